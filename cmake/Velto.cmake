@@ -1,0 +1,37 @@
+# Shared build settings of every Velto library, program and test.
+
+# Every target sees the same Qt modules, so all of them can share one
+# precompiled header.
+add_library(velto_qt INTERFACE)
+target_link_libraries(velto_qt INTERFACE
+  Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Sql Qt6::PrintSupport
+  Qt6::SerialPort Qt6::Charts Qt6::Xml Qt6::Network)
+target_compile_options(velto_qt INTERFACE -Wall -Wextra -Wno-unused-parameter)
+
+set(VELTO_PCH_HEADERS
+  <QString> <QStringList> <QVariant> <QDate> <QDateTime> <QList> <QHash>
+  <QObject> <QPointer> <QSqlDatabase> <QSqlQuery> <QSqlError> <QSqlRecord>
+  <QWidget> <QDialog> <QLabel> <QLineEdit> <QPushButton> <QComboBox>
+  <QTableView> <QHeaderView> <QMessageBox> <QBoxLayout> <QGridLayout>
+  <memory> <optional> <stdexcept> <vector>)
+
+add_library(velto_pch STATIC ${CMAKE_SOURCE_DIR}/cmake/pch.cpp)
+target_link_libraries(velto_pch PUBLIC velto_qt)
+target_precompile_headers(velto_pch PRIVATE ${VELTO_PCH_HEADERS})
+
+# velto_area(<area> <sources...>): the static library of one area, velto_<area>.
+function(velto_area area)
+  set(target velto_${area})
+  add_library(${target} STATIC ${ARGN})
+  target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  target_link_libraries(${target} PUBLIC velto_qt)
+  target_precompile_headers(${target} REUSE_FROM velto_pch)
+endfunction()
+
+# velto_program(<name> <sources...>): a program of the program folder.
+function(velto_program name)
+  add_executable(${name} ${ARGN})
+  target_link_libraries(${name} PRIVATE velto_qt)
+  target_precompile_headers(${name} REUSE_FROM velto_pch)
+  install(TARGETS ${name} RUNTIME DESTINATION bin)
+endfunction()

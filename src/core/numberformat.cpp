@@ -1,0 +1,119 @@
+#include "core/numberformat.h"
+
+#include "core/money.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace velto::core {
+
+namespace {
+
+const QChar groupSeparator = u'.';
+const QChar decimalSeparator = u',';
+
+bool isDigitPlaceholder(QChar c)
+{
+    return c == u'0' || c == u'#';
+}
+
+QString groupThousands(const QString &digits)
+{
+    QString grouped;
+    const qsizetype n = digits.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0)
+            grouped += groupSeparator;
+        grouped += digits[i];
+    }
+    return grouped;
+}
+
+// The plain decimal digits of |value| rounded to the given decimals.
+QString fixedDigits(double value, int decimals)
+{
+    return QString::number(std::abs(roundTo(value, decimals)), 'f', decimals);
+}
+
+} // namespace
+
+QString formatNumber(double value, const QString &format)
+{
+    // A format may give a second section for negative numbers; only the
+    // first is used, with a minus sign in front.
+    const QString pattern = format.section(u';', 0, 0);
+    const qsizetype first = std::distance(pattern.begin(),
+        std::find_if(pattern.begin(), pattern.end(), [](QChar c) { return isDigitPlaceholder(c) || c == u'.'; }));
+    if (first == pattern.size())
+        return pattern.isEmpty() ? QString::number(value, 'g', 15).replace(u'.', decimalSeparator) : pattern;
+    qsizetype last = pattern.size() - 1;
+    while (last > first && !isDigitPlaceholder(pattern[last]) && pattern[last] != u'.' && pattern[last] != u',')
+        --last;
+    const QString prefix = pattern.left(first);
+    const QString suffix = pattern.mid(last + 1);
+    const QString body = pattern.mid(first, last - first + 1);
+
+    const qsizetype point = body.indexOf(u'.');
+    const QString integerPart = point < 0 ? body : body.left(point);
+    const QString decimalPart = point < 0 ? QString() : body.mid(point + 1);
+    const bool grouping = integerPart.contains(u',');
+    const int minIntegers = int(integerPart.count(u'0'));
+    const int minDecimals = int(decimalPart.count(u'0'));
+    const int maxDecimals = minDecimals + int(decimalPart.count(u'#'));
+
+    QString digits = fixedDigits(value, maxDecimals);
+    QString integers = digits.section(u'.', 0, 0);
+    QString decimals = maxDecimals > 0 ? digits.section(u'.', 1, 1) : QString();
+    while (decimals.size() > minDecimals && decimals.endsWith(u'0'))
+        decimals.chop(1);
+    if (integers == u"0" && minIntegers == 0)
+        integers.clear();
+    while (integers.size() < minIntegers)
+        integers.prepend(u'0');
+
+    QString text = grouping ? groupThousands(integers) : integers;
+    if (!decimals.isEmpty())
+        text += decimalSeparator + decimals;
+    const bool negative = roundTo(value, maxDecimals) < 0;
+    return (negative ? QStringLiteral("-") : QString()) + prefix + text + suffix;
+}
+
+QString formatCurrency(double value)
+{
+    return formatNumber(value, QStringLiteral("#,##0.00"));
+}
+
+double parseNumber(const QString &text, bool *ok)
+{
+    QString t = text.trimmed().remove(u' ');
+    if (t.contains(decimalSeparator))
+        t = t.remove(groupSeparator).replace(decimalSeparator, u'.');
+    else if (t.count(groupSeparator) > 1)
+        t.remove(groupSeparator);
+    bool parsed = false;
+    const double value = t.toDouble(&parsed);
+    if (ok)
+        *ok = parsed;
+    return parsed ? value : 0.0;
+}
+
+QString formatDate(const QDate &date)
+{
+    return date.isValid() ? date.toString(u"dd.MM.yyyy") : QString();
+}
+
+QDate parseDate(const QString &text)
+{
+    static const QRegularExpression shape(QStringLiteral("^\\s*(\\d{1,2})\\.(\\d{1,2})\\.(\\d{2}|\\d{4})\\.?\\s*$"));
+    const QRegularExpressionMatch m = shape.match(text);
+    if (!m.hasMatch())
+        return {};
+    int year = m.captured(3).toInt();
+    if (m.captured(3).size() == 2)
+        year += year < 50 ? 2000 : 1900;
+    return QDate(year, m.captured(2).toInt(), m.captured(1).toInt());
+}
+
+} // namespace velto::core

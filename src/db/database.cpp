@@ -1,0 +1,101 @@
+#include "db/database.h"
+
+#include "db/detaillinks.h"
+#include "db/error.h"
+
+#include <QFileInfo>
+#include <QSqlError>
+
+#include <atomic>
+
+namespace velto::db {
+
+namespace {
+
+QString nextConnectionName()
+{
+    static std::atomic<int> counter{0};
+    return QStringLiteral("velto-%1").arg(++counter);
+}
+
+} // namespace
+
+void throwQueryError(const QSqlQuery &query, const QString &sql)
+{
+    throw DbError(QStringLiteral("Greška u radu s bazom podataka: %1")
+                      .arg(query.lastError().databaseText()),
+                  sql);
+}
+
+Database::Database(const QString &path, Kind kind)
+    : m_path(path)
+    , m_connectionName(nextConnectionName())
+{
+    // SQLite would quietly make a new empty file.
+    if (!QFileInfo(path).isFile())
+        throw DbError(QStringLiteral("Nema datoteke baze podataka: %1").arg(path));
+    try {
+        open(kind);
+    } catch (...) {
+        QSqlDatabase::removeDatabase(m_connectionName);
+        throw;
+    }
+}
+
+Database::~Database()
+{
+    connection().close();
+    QSqlDatabase::removeDatabase(m_connectionName);
+}
+
+void Database::open(Kind kind)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
+        db.setDatabaseName(m_path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs));
+        if (!db.open())
+            throw DbError(QStringLiteral("Nije moguće otvoriti bazu podataka: %1").arg(m_path), db.lastError().text());
+    }
+    try {
+        // The first statement also tells whether the file is a database at all.
+        exec(QStringLiteral("PRAGMA journal_mode = WAL"));
+        exec(QStringLiteral("PRAGMA foreign_keys = ON"));
+        if (kind == Kind::Company)
+            attachDetailDatabase(*this);
+    } catch (...) {
+        connection().close();
+        throw;
+    }
+}
+
+QSqlDatabase Database::connection() const
+{
+    return QSqlDatabase::database(m_connectionName, false);
+}
+
+QSqlQuery Database::exec(const QString &sql, const QVariantList &values)
+{
+    QSqlQuery query(connection());
+    query.setForwardOnly(true);
+    if (!query.prepare(sql))
+        throwQueryError(query, sql);
+    for (const QVariant &value : values)
+        query.addBindValue(value);
+    if (!query.exec())
+        throwQueryError(query, sql);
+    return query;
+}
+
+QVariant Database::scalar(const QString &sql, const QVariantList &values)
+{
+    QSqlQuery query = exec(sql, values);
+    return query.next() ? query.value(0) : QVariant();
+}
+
+qint64 Database::insert(const QString &sql, const QVariantList &values)
+{
+    return exec(sql, values).lastInsertId().toLongLong();
+}
+
+} // namespace velto::db

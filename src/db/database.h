@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariant>
+
+namespace velto::db {
+
+// One open connection to a company database (an SQLite file), with its
+// detail database attached so that the linked tables resolve.
+//
+// Several program instances may work on one file at once: the journal is
+// WAL and a busy connection waits up to busyTimeoutMs for the other.
+// Every value reaches SQL as a bound parameter; never splice values into
+// the statement text.
+class Database
+{
+public:
+    static constexpr int busyTimeoutMs = 10000;
+
+    // A company database reaches its detail database through the linked
+    // tables; the settings and detail databases stand alone.
+    enum class Kind { Company, Standalone };
+
+    // Opens an existing file; throws DbError when it is missing or is not
+    // a database.
+    explicit Database(const QString &path, Kind kind = Kind::Company);
+    ~Database();
+
+    Database(const Database &) = delete;
+    Database &operator=(const Database &) = delete;
+
+    const QString &path() const { return m_path; }
+    QSqlDatabase connection() const;
+
+    // Runs one statement with positional (?) values and returns the
+    // executed query, positioned before its first row.
+    QSqlQuery exec(const QString &sql, const QVariantList &values = {});
+    // The first column of the first row; a null QVariant when there is none.
+    QVariant scalar(const QString &sql, const QVariantList &values = {});
+    // Runs an INSERT and returns the new row's id.
+    qint64 insert(const QString &sql, const QVariantList &values = {});
+
+    bool inTransaction() const { return m_transactionDepth > 0; }
+
+private:
+    friend class Transaction;
+
+    void open(Kind kind);
+
+    QString m_path;
+    QString m_connectionName;
+    int m_transactionDepth = 0;
+};
+
+// Throws DbError for a failed query, naming the statement.
+[[noreturn]] void throwQueryError(const QSqlQuery &query, const QString &sql);
+
+} // namespace velto::db

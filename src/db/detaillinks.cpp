@@ -1,0 +1,138 @@
+#include "db/detaillinks.h"
+
+#include "db/database.h"
+
+#include <QFileInfo>
+#include <QSqlQuery>
+
+namespace velto::db {
+
+namespace {
+
+const QString schema = QStringLiteral("det");
+
+struct Column
+{
+    QString name;
+    QString defaultValue; // an SQL expression, empty when the column has none
+    bool key = false;
+};
+
+QString quoted(const QString &name)
+{
+    return u'"' + QString(name).replace(u'"', QStringLiteral("\"\"")) + u'"';
+}
+
+QList<Column> columnsOf(Database &db, const QString &table)
+{
+    QList<Column> columns;
+    QSqlQuery info = db.exec(QStringLiteral("PRAGMA %1.table_info(%2)").arg(schema, quoted(table)));
+    while (info.next())
+        columns.append({info.value(QStringLiteral("name")).toString(), info.value(QStringLiteral("dflt_value")).toString(),
+                        info.value(QStringLiteral("pk")).toInt() > 0});
+    return columns;
+}
+
+// The condition that finds the detail row behind OLD: its key columns, or
+// every column where the table has no key.
+QString matchOld(const QList<Column> &columns)
+{
+    const bool hasKey = std::any_of(columns.begin(), columns.end(), [](const Column &c) { return c.key; });
+    QStringList terms;
+    for (const Column &c : columns) {
+        if (hasKey && !c.key)
+            continue;
+        terms << QStringLiteral("%1 IS OLD.%1").arg(quoted(c.name));
+    }
+    return terms.join(u" AND ");
+}
+
+// A view under the linked name, with triggers that pass writes through to
+// the detail table. Inserts keep the table's defaults for columns not given.
+void createLink(Database &db, const QString &table)
+{
+    const QList<Column> columns = columnsOf(db, table);
+    if (columns.isEmpty())
+        return;
+    const QString link = quoted(linkedName(table));
+    const QString target = quoted(table); // triggers may not qualify the schema
+
+    QStringList names, newValues, assignments;
+    for (const Column &c : columns) {
+        const QString name = quoted(c.name);
+        names << name;
+        newValues << (c.defaultValue.isEmpty() ? QStringLiteral("NEW.") + name
+                                               : QStringLiteral("COALESCE(NEW.%1, %2)").arg(name, c.defaultValue));
+        assignments << QStringLiteral("%1 = NEW.%1").arg(name);
+    }
+    const QString where = matchOld(columns);
+
+    db.exec(QStringLiteral("CREATE TEMP VIEW %1 AS SELECT * FROM %2.%3").arg(link, schema, target));
+    db.exec(QStringLiteral("CREATE TEMP TRIGGER %1 INSTEAD OF INSERT ON %2 BEGIN INSERT INTO %3 (%4) VALUES (%5); END")
+                .arg(quoted(linkedName(table) + QStringLiteral("_INSERT")), link, target, names.join(u", "), newValues.join(u", ")));
+    db.exec(QStringLiteral("CREATE TEMP TRIGGER %1 INSTEAD OF UPDATE ON %2 BEGIN UPDATE %3 SET %4 WHERE %5; END")
+                .arg(quoted(linkedName(table) + QStringLiteral("_UPDATE")), link, target, assignments.join(u", "), where));
+    db.exec(QStringLiteral("CREATE TEMP TRIGGER %1 INSTEAD OF DELETE ON %2 BEGIN DELETE FROM %3 WHERE %4; END")
+                .arg(quoted(linkedName(table) + QStringLiteral("_DELETE")), link, target, where));
+}
+
+QString storedLink(Database &db)
+{
+    return db.scalar(QStringLiteral("SELECT BAZA FROM VEZANE_TABLICE WHERE NAZIV = ?"),
+                     {linkedName(detailTables().first())})
+        .toString();
+}
+
+} // namespace
+
+const QStringList &detailTables()
+{
+    static const QStringList tables{QStringLiteral("RACUNI_DETALJNO"), QStringLiteral("STAVKE_RACUNA_DETALJNO"),
+                                    QStringLiteral("NAPLATA_DETALJNO")};
+    return tables;
+}
+
+QString linkedName(const QString &detailTable)
+{
+    return detailTable + QStringLiteral("_LINKED");
+}
+
+QString detailPathFor(const QString &companyPath)
+{
+    return companyPath.left(companyPath.size() - 4) + QStringLiteral(".det");
+}
+
+void linkDetailDatabase(Database &db, const QString &detailPath)
+{
+    for (const QString &table : detailTables()) {
+        db.exec(QStringLiteral("DELETE FROM VEZANE_TABLICE WHERE NAZIV = ?"), {linkedName(table)});
+        db.exec(QStringLiteral("INSERT INTO VEZANE_TABLICE (NAZIV, BAZA) VALUES (?, ?)"),
+                {linkedName(table), detailPath});
+    }
+    attachDetailDatabase(db);
+}
+
+void attachDetailDatabase(Database &db)
+{
+    const bool attached = db.scalar(QStringLiteral("SELECT COUNT(*) FROM pragma_database_list WHERE name = ?"),
+                                    {schema}).toInt() > 0;
+    if (attached) {
+        for (const QString &table : detailTables())
+            db.exec(QStringLiteral("DROP VIEW IF EXISTS temp.%1").arg(quoted(linkedName(table))));
+        db.exec(QStringLiteral("DETACH DATABASE %1").arg(schema));
+    }
+
+    QString path = storedLink(db);
+    if (path.isEmpty())
+        path = detailPathFor(db.path());
+    // A missing file stays missing: attaching would make an empty one.
+    if (!QFileInfo(path).isFile())
+        return;
+
+    db.exec(QStringLiteral("ATTACH DATABASE ? AS %1").arg(schema), {path});
+    db.exec(QStringLiteral("PRAGMA %1.journal_mode = WAL").arg(schema));
+    for (const QString &table : detailTables())
+        createLink(db, table);
+}
+
+} // namespace velto::db

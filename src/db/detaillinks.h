@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The company database reaches the detailed retail tables of its detail
+// database (".det") under linked names: RACUNI_DETALJNO_LINKED stands for
+// RACUNI_DETALJNO of the detail database, and so on. Where each link points
+// is kept in the company's VEZANE_TABLICE; a company without a stored link
+// uses the detail database beside its own file.
+namespace velto::db {
+
+class Database;
+
+// The tables of the detail database, in the order they are linked.
+const QStringList &detailTables();
+// The name under which the company database reaches a detail table.
+QString linkedName(const QString &detailTable);
+
+// The detail database of a company file: its path less the last four
+// characters (the extension), followed by ".det".
+QString detailPathFor(const QString &companyPath);
+
+// Points every linked table at the given detail database and attaches it.
+void linkDetailDatabase(Database &db, const QString &detailPath);
+
+// Attaches the linked detail database, if its file exists, and makes the
+// linked names readable and writable on this connection.
+void attachDetailDatabase(Database &db);
+
+} // namespace velto::db

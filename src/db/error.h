@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <exception>
+
+namespace velto {
+
+// A failure the user is told about. Carries the system's own Croatian
+// message, shown as it stands, and optionally the technical detail
+// (the database driver's text, the statement) behind it.
+class Error : public std::exception
+{
+public:
+    explicit Error(QString message, QString detail = {});
+
+    const QString &message() const { return m_message; }
+    const QString &detail() const { return m_detail; }
+    const char *what() const noexcept override { return m_what.constData(); }
+
+private:
+    QString m_message;
+    QString m_detail;
+    QByteArray m_what;
+};
+
+namespace db {
+
+// A statement, transaction or connection that the database refused.
+class DbError : public Error
+{
+public:
+    using Error::Error;
+};
+
+} // namespace db
+} // namespace velto

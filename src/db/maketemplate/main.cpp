@@ -1,0 +1,75 @@
+// Builds an SQLite template file from design scripts, run at build time:
+//   velto_maketemplate <output file> <script.sql>...
+// The file is made beside the output under a temporary name and moved into
+// place only when every script ran, so a failed build never leaves a
+// half-made template behind.
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+bool readFile(const char *path, std::string &text)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return false;
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    text = buffer.str();
+    return true;
+}
+
+bool run(sqlite3 *db, const std::string &sql, const char *source)
+{
+    char *error = nullptr;
+    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error) == SQLITE_OK)
+        return true;
+    std::fprintf(stderr, "%s: %s\n", source, error ? error : "unknown error");
+    sqlite3_free(error);
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: %s <output> <script.sql>...\n", argv[0]);
+        return 2;
+    }
+    namespace fs = std::filesystem;
+    const fs::path output = argv[1];
+    const fs::path partial = output.string() + ".partial";
+    fs::create_directories(output.parent_path());
+    fs::remove(partial);
+
+    sqlite3 *db = nullptr;
+    if (sqlite3_open(partial.c_str(), &db) != SQLITE_OK) {
+        std::fprintf(stderr, "%s: %s\n", partial.c_str(), sqlite3_errmsg(db));
+        return 1;
+    }
+    bool ok = run(db, "PRAGMA foreign_keys = ON; BEGIN;", "setup");
+    for (int i = 2; ok && i < argc; ++i) {
+        std::string sql;
+        if (!readFile(argv[i], sql)) {
+            std::fprintf(stderr, "%s: cannot read\n", argv[i]);
+            ok = false;
+        } else {
+            ok = run(db, sql, argv[i]);
+        }
+    }
+    ok = ok && run(db, "COMMIT; VACUUM;", "commit");
+    sqlite3_close(db);
+
+    if (!ok) {
+        fs::remove(partial);
+        return 1;
+    }
+    fs::rename(partial, output);
+    return 0;
+}

@@ -1,0 +1,58 @@
+#include "db/transaction.h"
+
+#include "db/database.h"
+#include "db/error.h"
+
+#include <QDebug>
+
+namespace velto::db {
+
+Transaction::Transaction(Database &db)
+    : m_db(db)
+    , m_level(db.m_transactionDepth)
+{
+    m_db.exec(m_level == 0 ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("SAVEPOINT ") + savepoint());
+    ++m_db.m_transactionDepth;
+}
+
+Transaction::~Transaction()
+{
+    if (!m_finished)
+        rollback();
+}
+
+QString Transaction::savepoint() const
+{
+    return QStringLiteral("velto_%1").arg(m_level);
+}
+
+void Transaction::commit()
+{
+    Q_ASSERT(!m_finished);
+    Q_ASSERT(m_db.m_transactionDepth == m_level + 1);
+    // When COMMIT itself fails the transaction is still open: the
+    // destructor rolls it back.
+    m_db.exec(m_level == 0 ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE ") + savepoint());
+    m_finished = true;
+    --m_db.m_transactionDepth;
+}
+
+void Transaction::rollback() noexcept
+{
+    m_finished = true;
+    --m_db.m_transactionDepth;
+    try {
+        if (m_level == 0) {
+            m_db.exec(QStringLiteral("ROLLBACK"));
+        } else {
+            m_db.exec(QStringLiteral("ROLLBACK TO ") + savepoint());
+            m_db.exec(QStringLiteral("RELEASE ") + savepoint());
+        }
+    } catch (const DbError &error) {
+        // SQLite may already have rolled back on its own (after a full disk
+        // or an interrupt); the connection stays usable either way.
+        qWarning() << "rollback:" << error.what();
+    }
+}
+
+} // namespace velto::db

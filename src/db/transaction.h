@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+namespace velto::db {
+
+class Database;
+
+// What a window shows after a posting was rolled back.
+inline const QString failedTransactionMessage =
+    QStringLiteral("Neuspjela transakcija - promjene su vraćene na staro");
+
+// A unit of work that commits only when commit() is called and rolls back
+// otherwise, also when an exception leaves the scope. The outermost one
+// takes the write lock at once (BEGIN IMMEDIATE), so that two program
+// instances queue for it instead of deadlocking on a read lock; nested
+// ones are savepoints of the outer.
+class Transaction
+{
+public:
+    explicit Transaction(Database &db);
+    ~Transaction();
+
+    Transaction(const Transaction &) = delete;
+    Transaction &operator=(const Transaction &) = delete;
+
+    void commit();
+
+private:
+    void rollback() noexcept;
+    QString savepoint() const;
+
+    Database &m_db;
+    int m_level;
+    bool m_finished = false;
+};
+
+} // namespace velto::db

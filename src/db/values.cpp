@@ -1,0 +1,34 @@
+#include "db/values.h"
+
+namespace velto::db {
+
+bool isYes(const QVariant &stored)
+{
+    return stored.toInt() != 0;
+}
+
+QString isoDate(const QDate &date)
+{
+    return date.isValid() ? date.toString(Qt::ISODate) : QString();
+}
+
+QString isoDateTime(const QDateTime &dateTime)
+{
+    return dateTime.isValid() ? dateTime.toString(u"yyyy-MM-dd HH:mm:ss") : QString();
+}
+
+QDate dateFromIso(const QVariant &stored)
+{
+    // A date-time text also yields its date.
+    return QDate::fromString(stored.toString().left(10), Qt::ISODate);
+}
+
+QDateTime dateTimeFromIso(const QVariant &stored)
+{
+    const QString text = stored.toString();
+    if (text.size() == 10)
+        return QDateTime(QDate::fromString(text, Qt::ISODate), QTime(0, 0));
+    return QDateTime::fromString(text, u"yyyy-MM-dd HH:mm:ss");
+}
+
+} // namespace velto::db

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "kit/boundcolumns.h"
+
+#include <QComboBox>
+#include <QListView>
+
+namespace velto::kit {
+
+// A combo box over a model that shows one column and stands for another:
+// the name of a warehouse shown, its code bound.
+class BoundCombo : public QComboBox
+{
+    Q_OBJECT
+public:
+    explicit BoundCombo(QWidget *parent = nullptr);
+
+    void bind(QAbstractItemModel *model, int shownColumn, int boundColumn);
+    // By column name; the names must exist in the model.
+    void bind(QAbstractItemModel *model, const QString &shownField, const QString &boundField);
+
+    QVariant boundValue() const;
+    // The bound value as text; empty while no row is chosen.
+    QString boundText() const;
+    void setBoundValue(const QVariant &value);
+
+    // Choosing by the shown text selects that row and with it the bound
+    // value; a text not in the list leaves no row chosen.
+    void setShownText(const QString &text);
+
+private:
+    BoundColumns m_columns;
+};
+
+// A list over a model with a shown and a bound column.
+class BoundList : public QListView
+{
+    Q_OBJECT
+public:
+    explicit BoundList(QWidget *parent = nullptr);
+
+    void bind(QAbstractItemModel *model, int shownColumn, int boundColumn);
+    void bind(QAbstractItemModel *model, const QString &shownField, const QString &boundField);
+
+    int currentRow() const;
+    QVariant boundValue() const;
+    QString boundText() const;
+    void setBoundValue(const QVariant &value);
+    void setShownText(const QString &text);
+
+private:
+    void selectRow(int row);
+
+    BoundColumns m_columns;
+};
+
+} // namespace velto::kit

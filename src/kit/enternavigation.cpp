@@ -1,0 +1,78 @@
+#include "kit/enternavigation.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace velto::kit {
+
+namespace {
+
+const char windowProperty[] = "velto_enterMovesFocus";
+const char keepProperty[] = "velto_keepEnter";
+
+bool isEntryField(const QWidget *w)
+{
+    return qobject_cast<const QLineEdit *>(w) || qobject_cast<const QAbstractSpinBox *>(w)
+           || qobject_cast<const QComboBox *>(w);
+}
+
+// The field the user sees: the combo or spin box around an inner line edit.
+const QWidget *fieldOf(const QWidget *w)
+{
+    const QWidget *parent = w->parentWidget();
+    if (parent && (qobject_cast<const QComboBox *>(parent) || qobject_cast<const QAbstractSpinBox *>(parent)))
+        return parent;
+    return w;
+}
+
+// One filter on the application sees every key before the field does, and
+// so also the fields a window adds after it was set up.
+class EnterFilter : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+            return false;
+        if (key->modifiers() & ~Qt::KeypadModifier)
+            return false;
+        auto *widget = static_cast<QWidget *>(watched);
+        const QWidget *field = fieldOf(widget);
+        if (!isEntryField(widget) || field->property(keepProperty).toBool()
+            || !widget->window()->property(windowProperty).toBool())
+            return false;
+        if (const auto *combo = qobject_cast<const QComboBox *>(field); combo && combo->view()->isVisible())
+            return false; // Enter picks the item of an open list
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QCoreApplication::sendEvent(widget, &tab);
+        return true;
+    }
+};
+
+} // namespace
+
+void enterMovesFocus(QWidget *window)
+{
+    static EnterFilter *filter = nullptr;
+    if (!filter) {
+        filter = new EnterFilter(qApp);
+        qApp->installEventFilter(filter);
+    }
+    window->setProperty(windowProperty, true);
+}
+
+void keepEnter(QWidget *field)
+{
+    field->setProperty(keepProperty, true);
+}
+
+} // namespace velto::kit

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+
+class QWidget;
+
+namespace velto {
+class Error;
+}
+
+// The system's message boxes: Croatian buttons, and No as the default
+// answer of every Yes/No question, so that a stray Enter never confirms.
+namespace velto::kit {
+
+void inform(QWidget *parent, const QString &text, QMessageBox::Icon icon = QMessageBox::Information);
+void showError(QWidget *parent, const Error &error);
+
+// "Da" / "Ne"; No is the default and the Esc answer.
+bool ask(QWidget *parent, const QString &text);
+
+// "U redu" / "Odustani"; Cancel is the default and the Esc answer.
+bool confirm(QWidget *parent, const QString &text);
+
+} // namespace velto::kit

@@ -1,0 +1,110 @@
+#include "db/detaillinks.h"
+#include "db/error.h"
+#include "db/transaction.h"
+#include "support/tempcompany.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QSqlQuery>
+
+using velto::db::Database;
+
+namespace {
+
+bool hasTable(Database &db, const QString &name)
+{
+    return db.scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = ?"), {name})
+               .toInt() == 1;
+}
+
+TEST(CompanyTemplate, OpensWithStartupTables)
+{
+    velto::test::TempCompany company;
+    for (const char *table : {"Konfiguracija", "KORISNICI", "SKLADISTA", "PODACI_FIRME", "Multiuser", "VALUTE"})
+        EXPECT_TRUE(hasTable(company.db(), QString::fromLatin1(table))) << table;
+}
+
+TEST(CompanyTemplate, SettingsDatabaseHasUniqueNames)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("VeltoConfig.cfg"));
+    ASSERT_TRUE(QFile::copy(velto::test::programDir() + QStringLiteral("/VeltoConfig.cfg"), path));
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    Database settings(path, Database::Kind::Standalone);
+    const QString insert = QStringLiteral("INSERT INTO Konfiguracija (Naziv, Vrijednost) VALUES (?, ?)");
+    settings.exec(insert, {QStringLiteral("Debug Mode"), QStringLiteral("True")});
+    EXPECT_THROW(settings.exec(insert, {QStringLiteral("Debug Mode"), QStringLiteral("False")}), velto::db::DbError);
+}
+
+// Rows written under the linked names land in the detail database file and
+// are read back through the same names.
+TEST(DetailDatabase, LinkedNamesReachDetailTables)
+{
+    velto::test::TempCompany company;
+    Database &db = company.db();
+    {
+        velto::db::Transaction tx(db);
+        db.exec(QStringLiteral("INSERT INTO RACUNI_DETALJNO_LINKED (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", IZNOS) "
+                               "VALUES (?, ?, ?, ?, ?)"),
+                {1, 1, 2026, 7, 12.5});
+        db.exec(QStringLiteral("INSERT INTO STAVKE_RACUNA_DETALJNO_LINKED (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\") "
+                               "VALUES (?, ?, ?, ?)"),
+                {1, 1, 2026, 7});
+        db.exec(QStringLiteral("INSERT INTO NAPLATA_DETALJNO_LINKED (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", Tip) "
+                               "VALUES (?, ?, ?, ?, ?)"),
+                {1, 1, 2026, 7, QStringLiteral("G")});
+        tx.commit();
+    }
+    // Defaults of the detail table hold for columns not given.
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT KOLICINA FROM STAVKE_RACUNA_DETALJNO_LINKED")).toDouble(), 0.0);
+
+    db.exec(QStringLiteral("UPDATE RACUNI_DETALJNO_LINKED SET IZNOS = ? WHERE \"BROJ RACUNA\" = ?"), {20.0, 7});
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT IZNOS FROM RACUNI_DETALJNO_LINKED")).toDouble(), 20.0);
+
+    // The rows live in the detail file, not in the company file.
+    EXPECT_FALSE(hasTable(db, QStringLiteral("RACUNI_DETALJNO")));
+    {
+        Database detail(company.detailPath(), Database::Kind::Standalone);
+        EXPECT_EQ(detail.scalar(QStringLiteral("SELECT IZNOS FROM RACUNI_DETALJNO WHERE \"BROJ RACUNA\" = 7"))
+                      .toDouble(),
+                  20.0);
+        EXPECT_EQ(detail.scalar(QStringLiteral("SELECT COUNT(*) FROM NAPLATA_DETALJNO")).toInt(), 1);
+    }
+
+    db.exec(QStringLiteral("DELETE FROM NAPLATA_DETALJNO_LINKED WHERE Tip = ?"), {QStringLiteral("G")});
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM NAPLATA_DETALJNO_LINKED")).toInt(), 0);
+}
+
+TEST(DetailDatabase, KeyOfDetailTableStillRefusesDuplicates)
+{
+    velto::test::TempCompany company;
+    const QString insert = QStringLiteral(
+        "INSERT INTO RACUNI_DETALJNO_LINKED (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\") VALUES (1, 1, 2026, 1)");
+    company.db().exec(insert);
+    EXPECT_THROW(company.db().exec(insert), velto::db::DbError);
+}
+
+TEST(DetailDatabase, StoredLinkPointsElsewhere)
+{
+    velto::test::TempCompany company;
+    const QString moved = company.dir() + QStringLiteral("/drugo.det");
+    ASSERT_TRUE(QFile::copy(company.detailPath(), moved));
+    velto::db::linkDetailDatabase(company.db(), moved);
+    company.db().exec(QStringLiteral(
+        "INSERT INTO RACUNI_DETALJNO_LINKED (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\") VALUES (1, 1, 2026, 1)"));
+
+    // A new connection follows the stored link.
+    auto again = company.openAnother();
+    EXPECT_EQ(again->scalar(QStringLiteral("SELECT COUNT(*) FROM RACUNI_DETALJNO_LINKED")).toInt(), 1);
+    Database original(company.detailPath(), Database::Kind::Standalone);
+    EXPECT_EQ(original.scalar(QStringLiteral("SELECT COUNT(*) FROM RACUNI_DETALJNO")).toInt(), 0);
+}
+
+TEST(DetailDatabase, PathIsCompanyPathWithDetExtension)
+{
+    EXPECT_EQ(velto::db::detailPathFor(QStringLiteral("/firme/Trgovina.mdb")), QStringLiteral("/firme/Trgovina.det"));
+    EXPECT_EQ(velto::db::detailPathFor(QStringLiteral("/firme/a.data")), QStringLiteral("/firme/a..det"));
+}
+
+} // namespace

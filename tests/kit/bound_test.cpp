@@ -1,0 +1,163 @@
+#include "kit/boundcombo.h"
+#include "kit/boundgrid.h"
+#include "support/gui.h"
+#include "support/tempcompany.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+#include <QSqlQueryModel>
+#include <QSqlTableModel>
+#include <QTest>
+
+using namespace velto;
+
+namespace {
+
+class BoundWidgets : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        for (const char *name : {"Veleprodaja", "Maloprodaja", "Skladište 3"})
+            company.db().exec(QStringLiteral("INSERT INTO SKLADISTA (NAZIV) VALUES (?)"), {QString::fromUtf8(name)});
+    }
+
+    QSqlQueryModel *warehouses(QObject *parent)
+    {
+        auto *model = new QSqlQueryModel(parent);
+        model->setQuery(QStringLiteral("SELECT SIFRA, NAZIV FROM SKLADISTA ORDER BY SIFRA"), company.db().connection());
+        return model;
+    }
+
+    test::TempCompany company;
+};
+
+TEST_F(BoundWidgets, ComboShowsOneColumnAndBindsAnother)
+{
+    kit::BoundCombo combo;
+    combo.bind(warehouses(&combo), QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
+    EXPECT_EQ(combo.count(), 3);
+    EXPECT_EQ(combo.boundText(), QString()) << "no row is chosen at first";
+
+    combo.setShownText(QStringLiteral("Maloprodaja"));
+    EXPECT_EQ(combo.currentText(), QStringLiteral("Maloprodaja"));
+    EXPECT_EQ(combo.boundText(), QStringLiteral("2"));
+
+    combo.setBoundValue(3);
+    EXPECT_EQ(combo.currentText(), QStringLiteral("Skladište 3"));
+
+    combo.setShownText(QStringLiteral("maloprodaja")); // names compare exactly
+    EXPECT_EQ(combo.boundText(), QString());
+}
+
+TEST_F(BoundWidgets, ListSelectsByTextAndValue)
+{
+    kit::BoundList list;
+    list.bind(warehouses(&list), QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
+    list.setShownText(QStringLiteral("Veleprodaja"));
+    EXPECT_EQ(list.boundValue().toInt(), 1);
+    list.setBoundValue(3);
+    EXPECT_EQ(list.currentRow(), 2);
+    list.setShownText(QStringLiteral("Nema ga"));
+    EXPECT_EQ(list.currentRow(), -1);
+    EXPECT_EQ(list.boundText(), QString());
+}
+
+class BoundGridTest : public BoundWidgets
+{
+protected:
+    void SetUp() override
+    {
+        BoundWidgets::SetUp();
+        model = new QSqlTableModel(&grid, company.db().connection());
+        model->setTable(QStringLiteral("SKLADISTA"));
+        model->setSort(0, Qt::AscendingOrder);
+        model->select();
+        QAbstractItemModelTester tester(model);
+        grid.setModel(model);
+        grid.show();
+        grid.setFocus();
+    }
+
+    int stored() { return company.db().scalar(QStringLiteral("SELECT COUNT(*) FROM SKLADISTA")).toInt(); }
+    void selectRows(std::initializer_list<int> rows)
+    {
+        grid.clearSelection();
+        for (int row : rows)
+            grid.selectionModel()->select(model->index(row, 0),
+                                          QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+
+    kit::BoundGrid grid;
+    QSqlTableModel *model = nullptr;
+};
+
+TEST_F(BoundGridTest, ColumnsAndHeaderClicks)
+{
+    grid.setColumnVisible(0, false);
+    EXPECT_FALSE(grid.isColumnVisible(0));
+    EXPECT_TRUE(grid.isColumnVisible(1));
+    grid.setColumnWidth(1, 180);
+    EXPECT_EQ(grid.columnWidth(1), 180);
+
+    QSignalSpy clicks(&grid, &kit::BoundGrid::headerClicked);
+    QHeaderView *header = grid.horizontalHeader();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(1) + 5, header->height() / 2));
+    ASSERT_EQ(clicks.count(), 1);
+    EXPECT_EQ(clicks.first().first().toInt(), 1);
+}
+
+TEST_F(BoundGridTest, SelectedRowsInOrder)
+{
+    selectRows({2, 0});
+    EXPECT_EQ(grid.selectedRows(), (QList<int>{0, 2}));
+}
+
+TEST_F(BoundGridTest, DeleteKeyAsksAndNoKeepsTheRows)
+{
+    grid.setDeleteQuestion(QStringLiteral("Želite li obrisati označene retke?"));
+    selectRows({1});
+    test::pressOnModal(Qt::Key_Return); // the default answer is No
+    QTest::keyClick(&grid, Qt::Key_Delete);
+    EXPECT_EQ(stored(), 3);
+}
+
+TEST_F(BoundGridTest, DeleteConfirmedRemovesSelectedRows)
+{
+    grid.setDeleteQuestion(QStringLiteral("Obrisati?"));
+    QSignalSpy deleted(&grid, &kit::BoundGrid::rowsDeleted);
+    selectRows({0, 2});
+    test::clickOnModal(QStringLiteral("Da"));
+    QTest::keyClick(&grid, Qt::Key_Delete);
+    EXPECT_EQ(deleted.count(), 1);
+    EXPECT_EQ(stored(), 1);
+    EXPECT_EQ(company.db().scalar(QStringLiteral("SELECT NAZIV FROM SKLADISTA")).toString(),
+              QStringLiteral("Maloprodaja"));
+}
+
+TEST_F(BoundGridTest, BeforeDeleteCanCancel)
+{
+    grid.setDeleteQuestion(QStringLiteral("Obrisati?"));
+    QList<int> offered;
+    grid.setBeforeDelete([&offered](const QList<int> &rows) {
+        offered = rows;
+        return false;
+    });
+    selectRows({1});
+    test::clickOnModal(QStringLiteral("Da"));
+    EXPECT_FALSE(grid.deleteSelectedRows());
+    EXPECT_EQ(offered, QList<int>{1});
+    EXPECT_EQ(stored(), 3);
+}
+
+TEST_F(BoundGridTest, WithoutQuestionDeleteDoesNothing)
+{
+    selectRows({0});
+    QTest::keyClick(&grid, Qt::Key_Delete);
+    EXPECT_EQ(stored(), 3);
+}
+
+} // namespace

@@ -1,0 +1,111 @@
+#include "kit/enternavigation.h"
+#include "kit/messages.h"
+#include "support/gui.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+
+using namespace velto;
+
+namespace {
+
+// A small window as the kit makes them: three fields and a button.
+class EnterForm : public QWidget
+{
+public:
+    EnterForm()
+    {
+        auto *layout = new QVBoxLayout(this);
+        for (QWidget *w : std::initializer_list<QWidget *>{text1, combo1, amount1, text2, command1})
+            layout->addWidget(w);
+        text1->setObjectName(QStringLiteral("Text1"));
+        combo1->setObjectName(QStringLiteral("Combo1"));
+        combo1->setEditable(true);
+        amount1->setObjectName(QStringLiteral("Text3"));
+        text2->setObjectName(QStringLiteral("Text2"));
+        command1->setObjectName(QStringLiteral("Command1"));
+        kit::enterMovesFocus(this);
+    }
+
+    QLineEdit *text1 = new QLineEdit;
+    QComboBox *combo1 = new QComboBox;
+    QDoubleSpinBox *amount1 = new QDoubleSpinBox;
+    QLineEdit *text2 = new QLineEdit;
+    QPushButton *command1 = new QPushButton(QStringLiteral("Spremi"));
+};
+
+class EnterNavigation : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        form.show();
+        QApplication::setActiveWindow(&form);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    }
+
+    EnterForm form;
+};
+
+TEST_F(EnterNavigation, EnterMovesThroughEveryKindOfFieldAndIsSwallowed)
+{
+    QSignalSpy returned(form.text1, &QLineEdit::returnPressed);
+    form.text1->setFocus();
+    QTest::keyClicks(form.text1, QStringLiteral("abc"));
+    QTest::keyClick(form.text1, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), form.combo1);
+    EXPECT_EQ(returned.count(), 0) << "the key must not reach the field";
+    EXPECT_EQ(form.text1->text(), QStringLiteral("abc"));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_TRUE(form.amount1->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == form.amount1);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), form.text2);
+
+    QTest::keyClick(form.text2, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), form.command1);
+}
+
+TEST_F(EnterNavigation, FieldThatKeepsEnterGetsTheKey)
+{
+    kit::keepEnter(form.text1);
+    QSignalSpy returned(form.text1, &QLineEdit::returnPressed);
+    form.text1->setFocus();
+    QTest::keyClick(form.text1, Qt::Key_Return);
+    EXPECT_EQ(returned.count(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), form.text1);
+}
+
+TEST_F(EnterNavigation, OtherWindowsAreLeftAlone)
+{
+    QWidget plain;
+    auto *field = new QLineEdit(&plain);
+    new QLineEdit(&plain);
+    plain.show();
+    QApplication::setActiveWindow(&plain);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&plain));
+    QSignalSpy returned(field, &QLineEdit::returnPressed);
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(returned.count(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), field);
+}
+
+// The question a window asks from its own fields still answers No on Enter.
+TEST_F(EnterNavigation, QuestionFromTheWindowAnswersNoOnEnter)
+{
+    form.text2->setFocus();
+    test::pressOnModal(Qt::Key_Return);
+    EXPECT_FALSE(kit::ask(&form, QStringLiteral("Želite li spremiti?")));
+}
+
+} // namespace

@@ -1,0 +1,53 @@
+#include "support/gui.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QTest>
+#include <QTimer>
+
+namespace velto::test {
+
+namespace {
+
+void poll(std::function<void(QWidget *)> action, QDeadlineTimer deadline)
+{
+    QWidget *modal = QApplication::activeModalWidget();
+    if (modal && modal->isVisible()) {
+        action(modal);
+        return;
+    }
+    if (deadline.hasExpired())
+        qFatal("no modal dialog was shown");
+    QTimer::singleShot(10, [action = std::move(action), deadline]() mutable { poll(std::move(action), deadline); });
+}
+
+} // namespace
+
+void whenModalShown(std::function<void(QWidget *dialog)> action)
+{
+    QTimer::singleShot(0, [action = std::move(action)]() mutable { poll(std::move(action), QDeadlineTimer(5000)); });
+}
+
+void pressOnModal(Qt::Key key)
+{
+    whenModalShown([key](QWidget *dialog) {
+        QWidget *target = dialog->focusWidget() ? dialog->focusWidget() : dialog;
+        QTest::keyClick(target, key);
+    });
+}
+
+void clickOnModal(const QString &buttonText)
+{
+    whenModalShown([buttonText](QWidget *dialog) {
+        for (QAbstractButton *button : dialog->findChildren<QAbstractButton *>()) {
+            if (button->text() == buttonText) {
+                QTest::mouseClick(button, Qt::LeftButton);
+                return;
+            }
+        }
+        qFatal("no button %s", qPrintable(buttonText));
+    });
+}
+
+} // namespace velto::test

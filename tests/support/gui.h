@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+// Driving windows offscreen: modal dialogs run their own event loop, so
+// what happens in them is scheduled before they open.
+namespace velto::test {
+
+// Runs the action on the next modal dialog as soon as it is shown (within
+// a few seconds); the dialog is passed in.
+void whenModalShown(std::function<void(QWidget *dialog)> action);
+
+// Presses a key on the next modal dialog, as the user would.
+void pressOnModal(Qt::Key key);
+
+// Clicks the button with this text on the next modal dialog.
+void clickOnModal(const QString &buttonText);
+
+// A child by objectName that must exist.
+template<typename T>
+T *child(const QWidget *parent, const QString &name)
+{
+    T *found = parent->findChild<T *>(name);
+    if (!found)
+        qFatal("no child %s", qPrintable(name));
+    return found;
+}
+
+} // namespace velto::test
