@@ -87,6 +87,19 @@ QSqlQuery Database::exec(const QString &sql, const QVariantList &values)
     return query;
 }
 
+QSqlQuery Database::execNamed(const QString &sql, const QVariantMap &values)
+{
+    QSqlQuery query(connection());
+    query.setForwardOnly(true);
+    if (!query.prepare(sql))
+        throwQueryError(query, sql);
+    for (auto it = values.constBegin(); it != values.constEnd(); ++it)
+        query.bindValue(u':' + it.key(), it.value());
+    if (!query.exec())
+        throwQueryError(query, sql);
+    return query;
+}
+
 QVariant Database::scalar(const QString &sql, const QVariantList &values)
 {
     QSqlQuery query = exec(sql, values);

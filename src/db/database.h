@@ -37,6 +37,9 @@ public:
     // Runs one statement with positional (?) values and returns the
     // executed query, positioned before its first row.
     QSqlQuery exec(const QString &sql, const QVariantList &values = {});
+    // Runs one statement with named (:NAME) values, as the stored queries
+    // take them.
+    QSqlQuery execNamed(const QString &sql, const QVariantMap &values);
     // The first column of the first row; a null QVariant when there is none.
     QVariant scalar(const QString &sql, const QVariantList &values = {});
     // Runs an INSERT and returns the new row's id.

@@ -24,12 +24,20 @@ TEST(Concurrency, TwoInstancesWriteAtOnceAndBothSucceed)
     std::atomic<int> failures{0};
 
     auto instance = [&](const QString &name) {
+        std::unique_ptr<velto::db::Database> db;
         try {
-            velto::db::Database db(path);
-            start.arrive_and_wait();
-            Transaction tx(db);
+            db = std::make_unique<velto::db::Database>(path);
+        } catch (const std::exception &error) {
+            ADD_FAILURE() << error.what();
+            ++failures;
+        }
+        start.arrive_and_wait();
+        if (!db)
+            return;
+        try {
+            Transaction tx(*db);
             for (int i = 0; i < 20; ++i)
-                db.exec(QStringLiteral("INSERT INTO SKLADISTA (NAZIV) VALUES (?)"), {name});
+                db->exec(QStringLiteral("INSERT INTO SKLADISTA (NAZIV) VALUES (?)"), {name});
             QThread::msleep(300); // hold the write lock while the other waits
             tx.commit();
         } catch (const std::exception &error) {

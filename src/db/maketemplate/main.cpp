@@ -63,7 +63,9 @@ int main(int argc, char **argv)
             ok = run(db, sql, argv[i]);
         }
     }
-    ok = ok && run(db, "COMMIT; VACUUM;", "commit");
+    // WAL is kept in the file, so that the copies open in it without taking
+    // the exclusive lock that switching needs.
+    ok = ok && run(db, "COMMIT; VACUUM; PRAGMA journal_mode = WAL;", "commit");
     sqlite3_close(db);
 
     if (!ok) {
