@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+namespace velto::app {
+
+// The weekday copy of a company database: its path less the last four
+// characters, "_", the weekday in Croatian and ".bak"
+// (Trgovina.mdb on a Tuesday: Trgovina_Utorak.bak).
+QString weekdayBackupPath(const QString &databasePath, const QDate &day);
+
+// Copies the company database to its weekday copy when the company data
+// ask for it (PODACI_FIRME.AutoBackup), replacing last week's copy of the
+// same day. Reports nothing: a copy that cannot be made is simply not made.
+void AutomatskaKopijaBaze(const QString &databasePath);
+
+} // namespace velto::app

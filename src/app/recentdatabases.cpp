@@ -1,0 +1,58 @@
+#include "app/recentdatabases.h"
+
+#include <QSettings>
+
+namespace velto::app {
+
+namespace {
+
+constexpr int entries = 3;
+
+QString key(int n)
+{
+    return QStringLiteral("ZadnjeBaze/Baza%1").arg(n);
+}
+
+void store(const QStringList &list)
+{
+    QSettings settings;
+    for (int n = 1; n <= entries; ++n)
+        settings.setValue(key(n), list.value(n - 1));
+}
+
+} // namespace
+
+QStringList zadnjeBaze()
+{
+    QSettings settings;
+    QStringList list;
+    for (int n = 1; n <= entries; ++n)
+        list << settings.value(key(n)).toString();
+    return list;
+}
+
+void ZapamtiZadnjuBazu(const QString &path)
+{
+    QStringList list = zadnjeBaze();
+    if (path.isEmpty() || list[0] == path)
+        return;
+    if (list[1] == path) {
+        list.swapItemsAt(0, 1);
+    } else {
+        list.prepend(path);
+        list.removeLast();
+    }
+    store(list);
+}
+
+void UkloniZadnjuBazu(int n)
+{
+    if (n < 1 || n > entries)
+        return;
+    QStringList list = zadnjeBaze();
+    list.removeAt(n - 1);
+    list.append(QString());
+    store(list);
+}
+
+} // namespace velto::app
