@@ -33,8 +33,8 @@ TEST(CompanyTemplate, SettingsDatabaseHasUniqueNames)
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
     Database settings(path, Database::Kind::Standalone);
     const QString insert = QStringLiteral("INSERT INTO Konfiguracija (Naziv, Vrijednost) VALUES (?, ?)");
-    settings.exec(insert, {QStringLiteral("Debug Mode"), QStringLiteral("True")});
-    EXPECT_THROW(settings.exec(insert, {QStringLiteral("Debug Mode"), QStringLiteral("False")}), velto::db::DbError);
+    settings.exec(insert, {QStringLiteral("Novi ključ"), QStringLiteral("True")});
+    EXPECT_THROW(settings.exec(insert, {QStringLiteral("Novi ključ"), QStringLiteral("False")}), velto::db::DbError);
 }
 
 // Rows written under the linked names land in the detail database file and
@@ -45,28 +45,28 @@ TEST(DetailDatabase, LinkedNamesReachDetailTables)
     Database &db = company.db();
     {
         velto::db::Transaction tx(db);
-        db.exec(QStringLiteral("INSERT INTO RACUNI_DETALJNO_LINKED (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", IZNOS) "
+        db.exec(QStringLiteral("INSERT INTO RACUNI_DETALJNO_LINKED (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", \"VEC PLACENO\") "
                                "VALUES (?, ?, ?, ?, ?)"),
                 {1, 1, 2026, 7, 12.5});
-        db.exec(QStringLiteral("INSERT INTO STAVKE_RACUNA_DETALJNO_LINKED (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\") "
-                               "VALUES (?, ?, ?, ?)"),
+        db.exec(QStringLiteral("INSERT INTO STAVKE_RACUNA_DETALJNO_LINKED (SKLADISTE, IRA, GODINA, BROJ_RACUNA, "
+                               "TIP_STAVKE, SIFRA, BROJ_PRIMKE) VALUES (?, ?, ?, ?, 'ART', 5, 0)"),
                 {1, 1, 2026, 7});
-        db.exec(QStringLiteral("INSERT INTO NAPLATA_DETALJNO_LINKED (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", Tip) "
-                               "VALUES (?, ?, ?, ?, ?)"),
+        db.exec(QString::fromUtf8("INSERT INTO NAPLATA_DETALJNO_LINKED (\"Skladište\", IRA, Godina, \"Broj računa\", Tip) "
+                                  "VALUES (?, ?, ?, ?, ?)"),
                 {1, 1, 2026, 7, QStringLiteral("G")});
         tx.commit();
     }
     // Defaults of the detail table hold for columns not given.
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT KOLICINA FROM STAVKE_RACUNA_DETALJNO_LINKED")).toDouble(), 0.0);
 
-    db.exec(QStringLiteral("UPDATE RACUNI_DETALJNO_LINKED SET IZNOS = ? WHERE \"BROJ RACUNA\" = ?"), {20.0, 7});
-    EXPECT_EQ(db.scalar(QStringLiteral("SELECT IZNOS FROM RACUNI_DETALJNO_LINKED")).toDouble(), 20.0);
+    db.exec(QStringLiteral("UPDATE RACUNI_DETALJNO_LINKED SET \"VEC PLACENO\" = ? WHERE \"BROJ RACUNA\" = ?"), {20.0, 7});
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT \"VEC PLACENO\" FROM RACUNI_DETALJNO_LINKED")).toDouble(), 20.0);
 
     // The rows live in the detail file, not in the company file.
     EXPECT_FALSE(hasTable(db, QStringLiteral("RACUNI_DETALJNO")));
     {
         Database detail(company.detailPath(), Database::Kind::Standalone);
-        EXPECT_EQ(detail.scalar(QStringLiteral("SELECT IZNOS FROM RACUNI_DETALJNO WHERE \"BROJ RACUNA\" = 7"))
+        EXPECT_EQ(detail.scalar(QStringLiteral("SELECT \"VEC PLACENO\" FROM RACUNI_DETALJNO WHERE \"BROJ RACUNA\" = 7"))
                       .toDouble(),
                   20.0);
         EXPECT_EQ(detail.scalar(QStringLiteral("SELECT COUNT(*) FROM NAPLATA_DETALJNO")).toInt(), 1);

@@ -1,0 +1,126 @@
+#include "app/companydatabase.h"
+#include "app/installation.h"
+#include "app/state/programstate.h"
+#include "db/error.h"
+#include "support/tempcompany.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+using namespace velto;
+using app::OpenCheck;
+
+namespace {
+
+class OpenCheckTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { state() = ProgramState(); }
+
+    // A prompt that gives the answers in turn and counts the questions.
+    app::PasswordPrompt answers(QStringList list)
+    {
+        return [this, list]() mutable -> std::optional<QString> {
+            ++asked;
+            if (list.isEmpty())
+                return std::nullopt;
+            return list.takeFirst();
+        };
+    }
+
+    test::TempCompany company;
+    int asked = 0;
+};
+
+TEST_F(OpenCheckTest, CompanyWithoutPasswordOpensWithoutAsking)
+{
+    EXPECT_EQ(app::ProvjeriBazu(company.path(), answers({})), OpenCheck::Ok);
+    EXPECT_EQ(asked, 0);
+}
+
+TEST_F(OpenCheckTest, WrongPasswordIsAskedAgainUntilRight)
+{
+    app::postaviPasswordBaze(company.path(), QStringLiteral("Tajna"));
+    EXPECT_EQ(app::ProvjeriBazu(company.path(), answers({QStringLiteral("krivo"), QStringLiteral("Tajna")})),
+              OpenCheck::Ok);
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(state().PasswordBaze, QStringLiteral("Tajna"));
+    EXPECT_EQ(state().ConnectBaze, QStringLiteral(";pwd=Tajna"));
+
+    // The kept password opens it again without a question.
+    asked = 0;
+    EXPECT_EQ(app::ProvjeriBazu(company.path(), answers({})), OpenCheck::Ok);
+    EXPECT_EQ(asked, 0);
+}
+
+TEST_F(OpenCheckTest, EmptyOrCancelledAnswerIsWrongPassword)
+{
+    app::postaviPasswordBaze(company.path(), QStringLiteral("Tajna"));
+    EXPECT_EQ(app::ProvjeriBazu(company.path(), answers({QStringLiteral("krivo"), QString()})),
+              OpenCheck::WrongPassword);
+    EXPECT_EQ(state().ConnectBaze, QStringLiteral(";pwd=krivo")) << "keeps its last value";
+    EXPECT_EQ(app::ProvjeriBazu(company.path(), answers({})), OpenCheck::WrongPassword);
+}
+
+TEST_F(OpenCheckTest, PasswordIsNeverStoredInTheClear)
+{
+    app::postaviPasswordBaze(company.path(), QStringLiteral("Tajna"));
+    QFile file(company.path());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(file.readAll().contains("Tajna"));
+}
+
+TEST_F(OpenCheckTest, NoPathNoFileOrNoCompanyFails)
+{
+    EXPECT_EQ(app::ProvjeriBazu(QString(), answers({})), OpenCheck::Failed);
+    EXPECT_EQ(app::ProvjeriBazu(company.dir() + QStringLiteral("/nema.mdb"), answers({})), OpenCheck::Failed);
+    company.db().exec(QStringLiteral("DROP TABLE USLUGE"));
+    EXPECT_EQ(app::ProvjeriBazu(company.path(), answers({})), OpenCheck::Failed);
+}
+
+TEST_F(OpenCheckTest, RepairKeepsTheDataAndReplacesTheFile)
+{
+    company.db().exec(QStringLiteral("INSERT INTO SKLADISTA (NAZIV) VALUES (?)"), {QStringLiteral("Glavno")});
+    app::PopraviBazu(company.path());
+    EXPECT_FALSE(QFile::exists(company.path() + QStringLiteral(".popravak")));
+    db::Database repaired(company.path());
+    EXPECT_EQ(repaired.scalar(QStringLiteral("SELECT NAZIV FROM SKLADISTA")).toString(), QStringLiteral("Glavno"));
+}
+
+TEST_F(OpenCheckTest, FailedRepairLeavesTheOriginalAlone)
+{
+    const QString path = company.dir() + QStringLiteral("/smece.mdb");
+    QFile junk(path);
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write(QByteArray(3000, 'z'));
+    junk.close();
+    EXPECT_THROW(app::PopraviBazu(path), Error);
+    QFile again(path);
+    ASSERT_TRUE(again.open(QIODevice::ReadOnly));
+    EXPECT_EQ(again.readAll(), QByteArray(3000, 'z'));
+    EXPECT_FALSE(QFile::exists(path + QStringLiteral(".popravak")));
+}
+
+TEST(ProgramPassword, StoredHashedAndCheckedExactly)
+{
+    app::postaviLozinkuPrograma(QString());
+    EXPECT_FALSE(app::imaLozinkuPrograma());
+    EXPECT_TRUE(app::provjeriLozinkuPrograma(QString()));
+
+    app::postaviLozinkuPrograma(QStringLiteral("Ulaz1"));
+    EXPECT_TRUE(app::imaLozinkuPrograma());
+    EXPECT_TRUE(app::provjeriLozinkuPrograma(QStringLiteral("Ulaz1")));
+    EXPECT_FALSE(app::provjeriLozinkuPrograma(QStringLiteral("ulaz1")));
+    EXPECT_FALSE(app::provjeriLozinkuPrograma(QString()));
+    app::postaviLozinkuPrograma(QString());
+}
+
+TEST(FirstStart, FlagClearsOnce)
+{
+    EXPECT_TRUE(app::prvoPokretanje());
+    app::zavrsiPrvoPokretanje();
+    EXPECT_FALSE(app::prvoPokretanje());
+}
+
+} // namespace
