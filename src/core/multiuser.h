@@ -1,0 +1,43 @@
+#pragma once
+
+namespace velto::db {
+class Database;
+}
+
+// Multiuser codes: each open document (or program instance) holds the
+// number of a row of table Multiuser, and tags its lines in the temporary
+// twin tables (column Multiuser_sifra) with it, so that two users never see
+// or change each other's open lines.
+namespace velto::core {
+
+// Draws a new code: the number of a new row of Multiuser. Inside a
+// transaction the row goes with a rollback.
+int NovaMultiuserSifra(db::Database &db);
+
+// Gives a code back: deletes its row of Multiuser.
+void VratiMultiuserSifru(db::Database &db, int code);
+
+// The kinds of open documents whose lines an instance keeps under its own
+// code.
+enum class PrivremeneStavke {
+    Meduskladisnice,
+    IzmjeneCijena,
+    Narudzbenice,
+    Inventure,
+    Specifikacije,
+    Rezervacije,
+    RadniNalozi, // the lines and the cost lines of a work order
+    Racuni,
+    Primke,
+    PovratniceDobavljacima,
+    Rashodi,
+    Izdatnice,
+    Povratnice,
+    Odjave,
+};
+
+// Deletes the temporary lines of one kind that carry the code; lines of
+// other codes stay. A code of 0 deletes exactly the lines tagged 0.
+void ObrisiPrivremene(db::Database &db, PrivremeneStavke kind, int code);
+
+} // namespace velto::core

@@ -1,0 +1,148 @@
+#include "core/numbering.h"
+
+#include "db/database.h"
+#include "db/error.h"
+
+#include <QString>
+
+namespace velto::core {
+
+namespace {
+
+struct Counter
+{
+    const char *table;
+    const char *column; // quoted where the name has a blank
+};
+
+Counter counterOf(Dokument document)
+{
+    switch (document) {
+    case Dokument::IzmjenaCijena: return {"IZMJENE_CIJENA", "BROJ_IZMJENE_CIJENA"};
+    case Dokument::Meduskladisnica: return {"MEDUSKLADISNICE", "BROJ_MEDUSKLADISNICE"};
+    case Dokument::MaloprodajnaMeduskladisnica: return {"MALOPRODAJNE_MEDUSKLADISNICE", "BROJ_MEDUSKLADISNICE"};
+    case Dokument::Narudzbenica: return {"NARUDZBENICE", "BROJ_NARUDZBENICE"};
+    case Dokument::Inventura: return {"INVENTURE", "BROJ_INVENTURE"};
+    case Dokument::RadniNalog: return {"RADNI_NALOZI", "BROJ_RADNOG_NALOGA"};
+    case Dokument::Dopis: return {"DOPISI", "BROJ_DOPISA"};
+    case Dokument::Situacija: return {"SITUACIJE", "BROJ"};
+    case Dokument::Specifikacija: return {"SPECIFIKACIJE", "BROJ_SPECIFIKACIJE"};
+    case Dokument::Rezervacija: return {"REZERVACIJE", "\"BROJ REZERVACIJE\""};
+    case Dokument::PovratnicaDobavljacu: return {"POVRATNICE_DOBAVLJACIMA", "BROJ_POVRATNICE_DOBAVLJACU"};
+    case Dokument::Rashod: return {"RASHODI", "BROJ_RASHODA"};
+    case Dokument::Izdatnica: return {"IZDATNICE", "BROJ"};
+    case Dokument::Povratnica: return {"POVRATNICE", "BROJ"};
+    case Dokument::Otpremnica: return {"OTPREMNICE", "BROJ_OTPREMNICE"};
+    case Dokument::Odjava: return {"ODJAVE", "BROJ_ODJAVE"};
+    }
+    Q_UNREACHABLE();
+}
+
+// The highest number of the warehouse and year under a further filter; an
+// empty (null) result when there is none. Names come from this file only.
+QVariant highest(db::Database &db, const char *table, const char *column, int skladiste, int godina,
+                 const QString &filter = {}, const QVariantList &filterValues = {})
+{
+    QVariantList values{skladiste, godina};
+    values << filterValues;
+    return db.scalar(QStringLiteral("SELECT MAX(%1) FROM %2 WHERE SKLADISTE = ? AND GODINA = ?%3")
+                         .arg(QLatin1String(column), QLatin1String(table), filter),
+                     values);
+}
+
+int nextAfter(const QVariant &highestNumber, int first)
+{
+    return highestNumber.isNull() ? first : highestNumber.toInt() + 1;
+}
+
+struct Terms
+{
+    bool ownNumbering = false;
+    QVariant firstNumber;
+};
+
+Terms termsOf(db::Database &db, int uvjetProdaje)
+{
+    QSqlQuery q = db.exec(
+        QStringLiteral("SELECT SAMOSTALNA_NUMERACIJA, POCETNI_BR_RACUNA FROM UVJETI_PRODAJE WHERE SIFRA = ?"),
+        {uvjetProdaje});
+    if (!q.next())
+        throw Error(QStringLiteral("Nema uvjeta prodaje sa šifrom %1.").arg(uvjetProdaje));
+    return {q.value(0).toInt() != 0, q.value(1)};
+}
+
+int startingNumber(const Terms &terms, int uvjetProdaje)
+{
+    if (terms.firstNumber.isNull())
+        throw Error(QStringLiteral("Nije upisan početni broj računa za uvjet prodaje %1.").arg(uvjetProdaje));
+    return terms.firstNumber.toInt();
+}
+
+const char *invoiceTable(bool detaljno)
+{
+    return detaljno ? "RACUNI_DETALJNO" : "RACUNI";
+}
+
+} // namespace
+
+int NoviBroj(db::Database &db, Dokument document, int skladiste, int godina)
+{
+    const Counter c = counterOf(document);
+    return nextAfter(highest(db, c.table, c.column, skladiste, godina), 1);
+}
+
+int NoviBrojPrimke(db::Database &db, int skladiste, int godina, int tipPrimke)
+{
+    const QVariant last = highest(db, "PRIMKE", "\"BROJ PRIMKE\"", skladiste, godina,
+                                  QStringLiteral(" AND TIP_PRIMKE = ?"), {tipPrimke});
+    if (!last.isNull())
+        return last.toInt() + 1;
+    switch (tipPrimke) {
+    case 1: return 1;
+    case 2: return 100001;
+    case 3: return 200001;
+    }
+    throw Error(QStringLiteral("Tip primke %1 nije očekivan. Greška kod dodjele novog broja primke.").arg(tipPrimke));
+}
+
+int NoviBrojPredracuna(db::Database &db, int skladiste, int godina, int knjiga)
+{
+    return nextAfter(
+        highest(db, "PREDRACUNI", "\"BROJ RACUNA\"", skladiste, godina, QStringLiteral(" AND IRA = ?"), {knjiga}), 1);
+}
+
+int NoviBrojWordDokumenta(db::Database &db, int skladiste, int godina, int tip)
+{
+    return nextAfter(
+        highest(db, "WordDokumenti", "BROJ", skladiste, godina, QStringLiteral(" AND TIP_DOKUMENTA = ?"), {tip}), 1);
+}
+
+int NoviBrojRacuna(db::Database &db, int skladiste, int godina, int knjiga, int uvjetProdaje, bool detaljno)
+{
+    const Terms terms = termsOf(db, uvjetProdaje);
+    if (!terms.ownNumbering) {
+        return nextAfter(highest(db, invoiceTable(detaljno), "\"BROJ RACUNA\"", skladiste, godina,
+                                 QStringLiteral(" AND IRA = ? AND \"UVJET PRODAJE\" <> 1"), {knjiga}),
+                         1);
+    }
+    const QVariant last = highest(db, invoiceTable(detaljno), "\"BROJ RACUNA\"", skladiste, godina,
+                                  QStringLiteral(" AND IRA = ? AND \"UVJET PRODAJE\" = ?"), {knjiga, uvjetProdaje});
+    return last.isNull() ? startingNumber(terms, uvjetProdaje) : last.toInt() + 1;
+}
+
+int NoviBrojMaloprodajnogRacuna(db::Database &db, int skladiste, int godina, int knjiga, bool detaljno)
+{
+    const QVariant last = highest(db, invoiceTable(detaljno), "\"BROJ RACUNA\"", skladiste, godina,
+                                  QStringLiteral(" AND IRA = ? AND \"UVJET PRODAJE\" = 1"), {knjiga});
+    return last.isNull() ? startingNumber(termsOf(db, 1), 1) : last.toInt() + 1;
+}
+
+int NoviRbrStornoDokumenta(db::Database &db, int skladiste, int godina)
+{
+    int greatest = 0;
+    for (const char *table : {"RACUNI", "SPECIFIKACIJE", "IZMJENE_CIJENA"})
+        greatest = std::max(greatest, highest(db, table, "RBR_STORNO_DOKUMENTA", skladiste, godina).toInt());
+    return greatest + 1;
+}
+
+} // namespace velto::core

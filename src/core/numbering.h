@@ -1,0 +1,58 @@
+#pragma once
+
+namespace velto::db {
+class Database;
+}
+
+// The next number of every kind of document: the highest number of the
+// warehouse and year plus one, the first number when there is none. Gaps
+// are never filled. The numbers are only proposals: nothing is reserved,
+// and a posting asks again inside its transaction when its number was
+// taken meanwhile (inside it, the rows the posting wrote count).
+namespace velto::core {
+
+// Documents counted per warehouse and year alone.
+enum class Dokument {
+    IzmjenaCijena,
+    Meduskladisnica,
+    MaloprodajnaMeduskladisnica,
+    Narudzbenica,
+    Inventura,
+    RadniNalog,
+    Dopis,
+    Situacija,
+    Specifikacija,
+    Rezervacija,
+    PovratnicaDobavljacu,
+    Rashod,
+    Izdatnica,
+    Povratnica,
+    Otpremnica,
+    Odjava,
+};
+
+int NoviBroj(db::Database &db, Dokument document, int skladiste, int godina);
+
+// Receiving notes count per type: 1 entered by hand from 1, 2 made by other
+// postings from 100001, 3 finished products from 200001.
+int NoviBrojPrimke(db::Database &db, int skladiste, int godina, int tipPrimke);
+
+// Pro-forma invoices count per book of outgoing invoices.
+int NoviBrojPredracuna(db::Database &db, int skladiste, int godina, int knjiga);
+
+// Office documents count per document type.
+int NoviBrojWordDokumenta(db::Database &db, int skladiste, int godina, int tip);
+
+// Invoices count per book. Terms of sale with numbering of their own count
+// from their starting number; all other invoices that are not retail share
+// one sequence. `detaljno` counts in the detailed retail tables.
+int NoviBrojRacuna(db::Database &db, int skladiste, int godina, int knjiga, int uvjetProdaje, bool detaljno = false);
+
+// Retail invoices (terms 1) count apart, from the starting number of terms 1.
+int NoviBrojMaloprodajnogRacuna(db::Database &db, int skladiste, int godina, int knjiga, bool detaljno = false);
+
+// The ordinal of cancellations, one sequence over invoices, specifications
+// and price changes.
+int NoviRbrStornoDokumenta(db::Database &db, int skladiste, int godina);
+
+} // namespace velto::core
