@@ -1,0 +1,109 @@
+#include "app/endprogram.h"
+#include "app/frmlogin.h"
+#include "app/logon.h"
+#include "app/state/programstate.h"
+#include "core/passwordhash.h"
+#include "support/gui.h"
+#include "support/tempcompany.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace velto;
+
+namespace {
+
+struct EndedAtOnce
+{
+};
+
+class Logon : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        state() = ProgramState();
+        state().PutanjaBaze = company.path();
+        company.db().exec(QStringLiteral("INSERT INTO KORISNICI (Username, Password) VALUES (?, ?)"),
+                          {QStringLiteral("Ana"), core::hashPassword(QStringLiteral("Lozinka"))});
+        company.db().exec(QStringLiteral("INSERT INTO KORISNICI (Username, Password) VALUES (?, NULL)"),
+                          {QStringLiteral("bez")});
+        app::setEndProgramHook([] { throw EndedAtOnce(); });
+    }
+    void TearDown() override { app::setEndProgramHook({}); }
+
+    test::TempCompany company;
+};
+
+TEST_F(Logon, NameAndPasswordMustMatchExactly)
+{
+    const struct
+    {
+        const char *user;
+        const char *password;
+        bool accepted;
+    } cases[] = {
+        {"admin", "", true},      {"ADMIN", "", false},         {"admin ", "", false},  {"", "", false},
+        {"Ana", "Lozinka", true}, {"Ana", "lozinka", false},    {"Ana", "", false},     {"ana", "Lozinka", false},
+        {"bez", "", true},        {"bez", "nešto", false},      {"Nitko", "", false},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(app::provjeriKorisnika(company.db(), QString::fromUtf8(c.user), QString::fromUtf8(c.password)),
+                  c.accepted)
+            << c.user << "/" << c.password;
+    }
+}
+
+TEST_F(Logon, EnterWalksToOkAndTheSecondEnterLogsOn)
+{
+    app::frmLogin dialog;
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    EXPECT_EQ(state().Korisnik, QString());
+    dialog.txtUserName->setFocus();
+    QTest::keyClicks(dialog.txtUserName, QStringLiteral("Ana"));
+    QTest::keyClick(dialog.txtUserName, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), dialog.txtPassword);
+    QTest::keyClicks(dialog.txtPassword, QStringLiteral("Lozinka"));
+    QTest::keyClick(dialog.txtPassword, Qt::Key_Return);
+    auto *ok = test::child<QPushButton>(&dialog, QStringLiteral("cmdOK"));
+    EXPECT_EQ(QApplication::focusWidget(), ok);
+    EXPECT_EQ(dialog.result(), 0) << "Enter in the password field presses no button";
+    QTest::keyClick(ok, Qt::Key_Return);
+    EXPECT_EQ(state().Korisnik, QStringLiteral("Ana"));
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+TEST_F(Logon, RefusedLogonTellsAndEndsTheProgram)
+{
+    app::frmLogin dialog;
+    dialog.show();
+    dialog.txtUserName->setText(QStringLiteral("ADMIN"));
+    QString told;
+    test::whenModalShown([&told](QWidget *box) {
+        told = static_cast<QMessageBox *>(box)->text();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    EXPECT_THROW(QTest::mouseClick(test::child<QPushButton>(&dialog, QStringLiteral("cmdOK")), Qt::LeftButton),
+                 EndedAtOnce);
+    EXPECT_EQ(told, QStringLiteral("Neispravan username ili password."));
+    EXPECT_EQ(state().Korisnik, QString());
+}
+
+TEST_F(Logon, CancelLeavesNobodyLoggedOn)
+{
+    state().Korisnik = QStringLiteral("prije");
+    app::frmLogin dialog;
+    EXPECT_EQ(state().Korisnik, QString()) << "opening the dialog logs off";
+    dialog.show();
+    QTest::mouseClick(test::child<QPushButton>(&dialog, QStringLiteral("cmdCancel")), Qt::LeftButton);
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_EQ(state().Korisnik, QString());
+}
+
+} // namespace
