@@ -51,7 +51,7 @@ int NoviBrojRacuna(db::Database &db, int skladiste, int godina, int knjiga, int 
 // Retail invoices (terms 1) count apart, from the starting number of terms 1.
 int NoviBrojMaloprodajnogRacuna(db::Database &db, int skladiste, int godina, int knjiga, bool detaljno = false);
 
-// The ordinal of cancellations, one sequence over invoices, specifications
+// The ordinal of cancellations, one sequence over invoices, SPECIFIKACIJE
 // and price changes.
 int NoviRbrStornoDokumenta(db::Database &db, int skladiste, int godina);
 

@@ -15,14 +15,18 @@ using QueryMap = QHash<QString, QString>;
 
 void parse(const QString &text, const QString &file, QueryMap &queries)
 {
-    static const QRegularExpression marker(QStringLiteral("^--\\s*query:\\s*(\\S+)\\s*$"),
+    static const QRegularExpression marker(QStringLiteral("^--\\s*query:\\s*(\\S.*?)\\s*$"),
                                            QRegularExpression::MultilineOption);
     QRegularExpressionMatchIterator it = marker.globalMatch(text);
     QRegularExpressionMatch current;
     auto close = [&](qsizetype end) {
         if (!current.hasMatch())
             return;
-        QString sql = text.mid(current.capturedEnd(), end - current.capturedEnd()).trimmed();
+        // Comment lines go: Qt's binding of named values would read a quote
+        // in them as the start of a text.
+        QStringList lines = text.mid(current.capturedEnd(), end - current.capturedEnd()).split(u'\n');
+        lines.removeIf([](const QString &line) { return line.trimmed().startsWith(QStringLiteral("--")); });
+        QString sql = lines.join(u'\n').trimmed();
         if (sql.endsWith(u';'))
             sql.chop(1);
         const QString name = current.captured(1);

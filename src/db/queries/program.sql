@@ -1,2 +1,4 @@
--- query: PROBA
-SELECT SIFRA FROM SKLADISTA WHERE SIFRA = :SIFRA
+-- Stored parameter queries of the program-wide tables (settings, users,
+-- company data, letters, planner, print work tables). The windows of this
+-- part read these tables with their own statements; no stored query with
+-- parameters belongs here.

@@ -1,0 +1,341 @@
+-- Saved queries of the books and payments: lists of incoming invoices,
+-- debts of customers and suppliers, their cards, open payments and the
+-- cash report. Amounts come as numbers; the windows format them.
+
+-- ---------------------------------------------------------------------------
+-- Incoming invoices
+
+-- The book window's list: one row per entry with the supplier beside it.
+-- The window hides the first two columns and sorts by position.
+CREATE VIEW "Query ulazni računi" AS
+SELECT K.URA,
+       K.GODINA AS Godina,
+       K."Redni broj",
+       K."Račun broj",
+       K."Tip računa",
+       K."Račun datum",
+       P.NAZIV AS "Dobavljač",
+       P."MB/JMBG" AS "Matični broj",
+       K.Osnovica0 AS "Osnovica 0%",
+       K.Osnovica10 AS "Osnovica 10%",
+       K.PretporezUkupno10 AS "Pretporez ukupno 10%",
+       K.PretporezOdbiti10 AS "Pretporez odbiti 10%",
+       K.PretporezNeOdbiti10 AS "Pretporez ne odbiti 10%",
+       K.Osnovica22 AS "Osnovica 22%",
+       K.PretporezUkupno22 AS "Pretporez ukupno 22%",
+       K.PretporezOdbiti22 AS "Pretporez odbiti 22%",
+       K.PretporezNeOdbiti22 AS "Pretporez ne odbiti 22%",
+       K.Osnovica23 AS "Osnovica 23%",
+       K.PretporezUkupno23 AS "Pretporez ukupno 23%",
+       K.PretporezOdbiti23 AS "Pretporez odbiti 23%",
+       K.PretporezNeOdbiti23 AS "Pretporez ne odbiti 23%",
+       K.Osnovica25 AS "Osnovica 25%",
+       K.PretporezUkupno25 AS "Pretporez ukupno 25%",
+       K.PretporezOdbiti25 AS "Pretporez odbiti 25%",
+       K.PretporezNeOdbiti25 AS "Pretporez ne odbiti 25%",
+       K."Iznos računa sa porezom",
+       K."Dospijeće"
+FROM KNJIGE_ULAZNIH_RACUNA K
+LEFT JOIN PARTNERI P ON P.SIFRA = K."Šifra dobavljača"
+ORDER BY K.URA, K.GODINA, K."Redni broj";
+
+-- The payments window's list: the entries of every year with their totals
+-- and what has been paid on them.
+CREATE VIEW "Query ulazni računi s iznosima" AS
+SELECT K.GODINA,
+       K.URA,
+       K."Redni broj" AS RBR,
+       K."Račun broj" AS BROJ,
+       P.NAZIV AS "Dobavljač",
+       K."Račun datum" AS DATUM,
+       K."Dospijeće",
+       K."Iznos računa sa porezom" AS IZNOS,
+       K."Tip računa",
+       COALESCE(PL.PLACENO, 0) AS "Plaćeno",
+       K."Šifra dobavljača"
+FROM KNJIGE_ULAZNIH_RACUNA K
+LEFT JOIN PARTNERI P ON P.SIFRA = K."Šifra dobavljača"
+LEFT JOIN (SELECT URA, GODINA, "Redni broj knjige UFA" AS RBR, SUM(Iznos) AS PLACENO
+           FROM PLACANJA
+           GROUP BY URA, GODINA, "Redni broj knjige UFA") PL
+       ON PL.URA = K.URA AND PL.GODINA = K.GODINA AND PL.RBR = K."Redni broj"
+ORDER BY K.GODINA, K."Redni broj";
+
+-- Every entry with its total, what is paid and what is still owed ("Dug:"
+-- is 0 for a paid entry). Used by the later closing of a supplier invoice
+-- and by the year-end removal of paid invoices.
+CREATE VIEW "Query UFA dugovi1" AS
+SELECT K.GODINA AS Godina,
+       K.URA,
+       K."Redni broj",
+       K."Račun broj" AS Broj,
+       K."Račun datum" AS Datum,
+       K."Dospijeće",
+       COALESCE(K."Iznos računa sa porezom", 0) AS "Ukupno:",
+       COALESCE(PL.PLACENO, 0) AS "Plaćeno:",
+       COALESCE(K."Iznos računa sa porezom", 0) - COALESCE(PL.PLACENO, 0) AS "Dug:",
+       K."Šifra dobavljača",
+       P.NAZIV AS "Dobavljač",
+       K."Tip računa"
+FROM KNJIGE_ULAZNIH_RACUNA K
+LEFT JOIN PARTNERI P ON P.SIFRA = K."Šifra dobavljača"
+LEFT JOIN (SELECT URA, GODINA, "Redni broj knjige UFA" AS RBR, SUM(Iznos) AS PLACENO
+           FROM PLACANJA
+           GROUP BY URA, GODINA, "Redni broj knjige UFA") PL
+       ON PL.URA = K.URA AND PL.GODINA = K.GODINA AND PL.RBR = K."Redni broj";
+
+-- Suppliers to whom incoming invoices are still owed (debt reports).
+CREATE VIEW "Query UFA dugovi" AS
+SELECT DISTINCT D."Šifra dobavljača", D."Dobavljač"
+FROM "Query UFA dugovi1" D
+WHERE D."Dobavljač" IS NOT NULL
+  AND ROUND(CAST(D."Dug:" AS NUMERIC), 2) > 0;
+
+-- Unpaid incoming invoices of the suppliers chosen for the debt report.
+CREATE VIEW "Query UFA dugovi2" AS
+SELECT D.Godina, D.URA, D."Redni broj", D.Broj, D.Datum, D."Dospijeće",
+       D."Ukupno:", D."Plaćeno:", D."Dug:", D."Šifra dobavljača", D."Dobavljač", D."Tip računa"
+FROM "Query UFA dugovi1" D
+WHERE ROUND(CAST(D."Dug:" AS NUMERIC), 2) > 0
+  AND D."Šifra dobavljača" IN (SELECT I."Šifra" FROM IZABRANI_PARTNERI I);
+
+-- Payments of incoming invoices with the entries they pay ("Udio" is the
+-- share of the invoice total that the payment covers).
+CREATE VIEW "Query ulazni računi plaćeno" AS
+SELECT K.URA,
+       K.GODINA AS Godina,
+       K."Redni broj",
+       K."Račun broj",
+       K."Račun datum",
+       K."Tip računa",
+       K."Šifra dobavljača",
+       P.NAZIV AS "Dobavljač",
+       K."Iznos računa sa porezom",
+       PL.Datum AS "Datum plaćanja",
+       PL.Iznos AS "Plaćeno",
+       CASE WHEN COALESCE(K."Iznos računa sa porezom", 0) = 0 THEN 0
+            ELSE PL.Iznos / K."Iznos računa sa porezom" END AS Udio,
+       K.Osnovica0, K.Osnovica10, K.PretporezUkupno10, K.PretporezOdbiti10, K.PretporezNeOdbiti10,
+       K.Osnovica22, K.PretporezUkupno22, K.PretporezOdbiti22, K.PretporezNeOdbiti22,
+       K.Osnovica23, K.PretporezUkupno23, K.PretporezOdbiti23, K.PretporezNeOdbiti23,
+       K.Osnovica25, K.PretporezUkupno25, K.PretporezOdbiti25, K.PretporezNeOdbiti25
+FROM PLACANJA PL
+INNER JOIN KNJIGE_ULAZNIH_RACUNA K
+        ON K.URA = PL.URA AND K.GODINA = PL.GODINA AND K."Redni broj" = PL."Redni broj knjige UFA"
+LEFT JOIN PARTNERI P ON P.SIFRA = K."Šifra dobavljača";
+
+-- ---------------------------------------------------------------------------
+-- Outgoing invoices and their collection
+
+-- Every live outgoing invoice with its total (the lines with tax) and what
+-- has been collected on it.
+CREATE VIEW "Query računi i dugovi" AS
+SELECT R.SKLADISTE AS "Skladište",
+       R.IRA,
+       R.GODINA AS Godina,
+       R."BROJ RACUNA" AS Broj,
+       R.DATUM AS Datum,
+       R."DOSPIJECE RACUNA" AS "Dospijeće",
+       S.UKUPNO AS Ukupno,
+       COALESCE(N.NAPLACENO, 0) AS "Naplaćeno",
+       S.UKUPNO - COALESCE(N.NAPLACENO, 0) AS Dug,
+       R."SIFRA PARTNERA" AS "ŠIFRA KUPCA",
+       P.NAZIV AS Kupac,
+       R."UVJET PRODAJE"
+FROM RACUNI R
+INNER JOIN (SELECT SKLADISTE, IRA, GODINA, BROJ_RACUNA, SUM(UKUPNO_) AS UKUPNO
+            FROM STAVKE_RACUNA
+            GROUP BY SKLADISTE, IRA, GODINA, BROJ_RACUNA) S
+        ON S.SKLADISTE = R.SKLADISTE AND S.IRA = R.IRA AND S.GODINA = R.GODINA
+       AND S.BROJ_RACUNA = R."BROJ RACUNA"
+LEFT JOIN (SELECT "Skladište" AS SKLADISTE, IRA, Godina AS GODINA, "Broj računa" AS BROJ,
+                  SUM(Iznos) AS NAPLACENO
+           FROM NAPLATA
+           GROUP BY "Skladište", IRA, Godina, "Broj računa") N
+       ON N.SKLADISTE = R.SKLADISTE AND N.IRA = R.IRA AND N.GODINA = R.GODINA
+      AND N.BROJ = R."BROJ RACUNA"
+LEFT JOIN PARTNERI P ON P.SIFRA = R."SIFRA PARTNERA"
+WHERE COALESCE(R.STORNO, 0) = 0;
+
+-- Customers who still owe on outgoing invoices (debt reports).
+CREATE VIEW "Query dužnici" AS
+SELECT DISTINCT D."ŠIFRA KUPCA" AS "šifra kupca", D.Kupac AS kupac
+FROM "Query računi i dugovi" D
+WHERE D.Kupac IS NOT NULL
+  AND ROUND(CAST(D.Dug AS NUMERIC), 2) > 0;
+
+-- Unpaid outgoing invoices of the customers chosen for the debt report.
+CREATE VIEW "Query dužnici1" AS
+SELECT D."Skladište", D.IRA, D.Godina, D.Broj, D.Datum, D."Dospijeće",
+       D.Ukupno, D."Naplaćeno", D.Dug, D."ŠIFRA KUPCA" AS "Šifra kupca", D.Kupac, D."UVJET PRODAJE"
+FROM "Query računi i dugovi" D
+WHERE ROUND(CAST(D.Dug AS NUMERIC), 2) > 0
+  AND D."ŠIFRA KUPCA" IN (SELECT I."Šifra" FROM IZABRANI_PARTNERI I);
+
+-- Collections on outgoing invoices with their kind of payment; a card
+-- payment shows the card type after the kind.
+CREATE VIEW NaplataPoNacinimaPlacanja AS
+SELECT N."Skladište" AS SKLADISTE,
+       N.IRA,
+       N.Godina AS GODINA,
+       N."Broj računa" AS BROJ,
+       N.Datum AS DATUM,
+       N.Tip,
+       N."Tip kartice",
+       CASE WHEN T.NAZIV IS NULL THEN N.Tip ELSE N.Tip || ' ' || T.NAZIV END AS "Način plaćanja",
+       N."Opis dokumenta",
+       N.Iznos
+FROM NAPLATA N
+LEFT JOIN TIPOVI_KARTICA T ON T.SIFRA = N."Tip kartice";
+
+-- ---------------------------------------------------------------------------
+-- Open payments
+
+-- Customer payments with a part not yet applied to invoices.
+CREATE VIEW "Nezatvorene uplate 2" AS
+SELECT U.Sifra, U.Skladiste, U.Godina, U.Partner, U.Tip, U.Datum, U.Opis, U.Iznos,
+       COALESCE(Z.ZATVORENO, 0) AS "Zatvoreno:",
+       U.Iznos - COALESCE(Z.ZATVORENO, 0) AS "Nezatvoreno:"
+FROM UPLATE U
+LEFT JOIN (SELECT "Sifra uplate" AS SIFRA, SUM(Iznos) AS ZATVORENO
+           FROM NAPLATA
+           GROUP BY "Sifra uplate") Z ON Z.SIFRA = U.Sifra
+WHERE ROUND(CAST(U.Iznos - COALESCE(Z.ZATVORENO, 0) AS NUMERIC), 2) <> 0;
+
+-- Supplier payments with a part not yet applied to incoming invoices.
+CREATE VIEW "Nezatvorene uplate URA 2" AS
+SELECT U.Sifra, U.Godina, U.Partner, U.Tip, U.Datum, U.Opis, U.Iznos,
+       COALESCE(Z.ZATVORENO, 0) AS "Zatvoreno:",
+       U.Iznos - COALESCE(Z.ZATVORENO, 0) AS "Nezatvoreno:"
+FROM UPLATE_URA U
+LEFT JOIN (SELECT "Sifra uplate URA" AS SIFRA, SUM(Iznos) AS ZATVORENO
+           FROM PLACANJA
+           GROUP BY "Sifra uplate URA") Z ON Z.SIFRA = U.Sifra
+WHERE ROUND(CAST(U.Iznos - COALESCE(Z.ZATVORENO, 0) AS NUMERIC), 2) <> 0;
+
+-- ---------------------------------------------------------------------------
+-- Customer cards: invoices on the debit side, their cancellations,
+-- payments and opening balances. A positive balance means the customer owes.
+
+CREATE VIEW "Kartice kupaca" AS
+SELECT R."SIFRA PARTNERA" AS "Šifra kupca",
+       P.NAZIV AS Kupac,
+       R.DATUM AS Datum,
+       'Račun br. ' || CAST(R."BROJ RACUNA" AS TEXT) || '/' || CAST(R.GODINA AS TEXT) AS Opis,
+       S.UKUPNO AS "Duguje :",
+       0 AS "Potražuje :",
+       R."BROJ RACUNA" AS Broj,
+       R.SKLADISTE AS "Skladište"
+FROM RACUNI R
+INNER JOIN (SELECT SKLADISTE, IRA, GODINA, BROJ_RACUNA, SUM(UKUPNO_) AS UKUPNO
+            FROM STAVKE_RACUNA
+            GROUP BY SKLADISTE, IRA, GODINA, BROJ_RACUNA) S
+        ON S.SKLADISTE = R.SKLADISTE AND S.IRA = R.IRA AND S.GODINA = R.GODINA
+       AND S.BROJ_RACUNA = R."BROJ RACUNA"
+INNER JOIN PARTNERI P ON P.SIFRA = R."SIFRA PARTNERA"
+UNION ALL
+SELECT R."SIFRA PARTNERA",
+       P.NAZIV,
+       COALESCE(R.DATUM_STORNA, R.DATUM),
+       'Storno računa br. ' || CAST(R."BROJ RACUNA" AS TEXT) || '/' || CAST(R.GODINA AS TEXT),
+       0,
+       S.UKUPNO,
+       R."BROJ RACUNA",
+       R.SKLADISTE
+FROM RACUNI R
+INNER JOIN (SELECT SKLADISTE, IRA, GODINA, BROJ_RACUNA, SUM(UKUPNO_) AS UKUPNO
+            FROM STAVKE_RACUNA
+            GROUP BY SKLADISTE, IRA, GODINA, BROJ_RACUNA) S
+        ON S.SKLADISTE = R.SKLADISTE AND S.IRA = R.IRA AND S.GODINA = R.GODINA
+       AND S.BROJ_RACUNA = R."BROJ RACUNA"
+INNER JOIN PARTNERI P ON P.SIFRA = R."SIFRA PARTNERA"
+WHERE COALESCE(R.STORNO, 0) <> 0
+UNION ALL
+SELECT U.Partner, P.NAZIV, U.Datum, COALESCE(U.Opis, ''), 0, U.Iznos, 0, U.Skladiste
+FROM UPLATE U
+INNER JOIN PARTNERI P ON P.SIFRA = U.Partner
+UNION ALL
+SELECT PS.Partner, P.NAZIV, PS.Datum, COALESCE(PS.Opis, ''),
+       COALESCE(PS.Duguje, 0), COALESCE(PS."Potražuje", 0), 0, PS.Skladiste
+FROM "PARTNERI POCETNO STANJE" PS
+INNER JOIN PARTNERI P ON P.SIFRA = PS.Partner;
+
+-- Totals of the customer cards, one row per customer.
+CREATE VIEW "Kartice kupaca analitika" AS
+SELECT K."Šifra kupca", K.Kupac,
+       SUM(K."Duguje :") AS Duguje,
+       SUM(K."Potražuje :") AS "Potražuje",
+       SUM(K."Duguje :") - SUM(K."Potražuje :") AS Saldo
+FROM "Kartice kupaca" K
+GROUP BY K."Šifra kupca", K.Kupac;
+
+-- Totals of the customer cards per customer and warehouse.
+CREATE VIEW "Kartice kupaca analitika po skladištima" AS
+SELECT K."Skladište", K."Šifra kupca", K.Kupac,
+       SUM(K."Duguje :") AS Duguje,
+       SUM(K."Potražuje :") AS "Potražuje",
+       SUM(K."Duguje :") - SUM(K."Potražuje :") AS Saldo
+FROM "Kartice kupaca" K
+GROUP BY K."Skladište", K."Šifra kupca", K.Kupac;
+
+-- Balance per warehouse and customer carried into the next year.
+CREATE VIEW "Kartice kupaca analitika za prijenos" AS
+SELECT K."Skladište", K."Šifra kupca", K.Kupac,
+       SUM(K."Duguje :") - SUM(K."Potražuje :") AS Saldo
+FROM "Kartice kupaca" K
+GROUP BY K."Skladište", K."Šifra kupca", K.Kupac;
+
+-- ---------------------------------------------------------------------------
+-- Supplier cards: incoming invoices on the credit side, payments to the
+-- supplier on the debit side, and opening balances. A negative balance
+-- means the firm owes the supplier. The rows of a supplier come together in
+-- the order in which the balance runs.
+
+CREATE VIEW "Kartice dobavljača" AS
+SELECT C."Šifra dobavljača", C."Dobavljač", C.Datum, C.Opis, C."Duguje :", C."Potražuje :"
+FROM (SELECT K."Šifra dobavljača" AS "Šifra dobavljača",
+             P.NAZIV AS "Dobavljač",
+             K."Račun datum" AS Datum,
+             'Ulazni račun br. ' || COALESCE(K."Račun broj", '') || ' - Rbr.' || CAST(K."Redni broj" AS TEXT) AS Opis,
+             0 AS "Duguje :",
+             COALESCE(K."Iznos računa sa porezom", 0) AS "Potražuje :",
+             1 AS VRSTA,
+             K."Redni broj" AS BROJ
+      FROM KNJIGE_ULAZNIH_RACUNA K
+      INNER JOIN PARTNERI P ON P.SIFRA = K."Šifra dobavljača"
+      UNION ALL
+      SELECT U.Partner, P.NAZIV, U.Datum, COALESCE(U.Opis, ''), COALESCE(U.Iznos, 0), 0, 2, U.Sifra
+      FROM UPLATE_URA U
+      INNER JOIN PARTNERI P ON P.SIFRA = U.Partner
+      UNION ALL
+      SELECT PS.Partner, P.NAZIV, PS.Datum, COALESCE(PS.Opis, ''),
+             COALESCE(PS.Duguje, 0), COALESCE(PS."Potražuje", 0), 0, 0
+      FROM "DOBAVLJACI POCETNO STANJE" PS
+      INNER JOIN PARTNERI P ON P.SIFRA = PS.Partner) C
+ORDER BY C."Šifra dobavljača", C.Datum, C.VRSTA, C.BROJ;
+
+-- Totals of the supplier cards, one row per supplier.
+CREATE VIEW "Kartice dobavljača analitika" AS
+SELECT K."Šifra dobavljača", K."Dobavljač",
+       SUM(K."Duguje :") AS Duguje,
+       SUM(K."Potražuje :") AS "Potražuje",
+       SUM(K."Duguje :") - SUM(K."Potražuje :") AS Saldo
+FROM "Kartice dobavljača" K
+GROUP BY K."Šifra dobavljača", K."Dobavljač";
+
+-- ---------------------------------------------------------------------------
+-- Cash book
+
+-- Receipts and payouts of the cash book summed per warehouse, year and day.
+CREATE VIEW "Query blagajnički izvještaj sumarno" AS
+SELECT B.SKLADISTE AS Skladiste,
+       B.GODINA AS Godina,
+       B.Datum,
+       SUM(B.PRIMITAK) AS PRIMITAK,
+       SUM(B.IZDATAK) AS IZDATAK
+FROM (SELECT SKLADISTE, GODINA, Datum, COALESCE(Iznos, 0) AS PRIMITAK, 0 AS IZDATAK
+      FROM BLAGAJNA_UPLATNICE
+      UNION ALL
+      SELECT SKLADISTE, GODINA, Datum, 0, COALESCE(Iznos, 0)
+      FROM BLAGAJNA_ISPLATNICE) B
+GROUP BY B.SKLADISTE, B.GODINA, B.Datum;
