@@ -19,10 +19,14 @@ add_library(velto_pch STATIC ${CMAKE_SOURCE_DIR}/cmake/pch.cpp)
 target_link_libraries(velto_pch PUBLIC velto_qt)
 target_precompile_headers(velto_pch PRIVATE ${VELTO_PCH_HEADERS})
 
-# velto_area(<area> <sources...>): the static library of one area, velto_<area>.
+# velto_area(<area>): the static library of one area, velto_<area>, made of
+# the sources of the calling folder (a program's main.cpp stays out).
 function(velto_area area)
   set(target velto_${area})
-  add_library(${target} STATIC ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS
+    ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  add_library(${target} STATIC ${sources} ${ARGN})
   target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(${target} PUBLIC velto_qt)
   target_precompile_headers(${target} REUSE_FROM velto_pch)
