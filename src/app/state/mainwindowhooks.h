@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+namespace velto {
+
+// What windows of every area ask of the main window, which they cannot
+// reach directly (it sits above them). The main window fills these in when
+// it is made; unset ones do nothing, as when no main window exists.
+struct MainWindowHooks
+{
+    // Reloads the toolbar's warehouse list (text NAZIV, data SIFRA).
+    std::function<void()> refillWarehouses;
+    // Sets the shown text of the toolbar's warehouse list.
+    std::function<void(const QString &name)> showWarehouse;
+    // Shows or hides a menu item given by its name.
+    std::function<void(const QString &item, bool visible)> setMenuItemVisible;
+    // Sets the caption from the program state.
+    std::function<void()> setCaption;
+};
+
+MainWindowHooks &mainWindowHooks();
+
+// Calls a hook when it is set.
+template<typename Hook, typename... Args>
+void callHook(const Hook &hook, Args &&...args)
+{
+    if (hook)
+        hook(std::forward<Args>(args)...);
+}
+
+} // namespace velto

@@ -1,0 +1,121 @@
+#include "app/endprogram.h"
+#include "app/form11.h"
+#include "app/startofwork.h"
+#include "app/state/mainwindowhooks.h"
+#include "app/state/programstate.h"
+#include "kit/boundcombo.h"
+#include "support/gui.h"
+#include "support/tempcompany.h"
+
+#include <gtest/gtest.h>
+
+#include <QInputDialog>
+#include <QPushButton>
+#include <QTest>
+
+using namespace velto;
+
+namespace {
+
+struct EndedAtOnce
+{
+};
+
+class Form11Test : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        state() = ProgramState();
+        state().PutanjaBaze = company.path();
+        company.db().exec(QStringLiteral("INSERT INTO SKLADISTA (NAZIV, KOMISIJSKO_SKLADISTE, MALOPRODAJA, "
+                                         "SKLADISTE_ZALIHA) VALUES ('Veleprodaja', 0, 0, 1), ('Trgovina', -1, -1, 1)"));
+        mainWindowHooks() = MainWindowHooks();
+        mainWindowHooks().setMenuItemVisible = [this](const QString &item, bool visible) { items[item] = visible; };
+        mainWindowHooks().setCaption = [this] { ++captions; };
+        mainWindowHooks().refillWarehouses = [this] { ++refills; };
+        app::setEndProgramHook([] { throw EndedAtOnce(); });
+    }
+    void TearDown() override
+    {
+        app::setEndProgramHook({});
+        mainWindowHooks() = MainWindowHooks();
+    }
+
+    test::TempCompany company;
+    QHash<QString, bool> items;
+    int captions = 0;
+    int refills = 0;
+};
+
+TEST_F(Form11Test, AcceptingAWarehouseStartsWork)
+{
+    app::Form11 dialog;
+    dialog.show();
+    test::child<kit::BoundCombo>(&dialog, QStringLiteral("DBCombo1"))->setShownText(QStringLiteral("Trgovina"));
+    QTest::mouseClick(test::child<QPushButton>(&dialog, QStringLiteral("Command1")), Qt::LeftButton);
+
+    const ProgramState &s = state();
+    EXPECT_EQ(s.NazivSkladista, QStringLiteral("Trgovina"));
+    EXPECT_EQ(s.SifraSkladista, 2);
+    EXPECT_TRUE(s.MaloprodajnoSkladiste);
+    EXPECT_GT(s.MultiuserSifra, 0);
+    EXPECT_EQ(s.MultiuserSifraProizvodnje, s.MultiuserSifra + 1);
+    EXPECT_EQ(s.MultiuserSifraMeduskladisnice, s.MultiuserSifra + 2);
+    EXPECT_EQ(s.SkladisnaMetoda, QStringLiteral("FIFO"));
+    EXPECT_FALSE(s.FormatBrojeva.isEmpty());
+    EXPECT_TRUE(items.value(QStringLiteral("Knjizenje_odjava"))) << "a consignment warehouse shows them";
+    EXPECT_FALSE(items.value(QStringLiteral("KPI"), true));
+    EXPECT_EQ(captions, 1);
+    EXPECT_EQ(refills, 1);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    // The domestic currency's rate for today is there without a question.
+    EXPECT_EQ(company.db().scalar(QStringLiteral("SELECT COUNT(*) FROM VALUTE_TECAJ WHERE SIFRA = 1")).toInt(), 1);
+}
+
+TEST_F(Form11Test, NothingChosenIsToldAndTheDialogStays)
+{
+    app::Form11 dialog;
+    dialog.show();
+    QString told;
+    test::whenModalShown([&told](QWidget *box) {
+        told = static_cast<QMessageBox *>(box)->text();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    QTest::mouseClick(test::child<QPushButton>(&dialog, QStringLiteral("Command1")), Qt::LeftButton);
+    EXPECT_EQ(told, QStringLiteral("Nije izabrano skladište."));
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(state().SifraSkladista, 0);
+    EXPECT_GT(state().MultiuserSifra, 0) << "the codes are taken before the check";
+}
+
+TEST_F(Form11Test, ClosingWithoutAWarehouseEndsTheProgram)
+{
+    app::Form11 dialog;
+    dialog.show();
+    EXPECT_THROW(dialog.reject(), EndedAtOnce);
+}
+
+TEST(PodaciFirme, PickListsFollowTheCompanysChoice)
+{
+    test::TempCompany company;
+    const struct
+    {
+        const char *choice;
+        const char *fields;
+    } cases[] = {
+        {"po nazivu", "*, NAZIV, NAZIV AS NAZIV1"},
+        {"po nazivu i šifri", "*, NAZIV || ' - ' || OPIS AS NAZIV1"},
+        {"po šifri i nazivu", "*, OPIS || ' - ' || NAZIV AS NAZIV1"},
+        {"nešto drugo", "*, OPIS || ' - ' || NAZIV AS NAZIV1"}, // unknown: left as it was
+    };
+    ProgramState s;
+    for (const auto &c : cases) {
+        company.db().exec(QStringLiteral("UPDATE PODACI_FIRME SET ARTIKLI = ?, OZNAKA_NA_RACUNU = 'R-2'"),
+                          {QString::fromUtf8(c.choice)});
+        EXPECT_TRUE(app::UcitajPodatkeFirme(company.db(), s));
+        EXPECT_EQ(s.PrikazArtikalaPolja, QString::fromUtf8(c.fields)) << c.choice;
+    }
+}
+
+} // namespace
