@@ -3,6 +3,7 @@
 #include "app/companysettings.h"
 #include "app/endprogram.h"
 #include "app/startofwork.h"
+#include "app/state/companydata.h"
 #include "app/state/mainwindowhooks.h"
 #include "app/state/programstate.h"
 #include "core/multiuser.h"
@@ -113,18 +114,16 @@ void Form11::prihvati()
             kit::showError(this, error);
         }
         if (menus.hideEmployeeItems) {
-            static const char *const employeeItems[] = {"Sifarnici_Djelatnici", "Rekapitulacija_vremena_po_djelatnicima"};
-            setItemsVisible(employeeItems, 2, false);
+            setMenuItemsVisible({QStringLiteral("Sifarnici_Djelatnici"), QStringLiteral("Rekapitulacija_vremena_po_djelatnicima")},
+                            false);
         }
-        if (menus.wordDokumentiVisible) {
-            static const char *const word[] = {"Word_dokumenti"};
-            setItemsVisible(word, 1, *menus.wordDokumentiVisible);
-        }
+        if (menus.wordDokumentiVisible)
+            setMenuItemsVisible({QStringLiteral("Word_dokumenti")}, *menus.wordDokumentiVisible);
         callHook(mainWindowHooks().refillWarehouses);
         s.MultiuserSifra = core::NovaMultiuserSifra(db);
         s.MultiuserSifraProizvodnje = core::NovaMultiuserSifra(db);
         s.MultiuserSifraMeduskladisnice = core::NovaMultiuserSifra(db);
-        setItemsVisible(tradesmanBookItems, 3, UcitajPodatkeFirme(db, s));
+        setMenuItemsVisible(tradesmanBookItems(), UcitajPodatkeFirme(db, s));
 
         const QVariant chosen = DBCombo1->boundValue();
         const std::optional<bool> consignment = chosen.isNull() ? std::nullopt : UcitajSkladiste(db, chosen.toInt(), s);
@@ -133,7 +132,7 @@ void Form11::prihvati()
             DBCombo1->setFocus();
             return;
         }
-        setItemsVisible(consignmentItems, 4, *consignment);
+        setMenuItemsVisible(consignmentItems(), *consignment);
         s.SifraSkladista = chosen.toInt();
         s.NazivSkladista = DBCombo1->currentText();
         callHook(mainWindowHooks().showWarehouse, s.NazivSkladista);

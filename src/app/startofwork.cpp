@@ -1,6 +1,6 @@
 #include "app/startofwork.h"
 
-#include "app/state/mainwindowhooks.h"
+#include "app/state/companydata.h"
 #include "app/state/programstate.h"
 #include "db/database.h"
 #include "db/error.h"
@@ -10,28 +10,14 @@
 
 namespace velto::app {
 
-const char *const consignmentItems[4] = {"Knjizenje_odjava", "Pregledi_odjave", "Rekapitulacija_odjava",
-                                         "Odjava_artikala_po_meduskladisnicama"};
-const char *const tradesmanBookItems[3] = {"KPI", "PDI", "Knjiga_prometa"};
-
-namespace {
-
-struct PickList
+const QStringList &consignmentItems()
 {
-    const char *choice;
-    const char *fields;
-    const char *order;
-};
+    static const QStringList items{QStringLiteral("Knjizenje_odjava"), QStringLiteral("Pregledi_odjave"),
+                                   QStringLiteral("Rekapitulacija_odjava"),
+                                   QStringLiteral("Odjava_artikala_po_meduskladisnicama")};
+    return items;
+}
 
-// Article pick lists by name, name and code, or code and name; the texts go
-// into the pick lists' SQL, so they join with the standard ||.
-constexpr PickList pickLists[] = {
-    {"po nazivu", "*, NAZIV, NAZIV AS NAZIV1", "NAZIV"},
-    {"po nazivu i šifri", "*, NAZIV || ' - ' || OPIS AS NAZIV1", "NAZIV || ' - ' || OPIS"},
-    {"po šifri i nazivu", "*, OPIS || ' - ' || NAZIV AS NAZIV1", "OPIS || ' - ' || NAZIV"},
-};
-
-} // namespace
 
 bool UcitajPodatkeFirme(db::Database &db, ProgramState &s)
 {
@@ -43,14 +29,8 @@ bool UcitajPodatkeFirme(db::Database &db, ProgramState &s)
     s.ReportVeleprodajnogRacuna = q.value(2).toString();
     s.ReportMaloprodajnogRacuna = q.value(3).toString();
     s.ReportRacunaZaVozilo = q.value(4).toString();
-    const QString choice = q.value(5).toString();
-    for (const PickList &p : pickLists) {
-        if (choice == QString::fromUtf8(p.choice)) {
-            s.PrikazArtikalaPolja = QString::fromUtf8(p.fields);
-            s.PrikazArtikalaRaspored = QString::fromUtf8(p.order);
-        }
-    }
-    return q.value(0).toString() == u"R-2";
+    postaviPrikazArtikala(q.value(5).toString(), s);
+    return showsTradesmanBooks(q.value(0).toString());
 }
 
 std::optional<bool> UcitajSkladiste(db::Database &db, int sifra, ProgramState &s)
@@ -68,10 +48,6 @@ std::optional<bool> UcitajSkladiste(db::Database &db, int sifra, ProgramState &s
     return db::isYes(q.value(5));
 }
 
-void setItemsVisible(const char *const *items, int count, bool visible)
-{
-    for (int i = 0; i < count; ++i)
-        callHook(mainWindowHooks().setMenuItemVisible, QString::fromLatin1(items[i]), visible);
-}
+
 
 } // namespace velto::app

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -24,13 +25,8 @@ bool UcitajPodatkeFirme(db::Database &db, ProgramState &state);
 // state is then left as it was).
 std::optional<bool> UcitajSkladiste(db::Database &db, int sifra, ProgramState &state);
 
-// The menu items shown only for a consignment warehouse, and only for a
-// company that keeps the tradesman's books.
-extern const char *const consignmentItems[4];
-extern const char *const tradesmanBookItems[3];
+// The menu items shown only for a consignment warehouse.
+const QStringList &consignmentItems();
 
-// Shows or hides the menu items that follow the company data and the
-// warehouse (through the main window's hooks).
-void setItemsVisible(const char *const *items, int count, bool visible);
 
 } // namespace velto::app

@@ -8,4 +8,10 @@ MainWindowHooks &mainWindowHooks()
     return hooks;
 }
 
+void setMenuItemsVisible(const QStringList &items, bool visible)
+{
+    for (const QString &item : items)
+        callHook(mainWindowHooks().setMenuItemVisible, item, visible);
+}
+
 } // namespace velto

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -22,6 +23,9 @@ struct MainWindowHooks
 };
 
 MainWindowHooks &mainWindowHooks();
+
+// Shows or hides menu items of the main window.
+void setMenuItemsVisible(const QStringList &items, bool visible);
 
 // Calls a hook when it is set.
 template<typename Hook, typename... Args>

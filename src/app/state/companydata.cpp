@@ -1,0 +1,46 @@
+#include "app/state/companydata.h"
+
+#include "app/state/programstate.h"
+
+namespace velto {
+
+namespace {
+
+struct PickList
+{
+    const char *choice;
+    const char *fields;
+    const char *order;
+};
+
+// The texts go into the pick lists' SQL, so they join with the standard ||.
+constexpr PickList pickLists[] = {
+    {"po nazivu", "*, NAZIV, NAZIV AS NAZIV1", "NAZIV"},
+    {"po nazivu i šifri", "*, NAZIV || ' - ' || OPIS AS NAZIV1", "NAZIV || ' - ' || OPIS"},
+    {"po šifri i nazivu", "*, OPIS || ' - ' || NAZIV AS NAZIV1", "OPIS || ' - ' || NAZIV"},
+};
+
+} // namespace
+
+void postaviPrikazArtikala(const QString &artikli, ProgramState &s)
+{
+    for (const PickList &p : pickLists) {
+        if (artikli == QString::fromUtf8(p.choice)) {
+            s.PrikazArtikalaPolja = QString::fromUtf8(p.fields);
+            s.PrikazArtikalaRaspored = QString::fromUtf8(p.order);
+        }
+    }
+}
+
+const QStringList &tradesmanBookItems()
+{
+    static const QStringList items{QStringLiteral("KPI"), QStringLiteral("PDI"), QStringLiteral("Knjiga_prometa")};
+    return items;
+}
+
+bool showsTradesmanBooks(const QString &oznakaNaRacunu)
+{
+    return oznakaNaRacunu == u"R-2";
+}
+
+} // namespace velto

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace velto {
+
+struct ProgramState;
+
+// How article pick lists name their rows, by the company's choice
+// (PODACI_FIRME.ARTIKLI): sets the column list and the shown text and order
+// of every pick list. Any other choice leaves them as they were.
+void postaviPrikazArtikala(const QString &artikli, ProgramState &state);
+
+// The menu items of the tradesman's books, shown only to a company whose
+// invoices carry the mark "R-2".
+const QStringList &tradesmanBookItems();
+bool showsTradesmanBooks(const QString &oznakaNaRacunu);
+
+} // namespace velto
