@@ -1,5 +1,6 @@
 #include "core/numbering.h"
 
+#include "core/documentcounter.h"
 #include "db/database.h"
 #include "db/error.h"
 
@@ -9,45 +10,12 @@ namespace velto::core {
 
 namespace {
 
-struct Counter
-{
-    const char *table;
-    const char *column; // quoted where the name has a blank
-};
-
-Counter counterOf(Dokument document)
-{
-    switch (document) {
-    case Dokument::IzmjenaCijena: return {"IZMJENE_CIJENA", "BROJ_IZMJENE_CIJENA"};
-    case Dokument::Meduskladisnica: return {"MEDUSKLADISNICE", "BROJ_MEDUSKLADISNICE"};
-    case Dokument::MaloprodajnaMeduskladisnica: return {"MALOPRODAJNE_MEDUSKLADISNICE", "BROJ_MEDUSKLADISNICE"};
-    case Dokument::Narudzbenica: return {"NARUDZBENICE", "BROJ_NARUDZBENICE"};
-    case Dokument::Inventura: return {"INVENTURE", "BROJ_INVENTURE"};
-    case Dokument::RadniNalog: return {"RADNI_NALOZI", "BROJ_RADNOG_NALOGA"};
-    case Dokument::Dopis: return {"DOPISI", "BROJ_DOPISA"};
-    case Dokument::Situacija: return {"SITUACIJE", "BROJ"};
-    case Dokument::Specifikacija: return {"SPECIFIKACIJE", "BROJ_SPECIFIKACIJE"};
-    case Dokument::Rezervacija: return {"REZERVACIJE", "\"BROJ REZERVACIJE\""};
-    case Dokument::PovratnicaDobavljacu: return {"POVRATNICE_DOBAVLJACIMA", "BROJ_POVRATNICE_DOBAVLJACU"};
-    case Dokument::Rashod: return {"RASHODI", "BROJ_RASHODA"};
-    case Dokument::Izdatnica: return {"IZDATNICE", "BROJ"};
-    case Dokument::Povratnica: return {"POVRATNICE", "BROJ"};
-    case Dokument::Otpremnica: return {"OTPREMNICE", "BROJ_OTPREMNICE"};
-    case Dokument::Odjava: return {"ODJAVE", "BROJ_ODJAVE"};
-    }
-    Q_UNREACHABLE();
-}
-
 // The highest number of the warehouse and year under a further filter; an
 // empty (null) result when there is none. Names come from this file only.
 QVariant highest(db::Database &db, const char *table, const char *column, int skladiste, int godina,
                  const QString &filter = {}, const QVariantList &filterValues = {})
 {
-    QVariantList values{skladiste, godina};
-    values << filterValues;
-    return db.scalar(QStringLiteral("SELECT MAX(%1) FROM %2 WHERE SKLADISTE = ? AND GODINA = ?%3")
-                         .arg(QLatin1String(column), QLatin1String(table), filter),
-                     values);
+    return extremeNumber(db, Extreme::Highest, {table, column}, skladiste, godina, filter, filterValues);
 }
 
 int nextAfter(const QVariant &highestNumber, int first)

@@ -1,0 +1,162 @@
+#include "core/correctionloading.h"
+
+#include "core/codelookup.h"
+#include "core/numberformat.h"
+#include "db/database.h"
+#include "db/error.h"
+#include "db/values.h"
+
+#include <QSqlQuery>
+
+namespace velto::core {
+
+namespace {
+
+// The columns every posted sales header is read for, under the names its
+// table gives them.
+struct SalesHeader
+{
+    QVariant datum;
+    QVariant kupac;
+    QVariant uvjetProdaje;
+    bool storno = false;
+    bool sumarni = false;
+};
+
+std::optional<SalesHeader> readHeader(db::Database &db, const QString &sql, const QVariantList &key)
+{
+    QSqlQuery q = db.exec(sql, key);
+    if (!q.next())
+        return std::nullopt;
+    return SalesHeader{q.value(0), q.value(1), q.value(2), db::isYes(q.value(3)), db::isYes(q.value(4))};
+}
+
+void addOnce(QStringList &names, const QStringList &more)
+{
+    for (const QString &name : more) {
+        if (!names.contains(name))
+            names << name;
+    }
+}
+
+// What every kind shares: grids, lists, number, date, customer, condition,
+// caption, totals, the header button and the rights over the totals.
+SalesCorrection common(db::Database &db, SalesDocument document, const SalesDocumentKey &key,
+                       const SalesHeader &header, const PriceRights &rights, const QString &tipDokumenta)
+{
+    SalesCorrection c;
+    c.TipDokumenta = tipDokumenta;
+    c.SkladisteRacuna = key.skladiste;
+    c.Godina = key.godina;
+    c.Data1 = postedSalesLines(document, SalesLines::Artikli, key, rights);
+    c.Data2 = postedSalesLines(document, SalesLines::Usluge, key, rights);
+    c.Data3 = postedSalesLines(document, SalesLines::Ambalaza, key, rights);
+    c.Data4 = QStringLiteral("SELECT * FROM PARTNERI WHERE Kupac <> 0 ORDER BY NAZIV");
+    c.Data5 = QStringLiteral("SELECT * FROM UVJETI_PRODAJE ORDER BY NAZIV");
+    c.Data7 = QStringLiteral("SELECT * FROM KNJIGE_IRA ORDER BY NAZIV");
+
+    c.Text1 = QString::number(key.broj);
+    c.Text2 = formatDate(db::dateFromIso(header.datum));
+    if (!header.kupac.isNull())
+        c.DBCombo1 = partnerRow(db, header.kupac.toInt());
+    c.DBCombo2 = salesConditionRow(db, header.uvjetProdaje.toInt());
+    c.Caption = tipDokumenta + QStringLiteral(" br.") + c.Text1;
+    if (c.DBCombo1)
+        c.Caption += QStringLiteral(" - ") + c.DBCombo1->name;
+
+    c.disabled << QStringLiteral("Text1");
+    c.shown << QStringLiteral("Command7");
+    if (!rights.DozvoljenaPromjenaCijene) {
+        c.hidden << QStringLiteral("Label5") << QStringLiteral("Label9") << QStringLiteral("Label7")
+                 << QStringLiteral("Label10") << QStringLiteral("Label8") << QStringLiteral("Label6");
+    }
+    return c;
+}
+
+const QStringList lineActions{QStringLiteral("Command2"), QStringLiteral("Command3"), QStringLiteral("Command4"),
+                              QStringLiteral("Command8")};
+const QStringList headerFields{QStringLiteral("Text2"), QStringLiteral("DBCombo1")};
+
+} // namespace
+
+SalesCorrection loadInvoiceForCorrection(db::Database &db, int skladiste, int ira, int godina, int brojRacuna,
+                                         bool detaljniRacun, const PriceRights &rights)
+{
+    const SalesDocumentKey key{skladiste, ira, godina, brojRacuna};
+    const std::optional<SalesHeader> header = readHeader(
+        db,
+        QStringLiteral("SELECT DATUM, \"SIFRA PARTNERA\", \"UVJET PRODAJE\", STORNO, SUMARNI FROM %1 "
+                       "WHERE SKLADISTE = ? AND IRA = ? AND GODINA = ? AND \"BROJ RACUNA\" = ?")
+            .arg(detaljniRacun ? QLatin1String("RACUNI_DETALJNO") : QLatin1String("RACUNI")),
+        {skladiste, ira, godina, brojRacuna});
+    if (!header)
+        throw Error(QStringLiteral("Ne postoji proknjiženi račun broj %1").arg(brojRacuna));
+
+    SalesCorrection c = common(db, detaljniRacun ? SalesDocument::RacunDetaljno : SalesDocument::Racun, key, *header,
+                               rights, QStringLiteral("Račun"));
+    c.DetaljniRacun = detaljniRacun;
+    c.DBCombo3 = iraBookRow(db, ira);
+    c.disabled << QStringLiteral("DBCombo2") << QStringLiteral("DBCombo3");
+
+    // The lines of an invoice made from delivery notes are the notes' lines.
+    if (!detaljniRacun) {
+        const int linkedNotes =
+            db.scalar(QStringLiteral("SELECT COUNT(*) FROM OTPREMNICE WHERE SKLADISTE_RACUNA = ? AND IRA_RACUNA = ? "
+                                     "AND GODINA_RACUNA = ? AND BROJ_RACUNA = ?"),
+                      {skladiste, ira, godina, brojRacuna})
+                .toInt();
+        if (linkedNotes > 0) {
+            c.notice = QStringLiteral("Izmjene na stavkama ovog računa nisu dozvoljene jer su na njega vezane (%1) "
+                                      "otpremnice.")
+                           .arg(linkedNotes);
+            addOnce(c.disabled, headerFields + lineActions);
+        }
+    }
+    if (header->storno)
+        addOnce(c.disabled, lineActions);
+    if (header->sumarni)
+        addOnce(c.disabled, headerFields + lineActions);
+    c.totals = ZbrojRacuna(db, skladiste, ira, godina, brojRacuna, detaljniRacun);
+    return c;
+}
+
+SalesCorrection loadDeliveryNoteForCorrection(db::Database &db, int skladiste, int godina, int brojOtpremnice,
+                                              const PriceRights &rights)
+{
+    const SalesDocumentKey key{skladiste, 0, godina, brojOtpremnice};
+    const std::optional<SalesHeader> header =
+        readHeader(db,
+                   QStringLiteral("SELECT DATUM, SIFRA_PARTNERA, \"UVJET PRODAJE\", 0, 0 FROM OTPREMNICE "
+                                  "WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_OTPREMNICE = ?"),
+                   {skladiste, godina, brojOtpremnice});
+    if (!header)
+        throw Error(QStringLiteral("Ne postoji proknjižena otpremnica broj %1").arg(brojOtpremnice));
+
+    SalesCorrection c =
+        common(db, SalesDocument::Otpremnica, key, *header, rights, QStringLiteral("Otpremnica"));
+    c.hidden << QStringLiteral("Label11") << QStringLiteral("DBCombo3") << QStringLiteral("Command9")
+             << QStringLiteral("Label4");
+    c.totals = ZbrojOtpremnice(db, skladiste, godina, brojOtpremnice);
+    return c;
+}
+
+SalesCorrection loadOfferForCorrection(db::Database &db, int skladiste, int ira, int godina, int brojPonude,
+                                       const PriceRights &rights)
+{
+    const SalesDocumentKey key{skladiste, ira, godina, brojPonude};
+    const std::optional<SalesHeader> header =
+        readHeader(db,
+                   QStringLiteral("SELECT DATUM, \"SIFRA PARTNERA\", \"UVJET PRODAJE\", 0, 0 FROM PONUDE "
+                                  "WHERE SKLADISTE = ? AND IRA = ? AND GODINA = ? AND \"BROJ RACUNA\" = ?"),
+                   {skladiste, ira, godina, brojPonude});
+    if (!header)
+        throw Error(QStringLiteral("Ne postoji proknjižena ponuda broj %1").arg(brojPonude));
+
+    SalesCorrection c = common(db, SalesDocument::Ponuda, key, *header, rights, QStringLiteral("Ponuda"));
+    c.DBCombo3 = iraBookRow(db, ira);
+    c.disabled << QStringLiteral("DBCombo3");
+    c.totals = ZbrojPonude(db, skladiste, ira, godina, brojPonude);
+    return c;
+}
+
+} // namespace velto::core

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "core/codelookup.h"
+#include "core/documenttotals.h"
+#include "core/itemgridbinding.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace velto::db {
+class Database;
+}
+
+// Reading a posted document for correction. A correction gets a document
+// window of its own whose Tag is "ISPRAVAK": its grids show the posted lines
+// themselves, it takes no multiuser code, copies nothing into the temporary
+// tables, and writes each change straight into the posted tables. These
+// routines only read: they return what the window is to show and lock, and
+// the window applies it. They throw velto::Error with the message to show
+// when the document does not exist, or when a row it names is missing.
+namespace velto::core {
+
+// The Tag of a document window open for correction.
+inline constexpr char correctionTag[] = "ISPRAVAK";
+
+// What the sales-document window receives for a posted invoice, delivery
+// note or offer. Controls are named by their objectName.
+struct SalesCorrection
+{
+    QString TipDokumenta; // "Račun", "Otpremnica" or "Ponuda"
+    bool DetaljniRacun = false;
+    int SkladisteRacuna = 0;
+    int Godina = 0;
+
+    QString Text1; // the number
+    QString Text2; // the date, dd.mm.yyyy
+    std::optional<ComboChoice> DBCombo1; // customer; none on a note without one
+    ComboChoice DBCombo2;                // sales condition
+    std::optional<ComboChoice> DBCombo3; // IRA book; none on a delivery note
+    QString Caption;
+    QString Command1Caption = QStringLiteral("Zaglavlje"); // enabled; opens the posted header
+
+    // The article, service and packaging grids.
+    ItemBinding Data1;
+    ItemBinding Data2;
+    ItemBinding Data3;
+    // The lists of the customer, condition and book combos.
+    QString Data4;
+    QString Data5;
+    QString Data7;
+
+    SalesTotals totals; // Label10, Label8, Label6
+
+    // Shown with an OK button before the window opens; empty when none.
+    QString notice;
+    QStringList disabled;
+    QStringList hidden;
+    QStringList shown;
+};
+
+// The invoice is sought only in the table the detailed flag chooses
+// (RACUNI_DETALJNO for a detailed retail receipt).
+SalesCorrection loadInvoiceForCorrection(db::Database &db, int skladiste, int ira, int godina, int brojRacuna,
+                                         bool detaljniRacun, const PriceRights &rights);
+SalesCorrection loadDeliveryNoteForCorrection(db::Database &db, int skladiste, int godina, int brojOtpremnice,
+                                              const PriceRights &rights);
+SalesCorrection loadOfferForCorrection(db::Database &db, int skladiste, int ira, int godina, int brojPonude,
+                                       const PriceRights &rights);
+
+} // namespace velto::core

@@ -1,0 +1,47 @@
+#include "core/documentcounter.h"
+
+#include "db/database.h"
+
+namespace velto::core {
+
+Counter counterOf(Dokument document)
+{
+    switch (document) {
+    case Dokument::IzmjenaCijena: return {"IZMJENE_CIJENA", "BROJ_IZMJENE_CIJENA"};
+    case Dokument::Meduskladisnica: return {"MEDUSKLADISNICE", "BROJ_MEDUSKLADISNICE"};
+    case Dokument::MaloprodajnaMeduskladisnica: return {"MALOPRODAJNE_MEDUSKLADISNICE", "BROJ_MEDUSKLADISNICE"};
+    case Dokument::Narudzbenica: return {"NARUDZBENICE", "BROJ_NARUDZBENICE"};
+    case Dokument::Inventura: return {"INVENTURE", "BROJ_INVENTURE"};
+    case Dokument::RadniNalog: return {"RADNI_NALOZI", "BROJ_RADNOG_NALOGA"};
+    case Dokument::Dopis: return {"DOPISI", "BROJ_DOPISA"};
+    case Dokument::Situacija: return {"SITUACIJE", "BROJ"};
+    case Dokument::Specifikacija: return {"SPECIFIKACIJE", "BROJ_SPECIFIKACIJE"};
+    case Dokument::Rezervacija: return {"REZERVACIJE", "\"BROJ REZERVACIJE\""};
+    case Dokument::PovratnicaDobavljacu: return {"POVRATNICE_DOBAVLJACIMA", "BROJ_POVRATNICE_DOBAVLJACU"};
+    case Dokument::Rashod: return {"RASHODI", "BROJ_RASHODA"};
+    case Dokument::Izdatnica: return {"IZDATNICE", "BROJ"};
+    case Dokument::Povratnica: return {"POVRATNICE", "BROJ"};
+    case Dokument::Otpremnica: return {"OTPREMNICE", "BROJ_OTPREMNICE"};
+    case Dokument::Odjava: return {"ODJAVE", "BROJ_ODJAVE"};
+    }
+    Q_UNREACHABLE();
+}
+
+QVariant extremeNumberWhere(db::Database &db, Extreme extreme, const Counter &counter, const QString &where,
+                            const QVariantList &values)
+{
+    return db.scalar(QStringLiteral("SELECT %1(%2) FROM %3 WHERE %4")
+                         .arg(QLatin1String(extreme == Extreme::Lowest ? "MIN" : "MAX"),
+                              QLatin1String(counter.column), QLatin1String(counter.table), where),
+                     values);
+}
+
+QVariant extremeNumber(db::Database &db, Extreme extreme, const Counter &counter, int skladiste, int godina,
+                       const QString &filter, const QVariantList &filterValues)
+{
+    QVariantList values{skladiste, godina};
+    values << filterValues;
+    return extremeNumberWhere(db, extreme, counter, QStringLiteral("SKLADISTE = ? AND GODINA = ?") + filter, values);
+}
+
+} // namespace velto::core

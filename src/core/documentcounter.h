@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/numbering.h"
+
+#include <QString>
+#include <QVariant>
+
+namespace velto::db {
+class Database;
+}
+
+// Where each kind of document keeps its number, and the lowest or highest
+// number of a kind: the ground of the next numbers and of the number
+// ranges that report dialogs offer.
+namespace velto::core {
+
+struct Counter
+{
+    const char *table;
+    const char *column; // quoted where the name has a blank
+};
+
+Counter counterOf(Dokument document);
+
+enum class Extreme { Lowest, Highest };
+
+// The lowest or highest number of the rows that `where` selects; a null
+// QVariant when there is none. Table and column names come from code only.
+QVariant extremeNumberWhere(db::Database &db, Extreme extreme, const Counter &counter, const QString &where,
+                            const QVariantList &values);
+
+// The same over the warehouse and year, narrowed by a further filter
+// (" AND ...") with its values.
+QVariant extremeNumber(db::Database &db, Extreme extreme, const Counter &counter, int skladiste, int godina,
+                       const QString &filter = {}, const QVariantList &filterValues = {});
+
+} // namespace velto::core

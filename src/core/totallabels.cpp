@@ -1,0 +1,61 @@
+#include "core/totallabels.h"
+
+#include "core/numberformat.h"
+
+#include <QLabel>
+
+#include <exception>
+
+namespace velto::core {
+
+namespace {
+
+constexpr const char *tagProperty = "Tag";
+
+void showZero(QLabel &label8, QLabel &label6)
+{
+    label8.setText(formatCurrency(0));
+    label6.setText(formatCurrency(0));
+}
+
+} // namespace
+
+void showTotals(QLabel &label8, QLabel &label6, const std::function<PurchaseAndSale()> &sum)
+{
+    try {
+        const PurchaseAndSale s = sum();
+        label8.setText(formatCurrency(s.purchase));
+        label6.setText(formatCurrency(s.sale));
+    } catch (const std::exception &) {
+        showZero(label8, label6);
+    }
+}
+
+void showSalesTotals(const SalesTotalLabels &labels, const std::function<SalesTotals()> &sum,
+                     bool dozvoljenaPromjenaCijene, KeepTotal keep)
+{
+    SalesTotals s;
+    try {
+        s = sum();
+    } catch (const std::exception &) {
+        showZero(*labels.Label8, *labels.Label6);
+        return;
+    }
+    labels.Label10->setText(formatCurrency(s.value));
+    labels.Label8->setText(formatCurrency(s.tax));
+    labels.Label6->setText(formatCurrency(s.total));
+    if (keep == KeepTotal::InTag)
+        labels.Label6->setProperty(tagProperty, QString::number(s.total, 'g', 17));
+    if (!dozvoljenaPromjenaCijene) {
+        for (QLabel *label :
+             {labels.Label5, labels.Label9, labels.Label7, labels.Label10, labels.Label8, labels.Label6})
+            label->setVisible(false);
+    }
+}
+
+double unroundedTotal(const QLabel &label6)
+{
+    return label6.property(tagProperty).toString().toDouble();
+}
+
+} // namespace velto::core

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/documenttotals.h"
+
+#include <functional>
+
+class QLabel;
+
+// Showing the sums beneath an item grid. The sums are written in the
+// regional currency format. Showing a sum never fails: a sum that cannot be
+// computed (the database, a document number that is no number) shows the
+// zero amount in Label8 and Label6, silently, and changes nothing else.
+namespace velto::core {
+
+// Receiving note, stock-taking, specification.
+void showTotals(QLabel &label8, QLabel &label6, const std::function<PurchaseAndSale()> &sum);
+
+// The totals of a sales-document window: the three values and their headings.
+struct SalesTotalLabels
+{
+    QLabel *Label5 = nullptr; // "Vrijednost :"
+    QLabel *Label9 = nullptr; // "Porez :"
+    QLabel *Label7 = nullptr; // "Ukupno :"
+    QLabel *Label10 = nullptr;
+    QLabel *Label8 = nullptr;
+    QLabel *Label6 = nullptr;
+};
+
+// The total of a document being entered is also kept unrounded, since the
+// posting hands it to the payment dialog; a posted document's is not.
+enum class KeepTotal { No, InTag };
+
+// A user who may not change prices sees no totals: after a successful sum
+// the labels and their headings are hidden, and nothing shows them again.
+void showSalesTotals(const SalesTotalLabels &labels, const std::function<SalesTotals()> &sum,
+                     bool dozvoljenaPromjenaCijene, KeepTotal keep = KeepTotal::No);
+
+// The unrounded total kept in the Tag of Label6; 0 when none was kept.
+double unroundedTotal(const QLabel &label6);
+
+} // namespace velto::core
