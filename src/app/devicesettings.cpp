@@ -1,11 +1,12 @@
 #include "app/devicesettings.h"
 
+#include "app/programfolder.h"
+
 #include "app/state/programstate.h"
 #include "core/numberformat.h"
 #include "db/database.h"
 #include "db/error.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
@@ -104,13 +105,19 @@ void setUpSettings(const std::optional<QString> &settings, SerialPortControl &po
 
 } // namespace
 
+SerialPorts &serialPorts()
+{
+    static SerialPorts ports;
+    return ports;
+}
+
 QString settingsDatabasePath()
 {
     const QString dataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     const QString path = QDir(dataDir).filePath(fileName);
     if (!QFile::exists(path)) {
         QDir().mkpath(dataDir);
-        const QString shipped = QDir(QCoreApplication::applicationDirPath()).filePath(fileName);
+        const QString shipped = QDir(programFolder()).filePath(fileName);
         if (QFile::copy(shipped, path))
             QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
     }

@@ -24,6 +24,9 @@ struct SerialPorts
     SerialPortControl MSComm2{2, QStringLiteral("9600,n,8,1")};
 };
 
+// The main window's two serial ports (MSComm1 and MSComm2).
+SerialPorts &serialPorts();
+
 // Reads the device and program settings into the program state and sets up
 // the serial ports, key by key in a fixed order. A key that is missing
 // keeps the value it had (or gets its stated default). The first value that

@@ -21,12 +21,14 @@
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QPushButton>
+#include <QSqlError>
 #include <QSqlQueryModel>
 
 namespace velto::app {
 
 Form11::Form11(QWidget *parent)
     : QDialog(parent)
+    , m_warehouses(new QSqlQueryModel(this))
     , DBCombo1(new kit::BoundCombo(this))
     , Command1(new QPushButton(QStringLiteral("Prihvati"), this))
     , Command2(new QPushButton(QStringLiteral("..."), this))
@@ -72,16 +74,17 @@ void Form11::done(int result)
         ZavrsiProgramOdmah();
 }
 
+Form11::~Form11() = default;
+
 void Form11::loadWarehouses()
 {
     try {
-        db::Database db(state().PutanjaBaze);
-        auto *model = new QSqlQueryModel(DBCombo1);
-        QSqlQuery q = db.exec(QStringLiteral("SELECT SIFRA, NAZIV FROM SKLADISTA ORDER BY NAZIV"));
-        model->setQuery(std::move(q));
-        while (model->canFetchMore())
-            model->fetchMore();
-        DBCombo1->bind(model, 1, 0);
+        if (!m_db)
+            m_db = std::make_unique<db::Database>(state().PutanjaBaze);
+        m_warehouses->setQuery(QStringLiteral("SELECT SIFRA, NAZIV FROM SKLADISTA ORDER BY NAZIV"), m_db->connection());
+        if (m_warehouses->lastError().isValid())
+            throw db::DbError(m_warehouses->lastError().text());
+        DBCombo1->bind(m_warehouses, 1, 0);
     } catch (const Error &error) {
         kit::showError(this, error);
     }

@@ -2,10 +2,16 @@
 
 #include <QDialog>
 
+#include <memory>
+
 class QPushButton;
+class QSqlQueryModel;
 
 namespace velto::kit {
 class BoundCombo;
+}
+namespace velto::db {
+class Database;
 }
 
 namespace velto::app {
@@ -18,6 +24,7 @@ class Form11 : public QDialog
     Q_OBJECT
 public:
     explicit Form11(QWidget *parent = nullptr);
+    ~Form11() override;
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -28,6 +35,9 @@ private:
     void prihvati();
     void noviSkladiste();
 
+    // The list's own connection, held while the dialog is open.
+    std::unique_ptr<db::Database> m_db;
+    QSqlQueryModel *m_warehouses;
     kit::BoundCombo *DBCombo1;
     QPushButton *Command1;
     QPushButton *Command2;

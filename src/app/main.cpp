@@ -1,3 +1,8 @@
+#include "app/companyroad.h"
+#include "app/form98.h"
+#include "app/logo.h"
+#include "app/logoanimation.h"
+#include "app/startup.h"
 #include "app/veltomain.h"
 
 #include <QApplication>
@@ -8,7 +13,12 @@ int main(int argc, char **argv)
     QApplication::setOrganizationName(QStringLiteral("Velto"));
     QApplication::setApplicationName(QStringLiteral("Velto"));
 
+    auto *splash = new velto::app::Form98;
+    splash->prikazi();
+
+    velto::app::setLogoFrameSource(&velto::app::logoFrameImage);
     velto::app::VeltoMain window;
-    window.show();
+    velto::app::CompanyRoad road(window);
+    velto::app::UcitajGlavniProzor(window);
     return QApplication::exec();
 }

@@ -1,25 +1,115 @@
 #pragma once
 
+#include "app/logoanimation.h"
+
 #include <QMainWindow>
 
+#include <functional>
+#include <memory>
+
+class QAction;
+class QComboBox;
 class QLabel;
 class QMdiArea;
+class QMenu;
+class QPushButton;
+class QTimer;
 
 namespace velto::app {
 
+class MainMenus;
+class MainToolbar;
+
 // The main window: the frame inside which every document window, list and
-// report preview opens, with the status strip beneath.
+// report preview opens, with its menu bar, the toolbar strip Panel3d1 above
+// and the status strip Panel3d2 beneath.
+//
+// It has two states, no company open and company open. The openers and the
+// closing of a company switch the company menu and the two company buttons
+// (setCompanyOpen), then the four main menus and the switched buttons
+// (toolbar_promjena), then apply the user's rights. The commands whose work
+// belongs elsewhere are announced by signals.
 class VeltoMain : public QMainWindow
 {
     Q_OBJECT
 public:
     explicit VeltoMain(QWidget *parent = nullptr);
+    ~VeltoMain() override;
 
     QMdiArea *mdiArea() const { return m_mdiArea; }
 
+    // A menu item, or the action of a menu, by name; the items of an
+    // indexed group by index from 1. nullptr when there is none.
+    QAction *menuAction(const QString &name, int index = 1) const;
+    QMenu *menu(const QString &name) const;
+    QPushButton *toolbarButton(const QString &name) const;
+    QComboBox *warehouseCombo() const;
+
+    // Brings the four main menus and the switched buttons into the state of
+    // the program state: shown and enabled while a company is open, hidden
+    // and disabled while none is. Changes nothing when they are in it already,
+    // so the buttons that the user's rights disabled stay disabled.
+    void toolbar_promjena();
+    bool poduzeceOtvoreno() const { return PoduzeceOtvoreno; }
+
+    // The company menu's items, the warehouse combo and the open and close
+    // buttons of a company open, or of none.
+    void setCompanyOpen(bool open);
+
+    // The recent-database items of the company menu show the list.
+    void PrikaziZadnjeBaze();
+
+    // The invoice button's action: a new wholesale invoice.
+    void SSCommand7_Click();
+
+    // Run when the user has agreed to leave and every child window has
+    // closed, before the window closes.
+    void setExitSteps(std::function<void()> steps);
+
+    const LogoAnimation &logoAnimation() const { return m_logoAnimation; }
+
+signals:
+    void openRequested();
+    void newCompanyRequested();
+    void closeRequested();
+    void closeWithBackupRequested();
+    void recentRequested(int n);
+    void warehouseActivated(int index);
+    void maintenanceRequested();
+    void companyDataRequested();
+    void aboutRequested();
+    void administrationRequested();
+    void plannerRequested();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
 private:
+    void connectMenus();
+    void connectToolbar();
+    void showCompanyMenus(bool open);
+    void showStrips(bool shown);
+    void PomocneTrake_Click();
+    void listWindows();
+    void Timer1_Timer();
+    void Picture1_DblClick();
+
     QMdiArea *m_mdiArea;
     QLabel *m_status; // Panel3d2
+    MainToolbar *m_toolbar;
+    std::unique_ptr<MainMenus> m_menus;
+    QTimer *m_timer; // Timer1
+    QList<QAction *> m_windowList;
+    std::function<void()> m_exitSteps;
+    bool PoduzeceOtvoreno = false;
+    LogoAnimation m_logoAnimation;
 };
+
+// The one main window of the program; nullptr before it is made.
+VeltoMain *glavniProzor();
+
+// The main window's caption: the company database, ":", the warehouse,
+// " - Velto", ", UserName: " and the user; "Velto" while no company is open.
+void PostaviNaslovGlavnogProzora();
 
 } // namespace velto::app

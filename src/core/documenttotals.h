@@ -13,7 +13,7 @@ class Database;
 namespace velto::core {
 
 // Purchase and selling value of a receiving note, a stock-taking or a
-// specification (shown in Label8 and Label6).
+// specifikacija (shown in Label8 and Label6).
 struct PurchaseAndSale
 {
     double purchase = 0;

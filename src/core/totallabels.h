@@ -12,7 +12,7 @@ class QLabel;
 // zero amount in Label8 and Label6, silently, and changes nothing else.
 namespace velto::core {
 
-// Receiving note, stock-taking, specification.
+// Receiving note, stock-taking, specifikacija.
 void showTotals(QLabel &label8, QLabel &label6, const std::function<PurchaseAndSale()> &sum);
 
 // The totals of a sales-document window: the three values and their headings.

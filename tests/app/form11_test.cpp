@@ -52,7 +52,9 @@ TEST_F(Form11Test, AcceptingAWarehouseStartsWork)
 {
     app::Form11 dialog;
     dialog.show();
-    test::child<kit::BoundCombo>(&dialog, QStringLiteral("DBCombo1"))->setShownText(QStringLiteral("Trgovina"));
+    auto *combo = test::child<kit::BoundCombo>(&dialog, QStringLiteral("DBCombo1"));
+    combo->setShownText(QStringLiteral("Trgovina"));
+    ASSERT_EQ(combo->boundText(), QStringLiteral("2")) << combo->count();
     QTest::mouseClick(test::child<QPushButton>(&dialog, QStringLiteral("Command1")), Qt::LeftButton);
 
     const ProgramState &s = state();

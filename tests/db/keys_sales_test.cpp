@@ -151,7 +151,7 @@ TEST(KeysSales, OtherDocumentsRefuseTakenNumbersAndRepeatedArticles)
                                          "SIFRA_ARTIKLA, KOLICINA) VALUES (1, 2026, 2, %1, 1)");
     const QString reservedNow = text("INSERT INTO STAVKE_REZERVACIJA_PRIVREMENO (SKLADISTE, GODINA, BROJ_REZERVACIJE, "
                                      "SIFRA_ARTIKLA, KOLICINA, Multiuser_sifra) VALUES (1, 2026, %1, 5, 1, %2)");
-    const QString specification =
+    const QString specifikacija =
         text("INSERT INTO SPECIFIKACIJE (SKLADISTE, GODINA, BROJ_SPECIFIKACIJE) VALUES (1, 2026, 6)");
     const QString specificationLine = text("INSERT INTO STAVKE_SPECIFIKACIJA (SKLADISTE, GODINA, BROJ_SPECIFIKACIJE, "
                                            "SIFRA_ARTIKLA, BROJ_PRIMKE) VALUES (1, 2026, 6, 5, %1)");
@@ -183,10 +183,10 @@ TEST(KeysSales, OtherDocumentsRefuseTakenNumbersAndRepeatedArticles)
          reservedNow.arg(3).arg(40), true},
         {"the same article in another instance's reservation", {reservedNow.arg(2).arg(40)},
          reservedNow.arg(2).arg(41), false},
-        {"second specification under the same number", {specification}, specification, true},
-        {"second line of the same article and lot in a specification", {specification, specificationLine.arg(12)},
+        {"second specifikacija under the same number", {specifikacija}, specifikacija, true},
+        {"second line of the same article and lot in a specifikacija", {specifikacija, specificationLine.arg(12)},
          specificationLine.arg(12), true},
-        {"the same article from another lot in a specification", {specification, specificationLine.arg(12)},
+        {"the same article from another lot in a specifikacija", {specifikacija, specificationLine.arg(12)},
          specificationLine.arg(13), false},
         {"the same article and lot entered twice before posting", {specifiedNow}, specifiedNow, false},
         {"second situation under the same number", {situation.arg(1)}, situation.arg(2), true},
@@ -235,7 +235,7 @@ TEST(KeysSales, LinesGoWithTheirHeader)
          "SELECT COUNT(*) FROM STAVKE_REZERVACIJA WHERE BROJ_REZERVACIJE = 7",
          "SELECT COUNT(*) FROM STAVKE_REZERVACIJA WHERE BROJ_REZERVACIJE = 8",
          "UPDATE REZERVACIJE SET \"BROJ REZERVACIJE\" = 8"},
-        {"specification", "INSERT INTO SPECIFIKACIJE (SKLADISTE, GODINA, BROJ_SPECIFIKACIJE) VALUES (1, 2026, 7)",
+        {"specifikacija", "INSERT INTO SPECIFIKACIJE (SKLADISTE, GODINA, BROJ_SPECIFIKACIJE) VALUES (1, 2026, 7)",
          "INSERT INTO STAVKE_SPECIFIKACIJA (SKLADISTE, GODINA, BROJ_SPECIFIKACIJE, SIFRA_ARTIKLA, BROJ_PRIMKE) "
          "VALUES (1, 2026, 7, 5, 0)",
          "SELECT COUNT(*) FROM STAVKE_SPECIFIKACIJA WHERE BROJ_SPECIFIKACIJE = 7",

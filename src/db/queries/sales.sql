@@ -1,6 +1,6 @@
 -- Stored parameter queries of the sales documents: the line grids of
 -- invoices, till receipts, offers, pro-formas and delivery notes (new and
--- posted), of specifications and reservations, the documents of a
+-- posted), of specifikacije and reservations, the documents of a
 -- situation and the summing of detailed retail receipts.
 --
 -- The line grids of sales documents keep one column layout: the line
@@ -583,7 +583,7 @@ ORDER BY S.RBR_STAVKE;
 
 
 -- query: STAVKE_SPECIFIKACIJE_PRIVREMENO
--- Lines of the specification being entered under a multiuser code, by article and stock lot.
+-- Lines of the specifikacija being entered under a multiuser code, by article and stock lot.
 SELECT A.NAZIV AS artikal,
        A.OPIS AS "Šifra",
        S.BROJ_PRIMKE AS "broj primke",
@@ -606,7 +606,7 @@ WHERE S.Multiuser_sifra = :MULTISIFRA
 ORDER BY A.NAZIV, S.BROJ_PRIMKE;
 
 -- query: STAVKE_SPECIFIKACIJE
--- Lines of one posted specification (warehouse, year, number), by article and stock lot.
+-- Lines of one posted specifikacija (warehouse, year, number), by article and stock lot.
 SELECT A.NAZIV AS artikal,
        A.OPIS AS "Šifra",
        S.BROJ_PRIMKE AS "broj primke",

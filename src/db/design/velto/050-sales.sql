@@ -1,10 +1,10 @@
 -- Sales documents of a company: outgoing invoices and till receipts, offers,
--- pro-forma invoices, delivery notes, reservations, specifications and
+-- pro-forma invoices, delivery notes, reservations, specifikacije and
 -- situations.
 --
 -- Invoices, offers and pro-formas are keyed by warehouse, book of outgoing
 -- invoices (IRA), year and number; delivery notes, reservations,
--- specifications and situations by warehouse, year and number. The headers
+-- specifikacije and situations by warehouse, year and number. The headers
 -- write the number "BROJ RACUNA" with a blank, their lines BROJ_RACUNA with
 -- an underscore. Deleting a posted header takes its lines with it: numbers
 -- are handed out again (highest + 1), so no line may outlive its header.
@@ -75,7 +75,7 @@ CREATE TABLE RACUNI (
     DATUM_STORNA                    TEXT,
     STORNO_RBR_TK                   INTEGER DEFAULT 0,
     -- ordinal of the cancellation, one series with the cancelled
-    -- specifications and price changes of the warehouse and year
+    -- specifikacije and price changes of the warehouse and year
     RBR_STORNO_DOKUMENTA            INTEGER DEFAULT 0,
     -- order numbers in the book of outgoing invoices of the invoice's own
     -- entry and of its cancellation entry
@@ -527,10 +527,10 @@ CREATE UNIQUE INDEX STAVKE_REZERVACIJA_PRIVREMENO_PrimaryKey
     ON STAVKE_REZERVACIJA_PRIVREMENO (Multiuser_sifra, SKLADISTE, GODINA, SIFRA_ARTIKLA);
 
 -------------------------------------------------------------------------------
--- Specifications
+-- Specifikacije
 -------------------------------------------------------------------------------
 
--- A posted specification: articles taken from stock lots against one
+-- A posted specifikacija: articles taken from stock lots against one
 -- outgoing invoice of the same warehouse (IRA, GODINA_RACUNA, BROJ_RACUNA).
 CREATE TABLE SPECIFIKACIJE (
     SKLADISTE               INTEGER NOT NULL,
@@ -550,12 +550,12 @@ CREATE TABLE SPECIFIKACIJE (
     RBR_STORNO_DOKUMENTA    INTEGER DEFAULT 0,
     PRIMARY KEY (SKLADISTE, GODINA, BROJ_SPECIFIKACIJE)
 );
--- The specifications tied to an invoice.
+-- The specifikacije tied to an invoice.
 CREATE INDEX SPECIFIKACIJE_Racun ON SPECIFIKACIJE (SKLADISTE, IRA, GODINA_RACUNA, BROJ_RACUNA);
 CREATE INDEX SPECIFIKACIJE_Storno ON SPECIFIKACIJE (SKLADISTE, GODINA, RBR_STORNO_DOKUMENTA);
 CREATE INDEX SPECIFIKACIJE_Situacija ON SPECIFIKACIJE (SKLADISTE, GODINA, SITUACIJA);
 
--- A line of a posted specification: one article from one stock lot. The
+-- A line of a posted specifikacija: one article from one stock lot. The
 -- tax group and rate stay empty (Null) until the tax fill.
 CREATE TABLE STAVKE_SPECIFIKACIJA (
     SKLADISTE               INTEGER NOT NULL,
@@ -578,7 +578,7 @@ CREATE TABLE STAVKE_SPECIFIKACIJA (
 CREATE INDEX STAVKE_SPECIFIKACIJA_Lot
     ON STAVKE_SPECIFIKACIJA (SKLADISTE, GODINA, BROJ_PRIMKE, SIFRA_ARTIKLA);
 
--- A line of a specification being entered (by hand, or automatically for
+-- A line of a specifikacija being entered (by hand, or automatically for
 -- the services of an invoice), under the writer's code: the first ten
 -- columns of the posted lines. The same article and lot may be entered
 -- twice; the posted key refuses it at posting.

@@ -147,7 +147,7 @@ LEFT JOIN (SELECT SKLADISTE, IRA, GODINA, BROJ_RACUNA,
        ON S.SKLADISTE = O.SKLADISTE AND S.IRA = O.IRA AND S.GODINA = O.GODINA
       AND S.BROJ_RACUNA = O."BROJ RACUNA";
 
--- Recapitulation of posted specifications; the report selects on
+-- Recapitulation of posted specifikacije; the report selects on
 -- SKLADISTE, Godina, BROJ_SPECIFIKACIJE and DATUM.
 CREATE VIEW "Rekapitulacija specifikacija" AS
 SELECT H.SKLADISTE,

@@ -1,0 +1,319 @@
+#include "app/companyroad.h"
+
+#include "admin/form46.h"
+#include "app/autobackup.h"
+#include "app/companydatabase.h"
+#include "app/endprogram.h"
+#include "app/form11.h"
+#include "app/form40.h"
+#include "app/frmlogin.h"
+#include "app/programfolder.h"
+#include "app/recentdatabases.h"
+#include "app/startofwork.h"
+#include "app/state/mainwindowhooks.h"
+#include "app/state/programstate.h"
+#include "app/userrights.h"
+#include "app/veltomain.h"
+#include "core/multiuser.h"
+#include "db/database.h"
+#include "db/detaillinks.h"
+#include "db/error.h"
+#include "kit/busycursor.h"
+#include "kit/messages.h"
+#include "kit/statustext.h"
+#include "pos/messageserver.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QSqlQuery>
+
+namespace velto::app {
+
+namespace {
+
+std::optional<QString> askDatabasePassword()
+{
+    QWidget *parent = glavniProzor();
+    bool ok = false;
+    const QString answer = QInputDialog::getText(parent, QStringLiteral("Velto"),
+                                                 QStringLiteral("Upišite password za izabranu bazu podataka."),
+                                                 QLineEdit::Password, {}, &ok);
+    return ok ? std::optional<QString>(answer) : std::nullopt;
+}
+
+// The file dialog of opening and of a new company: a name that does not
+// exist may be typed, and ".mdb" is added to a name without one.
+QString chooseCompanyFile(QWidget *parent, const QString &title, QFileDialog::AcceptMode mode)
+{
+    QFileDialog dialog(parent, title, programFolder(), QStringLiteral("Velto datoteke (*.mdb)"));
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QStringLiteral("mdb"));
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+}
+
+void copyTemplate(const QString &name, const QString &target)
+{
+    const QString source = QDir(programFolder()).filePath(name);
+    QFile::remove(target);
+    if (!QFile::copy(source, target))
+        throw Error(QStringLiteral("Datoteku %1 nije moguće kopirati u %2.").arg(source, target));
+    QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup);
+}
+
+} // namespace
+
+CompanyRoad::CompanyRoad(VeltoMain &window)
+    : QObject(&window)
+    , m_window(window)
+{
+    connect(&window, &VeltoMain::openRequested, this, &CompanyRoad::Otvori);
+    connect(&window, &VeltoMain::recentRequested, this, &CompanyRoad::otvoriZadnju);
+    connect(&window, &VeltoMain::closeRequested, this, &CompanyRoad::Zatvori);
+    connect(&window, &VeltoMain::closeWithBackupRequested, this, &CompanyRoad::zatvoriSKopijom);
+    connect(&window, &VeltoMain::newCompanyRequested, this, &CompanyRoad::UpisNovog);
+    connect(&window, &VeltoMain::warehouseActivated, this, &CompanyRoad::promjenaSkladista);
+    connect(&window, &VeltoMain::aboutRequested, this, [this] { Form40(&m_window).exec(); });
+    connect(&window, &VeltoMain::companyDataRequested, this, [this] {
+        kit::setStatusText(QStringLiteral(" Podaci o poduzeću"));
+        admin::Form46(&m_window).exec();
+    });
+    window.setExitSteps([this] { izlaz(); });
+    connectHooks();
+}
+
+// What the windows of other areas ask of the main window.
+void CompanyRoad::connectHooks()
+{
+    MainWindowHooks &hooks = mainWindowHooks();
+    hooks.refillWarehouses = [this] {
+        QComboBox *combo = m_window.warehouseCombo();
+        const QSignalBlocker quiet(combo);
+        combo->clear();
+        try {
+            db::Database db(state().PutanjaBaze);
+            QSqlQuery q = db.exec(QStringLiteral("SELECT NAZIV, SIFRA FROM SKLADISTA ORDER BY NAZIV"));
+            while (q.next())
+                combo->addItem(q.value(0).toString(), q.value(1));
+        } catch (const Error &error) {
+            kit::showError(&m_window, error);
+        }
+    };
+    hooks.showWarehouse = [this](const QString &name) {
+        QComboBox *combo = m_window.warehouseCombo();
+        const QSignalBlocker quiet(combo);
+        combo->setCurrentIndex(combo->findText(name));
+    };
+    hooks.setMenuItemVisible = [this](const QString &item, bool visible) {
+        if (QAction *action = m_window.menuAction(item))
+            action->setVisible(visible);
+    };
+    hooks.setCaption = [] { PostaviNaslovGlavnogProzora(); };
+}
+
+void CompanyRoad::Otvori()
+{
+    kit::setStatusText(QStringLiteral(" Otvaranje poduzeća"));
+    state().Korisnik.clear();
+    state().PutanjaBaze = chooseCompanyFile(&m_window, QStringLiteral("Otvaranje baze podataka"),
+                                            QFileDialog::AcceptOpen);
+    companyRoad();
+}
+
+void CompanyRoad::otvoriZadnju(int n)
+{
+    state().Korisnik.clear();
+    const QString path = zadnjeBaze().value(n - 1);
+    if (n == 1 && path.isEmpty())
+        return;
+    if (!QFileInfo::exists(path)) {
+        kit::inform(&m_window, QStringLiteral("Ove datoteke nema."));
+        UkloniZadnjuBazu(n);
+        m_window.PrikaziZadnjeBaze();
+        return;
+    }
+    if (!state().PutanjaBaze.isEmpty())
+        Zatvori();
+    kit::setStatusText(QStringLiteral(" Otvaranje poduzeća"));
+    state().PutanjaBaze = path;
+    companyRoad();
+}
+
+void CompanyRoad::companyRoad()
+{
+    ProgramState &s = state();
+    switch (ProvjeriBazu(s.PutanjaBaze, askDatabasePassword)) {
+    case OpenCheck::Ok:
+        PostaviNaslovGlavnogProzora();
+        break;
+    case OpenCheck::WrongPassword:
+        kit::inform(&m_window, QStringLiteral("Nije upisan točan password."));
+        dropCompany();
+        return;
+    case OpenCheck::Failed:
+        if (!repair())
+            return;
+        break;
+    }
+
+    frmLogin login(&m_window);
+    login.exec();
+    if (s.Korisnik.isEmpty()) {
+        dropCompany();
+        return;
+    }
+    Form11(&m_window).exec();
+    openCompanyState();
+}
+
+// The repair of a file that did not pass the open check; true when the
+// repaired file passes it.
+bool CompanyRoad::repair()
+{
+    kit::inform(&m_window, QStringLiteral("Nije izabrana Velto datoteka ili je datoteka oštećena. Bit će napravljen "
+                                          "popravak datoteke."));
+    try {
+        PopraviBazu(state().PutanjaBaze);
+    } catch (const Error &error) {
+        kit::showError(&m_window, error);
+        dropCompany();
+        return false;
+    }
+    kit::inform(&m_window, QStringLiteral("Popravak datoteke napravljen uspješno. Možete nastaviti sa radom."));
+    if (ProvjeriBazu(state().PutanjaBaze, askDatabasePassword) != OpenCheck::Ok) {
+        dropCompany();
+        return false;
+    }
+    return true;
+}
+
+void CompanyRoad::dropCompany()
+{
+    ProgramState &s = state();
+    s.PutanjaBaze.clear();
+    s.ConnectBaze.clear();
+    s.PasswordBaze.clear();
+    m_window.setWindowTitle(QStringLiteral("Velto"));
+}
+
+void CompanyRoad::openCompanyState()
+{
+    m_window.setCompanyOpen(true);
+    m_window.toolbar_promjena();
+    PrimijeniPravaKorisnika();
+}
+
+void CompanyRoad::closeOtherWindows()
+{
+    m_window.mdiArea()->closeAllSubWindows();
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w != &m_window && w->isVisible())
+            w->close();
+    }
+}
+
+void CompanyRoad::Zatvori()
+{
+    kit::setStatusText(QStringLiteral(" Zatvaranje poduzeća"));
+    closeOtherWindows();
+    ZapamtiZadnjuBazu(state().PutanjaBaze);
+    dropCompany();
+    m_window.setCompanyOpen(false);
+    m_window.toolbar_promjena();
+    m_window.PrikaziZadnjeBaze();
+}
+
+void CompanyRoad::zatvoriSKopijom()
+{
+    if (ProvjeriBazu(state().PutanjaBaze, askDatabasePassword) == OpenCheck::Ok)
+        AutomatskaKopijaBaze(state().PutanjaBaze);
+    Zatvori();
+}
+
+void CompanyRoad::UpisNovog()
+{
+    ProgramState &s = state();
+    kit::setStatusText(QStringLiteral(" Upis novog poduzeća"));
+    s.PutanjaBaze = chooseCompanyFile(&m_window, QStringLiteral("Novo poduzeće"), QFileDialog::AcceptSave);
+    if (s.PutanjaBaze.isEmpty())
+        return;
+    if (QFileInfo::exists(s.PutanjaBaze)) {
+        kit::inform(&m_window, QStringLiteral("Za novu datoteku morate izabrati novo ime !"));
+        dropCompany();
+        return;
+    }
+    try {
+        copyTemplate(QStringLiteral("velto.emp"), s.PutanjaBaze);
+        const QString detail = db::detailPathFor(s.PutanjaBaze);
+        copyTemplate(QStringLiteral("det.emp"), detail);
+        db::Database db(s.PutanjaBaze);
+        db.exec(QStringLiteral("UPDATE Konfiguracija SET Vrijednost = ? WHERE Naziv = ?"),
+                {QString::number(QDate::currentDate().year()), QStringLiteral("Godina koja se knjiži")});
+        db::linkDetailDatabase(db, detail);
+    } catch (const Error &error) {
+        kit::showError(&m_window, error);
+        dropCompany();
+        return;
+    }
+    admin::Form46(&m_window).exec();
+    frmLogin login(&m_window);
+    login.txtUserName->setText(QStringLiteral("admin"));
+    login.exec();
+    if (s.Korisnik.isEmpty())
+        ZavrsiProgramOdmah();
+    Form11(&m_window).exec();
+    openCompanyState();
+}
+
+void CompanyRoad::promjenaSkladista(int index)
+{
+    ProgramState &s = state();
+    QComboBox *combo = m_window.warehouseCombo();
+    if (index < 0 || combo->itemText(index) == s.NazivSkladista)
+        return;
+    closeOtherWindows();
+    s.SifraSkladista = combo->itemData(index).toInt();
+    s.NazivSkladista = combo->itemText(index);
+    PostaviNaslovGlavnogProzora();
+    try {
+        db::Database db(s.PutanjaBaze);
+        const std::optional<bool> consignment = UcitajSkladiste(db, s.SifraSkladista, s);
+        if (!consignment) {
+            kit::inform(&m_window, QStringLiteral("Nije izabrano skladište !"));
+            return;
+        }
+        setMenuItemsVisible(consignmentItems(), *consignment);
+    } catch (const Error &error) {
+        kit::showError(&m_window, error);
+    }
+}
+
+void CompanyRoad::izlaz()
+{
+    pos::ZaustaviPrijemPoruka();
+    ProgramState &s = state();
+    try {
+        if (!s.PutanjaBaze.isEmpty()) {
+            db::Database db(s.PutanjaBaze);
+            core::VratiMultiuserSifru(db, s.MultiuserSifra);
+        }
+        if (ProvjeriBazu(s.PutanjaBaze, askDatabasePassword) == OpenCheck::Ok)
+            AutomatskaKopijaBaze(s.PutanjaBaze);
+        if (!s.PutanjaBaze.isEmpty())
+            ZapamtiZadnjuBazu(s.PutanjaBaze);
+    } catch (const Error &error) {
+        kit::showError(&m_window, error);
+    }
+}
+
+} // namespace velto::app

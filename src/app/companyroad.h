@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QObject>
+
+namespace velto::app {
+
+class VeltoMain;
+
+// Opening, creating and closing a company database, the warehouse switch
+// and the exit steps: the commands of the main window that change which
+// company is open.
+class CompanyRoad : public QObject
+{
+    Q_OBJECT
+public:
+    explicit CompanyRoad(VeltoMain &window);
+
+    // The company menu's commands.
+    void Otvori();
+    void otvoriZadnju(int n);
+    void Zatvori();
+    void zatvoriSKopijom();
+    void UpisNovog();
+    void promjenaSkladista(int index);
+
+    // What the program does when the user has agreed to leave.
+    void izlaz();
+
+private:
+    void connectHooks();
+    void companyRoad();
+    void dropCompany();
+    void openCompanyState();
+    bool repair();
+    void closeOtherWindows();
+
+    VeltoMain &m_window;
+};
+
+} // namespace velto::app

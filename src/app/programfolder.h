@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+namespace velto::app {
+
+// The program folder: where the program's own files (templates, fonts,
+// the optional logo.bmp and kontakt.txt) lie beside the executable.
+QString programFolder();
+
+// Points the program folder elsewhere: tests run from their own folder and
+// use the program folder of the build.
+void setProgramFolder(const QString &folder);
+
+} // namespace velto::app

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QList>
+
+class QWidget;
+
+// Placing of the splash and the about window, which the program lays out
+// in shares of the screen and of their own inner area.
+namespace velto::app {
+
+// Puts the window at these shares of the primary screen: its left and top
+// edges, its width and its height.
+void placeOnScreen(QWidget *window, double left, double top, double width, double height);
+
+// One widget of a centred stack; width 0 keeps the widget's own width.
+struct StackedWidget
+{
+    QWidget *widget;
+    int width = 0;
+};
+
+// Lays the widgets one below another, each centred across its parent's
+// inner width: the first with its top at top, each next gap below the
+// bottom of the one before.
+void stackCentred(const QList<StackedWidget> &widgets, int top, int gap);
+
+} // namespace velto::app

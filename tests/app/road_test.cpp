@@ -1,0 +1,208 @@
+// The whole road of a working day: the program starts, a new company is
+// made from the template, closed, opened again from the recent list, a
+// password-protected company asks its password, and leaving gives back the
+// multiuser code and leaves the weekday backup beside the database.
+#include "app/autobackup.h"
+#include "app/companydatabase.h"
+#include "app/companyroad.h"
+#include "app/endprogram.h"
+#include "app/installation.h"
+#include "app/programfolder.h"
+#include "app/recentdatabases.h"
+#include "app/startup.h"
+#include "app/state/mainwindowhooks.h"
+#include "app/state/programstate.h"
+#include "app/veltomain.h"
+#include "db/database.h"
+#include "kit/boundcombo.h"
+#include "pos/messageserver.h"
+#include "support/gui.h"
+#include "support/tempcompany.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSettings>
+#include <QTest>
+#include <QTimer>
+
+using namespace velto;
+
+namespace {
+
+struct EndedAtOnce
+{
+};
+
+void click(QWidget *dialog, const char *button)
+{
+    QTest::mouseClick(test::child<QPushButton>(dialog, QLatin1String(button)), Qt::LeftButton);
+}
+
+void type(QWidget *dialog, const char *field, const QString &text)
+{
+    test::child<QLineEdit>(dialog, QLatin1String(field))->setText(text);
+}
+
+// The log-on as "admin" with the template's empty password, then the
+// choice of the named warehouse.
+void logOnAndChoose(const QString &warehouse)
+{
+    test::whenModalShown([warehouse](QWidget *login) {
+        test::whenModalShown([warehouse](QWidget *form11) {
+            test::child<kit::BoundCombo>(form11, QStringLiteral("DBCombo1"))->setShownText(warehouse);
+            click(form11, "Command1");
+        });
+        type(login, "txtUserName", QStringLiteral("admin"));
+        click(login, "cmdOK");
+    });
+}
+
+class Road : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        app::setProgramFolder(test::programDir());
+        state() = ProgramState();
+        mainWindowHooks() = MainWindowHooks();
+        QSettings().remove(QStringLiteral("ZadnjeBaze"));
+        app::postaviLozinkuPrograma(QString());
+        app::setEndProgramHook([] { throw EndedAtOnce(); });
+        window = std::make_unique<app::VeltoMain>();
+        road = new app::CompanyRoad(*window);
+        app::UcitajGlavniProzor(*window);
+    }
+    void TearDown() override
+    {
+        pos::ZaustaviPrijemPoruka();
+        window.reset();
+        mainWindowHooks() = MainWindowHooks();
+        app::setEndProgramHook({});
+        app::setProgramFolder(QString());
+    }
+
+    bool companyMenusShown() const { return window->menuAction(QStringLiteral("Knjizenje"))->isVisible(); }
+
+    QTemporaryDir dir;
+    std::unique_ptr<app::VeltoMain> window;
+    app::CompanyRoad *road = nullptr;
+};
+
+TEST_F(Road, NewCompanyCloseReopenAndLeave)
+{
+    EXPECT_FALSE(companyMenusShown());
+    const QString path = dir.filePath(QStringLiteral("Trgovina.mdb"));
+
+    // A new company: its file, its data, the administrator, a first warehouse.
+    test::whenModalShown([path](QWidget *dialog) {
+        test::whenModalShown([](QWidget *form46) {
+            test::whenModalShown([](QWidget *login) {
+                test::whenModalShown([](QWidget *form11) {
+                    test::whenModalShown([form11](QWidget *form51) {
+                        type(form51, "Text2", QStringLiteral("Glavno skladište"));
+                        type(form51, "Text3", QStringLiteral("Ilica 1"));
+                        type(form51, "Text4", QStringLiteral("01 555 0101"));
+                        click(form51, "Command1");
+                        QTimer::singleShot(0, form11, [form11] {
+                            test::child<kit::BoundCombo>(form11, QStringLiteral("DBCombo1"))
+                                ->setShownText(QStringLiteral("Glavno skladište"));
+                            click(form11, "Command1");
+                        });
+                    });
+                    click(form11, "Command2");
+                });
+                EXPECT_EQ(test::child<QLineEdit>(login, QStringLiteral("txtUserName"))->text(), QStringLiteral("admin"));
+                click(login, "cmdOK");
+            });
+            type(form46, "Text1", QStringLiteral("Trgovina d.o.o."));
+            type(form46, "Text8", QStringLiteral("HR1210010051863000160"));
+            click(form46, "Command1");
+        });
+        auto *files = static_cast<QFileDialog *>(dialog);
+        files->selectFile(path);
+        QMetaObject::invokeMethod(files, "accept");
+    });
+    window->menuAction(QStringLiteral("Upis_novog"))->trigger();
+
+    ProgramState &s = state();
+    ASSERT_EQ(s.PutanjaBaze, path);
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("Trgovina.det"))));
+    EXPECT_EQ(s.Korisnik, QStringLiteral("admin"));
+    EXPECT_EQ(s.NazivSkladista, QStringLiteral("Glavno skladište"));
+    EXPECT_GT(s.SifraSkladista, 0);
+    EXPECT_GT(s.MultiuserSifra, 0);
+    EXPECT_NE(s.MultiuserSifraProizvodnje, s.MultiuserSifra);
+    EXPECT_EQ(s.GodinaKnjizenja, QDate::currentDate().year());
+    EXPECT_TRUE(companyMenusShown());
+    EXPECT_TRUE(window->toolbarButton(QStringLiteral("SSCommand6"))->isEnabled());
+    EXPECT_EQ(window->warehouseCombo()->currentText(), QStringLiteral("Glavno skladište"));
+    EXPECT_TRUE(window->windowTitle().contains(QStringLiteral(":Glavno skladište - Velto, UserName: admin")));
+
+    // Closing puts it at the head of the recent list.
+    window->menuAction(QStringLiteral("Zatvori"))->trigger();
+    EXPECT_TRUE(s.PutanjaBaze.isEmpty());
+    EXPECT_FALSE(companyMenusShown());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Velto"));
+    EXPECT_EQ(app::zadnjeBaze().first(), path);
+    EXPECT_TRUE(window->menuAction(QStringLiteral("Baza1"))->isVisible());
+
+    // Opened again from the recent list.
+    logOnAndChoose(QStringLiteral("Glavno skladište"));
+    window->menuAction(QStringLiteral("Baza1"))->trigger();
+    ASSERT_EQ(s.PutanjaBaze, path);
+    EXPECT_TRUE(companyMenusShown());
+
+    // Leaving: the instance's first code goes back, the weekday copy is made.
+    db::Database(path).exec(QStringLiteral("UPDATE PODACI_FIRME SET AutoBackup = -1"));
+    const int code = s.MultiuserSifra;
+    road->izlaz();
+    db::Database after(path);
+    EXPECT_EQ(after.scalar(QStringLiteral("SELECT COUNT(*) FROM Multiuser WHERE SIFRA = ?"), {code}).toInt(), 0);
+    EXPECT_EQ(after.scalar(QStringLiteral("SELECT COUNT(*) FROM Multiuser WHERE SIFRA = ?"), {code + 1}).toInt(), 1);
+    EXPECT_TRUE(QFile::exists(app::weekdayBackupPath(path, QDate::currentDate())));
+}
+
+TEST_F(Road, PasswordProtectedCompanyAsksAndRefusesAWrongPassword)
+{
+    test::TempCompany company;
+    company.db().exec(QStringLiteral("INSERT INTO SKLADISTA (NAZIV) VALUES ('Prodavaonica')"));
+    app::postaviPasswordBaze(company.path(), QStringLiteral("Tajna"));
+    app::ZapamtiZadnjuBazu(company.path());
+    window->PrikaziZadnjeBaze();
+
+    // Wrong, then given up: no company is opened.
+    test::whenModalShown([](QWidget *prompt) {
+        test::whenModalShown([](QWidget *again) {
+            test::whenModalShown([](QWidget *told) { QTest::keyClick(told, Qt::Key_Return); });
+            static_cast<QInputDialog *>(again)->setTextValue(QString());
+            static_cast<QInputDialog *>(again)->accept();
+        });
+        static_cast<QInputDialog *>(prompt)->setTextValue(QStringLiteral("krivo"));
+        static_cast<QInputDialog *>(prompt)->accept();
+    });
+    window->menuAction(QStringLiteral("Baza1"))->trigger();
+    EXPECT_TRUE(state().PutanjaBaze.isEmpty());
+    EXPECT_TRUE(state().ConnectBaze.isEmpty());
+    EXPECT_FALSE(companyMenusShown());
+
+    // The right password opens it.
+    test::whenModalShown([](QWidget *prompt) {
+        logOnAndChoose(QStringLiteral("Prodavaonica"));
+        static_cast<QInputDialog *>(prompt)->setTextValue(QStringLiteral("Tajna"));
+        static_cast<QInputDialog *>(prompt)->accept();
+    });
+    window->menuAction(QStringLiteral("Baza1"))->trigger();
+    EXPECT_EQ(state().PutanjaBaze, company.path());
+    EXPECT_EQ(state().PasswordBaze, QStringLiteral("Tajna"));
+    EXPECT_TRUE(companyMenusShown());
+}
+
+} // namespace
