@@ -3,7 +3,7 @@
 #include "app/programfolder.h"
 
 #include "app/state/programstate.h"
-#include "core/numberformat.h"
+#include "app/konfiguracija.h"
 #include "db/database.h"
 #include "db/error.h"
 
@@ -11,7 +11,6 @@
 #include <QFile>
 #include <QStandardPaths>
 
-#include <cmath>
 #include <functional>
 #include <optional>
 
@@ -20,68 +19,6 @@ namespace velto::app {
 namespace {
 
 const QString fileName = QStringLiteral("VeltoConfig.cfg");
-
-class SettingsReader
-{
-public:
-    explicit SettingsReader(db::Database &db)
-        : m_db(db)
-    {
-    }
-
-    // The stored value; nullopt when the key has no row.
-    std::optional<QVariant> value(const QString &key)
-    {
-        QSqlQuery q = m_db.exec(QStringLiteral("SELECT Vrijednost FROM Konfiguracija WHERE Naziv = ?"), {key});
-        if (!q.next())
-            return std::nullopt;
-        return q.value(0);
-    }
-
-    // A flag is on only for the exact text "True".
-    void flag(const QString &key, bool &target)
-    {
-        if (const auto v = value(key))
-            target = v->toString() == u"True";
-    }
-
-    void number(const QString &key, int &target, std::optional<int> absent = std::nullopt)
-    {
-        const auto v = value(key);
-        if (!v) {
-            if (absent)
-                target = *absent;
-            return;
-        }
-        bool ok = false;
-        const double parsed = core::parseNumber(v->toString(), &ok);
-        if (!ok || v->isNull() || std::abs(parsed) > 2147483647.0)
-            throw Error(QStringLiteral("Neispravna vrijednost postavke \"%1\": %2").arg(key, v->toString()));
-        target = int(std::lround(parsed));
-    }
-
-    // Text: a missing value (as opposed to an empty text) is an error.
-    std::optional<QString> text(const QString &key)
-    {
-        const auto v = value(key);
-        if (!v)
-            return std::nullopt;
-        if (v->isNull())
-            throw Error(QStringLiteral("Postavka \"%1\" nema vrijednosti.").arg(key));
-        return v->toString();
-    }
-
-    void text(const QString &key, QString &target, std::optional<QString> absent = std::nullopt)
-    {
-        if (const auto t = text(key))
-            target = *t;
-        else if (absent)
-            target = *absent;
-    }
-
-private:
-    db::Database &m_db;
-};
 
 // "COMn..." sets up the port with the single digit n and checks it opens.
 void setUpPort(const QString &value, SerialPortControl &port)
@@ -127,37 +64,42 @@ QString settingsDatabasePath()
 void UcitajPostavkeUredaja(const QString &path, ProgramState &s, SerialPorts &ports)
 {
     db::Database db(path, db::Database::Kind::Standalone);
-    SettingsReader r(db);
-    r.flag(QStringLiteral("POS Printer"), s.PosPrinter);
+    const Konfiguracija r(db, QStringLiteral("True"));
+    // Each key keeps the state's value when it has no row, unless a
+    // default is given here.
+    auto flag = [&r](const char *key, bool &target) { target = r.flag(QString::fromUtf8(key)).value_or(target); };
+    auto number = [&r](const char *key, int &target, int absent) {
+        target = r.number(QString::fromUtf8(key)).value_or(absent);
+    };
+    auto text = [&r](const char *key, QString &target, const QString &absent) {
+        target = r.text(QString::fromUtf8(key)).value_or(absent);
+    };
+    flag("POS Printer", s.PosPrinter);
     if (const auto port = r.text(QStringLiteral("POS Printer Port"))) {
         s.PosPrinterPort = *port;
         setUpPort(*port, ports.MSComm1);
     }
     setUpSettings(r.text(QStringLiteral("POS Printer Settings")), ports.MSComm1);
-    r.text(QStringLiteral("POS Printer Initialization Hex Code"), s.PosPrinterInitHexCode, QString());
-    r.number(QStringLiteral("POS Printer Line Pause"), s.PosPrinterLinePause, 0);
-    r.number(QStringLiteral("POS Printer Line Feed Number"), s.PosPrinterLineFeedNumber, 5);
-    r.flag(QStringLiteral("POS Printer Paper Cut"), s.PosPrinterPaperCut);
-    r.flag(QStringLiteral("POS Printer Cash Drawer"), s.PosPrinterCashDrawer);
-    r.flag(QStringLiteral("POS Multi Window"), s.PosMultiWindow);
-    r.flag(QStringLiteral("Customer Display"), s.CustomerDisplay);
+    text("POS Printer Initialization Hex Code", s.PosPrinterInitHexCode, QString());
+    number("POS Printer Line Pause", s.PosPrinterLinePause, 0);
+    number("POS Printer Line Feed Number", s.PosPrinterLineFeedNumber, 5);
+    flag("POS Printer Paper Cut", s.PosPrinterPaperCut);
+    flag("POS Printer Cash Drawer", s.PosPrinterCashDrawer);
+    flag("POS Multi Window", s.PosMultiWindow);
+    flag("Customer Display", s.CustomerDisplay);
     if (const auto port = r.text(QStringLiteral("Customer Display Port")))
         setUpPort(*port, ports.MSComm2);
     setUpSettings(r.text(QStringLiteral("Customer Display Settings")), ports.MSComm2);
-    r.flag(QStringLiteral("Debug Mode"), s.DebugMode);
-    r.number(QStringLiteral("Report Zoom"), s.ReportZoom, 100);
-    r.flag(QStringLiteral("Otvaranje zadnje baze podataka"), s.OtvaranjeZadnjeBaze);
-    r.text(QStringLiteral("POS Printer Paper Cut Hex Code"), s.PosPrinterPaperCutHexCode, QStringLiteral("5"));
-    r.text(QStringLiteral("POS Printer Cash Drawer Hex Code"), s.PosPrinterCashDrawerHexCode, QStringLiteral("5"));
-    r.number(QStringLiteral("POS Code Page"), s.PosCodePage, 437);
+    flag("Debug Mode", s.DebugMode);
+    number("Report Zoom", s.ReportZoom, 100);
+    flag("Otvaranje zadnje baze podataka", s.OtvaranjeZadnjeBaze);
+    text("POS Printer Paper Cut Hex Code", s.PosPrinterPaperCutHexCode, QStringLiteral("5"));
+    text("POS Printer Cash Drawer Hex Code", s.PosPrinterCashDrawerHexCode, QStringLiteral("5"));
+    number("POS Code Page", s.PosCodePage, 437);
     // The print choices default to on, off, off when their row is missing.
-    bool racun = true, racunOtpremnica = false, otpremnica = false;
-    r.flag(QStringLiteral("Ispis računa"), racun);
-    s.PostavkaIspisRacuna = racun;
-    r.flag(QStringLiteral("Ispis računa-otpremnice"), racunOtpremnica);
-    s.PostavkaIspisRacunaOtpremnice = racunOtpremnica;
-    r.flag(QStringLiteral("Ispis otpremnice"), otpremnica);
-    s.PostavkaIspisOtpremnice = otpremnica;
+    s.PostavkaIspisRacuna = r.flag(QStringLiteral("Ispis računa")).value_or(true);
+    s.PostavkaIspisRacunaOtpremnice = r.flag(QStringLiteral("Ispis računa-otpremnice")).value_or(false);
+    s.PostavkaIspisOtpremnice = r.flag(QStringLiteral("Ispis otpremnice")).value_or(false);
 }
 
 } // namespace velto::app
