@@ -4,13 +4,12 @@
 #include "core/passwordhash.h"
 #include "db/database.h"
 #include "db/error.h"
+#include "db/rewrite.h"
 #include "db/transaction.h"
 #include "kit/busycursor.h"
 
-#include <QFile>
 #include <QFileInfo>
 
-#include <filesystem>
 
 namespace velto::app {
 
@@ -74,37 +73,11 @@ void postaviPasswordBaze(const QString &path, const QString &password)
 
 void PopraviBazu(const QString &path)
 {
-    const QString repaired = path + QStringLiteral(".popravak");
-    QFile::remove(repaired);
-    auto fail = [&](const QString &reason) {
-        QFile::remove(repaired);
-        throw Error(QStringLiteral("Popravak datoteke nije uspio: %1").arg(reason));
-    };
     try {
-        db::Database damaged(path, db::Database::Kind::Standalone);
-        // Empties the journal into the file, so that no stale journal is
-        // left to spoil the repaired file; busy while others have it open.
-        const bool busy = damaged.scalar(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")).toInt() != 0;
-        if (busy)
-            fail(QStringLiteral("baza je u upotrebi."));
-        damaged.exec(QStringLiteral("VACUUM INTO ?"), {repaired});
-    } catch (const db::DbError &error) {
-        fail(error.message());
+        db::rewriteDatabaseFile(path, path + QStringLiteral(".popravak"), QStringLiteral("baza je u upotrebi."));
+    } catch (const Error &error) {
+        throw Error(QStringLiteral("Popravak datoteke nije uspio: %1").arg(error.message()), error.detail());
     }
-    try {
-        db::Database copy(repaired, db::Database::Kind::Standalone);
-        const QString verdict = copy.scalar(QStringLiteral("PRAGMA integrity_check")).toString();
-        if (verdict != u"ok")
-            fail(verdict);
-    } catch (const db::DbError &error) {
-        fail(error.message());
-    }
-    std::error_code ec;
-    for (const char *suffix : {"-wal", "-shm"})
-        std::filesystem::remove((path + QLatin1String(suffix)).toStdString(), ec);
-    std::filesystem::rename(repaired.toStdString(), path.toStdString(), ec);
-    if (ec)
-        fail(QString::fromStdString(ec.message()));
 }
 
 } // namespace velto::app

@@ -1,12 +1,16 @@
 #include "app/companyroad.h"
 
+#include "admin/form196.h"
 #include "admin/form46.h"
+#include "admin/planer.h"
 #include "app/autobackup.h"
 #include "app/companydatabase.h"
 #include "app/endprogram.h"
 #include "app/form11.h"
+#include "app/form137.h"
 #include "app/form40.h"
 #include "app/frmlogin.h"
+#include "app/installation.h"
 #include "app/programfolder.h"
 #include "app/recentdatabases.h"
 #include "app/startofwork.h"
@@ -84,6 +88,14 @@ CompanyRoad::CompanyRoad(VeltoMain &window)
     connect(&window, &VeltoMain::newCompanyRequested, this, &CompanyRoad::UpisNovog);
     connect(&window, &VeltoMain::warehouseActivated, this, &CompanyRoad::promjenaSkladista);
     connect(&window, &VeltoMain::aboutRequested, this, [this] { Form40(&m_window).exec(); });
+    connect(&window, &VeltoMain::maintenanceRequested, this, [this] {
+        admin::Form196({&imaLozinkuPrograma, &provjeriLozinkuPrograma, &postaviLozinkuPrograma}, &postaviPasswordBaze,
+                       &m_window)
+            .exec();
+    });
+    connect(window.menuAction(QStringLiteral("Sifarnici_Korisnici")), &QAction::triggered, this,
+            [this] { Form137::Sifarnici_Korisnici_Click(&m_window); });
+    connect(&window, &VeltoMain::plannerRequested, this, [this] { admin::OtvoriPlaner(m_window.mdiArea()); });
     connect(&window, &VeltoMain::companyDataRequested, this, [this] {
         kit::setStatusText(QStringLiteral(" Podaci o poduzeću"));
         admin::Form46(&m_window).exec();
@@ -172,8 +184,7 @@ void CompanyRoad::companyRoad()
         dropCompany();
         return;
     }
-    Form11(&m_window).exec();
-    openCompanyState();
+    startWork();
 }
 
 // The repair of a file that did not pass the open check; true when the
@@ -204,6 +215,14 @@ void CompanyRoad::dropCompany()
     s.ConnectBaze.clear();
     s.PasswordBaze.clear();
     m_window.setWindowTitle(QStringLiteral("Velto"));
+}
+
+// The warehouse choice, the company-open state and today's planner.
+void CompanyRoad::startWork()
+{
+    Form11(&m_window).exec();
+    openCompanyState();
+    admin::PrikaziDanasnjiPlaner(m_window.mdiArea());
 }
 
 void CompanyRoad::openCompanyState()
@@ -271,8 +290,7 @@ void CompanyRoad::UpisNovog()
     login.exec();
     if (s.Korisnik.isEmpty())
         ZavrsiProgramOdmah();
-    Form11(&m_window).exec();
-    openCompanyState();
+    startWork();
 }
 
 void CompanyRoad::promjenaSkladista(int index)

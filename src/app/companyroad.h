@@ -30,6 +30,7 @@ private:
     void connectHooks();
     void companyRoad();
     void dropCompany();
+    void startWork();
     void openCompanyState();
     bool repair();
     void closeOtherWindows();

@@ -80,8 +80,77 @@ bool BoundGrid::deleteSelectedRows()
     return true;
 }
 
+void BoundGrid::setAddingRows(bool on)
+{
+    m_addingRows = on;
+}
+
+bool BoundGrid::addRow()
+{
+    if (!model())
+        return false;
+    const int row = model()->rowCount();
+    if (!model()->insertRow(row))
+        return false;
+    int column = 0;
+    while (column < model()->columnCount() && isColumnHidden(column))
+        ++column;
+    const QModelIndex first = model()->index(row, column);
+    setCurrentIndex(first);
+    edit(first);
+    return true;
+}
+
+bool BoundGrid::writeChanges(QWidget *editor)
+{
+    auto *table = qobject_cast<QSqlTableModel *>(model());
+    if (!table || table->editStrategy() == QSqlTableModel::OnManualSubmit || !table->isDirty())
+        return true;
+    if (table->submitAll())
+        return true;
+    const QString reason = table->lastError().databaseText();
+    // The editor goes before the rows it may stand on are taken back.
+    if (editor)
+        QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+    table->revertAll();
+    showError(this, Error(reason));
+    return false;
+}
+
+void BoundGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    // A cancelled edit only drops what it began (a new row too).
+    if (hint == QAbstractItemDelegate::RevertModelCache) {
+        QTableView::closeEditor(editor, hint);
+        return;
+    }
+    // Writing reloads the rows; the cursor stays where it was.
+    const QModelIndex current = currentIndex();
+    const int row = current.row();
+    const int column = current.column();
+    if (!writeChanges(editor))
+        return;
+    if (model() && !currentIndex().isValid() && row >= 0 && row < model()->rowCount())
+        setCurrentIndex(model()->index(row, column));
+    QTableView::closeEditor(editor, hint);
+}
+
+bool BoundGrid::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
+{
+    const bool handled = QTableView::edit(index, trigger, event);
+    // A click or key on a check box changes its cell without an editor;
+    // the edit a move of the cursor starts writes nothing.
+    if (event && state() != EditingState)
+        writeChanges();
+    return handled;
+}
+
 void BoundGrid::keyPressEvent(QKeyEvent *event)
 {
+    if (event->key() == Qt::Key_Insert && m_addingRows) {
+        addRow();
+        return;
+    }
     if (event->key() == Qt::Key_Delete && !m_deleteQuestion.isEmpty()) {
         deleteSelectedRows();
         return;

@@ -11,7 +11,10 @@ namespace velto::kit {
 // A grid over a query or table model, as the document windows and code
 // lists use it: columns shown or hidden and sized by index, a signal for a
 // click on a column header, and deletion of the selected rows with the
-// Delete key after a question that can cancel it.
+// Delete key after a question that can cancel it. Over a table model that
+// writes as it goes (any strategy but manual submit), an edit reaches the
+// table as soon as its cell is left; a change the database refuses is
+// shown with the database's own message and undone.
 class BoundGrid : public QTableView
 {
     Q_OBJECT
@@ -34,14 +37,28 @@ public:
     // or the check cancelled, or the model refused.
     bool deleteSelectedRows();
 
+    // Adding is off until switched on; then the Insert key does what
+    // addRow does: an empty row at the end, its first shown cell in edit.
+    void setAddingRows(bool on);
+    bool addRow();
+
+    using QTableView::edit;
+
 Q_SIGNALS:
     void headerClicked(int column);
     void rowsDeleted();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
+    bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
 
 private:
+    // Writes what the table model holds unwritten; false when refused, the
+    // open editor then closed without moving on.
+    bool writeChanges(QWidget *editor = nullptr);
+
+    bool m_addingRows = false;
     QString m_deleteQuestion;
     std::function<bool(const QList<int> &)> m_beforeDelete;
 };

@@ -81,11 +81,32 @@ TEST_F(OpenCheckTest, NoPathNoFileOrNoCompanyFails)
 
 TEST_F(OpenCheckTest, RepairKeepsTheDataAndReplacesTheFile)
 {
-    company.db().exec(QStringLiteral("INSERT INTO SKLADISTA (NAZIV) VALUES (?)"), {QStringLiteral("Glavno")});
+    {
+        db::Database db(company.path());
+        db.exec(QStringLiteral("INSERT INTO SKLADISTA (NAZIV) VALUES (?)"), {QStringLiteral("Glavno")});
+    }
     app::PopraviBazu(company.path());
     EXPECT_FALSE(QFile::exists(company.path() + QStringLiteral(".popravak")));
     db::Database repaired(company.path());
     EXPECT_EQ(repaired.scalar(QStringLiteral("SELECT NAZIV FROM SKLADISTA")).toString(), QStringLiteral("Glavno"));
+}
+
+TEST_F(OpenCheckTest, RepairIsRefusedWhileAnotherInstanceHoldsTheFile)
+{
+    company.db(); // another instance's connection
+    QFile before(company.path());
+    ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+    const QByteArray original = before.readAll();
+    before.close();
+    try {
+        app::PopraviBazu(company.path());
+        FAIL() << "the repair must not replace a file in use";
+    } catch (const Error &error) {
+        EXPECT_TRUE(error.message().contains(QStringLiteral("u upotrebi")));
+    }
+    QFile after(company.path());
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), original);
 }
 
 TEST_F(OpenCheckTest, FailedRepairLeavesTheOriginalAlone)

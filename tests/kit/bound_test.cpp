@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QSqlQueryModel>
 #include <QSqlTableModel>
@@ -158,6 +160,77 @@ TEST_F(BoundGridTest, WithoutQuestionDeleteDoesNothing)
     selectRows({0});
     QTest::keyClick(&grid, Qt::Key_Delete);
     EXPECT_EQ(stored(), 3);
+}
+
+class EditingGridTest : public BoundGridTest
+{
+protected:
+    void SetUp() override
+    {
+        BoundGridTest::SetUp();
+        model->setEditStrategy(QSqlTableModel::OnFieldChange);
+        grid.setAddingRows(true);
+        grid.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&grid));
+    }
+
+    // Types into the open editor and ends the edit with Enter, whose
+    // commit the delegate queues.
+    void typeAndEnter(const QString &text)
+    {
+        QWidget *editor = QApplication::focusWidget();
+        ASSERT_NE(editor, &grid) << "no editor open";
+        QTest::keyClicks(editor, text);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
+};
+
+TEST_F(EditingGridTest, InsertAddsARowWrittenWhenItsCellIsLeft)
+{
+    grid.setColumnVisible(0, false); // the key numbers itself
+    QTest::keyClick(&grid, Qt::Key_Insert);
+    EXPECT_EQ(grid.currentIndex(), model->index(3, 1)) << "the first shown cell of the new row";
+    typeAndEnter(QStringLiteral("Skladiste 4"));
+    EXPECT_EQ(stored(), 4);
+    EXPECT_EQ(company.db().scalar(QStringLiteral("SELECT NAZIV FROM SKLADISTA WHERE SIFRA = 4")).toString(),
+              QStringLiteral("Skladiste 4"));
+
+    grid.setAddingRows(false);
+    QTest::keyClick(&grid, Qt::Key_Insert);
+    EXPECT_EQ(model->rowCount(), 4);
+}
+
+TEST_F(EditingGridTest, RefusedRowIsShownWithTheDatabaseTextAndDropped)
+{
+    QString told;
+    test::whenModalShown([&told](QWidget *box) {
+        told = static_cast<QMessageBox *>(box)->text();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    QTest::keyClick(&grid, Qt::Key_Insert);
+    typeAndEnter(QStringLiteral("2")); // a key that is taken
+    EXPECT_TRUE(told.contains(QStringLiteral("UNIQUE"))) << qPrintable(told);
+    EXPECT_EQ(stored(), 3);
+    EXPECT_EQ(model->rowCount(), 3);
+    EXPECT_FALSE(model->isDirty());
+}
+
+TEST_F(EditingGridTest, EscapeDropsTheNewRowAndManualSubmitIsLeftToTheOwner)
+{
+    QTest::keyClick(&grid, Qt::Key_Insert);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(model->rowCount(), 3);
+
+    model->setEditStrategy(QSqlTableModel::OnManualSubmit);
+    const QModelIndex name = model->index(0, 1);
+    grid.setCurrentIndex(name);
+    grid.edit(name);
+    typeAndEnter(QStringLiteral("x"));
+    EXPECT_TRUE(model->isDirty());
+    EXPECT_EQ(company.db().scalar(QStringLiteral("SELECT NAZIV FROM SKLADISTA WHERE SIFRA = 1")).toString(),
+              QStringLiteral("Veleprodaja"));
 }
 
 } // namespace

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace velto {
+struct ProgramState;
+}
+
+// Database maintenance: the program-entry password, the password of a
+// company database and the compaction of a company database.
+namespace velto::admin {
+
+// A masked question to the user; nullopt when cancelled.
+using PasswordPrompt = std::function<std::optional<QString>(const QString &question)>;
+
+// The installation's store of the program-entry password (kept by the
+// start-up, outside every company database).
+struct LozinkaPrograma
+{
+    std::function<bool()> ima;
+    std::function<bool(const QString &typed)> provjeri;
+    std::function<void(const QString &password)> postavi; // empty removes it
+};
+
+// Sets or removes the database password of the company database at the path.
+using PostaviPasswordBaze = std::function<void(const QString &path, const QString &password)>;
+
+// Asks the old password when one is set and refuses a wrong one (throws
+// velto::Error), then asks the new one and stores it; an empty answer
+// removes the password. A cancelled question changes nothing: returns false.
+bool PromijeniPasswordPrograma(const LozinkaPrograma &lozinka, const PasswordPrompt &ask);
+
+// The same for the password of the company database at the path. Returns
+// the new password, or nullopt when cancelled.
+std::optional<QString> PromijeniPasswordBaze(const QString &path, const PasswordPrompt &ask,
+                                             const PostaviPasswordBaze &postavi);
+
+// When the changed database is the open one, later openings and reports
+// use its new password.
+void PrimijeniPasswordBaze(ProgramState &s, const QString &path, const QString &password);
+
+// Compacts the company database through the copy "COMPACT.MDB" beside it,
+// dropping the temporary lines and Multiuser rows of every other instance
+// (all but multiuserSifra). The copy replaces the file only when it checks
+// out. Throws velto::Error: "Baza je u upotrebi. Trenutno nije moguće
+// pakiranje." while another instance has the file open, otherwise the
+// reason; the file is then left as it was.
+void KompaktirajBazu(const QString &path, int multiuserSifra);
+
+} // namespace velto::admin
