@@ -4,6 +4,7 @@
 // accept.
 #include "db/error.h"
 #include "db/storedqueries.h"
+#include "support/keycases.h"
 #include "support/tempcompany.h"
 
 #include <gtest/gtest.h>
@@ -102,18 +103,10 @@ TEST(KeysArticles, NewArticleTakesTheDefaultsOfTheDesign)
         EXPECT_TRUE(row.value(i).isNull()) << "column " << i;
 }
 
-struct KeyCase
-{
-    const char *what;
-    QStringList before;
-    QString second;
-    bool refused;
-};
-
 TEST(KeysArticles, KeysRefuseWhatTheSystemReportsAndAcceptTheRest)
 {
     const QString article = QStringLiteral("INSERT INTO ARTIKLI (NAZIV, OPIS, BARKOD) VALUES ");
-    const QList<KeyCase> cases {
+    const QList<velto::test::KeyCase> cases {
         { "article name twice", { article + "('Vijak M8', NULL, NULL)" }, article + "('Vijak M8', NULL, NULL)", true },
         { "article name in other letter case", { article + "('Vijak M8', NULL, NULL)" },
             article + "('VIJAK m8', NULL, NULL)", true },
@@ -163,16 +156,7 @@ TEST(KeysArticles, KeysRefuseWhatTheSystemReportsAndAcceptTheRest)
         { "two equal single labels", { "INSERT INTO Deklaracije1 (\"Naziv robe\", Cijena) VALUES ('Sok', 10)" },
             "INSERT INTO Deklaracije1 (\"Naziv robe\", Cijena) VALUES ('Sok', 10)", false },
     };
-    for (const KeyCase &c : cases) {
-        SCOPED_TRACE(c.what);
-        velto::test::TempCompany company;
-        for (const QString &sql : c.before)
-            company.db().exec(sql);
-        if (c.refused)
-            EXPECT_THROW(company.db().exec(c.second), DbError);
-        else
-            EXPECT_NO_THROW(company.db().exec(c.second));
-    }
+    velto::test::expectKeyCases(cases);
 }
 
 // Rows copied from another database keep their codes, and the numbering

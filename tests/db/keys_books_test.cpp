@@ -5,6 +5,7 @@
 #include "db/error.h"
 #include "db/storedqueries.h"
 #include "db/transaction.h"
+#include "support/keycases.h"
 #include "support/tempcompany.h"
 
 #include <gtest/gtest.h>
@@ -40,14 +41,6 @@ TEST(KeysBooks, NewCompanyHoldsTheBuiltInEntryTypeAndNoBookRows)
 
 // A case writes the statements of `setup`, then `attempt`, in a new
 // company; `refused` says whether the design must refuse the attempt.
-struct KeyCase
-{
-    const char *what;
-    QStringList setup;
-    const char *attempt;
-    bool refused;
-};
-
 TEST(KeysBooks, KeysRefuseANumberAlreadyTaken)
 {
     const QString entry
@@ -64,7 +57,7 @@ TEST(KeysBooks, KeysRefuseANumberAlreadyTaken)
                                          "Opis, Duguje, \"Potražuje\") VALUES ");
     const QString supplierBalance = text("INSERT INTO \"DOBAVLJACI POCETNO STANJE\" (Partner, GODINA, Opis, Duguje, "
                                          "\"Potražuje\") VALUES ");
-    const KeyCase cases[] = {
+    const velto::test::KeyCase cases[] = {
         { "entry number taken in the book and year", { entry + "(1, 2026, 7, 'R-1')" },
             "INSERT INTO KNJIGE_ULAZNIH_RACUNA (URA, GODINA, \"Redni broj\") VALUES (1, 2026, 7)", true },
         { "same entry number in another book", { entry + "(1, 2026, 7, 'R-1')" },
@@ -125,18 +118,7 @@ TEST(KeysBooks, KeysRefuseANumberAlreadyTaken)
             { "INSERT INTO PLACANJA_VP (\"Redni broj knjige UFA VP\", Iznos) VALUES (3, 10)" },
             "INSERT INTO PLACANJA_VP (\"Redni broj knjige UFA VP\", Iznos) VALUES (3, 10)", false },
     };
-    for (const KeyCase &c : cases) {
-        velto::test::TempCompany company;
-        for (const QString &sql : c.setup)
-            company.db().exec(sql);
-        bool refused = false;
-        try {
-            company.db().exec(text(c.attempt));
-        } catch (const DbError &) {
-            refused = true;
-        }
-        EXPECT_EQ(refused, c.refused) << c.what;
-    }
+    velto::test::expectKeyCases(cases);
 }
 
 // The KPI book window renumbers a year in two passes (first above the

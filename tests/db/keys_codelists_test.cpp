@@ -2,6 +2,7 @@
 // relies on, the keys that refuse duplicates (and the duplicates they must
 // let through), and the codes new rows get after the built-in ones.
 #include "db/error.h"
+#include "support/keycases.h"
 #include "support/tempcompany.h"
 
 #include <gtest/gtest.h>
@@ -68,18 +69,10 @@ TEST(KeysCodelists, NewCompanyHoldsTheBuiltInRows)
 
 // A case writes the statements of `setup`, then `attempt`, in a new
 // company; `refused` says whether the design must refuse the attempt.
-struct KeyCase
-{
-    const char *what;
-    QStringList setup;
-    const char *attempt;
-    bool refused;
-};
-
 TEST(KeysCodelists, KeysRefuseWhatThePartsRefuse)
 {
     const QString partner = QStringLiteral("INSERT INTO PARTNERI (NAZIV, ADRESA, MJESTO, OIB) VALUES ");
-    const KeyCase cases[] = {
+    const velto::test::KeyCase cases[] = {
         { "second partner of the same name", { partner + "('Trgovina', 'A', 'B', '1')" },
             "INSERT INTO PARTNERI (NAZIV, OIB) VALUES ('Trgovina', '2')", true },
         { "partner name differing only in letter case", { partner + "('Trgovina', 'A', 'B', '1')" },
@@ -129,18 +122,7 @@ TEST(KeysCodelists, KeysRefuseWhatThePartsRefuse)
             { "INSERT INTO KONTAKTI (PARTNER, DATUM, NAPOMENA) VALUES (1, '2026-03-02', 'a')" },
             "INSERT INTO KONTAKTI (PARTNER, DATUM, NAPOMENA) VALUES (1, '2026-03-02', 'a')", false },
     };
-    for (const KeyCase &c : cases) {
-        velto::test::TempCompany company;
-        for (const QString &sql : c.setup)
-            company.db().exec(sql);
-        bool refused = false;
-        try {
-            company.db().exec(text(c.attempt));
-        } catch (const DbError &) {
-            refused = true;
-        }
-        EXPECT_EQ(refused, c.refused) << c.what;
-    }
+    velto::test::expectKeyCases(cases);
 }
 
 struct NextCode

@@ -6,6 +6,7 @@
 #include "db/error.h"
 #include "db/storedqueries.h"
 #include "db/transaction.h"
+#include "support/keycases.h"
 #include "support/tempcompany.h"
 
 #include <gtest/gtest.h>
@@ -43,14 +44,6 @@ TEST(KeysProduction, NewCompanyStartsWithoutProduction)
 
 // A case writes the statements of `setup`, then `attempt`, in a new
 // company; `refused` says whether the design must refuse the attempt.
-struct KeyCase
-{
-    const char *what;
-    QStringList setup;
-    QString attempt;
-    bool refused;
-};
-
 TEST(KeysProduction, KeysRefuseWhatThePartsRefuse)
 {
     const QString order = QStringLiteral("INSERT INTO RADNI_NALOZI (SKLADISTE, GODINA, BROJ_RADNOG_NALOGA, OPIS) VALUES ");
@@ -74,7 +67,7 @@ TEST(KeysProduction, KeysRefuseWhatThePartsRefuse)
     const QString stored = QStringLiteral(
         "INSERT INTO OtvoreniDokumenti (Skladiste, Godina, Dokument, Broj, Datum, Opis, OdredisnoSkladiste) VALUES ");
 
-    const KeyCase cases[] = {
+    const velto::test::KeyCase cases[] = {
         {"second work order with the same number in one warehouse and year", {order + "(1, 2026, 1, 'a')"},
          order + "(1, 2026, 1, 'b')", true},
         {"the same work-order number in another warehouse", {order + "(1, 2026, 1, 'a')"}, order + "(2, 2026, 1, 'b')",
@@ -160,25 +153,7 @@ TEST(KeysProduction, KeysRefuseWhatThePartsRefuse)
          {stored + "(1, 2026, 'RADNI_NALOZI', 4, '2026-03-02', 'a', 1)"},
          stored + "(1, 2026, 'RADNI_NALOZI_DORADA', 4, '2026-03-02', 'b', 1)", false},
     };
-    for (const KeyCase &c : cases) {
-        velto::test::TempCompany company;
-        bool ready = true;
-        for (const QString &sql : c.setup) {
-            try {
-                company.db().exec(sql);
-            } catch (const DbError &e) {
-                ADD_FAILURE() << c.what << ": setup refused: " << e.what();
-                ready = false;
-                break;
-            }
-        }
-        if (!ready)
-            continue;
-        if (c.refused)
-            EXPECT_THROW(company.db().exec(c.attempt), DbError) << c.what;
-        else
-            EXPECT_NO_THROW(company.db().exec(c.attempt)) << c.what;
-    }
+    velto::test::expectKeyCases(cases);
 }
 
 // An order and its lines, as the posting writes them and the cancellation

@@ -5,6 +5,7 @@
 #include "db/error.h"
 #include "db/storedqueries.h"
 #include "db/transaction.h"
+#include "support/keycases.h"
 #include "support/tempcompany.h"
 
 #include <gtest/gtest.h>
@@ -66,25 +67,9 @@ const char *const employee = "INSERT INTO STAVKE_RACUNA_DJELATNICI%1 (SKLADISTE,
 
 // A case writes the statements of `setup`, then `attempt`, in a new
 // company; `refused` says whether the design must refuse the attempt.
-struct KeyCase
+void runCases(const std::vector<velto::test::KeyCase> &cases)
 {
-    const char *what;
-    QStringList setup;
-    QString attempt;
-    bool refused;
-};
-
-void runCases(const std::vector<KeyCase> &cases)
-{
-    for (const KeyCase &c : cases) {
-        velto::test::TempCompany company;
-        for (const QString &sql : c.setup)
-            company.db().exec(sql);
-        if (c.refused)
-            EXPECT_THROW(company.db().exec(c.attempt), DbError) << c.what;
-        else
-            EXPECT_NO_THROW(company.db().exec(c.attempt)) << c.what;
-    }
+    velto::test::expectKeyCases(cases);
 }
 
 TEST(KeysSales, InvoiceLinesRefuseASecondArticleLotButNotASecondService)

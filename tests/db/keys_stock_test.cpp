@@ -7,6 +7,7 @@
 #include "db/error.h"
 #include "db/storedqueries.h"
 #include "db/transaction.h"
+#include "support/keycases.h"
 #include "support/tempcompany.h"
 
 #include <gtest/gtest.h>
@@ -69,18 +70,10 @@ TEST(KeysStock, NewCompanyHoldsNoStock)
 
 // A case writes the statements of `setup`, then `attempt`, in a new
 // company; `refused` says whether the design must refuse the attempt.
-struct KeyCase
-{
-    const char *what;
-    QStringList setup;
-    QString attempt;
-    bool refused;
-};
-
 TEST(KeysStock, KeysRefuseWhatThePartsRefuse)
 {
     const QString note7 = header + "(1, 2026, 7, '2026-03-02', 1)";
-    const KeyCase cases[] = {
+    const velto::test::KeyCase cases[] = {
         // Stock lots.
         {"second lot of one article from one note", {lot + "(1, 2026, 7, 100, 5, 5)"}, lot + "(1, 2026, 7, 100, 3, 3)",
          true},
@@ -181,12 +174,7 @@ TEST(KeysStock, KeysRefuseWhatThePartsRefuse)
          "VALUES (1, 2026, 1, 0, 100, 1, -5)",
          true},
     };
-    for (const KeyCase &c : cases) {
-        velto::test::TempCompany company;
-        for (const QString &sql : c.setup)
-            company.db().exec(sql);
-        EXPECT_EQ(isRefused(company.db(), c.attempt), c.refused) << c.what;
-    }
+    velto::test::expectKeyCases(cases);
 }
 
 // Deleting a receiving note's header removes its lines and dependent costs,

@@ -8,6 +8,7 @@
 #include "db/error.h"
 #include "db/storedqueries.h"
 #include "db/transaction.h"
+#include "support/keycases.h"
 #include "support/tempcompany.h"
 
 #include <gtest/gtest.h>
@@ -94,17 +95,9 @@ TEST(KeysStockdocs, NewCompanyStartsWithoutStockDocuments)
 
 // A case writes the statements of `setup`, then `attempt`, in a new
 // company; `refused` says whether the design must refuse the attempt.
-struct KeyCase
-{
-    QString what;
-    QStringList setup;
-    QString attempt;
-    bool refused;
-};
-
 TEST(KeysStockdocs, KeysRefuseWhatTheDocumentsRefuse)
 {
-    std::vector<KeyCase> cases;
+    std::vector<velto::test::KeyCase> cases;
 
     // Every document is numbered per warehouse and year; a number that
     // another user posted meanwhile is refused by the header's key.
@@ -187,15 +180,7 @@ TEST(KeysStockdocs, KeysRefuseWhatTheDocumentsRefuse)
         "VALUES (1, 2026, 1)",
         true });
 
-    for (const KeyCase &c : cases) {
-        velto::test::TempCompany company;
-        for (const QString &sql : c.setup)
-            ASSERT_NO_THROW(company.db().exec(sql)) << c.what.toStdString() << ": " << sql.toStdString();
-        if (c.refused)
-            EXPECT_THROW(company.db().exec(c.attempt), DbError) << c.what.toStdString();
-        else
-            EXPECT_NO_THROW(company.db().exec(c.attempt)) << c.what.toStdString();
-    }
+    velto::test::expectKeyCases(cases);
 }
 
 // Deleting a posted header (cancelling a transfer, deleting a stock-taking,
