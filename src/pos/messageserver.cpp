@@ -15,6 +15,14 @@ QLocalServer *&server()
     return instance;
 }
 
+// Whether another running program instance answers under the name.
+bool anotherInstanceListens()
+{
+    QLocalSocket probe;
+    probe.connectToServer(serverName);
+    return probe.waitForConnected(500);
+}
+
 } // namespace
 
 void PokreniPrijemPoruka()
@@ -22,7 +30,13 @@ void PokreniPrijemPoruka()
     if (server())
         return;
     auto *s = new QLocalServer;
-    if (!s->listen(serverName)) {
+    // A program that ended abnormally leaves its name behind; nobody
+    // answering under it means it can be taken over.
+    if (!s->listen(serverName) && !anotherInstanceListens()) {
+        QLocalServer::removeServer(serverName);
+        s->listen(serverName);
+    }
+    if (!s->isListening()) {
         delete s;
         return;
     }

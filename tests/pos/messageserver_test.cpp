@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QLocalServer>
 #include <QLocalSocket>
 
 using namespace velto;
@@ -22,6 +24,24 @@ TEST(MessageServer, ListensUnderItsNameUntilStopped)
     QLocalSocket late;
     late.connectToServer(QStringLiteral("Velto-MessageServer"));
     EXPECT_FALSE(late.waitForConnected(500));
+}
+
+// A program that ended abnormally leaves its socket file behind; the next
+// one takes the name over.
+TEST(MessageServer, TakesOverANameLeftBehind)
+{
+    {
+        // Where the name lives, then a file left there with nobody behind it.
+        QLocalServer before;
+        ASSERT_TRUE(before.listen(QStringLiteral("Velto-MessageServer")));
+        const QString file = before.fullServerName();
+        before.close();
+        QFile leftover(file);
+        ASSERT_TRUE(leftover.open(QIODevice::WriteOnly)) << file.toStdString();
+    }
+    pos::PokreniPrijemPoruka();
+    EXPECT_TRUE(pos::primaPoruke());
+    pos::ZaustaviPrijemPoruka();
 }
 
 } // namespace
