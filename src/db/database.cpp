@@ -74,30 +74,32 @@ QSqlDatabase Database::connection() const
     return QSqlDatabase::database(m_connectionName, false);
 }
 
-QSqlQuery Database::exec(const QString &sql, const QVariantList &values)
+QSqlQuery Database::run(const QString &sql, const std::function<void(QSqlQuery &)> &bind)
 {
     QSqlQuery query(connection());
     query.setForwardOnly(true);
     if (!query.prepare(sql))
         throwQueryError(query, sql);
-    for (const QVariant &value : values)
-        query.addBindValue(value);
+    bind(query);
     if (!query.exec())
         throwQueryError(query, sql);
     return query;
 }
 
+QSqlQuery Database::exec(const QString &sql, const QVariantList &values)
+{
+    return run(sql, [&values](QSqlQuery &query) {
+        for (const QVariant &value : values)
+            query.addBindValue(value);
+    });
+}
+
 QSqlQuery Database::execNamed(const QString &sql, const QVariantMap &values)
 {
-    QSqlQuery query(connection());
-    query.setForwardOnly(true);
-    if (!query.prepare(sql))
-        throwQueryError(query, sql);
-    for (auto it = values.constBegin(); it != values.constEnd(); ++it)
-        query.bindValue(u':' + it.key(), it.value());
-    if (!query.exec())
-        throwQueryError(query, sql);
-    return query;
+    return run(sql, [&values](QSqlQuery &query) {
+        for (auto it = values.constBegin(); it != values.constEnd(); ++it)
+            query.bindValue(u':' + it.key(), it.value());
+    });
 }
 
 QVariant Database::scalar(const QString &sql, const QVariantList &values)

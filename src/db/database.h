@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
+
 namespace velto::db {
 
 // One open connection to a company database (an SQLite file), with its
@@ -51,6 +53,8 @@ private:
     friend class Transaction;
 
     void open(Kind kind);
+    // Prepares, binds and runs one statement; throws DbError on failure.
+    QSqlQuery run(const QString &sql, const std::function<void(QSqlQuery &)> &bind);
 
     QString m_path;
     QString m_connectionName;
