@@ -26,6 +26,10 @@ function(velto_area area)
   file(GLOB sources CONFIGURE_DEPENDS
     ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  # An area whose first window is still being written builds empty.
+  if(NOT sources AND NOT ARGN)
+    set(sources ${CMAKE_SOURCE_DIR}/cmake/pch.cpp)
+  endif()
   add_library(${target} STATIC ${sources} ${ARGN})
   target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(${target} PUBLIC velto_qt)

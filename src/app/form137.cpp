@@ -3,7 +3,7 @@
 #include "app/korisnicimodel.h"
 #include "app/passworddelegate.h"
 #include "app/state/programstate.h"
-#include "app/windowplacing.h"
+#include "kit/windowplacing.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "kit/boundgrid.h"
@@ -33,7 +33,7 @@ Form137::Form137(QWidget *parent, const QString &path)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(DBGrid1);
-    placeOnScreen(this, 0.025, 0.14, 0.95, 0.75);
+    kit::placeOnScreen(this, 0.025, 0.14, 0.95, 0.75);
 }
 
 Form137::~Form137()

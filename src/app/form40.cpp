@@ -4,7 +4,7 @@
 #include "app/logo.h"
 #include "app/runbrowser.h"
 #include "app/version.h"
-#include "app/windowplacing.h"
+#include "kit/windowplacing.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -44,7 +44,7 @@ Form40::Form40(QWidget *parent, const QString &folder)
     connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
     connect(Timer1, &QTimer::timeout, this, &Form40::Timer1_Timer);
     Timer1->start(150);
-    placeOnScreen(this, 0.3, 0.35, 0.4, 0.32);
+    kit::placeOnScreen(this, 0.3, 0.35, 0.4, 0.32);
 }
 
 void Form40::resizeEvent(QResizeEvent *)
@@ -62,7 +62,7 @@ bool Form40::eventFilter(QObject *watched, QEvent *event)
 void Form40::layOut()
 {
     const int gap = qRound(0.05 * height());
-    stackCentred({{Picture1}, {Label1}, {Label2}, {Label3, qRound(0.9 * width())}, {Command1}}, gap, gap);
+    kit::stackCentred({{Picture1}, {Label1}, {Label2}, {Label3, qRound(0.9 * width())}, {Command1}}, gap, gap);
 }
 
 void Form40::Timer1_Timer()

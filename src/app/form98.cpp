@@ -3,7 +3,7 @@
 #include "app/contact.h"
 #include "app/logo.h"
 #include "app/version.h"
-#include "app/windowplacing.h"
+#include "kit/windowplacing.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -27,7 +27,7 @@ Form98::Form98(const QString &folder)
     Label3->setText(kontaktTekst(this, folder));
     Label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label3->setWordWrap(true);
-    placeOnScreen(this, 0.3, 0.35, 0.4, 0.3);
+    kit::placeOnScreen(this, 0.3, 0.35, 0.4, 0.3);
 }
 
 void Form98::prikazi()
@@ -43,7 +43,7 @@ void Form98::resizeEvent(QResizeEvent *)
 
 void Form98::layOut()
 {
-    stackCentred({{Picture1}, {Label1}, {Label2}, {Label3, qRound(0.9 * width())}}, qRound(0.18 * height()),
+    kit::stackCentred({{Picture1}, {Label1}, {Label2}, {Label3, qRound(0.9 * width())}}, qRound(0.18 * height()),
                  qRound(0.05 * height()));
 }
 

@@ -5,6 +5,7 @@
 #include "app/maintoolbar.h"
 #include "app/mdiarrange.h"
 #include "app/recentdatabases.h"
+#include "app/state/childwindows.h"
 #include "app/state/programstate.h"
 #include "kit/messages.h"
 #include "kit/statustext.h"
@@ -101,6 +102,7 @@ VeltoMain::VeltoMain(QWidget *parent)
     layout->setSpacing(0);
     layout->addWidget(m_toolbar);
     m_mdiArea->setObjectName(QStringLiteral("MDIArea"));
+    setChildArea(m_mdiArea);
     layout->addWidget(m_mdiArea, 1);
     setCentralWidget(frame);
 

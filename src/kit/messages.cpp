@@ -12,9 +12,10 @@ const QString title = QStringLiteral("Velto");
 
 // A box with two answers where the second is the default; true when the
 // first was chosen.
-bool twoWay(QWidget *parent, const QString &text, const QString &yes, const QString &no)
+bool twoWay(QWidget *parent, const QString &text, const QString &yes, const QString &no,
+            const QString &caption = title)
 {
-    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
+    QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::NoButton, parent);
     QPushButton *yesButton = box.addButton(yes, QMessageBox::YesRole);
     QPushButton *noButton = box.addButton(no, QMessageBox::NoRole);
     yesButton->setObjectName(QStringLiteral("yes"));
@@ -42,6 +43,11 @@ void showError(QWidget *parent, const Error &error)
 bool ask(QWidget *parent, const QString &text)
 {
     return twoWay(parent, text, QStringLiteral("Da"), QStringLiteral("Ne"));
+}
+
+bool ask(QWidget *parent, const QString &text, const QString &caption)
+{
+    return twoWay(parent, text, QStringLiteral("Da"), QStringLiteral("Ne"), caption);
 }
 
 bool confirm(QWidget *parent, const QString &text)

@@ -18,6 +18,7 @@ void showError(QWidget *parent, const Error &error);
 
 // "Da" / "Ne"; No is the default and the Esc answer.
 bool ask(QWidget *parent, const QString &text);
+bool ask(QWidget *parent, const QString &text, const QString &caption);
 
 // "U redu" / "Odustani"; Cancel is the default and the Esc answer.
 bool confirm(QWidget *parent, const QString &text);

@@ -6,7 +6,7 @@ class QWidget;
 
 // Placing of the splash and the about window, which the program lays out
 // in shares of the screen and of their own inner area.
-namespace velto::app {
+namespace velto::kit {
 
 // Puts the window at these shares of the primary screen: its left and top
 // edges, its width and its height.
@@ -24,4 +24,4 @@ struct StackedWidget
 // bottom of the one before.
 void stackCentred(const QList<StackedWidget> &widgets, int top, int gap);
 
-} // namespace velto::app
+} // namespace velto::kit

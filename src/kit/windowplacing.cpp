@@ -1,10 +1,10 @@
-#include "app/windowplacing.h"
+#include "kit/windowplacing.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 
-namespace velto::app {
+namespace velto::kit {
 
 void placeOnScreen(QWidget *window, double left, double top, double width, double height)
 {
@@ -25,4 +25,4 @@ void stackCentred(const QList<StackedWidget> &widgets, int top, int gap)
     }
 }
 
-} // namespace velto::app
+} // namespace velto::kit

@@ -1,0 +1,74 @@
+#include "app/state/childwindows.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QWidget>
+
+namespace velto {
+
+namespace {
+
+QPointer<QMdiArea> &area()
+{
+    static QPointer<QMdiArea> theArea;
+    return theArea;
+}
+
+} // namespace
+
+void setChildArea(QMdiArea *childArea)
+{
+    area() = childArea;
+}
+
+QMdiArea *childArea()
+{
+    return area();
+}
+
+void showChildWindow(QWidget *window)
+{
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    if (!area()) {
+        window->show();
+        return;
+    }
+    QMdiSubWindow *sub = area()->addSubWindow(window);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->setGeometry(area()->viewport()->rect());
+    sub->show();
+}
+
+QWidget *findChildWindow(const QString &objectName)
+{
+    if (area()) {
+        for (QMdiSubWindow *sub : area()->subWindowList())
+            if (sub->widget() && sub->widget()->objectName() == objectName)
+                return sub->widget();
+        return nullptr;
+    }
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == objectName && w->isVisible())
+            return w;
+    return nullptr;
+}
+
+QWidget *showSingleChildWindow(const QString &objectName, const std::function<QWidget *()> &make)
+{
+    if (QWidget *open = findChildWindow(objectName)) {
+        if (area())
+            area()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(open->parentWidget()));
+        else
+            open->activateWindow();
+        open->raise();
+        return open;
+    }
+    QWidget *window = make();
+    window->setObjectName(objectName);
+    showChildWindow(window);
+    return window;
+}
+
+} // namespace velto

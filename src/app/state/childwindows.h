@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QMdiArea;
+class QWidget;
+
+namespace velto {
+
+// The main window's area of child windows; set by the main window when it
+// is made. Without it (tests, tools) child windows show as top-level
+// windows.
+void setChildArea(QMdiArea *area);
+QMdiArea *childArea();
+
+// Shows the window as a child of the main window filling its client area;
+// it is deleted when closed.
+void showChildWindow(QWidget *window);
+
+// The one open window of a kind, found by its object name: brought to the
+// front when open, otherwise made by make() and shown as above.
+QWidget *showSingleChildWindow(const QString &objectName, const std::function<QWidget *()> &make);
+
+// The open child window of this object name, or null.
+QWidget *findChildWindow(const QString &objectName);
+
+} // namespace velto

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+class QWidget;
+
+namespace velto::kit {
+
+// Places controls at fixed shares of their window's width and height, at
+// once and again on every resize: each control's left, top and width, and
+// for lists and grids also the height. Other controls keep their own
+// height.
+class Proportions : public QObject
+{
+    Q_OBJECT
+public:
+    explicit Proportions(QWidget *window);
+
+    // Shares of the window's width (left, width) and height (top, height);
+    // height 0 keeps the control's own height.
+    Proportions &place(QWidget *control, double left, double top, double width, double height = 0);
+
+    void apply();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    struct Share
+    {
+        QPointer<QWidget> control;
+        double left, top, width, height;
+    };
+
+    QWidget *m_window;
+    QList<Share> m_shares;
+};
+
+} // namespace velto::kit

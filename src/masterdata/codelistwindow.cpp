@@ -1,0 +1,298 @@
+#include "masterdata/codelistwindow.h"
+
+#include "app/state/programstate.h"
+#include "core/numberformat.h"
+#include "db/database.h"
+#include "db/error.h"
+#include "db/values.h"
+#include "kit/boundcombo.h"
+#include "kit/busycursor.h"
+#include "kit/hoverstatus.h"
+#include "kit/messages.h"
+#include "kit/proportions.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQueryModel>
+#include <QSqlRecord>
+
+namespace velto::masterdata {
+
+namespace {
+
+const QString nemaZapisa = QStringLiteral("Nema tekućeg zapisa.");
+
+QPushButton *button(QWidget *parent, const char *name, const char *caption, const char *tip)
+{
+    auto *b = new QPushButton(QString::fromUtf8(caption), parent);
+    b->setObjectName(QLatin1String(name));
+    b->setToolTip(QString::fromUtf8(tip));
+    return b;
+}
+
+// A column named with a blank or a symbol ("MB/JMBG") is quoted in SQL;
+// all others stay bare.
+QString sqlName(const QString &column)
+{
+    for (const QChar c : column)
+        if (!c.isLetterOrNumber() && c != u'_')
+            return u'"' + column + u'"';
+    return column;
+}
+
+} // namespace
+
+CodeListWindow::CodeListWindow(const Member &member, QWidget *parent)
+    : QWidget(parent)
+    , List1(new kit::BoundList(this))
+    , Command1(button(this, "Command1", "Dodaj", member.dodajTip))
+    , Command2(button(this, "Command2", "Izbriši", member.izbrisiTip))
+    , Data1(new QSqlQueryModel(this))
+    , m_member(member)
+    , m_proportions(new kit::Proportions(this))
+{
+    setObjectName(QLatin1String(member.objectName));
+    setWindowTitle(QString::fromUtf8(member.caption));
+    List1->setObjectName(QStringLiteral("List1"));
+    List1->setToolTip(QString::fromUtf8(member.listTip));
+    List1->installEventFilter(this);
+    if (member.statusDodaj)
+        kit::statusOnHover(Command1, QString::fromUtf8(member.statusDodaj));
+    if (member.statusIzbrisi)
+        kit::statusOnHover(Command2, QString::fromUtf8(member.statusIzbrisi));
+
+    connect(List1, &QAbstractItemView::clicked, this, [this](const QModelIndex &index) { makeCurrent(index.row()); });
+    connect(Command1, &QPushButton::clicked, this, &CodeListWindow::dodaj);
+    connect(Command2, &QPushButton::clicked, this, &CodeListWindow::izbrisi);
+}
+
+CodeListWindow::~CodeListWindow() = default;
+
+void CodeListWindow::load()
+{
+    kit::BusyCursor busy;
+    try {
+        m_db = std::make_unique<db::Database>(state().PutanjaBaze);
+        requery();
+        List1->bind(Data1, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
+        makeCurrent(Data1->rowCount() > 0 ? 0 : -1);
+    } catch (const Error &error) {
+        kit::showError(this, error);
+    }
+}
+
+QLineEdit *CodeListWindow::boundField(const char *name, const char *column, const char *tip, Save save, Kind kind)
+{
+    auto *field = new QLineEdit(this);
+    field->setObjectName(QLatin1String(name));
+    field->setToolTip(QString::fromUtf8(tip));
+    m_bindings.append({field, QLatin1String(column), kind});
+    connect(field, &QLineEdit::textEdited, this, [this] { m_dirty = true; });
+    if (save == Save::OnKeyRelease)
+        connect(field, &QLineEdit::textEdited, this, &CodeListWindow::saveCurrent);
+    else if (save == Save::OnLeave)
+        connect(field, &QLineEdit::editingFinished, this, &CodeListWindow::saveCurrent);
+    return field;
+}
+
+QCheckBox *CodeListWindow::boundCheck(const char *name, const char *caption, const char *column, const char *tip)
+{
+    auto *box = new QCheckBox(QString::fromUtf8(caption), this);
+    box->setObjectName(QLatin1String(name));
+    box->setToolTip(QString::fromUtf8(tip));
+    m_bindings.append({box, QLatin1String(column), Kind::Text});
+    connect(box, &QCheckBox::clicked, this, [this] { m_dirty = true; });
+    return box;
+}
+
+QLabel *CodeListWindow::label(const char *name, const char *caption)
+{
+    auto *l = new QLabel(QString::fromUtf8(caption), this);
+    l->setObjectName(QLatin1String(name));
+    return l;
+}
+
+QVariant CodeListWindow::current(const QString &column) const
+{
+    return m_current < 0 ? QVariant() : Data1->record(m_current).value(column);
+}
+
+void CodeListWindow::requery()
+{
+    const QVariant key = current(QStringLiteral("SIFRA"));
+    readRows(Data1, QString::fromUtf8(m_member.recordSource));
+    // The current row stays the same record wherever the order put it.
+    m_current = rowOf(key);
+    if (m_current >= 0)
+        List1->setCurrentIndex(Data1->index(m_current, List1->modelColumn()));
+}
+
+void CodeListWindow::readRows(QSqlQueryModel *model, const QString &sql)
+{
+    QSqlQuery query(m_db->connection());
+    if (!query.prepare(sql) || !query.exec())
+        db::throwQueryError(query, sql);
+    model->setQuery(std::move(query));
+    while (model->canFetchMore())
+        model->fetchMore();
+}
+
+int CodeListWindow::rowOf(const QVariant &key) const
+{
+    for (int row = 0; row < Data1->rowCount() && key.isValid(); ++row)
+        if (Data1->record(row).value(QStringLiteral("SIFRA")) == key)
+            return row;
+    return -1;
+}
+
+void CodeListWindow::refresh()
+{
+    try {
+        m_current = -1;
+        requery();
+        makeCurrent(Data1->rowCount() > 0 ? 0 : -1);
+    } catch (const Error &error) {
+        kit::showError(this, error);
+    }
+}
+
+void CodeListWindow::makeCurrent(int row)
+{
+    if (m_dirty) {
+        // Saving reads the rows again, and a new name may move the chosen one.
+        const QVariant key = row < 0 ? QVariant() : Data1->record(row).value(QStringLiteral("SIFRA"));
+        saveCurrent();
+        row = rowOf(key);
+    }
+    m_current = row;
+    if (row >= 0)
+        List1->setCurrentIndex(Data1->index(row, List1->modelColumn()));
+    showCurrent();
+    rowChanged();
+}
+
+void CodeListWindow::showCurrent()
+{
+    for (const Binding &binding : std::as_const(m_bindings)) {
+        const QSignalBlocker quiet(binding.control);
+        const QVariant value = current(binding.column);
+        if (auto *box = qobject_cast<QCheckBox *>(binding.control))
+            box->setChecked(db::isYes(value));
+        else if (auto *field = qobject_cast<QLineEdit *>(binding.control))
+            field->setText(value.toString());
+    }
+    m_dirty = false;
+}
+
+QVariant CodeListWindow::valueOf(const Binding &binding) const
+{
+    if (auto *box = qobject_cast<QCheckBox *>(binding.control))
+        return db::yesNo(box->isChecked());
+    const QString text = static_cast<QLineEdit *>(binding.control)->text();
+    if (binding.kind == Kind::Text)
+        return text;
+    if (text.trimmed().isEmpty())
+        return QVariant();
+    bool ok = false;
+    const double number = core::parseNumber(text, &ok);
+    if (!ok)
+        throw Error(QStringLiteral("Upisana vrijednost \"%1\" nije broj.").arg(text));
+    return number;
+}
+
+void CodeListWindow::saveCurrent()
+{
+    // An empty list has no row to write into; the fields stay as typed.
+    if (m_current < 0 || m_bindings.isEmpty())
+        return;
+    try {
+        QStringList sets;
+        QVariantList values;
+        for (const Binding &binding : std::as_const(m_bindings)) {
+            sets << sqlName(binding.column) + QStringLiteral(" = ?");
+            values << valueOf(binding);
+        }
+        values << current(QStringLiteral("SIFRA"));
+        m_db->exec(QStringLiteral("UPDATE %1 SET %2 WHERE SIFRA = ?")
+                       .arg(QLatin1String(m_member.table), sets.join(QStringLiteral(", "))),
+                   values);
+        m_dirty = false;
+        requery();
+    } catch (const Error &error) {
+        kit::showError(this, error);
+    }
+}
+
+void CodeListWindow::saveColumn(const QString &column, const QVariant &value)
+{
+    if (m_current < 0)
+        return;
+    try {
+        m_db->exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE SIFRA = ?").arg(QLatin1String(m_member.table), sqlName(column)),
+                   {value, current(QStringLiteral("SIFRA"))});
+        requery();
+    } catch (const Error &error) {
+        kit::showError(this, error);
+    }
+}
+
+void CodeListWindow::deleteRow(db::Database &db, const QVariant &sifra)
+{
+    db.exec(QStringLiteral("DELETE FROM %1 WHERE SIFRA = ?").arg(QLatin1String(m_member.table)), {sifra});
+}
+
+void CodeListWindow::dodaj()
+{
+    if (m_dirty)
+        saveCurrent();
+    showEntryDialog();
+    refresh();
+}
+
+void CodeListWindow::izbrisi()
+{
+    if (const std::optional<QString> refused = refusedDeletion()) {
+        kit::inform(this, *refused);
+        return;
+    }
+    const QString name = m_current < 0 ? QString() : List1->currentIndex().data().toString();
+    if (!kit::ask(this, QString::fromUtf8(m_member.pitanje) + name + QStringLiteral(" ?"), QStringLiteral("BRISANJE")))
+        return;
+    if (m_current < 0) {
+        kit::inform(this, nemaZapisa, QMessageBox::Critical);
+    } else {
+        try {
+            deleteRow(*m_db, current(QStringLiteral("SIFRA")));
+        } catch (const Error &error) {
+            kit::showError(this, error);
+        }
+    }
+    m_dirty = false;
+    refresh();
+    List1->setFocus();
+}
+
+bool CodeListWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == List1 && event->type() == QEvent::KeyRelease)
+        makeCurrent(List1->currentIndex().row());
+    if (watched == List1 && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Backspace) {
+        izbrisi();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void CodeListWindow::closeEvent(QCloseEvent *event)
+{
+    if (m_dirty)
+        saveCurrent();
+    QWidget::closeEvent(event);
+}
+
+} // namespace velto::masterdata

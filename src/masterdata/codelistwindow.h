@@ -1,0 +1,138 @@
+#pragma once
+
+#include <QList>
+#include <QVariant>
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSqlQueryModel;
+
+namespace velto::db {
+class Database;
+}
+
+namespace velto::kit {
+class BoundList;
+class Proportions;
+} // namespace velto::kit
+
+namespace velto::masterdata {
+
+// The window shared by the company's small code lists (partners, tax
+// groups, sales conditions, warehouses, currencies, delivery methods): the
+// list of names on the left, the fields of the chosen row on the right,
+// "Dodaj" and "Izbriši" below. The chosen row is the current row; its
+// fields are written back when another row is chosen, when the window
+// closes, and earlier where a member asks for it.
+class CodeListWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    // What a member of the family says of itself.
+    struct Member
+    {
+        const char *objectName;
+        const char *caption;
+        const char *table; // keyed by SIFRA
+        const char *recordSource; // the rows in list order
+        const char *listTip;
+        const char *dodajTip;
+        const char *izbrisiTip;
+        const char *pitanje; // "Sigurno želite izbrisati ... "
+        const char *statusDodaj = nullptr; // no status text when null
+        const char *statusIzbrisi = nullptr;
+    };
+
+    // When a bound text field writes its row: only with the row, on every
+    // key release (the list then shows the new name at once) or on leaving
+    // the field.
+    enum class Save { WithRow, OnKeyRelease, OnLeave };
+    enum class Kind { Text, Number };
+
+    ~CodeListWindow() override;
+
+    kit::BoundList *const List1;
+    QPushButton *const Command1;
+    QPushButton *const Command2;
+
+    // Index of the current row in Data1, -1 while the list is empty.
+    int currentRow() const { return m_current; }
+    QVariant current(const QString &column) const;
+
+    // Reads the rows again; the first becomes the current row.
+    void refresh();
+
+    void dodaj();
+    void izbrisi();
+
+protected:
+    CodeListWindow(const Member &member, QWidget *parent);
+
+    // Opens the company database and reads the rows; the member calls it
+    // at the end of its constructor, its controls made.
+    void load();
+
+    QLineEdit *boundField(const char *name, const char *column, const char *tip, Save save,
+                          Kind kind = Kind::Text);
+    QCheckBox *boundCheck(const char *name, const char *caption, const char *column, const char *tip);
+    QLabel *label(const char *name, const char *caption);
+
+    kit::Proportions &proportions() { return *m_proportions; }
+    db::Database &database() { return *m_db; }
+    // Reads all rows of the statement into a model of the window, over the
+    // window's connection: for lists and combos beside Data1.
+    void readRows(QSqlQueryModel *model, const QString &sql);
+
+    // Writes the bound fields into the current row now and reads the rows
+    // again, so that the list and current() show what is stored; errors are
+    // shown.
+    void saveCurrent();
+    // Writes one column of the current row, for controls the frame does not
+    // bind (combos, option buttons), and reads the rows again; errors are
+    // shown.
+    void saveColumn(const QString &column, const QVariant &value);
+
+    // The member's own guard before a deletion: the message that refuses it.
+    virtual std::optional<QString> refusedDeletion() { return std::nullopt; }
+    // Deletes the row of this code; a member whose rows carry dependent
+    // rows of their own takes them along.
+    virtual void deleteRow(db::Database &db, const QVariant &sifra);
+    // Shows the member's entry dialog, modal.
+    virtual void showEntryDialog() = 0;
+    // The member's own work when another row becomes current.
+    virtual void rowChanged() {}
+
+    QSqlQueryModel *const Data1;
+
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    struct Binding
+    {
+        QWidget *control;
+        QString column;
+        Kind kind;
+    };
+
+    void requery();
+    int rowOf(const QVariant &key) const;
+    void makeCurrent(int row);
+    void showCurrent();
+    QVariant valueOf(const Binding &binding) const;
+
+    const Member m_member;
+    std::unique_ptr<db::Database> m_db;
+    kit::Proportions *m_proportions;
+    QList<Binding> m_bindings;
+    int m_current = -1;
+    bool m_dirty = false;
+};
+
+} // namespace velto::masterdata

@@ -1,0 +1,178 @@
+#include "app/state/programstate.h"
+#include "kit/boundcombo.h"
+#include "masterdata/form157.h"
+#include "masterdata/form158.h"
+#include "support/gui.h"
+#include "support/tempcompany.h"
+
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSqlQueryModel>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace velto;
+
+// The delivery methods stand for the whole family of code-list windows and
+// entry dialogs that share their frame.
+namespace {
+
+class NaciniIsporuke : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        state().PutanjaBaze = company.path();
+        company.db().exec(QStringLiteral("DELETE FROM NACINI_ISPORUKE"));
+        for (const char *name : {"Pošta", "Dostava", "Osobno"})
+            masterdata::upisiNacinIsporuke(company.db(), QString::fromUtf8(name));
+    }
+
+    QStringList names()
+    {
+        QStringList all;
+        QSqlQuery q = company.db().exec(QStringLiteral("SELECT NAZIV FROM NACINI_ISPORUKE ORDER BY SIFRA"));
+        while (q.next())
+            all << q.value(0).toString();
+        return all;
+    }
+
+    QStringList listed(masterdata::Form157 &window)
+    {
+        QStringList all;
+        for (int row = 0; row < window.List1->model()->rowCount(); ++row)
+            all << window.List1->model()->index(row, window.List1->modelColumn()).data().toString();
+        return all;
+    }
+
+    // Answers the next message box and keeps its text.
+    void answer(const QString &button, QString *text = nullptr)
+    {
+        test::whenModalShown([button, text](QWidget *dialog) {
+            auto *box = qobject_cast<QMessageBox *>(dialog);
+            ASSERT_TRUE(box);
+            if (text)
+                *text = box->windowTitle() + QLatin1Char('|') + box->text();
+            for (QAbstractButton *b : box->buttons())
+                if (b->text() == button)
+                    b->click();
+        });
+    }
+
+    test::TempCompany company;
+};
+
+TEST_F(NaciniIsporuke, EntryDialogChecksTheNameAndStoresItAsTyped)
+{
+    const struct
+    {
+        QString name;
+        bool stored;
+    } cases[] = {
+        {QString(), false},
+        {QString(256, QLatin1Char('x')), false},
+        {QString(255, QLatin1Char('x')), true},
+        {QStringLiteral("   "), true},
+        {QStringLiteral("Pošta"), true}, // the same name twice is allowed
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name.size());
+        const QStringList before = names();
+        masterdata::Form158 dialog;
+        dialog.show();
+        dialog.Text1->setText(c.name);
+        QString message;
+        if (!c.stored)
+            answer(QStringLiteral("U redu"), &message);
+        dialog.Command1->click();
+        if (c.stored) {
+            EXPECT_EQ(dialog.result(), QDialog::Accepted);
+            EXPECT_EQ(names(), before + QStringList{c.name});
+        } else {
+            EXPECT_EQ(message, QStringLiteral("Velto|Naziv je duži od 255 znakova ili nije upisan"));
+            EXPECT_TRUE(dialog.isVisible());
+            EXPECT_EQ(dialog.Text1->text(), c.name);
+            EXPECT_EQ(names(), before);
+        }
+    }
+}
+
+TEST_F(NaciniIsporuke, OdustaniWritesNothing)
+{
+    masterdata::Form158 dialog;
+    dialog.show();
+    dialog.Text1->setText(QStringLiteral("Kurir"));
+    dialog.Command2->click();
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_EQ(names().size(), 3);
+}
+
+TEST_F(NaciniIsporuke, ListInNameOrderAndEditsReachTheTableWhenAnotherRowIsChosen)
+{
+    masterdata::Form157 window;
+    window.show();
+    EXPECT_EQ(listed(window), (QStringList{"Dostava", "Osobno", "Pošta"}));
+    EXPECT_EQ(window.Text1->text(), QStringLiteral("Dostava"));
+
+    window.Text1->setFocus();
+    QTest::keyClicks(window.Text1, QStringLiteral(" kombijem"));
+    // Choosing another row writes the edited one.
+    window.List1->setFocus();
+    QTest::keyClick(window.List1, Qt::Key_Down);
+    EXPECT_EQ(window.Text1->text(), QStringLiteral("Osobno"));
+    EXPECT_TRUE(names().contains(QStringLiteral("Dostava kombijem")));
+}
+
+TEST_F(NaciniIsporuke, BackspaceAsksAndOnlyYesDeletes)
+{
+    masterdata::Form157 window;
+    window.show();
+    window.List1->setFocus();
+
+    QString question;
+    answer(QStringLiteral("Ne"), &question);
+    QTest::keyClick(window.List1, Qt::Key_Backspace);
+    EXPECT_EQ(question, QStringLiteral("BRISANJE|Sigurno želite izbrisati način isporuke Dostava ?"));
+    EXPECT_EQ(names().size(), 3);
+
+    answer(QStringLiteral("Da"));
+    window.Command2->click();
+    EXPECT_EQ(names(), (QStringList{"Pošta", "Osobno"}));
+    EXPECT_EQ(listed(window), (QStringList{"Osobno", "Pošta"}));
+    EXPECT_EQ(window.Text1->text(), QStringLiteral("Osobno"));
+}
+
+TEST_F(NaciniIsporuke, DodajListsTheNewRowInNameOrderAndShowsTheFirst)
+{
+    masterdata::Form157 window;
+    window.show();
+    test::whenModalShown([](QWidget *dialog) {
+        test::child<QLineEdit>(dialog, QStringLiteral("Text1"))->setText(QStringLiteral("Avion"));
+        test::child<QPushButton>(dialog, QStringLiteral("Command1"))->click();
+    });
+    window.Command1->click();
+    EXPECT_EQ(listed(window), (QStringList{"Avion", "Dostava", "Osobno", "Pošta"}));
+    EXPECT_EQ(window.Text1->text(), QStringLiteral("Avion"));
+}
+
+TEST_F(NaciniIsporuke, DeletingFromAnEmptyListSaysThereIsNoRow)
+{
+    company.db().exec(QStringLiteral("DELETE FROM NACINI_ISPORUKE"));
+    masterdata::Form157 window;
+    window.show();
+    QString question;
+    QString report;
+    test::whenModalShown([&](QWidget *dialog) {
+        question = qobject_cast<QMessageBox *>(dialog)->text();
+        answer(QStringLiteral("U redu"), &report);
+        test::child<QPushButton>(dialog, QStringLiteral("yes"))->click();
+    });
+    window.Command2->click();
+    EXPECT_EQ(question, QStringLiteral("Sigurno želite izbrisati način isporuke  ?"));
+    EXPECT_EQ(report, QStringLiteral("Velto|Nema tekućeg zapisa."));
+    EXPECT_EQ(window.List1->model()->rowCount(), 0);
+}
+
+} // namespace
