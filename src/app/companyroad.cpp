@@ -24,6 +24,7 @@
 #include "db/error.h"
 #include "kit/busycursor.h"
 #include "kit/messages.h"
+#include "menus/menudispatch.h"
 #include "kit/statustext.h"
 #include "pos/messageserver.h"
 
@@ -95,6 +96,7 @@ CompanyRoad::CompanyRoad(VeltoMain &window)
     });
     connect(window.menuAction(QStringLiteral("Sifarnici_Korisnici")), &QAction::triggered, this,
             [this] { Form137::Sifarnici_Korisnici_Click(&m_window); });
+    menus::poveziIzbornik([this](const QString &name) { return m_window.menuAction(name); }, this);
     connect(&window, &VeltoMain::plannerRequested, this, [this] { admin::OtvoriPlaner(m_window.mdiArea()); });
     connect(&window, &VeltoMain::companyDataRequested, this, [this] {
         kit::setStatusText(QStringLiteral(" Podaci o poduzeću"));

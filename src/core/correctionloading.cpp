@@ -2,6 +2,7 @@
 
 #include "core/codelookup.h"
 #include "core/numberformat.h"
+#include "core/saleslists.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "db/values.h"
@@ -51,9 +52,9 @@ SalesCorrection common(db::Database &db, SalesDocument document, const SalesDocu
     c.Data1 = postedSalesLines(document, SalesLines::Artikli, key, rights);
     c.Data2 = postedSalesLines(document, SalesLines::Usluge, key, rights);
     c.Data3 = postedSalesLines(document, SalesLines::Ambalaza, key, rights);
-    c.Data4 = QStringLiteral("SELECT * FROM PARTNERI WHERE Kupac <> 0 ORDER BY NAZIV");
-    c.Data5 = QStringLiteral("SELECT * FROM UVJETI_PRODAJE ORDER BY NAZIV");
-    c.Data7 = QStringLiteral("SELECT * FROM KNJIGE_IRA ORDER BY NAZIV");
+    c.Data4 = customerListSql();
+    c.Data5 = salesConditionListSql();
+    c.Data7 = iraBookListSql();
 
     c.Text1 = QString::number(key.broj);
     c.Text2 = formatDate(db::dateFromIso(header.datum));
@@ -70,6 +71,26 @@ SalesCorrection common(db::Database &db, SalesDocument document, const SalesDocu
         c.hidden << QStringLiteral("Label5") << QStringLiteral("Label9") << QStringLiteral("Label7")
                  << QStringLiteral("Label10") << QStringLiteral("Label8") << QStringLiteral("Label6");
     }
+    return c;
+}
+
+// An offer or a pro-forma: found by its book too, which is then locked.
+SalesCorrection bookedDocument(db::Database &db, SalesDocument document, const SalesDocumentKey &key,
+                               const PriceRights &rights, const QString &tipDokumenta, const char *table,
+                               const QString &missing)
+{
+    const std::optional<SalesHeader> header =
+        readHeader(db,
+                   QStringLiteral("SELECT DATUM, \"SIFRA PARTNERA\", \"UVJET PRODAJE\", 0, 0 FROM %1 "
+                                  "WHERE SKLADISTE = ? AND IRA = ? AND GODINA = ? AND \"BROJ RACUNA\" = ?")
+                       .arg(QLatin1String(table)),
+                   {key.skladiste, key.ira, key.godina, key.broj});
+    if (!header)
+        throw Error(missing.arg(key.broj));
+
+    SalesCorrection c = common(db, document, key, *header, rights, tipDokumenta);
+    c.DBCombo3 = iraBookRow(db, key.ira);
+    c.disabled << QStringLiteral("DBCombo3");
     return c;
 }
 
@@ -144,18 +165,20 @@ SalesCorrection loadOfferForCorrection(db::Database &db, int skladiste, int ira,
                                        const PriceRights &rights)
 {
     const SalesDocumentKey key{skladiste, ira, godina, brojPonude};
-    const std::optional<SalesHeader> header =
-        readHeader(db,
-                   QStringLiteral("SELECT DATUM, \"SIFRA PARTNERA\", \"UVJET PRODAJE\", 0, 0 FROM PONUDE "
-                                  "WHERE SKLADISTE = ? AND IRA = ? AND GODINA = ? AND \"BROJ RACUNA\" = ?"),
-                   {skladiste, ira, godina, brojPonude});
-    if (!header)
-        throw Error(QStringLiteral("Ne postoji proknjižena ponuda broj %1").arg(brojPonude));
-
-    SalesCorrection c = common(db, SalesDocument::Ponuda, key, *header, rights, QStringLiteral("Ponuda"));
-    c.DBCombo3 = iraBookRow(db, ira);
-    c.disabled << QStringLiteral("DBCombo3");
+    SalesCorrection c = bookedDocument(db, SalesDocument::Ponuda, key, rights, QStringLiteral("Ponuda"), "PONUDE",
+                                       QStringLiteral("Ne postoji proknjižena ponuda broj %1"));
     c.totals = ZbrojPonude(db, skladiste, ira, godina, brojPonude);
+    return c;
+}
+
+SalesCorrection loadProFormaForCorrection(db::Database &db, int skladiste, int ira, int godina, int brojPredracuna,
+                                          const PriceRights &rights)
+{
+    const SalesDocumentKey key{skladiste, ira, godina, brojPredracuna};
+    SalesCorrection c =
+        bookedDocument(db, SalesDocument::Predracun, key, rights, QStringLiteral("Predračun"), "PREDRACUNI",
+                       QStringLiteral("Ne postoji proknjiženi predračun broj %1"));
+    c.totals = ZbrojPredracuna(db, skladiste, ira, godina, brojPredracuna);
     return c;
 }
 

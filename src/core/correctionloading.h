@@ -26,10 +26,10 @@ namespace velto::core {
 inline constexpr char correctionTag[] = "ISPRAVAK";
 
 // What the sales-document window receives for a posted invoice, delivery
-// note or offer. Controls are named by their objectName.
+// note, offer or pro-forma. Controls are named by their objectName.
 struct SalesCorrection
 {
-    QString TipDokumenta; // "Račun", "Otpremnica" or "Ponuda"
+    QString TipDokumenta; // "Račun", "Otpremnica", "Ponuda" or "Predračun"
     bool DetaljniRacun = false;
     int SkladisteRacuna = 0;
     int Godina = 0;
@@ -68,5 +68,7 @@ SalesCorrection loadDeliveryNoteForCorrection(db::Database &db, int skladiste, i
                                               const PriceRights &rights);
 SalesCorrection loadOfferForCorrection(db::Database &db, int skladiste, int ira, int godina, int brojPonude,
                                        const PriceRights &rights);
+SalesCorrection loadProFormaForCorrection(db::Database &db, int skladiste, int ira, int godina, int brojPredracuna,
+                                          const PriceRights &rights);
 
 } // namespace velto::core

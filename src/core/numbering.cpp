@@ -3,6 +3,7 @@
 #include "core/documentcounter.h"
 #include "db/database.h"
 #include "db/error.h"
+#include "db/values.h"
 
 #include <QString>
 
@@ -79,6 +80,17 @@ int NoviBrojPredracuna(db::Database &db, int skladiste, int godina, int knjiga)
         highest(db, "PREDRACUNI", "\"BROJ RACUNA\"", skladiste, godina, QStringLiteral(" AND IRA = ?"), {knjiga}), 1);
 }
 
+int NoviBrojPonude(db::Database &db, int skladiste, int godina, int knjiga)
+{
+    return nextAfter(
+        highest(db, "PONUDE", "\"BROJ RACUNA\"", skladiste, godina, QStringLiteral(" AND IRA = ?"), {knjiga}), 1);
+}
+
+int NoviBrojRadnogNalogaDorada(db::Database &db, int skladiste, int godina)
+{
+    return nextAfter(highest(db, "RADNI_NALOZI_DORADA", "BROJ_RADNOG_NALOGA", skladiste, godina), 1);
+}
+
 int NoviBrojWordDokumenta(db::Database &db, int skladiste, int godina, int tip)
 {
     return nextAfter(
@@ -103,6 +115,14 @@ int NoviBrojMaloprodajnogRacuna(db::Database &db, int skladiste, int godina, int
     const QVariant last = highest(db, invoiceTable(detaljno), "\"BROJ RACUNA\"", skladiste, godina,
                                   QStringLiteral(" AND IRA = ? AND \"UVJET PRODAJE\" = 1"), {knjiga});
     return last.isNull() ? startingNumber(termsOf(db, 1), 1) : last.toInt() + 1;
+}
+
+bool JeMaloprodajnoSkladiste(db::Database &db, int skladiste)
+{
+    QSqlQuery q = db.exec(QStringLiteral("SELECT MALOPRODAJA FROM SKLADISTA WHERE SIFRA = ?"), {skladiste});
+    if (!q.next())
+        throw Error(QStringLiteral("Ne postoji skladište sa šifrom %1.").arg(skladiste));
+    return db::isYes(q.value(0));
 }
 
 int NoviRbrStornoDokumenta(db::Database &db, int skladiste, int godina)

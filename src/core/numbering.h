@@ -40,6 +40,12 @@ int NoviBrojPrimke(db::Database &db, int skladiste, int godina, int tipPrimke);
 // Pro-forma invoices count per book of outgoing invoices.
 int NoviBrojPredracuna(db::Database &db, int skladiste, int godina, int knjiga);
 
+// Offers count per book of outgoing invoices, from 1.
+int NoviBrojPonude(db::Database &db, int skladiste, int godina, int knjiga);
+
+// Rework orders count per warehouse and year, from 1.
+int NoviBrojRadnogNalogaDorada(db::Database &db, int skladiste, int godina);
+
 // Office documents count per document type.
 int NoviBrojWordDokumenta(db::Database &db, int skladiste, int godina, int tip);
 
@@ -50,6 +56,10 @@ int NoviBrojRacuna(db::Database &db, int skladiste, int godina, int knjiga, int 
 
 // Retail invoices (terms 1) count apart, from the starting number of terms 1.
 int NoviBrojMaloprodajnogRacuna(db::Database &db, int skladiste, int godina, int knjiga, bool detaljno = false);
+
+// Whether the warehouse is a retail one; throws velto::Error when there is
+// no such warehouse.
+bool JeMaloprodajnoSkladiste(db::Database &db, int skladiste);
 
 // The ordinal of cancellations, one sequence over invoices, SPECIFIKACIJE
 // and price changes.

@@ -28,6 +28,16 @@ const QWidget *fieldOf(const QWidget *w)
     return w;
 }
 
+// Whether the field sits in a window that asked for it; a child window of
+// the main window is not a top-level window, so every ancestor is asked.
+bool inEnterWindow(const QWidget *w)
+{
+    for (; w; w = w->parentWidget())
+        if (w->property(windowProperty).toBool())
+            return true;
+    return false;
+}
+
 // One filter on the application sees every key before the field does, and
 // so also the fields a window adds after it was set up.
 class EnterFilter : public QObject
@@ -48,7 +58,7 @@ protected:
         auto *widget = static_cast<QWidget *>(watched);
         const QWidget *field = fieldOf(widget);
         if (!isEntryField(widget) || field->property(keepProperty).toBool()
-            || !widget->window()->property(windowProperty).toBool())
+            || !inEnterWindow(widget))
             return false;
         if (const auto *combo = qobject_cast<const QComboBox *>(field); combo && combo->view()->isVisible())
             return false; // Enter picks the item of an open list

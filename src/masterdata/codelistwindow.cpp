@@ -70,7 +70,13 @@ CodeListWindow::CodeListWindow(const Member &member, QWidget *parent)
     connect(Command2, &QPushButton::clicked, this, &CodeListWindow::izbrisi);
 }
 
-CodeListWindow::~CodeListWindow() = default;
+CodeListWindow::~CodeListWindow()
+{
+    // A window destroyed while shown hides on its way out and so moves the
+    // focus; its fields must not save into a window that is half gone.
+    for (const Binding &binding : std::as_const(m_bindings))
+        binding.control->disconnect(this);
+}
 
 void CodeListWindow::load()
 {
@@ -232,7 +238,8 @@ void CodeListWindow::saveColumn(const QString &column, const QVariant &value)
     if (m_current < 0)
         return;
     try {
-        m_db->exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE SIFRA = ?").arg(QLatin1String(m_member.table), sqlName(column)),
+        m_db->exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE SIFRA = ?")
+                       .arg(QLatin1String(m_member.table), sqlName(column)),
                    {value, current(QStringLiteral("SIFRA"))});
         requery();
     } catch (const Error &error) {

@@ -3,98 +3,68 @@
 #include "app/state/mainwindowhooks.h"
 #include "app/state/programstate.h"
 #include "db/database.h"
-#include "db/error.h"
-#include "kit/enternavigation.h"
-#include "kit/messages.h"
+#include "kit/proportions.h"
 #include "masterdata/skladista.h"
+#include "masterdata/skladistakontrole.h"
 
 #include <QCheckBox>
-#include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 
 namespace velto::masterdata {
 
-namespace {
-
-QLineEdit *field(QWidget *parent, const char *name, const char *tip)
-{
-    auto *edit = new QLineEdit(parent);
-    edit->setObjectName(QLatin1String(name));
-    edit->setToolTip(QString::fromUtf8(tip));
-    return edit;
-}
-
-QCheckBox *check(QWidget *parent, const char *name, const char *caption, const char *tip)
-{
-    auto *box = new QCheckBox(QString::fromUtf8(caption), parent);
-    box->setObjectName(QLatin1String(name));
-    box->setToolTip(QString::fromUtf8(tip));
-    return box;
-}
-
-} // namespace
-
 Form51::Form51(QWidget *parent)
-    : QDialog(parent)
-    , Text2(field(this, "Text2", "Upišite naziv novog skladišta"))
-    , Text3(field(this, "Text3", "Upišite adresu novog skladišta"))
-    , Text4(field(this, "Text4", "Upišite telefon novog skladišta"))
-    , Check1(check(this, "Check1", " Maloprodajno skladište", "Kliknite ovdje ako je ovo maloprodajno skladište"))
-    , Check2(check(this, "Check2", " Dozvoljeni i veleprodajni i maloprodajni računi",
-                   "Kliknite ovdje ako želite da u ovom skladištu bude dozvoljeno izdavanje i veleprodajnih i "
-                   "maloprodajnih računa"))
-    , Check3(check(this, "Check3", " Komisijsko skladište", "Kliknite ovdje ako je ovo evidencijsko skladište tuđe robe"))
-    , Check4(check(this, "Check4", " Cijene iz artikala",
-                   "Kliknite ovdje ukoliko za ovo skladište želite vući cijene iz osnovnih podataka o artiklima"))
-    , Command1(new QPushButton(QStringLiteral("Prihvati"), this))
-    , Command2(new QPushButton(QStringLiteral("Odustani"), this))
+    : EntryDialog("Form51", "Upis novog skladišta", " Upis novog skladišta", parent)
+    , Text2(field("Text2", "Upišite naziv novog skladišta"))
+    , Text3(field("Text3", "Upišite adresu novog skladišta"))
+    , Text4(field("Text4", "Upišite telefon novog skladišta"))
+    , Check1(check("Check1", kvacice[0].caption, kvacice[0].tip))
+    , Check2(check("Check2", kvacice[1].caption, kvacice[1].tip))
+    , Check3(check("Check3", kvacice[2].caption, kvacice[2].tip))
+    , Check4(check("Check4", kvacice[3].caption, kvacice[3].tip))
 {
-    setObjectName(QStringLiteral("Form51"));
-    setWindowTitle(QStringLiteral("Upis novog skladišta"));
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setToolTip(QStringLiteral("Ovdje kliknite za odustajanje od upisa novog skladišta"));
+    // Without prices in currency the warehouse cannot take its prices from
+    // the articles: the box stays hidden and unticked.
+    if (!state().PrikazCijenaUValuti)
+        Check4->hide();
 
-    auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("Naziv :"), Text2);
-    form->addRow(QStringLiteral("Adresa :"), Text3);
-    form->addRow(QStringLiteral("Telefon :"), Text4);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(Command1);
-    buttons->addWidget(Command2);
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    for (QCheckBox *box : {Check1, Check2, Check3, Check4})
-        layout->addWidget(box);
-    layout->addLayout(buttons);
-    kit::enterMovesFocus(this);
-
-    connect(Command1, &QPushButton::clicked, this, &Form51::prihvati);
-    connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
+    proportions()
+        .place(label("Label2", "Naziv :"), 0.05, 0.10, 0.90)
+        .place(Text2, 0.05, 0.15, 0.90)
+        .place(label("Label3", "Adresa :"), 0.05, 0.25, 0.90)
+        .place(Text3, 0.05, 0.30, 0.90)
+        .place(label("Label4", "Telefon :"), 0.05, 0.40, 0.90)
+        .place(Text4, 0.05, 0.45, 0.90)
+        .place(Check1, 0.05, 0.55, 0.90)
+        .place(Check2, 0.05, 0.62, 0.90)
+        .place(Check3, 0.05, 0.69, 0.90)
+        .place(Check4, 0.05, 0.76, 0.90)
+        .place(Command1, 0.80, 0.82, 0.15)
+        .place(Command2, 0.60, 0.82, 0.15);
+    // Enter goes from field to field and from the phone to "Prihvati".
+    setTabOrder(Text2, Text3);
+    setTabOrder(Text3, Text4);
+    setTabOrder(Text4, Command1);
+    setTabOrder(Command1, Command2);
+    setTabOrder(Command2, Check1);
+    setTabOrder(Check1, Check2);
+    setTabOrder(Check2, Check3);
+    setTabOrder(Check3, Check4);
 }
 
-void Form51::prihvati()
+bool Form51::store()
 {
     const NovoSkladiste novo{Text2->text(),       Text3->text(),       Text4->text(),      Check1->isChecked(),
                              Check2->isChecked(), Check3->isChecked(), Check4->isChecked()};
     if (const auto refused = provjeriNovoSkladiste(novo)) {
-        kit::inform(this, refused->message);
         QLineEdit *const fields[] = {Text2, Text3, Text4};
-        fields[refused->field]->setFocus();
-        return;
+        return refuse(fields[refused->field], refused->message);
     }
-    try {
-        db::Database db(state().PutanjaBaze);
-        upisiSkladiste(db, novo);
-    } catch (const Error &error) {
-        kit::showError(this, error);
-        return;
-    }
+    db::Database db(state().PutanjaBaze);
+    upisiSkladiste(db, novo);
     callHook(mainWindowHooks().refillWarehouses);
-    accept();
+    return true;
 }
 
 } // namespace velto::masterdata

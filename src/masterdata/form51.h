@@ -1,33 +1,28 @@
 #pragma once
 
-#include <QDialog>
-
-class QCheckBox;
-class QLineEdit;
-class QPushButton;
+#include "masterdata/entrydialog.h"
 
 namespace velto::masterdata {
 
 // "Upis novog skladišta": adds one warehouse and reloads the main window's
-// warehouse list. Its openers refresh their own lists afterwards.
-class Form51 : public QDialog
+// warehouse list, so that the new warehouse can be chosen at once. Its
+// openers refresh their own lists afterwards.
+class Form51 : public EntryDialog
 {
     Q_OBJECT
 public:
     explicit Form51(QWidget *parent = nullptr);
 
-private:
-    void prihvati();
+    QLineEdit *const Text2;
+    QLineEdit *const Text3;
+    QLineEdit *const Text4;
+    QCheckBox *const Check1;
+    QCheckBox *const Check2;
+    QCheckBox *const Check3;
+    QCheckBox *const Check4;
 
-    QLineEdit *Text2;
-    QLineEdit *Text3;
-    QLineEdit *Text4;
-    QCheckBox *Check1;
-    QCheckBox *Check2;
-    QCheckBox *Check3;
-    QCheckBox *Check4;
-    QPushButton *Command1;
-    QPushButton *Command2;
+protected:
+    bool store() override;
 };
 
 } // namespace velto::masterdata

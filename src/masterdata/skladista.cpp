@@ -1,16 +1,27 @@
 #include "masterdata/skladista.h"
 
+#include "app/state/programstate.h"
 #include "db/database.h"
 #include "db/transaction.h"
 #include "db/values.h"
+#include "masterdata/nazivcheck.h"
 
 namespace velto::masterdata {
+
+namespace {
+
+QVariant stored(db::Database &db, int sifra, const char *column)
+{
+    return db.scalar(QStringLiteral("SELECT %1 FROM SKLADISTA WHERE SIFRA = ?").arg(QLatin1String(column)), {sifra});
+}
+
+} // namespace
 
 std::optional<SkladisteGreska> provjeriNovoSkladiste(const NovoSkladiste &s)
 {
     auto bad = [](const QString &text) { return text.isEmpty() || text.size() > 25; };
-    if (bad(s.naziv))
-        return SkladisteGreska{0, QStringLiteral("Naziv je duži od 25 znakova ili nije upisan")};
+    if (const auto refused = provjeriNaziv(s.naziv, 25))
+        return SkladisteGreska{0, *refused};
     if (bad(s.adresa))
         return SkladisteGreska{1, QStringLiteral("Adresa je duža od 25 znakova ili nije upisana")};
     if (bad(s.telefon))
@@ -29,6 +40,35 @@ int upisiSkladiste(db::Database &db, const NovoSkladiste &s)
     db.exec(QStringLiteral("UPDATE SKLADISTA SET SKLADISTE_ZALIHA = ? WHERE SIFRA = ?"), {sifra, sifra});
     tx.commit();
     return sifra;
+}
+
+void preuzmiDozvoljeneSveRacune(db::Database &db, int sifra, ProgramState &s)
+{
+    if (sifra == s.SifraSkladista)
+        s.DozvoljeniSviRacuni = db::isYes(stored(db, sifra, "DOZVOLJENI_SVI_RACUNI"));
+}
+
+void preuzmiCijeneIzArtikala(db::Database &db, int sifra, ProgramState &s)
+{
+    if (sifra == s.SifraSkladista)
+        s.CijeneIzArtikala = db::isYes(stored(db, sifra, "CijeneValuta"));
+}
+
+std::optional<QString> porukaOPonovnomPokretanju(db::Database &db, int sifra, AutomatskoSkladiste koje,
+                                                 const ProgramState &s)
+{
+    if (sifra != s.SifraSkladista)
+        return std::nullopt;
+    if (koje == AutomatskoSkladiste::Meduskladisnice) {
+        if (stored(db, sifra, "SKLADISTE_ZALIHA").toInt() == s.SifraSkladistaZaliha)
+            return std::nullopt;
+        return QStringLiteral("Za aktivaciju novog skladišta sa kojeg želite automatske međuskladišnice morate "
+                              "program zatvoriti i ponovno otvoriti.");
+    }
+    if (stored(db, sifra, "SKLADISTE_AUTOM_RN").toInt() == s.SifraSkladistaRadnihNaloga)
+        return std::nullopt;
+    return QStringLiteral("Za aktivaciju novog skladišta sa kojeg želite automatske radne naloge morate program "
+                          "zatvoriti i ponovno otvoriti.");
 }
 
 } // namespace velto::masterdata

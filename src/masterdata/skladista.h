@@ -4,6 +4,10 @@
 
 #include <optional>
 
+namespace velto {
+struct ProgramState;
+}
+
 namespace velto::db {
 class Database;
 }
@@ -28,11 +32,25 @@ struct SkladisteGreska
     QString message;
 };
 
-// Name, address and phone must each be given and at most 25 characters.
+// Name, address and phone must each be given and at most 25 characters,
+// checked in this order; blanks count as text.
 std::optional<SkladisteGreska> provjeriNovoSkladiste(const NovoSkladiste &s);
 
-// Adds the warehouse; it draws its automatic transfers from itself until
-// the user chooses another stock warehouse. Returns its code.
+// Adds the warehouse; it sells its own stock and makes no automatic work
+// orders until the user chooses otherwise. Returns its code.
 int upisiSkladiste(db::Database &db, const NovoSkladiste &s);
+
+// Of the flags edited in the warehouses window only these two reach the
+// running program at once, and only when the edited warehouse is the
+// current one: the stored value is copied into the state.
+void preuzmiDozvoljeneSveRacune(db::Database &db, int sifra, ProgramState &s);
+void preuzmiCijeneIzArtikala(db::Database &db, int sifra, ProgramState &s);
+
+// The two warehouses the current warehouse draws on are read only when a
+// warehouse is chosen: when the stored one of the current warehouse differs
+// from the running one, the message that asks for a restart.
+enum class AutomatskoSkladiste { Meduskladisnice, RadniNalozi };
+std::optional<QString> porukaOPonovnomPokretanju(db::Database &db, int sifra, AutomatskoSkladiste koje,
+                                                 const ProgramState &s);
 
 } // namespace velto::masterdata

@@ -3,6 +3,7 @@
 #include "core/numberformat.h"
 #include "db/database.h"
 #include "db/values.h"
+#include "masterdata/valute.h"
 
 namespace velto::masterdata {
 
@@ -24,18 +25,18 @@ void ProvjeriTecaj(db::Database &db, const QDate &datum, const QString &nazivVal
                            > 0;
         if (known)
             continue;
-        double rate = 1.0;
-        if (sifra != 1) {
+        std::optional<double> rate = 1.0;
+        if (sifra != DomacaValutaSifra) {
             const std::optional<QString> answer =
                 ask(QStringLiteral("Upišite tečaj %1 na dan %2").arg(naziv, core::formatDate(datum)));
-            bool ok = false;
-            rate = answer ? core::parseNumber(*answer, &ok) : 0.0;
-            if (!ok) {
-                inform(QStringLiteral("Neispravno upisan tečaj %1").arg(naziv));
+            rate = answer ? procitajTecaj(*answer) : std::nullopt;
+            if (!rate) {
+                inform(neispravanTecaj(naziv));
                 continue;
             }
         }
-        db.exec(QStringLiteral("INSERT INTO VALUTE_TECAJ (SIFRA, DATUM, TECAJ) VALUES (?, ?, ?)"), {sifra, day, rate});
+        db.exec(QStringLiteral("INSERT INTO VALUTE_TECAJ (SIFRA, DATUM, TECAJ) VALUES (?, ?, ?)"),
+                {sifra, day, *rate});
     }
 }
 

@@ -64,4 +64,32 @@ TEST_F(Tecaj, CancelStoresNothingAndOneNameAsksOnlyThatCurrency)
     EXPECT_EQ(notices, QStringList{QStringLiteral("Neispravno upisan tečaj USD")});
 }
 
+TEST_F(Tecaj, ZeroAndNegativeRatesAreStoredWhatIsNoFiniteNumberIsNot)
+{
+    const struct
+    {
+        QString answer;
+        std::optional<double> stored;
+    } cases[] = {
+        {QStringLiteral("0"), 0.0},
+        {QStringLiteral("-1,5"), -1.5},
+        {QStringLiteral("inf"), std::nullopt},
+        {QStringLiteral("nan"), std::nullopt},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.answer.toStdString());
+        company.db().exec(QStringLiteral("DELETE FROM VALUTE_TECAJ"));
+        notices.clear();
+        answers = {c.answer};
+        check(QStringLiteral("EUR"));
+        if (c.stored) {
+            EXPECT_EQ(rate(2).toDouble(), *c.stored);
+            EXPECT_TRUE(notices.isEmpty());
+        } else {
+            EXPECT_TRUE(rate(2).isNull());
+            EXPECT_EQ(notices, QStringList{QStringLiteral("Neispravno upisan tečaj EUR")});
+        }
+    }
+}
+
 } // namespace

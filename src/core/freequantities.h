@@ -1,0 +1,19 @@
+#pragma once
+
+namespace velto::db {
+class Database;
+}
+
+namespace velto::core {
+
+// Sets the free quantity of every stock lot (NABAVE.KOLICINA_PRIVREMENO)
+// back to its quantity on hand less what the open article lines of sales
+// documents still hold, in this and every other program instance. Such a
+// line (STAVKE_RACUNA_PRIVREMENO, TIP_STAVKE 'ART') holds its quantity of
+// the lot of its year, receiving note and article in the stock warehouse
+// of its own warehouse (SKLADISTE_ZALIHA, or the warehouse itself when it
+// names none). Lines left behind by a program that ended abnormally go on
+// holding until their code's lines are deleted.
+void resetFreeQuantities(db::Database &db);
+
+} // namespace velto::core

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+// The rows of the sales-document window's three lists, the same for a new
+// document and a correction: each shows NAZIV and stands for SIFRA.
+namespace velto::core {
+
+inline QString customerListSql()
+{
+    return QStringLiteral("SELECT * FROM PARTNERI WHERE Kupac <> 0 ORDER BY NAZIV");
+}
+
+inline QString salesConditionListSql()
+{
+    return QStringLiteral("SELECT * FROM UVJETI_PRODAJE ORDER BY NAZIV");
+}
+
+inline QString iraBookListSql()
+{
+    return QStringLiteral("SELECT * FROM KNJIGE_IRA ORDER BY NAZIV");
+}
+
+} // namespace velto::core

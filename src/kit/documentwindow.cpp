@@ -1,0 +1,162 @@
+#include "kit/documentwindow.h"
+
+#include "core/correctionloading.h"
+#include "core/numberformat.h"
+#include "db/database.h"
+#include "db/error.h"
+#include "kit/boundgrid.h"
+#include "kit/messages.h"
+
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlQueryModel>
+
+#include <cmath>
+
+namespace velto::kit {
+
+namespace {
+
+constexpr const char *tagProperty = "Tag";
+
+} // namespace
+
+DocumentWindow::DocumentWindow(
+    const QString &databasePath, const QString &objectName, const QString &caption, QWidget *parent)
+    : QWidget(parent)
+    , m_db(std::make_unique<db::Database>(databasePath))
+{
+    setObjectName(objectName);
+    setWindowTitle(caption);
+}
+
+DocumentWindow::~DocumentWindow()
+{
+    // The rows must go before the connection they were read on.
+    for (QSqlQueryModel *model : std::as_const(m_models))
+        model->clear();
+}
+
+QString DocumentWindow::Tag() const
+{
+    return property(tagProperty).toString();
+}
+
+void DocumentWindow::setTag(const QString &tag)
+{
+    setProperty(tagProperty, tag);
+}
+
+bool DocumentWindow::isCorrection() const
+{
+    return Tag() == QLatin1String(core::correctionTag);
+}
+
+void DocumentWindow::setDocumentFields(QLineEdit *number, QLineEdit *date)
+{
+    m_number = number;
+    m_date = date;
+    m_date->installEventFilter(this);
+}
+
+void DocumentWindow::writeDateChanges(std::function<void(const QDate &)> write)
+{
+    m_writeDate = std::move(write);
+    m_writtenDate = m_date->text();
+}
+
+bool DocumentWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_date && event->type() == QEvent::FocusOut)
+        writePendingDate();
+    return QWidget::eventFilter(watched, event);
+}
+
+void DocumentWindow::closeEvent(QCloseEvent *event)
+{
+    writePendingDate();
+    QWidget::closeEvent(event);
+}
+
+void DocumentWindow::writePendingDate()
+{
+    if (!m_writeDate || !isCorrection() || m_date->text() == m_writtenDate)
+        return;
+    const QDate datum = core::parseDate(m_date->text());
+    if (!datum.isValid()) {
+        m_writtenDate = m_date->text(); // told once, not again on every leave
+        inform(this, QStringLiteral("Datum nije ispravno upisan."));
+        return;
+    }
+    try {
+        m_writeDate(datum);
+        m_writtenDate = m_date->text();
+    } catch (const Error &error) {
+        showError(this, error);
+    }
+}
+
+void DocumentWindow::proposeNew(int broj, const QDate &datum, int situacija)
+{
+    m_number->setText(QString::number(broj));
+    m_date->setText(core::formatDate(datum));
+    m_situacija = situacija;
+}
+
+void DocumentWindow::showPosted(int broj, const QDate &datum)
+{
+    m_number->setText(QString::number(broj));
+    m_number->setEnabled(false);
+    m_date->setText(core::formatDate(datum));
+}
+
+QSqlQueryModel *DocumentWindow::dataModel(const QString &name)
+{
+    auto *model = new QSqlQueryModel(this);
+    model->setObjectName(name);
+    m_models << model;
+    return model;
+}
+
+void DocumentWindow::setRows(QSqlQueryModel *model, QSqlQuery &&query)
+{
+    model->setQuery(std::move(query));
+    if (model->lastError().isValid())
+        throw db::DbError(model->lastError().text());
+}
+
+void DocumentWindow::bind(QSqlQueryModel *model, const core::ItemBinding &binding, BoundGrid *grid)
+{
+    setRows(model, core::openBinding(*m_db, binding));
+    if (grid) {
+        for (int column : binding.hiddenColumns)
+            grid->setColumnVisible(column, false);
+    }
+}
+
+void DocumentWindow::bind(QSqlQueryModel *model, const QString &sql, const QVariantList &values)
+{
+    // A grid scrolls both ways: the query may not be forward-only.
+    QSqlQuery query(m_db->connection());
+    if (!query.prepare(sql))
+        db::throwQueryError(query, sql);
+    for (const QVariant &value : values)
+        query.addBindValue(value);
+    if (!query.exec())
+        db::throwQueryError(query, sql);
+    setRows(model, std::move(query));
+}
+
+int DocumentWindow::situacijaFrom(const QVariant &argument)
+{
+    bool numeric = false;
+    const double value = argument.toDouble(&numeric);
+    if (!numeric || !std::isfinite(value))
+        return 0;
+    // Whole numbers as a long conversion gives them: halves to the even one.
+    return int(std::nearbyint(value));
+}
+
+} // namespace velto::kit

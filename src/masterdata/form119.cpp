@@ -1,0 +1,155 @@
+#include "masterdata/form119.h"
+
+#include "masterdata/form84.h"
+#include "app/state/programstate.h"
+#include "core/numberformat.h"
+#include "db/database.h"
+#include "db/error.h"
+#include "kit/boundcombo.h"
+#include "kit/messages.h"
+#include "kit/proportions.h"
+#include "kit/windowplacing.h"
+#include "masterdata/kontakti.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QSqlQueryModel>
+#include <QTimer>
+
+namespace velto::masterdata {
+
+namespace {
+
+QPushButton *button(QWidget *parent, const char *name, const char *caption, const char *tip)
+{
+    auto *b = new QPushButton(QString::fromUtf8(caption), parent);
+    b->setObjectName(QLatin1String(name));
+    b->setToolTip(QString::fromUtf8(tip));
+    b->setAutoDefault(false);
+    return b;
+}
+
+} // namespace
+
+Form119::Form119(int partner, QWidget *parent)
+    : QDialog(parent)
+    , Text1(new QLineEdit(this))
+    , DBCombo1(new kit::BoundCombo(this))
+    , Command3(button(this, "Command3", "...", "Kliknite ovdje za upis novog tipa kontakta"))
+    , Text2(new QPlainTextEdit(this))
+    , Command1(button(this, "Command1", "Prihvati", "Kliknite ovdje za upis novog kontakta"))
+    , Command2(button(this, "Command2", "Odustani", "Kliknite ovdje za odustajanje od upis novog kontakta"))
+    , m_partner(partner)
+    , Data1(new QSqlQueryModel(this))
+{
+    setObjectName(QStringLiteral("Form119"));
+    setWindowTitle(QStringLiteral("Upis kontakta"));
+    Text1->setObjectName(QStringLiteral("Text1"));
+    DBCombo1->setObjectName(QStringLiteral("DBCombo1"));
+    DBCombo1->setPlaceholderText(QStringLiteral("Izaberite tip kontakta"));
+    Text2->setObjectName(QStringLiteral("Text2"));
+    // The narrow face stands in for "Arial Narrow CE".
+    Text2->setFont(QFont(QStringLiteral("DejaVu Sans Condensed"), 12));
+    Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    Text2->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    Text1->installEventFilter(this);
+
+    kit::placeOnScreen(this, 0.05, 0.2, 0.9, 0.6);
+    auto *proportions = new kit::Proportions(this);
+    proportions->place(Text1, 0.01, 0.01, 0.2)
+        .place(DBCombo1, 0.22, 0.01, 0.73)
+        .place(Command3, 0.95, 0.01, 0.04)
+        .place(Text2, 0.01, 0.09, 0.98, 0.8)
+        .place(Command2, 0.67, 0.91, 0.15)
+        .place(Command1, 0.84, 0.91, 0.15);
+    // "..." is as high as the type combo.
+    Command3->setFixedHeight(DBCombo1->sizeHint().height());
+
+    m_db = std::make_unique<db::Database>(state().PutanjaBaze);
+    procitajTipove();
+    DBCombo1->setBoundValue(1);
+    Text1->setText(core::formatDate(QDate::currentDate()));
+
+    connect(Text1, &QLineEdit::editingFinished, this, &Form119::provjeriDatum);
+    connect(Command1, &QPushButton::clicked, this, &Form119::prihvati);
+    connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(Command3, &QPushButton::clicked, this, &Form119::tipoviUpisa);
+}
+
+Form119::~Form119()
+{
+    // The rows go before the connection they were read on.
+    Data1->clear();
+}
+
+void Form119::procitajTipove()
+{
+    const QString sql = QStringLiteral("SELECT * FROM KONTAKTI_TIPOVI_UPISA ORDER BY NAZIV");
+    QSqlQuery query(m_db->connection());
+    if (!query.prepare(sql) || !query.exec())
+        db::throwQueryError(query, sql);
+    Data1->setQuery(std::move(query));
+    while (Data1->canFetchMore())
+        Data1->fetchMore();
+    DBCombo1->bind(Data1, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
+}
+
+bool Form119::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Text1 && event->type() == QEvent::FocusIn) {
+        // After the click that brought the focus has placed the cursor.
+        QTimer::singleShot(0, Text1, &QLineEdit::selectAll);
+    } else if (watched == Text1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            Text2->setFocus();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void Form119::provjeriDatum()
+{
+    const QDate date = core::parseDate(Text1->text());
+    if (date.isValid()) {
+        Text1->setText(core::formatDate(date));
+        return;
+    }
+    Text1->setText(core::formatDate(QDate::currentDate()));
+    kit::inform(this, QStringLiteral("Nije ispravno upisan datum. Biti će postavljen današnji datum."));
+}
+
+void Form119::prihvati()
+{
+    provjeriDatum();
+    bool chosen = false;
+    const int tip = DBCombo1->boundText().toInt(&chosen);
+    try {
+        upisiKontakt(*m_db, m_partner, core::parseDate(Text1->text()), Text2->toPlainText(),
+                     chosen ? std::optional<int>(tip) : std::nullopt);
+        accept();
+    } catch (const Error &error) {
+        kit::showError(this, error);
+    }
+}
+
+void Form119::tipoviUpisa()
+{
+    try {
+        const QVariant chosen = DBCombo1->boundValue();
+        {
+            masterdata::Form84 editor(QStringLiteral("KONTAKTI_TIPOVI_UPISA"), QStringLiteral("Kontakti - tipovi upisa"), this);
+            editor.exec();
+        }
+        procitajTipove();
+        DBCombo1->setBoundValue(chosen);
+    } catch (const Error &error) {
+        kit::showError(this, error);
+    }
+}
+
+} // namespace velto::masterdata

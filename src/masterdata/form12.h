@@ -1,0 +1,27 @@
+#pragma once
+
+#include "masterdata/codelistwindow.h"
+
+namespace velto::masterdata {
+
+// "Grupe poreza": the tax groups. A group's rate can be changed only while
+// none of its articles has moved on stock; its name always. Groups are
+// deleted without asking who uses them, "PDV" and "Neoporezivo" alike.
+class Form12 : public CodeListWindow
+{
+    Q_OBJECT
+public:
+    explicit Form12(QWidget *parent = nullptr);
+
+    QLineEdit *const Text1; // name
+    QLineEdit *const Text2; // rate
+
+    // The menu item "Grupe poreza": the one window of the list.
+    static void Sifarnici_grupe_poreza_Click();
+
+protected:
+    void showEntryDialog() override;
+    void rowChanged() override;
+};
+
+} // namespace velto::masterdata

@@ -1,0 +1,92 @@
+#include "masterdata/form14.h"
+
+#include "app/state/childwindows.h"
+#include "kit/boundcombo.h"
+#include "kit/busycursor.h"
+#include "kit/proportions.h"
+#include "kit/statustext.h"
+#include "masterdata/enterfocus.h"
+#include "masterdata/form15.h"
+#include "masterdata/tipoporezivanjaokvir.h"
+#include "masterdata/uvjetiprodaje.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace velto::masterdata {
+
+namespace {
+
+const CodeListWindow::Member uvjeti{
+    "Form14",
+    "Uvjeti prodaje",
+    "UVJETI_PRODAJE",
+    "SELECT * FROM UVJETI_PRODAJE ORDER BY NAZIV",
+    "Kliknite na naziv uvjeta prodaje",
+    "Kliknite ovdje za dodavanje novog uvjeta prodaje",
+    "Za brisanje uvjeta prodaje najprije kliknite na naziv uvjeta prodaje iz liste a onda ovdje",
+    "Sigurno želite izbrisati uvjet prodaje ",
+    " Dodavanje novog uvjeta prodaje",
+    " Brisanje uvjeta prodaje",
+};
+
+} // namespace
+
+Form14::Form14(QWidget *parent)
+    : CodeListWindow(uvjeti, parent)
+    , Text1(boundField("Text1", "NAZIV", "Naziv uvjeta prodaje možete izmijeniti", Save::OnKeyRelease))
+    , Frame1(new TipOporezivanjaOkvir(TipOporezivanjaOkvir::Tuzemstvo::Ponudjeno,
+                                      "Tip oporezivanja možete izmijeniti", 0.85, this))
+    , Text2(boundField("Text2", "POCETNI_BR_RACUNA", "", Save::WithRow, Kind::Number))
+    , Check1(boundCheck("Check1", "Samostalna numeracija", "SAMOSTALNA_NUMERACIJA", ""))
+{
+    proportions()
+        .place(List1, 0.05, 0.05, 0.45, 0.75)
+        .place(label("Label1", "Naziv :"), 0.55, 0.05, 0.40)
+        .place(Text1, 0.55, 0.08, 0.40)
+        .place(Frame1, 0.55, 0.18, 0.40, 0.45)
+        .place(label("Label2", "Početni broj računa :"), 0.55, 0.67, 0.15)
+        .place(Text2, 0.55, 0.70, 0.15)
+        .place(Check1, 0.74, 0.70, 0.21)
+        .place(Command2, 0.70, 0.85, 0.10)
+        .place(Command1, 0.85, 0.85, 0.10);
+    // The name is written on every key and once more when it is left.
+    connect(Text1, &QLineEdit::editingFinished, this, &Form14::saveCurrent);
+    enterMovesTo(Text1, {Command1}, EnterKey::GoesOn);
+    // The chosen treatment is written as soon as the user leaves its button.
+    connect(Frame1, &TipOporezivanjaOkvir::napusten, this,
+            [this](int sifra) { saveColumn(QStringLiteral("TIP_OPOREZIVANJA"), sifra); });
+    load();
+}
+
+void Form14::Sifarnici_uvjeti_prodaje_Click()
+{
+    kit::setStatusText(QStringLiteral(" Podaci o uvjetima prodaje"));
+    kit::BusyCursor busy;
+    showSingleChildWindow(QStringLiteral("Form14"), [] { return new Form14; });
+}
+
+void Form14::showEntryDialog()
+{
+    Form15(this).exec();
+}
+
+void Form14::rowChanged()
+{
+    const int sifra = current(QStringLiteral("SIFRA")).toInt();
+    const bool ugradeni = ugradeniUvjet(sifra);
+    Text1->setEnabled(!ugradeni);
+    Frame1->setEnabled(!ugradeni);
+    Command2->setEnabled(!ugradeni);
+    Check1->setEnabled(sifra != UvjetMaloprodaja);
+    Frame1->setTip(current(QStringLiteral("TIP_OPOREZIVANJA")).toInt());
+}
+
+std::optional<QString> Form14::refusedDeletion()
+{
+    const QVariant sifra = current(QStringLiteral("SIFRA"));
+    return zabranaBrisanjaUvjeta(sifra.isValid() ? std::optional(sifra.toInt()) : std::nullopt, Text1->text());
+}
+
+} // namespace velto::masterdata

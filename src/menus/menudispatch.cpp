@@ -1,0 +1,59 @@
+#include "menus/menudispatch.h"
+
+#include "masterdata/form1.h"
+#include "masterdata/form12.h"
+#include "masterdata/form132.h"
+#include "masterdata/form14.h"
+#include "masterdata/form157.h"
+#include "masterdata/form49.h"
+#include "production/zapocni.h"
+#include "sales/specifikacija.h"
+#include "sales/zapocniracun.h"
+#include "stock/zapocni.h"
+
+#include <QAction>
+
+namespace velto::menus {
+
+namespace {
+
+struct Opener
+{
+    const char *item;
+    void (*open)();
+};
+
+// New documents opened from the menu belong to no situation.
+template<void (*open)(const QVariant &)>
+void withoutSituation()
+{
+    open(QVariant());
+}
+
+const Opener openers[] = {
+    {"Skladista", &masterdata::Form49::Skladista_Click},
+    {"Sifarnici_Partneri", &masterdata::Form1::Sifarnici_Partneri_Click},
+    {"Sifarnici_grupe_poreza", &masterdata::Form12::Sifarnici_grupe_poreza_Click},
+    {"Sifarnici_uvjeti_prodaje", &masterdata::Form14::Sifarnici_uvjeti_prodaje_Click},
+    {"Sifarnici_nacini_isporuke", &masterdata::Form157::Sifarnici_nacini_isporuke_Click},
+    {"Sifarnici_valute", &masterdata::Form132::Sifarnici_valute_Click},
+    {"Knjizenje_racun", &withoutSituation<&sales::ZapocniRacun>},
+    {"Knjizenje_otpremnica", &withoutSituation<&sales::ZapocniOtpremnicu>},
+    {"Knjizenje_specifikacija", &withoutSituation<&sales::ZapocniSpecifikaciju>},
+    {"Knjizenje_radni_nalog", &withoutSituation<&production::ZapocniRadniNalog>},
+    {"Knjizenje_radni_nalog_dorada", &withoutSituation<&production::ZapocniRadniNalogDorada>},
+    {"Knjizenje_rashod", &withoutSituation<&stock::ZapocniRashod>},
+    {"Knjizenje_izdatnica", &withoutSituation<&stock::ZapocniIzdatnicu>},
+    {"Knjizenje_povratnica", &withoutSituation<&stock::ZapocniPovratnicu>},
+};
+
+} // namespace
+
+void poveziIzbornik(const MenuItems &items, QObject *context)
+{
+    for (const Opener &opener : openers)
+        if (QAction *action = items(QLatin1String(opener.item)))
+            QObject::connect(action, &QAction::triggered, context, opener.open);
+}
+
+} // namespace velto::menus

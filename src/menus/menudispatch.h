@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QAction;
+class QObject;
+
+namespace velto::menus {
+
+// The main window's menu item of this name; null when it has none.
+using MenuItems = std::function<QAction *(const QString &name)>;
+
+// Connects the menu items that open the windows of the areas to their
+// openers, for as long as the context lives.
+void poveziIzbornik(const MenuItems &items, QObject *context);
+
+} // namespace velto::menus

@@ -1,0 +1,20 @@
+#pragma once
+
+namespace velto::db {
+class Database;
+}
+
+// The temporary lines of the work and rework orders of one program
+// instance.
+namespace velto::production {
+
+// Deletes the consumed lines and the cost lines of the rework order being
+// entered under the code; the products stay.
+void ObrisiPrivremeneRadneNalogeDorada(db::Database &db, int multiuserSifra);
+
+// Before a new work or rework order: the products left under the
+// production code are deleted, and every lot's free quantity is set back
+// to what the open sales lines of all instances leave of it.
+void pripremiProizvodnju(db::Database &db, int multiuserSifraProizvodnje);
+
+} // namespace velto::production

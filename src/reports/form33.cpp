@@ -1,0 +1,120 @@
+#include "reports/form33.h"
+
+#include "app/state/childwindows.h"
+#include "app/state/programstate.h"
+#include "db/error.h"
+#include "kit/busycursor.h"
+#include "kit/messages.h"
+#include "reports/reportview.h"
+
+#include <QBoxLayout>
+#include <QFileDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSpinBox>
+
+namespace velto::reports {
+
+namespace {
+
+QPushButton *button(QWidget *parent, const char *name, const char *caption, const char *tip)
+{
+    auto *b = new QPushButton(QString::fromUtf8(caption), parent);
+    b->setObjectName(QLatin1String(name));
+    b->setToolTip(QString::fromUtf8(tip));
+    return b;
+}
+
+// The workstation's "Report Zoom" setting, 100 when it is missing.
+int startingZoom()
+{
+    return state().ReportZoom > 0 ? state().ReportZoom : 100;
+}
+
+} // namespace
+
+Form33::Form33(QWidget *parent)
+    : QWidget(parent)
+    , cmdIspis(button(this, "cmdIspis", "Ispis", "Kliknite ovdje za ispis izvještaja na pisač"))
+    , cmdPdf(button(this, "cmdPdf", "PDF", "Kliknite ovdje za spremanje izvještaja u PDF datoteku"))
+    , Zoom(new QSpinBox(this))
+    , Pregled(new ReportView)
+    , m_scroll(new QScrollArea(this))
+{
+    setObjectName(QStringLiteral("Form33"));
+    setWindowTitle(QStringLiteral("Izvještaj"));
+    Zoom->setObjectName(QStringLiteral("Zoom"));
+    Zoom->setRange(10, 400);
+    Zoom->setSingleStep(10);
+    Zoom->setSuffix(QStringLiteral(" %"));
+    Zoom->setValue(startingZoom());
+    Pregled->setZoom(Zoom->value());
+    m_scroll->setWidget(Pregled);
+    m_scroll->setAlignment(Qt::AlignHCenter);
+
+    auto *tools = new QHBoxLayout;
+    tools->addWidget(cmdIspis);
+    tools->addWidget(cmdPdf);
+    tools->addWidget(Zoom);
+    tools->addStretch();
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(tools);
+    layout->addWidget(m_scroll, 1);
+
+    connect(cmdIspis, &QPushButton::clicked, this, &Form33::ispisi);
+    connect(cmdPdf, &QPushButton::clicked, this, &Form33::izveziPdf);
+    connect(Zoom, &QSpinBox::valueChanged, Pregled, &ReportView::setZoom);
+}
+
+Form33 *Form33::prikazi(db::Database &db, const ReportRequest &request, const QString &caption)
+{
+    Report report = makeReport(db, request);
+    auto *window = new Form33;
+    window->setWindowTitle(caption);
+    window->setReport(std::move(report));
+    showChildWindow(window);
+    return window;
+}
+
+void Form33::setReport(Report report)
+{
+    Pregled->setReport(std::move(report));
+}
+
+const Report &Form33::report() const
+{
+    return Pregled->report();
+}
+
+void Form33::ispisi()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    kit::BusyCursor busy;
+    try {
+        printReport(report(), printer);
+    } catch (const Error &error) {
+        kit::showError(this, error);
+    }
+}
+
+void Form33::izveziPdf()
+{
+    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Spremanje izvještaja"),
+                                                      windowTitle() + QStringLiteral(".pdf"),
+                                                      QStringLiteral("PDF datoteke (*.pdf)"));
+    if (path.isEmpty())
+        return;
+    kit::BusyCursor busy;
+    try {
+        exportPdf(report(), path);
+    } catch (const Error &error) {
+        kit::showError(this, error);
+    }
+}
+
+} // namespace velto::reports

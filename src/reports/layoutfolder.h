@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+// Where the report layouts lie: the folder reports/ beside the program.
+namespace velto::reports {
+
+QString layoutFolder();
+// Points the layouts elsewhere: tests use those of the build.
+void setLayoutFolder(const QString &folder);
+
+// The layout file of a report by its name ("kontakti").
+QString layoutPath(const QString &reportName);
+
+} // namespace velto::reports

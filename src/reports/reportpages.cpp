@@ -1,0 +1,264 @@
+#include "reports/reportpages.h"
+
+#include "core/numberformat.h"
+#include "db/error.h"
+#include "db/values.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPageSize>
+#include <QPainter>
+
+namespace velto::reports {
+
+namespace {
+
+using Kind = ReportLine::Kind;
+
+constexpr qreal margin = 36;
+constexpr qreal pointsPerMm = 72 / 25.4;
+
+qreal heightOf(Kind kind)
+{
+    switch (kind) {
+    case Kind::Title:
+        return 28;
+    case Kind::Header:
+    case Kind::Group:
+    case Kind::GroupTotal:
+    case Kind::GrandTotal:
+        return 18;
+    case Kind::Row:
+    case Kind::Footer:
+        break;
+    }
+    return 14;
+}
+
+// Sizes in points: the painter's scale turns them into device pixels.
+QFont fontOf(Kind kind)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(kind == Kind::Title ? 14 : 9);
+    font.setBold(kind != Kind::Row && kind != Kind::Footer);
+    return font;
+}
+
+qreal printableWidth()
+{
+    return pageSizePoints().width() - 2 * margin;
+}
+
+// Left edge and width of every column; columns wider together than the
+// page are narrowed in proportion.
+QList<QRectF> columnSpans(const ReportLayout &layout, qreal top, qreal height)
+{
+    qreal total = 0;
+    for (const ReportColumn &column : layout.columns)
+        total += column.widthMm * pointsPerMm;
+    const qreal scale = total > printableWidth() ? printableWidth() / total : 1;
+    QList<QRectF> spans;
+    qreal x = margin;
+    for (const ReportColumn &column : layout.columns) {
+        const qreal width = column.widthMm * pointsPerMm * scale;
+        spans << QRectF(x, top, width, height);
+        x += width;
+    }
+    return spans;
+}
+
+QString cellText(const QVariant &value, const ReportColumn &column)
+{
+    if (value.isNull())
+        return {};
+    if (column.format == QLatin1String("date")) {
+        const QDate date = db::dateFromIso(value);
+        return date.isValid() ? core::formatDate(date) : value.toString();
+    }
+    if (column.isNumber())
+        return core::formatNumber(value.toDouble(), column.format);
+    return value.toString();
+}
+
+// Lays the lines out page by page.
+class PageBuilder
+{
+public:
+    PageBuilder(const ReportLayout &layout, const QString &title)
+        : m_layout(layout)
+        , m_title(title)
+    {
+    }
+
+    void body(Kind kind, const QStringList &cells)
+    {
+        if (m_pages.isEmpty() || m_top + heightOf(kind) > bottom())
+            startPage();
+        add(kind, cells);
+    }
+
+    QList<ReportPage> finish()
+    {
+        if (m_pages.isEmpty())
+            startPage();
+        for (qsizetype i = 0; i < m_pages.size(); ++i) {
+            m_pages[i].lines << ReportLine{Kind::Footer,
+                                           {QStringLiteral("Stranica %1 od %2").arg(i + 1).arg(m_pages.size())},
+                                           bottom(),
+                                           heightOf(Kind::Footer)};
+        }
+        return m_pages;
+    }
+
+private:
+    static qreal bottom() { return pageSizePoints().height() - margin - heightOf(Kind::Footer); }
+
+    void startPage()
+    {
+        m_pages.append(ReportPage());
+        m_top = margin;
+        add(Kind::Title, {m_title});
+        QStringList captions;
+        for (const ReportColumn &column : m_layout.columns)
+            captions << column.caption;
+        add(Kind::Header, captions);
+    }
+
+    void add(Kind kind, const QStringList &cells)
+    {
+        m_pages.last().lines << ReportLine{kind, cells, m_top, heightOf(kind)};
+        m_top += heightOf(kind);
+    }
+
+    const ReportLayout &m_layout;
+    const QString m_title;
+    QList<ReportPage> m_pages;
+    qreal m_top = 0;
+};
+
+// Sums of the total columns, shown in their formats under a caption in
+// the first column that is no total.
+class Totals
+{
+public:
+    explicit Totals(const ReportLayout &layout)
+        : m_layout(layout)
+        , m_sums(layout.columns.size(), 0.0)
+    {
+    }
+
+    void add(const QVariantList &row, const QList<int> &fieldOf)
+    {
+        for (int i = 0; i < m_layout.columns.size(); ++i)
+            if (m_layout.isTotal(m_layout.columns[i]))
+                m_sums[i] += row[fieldOf[i]].toDouble();
+    }
+
+    QStringList cells(const QString &caption) const
+    {
+        QStringList cells;
+        bool captioned = false;
+        for (int i = 0; i < m_layout.columns.size(); ++i) {
+            const ReportColumn &column = m_layout.columns[i];
+            if (m_layout.isTotal(column)) {
+                cells << cellText(m_sums[i], column);
+            } else {
+                cells << (captioned ? QString() : caption);
+                captioned = true;
+            }
+        }
+        return cells;
+    }
+
+private:
+    const ReportLayout &m_layout;
+    QList<double> m_sums;
+};
+
+} // namespace
+
+QSizeF pageSizePoints()
+{
+    return QPageSize(QPageSize::A4).size(QPageSize::Point);
+}
+
+QList<ReportPage> layOutPages(const ReportLayout &layout, const QString &title, const ReportData &data)
+{
+    QList<int> fieldOf;
+    for (const ReportColumn &column : layout.columns) {
+        fieldOf << data.fieldIndex(column.field);
+        if (fieldOf.last() < 0)
+            throw Error(QStringLiteral("Izvještaj nema polja %1").arg(column.field));
+    }
+    const int groupField = layout.group.isEmpty() ? -1 : data.fieldIndex(layout.group);
+    if (!layout.group.isEmpty() && groupField < 0)
+        throw Error(QStringLiteral("Izvještaj nema polja %1").arg(layout.group));
+    const bool totals = !layout.totals.isEmpty();
+
+    PageBuilder pages(layout, title);
+    Totals grand(layout);
+    std::optional<Totals> group;
+    QVariant groupValue;
+    for (const QVariantList &row : data.rows) {
+        if (groupField >= 0 && (!group || row[groupField] != groupValue)) {
+            if (group && totals)
+                pages.body(Kind::GroupTotal, group->cells(QStringLiteral("Ukupno")));
+            group.emplace(layout);
+            groupValue = row[groupField];
+            pages.body(Kind::Group, {groupValue.toString()});
+        }
+        QStringList cells;
+        for (int i = 0; i < layout.columns.size(); ++i)
+            cells << cellText(row[fieldOf[i]], layout.columns[i]);
+        pages.body(Kind::Row, cells);
+        grand.add(row, fieldOf);
+        if (group)
+            group->add(row, fieldOf);
+    }
+    if (group && totals)
+        pages.body(Kind::GroupTotal, group->cells(QStringLiteral("Ukupno")));
+    if (totals)
+        pages.body(Kind::GrandTotal, grand.cells(QStringLiteral("Sveukupno")));
+    return pages.finish();
+}
+
+void paintPage(QPainter &painter, const ReportLayout &layout, const ReportPage &page)
+{
+    painter.save();
+    painter.setPen(Qt::black);
+    for (const ReportLine &line : page.lines) {
+        const QFont font = fontOf(line.kind);
+        const QFontMetricsF metrics(font);
+        painter.setFont(font);
+        const QRectF whole(margin, line.top, printableWidth(), line.height);
+        switch (line.kind) {
+        case Kind::Title:
+        case Kind::Group:
+            painter.drawText(whole, Qt::AlignLeft | Qt::AlignVCenter,
+                             metrics.elidedText(line.cells.value(0), Qt::ElideRight, whole.width()));
+            continue;
+        case Kind::Footer:
+            painter.drawText(whole, Qt::AlignRight | Qt::AlignBottom, line.cells.value(0));
+            continue;
+        case Kind::Header:
+            painter.drawLine(whole.bottomLeft(), whole.bottomRight());
+            break;
+        case Kind::GroupTotal:
+        case Kind::GrandTotal:
+            painter.drawLine(whole.topLeft(), whole.topRight());
+            break;
+        case Kind::Row:
+            break;
+        }
+        const QList<QRectF> spans = columnSpans(layout, line.top, line.height);
+        for (int i = 0; i < spans.size() && i < line.cells.size(); ++i) {
+            const QRectF cell = spans[i].adjusted(1, 0, -3, 0);
+            const Qt::Alignment across = layout.columns[i].isNumber() ? Qt::AlignRight : Qt::AlignLeft;
+            painter.drawText(cell, across | Qt::AlignVCenter,
+                             metrics.elidedText(line.cells[i], Qt::ElideRight, cell.width()));
+        }
+    }
+    painter.restore();
+}
+
+} // namespace velto::reports

@@ -1,0 +1,196 @@
+#include "reports/selection.h"
+
+#include "db/error.h"
+#include "db/values.h"
+
+#include <QDate>
+#include <QRegularExpression>
+
+namespace velto::reports {
+
+namespace {
+
+// Reads a selection formula from left to right.
+class SelectionReader
+{
+public:
+    explicit SelectionReader(const QString &formula)
+        : m_text(formula)
+    {
+    }
+
+    SqlCondition read()
+    {
+        SqlCondition condition;
+        skipBlanks();
+        if (atEnd())
+            return condition;
+        QStringList parts;
+        do {
+            parts << comparison(condition.values);
+            skipBlanks();
+        } while (!atEnd() && word(QStringLiteral("AND")));
+        if (!atEnd())
+            refuse();
+        condition.sql = parts.join(QStringLiteral(" AND "));
+        return condition;
+    }
+
+private:
+    QString comparison(QVariantList &values)
+    {
+        const QString name = field();
+        skipBlanks();
+        const QString op = comparisonOperator();
+        skipBlanks();
+        values << value();
+        return name + u' ' + op + QStringLiteral(" ?");
+    }
+
+    // {TABLE.FIELD} as an SQL name; names with a blank or a symbol are
+    // quoted, as the database design writes them.
+    QString field()
+    {
+        static const QRegularExpression pattern(QStringLiteral("\\G\\{([\\w %/]+)\\.([\\w %/]+)\\}"),
+                                                QRegularExpression::UseUnicodePropertiesOption);
+        const QRegularExpressionMatch match = pattern.match(m_text, m_pos);
+        if (!match.hasMatch())
+            refuse();
+        m_pos = match.capturedEnd();
+        return sqlName(match.captured(1)) + u'.' + sqlName(match.captured(2));
+    }
+
+    static QString sqlName(const QString &name)
+    {
+        const QString trimmed = name.trimmed();
+        if (trimmed.isEmpty())
+            throw Error(QStringLiteral("Neispravan uvjet izvještaja: prazno ime polja"));
+        for (const QChar c : trimmed)
+            if (!c.isLetterOrNumber() && c != u'_')
+                return u'"' + trimmed + u'"';
+        return trimmed;
+    }
+
+    QString comparisonOperator()
+    {
+        for (const char *op : {"<=", ">=", "<>", "=", "<", ">"}) {
+            const QLatin1String text(op);
+            if (QStringView(m_text).mid(m_pos).startsWith(text)) {
+                m_pos += text.size();
+                return text;
+            }
+        }
+        refuse();
+    }
+
+    QVariant value()
+    {
+        if (atEnd())
+            refuse();
+        const QChar first = m_text.at(m_pos);
+        if (first == u'\'' || first == u'"')
+            return quoted(first);
+        if (word(QStringLiteral("DATE")))
+            return date();
+        return number();
+    }
+
+    QVariant quoted(QChar quote)
+    {
+        QString text;
+        for (++m_pos; m_pos < m_text.size(); ++m_pos) {
+            if (m_text.at(m_pos) != quote) {
+                text += m_text.at(m_pos);
+            } else if (m_pos + 1 < m_text.size() && m_text.at(m_pos + 1) == quote) {
+                text += quote;
+                ++m_pos;
+            } else {
+                ++m_pos;
+                return text;
+            }
+        }
+        refuse();
+    }
+
+    // DATE(year,month,day), bound as the ISO text the database keeps.
+    QVariant date()
+    {
+        static const QRegularExpression pattern(QStringLiteral("\\G\\s*\\(\\s*(\\d{1,4})\\s*,\\s*(\\d{1,2})\\s*,\\s*(\\d{1,2})\\s*\\)"));
+        const QRegularExpressionMatch match = pattern.match(m_text, m_pos);
+        if (!match.hasMatch())
+            refuse();
+        const QDate day(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt());
+        if (!day.isValid())
+            refuse();
+        m_pos = match.capturedEnd();
+        return db::isoDate(day);
+    }
+
+    QVariant number()
+    {
+        static const QRegularExpression pattern(QStringLiteral("\\G-?\\d+(\\.\\d+)?(?![\\w.])"));
+        const QRegularExpressionMatch match = pattern.match(m_text, m_pos);
+        if (!match.hasMatch())
+            refuse();
+        m_pos = match.capturedEnd();
+        if (match.hasCaptured(1))
+            return match.captured(0).toDouble();
+        return match.captured(0).toLongLong();
+    }
+
+    // The keyword, in any case, followed by a blank or a parenthesis.
+    bool word(const QString &keyword)
+    {
+        const QStringView rest = QStringView(m_text).mid(m_pos);
+        if (!rest.startsWith(keyword, Qt::CaseInsensitive))
+            return false;
+        if (rest.size() > keyword.size() && rest.at(keyword.size()).isLetterOrNumber())
+            return false;
+        m_pos += keyword.size();
+        skipBlanks();
+        return true;
+    }
+
+    void skipBlanks()
+    {
+        while (m_pos < m_text.size() && m_text.at(m_pos).isSpace())
+            ++m_pos;
+    }
+
+    bool atEnd() const { return m_pos >= m_text.size(); }
+
+    [[noreturn]] void refuse() const
+    {
+        throw Error(QStringLiteral("Neispravan uvjet izvještaja: %1").arg(m_text));
+    }
+
+    const QString m_text;
+    qsizetype m_pos = 0;
+};
+
+} // namespace
+
+SqlCondition parseSelection(const QString &formula)
+{
+    return SelectionReader(formula).read();
+}
+
+QHash<QString, QString> parseFormulas(const QStringList &formulas)
+{
+    static const QRegularExpression name(QStringLiteral("^\\s*(\\w+)\\s*="),
+                                         QRegularExpression::UseUnicodePropertiesOption);
+    QHash<QString, QString> values;
+    for (const QString &formula : formulas) {
+        const QRegularExpressionMatch match = name.match(formula);
+        if (!match.hasMatch())
+            throw Error(QStringLiteral("Neispravna formula izvještaja: %1").arg(formula));
+        QString value = formula.mid(match.capturedEnd()).trimmed();
+        const QChar quote = value.isEmpty() ? QChar() : value.front();
+        if ((quote == u'\'' || quote == u'"') && value.lastIndexOf(quote) > 0)
+            value = value.mid(1, value.lastIndexOf(quote) - 1);
+        values.insert(match.captured(1), value);
+    }
+    return values;
+}
+
+} // namespace velto::reports

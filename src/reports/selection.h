@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+// What a report caller hands over in the form the reports were designed
+// with: the selection formula ("{KONTAKTI.PARTNER}=17 AND
+// {KONTAKTI.DATUM}>=DATE(2012,1,1)") and named formulas ("NASLOV= 'Ispis
+// kontakata'"). The formula is read, never copied into SQL: its field
+// names become SQL names and its values bound parameters, and any text
+// outside that small grammar is refused.
+namespace velto::reports {
+
+// SQL conditions with ? in place of every value, and the values in order.
+struct SqlCondition
+{
+    QString sql;
+    QVariantList values;
+};
+
+// A selection formula: conditions "{TABLE.FIELD} op value" joined by AND,
+// op one of = <> < <= > >=, value a number, a quoted text ('...' or "...",
+// the quote doubled inside) or DATE(year,month,day). An empty formula
+// gives an empty condition. Throws velto::Error for anything else.
+SqlCondition parseSelection(const QString &formula);
+
+// Named formulas "NAME= 'text'" (or a bare value); their values by name.
+// The text runs from the first quote to the last, so quotes inside stay.
+// Throws velto::Error for a formula without a name.
+QHash<QString, QString> parseFormulas(const QStringList &formulas);
+
+} // namespace velto::reports

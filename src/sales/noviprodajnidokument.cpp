@@ -1,0 +1,86 @@
+#include "sales/noviprodajnidokument.h"
+
+#include "core/freequantities.h"
+#include "core/multiuser.h"
+#include "core/numberformat.h"
+#include "core/numbering.h"
+#include "db/database.h"
+#include "db/transaction.h"
+
+#include <cmath>
+#include <limits>
+
+namespace velto::sales {
+
+namespace {
+
+constexpr int knjigaNovogDokumenta = 1;
+constexpr int uvjetNovogDokumenta = 2;
+
+} // namespace
+
+NoviProdajniDokument pripremiNoviDokument(db::Database &db, NoviDokument vrsta, int skladiste, int godina)
+{
+    db::Transaction transaction(db);
+    NoviProdajniDokument d;
+    d.knjiga = core::iraBookRow(db, knjigaNovogDokumenta);
+    d.uvjet = core::salesConditionRow(db, uvjetNovogDokumenta);
+    d.broj = vrsta == NoviDokument::Racun ? core::NoviBrojRacuna(db, skladiste, godina, d.knjiga.code, d.uvjet.code)
+                                          : core::NoviBroj(db, core::Dokument::Otpremnica, skladiste, godina);
+    d.MultiuserRacun = core::NovaMultiuserSifra(db);
+    d.MultiuserRacunMeduskladisnica = core::NovaMultiuserSifra(db);
+    if (vrsta == NoviDokument::Racun)
+        core::resetFreeQuantities(db);
+    transaction.commit();
+    return d;
+}
+
+core::ItemBinding privremeneStavke(core::SalesLines lines, int multiuserRacun, const core::PriceRights &rights)
+{
+    core::ItemBinding binding;
+    switch (lines) {
+    case core::SalesLines::Artikli:
+        binding.query = QStringLiteral("STAVKE_RACUNA_PRIVREMENO_ARTIKLI");
+        binding.hiddenColumns = core::hiddenArticleColumns(rights);
+        break;
+    case core::SalesLines::Usluge:
+        binding.query = QStringLiteral("STAVKE_RACUNA_PRIVREMENO_USLUGE");
+        break;
+    case core::SalesLines::Ambalaza:
+        binding.query = QStringLiteral("STAVKE_RACUNA_PRIVREMENO_AMBALAZA");
+        break;
+    }
+    binding.parameters.insert(QStringLiteral("MULTISIFRA"), multiuserRacun);
+    return binding;
+}
+
+int situacijaIzArgumenta(const QVariant &situacija)
+{
+    if (situacija.isNull())
+        return 0;
+    bool ok = false;
+    double value = 0;
+    switch (situacija.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+        value = situacija.toDouble(&ok);
+        break;
+    case QMetaType::QString:
+        value = core::parseNumber(situacija.toString(), &ok);
+        break;
+    default:
+        return 0;
+    }
+    // Halves go to the even neighbour.
+    value = std::nearbyint(value);
+    if (!ok || !std::isfinite(value) || value < std::numeric_limits<int>::min()
+        || value > std::numeric_limits<int>::max())
+        return 0;
+    return int(value);
+}
+
+} // namespace velto::sales

@@ -1,0 +1,89 @@
+#include "sales/salescorrection.h"
+
+#include "app/state/childwindows.h"
+#include "app/state/programstate.h"
+#include "core/numberformat.h"
+#include "db/error.h"
+#include "kit/busycursor.h"
+#include "kit/messages.h"
+#include "sales/form24.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QPushButton>
+
+#include <memory>
+
+namespace velto::sales {
+
+namespace {
+
+// Controls named by a correction that this window does not have are left
+// alone.
+void forEachNamed(Form24 &window, const QStringList &names, const std::function<void(QWidget *)> &action)
+{
+    for (const QString &name : names) {
+        if (QWidget *control = window.findChild<QWidget *>(name))
+            action(control);
+    }
+}
+
+} // namespace
+
+void applySalesCorrection(Form24 &window, const core::SalesCorrection &c)
+{
+    window.bindLines(core::SalesLines::Artikli, c.Data1);
+    window.bindLines(core::SalesLines::Usluge, c.Data2);
+    window.bindLines(core::SalesLines::Ambalaza, c.Data3);
+    window.bindLists(c.Data4, c.Data5, c.Data7);
+
+    window.Tag = QLatin1String(core::correctionTag);
+    window.TipDokumenta = c.TipDokumenta;
+    window.DetaljniRacun = c.DetaljniRacun;
+    window.SkladisteRacuna = c.SkladisteRacuna;
+    window.Godina = c.Godina;
+
+    window.Text1->setText(c.Text1);
+    window.Text2->setText(c.Text2);
+    if (c.DBCombo1)
+        chooseRow(*window.DBCombo1, *c.DBCombo1);
+    chooseRow(*window.DBCombo2, c.DBCombo2);
+    if (c.DBCombo3)
+        chooseRow(*window.DBCombo3, *c.DBCombo3);
+    window.Command1->setText(c.Command1Caption);
+    window.Command1->setEnabled(true);
+    window.setWindowTitle(c.Caption);
+
+    window.Label10->setText(core::formatCurrency(c.totals.value));
+    window.Label8->setText(core::formatCurrency(c.totals.tax));
+    window.Label6->setText(core::formatCurrency(c.totals.total));
+
+    forEachNamed(window, c.disabled, [](QWidget *w) { w->setEnabled(false); });
+    forEachNamed(window, c.hidden, [](QWidget *w) { w->setVisible(false); });
+    forEachNamed(window, c.shown, [](QWidget *w) { w->setVisible(true); });
+}
+
+void otvoriZaIspravak(const std::function<core::SalesCorrection(db::Database &)> &load)
+{
+    auto window = std::make_unique<Form24>();
+    core::SalesCorrection correction;
+    try {
+        kit::BusyCursor busy;
+        correction = load(window->database());
+        applySalesCorrection(*window, correction);
+    } catch (const Error &error) {
+        kit::showError(childArea(), error);
+        return;
+    }
+    if (!correction.notice.isEmpty())
+        kit::inform(childArea(), correction.notice);
+    showChildWindow(window.release());
+}
+
+core::PriceRights priceRights()
+{
+    return { state().VidljiveNabavneCijene, state().DozvoljenaPromjenaCijene };
+}
+
+} // namespace velto::sales

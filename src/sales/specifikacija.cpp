@@ -1,0 +1,41 @@
+#include "sales/specifikacija.h"
+
+#include "app/state/programstate.h"
+#include "core/multiuser.h"
+#include "core/numbering.h"
+#include "db/database.h"
+#include "sales/form85.h"
+#include "stock/documentopening.h"
+
+#include <QSqlQuery>
+
+namespace velto::sales {
+
+void ZapocniSpecifikaciju(const QVariant &situacija)
+{
+    stock::zapocniDokument(
+        { QStringLiteral(" Knjiženje specifikacije"), QStringLiteral("Form85"), [] { return new Form85; },
+            [](db::Database &db) {
+                core::ObrisiPrivremene(db, core::PrivremeneStavke::Specifikacije, state().MultiuserSifra);
+            },
+            [](kit::DocumentWindow &w) {
+                static_cast<Form85 &>(w).bindNew(
+                    state().MultiuserSifra, state().SifraSkladista, state().GodinaKnjizenja);
+            },
+            [](db::Database &db) {
+                return core::NoviBroj(
+                    db, core::Dokument::Specifikacija, state().SifraSkladista, state().GodinaKnjizenja);
+            } },
+        situacija);
+}
+
+core::PurchaseAndSale ZbrojProknjizeneSpecifikacije(db::Database &db, int skladiste, int godina, int broj)
+{
+    QSqlQuery q = db.exec(QStringLiteral("SELECT SUM(NABAVNA_VRIJEDNOST), SUM(VRIJEDNOST) FROM STAVKE_SPECIFIKACIJA "
+                                         "WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_SPECIFIKACIJE = ?"),
+        { skladiste, godina, broj });
+    q.next();
+    return { q.value(0).toDouble(), q.value(1).toDouble() };
+}
+
+} // namespace velto::sales

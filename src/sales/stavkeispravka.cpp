@@ -1,0 +1,89 @@
+#include "sales/stavkeispravka.h"
+
+#include "app/state/programstate.h"
+#include "core/documenttotals.h"
+#include "core/itemgridbinding.h"
+#include "core/totallabels.h"
+#include "db/error.h"
+#include "kit/boundcombo.h"
+#include "kit/messages.h"
+#include "sales/form24.h"
+#include "sales/salescorrection.h"
+
+#include <QLineEdit>
+
+namespace velto::sales {
+
+namespace {
+
+// The posted document the window shows; a delivery note has no book.
+core::SalesDocumentKey keyOf(const Form24 &window, core::SalesDocument document)
+{
+    const int ira = document == core::SalesDocument::Otpremnica ? 0 : core::wholeNumber(window.DBCombo3->boundText());
+    return { window.SkladisteRacuna, ira, window.Godina, core::wholeNumber(window.Text1->text()) };
+}
+
+void prikaziStavke(Form24 &window, core::SalesDocument document, core::SalesLines lines)
+{
+    try {
+        window.bindLines(lines, core::postedSalesLines(document, lines, keyOf(window, document), priceRights()));
+    } catch (const Error &error) {
+        kit::showError(&window, error);
+    }
+}
+
+} // namespace
+
+void PrikaziStavkeOtpremniceArtikli(Form24 &window)
+{
+    prikaziStavke(window, core::SalesDocument::Otpremnica, core::SalesLines::Artikli);
+}
+
+void PrikaziStavkeOtpremniceUsluge(Form24 &window)
+{
+    prikaziStavke(window, core::SalesDocument::Otpremnica, core::SalesLines::Usluge);
+}
+
+void PrikaziStavkeOtpremniceAmbalaza(Form24 &window)
+{
+    prikaziStavke(window, core::SalesDocument::Otpremnica, core::SalesLines::Ambalaza);
+}
+
+void PrikaziStavkePonudeArtikli(Form24 &window)
+{
+    prikaziStavke(window, core::SalesDocument::Ponuda, core::SalesLines::Artikli);
+}
+
+void PrikaziStavkePonudeUsluge(Form24 &window)
+{
+    prikaziStavke(window, core::SalesDocument::Ponuda, core::SalesLines::Usluge);
+}
+
+void PrikaziStavkePonudeAmbalaza(Form24 &window)
+{
+    prikaziStavke(window, core::SalesDocument::Ponuda, core::SalesLines::Ambalaza);
+}
+
+void ZbrojOtpremnice(Form24 &window)
+{
+    core::showSalesTotals(
+        window.totalLabels(),
+        [&window] {
+            const core::SalesDocumentKey k = keyOf(window, core::SalesDocument::Otpremnica);
+            return core::ZbrojOtpremnice(window.database(), k.skladiste, k.godina, k.broj);
+        },
+        state().DozvoljenaPromjenaCijene);
+}
+
+void ZbrojPonude(Form24 &window)
+{
+    core::showSalesTotals(
+        window.totalLabels(),
+        [&window] {
+            const core::SalesDocumentKey k = keyOf(window, core::SalesDocument::Ponuda);
+            return core::ZbrojPonude(window.database(), k.skladiste, k.ira, k.godina, k.broj);
+        },
+        state().DozvoljenaPromjenaCijene);
+}
+
+} // namespace velto::sales

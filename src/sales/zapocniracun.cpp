@@ -1,0 +1,117 @@
+#include "sales/zapocniracun.h"
+
+#include "app/state/childwindows.h"
+#include "app/state/programstate.h"
+#include "core/multiuser.h"
+#include "core/numberformat.h"
+#include "core/saleslists.h"
+#include "db/error.h"
+#include "kit/boundcombo.h"
+#include "kit/busycursor.h"
+#include "kit/messages.h"
+#include "kit/statustext.h"
+#include "sales/form24.h"
+#include "sales/noviprodajnidokument.h"
+#include "sales/salescorrection.h"
+
+#include <QDate>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QPushButton>
+
+#include <memory>
+
+namespace velto::sales {
+
+namespace {
+
+// Binds the window's grids to the lines under its new code and its lists;
+// when that fails the codes are given back, as no window will hold them.
+void bind(Form24 &window, const NoviProdajniDokument &d)
+{
+    const core::PriceRights rights = priceRights();
+    try {
+        for (core::SalesLines lines :
+            { core::SalesLines::Artikli, core::SalesLines::Usluge, core::SalesLines::Ambalaza })
+            window.bindLines(lines, privremeneStavke(lines, d.MultiuserRacun, rights));
+        window.bindLists(core::customerListSql(), core::salesConditionListSql(), core::iraBookListSql());
+    } catch (const Error &) {
+        window.MultiuserRacun = 0;
+        window.MultiuserRacunMeduskladisnica = 0;
+        try {
+            for (int code : { d.MultiuserRacun, d.MultiuserRacunMeduskladisnica })
+                core::VratiMultiuserSifru(window.database(), code);
+        } catch (const Error &) {
+            // An unused code that stays behind harms no one.
+        }
+        throw;
+    }
+}
+
+void fill(Form24 &window, NoviDokument vrsta, const QVariant &situacija)
+{
+    const bool racun = vrsta == NoviDokument::Racun;
+    const NoviProdajniDokument d
+        = pripremiNoviDokument(window.database(), vrsta, state().SifraSkladista, state().GodinaKnjizenja);
+    window.MultiuserRacun = d.MultiuserRacun;
+    window.MultiuserRacunMeduskladisnica = d.MultiuserRacunMeduskladisnica;
+    bind(window, d);
+
+    chooseRow(*window.DBCombo3, d.knjiga);
+    chooseRow(*window.DBCombo2, d.uvjet);
+    if (!racun)
+        window.setWindowTitle(QStringLiteral("Otpremnica"));
+    window.Text1->setText(QString::number(d.broj));
+    window.Text2->setText(core::formatDate(QDate::currentDate()));
+    if (!racun) {
+        // A delivery note goes into no book; its condition list stays.
+        for (QWidget *w :
+            std::initializer_list<QWidget *> { window.Label11, window.DBCombo3, window.Command9, window.Label4 })
+            w->setVisible(false);
+    }
+    window.TipDokumenta = racun ? QStringLiteral("Račun") : QStringLiteral("Otpremnica");
+    window.SkladisteRacuna = state().SifraSkladista;
+    window.Godina = state().GodinaKnjizenja;
+    window.Command10->setEnabled(true);
+    window.Situacija = situacijaIzArgumenta(situacija);
+}
+
+void zapocni(NoviDokument vrsta, const QVariant &situacija)
+{
+    const bool racun = vrsta == NoviDokument::Racun;
+    kit::setStatusText(racun ? QStringLiteral(" Knjiženje računa") : QStringLiteral(" Knjiženje otpremnice"));
+    auto window = std::make_unique<Form24>();
+    try {
+        kit::BusyCursor busy;
+        // What this instance left under its own code is thrown away first.
+        core::ObrisiPrivremene(window->database(), core::PrivremeneStavke::Racuni, state().MultiuserSifra);
+    } catch (const Error &error) {
+        kit::showError(childArea(), error);
+    }
+    try {
+        kit::BusyCursor busy;
+        fill(*window, vrsta, situacija);
+    } catch (const Error &error) {
+        kit::showError(childArea(), error);
+        return;
+    }
+    // The buttons of a delivery note's window register it themselves.
+    if (racun)
+        state().FormaRacuna = window.get();
+    showChildWindow(window.release());
+}
+
+} // namespace
+
+void ZapocniRacun(const QVariant &situacija)
+{
+    zapocni(NoviDokument::Racun, situacija);
+}
+
+void ZapocniOtpremnicu(const QVariant &situacija)
+{
+    zapocni(NoviDokument::Otpremnica, situacija);
+}
+
+} // namespace velto::sales

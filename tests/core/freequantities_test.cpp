@@ -1,0 +1,72 @@
+#include "core/freequantities.h"
+#include "support/tempcompany.h"
+
+#include <gtest/gtest.h>
+
+using namespace velto;
+
+namespace {
+
+class FreeQuantities : public ::testing::Test
+{
+protected:
+    db::Database &db() { return company.db(); }
+
+    void warehouse(int sifra, int skladisteZaliha)
+    {
+        db().exec(QStringLiteral("INSERT INTO SKLADISTA (SIFRA, NAZIV, SKLADISTE_ZALIHA) VALUES (?, ?, ?)"),
+            { sifra, QStringLiteral("S%1").arg(sifra), skladisteZaliha });
+    }
+    void lot(int skladiste, int godina, int primka, int artikal, double kolicina, double slobodno)
+    {
+        db().exec(QStringLiteral("INSERT INTO NABAVE (SKLADISTE, GODINA, BROJ_PRIMKE, SIFRA_ARTIKLA, KOLICINA, "
+                                 "KOLICINA_PRIVREMENO) VALUES (?, ?, ?, ?, ?, ?)"),
+            { skladiste, godina, primka, artikal, kolicina, slobodno });
+    }
+    void line(int code, int skladiste, int godina, int primka, int sifra, double kolicina,
+        const QString &tip = QStringLiteral("ART"))
+    {
+        db().exec(QStringLiteral("INSERT INTO STAVKE_RACUNA_PRIVREMENO (SKLADISTE, IRA, GODINA, BROJ_RACUNA, "
+                                 "TIP_STAVKE, SIFRA, BROJ_PRIMKE, KOLICINA, Multiuser_sifra) "
+                                 "VALUES (?, 1, ?, 1, ?, ?, ?, ?, ?)"),
+            { skladiste, godina, tip, sifra, primka, kolicina, code });
+    }
+    double free(int skladiste, int godina, int primka, int artikal)
+    {
+        return db()
+            .scalar(QStringLiteral("SELECT KOLICINA_PRIVREMENO FROM NABAVE WHERE SKLADISTE = ? AND "
+                                   "GODINA = ? AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
+                { skladiste, godina, primka, artikal })
+            .toDouble();
+    }
+
+    test::TempCompany company;
+};
+
+TEST_F(FreeQuantities, OpenArticleLinesKeepTheirHoldOnTheirLot)
+{
+    warehouse(11, 0); // sells its own stock
+    warehouse(12, 11); // sells the stock of 11
+    lot(11, 2026, 5, 100, 10, 0);
+    lot(11, 2026, 6, 100, 8, 1);
+    lot(11, 2025, 5, 100, 7, 7);
+    lot(12, 2026, 5, 100, 9, 2);
+
+    line(7, 11, 2026, 5, 100, 4); // one window
+    line(8, 11, 2026, 5, 100, 1.5); // another window, another instance
+    line(9, 12, 2026, 5, 100, 2); // a window of warehouse 12 holds the lot of 11
+    line(9, 11, 2026, 5, 100, 3, QStringLiteral("USL")); // a service holds nothing
+    line(9, 11, 2026, 5, 100, 3, QStringLiteral("AMB")); // nor does packaging
+
+    core::resetFreeQuantities(db());
+    EXPECT_DOUBLE_EQ(free(11, 2026, 5, 100), 10 - 4 - 1.5 - 2);
+    EXPECT_DOUBLE_EQ(free(11, 2026, 6, 100), 8) << "a lot no line holds is wholly free";
+    EXPECT_DOUBLE_EQ(free(11, 2025, 5, 100), 7) << "lines hold the lot of their own year";
+    EXPECT_DOUBLE_EQ(free(12, 2026, 5, 100), 9) << "warehouse 12 holds nothing of its own lots";
+
+    db().exec(QStringLiteral("DELETE FROM STAVKE_RACUNA_PRIVREMENO WHERE Multiuser_sifra = 7"));
+    core::resetFreeQuantities(db());
+    EXPECT_DOUBLE_EQ(free(11, 2026, 5, 100), 10 - 1.5 - 2) << "a closed window's hold is given back";
+}
+
+} // namespace

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "kit/boundcombo.h"
+#include "masterdata/codelistwindow.h"
+#include "support/gui.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QSqlQueryModel>
+#include <QSqlRecord>
+#include <QTest>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+// Driving a code-list window and its message boxes the way a user does.
+namespace velto::test {
+
+// Answers the next message box with this button and keeps its title and
+// text as "title|text".
+inline void answerMessage(const QString &button, QString *text = nullptr)
+{
+    whenModalShown([button, text](QWidget *dialog) {
+        auto *box = qobject_cast<QMessageBox *>(dialog);
+        ASSERT_TRUE(box) << "expected a message box";
+        if (text)
+            *text = box->windowTitle() + QLatin1Char('|') + box->text();
+        for (QAbstractButton *b : box->buttons())
+            if (b->text() == button)
+                b->click();
+    });
+}
+
+// Shows the window and makes it the active one, so that focus moves as
+// it does for the user. Without the main window a child window has no
+// client area to take: it gets a screen's worth.
+inline void showActive(QWidget &window)
+{
+    window.resize(window.size().expandedTo(QSize(1000, 700)));
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+}
+
+inline QStringList listed(const masterdata::CodeListWindow &window)
+{
+    QStringList all;
+    for (int row = 0; row < window.List1->model()->rowCount(); ++row)
+        all << window.List1->model()->index(row, window.List1->modelColumn()).data().toString();
+    return all;
+}
+
+// A click that comes through the window, as the user's does: the clicked
+// control takes the focus first (the focus of the control left goes out).
+inline void clickAsUser(QWidget *control, QPoint at)
+{
+    QWidget *window = control->window();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, control->mapTo(window, at));
+}
+
+// Clicks the row in the window's list.
+inline void chooseRow(masterdata::CodeListWindow &window, int row)
+{
+    ASSERT_GE(row, 0);
+    const QModelIndex index = window.List1->model()->index(row, window.List1->modelColumn());
+    window.List1->scrollTo(index);
+    clickAsUser(window.List1->viewport(), window.List1->visualRect(index).center());
+}
+
+// Clicks the (first) row of this name.
+inline void choose(masterdata::CodeListWindow &window, const QString &name)
+{
+    ASSERT_TRUE(listed(window).contains(name)) << qPrintable(name);
+    chooseRow(window, listed(window).indexOf(name));
+}
+
+// Clicks the row of this code.
+inline void chooseCode(masterdata::CodeListWindow &window, int sifra)
+{
+    const auto *model = qobject_cast<const QSqlQueryModel *>(window.List1->model());
+    for (int row = 0; row < model->rowCount(); ++row)
+        if (model->record(row).value(QStringLiteral("SIFRA")).toInt() == sifra)
+            return chooseRow(window, row);
+    FAIL() << "no row of code " << sifra;
+}
+
+} // namespace velto::test

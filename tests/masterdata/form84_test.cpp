@@ -1,0 +1,126 @@
+#include "masterdata/form84.h"
+#include "app/state/programstate.h"
+#include "kit/boundgrid.h"
+#include "support/gui.h"
+#include "support/tempcompany.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QSqlQuery>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace velto;
+
+namespace {
+
+class Form84Test : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        state() = ProgramState();
+        state().PutanjaBaze = company.path();
+        for (const char *table : {"KPI_TIPOVI_UPISA", "KONTAKTI_TIPOVI_UPISA"})
+            for (const char *naziv : {"Telefon", "Sastanak"})
+                company.db().exec(QStringLiteral("INSERT INTO %1 (NAZIV) VALUES (?)").arg(QLatin1String(table)),
+                                  {QString::fromUtf8(naziv)});
+    }
+
+    QStringList names(const QString &table)
+    {
+        QStringList all;
+        QSqlQuery q = company.db().exec(QStringLiteral("SELECT NAZIV FROM %1 ORDER BY SIFRA").arg(table));
+        while (q.next())
+            all << q.value(0).toString();
+        return all;
+    }
+
+    static QStringList shown(const masterdata::Form84 &editor)
+    {
+        QStringList all;
+        const QAbstractItemModel *model = editor.DBGrid1->model();
+        for (int row = 0; row < model->rowCount(); ++row)
+            all << model->index(row, 1).data().toString();
+        return all;
+    }
+
+    // Deletes the grid's row after saying yes; when a refusal is expected,
+    // answers it and returns its text.
+    static QString deleteRow(masterdata::Form84 &editor, int row, bool refusal)
+    {
+        editor.DBGrid1->selectRow(row);
+        QString message;
+        test::whenModalShown([&message, refusal](QWidget *question) {
+            if (refusal) {
+                test::whenModalShown([&message](QWidget *dialog) {
+                    message = qobject_cast<QMessageBox *>(dialog)->text();
+                    test::child<QAbstractButton>(dialog, QStringLiteral("ok"))->click();
+                });
+            }
+            test::child<QAbstractButton>(question, QStringLiteral("yes"))->click();
+        });
+        editor.DBGrid1->deleteSelectedRows();
+        return message;
+    }
+
+    test::TempCompany company;
+};
+
+TEST_F(Form84Test, ShowsTheNamesInOrderWithTheCodeHidden)
+{
+    masterdata::Form84 editor(QStringLiteral("KONTAKTI_TIPOVI_UPISA"), QStringLiteral("Kontakti - tipovi upisa"));
+    editor.show();
+    EXPECT_EQ(editor.windowTitle(), QStringLiteral("Kontakti - tipovi upisa"));
+    EXPECT_EQ(shown(editor), (QStringList{"Općenito", "Sastanak", "Telefon"}));
+    EXPECT_FALSE(editor.DBGrid1->isColumnVisible(0));
+    EXPECT_TRUE(editor.DBGrid1->isColumnVisible(1));
+
+    // A row added in place reaches the table.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+    ASSERT_TRUE(editor.DBGrid1->addRow());
+    auto *cell = editor.DBGrid1->viewport()->findChild<QLineEdit *>();
+    ASSERT_TRUE(cell);
+    QTest::keyClicks(cell, QStringLiteral("E-mail"));
+    QTest::keyClick(cell, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(names(QStringLiteral("KONTAKTI_TIPOVI_UPISA")), (QStringList{"Općenito", "Telefon", "Sastanak", "E-mail"}));
+}
+
+TEST_F(Form84Test, TypeOneOfTheEntryTypesCannotBeDeleted)
+{
+    const struct
+    {
+        QString table;
+        QString caption;
+        bool guarded;
+    } cases[] = {
+        {QStringLiteral("KPI_TIPOVI_UPISA"), QStringLiteral("KPI - tipovi upisa"), true},
+        {QStringLiteral("KONTAKTI_TIPOVI_UPISA"), QStringLiteral("Kontakti - tipovi upisa"), true},
+        {QStringLiteral("KPI_TIPOVI_UPISA"), QStringLiteral("Tipovi"), false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.caption.toStdString());
+        company.db().exec(QStringLiteral("DELETE FROM %1 WHERE SIFRA > 1").arg(c.table));
+        company.db().exec(QStringLiteral("INSERT INTO %1 (NAZIV) VALUES ('Telefon')").arg(c.table));
+        masterdata::Form84 editor(c.table, c.caption);
+        editor.show();
+        ASSERT_EQ(shown(editor), (QStringList{"Općenito", "Telefon"}));
+
+        const QString message = deleteRow(editor, 0, c.guarded);
+        if (c.guarded) {
+            EXPECT_EQ(message, QStringLiteral("Ovaj tip upisa nemožete izbrisati."));
+            EXPECT_EQ(names(c.table), (QStringList{"Općenito", "Telefon"}));
+        } else {
+            EXPECT_EQ(names(c.table), QStringList{"Telefon"});
+        }
+
+        // Every other type goes.
+        deleteRow(editor, int(shown(editor).indexOf(QStringLiteral("Telefon"))), false);
+        EXPECT_FALSE(names(c.table).contains(QStringLiteral("Telefon")));
+    }
+}
+
+} // namespace

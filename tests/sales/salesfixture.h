@@ -1,0 +1,116 @@
+#pragma once
+
+#include "app/state/programstate.h"
+#include "kit/statustext.h"
+#include "sales/form24.h"
+#include "support/gui.h"
+#include "support/tempcompany.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QList>
+#include <QMessageBox>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+// A company open in the program state, as the sales windows find it, and
+// the sales document windows the test opened, closed again at its end.
+namespace velto::test {
+
+class SalesFixture : public ::testing::Test
+{
+protected:
+    static constexpr int skladiste = 1;
+    static constexpr int godina = 2026;
+    static constexpr int instanceCode = 900; // this instance's MultiuserSifra
+
+    void SetUp() override
+    {
+        ProgramState &s = state();
+        s = ProgramState {};
+        s.PutanjaBaze = company.path();
+        s.SifraSkladista = skladiste;
+        s.GodinaKnjizenja = godina;
+        s.MultiuserSifra = instanceCode;
+        s.SkladisnaMetoda = QStringLiteral("Prosječna cijena");
+        s.VidljiveNabavneCijene = true;
+        s.DozvoljenaPromjenaCijene = true;
+        kit::setStatusLabel(&statusPanel);
+    }
+
+    void TearDown() override
+    {
+        for (sales::Form24 *w : openWindows()) {
+            w->Knjizenje = true; // closes without the question
+            w->close();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state() = ProgramState {};
+        kit::setStatusLabel(nullptr);
+    }
+
+    db::Database &db() { return company.db(); }
+
+    static QList<sales::Form24 *> openWindows()
+    {
+        QList<sales::Form24 *> windows;
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (auto *form = qobject_cast<sales::Form24 *>(w); form && form->isVisible())
+                windows << form;
+        }
+        return windows;
+    }
+
+    // The window that opening made; null when none opened.
+    static sales::Form24 *opened(const std::function<void()> &open)
+    {
+        const QList<sales::Form24 *> before = openWindows();
+        open();
+        for (sales::Form24 *w : openWindows()) {
+            if (!before.contains(w))
+                return w;
+        }
+        return nullptr;
+    }
+
+    // Answers the next message box with the button of this text and keeps
+    // the box's text.
+    static void answer(const QString &button, QString *text)
+    {
+        whenModalShown([button, text](QWidget *dialog) {
+            auto *box = qobject_cast<QMessageBox *>(dialog);
+            ASSERT_TRUE(box);
+            *text = box->text();
+            for (QAbstractButton *b : box->buttons()) {
+                if (b->text() == button) {
+                    b->click();
+                    return;
+                }
+            }
+            FAIL() << "no button " << button.toStdString();
+        });
+    }
+
+    // Answers the next message box with OK and keeps its text.
+    static void readMessage(QString &text)
+    {
+        whenModalShown([&text](QWidget *dialog) {
+            auto *box = qobject_cast<QMessageBox *>(dialog);
+            ASSERT_TRUE(box);
+            text = box->text();
+            box->accept();
+        });
+    }
+
+    int count(const QString &sql, const QVariantList &values = {}) { return db().scalar(sql, values).toInt(); }
+
+    TempCompany company;
+    QLabel statusPanel; // the main window's status text
+};
+
+} // namespace velto::test

@@ -1,0 +1,141 @@
+#include "core/correctionloading.h"
+#include "core/documentrows.h"
+#include "core/numberformat.h"
+#include "kit/boundcombo.h"
+#include "kit/boundgrid.h"
+#include "sales/salescorrection.h"
+#include "sales/stavkeispravka.h"
+#include "salesfixture.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QSqlQueryModel>
+
+#include <memory>
+
+using namespace velto;
+using sales::Form24;
+
+namespace {
+
+// Offers and delivery notes open for correction, refreshed after a change
+// of their posted lines.
+class CorrectionRefresh : public test::SalesFixture
+{
+protected:
+    const test::PostedSales &offers = test::postedSales[4];
+    const test::PostedSales &notes = test::postedSales[3];
+
+    void post(const test::PostedSales &kind, const core::SalesDocumentKey &key, double value)
+    {
+        QVariantMap header { { "DATUM", "2026-03-07" }, { "UVJET PRODAJE", 2 } };
+        header.insert(kind.book ? QStringLiteral("SIFRA PARTNERA") : QStringLiteral("SIFRA_PARTNERA"), customer);
+        test::postHeader(db(), kind, key, header);
+        test::postLine(db(), kind, key, QStringLiteral("ART"), value, value / 4, value * 1.25);
+    }
+    // A service line written as a line dialog writes into a posted document.
+    void addService(const test::PostedSales &kind, const core::SalesDocumentKey &key)
+    {
+        QVariantMap line
+            = test::salesLine(test::keyColumns(kind, key, kind.lineNumber), QStringLiteral("USL"), 10, 2.5, 12.5);
+        test::insertRow(db(), QLatin1String(kind.lines), line);
+    }
+    Form24 &window(const std::function<core::SalesCorrection(db::Database &)> &load)
+    {
+        windows.push_back(std::make_unique<Form24>());
+        Form24 &w = *windows.back();
+        sales::applySalesCorrection(w, load(w.database()));
+        return w;
+    }
+    void SetUp() override
+    {
+        SalesFixture::SetUp();
+        customer = int(db().insert(QStringLiteral("INSERT INTO PARTNERI (NAZIV, Kupac) VALUES ('K', -1)")));
+    }
+    void TearDown() override
+    {
+        windows.clear();
+        SalesFixture::TearDown();
+    }
+
+    int customer = 0;
+    std::vector<std::unique_ptr<Form24>> windows;
+};
+
+TEST_F(CorrectionRefresh, OfferShowsTheLinesAndTotalsOfItsOwnBook)
+{
+    const core::SalesDocumentKey book2 { skladiste, 2, godina, 4 };
+    post(offers, book2, 100);
+    post(offers, { skladiste, 1, godina, 4 }, 900);
+    Form24 &w = window([&](db::Database &d) {
+        return core::loadOfferForCorrection(d, skladiste, 2, godina, 4, sales::priceRights());
+    });
+    ASSERT_EQ(w.Data2->rowCount(), 0);
+
+    addService(offers, book2);
+    sales::PrikaziStavkePonudeUsluge(w);
+    sales::PrikaziStavkePonudeArtikli2(w);
+    sales::PrikaziStavkePonudeAmbalaza(w);
+    sales::ZbrojPonude(w);
+    EXPECT_EQ(w.Data1->rowCount(), 1);
+    EXPECT_EQ(w.Data2->rowCount(), 1);
+    EXPECT_EQ(w.Data3->rowCount(), 0);
+    EXPECT_EQ(w.Label10->text(), core::formatCurrency(110));
+    EXPECT_EQ(w.Label8->text(), core::formatCurrency(27.5));
+    EXPECT_EQ(w.Label6->text(), core::formatCurrency(137.5));
+    EXPECT_FALSE(w.Label6->isHidden());
+
+    // The article line deleted: no lines, zero totals.
+    db().exec(QStringLiteral("DELETE FROM STAVKE_PONUDA WHERE IRA = 2"));
+    sales::PrikaziStavkePonudeArtikli(w);
+    sales::ZbrojPonude(w);
+    EXPECT_EQ(w.Data1->rowCount(), 0);
+    EXPECT_EQ(w.Label6->text(), core::formatCurrency(0));
+}
+
+TEST_F(CorrectionRefresh, DeliveryNoteTotalsHideFromUsersWhoMayNotChangePrices)
+{
+    const core::SalesDocumentKey key { skladiste, 0, godina, 8 };
+    post(notes, key, 40);
+    Form24 &w = window([&](db::Database &d) {
+        return core::loadDeliveryNoteForCorrection(d, skladiste, godina, 8, sales::priceRights());
+    });
+    state().VidljiveNabavneCijene = false;
+    state().DozvoljenaPromjenaCijene = false;
+
+    addService(notes, key);
+    sales::PrikaziStavkeOtpremniceArtikli(w);
+    sales::PrikaziStavkeOtpremniceUsluge(w);
+    sales::PrikaziStavkeOtpremniceAmbalaza(w);
+    sales::ZbrojOtpremnice(w);
+    EXPECT_EQ(w.Data2->rowCount(), 1);
+    EXPECT_EQ(w.Label6->text(), core::formatCurrency(62.5));
+    for (QLabel *l : { w.Label5, w.Label9, w.Label7, w.Label10, w.Label8, w.Label6 })
+        EXPECT_TRUE(l->isHidden()) << qPrintable(l->objectName());
+    for (int column : { 6, 9, 12, 18 })
+        EXPECT_FALSE(w.DBGrid1->isColumnVisible(column)) << column;
+}
+
+TEST_F(CorrectionRefresh, NumberThatIsNoNumberShowsTheErrorAndZeroTotals)
+{
+    const core::SalesDocumentKey key { skladiste, 0, godina, 8 };
+    post(notes, key, 40);
+    Form24 &w = window([&](db::Database &d) {
+        return core::loadDeliveryNoteForCorrection(d, skladiste, godina, 8, sales::priceRights());
+    });
+    const QString value = w.Label10->text();
+    w.Text1->setText(QStringLiteral("8a"));
+
+    QString message;
+    readMessage(message);
+    sales::PrikaziStavkeOtpremniceArtikli(w);
+    EXPECT_FALSE(message.isEmpty());
+    EXPECT_EQ(w.Data1->rowCount(), 1) << "the grid keeps its lines";
+
+    sales::ZbrojOtpremnice(w);
+    EXPECT_EQ(w.Label10->text(), value);
+    EXPECT_EQ(w.Label8->text(), core::formatCurrency(0));
+    EXPECT_EQ(w.Label6->text(), core::formatCurrency(0));
+}
+
+} // namespace
