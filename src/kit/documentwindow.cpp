@@ -14,6 +14,7 @@
 #include <QSqlQueryModel>
 
 #include <cmath>
+#include <limits>
 
 namespace velto::kit {
 
@@ -23,11 +24,13 @@ constexpr const char *tagProperty = "Tag";
 
 } // namespace
 
-DocumentWindow::DocumentWindow(
-    const QString &databasePath, const QString &objectName, const QString &caption, QWidget *parent)
+DocumentWindow::DocumentWindow(const QString &databasePath, const QString &objectName, const QString &caption,
+    QWidget *parent, Connection connection)
     : QWidget(parent)
-    , m_db(std::make_unique<db::Database>(databasePath))
+    , m_databasePath(databasePath)
 {
+    if (connection == Connection::OpenNow)
+        database();
     setObjectName(objectName);
     setWindowTitle(caption);
 }
@@ -37,6 +40,13 @@ DocumentWindow::~DocumentWindow()
     // The rows must go before the connection they were read on.
     for (QSqlQueryModel *model : std::as_const(m_models))
         model->clear();
+}
+
+db::Database &DocumentWindow::database()
+{
+    if (!m_db)
+        m_db = std::make_unique<db::Database>(m_databasePath);
+    return *m_db;
 }
 
 QString DocumentWindow::Tag() const
@@ -129,7 +139,7 @@ void DocumentWindow::setRows(QSqlQueryModel *model, QSqlQuery &&query)
 
 void DocumentWindow::bind(QSqlQueryModel *model, const core::ItemBinding &binding, BoundGrid *grid)
 {
-    setRows(model, core::openBinding(*m_db, binding));
+    setRows(model, core::openBinding(database(), binding));
     if (grid) {
         for (int column : binding.hiddenColumns)
             grid->setColumnVisible(column, false);
@@ -139,7 +149,7 @@ void DocumentWindow::bind(QSqlQueryModel *model, const core::ItemBinding &bindin
 void DocumentWindow::bind(QSqlQueryModel *model, const QString &sql, const QVariantList &values)
 {
     // A grid scrolls both ways: the query may not be forward-only.
-    QSqlQuery query(m_db->connection());
+    QSqlQuery query(database().connection());
     if (!query.prepare(sql))
         db::throwQueryError(query, sql);
     for (const QVariant &value : values)
@@ -149,14 +159,33 @@ void DocumentWindow::bind(QSqlQueryModel *model, const QString &sql, const QVari
     setRows(model, std::move(query));
 }
 
-int DocumentWindow::situacijaFrom(const QVariant &argument)
+int DocumentWindow::situacijaFrom(const QVariant &situacija)
 {
-    bool numeric = false;
-    const double value = argument.toDouble(&numeric);
-    if (!numeric || !std::isfinite(value))
+    if (situacija.isNull())
         return 0;
-    // Whole numbers as a long conversion gives them: halves to the even one.
-    return int(std::nearbyint(value));
+    bool ok = false;
+    double value = 0;
+    switch (situacija.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+        value = situacija.toDouble(&ok);
+        break;
+    case QMetaType::QString:
+        value = core::parseNumber(situacija.toString(), &ok);
+        break;
+    default:
+        return 0;
+    }
+    // Halves go to the even neighbour.
+    value = std::nearbyint(value);
+    if (!ok || !std::isfinite(value) || value < std::numeric_limits<int>::min()
+        || value > std::numeric_limits<int>::max())
+        return 0;
+    return int(value);
 }
 
 } // namespace velto::kit

@@ -33,7 +33,13 @@ class DocumentWindow : public QWidget
 public:
     ~DocumentWindow() override;
 
-    db::Database &database() { return *m_db; }
+    // When the window opens its connection: as it is made (a company that
+    // cannot be opened then stops the window being made), or on first use.
+    enum class Connection { OpenNow, OpenOnFirstUse };
+
+    // The window's connection; throws velto::Error when the company cannot
+    // be opened.
+    db::Database &database();
 
     // The situation of the document, 0 for none.
     int Situacija() const { return m_situacija; }
@@ -64,14 +70,16 @@ public:
     void bind(QSqlQueryModel *model, const core::ItemBinding &binding, BoundGrid *grid = nullptr);
     void bind(QSqlQueryModel *model, const QString &sql, const QVariantList &values = {});
 
-    // The situation argument of the opening routines: a number, or
-    // anything else for none.
+    // The situation argument of the opening routines: a number, or a text
+    // that reads as one, rounded to a whole number; 0 for anything else
+    // (none given, Null, other text, a number out of range).
     static int situacijaFrom(const QVariant &argument);
 
 protected:
-    // Opens the company database at the path; throws velto::Error.
-    DocumentWindow(
-        const QString &databasePath, const QString &objectName, const QString &caption, QWidget *parent = nullptr);
+    // Opens the company database at the path, at once unless asked
+    // otherwise; throws velto::Error.
+    DocumentWindow(const QString &databasePath, const QString &objectName, const QString &caption,
+        QWidget *parent = nullptr, Connection connection = Connection::OpenNow);
 
     // A control given its name in the design.
     template <typename T> static T *named(T *control, const char *name)
@@ -92,6 +100,7 @@ private:
 
     void setRows(QSqlQueryModel *model, QSqlQuery &&query);
 
+    QString m_databasePath;
     std::unique_ptr<db::Database> m_db;
     QList<QSqlQueryModel *> m_models;
     QLineEdit *m_number = nullptr;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+
 class QWidget;
 
 namespace velto::kit {
@@ -12,5 +14,13 @@ void enterMovesFocus(QWidget *window);
 // A field that acts on Enter itself (a barcode or search field) keeps the
 // key.
 void keepEnter(QWidget *field);
+
+// What becomes of the Enter key once it has moved the focus: dropped, or
+// handed on to the field as well (its return signals then fire).
+enum class EnterKey { Dropped, GoesOn };
+
+// Enter in the field moves the focus to the first of the targets that can
+// take it (a disabled field cannot).
+void enterMovesTo(QWidget *field, std::initializer_list<QWidget *> targets, EnterKey key);
 
 } // namespace velto::kit

@@ -7,7 +7,6 @@
 #include "kit/messages.h"
 #include "kit/proportions.h"
 #include "kit/statustext.h"
-#include "masterdata/enterfocus.h"
 #include "masterdata/form118.h"
 #include "masterdata/form126.h"
 #include "masterdata/form158.h"
@@ -124,7 +123,7 @@ Form1::Form1(QWidget *parent)
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
     kit::enterMovesFocus(this);
-    enterMovesTo(Text9, { Command1 }, EnterKey::Dropped);
+    kit::enterMovesTo(Text9, { Command1 }, kit::EnterKey::Dropped);
 
     connect(DBCombo1->lineEdit(), &QLineEdit::editingFinished, this,
         [this] { saveChoice(DBCombo1, "NACINI_ISPORUKE", nacinIsporuke); });

@@ -4,10 +4,10 @@
 #include "db/error.h"
 #include "kit/boundcombo.h"
 #include "kit/busycursor.h"
+#include "kit/enternavigation.h"
 #include "kit/messages.h"
 #include "kit/proportions.h"
 #include "kit/statustext.h"
-#include "masterdata/enterfocus.h"
 #include "masterdata/form28.h"
 #include "masterdata/grupeporeza.h"
 
@@ -18,7 +18,7 @@ namespace velto::masterdata {
 
 namespace {
 
-const CodeListWindow::Member grupe{
+const CodeListWindow::Member grupe {
     "Form12",
     "Grupe poreza",
     "GRUPE_POREZA",
@@ -47,8 +47,8 @@ Form12::Form12(QWidget *parent)
         .place(Command2, 0.70, 0.85, 0.10)
         .place(Command1, 0.85, 0.85, 0.10);
     // A locked rate cannot take the focus: Enter then goes on to "Dodaj".
-    enterMovesTo(Text1, {Text2, Command1}, EnterKey::Dropped);
-    enterMovesTo(Text2, {Command1}, EnterKey::GoesOn);
+    kit::enterMovesTo(Text1, { Text2, Command1 }, kit::EnterKey::Dropped);
+    kit::enterMovesTo(Text2, { Command1 }, kit::EnterKey::GoesOn);
     load();
 }
 

@@ -3,9 +3,9 @@
 #include "app/state/childwindows.h"
 #include "kit/boundcombo.h"
 #include "kit/busycursor.h"
+#include "kit/enternavigation.h"
 #include "kit/proportions.h"
 #include "kit/statustext.h"
-#include "masterdata/enterfocus.h"
 #include "masterdata/form15.h"
 #include "masterdata/tipoporezivanjaokvir.h"
 #include "masterdata/uvjetiprodaje.h"
@@ -18,7 +18,7 @@ namespace velto::masterdata {
 
 namespace {
 
-const CodeListWindow::Member uvjeti{
+const CodeListWindow::Member uvjeti {
     "Form14",
     "Uvjeti prodaje",
     "UVJETI_PRODAJE",
@@ -36,8 +36,8 @@ const CodeListWindow::Member uvjeti{
 Form14::Form14(QWidget *parent)
     : CodeListWindow(uvjeti, parent)
     , Text1(boundField("Text1", "NAZIV", "Naziv uvjeta prodaje možete izmijeniti", Save::OnKeyRelease))
-    , Frame1(new TipOporezivanjaOkvir(TipOporezivanjaOkvir::Tuzemstvo::Ponudjeno,
-                                      "Tip oporezivanja možete izmijeniti", 0.85, this))
+    , Frame1(new TipOporezivanjaOkvir(
+          TipOporezivanjaOkvir::Tuzemstvo::Ponudjeno, "Tip oporezivanja možete izmijeniti", 0.85, this))
     , Text2(boundField("Text2", "POCETNI_BR_RACUNA", "", Save::WithRow, Kind::Number))
     , Check1(boundCheck("Check1", "Samostalna numeracija", "SAMOSTALNA_NUMERACIJA", ""))
 {
@@ -53,10 +53,10 @@ Form14::Form14(QWidget *parent)
         .place(Command1, 0.85, 0.85, 0.10);
     // The name is written on every key and once more when it is left.
     connect(Text1, &QLineEdit::editingFinished, this, &Form14::saveCurrent);
-    enterMovesTo(Text1, {Command1}, EnterKey::GoesOn);
+    kit::enterMovesTo(Text1, { Command1 }, kit::EnterKey::GoesOn);
     // The chosen treatment is written as soon as the user leaves its button.
     connect(Frame1, &TipOporezivanjaOkvir::napusten, this,
-            [this](int sifra) { saveColumn(QStringLiteral("TIP_OPOREZIVANJA"), sifra); });
+        [this](int sifra) { saveColumn(QStringLiteral("TIP_OPOREZIVANJA"), sifra); });
     load();
 }
 

@@ -2,9 +2,9 @@
 
 #include "app/state/programstate.h"
 #include "db/database.h"
+#include "kit/enternavigation.h"
 #include "kit/messages.h"
 #include "kit/proportions.h"
-#include "masterdata/enterfocus.h"
 #include "masterdata/nazivcheck.h"
 #include "masterdata/tipoporezivanjaokvir.h"
 #include "masterdata/uvjetiprodaje.h"
@@ -20,7 +20,7 @@ Form15::Form15(QWidget *parent)
     : EntryDialog("Form15", "Upis novog uvjeta prodaje", " Upis novog uvjeta prodaje", parent)
     , Text1(field("Text1", "Upišite naziv novog uvjeta prodaje"))
     , Frame1(new TipOporezivanjaOkvir(TipOporezivanjaOkvir::Tuzemstvo::Izostavljeno,
-                                      "Izaberite tip oporezivanja za novi uvjet prodaje", 0.90, this))
+          "Izaberite tip oporezivanja za novi uvjet prodaje", 0.90, this))
     , Text2(field("Text2", ""))
     , Check1(check("Check1", "Samostalna numeracija", ""))
 {
@@ -46,7 +46,7 @@ Form15::Form15(QWidget *parent)
     setTabOrder(Text2, Check1);
     setTabOrder(Check1, Command1);
     setTabOrder(Command1, Command2);
-    enterMovesTo(Text2, {Command1}, EnterKey::Dropped);
+    kit::enterMovesTo(Text2, { Command1 }, kit::EnterKey::Dropped);
     connect(Text2, &QLineEdit::textChanged, this, &Form15::pocetniBrojPromijenjen);
 }
 

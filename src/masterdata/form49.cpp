@@ -6,10 +6,10 @@
 #include "db/error.h"
 #include "kit/boundcombo.h"
 #include "kit/busycursor.h"
+#include "kit/enternavigation.h"
 #include "kit/messages.h"
 #include "kit/proportions.h"
 #include "kit/statustext.h"
-#include "masterdata/enterfocus.h"
 #include "masterdata/form51.h"
 #include "masterdata/skladista.h"
 #include "masterdata/skladistakontrole.h"
@@ -84,9 +84,9 @@ Form49::Form49(QWidget *parent)
         .place(Command1, 0.85, 0.85, 0.10);
 
     // Enter goes from the name to the address, the phone and "Izbriši".
-    enterMovesTo(Text2, {Text3}, EnterKey::Dropped);
-    enterMovesTo(Text3, {Text4}, EnterKey::Dropped);
-    enterMovesTo(Text4, {Command2}, EnterKey::Dropped);
+    kit::enterMovesTo(Text2, {Text3}, kit::EnterKey::Dropped);
+    kit::enterMovesTo(Text3, {Text4}, kit::EnterKey::Dropped);
+    kit::enterMovesTo(Text4, {Command2}, kit::EnterKey::Dropped);
     QWidget *const order[] = {List1,    Text2,    Text3,  Text4,  Command2, Command1, Check1,
                               DBCombo1, DBCombo2, Check2, Check3, Check4,   DBCombo3};
     for (size_t i = 1; i < std::size(order); ++i)

@@ -21,20 +21,20 @@ struct Kretanje
 };
 
 constexpr Kretanje kretanja[] = {
-    {"NABAVE", "SIFRA_ARTIKLA", nullptr},
-    {"STAVKE_PRIMKI", "SIFRA", "TIP_STAVKE = 'ART'"},
-    {"STAVKE_RACUNA", "SIFRA", "TIP_STAVKE = 'ART'"},
-    {"STAVKE_OTPREMNICA", "SIFRA", "TIP_STAVKE = 'ART'"},
-    {"STAVKE_SPECIFIKACIJA", "SIFRA_ARTIKLA", nullptr},
-    {"STAVKE_MEDUSKLADISNICA", "SIFRA_ARTIKLA", nullptr},
-    {"STAVKE_MALOPRODAJNE_MEDUSKLADISNICE", "SIFRA_ARTIKLA", nullptr},
-    {"STAVKE_RASHODA", "SIFRA_ARTIKLA", nullptr},
-    {"STAVKE_ODJAVA", "SIFRA_ARTIKLA", nullptr},
-    {"STAVKE_IZDATNICA", "SIFRA_ARTIKLA", nullptr},
-    {"STAVKE_POVRATNICA", "SIFRA_ARTIKLA", nullptr},
-    {"STAVKE_POVRATNICA_DOBAVLJACIMA", "SIFRA_ARTIKLA", nullptr},
-    {"STAVKE_RADNIH_NALOGA", "SIFRA_ARTIKLA", nullptr},
-    {"STAVKE_RADNIH_NALOGA_DORADA", "SIFRA_ARTIKLA", nullptr},
+    { "NABAVE", "SIFRA_ARTIKLA", nullptr },
+    { "STAVKE_PRIMKI", "SIFRA", "TIP_STAVKE = 'ART'" },
+    { "STAVKE_RACUNA", "SIFRA", "TIP_STAVKE = 'ART'" },
+    { "STAVKE_OTPREMNICA", "SIFRA", "TIP_STAVKE = 'ART'" },
+    { "STAVKE_SPECIFIKACIJA", "SIFRA_ARTIKLA", nullptr },
+    { "STAVKE_MEDUSKLADISNICA", "SIFRA_ARTIKLA", nullptr },
+    { "STAVKE_MALOPRODAJNE_MEDUSKLADISNICE", "SIFRA_ARTIKLA", nullptr },
+    { "STAVKE_RASHODA", "SIFRA_ARTIKLA", nullptr },
+    { "STAVKE_ODJAVA", "SIFRA_ARTIKLA", nullptr },
+    { "STAVKE_IZDATNICA", "SIFRA_ARTIKLA", nullptr },
+    { "STAVKE_POVRATNICA", "SIFRA_ARTIKLA", nullptr },
+    { "STAVKE_POVRATNICA_DOBAVLJACIMA", "SIFRA_ARTIKLA", nullptr },
+    { "STAVKE_RADNIH_NALOGA", "SIFRA_ARTIKLA", nullptr },
+    { "STAVKE_RADNIH_NALOGA_DORADA", "SIFRA_ARTIKLA", nullptr },
 };
 
 QString upitKretanja()
@@ -68,13 +68,13 @@ QString stopaNijeIspravna()
 
 int upisiGrupuPoreza(db::Database &db, const QString &naziv, double stopa)
 {
-    return db.insert(QStringLiteral("INSERT INTO GRUPE_POREZA (NAZIV, STOPA) VALUES (?, ?)"), {naziv, stopa});
+    return db.insert(QStringLiteral("INSERT INTO GRUPE_POREZA (NAZIV, STOPA) VALUES (?, ?)"), { naziv, stopa });
 }
 
 bool stopaZakljucana(db::Database &db, int grupa)
 {
     static const QString upit = upitKretanja();
-    return db.scalar(upit, {grupa}).isValid();
+    return db.scalar(upit, { grupa }).isValid();
 }
 
 } // namespace velto::masterdata

@@ -10,8 +10,7 @@
 
 namespace velto::masterdata {
 
-TipOporezivanjaOkvir::TipOporezivanjaOkvir(Tuzemstvo tuzemstvo, const char *tip, double visinaSlike,
-                                           QWidget *parent)
+TipOporezivanjaOkvir::TipOporezivanjaOkvir(Tuzemstvo tuzemstvo, const char *tip, double visinaSlike, QWidget *parent)
     : QGroupBox(QStringLiteral("Tip oporezivanja :"), parent)
     , m_gumbi(new QButtonGroup(this))
 {

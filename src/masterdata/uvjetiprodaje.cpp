@@ -9,15 +9,15 @@
 
 namespace velto::masterdata {
 
-const std::array<TipOporezivanja, 7> tipoviOporezivanja{{
-    {7, "ne podliježe oporezivanju", "Option1"},
-    {8, "oslobođeno poreza - izvoz", "Option2"},
-    {OslobodenoTuzemstvo, "oslobođeno poreza - tuzemstvo", "Option7"},
-    {9, "oslobođeno poreza - ostalo", "Option3"},
-    {13, "nulta stopa", "Option6"},
-    {OporezivoPorezniObveznici, "oporezivo - porezni obveznici", "Option4"},
-    {12, "oporezivo - krajnja potrošnja", "Option5"},
-}};
+const std::array<TipOporezivanja, 7> tipoviOporezivanja { {
+    { 7, "ne podliježe oporezivanju", "Option1" },
+    { 8, "oslobođeno poreza - izvoz", "Option2" },
+    { OslobodenoTuzemstvo, "oslobođeno poreza - tuzemstvo", "Option7" },
+    { 9, "oslobođeno poreza - ostalo", "Option3" },
+    { 13, "nulta stopa", "Option6" },
+    { OporezivoPorezniObveznici, "oporezivo - porezni obveznici", "Option4" },
+    { 12, "oporezivo - krajnja potrošnja", "Option5" },
+} };
 
 bool ugradeniUvjet(int sifra)
 {
@@ -55,13 +55,13 @@ qint64 pocetniBrojRacuna(const QString &tekst)
     return std::llround(broj);
 }
 
-int upisiUvjetProdaje(db::Database &db, const QString &naziv, int tipOporezivanja, qint64 pocetniBroj,
-                      bool samostalnaNumeracija)
+int upisiUvjetProdaje(
+    db::Database &db, const QString &naziv, int tipOporezivanja, qint64 pocetniBroj, bool samostalnaNumeracija)
 {
     return db.insert(QStringLiteral("INSERT INTO UVJETI_PRODAJE "
                                     "(NAZIV, TIP_OPOREZIVANJA, POCETNI_BR_RACUNA, SAMOSTALNA_NUMERACIJA) "
                                     "VALUES (?, ?, ?, ?)"),
-                     {naziv, tipOporezivanja, pocetniBroj, db::yesNo(samostalnaNumeracija)});
+        { naziv, tipOporezivanja, pocetniBroj, db::yesNo(samostalnaNumeracija) });
 }
 
 } // namespace velto::masterdata

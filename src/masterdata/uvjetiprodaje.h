@@ -49,7 +49,7 @@ QString pocetniBrojNijeBroj();
 qint64 pocetniBrojRacuna(const QString &tekst);
 
 // Adds a sales condition (the name as typed); returns its code.
-int upisiUvjetProdaje(db::Database &db, const QString &naziv, int tipOporezivanja, qint64 pocetniBroj,
-                      bool samostalnaNumeracija);
+int upisiUvjetProdaje(
+    db::Database &db, const QString &naziv, int tipOporezivanja, qint64 pocetniBroj, bool samostalnaNumeracija);
 
 } // namespace velto::masterdata

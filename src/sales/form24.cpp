@@ -1,7 +1,6 @@
 #include "sales/form24.h"
 
 #include "app/state/programstate.h"
-#include "core/correctionloading.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "kit/boundcombo.h"
@@ -15,106 +14,67 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlError>
 #include <QSqlQueryModel>
 
 namespace velto::sales {
 
 namespace {
 
-template <typename T> T *named(QWidget *parent, const char *name, const QString &toolTip = {})
+template <typename T> T *withToolTip(T *control, const QString &toolTip)
 {
-    auto *control = new T(parent);
-    control->setObjectName(QLatin1String(name));
     control->setToolTip(toolTip);
     return control;
-}
-
-QLabel *label(QWidget *parent, const char *name, const QString &caption = {})
-{
-    QLabel *l = named<QLabel>(parent, name);
-    l->setText(caption);
-    return l;
-}
-
-QPushButton *button(QWidget *parent, const char *name, const QString &caption, const QString &toolTip)
-{
-    QPushButton *b = named<QPushButton>(parent, name, toolTip);
-    b->setText(caption);
-    return b;
-}
-
-QSqlQueryModel *dataControl(QObject *parent, const char *name)
-{
-    auto *model = new QSqlQueryModel(parent);
-    model->setObjectName(QLatin1String(name));
-    return model;
-}
-
-// Hands a query to a model; a grid or list scrolls both ways, so the query
-// is not forward-only.
-void showRows(QSqlQueryModel *model, QSqlQuery query)
-{
-    model->setQuery(std::move(query));
-    if (model->lastError().isValid())
-        throw db::DbError(model->lastError().text());
-}
-
-QSqlQuery scrollable(db::Database &db, const QString &sql)
-{
-    QSqlQuery query(db.connection());
-    if (!query.prepare(sql) || !query.exec())
-        db::throwQueryError(query, sql);
-    return query;
 }
 
 } // namespace
 
 Form24::Form24(QWidget *parent)
-    : QWidget(parent)
-    , Data1(dataControl(this, "Data1"))
-    , Data2(dataControl(this, "Data2"))
-    , Data3(dataControl(this, "Data3"))
-    , Data4(dataControl(this, "Data4"))
-    , Data5(dataControl(this, "Data5"))
-    , Data7(dataControl(this, "Data7"))
-    , DBGrid1(named<kit::BoundGrid>(this, "DBGrid1"))
-    , DBGrid2(named<kit::BoundGrid>(this, "DBGrid2"))
-    , DBGrid3(named<kit::BoundGrid>(this, "DBGrid3"))
-    , DBCombo1(named<kit::BoundCombo>(this, "DBCombo1", QStringLiteral("Izaberite kupca")))
-    , DBCombo2(named<kit::BoundCombo>(this, "DBCombo2", QStringLiteral("Izaberite uvjet prodaje")))
-    , DBCombo3(named<kit::BoundCombo>(
-          this, "DBCombo3", QStringLiteral("Izaberite knjigu IRA u koju želite knjižiti ovaj račun")))
-    , Text1(named<QLineEdit>(this, "Text1", QStringLiteral("Broj dokumenta možete izmijeniti")))
-    , Text2(named<QLineEdit>(this, "Text2",
+    : kit::DocumentWindow(
+        state().PutanjaBaze, QStringLiteral("Form24"), QStringLiteral("Račun"), parent, Connection::OpenOnFirstUse)
+    , Data1(dataModel(QStringLiteral("Data1")))
+    , Data2(dataModel(QStringLiteral("Data2")))
+    , Data3(dataModel(QStringLiteral("Data3")))
+    , Data4(dataModel(QStringLiteral("Data4")))
+    , Data5(dataModel(QStringLiteral("Data5")))
+    , Data7(dataModel(QStringLiteral("Data7")))
+    , DBGrid1(named(new kit::BoundGrid(this), "DBGrid1"))
+    , DBGrid2(named(new kit::BoundGrid(this), "DBGrid2"))
+    , DBGrid3(named(new kit::BoundGrid(this), "DBGrid3"))
+    , DBCombo1(withToolTip(named(new kit::BoundCombo(this), "DBCombo1"), QStringLiteral("Izaberite kupca")))
+    , DBCombo2(withToolTip(named(new kit::BoundCombo(this), "DBCombo2"), QStringLiteral("Izaberite uvjet prodaje")))
+    , DBCombo3(withToolTip(named(new kit::BoundCombo(this), "DBCombo3"),
+          QStringLiteral("Izaberite knjigu IRA u koju želite knjižiti ovaj račun")))
+    , Text1(withToolTip(named(new QLineEdit(this), "Text1"), QStringLiteral("Broj dokumenta možete izmijeniti")))
+    , Text2(withToolTip(named(new QLineEdit(this), "Text2"),
           QStringLiteral("Ovdje upišite datum računa ili predračuna u formatu koji je određen u "
                          "Control Panelu")))
-    , Command1(button(this, "Command1", QStringLiteral("Proknjiži"), QStringLiteral("Kliknite ovdje za knjiženje")))
-    , Command5(button(this, "Command5", QStringLiteral("..."), QStringLiteral("Kliknite ovdje za upis novog partnera")))
-    , Command7(button(this, "Command7", QStringLiteral("Ispis"), QStringLiteral("Kliknite ovdje za ispis")))
-    , Command9(
-          button(this, "Command9", QStringLiteral("..."), QStringLiteral("Kliknite ovdje za upis nove knjige IRA")))
-    , Command10(button(
-          this, "Command10", QStringLiteral("Sl. artikli"), QStringLiteral("Kliknite ovdje za upis složenog artikla")))
-    , Label1(label(this, "Label1", QStringLiteral("Broj :")))
-    , Label2(label(this, "Label2", QStringLiteral("Datum :")))
-    , Label3(label(this, "Label3", QStringLiteral("Kupac :")))
-    , Label4(label(this, "Label4", QStringLiteral("Uvjet pr. :")))
-    , Label5(label(this, "Label5", QStringLiteral("Vrijednost :")))
-    , Label6(label(this, "Label6"))
-    , Label7(label(this, "Label7", QStringLiteral("Ukupno :")))
-    , Label8(label(this, "Label8"))
-    , Label9(label(this, "Label9", QStringLiteral("Porez :")))
-    , Label10(label(this, "Label10"))
-    , Label11(label(this, "Label11", QStringLiteral("Knjiga IRA :")))
+    , Command1(withToolTip(named(new QPushButton(QStringLiteral("Proknjiži"), this), "Command1"),
+          QStringLiteral("Kliknite ovdje za knjiženje")))
+    , Command5(withToolTip(named(new QPushButton(QStringLiteral("..."), this), "Command5"),
+          QStringLiteral("Kliknite ovdje za upis novog partnera")))
+    , Command7(withToolTip(
+          named(new QPushButton(QStringLiteral("Ispis"), this), "Command7"), QStringLiteral("Kliknite ovdje za ispis")))
+    , Command9(withToolTip(named(new QPushButton(QStringLiteral("..."), this), "Command9"),
+          QStringLiteral("Kliknite ovdje za upis nove knjige IRA")))
+    , Command10(withToolTip(named(new QPushButton(QStringLiteral("Sl. artikli"), this), "Command10"),
+          QStringLiteral("Kliknite ovdje za upis složenog artikla")))
+    , Label1(named(new QLabel(QStringLiteral("Broj :"), this), "Label1"))
+    , Label2(named(new QLabel(QStringLiteral("Datum :"), this), "Label2"))
+    , Label3(named(new QLabel(QStringLiteral("Kupac :"), this), "Label3"))
+    , Label4(named(new QLabel(QStringLiteral("Uvjet pr. :"), this), "Label4"))
+    , Label5(named(new QLabel(QStringLiteral("Vrijednost :"), this), "Label5"))
+    , Label6(named(new QLabel(this), "Label6"))
+    , Label7(named(new QLabel(QStringLiteral("Ukupno :"), this), "Label7"))
+    , Label8(named(new QLabel(this), "Label8"))
+    , Label9(named(new QLabel(QStringLiteral("Porez :"), this), "Label9"))
+    , Label10(named(new QLabel(this), "Label10"))
+    , Label11(named(new QLabel(QStringLiteral("Knjiga IRA :"), this), "Label11"))
 {
     kit::BusyCursor busy;
-    setObjectName(QStringLiteral("Form24"));
-    setWindowTitle(QStringLiteral("Račun"));
-
     DBGrid1->setModel(Data1);
     DBGrid2->setModel(Data2);
     DBGrid3->setModel(Data3);
+    setDocumentFields(Text1, Text2);
     Command1->setEnabled(false);
     Command7->setVisible(false);
     Command10->setEnabled(false);
@@ -129,13 +89,6 @@ Form24::Form24(QWidget *parent)
         setTabOrder(order[i - 1], order[i]);
     kit::enterMovesFocus(this);
     layOut();
-}
-
-Form24::~Form24()
-{
-    // The rows must go before the connection they were read on.
-    for (QSqlQueryModel *model : { Data1, Data2, Data3, Data4, Data5, Data7 })
-        model->clear();
 }
 
 void Form24::layOut()
@@ -168,13 +121,6 @@ void Form24::layOut()
     p->apply();
 }
 
-db::Database &Form24::database()
-{
-    if (!m_db)
-        m_db = std::make_unique<db::Database>(state().PutanjaBaze);
-    return *m_db;
-}
-
 void Form24::bindLines(core::SalesLines lines, const core::ItemBinding &binding)
 {
     QSqlQueryModel *model = lines == core::SalesLines::Artikli ? Data1
@@ -183,9 +129,7 @@ void Form24::bindLines(core::SalesLines lines, const core::ItemBinding &binding)
     kit::BoundGrid *grid = lines == core::SalesLines::Artikli ? DBGrid1
         : lines == core::SalesLines::Usluge                   ? DBGrid2
                                                               : DBGrid3;
-    showRows(model, core::openBinding(database(), binding));
-    for (int column : binding.hiddenColumns)
-        grid->setColumnVisible(column, false);
+    bind(model, binding, grid);
 }
 
 void Form24::bindLists(const QString &customers, const QString &conditions, const QString &books)
@@ -197,7 +141,7 @@ void Form24::bindLists(const QString &customers, const QString &conditions, cons
         const QString &sql;
     } lists[] = { { Data4, DBCombo1, customers }, { Data5, DBCombo2, conditions }, { Data7, DBCombo3, books } };
     for (const auto &list : lists) {
-        showRows(list.model, scrollable(database(), list.sql));
+        bind(list.model, list.sql);
         list.combo->bind(list.model, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
     }
 }
@@ -209,13 +153,12 @@ core::SalesTotalLabels Form24::totalLabels() const
 
 void Form24::closeEvent(QCloseEvent *event)
 {
-    if (Tag != QLatin1String(core::correctionTag) && !Knjizenje
-        && !kit::ask(this, QStringLiteral("Želite li odustati od računa ?"))) {
+    if (!isCorrection() && !Knjizenje && !kit::ask(this, QStringLiteral("Želite li odustati od računa ?"))) {
         event->ignore();
         return;
     }
     deleteTemporaryLines();
-    event->accept();
+    kit::DocumentWindow::closeEvent(event);
 }
 
 void Form24::deleteTemporaryLines()

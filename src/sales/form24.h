@@ -3,20 +3,15 @@
 #include "core/codelookup.h"
 #include "core/itemgridbinding.h"
 #include "core/totallabels.h"
+#include "kit/documentwindow.h"
 
 #include <QString>
-#include <QWidget>
-
-#include <memory>
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSqlQueryModel;
 
-namespace velto::db {
-class Database;
-}
 namespace velto::kit {
 class BoundCombo;
 class BoundGrid;
@@ -31,29 +26,24 @@ namespace velto::sales {
 //
 // A new document keeps its lines in STAVKE_RACUNA_PRIVREMENO under the
 // window's code MultiuserRacun; a correction (Tag "ISPRAVAK") shows the
-// posted lines and has no code.
-class Form24 : public QWidget
+// posted lines and has no code. The window opens its connection to the
+// company (PutanjaBaze) on first use, so that its openers show a company
+// that cannot be opened as any other error.
+class Form24 : public kit::DocumentWindow
 {
     Q_OBJECT
 public:
     explicit Form24(QWidget *parent = nullptr);
-    ~Form24() override;
 
-    // Stored values; the openers set them.
+    // Stored values; the openers set them, and the situation and Tag of
+    // the document window.
     QString TipDokumenta; // "Račun", "Ponuda", "Predračun" or "Otpremnica"
     int SkladisteRacuna = 0;
     int Godina = 0;
     int MultiuserRacun = 0;
     int MultiuserRacunMeduskladisnica = 0; // the automatic transfer's lines at posting
-    int Situacija = 0; // 0 = none
     bool Knjizenje = false; // just posted: closes without asking
     bool DetaljniRacun = false;
-    QString Tag; // "ISPRAVAK" while a posted document is open
-
-    // The window's own connection to the company database (PutanjaBaze),
-    // opened on first use and kept while the grids and lists read on it.
-    // Throws velto::Error when the company cannot be opened.
-    db::Database &database();
 
     // Shows the lines of one kind (Data1/DBGrid1 articles, Data2/DBGrid2
     // services, Data3/DBGrid3 packaging) by the binding, and hides the
@@ -109,8 +99,6 @@ private:
     // Deletes the window's temporary lines and its Multiuser row; errors
     // are ignored, so that the window always closes.
     void deleteTemporaryLines();
-
-    std::unique_ptr<db::Database> m_db;
 };
 
 // Chooses the row of a list by its code; when the list holds no such row

@@ -2,13 +2,10 @@
 
 #include "core/freequantities.h"
 #include "core/multiuser.h"
-#include "core/numberformat.h"
 #include "core/numbering.h"
 #include "db/database.h"
 #include "db/transaction.h"
 
-#include <cmath>
-#include <limits>
 
 namespace velto::sales {
 
@@ -52,35 +49,6 @@ core::ItemBinding privremeneStavke(core::SalesLines lines, int multiuserRacun, c
     }
     binding.parameters.insert(QStringLiteral("MULTISIFRA"), multiuserRacun);
     return binding;
-}
-
-int situacijaIzArgumenta(const QVariant &situacija)
-{
-    if (situacija.isNull())
-        return 0;
-    bool ok = false;
-    double value = 0;
-    switch (situacija.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-        value = situacija.toDouble(&ok);
-        break;
-    case QMetaType::QString:
-        value = core::parseNumber(situacija.toString(), &ok);
-        break;
-    default:
-        return 0;
-    }
-    // Halves go to the even neighbour.
-    value = std::nearbyint(value);
-    if (!ok || !std::isfinite(value) || value < std::numeric_limits<int>::min()
-        || value > std::numeric_limits<int>::max())
-        return 0;
-    return int(value);
 }
 
 } // namespace velto::sales

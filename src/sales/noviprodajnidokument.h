@@ -35,9 +35,4 @@ NoviProdajniDokument pripremiNoviDokument(db::Database &db, NoviDokument vrsta, 
 // code; the article lines hide columns by the user's rights.
 core::ItemBinding privremeneStavke(core::SalesLines lines, int multiuserRacun, const core::PriceRights &rights);
 
-// The situation a new document belongs to: a number, or a text that reads
-// as one, rounded to a whole number; 0 for anything else (none given, Null,
-// other text, a number out of range).
-int situacijaIzArgumenta(const QVariant &situacija);
-
 } // namespace velto::sales

@@ -38,7 +38,7 @@ void applySalesCorrection(Form24 &window, const core::SalesCorrection &c)
     window.bindLines(core::SalesLines::Ambalaza, c.Data3);
     window.bindLists(c.Data4, c.Data5, c.Data7);
 
-    window.Tag = QLatin1String(core::correctionTag);
+    window.setTag(QLatin1String(core::correctionTag));
     window.TipDokumenta = c.TipDokumenta;
     window.DetaljniRacun = c.DetaljniRacun;
     window.SkladisteRacuna = c.SkladisteRacuna;

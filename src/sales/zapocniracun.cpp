@@ -3,7 +3,6 @@
 #include "app/state/childwindows.h"
 #include "app/state/programstate.h"
 #include "core/multiuser.h"
-#include "core/numberformat.h"
 #include "core/saleslists.h"
 #include "db/error.h"
 #include "kit/boundcombo.h"
@@ -16,7 +15,6 @@
 
 #include <QDate>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMdiArea>
 #include <QPushButton>
 
@@ -62,8 +60,7 @@ void fill(Form24 &window, NoviDokument vrsta, const QVariant &situacija)
     chooseRow(*window.DBCombo2, d.uvjet);
     if (!racun)
         window.setWindowTitle(QStringLiteral("Otpremnica"));
-    window.Text1->setText(QString::number(d.broj));
-    window.Text2->setText(core::formatDate(QDate::currentDate()));
+    window.proposeNew(d.broj, QDate::currentDate(), kit::DocumentWindow::situacijaFrom(situacija));
     if (!racun) {
         // A delivery note goes into no book; its condition list stays.
         for (QWidget *w :
@@ -74,7 +71,6 @@ void fill(Form24 &window, NoviDokument vrsta, const QVariant &situacija)
     window.SkladisteRacuna = state().SifraSkladista;
     window.Godina = state().GodinaKnjizenja;
     window.Command10->setEnabled(true);
-    window.Situacija = situacijaIzArgumenta(situacija);
 }
 
 void zapocni(NoviDokument vrsta, const QVariant &situacija)

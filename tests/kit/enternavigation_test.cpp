@@ -85,6 +85,37 @@ TEST_F(EnterNavigation, FieldThatKeepsEnterGetsTheKey)
     EXPECT_EQ(QApplication::focusWidget(), form.text1);
 }
 
+// A field with targets of its own: the first target that can take the focus
+// gets it, and the key reaches the field only when it goes on.
+TEST(EnterTargets, FocusGoesToTheFirstTargetThatCanTakeIt)
+{
+    const struct
+    {
+        kit::EnterKey key;
+        bool comboEnabled;
+        const char *focused;
+        int returns;
+    } cases[] = {
+        { kit::EnterKey::Dropped, true, "Combo1", 0 },
+        { kit::EnterKey::Dropped, false, "Command1", 0 },
+        { kit::EnterKey::GoesOn, true, "Combo1", 1 },
+    };
+    for (const auto &c : cases) {
+        EnterForm form;
+        kit::enterMovesTo(form.text1, { form.combo1, form.command1 }, c.key);
+        form.combo1->setEnabled(c.comboEnabled);
+        form.show();
+        QApplication::setActiveWindow(&form);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        QSignalSpy returned(form.text1, &QLineEdit::returnPressed);
+        form.text1->setFocus();
+        QTest::keyClick(form.text1, Qt::Key_Return);
+        ASSERT_TRUE(QApplication::focusWidget());
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), QLatin1String(c.focused)) << int(c.key);
+        EXPECT_EQ(returned.count(), c.returns) << int(c.key);
+    }
+}
+
 TEST_F(EnterNavigation, OtherWindowsAreLeftAlone)
 {
     QWidget plain;

@@ -28,11 +28,11 @@ protected:
     int grupa(const QString &naziv, double stopa) { return masterdata::upisiGrupuPoreza(db(), naziv, stopa); }
     int artikal(const QString &naziv, int grupaP)
     {
-        return db().insert(QStringLiteral("INSERT INTO ARTIKLI (NAZIV, GRUPA_P) VALUES (?, ?)"), {naziv, grupaP});
+        return db().insert(QStringLiteral("INSERT INTO ARTIKLI (NAZIV, GRUPA_P) VALUES (?, ?)"), { naziv, grupaP });
     }
     QVariant stopa(int sifra)
     {
-        return db().scalar(QStringLiteral("SELECT STOPA FROM GRUPE_POREZA WHERE SIFRA = ?"), {sifra});
+        return db().scalar(QStringLiteral("SELECT STOPA FROM GRUPE_POREZA WHERE SIFRA = ?"), { sifra });
     }
     int groups() { return db().scalar(QStringLiteral("SELECT COUNT(*) FROM GRUPE_POREZA")).toInt(); }
 
@@ -48,39 +48,41 @@ struct Kretanje
 };
 
 const Kretanje kretanja[] = {
-    {"primka",
-     {"INSERT INTO PRIMKE (SKLADISTE, GODINA, \"BROJ PRIMKE\", DATUM, TIP_PRIMKE) VALUES (1, 2026, 1, '2026-03-01', 1)",
-      "INSERT INTO STAVKE_PRIMKI (SKLADISTE, GODINA, BROJ_PRIMKE, TIP_STAVKE, SIFRA, KOLICINA) "
-      "VALUES (1, 2026, 1, 'ART', ?, 10)",
-      "INSERT INTO NABAVE (SKLADISTE, GODINA, BROJ_PRIMKE, SIFRA_ARTIKLA, KOLICINA) VALUES (1, 2026, 1, ?, 10)"},
-     true},
-    {"račun",
-     {"INSERT INTO RACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", DATUM) VALUES (1, 1, 2026, 1, '2026-03-02')",
-      "INSERT INTO STAVKE_RACUNA (SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, SIFRA, BROJ_PRIMKE, KOLICINA) "
-      "VALUES (1, 1, 2026, 1, 'ART', ?, 1, 2)"},
-     true},
-    {"rashod",
-     {"INSERT INTO RASHODI (SKLADISTE, GODINA, BROJ_RASHODA, DATUM) VALUES (1, 2026, 1, '2026-03-03')",
-      "INSERT INTO STAVKE_RASHODA (SKLADISTE, GODINA, BROJ_RASHODA, SIFRA_ARTIKLA, BROJ_PRIMKE, KOLICINA) "
-      "VALUES (1, 2026, 1, ?, 1, 1)"},
-     true},
+    { "primka",
+        { "INSERT INTO PRIMKE (SKLADISTE, GODINA, \"BROJ PRIMKE\", DATUM, TIP_PRIMKE) VALUES (1, 2026, 1, "
+          "'2026-03-01', 1)",
+            "INSERT INTO STAVKE_PRIMKI (SKLADISTE, GODINA, BROJ_PRIMKE, TIP_STAVKE, SIFRA, KOLICINA) "
+            "VALUES (1, 2026, 1, 'ART', ?, 10)",
+            "INSERT INTO NABAVE (SKLADISTE, GODINA, BROJ_PRIMKE, SIFRA_ARTIKLA, KOLICINA) VALUES (1, 2026, 1, ?, 10)" },
+        true },
+    { "račun",
+        { "INSERT INTO RACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", DATUM) VALUES (1, 1, 2026, 1, '2026-03-02')",
+            "INSERT INTO STAVKE_RACUNA (SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, SIFRA, BROJ_PRIMKE, KOLICINA) "
+            "VALUES (1, 1, 2026, 1, 'ART', ?, 1, 2)" },
+        true },
+    { "rashod",
+        { "INSERT INTO RASHODI (SKLADISTE, GODINA, BROJ_RASHODA, DATUM) VALUES (1, 2026, 1, '2026-03-03')",
+            "INSERT INTO STAVKE_RASHODA (SKLADISTE, GODINA, BROJ_RASHODA, SIFRA_ARTIKLA, BROJ_PRIMKE, KOLICINA) "
+            "VALUES (1, 2026, 1, ?, 1, 1)" },
+        true },
     // Packaging of the same code on a receiving note is no movement of the article.
-    {"ambalaža s istom šifrom",
-     {"INSERT INTO PRIMKE (SKLADISTE, GODINA, \"BROJ PRIMKE\", DATUM, TIP_PRIMKE) VALUES (1, 2026, 1, '2026-03-01', 1)",
-      "INSERT INTO STAVKE_PRIMKI (SKLADISTE, GODINA, BROJ_PRIMKE, TIP_STAVKE, SIFRA, KOLICINA) "
-      "VALUES (1, 2026, 1, 'AMB', ?, 10)"},
-     false},
-    // A sale of a service of the group does not lock it.
-    {"usluga",
-     {"INSERT INTO RACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", DATUM) VALUES (1, 1, 2026, 1, '2026-03-02')",
-      "INSERT INTO STAVKE_RACUNA (SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, SIFRA, BROJ_PRIMKE, KOLICINA) "
-      "VALUES (1, 1, 2026, 1, 'USL', ?, 0, 1)"},
-     false},
+    { "ambalaža s istom šifrom",
+        { "INSERT INTO PRIMKE (SKLADISTE, GODINA, \"BROJ PRIMKE\", DATUM, TIP_PRIMKE) VALUES (1, 2026, 1, "
+          "'2026-03-01', 1)",
+            "INSERT INTO STAVKE_PRIMKI (SKLADISTE, GODINA, BROJ_PRIMKE, TIP_STAVKE, SIFRA, KOLICINA) "
+            "VALUES (1, 2026, 1, 'AMB', ?, 10)" },
+        false },
+    // A service line is no movement, even under the article's code.
+    { "usluga iste šifre",
+        { "INSERT INTO RACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", DATUM) VALUES (1, 1, 2026, 1, '2026-03-02')",
+            "INSERT INTO STAVKE_RACUNA (SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, SIFRA, BROJ_PRIMKE, KOLICINA) "
+            "VALUES (1, 1, 2026, 1, 'USL', ?, 0, 1)" },
+        false },
     // A line still being entered has not moved anything yet.
-    {"stavka u upisu",
-     {"INSERT INTO STAVKE_RACUNA_PRIVREMENO (SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, SIFRA, BROJ_PRIMKE, "
-      "KOLICINA, Multiuser_sifra) VALUES (1, 1, 2026, 1, 'ART', ?, 1, 2, 7)"},
-     false},
+    { "stavka u upisu",
+        { "INSERT INTO STAVKE_RACUNA_PRIVREMENO (SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, SIFRA, BROJ_PRIMKE, "
+          "KOLICINA, Multiuser_sifra) VALUES (1, 1, 2026, 1, 'ART', ?, 1, 2, 7)" },
+        false },
 };
 
 TEST_F(GrupePoreza, RateIsLockedOnceAnArticleOfTheGroupHasMoved)
@@ -91,12 +93,12 @@ TEST_F(GrupePoreza, RateIsLockedOnceAnArticleOfTheGroupHasMoved)
         db::Database &d = fresh.db();
         const int opca = masterdata::upisiGrupuPoreza(d, QStringLiteral("Opća"), 13);
         const int druga = masterdata::upisiGrupuPoreza(d, QStringLiteral("Druga"), 5);
-        const int sifra = d.insert(QStringLiteral("INSERT INTO ARTIKLI (NAZIV, GRUPA_P) VALUES ('Kava', ?)"), {opca});
-        d.insert(QStringLiteral("INSERT INTO ARTIKLI (NAZIV, GRUPA_P) VALUES ('Čaj', ?)"), {druga});
-        d.insert(QStringLiteral("INSERT INTO USLUGE (NAZIV, JED_M, GRUPA_P) VALUES ('Montaža', 'h', ?)"), {opca});
+        const int sifra = d.insert(QStringLiteral("INSERT INTO ARTIKLI (NAZIV, GRUPA_P) VALUES ('Kava', ?)"), { opca });
+        d.insert(QStringLiteral("INSERT INTO ARTIKLI (NAZIV, GRUPA_P) VALUES ('Čaj', ?)"), { druga });
+        d.insert(QStringLiteral("INSERT INTO USLUGE (NAZIV, JED_M, GRUPA_P) VALUES ('Montaža', 'h', ?)"), { opca });
         EXPECT_FALSE(masterdata::stopaZakljucana(d, opca)) << "no movement yet";
         for (const QString &sql : k.sql)
-            d.exec(sql, sql.contains(QLatin1Char('?')) ? QVariantList{sifra} : QVariantList{});
+            d.exec(sql, sql.contains(QLatin1Char('?')) ? QVariantList { sifra } : QVariantList {});
         EXPECT_EQ(masterdata::stopaZakljucana(d, opca), k.zakljucava);
         EXPECT_FALSE(masterdata::stopaZakljucana(d, druga)) << "another group is free";
     }
@@ -109,11 +111,11 @@ TEST_F(GrupePoreza, WindowGreysTheLockedRateAndStoresAFreeOneOnLeaving)
     db().exec(QStringLiteral("INSERT INTO RASHODI (SKLADISTE, GODINA, BROJ_RASHODA) VALUES (1, 2026, 1)"));
     db().exec(QStringLiteral("INSERT INTO STAVKE_RASHODA (SKLADISTE, GODINA, BROJ_RASHODA, SIFRA_ARTIKLA, KOLICINA) "
                              "VALUES (1, 2026, 1, ?, 1)"),
-              {kava});
+        { kava });
 
     masterdata::Form12 window;
     test::showActive(window);
-    EXPECT_EQ(test::listed(window), (QStringList{"Neoporezivo", "Opća", "PDV"}));
+    EXPECT_EQ(test::listed(window), (QStringList { "Neoporezivo", "Opća", "PDV" }));
     EXPECT_TRUE(window.Text2->isEnabled()) << "Neoporezivo has no articles";
 
     test::choose(window, QStringLiteral("Opća"));
@@ -139,8 +141,9 @@ TEST_F(GrupePoreza, EnterInTheNameGoesToTheRateOrToDodajWhenTheRateIsLocked)
 {
     const int opca = grupa(QStringLiteral("Opća"), 13);
     const int kava = artikal(QStringLiteral("Kava"), opca);
-    db().exec(QStringLiteral("INSERT INTO NABAVE (SKLADISTE, GODINA, BROJ_PRIMKE, SIFRA_ARTIKLA) VALUES (1, 2026, 0, ?)"),
-              {kava});
+    db().exec(
+        QStringLiteral("INSERT INTO NABAVE (SKLADISTE, GODINA, BROJ_PRIMKE, SIFRA_ARTIKLA) VALUES (1, 2026, 0, ?)"),
+        { kava });
     masterdata::Form12 window;
     test::showActive(window);
 
@@ -167,15 +170,15 @@ TEST_F(GrupePoreza, NameShowsInTheListWhileTypedAndPdvIsDeletedLikeAnyOther)
     test::showActive(window);
     test::choose(window, QStringLiteral("PDV"));
     QTest::keyClicks(window.Text1, QStringLiteral(" 25"));
-    EXPECT_EQ(test::listed(window), (QStringList{"Neoporezivo", "PDV 25"}));
+    EXPECT_EQ(test::listed(window), (QStringList { "Neoporezivo", "PDV 25" }));
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT NAZIV FROM GRUPE_POREZA WHERE SIFRA = 880458552")).toString(),
-              QStringLiteral("PDV 25"));
+        QStringLiteral("PDV 25"));
 
     QString question;
     test::answerMessage(QStringLiteral("Da"), &question);
     window.Command2->click();
     EXPECT_EQ(question, QStringLiteral("BRISANJE|Sigurno želite izbrisati grupu poreza PDV 25 ?"));
-    EXPECT_EQ(test::listed(window), QStringList{"Neoporezivo"});
+    EXPECT_EQ(test::listed(window), QStringList { "Neoporezivo" });
     EXPECT_EQ(groups(), 1);
 }
 
@@ -191,16 +194,16 @@ TEST_F(GrupePoreza, EntryDialogChecksNameThenRate)
         const char *field;
         double stored;
     } cases[] = {
-        {QString(), QStringLiteral("25"), nameMessage, "Text1", 0},
-        {QString(61, QLatin1Char('x')), QStringLiteral("25"), nameMessage, "Text1", 0},
-        {QString(), QStringLiteral("abc"), nameMessage, "Text1", 0},
-        {QStringLiteral("Snižena"), QStringLiteral("abc"), rateMessage, "Text2", 0},
-        {QStringLiteral("Snižena"), QString(), rateMessage, "Text2", 0},
-        {QString(60, QLatin1Char('x')), QStringLiteral("25"), {}, nullptr, 25},
-        {QStringLiteral("Snižena"), QStringLiteral("5,5"), {}, nullptr, 5.5},
-        {QStringLiteral("Minus"), QStringLiteral("-5"), {}, nullptr, -5},
-        {QStringLiteral("Sto pedeset"), QStringLiteral("150"), {}, nullptr, 150},
-        {QStringLiteral("PDV"), QStringLiteral("13"), {}, nullptr, 13}, // a second "PDV"
+        { QString(), QStringLiteral("25"), nameMessage, "Text1", 0 },
+        { QString(61, QLatin1Char('x')), QStringLiteral("25"), nameMessage, "Text1", 0 },
+        { QString(), QStringLiteral("abc"), nameMessage, "Text1", 0 },
+        { QStringLiteral("Snižena"), QStringLiteral("abc"), rateMessage, "Text2", 0 },
+        { QStringLiteral("Snižena"), QString(), rateMessage, "Text2", 0 },
+        { QString(60, QLatin1Char('x')), QStringLiteral("25"), {}, nullptr, 25 },
+        { QStringLiteral("Snižena"), QStringLiteral("5,5"), {}, nullptr, 5.5 },
+        { QStringLiteral("Minus"), QStringLiteral("-5"), {}, nullptr, -5 },
+        { QStringLiteral("Sto pedeset"), QStringLiteral("150"), {}, nullptr, 150 },
+        { QStringLiteral("PDV"), QStringLiteral("13"), {}, nullptr, 13 }, // a second "PDV"
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(qPrintable(c.naziv.left(10) + QLatin1Char('/') + c.stopa));
@@ -218,7 +221,7 @@ TEST_F(GrupePoreza, EntryDialogChecksNameThenRate)
             EXPECT_EQ(dialog.result(), QDialog::Accepted);
             EXPECT_EQ(groups(), before + 1);
             const QVariant stored = db().scalar(
-                QStringLiteral("SELECT STOPA FROM GRUPE_POREZA WHERE NAZIV = ? ORDER BY SIFRA DESC"), {c.naziv});
+                QStringLiteral("SELECT STOPA FROM GRUPE_POREZA WHERE NAZIV = ? ORDER BY SIFRA DESC"), { c.naziv });
             EXPECT_DOUBLE_EQ(stored.toDouble(), c.stored);
         } else {
             EXPECT_EQ(message, QStringLiteral("Velto|") + c.message);
@@ -266,7 +269,7 @@ TEST_F(GrupePoreza, DodajAddsTheGroupAndTheMenuOpensOneWindow)
         test::child<QPushButton>(dialog, QStringLiteral("Command1"))->click();
     });
     window->Command1->click();
-    EXPECT_EQ(test::listed(*window), (QStringList{"Avansi", "Neoporezivo", "PDV"}));
+    EXPECT_EQ(test::listed(*window), (QStringList { "Avansi", "Neoporezivo", "PDV" }));
     EXPECT_EQ(window->Text1->text(), QStringLiteral("Avansi"));
     window->close();
     kit::setStatusLabel(nullptr);

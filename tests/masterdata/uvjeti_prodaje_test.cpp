@@ -31,14 +31,11 @@ protected:
 
     db::Database &db() { return company.db(); }
 
-    int uvjet(const QString &naziv, int tip = 10)
-    {
-        return masterdata::upisiUvjetProdaje(db(), naziv, tip, 1, false);
-    }
+    int uvjet(const QString &naziv, int tip = 10) { return masterdata::upisiUvjetProdaje(db(), naziv, tip, 1, false); }
     QVariant column(const char *name, int sifra)
     {
-        return db().scalar(QStringLiteral("SELECT %1 FROM UVJETI_PRODAJE WHERE SIFRA = ?").arg(QLatin1String(name)),
-                           {sifra});
+        return db().scalar(
+            QStringLiteral("SELECT %1 FROM UVJETI_PRODAJE WHERE SIFRA = ?").arg(QLatin1String(name)), { sifra });
     }
     int count() { return db().scalar(QStringLiteral("SELECT COUNT(*) FROM UVJETI_PRODAJE")).toInt(); }
     QString nazivOf(int sifra) { return column("NAZIV", sifra).toString(); }
@@ -69,7 +66,7 @@ TEST_F(UvjetiProdaje, BuiltInConditionsAreLockedButTheirStartingNumber)
         int sifra;
         bool editable; // name, treatment, deletion
         bool ownNumbering;
-    } cases[] = {{1, false, false}, {3, false, true}, {7, false, true}, {osmi, true, true}};
+    } cases[] = { { 1, false, false }, { 3, false, true }, { 7, false, true }, { osmi, true, true } };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.sifra);
         test::choose(window, nazivOf(c.sifra));
@@ -91,14 +88,14 @@ TEST_F(UvjetiProdaje, DeletionGuards)
         QString naziv;
         std::optional<QString> refused;
     } cases[] = {
-        {1, QStringLiteral("Maloprodaja"), QStringLiteral("Uvjet prodaje Maloprodaja ne možete izbrisati")},
-        {3, QStringLiteral("Izvoz"), QStringLiteral("Uvjet prodaje Izvoz ne možete izbrisati")},
-        {7, QStringLiteral("Oslobođeno poreza - tuzemstvo"),
-         QStringLiteral("Uvjet prodaje Oslobođeno poreza - tuzemstvo ne možete izbrisati")},
-        {9, QStringLiteral("Maloprodaja"), QStringLiteral("Uvjet prodaje Maloprodaja ne možete izbrisati")},
-        {9, QStringLiteral("maloprodaja"), std::nullopt},
-        {8, QStringLiteral("Akcija"), std::nullopt},
-        {std::nullopt, QString(), std::nullopt},
+        { 1, QStringLiteral("Maloprodaja"), QStringLiteral("Uvjet prodaje Maloprodaja ne možete izbrisati") },
+        { 3, QStringLiteral("Izvoz"), QStringLiteral("Uvjet prodaje Izvoz ne možete izbrisati") },
+        { 7, QStringLiteral("Oslobođeno poreza - tuzemstvo"),
+            QStringLiteral("Uvjet prodaje Oslobođeno poreza - tuzemstvo ne možete izbrisati") },
+        { 9, QStringLiteral("Maloprodaja"), QStringLiteral("Uvjet prodaje Maloprodaja ne možete izbrisati") },
+        { 9, QStringLiteral("maloprodaja"), std::nullopt },
+        { 8, QStringLiteral("Akcija"), std::nullopt },
+        { std::nullopt, QString(), std::nullopt },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(qPrintable(c.naziv));
@@ -147,8 +144,8 @@ TEST_F(UvjetiProdaje, LeavingAChosenTreatmentStoresItsCode)
     {
         const char *gumb;
         int sifra;
-    } cases[] = {{"Option1", 7}, {"Option2", 8}, {"Option7", 14}, {"Option3", 9},
-                 {"Option6", 13}, {"Option5", 12}, {"Option4", 10}};
+    } cases[] = { { "Option1", 7 }, { "Option2", 8 }, { "Option7", 14 }, { "Option3", 9 }, { "Option6", 13 },
+        { "Option5", 12 }, { "Option4", 10 } };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.gumb);
         test::choose(window, QStringLiteral("Akcija"));
@@ -193,8 +190,8 @@ TEST_F(UvjetiProdaje, EntryDialogOpensWithItsDefaultsAndStoresEachTreatment)
     {
         const char *gumb; // null: as it opens
         int sifra;
-    } cases[] = {{nullptr, 10}, {"Option1", 7}, {"Option2", 8}, {"Option3", 9},
-                 {"Option4", 10}, {"Option5", 12}, {"Option6", 13}};
+    } cases[] = { { nullptr, 10 }, { "Option1", 7 }, { "Option2", 8 }, { "Option3", 9 }, { "Option4", 10 },
+        { "Option5", 12 }, { "Option6", 13 } };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.gumb ? c.gumb : "default");
         masterdata::Form15 dialog;
@@ -212,7 +209,7 @@ TEST_F(UvjetiProdaje, EntryDialogOpensWithItsDefaultsAndStoresEachTreatment)
         QSqlQuery q = db().exec(
             QStringLiteral("SELECT TIP_OPOREZIVANJA, POCETNI_BR_RACUNA, SAMOSTALNA_NUMERACIJA FROM UVJETI_PRODAJE "
                            "WHERE NAZIV = ?"),
-            {naziv});
+            { naziv });
         ASSERT_TRUE(q.next());
         EXPECT_EQ(q.value(0).toInt(), c.sifra);
         EXPECT_EQ(q.value(1).toLongLong(), 1);
@@ -230,11 +227,11 @@ TEST_F(UvjetiProdaje, EntryDialogChecksTheNameAndTheStartingNumber)
         bool stored;
         QString message; // with the field: the name's refusal; otherwise the error of the insert
     } cases[] = {
-        {QString(), QStringLiteral("1"), false, nameMessage},
-        {QString(61, QLatin1Char('x')), QStringLiteral("1"), false, nameMessage},
-        {QString(60, QLatin1Char('x')), QStringLiteral("250"), true, {}},
-        {QStringLiteral("Prazan broj"), QString(), false, QStringLiteral("Početni broj računa \"\" nije broj.")},
-        {QStringLiteral("Minus"), QStringLiteral("-"), false, QStringLiteral("Početni broj računa \"-\" nije broj.")},
+        { QString(), QStringLiteral("1"), false, nameMessage },
+        { QString(61, QLatin1Char('x')), QStringLiteral("1"), false, nameMessage },
+        { QString(60, QLatin1Char('x')), QStringLiteral("250"), true, {} },
+        { QStringLiteral("Prazan broj"), QString(), false, QStringLiteral("Početni broj računa \"\" nije broj.") },
+        { QStringLiteral("Minus"), QStringLiteral("-"), false, QStringLiteral("Početni broj računa \"-\" nije broj.") },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(qPrintable(c.naziv.left(10) + QLatin1Char('/') + c.pocetni));
@@ -250,10 +247,10 @@ TEST_F(UvjetiProdaje, EntryDialogChecksTheNameAndTheStartingNumber)
         dialog.Command1->click();
         if (c.stored) {
             EXPECT_EQ(dialog.result(), QDialog::Accepted);
-            EXPECT_EQ(db().scalar(QStringLiteral("SELECT POCETNI_BR_RACUNA FROM UVJETI_PRODAJE WHERE NAZIV = ?"),
-                                  {c.naziv})
-                          .toLongLong(),
-                      250);
+            EXPECT_EQ(
+                db().scalar(QStringLiteral("SELECT POCETNI_BR_RACUNA FROM UVJETI_PRODAJE WHERE NAZIV = ?"), { c.naziv })
+                    .toLongLong(),
+                250);
         } else {
             EXPECT_EQ(message, QStringLiteral("Velto|") + c.message);
             EXPECT_TRUE(dialog.isVisible());

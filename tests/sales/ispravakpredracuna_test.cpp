@@ -48,12 +48,12 @@ TEST_F(ProFormaCorrection, OpensThePostedProFormaOfItsBook)
 
     Form24 *w = open(2, 5);
     ASSERT_TRUE(w);
-    EXPECT_EQ(w->Tag, QStringLiteral("ISPRAVAK"));
+    EXPECT_EQ(w->Tag(), QStringLiteral("ISPRAVAK"));
     EXPECT_EQ(w->TipDokumenta, QStringLiteral("Predračun"));
     EXPECT_EQ(w->SkladisteRacuna, skladiste);
     EXPECT_EQ(w->Godina, godina);
     EXPECT_EQ(w->MultiuserRacun, 0);
-    EXPECT_EQ(w->Situacija, 0);
+    EXPECT_EQ(w->Situacija(), 0);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Predračun br.5 - Kupac d.o.o."));
     EXPECT_EQ(w->Text1->text(), QStringLiteral("5"));
     EXPECT_FALSE(w->Text1->isEnabled());

@@ -1,6 +1,7 @@
 #include "core/numberformat.h"
 #include "kit/boundcombo.h"
 #include "kit/boundgrid.h"
+#include "kit/documentwindow.h"
 #include "kit/statustext.h"
 #include "sales/noviprodajnidokument.h"
 #include "sales/zapocniracun.h"
@@ -95,8 +96,8 @@ TEST_F(NewSalesDocument, TwoInvoicesGetFourCodesAndTheSecondIsFormaRacuna)
     EXPECT_EQ(second->TipDokumenta, QStringLiteral("Račun"));
     EXPECT_EQ(second->SkladisteRacuna, skladiste);
     EXPECT_EQ(second->Godina, godina);
-    EXPECT_EQ(second->Situacija, 0);
-    EXPECT_TRUE(second->Tag.isEmpty());
+    EXPECT_EQ(second->Situacija(), 0);
+    EXPECT_TRUE(second->Tag().isEmpty());
     EXPECT_FALSE(second->Knjizenje);
     EXPECT_EQ(second->Text1->text(), QStringLiteral("1"));
     EXPECT_EQ(second->Text2->text(), core::formatDate(QDate::currentDate()));
@@ -169,7 +170,7 @@ TEST_F(NewSalesDocument, DeliveryNoteHidesTheBookButKeepsTheCondition)
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Otpremnica"));
     EXPECT_EQ(w->TipDokumenta, QStringLiteral("Otpremnica"));
     EXPECT_EQ(w->Text1->text(), QStringLiteral("5"));
-    EXPECT_EQ(w->Situacija, 7);
+    EXPECT_EQ(w->Situacija(), 7);
     for (QWidget *hidden : std::initializer_list<QWidget *> { w->Label11, w->DBCombo3, w->Command9, w->Label4 })
         EXPECT_TRUE(hidden->isHidden()) << qPrintable(hidden->objectName());
     EXPECT_FALSE(w->DBCombo2->isHidden());
@@ -244,7 +245,7 @@ TEST_F(NewSalesDocument, SituationComesFromTheArgument)
     for (const auto &c : cases) {
         Form24 *w = invoice(c.argument);
         ASSERT_TRUE(w);
-        EXPECT_EQ(w->Situacija, c.situacija) << c.argument.toString().toStdString();
+        EXPECT_EQ(w->Situacija(), c.situacija) << c.argument.toString().toStdString();
     }
 }
 
@@ -267,7 +268,7 @@ TEST(SituationArgument, NumbersRoundAndEverythingElseIsNone)
         { QDate(2026, 1, 1), 0 },
     };
     for (const auto &c : cases)
-        EXPECT_EQ(sales::situacijaIzArgumenta(c.argument), c.situacija) << c.argument.toString().toStdString();
+        EXPECT_EQ(kit::DocumentWindow::situacijaFrom(c.argument), c.situacija) << c.argument.toString().toStdString();
 }
 
 TEST_F(NewSalesDocument, FifoKeepsCompositeArticlesHiddenThoughEnabled)
@@ -289,6 +290,28 @@ TEST_F(NewSalesDocument, MissingConditionShowsTheErrorAndOpensNothing)
     EXPECT_EQ(invoice(), nullptr);
     EXPECT_EQ(message, QStringLiteral("Ne postoji uvjet prodaje sa šifrom 2."));
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Multiuser")), codesBefore) << "no code is left behind";
+    EXPECT_EQ(state().FormaRacuna, nullptr);
+}
+
+// The window opens its connection when the opener first uses it, inside the
+// opener's error handling: a company that is gone is told, not thrown.
+TEST_F(NewSalesDocument, CompanyThatCannotBeOpenedIsToldAndOpensNothing)
+{
+    state().PutanjaBaze = company.path() + QStringLiteral(".nema");
+    QStringList messages;
+    std::function<void(QWidget *)> tell = [&](QWidget *dialog) {
+        auto *box = qobject_cast<QMessageBox *>(dialog);
+        ASSERT_TRUE(box);
+        messages << box->text();
+        box->accept();
+        if (messages.size() < 2)
+            test::whenModalShown(tell); // clearing the old lines, then filling the window
+    };
+    test::whenModalShown(tell);
+    EXPECT_EQ(invoice(), nullptr);
+    ASSERT_EQ(messages.size(), 2);
+    for (const QString &message : messages)
+        EXPECT_TRUE(message.startsWith(QStringLiteral("Nema datoteke baze podataka"))) << message.toStdString();
     EXPECT_EQ(state().FormaRacuna, nullptr);
 }
 
