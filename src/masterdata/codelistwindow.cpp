@@ -7,6 +7,7 @@
 #include "db/values.h"
 #include "kit/boundcombo.h"
 #include "kit/busycursor.h"
+#include "kit/controls.h"
 #include "kit/hoverstatus.h"
 #include "kit/messages.h"
 #include "kit/proportions.h"
@@ -26,14 +27,6 @@ namespace {
 
 const QString nemaZapisa = QStringLiteral("Nema tekućeg zapisa.");
 
-QPushButton *button(QWidget *parent, const char *name, const char *caption, const char *tip)
-{
-    auto *b = new QPushButton(QString::fromUtf8(caption), parent);
-    b->setObjectName(QLatin1String(name));
-    b->setToolTip(QString::fromUtf8(tip));
-    return b;
-}
-
 // A column named with a blank or a symbol ("MB/JMBG") is quoted in SQL;
 // all others stay bare.
 QString sqlName(const QString &column)
@@ -49,8 +42,8 @@ QString sqlName(const QString &column)
 CodeListWindow::CodeListWindow(const Member &member, QWidget *parent)
     : QWidget(parent)
     , List1(new kit::BoundList(this))
-    , Command1(button(this, "Command1", "Dodaj", member.dodajTip))
-    , Command2(button(this, "Command2", "Izbriši", member.izbrisiTip))
+    , Command1(kit::button(this, "Command1", "Dodaj", member.dodajTip))
+    , Command2(kit::button(this, "Command2", "Izbriši", member.izbrisiTip))
     , Data1(new QSqlQueryModel(this))
     , m_member(member)
     , m_proportions(new kit::Proportions(this))
@@ -93,9 +86,7 @@ void CodeListWindow::load()
 
 QLineEdit *CodeListWindow::boundField(const char *name, const char *column, const char *tip, Save save, Kind kind)
 {
-    auto *field = new QLineEdit(this);
-    field->setObjectName(QLatin1String(name));
-    field->setToolTip(QString::fromUtf8(tip));
+    QLineEdit *field = kit::lineEdit(this, name, tip);
     m_bindings.append({field, QLatin1String(column), kind});
     connect(field, &QLineEdit::textEdited, this, [this] { m_dirty = true; });
     if (save == Save::OnKeyRelease)
@@ -107,9 +98,7 @@ QLineEdit *CodeListWindow::boundField(const char *name, const char *column, cons
 
 QCheckBox *CodeListWindow::boundCheck(const char *name, const char *caption, const char *column, const char *tip)
 {
-    auto *box = new QCheckBox(QString::fromUtf8(caption), this);
-    box->setObjectName(QLatin1String(name));
-    box->setToolTip(QString::fromUtf8(tip));
+    QCheckBox *box = kit::checkBox(this, name, caption, tip);
     m_bindings.append({box, QLatin1String(column), Kind::Text});
     connect(box, &QCheckBox::clicked, this, [this] { m_dirty = true; });
     return box;
@@ -117,9 +106,7 @@ QCheckBox *CodeListWindow::boundCheck(const char *name, const char *caption, con
 
 QLabel *CodeListWindow::label(const char *name, const char *caption)
 {
-    auto *l = new QLabel(QString::fromUtf8(caption), this);
-    l->setObjectName(QLatin1String(name));
-    return l;
+    return kit::label(this, name, caption);
 }
 
 QVariant CodeListWindow::current(const QString &column) const

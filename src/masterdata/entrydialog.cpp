@@ -1,6 +1,7 @@
 #include "masterdata/entrydialog.h"
 
 #include "db/error.h"
+#include "kit/controls.h"
 #include "kit/enternavigation.h"
 #include "kit/messages.h"
 #include "kit/proportions.h"
@@ -16,14 +17,12 @@ namespace velto::masterdata {
 
 EntryDialog::EntryDialog(const char *objectName, const char *caption, const char *statusText, QWidget *parent)
     : QDialog(parent)
-    , Command1(new QPushButton(QStringLiteral("Prihvati"), this))
-    , Command2(new QPushButton(QStringLiteral("Odustani"), this))
+    , Command1(kit::button(this, "Command1", "Prihvati"))
+    , Command2(kit::button(this, "Command2", "Odustani"))
     , m_proportions(new kit::Proportions(this))
 {
     setObjectName(QLatin1String(objectName));
     setWindowTitle(QString::fromUtf8(caption));
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command2->setObjectName(QStringLiteral("Command2"));
     kit::setStatusText(QString::fromUtf8(statusText));
     kit::placeOnScreen(this, 0.10, 0.10, 0.80, 0.80);
     kit::enterMovesFocus(this);
@@ -40,25 +39,17 @@ bool EntryDialog::refuse(QWidget *field, const QString &message)
 
 QLineEdit *EntryDialog::field(const char *name, const char *tip)
 {
-    auto *edit = new QLineEdit(this);
-    edit->setObjectName(QLatin1String(name));
-    edit->setToolTip(QString::fromUtf8(tip));
-    return edit;
+    return kit::lineEdit(this, name, tip);
 }
 
 QCheckBox *EntryDialog::check(const char *name, const char *caption, const char *tip)
 {
-    auto *box = new QCheckBox(QString::fromUtf8(caption), this);
-    box->setObjectName(QLatin1String(name));
-    box->setToolTip(QString::fromUtf8(tip));
-    return box;
+    return kit::checkBox(this, name, caption, tip);
 }
 
 QLabel *EntryDialog::label(const char *name, const char *caption)
 {
-    auto *l = new QLabel(QString::fromUtf8(caption), this);
-    l->setObjectName(QLatin1String(name));
-    return l;
+    return kit::label(this, name, caption);
 }
 
 void EntryDialog::prihvati()

@@ -3,6 +3,7 @@
 #include "app/state/childwindows.h"
 #include "kit/boundcombo.h"
 #include "kit/busycursor.h"
+#include "kit/controls.h"
 #include "kit/enternavigation.h"
 #include "kit/messages.h"
 #include "kit/proportions.h"
@@ -39,14 +40,6 @@ const CodeListWindow::Member partneri {
 const QString nacinIsporuke = QStringLiteral("NacinIsporuke");
 const QString cjenik = QStringLiteral("Cjenik");
 
-QPushButton *button(QWidget *parent, const char *name, const char *caption, const char *tip)
-{
-    auto *b = new QPushButton(QString::fromUtf8(caption), parent);
-    b->setObjectName(QLatin1String(name));
-    b->setToolTip(QString::fromUtf8(tip));
-    return b;
-}
-
 kit::BoundCombo *combo(QWidget *parent, const char *name, const char *tip)
 {
     auto *c = new kit::BoundCombo(parent);
@@ -75,9 +68,9 @@ Form1::Form1(QWidget *parent)
     , Check3(boundCheck("Check3", "Dobavljač", "Dobavljac", ""))
     , DBCombo1(combo(this, "DBCombo1", "Način isporuke možete izmijeniti"))
     , DBCombo2(combo(this, "DBCombo2", "Cjenik možete izmijeniti"))
-    , Command5(button(this, "Command5", "...", "Kliknite ovdje za upis novog načina isporuke"))
-    , Command3(button(this, "Command3", "Cjenici", "Kliknite ovdje za definiranje cjenika"))
-    , Command4(button(this, "Command4", "Kontakti", "Kliknite ovdje za upis kontakata sa partnerima"))
+    , Command5(kit::button(this, "Command5", "...", "Kliknite ovdje za upis novog načina isporuke"))
+    , Command3(kit::button(this, "Command3", "Cjenici", "Kliknite ovdje za definiranje cjenika"))
+    , Command4(kit::button(this, "Command4", "Kontakti", "Kliknite ovdje za upis kontakata sa partnerima"))
     , Data2(new QSqlQueryModel(this))
     , Data3(new QSqlQueryModel(this))
 {

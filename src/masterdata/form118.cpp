@@ -7,6 +7,7 @@
 #include "kit/boundcombo.h"
 #include "kit/boundgrid.h"
 #include "kit/busycursor.h"
+#include "kit/controls.h"
 #include "kit/messages.h"
 #include "kit/proportions.h"
 #include "kit/statustext.h"
@@ -28,14 +29,6 @@ namespace velto::masterdata {
 
 namespace {
 
-QPushButton *button(QWidget *parent, const char *name, const char *caption, const char *tip)
-{
-    auto *b = new QPushButton(QString::fromUtf8(caption), parent);
-    b->setObjectName(QLatin1String(name));
-    b->setToolTip(QString::fromUtf8(tip));
-    return b;
-}
-
 const QString nijeIzabran = QStringLiteral("Nije izabran partner !");
 
 } // namespace
@@ -44,10 +37,10 @@ Form118::Form118(QWidget *parent)
     : QWidget(parent)
     , DBCombo1(new kit::BoundCombo(this))
     , DBGrid1(new kit::BoundGrid(this))
-    , Command3(button(this, "Command3", "Ispis", "Kliknite ovdje za ispis kontakata"))
-    , Command4(button(this, "Command4", "Ispis uk.", "Kliknite ovdje za ispis rekapitulacije kontakata"))
-    , Command2(button(this, "Command2", "Brisanje", "Kliknite ovdje za brisanje izabranog kontakta"))
-    , Command1(button(this, "Command1", "Upis", "Kliknite ovdje za upis novog kontakta"))
+    , Command3(kit::button(this, "Command3", "Ispis", "Kliknite ovdje za ispis kontakata"))
+    , Command4(kit::button(this, "Command4", "Ispis uk.", "Kliknite ovdje za ispis rekapitulacije kontakata"))
+    , Command2(kit::button(this, "Command2", "Brisanje", "Kliknite ovdje za brisanje izabranog kontakta"))
+    , Command1(kit::button(this, "Command1", "Upis", "Kliknite ovdje za upis novog kontakta"))
     , Data1(new QSqlQueryModel(this))
 {
     setObjectName(QStringLiteral("Form118"));

@@ -1,14 +1,15 @@
 #include "masterdata/form119.h"
 
-#include "masterdata/form84.h"
 #include "app/state/programstate.h"
 #include "core/numberformat.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "kit/boundcombo.h"
+#include "kit/controls.h"
 #include "kit/messages.h"
 #include "kit/proportions.h"
 #include "kit/windowplacing.h"
+#include "masterdata/form84.h"
 #include "masterdata/kontakti.h"
 
 #include <QKeyEvent>
@@ -21,31 +22,21 @@
 
 namespace velto::masterdata {
 
-namespace {
-
-QPushButton *button(QWidget *parent, const char *name, const char *caption, const char *tip)
-{
-    auto *b = new QPushButton(QString::fromUtf8(caption), parent);
-    b->setObjectName(QLatin1String(name));
-    b->setToolTip(QString::fromUtf8(tip));
-    b->setAutoDefault(false);
-    return b;
-}
-
-} // namespace
-
 Form119::Form119(int partner, QWidget *parent)
     : QDialog(parent)
     , Text1(new QLineEdit(this))
     , DBCombo1(new kit::BoundCombo(this))
-    , Command3(button(this, "Command3", "...", "Kliknite ovdje za upis novog tipa kontakta"))
+    , Command3(kit::button(this, "Command3", "...", "Kliknite ovdje za upis novog tipa kontakta"))
     , Text2(new QPlainTextEdit(this))
-    , Command1(button(this, "Command1", "Prihvati", "Kliknite ovdje za upis novog kontakta"))
-    , Command2(button(this, "Command2", "Odustani", "Kliknite ovdje za odustajanje od upis novog kontakta"))
+    , Command1(kit::button(this, "Command1", "Prihvati", "Kliknite ovdje za upis novog kontakta"))
+    , Command2(kit::button(this, "Command2", "Odustani", "Kliknite ovdje za odustajanje od upis novog kontakta"))
     , m_partner(partner)
     , Data1(new QSqlQueryModel(this))
 {
     setObjectName(QStringLiteral("Form119"));
+    // Enter belongs to the fields; no button takes it as the default one.
+    for (QPushButton *b : {Command1, Command2, Command3})
+        b->setAutoDefault(false);
     setWindowTitle(QStringLiteral("Upis kontakta"));
     Text1->setObjectName(QStringLiteral("Text1"));
     DBCombo1->setObjectName(QStringLiteral("DBCombo1"));

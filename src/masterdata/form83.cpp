@@ -6,6 +6,7 @@
 #include "db/error.h"
 #include "kit/boundcombo.h"
 #include "kit/busycursor.h"
+#include "kit/controls.h"
 #include "kit/messages.h"
 #include "kit/proportions.h"
 #include "masterdata/valute.h"
@@ -31,20 +32,13 @@ QRect mainWindowArea()
     return QGuiApplication::primaryScreen()->availableGeometry();
 }
 
-QPushButton *button(QWidget *parent, const char *name, const QString &caption)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    return b;
-}
-
 } // namespace
 
 Form83::Form83(const QDate &datum, ValutaITecaj &prozor, QWidget *parent)
     : QDialog(parent)
     , List1(new kit::BoundList(this))
-    , Command1(button(this, "Command1", QStringLiteral("Prihvati")))
-    , Command2(button(this, "Command2", QStringLiteral("Odustani")))
+    , Command1(kit::button(this, "Command1", "Prihvati"))
+    , Command2(kit::button(this, "Command2", "Odustani"))
     , Data1(new QSqlQueryModel(this))
     , Prozor(prozor)
 {

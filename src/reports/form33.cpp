@@ -4,6 +4,7 @@
 #include "app/state/programstate.h"
 #include "db/error.h"
 #include "kit/busycursor.h"
+#include "kit/controls.h"
 #include "kit/messages.h"
 #include "reports/reportview.h"
 
@@ -19,14 +20,6 @@ namespace velto::reports {
 
 namespace {
 
-QPushButton *button(QWidget *parent, const char *name, const char *caption, const char *tip)
-{
-    auto *b = new QPushButton(QString::fromUtf8(caption), parent);
-    b->setObjectName(QLatin1String(name));
-    b->setToolTip(QString::fromUtf8(tip));
-    return b;
-}
-
 // The workstation's "Report Zoom" setting, 100 when it is missing.
 int startingZoom()
 {
@@ -37,8 +30,8 @@ int startingZoom()
 
 Form33::Form33(QWidget *parent)
     : QWidget(parent)
-    , cmdIspis(button(this, "cmdIspis", "Ispis", "Kliknite ovdje za ispis izvještaja na pisač"))
-    , cmdPdf(button(this, "cmdPdf", "PDF", "Kliknite ovdje za spremanje izvještaja u PDF datoteku"))
+    , cmdIspis(kit::button(this, "cmdIspis", "Ispis", "Kliknite ovdje za ispis izvještaja na pisač"))
+    , cmdPdf(kit::button(this, "cmdPdf", "PDF", "Kliknite ovdje za spremanje izvještaja u PDF datoteku"))
     , Zoom(new QSpinBox(this))
     , Pregled(new ReportView)
     , m_scroll(new QScrollArea(this))

@@ -2,6 +2,7 @@
 
 #include "app/state/programstate.h"
 #include "core/numberformat.h"
+#include "kit/controls.h"
 #include "kit/enternavigation.h"
 #include "kit/messages.h"
 #include "reports/reportlimits.h"
@@ -22,13 +23,6 @@ QLineEdit *dateField(QWidget *parent, const char *name)
     return field;
 }
 
-QPushButton *button(QWidget *parent, const char *name, const char *caption)
-{
-    auto *b = new QPushButton(QString::fromUtf8(caption), parent);
-    b->setObjectName(QLatin1String(name));
-    return b;
-}
-
 } // namespace
 
 Form76::Form76(QWidget *parent)
@@ -36,8 +30,8 @@ Form76::Form76(QWidget *parent)
     , Label1(new QLabel(QStringLiteral("Datumi"), this))
     , Text1(dateField(this, "Text1"))
     , Text2(dateField(this, "Text2"))
-    , Command1(button(this, "Command1", "Prihvati"))
-    , Command2(button(this, "Command2", "Odustani"))
+    , Command1(kit::button(this, "Command1", "Prihvati"))
+    , Command2(kit::button(this, "Command2", "Odustani"))
 {
     setObjectName(QStringLiteral("Form76"));
     setWindowTitle(QStringLiteral("Određivanje ograničenja izvještaja"));

@@ -1,0 +1,19 @@
+#pragma once
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+// Controls made as a window's design names them: the object name by which
+// other code and the tests find them, the caption and the tooltip (none
+// when null). Texts are UTF-8.
+namespace velto::kit {
+
+QPushButton *button(QWidget *parent, const char *name, const char *caption, const char *tip = nullptr);
+QLineEdit *lineEdit(QWidget *parent, const char *name, const char *tip = nullptr);
+QCheckBox *checkBox(QWidget *parent, const char *name, const char *caption, const char *tip = nullptr);
+QLabel *label(QWidget *parent, const char *name, const char *caption);
+
+} // namespace velto::kit
