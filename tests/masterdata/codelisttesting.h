@@ -17,21 +17,6 @@
 // Driving a code-list window and its message boxes the way a user does.
 namespace velto::test {
 
-// Answers the next message box with this button and keeps its title and
-// text as "title|text".
-inline void answerMessage(const QString &button, QString *text = nullptr)
-{
-    whenModalShown([button, text](QWidget *dialog) {
-        auto *box = qobject_cast<QMessageBox *>(dialog);
-        ASSERT_TRUE(box) << "expected a message box";
-        if (text)
-            *text = box->windowTitle() + QLatin1Char('|') + box->text();
-        for (QAbstractButton *b : box->buttons())
-            if (b->text() == button)
-                b->click();
-    });
-}
-
 // Shows the window and makes it the active one, so that focus moves as
 // it does for the user. Without the main window a child window has no
 // client area to take: it gets a screen's worth.

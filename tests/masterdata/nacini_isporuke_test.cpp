@@ -47,20 +47,6 @@ protected:
         return all;
     }
 
-    // Answers the next message box and keeps its text.
-    void answer(const QString &button, QString *text = nullptr)
-    {
-        test::whenModalShown([button, text](QWidget *dialog) {
-            auto *box = qobject_cast<QMessageBox *>(dialog);
-            ASSERT_TRUE(box);
-            if (text)
-                *text = box->windowTitle() + QLatin1Char('|') + box->text();
-            for (QAbstractButton *b : box->buttons())
-                if (b->text() == button)
-                    b->click();
-        });
-    }
-
     test::TempCompany company;
 };
 
@@ -85,7 +71,7 @@ TEST_F(NaciniIsporuke, EntryDialogChecksTheNameAndStoresItAsTyped)
         dialog.Text1->setText(c.name);
         QString message;
         if (!c.stored)
-            answer(QStringLiteral("U redu"), &message);
+            test::answerMessage(QStringLiteral("U redu"), &message);
         dialog.Command1->click();
         if (c.stored) {
             EXPECT_EQ(dialog.result(), QDialog::Accepted);
@@ -132,12 +118,12 @@ TEST_F(NaciniIsporuke, BackspaceAsksAndOnlyYesDeletes)
     window.List1->setFocus();
 
     QString question;
-    answer(QStringLiteral("Ne"), &question);
+    test::answerMessage(QStringLiteral("Ne"), &question);
     QTest::keyClick(window.List1, Qt::Key_Backspace);
     EXPECT_EQ(question, QStringLiteral("BRISANJE|Sigurno želite izbrisati način isporuke Dostava ?"));
     EXPECT_EQ(names().size(), 3);
 
-    answer(QStringLiteral("Da"));
+    test::answerMessage(QStringLiteral("Da"));
     window.Command2->click();
     EXPECT_EQ(names(), (QStringList{"Pošta", "Osobno"}));
     EXPECT_EQ(listed(window), (QStringList{"Osobno", "Pošta"}));
@@ -166,7 +152,7 @@ TEST_F(NaciniIsporuke, DeletingFromAnEmptyListSaysThereIsNoRow)
     QString report;
     test::whenModalShown([&](QWidget *dialog) {
         question = qobject_cast<QMessageBox *>(dialog)->text();
-        answer(QStringLiteral("U redu"), &report);
+        test::answerMessage(QStringLiteral("U redu"), &report);
         test::child<QPushButton>(dialog, QStringLiteral("yes"))->click();
     });
     window.Command2->click();

@@ -80,20 +80,6 @@ protected:
         ASSERT_EQ(window.Text1->text(), name);
     }
 
-    // Answers the next message box and keeps its title and text.
-    static void answer(const QString &button, QString *text = nullptr)
-    {
-        test::whenModalShown([button, text](QWidget *dialog) {
-            auto *box = qobject_cast<QMessageBox *>(dialog);
-            ASSERT_TRUE(box);
-            if (text)
-                *text = box->windowTitle() + QLatin1Char('|') + box->text();
-            for (QAbstractButton *b : box->buttons())
-                if (b->text() == button)
-                    b->click();
-        });
-    }
-
     test::TempCompany company;
 };
 
@@ -116,7 +102,7 @@ TEST_F(Valute, NewCurrencyNameHasAtMostFiveCharacters)
         dialog.Text1->setText(c.name);
         QString message;
         if (!c.stored)
-            answer(QStringLiteral("U redu"), &message);
+            test::answerMessage(QStringLiteral("U redu"), &message);
         dialog.Command1->click();
         if (c.stored) {
             EXPECT_EQ(dialog.result(), QDialog::Accepted);
@@ -200,7 +186,7 @@ TEST_F(Valute, GridRefusesWhatIsNoRateNoDayOrATakenDay)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
         QString message;
-        answer(QStringLiteral("U redu"), &message);
+        test::answerMessage(QStringLiteral("U redu"), &message);
         EXPECT_FALSE(model.setData(model.index(c.row, c.column), c.typed));
         EXPECT_EQ(message, QStringLiteral("Velto|") + c.message);
         EXPECT_EQ(rates(2), QStringList { "2026-03-01=6.9" });
@@ -209,7 +195,7 @@ TEST_F(Valute, GridRefusesWhatIsNoRateNoDayOrATakenDay)
     // A second rate for a day that has one.
     EXPECT_TRUE(model.setData(model.index(1, M::Tecaj), QStringLiteral("7")));
     QString message;
-    answer(QStringLiteral("U redu"), &message);
+    test::answerMessage(QStringLiteral("U redu"), &message);
     EXPECT_FALSE(model.setData(model.index(1, M::Datum), QStringLiteral("01.03.2026")));
     EXPECT_EQ(message, QStringLiteral("Velto|Tečaj USD za 01.03.2026 već je upisan."));
     EXPECT_EQ(rates(2), QStringList { "2026-03-01=6.9" });
@@ -234,12 +220,12 @@ TEST_F(Valute, DeletingACurrencyTakesItsRatesAlong)
     choose(window, QStringLiteral("USD"));
 
     QString question;
-    answer(QStringLiteral("Ne"), &question);
+    test::answerMessage(QStringLiteral("Ne"), &question);
     window.Command2->click();
     EXPECT_EQ(question, QStringLiteral("BRISANJE|Sigurno želite izbrisati valutu USD ?"));
     EXPECT_EQ(names().size(), 3);
 
-    answer(QStringLiteral("Da"));
+    test::answerMessage(QStringLiteral("Da"));
     window.Command2->click();
     EXPECT_EQ(names(), (QStringList { "kn", "EUR" }));
     EXPECT_TRUE(rates(2).isEmpty());
@@ -265,7 +251,7 @@ TEST_F(Valute, DomesticCurrencyAndCurrenciesInUseAreNotDeleted)
     for (const auto &c : cases) {
         choose(window, c.name);
         QString message;
-        answer(QStringLiteral("U redu"), &message);
+        test::answerMessage(QStringLiteral("U redu"), &message);
         window.Command2->click();
         EXPECT_EQ(message, QStringLiteral("Velto|") + c.message);
     }

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 
@@ -47,6 +48,20 @@ void clickOnModal(const QString &buttonText)
             }
         }
         qFatal("no button %s", qPrintable(buttonText));
+    });
+}
+
+void answerMessage(const QString &button, QString *text)
+{
+    whenModalShown([button, text](QWidget *dialog) {
+        auto *box = qobject_cast<QMessageBox *>(dialog);
+        if (!box)
+            qFatal("expected a message box");
+        if (text)
+            *text = box->windowTitle() + QLatin1Char('|') + box->text();
+        for (QAbstractButton *b : box->buttons())
+            if (b->text() == button)
+                b->click();
     });
 }
 

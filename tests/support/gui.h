@@ -19,6 +19,10 @@ void pressOnModal(Qt::Key key);
 // Clicks the button with this text on the next modal dialog.
 void clickOnModal(const QString &buttonText);
 
+// Answers the next message box with the button of this text and keeps its
+// title and text as "title|text".
+void answerMessage(const QString &button, QString *text = nullptr);
+
 // A child by objectName that must exist.
 template<typename T>
 T *child(const QWidget *parent, const QString &name)
