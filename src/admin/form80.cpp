@@ -6,6 +6,7 @@
 #include "db/values.h"
 #include "kit/boundgrid.h"
 #include "kit/messages.h"
+#include "kit/modelrows.h"
 
 #include <QAbstractItemView>
 #include <QCalendarWidget>
@@ -53,18 +54,9 @@ void Form80::prikaziDan()
     try {
         if (!m_db)
             m_db = std::make_unique<db::Database>(state().PutanjaBaze);
-        // The grid scrolls both ways, so the query may not be forward-only.
-        const QString sql = QStringLiteral("SELECT \"Vrijeme od\", \"Vrijeme do\", Opis FROM PLANER WHERE Datum = ? "
-                                           "ORDER BY \"Vrijeme od\", \"Vrijeme do\"");
-        QSqlQuery query(m_db->connection());
-        if (!query.prepare(sql))
-            db::throwQueryError(query, sql);
-        query.addBindValue(db::isoDate(Calendar1->selectedDate()));
-        if (!query.exec())
-            db::throwQueryError(query, sql);
-        m_zapisi->setQuery(std::move(query));
-        if (m_zapisi->lastError().isValid())
-            throw db::DbError(m_zapisi->lastError().text());
+        kit::showRows(m_zapisi, m_db->select(QStringLiteral("SELECT \"Vrijeme od\", \"Vrijeme do\", Opis FROM PLANER "
+                                                            "WHERE Datum = ? ORDER BY \"Vrijeme od\", \"Vrijeme do\""),
+                                             {db::isoDate(Calendar1->selectedDate())}));
     } catch (const Error &error) {
         m_zapisi->clear();
         kit::showError(this, error);

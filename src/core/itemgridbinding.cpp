@@ -54,14 +54,7 @@ QList<int> hiddenArticleColumns(const PriceRights &rights)
 QSqlQuery openBinding(db::Database &db, const ItemBinding &binding)
 {
     const QString &sql = db::storedQuery(binding.query);
-    QSqlQuery query(db.connection());
-    if (!query.prepare(sql))
-        db::throwQueryError(query, sql);
-    for (auto it = binding.parameters.constBegin(); it != binding.parameters.constEnd(); ++it)
-        query.bindValue(u':' + it.key(), it.value());
-    if (!query.exec())
-        db::throwQueryError(query, sql);
-    return query;
+    return db.selectNamed(sql, binding.parameters);
 }
 
 ItemBinding postedSalesLines(SalesDocument document, SalesLines lines, const SalesDocumentKey &key,

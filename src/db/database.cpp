@@ -74,10 +74,10 @@ QSqlDatabase Database::connection() const
     return QSqlDatabase::database(m_connectionName, false);
 }
 
-QSqlQuery Database::run(const QString &sql, const std::function<void(QSqlQuery &)> &bind)
+QSqlQuery Database::run(const QString &sql, const std::function<void(QSqlQuery &)> &bind, bool forwardOnly)
 {
     QSqlQuery query(connection());
-    query.setForwardOnly(true);
+    query.setForwardOnly(forwardOnly);
     if (!query.prepare(sql))
         throwQueryError(query, sql);
     bind(query);
@@ -86,20 +86,44 @@ QSqlQuery Database::run(const QString &sql, const std::function<void(QSqlQuery &
     return query;
 }
 
-QSqlQuery Database::exec(const QString &sql, const QVariantList &values)
+namespace {
+
+std::function<void(QSqlQuery &)> positional(const QVariantList &values)
 {
-    return run(sql, [&values](QSqlQuery &query) {
+    return [&values](QSqlQuery &query) {
         for (const QVariant &value : values)
             query.addBindValue(value);
-    });
+    };
+}
+
+std::function<void(QSqlQuery &)> named(const QVariantMap &values)
+{
+    return [&values](QSqlQuery &query) {
+        for (auto it = values.constBegin(); it != values.constEnd(); ++it)
+            query.bindValue(u':' + it.key(), it.value());
+    };
+}
+
+} // namespace
+
+QSqlQuery Database::exec(const QString &sql, const QVariantList &values)
+{
+    return run(sql, positional(values), true);
+}
+
+QSqlQuery Database::select(const QString &sql, const QVariantList &values)
+{
+    return run(sql, positional(values), false);
+}
+
+QSqlQuery Database::selectNamed(const QString &sql, const QVariantMap &values)
+{
+    return run(sql, named(values), false);
 }
 
 QSqlQuery Database::execNamed(const QString &sql, const QVariantMap &values)
 {
-    return run(sql, [&values](QSqlQuery &query) {
-        for (auto it = values.constBegin(); it != values.constEnd(); ++it)
-            query.bindValue(u':' + it.key(), it.value());
-    });
+    return run(sql, named(values), true);
 }
 
 QVariant Database::scalar(const QString &sql, const QVariantList &values)

@@ -42,6 +42,10 @@ public:
     // Runs one statement with named (:NAME) values, as the stored queries
     // take them.
     QSqlQuery execNamed(const QString &sql, const QVariantMap &values);
+    // A query that a model or grid can scroll both ways, positioned before
+    // its first row: with positional or with named values.
+    QSqlQuery select(const QString &sql, const QVariantList &values = {});
+    QSqlQuery selectNamed(const QString &sql, const QVariantMap &values);
     // The first column of the first row; a null QVariant when there is none.
     QVariant scalar(const QString &sql, const QVariantList &values = {});
     // Runs an INSERT and returns the new row's id.
@@ -54,7 +58,7 @@ private:
 
     void open(Kind kind);
     // Prepares, binds and runs one statement; throws DbError on failure.
-    QSqlQuery run(const QString &sql, const std::function<void(QSqlQuery &)> &bind);
+    QSqlQuery run(const QString &sql, const std::function<void(QSqlQuery &)> &bind, bool forwardOnly);
 
     QString m_path;
     QString m_connectionName;

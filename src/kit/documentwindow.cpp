@@ -6,6 +6,7 @@
 #include "db/error.h"
 #include "kit/boundgrid.h"
 #include "kit/messages.h"
+#include "kit/modelrows.h"
 
 #include <QCloseEvent>
 #include <QLineEdit>
@@ -130,16 +131,9 @@ QSqlQueryModel *DocumentWindow::dataModel(const QString &name)
     return model;
 }
 
-void DocumentWindow::setRows(QSqlQueryModel *model, QSqlQuery &&query)
-{
-    model->setQuery(std::move(query));
-    if (model->lastError().isValid())
-        throw db::DbError(model->lastError().text());
-}
-
 void DocumentWindow::bind(QSqlQueryModel *model, const core::ItemBinding &binding, BoundGrid *grid)
 {
-    setRows(model, core::openBinding(database(), binding));
+    showRows(model, core::openBinding(database(), binding));
     if (grid) {
         for (int column : binding.hiddenColumns)
             grid->setColumnVisible(column, false);
@@ -148,15 +142,7 @@ void DocumentWindow::bind(QSqlQueryModel *model, const core::ItemBinding &bindin
 
 void DocumentWindow::bind(QSqlQueryModel *model, const QString &sql, const QVariantList &values)
 {
-    // A grid scrolls both ways: the query may not be forward-only.
-    QSqlQuery query(database().connection());
-    if (!query.prepare(sql))
-        db::throwQueryError(query, sql);
-    for (const QVariant &value : values)
-        query.addBindValue(value);
-    if (!query.exec())
-        db::throwQueryError(query, sql);
-    setRows(model, std::move(query));
+    showRows(model, database().select(sql, values));
 }
 
 int DocumentWindow::situacijaFrom(const QVariant &situacija)

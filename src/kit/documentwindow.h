@@ -98,7 +98,6 @@ protected:
 private:
     void writePendingDate();
 
-    void setRows(QSqlQueryModel *model, QSqlQuery &&query);
 
     QString m_databasePath;
     std::unique_ptr<db::Database> m_db;

@@ -11,6 +11,7 @@
 #include "kit/hoverstatus.h"
 #include "kit/messages.h"
 #include "kit/proportions.h"
+#include "kit/modelrows.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -126,12 +127,7 @@ void CodeListWindow::requery()
 
 void CodeListWindow::readRows(QSqlQueryModel *model, const QString &sql)
 {
-    QSqlQuery query(m_db->connection());
-    if (!query.prepare(sql) || !query.exec())
-        db::throwQueryError(query, sql);
-    model->setQuery(std::move(query));
-    while (model->canFetchMore())
-        model->fetchMore();
+    kit::showRows(model, m_db->select(sql));
 }
 
 int CodeListWindow::rowOf(const QVariant &key) const

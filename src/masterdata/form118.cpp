@@ -16,6 +16,7 @@
 #include "masterdata/kontaktimodel.h"
 #include "reports/form33.h"
 #include "reports/form76.h"
+#include "kit/modelrows.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -65,13 +66,7 @@ Form118::Form118(QWidget *parent)
     kit::BusyCursor busy;
     try {
         m_db = std::make_unique<db::Database>(state().PutanjaBaze);
-        const QString sql = QStringLiteral("SELECT SIFRA, NAZIV FROM PARTNERI ORDER BY NAZIV");
-        QSqlQuery query(m_db->connection());
-        if (!query.prepare(sql) || !query.exec())
-            db::throwQueryError(query, sql);
-        Data1->setQuery(std::move(query));
-        while (Data1->canFetchMore())
-            Data1->fetchMore();
+        kit::showRows(Data1, m_db->select(QStringLiteral("SELECT SIFRA, NAZIV FROM PARTNERI ORDER BY NAZIV")));
         DBCombo1->bind(Data1, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
         Data2 = new KontaktiModel(*m_db, this);
     } catch (const Error &error) {

@@ -11,6 +11,7 @@
 #include "kit/windowplacing.h"
 #include "masterdata/form84.h"
 #include "masterdata/kontakti.h"
+#include "kit/modelrows.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -78,13 +79,7 @@ Form119::~Form119()
 
 void Form119::procitajTipove()
 {
-    const QString sql = QStringLiteral("SELECT * FROM KONTAKTI_TIPOVI_UPISA ORDER BY NAZIV");
-    QSqlQuery query(m_db->connection());
-    if (!query.prepare(sql) || !query.exec())
-        db::throwQueryError(query, sql);
-    Data1->setQuery(std::move(query));
-    while (Data1->canFetchMore())
-        Data1->fetchMore();
+    kit::showRows(Data1, m_db->select(QStringLiteral("SELECT * FROM KONTAKTI_TIPOVI_UPISA ORDER BY NAZIV")));
     DBCombo1->bind(Data1, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
 }
 

@@ -6,6 +6,7 @@
 #include "db/error.h"
 #include "kit/boundcombo.h"
 #include "kit/messages.h"
+#include "kit/modelrows.h"
 #include "kit/proportions.h"
 
 #include <QSqlQuery>
@@ -24,11 +25,7 @@ Form126::Form126(QWidget *parent)
     (new kit::Proportions(this))->place(List1, 0.05, 0.05, 0.45, 0.85);
     try {
         m_db = std::make_unique<db::Database>(state().PutanjaBaze);
-        QSqlQuery query(m_db->connection());
-        const QString sql = QStringLiteral("SELECT SIFRA, NAZIV FROM CJENICI ORDER BY NAZIV");
-        if (!query.prepare(sql) || !query.exec())
-            db::throwQueryError(query, sql);
-        Data1->setQuery(std::move(query));
+        kit::showRows(Data1, m_db->select(QStringLiteral("SELECT SIFRA, NAZIV FROM CJENICI ORDER BY NAZIV")));
         List1->bind(Data1, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
     } catch (const Error &error) {
         kit::showError(this, error);

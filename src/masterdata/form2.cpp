@@ -7,6 +7,7 @@
 #include "kit/proportions.h"
 #include "masterdata/form158.h"
 #include "masterdata/partneri.h"
+#include "kit/modelrows.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -100,13 +101,7 @@ Form2::~Form2() = default;
 void Form2::readDeliveryMethods()
 {
     const QVariant chosen = DBCombo1->boundValue();
-    QSqlQuery query(m_db->connection());
-    const QString sql = QStringLiteral("SELECT * FROM NACINI_ISPORUKE ORDER BY NAZIV");
-    if (!query.prepare(sql) || !query.exec())
-        db::throwQueryError(query, sql);
-    Data1->setQuery(std::move(query));
-    while (Data1->canFetchMore())
-        Data1->fetchMore();
+    kit::showRows(Data1, m_db->select(QStringLiteral("SELECT * FROM NACINI_ISPORUKE ORDER BY NAZIV")));
     DBCombo1->setBoundValue(chosen);
 }
 

@@ -10,6 +10,7 @@
 #include "kit/messages.h"
 #include "kit/proportions.h"
 #include "masterdata/valute.h"
+#include "kit/modelrows.h"
 
 #include <QGuiApplication>
 #include <QItemSelectionModel>
@@ -62,9 +63,7 @@ Form83::Form83(const QDate &datum, ValutaITecaj &prozor, QWidget *parent)
 
     try {
         m_db = std::make_unique<db::Database>(state().PutanjaBaze);
-        Data1->setQuery(valuteSTecajemNaDan(*m_db, datum));
-        while (Data1->canFetchMore())
-            Data1->fetchMore();
+        kit::showRows(Data1, valuteSTecajemNaDan(*m_db, datum));
         List1->bind(Data1, QStringLiteral("NAZIV"), QStringLiteral("TECAJ"));
     } catch (const Error &error) {
         kit::showError(this, error);

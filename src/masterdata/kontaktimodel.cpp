@@ -4,6 +4,7 @@
 #include "db/database.h"
 #include "db/error.h"
 #include "db/values.h"
+#include "kit/modelrows.h"
 #include "masterdata/kontakti.h"
 
 #include <QSqlError>
@@ -20,16 +21,7 @@ KontaktiModel::KontaktiModel(db::Database &db, QObject *parent)
 
 void KontaktiModel::prikaziPartnera(int partner)
 {
-    // The grid scrolls both ways, so the query may not be forward-only.
-    QSqlQuery query(m_db.connection());
-    if (!query.prepare(kontaktiPartneraSql))
-        db::throwQueryError(query, kontaktiPartneraSql);
-    query.addBindValue(partner);
-    if (!query.exec())
-        db::throwQueryError(query, kontaktiPartneraSql);
-    setQuery(std::move(query));
-    while (canFetchMore())
-        fetchMore();
+    kit::showRows(this, m_db.select(kontaktiPartneraSql, {partner}));
     m_partner = partner;
 }
 

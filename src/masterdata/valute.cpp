@@ -98,13 +98,7 @@ QSqlQuery valuteSTecajemNaDan(db::Database &db, const QDate &dan)
     const QString sql = QStringLiteral("SELECT VALUTE.NAZIV, VALUTE_TECAJ.TECAJ FROM VALUTE"
                                        " INNER JOIN VALUTE_TECAJ ON VALUTE.SIFRA = VALUTE_TECAJ.SIFRA"
                                        " WHERE VALUTE_TECAJ.DATUM = ? ORDER BY VALUTE.NAZIV");
-    QSqlQuery query(db.connection());
-    if (!query.prepare(sql))
-        db::throwQueryError(query, sql);
-    query.addBindValue(db::isoDate(dan));
-    if (!query.exec())
-        db::throwQueryError(query, sql);
-    return query;
+    return db.select(sql, {db::isoDate(dan)});
 }
 
 } // namespace velto::masterdata
