@@ -62,7 +62,9 @@ Form11::Form11(QWidget *parent)
 void Form11::changeEvent(QEvent *event)
 {
     QDialog::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+    // Only a shown dialog is the user's: the rate questions asked after it
+    // hid hand the activation back to it.
+    if (event->type() == QEvent::ActivationChange && isVisible() && isActiveWindow())
         state().SifraSkladista = 0;
 }
 

@@ -19,7 +19,7 @@ namespace velto::sales {
 
 namespace {
 
-// A specification takes goods off stock: it goes with an invoice of book 1.
+// A specifikacija takes goods off stock: it goes with an invoice of book 1.
 constexpr int knjigaRacuna = 1;
 
 } // namespace

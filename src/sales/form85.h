@@ -13,8 +13,8 @@ class BoundGrid;
 
 namespace velto::sales {
 
-// "Specifikacija": the specification window; one default instance for a
-// new specification, a window of its own for a posted one under
+// "Specifikacija": the specifikacija window; one default instance for a
+// new specifikacija, a window of its own for a posted one under
 // correction.
 class Form85 : public kit::DocumentWindow
 {
@@ -22,13 +22,13 @@ class Form85 : public kit::DocumentWindow
 public:
     explicit Form85(QWidget *parent = nullptr);
 
-    // A new specification: the lines being entered under the multiuser
+    // A new specifikacija: the lines being entered under the multiuser
     // code, the books whose invoices take goods off stock with book 1
     // chosen, and the uncancelled invoices of that book in the warehouse
     // and year, lowest number first.
     void bindNew(int multiuserSifra, int skladiste, int godina);
 
-    // A posted specification under correction: its lines again, and its
+    // A posted specifikacija under correction: its lines again, and its
     // purchase value (Label8) and value (Label6). The grid keeps its rows
     // when they cannot be read, the error shown; totals that cannot be
     // summed show zero.

@@ -9,7 +9,7 @@ class Database;
 }
 
 // Situations: a job for one partner under which invoices, delivery notes,
-// orders, specifications and stock documents are gathered.
+// orders, specifikacije and stock documents are gathered.
 namespace velto::sales {
 
 struct SituationCorrection

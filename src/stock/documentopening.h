@@ -12,7 +12,7 @@ namespace velto::kit {
 class DocumentWindow;
 }
 
-// The common way a new stock, production or specification document is
+// The common way a new stock, production or specifikacija document is
 // opened: its window is the one default instance of its kind, so opening
 // the kind again reuses an open window, whose lines the clearing has
 // already thrown away.

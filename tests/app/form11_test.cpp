@@ -75,6 +75,31 @@ TEST_F(Form11Test, AcceptingAWarehouseStartsWork)
     EXPECT_EQ(company.db().scalar(QStringLiteral("SELECT COUNT(*) FROM VALUTE_TECAJ WHERE SIFRA = 1")).toInt(), 1);
 }
 
+TEST_F(Form11Test, AMissingRateOfTheDayIsAskedWhenTheWarehouseIsChosen)
+{
+    company.db().exec(QStringLiteral("INSERT INTO VALUTE (SIFRA, NAZIV) VALUES (2, 'EUR')"));
+    app::Form11 dialog;
+    dialog.show();
+    test::child<kit::BoundCombo>(&dialog, QStringLiteral("DBCombo1"))->setShownText(QStringLiteral("Trgovina"));
+    QString asked;
+    test::whenModalShown([&asked](QWidget *box) {
+        auto *input = qobject_cast<QInputDialog *>(box);
+        ASSERT_TRUE(input);
+        asked = input->labelText();
+        input->setTextValue(QStringLiteral("7,5345"));
+        input->accept();
+    });
+    QTest::mouseClick(test::child<QPushButton>(&dialog, QStringLiteral("Command1")), Qt::LeftButton);
+
+    EXPECT_TRUE(asked.contains(QStringLiteral("EUR"))) << qPrintable(asked);
+    EXPECT_DOUBLE_EQ(company.db()
+                         .scalar(QStringLiteral("SELECT TECAJ FROM VALUTE_TECAJ WHERE SIFRA = 2 AND DATUM = ?"),
+                                 {QDate::currentDate().toString(Qt::ISODate)})
+                         .toDouble(),
+                     7.5345);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
 TEST_F(Form11Test, NothingChosenIsToldAndTheDialogStays)
 {
     app::Form11 dialog;

@@ -17,7 +17,7 @@ using namespace velto;
 
 namespace {
 
-class Specification : public ::testing::Test
+class Specifikacija : public ::testing::Test
 {
 protected:
     void SetUp() override { test::logOn(company.path()); }
@@ -67,7 +67,7 @@ protected:
     test::TempCompany company;
 };
 
-TEST_F(Specification, OpensWithThisInstancesLinesClearedAndTheNextNumber)
+TEST_F(Specifikacija, OpensWithThisInstancesLinesClearedAndTheNextNumber)
 {
     addLine(test::multiuserSifra);
     addLine(8);
@@ -95,7 +95,7 @@ TEST_F(Specification, OpensWithThisInstancesLinesClearedAndTheNextNumber)
     EXPECT_EQ(window->Situacija(), 0);
 }
 
-TEST_F(Specification, OffersTheUncancelledInvoicesOfBookOne)
+TEST_F(Specifikacija, OffersTheUncancelledInvoicesOfBookOne)
 {
     postInvoice(1, 1, test::godina, 5);
     postInvoice(1, 1, test::godina, 3);
@@ -116,14 +116,14 @@ TEST_F(Specification, OffersTheUncancelledInvoicesOfBookOne)
     EXPECT_EQ(numbers, QStringList({ QStringLiteral("3"), QStringLiteral("5") }));
 }
 
-TEST_F(Specification, WithoutInvoicesTheInvoiceListIsEmpty)
+TEST_F(Specifikacija, WithoutInvoicesTheInvoiceListIsEmpty)
 {
     sales::Form85 *window = open();
     ASSERT_TRUE(window);
     EXPECT_EQ(test::child<kit::BoundCombo>(window, QStringLiteral("DBCombo1"))->count(), 0);
 }
 
-TEST_F(Specification, PostedLinesAndTotalsUnderCorrection)
+TEST_F(Specifikacija, PostedLinesAndTotalsUnderCorrection)
 {
     postSpecification(2, { { 10.5, 14.25 }, { 4, 6.5 } });
     postSpecification(3, { { 100, 100 } });
@@ -135,7 +135,7 @@ TEST_F(Specification, PostedLinesAndTotalsUnderCorrection)
     EXPECT_EQ(test::child<QLabel>(window, QStringLiteral("Label8"))->text(), core::formatCurrency(14.5));
     EXPECT_EQ(test::child<QLabel>(window, QStringLiteral("Label6"))->text(), core::formatCurrency(20.75));
 
-    // A specification without lines sums to zero.
+    // A specifikacija without lines sums to zero.
     window->ZbrojSpecifikacije(1, test::godina, 9);
     EXPECT_EQ(test::child<QLabel>(window, QStringLiteral("Label8"))->text(), core::formatCurrency(0));
     EXPECT_EQ(test::child<QLabel>(window, QStringLiteral("Label6"))->text(), core::formatCurrency(0));
