@@ -11,7 +11,7 @@
 #include "app/form40.h"
 #include "app/frmlogin.h"
 #include "app/installation.h"
-#include "app/programfolder.h"
+#include "app/state/programfolder.h"
 #include "app/recentdatabases.h"
 #include "app/startofwork.h"
 #include "app/state/mainwindowhooks.h"

@@ -1,6 +1,6 @@
 #include "app/devicesettings.h"
 
-#include "app/programfolder.h"
+#include "app/state/programfolder.h"
 
 #include "app/state/programstate.h"
 #include "app/konfiguracija.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/programfolder.h"
+#include "app/state/programfolder.h"
 
 #include <QWidget>
 

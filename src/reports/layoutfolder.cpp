@@ -1,27 +1,14 @@
 #include "reports/layoutfolder.h"
 
-#include <QCoreApplication>
+#include "app/state/programfolder.h"
+
 #include <QDir>
 
 namespace velto::reports {
 
-namespace {
-QString &chosenFolder()
-{
-    static QString folder;
-    return folder;
-}
-} // namespace
-
 QString layoutFolder()
 {
-    return chosenFolder().isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/reports")
-                                    : chosenFolder();
-}
-
-void setLayoutFolder(const QString &folder)
-{
-    chosenFolder() = folder;
+    return QDir(app::programFolder()).filePath(QStringLiteral("reports"));
 }
 
 QString layoutPath(const QString &reportName)

@@ -6,8 +6,6 @@
 namespace velto::reports {
 
 QString layoutFolder();
-// Points the layouts elsewhere: tests use those of the build.
-void setLayoutFolder(const QString &folder);
 
 // The layout file of a report by its name ("kontakti").
 QString layoutPath(const QString &reportName);

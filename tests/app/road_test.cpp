@@ -7,7 +7,7 @@
 #include "app/companyroad.h"
 #include "app/endprogram.h"
 #include "app/installation.h"
-#include "app/programfolder.h"
+#include "app/state/programfolder.h"
 #include "app/recentdatabases.h"
 #include "app/startup.h"
 #include "app/state/mainwindowhooks.h"

@@ -1,4 +1,5 @@
 #include "app/state/childwindows.h"
+#include "app/state/programfolder.h"
 #include "app/state/programstate.h"
 #include "core/numberformat.h"
 #include "db/values.h"
@@ -40,13 +41,13 @@ protected:
         state() = ProgramState();
         state().PutanjaBaze = company.path();
         state().GodinaKnjizenja = 2012;
-        reports::setLayoutFolder(test::programDir() + QStringLiteral("/reports"));
+        app::setProgramFolder(test::programDir());
         alfa = partner("Alfa d.o.o.");
         beta = partner("Beta obrt");
     }
     void TearDown() override
     {
-        reports::setLayoutFolder(QString());
+        app::setProgramFolder(QString());
         for (QWidget *window : QApplication::topLevelWidgets())
             if (window->objectName() == QStringLiteral("Form33"))
                 window->close();

@@ -1,3 +1,4 @@
+#include "app/state/programfolder.h"
 #include "app/state/programstate.h"
 #include "db/database.h"
 #include "db/error.h"
@@ -9,6 +10,7 @@
 #include "reports/reportview.h"
 #include "support/tempcompany.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -137,11 +139,12 @@ protected:
     void SetUp() override
     {
         state() = ProgramState();
-        QFile file(layouts.filePath(QStringLiteral("salda.report")));
+        ASSERT_TRUE(QDir(layouts.path()).mkpath(QStringLiteral("reports")));
+        QFile file(layouts.filePath(QStringLiteral("reports/salda.report")));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(saldaLayout.toUtf8());
         file.close();
-        reports::setLayoutFolder(layouts.path());
+        app::setProgramFolder(layouts.path());
         company.db().exec(QStringLiteral("CREATE TABLE SALDA (PARTNER TEXT, DATUM TEXT, IZNOS REAL)"));
         for (const auto &[partner, datum, iznos] : {std::tuple{"Alfa", "2012-01-01", 1.0},
                                                     std::tuple{"Alfa", "2012-03-31", 2.0},
@@ -149,7 +152,7 @@ protected:
             company.db().exec(QStringLiteral("INSERT INTO SALDA VALUES (?, ?, ?)"),
                               {QString::fromUtf8(partner), QString::fromUtf8(datum), iznos});
     }
-    void TearDown() override { reports::setLayoutFolder(QString()); }
+    void TearDown() override { app::setProgramFolder(QString()); }
 
     reports::Report make(const QString &selection)
     {

@@ -1,4 +1,4 @@
-#include "app/programfolder.h"
+#include "app/state/programfolder.h"
 
 #include <QCoreApplication>
 
