@@ -1,6 +1,6 @@
 #include "core/code128symbol.h"
 
-#include <array>
+#include <string_view>
 
 namespace velto::core {
 
@@ -9,10 +9,8 @@ namespace {
 constexpr int firstHighValue = 95;
 
 // Windows-1250 codes 195 to 206, for values 95 to 106.
-constexpr std::array<char16_t, 12> highCharacters = {
-    u'\u0102', u'\u00C4', u'\u0139', u'\u0106', u'\u00C7', u'\u010C',
-    u'\u00C9', u'\u0118', u'\u00CB', u'\u011A', u'\u00CD', u'\u00CE',
-};
+constexpr std::u16string_view highCharacters
+    = u"\u0102\u00C4\u0139\u0106\u00C7\u010C\u00C9\u0118\u00CB\u011A\u00CD\u00CE";
 
 } // namespace
 
@@ -29,10 +27,8 @@ int code128Value(QChar character)
     const char16_t code = character.unicode();
     if (code >= 32 && code <= 126)
         return code - 32;
-    for (std::size_t i = 0; i < highCharacters.size(); ++i)
-        if (highCharacters[i] == code)
-            return firstHighValue + int(i);
-    return -1;
+    const std::size_t high = highCharacters.find(code);
+    return high == std::u16string_view::npos ? -1 : firstHighValue + int(high);
 }
 
 } // namespace velto::core

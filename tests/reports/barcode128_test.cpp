@@ -31,15 +31,14 @@ QList<int> widthsOf(std::initializer_list<const char *> patterns)
 }
 
 // AB12 written in code set B: start B, A, B, 1, 2, check 19, stop.
-const QString ab12 = fromWindows1250({204, 65, 66, 49, 50, 51, 206});
+const QString ab12 = fromWindows1250({ 204, 65, 66, 49, 50, 51, 206 });
 
 TEST(Barcode128, ReadsTheTextBackIntoTheStandardBarAndSpaceWidths)
 {
-    EXPECT_EQ(code128Widths(ab12),
-              widthsOf({"211214", "111323", "131123", "123221", "223211", "221132", "2331112"}));
+    EXPECT_EQ(code128Widths(ab12), widthsOf({ "211214", "111323", "131123", "123221", "223211", "221132", "2331112" }));
     // Start C, pairs 95 and 99, check 89: the characters above 126.
-    EXPECT_EQ(code128Widths(fromWindows1250({205, 195, 199, 121, 206})),
-              widthsOf({"211232", "114113", "113141", "212141", "2331112"}));
+    EXPECT_EQ(code128Widths(fromWindows1250({ 205, 195, 199, 121, 206 })),
+        widthsOf({ "211232", "114113", "113141", "212141", "2331112" }));
 
     EXPECT_TRUE(code128Widths(QString()).isEmpty());
     EXPECT_TRUE(code128Widths(ab12 + u'\t').isEmpty());
@@ -67,7 +66,7 @@ TEST(Barcode128, DrawsDarkBarsAtTheirModulesBetweenQuietZones)
         drawCode128(painter, QRectF(image.rect()), ab12);
     }
     for (int module = 0; module < dark.size(); ++module) {
-        for (const int y : {0, 10, 19}) {
+        for (const int y : { 0, 10, 19 }) {
             const QColor pixel = image.pixelColor(module * pixelsPerModule + 1, y);
             EXPECT_EQ(pixel.lightness() < 128, dark[module]) << "module " << module << " row " << y;
         }
