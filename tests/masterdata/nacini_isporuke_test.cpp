@@ -111,6 +111,21 @@ TEST_F(NaciniIsporuke, ListInNameOrderAndEditsReachTheTableWhenAnotherRowIsChose
     EXPECT_TRUE(names().contains(QStringLiteral("Dostava kombijem")));
 }
 
+TEST_F(NaciniIsporuke, TheChosenRowStaysChosenWhenTheSavedNameMovesTheEditedOne)
+{
+    masterdata::Form157 window;
+    window.show();
+    window.Text1->setFocus();
+    window.Text1->selectAll();
+    QTest::keyClicks(window.Text1, QStringLiteral("Zadnja"));
+    // "Osobno" is the second row before the edit is saved; after it the
+    // edited row moves to the end and "Osobno" is the first.
+    const QModelIndex osobno = window.List1->model()->index(1, window.List1->modelColumn());
+    emit window.List1->clicked(osobno);
+    EXPECT_EQ(window.Text1->text(), QStringLiteral("Osobno"));
+    EXPECT_EQ(listed(window), (QStringList{"Osobno", "Pošta", "Zadnja"}));
+}
+
 TEST_F(NaciniIsporuke, BackspaceAsksAndOnlyYesDeletes)
 {
     masterdata::Form157 window;
