@@ -40,6 +40,7 @@ TEST(MenuDispatch, CodeListItemsOpenOneWindowEach)
         {"Sifarnici_uvjeti_prodaje", "Form14"},
         {"Sifarnici_nacini_isporuke", "Form157"},
         {"Sifarnici_valute", "Form132"},
+        {"Sifarnici_grupe_artikala", "Form9"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.item);

@@ -1,0 +1,175 @@
+#include "stock/artikli.h"
+
+#include "core/numberformat.h"
+#include "db/database.h"
+#include "db/transaction.h"
+#include "masterdata/nazivcheck.h"
+#include "stock/code128.h"
+
+#include <cmath>
+
+namespace velto::stock {
+
+namespace {
+
+struct Duljina
+{
+    PoljeArtikla polje;
+    const QString NoviArtikal::*tekst;
+    int najvise;
+    bool obavezno;
+    const char *poruka;
+};
+
+struct Broj
+{
+    PoljeArtikla polje;
+    const QString NoviArtikal::*tekst;
+    const char *poruka;
+};
+
+struct Kljuc
+{
+    PoljeArtikla polje;
+    const QVariant NoviArtikal::*kljuc;
+    const char *tablica;
+    const char *poruka;
+};
+
+struct Jedinstven
+{
+    const QString NoviArtikal::*tekst;
+    const char *stupac;
+    const char *poruka; // %1 is the text
+};
+
+// The checks in the order the dialog reports them, which is not the order
+// of the entries on the screen; the name comes first, through
+// provjeriNaziv.
+const Duljina duljine[] = {
+    { PoljeArtikla::Opis, &NoviArtikal::opis, 20, false, "Šifra je duža od 20 znakova" },
+    { PoljeArtikla::Napomena, &NoviArtikal::napomena, 50, false, "Napomena je duža od 50 znakova" },
+};
+const Broj carina { PoljeArtikla::Carina, &NoviArtikal::carina,
+    "Carina % mora biti upisana kao broj (možete upisati i nulu)" };
+const Duljina barkod { PoljeArtikla::Barkod, &NoviArtikal::barkod, 20, false, "Barkod je duži od 20 znakova" };
+const Duljina jedinicaMjere { PoljeArtikla::JedinicaMjere, &NoviArtikal::jedinicaMjere, 3, true,
+    "Jedinica mjere je duža od 3 znaka ili nije upisana" };
+const Broj brojevi[] = {
+    { PoljeArtikla::CijenaUValuti, &NoviArtikal::cijenaUValuti,
+        "Cijena u valuti mora biti upisana kao broj (možete upisati i nulu)" },
+    { PoljeArtikla::MinimalnaZaliha, &NoviArtikal::minimalnaZaliha,
+        "Minimalna zaliha mora biti upisana kao broj (možete upisati i nulu)" },
+    { PoljeArtikla::Pakovanje, &NoviArtikal::pakovanje, "Pakovanje mora biti upisano kao broj" },
+};
+const Kljuc kljucevi[] = {
+    { PoljeArtikla::Valuta, &NoviArtikal::valuta, "VALUTE", "Valuta nije ispravno upisana" },
+    { PoljeArtikla::GrupaArtikla, &NoviArtikal::grupaArtikla, "GRUPE_A", "Grupa artikla nije ispravno upisana" },
+    { PoljeArtikla::GrupaPoreza, &NoviArtikal::grupaPoreza, "GRUPE_POREZA", "Grupa poreza nije ispravno upisana" },
+};
+// The columns compare without regard to letter case (COLLATE NOCASE), as
+// their unique indexes do.
+const Jedinstven jedinstveni[] = {
+    { &NoviArtikal::naziv, "NAZIV", "Artikal sa nazivom '%1' je već upisan." },
+    { &NoviArtikal::opis, "OPIS", "Artikal sa šifrom '%1' je već upisan." },
+    { &NoviArtikal::barkod, "BARKOD", "Artikal sa barkodom '%1' je već upisan." },
+};
+
+void provjeri(const NoviArtikal &a, const Duljina &d)
+{
+    const QString &tekst = a.*d.tekst;
+    if ((d.obavezno && tekst.isEmpty()) || tekst.size() > d.najvise)
+        throw OdbijeniArtikal(d.polje, QString::fromUtf8(d.poruka));
+}
+
+double procitaj(const NoviArtikal &a, const Broj &b)
+{
+    bool ok = false;
+    const double broj = core::parseNumber(a.*b.tekst, &ok);
+    if (!ok || !std::isfinite(broj))
+        throw OdbijeniArtikal(b.polje, QString::fromUtf8(b.poruka));
+    return broj;
+}
+
+qlonglong postojeciKljuc(db::Database &db, const NoviArtikal &a, const Kljuc &k)
+{
+    bool ok = false;
+    const qlonglong sifra = (a.*k.kljuc).toString().toLongLong(&ok);
+    if (!ok
+        || !db.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE SIFRA = ?").arg(QLatin1String(k.tablica)), { sifra })
+                .isValid())
+        throw OdbijeniArtikal(k.polje, QString::fromUtf8(k.poruka));
+    return sifra;
+}
+
+// An optional text: written only when given.
+QVariant akoJeUpisan(const QString &tekst)
+{
+    return tekst.isEmpty() ? QVariant() : QVariant(tekst);
+}
+
+// The barcode's Code 128 text; an empty text is stored as such, not as
+// no value, so that it stays marked as worked out.
+QVariant tekstBarkoda(const QString &barkod)
+{
+    if (barkod.isEmpty())
+        return {};
+    const QString tekst = Code128Tekst(barkod);
+    return tekst.isEmpty() ? QVariant(QString(QLatin1String(""))) : QVariant(tekst);
+}
+
+} // namespace
+
+int upisiNoviArtikal(db::Database &db, const NoviArtikal &a)
+{
+    if (const auto refused = masterdata::provjeriNaziv(a.naziv, 255))
+        throw OdbijeniArtikal(PoljeArtikla::Naziv, *refused);
+    for (const Duljina &d : duljine)
+        provjeri(a, d);
+    const double carinaPosto = procitaj(a, carina);
+    provjeri(a, barkod);
+    provjeri(a, jedinicaMjere);
+    const double cijenaUValuti = procitaj(a, brojevi[0]);
+    const double minimalnaZaliha = procitaj(a, brojevi[1]);
+    const double pakovanje = procitaj(a, brojevi[2]);
+
+    // The look-ups and the insert share one write lock, so that an article
+    // added meanwhile by another instance is seen.
+    db::Transaction transaction(db);
+    const qlonglong valuta = postojeciKljuc(db, a, kljucevi[0]);
+    const qlonglong grupaArtikla = postojeciKljuc(db, a, kljucevi[1]);
+    const qlonglong grupaPoreza = postojeciKljuc(db, a, kljucevi[2]);
+    for (const Jedinstven &j : jedinstveni) {
+        const QString &tekst = a.*j.tekst;
+        if (tekst.isEmpty())
+            continue; // any number of articles may lack a code or barcode
+        const QString upit = QStringLiteral("SELECT 1 FROM ARTIKLI WHERE %1 = ?").arg(QLatin1String(j.stupac));
+        if (db.scalar(upit, { tekst }).isValid())
+            throw OdbijeniArtikal(std::nullopt, QString::fromUtf8(j.poruka).arg(tekst));
+    }
+
+    const int sifra = int(db.insert(
+        QStringLiteral("INSERT INTO ARTIKLI (NAZIV, OPIS, JED_M, CIJENA_U_VALUTI, VALUTA, MIN_ZAL, GRUPA_A, GRUPA_P, "
+                       "NAPOMENA, PAKOVANJE, \"CARINA%\", BARKOD, BarCodeString) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        { a.naziv, akoJeUpisan(a.opis), a.jedinicaMjere, cijenaUValuti, valuta, minimalnaZaliha, grupaArtikla,
+            grupaPoreza, akoJeUpisan(a.napomena), pakovanje, carinaPosto, akoJeUpisan(a.barkod),
+            tekstBarkoda(a.barkod) }));
+    transaction.commit();
+    return sifra;
+}
+
+std::optional<int> zadanaGrupaPoreza(db::Database &db)
+{
+    const QVariant sifra = db.scalar(
+        QStringLiteral("SELECT SIFRA FROM GRUPE_POREZA WHERE NAZIV = ? ORDER BY SIFRA LIMIT 1"), { QStringLiteral("PDV") });
+    return sifra.isValid() ? std::optional(sifra.toInt()) : std::nullopt;
+}
+
+std::optional<int> zadanaValuta(db::Database &db)
+{
+    const QVariant sifra = db.scalar(QStringLiteral("SELECT SIFRA FROM VALUTE WHERE SIFRA = 1"));
+    return sifra.isValid() ? std::optional(sifra.toInt()) : std::nullopt;
+}
+
+} // namespace velto::stock

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "db/error.h"
+
+#include <QString>
+#include <QVariant>
+
+#include <optional>
+
+namespace velto::db {
+class Database;
+}
+
+namespace velto::stock {
+
+// A new article as typed into the new-article dialog: every entry still as
+// text (numbers in the user's regional format), the three groups as the
+// keys their combos hold. The defaults are those the dialog opens with.
+struct NoviArtikal
+{
+    QString naziv;
+    QString opis; // the visible code, "Šifra"
+    QString barkod;
+    QString jedinicaMjere = QStringLiteral("kom");
+    QString minimalnaZaliha = QStringLiteral("0");
+    QString pakovanje = QStringLiteral("1");
+    QString napomena;
+    QString carina = QStringLiteral("0");
+    QString cijenaUValuti = QStringLiteral("0");
+    QVariant grupaArtikla;
+    QVariant grupaPoreza;
+    QVariant valuta;
+};
+
+// The entry of a new article that a check refused.
+enum class PoljeArtikla {
+    Naziv,
+    Opis,
+    Napomena,
+    Carina,
+    Barkod,
+    JedinicaMjere,
+    CijenaUValuti,
+    MinimalnaZaliha,
+    Pakovanje,
+    Valuta,
+    GrupaArtikla,
+    GrupaPoreza,
+};
+
+// A new article refused by a check: the message and the entry to correct.
+// A duplicate names no entry: the focus stays where the user left it.
+class OdbijeniArtikal : public Error
+{
+public:
+    OdbijeniArtikal(std::optional<PoljeArtikla> polje, const QString &poruka)
+        : Error(poruka)
+        , m_polje(polje)
+    { }
+    std::optional<PoljeArtikla> polje() const { return m_polje; }
+
+private:
+    std::optional<PoljeArtikla> m_polje;
+};
+
+// Checks the new article in the fixed order (the entries, the currency,
+// article group and tax group keys, then a name, code or barcode another
+// article already has, letter case not counting) and adds it to ARTIKLI
+// with the Code 128 text of its barcode; returns its SIFRA. The first
+// failed check throws OdbijeniArtikal and nothing is written. An empty
+// code, note or barcode is not written.
+int upisiNoviArtikal(db::Database &db, const NoviArtikal &artikal);
+
+// The defaults the dialog preselects: the tax group named "PDV" and the
+// currency with SIFRA 1, none when the company has no such row.
+std::optional<int> zadanaGrupaPoreza(db::Database &db);
+std::optional<int> zadanaValuta(db::Database &db);
+
+} // namespace velto::stock

@@ -1,0 +1,57 @@
+#include "stock/grupeartikala.h"
+
+#include "core/numberformat.h"
+#include "db/database.h"
+#include "db/error.h"
+#include "masterdata/nazivcheck.h"
+
+#include <cmath>
+
+namespace velto::stock {
+
+namespace {
+
+constexpr int najduziNaziv = 40;
+
+std::optional<double> broj(const QString &tekst)
+{
+    bool ok = false;
+    const double vrijednost = core::parseNumber(tekst, &ok);
+    return ok && std::isfinite(vrijednost) ? std::optional(vrijednost) : std::nullopt;
+}
+
+} // namespace
+
+std::optional<OdbijenaGrupa> provjeriGrupuArtikala(const NovaGrupaArtikala &grupa)
+{
+    using Polje = OdbijenaGrupa::Polje;
+    if (const auto odbijen = masterdata::provjeriNaziv(grupa.naziv, najduziNaziv))
+        return OdbijenaGrupa{Polje::Naziv, *odbijen};
+    if (!broj(grupa.veleprodajnaMarza))
+        return OdbijenaGrupa{Polje::VeleprodajnaMarza, QStringLiteral("Veleprodajna marža nije ispravno upisana")};
+    if (!broj(grupa.maloprodajnaMarza))
+        return OdbijenaGrupa{Polje::MaloprodajnaMarza, QStringLiteral("Maloprodajna marža nije ispravno upisana")};
+    return std::nullopt;
+}
+
+int upisiGrupuArtikala(db::Database &db, const NovaGrupaArtikala &grupa)
+{
+    return db.insert(QStringLiteral("INSERT INTO GRUPE_A (NAZIV, VELEPRODAJNA_MARZA, MALOPRODAJNA_MARZA) "
+                                    "VALUES (?, ?, ?)"),
+                     {grupa.naziv, broj(grupa.veleprodajnaMarza).value_or(0),
+                      broj(grupa.maloprodajnaMarza).value_or(0)});
+}
+
+void izbrisiGrupuArtikala(db::Database &db, int sifra)
+{
+    const int korisnici = db.scalar(QStringLiteral("SELECT (SELECT COUNT(*) FROM ARTIKLI WHERE GRUPA_A = ?)"
+                                                   " + (SELECT COUNT(*) FROM CJENICI_STAVKE_RABATA"
+                                                   " WHERE SIFRA_GRUPE_ARTIKALA = ?)"),
+                                    {sifra, sifra})
+                              .toInt();
+    if (korisnici > 0)
+        throw Error(QStringLiteral("Grupu artikala koriste artikli ili cjenici i ne možete je izbrisati"));
+    db.exec(QStringLiteral("DELETE FROM GRUPE_A WHERE SIFRA = ?"), {sifra});
+}
+
+} // namespace velto::stock

@@ -1,0 +1,201 @@
+#include "app/state/programstate.h"
+#include "kit/boundcombo.h"
+#include "masterdata/codelisttesting.h"
+#include "stock/form4.h"
+#include "support/gui.h"
+#include "support/tempcompany.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <gtest/gtest.h>
+
+using namespace velto;
+
+namespace {
+
+constexpr int pdv = 880458552; // the template's tax group "PDV"
+
+class Form4Test : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        state().PutanjaBaze = company.path();
+        state().PrikazCijenaUValuti = true;
+        state().NoviArtikalNaziv = QStringLiteral("Zadnji");
+        state().NoviArtikalSifra = 77;
+        company.db().insert(QStringLiteral("INSERT INTO GRUPE_A (NAZIV) VALUES ('Alati')"));
+        company.db().insert(QStringLiteral("INSERT INTO GRUPE_A (NAZIV) VALUES ('Boje')"));
+    }
+
+    void TearDown() override { state().PrikazCijenaUValuti = false; }
+
+    int count() { return company.db().scalar(QStringLiteral("SELECT COUNT(*) FROM ARTIKLI")).toInt(); }
+    int grupa(const char *naziv)
+    {
+        return company.db()
+            .scalar(QStringLiteral("SELECT SIFRA FROM GRUPE_A WHERE NAZIV = ?"), { QLatin1String(naziv) })
+            .toInt();
+    }
+    static void choose(kit::BoundCombo *combo, const QString &text)
+    {
+        const int row = combo->findText(text);
+        ASSERT_GE(row, 0) << qPrintable(text);
+        combo->setCurrentIndex(row);
+    }
+
+    test::TempCompany company;
+};
+
+TEST_F(Form4Test, OpensWithTheDefaultsAndTheThreeLists)
+{
+    stock::Form4 dialog;
+    test::showActive(dialog);
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Upis novog artikla"));
+    EXPECT_EQ(QApplication::focusWidget(), dialog.Text2);
+    const QStringList texts { dialog.Text2->text(), dialog.Text3->text(), dialog.Text9->text(), dialog.Text4->text(),
+        dialog.Text5->text(), dialog.Text6->text(), dialog.Text1->text(), dialog.Text8->text(), dialog.Text7->text() };
+    EXPECT_EQ(texts, QStringList({ "", "", "", "kom", "0", "1", "", "0", "0" }));
+    EXPECT_EQ(dialog.DBCombo1->count(), 2);
+    EXPECT_EQ(dialog.DBCombo1->currentIndex(), -1);
+    EXPECT_EQ(dialog.DBCombo2->boundValue().toInt(), pdv);
+    EXPECT_EQ(dialog.DBCombo2->currentText(), QStringLiteral("PDV"));
+    EXPECT_EQ(dialog.DBCombo3->boundValue().toInt(), 1);
+    EXPECT_TRUE(dialog.Text7->isVisible());
+    EXPECT_TRUE(dialog.Command5->isVisible());
+}
+
+TEST_F(Form4Test, PrihvatiStoresTheArticleHandsItBackAndCloses)
+{
+    stock::Form4 dialog;
+    test::showActive(dialog);
+    dialog.Text2->setText(QStringLiteral("Čekić 500 g"));
+    dialog.Text3->setText(QStringLiteral("CEK-500"));
+    dialog.Text9->setText(QStringLiteral("3850001"));
+    dialog.Text5->setText(QStringLiteral("4"));
+    dialog.Text6->setText(QStringLiteral("6"));
+    dialog.Text1->setText(QStringLiteral("drvena drška"));
+    dialog.Text8->setText(QStringLiteral("2,5"));
+    dialog.Text7->setText(QStringLiteral("9,99"));
+    choose(dialog.DBCombo1, QStringLiteral("Boje"));
+    dialog.Command1->click();
+
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(state().NoviArtikalNaziv, QStringLiteral("Čekić 500 g"));
+    QSqlQuery q = company.db().exec(QStringLiteral("SELECT * FROM ARTIKLI WHERE SIFRA = ?"), { state().NoviArtikalSifra });
+    ASSERT_TRUE(q.next());
+    const QSqlRecord r = q.record();
+    EXPECT_EQ(r.value("OPIS").toString(), QStringLiteral("CEK-500"));
+    EXPECT_EQ(r.value("BARKOD").toString(), QStringLiteral("3850001"));
+    EXPECT_FALSE(r.value("BarCodeString").toString().isEmpty());
+    EXPECT_EQ(r.value("JED_M").toString(), QStringLiteral("kom"));
+    EXPECT_DOUBLE_EQ(r.value("MIN_ZAL").toDouble(), 4);
+    EXPECT_DOUBLE_EQ(r.value("PAKOVANJE").toDouble(), 6);
+    EXPECT_EQ(r.value("NAPOMENA").toString(), QStringLiteral("drvena drška"));
+    EXPECT_DOUBLE_EQ(r.value("CARINA%").toDouble(), 2.5);
+    EXPECT_DOUBLE_EQ(r.value("CIJENA_U_VALUTI").toDouble(), 9.99);
+    EXPECT_EQ(r.value("GRUPA_A").toInt(), grupa("Boje"));
+    EXPECT_EQ(r.value("GRUPA_P").toInt(), pdv);
+    EXPECT_EQ(r.value("VALUTA").toInt(), 1);
+}
+
+TEST_F(Form4Test, ARefusedEntryIsNamedAndGetsTheFocusWhileADuplicateLeavesItWhereItWas)
+{
+    company.db().insert(QStringLiteral("INSERT INTO ARTIKLI (NAZIV, GRUPA_A) VALUES ('Pila', ?)"), { grupa("Alati") });
+    const struct
+    {
+        const char *name;
+        const char *group;
+        const char *field; // the one that gets the focus
+        const char *message;
+    } cases[] = {
+        { "", "Alati", "Text2", "Naziv je duži od 255 znakova ili nije upisan" },
+        { "Turpija", nullptr, "DBCombo1", "Grupa artikla nije ispravno upisana" },
+        { "PILA", "Alati", "Text6", "Artikal sa nazivom 'PILA' je već upisan." },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.message);
+        stock::Form4 dialog;
+        test::showActive(dialog);
+        dialog.Text2->setText(QString::fromUtf8(c.name));
+        if (c.group)
+            choose(dialog.DBCombo1, QLatin1String(c.group));
+        dialog.Text6->setFocus();
+
+        QString message;
+        test::answerMessage(QStringLiteral("U redu"), &message);
+        dialog.Command1->click();
+        EXPECT_EQ(message, QStringLiteral("Velto|") + QString::fromUtf8(c.message));
+        EXPECT_EQ(dialog.focusWidget(), test::child<QWidget>(&dialog, QLatin1String(c.field)));
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(dialog.Text2->text(), QString::fromUtf8(c.name));
+        EXPECT_EQ(count(), 1);
+        EXPECT_EQ(state().NoviArtikalNaziv, QStringLiteral("Zadnji"));
+        EXPECT_EQ(state().NoviArtikalSifra, 77);
+    }
+}
+
+TEST_F(Form4Test, OdustaniOrTheCloseBoxWritesNothingAndLeavesTheHandBack)
+{
+    for (const bool closeBox : { false, true }) {
+        stock::Form4 dialog;
+        dialog.show();
+        dialog.Text2->setText(QStringLiteral("Brusilica"));
+        choose(dialog.DBCombo1, QStringLiteral("Alati"));
+        if (closeBox)
+            dialog.close();
+        else
+            dialog.Command2->click();
+        EXPECT_EQ(dialog.result(), QDialog::Rejected);
+        EXPECT_EQ(count(), 0);
+        EXPECT_EQ(state().NoviArtikalNaziv, QStringLiteral("Zadnji"));
+        EXPECT_EQ(state().NoviArtikalSifra, 77);
+    }
+}
+
+TEST_F(Form4Test, WithoutForeignPricesTheirEntriesAreHiddenYetStoredWithTheDefaults)
+{
+    state().PrikazCijenaUValuti = false;
+    stock::Form4 dialog;
+    test::showActive(dialog);
+    for (const char *name : { "Text7", "DBCombo3", "Command5", "Label7", "Label12" })
+        EXPECT_FALSE(test::child<QWidget>(&dialog, QLatin1String(name))->isVisible()) << name;
+    dialog.Text2->setText(QStringLiteral("Brusilica"));
+    choose(dialog.DBCombo1, QStringLiteral("Alati"));
+    dialog.Command1->click();
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    const int sifra = state().NoviArtikalSifra;
+    EXPECT_DOUBLE_EQ(
+        company.db().scalar(QStringLiteral("SELECT CIJENA_U_VALUTI FROM ARTIKLI WHERE SIFRA = ?"), { sifra }).toDouble(), 0);
+    EXPECT_EQ(company.db().scalar(QStringLiteral("SELECT VALUTA FROM ARTIKLI WHERE SIFRA = ?"), { sifra }).toInt(), 1);
+}
+
+TEST_F(Form4Test, ATaxGroupAddedThroughItsButtonCanBeChosenAtOnceAndTheChoiceStays)
+{
+    stock::Form4 dialog;
+    dialog.show();
+    test::whenModalShown([](QWidget *form28) {
+        test::child<QLineEdit>(form28, QStringLiteral("Text1"))->setText(QStringLiteral("PDV 13"));
+        test::child<QLineEdit>(form28, QStringLiteral("Text2"))->setText(QStringLiteral("13"));
+        test::child<QPushButton>(form28, QStringLiteral("Command1"))->click();
+    });
+    dialog.Command3->click();
+    EXPECT_EQ(dialog.DBCombo2->boundValue().toInt(), pdv);
+    choose(dialog.DBCombo2, QStringLiteral("PDV 13"));
+    dialog.Text2->setText(QStringLiteral("Knjiga"));
+    choose(dialog.DBCombo1, QStringLiteral("Alati"));
+    dialog.Command1->click();
+    EXPECT_EQ(company.db()
+                  .scalar(QStringLiteral("SELECT G.NAZIV FROM ARTIKLI A JOIN GRUPE_POREZA G ON G.SIFRA = A.GRUPA_P "
+                                         "WHERE A.SIFRA = ?"),
+                      { state().NoviArtikalSifra })
+                  .toString(),
+        QStringLiteral("PDV 13"));
+}
+
+} // namespace

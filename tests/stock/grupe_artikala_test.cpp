@@ -1,0 +1,277 @@
+#include "app/state/childwindows.h"
+#include "app/state/programstate.h"
+#include "../masterdata/codelisttesting.h"
+#include "kit/statustext.h"
+#include "stock/form10.h"
+#include "stock/form9.h"
+#include "stock/grupeartikala.h"
+#include "support/tempcompany.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace velto;
+
+namespace {
+
+class GrupeArtikala : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        state().PutanjaBaze = company.path();
+        db().exec(QStringLiteral("DELETE FROM GRUPE_A"));
+    }
+    void TearDown() override { state() = ProgramState(); }
+
+    db::Database &db() { return company.db(); }
+
+    int grupa(const QString &naziv, const QString &vp = QStringLiteral("10"), const QString &mp = QStringLiteral("0"))
+    {
+        return stock::upisiGrupuArtikala(db(), { naziv, vp, mp });
+    }
+    int groups() { return db().scalar(QStringLiteral("SELECT COUNT(*) FROM GRUPE_A")).toInt(); }
+    QVariant column(int sifra, const char *name)
+    {
+        return db().scalar(QStringLiteral("SELECT %1 FROM GRUPE_A WHERE SIFRA = ?").arg(QLatin1String(name)), { sifra });
+    }
+
+    test::TempCompany company;
+};
+
+TEST_F(GrupeArtikala, EntryDialogChecksNameThenMarginsAndStoresAsTyped)
+{
+    const QString name = QStringLiteral("Naziv je duži od 40 znakova ili nije upisan");
+    const QString vp = QStringLiteral("Veleprodajna marža nije ispravno upisana");
+    const QString mp = QStringLiteral("Maloprodajna marža nije ispravno upisana");
+    const struct
+    {
+        QString naziv;
+        QString vp;
+        std::optional<QString> mp; // none: left at its "0"
+        QString message; // empty: stored
+        const char *field;
+        double storedVp;
+        double storedMp;
+    } cases[] = {
+        { QString(), QStringLiteral("abc"), QStringLiteral("x"), name, "Text2", 0, 0 },
+        { QString(41, QLatin1Char('x')), QStringLiteral("10"), {}, name, "Text2", 0, 0 },
+        { QStringLiteral("Pića"), QString(), {}, vp, "Text3", 0, 0 },
+        { QStringLiteral("Pića"), QStringLiteral("deset"), QStringLiteral("x"), vp, "Text3", 0, 0 },
+        { QStringLiteral("Pića"), QStringLiteral("10"), QString(), mp, "Text4", 0, 0 },
+        { QStringLiteral("Pića"), QStringLiteral("10"), QStringLiteral("pet"), mp, "Text4", 0, 0 },
+        { QString(40, QLatin1Char('x')), QStringLiteral("12,5"), {}, {}, nullptr, 12.5, 0 },
+        { QStringLiteral("   "), QStringLiteral("-5"), QStringLiteral("150"), {}, nullptr, -5, 150 },
+        { QStringLiteral("Voće"), QStringLiteral("20"), QStringLiteral("30,25"), {}, nullptr, 20, 30.25 },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(qPrintable(c.naziv.left(10) + QLatin1Char('/') + c.vp));
+        const int before = groups();
+        stock::Form10 dialog;
+        test::showActive(dialog);
+        EXPECT_EQ(dialog.Text2->text(), QString());
+        EXPECT_EQ(dialog.Text3->text(), QString());
+        EXPECT_EQ(dialog.Text4->text(), QStringLiteral("0"));
+        dialog.Text2->setText(c.naziv);
+        dialog.Text3->setText(c.vp);
+        if (c.mp)
+            dialog.Text4->setText(*c.mp);
+        dialog.Command1->setFocus();
+        QString message;
+        if (!c.message.isEmpty())
+            test::answerMessage(QStringLiteral("U redu"), &message);
+        dialog.Command1->click();
+        if (c.message.isEmpty()) {
+            EXPECT_EQ(dialog.result(), QDialog::Accepted);
+            ASSERT_EQ(groups(), before + 1);
+            const int sifra = db().scalar(QStringLiteral("SELECT MAX(SIFRA) FROM GRUPE_A")).toInt();
+            EXPECT_EQ(column(sifra, "NAZIV").toString(), c.naziv);
+            EXPECT_DOUBLE_EQ(column(sifra, "VELEPRODAJNA_MARZA").toDouble(), c.storedVp);
+            EXPECT_DOUBLE_EQ(column(sifra, "MALOPRODAJNA_MARZA").toDouble(), c.storedMp);
+        } else {
+            EXPECT_EQ(message, QStringLiteral("Velto|") + c.message);
+            EXPECT_TRUE(dialog.isVisible());
+            ASSERT_TRUE(dialog.focusWidget());
+            EXPECT_EQ(dialog.focusWidget()->objectName(), QLatin1String(c.field));
+            EXPECT_EQ(dialog.Text2->text(), c.naziv);
+            EXPECT_EQ(groups(), before);
+        }
+    }
+}
+
+TEST_F(GrupeArtikala, EntryDialogKeepsWhatWasTypedWhenTheDatabaseRefusesAName)
+{
+    grupa(QStringLiteral("Pića"));
+    stock::Form10 dialog;
+    test::showActive(dialog);
+    dialog.Text2->setText(QStringLiteral("pića")); // names compare without letter case
+    dialog.Text3->setText(QStringLiteral("10"));
+    QString message;
+    test::answerMessage(QStringLiteral("U redu"), &message);
+    dialog.Command1->click();
+    EXPECT_FALSE(message.isEmpty());
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.Text2->text(), QStringLiteral("pića"));
+    EXPECT_EQ(groups(), 1);
+}
+
+TEST_F(GrupeArtikala, EntryDialogEnterSkipsTheRetailMarginAndOdustaniWritesNothing)
+{
+    stock::Form10 dialog;
+    test::showActive(dialog);
+    dialog.Text2->setFocus();
+    QTest::keyClicks(dialog.Text2, QStringLiteral("Pice"));
+    QTest::keyClick(dialog.Text2, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), dialog.Text3);
+    QTest::keyClicks(dialog.Text3, QStringLiteral("10"));
+    QTest::keyClick(dialog.Text3, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), dialog.Command1);
+    dialog.Text4->setFocus();
+    QTest::keyClick(dialog.Text4, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), dialog.Command1);
+    EXPECT_EQ(dialog.result(), QDialog::Rejected) << "Enter never accepts";
+    dialog.Command2->click();
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_EQ(groups(), 0);
+}
+
+TEST_F(GrupeArtikala, ListEditsReachTheTable)
+{
+    const int voce = grupa(QStringLiteral("Voće"), QStringLiteral("10"), QStringLiteral("20"));
+    const int pica = grupa(QStringLiteral("Pića"), QStringLiteral("15"));
+    stock::Form9 window;
+    test::showActive(window);
+    EXPECT_EQ(test::listed(window), (QStringList { "Pića", "Voće" }));
+    EXPECT_EQ(window.Text2->text(), QStringLiteral("Pića"));
+    EXPECT_EQ(window.Text3->text(), QStringLiteral("15"));
+
+    // Every key in the name is stored and shows in the list at once.
+    test::choose(window, QStringLiteral("Voće"));
+    EXPECT_EQ(window.Text4->text(), QStringLiteral("20"));
+    window.Text2->setFocus();
+    window.Text2->selectAll();
+    QTest::keyClicks(window.Text2, QStringLiteral("Alati"));
+    EXPECT_EQ(column(voce, "NAZIV").toString(), QStringLiteral("Alati"));
+    EXPECT_EQ(test::listed(window), (QStringList { "Alati", "Pića" }));
+
+    // Enter in the name goes on to the wholesale margin; leaving it stores it.
+    QTest::keyClick(window.Text2, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), window.Text3);
+    window.Text3->selectAll();
+    QTest::keyClicks(window.Text3, QStringLiteral("12,5"));
+    QTest::keyClick(window.Text3, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), window.Text3) << "Enter in a margin does nothing";
+    window.Text4->setFocus();
+    EXPECT_DOUBLE_EQ(column(voce, "VELEPRODAJNA_MARZA").toDouble(), 12.5);
+    window.Text4->selectAll();
+    QTest::keyClicks(window.Text4, QStringLiteral("-3"));
+    window.List1->setFocus();
+    EXPECT_DOUBLE_EQ(column(voce, "MALOPRODAJNA_MARZA").toDouble(), -3);
+    EXPECT_DOUBLE_EQ(column(pica, "VELEPRODAJNA_MARZA").toDouble(), 15) << "the other group is untouched";
+
+    // "Dodaj", even cancelled, reads the groups again in name order.
+    test::whenModalShown([](QWidget *dialog) {
+        test::child<QPushButton>(dialog, QStringLiteral("Command2"))->click();
+    });
+    window.Command1->click();
+    EXPECT_EQ(test::listed(window), (QStringList { "Alati", "Pića" }));
+    EXPECT_EQ(window.Text2->text(), QStringLiteral("Alati"));
+}
+
+TEST_F(GrupeArtikala, DeletionAsksAndRefusesAGroupThatIsStillNamed)
+{
+    const int alati = grupa(QStringLiteral("Alati"));
+    const int pica = grupa(QStringLiteral("Pića"));
+    const int voce = grupa(QStringLiteral("Voće"));
+    db().exec(QStringLiteral("INSERT INTO ARTIKLI (NAZIV, GRUPA_A) VALUES ('Sok', ?)"), { pica });
+    db().exec(QStringLiteral("INSERT INTO CJENICI_STAVKE_RABATA (SIFRA_CJENIKA, SIFRA_GRUPE_ARTIKALA, RABAT) "
+                             "VALUES (0, ?, 5)"),
+        { voce });
+    stock::Form9 window;
+    test::showActive(window);
+    window.List1->setFocus();
+
+    QString question;
+    test::answerMessage(QStringLiteral("Ne"), &question);
+    QTest::keyClick(window.List1, Qt::Key_Backspace);
+    EXPECT_EQ(question, QStringLiteral("BRISANJE|Sigurno želite izbrisati grupu artikla Alati ?"));
+    EXPECT_EQ(groups(), 3);
+
+    const QString refused = QStringLiteral("Velto|Grupu artikala koriste artikli ili cjenici i ne možete je izbrisati");
+    for (const int sifra : { pica, voce }) {
+        test::chooseCode(window, sifra);
+        QString report;
+        test::whenModalShown([&](QWidget *dialog) {
+            test::answerMessage(QStringLiteral("U redu"), &report);
+            test::child<QPushButton>(dialog, QStringLiteral("yes"))->click();
+        });
+        window.Command2->click();
+        EXPECT_EQ(report, refused);
+        EXPECT_EQ(groups(), 3);
+        EXPECT_EQ(window.Text2->text(), QStringLiteral("Alati")) << "read again, the first is current";
+        EXPECT_EQ(window.focusWidget(), window.List1);
+    }
+
+    test::answerMessage(QStringLiteral("Da"));
+    window.Command2->click();
+    EXPECT_FALSE(column(alati, "SIFRA").isValid());
+    EXPECT_EQ(test::listed(window), (QStringList { "Pića", "Voće" }));
+    EXPECT_EQ(window.Text2->text(), QStringLiteral("Pića"));
+}
+
+TEST_F(GrupeArtikala, EmptyListStoresNothingAndReportsTheMissingRow)
+{
+    stock::Form9 window;
+    test::showActive(window);
+    EXPECT_EQ(window.List1->model()->rowCount(), 0);
+    EXPECT_EQ(window.Text2->text(), QString());
+    window.Text2->setFocus();
+    QTest::keyClicks(window.Text2, QStringLiteral("Nova"));
+    window.Text3->setFocus();
+    QTest::keyClicks(window.Text3, QStringLiteral("5"));
+    window.List1->setFocus();
+    EXPECT_EQ(groups(), 0);
+
+    QString question;
+    QString report;
+    test::whenModalShown([&](QWidget *dialog) {
+        question = qobject_cast<QMessageBox *>(dialog)->text();
+        test::answerMessage(QStringLiteral("U redu"), &report);
+        test::child<QPushButton>(dialog, QStringLiteral("yes"))->click();
+    });
+    window.Command2->click();
+    EXPECT_EQ(question, QStringLiteral("Sigurno želite izbrisati grupu artikla  ?"));
+    EXPECT_EQ(report, QStringLiteral("Velto|Nema tekućeg zapisa."));
+}
+
+TEST_F(GrupeArtikala, MenuOpensOneWindowAndDodajAddsTheGroup)
+{
+    grupa(QStringLiteral("Pića"));
+    QLabel panel;
+    kit::setStatusLabel(&panel);
+    stock::Form9::Sifarnici_grupe_artikala_Click();
+    EXPECT_EQ(kit::statusText(), QStringLiteral(" Grupe artikala"));
+    auto *window = qobject_cast<stock::Form9 *>(findChildWindow(QStringLiteral("Form9")));
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Grupe artikla"));
+    stock::Form9::Sifarnici_grupe_artikala_Click();
+    EXPECT_EQ(findChildWindow(QStringLiteral("Form9")), window);
+
+    test::whenModalShown([](QWidget *dialog) {
+        EXPECT_EQ(kit::statusText(), QStringLiteral(" Upis nove grupe artikala"));
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Upis nove grupe artikla"));
+        test::child<QLineEdit>(dialog, QStringLiteral("Text2"))->setText(QStringLiteral("Alati"));
+        test::child<QLineEdit>(dialog, QStringLiteral("Text3"))->setText(QStringLiteral("8"));
+        test::child<QPushButton>(dialog, QStringLiteral("Command1"))->click();
+    });
+    window->Command1->click();
+    EXPECT_EQ(test::listed(*window), (QStringList { "Alati", "Pića" }));
+    EXPECT_EQ(window->Text2->text(), QStringLiteral("Alati"));
+    EXPECT_EQ(window->Text3->text(), QStringLiteral("8"));
+    EXPECT_EQ(window->Text4->text(), QStringLiteral("0"));
+    window->close();
+    kit::setStatusLabel(nullptr);
+}
+
+} // namespace
