@@ -77,4 +77,11 @@ bool stopaZakljucana(db::Database &db, int grupa)
     return db.scalar(upit, { grupa }).isValid();
 }
 
+std::optional<int> zadanaGrupaPoreza(db::Database &db)
+{
+    const QVariant sifra = db.scalar(
+        QStringLiteral("SELECT SIFRA FROM GRUPE_POREZA WHERE NAZIV = ? ORDER BY SIFRA LIMIT 1"), {QStringLiteral("PDV")});
+    return sifra.isValid() ? std::optional(sifra.toInt()) : std::nullopt;
+}
+
 } // namespace velto::masterdata

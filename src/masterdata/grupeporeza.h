@@ -27,4 +27,8 @@ int upisiGrupuPoreza(db::Database &db, const QString &naziv, double stopa);
 // change. Services do not count.
 bool stopaZakljucana(db::Database &db, int grupa);
 
+// The tax group new articles and services start with: the one named "PDV",
+// none when the company has no such group.
+std::optional<int> zadanaGrupaPoreza(db::Database &db);
+
 } // namespace velto::masterdata

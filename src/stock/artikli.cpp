@@ -159,13 +159,6 @@ int upisiNoviArtikal(db::Database &db, const NoviArtikal &a)
     return sifra;
 }
 
-std::optional<int> zadanaGrupaPoreza(db::Database &db)
-{
-    const QVariant sifra = db.scalar(
-        QStringLiteral("SELECT SIFRA FROM GRUPE_POREZA WHERE NAZIV = ? ORDER BY SIFRA LIMIT 1"), { QStringLiteral("PDV") });
-    return sifra.isValid() ? std::optional(sifra.toInt()) : std::nullopt;
-}
-
 std::optional<int> zadanaValuta(db::Database &db)
 {
     const QVariant sifra = db.scalar(QStringLiteral("SELECT SIFRA FROM VALUTE WHERE SIFRA = 1"));

@@ -71,9 +71,8 @@ private:
 // code, note or barcode is not written.
 int upisiNoviArtikal(db::Database &db, const NoviArtikal &artikal);
 
-// The defaults the dialog preselects: the tax group named "PDV" and the
-// currency with SIFRA 1, none when the company has no such row.
-std::optional<int> zadanaGrupaPoreza(db::Database &db);
+// The currency a new article starts with: SIFRA 1, none when the company
+// has no such row. (Its tax group: masterdata::zadanaGrupaPoreza.)
 std::optional<int> zadanaValuta(db::Database &db);
 
 } // namespace velto::stock

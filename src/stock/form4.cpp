@@ -9,6 +9,7 @@
 #include "kit/proportions.h"
 #include "masterdata/form133.h"
 #include "masterdata/form28.h"
+#include "masterdata/grupeporeza.h"
 #include "stock/artikli.h"
 #include "stock/form10.h"
 
@@ -114,7 +115,7 @@ Form4::Form4(QWidget *parent)
         readList(Data2, DBCombo2, "GRUPE_POREZA");
         readList(Data3, DBCombo3, "VALUTE");
         DBCombo1->setCurrentIndex(-1);
-        const auto grupaPoreza = zadanaGrupaPoreza(*m_db);
+        const auto grupaPoreza = masterdata::zadanaGrupaPoreza(*m_db);
         DBCombo2->setBoundValue(grupaPoreza ? QVariant(*grupaPoreza) : QVariant());
         const auto valuta = zadanaValuta(*m_db);
         DBCombo3->setBoundValue(valuta ? QVariant(*valuta) : QVariant());

@@ -1,3 +1,4 @@
+#include "masterdata/grupeporeza.h"
 #include "stock/artikli.h"
 #include "stock/code128.h"
 #include "support/tempcompany.h"
@@ -210,11 +211,11 @@ TEST_F(Artikli, RefusesANameCodeOrBarcodeAnotherArticleHasWithoutRegardToLetterC
 
 TEST_F(Artikli, PreselectsTheTaxGroupNamedPdvAndTheCurrencyOne)
 {
-    EXPECT_EQ(stock::zadanaGrupaPoreza(company.db()), pdv);
+    EXPECT_EQ(masterdata::zadanaGrupaPoreza(company.db()), pdv);
     EXPECT_EQ(stock::zadanaValuta(company.db()), 1);
     company.db().exec(QStringLiteral("UPDATE GRUPE_POREZA SET NAZIV = 'PDV 25' WHERE SIFRA = ?"), { pdv });
     company.db().exec(QStringLiteral("UPDATE VALUTE SET SIFRA = 2 WHERE SIFRA = 1"));
-    EXPECT_FALSE(stock::zadanaGrupaPoreza(company.db()));
+    EXPECT_FALSE(masterdata::zadanaGrupaPoreza(company.db()));
     EXPECT_FALSE(stock::zadanaValuta(company.db()));
 }
 

@@ -1,0 +1,213 @@
+#include "stock/form5.h"
+
+#include "app/state/childwindows.h"
+#include "app/state/programstate.h"
+#include "core/numberformat.h"
+#include "db/database.h"
+#include "kit/boundcombo.h"
+#include "kit/busycursor.h"
+#include "kit/controls.h"
+#include "kit/enternavigation.h"
+#include "kit/hoverstatus.h"
+#include "kit/messages.h"
+#include "kit/proportions.h"
+#include "kit/statustext.h"
+#include "masterdata/form28.h"
+#include "stock/form6.h"
+#include "stock/usluge.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQueryModel>
+
+namespace velto::stock {
+
+namespace {
+
+const masterdata::CodeListWindow::Member usluge{
+    "Form5",
+    "Usluge",
+    "USLUGE",
+    "SELECT * FROM USLUGE ORDER BY NAZIV",
+    "Izaberite uslugu",
+    "Kliknite ovdje za dodavanje nove usluge",
+    "Kliknite ovdje za brisanje izabrane usluge",
+    "Sigurno želite izbrisati uslugu ",
+    " Dodavanje nove usluge",
+    " Brisanje usluge",
+};
+
+} // namespace
+
+Form5::Form5(QWidget *parent)
+    : CodeListWindow(usluge, parent)
+    , Text1(boundField("Text1", "NAZIV", "Naziv usluge možete izmijeniti", Save::OnKeyRelease))
+    , Text2(boundField("Text2", "JED_M", "Jedinicu mjere usluge možete izmijeniti", Save::OnLeave))
+    , Text3(boundField("Text3", "CIJENA", "Cijenu usluge možete izmijeniti", Save::WithRow, Kind::Number))
+    , Text4(kit::lineEdit(this, "Text4", "Cijenu usluge možete izmijeniti"))
+    , DBCombo1(new kit::BoundCombo(this))
+    , Command3(kit::button(this, "Command3", "...", "Ovdje kliknite za upis nove grupe poreza"))
+    , Label6(label("Label6", "Trajanje min. :"))
+    , Text5(boundField("Text5", "TRAJANJE_MINUTA", nullptr, Save::OnLeave, Kind::Number))
+    , Data2(new QSqlQueryModel(this))
+{
+    DBCombo1->setObjectName(QStringLiteral("DBCombo1"));
+    DBCombo1->setToolTip(QStringLiteral("Grupu poreza usluge možete izmijeniti"));
+    DBCombo1->installEventFilter(this);
+    kit::statusOnHover(Command3, QStringLiteral(" Dodavanje nove grupe poreza"));
+    const bool trajanje = state().DjelatniciITrajanjeUsluga;
+    Label6->setVisible(trajanje);
+    Text5->setVisible(trajanje);
+
+    proportions()
+        .place(List1, 0.05, 0.05, 0.45, 0.75)
+        .place(label("Label1", "Naziv :"), 0.55, 0.05, 0.40)
+        .place(Text1, 0.55, 0.09, 0.40)
+        .place(label("Label2", "Jedinica mjere :"), 0.55, 0.15, 0.40)
+        .place(Text2, 0.55, 0.19, 0.40)
+        .place(label("Label3", "Cijena :"), 0.55, 0.25, 0.19)
+        .place(Text3, 0.55, 0.29, 0.19)
+        .place(label("Label4", "Cijena sa porezom :"), 0.76, 0.25, 0.19)
+        .place(Text4, 0.76, 0.29, 0.19)
+        .place(label("Label5", "Grupa poreza :"), 0.55, 0.35, 0.40)
+        .place(DBCombo1, 0.55, 0.39, 0.36)
+        .place(Command3, 0.91, 0.39, 0.04)
+        .place(Label6, 0.55, 0.45, 0.40)
+        .place(Text5, 0.55, 0.49, 0.40)
+        .place(Command2, 0.70, 0.85, 0.10)
+        .place(Command1, 0.85, 0.85, 0.10);
+
+    // Enter walks name, unit, price, price with tax and on to "Dodaj".
+    const std::pair<QLineEdit *, QWidget *> enter[] = {
+        {Text1, Text2}, {Text2, Text3}, {Text3, Text4}, {Text4, Command1}, {Text5, Command1}};
+    for (const auto &[from, to] : enter) {
+        kit::keepEnter(from);
+        kit::enterMovesTo(from, {to}, kit::EnterKey::Dropped);
+    }
+    connect(Text3, &QLineEdit::editingFinished, this, &Form5::priceLeft);
+    connect(Text4, &QLineEdit::editingFinished, this, &Form5::priceWithTaxLeft);
+    connect(Command3, &QPushButton::clicked, this, &Form5::novaGrupaPoreza);
+
+    load();
+    try {
+        readTaxGroups();
+        rowChanged();
+    } catch (const Error &error) {
+        kit::showError(this, error);
+    }
+}
+
+Form5::~Form5()
+{
+    // The frame's fields are quiet by now; the unbound ones follow.
+    Text4->disconnect(this);
+    DBCombo1->removeEventFilter(this);
+}
+
+void Form5::Sifarnici_usluge_Click()
+{
+    kit::setStatusText(QStringLiteral(" Podaci o uslugama"));
+    kit::BusyCursor busy;
+    showSingleChildWindow(QStringLiteral("Form5"), [] { return new Form5; });
+}
+
+void Form5::showEntryDialog()
+{
+    Form6(this).exec();
+}
+
+void Form5::deleteRow(db::Database &db, const QVariant &sifra)
+{
+    izbrisiUslugu(db, sifra);
+}
+
+void Form5::readTaxGroups()
+{
+    readRows(Data2, QStringLiteral("SELECT * FROM GRUPE_POREZA ORDER BY NAZIV"));
+    if (DBCombo1->model() != Data2)
+        DBCombo1->bind(Data2, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
+}
+
+std::optional<double> Form5::showTaxGroup()
+{
+    const QVariant grupa = current(QStringLiteral("GRUPA_P"));
+    const std::optional<double> stopa = stopaGrupePoreza(database(), grupa);
+    if (stopa) {
+        const QSignalBlocker quiet(DBCombo1);
+        DBCombo1->setBoundValue(grupa.toInt());
+    }
+    return stopa;
+}
+
+void Form5::rowChanged()
+{
+    // Showing a service reports nothing: a service without a known group
+    // leaves the group and the price with tax as they were.
+    if (currentRow() < 0 || DBCombo1->model() != Data2)
+        return;
+    try {
+        if (const std::optional<double> stopa = showTaxGroup())
+            Text4->setText(tekstCijene(cijenaSPorezom(current(QStringLiteral("CIJENA")).toDouble(), *stopa)));
+    } catch (const Error &) {
+    }
+}
+
+void Form5::priceLeft()
+{
+    if (currentRow() < 0)
+        return;
+    try {
+        bool ok = false;
+        const double cijena = core::parseNumber(Text3->text(), &ok);
+        const std::optional<double> stopa = showTaxGroup();
+        if (stopa && ok)
+            Text4->setText(tekstCijene(cijenaSPorezom(cijena, *stopa)));
+    } catch (const Error &error) {
+        kit::showError(this, error);
+    }
+    saveCurrent();
+}
+
+void Form5::priceWithTaxLeft()
+{
+    if (currentRow() < 0)
+        return;
+    try {
+        bool ok = false;
+        const double cijena = core::parseNumber(Text4->text(), &ok);
+        if (!ok)
+            throw Error(QStringLiteral("Upisana vrijednost \"%1\" nije broj.").arg(Text4->text()));
+        const std::optional<double> stopa = showTaxGroup();
+        if (!stopa)
+            throw Error(QStringLiteral("Grupa poreza nije pronađena."));
+        Text3->setText(tekstCijene(cijenaBezPoreza(cijena, *stopa)));
+    } catch (const Error &error) {
+        kit::showError(this, error);
+        return;
+    }
+    saveCurrent();
+}
+
+void Form5::novaGrupaPoreza()
+{
+    try {
+        masterdata::Form28(this).exec();
+        readTaxGroups();
+        showTaxGroup();
+    } catch (const Error &error) {
+        kit::showError(this, error);
+    }
+}
+
+bool Form5::eventFilter(QObject *watched, QEvent *event)
+{
+    // Leaving the group stores it at once; an empty choice keeps the stored one.
+    if (watched == DBCombo1 && event->type() == QEvent::FocusOut && DBCombo1->boundValue().isValid()
+        && DBCombo1->boundValue() != current(QStringLiteral("GRUPA_P")))
+        saveColumn(QStringLiteral("GRUPA_P"), DBCombo1->boundValue());
+    return CodeListWindow::eventFilter(watched, event);
+}
+
+} // namespace velto::stock

@@ -1,0 +1,87 @@
+#include "stock/usluge.h"
+
+#include "core/numberformat.h"
+#include "db/database.h"
+
+#include <cmath>
+
+namespace velto::stock {
+
+namespace {
+
+std::optional<double> broj(const QString &tekst)
+{
+    bool ok = false;
+    const double vrijednost = core::parseNumber(tekst, &ok);
+    return ok && std::isfinite(vrijednost) ? std::optional(vrijednost) : std::nullopt;
+}
+
+} // namespace
+
+int upisiUslugu(db::Database &db, const NovaUsluga &usluga)
+{
+    if (!stopaGrupePoreza(db, usluga.grupaPoreza))
+        throw OdbijenaUsluga(PoljeUsluge::GrupaPoreza, QStringLiteral("Grupa poreza nije ispravno upisana"));
+    if (usluga.naziv.isEmpty() || usluga.naziv.size() > 255)
+        throw OdbijenaUsluga(PoljeUsluge::Naziv, QStringLiteral("Naziv je duži od 255 znakova ili nije upisan"));
+    if (usluga.jedinicaMjere.isEmpty() || usluga.jedinicaMjere.size() > 3)
+        throw OdbijenaUsluga(PoljeUsluge::JedinicaMjere,
+                             QStringLiteral("Jedinica mjere je duža od 3 znaka ili nije upisana"));
+    const std::optional<double> cijena = broj(usluga.cijena);
+    if (!cijena)
+        throw OdbijenaUsluga(PoljeUsluge::Cijena, QStringLiteral("Cijena nije ispravno upisana"));
+    const std::optional<double> trajanje = broj(usluga.trajanje);
+    if (!trajanje)
+        throw OdbijenaUsluga(PoljeUsluge::Trajanje, QStringLiteral("Trajanje nije ispravno upisana"));
+    // NAZIV compares without regard to letter case, as its unique index does.
+    if (db.scalar(QStringLiteral("SELECT 1 FROM USLUGE WHERE NAZIV = ?"), {usluga.naziv}).isValid())
+        throw OdbijenaUsluga(std::nullopt,
+                             QStringLiteral("Usluga sa nazivom '%1' je već upisana.").arg(usluga.naziv));
+    return int(db.insert(
+        QStringLiteral("INSERT INTO USLUGE (NAZIV, JED_M, GRUPA_P, CIJENA, TRAJANJE_MINUTA) VALUES (?, ?, ?, ?, ?)"),
+        {usluga.naziv, usluga.jedinicaMjere, usluga.grupaPoreza.toInt(), *cijena, *trajanje}));
+}
+
+std::optional<double> stopaGrupePoreza(db::Database &db, const QVariant &grupa)
+{
+    bool ok = false;
+    const int sifra = grupa.toString().toInt(&ok);
+    if (!ok)
+        return std::nullopt;
+    const QVariant stopa = db.scalar(QStringLiteral("SELECT STOPA FROM GRUPE_POREZA WHERE SIFRA = ?"), {sifra});
+    if (!stopa.isValid())
+        return std::nullopt;
+    return stopa.toDouble();
+}
+
+double cijenaSPorezom(double cijena, double stopa)
+{
+    return cijena * (1 + stopa / 100);
+}
+
+double cijenaBezPoreza(double cijenaSPorezom, double stopa)
+{
+    return cijenaSPorezom / (1 + stopa / 100);
+}
+
+QString tekstCijene(double cijena)
+{
+    return core::formatNumber(cijena, QString());
+}
+
+QString uslugaJeNaRacunima()
+{
+    return QStringLiteral("Ova usluga je upisana na nekim računima i nije dozvoljeno njeno brisanje.");
+}
+
+void izbrisiUslugu(db::Database &db, const QVariant &sifra)
+{
+    const qint64 stavki = db.scalar(QStringLiteral("SELECT COUNT(*) FROM STAVKE_RACUNA WHERE TIP_STAVKE = 'USL' AND SIFRA = ?"),
+                                    {sifra})
+                              .toLongLong();
+    if (stavki > 0)
+        throw Error(uslugaJeNaRacunima());
+    db.exec(QStringLiteral("DELETE FROM USLUGE WHERE SIFRA = ?"), {sifra});
+}
+
+} // namespace velto::stock
