@@ -11,8 +11,8 @@
 #include "kit/messages.h"
 #include "kit/proportions.h"
 #include "production/zapocni.h"
+#include "sales/form85routines.h"
 #include "sales/situacija.h"
-#include "sales/specifikacija.h"
 #include "sales/zapocniracun.h"
 #include "stock/zapocni.h"
 

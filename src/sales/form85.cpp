@@ -8,7 +8,7 @@
 #include "kit/enternavigation.h"
 #include "kit/messages.h"
 #include "kit/proportions.h"
-#include "sales/specifikacija.h"
+#include "sales/form85routines.h"
 
 #include <QAbstractItemView>
 #include <QLabel>

@@ -3,7 +3,7 @@
 #include "kit/boundcombo.h"
 #include "kit/statustext.h"
 #include "sales/form85.h"
-#include "sales/specifikacija.h"
+#include "sales/form85routines.h"
 #include "support/documentwindows.h"
 #include "support/tempcompany.h"
 

@@ -1,4 +1,4 @@
-#include "sales/specifikacija.h"
+#include "sales/form85routines.h"
 
 #include "app/state/programstate.h"
 #include "core/multiuser.h"
