@@ -7,6 +7,14 @@ bool isYes(const QVariant &stored)
     return stored.toInt() != 0;
 }
 
+QString sqlName(const QString &name)
+{
+    for (const QChar c : name)
+        if (!c.isLetterOrNumber() && c != u'_')
+            return u'"' + name + u'"';
+    return name;
+}
+
 QString isoDate(const QDate &date)
 {
     return date.isValid() ? date.toString(Qt::ISODate) : QString();

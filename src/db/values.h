@@ -17,6 +17,11 @@ inline int yesNo(bool value) { return value ? Yes : No; }
 // programs that did not all use -1.
 bool isYes(const QVariant &stored);
 
+// A table or column name as SQL writes it: quoted when it holds a blank or
+// a symbol ("MB/JMBG"), bare otherwise. For names of the design, never for
+// values.
+QString sqlName(const QString &name);
+
 QString isoDate(const QDate &date);
 QString isoDateTime(const QDateTime &dateTime);
 // An empty or malformed text gives an invalid date.

@@ -28,16 +28,6 @@ namespace {
 
 const QString nemaZapisa = QStringLiteral("Nema tekućeg zapisa.");
 
-// A column named with a blank or a symbol ("MB/JMBG") is quoted in SQL;
-// all others stay bare.
-QString sqlName(const QString &column)
-{
-    for (const QChar c : column)
-        if (!c.isLetterOrNumber() && c != u'_')
-            return u'"' + column + u'"';
-    return column;
-}
-
 } // namespace
 
 CodeListWindow::CodeListWindow(const Member &member, QWidget *parent)
@@ -202,7 +192,7 @@ void CodeListWindow::saveCurrent()
         QStringList sets;
         QVariantList values;
         for (const Binding &binding : std::as_const(m_bindings)) {
-            sets << sqlName(binding.column) + QStringLiteral(" = ?");
+            sets << db::sqlName(binding.column) + QStringLiteral(" = ?");
             values << valueOf(binding);
         }
         values << current(QStringLiteral("SIFRA"));
@@ -222,7 +212,7 @@ void CodeListWindow::saveColumn(const QString &column, const QVariant &value)
         return;
     try {
         m_db->exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE SIFRA = ?")
-                       .arg(QLatin1String(m_member.table), sqlName(column)),
+                       .arg(QLatin1String(m_member.table), db::sqlName(column)),
                    {value, current(QStringLiteral("SIFRA"))});
         requery();
     } catch (const Error &error) {

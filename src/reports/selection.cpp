@@ -65,10 +65,7 @@ private:
         const QString trimmed = name.trimmed();
         if (trimmed.isEmpty())
             throw Error(QStringLiteral("Neispravan uvjet izvještaja: prazno ime polja"));
-        for (const QChar c : trimmed)
-            if (!c.isLetterOrNumber() && c != u'_')
-                return u'"' + trimmed + u'"';
-        return trimmed;
+        return db::sqlName(trimmed);
     }
 
     QString comparisonOperator()
