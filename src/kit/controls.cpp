@@ -1,5 +1,7 @@
 #include "kit/controls.h"
 
+#include "kit/boundcombo.h"
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,6 +40,11 @@ QCheckBox *checkBox(QWidget *parent, const char *name, const char *caption, cons
 QLabel *label(QWidget *parent, const char *name, const char *caption)
 {
     return named(new QLabel(QString::fromUtf8(caption), parent), name, nullptr);
+}
+
+BoundCombo *boundCombo(QWidget *parent, const char *name, const char *tip)
+{
+    return named(new BoundCombo(parent), name, tip);
 }
 
 } // namespace velto::kit

@@ -11,9 +11,12 @@ class QWidget;
 // when null). Texts are UTF-8.
 namespace velto::kit {
 
+class BoundCombo;
+
 QPushButton *button(QWidget *parent, const char *name, const char *caption, const char *tip = nullptr);
 QLineEdit *lineEdit(QWidget *parent, const char *name, const char *tip = nullptr);
 QCheckBox *checkBox(QWidget *parent, const char *name, const char *caption, const char *tip = nullptr);
 QLabel *label(QWidget *parent, const char *name, const char *caption);
+BoundCombo *boundCombo(QWidget *parent, const char *name, const char *tip = nullptr);
 
 } // namespace velto::kit

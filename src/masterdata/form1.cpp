@@ -42,9 +42,7 @@ const QString cjenik = QStringLiteral("Cjenik");
 
 kit::BoundCombo *combo(QWidget *parent, const char *name, const char *tip)
 {
-    auto *c = new kit::BoundCombo(parent);
-    c->setObjectName(QLatin1String(name));
-    c->setToolTip(QString::fromUtf8(tip));
+    kit::BoundCombo *c = kit::boundCombo(parent, name, tip);
     c->setEditable(true);
     c->setInsertPolicy(QComboBox::NoInsert);
     return c;

@@ -6,6 +6,7 @@
 #include "db/error.h"
 #include "kit/boundcombo.h"
 #include "kit/busycursor.h"
+#include "kit/controls.h"
 #include "kit/enternavigation.h"
 #include "kit/messages.h"
 #include "kit/proportions.h"
@@ -99,9 +100,7 @@ Form49::Form49(QWidget *parent)
 
 kit::BoundCombo *Form49::combo(const char *name, const char *tip)
 {
-    auto *box = new kit::BoundCombo(this);
-    box->setObjectName(QLatin1String(name));
-    box->setToolTip(QString::fromUtf8(tip));
+    kit::BoundCombo *box = kit::boundCombo(this, name, tip);
     // Editable, so that the choice can be emptied.
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);

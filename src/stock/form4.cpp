@@ -3,6 +3,7 @@
 #include "app/state/programstate.h"
 #include "db/database.h"
 #include "kit/boundcombo.h"
+#include "kit/controls.h"
 #include "kit/hoverstatus.h"
 #include "kit/messages.h"
 #include "kit/modelrows.h"
@@ -31,10 +32,10 @@ Form4::Form4(QWidget *parent)
     , Text6(field("Text6", "Upišite količinu u jednom pakovanju"))
     , Text1(field("Text1", "Upišite napomenu novog artikla"))
     , Text8(field("Text8", "Upišite carinu % novog artikla"))
-    , DBCombo1(combo("DBCombo1", "Grupu artikla možete izmijeniti"))
-    , DBCombo2(combo("DBCombo2", "Izaberite grupu poreza"))
+    , DBCombo1(kit::boundCombo(this, "DBCombo1", "Grupu artikla možete izmijeniti"))
+    , DBCombo2(kit::boundCombo(this, "DBCombo2", "Izaberite grupu poreza"))
     , Text7(field("Text7", "Upišite cijenu u valuti (možete upisati i nula)"))
-    , DBCombo3(combo("DBCombo3", "Izaberite valutu"))
+    , DBCombo3(kit::boundCombo(this, "DBCombo3", "Izaberite valutu"))
     , Command4(dots("Command4", "Kliknite ovdje za upis nove grupe artikala"))
     , Command3(dots("Command3", "Kliknite ovdje za upis nove grupe poreza"))
     , Command5(dots("Command5", "Kliknite ovdje za upis nove valute"))
@@ -125,14 +126,6 @@ Form4::Form4(QWidget *parent)
 }
 
 Form4::~Form4() = default;
-
-kit::BoundCombo *Form4::combo(const char *name, const char *tip)
-{
-    auto *box = new kit::BoundCombo(this);
-    box->setObjectName(QLatin1String(name));
-    box->setToolTip(QString::fromUtf8(tip));
-    return box;
-}
 
 QPushButton *Form4::dots(const char *name, const char *tip)
 {

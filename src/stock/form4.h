@@ -47,7 +47,6 @@ protected:
     bool store() override;
 
 private:
-    kit::BoundCombo *combo(const char *name, const char *tip);
     QPushButton *dots(const char *name, const char *tip);
     void readList(QSqlQueryModel *data, kit::BoundCombo *combo, const char *table);
     // Shows an entry dialog, then reads its list again; the choice stays.
