@@ -85,6 +85,11 @@ QString formatCurrency(double value)
     return formatNumber(value, QStringLiteral("#,##0.00"));
 }
 
+QString formatPercent(double value)
+{
+    return formatNumber(value * 100, QStringLiteral("0.00")) + u'%';
+}
+
 double parseNumber(const QString &text, bool *ok)
 {
     QString t = text.trimmed().remove(u' ');

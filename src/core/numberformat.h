@@ -17,6 +17,10 @@ QString formatNumber(double value, const QString &format);
 // The regional currency format of totals: two decimals, grouped.
 QString formatCurrency(double value);
 
+// A ratio as a percentage: the value times 100, two decimals, no grouping,
+// a percent sign (0.2 gives "20,00%").
+QString formatPercent(double value);
+
 // Reads a number typed by the user: Croatian decimal comma, '.' taken as a
 // decimal point when it is the only separator; grouping dots allowed.
 // Returns false in *ok (when given) for text that is no number.

@@ -68,17 +68,18 @@ void CodeListWindow::load()
     try {
         m_db = std::make_unique<db::Database>(state().PutanjaBaze);
         requery();
-        List1->bind(Data1, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
+        List1->bind(Data1, QString::fromUtf8(m_member.listColumn), QStringLiteral("SIFRA"));
         makeCurrent(Data1->rowCount() > 0 ? 0 : -1);
     } catch (const Error &error) {
         kit::showError(this, error);
     }
 }
 
-QLineEdit *CodeListWindow::boundField(const char *name, const char *column, const char *tip, Save save, Kind kind)
+QLineEdit *CodeListWindow::boundField(const char *name, const char *column, const char *tip, Save save, Kind kind,
+                                      int maxLength)
 {
     QLineEdit *field = kit::lineEdit(this, name, tip);
-    m_bindings.append({field, QLatin1String(column), kind});
+    m_bindings.append({field, QLatin1String(column), kind, maxLength});
     connect(field, &QLineEdit::textEdited, this, [this] { m_dirty = true; });
     if (save == Save::OnKeyRelease)
         connect(field, &QLineEdit::textEdited, this, &CodeListWindow::saveCurrent);
@@ -90,7 +91,7 @@ QLineEdit *CodeListWindow::boundField(const char *name, const char *column, cons
 QCheckBox *CodeListWindow::boundCheck(const char *name, const char *caption, const char *column, const char *tip)
 {
     QCheckBox *box = kit::checkBox(this, name, caption, tip);
-    m_bindings.append({box, QLatin1String(column), Kind::Text});
+    m_bindings.append({box, QLatin1String(column), Kind::Text, 0});
     connect(box, &QCheckBox::clicked, this, [this] { m_dirty = true; });
     return box;
 }
@@ -108,16 +109,22 @@ QVariant CodeListWindow::current(const QString &column) const
 void CodeListWindow::requery()
 {
     const QVariant key = current(QStringLiteral("SIFRA"));
-    readRows(Data1, QString::fromUtf8(m_member.recordSource));
+    const RecordSource source = recordSource();
+    readRows(Data1, source.sql, source.values);
     // The current row stays the same record wherever the order put it.
     m_current = rowOf(key);
     if (m_current >= 0)
         List1->setCurrentIndex(Data1->index(m_current, List1->modelColumn()));
 }
 
-void CodeListWindow::readRows(QSqlQueryModel *model, const QString &sql)
+void CodeListWindow::readRows(QSqlQueryModel *model, const QString &sql, const QVariantList &values)
 {
-    kit::showRows(model, m_db->select(sql));
+    kit::showRows(model, m_db->select(sql, values));
+}
+
+CodeListWindow::RecordSource CodeListWindow::recordSource() const
+{
+    return {QString::fromUtf8(m_member.recordSource), {}};
 }
 
 int CodeListWindow::rowOf(const QVariant &key) const
@@ -172,8 +179,11 @@ QVariant CodeListWindow::valueOf(const Binding &binding) const
     if (auto *box = qobject_cast<QCheckBox *>(binding.control))
         return db::yesNo(box->isChecked());
     const QString text = static_cast<QLineEdit *>(binding.control)->text();
-    if (binding.kind == Kind::Text)
+    if (binding.kind == Kind::Text) {
+        if (binding.maxLength > 0 && text.size() > binding.maxLength)
+            throw Error(QStringLiteral("Upisani tekst \"%1\" je duži od %2 znakova.").arg(text).arg(binding.maxLength));
         return text;
+    }
     if (text.trimmed().isEmpty())
         return QVariant();
     bool ok = false;

@@ -47,6 +47,14 @@ public:
         const char *pitanje; // "Sigurno želite izbrisati ... "
         const char *statusDodaj = nullptr; // no status text when null
         const char *statusIzbrisi = nullptr;
+        const char *listColumn = "NAZIV"; // what the list shows of a row
+    };
+
+    // The statement that reads the rows in list order, with its values.
+    struct RecordSource
+    {
+        QString sql;
+        QVariantList values;
     };
 
     // When a bound text field writes its row: only with the row, on every
@@ -78,8 +86,10 @@ protected:
     // at the end of its constructor, its controls made.
     void load();
 
+    // A text longer than maxLength (0: any length) is refused when the row
+    // is written, as the column's size refuses it.
     QLineEdit *boundField(const char *name, const char *column, const char *tip, Save save,
-                          Kind kind = Kind::Text);
+                          Kind kind = Kind::Text, int maxLength = 0);
     QCheckBox *boundCheck(const char *name, const char *caption, const char *column, const char *tip);
     QLabel *label(const char *name, const char *caption);
 
@@ -87,7 +97,15 @@ protected:
     db::Database &database() { return *m_db; }
     // Reads all rows of the statement into a model of the window, over the
     // window's connection: for lists and combos beside Data1.
-    void readRows(QSqlQueryModel *model, const QString &sql);
+    void readRows(QSqlQueryModel *model, const QString &sql, const QVariantList &values = {});
+
+    // The rows the list shows: the member's record source unless the
+    // member narrows or orders them itself.
+    virtual RecordSource recordSource() const;
+    // Makes this row of Data1 current (-1 for none), writing pending edits
+    // of the row it leaves.
+    void makeCurrent(int row);
+    int rowOf(const QVariant &key) const;
 
     // Writes the bound fields into the current row now and reads the rows
     // again, so that the list and current() show what is stored; errors are
@@ -97,6 +115,9 @@ protected:
     // bind (combos, option buttons), and reads the rows again; errors are
     // shown.
     void saveColumn(const QString &column, const QVariant &value);
+    // A bound field the window filled itself holds an edit of the row, to
+    // be written with the next save.
+    void markEdited() { m_dirty = true; }
 
     // The member's own guard before a deletion: the message that refuses it.
     virtual std::optional<QString> refusedDeletion() { return std::nullopt; }
@@ -119,11 +140,10 @@ private:
         QWidget *control;
         QString column;
         Kind kind;
+        int maxLength;
     };
 
     void requery();
-    int rowOf(const QVariant &key) const;
-    void makeCurrent(int row);
     void showCurrent();
     QVariant valueOf(const Binding &binding) const;
 

@@ -37,7 +37,8 @@ constexpr Kretanje kretanja[] = {
     { "STAVKE_RADNIH_NALOGA_DORADA", "SIFRA_ARTIKLA", nullptr },
 };
 
-QString upitKretanja()
+// True for the rows of ARTIKLI that moved on their card at least once.
+QString imaKretanja()
 {
     QStringList postoji;
     for (const Kretanje &k : kretanja) {
@@ -47,9 +48,7 @@ QString upitKretanja()
             jedno += QStringLiteral(" AND L.") + QLatin1String(k.uvjet);
         postoji << jedno + QLatin1Char(')');
     }
-    return QStringLiteral("SELECT 1 FROM ARTIKLI INNER JOIN GRUPE_POREZA ON ARTIKLI.GRUPA_P = GRUPE_POREZA.SIFRA "
-                          "WHERE GRUPE_POREZA.SIFRA = ? AND (%1) LIMIT 1")
-        .arg(postoji.join(QStringLiteral(" OR ")));
+    return QLatin1Char('(') + postoji.join(QStringLiteral(" OR ")) + QLatin1Char(')');
 }
 
 } // namespace
@@ -73,8 +72,17 @@ int upisiGrupuPoreza(db::Database &db, const QString &naziv, double stopa)
 
 bool stopaZakljucana(db::Database &db, int grupa)
 {
-    static const QString upit = upitKretanja();
+    static const QString upit =
+        QStringLiteral("SELECT 1 FROM ARTIKLI INNER JOIN GRUPE_POREZA ON ARTIKLI.GRUPA_P = GRUPE_POREZA.SIFRA "
+                       "WHERE GRUPE_POREZA.SIFRA = ? AND %1 LIMIT 1")
+            .arg(imaKretanja());
     return db.scalar(upit, { grupa }).isValid();
+}
+
+bool artikalImaKretanja(db::Database &db, const QVariant &sifraArtikla)
+{
+    static const QString upit = QStringLiteral("SELECT 1 FROM ARTIKLI WHERE SIFRA = ? AND %1").arg(imaKretanja());
+    return db.scalar(upit, { sifraArtikla }).isValid();
 }
 
 std::optional<int> zadanaGrupaPoreza(db::Database &db)

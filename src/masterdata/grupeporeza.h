@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 
 #include <optional>
 
@@ -26,6 +27,10 @@ int upisiGrupuPoreza(db::Database &db, const QString &naziv, double stopa);
 // lines of the group's rate were then written, so its rate may no longer
 // change. Services do not count.
 bool stopaZakljucana(db::Database &db, int grupa);
+
+// True once the article has a movement on its article card; its tax group
+// may then change only to one of the same rate.
+bool artikalImaKretanja(db::Database &db, const QVariant &sifraArtikla);
 
 // The tax group new articles and services start with: the one named "PDV",
 // none when the company has no such group.

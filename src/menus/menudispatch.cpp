@@ -9,6 +9,7 @@
 #include "production/zapocni.h"
 #include "sales/form85routines.h"
 #include "sales/zapocniracun.h"
+#include "stock/form3.h"
 #include "stock/form5.h"
 #include "stock/form9.h"
 #include "stock/zapocni.h"
@@ -40,6 +41,7 @@ const Opener openers[] = {
     {"Sifarnici_nacini_isporuke", &masterdata::Form157::Sifarnici_nacini_isporuke_Click},
     {"Sifarnici_valute", &masterdata::Form132::Sifarnici_valute_Click},
     {"Sifarnici_grupe_artikala", &stock::Form9::Sifarnici_grupe_artikala_Click},
+    {"Sifarnici_artikli", &stock::Form3::Sifarnici_artikli_Click},
     {"Sifarnici_usluge", &stock::Form5::Sifarnici_usluge_Click},
     {"Knjizenje_racun", &withoutSituation<&sales::ZapocniRacun>},
     {"Knjizenje_otpremnica", &withoutSituation<&sales::ZapocniOtpremnicu>},

@@ -43,6 +43,15 @@ TEST(NumberFormat, CurrencyTotals)
     EXPECT_EQ(formatCurrency(1000000), QStringLiteral("1.000.000,00"));
 }
 
+TEST(NumberFormat, PercentOfARatio)
+{
+    EXPECT_EQ(formatPercent(0.2), QStringLiteral("20,00%"));
+    EXPECT_EQ(formatPercent(0.12345), QStringLiteral("12,35%"));
+    EXPECT_EQ(formatPercent(-0.5), QStringLiteral("-50,00%"));
+    EXPECT_EQ(formatPercent(12.5), QStringLiteral("1250,00%"));
+    EXPECT_EQ(formatPercent(0), QStringLiteral("0,00%"));
+}
+
 TEST(NumberFormat, ParsesTypedNumbers)
 {
     struct Case

@@ -41,6 +41,7 @@ TEST(MenuDispatch, CodeListItemsOpenOneWindowEach)
         {"Sifarnici_nacini_isporuke", "Form157"},
         {"Sifarnici_valute", "Form132"},
         {"Sifarnici_grupe_artikala", "Form9"},
+        {"Sifarnici_artikli", "Form3"},
         {"Sifarnici_usluge", "Form5"},
     };
     for (const auto &c : cases) {

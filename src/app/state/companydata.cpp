@@ -13,11 +13,12 @@ struct PickList
     const char *order;
 };
 
-// The texts go into the pick lists' SQL, so they join with the standard ||.
+// The texts go into the pick lists' SQL, so they join with the standard ||;
+// an article without a code still has its name in the list.
 constexpr PickList pickLists[] = {
     {"po nazivu", "*, NAZIV, NAZIV AS NAZIV1", "NAZIV"},
-    {"po nazivu i šifri", "*, NAZIV || ' - ' || OPIS AS NAZIV1", "NAZIV || ' - ' || OPIS"},
-    {"po šifri i nazivu", "*, OPIS || ' - ' || NAZIV AS NAZIV1", "OPIS || ' - ' || NAZIV"},
+    {"po nazivu i šifri", "*, NAZIV || ' - ' || IFNULL(OPIS, '') AS NAZIV1", "NAZIV || ' - ' || IFNULL(OPIS, '')"},
+    {"po šifri i nazivu", "*, IFNULL(OPIS, '') || ' - ' || NAZIV AS NAZIV1", "IFNULL(OPIS, '') || ' - ' || NAZIV"},
 };
 
 } // namespace

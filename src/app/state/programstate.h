@@ -44,8 +44,10 @@ struct ProgramState
 
     // Company data.
     QString FormatBrojeva;
-    QString PrikazArtikalaPolja;
-    QString PrikazArtikalaRaspored;
+    // How article lists read (NAZIV1) and are ordered: by name until the
+    // company's choice is read.
+    QString PrikazArtikalaPolja = QStringLiteral("*, NAZIV, NAZIV AS NAZIV1");
+    QString PrikazArtikalaRaspored = QStringLiteral("NAZIV");
     QString ReportVeleprodajnogRacuna;
     QString ReportMaloprodajnogRacuna;
     QString ReportRacunaZaVozilo;

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QRegularExpression>
+#include <QString>
+
+namespace velto::core {
+
+// The pattern of a search box as users type it into the article and
+// partner searches: "*" stands for any characters, "?" for one, "#" for a
+// digit and [abc] / [!abc] for one of (or none of) the listed characters;
+// everything else matches itself, letter case not counting. The pattern
+// matches a whole text.
+QRegularExpression likePattern(const QString &pattern);
+
+// A text that begins with the typed text, wildcards kept: likePattern of
+// the text followed by "*".
+QRegularExpression beginsLike(const QString &typed);
+
+} // namespace velto::core

@@ -1,0 +1,62 @@
+#include "stock/pregledartikla.h"
+
+#include "db/database.h"
+#include "stock/kolicinanaskladistu.h"
+
+#include <QSqlQuery>
+
+namespace velto::stock {
+
+namespace {
+
+std::optional<double> cijena(const QVariant &vrijednost)
+{
+    return vrijednost.isNull() ? std::nullopt : std::optional(vrijednost.toDouble());
+}
+
+void zadnjaNabava(db::Database &db, int skladiste, int godina, int sifraArtikla, PregledArtikla &pregled)
+{
+    // A lot of quantity NULL holds nothing, like one of quantity 0.
+    QSqlQuery q = db.exec(QStringLiteral("SELECT \"NABAVNA CIJENA\", \"VELEPRODAJNA CIJENA\" FROM NABAVE "
+                                         "WHERE SKLADISTE = ? AND GODINA = ? AND SIFRA_ARTIKLA = ? "
+                                         "ORDER BY COALESCE(KOLICINA, 0) <> 0 DESC, BROJ_PRIMKE DESC LIMIT 1"),
+        { skladiste, godina, sifraArtikla });
+    if (!q.next())
+        return;
+    pregled.nabavnaCijena = cijena(q.value(0));
+    pregled.veleprodajnaCijena = cijena(q.value(1));
+    if (pregled.nabavnaCijena && pregled.veleprodajnaCijena && *pregled.nabavnaCijena != 0)
+        pregled.marza = *pregled.veleprodajnaCijena / *pregled.nabavnaCijena - 1;
+}
+
+// The highest note decides even when it names no supplier: a transfer or
+// work-order receipt is numbered above every purchase of the year.
+QString zadnjiDobavljac(db::Database &db, int skladiste, int godina, int sifraArtikla)
+{
+    QSqlQuery q
+        = db.exec(QStringLiteral("SELECT P.NAZIV, S.BROJ FROM "
+                                 "(SELECT MAX(BROJ_PRIMKE) AS BROJ FROM STAVKE_PRIMKI "
+                                 " WHERE SIFRA = ? AND TIP_STAVKE = 'ART' AND SKLADISTE = ? AND GODINA = ?) S "
+                                 "JOIN PRIMKE K ON K.SKLADISTE = ? AND K.GODINA = ? AND K.\"BROJ PRIMKE\" = S.BROJ "
+                                 "JOIN PARTNERI P ON P.SIFRA = K.\"SIFRA DOBAVLJACA\""),
+            { sifraArtikla, skladiste, godina, skladiste, godina });
+    if (!q.next())
+        return {};
+    return q.value(0).toString() + QStringLiteral(" : primka ") + QString::number(q.value(1).toLongLong());
+}
+
+} // namespace
+
+PregledArtikla pregledArtikla(db::Database &db, int skladiste, int godina, int sifraArtikla)
+{
+    PregledArtikla pregled;
+    zadnjaNabava(db, skladiste, godina, sifraArtikla, pregled);
+    pregled.stanje = KolicinaNaSkladistu(db, skladiste, godina, sifraArtikla);
+    pregled.zadnjiDobavljac = zadnjiDobavljac(db, skladiste, godina, sifraArtikla);
+    const QVariant vozila
+        = db.scalar(QStringLiteral("SELECT COUNT(SIFRA) FROM ARTIKLI_VOZILA WHERE SIFRA = ?"), { sifraArtikla });
+    pregled.vozilo = vozila.toLongLong() > 0;
+    return pregled;
+}
+
+} // namespace velto::stock

@@ -1,0 +1,71 @@
+#include "stock/sifarnikartikala.h"
+
+#include "db/database.h"
+#include "db/error.h"
+#include "masterdata/grupeporeza.h"
+#include "stock/code128.h"
+#include "stock/usluge.h"
+
+namespace velto::stock {
+
+namespace {
+
+// True when the guard's rows exist; a guard that fails to read counts as
+// found, so that nothing is deleted on a doubt.
+bool postoji(db::Database &db, const QString &sql, const QVariant &sifra)
+{
+    try {
+        return db.scalar(sql, {sifra}).isValid();
+    } catch (const Error &) {
+        return true;
+    }
+}
+
+} // namespace
+
+void izbrisiArtikal(db::Database &db, const QVariant &sifra)
+{
+    if (postoji(db, QStringLiteral("SELECT 1 FROM SASTAVNICE WHERE SIFRA_ARTIKLA = ? LIMIT 1"), sifra))
+        throw Error(QStringLiteral("Nije dozvoljeno brisanje jer za ovaj artikal postoji sastavnica."));
+    if (postoji(db, QStringLiteral("SELECT 1 FROM STAVKE_RACUNA WHERE SIFRA = ? AND TIP_STAVKE = 'ART' LIMIT 1"),
+                sifra))
+        throw Error(QStringLiteral("Nije dozvoljeno brisanje jer za ovaj artikal postoje računi."));
+    db.exec(QStringLiteral("DELETE FROM ARTIKLI WHERE SIFRA = ?"), {sifra});
+}
+
+void osvjeziBarCodeString(db::Database &db, const QVariant &sifra)
+{
+    const QString barkod = db.scalar(QStringLiteral("SELECT BARKOD FROM ARTIKLI WHERE SIFRA = ?"), {sifra}).toString();
+    db.exec(QStringLiteral("UPDATE ARTIKLI SET BarCodeString = ? WHERE SIFRA = ?"), {Code128Tekst(barkod), sifra});
+}
+
+QVariant artikalSBarkodom(db::Database &db, const QString &barkod)
+{
+    const QVariant sifra = db.scalar(QStringLiteral("SELECT SIFRA FROM ARTIKLI WHERE BARKOD = ?"), {barkod});
+    if (!sifra.isValid())
+        throw Error(QStringLiteral("Nema artikla s barkodom \"%1\".").arg(barkod));
+    return sifra;
+}
+
+bool promjenaGrupePorezaDozvoljena(db::Database &db, const QVariant &sifra, const QVariant &stara,
+                                   const QVariant &nova)
+{
+    bool kretanja = true;
+    try {
+        kretanja = masterdata::artikalImaKretanja(db, sifra);
+    } catch (const Error &) {
+    }
+    if (!kretanja)
+        return true;
+    const std::optional<double> staraStopa = stopaGrupePoreza(db, stara);
+    const std::optional<double> novaStopa = stopaGrupePoreza(db, nova);
+    return staraStopa && novaStopa && *staraStopa == *novaStopa;
+}
+
+QString stopaArtiklaZakljucana()
+{
+    return QStringLiteral("Nije dozvoljeno direktno mijenjati stopu poreza jer je artikal evidentiran na dokumentima. "
+                          "Za promjenu grupe poreza koristite zapisnik o promjeni grupe poreza.");
+}
+
+} // namespace velto::stock

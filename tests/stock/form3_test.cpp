@@ -1,0 +1,423 @@
+#include "app/state/companydata.h"
+#include "app/state/programstate.h"
+#include "core/numberformat.h"
+#include "kit/boundcombo.h"
+#include "kit/statustext.h"
+#include "masterdata/codelisttesting.h"
+#include "stock/code128.h"
+#include "stock/form3.h"
+#include "support/gui.h"
+#include "support/tempcompany.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace velto;
+
+namespace {
+
+constexpr int pdv = 880458552; // the template's "PDV", 25 %
+constexpr int neoporezivo = 1; // 0 %
+
+class ArtikliWindow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        state() = ProgramState();
+        state().PutanjaBaze = company.path();
+        state().SifraSkladista = 1;
+        state().GodinaKnjizenja = 2026;
+        state().VidljiveNabavneCijene = true;
+        state().PrikazCijenaUValuti = true;
+        alati = grupa("Alati");
+        grupa("Prazna");
+        kit::setStatusLabel(&statusPanel);
+    }
+    void TearDown() override
+    {
+        kit::setStatusLabel(nullptr);
+        state() = ProgramState();
+    }
+
+    int grupa(const QString &naziv)
+    {
+        return int(company.db().insert(QStringLiteral("INSERT INTO GRUPE_A (NAZIV) VALUES (?)"), {naziv}));
+    }
+
+    int artikal(const QString &naziv, const QVariant &opis = {}, const QVariant &barkod = {}, int grupaA = 0,
+                int grupaP = pdv)
+    {
+        return int(company.db().insert(
+            QStringLiteral("INSERT INTO ARTIKLI (NAZIV, OPIS, BARKOD, GRUPA_A, GRUPA_P) VALUES (?, ?, ?, ?, ?)"),
+            {naziv, opis, barkod, grupaA ? grupaA : alati, grupaP}));
+    }
+
+    QVariant stored(int sifra, const QString &column)
+    {
+        return company.db().scalar(QStringLiteral("SELECT \"%1\" FROM ARTIKLI WHERE SIFRA = ?").arg(column), {sifra});
+    }
+
+    std::unique_ptr<stock::Form3> open()
+    {
+        auto window = std::make_unique<stock::Form3>();
+        test::showActive(*window);
+        return window;
+    }
+
+    static QString currentName(const stock::Form3 &w) { return w.current(QStringLiteral("NAZIV")).toString(); }
+
+    static void type(QLineEdit *field, const QString &text)
+    {
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, text);
+    }
+
+    test::TempCompany company;
+    QLabel statusPanel;
+    int alati = 0;
+};
+
+TEST_F(ArtikliWindow, ListsByTheCompanysNamingAndCountsAllArticles)
+{
+    artikal(QStringLiteral("Vijak"), QStringLiteral("200"));
+    artikal(QStringLiteral("Matica"), QStringLiteral("100"));
+    artikal(QStringLiteral("Bez šifre"));
+    const struct
+    {
+        const char *choice;
+        QStringList shown;
+    } cases[] = {
+        {"po nazivu", {"Bez šifre", "Matica", "Vijak"}},
+        {"po nazivu i šifri", {"Bez šifre - ", "Matica - 100", "Vijak - 200"}},
+        {"po šifri i nazivu", {" - Bez šifre", "100 - Matica", "200 - Vijak"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.choice);
+        postaviPrikazArtikala(QString::fromUtf8(c.choice), state());
+        auto w = open();
+        EXPECT_EQ(test::listed(*w), c.shown);
+        EXPECT_EQ(w->Label8->text(), QStringLiteral("Za sve grupe artikala : 3 art."));
+        EXPECT_EQ(w->currentRow(), 0);
+    }
+}
+
+TEST_F(ArtikliWindow, GroupFilterListsTheGroupOrFallsBackToAllArticles)
+{
+    const int ostalo = grupa("Ostalo");
+    for (const char *naziv : {"Bušilica", "Kliješta", "Pila"})
+        artikal(QString::fromUtf8(naziv));
+    artikal(QStringLiteral("Boja"), {}, {}, ostalo);
+    auto w = open();
+
+    w->DBCombo2->setShownText(QStringLiteral("Alati"));
+    w->izborGrupe();
+    EXPECT_EQ(test::listed(*w), (QStringList{"Bušilica", "Kliješta", "Pila"}));
+    EXPECT_EQ(w->Label8->text(), QStringLiteral("Za izabranu grupu artikala : 3 art."));
+    EXPECT_EQ(kit::statusText(), QStringLiteral(" Prikaz artikala iz grupe Alati"));
+
+    // A deletion keeps the filter; the count stays that of the last load.
+    test::answerMessage(QStringLiteral("Da"));
+    w->izbrisi();
+    EXPECT_EQ(test::listed(*w), (QStringList{"Kliješta", "Pila"}));
+    EXPECT_EQ(w->Label8->text(), QStringLiteral("Za izabranu grupu artikala : 3 art."));
+
+    QString message;
+    test::answerMessage(QStringLiteral("U redu"), &message);
+    w->DBCombo2->setShownText(QStringLiteral("Prazna"));
+    w->izborGrupe();
+    EXPECT_TRUE(message.endsWith(QStringLiteral("|Ova grupa artikala je prazna. Bit će prikazani svi artikli.")));
+    EXPECT_EQ(test::listed(*w).size(), 3);
+    EXPECT_EQ(w->Label8->text(), QStringLiteral("Za sve grupe artikala : 3 art."));
+    EXPECT_EQ(w->DBCombo2->currentIndex(), -1);
+
+    // No group chosen: only the status text changes.
+    w->izborGrupe();
+    EXPECT_EQ(test::listed(*w).size(), 3);
+}
+
+TEST_F(ArtikliWindow, SearchFindsTheFirstListTextThatBeginsLikeTheTypedText)
+{
+    for (const char *naziv : {"Kabel 1,5", "Kabel 2,5", "O'Brien ključ", "Pila", "Vijak M8"})
+        artikal(QString::fromUtf8(naziv));
+    auto w = open();
+    const struct
+    {
+        const char *typed;
+        const char *current;
+    } cases[] = {
+        {"kab", "Kabel 1,5"},
+        {"o'b", "O'Brien ključ"},
+        {"*m8", "Vijak M8"},
+        {"*2,", "Kabel 2,5"},
+    };
+    for (const auto &c : cases) {
+        w->Text5->setText(QString::fromUtf8(c.typed));
+        EXPECT_EQ(currentName(*w), QString::fromUtf8(c.current)) << c.typed;
+    }
+
+    // "Traži" goes on from the current article and starts again at the end.
+    w->Text5->setText(QStringLiteral("kabel"));
+    w->traziDalje();
+    EXPECT_EQ(currentName(*w), QStringLiteral("Kabel 2,5"));
+    QString message;
+    test::answerMessage(QStringLiteral("U redu"), &message);
+    w->traziDalje();
+    EXPECT_TRUE(message.endsWith(QStringLiteral("|Nema više sličnih zapisa. Pretraživanje počinje ponovno od početka.")));
+    EXPECT_EQ(currentName(*w), QStringLiteral("Kabel 1,5"));
+
+    // Enter outside barcode mode empties the box: the first article.
+    w->Text5->setFocus();
+    QTest::keyClick(w->Text5, Qt::Key_Return);
+    EXPECT_TRUE(w->Text5->text().isEmpty());
+    EXPECT_EQ(currentName(*w), QStringLiteral("Kabel 1,5"));
+}
+
+TEST_F(ArtikliWindow, ScannedBarcodeMakesItsArticleCurrent)
+{
+    artikal(QStringLiteral("Ananas"));
+    artikal(QStringLiteral("Mlijeko"), {}, QStringLiteral("3850104001234"));
+    artikal(QStringLiteral("Kruh"), {}, {}, grupa("Pekara"));
+    auto w = open();
+    w->DBCombo2->setShownText(QStringLiteral("Pekara"));
+    w->izborGrupe();
+
+    w->Text5->setFocus();
+    QTest::keyClick(w->Text5, Qt::Key_B, Qt::ControlModifier);
+    EXPECT_TRUE(w->barkodMod());
+    QTest::keyClicks(w->Text5, QStringLiteral("385010"));
+    EXPECT_EQ(currentName(*w), QStringLiteral("Kruh")); // no search while scanning
+    QTest::keyClicks(w->Text5, QStringLiteral("4001234"));
+    QTest::keyClick(w->Text5, Qt::Key_Return);
+    // The article is outside the group shown: all articles come back.
+    EXPECT_EQ(currentName(*w), QStringLiteral("Mlijeko"));
+    EXPECT_EQ(w->List1->currentIndex().data().toString(), QStringLiteral("Mlijeko"));
+    EXPECT_TRUE(w->Text5->text().isEmpty());
+    EXPECT_FALSE(w->barkodMod());
+
+    // Ctrl+B in the list empties the box and moves there; a barcode that
+    // no article has keeps the mode on.
+    w->Text5->setText(QStringLiteral("x"));
+    w->List1->setFocus();
+    QTest::keyClick(w->List1, Qt::Key_B, Qt::ControlModifier);
+    EXPECT_TRUE(w->Text5->hasFocus());
+    EXPECT_TRUE(w->Text5->text().isEmpty());
+    QTest::keyClicks(w->Text5, QStringLiteral("999"));
+    QString message;
+    test::answerMessage(QStringLiteral("U redu"), &message);
+    QTest::keyClick(w->Text5, Qt::Key_Return);
+    EXPECT_TRUE(message.contains(QStringLiteral("999"))) << qPrintable(message);
+    EXPECT_TRUE(w->barkodMod());
+    EXPECT_TRUE(w->Text5->text().isEmpty());
+    EXPECT_EQ(currentName(*w), QStringLiteral("Mlijeko"));
+}
+
+TEST_F(ArtikliWindow, ArticleThatDocumentsUseIsNotDeleted)
+{
+    const int sastavnica = artikal(QStringLiteral("A stol"));
+    const int racun = artikal(QStringLiteral("B stolica"));
+    company.db().exec(QStringLiteral("PRAGMA foreign_keys = OFF")); // lines without their invoices
+    const int usluga = artikal(QStringLiteral("C polica"));
+    company.db().exec(QStringLiteral("INSERT INTO SASTAVNICE (SIFRA_ARTIKLA) VALUES (?)"), {sastavnica});
+    const QString line = QStringLiteral("INSERT INTO STAVKE_RACUNA (SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, "
+                                        "SIFRA, BROJ_PRIMKE) VALUES (1, 1, 2026, 1, ?, ?, 0)");
+    company.db().exec(line, {QStringLiteral("ART"), racun});
+    company.db().exec(line, {QStringLiteral("USL"), usluga}); // a service of the same code does not count
+    auto w = open();
+
+    const struct
+    {
+        int sifra;
+        const char *refusal;
+    } cases[] = {
+        {sastavnica, "Nije dozvoljeno brisanje jer za ovaj artikal postoji sastavnica."},
+        {racun, "Nije dozvoljeno brisanje jer za ovaj artikal postoje računi."},
+        {usluga, nullptr},
+    };
+    for (const auto &c : cases) {
+        test::chooseCode(*w, c.sifra);
+        QString question, refusal;
+        test::answerMessage(QStringLiteral("Da"), &question);
+        if (c.refusal)
+            test::whenModalShown([&refusal](QWidget *) { test::answerMessage(QStringLiteral("U redu"), &refusal); });
+        // Backspace in the list asks as "Izbriši" does.
+        w->List1->setFocus();
+        QTest::keyClick(w->List1, Qt::Key_Backspace);
+        EXPECT_TRUE(question.startsWith(QStringLiteral("BRISANJE|Sigurno želite izbrisati artikal ")));
+        EXPECT_EQ(stored(c.sifra, QStringLiteral("SIFRA")).isValid(), c.refusal != nullptr);
+        if (c.refusal)
+            EXPECT_TRUE(refusal.endsWith(QString::fromUtf8(c.refusal))) << qPrintable(refusal);
+    }
+    EXPECT_EQ(test::listed(*w), (QStringList{"A stol", "B stolica"}));
+    EXPECT_EQ(w->currentRow(), 0);
+}
+
+TEST_F(ArtikliWindow, FieldsAreStoredAsTheyAreLeft)
+{
+    const int prvi = artikal(QStringLiteral("Prvi"));
+    artikal(QStringLiteral("Drugi"), {}, QStringLiteral("111"));
+    auto w = open();
+    test::chooseCode(*w, prvi);
+
+    type(w->Text2, QStringLiteral("P-1"));
+    w->Text3->setFocus();
+    EXPECT_EQ(stored(prvi, QStringLiteral("OPIS")), QStringLiteral("P-1"));
+
+    type(w->Text11, QStringLiteral("12345678"));
+    w->Text3->setFocus();
+    EXPECT_EQ(stored(prvi, QStringLiteral("BarCodeString")), stock::Code128Tekst(QStringLiteral("12345678")));
+
+    // A barcode another article has is refused; the stored one and its
+    // barcode text stay.
+    QString message;
+    test::answerMessage(QStringLiteral("U redu"), &message);
+    type(w->Text11, QStringLiteral("111"));
+    w->Text3->setFocus();
+    EXPECT_FALSE(message.isEmpty());
+    EXPECT_EQ(stored(prvi, QStringLiteral("BARKOD")), QStringLiteral("12345678"));
+    EXPECT_EQ(stored(prvi, QStringLiteral("BarCodeString")), stock::Code128Tekst(QStringLiteral("12345678")));
+    w->Text11->setText(QStringLiteral("12345678"));
+    test::showActive(*w); // the message box took the activation
+
+    // A letter in a number column: the message, and the stored value stays.
+    message.clear();
+    test::answerMessage(QStringLiteral("U redu"), &message);
+    type(w->Text4, QStringLiteral("x"));
+    w->Text3->setFocus();
+    EXPECT_FALSE(message.isEmpty());
+    EXPECT_EQ(stored(prvi, QStringLiteral("MIN_ZAL")).toDouble(), 0.0);
+    w->Text4->setText(QStringLiteral("5"));
+    test::showActive(*w);
+
+    // A note is stored when another article is chosen.
+    type(w->Text6, QStringLiteral("Krhko"));
+    test::choose(*w, QStringLiteral("Drugi"));
+    EXPECT_EQ(stored(prvi, QStringLiteral("NAPOMENA")), QStringLiteral("Krhko"));
+    EXPECT_EQ(stored(prvi, QStringLiteral("MIN_ZAL")).toDouble(), 5.0);
+}
+
+TEST_F(ArtikliWindow, PriceWithTaxGivesThePriceInCurrency)
+{
+    const int sifra = artikal(QStringLiteral("Sat"));
+    company.db().exec(QStringLiteral("UPDATE ARTIKLI SET CIJENA_U_VALUTI = 100 WHERE SIFRA = ?"), {sifra});
+    auto w = open();
+    EXPECT_EQ(w->Text10->text(), QStringLiteral("125,00"));
+
+    type(w->Text10, QStringLiteral("150"));
+    w->Text3->setFocus();
+    EXPECT_EQ(w->Text8->text(), QStringLiteral("120"));
+    EXPECT_EQ(stored(sifra, QStringLiteral("CIJENA_U_VALUTI")).toDouble(), 100.0); // not yet
+    w->close();
+    EXPECT_EQ(stored(sifra, QStringLiteral("CIJENA_U_VALUTI")).toDouble(), 120.0);
+}
+
+TEST_F(ArtikliWindow, TaxGroupOfAnArticleWithMovementsKeepsItsRate)
+{
+    const int drugiPdv = int(company.db().insert(
+        QStringLiteral("INSERT INTO GRUPE_POREZA (NAZIV, STOPA) VALUES ('PDV 25 novi', 25)")));
+    const int promet = artikal(QStringLiteral("A promet"));
+    const int novi = artikal(QStringLiteral("B novi"));
+    company.db().exec(QStringLiteral("INSERT INTO NABAVE (SKLADISTE, GODINA, BROJ_PRIMKE, SIFRA_ARTIKLA, KOLICINA) "
+                                     "VALUES (1, 2026, 1, ?, 2)"),
+                      {promet});
+    auto w = open();
+
+    const auto leaveWith = [&](int grupaP) {
+        w->DBCombo3->setFocus();
+        w->DBCombo3->setBoundValue(grupaP);
+        w->Text8->setFocus();
+    };
+    test::chooseCode(*w, promet);
+    QString message;
+    test::answerMessage(QStringLiteral("U redu"), &message);
+    leaveWith(neoporezivo);
+    EXPECT_TRUE(message.endsWith(QStringLiteral("Za promjenu grupe poreza koristite zapisnik o promjeni grupe poreza.")));
+    EXPECT_EQ(stored(promet, QStringLiteral("GRUPA_P")).toInt(), pdv);
+    EXPECT_EQ(w->DBCombo3->currentText(), QStringLiteral("Neoporezivo")); // until shown again
+    test::showActive(*w);
+
+    leaveWith(drugiPdv);
+    EXPECT_EQ(stored(promet, QStringLiteral("GRUPA_P")).toInt(), drugiPdv);
+
+    test::chooseCode(*w, novi);
+    leaveWith(neoporezivo);
+    EXPECT_EQ(stored(novi, QStringLiteral("GRUPA_P")).toInt(), neoporezivo);
+}
+
+TEST_F(ArtikliWindow, DetailsShowTheLastLotAndFollowTheArticle)
+{
+    const int sifra = artikal(QStringLiteral("A vozilo"));
+    const int drugi = artikal(QStringLiteral("B bez lota"));
+    company.db().exec(QStringLiteral("INSERT INTO NABAVE (SKLADISTE, GODINA, BROJ_PRIMKE, SIFRA_ARTIKLA, KOLICINA, "
+                                     "\"NABAVNA CIJENA\", \"VELEPRODAJNA CIJENA\") VALUES (1, 2026, 3, ?, 5, 10, 12)"),
+                      {sifra});
+    company.db().exec(QStringLiteral("INSERT INTO ARTIKLI_VOZILA (SIFRA) VALUES (?)"), {sifra});
+    state().ProdajaVozila = true;
+    auto w = open();
+
+    EXPECT_EQ(w->Label21->text(), core::formatCurrency(10));
+    EXPECT_EQ(w->Label23->text(), QStringLiteral("20,00%"));
+    EXPECT_EQ(w->Label12->text(), core::formatCurrency(12));
+    EXPECT_EQ(w->Label15->text(), core::formatCurrency(15));
+    EXPECT_EQ(w->Label10->text(), QStringLiteral("5"));
+    EXPECT_TRUE(w->Check1->isChecked());
+    EXPECT_TRUE(w->Command8->isEnabled());
+
+    // Another article leaves nothing of the one before, and adds no vehicle.
+    test::chooseCode(*w, drugi);
+    for (QLabel *display : {w->Label21, w->Label23, w->Label12, w->Label15})
+        EXPECT_TRUE(display->text().isEmpty());
+    EXPECT_EQ(w->Label10->text(), QStringLiteral("0"));
+    EXPECT_FALSE(w->Check1->isChecked());
+    EXPECT_FALSE(w->Command8->isEnabled());
+    const auto vozila = [&] {
+        return company.db().scalar(QStringLiteral("SELECT COUNT(*) FROM ARTIKLI_VOZILA")).toInt();
+    };
+    EXPECT_EQ(vozila(), 1);
+
+    // Ticking makes the article a vehicle, unticking deletes its row.
+    test::clickAsUser(w->Check1, w->Check1->rect().center());
+    EXPECT_EQ(vozila(), 2);
+    EXPECT_TRUE(w->Command8->isEnabled());
+    test::clickAsUser(w->Check1, w->Check1->rect().center());
+    EXPECT_EQ(vozila(), 1);
+    EXPECT_FALSE(w->Command8->isEnabled());
+}
+
+TEST_F(ArtikliWindow, SettingsHideWhatTheCompanyDoesNotUse)
+{
+    state().PrikazCijenaUValuti = false;
+    state().VidljiveNabavneCijene = false;
+    auto w = open();
+    for (const char *name : {"Text8", "Text10", "DBCombo4", "Command7", "Check1", "Command8", "Command9", "Command10",
+                             "Command11", "Label21", "Label23", "Label7"})
+        EXPECT_FALSE(w->findChild<QWidget *>(QLatin1String(name))->isVisible()) << name;
+    for (const char *name : {"Label10", "Label12", "Label15", "Text1"})
+        EXPECT_TRUE(w->findChild<QWidget *>(QLatin1String(name))->isVisible()) << name;
+}
+
+TEST_F(ArtikliWindow, DodajListsAllArticlesWhetherOrNotOneWasAdded)
+{
+    artikal(QStringLiteral("Jedan"));
+    artikal(QStringLiteral("Dva"), {}, {}, grupa("Druga"));
+    auto w = open();
+    w->DBCombo2->setShownText(QStringLiteral("Druga"));
+    w->izborGrupe();
+    ASSERT_EQ(test::listed(*w).size(), 1);
+
+    test::clickOnModal(QStringLiteral("Odustani"));
+    w->dodaj();
+    EXPECT_EQ(test::listed(*w).size(), 2);
+    EXPECT_EQ(w->DBCombo2->currentIndex(), -1);
+    EXPECT_EQ(w->Label8->text(), QStringLiteral("Za sve grupe artikala : 2 art."));
+}
+
+} // namespace
