@@ -5,6 +5,8 @@
 #include "db/error.h"
 #include "masterdata/nazivcheck.h"
 
+#include <QSqlQuery>
+
 #include <cmath>
 
 namespace velto::stock {
@@ -52,6 +54,16 @@ void izbrisiGrupuArtikala(db::Database &db, int sifra)
     if (korisnici > 0)
         throw Error(QStringLiteral("Grupu artikala koriste artikli ili cjenici i ne možete je izbrisati"));
     db.exec(QStringLiteral("DELETE FROM GRUPE_A WHERE SIFRA = ?"), {sifra});
+}
+
+std::optional<MarzeGrupe> marzeArtikla(db::Database &db, int sifraArtikla)
+{
+    QSqlQuery q = db.exec(QStringLiteral("SELECT GRUPE_A.VELEPRODAJNA_MARZA, GRUPE_A.MALOPRODAJNA_MARZA FROM ARTIKLI "
+                                         "INNER JOIN GRUPE_A ON ARTIKLI.GRUPA_A = GRUPE_A.SIFRA WHERE ARTIKLI.SIFRA = ?"),
+                          {sifraArtikla});
+    if (!q.next())
+        return std::nullopt;
+    return MarzeGrupe{q.value(0).toDouble(), q.value(1).toDouble()};
 }
 
 } // namespace velto::stock

@@ -40,4 +40,16 @@ int upisiGrupuArtikala(db::Database &db, const NovaGrupaArtikala &grupa);
 // it: they would be left pointing at nothing. Throws velto::Error then.
 void izbrisiGrupuArtikala(db::Database &db, int sifra);
 
+// The margins in percent that an article's group proposes for it: the
+// defaults of its price calculation.
+struct MarzeGrupe
+{
+    double veleprodajna = 0;
+    double maloprodajna = 0;
+};
+
+// The margins of the article's group; none when the article or its group
+// is missing.
+std::optional<MarzeGrupe> marzeArtikla(db::Database &db, int sifraArtikla);
+
 } // namespace velto::stock

@@ -2,6 +2,7 @@
 #include "kit/boundcombo.h"
 #include "masterdata/codelisttesting.h"
 #include "stock/form4.h"
+#include "stock/grupeartikala.h"
 #include "support/gui.h"
 #include "support/tempcompany.h"
 
@@ -29,7 +30,8 @@ protected:
         state().NoviArtikalNaziv = QStringLiteral("Zadnji");
         state().NoviArtikalSifra = 77;
         company.db().insert(QStringLiteral("INSERT INTO GRUPE_A (NAZIV) VALUES ('Alati')"));
-        company.db().insert(QStringLiteral("INSERT INTO GRUPE_A (NAZIV) VALUES ('Boje')"));
+        company.db().insert(QStringLiteral(
+            "INSERT INTO GRUPE_A (NAZIV, VELEPRODAJNA_MARZA, MALOPRODAJNA_MARZA) VALUES ('Boje', 30, 12.5)"));
     }
 
     void TearDown() override { state().PrikazCijenaUValuti = false; }
@@ -102,6 +104,12 @@ TEST_F(Form4Test, PrihvatiStoresTheArticleHandsItBackAndCloses)
     EXPECT_EQ(r.value("GRUPA_A").toInt(), grupa("Boje"));
     EXPECT_EQ(r.value("GRUPA_P").toInt(), pdv);
     EXPECT_EQ(r.value("VALUTA").toInt(), 1);
+
+    // The group's margins are the ones the price calculation proposes.
+    const std::optional<stock::MarzeGrupe> marze = stock::marzeArtikla(company.db(), state().NoviArtikalSifra);
+    ASSERT_TRUE(marze);
+    EXPECT_DOUBLE_EQ(marze->veleprodajna, 30);
+    EXPECT_DOUBLE_EQ(marze->maloprodajna, 12.5);
 }
 
 TEST_F(Form4Test, ARefusedEntryIsNamedAndGetsTheFocusWhileADuplicateLeavesItWhereItWas)
