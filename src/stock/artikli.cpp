@@ -1,5 +1,6 @@
 #include "stock/artikli.h"
 
+#include "app/state/programstate.h"
 #include "core/numberformat.h"
 #include "db/database.h"
 #include "db/transaction.h"
@@ -163,6 +164,13 @@ std::optional<int> zadanaValuta(db::Database &db)
 {
     const QVariant sifra = db.scalar(QStringLiteral("SELECT SIFRA FROM VALUTE WHERE SIFRA = 1"));
     return sifra.isValid() ? std::optional(sifra.toInt()) : std::nullopt;
+}
+
+QString upitArtikala(const QString &uvjet)
+{
+    const ProgramState &s = state();
+    const QString gdje = uvjet.isEmpty() ? QString() : QStringLiteral(" WHERE ") + uvjet;
+    return QStringLiteral("SELECT %1 FROM ARTIKLI%2 ORDER BY %3").arg(s.PrikazArtikalaPolja, gdje, s.PrikazArtikalaRaspored);
 }
 
 } // namespace velto::stock

@@ -75,4 +75,9 @@ int upisiNoviArtikal(db::Database &db, const NoviArtikal &artikal);
 // has no such row. (Its tax group: masterdata::zadanaGrupaPoreza.)
 std::optional<int> zadanaValuta(db::Database &db);
 
+// The statement of an article list as the company reads its lists: every
+// column plus the list text NAZIV1, in the order of that text. The
+// condition, when given, narrows the rows ("GRUPA_A = ?").
+QString upitArtikala(const QString &uvjet = {});
+
 } // namespace velto::stock

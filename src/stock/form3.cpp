@@ -16,6 +16,7 @@
 #include "masterdata/form133.h"
 #include "masterdata/form28.h"
 #include "stock/form10.h"
+#include "stock/artikli.h"
 #include "stock/form4.h"
 #include "stock/sifarnikartikala.h"
 
@@ -275,11 +276,9 @@ void Form3::readCodeLists()
 
 masterdata::CodeListWindow::RecordSource Form3::recordSource() const
 {
-    const QString polja = state().PrikazArtikalaPolja;
-    const QString raspored = state().PrikazArtikalaRaspored;
     if (!m_grupa.isValid())
-        return {QStringLiteral("SELECT %1 FROM ARTIKLI ORDER BY %2").arg(polja, raspored), {}};
-    return {QStringLiteral("SELECT %1 FROM ARTIKLI WHERE GRUPA_A = ? ORDER BY %2").arg(polja, raspored), {m_grupa}};
+        return {upitArtikala(), {}};
+    return {upitArtikala(QStringLiteral("GRUPA_A = ?")), {m_grupa}};
 }
 
 void Form3::sviArtikli()

@@ -5,6 +5,7 @@
 #include "core/numberformat.h"
 #include "db/database.h"
 #include "kit/boundcombo.h"
+#include "kit/boundgrid.h"
 #include "kit/busycursor.h"
 #include "kit/controls.h"
 #include "kit/enternavigation.h"
@@ -13,10 +14,14 @@
 #include "kit/proportions.h"
 #include "kit/statustext.h"
 #include "masterdata/form28.h"
+#include "stock/form197.h"
 #include "stock/form6.h"
 #include "stock/usluge.h"
+#include "stock/uslugeartikli.h"
+#include "stock/uslugeartiklimodel.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -51,7 +56,11 @@ Form5::Form5(QWidget *parent)
     , Command3(kit::button(this, "Command3", "...", "Ovdje kliknite za upis nove grupe poreza"))
     , Label6(label("Label6", "Trajanje min. :"))
     , Text5(boundField("Text5", "TRAJANJE_MINUTA", nullptr, Save::OnLeave, Kind::Number))
+    , DBGrid1(new kit::BoundGrid(this))
+    , Command4(kit::button(this, "Command4", "Upis", "Kliknite ovdje za upis artikla"))
+    , Command5(kit::button(this, "Command5", "Izbriši", "Kliknite ovdje za brisanje izabranog artikla"))
     , Data2(new QSqlQueryModel(this))
+    , Data3(new UslugeArtikliModel(this))
 {
     DBCombo1->setObjectName(QStringLiteral("DBCombo1"));
     DBCombo1->setToolTip(QStringLiteral("Grupu poreza usluge možete izmijeniti"));
@@ -60,6 +69,16 @@ Form5::Form5(QWidget *parent)
     const bool trajanje = state().DjelatniciITrajanjeUsluga;
     Label6->setVisible(trajanje);
     Text5->setVisible(trajanje);
+
+    QLabel *const caption = label("DBGrid1Caption", "Artikli koji se skidaju po specifikaciji");
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setToolTip(QStringLiteral("Artikli vezani na uslugu koji se automatskom specifikacijom razdužuju"));
+    DBGrid1->setModel(Data3);
+    DBGrid1->installEventFilter(this);
+    Data3->setErrorHandler([this](const Error &error) { kit::showError(this, error); });
+    const bool specifikacije = state().SpecifikacijeUsluga;
+    for (QWidget *control : std::initializer_list<QWidget *>{caption, DBGrid1, Command4, Command5})
+        control->setVisible(specifikacije);
 
     proportions()
         .place(List1, 0.05, 0.05, 0.45, 0.75)
@@ -76,6 +95,10 @@ Form5::Form5(QWidget *parent)
         .place(Command3, 0.91, 0.39, 0.04)
         .place(Label6, 0.55, 0.45, 0.40)
         .place(Text5, 0.55, 0.49, 0.40)
+        .place(caption, 0.55, 0.54, 0.40)
+        .place(DBGrid1, 0.55, 0.57, 0.40, 0.20)
+        .place(Command5, 0.79, 0.78, 0.08)
+        .place(Command4, 0.87, 0.78, 0.08)
         .place(Command2, 0.70, 0.85, 0.10)
         .place(Command1, 0.85, 0.85, 0.10);
 
@@ -89,6 +112,8 @@ Form5::Form5(QWidget *parent)
     connect(Text3, &QLineEdit::editingFinished, this, &Form5::priceLeft);
     connect(Text4, &QLineEdit::editingFinished, this, &Form5::priceWithTaxLeft);
     connect(Command3, &QPushButton::clicked, this, &Form5::novaGrupaPoreza);
+    connect(Command4, &QPushButton::clicked, this, &Form5::upisArtikla);
+    connect(Command5, &QPushButton::clicked, this, &Form5::izbrisiArtikal);
 
     load();
     try {
@@ -104,6 +129,7 @@ Form5::~Form5()
     // The frame's fields are quiet by now; the unbound ones follow.
     Text4->disconnect(this);
     DBCombo1->removeEventFilter(this);
+    DBGrid1->removeEventFilter(this);
 }
 
 void Form5::Sifarnici_usluge_Click()
@@ -141,11 +167,33 @@ std::optional<double> Form5::showTaxGroup()
     return stopa;
 }
 
+QVariant Form5::currentService() const
+{
+    return current(QStringLiteral("SIFRA"));
+}
+
+void Form5::readServiceArticles()
+{
+    Data3->read(database(), currentService());
+    DBGrid1->setColumnVisible(Usluga, false);
+    DBGrid1->setColumnVisible(Artikal, false);
+    // A list just read stands on its first row, as its recordset does.
+    if (Data3->rowCount() > 0)
+        DBGrid1->setCurrentIndex(Data3->index(0, Sifra));
+}
+
 void Form5::rowChanged()
 {
     // Showing a service reports nothing: a service without a known group
-    // leaves the group and the price with tax as they were.
-    if (currentRow() < 0 || DBCombo1->model() != Data2)
+    // leaves the group and the price with tax as they were, a failed read
+    // of its articles the grid.
+    if (DBCombo1->model() != Data2)
+        return;
+    try {
+        readServiceArticles();
+    } catch (const Error &) {
+    }
+    if (currentRow() < 0)
         return;
     try {
         if (const std::optional<double> stopa = showTaxGroup())
@@ -201,8 +249,41 @@ void Form5::novaGrupaPoreza()
     }
 }
 
+void Form5::upisArtikla()
+{
+    try {
+        Form197(*this).exec();
+    } catch (const Error &error) {
+        kit::showError(this, error);
+    }
+}
+
+void Form5::izbrisiArtikal()
+{
+    const QModelIndex row = DBGrid1->currentIndex();
+    if (!row.isValid()) {
+        kit::inform(this, QStringLiteral("Nema označene stavke artikla za brisanje."));
+        return;
+    }
+    // A failed delete says nothing; the grid shows what is stored.
+    try {
+        izbrisiArtikalUsluge(database(), Data3->usluga(row.row()), Data3->artikal(row.row()));
+        readServiceArticles();
+    } catch (const Error &) {
+    }
+    // The deleted row leaves none marked, so that a second click deletes
+    // nothing the user did not choose.
+    DBGrid1->setCurrentIndex(QModelIndex());
+}
+
 bool Form5::eventFilter(QObject *watched, QEvent *event)
 {
+    // The grid deletes its marked row with the Delete key, as the button does.
+    if (watched == DBGrid1 && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Delete) {
+        izbrisiArtikal();
+        return true;
+    }
     // Leaving the group stores it at once; an empty choice keeps the stored one.
     if (watched == DBCombo1 && event->type() == QEvent::FocusOut && DBCombo1->boundValue().isValid()
         && DBCombo1->boundValue() != current(QStringLiteral("GRUPA_P")))

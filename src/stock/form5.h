@@ -4,12 +4,17 @@
 
 namespace velto::kit {
 class BoundCombo;
-}
+class BoundGrid;
+} // namespace velto::kit
 
 namespace velto::stock {
 
+class UslugeArtikliModel;
+
 // "Usluge": the services, edited in place. A service that an invoice line
-// names is not deleted.
+// names is not deleted. With the company setting "Specifikacije usluga"
+// on, it also keeps the articles that one unit of the chosen service
+// consumes.
 class Form5 : public masterdata::CodeListWindow
 {
     Q_OBJECT
@@ -25,6 +30,16 @@ public:
     QPushButton *const Command3; // "..."
     QLabel *const Label6;
     QLineEdit *const Text5; // duration in minutes
+    kit::BoundGrid *const DBGrid1; // the articles of the current service
+    QPushButton *const Command4; // "Upis"
+    QPushButton *const Command5; // "Izbriši" of the articles
+
+    // The code (SIFRA) of the current service; invalid while the list is
+    // empty.
+    QVariant currentService() const;
+    // Reads the articles of the current service into the grid again, its
+    // first row marked; throws db::DbError.
+    void readServiceArticles();
 
     // The menu item "Usluge": the one window of the list.
     static void Sifarnici_usluge_Click();
@@ -43,8 +58,11 @@ private:
     void priceLeft();
     void priceWithTaxLeft();
     void novaGrupaPoreza();
+    void upisArtikla();
+    void izbrisiArtikal();
 
     QSqlQueryModel *const Data2;
+    UslugeArtikliModel *const Data3;
 };
 
 } // namespace velto::stock
