@@ -3,7 +3,7 @@
 #include "app/state/programstate.h"
 #include "db/database.h"
 #include "kit/enternavigation.h"
-#include "kit/messages.h"
+#include "kit/numberentry.h"
 #include "kit/proportions.h"
 #include "masterdata/nazivcheck.h"
 #include "masterdata/tipoporezivanjaokvir.h"
@@ -47,16 +47,7 @@ Form15::Form15(QWidget *parent)
     setTabOrder(Check1, Command1);
     setTabOrder(Command1, Command2);
     kit::enterMovesTo(Text2, { Command1 }, kit::EnterKey::Dropped);
-    connect(Text2, &QLineEdit::textChanged, this, &Form15::pocetniBrojPromijenjen);
-}
-
-void Form15::pocetniBrojPromijenjen()
-{
-    if (pocetniBrojUpisuje(Text2->text()))
-        return;
-    kit::inform(this, pocetniBrojNijeBroj());
-    Text2->setText(QStringLiteral("0"));
-    Text2->selectAll();
+    kit::checkNumberEntry(Text2, QStringLiteral("0"));
 }
 
 bool Form15::store()

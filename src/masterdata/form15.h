@@ -24,7 +24,6 @@ protected:
     bool store() override;
 
 private:
-    void pocetniBrojPromijenjen();
 };
 
 } // namespace velto::masterdata

@@ -33,19 +33,6 @@ std::optional<QString> zabranaBrisanjaUvjeta(std::optional<int> sifra, const QSt
     return std::nullopt;
 }
 
-bool pocetniBrojUpisuje(const QString &tekst)
-{
-    const QString t = tekst.trimmed();
-    bool ok = false;
-    core::parseNumber(t, &ok);
-    return ok || t.isEmpty() || t == QStringLiteral("-");
-}
-
-QString pocetniBrojNijeBroj()
-{
-    return QStringLiteral("Nije ispravno upisan broj. Vrijednost će biti postavljena na nulu.");
-}
-
 qint64 pocetniBrojRacuna(const QString &tekst)
 {
     bool ok = false;

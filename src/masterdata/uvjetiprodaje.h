@@ -38,12 +38,6 @@ bool ugradeniUvjet(int sifra);
 // (none when no row is chosen); none when it may.
 std::optional<QString> zabranaBrisanjaUvjeta(std::optional<int> sifra, const QString &naziv);
 
-// The starting number while it is typed: a number, or nothing yet (empty,
-// a lone minus sign).
-bool pocetniBrojUpisuje(const QString &tekst);
-// Said when anything else is typed; the field then reads 0.
-QString pocetniBrojNijeBroj();
-
 // The starting number of a new condition from its field; a text that is no
 // number cannot be stored and is refused with an error.
 qint64 pocetniBrojRacuna(const QString &tekst);
