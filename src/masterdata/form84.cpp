@@ -1,6 +1,6 @@
 #include "masterdata/form84.h"
 
-#include "app/state/childwindows.h"
+#include "app/state/childareaplacing.h"
 #include "app/state/programstate.h"
 #include "db/database.h"
 #include "db/error.h"
@@ -8,14 +8,16 @@
 #include "kit/messages.h"
 #include "kit/proportions.h"
 
-#include <QMdiArea>
 #include <QSqlError>
+#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QSqlTableModel>
 
 namespace velto::masterdata {
 
 namespace {
+
+const QString artikliDodatniPodaci = QStringLiteral("Artikli dodatni podaci");
 
 // The lists whose type 1 is built in: every new entry takes it unless
 // another is chosen, so it may not go.
@@ -24,44 +26,103 @@ bool cuvaPrviTip(const QString &caption)
     return caption == QLatin1String("KPI - tipovi upisa") || caption == QLatin1String("Kontakti - tipovi upisa");
 }
 
-// 0.7 of the main window's inner width and 0.8 of its height, at 0.15 of
-// its width and 0.3 of its height.
-void placeOverMainWindow(QWidget *dialog)
+// The rows of one article only, its code bound to the statement: a table
+// model's own filter could only splice it into the text.
+class RedoviArtikla : public QSqlTableModel
 {
-    const QMdiArea *area = childArea();
-    if (!area)
-        return;
-    const QRect inner(area->mapToGlobal(QPoint(0, 0)), area->size());
-    dialog->setGeometry(inner.x() + qRound(0.15 * inner.width()), inner.y() + qRound(0.3 * inner.height()),
-                        qRound(0.7 * inner.width()), qRound(0.8 * inner.height()));
-}
+public:
+    RedoviArtikla(QObject *parent, const QSqlDatabase &db, int sifraArtikla)
+        : QSqlTableModel(parent, db)
+        , m_sifraArtikla(sifraArtikla)
+    { }
+
+    bool select() override
+    {
+        // Reading again drops what was not written, as the table model's
+        // own select does.
+        revertAll();
+        QSqlQuery query(database());
+        if (!query.prepare(selectStatement() + QStringLiteral(" WHERE Sifra = ? ORDER BY Rbr"))) {
+            setLastError(query.lastError());
+            return false;
+        }
+        query.addBindValue(m_sifraArtikla);
+        if (!query.exec()) {
+            setLastError(query.lastError());
+            return false;
+        }
+        QSqlQueryModel::setQuery(std::move(query));
+        return !lastError().isValid();
+    }
+
+private:
+    const int m_sifraArtikla;
+};
 
 } // namespace
 
 Form84::Form84(const QString &table, const QString &caption, QWidget *parent)
+    : Form84(Rows { table, caption, QStringLiteral("NAZIV"), std::nullopt }, parent)
+{ }
+
+Form84::Form84(int sifraArtikla, QWidget *parent)
+    : Form84(Rows { QStringLiteral("ARTIKLI_KONFIGURACIJA_DODATNI_PODACI"), artikliDodatniPodaci, QStringLiteral("Rbr"),
+                 sifraArtikla },
+        parent)
+{ }
+
+Form84::Form84(const Rows &rows, QWidget *parent)
     : QDialog(parent)
     , DBGrid1(new kit::BoundGrid(this))
+    , m_sifraArtikla(rows.sifraArtikla)
 {
     setObjectName(QStringLiteral("Form84"));
-    setWindowTitle(caption);
+    setWindowTitle(rows.caption);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    placeOverMainWindow(this);
+    // 0.7 of the main window's inner width and 0.8 of its height, at 0.15
+    // of its width and 0.3 of its height.
+    placeOverChildArea(this, 0.15, 0.3, 0.7, 0.8);
     (new kit::Proportions(this))->place(DBGrid1, 0.05, 0.05, 0.9, 0.9);
 
     try {
         m_db = std::make_unique<db::Database>(state().PutanjaBaze);
-        m_data1 = new QSqlTableModel(this, m_db->connection());
-        m_data1->setTable(table);
-        m_data1->setEditStrategy(QSqlTableModel::OnFieldChange);
-        m_data1->setSort(m_data1->fieldIndex(QStringLiteral("NAZIV")), Qt::AscendingOrder);
-        if (!m_data1->select())
-            throw db::DbError(m_data1->lastError().text());
-        DBGrid1->setModel(m_data1);
+        QSqlTableModel *data1 = m_sifraArtikla ? new RedoviArtikla(this, m_db->connection(), *m_sifraArtikla)
+                                               : new QSqlTableModel(this, m_db->connection());
+        m_data1 = data1;
+        data1->setTable(rows.table);
+        data1->setEditStrategy(QSqlTableModel::OnFieldChange);
+        if (!m_sifraArtikla)
+            data1->setSort(data1->fieldIndex(rows.order), Qt::AscendingOrder);
+        if (!data1->select())
+            throw db::DbError(data1->lastError().text());
+        if (m_sifraArtikla) {
+            // Every row written, new or changed, belongs to the article. A
+            // new row holds the code from the start, so that it is found
+            // again once written (the driver would take the code for a row
+            // id), but is not written before something is typed into it.
+            const int sifra = *m_sifraArtikla;
+            connect(data1, &QSqlTableModel::primeInsert, this, [sifra](int, QSqlRecord &record) {
+                record.setValue(0, sifra);
+                record.setGenerated(0, true);
+            });
+            connect(data1, &QSqlTableModel::beforeInsert, this, [sifra](QSqlRecord &record) {
+                bool typed = false;
+                for (int field = 1; field < record.count(); ++field)
+                    typed = typed || record.isGenerated(field);
+                record.setValue(0, sifra);
+                record.setGenerated(0, typed);
+            });
+            connect(data1, &QSqlTableModel::beforeUpdate, this, [sifra](int, QSqlRecord &record) {
+                record.setValue(0, sifra);
+                record.setGenerated(0, true);
+            });
+        }
+        DBGrid1->setModel(data1);
         DBGrid1->setColumnVisible(0, false);
         DBGrid1->setAddingRows(true);
         DBGrid1->setDeleteQuestion(QStringLiteral("Sigurno želite izbrisati izabrane redove ?"));
-        if (cuvaPrviTip(caption))
-            DBGrid1->setBeforeDelete([this](const QList<int> &rows) { return smijeBrisati(rows); });
+        if (cuvaPrviTip(rows.caption))
+            DBGrid1->setBeforeDelete([this](const QList<int> &selected) { return smijeBrisati(selected); });
     } catch (const Error &error) {
         kit::showError(this, error);
     }
@@ -71,6 +132,11 @@ Form84::~Form84()
 {
     // The rows go before the connection they were read on.
     delete m_data1;
+}
+
+bool Form84::isLoaded() const
+{
+    return DBGrid1->model() != nullptr;
 }
 
 bool Form84::smijeBrisati(const QList<int> &rows)

@@ -3,6 +3,7 @@
 #include <QDialog>
 
 #include <memory>
+#include <optional>
 
 class QSqlTableModel;
 
@@ -15,23 +16,47 @@ class BoundGrid;
 
 namespace velto::masterdata {
 
-// The grid editor of the small code lists of SIFRA and NAZIV (contact
-// types, KPI entry types): the rows in name order, the code hidden; rows
-// are added, changed and deleted in place, each change written at once.
+// The grid editor of small tables: rows are added, changed and deleted in
+// place, each change written at once, the first column (the code) hidden.
 // The caller re-reads its own list after the modal editor has closed.
 class Form84 : public QDialog
 {
     Q_OBJECT
 public:
-    // The table is one of the program's own code lists, never user text.
+    // A code list of SIFRA and NAZIV (contact types, KPI entry types), in
+    // name order. The table is one of the program's own, never user text.
     Form84(const QString &table, const QString &caption, QWidget *parent = nullptr);
+
+    // "Artikli dodatni podaci": the additional data items of one article in
+    // the order of Rbr; every row written belongs to the article.
+    explicit Form84(int sifraArtikla, QWidget *parent = nullptr);
+
     ~Form84() override;
+
+    // The article whose items are edited; 0 for the code lists.
+    int SifraArtikla() const { return m_sifraArtikla.value_or(0); }
+
+    // False when the rows could not be read (the reason has been shown).
+    bool isLoaded() const;
 
     kit::BoundGrid *const DBGrid1;
 
 private:
+    // What the editor shows: the table, in the order of a column, and for
+    // an article only that article's rows.
+    struct Rows
+    {
+        QString table;
+        QString caption;
+        QString order;
+        std::optional<int> sifraArtikla;
+    };
+
+    Form84(const Rows &rows, QWidget *parent);
+
     bool smijeBrisati(const QList<int> &rows);
 
+    std::optional<int> m_sifraArtikla;
     std::unique_ptr<db::Database> m_db;
     QSqlTableModel *m_data1 = nullptr;
 };

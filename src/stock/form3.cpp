@@ -17,6 +17,8 @@
 #include "masterdata/form28.h"
 #include "stock/form10.h"
 #include "stock/artikli.h"
+#include "stock/dodatnipodaci.h"
+#include "stock/form184.h"
 #include "stock/form4.h"
 #include "stock/sifarnikartikala.h"
 
@@ -130,6 +132,14 @@ Form3::Form3(QWidget *parent)
     connect(Text10, &QLineEdit::editingFinished, this, &Form3::priceWithTaxLeft);
     connect(Check1, &QCheckBox::clicked, this, &Form3::vehicleClicked);
     connect(Command8, &QPushButton::clicked, this, &Form3::vehicleData);
+    connect(Command9, &QPushButton::clicked, this, [this] {
+        if (currentRow() < 0)
+            kit::showError(this, Error(QStringLiteral("Nema tekućeg zapisa.")));
+        else
+            dodatniPodaciArtikla(this, current(QStringLiteral("SIFRA")).toInt());
+    });
+    connect(Command10, &QPushButton::clicked, this, [this] { traziDodatniPodatak(this); });
+    connect(Command11, &QPushButton::clicked, this, &Form184::prikazi);
     const auto newRow = [this](auto dialog) {
         return [this, dialog] {
             try {
@@ -233,6 +243,9 @@ void Form3::placeControls()
         .place(Label12, left, field(9), half)
         .place(label("Label14", "Cijena sa porezom :"), right, row(9), half)
         .place(Label15, right, field(9), half);
+    // Each "..." is as tall as the combo beside it.
+    for (QPushButton *dots : {Command4, Command5, Command7})
+        dots->setFixedHeight(DBCombo1->sizeHint().height());
     // Four equal buttons from the right column's edge.
     const double width = 0.0925;
     QWidget *const buttons[] = {Command3, Command11, Command2, Command1};

@@ -1,7 +1,9 @@
 #include "app/state/companydata.h"
 #include "app/state/programstate.h"
 #include "core/numberformat.h"
+#include "app/state/childwindows.h"
 #include "kit/boundcombo.h"
+#include "masterdata/form84.h"
 #include "kit/statustext.h"
 #include "masterdata/codelisttesting.h"
 #include "stock/code128.h"
@@ -418,6 +420,33 @@ TEST_F(ArtikliWindow, DodajListsAllArticlesWhetherOrNotOneWasAdded)
     EXPECT_EQ(test::listed(*w).size(), 2);
     EXPECT_EQ(w->DBCombo2->currentIndex(), -1);
     EXPECT_EQ(w->Label8->text(), QStringLiteral("Za sve grupe artikala : 2 art."));
+}
+
+TEST_F(ArtikliWindow, ButtonsOpenTheDataKeptBesideTheCurrentArticle)
+{
+    state().ArtikliDodatniPodaci = true;
+    state().KoristenjeAmbalaze = true;
+    artikal(QStringLiteral("Prvi"));
+    const int drugi = artikal(QStringLiteral("Drugi"));
+    auto w = open();
+    test::chooseCode(*w, drugi);
+
+    QString caption;
+    int sifra = 0;
+    test::whenModalShown([&](QWidget *dialog) {
+        caption = dialog->windowTitle();
+        sifra = static_cast<masterdata::Form84 *>(dialog)->SifraArtikla();
+        dialog->close();
+    });
+    w->Command9->click();
+    EXPECT_EQ(caption, QStringLiteral("Artikli dodatni podaci"));
+    EXPECT_EQ(sifra, drugi);
+
+    w->Command11->click();
+    EXPECT_EQ(kit::statusText(), QStringLiteral(" Ambalaža vezana na artikle"));
+    QWidget *ambalaza = findChildWindow(QStringLiteral("Form184"));
+    ASSERT_NE(ambalaza, nullptr);
+    delete ambalaza;
 }
 
 } // namespace

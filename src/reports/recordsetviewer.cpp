@@ -1,0 +1,55 @@
+#include "reports/recordsetviewer.h"
+
+#include "app/state/childareaplacing.h"
+#include "core/numberformat.h"
+
+#include <QDate>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace velto::reports {
+
+namespace {
+
+QStandardItem *cell(const QVariant &value)
+{
+    auto *item = new QStandardItem;
+    if (value.typeId() == QMetaType::QDate)
+        item->setText(core::formatDate(value.toDate()));
+    else
+        item->setData(value, Qt::DisplayRole);
+    return item;
+}
+
+} // namespace
+
+RecordsetViewer::RecordsetViewer(const Recordset &recordset, QWidget *parent)
+    : QDialog(parent)
+    , DataGrid1(new QTableView(this))
+    , ADODBRecordset(new QStandardItemModel(this))
+{
+    setObjectName(QStringLiteral("RecordsetViewer"));
+    setWindowTitle(QStringLiteral("RecordsetViewer"));
+    DataGrid1->setObjectName(QStringLiteral("DataGrid1"));
+    DataGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+
+    ADODBRecordset->setHorizontalHeaderLabels(recordset.columns);
+    for (const QVariantList &values : recordset.rows) {
+        QList<QStandardItem *> row;
+        for (const QVariant &value : values)
+            row << cell(value);
+        ADODBRecordset->appendRow(row);
+    }
+    DataGrid1->setModel(ADODBRecordset);
+
+    // The grid fills the window at every size.
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(DataGrid1);
+    // 0.8 of the main window's inner width and 0.5 of its height, at 0.1 of
+    // its width and 0.3 of its height.
+    placeOverChildArea(this, 0.1, 0.3, 0.8, 0.5);
+}
+
+} // namespace velto::reports

@@ -1,0 +1,122 @@
+#include "stock/ambalazaartikala.h"
+
+#include "core/numberformat.h"
+#include "db/database.h"
+#include "db/transaction.h"
+
+#include <cmath>
+
+namespace velto::stock {
+
+namespace {
+
+const QString istaVeza = QStringLiteral("Artikal = ? AND Ambalaza = ? AND COALESCE(Kolicina, 0) = ?");
+
+std::optional<double> broj(const QString &tekst)
+{
+    bool ok = false;
+    const double vrijednost = core::parseNumber(tekst, &ok);
+    if (!ok || !std::isfinite(vrijednost))
+        return std::nullopt;
+    return vrijednost;
+}
+
+double kolicinaIzTeksta(const QString &kolicina)
+{
+    const std::optional<double> vrijednost = broj(kolicina);
+    if (!vrijednost)
+        throw OdbijenaAmbalaza(false, QStringLiteral("Upisana vrijednost \"%1\" nije broj.").arg(kolicina));
+    return *vrijednost;
+}
+
+// Takes one of the ties alike to this one away and, when given, puts one
+// with the new quantity in its place; its likes stay as they were.
+void zamijeniJednuVezu(db::Database &db, const VezanaAmbalaza &veza, int artikal, std::optional<double> nova)
+{
+    const QVariantList kljuc { artikal, veza.ambalaza, veza.kolicina };
+    db::Transaction transaction(db);
+    const int istih
+        = db.scalar(QStringLiteral("SELECT COUNT(*) FROM ARTIKLI_AMBALAZA WHERE ") + istaVeza, kljuc).toInt();
+    if (istih == 0)
+        throw Error(QStringLiteral("Vezana ambalaža više nije upisana."));
+    db.exec(QStringLiteral("DELETE FROM ARTIKLI_AMBALAZA WHERE ") + istaVeza, kljuc);
+    for (int i = 1; i < istih; ++i)
+        upisiAmbalazuArtikla(db, artikal, veza.ambalaza, veza.kolicina);
+    if (nova)
+        upisiAmbalazuArtikla(db, artikal, veza.ambalaza, *nova);
+    transaction.commit();
+}
+
+} // namespace
+
+QList<VezanaAmbalaza> ambalazaArtikla(db::Database &db, int artikal)
+{
+    QSqlQuery query = db.exec(
+        QStringLiteral("SELECT AMBALAZA.SIFRA, AMBALAZA.NAZIV, AMBALAZA.JED_M, COALESCE(AMBALAZA.CIJENA, 0), "
+                       "COALESCE(ARTIKLI_AMBALAZA.Kolicina, 0) "
+                       "FROM AMBALAZA INNER JOIN ARTIKLI_AMBALAZA ON AMBALAZA.SIFRA = ARTIKLI_AMBALAZA.Ambalaza "
+                       "WHERE ARTIKLI_AMBALAZA.Artikal = ? ORDER BY AMBALAZA.NAZIV"),
+        { artikal });
+    QList<VezanaAmbalaza> veze;
+    while (query.next())
+        veze.append({ query.value(0).toInt(), query.value(1).toString(), query.value(2).toString(),
+            query.value(3).toDouble(), query.value(4).toDouble() });
+    return veze;
+}
+
+double provjeriAmbalazu(db::Database &db, const QVariant &ambalaza, const QString &kolicina)
+{
+    bool ok = false;
+    const int sifra = ambalaza.toInt(&ok);
+    if (!ok || !db.scalar(QStringLiteral("SELECT 1 FROM AMBALAZA WHERE SIFRA = ?"), { sifra }).isValid())
+        throw OdbijenaAmbalaza(true, QStringLiteral("Nije izabrana ambalaža !"));
+    const double vrijednost = kolicinaIzTeksta(kolicina);
+    if (vrijednost == 0)
+        throw OdbijenaAmbalaza(false, QStringLiteral("Količina ne može biti nula !"));
+    return vrijednost;
+}
+
+void upisiAmbalazuArtikla(db::Database &db, int artikal, int ambalaza, double kolicina)
+{
+    db.exec(QStringLiteral("INSERT INTO ARTIKLI_AMBALAZA (Artikal, Ambalaza, Kolicina) VALUES (?, ?, ?)"),
+        { artikal, ambalaza, kolicina });
+}
+
+void izbrisiAmbalazuArtikla(db::Database &db, const VezanaAmbalaza &veza, int artikal)
+{
+    zamijeniJednuVezu(db, veza, artikal, std::nullopt);
+}
+
+void promijeniKolicinuAmbalaze(db::Database &db, const VezanaAmbalaza &veza, int artikal, const QString &kolicina)
+{
+    zamijeniJednuVezu(db, veza, artikal, kolicinaIzTeksta(kolicina));
+}
+
+void promijeniAmbalazu(db::Database &db, int ambalaza, PodatakAmbalaze podatak, const QString &vrijednost)
+{
+    QString stupac;
+    QVariant novo = vrijednost;
+    switch (podatak) {
+    case PodatakAmbalaze::Naziv:
+        if (vrijednost.isEmpty() || vrijednost.size() > 40)
+            throw Error(QStringLiteral("Naziv je duži od 40 znakova ili nije upisan"));
+        stupac = QStringLiteral("NAZIV");
+        break;
+    case PodatakAmbalaze::JedinicaMjere:
+        if (vrijednost.isEmpty() || vrijednost.size() > 3)
+            throw Error(QStringLiteral("Jedinica mjere je duža od 3 znaka ili nije upisana"));
+        stupac = QStringLiteral("JED_M");
+        break;
+    case PodatakAmbalaze::Cijena: {
+        const std::optional<double> cijena = broj(vrijednost);
+        if (!cijena)
+            throw Error(QStringLiteral("Cijena nije ispravno upisana"));
+        stupac = QStringLiteral("CIJENA");
+        novo = *cijena;
+        break;
+    }
+    }
+    db.exec(QStringLiteral("UPDATE AMBALAZA SET %1 = ? WHERE SIFRA = ?").arg(stupac), { novo, ambalaza });
+}
+
+} // namespace velto::stock

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QDialog>
+
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSqlQueryModel;
+
+namespace velto::db {
+class Database;
+}
+namespace velto::kit {
+class BoundCombo;
+}
+
+namespace velto::stock {
+
+// "Upis ambalaže": ties a packaging kind to an article with the quantity
+// that goes with one unit of it. The opener sets the article and shows it
+// modally; "Prihvati" writes the tie and closes, also when the write
+// failed (that is shown).
+class Form185 : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit Form185(QWidget *parent = nullptr);
+    ~Form185() override;
+
+    int Artikal() const { return m_artikal; }
+    void setArtikal(int artikal) { m_artikal = artikal; }
+
+    kit::BoundCombo *const DBCombo1; // packaging kind
+    QPushButton *const Command3; // "..."
+    QLineEdit *const Text2; // quantity
+    QLabel *const Label4; // unit of the kind
+    QLabel *const Label6; // price of the kind
+    QPushButton *const Command1; // "Prihvati"
+    QPushButton *const Command2; // "Odustani"
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    bool ProvjeriAmbalazu();
+    void PrikaziPodatkeAmbalaze(const QVariant &sifra);
+    void UpisiAmbalazuArtikla();
+    void prihvati();
+
+    int m_artikal = 0;
+    double m_kolicina = 0;
+    std::unique_ptr<db::Database> m_db;
+    QSqlQueryModel *const Data1;
+};
+
+} // namespace velto::stock
