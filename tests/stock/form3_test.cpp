@@ -394,6 +394,32 @@ TEST_F(ArtikliWindow, DetailsShowTheLastLotAndFollowTheArticle)
     EXPECT_FALSE(w->Command8->isEnabled());
 }
 
+TEST_F(ArtikliWindow, EnterWalksTheFieldsInOrderPassingHiddenOnes)
+{
+    artikal(QStringLiteral("Jedan"));
+    const struct
+    {
+        bool cijeneUValuti;
+        QStringList walk;
+    } cases[] = {
+        {true, {"Text1", "Text2", "Text11", "Text3", "Text4", "Text7", "Text6", "Text9", "DBCombo1", "DBCombo3", "Text8",
+                "Text10", "DBCombo4", "Command3"}},
+        {false, {"Text1", "Text2", "Text11", "Text3", "Text4", "Text7", "Text6", "Text9", "DBCombo1", "DBCombo3",
+                 "Command3"}},
+    };
+    for (const auto &c : cases) {
+        state().PrikazCijenaUValuti = c.cijeneUValuti;
+        auto w = open();
+        w->Text1->setFocus();
+        QStringList walked{QApplication::focusWidget()->objectName()};
+        while (walked.size() < c.walk.size()) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            walked << QApplication::focusWidget()->objectName();
+        }
+        EXPECT_EQ(walked, c.walk) << c.cijeneUValuti;
+    }
+}
+
 TEST_F(ArtikliWindow, SettingsHideWhatTheCompanyDoesNotUse)
 {
     state().PrikazCijenaUValuti = false;
