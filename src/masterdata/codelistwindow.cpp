@@ -58,8 +58,10 @@ CodeListWindow::~CodeListWindow()
 {
     // A window destroyed while shown hides on its way out and so moves the
     // focus; its fields must not save into a window that is half gone.
-    for (const Binding &binding : std::as_const(m_bindings))
+    for (const Binding &binding : std::as_const(m_bindings)) {
         binding.control->disconnect(this);
+        binding.control->removeEventFilter(this);
+    }
 }
 
 void CodeListWindow::load()
@@ -75,6 +77,13 @@ void CodeListWindow::load()
     }
 }
 
+db::Database &CodeListWindow::database()
+{
+    if (!m_db)
+        throw Error(QStringLiteral("Baza podataka nije otvorena."));
+    return *m_db;
+}
+
 QLineEdit *CodeListWindow::boundField(const char *name, const char *column, const char *tip, Save save, Kind kind,
                                       int maxLength)
 {
@@ -83,8 +92,12 @@ QLineEdit *CodeListWindow::boundField(const char *name, const char *column, cons
     connect(field, &QLineEdit::textEdited, this, [this] { m_dirty = true; });
     if (save == Save::OnKeyRelease)
         connect(field, &QLineEdit::textEdited, this, &CodeListWindow::saveCurrent);
-    else if (save == Save::OnLeave)
-        connect(field, &QLineEdit::editingFinished, this, &CodeListWindow::saveCurrent);
+    else if (save == Save::OnLeave) {
+        // Every leaving saves, changed or not: a refused value is tried
+        // (and reported) again, and what follows the save runs each time.
+        field->installEventFilter(this);
+        m_savedOnLeave.append(field);
+    }
     return field;
 }
 
@@ -119,7 +132,7 @@ void CodeListWindow::requery()
 
 void CodeListWindow::readRows(QSqlQueryModel *model, const QString &sql, const QVariantList &values)
 {
-    kit::showRows(model, m_db->select(sql, values));
+    kit::showRows(model, database().select(sql, values));
 }
 
 CodeListWindow::RecordSource CodeListWindow::recordSource() const
@@ -206,7 +219,7 @@ void CodeListWindow::saveCurrent()
             values << valueOf(binding);
         }
         values << current(QStringLiteral("SIFRA"));
-        m_db->exec(QStringLiteral("UPDATE %1 SET %2 WHERE SIFRA = ?")
+        database().exec(QStringLiteral("UPDATE %1 SET %2 WHERE SIFRA = ?")
                        .arg(QLatin1String(m_member.table), sets.join(QStringLiteral(", "))),
                    values);
         m_dirty = false;
@@ -221,7 +234,7 @@ void CodeListWindow::saveColumn(const QString &column, const QVariant &value)
     if (m_current < 0)
         return;
     try {
-        m_db->exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE SIFRA = ?")
+        database().exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE SIFRA = ?")
                        .arg(QLatin1String(m_member.table), db::sqlName(column)),
                    {value, current(QStringLiteral("SIFRA"))});
         requery();
@@ -245,6 +258,10 @@ void CodeListWindow::dodaj()
 
 void CodeListWindow::izbrisi()
 {
+    // An edit still pending is stored first: a refused deletion reads the
+    // rows again.
+    if (m_dirty)
+        saveCurrent();
     if (const std::optional<QString> refused = refusedDeletion()) {
         kit::inform(this, *refused);
         return;
@@ -256,7 +273,7 @@ void CodeListWindow::izbrisi()
         kit::inform(this, nemaZapisa, QMessageBox::Critical);
     } else {
         try {
-            deleteRow(*m_db, current(QStringLiteral("SIFRA")));
+            deleteRow(database(), current(QStringLiteral("SIFRA")));
         } catch (const Error &error) {
             kit::showError(this, error);
         }
@@ -268,6 +285,17 @@ void CodeListWindow::izbrisi()
 
 bool CodeListWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    // Leaving means the user moved on; a popup or a message box taking the
+    // window's activation is no leaving.
+    if (event->type() == QEvent::FocusOut) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        auto *field = qobject_cast<QLineEdit *>(watched);
+        if (field && m_savedOnLeave.contains(field) && reason != Qt::PopupFocusReason
+            && reason != Qt::ActiveWindowFocusReason) {
+            saveCurrent();
+            fieldLeft(field);
+        }
+    }
     if (watched == List1 && event->type() == QEvent::KeyRelease)
         makeCurrent(List1->currentIndex().row());
     if (watched == List1 && event->type() == QEvent::KeyPress

@@ -94,7 +94,8 @@ protected:
     QLabel *label(const char *name, const char *caption);
 
     kit::Proportions &proportions() { return *m_proportions; }
-    db::Database &database() { return *m_db; }
+    // The window's connection; throws when the company could not be opened.
+    db::Database &database();
     // Reads all rows of the statement into a model of the window, over the
     // window's connection: for lists and combos beside Data1.
     void readRows(QSqlQueryModel *model, const QString &sql, const QVariantList &values = {});
@@ -128,6 +129,9 @@ protected:
     virtual void showEntryDialog() = 0;
     // The member's own work when another row becomes current.
     virtual void rowChanged() {}
+    // The member's own work after a field that saves on leaving has saved
+    // its row (whether the row was stored or refused).
+    virtual void fieldLeft(QLineEdit *) {}
 
     QSqlQueryModel *const Data1;
 
@@ -151,6 +155,7 @@ private:
     std::unique_ptr<db::Database> m_db;
     kit::Proportions *m_proportions;
     QList<Binding> m_bindings;
+    QList<QLineEdit *> m_savedOnLeave;
     int m_current = -1;
     bool m_dirty = false;
 };

@@ -96,6 +96,8 @@ Form197::~Form197()
 
 void Form197::readArticles()
 {
+    if (!m_db)
+        throw Error(QStringLiteral("Baza podataka nije otvorena."));
     kit::showRows(Data1, m_db->select(upitArtikala()));
     if (DBCombo1->model() != Data1)
         DBCombo1->bind(Data1, QStringLiteral("NAZIV1"), QStringLiteral("SIFRA"));

@@ -127,8 +127,6 @@ Form3::Form3(QWidget *parent)
     connect(Command6, &QPushButton::clicked, this, &Form3::traziDalje);
     connect(DBCombo2, &QComboBox::activated, this, &Form3::izborGrupe);
     connect(Command3, &QPushButton::clicked, this, &Form3::sviArtikli);
-    connect(Text11, &QLineEdit::editingFinished, this, &Form3::barcodeLeft);
-    connect(Text8, &QLineEdit::editingFinished, this, &Form3::priceLeft);
     connect(Text10, &QLineEdit::editingFinished, this, &Form3::priceWithTaxLeft);
     connect(Check1, &QCheckBox::clicked, this, &Form3::vehicleClicked);
     connect(Command8, &QPushButton::clicked, this, &Form3::vehicleData);
@@ -417,7 +415,8 @@ bool Form3::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
     }
-    if (event->type() == QEvent::FocusOut) {
+    if (event->type() == QEvent::FocusOut && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason
+        && static_cast<QFocusEvent *>(event)->reason() != Qt::ActiveWindowFocusReason) {
         if (watched == DBCombo1)
             groupLeft(DBCombo1, "GRUPA_A");
         else if (watched == DBCombo4)

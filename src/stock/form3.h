@@ -77,6 +77,7 @@ protected:
     void showEntryDialog() override;
     void deleteRow(db::Database &db, const QVariant &sifra) override;
     void rowChanged() override;
+    void fieldLeft(QLineEdit *field) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

@@ -63,11 +63,11 @@ void Form3::showDetails()
     // out stays empty, and the others are shown all the same.
     clearFigures();
     const QSignalBlocker quiet(Check1);
+    Check1->setChecked(false);
+    Command8->setEnabled(false);
     if (currentRow() < 0) {
         for (kit::BoundCombo *combo : {DBCombo1, DBCombo3, DBCombo4})
             showChoice(combo, QVariant());
-        Check1->setChecked(false);
-        Command8->setEnabled(false);
         return;
     }
     showChoice(DBCombo1, current(QStringLiteral("GRUPA_A")));
@@ -98,6 +98,14 @@ void Form3::showDetails()
         Command8->setEnabled(pregled.vozilo);
     } catch (const Error &) {
     }
+}
+
+void Form3::fieldLeft(QLineEdit *field)
+{
+    if (field == Text11)
+        barcodeLeft();
+    else if (field == Text8)
+        priceLeft();
 }
 
 void Form3::barcodeLeft()
@@ -163,9 +171,16 @@ void Form3::taxGroupLeft()
     const QVariant izabrana = DBCombo3->boundValue();
     if (currentRow() < 0 || !izabrana.isValid())
         return;
-    // A refused group stays shown until the article is shown again.
-    if (!promjenaGrupePorezaDozvoljena(database(), current(QStringLiteral("SIFRA")),
-                                       current(QStringLiteral("GRUPA_P")), izabrana)) {
+    // Only the refusal is reported; a guard that cannot be read writes
+    // nothing. A refused group stays shown until the article is shown again.
+    bool dozvoljeno = false;
+    try {
+        dozvoljeno = promjenaGrupePorezaDozvoljena(database(), current(QStringLiteral("SIFRA")),
+                                                   current(QStringLiteral("GRUPA_P")), izabrana);
+    } catch (const Error &) {
+        return;
+    }
+    if (!dozvoljeno) {
         kit::inform(this, stopaArtiklaZakljucana());
         return;
     }

@@ -17,7 +17,9 @@
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -246,6 +248,8 @@ TEST_F(ArtikliWindow, ArticleThatDocumentsUseIsNotDeleted)
     };
     for (const auto &c : cases) {
         test::chooseCode(*w, c.sifra);
+        // A note not yet stored survives a refused deletion.
+        type(w->Text6, QStringLiteral("pazi"));
         QString question, refusal;
         test::answerMessage(QStringLiteral("Da"), &question);
         if (c.refusal)
@@ -255,6 +259,9 @@ TEST_F(ArtikliWindow, ArticleThatDocumentsUseIsNotDeleted)
         QTest::keyClick(w->List1, Qt::Key_Backspace);
         EXPECT_TRUE(question.startsWith(QStringLiteral("BRISANJE|Sigurno želite izbrisati artikal ")));
         EXPECT_EQ(stored(c.sifra, QStringLiteral("SIFRA")).isValid(), c.refusal != nullptr);
+        if (c.refusal)
+            EXPECT_EQ(stored(c.sifra, QStringLiteral("NAPOMENA")), QStringLiteral("pazi"));
+        test::showActive(*w);
         if (c.refusal)
             EXPECT_TRUE(refusal.endsWith(QString::fromUtf8(c.refusal))) << qPrintable(refusal);
     }
@@ -274,6 +281,11 @@ TEST_F(ArtikliWindow, FieldsAreStoredAsTheyAreLeft)
     EXPECT_EQ(stored(prvi, QStringLiteral("OPIS")), QStringLiteral("P-1"));
 
     type(w->Text11, QStringLiteral("12345678"));
+    w->Text3->setFocus();
+    EXPECT_EQ(stored(prvi, QStringLiteral("BarCodeString")), stock::Code128Tekst(QStringLiteral("12345678")));
+    // Leaving the barcode unchanged writes its text again all the same.
+    company.db().exec(QStringLiteral("UPDATE ARTIKLI SET BarCodeString = 'x' WHERE SIFRA = ?"), {prvi});
+    w->Text11->setFocus();
     w->Text3->setFocus();
     EXPECT_EQ(stored(prvi, QStringLiteral("BarCodeString")), stock::Code128Tekst(QStringLiteral("12345678")));
 
@@ -418,6 +430,28 @@ TEST_F(ArtikliWindow, EnterWalksTheFieldsInOrderPassingHiddenOnes)
         }
         EXPECT_EQ(walked, c.walk) << c.cijeneUValuti;
     }
+}
+
+TEST_F(ArtikliWindow, CompanyThatCannotBeOpenedIsReportedNotFatal)
+{
+    state().PutanjaBaze = company.path() + QStringLiteral("/nema/firma.emp");
+    QStringList messages;
+    QTimer answering;
+    QObject::connect(&answering, &QTimer::timeout, [&messages] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            messages << box->text();
+            box->accept();
+        }
+    });
+    answering.start(10);
+    stock::Form3 w;
+    w.show();
+    w.sviArtikli();
+    w.Text5->setText(QStringLiteral("x"));
+    w.traziDalje();
+    answering.stop();
+    EXPECT_FALSE(messages.isEmpty());
+    EXPECT_EQ(w.currentRow(), -1);
 }
 
 TEST_F(ArtikliWindow, SettingsHideWhatTheCompanyDoesNotUse)
