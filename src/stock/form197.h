@@ -21,9 +21,8 @@ namespace velto::stock {
 
 class Form5;
 
-// "Upis": adds one article with its quantity per unit to the
-// specification of the service current in the services window, which then
-// shows it. A service lists an article once; a second is refused and the
+// "Upis": adds one article with its quantity per unit to the articles of
+// the service current in the services window, which then shows it. A service lists an article once; a second is refused and the
 // dialog stays open with its entries.
 class Form197 : public QDialog
 {

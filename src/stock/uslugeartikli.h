@@ -10,17 +10,16 @@ namespace velto::db {
 class Database;
 }
 
-// The article specification of a service (USLUGE_SPECIFIKACIJA_ARTIKALA):
-// the articles that one unit of the service consumes, each with its
-// quantity, which the automatic specification of invoiced services takes
-// out of stock. A service lists an article at most once.
+// The articles of a service (USLUGE_SPECIFIKACIJA_ARTIKALA): the articles
+// that one unit of the service consumes, each with its quantity, which are
+// taken out of stock automatically when the service is invoiced. A service lists an article at most once.
 namespace velto::stock {
 
 // The columns of artikliUsluge, in order: the article's visible code and
 // name, the quantity per unit, and the keys of the row.
 enum StupacArtiklaUsluge { Sifra, Naziv, Kolicina, Usluga, Artikal };
 
-// The specification of this service, joined with its articles, as a grid
+// The articles of this service, joined with the article rows, as a grid
 // scrolls it; an invalid service gives no rows.
 QSqlQuery artikliUsluge(db::Database &db, const QVariant &usluga);
 
@@ -33,17 +32,17 @@ public:
 
 // Adds the article with its quantity (the text as typed, in the regional
 // number format; zero and negative quantities are stored as they are) to
-// the specification of the service. Throws NeizabranArtikal when the
+// the articles of the service. Throws NeizabranArtikal when the
 // article is no number or names no article, and Error when there is no
 // service, the quantity is no number, or the service already lists the
 // article ("Ova stavka je već upisana."); nothing is written then.
 void upisiArtikalUsluge(db::Database &db, const QVariant &usluga, const QVariant &artikal, const QString &kolicina);
 
-// Stores a quantity typed into the specification grid and returns it;
+// Stores a quantity typed into the services window's grid and returns it;
 // throws Error when the text is no number.
 double promijeniKolicinuArtiklaUsluge(db::Database &db, int usluga, int artikal, const QString &kolicina);
 
-// Takes the article off the service's specification; the article stays.
+// Takes the article off the service's list; the article itself stays.
 void izbrisiArtikalUsluge(db::Database &db, int usluga, int artikal);
 
 } // namespace velto::stock

@@ -15,7 +15,7 @@ class Database;
 
 namespace velto::stock {
 
-// The article specification of one service as the services window's grid
+// The articles of one service as the services window's grid
 // shows it (the columns of artikliUsluge). The quantity is changed in
 // place and stored at once; the article's code and name are the article's
 // own and only shown. What the database or the number check refuses goes

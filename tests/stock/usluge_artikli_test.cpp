@@ -59,7 +59,7 @@ protected:
             company.db().insert(QStringLiteral("INSERT INTO ARTIKLI (NAZIV, OPIS) VALUES (?, ?)"), { naziv, opis }));
     }
 
-    // The stored specification of a service: quantity by article.
+    // The stored articles of a service: quantity by article.
     std::map<int, double> stored(int sifraUsluge)
     {
         std::map<int, double> rows;
