@@ -2,9 +2,7 @@
 
 #include "core/numberformat.h"
 #include "db/database.h"
-#include "db/transaction.h"
 
-#include <cmath>
 
 namespace velto::stock {
 
@@ -12,39 +10,27 @@ namespace {
 
 const QString istaVeza = QStringLiteral("Artikal = ? AND Ambalaza = ? AND COALESCE(Kolicina, 0) = ?");
 
-std::optional<double> broj(const QString &tekst)
-{
-    bool ok = false;
-    const double vrijednost = core::parseNumber(tekst, &ok);
-    if (!ok || !std::isfinite(vrijednost))
-        return std::nullopt;
-    return vrijednost;
-}
-
 double kolicinaIzTeksta(const QString &kolicina)
 {
-    const std::optional<double> vrijednost = broj(kolicina);
+    const std::optional<double> vrijednost = core::readNumber(kolicina);
     if (!vrijednost)
         throw OdbijenaAmbalaza(false, QStringLiteral("Upisana vrijednost \"%1\" nije broj.").arg(kolicina));
     return *vrijednost;
 }
 
-// Takes one of the ties alike to this one away and, when given, puts one
-// with the new quantity in its place; its likes stay as they were.
+// Changes the quantity of one of the ties alike to this one, or deletes it
+// when there is no new quantity; its likes stay as they were. The table
+// has no key of its own, so the one is picked by its row id.
 void zamijeniJednuVezu(db::Database &db, const VezanaAmbalaza &veza, int artikal, std::optional<double> nova)
 {
+    const QString jedna
+        = QStringLiteral(" WHERE rowid = (SELECT rowid FROM ARTIKLI_AMBALAZA WHERE %1 LIMIT 1)").arg(istaVeza);
     const QVariantList kljuc { artikal, veza.ambalaza, veza.kolicina };
-    db::Transaction transaction(db);
-    const int istih
-        = db.scalar(QStringLiteral("SELECT COUNT(*) FROM ARTIKLI_AMBALAZA WHERE ") + istaVeza, kljuc).toInt();
-    if (istih == 0)
+    const QSqlQuery promjena = nova
+        ? db.exec(QStringLiteral("UPDATE ARTIKLI_AMBALAZA SET Kolicina = ?") + jedna, QVariantList { *nova } + kljuc)
+        : db.exec(QStringLiteral("DELETE FROM ARTIKLI_AMBALAZA") + jedna, kljuc);
+    if (promjena.numRowsAffected() == 0)
         throw Error(QStringLiteral("Vezana ambalaža više nije upisana."));
-    db.exec(QStringLiteral("DELETE FROM ARTIKLI_AMBALAZA WHERE ") + istaVeza, kljuc);
-    for (int i = 1; i < istih; ++i)
-        upisiAmbalazuArtikla(db, artikal, veza.ambalaza, veza.kolicina);
-    if (nova)
-        upisiAmbalazuArtikla(db, artikal, veza.ambalaza, *nova);
-    transaction.commit();
 }
 
 } // namespace
@@ -108,7 +94,7 @@ void promijeniAmbalazu(db::Database &db, int ambalaza, PodatakAmbalaze podatak, 
         stupac = QStringLiteral("JED_M");
         break;
     case PodatakAmbalaze::Cijena: {
-        const std::optional<double> cijena = broj(vrijednost);
+        const std::optional<double> cijena = core::readNumber(vrijednost);
         if (!cijena)
             throw Error(QStringLiteral("Cijena nije ispravno upisana"));
         stupac = QStringLiteral("CIJENA");
