@@ -104,6 +104,13 @@ double parseNumber(const QString &text, bool *ok)
     return parsed ? value : 0.0;
 }
 
+std::optional<double> readNumber(const QString &text)
+{
+    bool ok = false;
+    const double value = parseNumber(text, &ok);
+    return ok && std::isfinite(value) ? std::optional(value) : std::nullopt;
+}
+
 QString formatDate(const QDate &date)
 {
     return date.isValid() ? date.toString(u"dd.MM.yyyy") : QString();

@@ -3,6 +3,8 @@
 #include <QDate>
 #include <QString>
 
+#include <optional>
+
 // How amounts, quantities and dates are written for the user: Croatian
 // separators (1.234,56) and dd.mm.yyyy dates.
 namespace velto::core {
@@ -25,6 +27,10 @@ QString formatPercent(double value);
 // decimal point when it is the only separator; grouping dots allowed.
 // Returns false in *ok (when given) for text that is no number.
 double parseNumber(const QString &text, bool *ok = nullptr);
+
+// A number typed by the user, as parseNumber reads it; none for text that
+// is no number or for an infinite or undefined one ("inf", "nan").
+std::optional<double> readNumber(const QString &text);
 
 QString formatDate(const QDate &date);
 // Accepts d.m.yyyy and d.m.yy, with or without a closing dot.

@@ -62,13 +62,11 @@ private:
 } // namespace
 
 Form84::Form84(const QString &table, const QString &caption, QWidget *parent)
-    : Form84(Rows { table, caption, QStringLiteral("NAZIV"), std::nullopt }, parent)
+    : Form84(Rows { table, caption, std::nullopt }, parent)
 { }
 
 Form84::Form84(int sifraArtikla, QWidget *parent)
-    : Form84(Rows { QStringLiteral("ARTIKLI_KONFIGURACIJA_DODATNI_PODACI"), artikliDodatniPodaci, QStringLiteral("Rbr"),
-                 sifraArtikla },
-        parent)
+    : Form84(Rows { QStringLiteral("ARTIKLI_KONFIGURACIJA_DODATNI_PODACI"), artikliDodatniPodaci, sifraArtikla }, parent)
 { }
 
 Form84::Form84(const Rows &rows, QWidget *parent)
@@ -92,7 +90,7 @@ Form84::Form84(const Rows &rows, QWidget *parent)
         data1->setTable(rows.table);
         data1->setEditStrategy(QSqlTableModel::OnFieldChange);
         if (!m_sifraArtikla)
-            data1->setSort(data1->fieldIndex(rows.order), Qt::AscendingOrder);
+            data1->setSort(data1->fieldIndex(QStringLiteral("NAZIV")), Qt::AscendingOrder);
         if (!data1->select())
             throw db::DbError(data1->lastError().text());
         if (m_sifraArtikla) {

@@ -42,13 +42,12 @@ public:
     kit::BoundGrid *const DBGrid1;
 
 private:
-    // What the editor shows: the table, in the order of a column, and for
-    // an article only that article's rows.
+    // What the editor shows: a code list's table in name order, or the
+    // rows of one article in the order of Rbr.
     struct Rows
     {
         QString table;
         QString caption;
-        QString order;
         std::optional<int> sifraArtikla;
     };
 

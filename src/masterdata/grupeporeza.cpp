@@ -5,7 +5,6 @@
 
 #include <QStringList>
 
-#include <cmath>
 
 namespace velto::masterdata {
 
@@ -55,9 +54,7 @@ QString imaKretanja()
 
 std::optional<double> stopaIzTeksta(const QString &stopa)
 {
-    bool ok = false;
-    const double broj = core::parseNumber(stopa, &ok);
-    return ok && std::isfinite(broj) ? std::optional(broj) : std::nullopt;
+    return core::readNumber(stopa);
 }
 
 QString stopaNijeIspravna()

@@ -35,11 +35,10 @@ std::optional<QString> zabranaBrisanjaUvjeta(std::optional<int> sifra, const QSt
 
 qint64 pocetniBrojRacuna(const QString &tekst)
 {
-    bool ok = false;
-    const double broj = core::parseNumber(tekst, &ok);
-    if (!ok || !std::isfinite(broj))
+    const std::optional<double> broj = core::readNumber(tekst);
+    if (!broj)
         throw Error(QStringLiteral("Početni broj računa \"%1\" nije broj.").arg(tekst));
-    return std::llround(broj);
+    return std::llround(*broj);
 }
 
 int upisiUvjetProdaje(

@@ -6,7 +6,6 @@
 #include "db/transaction.h"
 #include "db/values.h"
 
-#include <cmath>
 
 namespace velto::masterdata {
 
@@ -29,11 +28,7 @@ void provjeriSlobodanDan(db::Database &db, int sifra, const QString &naziv, cons
 
 std::optional<double> procitajTecaj(const QString &text)
 {
-    bool ok = false;
-    const double rate = core::parseNumber(text, &ok);
-    if (!ok || !std::isfinite(rate))
-        return std::nullopt;
-    return rate;
+    return core::readNumber(text);
 }
 
 QString neispravanTecaj(const QString &nazivValute)

@@ -7,7 +7,6 @@
 #include "masterdata/nazivcheck.h"
 #include "stock/code128.h"
 
-#include <cmath>
 
 namespace velto::stock {
 
@@ -85,11 +84,10 @@ void provjeri(const NoviArtikal &a, const Duljina &d)
 
 double procitaj(const NoviArtikal &a, const Broj &b)
 {
-    bool ok = false;
-    const double broj = core::parseNumber(a.*b.tekst, &ok);
-    if (!ok || !std::isfinite(broj))
+    const std::optional<double> broj = core::readNumber(a.*b.tekst);
+    if (!broj)
         throw OdbijeniArtikal(b.polje, QString::fromUtf8(b.poruka));
-    return broj;
+    return *broj;
 }
 
 qlonglong postojeciKljuc(db::Database &db, const NoviArtikal &a, const Kljuc &k)

@@ -7,7 +7,6 @@
 
 #include <QSqlQuery>
 
-#include <cmath>
 
 namespace velto::stock {
 
@@ -15,12 +14,6 @@ namespace {
 
 constexpr int najduziNaziv = 40;
 
-std::optional<double> broj(const QString &tekst)
-{
-    bool ok = false;
-    const double vrijednost = core::parseNumber(tekst, &ok);
-    return ok && std::isfinite(vrijednost) ? std::optional(vrijednost) : std::nullopt;
-}
 
 } // namespace
 
@@ -29,9 +22,9 @@ std::optional<OdbijenaGrupa> provjeriGrupuArtikala(const NovaGrupaArtikala &grup
     using Polje = OdbijenaGrupa::Polje;
     if (const auto odbijen = masterdata::provjeriNaziv(grupa.naziv, najduziNaziv))
         return OdbijenaGrupa{Polje::Naziv, *odbijen};
-    if (!broj(grupa.veleprodajnaMarza))
+    if (!core::readNumber(grupa.veleprodajnaMarza))
         return OdbijenaGrupa{Polje::VeleprodajnaMarza, QStringLiteral("Veleprodajna marža nije ispravno upisana")};
-    if (!broj(grupa.maloprodajnaMarza))
+    if (!core::readNumber(grupa.maloprodajnaMarza))
         return OdbijenaGrupa{Polje::MaloprodajnaMarza, QStringLiteral("Maloprodajna marža nije ispravno upisana")};
     return std::nullopt;
 }
@@ -40,8 +33,8 @@ int upisiGrupuArtikala(db::Database &db, const NovaGrupaArtikala &grupa)
 {
     return db.insert(QStringLiteral("INSERT INTO GRUPE_A (NAZIV, VELEPRODAJNA_MARZA, MALOPRODAJNA_MARZA) "
                                     "VALUES (?, ?, ?)"),
-                     {grupa.naziv, broj(grupa.veleprodajnaMarza).value_or(0),
-                      broj(grupa.maloprodajnaMarza).value_or(0)});
+                     {grupa.naziv, core::readNumber(grupa.veleprodajnaMarza).value_or(0),
+                      core::readNumber(grupa.maloprodajnaMarza).value_or(0)});
 }
 
 void izbrisiGrupuArtikala(db::Database &db, int sifra)

@@ -2,6 +2,7 @@
 
 #include "db/database.h"
 #include "stock/kolicinanaskladistu.h"
+#include "stock/vozila.h"
 
 #include <QSqlQuery>
 
@@ -53,9 +54,7 @@ PregledArtikla pregledArtikla(db::Database &db, int skladiste, int godina, int s
     zadnjaNabava(db, skladiste, godina, sifraArtikla, pregled);
     pregled.stanje = KolicinaNaSkladistu(db, skladiste, godina, sifraArtikla);
     pregled.zadnjiDobavljac = zadnjiDobavljac(db, skladiste, godina, sifraArtikla);
-    const QVariant vozila
-        = db.scalar(QStringLiteral("SELECT COUNT(SIFRA) FROM ARTIKLI_VOZILA WHERE SIFRA = ?"), { sifraArtikla });
-    pregled.vozilo = vozila.toLongLong() > 0;
+    pregled.vozilo = jeVozilo(db, sifraArtikla);
     return pregled;
 }
 

@@ -3,18 +3,11 @@
 #include "core/numberformat.h"
 #include "db/database.h"
 
-#include <cmath>
 
 namespace velto::stock {
 
 namespace {
 
-std::optional<double> broj(const QString &tekst)
-{
-    bool ok = false;
-    const double vrijednost = core::parseNumber(tekst, &ok);
-    return ok && std::isfinite(vrijednost) ? std::optional(vrijednost) : std::nullopt;
-}
 
 } // namespace
 
@@ -27,10 +20,10 @@ int upisiUslugu(db::Database &db, const NovaUsluga &usluga)
     if (usluga.jedinicaMjere.isEmpty() || usluga.jedinicaMjere.size() > 3)
         throw OdbijenaUsluga(PoljeUsluge::JedinicaMjere,
                              QStringLiteral("Jedinica mjere je duža od 3 znaka ili nije upisana"));
-    const std::optional<double> cijena = broj(usluga.cijena);
+    const std::optional<double> cijena = core::readNumber(usluga.cijena);
     if (!cijena)
         throw OdbijenaUsluga(PoljeUsluge::Cijena, QStringLiteral("Cijena nije ispravno upisana"));
-    const std::optional<double> trajanje = broj(usluga.trajanje);
+    const std::optional<double> trajanje = core::readNumber(usluga.trajanje);
     if (!trajanje)
         throw OdbijenaUsluga(PoljeUsluge::Trajanje, QStringLiteral("Trajanje nije ispravno upisana"));
     // NAZIV compares without regard to letter case, as its unique index does.

@@ -3,7 +3,6 @@
 #include "core/numberformat.h"
 #include "db/database.h"
 
-#include <cmath>
 #include <optional>
 
 namespace velto::stock {
@@ -19,11 +18,10 @@ std::optional<int> sifra(const QVariant &value)
 
 double kolicinaIz(const QString &tekst)
 {
-    bool ok = false;
-    const double kolicina = core::parseNumber(tekst, &ok);
-    if (!ok || !std::isfinite(kolicina))
+    const std::optional<double> kolicina = core::readNumber(tekst);
+    if (!kolicina)
         throw Error(QStringLiteral("Upisana vrijednost \"%1\" nije broj.").arg(tekst));
-    return kolicina;
+    return *kolicina;
 }
 
 } // namespace
