@@ -3,9 +3,11 @@
 #include "kit/boundcombo.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 namespace velto::kit {
 
@@ -20,7 +22,32 @@ Control *named(Control *control, const char *name, const char *tip)
     return control;
 }
 
+// Selects after the event that brought the focus, so that a click's own
+// placing of the cursor does not undo it.
+class SelectOnFocus : public QObject
+{
+public:
+    explicit SelectOnFocus(QLineEdit *field)
+        : QObject(field)
+    {
+        field->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusIn)
+            QTimer::singleShot(0, static_cast<QLineEdit *>(watched), &QLineEdit::selectAll);
+        return false;
+    }
+};
+
 } // namespace
+
+void selectAllOnFocus(QLineEdit *field)
+{
+    new SelectOnFocus(field);
+}
 
 QPushButton *button(QWidget *parent, const char *name, const char *caption, const char *tip)
 {

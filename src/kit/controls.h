@@ -19,4 +19,8 @@ QCheckBox *checkBox(QWidget *parent, const char *name, const char *caption, cons
 QLabel *label(QWidget *parent, const char *name, const char *caption);
 BoundCombo *boundCombo(QWidget *parent, const char *name, const char *tip = nullptr);
 
+// Typing replaces the field's text: it is selected whenever the field takes
+// the focus, also after a click has placed the cursor.
+void selectAllOnFocus(QLineEdit *field);
+
 } // namespace velto::kit

@@ -19,7 +19,6 @@
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
-#include <QTimer>
 
 namespace velto::masterdata {
 
@@ -48,6 +47,7 @@ Form119::Form119(int partner, QWidget *parent)
     Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Text2->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Text1->installEventFilter(this);
+    kit::selectAllOnFocus(Text1);
 
     kit::placeOnScreen(this, 0.05, 0.2, 0.9, 0.6);
     auto *proportions = new kit::Proportions(this);
@@ -85,10 +85,7 @@ void Form119::procitajTipove()
 
 bool Form119::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == Text1 && event->type() == QEvent::FocusIn) {
-        // After the click that brought the focus has placed the cursor.
-        QTimer::singleShot(0, Text1, &QLineEdit::selectAll);
-    } else if (watched == Text1 && event->type() == QEvent::KeyPress) {
+    if (watched == Text1 && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             Text2->setFocus();

@@ -15,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 
 namespace velto::stock {
 
@@ -49,7 +48,7 @@ Form165::Form165(int sifra, QWidget *parent)
     Combo1->addItems({ QStringLiteral("Novo osobno vozilo"), QStringLiteral("Polovno osobno vozilo") });
     Combo1->setCurrentIndex(-1);
     for (QLineEdit *text : m_texts)
-        text->installEventFilter(this);
+        kit::selectAllOnFocus(text);
 
     lay();
     try {
@@ -137,15 +136,6 @@ void Form165::prihvati()
         return;
     }
     accept();
-}
-
-bool Form165::eventFilter(QObject *watched, QEvent *event)
-{
-    // Typing replaces a text field's content, also after a click has
-    // placed the cursor.
-    if (event->type() == QEvent::FocusIn)
-        QTimer::singleShot(0, static_cast<QLineEdit *>(watched), &QLineEdit::selectAll);
-    return QDialog::eventFilter(watched, event);
 }
 
 } // namespace velto::stock

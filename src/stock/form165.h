@@ -43,9 +43,6 @@ public:
     QPushButton *const Command1; // "Prihvati"
     QPushButton *const Command2; // "Odustani"
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void lay();
     // Shows the stored row, empty fields when there is none; throws when

@@ -18,7 +18,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQueryModel>
-#include <QTimer>
 
 namespace velto::stock {
 
@@ -64,7 +63,7 @@ Form185::Form185(QWidget *parent)
 
     kit::enterMovesTo(DBCombo1, { Text2 }, kit::EnterKey::Dropped);
     kit::enterMovesTo(Text2, { Command1 }, kit::EnterKey::Dropped);
-    Text2->installEventFilter(this);
+    kit::selectAllOnFocus(Text2);
 
     connect(DBCombo1, &QComboBox::activated, this, [this] { PrikaziPodatkeAmbalaze(DBCombo1->boundValue()); });
     connect(Command1, &QPushButton::clicked, this, &Form185::prihvati);
@@ -83,17 +82,8 @@ Form185::Form185(QWidget *parent)
 
 Form185::~Form185()
 {
-    Text2->removeEventFilter(this);
     // The rows go before the connection they were read on.
     Data1->clear();
-}
-
-bool Form185::eventFilter(QObject *watched, QEvent *event)
-{
-    // Typing replaces the quantity.
-    if (watched == Text2 && event->type() == QEvent::FocusIn)
-        QTimer::singleShot(0, Text2, &QLineEdit::selectAll);
-    return QDialog::eventFilter(watched, event);
 }
 
 void Form185::PrikaziPodatkeAmbalaze(const QVariant &sifra)

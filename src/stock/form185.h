@@ -40,9 +40,6 @@ public:
     QPushButton *const Command1; // "Prihvati"
     QPushButton *const Command2; // "Odustani"
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     bool ProvjeriAmbalazu();
     void PrikaziPodatkeAmbalaze(const QVariant &sifra);

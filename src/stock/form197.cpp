@@ -23,7 +23,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQueryModel>
-#include <QTimer>
 
 namespace velto::stock {
 
@@ -69,7 +68,7 @@ Form197::Form197(Form5 &usluge)
     // which it does not press.
     kit::enterMovesTo(DBCombo1, { Text1 }, kit::EnterKey::Dropped);
     kit::enterMovesTo(Text1, { Command1 }, kit::EnterKey::Dropped);
-    Text1->installEventFilter(this);
+    kit::selectAllOnFocus(Text1);
     const QString nula = core::formatNumber(0, state().FormatBrojeva);
     Text1->setText(nula);
     kit::checkNumberEntry(Text1, nula);
@@ -89,10 +88,8 @@ Form197::Form197(Form5 &usluge)
     DBCombo1->setFocus();
 }
 
-Form197::~Form197()
-{
-    Text1->removeEventFilter(this);
-}
+// Out of line: the connection's type is known here.
+Form197::~Form197() = default;
 
 void Form197::readArticles()
 {
@@ -136,13 +133,6 @@ void Form197::prihvati()
         kit::showError(this, error);
     }
     accept();
-}
-
-bool Form197::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == Text1 && event->type() == QEvent::FocusIn)
-        QTimer::singleShot(0, Text1, &QLineEdit::selectAll);
-    return QDialog::eventFilter(watched, event);
 }
 
 } // namespace velto::stock

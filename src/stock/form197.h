@@ -39,9 +39,6 @@ public:
     QPushButton *const Command1; // "Prihvati"
     QPushButton *const Command2; // "Odustani"
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void readArticles();
     void noviArtikal();
