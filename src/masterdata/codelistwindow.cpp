@@ -119,6 +119,13 @@ QVariant CodeListWindow::current(const QString &column) const
     return m_current < 0 ? QVariant() : Data1->record(m_current).value(column);
 }
 
+QVariant CodeListWindow::currentSifra() const
+{
+    if (m_current < 0)
+        throw Error(nemaZapisa);
+    return current(QStringLiteral("SIFRA"));
+}
+
 void CodeListWindow::requery()
 {
     const QVariant key = current(QStringLiteral("SIFRA"));

@@ -72,6 +72,9 @@ public:
     // Index of the current row in Data1, -1 while the list is empty.
     int currentRow() const { return m_current; }
     QVariant current(const QString &column) const;
+    // The current row's SIFRA; throws "Nema tekućeg zapisa." while the list
+    // is empty.
+    QVariant currentSifra() const;
 
     // Reads the rows again; the first becomes the current row.
     void refresh();

@@ -131,10 +131,11 @@ Form3::Form3(QWidget *parent)
     connect(Check1, &QCheckBox::clicked, this, &Form3::vehicleClicked);
     connect(Command8, &QPushButton::clicked, this, &Form3::vehicleData);
     connect(Command9, &QPushButton::clicked, this, [this] {
-        if (currentRow() < 0)
-            kit::showError(this, Error(QStringLiteral("Nema tekućeg zapisa.")));
-        else
-            dodatniPodaciArtikla(this, current(QStringLiteral("SIFRA")).toInt());
+        try {
+            dodatniPodaciArtikla(this, currentSifra().toInt());
+        } catch (const Error &error) {
+            kit::showError(this, error);
+        }
     });
     connect(Command10, &QPushButton::clicked, this, [this] { traziDodatniPodatak(this); });
     connect(Command11, &QPushButton::clicked, this, &Form184::prikazi);

@@ -190,9 +190,7 @@ void Form3::taxGroupLeft()
 void Form3::vehicleClicked()
 {
     try {
-        if (currentRow() < 0)
-            throw Error(QStringLiteral("Nema tekućeg zapisa."));
-        oznaciVozilo(database(), current(QStringLiteral("SIFRA")).toInt(), Check1->isChecked());
+        oznaciVozilo(database(), currentSifra().toInt(), Check1->isChecked());
         Command8->setEnabled(Check1->isChecked());
     } catch (const Error &error) {
         kit::showError(this, error);
@@ -201,11 +199,14 @@ void Form3::vehicleClicked()
 
 void Form3::vehicleData()
 {
-    if (currentRow() < 0) {
-        kit::showError(this, Error(QStringLiteral("Nema tekućeg zapisa.")));
+    int sifra = 0;
+    try {
+        sifra = currentSifra().toInt();
+    } catch (const Error &error) {
+        kit::showError(this, error);
         return;
     }
-    Form165(current(QStringLiteral("SIFRA")).toInt(), this).exec();
+    Form165(sifra, this).exec();
 }
 
 } // namespace velto::stock
