@@ -12,6 +12,34 @@
 
 namespace velto::kit {
 
+namespace {
+
+// Takes the Delete key before the view does.
+class DeleteKey : public QObject
+{
+public:
+    DeleteKey(QAbstractItemView *view, std::function<void()> deletion)
+        : QObject(view)
+        , m_deletion(std::move(deletion))
+    {
+        view->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent *>(event)->key() != Qt::Key_Delete)
+            return false;
+        m_deletion();
+        return true;
+    }
+
+private:
+    std::function<void()> m_deletion;
+};
+
+} // namespace
+
 BoundGrid::BoundGrid(QWidget *parent)
     : QTableView(parent)
 {
@@ -156,6 +184,11 @@ void BoundGrid::keyPressEvent(QKeyEvent *event)
         return;
     }
     QTableView::keyPressEvent(event);
+}
+
+void deleteKeyRuns(QAbstractItemView *view, std::function<void()> deletion)
+{
+    new DeleteKey(view, std::move(deletion));
 }
 
 } // namespace velto::kit

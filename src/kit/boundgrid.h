@@ -63,4 +63,8 @@ private:
     std::function<bool(const QList<int> &)> m_beforeDelete;
 };
 
+// The Delete key in the view runs the window's own deletion, as its
+// "Izbriši" button does, for grids whose rows the window deletes itself.
+void deleteKeyRuns(QAbstractItemView *view, std::function<void()> deletion);
+
 } // namespace velto::kit

@@ -4,6 +4,7 @@
 #include "app/state/programstate.h"
 #include "db/database.h"
 #include "kit/boundcombo.h"
+#include "kit/boundgrid.h"
 #include "kit/busycursor.h"
 #include "kit/controls.h"
 #include "kit/messages.h"
@@ -13,7 +14,6 @@
 #include "stock/ambalazaartiklamodel.h"
 #include "stock/form185.h"
 
-#include <QAction>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -50,12 +50,7 @@ Form184::Form184(QWidget *parent)
         .place(Command3, 0.73, 0.85, 0.10)
         .place(Command4, 0.88, 0.85, 0.10);
 
-    // The Delete key in the grid does what "Izbriši" does.
-    auto *brisanje = new QAction(DBGrid1);
-    brisanje->setShortcut(QKeySequence::Delete);
-    brisanje->setShortcutContext(Qt::WidgetShortcut);
-    DBGrid1->addAction(brisanje);
-    connect(brisanje, &QAction::triggered, this, &Form184::izbrisi);
+    kit::deleteKeyRuns(DBGrid1, [this] { izbrisi(); });
 
     connect(Command3, &QPushButton::clicked, this, &Form184::izbrisi);
     connect(Command4, &QPushButton::clicked, this, &Form184::upis);

@@ -21,7 +21,6 @@
 #include "stock/uslugeartiklimodel.h"
 
 #include <QEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -74,7 +73,7 @@ Form5::Form5(QWidget *parent)
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setToolTip(QStringLiteral("Artikli vezani na uslugu koji se automatskom specifikacijom razdužuju"));
     DBGrid1->setModel(Data3);
-    DBGrid1->installEventFilter(this);
+    kit::deleteKeyRuns(DBGrid1, [this] { izbrisiArtikal(); });
     Data3->setErrorHandler([this](const Error &error) { kit::showError(this, error); });
     const bool specifikacije = state().SpecifikacijeUsluga;
     for (QWidget *control : std::initializer_list<QWidget *>{caption, DBGrid1, Command4, Command5})
@@ -129,7 +128,6 @@ Form5::~Form5()
     // The frame's fields are quiet by now; the unbound ones follow.
     Text4->disconnect(this);
     DBCombo1->removeEventFilter(this);
-    DBGrid1->removeEventFilter(this);
 }
 
 void Form5::Sifarnici_usluge_Click()
@@ -278,12 +276,6 @@ void Form5::izbrisiArtikal()
 
 bool Form5::eventFilter(QObject *watched, QEvent *event)
 {
-    // The grid deletes its marked row with the Delete key, as the button does.
-    if (watched == DBGrid1 && event->type() == QEvent::KeyPress
-        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Delete) {
-        izbrisiArtikal();
-        return true;
-    }
     // Leaving the group stores it at once; an empty choice keeps the stored one.
     if (watched == DBCombo1 && event->type() == QEvent::FocusOut && DBCombo1->boundValue().isValid()
         && DBCombo1->boundValue() != current(QStringLiteral("GRUPA_P")))
