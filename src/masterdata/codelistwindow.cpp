@@ -4,6 +4,7 @@
 #include "core/numberformat.h"
 #include "db/database.h"
 #include "db/error.h"
+#include "db/references.h"
 #include "db/values.h"
 #include "kit/boundcombo.h"
 #include "kit/busycursor.h"
@@ -252,7 +253,7 @@ void CodeListWindow::saveColumn(const QString &column, const QVariant &value)
 
 void CodeListWindow::deleteRow(db::Database &db, const QVariant &sifra)
 {
-    db.exec(QStringLiteral("DELETE FROM %1 WHERE SIFRA = ?").arg(QLatin1String(m_member.table)), {sifra});
+    db::deleteUnused(db, QLatin1String(m_member.table), sifra);
 }
 
 void CodeListWindow::dodaj()

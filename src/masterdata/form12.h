@@ -5,8 +5,9 @@
 namespace velto::masterdata {
 
 // "Grupe poreza": the tax groups. A group's rate can be changed only while
-// none of its articles has moved on stock; its name always. Groups are
-// deleted without asking who uses them, "PDV" and "Neoporezivo" alike.
+// none of its articles has moved on stock; its name always. A group that
+// articles or services still name is not deleted, "PDV" and "Neoporezivo"
+// alike; any other is.
 class Form12 : public CodeListWindow
 {
     Q_OBJECT

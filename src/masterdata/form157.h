@@ -4,8 +4,8 @@
 
 namespace velto::masterdata {
 
-// "Načini isporuke": the delivery methods. A method is deleted without
-// asking who names it; documents keep the name they copied.
+// "Načini isporuke": the delivery methods. A method that a partner names
+// is not deleted; documents keep the name they copied.
 class Form157 : public CodeListWindow
 {
     Q_OBJECT

@@ -120,6 +120,11 @@ int Form49::shown() const
     return current(QStringLiteral("SIFRA")).toInt();
 }
 
+std::optional<QString> Form49::refusedDeletion()
+{
+    return zabranaBrisanjaSkladista(shown(), state());
+}
+
 void Form49::showEntryDialog()
 {
     Form51(this).exec();

@@ -35,6 +35,7 @@ public:
     static void Skladista_Click();
 
 protected:
+    std::optional<QString> refusedDeletion() override;
     void showEntryDialog() override;
     void rowChanged() override;
     void closeEvent(QCloseEvent *event) override;

@@ -4,6 +4,7 @@
 #include "app/state/programstate.h"
 #include "db/database.h"
 #include "db/error.h"
+#include "db/references.h"
 #include "kit/boundgrid.h"
 #include "kit/messages.h"
 #include "kit/proportions.h"
@@ -119,8 +120,12 @@ Form84::Form84(const Rows &rows, QWidget *parent)
         DBGrid1->setColumnVisible(0, false);
         DBGrid1->setAddingRows(true);
         DBGrid1->setDeleteQuestion(QStringLiteral("Sigurno želite izbrisati izabrane redove ?"));
-        if (cuvaPrviTip(rows.caption))
-            DBGrid1->setBeforeDelete([this](const QList<int> &selected) { return smijeBrisati(selected); });
+        if (!m_sifraArtikla) {
+            const bool prviTip = cuvaPrviTip(rows.caption);
+            DBGrid1->setBeforeDelete([this, table = rows.table, prviTip](const QList<int> &selected) {
+                return smijeBrisati(table, prviTip, selected);
+            });
+        }
     } catch (const Error &error) {
         kit::showError(this, error);
     }
@@ -137,13 +142,24 @@ bool Form84::isLoaded() const
     return DBGrid1->model() != nullptr;
 }
 
-bool Form84::smijeBrisati(const QList<int> &rows)
+bool Form84::smijeBrisati(const QString &table, bool prviTip, const QList<int> &rows)
 {
-    for (int row : rows) {
-        if (m_data1->record(row).value(QStringLiteral("SIFRA")).toInt() == 1) {
-            kit::inform(this, QStringLiteral("Ovaj tip upisa nemožete izbrisati."));
-            return false;
+    try {
+        for (int row : rows) {
+            const QVariant sifra = m_data1->record(row).value(QStringLiteral("SIFRA"));
+            if (prviTip && sifra.toInt() == 1) {
+                kit::inform(this, QStringLiteral("Ovaj tip upisa nemožete izbrisati."));
+                return false;
+            }
+            // A row other records still name stays, as in every code list.
+            if (const std::optional<QString> users = db::usedBy(*m_db, table, sifra)) {
+                kit::inform(this, db::refusedDeletionMessage(*users));
+                return false;
+            }
         }
+    } catch (const Error &error) {
+        kit::showError(this, error);
+        return false;
     }
     return true;
 }

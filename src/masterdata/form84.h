@@ -53,7 +53,9 @@ private:
 
     Form84(const Rows &rows, QWidget *parent);
 
-    bool smijeBrisati(const QList<int> &rows);
+    // Whether the chosen rows may go: the built-in type 1 of the lists that
+    // keep it and every row other records name stay, with a message.
+    bool smijeBrisati(const QString &table, bool prviTip, const QList<int> &rows);
 
     std::optional<int> m_sifraArtikla;
     std::unique_ptr<db::Database> m_db;

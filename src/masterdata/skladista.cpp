@@ -71,4 +71,11 @@ std::optional<QString> porukaOPonovnomPokretanju(db::Database &db, int sifra, Au
                           "zatvoriti i ponovno otvoriti.");
 }
 
+std::optional<QString> zabranaBrisanjaSkladista(int sifra, const ProgramState &s)
+{
+    if (sifra != 0 && sifra == s.SifraSkladista)
+        return QStringLiteral("Skladište %1 je skladište u kojem radite i ne možete ga izbrisati.").arg(s.NazivSkladista);
+    return std::nullopt;
+}
+
 } // namespace velto::masterdata

@@ -53,4 +53,9 @@ enum class AutomatskoSkladiste { Meduskladisnice, RadniNalozi };
 std::optional<QString> porukaOPonovnomPokretanju(db::Database &db, int sifra, AutomatskoSkladiste koje,
                                                  const ProgramState &s);
 
+// The warehouse the program works in cannot be deleted: the caption, the
+// toolbar and every document being entered name it. The message that
+// refuses it, or nothing for any other warehouse.
+std::optional<QString> zabranaBrisanjaSkladista(int sifra, const ProgramState &s);
+
 } // namespace velto::masterdata

@@ -3,6 +3,7 @@
 #include "core/numberformat.h"
 #include "db/database.h"
 #include "db/error.h"
+#include "db/references.h"
 #include "db/transaction.h"
 #include "db/values.h"
 
@@ -45,12 +46,7 @@ std::optional<QString> odbijenoBrisanjeValute(db::Database &db, int sifra, const
 {
     if (sifra == DomacaValutaSifra)
         return QStringLiteral("Domaću valutu ne možete izbrisati");
-    const int users = db.scalar(QStringLiteral("SELECT (SELECT COUNT(*) FROM ARTIKLI WHERE VALUTA = ?)"
-                                               " + (SELECT COUNT(*) FROM CJENICI_STAVKE_CIJENA WHERE VALUTA = ?)"
-                                               " + (SELECT COUNT(*) FROM PRIMKE WHERE VALUTA = ?)"),
-                            { sifra, sifra, sifra })
-                          .toInt();
-    if (users > 0)
+    if (db::usedBy(db, QStringLiteral("VALUTE"), sifra))
         return QStringLiteral("Valutu %1 koriste artikli, cjenici ili primke i ne možete je izbrisati").arg(naziv);
     return std::nullopt;
 }
@@ -58,6 +54,7 @@ std::optional<QString> odbijenoBrisanjeValute(db::Database &db, int sifra, const
 void izbrisiValutu(db::Database &db, int sifra)
 {
     db::Transaction transaction(db);
+    db::refuseDeletionOfUsed(db, QStringLiteral("VALUTE"), sifra);
     db.exec(QStringLiteral("DELETE FROM VALUTE_TECAJ WHERE SIFRA = ?"), { sifra });
     db.exec(QStringLiteral("DELETE FROM VALUTE WHERE SIFRA = ?"), { sifra });
     transaction.commit();

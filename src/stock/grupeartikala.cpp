@@ -3,6 +3,8 @@
 #include "core/numberformat.h"
 #include "db/database.h"
 #include "db/error.h"
+#include "db/references.h"
+#include "db/transaction.h"
 #include "masterdata/nazivcheck.h"
 
 #include <QSqlQuery>
@@ -39,14 +41,11 @@ int upisiGrupuArtikala(db::Database &db, const NovaGrupaArtikala &grupa)
 
 void izbrisiGrupuArtikala(db::Database &db, int sifra)
 {
-    const int korisnici = db.scalar(QStringLiteral("SELECT (SELECT COUNT(*) FROM ARTIKLI WHERE GRUPA_A = ?)"
-                                                   " + (SELECT COUNT(*) FROM CJENICI_STAVKE_RABATA"
-                                                   " WHERE SIFRA_GRUPE_ARTIKALA = ?)"),
-                                    {sifra, sifra})
-                              .toInt();
-    if (korisnici > 0)
+    db::Transaction transaction(db);
+    if (db::usedBy(db, QStringLiteral("GRUPE_A"), sifra))
         throw Error(QStringLiteral("Grupu artikala koriste artikli ili cjenici i ne možete je izbrisati"));
     db.exec(QStringLiteral("DELETE FROM GRUPE_A WHERE SIFRA = ?"), {sifra});
+    transaction.commit();
 }
 
 std::optional<MarzeGrupe> marzeArtikla(db::Database &db, int sifraArtikla)

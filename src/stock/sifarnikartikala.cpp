@@ -2,6 +2,7 @@
 
 #include "db/database.h"
 #include "db/error.h"
+#include "db/references.h"
 #include "masterdata/grupeporeza.h"
 #include "stock/code128.h"
 #include "stock/usluge.h"
@@ -30,7 +31,7 @@ void izbrisiArtikal(db::Database &db, const QVariant &sifra)
     if (postoji(db, QStringLiteral("SELECT 1 FROM STAVKE_RACUNA WHERE SIFRA = ? AND TIP_STAVKE = 'ART' LIMIT 1"),
                 sifra))
         throw Error(QStringLiteral("Nije dozvoljeno brisanje jer za ovaj artikal postoje računi."));
-    db.exec(QStringLiteral("DELETE FROM ARTIKLI WHERE SIFRA = ?"), {sifra});
+    db::deleteUnused(db, QStringLiteral("ARTIKLI"), sifra);
 }
 
 void osvjeziBarCodeString(db::Database &db, const QVariant &sifra)

@@ -2,6 +2,7 @@
 
 #include "core/numberformat.h"
 #include "db/database.h"
+#include "db/references.h"
 
 
 namespace velto::stock {
@@ -74,7 +75,7 @@ void izbrisiUslugu(db::Database &db, const QVariant &sifra)
                               .toLongLong();
     if (stavki > 0)
         throw Error(uslugaJeNaRacunima());
-    db.exec(QStringLiteral("DELETE FROM USLUGE WHERE SIFRA = ?"), {sifra});
+    db::deleteUnused(db, QStringLiteral("USLUGE"), sifra);
 }
 
 } // namespace velto::stock

@@ -123,4 +123,39 @@ TEST_F(Form84Test, TypeOneOfTheEntryTypesCannotBeDeleted)
     }
 }
 
+TEST_F(Form84Test, ATypeThatRecordsUseStays)
+{
+    const struct
+    {
+        QString table;
+        QString caption;
+        QString user; // ? is the type's code
+        QString message;
+    } cases[] = {
+        {QStringLiteral("KONTAKTI_TIPOVI_UPISA"), QStringLiteral("Kontakti - tipovi upisa"),
+         QStringLiteral("INSERT INTO KONTAKTI (PARTNER, DATUM, TIP_KONTAKTA) VALUES (1, '2026-03-02', ?)"),
+         QStringLiteral("Ovaj zapis nije moguće izbrisati jer ga još koriste kontakti.")},
+        {QStringLiteral("KPI_TIPOVI_UPISA"), QStringLiteral("KPI - tipovi upisa"),
+         QStringLiteral("INSERT INTO KNJIGA_PRIMITAKA_I_IZDATAKA_UPIS (GODINA, \"REDNI BROJ\", TIP_UPISA) "
+                        "VALUES (2026, 1, ?)"),
+         QStringLiteral("Ovaj zapis nije moguće izbrisati jer ga još koriste upisi knjige primitaka i izdataka.")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.caption.toStdString());
+        const QVariant telefon
+            = company.db().scalar(QStringLiteral("SELECT SIFRA FROM %1 WHERE NAZIV = 'Telefon'").arg(c.table));
+        company.db().exec(c.user, {telefon});
+        masterdata::Form84 editor(c.table, c.caption);
+        editor.show();
+
+        const QString message = deleteRow(editor, int(shown(editor).indexOf(QStringLiteral("Telefon"))), true);
+        EXPECT_EQ(message, c.message);
+        EXPECT_TRUE(names(c.table).contains(QStringLiteral("Telefon")));
+
+        // A type nothing uses still goes.
+        deleteRow(editor, int(shown(editor).indexOf(QStringLiteral("Sastanak"))), false);
+        EXPECT_FALSE(names(c.table).contains(QStringLiteral("Sastanak")));
+    }
+}
+
 } // namespace

@@ -182,6 +182,53 @@ TEST_F(GrupePoreza, NameShowsInTheListWhileTypedAndPdvIsDeletedLikeAnyOther)
     EXPECT_EQ(groups(), 1);
 }
 
+TEST_F(GrupePoreza, AGroupThatArticlesOrServicesUseStaysAfterTheQuestion)
+{
+    const struct
+    {
+        const char *what;
+        const char *sql; // ? is the group's code
+        const char *message;
+    } cases[] = {
+        { "article", "INSERT INTO ARTIKLI (NAZIV, GRUPA_P) VALUES ('Kava', ?)",
+            "Ovaj zapis nije moguće izbrisati jer ga još koriste artikli." },
+        { "service", "INSERT INTO USLUGE (NAZIV, JED_M, GRUPA_P) VALUES ('Servis', 'h', ?)",
+            "Ovaj zapis nije moguće izbrisati jer ga još koriste usluge." },
+    };
+    const int pdv = 880458552;
+    for (const auto &c : cases) {
+        db().exec(QString::fromUtf8(c.sql), { pdv });
+        masterdata::Form12 window;
+        test::showActive(window);
+        test::choose(window, QStringLiteral("PDV"));
+
+        // The question is answered "Da", then the refusal is noted.
+        QStringList seen;
+        test::whenModalShown([&seen](QWidget *dialog) {
+            auto *box = qobject_cast<QMessageBox *>(dialog);
+            ASSERT_TRUE(box);
+            seen << box->windowTitle() + QLatin1Char('|') + box->text();
+            test::whenModalShown([&seen](QWidget *next) {
+                auto *refusal = qobject_cast<QMessageBox *>(next);
+                ASSERT_TRUE(refusal);
+                seen << refusal->text();
+                refusal->buttons().value(0)->click();
+            });
+            for (QAbstractButton *b : box->buttons())
+                if (b->text() == QLatin1String("Da"))
+                    b->click();
+        });
+        window.Command2->click();
+        ASSERT_EQ(seen.size(), 2) << c.what;
+        EXPECT_EQ(seen[0], QStringLiteral("BRISANJE|Sigurno želite izbrisati grupu poreza PDV ?")) << c.what;
+        EXPECT_EQ(seen[1], QString::fromUtf8(c.message)) << c.what;
+        EXPECT_EQ(groups(), 2) << c.what;
+        EXPECT_EQ(test::listed(window), (QStringList { "Neoporezivo", "PDV" })) << c.what;
+        db().exec(QStringLiteral("DELETE FROM ARTIKLI"));
+        db().exec(QStringLiteral("DELETE FROM USLUGE"));
+    }
+}
+
 TEST_F(GrupePoreza, EntryDialogChecksNameThenRate)
 {
     const QString nameMessage = QStringLiteral("Naziv je duži od 60 znakova ili nije upisan");

@@ -115,7 +115,11 @@ TEST_F(Kontakti, StoredContactsAreListedForTheirPartnerWhenTheirTypeExists)
     kontakt(alfa, QDate(2012, 3, 5), "Sastanak");
     kontakt(alfa, QDate(2012, 1, 2), "", 1);
     kontakt(beta, QDate(2012, 2, 1), "Beta");
+    // A contact whose type is gone, as a file from before types in use were
+    // kept may hold: the design refuses writing one now.
+    company.db().exec(QStringLiteral("PRAGMA foreign_keys = OFF"));
     kontakt(alfa, QDate(2012, 4, 1), "Tip koji ne postoji", 99);
+    company.db().exec(QStringLiteral("PRAGMA foreign_keys = ON"));
     EXPECT_EQ(count(QStringLiteral("TIP_KONTAKTA = 1")), 3) << "type 1 unless another is given";
 
     masterdata::KontaktiModel model(company.db());

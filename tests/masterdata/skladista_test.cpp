@@ -462,9 +462,9 @@ TEST_F(Skladista, DodajListsTheNewWarehouseEverywhereAndKeepsTheCurrentShown)
 
 TEST_F(Skladista, DeletionAsksAndTheDatabaseMayRefuse)
 {
-    add("Alfa", true);
+    add("Alfa");
     add("Beta");
-    add("Gama");
+    add("Gama", true);
     masterdata::Form49 window;
     window.show();
     window.List1->setFocus();
@@ -474,7 +474,7 @@ TEST_F(Skladista, DeletionAsksAndTheDatabaseMayRefuse)
     EXPECT_EQ(messages, QStringList{"BRISANJE|Sigurno želite izbrisati skladište Alfa ?"});
     EXPECT_EQ(count(), 3);
 
-    // The window itself refuses nothing, not even the current warehouse.
+    // A warehouse nothing names goes when the user says so.
     messages.clear();
     answers << QStringLiteral("Da");
     window.Command2->click();
@@ -493,6 +493,35 @@ TEST_F(Skladista, DeletionAsksAndTheDatabaseMayRefuse)
     EXPECT_EQ(count(), 2);
     EXPECT_EQ(test::listed(window), (QStringList{"Beta", "Gama"}));
     EXPECT_EQ(window.Text2->text(), QStringLiteral("Beta"));
+}
+
+TEST_F(Skladista, TheCurrentWarehouseAndOneThatRecordsNameStay)
+{
+    add("Alfa", true);
+    const int beta = add("Beta");
+    add("Gama");
+    company.db().exec(QStringLiteral("INSERT INTO PRIMKE (SKLADISTE, GODINA, \"BROJ PRIMKE\") VALUES (?, 2026, 1)"),
+                      {beta});
+    masterdata::Form49 window;
+    window.show();
+
+    // The warehouse the program works in is refused before any question.
+    window.Command2->click();
+    EXPECT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.value(0).endsWith(
+        QStringLiteral("|Skladište Alfa je skladište u kojem radite i ne možete ga izbrisati.")))
+        << qPrintable(messages.value(0));
+
+    // One that a receiving note names is refused after the question.
+    choose(window, QStringLiteral("Beta"));
+    messages.clear();
+    answers << QStringLiteral("Da");
+    window.Command2->click();
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_TRUE(messages[1].endsWith(QStringLiteral("|Ovaj zapis nije moguće izbrisati jer ga još koriste primke.")))
+        << qPrintable(messages[1]);
+    EXPECT_EQ(count(), 3);
+    EXPECT_EQ(test::listed(window), (QStringList{"Alfa", "Beta", "Gama"}));
 }
 
 } // namespace

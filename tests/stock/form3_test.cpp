@@ -230,6 +230,10 @@ TEST_F(ArtikliWindow, ArticleThatDocumentsUseIsNotDeleted)
     const int racun = artikal(QStringLiteral("B stolica"));
     company.db().exec(QStringLiteral("PRAGMA foreign_keys = OFF")); // lines without their invoices
     const int usluga = artikal(QStringLiteral("C polica"));
+    const int zaliha = artikal(QStringLiteral("D ormar"));
+    company.db().exec(QStringLiteral("INSERT INTO NABAVE (SKLADISTE, GODINA, BROJ_PRIMKE, SIFRA_ARTIKLA, KOLICINA) "
+                                     "VALUES (1, 2026, 1, ?, 3)"),
+                      {zaliha});
     company.db().exec(QStringLiteral("INSERT INTO SASTAVNICE (SIFRA_ARTIKLA) VALUES (?)"), {sastavnica});
     const QString line = QStringLiteral("INSERT INTO STAVKE_RACUNA (SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, "
                                         "SIFRA, BROJ_PRIMKE) VALUES (1, 1, 2026, 1, ?, ?, 0)");
@@ -244,6 +248,7 @@ TEST_F(ArtikliWindow, ArticleThatDocumentsUseIsNotDeleted)
     } cases[] = {
         {sastavnica, "Nije dozvoljeno brisanje jer za ovaj artikal postoji sastavnica."},
         {racun, "Nije dozvoljeno brisanje jer za ovaj artikal postoje računi."},
+        {zaliha, "Ovaj zapis nije moguće izbrisati jer ga još koriste zalihe artikala."},
         {usluga, nullptr},
     };
     for (const auto &c : cases) {
@@ -265,7 +270,7 @@ TEST_F(ArtikliWindow, ArticleThatDocumentsUseIsNotDeleted)
         if (c.refusal)
             EXPECT_TRUE(refusal.endsWith(QString::fromUtf8(c.refusal))) << qPrintable(refusal);
     }
-    EXPECT_EQ(test::listed(*w), (QStringList{"A stol", "B stolica"}));
+    EXPECT_EQ(test::listed(*w), (QStringList{"A stol", "B stolica", "D ormar"}));
     EXPECT_EQ(w->currentRow(), 0);
 }
 

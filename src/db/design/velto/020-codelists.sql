@@ -25,21 +25,17 @@ CREATE TABLE PARTNERI (
     ODGODA          INTEGER DEFAULT 0,
     Kupac           INTEGER NOT NULL DEFAULT 0,
     Dobavljac       INTEGER NOT NULL DEFAULT 0,
-    -- usual delivery method and price list; Null when none is chosen
-    NacinIsporuke   INTEGER,
+    -- usual delivery method and price list; Null when none is chosen, so a
+    -- method that a partner names cannot be deleted (price lists are made
+    -- after this table, and the program guards them)
+    NacinIsporuke   INTEGER REFERENCES NACINI_ISPORUKE (SIFRA)
+                        ON DELETE RESTRICT DEFERRABLE INITIALLY DEFERRED,
     Cjenik          INTEGER,
     -- selection mark of the envelope print and the customer pickers
     IZABRAN         INTEGER NOT NULL DEFAULT 0
 );
 CREATE UNIQUE INDEX PARTNERI_NAZIV ON PARTNERI (lower(NAZIV));
 CREATE UNIQUE INDEX PARTNERI_OIB ON PARTNERI (OIB) WHERE OIB IS NOT NULL AND OIB <> '';
-
--- The two built-in partners: the customer of retail receipts and the
--- supplier of the opening receiving notes of a new year.
-INSERT INTO PARTNERI (SIFRA, NAZIV, ADRESA, MJESTO, TELEFON, OIB, "MB/JMBG", ZIRO_RACUN, OSTALO,
-                      RABAT, ODGODA, Kupac, Dobavljac, IZABRAN)
-VALUES (1, 'Kupac u maloprodaji', ' ', ' ', '', '', '', '', '', 0, 0, -1, 0, 0),
-       (2, 'Prijenos iz prošle godine', ' ', ' ', '', '', '', '', '', 0, 0, 0, -1, 0);
 
 -- One row per dated contact with a partner. SIFRA gives each contact the
 -- identity by which the contacts grid changes and deletes it.
@@ -48,8 +44,9 @@ CREATE TABLE KONTAKTI (
     PARTNER         INTEGER DEFAULT 0,
     DATUM           TEXT,
     NAPOMENA        TEXT,
-    -- type 1 unless another is chosen
-    TIP_KONTAKTA    INTEGER DEFAULT 1
+    -- type 1 unless another is chosen; a type in use cannot be deleted
+    TIP_KONTAKTA    INTEGER DEFAULT 1 REFERENCES KONTAKTI_TIPOVI_UPISA (SIFRA)
+                        ON DELETE RESTRICT DEFERRABLE INITIALLY DEFERRED
 );
 CREATE INDEX KONTAKTI_PARTNER ON KONTAKTI (PARTNER, DATUM);
 
@@ -70,6 +67,14 @@ CREATE TABLE NACINI_ISPORUKE (
     NAZIV           TEXT
 );
 CREATE INDEX NACINI_ISPORUKE_NAZIV ON NACINI_ISPORUKE (NAZIV);
+
+-- The two built-in partners: the customer of retail receipts and the
+-- supplier of the opening receiving notes of a new year. They are written
+-- after the delivery methods, which a partner's row may name.
+INSERT INTO PARTNERI (SIFRA, NAZIV, ADRESA, MJESTO, TELEFON, OIB, "MB/JMBG", ZIRO_RACUN, OSTALO,
+                      RABAT, ODGODA, Kupac, Dobavljac, IZABRAN)
+VALUES (1, 'Kupac u maloprodaji', ' ', ' ', '', '', '', '', '', 0, 0, -1, 0, 0),
+       (2, 'Prijenos iz prošle godine', ' ', ' ', '', '', '', '', '', 0, 0, 0, -1, 0);
 
 -- One row per payment method offered in the header of a sales document;
 -- documents keep the chosen name as text.

@@ -206,7 +206,8 @@ CREATE TABLE KNJIGA_PRIMITAKA_I_IZDATAKA_UPIS (
     "UKUPNO DOPUSTENI IZDACI"       REAL DEFAULT 0,
     -- a row written without a type gets the built-in type 1, as the entry
     -- window starts with it
-    TIP_UPISA                       INTEGER DEFAULT 1,
+    TIP_UPISA                       INTEGER DEFAULT 1 REFERENCES KPI_TIPOVI_UPISA (SIFRA)
+                                        ON DELETE RESTRICT DEFERRABLE INITIALLY DEFERRED,
     PRIMARY KEY (GODINA, "REDNI BROJ")
 );
 -- The daily takings row of a date is found by year and date.
