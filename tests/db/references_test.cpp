@@ -33,7 +33,7 @@ struct GuardCase
 
 int count(db::Database &db, const char *codeList, int sifra)
 {
-    return db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE SIFRA = ?").arg(QLatin1String(codeList)), {sifra})
+    return db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE SIFRA = ?").arg(QLatin1String(codeList)), { sifra })
         .toInt();
 }
 
@@ -41,11 +41,12 @@ TEST(References, ARowStillNamedIsNotDeletedAndTheMessageSaysWhoUsesIt)
 {
     const QString pdv = QStringLiteral("INSERT INTO GRUPE_POREZA (SIFRA, NAZIV, STOPA) VALUES (50, 'Niža', 13), "
                                        "(51, 'Stara', 10)");
-    const QString skladista = QStringLiteral("INSERT INTO SKLADISTA (SIFRA, NAZIV) VALUES (50, 'Glavno'), (51, 'Drugo')");
+    const QString skladista
+        = QStringLiteral("INSERT INTO SKLADISTA (SIFRA, NAZIV) VALUES (50, 'Glavno'), (51, 'Drugo')");
     const QString partneri = QStringLiteral("INSERT INTO PARTNERI (SIFRA, NAZIV) VALUES (50, 'Alfa'), (51, 'Beta')");
     const QString artikli = QStringLiteral("INSERT INTO ARTIKLI (SIFRA, NAZIV) VALUES (50, 'Sol'), (51, 'Papar')");
-    const QString usluge
-        = QStringLiteral("INSERT INTO USLUGE (SIFRA, NAZIV, JED_M) VALUES (50, 'Prijevoz', 'km'), (51, 'Montaža', 'h')");
+    const QString usluge = QStringLiteral(
+        "INSERT INTO USLUGE (SIFRA, NAZIV, JED_M) VALUES (50, 'Prijevoz', 'km'), (51, 'Montaža', 'h')");
     const QString racun = QStringLiteral("INSERT INTO RACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\") "
                                          "VALUES (1, 1, 2026, 1)");
     const QString ponuda = QStringLiteral("INSERT INTO PONUDE (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\") "
@@ -53,75 +54,78 @@ TEST(References, ARowStillNamedIsNotDeletedAndTheMessageSaysWhoUsesIt)
     const QString otpremnica = QStringLiteral("INSERT INTO OTPREMNICE (SKLADISTE, GODINA, BROJ_OTPREMNICE) "
                                               "VALUES (1, 2026, 1)");
     const GuardCase cases[] = {
-        {"GRUPE_POREZA", {pdv, "INSERT INTO ARTIKLI (NAZIV, GRUPA_P) VALUES ('Kava', 50)"}, "artikli"},
-        {"GRUPE_POREZA", {pdv, "INSERT INTO USLUGE (NAZIV, JED_M, GRUPA_P) VALUES ('Servis', 'h', 50)"}, "usluge"},
-        {"NACINI_ISPORUKE",
-         {"INSERT INTO NACINI_ISPORUKE (SIFRA, NAZIV) VALUES (50, 'Dostava'), (51, 'Pošta')",
-          "INSERT INTO PARTNERI (NAZIV, NacinIsporuke) VALUES ('Alfa', 50)"},
-         "partneri"},
-        {"UVJETI_PRODAJE",
-         {"INSERT INTO UVJETI_PRODAJE (SIFRA, NAZIV) VALUES (50, 'Akcija'), (51, 'Rasprodaja')",
-          "INSERT INTO RACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", \"UVJET PRODAJE\") VALUES (1, 1, 2026, 1, 50)"},
-         "računi"},
-        {"SKLADISTA",
-         {skladista, "INSERT INTO NABAVE (SKLADISTE, GODINA, BROJ_PRIMKE, SIFRA_ARTIKLA) VALUES (50, 2026, 1, 7)"},
-         "zalihe artikala"},
-        {"SKLADISTA",
-         {skladista, "INSERT INTO PRIMKE (SKLADISTE, GODINA, \"BROJ PRIMKE\") VALUES (50, 2026, 1)"}, "primke"},
-        {"SKLADISTA",
-         {skladista, "INSERT INTO SKLADISTA (NAZIV, SKLADISTE_ZALIHA) VALUES ('Trgovina', 50)"},
-         "druga skladišta (zalihe)"},
+        { "GRUPE_POREZA", { pdv, "INSERT INTO ARTIKLI (NAZIV, GRUPA_P) VALUES ('Kava', 50)" }, "artikli" },
+        { "GRUPE_POREZA", { pdv, "INSERT INTO USLUGE (NAZIV, JED_M, GRUPA_P) VALUES ('Servis', 'h', 50)" }, "usluge" },
+        { "NACINI_ISPORUKE",
+            { "INSERT INTO NACINI_ISPORUKE (SIFRA, NAZIV) VALUES (50, 'Dostava'), (51, 'Pošta')",
+                "INSERT INTO PARTNERI (NAZIV, NacinIsporuke) VALUES ('Alfa', 50)" },
+            "partneri" },
+        { "UVJETI_PRODAJE",
+            { "INSERT INTO UVJETI_PRODAJE (SIFRA, NAZIV) VALUES (50, 'Akcija'), (51, 'Rasprodaja')",
+                "INSERT INTO RACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", \"UVJET PRODAJE\") VALUES (1, 1, 2026, "
+                "1, 50)" },
+            "računi" },
+        { "SKLADISTA",
+            { skladista, "INSERT INTO NABAVE (SKLADISTE, GODINA, BROJ_PRIMKE, SIFRA_ARTIKLA) VALUES (50, 2026, 1, 7)" },
+            "zalihe artikala" },
+        { "SKLADISTA", { skladista, "INSERT INTO PRIMKE (SKLADISTE, GODINA, \"BROJ PRIMKE\") VALUES (50, 2026, 1)" },
+            "primke" },
+        { "SKLADISTA", { skladista, "INSERT INTO SKLADISTA (NAZIV, SKLADISTE_ZALIHA) VALUES ('Trgovina', 50)" },
+            "druga skladišta (zalihe)" },
         // A warehouse selling its own stock names only itself.
-        {"SKLADISTA", {skladista, "UPDATE SKLADISTA SET SKLADISTE_ZALIHA = SIFRA, SKLADISTE_AUTOM_RN = SIFRA"},
-         std::nullopt},
-        {"SKLADISTA",
-         {skladista, "INSERT INTO NAPLATA (\"Skladište\", IRA, Godina, Iznos) VALUES (50, 1, 2026, 10)"},
-         "naplate računa"},
-        {"PARTNERI",
-         {partneri, "INSERT INTO RACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", \"SIFRA PARTNERA\") "
-                    "VALUES (1, 1, 2026, 1, 50)"},
-         "računi"},
-        {"PARTNERI", {partneri, "INSERT INTO KONTAKTI (PARTNER, DATUM) VALUES (50, '2026-03-02')"}, "kontakti"},
-        {"PARTNERI", {partneri, "INSERT INTO UPLATE_URA (Partner, Iznos) VALUES (50, 100)"}, "plaćanja dobavljačima"},
-        {"VALUTE",
-         {"INSERT INTO VALUTE (SIFRA, NAZIV) VALUES (50, 'EUR'), (51, 'USD')",
-          "INSERT INTO ARTIKLI (NAZIV, VALUTA) VALUES ('Vijak', 50)"},
-         "artikli"},
-        {"GRUPE_A",
-         {"INSERT INTO GRUPE_A (SIFRA, NAZIV) VALUES (50, 'Hrana'), (51, 'Piće')",
-          "INSERT INTO ARTIKLI (NAZIV, GRUPA_A) VALUES ('Kruh', 50)"},
-         "artikli"},
-        {"ARTIKLI",
-         {artikli, "INSERT INTO NABAVE (SKLADISTE, GODINA, BROJ_PRIMKE, SIFRA_ARTIKLA) VALUES (1, 2026, 1, 50)"},
-         "zalihe artikala"},
-        {"ARTIKLI",
-         {artikli, ponuda,
-          "INSERT INTO STAVKE_PONUDA (SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, SIFRA, BROJ_PRIMKE) "
-          "VALUES (1, 1, 2026, 1, 'ART', 50, 0)"},
-         "ponude"},
+        { "SKLADISTA", { skladista, "UPDATE SKLADISTA SET SKLADISTE_ZALIHA = SIFRA, SKLADISTE_AUTOM_RN = SIFRA" },
+            std::nullopt },
+        { "SKLADISTA",
+            { skladista, "INSERT INTO NAPLATA (\"Skladište\", IRA, Godina, Iznos) VALUES (50, 1, 2026, 10)" },
+            "naplate računa" },
+        { "PARTNERI",
+            { partneri,
+                "INSERT INTO RACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", \"SIFRA PARTNERA\") "
+                "VALUES (1, 1, 2026, 1, 50)" },
+            "računi" },
+        { "PARTNERI", { partneri, "INSERT INTO KONTAKTI (PARTNER, DATUM) VALUES (50, '2026-03-02')" }, "kontakti" },
+        { "PARTNERI", { partneri, "INSERT INTO UPLATE_URA (Partner, Iznos) VALUES (50, 100)" },
+            "plaćanja dobavljačima" },
+        { "VALUTE",
+            { "INSERT INTO VALUTE (SIFRA, NAZIV) VALUES (50, 'EUR'), (51, 'USD')",
+                "INSERT INTO ARTIKLI (NAZIV, VALUTA) VALUES ('Vijak', 50)" },
+            "artikli" },
+        { "GRUPE_A",
+            { "INSERT INTO GRUPE_A (SIFRA, NAZIV) VALUES (50, 'Hrana'), (51, 'Piće')",
+                "INSERT INTO ARTIKLI (NAZIV, GRUPA_A) VALUES ('Kruh', 50)" },
+            "artikli" },
+        { "ARTIKLI",
+            { artikli, "INSERT INTO NABAVE (SKLADISTE, GODINA, BROJ_PRIMKE, SIFRA_ARTIKLA) VALUES (1, 2026, 1, 50)" },
+            "zalihe artikala" },
+        { "ARTIKLI",
+            { artikli, ponuda,
+                "INSERT INTO STAVKE_PONUDA (SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, SIFRA, BROJ_PRIMKE) "
+                "VALUES (1, 1, 2026, 1, 'ART', 50, 0)" },
+            "ponude" },
         // A service line under the same code names a service, not the article.
-        {"ARTIKLI",
-         {artikli, racun,
-          "INSERT INTO STAVKE_RACUNA (SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, SIFRA, BROJ_PRIMKE) "
-          "VALUES (1, 1, 2026, 1, 'USL', 50, 0)"},
-         std::nullopt},
-        {"USLUGE",
-         {usluge, otpremnica,
-          "INSERT INTO STAVKE_OTPREMNICA (SKLADISTE, GODINA, BROJ_OTPREMNICE, TIP_STAVKE, SIFRA, BROJ_PRIMKE) "
-          "VALUES (1, 2026, 1, 'USL', 50, 0)"},
-         "otpremnice"},
-        {"TIPOVI_KARTICA",
-         {"INSERT INTO TIPOVI_KARTICA (SIFRA, NAZIV) VALUES (50, 'Visa'), (51, 'Maestro')",
-          "INSERT INTO NAPLATA (\"Skladište\", IRA, Godina, Iznos, \"Tip kartice\") VALUES (1, 1, 2026, 10, 50)"},
-         "naplate računa"},
-        {"KONTAKTI_TIPOVI_UPISA",
-         {"INSERT INTO KONTAKTI_TIPOVI_UPISA (SIFRA, NAZIV) VALUES (50, 'Poziv'), (51, 'Posjet')",
-          "INSERT INTO KONTAKTI (PARTNER, DATUM, TIP_KONTAKTA) VALUES (1, '2026-03-02', 50)"},
-         "kontakti"},
-        {"CJENICI",
-         {"INSERT INTO CJENICI (SIFRA, NAZIV) VALUES (50, 'Veleprodaja'), (51, 'Akcija')",
-          "INSERT INTO PARTNERI (NAZIV, Cjenik) VALUES ('Alfa', 50)"},
-         "partneri"},
+        { "ARTIKLI",
+            { artikli, racun,
+                "INSERT INTO STAVKE_RACUNA (SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, SIFRA, BROJ_PRIMKE) "
+                "VALUES (1, 1, 2026, 1, 'USL', 50, 0)" },
+            std::nullopt },
+        { "USLUGE",
+            { usluge, otpremnica,
+                "INSERT INTO STAVKE_OTPREMNICA (SKLADISTE, GODINA, BROJ_OTPREMNICE, TIP_STAVKE, SIFRA, BROJ_PRIMKE) "
+                "VALUES (1, 2026, 1, 'USL', 50, 0)" },
+            "otpremnice" },
+        { "TIPOVI_KARTICA",
+            { "INSERT INTO TIPOVI_KARTICA (SIFRA, NAZIV) VALUES (50, 'Visa'), (51, 'Maestro')",
+                "INSERT INTO NAPLATA (\"Skladište\", IRA, Godina, Iznos, \"Tip kartice\") VALUES (1, 1, 2026, 10, "
+                "50)" },
+            "naplate računa" },
+        { "KONTAKTI_TIPOVI_UPISA",
+            { "INSERT INTO KONTAKTI_TIPOVI_UPISA (SIFRA, NAZIV) VALUES (50, 'Poziv'), (51, 'Posjet')",
+                "INSERT INTO KONTAKTI (PARTNER, DATUM, TIP_KONTAKTA) VALUES (1, '2026-03-02', 50)" },
+            "kontakti" },
+        { "CJENICI",
+            { "INSERT INTO CJENICI (SIFRA, NAZIV) VALUES (50, 'Veleprodaja'), (51, 'Akcija')",
+                "INSERT INTO PARTNERI (NAZIV, Cjenik) VALUES ('Alfa', 50)" },
+            "partneri" },
     };
     for (const GuardCase &c : cases) {
         const QString what = QLatin1String(c.codeList) + QStringLiteral(": ") + c.setup.last();
@@ -154,9 +158,9 @@ TEST(References, EveryNamingColumnIsInTheDesign)
     for (const db::Reference &reference : db::references()) {
         const QString what = QStringLiteral("%1 <- %2.%3")
                                  .arg(QLatin1String(reference.codeList), QString::fromUtf8(reference.table),
-                                      QString::fromUtf8(reference.column));
-        EXPECT_NO_THROW(company.db().exec(QStringLiteral("SELECT SIFRA FROM %1 LIMIT 0")
-                                              .arg(QLatin1String(reference.codeList))))
+                                     QString::fromUtf8(reference.column));
+        EXPECT_NO_THROW(
+            company.db().exec(QStringLiteral("SELECT SIFRA FROM %1 LIMIT 0").arg(QLatin1String(reference.codeList))))
             << qPrintable(what);
         // Asking runs the naming statement itself, condition and all.
         try {
@@ -171,29 +175,29 @@ TEST(References, EveryNamingColumnIsInTheDesign)
 // deletion by any other path leaves no record naming a missing row.
 TEST(References, KeysRefuseADeletionPastTheProgram)
 {
-    const std::array<test::KeyCase, 6> cases {{
-        {QStringLiteral("delivery method of a partner"),
-         {QStringLiteral("INSERT INTO NACINI_ISPORUKE (SIFRA, NAZIV) VALUES (50, 'Dostava')"),
-          QStringLiteral("INSERT INTO PARTNERI (NAZIV, NacinIsporuke) VALUES ('Alfa', 50)")},
-         QStringLiteral("DELETE FROM NACINI_ISPORUKE WHERE SIFRA = 50"), true},
-        {QStringLiteral("contact type of a contact"),
-         {QStringLiteral("INSERT INTO KONTAKTI_TIPOVI_UPISA (SIFRA, NAZIV) VALUES (50, 'Poziv')"),
-          QStringLiteral("INSERT INTO KONTAKTI (PARTNER, DATUM, TIP_KONTAKTA) VALUES (1, '2026-03-02', 50)")},
-         QStringLiteral("DELETE FROM KONTAKTI_TIPOVI_UPISA WHERE SIFRA = 50"), true},
-        {QStringLiteral("entry type of the book of receipts"),
-         {QStringLiteral("INSERT INTO KPI_TIPOVI_UPISA (SIFRA, NAZIV) VALUES (50, 'Prodaja')"),
-          QStringLiteral("INSERT INTO KNJIGA_PRIMITAKA_I_IZDATAKA_UPIS (GODINA, \"REDNI BROJ\", TIP_UPISA) "
-                         "VALUES (2026, 1, 50)")},
-         QStringLiteral("DELETE FROM KPI_TIPOVI_UPISA WHERE SIFRA = 50"), true},
-        {QStringLiteral("partner without a delivery method (Null is none)"),
-         {QStringLiteral("INSERT INTO NACINI_ISPORUKE (SIFRA, NAZIV) VALUES (50, 'Dostava')"),
-          QStringLiteral("INSERT INTO PARTNERI (NAZIV) VALUES ('Alfa')")},
-         QStringLiteral("DELETE FROM NACINI_ISPORUKE WHERE SIFRA = 50"), false},
-        {QStringLiteral("partner naming a delivery method that is not there"), {},
-         QStringLiteral("INSERT INTO PARTNERI (NAZIV, NacinIsporuke) VALUES ('Alfa', 77)"), true},
-        {QStringLiteral("contact written without a type takes the built-in one"), {},
-         QStringLiteral("INSERT INTO KONTAKTI (PARTNER, DATUM) VALUES (1, '2026-03-02')"), false},
-    }};
+    const std::array<test::KeyCase, 6> cases { {
+        { QStringLiteral("delivery method of a partner"),
+            { QStringLiteral("INSERT INTO NACINI_ISPORUKE (SIFRA, NAZIV) VALUES (50, 'Dostava')"),
+                QStringLiteral("INSERT INTO PARTNERI (NAZIV, NacinIsporuke) VALUES ('Alfa', 50)") },
+            QStringLiteral("DELETE FROM NACINI_ISPORUKE WHERE SIFRA = 50"), true },
+        { QStringLiteral("contact type of a contact"),
+            { QStringLiteral("INSERT INTO KONTAKTI_TIPOVI_UPISA (SIFRA, NAZIV) VALUES (50, 'Poziv')"),
+                QStringLiteral("INSERT INTO KONTAKTI (PARTNER, DATUM, TIP_KONTAKTA) VALUES (1, '2026-03-02', 50)") },
+            QStringLiteral("DELETE FROM KONTAKTI_TIPOVI_UPISA WHERE SIFRA = 50"), true },
+        { QStringLiteral("entry type of the book of receipts"),
+            { QStringLiteral("INSERT INTO KPI_TIPOVI_UPISA (SIFRA, NAZIV) VALUES (50, 'Prodaja')"),
+                QStringLiteral("INSERT INTO KNJIGA_PRIMITAKA_I_IZDATAKA_UPIS (GODINA, \"REDNI BROJ\", TIP_UPISA) "
+                               "VALUES (2026, 1, 50)") },
+            QStringLiteral("DELETE FROM KPI_TIPOVI_UPISA WHERE SIFRA = 50"), true },
+        { QStringLiteral("partner without a delivery method (Null is none)"),
+            { QStringLiteral("INSERT INTO NACINI_ISPORUKE (SIFRA, NAZIV) VALUES (50, 'Dostava')"),
+                QStringLiteral("INSERT INTO PARTNERI (NAZIV) VALUES ('Alfa')") },
+            QStringLiteral("DELETE FROM NACINI_ISPORUKE WHERE SIFRA = 50"), false },
+        { QStringLiteral("partner naming a delivery method that is not there"), {},
+            QStringLiteral("INSERT INTO PARTNERI (NAZIV, NacinIsporuke) VALUES ('Alfa', 77)"), true },
+        { QStringLiteral("contact written without a type takes the built-in one"), {},
+            QStringLiteral("INSERT INTO KONTAKTI (PARTNER, DATUM) VALUES (1, '2026-03-02')"), false },
+    } };
     test::expectKeyCases(cases);
 }
 
