@@ -243,6 +243,8 @@ TEST_F(Artikli, PreselectsTheTaxGroupNamedPdvAndTheCurrencyOne)
 {
     EXPECT_EQ(masterdata::zadanaGrupaPoreza(company.db()), pdv);
     EXPECT_EQ(stock::zadanaValuta(company.db()), 1);
+    company.db().exec(QStringLiteral("UPDATE GRUPE_POREZA SET NAZIV = 'pdv' WHERE SIFRA = ?"), { pdv });
+    EXPECT_EQ(masterdata::zadanaGrupaPoreza(company.db()), pdv) << "found whatever the letter case";
     company.db().exec(QStringLiteral("UPDATE GRUPE_POREZA SET NAZIV = 'PDV 25' WHERE SIFRA = ?"), { pdv });
     company.db().exec(QStringLiteral("UPDATE VALUTE SET SIFRA = 2 WHERE SIFRA = 1"));
     EXPECT_FALSE(masterdata::zadanaGrupaPoreza(company.db()));
