@@ -19,6 +19,7 @@
 #include "app/userrights.h"
 #include "app/veltomain.h"
 #include "core/multiuser.h"
+#include "db/croatian.h"
 #include "db/database.h"
 #include "db/detaillinks.h"
 #include "db/error.h"
@@ -116,7 +117,8 @@ void CompanyRoad::connectHooks()
         combo->clear();
         try {
             db::Database db(state().PutanjaBaze);
-            QSqlQuery q = db.exec(QStringLiteral("SELECT NAZIV, SIFRA FROM SKLADISTA ORDER BY NAZIV"));
+            QSqlQuery q = db.exec(QStringLiteral("SELECT NAZIV, SIFRA FROM SKLADISTA ORDER BY ")
+                + db::croatianOrder(QStringLiteral("NAZIV")));
             while (q.next())
                 combo->addItem(q.value(0).toString(), q.value(1));
         } catch (const Error &error) {

@@ -7,6 +7,7 @@
 #include "app/state/mainwindowhooks.h"
 #include "app/state/programstate.h"
 #include "core/multiuser.h"
+#include "db/croatian.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "kit/boundcombo.h"
@@ -83,7 +84,9 @@ void Form11::loadWarehouses()
     try {
         if (!m_db)
             m_db = std::make_unique<db::Database>(state().PutanjaBaze);
-        m_warehouses->setQuery(QStringLiteral("SELECT SIFRA, NAZIV FROM SKLADISTA ORDER BY NAZIV"), m_db->connection());
+        m_warehouses->setQuery(
+            QStringLiteral("SELECT SIFRA, NAZIV FROM SKLADISTA ORDER BY ") + db::croatianOrder(QStringLiteral("NAZIV")),
+            m_db->connection());
         if (m_warehouses->lastError().isValid())
             throw db::DbError(m_warehouses->lastError().text());
         DBCombo1->bind(m_warehouses, 1, 0);

@@ -1,6 +1,7 @@
 #include "app/logon.h"
 
 #include "core/passwordhash.h"
+#include "db/croatian.h"
 #include "db/database.h"
 
 #include <QSqlQuery>
@@ -9,7 +10,10 @@ namespace velto::app {
 
 bool provjeriKorisnika(db::Database &db, const QString &username, const QString &password)
 {
-    QSqlQuery q = db.exec(QStringLiteral("SELECT Username, Password FROM KORISNICI WHERE Username = ?"), {username});
+    // Found without regard to letter case, then compared exactly.
+    QSqlQuery q = db.exec(QStringLiteral("SELECT Username, Password FROM KORISNICI WHERE %1 = %2")
+                              .arg(db::croatianKey(QStringLiteral("Username")), db::croatianKey(QStringLiteral("?"))),
+        { username });
     if (!q.next() || q.value(0).toString() != username)
         return false;
     const QString stored = q.value(1).toString();

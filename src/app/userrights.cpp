@@ -3,6 +3,7 @@
 #include "app/endprogram.h"
 #include "app/state/programstate.h"
 #include "app/veltomain.h"
+#include "db/croatian.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "db/values.h"
@@ -70,8 +71,10 @@ const QList<PravoStanja> &pravaStanja()
 
 std::optional<QSqlRecord> redKorisnika(db::Database &db, const QString &korisnik)
 {
-    // The key ignores letter case; the name must match exactly all the same.
-    QSqlQuery q = db.exec(QStringLiteral("SELECT * FROM KORISNICI WHERE Username = ?"), { korisnik });
+    // The look-up ignores letter case; the name must match exactly all the same.
+    QSqlQuery q = db.exec(QStringLiteral("SELECT * FROM KORISNICI WHERE %1 = %2")
+                              .arg(db::croatianKey(QStringLiteral("Username")), db::croatianKey(QStringLiteral("?"))),
+        { korisnik });
     if (!q.next() || q.value(QStringLiteral("Username")).toString() != korisnik)
         return std::nullopt;
     return q.record();

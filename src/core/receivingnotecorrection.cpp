@@ -1,6 +1,7 @@
 #include "core/receivingnotecorrection.h"
 
 #include "core/numberformat.h"
+#include "db/croatian.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "db/values.h"
@@ -67,7 +68,8 @@ ReceivingNoteCorrection loadReceivingNoteForCorrection(db::Database &db, int skl
         c.DBCombo1 = partnerRow(db, header.value(0).toInt());
     c.Data1 = postedReceivingNoteLines(ReceivingNoteLines::Artikli, skladiste, godina, brojPrimke);
     c.Data3 = postedReceivingNoteLines(ReceivingNoteLines::Ambalaza, skladiste, godina, brojPrimke);
-    c.Data2 = QStringLiteral("SELECT * FROM PARTNERI WHERE Dobavljac <> 0 ORDER BY NAZIV");
+    c.Data2 = QStringLiteral("SELECT * FROM PARTNERI WHERE Dobavljac <> 0 ORDER BY ")
+        + db::croatianKey(QStringLiteral("NAZIV"));
 
     c.SifraValute = header.value(1).toInt();
     c.DatumValute = db::dateFromIso(header.value(2));

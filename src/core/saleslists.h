@@ -1,5 +1,7 @@
 #pragma once
 
+#include "db/croatian.h"
+
 #include <QString>
 
 // The rows of the sales-document window's three lists, the same for a new
@@ -8,17 +10,18 @@ namespace velto::core {
 
 inline QString customerListSql()
 {
-    return QStringLiteral("SELECT * FROM PARTNERI WHERE Kupac <> 0 ORDER BY NAZIV");
+    return QStringLiteral("SELECT * FROM PARTNERI WHERE Kupac <> 0 ORDER BY ")
+        + db::croatianKey(QStringLiteral("NAZIV"));
 }
 
 inline QString salesConditionListSql()
 {
-    return QStringLiteral("SELECT * FROM UVJETI_PRODAJE ORDER BY NAZIV");
+    return QStringLiteral("SELECT * FROM UVJETI_PRODAJE ORDER BY ") + db::croatianOrder(QStringLiteral("NAZIV"));
 }
 
 inline QString iraBookListSql()
 {
-    return QStringLiteral("SELECT * FROM KNJIGE_IRA ORDER BY NAZIV");
+    return QStringLiteral("SELECT * FROM KNJIGE_IRA ORDER BY ") + db::croatianOrder(QStringLiteral("NAZIV"));
 }
 
 } // namespace velto::core

@@ -1,5 +1,6 @@
 #include "db/storedqueries.h"
 
+#include "db/croatian.h"
 #include "db/error.h"
 
 #include <QDir>
@@ -31,7 +32,7 @@ void parse(const QString &text, const QString &file, QueryMap &queries)
             sql.chop(1);
         const QString name = current.captured(1);
         Q_ASSERT_X(!queries.contains(name), "storedQuery", qPrintable(u"twice: " + name + u" in " + file));
-        queries.insert(name, sql);
+        queries.insert(name, withCroatianKeys(sql));
     };
     while (it.hasNext()) {
         const QRegularExpressionMatch next = it.next();

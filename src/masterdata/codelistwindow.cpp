@@ -2,6 +2,7 @@
 
 #include "app/state/programstate.h"
 #include "core/numberformat.h"
+#include "db/croatian.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "db/references.h"
@@ -145,7 +146,7 @@ void CodeListWindow::readRows(QSqlQueryModel *model, const QString &sql, const Q
 
 CodeListWindow::RecordSource CodeListWindow::recordSource() const
 {
-    return {QString::fromUtf8(m_member.recordSource), {}};
+    return { db::withCroatianKeys(QString::fromUtf8(m_member.recordSource)), {} };
 }
 
 int CodeListWindow::rowOf(const QVariant &key) const

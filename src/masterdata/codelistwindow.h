@@ -40,7 +40,7 @@ public:
         const char *objectName;
         const char *caption;
         const char *table; // keyed by SIFRA
-        const char *recordSource; // the rows in list order
+        const char *recordSource; // the rows in list order; may sort by CROATIAN_KEY(...)
         const char *listTip;
         const char *dodajTip;
         const char *izbrisiTip;

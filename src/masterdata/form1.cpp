@@ -1,6 +1,7 @@
 #include "masterdata/form1.h"
 
 #include "app/state/childwindows.h"
+#include "db/croatian.h"
 #include "kit/boundcombo.h"
 #include "kit/busycursor.h"
 #include "kit/controls.h"
@@ -28,7 +29,7 @@ const CodeListWindow::Member partneri {
     "Form1",
     "Partneri",
     "PARTNERI",
-    "SELECT * FROM PARTNERI ORDER BY NAZIV",
+    "SELECT * FROM PARTNERI ORDER BY CROATIAN_KEY(NAZIV)",
     "Kliknite na naziv partnera",
     "Kliknite ovdje za dodavanje novog partnera",
     "Za brisanje partnera najprije ga izaberite sa liste a zatim kliknite ovdje",
@@ -130,7 +131,7 @@ Form1::Form1(QWidget *parent)
         return;
     try {
         readDeliveryMethods();
-        readRows(Data3, QStringLiteral("SELECT * FROM CJENICI ORDER BY NAZIV"));
+        readRows(Data3, QStringLiteral("SELECT * FROM CJENICI ORDER BY ") + db::croatianOrder(QStringLiteral("NAZIV")));
         DBCombo1->bind(Data2, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
         DBCombo2->bind(Data3, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
         rowChanged();
@@ -175,7 +176,8 @@ void Form1::rowChanged()
 
 void Form1::readDeliveryMethods()
 {
-    readRows(Data2, QStringLiteral("SELECT * FROM NACINI_ISPORUKE ORDER BY NAZIV"));
+    readRows(
+        Data2, QStringLiteral("SELECT * FROM NACINI_ISPORUKE ORDER BY ") + db::croatianOrder(QStringLiteral("NAZIV")));
 }
 
 void Form1::addDeliveryMethod()

@@ -2,6 +2,7 @@
 
 #include "app/state/childwindows.h"
 #include "app/state/programstate.h"
+#include "db/croatian.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "kit/boundcombo.h"
@@ -66,7 +67,9 @@ Form118::Form118(QWidget *parent)
     kit::BusyCursor busy;
     try {
         m_db = std::make_unique<db::Database>(state().PutanjaBaze);
-        kit::showRows(Data1, m_db->select(QStringLiteral("SELECT SIFRA, NAZIV FROM PARTNERI ORDER BY NAZIV")));
+        kit::showRows(Data1,
+            m_db->select(QStringLiteral("SELECT SIFRA, NAZIV FROM PARTNERI ORDER BY ")
+                + db::croatianKey(QStringLiteral("NAZIV"))));
         DBCombo1->bind(Data1, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
         Data2 = new KontaktiModel(*m_db, this);
     } catch (const Error &error) {

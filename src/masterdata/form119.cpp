@@ -2,6 +2,7 @@
 
 #include "app/state/programstate.h"
 #include "core/numberformat.h"
+#include "db/croatian.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "kit/boundcombo.h"
@@ -79,7 +80,9 @@ Form119::~Form119()
 
 void Form119::procitajTipove()
 {
-    kit::showRows(Data1, m_db->select(QStringLiteral("SELECT * FROM KONTAKTI_TIPOVI_UPISA ORDER BY NAZIV")));
+    kit::showRows(Data1,
+        m_db->select(QStringLiteral("SELECT * FROM KONTAKTI_TIPOVI_UPISA ORDER BY ")
+            + db::croatianOrder(QStringLiteral("NAZIV"))));
     DBCombo1->bind(Data1, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
 }
 

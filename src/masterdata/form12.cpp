@@ -22,7 +22,7 @@ const CodeListWindow::Member grupe {
     "Form12",
     "Grupe poreza",
     "GRUPE_POREZA",
-    "SELECT * FROM GRUPE_POREZA ORDER BY NAZIV",
+    "SELECT * FROM GRUPE_POREZA ORDER BY CROATIAN_KEY(NAZIV), NAZIV",
     "Kliknite na naziv grupe poreza",
     "Kliknite ovdje za upis nove grupe poreza",
     "Za brisanje grupe poreza najprije kliknite na njen naziv sa liste a zatim kliknite ovdje",

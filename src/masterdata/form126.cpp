@@ -2,6 +2,7 @@
 
 #include "app/state/childwindows.h"
 #include "app/state/programstate.h"
+#include "db/croatian.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "kit/boundcombo.h"
@@ -25,7 +26,9 @@ Form126::Form126(QWidget *parent)
     (new kit::Proportions(this))->place(List1, 0.05, 0.05, 0.45, 0.85);
     try {
         m_db = std::make_unique<db::Database>(state().PutanjaBaze);
-        kit::showRows(Data1, m_db->select(QStringLiteral("SELECT SIFRA, NAZIV FROM CJENICI ORDER BY NAZIV")));
+        kit::showRows(Data1,
+            m_db->select(QStringLiteral("SELECT SIFRA, NAZIV FROM CJENICI ORDER BY ")
+                + db::croatianOrder(QStringLiteral("NAZIV"))));
         List1->bind(Data1, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
     } catch (const Error &error) {
         kit::showError(this, error);

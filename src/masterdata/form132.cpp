@@ -25,7 +25,7 @@ const CodeListWindow::Member valute {
     "Form132",
     "Valute",
     "VALUTE",
-    "SELECT * FROM VALUTE ORDER BY NAZIV",
+    "SELECT * FROM VALUTE ORDER BY CROATIAN_KEY(NAZIV), NAZIV",
     "Kliknite na naziv valute",
     "Kliknite ovdje za upis nove valute",
     "Za brisanje valute najprije kliknite na njen naziv sa liste a zatim kliknite ovdje",

@@ -22,7 +22,7 @@ const CodeListWindow::Member uvjeti {
     "Form14",
     "Uvjeti prodaje",
     "UVJETI_PRODAJE",
-    "SELECT * FROM UVJETI_PRODAJE ORDER BY NAZIV",
+    "SELECT * FROM UVJETI_PRODAJE ORDER BY CROATIAN_KEY(NAZIV), NAZIV",
     "Kliknite na naziv uvjeta prodaje",
     "Kliknite ovdje za dodavanje novog uvjeta prodaje",
     "Za brisanje uvjeta prodaje najprije kliknite na naziv uvjeta prodaje iz liste a onda ovdje",

@@ -15,11 +15,11 @@ namespace velto::masterdata {
 
 namespace {
 
-const CodeListWindow::Member nacini{
+const CodeListWindow::Member nacini {
     "Form157",
     "Načini isporuke",
     "NACINI_ISPORUKE",
-    "SELECT * FROM NACINI_ISPORUKE ORDER BY NAZIV",
+    "SELECT * FROM NACINI_ISPORUKE ORDER BY CROATIAN_KEY(NAZIV), NAZIV",
     "Izaberite način isporuke",
     "Kliknite ovdje za dodavanje novog načina isporuke",
     "Kliknite ovdje za brisanje izabranog načina isporuke",

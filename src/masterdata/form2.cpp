@@ -1,6 +1,7 @@
 #include "masterdata/form2.h"
 
 #include "app/state/programstate.h"
+#include "db/croatian.h"
 #include "db/database.h"
 #include "kit/boundcombo.h"
 #include "kit/messages.h"
@@ -101,7 +102,9 @@ Form2::~Form2() = default;
 void Form2::readDeliveryMethods()
 {
     const QVariant chosen = DBCombo1->boundValue();
-    kit::showRows(Data1, m_db->select(QStringLiteral("SELECT * FROM NACINI_ISPORUKE ORDER BY NAZIV")));
+    kit::showRows(Data1,
+        m_db->select(
+            QStringLiteral("SELECT * FROM NACINI_ISPORUKE ORDER BY ") + db::croatianOrder(QStringLiteral("NAZIV"))));
     DBCombo1->setBoundValue(chosen);
 }
 

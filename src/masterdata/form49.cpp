@@ -3,6 +3,7 @@
 #include "app/state/childwindows.h"
 #include "app/state/mainwindowhooks.h"
 #include "app/state/programstate.h"
+#include "db/croatian.h"
 #include "db/error.h"
 #include "kit/boundcombo.h"
 #include "kit/busycursor.h"
@@ -28,11 +29,11 @@ namespace velto::masterdata {
 
 namespace {
 
-const CodeListWindow::Member skladista{
+const CodeListWindow::Member skladista {
     "Form49",
     "Skladišta",
     "SKLADISTA",
-    "SELECT * FROM SKLADISTA ORDER BY NAZIV",
+    "SELECT * FROM SKLADISTA ORDER BY CROATIAN_KEY(NAZIV), NAZIV",
     "Izaberite skladište",
     "Ovdje kliknite za dodavanje novog skladišta",
     "Ovdje kliknite za brisanje izabranog skladišta",
@@ -136,7 +137,9 @@ void Form49::rowChanged()
 {
     // A list that cannot be read shows empty; the window goes on.
     try {
-        readRows(Data2, QStringLiteral("SELECT NAZIV, SIFRA FROM SKLADISTA ORDER BY NAZIV"));
+        readRows(Data2,
+            QStringLiteral("SELECT NAZIV, SIFRA FROM SKLADISTA ORDER BY ")
+                + db::croatianOrder(QStringLiteral("NAZIV")));
     } catch (const Error &) {
     }
     try {

@@ -1,6 +1,7 @@
 #include "masterdata/grupeporeza.h"
 
 #include "core/numberformat.h"
+#include "db/croatian.h"
 #include "db/database.h"
 
 #include <QStringList>
@@ -84,8 +85,12 @@ bool artikalImaKretanja(db::Database &db, const QVariant &sifraArtikla)
 
 std::optional<int> zadanaGrupaPoreza(db::Database &db)
 {
-    const QVariant sifra = db.scalar(
-        QStringLiteral("SELECT SIFRA FROM GRUPE_POREZA WHERE NAZIV = ? ORDER BY SIFRA LIMIT 1"), {QStringLiteral("PDV")});
+    // The name is sought without regard to letter case, as the index seek
+    // of the name has always found it.
+    const QVariant sifra = db.scalar(QStringLiteral("SELECT SIFRA FROM GRUPE_POREZA WHERE %1 = %2 ORDER BY SIFRA LIMIT 1")
+                                         .arg(db::croatianKey(QStringLiteral("NAZIV")),
+                                             db::croatianKey(QStringLiteral("?"))),
+        { QStringLiteral("PDV") });
     return sifra.isValid() ? std::optional(sifra.toInt()) : std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 #include "masterdata/partneri.h"
 
 #include "core/numberformat.h"
+#include "db/croatian.h"
 #include "db/database.h"
 #include "db/transaction.h"
 #include "db/values.h"
@@ -60,11 +61,18 @@ int upisiNovogPartnera(db::Database &db, const NoviPartner &p)
     // added meanwhile by another instance is seen.
     db::Transaction transaction(db);
     // Names that differ only in letter case are one partner, as the unique
-    // index on the name has it.
-    if (db.scalar(QStringLiteral("SELECT 1 FROM PARTNERI WHERE lower(NAZIV) = lower(?)"), { p.naziv }).isValid())
+    // index on the name has it; so are tax numbers.
+    if (db.scalar(QStringLiteral("SELECT 1 FROM PARTNERI WHERE %1 = %2")
+                      .arg(db::croatianKey(QStringLiteral("NAZIV")), db::croatianKey(QStringLiteral("?"))),
+              { p.naziv })
+            .isValid())
         throw OdbijeniPartner(
             PoljePartnera::Naziv, QStringLiteral("Partner sa nazivom '%1' je već upisan.").arg(p.naziv));
-    if (!p.oib.isEmpty() && db.scalar(QStringLiteral("SELECT 1 FROM PARTNERI WHERE OIB = ?"), { p.oib }).isValid())
+    if (!p.oib.isEmpty()
+        && db.scalar(QStringLiteral("SELECT 1 FROM PARTNERI WHERE %1 = %2 AND OIB IS NOT NULL AND OIB <> ''")
+                         .arg(db::croatianKey(QStringLiteral("OIB")), db::croatianKey(QStringLiteral("?"))),
+                 { p.oib })
+               .isValid())
         throw OdbijeniPartner(PoljePartnera::Oib, QStringLiteral("Partner sa OIB-om '%1' je već upisan.").arg(p.oib));
 
     bool isNumber = false;

@@ -1,6 +1,7 @@
 #include "masterdata/tecaj.h"
 
 #include "core/numberformat.h"
+#include "db/croatian.h"
 #include "db/database.h"
 #include "db/values.h"
 #include "masterdata/valute.h"
@@ -12,8 +13,9 @@ void ProvjeriTecaj(db::Database &db, const QDate &datum, const QString &nazivVal
 {
     QList<std::pair<int, QString>> currencies;
     QSqlQuery q = nazivValute.isEmpty()
-                      ? db.exec(QStringLiteral("SELECT SIFRA, NAZIV FROM VALUTE ORDER BY NAZIV"))
-                      : db.exec(QStringLiteral("SELECT SIFRA, NAZIV FROM VALUTE WHERE NAZIV = ?"), {nazivValute});
+        ? db.exec(
+            QStringLiteral("SELECT SIFRA, NAZIV FROM VALUTE ORDER BY ") + db::croatianOrder(QStringLiteral("NAZIV")))
+        : db.exec(QStringLiteral("SELECT SIFRA, NAZIV FROM VALUTE WHERE NAZIV = ?"), { nazivValute });
     while (q.next())
         currencies.append({q.value(0).toInt(), q.value(1).toString()});
 

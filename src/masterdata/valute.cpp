@@ -1,6 +1,7 @@
 #include "masterdata/valute.h"
 
 #include "core/numberformat.h"
+#include "db/croatian.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "db/references.h"
@@ -89,7 +90,8 @@ QSqlQuery valuteSTecajemNaDan(db::Database &db, const QDate &dan)
 {
     const QString sql = QStringLiteral("SELECT VALUTE.NAZIV, VALUTE_TECAJ.TECAJ FROM VALUTE"
                                        " INNER JOIN VALUTE_TECAJ ON VALUTE.SIFRA = VALUTE_TECAJ.SIFRA"
-                                       " WHERE VALUTE_TECAJ.DATUM = ? ORDER BY VALUTE.NAZIV");
+                                       " WHERE VALUTE_TECAJ.DATUM = ? ORDER BY ")
+        + db::croatianOrder(QStringLiteral("VALUTE.NAZIV"));
     return db.select(sql, {db::isoDate(dan)});
 }
 

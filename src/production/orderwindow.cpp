@@ -1,6 +1,7 @@
 #include "production/orderwindow.h"
 
 #include "app/state/programstate.h"
+#include "db/croatian.h"
 #include "kit/boundcombo.h"
 #include "kit/boundgrid.h"
 #include "kit/enternavigation.h"
@@ -73,7 +74,8 @@ void OrderWindow::bindProducts(int multiuserSifraProizvodnje, bool vidljiveNabav
             { { QStringLiteral("tecaj"), 1 }, { QStringLiteral("MULTISIFRA"), multiuserSifraProizvodnje } },
             vidljiveNabavneCijene ? columns(5, 6) : columns(5, 22) },
         DBGrid1);
-    bind(Data3, QStringLiteral("SELECT NAZIV, SIFRA FROM SKLADISTA ORDER BY NAZIV"));
+    bind(Data3,
+        QStringLiteral("SELECT NAZIV, SIFRA FROM SKLADISTA ORDER BY ") + db::croatianOrder(QStringLiteral("NAZIV")));
     DBCombo1->bind(Data3, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
     if (!vidljiveNabavneCijene) {
         DBGrid2->setColumnVisible(3, false);

@@ -1,5 +1,6 @@
 #include "reports/layout.h"
 
+#include "db/croatian.h"
 #include "db/error.h"
 
 #include <QFile>
@@ -73,6 +74,7 @@ ReportLayout parseLayout(const QString &text)
     }
     if (layout.query.isEmpty() || layout.columns.isEmpty())
         throw Error(QStringLiteral("Izgled izvještaja nema upit ili stupce."));
+    layout.query = db::withCroatianKeys(layout.query);
     for (const QString &total : std::as_const(layout.totals)) {
         const bool known = std::any_of(layout.columns.cbegin(), layout.columns.cend(),
                                        [&](const ReportColumn &c) { return c.field == total; });

@@ -19,6 +19,8 @@
 //         named formula NAME that the caller hands over.
 // query   the data; {selection} marks where the conditions of the
 //         selection formula go (1=1 when there are none).
+//         CROATIAN_KEY(expression) sorts or compares a name in Croatian
+//         order without regard to letter case (db/croatian.h).
 // group   optional: a field whose change starts a new group, headed by its
 //         value and closed by the group's totals.
 // column  field | caption | width in millimetres | format; the format is

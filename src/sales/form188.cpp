@@ -4,6 +4,7 @@
 #include "core/correctionloading.h"
 #include "core/documenttotals.h"
 #include "core/numberformat.h"
+#include "db/croatian.h"
 #include "db/error.h"
 #include "kit/boundcombo.h"
 #include "kit/boundgrid.h"
@@ -93,7 +94,7 @@ Form188::Form188(QWidget *parent)
 
 void Form188::ispravak(const SituationCorrection &c)
 {
-    bind(Data1, QStringLiteral("SELECT * FROM PARTNERI ORDER BY NAZIV"));
+    bind(Data1, QStringLiteral("SELECT * FROM PARTNERI ORDER BY ") + db::croatianKey(QStringLiteral("NAZIV")));
     DBCombo1->bind(Data1, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
     Text3->setText(c.opis);
     setTag(QLatin1String(core::correctionTag));

@@ -2,6 +2,7 @@
 
 #include "app/state/programstate.h"
 #include "core/totallabels.h"
+#include "db/croatian.h"
 #include "db/error.h"
 #include "kit/boundcombo.h"
 #include "kit/boundgrid.h"
@@ -73,7 +74,9 @@ void Form85::bindNew(int multiuserSifra, int skladiste, int godina)
         core::ItemBinding { QStringLiteral("STAVKE_SPECIFIKACIJE_PRIVREMENO"),
             { { QStringLiteral("MULTISIFRA"), multiuserSifra } }, {} },
         DBGrid1);
-    bind(Data3, QStringLiteral("SELECT * FROM KNJIGE_IRA WHERE SKIDA <> 0 ORDER BY NAZIV"));
+    bind(Data3,
+        QStringLiteral("SELECT * FROM KNJIGE_IRA WHERE SKIDA <> 0 ORDER BY ")
+            + db::croatianOrder(QStringLiteral("NAZIV")));
     DBCombo2->bind(Data3, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
     DBCombo2->setBoundValue(knjigaRacuna);
     bind(Data2,

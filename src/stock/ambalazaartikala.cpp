@@ -1,6 +1,7 @@
 #include "stock/ambalazaartikala.h"
 
 #include "core/numberformat.h"
+#include "db/croatian.h"
 #include "db/database.h"
 
 
@@ -41,7 +42,8 @@ QList<VezanaAmbalaza> ambalazaArtikla(db::Database &db, int artikal)
         QStringLiteral("SELECT AMBALAZA.SIFRA, AMBALAZA.NAZIV, AMBALAZA.JED_M, COALESCE(AMBALAZA.CIJENA, 0), "
                        "COALESCE(ARTIKLI_AMBALAZA.Kolicina, 0) "
                        "FROM AMBALAZA INNER JOIN ARTIKLI_AMBALAZA ON AMBALAZA.SIFRA = ARTIKLI_AMBALAZA.Ambalaza "
-                       "WHERE ARTIKLI_AMBALAZA.Artikal = ? ORDER BY AMBALAZA.NAZIV"),
+                       "WHERE ARTIKLI_AMBALAZA.Artikal = ? ORDER BY ")
+            + db::croatianKey(QStringLiteral("AMBALAZA.NAZIV")),
         { artikal });
     QList<VezanaAmbalaza> veze;
     while (query.next())

@@ -2,6 +2,7 @@
 
 #include "app/state/programstate.h"
 #include "core/numberformat.h"
+#include "db/croatian.h"
 #include "db/database.h"
 #include "db/transaction.h"
 #include "masterdata/nazivcheck.h"
@@ -67,8 +68,8 @@ const Kljuc kljucevi[] = {
     { PoljeArtikla::GrupaArtikla, &NoviArtikal::grupaArtikla, "GRUPE_A", "Grupa artikla nije ispravno upisana" },
     { PoljeArtikla::GrupaPoreza, &NoviArtikal::grupaPoreza, "GRUPE_POREZA", "Grupa poreza nije ispravno upisana" },
 };
-// The columns compare without regard to letter case (COLLATE NOCASE), as
-// their unique indexes do.
+// The columns compare without regard to letter case, on the Croatian key of
+// their unique indexes.
 const Jedinstven jedinstveni[] = {
     { &NoviArtikal::naziv, "NAZIV", "Artikal sa nazivom '%1' je već upisan." },
     { &NoviArtikal::opis, "OPIS", "Artikal sa šifrom '%1' je već upisan." },
@@ -142,7 +143,9 @@ int upisiNoviArtikal(db::Database &db, const NoviArtikal &a)
         const QString &tekst = a.*j.tekst;
         if (tekst.isEmpty())
             continue; // any number of articles may lack a code or barcode
-        const QString upit = QStringLiteral("SELECT 1 FROM ARTIKLI WHERE %1 = ?").arg(QLatin1String(j.stupac));
+        const QString stupac = QLatin1String(j.stupac);
+        const QString upit = QStringLiteral("SELECT 1 FROM ARTIKLI WHERE %1 = %2 AND %3 IS NOT NULL AND %3 <> ''")
+                                 .arg(db::croatianKey(stupac), db::croatianKey(QStringLiteral("?")), stupac);
         if (db.scalar(upit, { tekst }).isValid())
             throw OdbijeniArtikal(std::nullopt, QString::fromUtf8(j.poruka).arg(tekst));
     }
@@ -168,7 +171,8 @@ QString upitArtikala(const QString &uvjet)
 {
     const ProgramState &s = state();
     const QString gdje = uvjet.isEmpty() ? QString() : QStringLiteral(" WHERE ") + uvjet;
-    return QStringLiteral("SELECT %1 FROM ARTIKLI%2 ORDER BY %3").arg(s.PrikazArtikalaPolja, gdje, s.PrikazArtikalaRaspored);
+    return db::withCroatianKeys(QStringLiteral("SELECT %1 FROM ARTIKLI%2 ORDER BY %3")
+                                    .arg(s.PrikazArtikalaPolja, gdje, s.PrikazArtikalaRaspored));
 }
 
 } // namespace velto::stock

@@ -3,6 +3,7 @@
 #include "app/state/programstate.h"
 #include "core/correctionloading.h"
 #include "core/numberformat.h"
+#include "db/croatian.h"
 #include "kit/boundcombo.h"
 #include "kit/boundgrid.h"
 #include "kit/enternavigation.h"
@@ -69,7 +70,7 @@ Form13::Form13(QWidget *parent)
 void Form13::ispravak(const TransferCorrection &c)
 {
     bind(Data1, c.Data1, DBGrid1);
-    bind(Data2, QStringLiteral("SELECT * FROM SKLADISTA ORDER BY NAZIV"));
+    bind(Data2, QStringLiteral("SELECT * FROM SKLADISTA ORDER BY ") + db::croatianOrder(QStringLiteral("NAZIV")));
     DBCombo1->bind(Data2, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
 
     setTag(QLatin1String(core::correctionTag));

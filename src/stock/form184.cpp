@@ -2,6 +2,7 @@
 
 #include "app/state/childwindows.h"
 #include "app/state/programstate.h"
+#include "db/croatian.h"
 #include "db/database.h"
 #include "kit/boundcombo.h"
 #include "kit/boundgrid.h"
@@ -58,7 +59,9 @@ Form184::Form184(QWidget *parent)
 
     try {
         m_db = std::make_unique<db::Database>(state().PutanjaBaze);
-        kit::showRows(Data1, m_db->select(QStringLiteral("SELECT NAZIV, SIFRA FROM ARTIKLI ORDER BY NAZIV")));
+        kit::showRows(Data1,
+            m_db->select(QStringLiteral("SELECT NAZIV, SIFRA FROM ARTIKLI ORDER BY ")
+                + db::croatianKey(QStringLiteral("NAZIV"))));
         List1->bind(Data1, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
         connect(List1->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &Form184::prikaziAmbalazu);
         if (Data1->rowCount() > 0)

@@ -2,6 +2,7 @@
 
 #include "app/state/programstate.h"
 #include "core/numberformat.h"
+#include "db/croatian.h"
 #include "db/database.h"
 #include "kit/boundcombo.h"
 #include "kit/controls.h"
@@ -71,7 +72,9 @@ Form185::Form185(QWidget *parent)
 
     try {
         m_db = std::make_unique<db::Database>(state().PutanjaBaze);
-        kit::showRows(Data1, m_db->select(QStringLiteral("SELECT * FROM AMBALAZA ORDER BY NAZIV")));
+        kit::showRows(Data1,
+            m_db->select(
+                QStringLiteral("SELECT * FROM AMBALAZA ORDER BY ") + db::croatianKey(QStringLiteral("NAZIV"))));
         DBCombo1->bind(Data1, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
         DBCombo1->setCurrentIndex(-1);
     } catch (const Error &error) {

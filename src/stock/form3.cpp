@@ -3,6 +3,7 @@
 #include "app/state/childwindows.h"
 #include "app/state/programstate.h"
 #include "core/likepattern.h"
+#include "db/croatian.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "kit/boundcombo.h"
@@ -281,9 +282,10 @@ void Form3::orderFields()
 
 void Form3::readCodeLists()
 {
-    readRows(m_grupe, QStringLiteral("SELECT * FROM GRUPE_A ORDER BY NAZIV"));
-    readRows(m_grupePoreza, QStringLiteral("SELECT * FROM GRUPE_POREZA ORDER BY NAZIV"));
-    readRows(m_valute, QStringLiteral("SELECT * FROM VALUTE ORDER BY NAZIV"));
+    readRows(m_grupe, QStringLiteral("SELECT * FROM GRUPE_A ORDER BY ") + db::croatianKey(QStringLiteral("NAZIV")));
+    readRows(m_grupePoreza,
+        QStringLiteral("SELECT * FROM GRUPE_POREZA ORDER BY ") + db::croatianOrder(QStringLiteral("NAZIV")));
+    readRows(m_valute, QStringLiteral("SELECT * FROM VALUTE ORDER BY ") + db::croatianOrder(QStringLiteral("NAZIV")));
 }
 
 masterdata::CodeListWindow::RecordSource Form3::recordSource() const

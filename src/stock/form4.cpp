@@ -1,6 +1,7 @@
 #include "stock/form4.h"
 
 #include "app/state/programstate.h"
+#include "db/croatian.h"
 #include "db/database.h"
 #include "kit/boundcombo.h"
 #include "kit/controls.h"
@@ -140,7 +141,9 @@ QPushButton *Form4::dots(const char *name, const char *tip)
 void Form4::readList(QSqlQueryModel *data, kit::BoundCombo *combo, const char *table)
 {
     const QVariant chosen = combo->boundValue();
-    kit::showRows(data, m_db->select(QStringLiteral("SELECT * FROM %1 ORDER BY NAZIV").arg(QLatin1String(table))));
+    kit::showRows(data,
+        m_db->select(QStringLiteral("SELECT * FROM %1 ORDER BY %2")
+                         .arg(QLatin1String(table), db::croatianOrder(QStringLiteral("NAZIV")))));
     if (combo->model() != data)
         combo->bind(data, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
     combo->setBoundValue(chosen);

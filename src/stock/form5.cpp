@@ -3,6 +3,7 @@
 #include "app/state/childwindows.h"
 #include "app/state/programstate.h"
 #include "core/numberformat.h"
+#include "db/croatian.h"
 #include "db/database.h"
 #include "kit/boundcombo.h"
 #include "kit/boundgrid.h"
@@ -30,11 +31,11 @@ namespace velto::stock {
 
 namespace {
 
-const masterdata::CodeListWindow::Member usluge{
+const masterdata::CodeListWindow::Member usluge {
     "Form5",
     "Usluge",
     "USLUGE",
-    "SELECT * FROM USLUGE ORDER BY NAZIV",
+    "SELECT * FROM USLUGE ORDER BY CROATIAN_KEY(NAZIV)",
     "Izaberite uslugu",
     "Kliknite ovdje za dodavanje nove usluge",
     "Kliknite ovdje za brisanje izabrane usluge",
@@ -149,7 +150,8 @@ void Form5::deleteRow(db::Database &db, const QVariant &sifra)
 
 void Form5::readTaxGroups()
 {
-    readRows(Data2, QStringLiteral("SELECT * FROM GRUPE_POREZA ORDER BY NAZIV"));
+    readRows(
+        Data2, QStringLiteral("SELECT * FROM GRUPE_POREZA ORDER BY ") + db::croatianOrder(QStringLiteral("NAZIV")));
     if (DBCombo1->model() != Data2)
         DBCombo1->bind(Data2, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
 }

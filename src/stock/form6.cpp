@@ -2,6 +2,7 @@
 
 #include "app/state/programstate.h"
 #include "core/numberformat.h"
+#include "db/croatian.h"
 #include "db/database.h"
 #include "kit/boundcombo.h"
 #include "kit/controls.h"
@@ -23,7 +24,8 @@ namespace velto::stock {
 
 namespace {
 
-const QString grupePoreza = QStringLiteral("SELECT * FROM GRUPE_POREZA ORDER BY NAZIV");
+const QString grupePoreza
+    = QStringLiteral("SELECT * FROM GRUPE_POREZA ORDER BY ") + db::croatianOrder(QStringLiteral("NAZIV"));
 
 } // namespace
 

@@ -16,11 +16,11 @@ namespace velto::stock {
 
 namespace {
 
-const masterdata::CodeListWindow::Member grupe{
+const masterdata::CodeListWindow::Member grupe {
     "Form9",
     "Grupe artikla",
     "GRUPE_A",
-    "SELECT * FROM GRUPE_A ORDER BY NAZIV",
+    "SELECT * FROM GRUPE_A ORDER BY CROATIAN_KEY(NAZIV)",
     "Izaberite grupu artikala",
     "Kliknite ovdje za dodavanje nove grupe artikala",
     "Kliknite ovdje za brisanje izabrane grupe artikala",

@@ -1,5 +1,6 @@
 #include "stock/sifarnikartikala.h"
 
+#include "db/croatian.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "db/references.h"
@@ -42,7 +43,11 @@ void osvjeziBarCodeString(db::Database &db, const QVariant &sifra)
 
 QVariant artikalSBarkodom(db::Database &db, const QString &barkod)
 {
-    const QVariant sifra = db.scalar(QStringLiteral("SELECT SIFRA FROM ARTIKLI WHERE BARKOD = ?"), {barkod});
+    // Without regard to letter case, on the barcode's unique index.
+    const QVariant sifra
+        = db.scalar(QStringLiteral("SELECT SIFRA FROM ARTIKLI WHERE %1 = %2 AND BARKOD IS NOT NULL AND BARKOD <> ''")
+                        .arg(db::croatianKey(QStringLiteral("BARKOD")), db::croatianKey(QStringLiteral("?"))),
+            { barkod });
     if (!sifra.isValid())
         throw Error(QStringLiteral("Nema artikla s barkodom \"%1\".").arg(barkod));
     return sifra;

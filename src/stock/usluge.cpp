@@ -1,6 +1,7 @@
 #include "stock/usluge.h"
 
 #include "core/numberformat.h"
+#include "db/croatian.h"
 #include "db/database.h"
 #include "db/references.h"
 
@@ -28,7 +29,10 @@ int upisiUslugu(db::Database &db, const NovaUsluga &usluga)
     if (!trajanje)
         throw OdbijenaUsluga(PoljeUsluge::Trajanje, QStringLiteral("Trajanje nije ispravno upisana"));
     // NAZIV compares without regard to letter case, as its unique index does.
-    if (db.scalar(QStringLiteral("SELECT 1 FROM USLUGE WHERE NAZIV = ?"), {usluga.naziv}).isValid())
+    if (db.scalar(QStringLiteral("SELECT 1 FROM USLUGE WHERE %1 = %2")
+                      .arg(db::croatianKey(QStringLiteral("NAZIV")), db::croatianKey(QStringLiteral("?"))),
+              { usluga.naziv })
+            .isValid())
         throw OdbijenaUsluga(std::nullopt,
                              QStringLiteral("Usluga sa nazivom '%1' je već upisana.").arg(usluga.naziv));
     return int(db.insert(

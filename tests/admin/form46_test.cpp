@@ -79,7 +79,7 @@ TEST_F(Form46Test, AcceptingSavesTheRowAndAppliesMarkAndPickLists)
     EXPECT_EQ(row.value(3).toString(), QStringLiteral("R-2"));
     EXPECT_TRUE(items.value(QStringLiteral("KPI")));
     EXPECT_TRUE(items.value(QStringLiteral("Knjiga_prometa")));
-    EXPECT_EQ(state().PrikazArtikalaRaspored, QStringLiteral("IFNULL(OPIS, '') || ' - ' || NAZIV"));
+    EXPECT_EQ(state().PrikazArtikalaRaspored, QStringLiteral("CROATIAN_KEY(COALESCE(OPIS, '')), CROATIAN_KEY(NAZIV)"));
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QSqlRecord>
 #include <QSqlTableModel>
@@ -145,7 +146,10 @@ TEST_F(Form137Test, DuplicateUserNameIsRefusedWithTheDatabaseMessage)
         const char *name;
         bool newRow;
     };
-    for (const Case &c : {Case{"ADMIN", true}, Case{"admin", true}, Case{"Pero", false}}) {
+    company.db().exec(QStringLiteral("INSERT INTO KORISNICI (Username) VALUES (?)"), { QStringLiteral("Đuro") });
+    model->select();
+    for (const Case &c :
+        { Case { "ADMIN", true }, Case { "admin", true }, Case { "Pero", false }, Case { "đuro", true } }) {
         SCOPED_TRACE(c.name);
         window->activateWindow(); // the message box of the case before took it
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -158,7 +162,10 @@ TEST_F(Form137Test, DuplicateUserNameIsRefusedWithTheDatabaseMessage)
         });
         if (c.newRow) {
             QTest::keyClick(grid, Qt::Key_Insert);
-            QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(c.name));
+            // Typed as a keyboard would; QTest types ASCII keys only.
+            auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+            ASSERT_TRUE(editor);
+            editor->insert(QString::fromUtf8(c.name));
             leave(QApplication::focusWidget(), Qt::Key_Return);
         } else {
             // Renaming "admin" to a name "pero" holds in other letters.

@@ -2,6 +2,7 @@
 // in a company made from the template: what a new company holds, the
 // numbering of codes, the table defaults, and what the keys refuse and
 // accept.
+#include "db/croatian.h"
 #include "db/error.h"
 #include "db/storedqueries.h"
 #include "support/keycases.h"
@@ -124,6 +125,10 @@ TEST(KeysArticles, KeysRefuseWhatTheSystemReportsAndAcceptTheRest)
             "INSERT INTO GRUPE_A (NAZIV) VALUES ('Pića')", true },
         { "packaging name twice", { "INSERT INTO AMBALAZA (NAZIV, JED_M, CIJENA) VALUES ('Boca 0,5', 'kom', 0.5)" },
             "INSERT INTO AMBALAZA (NAZIV, JED_M, CIJENA) VALUES ('Boca 0,5', 'kom', 0.7)", true },
+        { "packaging name in other Croatian letter case", { "INSERT INTO AMBALAZA (NAZIV) VALUES ('Čaša Đir')" },
+            "INSERT INTO AMBALAZA (NAZIV) VALUES ('ČAŠA đir')", true },
+        { "packaging names of other Croatian letters", { "INSERT INTO AMBALAZA (NAZIV) VALUES ('Čaša')" },
+            "INSERT INTO AMBALAZA (NAZIV) VALUES ('Ćaša')", false },
         { "second vehicle row of an article", { "INSERT INTO ARTIKLI_VOZILA (SIFRA) VALUES (8)" },
             "INSERT INTO ARTIKLI_VOZILA (SIFRA, VRSTA_VOZILA) VALUES (8, 'Polovno osobno vozilo')", true },
         { "article twice in a service specifikacija", { "INSERT INTO USLUGE_SPECIFIKACIJA_ARTIKALA VALUES (2, 5, 1)" },
@@ -190,7 +195,7 @@ TEST(KeysArticles, CopiedCodesAreKeptAndNumberingGoesOnAboveThem)
 }
 
 // Transfers and the XML import find groups, articles and services by name
-// as the database compares text: without regard to letter case.
+// on the Croatian key: without regard to letter case.
 TEST(KeysArticles, NamesAndCodesMatchWithoutLetterCase)
 {
     velto::test::TempCompany company;
@@ -198,16 +203,19 @@ TEST(KeysArticles, NamesAndCodesMatchWithoutLetterCase)
     db.exec(QStringLiteral("INSERT INTO GRUPE_A (NAZIV) VALUES ('Vijčana roba')"));
     db.exec(QStringLiteral("INSERT INTO ARTIKLI (NAZIV, OPIS, BARKOD) VALUES ('Vijak M8', 'VM8', 'AB12')"));
     db.exec(QStringLiteral("INSERT INTO USLUGE (NAZIV, JED_M) VALUES ('Montaža', 'h')"));
-    EXPECT_EQ(
-        countOf(db, QStringLiteral("SELECT COUNT(*) FROM GRUPE_A WHERE NAZIV = ?"), { QStringLiteral("VIJčANA ROBA") }),
-        1);
-    EXPECT_EQ(
-        countOf(db, QStringLiteral("SELECT COUNT(*) FROM ARTIKLI WHERE NAZIV = ?"), { QStringLiteral("vijak m8") }), 1);
-    EXPECT_EQ(countOf(db, QStringLiteral("SELECT COUNT(*) FROM ARTIKLI WHERE OPIS = ?"), { QStringLiteral("vm8") }), 1);
-    EXPECT_EQ(
-        countOf(db, QStringLiteral("SELECT COUNT(*) FROM ARTIKLI WHERE BARKOD = ?"), { QStringLiteral("ab12") }), 1);
-    EXPECT_EQ(
-        countOf(db, QStringLiteral("SELECT COUNT(*) FROM USLUGE WHERE NAZIV = ?"), { QStringLiteral("MONTAža") }), 1);
+    const auto found = [&db](const char *table, const char *column, const QString &value) {
+        return countOf(db,
+            QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = %3")
+                .arg(QLatin1String(table), velto::db::croatianKey(QLatin1String(column)),
+                    velto::db::croatianKey(QStringLiteral("?"))),
+            { value });
+    };
+    EXPECT_EQ(found("GRUPE_A", "NAZIV", QStringLiteral("VIJČANA ROBA")), 1);
+    EXPECT_EQ(found("GRUPE_A", "NAZIV", QStringLiteral("VIJCANA ROBA")), 0);
+    EXPECT_EQ(found("ARTIKLI", "NAZIV", QStringLiteral("vijak m8")), 1);
+    EXPECT_EQ(found("ARTIKLI", "OPIS", QStringLiteral("vm8")), 1);
+    EXPECT_EQ(found("ARTIKLI", "BARKOD", QStringLiteral("ab12")), 1);
+    EXPECT_EQ(found("USLUGE", "NAZIV", QStringLiteral("MONTAŽA")), 1);
 }
 
 // Copies of a price list, the year-end copy of vehicle data and the

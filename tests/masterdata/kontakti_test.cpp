@@ -12,6 +12,7 @@
 #include "masterdata/kontaktimodel.h"
 #include "reports/form33.h"
 #include "reports/layoutfolder.h"
+#include "reports/report.h"
 #include "support/gui.h"
 #include "support/tempcompany.h"
 
@@ -180,6 +181,28 @@ TEST_F(Kontakti, PrintRequestsNameThePartnerAndTheInclusivePeriod)
         EXPECT_EQ(request.selection, c.selection);
     }
     EXPECT_EQ(masterdata::naslovIspisaKontakata(period), QStringLiteral("Ispis kontakata od 1.1.2012 do 31.3.2012"));
+}
+
+// Both contact reports group the partners in Croatian order, letter case
+// not counting.
+TEST_F(Kontakti, ReportsGroupThePartnersInCroatianOrder)
+{
+    const QStringList order { "cvijet", "Čakovec", "ćup", "džep", "Đuro", "sol", "Šime", "zora", "Žabac" };
+    for (qsizetype i = order.size() - 1; i >= 0; --i)
+        kontakt(partner(order[i].toUtf8().constData()), QDate(2012, 5, 1), "Posjet");
+    for (const char *name : { "kontakti", "kontakti_ukupno" }) {
+        SCOPED_TRACE(name);
+        const reports::Report report = reports::makeReport(
+            company.db(), { QString::fromUtf8(name), { QStringLiteral("NASLOV= 'Kontakti'") }, QString() });
+        QStringList groups;
+        for (const reports::ReportPage &page : report.pages) {
+            for (const reports::ReportLine &line : page.lines) {
+                if (line.kind == Kind::Group)
+                    groups << line.cells.join(u'|');
+            }
+        }
+        EXPECT_EQ(groups, order);
+    }
 }
 
 TEST_F(Kontakti, AFreshWindowHasNoPartnerAndUpisRefusesWithoutOne)

@@ -1,5 +1,6 @@
 #include "masterdata/form158.h"
 #include "masterdata/partneri.h"
+#include "support/croatiannames.h"
 #include "support/tempcompany.h"
 
 #include <QSqlRecord>
@@ -120,6 +121,38 @@ TEST_F(Partneri, OnlyTheFirstFailedCheckIsReportedAndNothingIsWritten)
         EXPECT_EQ(refused->first, c.polje);
         EXPECT_EQ(refused->second, QString::fromUtf8(c.poruka));
         EXPECT_EQ(count(), before);
+    }
+}
+
+// Names and tax numbers are one when they differ only in letter case,
+// Croatian letters included.
+TEST_F(Partneri, NameOrOibDifferingOnlyInCroatianLetterCaseIsRefused)
+{
+    for (const auto &pair : test::croatianNamePairs) {
+        SCOPED_TRACE(std::string(pair.stored) + " / " + pair.typed);
+        NoviPartner stored = dobar();
+        stored.naziv = pair.storedText();
+        ASSERT_FALSE(upisi(stored));
+        NoviPartner typed = dobar();
+        typed.naziv = pair.typedText();
+        const auto refused = upisi(typed);
+        EXPECT_EQ(refused.has_value(), pair.same);
+        if (refused) {
+            EXPECT_EQ(refused->second, QStringLiteral("Partner sa nazivom '%1' je već upisan.").arg(pair.typedText()));
+        }
+
+        // The same texts as tax numbers of partners with other names.
+        stored.naziv = QStringLiteral("Prvi");
+        stored.oib = pair.storedText();
+        typed.naziv = QStringLiteral("Drugi");
+        typed.oib = pair.typedText();
+        ASSERT_FALSE(upisi(stored));
+        const auto oib = upisi(typed);
+        EXPECT_EQ(oib.has_value(), pair.same);
+        if (oib) {
+            EXPECT_EQ(oib->first, PoljePartnera::Oib);
+        }
+        company.db().exec(QStringLiteral("DELETE FROM PARTNERI WHERE SIFRA > 2"));
     }
 }
 

@@ -121,7 +121,7 @@ TEST_F(Valute, ChosenCurrencyShowsItsRatesOldestFirst)
     masterdata::Form132 window;
     window.show();
     QAbstractItemModelTester tester(window.Data2);
-    EXPECT_EQ(listed(window), (QStringList { "EUR", "USD", "kn" }));
+    EXPECT_EQ(listed(window), (QStringList { "EUR", "kn", "USD" })); // letter case does not count
     EXPECT_EQ(window.gridCaption(), QStringLiteral("Tečaj EUR"));
     EXPECT_FALSE(window.DBGrid1->isColumnVisible(masterdata::TecajeviModel::Sifra));
     // The empty row at the end takes a new day.
@@ -210,7 +210,7 @@ TEST_F(Valute, RenamingShowsInTheListAtOnceAndKeepsToFiveCharacters)
     QTest::keyClicks(window.Text1, QStringLiteral("xyz"));
     EXPECT_EQ(window.Text1->text(), QStringLiteral("USDxy"));
     EXPECT_EQ(names(), (QStringList { "kn", "USDxy", "EUR" }));
-    EXPECT_EQ(listed(window), (QStringList { "EUR", "USDxy", "kn" }));
+    EXPECT_EQ(listed(window), (QStringList { "EUR", "kn", "USDxy" }));
 }
 
 TEST_F(Valute, DeletingACurrencyTakesItsRatesAlong)
@@ -268,7 +268,7 @@ TEST_F(Valute, DodajListsTheNewCurrency)
         test::child<QPushButton>(dialog, QStringLiteral("Command1"))->click();
     });
     window.Command1->click();
-    EXPECT_EQ(listed(window), (QStringList { "CHF", "EUR", "USD", "kn" }));
+    EXPECT_EQ(listed(window), (QStringList { "CHF", "EUR", "kn", "USD" }));
     EXPECT_EQ(window.gridCaption(), QStringLiteral("Tečaj CHF"));
     EXPECT_EQ(grid(window), QStringList { "|" });
 }

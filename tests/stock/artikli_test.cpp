@@ -1,6 +1,7 @@
 #include "masterdata/grupeporeza.h"
 #include "stock/artikli.h"
 #include "stock/code128.h"
+#include "support/croatiannames.h"
 #include "support/tempcompany.h"
 
 #include <QSqlQuery>
@@ -209,10 +210,41 @@ TEST_F(Artikli, RefusesANameCodeOrBarcodeAnotherArticleHasWithoutRegardToLetterC
     EXPECT_EQ(count(), 3);
 }
 
+TEST_F(Artikli, NamesCodesAndBarcodesDifferingOnlyInCroatianLetterCaseAreRefused)
+{
+    const struct
+    {
+        QString NoviArtikal::*field;
+        const char *message; // %1 is the typed text
+    } fields[] = {
+        { &NoviArtikal::naziv, "Artikal sa nazivom '%1' je već upisan." },
+        { &NoviArtikal::opis, "Artikal sa šifrom '%1' je već upisan." },
+        { &NoviArtikal::barkod, "Artikal sa barkodom '%1' je već upisan." },
+    };
+    for (const auto &f : fields) {
+        for (const auto &pair : test::croatianNamePairs) {
+            SCOPED_TRACE(std::string(f.message) + ": " + pair.stored + " / " + pair.typed);
+            NoviArtikal stored = valjan(QStringLiteral("Prvi"));
+            stored.*f.field = pair.storedText();
+            ASSERT_FALSE(refusal(stored));
+            NoviArtikal typed = valjan(QStringLiteral("Drugi"));
+            typed.*f.field = pair.typedText();
+            const auto refused = refusal(typed);
+            EXPECT_EQ(refused.has_value(), pair.same);
+            if (refused) {
+                EXPECT_EQ(refused->message(), QString::fromUtf8(f.message).arg(pair.typedText()));
+            }
+            company.db().exec(QStringLiteral("DELETE FROM ARTIKLI"));
+        }
+    }
+}
+
 TEST_F(Artikli, PreselectsTheTaxGroupNamedPdvAndTheCurrencyOne)
 {
     EXPECT_EQ(masterdata::zadanaGrupaPoreza(company.db()), pdv);
     EXPECT_EQ(stock::zadanaValuta(company.db()), 1);
+    company.db().exec(QStringLiteral("UPDATE GRUPE_POREZA SET NAZIV = 'pdv' WHERE SIFRA = ?"), { pdv });
+    EXPECT_EQ(masterdata::zadanaGrupaPoreza(company.db()), pdv) << "found whatever the letter case";
     company.db().exec(QStringLiteral("UPDATE GRUPE_POREZA SET NAZIV = 'PDV 25' WHERE SIFRA = ?"), { pdv });
     company.db().exec(QStringLiteral("UPDATE VALUTE SET SIFRA = 2 WHERE SIFRA = 1"));
     EXPECT_FALSE(masterdata::zadanaGrupaPoreza(company.db()));

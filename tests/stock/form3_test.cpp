@@ -6,6 +6,7 @@
 #include "masterdata/form84.h"
 #include "kit/statustext.h"
 #include "masterdata/codelisttesting.h"
+#include "stock/artikli.h"
 #include "stock/code128.h"
 #include "stock/form3.h"
 #include "support/gui.h"
@@ -111,6 +112,65 @@ TEST_F(ArtikliWindow, ListsByTheCompanysNamingAndCountsAllArticles)
         EXPECT_EQ(test::listed(*w), c.shown);
         EXPECT_EQ(w->Label8->text(), QStringLiteral("Za sve grupe artikala : 3 art."));
         EXPECT_EQ(w->currentRow(), 0);
+    }
+}
+
+// Croatian order with letter case not counting, in every naming of the
+// list; each order walks an index of the design instead of sorting the
+// whole table (lists of a hundred thousand articles).
+TEST_F(ArtikliWindow, ListsInCroatianOrderInEveryNaming)
+{
+    const struct
+    {
+        const char *naziv;
+        const char *opis;
+    } articles[] = {
+        { "žito", "Ž1" },
+        { "Zob", "z1" },
+        { "Šećer", "š2" },
+        { "sol", "S1" },
+        { "ljuska", "lj1" },
+        { "Lubenica", "l1" },
+        { "Đumbir", "Đ1" },
+        { "džem", "dž1" },
+        { "Dinja", "d1" },
+        { "Ćevap", "ć1" },
+        { "Čaj", "č1" },
+        { "cimet", "C1" },
+        { "Bez šifre", nullptr },
+    };
+    for (const auto &a : articles)
+        artikal(QString::fromUtf8(a.naziv), a.opis ? QVariant(QString::fromUtf8(a.opis)) : QVariant());
+    const QStringList names { "Bez šifre", "cimet", "Čaj", "Ćevap", "Dinja", "džem", "Đumbir", "Lubenica", "ljuska",
+        "sol", "Šećer", "Zob", "žito" };
+    const QStringList codes { "", "C1", "č1", "ć1", "d1", "dž1", "Đ1", "l1", "lj1", "S1", "š2", "z1", "Ž1" };
+    QStringList nameCode;
+    QStringList codeName;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        nameCode << names[i] + QStringLiteral(" - ") + codes[i];
+        codeName << codes[i] + QStringLiteral(" - ") + names[i];
+    }
+    const struct
+    {
+        const char *choice;
+        QStringList shown;
+    } cases[] = {
+        { "po nazivu", names },
+        { "po nazivu i šifri", nameCode },
+        { "po šifri i nazivu", codeName },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.choice);
+        postaviPrikazArtikala(QString::fromUtf8(c.choice), state());
+        auto w = open();
+        EXPECT_EQ(test::listed(*w), c.shown);
+
+        QSqlQuery plan = company.db().exec(QStringLiteral("EXPLAIN QUERY PLAN ") + stock::upitArtikala());
+        QString detail;
+        while (plan.next())
+            detail += plan.value(3).toString() + u'\n';
+        EXPECT_TRUE(detail.contains(QStringLiteral("INDEX ARTIKLI_"))) << detail.toStdString();
+        EXPECT_FALSE(detail.contains(QStringLiteral("TEMP B-TREE"))) << detail.toStdString();
     }
 }
 

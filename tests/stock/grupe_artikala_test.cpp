@@ -1,10 +1,12 @@
 #include "app/state/childwindows.h"
 #include "app/state/programstate.h"
 #include "../masterdata/codelisttesting.h"
+#include "db/error.h"
 #include "kit/statustext.h"
 #include "stock/form10.h"
 #include "stock/form9.h"
 #include "stock/grupeartikala.h"
+#include "support/croatiannames.h"
 #include "support/tempcompany.h"
 
 #include <QLabel>
@@ -114,6 +116,22 @@ TEST_F(GrupeArtikala, EntryDialogKeepsWhatWasTypedWhenTheDatabaseRefusesAName)
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(dialog.Text2->text(), QStringLiteral("pića"));
     EXPECT_EQ(groups(), 1);
+}
+
+TEST_F(GrupeArtikala, ANameDifferingOnlyInCroatianLetterCaseIsRefused)
+{
+    for (const auto &pair : test::croatianNamePairs) {
+        SCOPED_TRACE(std::string(pair.stored) + " / " + pair.typed);
+        grupa(pair.storedText());
+        bool refused = false;
+        try {
+            grupa(pair.typedText());
+        } catch (const Error &) {
+            refused = true;
+        }
+        EXPECT_EQ(refused, pair.same);
+        db().exec(QStringLiteral("DELETE FROM GRUPE_A"));
+    }
 }
 
 TEST_F(GrupeArtikala, EntryDialogEnterSkipsTheRetailMarginAndOdustaniWritesNothing)

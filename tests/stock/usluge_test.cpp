@@ -4,6 +4,7 @@
 #include "stock/form5.h"
 #include "stock/form6.h"
 #include "stock/usluge.h"
+#include "support/croatiannames.h"
 #include "support/gui.h"
 #include "support/tempcompany.h"
 
@@ -168,6 +169,25 @@ TEST_F(Usluge, ADuplicateNameInAnyLetterCaseIsRefused)
     EXPECT_EQ(message, QStringLiteral("Velto|Usluga sa nazivom 'SERVIS' je već upisana."));
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(count(), 1);
+}
+
+TEST_F(Usluge, ANameDifferingOnlyInCroatianLetterCaseIsRefused)
+{
+    for (const auto &pair : test::croatianNamePairs) {
+        SCOPED_TRACE(std::string(pair.stored) + " / " + pair.typed);
+        usluga(pair.storedText());
+        std::optional<QString> refused;
+        try {
+            usluga(pair.typedText());
+        } catch (const stock::OdbijenaUsluga &e) {
+            refused = e.message();
+        }
+        EXPECT_EQ(refused.has_value(), pair.same);
+        if (refused) {
+            EXPECT_EQ(*refused, QStringLiteral("Usluga sa nazivom '%1' je već upisana.").arg(pair.typedText()));
+        }
+        company.db().exec(QStringLiteral("DELETE FROM USLUGE"));
+    }
 }
 
 TEST_F(Usluge, OdustaniStoresNothing)

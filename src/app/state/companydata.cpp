@@ -14,11 +14,14 @@ struct PickList
 };
 
 // The texts go into the pick lists' SQL, so they join with the standard ||;
-// an article without a code still has its name in the list.
+// an article without a code still has its name in the list. The lists sort
+// in Croatian order on the keys that the article indexes are built on (a
+// name is unique, so it orders its list alone).
 constexpr PickList pickLists[] = {
-    {"po nazivu", "*, NAZIV, NAZIV AS NAZIV1", "NAZIV"},
-    {"po nazivu i šifri", "*, NAZIV || ' - ' || IFNULL(OPIS, '') AS NAZIV1", "NAZIV || ' - ' || IFNULL(OPIS, '')"},
-    {"po šifri i nazivu", "*, IFNULL(OPIS, '') || ' - ' || NAZIV AS NAZIV1", "IFNULL(OPIS, '') || ' - ' || NAZIV"},
+    { "po nazivu", "*, NAZIV, NAZIV AS NAZIV1", "CROATIAN_KEY(NAZIV)" },
+    { "po nazivu i šifri", "*, NAZIV || ' - ' || IFNULL(OPIS, '') AS NAZIV1", "CROATIAN_KEY(NAZIV)" },
+    { "po šifri i nazivu", "*, IFNULL(OPIS, '') || ' - ' || NAZIV AS NAZIV1",
+        "CROATIAN_KEY(COALESCE(OPIS, '')), CROATIAN_KEY(NAZIV)" },
 };
 
 } // namespace

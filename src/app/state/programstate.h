@@ -45,9 +45,10 @@ struct ProgramState
     // Company data.
     QString FormatBrojeva;
     // How article lists read (NAZIV1) and are ordered: by name until the
-    // company's choice is read.
+    // company's choice is read. The order writes names as CROATIAN_KEY(...)
+    // (db/croatian.h).
     QString PrikazArtikalaPolja = QStringLiteral("*, NAZIV, NAZIV AS NAZIV1");
-    QString PrikazArtikalaRaspored = QStringLiteral("NAZIV");
+    QString PrikazArtikalaRaspored = QStringLiteral("CROATIAN_KEY(NAZIV)");
     QString ReportVeleprodajnogRacuna;
     QString ReportMaloprodajnogRacuna;
     QString ReportRacunaZaVozilo;

@@ -2,13 +2,17 @@
 //   velto_maketemplate <output file> <script.sql>...
 // The file is made beside the output under a temporary name and moved into
 // place only when every script ran, so a failed build never leaves a
-// half-made template behind.
+// half-made template behind. CROATIAN_KEY(expression) in a script is
+// written out as the Croatian key's built-in SQL before it runs.
+#include "db/croatiankey.h"
+
 #include <sqlite3.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -60,7 +64,12 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "%s: cannot read\n", argv[i]);
             ok = false;
         } else {
-            ok = run(db, sql, argv[i]);
+            try {
+                ok = run(db, velto::db::expandCroatianKeys(sql), argv[i]);
+            } catch (const std::invalid_argument &e) {
+                std::fprintf(stderr, "%s: %s\n", argv[i], e.what());
+                ok = false;
+            }
         }
     }
     // WAL is kept in the file, so that the copies open in it without taking

@@ -21,7 +21,7 @@ INNER JOIN SKLADISTA S ON S.SIFRA = R.SKLADISTE
 LEFT JOIN PARTNERI P ON P.SIFRA = R."SIFRA PARTNERA"
 WHERE R.IRA = :SifraIRA
   AND COALESCE(R.STORNO, 0) = 0
-ORDER BY R.GODINA, S.NAZIV, R."BROJ RACUNA";
+ORDER BY R.GODINA, CROATIAN_KEY(S.NAZIV), S.NAZIV, R."BROJ RACUNA";
 
 -- query: Query blagajnički izvještaj
 -- the cash receipts and payouts of one warehouse and year in a period, day by day, for the cash report

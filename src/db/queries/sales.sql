@@ -603,7 +603,7 @@ SELECT A.NAZIV AS artikal,
 FROM STAVKE_SPECIFIKACIJA_PRIVREMENO S
 LEFT JOIN ARTIKLI A ON A.SIFRA = S.SIFRA_ARTIKLA
 WHERE S.Multiuser_sifra = :MULTISIFRA
-ORDER BY A.NAZIV, S.BROJ_PRIMKE;
+ORDER BY CROATIAN_KEY(A.NAZIV), S.BROJ_PRIMKE;
 
 -- query: STAVKE_SPECIFIKACIJE
 -- Lines of one posted specifikacija (warehouse, year, number), by article and stock lot.
@@ -629,7 +629,7 @@ LEFT JOIN ARTIKLI A ON A.SIFRA = S.SIFRA_ARTIKLA
 WHERE S.SKLADISTE = :SIFRA_SKLADISTA
   AND S.GODINA = :QGodina
   AND S.BROJ_SPECIFIKACIJE = :BROJ_SPECIFIKACIJE
-ORDER BY A.NAZIV, S.BROJ_PRIMKE;
+ORDER BY CROATIAN_KEY(A.NAZIV), S.BROJ_PRIMKE;
 
 -- query: STAVKE_REZERVACIJE_PRIVREMENO
 -- Lines of the reservation being entered under a multiuser code, by article name.
@@ -647,7 +647,7 @@ SELECT A.NAZIV AS artikal,
 FROM STAVKE_REZERVACIJA_PRIVREMENO S
 LEFT JOIN ARTIKLI A ON A.SIFRA = S.SIFRA_ARTIKLA
 WHERE S.Multiuser_sifra = :MULTISIFRA
-ORDER BY A.NAZIV;
+ORDER BY CROATIAN_KEY(A.NAZIV);
 
 -- query: STAVKE_REZERVACIJE
 -- Lines of one posted reservation (warehouse, year, number given as text), by article name.
@@ -666,7 +666,7 @@ LEFT JOIN ARTIKLI A ON A.SIFRA = S.SIFRA_ARTIKLA
 WHERE S.SKLADISTE = :SIFRA_SKLADISTA
   AND S.GODINA = :QGodina
   AND S.BROJ_REZERVACIJE = CAST(:BROJ_REZERVACIJE AS INTEGER)
-ORDER BY A.NAZIV;
+ORDER BY CROATIAN_KEY(A.NAZIV);
 
 -- query: DokumentiSituacije
 -- Documents of the eight kinds that belong to one situation of a warehouse and year, kind by kind.

@@ -41,10 +41,11 @@ INSERT INTO Konfiguracija (Naziv, Vrijednost) VALUES
 
 -- Users: one row per user with the password (a salted hash, never the
 -- clear text) and one yes/no column per right. The log-on finds the name
--- without regard to letter case and then compares it exactly, so the key
--- refuses a second user whose name differs only in case.
+-- without regard to letter case and then compares it exactly, so the name
+-- is unique on its Croatian key (see 030-articles.sql): a second user whose
+-- name differs only in case, "Đuro" beside "đuro", is refused.
 CREATE TABLE KORISNICI (
-    Username                        TEXT NOT NULL COLLATE NOCASE PRIMARY KEY,
+    Username                        TEXT NOT NULL PRIMARY KEY,
     Password                        TEXT,
     Sifarnici                       INTEGER NOT NULL DEFAULT 0,
     Knjizenje                       INTEGER NOT NULL DEFAULT 0,
@@ -86,6 +87,7 @@ CREATE TABLE KORISNICI (
     "Dozvoljen Z kase"              INTEGER NOT NULL DEFAULT 0,
     "Brisanje racuna"               INTEGER NOT NULL DEFAULT 0
 );
+CREATE UNIQUE INDEX KORISNICI_Username ON KORISNICI (CROATIAN_KEY(Username));
 
 -- The administrator a new company logs on with: empty password, every right.
 INSERT INTO KORISNICI (

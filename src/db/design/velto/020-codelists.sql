@@ -9,8 +9,9 @@
 
 -- One row per partner; customers and suppliers share the table and are
 -- told apart by Kupac and Dobavljac. Other tables hold a partner by its
--- SIFRA. The name is unique without regard to letter case, as the name
--- index always compared; a tax number (OIB) is unique when given.
+-- SIFRA. The name is unique without regard to letter case (its index is on
+-- the Croatian key, see 030-articles.sql); a tax number (OIB) is unique
+-- when given, compared the same way.
 CREATE TABLE PARTNERI (
     SIFRA           INTEGER PRIMARY KEY AUTOINCREMENT,
     NAZIV           TEXT,
@@ -34,8 +35,8 @@ CREATE TABLE PARTNERI (
     -- selection mark of the envelope print and the customer pickers
     IZABRAN         INTEGER NOT NULL DEFAULT 0
 );
-CREATE UNIQUE INDEX PARTNERI_NAZIV ON PARTNERI (lower(NAZIV));
-CREATE UNIQUE INDEX PARTNERI_OIB ON PARTNERI (OIB) WHERE OIB IS NOT NULL AND OIB <> '';
+CREATE UNIQUE INDEX PARTNERI_NAZIV ON PARTNERI (CROATIAN_KEY(NAZIV));
+CREATE UNIQUE INDEX PARTNERI_OIB ON PARTNERI (CROATIAN_KEY(OIB)) WHERE OIB IS NOT NULL AND OIB <> '';
 
 -- One row per dated contact with a partner. SIFRA gives each contact the
 -- identity by which the contacts grid changes and deletes it.

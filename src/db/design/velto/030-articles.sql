@@ -2,17 +2,19 @@
 -- additional data items, the articles a service consumes, returnable
 -- packaging, partner price lists and the two label work tables.
 --
--- Names, codes and barcodes compare without regard to letter case, as the
--- program has always compared them (COLLATE NOCASE; it folds the ASCII
--- letters only, so "Č" and "č" still differ).
+-- Names, codes and barcodes compare without regard to letter case over all
+-- Croatian letters: their unique indexes are on the Croatian key
+-- (CROATIAN_KEY, written out by the template maker; see db/croatiankey.h),
+-- which also gives the lists their Croatian order. Look-ups and list orders
+-- name the key exactly so, to walk these indexes.
 
 -- One row per article. Stock and prices live in the stock lots (NABAVE);
 -- the article carries only its own price in a chosen currency.
 CREATE TABLE ARTIKLI (
     SIFRA               INTEGER PRIMARY KEY AUTOINCREMENT,
-    OPIS                TEXT COLLATE NOCASE,            -- the code users see ("Šifra")
-    NAZIV               TEXT NOT NULL COLLATE NOCASE,
-    BARKOD              TEXT COLLATE NOCASE,
+    OPIS                TEXT,                           -- the code users see ("Šifra")
+    NAZIV               TEXT NOT NULL,
+    BARKOD              TEXT,
     BarCodeString       TEXT,                           -- Code 128 font text of BARKOD
     JED_M               TEXT NOT NULL DEFAULT 'kom',
     MIN_ZAL             REAL DEFAULT 0,
@@ -26,35 +28,37 @@ CREATE TABLE ARTIKLI (
     REZERVIRANO         REAL DEFAULT 0,
     IZABRAN             INTEGER NOT NULL DEFAULT 0      -- selection mark of the pickers
 );
-CREATE UNIQUE INDEX ARTIKLI_NAZIV ON ARTIKLI (NAZIV);
+CREATE UNIQUE INDEX ARTIKLI_NAZIV ON ARTIKLI (CROATIAN_KEY(NAZIV));
 -- A code or barcode is optional; an article without one (Null or emptied
 -- to '') never collides with another.
-CREATE UNIQUE INDEX ARTIKLI_OPIS ON ARTIKLI (OPIS) WHERE OPIS IS NOT NULL AND OPIS <> '';
-CREATE UNIQUE INDEX ARTIKLI_BARKOD ON ARTIKLI (BARKOD) WHERE BARKOD IS NOT NULL AND BARKOD <> '';
+CREATE UNIQUE INDEX ARTIKLI_OPIS ON ARTIKLI (CROATIAN_KEY(OPIS)) WHERE OPIS IS NOT NULL AND OPIS <> '';
+CREATE UNIQUE INDEX ARTIKLI_BARKOD ON ARTIKLI (CROATIAN_KEY(BARKOD)) WHERE BARKOD IS NOT NULL AND BARKOD <> '';
+-- The order of the article list "po šifri i nazivu": code, then name.
+CREATE INDEX ARTIKLI_OPIS_NAZIV ON ARTIKLI (CROATIAN_KEY(COALESCE(OPIS, '')), CROATIAN_KEY(NAZIV));
 
 -- One row per article group, with the margins proposed for its articles.
 CREATE TABLE GRUPE_A (
     SIFRA               INTEGER PRIMARY KEY AUTOINCREMENT,
-    NAZIV               TEXT NOT NULL COLLATE NOCASE,
+    NAZIV               TEXT NOT NULL,
     VELEPRODAJNA_MARZA  REAL DEFAULT 0,
     MALOPRODAJNA_MARZA  REAL DEFAULT 0
 );
 -- Transfers between companies find a group by its name.
-CREATE UNIQUE INDEX GRUPE_A_NAZIV ON GRUPE_A (NAZIV);
+CREATE UNIQUE INDEX GRUPE_A_NAZIV ON GRUPE_A (CROATIAN_KEY(NAZIV));
 
 -- One row per service. The columns stand in this order: the line entry
 -- adds the built-in service 1 "Porezna osnovica 22%" by position when a
 -- company lacks it.
 CREATE TABLE USLUGE (
     SIFRA               INTEGER PRIMARY KEY AUTOINCREMENT,
-    NAZIV               TEXT NOT NULL COLLATE NOCASE,
+    NAZIV               TEXT NOT NULL,
     JED_M               TEXT NOT NULL,
     CIJENA              REAL DEFAULT 0,
     GRUPA_P             INTEGER DEFAULT 0,              -- GRUPE_POREZA.SIFRA
     IZABRAN             INTEGER NOT NULL DEFAULT 0,
     TRAJANJE_MINUTA     REAL DEFAULT 0
 );
-CREATE UNIQUE INDEX USLUGE_NAZIV ON USLUGE (NAZIV);
+CREATE UNIQUE INDEX USLUGE_NAZIV ON USLUGE (CROATIAN_KEY(NAZIV));
 -- A new company holds no services (the year-end transfer copies them in
 -- with their codes), yet code 1 belongs to the built-in tax-base service
 -- in every company: the numbering of new services starts at 2.
@@ -101,13 +105,13 @@ CREATE TABLE ARTIKLI_KONFIGURACIJA_DODATNI_PODACI (
 -- One kind of returnable packaging (bottle, crate) and its deposit price.
 CREATE TABLE AMBALAZA (
     SIFRA               INTEGER PRIMARY KEY AUTOINCREMENT,
-    NAZIV               TEXT NOT NULL COLLATE NOCASE,
+    NAZIV               TEXT NOT NULL,
     JED_M               TEXT,
     CIJENA              REAL DEFAULT 0,
     BARKOD              TEXT
 );
 -- Deleting packaging lines and importing documents find a packaging by name.
-CREATE UNIQUE INDEX AMBALAZA_NAZIV ON AMBALAZA (NAZIV);
+CREATE UNIQUE INDEX AMBALAZA_NAZIV ON AMBALAZA (CROATIAN_KEY(NAZIV));
 
 -- Packaging that goes with each unit of an article. Nothing relies on a
 -- tie being unique: readers add up all rows of an article.
@@ -122,9 +126,9 @@ CREATE INDEX ARTIKLI_AMBALAZA_Artikal ON ARTIKLI_AMBALAZA (Artikal);
 -- unique.
 CREATE TABLE CJENICI (
     SIFRA               INTEGER PRIMARY KEY AUTOINCREMENT,
-    NAZIV               TEXT COLLATE NOCASE
+    NAZIV               TEXT
 );
-CREATE INDEX CJENICI_NAZIV ON CJENICI (NAZIV);
+CREATE INDEX CJENICI_NAZIV ON CJENICI (CROATIAN_KEY(NAZIV), NAZIV);
 
 -- Fixed price of one article in one price list, without tax, in a currency.
 -- Copies of a list insert by position: keep the column order.
