@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QTest>
 
 using namespace velto;
@@ -55,6 +57,33 @@ TEST(NumberField, KeypadCommaGoesWhereTheCursorIs)
     field.selectAll();
     QTest::keyClick(&field, Qt::Key_Period, Qt::KeypadModifier);
     EXPECT_EQ(field.text(), QStringLiteral(","));
+}
+
+// A grid's number column edits its cells in number fields; its other
+// columns keep plain text editors.
+TEST(NumberField, GridNumberColumnsAreTypedAsNumbers)
+{
+    const struct
+    {
+        int column;
+        const char *typed;
+    } cases[] = {{1, "2,"}, {0, "Vijak."}};
+    for (const auto &c : cases) {
+        QStandardItemModel model(1, 2);
+        model.setItem(0, 0, new QStandardItem(QStringLiteral("Vijak")));
+        model.setItem(0, 1, new QStandardItem(QStringLiteral("2")));
+        QTableView grid;
+        grid.setModel(&model);
+        kit::numberColumn(&grid, 1);
+        grid.show();
+        grid.setCurrentIndex(model.index(0, c.column));
+        grid.edit(model.index(0, c.column));
+        auto *editor = grid.viewport()->findChild<QLineEdit *>();
+        ASSERT_TRUE(editor) << c.column;
+        editor->end(false);
+        QTest::keyClick(editor, Qt::Key_Period, Qt::KeypadModifier);
+        EXPECT_EQ(editor->text(), QString::fromUtf8(c.typed)) << c.column;
+    }
 }
 
 } // namespace
