@@ -139,8 +139,7 @@ double requireNumber(const QString &text)
 bool isNumberBeingTyped(const QString &text)
 {
     const QString t = text.trimmed();
-    return t.isEmpty()
-        || numberShape().match(t, 0, QRegularExpression::PartialPreferCompleteMatch).hasPartialMatch()
+    return t.isEmpty() || numberShape().match(t, 0, QRegularExpression::PartialPreferCompleteMatch).hasPartialMatch()
         || numberShape().match(t).hasMatch();
 }
 

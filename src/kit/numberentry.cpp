@@ -5,6 +5,7 @@
 #include "kit/messages.h"
 
 #include <QAbstractItemView>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QStyledItemDelegate>
@@ -47,8 +48,7 @@ class NumberCellDelegate : public QStyledItemDelegate
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
-    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
-                          const QModelIndex &index) const override
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
         if (auto *field = qobject_cast<QLineEdit *>(editor))
@@ -76,6 +76,18 @@ QLineEdit *numberEdit(QWidget *parent, const char *name, const char *tip)
 void numberColumn(QAbstractItemView *grid, int column)
 {
     grid->setItemDelegateForColumn(column, new NumberCellDelegate(grid));
+}
+
+std::optional<QString> askNumber(QWidget *parent, const QString &prompt)
+{
+    QInputDialog dialog(parent);
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setLabelText(prompt);
+    if (auto *field = dialog.findChild<QLineEdit *>())
+        makeNumberField(field);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.textValue();
 }
 
 void checkNumberEntry(QLineEdit *field, const QString &zero)

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class QAbstractItemView;
 class QLineEdit;
 class QWidget;
@@ -19,6 +21,10 @@ QLineEdit *numberEdit(QWidget *parent, const char *name, const char *tip = nullp
 // The cells of this column of the grid are typed as numbers: their editors
 // are number fields.
 void numberColumn(QAbstractItemView *grid, int column);
+
+// Asks for a number in a small modal dialog whose field is a number field:
+// the text typed, none when the dialog is cancelled.
+std::optional<QString> askNumber(QWidget *parent, const QString &prompt);
 
 // A number field of the entry dialogs whose text is checked at every
 // change, typed or set by the program. A number in the regional format

@@ -10,9 +10,9 @@
 #include "kit/controls.h"
 #include "kit/hoverstatus.h"
 #include "kit/messages.h"
-#include "kit/proportions.h"
 #include "kit/modelrows.h"
 #include "kit/numberentry.h"
+#include "kit/proportions.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

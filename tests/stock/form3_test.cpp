@@ -380,6 +380,13 @@ TEST_F(ArtikliWindow, PricesAreTypedInTheCroatianFormat)
         test::showActive(*w); // a message box took the activation
     }
 
+    // An emptied price stores no price, as before.
+    w->Text8->setFocus();
+    w->Text8->selectAll();
+    QTest::keyClick(w->Text8, Qt::Key_Delete);
+    w->Text3->setFocus();
+    EXPECT_TRUE(stored(sifra, QStringLiteral("CIJENA_U_VALUTI")).isNull());
+
     // The keypad's decimal key types the comma.
     w->Text8->setFocus();
     w->Text8->selectAll();
