@@ -14,13 +14,13 @@
 #include "kit/busycursor.h"
 #include "kit/enternavigation.h"
 #include "kit/messages.h"
+#include "kit/numberentry.h"
 #include "masterdata/form51.h"
 #include "masterdata/tecaj.h"
 #include "stock/poreznegrupestavki.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
-#include <QInputDialog>
 #include <QPushButton>
 #include <QSqlError>
 #include <QSqlQueryModel>
@@ -147,12 +147,7 @@ void Form11::prihvati()
         hide();
 
         masterdata::ProvjeriTecaj(
-            db, QDate::currentDate(), QString(),
-            [this](const QString &prompt) -> std::optional<QString> {
-                bool ok = false;
-                const QString answer = QInputDialog::getText(this, QString(), prompt, QLineEdit::Normal, {}, &ok);
-                return ok ? std::optional<QString>(answer) : std::nullopt;
-            },
+            db, QDate::currentDate(), QString(), [this](const QString &prompt) { return kit::askNumber(this, prompt); },
             report);
     } catch (const Error &error) {
         kit::showError(this, error);

@@ -35,11 +35,10 @@ std::optional<int> Konfiguracija::number(const QString &key) const
     const auto v = value(key);
     if (!v)
         return std::nullopt;
-    bool ok = false;
-    const double parsed = core::parseNumber(v->toString(), &ok);
-    if (!ok || v->isNull() || std::abs(parsed) > 2147483647.0)
+    const std::optional<double> parsed = core::readNumber(v->toString());
+    if (!parsed || v->isNull() || std::abs(*parsed) > 2147483647.0)
         throw Error(QStringLiteral("Neispravna vrijednost postavke \"%1\": %2").arg(key, v->toString()));
-    return int(std::lround(parsed));
+    return int(std::lround(*parsed));
 }
 
 std::optional<QString> Konfiguracija::text(const QString &key) const

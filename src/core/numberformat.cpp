@@ -1,6 +1,7 @@
 #include "core/numberformat.h"
 
 #include "core/money.h"
+#include "db/error.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -37,6 +38,24 @@ QString fixedDigits(double value, int decimals)
     return QString::number(std::abs(roundTo(value, decimals)), 'f', decimals);
 }
 
+// A typed number: a sign, the whole part either plain or grouped in threes
+// by dots (the first group without a leading zero), and decimals after a
+// comma; a comma needs a digit before or after it.
+const QRegularExpression &numberShape()
+{
+    static const QRegularExpression shape(
+        QStringLiteral("^[-+]?(?:(?:[0-9]+|[1-9][0-9]{0,2}(?:\\.[0-9]{3})+)(?:,[0-9]*)?|,[0-9]+)$"));
+    return shape;
+}
+
+// The plain text of a number: up to 15 significant digits, never an
+// exponent, no grouping.
+QString plainNumber(double value)
+{
+    const double shown = QString::number(value, 'g', 15).toDouble();
+    return QLocale::c().toString(shown, 'f', QLocale::FloatingPointShortest).replace(u'.', decimalSeparator);
+}
+
 } // namespace
 
 QString formatNumber(double value, const QString &format)
@@ -47,7 +66,7 @@ QString formatNumber(double value, const QString &format)
     const qsizetype first = std::distance(pattern.begin(),
         std::find_if(pattern.begin(), pattern.end(), [](QChar c) { return isDigitPlaceholder(c) || c == u'.'; }));
     if (first == pattern.size())
-        return pattern.isEmpty() ? QString::number(value, 'g', 15).replace(u'.', decimalSeparator) : pattern;
+        return pattern.isEmpty() ? plainNumber(value) : pattern;
     qsizetype last = pattern.size() - 1;
     while (last > first && !isDigitPlaceholder(pattern[last]) && pattern[last] != u'.' && pattern[last] != u',')
         --last;
@@ -90,25 +109,38 @@ QString formatPercent(double value)
     return formatNumber(value * 100, QStringLiteral("0.00")) + u'%';
 }
 
-double parseNumber(const QString &text, bool *ok)
-{
-    QString t = text.trimmed().remove(u' ');
-    if (t.contains(decimalSeparator))
-        t = t.remove(groupSeparator).replace(decimalSeparator, u'.');
-    else if (t.count(groupSeparator) > 1)
-        t.remove(groupSeparator);
-    bool parsed = false;
-    const double value = t.toDouble(&parsed);
-    if (ok)
-        *ok = parsed;
-    return parsed ? value : 0.0;
-}
-
 std::optional<double> readNumber(const QString &text)
 {
+    const QString t = text.trimmed();
+    if (!numberShape().match(t).hasMatch())
+        return std::nullopt;
+    QString plain = t;
+    plain.remove(groupSeparator).replace(decimalSeparator, u'.');
     bool ok = false;
-    const double value = parseNumber(text, &ok);
+    const double value = plain.toDouble(&ok);
     return ok && std::isfinite(value) ? std::optional(value) : std::nullopt;
+}
+
+double requireNumber(const QString &text)
+{
+    if (const std::optional<double> value = readNumber(text))
+        return *value;
+    // Digits with dots where none can group thousands are most likely a
+    // decimal point typed out of habit; say how numbers are written.
+    static const QRegularExpression dotted(QStringLiteral("^[-+]?[0-9.,]*[0-9][0-9.,]*$"));
+    const QString t = text.trimmed();
+    if (t.contains(groupSeparator) && dotted.match(t).hasMatch())
+        throw Error(QStringLiteral("Broj \"%1\" nije ispravno upisan: točka odvaja tisuće, a decimale se odvajaju "
+                                   "zarezom (1.234,56).")
+                        .arg(text));
+    throw Error(QStringLiteral("Upisana vrijednost \"%1\" nije broj.").arg(text));
+}
+
+bool isNumberBeingTyped(const QString &text)
+{
+    const QString t = text.trimmed();
+    return t.isEmpty() || numberShape().match(t, 0, QRegularExpression::PartialPreferCompleteMatch).hasPartialMatch()
+        || numberShape().match(t).hasMatch();
 }
 
 QString formatDate(const QDate &date)

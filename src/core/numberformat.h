@@ -13,7 +13,8 @@ namespace velto::core {
 // company's FormatBrojeva): '0' is a digit always shown, '#' a digit shown
 // when needed, ',' in the integer part asks for thousands grouping, '.'
 // starts the decimals; characters outside the digit run are kept as they
-// stand. An empty format shows the number as it is.
+// stand. An empty format shows the plain number: up to 15 significant
+// digits, no grouping, never an exponent (1250,5).
 QString formatNumber(double value, const QString &format);
 
 // The regional currency format of totals: two decimals, grouped.
@@ -23,14 +24,21 @@ QString formatCurrency(double value);
 // a percent sign (0.2 gives "20,00%").
 QString formatPercent(double value);
 
-// Reads a number typed by the user: Croatian decimal comma, '.' taken as a
-// decimal point when it is the only separator; grouping dots allowed.
-// Returns false in *ok (when given) for text that is no number.
-double parseNumber(const QString &text, bool *ok = nullptr);
-
-// A number typed by the user, as parseNumber reads it; none for text that
-// is no number or for an infinite or undefined one ("inf", "nan").
+// Reads a number typed by the user in the Croatian format (1.234,56): the
+// comma is the decimal sign, dots group the whole part in threes, a leading
+// sign and blanks around the number are allowed ("-0,5", ",5", "1250,50",
+// "1.000.000"). Anything else gives none rather than a guess: an empty text,
+// dots that cannot group thousands ("12.5", "1.25.000", "1.2345"), blanks
+// inside, exponents, "inf" and "nan".
 std::optional<double> readNumber(const QString &text);
+
+// readNumber's value; for a refused text throws velto::Error with the
+// message that tells the user why.
+double requireNumber(const QString &text);
+
+// Whether typing can still make the text a number: a number itself, or the
+// start of one ("", "-", ",", "1.2" on its way to "1.250").
+bool isNumberBeingTyped(const QString &text);
 
 QString formatDate(const QDate &date);
 // Accepts d.m.yyyy and d.m.yy, with or without a closing dot.

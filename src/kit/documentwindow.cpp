@@ -7,6 +7,7 @@
 #include "kit/boundgrid.h"
 #include "kit/messages.h"
 #include "kit/modelrows.h"
+#include "kit/numberentry.h"
 
 #include <QCloseEvent>
 #include <QLineEdit>
@@ -68,6 +69,7 @@ bool DocumentWindow::isCorrection() const
 void DocumentWindow::setDocumentFields(QLineEdit *number, QLineEdit *date)
 {
     m_number = number;
+    makeNumberField(number);
     m_date = date;
     m_date->installEventFilter(this);
 }
@@ -161,7 +163,10 @@ int DocumentWindow::situacijaFrom(const QVariant &situacija)
         value = situacija.toDouble(&ok);
         break;
     case QMetaType::QString:
-        value = core::parseNumber(situacija.toString(), &ok);
+        if (const std::optional<double> read = core::readNumber(situacija.toString())) {
+            value = *read;
+            ok = true;
+        }
         break;
     default:
         return 0;

@@ -1,19 +1,100 @@
 #include "kit/numberentry.h"
 
 #include "core/numberformat.h"
+#include "kit/controls.h"
 #include "kit/messages.h"
 
+#include <QAbstractItemView>
+#include <QInputDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QStyledItemDelegate>
 
 namespace velto::kit {
 
+namespace {
+
+// Turns the keypad's decimal key into the decimal comma. Keyboard layouts
+// give it as '.' or ',' (Qt::Key_Period or Qt::Key_Comma, both with the
+// keypad modifier); either types ','.
+class KeypadDecimalComma : public QObject
+{
+public:
+    explicit KeypadDecimalComma(QLineEdit *field)
+        : QObject(field)
+    {
+        setObjectName(QStringLiteral("keypadDecimalComma"));
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (!key->modifiers().testFlag(Qt::KeypadModifier)
+            || (key->key() != Qt::Key_Period && key->key() != Qt::Key_Comma))
+            return false;
+        auto *field = static_cast<QLineEdit *>(watched);
+        if (!field->isReadOnly())
+            field->insert(QStringLiteral(","));
+        return true;
+    }
+};
+
+// Makes the line edits that cells are typed in number fields.
+class NumberCellDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto *field = qobject_cast<QLineEdit *>(editor))
+            makeNumberField(field);
+        return editor;
+    }
+};
+
+} // namespace
+
+void makeNumberField(QLineEdit *field)
+{
+    if (field->findChild<QObject *>(QStringLiteral("keypadDecimalComma"), Qt::FindDirectChildrenOnly))
+        return;
+    field->installEventFilter(new KeypadDecimalComma(field));
+}
+
+QLineEdit *numberEdit(QWidget *parent, const char *name, const char *tip)
+{
+    QLineEdit *field = lineEdit(parent, name, tip);
+    makeNumberField(field);
+    return field;
+}
+
+void numberColumn(QAbstractItemView *grid, int column)
+{
+    grid->setItemDelegateForColumn(column, new NumberCellDelegate(grid));
+}
+
+std::optional<QString> askNumber(QWidget *parent, const QString &prompt)
+{
+    QInputDialog dialog(parent);
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setLabelText(prompt);
+    if (auto *field = dialog.findChild<QLineEdit *>())
+        makeNumberField(field);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.textValue();
+}
+
 void checkNumberEntry(QLineEdit *field, const QString &zero)
 {
+    makeNumberField(field);
     QObject::connect(field, &QLineEdit::textChanged, field, [field, zero](const QString &text) {
-        const QString typed = text.trimmed();
-        bool ok = false;
-        core::parseNumber(typed, &ok);
-        if (ok || typed.isEmpty() || typed == u"-")
+        if (core::isNumberBeingTyped(text))
             return;
         inform(field->window(), QStringLiteral("Nije ispravno upisan broj. Vrijednost će biti postavljena na nulu."));
         field->setText(zero);

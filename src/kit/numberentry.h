@@ -2,14 +2,34 @@
 
 #include <QString>
 
+#include <optional>
+
+class QAbstractItemView;
 class QLineEdit;
+class QWidget;
 
 namespace velto::kit {
 
-// A number entry field of the entry dialogs: its text is checked at every
+// Makes the field a number field: the keypad's decimal key types the
+// decimal comma whatever the keyboard layout gives for it, as numbers are
+// written 1.234,56. Making a field a number field twice does no harm.
+void makeNumberField(QLineEdit *field);
+
+// A new line edit, as kit::lineEdit makes it, that is a number field.
+QLineEdit *numberEdit(QWidget *parent, const char *name, const char *tip = nullptr);
+
+// The cells of this column of the grid are typed as numbers: their editors
+// are number fields.
+void numberColumn(QAbstractItemView *grid, int column);
+
+// Asks for a number in a small modal dialog whose field is a number field:
+// the text typed, none when the dialog is cancelled.
+std::optional<QString> askNumber(QWidget *parent, const QString &prompt);
+
+// A number field of the entry dialogs whose text is checked at every
 // change, typed or set by the program. A number in the regional format
-// passes, and so do an empty text and a lone "-" (blanks aside), so that a
-// number can be typed; anything else is told "Nije ispravno upisan broj.
+// passes, and so does any text on its way to one (empty, "-", "1.2" before
+// "1.250"), blanks aside; anything else is told "Nije ispravno upisan broj.
 // Vrijednost će biti postavljena na nulu." and replaced by the zero text
 // given, selected. Nothing is checked when the focus leaves the field.
 void checkNumberEntry(QLineEdit *field, const QString &zero);

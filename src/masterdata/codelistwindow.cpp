@@ -12,8 +12,9 @@
 #include "kit/controls.h"
 #include "kit/hoverstatus.h"
 #include "kit/messages.h"
-#include "kit/proportions.h"
 #include "kit/modelrows.h"
+#include "kit/numberentry.h"
+#include "kit/proportions.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -91,6 +92,8 @@ QLineEdit *CodeListWindow::boundField(const char *name, const char *column, cons
 {
     QLineEdit *field = kit::lineEdit(this, name, tip);
     m_bindings.append({field, QLatin1String(column), kind, maxLength});
+    if (kind == Kind::Number)
+        kit::makeNumberField(field);
     connect(field, &QLineEdit::textEdited, this, [this] { m_dirty = true; });
     if (save == Save::OnKeyRelease)
         connect(field, &QLineEdit::textEdited, this, &CodeListWindow::saveCurrent);
@@ -191,9 +194,18 @@ void CodeListWindow::showCurrent()
         if (auto *box = qobject_cast<QCheckBox *>(binding.control))
             box->setChecked(db::isYes(value));
         else if (auto *field = qobject_cast<QLineEdit *>(binding.control))
-            field->setText(value.toString());
+            field->setText(shownText(binding, value));
     }
     m_dirty = false;
+}
+
+QString CodeListWindow::shownText(const Binding &binding, const QVariant &value)
+{
+    // Numbers show as the plain number in the Croatian format, as they are
+    // typed back.
+    bool number = false;
+    const double stored = value.isNull() ? 0 : value.toDouble(&number);
+    return binding.kind == Kind::Number && number ? core::formatNumber(stored, QString()) : value.toString();
 }
 
 QVariant CodeListWindow::valueOf(const Binding &binding) const
@@ -208,11 +220,7 @@ QVariant CodeListWindow::valueOf(const Binding &binding) const
     }
     if (text.trimmed().isEmpty())
         return QVariant();
-    bool ok = false;
-    const double number = core::parseNumber(text, &ok);
-    if (!ok)
-        throw Error(QStringLiteral("Upisana vrijednost \"%1\" nije broj.").arg(text));
-    return number;
+    return core::requireNumber(text);
 }
 
 void CodeListWindow::saveCurrent()

@@ -152,6 +152,7 @@ private:
 
     void requery();
     void showCurrent();
+    static QString shownText(const Binding &binding, const QVariant &value);
     QVariant valueOf(const Binding &binding) const;
 
     const Member m_member;

@@ -4,6 +4,7 @@
 #include "kit/controls.h"
 #include "kit/enternavigation.h"
 #include "kit/messages.h"
+#include "kit/numberentry.h"
 #include "kit/proportions.h"
 #include "kit/statustext.h"
 #include "kit/windowplacing.h"
@@ -40,6 +41,11 @@ bool EntryDialog::refuse(QWidget *field, const QString &message)
 QLineEdit *EntryDialog::field(const char *name, const char *tip)
 {
     return kit::lineEdit(this, name, tip);
+}
+
+QLineEdit *EntryDialog::numberField(const char *name, const char *tip)
+{
+    return kit::numberEdit(this, name, tip);
 }
 
 QCheckBox *EntryDialog::check(const char *name, const char *caption, const char *tip)

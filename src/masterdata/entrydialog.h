@@ -37,6 +37,8 @@ protected:
     bool refuse(QWidget *field, const QString &message);
 
     QLineEdit *field(const char *name, const char *tip);
+    // A field for a number (kit::makeNumberField).
+    QLineEdit *numberField(const char *name, const char *tip);
     QCheckBox *check(const char *name, const char *caption, const char *tip);
     QLabel *label(const char *name, const char *caption);
 

@@ -7,6 +7,7 @@
 #include "kit/busycursor.h"
 #include "kit/enternavigation.h"
 #include "kit/messages.h"
+#include "kit/numberentry.h"
 #include "kit/proportions.h"
 #include "kit/statustext.h"
 #include "masterdata/form133.h"
@@ -47,6 +48,7 @@ Form132::Form132(QWidget *parent)
     DBGrid1->setStyleSheet(QStringLiteral("QTableView { background-color: #ffffc0; }"));
     DBGrid1->horizontalHeader()->setVisible(true);
     DBGrid1->setModel(Data2);
+    kit::numberColumn(DBGrid1, TecajeviModel::Tecaj);
     Data2->setErrorHandler([this](const Error &error) { kit::showError(this, error); });
     proportions()
         .place(List1, 0.05, 0.05, 0.45, 0.75)

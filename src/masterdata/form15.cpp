@@ -21,7 +21,7 @@ Form15::Form15(QWidget *parent)
     , Text1(field("Text1", "Upišite naziv novog uvjeta prodaje"))
     , Frame1(new TipOporezivanjaOkvir(TipOporezivanjaOkvir::Tuzemstvo::Izostavljeno,
           "Izaberite tip oporezivanja za novi uvjet prodaje", 0.90, this))
-    , Text2(field("Text2", ""))
+    , Text2(numberField("Text2", ""))
     , Check1(check("Check1", "Samostalna numeracija", ""))
 {
     Command1->setToolTip(QStringLiteral("Kliknite ovdje za potvrdu upisa novog uvjeta prodaje"));

@@ -14,7 +14,7 @@ namespace velto::masterdata {
 Form28::Form28(QWidget *parent)
     : EntryDialog("Form28", "Upis nove grupe poreza", " Upis nove grupe poreza", parent)
     , Text1(field("Text1", "Upišite naziv nove grupe poreza"))
-    , Text2(field("Text2", "Upišite stopu nove grupe poreza"))
+    , Text2(numberField("Text2", "Upišite stopu nove grupe poreza"))
 {
     Command1->setToolTip(QStringLiteral("Kliknite ovdje za prihvat upisa nove grupe poreza"));
     Command2->setToolTip(QStringLiteral("Kliknite ovdje za odustajanje od upisa nove grupe poreza"));

@@ -36,11 +36,10 @@ const Duljina duljine[] = {
 
 double broj(const QString &tekst, PoljePartnera polje, const char *poruka)
 {
-    bool ok = false;
-    const double value = core::parseNumber(tekst, &ok);
-    if (!ok)
+    const std::optional<double> value = core::readNumber(tekst);
+    if (!value)
         throw OdbijeniPartner(polje, QString::fromUtf8(poruka));
-    return value;
+    return *value;
 }
 
 } // namespace

@@ -13,10 +13,11 @@ const QString istaVeza = QStringLiteral("Artikal = ? AND Ambalaza = ? AND COALES
 
 double kolicinaIzTeksta(const QString &kolicina)
 {
-    const std::optional<double> vrijednost = core::readNumber(kolicina);
-    if (!vrijednost)
-        throw OdbijenaAmbalaza(false, QStringLiteral("Upisana vrijednost \"%1\" nije broj.").arg(kolicina));
-    return *vrijednost;
+    try {
+        return core::requireNumber(kolicina);
+    } catch (const Error &refused) {
+        throw OdbijenaAmbalaza(false, refused.message());
+    }
 }
 
 // Changes the quantity of one of the ties alike to this one, or deletes it

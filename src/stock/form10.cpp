@@ -14,8 +14,8 @@ namespace velto::stock {
 Form10::Form10(QWidget *parent)
     : EntryDialog("Form10", "Upis nove grupe artikla", " Upis nove grupe artikala", parent)
     , Text2(field("Text2", "Upišite naziv nove grupe artikala"))
-    , Text3(field("Text3", "Upišite maržu koju će Vam program predlagati za ovu grupu artikala"))
-    , Text4(field("Text4", "Upišite maloprodajnu maržu koju će Vam program predlagati za ovu grupu artikala"))
+    , Text3(numberField("Text3", "Upišite maržu koju će Vam program predlagati za ovu grupu artikala"))
+    , Text4(numberField("Text4", "Upišite maloprodajnu maržu koju će Vam program predlagati za ovu grupu artikala"))
 {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     Command1->setToolTip(QStringLiteral("Kliknite ovdje za prihvat nove grupe artikala"));

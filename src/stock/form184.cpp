@@ -10,6 +10,7 @@
 #include "kit/controls.h"
 #include "kit/messages.h"
 #include "kit/modelrows.h"
+#include "kit/numberentry.h"
 #include "kit/proportions.h"
 #include "kit/statustext.h"
 #include "stock/ambalazaartiklamodel.h"
@@ -41,6 +42,8 @@ Form184::Form184(QWidget *parent)
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     DBGrid1->horizontalHeader()->setStretchLastSection(true);
     DBGrid1->setModel(Data2);
+    for (int column : { AmbalazaArtiklaModel::Cijena, AmbalazaArtiklaModel::Kolicina })
+        kit::numberColumn(DBGrid1, column);
     // The grid's caption.
     auto *naslov = kit::label(this, "Label1", "Ambalaža");
 

@@ -9,6 +9,7 @@
 #include "kit/enternavigation.h"
 #include "kit/messages.h"
 #include "kit/modelrows.h"
+#include "kit/numberentry.h"
 #include "kit/proportions.h"
 #include "kit/windowplacing.h"
 #include "stock/ambalazaartikala.h"
@@ -26,7 +27,7 @@ Form185::Form185(QWidget *parent)
     : QDialog(parent)
     , DBCombo1(kit::boundCombo(this, "DBCombo1", "Izaberite ambalažu"))
     , Command3(kit::button(this, "Command3", "...", "Ovdje kliknite za upis nove ambalaže"))
-    , Text2(kit::lineEdit(this, "Text2", "Upišite količinu ambalaže"))
+    , Text2(kit::numberEdit(this, "Text2", "Upišite količinu ambalaže"))
     , Label4(kit::label(this, "Label4", ""))
     , Label6(kit::label(this, "Label6", ""))
     , Command1(kit::button(this, "Command1", "Prihvati"))

@@ -12,13 +12,14 @@
 #include "kit/enternavigation.h"
 #include "kit/hoverstatus.h"
 #include "kit/messages.h"
+#include "kit/numberentry.h"
 #include "kit/proportions.h"
 #include "kit/statustext.h"
 #include "masterdata/form133.h"
 #include "masterdata/form28.h"
-#include "stock/form10.h"
 #include "stock/artikli.h"
 #include "stock/dodatnipodaci.h"
+#include "stock/form10.h"
 #include "stock/form184.h"
 #include "stock/form4.h"
 #include "stock/sifarnikartikala.h"
@@ -83,7 +84,7 @@ Form3::Form3(QWidget *parent)
     , DBCombo3(kit::boundCombo(this, "DBCombo3", "Grupu poreza možete izmijeniti"))
     , Command5(kit::button(this, "Command5", "...", "Kliknite ovdje za upis nove grupe poreza"))
     , Text8(boundField("Text8", "CIJENA_U_VALUTI", "Cijenu u valuti bez poreza", Save::OnLeave, Kind::Number))
-    , Text10(kit::lineEdit(this, "Text10", "Cijenu u valuti sa porezom"))
+    , Text10(kit::numberEdit(this, "Text10", "Cijenu u valuti sa porezom"))
     , DBCombo4(kit::boundCombo(this, "DBCombo4", "Valutu možete izmijeniti"))
     , Command7(kit::button(this, "Command7", "...", "Kliknite ovdje za upis nove valute"))
     , Label7(label("Label7", ""))

@@ -130,11 +130,10 @@ void Form3::priceLeft()
 {
     // The row is saved by now; a price that is no number was reported by
     // the save and leaves the price with tax as it was.
-    bool ok = false;
-    const double cijena = core::parseNumber(Text8->text(), &ok);
+    const std::optional<double> cijena = core::readNumber(Text8->text());
     try {
-        if (const std::optional<double> stopa = chosenRate(); stopa && ok)
-            Text10->setText(standard(cijenaSPorezom(cijena, *stopa)));
+        if (const std::optional<double> stopa = chosenRate(); stopa && cijena)
+            Text10->setText(standard(cijenaSPorezom(*cijena, *stopa)));
     } catch (const Error &error) {
         kit::showError(this, error);
     }
@@ -144,13 +143,8 @@ void Form3::priceWithTaxLeft()
 {
     // Only the price without tax is worked out; it is stored with the
     // row's next save.
-    bool ok = false;
-    const double cijena = core::parseNumber(Text10->text(), &ok);
-    if (!ok) {
-        kit::showError(this, Error(QStringLiteral("Upisana vrijednost \"%1\" nije broj.").arg(Text10->text())));
-        return;
-    }
     try {
+        const double cijena = core::requireNumber(Text10->text());
         if (const std::optional<double> stopa = chosenRate()) {
             Text8->setText(tekstCijene(cijenaBezPoreza(cijena, *stopa)));
             markEdited();

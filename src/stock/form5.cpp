@@ -12,6 +12,7 @@
 #include "kit/enternavigation.h"
 #include "kit/hoverstatus.h"
 #include "kit/messages.h"
+#include "kit/numberentry.h"
 #include "kit/proportions.h"
 #include "kit/statustext.h"
 #include "masterdata/form28.h"
@@ -51,7 +52,7 @@ Form5::Form5(QWidget *parent)
     , Text1(boundField("Text1", "NAZIV", "Naziv usluge možete izmijeniti", Save::OnKeyRelease))
     , Text2(boundField("Text2", "JED_M", "Jedinicu mjere usluge možete izmijeniti", Save::OnLeave))
     , Text3(boundField("Text3", "CIJENA", "Cijenu usluge možete izmijeniti", Save::WithRow, Kind::Number))
-    , Text4(kit::lineEdit(this, "Text4", "Cijenu usluge možete izmijeniti"))
+    , Text4(kit::numberEdit(this, "Text4", "Cijenu usluge možete izmijeniti"))
     , DBCombo1(new kit::BoundCombo(this))
     , Command3(kit::button(this, "Command3", "...", "Ovdje kliknite za upis nove grupe poreza"))
     , Label6(label("Label6", "Trajanje min. :"))
@@ -74,6 +75,7 @@ Form5::Form5(QWidget *parent)
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setToolTip(QStringLiteral("Artikli vezani na uslugu koji se automatskom specifikacijom razdužuju"));
     DBGrid1->setModel(Data3);
+    kit::numberColumn(DBGrid1, Kolicina);
     kit::deleteKeyRuns(DBGrid1, [this] { izbrisiArtikal(); });
     Data3->setErrorHandler([this](const Error &error) { kit::showError(this, error); });
     const bool specifikacije = state().SpecifikacijeUsluga;
@@ -207,11 +209,10 @@ void Form5::priceLeft()
     if (currentRow() < 0)
         return;
     try {
-        bool ok = false;
-        const double cijena = core::parseNumber(Text3->text(), &ok);
+        const std::optional<double> cijena = core::readNumber(Text3->text());
         const std::optional<double> stopa = showTaxGroup();
-        if (stopa && ok)
-            Text4->setText(tekstCijene(cijenaSPorezom(cijena, *stopa)));
+        if (stopa && cijena)
+            Text4->setText(tekstCijene(cijenaSPorezom(*cijena, *stopa)));
     } catch (const Error &error) {
         kit::showError(this, error);
     }
@@ -223,10 +224,7 @@ void Form5::priceWithTaxLeft()
     if (currentRow() < 0)
         return;
     try {
-        bool ok = false;
-        const double cijena = core::parseNumber(Text4->text(), &ok);
-        if (!ok)
-            throw Error(QStringLiteral("Upisana vrijednost \"%1\" nije broj.").arg(Text4->text()));
+        const double cijena = core::requireNumber(Text4->text());
         const std::optional<double> stopa = showTaxGroup();
         if (!stopa)
             throw Error(QStringLiteral("Grupa poreza nije pronađena."));

@@ -35,10 +35,10 @@ Form6::Form6(QWidget *parent)
     , Text3(field("Text3", "Upišite jedinicu mjere nove usluge"))
     , DBCombo1(new kit::BoundCombo(this))
     , Command3(kit::button(this, "Command3", "..."))
-    , Text4(field("Text4", "Upišite cijenu nove usluge"))
-    , Text1(field("Text1", "Upišite cijenu nove usluge"))
+    , Text4(numberField("Text4", "Upišite cijenu nove usluge"))
+    , Text1(numberField("Text1", "Upišite cijenu nove usluge"))
     , Label6(label("Label6", "Trajanje min. :"))
-    , Text5(field("Text5", "Upišite trajanje u minutama"))
+    , Text5(numberField("Text5", "Upišite trajanje u minutama"))
     , Data1(new QSqlQueryModel(this))
 {
     DBCombo1->setObjectName(QStringLiteral("DBCombo1"));
@@ -131,10 +131,7 @@ void Form6::preracunaj(QLineEdit *izvor, QLineEdit *cilj, double (*racun)(double
         const std::optional<double> stopa = stopaGrupePoreza(db, DBCombo1->boundValue());
         if (!stopa)
             return;
-        bool ok = false;
-        const double cijena = core::parseNumber(izvor->text(), &ok);
-        if (!ok)
-            throw Error(QStringLiteral("Upisana vrijednost \"%1\" nije broj.").arg(izvor->text()));
+        const double cijena = core::requireNumber(izvor->text());
         cilj->setText(tekstCijene(racun(cijena, *stopa)));
     } catch (const Error &error) {
         kit::showError(this, error);

@@ -16,14 +16,6 @@ std::optional<int> sifra(const QVariant &value)
     return ok ? std::optional(broj) : std::nullopt;
 }
 
-double kolicinaIz(const QString &tekst)
-{
-    const std::optional<double> kolicina = core::readNumber(tekst);
-    if (!kolicina)
-        throw Error(QStringLiteral("Upisana vrijednost \"%1\" nije broj.").arg(tekst));
-    return *kolicina;
-}
-
 } // namespace
 
 QSqlQuery artikliUsluge(db::Database &db, const QVariant &usluga)
@@ -49,7 +41,7 @@ void upisiArtikalUsluge(db::Database &db, const QVariant &usluga, const QVariant
     if (!sifraUsluge)
         throw Error(QStringLiteral("Nema tekućeg zapisa."));
     const QVariantList kljuc { *sifraUsluge, *sifraArtikla };
-    const double koliko = kolicinaIz(kolicina);
+    const double koliko = core::requireNumber(kolicina);
     try {
         db.exec(
             QStringLiteral("INSERT INTO USLUGE_SPECIFIKACIJA_ARTIKALA (USLUGA, ARTIKAL, KOLICINA) VALUES (?, ?, ?)"),
@@ -67,7 +59,7 @@ void upisiArtikalUsluge(db::Database &db, const QVariant &usluga, const QVariant
 
 double promijeniKolicinuArtiklaUsluge(db::Database &db, int usluga, int artikal, const QString &kolicina)
 {
-    const double koliko = kolicinaIz(kolicina);
+    const double koliko = core::requireNumber(kolicina);
     db.exec(QStringLiteral("UPDATE USLUGE_SPECIFIKACIJA_ARTIKALA SET KOLICINA = ? WHERE USLUGA = ? AND ARTIKAL = ?"),
         { koliko, usluga, artikal });
     return koliko;

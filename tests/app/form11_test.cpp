@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -86,7 +87,12 @@ TEST_F(Form11Test, AMissingRateOfTheDayIsAskedWhenTheWarehouseIsChosen)
         auto *input = qobject_cast<QInputDialog *>(box);
         ASSERT_TRUE(input);
         asked = input->labelText();
-        input->setTextValue(QStringLiteral("7,5345"));
+        // The rate is typed as any number, the keypad's decimal key giving the comma.
+        auto *field = input->findChild<QLineEdit *>();
+        ASSERT_TRUE(field);
+        QTest::keyClicks(field, QStringLiteral("7"));
+        QTest::keyClick(field, Qt::Key_Period, Qt::KeypadModifier);
+        QTest::keyClicks(field, QStringLiteral("5345"));
         input->accept();
     });
     QTest::mouseClick(test::child<QPushButton>(&dialog, QStringLiteral("Command1")), Qt::LeftButton);

@@ -1,4 +1,5 @@
 #include "core/numberformat.h"
+#include "db/error.h"
 
 #include <gtest/gtest.h>
 
@@ -52,23 +53,126 @@ TEST(NumberFormat, PercentOfARatio)
     EXPECT_EQ(formatPercent(0), QStringLiteral("0,00%"));
 }
 
-TEST(NumberFormat, ParsesTypedNumbers)
+// What each typed text gives: its value, or none when it is refused.
+TEST(NumberFormat, ReadsTypedNumbersInCroatianFormat)
 {
     struct Case
     {
         const char *text;
-        double value;
-        bool ok;
+        std::optional<double> value;
     };
     const Case cases[] = {
-        {"1.234,56", 1234.56, true}, {"12,5", 12.5, true}, {"12.5", 12.5, true},
-        {"1.234.567", 1234567, true}, {" 3 ", 3, true},    {"abc", 0, false},
-        {"", 0, false},
+        {"1.250", 1250},
+        {"1.234,56", 1234.56},
+        {"1.250,5", 1250.5},
+        {"1250,50", 1250.5},
+        {"1.000.000", 1000000},
+        {"12,5", 12.5},
+        {",5", 0.5},
+        {"-,5", -0.5},
+        {"-0,5", -0.5},
+        {"-1.250", -1250},
+        {"+3", 3},
+        {"5,", 5},
+        {"0", 0},
+        {"007", 7},
+        {" 3 ", 3},
+        {"\t-12,5 ", -12.5},
+        {"12.5", std::nullopt},
+        {"1.25.000", std::nullopt},
+        {"1.2345", std::nullopt},
+        {"1250.000", std::nullopt},
+        {"0.250", std::nullopt},
+        {".5", std::nullopt},
+        {"1.250.", std::nullopt},
+        {"1,250,5", std::nullopt},
+        {",", std::nullopt},
+        {"-", std::nullopt},
+        {"", std::nullopt},
+        {"   ", std::nullopt},
+        {"1 250", std::nullopt},
+        {"- 5", std::nullopt},
+        {"--5", std::nullopt},
+        {"1e5", std::nullopt},
+        {"0x10", std::nullopt},
+        {"abc", std::nullopt},
+        {"12a", std::nullopt},
+        {"inf", std::nullopt},
+        {"-INF", std::nullopt},
+        {"infinity", std::nullopt},
+        {"nan", std::nullopt},
+        {"NaN", std::nullopt},
     };
     for (const Case &c : cases) {
-        bool ok = false;
-        EXPECT_DOUBLE_EQ(parseNumber(QString::fromUtf8(c.text), &ok), c.value) << c.text;
-        EXPECT_EQ(ok, c.ok) << c.text;
+        const QString text = QString::fromUtf8(c.text);
+        const std::optional<double> read = readNumber(text);
+        ASSERT_EQ(read.has_value(), c.value.has_value()) << c.text;
+        if (c.value)
+            EXPECT_DOUBLE_EQ(*read, *c.value) << c.text;
+    }
+}
+
+TEST(NumberFormat, ReadsDigitsBeyondWhatADoubleHolds)
+{
+    const QString huge = QStringLiteral("1") + QString(400, u'0');
+    EXPECT_FALSE(readNumber(huge).has_value());
+}
+
+TEST(NumberFormat, RefusalSaysHowNumbersAreWritten)
+{
+    EXPECT_DOUBLE_EQ(requireNumber(QStringLiteral("1.250,5")), 1250.5);
+    const auto messageOf = [](const char *text) {
+        try {
+            requireNumber(QString::fromUtf8(text));
+        } catch (const velto::Error &error) {
+            return error.message();
+        }
+        return QString();
+    };
+    EXPECT_EQ(messageOf("12.5"),
+              QStringLiteral("Broj \"12.5\" nije ispravno upisan: točka odvaja tisuće, a decimale se odvajaju "
+                             "zarezom (1.234,56)."));
+    EXPECT_TRUE(messageOf("1.2345").contains(QStringLiteral("točka odvaja tisuće")));
+    EXPECT_EQ(messageOf("abc"), QStringLiteral("Upisana vrijednost \"abc\" nije broj."));
+    EXPECT_EQ(messageOf("nan"), QStringLiteral("Upisana vrijednost \"nan\" nije broj."));
+    EXPECT_EQ(messageOf(""), QStringLiteral("Upisana vrijednost \"\" nije broj."));
+}
+
+// A field checked at every change must let a number be typed key by key.
+TEST(NumberFormat, BeginningsOfNumbersCanStillBeTyped)
+{
+    struct Case
+    {
+        const char *text;
+        bool typing;
+    };
+    const Case cases[] = {
+        {"", true},      {" ", true},     {"-", true},     {",", true},      {"1.", true},
+        {"1.2", true},   {"1.25", true},  {"1.250", true}, {"1.250,", true}, {"12.5", true},
+        {"-0,5", true},  {"1.2345", false}, {"1..2", false}, {"abc", false},  {"1,2,", false},
+        {"inf", false},  {"1e", false},  {"0.2", false},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(isNumberBeingTyped(QString::fromUtf8(c.text)), c.typing) << c.text;
+}
+
+// Numbers shown as they are read back: plain, comma, never an exponent.
+TEST(NumberFormat, PlainNumbersReadBackAsShown)
+{
+    struct Case
+    {
+        double value;
+        const char *shown;
+    };
+    const Case cases[] = {
+        {12.5, "12,5"},          {1250, "1250"},          {-0.5, "-0,5"},
+        {0.1 + 0.2, "0,3"},      {1e-5, "0,00001"},       {1e16, "10000000000000000"},
+        {1234567.891, "1234567,891"},
+    };
+    for (const Case &c : cases) {
+        const QString shown = formatNumber(c.value, QString());
+        EXPECT_EQ(shown, QString::fromUtf8(c.shown)) << c.value;
+        EXPECT_DOUBLE_EQ(readNumber(shown).value_or(-1), QString::number(c.value, 'g', 15).toDouble()) << c.value;
     }
 }
 

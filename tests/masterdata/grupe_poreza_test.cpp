@@ -134,7 +134,7 @@ TEST_F(GrupePoreza, WindowGreysTheLockedRateAndStoresAFreeOneOnLeaving)
     // Coming back shows what was stored.
     test::choose(window, QStringLiteral("Neoporezivo"));
     test::choose(window, QStringLiteral("PDV"));
-    EXPECT_EQ(window.Text2->text(), QStringLiteral("13.5"));
+    EXPECT_EQ(window.Text2->text(), QStringLiteral("13,5"));
 }
 
 TEST_F(GrupePoreza, EnterInTheNameGoesToTheRateOrToDodajWhenTheRateIsLocked)

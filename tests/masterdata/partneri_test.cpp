@@ -89,6 +89,12 @@ TEST_F(Partneri, OnlyTheFirstFailedCheckIsReportedAndNothingIsWritten)
             PoljePartnera::Rabat, "Rabat nije upisan kao broj" },
         { "empty delay", [](NoviPartner &p) { p.odgoda.clear(); }, PoljePartnera::Odgoda,
             "Odgoda plaćanja nije upisana kao broj" },
+        { "infinite discount", [](NoviPartner &p) { p.rabat = "inf"; }, PoljePartnera::Rabat,
+            "Rabat nije upisan kao broj" },
+        { "undefined delay", [](NoviPartner &p) { p.odgoda = "nan"; }, PoljePartnera::Odgoda,
+            "Odgoda plaćanja nije upisana kao broj" },
+        { "delay with a decimal point", [](NoviPartner &p) { p.odgoda = "7.5"; }, PoljePartnera::Odgoda,
+            "Odgoda plaćanja nije upisana kao broj" },
         // The field checks come before the look-ups, the name before the OIB.
         { "known name with too long a telephone",
             [](NoviPartner &p) {
@@ -178,7 +184,7 @@ TEST_F(Partneri, LimitsBlanksSignsAndEmptyOibsPass)
             [](NoviPartner &p) {
                 p.naziv = "Delta";
                 p.rabat = "-2,5";
-                p.odgoda = "7.5";
+                p.odgoda = "7,5";
             } },
         { "second partner without OIB", [](NoviPartner &p) { p.naziv = "Epsilon"; } },
         { "OIB with an apostrophe",

@@ -398,6 +398,79 @@ TEST_F(ArtikliWindow, PriceWithTaxGivesThePriceInCurrency)
     EXPECT_EQ(stored(sifra, QStringLiteral("CIJENA_U_VALUTI")).toDouble(), 120.0);
 }
 
+// Prices are typed as they are shown: a dot groups thousands, the comma
+// starts the decimals; a dot that cannot group thousands is refused.
+TEST_F(ArtikliWindow, PricesAreTypedInTheCroatianFormat)
+{
+    const int sifra = artikal(QStringLiteral("Sat"));
+    company.db().exec(QStringLiteral("UPDATE ARTIKLI SET CIJENA_U_VALUTI = 1000 WHERE SIFRA = ?"), {sifra});
+    auto w = open();
+    ASSERT_EQ(w->Text10->text(), QStringLiteral("1.250,00"));
+
+    // Deleting the decimals of the price with tax leaves 1250 with tax.
+    w->Text10->setFocus();
+    w->Text10->end(false);
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(w->Text10, Qt::Key_Backspace);
+    w->Text3->setFocus();
+    EXPECT_EQ(w->Text8->text(), QStringLiteral("1000"));
+
+    const struct
+    {
+        const char *typed;
+        std::optional<double> stored; // none: refused, the stored price stays
+    } cases[] = {
+        {"1.250", 1250},
+        {"1.250,5", 1250.5},
+        {" -0,5 ", -0.5},
+        {",75", 0.75},
+        {"1.000.000", 1000000},
+        {"12.5", std::nullopt},
+        {"1.25.000", std::nullopt},
+        {"inf", std::nullopt},
+        {"nan", std::nullopt},
+    };
+    double before = stored(sifra, QStringLiteral("CIJENA_U_VALUTI")).toDouble();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        QString message;
+        if (!c.stored)
+            test::answerMessage(QStringLiteral("U redu"), &message);
+        type(w->Text8, QString::fromUtf8(c.typed));
+        w->Text3->setFocus(); // leaving the price stores it
+        EXPECT_DOUBLE_EQ(stored(sifra, QStringLiteral("CIJENA_U_VALUTI")).toDouble(), c.stored.value_or(before));
+        EXPECT_EQ(message.isEmpty(), c.stored.has_value()) << message.toStdString();
+        before = stored(sifra, QStringLiteral("CIJENA_U_VALUTI")).toDouble();
+        w->Text8->setText(core::formatNumber(before, QString()));
+        test::showActive(*w); // a message box took the activation
+    }
+
+    // An emptied price stores no price, as before.
+    w->Text8->setFocus();
+    w->Text8->selectAll();
+    QTest::keyClick(w->Text8, Qt::Key_Delete);
+    w->Text3->setFocus();
+    EXPECT_TRUE(stored(sifra, QStringLiteral("CIJENA_U_VALUTI")).isNull());
+
+    // The keypad's decimal key types the comma.
+    w->Text8->setFocus();
+    w->Text8->selectAll();
+    QTest::keyClicks(w->Text8, QStringLiteral("12"));
+    QTest::keyClick(w->Text8, Qt::Key_Period, Qt::KeypadModifier);
+    QTest::keyClicks(w->Text8, QStringLiteral("5"));
+    EXPECT_EQ(w->Text8->text(), QStringLiteral("12,5"));
+    w->Text3->setFocus();
+    EXPECT_DOUBLE_EQ(stored(sifra, QStringLiteral("CIJENA_U_VALUTI")).toDouble(), 12.5);
+
+    // Coming back shows the stored numbers in the same format.
+    company.db().exec(QStringLiteral("UPDATE ARTIKLI SET MIN_ZAL = 2.5, PAKOVANJE = 1250 WHERE SIFRA = ?"), {sifra});
+    w->refresh();
+    EXPECT_EQ(w->Text8->text(), QStringLiteral("12,5"));
+    EXPECT_EQ(w->Text4->text(), QStringLiteral("2,5"));
+    EXPECT_EQ(w->Text7->text(), QStringLiteral("1250"));
+    EXPECT_EQ(w->Text10->text(), QStringLiteral("15,63"));
+}
+
 TEST_F(ArtikliWindow, TaxGroupOfAnArticleWithMovementsKeepsItsRate)
 {
     const int drugiPdv = int(company.db().insert(

@@ -188,6 +188,12 @@ TEST_F(GrupeArtikala, ListEditsReachTheTable)
     EXPECT_DOUBLE_EQ(column(voce, "MALOPRODAJNA_MARZA").toDouble(), -3);
     EXPECT_DOUBLE_EQ(column(pica, "VELEPRODAJNA_MARZA").toDouble(), 15) << "the other group is untouched";
 
+    // Stored margins show in the Croatian format, as they are typed.
+    test::choose(window, QStringLiteral("Pića"));
+    test::choose(window, QStringLiteral("Alati"));
+    EXPECT_EQ(window.Text3->text(), QStringLiteral("12,5"));
+    EXPECT_EQ(window.Text4->text(), QStringLiteral("-3"));
+
     // "Dodaj", even cancelled, reads the groups again in name order.
     test::whenModalShown([](QWidget *dialog) {
         test::child<QPushButton>(dialog, QStringLiteral("Command2"))->click();

@@ -205,6 +205,9 @@ TEST_F(UslugeArtikli, RefusedUpisKeepsTheDialogOpenWithItsEntries)
         { "no article", 0, "1", "Nije izabran artikal !", "DBCombo1" },
         { "duplicate", vijak, "1", "Ova stavka je već upisana.", nullptr },
         { "lone minus", brtva, "-", "Upisana vrijednost \"-\" nije broj.", nullptr },
+        { "decimal point", brtva, "2.5",
+            "Broj \"2.5\" nije ispravno upisan: točka odvaja tisuće, a decimale se odvajaju zarezom (1.234,56).",
+            nullptr },
     };
     stock::Form5 window;
     test::showActive(window);
@@ -277,6 +280,18 @@ TEST_F(UslugeArtikli, QuantityFieldTurnsLettersIntoZero)
     // A lone minus may stand while a number is typed.
     dialog.Text1->setText(QStringLiteral("-"));
     EXPECT_EQ(dialog.Text1->text(), QStringLiteral("-"));
+    // Numbers in the Croatian format pass key by key, the keypad's decimal
+    // key typing the comma.
+    for (const char *typed : {",5", "1.250,5", "-0,25"}) {
+        dialog.Text1->clear();
+        QTest::keyClicks(dialog.Text1, QString::fromUtf8(typed));
+        EXPECT_EQ(dialog.Text1->text(), QString::fromUtf8(typed));
+    }
+    dialog.Text1->clear();
+    QTest::keyClicks(dialog.Text1, QStringLiteral("7"));
+    QTest::keyClick(dialog.Text1, Qt::Key_Period, Qt::KeypadModifier);
+    QTest::keyClicks(dialog.Text1, QStringLiteral("5"));
+    EXPECT_EQ(dialog.Text1->text(), QStringLiteral("7,5"));
     QString message;
     test::answerMessage(QStringLiteral("U redu"), &message);
     dialog.Text1->setText(QStringLiteral("2a"));

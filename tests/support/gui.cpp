@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -63,6 +64,15 @@ void answerMessage(const QString &button, QString *text)
             if (b->text() == button)
                 b->click();
     });
+}
+
+QString typedWithKeypadDecimal(const QWidget *window, const QString &field)
+{
+    auto *edit = child<QLineEdit>(window, field);
+    edit->clear();
+    QTest::keyClick(edit, Qt::Key_1);
+    QTest::keyClick(edit, Qt::Key_Period, Qt::KeypadModifier);
+    return edit->text();
 }
 
 } // namespace velto::test

@@ -33,4 +33,8 @@ T *child(const QWidget *parent, const QString &name)
     return found;
 }
 
+// What the window's field of this name shows when, emptied, it is typed
+// "1" and the keypad's decimal key: "1," in a number field.
+QString typedWithKeypadDecimal(const QWidget *window, const QString &field);
+
 } // namespace velto::test

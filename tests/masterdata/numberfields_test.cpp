@@ -1,0 +1,49 @@
+#include "app/state/programstate.h"
+#include "masterdata/form1.h"
+#include "masterdata/form12.h"
+#include "masterdata/form14.h"
+#include "masterdata/form15.h"
+#include "masterdata/form2.h"
+#include "masterdata/form28.h"
+#include "support/gui.h"
+#include "support/tempcompany.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+using namespace velto;
+
+namespace {
+
+// Every field of the company's code lists and their entry dialogs that
+// takes a number types the decimal comma from the keypad.
+TEST(MasterdataNumberFields, KeypadDecimalKeyTypesACommaInEveryNumberField)
+{
+    test::TempCompany company;
+    state() = ProgramState();
+    state().PutanjaBaze = company.path();
+    const struct
+    {
+        const char *window;
+        std::function<std::unique_ptr<QWidget>()> open;
+        QStringList fields;
+    } cases[] = {
+        {"partners", [] { return std::make_unique<masterdata::Form1>(); }, {"Text8", "Text9"}},
+        {"new partner", [] { return std::make_unique<masterdata::Form2>(); }, {"Text8", "Text9"}},
+        {"tax groups", [] { return std::make_unique<masterdata::Form12>(); }, {"Text2"}},
+        {"new tax group", [] { return std::make_unique<masterdata::Form28>(); }, {"Text2"}},
+        {"sales conditions", [] { return std::make_unique<masterdata::Form14>(); }, {"Text2"}},
+        {"new sales condition", [] { return std::make_unique<masterdata::Form15>(); }, {"Text2"}},
+    };
+    for (const auto &c : cases) {
+        const std::unique_ptr<QWidget> window = c.open();
+        for (const QString &field : c.fields)
+            EXPECT_EQ(test::typedWithKeypadDecimal(window.get(), field), QStringLiteral("1,")) << c.window << " "
+                                                                                               << field.toStdString();
+    }
+    state() = ProgramState();
+}
+
+} // namespace
