@@ -98,13 +98,13 @@ void PrimijeniPasswordBaze(ProgramState &s, const QString &path, const QString &
     s.ConnectBaze = password.isEmpty() ? QString() : QStringLiteral(";pwd=") + password;
 }
 
-void KompaktirajBazu(const QString &path, int multiuserSifra)
+QStringList KompaktirajBazu(const QString &path, int multiuserSifra)
 {
     if (!QFileInfo(path).isFile())
         throw Error(QStringLiteral("Nije moguće otvoriti bazu podataka: %1").arg(path));
     // Other instances' rows go in the copy, before it replaces the file, so
     // that nobody can open the file between the two.
-    db::rewriteDatabaseFile(path, QFileInfo(path).dir().filePath(QStringLiteral("COMPACT.MDB")), bazaUUpotrebi,
+    return db::rewriteDatabaseFile(path, QFileInfo(path).dir().filePath(QStringLiteral("COMPACT.MDB")), bazaUUpotrebi,
                             [multiuserSifra](db::Database &copy) { dropOtherInstances(copy, multiuserSifra); });
 }
 
