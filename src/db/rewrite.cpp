@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSqlDriver>
 
 #include <sqlite3.h>
@@ -61,6 +62,86 @@ void checkCopy(const QString &copyPath, const std::function<void(Database &)> &p
     const QString verdict = copy.scalar(QStringLiteral("PRAGMA integrity_check")).toString();
     if (verdict != u"ok")
         throw DbError(QStringLiteral("Kopija datoteke nije ispravna: %1").arg(verdict));
+}
+
+QString quotedName(const QString &name)
+{
+    return u'"' + QString(name).replace(u'"', QStringLiteral("\"\"")) + u'"';
+}
+
+// The statements that made the file's own objects of one type, each made
+// to create its object in the given schema: the engine keeps them as
+// "CREATE [UNIQUE] TYPE name ...", without a schema.
+QStringList statementsOf(Database &db, const QString &type, const QString &schema)
+{
+    static const QRegularExpression head(QStringLiteral("^CREATE\\s+(UNIQUE\\s+)?(TABLE|INDEX|VIEW|TRIGGER)\\s+"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    QStringList result;
+    auto query = db.exec(QStringLiteral("SELECT sql FROM main.sqlite_master WHERE type = ? AND sql IS NOT NULL "
+                                        "AND name NOT LIKE 'sqlite!_%' ESCAPE '!' ORDER BY rowid"),
+                         {type});
+    while (query.next()) {
+        QString sql = query.value(0).toString();
+        const QRegularExpressionMatch match = head.match(sql);
+        if (!match.hasMatch())
+            throw DbError(QStringLiteral("Nepoznat oblik zapisa u datoteci: %1").arg(sql.left(80)));
+        sql.insert(match.capturedEnd(), schema + u'.');
+        result << sql;
+    }
+    return result;
+}
+
+QStringList tableNames(Database &db)
+{
+    QStringList names;
+    auto query = db.exec(QStringLiteral("SELECT name FROM main.sqlite_master WHERE type = 'table' "
+                                        "AND name NOT LIKE 'sqlite!_%' ESCAPE '!' ORDER BY rowid"));
+    while (query.next())
+        names << query.value(0).toString();
+    return names;
+}
+
+// The copy of a damaged file, built as VACUUM builds it but table by table
+// with the indexes made anew from the rows: a broken index, which VACUUM
+// would read and stop at, costs nothing.
+void salvageInto(Database &original, const QString &copyPath)
+{
+    const QString copy = QStringLiteral("popravak");
+    original.exec(QStringLiteral("PRAGMA foreign_keys = OFF"));
+    original.exec(QStringLiteral("ATTACH DATABASE ? AS %1").arg(copy), {copyPath});
+    try {
+        original.exec(QStringLiteral("PRAGMA %1.page_size = %2")
+                          .arg(copy)
+                          .arg(original.scalar(QStringLiteral("PRAGMA main.page_size")).toInt()));
+        original.exec(QStringLiteral("BEGIN"));
+        for (const QString &create : statementsOf(original, QStringLiteral("table"), copy))
+            original.exec(create);
+        for (const QString &table : tableNames(original))
+            original.exec(QStringLiteral("INSERT INTO %1.%2 SELECT * FROM main.%2").arg(copy, quotedName(table)));
+        if (original.scalar(QStringLiteral("SELECT COUNT(*) FROM main.sqlite_master WHERE name = 'sqlite_sequence'"))
+                .toInt()
+            > 0) {
+            original.exec(QStringLiteral("DELETE FROM %1.sqlite_sequence").arg(copy));
+            original.exec(QStringLiteral("INSERT INTO %1.sqlite_sequence SELECT * FROM main.sqlite_sequence").arg(copy));
+        }
+        for (const char *type : {"index", "view", "trigger"})
+            for (const QString &create : statementsOf(original, QLatin1String(type), copy))
+                original.exec(create);
+        for (const char *pragma : {"user_version", "application_id"})
+            original.exec(QStringLiteral("PRAGMA %1.%2 = %3")
+                              .arg(copy, QLatin1String(pragma))
+                              .arg(original.scalar(QStringLiteral("PRAGMA main.%1").arg(QLatin1String(pragma))).toLongLong()));
+        original.exec(QStringLiteral("COMMIT"));
+    } catch (...) {
+        try {
+            original.exec(QStringLiteral("ROLLBACK"));
+        } catch (const Error &) {
+            // No transaction was open.
+        }
+        original.exec(QStringLiteral("DETACH DATABASE %1").arg(copy));
+        throw;
+    }
+    original.exec(QStringLiteral("DETACH DATABASE %1").arg(copy));
 }
 
 sqlite3 *handleOf(Database &db)
@@ -133,7 +214,10 @@ QStringList rewriteDatabaseFile(const QString &path, const QString &copyPath, co
     takeAlone(original, inUseMessage);
     try {
         createLike(copyPath, path);
-        original.exec(QStringLiteral("VACUUM INTO ?"), {copyPath});
+        if (keepOriginalAs.isEmpty())
+            original.exec(QStringLiteral("VACUUM INTO ?"), {copyPath});
+        else
+            salvageInto(original, copyPath);
         checkCopy(copyPath, prepare);
         if (!keepOriginalAs.isEmpty()) {
             keepOriginal(path, keepOriginalAs);

@@ -15,8 +15,10 @@ class Database;
 // `prepare` may then change the copy; when the copy passes the integrity
 // check it is written back into the file itself through the engine, so the
 // file stays the one file (and inode) every connection knows, with its
-// mode and owner. With `keepOriginalAs` the file as it was is first copied
-// there (a damaged file that a later tool may still read).
+// mode and owner. With `keepOriginalAs` (a repair) the file as it was is
+// first copied there, for a later tool to read what the engine cannot, and
+// the copy is built table by table with its indexes made anew from the
+// rows, so that a broken index does not stop it.
 //
 // On any failure the file is left as it was and the copy is removed. A
 // file that another instance has open throws Error(inUseMessage); a file
