@@ -131,7 +131,9 @@ ExclusiveUse::ExclusiveUse(const QString &companyPath, const QString &inUseMessa
         if (fresh) {
             if (entry.fd >= 0)
                 ::close(entry.fd);
-            registry().erase(m_key);
+            entry.fd = -1;
+            if (entry.holds == 0)
+                registry().erase(m_key);
         }
         throw Error(inUseMessage, companyPath);
     }
@@ -144,6 +146,7 @@ ExclusiveUse::~ExclusiveUse()
     Entry &entry = registry()[m_key];
     entry.exclusive = false;
     if (entry.holds > 0) {
+        // Back to a shared lock in one step: nobody can slip in between.
         setLock(entry.fd, F_RDLCK);
         return;
     }

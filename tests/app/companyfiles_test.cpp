@@ -327,6 +327,8 @@ TEST_F(CompanyFiles, CompactionAndRepairWaitWhileAnotherInstanceHasTheCompanyOpe
 {
     const qint64 itsCode =
         db::Database(company.path()).insert(QStringLiteral("INSERT INTO Multiuser DEFAULT VALUES"));
+    // This instance has it open too, as the one that compacts always has.
+    ASSERT_EQ(app::ProvjeriBazu(company.path(), {}), OpenCheck::Ok);
     Instance other({QStringLiteral("hold"), company.path()});
     ASSERT_EQ(other.line(), QStringLiteral("open"));
     const QByteArray before = test::fileBytes(company.path());
@@ -352,6 +354,11 @@ TEST_F(CompanyFiles, CompactionAndRepairWaitWhileAnotherInstanceHasTheCompanyOpe
     other.process().kill();
     ASSERT_TRUE(other.process().waitForFinished(10000));
     EXPECT_NO_THROW(admin::KompaktirajBazu(company.path(), 999));
+
+    // Afterwards this instance holds it as before, beside any other.
+    Instance third({QStringLiteral("hold"), company.path()});
+    EXPECT_EQ(third.line(), QStringLiteral("open"));
+    EXPECT_THROW(admin::KompaktirajBazu(company.path(), 999), Error);
 }
 
 // A user who may read the company but not write it opens it read-only, is
