@@ -3,10 +3,12 @@
 #include "db/error.h"
 #include "db/filemode.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QThread>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <map>
@@ -54,6 +56,18 @@ bool setLock(int fd, short type)
     return fcntl(fd, F_OFD_SETLK, &lock) == 0;
 }
 
+// Whoever may read the company may take the lock: the lock file gets the
+// company's owner and group, and writing wherever the company has reading.
+void giveLockMode(int fd, const QString &companyPath)
+{
+    giveModeOf(fd, companyPath);
+    struct stat st = {};
+    if (::stat(QFile::encodeName(companyPath).constData(), &st) == 0) {
+        const mode_t readable = st.st_mode & 0444;
+        (void)::fchmod(fd, readable | (readable >> 1));
+    }
+}
+
 int openLockFile(const QString &companyPath)
 {
     const QByteArray path = QFile::encodeName(lockPathFor(companyPath));
@@ -61,7 +75,7 @@ int openLockFile(const QString &companyPath)
     if (fd < 0) {
         fd = ::open(path.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd >= 0)
-            giveModeOf(fd, companyPath); // every user of the company must be able to lock it
+            giveLockMode(fd, companyPath);
         else
             fd = ::open(path.constData(), O_RDWR | O_CLOEXEC); // made by another just now
     }

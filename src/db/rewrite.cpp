@@ -33,8 +33,6 @@ void checkRewritable(const QString &path, const QString &inUseMessage)
     default:
         throw Error(check.message, check.detail);
     }
-    if (isReadOnlyFile(path))
-        throw Error(readOnlyMessage(path));
 }
 
 // Takes the file alone for this connection until it closes: every other
@@ -200,8 +198,10 @@ void keepOriginal(const QString &path, const QString &keepAs)
 QStringList rewriteDatabaseFile(const QString &path, const QString &copyPath, const QString &inUseMessage,
                                 const std::function<void(Database &copy)> &prepare, const QString &keepOriginalAs)
 {
-    checkRewritable(path, inUseMessage);
+    if (isReadOnlyFile(path))
+        throw Error(readOnlyMessage(path));
     ExclusiveUse alone(path, inUseMessage);
+    checkRewritable(path, inUseMessage);
     QStringList notes;
     // Nobody else can be making a copy now: one that is there was left by
     // an interrupted run.
