@@ -100,7 +100,7 @@ CompanyHold::CompanyHold(const QString &companyPath)
     std::lock_guard guard(registryMutex());
     Entry &entry = registry()[m_key];
     if (entry.holds == 0 && !entry.exclusive) {
-        entry.fd = openLockFile(companyPath);
+        entry.fd = openLockFile(m_key); // one lock file, whatever link the path went through
         if (entry.fd >= 0) {
             // Compaction or repair of another instance takes seconds at most.
             int waited = 0;
@@ -138,7 +138,7 @@ ExclusiveUse::ExclusiveUse(const QString &companyPath, const QString &inUseMessa
         throw Error(inUseMessage, companyPath);
     const bool fresh = entry.fd < 0;
     if (fresh)
-        entry.fd = openLockFile(companyPath);
+        entry.fd = openLockFile(m_key); // one lock file, whatever link the path went through
     // Changing this process's shared lock into an exclusive one is one
     // step: it fails, keeping the shared lock, while another holds one.
     if (entry.fd < 0 || !setLock(entry.fd, F_WRLCK)) {

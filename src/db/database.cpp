@@ -29,6 +29,7 @@ void throwQueryError(const QSqlQuery &query, const QString &sql, const QString &
     throw DbError(QStringLiteral("Greška u radu s bazom podataka: %1").arg(said.isEmpty() ? engineText : said),
                   engineText + u'\n' + sql);
 }
+
 Database::Database(const QString &path, Kind kind)
     : m_path(path)
     , m_connectionName(nextConnectionName())
@@ -36,6 +37,9 @@ Database::Database(const QString &path, Kind kind)
     // SQLite would quietly make a new empty file.
     if (!QFileInfo(path).isFile())
         throw DbError(QStringLiteral("Nema datoteke baze podataka: %1").arg(path));
+    // Nor may an empty file become a database by being opened.
+    if (QFileInfo(path).size() == 0)
+        throw DbError(QStringLiteral("Datoteka %1 je prazna: nije baza podataka.").arg(path));
     try {
         open(kind);
     } catch (...) {

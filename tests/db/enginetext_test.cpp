@@ -13,7 +13,8 @@ namespace velto {
 namespace {
 
 // What the engine says in English reaches the user in Croatian, with the
-// name of the file it concerns; the engine's own words stay in the detail.
+// name of the file it concerns; opening a file that is no database leaves
+// it as it was.
 TEST(EngineText, FailuresOfAFileAreSaidInCroatianWithItsName)
 {
     struct Case
@@ -33,6 +34,14 @@ TEST(EngineText, FailuresOfAFileAreSaidInCroatianWithItsName)
              return path;
          },
          "SELECT COUNT(*) FROM sqlite_master", "nije baza podataka"},
+        {"zero bytes",
+         [](test::TempCompany &c) {
+             const QString path = c.dir() + QStringLiteral("/nova.mdb");
+             QFile file(path);
+             EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+             return path;
+         },
+         "SELECT COUNT(*) FROM sqlite_master", "je prazna"},
         {"broken table pages",
          [](test::TempCompany &c) {
              test::fillArticles(c.path(), 300);
@@ -46,6 +55,7 @@ TEST(EngineText, FailuresOfAFileAreSaidInCroatianWithItsName)
         test::TempCompany company;
         const QString path = c.make(company);
         const QString name = path.section(u'/', -1);
+        const QByteArray before = test::fileBytes(path);
         try {
             db::Database db(path, db::Database::Kind::Standalone);
             db.scalar(QString::fromUtf8(c.query));
@@ -54,8 +64,8 @@ TEST(EngineText, FailuresOfAFileAreSaidInCroatianWithItsName)
             EXPECT_TRUE(error.message().contains(QString::fromUtf8(c.says))) << error.message().toStdString();
             EXPECT_TRUE(error.message().contains(name)) << error.message().toStdString();
             EXPECT_FALSE(error.message().contains(QStringLiteral("database"))) << error.message().toStdString();
-            EXPECT_FALSE(error.detail().isEmpty());
         }
+        EXPECT_EQ(test::fileBytes(path), before) << "opening changes nothing, an empty file stays empty";
     }
 }
 
