@@ -19,6 +19,13 @@ namespace velto::db {
 
 namespace {
 
+// A journal left beside a copy would be read into the next copy of that name.
+void removeWithJournal(const QString &path)
+{
+    for (const char *suffix : {"-wal", "-shm", ""})
+        QFile::remove(path + QLatin1String(suffix));
+}
+
 // Only a database, sound or damaged, is rewritten: an empty or foreign
 // file must never come back as an empty database.
 void checkRewritable(const QString &path, const QString &inUseMessage)
@@ -205,8 +212,8 @@ QStringList rewriteDatabaseFile(const QString &path, const QString &copyPath, co
     QStringList notes;
     // Nobody else can be making a copy now: one that is there was left by
     // an interrupted run.
-    if (QFileInfo::exists(copyPath)) {
-        QFile::remove(copyPath);
+    if (QFileInfo::exists(copyPath) || QFileInfo::exists(copyPath + QStringLiteral("-wal"))) {
+        removeWithJournal(copyPath);
         notes << QStringLiteral("Uklonjena je datoteka %1 koju je ostavio prekinuti posao.")
                      .arg(QDir::toNativeSeparators(copyPath));
     }
@@ -226,10 +233,10 @@ QStringList rewriteDatabaseFile(const QString &path, const QString &copyPath, co
         }
         writeBack(original, copyPath);
     } catch (...) {
-        QFile::remove(copyPath);
+        removeWithJournal(copyPath);
         throw;
     }
-    QFile::remove(copyPath);
+    removeWithJournal(copyPath);
     return notes;
 }
 

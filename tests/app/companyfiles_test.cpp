@@ -4,6 +4,7 @@
 #include "app/state/programstate.h"
 #include "db/database.h"
 #include "db/error.h"
+#include "db/filecheck.h"
 #include "support/filedamage.h"
 #include "support/tempcompany.h"
 
@@ -240,12 +241,16 @@ TEST_F(CompanyFiles, BackupIsNoMoreReadableThanTheCompany)
 {
     db::Database(company.path()).exec(QStringLiteral("UPDATE PODACI_FIRME SET AutoBackup = ?"), {true});
     const QString backup = app::weekdayBackupPath(company.path(), QDate::currentDate());
+    // The superuser's copies go to the company's group as well.
+    if (::geteuid() == 0)
+        ASSERT_EQ(::chown(QFile::encodeName(company.path()).constData(), 0, 65534), 0);
     for (const mode_t mode : {mode_t(0600), mode_t(0640), mode_t(0660)}) {
         SCOPED_TRACE(mode);
         setMode(company.path(), mode);
         app::AutomatskaKopijaBaze(company.path());
         ASSERT_TRUE(QFile::exists(backup));
         EXPECT_EQ(statOf(backup).st_mode & 07777, mode);
+        EXPECT_EQ(statOf(backup).st_gid, statOf(company.path()).st_gid);
     }
 }
 
@@ -359,6 +364,26 @@ TEST_F(CompanyFiles, CompactionAndRepairWaitWhileAnotherInstanceHasTheCompanyOpe
     Instance third({QStringLiteral("hold"), company.path()});
     EXPECT_EQ(third.line(), QStringLiteral("open"));
     EXPECT_THROW(admin::KompaktirajBazu(company.path(), 999), Error);
+}
+
+// Compaction killed at any moment leaves the company whole, with every
+// row; the next one clears the copy it left.
+TEST_F(CompanyFiles, CompactionKilledAtAnyMomentLosesNothing)
+{
+    test::fillArticles(company.path(), 2000);
+    for (const int ms : {0, 20, 60, 120, 250, 400}) {
+        SCOPED_TRACE(ms);
+        Instance compacting({QStringLiteral("compact"), company.path()});
+        ASSERT_TRUE(compacting.process().waitForStarted(10000));
+        QThread::msleep(200 + ms); // past the start of the program
+        compacting.process().kill();
+        ASSERT_TRUE(compacting.process().waitForFinished(10000));
+        EXPECT_EQ(db::checkDatabaseFile(company.path()).state, db::FileState::Sound);
+        EXPECT_EQ(db::Database(company.path()).scalar(QStringLiteral("SELECT COUNT(*) FROM ARTIKLI")).toInt(), 2000);
+    }
+    admin::KompaktirajBazu(company.path(), 1);
+    const QStringList left = QDir(company.dir()).entryList({QStringLiteral("COMPACT.MDB*")});
+    EXPECT_TRUE(left.isEmpty()) << left.join(u' ').toStdString();
 }
 
 // A user who may read the company but not write it opens it read-only, is

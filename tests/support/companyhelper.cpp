@@ -7,10 +7,14 @@
 //   companyhelper hold <company>        opens the company as the program
 //                                       does, prints "open" and keeps it
 //                                       open until its input ends
+//   companyhelper compact <company>     compacts the company again and again,
+//                                       printing "compacted" after each, until
+//                                       it is killed
 //   companyhelper read <company>        opens the company as a user who may
 //                                       not write (the superuser becomes
 //                                       "nobody"), prints the outcome, the
 //                                       message and what a write says
+#include "admin/odrzavanje.h"
 #include "app/companydatabase.h"
 #include "db/database.h"
 #include "db/error.h"
@@ -69,6 +73,18 @@ int hold(const QString &company)
     return 0;
 }
 
+int compact(const QString &company)
+{
+    for (;;) {
+        try {
+            admin::KompaktirajBazu(company, 1);
+            say(QStringLiteral("compacted"));
+        } catch (const Error &error) {
+            say(QStringLiteral("refused ") + error.message());
+        }
+    }
+}
+
 int read(const QString &company)
 {
     if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) {
@@ -105,8 +121,10 @@ int main(int argc, char **argv)
         return save(args.at(2), args.at(3).toInt());
     if (args.size() >= 3 && args.at(1) == u"hold")
         return hold(args.at(2));
+    if (args.size() >= 3 && args.at(1) == u"compact")
+        return compact(args.at(2));
     if (args.size() >= 3 && args.at(1) == u"read")
         return read(args.at(2));
-    std::cerr << "usage: companyhelper save|hold|read <company> [ms]" << std::endl;
+    std::cerr << "usage: companyhelper save|hold|compact|read <company> [ms]" << std::endl;
     return 2;
 }
