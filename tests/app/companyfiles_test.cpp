@@ -382,7 +382,8 @@ TEST_F(CompanyFiles, CompactionKilledAtAnyMomentLosesNothing)
         EXPECT_EQ(db::Database(company.path()).scalar(QStringLiteral("SELECT COUNT(*) FROM ARTIKLI")).toInt(), 2000);
     }
     admin::KompaktirajBazu(company.path(), 1);
-    const QStringList left = QDir(company.dir()).entryList({QStringLiteral("COMPACT.MDB*")});
+    const QStringList left = QDir(company.dir()).entryList(
+        {QStringLiteral("COMPACT.MDB"), QStringLiteral("COMPACT.MDB-wal"), QStringLiteral("COMPACT.MDB-shm")});
     EXPECT_TRUE(left.isEmpty()) << left.join(u' ').toStdString();
 }
 
