@@ -48,13 +48,16 @@ void Form196::compact()
 {
     if (!kit::ask(this, QStringLiteral("Prije pakiranja datoteke obavezno napravite BACKUP! Želite li nastaviti?")))
         return;
+    QStringList notes;
     try {
         kit::BusyCursor busy;
-        KompaktirajBazu(state().PutanjaBaze, state().MultiuserSifra);
+        notes = KompaktirajBazu(state().PutanjaBaze, state().MultiuserSifra);
     } catch (const Error &error) {
         kit::showError(this, error);
         return;
     }
+    for (const QString &note : notes)
+        kit::inform(this, note);
     kit::inform(this, QStringLiteral("Pakiranje datoteke napravljeno uspješno."));
 }
 

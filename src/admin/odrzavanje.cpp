@@ -2,6 +2,7 @@
 
 #include "app/state/programstate.h"
 #include "core/passwordhash.h"
+#include "db/companylock.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "db/rewrite.h"
@@ -98,14 +99,18 @@ void PrimijeniPasswordBaze(ProgramState &s, const QString &path, const QString &
     s.ConnectBaze = password.isEmpty() ? QString() : QStringLiteral(";pwd=") + password;
 }
 
-void KompaktirajBazu(const QString &path, int multiuserSifra)
+QStringList KompaktirajBazu(const QString &path, int multiuserSifra)
 {
     if (!QFileInfo(path).isFile())
         throw Error(QStringLiteral("Nije moguće otvoriti bazu podataka: %1").arg(path));
-    // Other instances' rows go in the copy, before it replaces the file, so
+    // The companies of one folder share the copy's name: while one is
+    // compacted, the copy is nobody else's to clear.
+    const QString copyPath = QFileInfo(path).dir().filePath(QStringLiteral("COMPACT.MDB"));
+    const db::ExclusiveUse copyAlone(copyPath, bazaUUpotrebi);
+    // Other instances' rows go in the copy, before it is written back, so
     // that nobody can open the file between the two.
-    db::rewriteDatabaseFile(path, QFileInfo(path).dir().filePath(QStringLiteral("COMPACT.MDB")), bazaUUpotrebi,
-                            [multiuserSifra](db::Database &copy) { dropOtherInstances(copy, multiuserSifra); });
+    return db::rewriteDatabaseFile(path, copyPath, bazaUUpotrebi,
+                                   [multiuserSifra](db::Database &copy) { dropOtherInstances(copy, multiuserSifra); });
 }
 
 } // namespace velto::admin

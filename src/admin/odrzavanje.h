@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -44,10 +45,11 @@ void PrimijeniPasswordBaze(ProgramState &s, const QString &path, const QString &
 
 // Compacts the company database through the copy "COMPACT.MDB" beside it,
 // dropping the temporary lines and Multiuser rows of every other instance
-// (all but multiuserSifra). The copy replaces the file only when it checks
-// out. Throws velto::Error: "Baza je u upotrebi. Trenutno nije moguće
-// pakiranje." while another instance has the file open, otherwise the
-// reason; the file is then left as it was.
-void KompaktirajBazu(const QString &path, int multiuserSifra);
+// (all but multiuserSifra). The copy is written back into the file only
+// when it checks out. Throws velto::Error: "Baza je u upotrebi. Trenutno
+// nije moguće pakiranje." while another instance has the file open,
+// otherwise the reason; the file is then left as it was. Returns the notes
+// for the user (a copy left by an interrupted compaction was removed).
+QStringList KompaktirajBazu(const QString &path, int multiuserSifra);
 
 } // namespace velto::admin

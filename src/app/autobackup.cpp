@@ -2,11 +2,14 @@
 
 #include "db/database.h"
 #include "db/error.h"
+#include "db/filemode.h"
 #include "db/values.h"
 #include "kit/busycursor.h"
 #include "kit/statustext.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace velto::app {
 
@@ -32,12 +35,13 @@ QString weekdayBackupPath(const QString &databasePath, const QDate &day)
            + QStringLiteral(".bak");
 }
 
-void AutomatskaKopijaBaze(const QString &databasePath)
+QStringList AutomatskaKopijaBaze(const QString &databasePath)
 {
+    QStringList notes;
     try {
         db::Database db(databasePath, db::Database::Kind::Standalone);
         if (!wantsBackup(db))
-            return;
+            return notes;
         kit::setStatusText(QStringLiteral(" AutoBackup - pričekajte trenutak"));
         {
             kit::BusyCursor busy;
@@ -45,15 +49,22 @@ void AutomatskaKopijaBaze(const QString &databasePath)
             // writes of another instance; VACUUM INTO makes a consistent one.
             const QString target = weekdayBackupPath(databasePath, QDate::currentDate());
             const QString partial = target + QStringLiteral(".partial");
-            QFile::remove(partial);
+            if (QFileInfo::exists(partial)) {
+                QFile::remove(partial);
+                notes << QStringLiteral("Uklonjena je nedovršena kopija %1 koju je ostavio prekinuti posao.")
+                             .arg(QDir::toNativeSeparators(partial));
+            }
+            // The copy is no more readable than the company itself.
+            db::createLike(partial, databasePath);
             db.exec(QStringLiteral("VACUUM INTO ?"), {partial});
             QFile::remove(target);
             QFile::rename(partial, target);
         }
         kit::setStatusText(QStringLiteral(" "));
     } catch (const Error &) {
-        // The backup reports nothing.
+        // A copy that cannot be made is simply not made.
     }
+    return notes;
 }
 
 } // namespace velto::app

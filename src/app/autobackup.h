@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 namespace velto::app {
 
@@ -12,7 +13,9 @@ QString weekdayBackupPath(const QString &databasePath, const QDate &day);
 
 // Copies the company database to its weekday copy when the company data
 // ask for it (PODACI_FIRME.AutoBackup), replacing last week's copy of the
-// same day. Reports nothing: a copy that cannot be made is simply not made.
-void AutomatskaKopijaBaze(const QString &databasePath);
+// same day, with the company's mode, owner and group. A copy that cannot
+// be made is simply not made. Returns the notes for the user: a half copy
+// left by an interrupted run was removed.
+QStringList AutomatskaKopijaBaze(const QString &databasePath);
 
 } // namespace velto::app

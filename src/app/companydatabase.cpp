@@ -2,14 +2,19 @@
 
 #include "app/state/programstate.h"
 #include "core/passwordhash.h"
+#include "db/companylock.h"
 #include "db/database.h"
+#include "db/detaillinks.h"
 #include "db/error.h"
+#include "db/filecheck.h"
 #include "db/rewrite.h"
 #include "db/transaction.h"
 #include "kit/busycursor.h"
 
+#include <QDir>
 #include <QFileInfo>
 
+#include <memory>
 
 namespace velto::app {
 
@@ -20,16 +25,62 @@ const QString pwdPrefix = QStringLiteral(";pwd=");
 // The tables without which a file is no company database.
 const char *const mainTables[] = {"PARTNERI", "ARTIKLI", "USLUGE", "PRIMKE", "RACUNI"};
 
+// The company this instance has open, from a passed open check to closing.
+std::unique_ptr<db::CompanyHold> &heldCompany()
+{
+    static std::unique_ptr<db::CompanyHold> hold;
+    return hold;
+}
+
+OpenCheck refuse(QString *why, OpenCheck outcome, const QString &reason)
+{
+    if (why)
+        *why = reason;
+    return outcome;
+}
+
 bool passwordAccepted(db::Database &db, const QString &password)
 {
     const QString stored = db.scalar(QStringLiteral("SELECT PASSWORD FROM ZASTITA_BAZE")).toString();
     return stored.isEmpty() || core::verifyPassword(password, stored);
 }
 
-void openMainTables(db::Database &db)
+// The first main table the file lacks; empty when it has them all.
+QString missingMainTable(db::Database &db)
 {
-    for (const char *table : mainTables)
-        db.exec(QStringLiteral("SELECT * FROM %1 LIMIT 0").arg(QLatin1String(table)));
+    for (const char *table : mainTables) {
+        const bool there = db.scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type IN ('table', 'view') "
+                                                    "AND name = ? COLLATE NOCASE"),
+                                     {QLatin1String(table)})
+                               .toInt()
+                           > 0;
+        if (!there)
+            return QLatin1String(table);
+    }
+    return QString();
+}
+
+// Why the company's own tables or its detail file keep it from opening;
+// empty when nothing does.
+QString companyProblem(const QString &path)
+{
+    QString detail;
+    {
+        db::Database company(path, db::Database::Kind::Standalone);
+        const QString missing = missingMainTable(company);
+        if (!missing.isEmpty())
+            return QStringLiteral("U datoteci %1 nema tablice %2: nije Velto baza podataka ili joj nedostaje dio.")
+                .arg(QDir::toNativeSeparators(path), missing);
+        detail = db::linkedDetailPath(company);
+    }
+    // A missing detail file stays missing, as the links take it.
+    if (QFileInfo(detail).isFile()) {
+        const db::FileCheck check = db::checkDatabaseFile(detail);
+        if (check.state != db::FileState::Sound)
+            return QStringLiteral("Datoteka stavki %1 ne može se koristiti. %2")
+                .arg(QDir::toNativeSeparators(detail), check.message);
+    }
+    return QString();
 }
 
 } // namespace
@@ -39,12 +90,26 @@ QString passwordOf(const QString &connect)
     return connect.startsWith(pwdPrefix) ? connect.mid(pwdPrefix.size()) : QString();
 }
 
-OpenCheck ProvjeriBazu(const QString &path, const PasswordPrompt &askPassword)
+OpenCheck ProvjeriBazu(const QString &path, const PasswordPrompt &askPassword, QString *why)
 {
     kit::BusyCursor busy;
-    if (path.isEmpty() || !QFileInfo(path).isFile())
-        return OpenCheck::Failed;
+    if (path.isEmpty())
+        return refuse(why, OpenCheck::Failed, QStringLiteral("Nije izabrana datoteka baze podataka."));
+    if (!QFileInfo(path).isFile())
+        return refuse(why, OpenCheck::Failed, db::checkDatabaseFile(path).message);
     try {
+        // Held from before the check, so that nobody compacts the file
+        // between the check and the work.
+        auto hold = std::make_unique<db::CompanyHold>(path);
+        const db::FileCheck check = db::checkDatabaseFile(path);
+        if (check.state == db::FileState::Damaged)
+            return refuse(why, OpenCheck::Damaged, check.message);
+        if (check.state != db::FileState::Sound)
+            return refuse(why, OpenCheck::Failed, check.message);
+        const QString problem = companyProblem(path);
+        if (!problem.isEmpty())
+            return refuse(why, OpenCheck::Failed, problem);
+
         db::Database db(path);
         ProgramState &s = state();
         while (!passwordAccepted(db, passwordOf(s.ConnectBaze))) {
@@ -54,11 +119,28 @@ OpenCheck ProvjeriBazu(const QString &path, const PasswordPrompt &askPassword)
                 return OpenCheck::WrongPassword;
             s.ConnectBaze = pwdPrefix + answer;
         }
-        openMainTables(db);
+        // A new hold of the same company comes before the old one goes:
+        // the company stays held throughout.
+        heldCompany() = std::move(hold);
         return OpenCheck::Ok;
-    } catch (const Error &) {
-        return OpenCheck::Failed;
+    } catch (const Error &error) {
+        return refuse(why, OpenCheck::Failed, error.message());
     }
+}
+
+void zadrziBazu(const QString &path)
+{
+    heldCompany() = std::make_unique<db::CompanyHold>(path);
+}
+
+void zatvoriBazu()
+{
+    heldCompany().reset();
+}
+
+bool samoZaCitanje(const QString &path)
+{
+    return db::isReadOnlyFile(path);
 }
 
 void postaviPasswordBaze(const QString &path, const QString &password)
@@ -71,10 +153,22 @@ void postaviPasswordBaze(const QString &path, const QString &password)
     tx.commit();
 }
 
-void PopraviBazu(const QString &path)
+QString ostecenaPath(const QString &path)
+{
+    const QFileInfo info(path);
+    const QString base = info.dir().filePath(info.completeBaseName()) + QStringLiteral(".ostecena");
+    const QString ext = info.suffix().isEmpty() ? QString() : u'.' + info.suffix();
+    QString candidate = base + ext;
+    for (int n = 2; QFileInfo::exists(candidate); ++n)
+        candidate = base + QString::number(n) + ext;
+    return candidate;
+}
+
+QStringList PopraviBazu(const QString &path)
 {
     try {
-        db::rewriteDatabaseFile(path, path + QStringLiteral(".popravak"), QStringLiteral("baza je u upotrebi."));
+        return db::rewriteDatabaseFile(path, path + QStringLiteral(".popravak"), QStringLiteral("baza je u upotrebi."),
+                                       {}, ostecenaPath(path));
     } catch (const Error &error) {
         throw Error(QStringLiteral("Popravak datoteke nije uspio: %1").arg(error.message()), error.detail());
     }

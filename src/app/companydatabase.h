@@ -10,19 +10,37 @@ namespace velto::app {
 // The outcome of the open check of a company database.
 enum class OpenCheck {
     Ok,            // the database and its main tables open
-    Failed,        // no path, no file, not a company database, damaged
+    Failed,        // no path, no file, not a company database, a detail file that does not open
+    Damaged,       // a company database with broken pages: the case for repair
     WrongPassword, // the database wants a password and none was given
 };
 
 // Asks the user for the database password; nullopt or empty when cancelled.
 using PasswordPrompt = std::function<std::optional<QString>()>;
 
-// The open check: opens the company database at the path with the password
-// of state().ConnectBaze and the five main tables. While the password is
-// wrong it asks for it again; an accepted answer is kept in
+// The open check: the engine's quick check of the company database and of
+// its detail database, then the company opened with the password of
+// state().ConnectBaze and its five main tables looked up. While the
+// password is wrong it asks for it again; an accepted answer is kept in
 // state().PasswordBaze and state().ConnectBaze, an empty one gives
-// WrongPassword.
-OpenCheck ProvjeriBazu(const QString &path, const PasswordPrompt &askPassword);
+// WrongPassword. Failed and Damaged put the Croatian reason, with the
+// file's name, into *why.
+//
+// A company that passes stays held open by this instance (other instances
+// see it and will not compact or repair it) until zatvoriBazu(); one that
+// does not is let go.
+OpenCheck ProvjeriBazu(const QString &path, const PasswordPrompt &askPassword, QString *why = nullptr);
+
+// Holds a company open that this instance has just made; throws
+// velto::Error while another instance rewrites it.
+void zadrziBazu(const QString &path);
+
+// Lets go of the company this instance holds open.
+void zatvoriBazu();
+
+// True when this user may only read the company: it is opened read-only and
+// the user is told so (the message of db::readOnlyMessage) before working.
+bool samoZaCitanje(const QString &path);
 
 // The password that goes with a connect text ";pwd=...".
 QString passwordOf(const QString &connect);
@@ -31,9 +49,16 @@ QString passwordOf(const QString &connect);
 void postaviPasswordBaze(const QString &path, const QString &password);
 
 // Repairs a damaged company database: its readable content is copied into
-// a new file beside it, which replaces the original only when it passes
-// the integrity check. Throws velto::Error with the reason otherwise; the
-// original file is then left as it was.
-void PopraviBazu(const QString &path);
+// a new file beside it, which is written back into the original only when
+// it passes the integrity check; the file as it was is kept beside it
+// (firma.mdb as firma.ostecena.mdb). Throws velto::Error with the reason
+// otherwise (an empty or foreign file is never made a database); the
+// original file is then left as it was. Returns the notes for the user.
+QStringList PopraviBazu(const QString &path);
+
+// The name under which a repair keeps the damaged original: the name less
+// its extension, ".ostecena" and the extension; a number is added while
+// that name is taken.
+QString ostecenaPath(const QString &path);
 
 } // namespace velto::app

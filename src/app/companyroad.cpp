@@ -22,6 +22,7 @@
 #include "db/croatian.h"
 #include "db/database.h"
 #include "db/detaillinks.h"
+#include "db/enginetext.h"
 #include "db/error.h"
 #include "kit/busycursor.h"
 #include "kit/messages.h"
@@ -168,7 +169,8 @@ void CompanyRoad::otvoriZadnju(int n)
 void CompanyRoad::companyRoad()
 {
     ProgramState &s = state();
-    switch (ProvjeriBazu(s.PutanjaBaze, askDatabasePassword)) {
+    QString why;
+    switch (ProvjeriBazu(s.PutanjaBaze, askDatabasePassword, &why)) {
     case OpenCheck::Ok:
         PostaviNaslovGlavnogProzora();
         break;
@@ -177,10 +179,17 @@ void CompanyRoad::companyRoad()
         dropCompany();
         return;
     case OpenCheck::Failed:
-        if (!repair())
+        if (!why.isEmpty())
+            kit::inform(&m_window, why);
+        dropCompany();
+        return;
+    case OpenCheck::Damaged:
+        if (!repair(why))
             return;
         break;
     }
+    if (samoZaCitanje(s.PutanjaBaze))
+        kit::inform(&m_window, db::readOnlyMessage(s.PutanjaBaze));
 
     frmLogin login(&m_window);
     login.exec();
@@ -191,29 +200,41 @@ void CompanyRoad::companyRoad()
     startWork();
 }
 
-// The repair of a file that did not pass the open check; true when the
-// repaired file passes it.
-bool CompanyRoad::repair()
+// The repair of a damaged file; true when the repaired file passes the
+// open check.
+bool CompanyRoad::repair(const QString &damage)
 {
-    kit::inform(&m_window, QStringLiteral("Nije izabrana Velto datoteka ili je datoteka oštećena. Bit će napravljen "
-                                          "popravak datoteke."));
+    kit::inform(&m_window, damage + u'\n'
+                               + QStringLiteral("Nije izabrana Velto datoteka ili je datoteka oštećena. Bit će napravljen "
+                                                "popravak datoteke."));
+    QStringList notes;
     try {
-        PopraviBazu(state().PutanjaBaze);
+        notes = PopraviBazu(state().PutanjaBaze);
     } catch (const Error &error) {
         kit::showError(&m_window, error);
         dropCompany();
         return false;
     }
-    kit::inform(&m_window, QStringLiteral("Popravak datoteke napravljen uspješno. Možete nastaviti sa radom."));
-    if (ProvjeriBazu(state().PutanjaBaze, askDatabasePassword) != OpenCheck::Ok) {
-        dropCompany();
-        return false;
+    notes.append(QStringLiteral("Popravak datoteke napravljen uspješno. Možete nastaviti sa radom."));
+    kit::inform(&m_window, notes.join(u'\n'));
+    QString why;
+    switch (ProvjeriBazu(state().PutanjaBaze, askDatabasePassword, &why)) {
+    case OpenCheck::Ok:
+        return true;
+    case OpenCheck::WrongPassword:
+        kit::inform(&m_window, QStringLiteral("Nije upisan točan password."));
+        break;
+    default:
+        kit::inform(&m_window, QStringLiteral("Ni nakon popravka poduzeće se ne može otvoriti. %1").arg(why));
+        break;
     }
-    return true;
+    dropCompany();
+    return false;
 }
 
 void CompanyRoad::dropCompany()
 {
+    zatvoriBazu();
     ProgramState &s = state();
     s.PutanjaBaze.clear();
     s.ConnectBaze.clear();
@@ -259,7 +280,8 @@ void CompanyRoad::Zatvori()
 void CompanyRoad::zatvoriSKopijom()
 {
     if (ProvjeriBazu(state().PutanjaBaze, askDatabasePassword) == OpenCheck::Ok)
-        AutomatskaKopijaBaze(state().PutanjaBaze);
+        for (const QString &note : AutomatskaKopijaBaze(state().PutanjaBaze))
+            kit::inform(&m_window, note);
     Zatvori();
 }
 
@@ -283,6 +305,7 @@ void CompanyRoad::UpisNovog()
         db.exec(QStringLiteral("UPDATE Konfiguracija SET Vrijednost = ? WHERE Naziv = ?"),
                 {QString::number(QDate::currentDate().year()), QStringLiteral("Godina koja se knjiži")});
         db::linkDetailDatabase(db, detail);
+        zadrziBazu(s.PutanjaBaze);
     } catch (const Error &error) {
         kit::showError(&m_window, error);
         dropCompany();
@@ -330,7 +353,8 @@ void CompanyRoad::izlaz()
             core::VratiMultiuserSifru(db, s.MultiuserSifra);
         }
         if (ProvjeriBazu(s.PutanjaBaze, askDatabasePassword) == OpenCheck::Ok)
-            AutomatskaKopijaBaze(s.PutanjaBaze);
+            for (const QString &note : AutomatskaKopijaBaze(s.PutanjaBaze))
+                kit::inform(&m_window, note);
         if (!s.PutanjaBaze.isEmpty())
             ZapamtiZadnjuBazu(s.PutanjaBaze);
     } catch (const Error &error) {

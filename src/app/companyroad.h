@@ -32,7 +32,7 @@ private:
     void dropCompany();
     void startWork();
     void openCompanyState();
-    bool repair();
+    bool repair(const QString &damage);
     void closeOtherWindows();
 
     VeltoMain &m_window;

@@ -1,5 +1,7 @@
 #include "core/likepattern.h"
 
+#include "db/error.h"
+
 namespace velto::core {
 
 QRegularExpression likePattern(const QString &pattern)
@@ -8,7 +10,10 @@ QRegularExpression likePattern(const QString &pattern)
     for (qsizetype i = 0; i < pattern.size(); ++i) {
         const QChar c = pattern.at(i);
         if (c == u'*') {
-            rx += QStringLiteral(".*");
+            // A run of asterisks is one: each would make the engine try
+            // every split of the text again.
+            if (i == 0 || pattern.at(i - 1) != u'*')
+                rx += QStringLiteral(".*");
         } else if (c == u'?') {
             rx += u'.';
         } else if (c == u'#') {
@@ -28,8 +33,11 @@ QRegularExpression likePattern(const QString &pattern)
             rx += QRegularExpression::escape(QString(c));
         }
     }
-    return QRegularExpression(QRegularExpression::anchoredPattern(rx),
-                              QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    QRegularExpression built(QRegularExpression::anchoredPattern(rx),
+                             QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    if (!built.isValid())
+        throw Error(QStringLiteral("Ovaj uzorak ne može ništa naći: %1").arg(pattern.left(40)), built.errorString());
+    return built;
 }
 
 QRegularExpression beginsLike(const QString &typed)

@@ -1,7 +1,9 @@
 #include "db/database.h"
 
 #include "db/detaillinks.h"
+#include "db/enginetext.h"
 #include "db/error.h"
+#include "db/filecheck.h"
 
 #include <QFileInfo>
 #include <QSqlError>
@@ -20,11 +22,12 @@ QString nextConnectionName()
 
 } // namespace
 
-void throwQueryError(const QSqlQuery &query, const QString &sql)
+void throwQueryError(const QSqlQuery &query, const QString &sql, const QString &path)
 {
-    throw DbError(QStringLiteral("Greška u radu s bazom podataka: %1")
-                      .arg(query.lastError().databaseText()),
-                  sql);
+    const QString engineText = query.lastError().databaseText();
+    const QString said = path.isEmpty() ? QString() : engineMessage(engineText, path);
+    throw DbError(QStringLiteral("Greška u radu s bazom podataka: %1").arg(said.isEmpty() ? engineText : said),
+                  engineText + u'\n' + sql);
 }
 
 Database::Database(const QString &path, Kind kind)
@@ -34,6 +37,9 @@ Database::Database(const QString &path, Kind kind)
     // SQLite would quietly make a new empty file.
     if (!QFileInfo(path).isFile())
         throw DbError(QStringLiteral("Nema datoteke baze podataka: %1").arg(path));
+    // Nor may an empty file become a database by being opened.
+    if (QFileInfo(path).size() == 0)
+        throw DbError(QStringLiteral("Datoteka %1 je prazna: nije baza podataka.").arg(path));
     try {
         open(kind);
     } catch (...) {
@@ -52,14 +58,26 @@ void Database::open(Kind kind)
 {
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
-        db.setDatabaseName(m_path);
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs));
-        if (!db.open())
-            throw DbError(QStringLiteral("Nije moguće otvoriti bazu podataka: %1").arg(m_path), db.lastError().text());
+        // A user who may only read the file reads it without journal files:
+        // left behind, they would keep its owner from writing.
+        m_readOnly = isReadOnlyFile(m_path);
+        db.setDatabaseName(engineOpenName(m_path));
+        QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs);
+        if (m_readOnly)
+            options += QStringLiteral(";QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI");
+        db.setConnectOptions(options);
+        if (!db.open()) {
+            const QString said = engineMessage(db.lastError().databaseText(), m_path);
+            throw DbError(said.isEmpty() ? QStringLiteral("Nije moguće otvoriti bazu podataka: %1").arg(m_path) : said,
+                          db.lastError().text());
+        }
     }
     try {
         // The first statement also tells whether the file is a database at all.
-        exec(QStringLiteral("PRAGMA journal_mode = WAL"));
+        if (m_readOnly)
+            exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"));
+        else
+            exec(QStringLiteral("PRAGMA journal_mode = WAL"));
         exec(QStringLiteral("PRAGMA foreign_keys = ON"));
         if (kind == Kind::Company)
             attachDetailDatabase(*this);
@@ -79,10 +97,10 @@ QSqlQuery Database::run(const QString &sql, const std::function<void(QSqlQuery &
     QSqlQuery query(connection());
     query.setForwardOnly(forwardOnly);
     if (!query.prepare(sql))
-        throwQueryError(query, sql);
+        throwQueryError(query, sql, m_path);
     bind(query);
     if (!query.exec())
-        throwQueryError(query, sql);
+        throwQueryError(query, sql, m_path);
     return query;
 }
 

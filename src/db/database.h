@@ -52,6 +52,8 @@ public:
     qint64 insert(const QString &sql, const QVariantList &values = {});
 
     bool inTransaction() const { return m_transactionDepth > 0; }
+    // Opened read-only: this user may read the file but not write it.
+    bool readOnly() const { return m_readOnly; }
 
 private:
     friend class Transaction;
@@ -63,9 +65,11 @@ private:
     QString m_path;
     QString m_connectionName;
     int m_transactionDepth = 0;
+    bool m_readOnly = false;
 };
 
-// Throws DbError for a failed query, naming the statement.
-[[noreturn]] void throwQueryError(const QSqlQuery &query, const QString &sql);
+// Throws DbError for a failed query, naming the statement; the engine's
+// text is said in Croatian with the file's name where it can be.
+[[noreturn]] void throwQueryError(const QSqlQuery &query, const QString &sql, const QString &path = {});
 
 } // namespace velto::db

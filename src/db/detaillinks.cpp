@@ -1,6 +1,7 @@
 #include "db/detaillinks.h"
 
 #include "db/database.h"
+#include "db/filecheck.h"
 
 #include <QFileInfo>
 #include <QSqlQuery>
@@ -97,6 +98,12 @@ QString linkedName(const QString &detailTable)
     return detailTable + QStringLiteral("_LINKED");
 }
 
+QString linkedDetailPath(Database &db)
+{
+    const QString path = storedLink(db);
+    return path.isEmpty() ? detailPathFor(db.path()) : path;
+}
+
 QString detailPathFor(const QString &companyPath)
 {
     return companyPath.left(companyPath.size() - 4) + QStringLiteral(".det");
@@ -122,15 +129,17 @@ void attachDetailDatabase(Database &db)
         db.exec(QStringLiteral("DETACH DATABASE %1").arg(schema));
     }
 
-    QString path = storedLink(db);
-    if (path.isEmpty())
-        path = detailPathFor(db.path());
+    const QString path = linkedDetailPath(db);
     // A missing file stays missing: attaching would make an empty one.
     if (!QFileInfo(path).isFile())
         return;
 
-    db.exec(QStringLiteral("ATTACH DATABASE ? AS %1").arg(schema), {path});
-    db.exec(QStringLiteral("PRAGMA %1.journal_mode = WAL").arg(schema));
+    if (db.readOnly()) {
+        db.exec(QStringLiteral("ATTACH DATABASE ? AS %1").arg(schema), {engineOpenName(path)});
+    } else {
+        db.exec(QStringLiteral("ATTACH DATABASE ? AS %1").arg(schema), {path});
+        db.exec(QStringLiteral("PRAGMA %1.journal_mode = WAL").arg(schema));
+    }
     for (const QString &table : detailTables())
         createLink(db, table);
 }

@@ -21,6 +21,10 @@ QString linkedName(const QString &detailTable);
 // characters (the extension), followed by ".det".
 QString detailPathFor(const QString &companyPath);
 
+// The detail database a company works with: the one its links name, or
+// the one beside it.
+QString linkedDetailPath(Database &db);
+
 // Points every linked table at the given detail database and attaches it.
 void linkDetailDatabase(Database &db, const QString &detailPath);
 

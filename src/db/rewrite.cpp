@@ -1,32 +1,62 @@
 #include "db/rewrite.h"
 
+#include "db/companylock.h"
 #include "db/database.h"
+#include "db/enginetext.h"
 #include "db/error.h"
+#include "db/filecheck.h"
+#include "db/filemode.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSqlDriver>
 
-#include <filesystem>
+#include <sqlite3.h>
 
 namespace velto::db {
 
 namespace {
 
-// Copies the file while holding it alone: every other open connection holds
-// a shared lock, so taking the exclusive one at once fails while any is there.
-void copyAlone(const QString &path, const QString &copyPath, const QString &inUseMessage)
+// A journal left beside a copy would be read into the next copy of that name.
+void removeWithJournal(const QString &path)
 {
-    Database original(path, Database::Kind::Standalone);
+    for (const char *suffix : {"-wal", "-shm", ""})
+        QFile::remove(path + QLatin1String(suffix));
+}
+
+// Only a database, sound or damaged, is rewritten: an empty or foreign
+// file must never come back as an empty database.
+void checkRewritable(const QString &path, const QString &inUseMessage)
+{
+    const FileCheck check = checkDatabaseFile(path);
+    switch (check.state) {
+    case FileState::Sound:
+    case FileState::Damaged:
+        break;
+    case FileState::InUse:
+        throw Error(inUseMessage, check.detail);
+    default:
+        throw Error(check.message, check.detail);
+    }
+}
+
+// Takes the file alone for this connection until it closes: every other
+// connection holds a lock on the journal while it is open, so taking the
+// exclusive one at once fails while any is there.
+void takeAlone(Database &original, const QString &inUseMessage)
+{
     original.exec(QStringLiteral("PRAGMA busy_timeout = 0"));
     original.exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));
     try {
         original.exec(QStringLiteral("BEGIN EXCLUSIVE"));
         original.exec(QStringLiteral("COMMIT"));
     } catch (const DbError &error) {
-        if (error.message().contains(QStringLiteral("locked")))
+        if (error.detail().contains(QStringLiteral("locked")))
             throw Error(inUseMessage, error.detail());
         throw;
     }
-    original.exec(QStringLiteral("VACUUM INTO ?"), {copyPath});
 }
 
 void checkCopy(const QString &copyPath, const std::function<void(Database &)> &prepare)
@@ -36,32 +66,178 @@ void checkCopy(const QString &copyPath, const std::function<void(Database &)> &p
         prepare(copy);
     const QString verdict = copy.scalar(QStringLiteral("PRAGMA integrity_check")).toString();
     if (verdict != u"ok")
-        throw DbError(verdict);
+        throw DbError(QStringLiteral("Kopija datoteke nije ispravna: %1").arg(verdict));
+}
+
+QString quotedName(const QString &name)
+{
+    return u'"' + QString(name).replace(u'"', QStringLiteral("\"\"")) + u'"';
+}
+
+// The statements that made the file's own objects of one type, each made
+// to create its object in the given schema: the engine keeps them as
+// "CREATE [UNIQUE] TYPE name ...", without a schema.
+QStringList statementsOf(Database &db, const QString &type, const QString &schema)
+{
+    static const QRegularExpression head(QStringLiteral("^CREATE\\s+(UNIQUE\\s+)?(TABLE|INDEX|VIEW|TRIGGER)\\s+"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    QStringList result;
+    auto query = db.exec(QStringLiteral("SELECT sql FROM main.sqlite_master WHERE type = ? AND sql IS NOT NULL "
+                                        "AND name NOT LIKE 'sqlite!_%' ESCAPE '!' ORDER BY rowid"),
+                         {type});
+    while (query.next()) {
+        QString sql = query.value(0).toString();
+        const QRegularExpressionMatch match = head.match(sql);
+        if (!match.hasMatch())
+            throw DbError(QStringLiteral("Nepoznat oblik zapisa u datoteci: %1").arg(sql.left(80)));
+        sql.insert(match.capturedEnd(), schema + u'.');
+        result << sql;
+    }
+    return result;
+}
+
+QStringList tableNames(Database &db)
+{
+    QStringList names;
+    auto query = db.exec(QStringLiteral("SELECT name FROM main.sqlite_master WHERE type = 'table' "
+                                        "AND name NOT LIKE 'sqlite!_%' ESCAPE '!' ORDER BY rowid"));
+    while (query.next())
+        names << query.value(0).toString();
+    return names;
+}
+
+// The copy of a damaged file, built as VACUUM builds it but table by table
+// with the indexes made anew from the rows: a broken index, which VACUUM
+// would read and stop at, costs nothing.
+void salvageInto(Database &original, const QString &copyPath)
+{
+    const QString copy = QStringLiteral("popravak");
+    original.exec(QStringLiteral("PRAGMA foreign_keys = OFF"));
+    original.exec(QStringLiteral("ATTACH DATABASE ? AS %1").arg(copy), {copyPath});
+    try {
+        original.exec(QStringLiteral("PRAGMA %1.page_size = %2")
+                          .arg(copy)
+                          .arg(original.scalar(QStringLiteral("PRAGMA main.page_size")).toInt()));
+        original.exec(QStringLiteral("BEGIN"));
+        for (const QString &create : statementsOf(original, QStringLiteral("table"), copy))
+            original.exec(create);
+        for (const QString &table : tableNames(original))
+            original.exec(QStringLiteral("INSERT INTO %1.%2 SELECT * FROM main.%2").arg(copy, quotedName(table)));
+        if (original.scalar(QStringLiteral("SELECT COUNT(*) FROM main.sqlite_master WHERE name = 'sqlite_sequence'"))
+                .toInt()
+            > 0) {
+            original.exec(QStringLiteral("DELETE FROM %1.sqlite_sequence").arg(copy));
+            original.exec(QStringLiteral("INSERT INTO %1.sqlite_sequence SELECT * FROM main.sqlite_sequence").arg(copy));
+        }
+        for (const char *type : {"index", "view", "trigger"})
+            for (const QString &create : statementsOf(original, QLatin1String(type), copy))
+                original.exec(create);
+        for (const char *pragma : {"user_version", "application_id"})
+            original.exec(QStringLiteral("PRAGMA %1.%2 = %3")
+                              .arg(copy, QLatin1String(pragma))
+                              .arg(original.scalar(QStringLiteral("PRAGMA main.%1").arg(QLatin1String(pragma))).toLongLong()));
+        original.exec(QStringLiteral("COMMIT"));
+    } catch (...) {
+        try {
+            original.exec(QStringLiteral("ROLLBACK"));
+        } catch (const Error &) {
+            // No transaction was open.
+        }
+        original.exec(QStringLiteral("DETACH DATABASE %1").arg(copy));
+        throw;
+    }
+    original.exec(QStringLiteral("DETACH DATABASE %1").arg(copy));
+}
+
+sqlite3 *handleOf(Database &db)
+{
+    const QVariant handle = db.connection().driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        throw DbError(QStringLiteral("Nije moguće pisati u datoteku %1.").arg(db.path()));
+    return *static_cast<sqlite3 *const *>(handle.constData());
+}
+
+// Writes the copy's pages into the original within one transaction of the
+// original's connection: an interruption leaves the original as it was.
+void writeBack(Database &original, const QString &copyPath)
+{
+    sqlite3 *source = nullptr;
+    const int opened = sqlite3_open_v2(QFile::encodeName(copyPath).constData(), &source, SQLITE_OPEN_READONLY, nullptr);
+    const auto fail = [&original](const QString &engineText) {
+        const QString said = engineMessage(engineText, original.path());
+        throw DbError(said.isEmpty() ? QStringLiteral("Nije moguće pisati u datoteku %1.").arg(original.path()) : said,
+                      engineText);
+    };
+    if (opened != SQLITE_OK) {
+        const QString text = QString::fromUtf8(sqlite3_errmsg(source));
+        sqlite3_close_v2(source);
+        fail(text);
+    }
+    sqlite3 *target = handleOf(original);
+    sqlite3_backup *backup = sqlite3_backup_init(target, "main", source, "main");
+    if (!backup) {
+        const QString text = QString::fromUtf8(sqlite3_errmsg(target));
+        sqlite3_close_v2(source);
+        fail(text);
+    }
+    const int stepped = sqlite3_backup_step(backup, -1);
+    sqlite3_backup_finish(backup);
+    const QString text = QString::fromUtf8(sqlite3_errmsg(target));
+    sqlite3_close_v2(source);
+    if (stepped != SQLITE_DONE)
+        fail(text);
+    // The new content moves from the journal into the file, which shrinks.
+    original.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+}
+
+// The file as it is, with the part of it still in its journal.
+void keepOriginal(const QString &path, const QString &keepAs)
+{
+    copyFileLike(path, keepAs);
+    const QString journal = path + QStringLiteral("-wal");
+    QFile::remove(keepAs + QStringLiteral("-wal"));
+    if (QFileInfo(journal).size() > 0)
+        copyFileLike(journal, keepAs + QStringLiteral("-wal"));
 }
 
 } // namespace
 
-void rewriteDatabaseFile(const QString &path, const QString &copyPath, const QString &inUseMessage,
-                         const std::function<void(Database &copy)> &prepare)
+QStringList rewriteDatabaseFile(const QString &path, const QString &copyPath, const QString &inUseMessage,
+                                const std::function<void(Database &copy)> &prepare, const QString &keepOriginalAs)
 {
-    QFile::remove(copyPath);
+    if (isReadOnlyFile(path))
+        throw Error(readOnlyMessage(path));
+    ExclusiveUse alone(path, inUseMessage);
+    checkRewritable(path, inUseMessage);
+    QStringList notes;
+    // Nobody else can be making a copy now: one that is there was left by
+    // an interrupted run.
+    if (QFileInfo::exists(copyPath) || QFileInfo::exists(copyPath + QStringLiteral("-wal"))) {
+        removeWithJournal(copyPath);
+        notes << QStringLiteral("Uklonjena je datoteka %1 koju je ostavio prekinuti posao.")
+                     .arg(QDir::toNativeSeparators(copyPath));
+    }
+    Database original(path, Database::Kind::Standalone);
+    takeAlone(original, inUseMessage);
     try {
-        copyAlone(path, copyPath, inUseMessage);
+        createLike(copyPath, path);
+        if (keepOriginalAs.isEmpty())
+            original.exec(QStringLiteral("VACUUM INTO ?"), {copyPath});
+        else
+            salvageInto(original, copyPath);
         checkCopy(copyPath, prepare);
+        if (!keepOriginalAs.isEmpty()) {
+            keepOriginal(path, keepOriginalAs);
+            notes << QStringLiteral("Datoteka kakva je bila sačuvana je kao %1.")
+                         .arg(QDir::toNativeSeparators(keepOriginalAs));
+        }
+        writeBack(original, copyPath);
     } catch (...) {
-        QFile::remove(copyPath);
+        removeWithJournal(copyPath);
         throw;
     }
-    // The copy carries everything: a journal left beside the file would be
-    // read into the new one.
-    std::error_code ec;
-    for (const char *suffix : {"-wal", "-shm"})
-        std::filesystem::remove((path + QLatin1String(suffix)).toStdString(), ec);
-    std::filesystem::rename(copyPath.toStdString(), path.toStdString(), ec);
-    if (ec) {
-        QFile::remove(copyPath);
-        throw DbError(QString::fromStdString(ec.message()));
-    }
+    removeWithJournal(copyPath);
+    return notes;
 }
 
 } // namespace velto::db

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -8,13 +9,24 @@ namespace velto::db {
 
 class Database;
 
-// Rewrites a database file through a fresh copy, as compacting and repair
-// do: while no other connection has the file open, its readable content is
-// copied (VACUUM INTO) into `copyPath` beside it; `prepare` may then change
-// the copy; the copy replaces the file only when it passes the integrity
-// check. On any failure the file is left exactly as it was and the copy is
-// removed. A file that another connection holds throws Error(inUseMessage).
-void rewriteDatabaseFile(const QString &path, const QString &copyPath, const QString &inUseMessage,
-                         const std::function<void(Database &copy)> &prepare = {});
+// Rewrites a database file, as compacting and repair do. Taken alone from
+// the first read to the last write (no other instance may have it open):
+// its readable content is copied (VACUUM INTO) into `copyPath` beside it;
+// `prepare` may then change the copy; when the copy passes the integrity
+// check it is written back into the file itself through the engine, so the
+// file stays the one file (and inode) every connection knows, with its
+// mode and owner. With `keepOriginalAs` (a repair) the file as it was is
+// first copied there, for a later tool to read what the engine cannot, and
+// the copy is built table by table with its indexes made anew from the
+// rows, so that a broken index does not stop it.
+//
+// On any failure the file is left as it was and the copy is removed. A
+// file that another instance has open throws Error(inUseMessage); a file
+// that is not a database, or that this user may only read, throws Error
+// saying so. Returns the notes for the user: a copy left by an
+// interrupted earlier run that was removed, the name of the kept original.
+QStringList rewriteDatabaseFile(const QString &path, const QString &copyPath, const QString &inUseMessage,
+                                const std::function<void(Database &copy)> &prepare = {},
+                                const QString &keepOriginalAs = {});
 
 } // namespace velto::db

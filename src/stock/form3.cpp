@@ -119,6 +119,8 @@ Form3::Form3(QWidget *parent)
     orderFields();
 
     Text5->installEventFilter(this);
+    // No list text is longer than a name, " - " and a code.
+    Text5->setMaxLength(255 + 3 + 20);
     for (QWidget *control : {static_cast<QWidget *>(DBCombo1), static_cast<QWidget *>(DBCombo3),
                              static_cast<QWidget *>(DBCombo4), static_cast<QWidget *>(Check1)})
         control->installEventFilter(this);
@@ -336,28 +338,43 @@ void Form3::izborGrupe()
     Label8->setText(QStringLiteral("Za izabranu grupu artikala : %1 art.").arg(izabrano));
 }
 
-int Form3::firstMatch(const QString &typed, int from) const
+int Form3::firstMatch(const QRegularExpression &pattern, int from) const
 {
-    const QRegularExpression pattern = core::beginsLike(typed);
     for (int row = std::max(from, 0); row < Data1->rowCount(); ++row)
         if (pattern.match(Data1->record(row).value(QStringLiteral("NAZIV1")).toString()).hasMatch())
             return row;
     return -1;
 }
 
+// A pattern that can match nothing is refused once, in the status line, so
+// that typing on goes undisturbed.
 void Form3::trazi(const QString &typed)
 {
-    const int row = firstMatch(typed, 0);
+    QRegularExpression pattern;
+    try {
+        pattern = core::beginsLike(typed);
+    } catch (const Error &error) {
+        kit::setStatusText(u' ' + error.message());
+        return;
+    }
+    const int row = firstMatch(pattern, 0);
     if (row >= 0)
         makeCurrent(row);
 }
 
 void Form3::traziDalje()
 {
-    int row = firstMatch(Text5->text(), currentRow() + 1);
+    QRegularExpression pattern;
+    try {
+        pattern = core::beginsLike(Text5->text());
+    } catch (const Error &error) {
+        kit::inform(this, error.message());
+        return;
+    }
+    int row = firstMatch(pattern, currentRow() + 1);
     if (row < 0) {
         kit::inform(this, QStringLiteral("Nema više sličnih zapisa. Pretraživanje počinje ponovno od početka."));
-        row = firstMatch(Text5->text(), 0);
+        row = firstMatch(pattern, 0);
     }
     if (row >= 0)
         makeCurrent(row);

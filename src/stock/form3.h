@@ -2,6 +2,8 @@
 
 #include "masterdata/codelistwindow.h"
 
+#include <QRegularExpression>
+
 class QComboBox;
 
 namespace velto::kit {
@@ -89,7 +91,7 @@ private:
     void trazi(const QString &typed);
     void enterUTrazilici();
     void ukljuciBarkodMod(bool fromList);
-    int firstMatch(const QString &typed, int from) const;
+    int firstMatch(const QRegularExpression &pattern, int from) const;
 
     // Details (form3details.cpp).
     void showDetails();

@@ -16,6 +16,7 @@
 #include "db/database.h"
 #include "kit/boundcombo.h"
 #include "pos/messageserver.h"
+#include "support/filedamage.h"
 #include "support/gui.h"
 #include "support/tempcompany.h"
 
@@ -25,9 +26,11 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
 #include <QTest>
@@ -202,6 +205,52 @@ TEST_F(Road, PasswordProtectedCompanyAsksAndRefusesAWrongPassword)
     window->menuAction(QStringLiteral("Baza1"))->trigger();
     EXPECT_EQ(state().PutanjaBaze, company.path());
     EXPECT_EQ(state().PasswordBaze, QStringLiteral("Tajna"));
+    EXPECT_TRUE(companyMenusShown());
+}
+
+// A file that is no company is said to be so and left alone; a damaged
+// one is said to be damaged, repaired with the original kept, and opened.
+TEST_F(Road, FaultyFileIsNamedAndOnlyDamageIsRepairedBeforeWork)
+{
+    const auto said = [](QWidget *box) { return static_cast<QMessageBox *>(box)->text(); };
+
+    const QString empty = dir.filePath(QStringLiteral("prazna.mdb"));
+    QFile(empty).open(QIODevice::WriteOnly);
+    app::ZapamtiZadnjuBazu(empty);
+    window->PrikaziZadnjeBaze();
+    QString first;
+    test::whenModalShown([&](QWidget *box) {
+        first = said(box);
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    window->menuAction(QStringLiteral("Baza1"))->trigger();
+    EXPECT_TRUE(first.contains(QStringLiteral("prazna.mdb je prazna"))) << first.toStdString();
+    EXPECT_EQ(QFileInfo(empty).size(), 0);
+    EXPECT_TRUE(state().PutanjaBaze.isEmpty());
+    EXPECT_FALSE(companyMenusShown());
+
+    test::TempCompany company;
+    db::Database(company.path()).exec(QStringLiteral("INSERT INTO SKLADISTA (NAZIV) VALUES ('Prodavaonica')"));
+    test::fillArticles(company.path(), 300);
+    test::overwritePages(company.path(), QStringLiteral("ARTIKLI_NAZIV"), 1);
+    app::ZapamtiZadnjuBazu(company.path());
+    window->PrikaziZadnjeBaze();
+    QString second;
+    test::whenModalShown([&](QWidget *box) {
+        test::whenModalShown([&](QWidget *done) {
+            second = said(done);
+            logOnAndChoose(QStringLiteral("Prodavaonica"));
+            QTest::keyClick(done, Qt::Key_Return);
+        });
+        first = said(box);
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    window->menuAction(QStringLiteral("Baza1"))->trigger();
+    EXPECT_TRUE(first.contains(QStringLiteral("firma.mdb je oštećena"))) << first.toStdString();
+    EXPECT_TRUE(first.contains(QStringLiteral("Bit će napravljen popravak datoteke."))) << first.toStdString();
+    EXPECT_TRUE(second.contains(QStringLiteral("firma.ostecena.mdb"))) << second.toStdString();
+    EXPECT_TRUE(second.contains(QStringLiteral("Popravak datoteke napravljen uspješno."))) << second.toStdString();
+    EXPECT_EQ(state().PutanjaBaze, company.path());
     EXPECT_TRUE(companyMenusShown());
 }
 

@@ -1,4 +1,7 @@
 #include "core/likepattern.h"
+#include "db/error.h"
+
+#include <QElapsedTimer>
 
 #include <gtest/gtest.h>
 
@@ -37,6 +40,21 @@ TEST(BeginsLike, MatchesTheBeginningWithTheWildcardsOfTheSearchBox)
     for (const LikeCase &c : cases)
         EXPECT_EQ(beginsLike(QString::fromUtf8(c.typed)).match(QString::fromUtf8(c.text)).hasMatch(), c.begins)
             << c.typed << " / " << c.text;
+}
+
+TEST(LikePattern, RefusesWhatCanMatchNothingAndTakesRunsOfAsterisksAsOne)
+{
+    for (const char *impossible : {"[z-a]", "ab[9-0]*"})
+        EXPECT_THROW(likePattern(QString::fromUtf8(impossible)), Error) << impossible;
+
+    QElapsedTimer timer;
+    timer.start();
+    const QRegularExpression stars = likePattern(QString(100000, u'*') + u'x' + QString(100000, u'*'));
+    EXPECT_TRUE(stars.match(QString(5000, u'a') + u'x').hasMatch());
+    EXPECT_FALSE(stars.match(QString(5000, u'a')).hasMatch());
+    EXPECT_LT(timer.elapsed(), 1000);
+    EXPECT_TRUE(likePattern(QStringLiteral("[*]*")).match(QStringLiteral("*abc")).hasMatch());
+    EXPECT_FALSE(likePattern(QStringLiteral("[*]*")).match(QStringLiteral("abc")).hasMatch());
 }
 
 } // namespace

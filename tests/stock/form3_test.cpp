@@ -13,6 +13,7 @@
 #include "support/tempcompany.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -243,6 +244,30 @@ TEST_F(ArtikliWindow, SearchFindsTheFirstListTextThatBeginsLikeTheTypedText)
     QTest::keyClick(w->Text5, Qt::Key_Return);
     EXPECT_TRUE(w->Text5->text().isEmpty());
     EXPECT_EQ(currentName(*w), QStringLiteral("Kabel 1,5"));
+}
+
+// Pasted or odd patterns: a huge one answers at once (the box holds no
+// more than a list text), one that can match nothing is refused once in
+// the status line and leaves the current article where it was.
+TEST_F(ArtikliWindow, SearchAnswersHugePatternsAtOnceAndRefusesImpossibleOnes)
+{
+    for (int n = 0; n < 300; ++n)
+        artikal(QStringLiteral("Artikal %1").arg(n, 3, 10, QLatin1Char('0')));
+    artikal(QStringLiteral("Vijak M8"));
+    auto w = open();
+
+    QElapsedTimer timer;
+    timer.start();
+    w->Text5->setText(QStringLiteral("vij"));
+    w->Text5->setText(QString(100000, u'*'));
+    EXPECT_LT(timer.elapsed(), 1000);
+    EXPECT_LE(w->Text5->text().size(), 300);
+    EXPECT_EQ(currentName(*w), QStringLiteral("Artikal 000"));
+
+    w->Text5->setText(QStringLiteral("vij"));
+    w->Text5->setText(QStringLiteral("[z-a]"));
+    EXPECT_EQ(currentName(*w), QStringLiteral("Vijak M8"));
+    EXPECT_TRUE(statusPanel.text().contains(QStringLiteral("ne može ništa naći"))) << statusPanel.text().toStdString();
 }
 
 TEST_F(ArtikliWindow, ScannedBarcodeMakesItsArticleCurrent)

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+
+namespace velto::db {
+
+// Program instances see one another through a lock on a small file beside
+// the company ("<company>-lock"): each instance that has the company open
+// holds a shared lock on it from opening to closing, and whoever rewrites
+// the file (compaction, repair) needs it alone. The operating system lets
+// go of the locks of a process that ends in any way, a kill included.
+
+// This instance has the company open while the object lives. Several
+// holds of one company in one process count as one. Waits a moment while
+// another instance rewrites the file, then throws Error("Baza je u
+// upotrebi ..."). A user who may not create the lock file (a read-only
+// folder) holds nothing, and cannot rewrite the file either.
+class CompanyHold
+{
+public:
+    explicit CompanyHold(const QString &companyPath);
+    ~CompanyHold();
+
+    CompanyHold(const CompanyHold &) = delete;
+    CompanyHold &operator=(const CompanyHold &) = delete;
+
+private:
+    QString m_key;
+};
+
+// The company alone while the object lives: throws Error(inUseMessage)
+// when any other instance holds it (this process's own holds do not count).
+class ExclusiveUse
+{
+public:
+    ExclusiveUse(const QString &companyPath, const QString &inUseMessage);
+    ~ExclusiveUse();
+
+    ExclusiveUse(const ExclusiveUse &) = delete;
+    ExclusiveUse &operator=(const ExclusiveUse &) = delete;
+
+private:
+    QString m_key;
+};
+
+// The lock file of a company.
+QString lockPathFor(const QString &companyPath);
+
+} // namespace velto::db

@@ -1,0 +1,33 @@
+#include "db/enginetext.h"
+
+#include <QDir>
+
+namespace velto::db {
+
+QString readOnlyMessage(const QString &path)
+{
+    return QStringLiteral("Datoteka je samo za čitanje: %1").arg(QDir::toNativeSeparators(path));
+}
+
+QString engineMessage(const QString &engineText, const QString &path)
+{
+    const QString name = QDir::toNativeSeparators(path);
+    const auto says = [&engineText](const char *text) { return engineText.contains(QLatin1String(text), Qt::CaseInsensitive); };
+    if (says("file is not a database"))
+        return QStringLiteral("Datoteka %1 nije baza podataka ili je oštećena.").arg(name);
+    if (says("malformed") || says("database corrupt"))
+        return QStringLiteral("Datoteka %1 je oštećena.").arg(name);
+    if (says("readonly database") || says("read-only"))
+        return readOnlyMessage(path);
+    if (says("database is locked") || says("database table is locked"))
+        return QStringLiteral("Baza je u upotrebi: %1").arg(name);
+    if (says("unable to open database file"))
+        return QStringLiteral("Datoteku %1 nije moguće otvoriti.").arg(name);
+    if (says("disk I/O error"))
+        return QStringLiteral("Greška pri čitanju ili pisanju datoteke %1.").arg(name);
+    if (says("database or disk is full"))
+        return QStringLiteral("Nema mjesta na disku za datoteku %1.").arg(name);
+    return QString();
+}
+
+} // namespace velto::db

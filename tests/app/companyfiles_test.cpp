@@ -1,0 +1,425 @@
+#include "admin/odrzavanje.h"
+#include "app/autobackup.h"
+#include "app/companydatabase.h"
+#include "app/state/programstate.h"
+#include "db/database.h"
+#include "db/error.h"
+#include "db/filecheck.h"
+#include "support/filedamage.h"
+#include "support/tempcompany.h"
+
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSet>
+#include <QThread>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <functional>
+
+using namespace velto;
+using app::OpenCheck;
+
+namespace {
+
+const QString helper = QStringLiteral(VELTO_COMPANY_HELPER);
+
+struct stat statOf(const QString &path)
+{
+    struct stat st = {};
+    ::stat(QFile::encodeName(path).constData(), &st);
+    return st;
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+void setMode(const QString &path, mode_t mode)
+{
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0) << path.toStdString();
+}
+
+class CompanyFiles : public ::testing::Test
+{
+protected:
+    void SetUp() override { state() = ProgramState(); }
+    void TearDown() override
+    {
+        app::zatvoriBazu();
+        state() = ProgramState();
+    }
+
+    test::TempCompany company;
+};
+
+// Each fault of a file gets its own Croatian message naming the file; only
+// broken pages are the case for repair, and the check itself changes
+// nothing.
+TEST_F(CompanyFiles, EachFaultOfAFileIsNamedAndOnlyDamageGoesToRepair)
+{
+    struct Case
+    {
+        const char *fault;
+        std::function<QString(test::TempCompany &)> make; // the file to open
+        OpenCheck outcome;
+        const char *says;
+        const char *names;
+    };
+    const Case cases[] = {
+        {"zero bytes",
+         [](test::TempCompany &c) {
+             const QString path = c.dir() + QStringLiteral("/prazna.mdb");
+             writeFile(path, {});
+             return path;
+         },
+         OpenCheck::Failed, "je prazna", "prazna.mdb"},
+        {"a text file",
+         [](test::TempCompany &c) {
+             const QString path = c.dir() + QStringLiteral("/popis.mdb");
+             writeFile(path, QByteArray("Šifra;Naziv\n1;Vijak\n").repeated(300));
+             return path;
+         },
+         OpenCheck::Failed, "nije Velto baza podataka", "popis.mdb"},
+        {"a main table missing",
+         [](test::TempCompany &c) {
+             db::Database(c.path()).exec(QStringLiteral("DROP TABLE USLUGE"));
+             return c.path();
+         },
+         OpenCheck::Failed, "nema tablice USLUGE", "firma.mdb"},
+        {"broken data pages",
+         [](test::TempCompany &c) {
+             test::fillArticles(c.path(), 300);
+             test::overwritePages(c.path(), QStringLiteral("ARTIKLI"), 3);
+             return c.path();
+         },
+         OpenCheck::Damaged, "je oštećena", "firma.mdb"},
+        {"a broken detail file",
+         [](test::TempCompany &c) {
+             test::overwritePages(c.detailPath(), QStringLiteral("RACUNI_DETALJNO"), 1);
+             return c.path();
+         },
+         OpenCheck::Failed, "Datoteka stavki", "firma.det"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.fault);
+        test::TempCompany fresh;
+        const QString path = c.make(fresh);
+        const QByteArray before = test::fileBytes(path);
+        QString why;
+        EXPECT_EQ(app::ProvjeriBazu(path, {}, &why), c.outcome);
+        EXPECT_TRUE(why.contains(QString::fromUtf8(c.says))) << why.toStdString();
+        EXPECT_TRUE(why.contains(QString::fromUtf8(c.names))) << why.toStdString();
+        EXPECT_FALSE(why.contains(QStringLiteral("database"))) << "the engine's English stays out: " << why.toStdString();
+        EXPECT_EQ(test::fileBytes(path), before);
+    }
+}
+
+// An index page broken: the engine still reads every row, so the repair
+// saves them all into the file itself (same inode, mode and group), and
+// keeps the file as it was beside it.
+TEST_F(CompanyFiles, RepairWritesBackIntoTheFileAndKeepsTheDamagedOriginal)
+{
+    test::fillArticles(company.path(), 300);
+    setMode(company.path(), 0660);
+    if (::geteuid() == 0)
+        ASSERT_EQ(::chown(QFile::encodeName(company.path()).constData(), 0, 65534), 0);
+    test::overwritePages(company.path(), QStringLiteral("ARTIKLI_NAZIV"), 1);
+    const QByteArray damaged = test::fileBytes(company.path());
+    const struct stat before = statOf(company.path());
+    ASSERT_EQ(app::ProvjeriBazu(company.path(), {}), OpenCheck::Damaged);
+
+    const QStringList notes = app::PopraviBazu(company.path());
+
+    const QString kept = company.dir() + QStringLiteral("/firma.ostecena.mdb");
+    EXPECT_TRUE(notes.join(u' ').contains(QStringLiteral("firma.ostecena.mdb"))) << notes.join(u' ').toStdString();
+    EXPECT_EQ(test::fileBytes(kept), damaged);
+    EXPECT_EQ(statOf(kept).st_mode & 07777, 0660u);
+    const struct stat after = statOf(company.path());
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mode & 07777, 0660u);
+    EXPECT_EQ(after.st_gid, before.st_gid);
+    EXPECT_FALSE(QFile::exists(company.path() + QStringLiteral(".popravak")));
+    EXPECT_EQ(app::ProvjeriBazu(company.path(), {}), OpenCheck::Ok);
+    EXPECT_EQ(db::Database(company.path()).scalar(QStringLiteral("SELECT COUNT(*) FROM ARTIKLI")).toInt(), 300);
+
+    // A second repair keeps the first original too.
+    app::PopraviBazu(company.path());
+    EXPECT_EQ(test::fileBytes(kept), damaged);
+    EXPECT_TRUE(QFile::exists(company.dir() + QStringLiteral("/firma.ostecena2.mdb")));
+}
+
+// What is no database is never made one, and what the engine cannot read
+// is reported, the file left as it was.
+TEST_F(CompanyFiles, RepairRefusesWhatItCannotSave)
+{
+    struct Case
+    {
+        const char *fault;
+        std::function<QString(test::TempCompany &)> make;
+        const char *says;
+    };
+    const Case cases[] = {
+        {"zero bytes",
+         [](test::TempCompany &c) {
+             const QString path = c.dir() + QStringLiteral("/prazna.mdb");
+             writeFile(path, {});
+             return path;
+         },
+         "je prazna"},
+        {"a text file",
+         [](test::TempCompany &c) {
+             const QString path = c.dir() + QStringLiteral("/popis.mdb");
+             writeFile(path, QByteArray(5000, 'a'));
+             return path;
+         },
+         "nije Velto baza podataka"},
+        {"table pages unreadable",
+         [](test::TempCompany &c) {
+             test::fillArticles(c.path(), 300);
+             test::overwritePages(c.path(), QStringLiteral("ARTIKLI"), 3);
+             return c.path();
+         },
+         "oštećena"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.fault);
+        test::TempCompany fresh;
+        const QString path = c.make(fresh);
+        const QByteArray before = test::fileBytes(path);
+        try {
+            app::PopraviBazu(path);
+            ADD_FAILURE() << "repaired";
+        } catch (const Error &error) {
+            EXPECT_TRUE(error.message().startsWith(QStringLiteral("Popravak datoteke nije uspio:")));
+            EXPECT_TRUE(error.message().contains(QString::fromUtf8(c.says))) << error.message().toStdString();
+        }
+        EXPECT_EQ(test::fileBytes(path), before);
+        EXPECT_FALSE(QFile::exists(path + QStringLiteral(".popravak")));
+    }
+}
+
+// A copy left by a run that was killed is cleared by the next run, which
+// says so.
+TEST_F(CompanyFiles, LeftoversOfAnInterruptedRunAreClearedAndNamed)
+{
+    db::Database(company.path()).exec(QStringLiteral("UPDATE PODACI_FIRME SET AutoBackup = ?"), {true});
+    const QString backup = app::weekdayBackupPath(company.path(), QDate::currentDate());
+    struct Case
+    {
+        const char *run;
+        QString leftover;
+        std::function<QStringList()> runAgain;
+    };
+    const Case cases[] = {
+        {"repair", company.path() + QStringLiteral(".popravak"), [this] { return app::PopraviBazu(company.path()); }},
+        {"compaction", company.dir() + QStringLiteral("/COMPACT.MDB"),
+         [this] { return admin::KompaktirajBazu(company.path(), 1); }},
+        {"backup", backup + QStringLiteral(".partial"), [this] { return app::AutomatskaKopijaBaze(company.path()); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.run);
+        writeFile(c.leftover, QByteArray(100000, '\0'));
+        const QStringList notes = c.runAgain();
+        EXPECT_FALSE(QFile::exists(c.leftover));
+        EXPECT_TRUE(notes.join(u' ').contains(QFileInfo(c.leftover).fileName())) << notes.join(u' ').toStdString();
+    }
+    EXPECT_TRUE(QFile::exists(backup));
+}
+
+TEST_F(CompanyFiles, BackupIsNoMoreReadableThanTheCompany)
+{
+    db::Database(company.path()).exec(QStringLiteral("UPDATE PODACI_FIRME SET AutoBackup = ?"), {true});
+    const QString backup = app::weekdayBackupPath(company.path(), QDate::currentDate());
+    // The superuser's copies go to the company's group as well.
+    if (::geteuid() == 0)
+        ASSERT_EQ(::chown(QFile::encodeName(company.path()).constData(), 0, 65534), 0);
+    for (const mode_t mode : {mode_t(0600), mode_t(0640), mode_t(0660)}) {
+        SCOPED_TRACE(mode);
+        setMode(company.path(), mode);
+        app::AutomatskaKopijaBaze(company.path());
+        ASSERT_TRUE(QFile::exists(backup));
+        EXPECT_EQ(statOf(backup).st_mode & 07777, mode);
+        EXPECT_EQ(statOf(backup).st_gid, statOf(company.path()).st_gid);
+    }
+}
+
+// The second instance of the tests below: a process of its own, ended
+// when the test ends.
+class Instance
+{
+public:
+    Instance(const QStringList &args)
+    {
+        m_process.setProgram(helper);
+        m_process.setArguments(args);
+        m_process.start();
+    }
+    ~Instance()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished(5000);
+        }
+    }
+    QProcess &process() { return m_process; }
+    // The next line it prints, within the time.
+    QString line(int ms = 20000)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (!m_process.canReadLine() && timer.elapsed() < ms)
+            m_process.waitForReadyRead(100);
+        return QString::fromUtf8(m_process.readLine()).trimmed();
+    }
+
+private:
+    QProcess m_process;
+};
+
+// Another instance saves rows while this one compacts again and again:
+// every row it was told was saved is in the file afterwards.
+TEST_F(CompanyFiles, NoRowReportedSavedIsLostToCompaction)
+{
+    // Enough rows for each compaction to take a while.
+    test::fillArticles(company.path(), 5000);
+    Instance saver({QStringLiteral("save"), company.path(), QStringLiteral("3000")});
+    ASSERT_TRUE(saver.process().waitForStarted(10000));
+    int compacted = 0;
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 2500) {
+        try {
+            admin::KompaktirajBazu(company.path(), 1);
+            ++compacted;
+        } catch (const Error &error) {
+            // The saver's connection of the moment: it is in use.
+            EXPECT_TRUE(error.message().contains(QStringLiteral("u upotrebi"))) << error.message().toStdString();
+        }
+        QThread::msleep(20);
+    }
+    ASSERT_TRUE(saver.process().waitForFinished(30000));
+    const QStringList reported =
+        QString::fromUtf8(saver.process().readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    EXPECT_GT(compacted, 2);
+    ASSERT_GT(reported.size(), 20);
+
+    QSet<QString> stored;
+    db::Database db(company.path());
+    auto rows = db.exec(QStringLiteral("SELECT NAZIV FROM SKLADISTA"));
+    while (rows.next())
+        stored.insert(rows.value(0).toString());
+    int lost = 0;
+    for (const QString &name : reported)
+        lost += stored.contains(name.trimmed()) ? 0 : 1;
+    EXPECT_EQ(lost, 0) << "of " << reported.size() << " rows reported saved, " << compacted << " compactions";
+}
+
+// An instance that has the company open, even resting without a
+// connection, keeps compaction and repair away with its rows; once it is
+// gone (killed, here) they go ahead.
+TEST_F(CompanyFiles, CompactionAndRepairWaitWhileAnotherInstanceHasTheCompanyOpen)
+{
+    const qint64 itsCode =
+        db::Database(company.path()).insert(QStringLiteral("INSERT INTO Multiuser DEFAULT VALUES"));
+    // This instance has it open too, as the one that compacts always has.
+    ASSERT_EQ(app::ProvjeriBazu(company.path(), {}), OpenCheck::Ok);
+    Instance other({QStringLiteral("hold"), company.path()});
+    ASSERT_EQ(other.line(), QStringLiteral("open"));
+    const QByteArray before = test::fileBytes(company.path());
+
+    try {
+        admin::KompaktirajBazu(company.path(), 999);
+        ADD_FAILURE() << "compacted under an open instance";
+    } catch (const Error &error) {
+        EXPECT_EQ(error.message(), QStringLiteral("Baza je u upotrebi. Trenutno nije moguće pakiranje."));
+    }
+    try {
+        app::PopraviBazu(company.path());
+        ADD_FAILURE() << "repaired under an open instance";
+    } catch (const Error &error) {
+        EXPECT_TRUE(error.message().contains(QStringLiteral("u upotrebi"))) << error.message().toStdString();
+    }
+    EXPECT_EQ(test::fileBytes(company.path()), before);
+    EXPECT_EQ(db::Database(company.path())
+                  .scalar(QStringLiteral("SELECT COUNT(*) FROM Multiuser WHERE SIFRA = ?"), {itsCode})
+                  .toInt(),
+              1);
+
+    other.process().kill();
+    ASSERT_TRUE(other.process().waitForFinished(10000));
+    EXPECT_NO_THROW(admin::KompaktirajBazu(company.path(), 999));
+
+    // Afterwards this instance holds it as before, beside any other.
+    Instance third({QStringLiteral("hold"), company.path()});
+    EXPECT_EQ(third.line(), QStringLiteral("open"));
+    EXPECT_THROW(admin::KompaktirajBazu(company.path(), 999), Error);
+}
+
+// Compaction killed at any moment leaves the company whole, with every
+// row; the next one clears the copy it left.
+TEST_F(CompanyFiles, CompactionKilledAtAnyMomentLosesNothing)
+{
+    test::fillArticles(company.path(), 2000);
+    for (const int ms : {0, 20, 60, 120, 250, 400}) {
+        SCOPED_TRACE(ms);
+        Instance compacting({QStringLiteral("compact"), company.path()});
+        ASSERT_TRUE(compacting.process().waitForStarted(10000));
+        QThread::msleep(200 + ms); // past the start of the program
+        compacting.process().kill();
+        ASSERT_TRUE(compacting.process().waitForFinished(10000));
+        EXPECT_EQ(db::checkDatabaseFile(company.path()).state, db::FileState::Sound);
+        EXPECT_EQ(db::Database(company.path()).scalar(QStringLiteral("SELECT COUNT(*) FROM ARTIKLI")).toInt(), 2000);
+    }
+    admin::KompaktirajBazu(company.path(), 1);
+    const QStringList left = QDir(company.dir()).entryList(
+        {QStringLiteral("COMPACT.MDB"), QStringLiteral("COMPACT.MDB-wal"), QStringLiteral("COMPACT.MDB-shm")});
+    EXPECT_TRUE(left.isEmpty()) << left.join(u' ').toStdString();
+}
+
+// A user who may read the company but not write it opens it read-only, is
+// told so, is refused the write with the same words and leaves no journal
+// files that would keep the owner from writing.
+TEST_F(CompanyFiles, ReaderOpensReadOnlyAndLeavesNoJournal)
+{
+    db::Database(company.path()).exec(QStringLiteral("INSERT INTO SKLADISTA (NAZIV) VALUES (?)"), {QStringLiteral("A")});
+    setMode(company.dir(), 0755);
+    setMode(company.path(), 0444);
+    setMode(company.detailPath(), 0444);
+    Instance reader({QStringLiteral("read"), company.path()});
+    ASSERT_TRUE(reader.process().waitForFinished(30000));
+    const QString said = QString::fromUtf8(reader.process().readAllStandardOutput());
+    EXPECT_TRUE(said.contains(QStringLiteral("outcome %1").arg(int(OpenCheck::Ok)))) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("readonly 1"))) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("rows 1"))) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("write Greška u radu s bazom podataka: Datoteka je samo za čitanje")))
+        << said.toStdString();
+    const QStringList left = QDir(company.dir()).entryList({QStringLiteral("*-wal"), QStringLiteral("*-shm")});
+    EXPECT_TRUE(left.isEmpty()) << left.join(u' ').toStdString();
+}
+
+TEST_F(CompanyFiles, FolderThatCannotBeWrittenIsSaid)
+{
+    setMode(company.path(), 0666);
+    setMode(company.detailPath(), 0666);
+    setMode(company.dir(), 0555);
+    Instance reader({QStringLiteral("read"), company.path()});
+    ASSERT_TRUE(reader.process().waitForFinished(30000));
+    setMode(company.dir(), 0700);
+    const QString said = QString::fromUtf8(reader.process().readAllStandardOutput());
+    EXPECT_TRUE(said.contains(QStringLiteral("outcome %1").arg(int(OpenCheck::Failed)))) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("nije moguće pisati"))) << said.toStdString();
+    EXPECT_TRUE(said.contains(QDir::toNativeSeparators(company.dir()))) << said.toStdString();
+}
+
+} // namespace

@@ -1,0 +1,130 @@
+// A second program instance for the tests of company files: it works on a
+// company in a process of its own, as another user's program would.
+//
+//   companyhelper save <company> <ms>   saves a warehouse row every few
+//                                       milliseconds for <ms>, printing the
+//                                       name of each row once it is saved
+//   companyhelper hold <company>        opens the company as the program
+//                                       does, prints "open" and keeps it
+//                                       open until its input ends
+//   companyhelper compact <company>     compacts the company again and again,
+//                                       printing "compacted" after each, until
+//                                       it is killed
+//   companyhelper read <company>        opens the company as a user who may
+//                                       not write (the superuser becomes
+//                                       "nobody"), prints the outcome, the
+//                                       message and what a write says
+#include "admin/odrzavanje.h"
+#include "app/companydatabase.h"
+#include "db/database.h"
+#include "db/error.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTextStream>
+#include <QThread>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+using namespace velto;
+
+namespace {
+
+void say(const QString &line)
+{
+    std::cout << line.toStdString() << std::endl;
+}
+
+int save(const QString &company, int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    for (int n = 1; timer.elapsed() < ms; ++n) {
+        const QString name = QStringLiteral("Red %1").arg(n);
+        try {
+            db::Database db(company);
+            db.exec(QStringLiteral("INSERT INTO SKLADISTA (NAZIV) VALUES (?)"), {name});
+        } catch (const Error &error) {
+            std::cerr << error.message().toStdString() << std::endl;
+            continue;
+        }
+        say(name);
+        QThread::msleep(5);
+    }
+    return 0;
+}
+
+int hold(const QString &company)
+{
+    QString why;
+    if (app::ProvjeriBazu(company, {}, &why) != app::OpenCheck::Ok) {
+        say(QStringLiteral("failed ") + why);
+        return 1;
+    }
+    say(QStringLiteral("open"));
+    std::string line;
+    while (std::getline(std::cin, line)) {
+    }
+    app::zatvoriBazu();
+    return 0;
+}
+
+int compact(const QString &company)
+{
+    for (;;) {
+        try {
+            admin::KompaktirajBazu(company, 1);
+            say(QStringLiteral("compacted"));
+        } catch (const Error &error) {
+            say(QStringLiteral("refused ") + error.message());
+        }
+    }
+}
+
+int read(const QString &company)
+{
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) {
+        say(QStringLiteral("cannot become nobody"));
+        return 2;
+    }
+    QString why;
+    const app::OpenCheck outcome = app::ProvjeriBazu(company, {}, &why);
+    say(QStringLiteral("outcome %1").arg(int(outcome)));
+    say(QStringLiteral("why ") + why);
+    say(QStringLiteral("readonly %1").arg(app::samoZaCitanje(company) ? 1 : 0));
+    if (outcome == app::OpenCheck::Ok) {
+        try {
+            db::Database db(company);
+            say(QStringLiteral("rows %1").arg(db.scalar(QStringLiteral("SELECT COUNT(*) FROM SKLADISTA")).toInt()));
+            db.exec(QStringLiteral("INSERT INTO SKLADISTA (NAZIV) VALUES (?)"), {QStringLiteral("Čitač")});
+            say(QStringLiteral("written"));
+        } catch (const Error &error) {
+            say(QStringLiteral("write ") + error.message());
+        }
+    }
+    app::zatvoriBazu();
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    const QStringList args = QApplication::arguments();
+    if (args.size() >= 4 && args.at(1) == u"save")
+        return save(args.at(2), args.at(3).toInt());
+    if (args.size() >= 3 && args.at(1) == u"hold")
+        return hold(args.at(2));
+    if (args.size() >= 3 && args.at(1) == u"compact")
+        return compact(args.at(2));
+    if (args.size() >= 3 && args.at(1) == u"read")
+        return read(args.at(2));
+    std::cerr << "usage: companyhelper save|hold|compact|read <company> [ms]" << std::endl;
+    return 2;
+}
