@@ -4,6 +4,7 @@
 #include "admin/form46.h"
 #include "app/endprogram.h"
 #include "app/form11.h"
+#include "app/form137.h"
 #include "app/frmlogin.h"
 #include "app/state/programstate.h"
 #include "masterdata/form119.h"
@@ -13,6 +14,8 @@
 #include "masterdata/form2.h"
 #include "masterdata/form28.h"
 #include "masterdata/form51.h"
+#include "masterdata/form83.h"
+#include "masterdata/form84.h"
 #include "reports/form76.h"
 #include "stock/form10.h"
 #include "stock/form165.h"
@@ -26,6 +29,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QDate>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -137,6 +141,7 @@ protected:
 TEST_F(DialogWalk, EveryDialogOpensOnItsFirstFieldAndEnterWalksEveryFieldThenPressesTheButton)
 {
     std::unique_ptr<stock::Form5> services; // the window Form197 belongs to
+    masterdata::ValutaITecaj chosen;        // the window Form83 writes into
     const struct
     {
         const char *dialog;
@@ -166,6 +171,10 @@ TEST_F(DialogWalk, EveryDialogOpensOnItsFirstFieldAndEnterWalksEveryFieldThenPre
         {"frmLogin", [] { return new app::frmLogin; }, "txtUserName", "cmdCancel"},
         {"Form46", [] { return new admin::Form46; }, nullptr, nullptr},
         {"Form76", [] { return new reports::Form76; }, "Text1", "Command2"},
+        // Lists and grids, with no field to walk.
+        {"Form83", [&chosen] { return new masterdata::Form83(QDate::currentDate(), chosen); }, "List1", "Command2"},
+        {"Form84", [] { return new masterdata::Form84(QStringLiteral("KONTAKTI_TIPOVI_UPISA"), QStringLiteral("Tipovi upisa")); }, "DBGrid1", nullptr},
+        {"Form137", [this] { return new app::Form137(nullptr, company.path()); }, "DBGrid1", nullptr},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.dialog);
@@ -175,13 +184,15 @@ TEST_F(DialogWalk, EveryDialogOpensOnItsFirstFieldAndEnterWalksEveryFieldThenPre
         ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
 
         const QStringList fields = tabOrderFields(*dialog);
-        ASSERT_FALSE(fields.isEmpty());
+        ASSERT_TRUE(c.firstField || !fields.isEmpty());
         const QString first = c.firstField ? QString::fromLatin1(c.firstField) : fields.first();
         EXPECT_EQ(nameOf(fieldOf(QApplication::focusWidget())).toStdString(), first.toStdString());
 
-        QWidget *restsOn = nullptr;
-        EXPECT_EQ(walkWithEnter(&restsOn).join(u' ').toStdString(), fields.join(u' ').toStdString());
-        EXPECT_TRUE(qobject_cast<QPushButton *>(restsOn) || isNote(restsOn)) << qPrintable(nameOf(restsOn));
+        if (!fields.isEmpty()) {
+            QWidget *restsOn = nullptr;
+            EXPECT_EQ(walkWithEnter(&restsOn).join(u' ').toStdString(), fields.join(u' ').toStdString());
+            EXPECT_TRUE(qobject_cast<QPushButton *>(restsOn) || isNote(restsOn)) << qPrintable(nameOf(restsOn));
+        }
 
         if (c.cancel) {
             auto *cancel = dialog->findChild<QPushButton *>(QLatin1String(c.cancel));

@@ -47,7 +47,7 @@ TEST(WindowArrangement, CascadeAndTilesKeepEveryWindowAtItsSmallestSizeWithoutOv
     state().PutanjaBaze = company.path();
     state().FormatBrojeva = QStringLiteral("#,##0.00");
     QMdiArea area;
-    area.resize(1000, 700);
+    area.resize(500, 350); // smaller than any of the windows needs
     area.show();
     QApplication::setActiveWindow(&area);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&area));
@@ -67,6 +67,7 @@ TEST(WindowArrangement, CascadeAndTilesKeepEveryWindowAtItsSmallestSizeWithoutOv
         const char *arrangement;
         std::function<void()> arrange;
     } cases[] = {
+        {"as opened", [] {}},
         {"cascade", [&area] { area.cascadeSubWindows(); }},
         {"bands one above the other", [&area] { app::posloziProzore(&area, Qt::Horizontal); }},
         {"columns side by side", [&area] { app::posloziProzore(&area, Qt::Vertical); }},
