@@ -59,4 +59,28 @@ QPixmap logoFrameImage(int frame)
     return drawn(frame);
 }
 
+QIcon programIcon()
+{
+    QIcon icon;
+    for (const int side : {16, 32, 48, 64}) {
+        QPixmap pixmap(side, side);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF badge(0.5, 0.5, side - 1, side - 1);
+        painter.setPen(QPen(QColor(0x0d47a1), 1));
+        painter.setBrush(QColor(0x1565c0));
+        painter.drawRoundedRect(badge, side / 6.0, side / 6.0);
+        QFont font = painter.font();
+        font.setBold(true);
+        font.setPixelSize(side * 3 / 4);
+        painter.setFont(font);
+        painter.setPen(Qt::white);
+        painter.drawText(badge, Qt::AlignCenter, QStringLiteral("V"));
+        painter.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
 } // namespace velto::app

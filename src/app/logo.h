@@ -2,6 +2,7 @@
 
 #include "app/state/programfolder.h"
 
+#include <QIcon>
 #include <QPixmap>
 
 namespace velto::app {
@@ -15,5 +16,8 @@ QPixmap logoPicture(const QString &folder = programFolder());
 // about window's frames; the main window's logo shows them too once they
 // are handed over with setLogoFrameSource(&logoFrameImage).
 QPixmap logoFrameImage(int frame);
+
+// The program's icon: the logo's badge with its initial, drawn.
+QIcon programIcon();
 
 } // namespace velto::app

@@ -1,3 +1,4 @@
+#include "app/applicationsetup.h"
 #include "app/companyroad.h"
 #include "app/form98.h"
 #include "app/logo.h"
@@ -12,6 +13,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Velto"));
     QApplication::setApplicationName(QStringLiteral("Velto"));
+    velto::app::prepareApplication();
 
     auto *splash = new velto::app::Form98;
     splash->prikazi();

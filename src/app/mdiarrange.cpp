@@ -19,13 +19,19 @@ void posloziProzore(QMdiArea *area, Qt::Orientation orientation)
         QMdiSubWindow *window = windows[i];
         if (window->isMaximized())
             window->showNormal();
+        // A band narrower than the window's smallest size would draw its
+        // fields over each other: the window keeps that size and overlaps
+        // the next band instead.
+        QRect band;
         if (orientation == Qt::Horizontal) {
             const int top = space.height() * i / count;
-            window->setGeometry(0, top, space.width(), space.height() * (i + 1) / count - top);
+            band = QRect(0, top, space.width(), space.height() * (i + 1) / count - top);
         } else {
             const int left = space.width() * i / count;
-            window->setGeometry(left, 0, space.width() * (i + 1) / count - left, space.height());
+            band = QRect(left, 0, space.width() * (i + 1) / count - left, space.height());
         }
+        band.setSize(band.size().expandedTo(window->minimumSizeHint()));
+        window->setGeometry(band);
     }
 }
 

@@ -1,12 +1,15 @@
 #include "kit/enternavigation.h"
 
+#include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QList>
 #include <QPointer>
+#include <QPushButton>
 
 namespace velto::kit {
 
@@ -14,12 +17,6 @@ namespace {
 
 const char windowProperty[] = "velto_enterMovesFocus";
 const char keepProperty[] = "velto_keepEnter";
-
-bool isEntryField(const QWidget *w)
-{
-    return qobject_cast<const QLineEdit *>(w) || qobject_cast<const QAbstractSpinBox *>(w)
-           || qobject_cast<const QComboBox *>(w);
-}
 
 // The field the user sees: the combo or spin box around an inner line edit.
 const QWidget *fieldOf(const QWidget *w)
@@ -30,14 +27,60 @@ const QWidget *fieldOf(const QWidget *w)
     return w;
 }
 
+bool isEntryField(const QWidget *w)
+{
+    return qobject_cast<const QLineEdit *>(w) || qobject_cast<const QAbstractSpinBox *>(w)
+           || qobject_cast<const QComboBox *>(w);
+}
+
+// A check box or an option: Enter passes it on as it does a field.
+bool isChoice(const QWidget *w)
+{
+    const auto *button = qobject_cast<const QAbstractButton *>(w);
+    return button && button->isCheckable() && !qobject_cast<const QPushButton *>(w);
+}
+
+// What a dialog may open on: a field, a choice, a list or a note.
+bool isFirstFieldKind(const QWidget *w)
+{
+    return isEntryField(fieldOf(w)) || isChoice(w) || qobject_cast<const QAbstractScrollArea *>(w);
+}
+
+bool takesTab(const QWidget *w, const QWidget *window)
+{
+    return (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(window);
+}
+
 // Whether the field sits in a window that asked for it; a child window of
-// the main window is not a top-level window, so every ancestor is asked.
+// the main window is not a top-level window, so every ancestor up to the
+// window is asked. A dialog or message box opened over such a window keeps
+// its own keys.
 bool inEnterWindow(const QWidget *w)
 {
-    for (; w; w = w->parentWidget())
+    for (; w; w = w->parentWidget()) {
         if (w->property(windowProperty).toBool())
             return true;
+        if (w->isWindow())
+            return false;
+    }
     return false;
+}
+
+// A dialog opens on the field its window chose, or else on the first one
+// in the tab order: never on a button, where a typed space would press it.
+void focusFirstField(QWidget *dialog)
+{
+    if (const QWidget *chosen = dialog->focusWidget(); chosen && chosen != dialog && isFirstFieldKind(chosen))
+        return;
+    for (QWidget *w = dialog->nextInFocusChain(); w && w != dialog; w = w->nextInFocusChain()) {
+        if (isFirstFieldKind(w) && takesTab(w, dialog)) {
+            if (isChoice(w) && qobject_cast<const QAbstractButton *>(w)->autoExclusive()
+                && !qobject_cast<const QAbstractButton *>(w)->isChecked())
+                continue; // Tab reaches an option group at its chosen option
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
 }
 
 // One filter on the application sees every key before the field does, and
@@ -50,7 +93,15 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+        if (!watched->isWidgetType())
+            return false;
+        if (event->type() == QEvent::Show) {
+            auto *dialog = qobject_cast<QDialog *>(watched);
+            if (dialog && dialog->property(windowProperty).toBool())
+                focusFirstField(dialog);
+            return false;
+        }
+        if (event->type() != QEvent::KeyPress)
             return false;
         const auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
@@ -59,8 +110,14 @@ protected:
             return false;
         auto *widget = static_cast<QWidget *>(watched);
         const QWidget *field = fieldOf(widget);
-        if (!isEntryField(widget) || field->property(keepProperty).toBool()
-            || !inEnterWindow(widget))
+        if (field->property(keepProperty).toBool() || !inEnterWindow(widget))
+            return false;
+        if (auto *button = qobject_cast<QPushButton *>(widget)) {
+            if (button->isEnabled())
+                button->click();
+            return true;
+        }
+        if (!isEntryField(widget) && !isChoice(widget))
             return false;
         if (const auto *combo = qobject_cast<const QComboBox *>(field); combo && combo->view()->isVisible())
             return false; // Enter picks the item of an open list

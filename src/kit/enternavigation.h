@@ -7,8 +7,10 @@ class QWidget;
 namespace velto::kit {
 
 // In the given window, Enter in an entry field (line edit, spin or date
-// box, combo box) moves the focus to the next field, as Tab does, and the
-// key itself goes no further. Fields added to the window later follow too.
+// box, combo box) or on a check box or option moves the focus to the next
+// field, as Tab does, and the key itself goes no further; Enter on a
+// button presses it. Fields added to the window later follow too. A dialog
+// opens with the focus on the field it chose, or else on its first field.
 void enterMovesFocus(QWidget *window);
 
 // A field that acts on Enter itself (a barcode or search field) keeps the

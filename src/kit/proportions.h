@@ -3,6 +3,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSize>
 
 class QWidget;
 
@@ -19,10 +20,18 @@ public:
     explicit Proportions(QWidget *window);
 
     // Shares of the window's width (left, width) and height (top, height);
-    // height 0 keeps the control's own height.
+    // height 0 keeps the control's own height. The window's minimum size
+    // follows every control placed.
     Proportions &place(QWidget *control, double left, double top, double width, double height = 0);
 
     void apply();
+
+    // The smallest window in which every control gets at least its own
+    // smallest width and a control of its own height ends before the next
+    // control below it (and before the window's bottom). The window keeps
+    // it as its minimum size, so that no arrangement of windows draws
+    // fields over each other.
+    QSize minimumSize() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -10,6 +10,7 @@
 #include "kit/boundcombo.h"
 #include "kit/busycursor.h"
 #include "kit/controls.h"
+#include "kit/leaving.h"
 #include "kit/hoverstatus.h"
 #include "kit/messages.h"
 #include "kit/modelrows.h"
@@ -304,11 +305,9 @@ bool CodeListWindow::eventFilter(QObject *watched, QEvent *event)
 {
     // Leaving means the user moved on; a popup or a message box taking the
     // window's activation is no leaving.
-    if (event->type() == QEvent::FocusOut) {
-        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+    if (kit::isLeaving(event)) {
         auto *field = qobject_cast<QLineEdit *>(watched);
-        if (field && m_savedOnLeave.contains(field) && reason != Qt::PopupFocusReason
-            && reason != Qt::ActiveWindowFocusReason) {
+        if (field && m_savedOnLeave.contains(field)) {
             saveCurrent();
             fieldLeft(field);
         }

@@ -6,6 +6,7 @@
 #include "kit/busycursor.h"
 #include "kit/controls.h"
 #include "kit/enternavigation.h"
+#include "kit/leaving.h"
 #include "kit/messages.h"
 #include "kit/proportions.h"
 #include "kit/statustext.h"
@@ -117,10 +118,8 @@ Form1::Form1(QWidget *parent)
     kit::enterMovesFocus(this);
     kit::enterMovesTo(Text9, { Command1 }, kit::EnterKey::Dropped);
 
-    connect(DBCombo1->lineEdit(), &QLineEdit::editingFinished, this,
-        [this] { saveChoice(DBCombo1, "NACINI_ISPORUKE", nacinIsporuke); });
-    connect(
-        DBCombo2->lineEdit(), &QLineEdit::editingFinished, this, [this] { saveChoice(DBCombo2, "CJENICI", cjenik); });
+    kit::whenLeft(DBCombo1, [this] { saveChoice(DBCombo1, "NACINI_ISPORUKE", nacinIsporuke); });
+    kit::whenLeft(DBCombo2, [this] { saveChoice(DBCombo2, "CJENICI", cjenik); });
     connect(Command5, &QPushButton::clicked, this, &Form1::addDeliveryMethod);
     connect(Command3, &QPushButton::clicked, this, &Form126::prikazi);
     connect(Command4, &QPushButton::clicked, this, &Form118::Kontakti_Click);

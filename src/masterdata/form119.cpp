@@ -7,6 +7,8 @@
 #include "db/error.h"
 #include "kit/boundcombo.h"
 #include "kit/controls.h"
+#include "kit/enternavigation.h"
+#include "kit/leaving.h"
 #include "kit/messages.h"
 #include "kit/proportions.h"
 #include "kit/windowplacing.h"
@@ -47,8 +49,10 @@ Form119::Form119(int partner, QWidget *parent)
     Text2->setFont(QFont(QStringLiteral("DejaVu Sans Condensed"), 12));
     Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Text2->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    Text1->installEventFilter(this);
     kit::selectAllOnFocus(Text1);
+    // Enter walks the date and the type to the note, past "...".
+    kit::enterMovesFocus(this);
+    kit::enterMovesTo(DBCombo1, {Text2}, kit::EnterKey::Dropped);
 
     kit::placeOnScreen(this, 0.05, 0.2, 0.9, 0.6);
     auto *proportions = new kit::Proportions(this);
@@ -66,7 +70,7 @@ Form119::Form119(int partner, QWidget *parent)
     DBCombo1->setBoundValue(1);
     Text1->setText(core::formatDate(QDate::currentDate()));
 
-    connect(Text1, &QLineEdit::editingFinished, this, &Form119::provjeriDatum);
+    kit::whenLeft(Text1, [this] { provjeriDatum(); });
     connect(Command1, &QPushButton::clicked, this, &Form119::prihvati);
     connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
     connect(Command3, &QPushButton::clicked, this, &Form119::tipoviUpisa);
@@ -84,18 +88,6 @@ void Form119::procitajTipove()
         m_db->select(QStringLiteral("SELECT * FROM KONTAKTI_TIPOVI_UPISA ORDER BY ")
             + db::croatianOrder(QStringLiteral("NAZIV"))));
     DBCombo1->bind(Data1, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
-}
-
-bool Form119::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == Text1 && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            Text2->setFocus();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void Form119::provjeriDatum()

@@ -35,9 +35,6 @@ public:
     QPushButton *const Command1;
     QPushButton *const Command2;
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void procitajTipove();
     // Replaces a date that is no date with today's, after saying so.

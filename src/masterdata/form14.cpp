@@ -4,6 +4,7 @@
 #include "kit/boundcombo.h"
 #include "kit/busycursor.h"
 #include "kit/enternavigation.h"
+#include "kit/leaving.h"
 #include "kit/proportions.h"
 #include "kit/statustext.h"
 #include "masterdata/form15.h"
@@ -52,7 +53,7 @@ Form14::Form14(QWidget *parent)
         .place(Command2, 0.70, 0.85, 0.10)
         .place(Command1, 0.85, 0.85, 0.10);
     // The name is written on every key and once more when it is left.
-    connect(Text1, &QLineEdit::editingFinished, this, &Form14::saveCurrent);
+    kit::whenLeft(Text1, [this] { saveCurrent(); });
     kit::enterMovesTo(Text1, { Command1 }, kit::EnterKey::GoesOn);
     // The chosen treatment is written as soon as the user leaves its button.
     connect(Frame1, &TipOporezivanjaOkvir::napusten, this,

@@ -7,7 +7,11 @@ namespace velto::pos {
 
 namespace {
 
-const QString serverName = QStringLiteral("Velto-MessageServer");
+QString &serverName()
+{
+    static QString name = QStringLiteral("Velto-MessageServer");
+    return name;
+}
 
 QLocalServer *&server()
 {
@@ -19,11 +23,21 @@ QLocalServer *&server()
 bool anotherInstanceListens()
 {
     QLocalSocket probe;
-    probe.connectToServer(serverName);
+    probe.connectToServer(serverName());
     return probe.waitForConnected(500);
 }
 
 } // namespace
+
+QString imePosluziteljaPoruka()
+{
+    return serverName();
+}
+
+void postaviImePosluziteljaPoruka(const QString &ime)
+{
+    serverName() = ime;
+}
 
 void PokreniPrijemPoruka()
 {
@@ -32,9 +46,9 @@ void PokreniPrijemPoruka()
     auto *s = new QLocalServer;
     // A program that ended abnormally leaves its name behind; nobody
     // answering under it means it can be taken over.
-    if (!s->listen(serverName) && !anotherInstanceListens()) {
-        QLocalServer::removeServer(serverName);
-        s->listen(serverName);
+    if (!s->listen(serverName()) && !anotherInstanceListens()) {
+        QLocalServer::removeServer(serverName());
+        s->listen(serverName());
     }
     if (!s->isListening()) {
         delete s;

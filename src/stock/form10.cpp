@@ -2,7 +2,6 @@
 
 #include "app/state/programstate.h"
 #include "db/database.h"
-#include "kit/enternavigation.h"
 #include "kit/proportions.h"
 #include "stock/grupeartikala.h"
 
@@ -34,8 +33,6 @@ Form10::Form10(QWidget *parent)
     setTabOrder(Text3, Text4);
     setTabOrder(Text4, Command1);
     setTabOrder(Command1, Command2);
-    // The retail margin keeps its "0" unless the user goes there himself.
-    kit::enterMovesTo(Text3, {Command1}, kit::EnterKey::Dropped);
 }
 
 bool Form10::store()

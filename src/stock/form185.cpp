@@ -63,6 +63,7 @@ Form185::Form185(QWidget *parent)
     setTabOrder(Command1, Command2);
     setTabOrder(Command2, Command3);
 
+    kit::enterMovesFocus(this);
     kit::enterMovesTo(DBCombo1, { Text2 }, kit::EnterKey::Dropped);
     kit::enterMovesTo(Text2, { Command1 }, kit::EnterKey::Dropped);
     kit::selectAllOnFocus(Text2);

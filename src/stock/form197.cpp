@@ -66,6 +66,7 @@ Form197::Form197(Form5 &usluge)
 
     // Enter goes from the article to the quantity and on to "Prihvati",
     // which it does not press.
+    kit::enterMovesFocus(this);
     kit::enterMovesTo(DBCombo1, { Text1 }, kit::EnterKey::Dropped);
     kit::enterMovesTo(Text1, { Command1 }, kit::EnterKey::Dropped);
     kit::selectAllOnFocus(Text1);

@@ -10,6 +10,7 @@
 #include "kit/busycursor.h"
 #include "kit/controls.h"
 #include "kit/enternavigation.h"
+#include "kit/leaving.h"
 #include "kit/hoverstatus.h"
 #include "kit/messages.h"
 #include "kit/numberentry.h"
@@ -131,7 +132,7 @@ Form3::Form3(QWidget *parent)
     connect(Command6, &QPushButton::clicked, this, &Form3::traziDalje);
     connect(DBCombo2, &QComboBox::activated, this, &Form3::izborGrupe);
     connect(Command3, &QPushButton::clicked, this, &Form3::sviArtikli);
-    connect(Text10, &QLineEdit::editingFinished, this, &Form3::priceWithTaxLeft);
+    kit::whenLeft(Text10, [this] { priceWithTaxLeft(); });
     connect(Check1, &QCheckBox::clicked, this, &Form3::vehicleClicked);
     connect(Command8, &QPushButton::clicked, this, &Form3::vehicleData);
     connect(Command9, &QPushButton::clicked, this, [this] {
@@ -436,8 +437,7 @@ bool Form3::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
     }
-    if (event->type() == QEvent::FocusOut && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason
-        && static_cast<QFocusEvent *>(event)->reason() != Qt::ActiveWindowFocusReason) {
+    if (kit::isLeaving(event)) {
         if (watched == DBCombo1)
             groupLeft(DBCombo1, "GRUPA_A");
         else if (watched == DBCombo4)

@@ -10,6 +10,7 @@
 #include "kit/busycursor.h"
 #include "kit/controls.h"
 #include "kit/enternavigation.h"
+#include "kit/leaving.h"
 #include "kit/hoverstatus.h"
 #include "kit/messages.h"
 #include "kit/numberentry.h"
@@ -111,8 +112,8 @@ Form5::Form5(QWidget *parent)
         kit::keepEnter(from);
         kit::enterMovesTo(from, {to}, kit::EnterKey::Dropped);
     }
-    connect(Text3, &QLineEdit::editingFinished, this, &Form5::priceLeft);
-    connect(Text4, &QLineEdit::editingFinished, this, &Form5::priceWithTaxLeft);
+    kit::whenLeft(Text3, [this] { priceLeft(); });
+    kit::whenLeft(Text4, [this] { priceWithTaxLeft(); });
     connect(Command3, &QPushButton::clicked, this, &Form5::novaGrupaPoreza);
     connect(Command4, &QPushButton::clicked, this, &Form5::upisArtikla);
     connect(Command5, &QPushButton::clicked, this, &Form5::izbrisiArtikal);

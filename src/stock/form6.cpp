@@ -7,6 +7,7 @@
 #include "kit/boundcombo.h"
 #include "kit/controls.h"
 #include "kit/enternavigation.h"
+#include "kit/leaving.h"
 #include "kit/hoverstatus.h"
 #include "kit/messages.h"
 #include "kit/modelrows.h"
@@ -81,8 +82,8 @@ Form6::Form6(QWidget *parent)
     kit::enterMovesTo(Text5, {Command1}, kit::EnterKey::Dropped);
 
     connect(Command3, &QPushButton::clicked, this, &Form6::novaGrupaPoreza);
-    connect(Text4, &QLineEdit::editingFinished, this, [this] { preracunaj(Text4, Text1, cijenaSPorezom); });
-    connect(Text1, &QLineEdit::editingFinished, this, [this] { preracunaj(Text1, Text4, cijenaBezPoreza); });
+    kit::whenLeft(Text4, [this] { preracunaj(Text4, Text1, cijenaSPorezom); });
+    kit::whenLeft(Text1, [this] { preracunaj(Text1, Text4, cijenaBezPoreza); });
 
     const bool trajanje = state().DjelatniciITrajanjeUsluga;
     Label6->setVisible(trajanje);
@@ -107,9 +108,9 @@ Form6::Form6(QWidget *parent)
 
 Form6::~Form6()
 {
-    // Closing moves the focus out of a price field; nothing is recomputed then.
-    Text4->disconnect(this);
-    Text1->disconnect(this);
+    // Deleting the fields moves the focus out of a price field; a hidden
+    // window recomputes nothing then.
+    hide();
 }
 
 void Form6::novaGrupaPoreza()

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -40,6 +41,17 @@ protected:
     ProgramState s;
     app::SerialPorts ports;
 };
+
+// The settings a test writes go into the run's own data folder, never into
+// the user's.
+TEST(DeviceSettingsFolder, ATestRunKeepsItsSettingsInAFolderOfItsOwn)
+{
+    const QString runData = QFile::decodeName(qgetenv("XDG_DATA_HOME"));
+    ASSERT_FALSE(runData.isEmpty());
+    const QString path = app::settingsDatabasePath();
+    EXPECT_TRUE(path.startsWith(runData + QLatin1Char('/'))) << path.toStdString();
+    EXPECT_FALSE(path.startsWith(QDir::homePath() + QLatin1Char('/'))) << path.toStdString();
+}
 
 TEST_F(DeviceSettings, ShippedValuesAreRead)
 {

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -114,6 +116,41 @@ TEST(EnterTargets, FocusGoesToTheFirstTargetThatCanTakeIt)
         EXPECT_EQ(QApplication::focusWidget()->objectName(), QLatin1String(c.focused)) << int(c.key);
         EXPECT_EQ(returned.count(), c.returns) << int(c.key);
     }
+}
+
+// Past a check box as past a field; a focused button is pressed, also in
+// a window that is no dialog.
+TEST_F(EnterNavigation, EnterPassesACheckBoxAndPressesAFocusedButton)
+{
+    auto *check = new QCheckBox(QStringLiteral("Kupac"), &form);
+    QWidget::setTabOrder(form.text2, check);
+    QWidget::setTabOrder(check, form.command1);
+    check->show();
+    check->setFocus();
+    QTest::keyClick(check, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), form.command1);
+    EXPECT_FALSE(check->isChecked());
+
+    QSignalSpy pressed(form.command1, &QPushButton::clicked);
+    QTest::keyClick(form.command1, Qt::Key_Return);
+    EXPECT_EQ(pressed.count(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), form.command1);
+}
+
+// A dialog opened over the window keeps its own Enter: a file name field
+// accepts it rather than moving on.
+TEST_F(EnterNavigation, ADialogOverTheWindowKeepsItsOwnEnter)
+{
+    QDialog over(&form);
+    auto *name = new QLineEdit(&over);
+    new QLineEdit(&over);
+    over.show();
+    QApplication::setActiveWindow(&over);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&over));
+    QSignalSpy returned(name, &QLineEdit::returnPressed);
+    name->setFocus();
+    QTest::keyClick(name, Qt::Key_Return);
+    EXPECT_EQ(returned.count(), 1);
 }
 
 TEST_F(EnterNavigation, OtherWindowsAreLeftAlone)

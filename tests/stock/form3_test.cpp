@@ -419,8 +419,16 @@ TEST_F(ArtikliWindow, PriceWithTaxGivesThePriceInCurrency)
     w->Text3->setFocus();
     EXPECT_EQ(w->Text8->text(), QStringLiteral("120"));
     EXPECT_EQ(stored(sifra, QStringLiteral("CIJENA_U_VALUTI")).toDouble(), 100.0); // not yet
+
+    // Passing through the unchanged price with tax recomputes it again,
+    // at the rate of the tax group chosen since.
+    w->DBCombo3->setFocus();
+    w->DBCombo3->setBoundValue(1); // "Neoporezivo", 0 %
+    w->Text10->setFocus();
+    w->Text3->setFocus();
+    EXPECT_EQ(w->Text8->text(), QStringLiteral("150"));
     w->close();
-    EXPECT_EQ(stored(sifra, QStringLiteral("CIJENA_U_VALUTI")).toDouble(), 120.0);
+    EXPECT_EQ(stored(sifra, QStringLiteral("CIJENA_U_VALUTI")).toDouble(), 150.0);
 }
 
 // Prices are typed as they are shown: a dot groups thousands, the comma

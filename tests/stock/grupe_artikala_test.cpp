@@ -134,18 +134,17 @@ TEST_F(GrupeArtikala, ANameDifferingOnlyInCroatianLetterCaseIsRefused)
     }
 }
 
-TEST_F(GrupeArtikala, EntryDialogEnterSkipsTheRetailMarginAndOdustaniWritesNothing)
+TEST_F(GrupeArtikala, EntryDialogEnterWalksBothMarginsAndOdustaniWritesNothing)
 {
     stock::Form10 dialog;
     test::showActive(dialog);
-    dialog.Text2->setFocus();
+    EXPECT_EQ(QApplication::focusWidget(), dialog.Text2);
     QTest::keyClicks(dialog.Text2, QStringLiteral("Pice"));
     QTest::keyClick(dialog.Text2, Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), dialog.Text3);
     QTest::keyClicks(dialog.Text3, QStringLiteral("10"));
     QTest::keyClick(dialog.Text3, Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), dialog.Command1);
-    dialog.Text4->setFocus();
+    EXPECT_EQ(QApplication::focusWidget(), dialog.Text4);
     QTest::keyClick(dialog.Text4, Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), dialog.Command1);
     EXPECT_EQ(dialog.result(), QDialog::Rejected) << "Enter never accepts";

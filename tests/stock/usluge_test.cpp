@@ -142,6 +142,24 @@ TEST_F(Usluge, PricesFollowEachOtherAtTheRateOfTheGroup)
     EXPECT_EQ(dialog.Text4->text(), QStringLiteral("12,5"));
 }
 
+// Passing through a price whose text is unchanged still recomputes the
+// other one, at the rate of the group chosen since.
+TEST_F(Usluge, LeavingAnUnchangedPriceRecomputesTheOther)
+{
+    stock::Form6 dialog;
+    test::showActive(dialog);
+    dialog.Text1->setFocus();
+    dialog.Text1->selectAll();
+    QTest::keyClicks(dialog.Text1, QStringLiteral("125"));
+    QTest::keyClick(dialog.Text1, Qt::Key_Return);
+    EXPECT_EQ(dialog.Text4->text(), QStringLiteral("100"));
+
+    dialog.DBCombo1->setBoundValue(1); // "Neoporezivo", 0 %
+    dialog.Text1->setFocus();
+    QTest::keyClick(dialog.Text1, Qt::Key_Return);
+    EXPECT_EQ(dialog.Text4->text(), QStringLiteral("125"));
+}
+
 TEST_F(Usluge, HiddenDurationStoresZero)
 {
     state().DjelatniciITrajanjeUsluga = false;

@@ -1,21 +1,42 @@
-// The main of every test program: a QApplication for the widgets and
-// models the tests drive, then GoogleTest.
+// The main of every test program: a run folder of its own, a QApplication
+// for the widgets and models the tests drive, then GoogleTest.
+#include "pos/messageserver.h"
+
 #include <QApplication>
+#include <QFile>
+#include <QDir>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QUuid>
 
 #include <gtest/gtest.h>
 
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    // Settings written by tests stay out of the user's own.
-    QStandardPaths::setTestModeEnabled(true);
+    // Everything a test writes outside its company folder (settings, the
+    // program's data folder, temporary files, the message server's socket)
+    // goes into a folder of this run: a real user's files stay untouched,
+    // and runs beside a running program or beside each other never meet.
+    QTemporaryDir runDir;
+    if (!runDir.isValid())
+        qFatal("no run folder");
+    const QDir run(runDir.path());
+    const char *const folders[][2] = {{"XDG_CONFIG_HOME", "config"}, {"XDG_DATA_HOME", "data"},
+                                      {"XDG_CACHE_HOME", "cache"},   {"XDG_STATE_HOME", "state"},
+                                      {"XDG_RUNTIME_DIR", "runtime"}, {"TMPDIR", "tmp"}};
+    for (const auto &[variable, folder] : folders) {
+        run.mkpath(QLatin1String(folder));
+        qputenv(variable, QFile::encodeName(run.filePath(QLatin1String(folder))));
+    }
+    QFile::setPermissions(run.filePath(QStringLiteral("runtime")),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    velto::pos::postaviImePosluziteljaPoruka(QStringLiteral("Velto-MessageServer-test-")
+                                             + QUuid::createUuid().toString(QUuid::WithoutBraces));
+
     QApplication app(argc, argv);
-    QTemporaryDir settingsDir;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, run.filePath(QStringLiteral("config")));
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, run.filePath(QStringLiteral("config")));
     QApplication::setOrganizationName(QStringLiteral("Velto"));
     QApplication::setApplicationName(QStringLiteral("Velto"));
     ::testing::InitGoogleTest(&argc, argv);

@@ -37,7 +37,9 @@ void showChildWindow(QWidget *window)
     }
     QMdiSubWindow *sub = area()->addSubWindow(window);
     sub->setAttribute(Qt::WA_DeleteOnClose);
-    sub->setGeometry(area()->viewport()->rect());
+    // A client area smaller than the window's fields need leaves the
+    // window at its smallest size rather than drawing them over each other.
+    sub->setGeometry(QRect(QPoint(), area()->viewport()->size().expandedTo(sub->minimumSizeHint())));
     sub->show();
 }
 

@@ -1,0 +1,16 @@
+#include "app/applicationsetup.h"
+
+#include "app/logo.h"
+#include "kit/qttranslation.h"
+
+#include <QApplication>
+
+namespace velto::app {
+
+void prepareApplication()
+{
+    kit::installQtTranslation();
+    QApplication::setWindowIcon(programIcon());
+}
+
+} // namespace velto::app

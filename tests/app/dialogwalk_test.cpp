@@ -1,0 +1,207 @@
+// Every dialog of the program as the keyboard meets it: it opens on its
+// first field, Enter walks each editable field in the tab order, and Enter
+// on a focused button presses it.
+#include "admin/form46.h"
+#include "app/endprogram.h"
+#include "app/form11.h"
+#include "app/form137.h"
+#include "app/frmlogin.h"
+#include "app/state/programstate.h"
+#include "masterdata/form119.h"
+#include "masterdata/form133.h"
+#include "masterdata/form15.h"
+#include "masterdata/form158.h"
+#include "masterdata/form2.h"
+#include "masterdata/form28.h"
+#include "masterdata/form51.h"
+#include "masterdata/form83.h"
+#include "masterdata/form84.h"
+#include "reports/form76.h"
+#include "stock/form10.h"
+#include "stock/form165.h"
+#include "stock/form185.h"
+#include "stock/form197.h"
+#include "stock/form4.h"
+#include "stock/form5.h"
+#include "stock/form6.h"
+#include "support/tempcompany.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QDate>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+using namespace velto;
+
+namespace {
+
+// The field the user sees: a combo or spin box rather than its inner edit.
+QWidget *fieldOf(QWidget *w)
+{
+    if (!w)
+        return nullptr;
+    QWidget *parent = w->parentWidget();
+    if (parent && (qobject_cast<QComboBox *>(parent) || qobject_cast<QAbstractSpinBox *>(parent)))
+        return parent;
+    return w;
+}
+
+bool isNote(const QWidget *w)
+{
+    return qobject_cast<const QPlainTextEdit *>(w) != nullptr;
+}
+
+bool isEditable(const QWidget *w)
+{
+    if (const auto *edit = qobject_cast<const QLineEdit *>(w))
+        return !edit->isReadOnly();
+    if (const auto *spin = qobject_cast<const QAbstractSpinBox *>(w))
+        return !spin->isReadOnly();
+    return qobject_cast<const QComboBox *>(w) || isNote(w);
+}
+
+QString nameOf(const QWidget *w)
+{
+    if (!w)
+        return QStringLiteral("(none)");
+    return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+}
+
+// The editable fields as Tab reaches them, up to a note (where Enter is a
+// new line).
+QStringList tabOrderFields(QDialog &dialog)
+{
+    QStringList fields;
+    for (QWidget *w = dialog.nextInFocusChain(); w && w != &dialog; w = w->nextInFocusChain()) {
+        QWidget *field = fieldOf(w);
+        if (!(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled() || !w->isVisibleTo(&dialog) || !isEditable(field))
+            continue;
+        if (fields.contains(nameOf(field)))
+            continue;
+        fields << nameOf(field);
+        if (isNote(field))
+            break;
+    }
+    return fields;
+}
+
+// Presses Enter from the focused field on until the focus rests on a
+// button or a note; the editable fields passed on the way.
+QStringList walkWithEnter(QWidget **restsOn)
+{
+    QStringList visited;
+    for (int step = 0; step < 40; ++step) {
+        QWidget *focus = QApplication::focusWidget();
+        QWidget *field = fieldOf(focus);
+        if (field && isEditable(field) && (visited.isEmpty() || visited.last() != nameOf(field)))
+            visited << nameOf(field);
+        if (!focus || qobject_cast<QPushButton *>(focus) || isNote(field)) {
+            *restsOn = focus;
+            return visited;
+        }
+        QTest::keyClick(focus, Qt::Key_Return);
+    }
+    *restsOn = QApplication::focusWidget();
+    return visited;
+}
+
+class DialogWalk : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        state() = ProgramState();
+        state().PutanjaBaze = company.path();
+        state().FormatBrojeva = QStringLiteral("#,##0.00");
+        state().DjelatniciITrajanjeUsluga = true;
+        state().PrikazCijenaUValuti = true;
+        app::setEndProgramHook([] {});
+    }
+    void TearDown() override { app::setEndProgramHook({}); }
+
+    int article()
+    {
+        return int(company.db().insert(
+            QStringLiteral("INSERT INTO ARTIKLI (NAZIV, GRUPA_A, GRUPA_P) VALUES ('Vijak', 1, 1)")));
+    }
+
+    test::TempCompany company;
+};
+
+TEST_F(DialogWalk, EveryDialogOpensOnItsFirstFieldAndEnterWalksEveryFieldThenPressesTheButton)
+{
+    std::unique_ptr<stock::Form5> services; // the window Form197 belongs to
+    masterdata::ValutaITecaj chosen;        // the window Form83 writes into
+    const struct
+    {
+        const char *dialog;
+        std::function<QDialog *()> make;
+        const char *firstField;
+        const char *cancel; // pressed with Enter at the end; none where it ends the program
+    } cases[] = {
+        {"Form2", [] { return new masterdata::Form2; }, "Text2", "Command2"},
+        {"Form15", [] { return new masterdata::Form15; }, "Text1", "Command2"},
+        {"Form28", [] { return new masterdata::Form28; }, "Text1", "Command2"},
+        {"Form51", [] { return new masterdata::Form51; }, "Text2", "Command2"},
+        {"Form119", [] { return new masterdata::Form119(1); }, "Text1", "Command2"},
+        {"Form133", [] { return new masterdata::Form133; }, "Text1", "Command2"},
+        {"Form158", [] { return new masterdata::Form158; }, "Text1", "Command2"},
+        {"Form4", [] { return new stock::Form4; }, "Text2", "Command2"},
+        {"Form6", [] { return new stock::Form6; }, "Text2", "Command2"},
+        {"Form10", [] { return new stock::Form10; }, "Text2", "Command2"},
+        {"Form165", [this] { return new stock::Form165(article()); }, "Combo1", "Command2"},
+        {"Form185", [] { return new stock::Form185; }, "DBCombo1", "Command2"},
+        {"Form197",
+         [&services] {
+             services = std::make_unique<stock::Form5>();
+             return new stock::Form197(*services);
+         },
+         "DBCombo1", "Command2"},
+        {"Form11", [] { return new app::Form11; }, "DBCombo1", nullptr},
+        {"frmLogin", [] { return new app::frmLogin; }, "txtUserName", "cmdCancel"},
+        {"Form46", [] { return new admin::Form46; }, nullptr, nullptr},
+        {"Form76", [] { return new reports::Form76; }, "Text1", "Command2"},
+        // Lists and grids, with no field to walk.
+        {"Form83", [&chosen] { return new masterdata::Form83(QDate::currentDate(), chosen); }, "List1", "Command2"},
+        {"Form84", [] { return new masterdata::Form84(QStringLiteral("KONTAKTI_TIPOVI_UPISA"), QStringLiteral("Tipovi upisa")); }, "DBGrid1", nullptr},
+        {"Form137", [this] { return new app::Form137(nullptr, company.path()); }, "DBGrid1", nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.dialog);
+        std::unique_ptr<QDialog> dialog(c.make());
+        dialog->show();
+        QApplication::setActiveWindow(dialog.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+
+        const QStringList fields = tabOrderFields(*dialog);
+        ASSERT_TRUE(c.firstField || !fields.isEmpty());
+        const QString first = c.firstField ? QString::fromLatin1(c.firstField) : fields.first();
+        EXPECT_EQ(nameOf(fieldOf(QApplication::focusWidget())).toStdString(), first.toStdString());
+
+        if (!fields.isEmpty()) {
+            QWidget *restsOn = nullptr;
+            EXPECT_EQ(walkWithEnter(&restsOn).join(u' ').toStdString(), fields.join(u' ').toStdString());
+            EXPECT_TRUE(qobject_cast<QPushButton *>(restsOn) || isNote(restsOn)) << qPrintable(nameOf(restsOn));
+        }
+
+        if (c.cancel) {
+            auto *cancel = dialog->findChild<QPushButton *>(QLatin1String(c.cancel));
+            ASSERT_TRUE(cancel);
+            cancel->setFocus();
+            QTest::keyClick(cancel, Qt::Key_Return);
+            EXPECT_FALSE(dialog->isVisible()) << "Enter on the focused cancel button closes the dialog";
+        }
+    }
+}
+
+} // namespace
