@@ -31,6 +31,12 @@ int main(int argc, char **argv)
     }
     QFile::setPermissions(run.filePath(QStringLiteral("runtime")),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    // Tests that act as another local user (a reader without write access)
+    // must reach the companies under the run's temporary folder.
+    const QFile::Permissions passable = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ExeGroup
+                                        | QFile::ExeOther;
+    QFile::setPermissions(run.path(), passable);
+    QFile::setPermissions(run.filePath(QStringLiteral("tmp")), passable);
     velto::pos::postaviImePosluziteljaPoruka(QStringLiteral("Velto-MessageServer-test-")
                                              + QUuid::createUuid().toString(QUuid::WithoutBraces));
 
