@@ -2,6 +2,7 @@
 
 #include "db/detaillinks.h"
 #include "db/error.h"
+#include "db/refusals.h"
 
 #include <QFileInfo>
 #include <QSqlError>
@@ -22,6 +23,10 @@ QString nextConnectionName()
 
 void throwQueryError(const QSqlQuery &query, const QString &sql)
 {
+    // A refusal by the design's own rules is told in the user's words; the
+    // engine's text stays in the detail.
+    if (const QString refusal = refusalMessage(query, sql); !refusal.isEmpty())
+        throw DbError(refusal, query.lastError().databaseText() + QStringLiteral(" | ") + sql);
     throw DbError(QStringLiteral("Greška u radu s bazom podataka: %1")
                       .arg(query.lastError().databaseText()),
                   sql);

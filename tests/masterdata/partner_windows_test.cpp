@@ -1,6 +1,7 @@
 #include "app/state/childwindows.h"
 #include "app/state/programstate.h"
 #include "codelisttesting.h"
+#include "db/values.h"
 #include "masterdata/form1.h"
 #include "masterdata/form126.h"
 #include "masterdata/form158.h"
@@ -12,6 +13,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlRecord>
+
+#include <functional>
+#include <memory>
 
 using namespace velto;
 
@@ -284,6 +288,106 @@ TEST_F(PartnerWindows, Form1EditsOfTheFieldsReachTheTable)
     window.Text9->setFocus();
     QTest::keyClick(window.Text9, Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), window.Command1);
+}
+
+TEST_F(PartnerWindows, Form1WritesOnlyWhatThisUserChangedOverWhatAnotherStoredMeanwhile)
+{
+    company.db().exec(QStringLiteral("INSERT INTO CJENICI (NAZIV) VALUES ('Veleprodaja'), ('Akcija')"));
+    const int akcija = company.db().scalar(QStringLiteral("SELECT SIFRA FROM CJENICI WHERE NAZIV = 'Akcija'")).toInt();
+    masterdata::Form1 window;
+    test::showActive(window);
+    test::choose(window, QStringLiteral("Alfa"));
+    const std::unique_ptr<db::Database> other = company.openAnother();
+    other->exec(QStringLiteral("UPDATE PARTNERI SET ADRESA = 'Nova 5', RABAT = 12 WHERE SIFRA = ?"), { sifraAlfa });
+
+    // The name is written; the other user's address and discount stay, and
+    // the window now shows them.
+    window.Text2->setFocus();
+    window.Text2->end(false);
+    QTest::keyClicks(window.Text2, QStringLiteral(" d.o.o."));
+    window.Text1->setFocus();
+    test::choose(window, QStringLiteral("Kupac u maloprodaji"));
+    EXPECT_EQ(column(sifraAlfa, QStringLiteral("NAZIV")).toString(), QStringLiteral("Alfa d.o.o."));
+    EXPECT_EQ(column(sifraAlfa, QStringLiteral("ADRESA")).toString(), QStringLiteral("Nova 5"));
+    EXPECT_EQ(column(sifraAlfa, QStringLiteral("RABAT")).toDouble(), 12.0);
+    test::choose(window, QStringLiteral("Alfa d.o.o."));
+
+    // The same field changed by both: the other's value stays and is shown,
+    // and the user is told; a field both set alike is no clash.
+    const struct
+    {
+        const char *what;
+        std::function<void()> otherWrites;
+        std::function<void()> userWrites;
+        const char *column;
+        QVariant stored;
+        bool told;
+    } cases[] = {
+        { "town",
+          [&] { other->exec(QStringLiteral("UPDATE PARTNERI SET MJESTO = 'Split' WHERE SIFRA = ?"), { sifraAlfa }); },
+          [&] {
+              window.Text4->setFocus();
+              window.Text4->selectAll();
+              QTest::keyClicks(window.Text4, QStringLiteral("Rijeka"));
+              window.Text1->setFocus();
+          },
+          "MJESTO", QStringLiteral("Split"), true },
+        { "same town",
+          [&] { other->exec(QStringLiteral("UPDATE PARTNERI SET MJESTO = 'Pula' WHERE SIFRA = ?"), { sifraAlfa }); },
+          [&] {
+              window.Text4->setFocus();
+              window.Text4->selectAll();
+              QTest::keyClicks(window.Text4, QStringLiteral("Pula"));
+              window.Text1->setFocus();
+          },
+          "MJESTO", QStringLiteral("Pula"), false },
+        { "supplier box, set alike meanwhile and written with the row",
+          [] {},
+          [&] {
+              clickBox(window.Check3);
+              other->exec(QStringLiteral("UPDATE PARTNERI SET Dobavljac = ? WHERE SIFRA = ?"),
+                          { db::yesNo(window.Check3->isChecked()), sifraAlfa });
+              test::choose(window, QStringLiteral("Kupac u maloprodaji"));
+              test::choose(window, QStringLiteral("Alfa d.o.o."));
+          },
+          "Dobavljac", window.Check3->isChecked() ? 0 : -1, false },
+        { "price list combo",
+          [&] { other->exec(QStringLiteral("UPDATE PARTNERI SET Cjenik = ? WHERE SIFRA = ?"), { akcija, sifraAlfa }); },
+          [&] {
+              window.DBCombo2->setFocus();
+              window.DBCombo2->setCurrentIndex(window.DBCombo2->findText(QStringLiteral("Veleprodaja")));
+              window.Text1->setFocus();
+          },
+          "Cjenik", akcija, true },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        test::showActive(window); // the message box of the case before took it
+        c.otherWrites();
+        QString told;
+        if (c.told)
+            test::answerMessage(QStringLiteral("U redu"), &told);
+        c.userWrites();
+        EXPECT_EQ(column(sifraAlfa, QLatin1String(c.column)), c.stored);
+        EXPECT_EQ(c.told, told.contains(QStringLiteral("drugi korisnik"))) << qPrintable(told);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(window.Text4->text(), QStringLiteral("Pula"));
+    EXPECT_EQ(window.DBCombo2->currentText(), QStringLiteral("Akcija"));
+
+    // A partner deleted meanwhile: told when a field of it is left, and gone
+    // from the list.
+    other->exec(QStringLiteral("DELETE FROM PARTNERI WHERE SIFRA = ?"), { sifraAlfa });
+    test::showActive(window);
+    QString told;
+    test::answerMessage(QStringLiteral("U redu"), &told);
+    window.Text5->setFocus();
+    QTest::keyClicks(window.Text5, QStringLiteral("01 234"));
+    window.Text1->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(told.contains(QStringLiteral("izbrisao drugi korisnik"))) << qPrintable(told);
+    EXPECT_FALSE(test::listed(window).contains(QStringLiteral("Alfa d.o.o.")));
+    EXPECT_EQ(count(), 2);
 }
 
 TEST_F(PartnerWindows, Form1CombosShowAndStoreTheChoiceWhenLeft)
