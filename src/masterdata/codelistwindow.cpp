@@ -253,7 +253,16 @@ void CodeListWindow::save(bool typing)
                 if (field && field->text().isEmpty() && limit && limit->required)
                     return;
             }
-            edits.append({&binding, valueOf(binding)});
+            try {
+                edits.append({&binding, valueOf(binding)});
+            } catch (const Error &) {
+                // A refused text is told once: the field shows what is stored.
+                if (auto *field = qobject_cast<QLineEdit *>(binding.control)) {
+                    const QSignalBlocker quiet(field);
+                    field->setText(binding.shownText);
+                }
+                throw;
+            }
         }
         QStringList meanwhile;
         {

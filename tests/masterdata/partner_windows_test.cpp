@@ -10,6 +10,8 @@
 #include "support/tempcompany.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlRecord>
@@ -388,6 +390,61 @@ TEST_F(PartnerWindows, Form1WritesOnlyWhatThisUserChangedOverWhatAnotherStoredMe
     EXPECT_TRUE(told.contains(QStringLiteral("izbrisao drugi korisnik"))) << qPrintable(told);
     EXPECT_FALSE(test::listed(window).contains(QStringLiteral("Alfa d.o.o.")));
     EXPECT_EQ(count(), 2);
+}
+
+TEST_F(PartnerWindows, Form1RefusesTextsBeyondTheColumnOrEmptyWhereANameIsNeeded)
+{
+    masterdata::Form1 window;
+    test::showActive(window);
+    const struct
+    {
+        const char *what;
+        QLineEdit *field;
+        const char *column;
+        QString before; // put in place, as shown
+        QString typed; // then typed at the end, or emptied when null
+        QString told;
+    } cases[] = {
+        { "name of 81", window.Text2, "NAZIV", QString(80, u'n'), QStringLiteral("x"), QStringLiteral("duži od 80") },
+        { "name of 94 pasted", window.Text2, "NAZIV", QStringLiteral("Alfa"), QString(90, u'p'),
+          QStringLiteral("duži od 80") },
+        { "emptied name", window.Text2, "NAZIV", QStringLiteral("Alfa"), QString(),
+          QStringLiteral("\"Naziv partnera\" ne smije ostati prazno") },
+        { "address of 81", window.Text3, "ADRESA", QStringLiteral("Ilica 1"), QString(74, u'a'),
+          QStringLiteral("duži od 80") },
+        { "emptied town", window.Text4, "MJESTO", QStringLiteral("Zagreb"), QString(),
+          QStringLiteral("\"Mjesto partnera\" ne smije ostati prazno") },
+        { "note of 256", window.Text1, "OSTALO", QString(), QString(256, u'o'), QStringLiteral("duži od 255") },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        company.db().exec(QStringLiteral("UPDATE PARTNERI SET \"%1\" = ? WHERE SIFRA = ?").arg(QLatin1String(c.column)),
+                          { c.before, sifraAlfa });
+        window.refresh();
+        test::showActive(window);
+        test::chooseCode(window, sifraAlfa);
+        QString told;
+        test::answerMessage(QStringLiteral("U redu"), &told);
+        c.field->setFocus();
+        if (c.typed.isNull()) {
+            c.field->selectAll();
+            QTest::keyClick(c.field, Qt::Key_Backspace);
+        } else if (c.typed.size() > 1) {
+            QGuiApplication::clipboard()->setText(c.typed);
+            c.field->end(false);
+            QTest::keyClick(c.field, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            c.field->end(false);
+            QTest::keyClicks(c.field, c.typed);
+        }
+        window.Text5->setFocus();
+        test::chooseCode(window, 1);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(told.contains(c.told)) << qPrintable(told);
+        EXPECT_EQ(column(sifraAlfa, QLatin1String(c.column)).toString(), c.before);
+        test::chooseCode(window, sifraAlfa);
+        EXPECT_EQ(c.field->text(), c.before) << "shown as stored";
+    }
 }
 
 TEST_F(PartnerWindows, Form1CombosShowAndStoreTheChoiceWhenLeft)

@@ -13,6 +13,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -438,6 +440,22 @@ TEST_F(Skladista, NameTypedShowsInTheListAndOtherFieldsWriteWhenLeft)
     QTest::keyClick(window.Text4, Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), window.Command2);
     EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(Skladista, NamePastedBeyondTheReceiptsWidthIsRefusedAndTheStoredOneShown)
+{
+    const int a = add("Alfa");
+    masterdata::Form49 window;
+    test::showActive(window);
+    window.Text2->setFocus();
+    window.Text2->end(false);
+    QGuiApplication::clipboard()->setText(QStringLiteral(" - glavno skladište u centru")); // 32 with "Alfa"
+    QTest::keyClick(window.Text2, Qt::Key_V, Qt::ControlModifier);
+    QTRY_COMPARE(messages.size(), 1);
+    EXPECT_TRUE(messages.value(0).contains(QStringLiteral("duži od 25 znakova"))) << qPrintable(messages.value(0));
+    EXPECT_EQ(row(a).value("NAZIV").toString(), QStringLiteral("Alfa"));
+    EXPECT_EQ(window.Text2->text(), QStringLiteral("Alfa"));
+    EXPECT_EQ(test::listed(window), (QStringList{"Alfa"}));
 }
 
 TEST_F(Skladista, DodajListsTheNewWarehouseEverywhereAndKeepsTheCurrentShown)
