@@ -9,6 +9,7 @@
 #include "db/transaction.h"
 #include "db/values.h"
 #include "kit/boundcombo.h"
+#include "masterdata/dodanired.h"
 #include "kit/busycursor.h"
 #include "kit/controls.h"
 #include "kit/hoverstatus.h"
@@ -392,8 +393,21 @@ void CodeListWindow::dodaj()
 {
     if (m_dirty)
         saveCurrent();
-    showEntryDialog();
+    // The added row becomes the current one.
+    QVariant dodan;
+    if (m_db) {
+        try {
+            dodan = dodaniRed(*m_db, QLatin1String(m_member.table), [this] { showEntryDialog(); });
+        } catch (const Error &error) {
+            kit::showError(this, error);
+        }
+    } else {
+        showEntryDialog();
+    }
     refresh();
+    if (const int row = rowOf(dodan); row >= 0)
+        makeCurrent(row);
+    rowsChanged();
 }
 
 void CodeListWindow::izbrisi()
@@ -420,6 +434,7 @@ void CodeListWindow::izbrisi()
     }
     m_dirty = false;
     refresh();
+    rowsChanged();
     List1->setFocus();
 }
 

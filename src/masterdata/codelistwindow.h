@@ -136,6 +136,9 @@ protected:
     virtual void showEntryDialog() = 0;
     // The member's own work when another row becomes current.
     virtual void rowChanged() {}
+    // The member's own work after "Dodaj" or "Izbriši": counters, captions
+    // and the lists of other windows follow the rows.
+    virtual void rowsChanged() {}
     // The member's own work after a field that saves on leaving has saved
     // its row (whether the row was stored or refused).
     virtual void fieldLeft(QLineEdit *) {}

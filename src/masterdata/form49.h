@@ -37,6 +37,7 @@ public:
 protected:
     void showEntryDialog() override;
     void rowChanged() override;
+    void deleteRow(db::Database &db, const QVariant &sifra) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 

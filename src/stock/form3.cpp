@@ -13,6 +13,7 @@
 #include "kit/messages.h"
 #include "kit/proportions.h"
 #include "kit/statustext.h"
+#include "masterdata/dodanired.h"
 #include "masterdata/form133.h"
 #include "masterdata/form28.h"
 #include "stock/form10.h"
@@ -139,19 +140,31 @@ Form3::Form3(QWidget *parent)
     });
     connect(Command10, &QPushButton::clicked, this, [this] { traziDodatniPodatak(this); });
     connect(Command11, &QPushButton::clicked, this, &Form184::prikazi);
-    const auto newRow = [this](auto dialog) {
-        return [this, dialog] {
+    // A row added through "..." is read into the lists and becomes the
+    // article's choice, stored as leaving its combo stores it.
+    const auto newRow = [this](const char *table, kit::BoundCombo *combo, auto dialog, auto left) {
+        return [this, table, combo, dialog, left] {
             try {
-                dialog(this);
+                const QVariant dodan = masterdata::dodaniRed(database(), QLatin1String(table), [&] { dialog(this); });
                 readCodeLists();
+                if (dodan.isValid() && currentRow() >= 0) {
+                    combo->setBoundValue(dodan);
+                    left();
+                }
             } catch (const Error &error) {
                 kit::showError(this, error);
             }
         };
     };
-    connect(Command4, &QPushButton::clicked, this, newRow([](QWidget *w) { Form10(w).exec(); }));
-    connect(Command5, &QPushButton::clicked, this, newRow([](QWidget *w) { masterdata::Form28(w).exec(); }));
-    connect(Command7, &QPushButton::clicked, this, newRow([](QWidget *w) { masterdata::Form133(w).exec(); }));
+    connect(Command4, &QPushButton::clicked, this,
+            newRow("GRUPE_A", DBCombo1, [](QWidget *w) { Form10(w).exec(); },
+                   [this] { groupLeft(DBCombo1, "GRUPA_A"); }));
+    connect(Command5, &QPushButton::clicked, this,
+            newRow("GRUPE_POREZA", DBCombo3, [](QWidget *w) { masterdata::Form28(w).exec(); },
+                   [this] { taxGroupLeft(); }));
+    connect(Command7, &QPushButton::clicked, this,
+            newRow("VALUTE", DBCombo4, [](QWidget *w) { masterdata::Form133(w).exec(); },
+                   [this] { groupLeft(DBCombo4, "VALUTA"); }));
 
     kit::BusyCursor busy;
     load();
@@ -300,12 +313,32 @@ void Form3::sviArtikli()
     m_grupa = QVariant();
     refresh();
     try {
-        const QVariant izabrano = database().scalar(QStringLiteral("SELECT Count(SIFRA) AS IZABRANO FROM ARTIKLI"));
-        Label8->setText(QStringLiteral("Za sve grupe artikala : %1 art.").arg(izabrano.toLongLong()));
+        showCount();
     } catch (const Error &error) {
         kit::showError(this, error);
     }
     DBCombo2->setCurrentIndex(-1);
+}
+
+void Form3::showCount()
+{
+    if (!m_grupa.isValid()) {
+        const QVariant izabrano = database().scalar(QStringLiteral("SELECT Count(SIFRA) AS IZABRANO FROM ARTIKLI"));
+        Label8->setText(QStringLiteral("Za sve grupe artikala : %1 art.").arg(izabrano.toLongLong()));
+        return;
+    }
+    const QVariant izabrano =
+        database().scalar(QStringLiteral("SELECT Count(SIFRA) AS IZABRANO FROM ARTIKLI WHERE GRUPA_A = ?"), {m_grupa});
+    Label8->setText(QStringLiteral("Za izabranu grupu artikala : %1 art.").arg(izabrano.toLongLong()));
+}
+
+void Form3::rowsChanged()
+{
+    // A count that cannot be read keeps the one shown.
+    try {
+        showCount();
+    } catch (const Error &) {
+    }
 }
 
 void Form3::izborGrupe()

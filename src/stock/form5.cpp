@@ -13,6 +13,7 @@
 #include "kit/messages.h"
 #include "kit/proportions.h"
 #include "kit/statustext.h"
+#include "masterdata/dodanired.h"
 #include "masterdata/form28.h"
 #include "stock/form197.h"
 #include "stock/form6.h"
@@ -239,9 +240,17 @@ void Form5::priceWithTaxLeft()
 void Form5::novaGrupaPoreza()
 {
     try {
-        masterdata::Form28(this).exec();
+        const QVariant dodana =
+            masterdata::dodaniRed(database(), QStringLiteral("GRUPE_POREZA"), [this] { masterdata::Form28(this).exec(); });
         readTaxGroups();
-        showTaxGroup();
+        // The added group is the service's, stored as leaving the combo
+        // stores it; the price with tax follows its rate.
+        if (dodana.isValid() && currentRow() >= 0) {
+            saveColumn(QStringLiteral("GRUPA_P"), dodana);
+            rowChanged();
+        } else {
+            showTaxGroup();
+        }
     } catch (const Error &error) {
         kit::showError(this, error);
     }

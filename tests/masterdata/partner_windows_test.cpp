@@ -176,6 +176,7 @@ TEST_F(PartnerWindows, Form2OffersADeliveryMethodAddedThroughTheButtonAtOnce)
         test::child<QPushButton>(form158, QStringLiteral("Command1"))->click();
     });
     dialog.Command3->click();
+    EXPECT_EQ(dialog.DBCombo1->currentText(), QStringLiteral("Kurir")) << "the added method is the one chosen";
     const int row = dialog.DBCombo1->findText(QStringLiteral("Kurir"));
     ASSERT_GE(row, 0);
     dialog.DBCombo1->setCurrentIndex(row);
@@ -479,6 +480,27 @@ TEST_F(PartnerWindows, Form1CombosShowAndStoreTheChoiceWhenLeft)
     test::choose(window, QStringLiteral("Alfa"));
     EXPECT_EQ(window.DBCombo1->currentText(), QString());
     EXPECT_EQ(window.DBCombo2->currentText(), QStringLiteral("Veleprodaja"));
+}
+
+TEST_F(PartnerWindows, Form1DeliveryMethodAddedThroughItsButtonIsThePartnersChoice)
+{
+    masterdata::Form1 window;
+    test::showActive(window);
+    test::choose(window, QStringLiteral("Alfa"));
+    test::whenModalShown([](QWidget *form158) {
+        test::child<QLineEdit>(form158, QStringLiteral("Text1"))->setText(QStringLiteral("Kurir"));
+        test::child<QPushButton>(form158, QStringLiteral("Command1"))->click();
+    });
+    window.Command5->click();
+    const QVariant kurir = company.db().scalar(QStringLiteral("SELECT SIFRA FROM NACINI_ISPORUKE WHERE NAZIV = 'Kurir'"));
+    EXPECT_EQ(window.DBCombo1->currentText(), QStringLiteral("Kurir"));
+    EXPECT_EQ(column(sifraAlfa, QStringLiteral("NacinIsporuke")), kurir);
+
+    // Cancelled: nothing added, the partner's choice stays.
+    test::clickOnModal(QStringLiteral("Odustani"));
+    window.Command5->click();
+    EXPECT_EQ(window.DBCombo1->currentText(), QStringLiteral("Kurir"));
+    EXPECT_EQ(column(sifraAlfa, QStringLiteral("NacinIsporuke")), kurir);
 }
 
 TEST_F(PartnerWindows, Form1DodajListsTheNewPartnerAndCjeniciOpensThePriceLists)

@@ -478,6 +478,24 @@ TEST_F(Skladista, DodajListsTheNewWarehouseEverywhereAndKeepsTheCurrentShown)
     EXPECT_EQ(shownInMainWindow, QStringList{"Beta"});
 }
 
+TEST_F(Skladista, DeletionRefillsTheMainWindowsListOfWarehouses)
+{
+    add("Alfa", true);
+    add("Beta");
+    masterdata::Form49 window;
+    window.show();
+    test::chooseCode(window, 2);
+    answers << QStringLiteral("Da");
+    window.Command2->click();
+    EXPECT_EQ(count(), 1);
+    EXPECT_EQ(refills, 1);
+
+    // Refused by the user: nothing to follow.
+    window.Command2->click();
+    EXPECT_EQ(count(), 1);
+    EXPECT_EQ(refills, 1);
+}
+
 TEST_F(Skladista, DeletionAsksAndTheDatabaseMayRefuse)
 {
     add("Alfa", true);

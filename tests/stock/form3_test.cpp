@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace velto;
 
 namespace {
@@ -128,11 +130,11 @@ TEST_F(ArtikliWindow, GroupFilterListsTheGroupOrFallsBackToAllArticles)
     EXPECT_EQ(w->Label8->text(), QStringLiteral("Za izabranu grupu artikala : 3 art."));
     EXPECT_EQ(kit::statusText(), QStringLiteral(" Prikaz artikala iz grupe Alati"));
 
-    // A deletion keeps the filter; the count stays that of the last load.
+    // A deletion keeps the filter; the count follows it.
     test::answerMessage(QStringLiteral("Da"));
     w->izbrisi();
     EXPECT_EQ(test::listed(*w), (QStringList{"Kliješta", "Pila"}));
-    EXPECT_EQ(w->Label8->text(), QStringLiteral("Za izabranu grupu artikala : 3 art."));
+    EXPECT_EQ(w->Label8->text(), QStringLiteral("Za izabranu grupu artikala : 2 art."));
 
     QString message;
     test::answerMessage(QStringLiteral("U redu"), &message);
@@ -267,6 +269,7 @@ TEST_F(ArtikliWindow, ArticleThatDocumentsUseIsNotDeleted)
     }
     EXPECT_EQ(test::listed(*w), (QStringList{"A stol", "B stolica"}));
     EXPECT_EQ(w->currentRow(), 0);
+    EXPECT_EQ(w->Label8->text(), QStringLiteral("Za sve grupe artikala : 2 art.")) << "the count follows the deletion";
 }
 
 TEST_F(ArtikliWindow, FieldsAreStoredAsTheyAreLeft)
@@ -480,6 +483,59 @@ TEST_F(ArtikliWindow, DodajListsAllArticlesWhetherOrNotOneWasAdded)
     EXPECT_EQ(test::listed(*w).size(), 2);
     EXPECT_EQ(w->DBCombo2->currentIndex(), -1);
     EXPECT_EQ(w->Label8->text(), QStringLiteral("Za sve grupe artikala : 2 art."));
+
+    // An added article is the current one, wherever its name puts it.
+    test::whenModalShown([](QWidget *dialog) {
+        test::child<QLineEdit>(dialog, QStringLiteral("Text2"))->setText(QStringLiteral("Šarafciger"));
+        auto *grupe = test::child<kit::BoundCombo>(dialog, QStringLiteral("DBCombo1"));
+        grupe->setCurrentIndex(grupe->findText(QStringLiteral("Alati")));
+        test::child<QPushButton>(dialog, QStringLiteral("Command1"))->click();
+    });
+    w->dodaj();
+    EXPECT_EQ(test::listed(*w).size(), 3);
+    EXPECT_EQ(currentName(*w), QStringLiteral("Šarafciger"));
+    EXPECT_EQ(w->Text1->text(), QStringLiteral("Šarafciger"));
+    EXPECT_EQ(w->Label8->text(), QStringLiteral("Za sve grupe artikala : 3 art."));
+}
+
+TEST_F(ArtikliWindow, RowAddedThroughADotsButtonBecomesTheArticlesChoice)
+{
+    const int sifra = artikal(QStringLiteral("Čekić"));
+    auto w = open();
+    const struct
+    {
+        const char *button;
+        const char *combo;
+        const char *column;
+        const char *table;
+        std::function<void(QWidget *)> fill;
+    } cases[] = {
+        {"Command4", "DBCombo1", "GRUPA_A", "GRUPE_A",
+         [](QWidget *d) {
+             test::child<QLineEdit>(d, QStringLiteral("Text2"))->setText(QStringLiteral("Vijci"));
+             test::child<QLineEdit>(d, QStringLiteral("Text3"))->setText(QStringLiteral("20"));
+         }},
+        {"Command5", "DBCombo3", "GRUPA_P", "GRUPE_POREZA",
+         [](QWidget *d) {
+             test::child<QLineEdit>(d, QStringLiteral("Text1"))->setText(QStringLiteral("PDV 13"));
+             test::child<QLineEdit>(d, QStringLiteral("Text2"))->setText(QStringLiteral("13"));
+         }},
+        {"Command7", "DBCombo4", "VALUTA", "VALUTE",
+         [](QWidget *d) { test::child<QLineEdit>(d, QStringLiteral("Text1"))->setText(QStringLiteral("EUR")); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.button);
+        test::showActive(*w);
+        test::whenModalShown([&c](QWidget *dialog) {
+            c.fill(dialog);
+            test::child<QPushButton>(dialog, QStringLiteral("Command1"))->click();
+        });
+        test::child<QPushButton>(w.get(), QLatin1String(c.button))->click();
+        const QVariant added =
+            company.db().scalar(QStringLiteral("SELECT MAX(SIFRA) FROM %1").arg(QLatin1String(c.table)));
+        EXPECT_EQ(test::child<kit::BoundCombo>(w.get(), QLatin1String(c.combo))->boundValue(), added);
+        EXPECT_EQ(stored(sifra, QLatin1String(c.column)), added);
+    }
 }
 
 TEST_F(ArtikliWindow, ButtonsOpenTheDataKeptBesideTheCurrentArticle)

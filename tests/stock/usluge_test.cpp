@@ -245,4 +245,21 @@ TEST_F(Usluge, ServiceListShowsAndStoresBothPrices)
     EXPECT_EQ(window.Text4->text(), QStringLiteral("120"));
 }
 
+TEST_F(Usluge, TaxGroupAddedThroughItsButtonIsTheServicesGroupAndRate)
+{
+    usluga(QStringLiteral("Montaža"));
+    stock::Form5 window;
+    test::showActive(window);
+    test::whenModalShown([](QWidget *form28) {
+        test::child<QLineEdit>(form28, QStringLiteral("Text1"))->setText(QStringLiteral("PDV 13"));
+        test::child<QLineEdit>(form28, QStringLiteral("Text2"))->setText(QStringLiteral("13"));
+        test::child<QPushButton>(form28, QStringLiteral("Command1"))->click();
+    });
+    test::child<QPushButton>(&window, QStringLiteral("Command3"))->click();
+    EXPECT_EQ(window.DBCombo1->currentText(), QStringLiteral("PDV 13"));
+    EXPECT_EQ(row(QStringLiteral("Montaža")).value("GRUPA_P"),
+              company.db().scalar(QStringLiteral("SELECT SIFRA FROM GRUPE_POREZA WHERE NAZIV = 'PDV 13'")));
+    EXPECT_EQ(window.Text4->text(), QStringLiteral("113"));
+}
+
 } // namespace
