@@ -348,9 +348,14 @@ void CodeListWindow::changedMeanwhile(const QStringList &columns)
     // The row as it is now stored, the member's own controls included.
     showCurrent();
     rowChanged();
+    QStringList fields;
+    for (const QString &column : columns) {
+        const std::optional<db::TextLimit> limit = db::textLimit(QLatin1String(m_member.table), column);
+        fields << (limit ? QString::fromUtf8(limit->caption) : column);
+    }
     kit::inform(this, QStringLiteral("Ovaj zapis je u međuvremenu promijenio drugi korisnik (%1). Prikazano je ono "
                                      "što je sada upisano; Vaša promjena tog podatka nije spremljena.")
-                          .arg(columns.join(QStringLiteral(", "))),
+                          .arg(fields.join(QStringLiteral(", "))),
                 QMessageBox::Warning);
 }
 
