@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 using namespace velto;
 
@@ -319,6 +320,32 @@ TEST_F(ArtikliWindow, FieldsAreStoredAsTheyAreLeft)
     test::choose(*w, QStringLiteral("Drugi"));
     EXPECT_EQ(stored(prvi, QStringLiteral("NAPOMENA")), QStringLiteral("Krhko"));
     EXPECT_EQ(stored(prvi, QStringLiteral("MIN_ZAL")).toDouble(), 5.0);
+}
+
+TEST_F(ArtikliWindow, AnotherUsersEditsOfTheArticleSurviveThisUsersOwn)
+{
+    const int prvi = artikal(QStringLiteral("Prvi"));
+    artikal(QStringLiteral("Drugi"));
+    auto w = open();
+    test::chooseCode(*w, prvi);
+    const std::unique_ptr<db::Database> other = company.openAnother();
+    other->exec(QStringLiteral("UPDATE ARTIKLI SET MIN_ZAL = 7, CIJENA_U_VALUTI = 9.5 WHERE SIFRA = ?"), {prvi});
+
+    // The name typed here is stored and the window shows the other user's
+    // stock minimum; a note the other user changed while this one was
+    // typing it stays the other's, and this user is told.
+    type(w->Text1, QStringLiteral("Prvi artikal"));
+    EXPECT_EQ(w->Text4->text().toDouble(), 7.0);
+    type(w->Text6, QStringLiteral("Krhko"));
+    other->exec(QStringLiteral("UPDATE ARTIKLI SET NAPOMENA = 'staklo' WHERE SIFRA = ?"), {prvi});
+    QString told;
+    test::answerMessage(QStringLiteral("U redu"), &told);
+    test::choose(*w, QStringLiteral("Drugi"));
+    EXPECT_EQ(stored(prvi, QStringLiteral("NAZIV")), QStringLiteral("Prvi artikal"));
+    EXPECT_EQ(stored(prvi, QStringLiteral("MIN_ZAL")).toDouble(), 7.0);
+    EXPECT_EQ(stored(prvi, QStringLiteral("CIJENA_U_VALUTI")).toDouble(), 9.5);
+    EXPECT_EQ(stored(prvi, QStringLiteral("NAPOMENA")), QStringLiteral("staklo"));
+    EXPECT_TRUE(told.contains(QStringLiteral("Napomena artikla"))) << qPrintable(told);
 }
 
 TEST_F(ArtikliWindow, PriceWithTaxGivesThePriceInCurrency)
