@@ -426,6 +426,13 @@ void Form3::enterUTrazilici()
 void Form3::showEntryDialog()
 {
     Form4(this).exec();
+    // The dialog may have added a group, a tax group or a currency through
+    // its "..." buttons.
+    try {
+        readCodeLists();
+    } catch (const Error &error) {
+        kit::showError(this, error);
+    }
     // Whether an article was added or not, all articles are listed again.
     sviArtikli();
     List1->setFocus();

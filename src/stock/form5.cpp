@@ -141,6 +141,12 @@ void Form5::Sifarnici_usluge_Click()
 void Form5::showEntryDialog()
 {
     Form6(this).exec();
+    // The dialog may have added a tax group through its "...".
+    try {
+        readTaxGroups();
+    } catch (const Error &error) {
+        kit::showError(this, error);
+    }
 }
 
 void Form5::deleteRow(db::Database &db, const QVariant &sifra)
