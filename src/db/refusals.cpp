@@ -69,7 +69,8 @@ QString refusalMessage(const QString &engineText, const QVariant &value, const Q
 {
     if (engineText.contains(QLatin1String("UNIQUE constraint failed"))) {
         if (!value.isNull() && !value.toString().isEmpty())
-            return QStringLiteral("Vrijednost \"%1\" već postoji, a ne smije se upisati dva puta.").arg(value.toString());
+            return QStringLiteral("Vrijednost \"%1\" već postoji, a ne smije se upisati dva puta.")
+                .arg(value.toString());
         return QStringLiteral("Upisana vrijednost već postoji, a ne smije se upisati dva puta.");
     }
     if (engineText.contains(QLatin1String("FOREIGN KEY constraint failed"))) {

@@ -19,6 +19,6 @@ enum class ColumnWrite {
 // overwrites what another user stored since. A column another user
 // already set to the same value counts as stored.
 ColumnWrite writeColumnIfUnchanged(Database &db, const QString &table, const QString &column, const QVariant &sifra,
-                                   const QVariant &read, const QVariant &value);
+    const QVariant &read, const QVariant &value);
 
 } // namespace velto::db

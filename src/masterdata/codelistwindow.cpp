@@ -9,13 +9,13 @@
 #include "db/transaction.h"
 #include "db/values.h"
 #include "kit/boundcombo.h"
-#include "masterdata/dodanired.h"
 #include "kit/busycursor.h"
 #include "kit/controls.h"
 #include "kit/hoverstatus.h"
 #include "kit/messages.h"
 #include "kit/proportions.h"
 #include "kit/modelrows.h"
+#include "masterdata/dodanired.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

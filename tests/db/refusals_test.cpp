@@ -25,15 +25,15 @@ TEST(Refusals, StatementsRefusedByTheDesignAreToldInTheUsersWords)
         QVariantMap named;
         QString told;
     } cases[] = {
-        {"insert", "INSERT INTO GRUPE_A (NAZIV, VELEPRODAJNA_MARZA) VALUES (?, ?)", {QStringLiteral("Pića"), 10}, {},
-         QStringLiteral("Vrijednost \"Pića\" već postoji")},
-        {"update", "UPDATE PARTNERI SET NAZIV = ? WHERE SIFRA = ?", {QStringLiteral("ALFA"), 1}, {},
-         QStringLiteral("Vrijednost \"ALFA\" već postoji")},
-        {"named", "UPDATE GRUPE_A SET NAZIV = :NAZIV WHERE NAZIV = :STARI", {},
-         {{"NAZIV", QStringLiteral("Pića")}, {"STARI", QStringLiteral("Sokovi")}},
-         QStringLiteral("Vrijednost \"Pića\" već postoji")},
-        {"value not shown plainly", "INSERT INTO GRUPE_A (NAZIV) SELECT NAZIV FROM GRUPE_A", {}, {},
-         QStringLiteral("Upisana vrijednost već postoji")},
+        { "insert", "INSERT INTO GRUPE_A (NAZIV, VELEPRODAJNA_MARZA) VALUES (?, ?)", { QStringLiteral("Pića"), 10 }, {},
+            QStringLiteral("Vrijednost \"Pića\" već postoji") },
+        { "update", "UPDATE PARTNERI SET NAZIV = ? WHERE SIFRA = ?", { QStringLiteral("ALFA"), 1 }, {},
+            QStringLiteral("Vrijednost \"ALFA\" već postoji") },
+        { "named", "UPDATE GRUPE_A SET NAZIV = :NAZIV WHERE NAZIV = :STARI", {},
+            { { "NAZIV", QStringLiteral("Pića") }, { "STARI", QStringLiteral("Sokovi") } },
+            QStringLiteral("Vrijednost \"Pića\" već postoji") },
+        { "value not shown plainly", "INSERT INTO GRUPE_A (NAZIV) SELECT NAZIV FROM GRUPE_A", {}, {},
+            QStringLiteral("Upisana vrijednost već postoji") },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -60,17 +60,17 @@ TEST(Refusals, TextsAreHeldToTheirColumnsWidthAndNotEmpty)
         QString text;
         bool refused;
     } cases[] = {
-        {"PARTNERI", "NAZIV", QString(80, u'a'), false},
-        {"PARTNERI", "NAZIV", QString(81, u'a'), true},
-        {"PARTNERI", "NAZIV", QString(), true},
-        {"PARTNERI", "TELEFON", QString(), false},
-        {"SKLADISTA", "NAZIV", QString(25, u'š'), false},
-        {"skladista", "naziv", QString(26, u'š'), true},
-        {"VALUTE", "NAZIV", QStringLiteral("EURO1"), false},
-        {"VALUTE", "NAZIV", QStringLiteral("EURO12"), true},
-        {"ARTIKLI", "JED_M", QStringLiteral("kom"), false},
-        {"ARTIKLI", "JED_M", QStringLiteral("komad"), true},
-        {"KONTAKTI", "NAPOMENA", QString(5000, u'x'), false},
+        { "PARTNERI", "NAZIV", QString(80, u'a'), false },
+        { "PARTNERI", "NAZIV", QString(81, u'a'), true },
+        { "PARTNERI", "NAZIV", QString(), true },
+        { "PARTNERI", "TELEFON", QString(), false },
+        { "SKLADISTA", "NAZIV", QString(25, u'š'), false },
+        { "skladista", "naziv", QString(26, u'š'), true },
+        { "VALUTE", "NAZIV", QStringLiteral("EURO1"), false },
+        { "VALUTE", "NAZIV", QStringLiteral("EURO12"), true },
+        { "ARTIKLI", "JED_M", QStringLiteral("kom"), false },
+        { "ARTIKLI", "JED_M", QStringLiteral("komad"), true },
+        { "KONTAKTI", "NAPOMENA", QString(5000, u'x'), false },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(QStringLiteral("%1.%2 of %3").arg(c.table, c.column).arg(c.text.size()).toStdString());
