@@ -4,6 +4,7 @@
 #include "db/enginetext.h"
 #include "db/error.h"
 #include "db/filecheck.h"
+#include "db/refusals.h"
 
 #include <QFileInfo>
 #include <QSqlError>
@@ -25,6 +26,10 @@ QString nextConnectionName()
 void throwQueryError(const QSqlQuery &query, const QString &sql, const QString &path)
 {
     const QString engineText = query.lastError().databaseText();
+    // A refusal by the design's own rules is told in the user's words; the
+    // engine's text stays in the detail.
+    if (const QString refusal = refusalMessage(query, sql); !refusal.isEmpty())
+        throw DbError(refusal, engineText + u'\n' + sql);
     const QString said = path.isEmpty() ? QString() : engineMessage(engineText, path);
     throw DbError(QStringLiteral("Greška u radu s bazom podataka: %1").arg(said.isEmpty() ? engineText : said),
                   engineText + u'\n' + sql);

@@ -1,14 +1,18 @@
 #include "kit/boundgrid.h"
 
+#include "db/columnlimits.h"
 #include "db/error.h"
+#include "db/refusals.h"
 #include "kit/messages.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMetaProperty>
 #include <QSqlError>
 #include <QSqlTableModel>
 
 #include <algorithm>
+#include <utility>
 
 namespace velto::kit {
 
@@ -37,6 +41,19 @@ protected:
 private:
     std::function<void()> m_deletion;
 };
+
+// The user's words for what the database refused in the table model's
+// rows: a unique refusal names the value of the row being written.
+QString refusalOf(const QSqlTableModel &table, int row, const QString &what)
+{
+    const QString engineText = table.lastError().databaseText();
+    QVariant value;
+    const int column = table.fieldIndex(db::refusedColumn(engineText));
+    if (column >= 0 && row >= 0 && row < table.rowCount())
+        value = table.data(table.index(row, column), Qt::EditRole);
+    const QString refusal = db::refusalMessage(engineText, value, what);
+    return refusal.isEmpty() ? engineText : refusal;
+}
 
 } // namespace
 
@@ -97,7 +114,7 @@ bool BoundGrid::deleteSelectedRows()
         removed = model()->removeRow(*row) && removed;
     auto *table = qobject_cast<QSqlTableModel *>(model());
     if (table && (!removed || !table->submitAll())) {
-        const QString reason = table->lastError().databaseText();
+        const QString reason = refusalOf(*table, -1, QStringLiteral("DELETE"));
         table->revertAll();
         showError(this, Error(QStringLiteral("Brisanje nije uspjelo: %1").arg(reason)));
         return false;
@@ -136,7 +153,7 @@ bool BoundGrid::writeChanges(QWidget *editor)
         return true;
     if (table->submitAll())
         return true;
-    const QString reason = table->lastError().databaseText();
+    const QString reason = refusalOf(*table, currentIndex().row(), {});
     // The editor goes before the rows it may stand on are taken back.
     if (editor)
         QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
@@ -145,8 +162,37 @@ bool BoundGrid::writeChanges(QWidget *editor)
     return false;
 }
 
+void BoundGrid::commitData(QWidget *editor)
+{
+    // A typed text that breaks its column's width or "not empty" never
+    // reaches the model: a table model may write it at once.
+    auto *table = qobject_cast<QSqlTableModel *>(model());
+    const QModelIndex cell = currentIndex();
+    const QMetaProperty typed = editor->metaObject()->userProperty();
+    if (table && cell.isValid() && typed.isValid() && typed.metaType().id() == QMetaType::QString) {
+        try {
+            db::checkText(table->tableName(), table->record().fieldName(cell.column()),
+                          typed.read(editor).toString());
+        } catch (const Error &error) {
+            m_refusal = error.message();
+            return;
+        }
+    }
+    QTableView::commitData(editor);
+}
+
 void BoundGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
 {
+    // A refused text: the editor closes with nothing written, a new row
+    // goes, and the user is told why.
+    if (!m_refusal.isEmpty()) {
+        const QString refusal = std::exchange(m_refusal, QString());
+        QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+        if (auto *table = qobject_cast<QSqlTableModel *>(model()))
+            table->revertAll();
+        showError(this, Error(refusal));
+        return;
+    }
     // A cancelled edit only drops what it began (a new row too).
     if (hint == QAbstractItemDelegate::RevertModelCache) {
         QTableView::closeEditor(editor, hint);

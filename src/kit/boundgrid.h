@@ -13,8 +13,10 @@ namespace velto::kit {
 // click on a column header, and deletion of the selected rows with the
 // Delete key after a question that can cancel it. Over a table model that
 // writes as it goes (any strategy but manual submit), an edit reaches the
-// table as soon as its cell is left; a change the database refuses is
-// shown with the database's own message and undone.
+// table as soon as its cell is left; a text beyond its column's width or
+// left empty where the column needs one is refused before it is written,
+// and a change the database refuses is shown in the user's words and
+// undone.
 class BoundGrid : public QTableView
 {
     Q_OBJECT
@@ -50,6 +52,7 @@ Q_SIGNALS:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void commitData(QWidget *editor) override;
     void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
     bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
 
@@ -59,6 +62,7 @@ private:
     bool writeChanges(QWidget *editor = nullptr);
 
     bool m_addingRows = false;
+    QString m_refusal; // of the text the open editor holds
     QString m_deleteQuestion;
     std::function<bool(const QList<int> &)> m_beforeDelete;
 };

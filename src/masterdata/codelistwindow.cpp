@@ -2,10 +2,13 @@
 
 #include "app/state/programstate.h"
 #include "core/numberformat.h"
+#include "db/columnlimits.h"
 #include "db/croatian.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "db/references.h"
+#include "db/rowwrite.h"
+#include "db/transaction.h"
 #include "db/values.h"
 #include "kit/boundcombo.h"
 #include "kit/busycursor.h"
@@ -16,6 +19,7 @@
 #include "kit/modelrows.h"
 #include "kit/numberentry.h"
 #include "kit/proportions.h"
+#include "masterdata/dodanired.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -25,6 +29,8 @@
 #include <QPushButton>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
+
+#include <algorithm>
 
 namespace velto::masterdata {
 
@@ -88,16 +94,15 @@ db::Database &CodeListWindow::database()
     return *m_db;
 }
 
-QLineEdit *CodeListWindow::boundField(const char *name, const char *column, const char *tip, Save save, Kind kind,
-                                      int maxLength)
+QLineEdit *CodeListWindow::boundField(const char *name, const char *column, const char *tip, Save save, Kind kind)
 {
     QLineEdit *field = kit::lineEdit(this, name, tip);
-    m_bindings.append({field, QLatin1String(column), kind, maxLength});
+    m_bindings.append({field, QLatin1String(column), kind, QString()});
     if (kind == Kind::Number)
         kit::makeNumberField(field);
     connect(field, &QLineEdit::textEdited, this, [this] { m_dirty = true; });
     if (save == Save::OnKeyRelease)
-        connect(field, &QLineEdit::textEdited, this, &CodeListWindow::saveCurrent);
+        connect(field, &QLineEdit::textEdited, this, [this] { this->save(true); });
     else if (save == Save::OnLeave) {
         // Every leaving saves, changed or not: a refused value is tried
         // (and reported) again, and what follows the save runs each time.
@@ -110,7 +115,7 @@ QLineEdit *CodeListWindow::boundField(const char *name, const char *column, cons
 QCheckBox *CodeListWindow::boundCheck(const char *name, const char *caption, const char *column, const char *tip)
 {
     QCheckBox *box = kit::checkBox(this, name, caption, tip);
-    m_bindings.append({box, QLatin1String(column), Kind::Text, 0});
+    m_bindings.append({box, QLatin1String(column), Kind::Text, QString()});
     connect(box, &QCheckBox::clicked, this, [this] { m_dirty = true; });
     return box;
 }
@@ -189,14 +194,9 @@ void CodeListWindow::makeCurrent(int row)
 
 void CodeListWindow::showCurrent()
 {
-    for (const Binding &binding : std::as_const(m_bindings)) {
-        const QSignalBlocker quiet(binding.control);
-        const QVariant value = current(binding.column);
-        if (auto *box = qobject_cast<QCheckBox *>(binding.control))
-            box->setChecked(db::isYes(value));
-        else if (auto *field = qobject_cast<QLineEdit *>(binding.control))
-            field->setText(shownText(binding, value));
-    }
+    m_shown = m_current < 0 ? QSqlRecord() : Data1->record(m_current);
+    for (Binding &binding : m_bindings)
+        showValue(binding, current(binding.column));
     m_dirty = false;
 }
 
@@ -209,14 +209,31 @@ QString CodeListWindow::shownText(const Binding &binding, const QVariant &value)
     return binding.kind == Kind::Number && number ? core::formatNumber(stored, QString()) : value.toString();
 }
 
+void CodeListWindow::showValue(Binding &binding, const QVariant &value)
+{
+    const QSignalBlocker quiet(binding.control);
+    if (auto *box = qobject_cast<QCheckBox *>(binding.control)) {
+        box->setChecked(db::isYes(value));
+    } else if (auto *field = qobject_cast<QLineEdit *>(binding.control)) {
+        field->setText(shownText(binding, value));
+        binding.shownText = field->text();
+    }
+}
+
+bool CodeListWindow::isEdited(const Binding &binding) const
+{
+    if (auto *box = qobject_cast<QCheckBox *>(binding.control))
+        return box->isChecked() != db::isYes(m_shown.value(binding.column));
+    return static_cast<QLineEdit *>(binding.control)->text() != binding.shownText;
+}
+
 QVariant CodeListWindow::valueOf(const Binding &binding) const
 {
     if (auto *box = qobject_cast<QCheckBox *>(binding.control))
         return db::yesNo(box->isChecked());
     const QString text = static_cast<QLineEdit *>(binding.control)->text();
     if (binding.kind == Kind::Text) {
-        if (binding.maxLength > 0 && text.size() > binding.maxLength)
-            throw Error(QStringLiteral("Upisani tekst \"%1\" je duži od %2 znakova.").arg(text).arg(binding.maxLength));
+        db::checkText(QLatin1String(m_member.table), binding.column, text);
         return text;
     }
     if (text.trimmed().isEmpty())
@@ -226,25 +243,139 @@ QVariant CodeListWindow::valueOf(const Binding &binding) const
 
 void CodeListWindow::saveCurrent()
 {
+    save(false);
+}
+
+void CodeListWindow::save(bool typing)
+{
     // An empty list has no row to write into; the fields stay as typed.
     if (m_current < 0 || m_bindings.isEmpty())
         return;
     try {
-        QStringList sets;
-        QVariantList values;
-        for (const Binding &binding : std::as_const(m_bindings)) {
-            sets << db::sqlName(binding.column) + QStringLiteral(" = ?");
-            values << valueOf(binding);
+        // Every changed field is checked before any is written.
+        QList<std::pair<Binding *, QVariant>> edits;
+        for (Binding &binding : m_bindings) {
+            if (!isEdited(binding))
+                continue;
+            if (typing) {
+                // A name cleared to be typed anew is refused only when the
+                // user moves on, not at every key.
+                const auto *field = qobject_cast<QLineEdit *>(binding.control);
+                const std::optional<db::TextLimit> limit = db::textLimit(QLatin1String(m_member.table), binding.column);
+                if (field && field->text().isEmpty() && limit && limit->required)
+                    return;
+            }
+            try {
+                edits.append({&binding, valueOf(binding)});
+            } catch (const Error &) {
+                // A refused text is told once: the field shows what is stored.
+                if (auto *field = qobject_cast<QLineEdit *>(binding.control)) {
+                    const QSignalBlocker quiet(field);
+                    field->setText(binding.shownText);
+                }
+                throw;
+            }
         }
-        values << current(QStringLiteral("SIFRA"));
-        database().exec(QStringLiteral("UPDATE %1 SET %2 WHERE SIFRA = ?")
-                       .arg(QLatin1String(m_member.table), sets.join(QStringLiteral(", "))),
-                   values);
+        QStringList meanwhile;
+        {
+            db::Transaction transaction(database());
+            for (const auto &[binding, value] : std::as_const(edits)) {
+                switch (write(binding->column, value)) {
+                case Written::Stored:
+                    if (const auto *field = qobject_cast<QLineEdit *>(binding->control))
+                        binding->shownText = field->text();
+                    break;
+                case Written::ChangedMeanwhile:
+                    meanwhile << binding->column;
+                    break;
+                case Written::RowGone:
+                    transaction.commit();
+                    rowGone();
+                    return;
+                }
+            }
+            transaction.commit();
+        }
         m_dirty = false;
         requery();
+        if (m_current < 0)
+            rowGone();
+        else if (!meanwhile.isEmpty())
+            changedMeanwhile(meanwhile);
+        else
+            takeStoredRow();
     } catch (const Error &error) {
         kit::showError(this, error);
     }
+}
+
+CodeListWindow::Written CodeListWindow::write(const QString &column, const QVariant &value)
+{
+    const QVariant sifra = current(QStringLiteral("SIFRA"));
+    if (!m_shown.contains(column)) {
+        // A column the rows do not show cannot have been seen changed.
+        database().exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE SIFRA = ?")
+                            .arg(QLatin1String(m_member.table), db::sqlName(column)),
+                        {value, sifra});
+        return Written::Stored;
+    }
+    switch (db::writeColumnIfUnchanged(database(), QLatin1String(m_member.table), column, sifra,
+                                       m_shown.value(column), value)) {
+    case db::ColumnWrite::Stored:
+        m_shown.setValue(column, value);
+        return Written::Stored;
+    case db::ColumnWrite::ChangedMeanwhile:
+        return Written::ChangedMeanwhile;
+    case db::ColumnWrite::RowGone:
+        break;
+    }
+    return Written::RowGone;
+}
+
+void CodeListWindow::takeStoredRow()
+{
+    if (m_current < 0)
+        return;
+    const QSqlRecord stored = Data1->record(m_current);
+    for (int field = 0; field < stored.count(); ++field) {
+        const QString column = stored.fieldName(field);
+        const QVariant now = stored.value(field);
+        if (m_shown.value(column) == now && m_shown.isNull(column) == now.isNull())
+            continue;
+        auto binding = std::find_if(m_bindings.begin(), m_bindings.end(),
+                                    [&column](const Binding &b) { return b.column == column; });
+        // What the user is changing stays as typed, to be written over what
+        // was shown.
+        if (binding != m_bindings.end() && isEdited(*binding))
+            continue;
+        m_shown.setValue(column, now);
+        if (binding != m_bindings.end())
+            showValue(*binding, now);
+    }
+}
+
+void CodeListWindow::changedMeanwhile(const QStringList &columns)
+{
+    // The row as it is now stored, the member's own controls included.
+    showCurrent();
+    rowChanged();
+    QStringList fields;
+    for (const QString &column : columns) {
+        const std::optional<db::TextLimit> limit = db::textLimit(QLatin1String(m_member.table), column);
+        fields << (limit ? QString::fromUtf8(limit->caption) : column);
+    }
+    kit::inform(this, QStringLiteral("Ovaj zapis je u međuvremenu promijenio drugi korisnik (%1). Prikazano je ono "
+                                     "što je sada upisano; Vaša promjena tog podatka nije spremljena.")
+                          .arg(fields.join(QStringLiteral(", "))),
+                QMessageBox::Warning);
+}
+
+void CodeListWindow::rowGone()
+{
+    kit::inform(this, QStringLiteral("Ovaj zapis je u međuvremenu izbrisao drugi korisnik. Vaša promjena nije spremljena."),
+                QMessageBox::Warning);
+    m_dirty = false;
+    refresh();
 }
 
 void CodeListWindow::saveColumn(const QString &column, const QVariant &value)
@@ -252,10 +383,18 @@ void CodeListWindow::saveColumn(const QString &column, const QVariant &value)
     if (m_current < 0)
         return;
     try {
-        database().exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE SIFRA = ?")
-                       .arg(QLatin1String(m_member.table), db::sqlName(column)),
-                   {value, current(QStringLiteral("SIFRA"))});
+        const Written written = write(column, value);
+        if (written == Written::RowGone) {
+            rowGone();
+            return;
+        }
         requery();
+        if (m_current < 0)
+            rowGone();
+        else if (written == Written::ChangedMeanwhile)
+            changedMeanwhile({column});
+        else
+            takeStoredRow();
     } catch (const Error &error) {
         kit::showError(this, error);
     }
@@ -270,8 +409,21 @@ void CodeListWindow::dodaj()
 {
     if (m_dirty)
         saveCurrent();
-    showEntryDialog();
+    // The added row becomes the current one.
+    QVariant dodan;
+    if (m_db) {
+        try {
+            dodan = dodaniRed(*m_db, QLatin1String(m_member.table), [this] { showEntryDialog(); });
+        } catch (const Error &error) {
+            kit::showError(this, error);
+        }
+    } else {
+        showEntryDialog();
+    }
     refresh();
+    if (const int row = rowOf(dodan); row >= 0)
+        makeCurrent(row);
+    rowsChanged();
 }
 
 void CodeListWindow::izbrisi()
@@ -298,6 +450,7 @@ void CodeListWindow::izbrisi()
     }
     m_dirty = false;
     refresh();
+    rowsChanged();
     List1->setFocus();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QSqlRecord>
 #include <QVariant>
 #include <QWidget>
 
@@ -27,9 +28,12 @@ namespace velto::masterdata {
 // The window shared by the company's small code lists (partners, tax
 // groups, sales conditions, warehouses, currencies, delivery methods): the
 // list of names on the left, the fields of the chosen row on the right,
-// "Dodaj" and "Izbriši" below. The chosen row is the current row; its
-// fields are written back when another row is chosen, when the window
-// closes, and earlier where a member asks for it.
+// "Dodaj" and "Izbriši" below. The chosen row is the current row; the
+// fields the user changed are written back when another row is chosen,
+// when the window closes, and earlier where a member asks for it. Only
+// changed fields are written, and only over the value they showed: a field
+// another user changed meanwhile is not overwritten, the row is read again
+// and the user is told.
 class CodeListWindow : public QWidget
 {
     Q_OBJECT
@@ -89,10 +93,10 @@ protected:
     // at the end of its constructor, its controls made.
     void load();
 
-    // A text longer than maxLength (0: any length) is refused when the row
-    // is written, as the column's size refuses it.
+    // A text beyond its column's width, or empty where the column needs
+    // one (db/columnlimits.h), is refused when the row is written.
     QLineEdit *boundField(const char *name, const char *column, const char *tip, Save save,
-                          Kind kind = Kind::Text, int maxLength = 0);
+                          Kind kind = Kind::Text);
     QCheckBox *boundCheck(const char *name, const char *caption, const char *column, const char *tip);
     QLabel *label(const char *name, const char *caption);
 
@@ -111,13 +115,13 @@ protected:
     void makeCurrent(int row);
     int rowOf(const QVariant &key) const;
 
-    // Writes the bound fields into the current row now and reads the rows
-    // again, so that the list and current() show what is stored; errors are
-    // shown.
+    // Writes the bound fields the user changed into the current row now and
+    // reads the rows again, so that the list and current() show what is
+    // stored; errors and fields changed meanwhile by another user are shown.
     void saveCurrent();
     // Writes one column of the current row, for controls the frame does not
-    // bind (combos, option buttons), and reads the rows again; errors are
-    // shown.
+    // bind (combos, option buttons), and reads the rows again; errors and a
+    // column changed meanwhile by another user are shown.
     void saveColumn(const QString &column, const QVariant &value);
     // A bound field the window filled itself holds an edit of the row, to
     // be written with the next save.
@@ -132,6 +136,9 @@ protected:
     virtual void showEntryDialog() = 0;
     // The member's own work when another row becomes current.
     virtual void rowChanged() {}
+    // The member's own work after "Dodaj" or "Izbriši": counters, captions
+    // and the lists of other windows follow the rows.
+    virtual void rowsChanged() {}
     // The member's own work after a field that saves on leaving has saved
     // its row (whether the row was stored or refused).
     virtual void fieldLeft(QLineEdit *) {}
@@ -147,15 +154,33 @@ private:
         QWidget *control;
         QString column;
         Kind kind;
-        int maxLength;
+        QString shownText; // of a text field, as last shown or stored
     };
 
     void requery();
     void showCurrent();
     static QString shownText(const Binding &binding, const QVariant &value);
+    void showValue(Binding &binding, const QVariant &value);
     QVariant valueOf(const Binding &binding) const;
+    bool isEdited(const Binding &binding) const;
+    // Writes the fields the user changed; quietly writes nothing while a
+    // field that needs a text is empty when the user is still typing.
+    void save(bool typing);
+    // Writes one column over the value it showed.
+    enum class Written { Stored, ChangedMeanwhile, RowGone };
+    Written write(const QString &column, const QVariant &value);
+    // After a write: the rows read again, and fields the user did not edit
+    // follow what other users stored.
+    void takeStoredRow();
+    // Tells the user what another user did meanwhile and shows the row as
+    // it is now stored.
+    void changedMeanwhile(const QStringList &columns);
+    void rowGone();
 
     const Member m_member;
+    // The current row as the window showed it, field by field: what an edit
+    // is written over.
+    QSqlRecord m_shown;
     std::unique_ptr<db::Database> m_db;
     kit::Proportions *m_proportions;
     QList<Binding> m_bindings;

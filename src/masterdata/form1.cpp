@@ -10,6 +10,7 @@
 #include "kit/messages.h"
 #include "kit/proportions.h"
 #include "kit/statustext.h"
+#include "masterdata/dodanired.h"
 #include "masterdata/form118.h"
 #include "masterdata/form126.h"
 #include "masterdata/form158.h"
@@ -181,9 +182,13 @@ void Form1::readDeliveryMethods()
 
 void Form1::addDeliveryMethod()
 {
-    Form158(this).exec();
     try {
+        const QVariant dodan = dodaniRed(database(), QStringLiteral("NACINI_ISPORUKE"), [this] { Form158(this).exec(); });
         readDeliveryMethods();
+        // The added method is the partner's choice, stored as leaving the
+        // combo stores it.
+        if (dodan.isValid() && currentRow() >= 0)
+            saveColumn(nacinIsporuke, dodan);
         showChoice(DBCombo1, "NACINI_ISPORUKE", nacinIsporuke);
     } catch (const Error &error) {
         kit::showError(this, error);

@@ -29,7 +29,7 @@ Form133::Form133(QWidget *parent)
 
 bool Form133::store()
 {
-    if (const auto refused = provjeriNaziv(Text1->text(), najduziNazivValute))
+    if (const auto refused = provjeriNaziv(Text1->text(), "VALUTE"))
         return refuse(Text1, *refused);
     db::Database db(state().PutanjaBaze);
     upisiValutu(db, Text1->text());

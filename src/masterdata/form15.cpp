@@ -52,7 +52,7 @@ Form15::Form15(QWidget *parent)
 
 bool Form15::store()
 {
-    if (const auto refused = provjeriNaziv(Text1->text(), 60))
+    if (const auto refused = provjeriNaziv(Text1->text(), "UVJETI_PRODAJE"))
         return refuse(Text1, *refused);
     const qint64 pocetniBroj = pocetniBrojRacuna(Text2->text());
     db::Database db(state().PutanjaBaze);

@@ -30,7 +30,7 @@ Form158::Form158(QWidget *parent)
 
 bool Form158::store()
 {
-    if (const auto refused = provjeriNaziv(Text1->text(), 255))
+    if (const auto refused = provjeriNaziv(Text1->text(), "NACINI_ISPORUKE"))
         return refuse(Text1, *refused);
     db::Database db(state().PutanjaBaze);
     upisiNacinIsporuke(db, Text1->text());

@@ -6,6 +6,7 @@
 #include "kit/boundcombo.h"
 #include "kit/messages.h"
 #include "kit/proportions.h"
+#include "masterdata/dodanired.h"
 #include "masterdata/form158.h"
 #include "masterdata/partneri.h"
 #include "kit/modelrows.h"
@@ -110,9 +111,16 @@ void Form2::readDeliveryMethods()
 
 void Form2::addDeliveryMethod()
 {
-    Form158(this).exec();
     try {
+        if (!m_db) {
+            Form158(this).exec();
+            return;
+        }
+        const QVariant dodan = dodaniRed(*m_db, QStringLiteral("NACINI_ISPORUKE"), [this] { Form158(this).exec(); });
         readDeliveryMethods();
+        // The added method is the one chosen.
+        if (dodan.isValid())
+            DBCombo1->setBoundValue(dodan);
     } catch (const Error &error) {
         kit::showError(this, error);
     }

@@ -33,7 +33,7 @@ Form28::Form28(QWidget *parent)
 
 bool Form28::store()
 {
-    if (const auto refused = provjeriNaziv(Text1->text(), 60))
+    if (const auto refused = provjeriNaziv(Text1->text(), "GRUPE_POREZA"))
         return refuse(Text1, *refused);
     const std::optional<double> stopa = stopaIzTeksta(Text2->text());
     if (!stopa)

@@ -133,6 +133,13 @@ void Form49::showEntryDialog()
     callHook(mainWindowHooks().showWarehouse, state().NazivSkladista);
 }
 
+void Form49::deleteRow(db::Database &db, const QVariant &sifra)
+{
+    CodeListWindow::deleteRow(db, sifra);
+    // The main window lists the warehouses left.
+    callHook(mainWindowHooks().refillWarehouses);
+}
+
 void Form49::rowChanged()
 {
     // A list that cannot be read shows empty; the window goes on.

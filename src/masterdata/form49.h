@@ -38,6 +38,7 @@ protected:
     std::optional<QString> refusedDeletion() override;
     void showEntryDialog() override;
     void rowChanged() override;
+    void deleteRow(db::Database &db, const QVariant &sifra) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -46,7 +46,7 @@ double broj(const QString &tekst, PoljePartnera polje, const char *poruka)
 
 int upisiNovogPartnera(db::Database &db, const NoviPartner &p)
 {
-    if (const auto refused = provjeriNaziv(p.naziv, 80))
+    if (const auto refused = provjeriNaziv(p.naziv, "PARTNERI"))
         throw OdbijeniPartner(PoljePartnera::Naziv, *refused);
     for (const Duljina &d : duljine) {
         const QString &tekst = p.*d.tekst;

@@ -20,7 +20,7 @@ QVariant stored(db::Database &db, int sifra, const char *column)
 std::optional<SkladisteGreska> provjeriNovoSkladiste(const NovoSkladiste &s)
 {
     auto bad = [](const QString &text) { return text.isEmpty() || text.size() > 25; };
-    if (const auto refused = provjeriNaziv(s.naziv, 25))
+    if (const auto refused = provjeriNaziv(s.naziv, "SKLADISTA"))
         return SkladisteGreska{0, *refused};
     if (bad(s.adresa))
         return SkladisteGreska{1, QStringLiteral("Adresa je duža od 25 znakova ili nije upisana")};

@@ -122,7 +122,7 @@ QVariant tekstBarkoda(const QString &barkod)
 
 int upisiNoviArtikal(db::Database &db, const NoviArtikal &a)
 {
-    if (const auto refused = masterdata::provjeriNaziv(a.naziv, 255))
+    if (const auto refused = masterdata::provjeriNaziv(a.naziv, "ARTIKLI"))
         throw OdbijeniArtikal(PoljeArtikla::Naziv, *refused);
     for (const Duljina &d : duljine)
         provjeri(a, d);

@@ -16,6 +16,7 @@
 #include "kit/numberentry.h"
 #include "kit/proportions.h"
 #include "kit/statustext.h"
+#include "masterdata/dodanired.h"
 #include "masterdata/form133.h"
 #include "masterdata/form28.h"
 #include "stock/artikli.h"
@@ -72,13 +73,13 @@ Form3::Form3(QWidget *parent)
     , Label8(label("Label8", ""))
     , DBCombo2(kit::boundCombo(this, "DBCombo2", "Izaberite grupu artikala za prikaz"))
     , Command3(kit::button(this, "Command3", "Svi artikli", "Kliknite ovdje za prikaz svih artikala"))
-    , Text1(boundField("Text1", "NAZIV", "Naziv artikla možete izmijeniti", Save::OnKeyRelease, Kind::Text, 255))
-    , Text2(boundField("Text2", "OPIS", "Šifru artikla možete izmijeniti", Save::OnLeave, Kind::Text, 20))
-    , Text11(boundField("Text11", "BARKOD", "Barkod možete izmijeniti", Save::OnLeave, Kind::Text, 20))
-    , Text3(boundField("Text3", "JED_M", "Jedinicu mjere možete izmijeniti", Save::OnLeave, Kind::Text, 3))
+    , Text1(boundField("Text1", "NAZIV", "Naziv artikla možete izmijeniti", Save::OnKeyRelease))
+    , Text2(boundField("Text2", "OPIS", "Šifru artikla možete izmijeniti", Save::OnLeave))
+    , Text11(boundField("Text11", "BARKOD", "Barkod možete izmijeniti", Save::OnLeave))
+    , Text3(boundField("Text3", "JED_M", "Jedinicu mjere možete izmijeniti", Save::OnLeave))
     , Text4(boundField("Text4", "MIN_ZAL", "Minimalnu zalihu možete izmijeniti", Save::OnLeave, Kind::Number))
     , Text7(boundField("Text7", "PAKOVANJE", "Pakovanje možete izmijeniti", Save::OnLeave, Kind::Number))
-    , Text6(boundField("Text6", "NAPOMENA", "Napomenu možete izmijeniti", Save::WithRow, Kind::Text, 50))
+    , Text6(boundField("Text6", "NAPOMENA", "Napomenu možete izmijeniti", Save::WithRow))
     , Text9(boundField("Text9", "CARINA%", "Carinu možete izmijeniti", Save::WithRow, Kind::Number))
     , DBCombo1(kit::boundCombo(this, "DBCombo1", "Grupu artikla možete izmijeniti"))
     , Command4(kit::button(this, "Command4", "...", "Kliknite ovdje za upis nove grupe artikala"))
@@ -144,19 +145,31 @@ Form3::Form3(QWidget *parent)
     });
     connect(Command10, &QPushButton::clicked, this, [this] { traziDodatniPodatak(this); });
     connect(Command11, &QPushButton::clicked, this, &Form184::prikazi);
-    const auto newRow = [this](auto dialog) {
-        return [this, dialog] {
+    // A row added through "..." is read into the lists and becomes the
+    // article's choice, stored as leaving its combo stores it.
+    const auto newRow = [this](const char *table, kit::BoundCombo *combo, auto dialog, auto left) {
+        return [this, table, combo, dialog, left] {
             try {
-                dialog(this);
+                const QVariant dodan = masterdata::dodaniRed(database(), QLatin1String(table), [&] { dialog(this); });
                 readCodeLists();
+                if (dodan.isValid() && currentRow() >= 0) {
+                    combo->setBoundValue(dodan);
+                    left();
+                }
             } catch (const Error &error) {
                 kit::showError(this, error);
             }
         };
     };
-    connect(Command4, &QPushButton::clicked, this, newRow([](QWidget *w) { Form10(w).exec(); }));
-    connect(Command5, &QPushButton::clicked, this, newRow([](QWidget *w) { masterdata::Form28(w).exec(); }));
-    connect(Command7, &QPushButton::clicked, this, newRow([](QWidget *w) { masterdata::Form133(w).exec(); }));
+    connect(Command4, &QPushButton::clicked, this,
+            newRow("GRUPE_A", DBCombo1, [](QWidget *w) { Form10(w).exec(); },
+                   [this] { groupLeft(DBCombo1, "GRUPA_A"); }));
+    connect(Command5, &QPushButton::clicked, this,
+            newRow("GRUPE_POREZA", DBCombo3, [](QWidget *w) { masterdata::Form28(w).exec(); },
+                   [this] { taxGroupLeft(); }));
+    connect(Command7, &QPushButton::clicked, this,
+            newRow("VALUTE", DBCombo4, [](QWidget *w) { masterdata::Form133(w).exec(); },
+                   [this] { groupLeft(DBCombo4, "VALUTA"); }));
 
     kit::BusyCursor busy;
     load();
@@ -306,12 +319,32 @@ void Form3::sviArtikli()
     m_grupa = QVariant();
     refresh();
     try {
-        const QVariant izabrano = database().scalar(QStringLiteral("SELECT Count(SIFRA) AS IZABRANO FROM ARTIKLI"));
-        Label8->setText(QStringLiteral("Za sve grupe artikala : %1 art.").arg(izabrano.toLongLong()));
+        showCount();
     } catch (const Error &error) {
         kit::showError(this, error);
     }
     DBCombo2->setCurrentIndex(-1);
+}
+
+void Form3::showCount()
+{
+    if (!m_grupa.isValid()) {
+        const QVariant izabrano = database().scalar(QStringLiteral("SELECT Count(SIFRA) AS IZABRANO FROM ARTIKLI"));
+        Label8->setText(QStringLiteral("Za sve grupe artikala : %1 art.").arg(izabrano.toLongLong()));
+        return;
+    }
+    const QVariant izabrano =
+        database().scalar(QStringLiteral("SELECT Count(SIFRA) AS IZABRANO FROM ARTIKLI WHERE GRUPA_A = ?"), {m_grupa});
+    Label8->setText(QStringLiteral("Za izabranu grupu artikala : %1 art.").arg(izabrano.toLongLong()));
+}
+
+void Form3::rowsChanged()
+{
+    // A count that cannot be read keeps the one shown.
+    try {
+        showCount();
+    } catch (const Error &) {
+    }
 }
 
 void Form3::izborGrupe()
@@ -414,6 +447,13 @@ void Form3::enterUTrazilici()
 void Form3::showEntryDialog()
 {
     Form4(this).exec();
+    // The dialog may have added a group, a tax group or a currency through
+    // its "..." buttons.
+    try {
+        readCodeLists();
+    } catch (const Error &error) {
+        kit::showError(this, error);
+    }
     // Whether an article was added or not, all articles are listed again.
     sviArtikli();
     List1->setFocus();

@@ -79,10 +79,13 @@ protected:
     void showEntryDialog() override;
     void deleteRow(db::Database &db, const QVariant &sifra) override;
     void rowChanged() override;
+    void rowsChanged() override;
     void fieldLeft(QLineEdit *field) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // "Za ... : n art." for the articles listed: all, or one group's.
+    void showCount();
     void placeControls();
     void orderFields();
     void applySettings();

@@ -9,6 +9,7 @@
 #include "kit/messages.h"
 #include "kit/modelrows.h"
 #include "kit/proportions.h"
+#include "masterdata/dodanired.h"
 #include "masterdata/form133.h"
 #include "masterdata/form28.h"
 #include "masterdata/grupeporeza.h"
@@ -152,9 +153,16 @@ void Form4::readList(QSqlQueryModel *data, kit::BoundCombo *combo, const char *t
 
 void Form4::addThrough(QDialog &dialog, QSqlQueryModel *data, kit::BoundCombo *combo, const char *table)
 {
-    dialog.exec();
+    if (!m_db) {
+        dialog.exec();
+        return;
+    }
     try {
+        const QVariant dodan = masterdata::dodaniRed(*m_db, QLatin1String(table), [&dialog] { dialog.exec(); });
         readList(data, combo, table);
+        // The added row is the one chosen.
+        if (dodan.isValid())
+            combo->setBoundValue(dodan);
     } catch (const Error &error) {
         kit::showError(this, error);
     }

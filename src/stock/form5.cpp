@@ -16,6 +16,7 @@
 #include "kit/numberentry.h"
 #include "kit/proportions.h"
 #include "kit/statustext.h"
+#include "masterdata/dodanired.h"
 #include "masterdata/form28.h"
 #include "stock/form197.h"
 #include "stock/form6.h"
@@ -144,6 +145,12 @@ void Form5::Sifarnici_usluge_Click()
 void Form5::showEntryDialog()
 {
     Form6(this).exec();
+    // The dialog may have added a tax group through its "...".
+    try {
+        readTaxGroups();
+    } catch (const Error &error) {
+        kit::showError(this, error);
+    }
 }
 
 void Form5::deleteRow(db::Database &db, const QVariant &sifra)
@@ -240,9 +247,17 @@ void Form5::priceWithTaxLeft()
 void Form5::novaGrupaPoreza()
 {
     try {
-        masterdata::Form28(this).exec();
+        const QVariant dodana =
+            masterdata::dodaniRed(database(), QStringLiteral("GRUPE_POREZA"), [this] { masterdata::Form28(this).exec(); });
         readTaxGroups();
-        showTaxGroup();
+        // The added group is the service's, stored as leaving the combo
+        // stores it; the price with tax follows its rate.
+        if (dodana.isValid() && currentRow() >= 0) {
+            saveColumn(QStringLiteral("GRUPA_P"), dodana);
+            rowChanged();
+        } else {
+            showTaxGroup();
+        }
     } catch (const Error &error) {
         kit::showError(this, error);
     }

@@ -12,6 +12,7 @@
 #include "kit/messages.h"
 #include "kit/modelrows.h"
 #include "kit/proportions.h"
+#include "masterdata/dodanired.h"
 #include "masterdata/form28.h"
 #include "masterdata/grupeporeza.h"
 #include "stock/usluge.h"
@@ -115,9 +116,15 @@ Form6::~Form6()
 
 void Form6::novaGrupaPoreza()
 {
-    try {
+    if (!m_db) {
         masterdata::Form28(this).exec();
-        const QVariant izabrana = DBCombo1->boundValue();
+        return;
+    }
+    try {
+        const QVariant dodana =
+            masterdata::dodaniRed(*m_db, QStringLiteral("GRUPE_POREZA"), [this] { masterdata::Form28(this).exec(); });
+        // The added group is the one chosen; otherwise the choice stays.
+        const QVariant izabrana = dodana.isValid() ? dodana : DBCombo1->boundValue();
         kit::showRows(Data1, m_db->select(grupePoreza));
         DBCombo1->setBoundValue(izabrana);
     } catch (const Error &error) {

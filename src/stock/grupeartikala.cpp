@@ -9,20 +9,12 @@
 
 #include <QSqlQuery>
 
-
 namespace velto::stock {
-
-namespace {
-
-constexpr int najduziNaziv = 40;
-
-
-} // namespace
 
 std::optional<OdbijenaGrupa> provjeriGrupuArtikala(const NovaGrupaArtikala &grupa)
 {
     using Polje = OdbijenaGrupa::Polje;
-    if (const auto odbijen = masterdata::provjeriNaziv(grupa.naziv, najduziNaziv))
+    if (const auto odbijen = masterdata::provjeriNaziv(grupa.naziv, "GRUPE_A"))
         return OdbijenaGrupa{Polje::Naziv, *odbijen};
     if (!core::readNumber(grupa.veleprodajnaMarza))
         return OdbijenaGrupa{Polje::VeleprodajnaMarza, QStringLiteral("Veleprodajna marža nije ispravno upisana")};

@@ -177,7 +177,7 @@ TEST_F(Form137Test, DuplicateUserNameIsRefusedWithTheDatabaseMessage)
             QTest::keyClicks(editor, QString::fromLatin1(c.name));
             leave(editor, Qt::Key_Return);
         }
-        EXPECT_TRUE(told.contains(QStringLiteral("UNIQUE"))) << qPrintable(told);
+        EXPECT_TRUE(told.contains(QStringLiteral("već postoji"))) << qPrintable(told);
         EXPECT_EQ(users(), before);
         EXPECT_EQ(model->rowCount(), rows);
         EXPECT_GE(rowOf(QStringLiteral("admin")), 0) << "the grid shows the table as stored";

@@ -1,3 +1,4 @@
+#include "db/rowwrite.h"
 #include "db/transaction.h"
 #include "support/tempcompany.h"
 
@@ -71,3 +72,49 @@ TEST(Concurrency, ReaderIsNotBlockedByWriter)
 }
 
 } // namespace
+
+// One user's edit of a column goes over the value that user read, never
+// over what another instance stored since.
+TEST(Concurrency, ColumnIsWrittenOnlyOverTheValueRead)
+{
+    using velto::db::ColumnWrite;
+    velto::test::TempCompany company;
+    velto::db::Database &first = company.db();
+    const std::unique_ptr<velto::db::Database> second = company.openAnother();
+    const qint64 sifra = first.insert(QStringLiteral("INSERT INTO PARTNERI (NAZIV, ADRESA, RABAT, NacinIsporuke) "
+                                                     "VALUES ('Alfa', 'Ilica 1', 5, NULL)"));
+    const struct
+    {
+        const char *what;
+        const char *otherWrites; // by the second instance, before the first writes
+        const char *column;
+        QVariant read;
+        QVariant value;
+        ColumnWrite result;
+        QVariant stored;
+    } cases[] = {
+        {"untouched text", nullptr, "ADRESA", "Ilica 1", "Savska 2", ColumnWrite::Stored, "Savska 2"},
+        {"number changed meanwhile", "UPDATE PARTNERI SET RABAT = 12", "RABAT", 5.0, 7.5,
+         ColumnWrite::ChangedMeanwhile, 12.0},
+        {"number set alike meanwhile", "UPDATE PARTNERI SET RABAT = 7.5", "RABAT", 12.0, 7.5, ColumnWrite::Stored, 7.5},
+        {"empty read as empty", nullptr, "NacinIsporuke", QVariant(), 3, ColumnWrite::Stored, 3},
+        {"empty filled meanwhile", "UPDATE PARTNERI SET NacinIsporuke = 4", "NacinIsporuke", 3, QVariant(),
+         ColumnWrite::ChangedMeanwhile, 4},
+        {"row deleted meanwhile", "DELETE FROM PARTNERI WHERE NAZIV = 'Alfa'", "ADRESA", "Savska 2", "Vlaška 3",
+         ColumnWrite::RowGone, QVariant()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.otherWrites)
+            second->exec(QString::fromLatin1(c.otherWrites));
+        EXPECT_EQ(velto::db::writeColumnIfUnchanged(first, QStringLiteral("PARTNERI"), QLatin1String(c.column), sifra,
+                                                    c.read, c.value),
+                  c.result);
+        const QVariant stored = second->scalar(QStringLiteral("SELECT \"%1\" FROM PARTNERI WHERE SIFRA = ?")
+                                                   .arg(QLatin1String(c.column)),
+                                               {sifra});
+        EXPECT_EQ(stored.isNull(), c.stored.isNull());
+        if (!c.stored.isNull())
+            EXPECT_EQ(stored, c.stored);
+    }
+}

@@ -201,7 +201,7 @@ TEST_F(EditingGridTest, InsertAddsARowWrittenWhenItsCellIsLeft)
     EXPECT_EQ(model->rowCount(), 4);
 }
 
-TEST_F(EditingGridTest, RefusedRowIsShownWithTheDatabaseTextAndDropped)
+TEST_F(EditingGridTest, RefusedRowIsShownInTheUsersWordsNamingTheValueAndDropped)
 {
     QString told;
     test::whenModalShown([&told](QWidget *box) {
@@ -210,7 +210,8 @@ TEST_F(EditingGridTest, RefusedRowIsShownWithTheDatabaseTextAndDropped)
     });
     QTest::keyClick(&grid, Qt::Key_Insert);
     typeAndEnter(QStringLiteral("2")); // a key that is taken
-    EXPECT_TRUE(told.contains(QStringLiteral("UNIQUE"))) << qPrintable(told);
+    EXPECT_TRUE(told.contains(QStringLiteral("\"2\" već postoji"))) << qPrintable(told);
+    EXPECT_FALSE(told.contains(QStringLiteral("constraint"))) << qPrintable(told);
     EXPECT_EQ(stored(), 3);
     EXPECT_EQ(model->rowCount(), 3);
     EXPECT_FALSE(model->isDirty());

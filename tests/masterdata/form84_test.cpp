@@ -5,6 +5,7 @@
 #include "support/tempcompany.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QSqlQuery>
@@ -87,6 +88,49 @@ TEST_F(Form84Test, ShowsTheNamesInOrderWithTheCodeHidden)
     QTest::keyClick(cell, Qt::Key_Return);
     QCoreApplication::processEvents();
     EXPECT_EQ(names(QStringLiteral("KONTAKTI_TIPOVI_UPISA")), (QStringList{"Općenito", "Telefon", "Sastanak", "E-mail"}));
+}
+
+TEST_F(Form84Test, NamesBeyondTheColumnOrEmptyAreRefusedInPlace)
+{
+    masterdata::Form84 editor(QStringLiteral("KONTAKTI_TIPOVI_UPISA"), QStringLiteral("Kontakti - tipovi upisa"));
+    editor.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+    const struct
+    {
+        const char *what;
+        bool newRow;
+        QString typed;
+        const char *told;
+    } cases[] = {
+        {"renamed to 256 characters", false, QString(256, u't'), "duži od 255"},
+        {"renamed to nothing", false, QString(), "ne smije ostati prazno"},
+        {"new row of 256 characters", true, QString(256, u'n'), "duži od 255"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        editor.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+        if (c.newRow) {
+            ASSERT_TRUE(editor.DBGrid1->addRow());
+        } else {
+            const QModelIndex cell = editor.DBGrid1->model()->index(shown(editor).indexOf(QStringLiteral("Telefon")), 1);
+            editor.DBGrid1->setCurrentIndex(cell);
+            editor.DBGrid1->edit(cell);
+        }
+        auto *editorField = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        ASSERT_TRUE(editorField);
+        editorField->setText(c.typed);
+        QString told;
+        test::whenModalShown([&told](QWidget *dialog) {
+            told = qobject_cast<QMessageBox *>(dialog)->text();
+            test::child<QAbstractButton>(dialog, QStringLiteral("ok"))->click();
+        });
+        QTest::keyClick(editorField, Qt::Key_Return);
+        QTRY_VERIFY(!told.isEmpty());
+        EXPECT_TRUE(told.contains(QString::fromUtf8(c.told))) << qPrintable(told);
+        EXPECT_EQ(names(QStringLiteral("KONTAKTI_TIPOVI_UPISA")), (QStringList{"Općenito", "Telefon", "Sastanak"}));
+        EXPECT_EQ(shown(editor), (QStringList{"Općenito", "Sastanak", "Telefon"}));
+    }
 }
 
 TEST_F(Form84Test, TypeOneOfTheEntryTypesCannotBeDeleted)

@@ -1,6 +1,7 @@
 #include "app/state/childwindows.h"
 #include "app/state/programstate.h"
 #include "codelisttesting.h"
+#include "db/values.h"
 #include "masterdata/form1.h"
 #include "masterdata/form126.h"
 #include "masterdata/form158.h"
@@ -9,9 +10,14 @@
 #include "support/tempcompany.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlRecord>
+
+#include <functional>
+#include <memory>
 
 using namespace velto;
 
@@ -170,6 +176,7 @@ TEST_F(PartnerWindows, Form2OffersADeliveryMethodAddedThroughTheButtonAtOnce)
         test::child<QPushButton>(form158, QStringLiteral("Command1"))->click();
     });
     dialog.Command3->click();
+    EXPECT_EQ(dialog.DBCombo1->currentText(), QStringLiteral("Kurir")) << "the added method is the one chosen";
     const int row = dialog.DBCombo1->findText(QStringLiteral("Kurir"));
     ASSERT_GE(row, 0);
     dialog.DBCombo1->setCurrentIndex(row);
@@ -286,6 +293,161 @@ TEST_F(PartnerWindows, Form1EditsOfTheFieldsReachTheTable)
     EXPECT_EQ(QApplication::focusWidget(), window.Command1);
 }
 
+TEST_F(PartnerWindows, Form1WritesOnlyWhatThisUserChangedOverWhatAnotherStoredMeanwhile)
+{
+    company.db().exec(QStringLiteral("INSERT INTO CJENICI (NAZIV) VALUES ('Veleprodaja'), ('Akcija')"));
+    const int akcija = company.db().scalar(QStringLiteral("SELECT SIFRA FROM CJENICI WHERE NAZIV = 'Akcija'")).toInt();
+    masterdata::Form1 window;
+    test::showActive(window);
+    test::choose(window, QStringLiteral("Alfa"));
+    const std::unique_ptr<db::Database> other = company.openAnother();
+    other->exec(QStringLiteral("UPDATE PARTNERI SET ADRESA = 'Nova 5', RABAT = 12 WHERE SIFRA = ?"), { sifraAlfa });
+
+    // The name is written; the other user's address and discount stay, and
+    // the window now shows them.
+    window.Text2->setFocus();
+    window.Text2->end(false);
+    QTest::keyClicks(window.Text2, QStringLiteral(" d.o.o."));
+    window.Text1->setFocus();
+    test::choose(window, QStringLiteral("Kupac u maloprodaji"));
+    EXPECT_EQ(column(sifraAlfa, QStringLiteral("NAZIV")).toString(), QStringLiteral("Alfa d.o.o."));
+    EXPECT_EQ(column(sifraAlfa, QStringLiteral("ADRESA")).toString(), QStringLiteral("Nova 5"));
+    EXPECT_EQ(column(sifraAlfa, QStringLiteral("RABAT")).toDouble(), 12.0);
+    test::choose(window, QStringLiteral("Alfa d.o.o."));
+
+    // The same field changed by both: the other's value stays and is shown,
+    // and the user is told; a field both set alike is no clash.
+    const struct
+    {
+        const char *what;
+        std::function<void()> otherWrites;
+        std::function<void()> userWrites;
+        const char *column;
+        QVariant stored;
+        bool told;
+    } cases[] = {
+        { "town",
+          [&] { other->exec(QStringLiteral("UPDATE PARTNERI SET MJESTO = 'Split' WHERE SIFRA = ?"), { sifraAlfa }); },
+          [&] {
+              window.Text4->setFocus();
+              window.Text4->selectAll();
+              QTest::keyClicks(window.Text4, QStringLiteral("Rijeka"));
+              window.Text1->setFocus();
+          },
+          "MJESTO", QStringLiteral("Split"), true },
+        { "same town",
+          [&] { other->exec(QStringLiteral("UPDATE PARTNERI SET MJESTO = 'Pula' WHERE SIFRA = ?"), { sifraAlfa }); },
+          [&] {
+              window.Text4->setFocus();
+              window.Text4->selectAll();
+              QTest::keyClicks(window.Text4, QStringLiteral("Pula"));
+              window.Text1->setFocus();
+          },
+          "MJESTO", QStringLiteral("Pula"), false },
+        { "supplier box, set alike meanwhile and written with the row",
+          [] {},
+          [&] {
+              clickBox(window.Check3);
+              other->exec(QStringLiteral("UPDATE PARTNERI SET Dobavljac = ? WHERE SIFRA = ?"),
+                          { db::yesNo(window.Check3->isChecked()), sifraAlfa });
+              test::choose(window, QStringLiteral("Kupac u maloprodaji"));
+              test::choose(window, QStringLiteral("Alfa d.o.o."));
+          },
+          "Dobavljac", window.Check3->isChecked() ? 0 : -1, false },
+        { "price list combo",
+          [&] { other->exec(QStringLiteral("UPDATE PARTNERI SET Cjenik = ? WHERE SIFRA = ?"), { akcija, sifraAlfa }); },
+          [&] {
+              window.DBCombo2->setFocus();
+              window.DBCombo2->setCurrentIndex(window.DBCombo2->findText(QStringLiteral("Veleprodaja")));
+              window.Text1->setFocus();
+          },
+          "Cjenik", akcija, true },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        test::showActive(window); // the message box of the case before took it
+        c.otherWrites();
+        QString told;
+        if (c.told)
+            test::answerMessage(QStringLiteral("U redu"), &told);
+        c.userWrites();
+        EXPECT_EQ(column(sifraAlfa, QLatin1String(c.column)), c.stored);
+        EXPECT_EQ(c.told, told.contains(QStringLiteral("drugi korisnik"))) << qPrintable(told);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(window.Text4->text(), QStringLiteral("Pula"));
+    EXPECT_EQ(window.DBCombo2->currentText(), QStringLiteral("Akcija"));
+
+    // A partner deleted meanwhile: told when a field of it is left, and gone
+    // from the list.
+    other->exec(QStringLiteral("DELETE FROM PARTNERI WHERE SIFRA = ?"), { sifraAlfa });
+    test::showActive(window);
+    QString told;
+    test::answerMessage(QStringLiteral("U redu"), &told);
+    window.Text5->setFocus();
+    QTest::keyClicks(window.Text5, QStringLiteral("01 234"));
+    window.Text1->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(told.contains(QStringLiteral("izbrisao drugi korisnik"))) << qPrintable(told);
+    EXPECT_FALSE(test::listed(window).contains(QStringLiteral("Alfa d.o.o.")));
+    EXPECT_EQ(count(), 2);
+}
+
+TEST_F(PartnerWindows, Form1RefusesTextsBeyondTheColumnOrEmptyWhereANameIsNeeded)
+{
+    masterdata::Form1 window;
+    test::showActive(window);
+    const struct
+    {
+        const char *what;
+        QLineEdit *field;
+        const char *column;
+        QString before; // put in place, as shown
+        QString typed; // then typed at the end, or emptied when null
+        QString told;
+    } cases[] = {
+        { "name of 81", window.Text2, "NAZIV", QString(80, u'n'), QStringLiteral("x"), QStringLiteral("duži od 80") },
+        { "name of 94 pasted", window.Text2, "NAZIV", QStringLiteral("Alfa"), QString(90, u'p'),
+          QStringLiteral("duži od 80") },
+        { "emptied name", window.Text2, "NAZIV", QStringLiteral("Alfa"), QString(),
+          QStringLiteral("\"Naziv partnera\" ne smije ostati prazno") },
+        { "address of 81", window.Text3, "ADRESA", QStringLiteral("Ilica 1"), QString(74, u'a'),
+          QStringLiteral("duži od 80") },
+        { "emptied town", window.Text4, "MJESTO", QStringLiteral("Zagreb"), QString(),
+          QStringLiteral("\"Mjesto partnera\" ne smije ostati prazno") },
+        { "note of 256", window.Text1, "OSTALO", QString(), QString(256, u'o'), QStringLiteral("duži od 255") },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        company.db().exec(QStringLiteral("UPDATE PARTNERI SET \"%1\" = ? WHERE SIFRA = ?").arg(QLatin1String(c.column)),
+                          { c.before, sifraAlfa });
+        window.refresh();
+        test::showActive(window);
+        test::chooseCode(window, sifraAlfa);
+        QString told;
+        test::answerMessage(QStringLiteral("U redu"), &told);
+        c.field->setFocus();
+        if (c.typed.isNull()) {
+            c.field->selectAll();
+            QTest::keyClick(c.field, Qt::Key_Backspace);
+        } else if (c.typed.size() > 1) {
+            QGuiApplication::clipboard()->setText(c.typed);
+            c.field->end(false);
+            QTest::keyClick(c.field, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            c.field->end(false);
+            QTest::keyClicks(c.field, c.typed);
+        }
+        window.Text5->setFocus();
+        test::chooseCode(window, 1);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(told.contains(c.told)) << qPrintable(told);
+        EXPECT_EQ(column(sifraAlfa, QLatin1String(c.column)).toString(), c.before);
+        test::chooseCode(window, sifraAlfa);
+        EXPECT_EQ(c.field->text(), c.before) << "shown as stored";
+    }
+}
+
 TEST_F(PartnerWindows, Form1CombosShowAndStoreTheChoiceWhenLeft)
 {
     company.db().exec(QStringLiteral("INSERT INTO CJENICI (NAZIV) VALUES ('Veleprodaja')"));
@@ -318,6 +480,27 @@ TEST_F(PartnerWindows, Form1CombosShowAndStoreTheChoiceWhenLeft)
     test::choose(window, QStringLiteral("Alfa"));
     EXPECT_EQ(window.DBCombo1->currentText(), QString());
     EXPECT_EQ(window.DBCombo2->currentText(), QStringLiteral("Veleprodaja"));
+}
+
+TEST_F(PartnerWindows, Form1DeliveryMethodAddedThroughItsButtonIsThePartnersChoice)
+{
+    masterdata::Form1 window;
+    test::showActive(window);
+    test::choose(window, QStringLiteral("Alfa"));
+    test::whenModalShown([](QWidget *form158) {
+        test::child<QLineEdit>(form158, QStringLiteral("Text1"))->setText(QStringLiteral("Kurir"));
+        test::child<QPushButton>(form158, QStringLiteral("Command1"))->click();
+    });
+    window.Command5->click();
+    const QVariant kurir = company.db().scalar(QStringLiteral("SELECT SIFRA FROM NACINI_ISPORUKE WHERE NAZIV = 'Kurir'"));
+    EXPECT_EQ(window.DBCombo1->currentText(), QStringLiteral("Kurir"));
+    EXPECT_EQ(column(sifraAlfa, QStringLiteral("NacinIsporuke")), kurir);
+
+    // Cancelled: nothing added, the partner's choice stays.
+    test::clickOnModal(QStringLiteral("Odustani"));
+    window.Command5->click();
+    EXPECT_EQ(window.DBCombo1->currentText(), QStringLiteral("Kurir"));
+    EXPECT_EQ(column(sifraAlfa, QStringLiteral("NacinIsporuke")), kurir);
 }
 
 TEST_F(PartnerWindows, Form1DodajListsTheNewPartnerAndCjeniciOpensThePriceLists)

@@ -13,6 +13,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -440,6 +442,22 @@ TEST_F(Skladista, NameTypedShowsInTheListAndOtherFieldsWriteWhenLeft)
     EXPECT_TRUE(messages.isEmpty());
 }
 
+TEST_F(Skladista, NamePastedBeyondTheReceiptsWidthIsRefusedAndTheStoredOneShown)
+{
+    const int a = add("Alfa");
+    masterdata::Form49 window;
+    test::showActive(window);
+    window.Text2->setFocus();
+    window.Text2->end(false);
+    QGuiApplication::clipboard()->setText(QStringLiteral(" - glavno skladište u centru")); // 32 with "Alfa"
+    QTest::keyClick(window.Text2, Qt::Key_V, Qt::ControlModifier);
+    QTRY_COMPARE(messages.size(), 1);
+    EXPECT_TRUE(messages.value(0).contains(QStringLiteral("duži od 25 znakova"))) << qPrintable(messages.value(0));
+    EXPECT_EQ(row(a).value("NAZIV").toString(), QStringLiteral("Alfa"));
+    EXPECT_EQ(window.Text2->text(), QStringLiteral("Alfa"));
+    EXPECT_EQ(test::listed(window), (QStringList{"Alfa"}));
+}
+
 TEST_F(Skladista, DodajListsTheNewWarehouseEverywhereAndKeepsTheCurrentShown)
 {
     add("Beta", true);
@@ -458,6 +476,24 @@ TEST_F(Skladista, DodajListsTheNewWarehouseEverywhereAndKeepsTheCurrentShown)
     EXPECT_EQ(window.DBCombo1->count(), 2);
     EXPECT_EQ(refills, 1);
     EXPECT_EQ(shownInMainWindow, QStringList{"Beta"});
+}
+
+TEST_F(Skladista, DeletionRefillsTheMainWindowsListOfWarehouses)
+{
+    add("Alfa", true);
+    add("Beta");
+    masterdata::Form49 window;
+    window.show();
+    test::chooseCode(window, 2);
+    answers << QStringLiteral("Da");
+    window.Command2->click();
+    EXPECT_EQ(count(), 1);
+    EXPECT_EQ(refills, 1);
+
+    // Refused by the user: nothing to follow.
+    window.Command2->click();
+    EXPECT_EQ(count(), 1);
+    EXPECT_EQ(refills, 1);
 }
 
 TEST_F(Skladista, DeletionAsksAndTheDatabaseMayRefuse)

@@ -25,6 +25,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
 using namespace velto;
 
 namespace {
@@ -189,11 +192,11 @@ TEST_F(ArtikliWindow, GroupFilterListsTheGroupOrFallsBackToAllArticles)
     EXPECT_EQ(w->Label8->text(), QStringLiteral("Za izabranu grupu artikala : 3 art."));
     EXPECT_EQ(kit::statusText(), QStringLiteral(" Prikaz artikala iz grupe Alati"));
 
-    // A deletion keeps the filter; the count stays that of the last load.
+    // A deletion keeps the filter; the count follows it.
     test::answerMessage(QStringLiteral("Da"));
     w->izbrisi();
     EXPECT_EQ(test::listed(*w), (QStringList{"Kliješta", "Pila"}));
-    EXPECT_EQ(w->Label8->text(), QStringLiteral("Za izabranu grupu artikala : 3 art."));
+    EXPECT_EQ(w->Label8->text(), QStringLiteral("Za izabranu grupu artikala : 2 art."));
 
     QString message;
     test::answerMessage(QStringLiteral("U redu"), &message);
@@ -357,6 +360,7 @@ TEST_F(ArtikliWindow, ArticleThatDocumentsUseIsNotDeleted)
     }
     EXPECT_EQ(test::listed(*w), (QStringList{"A stol", "B stolica", "D ormar"}));
     EXPECT_EQ(w->currentRow(), 0);
+    EXPECT_EQ(w->Label8->text(), QStringLiteral("Za sve grupe artikala : 2 art.")) << "the count follows the deletion";
 }
 
 TEST_F(ArtikliWindow, FieldsAreStoredAsTheyAreLeft)
@@ -406,6 +410,32 @@ TEST_F(ArtikliWindow, FieldsAreStoredAsTheyAreLeft)
     test::choose(*w, QStringLiteral("Drugi"));
     EXPECT_EQ(stored(prvi, QStringLiteral("NAPOMENA")), QStringLiteral("Krhko"));
     EXPECT_EQ(stored(prvi, QStringLiteral("MIN_ZAL")).toDouble(), 5.0);
+}
+
+TEST_F(ArtikliWindow, AnotherUsersEditsOfTheArticleSurviveThisUsersOwn)
+{
+    const int prvi = artikal(QStringLiteral("Prvi"));
+    artikal(QStringLiteral("Drugi"));
+    auto w = open();
+    test::chooseCode(*w, prvi);
+    const std::unique_ptr<db::Database> other = company.openAnother();
+    other->exec(QStringLiteral("UPDATE ARTIKLI SET MIN_ZAL = 7, CIJENA_U_VALUTI = 9.5 WHERE SIFRA = ?"), {prvi});
+
+    // The name typed here is stored and the window shows the other user's
+    // stock minimum; a note the other user changed while this one was
+    // typing it stays the other's, and this user is told.
+    type(w->Text1, QStringLiteral("Prvi artikal"));
+    EXPECT_EQ(w->Text4->text().toDouble(), 7.0);
+    type(w->Text6, QStringLiteral("Krhko"));
+    other->exec(QStringLiteral("UPDATE ARTIKLI SET NAPOMENA = 'staklo' WHERE SIFRA = ?"), {prvi});
+    QString told;
+    test::answerMessage(QStringLiteral("U redu"), &told);
+    test::choose(*w, QStringLiteral("Drugi"));
+    EXPECT_EQ(stored(prvi, QStringLiteral("NAZIV")), QStringLiteral("Prvi artikal"));
+    EXPECT_EQ(stored(prvi, QStringLiteral("MIN_ZAL")).toDouble(), 7.0);
+    EXPECT_EQ(stored(prvi, QStringLiteral("CIJENA_U_VALUTI")).toDouble(), 9.5);
+    EXPECT_EQ(stored(prvi, QStringLiteral("NAPOMENA")), QStringLiteral("staklo"));
+    EXPECT_TRUE(told.contains(QStringLiteral("Napomena artikla"))) << qPrintable(told);
 }
 
 TEST_F(ArtikliWindow, PriceWithTaxGivesThePriceInCurrency)
@@ -651,6 +681,59 @@ TEST_F(ArtikliWindow, DodajListsAllArticlesWhetherOrNotOneWasAdded)
     EXPECT_EQ(test::listed(*w).size(), 2);
     EXPECT_EQ(w->DBCombo2->currentIndex(), -1);
     EXPECT_EQ(w->Label8->text(), QStringLiteral("Za sve grupe artikala : 2 art."));
+
+    // An added article is the current one, wherever its name puts it.
+    test::whenModalShown([](QWidget *dialog) {
+        test::child<QLineEdit>(dialog, QStringLiteral("Text2"))->setText(QStringLiteral("Šarafciger"));
+        auto *grupe = test::child<kit::BoundCombo>(dialog, QStringLiteral("DBCombo1"));
+        grupe->setCurrentIndex(grupe->findText(QStringLiteral("Alati")));
+        test::child<QPushButton>(dialog, QStringLiteral("Command1"))->click();
+    });
+    w->dodaj();
+    EXPECT_EQ(test::listed(*w).size(), 3);
+    EXPECT_EQ(currentName(*w), QStringLiteral("Šarafciger"));
+    EXPECT_EQ(w->Text1->text(), QStringLiteral("Šarafciger"));
+    EXPECT_EQ(w->Label8->text(), QStringLiteral("Za sve grupe artikala : 3 art."));
+}
+
+TEST_F(ArtikliWindow, RowAddedThroughADotsButtonBecomesTheArticlesChoice)
+{
+    const int sifra = artikal(QStringLiteral("Čekić"));
+    auto w = open();
+    const struct
+    {
+        const char *button;
+        const char *combo;
+        const char *column;
+        const char *table;
+        std::function<void(QWidget *)> fill;
+    } cases[] = {
+        {"Command4", "DBCombo1", "GRUPA_A", "GRUPE_A",
+         [](QWidget *d) {
+             test::child<QLineEdit>(d, QStringLiteral("Text2"))->setText(QStringLiteral("Vijci"));
+             test::child<QLineEdit>(d, QStringLiteral("Text3"))->setText(QStringLiteral("20"));
+         }},
+        {"Command5", "DBCombo3", "GRUPA_P", "GRUPE_POREZA",
+         [](QWidget *d) {
+             test::child<QLineEdit>(d, QStringLiteral("Text1"))->setText(QStringLiteral("PDV 13"));
+             test::child<QLineEdit>(d, QStringLiteral("Text2"))->setText(QStringLiteral("13"));
+         }},
+        {"Command7", "DBCombo4", "VALUTA", "VALUTE",
+         [](QWidget *d) { test::child<QLineEdit>(d, QStringLiteral("Text1"))->setText(QStringLiteral("EUR")); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.button);
+        test::showActive(*w);
+        test::whenModalShown([&c](QWidget *dialog) {
+            c.fill(dialog);
+            test::child<QPushButton>(dialog, QStringLiteral("Command1"))->click();
+        });
+        test::child<QPushButton>(w.get(), QLatin1String(c.button))->click();
+        const QVariant added =
+            company.db().scalar(QStringLiteral("SELECT MAX(SIFRA) FROM %1").arg(QLatin1String(c.table)));
+        EXPECT_EQ(test::child<kit::BoundCombo>(w.get(), QLatin1String(c.combo))->boundValue(), added);
+        EXPECT_EQ(stored(sifra, QLatin1String(c.column)), added);
+    }
 }
 
 TEST_F(ArtikliWindow, ButtonsOpenTheDataKeptBesideTheCurrentArticle)

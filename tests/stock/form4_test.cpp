@@ -183,7 +183,7 @@ TEST_F(Form4Test, WithoutForeignPricesTheirEntriesAreHiddenYetStoredWithTheDefau
     EXPECT_EQ(company.db().scalar(QStringLiteral("SELECT VALUTA FROM ARTIKLI WHERE SIFRA = ?"), { sifra }).toInt(), 1);
 }
 
-TEST_F(Form4Test, ATaxGroupAddedThroughItsButtonCanBeChosenAtOnceAndTheChoiceStays)
+TEST_F(Form4Test, ATaxGroupAddedThroughItsButtonIsChosenAtOnceAndACancelKeepsTheChoice)
 {
     stock::Form4 dialog;
     dialog.show();
@@ -193,8 +193,10 @@ TEST_F(Form4Test, ATaxGroupAddedThroughItsButtonCanBeChosenAtOnceAndTheChoiceSta
         test::child<QPushButton>(form28, QStringLiteral("Command1"))->click();
     });
     dialog.Command3->click();
-    EXPECT_EQ(dialog.DBCombo2->boundValue().toInt(), pdv);
-    choose(dialog.DBCombo2, QStringLiteral("PDV 13"));
+    EXPECT_EQ(dialog.DBCombo2->currentText(), QStringLiteral("PDV 13"));
+    test::clickOnModal(QStringLiteral("Odustani"));
+    dialog.Command3->click();
+    EXPECT_EQ(dialog.DBCombo2->currentText(), QStringLiteral("PDV 13"));
     dialog.Text2->setText(QStringLiteral("Knjiga"));
     choose(dialog.DBCombo1, QStringLiteral("Alati"));
     dialog.Command1->click();

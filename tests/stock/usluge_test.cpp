@@ -283,4 +283,36 @@ TEST_F(Usluge, ServiceListShowsAndStoresBothPrices)
     EXPECT_EQ(window.Text4->text(), QStringLiteral("120"));
 }
 
+TEST_F(Usluge, TaxGroupAddedThroughADotsButtonIsTheOneChosen)
+{
+    usluga(QStringLiteral("Montaža"));
+    stock::Form5 window;
+    test::showActive(window);
+    test::whenModalShown([](QWidget *form28) {
+        test::child<QLineEdit>(form28, QStringLiteral("Text1"))->setText(QStringLiteral("PDV 13"));
+        test::child<QLineEdit>(form28, QStringLiteral("Text2"))->setText(QStringLiteral("13"));
+        test::child<QPushButton>(form28, QStringLiteral("Command1"))->click();
+    });
+    test::child<QPushButton>(&window, QStringLiteral("Command3"))->click();
+    EXPECT_EQ(window.DBCombo1->currentText(), QStringLiteral("PDV 13"));
+    EXPECT_EQ(row(QStringLiteral("Montaža")).value("GRUPA_P"),
+              company.db().scalar(QStringLiteral("SELECT SIFRA FROM GRUPE_POREZA WHERE NAZIV = 'PDV 13'")));
+    EXPECT_EQ(window.Text4->text(), QStringLiteral("113"));
+
+    // So in the new-service dialog, and the list's combo knows the group
+    // added there.
+    test::whenModalShown([](QWidget *form6) {
+        test::whenModalShown([](QWidget *form28) {
+            test::child<QLineEdit>(form28, QStringLiteral("Text1"))->setText(QStringLiteral("PDV 5"));
+            test::child<QLineEdit>(form28, QStringLiteral("Text2"))->setText(QStringLiteral("5"));
+            test::child<QPushButton>(form28, QStringLiteral("Command1"))->click();
+        });
+        test::child<QPushButton>(form6, QStringLiteral("Command3"))->click();
+        EXPECT_EQ(test::child<kit::BoundCombo>(form6, QStringLiteral("DBCombo1"))->currentText(), QStringLiteral("PDV 5"));
+        test::child<QPushButton>(form6, QStringLiteral("Command2"))->click();
+    });
+    window.Command1->click();
+    EXPECT_GE(window.DBCombo1->findText(QStringLiteral("PDV 5")), 0);
+}
+
 } // namespace

@@ -1,0 +1,105 @@
+#include "db/refusals.h"
+
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace velto::db {
+
+namespace {
+
+bool isDelete(const QString &sql)
+{
+    return sql.trimmed().startsWith(QLatin1String("DELETE"), Qt::CaseInsensitive);
+}
+
+// A name of the design as SQL may write it: bare, "quoted" or [bracketed].
+QString bare(QString name)
+{
+    name = name.trimmed();
+    if (name.size() >= 2
+        && ((name.front() == u'"' && name.back() == u'"') || (name.front() == u'[' && name.back() == u']')))
+        name = name.mid(1, name.size() - 2);
+    return name;
+}
+
+// The index of the positional value bound to the column in the statement;
+// -1 when the statement does not show it plainly.
+int valueIndex(const QString &sql, const QString &column)
+{
+    static const QRegularExpression insert(
+        QStringLiteral(R"(^\s*INSERT\s+(?:OR\s+\w+\s+)?INTO\s+\S+\s*\(([^)]*)\)\s*VALUES\s*\(([^)]*)\))"),
+        QRegularExpression::CaseInsensitiveOption);
+    if (const QRegularExpressionMatch match = insert.match(sql); match.hasMatch()) {
+        const QStringList columns = match.captured(1).split(u',');
+        const QStringList values = match.captured(2).split(u',');
+        int marks = 0;
+        for (int i = 0; i < columns.size() && i < values.size(); ++i) {
+            const bool mark = values.at(i).trimmed() == QLatin1String("?");
+            if (bare(columns.at(i)).compare(column, Qt::CaseInsensitive) == 0)
+                return mark ? marks : -1;
+            marks += mark ? 1 : 0;
+        }
+        return -1;
+    }
+    const QRegularExpression assignment(
+        QStringLiteral(R"((?:^|[\s,(.])["\[]?%1["\]]?\s*=\s*\?)").arg(QRegularExpression::escape(column)),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = assignment.match(sql);
+    if (!match.hasMatch())
+        return -1;
+    return int(sql.left(match.capturedEnd()).count(u'?')) - 1;
+}
+
+} // namespace
+
+QString refusedColumn(const QString &engineText)
+{
+    static const QRegularExpression named(QStringLiteral(R"(constraint failed: (?:[\w$]+)\.("[^"]+"|[^\s,]+))"));
+    if (const QRegularExpressionMatch match = named.match(engineText); match.hasMatch())
+        return bare(match.captured(1));
+    // An index on an expression is named "TABLE_COLUMN" in the design.
+    static const QRegularExpression index(QStringLiteral(R"(constraint failed: index '[^']*_([^_']+)')"));
+    if (const QRegularExpressionMatch match = index.match(engineText); match.hasMatch())
+        return match.captured(1);
+    return {};
+}
+
+QString refusalMessage(const QString &engineText, const QVariant &value, const QString &sql)
+{
+    if (engineText.contains(QLatin1String("UNIQUE constraint failed"))) {
+        if (!value.isNull() && !value.toString().isEmpty())
+            return QStringLiteral("Vrijednost \"%1\" već postoji, a ne smije se upisati dva puta.")
+                .arg(value.toString());
+        return QStringLiteral("Upisana vrijednost već postoji, a ne smije se upisati dva puta.");
+    }
+    if (engineText.contains(QLatin1String("FOREIGN KEY constraint failed"))) {
+        if (isDelete(sql))
+            return QStringLiteral("Zapis se ne može izbrisati jer ga koriste drugi podaci.");
+        return QStringLiteral("Promjena nije dopuštena: upisani podatak poziva se na zapis koji ne postoji "
+                              "ili se na ovaj zapis pozivaju drugi podaci.");
+    }
+    if (engineText.contains(QLatin1String("NOT NULL constraint failed")))
+        return QStringLiteral("Polje %1 ne smije ostati prazno.").arg(refusedColumn(engineText));
+    if (engineText.contains(QLatin1String("CHECK constraint failed")))
+        return QStringLiteral("Upisana vrijednost nije dopuštena.");
+    return {};
+}
+
+QString refusalMessage(const QSqlQuery &query, const QString &sql)
+{
+    const QString engineText = query.lastError().databaseText();
+    QVariant value;
+    const QString column = refusedColumn(engineText);
+    if (!column.isEmpty()) {
+        const int index = valueIndex(sql, column);
+        const QVariantList values = query.boundValues();
+        if (index >= 0 && index < values.size())
+            value = values.at(index);
+        else if (sql.contains(QLatin1Char(':') + column, Qt::CaseInsensitive))
+            value = query.boundValue(QLatin1Char(':') + column);
+    }
+    return refusalMessage(engineText, value, sql);
+}
+
+} // namespace velto::db

@@ -1,0 +1,87 @@
+#include "db/columnlimits.h"
+#include "db/error.h"
+#include "support/tempcompany.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using velto::db::Database;
+
+// A statement the design's own rules refuse reaches the user in Croatian,
+// naming the value that clashes, whichever way it was written; the
+// engine's words stay in the detail.
+TEST(Refusals, StatementsRefusedByTheDesignAreToldInTheUsersWords)
+{
+    velto::test::TempCompany company;
+    Database &db = company.db();
+    db.exec(QStringLiteral("INSERT INTO GRUPE_A (NAZIV) VALUES ('Pića'), ('Sokovi')"));
+    db.exec(QStringLiteral("INSERT INTO PARTNERI (NAZIV, ADRESA, MJESTO) VALUES ('Alfa', 'a', 'b')"));
+    const struct
+    {
+        const char *what;
+        const char *sql;
+        QVariantList values;
+        QVariantMap named;
+        QString told;
+    } cases[] = {
+        { "insert", "INSERT INTO GRUPE_A (NAZIV, VELEPRODAJNA_MARZA) VALUES (?, ?)", { QStringLiteral("Pića"), 10 }, {},
+            QStringLiteral("Vrijednost \"Pića\" već postoji") },
+        { "update", "UPDATE PARTNERI SET NAZIV = ? WHERE SIFRA = ?", { QStringLiteral("ALFA"), 1 }, {},
+            QStringLiteral("Vrijednost \"ALFA\" već postoji") },
+        { "named", "UPDATE GRUPE_A SET NAZIV = :NAZIV WHERE NAZIV = :STARI", {},
+            { { "NAZIV", QStringLiteral("Pića") }, { "STARI", QStringLiteral("Sokovi") } },
+            QStringLiteral("Vrijednost \"Pića\" već postoji") },
+        { "value not shown plainly", "INSERT INTO GRUPE_A (NAZIV) SELECT NAZIV FROM GRUPE_A", {}, {},
+            QStringLiteral("Upisana vrijednost već postoji") },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        try {
+            if (c.named.isEmpty())
+                db.exec(QString::fromUtf8(c.sql), c.values);
+            else
+                db.execNamed(QString::fromUtf8(c.sql), c.named);
+            ADD_FAILURE() << "not refused";
+        } catch (const velto::db::DbError &error) {
+            EXPECT_TRUE(error.message().startsWith(c.told)) << qPrintable(error.message());
+            EXPECT_FALSE(error.message().contains(QStringLiteral("constraint"))) << qPrintable(error.message());
+            EXPECT_TRUE(error.detail().contains(QStringLiteral("UNIQUE"))) << qPrintable(error.detail());
+        }
+    }
+}
+
+TEST(Refusals, TextsAreHeldToTheirColumnsWidthAndNotEmpty)
+{
+    const struct
+    {
+        const char *table;
+        const char *column;
+        QString text;
+        bool refused;
+    } cases[] = {
+        { "PARTNERI", "NAZIV", QString(80, u'a'), false },
+        { "PARTNERI", "NAZIV", QString(81, u'a'), true },
+        { "PARTNERI", "NAZIV", QString(), true },
+        { "PARTNERI", "TELEFON", QString(), false },
+        { "SKLADISTA", "NAZIV", QString(25, u'š'), false },
+        { "skladista", "naziv", QString(26, u'š'), true },
+        { "VALUTE", "NAZIV", QStringLiteral("EURO1"), false },
+        { "VALUTE", "NAZIV", QStringLiteral("EURO12"), true },
+        { "ARTIKLI", "JED_M", QStringLiteral("kom"), false },
+        { "ARTIKLI", "JED_M", QStringLiteral("komad"), true },
+        { "KONTAKTI", "NAPOMENA", QString(5000, u'x'), false },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1.%2 of %3").arg(c.table, c.column).arg(c.text.size()).toStdString());
+        bool refused = false;
+        try {
+            velto::db::checkText(QLatin1String(c.table), QLatin1String(c.column), c.text);
+        } catch (const velto::Error &) {
+            refused = true;
+        }
+        EXPECT_EQ(refused, c.refused);
+    }
+}
+
+} // namespace
