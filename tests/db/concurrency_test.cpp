@@ -81,6 +81,8 @@ TEST(Concurrency, ColumnIsWrittenOnlyOverTheValueRead)
     velto::test::TempCompany company;
     velto::db::Database &first = company.db();
     const std::unique_ptr<velto::db::Database> second = company.openAnother();
+    // The delivery methods the cases name: a partner names only existing ones.
+    first.exec(QStringLiteral("INSERT INTO NACINI_ISPORUKE (SIFRA, NAZIV) VALUES (3, 'Pošta'), (4, 'Dostava')"));
     const qint64 sifra = first.insert(QStringLiteral("INSERT INTO PARTNERI (NAZIV, ADRESA, RABAT, NacinIsporuke) "
                                                      "VALUES ('Alfa', 'Ilica 1', 5, NULL)"));
     const struct

@@ -360,7 +360,7 @@ TEST_F(ArtikliWindow, ArticleThatDocumentsUseIsNotDeleted)
     }
     EXPECT_EQ(test::listed(*w), (QStringList{"A stol", "B stolica", "D ormar"}));
     EXPECT_EQ(w->currentRow(), 0);
-    EXPECT_EQ(w->Label8->text(), QStringLiteral("Za sve grupe artikala : 2 art.")) << "the count follows the deletion";
+    EXPECT_EQ(w->Label8->text(), QStringLiteral("Za sve grupe artikala : 3 art.")) << "the count follows the deletion";
 }
 
 TEST_F(ArtikliWindow, FieldsAreStoredAsTheyAreLeft)
