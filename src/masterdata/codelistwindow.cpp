@@ -53,6 +53,8 @@ CodeListWindow::CodeListWindow(const Member &member, QWidget *parent)
     if (member.statusIzbrisi)
         kit::statusOnHover(Command2, QString::fromUtf8(member.statusIzbrisi));
 
+    connect(Data1, &QAbstractItemModel::modelReset, this, [this] { m_rowsByKeyKnown = false; });
+    connect(Data1, &QAbstractItemModel::rowsInserted, this, [this] { m_rowsByKeyKnown = false; });
     connect(List1, &QAbstractItemView::clicked, this, [this](const QModelIndex &index) { makeCurrent(index.row()); });
     connect(Command1, &QPushButton::clicked, this, &CodeListWindow::dodaj);
     connect(Command2, &QPushButton::clicked, this, &CodeListWindow::izbrisi);
@@ -155,10 +157,18 @@ CodeListWindow::RecordSource CodeListWindow::recordSource() const
 
 int CodeListWindow::rowOf(const QVariant &key) const
 {
-    for (int row = 0; row < Data1->rowCount() && key.isValid(); ++row)
-        if (Data1->record(row).value(QStringLiteral("SIFRA")) == key)
-            return row;
-    return -1;
+    if (!key.isValid())
+        return -1;
+    if (!m_rowsByKeyKnown) {
+        m_rowsByKey.clear();
+        m_rowsByKey.reserve(Data1->rowCount());
+        const int column = Data1->record().indexOf(QStringLiteral("SIFRA"));
+        // The first row of a key wins, as a walk from the top would find it.
+        for (int row = Data1->rowCount() - 1; row >= 0 && column >= 0; --row)
+            m_rowsByKey.insert(Data1->index(row, column).data().toString(), row);
+        m_rowsByKeyKnown = true;
+    }
+    return m_rowsByKey.value(key.toString(), -1);
 }
 
 void CodeListWindow::refresh()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QVariant>
 #include <QWidget>
@@ -162,6 +163,10 @@ private:
     QList<QLineEdit *> m_savedOnLeave;
     int m_current = -1;
     bool m_dirty = false;
+    // The row of each SIFRA in Data1, made on the first look-up after a
+    // read, so that finding a row does not walk the list.
+    mutable QHash<QString, int> m_rowsByKey;
+    mutable bool m_rowsByKeyKnown = false;
 };
 
 } // namespace velto::masterdata

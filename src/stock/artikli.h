@@ -79,5 +79,8 @@ std::optional<int> zadanaValuta(db::Database &db);
 // column plus the list text NAZIV1, in the order of that text. The
 // condition, when given, narrows the rows ("GRUPA_A = ?").
 QString upitArtikala(const QString &uvjet = {});
+// The same of a naming given by its columns and order (as the company's
+// settings hold them).
+QString upitArtikala(const QString &polja, const QString &raspored, const QString &uvjet = {});
 
 } // namespace velto::stock
