@@ -16,6 +16,7 @@
 #include "kit/modelrows.h"
 #include "kit/numberentry.h"
 #include "kit/proportions.h"
+#include "kit/rowsmodel.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -39,9 +40,10 @@ CodeListWindow::CodeListWindow(const Member &member, QWidget *parent)
     , List1(new kit::BoundList(this))
     , Command1(kit::button(this, "Command1", "Dodaj", member.dodajTip))
     , Command2(kit::button(this, "Command2", "Izbriši", member.izbrisiTip))
-    , Data1(new QSqlQueryModel(this))
+    , Data1(new kit::RowsModel(this))
     , m_member(member)
     , m_proportions(new kit::Proportions(this))
+    , m_rows(static_cast<kit::RowsModel *>(Data1))
 {
     setObjectName(QLatin1String(member.objectName));
     setWindowTitle(QString::fromUtf8(member.caption));
@@ -55,6 +57,7 @@ CodeListWindow::CodeListWindow(const Member &member, QWidget *parent)
 
     connect(Data1, &QAbstractItemModel::modelReset, this, [this] { m_rowsByKeyKnown = false; });
     connect(Data1, &QAbstractItemModel::rowsInserted, this, [this] { m_rowsByKeyKnown = false; });
+    connect(Data1, &QAbstractItemModel::rowsMoved, this, [this] { m_rowsByKeyKnown = false; });
     connect(List1, &QAbstractItemView::clicked, this, [this](const QModelIndex &index) { makeCurrent(index.row()); });
     connect(Command1, &QPushButton::clicked, this, &CodeListWindow::dodaj);
     connect(Command2, &QPushButton::clicked, this, &CodeListWindow::izbrisi);
@@ -143,6 +146,20 @@ void CodeListWindow::requery()
     m_current = rowOf(key);
     if (m_current >= 0)
         List1->setCurrentIndex(Data1->index(m_current, List1->modelColumn()));
+}
+
+void CodeListWindow::requeryCurrent()
+{
+    const RecordSource source = rowSource(current(QStringLiteral("SIFRA")));
+    if (source.sql.isEmpty())
+        return requery();
+    QSqlQuery row = database().exec(source.sql, source.values);
+    // A row the list no longer holds (another group) goes with a new read.
+    if (!row.next())
+        return requery();
+    m_current = m_rows->replaceRow(m_current, row.record(),
+                                   [this](const QSqlRecord &a, const QSqlRecord &b) { return rowBefore(a, b); });
+    List1->setCurrentIndex(Data1->index(m_current, List1->modelColumn()));
 }
 
 void CodeListWindow::readRows(QSqlQueryModel *model, const QString &sql, const QVariantList &values)
@@ -251,7 +268,7 @@ void CodeListWindow::saveCurrent()
                        .arg(QLatin1String(m_member.table), sets.join(QStringLiteral(", "))),
                    values);
         m_dirty = false;
-        requery();
+        requeryCurrent();
     } catch (const Error &error) {
         kit::showError(this, error);
     }
@@ -265,7 +282,7 @@ void CodeListWindow::saveColumn(const QString &column, const QVariant &value)
         database().exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE SIFRA = ?")
                        .arg(QLatin1String(m_member.table), db::sqlName(column)),
                    {value, current(QStringLiteral("SIFRA"))});
-        requery();
+        requeryCurrent();
     } catch (const Error &error) {
         kit::showError(this, error);
     }

@@ -13,6 +13,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSqlQueryModel;
+class QSqlRecord;
 
 namespace velto::db {
 class Database;
@@ -21,6 +22,7 @@ class Database;
 namespace velto::kit {
 class BoundList;
 class Proportions;
+class RowsModel;
 } // namespace velto::kit
 
 namespace velto::masterdata {
@@ -107,6 +109,13 @@ protected:
     // The rows the list shows: the member's record source unless the
     // member narrows or orders them itself.
     virtual RecordSource recordSource() const;
+    // The statement that reads the one row of this SIFRA as the list shows
+    // it, so that a save reads only the row it wrote; no statement (the
+    // default) reads the whole list again after each save.
+    virtual RecordSource rowSource(const QVariant &key) const { return {}; }
+    // Whether the first row comes before the second in list order; asked
+    // only of a member that gives rowSource.
+    virtual bool rowBefore(const QSqlRecord &, const QSqlRecord &) const { return false; }
     // Makes this row of Data1 current (-1 for none), writing pending edits
     // of the row it leaves.
     void makeCurrent(int row);
@@ -152,6 +161,9 @@ private:
     };
 
     void requery();
+    // After a save: the current row read again where the member can say
+    // how, the whole list otherwise.
+    void requeryCurrent();
     void showCurrent();
     static QString shownText(const Binding &binding, const QVariant &value);
     QVariant valueOf(const Binding &binding) const;
@@ -159,6 +171,7 @@ private:
     const Member m_member;
     std::unique_ptr<db::Database> m_db;
     kit::Proportions *m_proportions;
+    kit::RowsModel *const m_rows; // Data1
     QList<Binding> m_bindings;
     QList<QLineEdit *> m_savedOnLeave;
     int m_current = -1;

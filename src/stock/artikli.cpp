@@ -9,6 +9,9 @@
 #include "stock/articlelookups.h"
 #include "stock/code128.h"
 
+#include <QRegularExpression>
+#include <QSqlRecord>
+
 
 namespace velto::stock {
 
@@ -169,6 +172,29 @@ QString upitArtikala(const QString &uvjet)
 {
     const ProgramState &s = state();
     return upitArtikala(s.PrikazArtikalaPolja, s.PrikazArtikalaRaspored, uvjet);
+}
+
+std::optional<QByteArray> mjestoUPopisu(const QString &raspored, const QSqlRecord &red)
+{
+    // "CROATIAN_KEY(NAZIV)" or "CROATIAN_KEY(COALESCE(OPIS, ''))", one or
+    // more: each key ends in a byte below every key's bytes, so that the
+    // keys joined compare as the columns of the ORDER BY do one by one.
+    static const QRegularExpression dio(
+        QStringLiteral("CROATIAN_KEY\\((?:COALESCE\\((\\w+), ''\\)|(\\w+))\\)(?:, |$)"));
+    QByteArray mjesto;
+    qsizetype procitano = 0;
+    for (QRegularExpressionMatchIterator it = dio.globalMatch(raspored); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (m.capturedStart() != procitano)
+            return std::nullopt;
+        procitano = m.capturedEnd();
+        const QString stupac = m.captured(1).isEmpty() ? m.captured(2) : m.captured(1);
+        mjesto += db::croatianSortKey(red.value(stupac).toString());
+        mjesto += '\0';
+    }
+    if (procitano == 0 || procitano != raspored.size())
+        return std::nullopt;
+    return mjesto;
 }
 
 QString upitArtikala(const QString &polja, const QString &raspored, const QString &uvjet)

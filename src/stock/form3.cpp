@@ -129,7 +129,10 @@ Form3::Form3(QWidget *parent)
         if (!m_barkodMod)
             trazi(text);
     });
+    // The list texts are made again after a read or a row read anew.
     connect(Data1, &QAbstractItemModel::modelReset, this, [this] { m_search.reset(); });
+    connect(Data1, &QAbstractItemModel::rowsMoved, this, [this] { m_search.reset(); });
+    connect(Data1, &QAbstractItemModel::dataChanged, this, [this] { m_search.reset(); });
     connect(Command6, &QPushButton::clicked, this, &Form3::traziDalje);
     connect(DBCombo2, &QComboBox::activated, this, &Form3::izborGrupe);
     connect(Command3, &QPushButton::clicked, this, &Form3::sviArtikli);
@@ -301,6 +304,22 @@ masterdata::CodeListWindow::RecordSource Form3::recordSource() const
     if (!m_grupa.isValid())
         return {upitArtikala(), {}};
     return {upitArtikala(QStringLiteral("GRUPA_A = ?")), {m_grupa}};
+}
+
+masterdata::CodeListWindow::RecordSource Form3::rowSource(const QVariant &key) const
+{
+    // An order that only SQL can place reads the whole list again.
+    if (!mjestoUPopisu(state().PrikazArtikalaRaspored, QSqlRecord()))
+        return {};
+    if (!m_grupa.isValid())
+        return {upitArtikala(QStringLiteral("SIFRA = ?")), {key}};
+    return {upitArtikala(QStringLiteral("GRUPA_A = ? AND SIFRA = ?")), {m_grupa, key}};
+}
+
+bool Form3::rowBefore(const QSqlRecord &a, const QSqlRecord &b) const
+{
+    const QString &raspored = state().PrikazArtikalaRaspored;
+    return mjestoUPopisu(raspored, a).value_or(QByteArray()) < mjestoUPopisu(raspored, b).value_or(QByteArray());
 }
 
 void Form3::sviArtikli()

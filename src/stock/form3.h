@@ -78,6 +78,8 @@ public:
 
 protected:
     RecordSource recordSource() const override;
+    RecordSource rowSource(const QVariant &key) const override;
+    bool rowBefore(const QSqlRecord &a, const QSqlRecord &b) const override;
     void showEntryDialog() override;
     void deleteRow(db::Database &db, const QVariant &sifra) override;
     void rowChanged() override;
