@@ -13,9 +13,12 @@
 #include "stock/poreznegrupestavki.h"
 #include "stock/pregledartikla.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -94,10 +97,15 @@ struct Company
     db::Database db;
 };
 
+std::map<int, std::unique_ptr<Company>> &companies()
+{
+    static std::map<int, std::unique_ptr<Company>> open;
+    return open;
+}
+
 Company &company(int articles)
 {
-    static std::map<int, std::unique_ptr<Company>> companies;
-    auto &c = companies[articles];
+    auto &c = companies()[articles];
     if (!c)
         c = std::make_unique<Company>(articles);
     ProgramState &s = state();
@@ -110,17 +118,40 @@ Company &company(int articles)
     return *c;
 }
 
+// Work of an iteration that is not the program's, left out of its time.
+class Untimed
+{
+public:
+    explicit Untimed(benchmark::State &state)
+        : m_state(state)
+    {
+    }
+    void operator()(const std::function<void()> &work)
+    {
+        const auto start = Clock::now();
+        m_state.PauseTiming();
+        work();
+        m_state.ResumeTiming();
+        seconds += secondsSince(start);
+    }
+    double seconds = 0;
+
+private:
+    benchmark::State &m_state;
+};
+
 // Times the program's work in the loop, then the raw statement doing the
 // same work for about as long, and states both and their ratio.
-void compare(benchmark::State &state, const std::function<void()> &program, const std::function<void()> &raw)
+void compare(benchmark::State &state, const std::function<void(Untimed &)> &program, const std::function<void()> &raw)
 {
+    Untimed untimed(state);
     double programSeconds = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
-        program();
+        program(untimed);
         programSeconds += secondsSince(start);
     }
-    const double perProgram = programSeconds / double(state.iterations());
+    const double perProgram = (programSeconds - untimed.seconds) / double(state.iterations());
     int n = 0;
     const auto start = Clock::now();
     double rawSeconds = 0;
@@ -151,7 +182,7 @@ std::function<void()> rawListRead(Company &c)
 void OpenArticleWindow(benchmark::State &state)
 {
     Company &c = company(int(state.range(0)));
-    compare(state, [] { stock::Form3 window; }, rawListRead(c));
+    compare(state, [](Untimed &) { stock::Form3 window; }, rawListRead(c));
 }
 
 // One key typed into the search box: the first article beginning like the
@@ -166,7 +197,7 @@ void SearchKey(benchmark::State &state)
     int i = 0;
     const QString raw = QStringLiteral("SELECT SIFRA FROM ARTIKLI WHERE %1 >= %2 ORDER BY %1 LIMIT 1")
                             .arg(db::croatianKey(QStringLiteral("NAZIV")), db::croatianKey(QStringLiteral("?")));
-    compare(state, [&] { window.Text5->setText(typed[i++ % typed.size()]); },
+    compare(state, [&](Untimed &) { window.Text5->setText(typed[i++ % typed.size()]); },
             [&] { c.raw.run(raw, {typed[i++ % typed.size()]}); });
 }
 
@@ -180,7 +211,7 @@ void ScannedBarcode(benchmark::State &state)
     const auto next = [&] { return bench::BenchCompany::barcode(1 + (i++ * 7919) % articles); };
     compare(
         state,
-        [&] {
+        [&](Untimed &) {
             key(window.Text5, Qt::Key_B, {}, Qt::ControlModifier);
             window.Text5->setText(next());
             key(window.Text5, Qt::Key_Return);
@@ -200,7 +231,7 @@ void NameKey(benchmark::State &state)
     const QString sifra = window.currentSifra().toString();
     compare(
         state,
-        [&] {
+        [&](Untimed &) {
             if (added)
                 key(window.Text1, Qt::Key_Backspace);
             else
@@ -227,7 +258,7 @@ void DuplicateChecks(benchmark::State &state)
                                             stock::StupacArtikla::Barkod};
     compare(
         state,
-        [&] {
+        [&](Untimed &) {
             const QStringList t = texts();
             for (int k = 0; k < 3; ++k)
                 benchmark::DoNotOptimize(stock::nadjiArtikal(c.db, columns[k], t[k]));
@@ -239,8 +270,9 @@ void DuplicateChecks(benchmark::State &state)
         });
 }
 
-// "Dodaj" once the dialog is closed: the article written with its checks,
-// and the list shown again. Each added article is taken away untimed.
+// "Dodaj": the article written with its checks (as the dialog does), the
+// dialog closed, and the list shown again as the window does after it.
+// Each added article is taken away untimed.
 void Dodaj(benchmark::State &state)
 {
     Company &c = company(int(state.range(0)));
@@ -249,17 +281,19 @@ void Dodaj(benchmark::State &state)
     const QString remove = QStringLiteral("DELETE FROM ARTIKLI WHERE NAZIV LIKE 'Novi artikal %'");
     compare(
         state,
-        [&] {
+        [&](Untimed &untimed) {
             stock::NoviArtikal novi;
             novi.naziv = QStringLiteral("Novi artikal %1").arg(++n);
             novi.grupaArtikla = 1;
             novi.grupaPoreza = 880458552;
             novi.valuta = 1;
             stock::upisiNoviArtikal(c.db, novi);
-            window.sviArtikli();
-            state.PauseTiming();
-            c.db.exec(remove);
-            state.ResumeTiming();
+            QTimer::singleShot(0, [] {
+                if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+                    dialog->reject();
+            });
+            window.dodaj();
+            untimed([&] { c.db.exec(remove); });
         },
         [&] {
             c.raw.run(QStringLiteral("INSERT INTO ARTIKLI (NAZIV, JED_M, GRUPA_A, GRUPA_P, VALUTA) "
@@ -270,12 +304,30 @@ void Dodaj(benchmark::State &state)
         });
 }
 
+// The first key typed after the list is read, which also makes the list
+// texts' keys for the searches that follow.
+void FirstSearchKey(benchmark::State &state)
+{
+    Company &c = company(int(state.range(0)));
+    const QString raw = QStringLiteral("SELECT SIFRA FROM ARTIKLI WHERE %1 >= %2 ORDER BY %1 LIMIT 1")
+                            .arg(db::croatianKey(QStringLiteral("NAZIV")), db::croatianKey(QStringLiteral("?")));
+    std::unique_ptr<stock::Form3> window;
+    compare(
+        state,
+        [&](Untimed &untimed) {
+            untimed([&] { window = std::make_unique<stock::Form3>(); });
+            window->Text5->setText(QStringLiteral("še"));
+            untimed([&] { window.reset(); });
+        },
+        [&] { c.raw.run(raw, {QStringLiteral("še")}); });
+}
+
 // The start of work's tax groups of item lines, every line already filled:
 // the raw side counts the lines it would have to look at.
 void StartOfWorkTaxGroups(benchmark::State &state)
 {
     Company &c = company(int(state.range(0)));
-    compare(state, [&] { stock::DopuniPorezneGrupeStavki(c.db); },
+    compare(state, [&](Untimed &) { stock::DopuniPorezneGrupeStavki(c.db); },
             [&] { c.raw.run(QStringLiteral("SELECT COUNT(*) FROM STAVKE_PRIMKI")); });
 }
 
@@ -287,7 +339,7 @@ void ArticleDetails(benchmark::State &state)
     Company &c = company(articles);
     int i = 0;
     compare(
-        state, [&] { stock::pregledArtikla(c.db, 1, 2026, 1 + (i++ * 7919) % articles); },
+        state, [&](Untimed &) { stock::pregledArtikla(c.db, 1, 2026, 1 + (i++ * 7919) % articles); },
         [&] {
             const QString a = QString::number(1 + (i++ * 7919) % articles);
             c.raw.run(stock::upitZadnjegDobavljaca(),
@@ -302,8 +354,14 @@ void sizes(benchmark::internal::Benchmark *b)
 
 } // namespace
 
+void bench::closeCompanies()
+{
+    companies().clear();
+}
+
 BENCHMARK(OpenArticleWindow)->Apply(sizes);
 BENCHMARK(SearchKey)->Apply(sizes);
+BENCHMARK(FirstSearchKey)->Apply(sizes);
 BENCHMARK(ScannedBarcode)->Apply(sizes);
 BENCHMARK(NameKey)->Apply(sizes);
 BENCHMARK(DuplicateChecks)->Apply(sizes);

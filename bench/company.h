@@ -45,4 +45,7 @@ private:
 // The cached company of this size, made when missing; its company file.
 QString cachedCompany(Size size);
 
+// Closes the companies the benchmarks opened, before the application ends.
+void closeCompanies();
+
 } // namespace velto::bench

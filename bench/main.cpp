@@ -1,5 +1,7 @@
 // The benchmarks run their windows offscreen, as the tests do.
 
+#include "company.h"
+
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
@@ -12,6 +14,7 @@ int main(int argc, char **argv)
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     benchmark::RunSpecifiedBenchmarks();
+    velto::bench::closeCompanies();
     benchmark::Shutdown();
     return 0;
 }

@@ -325,6 +325,7 @@ bool Form3::rowBefore(const QSqlRecord &a, const QSqlRecord &b) const
 void Form3::sviArtikli()
 {
     kit::BusyCursor busy;
+    kit::setStatusText(QStringLiteral(" Prikaz svih artikala")); // before the long read
     m_grupa = QVariant();
     refresh();
     chooseAllArticles();
