@@ -38,7 +38,9 @@ ListSearch::ListSearch(QStringList texts)
     m_keys.reserve(size_t(m_texts.size()));
     for (int row = 0; row < m_texts.size(); ++row)
         m_keys.emplace_back(db::croatianSortKey(m_texts.at(row)), row);
-    std::sort(m_keys.begin(), m_keys.end());
+    // A list by name is in the order of its keys already.
+    if (!std::is_sorted(m_keys.begin(), m_keys.end()))
+        std::sort(m_keys.begin(), m_keys.end());
 }
 
 int ListSearch::first(const QString &typed, int from) const
