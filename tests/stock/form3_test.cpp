@@ -27,6 +27,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace velto;
 
 namespace {
@@ -724,6 +726,35 @@ TEST_F(ArtikliWindow, DodajListsAllArticlesWhetherOrNotOneWasAdded)
     EXPECT_EQ(test::listed(*w).size(), 2);
     EXPECT_EQ(w->DBCombo2->currentIndex(), -1);
     EXPECT_EQ(w->Label8->text(), QStringLiteral("Za sve grupe artikala : 2 art."));
+}
+
+// "Dodaj" and "Svi artikli" read the list once each: a hundred thousand
+// articles are read no more often than they are shown.
+TEST_F(ArtikliWindow, ListIsReadOnceForEachShowingOfIt)
+{
+    artikal(QStringLiteral("Jedan"));
+    auto w = open();
+    int reads = 0;
+    const QMetaObject::Connection counting
+        = QObject::connect(w->List1->model(), &QAbstractItemModel::modelReset, [&] { ++reads; });
+
+    const struct
+    {
+        const char *step;
+        std::function<void()> run;
+    } steps[] = {
+        {"Dodaj", [&] {
+             test::clickOnModal(QStringLiteral("Odustani"));
+             w->dodaj();
+         }},
+        {"Svi artikli", [&] { w->sviArtikli(); }},
+    };
+    for (const auto &s : steps) {
+        reads = 0;
+        s.run();
+        EXPECT_EQ(reads, 1) << s.step;
+    }
+    QObject::disconnect(counting);
 }
 
 TEST_F(ArtikliWindow, ButtonsOpenTheDataKeptBesideTheCurrentArticle)
