@@ -121,13 +121,13 @@ protected:
     void makeCurrent(int row);
     int rowOf(const QVariant &key) const;
 
-    // Writes the bound fields into the current row now and reads the rows
-    // again, so that the list and current() show what is stored; errors are
-    // shown.
+    // Writes the bound fields into the current row now and reads the row
+    // again (the rows, for a member without rowSource), so that the list and
+    // current() show what is stored; errors are shown.
     void saveCurrent();
     // Writes one column of the current row, for controls the frame does not
-    // bind (combos, option buttons), and reads the rows again; errors are
-    // shown.
+    // bind (combos, option buttons), and reads it again as saveCurrent
+    // does; errors are shown.
     void saveColumn(const QString &column, const QVariant &value);
     // A bound field the window filled itself holds an edit of the row, to
     // be written with the next save.
