@@ -1,4 +1,5 @@
 #include "db/croatian.h"
+#include "masterdata/partneri.h"
 #include "stock/articlelookups.h"
 #include "stock/poreznegrupestavki.h"
 #include "support/tempcompany.h"
@@ -38,8 +39,8 @@ std::string fullScans(db::Database &db, const QString &sql, const QVariantList &
     return scans.join(QStringLiteral("; ")).toStdString();
 }
 
-// Each look-up of an article, of what the article window shows of it and
-// of the start of work walks an index: a statement that would read a table
+// Each look-up of an article or partner, of what the article window shows
+// of an article and of the start of work walks an index: a statement that would read a table
 // of articles, partners, lots or lines whole fails here by name.
 TEST(LookupPlans, ArticleLookUpsAndStartOfWorkWalkIndexes)
 {
@@ -49,6 +50,8 @@ TEST(LookupPlans, ArticleLookUpsAndStartOfWorkWalkIndexes)
         SCOPED_TRACE(upit.naziv.toStdString());
         EXPECT_EQ(fullScans(db, upit.sql, upit.vrijednosti, upit.cijeliPopis), "") << upit.sql.toStdString();
     }
+    for (const QString &sql : {masterdata::upitPartneraPoNazivu(), masterdata::upitPartneraPoOibu()})
+        EXPECT_EQ(fullScans(db, sql, {QStringLiteral("12345678901")}), "") << sql.toStdString();
     for (const QString &sql : stock::upitiDopunePoreznihGrupa())
         EXPECT_EQ(fullScans(db, sql, {}), "") << sql.toStdString();
 }
@@ -67,6 +70,10 @@ TEST(LookupPlans, FullScansOfLargeTablesAreCaught)
     } cases[] = {
         {"SELECT SIFRA FROM ARTIKLI WHERE NAZIV = 'x'", true}, // the index is on the key, not the name
         {"SELECT SIFRA FROM ARTIKLI WHERE BARKOD = 'x'", true},
+        // A partial index is walked only when the statement repeats its condition.
+        {"SELECT 1 FROM PARTNERI WHERE CROATIAN_KEY(OIB) = CROATIAN_KEY('1')", true},
+        {"SELECT 1 FROM PARTNERI WHERE CROATIAN_KEY(OIB) = CROATIAN_KEY('1') AND OIB IS NOT NULL AND OIB <> ''",
+         false},
         {"SELECT a.SIFRA FROM ARTIKLI a WHERE a.JED_M = 'kom'", true},
         {"SELECT 1 FROM STAVKE_PRIMKI WHERE GRUPA_POREZA = 'x'", true},
         {"SELECT 1 FROM NABAVE WHERE SIFRA_ARTIKLA = 1", true}, // the whole index, not a part of it
