@@ -1,6 +1,5 @@
 #include "stock/sifarnikartikala.h"
 
-#include "db/croatian.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "db/references.h"
