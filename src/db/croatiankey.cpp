@@ -42,20 +42,6 @@ std::string wrapReplace(const std::string &inner, const Replacement &r)
     return "replace(" + inner + ", '" + std::string(r.from) + "', '" + std::string(r.to) + "')";
 }
 
-// As SQLite's replace(): every occurrence, left to right, none overlapping.
-void replaceAll(std::string &text, const Replacement &r)
-{
-    std::string result;
-    result.reserve(text.size());
-    std::size_t from = 0;
-    for (std::size_t at; (at = text.find(r.from, from)) != std::string::npos; from = at + r.from.size()) {
-        result.append(text, from, at - from);
-        result.append(r.to);
-    }
-    result.append(text, from, std::string::npos);
-    text.swap(result);
-}
-
 // The position just past the parenthesis that closes the one before
 // `start`; quoted texts and names may hold parentheses of their own.
 std::size_t closingParenthesis(std::string_view sql, std::size_t start)
@@ -107,16 +93,37 @@ std::string expandCroatianKeys(std::string_view sql)
 
 std::string croatianKeyOf(std::string_view text)
 {
-    std::string key(text);
-    for (const Replacement &r : capitals)
-        replaceAll(key, r);
-    for (char &c : key) {
-        if (c >= 'A' && c <= 'Z')
-            c = char(c - 'A' + 'a');
-    }
-    for (const Replacement &r : letters)
-        replaceAll(key, r);
-    return key;
+    // One pass for the capitals and one for the letters, each taking at
+    // every place the first replacement that matches there: the same key
+    // as the SQL's replace() calls one after another, since no replacement
+    // writes what another one (or a later one) would match, and a two-letter
+    // one ends in a letter that no other begins with. Lists of a hundred
+    // thousand names make their keys at once.
+    const auto replaceFirst = [](std::string_view from, const auto &replacements, auto &&other) {
+        std::string result;
+        result.reserve(from.size() + from.size() / 4);
+        for (std::size_t i = 0; i < from.size();) {
+            const std::string_view rest = from.substr(i);
+            const Replacement *found = nullptr;
+            for (const Replacement &r : replacements) {
+                if (rest.front() == r.from.front() && rest.substr(0, r.from.size()) == r.from) {
+                    found = &r;
+                    break;
+                }
+            }
+            if (found) {
+                result.append(found->to);
+                i += found->from.size();
+            } else {
+                result.push_back(other(from[i++]));
+            }
+        }
+        return result;
+    };
+    const std::string folded = replaceFirst(text, capitals, [](char c) {
+        return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+    });
+    return replaceFirst(folded, letters, [](char c) { return c; });
 }
 
 } // namespace velto::db

@@ -20,6 +20,7 @@
 #include "kit/numberentry.h"
 #include "kit/proportions.h"
 #include "masterdata/dodanired.h"
+#include "kit/rowsmodel.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -45,9 +46,10 @@ CodeListWindow::CodeListWindow(const Member &member, QWidget *parent)
     , List1(new kit::BoundList(this))
     , Command1(kit::button(this, "Command1", "Dodaj", member.dodajTip))
     , Command2(kit::button(this, "Command2", "Izbriši", member.izbrisiTip))
-    , Data1(new QSqlQueryModel(this))
+    , Data1(new kit::RowsModel(this))
     , m_member(member)
     , m_proportions(new kit::Proportions(this))
+    , m_rows(static_cast<kit::RowsModel *>(Data1))
 {
     setObjectName(QLatin1String(member.objectName));
     setWindowTitle(QString::fromUtf8(member.caption));
@@ -59,6 +61,9 @@ CodeListWindow::CodeListWindow(const Member &member, QWidget *parent)
     if (member.statusIzbrisi)
         kit::statusOnHover(Command2, QString::fromUtf8(member.statusIzbrisi));
 
+    connect(Data1, &QAbstractItemModel::modelReset, this, [this] { m_rowsByKeyKnown = false; });
+    connect(Data1, &QAbstractItemModel::rowsInserted, this, [this] { m_rowsByKeyKnown = false; });
+    connect(Data1, &QAbstractItemModel::rowsMoved, this, [this] { m_rowsByKeyKnown = false; });
     connect(List1, &QAbstractItemView::clicked, this, [this](const QModelIndex &index) { makeCurrent(index.row()); });
     connect(Command1, &QPushButton::clicked, this, &CodeListWindow::dodaj);
     connect(Command2, &QPushButton::clicked, this, &CodeListWindow::izbrisi);
@@ -148,6 +153,20 @@ void CodeListWindow::requery()
         List1->setCurrentIndex(Data1->index(m_current, List1->modelColumn()));
 }
 
+void CodeListWindow::requeryCurrent()
+{
+    const RecordSource source = rowSource(current(QStringLiteral("SIFRA")));
+    if (source.sql.isEmpty())
+        return requery();
+    QSqlQuery row = database().exec(source.sql, source.values);
+    // A row the list no longer holds (another group) goes with a new read.
+    if (!row.next())
+        return requery();
+    m_current = m_rows->replaceRow(m_current, row.record(),
+                                   [this](const QSqlRecord &a, const QSqlRecord &b) { return rowBefore(a, b); });
+    List1->setCurrentIndex(Data1->index(m_current, List1->modelColumn()));
+}
+
 void CodeListWindow::readRows(QSqlQueryModel *model, const QString &sql, const QVariantList &values)
 {
     kit::showRows(model, database().select(sql, values));
@@ -160,10 +179,18 @@ CodeListWindow::RecordSource CodeListWindow::recordSource() const
 
 int CodeListWindow::rowOf(const QVariant &key) const
 {
-    for (int row = 0; row < Data1->rowCount() && key.isValid(); ++row)
-        if (Data1->record(row).value(QStringLiteral("SIFRA")) == key)
-            return row;
-    return -1;
+    if (!key.isValid())
+        return -1;
+    if (!m_rowsByKeyKnown) {
+        m_rowsByKey.clear();
+        m_rowsByKey.reserve(Data1->rowCount());
+        const int column = Data1->record().indexOf(QStringLiteral("SIFRA"));
+        // The first row of a key wins, as a walk from the top would find it.
+        for (int row = Data1->rowCount() - 1; row >= 0 && column >= 0; --row)
+            m_rowsByKey.insert(Data1->index(row, column).data().toString(), row);
+        m_rowsByKeyKnown = true;
+    }
+    return m_rowsByKey.value(key.toString(), -1);
 }
 
 void CodeListWindow::refresh()
@@ -297,7 +324,7 @@ void CodeListWindow::save(bool typing)
             transaction.commit();
         }
         m_dirty = false;
-        requery();
+        requeryCurrent();
         if (m_current < 0)
             rowGone();
         else if (!meanwhile.isEmpty())
@@ -388,7 +415,7 @@ void CodeListWindow::saveColumn(const QString &column, const QVariant &value)
             rowGone();
             return;
         }
-        requery();
+        requeryCurrent();
         if (m_current < 0)
             rowGone();
         else if (written == Written::ChangedMeanwhile)

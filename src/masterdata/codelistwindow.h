@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QSqlRecord>
 #include <QVariant>
@@ -13,6 +14,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSqlQueryModel;
+class QSqlRecord;
 
 namespace velto::db {
 class Database;
@@ -21,6 +23,7 @@ class Database;
 namespace velto::kit {
 class BoundList;
 class Proportions;
+class RowsModel;
 } // namespace velto::kit
 
 namespace velto::masterdata {
@@ -110,18 +113,26 @@ protected:
     // The rows the list shows: the member's record source unless the
     // member narrows or orders them itself.
     virtual RecordSource recordSource() const;
+    // The statement that reads the one row of this SIFRA as the list shows
+    // it, so that a save reads only the row it wrote; no statement (the
+    // default) reads the whole list again after each save.
+    virtual RecordSource rowSource(const QVariant &key) const { return {}; }
+    // Whether the first row comes before the second in list order; asked
+    // only of a member that gives rowSource.
+    virtual bool rowBefore(const QSqlRecord &, const QSqlRecord &) const { return false; }
     // Makes this row of Data1 current (-1 for none), writing pending edits
     // of the row it leaves.
     void makeCurrent(int row);
     int rowOf(const QVariant &key) const;
 
     // Writes the bound fields the user changed into the current row now and
-    // reads the rows again, so that the list and current() show what is
-    // stored; errors and fields changed meanwhile by another user are shown.
+    // reads the row again (the rows, for a member without rowSource), so that
+    // the list and current() show what is stored; errors and fields changed
+    // meanwhile by another user are shown.
     void saveCurrent();
     // Writes one column of the current row, for controls the frame does not
-    // bind (combos, option buttons), and reads the rows again; errors and a
-    // column changed meanwhile by another user are shown.
+    // bind (combos, option buttons), and reads it again as saveCurrent does;
+    // errors and a column changed meanwhile by another user are shown.
     void saveColumn(const QString &column, const QVariant &value);
     // A bound field the window filled itself holds an edit of the row, to
     // be written with the next save.
@@ -158,6 +169,9 @@ private:
     };
 
     void requery();
+    // After a save: the current row read again where the member can say
+    // how, the whole list otherwise.
+    void requeryCurrent();
     void showCurrent();
     static QString shownText(const Binding &binding, const QVariant &value);
     void showValue(Binding &binding, const QVariant &value);
@@ -183,10 +197,15 @@ private:
     QSqlRecord m_shown;
     std::unique_ptr<db::Database> m_db;
     kit::Proportions *m_proportions;
+    kit::RowsModel *const m_rows; // Data1
     QList<Binding> m_bindings;
     QList<QLineEdit *> m_savedOnLeave;
     int m_current = -1;
     bool m_dirty = false;
+    // The row of each SIFRA in Data1, made on the first look-up after a
+    // read, so that finding a row does not walk the list.
+    mutable QHash<QString, int> m_rowsByKey;
+    mutable bool m_rowsByKeyKnown = false;
 };
 
 } // namespace velto::masterdata

@@ -61,17 +61,11 @@ int upisiNovogPartnera(db::Database &db, const NoviPartner &p)
     db::Transaction transaction(db);
     // Names that differ only in letter case are one partner, as the unique
     // index on the name has it; so are tax numbers.
-    if (db.scalar(QStringLiteral("SELECT 1 FROM PARTNERI WHERE %1 = %2")
-                      .arg(db::croatianKey(QStringLiteral("NAZIV")), db::croatianKey(QStringLiteral("?"))),
-              { p.naziv })
-            .isValid())
+    if (db.scalar(upitPartneraPoNazivu(), { p.naziv }).isValid())
         throw OdbijeniPartner(
             PoljePartnera::Naziv, QStringLiteral("Partner sa nazivom '%1' je već upisan.").arg(p.naziv));
     if (!p.oib.isEmpty()
-        && db.scalar(QStringLiteral("SELECT 1 FROM PARTNERI WHERE %1 = %2 AND OIB IS NOT NULL AND OIB <> ''")
-                         .arg(db::croatianKey(QStringLiteral("OIB")), db::croatianKey(QStringLiteral("?"))),
-                 { p.oib })
-               .isValid())
+        && db.scalar(upitPartneraPoOibu(), { p.oib }).isValid())
         throw OdbijeniPartner(PoljePartnera::Oib, QStringLiteral("Partner sa OIB-om '%1' je već upisan.").arg(p.oib));
 
     bool isNumber = false;
@@ -84,6 +78,20 @@ int upisiNovogPartnera(db::Database &db, const NoviPartner &p)
                 isNumber ? QVariant(nacin) : QVariant(), db::yesNo(p.kupac), db::yesNo(p.dobavljac) }));
     transaction.commit();
     return sifra;
+}
+
+QString upitPartneraPoNazivu()
+{
+    return QStringLiteral("SELECT 1 FROM PARTNERI WHERE %1 = %2")
+        .arg(db::croatianKey(QStringLiteral("NAZIV")), db::croatianKey(QStringLiteral("?")));
+}
+
+QString upitPartneraPoOibu()
+{
+    // The index holds only partners with a tax number; the statement says
+    // so too, or the engine reads every partner.
+    return QStringLiteral("SELECT 1 FROM PARTNERI WHERE %1 = %2 AND OIB IS NOT NULL AND OIB <> ''")
+        .arg(db::croatianKey(QStringLiteral("OIB")), db::croatianKey(QStringLiteral("?")));
 }
 
 bool ugradeniPartner(const QString &naziv)

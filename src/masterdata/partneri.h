@@ -57,6 +57,11 @@ int upisiNovogPartnera(db::Database &db, const NoviPartner &partner);
 
 // The two partners the template brings and other work relies on.
 bool ugradeniPartner(const QString &naziv);
+
+// SELECT 1 of the partner with this name, and of the one with this tax
+// number (OIB), letter case not counting, each on its unique index.
+QString upitPartneraPoNazivu();
+QString upitPartneraPoOibu();
 // Why a partner of this name may not be deleted; exact comparison.
 std::optional<QString> zabranaBrisanjaPartnera(const QString &naziv);
 

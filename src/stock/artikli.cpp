@@ -6,7 +6,11 @@
 #include "db/database.h"
 #include "db/transaction.h"
 #include "masterdata/nazivcheck.h"
+#include "stock/articlelookups.h"
 #include "stock/code128.h"
+
+#include <QRegularExpression>
+#include <QSqlRecord>
 
 
 namespace velto::stock {
@@ -40,7 +44,7 @@ struct Kljuc
 struct Jedinstven
 {
     const QString NoviArtikal::*tekst;
-    const char *stupac;
+    StupacArtikla stupac;
     const char *poruka; // %1 is the text
 };
 
@@ -71,9 +75,9 @@ const Kljuc kljucevi[] = {
 // The columns compare without regard to letter case, on the Croatian key of
 // their unique indexes.
 const Jedinstven jedinstveni[] = {
-    { &NoviArtikal::naziv, "NAZIV", "Artikal sa nazivom '%1' je već upisan." },
-    { &NoviArtikal::opis, "OPIS", "Artikal sa šifrom '%1' je već upisan." },
-    { &NoviArtikal::barkod, "BARKOD", "Artikal sa barkodom '%1' je već upisan." },
+    { &NoviArtikal::naziv, StupacArtikla::Naziv, "Artikal sa nazivom '%1' je već upisan." },
+    { &NoviArtikal::opis, StupacArtikla::Opis, "Artikal sa šifrom '%1' je već upisan." },
+    { &NoviArtikal::barkod, StupacArtikla::Barkod, "Artikal sa barkodom '%1' je već upisan." },
 };
 
 void provjeri(const NoviArtikal &a, const Duljina &d)
@@ -140,13 +144,10 @@ int upisiNoviArtikal(db::Database &db, const NoviArtikal &a)
     const qlonglong grupaArtikla = postojeciKljuc(db, a, kljucevi[1]);
     const qlonglong grupaPoreza = postojeciKljuc(db, a, kljucevi[2]);
     for (const Jedinstven &j : jedinstveni) {
+        // Any number of articles may lack a code or barcode: an empty text
+        // finds none.
         const QString &tekst = a.*j.tekst;
-        if (tekst.isEmpty())
-            continue; // any number of articles may lack a code or barcode
-        const QString stupac = QLatin1String(j.stupac);
-        const QString upit = QStringLiteral("SELECT 1 FROM ARTIKLI WHERE %1 = %2 AND %3 IS NOT NULL AND %3 <> ''")
-                                 .arg(db::croatianKey(stupac), db::croatianKey(QStringLiteral("?")), stupac);
-        if (db.scalar(upit, { tekst }).isValid())
+        if (nadjiArtikal(db, j.stupac, tekst).isValid())
             throw OdbijeniArtikal(std::nullopt, QString::fromUtf8(j.poruka).arg(tekst));
     }
 
@@ -170,9 +171,36 @@ std::optional<int> zadanaValuta(db::Database &db)
 QString upitArtikala(const QString &uvjet)
 {
     const ProgramState &s = state();
+    return upitArtikala(s.PrikazArtikalaPolja, s.PrikazArtikalaRaspored, uvjet);
+}
+
+std::optional<QByteArray> mjestoUPopisu(const QString &raspored, const QSqlRecord &red)
+{
+    // "CROATIAN_KEY(NAZIV)" or "CROATIAN_KEY(COALESCE(OPIS, ''))", one or
+    // more: each key ends in a byte below every key's bytes, so that the
+    // keys joined compare as the columns of the ORDER BY do one by one.
+    static const QRegularExpression dio(
+        QStringLiteral("CROATIAN_KEY\\((?:COALESCE\\((\\w+), ''\\)|(\\w+))\\)(?:, |$)"));
+    QByteArray mjesto;
+    qsizetype procitano = 0;
+    for (QRegularExpressionMatchIterator it = dio.globalMatch(raspored); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (m.capturedStart() != procitano)
+            return std::nullopt;
+        procitano = m.capturedEnd();
+        const QString stupac = m.captured(1).isEmpty() ? m.captured(2) : m.captured(1);
+        mjesto += db::croatianSortKey(red.value(stupac).toString());
+        mjesto += '\0';
+    }
+    if (procitano == 0 || procitano != raspored.size())
+        return std::nullopt;
+    return mjesto;
+}
+
+QString upitArtikala(const QString &polja, const QString &raspored, const QString &uvjet)
+{
     const QString gdje = uvjet.isEmpty() ? QString() : QStringLiteral(" WHERE ") + uvjet;
-    return db::withCroatianKeys(QStringLiteral("SELECT %1 FROM ARTIKLI%2 ORDER BY %3")
-                                    .arg(s.PrikazArtikalaPolja, gdje, s.PrikazArtikalaRaspored));
+    return db::withCroatianKeys(QStringLiteral("SELECT %1 FROM ARTIKLI%2 ORDER BY %3").arg(polja, gdje, raspored));
 }
 
 } // namespace velto::stock

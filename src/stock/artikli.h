@@ -2,10 +2,13 @@
 
 #include "db/error.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QVariant>
 
 #include <optional>
+
+class QSqlRecord;
 
 namespace velto::db {
 class Database;
@@ -79,5 +82,13 @@ std::optional<int> zadanaValuta(db::Database &db);
 // column plus the list text NAZIV1, in the order of that text. The
 // condition, when given, narrows the rows ("GRUPA_A = ?").
 QString upitArtikala(const QString &uvjet = {});
+// The place of an article's row (its columns as the list reads them) in
+// a list of this order: bytes that compare as the order sorts. None for an
+// order other than the Croatian keys of columns, which only SQL can place.
+std::optional<QByteArray> mjestoUPopisu(const QString &raspored, const QSqlRecord &red);
+
+// The same of a naming given by its columns and order (as the company's
+// settings hold them).
+QString upitArtikala(const QString &polja, const QString &raspored, const QString &uvjet = {});
 
 } // namespace velto::stock

@@ -2,7 +2,6 @@
 
 #include "app/state/childwindows.h"
 #include "app/state/programstate.h"
-#include "core/likepattern.h"
 #include "db/croatian.h"
 #include "db/database.h"
 #include "db/error.h"
@@ -19,6 +18,7 @@
 #include "masterdata/dodanired.h"
 #include "masterdata/form133.h"
 #include "masterdata/form28.h"
+#include "stock/articlelookups.h"
 #include "stock/artikli.h"
 #include "stock/dodatnipodaci.h"
 #include "stock/form10.h"
@@ -130,6 +130,10 @@ Form3::Form3(QWidget *parent)
         if (!m_barkodMod)
             trazi(text);
     });
+    // The list texts are made again after a read or a row read anew.
+    connect(Data1, &QAbstractItemModel::modelReset, this, [this] { m_search.reset(); });
+    connect(Data1, &QAbstractItemModel::rowsMoved, this, [this] { m_search.reset(); });
+    connect(Data1, &QAbstractItemModel::dataChanged, this, [this] { m_search.reset(); });
     connect(Command6, &QPushButton::clicked, this, &Form3::traziDalje);
     connect(DBCombo2, &QComboBox::activated, this, &Form3::izborGrupe);
     connect(Command3, &QPushButton::clicked, this, &Form3::sviArtikli);
@@ -179,7 +183,10 @@ Form3::Form3(QWidget *parent)
         DBCombo1->bind(m_grupe, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
         DBCombo3->bind(m_grupePoreza, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
         DBCombo4->bind(m_valute, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
-        sviArtikli();
+        // load() has read all articles: they are counted and their first
+        // shown again with the combos bound, not read a second time.
+        chooseAllArticles();
+        makeCurrent(currentRow());
     } catch (const Error &error) {
         kit::showError(this, error);
     }
@@ -312,12 +319,35 @@ masterdata::CodeListWindow::RecordSource Form3::recordSource() const
     return {upitArtikala(QStringLiteral("GRUPA_A = ?")), {m_grupa}};
 }
 
+masterdata::CodeListWindow::RecordSource Form3::rowSource(const QVariant &key) const
+{
+    // An order that only SQL can place reads the whole list again.
+    if (!mjestoUPopisu(state().PrikazArtikalaRaspored, QSqlRecord()))
+        return {};
+    if (!m_grupa.isValid())
+        return {upitArtikala(QStringLiteral("SIFRA = ?")), {key}};
+    return {upitArtikala(QStringLiteral("GRUPA_A = ? AND SIFRA = ?")), {m_grupa, key}};
+}
+
+bool Form3::rowBefore(const QSqlRecord &a, const QSqlRecord &b) const
+{
+    const QString &raspored = state().PrikazArtikalaRaspored;
+    return mjestoUPopisu(raspored, a).value_or(QByteArray()) < mjestoUPopisu(raspored, b).value_or(QByteArray());
+}
+
 void Form3::sviArtikli()
 {
     kit::BusyCursor busy;
-    kit::setStatusText(QStringLiteral(" Prikaz svih artikala"));
+    kit::setStatusText(QStringLiteral(" Prikaz svih artikala")); // before the long read
     m_grupa = QVariant();
     refresh();
+    chooseAllArticles();
+}
+
+void Form3::chooseAllArticles()
+{
+    kit::setStatusText(QStringLiteral(" Prikaz svih artikala"));
+    m_grupa = QVariant();
     try {
         showCount();
     } catch (const Error &error) {
@@ -328,14 +358,9 @@ void Form3::sviArtikli()
 
 void Form3::showCount()
 {
-    if (!m_grupa.isValid()) {
-        const QVariant izabrano = database().scalar(QStringLiteral("SELECT Count(SIFRA) AS IZABRANO FROM ARTIKLI"));
-        Label8->setText(QStringLiteral("Za sve grupe artikala : %1 art.").arg(izabrano.toLongLong()));
-        return;
-    }
-    const QVariant izabrano =
-        database().scalar(QStringLiteral("SELECT Count(SIFRA) AS IZABRANO FROM ARTIKLI WHERE GRUPA_A = ?"), {m_grupa});
-    Label8->setText(QStringLiteral("Za izabranu grupu artikala : %1 art.").arg(izabrano.toLongLong()));
+    const qlonglong izabrano = brojArtikala(database(), m_grupa);
+    Label8->setText(m_grupa.isValid() ? QStringLiteral("Za izabranu grupu artikala : %1 art.").arg(izabrano)
+                                      : QStringLiteral("Za sve grupe artikala : %1 art.").arg(izabrano));
 }
 
 void Form3::rowsChanged()
@@ -357,9 +382,7 @@ void Form3::izborGrupe()
     // A count that cannot be read counts as an empty group.
     qlonglong izabrano = 0;
     try {
-        izabrano = database()
-                       .scalar(QStringLiteral("SELECT Count(SIFRA) AS IZABRANO FROM ARTIKLI WHERE GRUPA_A = ?"), {grupa})
-                       .toLongLong();
+        izabrano = brojArtikala(database(), grupa);
     } catch (const Error &) {
     }
     if (izabrano == 0) {
@@ -372,43 +395,47 @@ void Form3::izborGrupe()
     Label8->setText(QStringLiteral("Za izabranu grupu artikala : %1 art.").arg(izabrano));
 }
 
-int Form3::firstMatch(const QRegularExpression &pattern, int from) const
+int Form3::firstMatch(const QString &typed, int from)
 {
-    for (int row = std::max(from, 0); row < Data1->rowCount(); ++row)
-        if (pattern.match(Data1->record(row).value(QStringLiteral("NAZIV1")).toString()).hasMatch())
-            return row;
-    return -1;
+    if (!m_search) {
+        const int column = Data1->record().indexOf(QStringLiteral("NAZIV1"));
+        QStringList texts;
+        texts.reserve(Data1->rowCount());
+        for (int row = 0; row < Data1->rowCount(); ++row)
+            texts << Data1->index(row, column).data().toString();
+        m_search.emplace(std::move(texts));
+    }
+    return m_search->first(typed, from);
 }
 
 // A pattern that can match nothing is refused once, in the status line, so
 // that typing on goes undisturbed.
 void Form3::trazi(const QString &typed)
 {
-    QRegularExpression pattern;
+    int row = -1;
     try {
-        pattern = core::beginsLike(typed);
+        row = firstMatch(typed, 0);
     } catch (const Error &error) {
         kit::setStatusText(u' ' + error.message());
         return;
     }
-    const int row = firstMatch(pattern, 0);
     if (row >= 0)
         makeCurrent(row);
 }
 
 void Form3::traziDalje()
 {
-    QRegularExpression pattern;
+    const QString typed = Text5->text();
+    int row = -1;
     try {
-        pattern = core::beginsLike(Text5->text());
+        row = firstMatch(typed, currentRow() + 1);
+        if (row < 0) {
+            kit::inform(this, QStringLiteral("Nema više sličnih zapisa. Pretraživanje počinje ponovno od početka."));
+            row = firstMatch(typed, 0);
+        }
     } catch (const Error &error) {
         kit::inform(this, error.message());
         return;
-    }
-    int row = firstMatch(pattern, currentRow() + 1);
-    if (row < 0) {
-        kit::inform(this, QStringLiteral("Nema više sličnih zapisa. Pretraživanje počinje ponovno od početka."));
-        row = firstMatch(pattern, 0);
     }
     if (row >= 0)
         makeCurrent(row);
@@ -454,8 +481,9 @@ void Form3::showEntryDialog()
     } catch (const Error &error) {
         kit::showError(this, error);
     }
-    // Whether an article was added or not, all articles are listed again.
-    sviArtikli();
+    // Whether an article was added or not, all articles are listed again:
+    // the frame reads them once the dialog is closed.
+    chooseAllArticles();
     List1->setFocus();
 }
 

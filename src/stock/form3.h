@@ -2,7 +2,9 @@
 
 #include "masterdata/codelistwindow.h"
 
-#include <QRegularExpression>
+#include "core/listsearch.h"
+
+#include <optional>
 
 class QComboBox;
 
@@ -76,6 +78,8 @@ public:
 
 protected:
     RecordSource recordSource() const override;
+    RecordSource rowSource(const QVariant &key) const override;
+    bool rowBefore(const QSqlRecord &a, const QSqlRecord &b) const override;
     void showEntryDialog() override;
     void deleteRow(db::Database &db, const QVariant &sifra) override;
     void rowChanged() override;
@@ -94,7 +98,13 @@ private:
     void trazi(const QString &typed);
     void enterUTrazilici();
     void ukljuciBarkodMod(bool fromList);
-    int firstMatch(const QRegularExpression &pattern, int from) const;
+    // The first row at or after `from` whose list text begins like the
+    // typed text; throws for a pattern that can match nothing.
+    int firstMatch(const QString &typed, int from);
+    // The count of the articles listed, all or the group's.
+    void showCount(qlonglong izabrano);
+    // All articles chosen to be listed, without reading them yet.
+    void chooseAllArticles();
 
     // Details (form3details.cpp).
     void showDetails();
@@ -114,6 +124,8 @@ private:
     QSqlQueryModel *const m_valute;
     QVariant m_grupa; // the group listed, none for all articles
     bool m_barkodMod = false;
+    // The list texts as last read, made on the first search after a read.
+    std::optional<core::ListSearch> m_search;
 };
 
 } // namespace velto::stock

@@ -35,11 +35,14 @@ constexpr LineTable lineTables[] = {
 
 } // namespace
 
-void DopuniPorezneGrupeStavki(db::Database &db)
+QStringList upitiDopunePoreznihGrupa()
 {
-    db::Transaction tx(db);
+    QStringList upiti;
     for (const LineTable &t : lineTables) {
-        // The article's group, found through the line's article code.
+        // The article's group, found through the line's article code. The
+        // condition on the group comes first and word for word as the
+        // index of lines without one says it, so that only those lines
+        // are visited.
         const QString group = QStringLiteral("(SELECT g.%3 FROM ARTIKLI a JOIN GRUPE_POREZA g ON g.SIFRA = a.GRUPA_P "
                                              "WHERE a.SIFRA = %1.%2)")
                                   .arg(QLatin1String(t.table), QLatin1String(t.articleColumn));
@@ -50,10 +53,18 @@ void DopuniPorezneGrupeStavki(db::Database &db)
                                group.arg(QStringLiteral("STOPA")), group.arg(QStringLiteral("NAZIV")));
         if (t.hasLineKind)
             sql += QStringLiteral(" AND TIP_STAVKE = 'ART'");
-        db.exec(sql);
+        upiti << sql;
     }
-    db.exec(QStringLiteral("UPDATE KNJIGE_ULAZNIH_RACUNA SET Osnovica25 = 0, PretporezUkupno25 = 0, "
-                           "PretporezOdbiti25 = 0, PretporezNeOdbiti25 = 0 WHERE Osnovica25 IS NULL"));
+    upiti << QStringLiteral("UPDATE KNJIGE_ULAZNIH_RACUNA SET Osnovica25 = 0, PretporezUkupno25 = 0, "
+                            "PretporezOdbiti25 = 0, PretporezNeOdbiti25 = 0 WHERE Osnovica25 IS NULL");
+    return upiti;
+}
+
+void DopuniPorezneGrupeStavki(db::Database &db)
+{
+    db::Transaction tx(db);
+    for (const QString &sql : upitiDopunePoreznihGrupa())
+        db.exec(sql);
     tx.commit();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 namespace velto::db {
 class Database;
 }
@@ -11,5 +13,8 @@ namespace velto::stock {
 // invoices that have no value. Lines written before tax groups were kept on
 // lines get them when the user next starts work.
 void DopuniPorezneGrupeStavki(db::Database &db);
+
+// The statements it runs, one per table, in order.
+QStringList upitiDopunePoreznihGrupa();
 
 } // namespace velto::stock

@@ -1,6 +1,7 @@
 #include "stock/pregledartikla.h"
 
 #include "db/database.h"
+#include "stock/articlelookups.h"
 #include "stock/kolicinanaskladistu.h"
 #include "stock/vozila.h"
 
@@ -17,11 +18,7 @@ std::optional<double> cijena(const QVariant &vrijednost)
 
 void zadnjaNabava(db::Database &db, int skladiste, int godina, int sifraArtikla, PregledArtikla &pregled)
 {
-    // A lot of quantity NULL holds nothing, like one of quantity 0.
-    QSqlQuery q = db.exec(QStringLiteral("SELECT \"NABAVNA CIJENA\", \"VELEPRODAJNA CIJENA\" FROM NABAVE "
-                                         "WHERE SKLADISTE = ? AND GODINA = ? AND SIFRA_ARTIKLA = ? "
-                                         "ORDER BY COALESCE(KOLICINA, 0) <> 0 DESC, BROJ_PRIMKE DESC LIMIT 1"),
-        { skladiste, godina, sifraArtikla });
+    QSqlQuery q = db.exec(upitZadnjeNabave(), { skladiste, godina, sifraArtikla });
     if (!q.next())
         return;
     pregled.nabavnaCijena = cijena(q.value(0));
@@ -34,13 +31,7 @@ void zadnjaNabava(db::Database &db, int skladiste, int godina, int sifraArtikla,
 // work-order receipt is numbered above every purchase of the year.
 QString zadnjiDobavljac(db::Database &db, int skladiste, int godina, int sifraArtikla)
 {
-    QSqlQuery q
-        = db.exec(QStringLiteral("SELECT P.NAZIV, S.BROJ FROM "
-                                 "(SELECT MAX(BROJ_PRIMKE) AS BROJ FROM STAVKE_PRIMKI "
-                                 " WHERE SIFRA = ? AND TIP_STAVKE = 'ART' AND SKLADISTE = ? AND GODINA = ?) S "
-                                 "JOIN PRIMKE K ON K.SKLADISTE = ? AND K.GODINA = ? AND K.\"BROJ PRIMKE\" = S.BROJ "
-                                 "JOIN PARTNERI P ON P.SIFRA = K.\"SIFRA DOBAVLJACA\""),
-            { sifraArtikla, skladiste, godina, skladiste, godina });
+    QSqlQuery q = db.exec(upitZadnjegDobavljaca(), { skladiste, godina, sifraArtikla, skladiste, godina });
     if (!q.next())
         return {};
     return q.value(0).toString() + QStringLiteral(" : primka ") + QString::number(q.value(1).toLongLong());

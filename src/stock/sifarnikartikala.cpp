@@ -1,10 +1,10 @@
 #include "stock/sifarnikartikala.h"
 
-#include "db/croatian.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "db/references.h"
 #include "masterdata/grupeporeza.h"
+#include "stock/articlelookups.h"
 #include "stock/code128.h"
 #include "stock/usluge.h"
 
@@ -44,10 +44,7 @@ void osvjeziBarCodeString(db::Database &db, const QVariant &sifra)
 QVariant artikalSBarkodom(db::Database &db, const QString &barkod)
 {
     // Without regard to letter case, on the barcode's unique index.
-    const QVariant sifra
-        = db.scalar(QStringLiteral("SELECT SIFRA FROM ARTIKLI WHERE %1 = %2 AND BARKOD IS NOT NULL AND BARKOD <> ''")
-                        .arg(db::croatianKey(QStringLiteral("BARKOD")), db::croatianKey(QStringLiteral("?"))),
-            { barkod });
+    const QVariant sifra = nadjiArtikal(db, StupacArtikla::Barkod, barkod);
     if (!sifra.isValid())
         throw Error(QStringLiteral("Nema artikla s barkodom \"%1\".").arg(barkod));
     return sifra;

@@ -51,6 +51,27 @@ TEST(CroatianKey, SqlAndMemoryGiveOneKeyThatJoinsOnlyLetterCase)
     }
 }
 
+// Every text of up to three of the letters the key folds or joins, in any
+// case and next to one another (dž, ždž, lJ, ~~, dđ), gives in memory the
+// key SQL gives.
+TEST(CroatianKey, MemoryKeyOfAnyMixOfFoldedLettersIsTheSqlKey)
+{
+    velto::test::TempCompany company;
+    Database &db = company.db();
+    const QString letters = QString::fromUtf8("dDžŽzlLjJnN~čČđšé");
+    QStringList texts{QString()};
+    for (int length = 1; length <= 3; ++length) {
+        QStringList longer;
+        for (const QString &text : std::as_const(texts))
+            if (text.size() == length - 1)
+                for (const QChar letter : letters)
+                    longer << text + letter;
+        texts << longer;
+    }
+    for (const QString &text : std::as_const(texts))
+        ASSERT_EQ(keyInSql(db, text), velto::db::croatianSortKey(text)) << text.toStdString();
+}
+
 TEST(CroatianKey, SortsInCroatianOrderInSqlAndInMemory)
 {
     velto::test::TempCompany company;

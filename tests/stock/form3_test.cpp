@@ -13,7 +13,9 @@
 #include "support/tempcompany.h"
 
 #include <QCheckBox>
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -438,6 +440,77 @@ TEST_F(ArtikliWindow, AnotherUsersEditsOfTheArticleSurviveThisUsersOwn)
     EXPECT_TRUE(told.contains(QStringLiteral("Napomena artikla"))) << qPrintable(told);
 }
 
+// A name typed key by key is stored at each key and the article moves to
+// its place in the list at once, in every naming and in a group's list,
+// exactly where a fresh read puts it; only the article is read again, not
+// the list (another instance's new article waits for the next read).
+TEST_F(ArtikliWindow, RenamedArticleMovesToItsPlaceWithoutReadingTheList)
+{
+    const int ostalo = grupa("Ostalo");
+    const struct
+    {
+        const char *naziv;
+        const char *opis;
+        int grupaA;
+    } articles[] = {
+        {"Bez šifre", nullptr, 0}, {"Čaj", "č1", 0},  {"Dinja", "d1", 0},   {"Džem", "dž1", 0},
+        {"Lubenica", "l1", 0},     {"Zob", "z1", 0},  {"Šipak", "š1", ostalo},
+    };
+    int dinja = 0;
+    for (const auto &a : articles) {
+        const int sifra = artikal(QString::fromUtf8(a.naziv), a.opis ? QVariant(QString::fromUtf8(a.opis)) : QVariant(),
+                                  {}, a.grupaA);
+        if (QString::fromUtf8(a.naziv) == u"Dinja")
+            dinja = sifra;
+    }
+    const struct
+    {
+        const char *choice;
+        const char *typed;
+        bool group;
+    } cases[] = {
+        {"po nazivu", "ćevap", false},
+        {"po nazivu", "Žito", false},
+        {"po nazivu", "a", false},
+        {"po nazivu i šifri", "Ljuska", false},
+        {"po šifri i nazivu", "ananas", false},
+        {"po nazivu", "Cimet", true},
+        {"po šifri i nazivu", "Zzz", true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.choice) + " " + c.typed);
+        company.db().exec(QStringLiteral("UPDATE ARTIKLI SET NAZIV = 'Dinja' WHERE SIFRA = ?"), {dinja});
+        postaviPrikazArtikala(QString::fromUtf8(c.choice), state());
+        auto w = open();
+        if (c.group) {
+            w->DBCombo2->setShownText(QStringLiteral("Alati"));
+            w->izborGrupe();
+        }
+        test::chooseCode(*w, dinja);
+        const qint64 drugi = company.db().insert(QStringLiteral("INSERT INTO ARTIKLI (NAZIV, GRUPA_A) VALUES (?, ?)"),
+                                                 {QStringLiteral("Aaa drugi"), alati});
+
+        // Key by key, Croatian letters included, as a keyboard sends them.
+        w->Text1->setFocus();
+        w->Text1->selectAll();
+        for (const QChar letter : QString::fromUtf8(c.typed)) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QString(letter));
+            QApplication::sendEvent(w->Text1, &press);
+        }
+        EXPECT_EQ(stored(dinja, QStringLiteral("NAZIV")), QString::fromUtf8(c.typed));
+        EXPECT_EQ(currentName(*w), QString::fromUtf8(c.typed));
+        EXPECT_EQ(w->List1->currentIndex().row(), w->currentRow());
+        const QStringList shown = test::listed(*w);
+        // The search finds the article where it now stands.
+        w->Text5->setText(QString::fromUtf8(c.typed));
+        EXPECT_EQ(currentName(*w), QString::fromUtf8(c.typed));
+
+        company.db().exec(QStringLiteral("DELETE FROM ARTIKLI WHERE SIFRA = ?"), {drugi});
+        w->refresh();
+        EXPECT_EQ(shown, test::listed(*w));
+    }
+}
+
 TEST_F(ArtikliWindow, PriceWithTaxGivesThePriceInCurrency)
 {
     const int sifra = artikal(QStringLiteral("Sat"));
@@ -734,6 +807,35 @@ TEST_F(ArtikliWindow, RowAddedThroughADotsButtonBecomesTheArticlesChoice)
         EXPECT_EQ(test::child<kit::BoundCombo>(w.get(), QLatin1String(c.combo))->boundValue(), added);
         EXPECT_EQ(stored(sifra, QLatin1String(c.column)), added);
     }
+}
+
+// "Dodaj" and "Svi artikli" read the list once each: a hundred thousand
+// articles are read no more often than they are shown.
+TEST_F(ArtikliWindow, ListIsReadOnceForEachShowingOfIt)
+{
+    artikal(QStringLiteral("Jedan"));
+    auto w = open();
+    int reads = 0;
+    const QMetaObject::Connection counting
+        = QObject::connect(w->List1->model(), &QAbstractItemModel::modelReset, [&] { ++reads; });
+
+    const struct
+    {
+        const char *step;
+        std::function<void()> run;
+    } steps[] = {
+        {"Dodaj", [&] {
+             test::clickOnModal(QStringLiteral("Odustani"));
+             w->dodaj();
+         }},
+        {"Svi artikli", [&] { w->sviArtikli(); }},
+    };
+    for (const auto &s : steps) {
+        reads = 0;
+        s.run();
+        EXPECT_EQ(reads, 1) << s.step;
+    }
+    QObject::disconnect(counting);
 }
 
 TEST_F(ArtikliWindow, ButtonsOpenTheDataKeptBesideTheCurrentArticle)

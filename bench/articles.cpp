@@ -1,0 +1,370 @@
+// The article window and the article look-ups beside the raw statements
+// that do the same work.
+
+#include "company.h"
+
+#include "app/state/companydata.h"
+#include "app/state/programstate.h"
+#include "db/croatian.h"
+#include "db/database.h"
+#include "stock/articlelookups.h"
+#include "stock/artikli.h"
+#include "stock/form3.h"
+#include "stock/poreznegrupestavki.h"
+#include "stock/pregledartikla.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <chrono>
+#include <functional>
+#include <map>
+#include <stdexcept>
+
+using namespace velto;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// A raw connection to the same company and its statements, each prepared
+// once, stepped through every row and column as a list read does.
+class Raw
+{
+public:
+    explicit Raw(const QString &path)
+    {
+        if (sqlite3_open(path.toUtf8().constData(), &m_db) != SQLITE_OK)
+            throw std::runtime_error("cannot open the company");
+    }
+    ~Raw()
+    {
+        for (auto &[sql, stmt] : m_statements)
+            sqlite3_finalize(stmt);
+        sqlite3_close(m_db);
+    }
+    // Runs the statement with text values; returns the rows read.
+    int run(const QString &sql, const QStringList &values = {})
+    {
+        sqlite3_stmt *&stmt = m_statements[sql];
+        if (!stmt && sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &stmt, nullptr) != SQLITE_OK)
+            throw std::runtime_error(sqlite3_errmsg(m_db));
+        for (int i = 0; i < values.size(); ++i) {
+            const QByteArray utf8 = values[i].toUtf8();
+            sqlite3_bind_text(stmt, i + 1, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+        }
+        int rows = 0;
+        int rc;
+        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+            for (int c = 0; c < sqlite3_column_count(stmt); ++c)
+                benchmark::DoNotOptimize(sqlite3_column_text(stmt, c));
+            ++rows;
+        }
+        sqlite3_reset(stmt);
+        if (rc != SQLITE_DONE)
+            throw std::runtime_error(sqlite3_errmsg(m_db));
+        return rows;
+    }
+
+private:
+    sqlite3 *m_db = nullptr;
+    std::map<QString, sqlite3_stmt *> m_statements;
+};
+
+// One company per size for the whole run, with the program's state on it.
+struct Company
+{
+    explicit Company(int articles)
+        : files(bench::Size{articles})
+        , raw(files.path())
+        , db(files.path())
+    {
+    }
+    bench::BenchCompany files;
+    Raw raw;
+    db::Database db;
+};
+
+std::map<int, std::unique_ptr<Company>> &companies()
+{
+    static std::map<int, std::unique_ptr<Company>> open;
+    return open;
+}
+
+Company &company(int articles)
+{
+    auto &c = companies()[articles];
+    if (!c)
+        c = std::make_unique<Company>(articles);
+    ProgramState &s = state();
+    s = ProgramState();
+    s.PutanjaBaze = c->files.path();
+    s.SifraSkladista = 1;
+    s.GodinaKnjizenja = 2026;
+    s.VidljiveNabavneCijene = true;
+    postaviPrikazArtikala(QStringLiteral("po nazivu"), s);
+    return *c;
+}
+
+// Work of an iteration that is not the program's, left out of its time.
+class Untimed
+{
+public:
+    explicit Untimed(benchmark::State &state)
+        : m_state(state)
+    {
+    }
+    void operator()(const std::function<void()> &work)
+    {
+        const auto start = Clock::now();
+        m_state.PauseTiming();
+        work();
+        m_state.ResumeTiming();
+        seconds += secondsSince(start);
+    }
+    double seconds = 0;
+
+private:
+    benchmark::State &m_state;
+};
+
+// Times the program's work in the loop, then the raw statement doing the
+// same work for about as long, and states both and their ratio.
+void compare(benchmark::State &state, const std::function<void(Untimed &)> &program, const std::function<void()> &raw)
+{
+    Untimed untimed(state);
+    double programSeconds = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        program(untimed);
+        programSeconds += secondsSince(start);
+    }
+    const double perProgram = (programSeconds - untimed.seconds) / double(state.iterations());
+    int n = 0;
+    const auto start = Clock::now();
+    double rawSeconds = 0;
+    do {
+        raw();
+        ++n;
+    } while ((rawSeconds = secondsSince(start)) < std::min(0.5, perProgram * double(state.iterations())) && n < 100000);
+    const double perRaw = rawSeconds / n;
+    state.counters["program_ms"] = perProgram * 1000;
+    state.counters["raw_ms"] = perRaw * 1000;
+    state.counters["ratio"] = perProgram / perRaw;
+}
+
+void key(QWidget *to, int key, const QString &text = {}, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QCoreApplication::sendEvent(to, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QCoreApplication::sendEvent(to, &release);
+}
+
+// The raw list read: the list's own statement, every row and column.
+std::function<void()> rawListRead(Company &c)
+{
+    return [&c, sql = stock::upitArtikala()] { c.raw.run(sql); };
+}
+
+void OpenArticleWindow(benchmark::State &state)
+{
+    Company &c = company(int(state.range(0)));
+    compare(state, [](Untimed &) { stock::Form3 window; }, rawListRead(c));
+}
+
+// One key typed into the search box: the first article beginning like the
+// text becomes current and its details are shown.
+void SearchKey(benchmark::State &state)
+{
+    Company &c = company(int(state.range(0)));
+    stock::Form3 window;
+    const QStringList typed{QStringLiteral("š"), QStringLiteral("še"), QStringLiteral("šeć"), QStringLiteral("k"),
+                            QStringLiteral("ka"), QStringLiteral("kab"), QStringLiteral("ž"), QStringLiteral("žl")};
+    window.Text5->setText(QStringLiteral("x")); // the first search reads the list texts once
+    int i = 0;
+    const QString raw = QStringLiteral("SELECT SIFRA FROM ARTIKLI WHERE %1 >= %2 ORDER BY %1 LIMIT 1")
+                            .arg(db::croatianKey(QStringLiteral("NAZIV")), db::croatianKey(QStringLiteral("?")));
+    compare(state, [&](Untimed &) { window.Text5->setText(typed[i++ % typed.size()]); },
+            [&] { c.raw.run(raw, {typed[i++ % typed.size()]}); });
+}
+
+// A barcode scanned into the search box: Ctrl+B, the digits, Enter.
+void ScannedBarcode(benchmark::State &state)
+{
+    const int articles = int(state.range(0));
+    Company &c = company(articles);
+    stock::Form3 window;
+    int i = 0;
+    const auto next = [&] { return bench::BenchCompany::barcode(1 + (i++ * 7919) % articles); };
+    compare(
+        state,
+        [&](Untimed &) {
+            key(window.Text5, Qt::Key_B, {}, Qt::ControlModifier);
+            window.Text5->setText(next());
+            key(window.Text5, Qt::Key_Return);
+        },
+        [&] { c.raw.run(stock::upitArtiklaPo(stock::StupacArtikla::Barkod), {next()}); });
+}
+
+// One key typed into the current article's name, which the list shows at
+// once.
+void NameKey(benchmark::State &state)
+{
+    Company &c = company(int(state.range(0)));
+    stock::Form3 window;
+    window.Text1->setFocus();
+    window.Text1->end(false);
+    bool added = false;
+    const QString sifra = window.currentSifra().toString();
+    compare(
+        state,
+        [&](Untimed &) {
+            if (added)
+                key(window.Text1, Qt::Key_Backspace);
+            else
+                key(window.Text1, Qt::Key_X, QStringLiteral("x"));
+            added = !added;
+        },
+        [&] {
+            c.raw.run(QStringLiteral("UPDATE ARTIKLI SET NAZIV = ? WHERE SIFRA = ?"),
+                      {window.Text1->text(), sifra});
+        });
+}
+
+// The duplicate checks of a new article: name, code and barcode.
+void DuplicateChecks(benchmark::State &state)
+{
+    const int articles = int(state.range(0));
+    Company &c = company(articles);
+    int i = 0;
+    const auto texts = [&] {
+        const int a = 1 + (i++ * 7919) % articles;
+        return QStringList{bench::BenchCompany::name(a), bench::BenchCompany::code(a), bench::BenchCompany::barcode(a)};
+    };
+    const stock::StupacArtikla columns[] = {stock::StupacArtikla::Naziv, stock::StupacArtikla::Opis,
+                                            stock::StupacArtikla::Barkod};
+    compare(
+        state,
+        [&](Untimed &) {
+            const QStringList t = texts();
+            for (int k = 0; k < 3; ++k)
+                benchmark::DoNotOptimize(stock::nadjiArtikal(c.db, columns[k], t[k]));
+        },
+        [&] {
+            const QStringList t = texts();
+            for (int k = 0; k < 3; ++k)
+                c.raw.run(stock::upitArtiklaPo(columns[k]), {t[k]});
+        });
+}
+
+// "Dodaj": the article written with its checks (as the dialog does), the
+// dialog closed, and the list shown again as the window does after it.
+// Each added article is taken away untimed.
+void Dodaj(benchmark::State &state)
+{
+    Company &c = company(int(state.range(0)));
+    stock::Form3 window;
+    int n = 0;
+    const QString remove = QStringLiteral("DELETE FROM ARTIKLI WHERE NAZIV LIKE 'Novi artikal %'");
+    compare(
+        state,
+        [&](Untimed &untimed) {
+            stock::NoviArtikal novi;
+            novi.naziv = QStringLiteral("Novi artikal %1").arg(++n);
+            novi.grupaArtikla = 1;
+            novi.grupaPoreza = 880458552;
+            novi.valuta = 1;
+            stock::upisiNoviArtikal(c.db, novi);
+            QTimer::singleShot(0, [] {
+                if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+                    dialog->reject();
+            });
+            window.dodaj();
+            untimed([&] { c.db.exec(remove); });
+        },
+        [&] {
+            c.raw.run(QStringLiteral("INSERT INTO ARTIKLI (NAZIV, JED_M, GRUPA_A, GRUPA_P, VALUTA) "
+                                     "VALUES (?, 'kom', 1, 880458552, 1)"),
+                      {QStringLiteral("Novi artikal %1").arg(++n)});
+            c.raw.run(stock::upitArtikala());
+            c.raw.run(remove);
+        });
+}
+
+// The first key typed after the list is read, which also makes the list
+// texts' keys for the searches that follow.
+void FirstSearchKey(benchmark::State &state)
+{
+    Company &c = company(int(state.range(0)));
+    const QString raw = QStringLiteral("SELECT SIFRA FROM ARTIKLI WHERE %1 >= %2 ORDER BY %1 LIMIT 1")
+                            .arg(db::croatianKey(QStringLiteral("NAZIV")), db::croatianKey(QStringLiteral("?")));
+    std::unique_ptr<stock::Form3> window;
+    compare(
+        state,
+        [&](Untimed &untimed) {
+            untimed([&] { window = std::make_unique<stock::Form3>(); });
+            window->Text5->setText(QStringLiteral("še"));
+            untimed([&] { window.reset(); });
+        },
+        [&] { c.raw.run(raw, {QStringLiteral("še")}); });
+}
+
+// The start of work's tax groups of item lines, every line already filled:
+// the raw side counts the lines it would have to look at.
+void StartOfWorkTaxGroups(benchmark::State &state)
+{
+    Company &c = company(int(state.range(0)));
+    compare(state, [&](Untimed &) { stock::DopuniPorezneGrupeStavki(c.db); },
+            [&] { c.raw.run(QStringLiteral("SELECT COUNT(*) FROM STAVKE_PRIMKI")); });
+}
+
+// What the window shows of the article made current: stock, last lot,
+// last supplier.
+void ArticleDetails(benchmark::State &state)
+{
+    const int articles = int(state.range(0));
+    Company &c = company(articles);
+    int i = 0;
+    compare(
+        state, [&](Untimed &) { stock::pregledArtikla(c.db, 1, 2026, 1 + (i++ * 7919) % articles); },
+        [&] {
+            const QString a = QString::number(1 + (i++ * 7919) % articles);
+            c.raw.run(stock::upitZadnjegDobavljaca(),
+                      {QStringLiteral("1"), QStringLiteral("2026"), a, QStringLiteral("1"), QStringLiteral("2026")});
+        });
+}
+
+void sizes(benchmark::internal::Benchmark *b)
+{
+    b->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
+} // namespace
+
+void bench::closeCompanies()
+{
+    companies().clear();
+}
+
+BENCHMARK(OpenArticleWindow)->Apply(sizes);
+BENCHMARK(SearchKey)->Apply(sizes);
+BENCHMARK(FirstSearchKey)->Apply(sizes);
+BENCHMARK(ScannedBarcode)->Apply(sizes);
+BENCHMARK(NameKey)->Apply(sizes);
+BENCHMARK(DuplicateChecks)->Apply(sizes);
+BENCHMARK(Dodaj)->Apply(sizes);
+BENCHMARK(StartOfWorkTaxGroups)->Apply(sizes);
+BENCHMARK(ArticleDetails)->Apply(sizes);

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+
+// A large company for the benchmarks, made from the built template with
+// raw SQLite: `articles` articles with Croatian names, EAN-13 barcodes and
+// codes in 150 groups, one partner per 50 articles, and ten stock lots per
+// article, each with its receiving-note line (100 lines a note).
+//
+// Made once per size into the cache folder (VELTO_BENCH_CACHE, or
+// bench-companies in the build folder) and copied from there into a
+// temporary folder for each run, which may change it freely.
+namespace velto::bench {
+
+struct Size
+{
+    int articles;
+    int partners() const { return std::max(articles / 50, 10); }
+    static constexpr int groups = 150;
+    static constexpr int lotsPerArticle = 10;
+    static constexpr int linesPerNote = 100;
+    qint64 lots() const { return qint64(articles) * lotsPerArticle; }
+};
+
+class BenchCompany
+{
+public:
+    explicit BenchCompany(Size size);
+
+    QString path() const;
+    const Size size;
+
+    // What the generated rows are, for the benchmarks to look up.
+    static QString name(int article);
+    static QString code(int article);
+    static QString barcode(int article);
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// The cached company of this size, made when missing; its company file.
+QString cachedCompany(Size size);
+
+// Closes the companies the benchmarks opened, before the application ends.
+void closeCompanies();
+
+} // namespace velto::bench

@@ -1,0 +1,20 @@
+// The benchmarks run their windows offscreen, as the tests do.
+
+#include "company.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    velto::bench::closeCompanies();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+namespace velto::db {
+class Database;
+}
+
+// The statements that find an article and what the article window shows of
+// it, in one place: the article list, the till, the line dialogs and the
+// pickers find articles through them, and each walks an index of the
+// design however many articles, lots and lines the company holds.
+namespace velto::stock {
+
+// The columns by which one article is found. A name is always there; an
+// empty or missing code or barcode finds nothing.
+enum class StupacArtikla { Naziv, Opis, Barkod };
+
+// SELECT SIFRA of the article whose column equals the one value (letter
+// case not counting), on the column's unique index.
+QString upitArtiklaPo(StupacArtikla stupac);
+// The SIFRA of that article; a null QVariant when none has the text.
+QVariant nadjiArtikal(db::Database &db, StupacArtikla stupac, const QString &tekst);
+
+// The number of articles, all (no value) or of one group (its SIFRA).
+QString upitBrojaArtikala(bool grupe);
+qlonglong brojArtikala(db::Database &db, const QVariant &grupa = {});
+
+// The article's last lot in a warehouse and year: its purchase and
+// wholesale price, a lot still holding goods before an emptied one.
+// Values: warehouse, year, article.
+QString upitZadnjeNabave();
+// The supplier's name and the number of the highest receiving note of the
+// article in a warehouse and year. Values: warehouse, year, article,
+// warehouse, year.
+QString upitZadnjegDobavljaca();
+
+// A look-up statement with values of the right kind, for checking how the
+// engine runs it.
+struct UpitArtikala
+{
+    QString naziv;
+    QString sql;
+    QVariantList vrijednosti;
+    bool cijeliPopis = false; // reads every row, walking an index in list order
+};
+// Every statement above, with the article lists of each naming.
+QList<UpitArtikala> upitiArtikala();
+
+} // namespace velto::stock

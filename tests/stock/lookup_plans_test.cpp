@@ -1,0 +1,94 @@
+#include "db/croatian.h"
+#include "masterdata/partneri.h"
+#include "stock/articlelookups.h"
+#include "stock/poreznegrupestavki.h"
+#include "support/tempcompany.h"
+
+#include <QRegularExpression>
+#include <QSqlQuery>
+
+#include <gtest/gtest.h>
+
+using namespace velto;
+
+namespace {
+
+// The small code lists, which a statement may read whole.
+const QStringList smallTables{QStringLiteral("SKLADISTA"), QStringLiteral("GRUPE_A"), QStringLiteral("GRUPE_POREZA"),
+                              QStringLiteral("VALUTE")};
+
+// The steps of the plan that read a large table whole: "SCAN ARTIKLI" (or
+// its alias), and for a look-up also "SCAN ARTIKLI USING INDEX ...", an
+// index walked from end to end. A whole list may walk an index in its
+// order; a small code list or a subquery's few rows may be read whole.
+std::string fullScans(db::Database &db, const QString &sql, const QVariantList &values, bool wholeList = false)
+{
+    QSqlQuery plan = db.exec(QStringLiteral("EXPLAIN QUERY PLAN ") + sql, values);
+    static const QRegularExpression scan(QStringLiteral("^SCAN (\\S+)( USING .*)?$"));
+    static const QRegularExpression subquery(QStringLiteral("^(?:MATERIALIZE|CO-ROUTINE) (\\S+)$"));
+    QStringList subqueries = smallTables;
+    QStringList scans;
+    while (plan.next()) {
+        const QString detail = plan.value(3).toString();
+        if (const QRegularExpressionMatch m = subquery.match(detail); m.hasMatch())
+            subqueries << m.captured(1);
+        const QRegularExpressionMatch m = scan.match(detail);
+        if (m.hasMatch() && !subqueries.contains(m.captured(1)) && !(wholeList && m.capturedLength(2) > 0))
+            scans << detail;
+    }
+    return scans.join(QStringLiteral("; ")).toStdString();
+}
+
+// Each look-up of an article or partner, of what the article window shows
+// of an article and of the start of work walks an index: a statement that would read a table
+// of articles, partners, lots or lines whole fails here by name.
+TEST(LookupPlans, ArticleLookUpsAndStartOfWorkWalkIndexes)
+{
+    test::TempCompany company;
+    db::Database &db = company.db();
+    for (const stock::UpitArtikala &upit : stock::upitiArtikala()) {
+        SCOPED_TRACE(upit.naziv.toStdString());
+        EXPECT_EQ(fullScans(db, upit.sql, upit.vrijednosti, upit.cijeliPopis), "") << upit.sql.toStdString();
+    }
+    for (const QString &sql : {masterdata::upitPartneraPoNazivu(), masterdata::upitPartneraPoOibu()})
+        EXPECT_EQ(fullScans(db, sql, {QStringLiteral("12345678901")}), "") << sql.toStdString();
+    for (const QString &sql : stock::upitiDopunePoreznihGrupa())
+        EXPECT_EQ(fullScans(db, sql, {}), "") << sql.toStdString();
+}
+
+// The check itself: a statement that misses its index is caught, whether
+// the table is named or aliased; a small code list read whole is not.
+TEST(LookupPlans, FullScansOfLargeTablesAreCaught)
+{
+    test::TempCompany company;
+    db::Database &db = company.db();
+    const struct
+    {
+        const char *sql;
+        bool caught;
+        bool wholeList = false;
+    } cases[] = {
+        {"SELECT SIFRA FROM ARTIKLI WHERE NAZIV = 'x'", true}, // the index is on the key, not the name
+        {"SELECT SIFRA FROM ARTIKLI WHERE BARKOD = 'x'", true},
+        // A partial index is walked only when the statement repeats its condition.
+        {"SELECT 1 FROM PARTNERI WHERE CROATIAN_KEY(OIB) = CROATIAN_KEY('1')", true},
+        {"SELECT 1 FROM PARTNERI WHERE CROATIAN_KEY(OIB) = CROATIAN_KEY('1') AND OIB IS NOT NULL AND OIB <> ''",
+         false},
+        {"SELECT a.SIFRA FROM ARTIKLI a WHERE a.JED_M = 'kom'", true},
+        {"SELECT 1 FROM STAVKE_PRIMKI WHERE GRUPA_POREZA = 'x'", true},
+        {"SELECT 1 FROM NABAVE WHERE SIFRA_ARTIKLA = 1", true}, // the whole index, not a part of it
+        {"SELECT SIFRA FROM ARTIKLI ORDER BY JED_M", true, true},
+        {"SELECT SIFRA FROM ARTIKLI ORDER BY CROATIAN_KEY(NAZIV)", true}, // a look-up walking all names
+        {"SELECT SIFRA FROM ARTIKLI ORDER BY CROATIAN_KEY(NAZIV)", false, true},
+        {"SELECT S.N FROM (SELECT MAX(SIFRA) AS N FROM ARTIKLI) S", false},
+        {"SELECT SIFRA FROM ARTIKLI WHERE SIFRA = 1", false},
+        {"SELECT 1 FROM NABAVE WHERE SKLADISTE = 1 AND GODINA = 2026 AND SIFRA_ARTIKLA = 1", false},
+        {"SELECT * FROM GRUPE_POREZA", false},
+    };
+    for (const auto &c : cases) {
+        const QString sql = db::withCroatianKeys(QString::fromUtf8(c.sql));
+        EXPECT_EQ(!fullScans(db, sql, {}, c.wholeList).empty(), c.caught) << c.sql;
+    }
+}
+
+} // namespace
