@@ -6,7 +6,7 @@
 #include "db/error.h"
 #include "kit/busycursor.h"
 #include "kit/messages.h"
-#include "sales/form24.h"
+#include "sales/salesdocumentwindow.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -21,7 +21,7 @@ namespace {
 
 // Controls named by a correction that this window does not have are left
 // alone.
-void forEachNamed(Form24 &window, const QStringList &names, const std::function<void(QWidget *)> &action)
+void forEachNamed(SalesDocumentWindow &window, const QStringList &names, const std::function<void(QWidget *)> &action)
 {
     for (const QString &name : names) {
         if (QWidget *control = window.findChild<QWidget *>(name))
@@ -31,7 +31,7 @@ void forEachNamed(Form24 &window, const QStringList &names, const std::function<
 
 } // namespace
 
-void applySalesCorrection(Form24 &window, const core::SalesCorrection &c)
+void applySalesCorrection(SalesDocumentWindow &window, const core::SalesCorrection &c)
 {
     window.bindLines(core::SalesLines::Artikli, c.Data1);
     window.bindLines(core::SalesLines::Usluge, c.Data2);
@@ -66,7 +66,7 @@ void applySalesCorrection(Form24 &window, const core::SalesCorrection &c)
 
 void otvoriZaIspravak(const std::function<core::SalesCorrection(db::Database &)> &load)
 {
-    auto window = std::make_unique<Form24>();
+    auto window = std::make_unique<SalesDocumentWindow>();
     core::SalesCorrection correction;
     try {
         kit::BusyCursor busy;

@@ -9,7 +9,7 @@
 #include "kit/busycursor.h"
 #include "kit/messages.h"
 #include "kit/statustext.h"
-#include "sales/form24.h"
+#include "sales/salesdocumentwindow.h"
 #include "sales/noviprodajnidokument.h"
 #include "sales/salescorrection.h"
 
@@ -26,7 +26,7 @@ namespace {
 
 // Binds the window's grids to the lines under its new code and its lists;
 // when that fails the codes are given back, as no window will hold them.
-void bind(Form24 &window, const NoviProdajniDokument &d)
+void bind(SalesDocumentWindow &window, const NoviProdajniDokument &d)
 {
     const core::PriceRights rights = priceRights();
     try {
@@ -47,7 +47,7 @@ void bind(Form24 &window, const NoviProdajniDokument &d)
     }
 }
 
-void fill(Form24 &window, NoviDokument vrsta, const QVariant &situacija)
+void fill(SalesDocumentWindow &window, NoviDokument vrsta, const QVariant &situacija)
 {
     const bool racun = vrsta == NoviDokument::Racun;
     const NoviProdajniDokument d
@@ -77,7 +77,7 @@ void zapocni(NoviDokument vrsta, const QVariant &situacija)
 {
     const bool racun = vrsta == NoviDokument::Racun;
     kit::setStatusText(racun ? QStringLiteral(" Knjiženje računa") : QStringLiteral(" Knjiženje otpremnice"));
-    auto window = std::make_unique<Form24>();
+    auto window = std::make_unique<SalesDocumentWindow>();
     try {
         kit::BusyCursor busy;
         // What this instance left under its own code is thrown away first.

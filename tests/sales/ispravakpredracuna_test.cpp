@@ -11,7 +11,7 @@
 #include <QSqlQueryModel>
 
 using namespace velto;
-using sales::Form24;
+using sales::SalesDocumentWindow;
 
 namespace {
 
@@ -32,7 +32,7 @@ protected:
         test::postLine(db(), kind, key, QStringLiteral("ART"), value, value / 4, value * 1.25);
         test::postLine(db(), kind, key, QStringLiteral("USL"), 10.004, 2.501, 12.505);
     }
-    Form24 *open(int ira, int broj)
+    SalesDocumentWindow *open(int ira, int broj)
     {
         return opened([=] { sales::OtvoriPredracunZaIspravak(skladiste, ira, godina, broj); });
     }
@@ -46,7 +46,7 @@ TEST_F(ProFormaCorrection, OpensThePostedProFormaOfItsBook)
     post({ skladiste, 1, godina, 5 }, customer(QStringLiteral("Drugi")), 900); // same number, another book
     const int codesBefore = count(QStringLiteral("SELECT COUNT(*) FROM Multiuser"));
 
-    Form24 *w = open(2, 5);
+    SalesDocumentWindow *w = open(2, 5);
     ASSERT_TRUE(w);
     EXPECT_EQ(w->Tag(), QStringLiteral("ISPRAVAK"));
     EXPECT_EQ(w->TipDokumenta, QStringLiteral("Predračun"));
@@ -78,7 +78,7 @@ TEST_F(ProFormaCorrection, OpensThePostedProFormaOfItsBook)
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Multiuser")), codesBefore) << "a correction takes no code";
 
     // Opened again: a second window on the same rows; closing asks nothing.
-    Form24 *again = open(2, 5);
+    SalesDocumentWindow *again = open(2, 5);
     ASSERT_TRUE(again);
     EXPECT_NE(again, w);
     EXPECT_TRUE(w->close());
@@ -99,7 +99,7 @@ TEST_F(ProFormaCorrection, RightsHidePurchaseAndPriceColumnsAndTotals)
     post({ skladiste, 1, godina, 3 }, customer(QStringLiteral("K")), 100);
     state().VidljiveNabavneCijene = false;
     state().DozvoljenaPromjenaCijene = false;
-    Form24 *w = open(1, 3);
+    SalesDocumentWindow *w = open(1, 3);
     ASSERT_TRUE(w);
     for (int column = 0; column < w->Data1->columnCount(); ++column) {
         const bool purchase = column >= 6 && column <= 9;

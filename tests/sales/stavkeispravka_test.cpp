@@ -14,7 +14,7 @@
 #include <memory>
 
 using namespace velto;
-using sales::Form24;
+using sales::SalesDocumentWindow;
 
 namespace {
 
@@ -40,10 +40,10 @@ protected:
             = test::salesLine(test::keyColumns(kind, key, kind.lineNumber), QStringLiteral("USL"), 10, 2.5, 12.5);
         test::insertRow(db(), QLatin1String(kind.lines), line);
     }
-    Form24 &window(const std::function<core::SalesCorrection(db::Database &)> &load)
+    SalesDocumentWindow &window(const std::function<core::SalesCorrection(db::Database &)> &load)
     {
-        windows.push_back(std::make_unique<Form24>());
-        Form24 &w = *windows.back();
+        windows.push_back(std::make_unique<SalesDocumentWindow>());
+        SalesDocumentWindow &w = *windows.back();
         sales::applySalesCorrection(w, load(w.database()));
         return w;
     }
@@ -59,7 +59,7 @@ protected:
     }
 
     int customer = 0;
-    std::vector<std::unique_ptr<Form24>> windows;
+    std::vector<std::unique_ptr<SalesDocumentWindow>> windows;
 };
 
 TEST_F(CorrectionRefresh, OfferShowsTheLinesAndTotalsOfItsOwnBook)
@@ -67,7 +67,7 @@ TEST_F(CorrectionRefresh, OfferShowsTheLinesAndTotalsOfItsOwnBook)
     const core::SalesDocumentKey book2 { skladiste, 2, godina, 4 };
     post(offers, book2, 100);
     post(offers, { skladiste, 1, godina, 4 }, 900);
-    Form24 &w = window([&](db::Database &d) {
+    SalesDocumentWindow &w = window([&](db::Database &d) {
         return core::loadOfferForCorrection(d, skladiste, 2, godina, 4, sales::priceRights());
     });
     ASSERT_EQ(w.Data2->rowCount(), 0);
@@ -97,7 +97,7 @@ TEST_F(CorrectionRefresh, DeliveryNoteTotalsHideFromUsersWhoMayNotChangePrices)
 {
     const core::SalesDocumentKey key { skladiste, 0, godina, 8 };
     post(notes, key, 40);
-    Form24 &w = window([&](db::Database &d) {
+    SalesDocumentWindow &w = window([&](db::Database &d) {
         return core::loadDeliveryNoteForCorrection(d, skladiste, godina, 8, sales::priceRights());
     });
     state().VidljiveNabavneCijene = false;
@@ -120,7 +120,7 @@ TEST_F(CorrectionRefresh, NumberThatIsNoNumberShowsTheErrorAndZeroTotals)
 {
     const core::SalesDocumentKey key { skladiste, 0, godina, 8 };
     post(notes, key, 40);
-    Form24 &w = window([&](db::Database &d) {
+    SalesDocumentWindow &w = window([&](db::Database &d) {
         return core::loadDeliveryNoteForCorrection(d, skladiste, godina, 8, sales::priceRights());
     });
     const QString value = w.Label10->text();

@@ -16,18 +16,18 @@
 #include <set>
 
 using namespace velto;
-using sales::Form24;
+using sales::SalesDocumentWindow;
 
 namespace {
 
 class NewSalesDocument : public test::SalesFixture
 {
 protected:
-    Form24 *invoice(const QVariant &situacija = {})
+    SalesDocumentWindow *invoice(const QVariant &situacija = {})
     {
         return opened([&] { sales::ZapocniRacun(situacija); });
     }
-    Form24 *deliveryNote(const QVariant &situacija = {})
+    SalesDocumentWindow *deliveryNote(const QVariant &situacija = {})
     {
         return opened([&] { sales::ZapocniOtpremnicu(situacija); });
     }
@@ -77,9 +77,9 @@ TEST_F(NewSalesDocument, TwoInvoicesGetFourCodesAndTheSecondIsFormaRacuna)
     line(instanceCode); // left behind by this instance: thrown away
     line(instanceCode + 1); // another instance's window: kept
 
-    Form24 *first = invoice();
+    SalesDocumentWindow *first = invoice();
     ASSERT_TRUE(first);
-    Form24 *second = invoice();
+    SalesDocumentWindow *second = invoice();
     ASSERT_TRUE(second);
 
     const std::set<int> codes { first->MultiuserRacun, first->MultiuserRacunMeduskladisnica, second->MultiuserRacun,
@@ -113,7 +113,7 @@ TEST_F(NewSalesDocument, TwoInvoicesGetFourCodesAndTheSecondIsFormaRacuna)
     // Each window's grids show its own lines only.
     line(first->MultiuserRacun);
     line(first->MultiuserRacun, QStringLiteral("USL"), 2);
-    for (Form24 *w : { first, second }) {
+    for (SalesDocumentWindow *w : { first, second }) {
         for (core::SalesLines kind : { core::SalesLines::Artikli, core::SalesLines::Usluge })
             w->bindLines(kind, sales::privremeneStavke(kind, w->MultiuserRacun, { true, true }));
     }
@@ -125,8 +125,8 @@ TEST_F(NewSalesDocument, TwoInvoicesGetFourCodesAndTheSecondIsFormaRacuna)
 
 TEST_F(NewSalesDocument, ClosingDeletesOnlyTheWindowsOwnLinesAndFirstCode)
 {
-    Form24 *first = invoice();
-    Form24 *second = invoice();
+    SalesDocumentWindow *first = invoice();
+    SalesDocumentWindow *second = invoice();
     ASSERT_TRUE(first && second);
     for (int code : { first->MultiuserRacun, second->MultiuserRacun }) {
         line(code);
@@ -161,10 +161,10 @@ TEST_F(NewSalesDocument, DeliveryNoteHidesTheBookButKeepsTheCondition)
     lot(10, 3);
     db().exec(QStringLiteral("INSERT INTO OTPREMNICE (SKLADISTE, GODINA, BROJ_OTPREMNICE) VALUES (?, ?, 4)"),
         { skladiste, godina });
-    Form24 *invoiceWindow = invoice();
+    SalesDocumentWindow *invoiceWindow = invoice();
     db().exec(QStringLiteral("UPDATE NABAVE SET KOLICINA_PRIVREMENO = 3"));
 
-    Form24 *w = deliveryNote(7);
+    SalesDocumentWindow *w = deliveryNote(7);
     ASSERT_TRUE(w);
     EXPECT_EQ(kit::statusText(), QStringLiteral(" Knjiženje otpremnice"));
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Otpremnica"));
@@ -184,7 +184,7 @@ TEST_F(NewSalesDocument, DeliveryNoteHidesTheBookButKeepsTheCondition)
 TEST_F(NewSalesDocument, InvoiceFreesWhatNoOpenLineHolds)
 {
     lot(10, 0);
-    Form24 *other = invoice();
+    SalesDocumentWindow *other = invoice();
     ASSERT_TRUE(other);
     line(other->MultiuserRacun, QStringLiteral("ART"), 100, 4); // an open window's hold
     line(instanceCode, QStringLiteral("ART"), 100, 5); // this instance's leftovers
@@ -199,7 +199,7 @@ TEST_F(NewSalesDocument, ProposedInvoiceNumberFollowsTheSharedSequence)
     db().exec(QStringLiteral("INSERT INTO RACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", \"UVJET PRODAJE\") "
                              "VALUES (?, 1, ?, 12, 3), (?, 1, ?, 40, 1), (?, 2, ?, 90, 2)"),
         { skladiste, godina, skladiste, godina, skladiste, godina });
-    Form24 *w = invoice();
+    SalesDocumentWindow *w = invoice();
     ASSERT_TRUE(w);
     EXPECT_EQ(w->Text1->text(), QStringLiteral("13"));
 }
@@ -221,7 +221,7 @@ TEST_F(NewSalesDocument, ArticleColumnsHiddenByPriceRights)
     for (const auto &c : cases) {
         state().VidljiveNabavneCijene = c.vidljiveNabavne;
         state().DozvoljenaPromjenaCijene = c.promjenaCijene;
-        for (Form24 *w : { invoice(), deliveryNote() }) {
+        for (SalesDocumentWindow *w : { invoice(), deliveryNote() }) {
             ASSERT_TRUE(w);
             ASSERT_GE(w->Data1->columnCount(), 19);
             for (int column = 0; column < w->Data1->columnCount(); ++column)
@@ -243,7 +243,7 @@ TEST_F(NewSalesDocument, SituationComesFromTheArgument)
         int situacija;
     } cases[] = { { QVariant(), 0 }, { 7, 7 }, { QStringLiteral("abc"), 0 }, { QStringLiteral("12"), 12 } };
     for (const auto &c : cases) {
-        Form24 *w = invoice(c.argument);
+        SalesDocumentWindow *w = invoice(c.argument);
         ASSERT_TRUE(w);
         EXPECT_EQ(w->Situacija(), c.situacija) << c.argument.toString().toStdString();
     }
@@ -274,7 +274,7 @@ TEST(SituationArgument, NumbersRoundAndEverythingElseIsNone)
 TEST_F(NewSalesDocument, FifoKeepsCompositeArticlesHiddenThoughEnabled)
 {
     state().SkladisnaMetoda = QStringLiteral("FIFO");
-    Form24 *w = invoice();
+    SalesDocumentWindow *w = invoice();
     ASSERT_TRUE(w);
     EXPECT_TRUE(w->Command10->isEnabled());
     EXPECT_TRUE(w->Command10->isHidden());

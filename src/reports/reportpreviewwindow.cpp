@@ -1,4 +1,4 @@
-#include "reports/form33.h"
+#include "reports/reportpreviewwindow.h"
 
 #include "app/state/childwindows.h"
 #include "app/state/programstate.h"
@@ -28,7 +28,7 @@ int startingZoom()
 
 } // namespace
 
-Form33::Form33(QWidget *parent)
+ReportPreviewWindow::ReportPreviewWindow(QWidget *parent)
     : QWidget(parent)
     , cmdIspis(kit::button(this, "cmdIspis", "Ispis", "Kliknite ovdje za ispis izvještaja na pisač"))
     , cmdPdf(kit::button(this, "cmdPdf", "PDF", "Kliknite ovdje za spremanje izvještaja u PDF datoteku"))
@@ -56,32 +56,32 @@ Form33::Form33(QWidget *parent)
     layout->addLayout(tools);
     layout->addWidget(m_scroll, 1);
 
-    connect(cmdIspis, &QPushButton::clicked, this, &Form33::ispisi);
-    connect(cmdPdf, &QPushButton::clicked, this, &Form33::izveziPdf);
+    connect(cmdIspis, &QPushButton::clicked, this, &ReportPreviewWindow::ispisi);
+    connect(cmdPdf, &QPushButton::clicked, this, &ReportPreviewWindow::izveziPdf);
     connect(Zoom, &QSpinBox::valueChanged, Pregled, &ReportView::setZoom);
 }
 
-Form33 *Form33::prikazi(db::Database &db, const ReportRequest &request, const QString &caption)
+ReportPreviewWindow *ReportPreviewWindow::prikazi(db::Database &db, const ReportRequest &request, const QString &caption)
 {
     Report report = makeReport(db, request);
-    auto *window = new Form33;
+    auto *window = new ReportPreviewWindow;
     window->setWindowTitle(caption);
     window->setReport(std::move(report));
     showChildWindow(window);
     return window;
 }
 
-void Form33::setReport(Report report)
+void ReportPreviewWindow::setReport(Report report)
 {
     Pregled->setReport(std::move(report));
 }
 
-const Report &Form33::report() const
+const Report &ReportPreviewWindow::report() const
 {
     return Pregled->report();
 }
 
-void Form33::ispisi()
+void ReportPreviewWindow::ispisi()
 {
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, this);
@@ -95,7 +95,7 @@ void Form33::ispisi()
     }
 }
 
-void Form33::izveziPdf()
+void ReportPreviewWindow::izveziPdf()
 {
     const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Spremanje izvještaja"),
                                                       windowTitle() + QStringLiteral(".pdf"),

@@ -1,6 +1,6 @@
 #include "app/state/programstate.h"
 #include "core/numberformat.h"
-#include "reports/form76.h"
+#include "reports/reportperioddialog.h"
 #include "reports/reportlimits.h"
 #include "support/gui.h"
 
@@ -14,7 +14,7 @@ using namespace velto;
 
 namespace {
 
-class Form76Test : public ::testing::Test
+class ReportPeriodDialogTest : public ::testing::Test
 {
 protected:
     void SetUp() override { state() = ProgramState(); }
@@ -31,7 +31,7 @@ protected:
     }
 };
 
-TEST_F(Form76Test, DefaultPeriodRunsFromNewYearToTodayOrToTheEndOfAnotherYear)
+TEST_F(ReportPeriodDialogTest, DefaultPeriodRunsFromNewYearToTodayOrToTheEndOfAnotherYear)
 {
     const QDate danas(2024, 5, 17);
     const struct
@@ -53,11 +53,11 @@ TEST_F(Form76Test, DefaultPeriodRunsFromNewYearToTodayOrToTheEndOfAnotherYear)
     }
 }
 
-TEST_F(Form76Test, LoadShowsTheDefaultPeriodAndCountsAsCancelled)
+TEST_F(ReportPeriodDialogTest, LoadShowsTheDefaultPeriodAndCountsAsCancelled)
 {
     state().GodinaKnjizenja = QDate::currentDate().year() - 1;
     state().IzvjestajOdustani = 0;
-    reports::Form76 dialog;
+    reports::ReportPeriodDialog dialog;
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Određivanje ograničenja izvještaja"));
     EXPECT_EQ(dialog.Label1->text(), QStringLiteral("Datumi"));
     EXPECT_EQ(dialog.Text1->text(), QStringLiteral("01.01.%1").arg(state().GodinaKnjizenja));
@@ -70,7 +70,7 @@ TEST_F(Form76Test, LoadShowsTheDefaultPeriodAndCountsAsCancelled)
     EXPECT_EQ(state().IzvjestajOdustani, -1);
 }
 
-TEST_F(Form76Test, PrihvatiRefusesAnythingButTwoDates)
+TEST_F(ReportPeriodDialogTest, PrihvatiRefusesAnythingButTwoDates)
 {
     const struct
     {
@@ -79,7 +79,7 @@ TEST_F(Form76Test, PrihvatiRefusesAnythingButTwoDates)
     } cases[] = {{"32.13.2012", "31.3.2012"}, {"1.1.2012", ""}, {"sutra", "1.1.2012"}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.od);
-        reports::Form76 dialog;
+        reports::ReportPeriodDialog dialog;
         dialog.show();
         dialog.Text1->setText(QString::fromUtf8(c.od));
         dialog.Text2->setText(QString::fromUtf8(c.doDana));
@@ -92,9 +92,9 @@ TEST_F(Form76Test, PrihvatiRefusesAnythingButTwoDates)
     }
 }
 
-TEST_F(Form76Test, PrihvatiHandsBackTheTextsAsTypedAndTheFormulaDates)
+TEST_F(ReportPeriodDialogTest, PrihvatiHandsBackTheTextsAsTypedAndTheFormulaDates)
 {
-    reports::Form76 dialog;
+    reports::ReportPeriodDialog dialog;
     dialog.show();
     dialog.Text1->setText(QStringLiteral("5.3.2012"));
     dialog.Text2->setText(QStringLiteral("31.12.12"));

@@ -1,4 +1,4 @@
-#include "sales/form188.h"
+#include "sales/situationwindow.h"
 
 #include "app/state/programstate.h"
 #include "core/correctionloading.h"
@@ -12,7 +12,7 @@
 #include "kit/messages.h"
 #include "kit/proportions.h"
 #include "production/zapocni.h"
-#include "sales/form85routines.h"
+#include "sales/specifikacija.h"
 #include "sales/situacija.h"
 #include "sales/zapocniracun.h"
 #include "stock/zapocni.h"
@@ -46,7 +46,7 @@ const std::pair<const char *, void (*)(const QVariant &)> documentKinds[] = {
 
 } // namespace
 
-Form188::Form188(QWidget *parent)
+SituationWindow::SituationWindow(QWidget *parent)
     : kit::DocumentWindow(state().PutanjaBaze, QStringLiteral("Form188"), QStringLiteral("Situacija"), parent)
     , Data1(dataModel(QStringLiteral("Data1")))
     , Data2(dataModel(QStringLiteral("Data2")))
@@ -72,8 +72,8 @@ Form188::Form188(QWidget *parent)
         Combo1->addItem(QString::fromUtf8(kind.first));
     setDocumentFields(Text1, Text2);
     kit::enterMovesFocus(this);
-    connect(Command1, &QPushButton::clicked, this, &Form188::Snimi);
-    connect(Command2, &QPushButton::clicked, this, &Form188::Dodaj);
+    connect(Command1, &QPushButton::clicked, this, &SituationWindow::Snimi);
+    connect(Command2, &QPushButton::clicked, this, &SituationWindow::Dodaj);
 
     (new kit::Proportions(this))
         ->place(Label1, 0.02, 0.02, 0.06)
@@ -92,7 +92,7 @@ Form188::Form188(QWidget *parent)
         .place(Command1, 0.77, 0.90, 0.10);
 }
 
-void Form188::ispravak(const SituationCorrection &c)
+void SituationWindow::ispravak(const SituationCorrection &c)
 {
     bind(Data1, QStringLiteral("SELECT * FROM PARTNERI ORDER BY ") + db::croatianKey(QStringLiteral("NAZIV")));
     DBCombo1->bind(Data1, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
@@ -105,7 +105,7 @@ void Form188::ispravak(const SituationCorrection &c)
     setWindowTitle(c.Caption);
 }
 
-void Form188::PrikaziDokumente()
+void SituationWindow::PrikaziDokumente()
 {
     bool numeric = false;
     const int broj = Text1->text().trimmed().toInt(&numeric);
@@ -123,24 +123,24 @@ void Form188::PrikaziDokumente()
     }
 }
 
-bool Form188::event(QEvent *event)
+bool SituationWindow::event(QEvent *event)
 {
     if (event->type() == QEvent::WindowActivate)
         PrikaziDokumente();
     return kit::DocumentWindow::event(event);
 }
 
-void Form188::showEvent(QShowEvent *event)
+void SituationWindow::showEvent(QShowEvent *event)
 {
     // Inside the main window the frame, not this window, is activated.
     if (auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget()); frame && !m_followsActivation) {
-        connect(frame, &QMdiSubWindow::aboutToActivate, this, &Form188::PrikaziDokumente);
+        connect(frame, &QMdiSubWindow::aboutToActivate, this, &SituationWindow::PrikaziDokumente);
         m_followsActivation = true;
     }
     kit::DocumentWindow::showEvent(event);
 }
 
-void Form188::Snimi()
+void SituationWindow::Snimi()
 {
     const QDate datum = core::parseDate(Text2->text());
     if (!datum.isValid()) {
@@ -157,7 +157,7 @@ void Form188::Snimi()
     }
 }
 
-void Form188::Dodaj()
+void SituationWindow::Dodaj()
 {
     const int kind = Combo1->currentIndex();
     if (kind < 0)

@@ -1,4 +1,4 @@
-#include "sales/form24.h"
+#include "sales/salesdocumentwindow.h"
 
 #include "app/state/programstate.h"
 #include "db/database.h"
@@ -28,7 +28,7 @@ template <typename T> T *withToolTip(T *control, const QString &toolTip)
 
 } // namespace
 
-Form24::Form24(QWidget *parent)
+SalesDocumentWindow::SalesDocumentWindow(QWidget *parent)
     : kit::DocumentWindow(
         state().PutanjaBaze, QStringLiteral("Form24"), QStringLiteral("Račun"), parent, Connection::OpenOnFirstUse)
     , Data1(dataModel(QStringLiteral("Data1")))
@@ -91,7 +91,7 @@ Form24::Form24(QWidget *parent)
     layOut();
 }
 
-void Form24::layOut()
+void SalesDocumentWindow::layOut()
 {
     auto *p = new kit::Proportions(this);
     p->place(Label1, 0.02, 0.02, 0.1)
@@ -121,7 +121,7 @@ void Form24::layOut()
     p->apply();
 }
 
-void Form24::bindLines(core::SalesLines lines, const core::ItemBinding &binding)
+void SalesDocumentWindow::bindLines(core::SalesLines lines, const core::ItemBinding &binding)
 {
     QSqlQueryModel *model = lines == core::SalesLines::Artikli ? Data1
         : lines == core::SalesLines::Usluge                    ? Data2
@@ -132,7 +132,7 @@ void Form24::bindLines(core::SalesLines lines, const core::ItemBinding &binding)
     bind(model, binding, grid);
 }
 
-void Form24::bindLists(const QString &customers, const QString &conditions, const QString &books)
+void SalesDocumentWindow::bindLists(const QString &customers, const QString &conditions, const QString &books)
 {
     const struct
     {
@@ -146,12 +146,12 @@ void Form24::bindLists(const QString &customers, const QString &conditions, cons
     }
 }
 
-core::SalesTotalLabels Form24::totalLabels() const
+core::SalesTotalLabels SalesDocumentWindow::totalLabels() const
 {
     return { Label5, Label9, Label7, Label10, Label8, Label6 };
 }
 
-void Form24::closeEvent(QCloseEvent *event)
+void SalesDocumentWindow::closeEvent(QCloseEvent *event)
 {
     if (!isCorrection() && !Knjizenje && !kit::ask(this, QStringLiteral("Želite li odustati od računa ?"))) {
         event->ignore();
@@ -161,7 +161,7 @@ void Form24::closeEvent(QCloseEvent *event)
     kit::DocumentWindow::closeEvent(event);
 }
 
-void Form24::deleteTemporaryLines()
+void SalesDocumentWindow::deleteTemporaryLines()
 {
     // A correction has no code, and so no lines of its own.
     if (MultiuserRacun == 0)

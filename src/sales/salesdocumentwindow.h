@@ -29,11 +29,11 @@ namespace velto::sales {
 // posted lines and has no code. The window opens its connection to the
 // company (PutanjaBaze) on first use, so that its openers show a company
 // that cannot be opened as any other error.
-class Form24 : public kit::DocumentWindow
+class SalesDocumentWindow : public kit::DocumentWindow
 {
     Q_OBJECT
 public:
-    explicit Form24(QWidget *parent = nullptr);
+    explicit SalesDocumentWindow(QWidget *parent = nullptr);
 
     // Stored values; the openers set them, and the situation and Tag of
     // the document window.

@@ -19,11 +19,11 @@ struct SituationCorrection;
 
 // "Situacija": a situation with the documents gathered under it; a new
 // instance for every correction.
-class Form188 : public kit::DocumentWindow
+class SituationWindow : public kit::DocumentWindow
 {
     Q_OBJECT
 public:
-    explicit Form188(QWidget *parent = nullptr);
+    explicit SituationWindow(QWidget *parent = nullptr);
 
     // Shows a saved situation: number fixed, partner, date and description
     // changeable, every button on.

@@ -13,11 +13,11 @@ namespace velto::reports {
 // "Prihvati" accepts two dates, which then stand in IzvjestajDatumOd/Do as
 // typed and in IzvjestajDatumOdCR/DoCR as the selection formulas write
 // them.
-class Form76 : public QDialog
+class ReportPeriodDialog : public QDialog
 {
     Q_OBJECT
 public:
-    explicit Form76(QWidget *parent = nullptr);
+    explicit ReportPeriodDialog(QWidget *parent = nullptr);
 
     QLabel *const Label1;
     QLineEdit *const Text1;

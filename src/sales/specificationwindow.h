@@ -16,11 +16,11 @@ namespace velto::sales {
 // "Specifikacija": the specifikacija window; one default instance for a
 // new specifikacija, a window of its own for a posted one under
 // correction.
-class Form85 : public kit::DocumentWindow
+class SpecificationWindow : public kit::DocumentWindow
 {
     Q_OBJECT
 public:
-    explicit Form85(QWidget *parent = nullptr);
+    explicit SpecificationWindow(QWidget *parent = nullptr);
 
     // A new specifikacija: the lines being entered under the multiuser
     // code, the books whose invoices take goods off stock with book 1

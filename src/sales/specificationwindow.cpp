@@ -1,4 +1,4 @@
-#include "sales/form85.h"
+#include "sales/specificationwindow.h"
 
 #include "app/state/programstate.h"
 #include "core/totallabels.h"
@@ -9,7 +9,7 @@
 #include "kit/enternavigation.h"
 #include "kit/messages.h"
 #include "kit/proportions.h"
-#include "sales/form85routines.h"
+#include "sales/specifikacija.h"
 
 #include <QAbstractItemView>
 #include <QLabel>
@@ -25,7 +25,7 @@ constexpr int knjigaRacuna = 1;
 
 } // namespace
 
-Form85::Form85(QWidget *parent)
+SpecificationWindow::SpecificationWindow(QWidget *parent)
     : kit::DocumentWindow(state().PutanjaBaze, QStringLiteral("Form85"), QStringLiteral("Specifikacija"), parent)
     , Data1(dataModel(QStringLiteral("Data1")))
     , Data2(dataModel(QStringLiteral("Data2")))
@@ -68,7 +68,7 @@ Form85::Form85(QWidget *parent)
         .place(Label6, 0.78, 0.88, 0.16);
 }
 
-void Form85::bindNew(int multiuserSifra, int skladiste, int godina)
+void SpecificationWindow::bindNew(int multiuserSifra, int skladiste, int godina)
 {
     bind(Data1,
         core::ItemBinding { QStringLiteral("STAVKE_SPECIFIKACIJE_PRIVREMENO"),
@@ -86,7 +86,7 @@ void Form85::bindNew(int multiuserSifra, int skladiste, int godina)
     DBCombo1->bind(Data2, QStringLiteral("BROJ RACUNA"), QStringLiteral("BROJ RACUNA"));
 }
 
-void Form85::PrikaziStavkeSpecifikacije(int skladiste, int godina, int broj)
+void SpecificationWindow::PrikaziStavkeSpecifikacije(int skladiste, int godina, int broj)
 {
     try {
         bind(Data1,
@@ -100,7 +100,7 @@ void Form85::PrikaziStavkeSpecifikacije(int skladiste, int godina, int broj)
     }
 }
 
-void Form85::ZbrojSpecifikacije(int skladiste, int godina, int broj)
+void SpecificationWindow::ZbrojSpecifikacije(int skladiste, int godina, int broj)
 {
     core::showTotals(
         *Label8, *Label6, [&] { return ZbrojProknjizeneSpecifikacije(database(), skladiste, godina, broj); });

@@ -1,4 +1,4 @@
-#include "reports/form76.h"
+#include "reports/reportperioddialog.h"
 
 #include "app/state/programstate.h"
 #include "core/numberformat.h"
@@ -25,7 +25,7 @@ QLineEdit *dateField(QWidget *parent, const char *name)
 
 } // namespace
 
-Form76::Form76(QWidget *parent)
+ReportPeriodDialog::ReportPeriodDialog(QWidget *parent)
     : QDialog(parent)
     , Label1(new QLabel(QStringLiteral("Datumi"), this))
     , Text1(dateField(this, "Text1"))
@@ -51,11 +51,11 @@ Form76::Form76(QWidget *parent)
     Command1->setAutoDefault(false);
     Command2->setAutoDefault(false);
 
-    connect(Command1, &QPushButton::clicked, this, &Form76::prihvati);
+    connect(Command1, &QPushButton::clicked, this, &ReportPeriodDialog::prihvati);
     connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void Form76::prihvati()
+void ReportPeriodDialog::prihvati()
 {
     const QDate od = core::parseDate(Text1->text());
     const QDate doDana = core::parseDate(Text2->text());
