@@ -15,8 +15,8 @@
 #include "masterdata/form119.h"
 #include "masterdata/kontakti.h"
 #include "masterdata/kontaktimodel.h"
-#include "reports/reportpreviewwindow.h"
 #include "reports/reportperioddialog.h"
+#include "reports/reportpreviewwindow.h"
 #include "kit/modelrows.h"
 
 #include <QHeaderView>

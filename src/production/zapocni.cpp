@@ -3,9 +3,9 @@
 #include "app/state/programstate.h"
 #include "core/multiuser.h"
 #include "core/numbering.h"
+#include "production/radninalozi.h"
 #include "production/reworkorderwindow.h"
 #include "production/workorderwindow.h"
-#include "production/radninalozi.h"
 #include "stock/documentopening.h"
 
 namespace velto::production {

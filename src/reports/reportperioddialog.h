@@ -2,7 +2,6 @@
 
 #include <QDialog>
 
-class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -19,11 +18,10 @@ class ReportPeriodDialog : public QDialog
 public:
     explicit ReportPeriodDialog(QWidget *parent = nullptr);
 
-    QLabel *const Label1;
-    QLineEdit *const Text1;
-    QLineEdit *const Text2;
-    QPushButton *const Command1;
-    QPushButton *const Command2;
+    QLineEdit *const fromEdit;
+    QLineEdit *const toEdit;
+    QPushButton *const acceptButton;
+    QPushButton *const cancelButton;
 
 private:
     void prihvati();

@@ -38,10 +38,10 @@ public:
     // Writes the pages to a PDF file the user names.
     void izveziPdf();
 
-    QPushButton *const cmdIspis;
-    QPushButton *const cmdPdf;
-    QSpinBox *const Zoom;
-    ReportView *const Pregled;
+    QPushButton *const printButton;
+    QPushButton *const pdfButton;
+    QSpinBox *const zoomSpin;
+    ReportView *const view;
 
 private:
     QScrollArea *m_scroll;

@@ -44,20 +44,20 @@ void applySalesCorrection(SalesDocumentWindow &window, const core::SalesCorrecti
     window.SkladisteRacuna = c.SkladisteRacuna;
     window.Godina = c.Godina;
 
-    window.Text1->setText(c.Text1);
-    window.Text2->setText(c.Text2);
+    window.numberEdit->setText(c.Text1);
+    window.dateEdit->setText(c.Text2);
     if (c.DBCombo1)
-        chooseRow(*window.DBCombo1, *c.DBCombo1);
-    chooseRow(*window.DBCombo2, c.DBCombo2);
+        chooseRow(*window.customerCombo, *c.DBCombo1);
+    chooseRow(*window.conditionCombo, c.DBCombo2);
     if (c.DBCombo3)
-        chooseRow(*window.DBCombo3, *c.DBCombo3);
-    window.Command1->setText(c.Command1Caption);
-    window.Command1->setEnabled(true);
+        chooseRow(*window.bookCombo, *c.DBCombo3);
+    window.postButton->setText(c.Command1Caption);
+    window.postButton->setEnabled(true);
     window.setWindowTitle(c.Caption);
 
-    window.Label10->setText(core::formatCurrency(c.totals.value));
-    window.Label8->setText(core::formatCurrency(c.totals.tax));
-    window.Label6->setText(core::formatCurrency(c.totals.total));
+    window.valueLabel->setText(core::formatCurrency(c.totals.value));
+    window.taxLabel->setText(core::formatCurrency(c.totals.tax));
+    window.totalLabel->setText(core::formatCurrency(c.totals.total));
 
     forEachNamed(window, c.disabled, [](QWidget *w) { w->setEnabled(false); });
     forEachNamed(window, c.hidden, [](QWidget *w) { w->setVisible(false); });

@@ -12,8 +12,8 @@
 #include "kit/messages.h"
 #include "kit/proportions.h"
 #include "production/zapocni.h"
-#include "sales/specifikacija.h"
 #include "sales/situacija.h"
+#include "sales/specifikacija.h"
 #include "sales/zapocniracun.h"
 #include "stock/zapocni.h"
 
@@ -48,59 +48,55 @@ const std::pair<const char *, void (*)(const QVariant &)> documentKinds[] = {
 
 SituationWindow::SituationWindow(QWidget *parent)
     : kit::DocumentWindow(state().PutanjaBaze, QStringLiteral("Form188"), QStringLiteral("Situacija"), parent)
-    , Data1(dataModel(QStringLiteral("Data1")))
-    , Data2(dataModel(QStringLiteral("Data2")))
-    , Label1(named(new QLabel(QStringLiteral("Broj :"), this), "Label1"))
-    , Text1(named(new QLineEdit(this), "Text1"))
-    , Label2(named(new QLabel(QStringLiteral("Datum :"), this), "Label2"))
-    , Text2(named(new QLineEdit(this), "Text2"))
-    , Label3(named(new QLabel(QStringLiteral("Partner :"), this), "Label3"))
-    , DBCombo1(named(new kit::BoundCombo(this), "DBCombo1"))
-    , Label4(named(new QLabel(QStringLiteral("Opis :"), this), "Label4"))
-    , Text3(named(new QLineEdit(this), "Text3"))
-    , DBGrid1(named(new kit::BoundGrid(this), "DBGrid1"))
-    , Combo1(named(new QComboBox(this), "Combo1"))
-    , Command2(named(new QPushButton(QStringLiteral("Dodaj"), this), "Command2"))
-    , Command3(named(new QPushButton(QStringLiteral("Briši"), this), "Command3"))
-    , Command4(named(new QPushButton(QStringLiteral("Ispis"), this), "Command4"))
-    , Command1(named(new QPushButton(QStringLiteral("Snimi"), this), "Command1"))
+    , m_partners(dataModel(QStringLiteral("Data1")))
+    , m_documents(dataModel(QStringLiteral("Data2")))
+    , m_numberEdit(named(new QLineEdit(this), "Text1"))
+    , m_dateEdit(named(new QLineEdit(this), "Text2"))
+    , m_partnerCombo(named(new kit::BoundCombo(this), "DBCombo1"))
+    , m_descriptionEdit(named(new QLineEdit(this), "Text3"))
+    , m_documentGrid(named(new kit::BoundGrid(this), "DBGrid1"))
+    , m_documentKindCombo(named(new QComboBox(this), "Combo1"))
+    , m_addButton(named(new QPushButton(QStringLiteral("Dodaj"), this), "Command2"))
+    , m_deleteButton(named(new QPushButton(QStringLiteral("Briši"), this), "Command3"))
+    , m_printButton(named(new QPushButton(QStringLiteral("Ispis"), this), "Command4"))
+    , m_saveButton(named(new QPushButton(QStringLiteral("Snimi"), this), "Command1"))
 {
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid1->setModel(Data2);
+    m_documentGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_documentGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_documentGrid->setModel(m_documents);
     for (const auto &kind : documentKinds)
-        Combo1->addItem(QString::fromUtf8(kind.first));
-    setDocumentFields(Text1, Text2);
+        m_documentKindCombo->addItem(QString::fromUtf8(kind.first));
+    setDocumentFields(m_numberEdit, m_dateEdit);
     kit::enterMovesFocus(this);
-    connect(Command1, &QPushButton::clicked, this, &SituationWindow::Snimi);
-    connect(Command2, &QPushButton::clicked, this, &SituationWindow::Dodaj);
+    connect(m_saveButton, &QPushButton::clicked, this, &SituationWindow::Snimi);
+    connect(m_addButton, &QPushButton::clicked, this, &SituationWindow::Dodaj);
 
     (new kit::Proportions(this))
-        ->place(Label1, 0.02, 0.02, 0.06)
-        .place(Text1, 0.08, 0.02, 0.08)
-        .place(Label2, 0.18, 0.02, 0.06)
-        .place(Text2, 0.24, 0.02, 0.10)
-        .place(Label3, 0.36, 0.02, 0.07)
-        .place(DBCombo1, 0.43, 0.02, 0.30)
-        .place(Label4, 0.02, 0.08, 0.06)
-        .place(Text3, 0.08, 0.08, 0.65)
-        .place(DBGrid1, 0.02, 0.15, 0.96, 0.72)
-        .place(Combo1, 0.02, 0.90, 0.20)
-        .place(Command2, 0.23, 0.90, 0.10)
-        .place(Command3, 0.34, 0.90, 0.10)
-        .place(Command4, 0.66, 0.90, 0.10)
-        .place(Command1, 0.77, 0.90, 0.10);
+        ->place(named(new QLabel(QStringLiteral("Broj :"), this), "Label1"), 0.02, 0.02, 0.06)
+        .place(m_numberEdit, 0.08, 0.02, 0.08)
+        .place(named(new QLabel(QStringLiteral("Datum :"), this), "Label2"), 0.18, 0.02, 0.06)
+        .place(m_dateEdit, 0.24, 0.02, 0.10)
+        .place(named(new QLabel(QStringLiteral("Partner :"), this), "Label3"), 0.36, 0.02, 0.07)
+        .place(m_partnerCombo, 0.43, 0.02, 0.30)
+        .place(named(new QLabel(QStringLiteral("Opis :"), this), "Label4"), 0.02, 0.08, 0.06)
+        .place(m_descriptionEdit, 0.08, 0.08, 0.65)
+        .place(m_documentGrid, 0.02, 0.15, 0.96, 0.72)
+        .place(m_documentKindCombo, 0.02, 0.90, 0.20)
+        .place(m_addButton, 0.23, 0.90, 0.10)
+        .place(m_deleteButton, 0.34, 0.90, 0.10)
+        .place(m_printButton, 0.66, 0.90, 0.10)
+        .place(m_saveButton, 0.77, 0.90, 0.10);
 }
 
 void SituationWindow::ispravak(const SituationCorrection &c)
 {
-    bind(Data1, QStringLiteral("SELECT * FROM PARTNERI ORDER BY ") + db::croatianKey(QStringLiteral("NAZIV")));
-    DBCombo1->bind(Data1, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
-    Text3->setText(c.opis);
+    bind(m_partners, QStringLiteral("SELECT * FROM PARTNERI ORDER BY ") + db::croatianKey(QStringLiteral("NAZIV")));
+    m_partnerCombo->bind(m_partners, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
+    m_descriptionEdit->setText(c.opis);
     setTag(QLatin1String(core::correctionTag));
     showPosted(c.broj, c.datum);
-    DBCombo1->setShownText(c.partner);
-    for (QPushButton *button : { Command1, Command2, Command3, Command4 })
+    m_partnerCombo->setShownText(c.partner);
+    for (QPushButton *button : { m_saveButton, m_addButton, m_deleteButton, m_printButton })
         button->setEnabled(true);
     setWindowTitle(c.Caption);
 }
@@ -108,11 +104,11 @@ void SituationWindow::ispravak(const SituationCorrection &c)
 void SituationWindow::PrikaziDokumente()
 {
     bool numeric = false;
-    const int broj = Text1->text().trimmed().toInt(&numeric);
+    const int broj = m_numberEdit->text().trimmed().toInt(&numeric);
     if (!numeric)
         return;
     try {
-        bind(Data2,
+        bind(m_documents,
             core::ItemBinding { QStringLiteral("DokumentiSituacije"),
                 { { QStringLiteral("paramSkladiste"), state().SifraSkladista },
                     { QStringLiteral("paramGodina"), state().GodinaKnjizenja },
@@ -142,16 +138,16 @@ void SituationWindow::showEvent(QShowEvent *event)
 
 void SituationWindow::Snimi()
 {
-    const QDate datum = core::parseDate(Text2->text());
+    const QDate datum = core::parseDate(m_dateEdit->text());
     if (!datum.isValid()) {
         kit::inform(this, QStringLiteral("Datum nije ispravno upisan."));
-        Text2->setFocus();
+        m_dateEdit->setFocus();
         return;
     }
     try {
-        const QVariant partner = DBCombo1->boundText().isEmpty() ? QVariant() : DBCombo1->boundValue();
-        SnimiSituaciju(database(), state().SifraSkladista, state().GodinaKnjizenja, core::wholeNumber(Text1->text()),
-            datum, partner, Text3->text());
+        const QVariant partner = m_partnerCombo->boundText().isEmpty() ? QVariant() : m_partnerCombo->boundValue();
+        SnimiSituaciju(database(), state().SifraSkladista, state().GodinaKnjizenja,
+            core::wholeNumber(m_numberEdit->text()), datum, partner, m_descriptionEdit->text());
     } catch (const Error &error) {
         kit::showError(this, error);
     }
@@ -159,11 +155,11 @@ void SituationWindow::Snimi()
 
 void SituationWindow::Dodaj()
 {
-    const int kind = Combo1->currentIndex();
+    const int kind = m_documentKindCombo->currentIndex();
     if (kind < 0)
         return;
     try {
-        documentKinds[kind].second(core::wholeNumber(Text1->text()));
+        documentKinds[kind].second(core::wholeNumber(m_numberEdit->text()));
     } catch (const Error &error) {
         kit::showError(this, error);
     }

@@ -7,8 +7,8 @@
 #include "db/error.h"
 #include "kit/boundcombo.h"
 #include "kit/messages.h"
-#include "sales/salesdocumentwindow.h"
 #include "sales/salescorrection.h"
+#include "sales/salesdocumentwindow.h"
 
 #include <QLineEdit>
 
@@ -19,8 +19,8 @@ namespace {
 // The posted document the window shows; a delivery note has no book.
 core::SalesDocumentKey keyOf(const SalesDocumentWindow &window, core::SalesDocument document)
 {
-    const int ira = document == core::SalesDocument::Otpremnica ? 0 : core::wholeNumber(window.DBCombo3->boundText());
-    return { window.SkladisteRacuna, ira, window.Godina, core::wholeNumber(window.Text1->text()) };
+    const int ira = document == core::SalesDocument::Otpremnica ? 0 : core::wholeNumber(window.bookCombo->boundText());
+    return { window.SkladisteRacuna, ira, window.Godina, core::wholeNumber(window.numberEdit->text()) };
 }
 
 void prikaziStavke(SalesDocumentWindow &window, core::SalesDocument document, core::SalesLines lines)

@@ -4,7 +4,8 @@
 // been written or deleted, the window shows the posted lines and their
 // totals again. Each routine works on the window it is given (the line
 // dialogs and popup menus pass FormaRacuna); the document is the window's
-// warehouse and year, the book chosen in DBCombo3 and the number in Text1.
+// warehouse and year, the book chosen in its book list and the number in
+// its number field.
 namespace velto::sales {
 
 class SalesDocumentWindow;
@@ -24,9 +25,9 @@ inline void PrikaziStavkePonudeArtikli2(SalesDocumentWindow &window)
     PrikaziStavkePonudeArtikli(window);
 }
 
-// Value, tax and total into Label10, Label8 and Label6; a user who may not
-// change prices no longer sees them. A sum that cannot be made shows zero
-// tax and total, silently.
+// Value, tax and total beneath the grids; a user who may not change prices
+// no longer sees them. A sum that cannot be made shows zero tax and total,
+// silently.
 void ZbrojOtpremnice(SalesDocumentWindow &window);
 void ZbrojPonude(SalesDocumentWindow &window);
 

@@ -9,9 +9,9 @@
 #include "kit/busycursor.h"
 #include "kit/messages.h"
 #include "kit/statustext.h"
-#include "sales/salesdocumentwindow.h"
 #include "sales/noviprodajnidokument.h"
 #include "sales/salescorrection.h"
+#include "sales/salesdocumentwindow.h"
 
 #include <QDate>
 #include <QLabel>
@@ -56,21 +56,21 @@ void fill(SalesDocumentWindow &window, NoviDokument vrsta, const QVariant &situa
     window.MultiuserRacunMeduskladisnica = d.MultiuserRacunMeduskladisnica;
     bind(window, d);
 
-    chooseRow(*window.DBCombo3, d.knjiga);
-    chooseRow(*window.DBCombo2, d.uvjet);
+    chooseRow(*window.bookCombo, d.knjiga);
+    chooseRow(*window.conditionCombo, d.uvjet);
     if (!racun)
         window.setWindowTitle(QStringLiteral("Otpremnica"));
     window.proposeNew(d.broj, QDate::currentDate(), kit::DocumentWindow::situacijaFrom(situacija));
     if (!racun) {
         // A delivery note goes into no book; its condition list stays.
-        for (QWidget *w :
-            std::initializer_list<QWidget *> { window.Label11, window.DBCombo3, window.Command9, window.Label4 })
+        for (QWidget *w : std::initializer_list<QWidget *> {
+                 window.bookCaption, window.bookCombo, window.newBookButton, window.conditionCaption })
             w->setVisible(false);
     }
     window.TipDokumenta = racun ? QStringLiteral("Račun") : QStringLiteral("Otpremnica");
     window.SkladisteRacuna = state().SifraSkladista;
     window.Godina = state().GodinaKnjizenja;
-    window.Command10->setEnabled(true);
+    window.compositeArticleButton->setEnabled(true);
 }
 
 void zapocni(NoviDokument vrsta, const QVariant &situacija)

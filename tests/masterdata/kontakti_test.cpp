@@ -10,9 +10,9 @@
 #include "masterdata/form119.h"
 #include "masterdata/kontakti.h"
 #include "masterdata/kontaktimodel.h"
-#include "reports/reportpreviewwindow.h"
 #include "reports/layoutfolder.h"
 #include "reports/report.h"
+#include "reports/reportpreviewwindow.h"
 #include "support/gui.h"
 #include "support/tempcompany.h"
 

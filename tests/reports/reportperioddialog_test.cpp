@@ -4,6 +4,7 @@
 #include "reports/reportlimits.h"
 #include "support/gui.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -59,18 +60,18 @@ TEST_F(ReportPeriodDialogTest, LoadShowsTheDefaultPeriodAndCountsAsCancelled)
     state().IzvjestajOdustani = 0;
     reports::ReportPeriodDialog dialog;
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Određivanje ograničenja izvještaja"));
-    EXPECT_EQ(dialog.Label1->text(), QStringLiteral("Datumi"));
-    EXPECT_EQ(dialog.Text1->text(), QStringLiteral("01.01.%1").arg(state().GodinaKnjizenja));
-    EXPECT_EQ(dialog.Text2->text(), QStringLiteral("31.12.%1").arg(state().GodinaKnjizenja));
+    EXPECT_EQ(dialog.findChild<QLabel *>(QStringLiteral("Label1"))->text(), QStringLiteral("Datumi"));
+    EXPECT_EQ(dialog.fromEdit->text(), QStringLiteral("01.01.%1").arg(state().GodinaKnjizenja));
+    EXPECT_EQ(dialog.toEdit->text(), QStringLiteral("31.12.%1").arg(state().GodinaKnjizenja));
     EXPECT_EQ(state().IzvjestajOdustani, -1);
 
     dialog.show();
-    dialog.Command2->click();
+    dialog.cancelButton->click();
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_EQ(state().IzvjestajOdustani, -1);
 }
 
-TEST_F(ReportPeriodDialogTest, PrihvatiRefusesAnythingButTwoDates)
+TEST_F(ReportPeriodDialogTest, AcceptRefusesAnythingButTwoDates)
 {
     const struct
     {
@@ -81,24 +82,24 @@ TEST_F(ReportPeriodDialogTest, PrihvatiRefusesAnythingButTwoDates)
         SCOPED_TRACE(c.od);
         reports::ReportPeriodDialog dialog;
         dialog.show();
-        dialog.Text1->setText(QString::fromUtf8(c.od));
-        dialog.Text2->setText(QString::fromUtf8(c.doDana));
+        dialog.fromEdit->setText(QString::fromUtf8(c.od));
+        dialog.toEdit->setText(QString::fromUtf8(c.doDana));
         QString message;
         acknowledge(&message);
-        dialog.Command1->click();
+        dialog.acceptButton->click();
         EXPECT_EQ(message, QStringLiteral("Ograničenja nisu ispravno upisana."));
         EXPECT_TRUE(dialog.isVisible());
         EXPECT_EQ(state().IzvjestajOdustani, -1);
     }
 }
 
-TEST_F(ReportPeriodDialogTest, PrihvatiHandsBackTheTextsAsTypedAndTheFormulaDates)
+TEST_F(ReportPeriodDialogTest, AcceptHandsBackTheTextsAsTypedAndTheFormulaDates)
 {
     reports::ReportPeriodDialog dialog;
     dialog.show();
-    dialog.Text1->setText(QStringLiteral("5.3.2012"));
-    dialog.Text2->setText(QStringLiteral("31.12.12"));
-    dialog.Command1->click();
+    dialog.fromEdit->setText(QStringLiteral("5.3.2012"));
+    dialog.toEdit->setText(QStringLiteral("31.12.12"));
+    dialog.acceptButton->click();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(state().IzvjestajOdustani, 0);
     EXPECT_EQ(state().IzvjestajDatumOd, QStringLiteral("5.3.2012"));

@@ -2,8 +2,8 @@
 #include "core/documentrows.h"
 #include "kit/boundcombo.h"
 #include "kit/boundgrid.h"
-#include "sales/situationwindow.h"
 #include "sales/situacija.h"
+#include "sales/situationwindow.h"
 #include "support/documentwindows.h"
 #include "support/tempcompany.h"
 

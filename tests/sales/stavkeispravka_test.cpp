@@ -70,27 +70,27 @@ TEST_F(CorrectionRefresh, OfferShowsTheLinesAndTotalsOfItsOwnBook)
     SalesDocumentWindow &w = window([&](db::Database &d) {
         return core::loadOfferForCorrection(d, skladiste, 2, godina, 4, sales::priceRights());
     });
-    ASSERT_EQ(w.Data2->rowCount(), 0);
+    ASSERT_EQ(w.serviceLines->rowCount(), 0);
 
     addService(offers, book2);
     sales::PrikaziStavkePonudeUsluge(w);
     sales::PrikaziStavkePonudeArtikli2(w);
     sales::PrikaziStavkePonudeAmbalaza(w);
     sales::ZbrojPonude(w);
-    EXPECT_EQ(w.Data1->rowCount(), 1);
-    EXPECT_EQ(w.Data2->rowCount(), 1);
-    EXPECT_EQ(w.Data3->rowCount(), 0);
-    EXPECT_EQ(w.Label10->text(), core::formatCurrency(110));
-    EXPECT_EQ(w.Label8->text(), core::formatCurrency(27.5));
-    EXPECT_EQ(w.Label6->text(), core::formatCurrency(137.5));
-    EXPECT_FALSE(w.Label6->isHidden());
+    EXPECT_EQ(w.articleLines->rowCount(), 1);
+    EXPECT_EQ(w.serviceLines->rowCount(), 1);
+    EXPECT_EQ(w.packagingLines->rowCount(), 0);
+    EXPECT_EQ(w.valueLabel->text(), core::formatCurrency(110));
+    EXPECT_EQ(w.taxLabel->text(), core::formatCurrency(27.5));
+    EXPECT_EQ(w.totalLabel->text(), core::formatCurrency(137.5));
+    EXPECT_FALSE(w.totalLabel->isHidden());
 
     // The article line deleted: no lines, zero totals.
     db().exec(QStringLiteral("DELETE FROM STAVKE_PONUDA WHERE IRA = 2"));
     sales::PrikaziStavkePonudeArtikli(w);
     sales::ZbrojPonude(w);
-    EXPECT_EQ(w.Data1->rowCount(), 0);
-    EXPECT_EQ(w.Label6->text(), core::formatCurrency(0));
+    EXPECT_EQ(w.articleLines->rowCount(), 0);
+    EXPECT_EQ(w.totalLabel->text(), core::formatCurrency(0));
 }
 
 TEST_F(CorrectionRefresh, DeliveryNoteTotalsHideFromUsersWhoMayNotChangePrices)
@@ -108,12 +108,12 @@ TEST_F(CorrectionRefresh, DeliveryNoteTotalsHideFromUsersWhoMayNotChangePrices)
     sales::PrikaziStavkeOtpremniceUsluge(w);
     sales::PrikaziStavkeOtpremniceAmbalaza(w);
     sales::ZbrojOtpremnice(w);
-    EXPECT_EQ(w.Data2->rowCount(), 1);
-    EXPECT_EQ(w.Label6->text(), core::formatCurrency(62.5));
-    for (QLabel *l : { w.Label5, w.Label9, w.Label7, w.Label10, w.Label8, w.Label6 })
+    EXPECT_EQ(w.serviceLines->rowCount(), 1);
+    EXPECT_EQ(w.totalLabel->text(), core::formatCurrency(62.5));
+    for (QLabel *l : { w.valueHeading, w.taxHeading, w.totalHeading, w.valueLabel, w.taxLabel, w.totalLabel })
         EXPECT_TRUE(l->isHidden()) << qPrintable(l->objectName());
     for (int column : { 6, 9, 12, 18 })
-        EXPECT_FALSE(w.DBGrid1->isColumnVisible(column)) << column;
+        EXPECT_FALSE(w.articleGrid->isColumnVisible(column)) << column;
 }
 
 TEST_F(CorrectionRefresh, NumberThatIsNoNumberShowsTheErrorAndZeroTotals)
@@ -123,19 +123,19 @@ TEST_F(CorrectionRefresh, NumberThatIsNoNumberShowsTheErrorAndZeroTotals)
     SalesDocumentWindow &w = window([&](db::Database &d) {
         return core::loadDeliveryNoteForCorrection(d, skladiste, godina, 8, sales::priceRights());
     });
-    const QString value = w.Label10->text();
-    w.Text1->setText(QStringLiteral("8a"));
+    const QString value = w.valueLabel->text();
+    w.numberEdit->setText(QStringLiteral("8a"));
 
     QString message;
     readMessage(message);
     sales::PrikaziStavkeOtpremniceArtikli(w);
     EXPECT_FALSE(message.isEmpty());
-    EXPECT_EQ(w.Data1->rowCount(), 1) << "the grid keeps its lines";
+    EXPECT_EQ(w.articleLines->rowCount(), 1) << "the grid keeps its lines";
 
     sales::ZbrojOtpremnice(w);
-    EXPECT_EQ(w.Label10->text(), value);
-    EXPECT_EQ(w.Label8->text(), core::formatCurrency(0));
-    EXPECT_EQ(w.Label6->text(), core::formatCurrency(0));
+    EXPECT_EQ(w.valueLabel->text(), value);
+    EXPECT_EQ(w.taxLabel->text(), core::formatCurrency(0));
+    EXPECT_EQ(w.totalLabel->text(), core::formatCurrency(0));
 }
 
 } // namespace
