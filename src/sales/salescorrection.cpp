@@ -33,10 +33,10 @@ void forEachNamed(SalesDocumentWindow &window, const QStringList &names, const s
 
 void applySalesCorrection(SalesDocumentWindow &window, const core::SalesCorrection &c)
 {
-    window.bindLines(core::SalesLines::Artikli, c.Data1);
-    window.bindLines(core::SalesLines::Usluge, c.Data2);
-    window.bindLines(core::SalesLines::Ambalaza, c.Data3);
-    window.bindLists(c.Data4, c.Data5, c.Data7);
+    window.bindLines(core::SalesLines::Artikli, c.articleLines);
+    window.bindLines(core::SalesLines::Usluge, c.serviceLines);
+    window.bindLines(core::SalesLines::Ambalaza, c.packagingLines);
+    window.bindLists(c.customerList, c.conditionList, c.bookList);
 
     window.setTag(QLatin1String(core::correctionTag));
     window.TipDokumenta = c.TipDokumenta;
@@ -44,14 +44,14 @@ void applySalesCorrection(SalesDocumentWindow &window, const core::SalesCorrecti
     window.SkladisteRacuna = c.SkladisteRacuna;
     window.Godina = c.Godina;
 
-    window.numberEdit->setText(c.Text1);
-    window.dateEdit->setText(c.Text2);
-    if (c.DBCombo1)
-        chooseRow(*window.customerCombo, *c.DBCombo1);
-    chooseRow(*window.conditionCombo, c.DBCombo2);
-    if (c.DBCombo3)
-        chooseRow(*window.bookCombo, *c.DBCombo3);
-    window.postButton->setText(c.Command1Caption);
+    window.numberEdit->setText(c.number);
+    window.dateEdit->setText(c.date);
+    if (c.customer)
+        chooseRow(*window.customerCombo, *c.customer);
+    chooseRow(*window.conditionCombo, c.condition);
+    if (c.book)
+        chooseRow(*window.bookCombo, *c.book);
+    window.postButton->setText(c.postButtonCaption);
     window.postButton->setEnabled(true);
     window.setWindowTitle(c.Caption);
 
