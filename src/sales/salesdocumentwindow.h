@@ -46,8 +46,8 @@ public:
     bool DetaljniRacun = false;
 
     // Shows the lines of one kind (articles, services or packaging) in its
-    // grid by the binding, and hides the columns it names. When the binding fails the grid keeps its lines and
-    // velto::Error is thrown.
+    // grid by the binding, and hides the columns it names. When the binding
+    // fails the grid keeps its lines and velto::Error is thrown.
     void bindLines(core::SalesLines lines, const core::ItemBinding &binding);
 
     // Fills the customer, condition and book lists.

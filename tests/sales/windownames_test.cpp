@@ -18,9 +18,9 @@ using namespace velto;
 namespace {
 
 // The child-window registry, the rights and the line dialogs find the sales
-// windows and their controls by the names the requirements give them; the
-// captions that have no member of their own must still be there under those
-// names, with their texts.
+// windows and their controls by their design names; the captions that have
+// no member of their own must still be there under those names, with their
+// texts.
 TEST(SalesWindowNames, WindowsAndCaptionsKeepTheirNamesAndTexts)
 {
     test::TempCompany company;
