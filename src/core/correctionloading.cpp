@@ -49,21 +49,21 @@ SalesCorrection common(db::Database &db, SalesDocument document, const SalesDocu
     c.TipDokumenta = tipDokumenta;
     c.SkladisteRacuna = key.skladiste;
     c.Godina = key.godina;
-    c.Data1 = postedSalesLines(document, SalesLines::Artikli, key, rights);
-    c.Data2 = postedSalesLines(document, SalesLines::Usluge, key, rights);
-    c.Data3 = postedSalesLines(document, SalesLines::Ambalaza, key, rights);
-    c.Data4 = customerListSql();
-    c.Data5 = salesConditionListSql();
-    c.Data7 = iraBookListSql();
+    c.articleLines = postedSalesLines(document, SalesLines::Artikli, key, rights);
+    c.serviceLines = postedSalesLines(document, SalesLines::Usluge, key, rights);
+    c.packagingLines = postedSalesLines(document, SalesLines::Ambalaza, key, rights);
+    c.customerList = customerListSql();
+    c.conditionList = salesConditionListSql();
+    c.bookList = iraBookListSql();
 
-    c.Text1 = QString::number(key.broj);
-    c.Text2 = formatDate(db::dateFromIso(header.datum));
+    c.number = QString::number(key.broj);
+    c.date = formatDate(db::dateFromIso(header.datum));
     if (!header.kupac.isNull())
-        c.DBCombo1 = partnerRow(db, header.kupac.toInt());
-    c.DBCombo2 = salesConditionRow(db, header.uvjetProdaje.toInt());
-    c.Caption = tipDokumenta + QStringLiteral(" br.") + c.Text1;
-    if (c.DBCombo1)
-        c.Caption += QStringLiteral(" - ") + c.DBCombo1->name;
+        c.customer = partnerRow(db, header.kupac.toInt());
+    c.condition = salesConditionRow(db, header.uvjetProdaje.toInt());
+    c.Caption = tipDokumenta + QStringLiteral(" br.") + c.number;
+    if (c.customer)
+        c.Caption += QStringLiteral(" - ") + c.customer->name;
 
     c.disabled << QStringLiteral("Text1");
     c.shown << QStringLiteral("Command7");
@@ -89,7 +89,7 @@ SalesCorrection bookedDocument(db::Database &db, SalesDocument document, const S
         throw Error(missing.arg(key.broj));
 
     SalesCorrection c = common(db, document, key, *header, rights, tipDokumenta);
-    c.DBCombo3 = iraBookRow(db, key.ira);
+    c.book = iraBookRow(db, key.ira);
     c.disabled << QStringLiteral("DBCombo3");
     return c;
 }
@@ -116,7 +116,7 @@ SalesCorrection loadInvoiceForCorrection(db::Database &db, int skladiste, int ir
     SalesCorrection c = common(db, detaljniRacun ? SalesDocument::RacunDetaljno : SalesDocument::Racun, key, *header,
                                rights, QStringLiteral("Račun"));
     c.DetaljniRacun = detaljniRacun;
-    c.DBCombo3 = iraBookRow(db, ira);
+    c.book = iraBookRow(db, ira);
     c.disabled << QStringLiteral("DBCombo2") << QStringLiteral("DBCombo3");
 
     // The lines of an invoice made from delivery notes are the notes' lines.

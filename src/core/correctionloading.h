@@ -26,7 +26,8 @@ namespace velto::core {
 inline constexpr char correctionTag[] = "ISPRAVAK";
 
 // What the sales-document window receives for a posted invoice, delivery
-// note, offer or pro-forma. Controls are named by their objectName.
+// note, offer or pro-forma. The controls it locks, hides or shows are named
+// by their objectName.
 struct SalesCorrection
 {
     QString TipDokumenta; // "Račun", "Otpremnica", "Ponuda" or "Predračun"
@@ -34,24 +35,24 @@ struct SalesCorrection
     int SkladisteRacuna = 0;
     int Godina = 0;
 
-    QString Text1; // the number
-    QString Text2; // the date, dd.mm.yyyy
-    std::optional<ComboChoice> DBCombo1; // customer; none on a note without one
-    ComboChoice DBCombo2;                // sales condition
-    std::optional<ComboChoice> DBCombo3; // IRA book; none on a delivery note
+    QString number;
+    QString date; // dd.mm.yyyy
+    std::optional<ComboChoice> customer; // none on a note without one
+    ComboChoice condition;               // sales condition
+    std::optional<ComboChoice> book;     // IRA book; none on a delivery note
     QString Caption;
-    QString Command1Caption = QStringLiteral("Zaglavlje"); // enabled; opens the posted header
+    QString postButtonCaption = QStringLiteral("Zaglavlje"); // enabled; opens the posted header
 
-    // The article, service and packaging grids.
-    ItemBinding Data1;
-    ItemBinding Data2;
-    ItemBinding Data3;
+    // The article, service and packaging lines.
+    ItemBinding articleLines;
+    ItemBinding serviceLines;
+    ItemBinding packagingLines;
     // The lists of the customer, condition and book combos.
-    QString Data4;
-    QString Data5;
-    QString Data7;
+    QString customerList;
+    QString conditionList;
+    QString bookList;
 
-    SalesTotals totals; // Label10, Label8, Label6
+    SalesTotals totals; // shown beneath the grids
 
     // Shown with an OK button before the window opens; empty when none.
     QString notice;

@@ -38,17 +38,17 @@ void showSalesTotals(const SalesTotalLabels &labels, const std::function<SalesTo
     try {
         s = sum();
     } catch (const std::exception &) {
-        showZero(*labels.Label8, *labels.Label6);
+        showZero(*labels.tax, *labels.total);
         return;
     }
-    labels.Label10->setText(formatCurrency(s.value));
-    labels.Label8->setText(formatCurrency(s.tax));
-    labels.Label6->setText(formatCurrency(s.total));
+    labels.value->setText(formatCurrency(s.value));
+    labels.tax->setText(formatCurrency(s.tax));
+    labels.total->setText(formatCurrency(s.total));
     if (keep == KeepTotal::InTag)
-        labels.Label6->setProperty(tagProperty, QString::number(s.total, 'g', 17));
+        labels.total->setProperty(tagProperty, QString::number(s.total, 'g', 17));
     if (!dozvoljenaPromjenaCijene) {
         for (QLabel *label :
-             {labels.Label5, labels.Label9, labels.Label7, labels.Label10, labels.Label8, labels.Label6})
+             {labels.valueHeading, labels.taxHeading, labels.totalHeading, labels.value, labels.tax, labels.total})
             label->setVisible(false);
     }
 }

@@ -18,12 +18,12 @@ void showTotals(QLabel &label8, QLabel &label6, const std::function<PurchaseAndS
 // The totals of a sales-document window: the three values and their headings.
 struct SalesTotalLabels
 {
-    QLabel *Label5 = nullptr; // "Vrijednost :"
-    QLabel *Label9 = nullptr; // "Porez :"
-    QLabel *Label7 = nullptr; // "Ukupno :"
-    QLabel *Label10 = nullptr;
-    QLabel *Label8 = nullptr;
-    QLabel *Label6 = nullptr;
+    QLabel *valueHeading = nullptr; // "Vrijednost :"
+    QLabel *taxHeading = nullptr;   // "Porez :"
+    QLabel *totalHeading = nullptr; // "Ukupno :"
+    QLabel *value = nullptr;
+    QLabel *tax = nullptr;
+    QLabel *total = nullptr;
 };
 
 // The total of a document being entered is also kept unrounded, since the

@@ -15,8 +15,8 @@
 #include "masterdata/form119.h"
 #include "masterdata/kontakti.h"
 #include "masterdata/kontaktimodel.h"
-#include "reports/form33.h"
-#include "reports/form76.h"
+#include "reports/reportperioddialog.h"
+#include "reports/reportpreviewwindow.h"
 #include "kit/modelrows.h"
 
 #include <QHeaderView>
@@ -170,7 +170,7 @@ void Form118::ispis(IspisKontakata vrsta)
         return;
     kit::setStatusText(QStringLiteral(" Ispis kontakata"));
     {
-        reports::Form76 period(this);
+        reports::ReportPeriodDialog period(this);
         period.exec();
     }
     if (state().IzvjestajOdustani)
@@ -179,7 +179,7 @@ void Form118::ispis(IspisKontakata vrsta)
                               state().IzvjestajDatumDoCR};
     kit::BusyCursor busy;
     try {
-        reports::Form33::prikazi(*m_db,
+        reports::ReportPreviewWindow::prikazi(*m_db,
                                  zahtjevIspisaKontakata(vrsta, partnerSifra(), DBCombo1->currentText(), period),
                                  naslovIspisaKontakata(period));
     } catch (const Error &error) {

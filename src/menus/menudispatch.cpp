@@ -7,7 +7,7 @@
 #include "masterdata/form157.h"
 #include "masterdata/form49.h"
 #include "production/zapocni.h"
-#include "sales/form85routines.h"
+#include "sales/specifikacija.h"
 #include "sales/zapocniracun.h"
 #include "stock/form3.h"
 #include "stock/form5.h"

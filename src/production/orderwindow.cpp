@@ -36,50 +36,46 @@ QList<int> columns(int first, int last)
 
 OrderWindow::OrderWindow(const QString &objectName, const QString &caption, const QString &numberLabel, QWidget *parent)
     : kit::DocumentWindow(state().PutanjaBaze, objectName, caption, parent)
-    , Data1(dataModel(QStringLiteral("Data1")))
-    , Data2(dataModel(QStringLiteral("Data2")))
-    , Data3(dataModel(QStringLiteral("Data3")))
-    , Data4(dataModel(QStringLiteral("Data4")))
-    , Label1(named(new QLabel(numberLabel, this), "Label1"))
-    , Text3(named(new QLineEdit(this), "Text3"))
-    , Label2(named(new QLabel(QStringLiteral("Datum :"), this), "Label2"))
-    , Text1(named(new QLineEdit(this), "Text1"))
-    , Label3(named(new QLabel(QStringLiteral("Odredište :"), this), "Label3"))
-    , DBCombo1(named(new kit::BoundCombo(this), "DBCombo1"))
-    , DBGrid1(named(linesGrid(new kit::BoundGrid(this), Data1), "DBGrid1"))
-    , DBGrid2(named(linesGrid(new kit::BoundGrid(this), Data2), "DBGrid2"))
-    , Label6(named(new QLabel(QStringLiteral("Troškovi"), this), "Label6"))
-    , DBGrid3(named(linesGrid(new kit::BoundGrid(this), Data4), "DBGrid3"))
+    , m_products(dataModel(QStringLiteral("Data1")))
+    , m_consumedLines(dataModel(QStringLiteral("Data2")))
+    , m_warehouses(dataModel(QStringLiteral("Data3")))
+    , m_costLines(dataModel(QStringLiteral("Data4")))
+    , m_numberEdit(named(new QLineEdit(this), "Text3"))
+    , m_dateEdit(named(new QLineEdit(this), "Text1"))
+    , m_destinationCombo(named(new kit::BoundCombo(this), "DBCombo1"))
+    , m_productGrid(named(linesGrid(new kit::BoundGrid(this), m_products), "DBGrid1"))
+    , m_consumedGrid(named(linesGrid(new kit::BoundGrid(this), m_consumedLines), "DBGrid2"))
+    , m_costGrid(named(linesGrid(new kit::BoundGrid(this), m_costLines), "DBGrid3"))
 {
-    setDocumentFields(Text3, Text1);
+    setDocumentFields(m_numberEdit, m_dateEdit);
     kit::enterMovesFocus(this);
 
     (new kit::Proportions(this))
-        ->place(Label1, 0.02, 0.02, 0.13)
-        .place(Text3, 0.15, 0.02, 0.08)
-        .place(Label2, 0.25, 0.02, 0.06)
-        .place(Text1, 0.31, 0.02, 0.10)
-        .place(Label3, 0.44, 0.02, 0.08)
-        .place(DBCombo1, 0.52, 0.02, 0.25)
-        .place(DBGrid1, 0.02, 0.08, 0.96, 0.28)
-        .place(DBGrid2, 0.02, 0.38, 0.96, 0.28)
-        .place(Label6, 0.02, 0.68, 0.30)
-        .place(DBGrid3, 0.02, 0.71, 0.96, 0.20);
+        ->place(named(new QLabel(numberLabel, this), "Label1"), 0.02, 0.02, 0.13)
+        .place(m_numberEdit, 0.15, 0.02, 0.08)
+        .place(named(new QLabel(QStringLiteral("Datum :"), this), "Label2"), 0.25, 0.02, 0.06)
+        .place(m_dateEdit, 0.31, 0.02, 0.10)
+        .place(named(new QLabel(QStringLiteral("Odredište :"), this), "Label3"), 0.44, 0.02, 0.08)
+        .place(m_destinationCombo, 0.52, 0.02, 0.25)
+        .place(m_productGrid, 0.02, 0.08, 0.96, 0.28)
+        .place(m_consumedGrid, 0.02, 0.38, 0.96, 0.28)
+        .place(named(new QLabel(QStringLiteral("Troškovi"), this), "Label6"), 0.02, 0.68, 0.30)
+        .place(m_costGrid, 0.02, 0.71, 0.96, 0.20);
 }
 
 void OrderWindow::bindProducts(int multiuserSifraProizvodnje, bool vidljiveNabavneCijene)
 {
-    bind(Data1,
+    bind(m_products,
         core::ItemBinding { QStringLiteral("STAVKE_PRIMKE_PRIVREMENO_ARTIKLI"),
             { { QStringLiteral("tecaj"), 1 }, { QStringLiteral("MULTISIFRA"), multiuserSifraProizvodnje } },
             vidljiveNabavneCijene ? columns(5, 6) : columns(5, 22) },
-        DBGrid1);
-    bind(Data3,
+        m_productGrid);
+    bind(m_warehouses,
         QStringLiteral("SELECT NAZIV, SIFRA FROM SKLADISTA ORDER BY ") + db::croatianOrder(QStringLiteral("NAZIV")));
-    DBCombo1->bind(Data3, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
+    m_destinationCombo->bind(m_warehouses, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
     if (!vidljiveNabavneCijene) {
-        DBGrid2->setColumnVisible(3, false);
-        DBGrid2->setColumnVisible(4, false);
+        m_consumedGrid->setColumnVisible(3, false);
+        m_consumedGrid->setColumnVisible(4, false);
     }
 }
 

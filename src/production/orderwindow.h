@@ -2,7 +2,6 @@
 
 #include "kit/documentwindow.h"
 
-class QLabel;
 class QLineEdit;
 class QSqlQueryModel;
 
@@ -13,16 +12,15 @@ class BoundGrid;
 
 namespace velto::production {
 
-// The window of a work order or a rework order: the number field Text3,
-// the date field Text1, the destination warehouse DBCombo1 (over Data3)
-// that receives the products, the product grid DBGrid1 (Data1), the grid
-// of the consumed lines DBGrid2 (Data2) and the cost grid DBGrid3 (Data4).
+// The window of a work order or a rework order: the number and date
+// fields, the destination warehouse that receives the products, the grid of
+// the products, the grid of the consumed lines and the grid of the costs.
 class OrderWindow : public kit::DocumentWindow
 {
     Q_OBJECT
 public:
-    QSqlQueryModel *consumedLines() const { return Data2; }
-    QSqlQueryModel *costLines() const { return Data4; }
+    QSqlQueryModel *consumedLines() const { return m_consumedLines; }
+    QSqlQueryModel *costLines() const { return m_costLines; }
 
     // The products waiting under the production code (at rate 1), the
     // warehouse list, and the columns the user may not see hidden: the
@@ -36,20 +34,16 @@ protected:
         const QString &objectName, const QString &caption, const QString &numberLabel, QWidget *parent = nullptr);
 
 private:
-    QSqlQueryModel *Data1;
-    QSqlQueryModel *Data2;
-    QSqlQueryModel *Data3;
-    QSqlQueryModel *Data4;
-    QLabel *Label1;
-    QLineEdit *Text3;
-    QLabel *Label2;
-    QLineEdit *Text1;
-    QLabel *Label3;
-    kit::BoundCombo *DBCombo1;
-    kit::BoundGrid *DBGrid1;
-    kit::BoundGrid *DBGrid2;
-    QLabel *Label6;
-    kit::BoundGrid *DBGrid3;
+    QSqlQueryModel *m_products;
+    QSqlQueryModel *m_consumedLines;
+    QSqlQueryModel *m_warehouses;
+    QSqlQueryModel *m_costLines;
+    QLineEdit *m_numberEdit;
+    QLineEdit *m_dateEdit;
+    kit::BoundCombo *m_destinationCombo;
+    kit::BoundGrid *m_productGrid;
+    kit::BoundGrid *m_consumedGrid;
+    kit::BoundGrid *m_costGrid;
 };
 
 } // namespace velto::production

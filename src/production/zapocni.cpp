@@ -3,9 +3,9 @@
 #include "app/state/programstate.h"
 #include "core/multiuser.h"
 #include "core/numbering.h"
-#include "production/form152.h"
-#include "production/form57.h"
 #include "production/radninalozi.h"
+#include "production/reworkorderwindow.h"
+#include "production/workorderwindow.h"
 #include "stock/documentopening.h"
 
 namespace velto::production {
@@ -49,7 +49,7 @@ stock::Opening opening(const char *statusText, const char *window, std::function
 void ZapocniRadniNalog(const QVariant &situacija)
 {
     stock::zapocniDokument(
-        opening<Form57>(
+        opening<WorkOrderWindow>(
             " Knjiženje radnog naloga", "Form57",
             [](db::Database &db) {
                 core::ObrisiPrivremene(db, core::PrivremeneStavke::RadniNalozi, state().MultiuserSifra);
@@ -67,7 +67,7 @@ void ZapocniRadniNalog(const QVariant &situacija)
 void ZapocniRadniNalogDorada(const QVariant &situacija)
 {
     stock::zapocniDokument(
-        opening<Form152>(
+        opening<ReworkOrderWindow>(
             " Knjiženje radnog naloga dorada", "Form152",
             [](db::Database &db) { ObrisiPrivremeneRadneNalogeDorada(db, state().MultiuserSifra); },
             [](OrderWindow &w) {

@@ -26,27 +26,27 @@ QStandardItem *cell(const QVariant &value)
 
 RecordsetViewer::RecordsetViewer(const Recordset &recordset, QWidget *parent)
     : QDialog(parent)
-    , DataGrid1(new QTableView(this))
-    , ADODBRecordset(new QStandardItemModel(this))
+    , grid(new QTableView(this))
+    , m_rows(new QStandardItemModel(this))
 {
     setObjectName(QStringLiteral("RecordsetViewer"));
     setWindowTitle(QStringLiteral("RecordsetViewer"));
-    DataGrid1->setObjectName(QStringLiteral("DataGrid1"));
-    DataGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setObjectName(QStringLiteral("DataGrid1"));
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
-    ADODBRecordset->setHorizontalHeaderLabels(recordset.columns);
+    m_rows->setHorizontalHeaderLabels(recordset.columns);
     for (const QVariantList &values : recordset.rows) {
         QList<QStandardItem *> row;
         for (const QVariant &value : values)
             row << cell(value);
-        ADODBRecordset->appendRow(row);
+        m_rows->appendRow(row);
     }
-    DataGrid1->setModel(ADODBRecordset);
+    grid->setModel(m_rows);
 
     // The grid fills the window at every size.
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(DataGrid1);
+    layout->addWidget(grid);
     // 0.8 of the main window's inner width and 0.5 of its height, at 0.1 of
     // its width and 0.3 of its height.
     placeOverChildArea(this, 0.1, 0.3, 0.8, 0.5);

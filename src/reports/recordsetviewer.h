@@ -18,10 +18,10 @@ class RecordsetViewer : public QDialog
 public:
     explicit RecordsetViewer(const Recordset &recordset, QWidget *parent = nullptr);
 
-    QTableView *const DataGrid1;
+    QTableView *const grid;
 
 private:
-    QStandardItemModel *const ADODBRecordset;
+    QStandardItemModel *const m_rows;
 };
 
 } // namespace velto::reports

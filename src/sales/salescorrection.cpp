@@ -6,7 +6,7 @@
 #include "db/error.h"
 #include "kit/busycursor.h"
 #include "kit/messages.h"
-#include "sales/form24.h"
+#include "sales/salesdocumentwindow.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -21,7 +21,7 @@ namespace {
 
 // Controls named by a correction that this window does not have are left
 // alone.
-void forEachNamed(Form24 &window, const QStringList &names, const std::function<void(QWidget *)> &action)
+void forEachNamed(SalesDocumentWindow &window, const QStringList &names, const std::function<void(QWidget *)> &action)
 {
     for (const QString &name : names) {
         if (QWidget *control = window.findChild<QWidget *>(name))
@@ -31,12 +31,12 @@ void forEachNamed(Form24 &window, const QStringList &names, const std::function<
 
 } // namespace
 
-void applySalesCorrection(Form24 &window, const core::SalesCorrection &c)
+void applySalesCorrection(SalesDocumentWindow &window, const core::SalesCorrection &c)
 {
-    window.bindLines(core::SalesLines::Artikli, c.Data1);
-    window.bindLines(core::SalesLines::Usluge, c.Data2);
-    window.bindLines(core::SalesLines::Ambalaza, c.Data3);
-    window.bindLists(c.Data4, c.Data5, c.Data7);
+    window.bindLines(core::SalesLines::Artikli, c.articleLines);
+    window.bindLines(core::SalesLines::Usluge, c.serviceLines);
+    window.bindLines(core::SalesLines::Ambalaza, c.packagingLines);
+    window.bindLists(c.customerList, c.conditionList, c.bookList);
 
     window.setTag(QLatin1String(core::correctionTag));
     window.TipDokumenta = c.TipDokumenta;
@@ -44,20 +44,20 @@ void applySalesCorrection(Form24 &window, const core::SalesCorrection &c)
     window.SkladisteRacuna = c.SkladisteRacuna;
     window.Godina = c.Godina;
 
-    window.Text1->setText(c.Text1);
-    window.Text2->setText(c.Text2);
-    if (c.DBCombo1)
-        chooseRow(*window.DBCombo1, *c.DBCombo1);
-    chooseRow(*window.DBCombo2, c.DBCombo2);
-    if (c.DBCombo3)
-        chooseRow(*window.DBCombo3, *c.DBCombo3);
-    window.Command1->setText(c.Command1Caption);
-    window.Command1->setEnabled(true);
+    window.numberEdit->setText(c.number);
+    window.dateEdit->setText(c.date);
+    if (c.customer)
+        chooseRow(*window.customerCombo, *c.customer);
+    chooseRow(*window.conditionCombo, c.condition);
+    if (c.book)
+        chooseRow(*window.bookCombo, *c.book);
+    window.postButton->setText(c.postButtonCaption);
+    window.postButton->setEnabled(true);
     window.setWindowTitle(c.Caption);
 
-    window.Label10->setText(core::formatCurrency(c.totals.value));
-    window.Label8->setText(core::formatCurrency(c.totals.tax));
-    window.Label6->setText(core::formatCurrency(c.totals.total));
+    window.valueLabel->setText(core::formatCurrency(c.totals.value));
+    window.taxLabel->setText(core::formatCurrency(c.totals.tax));
+    window.totalLabel->setText(core::formatCurrency(c.totals.total));
 
     forEachNamed(window, c.disabled, [](QWidget *w) { w->setEnabled(false); });
     forEachNamed(window, c.hidden, [](QWidget *w) { w->setVisible(false); });
@@ -66,7 +66,7 @@ void applySalesCorrection(Form24 &window, const core::SalesCorrection &c)
 
 void otvoriZaIspravak(const std::function<core::SalesCorrection(db::Database &)> &load)
 {
-    auto window = std::make_unique<Form24>();
+    auto window = std::make_unique<SalesDocumentWindow>();
     core::SalesCorrection correction;
     try {
         kit::BusyCursor busy;

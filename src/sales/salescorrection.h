@@ -12,13 +12,13 @@ class Database;
 // window.
 namespace velto::sales {
 
-class Form24;
+class SalesDocumentWindow;
 
 // Fills the window as the loaded correction says: grids over the posted
 // lines, lists, number (locked), date, customer, condition and book, the
 // header button, caption, totals and the controls locked, hidden or shown.
 // Throws velto::Error when a grid or list cannot be read.
-void applySalesCorrection(Form24 &window, const core::SalesCorrection &correction);
+void applySalesCorrection(SalesDocumentWindow &window, const core::SalesCorrection &correction);
 
 // Loads the document on a new window's connection, fills the window and
 // shows it, after the correction's notice when it has one. A document that

@@ -8,7 +8,7 @@
 #include "db/values.h"
 #include "kit/busycursor.h"
 #include "kit/messages.h"
-#include "sales/form188.h"
+#include "sales/situationwindow.h"
 
 #include <QSqlQuery>
 
@@ -57,10 +57,10 @@ void SnimiSituaciju(db::Database &db, int skladiste, int godina, int broj, const
 
 void OtvoriSituacijuZaIspravak(int skladiste, int godina, int broj)
 {
-    std::unique_ptr<Form188> window;
+    std::unique_ptr<SituationWindow> window;
     try {
         kit::BusyCursor busy;
-        window = std::make_unique<Form188>();
+        window = std::make_unique<SituationWindow>();
         window->ispravak(loadSituationForCorrection(window->database(), skladiste, godina, broj));
     } catch (const Error &error) {
         kit::showError(nullptr, error);

@@ -7,8 +7,8 @@
 #include "db/error.h"
 #include "kit/boundcombo.h"
 #include "kit/messages.h"
-#include "sales/form24.h"
 #include "sales/salescorrection.h"
+#include "sales/salesdocumentwindow.h"
 
 #include <QLineEdit>
 
@@ -17,13 +17,13 @@ namespace velto::sales {
 namespace {
 
 // The posted document the window shows; a delivery note has no book.
-core::SalesDocumentKey keyOf(const Form24 &window, core::SalesDocument document)
+core::SalesDocumentKey keyOf(const SalesDocumentWindow &window, core::SalesDocument document)
 {
-    const int ira = document == core::SalesDocument::Otpremnica ? 0 : core::wholeNumber(window.DBCombo3->boundText());
-    return { window.SkladisteRacuna, ira, window.Godina, core::wholeNumber(window.Text1->text()) };
+    const int ira = document == core::SalesDocument::Otpremnica ? 0 : core::wholeNumber(window.bookCombo->boundText());
+    return { window.SkladisteRacuna, ira, window.Godina, core::wholeNumber(window.numberEdit->text()) };
 }
 
-void prikaziStavke(Form24 &window, core::SalesDocument document, core::SalesLines lines)
+void prikaziStavke(SalesDocumentWindow &window, core::SalesDocument document, core::SalesLines lines)
 {
     try {
         window.bindLines(lines, core::postedSalesLines(document, lines, keyOf(window, document), priceRights()));
@@ -34,37 +34,37 @@ void prikaziStavke(Form24 &window, core::SalesDocument document, core::SalesLine
 
 } // namespace
 
-void PrikaziStavkeOtpremniceArtikli(Form24 &window)
+void PrikaziStavkeOtpremniceArtikli(SalesDocumentWindow &window)
 {
     prikaziStavke(window, core::SalesDocument::Otpremnica, core::SalesLines::Artikli);
 }
 
-void PrikaziStavkeOtpremniceUsluge(Form24 &window)
+void PrikaziStavkeOtpremniceUsluge(SalesDocumentWindow &window)
 {
     prikaziStavke(window, core::SalesDocument::Otpremnica, core::SalesLines::Usluge);
 }
 
-void PrikaziStavkeOtpremniceAmbalaza(Form24 &window)
+void PrikaziStavkeOtpremniceAmbalaza(SalesDocumentWindow &window)
 {
     prikaziStavke(window, core::SalesDocument::Otpremnica, core::SalesLines::Ambalaza);
 }
 
-void PrikaziStavkePonudeArtikli(Form24 &window)
+void PrikaziStavkePonudeArtikli(SalesDocumentWindow &window)
 {
     prikaziStavke(window, core::SalesDocument::Ponuda, core::SalesLines::Artikli);
 }
 
-void PrikaziStavkePonudeUsluge(Form24 &window)
+void PrikaziStavkePonudeUsluge(SalesDocumentWindow &window)
 {
     prikaziStavke(window, core::SalesDocument::Ponuda, core::SalesLines::Usluge);
 }
 
-void PrikaziStavkePonudeAmbalaza(Form24 &window)
+void PrikaziStavkePonudeAmbalaza(SalesDocumentWindow &window)
 {
     prikaziStavke(window, core::SalesDocument::Ponuda, core::SalesLines::Ambalaza);
 }
 
-void ZbrojOtpremnice(Form24 &window)
+void ZbrojOtpremnice(SalesDocumentWindow &window)
 {
     core::showSalesTotals(
         window.totalLabels(),
@@ -75,7 +75,7 @@ void ZbrojOtpremnice(Form24 &window)
         state().DozvoljenaPromjenaCijene);
 }
 
-void ZbrojPonude(Form24 &window)
+void ZbrojPonude(SalesDocumentWindow &window)
 {
     core::showSalesTotals(
         window.totalLabels(),

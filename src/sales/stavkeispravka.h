@@ -4,30 +4,31 @@
 // been written or deleted, the window shows the posted lines and their
 // totals again. Each routine works on the window it is given (the line
 // dialogs and popup menus pass FormaRacuna); the document is the window's
-// warehouse and year, the book chosen in DBCombo3 and the number in Text1.
+// warehouse and year, the book chosen in its book list and the number in
+// its number field.
 namespace velto::sales {
 
-class Form24;
+class SalesDocumentWindow;
 
 // A number or book that is no whole number, or a grid that cannot be read,
 // is shown to the user; the grid keeps the lines it had.
-void PrikaziStavkeOtpremniceArtikli(Form24 &window);
-void PrikaziStavkeOtpremniceUsluge(Form24 &window);
-void PrikaziStavkeOtpremniceAmbalaza(Form24 &window);
-void PrikaziStavkePonudeArtikli(Form24 &window);
-void PrikaziStavkePonudeUsluge(Form24 &window);
-void PrikaziStavkePonudeAmbalaza(Form24 &window);
+void PrikaziStavkeOtpremniceArtikli(SalesDocumentWindow &window);
+void PrikaziStavkeOtpremniceUsluge(SalesDocumentWindow &window);
+void PrikaziStavkeOtpremniceAmbalaza(SalesDocumentWindow &window);
+void PrikaziStavkePonudeArtikli(SalesDocumentWindow &window);
+void PrikaziStavkePonudeUsluge(SalesDocumentWindow &window);
+void PrikaziStavkePonudeAmbalaza(SalesDocumentWindow &window);
 
 // The name the article line dialog calls.
-inline void PrikaziStavkePonudeArtikli2(Form24 &window)
+inline void PrikaziStavkePonudeArtikli2(SalesDocumentWindow &window)
 {
     PrikaziStavkePonudeArtikli(window);
 }
 
-// Value, tax and total into Label10, Label8 and Label6; a user who may not
-// change prices no longer sees them. A sum that cannot be made shows zero
-// tax and total, silently.
-void ZbrojOtpremnice(Form24 &window);
-void ZbrojPonude(Form24 &window);
+// Value, tax and total beneath the grids; a user who may not change prices
+// no longer sees them. A sum that cannot be made shows zero tax and total,
+// silently.
+void ZbrojOtpremnice(SalesDocumentWindow &window);
+void ZbrojPonude(SalesDocumentWindow &window);
 
 } // namespace velto::sales

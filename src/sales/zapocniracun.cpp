@@ -9,9 +9,9 @@
 #include "kit/busycursor.h"
 #include "kit/messages.h"
 #include "kit/statustext.h"
-#include "sales/form24.h"
 #include "sales/noviprodajnidokument.h"
 #include "sales/salescorrection.h"
+#include "sales/salesdocumentwindow.h"
 
 #include <QDate>
 #include <QLabel>
@@ -26,7 +26,7 @@ namespace {
 
 // Binds the window's grids to the lines under its new code and its lists;
 // when that fails the codes are given back, as no window will hold them.
-void bind(Form24 &window, const NoviProdajniDokument &d)
+void bind(SalesDocumentWindow &window, const NoviProdajniDokument &d)
 {
     const core::PriceRights rights = priceRights();
     try {
@@ -47,7 +47,7 @@ void bind(Form24 &window, const NoviProdajniDokument &d)
     }
 }
 
-void fill(Form24 &window, NoviDokument vrsta, const QVariant &situacija)
+void fill(SalesDocumentWindow &window, NoviDokument vrsta, const QVariant &situacija)
 {
     const bool racun = vrsta == NoviDokument::Racun;
     const NoviProdajniDokument d
@@ -56,28 +56,28 @@ void fill(Form24 &window, NoviDokument vrsta, const QVariant &situacija)
     window.MultiuserRacunMeduskladisnica = d.MultiuserRacunMeduskladisnica;
     bind(window, d);
 
-    chooseRow(*window.DBCombo3, d.knjiga);
-    chooseRow(*window.DBCombo2, d.uvjet);
+    chooseRow(*window.bookCombo, d.knjiga);
+    chooseRow(*window.conditionCombo, d.uvjet);
     if (!racun)
         window.setWindowTitle(QStringLiteral("Otpremnica"));
     window.proposeNew(d.broj, QDate::currentDate(), kit::DocumentWindow::situacijaFrom(situacija));
     if (!racun) {
         // A delivery note goes into no book; its condition list stays.
-        for (QWidget *w :
-            std::initializer_list<QWidget *> { window.Label11, window.DBCombo3, window.Command9, window.Label4 })
+        for (QWidget *w : std::initializer_list<QWidget *> {
+                 window.bookCaption, window.bookCombo, window.newBookButton, window.conditionCaption })
             w->setVisible(false);
     }
     window.TipDokumenta = racun ? QStringLiteral("Račun") : QStringLiteral("Otpremnica");
     window.SkladisteRacuna = state().SifraSkladista;
     window.Godina = state().GodinaKnjizenja;
-    window.Command10->setEnabled(true);
+    window.compositeArticleButton->setEnabled(true);
 }
 
 void zapocni(NoviDokument vrsta, const QVariant &situacija)
 {
     const bool racun = vrsta == NoviDokument::Racun;
     kit::setStatusText(racun ? QStringLiteral(" Knjiženje računa") : QStringLiteral(" Knjiženje otpremnice"));
-    auto window = std::make_unique<Form24>();
+    auto window = std::make_unique<SalesDocumentWindow>();
     try {
         kit::BusyCursor busy;
         // What this instance left under its own code is thrown away first.

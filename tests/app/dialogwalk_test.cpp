@@ -16,7 +16,7 @@
 #include "masterdata/form51.h"
 #include "masterdata/form83.h"
 #include "masterdata/form84.h"
-#include "reports/form76.h"
+#include "reports/reportperioddialog.h"
 #include "stock/form10.h"
 #include "stock/form165.h"
 #include "stock/form185.h"
@@ -170,7 +170,7 @@ TEST_F(DialogWalk, EveryDialogOpensOnItsFirstFieldAndEnterWalksEveryFieldThenPre
         {"Form11", [] { return new app::Form11; }, "DBCombo1", nullptr},
         {"frmLogin", [] { return new app::frmLogin; }, "txtUserName", "cmdCancel"},
         {"Form46", [] { return new admin::Form46; }, nullptr, nullptr},
-        {"Form76", [] { return new reports::Form76; }, "Text1", "Command2"},
+        {"Form76", [] { return new reports::ReportPeriodDialog; }, "Text1", "Command2"},
         // Lists and grids, with no field to walk.
         {"Form83", [&chosen] { return new masterdata::Form83(QDate::currentDate(), chosen); }, "List1", "Command2"},
         {"Form84", [] { return new masterdata::Form84(QStringLiteral("KONTAKTI_TIPOVI_UPISA"), QStringLiteral("Tipovi upisa")); }, "DBGrid1", nullptr},

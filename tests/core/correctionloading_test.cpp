@@ -77,24 +77,24 @@ TEST_F(CorrectionLoading, InvoiceOpensWithItsHeaderGridsAndTotals)
     EXPECT_FALSE(c.DetaljniRacun);
     EXPECT_EQ(c.SkladisteRacuna, 2);
     EXPECT_EQ(c.Godina, 2024);
-    EXPECT_EQ(c.Text1, QStringLiteral("15"));
-    EXPECT_EQ(c.Text2, QStringLiteral("07.03.2025"));
-    ASSERT_TRUE(c.DBCombo1);
-    EXPECT_EQ(c.DBCombo1->name, QStringLiteral("Brodogradnja d.o.o."));
-    EXPECT_EQ(c.DBCombo2.code, 2);
-    EXPECT_EQ(c.DBCombo2.name, QStringLiteral("Veleprodaja"));
-    ASSERT_TRUE(c.DBCombo3);
-    EXPECT_EQ(c.DBCombo3->code, 3);
-    EXPECT_EQ(c.DBCombo3->name, QStringLiteral("Računi za predujam"));
+    EXPECT_EQ(c.number, QStringLiteral("15"));
+    EXPECT_EQ(c.date, QStringLiteral("07.03.2025"));
+    ASSERT_TRUE(c.customer);
+    EXPECT_EQ(c.customer->name, QStringLiteral("Brodogradnja d.o.o."));
+    EXPECT_EQ(c.condition.code, 2);
+    EXPECT_EQ(c.condition.name, QStringLiteral("Veleprodaja"));
+    ASSERT_TRUE(c.book);
+    EXPECT_EQ(c.book->code, 3);
+    EXPECT_EQ(c.book->name, QStringLiteral("Računi za predujam"));
     EXPECT_EQ(c.Caption, QStringLiteral("Račun br.15 - Brodogradnja d.o.o."));
-    EXPECT_EQ(c.Command1Caption, QStringLiteral("Zaglavlje"));
+    EXPECT_EQ(c.postButtonCaption, QStringLiteral("Zaglavlje"));
 
-    EXPECT_EQ(c.Data1.query, QStringLiteral("STAVKE_RACUNA_ARTIKLI"));
-    EXPECT_EQ(c.Data2.query, QStringLiteral("STAVKE_RACUNA_USLUGE"));
-    EXPECT_EQ(c.Data3.query, QStringLiteral("STAVKE_RACUNA_AMBALAZA"));
-    EXPECT_EQ(core::openBinding(db(), c.Data1).next(), true);
-    EXPECT_EQ(core::openBinding(db(), c.Data2).next(), true);
-    for (const QString &list : {c.Data4, c.Data5, c.Data7})
+    EXPECT_EQ(c.articleLines.query, QStringLiteral("STAVKE_RACUNA_ARTIKLI"));
+    EXPECT_EQ(c.serviceLines.query, QStringLiteral("STAVKE_RACUNA_USLUGE"));
+    EXPECT_EQ(c.packagingLines.query, QStringLiteral("STAVKE_RACUNA_AMBALAZA"));
+    EXPECT_EQ(core::openBinding(db(), c.articleLines).next(), true);
+    EXPECT_EQ(core::openBinding(db(), c.serviceLines).next(), true);
+    for (const QString &list : {c.customerList, c.conditionList, c.bookList})
         EXPECT_TRUE(db().exec(list).next()) << qPrintable(list);
 
     EXPECT_DOUBLE_EQ(c.totals.value, 110.004);
@@ -111,7 +111,7 @@ TEST_F(CorrectionLoading, CustomerListHoldsCustomersOnly)
 {
     post(core::SalesDocument::Racun, {1, 1, 2026, 1}, 1);
     const SalesCorrection c = core::loadInvoiceForCorrection(db(), 1, 1, 2026, 1, false, allRights);
-    QSqlQuery list = db().exec(c.Data4);
+    QSqlQuery list = db().exec(c.customerList);
     QStringList names;
     while (list.next())
         names << list.value(QStringLiteral("NAZIV")).toString();
@@ -167,8 +167,8 @@ TEST_F(CorrectionLoading, DetailedReceiptIsReadFromTheDetailTables)
 {
     post(core::SalesDocument::RacunDetaljno, {1, 1, 2026, 3}, 1);
     const SalesCorrection c = core::loadInvoiceForCorrection(db(), 1, 1, 2026, 3, true, allRights);
-    EXPECT_EQ(c.Data1.query, QStringLiteral("STAVKE_RACUNA_ARTIKLI_DETALJNO"));
-    EXPECT_EQ(c.Data3.query, QStringLiteral("STAVKE_RACUNA_AMBALAZA_DETALJNO"));
+    EXPECT_EQ(c.articleLines.query, QStringLiteral("STAVKE_RACUNA_ARTIKLI_DETALJNO"));
+    EXPECT_EQ(c.packagingLines.query, QStringLiteral("STAVKE_RACUNA_AMBALAZA_DETALJNO"));
     EXPECT_DOUBLE_EQ(c.totals.total, 137.505);
     EXPECT_EQ(c.Caption, QStringLiteral("Račun br.3 - Kupac u maloprodaji"));
 }
@@ -221,10 +221,10 @@ TEST_F(CorrectionLoading, DeliveryNoteOpensWithoutBookAndWithoutLocks)
     const SalesCorrection c = core::loadDeliveryNoteForCorrection(db(), 1, 2026, 12, allRights);
     EXPECT_EQ(c.TipDokumenta, QStringLiteral("Otpremnica"));
     EXPECT_EQ(c.Caption, QStringLiteral("Otpremnica br.12 - Pekara Klas"));
-    EXPECT_FALSE(c.DBCombo3);
-    EXPECT_EQ(c.DBCombo2.name, QStringLiteral("Veleprodaja"));
-    EXPECT_EQ(c.Data1.query, QStringLiteral("STAVKE_OTPREMNICE_ARTIKLI"));
-    EXPECT_TRUE(core::openBinding(db(), c.Data2).next());
+    EXPECT_FALSE(c.book);
+    EXPECT_EQ(c.condition.name, QStringLiteral("Veleprodaja"));
+    EXPECT_EQ(c.articleLines.query, QStringLiteral("STAVKE_OTPREMNICE_ARTIKLI"));
+    EXPECT_TRUE(core::openBinding(db(), c.serviceLines).next());
     EXPECT_DOUBLE_EQ(c.totals.total, 137.505);
     EXPECT_EQ(c.disabled, QStringList{"Text1"});
     EXPECT_EQ(c.hidden, (QStringList{"Label11", "DBCombo3", "Command9", "Label4"}));
@@ -235,7 +235,7 @@ TEST_F(CorrectionLoading, DeliveryNoteWithoutCustomerStillOpens)
 {
     post(core::SalesDocument::Otpremnica, {1, 0, 2026, 2}, QVariant());
     const SalesCorrection c = core::loadDeliveryNoteForCorrection(db(), 1, 2026, 2, allRights);
-    EXPECT_FALSE(c.DBCombo1);
+    EXPECT_FALSE(c.customer);
     EXPECT_EQ(c.Caption, QStringLiteral("Otpremnica br.2"));
 }
 
@@ -245,9 +245,9 @@ TEST_F(CorrectionLoading, OfferLocksOnlyItsBook)
     const SalesCorrection c = core::loadOfferForCorrection(db(), 1, 2, 2026, 6, allRights);
     EXPECT_EQ(c.TipDokumenta, QStringLiteral("Ponuda"));
     EXPECT_EQ(c.Caption, QStringLiteral("Ponuda br.6 - Hotel Lav"));
-    ASSERT_TRUE(c.DBCombo3);
-    EXPECT_EQ(c.DBCombo3->code, 2);
-    EXPECT_EQ(c.Data3.query, QStringLiteral("STAVKE_PONUDE_AMBALAZA"));
+    ASSERT_TRUE(c.book);
+    EXPECT_EQ(c.book->code, 2);
+    EXPECT_EQ(c.packagingLines.query, QStringLiteral("STAVKE_PONUDE_AMBALAZA"));
     EXPECT_DOUBLE_EQ(c.totals.value, 110.004);
     EXPECT_EQ(c.disabled, (QStringList{"Text1", "DBCombo3"}));
     EXPECT_TRUE(c.hidden.isEmpty());
@@ -259,13 +259,13 @@ TEST_F(CorrectionLoading, RightsHidePriceColumnsAndTotals)
 {
     post(core::SalesDocument::Racun, {1, 1, 2026, 1}, 1);
     const SalesCorrection c = core::loadInvoiceForCorrection(db(), 1, 1, 2026, 1, false, {false, false});
-    EXPECT_EQ(c.Data1.hiddenColumns, (QList<int>{6, 7, 8, 9, 12, 13, 14, 15, 16, 17, 18}));
-    EXPECT_TRUE(c.Data2.hiddenColumns.isEmpty());
-    EXPECT_TRUE(c.Data3.hiddenColumns.isEmpty());
+    EXPECT_EQ(c.articleLines.hiddenColumns, (QList<int>{6, 7, 8, 9, 12, 13, 14, 15, 16, 17, 18}));
+    EXPECT_TRUE(c.serviceLines.hiddenColumns.isEmpty());
+    EXPECT_TRUE(c.packagingLines.hiddenColumns.isEmpty());
     EXPECT_EQ(c.hidden, totalLabels);
 
     const SalesCorrection purchaseOnly = core::loadInvoiceForCorrection(db(), 1, 1, 2026, 1, false, {false, true});
-    EXPECT_EQ(purchaseOnly.Data1.hiddenColumns, (QList<int>{6, 7, 8, 9}));
+    EXPECT_EQ(purchaseOnly.articleLines.hiddenColumns, (QList<int>{6, 7, 8, 9}));
     EXPECT_TRUE(purchaseOnly.hidden.isEmpty());
 }
 

@@ -10,9 +10,9 @@
 #include "masterdata/form119.h"
 #include "masterdata/kontakti.h"
 #include "masterdata/kontaktimodel.h"
-#include "reports/form33.h"
 #include "reports/layoutfolder.h"
 #include "reports/report.h"
+#include "reports/reportpreviewwindow.h"
 #include "support/gui.h"
 #include "support/tempcompany.h"
 
@@ -321,16 +321,16 @@ TEST_F(Kontakti, PrintingShowsTheContactsOfThePeriodInANewReportWindow)
     masterdata::Form118 window;
     window.show();
 
-    const auto print = [&](QPushButton *button) -> reports::Form33 * {
+    const auto print = [&](QPushButton *button) -> reports::ReportPreviewWindow * {
         test::whenModalShown([](QWidget *dialog) {
             test::child<QLineEdit>(dialog, QStringLiteral("Text1"))->setText(QStringLiteral("1.1.2012"));
             test::child<QLineEdit>(dialog, QStringLiteral("Text2"))->setText(QStringLiteral("31.3.2012"));
             test::child<QPushButton>(dialog, QStringLiteral("Command1"))->click();
         });
         button->click();
-        return qobject_cast<reports::Form33 *>(findChildWindow(QStringLiteral("Form33")));
+        return qobject_cast<reports::ReportPreviewWindow *>(findChildWindow(QStringLiteral("Form33")));
     };
-    const auto lines = [](const reports::Form33 *report, Kind kind) {
+    const auto lines = [](const reports::ReportPreviewWindow *report, Kind kind) {
         QStringList texts;
         for (const reports::ReportPage &page : report->report().pages)
             for (const reports::ReportLine &line : page.lines)
@@ -340,7 +340,7 @@ TEST_F(Kontakti, PrintingShowsTheContactsOfThePeriodInANewReportWindow)
     };
 
     choose(window, QStringLiteral("Alfa d.o.o."));
-    reports::Form33 *report = print(window.Command3);
+    reports::ReportPreviewWindow *report = print(window.Command3);
     ASSERT_TRUE(report);
     EXPECT_EQ(kit::statusText(), QStringLiteral(" Ispis kontakata"));
     EXPECT_EQ(report->windowTitle(), QStringLiteral("Ispis kontakata od 1.1.2012 do 31.3.2012"));

@@ -2,11 +2,11 @@
 #include "app/state/programstate.h"
 #include "db/database.h"
 #include "db/error.h"
-#include "reports/form33.h"
 #include "reports/layout.h"
 #include "reports/layoutfolder.h"
 #include "reports/report.h"
 #include "reports/reportpages.h"
+#include "reports/reportpreviewwindow.h"
 #include "reports/reportview.h"
 #include "support/tempcompany.h"
 
@@ -208,11 +208,11 @@ TEST_F(MadeReport, PrintsToPdfAndPreviewsAtTheReportZoom)
 
     for (const auto &[setting, zoom] : {std::pair{0, 100}, std::pair{150, 150}}) {
         state().ReportZoom = setting;
-        reports::Form33 window;
+        reports::ReportPreviewWindow window;
         window.setReport(report);
         EXPECT_EQ(window.windowTitle(), QStringLiteral("Izvještaj"));
-        EXPECT_EQ(window.Zoom->value(), zoom);
-        EXPECT_EQ(window.Pregled->zoom(), zoom);
+        EXPECT_EQ(window.zoomSpin->value(), zoom);
+        EXPECT_EQ(window.view->zoom(), zoom);
     }
 }
 

@@ -11,7 +11,7 @@
 #include <QSqlQueryModel>
 
 using namespace velto;
-using sales::Form24;
+using sales::SalesDocumentWindow;
 
 namespace {
 
@@ -32,7 +32,7 @@ protected:
         test::postLine(db(), kind, key, QStringLiteral("ART"), value, value / 4, value * 1.25);
         test::postLine(db(), kind, key, QStringLiteral("USL"), 10.004, 2.501, 12.505);
     }
-    Form24 *open(int ira, int broj)
+    SalesDocumentWindow *open(int ira, int broj)
     {
         return opened([=] { sales::OtvoriPredracunZaIspravak(skladiste, ira, godina, broj); });
     }
@@ -46,7 +46,7 @@ TEST_F(ProFormaCorrection, OpensThePostedProFormaOfItsBook)
     post({ skladiste, 1, godina, 5 }, customer(QStringLiteral("Drugi")), 900); // same number, another book
     const int codesBefore = count(QStringLiteral("SELECT COUNT(*) FROM Multiuser"));
 
-    Form24 *w = open(2, 5);
+    SalesDocumentWindow *w = open(2, 5);
     ASSERT_TRUE(w);
     EXPECT_EQ(w->Tag(), QStringLiteral("ISPRAVAK"));
     EXPECT_EQ(w->TipDokumenta, QStringLiteral("Predračun"));
@@ -55,30 +55,30 @@ TEST_F(ProFormaCorrection, OpensThePostedProFormaOfItsBook)
     EXPECT_EQ(w->MultiuserRacun, 0);
     EXPECT_EQ(w->Situacija(), 0);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Predračun br.5 - Kupac d.o.o."));
-    EXPECT_EQ(w->Text1->text(), QStringLiteral("5"));
-    EXPECT_FALSE(w->Text1->isEnabled());
-    EXPECT_EQ(w->Text2->text(), QStringLiteral("07.03.2026"));
-    EXPECT_EQ(w->DBCombo1->boundText(), QString::number(kupac));
-    EXPECT_EQ(w->DBCombo1->currentText(), QStringLiteral("Kupac d.o.o."));
-    EXPECT_TRUE(w->DBCombo1->isEnabled());
-    EXPECT_EQ(w->DBCombo2->boundText(), QStringLiteral("3"));
-    EXPECT_TRUE(w->DBCombo2->isEnabled());
-    EXPECT_EQ(w->DBCombo3->boundText(), QStringLiteral("2"));
-    EXPECT_FALSE(w->DBCombo3->isEnabled());
-    EXPECT_EQ(w->Command1->text(), QStringLiteral("Zaglavlje"));
-    EXPECT_TRUE(w->Command1->isEnabled());
-    EXPECT_FALSE(w->Command7->isHidden());
-    EXPECT_EQ(w->Label10->text(), core::formatCurrency(110.004));
-    EXPECT_EQ(w->Label8->text(), core::formatCurrency(27.501));
-    EXPECT_EQ(w->Label6->text(), core::formatCurrency(137.505));
-    EXPECT_EQ(w->Data1->rowCount(), 1);
-    EXPECT_EQ(w->Data2->rowCount(), 1);
-    EXPECT_EQ(w->Data3->rowCount(), 0);
+    EXPECT_EQ(w->numberEdit->text(), QStringLiteral("5"));
+    EXPECT_FALSE(w->numberEdit->isEnabled());
+    EXPECT_EQ(w->dateEdit->text(), QStringLiteral("07.03.2026"));
+    EXPECT_EQ(w->customerCombo->boundText(), QString::number(kupac));
+    EXPECT_EQ(w->customerCombo->currentText(), QStringLiteral("Kupac d.o.o."));
+    EXPECT_TRUE(w->customerCombo->isEnabled());
+    EXPECT_EQ(w->conditionCombo->boundText(), QStringLiteral("3"));
+    EXPECT_TRUE(w->conditionCombo->isEnabled());
+    EXPECT_EQ(w->bookCombo->boundText(), QStringLiteral("2"));
+    EXPECT_FALSE(w->bookCombo->isEnabled());
+    EXPECT_EQ(w->postButton->text(), QStringLiteral("Zaglavlje"));
+    EXPECT_TRUE(w->postButton->isEnabled());
+    EXPECT_FALSE(w->printButton->isHidden());
+    EXPECT_EQ(w->valueLabel->text(), core::formatCurrency(110.004));
+    EXPECT_EQ(w->taxLabel->text(), core::formatCurrency(27.501));
+    EXPECT_EQ(w->totalLabel->text(), core::formatCurrency(137.505));
+    EXPECT_EQ(w->articleLines->rowCount(), 1);
+    EXPECT_EQ(w->serviceLines->rowCount(), 1);
+    EXPECT_EQ(w->packagingLines->rowCount(), 0);
     EXPECT_EQ(state().FormaRacuna, nullptr);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Multiuser")), codesBefore) << "a correction takes no code";
 
     // Opened again: a second window on the same rows; closing asks nothing.
-    Form24 *again = open(2, 5);
+    SalesDocumentWindow *again = open(2, 5);
     ASSERT_TRUE(again);
     EXPECT_NE(again, w);
     EXPECT_TRUE(w->close());
@@ -99,16 +99,16 @@ TEST_F(ProFormaCorrection, RightsHidePurchaseAndPriceColumnsAndTotals)
     post({ skladiste, 1, godina, 3 }, customer(QStringLiteral("K")), 100);
     state().VidljiveNabavneCijene = false;
     state().DozvoljenaPromjenaCijene = false;
-    Form24 *w = open(1, 3);
+    SalesDocumentWindow *w = open(1, 3);
     ASSERT_TRUE(w);
-    for (int column = 0; column < w->Data1->columnCount(); ++column) {
+    for (int column = 0; column < w->articleLines->columnCount(); ++column) {
         const bool purchase = column >= 6 && column <= 9;
         const bool price = column >= 12 && column <= 18;
-        EXPECT_EQ(w->DBGrid1->isColumnVisible(column), !purchase && !price) << column;
+        EXPECT_EQ(w->articleGrid->isColumnVisible(column), !purchase && !price) << column;
     }
-    for (QLabel *l : { w->Label5, w->Label9, w->Label7, w->Label10, w->Label8, w->Label6 })
+    for (QLabel *l : { w->valueHeading, w->taxHeading, w->totalHeading, w->valueLabel, w->taxLabel, w->totalLabel })
         EXPECT_TRUE(l->isHidden()) << qPrintable(l->objectName());
-    EXPECT_EQ(w->Label6->text(), core::formatCurrency(137.505)) << "still computed";
+    EXPECT_EQ(w->totalLabel->text(), core::formatCurrency(137.505)) << "still computed";
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 
 #include "app/state/programstate.h"
 #include "kit/statustext.h"
-#include "sales/form24.h"
+#include "sales/salesdocumentwindow.h"
 #include "support/gui.h"
 #include "support/tempcompany.h"
 
@@ -45,7 +45,7 @@ protected:
 
     void TearDown() override
     {
-        for (sales::Form24 *w : openWindows()) {
+        for (sales::SalesDocumentWindow *w : openWindows()) {
             w->Knjizenje = true; // closes without the question
             w->close();
         }
@@ -56,22 +56,22 @@ protected:
 
     db::Database &db() { return company.db(); }
 
-    static QList<sales::Form24 *> openWindows()
+    static QList<sales::SalesDocumentWindow *> openWindows()
     {
-        QList<sales::Form24 *> windows;
+        QList<sales::SalesDocumentWindow *> windows;
         for (QWidget *w : QApplication::topLevelWidgets()) {
-            if (auto *form = qobject_cast<sales::Form24 *>(w); form && form->isVisible())
+            if (auto *form = qobject_cast<sales::SalesDocumentWindow *>(w); form && form->isVisible())
                 windows << form;
         }
         return windows;
     }
 
     // The window that opening made; null when none opened.
-    static sales::Form24 *opened(const std::function<void()> &open)
+    static sales::SalesDocumentWindow *opened(const std::function<void()> &open)
     {
-        const QList<sales::Form24 *> before = openWindows();
+        const QList<sales::SalesDocumentWindow *> before = openWindows();
         open();
-        for (sales::Form24 *w : openWindows()) {
+        for (sales::SalesDocumentWindow *w : openWindows()) {
             if (!before.contains(w))
                 return w;
         }

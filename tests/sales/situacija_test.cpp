@@ -2,8 +2,8 @@
 #include "core/documentrows.h"
 #include "kit/boundcombo.h"
 #include "kit/boundgrid.h"
-#include "sales/form188.h"
 #include "sales/situacija.h"
+#include "sales/situationwindow.h"
 #include "support/documentwindows.h"
 #include "support/tempcompany.h"
 
@@ -34,10 +34,10 @@ protected:
     {
         sales::SnimiSituaciju(company.db(), test::skladiste, test::godina, broj, QDate(2024, 4, 2), partner, opis);
     }
-    sales::Form188 *open(int broj)
+    sales::SituationWindow *open(int broj)
     {
         sales::OtvoriSituacijuZaIspravak(test::skladiste, test::godina, broj);
-        return qobject_cast<sales::Form188 *>(test::documentWindow(QStringLiteral("Form188")));
+        return qobject_cast<sales::SituationWindow *>(test::documentWindow(QStringLiteral("Form188")));
     }
     QVariant column(const char *name, int broj)
     {
@@ -52,7 +52,7 @@ protected:
 
 TEST_F(Situation, OpensTheSavedSituationWithOnlyTheNumberFixed)
 {
-    sales::Form188 *window = open(5);
+    sales::SituationWindow *window = open(5);
     ASSERT_TRUE(window);
     EXPECT_EQ(window->Tag(), QLatin1String(core::correctionTag));
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Situacija br.5 - Gradnja d.o.o."));
@@ -71,7 +71,7 @@ TEST_F(Situation, OpensTheSavedSituationWithOnlyTheNumberFixed)
 TEST_F(Situation, WithoutPartnerTheListIsEmptyAndTheCaptionEndsWithTheDash)
 {
     save(6, QVariant(), QStringLiteral("bez partnera"));
-    sales::Form188 *window = open(6);
+    sales::SituationWindow *window = open(6);
     ASSERT_TRUE(window);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Situacija br.6 - "));
     EXPECT_EQ(test::child<kit::BoundCombo>(window, QStringLiteral("DBCombo1"))->currentIndex(), -1);
@@ -87,7 +87,7 @@ TEST_F(Situation, SnimiChangesTheSavedRow)
 {
     test::insertRow(company.db(), QStringLiteral("PARTNERI"),
         { { QStringLiteral("SIFRA"), 11 }, { QStringLiteral("NAZIV"), QStringLiteral("Aron obrt") } });
-    sales::Form188 *window = open(5);
+    sales::SituationWindow *window = open(5);
     ASSERT_TRUE(window);
     test::child<QLineEdit>(window, QStringLiteral("Text3"))->setText(QStringLiteral("Kuća Horvat, II. faza"));
     test::child<QLineEdit>(window, QStringLiteral("Text2"))->setText(QStringLiteral("3.4.2024"));
@@ -102,7 +102,7 @@ TEST_F(Situation, SnimiChangesTheSavedRow)
 
 TEST_F(Situation, SnimiRefusesADateThatIsNoDate)
 {
-    sales::Form188 *window = open(5);
+    sales::SituationWindow *window = open(5);
     ASSERT_TRUE(window);
     test::child<QLineEdit>(window, QStringLiteral("Text2"))->setText(QStringLiteral("sutra"));
     EXPECT_EQ(test::messageOf([window] {
@@ -125,7 +125,7 @@ TEST_F(Situation, ListsItsDocumentsAndAddsNewOnesUnderItsNumber)
         test::insertRow(company.db(), QStringLiteral("RASHODI"),
             { { QStringLiteral("SKLADISTE"), test::skladiste }, { QStringLiteral("GODINA"), test::godina },
                 { QStringLiteral("BROJ_RASHODA"), situacija * 10 }, { QStringLiteral("SITUACIJA"), situacija } });
-    sales::Form188 *window = open(5);
+    sales::SituationWindow *window = open(5);
     ASSERT_TRUE(window);
     window->PrikaziDokumente();
     EXPECT_EQ(test::rows(window, "Data2"), 1);
@@ -147,7 +147,7 @@ TEST_F(Situation, AddsEveryKindThroughItsOpeningRoutine)
         { "Izdatnica", "Form190" },
         { "Povratnica", "Form192" },
     };
-    sales::Form188 *window = open(5);
+    sales::SituationWindow *window = open(5);
     ASSERT_TRUE(window);
     for (const auto &[kind, form] : kinds) {
         test::child<QComboBox>(window, QStringLiteral("Combo1"))->setCurrentText(QString::fromUtf8(kind));

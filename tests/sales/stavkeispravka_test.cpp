@@ -14,7 +14,7 @@
 #include <memory>
 
 using namespace velto;
-using sales::Form24;
+using sales::SalesDocumentWindow;
 
 namespace {
 
@@ -40,10 +40,10 @@ protected:
             = test::salesLine(test::keyColumns(kind, key, kind.lineNumber), QStringLiteral("USL"), 10, 2.5, 12.5);
         test::insertRow(db(), QLatin1String(kind.lines), line);
     }
-    Form24 &window(const std::function<core::SalesCorrection(db::Database &)> &load)
+    SalesDocumentWindow &window(const std::function<core::SalesCorrection(db::Database &)> &load)
     {
-        windows.push_back(std::make_unique<Form24>());
-        Form24 &w = *windows.back();
+        windows.push_back(std::make_unique<SalesDocumentWindow>());
+        SalesDocumentWindow &w = *windows.back();
         sales::applySalesCorrection(w, load(w.database()));
         return w;
     }
@@ -59,7 +59,7 @@ protected:
     }
 
     int customer = 0;
-    std::vector<std::unique_ptr<Form24>> windows;
+    std::vector<std::unique_ptr<SalesDocumentWindow>> windows;
 };
 
 TEST_F(CorrectionRefresh, OfferShowsTheLinesAndTotalsOfItsOwnBook)
@@ -67,37 +67,37 @@ TEST_F(CorrectionRefresh, OfferShowsTheLinesAndTotalsOfItsOwnBook)
     const core::SalesDocumentKey book2 { skladiste, 2, godina, 4 };
     post(offers, book2, 100);
     post(offers, { skladiste, 1, godina, 4 }, 900);
-    Form24 &w = window([&](db::Database &d) {
+    SalesDocumentWindow &w = window([&](db::Database &d) {
         return core::loadOfferForCorrection(d, skladiste, 2, godina, 4, sales::priceRights());
     });
-    ASSERT_EQ(w.Data2->rowCount(), 0);
+    ASSERT_EQ(w.serviceLines->rowCount(), 0);
 
     addService(offers, book2);
     sales::PrikaziStavkePonudeUsluge(w);
     sales::PrikaziStavkePonudeArtikli2(w);
     sales::PrikaziStavkePonudeAmbalaza(w);
     sales::ZbrojPonude(w);
-    EXPECT_EQ(w.Data1->rowCount(), 1);
-    EXPECT_EQ(w.Data2->rowCount(), 1);
-    EXPECT_EQ(w.Data3->rowCount(), 0);
-    EXPECT_EQ(w.Label10->text(), core::formatCurrency(110));
-    EXPECT_EQ(w.Label8->text(), core::formatCurrency(27.5));
-    EXPECT_EQ(w.Label6->text(), core::formatCurrency(137.5));
-    EXPECT_FALSE(w.Label6->isHidden());
+    EXPECT_EQ(w.articleLines->rowCount(), 1);
+    EXPECT_EQ(w.serviceLines->rowCount(), 1);
+    EXPECT_EQ(w.packagingLines->rowCount(), 0);
+    EXPECT_EQ(w.valueLabel->text(), core::formatCurrency(110));
+    EXPECT_EQ(w.taxLabel->text(), core::formatCurrency(27.5));
+    EXPECT_EQ(w.totalLabel->text(), core::formatCurrency(137.5));
+    EXPECT_FALSE(w.totalLabel->isHidden());
 
     // The article line deleted: no lines, zero totals.
     db().exec(QStringLiteral("DELETE FROM STAVKE_PONUDA WHERE IRA = 2"));
     sales::PrikaziStavkePonudeArtikli(w);
     sales::ZbrojPonude(w);
-    EXPECT_EQ(w.Data1->rowCount(), 0);
-    EXPECT_EQ(w.Label6->text(), core::formatCurrency(0));
+    EXPECT_EQ(w.articleLines->rowCount(), 0);
+    EXPECT_EQ(w.totalLabel->text(), core::formatCurrency(0));
 }
 
 TEST_F(CorrectionRefresh, DeliveryNoteTotalsHideFromUsersWhoMayNotChangePrices)
 {
     const core::SalesDocumentKey key { skladiste, 0, godina, 8 };
     post(notes, key, 40);
-    Form24 &w = window([&](db::Database &d) {
+    SalesDocumentWindow &w = window([&](db::Database &d) {
         return core::loadDeliveryNoteForCorrection(d, skladiste, godina, 8, sales::priceRights());
     });
     state().VidljiveNabavneCijene = false;
@@ -108,34 +108,34 @@ TEST_F(CorrectionRefresh, DeliveryNoteTotalsHideFromUsersWhoMayNotChangePrices)
     sales::PrikaziStavkeOtpremniceUsluge(w);
     sales::PrikaziStavkeOtpremniceAmbalaza(w);
     sales::ZbrojOtpremnice(w);
-    EXPECT_EQ(w.Data2->rowCount(), 1);
-    EXPECT_EQ(w.Label6->text(), core::formatCurrency(62.5));
-    for (QLabel *l : { w.Label5, w.Label9, w.Label7, w.Label10, w.Label8, w.Label6 })
+    EXPECT_EQ(w.serviceLines->rowCount(), 1);
+    EXPECT_EQ(w.totalLabel->text(), core::formatCurrency(62.5));
+    for (QLabel *l : { w.valueHeading, w.taxHeading, w.totalHeading, w.valueLabel, w.taxLabel, w.totalLabel })
         EXPECT_TRUE(l->isHidden()) << qPrintable(l->objectName());
     for (int column : { 6, 9, 12, 18 })
-        EXPECT_FALSE(w.DBGrid1->isColumnVisible(column)) << column;
+        EXPECT_FALSE(w.articleGrid->isColumnVisible(column)) << column;
 }
 
 TEST_F(CorrectionRefresh, NumberThatIsNoNumberShowsTheErrorAndZeroTotals)
 {
     const core::SalesDocumentKey key { skladiste, 0, godina, 8 };
     post(notes, key, 40);
-    Form24 &w = window([&](db::Database &d) {
+    SalesDocumentWindow &w = window([&](db::Database &d) {
         return core::loadDeliveryNoteForCorrection(d, skladiste, godina, 8, sales::priceRights());
     });
-    const QString value = w.Label10->text();
-    w.Text1->setText(QStringLiteral("8a"));
+    const QString value = w.valueLabel->text();
+    w.numberEdit->setText(QStringLiteral("8a"));
 
     QString message;
     readMessage(message);
     sales::PrikaziStavkeOtpremniceArtikli(w);
     EXPECT_FALSE(message.isEmpty());
-    EXPECT_EQ(w.Data1->rowCount(), 1) << "the grid keeps its lines";
+    EXPECT_EQ(w.articleLines->rowCount(), 1) << "the grid keeps its lines";
 
     sales::ZbrojOtpremnice(w);
-    EXPECT_EQ(w.Label10->text(), value);
-    EXPECT_EQ(w.Label8->text(), core::formatCurrency(0));
-    EXPECT_EQ(w.Label6->text(), core::formatCurrency(0));
+    EXPECT_EQ(w.valueLabel->text(), value);
+    EXPECT_EQ(w.taxLabel->text(), core::formatCurrency(0));
+    EXPECT_EQ(w.totalLabel->text(), core::formatCurrency(0));
 }
 
 } // namespace

@@ -16,18 +16,18 @@
 #include <set>
 
 using namespace velto;
-using sales::Form24;
+using sales::SalesDocumentWindow;
 
 namespace {
 
 class NewSalesDocument : public test::SalesFixture
 {
 protected:
-    Form24 *invoice(const QVariant &situacija = {})
+    SalesDocumentWindow *invoice(const QVariant &situacija = {})
     {
         return opened([&] { sales::ZapocniRacun(situacija); });
     }
-    Form24 *deliveryNote(const QVariant &situacija = {})
+    SalesDocumentWindow *deliveryNote(const QVariant &situacija = {})
     {
         return opened([&] { sales::ZapocniOtpremnicu(situacija); });
     }
@@ -77,9 +77,9 @@ TEST_F(NewSalesDocument, TwoInvoicesGetFourCodesAndTheSecondIsFormaRacuna)
     line(instanceCode); // left behind by this instance: thrown away
     line(instanceCode + 1); // another instance's window: kept
 
-    Form24 *first = invoice();
+    SalesDocumentWindow *first = invoice();
     ASSERT_TRUE(first);
-    Form24 *second = invoice();
+    SalesDocumentWindow *second = invoice();
     ASSERT_TRUE(second);
 
     const std::set<int> codes { first->MultiuserRacun, first->MultiuserRacunMeduskladisnica, second->MultiuserRacun,
@@ -99,34 +99,34 @@ TEST_F(NewSalesDocument, TwoInvoicesGetFourCodesAndTheSecondIsFormaRacuna)
     EXPECT_EQ(second->Situacija(), 0);
     EXPECT_TRUE(second->Tag().isEmpty());
     EXPECT_FALSE(second->Knjizenje);
-    EXPECT_EQ(second->Text1->text(), QStringLiteral("1"));
-    EXPECT_EQ(second->Text2->text(), core::formatDate(QDate::currentDate()));
-    EXPECT_EQ(second->DBCombo3->boundText(), QStringLiteral("1"));
-    EXPECT_EQ(second->DBCombo3->currentText(), QStringLiteral("Računi"));
-    EXPECT_EQ(second->DBCombo2->boundText(), QStringLiteral("2"));
-    EXPECT_EQ(second->DBCombo2->currentText(), QStringLiteral("Veleprodaja"));
-    EXPECT_TRUE(second->DBCombo1->boundText().isEmpty());
-    EXPECT_TRUE(second->Command10->isEnabled());
-    EXPECT_FALSE(second->Command10->isHidden());
-    EXPECT_FALSE(second->Label11->isHidden());
+    EXPECT_EQ(second->numberEdit->text(), QStringLiteral("1"));
+    EXPECT_EQ(second->dateEdit->text(), core::formatDate(QDate::currentDate()));
+    EXPECT_EQ(second->bookCombo->boundText(), QStringLiteral("1"));
+    EXPECT_EQ(second->bookCombo->currentText(), QStringLiteral("Računi"));
+    EXPECT_EQ(second->conditionCombo->boundText(), QStringLiteral("2"));
+    EXPECT_EQ(second->conditionCombo->currentText(), QStringLiteral("Veleprodaja"));
+    EXPECT_TRUE(second->customerCombo->boundText().isEmpty());
+    EXPECT_TRUE(second->compositeArticleButton->isEnabled());
+    EXPECT_FALSE(second->compositeArticleButton->isHidden());
+    EXPECT_FALSE(second->bookCaption->isHidden());
 
     // Each window's grids show its own lines only.
     line(first->MultiuserRacun);
     line(first->MultiuserRacun, QStringLiteral("USL"), 2);
-    for (Form24 *w : { first, second }) {
+    for (SalesDocumentWindow *w : { first, second }) {
         for (core::SalesLines kind : { core::SalesLines::Artikli, core::SalesLines::Usluge })
             w->bindLines(kind, sales::privremeneStavke(kind, w->MultiuserRacun, { true, true }));
     }
-    EXPECT_EQ(first->Data1->rowCount(), 1);
-    EXPECT_EQ(first->Data2->rowCount(), 1);
-    EXPECT_EQ(second->Data1->rowCount(), 0);
-    EXPECT_EQ(second->Data2->rowCount(), 0);
+    EXPECT_EQ(first->articleLines->rowCount(), 1);
+    EXPECT_EQ(first->serviceLines->rowCount(), 1);
+    EXPECT_EQ(second->articleLines->rowCount(), 0);
+    EXPECT_EQ(second->serviceLines->rowCount(), 0);
 }
 
 TEST_F(NewSalesDocument, ClosingDeletesOnlyTheWindowsOwnLinesAndFirstCode)
 {
-    Form24 *first = invoice();
-    Form24 *second = invoice();
+    SalesDocumentWindow *first = invoice();
+    SalesDocumentWindow *second = invoice();
     ASSERT_TRUE(first && second);
     for (int code : { first->MultiuserRacun, second->MultiuserRacun }) {
         line(code);
@@ -161,21 +161,22 @@ TEST_F(NewSalesDocument, DeliveryNoteHidesTheBookButKeepsTheCondition)
     lot(10, 3);
     db().exec(QStringLiteral("INSERT INTO OTPREMNICE (SKLADISTE, GODINA, BROJ_OTPREMNICE) VALUES (?, ?, 4)"),
         { skladiste, godina });
-    Form24 *invoiceWindow = invoice();
+    SalesDocumentWindow *invoiceWindow = invoice();
     db().exec(QStringLiteral("UPDATE NABAVE SET KOLICINA_PRIVREMENO = 3"));
 
-    Form24 *w = deliveryNote(7);
+    SalesDocumentWindow *w = deliveryNote(7);
     ASSERT_TRUE(w);
     EXPECT_EQ(kit::statusText(), QStringLiteral(" Knjiženje otpremnice"));
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Otpremnica"));
     EXPECT_EQ(w->TipDokumenta, QStringLiteral("Otpremnica"));
-    EXPECT_EQ(w->Text1->text(), QStringLiteral("5"));
+    EXPECT_EQ(w->numberEdit->text(), QStringLiteral("5"));
     EXPECT_EQ(w->Situacija(), 7);
-    for (QWidget *hidden : std::initializer_list<QWidget *> { w->Label11, w->DBCombo3, w->Command9, w->Label4 })
+    for (QWidget *hidden :
+        std::initializer_list<QWidget *> { w->bookCaption, w->bookCombo, w->newBookButton, w->conditionCaption })
         EXPECT_TRUE(hidden->isHidden()) << qPrintable(hidden->objectName());
-    EXPECT_FALSE(w->DBCombo2->isHidden());
-    EXPECT_EQ(w->DBCombo2->boundText(), QStringLiteral("2"));
-    EXPECT_EQ(w->DBCombo3->boundText(), QStringLiteral("1")) << "the hidden book list still holds book 1";
+    EXPECT_FALSE(w->conditionCombo->isHidden());
+    EXPECT_EQ(w->conditionCombo->boundText(), QStringLiteral("2"));
+    EXPECT_EQ(w->bookCombo->boundText(), QStringLiteral("1")) << "the hidden book list still holds book 1";
     EXPECT_NE(w->MultiuserRacun, w->MultiuserRacunMeduskladisnica);
     EXPECT_EQ(state().FormaRacuna, invoiceWindow) << "a delivery note does not register itself";
     EXPECT_DOUBLE_EQ(freeQuantity(), 3) << "a delivery note leaves the stock lots alone";
@@ -184,7 +185,7 @@ TEST_F(NewSalesDocument, DeliveryNoteHidesTheBookButKeepsTheCondition)
 TEST_F(NewSalesDocument, InvoiceFreesWhatNoOpenLineHolds)
 {
     lot(10, 0);
-    Form24 *other = invoice();
+    SalesDocumentWindow *other = invoice();
     ASSERT_TRUE(other);
     line(other->MultiuserRacun, QStringLiteral("ART"), 100, 4); // an open window's hold
     line(instanceCode, QStringLiteral("ART"), 100, 5); // this instance's leftovers
@@ -199,9 +200,9 @@ TEST_F(NewSalesDocument, ProposedInvoiceNumberFollowsTheSharedSequence)
     db().exec(QStringLiteral("INSERT INTO RACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", \"UVJET PRODAJE\") "
                              "VALUES (?, 1, ?, 12, 3), (?, 1, ?, 40, 1), (?, 2, ?, 90, 2)"),
         { skladiste, godina, skladiste, godina, skladiste, godina });
-    Form24 *w = invoice();
+    SalesDocumentWindow *w = invoice();
     ASSERT_TRUE(w);
-    EXPECT_EQ(w->Text1->text(), QStringLiteral("13"));
+    EXPECT_EQ(w->numberEdit->text(), QStringLiteral("13"));
 }
 
 TEST_F(NewSalesDocument, ArticleColumnsHiddenByPriceRights)
@@ -221,14 +222,14 @@ TEST_F(NewSalesDocument, ArticleColumnsHiddenByPriceRights)
     for (const auto &c : cases) {
         state().VidljiveNabavneCijene = c.vidljiveNabavne;
         state().DozvoljenaPromjenaCijene = c.promjenaCijene;
-        for (Form24 *w : { invoice(), deliveryNote() }) {
+        for (SalesDocumentWindow *w : { invoice(), deliveryNote() }) {
             ASSERT_TRUE(w);
-            ASSERT_GE(w->Data1->columnCount(), 19);
-            for (int column = 0; column < w->Data1->columnCount(); ++column)
-                EXPECT_EQ(w->DBGrid1->isColumnVisible(column), !c.hidden.contains(column))
+            ASSERT_GE(w->articleLines->columnCount(), 19);
+            for (int column = 0; column < w->articleLines->columnCount(); ++column)
+                EXPECT_EQ(w->articleGrid->isColumnVisible(column), !c.hidden.contains(column))
                     << w->TipDokumenta.toStdString() << " column " << column << " rights " << c.vidljiveNabavne
                     << c.promjenaCijene;
-            for (kit::BoundGrid *other : { w->DBGrid2, w->DBGrid3 })
+            for (kit::BoundGrid *other : { w->serviceGrid, w->packagingGrid })
                 for (int column = 0; column < other->model()->columnCount(); ++column)
                     EXPECT_TRUE(other->isColumnVisible(column));
         }
@@ -243,7 +244,7 @@ TEST_F(NewSalesDocument, SituationComesFromTheArgument)
         int situacija;
     } cases[] = { { QVariant(), 0 }, { 7, 7 }, { QStringLiteral("abc"), 0 }, { QStringLiteral("12"), 12 } };
     for (const auto &c : cases) {
-        Form24 *w = invoice(c.argument);
+        SalesDocumentWindow *w = invoice(c.argument);
         ASSERT_TRUE(w);
         EXPECT_EQ(w->Situacija(), c.situacija) << c.argument.toString().toStdString();
     }
@@ -274,10 +275,10 @@ TEST(SituationArgument, NumbersRoundAndEverythingElseIsNone)
 TEST_F(NewSalesDocument, FifoKeepsCompositeArticlesHiddenThoughEnabled)
 {
     state().SkladisnaMetoda = QStringLiteral("FIFO");
-    Form24 *w = invoice();
+    SalesDocumentWindow *w = invoice();
     ASSERT_TRUE(w);
-    EXPECT_TRUE(w->Command10->isEnabled());
-    EXPECT_TRUE(w->Command10->isHidden());
+    EXPECT_TRUE(w->compositeArticleButton->isEnabled());
+    EXPECT_TRUE(w->compositeArticleButton->isHidden());
 }
 
 TEST_F(NewSalesDocument, MissingConditionShowsTheErrorAndOpensNothing)

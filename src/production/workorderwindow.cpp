@@ -1,8 +1,8 @@
-#include "production/form57.h"
+#include "production/workorderwindow.h"
 
 namespace velto::production {
 
-Form57::Form57(QWidget *parent)
+WorkOrderWindow::WorkOrderWindow(QWidget *parent)
     : OrderWindow(QStringLiteral("Form57"), QStringLiteral("Radni nalog"), QStringLiteral("Radni nalog br. :"), parent)
 { }
 

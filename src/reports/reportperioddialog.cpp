@@ -1,4 +1,4 @@
-#include "reports/form76.h"
+#include "reports/reportperioddialog.h"
 
 #include "app/state/programstate.h"
 #include "core/numberformat.h"
@@ -8,7 +8,6 @@
 #include "reports/reportlimits.h"
 
 #include <QGridLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -25,46 +24,44 @@ QLineEdit *dateField(QWidget *parent, const char *name)
 
 } // namespace
 
-Form76::Form76(QWidget *parent)
+ReportPeriodDialog::ReportPeriodDialog(QWidget *parent)
     : QDialog(parent)
-    , Label1(new QLabel(QStringLiteral("Datumi"), this))
-    , Text1(dateField(this, "Text1"))
-    , Text2(dateField(this, "Text2"))
-    , Command1(kit::button(this, "Command1", "Prihvati"))
-    , Command2(kit::button(this, "Command2", "Odustani"))
+    , fromEdit(dateField(this, "Text1"))
+    , toEdit(dateField(this, "Text2"))
+    , acceptButton(kit::button(this, "Command1", "Prihvati"))
+    , cancelButton(kit::button(this, "Command2", "Odustani"))
 {
     setObjectName(QStringLiteral("Form76"));
     setWindowTitle(QStringLiteral("Određivanje ograničenja izvještaja"));
-    Label1->setObjectName(QStringLiteral("Label1"));
     state().IzvjestajOdustani = -1;
     const Period period = zadaniPeriod(state().GodinaKnjizenja, QDate::currentDate());
-    Text1->setText(core::formatDate(period.od));
-    Text2->setText(core::formatDate(period.doDana));
+    fromEdit->setText(core::formatDate(period.od));
+    toEdit->setText(core::formatDate(period.doDana));
 
     auto *layout = new QGridLayout(this);
-    layout->addWidget(Label1, 0, 0, 1, 2);
-    layout->addWidget(Text1, 1, 0);
-    layout->addWidget(Text2, 1, 1);
-    layout->addWidget(Command1, 2, 0);
-    layout->addWidget(Command2, 2, 1);
+    layout->addWidget(kit::label(this, "Label1", "Datumi"), 0, 0, 1, 2);
+    layout->addWidget(fromEdit, 1, 0);
+    layout->addWidget(toEdit, 1, 1);
+    layout->addWidget(acceptButton, 2, 0);
+    layout->addWidget(cancelButton, 2, 1);
     kit::enterMovesFocus(this);
-    Command1->setAutoDefault(false);
-    Command2->setAutoDefault(false);
+    acceptButton->setAutoDefault(false);
+    cancelButton->setAutoDefault(false);
 
-    connect(Command1, &QPushButton::clicked, this, &Form76::prihvati);
-    connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(acceptButton, &QPushButton::clicked, this, &ReportPeriodDialog::prihvati);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void Form76::prihvati()
+void ReportPeriodDialog::prihvati()
 {
-    const QDate od = core::parseDate(Text1->text());
-    const QDate doDana = core::parseDate(Text2->text());
+    const QDate od = core::parseDate(fromEdit->text());
+    const QDate doDana = core::parseDate(toEdit->text());
     if (!od.isValid() || !doDana.isValid()) {
         kit::inform(this, QStringLiteral("Ograničenja nisu ispravno upisana."));
         return;
     }
-    state().IzvjestajDatumOd = Text1->text();
-    state().IzvjestajDatumDo = Text2->text();
+    state().IzvjestajDatumOd = fromEdit->text();
+    state().IzvjestajDatumDo = toEdit->text();
     state().IzvjestajDatumOdCR = datumCR(od);
     state().IzvjestajDatumDoCR = datumCR(doDana);
     state().IzvjestajOdustani = 0;

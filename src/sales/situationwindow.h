@@ -3,7 +3,6 @@
 #include "kit/documentwindow.h"
 
 class QComboBox;
-class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSqlQueryModel;
@@ -19,11 +18,11 @@ struct SituationCorrection;
 
 // "Situacija": a situation with the documents gathered under it; a new
 // instance for every correction.
-class Form188 : public kit::DocumentWindow
+class SituationWindow : public kit::DocumentWindow
 {
     Q_OBJECT
 public:
-    explicit Form188(QWidget *parent = nullptr);
+    explicit SituationWindow(QWidget *parent = nullptr);
 
     // Shows a saved situation: number fixed, partner, date and description
     // changeable, every button on.
@@ -41,22 +40,18 @@ private:
     void Snimi();
     void Dodaj();
 
-    QSqlQueryModel *Data1;
-    QSqlQueryModel *Data2;
-    QLabel *Label1;
-    QLineEdit *Text1;
-    QLabel *Label2;
-    QLineEdit *Text2;
-    QLabel *Label3;
-    kit::BoundCombo *DBCombo1;
-    QLabel *Label4;
-    QLineEdit *Text3;
-    kit::BoundGrid *DBGrid1;
-    QComboBox *Combo1;
-    QPushButton *Command2;
-    QPushButton *Command3;
-    QPushButton *Command4;
-    QPushButton *Command1;
+    QSqlQueryModel *m_partners;
+    QSqlQueryModel *m_documents;
+    QLineEdit *m_numberEdit;
+    QLineEdit *m_dateEdit;
+    kit::BoundCombo *m_partnerCombo;
+    QLineEdit *m_descriptionEdit;
+    kit::BoundGrid *m_documentGrid;
+    QComboBox *m_documentKindCombo; // the kind of document "Dodaj" opens
+    QPushButton *m_addButton;
+    QPushButton *m_deleteButton;
+    QPushButton *m_printButton;
+    QPushButton *m_saveButton;
     bool m_followsActivation = false;
 };
 

@@ -5,11 +5,11 @@
 namespace velto::production {
 
 // "Radni nalog": the work order window, one default instance.
-class Form57 : public OrderWindow
+class WorkOrderWindow : public OrderWindow
 {
     Q_OBJECT
 public:
-    explicit Form57(QWidget *parent = nullptr);
+    explicit WorkOrderWindow(QWidget *parent = nullptr);
 };
 
 } // namespace velto::production

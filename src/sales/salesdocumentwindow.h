@@ -29,11 +29,11 @@ namespace velto::sales {
 // posted lines and has no code. The window opens its connection to the
 // company (PutanjaBaze) on first use, so that its openers show a company
 // that cannot be opened as any other error.
-class Form24 : public kit::DocumentWindow
+class SalesDocumentWindow : public kit::DocumentWindow
 {
     Q_OBJECT
 public:
-    explicit Form24(QWidget *parent = nullptr);
+    explicit SalesDocumentWindow(QWidget *parent = nullptr);
 
     // Stored values; the openers set them, and the situation and Tag of
     // the document window.
@@ -45,51 +45,49 @@ public:
     bool Knjizenje = false; // just posted: closes without asking
     bool DetaljniRacun = false;
 
-    // Shows the lines of one kind (Data1/DBGrid1 articles, Data2/DBGrid2
-    // services, Data3/DBGrid3 packaging) by the binding, and hides the
-    // columns it names. When the binding fails the grid keeps its lines and
-    // velto::Error is thrown.
+    // Shows the lines of one kind (articles, services or packaging) in its
+    // grid by the binding, and hides the columns it names. When the binding
+    // fails the grid keeps its lines and velto::Error is thrown.
     void bindLines(core::SalesLines lines, const core::ItemBinding &binding);
 
-    // Fills the customer (Data4), condition (Data5) and book (Data7) lists.
-    void bindLists(const QString &customers, const QString &conditions, const QString &books);
+    // Fills the customer, condition and book lists.
+    void bindLists(const QString &customerSql, const QString &conditionSql, const QString &bookSql);
 
     core::SalesTotalLabels totalLabels() const;
 
-    // The data controls, and the grids and lists over them.
-    QSqlQueryModel *const Data1;
-    QSqlQueryModel *const Data2;
-    QSqlQueryModel *const Data3;
-    QSqlQueryModel *const Data4;
-    QSqlQueryModel *const Data5;
-    QSqlQueryModel *const Data7;
-    kit::BoundGrid *const DBGrid1;
-    kit::BoundGrid *const DBGrid2;
-    kit::BoundGrid *const DBGrid3;
-    kit::BoundCombo *const DBCombo1; // customer
-    kit::BoundCombo *const DBCombo2; // sales condition
-    kit::BoundCombo *const DBCombo3; // book of outgoing invoices
+    // The lines and lists, and the grids and combos over them.
+    QSqlQueryModel *const articleLines;
+    QSqlQueryModel *const serviceLines;
+    QSqlQueryModel *const packagingLines;
+    QSqlQueryModel *const customers;
+    QSqlQueryModel *const conditions;
+    QSqlQueryModel *const books;
+    kit::BoundGrid *const articleGrid;
+    kit::BoundGrid *const serviceGrid;
+    kit::BoundGrid *const packagingGrid;
+    kit::BoundCombo *const customerCombo;
+    kit::BoundCombo *const conditionCombo; // sales condition
+    kit::BoundCombo *const bookCombo; // book of outgoing invoices
 
-    QLineEdit *const Text1; // number
-    QLineEdit *const Text2; // date
+    QLineEdit *const numberEdit;
+    QLineEdit *const dateEdit;
 
-    QPushButton *const Command1; // "Proknjiži"
-    QPushButton *const Command5; // new customer
-    QPushButton *const Command7; // "Ispis"
-    QPushButton *const Command9; // new book
-    QPushButton *const Command10; // "Sl. artikli"
+    QPushButton *const postButton; // "Proknjiži"; "Zaglavlje" on a correction
+    QPushButton *const newCustomerButton;
+    QPushButton *const printButton;
+    QPushButton *const newBookButton;
+    QPushButton *const compositeArticleButton; // "Sl. artikli"
 
-    QLabel *const Label1;
-    QLabel *const Label2;
-    QLabel *const Label3;
-    QLabel *const Label4;
-    QLabel *const Label5;
-    QLabel *const Label6;
-    QLabel *const Label7;
-    QLabel *const Label8;
-    QLabel *const Label9;
-    QLabel *const Label10;
-    QLabel *const Label11;
+    // Captions that a delivery note hides.
+    QLabel *const conditionCaption;
+    QLabel *const bookCaption;
+    // The totals and their headings.
+    QLabel *const valueHeading;
+    QLabel *const taxHeading;
+    QLabel *const totalHeading;
+    QLabel *const valueLabel;
+    QLabel *const taxLabel;
+    QLabel *const totalLabel;
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -1,8 +1,8 @@
-#include "production/form152.h"
+#include "production/reworkorderwindow.h"
 
 namespace velto::production {
 
-Form152::Form152(QWidget *parent)
+ReworkOrderWindow::ReworkOrderWindow(QWidget *parent)
     : OrderWindow(QStringLiteral("Form152"), QStringLiteral("Radni nalog dorada"),
         QStringLiteral("R. nalog dorada br. :"), parent)
 { }

@@ -19,16 +19,16 @@ class ReportView;
 // "Izvještaj": the preview of one report, a child window of the main
 // window; several may be open at once. It shows the pages at the
 // workstation's report zoom, prints them and writes them to PDF.
-class Form33 : public QWidget
+class ReportPreviewWindow : public QWidget
 {
     Q_OBJECT
 public:
-    explicit Form33(QWidget *parent = nullptr);
+    explicit ReportPreviewWindow(QWidget *parent = nullptr);
 
     // Makes the report and shows it in a new preview with this caption.
     // Throws velto::Error when the report cannot be made; no window is
     // left open then.
-    static Form33 *prikazi(db::Database &db, const ReportRequest &request, const QString &caption);
+    static ReportPreviewWindow *prikazi(db::Database &db, const ReportRequest &request, const QString &caption);
 
     void setReport(Report report);
     const Report &report() const;
@@ -38,10 +38,10 @@ public:
     // Writes the pages to a PDF file the user names.
     void izveziPdf();
 
-    QPushButton *const cmdIspis;
-    QPushButton *const cmdPdf;
-    QSpinBox *const Zoom;
-    ReportView *const Pregled;
+    QPushButton *const printButton;
+    QPushButton *const pdfButton;
+    QSpinBox *const zoomSpin;
+    ReportView *const view;
 
 private:
     QScrollArea *m_scroll;

@@ -16,11 +16,11 @@ namespace velto::sales {
 // "Specifikacija": the specifikacija window; one default instance for a
 // new specifikacija, a window of its own for a posted one under
 // correction.
-class Form85 : public kit::DocumentWindow
+class SpecificationWindow : public kit::DocumentWindow
 {
     Q_OBJECT
 public:
-    explicit Form85(QWidget *parent = nullptr);
+    explicit SpecificationWindow(QWidget *parent = nullptr);
 
     // A new specifikacija: the lines being entered under the multiuser
     // code, the books whose invoices take goods off stock with book 1
@@ -29,29 +29,23 @@ public:
     void bindNew(int multiuserSifra, int skladiste, int godina);
 
     // A posted specifikacija under correction: its lines again, and its
-    // purchase value (Label8) and value (Label6). The grid keeps its rows
+    // purchase value and value beneath them. The grid keeps its rows
     // when they cannot be read, the error shown; totals that cannot be
     // summed show zero.
     void PrikaziStavkeSpecifikacije(int skladiste, int godina, int broj);
     void ZbrojSpecifikacije(int skladiste, int godina, int broj);
 
 private:
-    QSqlQueryModel *Data1;
-    QSqlQueryModel *Data2;
-    QSqlQueryModel *Data3;
-    QLabel *Label1;
-    QLineEdit *Text2;
-    QLabel *Label2;
-    QLineEdit *Text1;
-    QLabel *Label3;
-    kit::BoundCombo *DBCombo2;
-    QLabel *Label4;
-    kit::BoundCombo *DBCombo1;
-    kit::BoundGrid *DBGrid1;
-    QLabel *Label7;
-    QLabel *Label8;
-    QLabel *Label5;
-    QLabel *Label6;
+    QSqlQueryModel *m_lines;
+    QSqlQueryModel *m_invoices;
+    QSqlQueryModel *m_books;
+    QLineEdit *m_numberEdit;
+    QLineEdit *m_dateEdit;
+    kit::BoundCombo *m_bookCombo;
+    kit::BoundCombo *m_invoiceCombo; // the invoice it goes with
+    kit::BoundGrid *m_lineGrid;
+    QLabel *m_purchaseValueLabel;
+    QLabel *m_valueLabel;
 };
 
 } // namespace velto::sales

@@ -5,11 +5,11 @@
 namespace velto::production {
 
 // "Radni nalog dorada": the rework order window, one default instance.
-class Form152 : public OrderWindow
+class ReworkOrderWindow : public OrderWindow
 {
     Q_OBJECT
 public:
-    explicit Form152(QWidget *parent = nullptr);
+    explicit ReworkOrderWindow(QWidget *parent = nullptr);
 };
 
 } // namespace velto::production

@@ -1,9 +1,10 @@
 #include "app/state/programstate.h"
 #include "core/numberformat.h"
-#include "reports/form76.h"
+#include "reports/reportperioddialog.h"
 #include "reports/reportlimits.h"
 #include "support/gui.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -14,7 +15,7 @@ using namespace velto;
 
 namespace {
 
-class Form76Test : public ::testing::Test
+class ReportPeriodDialogTest : public ::testing::Test
 {
 protected:
     void SetUp() override { state() = ProgramState(); }
@@ -31,7 +32,7 @@ protected:
     }
 };
 
-TEST_F(Form76Test, DefaultPeriodRunsFromNewYearToTodayOrToTheEndOfAnotherYear)
+TEST_F(ReportPeriodDialogTest, DefaultPeriodRunsFromNewYearToTodayOrToTheEndOfAnotherYear)
 {
     const QDate danas(2024, 5, 17);
     const struct
@@ -53,24 +54,24 @@ TEST_F(Form76Test, DefaultPeriodRunsFromNewYearToTodayOrToTheEndOfAnotherYear)
     }
 }
 
-TEST_F(Form76Test, LoadShowsTheDefaultPeriodAndCountsAsCancelled)
+TEST_F(ReportPeriodDialogTest, LoadShowsTheDefaultPeriodAndCountsAsCancelled)
 {
     state().GodinaKnjizenja = QDate::currentDate().year() - 1;
     state().IzvjestajOdustani = 0;
-    reports::Form76 dialog;
+    reports::ReportPeriodDialog dialog;
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Određivanje ograničenja izvještaja"));
-    EXPECT_EQ(dialog.Label1->text(), QStringLiteral("Datumi"));
-    EXPECT_EQ(dialog.Text1->text(), QStringLiteral("01.01.%1").arg(state().GodinaKnjizenja));
-    EXPECT_EQ(dialog.Text2->text(), QStringLiteral("31.12.%1").arg(state().GodinaKnjizenja));
+    EXPECT_EQ(dialog.findChild<QLabel *>(QStringLiteral("Label1"))->text(), QStringLiteral("Datumi"));
+    EXPECT_EQ(dialog.fromEdit->text(), QStringLiteral("01.01.%1").arg(state().GodinaKnjizenja));
+    EXPECT_EQ(dialog.toEdit->text(), QStringLiteral("31.12.%1").arg(state().GodinaKnjizenja));
     EXPECT_EQ(state().IzvjestajOdustani, -1);
 
     dialog.show();
-    dialog.Command2->click();
+    dialog.cancelButton->click();
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_EQ(state().IzvjestajOdustani, -1);
 }
 
-TEST_F(Form76Test, PrihvatiRefusesAnythingButTwoDates)
+TEST_F(ReportPeriodDialogTest, AcceptRefusesAnythingButTwoDates)
 {
     const struct
     {
@@ -79,26 +80,26 @@ TEST_F(Form76Test, PrihvatiRefusesAnythingButTwoDates)
     } cases[] = {{"32.13.2012", "31.3.2012"}, {"1.1.2012", ""}, {"sutra", "1.1.2012"}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.od);
-        reports::Form76 dialog;
+        reports::ReportPeriodDialog dialog;
         dialog.show();
-        dialog.Text1->setText(QString::fromUtf8(c.od));
-        dialog.Text2->setText(QString::fromUtf8(c.doDana));
+        dialog.fromEdit->setText(QString::fromUtf8(c.od));
+        dialog.toEdit->setText(QString::fromUtf8(c.doDana));
         QString message;
         acknowledge(&message);
-        dialog.Command1->click();
+        dialog.acceptButton->click();
         EXPECT_EQ(message, QStringLiteral("Ograničenja nisu ispravno upisana."));
         EXPECT_TRUE(dialog.isVisible());
         EXPECT_EQ(state().IzvjestajOdustani, -1);
     }
 }
 
-TEST_F(Form76Test, PrihvatiHandsBackTheTextsAsTypedAndTheFormulaDates)
+TEST_F(ReportPeriodDialogTest, AcceptHandsBackTheTextsAsTypedAndTheFormulaDates)
 {
-    reports::Form76 dialog;
+    reports::ReportPeriodDialog dialog;
     dialog.show();
-    dialog.Text1->setText(QStringLiteral("5.3.2012"));
-    dialog.Text2->setText(QStringLiteral("31.12.12"));
-    dialog.Command1->click();
+    dialog.fromEdit->setText(QStringLiteral("5.3.2012"));
+    dialog.toEdit->setText(QStringLiteral("31.12.12"));
+    dialog.acceptButton->click();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(state().IzvjestajOdustani, 0);
     EXPECT_EQ(state().IzvjestajDatumOd, QStringLiteral("5.3.2012"));

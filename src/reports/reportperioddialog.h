@@ -2,7 +2,6 @@
 
 #include <QDialog>
 
-class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -13,17 +12,16 @@ namespace velto::reports {
 // "Prihvati" accepts two dates, which then stand in IzvjestajDatumOd/Do as
 // typed and in IzvjestajDatumOdCR/DoCR as the selection formulas write
 // them.
-class Form76 : public QDialog
+class ReportPeriodDialog : public QDialog
 {
     Q_OBJECT
 public:
-    explicit Form76(QWidget *parent = nullptr);
+    explicit ReportPeriodDialog(QWidget *parent = nullptr);
 
-    QLabel *const Label1;
-    QLineEdit *const Text1;
-    QLineEdit *const Text2;
-    QPushButton *const Command1;
-    QPushButton *const Command2;
+    QLineEdit *const fromEdit;
+    QLineEdit *const toEdit;
+    QPushButton *const acceptButton;
+    QPushButton *const cancelButton;
 
 private:
     void prihvati();

@@ -1,4 +1,4 @@
-#include "reports/form33.h"
+#include "reports/reportpreviewwindow.h"
 
 #include "app/state/childwindows.h"
 #include "app/state/programstate.h"
@@ -28,60 +28,61 @@ int startingZoom()
 
 } // namespace
 
-Form33::Form33(QWidget *parent)
+ReportPreviewWindow::ReportPreviewWindow(QWidget *parent)
     : QWidget(parent)
-    , cmdIspis(kit::button(this, "cmdIspis", "Ispis", "Kliknite ovdje za ispis izvještaja na pisač"))
-    , cmdPdf(kit::button(this, "cmdPdf", "PDF", "Kliknite ovdje za spremanje izvještaja u PDF datoteku"))
-    , Zoom(new QSpinBox(this))
-    , Pregled(new ReportView)
+    , printButton(kit::button(this, "cmdIspis", "Ispis", "Kliknite ovdje za ispis izvještaja na pisač"))
+    , pdfButton(kit::button(this, "cmdPdf", "PDF", "Kliknite ovdje za spremanje izvještaja u PDF datoteku"))
+    , zoomSpin(new QSpinBox(this))
+    , view(new ReportView)
     , m_scroll(new QScrollArea(this))
 {
     setObjectName(QStringLiteral("Form33"));
     setWindowTitle(QStringLiteral("Izvještaj"));
-    Zoom->setObjectName(QStringLiteral("Zoom"));
-    Zoom->setRange(10, 400);
-    Zoom->setSingleStep(10);
-    Zoom->setSuffix(QStringLiteral(" %"));
-    Zoom->setValue(startingZoom());
-    Pregled->setZoom(Zoom->value());
-    m_scroll->setWidget(Pregled);
+    zoomSpin->setObjectName(QStringLiteral("Zoom"));
+    zoomSpin->setRange(10, 400);
+    zoomSpin->setSingleStep(10);
+    zoomSpin->setSuffix(QStringLiteral(" %"));
+    zoomSpin->setValue(startingZoom());
+    view->setZoom(zoomSpin->value());
+    m_scroll->setWidget(view);
     m_scroll->setAlignment(Qt::AlignHCenter);
 
     auto *tools = new QHBoxLayout;
-    tools->addWidget(cmdIspis);
-    tools->addWidget(cmdPdf);
-    tools->addWidget(Zoom);
+    tools->addWidget(printButton);
+    tools->addWidget(pdfButton);
+    tools->addWidget(zoomSpin);
     tools->addStretch();
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(tools);
     layout->addWidget(m_scroll, 1);
 
-    connect(cmdIspis, &QPushButton::clicked, this, &Form33::ispisi);
-    connect(cmdPdf, &QPushButton::clicked, this, &Form33::izveziPdf);
-    connect(Zoom, &QSpinBox::valueChanged, Pregled, &ReportView::setZoom);
+    connect(printButton, &QPushButton::clicked, this, &ReportPreviewWindow::ispisi);
+    connect(pdfButton, &QPushButton::clicked, this, &ReportPreviewWindow::izveziPdf);
+    connect(zoomSpin, &QSpinBox::valueChanged, view, &ReportView::setZoom);
 }
 
-Form33 *Form33::prikazi(db::Database &db, const ReportRequest &request, const QString &caption)
+ReportPreviewWindow *ReportPreviewWindow::prikazi(
+    db::Database &db, const ReportRequest &request, const QString &caption)
 {
     Report report = makeReport(db, request);
-    auto *window = new Form33;
+    auto *window = new ReportPreviewWindow;
     window->setWindowTitle(caption);
     window->setReport(std::move(report));
     showChildWindow(window);
     return window;
 }
 
-void Form33::setReport(Report report)
+void ReportPreviewWindow::setReport(Report report)
 {
-    Pregled->setReport(std::move(report));
+    view->setReport(std::move(report));
 }
 
-const Report &Form33::report() const
+const Report &ReportPreviewWindow::report() const
 {
-    return Pregled->report();
+    return view->report();
 }
 
-void Form33::ispisi()
+void ReportPreviewWindow::ispisi()
 {
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, this);
@@ -95,7 +96,7 @@ void Form33::ispisi()
     }
 }
 
-void Form33::izveziPdf()
+void ReportPreviewWindow::izveziPdf()
 {
     const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Spremanje izvještaja"),
                                                       windowTitle() + QStringLiteral(".pdf"),

@@ -1,0 +1,186 @@
+#include "sales/salesdocumentwindow.h"
+
+#include "app/state/programstate.h"
+#include "db/database.h"
+#include "db/error.h"
+#include "kit/boundcombo.h"
+#include "kit/boundgrid.h"
+#include "kit/busycursor.h"
+#include "kit/enternavigation.h"
+#include "kit/messages.h"
+#include "kit/proportions.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQueryModel>
+
+namespace velto::sales {
+
+namespace {
+
+template <typename T> T *withToolTip(T *control, const QString &toolTip)
+{
+    control->setToolTip(toolTip);
+    return control;
+}
+
+} // namespace
+
+SalesDocumentWindow::SalesDocumentWindow(QWidget *parent)
+    : kit::DocumentWindow(
+        state().PutanjaBaze, QStringLiteral("Form24"), QStringLiteral("Račun"), parent, Connection::OpenOnFirstUse)
+    , articleLines(dataModel(QStringLiteral("Data1")))
+    , serviceLines(dataModel(QStringLiteral("Data2")))
+    , packagingLines(dataModel(QStringLiteral("Data3")))
+    , customers(dataModel(QStringLiteral("Data4")))
+    , conditions(dataModel(QStringLiteral("Data5")))
+    , books(dataModel(QStringLiteral("Data7")))
+    , articleGrid(named(new kit::BoundGrid(this), "DBGrid1"))
+    , serviceGrid(named(new kit::BoundGrid(this), "DBGrid2"))
+    , packagingGrid(named(new kit::BoundGrid(this), "DBGrid3"))
+    , customerCombo(withToolTip(named(new kit::BoundCombo(this), "DBCombo1"), QStringLiteral("Izaberite kupca")))
+    , conditionCombo(
+          withToolTip(named(new kit::BoundCombo(this), "DBCombo2"), QStringLiteral("Izaberite uvjet prodaje")))
+    , bookCombo(withToolTip(named(new kit::BoundCombo(this), "DBCombo3"),
+          QStringLiteral("Izaberite knjigu IRA u koju želite knjižiti ovaj račun")))
+    , numberEdit(withToolTip(named(new QLineEdit(this), "Text1"), QStringLiteral("Broj dokumenta možete izmijeniti")))
+    , dateEdit(withToolTip(named(new QLineEdit(this), "Text2"),
+          QStringLiteral("Ovdje upišite datum računa ili predračuna u formatu koji je određen u "
+                         "Control Panelu")))
+    , postButton(withToolTip(named(new QPushButton(QStringLiteral("Proknjiži"), this), "Command1"),
+          QStringLiteral("Kliknite ovdje za knjiženje")))
+    , newCustomerButton(withToolTip(named(new QPushButton(QStringLiteral("..."), this), "Command5"),
+          QStringLiteral("Kliknite ovdje za upis novog partnera")))
+    , printButton(withToolTip(
+          named(new QPushButton(QStringLiteral("Ispis"), this), "Command7"), QStringLiteral("Kliknite ovdje za ispis")))
+    , newBookButton(withToolTip(named(new QPushButton(QStringLiteral("..."), this), "Command9"),
+          QStringLiteral("Kliknite ovdje za upis nove knjige IRA")))
+    , compositeArticleButton(withToolTip(named(new QPushButton(QStringLiteral("Sl. artikli"), this), "Command10"),
+          QStringLiteral("Kliknite ovdje za upis složenog artikla")))
+    , conditionCaption(named(new QLabel(QStringLiteral("Uvjet pr. :"), this), "Label4"))
+    , bookCaption(named(new QLabel(QStringLiteral("Knjiga IRA :"), this), "Label11"))
+    , valueHeading(named(new QLabel(QStringLiteral("Vrijednost :"), this), "Label5"))
+    , taxHeading(named(new QLabel(QStringLiteral("Porez :"), this), "Label9"))
+    , totalHeading(named(new QLabel(QStringLiteral("Ukupno :"), this), "Label7"))
+    , valueLabel(named(new QLabel(this), "Label10"))
+    , taxLabel(named(new QLabel(this), "Label8"))
+    , totalLabel(named(new QLabel(this), "Label6"))
+{
+    kit::BusyCursor busy;
+    articleGrid->setModel(articleLines);
+    serviceGrid->setModel(serviceLines);
+    packagingGrid->setModel(packagingLines);
+    setDocumentFields(numberEdit, dateEdit);
+    postButton->setEnabled(false);
+    printButton->setVisible(false);
+    compositeArticleButton->setEnabled(false);
+    // Composite articles are put together from stock lots of their own,
+    // which FIFO does not keep.
+    if (state().SkladisnaMetoda == u"FIFO")
+        compositeArticleButton->setVisible(false);
+
+    QWidget *order[] = { dateEdit, customerCombo, bookCombo, conditionCombo, postButton, numberEdit, newCustomerButton,
+        printButton, articleGrid, serviceGrid, packagingGrid, newBookButton, compositeArticleButton };
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    kit::enterMovesFocus(this);
+    layOut();
+}
+
+void SalesDocumentWindow::layOut()
+{
+    auto *p = new kit::Proportions(this);
+    p->place(named(new QLabel(QStringLiteral("Broj :"), this), "Label1"), 0.02, 0.02, 0.1)
+        .place(numberEdit, 0.12, 0.02, 0.1)
+        .place(named(new QLabel(QStringLiteral("Kupac :"), this), "Label3"), 0.24, 0.02, 0.1)
+        .place(customerCombo, 0.34, 0.02, 0.6)
+        .place(newCustomerButton, 0.94, 0.02, 0.04)
+        .place(named(new QLabel(QStringLiteral("Datum :"), this), "Label2"), 0.02, 0.09, 0.1)
+        .place(dateEdit, 0.12, 0.09, 0.1)
+        .place(bookCaption, 0.24, 0.09, 0.1)
+        .place(bookCombo, 0.34, 0.09, 0.22)
+        .place(newBookButton, 0.56, 0.09, 0.04)
+        .place(conditionCaption, 0.62, 0.09, 0.1)
+        .place(conditionCombo, 0.72, 0.09, 0.22)
+        .place(articleGrid, 0, 0.16, 1, 0.27)
+        .place(serviceGrid, 0, 0.44, 1, 0.27)
+        .place(valueHeading, 0.1, 0.72, 0.15)
+        .place(valueLabel, 0.25, 0.72, 0.15)
+        .place(taxHeading, 0.4, 0.72, 0.15)
+        .place(taxLabel, 0.55, 0.72, 0.15)
+        .place(totalHeading, 0.7, 0.72, 0.15)
+        .place(totalLabel, 0.85, 0.72, 0.15)
+        .place(packagingGrid, 0, 0.76, 1, 0.11)
+        .place(printButton, 0.05, 0.9, 0.1)
+        .place(compositeArticleButton, 0.61, 0.9, 0.1)
+        .place(postButton, 0.85, 0.9, 0.1);
+    p->apply();
+}
+
+void SalesDocumentWindow::bindLines(core::SalesLines lines, const core::ItemBinding &binding)
+{
+    QSqlQueryModel *model = lines == core::SalesLines::Artikli ? articleLines
+        : lines == core::SalesLines::Usluge                    ? serviceLines
+                                                               : packagingLines;
+    kit::BoundGrid *grid = lines == core::SalesLines::Artikli ? articleGrid
+        : lines == core::SalesLines::Usluge                   ? serviceGrid
+                                                              : packagingGrid;
+    bind(model, binding, grid);
+}
+
+void SalesDocumentWindow::bindLists(const QString &customerSql, const QString &conditionSql, const QString &bookSql)
+{
+    const struct
+    {
+        QSqlQueryModel *model;
+        kit::BoundCombo *combo;
+        const QString &sql;
+    } lists[] = { { customers, customerCombo, customerSql }, { conditions, conditionCombo, conditionSql },
+        { books, bookCombo, bookSql } };
+    for (const auto &list : lists) {
+        bind(list.model, list.sql);
+        list.combo->bind(list.model, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
+    }
+}
+
+core::SalesTotalLabels SalesDocumentWindow::totalLabels() const
+{
+    return { valueHeading, taxHeading, totalHeading, valueLabel, taxLabel, totalLabel };
+}
+
+void SalesDocumentWindow::closeEvent(QCloseEvent *event)
+{
+    if (!isCorrection() && !Knjizenje && !kit::ask(this, QStringLiteral("Želite li odustati od računa ?"))) {
+        event->ignore();
+        return;
+    }
+    deleteTemporaryLines();
+    kit::DocumentWindow::closeEvent(event);
+}
+
+void SalesDocumentWindow::deleteTemporaryLines()
+{
+    // A correction has no code, and so no lines of its own.
+    if (MultiuserRacun == 0)
+        return;
+    for (const char *sql : { "DELETE FROM STAVKE_RACUNA_PRIVREMENO WHERE Multiuser_sifra = ?",
+             "DELETE FROM STAVKE_RACUNA_DJELATNICI_PRIVREMENO WHERE Multiuser_sifra = ?",
+             "DELETE FROM Multiuser WHERE SIFRA = ?" }) {
+        try {
+            database().exec(QLatin1String(sql), { MultiuserRacun });
+        } catch (const Error &) {
+            // The window closes all the same; its lines stay behind.
+        }
+    }
+}
+
+void chooseRow(kit::BoundCombo &combo, const core::ComboChoice &choice)
+{
+    combo.setBoundValue(choice.code);
+    if (combo.currentIndex() < 0)
+        combo.setShownText(choice.name);
+}
+
+} // namespace velto::sales

@@ -1,0 +1,103 @@
+#include "sales/specificationwindow.h"
+
+#include "app/state/programstate.h"
+#include "core/totallabels.h"
+#include "db/croatian.h"
+#include "db/error.h"
+#include "kit/boundcombo.h"
+#include "kit/boundgrid.h"
+#include "kit/enternavigation.h"
+#include "kit/messages.h"
+#include "kit/proportions.h"
+#include "sales/specifikacija.h"
+
+#include <QAbstractItemView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSqlQueryModel>
+
+namespace velto::sales {
+
+namespace {
+
+// A specifikacija takes goods off stock: it goes with an invoice of book 1.
+constexpr int knjigaRacuna = 1;
+
+} // namespace
+
+SpecificationWindow::SpecificationWindow(QWidget *parent)
+    : kit::DocumentWindow(state().PutanjaBaze, QStringLiteral("Form85"), QStringLiteral("Specifikacija"), parent)
+    , m_lines(dataModel(QStringLiteral("Data1")))
+    , m_invoices(dataModel(QStringLiteral("Data2")))
+    , m_books(dataModel(QStringLiteral("Data3")))
+    , m_numberEdit(named(new QLineEdit(this), "Text2"))
+    , m_dateEdit(named(new QLineEdit(this), "Text1"))
+    , m_bookCombo(named(new kit::BoundCombo(this), "DBCombo2"))
+    , m_invoiceCombo(named(new kit::BoundCombo(this), "DBCombo1"))
+    , m_lineGrid(named(new kit::BoundGrid(this), "DBGrid1"))
+    , m_purchaseValueLabel(named(new QLabel(this), "Label8"))
+    , m_valueLabel(named(new QLabel(this), "Label6"))
+{
+    m_lineGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_lineGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_lineGrid->setModel(m_lines);
+    m_purchaseValueLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_valueLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setDocumentFields(m_numberEdit, m_dateEdit);
+    kit::enterMovesFocus(this);
+
+    (new kit::Proportions(this))
+        ->place(named(new QLabel(QStringLiteral("Specifikacija br. :"), this), "Label1"), 0.02, 0.02, 0.12)
+        .place(m_numberEdit, 0.14, 0.02, 0.08)
+        .place(named(new QLabel(QStringLiteral("Datum :"), this), "Label2"), 0.24, 0.02, 0.06)
+        .place(m_dateEdit, 0.30, 0.02, 0.10)
+        .place(named(new QLabel(QStringLiteral("Knjiga IRA :"), this), "Label3"), 0.42, 0.02, 0.09)
+        .place(m_bookCombo, 0.51, 0.02, 0.18)
+        .place(named(new QLabel(QStringLiteral("Veza na račun :"), this), "Label4"), 0.71, 0.02, 0.10)
+        .place(m_invoiceCombo, 0.81, 0.02, 0.12)
+        .place(m_lineGrid, 0.02, 0.08, 0.96, 0.78)
+        .place(named(new QLabel(QStringLiteral("Nabavna vr.:"), this), "Label7"), 0.40, 0.88, 0.10)
+        .place(m_purchaseValueLabel, 0.50, 0.88, 0.16)
+        .place(named(new QLabel(QStringLiteral("Prodajna vr.:"), this), "Label5"), 0.68, 0.88, 0.10)
+        .place(m_valueLabel, 0.78, 0.88, 0.16);
+}
+
+void SpecificationWindow::bindNew(int multiuserSifra, int skladiste, int godina)
+{
+    bind(m_lines,
+        core::ItemBinding { QStringLiteral("STAVKE_SPECIFIKACIJE_PRIVREMENO"),
+            { { QStringLiteral("MULTISIFRA"), multiuserSifra } }, {} },
+        m_lineGrid);
+    bind(m_books,
+        QStringLiteral("SELECT * FROM KNJIGE_IRA WHERE SKIDA <> 0 ORDER BY ")
+            + db::croatianOrder(QStringLiteral("NAZIV")));
+    m_bookCombo->bind(m_books, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
+    m_bookCombo->setBoundValue(knjigaRacuna);
+    bind(m_invoices,
+        QStringLiteral("SELECT \"BROJ RACUNA\" FROM RACUNI WHERE SKLADISTE = ? AND IRA = ? AND STORNO = 0 "
+                       "AND GODINA = ? ORDER BY \"BROJ RACUNA\""),
+        { skladiste, knjigaRacuna, godina });
+    m_invoiceCombo->bind(m_invoices, QStringLiteral("BROJ RACUNA"), QStringLiteral("BROJ RACUNA"));
+}
+
+void SpecificationWindow::PrikaziStavkeSpecifikacije(int skladiste, int godina, int broj)
+{
+    try {
+        bind(m_lines,
+            core::ItemBinding { QStringLiteral("STAVKE_SPECIFIKACIJE"),
+                { { QStringLiteral("SIFRA_SKLADISTA"), skladiste }, { QStringLiteral("QGodina"), godina },
+                    { QStringLiteral("BROJ_SPECIFIKACIJE"), broj } },
+                {} },
+            m_lineGrid);
+    } catch (const Error &error) {
+        kit::showError(this, error);
+    }
+}
+
+void SpecificationWindow::ZbrojSpecifikacije(int skladiste, int godina, int broj)
+{
+    core::showTotals(*m_purchaseValueLabel, *m_valueLabel,
+        [&] { return ZbrojProknjizeneSpecifikacije(database(), skladiste, godina, broj); });
+}
+
+} // namespace velto::sales
