@@ -1,6 +1,6 @@
 #include "admin/dopis.h"
 
-#include "admin/form64.h"
+#include "admin/letterwindow.h"
 #include "app/state/childwindows.h"
 #include "core/codelookup.h"
 #include "db/database.h"

@@ -1,6 +1,6 @@
 #include "admin/planer.h"
 
-#include "admin/form80.h"
+#include "admin/plannerwindow.h"
 #include "app/state/programstate.h"
 #include "db/database.h"
 #include "db/error.h"

@@ -1,6 +1,6 @@
 #include "app/applicationsetup.h"
 #include "app/companyroad.h"
-#include "app/form98.h"
+#include "app/splashwindow.h"
 #include "app/logo.h"
 #include "app/logoanimation.h"
 #include "app/startup.h"

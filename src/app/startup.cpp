@@ -3,7 +3,7 @@
 #include "app/devicesettings.h"
 #include "app/endprogram.h"
 #include "app/fonts.h"
-#include "app/form98.h"
+#include "app/splashwindow.h"
 #include "app/installation.h"
 #include "app/state/programstate.h"
 #include "app/veltomain.h"

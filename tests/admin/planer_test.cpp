@@ -1,4 +1,4 @@
-#include "admin/form80.h"
+#include "admin/plannerwindow.h"
 #include "admin/planer.h"
 #include "app/state/programstate.h"
 #include "db/values.h"

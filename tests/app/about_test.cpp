@@ -1,6 +1,6 @@
 #include "app/contact.h"
-#include "app/form40.h"
-#include "app/form98.h"
+#include "app/aboutdialog.h"
+#include "app/splashwindow.h"
 #include "app/logo.h"
 #include "app/version.h"
 #include "db/error.h"

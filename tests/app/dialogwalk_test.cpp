@@ -1,11 +1,11 @@
 // Every dialog of the program as the keyboard meets it: it opens on its
 // first field, Enter walks each editable field in the tab order, and Enter
 // on a focused button presses it.
-#include "admin/form46.h"
+#include "admin/companydatadialog.h"
 #include "app/endprogram.h"
-#include "app/form11.h"
-#include "app/form137.h"
-#include "app/frmlogin.h"
+#include "app/warehousechoicedialog.h"
+#include "app/userswindow.h"
+#include "app/logindialog.h"
 #include "app/state/programstate.h"
 #include "masterdata/form119.h"
 #include "masterdata/form133.h"

@@ -1,5 +1,5 @@
 #include "app/endprogram.h"
-#include "app/frmlogin.h"
+#include "app/logindialog.h"
 #include "app/logon.h"
 #include "app/state/programstate.h"
 #include "core/passwordhash.h"

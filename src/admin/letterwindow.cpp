@@ -1,4 +1,4 @@
-#include "admin/form64.h"
+#include "admin/letterwindow.h"
 
 #include "admin/dopis.h"
 #include "app/state/programstate.h"

@@ -1,4 +1,4 @@
-#include "app/form137.h"
+#include "app/userswindow.h"
 #include "app/logon.h"
 #include "app/state/programstate.h"
 #include "kit/boundgrid.h"

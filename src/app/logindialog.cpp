@@ -1,4 +1,4 @@
-#include "app/frmlogin.h"
+#include "app/logindialog.h"
 
 #include "app/endprogram.h"
 #include "app/logon.h"

@@ -1,4 +1,4 @@
-#include "admin/form46.h"
+#include "admin/companydatadialog.h"
 #include "app/state/mainwindowhooks.h"
 #include "app/state/programstate.h"
 #include "support/gui.h"

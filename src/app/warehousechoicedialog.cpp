@@ -1,4 +1,4 @@
-#include "app/form11.h"
+#include "app/warehousechoicedialog.h"
 
 #include "app/companysettings.h"
 #include "app/endprogram.h"

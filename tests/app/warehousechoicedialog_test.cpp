@@ -1,5 +1,5 @@
 #include "app/endprogram.h"
-#include "app/form11.h"
+#include "app/warehousechoicedialog.h"
 #include "app/startofwork.h"
 #include "app/state/mainwindowhooks.h"
 #include "app/state/programstate.h"

@@ -1,4 +1,4 @@
-#include "app/form137.h"
+#include "app/userswindow.h"
 
 #include "app/korisnicimodel.h"
 #include "app/passworddelegate.h"

@@ -1,4 +1,4 @@
-#include "admin/form196.h"
+#include "admin/databasemaintenancedialog.h"
 #include "app/state/programstate.h"
 #include "support/gui.h"
 #include "support/tempcompany.h"

@@ -1,4 +1,4 @@
-#include "admin/form196.h"
+#include "admin/databasemaintenancedialog.h"
 
 #include "app/state/programstate.h"
 #include "db/error.h"

@@ -1,4 +1,4 @@
-#include "app/form40.h"
+#include "app/aboutdialog.h"
 
 #include "app/contact.h"
 #include "app/logo.h"

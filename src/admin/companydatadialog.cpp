@@ -1,4 +1,4 @@
-#include "admin/form46.h"
+#include "admin/companydatadialog.h"
 
 #include "app/state/companydata.h"
 #include "app/state/mainwindowhooks.h"

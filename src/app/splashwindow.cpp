@@ -1,4 +1,4 @@
-#include "app/form98.h"
+#include "app/splashwindow.h"
 
 #include "app/contact.h"
 #include "app/logo.h"
