@@ -52,10 +52,10 @@ void PromijeniTekstDopisa(db::Database &db, int skladiste, int godina, int broj,
 
 void OtvoriDopisZaIspravak(int skladiste, int godina, int broj)
 {
-    std::unique_ptr<Form64> window;
+    std::unique_ptr<LetterWindow> window;
     try {
         kit::BusyCursor busy;
-        window = std::make_unique<Form64>();
+        window = std::make_unique<LetterWindow>();
         window->ispravak(loadLetterForCorrection(window->database(), skladiste, godina, broj));
     } catch (const Error &error) {
         kit::showError(nullptr, error);

@@ -18,57 +18,57 @@
 
 namespace velto::admin {
 
-Form64::Form64(QWidget *parent)
+LetterWindow::LetterWindow(QWidget *parent)
     : kit::DocumentWindow(state().PutanjaBaze, QStringLiteral("Form64"), QStringLiteral("Dopis"), parent)
-    , Data1(dataModel(QStringLiteral("Data1")))
-    , Label1(named(new QLabel(QStringLiteral("Dopis br. :"), this), "Label1"))
-    , Text3(named(new QLineEdit(this), "Text3"))
-    , Label2(named(new QLabel(QStringLiteral("Datum :"), this), "Label2"))
-    , Text1(named(new QLineEdit(this), "Text1"))
-    , Label3(named(new QLabel(QStringLiteral("Partner :"), this), "Label3"))
-    , DBCombo1(named(new kit::BoundCombo(this), "DBCombo1"))
-    , Command3(named(new QPushButton(QStringLiteral("..."), this), "Command3"))
-    , Text2(named(new QPlainTextEdit(this), "Text2"))
-    , Check1(named(new QCheckBox(QStringLiteral(" Ispis dokumenta"), this), "Check1"))
-    , Command2(named(new QPushButton(QStringLiteral("Ispis"), this), "Command2"))
-    , Command4(named(new QPushButton(QStringLiteral("Prihvati izmjene"), this), "Command4"))
-    , Command1(named(new QPushButton(QStringLiteral("Prihvati"), this), "Command1"))
+    , m_partners(dataModel(QStringLiteral("Data1")))
+    , m_numberEdit(named(new QLineEdit(this), "Text3"))
+    , m_dateEdit(named(new QLineEdit(this), "Text1"))
+    , m_partnerCombo(named(new kit::BoundCombo(this), "DBCombo1"))
+    , m_newPartnerButton(named(new QPushButton(QStringLiteral("..."), this), "Command3"))
+    , m_textEdit(named(new QPlainTextEdit(this), "Text2"))
+    , m_printCheck(named(new QCheckBox(QStringLiteral(" Ispis dokumenta"), this), "Check1"))
+    , m_printButton(named(new QPushButton(QStringLiteral("Ispis"), this), "Command2"))
+    , m_acceptChangesButton(named(new QPushButton(QStringLiteral("Prihvati izmjene"), this), "Command4"))
+    , m_acceptButton(named(new QPushButton(QStringLiteral("Prihvati"), this), "Command1"))
 {
-    Command2->setVisible(false);
-    Command4->setVisible(false);
-    setDocumentFields(Text3, Text1);
+    auto *numberLabel = named(new QLabel(QStringLiteral("Dopis br. :"), this), "Label1");
+    auto *dateLabel = named(new QLabel(QStringLiteral("Datum :"), this), "Label2");
+    auto *partnerLabel = named(new QLabel(QStringLiteral("Partner :"), this), "Label3");
+    m_printButton->setVisible(false);
+    m_acceptChangesButton->setVisible(false);
+    setDocumentFields(m_numberEdit, m_dateEdit);
     kit::enterMovesFocus(this);
-    connect(Command4, &QPushButton::clicked, this, &Form64::PrihvatiIzmjene);
+    connect(m_acceptChangesButton, &QPushButton::clicked, this, &LetterWindow::saveTextChanges);
 
     (new kit::Proportions(this))
-        ->place(Label1, 0.02, 0.02, 0.08)
-        .place(Text3, 0.10, 0.02, 0.08)
-        .place(Label2, 0.20, 0.02, 0.06)
-        .place(Text1, 0.26, 0.02, 0.10)
-        .place(Label3, 0.38, 0.02, 0.07)
-        .place(DBCombo1, 0.45, 0.02, 0.40)
-        .place(Command3, 0.86, 0.02, 0.04)
-        .place(Text2, 0.02, 0.08, 0.96, 0.80)
-        .place(Check1, 0.02, 0.91, 0.16)
-        .place(Command2, 0.50, 0.90, 0.14)
-        .place(Command4, 0.66, 0.90, 0.16)
-        .place(Command1, 0.84, 0.90, 0.14);
+        ->place(numberLabel, 0.02, 0.02, 0.08)
+        .place(m_numberEdit, 0.10, 0.02, 0.08)
+        .place(dateLabel, 0.20, 0.02, 0.06)
+        .place(m_dateEdit, 0.26, 0.02, 0.10)
+        .place(partnerLabel, 0.38, 0.02, 0.07)
+        .place(m_partnerCombo, 0.45, 0.02, 0.40)
+        .place(m_newPartnerButton, 0.86, 0.02, 0.04)
+        .place(m_textEdit, 0.02, 0.08, 0.96, 0.80)
+        .place(m_printCheck, 0.02, 0.91, 0.16)
+        .place(m_printButton, 0.50, 0.90, 0.14)
+        .place(m_acceptChangesButton, 0.66, 0.90, 0.16)
+        .place(m_acceptButton, 0.84, 0.90, 0.14);
 }
 
-void Form64::ispravak(const LetterCorrection &c)
+void LetterWindow::ispravak(const LetterCorrection &c)
 {
-    bind(Data1, QStringLiteral("SELECT * FROM PARTNERI"));
-    DBCombo1->bind(Data1, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
-    Text2->setPlainText(c.tekst);
+    bind(m_partners, QStringLiteral("SELECT * FROM PARTNERI"));
+    m_partnerCombo->bind(m_partners, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
+    m_textEdit->setPlainText(c.tekst);
     setTag(QLatin1String(core::correctionTag));
     showPosted(c.broj, c.datum);
-    DBCombo1->setShownText(c.partner);
-    DBCombo1->setEnabled(false);
-    Command1->setEnabled(false);
-    Command3->setEnabled(false);
-    Command2->setVisible(true);
-    Command4->setVisible(true);
-    Check1->setVisible(false);
+    m_partnerCombo->setShownText(c.partner);
+    m_partnerCombo->setEnabled(false);
+    m_acceptButton->setEnabled(false);
+    m_newPartnerButton->setEnabled(false);
+    m_printButton->setVisible(true);
+    m_acceptChangesButton->setVisible(true);
+    m_printCheck->setVisible(false);
     setWindowTitle(c.Caption);
 
     m_skladiste = c.skladiste;
@@ -78,10 +78,11 @@ void Form64::ispravak(const LetterCorrection &c)
     });
 }
 
-void Form64::PrihvatiIzmjene()
+void LetterWindow::saveTextChanges()
 {
     try {
-        PromijeniTekstDopisa(database(), m_skladiste, m_godina, numberField()->text().toInt(), Text2->toPlainText());
+        PromijeniTekstDopisa(
+            database(), m_skladiste, m_godina, numberField()->text().toInt(), m_textEdit->toPlainText());
     } catch (const Error &error) {
         kit::showError(this, error);
     }

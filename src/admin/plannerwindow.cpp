@@ -18,47 +18,47 @@
 
 namespace velto::admin {
 
-Form80::Form80(QWidget *parent)
+PlannerWindow::PlannerWindow(QWidget *parent)
     : QWidget(parent)
-    , m_zapisi(new QSqlQueryModel(this))
-    , Calendar1(new QCalendarWidget(this))
-    , DBGrid1(new kit::BoundGrid(this))
+    , m_entries(new QSqlQueryModel(this))
+    , m_calendar(new QCalendarWidget(this))
+    , m_grid(new kit::BoundGrid(this))
 {
     setObjectName(QStringLiteral("Form80"));
     setWindowTitle(QStringLiteral("Planer"));
-    Calendar1->setObjectName(QStringLiteral("Calendar1"));
-    Calendar1->setFirstDayOfWeek(Qt::Monday);
-    Calendar1->setSelectedDate(QDate::currentDate());
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid1->horizontalHeader()->setStretchLastSection(true);
-    DBGrid1->setModel(m_zapisi);
+    m_calendar->setObjectName(QStringLiteral("Calendar1"));
+    m_calendar->setFirstDayOfWeek(Qt::Monday);
+    m_calendar->setSelectedDate(QDate::currentDate());
+    m_grid->setObjectName(QStringLiteral("DBGrid1"));
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grid->horizontalHeader()->setStretchLastSection(true);
+    m_grid->setModel(m_entries);
 
     auto *layout = new QHBoxLayout(this);
-    layout->addWidget(Calendar1);
-    layout->addWidget(DBGrid1, 1);
+    layout->addWidget(m_calendar);
+    layout->addWidget(m_grid, 1);
 
-    connect(Calendar1, &QCalendarWidget::selectionChanged, this, &Form80::prikaziDan);
-    prikaziDan();
+    connect(m_calendar, &QCalendarWidget::selectionChanged, this, &PlannerWindow::showDay);
+    showDay();
 }
 
-Form80::~Form80()
+PlannerWindow::~PlannerWindow()
 {
     // The query must go before the connection it runs on.
-    m_zapisi->clear();
+    m_entries->clear();
 }
 
-void Form80::prikaziDan()
+void PlannerWindow::showDay()
 {
     try {
         if (!m_db)
             m_db = std::make_unique<db::Database>(state().PutanjaBaze);
-        kit::showRows(m_zapisi, m_db->select(QStringLiteral("SELECT \"Vrijeme od\", \"Vrijeme do\", Opis FROM PLANER "
+        kit::showRows(m_entries, m_db->select(QStringLiteral("SELECT \"Vrijeme od\", \"Vrijeme do\", Opis FROM PLANER "
                                                             "WHERE Datum = ? ORDER BY \"Vrijeme od\", \"Vrijeme do\""),
-                                             {db::isoDate(Calendar1->selectedDate())}));
+                                             {db::isoDate(m_calendar->selectedDate())}));
     } catch (const Error &error) {
-        m_zapisi->clear();
+        m_entries->clear();
         kit::showError(this, error);
     }
 }

@@ -17,60 +17,60 @@
 
 namespace velto::app {
 
-frmLogin::frmLogin(QWidget *parent)
+LoginDialog::LoginDialog(QWidget *parent)
     : QDialog(parent)
-    , txtUserName(new QLineEdit(this))
-    , txtPassword(new QLineEdit(this))
-    , Label1(new QLabel(QStringLiteral("&User Name:"), this))
-    , Label2(new QLabel(QStringLiteral("&Password:"), this))
-    , cmdOK(new QPushButton(QStringLiteral("OK"), this))
-    , cmdCancel(new QPushButton(QStringLiteral("Cancel"), this))
+    , userNameEdit(new QLineEdit(this))
+    , passwordEdit(new QLineEdit(this))
+    , okButton(new QPushButton(QStringLiteral("OK"), this))
+    , cancelButton(new QPushButton(QStringLiteral("Cancel"), this))
 {
     setObjectName(QStringLiteral("frmLogin"));
     setWindowTitle(QStringLiteral("Login"));
-    txtUserName->setObjectName(QStringLiteral("txtUserName"));
-    txtPassword->setObjectName(QStringLiteral("txtPassword"));
-    txtPassword->setEchoMode(QLineEdit::Password);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label1->setBuddy(txtUserName);
-    Label2->setBuddy(txtPassword);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    userNameEdit->setObjectName(QStringLiteral("txtUserName"));
+    passwordEdit->setObjectName(QStringLiteral("txtPassword"));
+    passwordEdit->setEchoMode(QLineEdit::Password);
+    auto *userNameLabel = new QLabel(QStringLiteral("&User Name:"), this);
+    userNameLabel->setObjectName(QStringLiteral("Label1"));
+    auto *passwordLabel = new QLabel(QStringLiteral("&Password:"), this);
+    passwordLabel->setObjectName(QStringLiteral("Label2"));
+    userNameLabel->setBuddy(userNameEdit);
+    passwordLabel->setBuddy(passwordEdit);
+    okButton->setObjectName(QStringLiteral("cmdOK"));
+    cancelButton->setObjectName(QStringLiteral("cmdCancel"));
     // Neither button is the default: Enter in the fields moves on, and a
     // second Enter presses the focused OK.
-    cmdOK->setDefault(false);
-    cmdCancel->setDefault(false);
+    okButton->setDefault(false);
+    cancelButton->setDefault(false);
 
     auto *grid = new QGridLayout;
-    grid->addWidget(Label1, 0, 0);
-    grid->addWidget(txtUserName, 0, 1);
-    grid->addWidget(Label2, 1, 0);
-    grid->addWidget(txtPassword, 1, 1);
+    grid->addWidget(userNameLabel, 0, 0);
+    grid->addWidget(userNameEdit, 0, 1);
+    grid->addWidget(passwordLabel, 1, 0);
+    grid->addWidget(passwordEdit, 1, 1);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdCancel);
+    buttons->addWidget(okButton);
+    buttons->addWidget(cancelButton);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addLayout(buttons);
-    setTabOrder(txtUserName, txtPassword);
-    setTabOrder(txtPassword, cmdOK);
-    setTabOrder(cmdOK, cmdCancel);
+    setTabOrder(userNameEdit, passwordEdit);
+    setTabOrder(passwordEdit, okButton);
+    setTabOrder(okButton, cancelButton);
     kit::enterMovesFocus(this);
 
     state().Korisnik.clear();
-    connect(cmdOK, &QPushButton::clicked, this, &frmLogin::check);
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(okButton, &QPushButton::clicked, this, &LoginDialog::check);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void frmLogin::check()
+void LoginDialog::check()
 {
     bool accepted = false;
     try {
         kit::BusyCursor busy;
         db::Database db(state().PutanjaBaze);
-        accepted = provjeriKorisnika(db, txtUserName->text(), txtPassword->text());
+        accepted = provjeriKorisnika(db, userNameEdit->text(), passwordEdit->text());
     } catch (const Error &error) {
         kit::showError(this, error);
         return;
@@ -79,7 +79,7 @@ void frmLogin::check()
         kit::inform(this, QStringLiteral("Neispravan username ili password."));
         ZavrsiProgramOdmah();
     }
-    state().Korisnik = txtUserName->text();
+    state().Korisnik = userNameEdit->text();
     accept();
 }
 

@@ -10,44 +10,44 @@
 
 namespace velto::app {
 
-Form98::Form98(const QString &folder)
+SplashWindow::SplashWindow(const QString &folder)
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint)
-    , Picture1(new QLabel(this))
-    , Label1(new QLabel(versionLine(), this))
-    , Label2(new QLabel(nazivProizvodaca(), this))
-    , Label3(new QLabel(this))
+    , m_logo(new QLabel(this))
+    , m_versionLabel(new QLabel(versionLine(), this))
+    , m_makerLabel(new QLabel(nazivProizvodaca(), this))
+    , m_contactLabel(new QLabel(this))
 {
     setObjectName(QStringLiteral("Form98"));
     setAttribute(Qt::WA_DeleteOnClose);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label3->setObjectName(QStringLiteral("Label3"));
-    Picture1->setPixmap(logoPicture(folder));
-    Label3->setText(kontaktTekst(this, folder));
-    Label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Label3->setWordWrap(true);
+    m_logo->setObjectName(QStringLiteral("Picture1"));
+    m_versionLabel->setObjectName(QStringLiteral("Label1"));
+    m_makerLabel->setObjectName(QStringLiteral("Label2"));
+    m_contactLabel->setObjectName(QStringLiteral("Label3"));
+    m_logo->setPixmap(logoPicture(folder));
+    m_contactLabel->setText(kontaktTekst(this, folder));
+    m_contactLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_contactLabel->setWordWrap(true);
     kit::placeOnScreen(this, 0.3, 0.35, 0.4, 0.3);
 }
 
-void Form98::prikazi()
+void SplashWindow::showAndPaint()
 {
     show();
     QApplication::processEvents();
 }
 
-void Form98::resizeEvent(QResizeEvent *)
+void SplashWindow::resizeEvent(QResizeEvent *)
 {
     layOut();
 }
 
-void Form98::layOut()
+void SplashWindow::layOut()
 {
-    kit::stackCentred({{Picture1}, {Label1}, {Label2}, {Label3, qRound(0.9 * width())}}, qRound(0.18 * height()),
-                 qRound(0.05 * height()));
+    kit::stackCentred({ { m_logo }, { m_versionLabel }, { m_makerLabel }, { m_contactLabel, qRound(0.9 * width()) } },
+        qRound(0.18 * height()), qRound(0.05 * height()));
 }
 
-void zatvoriForm98()
+void closeSplash()
 {
     for (QWidget *window : QApplication::topLevelWidgets()) {
         if (window->objectName() == u"Form98")
