@@ -1,6 +1,6 @@
 #include "admin/dopis.h"
 
-#include "admin/form64.h"
+#include "admin/letterwindow.h"
 #include "app/state/childwindows.h"
 #include "core/codelookup.h"
 #include "db/database.h"
@@ -52,10 +52,10 @@ void PromijeniTekstDopisa(db::Database &db, int skladiste, int godina, int broj,
 
 void OtvoriDopisZaIspravak(int skladiste, int godina, int broj)
 {
-    std::unique_ptr<Form64> window;
+    std::unique_ptr<LetterWindow> window;
     try {
         kit::BusyCursor busy;
-        window = std::make_unique<Form64>();
+        window = std::make_unique<LetterWindow>();
         window->ispravak(loadLetterForCorrection(window->database(), skladiste, godina, broj));
     } catch (const Error &error) {
         kit::showError(nullptr, error);

@@ -1,6 +1,6 @@
 #include "admin/planer.h"
 
-#include "admin/form80.h"
+#include "admin/plannerwindow.h"
 #include "app/state/programstate.h"
 #include "db/database.h"
 #include "db/error.h"
@@ -19,7 +19,7 @@ bool ImaZapisaUPlaneru(db::Database &db, const QDate &dan)
 
 QMdiSubWindow *OtvoriPlaner(QMdiArea *area)
 {
-    QMdiSubWindow *window = area->addSubWindow(new Form80);
+    QMdiSubWindow *window = area->addSubWindow(new PlannerWindow);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
     return window;

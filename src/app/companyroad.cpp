@@ -1,23 +1,23 @@
 #include "app/companyroad.h"
 
-#include "admin/form196.h"
-#include "admin/form46.h"
+#include "admin/companydatadialog.h"
+#include "admin/databasemaintenancedialog.h"
 #include "admin/planer.h"
+#include "app/aboutdialog.h"
 #include "app/autobackup.h"
 #include "app/companydatabase.h"
 #include "app/endprogram.h"
-#include "app/form11.h"
-#include "app/form137.h"
-#include "app/form40.h"
-#include "app/frmlogin.h"
 #include "app/installation.h"
+#include "app/logindialog.h"
 #include "app/state/programfolder.h"
 #include "app/recentdatabases.h"
 #include "app/startofwork.h"
 #include "app/state/mainwindowhooks.h"
 #include "app/state/programstate.h"
 #include "app/userrights.h"
+#include "app/userswindow.h"
 #include "app/veltomain.h"
+#include "app/warehousechoicedialog.h"
 #include "core/multiuser.h"
 #include "db/croatian.h"
 #include "db/database.h"
@@ -90,19 +90,19 @@ CompanyRoad::CompanyRoad(VeltoMain &window)
     connect(&window, &VeltoMain::closeWithBackupRequested, this, &CompanyRoad::zatvoriSKopijom);
     connect(&window, &VeltoMain::newCompanyRequested, this, &CompanyRoad::UpisNovog);
     connect(&window, &VeltoMain::warehouseActivated, this, &CompanyRoad::promjenaSkladista);
-    connect(&window, &VeltoMain::aboutRequested, this, [this] { Form40(&m_window).exec(); });
+    connect(&window, &VeltoMain::aboutRequested, this, [this] { AboutDialog(&m_window).exec(); });
     connect(&window, &VeltoMain::maintenanceRequested, this, [this] {
-        admin::Form196({&imaLozinkuPrograma, &provjeriLozinkuPrograma, &postaviLozinkuPrograma}, &postaviPasswordBaze,
-                       &m_window)
+        admin::DatabaseMaintenanceDialog(
+            { &imaLozinkuPrograma, &provjeriLozinkuPrograma, &postaviLozinkuPrograma }, &postaviPasswordBaze, &m_window)
             .exec();
     });
     connect(window.menuAction(QStringLiteral("Sifarnici_Korisnici")), &QAction::triggered, this,
-            [this] { Form137::Sifarnici_Korisnici_Click(&m_window); });
+            [this] { UsersWindow::showUsers(&m_window); });
     menus::poveziIzbornik([this](const QString &name) { return m_window.menuAction(name); }, this);
     connect(&window, &VeltoMain::plannerRequested, this, [this] { admin::OtvoriPlaner(m_window.mdiArea()); });
     connect(&window, &VeltoMain::companyDataRequested, this, [this] {
         kit::setStatusText(QStringLiteral(" Podaci o poduzeću"));
-        admin::Form46(&m_window).exec();
+        admin::CompanyDataDialog(&m_window).exec();
     });
     window.setExitSteps([this] { izlaz(); });
     connectHooks();
@@ -191,7 +191,7 @@ void CompanyRoad::companyRoad()
     if (samoZaCitanje(s.PutanjaBaze))
         kit::inform(&m_window, db::readOnlyMessage(s.PutanjaBaze));
 
-    frmLogin login(&m_window);
+    LoginDialog login(&m_window);
     login.exec();
     if (s.Korisnik.isEmpty()) {
         dropCompany();
@@ -245,7 +245,7 @@ void CompanyRoad::dropCompany()
 // The warehouse choice, the company-open state and today's planner.
 void CompanyRoad::startWork()
 {
-    Form11(&m_window).exec();
+    WarehouseChoiceDialog(&m_window).exec();
     openCompanyState();
     admin::PrikaziDanasnjiPlaner(m_window.mdiArea());
 }
@@ -311,9 +311,9 @@ void CompanyRoad::UpisNovog()
         dropCompany();
         return;
     }
-    admin::Form46(&m_window).exec();
-    frmLogin login(&m_window);
-    login.txtUserName->setText(QStringLiteral("admin"));
+    admin::CompanyDataDialog(&m_window).exec();
+    LoginDialog login(&m_window);
+    login.userNameEdit->setText(QStringLiteral("admin"));
     login.exec();
     if (s.Korisnik.isEmpty())
         ZavrsiProgramOdmah();

@@ -1,8 +1,8 @@
 #include "app/applicationsetup.h"
 #include "app/companyroad.h"
-#include "app/form98.h"
 #include "app/logo.h"
 #include "app/logoanimation.h"
+#include "app/splashwindow.h"
 #include "app/startup.h"
 #include "app/veltomain.h"
 
@@ -15,8 +15,8 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Velto"));
     velto::app::prepareApplication();
 
-    auto *splash = new velto::app::Form98;
-    splash->prikazi();
+    auto *splash = new velto::app::SplashWindow;
+    splash->showAndPaint();
 
     velto::app::setLogoFrameSource(&velto::app::logoFrameImage);
     velto::app::VeltoMain window;

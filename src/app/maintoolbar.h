@@ -11,7 +11,7 @@ namespace velto::app {
 
 // The toolbar strip Panel3d1 along the top of the main window: the sixteen
 // picture buttons SSCommand1 to SSCommand16 in their groups, the warehouse
-// combo DBComboSkladista and, at the right end, the logo Picture1. Each
+// combo "DBComboSkladista" and, at the right end, the logo "Picture1". Each
 // button shows its status text whenever the mouse moves over it; what a
 // click runs is the main window's business.
 class MainToolbar : public QFrame
@@ -22,8 +22,8 @@ public:
 
     // A button by name; nullptr when there is none.
     QPushButton *button(const QString &name) const { return m_buttons.value(name, nullptr); }
-    QComboBox *DBComboSkladista() const { return m_warehouses; }
-    QLabel *Picture1() const { return m_logo; }
+    QComboBox *warehouseCombo() const { return m_warehouses; }
+    QLabel *logo() const { return m_logo; }
 
 signals:
     void logoDoubleClicked();

@@ -3,8 +3,8 @@
 #include "app/devicesettings.h"
 #include "app/endprogram.h"
 #include "app/fonts.h"
-#include "app/form98.h"
 #include "app/installation.h"
+#include "app/splashwindow.h"
 #include "app/state/programstate.h"
 #include "app/veltomain.h"
 #include "db/error.h"
@@ -56,7 +56,7 @@ void UcitajGlavniProzor(VeltoMain &window)
             kit::showError(&window, error);
         }
     }
-    zatvoriForm98();
+    closeSplash();
     window.PrikaziZadnjeBaze();
     if (state().OtvaranjeZadnjeBaze)
         Q_EMIT window.recentRequested(1);

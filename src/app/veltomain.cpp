@@ -90,7 +90,7 @@ VeltoMain::VeltoMain(QWidget *parent)
     , m_status(new QLabel(this))
     , m_toolbar(new MainToolbar(this))
     , m_menus(std::make_unique<MainMenus>(menuBar()))
-    , m_timer(new QTimer(this))
+    , m_logoTimer(new QTimer(this))
 {
     mainWindow = this;
     setObjectName(QStringLiteral("VeltoMain"));
@@ -129,11 +129,11 @@ VeltoMain::VeltoMain(QWidget *parent)
     showCompanyMenus(false);
     showStrips(QSettings().value(toolbarKey, true).toBool());
 
-    m_toolbar->Picture1()->setPixmap(logoFrame(m_logoAnimation.Slika));
-    m_timer->setObjectName(QStringLiteral("Timer1"));
-    m_timer->setInterval(150);
-    connect(m_timer, &QTimer::timeout, this, &VeltoMain::Timer1_Timer);
-    m_timer->start();
+    m_toolbar->logo()->setPixmap(logoFrame(m_logoAnimation.Slika));
+    m_logoTimer->setObjectName(QStringLiteral("Timer1"));
+    m_logoTimer->setInterval(150);
+    connect(m_logoTimer, &QTimer::timeout, this, &VeltoMain::animateLogo);
+    m_logoTimer->start();
 
     resize(1024, 720);
 }
@@ -161,7 +161,7 @@ QPushButton *VeltoMain::toolbarButton(const QString &name) const
 
 QComboBox *VeltoMain::warehouseCombo() const
 {
-    return m_toolbar->DBComboSkladista();
+    return m_toolbar->warehouseCombo();
 }
 
 void VeltoMain::connectMenus()
@@ -180,7 +180,7 @@ void VeltoMain::connectMenus()
             [this, n] { emit recentRequested(n); });
     connect(menuAction(QStringLiteral("Izlaz")), &QAction::triggered, this, &QWidget::close);
 
-    connect(menuAction(QStringLiteral("Pomoćne_trake")), &QAction::triggered, this, &VeltoMain::PomocneTrake_Click);
+    connect(menuAction(QStringLiteral("Pomoćne_trake")), &QAction::triggered, this, &VeltoMain::toggleStrips);
     connect(menuAction(QStringLiteral("Poslozi_0")), &QAction::triggered, m_mdiArea, &QMdiArea::cascadeSubWindows);
     connect(menuAction(QStringLiteral("Poslozi_1")), &QAction::triggered, this,
         [this] { posloziProzore(m_mdiArea, Qt::Horizontal); });
@@ -220,10 +220,10 @@ void VeltoMain::connectToolbar()
     connect(toolbarButton(QStringLiteral("SSCommand15")), &QPushButton::clicked, this, &QWidget::close);
     connect(toolbarButton(QStringLiteral("SSCommand16")), &QPushButton::clicked, this, &VeltoMain::plannerRequested);
     connect(warehouseCombo(), &QComboBox::activated, this, &VeltoMain::warehouseActivated);
-    connect(m_toolbar, &MainToolbar::logoDoubleClicked, this, &VeltoMain::Picture1_DblClick);
+    connect(m_toolbar, &MainToolbar::logoDoubleClicked, this, &VeltoMain::openAdministration);
 }
 
-void VeltoMain::SSCommand7_Click()
+void VeltoMain::newInvoice()
 {
     menuAction(QStringLiteral("Knjizenje_racun"))->trigger();
 }
@@ -275,7 +275,7 @@ void VeltoMain::showStrips(bool shown)
     menuAction(QStringLiteral("Pomoćne_trake"))->setChecked(shown);
 }
 
-void VeltoMain::PomocneTrake_Click()
+void VeltoMain::toggleStrips()
 {
     const bool shown = m_toolbar->isHidden() || statusBar()->isHidden();
     QSettings settings;
@@ -311,13 +311,13 @@ void VeltoMain::listWindows()
     }
 }
 
-void VeltoMain::Timer1_Timer()
+void VeltoMain::animateLogo()
 {
     m_logoAnimation.tick();
-    m_toolbar->Picture1()->setPixmap(logoFrame(m_logoAnimation.Slika));
+    m_toolbar->logo()->setPixmap(logoFrame(m_logoAnimation.Slika));
 }
 
-void VeltoMain::Picture1_DblClick()
+void VeltoMain::openAdministration()
 {
     // Only while a company is open, which hides "Otvori".
     if (!menuAction(QStringLiteral("Otvori"))->isVisible())

@@ -21,8 +21,8 @@ class MainMenus;
 class MainToolbar;
 
 // The main window: the frame inside which every document window, list and
-// report preview opens, with its menu bar, the toolbar strip Panel3d1 above
-// and the status strip Panel3d2 beneath.
+// report preview opens, with its menu bar, the toolbar strip "Panel3d1" above
+// and the status strip "Panel3d2" beneath.
 //
 // It has two states, no company open and company open. The openers and the
 // closing of a company switch the company menu and the two company buttons
@@ -60,7 +60,7 @@ public:
     void PrikaziZadnjeBaze();
 
     // The invoice button's action: a new wholesale invoice.
-    void SSCommand7_Click();
+    void newInvoice();
 
     // Run when the user has agreed to leave and every child window has
     // closed, before the window closes.
@@ -89,16 +89,16 @@ private:
     void connectToolbar();
     void showCompanyMenus(bool open);
     void showStrips(bool shown);
-    void PomocneTrake_Click();
+    void toggleStrips();
     void listWindows();
-    void Timer1_Timer();
-    void Picture1_DblClick();
+    void animateLogo();
+    void openAdministration();
 
     QMdiArea *m_mdiArea;
-    QLabel *m_status; // Panel3d2
+    QLabel *m_status; // "Panel3d2"
     MainToolbar *m_toolbar;
     std::unique_ptr<MainMenus> m_menus;
-    QTimer *m_timer; // Timer1
+    QTimer *m_logoTimer; // "Timer1"
     QList<QAction *> m_windowList;
     std::function<void()> m_exitSteps;
     bool PoduzeceOtvoreno = false;

@@ -1,5 +1,5 @@
-#include "admin/form80.h"
 #include "admin/planer.h"
+#include "admin/plannerwindow.h"
 #include "app/state/programstate.h"
 #include "db/values.h"
 #include "kit/boundgrid.h"
@@ -36,7 +36,7 @@ protected:
     }
 
     // The descriptions the grid shows, in its order.
-    static QStringList opisi(const admin::Form80 &window)
+    static QStringList opisi(const admin::PlannerWindow &window)
     {
         const auto *grid = test::child<kit::BoundGrid>(&window, QStringLiteral("DBGrid1"));
         QStringList shown;
@@ -79,7 +79,7 @@ TEST_F(PlanerTest, StartOfWorkOpensThePlannerOnlyWhenTodayHasEntries)
     upisi(danas, QStringLiteral("08:30"), QStringLiteral("Jutro"));
     admin::PrikaziDanasnjiPlaner(&area);
     ASSERT_EQ(area.subWindowList().size(), 1);
-    auto *window = qobject_cast<admin::Form80 *>(area.subWindowList().first()->widget());
+    auto *window = qobject_cast<admin::PlannerWindow *>(area.subWindowList().first()->widget());
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Planer"));
     EXPECT_EQ(test::child<QCalendarWidget>(window, QStringLiteral("Calendar1"))->selectedDate(), danas);
@@ -91,7 +91,7 @@ TEST_F(PlanerTest, CalendarShowsTheChosenDayReadOnly)
     const QDate drugiDan = danas.addDays(-3);
     upisi(danas, QStringLiteral("10:00"), QStringLiteral("Danas"));
     upisi(drugiDan, QStringLiteral("11:00"), QStringLiteral("Ranije"));
-    admin::Form80 window;
+    admin::PlannerWindow window;
     window.show();
     EXPECT_EQ(opisi(window), QStringList{QStringLiteral("Danas")});
 

@@ -1,7 +1,7 @@
+#include "app/aboutdialog.h"
 #include "app/contact.h"
-#include "app/form40.h"
-#include "app/form98.h"
 #include "app/logo.h"
+#include "app/splashwindow.h"
 #include "app/version.h"
 #include "db/error.h"
 #include "support/gui.h"
@@ -106,10 +106,10 @@ TEST_F(About, WithoutTheFileTheMakersContactLinesAreShown)
     settings.setValue(QStringLiteral("Instalacija/NazivProizvodaca"), QStringLiteral("Obrt Kvaka"));
     settings.setValue(QStringLiteral("Instalacija/KontaktProizvodaca"), QStringLiteral("Tel: 1\nWeb: kvaka.example"));
     settings.setValue(QStringLiteral("Instalacija/WebAdresaProizvodaca"), QStringLiteral("http://kvaka.example"));
-    app::Form40 about(nullptr, folder.path());
+    app::AboutDialog about(nullptr, folder.path());
     EXPECT_EQ(labelText(&about, "Label2"), QStringLiteral("Obrt Kvaka"));
     EXPECT_EQ(labelText(&about, "Label3"), QStringLiteral("Tel: 1\nWeb: kvaka.example"));
-    app::Form98 *splash = new app::Form98(folder.path());
+    app::SplashWindow *splash = new app::SplashWindow(folder.path());
     EXPECT_EQ(labelText(splash, "Label2"), QStringLiteral("Obrt Kvaka"));
     EXPECT_EQ(labelText(splash, "Label3"), QStringLiteral("Tel: 1\nWeb: kvaka.example"));
     delete splash;
@@ -122,7 +122,7 @@ TEST_F(About, UnreadableContactFileIsReportedTwice)
     EXPECT_THROW(app::ProcitajKontakt(folder.path()), Error);
     QStringList shown;
     answerMessages(shown, 2);
-    app::Form40 about(nullptr, folder.path());
+    app::AboutDialog about(nullptr, folder.path());
     ASSERT_EQ(shown.size(), 2);
     EXPECT_TRUE(shown[0].contains(QStringLiteral("kontakt.txt"))) << shown[0].toStdString();
     EXPECT_EQ(shown[1], QStringLiteral("Greška kod čitanja podataka za kontakt."));
@@ -180,7 +180,7 @@ QRect screenShare(double left, double top, double width, double height)
 TEST_F(About, AboutWindowShowsVersionMakerAndContact)
 {
     folder.writeContact("Trgovina Lipa\n");
-    app::Form40 about(nullptr, folder.path());
+    app::AboutDialog about(nullptr, folder.path());
     about.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
     EXPECT_EQ(about.windowTitle(), QStringLiteral("O programu"));
@@ -201,7 +201,7 @@ TEST_F(About, AboutWindowShowsVersionMakerAndContact)
 
 TEST_F(About, AboutWindowRestsBeforeItsFirstSweep)
 {
-    app::Form40 about(nullptr, folder.path());
+    app::AboutDialog about(nullptr, folder.path());
     const auto *timer = test::child<QTimer>(&about, QStringLiteral("Timer1"));
     EXPECT_TRUE(timer->isActive());
     EXPECT_EQ(timer->interval(), 150);
@@ -232,7 +232,7 @@ TEST_F(About, ClickOnTheContactOpensTheMakersWebAddress)
     QSettings().setValue(QStringLiteral("Instalacija/WebAdresaProizvodaca"), QStringLiteral("www.kvaka.example"));
     UrlCatcher browser;
     QDesktopServices::setUrlHandler(QStringLiteral("http"), &browser, "open");
-    app::Form40 about(nullptr, folder.path());
+    app::AboutDialog about(nullptr, folder.path());
     about.show();
     QTest::mouseClick(test::child<QLabel>(&about, QStringLiteral("Label3")), Qt::LeftButton);
     QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
@@ -241,8 +241,8 @@ TEST_F(About, ClickOnTheContactOpensTheMakersWebAddress)
 
 TEST_F(About, SplashStandsInTheMiddleUntilTheMainWindowClosesIt)
 {
-    QPointer<app::Form98> splash = new app::Form98(folder.path());
-    splash->prikazi();
+    QPointer<app::SplashWindow> splash = new app::SplashWindow(folder.path());
+    splash->showAndPaint();
     EXPECT_TRUE(splash->isVisible());
     EXPECT_EQ(splash->geometry(), screenShare(0.3, 0.35, 0.4, 0.3));
     EXPECT_EQ(labelText(splash, "Label1"), app::versionLine());
@@ -253,10 +253,10 @@ TEST_F(About, SplashStandsInTheMiddleUntilTheMainWindowClosesIt)
                            QStringLiteral("Label3")},
                   qRound(0.18 * splash->height()));
 
-    app::zatvoriForm98();
+    app::closeSplash();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(splash.isNull());
-    app::zatvoriForm98(); // none open: nothing happens
+    app::closeSplash(); // none open: nothing happens
 }
 
 } // namespace

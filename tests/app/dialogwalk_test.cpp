@@ -1,12 +1,12 @@
 // Every dialog of the program as the keyboard meets it: it opens on its
 // first field, Enter walks each editable field in the tab order, and Enter
 // on a focused button presses it.
-#include "admin/form46.h"
+#include "admin/companydatadialog.h"
 #include "app/endprogram.h"
-#include "app/form11.h"
-#include "app/form137.h"
-#include "app/frmlogin.h"
+#include "app/logindialog.h"
 #include "app/state/programstate.h"
+#include "app/userswindow.h"
+#include "app/warehousechoicedialog.h"
 #include "masterdata/form119.h"
 #include "masterdata/form133.h"
 #include "masterdata/form15.h"
@@ -167,14 +167,14 @@ TEST_F(DialogWalk, EveryDialogOpensOnItsFirstFieldAndEnterWalksEveryFieldThenPre
              return new stock::Form197(*services);
          },
          "DBCombo1", "Command2"},
-        {"Form11", [] { return new app::Form11; }, "DBCombo1", nullptr},
-        {"frmLogin", [] { return new app::frmLogin; }, "txtUserName", "cmdCancel"},
-        {"Form46", [] { return new admin::Form46; }, nullptr, nullptr},
+        {"Form11", [] { return new app::WarehouseChoiceDialog; }, "DBCombo1", nullptr},
+        {"frmLogin", [] { return new app::LoginDialog; }, "txtUserName", "cmdCancel"},
+        {"Form46", [] { return new admin::CompanyDataDialog; }, nullptr, nullptr},
         {"Form76", [] { return new reports::ReportPeriodDialog; }, "Text1", "Command2"},
         // Lists and grids, with no field to walk.
         {"Form83", [&chosen] { return new masterdata::Form83(QDate::currentDate(), chosen); }, "List1", "Command2"},
         {"Form84", [] { return new masterdata::Form84(QStringLiteral("KONTAKTI_TIPOVI_UPISA"), QStringLiteral("Tipovi upisa")); }, "DBGrid1", nullptr},
-        {"Form137", [this] { return new app::Form137(nullptr, company.path()); }, "DBGrid1", nullptr},
+        {"Form137", [this] { return new app::UsersWindow(nullptr, company.path()); }, "DBGrid1", nullptr},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.dialog);

@@ -1,5 +1,5 @@
 #include "app/endprogram.h"
-#include "app/frmlogin.h"
+#include "app/logindialog.h"
 #include "app/logon.h"
 #include "app/state/programstate.h"
 #include "core/passwordhash.h"
@@ -60,17 +60,17 @@ TEST_F(Logon, NameAndPasswordMustMatchExactly)
 
 TEST_F(Logon, EnterWalksToOkAndTheSecondEnterLogsOn)
 {
-    app::frmLogin dialog;
+    app::LoginDialog dialog;
     dialog.show();
     QApplication::setActiveWindow(&dialog);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
     EXPECT_EQ(state().Korisnik, QString());
-    dialog.txtUserName->setFocus();
-    QTest::keyClicks(dialog.txtUserName, QStringLiteral("Ana"));
-    QTest::keyClick(dialog.txtUserName, Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), dialog.txtPassword);
-    QTest::keyClicks(dialog.txtPassword, QStringLiteral("Lozinka"));
-    QTest::keyClick(dialog.txtPassword, Qt::Key_Return);
+    dialog.userNameEdit->setFocus();
+    QTest::keyClicks(dialog.userNameEdit, QStringLiteral("Ana"));
+    QTest::keyClick(dialog.userNameEdit, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), dialog.passwordEdit);
+    QTest::keyClicks(dialog.passwordEdit, QStringLiteral("Lozinka"));
+    QTest::keyClick(dialog.passwordEdit, Qt::Key_Return);
     auto *ok = test::child<QPushButton>(&dialog, QStringLiteral("cmdOK"));
     EXPECT_EQ(QApplication::focusWidget(), ok);
     EXPECT_EQ(dialog.result(), 0) << "Enter in the password field presses no button";
@@ -81,9 +81,9 @@ TEST_F(Logon, EnterWalksToOkAndTheSecondEnterLogsOn)
 
 TEST_F(Logon, RefusedLogonTellsAndEndsTheProgram)
 {
-    app::frmLogin dialog;
+    app::LoginDialog dialog;
     dialog.show();
-    dialog.txtUserName->setText(QStringLiteral("ADMIN"));
+    dialog.userNameEdit->setText(QStringLiteral("ADMIN"));
     QString told;
     test::whenModalShown([&told](QWidget *box) {
         told = static_cast<QMessageBox *>(box)->text();
@@ -98,7 +98,7 @@ TEST_F(Logon, RefusedLogonTellsAndEndsTheProgram)
 TEST_F(Logon, CancelLeavesNobodyLoggedOn)
 {
     state().Korisnik = QStringLiteral("prije");
-    app::frmLogin dialog;
+    app::LoginDialog dialog;
     EXPECT_EQ(state().Korisnik, QString()) << "opening the dialog logs off";
     dialog.show();
     QTest::mouseClick(test::child<QPushButton>(&dialog, QStringLiteral("cmdCancel")), Qt::LeftButton);

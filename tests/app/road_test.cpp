@@ -59,9 +59,9 @@ void type(QWidget *dialog, const char *field, const QString &text)
 void logOnAndChoose(const QString &warehouse)
 {
     test::whenModalShown([warehouse](QWidget *login) {
-        test::whenModalShown([warehouse](QWidget *form11) {
-            test::child<kit::BoundCombo>(form11, QStringLiteral("DBCombo1"))->setShownText(warehouse);
-            click(form11, "Command1");
+        test::whenModalShown([warehouse](QWidget *warehouseChoice) {
+            test::child<kit::BoundCombo>(warehouseChoice, QStringLiteral("DBCombo1"))->setShownText(warehouse);
+            click(warehouseChoice, "Command1");
         });
         type(login, "txtUserName", QStringLiteral("admin"));
         click(login, "cmdOK");
@@ -106,28 +106,28 @@ TEST_F(Road, NewCompanyCloseReopenAndLeave)
 
     // A new company: its file, its data, the administrator, a first warehouse.
     test::whenModalShown([path](QWidget *dialog) {
-        test::whenModalShown([](QWidget *form46) {
+        test::whenModalShown([](QWidget *companyData) {
             test::whenModalShown([](QWidget *login) {
-                test::whenModalShown([](QWidget *form11) {
-                    test::whenModalShown([form11](QWidget *form51) {
-                        type(form51, "Text2", QStringLiteral("Glavno skladište"));
-                        type(form51, "Text3", QStringLiteral("Ilica 1"));
-                        type(form51, "Text4", QStringLiteral("01 555 0101"));
-                        click(form51, "Command1");
-                        QTimer::singleShot(0, form11, [form11] {
-                            test::child<kit::BoundCombo>(form11, QStringLiteral("DBCombo1"))
+                test::whenModalShown([](QWidget *warehouseChoice) {
+                    test::whenModalShown([warehouseChoice](QWidget *newWarehouse) {
+                        type(newWarehouse, "Text2", QStringLiteral("Glavno skladište"));
+                        type(newWarehouse, "Text3", QStringLiteral("Ilica 1"));
+                        type(newWarehouse, "Text4", QStringLiteral("01 555 0101"));
+                        click(newWarehouse, "Command1");
+                        QTimer::singleShot(0, warehouseChoice, [warehouseChoice] {
+                            test::child<kit::BoundCombo>(warehouseChoice, QStringLiteral("DBCombo1"))
                                 ->setShownText(QStringLiteral("Glavno skladište"));
-                            click(form11, "Command1");
+                            click(warehouseChoice, "Command1");
                         });
                     });
-                    click(form11, "Command2");
+                    click(warehouseChoice, "Command2");
                 });
                 EXPECT_EQ(test::child<QLineEdit>(login, QStringLiteral("txtUserName"))->text(), QStringLiteral("admin"));
                 click(login, "cmdOK");
             });
-            type(form46, "Text1", QStringLiteral("Trgovina d.o.o."));
-            type(form46, "Text8", QStringLiteral("HR1210010051863000160"));
-            click(form46, "Command1");
+            type(companyData, "Text1", QStringLiteral("Trgovina d.o.o."));
+            type(companyData, "Text8", QStringLiteral("HR1210010051863000160"));
+            click(companyData, "Command1");
         });
         auto *files = static_cast<QFileDialog *>(dialog);
         files->selectFile(path);

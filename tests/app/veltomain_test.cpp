@@ -265,7 +265,7 @@ TEST_F(MainWindow, ButtonsRunTheirMenuItems)
         EXPECT_EQ(triggered.count(), 1) << c.button;
     }
     QSignalSpy invoice(window.menuAction(QStringLiteral("Knjizenje_racun")), &QAction::triggered);
-    window.SSCommand7_Click();
+    window.newInvoice();
     EXPECT_EQ(invoice.count(), 1);
 
     const struct

@@ -2,7 +2,6 @@
 
 #include <QDialog>
 
-class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -11,22 +10,20 @@ namespace velto::app {
 // The log-on dialog "Login": user name and password against the company's
 // users. An accepted check sets state().Korisnik; a refused one tells the
 // user and ends the program at once; Cancel leaves Korisnik empty.
-class frmLogin : public QDialog
+class LoginDialog : public QDialog
 {
     Q_OBJECT
 public:
-    explicit frmLogin(QWidget *parent = nullptr);
+    explicit LoginDialog(QWidget *parent = nullptr);
 
-    QLineEdit *txtUserName;
-    QLineEdit *txtPassword;
+    QLineEdit *userNameEdit;
+    QLineEdit *passwordEdit;
 
 private:
     void check();
 
-    QLabel *Label1;
-    QLabel *Label2;
-    QPushButton *cmdOK;
-    QPushButton *cmdCancel;
+    QPushButton *okButton;
+    QPushButton *cancelButton;
 };
 
 } // namespace velto::app

@@ -19,23 +19,23 @@ class KorisniciModel;
 // which rows are added (Insert), changed and deleted (Delete), each change
 // written to the table at once. The table's key refuses a user name that
 // is there already, in any letter case.
-class Form137 : public QDialog
+class UsersWindow : public QDialog
 {
     Q_OBJECT
 public:
     // Opens the company database at the path for as long as the window is
     // open; throws velto::Error when it or the table cannot be read.
-    Form137(QWidget *parent, const QString &path);
-    ~Form137() override;
+    UsersWindow(QWidget *parent, const QString &path);
+    ~UsersWindow() override;
 
     // The menu item "Korisnici": status text, the window shown modal over
     // the open company, or the error that kept it from opening.
-    static void Sifarnici_Korisnici_Click(QWidget *parent);
+    static void showUsers(QWidget *parent);
 
 private:
     std::unique_ptr<db::Database> m_db;
-    KorisniciModel *Data1;
-    kit::BoundGrid *DBGrid1;
+    KorisniciModel *m_users;
+    kit::BoundGrid *m_grid;
 };
 
 } // namespace velto::app

@@ -1,4 +1,4 @@
-#include "app/form11.h"
+#include "app/warehousechoicedialog.h"
 
 #include "app/companysettings.h"
 #include "app/endprogram.h"
@@ -27,40 +27,40 @@
 
 namespace velto::app {
 
-Form11::Form11(QWidget *parent)
+WarehouseChoiceDialog::WarehouseChoiceDialog(QWidget *parent)
     : QDialog(parent)
     , m_warehouses(new QSqlQueryModel(this))
-    , DBCombo1(new kit::BoundCombo(this))
-    , Command1(new QPushButton(QStringLiteral("Prihvati"), this))
-    , Command2(new QPushButton(QStringLiteral("..."), this))
+    , m_warehouseCombo(new kit::BoundCombo(this))
+    , m_acceptButton(new QPushButton(QStringLiteral("Prihvati"), this))
+    , m_newWarehouseButton(new QPushButton(QStringLiteral("..."), this))
 {
     setObjectName(QStringLiteral("Form11"));
     setWindowTitle(QStringLiteral("Izbor skladišta"));
-    DBCombo1->setObjectName(QStringLiteral("DBCombo1"));
-    DBCombo1->setToolTip(QStringLiteral("Izaberite skladište"));
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setToolTip(QStringLiteral("Kliknite ovdje za potvrdu izbora skladišta"));
-    Command2->setObjectName(QStringLiteral("Command2"));
-    Command2->setToolTip(QStringLiteral("Kliknite ovdje za upis novog skladišta"));
+    m_warehouseCombo->setObjectName(QStringLiteral("DBCombo1"));
+    m_warehouseCombo->setToolTip(QStringLiteral("Izaberite skladište"));
+    m_acceptButton->setObjectName(QStringLiteral("Command1"));
+    m_acceptButton->setToolTip(QStringLiteral("Kliknite ovdje za potvrdu izbora skladišta"));
+    m_newWarehouseButton->setObjectName(QStringLiteral("Command2"));
+    m_newWarehouseButton->setToolTip(QStringLiteral("Kliknite ovdje za upis novog skladišta"));
 
     auto *row = new QHBoxLayout;
-    row->addWidget(DBCombo1, 1);
-    row->addWidget(Command2);
+    row->addWidget(m_warehouseCombo, 1);
+    row->addWidget(m_newWarehouseButton);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(row);
-    layout->addWidget(Command1, 0, Qt::AlignRight);
-    setTabOrder(DBCombo1, Command1);
+    layout->addWidget(m_acceptButton, 0, Qt::AlignRight);
+    setTabOrder(m_warehouseCombo, m_acceptButton);
     kit::enterMovesFocus(this);
     // Enter in the list moves on to "Prihvati" and presses nothing.
-    Command1->setAutoDefault(false);
-    Command2->setAutoDefault(false);
+    m_acceptButton->setAutoDefault(false);
+    m_newWarehouseButton->setAutoDefault(false);
 
-    connect(Command1, &QPushButton::clicked, this, &Form11::prihvati);
-    connect(Command2, &QPushButton::clicked, this, &Form11::noviSkladiste);
+    connect(m_acceptButton, &QPushButton::clicked, this, &WarehouseChoiceDialog::acceptChoice);
+    connect(m_newWarehouseButton, &QPushButton::clicked, this, &WarehouseChoiceDialog::addWarehouse);
     loadWarehouses();
 }
 
-void Form11::changeEvent(QEvent *event)
+void WarehouseChoiceDialog::changeEvent(QEvent *event)
 {
     QDialog::changeEvent(event);
     // Only a shown dialog is the user's: the rate questions asked after it
@@ -69,7 +69,7 @@ void Form11::changeEvent(QEvent *event)
         state().SifraSkladista = 0;
 }
 
-void Form11::done(int result)
+void WarehouseChoiceDialog::done(int result)
 {
     QDialog::done(result);
     // Without a chosen warehouse there is no work to do.
@@ -77,9 +77,9 @@ void Form11::done(int result)
         ZavrsiProgramOdmah();
 }
 
-Form11::~Form11() = default;
+WarehouseChoiceDialog::~WarehouseChoiceDialog() = default;
 
-void Form11::loadWarehouses()
+void WarehouseChoiceDialog::loadWarehouses()
 {
     try {
         if (!m_db)
@@ -89,21 +89,21 @@ void Form11::loadWarehouses()
             m_db->connection());
         if (m_warehouses->lastError().isValid())
             throw db::DbError(m_warehouses->lastError().text());
-        DBCombo1->bind(m_warehouses, 1, 0);
+        m_warehouseCombo->bind(m_warehouses, 1, 0);
     } catch (const Error &error) {
         kit::showError(this, error);
     }
     state().SifraSkladista = 0;
 }
 
-void Form11::noviSkladiste()
+void WarehouseChoiceDialog::addWarehouse()
 {
     masterdata::Form51 dialog(this);
     dialog.exec();
     loadWarehouses();
 }
 
-void Form11::prihvati()
+void WarehouseChoiceDialog::acceptChoice()
 {
     ProgramState &s = state();
     const auto report = [this](const QString &text) { kit::inform(this, text); };
@@ -133,16 +133,16 @@ void Form11::prihvati()
         s.MultiuserSifraMeduskladisnice = core::NovaMultiuserSifra(db);
         setMenuItemsVisible(tradesmanBookItems(), UcitajPodatkeFirme(db, s));
 
-        const QVariant chosen = DBCombo1->boundValue();
+        const QVariant chosen = m_warehouseCombo->boundValue();
         const std::optional<bool> consignment = chosen.isNull() ? std::nullopt : UcitajSkladiste(db, chosen.toInt(), s);
         if (!consignment) {
             kit::inform(this, QStringLiteral("Nije izabrano skladište."));
-            DBCombo1->setFocus();
+            m_warehouseCombo->setFocus();
             return;
         }
         setMenuItemsVisible(consignmentItems(), *consignment);
         s.SifraSkladista = chosen.toInt();
-        s.NazivSkladista = DBCombo1->currentText();
+        s.NazivSkladista = m_warehouseCombo->currentText();
         callHook(mainWindowHooks().showWarehouse, s.NazivSkladista);
         hide();
 

@@ -1,4 +1,4 @@
-#include "admin/form46.h"
+#include "admin/companydatadialog.h"
 
 #include "app/state/companydata.h"
 #include "app/state/mainwindowhooks.h"
@@ -70,12 +70,12 @@ QString columnList()
 
 } // namespace
 
-Form46::Form46(QWidget *parent)
+CompanyDataDialog::CompanyDataDialog(QWidget *parent)
     : QDialog(parent)
-    , Combo1(new QComboBox(this))
-    , Combo2(new QComboBox(this))
-    , Check1(new QCheckBox(QStringLiteral(" AutoBackup"), this))
-    , Command1(new QPushButton(QStringLiteral("Prihvati"), this))
+    , m_invoiceMarkCombo(new QComboBox(this))
+    , m_articleChoiceCombo(new QComboBox(this))
+    , m_autoBackupCheck(new QCheckBox(QStringLiteral(" AutoBackup"), this))
+    , m_acceptButton(new QPushButton(QStringLiteral("Prihvati"), this))
 {
     setObjectName(QStringLiteral("Form46"));
     setWindowTitle(QStringLiteral("Upis podataka poduzeća"));
@@ -87,25 +87,27 @@ Form46::Form46(QWidget *parent)
         form->addRow(QString::fromUtf8(f.label), edit);
         m_fields << edit;
         if (QLatin1String(f.control) == u"Text11") {
-            Combo1->setObjectName(QStringLiteral("Combo1"));
-            Combo1->addItems({QStringLiteral("R-1"), QStringLiteral("R-2")});
-            Combo1->setToolTip(QStringLiteral("Izaberite tip računa (R-1 ili R-2)"));
-            form->addRow(QStringLiteral("Oznaka na računu :"), Combo1);
+            m_invoiceMarkCombo->setObjectName(QStringLiteral("Combo1"));
+            m_invoiceMarkCombo->addItems({QStringLiteral("R-1"), QStringLiteral("R-2")});
+            m_invoiceMarkCombo->setToolTip(QStringLiteral("Izaberite tip računa (R-1 ili R-2)"));
+            form->addRow(QStringLiteral("Oznaka na računu :"), m_invoiceMarkCombo);
         }
     }
-    Combo2->setObjectName(QStringLiteral("Combo2"));
-    Combo2->addItems({QStringLiteral("po nazivu"), QStringLiteral("po nazivu i šifri"), QStringLiteral("po šifri i nazivu")});
-    Combo2->setToolTip(QStringLiteral("Izaberite način izbora artikala"));
-    form->addRow(QStringLiteral("Izbor artikala :"), Combo2);
-    Check1->setObjectName(QStringLiteral("Check1"));
-    Check1->setToolTip(QStringLiteral("Kliknite ovdje ako želite automatski backup podataka kod zatvaranja poduzeća"));
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setToolTip(QStringLiteral("Kliknite ovdje za prihvat upisa podataka poduzeća"));
-    Command1->setAutoDefault(false);
+    m_articleChoiceCombo->setObjectName(QStringLiteral("Combo2"));
+    m_articleChoiceCombo->addItems(
+        { QStringLiteral("po nazivu"), QStringLiteral("po nazivu i šifri"), QStringLiteral("po šifri i nazivu") });
+    m_articleChoiceCombo->setToolTip(QStringLiteral("Izaberite način izbora artikala"));
+    form->addRow(QStringLiteral("Izbor artikala :"), m_articleChoiceCombo);
+    m_autoBackupCheck->setObjectName(QStringLiteral("Check1"));
+    m_autoBackupCheck->setToolTip(
+        QStringLiteral("Kliknite ovdje ako želite automatski backup podataka kod zatvaranja poduzeća"));
+    m_acceptButton->setObjectName(QStringLiteral("Command1"));
+    m_acceptButton->setToolTip(QStringLiteral("Kliknite ovdje za prihvat upisa podataka poduzeća"));
+    m_acceptButton->setAutoDefault(false);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    layout->addWidget(Check1);
-    layout->addWidget(Command1, 0, Qt::AlignRight);
+    layout->addWidget(m_autoBackupCheck);
+    layout->addWidget(m_acceptButton, 0, Qt::AlignRight);
 
     // Enter walks the fields in their order and ends on "Prihvati".
     QWidget *previous = nullptr;
@@ -114,17 +116,17 @@ Form46::Form46(QWidget *parent)
             setTabOrder(previous, w);
         previous = w;
         if (w->objectName() == u"Text11") {
-            setTabOrder(w, Combo1);
-            previous = Combo1;
+            setTabOrder(w, m_invoiceMarkCombo);
+            previous = m_invoiceMarkCombo;
         }
     }
-    setTabOrder(previous, Command1);
+    setTabOrder(previous, m_acceptButton);
     kit::enterMovesFocus(this);
-    connect(Command1, &QPushButton::clicked, this, &Form46::prihvati);
+    connect(m_acceptButton, &QPushButton::clicked, this, &CompanyDataDialog::save);
     load();
 }
 
-void Form46::load()
+void CompanyDataDialog::load()
 {
     try {
         kit::BusyCursor busy;
@@ -134,15 +136,15 @@ void Form46::load()
             throw Error(QStringLiteral("Nema podataka o poduzeću."));
         for (int i = 0; i < m_fields.size(); ++i)
             m_fields[i]->setText(q.value(i).toString());
-        Combo1->setCurrentIndex(Combo1->findText(q.value(m_fields.size()).toString()));
-        Combo2->setCurrentIndex(Combo2->findText(q.value(m_fields.size() + 1).toString()));
-        Check1->setChecked(db::isYes(q.value(m_fields.size() + 2)));
+        m_invoiceMarkCombo->setCurrentIndex(m_invoiceMarkCombo->findText(q.value(m_fields.size()).toString()));
+        m_articleChoiceCombo->setCurrentIndex(m_articleChoiceCombo->findText(q.value(m_fields.size() + 1).toString()));
+        m_autoBackupCheck->setChecked(db::isYes(q.value(m_fields.size() + 2)));
     } catch (const Error &error) {
         kit::showError(this, error);
     }
 }
 
-void Form46::prihvati()
+void CompanyDataDialog::save()
 {
     if (m_fields[nameField]->text().isEmpty()) {
         kit::inform(this, QStringLiteral("Naziv mora biti upisan."));
@@ -164,15 +166,16 @@ void Form46::prihvati()
         }
         assignments << QStringLiteral("OZNAKA_NA_RACUNU = ?") << QStringLiteral("ARTIKLI = ?")
                     << QStringLiteral("AutoBackup = ?");
-        values << Combo1->currentText() << Combo2->currentText() << db::yesNo(Check1->isChecked());
+        values << m_invoiceMarkCombo->currentText() << m_articleChoiceCombo->currentText()
+               << db::yesNo(m_autoBackupCheck->isChecked());
         // The table holds the company's one row.
         db.exec(QStringLiteral("UPDATE PODACI_FIRME SET %1").arg(assignments.join(QStringLiteral(", "))), values);
     } catch (const Error &error) {
         kit::showError(this, error);
         return;
     }
-    setMenuItemsVisible(tradesmanBookItems(), showsTradesmanBooks(Combo1->currentText()));
-    postaviPrikazArtikala(Combo2->currentText(), state());
+    setMenuItemsVisible(tradesmanBookItems(), showsTradesmanBooks(m_invoiceMarkCombo->currentText()));
+    postaviPrikazArtikala(m_articleChoiceCombo->currentText(), state());
     accept();
 }
 

@@ -14,11 +14,11 @@ namespace velto::app {
 // The about window "O programu": the animated logo, the version line, the
 // maker's name and the contact text; a click on the contact text opens the
 // maker's web address. Shown modal from the help menu.
-class Form40 : public QDialog
+class AboutDialog : public QDialog
 {
     Q_OBJECT
 public:
-    explicit Form40(QWidget *parent = nullptr, const QString &folder = programFolder());
+    explicit AboutDialog(QWidget *parent = nullptr, const QString &folder = programFolder());
 
     const LogoAnimation &animation() const { return m_animation; }
 
@@ -28,14 +28,14 @@ protected:
 
 private:
     void layOut();
-    void Timer1_Timer();
+    void animateLogo();
 
-    QLabel *Picture1;
-    QLabel *Label1; // the version line
-    QLabel *Label2; // the maker's name
-    QLabel *Label3; // the contact text
-    QPushButton *Command1;
-    QTimer *Timer1;
+    QLabel *m_logo;
+    QLabel *m_versionLabel; // the version line
+    QLabel *m_makerLabel; // the maker's name
+    QLabel *m_contactLabel; // the contact text
+    QPushButton *m_closeButton;
+    QTimer *m_animationTimer;
     LogoAnimation m_animation;
 };
 

@@ -1,5 +1,5 @@
 #include "app/endprogram.h"
-#include "app/form11.h"
+#include "app/warehousechoicedialog.h"
 #include "app/startofwork.h"
 #include "app/state/mainwindowhooks.h"
 #include "app/state/programstate.h"
@@ -22,7 +22,7 @@ struct EndedAtOnce
 {
 };
 
-class Form11Test : public ::testing::Test
+class WarehouseChoiceDialogTest : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -49,9 +49,9 @@ protected:
     int refills = 0;
 };
 
-TEST_F(Form11Test, AcceptingAWarehouseStartsWork)
+TEST_F(WarehouseChoiceDialogTest, AcceptingAWarehouseStartsWork)
 {
-    app::Form11 dialog;
+    app::WarehouseChoiceDialog dialog;
     dialog.show();
     auto *combo = test::child<kit::BoundCombo>(&dialog, QStringLiteral("DBCombo1"));
     combo->setShownText(QStringLiteral("Trgovina"));
@@ -76,10 +76,10 @@ TEST_F(Form11Test, AcceptingAWarehouseStartsWork)
     EXPECT_EQ(company.db().scalar(QStringLiteral("SELECT COUNT(*) FROM VALUTE_TECAJ WHERE SIFRA = 1")).toInt(), 1);
 }
 
-TEST_F(Form11Test, AMissingRateOfTheDayIsAskedWhenTheWarehouseIsChosen)
+TEST_F(WarehouseChoiceDialogTest, AMissingRateOfTheDayIsAskedWhenTheWarehouseIsChosen)
 {
     company.db().exec(QStringLiteral("INSERT INTO VALUTE (SIFRA, NAZIV) VALUES (2, 'EUR')"));
-    app::Form11 dialog;
+    app::WarehouseChoiceDialog dialog;
     dialog.show();
     test::child<kit::BoundCombo>(&dialog, QStringLiteral("DBCombo1"))->setShownText(QStringLiteral("Trgovina"));
     QString asked;
@@ -106,9 +106,9 @@ TEST_F(Form11Test, AMissingRateOfTheDayIsAskedWhenTheWarehouseIsChosen)
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
 
-TEST_F(Form11Test, NothingChosenIsToldAndTheDialogStays)
+TEST_F(WarehouseChoiceDialogTest, NothingChosenIsToldAndTheDialogStays)
 {
-    app::Form11 dialog;
+    app::WarehouseChoiceDialog dialog;
     dialog.show();
     QString told;
     test::whenModalShown([&told](QWidget *box) {
@@ -122,9 +122,9 @@ TEST_F(Form11Test, NothingChosenIsToldAndTheDialogStays)
     EXPECT_GT(state().MultiuserSifra, 0) << "the codes are taken before the check";
 }
 
-TEST_F(Form11Test, ClosingWithoutAWarehouseEndsTheProgram)
+TEST_F(WarehouseChoiceDialogTest, ClosingWithoutAWarehouseEndsTheProgram)
 {
-    app::Form11 dialog;
+    app::WarehouseChoiceDialog dialog;
     dialog.show();
     EXPECT_THROW(dialog.reject(), EndedAtOnce);
 }

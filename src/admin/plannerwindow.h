@@ -18,20 +18,20 @@ namespace velto::admin {
 
 // "Planer": the appointments of the day chosen in the calendar, today at
 // opening. Holds its own connection while it is open.
-class Form80 : public QWidget
+class PlannerWindow : public QWidget
 {
     Q_OBJECT
 public:
-    explicit Form80(QWidget *parent = nullptr);
-    ~Form80() override;
+    explicit PlannerWindow(QWidget *parent = nullptr);
+    ~PlannerWindow() override;
 
 private:
-    void prikaziDan();
+    void showDay();
 
     std::unique_ptr<db::Database> m_db;
-    QSqlQueryModel *m_zapisi;
-    QCalendarWidget *Calendar1;
-    kit::BoundGrid *DBGrid1;
+    QSqlQueryModel *m_entries;
+    QCalendarWidget *m_calendar;
+    kit::BoundGrid *m_grid;
 };
 
 } // namespace velto::admin

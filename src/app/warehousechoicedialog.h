@@ -19,12 +19,12 @@ namespace velto::app {
 // "Izbor skladišta": the user picks the warehouse to work in. Accepting it
 // is the start of work of this program instance; closing it without a
 // warehouse ends the program.
-class Form11 : public QDialog
+class WarehouseChoiceDialog : public QDialog
 {
     Q_OBJECT
 public:
-    explicit Form11(QWidget *parent = nullptr);
-    ~Form11() override;
+    explicit WarehouseChoiceDialog(QWidget *parent = nullptr);
+    ~WarehouseChoiceDialog() override;
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -32,15 +32,15 @@ protected:
 
 private:
     void loadWarehouses();
-    void prihvati();
-    void noviSkladiste();
+    void acceptChoice();
+    void addWarehouse();
 
     // The list's own connection, held while the dialog is open.
     std::unique_ptr<db::Database> m_db;
     QSqlQueryModel *m_warehouses;
-    kit::BoundCombo *DBCombo1;
-    QPushButton *Command1;
-    QPushButton *Command2;
+    kit::BoundCombo *m_warehouseCombo;
+    QPushButton *m_acceptButton;
+    QPushButton *m_newWarehouseButton;
 };
 
 } // namespace velto::app

@@ -3,7 +3,6 @@
 #include "kit/documentwindow.h"
 
 class QCheckBox;
-class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -18,32 +17,29 @@ namespace velto::admin {
 struct LetterCorrection;
 
 // "Dopis": a letter to a partner; a new instance for every correction.
-class Form64 : public kit::DocumentWindow
+class LetterWindow : public kit::DocumentWindow
 {
     Q_OBJECT
 public:
-    explicit Form64(QWidget *parent = nullptr);
+    explicit LetterWindow(QWidget *parent = nullptr);
 
     // Shows a saved letter: number and partner fixed, a changed date
     // written at once, the text written by "Prihvati izmjene".
     void ispravak(const LetterCorrection &c);
 
 private:
-    void PrihvatiIzmjene();
+    void saveTextChanges();
 
-    QSqlQueryModel *Data1;
-    QLabel *Label1;
-    QLineEdit *Text3;
-    QLabel *Label2;
-    QLineEdit *Text1;
-    QLabel *Label3;
-    kit::BoundCombo *DBCombo1;
-    QPushButton *Command3;
-    QPlainTextEdit *Text2;
-    QCheckBox *Check1;
-    QPushButton *Command2;
-    QPushButton *Command4;
-    QPushButton *Command1;
+    QSqlQueryModel *m_partners;
+    QLineEdit *m_numberEdit;
+    QLineEdit *m_dateEdit;
+    kit::BoundCombo *m_partnerCombo;
+    QPushButton *m_newPartnerButton;
+    QPlainTextEdit *m_textEdit;
+    QCheckBox *m_printCheck;
+    QPushButton *m_printButton;
+    QPushButton *m_acceptChangesButton;
+    QPushButton *m_acceptButton;
     int m_skladiste = 0;
     int m_godina = 0;
 };

@@ -1,4 +1,4 @@
-#include "admin/form196.h"
+#include "admin/databasemaintenancedialog.h"
 #include "app/state/programstate.h"
 #include "support/gui.h"
 #include "support/tempcompany.h"
@@ -15,7 +15,7 @@ using namespace velto;
 
 namespace {
 
-class Form196Test : public ::testing::Test
+class DatabaseMaintenanceDialogTest : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -57,9 +57,9 @@ protected:
     bool expectMessage = false;
 };
 
-TEST_F(Form196Test, CompactsOnlyAfterTheBackupWarningIsAnsweredYes)
+TEST_F(DatabaseMaintenanceDialogTest, CompactsOnlyAfterTheBackupWarningIsAnsweredYes)
 {
-    admin::Form196 window(store(), {});
+    admin::DatabaseMaintenanceDialog window(store(), {});
     auto *compact = test::child<QPushButton>(&window, QStringLiteral("Command1"));
     EXPECT_EQ(compact->text(), QStringLiteral("Compact baze podataka"));
 
@@ -81,9 +81,9 @@ TEST_F(Form196Test, CompactsOnlyAfterTheBackupWarningIsAnsweredYes)
     EXPECT_EQ(told, QStringLiteral("Pakiranje datoteke napravljeno uspješno."));
 }
 
-TEST_F(Form196Test, ProgramPasswordIsAskedMaskedAndAWrongOldOneChangesNothing)
+TEST_F(DatabaseMaintenanceDialogTest, ProgramPasswordIsAskedMaskedAndAWrongOldOneChangesNothing)
 {
-    admin::Form196 window(store(), {});
+    admin::DatabaseMaintenanceDialog window(store(), {});
     programPassword = QStringLiteral("stara");
     expectMessage = true;
     answerPasswords({QStringLiteral("krivo")});

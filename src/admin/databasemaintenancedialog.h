@@ -11,23 +11,24 @@ namespace velto::admin {
 // "Održavanje baze podataka": compacting the open company database and
 // changing the database and program-entry passwords. The password stores
 // belong to the program start-up and come in from it.
-class Form196 : public QDialog
+class DatabaseMaintenanceDialog : public QDialog
 {
     Q_OBJECT
 public:
-    Form196(LozinkaPrograma lozinkaPrograma, PostaviPasswordBaze postaviPasswordBaze, QWidget *parent = nullptr);
+    DatabaseMaintenanceDialog(
+        LozinkaPrograma lozinkaPrograma, PostaviPasswordBaze postaviPasswordBaze, QWidget *parent = nullptr);
 
 private:
     void compact();
-    void promjenaPasswordaBaze();
-    void promjenaPasswordaPrograma();
+    void changeDatabasePassword();
+    void changeProgramPassword();
     std::optional<QString> askPassword(const QString &question);
 
     LozinkaPrograma m_lozinkaPrograma;
     PostaviPasswordBaze m_postaviPasswordBaze;
-    QPushButton *Command1;
-    QPushButton *Command2;
-    QPushButton *Command3;
+    QPushButton *m_compactButton;
+    QPushButton *m_databasePasswordButton;
+    QPushButton *m_programPasswordButton;
 };
 
 } // namespace velto::admin

@@ -1,4 +1,4 @@
-#include "app/form137.h"
+#include "app/userswindow.h"
 #include "app/logon.h"
 #include "app/state/programstate.h"
 #include "kit/boundgrid.h"
@@ -21,14 +21,14 @@ using namespace velto;
 
 namespace {
 
-class Form137Test : public ::testing::Test
+class UsersWindowTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
         company.db().exec(QStringLiteral("INSERT INTO KORISNICI (Username, Password, Racun) VALUES (?, ?, ?)"),
                           {QStringLiteral("pero"), QString(), -1});
-        window = std::make_unique<app::Form137>(nullptr, company.path());
+        window = std::make_unique<app::UsersWindow>(nullptr, company.path());
         window->show();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -74,12 +74,12 @@ protected:
     }
 
     test::TempCompany company;
-    std::unique_ptr<app::Form137> window;
+    std::unique_ptr<app::UsersWindow> window;
     kit::BoundGrid *grid = nullptr;
     QSqlTableModel *model = nullptr;
 };
 
-TEST_F(Form137Test, ShowsEveryColumnWithMaskedPasswordAndRightsAsChecks)
+TEST_F(UsersWindowTest, ShowsEveryColumnWithMaskedPasswordAndRightsAsChecks)
 {
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Korisnici"));
     const int columns = company.db().scalar(QStringLiteral("SELECT COUNT(*) FROM pragma_table_info('KORISNICI')")).toInt();
@@ -100,7 +100,7 @@ TEST_F(Form137Test, ShowsEveryColumnWithMaskedPasswordAndRightsAsChecks)
     EXPECT_TRUE(model->flags(model->index(pero, column("POS"))) & Qt::ItemIsUserCheckable);
 }
 
-TEST_F(Form137Test, InsertAddsAUserWithAHashedPassword)
+TEST_F(UsersWindowTest, InsertAddsAUserWithAHashedPassword)
 {
     const int before = users();
     QTest::keyClick(grid, Qt::Key_Insert);
@@ -124,7 +124,7 @@ TEST_F(Form137Test, InsertAddsAUserWithAHashedPassword)
     EXPECT_EQ(stored(QStringLiteral("marko"), "Password").toString(), hash);
 }
 
-TEST_F(Form137Test, ClearedPasswordLetsOnlyAnEmptyOneIn)
+TEST_F(UsersWindowTest, ClearedPasswordLetsOnlyAnEmptyOneIn)
 {
     const QModelIndex cell = model->index(rowOf(QStringLiteral("admin")), column("Password"));
     grid->setCurrentIndex(cell);
@@ -139,7 +139,7 @@ TEST_F(Form137Test, ClearedPasswordLetsOnlyAnEmptyOneIn)
     EXPECT_FALSE(app::provjeriKorisnika(company.db(), QStringLiteral("admin"), QStringLiteral("x")));
 }
 
-TEST_F(Form137Test, DuplicateUserNameIsRefusedWithTheDatabaseMessage)
+TEST_F(UsersWindowTest, DuplicateUserNameIsRefusedWithTheDatabaseMessage)
 {
     struct Case
     {
@@ -187,7 +187,7 @@ TEST_F(Form137Test, DuplicateUserNameIsRefusedWithTheDatabaseMessage)
     }
 }
 
-TEST_F(Form137Test, SpaceTogglesARightStraightIntoTheTable)
+TEST_F(UsersWindowTest, SpaceTogglesARightStraightIntoTheTable)
 {
     const QModelIndex cell = model->index(rowOf(QStringLiteral("pero")), column("POS"));
     grid->setCurrentIndex(cell);
@@ -198,7 +198,7 @@ TEST_F(Form137Test, SpaceTogglesARightStraightIntoTheTable)
     EXPECT_EQ(stored(QStringLiteral("pero"), "POS").toInt(), 0);
 }
 
-TEST_F(Form137Test, DeleteRemovesTheUserAfterTheQuestion)
+TEST_F(UsersWindowTest, DeleteRemovesTheUserAfterTheQuestion)
 {
     grid->selectRow(rowOf(QStringLiteral("pero")));
     test::clickOnModal(QStringLiteral("Da"));
@@ -208,7 +208,7 @@ TEST_F(Form137Test, DeleteRemovesTheUserAfterTheQuestion)
     EXPECT_GE(rowOf(QStringLiteral("admin")), 0);
 }
 
-TEST(Form137Menu, OpensModalOverTheOpenCompanyOrShowsWhyNot)
+TEST(UsersWindowMenu, OpensModalOverTheOpenCompanyOrShowsWhyNot)
 {
     test::TempCompany company;
     QLabel panel;
@@ -228,7 +228,7 @@ TEST(Form137Menu, OpensModalOverTheOpenCompanyOrShowsWhyNot)
             if (auto *window = qobject_cast<QDialog *>(dialog))
                 window->reject();
         });
-        app::Form137::Sifarnici_Korisnici_Click(nullptr);
+        app::UsersWindow::showUsers(nullptr);
         EXPECT_EQ(shown, QString::fromLatin1(c.shown));
         EXPECT_EQ(kit::statusText(), QStringLiteral(" Korisnici"));
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);

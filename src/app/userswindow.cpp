@@ -1,4 +1,4 @@
-#include "app/form137.h"
+#include "app/userswindow.h"
 
 #include "app/korisnicimodel.h"
 #include "app/passworddelegate.h"
@@ -15,41 +15,41 @@
 
 namespace velto::app {
 
-Form137::Form137(QWidget *parent, const QString &path)
+UsersWindow::UsersWindow(QWidget *parent, const QString &path)
     : QDialog(parent)
     , m_db(std::make_unique<db::Database>(path))
-    , Data1(new KorisniciModel(this, m_db->connection()))
-    , DBGrid1(new kit::BoundGrid(this))
+    , m_users(new KorisniciModel(this, m_db->connection()))
+    , m_grid(new kit::BoundGrid(this))
 {
     setObjectName(QStringLiteral("Form137"));
     setWindowTitle(QStringLiteral("Korisnici"));
-    Data1->setObjectName(QStringLiteral("Data1"));
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setModel(Data1);
-    DBGrid1->setItemDelegateForColumn(Data1->passwordColumn(), new PasswordDelegate(DBGrid1));
-    DBGrid1->setAddingRows(true);
-    DBGrid1->setDeleteQuestion(QStringLiteral("Želite li obrisati označene korisnike?"));
+    m_users->setObjectName(QStringLiteral("Data1"));
+    m_grid->setObjectName(QStringLiteral("DBGrid1"));
+    m_grid->setModel(m_users);
+    m_grid->setItemDelegateForColumn(m_users->passwordColumn(), new PasswordDelegate(m_grid));
+    m_grid->setAddingRows(true);
+    m_grid->setDeleteQuestion(QStringLiteral("Želite li obrisati označene korisnike?"));
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(DBGrid1);
+    layout->addWidget(m_grid);
     kit::placeOnScreen(this, 0.025, 0.14, 0.95, 0.75);
 }
 
-Form137::~Form137()
+UsersWindow::~UsersWindow()
 {
     // The rows must go before the connection they were read on.
-    delete DBGrid1;
-    delete Data1;
+    delete m_grid;
+    delete m_users;
 }
 
-void Form137::Sifarnici_Korisnici_Click(QWidget *parent)
+void UsersWindow::showUsers(QWidget *parent)
 {
     kit::setStatusText(QStringLiteral(" Korisnici"));
-    std::unique_ptr<Form137> window;
+    std::unique_ptr<UsersWindow> window;
     try {
         kit::BusyCursor busy;
-        window = std::make_unique<Form137>(parent, state().PutanjaBaze);
+        window = std::make_unique<UsersWindow>(parent, state().PutanjaBaze);
     } catch (const Error &error) {
         kit::showError(parent, error);
         return;

@@ -12,14 +12,14 @@ namespace velto::app {
 // line, the maker's name and the contact text, in the middle of the screen
 // until the main window's load has read the settings. Made with new; it
 // deletes itself when closed.
-class Form98 : public QWidget
+class SplashWindow : public QWidget
 {
     Q_OBJECT
 public:
-    explicit Form98(const QString &folder = programFolder());
+    explicit SplashWindow(const QString &folder = programFolder());
 
     // Shows the splash and lets it paint before the start-up goes on.
-    void prikazi();
+    void showAndPaint();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -27,14 +27,14 @@ protected:
 private:
     void layOut();
 
-    QLabel *Picture1;
-    QLabel *Label1; // the version line
-    QLabel *Label2; // the maker's name
-    QLabel *Label3; // the contact text
+    QLabel *m_logo;
+    QLabel *m_versionLabel; // the version line
+    QLabel *m_makerLabel; // the maker's name
+    QLabel *m_contactLabel; // the contact text
 };
 
 // Closes the splash when it is open: the main window's load, once the
 // settings database is read.
-void zatvoriForm98();
+void closeSplash();
 
 } // namespace velto::app

@@ -1,4 +1,4 @@
-#include "admin/form46.h"
+#include "admin/companydatadialog.h"
 #include "app/state/mainwindowhooks.h"
 #include "app/state/programstate.h"
 #include "support/gui.h"
@@ -17,7 +17,7 @@ using namespace velto;
 
 namespace {
 
-class Form46Test : public ::testing::Test
+class CompanyDataDialogTest : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -28,7 +28,7 @@ protected:
     }
     void TearDown() override { mainWindowHooks() = MainWindowHooks(); }
 
-    QString accept(admin::Form46 &dialog)
+    QString accept(admin::CompanyDataDialog &dialog)
     {
         QString told;
         test::whenModalShown([&told](QWidget *box) {
@@ -38,7 +38,7 @@ protected:
         QTest::mouseClick(test::child<QPushButton>(&dialog, QStringLiteral("Command1")), Qt::LeftButton);
         return told;
     }
-    QLineEdit *field(admin::Form46 &dialog, const char *name)
+    QLineEdit *field(admin::CompanyDataDialog &dialog, const char *name)
     {
         return test::child<QLineEdit>(&dialog, QLatin1String(name));
     }
@@ -47,9 +47,9 @@ protected:
     QHash<QString, bool> items;
 };
 
-TEST_F(Form46Test, NameComesBeforeTheBankAccount)
+TEST_F(CompanyDataDialogTest, NameComesBeforeTheBankAccount)
 {
-    admin::Form46 dialog;
+    admin::CompanyDataDialog dialog;
     dialog.show();
     field(dialog, "Text1")->clear();
     field(dialog, "Text8")->clear();
@@ -59,9 +59,9 @@ TEST_F(Form46Test, NameComesBeforeTheBankAccount)
     EXPECT_TRUE(dialog.isVisible());
 }
 
-TEST_F(Form46Test, AcceptingSavesTheRowAndAppliesMarkAndPickLists)
+TEST_F(CompanyDataDialogTest, AcceptingSavesTheRowAndAppliesMarkAndPickLists)
 {
-    admin::Form46 dialog;
+    admin::CompanyDataDialog dialog;
     dialog.show();
     field(dialog, "Text1")->setText(QStringLiteral("Trgovina d.o.o."));
     field(dialog, "Text8")->setText(QStringLiteral("HR1210010051863000160"));

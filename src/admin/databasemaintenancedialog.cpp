@@ -1,4 +1,4 @@
-#include "admin/form196.h"
+#include "admin/databasemaintenancedialog.h"
 
 #include "app/state/programstate.h"
 #include "db/error.h"
@@ -13,30 +13,31 @@
 
 namespace velto::admin {
 
-Form196::Form196(LozinkaPrograma lozinkaPrograma, PostaviPasswordBaze postaviPasswordBaze, QWidget *parent)
+DatabaseMaintenanceDialog::DatabaseMaintenanceDialog(
+    LozinkaPrograma lozinkaPrograma, PostaviPasswordBaze postaviPasswordBaze, QWidget *parent)
     : QDialog(parent)
     , m_lozinkaPrograma(std::move(lozinkaPrograma))
     , m_postaviPasswordBaze(std::move(postaviPasswordBaze))
-    , Command1(new QPushButton(QStringLiteral("Compact baze podataka"), this))
-    , Command2(new QPushButton(QStringLiteral("Promjena passworda baze podataka"), this))
-    , Command3(new QPushButton(QStringLiteral("Promjena passworda za program"), this))
+    , m_compactButton(new QPushButton(QStringLiteral("Compact baze podataka"), this))
+    , m_databasePasswordButton(new QPushButton(QStringLiteral("Promjena passworda baze podataka"), this))
+    , m_programPasswordButton(new QPushButton(QStringLiteral("Promjena passworda za program"), this))
 {
     setObjectName(QStringLiteral("Form196"));
     setWindowTitle(QStringLiteral("Održavanje baze podataka"));
     auto *layout = new QVBoxLayout(this);
-    for (QPushButton *button : {Command1, Command2, Command3})
+    for (QPushButton *button : {m_compactButton, m_databasePasswordButton, m_programPasswordButton})
         layout->addWidget(button);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command2->setObjectName(QStringLiteral("Command2"));
-    Command3->setObjectName(QStringLiteral("Command3"));
+    m_compactButton->setObjectName(QStringLiteral("Command1"));
+    m_databasePasswordButton->setObjectName(QStringLiteral("Command2"));
+    m_programPasswordButton->setObjectName(QStringLiteral("Command3"));
     // The open database is the one that is compacted.
-    Command1->setEnabled(!state().PutanjaBaze.isEmpty());
-    connect(Command1, &QPushButton::clicked, this, &Form196::compact);
-    connect(Command2, &QPushButton::clicked, this, &Form196::promjenaPasswordaBaze);
-    connect(Command3, &QPushButton::clicked, this, &Form196::promjenaPasswordaPrograma);
+    m_compactButton->setEnabled(!state().PutanjaBaze.isEmpty());
+    connect(m_compactButton, &QPushButton::clicked, this, &DatabaseMaintenanceDialog::compact);
+    connect(m_databasePasswordButton, &QPushButton::clicked, this, &DatabaseMaintenanceDialog::changeDatabasePassword);
+    connect(m_programPasswordButton, &QPushButton::clicked, this, &DatabaseMaintenanceDialog::changeProgramPassword);
 }
 
-std::optional<QString> Form196::askPassword(const QString &question)
+std::optional<QString> DatabaseMaintenanceDialog::askPassword(const QString &question)
 {
     bool ok = false;
     const QString answer =
@@ -44,7 +45,7 @@ std::optional<QString> Form196::askPassword(const QString &question)
     return ok ? std::optional<QString>(answer) : std::nullopt;
 }
 
-void Form196::compact()
+void DatabaseMaintenanceDialog::compact()
 {
     if (!kit::ask(this, QStringLiteral("Prije pakiranja datoteke obavezno napravite BACKUP! Želite li nastaviti?")))
         return;
@@ -61,9 +62,9 @@ void Form196::compact()
     kit::inform(this, QStringLiteral("Pakiranje datoteke napravljeno uspješno."));
 }
 
-void Form196::promjenaPasswordaBaze()
+void DatabaseMaintenanceDialog::changeDatabasePassword()
 {
-    const QString path = QFileDialog::getOpenFileName(this, Command2->text(), state().PutanjaBaze,
+    const QString path = QFileDialog::getOpenFileName(this, m_databasePasswordButton->text(), state().PutanjaBaze,
                                                       QStringLiteral("Baze podataka (*.mdb);;Sve datoteke (*)"));
     if (path.isEmpty())
         return;
@@ -76,7 +77,7 @@ void Form196::promjenaPasswordaBaze()
     }
 }
 
-void Form196::promjenaPasswordaPrograma()
+void DatabaseMaintenanceDialog::changeProgramPassword()
 {
     const auto ask = [this](const QString &question) { return askPassword(question); };
     try {

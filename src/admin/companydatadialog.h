@@ -12,21 +12,21 @@ namespace velto::admin {
 // "Upis podataka poduzeća": the firm's own data in the single row of
 // PODACI_FIRME, printed in the header of every document. Accepting it
 // also applies the invoice mark and the article pick-list choice at once.
-class Form46 : public QDialog
+class CompanyDataDialog : public QDialog
 {
     Q_OBJECT
 public:
-    explicit Form46(QWidget *parent = nullptr);
+    explicit CompanyDataDialog(QWidget *parent = nullptr);
 
 private:
     void load();
-    void prihvati();
+    void save();
 
-    QList<QLineEdit *> m_fields; // Text1..Text13 in Enter order
-    QComboBox *Combo1;
-    QComboBox *Combo2;
-    QCheckBox *Check1;
-    QPushButton *Command1;
+    QList<QLineEdit *> m_fields; // the text fields, in Enter order
+    QComboBox *m_invoiceMarkCombo;
+    QComboBox *m_articleChoiceCombo;
+    QCheckBox *m_autoBackupCheck;
+    QPushButton *m_acceptButton;
 };
 
 } // namespace velto::admin
