@@ -293,12 +293,13 @@ TEST_F(CompanyFiles, NoRowReportedSavedIsLostToCompaction)
 {
     // Enough rows for each compaction to take a while.
     test::fillArticles(company.path(), 5000);
-    Instance saver({QStringLiteral("save"), company.path(), QStringLiteral("3000")});
+    // The saver works by a count of rows, not by the clock, so that a
+    // loaded machine only makes the test slower.
+    const int toSave = 40;
+    Instance saver({QStringLiteral("save"), company.path(), QString::number(toSave), QStringLiteral("60000")});
     ASSERT_TRUE(saver.process().waitForStarted(10000));
     int compacted = 0;
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < 2500) {
+    while (saver.process().state() != QProcess::NotRunning) {
         try {
             admin::KompaktirajBazu(company.path(), 1);
             ++compacted;
@@ -306,15 +307,12 @@ TEST_F(CompanyFiles, NoRowReportedSavedIsLostToCompaction)
             // The saver's connection of the moment: it is in use.
             EXPECT_TRUE(error.message().contains(QStringLiteral("u upotrebi"))) << error.message().toStdString();
         }
-        QThread::msleep(20);
+        saver.process().waitForFinished(50); // room for the saver between compactions
     }
-    ASSERT_TRUE(saver.process().waitForFinished(30000));
     const QStringList reported =
         QString::fromUtf8(saver.process().readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
-    // A loaded machine saves and compacts less often; a few of each still
-    // interleave.
     EXPECT_GT(compacted, 0);
-    ASSERT_GT(reported.size(), 5);
+    ASSERT_EQ(reported.size(), toSave);
 
     QSet<QString> stored;
     db::Database db(company.path());

@@ -1,9 +1,11 @@
 // A second program instance for the tests of company files: it works on a
 // company in a process of its own, as another user's program would.
 //
-//   companyhelper save <company> <ms>   saves a warehouse row every few
-//                                       milliseconds for <ms>, printing the
-//                                       name of each row once it is saved
+//   companyhelper save <company> <rows> <ms>
+//                                       saves warehouse rows a few
+//                                       milliseconds apart until <rows> are
+//                                       saved or <ms> have passed, printing
+//                                       the name of each row once it is saved
 //   companyhelper hold <company>        opens the company as the program
 //                                       does, prints "open" and keeps it
 //                                       open until its input ends
@@ -39,20 +41,23 @@ void say(const QString &line)
     std::cout << line.toStdString() << std::endl;
 }
 
-int save(const QString &company, int ms)
+int save(const QString &company, int rows, int ms)
 {
     QElapsedTimer timer;
     timer.start();
-    for (int n = 1; timer.elapsed() < ms; ++n) {
+    for (int n = 1; n <= rows && timer.elapsed() < ms;) {
         const QString name = QStringLiteral("Red %1").arg(n);
         try {
             db::Database db(company);
             db.exec(QStringLiteral("INSERT INTO SKLADISTA (NAZIV) VALUES (?)"), {name});
         } catch (const Error &error) {
+            // Compaction holds the company: try the same row again shortly.
             std::cerr << error.message().toStdString() << std::endl;
+            QThread::msleep(10);
             continue;
         }
         say(name);
+        ++n;
         QThread::msleep(5);
     }
     return 0;
@@ -117,8 +122,8 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     const QStringList args = QApplication::arguments();
-    if (args.size() >= 4 && args.at(1) == u"save")
-        return save(args.at(2), args.at(3).toInt());
+    if (args.size() >= 5 && args.at(1) == u"save")
+        return save(args.at(2), args.at(3).toInt(), args.at(4).toInt());
     if (args.size() >= 3 && args.at(1) == u"hold")
         return hold(args.at(2));
     if (args.size() >= 3 && args.at(1) == u"compact")
