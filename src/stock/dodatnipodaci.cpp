@@ -5,7 +5,7 @@
 #include "db/error.h"
 #include "kit/busycursor.h"
 #include "kit/messages.h"
-#include "masterdata/form84.h"
+#include "masterdata/tableeditordialog.h"
 #include "reports/recordsetviewer.h"
 
 #include <QDate>

@@ -17,7 +17,7 @@
 #include "kit/proportions.h"
 #include "kit/statustext.h"
 #include "masterdata/dodanired.h"
-#include "masterdata/form28.h"
+#include "masterdata/newtaxgroupdialog.h"
 #include "stock/form197.h"
 #include "stock/form6.h"
 #include "stock/usluge.h"

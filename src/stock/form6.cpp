@@ -13,7 +13,7 @@
 #include "kit/modelrows.h"
 #include "kit/proportions.h"
 #include "masterdata/dodanired.h"
-#include "masterdata/form28.h"
+#include "masterdata/newtaxgroupdialog.h"
 #include "masterdata/grupeporeza.h"
 #include "stock/usluge.h"
 

@@ -2,8 +2,8 @@
 #include "app/state/programstate.h"
 #include "codelisttesting.h"
 #include "kit/statustext.h"
-#include "masterdata/form12.h"
-#include "masterdata/form28.h"
+#include "masterdata/taxgrouplistwindow.h"
+#include "masterdata/newtaxgroupdialog.h"
 #include "masterdata/grupeporeza.h"
 #include "support/tempcompany.h"
 

@@ -1,6 +1,6 @@
 #include "app/state/programstate.h"
 #include "kit/boundcombo.h"
-#include "masterdata/form83.h"
+#include "masterdata/currencychoicedialog.h"
 #include "support/gui.h"
 #include "support/tempcompany.h"
 

@@ -1,7 +1,7 @@
 #include "app/state/programstate.h"
 #include "kit/boundcombo.h"
-#include "masterdata/form157.h"
-#include "masterdata/form158.h"
+#include "masterdata/deliverymethodlistwindow.h"
+#include "masterdata/newdeliverymethoddialog.h"
 #include "support/gui.h"
 #include "support/tempcompany.h"
 

@@ -1,6 +1,6 @@
 #include "app/state/programstate.h"
 #include "kit/boundgrid.h"
-#include "masterdata/form84.h"
+#include "masterdata/tableeditordialog.h"
 #include "reports/recordsetviewer.h"
 #include "stock/dodatnipodaci.h"
 #include "support/gui.h"

@@ -3,7 +3,7 @@
 #include "core/numberformat.h"
 #include "app/state/childwindows.h"
 #include "kit/boundcombo.h"
-#include "masterdata/form84.h"
+#include "masterdata/tableeditordialog.h"
 #include "kit/statustext.h"
 #include "masterdata/codelisttesting.h"
 #include "stock/artikli.h"

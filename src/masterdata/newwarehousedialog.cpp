@@ -1,4 +1,4 @@
-#include "masterdata/form51.h"
+#include "masterdata/newwarehousedialog.h"
 
 #include "app/state/mainwindowhooks.h"
 #include "app/state/programstate.h"

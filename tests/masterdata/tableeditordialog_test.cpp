@@ -1,4 +1,4 @@
-#include "masterdata/form84.h"
+#include "masterdata/tableeditordialog.h"
 #include "app/state/programstate.h"
 #include "kit/boundgrid.h"
 #include "support/gui.h"

@@ -1,4 +1,4 @@
-#include "masterdata/form132.h"
+#include "masterdata/currencylistwindow.h"
 
 #include "app/state/childwindows.h"
 #include "db/error.h"
@@ -10,7 +10,7 @@
 #include "kit/numberentry.h"
 #include "kit/proportions.h"
 #include "kit/statustext.h"
-#include "masterdata/form133.h"
+#include "masterdata/newcurrencydialog.h"
 #include "masterdata/tecajevimodel.h"
 #include "masterdata/valute.h"
 

@@ -1,4 +1,4 @@
-#include "masterdata/form133.h"
+#include "masterdata/newcurrencydialog.h"
 
 #include "app/state/programstate.h"
 #include "db/database.h"

@@ -1,4 +1,4 @@
-#include "masterdata/form49.h"
+#include "masterdata/warehouselistwindow.h"
 
 #include "app/state/childwindows.h"
 #include "app/state/mainwindowhooks.h"
@@ -12,7 +12,7 @@
 #include "kit/messages.h"
 #include "kit/proportions.h"
 #include "kit/statustext.h"
-#include "masterdata/form51.h"
+#include "masterdata/newwarehousedialog.h"
 #include "masterdata/skladista.h"
 #include "masterdata/skladistakontrole.h"
 

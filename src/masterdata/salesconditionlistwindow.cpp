@@ -1,4 +1,4 @@
-#include "masterdata/form14.h"
+#include "masterdata/salesconditionlistwindow.h"
 
 #include "app/state/childwindows.h"
 #include "kit/boundcombo.h"
@@ -7,7 +7,7 @@
 #include "kit/leaving.h"
 #include "kit/proportions.h"
 #include "kit/statustext.h"
-#include "masterdata/form15.h"
+#include "masterdata/newsalesconditiondialog.h"
 #include "masterdata/tipoporezivanjaokvir.h"
 #include "masterdata/uvjetiprodaje.h"
 

@@ -1,4 +1,4 @@
-#include "masterdata/form15.h"
+#include "masterdata/newsalesconditiondialog.h"
 
 #include "app/state/programstate.h"
 #include "db/database.h"

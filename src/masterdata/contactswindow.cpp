@@ -1,4 +1,4 @@
-#include "masterdata/form118.h"
+#include "masterdata/contactswindow.h"
 
 #include "app/state/childwindows.h"
 #include "app/state/programstate.h"
@@ -12,7 +12,7 @@
 #include "kit/messages.h"
 #include "kit/proportions.h"
 #include "kit/statustext.h"
-#include "masterdata/form119.h"
+#include "masterdata/newcontactdialog.h"
 #include "masterdata/kontakti.h"
 #include "masterdata/kontaktimodel.h"
 #include "reports/form33.h"

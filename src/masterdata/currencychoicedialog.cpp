@@ -1,4 +1,4 @@
-#include "masterdata/form83.h"
+#include "masterdata/currencychoicedialog.h"
 
 #include "app/state/childwindows.h"
 #include "app/state/programstate.h"

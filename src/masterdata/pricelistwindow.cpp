@@ -1,4 +1,4 @@
-#include "masterdata/form126.h"
+#include "masterdata/pricelistwindow.h"
 
 #include "app/state/childwindows.h"
 #include "app/state/programstate.h"

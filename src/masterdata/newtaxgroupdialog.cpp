@@ -1,4 +1,4 @@
-#include "masterdata/form28.h"
+#include "masterdata/newtaxgroupdialog.h"
 
 #include "app/state/programstate.h"
 #include "db/database.h"

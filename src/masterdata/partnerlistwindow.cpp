@@ -1,4 +1,4 @@
-#include "masterdata/form1.h"
+#include "masterdata/partnerlistwindow.h"
 
 #include "app/state/childwindows.h"
 #include "db/croatian.h"
@@ -11,10 +11,10 @@
 #include "kit/proportions.h"
 #include "kit/statustext.h"
 #include "masterdata/dodanired.h"
-#include "masterdata/form118.h"
-#include "masterdata/form126.h"
-#include "masterdata/form158.h"
-#include "masterdata/form2.h"
+#include "masterdata/contactswindow.h"
+#include "masterdata/pricelistwindow.h"
+#include "masterdata/newdeliverymethoddialog.h"
+#include "masterdata/newpartnerdialog.h"
 #include "masterdata/partneri.h"
 
 #include <QCheckBox>

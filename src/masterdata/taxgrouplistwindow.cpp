@@ -1,4 +1,4 @@
-#include "masterdata/form12.h"
+#include "masterdata/taxgrouplistwindow.h"
 
 #include "app/state/childwindows.h"
 #include "db/error.h"
@@ -8,7 +8,7 @@
 #include "kit/messages.h"
 #include "kit/proportions.h"
 #include "kit/statustext.h"
-#include "masterdata/form28.h"
+#include "masterdata/newtaxgroupdialog.h"
 #include "masterdata/grupeporeza.h"
 
 #include <QLineEdit>

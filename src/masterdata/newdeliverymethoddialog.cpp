@@ -1,4 +1,4 @@
-#include "masterdata/form158.h"
+#include "masterdata/newdeliverymethoddialog.h"
 
 #include "app/state/programstate.h"
 #include "db/database.h"

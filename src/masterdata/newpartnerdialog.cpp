@@ -1,4 +1,4 @@
-#include "masterdata/form2.h"
+#include "masterdata/newpartnerdialog.h"
 
 #include "app/state/programstate.h"
 #include "db/croatian.h"
@@ -7,7 +7,7 @@
 #include "kit/messages.h"
 #include "kit/proportions.h"
 #include "masterdata/dodanired.h"
-#include "masterdata/form158.h"
+#include "masterdata/newdeliverymethoddialog.h"
 #include "masterdata/partneri.h"
 #include "kit/modelrows.h"
 

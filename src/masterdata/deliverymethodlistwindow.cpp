@@ -1,11 +1,11 @@
-#include "masterdata/form157.h"
+#include "masterdata/deliverymethodlistwindow.h"
 
 #include "app/state/childwindows.h"
 #include "kit/busycursor.h"
 #include "kit/boundcombo.h"
 #include "kit/proportions.h"
 #include "kit/statustext.h"
-#include "masterdata/form158.h"
+#include "masterdata/newdeliverymethoddialog.h"
 
 #include <QLabel>
 #include <QLineEdit>

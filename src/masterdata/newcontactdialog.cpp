@@ -1,4 +1,4 @@
-#include "masterdata/form119.h"
+#include "masterdata/newcontactdialog.h"
 
 #include "app/state/programstate.h"
 #include "core/numberformat.h"
@@ -12,7 +12,7 @@
 #include "kit/messages.h"
 #include "kit/proportions.h"
 #include "kit/windowplacing.h"
-#include "masterdata/form84.h"
+#include "masterdata/tableeditordialog.h"
 #include "masterdata/kontakti.h"
 #include "kit/modelrows.h"
 
