@@ -98,7 +98,7 @@ void Form11::loadWarehouses()
 
 void Form11::noviSkladiste()
 {
-    masterdata::Form51 dialog(this);
+    masterdata::NewWarehouseDialog dialog(this);
     dialog.exec();
     loadWarehouses();
 }

@@ -42,26 +42,27 @@ const QString nemaZapisa = QStringLiteral("Nema tekućeg zapisa.");
 
 CodeListWindow::CodeListWindow(const Member &member, QWidget *parent)
     : QWidget(parent)
-    , List1(new kit::BoundList(this))
-    , Command1(kit::button(this, "Command1", "Dodaj", member.dodajTip))
-    , Command2(kit::button(this, "Command2", "Izbriši", member.izbrisiTip))
-    , Data1(new QSqlQueryModel(this))
+    , nameList(new kit::BoundList(this))
+    , addButton(kit::button(this, "Command1", "Dodaj", member.dodajTip))
+    , deleteButton(kit::button(this, "Command2", "Izbriši", member.izbrisiTip))
+    , listRows(new QSqlQueryModel(this))
     , m_member(member)
     , m_proportions(new kit::Proportions(this))
 {
     setObjectName(QLatin1String(member.objectName));
     setWindowTitle(QString::fromUtf8(member.caption));
-    List1->setObjectName(QStringLiteral("List1"));
-    List1->setToolTip(QString::fromUtf8(member.listTip));
-    List1->installEventFilter(this);
+    nameList->setObjectName(QStringLiteral("List1"));
+    nameList->setToolTip(QString::fromUtf8(member.listTip));
+    nameList->installEventFilter(this);
     if (member.statusDodaj)
-        kit::statusOnHover(Command1, QString::fromUtf8(member.statusDodaj));
+        kit::statusOnHover(addButton, QString::fromUtf8(member.statusDodaj));
     if (member.statusIzbrisi)
-        kit::statusOnHover(Command2, QString::fromUtf8(member.statusIzbrisi));
+        kit::statusOnHover(deleteButton, QString::fromUtf8(member.statusIzbrisi));
 
-    connect(List1, &QAbstractItemView::clicked, this, [this](const QModelIndex &index) { makeCurrent(index.row()); });
-    connect(Command1, &QPushButton::clicked, this, &CodeListWindow::dodaj);
-    connect(Command2, &QPushButton::clicked, this, &CodeListWindow::izbrisi);
+    connect(
+        nameList, &QAbstractItemView::clicked, this, [this](const QModelIndex &index) { makeCurrent(index.row()); });
+    connect(addButton, &QPushButton::clicked, this, &CodeListWindow::addNew);
+    connect(deleteButton, &QPushButton::clicked, this, &CodeListWindow::deleteChosen);
 }
 
 CodeListWindow::~CodeListWindow()
@@ -80,8 +81,8 @@ void CodeListWindow::load()
     try {
         m_db = std::make_unique<db::Database>(state().PutanjaBaze);
         requery();
-        List1->bind(Data1, QString::fromUtf8(m_member.listColumn), QStringLiteral("SIFRA"));
-        makeCurrent(Data1->rowCount() > 0 ? 0 : -1);
+        nameList->bind(listRows, QString::fromUtf8(m_member.listColumn), QStringLiteral("SIFRA"));
+        makeCurrent(listRows->rowCount() > 0 ? 0 : -1);
     } catch (const Error &error) {
         kit::showError(this, error);
     }
@@ -127,7 +128,7 @@ QLabel *CodeListWindow::label(const char *name, const char *caption)
 
 QVariant CodeListWindow::current(const QString &column) const
 {
-    return m_current < 0 ? QVariant() : Data1->record(m_current).value(column);
+    return m_current < 0 ? QVariant() : listRows->record(m_current).value(column);
 }
 
 QVariant CodeListWindow::currentSifra() const
@@ -141,11 +142,11 @@ void CodeListWindow::requery()
 {
     const QVariant key = current(QStringLiteral("SIFRA"));
     const RecordSource source = recordSource();
-    readRows(Data1, source.sql, source.values);
+    readRows(listRows, source.sql, source.values);
     // The current row stays the same record wherever the order put it.
     m_current = rowOf(key);
     if (m_current >= 0)
-        List1->setCurrentIndex(Data1->index(m_current, List1->modelColumn()));
+        nameList->setCurrentIndex(listRows->index(m_current, nameList->modelColumn()));
 }
 
 void CodeListWindow::readRows(QSqlQueryModel *model, const QString &sql, const QVariantList &values)
@@ -160,8 +161,8 @@ CodeListWindow::RecordSource CodeListWindow::recordSource() const
 
 int CodeListWindow::rowOf(const QVariant &key) const
 {
-    for (int row = 0; row < Data1->rowCount() && key.isValid(); ++row)
-        if (Data1->record(row).value(QStringLiteral("SIFRA")) == key)
+    for (int row = 0; row < listRows->rowCount() && key.isValid(); ++row)
+        if (listRows->record(row).value(QStringLiteral("SIFRA")) == key)
             return row;
     return -1;
 }
@@ -171,7 +172,7 @@ void CodeListWindow::refresh()
     try {
         m_current = -1;
         requery();
-        makeCurrent(Data1->rowCount() > 0 ? 0 : -1);
+        makeCurrent(listRows->rowCount() > 0 ? 0 : -1);
     } catch (const Error &error) {
         kit::showError(this, error);
     }
@@ -181,20 +182,20 @@ void CodeListWindow::makeCurrent(int row)
 {
     if (m_dirty) {
         // Saving reads the rows again, and a new name may move the chosen one.
-        const QVariant key = row < 0 ? QVariant() : Data1->record(row).value(QStringLiteral("SIFRA"));
+        const QVariant key = row < 0 ? QVariant() : listRows->record(row).value(QStringLiteral("SIFRA"));
         saveCurrent();
         row = rowOf(key);
     }
     m_current = row;
     if (row >= 0)
-        List1->setCurrentIndex(Data1->index(row, List1->modelColumn()));
+        nameList->setCurrentIndex(listRows->index(row, nameList->modelColumn()));
     showCurrent();
     rowChanged();
 }
 
 void CodeListWindow::showCurrent()
 {
-    m_shown = m_current < 0 ? QSqlRecord() : Data1->record(m_current);
+    m_shown = m_current < 0 ? QSqlRecord() : listRows->record(m_current);
     for (Binding &binding : m_bindings)
         showValue(binding, current(binding.column));
     m_dirty = false;
@@ -336,7 +337,7 @@ void CodeListWindow::takeStoredRow()
 {
     if (m_current < 0)
         return;
-    const QSqlRecord stored = Data1->record(m_current);
+    const QSqlRecord stored = listRows->record(m_current);
     for (int field = 0; field < stored.count(); ++field) {
         const QString column = stored.fieldName(field);
         const QVariant now = stored.value(field);
@@ -372,8 +373,9 @@ void CodeListWindow::changedMeanwhile(const QStringList &columns)
 
 void CodeListWindow::rowGone()
 {
-    kit::inform(this, QStringLiteral("Ovaj zapis je u međuvremenu izbrisao drugi korisnik. Vaša promjena nije spremljena."),
-                QMessageBox::Warning);
+    kit::inform(this,
+        QStringLiteral("Ovaj zapis je u međuvremenu izbrisao drugi korisnik. Vaša promjena nije spremljena."),
+        QMessageBox::Warning);
     m_dirty = false;
     refresh();
 }
@@ -405,7 +407,7 @@ void CodeListWindow::deleteRow(db::Database &db, const QVariant &sifra)
     db::deleteUnused(db, QLatin1String(m_member.table), sifra);
 }
 
-void CodeListWindow::dodaj()
+void CodeListWindow::addNew()
 {
     if (m_dirty)
         saveCurrent();
@@ -426,7 +428,7 @@ void CodeListWindow::dodaj()
     rowsChanged();
 }
 
-void CodeListWindow::izbrisi()
+void CodeListWindow::deleteChosen()
 {
     // An edit still pending is stored first: a refused deletion reads the
     // rows again.
@@ -436,7 +438,7 @@ void CodeListWindow::izbrisi()
         kit::inform(this, *refused);
         return;
     }
-    const QString name = m_current < 0 ? QString() : List1->currentIndex().data().toString();
+    const QString name = m_current < 0 ? QString() : nameList->currentIndex().data().toString();
     if (!kit::ask(this, QString::fromUtf8(m_member.pitanje) + name + QStringLiteral(" ?"), QStringLiteral("BRISANJE")))
         return;
     if (m_current < 0) {
@@ -451,7 +453,7 @@ void CodeListWindow::izbrisi()
     m_dirty = false;
     refresh();
     rowsChanged();
-    List1->setFocus();
+    nameList->setFocus();
 }
 
 bool CodeListWindow::eventFilter(QObject *watched, QEvent *event)
@@ -465,11 +467,11 @@ bool CodeListWindow::eventFilter(QObject *watched, QEvent *event)
             fieldLeft(field);
         }
     }
-    if (watched == List1 && event->type() == QEvent::KeyRelease)
-        makeCurrent(List1->currentIndex().row());
-    if (watched == List1 && event->type() == QEvent::KeyPress
+    if (watched == nameList && event->type() == QEvent::KeyRelease)
+        makeCurrent(nameList->currentIndex().row());
+    if (watched == nameList && event->type() == QEvent::KeyPress
         && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Backspace) {
-        izbrisi();
+        deleteChosen();
         return true;
     }
     return QWidget::eventFilter(watched, event);

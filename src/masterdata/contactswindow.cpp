@@ -10,14 +10,14 @@
 #include "kit/busycursor.h"
 #include "kit/controls.h"
 #include "kit/messages.h"
+#include "kit/modelrows.h"
 #include "kit/proportions.h"
 #include "kit/statustext.h"
-#include "masterdata/newcontactdialog.h"
 #include "masterdata/kontakti.h"
 #include "masterdata/kontaktimodel.h"
+#include "masterdata/newcontactdialog.h"
 #include "reports/form33.h"
 #include "reports/form76.h"
-#include "kit/modelrows.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -35,102 +35,102 @@ const QString nijeIzabran = QStringLiteral("Nije izabran partner !");
 
 } // namespace
 
-Form118::Form118(QWidget *parent)
+ContactsWindow::ContactsWindow(QWidget *parent)
     : QWidget(parent)
-    , DBCombo1(new kit::BoundCombo(this))
-    , DBGrid1(new kit::BoundGrid(this))
-    , Command3(kit::button(this, "Command3", "Ispis", "Kliknite ovdje za ispis kontakata"))
-    , Command4(kit::button(this, "Command4", "Ispis uk.", "Kliknite ovdje za ispis rekapitulacije kontakata"))
-    , Command2(kit::button(this, "Command2", "Brisanje", "Kliknite ovdje za brisanje izabranog kontakta"))
-    , Command1(kit::button(this, "Command1", "Upis", "Kliknite ovdje za upis novog kontakta"))
-    , Data1(new QSqlQueryModel(this))
+    , partnerCombo(new kit::BoundCombo(this))
+    , contactGrid(new kit::BoundGrid(this))
+    , printButton(kit::button(this, "Command3", "Ispis", "Kliknite ovdje za ispis kontakata"))
+    , printSummaryButton(kit::button(this, "Command4", "Ispis uk.", "Kliknite ovdje za ispis rekapitulacije kontakata"))
+    , deleteButton(kit::button(this, "Command2", "Brisanje", "Kliknite ovdje za brisanje izabranog kontakta"))
+    , newButton(kit::button(this, "Command1", "Upis", "Kliknite ovdje za upis novog kontakta"))
+    , partners(new QSqlQueryModel(this))
 {
     setObjectName(QStringLiteral("Form118"));
     setWindowTitle(QStringLiteral("Kontakti"));
-    DBCombo1->setObjectName(QStringLiteral("DBCombo1"));
-    DBCombo1->setEditable(true);
-    DBCombo1->setInsertPolicy(QComboBox::NoInsert);
-    DBCombo1->installEventFilter(this);
-    DBCombo1->lineEdit()->installEventFilter(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setDeleteQuestion(QStringLiteral("Želite li izbrisati kontakt ?"));
-    DBGrid1->verticalHeader()->setVisible(true);
+    partnerCombo->setObjectName(QStringLiteral("DBCombo1"));
+    partnerCombo->setEditable(true);
+    partnerCombo->setInsertPolicy(QComboBox::NoInsert);
+    partnerCombo->installEventFilter(this);
+    partnerCombo->lineEdit()->installEventFilter(this);
+    contactGrid->setObjectName(QStringLiteral("DBGrid1"));
+    contactGrid->setDeleteQuestion(QStringLiteral("Želite li izbrisati kontakt ?"));
+    contactGrid->verticalHeader()->setVisible(true);
 
     (new kit::Proportions(this))
-        ->place(DBCombo1, 0.01, 0.01, 0.98)
-        .place(DBGrid1, 0.01, 0.11, 0.98, 0.8)
-        .place(Command3, 0.01, 0.94, 0.15)
-        .place(Command4, 0.17, 0.94, 0.15)
-        .place(Command2, 0.68, 0.94, 0.15)
-        .place(Command1, 0.84, 0.94, 0.15);
+        ->place(partnerCombo, 0.01, 0.01, 0.98)
+        .place(contactGrid, 0.01, 0.11, 0.98, 0.8)
+        .place(printButton, 0.01, 0.94, 0.15)
+        .place(printSummaryButton, 0.17, 0.94, 0.15)
+        .place(deleteButton, 0.68, 0.94, 0.15)
+        .place(newButton, 0.84, 0.94, 0.15);
 
     kit::BusyCursor busy;
     try {
         m_db = std::make_unique<db::Database>(state().PutanjaBaze);
-        kit::showRows(Data1,
+        kit::showRows(partners,
             m_db->select(QStringLiteral("SELECT SIFRA, NAZIV FROM PARTNERI ORDER BY ")
                 + db::croatianKey(QStringLiteral("NAZIV"))));
-        DBCombo1->bind(Data1, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
-        Data2 = new KontaktiModel(*m_db, this);
+        partnerCombo->bind(partners, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
+        contacts = new KontaktiModel(*m_db, this);
     } catch (const Error &error) {
         kit::showError(this, error);
     }
-    DBCombo1->setEditText(QStringLiteral("Izaberite partnera"));
+    partnerCombo->setEditText(QStringLiteral("Izaberite partnera"));
 
-    connect(DBCombo1, &QComboBox::editTextChanged, this, &Form118::prikaziKontakte);
-    connect(Command1, &QPushButton::clicked, this, &Form118::upis);
-    connect(Command2, &QPushButton::clicked, this, &Form118::brisanje);
-    connect(Command3, &QPushButton::clicked, this, [this] { ispis(IspisKontakata::Popis); });
-    connect(Command4, &QPushButton::clicked, this, [this] { ispis(IspisKontakata::Rekapitulacija); });
+    connect(partnerCombo, &QComboBox::editTextChanged, this, &ContactsWindow::showContacts);
+    connect(newButton, &QPushButton::clicked, this, &ContactsWindow::addContact);
+    connect(deleteButton, &QPushButton::clicked, this, &ContactsWindow::deleteContact);
+    connect(printButton, &QPushButton::clicked, this, [this] { print(IspisKontakata::Popis); });
+    connect(printSummaryButton, &QPushButton::clicked, this, [this] { print(IspisKontakata::Rekapitulacija); });
 }
 
-Form118::~Form118()
+ContactsWindow::~ContactsWindow()
 {
     // The rows go before the connection they were read on; emptying the
     // combo is no change of partner.
-    DBCombo1->disconnect(this);
-    DBGrid1->setModel(nullptr);
-    delete Data2;
-    Data1->clear();
+    partnerCombo->disconnect(this);
+    contactGrid->setModel(nullptr);
+    delete contacts;
+    partners->clear();
 }
 
-void Form118::Kontakti_Click()
+void ContactsWindow::open()
 {
     kit::BusyCursor busy;
-    showChildWindow(new Form118);
+    showChildWindow(new ContactsWindow);
 }
 
-QString Form118::partnerSifra() const
+QString ContactsWindow::partnerSifra() const
 {
-    const int row = DBCombo1->findText(DBCombo1->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
-    return row < 0 ? QString() : Data1->record(row).value(QStringLiteral("SIFRA")).toString();
+    const int row = partnerCombo->findText(partnerCombo->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    return row < 0 ? QString() : partners->record(row).value(QStringLiteral("SIFRA")).toString();
 }
 
-void Form118::prikaziKontakte()
+void ContactsWindow::showContacts()
 {
-    if (!Data2)
+    if (!contacts)
         return;
     kit::BusyCursor busy;
     const QString sifra = partnerSifra();
     try {
         // Typed text that names no partner lists nobody's contacts.
-        Data2->prikaziPartnera(sifra.isEmpty() ? -1 : sifra.toInt());
+        contacts->prikaziPartnera(sifra.isEmpty() ? -1 : sifra.toInt());
     } catch (const Error &error) {
         kit::showError(this, error);
         return;
     }
-    if (!DBGrid1->model()) {
-        DBGrid1->setModel(Data2);
-        DBGrid1->setColumnVisible(KontaktiModel::Sifra, false);
+    if (!contactGrid->model()) {
+        contactGrid->setModel(contacts);
+        contactGrid->setColumnVisible(KontaktiModel::Sifra, false);
     }
-    const int width = DBGrid1->viewport()->width();
-    DBGrid1->setColumnWidth(KontaktiModel::Datum, qRound(0.1 * width));
-    DBGrid1->setColumnWidth(KontaktiModel::Napomena, qRound(0.7 * width));
-    DBGrid1->setColumnWidth(KontaktiModel::TipKontakta, qRound(0.15 * width));
-    setWindowTitle(QStringLiteral("Kontakti : ") + DBCombo1->currentText());
+    const int width = contactGrid->viewport()->width();
+    contactGrid->setColumnWidth(KontaktiModel::Datum, qRound(0.1 * width));
+    contactGrid->setColumnWidth(KontaktiModel::Napomena, qRound(0.7 * width));
+    contactGrid->setColumnWidth(KontaktiModel::TipKontakta, qRound(0.15 * width));
+    setWindowTitle(QStringLiteral("Kontakti : ") + partnerCombo->currentText());
 }
 
-void Form118::upis()
+void ContactsWindow::addContact()
 {
     if (!m_db)
         return;
@@ -138,33 +138,33 @@ void Form118::upis()
         const QString sifra = partnerSifra();
         if (!postojiPartner(*m_db, sifra)) {
             kit::inform(this, nijeIzabran);
-            DBCombo1->setFocus();
+            partnerCombo->setFocus();
             return;
         }
         {
-            Form119 dialog(sifra.toInt(), this);
+            NewContactDialog dialog(sifra.toInt(), this);
             dialog.exec();
         }
-        prikaziKontakte();
+        showContacts();
     } catch (const Error &error) {
         kit::showError(this, error);
     }
 }
 
-void Form118::brisanje()
+void ContactsWindow::deleteContact()
 {
-    if (!DBGrid1->model())
+    if (!contactGrid->model())
         return;
-    const QModelIndex current = DBGrid1->currentIndex();
+    const QModelIndex current = contactGrid->currentIndex();
     if (!current.isValid()) {
         kit::inform(this, QStringLiteral("Nema označenog kontakta za brisanje."));
         return;
     }
-    if (!Data2->removeRow(current.row()))
-        kit::showError(this, Error(Data2->lastError().text()));
+    if (!contacts->removeRow(current.row()))
+        kit::showError(this, Error(contacts->lastError().text()));
 }
 
-void Form118::ispis(IspisKontakata vrsta)
+void ContactsWindow::print(IspisKontakata vrsta)
 {
     if (!m_db)
         return;
@@ -180,24 +180,24 @@ void Form118::ispis(IspisKontakata vrsta)
     kit::BusyCursor busy;
     try {
         reports::Form33::prikazi(*m_db,
-                                 zahtjevIspisaKontakata(vrsta, partnerSifra(), DBCombo1->currentText(), period),
+                                 zahtjevIspisaKontakata(vrsta, partnerSifra(), partnerCombo->currentText(), period),
                                  naslovIspisaKontakata(period));
     } catch (const Error &error) {
         kit::showError(this, error);
     }
 }
 
-bool Form118::eventFilter(QObject *watched, QEvent *event)
+bool ContactsWindow::eventFilter(QObject *watched, QEvent *event)
 {
     // Enter and a double-click in the partner combo add a contact.
-    if (event->type() == QEvent::KeyPress && (watched == DBCombo1 || watched == DBCombo1->lineEdit())) {
+    if (event->type() == QEvent::KeyPress && (watched == partnerCombo || watched == partnerCombo->lineEdit())) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            upis();
+            addContact();
             return true;
         }
-    } else if (event->type() == QEvent::MouseButtonDblClick && watched == DBCombo1->lineEdit()) {
-        upis();
+    } else if (event->type() == QEvent::MouseButtonDblClick && watched == partnerCombo->lineEdit()) {
+        addContact();
         return true;
     }
     return QWidget::eventFilter(watched, event);

@@ -24,40 +24,40 @@ enum class IspisKontakata;
 // through the new-contact dialog, changed and deleted in the grid, and
 // printed for a period (of the partner, or of every partner while none is
 // chosen). Every opening makes another window with no partner chosen.
-class Form118 : public QWidget
+class ContactsWindow : public QWidget
 {
     Q_OBJECT
 public:
-    explicit Form118(QWidget *parent = nullptr);
-    ~Form118() override;
+    explicit ContactsWindow(QWidget *parent = nullptr);
+    ~ContactsWindow() override;
 
     // The "Kontakti" button of the partner list: one more contacts window.
-    static void Kontakti_Click();
+    static void open();
 
-    kit::BoundCombo *const DBCombo1;
-    kit::BoundGrid *const DBGrid1;
-    QPushButton *const Command3;
-    QPushButton *const Command4;
-    QPushButton *const Command2;
-    QPushButton *const Command1;
+    kit::BoundCombo *const partnerCombo;
+    kit::BoundGrid *const contactGrid;
+    QPushButton *const printButton;
+    QPushButton *const printSummaryButton;
+    QPushButton *const deleteButton;
+    QPushButton *const newButton;
 
     // The chosen partner's code as text; empty while the combo's text names
     // no partner.
     QString partnerSifra() const;
 
-    void upis();
-    void brisanje();
-    void ispis(IspisKontakata ispis);
+    void addContact();
+    void deleteContact();
+    void print(IspisKontakata vrsta);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void prikaziKontakte();
+    void showContacts();
 
     std::unique_ptr<db::Database> m_db;
-    QSqlQueryModel *const Data1;
-    KontaktiModel *Data2 = nullptr;
+    QSqlQueryModel *const partners;
+    KontaktiModel *contacts = nullptr;
 };
 
 } // namespace velto::masterdata

@@ -21,7 +21,7 @@ namespace velto::masterdata {
 
 // What a window that prints a document in a foreign currency keeps for
 // the currency choice: the chosen currency's name and its rate. A window
-// takes it as a base (or a member) and hands itself to Form83.
+// takes it as a base (or a member) and hands itself to CurrencyChoiceDialog.
 struct ValutaITecaj
 {
     QString Valuta;
@@ -31,24 +31,24 @@ struct ValutaITecaj
 // "Izbor valute": the currencies that have a rate on the document's day;
 // "Prihvati" (or a double-click) writes the chosen name and rate into the
 // calling window, "Odustani" writes nothing.
-class Form83 : public QDialog
+class CurrencyChoiceDialog : public QDialog
 {
     Q_OBJECT
 public:
-    Form83(const QDate &datum, ValutaITecaj &prozor, QWidget *parent = nullptr);
-    ~Form83() override;
+    CurrencyChoiceDialog(const QDate &datum, ValutaITecaj &prozor, QWidget *parent = nullptr);
+    ~CurrencyChoiceDialog() override;
 
     // As the openers ask: the window's Valuta emptied, the dialog shown
     // modal. Valuta is still empty afterwards when the user cancelled.
-    static void izaberi(const QDate &datum, ValutaITecaj &prozor, QWidget *parent = nullptr);
+    static void choose(const QDate &datum, ValutaITecaj &prozor, QWidget *parent = nullptr);
 
-    kit::BoundList *const List1;
-    QPushButton *const Command1; // "Prihvati"
-    QPushButton *const Command2; // "Odustani"
-    QSqlQueryModel *const Data1;
+    kit::BoundList *const currencyList;
+    QPushButton *const acceptButton; // "Prihvati"
+    QPushButton *const cancelButton; // "Odustani"
+    QSqlQueryModel *const currencies;
 
 private:
-    void prihvati();
+    void acceptChoice();
 
     ValutaITecaj &Prozor;
     std::unique_ptr<db::Database> m_db;

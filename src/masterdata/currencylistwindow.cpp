@@ -35,46 +35,46 @@ const CodeListWindow::Member valute {
 
 } // namespace
 
-Form132::Form132(QWidget *parent)
+CurrencyListWindow::CurrencyListWindow(QWidget *parent)
     : CodeListWindow(valute, parent)
-    , Text1(boundField("Text1", "NAZIV", "Naziv valute možete izmijeniti", Save::OnKeyRelease))
-    , DBGrid1(new kit::BoundGrid(this))
-    , Data2(new TecajeviModel(this))
+    , nameEdit(boundField("Text1", "NAZIV", "Naziv valute možete izmijeniti", Save::OnKeyRelease))
+    , rateGrid(new kit::BoundGrid(this))
+    , rates(new TecajeviModel(this))
     , m_caption(label("DBGrid1Caption", "Tečaj"))
 {
     // The column holds at most this many characters.
-    Text1->setMaxLength(najduziNazivValute);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setStyleSheet(QStringLiteral("QTableView { background-color: #ffffc0; }"));
-    DBGrid1->horizontalHeader()->setVisible(true);
-    DBGrid1->setModel(Data2);
-    kit::numberColumn(DBGrid1, TecajeviModel::Tecaj);
-    Data2->setErrorHandler([this](const Error &error) { kit::showError(this, error); });
+    nameEdit->setMaxLength(najduziNazivValute);
+    rateGrid->setObjectName(QStringLiteral("DBGrid1"));
+    rateGrid->setStyleSheet(QStringLiteral("QTableView { background-color: #ffffc0; }"));
+    rateGrid->horizontalHeader()->setVisible(true);
+    rateGrid->setModel(rates);
+    kit::numberColumn(rateGrid, TecajeviModel::Tecaj);
+    rates->setErrorHandler([this](const Error &error) { kit::showError(this, error); });
     proportions()
-        .place(List1, 0.05, 0.05, 0.45, 0.75)
+        .place(nameList, 0.05, 0.05, 0.45, 0.75)
         .place(label("Label1", "Naziv :"), 0.55, 0.05, 0.40)
-        .place(Text1, 0.55, 0.08, 0.40)
+        .place(nameEdit, 0.55, 0.08, 0.40)
         .place(m_caption, 0.55, 0.12, 0.40)
-        .place(DBGrid1, 0.55, 0.15, 0.40, 0.62)
-        .place(Command2, 0.70, 0.85, 0.10)
-        .place(Command1, 0.85, 0.85, 0.10);
+        .place(rateGrid, 0.55, 0.15, 0.40, 0.62)
+        .place(deleteButton, 0.70, 0.85, 0.10)
+        .place(addButton, 0.85, 0.85, 0.10);
     kit::enterMovesFocus(this);
     load();
 }
 
-QString Form132::gridCaption() const
+QString CurrencyListWindow::gridCaption() const
 {
     return m_caption->text();
 }
 
-void Form132::Sifarnici_valute_Click()
+void CurrencyListWindow::open()
 {
     kit::setStatusText(QStringLiteral(" Podaci o valutama"));
     kit::BusyCursor busy;
-    showSingleChildWindow(QStringLiteral("Form132"), [] { return new Form132; });
+    showSingleChildWindow(QStringLiteral("Form132"), [] { return new CurrencyListWindow; });
 }
 
-std::optional<QString> Form132::refusedDeletion()
+std::optional<QString> CurrencyListWindow::refusedDeletion()
 {
     if (currentRow() < 0)
         return std::nullopt;
@@ -82,23 +82,23 @@ std::optional<QString> Form132::refusedDeletion()
         database(), current(QStringLiteral("SIFRA")).toInt(), current(QStringLiteral("NAZIV")).toString());
 }
 
-void Form132::deleteRow(db::Database &db, const QVariant &sifra)
+void CurrencyListWindow::deleteRow(db::Database &db, const QVariant &sifra)
 {
     izbrisiValutu(db, sifra.toInt());
 }
 
-void Form132::showEntryDialog()
+void CurrencyListWindow::showEntryDialog()
 {
-    Form133(this).exec();
+    NewCurrencyDialog(this).exec();
 }
 
-void Form132::rowChanged()
+void CurrencyListWindow::rowChanged()
 {
     kit::BusyCursor busy;
     try {
-        Data2->setValuta(database(), current(QStringLiteral("SIFRA")).toInt(), Text1->text());
-        DBGrid1->setColumnVisible(TecajeviModel::Sifra, false);
-        m_caption->setText(QStringLiteral("Tečaj ") + Text1->text());
+        rates->setValuta(database(), current(QStringLiteral("SIFRA")).toInt(), nameEdit->text());
+        rateGrid->setColumnVisible(TecajeviModel::Sifra, false);
+        m_caption->setText(QStringLiteral("Tečaj ") + nameEdit->text());
     } catch (const Error &error) {
         kit::showError(this, error);
     }

@@ -15,21 +15,21 @@ class TecajeviModel;
 // "Valute": the company's currencies, renamed in place, and beside the
 // list the grid of the chosen currency's rates day by day, in which rates
 // are changed and new days typed.
-class Form132 : public CodeListWindow
+class CurrencyListWindow : public CodeListWindow
 {
     Q_OBJECT
 public:
-    explicit Form132(QWidget *parent = nullptr);
+    explicit CurrencyListWindow(QWidget *parent = nullptr);
 
-    QLineEdit *const Text1;
-    kit::BoundGrid *const DBGrid1;
-    TecajeviModel *const Data2;
+    QLineEdit *const nameEdit;
+    kit::BoundGrid *const rateGrid;
+    TecajeviModel *const rates;
 
     // The grid's caption: "Tečaj " and the currency's name.
     QString gridCaption() const;
 
     // The menu item "Valute": the one window of the list.
-    static void Sifarnici_valute_Click();
+    static void open();
 
 protected:
     std::optional<QString> refusedDeletion() override;

@@ -1,8 +1,8 @@
 #include "masterdata/deliverymethodlistwindow.h"
 
 #include "app/state/childwindows.h"
-#include "kit/busycursor.h"
 #include "kit/boundcombo.h"
+#include "kit/busycursor.h"
 #include "kit/proportions.h"
 #include "kit/statustext.h"
 #include "masterdata/newdeliverymethoddialog.h"
@@ -30,29 +30,29 @@ const CodeListWindow::Member nacini {
 
 } // namespace
 
-Form157::Form157(QWidget *parent)
+DeliveryMethodListWindow::DeliveryMethodListWindow(QWidget *parent)
     : CodeListWindow(nacini, parent)
-    , Text1(boundField("Text1", "NAZIV", "Naziv načina isporuke", Save::WithRow))
+    , nameEdit(boundField("Text1", "NAZIV", "Naziv načina isporuke", Save::WithRow))
 {
     proportions()
-        .place(List1, 0.05, 0.05, 0.45, 0.85)
+        .place(nameList, 0.05, 0.05, 0.45, 0.85)
         .place(label("Label1", "Naziv :"), 0.55, 0.05, 0.40)
-        .place(Text1, 0.55, 0.10, 0.40)
-        .place(Command1, 0.85, 0.85, 0.10)
-        .place(Command2, 0.70, 0.85, 0.10);
+        .place(nameEdit, 0.55, 0.10, 0.40)
+        .place(addButton, 0.85, 0.85, 0.10)
+        .place(deleteButton, 0.70, 0.85, 0.10);
     load();
 }
 
-void Form157::Sifarnici_nacini_isporuke_Click()
+void DeliveryMethodListWindow::open()
 {
     kit::setStatusText(QStringLiteral(" Načini isporuke"));
     kit::BusyCursor busy;
-    showSingleChildWindow(QStringLiteral("Form157"), [] { return new Form157; });
+    showSingleChildWindow(QStringLiteral("Form157"), [] { return new DeliveryMethodListWindow; });
 }
 
-void Form157::showEntryDialog()
+void DeliveryMethodListWindow::showEntryDialog()
 {
-    Form158(this).exec();
+    NewDeliveryMethodDialog(this).exec();
 }
 
 } // namespace velto::masterdata

@@ -6,16 +6,16 @@ namespace velto::masterdata {
 
 // "Načini isporuke": the delivery methods. A method that a partner names
 // is not deleted; documents keep the name they copied.
-class Form157 : public CodeListWindow
+class DeliveryMethodListWindow : public CodeListWindow
 {
     Q_OBJECT
 public:
-    explicit Form157(QWidget *parent = nullptr);
+    explicit DeliveryMethodListWindow(QWidget *parent = nullptr);
 
-    QLineEdit *const Text1;
+    QLineEdit *const nameEdit;
 
     // The menu item "Načini isporuke": the one window of the list.
-    static void Sifarnici_nacini_isporuke_Click();
+    static void open();
 
 protected:
     void showEntryDialog() override;

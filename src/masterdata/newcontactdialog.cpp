@@ -10,11 +10,11 @@
 #include "kit/enternavigation.h"
 #include "kit/leaving.h"
 #include "kit/messages.h"
+#include "kit/modelrows.h"
 #include "kit/proportions.h"
 #include "kit/windowplacing.h"
-#include "masterdata/tableeditordialog.h"
 #include "masterdata/kontakti.h"
-#include "kit/modelrows.h"
+#include "masterdata/tableeditordialog.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -25,89 +25,89 @@
 
 namespace velto::masterdata {
 
-Form119::Form119(int partner, QWidget *parent)
+NewContactDialog::NewContactDialog(int partner, QWidget *parent)
     : QDialog(parent)
-    , Text1(new QLineEdit(this))
-    , DBCombo1(new kit::BoundCombo(this))
-    , Command3(kit::button(this, "Command3", "...", "Kliknite ovdje za upis novog tipa kontakta"))
-    , Text2(new QPlainTextEdit(this))
-    , Command1(kit::button(this, "Command1", "Prihvati", "Kliknite ovdje za upis novog kontakta"))
-    , Command2(kit::button(this, "Command2", "Odustani", "Kliknite ovdje za odustajanje od upis novog kontakta"))
+    , dateEdit(new QLineEdit(this))
+    , typeCombo(new kit::BoundCombo(this))
+    , newTypeButton(kit::button(this, "Command3", "...", "Kliknite ovdje za upis novog tipa kontakta"))
+    , noteEdit(new QPlainTextEdit(this))
+    , acceptButton(kit::button(this, "Command1", "Prihvati", "Kliknite ovdje za upis novog kontakta"))
+    , cancelButton(kit::button(this, "Command2", "Odustani", "Kliknite ovdje za odustajanje od upis novog kontakta"))
     , m_partner(partner)
-    , Data1(new QSqlQueryModel(this))
+    , types(new QSqlQueryModel(this))
 {
     setObjectName(QStringLiteral("Form119"));
     // Enter belongs to the fields; no button takes it as the default one.
-    for (QPushButton *b : {Command1, Command2, Command3})
+    for (QPushButton *b : {acceptButton, cancelButton, newTypeButton})
         b->setAutoDefault(false);
     setWindowTitle(QStringLiteral("Upis kontakta"));
-    Text1->setObjectName(QStringLiteral("Text1"));
-    DBCombo1->setObjectName(QStringLiteral("DBCombo1"));
-    DBCombo1->setPlaceholderText(QStringLiteral("Izaberite tip kontakta"));
-    Text2->setObjectName(QStringLiteral("Text2"));
+    dateEdit->setObjectName(QStringLiteral("Text1"));
+    typeCombo->setObjectName(QStringLiteral("DBCombo1"));
+    typeCombo->setPlaceholderText(QStringLiteral("Izaberite tip kontakta"));
+    noteEdit->setObjectName(QStringLiteral("Text2"));
     // The narrow face stands in for "Arial Narrow CE".
-    Text2->setFont(QFont(QStringLiteral("DejaVu Sans Condensed"), 12));
-    Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    Text2->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    kit::selectAllOnFocus(Text1);
+    noteEdit->setFont(QFont(QStringLiteral("DejaVu Sans Condensed"), 12));
+    noteEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    noteEdit->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    kit::selectAllOnFocus(dateEdit);
     // Enter walks the date and the type to the note, past "...".
     kit::enterMovesFocus(this);
-    kit::enterMovesTo(DBCombo1, {Text2}, kit::EnterKey::Dropped);
+    kit::enterMovesTo(typeCombo, {noteEdit}, kit::EnterKey::Dropped);
 
     kit::placeOnScreen(this, 0.05, 0.2, 0.9, 0.6);
     auto *proportions = new kit::Proportions(this);
-    proportions->place(Text1, 0.01, 0.01, 0.2)
-        .place(DBCombo1, 0.22, 0.01, 0.73)
-        .place(Command3, 0.95, 0.01, 0.04)
-        .place(Text2, 0.01, 0.09, 0.98, 0.8)
-        .place(Command2, 0.67, 0.91, 0.15)
-        .place(Command1, 0.84, 0.91, 0.15);
+    proportions->place(dateEdit, 0.01, 0.01, 0.2)
+        .place(typeCombo, 0.22, 0.01, 0.73)
+        .place(newTypeButton, 0.95, 0.01, 0.04)
+        .place(noteEdit, 0.01, 0.09, 0.98, 0.8)
+        .place(cancelButton, 0.67, 0.91, 0.15)
+        .place(acceptButton, 0.84, 0.91, 0.15);
     // "..." is as high as the type combo.
-    Command3->setFixedHeight(DBCombo1->sizeHint().height());
+    newTypeButton->setFixedHeight(typeCombo->sizeHint().height());
 
     m_db = std::make_unique<db::Database>(state().PutanjaBaze);
-    procitajTipove();
-    DBCombo1->setBoundValue(1);
-    Text1->setText(core::formatDate(QDate::currentDate()));
+    readTypes();
+    typeCombo->setBoundValue(1);
+    dateEdit->setText(core::formatDate(QDate::currentDate()));
 
-    kit::whenLeft(Text1, [this] { provjeriDatum(); });
-    connect(Command1, &QPushButton::clicked, this, &Form119::prihvati);
-    connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
-    connect(Command3, &QPushButton::clicked, this, &Form119::tipoviUpisa);
+    kit::whenLeft(dateEdit, [this] { checkDate(); });
+    connect(acceptButton, &QPushButton::clicked, this, &NewContactDialog::acceptContact);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(newTypeButton, &QPushButton::clicked, this, &NewContactDialog::editTypes);
 }
 
-Form119::~Form119()
+NewContactDialog::~NewContactDialog()
 {
     // The rows go before the connection they were read on.
-    Data1->clear();
+    types->clear();
 }
 
-void Form119::procitajTipove()
+void NewContactDialog::readTypes()
 {
-    kit::showRows(Data1,
+    kit::showRows(types,
         m_db->select(QStringLiteral("SELECT * FROM KONTAKTI_TIPOVI_UPISA ORDER BY ")
             + db::croatianOrder(QStringLiteral("NAZIV"))));
-    DBCombo1->bind(Data1, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
+    typeCombo->bind(types, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
 }
 
-void Form119::provjeriDatum()
+void NewContactDialog::checkDate()
 {
-    const QDate date = core::parseDate(Text1->text());
+    const QDate date = core::parseDate(dateEdit->text());
     if (date.isValid()) {
-        Text1->setText(core::formatDate(date));
+        dateEdit->setText(core::formatDate(date));
         return;
     }
-    Text1->setText(core::formatDate(QDate::currentDate()));
+    dateEdit->setText(core::formatDate(QDate::currentDate()));
     kit::inform(this, QStringLiteral("Nije ispravno upisan datum. Biti će postavljen današnji datum."));
 }
 
-void Form119::prihvati()
+void NewContactDialog::acceptContact()
 {
-    provjeriDatum();
+    checkDate();
     bool chosen = false;
-    const int tip = DBCombo1->boundText().toInt(&chosen);
+    const int tip = typeCombo->boundText().toInt(&chosen);
     try {
-        upisiKontakt(*m_db, m_partner, core::parseDate(Text1->text()), Text2->toPlainText(),
+        upisiKontakt(*m_db, m_partner, core::parseDate(dateEdit->text()), noteEdit->toPlainText(),
                      chosen ? std::optional<int>(tip) : std::nullopt);
         accept();
     } catch (const Error &error) {
@@ -115,16 +115,17 @@ void Form119::prihvati()
     }
 }
 
-void Form119::tipoviUpisa()
+void NewContactDialog::editTypes()
 {
     try {
-        const QVariant chosen = DBCombo1->boundValue();
+        const QVariant chosen = typeCombo->boundValue();
         {
-            masterdata::Form84 editor(QStringLiteral("KONTAKTI_TIPOVI_UPISA"), QStringLiteral("Kontakti - tipovi upisa"), this);
+            masterdata::TableEditorDialog editor(
+                QStringLiteral("KONTAKTI_TIPOVI_UPISA"), QStringLiteral("Kontakti - tipovi upisa"), this);
             editor.exec();
         }
-        procitajTipove();
-        DBCombo1->setBoundValue(chosen);
+        readTypes();
+        typeCombo->setBoundValue(chosen);
     } catch (const Error &error) {
         kit::showError(this, error);
     }

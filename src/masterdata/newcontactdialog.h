@@ -21,30 +21,30 @@ namespace velto::masterdata {
 // "Upis kontakta": stores one new contact of the partner it was opened for,
 // of type 1 and dated today unless the user says otherwise. "..." keeps the
 // list of contact types.
-class Form119 : public QDialog
+class NewContactDialog : public QDialog
 {
     Q_OBJECT
 public:
-    Form119(int partner, QWidget *parent = nullptr);
-    ~Form119() override;
+    NewContactDialog(int partner, QWidget *parent = nullptr);
+    ~NewContactDialog() override;
 
-    QLineEdit *const Text1;
-    kit::BoundCombo *const DBCombo1;
-    QPushButton *const Command3;
-    QPlainTextEdit *const Text2;
-    QPushButton *const Command1;
-    QPushButton *const Command2;
+    QLineEdit *const dateEdit;
+    kit::BoundCombo *const typeCombo;
+    QPushButton *const newTypeButton;
+    QPlainTextEdit *const noteEdit;
+    QPushButton *const acceptButton;
+    QPushButton *const cancelButton;
 
 private:
-    void procitajTipove();
+    void readTypes();
     // Replaces a date that is no date with today's, after saying so.
-    void provjeriDatum();
-    void prihvati();
-    void tipoviUpisa();
+    void checkDate();
+    void acceptContact();
+    void editTypes();
 
     const int m_partner;
     std::unique_ptr<db::Database> m_db;
-    QSqlQueryModel *const Data1;
+    QSqlQueryModel *const types;
 };
 
 } // namespace velto::masterdata

@@ -6,13 +6,13 @@ namespace velto::masterdata {
 
 // "Upis nove valute". Its openers (the currency list, the article windows
 // and the receiving note) read their currencies again after it.
-class Form133 : public EntryDialog
+class NewCurrencyDialog : public EntryDialog
 {
     Q_OBJECT
 public:
-    explicit Form133(QWidget *parent = nullptr);
+    explicit NewCurrencyDialog(QWidget *parent = nullptr);
 
-    QLineEdit *const Text1;
+    QLineEdit *const nameEdit;
 
 protected:
     bool store() override;

@@ -13,13 +13,13 @@ int upisiNacinIsporuke(db::Database &db, const QString &naziv);
 
 // "Upis novog načina isporuke". Its openers (the delivery-method list, the
 // partner list and the new-partner dialog) read their rows again after it.
-class Form158 : public EntryDialog
+class NewDeliveryMethodDialog : public EntryDialog
 {
     Q_OBJECT
 public:
-    explicit Form158(QWidget *parent = nullptr);
+    explicit NewDeliveryMethodDialog(QWidget *parent = nullptr);
 
-    QLineEdit *const Text1;
+    QLineEdit *const nameEdit;
 
 protected:
     bool store() override;

@@ -5,11 +5,11 @@
 #include "db/database.h"
 #include "kit/boundcombo.h"
 #include "kit/messages.h"
+#include "kit/modelrows.h"
 #include "kit/proportions.h"
 #include "masterdata/dodanired.h"
 #include "masterdata/newdeliverymethoddialog.h"
 #include "masterdata/partneri.h"
-#include "kit/modelrows.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -19,36 +19,36 @@
 
 namespace velto::masterdata {
 
-Form2::Form2(QWidget *parent)
+NewPartnerDialog::NewPartnerDialog(QWidget *parent)
     : EntryDialog("Form2", "Upis novog partnera", " Upis novog partnera", parent)
-    , Text2(field("Text2", "Upišite naziv novog partnera"))
-    , Text3(field("Text3", "Upišite adresu novog partnera"))
-    , Text4(field("Text4", "Upišite mjesto novog partnera"))
-    , Text5(field("Text5", "Upišite telefon novog partnera"))
-    , Text12(field("Text12", "Upišite OIB novog partnera"))
-    , Text6(field("Text6", "Upišite matični broj novog partnera"))
-    , Text7(field("Text7", "Upišite žiro račun novog partnera"))
-    , Text1(field("Text1", "Upišite ostale zabilješke za novog partnera"))
-    , Text8(numberField("Text8", "Upišite rabat za novog partnera"))
-    , Text9(numberField("Text9", "Upišite odgodu plaćanja za novog partnera"))
-    , DBCombo1(new kit::BoundCombo(this))
-    , Command3(new QPushButton(QStringLiteral("..."), this))
-    , Check1(check("Check1", "Kupac", ""))
-    , Check2(check("Check2", "Dobavljač", ""))
-    , Data1(new QSqlQueryModel(this))
+    , nameEdit(field("Text2", "Upišite naziv novog partnera"))
+    , addressEdit(field("Text3", "Upišite adresu novog partnera"))
+    , placeEdit(field("Text4", "Upišite mjesto novog partnera"))
+    , phoneEdit(field("Text5", "Upišite telefon novog partnera"))
+    , oibEdit(field("Text12", "Upišite OIB novog partnera"))
+    , registrationNumberEdit(field("Text6", "Upišite matični broj novog partnera"))
+    , bankAccountEdit(field("Text7", "Upišite žiro račun novog partnera"))
+    , notesEdit(field("Text1", "Upišite ostale zabilješke za novog partnera"))
+    , discountEdit(numberField("Text8", "Upišite rabat za novog partnera"))
+    , paymentDaysEdit(numberField("Text9", "Upišite odgodu plaćanja za novog partnera"))
+    , deliveryMethodCombo(new kit::BoundCombo(this))
+    , newDeliveryMethodButton(new QPushButton(QStringLiteral("..."), this))
+    , customerCheck(check("Check1", "Kupac", ""))
+    , supplierCheck(check("Check2", "Dobavljač", ""))
+    , deliveryMethods(new QSqlQueryModel(this))
 {
-    DBCombo1->setObjectName(QStringLiteral("DBCombo1"));
-    DBCombo1->setToolTip(QStringLiteral("Uobičajeni način isporuke"));
-    DBCombo1->setEditable(true);
-    DBCombo1->setInsertPolicy(QComboBox::NoInsert);
-    Command3->setObjectName(QStringLiteral("Command3"));
-    Command3->setToolTip(QStringLiteral("Kliknite ovdje za upis novog načina isporuke"));
-    Command1->setToolTip(QStringLiteral("Kliknite ovdje za prihvat upisa novog partnera"));
-    Command2->setToolTip(QStringLiteral("Kliknite ovdje za odustajanje od upisa novog partnera"));
-    Text8->setText(QStringLiteral("0"));
-    Text9->setText(QStringLiteral("15"));
-    Check1->setChecked(true);
-    Check2->setChecked(true);
+    deliveryMethodCombo->setObjectName(QStringLiteral("DBCombo1"));
+    deliveryMethodCombo->setToolTip(QStringLiteral("Uobičajeni način isporuke"));
+    deliveryMethodCombo->setEditable(true);
+    deliveryMethodCombo->setInsertPolicy(QComboBox::NoInsert);
+    newDeliveryMethodButton->setObjectName(QStringLiteral("Command3"));
+    newDeliveryMethodButton->setToolTip(QStringLiteral("Kliknite ovdje za upis novog načina isporuke"));
+    acceptButton->setToolTip(QStringLiteral("Kliknite ovdje za prihvat upisa novog partnera"));
+    cancelButton->setToolTip(QStringLiteral("Kliknite ovdje za odustajanje od upisa novog partnera"));
+    discountEdit->setText(QStringLiteral("0"));
+    paymentDaysEdit->setText(QStringLiteral("15"));
+    customerCheck->setChecked(true);
+    supplierCheck->setChecked(true);
 
     const struct
     {
@@ -57,96 +57,99 @@ Form2::Form2(QWidget *parent)
         QWidget *field;
         double top;
     } rows[] = {
-        { "Label2", "Naziv :", Text2, 0.05 },
-        { "Label3", "Adresa :", Text3, 0.12 },
-        { "Label4", "Mjesto :", Text4, 0.19 },
-        { "Label5", "Telefon :", Text5, 0.26 },
-        { "Label7", "Žiro račun :", Text7, 0.40 },
-        { "Label1", "Ostalo :", Text1, 0.47 },
-        { "Label8", "Rabat :", Text8, 0.54 },
-        { "Label9", "Odgoda :", Text9, 0.61 },
+        { "Label2", "Naziv :", nameEdit, 0.05 },
+        { "Label3", "Adresa :", addressEdit, 0.12 },
+        { "Label4", "Mjesto :", placeEdit, 0.19 },
+        { "Label5", "Telefon :", phoneEdit, 0.26 },
+        { "Label7", "Žiro račun :", bankAccountEdit, 0.40 },
+        { "Label1", "Ostalo :", notesEdit, 0.47 },
+        { "Label8", "Rabat :", discountEdit, 0.54 },
+        { "Label9", "Odgoda :", paymentDaysEdit, 0.61 },
     };
     for (const auto &row : rows)
         proportions().place(label(row.name, row.caption), 0.05, row.top, 0.30).place(row.field, 0.30, row.top, 0.65);
     proportions()
         .place(label("Label12", "OIB      MB/JMBG :"), 0.05, 0.33, 0.30)
-        .place(Text12, 0.30, 0.33, 0.30)
-        .place(Text6, 0.65, 0.33, 0.30)
+        .place(oibEdit, 0.30, 0.33, 0.30)
+        .place(registrationNumberEdit, 0.65, 0.33, 0.30)
         .place(label("Label10", "Način isporuke :"), 0.05, 0.68, 0.30)
-        .place(DBCombo1, 0.30, 0.68, 0.61)
-        .place(Command3, 0.91, 0.68, 0.04)
-        .place(Check1, 0.30, 0.75, 0.30)
-        .place(Check2, 0.65, 0.75, 0.30)
-        .place(Command2, 0.60, 0.85, 0.15)
-        .place(Command1, 0.80, 0.85, 0.15);
-    Command3->setFixedHeight(DBCombo1->sizeHint().height());
+        .place(deliveryMethodCombo, 0.30, 0.68, 0.61)
+        .place(newDeliveryMethodButton, 0.91, 0.68, 0.04)
+        .place(customerCheck, 0.30, 0.75, 0.30)
+        .place(supplierCheck, 0.65, 0.75, 0.30)
+        .place(cancelButton, 0.60, 0.85, 0.15)
+        .place(acceptButton, 0.80, 0.85, 0.15);
+    newDeliveryMethodButton->setFixedHeight(deliveryMethodCombo->sizeHint().height());
 
     // Enter follows Tab up to "Prihvati"; the check boxes come last.
-    QWidget *order[] = { Text2, Text3, Text4, Text5, Text12, Text6, Text7, Text1, Text8, Text9, DBCombo1, Command1,
-        Command2, Command3, Check2, Check1 };
+    QWidget *order[] = { nameEdit, addressEdit, placeEdit, phoneEdit, oibEdit, registrationNumberEdit, bankAccountEdit,
+        notesEdit, discountEdit, paymentDaysEdit, deliveryMethodCombo, acceptButton, cancelButton,
+        newDeliveryMethodButton, supplierCheck, customerCheck };
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
-    Text2->setFocus();
+    nameEdit->setFocus();
 
-    connect(Command3, &QPushButton::clicked, this, &Form2::addDeliveryMethod);
+    connect(newDeliveryMethodButton, &QPushButton::clicked, this, &NewPartnerDialog::addDeliveryMethod);
     try {
         m_db = std::make_unique<db::Database>(state().PutanjaBaze);
         readDeliveryMethods();
-        DBCombo1->bind(Data1, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
+        deliveryMethodCombo->bind(deliveryMethods, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
     } catch (const Error &error) {
         kit::showError(this, error);
     }
 }
 
-Form2::~Form2() = default;
+NewPartnerDialog::~NewPartnerDialog() = default;
 
-void Form2::readDeliveryMethods()
+void NewPartnerDialog::readDeliveryMethods()
 {
-    const QVariant chosen = DBCombo1->boundValue();
-    kit::showRows(Data1,
+    const QVariant chosen = deliveryMethodCombo->boundValue();
+    kit::showRows(deliveryMethods,
         m_db->select(
             QStringLiteral("SELECT * FROM NACINI_ISPORUKE ORDER BY ") + db::croatianOrder(QStringLiteral("NAZIV"))));
-    DBCombo1->setBoundValue(chosen);
+    deliveryMethodCombo->setBoundValue(chosen);
 }
 
-void Form2::addDeliveryMethod()
+void NewPartnerDialog::addDeliveryMethod()
 {
     try {
         if (!m_db) {
-            Form158(this).exec();
+            NewDeliveryMethodDialog(this).exec();
             return;
         }
-        const QVariant dodan = dodaniRed(*m_db, QStringLiteral("NACINI_ISPORUKE"), [this] { Form158(this).exec(); });
+        const QVariant dodan
+            = dodaniRed(*m_db, QStringLiteral("NACINI_ISPORUKE"), [this] { NewDeliveryMethodDialog(this).exec(); });
         readDeliveryMethods();
         // The added method is the one chosen.
         if (dodan.isValid())
-            DBCombo1->setBoundValue(dodan);
+            deliveryMethodCombo->setBoundValue(dodan);
     } catch (const Error &error) {
         kit::showError(this, error);
     }
 }
 
-bool Form2::store()
+bool NewPartnerDialog::store()
 {
     // A typed text stands for the row that shows it, or for no method.
-    DBCombo1->setShownText(DBCombo1->currentText());
+    deliveryMethodCombo->setShownText(deliveryMethodCombo->currentText());
     const NoviPartner partner {
-        Text2->text(),
-        Text3->text(),
-        Text4->text(),
-        Text5->text(),
-        Text12->text(),
-        Text6->text(),
-        Text7->text(),
-        Text1->text(),
-        Text8->text(),
-        Text9->text(),
-        DBCombo1->boundValue(),
-        Check1->isChecked(),
-        Check2->isChecked(),
+        nameEdit->text(),
+        addressEdit->text(),
+        placeEdit->text(),
+        phoneEdit->text(),
+        oibEdit->text(),
+        registrationNumberEdit->text(),
+        bankAccountEdit->text(),
+        notesEdit->text(),
+        discountEdit->text(),
+        paymentDaysEdit->text(),
+        deliveryMethodCombo->boundValue(),
+        customerCheck->isChecked(),
+        supplierCheck->isChecked(),
     };
     // In the order of PoljePartnera.
-    QLineEdit *const fields[] = { Text2, Text3, Text4, Text5, Text12, Text6, Text7, Text1, Text8, Text9 };
+    QLineEdit *const fields[] = { nameEdit, addressEdit, placeEdit, phoneEdit, oibEdit, registrationNumberEdit,
+        bankAccountEdit, notesEdit, discountEdit, paymentDaysEdit };
     try {
         db::Database db(state().PutanjaBaze);
         const int sifra = upisiNovogPartnera(db, partner);

@@ -20,27 +20,27 @@ namespace velto::masterdata {
 // the partner list and by every window with a partner choice. A stored
 // partner is handed back in NoviPartnerNaziv and NoviPartnerSifra of the
 // program state; a cancel leaves both as they were.
-class Form2 : public EntryDialog
+class NewPartnerDialog : public EntryDialog
 {
     Q_OBJECT
 public:
-    explicit Form2(QWidget *parent = nullptr);
-    ~Form2() override;
+    explicit NewPartnerDialog(QWidget *parent = nullptr);
+    ~NewPartnerDialog() override;
 
-    QLineEdit *const Text2; // NAZIV
-    QLineEdit *const Text3; // ADRESA
-    QLineEdit *const Text4; // MJESTO
-    QLineEdit *const Text5; // TELEFON
-    QLineEdit *const Text12; // OIB
-    QLineEdit *const Text6; // MB/JMBG
-    QLineEdit *const Text7; // ZIRO_RACUN
-    QLineEdit *const Text1; // OSTALO
-    QLineEdit *const Text8; // RABAT
-    QLineEdit *const Text9; // ODGODA
-    kit::BoundCombo *const DBCombo1; // NacinIsporuke
-    QPushButton *const Command3; // "..."
-    QCheckBox *const Check1; // Kupac
-    QCheckBox *const Check2; // Dobavljac
+    QLineEdit *const nameEdit; // NAZIV
+    QLineEdit *const addressEdit; // ADRESA
+    QLineEdit *const placeEdit; // MJESTO
+    QLineEdit *const phoneEdit; // TELEFON
+    QLineEdit *const oibEdit; // OIB
+    QLineEdit *const registrationNumberEdit; // MB/JMBG
+    QLineEdit *const bankAccountEdit; // ZIRO_RACUN
+    QLineEdit *const notesEdit; // OSTALO
+    QLineEdit *const discountEdit; // RABAT
+    QLineEdit *const paymentDaysEdit; // ODGODA
+    kit::BoundCombo *const deliveryMethodCombo; // NacinIsporuke
+    QPushButton *const newDeliveryMethodButton; // "..."
+    QCheckBox *const customerCheck; // Kupac
+    QCheckBox *const supplierCheck; // Dobavljac
 
 protected:
     bool store() override;
@@ -50,7 +50,7 @@ private:
     void addDeliveryMethod();
 
     std::unique_ptr<db::Database> m_db;
-    QSqlQueryModel *const Data1;
+    QSqlQueryModel *const deliveryMethods;
 };
 
 } // namespace velto::masterdata

@@ -16,47 +16,47 @@
 
 namespace velto::masterdata {
 
-Form15::Form15(QWidget *parent)
+NewSalesConditionDialog::NewSalesConditionDialog(QWidget *parent)
     : EntryDialog("Form15", "Upis novog uvjeta prodaje", " Upis novog uvjeta prodaje", parent)
-    , Text1(field("Text1", "Upišite naziv novog uvjeta prodaje"))
-    , Frame1(new TipOporezivanjaOkvir(TipOporezivanjaOkvir::Tuzemstvo::Izostavljeno,
+    , nameEdit(field("Text1", "Upišite naziv novog uvjeta prodaje"))
+    , taxationFrame(new TipOporezivanjaOkvir(TipOporezivanjaOkvir::Tuzemstvo::Izostavljeno,
           "Izaberite tip oporezivanja za novi uvjet prodaje", 0.90, this))
-    , Text2(numberField("Text2", ""))
-    , Check1(check("Check1", "Samostalna numeracija", ""))
+    , firstInvoiceNumberEdit(numberField("Text2", ""))
+    , ownNumberingCheck(check("Check1", "Samostalna numeracija", ""))
 {
-    Command1->setToolTip(QStringLiteral("Kliknite ovdje za potvrdu upisa novog uvjeta prodaje"));
-    Command2->setToolTip(QStringLiteral("Kliknite ovdje za odustajanje od upisa novog uvjeta prodaje"));
-    Frame1->setTip(OporezivoPorezniObveznici);
-    Text2->setText(QStringLiteral("1"));
+    acceptButton->setToolTip(QStringLiteral("Kliknite ovdje za potvrdu upisa novog uvjeta prodaje"));
+    cancelButton->setToolTip(QStringLiteral("Kliknite ovdje za odustajanje od upisa novog uvjeta prodaje"));
+    taxationFrame->setTip(OporezivoPorezniObveznici);
+    firstInvoiceNumberEdit->setText(QStringLiteral("1"));
     proportions()
         .place(label("Label1", "Naziv :"), 0.05, 0.05, 0.90)
-        .place(Text1, 0.05, 0.10, 0.90)
-        .place(Frame1, 0.05, 0.20, 0.90, 0.45)
+        .place(nameEdit, 0.05, 0.10, 0.90)
+        .place(taxationFrame, 0.05, 0.20, 0.90, 0.45)
         .place(label("Label2", "Početni broj računa :"), 0.05, 0.70, 0.45)
-        .place(Text2, 0.05, 0.75, 0.45)
-        .place(Check1, 0.05, 0.82, 0.45)
-        .place(Command2, 0.60, 0.82, 0.15)
-        .place(Command1, 0.80, 0.82, 0.15);
-    QWidget *previous = Text1;
-    for (QWidget *gumb : Frame1->findChildren<QRadioButton *>()) {
+        .place(firstInvoiceNumberEdit, 0.05, 0.75, 0.45)
+        .place(ownNumberingCheck, 0.05, 0.82, 0.45)
+        .place(cancelButton, 0.60, 0.82, 0.15)
+        .place(acceptButton, 0.80, 0.82, 0.15);
+    QWidget *previous = nameEdit;
+    for (QWidget *gumb : taxationFrame->findChildren<QRadioButton *>()) {
         setTabOrder(previous, gumb);
         previous = gumb;
     }
-    setTabOrder(previous, Text2);
-    setTabOrder(Text2, Check1);
-    setTabOrder(Check1, Command1);
-    setTabOrder(Command1, Command2);
-    kit::enterMovesTo(Text2, { Command1 }, kit::EnterKey::Dropped);
-    kit::checkNumberEntry(Text2, QStringLiteral("0"));
+    setTabOrder(previous, firstInvoiceNumberEdit);
+    setTabOrder(firstInvoiceNumberEdit, ownNumberingCheck);
+    setTabOrder(ownNumberingCheck, acceptButton);
+    setTabOrder(acceptButton, cancelButton);
+    kit::enterMovesTo(firstInvoiceNumberEdit, { acceptButton }, kit::EnterKey::Dropped);
+    kit::checkNumberEntry(firstInvoiceNumberEdit, QStringLiteral("0"));
 }
 
-bool Form15::store()
+bool NewSalesConditionDialog::store()
 {
-    if (const auto refused = provjeriNaziv(Text1->text(), "UVJETI_PRODAJE"))
-        return refuse(Text1, *refused);
-    const qint64 pocetniBroj = pocetniBrojRacuna(Text2->text());
+    if (const auto refused = provjeriNaziv(nameEdit->text(), "UVJETI_PRODAJE"))
+        return refuse(nameEdit, *refused);
+    const qint64 pocetniBroj = pocetniBrojRacuna(firstInvoiceNumberEdit->text());
     db::Database db(state().PutanjaBaze);
-    upisiUvjetProdaje(db, Text1->text(), Frame1->tip(), pocetniBroj, Check1->isChecked());
+    upisiUvjetProdaje(db, nameEdit->text(), taxationFrame->tip(), pocetniBroj, ownNumberingCheck->isChecked());
     return true;
 }
 

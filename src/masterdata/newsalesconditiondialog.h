@@ -9,16 +9,16 @@ class TipOporezivanjaOkvir;
 // "Upis novog uvjeta prodaje". Its openers (the sales-condition list, the
 // sales document window and its line dialogs, reservations and the till)
 // read their conditions again after it.
-class Form15 : public EntryDialog
+class NewSalesConditionDialog : public EntryDialog
 {
     Q_OBJECT
 public:
-    explicit Form15(QWidget *parent = nullptr);
+    explicit NewSalesConditionDialog(QWidget *parent = nullptr);
 
-    QLineEdit *const Text1; // name
-    TipOporezivanjaOkvir *const Frame1;
-    QLineEdit *const Text2; // starting number of the invoices
-    QCheckBox *const Check1; // own numbering
+    QLineEdit *const nameEdit; // name
+    TipOporezivanjaOkvir *const taxationFrame;
+    QLineEdit *const firstInvoiceNumberEdit; // starting number of the invoices
+    QCheckBox *const ownNumberingCheck; // own numbering
 
 protected:
     bool store() override;

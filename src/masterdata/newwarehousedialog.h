@@ -7,19 +7,19 @@ namespace velto::masterdata {
 // "Upis novog skladišta": adds one warehouse and reloads the main window's
 // warehouse list, so that the new warehouse can be chosen at once. Its
 // openers refresh their own lists afterwards.
-class Form51 : public EntryDialog
+class NewWarehouseDialog : public EntryDialog
 {
     Q_OBJECT
 public:
-    explicit Form51(QWidget *parent = nullptr);
+    explicit NewWarehouseDialog(QWidget *parent = nullptr);
 
-    QLineEdit *const Text2;
-    QLineEdit *const Text3;
-    QLineEdit *const Text4;
-    QCheckBox *const Check1;
-    QCheckBox *const Check2;
-    QCheckBox *const Check3;
-    QCheckBox *const Check4;
+    QLineEdit *const nameEdit;
+    QLineEdit *const addressEdit;
+    QLineEdit *const phoneEdit;
+    QCheckBox *const retailCheck;
+    QCheckBox *const allInvoicesCheck;
+    QCheckBox *const consignmentCheck;
+    QCheckBox *const pricesFromArticlesCheck;
 
 protected:
     bool store() override;

@@ -15,31 +15,31 @@
 
 namespace velto::masterdata {
 
-Form126::Form126(QWidget *parent)
+PriceListWindow::PriceListWindow(QWidget *parent)
     : QWidget(parent)
-    , List1(new kit::BoundList(this))
-    , Data1(new QSqlQueryModel(this))
+    , nameList(new kit::BoundList(this))
+    , priceLists(new QSqlQueryModel(this))
 {
     setObjectName(QStringLiteral("Form126"));
     setWindowTitle(QStringLiteral("Cjenici"));
-    List1->setObjectName(QStringLiteral("List1"));
-    (new kit::Proportions(this))->place(List1, 0.05, 0.05, 0.45, 0.85);
+    nameList->setObjectName(QStringLiteral("List1"));
+    (new kit::Proportions(this))->place(nameList, 0.05, 0.05, 0.45, 0.85);
     try {
         m_db = std::make_unique<db::Database>(state().PutanjaBaze);
-        kit::showRows(Data1,
+        kit::showRows(priceLists,
             m_db->select(QStringLiteral("SELECT SIFRA, NAZIV FROM CJENICI ORDER BY ")
                 + db::croatianOrder(QStringLiteral("NAZIV"))));
-        List1->bind(Data1, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
+        nameList->bind(priceLists, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
     } catch (const Error &error) {
         kit::showError(this, error);
     }
 }
 
-Form126::~Form126() = default;
+PriceListWindow::~PriceListWindow() = default;
 
-void Form126::prikazi()
+void PriceListWindow::open()
 {
-    showSingleChildWindow(QStringLiteral("Form126"), [] { return new Form126; });
+    showSingleChildWindow(QStringLiteral("Form126"), [] { return new PriceListWindow; });
 }
 
 } // namespace velto::masterdata

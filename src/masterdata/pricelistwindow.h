@@ -18,21 +18,21 @@ namespace velto::masterdata {
 
 // "Cjenici": the price lists of the company, by name. For now it only
 // shows them; their prices and discounts are kept here later.
-class Form126 : public QWidget
+class PriceListWindow : public QWidget
 {
     Q_OBJECT
 public:
-    explicit Form126(QWidget *parent = nullptr);
-    ~Form126() override;
+    explicit PriceListWindow(QWidget *parent = nullptr);
+    ~PriceListWindow() override;
 
-    kit::BoundList *const List1;
+    kit::BoundList *const nameList;
 
     // The one price-list window, brought to the front when open.
-    static void prikazi();
+    static void open();
 
 private:
     std::unique_ptr<db::Database> m_db;
-    QSqlQueryModel *const Data1;
+    QSqlQueryModel *const priceLists;
 };
 
 } // namespace velto::masterdata

@@ -34,60 +34,60 @@ const CodeListWindow::Member uvjeti {
 
 } // namespace
 
-Form14::Form14(QWidget *parent)
+SalesConditionListWindow::SalesConditionListWindow(QWidget *parent)
     : CodeListWindow(uvjeti, parent)
-    , Text1(boundField("Text1", "NAZIV", "Naziv uvjeta prodaje možete izmijeniti", Save::OnKeyRelease))
-    , Frame1(new TipOporezivanjaOkvir(
+    , nameEdit(boundField("Text1", "NAZIV", "Naziv uvjeta prodaje možete izmijeniti", Save::OnKeyRelease))
+    , taxationFrame(new TipOporezivanjaOkvir(
           TipOporezivanjaOkvir::Tuzemstvo::Ponudjeno, "Tip oporezivanja možete izmijeniti", 0.85, this))
-    , Text2(boundField("Text2", "POCETNI_BR_RACUNA", "", Save::WithRow, Kind::Number))
-    , Check1(boundCheck("Check1", "Samostalna numeracija", "SAMOSTALNA_NUMERACIJA", ""))
+    , firstInvoiceNumberEdit(boundField("Text2", "POCETNI_BR_RACUNA", "", Save::WithRow, Kind::Number))
+    , ownNumberingCheck(boundCheck("Check1", "Samostalna numeracija", "SAMOSTALNA_NUMERACIJA", ""))
 {
     proportions()
-        .place(List1, 0.05, 0.05, 0.45, 0.75)
+        .place(nameList, 0.05, 0.05, 0.45, 0.75)
         .place(label("Label1", "Naziv :"), 0.55, 0.05, 0.40)
-        .place(Text1, 0.55, 0.08, 0.40)
-        .place(Frame1, 0.55, 0.18, 0.40, 0.45)
+        .place(nameEdit, 0.55, 0.08, 0.40)
+        .place(taxationFrame, 0.55, 0.18, 0.40, 0.45)
         .place(label("Label2", "Početni broj računa :"), 0.55, 0.67, 0.15)
-        .place(Text2, 0.55, 0.70, 0.15)
-        .place(Check1, 0.74, 0.70, 0.21)
-        .place(Command2, 0.70, 0.85, 0.10)
-        .place(Command1, 0.85, 0.85, 0.10);
+        .place(firstInvoiceNumberEdit, 0.55, 0.70, 0.15)
+        .place(ownNumberingCheck, 0.74, 0.70, 0.21)
+        .place(deleteButton, 0.70, 0.85, 0.10)
+        .place(addButton, 0.85, 0.85, 0.10);
     // The name is written on every key and once more when it is left.
-    kit::whenLeft(Text1, [this] { saveCurrent(); });
-    kit::enterMovesTo(Text1, { Command1 }, kit::EnterKey::GoesOn);
+    kit::whenLeft(nameEdit, [this] { saveCurrent(); });
+    kit::enterMovesTo(nameEdit, { addButton }, kit::EnterKey::GoesOn);
     // The chosen treatment is written as soon as the user leaves its button.
-    connect(Frame1, &TipOporezivanjaOkvir::napusten, this,
+    connect(taxationFrame, &TipOporezivanjaOkvir::napusten, this,
         [this](int sifra) { saveColumn(QStringLiteral("TIP_OPOREZIVANJA"), sifra); });
     load();
 }
 
-void Form14::Sifarnici_uvjeti_prodaje_Click()
+void SalesConditionListWindow::open()
 {
     kit::setStatusText(QStringLiteral(" Podaci o uvjetima prodaje"));
     kit::BusyCursor busy;
-    showSingleChildWindow(QStringLiteral("Form14"), [] { return new Form14; });
+    showSingleChildWindow(QStringLiteral("Form14"), [] { return new SalesConditionListWindow; });
 }
 
-void Form14::showEntryDialog()
+void SalesConditionListWindow::showEntryDialog()
 {
-    Form15(this).exec();
+    NewSalesConditionDialog(this).exec();
 }
 
-void Form14::rowChanged()
+void SalesConditionListWindow::rowChanged()
 {
     const int sifra = current(QStringLiteral("SIFRA")).toInt();
     const bool ugradeni = ugradeniUvjet(sifra);
-    Text1->setEnabled(!ugradeni);
-    Frame1->setEnabled(!ugradeni);
-    Command2->setEnabled(!ugradeni);
-    Check1->setEnabled(sifra != UvjetMaloprodaja);
-    Frame1->setTip(current(QStringLiteral("TIP_OPOREZIVANJA")).toInt());
+    nameEdit->setEnabled(!ugradeni);
+    taxationFrame->setEnabled(!ugradeni);
+    deleteButton->setEnabled(!ugradeni);
+    ownNumberingCheck->setEnabled(sifra != UvjetMaloprodaja);
+    taxationFrame->setTip(current(QStringLiteral("TIP_OPOREZIVANJA")).toInt());
 }
 
-std::optional<QString> Form14::refusedDeletion()
+std::optional<QString> SalesConditionListWindow::refusedDeletion()
 {
     const QVariant sifra = current(QStringLiteral("SIFRA"));
-    return zabranaBrisanjaUvjeta(sifra.isValid() ? std::optional(sifra.toInt()) : std::nullopt, Text1->text());
+    return zabranaBrisanjaUvjeta(sifra.isValid() ? std::optional(sifra.toInt()) : std::nullopt, nameEdit->text());
 }
 
 } // namespace velto::masterdata

@@ -10,19 +10,19 @@ class TipOporezivanjaOkvir;
 // numbering of their invoices. The built-in conditions 1 to 7 keep their
 // name and treatment and cannot be deleted; their starting number, and for
 // all but the retail condition their own numbering, can be changed.
-class Form14 : public CodeListWindow
+class SalesConditionListWindow : public CodeListWindow
 {
     Q_OBJECT
 public:
-    explicit Form14(QWidget *parent = nullptr);
+    explicit SalesConditionListWindow(QWidget *parent = nullptr);
 
-    QLineEdit *const Text1; // name
-    TipOporezivanjaOkvir *const Frame1;
-    QLineEdit *const Text2; // starting number of the invoices
-    QCheckBox *const Check1; // own numbering
+    QLineEdit *const nameEdit; // name
+    TipOporezivanjaOkvir *const taxationFrame;
+    QLineEdit *const firstInvoiceNumberEdit; // starting number of the invoices
+    QCheckBox *const ownNumberingCheck; // own numbering
 
     // The menu item "Uvjeti prodaje": the one window of the list.
-    static void Sifarnici_uvjeti_prodaje_Click();
+    static void open();
 
 protected:
     void showEntryDialog() override;

@@ -62,32 +62,33 @@ private:
 
 } // namespace
 
-Form84::Form84(const QString &table, const QString &caption, QWidget *parent)
-    : Form84(Rows { table, caption, std::nullopt }, parent)
+TableEditorDialog::TableEditorDialog(const QString &table, const QString &caption, QWidget *parent)
+    : TableEditorDialog(Rows { table, caption, std::nullopt }, parent)
 { }
 
-Form84::Form84(int sifraArtikla, QWidget *parent)
-    : Form84(Rows { QStringLiteral("ARTIKLI_KONFIGURACIJA_DODATNI_PODACI"), artikliDodatniPodaci, sifraArtikla }, parent)
+TableEditorDialog::TableEditorDialog(int sifraArtikla, QWidget *parent)
+    : TableEditorDialog(
+        Rows { QStringLiteral("ARTIKLI_KONFIGURACIJA_DODATNI_PODACI"), artikliDodatniPodaci, sifraArtikla }, parent)
 { }
 
-Form84::Form84(const Rows &rows, QWidget *parent)
+TableEditorDialog::TableEditorDialog(const Rows &rows, QWidget *parent)
     : QDialog(parent)
-    , DBGrid1(new kit::BoundGrid(this))
+    , grid(new kit::BoundGrid(this))
     , m_sifraArtikla(rows.sifraArtikla)
 {
     setObjectName(QStringLiteral("Form84"));
     setWindowTitle(rows.caption);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    grid->setObjectName(QStringLiteral("DBGrid1"));
     // 0.7 of the main window's inner width and 0.8 of its height, at 0.15
     // of its width and 0.3 of its height.
     placeOverChildArea(this, 0.15, 0.3, 0.7, 0.8);
-    (new kit::Proportions(this))->place(DBGrid1, 0.05, 0.05, 0.9, 0.9);
+    (new kit::Proportions(this))->place(grid, 0.05, 0.05, 0.9, 0.9);
 
     try {
         m_db = std::make_unique<db::Database>(state().PutanjaBaze);
         QSqlTableModel *data1 = m_sifraArtikla ? new RedoviArtikla(this, m_db->connection(), *m_sifraArtikla)
                                                : new QSqlTableModel(this, m_db->connection());
-        m_data1 = data1;
+        m_rows = data1;
         data1->setTable(rows.table);
         data1->setEditStrategy(QSqlTableModel::OnFieldChange);
         if (!m_sifraArtikla)
@@ -116,14 +117,14 @@ Form84::Form84(const Rows &rows, QWidget *parent)
                 record.setGenerated(0, true);
             });
         }
-        DBGrid1->setModel(data1);
-        DBGrid1->setColumnVisible(0, false);
-        DBGrid1->setAddingRows(true);
-        DBGrid1->setDeleteQuestion(QStringLiteral("Sigurno želite izbrisati izabrane redove ?"));
+        grid->setModel(data1);
+        grid->setColumnVisible(0, false);
+        grid->setAddingRows(true);
+        grid->setDeleteQuestion(QStringLiteral("Sigurno želite izbrisati izabrane redove ?"));
         if (!m_sifraArtikla) {
             const bool prviTip = cuvaPrviTip(rows.caption);
-            DBGrid1->setBeforeDelete([this, table = rows.table, prviTip](const QList<int> &selected) {
-                return smijeBrisati(table, prviTip, selected);
+            grid->setBeforeDelete([this, table = rows.table, prviTip](const QList<int> &selected) {
+                return mayDelete(table, prviTip, selected);
             });
         }
     } catch (const Error &error) {
@@ -131,22 +132,22 @@ Form84::Form84(const Rows &rows, QWidget *parent)
     }
 }
 
-Form84::~Form84()
+TableEditorDialog::~TableEditorDialog()
 {
     // The rows go before the connection they were read on.
-    delete m_data1;
+    delete m_rows;
 }
 
-bool Form84::isLoaded() const
+bool TableEditorDialog::isLoaded() const
 {
-    return DBGrid1->model() != nullptr;
+    return grid->model() != nullptr;
 }
 
-bool Form84::smijeBrisati(const QString &table, bool prviTip, const QList<int> &rows)
+bool TableEditorDialog::mayDelete(const QString &table, bool prviTip, const QList<int> &rows)
 {
     try {
         for (int row : rows) {
-            const QVariant sifra = m_data1->record(row).value(QStringLiteral("SIFRA"));
+            const QVariant sifra = m_rows->record(row).value(QStringLiteral("SIFRA"));
             if (prviTip && sifra.toInt() == 1) {
                 kit::inform(this, QStringLiteral("Ovaj tip upisa nemožete izbrisati."));
                 return false;

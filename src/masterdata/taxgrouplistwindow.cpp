@@ -8,8 +8,8 @@
 #include "kit/messages.h"
 #include "kit/proportions.h"
 #include "kit/statustext.h"
-#include "masterdata/newtaxgroupdialog.h"
 #include "masterdata/grupeporeza.h"
+#include "masterdata/newtaxgroupdialog.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -33,44 +33,44 @@ const CodeListWindow::Member grupe {
 
 } // namespace
 
-Form12::Form12(QWidget *parent)
+TaxGroupListWindow::TaxGroupListWindow(QWidget *parent)
     : CodeListWindow(grupe, parent)
-    , Text1(boundField("Text1", "NAZIV", "Naziv grupe poreza možete izmijeniti", Save::OnKeyRelease))
-    , Text2(boundField("Text2", "STOPA", "Stopu grupe poreza možete izmijeniti", Save::OnLeave, Kind::Number))
+    , nameEdit(boundField("Text1", "NAZIV", "Naziv grupe poreza možete izmijeniti", Save::OnKeyRelease))
+    , rateEdit(boundField("Text2", "STOPA", "Stopu grupe poreza možete izmijeniti", Save::OnLeave, Kind::Number))
 {
     proportions()
-        .place(List1, 0.05, 0.05, 0.45, 0.75)
+        .place(nameList, 0.05, 0.05, 0.45, 0.75)
         .place(label("Label1", "Naziv :"), 0.55, 0.05, 0.40)
-        .place(Text1, 0.55, 0.08, 0.40)
+        .place(nameEdit, 0.55, 0.08, 0.40)
         .place(label("Label2", "Stopa :"), 0.55, 0.15, 0.40)
-        .place(Text2, 0.55, 0.18, 0.40)
-        .place(Command2, 0.70, 0.85, 0.10)
-        .place(Command1, 0.85, 0.85, 0.10);
+        .place(rateEdit, 0.55, 0.18, 0.40)
+        .place(deleteButton, 0.70, 0.85, 0.10)
+        .place(addButton, 0.85, 0.85, 0.10);
     // A locked rate cannot take the focus: Enter then goes on to "Dodaj".
-    kit::enterMovesTo(Text1, { Text2, Command1 }, kit::EnterKey::Dropped);
-    kit::enterMovesTo(Text2, { Command1 }, kit::EnterKey::GoesOn);
+    kit::enterMovesTo(nameEdit, { rateEdit, addButton }, kit::EnterKey::Dropped);
+    kit::enterMovesTo(rateEdit, { addButton }, kit::EnterKey::GoesOn);
     load();
 }
 
-void Form12::Sifarnici_grupe_poreza_Click()
+void TaxGroupListWindow::open()
 {
     kit::setStatusText(QStringLiteral(" Podaci o grupama poreza"));
     kit::BusyCursor busy;
-    showSingleChildWindow(QStringLiteral("Form12"), [] { return new Form12; });
+    showSingleChildWindow(QStringLiteral("Form12"), [] { return new TaxGroupListWindow; });
 }
 
-void Form12::showEntryDialog()
+void TaxGroupListWindow::showEntryDialog()
 {
-    Form28(this).exec();
+    NewTaxGroupDialog(this).exec();
 }
 
-void Form12::rowChanged()
+void TaxGroupListWindow::rowChanged()
 {
     // Without a row the lock is not looked at; the field keeps its state.
     if (currentRow() < 0)
         return;
     try {
-        Text2->setEnabled(!stopaZakljucana(database(), current(QStringLiteral("SIFRA")).toInt()));
+        rateEdit->setEnabled(!stopaZakljucana(database(), current(QStringLiteral("SIFRA")).toInt()));
     } catch (const Error &error) {
         kit::showError(this, error);
     }

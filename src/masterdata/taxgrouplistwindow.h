@@ -8,17 +8,17 @@ namespace velto::masterdata {
 // none of its articles has moved on stock; its name always. A group that
 // articles or services still name is not deleted, "PDV" and "Neoporezivo"
 // alike; any other is.
-class Form12 : public CodeListWindow
+class TaxGroupListWindow : public CodeListWindow
 {
     Q_OBJECT
 public:
-    explicit Form12(QWidget *parent = nullptr);
+    explicit TaxGroupListWindow(QWidget *parent = nullptr);
 
-    QLineEdit *const Text1; // name
-    QLineEdit *const Text2; // rate
+    QLineEdit *const nameEdit; // name
+    QLineEdit *const rateEdit; // rate
 
     // The menu item "Grupe poreza": the one window of the list.
-    static void Sifarnici_grupe_poreza_Click();
+    static void open();
 
 protected:
     void showEntryDialog() override;

@@ -42,64 +42,67 @@ const CodeListWindow::Member skladista {
 
 } // namespace
 
-Form49::Form49(QWidget *parent)
+WarehouseListWindow::WarehouseListWindow(QWidget *parent)
     : CodeListWindow(skladista, parent)
-    , Text2(boundField("Text2", "NAZIV", "Naziv skladišta možete izmijeniti", Save::OnKeyRelease))
-    , Text3(boundField("Text3", "ADRESA", "Adresu skladišta možete izmijeniti", Save::OnLeave))
-    , Text4(boundField("Text4", "TELEFON", "Telefon skladišta možete izmijeniti", Save::OnLeave))
-    , Check1(boundCheck("Check1", kvacice[0].caption, kvacice[0].column, kvacice[0].tip))
-    , Check2(boundCheck("Check2", kvacice[1].caption, kvacice[1].column, kvacice[1].tip))
-    , Check3(boundCheck("Check3", kvacice[2].caption, kvacice[2].column, kvacice[2].tip))
-    , Check4(boundCheck("Check4", kvacice[3].caption, kvacice[3].column, kvacice[3].tip))
-    , DBCombo1(combo("DBCombo1", "Izaberite skladište sa kojeg želite automatske međuskladišnice na ovo skladište"))
-    , DBCombo2(combo("DBCombo2", "Izaberite skladište sa kojeg želite automatske radne naloge na ovo skladište"))
-    , DBCombo3(combo("DBCombo3", "Izaberite glavni žiro račun za ovo skladište"))
-    , Data2(new QSqlQueryModel(this))
-    , Data3(new QSqlQueryModel(this))
+    , nameEdit(boundField("Text2", "NAZIV", "Naziv skladišta možete izmijeniti", Save::OnKeyRelease))
+    , addressEdit(boundField("Text3", "ADRESA", "Adresu skladišta možete izmijeniti", Save::OnLeave))
+    , phoneEdit(boundField("Text4", "TELEFON", "Telefon skladišta možete izmijeniti", Save::OnLeave))
+    , retailCheck(boundCheck("Check1", kvacice[0].caption, kvacice[0].column, kvacice[0].tip))
+    , allInvoicesCheck(boundCheck("Check2", kvacice[1].caption, kvacice[1].column, kvacice[1].tip))
+    , consignmentCheck(boundCheck("Check3", kvacice[2].caption, kvacice[2].column, kvacice[2].tip))
+    , pricesFromArticlesCheck(boundCheck("Check4", kvacice[3].caption, kvacice[3].column, kvacice[3].tip))
+    , transferSourceCombo(
+          combo("DBCombo1", "Izaberite skladište sa kojeg želite automatske međuskladišnice na ovo skladište"))
+    , workOrderSourceCombo(
+          combo("DBCombo2", "Izaberite skladište sa kojeg želite automatske radne naloge na ovo skladište"))
+    , bankAccountCombo(combo("DBCombo3", "Izaberite glavni žiro račun za ovo skladište"))
+    , warehouses(new QSqlQueryModel(this))
+    , bankAccounts(new QSqlQueryModel(this))
 {
     // Warehouses are read as NAZIV, SIFRA; accounts by their number alone.
-    DBCombo1->bind(Data2, 0, 1);
-    DBCombo2->bind(Data2, 0, 1);
-    DBCombo3->bind(Data3, 0, 0);
+    transferSourceCombo->bind(warehouses, 0, 1);
+    workOrderSourceCombo->bind(warehouses, 0, 1);
+    bankAccountCombo->bind(bankAccounts, 0, 0);
     if (!state().PrikazCijenaUValuti)
-        Check4->hide();
+        pricesFromArticlesCheck->hide();
 
     proportions()
-        .place(List1, 0.05, 0.05, 0.45, 0.85)
+        .place(nameList, 0.05, 0.05, 0.45, 0.85)
         .place(label("Label2", "Naziv :"), 0.55, 0.05, 0.40)
-        .place(Text2, 0.55, 0.08, 0.40)
+        .place(nameEdit, 0.55, 0.08, 0.40)
         .place(label("Label3", "Adresa :"), 0.55, 0.18, 0.40)
-        .place(Text3, 0.55, 0.21, 0.40)
+        .place(addressEdit, 0.55, 0.21, 0.40)
         .place(label("Label4", "Telefon :"), 0.55, 0.31, 0.40)
-        .place(Text4, 0.55, 0.34, 0.40)
-        .place(Check1, 0.55, 0.44, 0.40)
+        .place(phoneEdit, 0.55, 0.34, 0.40)
+        .place(retailCheck, 0.55, 0.44, 0.40)
         .place(label("Label1", "Autom. međuskl. :"), 0.55, 0.54, 0.18)
-        .place(DBCombo1, 0.55, 0.57, 0.18)
+        .place(transferSourceCombo, 0.55, 0.57, 0.18)
         .place(label("Label5", "Autom. rad. nalozi :"), 0.77, 0.54, 0.18)
-        .place(DBCombo2, 0.77, 0.57, 0.18)
-        .place(Check2, 0.55, 0.67, 0.40)
-        .place(Check3, 0.55, 0.72, 0.18)
-        .place(Check4, 0.77, 0.72, 0.18)
+        .place(workOrderSourceCombo, 0.77, 0.57, 0.18)
+        .place(allInvoicesCheck, 0.55, 0.67, 0.40)
+        .place(consignmentCheck, 0.55, 0.72, 0.18)
+        .place(pricesFromArticlesCheck, 0.77, 0.72, 0.18)
         .place(label("Label6", "Glavni žiro račun za skladište :"), 0.55, 0.77, 0.40)
-        .place(DBCombo3, 0.55, 0.80, 0.40)
-        .place(Command2, 0.70, 0.85, 0.10)
-        .place(Command1, 0.85, 0.85, 0.10);
+        .place(bankAccountCombo, 0.55, 0.80, 0.40)
+        .place(deleteButton, 0.70, 0.85, 0.10)
+        .place(addButton, 0.85, 0.85, 0.10);
 
     // Enter goes from the name to the address, the phone and "Izbriši".
-    kit::enterMovesTo(Text2, {Text3}, kit::EnterKey::Dropped);
-    kit::enterMovesTo(Text3, {Text4}, kit::EnterKey::Dropped);
-    kit::enterMovesTo(Text4, {Command2}, kit::EnterKey::Dropped);
-    QWidget *const order[] = {List1,    Text2,    Text3,  Text4,  Command2, Command1, Check1,
-                              DBCombo1, DBCombo2, Check2, Check3, Check4,   DBCombo3};
+    kit::enterMovesTo(nameEdit, {addressEdit}, kit::EnterKey::Dropped);
+    kit::enterMovesTo(addressEdit, {phoneEdit}, kit::EnterKey::Dropped);
+    kit::enterMovesTo(phoneEdit, {deleteButton}, kit::EnterKey::Dropped);
+    QWidget *const order[]
+        = { nameList, nameEdit, addressEdit, phoneEdit, deleteButton, addButton, retailCheck, transferSourceCombo,
+              workOrderSourceCombo, allInvoicesCheck, consignmentCheck, pricesFromArticlesCheck, bankAccountCombo };
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
-    connect(Check2, &QCheckBox::clicked, this, &Form49::check2Clicked);
-    Check4->installEventFilter(this);
+    connect(allInvoicesCheck, &QCheckBox::clicked, this, &WarehouseListWindow::allInvoicesClicked);
+    pricesFromArticlesCheck->installEventFilter(this);
     load();
 }
 
-kit::BoundCombo *Form49::combo(const char *name, const char *tip)
+kit::BoundCombo *WarehouseListWindow::combo(const char *name, const char *tip)
 {
     kit::BoundCombo *box = kit::boundCombo(this, name, tip);
     // Editable, so that the choice can be emptied.
@@ -109,56 +112,56 @@ kit::BoundCombo *Form49::combo(const char *name, const char *tip)
     return box;
 }
 
-void Form49::Skladista_Click()
+void WarehouseListWindow::open()
 {
     kit::setStatusText(QStringLiteral(" Podaci o skladištima"));
     kit::BusyCursor busy;
-    showSingleChildWindow(QStringLiteral("Form49"), [] { return new Form49; });
+    showSingleChildWindow(QStringLiteral("Form49"), [] { return new WarehouseListWindow; });
 }
 
-int Form49::shown() const
+int WarehouseListWindow::shown() const
 {
     return current(QStringLiteral("SIFRA")).toInt();
 }
 
-std::optional<QString> Form49::refusedDeletion()
+std::optional<QString> WarehouseListWindow::refusedDeletion()
 {
     return zabranaBrisanjaSkladista(shown(), state());
 }
 
-void Form49::showEntryDialog()
+void WarehouseListWindow::showEntryDialog()
 {
-    Form51(this).exec();
+    NewWarehouseDialog(this).exec();
     // The dialog has refilled the main window's list of warehouses.
     callHook(mainWindowHooks().showWarehouse, state().NazivSkladista);
 }
 
-void Form49::deleteRow(db::Database &db, const QVariant &sifra)
+void WarehouseListWindow::deleteRow(db::Database &db, const QVariant &sifra)
 {
     CodeListWindow::deleteRow(db, sifra);
     // The main window lists the warehouses left.
     callHook(mainWindowHooks().refillWarehouses);
 }
 
-void Form49::rowChanged()
+void WarehouseListWindow::rowChanged()
 {
     // A list that cannot be read shows empty; the window goes on.
     try {
-        readRows(Data2,
+        readRows(warehouses,
             QStringLiteral("SELECT NAZIV, SIFRA FROM SKLADISTA ORDER BY ")
                 + db::croatianOrder(QStringLiteral("NAZIV")));
     } catch (const Error &) {
     }
     try {
-        readRows(Data3, QStringLiteral("SELECT * FROM ZIRO_RACUNI ORDER BY ZIRO_RACUN"));
+        readRows(bankAccounts, QStringLiteral("SELECT * FROM ZIRO_RACUNI ORDER BY ZIRO_RACUN"));
     } catch (const Error &) {
     }
-    DBCombo1->setBoundValue(current(QStringLiteral("SKLADISTE_ZALIHA")));
-    DBCombo2->setBoundValue(current(QStringLiteral("SKLADISTE_AUTOM_RN")));
-    DBCombo3->setBoundValue(current(QStringLiteral("ZIRO_RACUN")));
+    transferSourceCombo->setBoundValue(current(QStringLiteral("SKLADISTE_ZALIHA")));
+    workOrderSourceCombo->setBoundValue(current(QStringLiteral("SKLADISTE_AUTOM_RN")));
+    bankAccountCombo->setBoundValue(current(QStringLiteral("ZIRO_RACUN")));
 }
 
-void Form49::check2Clicked()
+void WarehouseListWindow::allInvoicesClicked()
 {
     saveCurrent();
     if (currentRow() < 0)
@@ -170,7 +173,7 @@ void Form49::check2Clicked()
     }
 }
 
-void Form49::check4Left()
+void WarehouseListWindow::pricesFromArticlesLeft()
 {
     saveCurrent();
     if (currentRow() < 0)
@@ -182,7 +185,7 @@ void Form49::check4Left()
     }
 }
 
-void Form49::comboLeft(kit::BoundCombo *combo)
+void WarehouseListWindow::comboLeft(kit::BoundCombo *combo)
 {
     if (currentRow() < 0)
         return;
@@ -193,11 +196,11 @@ void Form49::comboLeft(kit::BoundCombo *combo)
         combo->setShownText(combo->currentText());
     const bool chosen = combo->currentIndex() >= 0;
     std::optional<AutomatskoSkladiste> restart;
-    if (combo == DBCombo1) {
+    if (combo == transferSourceCombo) {
         if (chosen)
             saveColumn(QStringLiteral("SKLADISTE_ZALIHA"), combo->boundValue());
         restart = AutomatskoSkladiste::Meduskladisnice;
-    } else if (combo == DBCombo2) {
+    } else if (combo == workOrderSourceCombo) {
         if (combo->currentText().isEmpty())
             saveColumn(QStringLiteral("SKLADISTE_AUTOM_RN"), 0);
         else if (chosen)
@@ -216,19 +219,19 @@ void Form49::comboLeft(kit::BoundCombo *combo)
     }
 }
 
-bool Form49::eventFilter(QObject *watched, QEvent *event)
+bool WarehouseListWindow::eventFilter(QObject *watched, QEvent *event)
 {
     // Leaving a field, not opening a combo's list, writes it.
     if (event->type() == QEvent::FocusOut && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason) {
-        if (watched == Check4)
-            check4Left();
-        else if (watched == DBCombo1 || watched == DBCombo2 || watched == DBCombo3)
+        if (watched == pricesFromArticlesCheck)
+            pricesFromArticlesLeft();
+        else if (watched == transferSourceCombo || watched == workOrderSourceCombo || watched == bankAccountCombo)
             comboLeft(static_cast<kit::BoundCombo *>(watched));
     }
     return CodeListWindow::eventFilter(watched, event);
 }
 
-void Form49::closeEvent(QCloseEvent *event)
+void WarehouseListWindow::closeEvent(QCloseEvent *event)
 {
     CodeListWindow::closeEvent(event);
     if (currentRow() < 0)

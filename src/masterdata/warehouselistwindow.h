@@ -14,25 +14,25 @@ namespace velto::masterdata {
 // warehouse follow an edit at once; for the two warehouse codes the user
 // is told to restart, everything else waits for the next choice of
 // warehouse.
-class Form49 : public CodeListWindow
+class WarehouseListWindow : public CodeListWindow
 {
     Q_OBJECT
 public:
-    explicit Form49(QWidget *parent = nullptr);
+    explicit WarehouseListWindow(QWidget *parent = nullptr);
 
-    QLineEdit *const Text2;
-    QLineEdit *const Text3;
-    QLineEdit *const Text4;
-    QCheckBox *const Check1;
-    QCheckBox *const Check2;
-    QCheckBox *const Check3;
-    QCheckBox *const Check4;
-    kit::BoundCombo *const DBCombo1; // stock warehouse
-    kit::BoundCombo *const DBCombo2; // warehouse of automatic work orders
-    kit::BoundCombo *const DBCombo3; // bank account
+    QLineEdit *const nameEdit;
+    QLineEdit *const addressEdit;
+    QLineEdit *const phoneEdit;
+    QCheckBox *const retailCheck;
+    QCheckBox *const allInvoicesCheck;
+    QCheckBox *const consignmentCheck;
+    QCheckBox *const pricesFromArticlesCheck;
+    kit::BoundCombo *const transferSourceCombo; // stock warehouse
+    kit::BoundCombo *const workOrderSourceCombo; // warehouse of automatic work orders
+    kit::BoundCombo *const bankAccountCombo; // bank account
 
     // The menu item "Skladišta": the one window of the list.
-    static void Skladista_Click();
+    static void open();
 
 protected:
     std::optional<QString> refusedDeletion() override;
@@ -46,12 +46,12 @@ private:
     kit::BoundCombo *combo(const char *name, const char *tip);
     // The shown warehouse's code, 0 while the list is empty.
     int shown() const;
-    void check2Clicked();
-    void check4Left();
+    void allInvoicesClicked();
+    void pricesFromArticlesLeft();
     void comboLeft(kit::BoundCombo *combo);
 
-    QSqlQueryModel *const Data2; // warehouses of DBCombo1 and DBCombo2
-    QSqlQueryModel *const Data3; // bank accounts of DBCombo3
+    QSqlQueryModel *const warehouses; // warehouses of transferSourceCombo and workOrderSourceCombo
+    QSqlQueryModel *const bankAccounts; // bank accounts of bankAccountCombo
 };
 
 } // namespace velto::masterdata

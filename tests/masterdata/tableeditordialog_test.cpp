@@ -1,6 +1,6 @@
-#include "masterdata/tableeditordialog.h"
 #include "app/state/programstate.h"
 #include "kit/boundgrid.h"
+#include "masterdata/tableeditordialog.h"
 #include "support/gui.h"
 #include "support/tempcompany.h"
 
@@ -17,7 +17,7 @@ using namespace velto;
 
 namespace {
 
-class Form84Test : public ::testing::Test
+class TableEditorDialogTest : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -39,10 +39,10 @@ protected:
         return all;
     }
 
-    static QStringList shown(const masterdata::Form84 &editor)
+    static QStringList shown(const masterdata::TableEditorDialog &editor)
     {
         QStringList all;
-        const QAbstractItemModel *model = editor.DBGrid1->model();
+        const QAbstractItemModel *model = editor.grid->model();
         for (int row = 0; row < model->rowCount(); ++row)
             all << model->index(row, 1).data().toString();
         return all;
@@ -50,9 +50,9 @@ protected:
 
     // Deletes the grid's row after saying yes; when a refusal is expected,
     // answers it and returns its text.
-    static QString deleteRow(masterdata::Form84 &editor, int row, bool refusal)
+    static QString deleteRow(masterdata::TableEditorDialog &editor, int row, bool refusal)
     {
-        editor.DBGrid1->selectRow(row);
+        editor.grid->selectRow(row);
         QString message;
         test::whenModalShown([&message, refusal](QWidget *question) {
             if (refusal) {
@@ -63,26 +63,26 @@ protected:
             }
             test::child<QAbstractButton>(question, QStringLiteral("yes"))->click();
         });
-        editor.DBGrid1->deleteSelectedRows();
+        editor.grid->deleteSelectedRows();
         return message;
     }
 
     test::TempCompany company;
 };
 
-TEST_F(Form84Test, ShowsTheNamesInOrderWithTheCodeHidden)
+TEST_F(TableEditorDialogTest, ShowsTheNamesInOrderWithTheCodeHidden)
 {
-    masterdata::Form84 editor(QStringLiteral("KONTAKTI_TIPOVI_UPISA"), QStringLiteral("Kontakti - tipovi upisa"));
+    masterdata::TableEditorDialog editor(QStringLiteral("KONTAKTI_TIPOVI_UPISA"), QStringLiteral("Kontakti - tipovi upisa"));
     editor.show();
     EXPECT_EQ(editor.windowTitle(), QStringLiteral("Kontakti - tipovi upisa"));
     EXPECT_EQ(shown(editor), (QStringList{"Općenito", "Sastanak", "Telefon"}));
-    EXPECT_FALSE(editor.DBGrid1->isColumnVisible(0));
-    EXPECT_TRUE(editor.DBGrid1->isColumnVisible(1));
+    EXPECT_FALSE(editor.grid->isColumnVisible(0));
+    EXPECT_TRUE(editor.grid->isColumnVisible(1));
 
     // A row added in place reaches the table.
     ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
-    ASSERT_TRUE(editor.DBGrid1->addRow());
-    auto *cell = editor.DBGrid1->viewport()->findChild<QLineEdit *>();
+    ASSERT_TRUE(editor.grid->addRow());
+    auto *cell = editor.grid->viewport()->findChild<QLineEdit *>();
     ASSERT_TRUE(cell);
     QTest::keyClicks(cell, QStringLiteral("E-mail"));
     QTest::keyClick(cell, Qt::Key_Return);
@@ -90,9 +90,9 @@ TEST_F(Form84Test, ShowsTheNamesInOrderWithTheCodeHidden)
     EXPECT_EQ(names(QStringLiteral("KONTAKTI_TIPOVI_UPISA")), (QStringList{"Općenito", "Telefon", "Sastanak", "E-mail"}));
 }
 
-TEST_F(Form84Test, NamesBeyondTheColumnOrEmptyAreRefusedInPlace)
+TEST_F(TableEditorDialogTest, NamesBeyondTheColumnOrEmptyAreRefusedInPlace)
 {
-    masterdata::Form84 editor(QStringLiteral("KONTAKTI_TIPOVI_UPISA"), QStringLiteral("Kontakti - tipovi upisa"));
+    masterdata::TableEditorDialog editor(QStringLiteral("KONTAKTI_TIPOVI_UPISA"), QStringLiteral("Kontakti - tipovi upisa"));
     editor.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
     const struct
@@ -111,11 +111,11 @@ TEST_F(Form84Test, NamesBeyondTheColumnOrEmptyAreRefusedInPlace)
         editor.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
         if (c.newRow) {
-            ASSERT_TRUE(editor.DBGrid1->addRow());
+            ASSERT_TRUE(editor.grid->addRow());
         } else {
-            const QModelIndex cell = editor.DBGrid1->model()->index(shown(editor).indexOf(QStringLiteral("Telefon")), 1);
-            editor.DBGrid1->setCurrentIndex(cell);
-            editor.DBGrid1->edit(cell);
+            const QModelIndex cell = editor.grid->model()->index(shown(editor).indexOf(QStringLiteral("Telefon")), 1);
+            editor.grid->setCurrentIndex(cell);
+            editor.grid->edit(cell);
         }
         auto *editorField = qobject_cast<QLineEdit *>(QApplication::focusWidget());
         ASSERT_TRUE(editorField);
@@ -133,7 +133,7 @@ TEST_F(Form84Test, NamesBeyondTheColumnOrEmptyAreRefusedInPlace)
     }
 }
 
-TEST_F(Form84Test, TypeOneOfTheEntryTypesCannotBeDeleted)
+TEST_F(TableEditorDialogTest, TypeOneOfTheEntryTypesCannotBeDeleted)
 {
     const struct
     {
@@ -149,7 +149,7 @@ TEST_F(Form84Test, TypeOneOfTheEntryTypesCannotBeDeleted)
         SCOPED_TRACE(c.caption.toStdString());
         company.db().exec(QStringLiteral("DELETE FROM %1 WHERE SIFRA > 1").arg(c.table));
         company.db().exec(QStringLiteral("INSERT INTO %1 (NAZIV) VALUES ('Telefon')").arg(c.table));
-        masterdata::Form84 editor(c.table, c.caption);
+        masterdata::TableEditorDialog editor(c.table, c.caption);
         editor.show();
         ASSERT_EQ(shown(editor), (QStringList{"Općenito", "Telefon"}));
 
@@ -167,7 +167,7 @@ TEST_F(Form84Test, TypeOneOfTheEntryTypesCannotBeDeleted)
     }
 }
 
-TEST_F(Form84Test, ATypeThatRecordsUseStays)
+TEST_F(TableEditorDialogTest, ATypeThatRecordsUseStays)
 {
     const struct
     {
@@ -189,7 +189,7 @@ TEST_F(Form84Test, ATypeThatRecordsUseStays)
         const QVariant telefon
             = company.db().scalar(QStringLiteral("SELECT SIFRA FROM %1 WHERE NAZIV = 'Telefon'").arg(c.table));
         company.db().exec(c.user, {telefon});
-        masterdata::Form84 editor(c.table, c.caption);
+        masterdata::TableEditorDialog editor(c.table, c.caption);
         editor.show();
 
         const QString message = deleteRow(editor, int(shown(editor).indexOf(QStringLiteral("Telefon"))), true);
