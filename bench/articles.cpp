@@ -292,7 +292,7 @@ void Dodaj(benchmark::State &state)
                 if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
                     dialog->reject();
             });
-            window.dodaj();
+            window.addNew();
             untimed([&] { c.db.exec(remove); });
         },
         [&] {

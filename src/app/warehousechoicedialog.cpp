@@ -15,7 +15,7 @@
 #include "kit/enternavigation.h"
 #include "kit/messages.h"
 #include "kit/numberentry.h"
-#include "masterdata/form51.h"
+#include "masterdata/newwarehousedialog.h"
 #include "masterdata/tecaj.h"
 #include "stock/poreznegrupestavki.h"
 
@@ -98,7 +98,7 @@ void WarehouseChoiceDialog::loadWarehouses()
 
 void WarehouseChoiceDialog::addWarehouse()
 {
-    masterdata::Form51 dialog(this);
+    masterdata::NewWarehouseDialog dialog(this);
     dialog.exec();
     loadWarehouses();
 }

@@ -24,7 +24,7 @@ class BoundGrid;
 
 // What every document window shares: its own connection to the company,
 // kept open while its grids and lists show rows read on it; the data
-// models (Data1, Data2, ...) the grids and lists are bound to; the number
+// models, named like the design's data controls, the grids and lists are bound to; the number
 // and date fields; the situation the document belongs to; and the Tag that
 // marks a posted document open for correction.
 class DocumentWindow : public QWidget

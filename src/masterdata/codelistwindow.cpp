@@ -43,30 +43,30 @@ const QString nemaZapisa = QStringLiteral("Nema tekućeg zapisa.");
 
 CodeListWindow::CodeListWindow(const Member &member, QWidget *parent)
     : QWidget(parent)
-    , List1(new kit::BoundList(this))
-    , Command1(kit::button(this, "Command1", "Dodaj", member.dodajTip))
-    , Command2(kit::button(this, "Command2", "Izbriši", member.izbrisiTip))
-    , Data1(new kit::RowsModel(this))
+    , nameList(new kit::BoundList(this))
+    , addButton(kit::button(this, "Command1", "Dodaj", member.dodajTip))
+    , deleteButton(kit::button(this, "Command2", "Izbriši", member.izbrisiTip))
+    , listRows(new kit::RowsModel(this))
     , m_member(member)
     , m_proportions(new kit::Proportions(this))
-    , m_rows(static_cast<kit::RowsModel *>(Data1))
+    , m_rows(static_cast<kit::RowsModel *>(listRows))
 {
     setObjectName(QLatin1String(member.objectName));
     setWindowTitle(QString::fromUtf8(member.caption));
-    List1->setObjectName(QStringLiteral("List1"));
-    List1->setToolTip(QString::fromUtf8(member.listTip));
-    List1->installEventFilter(this);
+    nameList->setObjectName(QStringLiteral("List1"));
+    nameList->setToolTip(QString::fromUtf8(member.listTip));
+    nameList->installEventFilter(this);
     if (member.statusDodaj)
-        kit::statusOnHover(Command1, QString::fromUtf8(member.statusDodaj));
+        kit::statusOnHover(addButton, QString::fromUtf8(member.statusDodaj));
     if (member.statusIzbrisi)
-        kit::statusOnHover(Command2, QString::fromUtf8(member.statusIzbrisi));
+        kit::statusOnHover(deleteButton, QString::fromUtf8(member.statusIzbrisi));
 
-    connect(Data1, &QAbstractItemModel::modelReset, this, [this] { m_rowsByKeyKnown = false; });
-    connect(Data1, &QAbstractItemModel::rowsInserted, this, [this] { m_rowsByKeyKnown = false; });
-    connect(Data1, &QAbstractItemModel::rowsMoved, this, [this] { m_rowsByKeyKnown = false; });
-    connect(List1, &QAbstractItemView::clicked, this, [this](const QModelIndex &index) { makeCurrent(index.row()); });
-    connect(Command1, &QPushButton::clicked, this, &CodeListWindow::dodaj);
-    connect(Command2, &QPushButton::clicked, this, &CodeListWindow::izbrisi);
+    connect(listRows, &QAbstractItemModel::modelReset, this, [this] { m_rowsByKeyKnown = false; });
+    connect(listRows, &QAbstractItemModel::rowsInserted, this, [this] { m_rowsByKeyKnown = false; });
+    connect(listRows, &QAbstractItemModel::rowsMoved, this, [this] { m_rowsByKeyKnown = false; });
+    connect(nameList, &QAbstractItemView::clicked, this, [this](const QModelIndex &index) { makeCurrent(index.row()); });
+    connect(addButton, &QPushButton::clicked, this, &CodeListWindow::addNew);
+    connect(deleteButton, &QPushButton::clicked, this, &CodeListWindow::deleteChosen);
 }
 
 CodeListWindow::~CodeListWindow()
@@ -85,8 +85,8 @@ void CodeListWindow::load()
     try {
         m_db = std::make_unique<db::Database>(state().PutanjaBaze);
         requery();
-        List1->bind(Data1, QString::fromUtf8(m_member.listColumn), QStringLiteral("SIFRA"));
-        makeCurrent(Data1->rowCount() > 0 ? 0 : -1);
+        nameList->bind(listRows, QString::fromUtf8(m_member.listColumn), QStringLiteral("SIFRA"));
+        makeCurrent(listRows->rowCount() > 0 ? 0 : -1);
     } catch (const Error &error) {
         kit::showError(this, error);
     }
@@ -132,7 +132,7 @@ QLabel *CodeListWindow::label(const char *name, const char *caption)
 
 QVariant CodeListWindow::current(const QString &column) const
 {
-    return m_current < 0 ? QVariant() : Data1->record(m_current).value(column);
+    return m_current < 0 ? QVariant() : listRows->record(m_current).value(column);
 }
 
 QVariant CodeListWindow::currentSifra() const
@@ -146,11 +146,11 @@ void CodeListWindow::requery()
 {
     const QVariant key = current(QStringLiteral("SIFRA"));
     const RecordSource source = recordSource();
-    readRows(Data1, source.sql, source.values);
+    readRows(listRows, source.sql, source.values);
     // The current row stays the same record wherever the order put it.
     m_current = rowOf(key);
     if (m_current >= 0)
-        List1->setCurrentIndex(Data1->index(m_current, List1->modelColumn()));
+        nameList->setCurrentIndex(listRows->index(m_current, nameList->modelColumn()));
 }
 
 void CodeListWindow::requeryCurrent()
@@ -164,7 +164,7 @@ void CodeListWindow::requeryCurrent()
         return requery();
     m_current = m_rows->replaceRow(m_current, row.record(),
                                    [this](const QSqlRecord &a, const QSqlRecord &b) { return rowBefore(a, b); });
-    List1->setCurrentIndex(Data1->index(m_current, List1->modelColumn()));
+    nameList->setCurrentIndex(listRows->index(m_current, nameList->modelColumn()));
 }
 
 void CodeListWindow::readRows(QSqlQueryModel *model, const QString &sql, const QVariantList &values)
@@ -183,11 +183,11 @@ int CodeListWindow::rowOf(const QVariant &key) const
         return -1;
     if (!m_rowsByKeyKnown) {
         m_rowsByKey.clear();
-        m_rowsByKey.reserve(Data1->rowCount());
-        const int column = Data1->record().indexOf(QStringLiteral("SIFRA"));
+        m_rowsByKey.reserve(listRows->rowCount());
+        const int column = listRows->record().indexOf(QStringLiteral("SIFRA"));
         // The first row of a key wins, as a walk from the top would find it.
-        for (int row = Data1->rowCount() - 1; row >= 0 && column >= 0; --row)
-            m_rowsByKey.insert(Data1->index(row, column).data().toString(), row);
+        for (int row = listRows->rowCount() - 1; row >= 0 && column >= 0; --row)
+            m_rowsByKey.insert(listRows->index(row, column).data().toString(), row);
         m_rowsByKeyKnown = true;
     }
     return m_rowsByKey.value(key.toString(), -1);
@@ -198,7 +198,7 @@ void CodeListWindow::refresh()
     try {
         m_current = -1;
         requery();
-        makeCurrent(Data1->rowCount() > 0 ? 0 : -1);
+        makeCurrent(listRows->rowCount() > 0 ? 0 : -1);
     } catch (const Error &error) {
         kit::showError(this, error);
     }
@@ -208,20 +208,20 @@ void CodeListWindow::makeCurrent(int row)
 {
     if (m_dirty) {
         // Saving reads the rows again, and a new name may move the chosen one.
-        const QVariant key = row < 0 ? QVariant() : Data1->record(row).value(QStringLiteral("SIFRA"));
+        const QVariant key = row < 0 ? QVariant() : listRows->record(row).value(QStringLiteral("SIFRA"));
         saveCurrent();
         row = rowOf(key);
     }
     m_current = row;
     if (row >= 0)
-        List1->setCurrentIndex(Data1->index(row, List1->modelColumn()));
+        nameList->setCurrentIndex(listRows->index(row, nameList->modelColumn()));
     showCurrent();
     rowChanged();
 }
 
 void CodeListWindow::showCurrent()
 {
-    m_shown = m_current < 0 ? QSqlRecord() : Data1->record(m_current);
+    m_shown = m_current < 0 ? QSqlRecord() : listRows->record(m_current);
     for (Binding &binding : m_bindings)
         showValue(binding, current(binding.column));
     m_dirty = false;
@@ -363,7 +363,7 @@ void CodeListWindow::takeStoredRow()
 {
     if (m_current < 0)
         return;
-    const QSqlRecord stored = Data1->record(m_current);
+    const QSqlRecord stored = listRows->record(m_current);
     for (int field = 0; field < stored.count(); ++field) {
         const QString column = stored.fieldName(field);
         const QVariant now = stored.value(field);
@@ -432,7 +432,7 @@ void CodeListWindow::deleteRow(db::Database &db, const QVariant &sifra)
     db::deleteUnused(db, QLatin1String(m_member.table), sifra);
 }
 
-void CodeListWindow::dodaj()
+void CodeListWindow::addNew()
 {
     if (m_dirty)
         saveCurrent();
@@ -453,7 +453,7 @@ void CodeListWindow::dodaj()
     rowsChanged();
 }
 
-void CodeListWindow::izbrisi()
+void CodeListWindow::deleteChosen()
 {
     // An edit still pending is stored first: a refused deletion reads the
     // rows again.
@@ -463,7 +463,7 @@ void CodeListWindow::izbrisi()
         kit::inform(this, *refused);
         return;
     }
-    const QString name = m_current < 0 ? QString() : List1->currentIndex().data().toString();
+    const QString name = m_current < 0 ? QString() : nameList->currentIndex().data().toString();
     if (!kit::ask(this, QString::fromUtf8(m_member.pitanje) + name + QStringLiteral(" ?"), QStringLiteral("BRISANJE")))
         return;
     if (m_current < 0) {
@@ -478,7 +478,7 @@ void CodeListWindow::izbrisi()
     m_dirty = false;
     refresh();
     rowsChanged();
-    List1->setFocus();
+    nameList->setFocus();
 }
 
 bool CodeListWindow::eventFilter(QObject *watched, QEvent *event)
@@ -492,11 +492,11 @@ bool CodeListWindow::eventFilter(QObject *watched, QEvent *event)
             fieldLeft(field);
         }
     }
-    if (watched == List1 && event->type() == QEvent::KeyRelease)
-        makeCurrent(List1->currentIndex().row());
-    if (watched == List1 && event->type() == QEvent::KeyPress
+    if (watched == nameList && event->type() == QEvent::KeyRelease)
+        makeCurrent(nameList->currentIndex().row());
+    if (watched == nameList && event->type() == QEvent::KeyPress
         && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Backspace) {
-        izbrisi();
+        deleteChosen();
         return true;
     }
     return QWidget::eventFilter(watched, event);

@@ -72,11 +72,11 @@ public:
 
     ~CodeListWindow() override;
 
-    kit::BoundList *const List1;
-    QPushButton *const Command1;
-    QPushButton *const Command2;
+    kit::BoundList *const nameList;
+    QPushButton *const addButton;
+    QPushButton *const deleteButton;
 
-    // Index of the current row in Data1, -1 while the list is empty.
+    // Index of the current row in listRows, -1 while the list is empty.
     int currentRow() const { return m_current; }
     QVariant current(const QString &column) const;
     // The current row's SIFRA; throws "Nema tekućeg zapisa." while the list
@@ -86,8 +86,8 @@ public:
     // Reads the rows again; the first becomes the current row.
     void refresh();
 
-    void dodaj();
-    void izbrisi();
+    void addNew();
+    void deleteChosen();
 
 protected:
     CodeListWindow(const Member &member, QWidget *parent);
@@ -107,7 +107,7 @@ protected:
     // The window's connection; throws when the company could not be opened.
     db::Database &database();
     // Reads all rows of the statement into a model of the window, over the
-    // window's connection: for lists and combos beside Data1.
+    // window's connection: for lists and combos beside listRows.
     void readRows(QSqlQueryModel *model, const QString &sql, const QVariantList &values = {});
 
     // The rows the list shows: the member's record source unless the
@@ -120,7 +120,7 @@ protected:
     // Whether the first row comes before the second in list order; asked
     // only of a member that gives rowSource.
     virtual bool rowBefore(const QSqlRecord &, const QSqlRecord &) const { return false; }
-    // Makes this row of Data1 current (-1 for none), writing pending edits
+    // Makes this row of listRows current (-1 for none), writing pending edits
     // of the row it leaves.
     void makeCurrent(int row);
     int rowOf(const QVariant &key) const;
@@ -154,7 +154,7 @@ protected:
     // its row (whether the row was stored or refused).
     virtual void fieldLeft(QLineEdit *) {}
 
-    QSqlQueryModel *const Data1;
+    QSqlQueryModel *const listRows;
 
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -197,12 +197,12 @@ private:
     QSqlRecord m_shown;
     std::unique_ptr<db::Database> m_db;
     kit::Proportions *m_proportions;
-    kit::RowsModel *const m_rows; // Data1
+    kit::RowsModel *const m_rows; // listRows
     QList<Binding> m_bindings;
     QList<QLineEdit *> m_savedOnLeave;
     int m_current = -1;
     bool m_dirty = false;
-    // The row of each SIFRA in Data1, made on the first look-up after a
+    // The row of each SIFRA in listRows, made on the first look-up after a
     // read, so that finding a row does not walk the list.
     mutable QHash<QString, int> m_rowsByKey;
     mutable bool m_rowsByKeyKnown = false;

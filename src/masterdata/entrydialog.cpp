@@ -18,8 +18,8 @@ namespace velto::masterdata {
 
 EntryDialog::EntryDialog(const char *objectName, const char *caption, const char *statusText, QWidget *parent)
     : QDialog(parent)
-    , Command1(kit::button(this, "Command1", "Prihvati"))
-    , Command2(kit::button(this, "Command2", "Odustani"))
+    , acceptButton(kit::button(this, "Command1", "Prihvati"))
+    , cancelButton(kit::button(this, "Command2", "Odustani"))
     , m_proportions(new kit::Proportions(this))
 {
     setObjectName(QLatin1String(objectName));
@@ -27,8 +27,8 @@ EntryDialog::EntryDialog(const char *objectName, const char *caption, const char
     kit::setStatusText(QString::fromUtf8(statusText));
     kit::placeOnScreen(this, 0.10, 0.10, 0.80, 0.80);
     kit::enterMovesFocus(this);
-    connect(Command1, &QPushButton::clicked, this, &EntryDialog::prihvati);
-    connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(acceptButton, &QPushButton::clicked, this, &EntryDialog::acceptEntry);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 bool EntryDialog::refuse(QWidget *field, const QString &message)
@@ -58,7 +58,7 @@ QLabel *EntryDialog::label(const char *name, const char *caption)
     return kit::label(this, name, caption);
 }
 
-void EntryDialog::prihvati()
+void EntryDialog::acceptEntry()
 {
     try {
         if (store())

@@ -22,8 +22,8 @@ class EntryDialog : public QDialog
 {
     Q_OBJECT
 public:
-    QPushButton *const Command1; // "Prihvati"
-    QPushButton *const Command2; // "Odustani"
+    QPushButton *const acceptButton; // "Prihvati"
+    QPushButton *const cancelButton; // "Odustani"
 
 protected:
     EntryDialog(const char *objectName, const char *caption, const char *statusText, QWidget *parent);
@@ -45,7 +45,7 @@ protected:
     kit::Proportions &proportions() { return *m_proportions; }
 
 private:
-    void prihvati();
+    void acceptEntry();
 
     kit::Proportions *m_proportions;
 };

@@ -2,8 +2,8 @@
 
 namespace velto::masterdata {
 
-// The four flags of a warehouse, as both warehouse windows show them:
-// Check1 to Check4 in this order.
+// The four flags of a warehouse, in the order both warehouse windows show
+// them.
 struct KvacicaSkladista
 {
     const char *caption;

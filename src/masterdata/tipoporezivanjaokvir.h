@@ -6,7 +6,7 @@ class QButtonGroup;
 
 namespace velto::masterdata {
 
-// "Tip oporezivanja :": the frame `Frame1` with the picture box `Picture1`
+// "Tip oporezivanja :": the frame, named "Frame1", with the picture box "Picture1"
 // that holds one option button per tax treatment of a sales condition,
 // each standing for its code.
 class TipOporezivanjaOkvir : public QGroupBox

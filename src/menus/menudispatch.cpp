@@ -1,11 +1,11 @@
 #include "menus/menudispatch.h"
 
-#include "masterdata/form1.h"
-#include "masterdata/form12.h"
-#include "masterdata/form132.h"
-#include "masterdata/form14.h"
-#include "masterdata/form157.h"
-#include "masterdata/form49.h"
+#include "masterdata/currencylistwindow.h"
+#include "masterdata/deliverymethodlistwindow.h"
+#include "masterdata/partnerlistwindow.h"
+#include "masterdata/salesconditionlistwindow.h"
+#include "masterdata/taxgrouplistwindow.h"
+#include "masterdata/warehouselistwindow.h"
 #include "production/zapocni.h"
 #include "sales/specifikacija.h"
 #include "sales/zapocniracun.h"
@@ -34,12 +34,12 @@ void withoutSituation()
 }
 
 const Opener openers[] = {
-    {"Skladista", &masterdata::Form49::Skladista_Click},
-    {"Sifarnici_Partneri", &masterdata::Form1::Sifarnici_Partneri_Click},
-    {"Sifarnici_grupe_poreza", &masterdata::Form12::Sifarnici_grupe_poreza_Click},
-    {"Sifarnici_uvjeti_prodaje", &masterdata::Form14::Sifarnici_uvjeti_prodaje_Click},
-    {"Sifarnici_nacini_isporuke", &masterdata::Form157::Sifarnici_nacini_isporuke_Click},
-    {"Sifarnici_valute", &masterdata::Form132::Sifarnici_valute_Click},
+    {"Skladista", &masterdata::WarehouseListWindow::open},
+    {"Sifarnici_Partneri", &masterdata::PartnerListWindow::open},
+    {"Sifarnici_grupe_poreza", &masterdata::TaxGroupListWindow::open},
+    {"Sifarnici_uvjeti_prodaje", &masterdata::SalesConditionListWindow::open},
+    {"Sifarnici_nacini_isporuke", &masterdata::DeliveryMethodListWindow::open},
+    {"Sifarnici_valute", &masterdata::CurrencyListWindow::open},
     {"Sifarnici_grupe_artikala", &stock::Form9::Sifarnici_grupe_artikala_Click},
     {"Sifarnici_artikli", &stock::Form3::Sifarnici_artikli_Click},
     {"Sifarnici_usluge", &stock::Form5::Sifarnici_usluge_Click},

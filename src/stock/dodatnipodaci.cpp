@@ -5,7 +5,7 @@
 #include "db/error.h"
 #include "kit/busycursor.h"
 #include "kit/messages.h"
-#include "masterdata/form84.h"
+#include "masterdata/tableeditordialog.h"
 #include "reports/recordsetviewer.h"
 
 #include <QDate>
@@ -16,7 +16,7 @@ namespace velto::stock {
 void dodatniPodaciArtikla(QWidget *parent, int sifraArtikla)
 {
     std::optional<kit::BusyCursor> busy(std::in_place);
-    masterdata::Form84 editor(sifraArtikla, parent);
+    masterdata::TableEditorDialog editor(sifraArtikla, parent);
     busy.reset();
     // A list that could not be read has been reported; nothing to edit.
     if (editor.isLoaded())

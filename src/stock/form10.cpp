@@ -17,8 +17,8 @@ Form10::Form10(QWidget *parent)
     , Text4(numberField("Text4", "Upišite maloprodajnu maržu koju će Vam program predlagati za ovu grupu artikala"))
 {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    Command1->setToolTip(QStringLiteral("Kliknite ovdje za prihvat nove grupe artikala"));
-    Command2->setToolTip(QStringLiteral("Kliknite ovdje za odustajanje od upisa nove grupe artikala"));
+    acceptButton->setToolTip(QStringLiteral("Kliknite ovdje za prihvat nove grupe artikala"));
+    cancelButton->setToolTip(QStringLiteral("Kliknite ovdje za odustajanje od upisa nove grupe artikala"));
     Text4->setText(QStringLiteral("0"));
     proportions()
         .place(label("Label1", "Naziv :"), 0.05, 0.20, 0.90)
@@ -27,12 +27,12 @@ Form10::Form10(QWidget *parent)
         .place(Text3, 0.05, 0.40, 0.90)
         .place(label("Label3", "Maloprodajna marža :"), 0.05, 0.50, 0.90)
         .place(Text4, 0.05, 0.55, 0.90)
-        .place(Command2, 0.60, 0.82, 0.15)
-        .place(Command1, 0.80, 0.82, 0.15);
+        .place(cancelButton, 0.60, 0.82, 0.15)
+        .place(acceptButton, 0.80, 0.82, 0.15);
     setTabOrder(Text2, Text3);
     setTabOrder(Text3, Text4);
-    setTabOrder(Text4, Command1);
-    setTabOrder(Command1, Command2);
+    setTabOrder(Text4, acceptButton);
+    setTabOrder(acceptButton, cancelButton);
 }
 
 bool Form10::store()

@@ -16,8 +16,8 @@
 #include "kit/proportions.h"
 #include "kit/statustext.h"
 #include "masterdata/dodanired.h"
-#include "masterdata/form133.h"
-#include "masterdata/form28.h"
+#include "masterdata/newcurrencydialog.h"
+#include "masterdata/newtaxgroupdialog.h"
 #include "stock/articlelookups.h"
 #include "stock/artikli.h"
 #include "stock/dodatnipodaci.h"
@@ -131,9 +131,9 @@ Form3::Form3(QWidget *parent)
             trazi(text);
     });
     // The list texts are made again after a read or a row read anew.
-    connect(Data1, &QAbstractItemModel::modelReset, this, [this] { m_search.reset(); });
-    connect(Data1, &QAbstractItemModel::rowsMoved, this, [this] { m_search.reset(); });
-    connect(Data1, &QAbstractItemModel::dataChanged, this, [this] { m_search.reset(); });
+    connect(listRows, &QAbstractItemModel::modelReset, this, [this] { m_search.reset(); });
+    connect(listRows, &QAbstractItemModel::rowsMoved, this, [this] { m_search.reset(); });
+    connect(listRows, &QAbstractItemModel::dataChanged, this, [this] { m_search.reset(); });
     connect(Command6, &QPushButton::clicked, this, &Form3::traziDalje);
     connect(DBCombo2, &QComboBox::activated, this, &Form3::izborGrupe);
     connect(Command3, &QPushButton::clicked, this, &Form3::sviArtikli);
@@ -169,10 +169,10 @@ Form3::Form3(QWidget *parent)
             newRow("GRUPE_A", DBCombo1, [](QWidget *w) { Form10(w).exec(); },
                    [this] { groupLeft(DBCombo1, "GRUPA_A"); }));
     connect(Command5, &QPushButton::clicked, this,
-            newRow("GRUPE_POREZA", DBCombo3, [](QWidget *w) { masterdata::Form28(w).exec(); },
+            newRow("GRUPE_POREZA", DBCombo3, [](QWidget *w) { masterdata::NewTaxGroupDialog(w).exec(); },
                    [this] { taxGroupLeft(); }));
     connect(Command7, &QPushButton::clicked, this,
-            newRow("VALUTE", DBCombo4, [](QWidget *w) { masterdata::Form133(w).exec(); },
+            newRow("VALUTE", DBCombo4, [](QWidget *w) { masterdata::NewCurrencyDialog(w).exec(); },
                    [this] { groupLeft(DBCombo4, "VALUTA"); }));
 
     kit::BusyCursor busy;
@@ -218,7 +218,7 @@ void Form3::placeControls()
     proportions()
         .place(Text5, 0.05, 0.05, 0.35)
         .place(Command6, 0.41, 0.05, 0.09)
-        .place(List1, 0.05, 0.10, 0.45, 0.70)
+        .place(nameList, 0.05, 0.10, 0.45, 0.70)
         .place(Label8, 0.05, 0.81, 0.45)
         .place(DBCombo2, 0.05, 0.85, 0.45)
         .place(label("Label1", "Naziv :"), left, row(0), nazivWidth)
@@ -272,7 +272,7 @@ void Form3::placeControls()
         dots->setFixedHeight(DBCombo1->sizeHint().height());
     // Four equal buttons from the right column's edge.
     const double width = 0.0925;
-    QWidget *const buttons[] = {Command3, Command11, Command2, Command1};
+    QWidget *const buttons[] = {Command3, Command11, deleteButton, addButton};
     for (int i = 0; i < 4; ++i)
         proportions().place(buttons[i], left + i * (width + 0.01), 0.85, width);
 }
@@ -296,8 +296,8 @@ void Form3::orderFields()
     // Enter walks the fields in this order, as Tab does, and on to the
     // buttons; a hidden field is passed over. The search box keeps its
     // Enter for the barcode.
-    QWidget *const order[] = {Text5, Command6, List1, Text1, Text2, Text11, Text3, Text4, Text7, Text6, Text9,
-                              DBCombo1, DBCombo3, Text8, Text10, DBCombo4, Command3, Command11, Command2, Command1};
+    QWidget *const order[] = {Text5, Command6, nameList, Text1, Text2, Text11, Text3, Text4, Text7, Text6, Text9,
+                              DBCombo1, DBCombo3, Text8, Text10, DBCombo4, Command3, Command11, deleteButton, addButton};
     for (size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(order[i], order[i + 1]);
     kit::keepEnter(Text5);
@@ -398,11 +398,11 @@ void Form3::izborGrupe()
 int Form3::firstMatch(const QString &typed, int from)
 {
     if (!m_search) {
-        const int column = Data1->record().indexOf(QStringLiteral("NAZIV1"));
+        const int column = listRows->record().indexOf(QStringLiteral("NAZIV1"));
         QStringList texts;
-        texts.reserve(Data1->rowCount());
-        for (int row = 0; row < Data1->rowCount(); ++row)
-            texts << Data1->index(row, column).data().toString();
+        texts.reserve(listRows->rowCount());
+        for (int row = 0; row < listRows->rowCount(); ++row)
+            texts << listRows->index(row, column).data().toString();
         m_search.emplace(std::move(texts));
     }
     return m_search->first(typed, from);
@@ -484,7 +484,7 @@ void Form3::showEntryDialog()
     // Whether an article was added or not, all articles are listed again:
     // the frame reads them once the dialog is closed.
     chooseAllArticles();
-    List1->setFocus();
+    nameList->setFocus();
 }
 
 void Form3::deleteRow(db::Database &db, const QVariant &sifra)
@@ -494,10 +494,10 @@ void Form3::deleteRow(db::Database &db, const QVariant &sifra)
 
 bool Form3::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress && (watched == Text5 || watched == List1)) {
+    if (event->type() == QEvent::KeyPress && (watched == Text5 || watched == nameList)) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if (isBarcodePrefix(key)) {
-            ukljuciBarkodMod(watched == List1);
+            ukljuciBarkodMod(watched == nameList);
             return true;
         }
         if (watched == Text5 && isEnter(key)) {

@@ -10,9 +10,9 @@
 #include "kit/modelrows.h"
 #include "kit/proportions.h"
 #include "masterdata/dodanired.h"
-#include "masterdata/form133.h"
-#include "masterdata/form28.h"
 #include "masterdata/grupeporeza.h"
+#include "masterdata/newcurrencydialog.h"
+#include "masterdata/newtaxgroupdialog.h"
 #include "stock/artikli.h"
 #include "stock/form10.h"
 
@@ -46,7 +46,7 @@ Form4::Form4(QWidget *parent)
     , Data2(new QSqlQueryModel(this))
     , Data3(new QSqlQueryModel(this))
 {
-    Command2->setToolTip(QStringLiteral("Kliknite ovdje za odustajanje od upisa novog artikla"));
+    cancelButton->setToolTip(QStringLiteral("Kliknite ovdje za odustajanje od upisa novog artikla"));
     const NoviArtikal zadano;
     Text4->setText(zadano.jedinicaMjere);
     Text5->setText(zadano.minimalnaZaliha);
@@ -89,12 +89,12 @@ Form4::Form4(QWidget *parent)
         .place(Command4, 0.45, 0.54, 0.04)
         .place(Command3, 0.95, 0.54, 0.04)
         .place(Command5, 0.95, 0.65, 0.04)
-        .place(Command2, 0.60, 0.80, 0.15)
-        .place(Command1, 0.80, 0.80, 0.15);
+        .place(cancelButton, 0.60, 0.80, 0.15)
+        .place(acceptButton, 0.80, 0.80, 0.15);
     Command5->setVisible(state().PrikazCijenaUValuti);
 
     QWidget *order[] = { Text2, Text3, Text9, Text4, Text5, Text6, Text1, Text8, DBCombo1, DBCombo2, Text7, DBCombo3,
-        Command1, Command2, Command4, Command3, Command5 };
+        acceptButton, cancelButton, Command4, Command3, Command5 };
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
     Text2->setFocus();
@@ -106,11 +106,11 @@ Form4::Form4(QWidget *parent)
         addThrough(dialog, Data1, DBCombo1, "GRUPE_A");
     });
     connect(Command3, &QPushButton::clicked, this, [this] {
-        masterdata::Form28 dialog(this);
+        masterdata::NewTaxGroupDialog dialog(this);
         addThrough(dialog, Data2, DBCombo2, "GRUPE_POREZA");
     });
     connect(Command5, &QPushButton::clicked, this, [this] {
-        masterdata::Form133 dialog(this);
+        masterdata::NewCurrencyDialog dialog(this);
         addThrough(dialog, Data3, DBCombo3, "VALUTE");
     });
     try {

@@ -17,7 +17,7 @@
 #include "kit/proportions.h"
 #include "kit/statustext.h"
 #include "masterdata/dodanired.h"
-#include "masterdata/form28.h"
+#include "masterdata/newtaxgroupdialog.h"
 #include "stock/form197.h"
 #include "stock/form6.h"
 #include "stock/usluge.h"
@@ -85,7 +85,7 @@ Form5::Form5(QWidget *parent)
         control->setVisible(specifikacije);
 
     proportions()
-        .place(List1, 0.05, 0.05, 0.45, 0.75)
+        .place(nameList, 0.05, 0.05, 0.45, 0.75)
         .place(label("Label1", "Naziv :"), 0.55, 0.05, 0.40)
         .place(Text1, 0.55, 0.09, 0.40)
         .place(label("Label2", "Jedinica mjere :"), 0.55, 0.15, 0.40)
@@ -103,12 +103,12 @@ Form5::Form5(QWidget *parent)
         .place(DBGrid1, 0.55, 0.57, 0.40, 0.20)
         .place(Command5, 0.79, 0.78, 0.08)
         .place(Command4, 0.87, 0.78, 0.08)
-        .place(Command2, 0.70, 0.85, 0.10)
-        .place(Command1, 0.85, 0.85, 0.10);
+        .place(deleteButton, 0.70, 0.85, 0.10)
+        .place(addButton, 0.85, 0.85, 0.10);
 
     // Enter walks name, unit, price, price with tax and on to "Dodaj".
     const std::pair<QLineEdit *, QWidget *> enter[] = {
-        {Text1, Text2}, {Text2, Text3}, {Text3, Text4}, {Text4, Command1}, {Text5, Command1}};
+        {Text1, Text2}, {Text2, Text3}, {Text3, Text4}, {Text4, addButton}, {Text5, addButton}};
     for (const auto &[from, to] : enter) {
         kit::keepEnter(from);
         kit::enterMovesTo(from, {to}, kit::EnterKey::Dropped);
@@ -248,7 +248,7 @@ void Form5::novaGrupaPoreza()
 {
     try {
         const QVariant dodana =
-            masterdata::dodaniRed(database(), QStringLiteral("GRUPE_POREZA"), [this] { masterdata::Form28(this).exec(); });
+            masterdata::dodaniRed(database(), QStringLiteral("GRUPE_POREZA"), [this] { masterdata::NewTaxGroupDialog(this).exec(); });
         readTaxGroups();
         // The added group is the service's, stored as leaving the combo
         // stores it; the price with tax follows its rate.

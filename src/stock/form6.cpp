@@ -13,8 +13,8 @@
 #include "kit/modelrows.h"
 #include "kit/proportions.h"
 #include "masterdata/dodanired.h"
-#include "masterdata/form28.h"
 #include "masterdata/grupeporeza.h"
+#include "masterdata/newtaxgroupdialog.h"
 #include "stock/usluge.h"
 
 #include <QLabel>
@@ -45,9 +45,9 @@ Form6::Form6(QWidget *parent)
 {
     DBCombo1->setObjectName(QStringLiteral("DBCombo1"));
     DBCombo1->setToolTip(QStringLiteral("Izaberite grupu poreza nove usluge"));
-    Command2->setToolTip(QStringLiteral("Kliknite ovdje za odustajanje od upisa nove usluge"));
-    Command2->setAutoDefault(false);
-    Command1->setAutoDefault(false);
+    cancelButton->setToolTip(QStringLiteral("Kliknite ovdje za odustajanje od upisa nove usluge"));
+    cancelButton->setAutoDefault(false);
+    acceptButton->setAutoDefault(false);
     Command3->setAutoDefault(false);
     kit::statusOnHover(Command3, QStringLiteral(" Upis nove grupe poreza"));
 
@@ -65,22 +65,22 @@ Form6::Form6(QWidget *parent)
         .place(Text1, 0.51, 0.49, 0.44)
         .place(Label6, 0.05, 0.57, 0.90)
         .place(Text5, 0.05, 0.62, 0.90)
-        .place(Command2, 0.60, 0.82, 0.15)
-        .place(Command1, 0.80, 0.82, 0.15);
+        .place(cancelButton, 0.60, 0.82, 0.15)
+        .place(acceptButton, 0.80, 0.82, 0.15);
     setTabOrder(Text2, Text3);
     setTabOrder(Text3, DBCombo1);
     setTabOrder(DBCombo1, Text4);
     setTabOrder(Text4, Text1);
-    setTabOrder(Text1, Command1);
-    setTabOrder(Command1, Command2);
-    setTabOrder(Command2, Command3);
+    setTabOrder(Text1, acceptButton);
+    setTabOrder(acceptButton, cancelButton);
+    setTabOrder(cancelButton, Command3);
     setTabOrder(Command3, Text5);
     // Enter from the price with tax goes on to the duration where it is
     // shown, and from there to "Prihvati", which it does not press.
     kit::keepEnter(Text1);
-    kit::enterMovesTo(Text1, {Text5, Command1}, kit::EnterKey::Dropped);
+    kit::enterMovesTo(Text1, {Text5, acceptButton}, kit::EnterKey::Dropped);
     kit::keepEnter(Text5);
-    kit::enterMovesTo(Text5, {Command1}, kit::EnterKey::Dropped);
+    kit::enterMovesTo(Text5, {acceptButton}, kit::EnterKey::Dropped);
 
     connect(Command3, &QPushButton::clicked, this, &Form6::novaGrupaPoreza);
     kit::whenLeft(Text4, [this] { preracunaj(Text4, Text1, cijenaSPorezom); });
@@ -117,12 +117,12 @@ Form6::~Form6()
 void Form6::novaGrupaPoreza()
 {
     if (!m_db) {
-        masterdata::Form28(this).exec();
+        masterdata::NewTaxGroupDialog(this).exec();
         return;
     }
     try {
         const QVariant dodana =
-            masterdata::dodaniRed(*m_db, QStringLiteral("GRUPE_POREZA"), [this] { masterdata::Form28(this).exec(); });
+            masterdata::dodaniRed(*m_db, QStringLiteral("GRUPE_POREZA"), [this] { masterdata::NewTaxGroupDialog(this).exec(); });
         // The added group is the one chosen; otherwise the choice stays.
         const QVariant izabrana = dodana.isValid() ? dodana : DBCombo1->boundValue();
         kit::showRows(Data1, m_db->select(grupePoreza));

@@ -40,15 +40,15 @@ Form9::Form9(QWidget *parent)
                        Save::OnLeave, Kind::Number))
 {
     proportions()
-        .place(List1, 0.05, 0.05, 0.45, 0.85)
+        .place(nameList, 0.05, 0.05, 0.45, 0.85)
         .place(label("Label1", "Naziv :"), 0.55, 0.05, 0.40)
         .place(Text2, 0.55, 0.10, 0.40)
         .place(label("Label2", "Marža % :"), 0.55, 0.20, 0.40)
         .place(Text3, 0.55, 0.25, 0.40)
         .place(label("Label3", "Maloprodajna marža :"), 0.55, 0.35, 0.40)
         .place(Text4, 0.55, 0.40, 0.40)
-        .place(Command2, 0.70, 0.85, 0.10)
-        .place(Command1, 0.85, 0.85, 0.10);
+        .place(deleteButton, 0.70, 0.85, 0.10)
+        .place(addButton, 0.85, 0.85, 0.10);
     kit::enterMovesTo(Text2, {Text3}, kit::EnterKey::Dropped);
     // Enter in the margins does nothing.
     kit::enterMovesTo(Text3, {}, kit::EnterKey::Dropped);

@@ -7,15 +7,15 @@
 #include "app/state/programstate.h"
 #include "app/userswindow.h"
 #include "app/warehousechoicedialog.h"
-#include "masterdata/form119.h"
-#include "masterdata/form133.h"
-#include "masterdata/form15.h"
-#include "masterdata/form158.h"
-#include "masterdata/form2.h"
-#include "masterdata/form28.h"
-#include "masterdata/form51.h"
-#include "masterdata/form83.h"
-#include "masterdata/form84.h"
+#include "masterdata/currencychoicedialog.h"
+#include "masterdata/newcontactdialog.h"
+#include "masterdata/newcurrencydialog.h"
+#include "masterdata/newdeliverymethoddialog.h"
+#include "masterdata/newpartnerdialog.h"
+#include "masterdata/newsalesconditiondialog.h"
+#include "masterdata/newtaxgroupdialog.h"
+#include "masterdata/newwarehousedialog.h"
+#include "masterdata/tableeditordialog.h"
 #include "reports/reportperioddialog.h"
 #include "stock/form10.h"
 #include "stock/form165.h"
@@ -141,7 +141,7 @@ protected:
 TEST_F(DialogWalk, EveryDialogOpensOnItsFirstFieldAndEnterWalksEveryFieldThenPressesTheButton)
 {
     std::unique_ptr<stock::Form5> services; // the window Form197 belongs to
-    masterdata::ValutaITecaj chosen;        // the window Form83 writes into
+    masterdata::ValutaITecaj chosen;        // the window CurrencyChoiceDialog writes into
     const struct
     {
         const char *dialog;
@@ -149,13 +149,13 @@ TEST_F(DialogWalk, EveryDialogOpensOnItsFirstFieldAndEnterWalksEveryFieldThenPre
         const char *firstField;
         const char *cancel; // pressed with Enter at the end; none where it ends the program
     } cases[] = {
-        {"Form2", [] { return new masterdata::Form2; }, "Text2", "Command2"},
-        {"Form15", [] { return new masterdata::Form15; }, "Text1", "Command2"},
-        {"Form28", [] { return new masterdata::Form28; }, "Text1", "Command2"},
-        {"Form51", [] { return new masterdata::Form51; }, "Text2", "Command2"},
-        {"Form119", [] { return new masterdata::Form119(1); }, "Text1", "Command2"},
-        {"Form133", [] { return new masterdata::Form133; }, "Text1", "Command2"},
-        {"Form158", [] { return new masterdata::Form158; }, "Text1", "Command2"},
+        {"Form2", [] { return new masterdata::NewPartnerDialog; }, "Text2", "Command2"},
+        {"Form15", [] { return new masterdata::NewSalesConditionDialog; }, "Text1", "Command2"},
+        {"Form28", [] { return new masterdata::NewTaxGroupDialog; }, "Text1", "Command2"},
+        {"Form51", [] { return new masterdata::NewWarehouseDialog; }, "Text2", "Command2"},
+        {"Form119", [] { return new masterdata::NewContactDialog(1); }, "Text1", "Command2"},
+        {"Form133", [] { return new masterdata::NewCurrencyDialog; }, "Text1", "Command2"},
+        {"Form158", [] { return new masterdata::NewDeliveryMethodDialog; }, "Text1", "Command2"},
         {"Form4", [] { return new stock::Form4; }, "Text2", "Command2"},
         {"Form6", [] { return new stock::Form6; }, "Text2", "Command2"},
         {"Form10", [] { return new stock::Form10; }, "Text2", "Command2"},
@@ -172,8 +172,8 @@ TEST_F(DialogWalk, EveryDialogOpensOnItsFirstFieldAndEnterWalksEveryFieldThenPre
         {"Form46", [] { return new admin::CompanyDataDialog; }, nullptr, nullptr},
         {"Form76", [] { return new reports::ReportPeriodDialog; }, "Text1", "Command2"},
         // Lists and grids, with no field to walk.
-        {"Form83", [&chosen] { return new masterdata::Form83(QDate::currentDate(), chosen); }, "List1", "Command2"},
-        {"Form84", [] { return new masterdata::Form84(QStringLiteral("KONTAKTI_TIPOVI_UPISA"), QStringLiteral("Tipovi upisa")); }, "DBGrid1", nullptr},
+        {"Form83", [&chosen] { return new masterdata::CurrencyChoiceDialog(QDate::currentDate(), chosen); }, "List1", "Command2"},
+        {"Form84", [] { return new masterdata::TableEditorDialog(QStringLiteral("KONTAKTI_TIPOVI_UPISA"), QStringLiteral("Tipovi upisa")); }, "DBGrid1", nullptr},
         {"Form137", [this] { return new app::UsersWindow(nullptr, company.path()); }, "DBGrid1", nullptr},
     };
     for (const auto &c : cases) {

@@ -3,10 +3,10 @@
 #include "app/mdiarrange.h"
 #include "app/state/childwindows.h"
 #include "app/state/programstate.h"
-#include "masterdata/form1.h"
-#include "masterdata/form12.h"
-#include "masterdata/form14.h"
-#include "masterdata/form49.h"
+#include "masterdata/partnerlistwindow.h"
+#include "masterdata/salesconditionlistwindow.h"
+#include "masterdata/taxgrouplistwindow.h"
+#include "masterdata/warehouselistwindow.h"
 #include "stock/form3.h"
 #include "stock/form5.h"
 #include "stock/form9.h"
@@ -54,8 +54,8 @@ TEST(WindowArrangement, CascadeAndTilesKeepEveryWindowAtItsSmallestSizeWithoutOv
     setChildArea(&area);
 
     const std::function<QWidget *()> windows[] = {
-        [] { return new masterdata::Form1; },  [] { return new masterdata::Form12; },
-        [] { return new masterdata::Form14; }, [] { return new masterdata::Form49; },
+        [] { return new masterdata::PartnerListWindow; },  [] { return new masterdata::TaxGroupListWindow; },
+        [] { return new masterdata::SalesConditionListWindow; }, [] { return new masterdata::WarehouseListWindow; },
         [] { return new stock::Form3; },       [] { return new stock::Form5; },
         [] { return new stock::Form9; },
     };

@@ -31,8 +31,8 @@ inline void showActive(QWidget &window)
 inline QStringList listed(const masterdata::CodeListWindow &window)
 {
     QStringList all;
-    for (int row = 0; row < window.List1->model()->rowCount(); ++row)
-        all << window.List1->model()->index(row, window.List1->modelColumn()).data().toString();
+    for (int row = 0; row < window.nameList->model()->rowCount(); ++row)
+        all << window.nameList->model()->index(row, window.nameList->modelColumn()).data().toString();
     return all;
 }
 
@@ -48,9 +48,9 @@ inline void clickAsUser(QWidget *control, QPoint at)
 inline void chooseRow(masterdata::CodeListWindow &window, int row)
 {
     ASSERT_GE(row, 0);
-    const QModelIndex index = window.List1->model()->index(row, window.List1->modelColumn());
-    window.List1->scrollTo(index);
-    clickAsUser(window.List1->viewport(), window.List1->visualRect(index).center());
+    const QModelIndex index = window.nameList->model()->index(row, window.nameList->modelColumn());
+    window.nameList->scrollTo(index);
+    clickAsUser(window.nameList->viewport(), window.nameList->visualRect(index).center());
 }
 
 // Clicks the (first) row of this name.
@@ -63,7 +63,7 @@ inline void choose(masterdata::CodeListWindow &window, const QString &name)
 // Clicks the row of this code.
 inline void chooseCode(masterdata::CodeListWindow &window, int sifra)
 {
-    const auto *model = qobject_cast<const QSqlQueryModel *>(window.List1->model());
+    const auto *model = qobject_cast<const QSqlQueryModel *>(window.nameList->model());
     for (int row = 0; row < model->rowCount(); ++row)
         if (model->record(row).value(QStringLiteral("SIFRA")).toInt() == sifra)
             return chooseRow(window, row);

@@ -2,9 +2,9 @@
 #include "app/state/programstate.h"
 #include "codelisttesting.h"
 #include "kit/statustext.h"
-#include "masterdata/form12.h"
-#include "masterdata/form28.h"
 #include "masterdata/grupeporeza.h"
+#include "masterdata/newtaxgroupdialog.h"
+#include "masterdata/taxgrouplistwindow.h"
 #include "support/tempcompany.h"
 
 #include <QLabel>
@@ -113,28 +113,28 @@ TEST_F(GrupePoreza, WindowGreysTheLockedRateAndStoresAFreeOneOnLeaving)
                              "VALUES (1, 2026, 1, ?, 1)"),
         { kava });
 
-    masterdata::Form12 window;
+    masterdata::TaxGroupListWindow window;
     test::showActive(window);
     EXPECT_EQ(test::listed(window), (QStringList { "Neoporezivo", "Opća", "PDV" }));
-    EXPECT_TRUE(window.Text2->isEnabled()) << "Neoporezivo has no articles";
+    EXPECT_TRUE(window.rateEdit->isEnabled()) << "Neoporezivo has no articles";
 
     test::choose(window, QStringLiteral("Opća"));
-    EXPECT_EQ(window.Text2->text(), QStringLiteral("13"));
-    EXPECT_FALSE(window.Text2->isEnabled());
-    EXPECT_TRUE(window.Text1->isEnabled()) << "the name stays editable";
+    EXPECT_EQ(window.rateEdit->text(), QStringLiteral("13"));
+    EXPECT_FALSE(window.rateEdit->isEnabled());
+    EXPECT_TRUE(window.nameEdit->isEnabled()) << "the name stays editable";
 
     test::choose(window, QStringLiteral("PDV"));
-    ASSERT_TRUE(window.Text2->isEnabled());
-    window.Text2->setFocus();
-    window.Text2->selectAll();
-    QTest::keyClicks(window.Text2, QStringLiteral("13,5"));
-    window.List1->setFocus(); // leaving the rate writes it
+    ASSERT_TRUE(window.rateEdit->isEnabled());
+    window.rateEdit->setFocus();
+    window.rateEdit->selectAll();
+    QTest::keyClicks(window.rateEdit, QStringLiteral("13,5"));
+    window.nameList->setFocus(); // leaving the rate writes it
     EXPECT_DOUBLE_EQ(stopa(880458552).toDouble(), 13.5);
 
     // Coming back shows what was stored.
     test::choose(window, QStringLiteral("Neoporezivo"));
     test::choose(window, QStringLiteral("PDV"));
-    EXPECT_EQ(window.Text2->text(), QStringLiteral("13,5"));
+    EXPECT_EQ(window.rateEdit->text(), QStringLiteral("13,5"));
 }
 
 TEST_F(GrupePoreza, EnterInTheNameGoesToTheRateOrToDodajWhenTheRateIsLocked)
@@ -144,39 +144,39 @@ TEST_F(GrupePoreza, EnterInTheNameGoesToTheRateOrToDodajWhenTheRateIsLocked)
     db().exec(
         QStringLiteral("INSERT INTO NABAVE (SKLADISTE, GODINA, BROJ_PRIMKE, SIFRA_ARTIKLA) VALUES (1, 2026, 0, ?)"),
         { kava });
-    masterdata::Form12 window;
+    masterdata::TaxGroupListWindow window;
     test::showActive(window);
 
-    QSignalSpy nameReturned(window.Text1, &QLineEdit::returnPressed);
-    QSignalSpy rateReturned(window.Text2, &QLineEdit::returnPressed);
-    window.Text1->setFocus();
-    QTest::keyClick(window.Text1, Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), window.Text2);
+    QSignalSpy nameReturned(window.nameEdit, &QLineEdit::returnPressed);
+    QSignalSpy rateReturned(window.rateEdit, &QLineEdit::returnPressed);
+    window.nameEdit->setFocus();
+    QTest::keyClick(window.nameEdit, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), window.rateEdit);
     EXPECT_EQ(nameReturned.count(), 0) << "the name field drops the key";
 
-    QTest::keyClick(window.Text2, Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), window.Command1);
+    QTest::keyClick(window.rateEdit, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), window.addButton);
     EXPECT_EQ(rateReturned.count(), 1) << "the rate field gets the key as well";
 
     test::choose(window, QStringLiteral("Opća"));
-    window.Text1->setFocus();
-    QTest::keyClick(window.Text1, Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), window.Command1);
+    window.nameEdit->setFocus();
+    QTest::keyClick(window.nameEdit, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), window.addButton);
 }
 
 TEST_F(GrupePoreza, NameShowsInTheListWhileTypedAndPdvIsDeletedLikeAnyOther)
 {
-    masterdata::Form12 window;
+    masterdata::TaxGroupListWindow window;
     test::showActive(window);
     test::choose(window, QStringLiteral("PDV"));
-    QTest::keyClicks(window.Text1, QStringLiteral(" 25"));
+    QTest::keyClicks(window.nameEdit, QStringLiteral(" 25"));
     EXPECT_EQ(test::listed(window), (QStringList { "Neoporezivo", "PDV 25" }));
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT NAZIV FROM GRUPE_POREZA WHERE SIFRA = 880458552")).toString(),
         QStringLiteral("PDV 25"));
 
     QString question;
     test::answerMessage(QStringLiteral("Da"), &question);
-    window.Command2->click();
+    window.deleteButton->click();
     EXPECT_EQ(question, QStringLiteral("BRISANJE|Sigurno želite izbrisati grupu poreza PDV 25 ?"));
     EXPECT_EQ(test::listed(window), QStringList { "Neoporezivo" });
     EXPECT_EQ(groups(), 1);
@@ -198,7 +198,7 @@ TEST_F(GrupePoreza, AGroupThatArticlesOrServicesUseStaysAfterTheQuestion)
     const int pdv = 880458552;
     for (const auto &c : cases) {
         db().exec(QString::fromUtf8(c.sql), { pdv });
-        masterdata::Form12 window;
+        masterdata::TaxGroupListWindow window;
         test::showActive(window);
         test::choose(window, QStringLiteral("PDV"));
 
@@ -218,7 +218,7 @@ TEST_F(GrupePoreza, AGroupThatArticlesOrServicesUseStaysAfterTheQuestion)
                 if (b->text() == QLatin1String("Da"))
                     b->click();
         });
-        window.Command2->click();
+        window.deleteButton->click();
         ASSERT_EQ(seen.size(), 2) << c.what;
         EXPECT_EQ(seen[0], QStringLiteral("BRISANJE|Sigurno želite izbrisati grupu poreza PDV ?")) << c.what;
         EXPECT_EQ(seen[1], QString::fromUtf8(c.message)) << c.what;
@@ -255,15 +255,15 @@ TEST_F(GrupePoreza, EntryDialogChecksNameThenRate)
     for (const auto &c : cases) {
         SCOPED_TRACE(qPrintable(c.naziv.left(10) + QLatin1Char('/') + c.stopa));
         const int before = groups();
-        masterdata::Form28 dialog;
+        masterdata::NewTaxGroupDialog dialog;
         test::showActive(dialog);
-        dialog.Text1->setText(c.naziv);
-        dialog.Text2->setText(c.stopa);
-        dialog.Command1->setFocus();
+        dialog.nameEdit->setText(c.naziv);
+        dialog.rateEdit->setText(c.stopa);
+        dialog.acceptButton->setFocus();
         QString message;
         if (!c.message.isEmpty())
             test::answerMessage(QStringLiteral("U redu"), &message);
-        dialog.Command1->click();
+        dialog.acceptButton->click();
         if (c.message.isEmpty()) {
             EXPECT_EQ(dialog.result(), QDialog::Accepted);
             EXPECT_EQ(groups(), before + 1);
@@ -274,7 +274,7 @@ TEST_F(GrupePoreza, EntryDialogChecksNameThenRate)
             EXPECT_EQ(message, QStringLiteral("Velto|") + c.message);
             EXPECT_TRUE(dialog.isVisible());
             EXPECT_EQ(dialog.focusWidget()->objectName(), QLatin1String(c.field));
-            EXPECT_EQ(dialog.Text1->text(), c.naziv);
+            EXPECT_EQ(dialog.nameEdit->text(), c.naziv);
             EXPECT_EQ(groups(), before);
         }
     }
@@ -282,18 +282,18 @@ TEST_F(GrupePoreza, EntryDialogChecksNameThenRate)
 
 TEST_F(GrupePoreza, EntryDialogEnterDropsTheKeyAndOdustaniWritesNothing)
 {
-    masterdata::Form28 dialog;
+    masterdata::NewTaxGroupDialog dialog;
     test::showActive(dialog);
-    QSignalSpy returned(dialog.Text2, &QLineEdit::returnPressed);
-    dialog.Text1->setFocus();
-    QTest::keyClicks(dialog.Text1, QStringLiteral("Posebna"));
-    QTest::keyClick(dialog.Text1, Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), dialog.Text2);
-    QTest::keyClicks(dialog.Text2, QStringLiteral("10"));
-    QTest::keyClick(dialog.Text2, Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), dialog.Command1);
+    QSignalSpy returned(dialog.rateEdit, &QLineEdit::returnPressed);
+    dialog.nameEdit->setFocus();
+    QTest::keyClicks(dialog.nameEdit, QStringLiteral("Posebna"));
+    QTest::keyClick(dialog.nameEdit, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), dialog.rateEdit);
+    QTest::keyClicks(dialog.rateEdit, QStringLiteral("10"));
+    QTest::keyClick(dialog.rateEdit, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), dialog.acceptButton);
     EXPECT_EQ(returned.count(), 0);
-    dialog.Command2->click();
+    dialog.cancelButton->click();
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_EQ(groups(), 2);
 }
@@ -302,11 +302,11 @@ TEST_F(GrupePoreza, DodajAddsTheGroupAndTheMenuOpensOneWindow)
 {
     QLabel panel;
     kit::setStatusLabel(&panel);
-    masterdata::Form12::Sifarnici_grupe_poreza_Click();
+    masterdata::TaxGroupListWindow::open();
     EXPECT_EQ(kit::statusText(), QStringLiteral(" Podaci o grupama poreza"));
-    auto *window = qobject_cast<masterdata::Form12 *>(findChildWindow(QStringLiteral("Form12")));
+    auto *window = qobject_cast<masterdata::TaxGroupListWindow *>(findChildWindow(QStringLiteral("Form12")));
     ASSERT_TRUE(window);
-    masterdata::Form12::Sifarnici_grupe_poreza_Click();
+    masterdata::TaxGroupListWindow::open();
     EXPECT_EQ(findChildWindow(QStringLiteral("Form12")), window);
 
     test::whenModalShown([](QWidget *dialog) {
@@ -315,9 +315,9 @@ TEST_F(GrupePoreza, DodajAddsTheGroupAndTheMenuOpensOneWindow)
         test::child<QLineEdit>(dialog, QStringLiteral("Text2"))->setText(QStringLiteral("25"));
         test::child<QPushButton>(dialog, QStringLiteral("Command1"))->click();
     });
-    window->Command1->click();
+    window->addButton->click();
     EXPECT_EQ(test::listed(*window), (QStringList { "Avansi", "Neoporezivo", "PDV" }));
-    EXPECT_EQ(window->Text1->text(), QStringLiteral("Avansi"));
+    EXPECT_EQ(window->nameEdit->text(), QStringLiteral("Avansi"));
     window->close();
     kit::setStatusLabel(nullptr);
 }

@@ -1,6 +1,6 @@
 #include "app/state/programstate.h"
 #include "kit/boundcombo.h"
-#include "masterdata/form83.h"
+#include "masterdata/currencychoicedialog.h"
 #include "support/gui.h"
 #include "support/tempcompany.h"
 
@@ -28,11 +28,11 @@ protected:
                                          " (1, '2026-03-02', 1), (3, '2026-03-02', 7.5), (2, '2026-03-01', 6.9)"));
     }
 
-    static QStringList offered(const masterdata::Form83 &dialog)
+    static QStringList offered(const masterdata::CurrencyChoiceDialog &dialog)
     {
         QStringList all;
-        for (int row = 0; row < dialog.List1->model()->rowCount(); ++row)
-            all << dialog.List1->model()->index(row, dialog.List1->modelColumn()).data().toString();
+        for (int row = 0; row < dialog.currencyList->model()->rowCount(); ++row)
+            all << dialog.currencyList->model()->index(row, dialog.currencyList->modelColumn()).data().toString();
         return all;
     }
 
@@ -52,13 +52,13 @@ protected:
 
 TEST_F(IzborValute, OffersTheCurrenciesWithARateOnTheDayAndHandsBackNameAndRate)
 {
-    masterdata::Form83 dialog(day, prozor);
+    masterdata::CurrencyChoiceDialog dialog(day, prozor);
     dialog.show();
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Izbor valute"));
     EXPECT_EQ(offered(dialog), (QStringList { "EUR", "kn" }));
 
     highlight(&dialog, QStringLiteral("EUR"));
-    dialog.Command1->click();
+    dialog.acceptButton->click();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(prozor.Valuta, QStringLiteral("EUR"));
     EXPECT_DOUBLE_EQ(prozor.Tecaj, 7.5);
@@ -74,7 +74,7 @@ TEST_F(IzborValute, DoubleClickChoosesAsPrihvatiDoes)
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
     });
-    masterdata::Form83::izaberi(day, prozor);
+    masterdata::CurrencyChoiceDialog::choose(day, prozor);
     EXPECT_EQ(prozor.Valuta, QStringLiteral("kn"));
     EXPECT_DOUBLE_EQ(prozor.Tecaj, 1.0);
 }
@@ -85,13 +85,13 @@ TEST_F(IzborValute, OdustaniAfterAHighlightHandsBackNothing)
         highlight(dialog, QStringLiteral("EUR"));
         test::child<QPushButton>(dialog, QStringLiteral("Command2"))->click();
     });
-    masterdata::Form83::izaberi(day, prozor);
+    masterdata::CurrencyChoiceDialog::choose(day, prozor);
     EXPECT_TRUE(prozor.Valuta.isEmpty());
 }
 
 TEST_F(IzborValute, PrihvatiWithoutAChoiceSaysSoAndStaysOpen)
 {
-    masterdata::Form83 dialog(QDate(2026, 1, 1), prozor);
+    masterdata::CurrencyChoiceDialog dialog(QDate(2026, 1, 1), prozor);
     dialog.show();
     EXPECT_TRUE(offered(dialog).isEmpty()) << "no rate on that day";
     QString message;
@@ -99,7 +99,7 @@ TEST_F(IzborValute, PrihvatiWithoutAChoiceSaysSoAndStaysOpen)
         message = qobject_cast<QMessageBox *>(box)->text();
         test::child<QPushButton>(box, QStringLiteral("ok"))->click();
     });
-    dialog.Command1->click();
+    dialog.acceptButton->click();
     EXPECT_EQ(message, QStringLiteral("Nije izabrana valuta."));
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(prozor.Valuta, QStringLiteral("staro"));

@@ -6,10 +6,10 @@
 #include "kit/boundcombo.h"
 #include "kit/boundgrid.h"
 #include "kit/statustext.h"
-#include "masterdata/form118.h"
-#include "masterdata/form119.h"
+#include "masterdata/contactswindow.h"
 #include "masterdata/kontakti.h"
 #include "masterdata/kontaktimodel.h"
+#include "masterdata/newcontactdialog.h"
 #include "reports/layoutfolder.h"
 #include "reports/report.h"
 #include "reports/reportpreviewwindow.h"
@@ -65,10 +65,10 @@ protected:
     }
 
     // The grid's rows as "date|note|type".
-    static QStringList rows(const masterdata::Form118 &window)
+    static QStringList rows(const masterdata::ContactsWindow &window)
     {
         QStringList all;
-        const QAbstractItemModel *model = window.DBGrid1->model();
+        const QAbstractItemModel *model = window.contactGrid->model();
         for (int row = 0; model && row < model->rowCount(); ++row)
             all << QStringList{model->index(row, 0).data().toString(), model->index(row, 1).data().toString(),
                                model->index(row, 2).data().toString()}
@@ -101,9 +101,9 @@ protected:
         return texts;
     }
 
-    static void choose(masterdata::Form118 &window, const QString &naziv)
+    static void choose(masterdata::ContactsWindow &window, const QString &naziv)
     {
-        window.DBCombo1->setCurrentIndex(window.DBCombo1->findText(naziv));
+        window.partnerCombo->setCurrentIndex(window.partnerCombo->findText(naziv));
     }
 
     test::TempCompany company;
@@ -207,36 +207,36 @@ TEST_F(Kontakti, ReportsGroupThePartnersInCroatianOrder)
 
 TEST_F(Kontakti, AFreshWindowHasNoPartnerAndUpisRefusesWithoutOne)
 {
-    masterdata::Form118 window;
+    masterdata::ContactsWindow window;
     window.show();
-    EXPECT_EQ(window.DBCombo1->currentText(), QStringLiteral("Izaberite partnera"));
+    EXPECT_EQ(window.partnerCombo->currentText(), QStringLiteral("Izaberite partnera"));
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Kontakti"));
     EXPECT_TRUE(rows(window).isEmpty());
 
-    const QStringList shown = answering(QStringLiteral("U redu"), [&] { window.Command1->click(); });
+    const QStringList shown = answering(QStringLiteral("U redu"), [&] { window.newButton->click(); });
     EXPECT_EQ(shown, QStringList{QStringLiteral("Nije izabran partner !")});
-    EXPECT_TRUE(answering(QStringLiteral("U redu"), [&] { window.Command2->click(); }).isEmpty())
+    EXPECT_TRUE(answering(QStringLiteral("U redu"), [&] { window.deleteButton->click(); }).isEmpty())
         << "Brisanje before a partner was chosen does nothing";
 }
 
 TEST_F(Kontakti, UpisStoresTheContactOfTheChosenPartnerAndReloadsTheGrid)
 {
-    masterdata::Form118 window;
+    masterdata::ContactsWindow window;
     window.show();
     choose(window, QStringLiteral("Alfa d.o.o."));
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Kontakti : Alfa d.o.o."));
 
     test::whenModalShown([](QWidget *dialog) {
-        auto *form = qobject_cast<masterdata::Form119 *>(dialog);
+        auto *form = qobject_cast<masterdata::NewContactDialog *>(dialog);
         ASSERT_TRUE(form);
         EXPECT_EQ(form->windowTitle(), QStringLiteral("Upis kontakta"));
-        EXPECT_EQ(form->DBCombo1->currentText(), QStringLiteral("Općenito"));
-        EXPECT_EQ(form->Text1->text(), core::formatDate(QDate::currentDate()));
-        form->Text1->setText(QStringLiteral("5.3.2012"));
-        form->Text2->setPlainText(QStringLiteral("Sastanak\ns direktorom"));
-        form->Command1->click();
+        EXPECT_EQ(form->typeCombo->currentText(), QStringLiteral("Općenito"));
+        EXPECT_EQ(form->dateEdit->text(), core::formatDate(QDate::currentDate()));
+        form->dateEdit->setText(QStringLiteral("5.3.2012"));
+        form->noteEdit->setPlainText(QStringLiteral("Sastanak\ns direktorom"));
+        form->acceptButton->click();
     });
-    window.Command1->click();
+    window.newButton->click();
     EXPECT_EQ(rows(window), QStringList{QStringLiteral("05.03.2012|Sastanak\ns direktorom|Općenito")});
     EXPECT_EQ(count(QStringLiteral("PARTNER = %1 AND DATUM = '2012-03-05' AND TIP_KONTAKTA = 1").arg(alfa)), 1);
 
@@ -246,12 +246,12 @@ TEST_F(Kontakti, UpisStoresTheContactOfTheChosenPartnerAndReloadsTheGrid)
         test::child<QPlainTextEdit>(dialog, QStringLiteral("Text2"))->setPlainText(QStringLiteral("Ne"));
         test::child<QPushButton>(dialog, QStringLiteral("Command2"))->click();
     });
-    window.Command1->click();
+    window.newButton->click();
     EXPECT_EQ(rows(window).size(), 2);
     EXPECT_EQ(count(), 2);
 
     // Two windows show two partners.
-    masterdata::Form118 other;
+    masterdata::ContactsWindow other;
     other.show();
     choose(other, QStringLiteral("Beta obrt"));
     EXPECT_TRUE(rows(other).isEmpty());
@@ -271,15 +271,15 @@ TEST_F(Kontakti, TheDateFieldPutsTodayInPlaceOfAnythingButADate)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
-        masterdata::Form119 dialog(alfa);
+        masterdata::NewContactDialog dialog(alfa);
         dialog.show();
         dialog.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-        dialog.Text1->setFocus();
-        dialog.Text1->selectAll();
-        QTest::keyClicks(dialog.Text1, c.typed);
-        const QStringList shown = answering(QStringLiteral("U redu"), [&] { dialog.Text2->setFocus(); });
-        EXPECT_EQ(dialog.Text1->text(), c.after);
+        dialog.dateEdit->setFocus();
+        dialog.dateEdit->selectAll();
+        QTest::keyClicks(dialog.dateEdit, c.typed);
+        const QStringList shown = answering(QStringLiteral("U redu"), [&] { dialog.noteEdit->setFocus(); });
+        EXPECT_EQ(dialog.dateEdit->text(), c.after);
         const QStringList expected = c.message ? QStringList{QStringLiteral(
                                                      "Nije ispravno upisan datum. Biti će postavljen današnji datum.")}
                                                : QStringList();
@@ -291,21 +291,21 @@ TEST_F(Kontakti, DeletingAsksInTheGridAndBrisanjeDeletesAtOnce)
 {
     kontakt(alfa, QDate(2012, 3, 5), "Prvi");
     kontakt(alfa, QDate(2012, 3, 6), "Drugi");
-    masterdata::Form118 window;
+    masterdata::ContactsWindow window;
     window.show();
     choose(window, QStringLiteral("Alfa d.o.o."));
-    window.DBGrid1->selectRow(0);
+    window.contactGrid->selectRow(0);
 
-    EXPECT_EQ(answering(QStringLiteral("Ne"), [&] { QTest::keyClick(window.DBGrid1, Qt::Key_Delete); }),
+    EXPECT_EQ(answering(QStringLiteral("Ne"), [&] { QTest::keyClick(window.contactGrid, Qt::Key_Delete); }),
               QStringList{QStringLiteral("Želite li izbrisati kontakt ?")});
     EXPECT_EQ(count(), 2);
-    answering(QStringLiteral("Da"), [&] { QTest::keyClick(window.DBGrid1, Qt::Key_Delete); });
+    answering(QStringLiteral("Da"), [&] { QTest::keyClick(window.contactGrid, Qt::Key_Delete); });
     EXPECT_EQ(rows(window), QStringList{QStringLiteral("06.03.2012|Drugi|Općenito")});
 
-    window.DBGrid1->setCurrentIndex(window.DBGrid1->model()->index(0, 1));
-    EXPECT_TRUE(answering(QStringLiteral("U redu"), [&] { window.Command2->click(); }).isEmpty());
+    window.contactGrid->setCurrentIndex(window.contactGrid->model()->index(0, 1));
+    EXPECT_TRUE(answering(QStringLiteral("U redu"), [&] { window.deleteButton->click(); }).isEmpty());
     EXPECT_EQ(count(), 0);
-    EXPECT_EQ(answering(QStringLiteral("U redu"), [&] { window.Command2->click(); }),
+    EXPECT_EQ(answering(QStringLiteral("U redu"), [&] { window.deleteButton->click(); }),
               QStringList{QStringLiteral("Nema označenog kontakta za brisanje.")});
 }
 
@@ -318,7 +318,7 @@ TEST_F(Kontakti, PrintingShowsTheContactsOfThePeriodInANewReportWindow)
     kontakt(beta, QDate(2012, 2, 1), "Beta");
     QLabel status;
     kit::setStatusLabel(&status);
-    masterdata::Form118 window;
+    masterdata::ContactsWindow window;
     window.show();
 
     const auto print = [&](QPushButton *button) -> reports::ReportPreviewWindow * {
@@ -340,7 +340,7 @@ TEST_F(Kontakti, PrintingShowsTheContactsOfThePeriodInANewReportWindow)
     };
 
     choose(window, QStringLiteral("Alfa d.o.o."));
-    reports::ReportPreviewWindow *report = print(window.Command3);
+    reports::ReportPreviewWindow *report = print(window.printButton);
     ASSERT_TRUE(report);
     EXPECT_EQ(kit::statusText(), QStringLiteral(" Ispis kontakata"));
     EXPECT_EQ(report->windowTitle(), QStringLiteral("Ispis kontakata od 1.1.2012 do 31.3.2012"));
@@ -351,8 +351,8 @@ TEST_F(Kontakti, PrintingShowsTheContactsOfThePeriodInANewReportWindow)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     // Without a partner the recapitulation covers everybody.
-    window.DBCombo1->setEditText(QStringLiteral("Nitko"));
-    report = print(window.Command4);
+    window.partnerCombo->setEditText(QStringLiteral("Nitko"));
+    report = print(window.printSummaryButton);
     ASSERT_TRUE(report);
     EXPECT_EQ(lines(report, Kind::Title), QStringList{QStringLiteral("Ispis rekapitulacije kontakata od 1.1.2012 do 31.3.2012")});
     EXPECT_EQ(lines(report, Kind::Group), (QStringList{QStringLiteral("Alfa d.o.o."), QStringLiteral("Beta obrt")}));
@@ -364,7 +364,7 @@ TEST_F(Kontakti, PrintingShowsTheContactsOfThePeriodInANewReportWindow)
 
     // A cancelled period makes no report window.
     test::clickOnModal(QStringLiteral("Odustani"));
-    window.Command3->click();
+    window.printButton->click();
     EXPECT_EQ(findChildWindow(QStringLiteral("Form33")), nullptr);
     EXPECT_EQ(kit::statusText(), QStringLiteral(" Ispis kontakata"));
     kit::setStatusLabel(nullptr);

@@ -1,7 +1,7 @@
 #include "app/state/programstate.h"
 #include "kit/boundcombo.h"
-#include "masterdata/form157.h"
-#include "masterdata/form158.h"
+#include "masterdata/deliverymethodlistwindow.h"
+#include "masterdata/newdeliverymethoddialog.h"
 #include "support/gui.h"
 #include "support/tempcompany.h"
 
@@ -39,11 +39,11 @@ protected:
         return all;
     }
 
-    QStringList listed(masterdata::Form157 &window)
+    QStringList listed(masterdata::DeliveryMethodListWindow &window)
     {
         QStringList all;
-        for (int row = 0; row < window.List1->model()->rowCount(); ++row)
-            all << window.List1->model()->index(row, window.List1->modelColumn()).data().toString();
+        for (int row = 0; row < window.nameList->model()->rowCount(); ++row)
+            all << window.nameList->model()->index(row, window.nameList->modelColumn()).data().toString();
         return all;
     }
 
@@ -66,20 +66,20 @@ TEST_F(NaciniIsporuke, EntryDialogChecksTheNameAndStoresItAsTyped)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name.size());
         const QStringList before = names();
-        masterdata::Form158 dialog;
+        masterdata::NewDeliveryMethodDialog dialog;
         dialog.show();
-        dialog.Text1->setText(c.name);
+        dialog.nameEdit->setText(c.name);
         QString message;
         if (!c.stored)
             test::answerMessage(QStringLiteral("U redu"), &message);
-        dialog.Command1->click();
+        dialog.acceptButton->click();
         if (c.stored) {
             EXPECT_EQ(dialog.result(), QDialog::Accepted);
             EXPECT_EQ(names(), before + QStringList{c.name});
         } else {
             EXPECT_EQ(message, QStringLiteral("Velto|Naziv je duži od 255 znakova ili nije upisan"));
             EXPECT_TRUE(dialog.isVisible());
-            EXPECT_EQ(dialog.Text1->text(), c.name);
+            EXPECT_EQ(dialog.nameEdit->text(), c.name);
             EXPECT_EQ(names(), before);
         }
     }
@@ -87,81 +87,81 @@ TEST_F(NaciniIsporuke, EntryDialogChecksTheNameAndStoresItAsTyped)
 
 TEST_F(NaciniIsporuke, OdustaniWritesNothing)
 {
-    masterdata::Form158 dialog;
+    masterdata::NewDeliveryMethodDialog dialog;
     dialog.show();
-    dialog.Text1->setText(QStringLiteral("Kurir"));
-    dialog.Command2->click();
+    dialog.nameEdit->setText(QStringLiteral("Kurir"));
+    dialog.cancelButton->click();
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_EQ(names().size(), 3);
 }
 
 TEST_F(NaciniIsporuke, ListInNameOrderAndEditsReachTheTableWhenAnotherRowIsChosen)
 {
-    masterdata::Form157 window;
+    masterdata::DeliveryMethodListWindow window;
     window.show();
     EXPECT_EQ(listed(window), (QStringList{"Dostava", "Osobno", "Pošta"}));
-    EXPECT_EQ(window.Text1->text(), QStringLiteral("Dostava"));
+    EXPECT_EQ(window.nameEdit->text(), QStringLiteral("Dostava"));
 
-    window.Text1->setFocus();
-    QTest::keyClicks(window.Text1, QStringLiteral(" kombijem"));
+    window.nameEdit->setFocus();
+    QTest::keyClicks(window.nameEdit, QStringLiteral(" kombijem"));
     // Choosing another row writes the edited one.
-    window.List1->setFocus();
-    QTest::keyClick(window.List1, Qt::Key_Down);
-    EXPECT_EQ(window.Text1->text(), QStringLiteral("Osobno"));
+    window.nameList->setFocus();
+    QTest::keyClick(window.nameList, Qt::Key_Down);
+    EXPECT_EQ(window.nameEdit->text(), QStringLiteral("Osobno"));
     EXPECT_TRUE(names().contains(QStringLiteral("Dostava kombijem")));
 }
 
 TEST_F(NaciniIsporuke, TheChosenRowStaysChosenWhenTheSavedNameMovesTheEditedOne)
 {
-    masterdata::Form157 window;
+    masterdata::DeliveryMethodListWindow window;
     window.show();
-    window.Text1->setFocus();
-    window.Text1->selectAll();
-    QTest::keyClicks(window.Text1, QStringLiteral("Zadnja"));
+    window.nameEdit->setFocus();
+    window.nameEdit->selectAll();
+    QTest::keyClicks(window.nameEdit, QStringLiteral("Zadnja"));
     // "Osobno" is the second row before the edit is saved; after it the
     // edited row moves to the end and "Osobno" is the first.
-    const QModelIndex osobno = window.List1->model()->index(1, window.List1->modelColumn());
-    emit window.List1->clicked(osobno);
-    EXPECT_EQ(window.Text1->text(), QStringLiteral("Osobno"));
+    const QModelIndex osobno = window.nameList->model()->index(1, window.nameList->modelColumn());
+    emit window.nameList->clicked(osobno);
+    EXPECT_EQ(window.nameEdit->text(), QStringLiteral("Osobno"));
     EXPECT_EQ(listed(window), (QStringList{"Osobno", "Pošta", "Zadnja"}));
 }
 
 TEST_F(NaciniIsporuke, BackspaceAsksAndOnlyYesDeletes)
 {
-    masterdata::Form157 window;
+    masterdata::DeliveryMethodListWindow window;
     window.show();
-    window.List1->setFocus();
+    window.nameList->setFocus();
 
     QString question;
     test::answerMessage(QStringLiteral("Ne"), &question);
-    QTest::keyClick(window.List1, Qt::Key_Backspace);
+    QTest::keyClick(window.nameList, Qt::Key_Backspace);
     EXPECT_EQ(question, QStringLiteral("BRISANJE|Sigurno želite izbrisati način isporuke Dostava ?"));
     EXPECT_EQ(names().size(), 3);
 
     test::answerMessage(QStringLiteral("Da"));
-    window.Command2->click();
+    window.deleteButton->click();
     EXPECT_EQ(names(), (QStringList{"Pošta", "Osobno"}));
     EXPECT_EQ(listed(window), (QStringList{"Osobno", "Pošta"}));
-    EXPECT_EQ(window.Text1->text(), QStringLiteral("Osobno"));
+    EXPECT_EQ(window.nameEdit->text(), QStringLiteral("Osobno"));
 }
 
 TEST_F(NaciniIsporuke, DodajListsTheNewRowInNameOrderAndShowsTheFirst)
 {
-    masterdata::Form157 window;
+    masterdata::DeliveryMethodListWindow window;
     window.show();
     test::whenModalShown([](QWidget *dialog) {
         test::child<QLineEdit>(dialog, QStringLiteral("Text1"))->setText(QStringLiteral("Avion"));
         test::child<QPushButton>(dialog, QStringLiteral("Command1"))->click();
     });
-    window.Command1->click();
+    window.addButton->click();
     EXPECT_EQ(listed(window), (QStringList{"Avion", "Dostava", "Osobno", "Pošta"}));
-    EXPECT_EQ(window.Text1->text(), QStringLiteral("Avion"));
+    EXPECT_EQ(window.nameEdit->text(), QStringLiteral("Avion"));
 }
 
 TEST_F(NaciniIsporuke, DeletingFromAnEmptyListSaysThereIsNoRow)
 {
     company.db().exec(QStringLiteral("DELETE FROM NACINI_ISPORUKE"));
-    masterdata::Form157 window;
+    masterdata::DeliveryMethodListWindow window;
     window.show();
     QString question;
     QString report;
@@ -170,10 +170,10 @@ TEST_F(NaciniIsporuke, DeletingFromAnEmptyListSaysThereIsNoRow)
         test::answerMessage(QStringLiteral("U redu"), &report);
         test::child<QPushButton>(dialog, QStringLiteral("yes"))->click();
     });
-    window.Command2->click();
+    window.deleteButton->click();
     EXPECT_EQ(question, QStringLiteral("Sigurno želite izbrisati način isporuke  ?"));
     EXPECT_EQ(report, QStringLiteral("Velto|Nema tekućeg zapisa."));
-    EXPECT_EQ(window.List1->model()->rowCount(), 0);
+    EXPECT_EQ(window.nameList->model()->rowCount(), 0);
 }
 
 } // namespace

@@ -1,10 +1,10 @@
 #include "app/state/programstate.h"
-#include "masterdata/form1.h"
-#include "masterdata/form12.h"
-#include "masterdata/form14.h"
-#include "masterdata/form15.h"
-#include "masterdata/form2.h"
-#include "masterdata/form28.h"
+#include "masterdata/newpartnerdialog.h"
+#include "masterdata/newsalesconditiondialog.h"
+#include "masterdata/newtaxgroupdialog.h"
+#include "masterdata/partnerlistwindow.h"
+#include "masterdata/salesconditionlistwindow.h"
+#include "masterdata/taxgrouplistwindow.h"
 #include "support/gui.h"
 #include "support/tempcompany.h"
 
@@ -30,12 +30,12 @@ TEST(MasterdataNumberFields, KeypadDecimalKeyTypesACommaInEveryNumberField)
         std::function<std::unique_ptr<QWidget>()> open;
         QStringList fields;
     } cases[] = {
-        {"partners", [] { return std::make_unique<masterdata::Form1>(); }, {"Text8", "Text9"}},
-        {"new partner", [] { return std::make_unique<masterdata::Form2>(); }, {"Text8", "Text9"}},
-        {"tax groups", [] { return std::make_unique<masterdata::Form12>(); }, {"Text2"}},
-        {"new tax group", [] { return std::make_unique<masterdata::Form28>(); }, {"Text2"}},
-        {"sales conditions", [] { return std::make_unique<masterdata::Form14>(); }, {"Text2"}},
-        {"new sales condition", [] { return std::make_unique<masterdata::Form15>(); }, {"Text2"}},
+        {"partners", [] { return std::make_unique<masterdata::PartnerListWindow>(); }, {"Text8", "Text9"}},
+        {"new partner", [] { return std::make_unique<masterdata::NewPartnerDialog>(); }, {"Text8", "Text9"}},
+        {"tax groups", [] { return std::make_unique<masterdata::TaxGroupListWindow>(); }, {"Text2"}},
+        {"new tax group", [] { return std::make_unique<masterdata::NewTaxGroupDialog>(); }, {"Text2"}},
+        {"sales conditions", [] { return std::make_unique<masterdata::SalesConditionListWindow>(); }, {"Text2"}},
+        {"new sales condition", [] { return std::make_unique<masterdata::NewSalesConditionDialog>(); }, {"Text2"}},
     };
     for (const auto &c : cases) {
         const std::unique_ptr<QWidget> window = c.open();

@@ -2,11 +2,11 @@
 #include "app/state/programstate.h"
 #include "codelisttesting.h"
 #include "db/values.h"
-#include "masterdata/form1.h"
-#include "masterdata/form126.h"
-#include "masterdata/form158.h"
-#include "masterdata/form2.h"
+#include "masterdata/newdeliverymethoddialog.h"
+#include "masterdata/newpartnerdialog.h"
 #include "masterdata/partneri.h"
+#include "masterdata/partnerlistwindow.h"
+#include "masterdata/pricelistwindow.h"
 #include "support/tempcompany.h"
 
 #include <QCheckBox>
@@ -51,11 +51,11 @@ protected:
     static void clickBox(QCheckBox *box) { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2)); }
 
     // A dialog with a name, an address and a town: all it needs to pass.
-    static void fillRequired(masterdata::Form2 &dialog)
+    static void fillRequired(masterdata::NewPartnerDialog &dialog)
     {
-        dialog.Text2->setText(QStringLiteral("Beta"));
-        dialog.Text3->setText(QStringLiteral("Vukovarska 2"));
-        dialog.Text4->setText(QStringLiteral("Osijek"));
+        dialog.nameEdit->setText(QStringLiteral("Beta"));
+        dialog.addressEdit->setText(QStringLiteral("Vukovarska 2"));
+        dialog.placeEdit->setText(QStringLiteral("Osijek"));
     }
 
     test::TempCompany company;
@@ -63,7 +63,7 @@ protected:
     int sifraAlfa = 0;
 };
 
-TEST_F(PartnerWindows, Form2RefusesTheFirstBadFieldAndPutsTheFocusBackInIt)
+TEST_F(PartnerWindows, NewPartnerDialogRefusesTheFirstBadFieldAndPutsTheFocusBackInIt)
 {
     const struct
     {
@@ -88,16 +88,16 @@ TEST_F(PartnerWindows, Form2RefusesTheFirstBadFieldAndPutsTheFocusBackInIt)
     const int before = count();
     for (const auto &c : cases) {
         SCOPED_TRACE(c.field + (": " + c.text.left(12)).toStdString());
-        masterdata::Form2 dialog;
+        masterdata::NewPartnerDialog dialog;
         fillRequired(dialog);
         auto *field = test::child<QLineEdit>(&dialog, QLatin1String(c.field));
         field->setText(c.text);
         test::showActive(dialog);
-        dialog.Text5->setFocus();
+        dialog.phoneEdit->setFocus();
 
         QString message;
         test::answerMessage(QStringLiteral("U redu"), &message);
-        dialog.Command1->click();
+        dialog.acceptButton->click();
         EXPECT_EQ(message, QStringLiteral("Velto|") + QString::fromUtf8(c.message));
         EXPECT_EQ(dialog.focusWidget(), field);
         EXPECT_TRUE(dialog.isVisible());
@@ -108,17 +108,17 @@ TEST_F(PartnerWindows, Form2RefusesTheFirstBadFieldAndPutsTheFocusBackInIt)
     }
 }
 
-TEST_F(PartnerWindows, Form2TypedThroughWithEnterStoresThePartnerAndHandsItBack)
+TEST_F(PartnerWindows, NewPartnerDialogTypedThroughWithEnterStoresThePartnerAndHandsItBack)
 {
-    masterdata::Form2 dialog;
+    masterdata::NewPartnerDialog dialog;
     test::showActive(dialog);
-    EXPECT_EQ(dialog.Text8->text(), QStringLiteral("0"));
-    EXPECT_EQ(dialog.Text9->text(), QStringLiteral("15"));
-    EXPECT_TRUE(dialog.Check1->isChecked());
-    EXPECT_TRUE(dialog.Check2->isChecked());
-    EXPECT_EQ(QApplication::focusWidget(), dialog.Text2);
-    clickBox(dialog.Check2); // not a supplier
-    dialog.Text2->setFocus();
+    EXPECT_EQ(dialog.discountEdit->text(), QStringLiteral("0"));
+    EXPECT_EQ(dialog.paymentDaysEdit->text(), QStringLiteral("15"));
+    EXPECT_TRUE(dialog.customerCheck->isChecked());
+    EXPECT_TRUE(dialog.supplierCheck->isChecked());
+    EXPECT_EQ(QApplication::focusWidget(), dialog.nameEdit);
+    clickBox(dialog.supplierCheck); // not a supplier
+    dialog.nameEdit->setFocus();
 
     const QStringList typed { "Gama d.d.", "Riva 3", "Rijeka", "051/111", "22222222222", "0303", "HR99", "stalni kupac",
         "2,5", "30", "Dostava" };
@@ -128,8 +128,8 @@ TEST_F(PartnerWindows, Form2TypedThroughWithEnterStoresThePartnerAndHandsItBack)
         QTest::keyClicks(field, text);
         QTest::keyClick(field, Qt::Key_Return);
     }
-    ASSERT_EQ(QApplication::focusWidget(), dialog.Command1);
-    QTest::keyClick(dialog.Command1, Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), dialog.acceptButton);
+    QTest::keyClick(dialog.acceptButton, Qt::Key_Return);
 
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(state().NoviPartnerNaziv, QStringLiteral("Gama d.d."));
@@ -148,17 +148,17 @@ TEST_F(PartnerWindows, Form2TypedThroughWithEnterStoresThePartnerAndHandsItBack)
     EXPECT_EQ(r.value("Dobavljac").toInt(), 0);
 }
 
-TEST_F(PartnerWindows, Form2CancelAndCloseBoxWriteNothingAndHandNothingBack)
+TEST_F(PartnerWindows, NewPartnerDialogCancelAndCloseBoxWriteNothingAndHandNothingBack)
 {
     const int before = count();
     for (const bool closeBox : { false, true }) {
-        masterdata::Form2 dialog;
+        masterdata::NewPartnerDialog dialog;
         fillRequired(dialog);
         dialog.show();
         if (closeBox)
             dialog.close();
         else
-            dialog.Command2->click();
+            dialog.cancelButton->click();
         EXPECT_EQ(dialog.result(), QDialog::Rejected);
         EXPECT_EQ(count(), before);
         EXPECT_EQ(state().NoviPartnerNaziv, QStringLiteral("Zadnji"));
@@ -166,28 +166,28 @@ TEST_F(PartnerWindows, Form2CancelAndCloseBoxWriteNothingAndHandNothingBack)
     }
 }
 
-TEST_F(PartnerWindows, Form2OffersADeliveryMethodAddedThroughTheButtonAtOnce)
+TEST_F(PartnerWindows, NewPartnerDialogOffersADeliveryMethodAddedThroughTheButtonAtOnce)
 {
-    masterdata::Form2 dialog;
+    masterdata::NewPartnerDialog dialog;
     fillRequired(dialog);
     dialog.show();
     test::whenModalShown([](QWidget *form158) {
         test::child<QLineEdit>(form158, QStringLiteral("Text1"))->setText(QStringLiteral("Kurir"));
         test::child<QPushButton>(form158, QStringLiteral("Command1"))->click();
     });
-    dialog.Command3->click();
-    EXPECT_EQ(dialog.DBCombo1->currentText(), QStringLiteral("Kurir")) << "the added method is the one chosen";
-    const int row = dialog.DBCombo1->findText(QStringLiteral("Kurir"));
+    dialog.newDeliveryMethodButton->click();
+    EXPECT_EQ(dialog.deliveryMethodCombo->currentText(), QStringLiteral("Kurir")) << "the added method is the one chosen";
+    const int row = dialog.deliveryMethodCombo->findText(QStringLiteral("Kurir"));
     ASSERT_GE(row, 0);
-    dialog.DBCombo1->setCurrentIndex(row);
-    dialog.Command1->click();
+    dialog.deliveryMethodCombo->setCurrentIndex(row);
+    dialog.acceptButton->click();
     EXPECT_EQ(column(state().NoviPartnerSifra, QStringLiteral("NacinIsporuke")),
         company.db().scalar(QStringLiteral("SELECT SIFRA FROM NACINI_ISPORUKE WHERE NAZIV = 'Kurir'")));
 }
 
-TEST_F(PartnerWindows, Form1RefusesToDeleteTheBuiltInPartnersAndLocksTheirNames)
+TEST_F(PartnerWindows, PartnerListRefusesToDeleteTheBuiltInPartnersAndLocksTheirNames)
 {
-    masterdata::Form1 window;
+    masterdata::PartnerListWindow window;
     test::showActive(window);
     const int before = count();
     const struct
@@ -202,54 +202,54 @@ TEST_F(PartnerWindows, Form1RefusesToDeleteTheBuiltInPartnersAndLocksTheirNames)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         test::choose(window, QString::fromUtf8(c.name));
-        EXPECT_EQ(window.Text2->text(), QString::fromUtf8(c.name));
-        EXPECT_FALSE(window.Text2->isEnabled());
-        EXPECT_TRUE(window.Text3->isEnabled());
+        EXPECT_EQ(window.nameEdit->text(), QString::fromUtf8(c.name));
+        EXPECT_FALSE(window.nameEdit->isEnabled());
+        EXPECT_TRUE(window.addressEdit->isEnabled());
 
         QString message;
         test::answerMessage(QStringLiteral("U redu"), &message);
         if (c.backspace) {
-            window.List1->setFocus();
-            QTest::keyClick(window.List1, Qt::Key_Backspace);
+            window.nameList->setFocus();
+            QTest::keyClick(window.nameList, Qt::Key_Backspace);
         } else {
-            window.Command2->click();
+            window.deleteButton->click();
         }
         EXPECT_EQ(message, QStringLiteral("Velto|") + QString::fromUtf8(c.message));
         EXPECT_EQ(count(), before);
     }
     test::choose(window, QStringLiteral("Alfa"));
-    EXPECT_TRUE(window.Text2->isEnabled());
+    EXPECT_TRUE(window.nameEdit->isEnabled());
 }
 
-TEST_F(PartnerWindows, Form1DeletesAnotherPartnerOnlyAfterYes)
+TEST_F(PartnerWindows, PartnerListDeletesAnotherPartnerOnlyAfterYes)
 {
-    masterdata::Form1 window;
+    masterdata::PartnerListWindow window;
     test::showActive(window);
     test::choose(window, QStringLiteral("Alfa"));
 
     QString question;
     test::answerMessage(QStringLiteral("Ne"), &question);
-    window.Command2->click();
+    window.deleteButton->click();
     EXPECT_EQ(question, QStringLiteral("BRISANJE|Sigurno želite izbrisati partnera Alfa ?"));
     EXPECT_TRUE(column(sifraAlfa, QStringLiteral("NAZIV")).isValid());
 
     test::answerMessage(QStringLiteral("Da"));
-    window.Command2->click();
+    window.deleteButton->click();
     EXPECT_FALSE(column(sifraAlfa, QStringLiteral("NAZIV")).isValid());
     EXPECT_EQ(test::listed(window), (QStringList { "Kupac u maloprodaji", "Prijenos iz prošle godine" }));
-    EXPECT_EQ(window.Text2->text(), QStringLiteral("Kupac u maloprodaji"));
+    EXPECT_EQ(window.nameEdit->text(), QStringLiteral("Kupac u maloprodaji"));
 }
 
-TEST_F(PartnerWindows, Form1EditsOfTheFieldsReachTheTable)
+TEST_F(PartnerWindows, PartnerListEditsOfTheFieldsReachTheTable)
 {
-    masterdata::Form1 window;
+    masterdata::PartnerListWindow window;
     test::showActive(window);
     test::choose(window, QStringLiteral("Alfa"));
 
     // The name is written on every key and the list follows it.
-    window.Text2->setFocus();
-    window.Text2->end(false);
-    QTest::keyClicks(window.Text2, QStringLiteral(" plus"));
+    window.nameEdit->setFocus();
+    window.nameEdit->end(false);
+    QTest::keyClicks(window.nameEdit, QStringLiteral(" plus"));
     EXPECT_EQ(column(sifraAlfa, QStringLiteral("NAZIV")).toString(), QStringLiteral("Alfa plus"));
     EXPECT_TRUE(test::listed(window).contains(QStringLiteral("Alfa plus")));
 
@@ -261,43 +261,43 @@ TEST_F(PartnerWindows, Form1EditsOfTheFieldsReachTheTable)
         QString typed;
         QVariant stored;
     } cases[] = {
-        { window.Text3, "ADRESA", QStringLiteral("Savska 9"), QStringLiteral("Savska 9") },
-        { window.Text6, "MB/JMBG", QStringLiteral("0505"), QStringLiteral("0505") },
-        { window.Text8, "RABAT", QStringLiteral("7,5"), 7.5 },
-        { window.Text9, "ODGODA", QStringLiteral("45"), 45 },
+        { window.addressEdit, "ADRESA", QStringLiteral("Savska 9"), QStringLiteral("Savska 9") },
+        { window.registrationNumberEdit, "MB/JMBG", QStringLiteral("0505"), QStringLiteral("0505") },
+        { window.discountEdit, "RABAT", QStringLiteral("7,5"), 7.5 },
+        { window.paymentDaysEdit, "ODGODA", QStringLiteral("45"), 45 },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.column);
         c.field->setFocus();
         c.field->selectAll();
         QTest::keyClicks(c.field, c.typed);
-        window.Text1->setFocus();
+        window.notesEdit->setFocus();
         EXPECT_EQ(column(sifraAlfa, QLatin1String(c.column)).toString(), c.stored.toString());
     }
 
     // A ticked box goes with the row when another partner is chosen; coming
     // back shows what is stored.
-    clickBox(window.Check3);
+    clickBox(window.supplierCheck);
     test::choose(window, QStringLiteral("Kupac u maloprodaji"));
     EXPECT_EQ(column(sifraAlfa, QStringLiteral("Dobavljac")).toInt(), 0);
     test::choose(window, QStringLiteral("Alfa plus"));
-    EXPECT_EQ(window.Text3->text(), QStringLiteral("Savska 9"));
-    EXPECT_FALSE(window.Check3->isChecked());
+    EXPECT_EQ(window.addressEdit->text(), QStringLiteral("Savska 9"));
+    EXPECT_FALSE(window.supplierCheck->isChecked());
 
     // Enter walks down the fields; from the payment delay it goes to "Dodaj".
-    window.Text12->setFocus();
-    QTest::keyClick(window.Text12, Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), window.Text6);
-    window.Text9->setFocus();
-    QTest::keyClick(window.Text9, Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), window.Command1);
+    window.oibEdit->setFocus();
+    QTest::keyClick(window.oibEdit, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), window.registrationNumberEdit);
+    window.paymentDaysEdit->setFocus();
+    QTest::keyClick(window.paymentDaysEdit, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), window.addButton);
 }
 
-TEST_F(PartnerWindows, Form1WritesOnlyWhatThisUserChangedOverWhatAnotherStoredMeanwhile)
+TEST_F(PartnerWindows, PartnerListWritesOnlyWhatThisUserChangedOverWhatAnotherStoredMeanwhile)
 {
     company.db().exec(QStringLiteral("INSERT INTO CJENICI (NAZIV) VALUES ('Veleprodaja'), ('Akcija')"));
     const int akcija = company.db().scalar(QStringLiteral("SELECT SIFRA FROM CJENICI WHERE NAZIV = 'Akcija'")).toInt();
-    masterdata::Form1 window;
+    masterdata::PartnerListWindow window;
     test::showActive(window);
     test::choose(window, QStringLiteral("Alfa"));
     const std::unique_ptr<db::Database> other = company.openAnother();
@@ -305,10 +305,10 @@ TEST_F(PartnerWindows, Form1WritesOnlyWhatThisUserChangedOverWhatAnotherStoredMe
 
     // The name is written; the other user's address and discount stay, and
     // the window now shows them.
-    window.Text2->setFocus();
-    window.Text2->end(false);
-    QTest::keyClicks(window.Text2, QStringLiteral(" d.o.o."));
-    window.Text1->setFocus();
+    window.nameEdit->setFocus();
+    window.nameEdit->end(false);
+    QTest::keyClicks(window.nameEdit, QStringLiteral(" d.o.o."));
+    window.notesEdit->setFocus();
     test::choose(window, QStringLiteral("Kupac u maloprodaji"));
     EXPECT_EQ(column(sifraAlfa, QStringLiteral("NAZIV")).toString(), QStringLiteral("Alfa d.o.o."));
     EXPECT_EQ(column(sifraAlfa, QStringLiteral("ADRESA")).toString(), QStringLiteral("Nova 5"));
@@ -329,37 +329,37 @@ TEST_F(PartnerWindows, Form1WritesOnlyWhatThisUserChangedOverWhatAnotherStoredMe
         { "town",
           [&] { other->exec(QStringLiteral("UPDATE PARTNERI SET MJESTO = 'Split' WHERE SIFRA = ?"), { sifraAlfa }); },
           [&] {
-              window.Text4->setFocus();
-              window.Text4->selectAll();
-              QTest::keyClicks(window.Text4, QStringLiteral("Rijeka"));
-              window.Text1->setFocus();
+              window.placeEdit->setFocus();
+              window.placeEdit->selectAll();
+              QTest::keyClicks(window.placeEdit, QStringLiteral("Rijeka"));
+              window.notesEdit->setFocus();
           },
           "MJESTO", QStringLiteral("Split"), true },
         { "same town",
           [&] { other->exec(QStringLiteral("UPDATE PARTNERI SET MJESTO = 'Pula' WHERE SIFRA = ?"), { sifraAlfa }); },
           [&] {
-              window.Text4->setFocus();
-              window.Text4->selectAll();
-              QTest::keyClicks(window.Text4, QStringLiteral("Pula"));
-              window.Text1->setFocus();
+              window.placeEdit->setFocus();
+              window.placeEdit->selectAll();
+              QTest::keyClicks(window.placeEdit, QStringLiteral("Pula"));
+              window.notesEdit->setFocus();
           },
           "MJESTO", QStringLiteral("Pula"), false },
         { "supplier box, set alike meanwhile and written with the row",
           [] {},
           [&] {
-              clickBox(window.Check3);
+              clickBox(window.supplierCheck);
               other->exec(QStringLiteral("UPDATE PARTNERI SET Dobavljac = ? WHERE SIFRA = ?"),
-                          { db::yesNo(window.Check3->isChecked()), sifraAlfa });
+                          { db::yesNo(window.supplierCheck->isChecked()), sifraAlfa });
               test::choose(window, QStringLiteral("Kupac u maloprodaji"));
               test::choose(window, QStringLiteral("Alfa d.o.o."));
           },
-          "Dobavljac", window.Check3->isChecked() ? 0 : -1, false },
+          "Dobavljac", window.supplierCheck->isChecked() ? 0 : -1, false },
         { "price list combo",
           [&] { other->exec(QStringLiteral("UPDATE PARTNERI SET Cjenik = ? WHERE SIFRA = ?"), { akcija, sifraAlfa }); },
           [&] {
-              window.DBCombo2->setFocus();
-              window.DBCombo2->setCurrentIndex(window.DBCombo2->findText(QStringLiteral("Veleprodaja")));
-              window.Text1->setFocus();
+              window.priceListCombo->setFocus();
+              window.priceListCombo->setCurrentIndex(window.priceListCombo->findText(QStringLiteral("Veleprodaja")));
+              window.notesEdit->setFocus();
           },
           "Cjenik", akcija, true },
     };
@@ -375,8 +375,8 @@ TEST_F(PartnerWindows, Form1WritesOnlyWhatThisUserChangedOverWhatAnotherStoredMe
         EXPECT_EQ(c.told, told.contains(QStringLiteral("drugi korisnik"))) << qPrintable(told);
         QCoreApplication::processEvents();
     }
-    EXPECT_EQ(window.Text4->text(), QStringLiteral("Pula"));
-    EXPECT_EQ(window.DBCombo2->currentText(), QStringLiteral("Akcija"));
+    EXPECT_EQ(window.placeEdit->text(), QStringLiteral("Pula"));
+    EXPECT_EQ(window.priceListCombo->currentText(), QStringLiteral("Akcija"));
 
     // A partner deleted meanwhile: told when a field of it is left, and gone
     // from the list.
@@ -384,18 +384,18 @@ TEST_F(PartnerWindows, Form1WritesOnlyWhatThisUserChangedOverWhatAnotherStoredMe
     test::showActive(window);
     QString told;
     test::answerMessage(QStringLiteral("U redu"), &told);
-    window.Text5->setFocus();
-    QTest::keyClicks(window.Text5, QStringLiteral("01 234"));
-    window.Text1->setFocus();
+    window.phoneEdit->setFocus();
+    QTest::keyClicks(window.phoneEdit, QStringLiteral("01 234"));
+    window.notesEdit->setFocus();
     QCoreApplication::processEvents();
     EXPECT_TRUE(told.contains(QStringLiteral("izbrisao drugi korisnik"))) << qPrintable(told);
     EXPECT_FALSE(test::listed(window).contains(QStringLiteral("Alfa d.o.o.")));
     EXPECT_EQ(count(), 2);
 }
 
-TEST_F(PartnerWindows, Form1RefusesTextsBeyondTheColumnOrEmptyWhereANameIsNeeded)
+TEST_F(PartnerWindows, PartnerListRefusesTextsBeyondTheColumnOrEmptyWhereANameIsNeeded)
 {
-    masterdata::Form1 window;
+    masterdata::PartnerListWindow window;
     test::showActive(window);
     const struct
     {
@@ -406,16 +406,16 @@ TEST_F(PartnerWindows, Form1RefusesTextsBeyondTheColumnOrEmptyWhereANameIsNeeded
         QString typed; // then typed at the end, or emptied when null
         QString told;
     } cases[] = {
-        { "name of 81", window.Text2, "NAZIV", QString(80, u'n'), QStringLiteral("x"), QStringLiteral("duži od 80") },
-        { "name of 94 pasted", window.Text2, "NAZIV", QStringLiteral("Alfa"), QString(90, u'p'),
+        { "name of 81", window.nameEdit, "NAZIV", QString(80, u'n'), QStringLiteral("x"), QStringLiteral("duži od 80") },
+        { "name of 94 pasted", window.nameEdit, "NAZIV", QStringLiteral("Alfa"), QString(90, u'p'),
           QStringLiteral("duži od 80") },
-        { "emptied name", window.Text2, "NAZIV", QStringLiteral("Alfa"), QString(),
+        { "emptied name", window.nameEdit, "NAZIV", QStringLiteral("Alfa"), QString(),
           QStringLiteral("\"Naziv partnera\" ne smije ostati prazno") },
-        { "address of 81", window.Text3, "ADRESA", QStringLiteral("Ilica 1"), QString(74, u'a'),
+        { "address of 81", window.addressEdit, "ADRESA", QStringLiteral("Ilica 1"), QString(74, u'a'),
           QStringLiteral("duži od 80") },
-        { "emptied town", window.Text4, "MJESTO", QStringLiteral("Zagreb"), QString(),
+        { "emptied town", window.placeEdit, "MJESTO", QStringLiteral("Zagreb"), QString(),
           QStringLiteral("\"Mjesto partnera\" ne smije ostati prazno") },
-        { "note of 256", window.Text1, "OSTALO", QString(), QString(256, u'o'), QStringLiteral("duži od 255") },
+        { "note of 256", window.notesEdit, "OSTALO", QString(), QString(256, u'o'), QStringLiteral("duži od 255") },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -438,7 +438,7 @@ TEST_F(PartnerWindows, Form1RefusesTextsBeyondTheColumnOrEmptyWhereANameIsNeeded
             c.field->end(false);
             QTest::keyClicks(c.field, c.typed);
         }
-        window.Text5->setFocus();
+        window.phoneEdit->setFocus();
         test::chooseCode(window, 1);
         QCoreApplication::processEvents();
         EXPECT_TRUE(told.contains(c.told)) << qPrintable(told);
@@ -448,89 +448,89 @@ TEST_F(PartnerWindows, Form1RefusesTextsBeyondTheColumnOrEmptyWhereANameIsNeeded
     }
 }
 
-TEST_F(PartnerWindows, Form1CombosShowAndStoreTheChoiceWhenLeft)
+TEST_F(PartnerWindows, PartnerListCombosShowAndStoreTheChoiceWhenLeft)
 {
     company.db().exec(QStringLiteral("INSERT INTO CJENICI (NAZIV) VALUES ('Veleprodaja')"));
     const int cjenik = company.db().scalar(QStringLiteral("SELECT SIFRA FROM CJENICI")).toInt();
-    masterdata::Form1 window;
+    masterdata::PartnerListWindow window;
     test::showActive(window);
     test::choose(window, QStringLiteral("Alfa"));
-    EXPECT_EQ(window.DBCombo1->currentText(), QStringLiteral("Dostava"));
-    EXPECT_EQ(window.DBCombo2->currentText(), QString());
+    EXPECT_EQ(window.deliveryMethodCombo->currentText(), QStringLiteral("Dostava"));
+    EXPECT_EQ(window.priceListCombo->currentText(), QString());
 
-    window.DBCombo2->setFocus();
-    window.DBCombo2->setCurrentIndex(window.DBCombo2->findText(QStringLiteral("Veleprodaja")));
-    window.Text1->setFocus();
+    window.priceListCombo->setFocus();
+    window.priceListCombo->setCurrentIndex(window.priceListCombo->findText(QStringLiteral("Veleprodaja")));
+    window.notesEdit->setFocus();
     EXPECT_EQ(column(sifraAlfa, QStringLiteral("Cjenik")).toInt(), cjenik);
 
     // Emptied and left: no delivery method; a text of no row keeps the choice.
-    window.DBCombo1->setFocus();
-    window.DBCombo1->clearEditText();
-    window.Text1->setFocus();
+    window.deliveryMethodCombo->setFocus();
+    window.deliveryMethodCombo->clearEditText();
+    window.notesEdit->setFocus();
     EXPECT_TRUE(column(sifraAlfa, QStringLiteral("NacinIsporuke")).isNull());
-    window.DBCombo2->setFocus();
-    window.DBCombo2->setEditText(QStringLiteral("Nepoznati"));
-    window.Text1->setFocus();
+    window.priceListCombo->setFocus();
+    window.priceListCombo->setEditText(QStringLiteral("Nepoznati"));
+    window.notesEdit->setFocus();
     EXPECT_EQ(column(sifraAlfa, QStringLiteral("Cjenik")).toInt(), cjenik);
-    EXPECT_EQ(window.DBCombo2->currentText(), QStringLiteral("Veleprodaja"));
+    EXPECT_EQ(window.priceListCombo->currentText(), QStringLiteral("Veleprodaja"));
 
     // Other partners show their own choice.
     test::choose(window, QStringLiteral("Kupac u maloprodaji"));
-    EXPECT_EQ(window.DBCombo2->currentText(), QString());
+    EXPECT_EQ(window.priceListCombo->currentText(), QString());
     test::choose(window, QStringLiteral("Alfa"));
-    EXPECT_EQ(window.DBCombo1->currentText(), QString());
-    EXPECT_EQ(window.DBCombo2->currentText(), QStringLiteral("Veleprodaja"));
+    EXPECT_EQ(window.deliveryMethodCombo->currentText(), QString());
+    EXPECT_EQ(window.priceListCombo->currentText(), QStringLiteral("Veleprodaja"));
 }
 
-TEST_F(PartnerWindows, Form1DeliveryMethodAddedThroughItsButtonIsThePartnersChoice)
+TEST_F(PartnerWindows, PartnerListDeliveryMethodAddedThroughItsButtonIsThePartnersChoice)
 {
-    masterdata::Form1 window;
+    masterdata::PartnerListWindow window;
     test::showActive(window);
     test::choose(window, QStringLiteral("Alfa"));
     test::whenModalShown([](QWidget *form158) {
         test::child<QLineEdit>(form158, QStringLiteral("Text1"))->setText(QStringLiteral("Kurir"));
         test::child<QPushButton>(form158, QStringLiteral("Command1"))->click();
     });
-    window.Command5->click();
+    window.newDeliveryMethodButton->click();
     const QVariant kurir = company.db().scalar(QStringLiteral("SELECT SIFRA FROM NACINI_ISPORUKE WHERE NAZIV = 'Kurir'"));
-    EXPECT_EQ(window.DBCombo1->currentText(), QStringLiteral("Kurir"));
+    EXPECT_EQ(window.deliveryMethodCombo->currentText(), QStringLiteral("Kurir"));
     EXPECT_EQ(column(sifraAlfa, QStringLiteral("NacinIsporuke")), kurir);
 
     // Cancelled: nothing added, the partner's choice stays.
     test::clickOnModal(QStringLiteral("Odustani"));
-    window.Command5->click();
-    EXPECT_EQ(window.DBCombo1->currentText(), QStringLiteral("Kurir"));
+    window.newDeliveryMethodButton->click();
+    EXPECT_EQ(window.deliveryMethodCombo->currentText(), QStringLiteral("Kurir"));
     EXPECT_EQ(column(sifraAlfa, QStringLiteral("NacinIsporuke")), kurir);
 }
 
-TEST_F(PartnerWindows, Form1DodajListsTheNewPartnerAndCjeniciOpensThePriceLists)
+TEST_F(PartnerWindows, PartnerListDodajListsTheNewPartnerAndCjeniciOpensThePriceLists)
 {
     company.db().exec(QStringLiteral("INSERT INTO CJENICI (NAZIV) VALUES ('Veleprodaja'), ('Akcija')"));
-    masterdata::Form1 window;
+    masterdata::PartnerListWindow window;
     test::showActive(window);
     test::choose(window, QStringLiteral("Kupac u maloprodaji"));
 
     test::whenModalShown([](QWidget *dialog) {
-        auto *form2 = qobject_cast<masterdata::Form2 *>(dialog);
+        auto *form2 = qobject_cast<masterdata::NewPartnerDialog *>(dialog);
         ASSERT_TRUE(form2);
-        form2->Text2->setText(QStringLiteral("Aaa prvi"));
-        form2->Text3->setText(QStringLiteral("Put 1"));
-        form2->Text4->setText(QStringLiteral("Pula"));
-        form2->Command1->click();
+        form2->nameEdit->setText(QStringLiteral("Aaa prvi"));
+        form2->addressEdit->setText(QStringLiteral("Put 1"));
+        form2->placeEdit->setText(QStringLiteral("Pula"));
+        form2->acceptButton->click();
     });
-    window.Command1->click();
+    window.addButton->click();
     EXPECT_EQ(
         test::listed(window), (QStringList { "Aaa prvi", "Alfa", "Kupac u maloprodaji", "Prijenos iz prošle godine" }));
-    EXPECT_EQ(window.Text2->text(), QStringLiteral("Aaa prvi"));
+    EXPECT_EQ(window.nameEdit->text(), QStringLiteral("Aaa prvi"));
 
-    window.Command3->click();
-    auto *cjenici = qobject_cast<masterdata::Form126 *>(findChildWindow(QStringLiteral("Form126")));
+    window.priceListsButton->click();
+    auto *cjenici = qobject_cast<masterdata::PriceListWindow *>(findChildWindow(QStringLiteral("Form126")));
     ASSERT_TRUE(cjenici);
     EXPECT_EQ(cjenici->windowTitle(), QStringLiteral("Cjenici"));
-    EXPECT_EQ(cjenici->List1->model()->rowCount(), 2);
+    EXPECT_EQ(cjenici->nameList->model()->rowCount(), 2);
     EXPECT_EQ(
-        cjenici->List1->model()->index(0, cjenici->List1->modelColumn()).data().toString(), QStringLiteral("Akcija"));
-    window.Command3->click(); // the one window again
+        cjenici->nameList->model()->index(0, cjenici->nameList->modelColumn()).data().toString(), QStringLiteral("Akcija"));
+    window.priceListsButton->click(); // the one window again
     EXPECT_EQ(findChildWindow(QStringLiteral("Form126")), cjenici);
     cjenici->close();
 }

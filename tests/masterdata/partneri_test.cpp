@@ -1,4 +1,4 @@
-#include "masterdata/form158.h"
+#include "masterdata/newdeliverymethoddialog.h"
 #include "masterdata/partneri.h"
 #include "support/croatiannames.h"
 #include "support/tempcompany.h"

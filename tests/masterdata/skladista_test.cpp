@@ -4,9 +4,9 @@
 #include "db/values.h"
 #include "kit/boundcombo.h"
 #include "kit/statustext.h"
-#include "masterdata/form49.h"
-#include "masterdata/form51.h"
+#include "masterdata/newwarehousedialog.h"
 #include "masterdata/skladista.h"
+#include "masterdata/warehouselistwindow.h"
 #include "support/gui.h"
 #include "support/tempcompany.h"
 
@@ -93,13 +93,13 @@ protected:
 
     // Shows the warehouse of this name as the user would, moving in the
     // list with the arrow keys.
-    static void choose(masterdata::Form49 &window, const QString &name)
+    static void choose(masterdata::WarehouseListWindow &window, const QString &name)
     {
         const int r = test::listed(window).indexOf(name);
         ASSERT_GE(r, 0) << qPrintable(name);
-        while (window.List1->currentIndex().row() != r)
-            QTest::keyClick(window.List1, window.List1->currentIndex().row() < r ? Qt::Key_Down : Qt::Key_Up);
-        ASSERT_EQ(window.Text2->text(), name);
+        while (window.nameList->currentIndex().row() != r)
+            QTest::keyClick(window.nameList, window.nameList->currentIndex().row() < r ? Qt::Key_Down : Qt::Key_Up);
+        ASSERT_EQ(window.nameEdit->text(), name);
     }
 
     // Gives the control the focus and takes it away again, as Tab would.
@@ -150,13 +150,13 @@ TEST_F(Skladista, EntryDialogChecksNameAddressAndPhoneInThisOrder)
         const int before = count();
         messages.clear();
         refills = 0;
-        masterdata::Form51 dialog;
+        masterdata::NewWarehouseDialog dialog;
         test::showActive(dialog);
-        dialog.Text2->setText(c.name);
-        dialog.Text3->setText(c.address);
-        dialog.Text4->setText(c.phone);
-        dialog.Command1->setFocus();
-        dialog.Command1->click();
+        dialog.nameEdit->setText(c.name);
+        dialog.addressEdit->setText(c.address);
+        dialog.phoneEdit->setText(c.phone);
+        dialog.acceptButton->setFocus();
+        dialog.acceptButton->click();
         if (c.message.isEmpty()) {
             EXPECT_EQ(dialog.result(), QDialog::Accepted);
             EXPECT_TRUE(messages.isEmpty()) << qPrintable(messages.join(u'\n'));
@@ -166,7 +166,7 @@ TEST_F(Skladista, EntryDialogChecksNameAddressAndPhoneInThisOrder)
             EXPECT_EQ(messages, QStringList{c.message});
             EXPECT_TRUE(dialog.isVisible());
             EXPECT_EQ(dialog.focusWidget()->objectName(), QLatin1String(c.field));
-            EXPECT_EQ(dialog.Text2->text(), c.name);
+            EXPECT_EQ(dialog.nameEdit->text(), c.name);
             EXPECT_EQ(count(), before);
             EXPECT_EQ(refills, 0);
         }
@@ -189,21 +189,21 @@ TEST_F(Skladista, NewWarehouseIsStoredWithItsFlagsAndSellsItsOwnStock)
     const char *columns[] = {"MALOPRODAJA", "DOZVOLJENI_SVI_RACUNI", "KOMISIJSKO_SKLADISTE", "CijeneValuta"};
     for (const auto &c : cases) {
         state().PrikazCijenaUValuti = c.prikazCijenaUValuti;
-        masterdata::Form51 dialog;
+        masterdata::NewWarehouseDialog dialog;
         dialog.show();
         EXPECT_EQ(kit::statusText(), QStringLiteral(" Upis novog skladišta"));
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Upis novog skladišta"));
-        EXPECT_EQ(dialog.Check4->isVisible(), c.prikazCijenaUValuti);
-        QCheckBox *const boxes[] = {dialog.Check1, dialog.Check2, dialog.Check3, dialog.Check4};
+        EXPECT_EQ(dialog.pricesFromArticlesCheck->isVisible(), c.prikazCijenaUValuti);
+        QCheckBox *const boxes[] = {dialog.retailCheck, dialog.allInvoicesCheck, dialog.consignmentCheck, dialog.pricesFromArticlesCheck};
         for (int i = 0; i < 4; ++i) {
             EXPECT_FALSE(boxes[i]->isChecked());
             if (c.ticks[i])
                 boxes[i]->click();
         }
-        dialog.Text2->setText(QStringLiteral("Trgovina"));
-        dialog.Text3->setText(QStringLiteral("Vukovarska 3"));
-        dialog.Text4->setText(QStringLiteral("021 333"));
-        dialog.Command1->click();
+        dialog.nameEdit->setText(QStringLiteral("Trgovina"));
+        dialog.addressEdit->setText(QStringLiteral("Vukovarska 3"));
+        dialog.phoneEdit->setText(QStringLiteral("021 333"));
+        dialog.acceptButton->click();
         ASSERT_EQ(dialog.result(), QDialog::Accepted);
 
         const int sifra = company.db().scalar(QStringLiteral("SELECT MAX(SIFRA) FROM SKLADISTA")).toInt();
@@ -221,19 +221,19 @@ TEST_F(Skladista, NewWarehouseIsStoredWithItsFlagsAndSellsItsOwnStock)
 
 TEST_F(Skladista, EnterLeadsToPrihvatiAndOdustaniWritesNothing)
 {
-    masterdata::Form51 dialog;
+    masterdata::NewWarehouseDialog dialog;
     test::showActive(dialog);
-    dialog.Text2->setFocus();
-    QTest::keyClicks(dialog.Text2, QStringLiteral("Centar"));
-    QTest::keyClick(dialog.Text2, Qt::Key_Return);
+    dialog.nameEdit->setFocus();
+    QTest::keyClicks(dialog.nameEdit, QStringLiteral("Centar"));
+    QTest::keyClick(dialog.nameEdit, Qt::Key_Return);
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("A"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), dialog.Command1);
-    EXPECT_EQ(dialog.Text3->text(), QStringLiteral("A"));
-    EXPECT_EQ(dialog.Text4->text(), QStringLiteral("1"));
-    dialog.Command2->click();
+    EXPECT_EQ(QApplication::focusWidget(), dialog.acceptButton);
+    EXPECT_EQ(dialog.addressEdit->text(), QStringLiteral("A"));
+    EXPECT_EQ(dialog.phoneEdit->text(), QStringLiteral("1"));
+    dialog.cancelButton->click();
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_EQ(count(), 0);
     EXPECT_EQ(refills, 0);
@@ -251,7 +251,7 @@ TEST_F(Skladista, CombosShowTheStoredWarehousesAndAccountOrNothing)
     // Codes and an account that name nothing show empty combos.
     company.db().exec(QStringLiteral("UPDATE SKLADISTA SET SKLADISTE_ZALIHA = 999, SKLADISTE_AUTOM_RN = 998, "
                                      "ZIRO_RACUN = 'HR99' WHERE NAZIV = 'Gama'"));
-    masterdata::Form49 window;
+    masterdata::WarehouseListWindow window;
     window.show();
     EXPECT_EQ(test::listed(window), (QStringList{"Alfa", "Beta", "Gama"}));
 
@@ -267,9 +267,9 @@ TEST_F(Skladista, CombosShowTheStoredWarehousesAndAccountOrNothing)
     for (const auto &c : cases) {
         SCOPED_TRACE(qPrintable(c.name));
         choose(window, c.name);
-        EXPECT_EQ(window.DBCombo1->currentText(), c.zalihe);
-        EXPECT_EQ(window.DBCombo2->currentText(), c.radniNalozi);
-        EXPECT_EQ(window.DBCombo3->currentText(), c.racun);
+        EXPECT_EQ(window.transferSourceCombo->currentText(), c.zalihe);
+        EXPECT_EQ(window.workOrderSourceCombo->currentText(), c.radniNalozi);
+        EXPECT_EQ(window.bankAccountCombo->currentText(), c.racun);
     }
     EXPECT_TRUE(messages.isEmpty());
 }
@@ -282,16 +282,16 @@ TEST_F(Skladista, LeavingACombosWritesTheChosenCodeAndAccount)
     const int c = add("Cetina", true); // the current warehouse is another one
     company.db().exec(QStringLiteral("UPDATE SKLADISTA SET SKLADISTE_AUTOM_RN = ?, ZIRO_RACUN = 'HR11' WHERE SIFRA = ?"),
                       {c, b});
-    masterdata::Form49 window;
+    masterdata::WarehouseListWindow window;
     test::showActive(window);
     choose(window, QStringLiteral("Beta"));
 
-    window.DBCombo1->setCurrentIndex(window.DBCombo1->findText(QStringLiteral("Alfa")));
-    visitAndLeave(window.DBCombo1, window.Text3);
-    window.DBCombo2->setEditText(QString()); // emptied: no automatic work orders
-    visitAndLeave(window.DBCombo2, window.Text3);
-    window.DBCombo3->setCurrentIndex(window.DBCombo3->findText(QStringLiteral("HR22")));
-    visitAndLeave(window.DBCombo3, window.Text3);
+    window.transferSourceCombo->setCurrentIndex(window.transferSourceCombo->findText(QStringLiteral("Alfa")));
+    visitAndLeave(window.transferSourceCombo, window.addressEdit);
+    window.workOrderSourceCombo->setEditText(QString()); // emptied: no automatic work orders
+    visitAndLeave(window.workOrderSourceCombo, window.addressEdit);
+    window.bankAccountCombo->setCurrentIndex(window.bankAccountCombo->findText(QStringLiteral("HR22")));
+    visitAndLeave(window.bankAccountCombo, window.addressEdit);
 
     QSqlRecord r = row(b);
     EXPECT_EQ(r.value("SKLADISTE_ZALIHA").toInt(), a);
@@ -300,10 +300,10 @@ TEST_F(Skladista, LeavingACombosWritesTheChosenCodeAndAccount)
 
     // A stock warehouse that shows nothing is left as it was; a typed name
     // chooses its warehouse.
-    window.DBCombo1->setEditText(QString());
-    visitAndLeave(window.DBCombo1, window.Text3);
-    window.DBCombo2->setEditText(QStringLiteral("Cetina"));
-    visitAndLeave(window.DBCombo2, window.Text3);
+    window.transferSourceCombo->setEditText(QString());
+    visitAndLeave(window.transferSourceCombo, window.addressEdit);
+    window.workOrderSourceCombo->setEditText(QStringLiteral("Cetina"));
+    visitAndLeave(window.workOrderSourceCombo, window.addressEdit);
     r = row(b);
     EXPECT_EQ(r.value("SKLADISTE_ZALIHA").toInt(), a);
     EXPECT_EQ(r.value("SKLADISTE_AUTOM_RN").toInt(), c);
@@ -311,9 +311,9 @@ TEST_F(Skladista, LeavingACombosWritesTheChosenCodeAndAccount)
     // Back on the row after another one, the combos show what was stored.
     choose(window, QStringLiteral("Alfa"));
     choose(window, QStringLiteral("Beta"));
-    EXPECT_EQ(window.DBCombo1->currentText(), QStringLiteral("Alfa"));
-    EXPECT_EQ(window.DBCombo2->currentText(), QStringLiteral("Cetina"));
-    EXPECT_EQ(window.DBCombo3->currentText(), QStringLiteral("HR22"));
+    EXPECT_EQ(window.transferSourceCombo->currentText(), QStringLiteral("Alfa"));
+    EXPECT_EQ(window.workOrderSourceCombo->currentText(), QStringLiteral("Cetina"));
+    EXPECT_EQ(window.bankAccountCombo->currentText(), QStringLiteral("HR22"));
     // Another warehouse than the current one: no restart message.
     EXPECT_TRUE(messages.isEmpty()) << qPrintable(messages.join(u'\n'));
     EXPECT_EQ(state().SifraSkladistaZaliha, c);
@@ -323,9 +323,9 @@ TEST_F(Skladista, ChangingTheCurrentWarehousesSourcesAsksForARestart)
 {
     const int a = add("Alfa", true);
     const int b = add("Beta");
-    masterdata::Form49 window;
+    masterdata::WarehouseListWindow window;
     test::showActive(window);
-    ASSERT_EQ(window.Text2->text(), QStringLiteral("Alfa"));
+    ASSERT_EQ(window.nameEdit->text(), QStringLiteral("Alfa"));
 
     const QString zalihe = QStringLiteral("Velto|Za aktivaciju novog skladišta sa kojeg želite automatske "
                                           "međuskladišnice morate program zatvoriti i ponovno otvoriti.");
@@ -333,16 +333,16 @@ TEST_F(Skladista, ChangingTheCurrentWarehousesSourcesAsksForARestart)
                                           "naloge morate program zatvoriti i ponovno otvoriti.");
     // Leaving without a change says nothing; once the stored code differs,
     // every leaving says it again.
-    visitAndLeave(window.DBCombo1, window.Text3);
+    visitAndLeave(window.transferSourceCombo, window.addressEdit);
     EXPECT_TRUE(messages.isEmpty());
-    window.DBCombo1->setCurrentIndex(window.DBCombo1->findText(QStringLiteral("Beta")));
-    visitAndLeave(window.DBCombo1, window.Text3);
-    visitAndLeave(window.DBCombo1, window.Text3);
+    window.transferSourceCombo->setCurrentIndex(window.transferSourceCombo->findText(QStringLiteral("Beta")));
+    visitAndLeave(window.transferSourceCombo, window.addressEdit);
+    visitAndLeave(window.transferSourceCombo, window.addressEdit);
     EXPECT_EQ(messages, (QStringList{zalihe, zalihe}));
 
     messages.clear();
-    window.DBCombo2->setCurrentIndex(window.DBCombo2->findText(QStringLiteral("Beta")));
-    visitAndLeave(window.DBCombo2, window.Text3);
+    window.workOrderSourceCombo->setCurrentIndex(window.workOrderSourceCombo->findText(QStringLiteral("Beta")));
+    visitAndLeave(window.workOrderSourceCombo, window.addressEdit);
     EXPECT_EQ(messages, QStringList{nalozi});
 
     EXPECT_EQ(row(a).value("SKLADISTE_ZALIHA").toInt(), b);
@@ -356,16 +356,16 @@ TEST_F(Skladista, FlagsReachTheTableAndTwoOfThemTheCurrentWarehouseAtOnce)
 {
     const int a = add("Alfa", true);
     const int b = add("Beta");
-    masterdata::Form49 window;
+    masterdata::WarehouseListWindow window;
     test::showActive(window);
 
     // Another warehouse: stored, the running program untouched.
     choose(window, QStringLiteral("Beta"));
-    window.Check1->click();
-    window.Check2->click();
-    window.Check3->click();
-    window.Check4->click();
-    visitAndLeave(window.Check4, window.Text3);
+    window.retailCheck->click();
+    window.allInvoicesCheck->click();
+    window.consignmentCheck->click();
+    window.pricesFromArticlesCheck->click();
+    visitAndLeave(window.pricesFromArticlesCheck, window.addressEdit);
     EXPECT_FALSE(state().DozvoljeniSviRacuni);
     EXPECT_FALSE(state().CijeneIzArtikala);
     choose(window, QStringLiteral("Alfa"));
@@ -373,21 +373,21 @@ TEST_F(Skladista, FlagsReachTheTableAndTwoOfThemTheCurrentWarehouseAtOnce)
     for (const char *column : {"MALOPRODAJA", "DOZVOLJENI_SVI_RACUNI", "KOMISIJSKO_SKLADISTE", "CijeneValuta"})
         EXPECT_EQ(r.value(column).toInt(), db::Yes) << column;
 
-    // The current warehouse: Check2 at its click, Check4 when left.
-    window.Check2->click();
+    // The current warehouse: "Dozvoljeni ..." at its click, "Cijene iz artikala" when left.
+    window.allInvoicesCheck->click();
     EXPECT_EQ(row(a).value("DOZVOLJENI_SVI_RACUNI").toInt(), db::Yes);
     EXPECT_TRUE(state().DozvoljeniSviRacuni);
-    window.Check4->setFocus(Qt::TabFocusReason);
-    window.Check4->click();
+    window.pricesFromArticlesCheck->setFocus(Qt::TabFocusReason);
+    window.pricesFromArticlesCheck->click();
     EXPECT_FALSE(state().CijeneIzArtikala);
-    window.Text3->setFocus(Qt::TabFocusReason);
+    window.addressEdit->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(row(a).value("CijeneValuta").toInt(), db::Yes);
     EXPECT_TRUE(state().CijeneIzArtikala);
-    window.Check1->click(); // reaches the program at the next choice of warehouse
+    window.retailCheck->click(); // reaches the program at the next choice of warehouse
     EXPECT_FALSE(state().MaloprodajnoSkladiste);
 
     // Closing writes the shown row and takes its prices-from-articles flag.
-    window.Check4->click();
+    window.pricesFromArticlesCheck->click();
     state().CijeneIzArtikala = true;
     window.close();
     EXPECT_EQ(row(a).value("MALOPRODAJA").toInt(), db::Yes);
@@ -401,9 +401,9 @@ TEST_F(Skladista, ClosingWhileAnotherWarehouseIsShownLeavesThePricesFlag)
     add("Beta", true);
     add("Alfa");
     company.db().exec(QStringLiteral("UPDATE SKLADISTA SET CijeneValuta = -1"));
-    masterdata::Form49 window;
+    masterdata::WarehouseListWindow window;
     window.show();
-    ASSERT_EQ(window.Text2->text(), QStringLiteral("Alfa"));
+    ASSERT_EQ(window.nameEdit->text(), QStringLiteral("Alfa"));
     window.close();
     EXPECT_FALSE(state().CijeneIzArtikala);
 }
@@ -412,56 +412,56 @@ TEST_F(Skladista, WithoutPricesInCurrencyThePricesBoxIsHidden)
 {
     add("Alfa");
     state().PrikazCijenaUValuti = false;
-    masterdata::Form49 window;
+    masterdata::WarehouseListWindow window;
     window.show();
-    EXPECT_FALSE(window.Check4->isVisible());
-    EXPECT_TRUE(window.Check3->isVisible());
+    EXPECT_FALSE(window.pricesFromArticlesCheck->isVisible());
+    EXPECT_TRUE(window.consignmentCheck->isVisible());
 }
 
 TEST_F(Skladista, NameTypedShowsInTheListAndOtherFieldsWriteWhenLeft)
 {
     const int a = add("Alfa");
     add("Beta");
-    masterdata::Form49 window;
+    masterdata::WarehouseListWindow window;
     test::showActive(window);
-    window.Text2->setFocus();
-    QTest::keyClicks(window.Text2, QStringLiteral("x"));
+    window.nameEdit->setFocus();
+    QTest::keyClicks(window.nameEdit, QStringLiteral("x"));
     EXPECT_EQ(test::listed(window), (QStringList{"Alfax", "Beta"}));
     EXPECT_EQ(row(a).value("NAZIV").toString(), QStringLiteral("Alfax"));
 
     // Enter goes name, address, phone, "Izbriši".
-    QTest::keyClick(window.Text2, Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), window.Text3);
-    QTest::keyClick(window.Text3, Qt::Key_End);
-    QTest::keyClicks(window.Text3, QStringLiteral(" 5"));
-    QTest::keyClick(window.Text3, Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), window.Text4);
+    QTest::keyClick(window.nameEdit, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), window.addressEdit);
+    QTest::keyClick(window.addressEdit, Qt::Key_End);
+    QTest::keyClicks(window.addressEdit, QStringLiteral(" 5"));
+    QTest::keyClick(window.addressEdit, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), window.phoneEdit);
     EXPECT_EQ(row(a).value("ADRESA").toString(), QStringLiteral("Ilica 1 5"));
-    QTest::keyClick(window.Text4, Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), window.Command2);
+    QTest::keyClick(window.phoneEdit, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), window.deleteButton);
     EXPECT_TRUE(messages.isEmpty());
 }
 
 TEST_F(Skladista, NamePastedBeyondTheReceiptsWidthIsRefusedAndTheStoredOneShown)
 {
     const int a = add("Alfa");
-    masterdata::Form49 window;
+    masterdata::WarehouseListWindow window;
     test::showActive(window);
-    window.Text2->setFocus();
-    window.Text2->end(false);
+    window.nameEdit->setFocus();
+    window.nameEdit->end(false);
     QGuiApplication::clipboard()->setText(QStringLiteral(" - glavno skladište u centru")); // 32 with "Alfa"
-    QTest::keyClick(window.Text2, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(window.nameEdit, Qt::Key_V, Qt::ControlModifier);
     QTRY_COMPARE(messages.size(), 1);
     EXPECT_TRUE(messages.value(0).contains(QStringLiteral("duži od 25 znakova"))) << qPrintable(messages.value(0));
     EXPECT_EQ(row(a).value("NAZIV").toString(), QStringLiteral("Alfa"));
-    EXPECT_EQ(window.Text2->text(), QStringLiteral("Alfa"));
+    EXPECT_EQ(window.nameEdit->text(), QStringLiteral("Alfa"));
     EXPECT_EQ(test::listed(window), (QStringList{"Alfa"}));
 }
 
 TEST_F(Skladista, DodajListsTheNewWarehouseEverywhereAndKeepsTheCurrentShown)
 {
     add("Beta", true);
-    masterdata::Form49 window;
+    masterdata::WarehouseListWindow window;
     window.show();
     test::whenModalShown([](QWidget *dialog) {
         test::child<QLineEdit>(dialog, QStringLiteral("Text2"))->setText(QStringLiteral("Alfa"));
@@ -469,11 +469,11 @@ TEST_F(Skladista, DodajListsTheNewWarehouseEverywhereAndKeepsTheCurrentShown)
         test::child<QLineEdit>(dialog, QStringLiteral("Text4"))->setText(QStringLiteral("1"));
         test::child<QPushButton>(dialog, QStringLiteral("Command1"))->click();
     });
-    window.Command1->click();
+    window.addButton->click();
     EXPECT_EQ(test::listed(window), (QStringList{"Alfa", "Beta"}));
-    EXPECT_EQ(window.Text2->text(), QStringLiteral("Alfa"));
-    EXPECT_EQ(window.DBCombo1->currentText(), QStringLiteral("Alfa"));
-    EXPECT_EQ(window.DBCombo1->count(), 2);
+    EXPECT_EQ(window.nameEdit->text(), QStringLiteral("Alfa"));
+    EXPECT_EQ(window.transferSourceCombo->currentText(), QStringLiteral("Alfa"));
+    EXPECT_EQ(window.transferSourceCombo->count(), 2);
     EXPECT_EQ(refills, 1);
     EXPECT_EQ(shownInMainWindow, QStringList{"Beta"});
 }
@@ -482,16 +482,16 @@ TEST_F(Skladista, DeletionRefillsTheMainWindowsListOfWarehouses)
 {
     add("Alfa", true);
     add("Beta");
-    masterdata::Form49 window;
+    masterdata::WarehouseListWindow window;
     window.show();
     test::chooseCode(window, 2);
     answers << QStringLiteral("Da");
-    window.Command2->click();
+    window.deleteButton->click();
     EXPECT_EQ(count(), 1);
     EXPECT_EQ(refills, 1);
 
     // Refused by the user: nothing to follow.
-    window.Command2->click();
+    window.deleteButton->click();
     EXPECT_EQ(count(), 1);
     EXPECT_EQ(refills, 1);
 }
@@ -501,19 +501,19 @@ TEST_F(Skladista, DeletionAsksAndTheDatabaseMayRefuse)
     add("Alfa");
     add("Beta");
     add("Gama", true);
-    masterdata::Form49 window;
+    masterdata::WarehouseListWindow window;
     window.show();
-    window.List1->setFocus();
+    window.nameList->setFocus();
 
     // Backspace asks; the default answer deletes nothing.
-    QTest::keyClick(window.List1, Qt::Key_Backspace);
+    QTest::keyClick(window.nameList, Qt::Key_Backspace);
     EXPECT_EQ(messages, QStringList{"BRISANJE|Sigurno želite izbrisati skladište Alfa ?"});
     EXPECT_EQ(count(), 3);
 
     // A warehouse nothing names goes when the user says so.
     messages.clear();
     answers << QStringLiteral("Da");
-    window.Command2->click();
+    window.deleteButton->click();
     EXPECT_EQ(messages, QStringList{"BRISANJE|Sigurno želite izbrisati skladište Alfa ?"});
     EXPECT_EQ(count(), 2);
     EXPECT_EQ(test::listed(window), (QStringList{"Beta", "Gama"}));
@@ -523,12 +523,12 @@ TEST_F(Skladista, DeletionAsksAndTheDatabaseMayRefuse)
                                      "BEGIN SELECT RAISE(ABORT, 'skladište je u upotrebi'); END"));
     messages.clear();
     answers << QStringLiteral("Da");
-    window.Command2->click();
+    window.deleteButton->click();
     ASSERT_EQ(messages.size(), 2);
     EXPECT_TRUE(messages[1].contains(QStringLiteral("skladište je u upotrebi"))) << qPrintable(messages[1]);
     EXPECT_EQ(count(), 2);
     EXPECT_EQ(test::listed(window), (QStringList{"Beta", "Gama"}));
-    EXPECT_EQ(window.Text2->text(), QStringLiteral("Beta"));
+    EXPECT_EQ(window.nameEdit->text(), QStringLiteral("Beta"));
 }
 
 TEST_F(Skladista, TheCurrentWarehouseAndOneThatRecordsNameStay)
@@ -538,11 +538,11 @@ TEST_F(Skladista, TheCurrentWarehouseAndOneThatRecordsNameStay)
     add("Gama");
     company.db().exec(QStringLiteral("INSERT INTO PRIMKE (SKLADISTE, GODINA, \"BROJ PRIMKE\") VALUES (?, 2026, 1)"),
                       {beta});
-    masterdata::Form49 window;
+    masterdata::WarehouseListWindow window;
     window.show();
 
     // The warehouse the program works in is refused before any question.
-    window.Command2->click();
+    window.deleteButton->click();
     EXPECT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages.value(0).endsWith(
         QStringLiteral("|Skladište Alfa je skladište u kojem radite i ne možete ga izbrisati.")))
@@ -552,7 +552,7 @@ TEST_F(Skladista, TheCurrentWarehouseAndOneThatRecordsNameStay)
     choose(window, QStringLiteral("Beta"));
     messages.clear();
     answers << QStringLiteral("Da");
-    window.Command2->click();
+    window.deleteButton->click();
     ASSERT_EQ(messages.size(), 2);
     EXPECT_TRUE(messages[1].endsWith(QStringLiteral("|Ovaj zapis nije moguće izbrisati jer ga još koriste primke.")))
         << qPrintable(messages[1]);

@@ -4,8 +4,8 @@
 #include "core/numbering.h"
 #include "db/values.h"
 #include "kit/statustext.h"
-#include "masterdata/form14.h"
-#include "masterdata/form15.h"
+#include "masterdata/newsalesconditiondialog.h"
+#include "masterdata/salesconditionlistwindow.h"
 #include "masterdata/tipoporezivanjaokvir.h"
 #include "masterdata/uvjetiprodaje.h"
 #include "support/tempcompany.h"
@@ -59,7 +59,7 @@ void clickOption(const QWidget &window, const char *name)
 TEST_F(UvjetiProdaje, BuiltInConditionsAreLockedButTheirStartingNumber)
 {
     const int osmi = uvjet(QStringLiteral("Akcija"));
-    masterdata::Form14 window;
+    masterdata::SalesConditionListWindow window;
     test::showActive(window);
     const struct
     {
@@ -71,12 +71,12 @@ TEST_F(UvjetiProdaje, BuiltInConditionsAreLockedButTheirStartingNumber)
         SCOPED_TRACE(c.sifra);
         test::choose(window, nazivOf(c.sifra));
         EXPECT_EQ(window.current(QStringLiteral("SIFRA")).toInt(), c.sifra);
-        EXPECT_EQ(window.Text1->isEnabled(), c.editable);
-        EXPECT_EQ(window.Frame1->isEnabled(), c.editable);
-        EXPECT_EQ(window.Command2->isEnabled(), c.editable);
-        EXPECT_EQ(window.Check1->isEnabled(), c.ownNumbering);
-        EXPECT_TRUE(window.Text2->isEnabled());
-        EXPECT_EQ(window.Frame1->tip(), column("TIP_OPOREZIVANJA", c.sifra).toInt());
+        EXPECT_EQ(window.nameEdit->isEnabled(), c.editable);
+        EXPECT_EQ(window.taxationFrame->isEnabled(), c.editable);
+        EXPECT_EQ(window.deleteButton->isEnabled(), c.editable);
+        EXPECT_EQ(window.ownNumberingCheck->isEnabled(), c.ownNumbering);
+        EXPECT_TRUE(window.firstInvoiceNumberEdit->isEnabled());
+        EXPECT_EQ(window.taxationFrame->tip(), column("TIP_OPOREZIVANJA", c.sifra).toInt());
     }
 }
 
@@ -107,27 +107,27 @@ TEST_F(UvjetiProdaje, BackspaceOnABuiltInConditionRefusesAndANewOneIsDeleted)
 {
     const int osmi = uvjet(QStringLiteral("Akcija"));
     const int drugaMaloprodaja = uvjet(QStringLiteral("Maloprodaja"));
-    masterdata::Form14 window;
+    masterdata::SalesConditionListWindow window;
     test::showActive(window);
 
     test::choose(window, QStringLiteral("Izvoz"));
-    ASSERT_FALSE(window.Command2->isEnabled());
+    ASSERT_FALSE(window.deleteButton->isEnabled());
     QString message;
     test::answerMessage(QStringLiteral("U redu"), &message);
-    QTest::keyClick(window.List1, Qt::Key_Backspace); // reaches the delete although the button is disabled
+    QTest::keyClick(window.nameList, Qt::Key_Backspace); // reaches the delete although the button is disabled
     EXPECT_EQ(message, QStringLiteral("Velto|Uvjet prodaje Izvoz ne možete izbrisati"));
 
     // A condition of our own that is named "Maloprodaja" is kept as well.
     test::chooseCode(window, drugaMaloprodaja);
     ASSERT_EQ(window.current(QStringLiteral("SIFRA")).toInt(), drugaMaloprodaja);
     test::answerMessage(QStringLiteral("U redu"), &message);
-    window.Command2->click();
+    window.deleteButton->click();
     EXPECT_EQ(message, QStringLiteral("Velto|Uvjet prodaje Maloprodaja ne možete izbrisati"));
 
     test::choose(window, QStringLiteral("Akcija"));
     QString question;
     test::answerMessage(QStringLiteral("Da"), &question);
-    window.Command2->click();
+    window.deleteButton->click();
     EXPECT_EQ(question, QStringLiteral("BRISANJE|Sigurno želite izbrisati uvjet prodaje Akcija ?"));
     EXPECT_TRUE(column("NAZIV", osmi).isNull());
     EXPECT_EQ(count(), 8);
@@ -138,7 +138,7 @@ TEST_F(UvjetiProdaje, BackspaceOnABuiltInConditionRefusesAndANewOneIsDeleted)
 TEST_F(UvjetiProdaje, LeavingAChosenTreatmentStoresItsCode)
 {
     const int osmi = uvjet(QStringLiteral("Akcija"));
-    masterdata::Form14 window;
+    masterdata::SalesConditionListWindow window;
     test::showActive(window);
     const struct
     {
@@ -162,20 +162,20 @@ TEST_F(UvjetiProdaje, LeavingAChosenTreatmentStoresItsCode)
 TEST_F(UvjetiProdaje, StartingNumberAndOwnNumberingReachTheTableAndTheNumbering)
 {
     const int osmi = uvjet(QStringLiteral("Akcija"));
-    masterdata::Form14 window;
+    masterdata::SalesConditionListWindow window;
     test::showActive(window);
 
     test::choose(window, QStringLiteral("Maloprodaja"));
-    window.Text2->setFocus();
-    window.Text2->selectAll();
-    QTest::keyClicks(window.Text2, QStringLiteral("5000"));
+    window.firstInvoiceNumberEdit->setFocus();
+    window.firstInvoiceNumberEdit->selectAll();
+    QTest::keyClicks(window.firstInvoiceNumberEdit, QStringLiteral("5000"));
     test::choose(window, QStringLiteral("Akcija"));
     EXPECT_EQ(column("POCETNI_BR_RACUNA", 1).toLongLong(), 5000);
 
-    window.Text2->setFocus();
-    window.Text2->selectAll();
-    QTest::keyClicks(window.Text2, QStringLiteral("700"));
-    test::clickAsUser(window.Check1, QPoint(8, window.Check1->height() / 2));
+    window.firstInvoiceNumberEdit->setFocus();
+    window.firstInvoiceNumberEdit->selectAll();
+    QTest::keyClicks(window.firstInvoiceNumberEdit, QStringLiteral("700"));
+    test::clickAsUser(window.ownNumberingCheck, QPoint(8, window.ownNumberingCheck->height() / 2));
     window.close(); // the row is written when the window closes
     EXPECT_EQ(column("POCETNI_BR_RACUNA", osmi).toLongLong(), 700);
     EXPECT_EQ(column("SAMOSTALNA_NUMERACIJA", osmi).toInt(), db::Yes);
@@ -194,17 +194,17 @@ TEST_F(UvjetiProdaje, EntryDialogOpensWithItsDefaultsAndStoresEachTreatment)
         { "Option5", 12 }, { "Option6", 13 } };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.gumb ? c.gumb : "default");
-        masterdata::Form15 dialog;
+        masterdata::NewSalesConditionDialog dialog;
         test::showActive(dialog);
         EXPECT_TRUE(button(dialog, "Option4")->isChecked());
         EXPECT_EQ(dialog.findChild<QRadioButton *>(QStringLiteral("Option7")), nullptr);
-        EXPECT_EQ(dialog.Text2->text(), QStringLiteral("1"));
-        EXPECT_FALSE(dialog.Check1->isChecked());
+        EXPECT_EQ(dialog.firstInvoiceNumberEdit->text(), QStringLiteral("1"));
+        EXPECT_FALSE(dialog.ownNumberingCheck->isChecked());
         const QString naziv = QStringLiteral("Uvjet %1").arg(c.sifra) + QLatin1String(c.gumb ? c.gumb : "");
-        dialog.Text1->setText(naziv);
+        dialog.nameEdit->setText(naziv);
         if (c.gumb)
             clickOption(dialog, c.gumb);
-        dialog.Command1->click();
+        dialog.acceptButton->click();
         ASSERT_EQ(dialog.result(), QDialog::Accepted);
         QSqlQuery q = db().exec(
             QStringLiteral("SELECT TIP_OPOREZIVANJA, POCETNI_BR_RACUNA, SAMOSTALNA_NUMERACIJA FROM UVJETI_PRODAJE "
@@ -236,15 +236,15 @@ TEST_F(UvjetiProdaje, EntryDialogChecksTheNameAndTheStartingNumber)
     for (const auto &c : cases) {
         SCOPED_TRACE(qPrintable(c.naziv.left(10) + QLatin1Char('/') + c.pocetni));
         const int before = count();
-        masterdata::Form15 dialog;
+        masterdata::NewSalesConditionDialog dialog;
         test::showActive(dialog);
-        dialog.Text1->setText(c.naziv);
-        dialog.Text2->setText(c.pocetni); // empty and "-" are left while typed
-        dialog.Command1->setFocus();
+        dialog.nameEdit->setText(c.naziv);
+        dialog.firstInvoiceNumberEdit->setText(c.pocetni); // empty and "-" are left while typed
+        dialog.acceptButton->setFocus();
         QString message;
         if (!c.stored)
             test::answerMessage(QStringLiteral("U redu"), &message);
-        dialog.Command1->click();
+        dialog.acceptButton->click();
         if (c.stored) {
             EXPECT_EQ(dialog.result(), QDialog::Accepted);
             EXPECT_EQ(
@@ -255,7 +255,7 @@ TEST_F(UvjetiProdaje, EntryDialogChecksTheNameAndTheStartingNumber)
             EXPECT_EQ(message, QStringLiteral("Velto|") + c.message);
             EXPECT_TRUE(dialog.isVisible());
             if (c.message == nameMessage)
-                EXPECT_EQ(dialog.focusWidget(), dialog.Text1);
+                EXPECT_EQ(dialog.focusWidget(), dialog.nameEdit);
             EXPECT_EQ(count(), before);
         }
     }
@@ -263,37 +263,37 @@ TEST_F(UvjetiProdaje, EntryDialogChecksTheNameAndTheStartingNumber)
 
 TEST_F(UvjetiProdaje, ALetterInTheStartingNumberTurnsItToZero)
 {
-    masterdata::Form15 dialog;
+    masterdata::NewSalesConditionDialog dialog;
     test::showActive(dialog);
-    dialog.Text2->setFocus();
-    dialog.Text2->selectAll();
+    dialog.firstInvoiceNumberEdit->setFocus();
+    dialog.firstInvoiceNumberEdit->selectAll();
     QString message;
     test::answerMessage(QStringLiteral("U redu"), &message);
-    QTest::keyClicks(dialog.Text2, QStringLiteral("a"));
+    QTest::keyClicks(dialog.firstInvoiceNumberEdit, QStringLiteral("a"));
     EXPECT_EQ(message, QStringLiteral("Velto|Nije ispravno upisan broj. Vrijednost će biti postavljena na nulu."));
-    EXPECT_EQ(dialog.Text2->text(), QStringLiteral("0"));
-    EXPECT_EQ(dialog.Text2->selectedText(), QStringLiteral("0"));
+    EXPECT_EQ(dialog.firstInvoiceNumberEdit->text(), QStringLiteral("0"));
+    EXPECT_EQ(dialog.firstInvoiceNumberEdit->selectedText(), QStringLiteral("0"));
 
     // Enter in the starting number goes to "Prihvati" and stops there.
     test::showActive(dialog);
-    dialog.Text2->setFocus();
-    QTest::keyClick(dialog.Text2, Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), dialog.Command1);
+    dialog.firstInvoiceNumberEdit->setFocus();
+    QTest::keyClick(dialog.firstInvoiceNumberEdit, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), dialog.acceptButton);
     EXPECT_TRUE(dialog.isVisible());
-    dialog.Command2->click();
+    dialog.cancelButton->click();
     EXPECT_EQ(count(), 7);
 }
 
 TEST_F(UvjetiProdaje, EnterInTheNameGoesToDodajAndTheFieldGetsTheKey)
 {
     uvjet(QStringLiteral("Akcija"));
-    masterdata::Form14 window;
+    masterdata::SalesConditionListWindow window;
     test::showActive(window);
     test::choose(window, QStringLiteral("Akcija"));
-    QSignalSpy returned(window.Text1, &QLineEdit::returnPressed);
-    window.Text1->setFocus();
-    QTest::keyClick(window.Text1, Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), window.Command1);
+    QSignalSpy returned(window.nameEdit, &QLineEdit::returnPressed);
+    window.nameEdit->setFocus();
+    QTest::keyClick(window.nameEdit, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), window.addButton);
     EXPECT_EQ(returned.count(), 1);
 }
 
@@ -301,11 +301,11 @@ TEST_F(UvjetiProdaje, DodajAddsTheConditionAndTheMenuOpensOneWindow)
 {
     QLabel panel;
     kit::setStatusLabel(&panel);
-    masterdata::Form14::Sifarnici_uvjeti_prodaje_Click();
+    masterdata::SalesConditionListWindow::open();
     EXPECT_EQ(kit::statusText(), QStringLiteral(" Podaci o uvjetima prodaje"));
-    auto *window = qobject_cast<masterdata::Form14 *>(findChildWindow(QStringLiteral("Form14")));
+    auto *window = qobject_cast<masterdata::SalesConditionListWindow *>(findChildWindow(QStringLiteral("Form14")));
     ASSERT_TRUE(window);
-    masterdata::Form14::Sifarnici_uvjeti_prodaje_Click();
+    masterdata::SalesConditionListWindow::open();
     EXPECT_EQ(findChildWindow(QStringLiteral("Form14")), window);
 
     test::whenModalShown([](QWidget *dialog) {
@@ -313,9 +313,9 @@ TEST_F(UvjetiProdaje, DodajAddsTheConditionAndTheMenuOpensOneWindow)
         test::child<QLineEdit>(dialog, QStringLiteral("Text1"))->setText(QStringLiteral("Akcija"));
         test::child<QPushButton>(dialog, QStringLiteral("Command1"))->click();
     });
-    window->Command1->click();
+    window->addButton->click();
     EXPECT_EQ(test::listed(*window).first(), QStringLiteral("Akcija"));
-    EXPECT_EQ(window->Text1->text(), QStringLiteral("Akcija"));
+    EXPECT_EQ(window->nameEdit->text(), QStringLiteral("Akcija"));
     EXPECT_EQ(count(), 8);
     window->close();
     kit::setStatusLabel(nullptr);

@@ -2,8 +2,8 @@
 #include "db/error.h"
 #include "kit/boundcombo.h"
 #include "kit/boundgrid.h"
-#include "masterdata/form132.h"
-#include "masterdata/form133.h"
+#include "masterdata/currencylistwindow.h"
+#include "masterdata/newcurrencydialog.h"
 #include "masterdata/tecajevimodel.h"
 #include "masterdata/valute.h"
 #include "support/gui.h"
@@ -53,31 +53,31 @@ protected:
         return all;
     }
 
-    static QStringList listed(masterdata::Form132 &window)
+    static QStringList listed(masterdata::CurrencyListWindow &window)
     {
         QStringList all;
-        for (int row = 0; row < window.List1->model()->rowCount(); ++row)
-            all << window.List1->model()->index(row, window.List1->modelColumn()).data().toString();
+        for (int row = 0; row < window.nameList->model()->rowCount(); ++row)
+            all << window.nameList->model()->index(row, window.nameList->modelColumn()).data().toString();
         return all;
     }
 
     // The grid's shown cells row by row, "datum|tečaj".
-    static QStringList grid(masterdata::Form132 &window)
+    static QStringList grid(masterdata::CurrencyListWindow &window)
     {
         QStringList all;
-        const QAbstractItemModel *model = window.DBGrid1->model();
+        const QAbstractItemModel *model = window.rateGrid->model();
         for (int row = 0; row < model->rowCount(); ++row)
             all << model->index(row, masterdata::TecajeviModel::Datum).data().toString() + QLatin1Char('|')
                     + model->index(row, masterdata::TecajeviModel::Tecaj).data().toString();
         return all;
     }
 
-    static void choose(masterdata::Form132 &window, const QString &name)
+    static void choose(masterdata::CurrencyListWindow &window, const QString &name)
     {
-        window.List1->setShownText(name);
-        QTest::mouseClick(window.List1->viewport(), Qt::LeftButton, {},
-            window.List1->visualRect(window.List1->currentIndex()).center());
-        ASSERT_EQ(window.Text1->text(), name);
+        window.nameList->setShownText(name);
+        QTest::mouseClick(window.nameList->viewport(), Qt::LeftButton, {},
+            window.nameList->visualRect(window.nameList->currentIndex()).center());
+        ASSERT_EQ(window.nameEdit->text(), name);
     }
 
     test::TempCompany company;
@@ -96,21 +96,21 @@ TEST_F(Valute, NewCurrencyNameHasAtMostFiveCharacters)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name.toStdString());
         const QStringList before = names();
-        masterdata::Form133 dialog;
+        masterdata::NewCurrencyDialog dialog;
         dialog.show();
-        EXPECT_EQ(dialog.focusWidget(), dialog.Text1);
-        dialog.Text1->setText(c.name);
+        EXPECT_EQ(dialog.focusWidget(), dialog.nameEdit);
+        dialog.nameEdit->setText(c.name);
         QString message;
         if (!c.stored)
             test::answerMessage(QStringLiteral("U redu"), &message);
-        dialog.Command1->click();
+        dialog.acceptButton->click();
         if (c.stored) {
             EXPECT_EQ(dialog.result(), QDialog::Accepted);
             EXPECT_EQ(names(), before + QStringList { c.name });
         } else {
             EXPECT_EQ(message, QStringLiteral("Velto|Naziv je duži od 5 znakova ili nije upisan"));
             EXPECT_TRUE(dialog.isVisible());
-            EXPECT_EQ(dialog.Text1->text(), c.name);
+            EXPECT_EQ(dialog.nameEdit->text(), c.name);
             EXPECT_EQ(names(), before);
         }
     }
@@ -118,12 +118,12 @@ TEST_F(Valute, NewCurrencyNameHasAtMostFiveCharacters)
 
 TEST_F(Valute, ChosenCurrencyShowsItsRatesOldestFirst)
 {
-    masterdata::Form132 window;
+    masterdata::CurrencyListWindow window;
     window.show();
-    QAbstractItemModelTester tester(window.Data2);
+    QAbstractItemModelTester tester(window.rates);
     EXPECT_EQ(listed(window), (QStringList { "EUR", "kn", "USD" })); // letter case does not count
     EXPECT_EQ(window.gridCaption(), QStringLiteral("Tečaj EUR"));
-    EXPECT_FALSE(window.DBGrid1->isColumnVisible(masterdata::TecajeviModel::Sifra));
+    EXPECT_FALSE(window.rateGrid->isColumnVisible(masterdata::TecajeviModel::Sifra));
     // The empty row at the end takes a new day.
     EXPECT_EQ(grid(window), (QStringList { "01.03.2026|7,5", "02.03.2026|7,55", "|" }));
 
@@ -134,18 +134,18 @@ TEST_F(Valute, ChosenCurrencyShowsItsRatesOldestFirst)
     // The domestic currency's rate is always 1: shown, not edited.
     choose(window, QStringLiteral("kn"));
     EXPECT_EQ(grid(window), QStringList { "01.03.2026|1" });
-    const QModelIndex rate = window.Data2->index(0, masterdata::TecajeviModel::Tecaj);
-    EXPECT_FALSE(window.Data2->flags(rate) & Qt::ItemIsEditable);
-    EXPECT_FALSE(window.Data2->setData(rate, QStringLiteral("2")));
+    const QModelIndex rate = window.rates->index(0, masterdata::TecajeviModel::Tecaj);
+    EXPECT_FALSE(window.rates->flags(rate) & Qt::ItemIsEditable);
+    EXPECT_FALSE(window.rates->setData(rate, QStringLiteral("2")));
     EXPECT_EQ(rates(1), QStringList { "2026-03-01=1" });
 }
 
 TEST_F(Valute, RatesEditedAndTypedInTheGridAreStoredForTheChosenCurrency)
 {
-    masterdata::Form132 window;
+    masterdata::CurrencyListWindow window;
     window.show();
     choose(window, QStringLiteral("USD"));
-    masterdata::TecajeviModel &model = *window.Data2;
+    masterdata::TecajeviModel &model = *window.rates;
     QAbstractItemModelTester tester(&model);
     using M = masterdata::TecajeviModel;
 
@@ -165,10 +165,10 @@ TEST_F(Valute, RatesEditedAndTypedInTheGridAreStoredForTheChosenCurrency)
 
 TEST_F(Valute, GridRefusesWhatIsNoRateNoDayOrATakenDay)
 {
-    masterdata::Form132 window;
+    masterdata::CurrencyListWindow window;
     window.show();
     choose(window, QStringLiteral("USD"));
-    masterdata::TecajeviModel &model = *window.Data2;
+    masterdata::TecajeviModel &model = *window.rates;
     using M = masterdata::TecajeviModel;
     const struct
     {
@@ -203,30 +203,30 @@ TEST_F(Valute, GridRefusesWhatIsNoRateNoDayOrATakenDay)
 
 TEST_F(Valute, RenamingShowsInTheListAtOnceAndKeepsToFiveCharacters)
 {
-    masterdata::Form132 window;
+    masterdata::CurrencyListWindow window;
     window.show();
     choose(window, QStringLiteral("USD"));
-    window.Text1->setFocus();
-    QTest::keyClicks(window.Text1, QStringLiteral("xyz"));
-    EXPECT_EQ(window.Text1->text(), QStringLiteral("USDxy"));
+    window.nameEdit->setFocus();
+    QTest::keyClicks(window.nameEdit, QStringLiteral("xyz"));
+    EXPECT_EQ(window.nameEdit->text(), QStringLiteral("USDxy"));
     EXPECT_EQ(names(), (QStringList { "kn", "USDxy", "EUR" }));
     EXPECT_EQ(listed(window), (QStringList { "EUR", "kn", "USDxy" }));
 }
 
 TEST_F(Valute, DeletingACurrencyTakesItsRatesAlong)
 {
-    masterdata::Form132 window;
+    masterdata::CurrencyListWindow window;
     window.show();
     choose(window, QStringLiteral("USD"));
 
     QString question;
     test::answerMessage(QStringLiteral("Ne"), &question);
-    window.Command2->click();
+    window.deleteButton->click();
     EXPECT_EQ(question, QStringLiteral("BRISANJE|Sigurno želite izbrisati valutu USD ?"));
     EXPECT_EQ(names().size(), 3);
 
     test::answerMessage(QStringLiteral("Da"));
-    window.Command2->click();
+    window.deleteButton->click();
     EXPECT_EQ(names(), (QStringList { "kn", "EUR" }));
     EXPECT_TRUE(rates(2).isEmpty());
     EXPECT_EQ(rates(3).size(), 2);
@@ -237,7 +237,7 @@ TEST_F(Valute, DeletingACurrencyTakesItsRatesAlong)
 TEST_F(Valute, DomesticCurrencyAndCurrenciesInUseAreNotDeleted)
 {
     company.db().exec(QStringLiteral("INSERT INTO ARTIKLI (NAZIV, VALUTA) VALUES ('Vijak', 3)"));
-    masterdata::Form132 window;
+    masterdata::CurrencyListWindow window;
     window.show();
     const struct
     {
@@ -252,7 +252,7 @@ TEST_F(Valute, DomesticCurrencyAndCurrenciesInUseAreNotDeleted)
         choose(window, c.name);
         QString message;
         test::answerMessage(QStringLiteral("U redu"), &message);
-        window.Command2->click();
+        window.deleteButton->click();
         EXPECT_EQ(message, QStringLiteral("Velto|") + c.message);
     }
     EXPECT_EQ(names().size(), 3);
@@ -261,13 +261,13 @@ TEST_F(Valute, DomesticCurrencyAndCurrenciesInUseAreNotDeleted)
 
 TEST_F(Valute, DodajListsTheNewCurrency)
 {
-    masterdata::Form132 window;
+    masterdata::CurrencyListWindow window;
     window.show();
     test::whenModalShown([](QWidget *dialog) {
         test::child<QLineEdit>(dialog, QStringLiteral("Text1"))->setText(QStringLiteral("CHF"));
         test::child<QPushButton>(dialog, QStringLiteral("Command1"))->click();
     });
-    window.Command1->click();
+    window.addButton->click();
     EXPECT_EQ(listed(window), (QStringList { "CHF", "EUR", "kn", "USD" }));
     EXPECT_EQ(window.gridCaption(), QStringLiteral("Tečaj CHF"));
     EXPECT_EQ(grid(window), QStringList { "|" });

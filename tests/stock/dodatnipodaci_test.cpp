@@ -1,6 +1,6 @@
 #include "app/state/programstate.h"
 #include "kit/boundgrid.h"
-#include "masterdata/form84.h"
+#include "masterdata/tableeditordialog.h"
 #include "reports/recordsetviewer.h"
 #include "stock/dodatnipodaci.h"
 #include "support/gui.h"
@@ -158,24 +158,24 @@ TEST_F(DodatniPodaci, EditorShowsAndWritesTheItemsOfOneArticle)
                                      "VALUES (5, 1, 'Boja'), (6, 2, 'Serijski broj'), (6, 1, 'Broj šasije')"));
     // An article without items opens empty; a typed row is the article's.
     test::whenModalShown([&](QWidget *dialog) {
-        auto *editor = qobject_cast<masterdata::Form84 *>(dialog);
+        auto *editor = qobject_cast<masterdata::TableEditorDialog *>(dialog);
         ASSERT_TRUE(editor);
         EXPECT_EQ(editor->windowTitle(), QStringLiteral("Artikli dodatni podaci"));
         EXPECT_EQ(editor->SifraArtikla(), 7);
-        EXPECT_EQ(editor->DBGrid1->model()->rowCount(), 0);
-        EXPECT_FALSE(editor->DBGrid1->isColumnVisible(0));
+        EXPECT_EQ(editor->grid->model()->rowCount(), 0);
+        EXPECT_FALSE(editor->grid->isColumnVisible(0));
         ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
-        ASSERT_TRUE(editor->DBGrid1->addRow());
-        auto *cell = editor->DBGrid1->viewport()->findChild<QLineEdit *>();
+        ASSERT_TRUE(editor->grid->addRow());
+        auto *cell = editor->grid->viewport()->findChild<QLineEdit *>();
         ASSERT_TRUE(cell);
         QTest::keyClicks(cell, QStringLiteral("1"));
         QTest::keyClick(cell, Qt::Key_Return);
-        const QModelIndex naziv = editor->DBGrid1->model()->index(0, 2);
-        editor->DBGrid1->setCurrentIndex(naziv);
-        editor->DBGrid1->edit(naziv);
+        const QModelIndex naziv = editor->grid->model()->index(0, 2);
+        editor->grid->setCurrentIndex(naziv);
+        editor->grid->edit(naziv);
         // The editor just closed is still there, hidden, until deleted.
         cell = nullptr;
-        for (QLineEdit *open : editor->DBGrid1->viewport()->findChildren<QLineEdit *>())
+        for (QLineEdit *open : editor->grid->viewport()->findChildren<QLineEdit *>())
             if (open->isVisible())
                 cell = open;
         ASSERT_TRUE(cell);
@@ -189,9 +189,9 @@ TEST_F(DodatniPodaci, EditorShowsAndWritesTheItemsOfOneArticle)
     // Another article's rows stay out; its own come in the order of Rbr, and
     // a changed row stays the article's.
     test::whenModalShown([&](QWidget *dialog) {
-        auto *editor = qobject_cast<masterdata::Form84 *>(dialog);
+        auto *editor = qobject_cast<masterdata::TableEditorDialog *>(dialog);
         ASSERT_TRUE(editor);
-        QAbstractItemModel *rows = editor->DBGrid1->model();
+        QAbstractItemModel *rows = editor->grid->model();
         EXPECT_EQ(shown(rows), (QStringList { "1 Broj šasije", "2 Serijski broj" }));
         EXPECT_TRUE(rows->setData(rows->index(1, 2), QStringLiteral("Broj motora")));
         editor->close();

@@ -3,9 +3,9 @@
 #include "core/numberformat.h"
 #include "app/state/childwindows.h"
 #include "kit/boundcombo.h"
-#include "masterdata/form84.h"
 #include "kit/statustext.h"
 #include "masterdata/codelisttesting.h"
+#include "masterdata/tableeditordialog.h"
 #include "stock/artikli.h"
 #include "stock/code128.h"
 #include "stock/form3.h"
@@ -196,7 +196,7 @@ TEST_F(ArtikliWindow, GroupFilterListsTheGroupOrFallsBackToAllArticles)
 
     // A deletion keeps the filter; the count follows it.
     test::answerMessage(QStringLiteral("Da"));
-    w->izbrisi();
+    w->deleteChosen();
     EXPECT_EQ(test::listed(*w), (QStringList{"Kliješta", "Pila"}));
     EXPECT_EQ(w->Label8->text(), QStringLiteral("Za izabranu grupu artikala : 2 art."));
 
@@ -293,15 +293,15 @@ TEST_F(ArtikliWindow, ScannedBarcodeMakesItsArticleCurrent)
     QTest::keyClick(w->Text5, Qt::Key_Return);
     // The article is outside the group shown: all articles come back.
     EXPECT_EQ(currentName(*w), QStringLiteral("Mlijeko"));
-    EXPECT_EQ(w->List1->currentIndex().data().toString(), QStringLiteral("Mlijeko"));
+    EXPECT_EQ(w->nameList->currentIndex().data().toString(), QStringLiteral("Mlijeko"));
     EXPECT_TRUE(w->Text5->text().isEmpty());
     EXPECT_FALSE(w->barkodMod());
 
     // Ctrl+B in the list empties the box and moves there; a barcode that
     // no article has keeps the mode on.
     w->Text5->setText(QStringLiteral("x"));
-    w->List1->setFocus();
-    QTest::keyClick(w->List1, Qt::Key_B, Qt::ControlModifier);
+    w->nameList->setFocus();
+    QTest::keyClick(w->nameList, Qt::Key_B, Qt::ControlModifier);
     EXPECT_TRUE(w->Text5->hasFocus());
     EXPECT_TRUE(w->Text5->text().isEmpty());
     QTest::keyClicks(w->Text5, QStringLiteral("999"));
@@ -350,8 +350,8 @@ TEST_F(ArtikliWindow, ArticleThatDocumentsUseIsNotDeleted)
         if (c.refusal)
             test::whenModalShown([&refusal](QWidget *) { test::answerMessage(QStringLiteral("U redu"), &refusal); });
         // Backspace in the list asks as "Izbriši" does.
-        w->List1->setFocus();
-        QTest::keyClick(w->List1, Qt::Key_Backspace);
+        w->nameList->setFocus();
+        QTest::keyClick(w->nameList, Qt::Key_Backspace);
         EXPECT_TRUE(question.startsWith(QStringLiteral("BRISANJE|Sigurno želite izbrisati artikal ")));
         EXPECT_EQ(stored(c.sifra, QStringLiteral("SIFRA")).isValid(), c.refusal != nullptr);
         if (c.refusal)
@@ -499,7 +499,7 @@ TEST_F(ArtikliWindow, RenamedArticleMovesToItsPlaceWithoutReadingTheList)
         }
         EXPECT_EQ(stored(dinja, QStringLiteral("NAZIV")), QString::fromUtf8(c.typed));
         EXPECT_EQ(currentName(*w), QString::fromUtf8(c.typed));
-        EXPECT_EQ(w->List1->currentIndex().row(), w->currentRow());
+        EXPECT_EQ(w->nameList->currentIndex().row(), w->currentRow());
         const QStringList shown = test::listed(*w);
         // The search finds the article where it now stands.
         w->Text5->setText(QString::fromUtf8(c.typed));
@@ -750,7 +750,7 @@ TEST_F(ArtikliWindow, DodajListsAllArticlesWhetherOrNotOneWasAdded)
     ASSERT_EQ(test::listed(*w).size(), 1);
 
     test::clickOnModal(QStringLiteral("Odustani"));
-    w->dodaj();
+    w->addNew();
     EXPECT_EQ(test::listed(*w).size(), 2);
     EXPECT_EQ(w->DBCombo2->currentIndex(), -1);
     EXPECT_EQ(w->Label8->text(), QStringLiteral("Za sve grupe artikala : 2 art."));
@@ -762,7 +762,7 @@ TEST_F(ArtikliWindow, DodajListsAllArticlesWhetherOrNotOneWasAdded)
         grupe->setCurrentIndex(grupe->findText(QStringLiteral("Alati")));
         test::child<QPushButton>(dialog, QStringLiteral("Command1"))->click();
     });
-    w->dodaj();
+    w->addNew();
     EXPECT_EQ(test::listed(*w).size(), 3);
     EXPECT_EQ(currentName(*w), QStringLiteral("Šarafciger"));
     EXPECT_EQ(w->Text1->text(), QStringLiteral("Šarafciger"));
@@ -817,7 +817,7 @@ TEST_F(ArtikliWindow, ListIsReadOnceForEachShowingOfIt)
     auto w = open();
     int reads = 0;
     const QMetaObject::Connection counting
-        = QObject::connect(w->List1->model(), &QAbstractItemModel::modelReset, [&] { ++reads; });
+        = QObject::connect(w->nameList->model(), &QAbstractItemModel::modelReset, [&] { ++reads; });
 
     const struct
     {
@@ -826,7 +826,7 @@ TEST_F(ArtikliWindow, ListIsReadOnceForEachShowingOfIt)
     } steps[] = {
         {"Dodaj", [&] {
              test::clickOnModal(QStringLiteral("Odustani"));
-             w->dodaj();
+             w->addNew();
          }},
         {"Svi artikli", [&] { w->sviArtikli(); }},
     };
@@ -851,7 +851,7 @@ TEST_F(ArtikliWindow, ButtonsOpenTheDataKeptBesideTheCurrentArticle)
     int sifra = 0;
     test::whenModalShown([&](QWidget *dialog) {
         caption = dialog->windowTitle();
-        sifra = static_cast<masterdata::Form84 *>(dialog)->SifraArtikla();
+        sifra = static_cast<masterdata::TableEditorDialog *>(dialog)->SifraArtikla();
         dialog->close();
     });
     w->Command9->click();

@@ -84,7 +84,7 @@ TEST_F(Form4Test, PrihvatiStoresTheArticleHandsItBackAndCloses)
     dialog.Text8->setText(QStringLiteral("2,5"));
     dialog.Text7->setText(QStringLiteral("9,99"));
     choose(dialog.DBCombo1, QStringLiteral("Boje"));
-    dialog.Command1->click();
+    dialog.acceptButton->click();
 
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_FALSE(dialog.isVisible());
@@ -137,7 +137,7 @@ TEST_F(Form4Test, ARefusedEntryIsNamedAndGetsTheFocusWhileADuplicateLeavesItWher
 
         QString message;
         test::answerMessage(QStringLiteral("U redu"), &message);
-        dialog.Command1->click();
+        dialog.acceptButton->click();
         EXPECT_EQ(message, QStringLiteral("Velto|") + QString::fromUtf8(c.message));
         EXPECT_EQ(dialog.focusWidget(), test::child<QWidget>(&dialog, QLatin1String(c.field)));
         EXPECT_TRUE(dialog.isVisible());
@@ -158,7 +158,7 @@ TEST_F(Form4Test, OdustaniOrTheCloseBoxWritesNothingAndLeavesTheHandBack)
         if (closeBox)
             dialog.close();
         else
-            dialog.Command2->click();
+            dialog.cancelButton->click();
         EXPECT_EQ(dialog.result(), QDialog::Rejected);
         EXPECT_EQ(count(), 0);
         EXPECT_EQ(state().NoviArtikalNaziv, QStringLiteral("Zadnji"));
@@ -175,7 +175,7 @@ TEST_F(Form4Test, WithoutForeignPricesTheirEntriesAreHiddenYetStoredWithTheDefau
         EXPECT_FALSE(test::child<QWidget>(&dialog, QLatin1String(name))->isVisible()) << name;
     dialog.Text2->setText(QStringLiteral("Brusilica"));
     choose(dialog.DBCombo1, QStringLiteral("Alati"));
-    dialog.Command1->click();
+    dialog.acceptButton->click();
     ASSERT_EQ(dialog.result(), QDialog::Accepted);
     const int sifra = state().NoviArtikalSifra;
     EXPECT_DOUBLE_EQ(
@@ -199,7 +199,7 @@ TEST_F(Form4Test, ATaxGroupAddedThroughItsButtonIsChosenAtOnceAndACancelKeepsThe
     EXPECT_EQ(dialog.DBCombo2->currentText(), QStringLiteral("PDV 13"));
     dialog.Text2->setText(QStringLiteral("Knjiga"));
     choose(dialog.DBCombo1, QStringLiteral("Alati"));
-    dialog.Command1->click();
+    dialog.acceptButton->click();
     EXPECT_EQ(company.db()
                   .scalar(QStringLiteral("SELECT G.NAZIV FROM ARTIKLI A JOIN GRUPE_POREZA G ON G.SIFRA = A.GRUPA_P "
                                          "WHERE A.SIFRA = ?"),

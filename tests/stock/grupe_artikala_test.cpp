@@ -79,11 +79,11 @@ TEST_F(GrupeArtikala, EntryDialogChecksNameThenMarginsAndStoresAsTyped)
         dialog.Text3->setText(c.vp);
         if (c.mp)
             dialog.Text4->setText(*c.mp);
-        dialog.Command1->setFocus();
+        dialog.acceptButton->setFocus();
         QString message;
         if (!c.message.isEmpty())
             test::answerMessage(QStringLiteral("U redu"), &message);
-        dialog.Command1->click();
+        dialog.acceptButton->click();
         if (c.message.isEmpty()) {
             EXPECT_EQ(dialog.result(), QDialog::Accepted);
             ASSERT_EQ(groups(), before + 1);
@@ -111,7 +111,7 @@ TEST_F(GrupeArtikala, EntryDialogKeepsWhatWasTypedWhenTheDatabaseRefusesAName)
     dialog.Text3->setText(QStringLiteral("10"));
     QString message;
     test::answerMessage(QStringLiteral("U redu"), &message);
-    dialog.Command1->click();
+    dialog.acceptButton->click();
     EXPECT_FALSE(message.isEmpty());
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(dialog.Text2->text(), QStringLiteral("pića"));
@@ -146,9 +146,9 @@ TEST_F(GrupeArtikala, EntryDialogEnterWalksBothMarginsAndOdustaniWritesNothing)
     QTest::keyClick(dialog.Text3, Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), dialog.Text4);
     QTest::keyClick(dialog.Text4, Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), dialog.Command1);
+    EXPECT_EQ(QApplication::focusWidget(), dialog.acceptButton);
     EXPECT_EQ(dialog.result(), QDialog::Rejected) << "Enter never accepts";
-    dialog.Command2->click();
+    dialog.cancelButton->click();
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_EQ(groups(), 0);
 }
@@ -183,7 +183,7 @@ TEST_F(GrupeArtikala, ListEditsReachTheTable)
     EXPECT_DOUBLE_EQ(column(voce, "VELEPRODAJNA_MARZA").toDouble(), 12.5);
     window.Text4->selectAll();
     QTest::keyClicks(window.Text4, QStringLiteral("-3"));
-    window.List1->setFocus();
+    window.nameList->setFocus();
     EXPECT_DOUBLE_EQ(column(voce, "MALOPRODAJNA_MARZA").toDouble(), -3);
     EXPECT_DOUBLE_EQ(column(pica, "VELEPRODAJNA_MARZA").toDouble(), 15) << "the other group is untouched";
 
@@ -197,7 +197,7 @@ TEST_F(GrupeArtikala, ListEditsReachTheTable)
     test::whenModalShown([](QWidget *dialog) {
         test::child<QPushButton>(dialog, QStringLiteral("Command2"))->click();
     });
-    window.Command1->click();
+    window.addButton->click();
     EXPECT_EQ(test::listed(window), (QStringList { "Alati", "Pića" }));
     EXPECT_EQ(window.Text2->text(), QStringLiteral("Alati"));
 }
@@ -213,11 +213,11 @@ TEST_F(GrupeArtikala, DeletionAsksAndRefusesAGroupThatIsStillNamed)
         { voce });
     stock::Form9 window;
     test::showActive(window);
-    window.List1->setFocus();
+    window.nameList->setFocus();
 
     QString question;
     test::answerMessage(QStringLiteral("Ne"), &question);
-    QTest::keyClick(window.List1, Qt::Key_Backspace);
+    QTest::keyClick(window.nameList, Qt::Key_Backspace);
     EXPECT_EQ(question, QStringLiteral("BRISANJE|Sigurno želite izbrisati grupu artikla Alati ?"));
     EXPECT_EQ(groups(), 3);
 
@@ -229,15 +229,15 @@ TEST_F(GrupeArtikala, DeletionAsksAndRefusesAGroupThatIsStillNamed)
             test::answerMessage(QStringLiteral("U redu"), &report);
             test::child<QPushButton>(dialog, QStringLiteral("yes"))->click();
         });
-        window.Command2->click();
+        window.deleteButton->click();
         EXPECT_EQ(report, refused);
         EXPECT_EQ(groups(), 3);
         EXPECT_EQ(window.Text2->text(), QStringLiteral("Alati")) << "read again, the first is current";
-        EXPECT_EQ(window.focusWidget(), window.List1);
+        EXPECT_EQ(window.focusWidget(), window.nameList);
     }
 
     test::answerMessage(QStringLiteral("Da"));
-    window.Command2->click();
+    window.deleteButton->click();
     EXPECT_FALSE(column(alati, "SIFRA").isValid());
     EXPECT_EQ(test::listed(window), (QStringList { "Pića", "Voće" }));
     EXPECT_EQ(window.Text2->text(), QStringLiteral("Pića"));
@@ -247,13 +247,13 @@ TEST_F(GrupeArtikala, EmptyListStoresNothingAndReportsTheMissingRow)
 {
     stock::Form9 window;
     test::showActive(window);
-    EXPECT_EQ(window.List1->model()->rowCount(), 0);
+    EXPECT_EQ(window.nameList->model()->rowCount(), 0);
     EXPECT_EQ(window.Text2->text(), QString());
     window.Text2->setFocus();
     QTest::keyClicks(window.Text2, QStringLiteral("Nova"));
     window.Text3->setFocus();
     QTest::keyClicks(window.Text3, QStringLiteral("5"));
-    window.List1->setFocus();
+    window.nameList->setFocus();
     EXPECT_EQ(groups(), 0);
 
     QString question;
@@ -263,7 +263,7 @@ TEST_F(GrupeArtikala, EmptyListStoresNothingAndReportsTheMissingRow)
         test::answerMessage(QStringLiteral("U redu"), &report);
         test::child<QPushButton>(dialog, QStringLiteral("yes"))->click();
     });
-    window.Command2->click();
+    window.deleteButton->click();
     EXPECT_EQ(question, QStringLiteral("Sigurno želite izbrisati grupu artikla  ?"));
     EXPECT_EQ(report, QStringLiteral("Velto|Nema tekućeg zapisa."));
 }
@@ -288,7 +288,7 @@ TEST_F(GrupeArtikala, MenuOpensOneWindowAndDodajAddsTheGroup)
         test::child<QLineEdit>(dialog, QStringLiteral("Text3"))->setText(QStringLiteral("8"));
         test::child<QPushButton>(dialog, QStringLiteral("Command1"))->click();
     });
-    window->Command1->click();
+    window->addButton->click();
     EXPECT_EQ(test::listed(*window), (QStringList { "Alati", "Pića" }));
     EXPECT_EQ(window->Text2->text(), QStringLiteral("Alati"));
     EXPECT_EQ(window->Text3->text(), QStringLiteral("8"));

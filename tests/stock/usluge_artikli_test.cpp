@@ -265,7 +265,7 @@ TEST_F(UslugeArtikli, EnterWalksToPrihvatiAndANewArticleIsListedButNotChosen)
         auto *form4 = static_cast<stock::Form4 *>(modal);
         form4->Text2->setText(QStringLiteral("Matica"));
         form4->DBCombo1->setCurrentIndex(0);
-        form4->Command1->click();
+        form4->acceptButton->click();
     });
     dialog.Command3->click();
     EXPECT_NE(dialog.DBCombo1->findText(QStringLiteral("Matica")), -1);
@@ -389,7 +389,7 @@ TEST_F(UslugeArtikli, SpecificationIsShownOnlyWithTheSetting)
         EXPECT_GT(window.Command5->y(), grid.bottom());
         EXPECT_EQ(window.Command5->y(), window.Command4->y());
         EXPECT_LT(window.Command5->geometry().right(), window.Command4->x());
-        EXPECT_LT(window.Command4->geometry().bottom(), window.Command1->y());
+        EXPECT_LT(window.Command4->geometry().bottom(), window.addButton->y());
     }
 }
 

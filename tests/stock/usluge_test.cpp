@@ -86,7 +86,7 @@ TEST_F(Usluge, NewServiceDialogRefusesInTheFixedOrderAndWritesNothing)
         dialog.Text5->setText(c.trajanje);
         QString message;
         test::answerMessage(QStringLiteral("U redu"), &message);
-        dialog.Command1->click();
+        dialog.acceptButton->click();
         EXPECT_EQ(message, QStringLiteral("Velto|") + c.poruka);
         EXPECT_EQ(dialog.focusWidget(), dialog.findChild<QWidget *>(QLatin1String(c.fokus)));
         EXPECT_TRUE(dialog.isVisible());
@@ -114,7 +114,7 @@ TEST_F(Usluge, NewServiceDialogOpensOnPdvAndStoresTheServiceAsTyped)
     dialog.Text5->setText(QStringLiteral("45,5"));
     dialog.Text5->setFocus();
     EXPECT_EQ(dialog.Text4->text(), QStringLiteral("80"));
-    dialog.Command1->click();
+    dialog.acceptButton->click();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
 
     const QSqlRecord r = row(naziv);
@@ -170,7 +170,7 @@ TEST_F(Usluge, HiddenDurationStoresZero)
     dialog.Text2->setText(QStringLiteral("Pranje"));
     dialog.Text3->setText(QStringLiteral("kom"));
     dialog.Text5->setText(QStringLiteral("30"));
-    dialog.Command1->click();
+    dialog.acceptButton->click();
     EXPECT_DOUBLE_EQ(row(QStringLiteral("Pranje")).value("TRAJANJE_MINUTA").toDouble(), 0);
 }
 
@@ -183,7 +183,7 @@ TEST_F(Usluge, ADuplicateNameInAnyLetterCaseIsRefused)
     dialog.Text3->setText(QStringLiteral("h"));
     QString message;
     test::answerMessage(QStringLiteral("U redu"), &message);
-    dialog.Command1->click();
+    dialog.acceptButton->click();
     EXPECT_EQ(message, QStringLiteral("Velto|Usluga sa nazivom 'SERVIS' je već upisana."));
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(count(), 1);
@@ -214,7 +214,7 @@ TEST_F(Usluge, OdustaniStoresNothing)
     dialog.show();
     dialog.Text2->setText(QStringLiteral("Pranje"));
     dialog.Text3->setText(QStringLiteral("kom"));
-    dialog.Command2->click();
+    dialog.cancelButton->click();
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_EQ(count(), 0);
 }
@@ -244,16 +244,16 @@ TEST_F(Usluge, AServiceOnAnInvoiceLineCannotBeDeletedAnUnusedOneCan)
         question = box->windowTitle() + u'|' + qobject_cast<QMessageBox *>(box)->text();
         test::child<QPushButton>(box, QStringLiteral("yes"))->click();
     });
-    window.Command2->click();
+    window.deleteButton->click();
     EXPECT_EQ(question, QStringLiteral("BRISANJE|Sigurno želite izbrisati uslugu Montaža ?"));
     EXPECT_EQ(refusal, QStringLiteral("Velto|Ova usluga je upisana na nekim računima i nije dozvoljeno njeno brisanje."));
     EXPECT_EQ(count(), 2);
 
-    window.List1->setFocus();
-    QTest::keyClick(window.List1, Qt::Key_Down);
+    window.nameList->setFocus();
+    QTest::keyClick(window.nameList, Qt::Key_Down);
     ASSERT_EQ(window.Text1->text(), QStringLiteral("Savjet"));
     test::answerMessage(QStringLiteral("Da"));
-    QTest::keyClick(window.List1, Qt::Key_Backspace);
+    QTest::keyClick(window.nameList, Qt::Key_Backspace);
     EXPECT_EQ(count(), 1);
     EXPECT_TRUE(row(QStringLiteral("Savjet")).isEmpty());
     EXPECT_EQ(window.Text1->text(), QStringLiteral("Montaža"));
@@ -311,7 +311,7 @@ TEST_F(Usluge, TaxGroupAddedThroughADotsButtonIsTheOneChosen)
         EXPECT_EQ(test::child<kit::BoundCombo>(form6, QStringLiteral("DBCombo1"))->currentText(), QStringLiteral("PDV 5"));
         test::child<QPushButton>(form6, QStringLiteral("Command2"))->click();
     });
-    window.Command1->click();
+    window.addButton->click();
     EXPECT_GE(window.DBCombo1->findText(QStringLiteral("PDV 5")), 0);
 }
 

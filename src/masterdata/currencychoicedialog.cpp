@@ -1,0 +1,97 @@
+#include "masterdata/currencychoicedialog.h"
+
+#include "app/state/childwindows.h"
+#include "app/state/programstate.h"
+#include "db/database.h"
+#include "db/error.h"
+#include "kit/boundcombo.h"
+#include "kit/busycursor.h"
+#include "kit/controls.h"
+#include "kit/messages.h"
+#include "kit/proportions.h"
+#include "masterdata/valute.h"
+#include "kit/modelrows.h"
+
+#include <QGuiApplication>
+#include <QItemSelectionModel>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QScreen>
+#include <QSqlQueryModel>
+
+namespace velto::masterdata {
+
+namespace {
+
+// The main window's inner area on the screen; the screen without it.
+QRect mainWindowArea()
+{
+    if (QMdiArea *area = childArea()) {
+        const QWidget *main = area->window();
+        return QRect(main->mapToGlobal(QPoint(0, 0)), main->size());
+    }
+    return QGuiApplication::primaryScreen()->availableGeometry();
+}
+
+} // namespace
+
+CurrencyChoiceDialog::CurrencyChoiceDialog(const QDate &datum, ValutaITecaj &prozor, QWidget *parent)
+    : QDialog(parent)
+    , currencyList(new kit::BoundList(this))
+    , acceptButton(kit::button(this, "Command1", "Prihvati"))
+    , cancelButton(kit::button(this, "Command2", "Odustani"))
+    , currencies(new QSqlQueryModel(this))
+    , Prozor(prozor)
+{
+    kit::BusyCursor busy;
+    setObjectName(QStringLiteral("Form83"));
+    setWindowTitle(QStringLiteral("Izbor valute"));
+    currencyList->setObjectName(QStringLiteral("List1"));
+    const QRect area = mainWindowArea();
+    setGeometry(area.x() + int(0.25 * area.width()), area.y() + int(0.2 * area.height()), int(0.5 * area.width()),
+        int(0.7 * area.height()));
+    (new kit::Proportions(this))
+        ->place(currencyList, 0.05, 0.05, 0.90, 0.70)
+        .place(cancelButton, 0.50, 0.80, 0.20)
+        .place(acceptButton, 0.75, 0.80, 0.20);
+    setTabOrder(currencyList, acceptButton);
+    setTabOrder(acceptButton, cancelButton);
+
+    connect(acceptButton, &QPushButton::clicked, this, &CurrencyChoiceDialog::acceptChoice);
+    connect(currencyList, &QAbstractItemView::doubleClicked, this, &CurrencyChoiceDialog::acceptChoice);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+
+    try {
+        m_db = std::make_unique<db::Database>(state().PutanjaBaze);
+        kit::showRows(currencies, valuteSTecajemNaDan(*m_db, datum));
+        currencyList->bind(currencies, QStringLiteral("NAZIV"), QStringLiteral("TECAJ"));
+    } catch (const Error &error) {
+        kit::showError(this, error);
+    }
+}
+
+CurrencyChoiceDialog::~CurrencyChoiceDialog()
+{
+    // The list's rows go before the connection they are read through.
+    currencies->clear();
+}
+
+void CurrencyChoiceDialog::choose(const QDate &datum, ValutaITecaj &prozor, QWidget *parent)
+{
+    prozor.Valuta.clear();
+    CurrencyChoiceDialog(datum, prozor, parent).exec();
+}
+
+void CurrencyChoiceDialog::acceptChoice()
+{
+    // Only a highlighted currency is chosen; the list's cursor alone is not.
+    if (currencyList->currentRow() < 0 || !currencyList->selectionModel()->isSelected(currencyList->currentIndex())) {
+        kit::inform(this, QStringLiteral("Nije izabrana valuta."), QMessageBox::Critical);
+        return;
+    }
+    Prozor.Valuta = currencyList->currentIndex().data().toString();
+    Prozor.Tecaj = currencyList->boundValue().toDouble();
+    accept();
+}
+
+} // namespace velto::masterdata
