@@ -367,9 +367,11 @@ void sizes(benchmark::internal::Benchmark *b)
     b->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
 }
 
+// Each iteration opens the window untimed, which takes far longer than the
+// key it times: a fixed count keeps the run short.
 void sizesAndNamings(benchmark::internal::Benchmark *b)
 {
-    b->ArgsProduct({{10000, 100000}, {0, 1, 2}})->Unit(benchmark::kMillisecond)->UseRealTime();
+    b->ArgsProduct({{10000, 100000}, {0, 1, 2}})->Iterations(20)->Unit(benchmark::kMillisecond)->UseRealTime();
 }
 
 } // namespace
