@@ -304,22 +304,37 @@ void Dodaj(benchmark::State &state)
         });
 }
 
-// The first key typed after the list is read, which also makes the list
-// texts' keys for the searches that follow.
+// The namings of the article list, and a beginning typed into each.
+const struct
+{
+    const char *choice;
+    const char *typed;
+} namings[] = {
+    {"po nazivu", "še"},
+    {"po nazivu i šifri", "še"},
+    {"po šifri i nazivu", "A0042"},
+};
+
+// The first key typed after the list is read, in each naming (the second
+// argument).
 void FirstSearchKey(benchmark::State &state)
 {
     Company &c = company(int(state.range(0)));
+    const auto &naming = namings[state.range(1)];
+    postaviPrikazArtikala(QString::fromUtf8(naming.choice), ::state());
+    const QString typed = QString::fromUtf8(naming.typed);
+    const QString column = state.range(1) == 2 ? QStringLiteral("COALESCE(OPIS, '')") : QStringLiteral("NAZIV");
     const QString raw = QStringLiteral("SELECT SIFRA FROM ARTIKLI WHERE %1 >= %2 ORDER BY %1 LIMIT 1")
-                            .arg(db::croatianKey(QStringLiteral("NAZIV")), db::croatianKey(QStringLiteral("?")));
+                            .arg(db::croatianKey(column), db::croatianKey(QStringLiteral("?")));
     std::unique_ptr<stock::Form3> window;
     compare(
         state,
         [&](Untimed &untimed) {
             untimed([&] { window = std::make_unique<stock::Form3>(); });
-            window->Text5->setText(QStringLiteral("še"));
+            window->Text5->setText(typed);
             untimed([&] { window.reset(); });
         },
-        [&] { c.raw.run(raw, {QStringLiteral("še")}); });
+        [&] { c.raw.run(raw, {typed}); });
 }
 
 // The start of work's tax groups of item lines, every line already filled:
@@ -352,6 +367,13 @@ void sizes(benchmark::internal::Benchmark *b)
     b->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
 }
 
+// Each iteration opens the window untimed, which takes far longer than the
+// key it times: a fixed count keeps the run short.
+void sizesAndNamings(benchmark::internal::Benchmark *b)
+{
+    b->ArgsProduct({{10000, 100000}, {0, 1, 2}})->Iterations(20)->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
 } // namespace
 
 void bench::closeCompanies()
@@ -361,7 +383,7 @@ void bench::closeCompanies()
 
 BENCHMARK(OpenArticleWindow)->Apply(sizes);
 BENCHMARK(SearchKey)->Apply(sizes);
-BENCHMARK(FirstSearchKey)->Apply(sizes);
+BENCHMARK(FirstSearchKey)->Apply(sizesAndNamings);
 BENCHMARK(ScannedBarcode)->Apply(sizes);
 BENCHMARK(NameKey)->Apply(sizes);
 BENCHMARK(DuplicateChecks)->Apply(sizes);

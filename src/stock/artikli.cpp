@@ -174,27 +174,63 @@ QString upitArtikala(const QString &uvjet)
     return upitArtikala(s.PrikazArtikalaPolja, s.PrikazArtikalaRaspored, uvjet);
 }
 
-std::optional<QByteArray> mjestoUPopisu(const QString &raspored, const QSqlRecord &red)
+namespace {
+
+// The columns of an order of Croatian keys of columns, "CROATIAN_KEY(NAZIV)"
+// or "CROATIAN_KEY(COALESCE(OPIS, ''))", one or more; none for any other.
+std::optional<QStringList> stupciRasporeda(const QString &raspored)
 {
-    // "CROATIAN_KEY(NAZIV)" or "CROATIAN_KEY(COALESCE(OPIS, ''))", one or
-    // more: each key ends in a byte below every key's bytes, so that the
-    // keys joined compare as the columns of the ORDER BY do one by one.
     static const QRegularExpression dio(
         QStringLiteral("CROATIAN_KEY\\((?:COALESCE\\((\\w+), ''\\)|(\\w+))\\)(?:, |$)"));
-    QByteArray mjesto;
+    QStringList stupci;
     qsizetype procitano = 0;
     for (QRegularExpressionMatchIterator it = dio.globalMatch(raspored); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
         if (m.capturedStart() != procitano)
             return std::nullopt;
         procitano = m.capturedEnd();
-        const QString stupac = m.captured(1).isEmpty() ? m.captured(2) : m.captured(1);
-        mjesto += db::croatianSortKey(red.value(stupac).toString());
-        mjesto += '\0';
+        stupci << (m.captured(1).isEmpty() ? m.captured(2) : m.captured(1));
     }
     if (procitano == 0 || procitano != raspored.size())
         return std::nullopt;
+    return stupci;
+}
+
+} // namespace
+
+std::optional<QByteArray> mjestoUPopisu(const QString &raspored, const QSqlRecord &red)
+{
+    // Each key ends in a byte below every key's bytes, so that the keys
+    // joined compare as the columns of the ORDER BY do one by one.
+    const std::optional<QStringList> stupci = stupciRasporeda(raspored);
+    if (!stupci)
+        return std::nullopt;
+    QByteArray mjesto;
+    for (const QString &stupac : *stupci) {
+        mjesto += db::croatianSortKey(red.value(stupac).toString());
+        mjesto += '\0';
+    }
     return mjesto;
+}
+
+std::optional<SastavTeksta> sastavTeksta(const QString &polja, const QString &raspored)
+{
+    // "..., NAZIV AS NAZIV1", "..., NAZIV || ' - ' || IFNULL(OPIS, '') AS
+    // NAZIV1" and the like.
+    static const QRegularExpression tekst(
+        QStringLiteral("(?:^|, )(?:IFNULL\\((\\w+), ''\\)|(\\w+))"
+                       "(?: \\|\\| ' - ' \\|\\| (?:IFNULL\\((\\w+), ''\\)|(\\w+)))? AS NAZIV1$"));
+    const QRegularExpressionMatch m = tekst.match(polja);
+    const std::optional<QStringList> stupci = stupciRasporeda(raspored);
+    if (!m.hasMatch() || !stupci)
+        return std::nullopt;
+    SastavTeksta sastav;
+    sastav.prvi = m.captured(1).isEmpty() ? m.captured(2) : m.captured(1);
+    sastav.drugi = m.captured(3).isEmpty() ? m.captured(4) : m.captured(3);
+    if (stupci->first() != sastav.prvi)
+        return std::nullopt;
+    sastav.drugiPoredan = !sastav.drugi.isEmpty() && stupci->size() > 1 && stupci->at(1) == sastav.drugi;
+    return sastav;
 }
 
 QString upitArtikala(const QString &polja, const QString &raspored, const QString &uvjet)

@@ -398,12 +398,32 @@ void Form3::izborGrupe()
 int Form3::firstMatch(const QString &typed, int from)
 {
     if (!m_search) {
-        const int column = listRows->record().indexOf(QStringLiteral("NAZIV1"));
-        QStringList texts;
-        texts.reserve(listRows->rowCount());
-        for (int row = 0; row < listRows->rowCount(); ++row)
-            texts << listRows->index(row, column).data().toString();
-        m_search.emplace(std::move(texts));
+        const QSqlRecord columns = listRows->record();
+        const auto columnOf = [this, &columns](const QString &name) {
+            return [this, at = columns.indexOf(name)](int row) { return listRows->index(row, at).data().toString(); };
+        };
+        const auto text = columnOf(QStringLiteral("NAZIV1"));
+        // A list in the order of its texts' leading column is searched where
+        // it stands, reading only the rows the search probes; any other
+        // order gets its texts' keys sorted once.
+        const ProgramState &s = state();
+        const std::optional<SastavTeksta> sastav = sastavTeksta(s.PrikazArtikalaPolja, s.PrikazArtikalaRaspored);
+        if (sastav && columns.contains(sastav->prvi) && (sastav->drugi.isEmpty() || columns.contains(sastav->drugi))) {
+            core::KeyOrderedList list;
+            list.size = listRows->rowCount();
+            list.text = text;
+            list.leading = columnOf(sastav->prvi);
+            if (!sastav->drugi.isEmpty())
+                list.trailing = columnOf(sastav->drugi);
+            list.trailingOrdered = sastav->drugiPoredan;
+            m_search.emplace(std::move(list));
+        } else {
+            QStringList texts;
+            texts.reserve(listRows->rowCount());
+            for (int row = 0; row < listRows->rowCount(); ++row)
+                texts << text(row);
+            m_search.emplace(std::move(texts));
+        }
     }
     return m_search->first(typed, from);
 }

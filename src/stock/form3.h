@@ -124,7 +124,8 @@ private:
     QSqlQueryModel *const m_valute;
     QVariant m_grupa; // the group listed, none for all articles
     bool m_barkodMod = false;
-    // The list texts as last read, made on the first search after a read.
+    // The search over the list as last read, made on the first search
+    // after a read.
     std::optional<core::ListSearch> m_search;
 };
 

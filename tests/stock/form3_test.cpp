@@ -29,6 +29,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 using namespace velto;
 
@@ -249,6 +250,92 @@ TEST_F(ArtikliWindow, SearchFindsTheFirstListTextThatBeginsLikeTheTypedText)
     QTest::keyClick(w->Text5, Qt::Key_Return);
     EXPECT_TRUE(w->Text5->text().isEmpty());
     EXPECT_EQ(currentName(*w), QStringLiteral("Kabel 1,5"));
+}
+
+// In a list by name and code, or by code and name, the list order is not
+// the order of the shown texts' keys (a name or code that ends in a blank,
+// "dž" beside "d" and "ž", many articles without a code): the search still
+// finds the first text in list order that begins like the typed one.
+TEST_F(ArtikliWindow, SearchFindsTextsWhoseListOrderIsNotTheirKeysOrder)
+{
+    const struct
+    {
+        const char *naziv;
+        const char *opis;
+    } articles[] = {
+        {"Sol", "2"}, {"Sol ", "1"}, {"Sol!", "1 "}, {"Džem", nullptr}, {"D", "ž"}, {"Dž", "d"}, {"Zob", nullptr},
+    };
+    for (const auto &a : articles)
+        artikal(QString::fromUtf8(a.naziv), a.opis ? QVariant(QString::fromUtf8(a.opis)) : QVariant());
+    const struct
+    {
+        const char *choice;
+        const char *typed;
+        const char *current;
+    } cases[] = {
+        {"po nazivu", "sol", "Sol"},
+        {"po nazivu", "sol ", "Sol "},
+        {"po nazivu", "dž", "Dž"},
+        {"po nazivu i šifri", "sol ", "Sol"},
+        {"po nazivu i šifri", "sol  ", "Sol "},
+        {"po nazivu i šifri", "SOL -", "Sol"},
+        {"po nazivu i šifri", "sol!", "Sol!"},
+        {"po nazivu i šifri", "d - ž", "D"},
+        {"po nazivu i šifri", "dž - d", "Dž"},
+        {"po nazivu i šifri", "*- 1", "Sol "},
+        {"po šifri i nazivu", "1", "Sol "},
+        {"po šifri i nazivu", "1 ", "Sol "},
+        {"po šifri i nazivu", "1  ", "Sol!"},
+        {"po šifri i nazivu", " - z", "Zob"},
+        {"po šifri i nazivu", " - ", "Džem"},
+        {"po šifri i nazivu", "d", "Dž"},
+        {"po šifri i nazivu", "ž - d", "D"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.choice) + " \"" + c.typed + '"');
+        postaviPrikazArtikala(QString::fromUtf8(c.choice), state());
+        auto w = open();
+        w->Text5->setText(QString::fromUtf8(c.typed));
+        EXPECT_EQ(currentName(*w), QString::fromUtf8(c.current));
+    }
+}
+
+// Only a list in the order of its text's leading column may be searched by
+// probing its rows; any other is searched through its sorted keys.
+TEST(ArticleListText, IsKnownOnlyWhenTheListIsInTheOrderOfItsLeadingColumn)
+{
+    const struct
+    {
+        const char *polja;
+        const char *raspored;
+        std::optional<stock::SastavTeksta> sastav;
+    } cases[] = {
+        {"*, NAZIV, NAZIV AS NAZIV1", "CROATIAN_KEY(NAZIV)", stock::SastavTeksta{"NAZIV", {}, false}},
+        {"*, NAZIV || ' - ' || IFNULL(OPIS, '') AS NAZIV1", "CROATIAN_KEY(NAZIV)",
+         stock::SastavTeksta{"NAZIV", "OPIS", false}},
+        {"*, IFNULL(OPIS, '') || ' - ' || NAZIV AS NAZIV1", "CROATIAN_KEY(COALESCE(OPIS, '')), CROATIAN_KEY(NAZIV)",
+         stock::SastavTeksta{"OPIS", "NAZIV", true}},
+        {"*, IFNULL(OPIS, '') || ' - ' || NAZIV AS NAZIV1", "CROATIAN_KEY(NAZIV)", std::nullopt},
+        {"*, NAZIV AS NAZIV1", "NAZIV", std::nullopt},
+        {"*, NAZIV AS NAZIV1", "CROATIAN_KEY(NAZIV) DESC", std::nullopt},
+        {"*, NAZIV || OPIS AS NAZIV1", "CROATIAN_KEY(NAZIV)", std::nullopt},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.polja) + " / " + c.raspored);
+        const auto sastav = stock::sastavTeksta(QString::fromUtf8(c.polja), QString::fromUtf8(c.raspored));
+        ASSERT_EQ(sastav.has_value(), c.sastav.has_value());
+        if (sastav) {
+            EXPECT_EQ(sastav->prvi, c.sastav->prvi);
+            EXPECT_EQ(sastav->drugi, c.sastav->drugi);
+            EXPECT_EQ(sastav->drugiPoredan, c.sastav->drugiPoredan);
+        }
+    }
+    // The company's own namings are all known.
+    for (const char *choice : {"po nazivu", "po nazivu i šifri", "po šifri i nazivu"}) {
+        ProgramState s;
+        postaviPrikazArtikala(QString::fromUtf8(choice), s);
+        EXPECT_TRUE(stock::sastavTeksta(s.PrikazArtikalaPolja, s.PrikazArtikalaRaspored)) << choice;
+    }
 }
 
 // Pasted or odd patterns: a huge one answers at once (the box holds no
