@@ -19,7 +19,6 @@
 #include "kit/modelrows.h"
 #include "kit/numberentry.h"
 #include "kit/proportions.h"
-#include "masterdata/dodanired.h"
 #include "kit/rowsmodel.h"
 
 #include <QCheckBox>
@@ -437,16 +436,7 @@ void CodeListWindow::addNew()
     if (m_dirty)
         saveCurrent();
     // The added row becomes the current one.
-    QVariant dodan;
-    if (m_db) {
-        try {
-            dodan = dodaniRed(*m_db, QLatin1String(m_member.table), [this] { showEntryDialog(); });
-        } catch (const Error &error) {
-            kit::showError(this, error);
-        }
-    } else {
-        showEntryDialog();
-    }
+    const QVariant dodan = showEntryDialog();
     refresh();
     if (const int row = rowOf(dodan); row >= 0)
         makeCurrent(row);

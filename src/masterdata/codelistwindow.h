@@ -143,8 +143,9 @@ protected:
     // Deletes the row of this code; a member whose rows carry dependent
     // rows of their own takes them along.
     virtual void deleteRow(db::Database &db, const QVariant &sifra);
-    // Shows the member's entry dialog, modal.
-    virtual void showEntryDialog() = 0;
+    // Shows the member's entry dialog, modal, and gives the code of the row
+    // it added; an invalid value when it added none.
+    virtual QVariant showEntryDialog() = 0;
     // The member's own work when another row becomes current.
     virtual void rowChanged() {}
     // The member's own work after "Dodaj" or "Izbriši": counters, captions

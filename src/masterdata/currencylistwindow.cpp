@@ -87,9 +87,9 @@ void CurrencyListWindow::deleteRow(db::Database &db, const QVariant &sifra)
     izbrisiValutu(db, sifra.toInt());
 }
 
-void CurrencyListWindow::showEntryDialog()
+QVariant CurrencyListWindow::showEntryDialog()
 {
-    NewCurrencyDialog(this).exec();
+    return NewCurrencyDialog(this).addRow();
 }
 
 void CurrencyListWindow::rowChanged()

@@ -34,7 +34,7 @@ public:
 protected:
     std::optional<QString> refusedDeletion() override;
     void deleteRow(db::Database &db, const QVariant &sifra) override;
-    void showEntryDialog() override;
+    QVariant showEntryDialog() override;
     void rowChanged() override;
 
 private:

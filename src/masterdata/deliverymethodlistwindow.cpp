@@ -50,9 +50,9 @@ void DeliveryMethodListWindow::open()
     showSingleChildWindow(QStringLiteral("Form157"), [] { return new DeliveryMethodListWindow; });
 }
 
-void DeliveryMethodListWindow::showEntryDialog()
+QVariant DeliveryMethodListWindow::showEntryDialog()
 {
-    NewDeliveryMethodDialog(this).exec();
+    return NewDeliveryMethodDialog(this).addRow();
 }
 
 } // namespace velto::masterdata

@@ -18,7 +18,7 @@ public:
     static void open();
 
 protected:
-    void showEntryDialog() override;
+    QVariant showEntryDialog() override;
 };
 
 } // namespace velto::masterdata

@@ -1,20 +1,26 @@
 #include "masterdata/dodanired.h"
 
-#include "db/database.h"
-#include "db/values.h"
+#include "db/error.h"
+#include "kit/boundcombo.h"
+#include "kit/messages.h"
+#include "masterdata/entrydialog.h"
 
 namespace velto::masterdata {
 
-QVariant dodaniRed(db::Database &db, const QString &table, const std::function<void()> &dialog)
+void dodajIIzaberi(EntryDialog &dialog, kit::BoundCombo *combo, const std::function<void()> &reread,
+                   const std::function<void(const QVariant &)> &chosen)
 {
-    // A numbered code only grows: the new row holds the highest.
-    const QString najveca = QStringLiteral("SELECT MAX(SIFRA) FROM %1").arg(db::sqlName(table));
-    const QVariant prije = db.scalar(najveca);
-    dialog();
-    const QVariant poslije = db.scalar(najveca);
-    if (poslije.isNull() || (!prije.isNull() && poslije.toLongLong() <= prije.toLongLong()))
-        return QVariant();
-    return poslije;
+    const QVariant prije = combo->boundValue();
+    const QVariant dodan = dialog.addRow();
+    QWidget *const opener = dialog.parentWidget();
+    try {
+        reread();
+        combo->setBoundValue(dodan.isValid() ? dodan : prije);
+        if (dodan.isValid() && chosen)
+            chosen(dodan);
+    } catch (const Error &error) {
+        kit::showError(opener, error);
+    }
 }
 
 } // namespace velto::masterdata

@@ -1,19 +1,23 @@
 #pragma once
 
-#include <QString>
 #include <QVariant>
 
 #include <functional>
 
-namespace velto::db {
-class Database;
+namespace velto::kit {
+class BoundCombo;
 }
 
 namespace velto::masterdata {
 
-// Runs a dialog that may add one row to a table whose SIFRA the database
-// numbers (AutoNumber), and gives the added row's code, so that the opener
-// can choose it; an invalid value when the dialog added none.
-QVariant dodaniRed(db::Database &db, const QString &table, const std::function<void()> &dialog);
+class EntryDialog;
+
+// A "..." beside a combo: runs the entry dialog, reads the combo's rows
+// again with `reread` and chooses the row the dialog added, then hands its
+// code to `chosen` (a window bound to a row stores it there). A cancelled
+// dialog adds nothing and leaves the combo's choice as it was. Errors of the
+// database are shown over the dialog's parent.
+void dodajIIzaberi(EntryDialog &dialog, kit::BoundCombo *combo, const std::function<void()> &reread,
+                   const std::function<void(const QVariant &)> &chosen = {});
 
 } // namespace velto::masterdata

@@ -31,6 +31,13 @@ EntryDialog::EntryDialog(const char *objectName, const char *caption, const char
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
+QVariant EntryDialog::addRow()
+{
+    m_added = QVariant();
+    exec();
+    return m_added;
+}
+
 bool EntryDialog::refuse(QWidget *field, const QString &message)
 {
     kit::inform(this, message);

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include <QVariant>
+
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -25,12 +27,20 @@ public:
     QPushButton *const acceptButton; // "Prihvati"
     QPushButton *const cancelButton; // "Odustani"
 
+    // Runs the dialog and gives the code of the row it added; an invalid
+    // value when it was cancelled.
+    QVariant addRow();
+    // The code of the row this dialog added, invalid while it added none.
+    QVariant addedCode() const { return m_added; }
+
 protected:
     EntryDialog(const char *objectName, const char *caption, const char *statusText, QWidget *parent);
 
     // The member's checks and its new row; false keeps the dialog open.
     // Errors of the database are shown by the frame, the dialog stays.
     virtual bool store() = 0;
+    // Called by store() with the code of the row it inserted.
+    void added(const QVariant &code) { m_added = code; }
 
     // Reports a refused field: the message with an OK button only and the
     // focus back in the field. Returns false for store() to hand on.
@@ -48,6 +58,7 @@ private:
     void acceptEntry();
 
     kit::Proportions *m_proportions;
+    QVariant m_added;
 };
 
 } // namespace velto::masterdata

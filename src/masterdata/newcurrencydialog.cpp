@@ -32,7 +32,7 @@ bool NewCurrencyDialog::store()
     if (const auto refused = provjeriNaziv(nameEdit->text(), "VALUTE"))
         return refuse(nameEdit, *refused);
     db::Database db(state().PutanjaBaze);
-    upisiValutu(db, nameEdit->text());
+    added(upisiValutu(db, nameEdit->text()));
     return true;
 }
 

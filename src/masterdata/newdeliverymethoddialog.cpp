@@ -33,7 +33,7 @@ bool NewDeliveryMethodDialog::store()
     if (const auto refused = provjeriNaziv(nameEdit->text(), "NACINI_ISPORUKE"))
         return refuse(nameEdit, *refused);
     db::Database db(state().PutanjaBaze);
-    upisiNacinIsporuke(db, nameEdit->text());
+    added(upisiNacinIsporuke(db, nameEdit->text()));
     return true;
 }
 

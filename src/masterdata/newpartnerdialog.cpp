@@ -81,10 +81,11 @@ NewPartnerDialog::NewPartnerDialog(QWidget *parent)
         .place(acceptButton, 0.80, 0.85, 0.15);
     newDeliveryMethodButton->setFixedHeight(deliveryMethodCombo->sizeHint().height());
 
-    // Enter follows Tab up to "Prihvati"; the check boxes come last.
+    // Enter follows Tab through every field, the check boxes too, up to
+    // "Prihvati".
     QWidget *order[] = { nameEdit, addressEdit, placeEdit, phoneEdit, oibEdit, registrationNumberEdit, bankAccountEdit,
-        notesEdit, discountEdit, paymentDaysEdit, deliveryMethodCombo, acceptButton, cancelButton,
-        newDeliveryMethodButton, supplierCheck, customerCheck };
+        notesEdit, discountEdit, paymentDaysEdit, deliveryMethodCombo, customerCheck, supplierCheck, acceptButton,
+        cancelButton, newDeliveryMethodButton };
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
     nameEdit->setFocus();
@@ -117,12 +118,9 @@ void NewPartnerDialog::addDeliveryMethod()
             NewDeliveryMethodDialog(this).exec();
             return;
         }
-        const QVariant dodan
-            = dodaniRed(*m_db, QStringLiteral("NACINI_ISPORUKE"), [this] { NewDeliveryMethodDialog(this).exec(); });
-        readDeliveryMethods();
         // The added method is the one chosen.
-        if (dodan.isValid())
-            deliveryMethodCombo->setBoundValue(dodan);
+        NewDeliveryMethodDialog dialog(this);
+        dodajIIzaberi(dialog, deliveryMethodCombo, [this] { readDeliveryMethods(); });
     } catch (const Error &error) {
         kit::showError(this, error);
     }
@@ -155,6 +153,7 @@ bool NewPartnerDialog::store()
         const int sifra = upisiNovogPartnera(db, partner);
         state().NoviPartnerNaziv = partner.naziv;
         state().NoviPartnerSifra = sifra;
+        added(sifra);
         return true;
     } catch (const OdbijeniPartner &refused) {
         return refuse(fields[int(refused.polje())], refused.message());

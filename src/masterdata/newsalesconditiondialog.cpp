@@ -46,7 +46,8 @@ NewSalesConditionDialog::NewSalesConditionDialog(QWidget *parent)
     setTabOrder(firstInvoiceNumberEdit, ownNumberingCheck);
     setTabOrder(ownNumberingCheck, acceptButton);
     setTabOrder(acceptButton, cancelButton);
-    kit::enterMovesTo(firstInvoiceNumberEdit, { acceptButton }, kit::EnterKey::Dropped);
+    // Enter walks on to the numbering box before "Prihvati".
+    kit::enterMovesTo(firstInvoiceNumberEdit, { ownNumberingCheck, acceptButton }, kit::EnterKey::Dropped);
     kit::checkNumberEntry(firstInvoiceNumberEdit, QStringLiteral("0"));
 }
 
@@ -56,7 +57,7 @@ bool NewSalesConditionDialog::store()
         return refuse(nameEdit, *refused);
     const qint64 pocetniBroj = pocetniBrojRacuna(firstInvoiceNumberEdit->text());
     db::Database db(state().PutanjaBaze);
-    upisiUvjetProdaje(db, nameEdit->text(), taxationFrame->tip(), pocetniBroj, ownNumberingCheck->isChecked());
+    added(upisiUvjetProdaje(db, nameEdit->text(), taxationFrame->tip(), pocetniBroj, ownNumberingCheck->isChecked()));
     return true;
 }
 

@@ -39,7 +39,7 @@ bool NewTaxGroupDialog::store()
     if (!stopa)
         return refuse(rateEdit, stopaNijeIspravna());
     db::Database db(state().PutanjaBaze);
-    upisiGrupuPoreza(db, nameEdit->text(), *stopa);
+    added(upisiGrupuPoreza(db, nameEdit->text(), *stopa));
     return true;
 }
 

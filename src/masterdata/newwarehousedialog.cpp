@@ -45,12 +45,13 @@ NewWarehouseDialog::NewWarehouseDialog(QWidget *parent)
     // Enter goes from field to field and from the phone to "Prihvati".
     setTabOrder(nameEdit, addressEdit);
     setTabOrder(addressEdit, phoneEdit);
-    setTabOrder(phoneEdit, acceptButton);
-    setTabOrder(acceptButton, cancelButton);
-    setTabOrder(cancelButton, retailCheck);
+    // The boxes are fields too: Enter walks them before "Prihvati".
+    setTabOrder(phoneEdit, retailCheck);
     setTabOrder(retailCheck, allInvoicesCheck);
     setTabOrder(allInvoicesCheck, consignmentCheck);
     setTabOrder(consignmentCheck, pricesFromArticlesCheck);
+    setTabOrder(pricesFromArticlesCheck, acceptButton);
+    setTabOrder(acceptButton, cancelButton);
 }
 
 bool NewWarehouseDialog::store()
@@ -62,7 +63,7 @@ bool NewWarehouseDialog::store()
         return refuse(fields[refused->field], refused->message);
     }
     db::Database db(state().PutanjaBaze);
-    upisiSkladiste(db, novo);
+    added(upisiSkladiste(db, novo));
     callHook(mainWindowHooks().refillWarehouses);
     return true;
 }

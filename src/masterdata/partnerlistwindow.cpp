@@ -161,9 +161,9 @@ std::optional<QString> PartnerListWindow::refusedDeletion()
     return zabranaBrisanjaPartnera(nameEdit->text());
 }
 
-void PartnerListWindow::showEntryDialog()
+QVariant PartnerListWindow::showEntryDialog()
 {
-    NewPartnerDialog(this).exec();
+    return NewPartnerDialog(this).addRow();
 }
 
 void PartnerListWindow::rowChanged()
@@ -184,18 +184,20 @@ void PartnerListWindow::readDeliveryMethods()
 
 void PartnerListWindow::addDeliveryMethod()
 {
-    try {
-        const QVariant dodan = dodaniRed(
-            database(), QStringLiteral("NACINI_ISPORUKE"), [this] { NewDeliveryMethodDialog(this).exec(); });
-        readDeliveryMethods();
-        // The added method is the partner's choice, stored as leaving the
-        // combo stores it.
-        if (dodan.isValid() && currentRow() >= 0)
-            saveColumn(nacinIsporuke, dodan);
-        showChoice(deliveryMethodCombo, "NACINI_ISPORUKE", nacinIsporuke);
-    } catch (const Error &error) {
-        kit::showError(this, error);
-    }
+    // The added method is the partner's choice, stored as leaving the
+    // combo stores it.
+    NewDeliveryMethodDialog dialog(this);
+    dodajIIzaberi(
+        dialog, deliveryMethodCombo,
+        [this] {
+            readDeliveryMethods();
+            showChoice(deliveryMethodCombo, "NACINI_ISPORUKE", nacinIsporuke);
+        },
+        [this](const QVariant &dodan) {
+            if (currentRow() >= 0)
+                saveColumn(nacinIsporuke, dodan);
+            showChoice(deliveryMethodCombo, "NACINI_ISPORUKE", nacinIsporuke);
+        });
 }
 
 // The partner's choice by name; a row added since the combo was filled (a

@@ -45,7 +45,7 @@ public:
 
 protected:
     std::optional<QString> refusedDeletion() override;
-    void showEntryDialog() override;
+    QVariant showEntryDialog() override;
     void rowChanged() override;
 
 private:

@@ -68,9 +68,9 @@ void SalesConditionListWindow::open()
     showSingleChildWindow(QStringLiteral("Form14"), [] { return new SalesConditionListWindow; });
 }
 
-void SalesConditionListWindow::showEntryDialog()
+QVariant SalesConditionListWindow::showEntryDialog()
 {
-    NewSalesConditionDialog(this).exec();
+    return NewSalesConditionDialog(this).addRow();
 }
 
 void SalesConditionListWindow::rowChanged()

@@ -25,7 +25,7 @@ public:
     static void open();
 
 protected:
-    void showEntryDialog() override;
+    QVariant showEntryDialog() override;
     void rowChanged() override;
     std::optional<QString> refusedDeletion() override;
 };

@@ -2,6 +2,7 @@
 
 #include "app/state/childareaplacing.h"
 #include "app/state/programstate.h"
+#include "db/croatian.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "db/references.h"
@@ -60,6 +61,19 @@ private:
     const int m_sifraArtikla;
 };
 
+// The rows by name in Croatian alphabetical order, as every list sorts.
+class RedoviPoNazivu : public QSqlTableModel
+{
+public:
+    using QSqlTableModel::QSqlTableModel;
+
+protected:
+    QString orderByClause() const override
+    {
+        return QStringLiteral("ORDER BY ") + db::croatianOrder(QStringLiteral("NAZIV"));
+    }
+};
+
 } // namespace
 
 TableEditorDialog::TableEditorDialog(const QString &table, const QString &caption, QWidget *parent)
@@ -86,13 +100,14 @@ TableEditorDialog::TableEditorDialog(const Rows &rows, QWidget *parent)
 
     try {
         m_db = std::make_unique<db::Database>(state().PutanjaBaze);
-        QSqlTableModel *data1 = m_sifraArtikla ? new RedoviArtikla(this, m_db->connection(), *m_sifraArtikla)
-                                               : new QSqlTableModel(this, m_db->connection());
+        QSqlTableModel *data1 = nullptr;
+        if (m_sifraArtikla)
+            data1 = new RedoviArtikla(this, m_db->connection(), *m_sifraArtikla);
+        else
+            data1 = new RedoviPoNazivu(this, m_db->connection());
         m_rows = data1;
         data1->setTable(rows.table);
         data1->setEditStrategy(QSqlTableModel::OnFieldChange);
-        if (!m_sifraArtikla)
-            data1->setSort(data1->fieldIndex(QStringLiteral("NAZIV")), Qt::AscendingOrder);
         if (!data1->select())
             throw db::DbError(data1->lastError().text());
         if (m_sifraArtikla) {

@@ -59,9 +59,9 @@ void TaxGroupListWindow::open()
     showSingleChildWindow(QStringLiteral("Form12"), [] { return new TaxGroupListWindow; });
 }
 
-void TaxGroupListWindow::showEntryDialog()
+QVariant TaxGroupListWindow::showEntryDialog()
 {
-    NewTaxGroupDialog(this).exec();
+    return NewTaxGroupDialog(this).addRow();
 }
 
 void TaxGroupListWindow::rowChanged()

@@ -21,7 +21,7 @@ public:
     static void open();
 
 protected:
-    void showEntryDialog() override;
+    QVariant showEntryDialog() override;
     void rowChanged() override;
 };
 

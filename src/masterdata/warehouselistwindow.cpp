@@ -129,11 +129,12 @@ std::optional<QString> WarehouseListWindow::refusedDeletion()
     return zabranaBrisanjaSkladista(shown(), state());
 }
 
-void WarehouseListWindow::showEntryDialog()
+QVariant WarehouseListWindow::showEntryDialog()
 {
-    NewWarehouseDialog(this).exec();
+    const QVariant dodano = NewWarehouseDialog(this).addRow();
     // The dialog has refilled the main window's list of warehouses.
     callHook(mainWindowHooks().showWarehouse, state().NazivSkladista);
+    return dodano;
 }
 
 void WarehouseListWindow::deleteRow(db::Database &db, const QVariant &sifra)

@@ -36,7 +36,7 @@ public:
 
 protected:
     std::optional<QString> refusedDeletion() override;
-    void showEntryDialog() override;
+    QVariant showEntryDialog() override;
     void rowChanged() override;
     void deleteRow(db::Database &db, const QVariant &sifra) override;
     void closeEvent(QCloseEvent *event) override;

@@ -43,7 +43,7 @@ bool Form10::store()
         return refuse(polja[static_cast<int>(odbijena->polje)], odbijena->poruka);
     }
     db::Database db(state().PutanjaBaze);
-    upisiGrupuArtikala(db, grupa);
+    added(upisiGrupuArtikala(db, grupa));
     return true;
 }
 

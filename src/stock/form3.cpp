@@ -26,6 +26,8 @@
 #include "stock/form4.h"
 #include "stock/sifarnikartikala.h"
 
+#include <memory>
+
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -151,28 +153,23 @@ Form3::Form3(QWidget *parent)
     connect(Command11, &QPushButton::clicked, this, &Form184::prikazi);
     // A row added through "..." is read into the lists and becomes the
     // article's choice, stored as leaving its combo stores it.
-    const auto newRow = [this](const char *table, kit::BoundCombo *combo, auto dialog, auto left) {
-        return [this, table, combo, dialog, left] {
-            try {
-                const QVariant dodan = masterdata::dodaniRed(database(), QLatin1String(table), [&] { dialog(this); });
-                readCodeLists();
-                if (dodan.isValid() && currentRow() >= 0) {
-                    combo->setBoundValue(dodan);
+    const auto newRow = [this](kit::BoundCombo *combo, auto dialog, auto left) {
+        return [this, combo, dialog, left] {
+            const auto added = dialog(this);
+            masterdata::dodajIIzaberi(*added, combo, [this] { readCodeLists(); }, [this, left](const QVariant &) {
+                if (currentRow() >= 0)
                     left();
-                }
-            } catch (const Error &error) {
-                kit::showError(this, error);
-            }
+            });
         };
     };
     connect(Command4, &QPushButton::clicked, this,
-            newRow("GRUPE_A", DBCombo1, [](QWidget *w) { Form10(w).exec(); },
+            newRow(DBCombo1, [](QWidget *w) { return std::make_unique<Form10>(w); },
                    [this] { groupLeft(DBCombo1, "GRUPA_A"); }));
     connect(Command5, &QPushButton::clicked, this,
-            newRow("GRUPE_POREZA", DBCombo3, [](QWidget *w) { masterdata::NewTaxGroupDialog(w).exec(); },
+            newRow(DBCombo3, [](QWidget *w) { return std::make_unique<masterdata::NewTaxGroupDialog>(w); },
                    [this] { taxGroupLeft(); }));
     connect(Command7, &QPushButton::clicked, this,
-            newRow("VALUTE", DBCombo4, [](QWidget *w) { masterdata::NewCurrencyDialog(w).exec(); },
+            newRow(DBCombo4, [](QWidget *w) { return std::make_unique<masterdata::NewCurrencyDialog>(w); },
                    [this] { groupLeft(DBCombo4, "VALUTA"); }));
 
     kit::BusyCursor busy;
@@ -491,9 +488,9 @@ void Form3::enterUTrazilici()
     m_barkodMod = false;
 }
 
-void Form3::showEntryDialog()
+QVariant Form3::showEntryDialog()
 {
-    Form4(this).exec();
+    const QVariant dodan = Form4(this).addRow();
     // The dialog may have added a group, a tax group or a currency through
     // its "..." buttons.
     try {
@@ -505,6 +502,7 @@ void Form3::showEntryDialog()
     // the frame reads them once the dialog is closed.
     chooseAllArticles();
     nameList->setFocus();
+    return dodan;
 }
 
 void Form3::deleteRow(db::Database &db, const QVariant &sifra)

@@ -80,7 +80,7 @@ protected:
     RecordSource recordSource() const override;
     RecordSource rowSource(const QVariant &key) const override;
     bool rowBefore(const QSqlRecord &a, const QSqlRecord &b) const override;
-    void showEntryDialog() override;
+    QVariant showEntryDialog() override;
     void deleteRow(db::Database &db, const QVariant &sifra) override;
     void rowChanged() override;
     void rowsChanged() override;

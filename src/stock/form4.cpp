@@ -151,21 +151,14 @@ void Form4::readList(QSqlQueryModel *data, kit::BoundCombo *combo, const char *t
     combo->setBoundValue(chosen);
 }
 
-void Form4::addThrough(QDialog &dialog, QSqlQueryModel *data, kit::BoundCombo *combo, const char *table)
+void Form4::addThrough(masterdata::EntryDialog &dialog, QSqlQueryModel *data, kit::BoundCombo *combo, const char *table)
 {
     if (!m_db) {
         dialog.exec();
         return;
     }
-    try {
-        const QVariant dodan = masterdata::dodaniRed(*m_db, QLatin1String(table), [&dialog] { dialog.exec(); });
-        readList(data, combo, table);
-        // The added row is the one chosen.
-        if (dodan.isValid())
-            combo->setBoundValue(dodan);
-    } catch (const Error &error) {
-        kit::showError(this, error);
-    }
+    // The added row is the one chosen.
+    masterdata::dodajIIzaberi(dialog, combo, [=, this] { readList(data, combo, table); });
 }
 
 bool Form4::store()
@@ -192,6 +185,7 @@ bool Form4::store()
         const int sifra = upisiNoviArtikal(db, artikal);
         state().NoviArtikalNaziv = artikal.naziv;
         state().NoviArtikalSifra = sifra;
+        added(sifra);
         return true;
     } catch (const OdbijeniArtikal &refused) {
         if (!refused.polje()) {

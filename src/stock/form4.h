@@ -50,7 +50,7 @@ private:
     QPushButton *dots(const char *name, const char *tip);
     void readList(QSqlQueryModel *data, kit::BoundCombo *combo, const char *table);
     // Shows an entry dialog, then reads its list again; the choice stays.
-    void addThrough(QDialog &dialog, QSqlQueryModel *data, kit::BoundCombo *combo, const char *table);
+    void addThrough(masterdata::EntryDialog &dialog, QSqlQueryModel *data, kit::BoundCombo *combo, const char *table);
 
     std::unique_ptr<db::Database> m_db;
     QSqlQueryModel *const Data1;

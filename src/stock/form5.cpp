@@ -142,15 +142,16 @@ void Form5::Sifarnici_usluge_Click()
     showSingleChildWindow(QStringLiteral("Form5"), [] { return new Form5; });
 }
 
-void Form5::showEntryDialog()
+QVariant Form5::showEntryDialog()
 {
-    Form6(this).exec();
+    const QVariant dodana = Form6(this).addRow();
     // The dialog may have added a tax group through its "...".
     try {
         readTaxGroups();
     } catch (const Error &error) {
         kit::showError(this, error);
     }
+    return dodana;
 }
 
 void Form5::deleteRow(db::Database &db, const QVariant &sifra)
@@ -246,21 +247,23 @@ void Form5::priceWithTaxLeft()
 
 void Form5::novaGrupaPoreza()
 {
-    try {
-        const QVariant dodana =
-            masterdata::dodaniRed(database(), QStringLiteral("GRUPE_POREZA"), [this] { masterdata::NewTaxGroupDialog(this).exec(); });
-        readTaxGroups();
-        // The added group is the service's, stored as leaving the combo
-        // stores it; the price with tax follows its rate.
-        if (dodana.isValid() && currentRow() >= 0) {
-            saveColumn(QStringLiteral("GRUPA_P"), dodana);
-            rowChanged();
-        } else {
+    // The added group is the service's, stored as leaving the combo
+    // stores it; the price with tax follows its rate.
+    masterdata::NewTaxGroupDialog dialog(this);
+    masterdata::dodajIIzaberi(
+        dialog, DBCombo1,
+        [this] {
+            readTaxGroups();
             showTaxGroup();
-        }
-    } catch (const Error &error) {
-        kit::showError(this, error);
-    }
+        },
+        [this](const QVariant &dodana) {
+            if (currentRow() >= 0) {
+                saveColumn(QStringLiteral("GRUPA_P"), dodana);
+                rowChanged();
+            } else {
+                showTaxGroup();
+            }
+        });
 }
 
 void Form5::upisArtikla()

@@ -45,7 +45,7 @@ public:
     static void Sifarnici_usluge_Click();
 
 protected:
-    void showEntryDialog() override;
+    QVariant showEntryDialog() override;
     void deleteRow(db::Database &db, const QVariant &sifra) override;
     void rowChanged() override;
     bool eventFilter(QObject *watched, QEvent *event) override;

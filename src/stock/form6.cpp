@@ -120,16 +120,9 @@ void Form6::novaGrupaPoreza()
         masterdata::NewTaxGroupDialog(this).exec();
         return;
     }
-    try {
-        const QVariant dodana =
-            masterdata::dodaniRed(*m_db, QStringLiteral("GRUPE_POREZA"), [this] { masterdata::NewTaxGroupDialog(this).exec(); });
-        // The added group is the one chosen; otherwise the choice stays.
-        const QVariant izabrana = dodana.isValid() ? dodana : DBCombo1->boundValue();
-        kit::showRows(Data1, m_db->select(grupePoreza));
-        DBCombo1->setBoundValue(izabrana);
-    } catch (const Error &error) {
-        kit::showError(this, error);
-    }
+    // The added group is the one chosen; otherwise the choice stays.
+    masterdata::NewTaxGroupDialog dialog(this);
+    masterdata::dodajIIzaberi(dialog, DBCombo1, [this] { kit::showRows(Data1, m_db->select(grupePoreza)); });
 }
 
 void Form6::preracunaj(QLineEdit *izvor, QLineEdit *cilj, double (*racun)(double, double))
@@ -156,7 +149,7 @@ bool Form6::store()
     usluga.trajanje = Text5->isVisibleTo(this) ? Text5->text() : QStringLiteral("0");
     try {
         db::Database db(state().PutanjaBaze);
-        upisiUslugu(db, usluga);
+        added(upisiUslugu(db, usluga));
         return true;
     } catch (const OdbijenaUsluga &odbijena) {
         if (!odbijena.polje()) {

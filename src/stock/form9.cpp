@@ -63,9 +63,9 @@ void Form9::Sifarnici_grupe_artikala_Click()
     showSingleChildWindow(QStringLiteral("Form9"), [] { return new Form9; });
 }
 
-void Form9::showEntryDialog()
+QVariant Form9::showEntryDialog()
 {
-    Form10(this).exec();
+    return Form10(this).addRow();
 }
 
 void Form9::deleteRow(db::Database &db, const QVariant &sifra)

@@ -20,7 +20,7 @@ public:
     static void Sifarnici_grupe_artikala_Click();
 
 protected:
-    void showEntryDialog() override;
+    QVariant showEntryDialog() override;
     void deleteRow(db::Database &db, const QVariant &sifra) override;
 };
 

@@ -26,6 +26,7 @@
 #include "stock/form6.h"
 #include "support/tempcompany.h"
 
+#include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
@@ -67,6 +68,9 @@ bool isEditable(const QWidget *w)
         return !edit->isReadOnly();
     if (const auto *spin = qobject_cast<const QAbstractSpinBox *>(w))
         return !spin->isReadOnly();
+    // A check box or option button is set from the keyboard as well.
+    if (const auto *box = qobject_cast<const QAbstractButton *>(w))
+        return box->isCheckable() && !qobject_cast<const QPushButton *>(w);
     return qobject_cast<const QComboBox *>(w) || isNote(w);
 }
 
@@ -82,10 +86,18 @@ QString nameOf(const QWidget *w)
 QStringList tabOrderFields(QDialog &dialog)
 {
     QStringList fields;
+    const QAbstractButton *previousOption = nullptr;
     for (QWidget *w = dialog.nextInFocusChain(); w && w != &dialog; w = w->nextInFocusChain()) {
         QWidget *field = fieldOf(w);
         if (!(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled() || !w->isVisibleTo(&dialog) || !isEditable(field))
             continue;
+        // A group of option buttons is one stop (arrows choose within it).
+        if (const auto *option = qobject_cast<const QAbstractButton *>(field); option && option->autoExclusive()
+            && previousOption && previousOption->parentWidget() == option->parentWidget())
+            continue;
+        previousOption = qobject_cast<const QAbstractButton *>(field);
+        if (previousOption && !previousOption->autoExclusive())
+            previousOption = nullptr;
         if (fields.contains(nameOf(field)))
             continue;
         fields << nameOf(field);

@@ -3,6 +3,8 @@
 #include "app/mdiarrange.h"
 #include "app/state/childwindows.h"
 #include "app/state/programstate.h"
+#include "masterdata/currencylistwindow.h"
+#include "masterdata/deliverymethodlistwindow.h"
 #include "masterdata/partnerlistwindow.h"
 #include "masterdata/salesconditionlistwindow.h"
 #include "masterdata/taxgrouplistwindow.h"
@@ -57,7 +59,8 @@ TEST(WindowArrangement, CascadeAndTilesKeepEveryWindowAtItsSmallestSizeWithoutOv
         [] { return new masterdata::PartnerListWindow; },  [] { return new masterdata::TaxGroupListWindow; },
         [] { return new masterdata::SalesConditionListWindow; }, [] { return new masterdata::WarehouseListWindow; },
         [] { return new stock::Form3; },       [] { return new stock::Form5; },
-        [] { return new stock::Form9; },
+        [] { return new stock::Form9; },       [] { return new masterdata::CurrencyListWindow; },
+        [] { return new masterdata::DeliveryMethodListWindow; },
     };
     for (const auto &make : windows)
         showChildWindow(make());

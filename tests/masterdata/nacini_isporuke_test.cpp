@@ -158,6 +158,38 @@ TEST_F(NaciniIsporuke, DodajListsTheNewRowInNameOrderAndShowsTheFirst)
     EXPECT_EQ(window.nameEdit->text(), QStringLiteral("Avion"));
 }
 
+TEST_F(NaciniIsporuke, DodajMakesCurrentOnlyTheRowItsOwnDialogAddedNotOneAnotherUserAddedMeanwhile)
+{
+    // Another user adds "Zrakoplov" while the dialog is open, after this user's
+    // row if any: the newest row is not this user's.
+    const struct
+    {
+        const char *why;
+        bool accepted;
+        QString current;
+    } cases[] = {
+        {"cancelled", false, QStringLiteral("Dostava")},
+        {"accepted", true, QStringLiteral("Kurir")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.why);
+        company.db().exec(QStringLiteral("DELETE FROM NACINI_ISPORUKE WHERE NAZIV IN ('Zrakoplov', 'Kurir')"));
+        masterdata::DeliveryMethodListWindow window;
+        window.show();
+        test::whenModalShown([&](QWidget *dialog) {
+            if (c.accepted) {
+                test::child<QLineEdit>(dialog, QStringLiteral("Text1"))->setText(QStringLiteral("Kurir"));
+                test::child<QPushButton>(dialog, QStringLiteral("Command1"))->click();
+            }
+            masterdata::upisiNacinIsporuke(company.db(), QStringLiteral("Zrakoplov"));
+            if (!c.accepted)
+                test::child<QPushButton>(dialog, QStringLiteral("Command2"))->click();
+        });
+        window.addButton->click();
+        EXPECT_EQ(window.nameEdit->text(), c.current);
+    }
+}
+
 TEST_F(NaciniIsporuke, DeletingFromAnEmptyListSaysThereIsNoRow)
 {
     company.db().exec(QStringLiteral("DELETE FROM NACINI_ISPORUKE"));

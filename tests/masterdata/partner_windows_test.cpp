@@ -128,6 +128,11 @@ TEST_F(PartnerWindows, NewPartnerDialogTypedThroughWithEnterStoresThePartnerAndH
         QTest::keyClicks(field, text);
         QTest::keyClick(field, Qt::Key_Return);
     }
+    // The boxes are walked too, their choices kept.
+    for (QCheckBox *box : { dialog.customerCheck, dialog.supplierCheck }) {
+        ASSERT_EQ(QApplication::focusWidget(), box);
+        QTest::keyClick(box, Qt::Key_Return);
+    }
     ASSERT_EQ(QApplication::focusWidget(), dialog.acceptButton);
     QTest::keyClick(dialog.acceptButton, Qt::Key_Return);
 
@@ -501,6 +506,54 @@ TEST_F(PartnerWindows, PartnerListDeliveryMethodAddedThroughItsButtonIsThePartne
     window.newDeliveryMethodButton->click();
     EXPECT_EQ(window.deliveryMethodCombo->currentText(), QStringLiteral("Kurir"));
     EXPECT_EQ(column(sifraAlfa, QStringLiteral("NacinIsporuke")), kurir);
+}
+
+TEST_F(PartnerWindows, PartnerListChoosesOnlyTheMethodItsOwnDialogAddedNotOneAnotherUserAddedMeanwhile)
+{
+    // Another user adds "Pošta" while the dialog is open, after this user's
+    // row if any: the newest row is not this user's.
+    struct Case {
+        const char *name;
+        bool accepted;
+        const char *expectedChoice;
+    };
+    const Case cases[] = {
+        { "cancelled", false, "Dostava" },
+        { "accepted", true, "Kurir" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempCompany other;
+        state().PutanjaBaze = other.path();
+        const int dostavaHere = masterdata::upisiNacinIsporuke(other.db(), QStringLiteral("Dostava"));
+        masterdata::NoviPartner alfa;
+        alfa.naziv = QStringLiteral("Alfa");
+        alfa.adresa = QStringLiteral("Ilica 1");
+        alfa.mjesto = QStringLiteral("Zagreb");
+        alfa.nacinIsporuke = dostavaHere;
+        const int sifra = masterdata::upisiNovogPartnera(other.db(), alfa);
+        {
+            masterdata::PartnerListWindow window;
+            test::showActive(window);
+            test::choose(window, QStringLiteral("Alfa"));
+            test::whenModalShown([&](QWidget *form158) {
+                if (c.accepted) {
+                    test::child<QLineEdit>(form158, QStringLiteral("Text1"))->setText(QStringLiteral("Kurir"));
+                    test::child<QPushButton>(form158, QStringLiteral("Command1"))->click();
+                }
+                masterdata::upisiNacinIsporuke(other.db(), QStringLiteral("Pošta"));
+                if (!c.accepted)
+                    test::child<QPushButton>(form158, QStringLiteral("Command2"))->click();
+            });
+            window.newDeliveryMethodButton->click();
+            EXPECT_EQ(window.deliveryMethodCombo->currentText(), QString::fromUtf8(c.expectedChoice));
+        }
+        EXPECT_EQ(other.db().scalar(QStringLiteral("SELECT N.NAZIV FROM PARTNERI P JOIN NACINI_ISPORUKE N "
+                                                   "ON N.SIFRA = P.NacinIsporuke WHERE P.SIFRA = ?"),
+                      { sifra }),
+            QString::fromUtf8(c.expectedChoice));
+    }
+    state().PutanjaBaze = company.path();
 }
 
 TEST_F(PartnerWindows, PartnerListDodajListsTheNewPartnerAndCjeniciOpensThePriceLists)

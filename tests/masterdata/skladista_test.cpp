@@ -230,6 +230,13 @@ TEST_F(Skladista, EnterLeadsToPrihvatiAndOdustaniWritesNothing)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    // Then the boxes, each once, and "Prihvati".
+    for (QCheckBox *box : { dialog.retailCheck, dialog.allInvoicesCheck, dialog.consignmentCheck, dialog.pricesFromArticlesCheck }) {
+        if (!box->isVisibleTo(&dialog))
+            continue;
+        ASSERT_EQ(QApplication::focusWidget(), box);
+        QTest::keyClick(box, Qt::Key_Return);
+    }
     EXPECT_EQ(QApplication::focusWidget(), dialog.acceptButton);
     EXPECT_EQ(dialog.addressEdit->text(), QStringLiteral("A"));
     EXPECT_EQ(dialog.phoneEdit->text(), QStringLiteral("1"));

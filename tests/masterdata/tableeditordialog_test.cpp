@@ -1,6 +1,7 @@
 #include "app/state/programstate.h"
 #include "kit/boundgrid.h"
 #include "masterdata/tableeditordialog.h"
+#include "support/croatiannames.h"
 #include "support/gui.h"
 #include "support/tempcompany.h"
 
@@ -88,6 +89,21 @@ TEST_F(TableEditorDialogTest, ShowsTheNamesInOrderWithTheCodeHidden)
     QTest::keyClick(cell, Qt::Key_Return);
     QCoreApplication::processEvents();
     EXPECT_EQ(names(QStringLiteral("KONTAKTI_TIPOVI_UPISA")), (QStringList{"Općenito", "Telefon", "Sastanak", "E-mail"}));
+}
+
+TEST_F(TableEditorDialogTest, ListsTheNamesInCroatianAlphabeticalOrder)
+{
+    company.db().exec(QStringLiteral("DELETE FROM KPI_TIPOVI_UPISA"));
+    QStringList expected;
+    for (const char *naziv : test::croatianOrder)
+        expected << QString::fromUtf8(naziv);
+    // Stored backwards, so that neither the codes nor the typing order give
+    // the expected one.
+    for (auto it = expected.crbegin(); it != expected.crend(); ++it)
+        company.db().exec(QStringLiteral("INSERT INTO KPI_TIPOVI_UPISA (NAZIV) VALUES (?)"), {*it});
+    masterdata::TableEditorDialog editor(QStringLiteral("KPI_TIPOVI_UPISA"), QStringLiteral("Tipovi upisa"));
+    editor.show();
+    EXPECT_EQ(shown(editor), expected);
 }
 
 TEST_F(TableEditorDialogTest, NamesBeyondTheColumnOrEmptyAreRefusedInPlace)

@@ -274,10 +274,13 @@ TEST_F(UvjetiProdaje, ALetterInTheStartingNumberTurnsItToZero)
     EXPECT_EQ(dialog.firstInvoiceNumberEdit->text(), QStringLiteral("0"));
     EXPECT_EQ(dialog.firstInvoiceNumberEdit->selectedText(), QStringLiteral("0"));
 
-    // Enter in the starting number goes to "Prihvati" and stops there.
+    // Enter in the starting number goes to the numbering box, then to
+    // "Prihvati", and stops there.
     test::showActive(dialog);
     dialog.firstInvoiceNumberEdit->setFocus();
     QTest::keyClick(dialog.firstInvoiceNumberEdit, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), dialog.ownNumberingCheck);
+    QTest::keyClick(dialog.ownNumberingCheck, Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), dialog.acceptButton);
     EXPECT_TRUE(dialog.isVisible());
     dialog.cancelButton->click();

@@ -1,5 +1,6 @@
 #include "app/state/programstate.h"
 #include "kit/boundcombo.h"
+#include "masterdata/grupeporeza.h"
 #include "masterdata/codelisttesting.h"
 #include "stock/form5.h"
 #include "stock/form6.h"
@@ -313,6 +314,44 @@ TEST_F(Usluge, TaxGroupAddedThroughADotsButtonIsTheOneChosen)
     });
     window.addButton->click();
     EXPECT_GE(window.DBCombo1->findText(QStringLiteral("PDV 5")), 0);
+}
+
+TEST_F(Usluge, OnlyTheTaxGroupItsOwnDialogAddedIsChosenNotOneAnotherUserAddedMeanwhile)
+{
+    // Another user adds a group while the dialog is open, after this user's
+    // if any: the newest group is not this user's.
+    const struct
+    {
+        const char *why;
+        bool accepted;
+        QString expected;
+    } cases[] = {
+        {"cancelled", false, QStringLiteral("PDV")},
+        {"accepted", true, QStringLiteral("PDV 13")},
+    };
+    usluga(QStringLiteral("Montaža"));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.why);
+        company.db().exec(QStringLiteral("UPDATE USLUGE SET GRUPA_P = ?"), {pdv});
+        stock::Form5 window;
+        test::showActive(window);
+        test::whenModalShown([&](QWidget *form28) {
+            if (c.accepted) {
+                test::child<QLineEdit>(form28, QStringLiteral("Text1"))->setText(QStringLiteral("PDV 13"));
+                test::child<QLineEdit>(form28, QStringLiteral("Text2"))->setText(QStringLiteral("13"));
+                test::child<QPushButton>(form28, QStringLiteral("Command1"))->click();
+            }
+            masterdata::upisiGrupuPoreza(company.db(), QStringLiteral("Tuđa ") + QLatin1String(c.why), 5);
+            if (!c.accepted)
+                test::child<QPushButton>(form28, QStringLiteral("Command2"))->click();
+        });
+        test::child<QPushButton>(&window, QStringLiteral("Command3"))->click();
+        EXPECT_EQ(window.DBCombo1->currentText(), c.expected);
+        EXPECT_EQ(company.db().scalar(QStringLiteral("SELECT G.NAZIV FROM USLUGE U JOIN GRUPE_POREZA G "
+                                                     "ON G.SIFRA = U.GRUPA_P WHERE U.NAZIV = ?"),
+                                      {QStringLiteral("Montaža")}),
+                  c.expected);
+    }
 }
 
 } // namespace
