@@ -46,7 +46,53 @@ constexpr Rule rules[] = {
     { "GRUPE_A", "NAZIV", { 40, true, "Naziv grupe artikala" } },
     { "USLUGE", "NAZIV", { 255, true, "Naziv usluge" } },
     { "USLUGE", "JED_M", { 3, true, "Jedinica mjere usluge" } },
+    { "AMBALAZA", "NAZIV", { 40, true, "Naziv ambalaže" } },
+    { "AMBALAZA", "JED_M", { 3, true, "Jedinica mjere ambalaže" } },
 };
+
+struct Caption
+{
+    const char *table;
+    const char *column;
+    const char *caption;
+};
+
+// The fields of the code lists that are not texts, as messages name them.
+constexpr Caption captions[] = {
+    { "PARTNERI", "RABAT", "Rabat partnera" },
+    { "PARTNERI", "ODGODA", "Odgoda plaćanja partnera" },
+    { "PARTNERI", "NacinIsporuke", "Način isporuke partnera" },
+    { "PARTNERI", "Cjenik", "Cjenik partnera" },
+    { "PARTNERI", "Kupac", "Kupac" },
+    { "PARTNERI", "Dobavljac", "Dobavljač" },
+    { "GRUPE_POREZA", "STOPA", "Stopa grupe poreza" },
+    { "UVJETI_PRODAJE", "POCETNI_BR_RACUNA", "Početni broj računa" },
+    { "UVJETI_PRODAJE", "SAMOSTALNA_NUMERACIJA", "Samostalna numeracija" },
+    { "UVJETI_PRODAJE", "TIP_OPOREZIVANJA", "Tip oporezivanja" },
+    { "SKLADISTA", "MALOPRODAJA", "Maloprodajno skladište" },
+    { "SKLADISTA", "DOZVOLJENI_SVI_RACUNI", "Dozvoljeni i veleprodajni i maloprodajni računi" },
+    { "SKLADISTA", "KOMISIJSKO_SKLADISTE", "Komisijsko skladište" },
+    { "SKLADISTA", "SKLADISTE_ZALIHA", "Skladište zaliha" },
+    { "SKLADISTA", "SKLADISTE_AUTOM_RN", "Skladište automatskog radnog naloga" },
+    { "SKLADISTA", "ZIRO_RACUN", "Žiro račun skladišta" },
+    { "USLUGE", "CIJENA", "Cijena usluge" },
+    { "USLUGE", "GRUPA_P", "Grupa poreza usluge" },
+    { "USLUGE", "TRAJANJE_MINUTA", "Trajanje usluge" },
+    { "ARTIKLI", "GRUPA_A", "Grupa artikla" },
+    { "ARTIKLI", "GRUPA_P", "Grupa poreza artikla" },
+    { "ARTIKLI", "VALUTA", "Valuta artikla" },
+    { "ARTIKLI", "MIN_ZAL", "Minimalna zaliha artikla" },
+    { "ARTIKLI", "PAKOVANJE", "Pakiranje artikla" },
+    { "ARTIKLI", "CIJENA_U_VALUTI", "Cijena artikla u valuti" },
+    { "GRUPE_A", "VELEPRODAJNA_MARZA", "Veleprodajna marža" },
+    { "GRUPE_A", "MALOPRODAJNA_MARZA", "Maloprodajna marža" },
+};
+
+// Names as the design spells them; SQL itself does not tell case.
+bool sameName(const QString &name, const char *designed)
+{
+    return name.compare(QLatin1String(designed), Qt::CaseInsensitive) == 0;
+}
 
 } // namespace
 
@@ -59,6 +105,17 @@ std::optional<TextLimit> textLimit(const QString &table, const QString &column)
             return rule.limit;
     }
     return std::nullopt;
+}
+
+QString columnCaption(const QString &table, const QString &column)
+{
+    if (const std::optional<TextLimit> limit = textLimit(table, column))
+        return QString::fromUtf8(limit->caption);
+    for (const Caption &caption : captions) {
+        if (sameName(table, caption.table) && sameName(column, caption.column))
+            return QString::fromUtf8(caption.caption);
+    }
+    return column;
 }
 
 void checkText(const QString &table, const QString &column, const QString &text)

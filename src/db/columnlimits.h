@@ -19,6 +19,10 @@ struct TextLimit
 // whose texts are free.
 std::optional<TextLimit> textLimit(const QString &table, const QString &column);
 
+// How messages name a column: the caption of its text rule or of the other
+// fields the windows show; the column itself where the design gives none.
+QString columnCaption(const QString &table, const QString &column);
+
 // Throws Error with a Croatian message when the text breaks its column's
 // rule: longer than the column, or empty where the column requires a text.
 void checkText(const QString &table, const QString &column, const QString &text);

@@ -1,5 +1,7 @@
 #include "db/refusals.h"
 
+#include "db/columnlimits.h"
+
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -79,8 +81,12 @@ QString refusalMessage(const QString &engineText, const QVariant &value, const Q
         return QStringLiteral("Promjena nije dopuštena: upisani podatak poziva se na zapis koji ne postoji "
                               "ili se na ovaj zapis pozivaju drugi podaci.");
     }
-    if (engineText.contains(QLatin1String("NOT NULL constraint failed")))
-        return QStringLiteral("Polje %1 ne smije ostati prazno.").arg(refusedColumn(engineText));
+    if (engineText.contains(QLatin1String("NOT NULL constraint failed"))) {
+        static const QRegularExpression table(QStringLiteral(R"(constraint failed: ([\w$]+)\.)"));
+        const QString column = refusedColumn(engineText);
+        return QStringLiteral("Polje \"%1\" ne smije ostati prazno.")
+            .arg(db::columnCaption(table.match(engineText).captured(1), column));
+    }
     if (engineText.contains(QLatin1String("CHECK constraint failed")))
         return QStringLiteral("Upisana vrijednost nije dopuštena.");
     return {};

@@ -386,10 +386,8 @@ void CodeListWindow::changedMeanwhile(const QStringList &columns)
     showCurrent();
     rowChanged();
     QStringList fields;
-    for (const QString &column : columns) {
-        const std::optional<db::TextLimit> limit = db::textLimit(QLatin1String(m_member.table), column);
-        fields << (limit ? QString::fromUtf8(limit->caption) : column);
-    }
+    for (const QString &column : columns)
+        fields << db::columnCaption(QLatin1String(m_member.table), column);
     kit::inform(this, QStringLiteral("Ovaj zapis je u međuvremenu promijenio drugi korisnik (%1). Prikazano je ono "
                                      "što je sada upisano; Vaša promjena tog podatka nije spremljena.")
                           .arg(fields.join(QStringLiteral(", "))),

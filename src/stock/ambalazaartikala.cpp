@@ -2,6 +2,7 @@
 
 #include "core/numberformat.h"
 #include "db/croatian.h"
+#include "db/columnlimits.h"
 #include "db/database.h"
 
 
@@ -86,16 +87,20 @@ void promijeniAmbalazu(db::Database &db, int ambalaza, PodatakAmbalaze podatak, 
     QString stupac;
     QVariant novo = vrijednost;
     switch (podatak) {
-    case PodatakAmbalaze::Naziv:
-        if (vrijednost.isEmpty() || vrijednost.size() > 40)
-            throw Error(QStringLiteral("Naziv je duži od 40 znakova ili nije upisan"));
+    case PodatakAmbalaze::Naziv: {
+        const int najvise = db::textLimit(QStringLiteral("AMBALAZA"), QStringLiteral("NAZIV"))->maxLength;
+        if (vrijednost.isEmpty() || vrijednost.size() > najvise)
+            throw Error(QStringLiteral("Naziv je duži od %1 znakova ili nije upisan").arg(najvise));
         stupac = QStringLiteral("NAZIV");
         break;
-    case PodatakAmbalaze::JedinicaMjere:
-        if (vrijednost.isEmpty() || vrijednost.size() > 3)
-            throw Error(QStringLiteral("Jedinica mjere je duža od 3 znaka ili nije upisana"));
+    }
+    case PodatakAmbalaze::JedinicaMjere: {
+        const int najvise = db::textLimit(QStringLiteral("AMBALAZA"), QStringLiteral("JED_M"))->maxLength;
+        if (vrijednost.isEmpty() || vrijednost.size() > najvise)
+            throw Error(QStringLiteral("Jedinica mjere je duža od %1 znaka ili nije upisana").arg(najvise));
         stupac = QStringLiteral("JED_M");
         break;
+    }
     case PodatakAmbalaze::Cijena: {
         const std::optional<double> cijena = core::readNumber(vrijednost);
         if (!cijena)

@@ -71,6 +71,11 @@ TEST(Refusals, TextsAreHeldToTheirColumnsWidthAndNotEmpty)
         { "ARTIKLI", "JED_M", QStringLiteral("kom"), false },
         { "ARTIKLI", "JED_M", QStringLiteral("komad"), true },
         { "KONTAKTI", "NAPOMENA", QString(5000, u'x'), false },
+        { "AMBALAZA", "NAZIV", QString(40, u'ž'), false },
+        { "AMBALAZA", "NAZIV", QString(41, u'ž'), true },
+        { "AMBALAZA", "NAZIV", QString(), true },
+        { "AMBALAZA", "JED_M", QStringLiteral("kom"), false },
+        { "AMBALAZA", "JED_M", QStringLiteral("komad"), true },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(QStringLiteral("%1.%2 of %3").arg(c.table, c.column).arg(c.text.size()).toStdString());
@@ -82,6 +87,45 @@ TEST(Refusals, TextsAreHeldToTheirColumnsWidthAndNotEmpty)
         }
         EXPECT_EQ(refused, c.refused);
     }
+}
+
+// A field left empty that the design requires is named as the windows
+// name it, never by its column.
+TEST(Refusals, AnEmptyRequiredFieldIsNamedByItsCaption)
+{
+    velto::test::TempCompany company;
+    Database &db = company.db();
+    db.exec(QStringLiteral("INSERT INTO PARTNERI (NAZIV, ADRESA, MJESTO) VALUES ('Alfa', 'a', 'b')"));
+    const int skladiste = int(db.insert(QStringLiteral("INSERT INTO SKLADISTA (NAZIV) VALUES ('Centar')")));
+    const int partner = db.scalar(QStringLiteral("SELECT SIFRA FROM PARTNERI WHERE NAZIV = 'Alfa'")).toInt();
+    const struct
+    {
+        const char *sql;
+        int sifra;
+        QString told;
+    } cases[] = {
+        { "UPDATE PARTNERI SET Dobavljac = ? WHERE SIFRA = ?", partner,
+            QStringLiteral("Polje \"Dobavljač\" ne smije ostati prazno.") },
+        { "UPDATE SKLADISTA SET MALOPRODAJA = ? WHERE SIFRA = ?", skladiste,
+            QStringLiteral("Polje \"Maloprodajno skladište\" ne smije ostati prazno.") },
+        { "UPDATE SKLADISTA SET SKLADISTE_ZALIHA = ? WHERE SIFRA = ?", skladiste,
+            QStringLiteral("Polje \"Skladište zaliha\" ne smije ostati prazno.") },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.sql);
+        try {
+            db.exec(QString::fromUtf8(c.sql), { QVariant(QMetaType::fromType<int>()), c.sifra });
+            ADD_FAILURE() << "not refused";
+        } catch (const velto::db::DbError &error) {
+            EXPECT_EQ(error.message(), c.told);
+        }
+    }
+    // A field that is not a text has its caption; a column with none keeps
+    // its own name.
+    EXPECT_EQ(velto::db::columnCaption(QStringLiteral("PARTNERI"), QStringLiteral("RABAT")),
+              QStringLiteral("Rabat partnera"));
+    EXPECT_EQ(velto::db::columnCaption(QStringLiteral("KONTAKTI"), QStringLiteral("NAPOMENA")),
+              QStringLiteral("NAPOMENA"));
 }
 
 } // namespace

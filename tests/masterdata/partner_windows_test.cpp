@@ -330,6 +330,7 @@ TEST_F(PartnerWindows, PartnerListWritesOnlyWhatThisUserChangedOverWhatAnotherSt
         const char *column;
         QVariant stored;
         bool told;
+        QString named; // how the message names the field
     } cases[] = {
         { "town",
           [&] { other->exec(QStringLiteral("UPDATE PARTNERI SET MJESTO = 'Split' WHERE SIFRA = ?"), { sifraAlfa }); },
@@ -339,7 +340,7 @@ TEST_F(PartnerWindows, PartnerListWritesOnlyWhatThisUserChangedOverWhatAnotherSt
               QTest::keyClicks(window.placeEdit, QStringLiteral("Rijeka"));
               window.notesEdit->setFocus();
           },
-          "MJESTO", QStringLiteral("Split"), true },
+          "MJESTO", QStringLiteral("Split"), true, QStringLiteral("Mjesto partnera") },
         { "same town",
           [&] { other->exec(QStringLiteral("UPDATE PARTNERI SET MJESTO = 'Pula' WHERE SIFRA = ?"), { sifraAlfa }); },
           [&] {
@@ -366,7 +367,7 @@ TEST_F(PartnerWindows, PartnerListWritesOnlyWhatThisUserChangedOverWhatAnotherSt
               window.priceListCombo->setCurrentIndex(window.priceListCombo->findText(QStringLiteral("Veleprodaja")));
               window.notesEdit->setFocus();
           },
-          "Cjenik", akcija, true },
+          "Cjenik", akcija, true, QStringLiteral("Cjenik partnera") },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -378,6 +379,8 @@ TEST_F(PartnerWindows, PartnerListWritesOnlyWhatThisUserChangedOverWhatAnotherSt
         c.userWrites();
         EXPECT_EQ(column(sifraAlfa, QLatin1String(c.column)), c.stored);
         EXPECT_EQ(c.told, told.contains(QStringLiteral("drugi korisnik"))) << qPrintable(told);
+        if (c.told)
+            EXPECT_TRUE(told.contains(u'(' + c.named + u')')) << qPrintable(told);
         QCoreApplication::processEvents();
     }
     EXPECT_EQ(window.placeEdit->text(), QStringLiteral("Pula"));
