@@ -26,8 +26,6 @@
 #include "stock/form4.h"
 #include "stock/sifarnikartikala.h"
 
-#include <memory>
-
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -35,6 +33,8 @@
 #include <QPushButton>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
+
+#include <memory>
 
 namespace velto::stock {
 
