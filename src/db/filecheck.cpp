@@ -63,6 +63,10 @@ QString engineOpenName(const QString &path)
 {
     if (!isReadOnlyFile(path))
         return path;
+    // Beside an owner's open journal the engine reads with its locks.
+    // Without one it cannot read a journaled file read-only unless told the
+    // file never changes; such a connection does not see what an owner who
+    // opens the company afterwards saves, until it is opened again.
     const bool journalOpen = QFileInfo::exists(path + QStringLiteral("-wal"));
     const QString uri = QString::fromUtf8(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toEncoded());
     return uri + (journalOpen ? QStringLiteral("?mode=ro") : QStringLiteral("?immutable=1"));

@@ -3,6 +3,7 @@
 #include "app/companydatabase.h"
 #include "app/state/programfolder.h"
 #include "app/state/programstate.h"
+#include "db/companylock.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "db/filecheck.h"
@@ -510,6 +511,33 @@ TEST_F(CompanyFiles, ReaderOpensReadOnlyAndLeavesNoJournal)
         << said.toStdString();
     const QStringList left = QDir(company.dir()).entryList({QStringLiteral("*-wal"), QStringLiteral("*-shm")});
     EXPECT_TRUE(left.isEmpty()) << left.join(u' ').toStdString();
+}
+
+// A user who may read the lock file but not write it holds the company
+// all the same: compaction waits for him too.
+TEST_F(CompanyFiles, ReaderWhoCannotWriteTheLockFileKeepsCompactionAway)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only the superuser can be another user here";
+    // The lock file as an owner's instance left it, writable by him alone.
+    ASSERT_EQ(app::ProvjeriBazu(company.path(), {}), OpenCheck::Ok);
+    app::zatvoriBazu();
+    setMode(company.dir(), 0755);
+    setMode(company.path(), 0644);
+    setMode(company.detailPath(), 0644);
+    setMode(db::lockPathFor(company.path()), 0644);
+    Instance reader({QStringLiteral("readhold"), company.path()});
+    ASSERT_EQ(reader.line(), QStringLiteral("open"));
+
+    try {
+        admin::KompaktirajBazu(company.path(), 999);
+        ADD_FAILURE() << "compacted under a reader";
+    } catch (const Error &error) {
+        EXPECT_TRUE(error.message().contains(QStringLiteral("u upotrebi"))) << error.message().toStdString();
+    }
+    reader.process().closeWriteChannel();
+    ASSERT_TRUE(reader.process().waitForFinished(10000));
+    EXPECT_NO_THROW(admin::KompaktirajBazu(company.path(), 999));
 }
 
 TEST_F(CompanyFiles, FolderThatCannotBeWrittenIsSaid)

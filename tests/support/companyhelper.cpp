@@ -14,6 +14,8 @@
 //                                       not write (the superuser becomes
 //                                       "nobody"), prints the outcome, the
 //                                       message and what a write says
+//   companyhelper readhold <company>    as hold, as a user who may not write
+//                                       (the superuser becomes "nobody")
 //   companyhelper backing <company>     takes today's backup of the company
 //                                       as an instance making it does,
 //                                       prints "backing" and keeps it until
@@ -80,6 +82,15 @@ int hold(const QString &company)
     return 0;
 }
 
+int readHold(const QString &company)
+{
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) {
+        say(QStringLiteral("cannot become nobody"));
+        return 2;
+    }
+    return hold(company);
+}
+
 int compact(const QString &company)
 {
     for (;;) {
@@ -144,8 +155,10 @@ int main(int argc, char **argv)
         return compact(args.at(2));
     if (args.size() >= 3 && args.at(1) == u"read")
         return read(args.at(2));
+    if (args.size() >= 3 && args.at(1) == u"readhold")
+        return readHold(args.at(2));
     if (args.size() >= 3 && args.at(1) == u"backing")
         return backing(args.at(2));
-    std::cerr << "usage: companyhelper save|hold|compact|read|backing <company> [ms]" << std::endl;
+    std::cerr << "usage: companyhelper save|hold|readhold|compact|read|backing <company> [ms]" << std::endl;
     return 2;
 }
