@@ -1,5 +1,6 @@
 #include "app/autobackup.h"
 
+#include "db/companylock.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "db/filemode.h"
@@ -10,6 +11,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <optional>
 
 namespace velto::app {
 
@@ -49,6 +52,16 @@ QStringList AutomatskaKopijaBaze(const QString &databasePath)
             // writes of another instance; VACUUM INTO makes a consistent one.
             const QString target = weekdayBackupPath(databasePath, QDate::currentDate());
             const QString partial = target + QStringLiteral(".partial");
+            // One instance makes the day's copy; another that starts
+            // meanwhile leaves it to that one. Only then is a half copy
+            // there one that an interrupted run left.
+            std::optional<db::ExclusiveUse> alone;
+            try {
+                alone.emplace(target, QStringLiteral("Kopiju baze radi drugi korisnik."), databasePath);
+            } catch (const Error &) {
+                kit::setStatusText(QStringLiteral(" "));
+                return notes;
+            }
             if (QFileInfo::exists(partial)) {
                 QFile::remove(partial);
                 notes << QStringLiteral("Uklonjena je nedovršena kopija %1 koju je ostavio prekinuti posao.")

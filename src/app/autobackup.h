@@ -14,7 +14,8 @@ QString weekdayBackupPath(const QString &databasePath, const QDate &day);
 // Copies the company database to its weekday copy when the company data
 // ask for it (PODACI_FIRME.AutoBackup), replacing last week's copy of the
 // same day, with the company's mode, owner and group. A copy that cannot
-// be made is simply not made. Returns the notes for the user: a half copy
+// be made is simply not made, nor one that another instance is making
+// just then. Returns the notes for the user: a half copy
 // left by an interrupted run was removed.
 QStringList AutomatskaKopijaBaze(const QString &databasePath);
 

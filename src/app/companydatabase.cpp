@@ -1,5 +1,6 @@
 #include "app/companydatabase.h"
 
+#include "app/state/programfolder.h"
 #include "app/state/programstate.h"
 #include "core/passwordhash.h"
 #include "db/companylock.h"
@@ -13,6 +14,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 
 #include <memory>
 
@@ -22,8 +24,22 @@ namespace {
 
 const QString pwdPrefix = QStringLiteral(";pwd=");
 
-// The tables without which a file is no company database.
+// The tables without which a file is no company database, where the
+// program's empty company is not at hand to name them all.
 const char *const mainTables[] = {"PARTNERI", "ARTIKLI", "USLUGE", "PRIMKE", "RACUNI"};
+
+// Every table a company needs: those of the empty company a new one is
+// made from, or the main ones.
+QStringList neededTables()
+{
+    const QStringList all = db::tablesOfUnchangingFile(QDir(programFolder()).filePath(QStringLiteral("velto.emp")));
+    if (!all.isEmpty())
+        return all;
+    QStringList main;
+    for (const char *table : mainTables)
+        main << QLatin1String(table);
+    return main;
+}
 
 // The company this instance has open, from a passed open check to closing.
 std::unique_ptr<db::CompanyHold> &heldCompany()
@@ -45,18 +61,17 @@ bool passwordAccepted(db::Database &db, const QString &password)
     return stored.isEmpty() || core::verifyPassword(password, stored);
 }
 
-// The first main table the file lacks; empty when it has them all.
-QString missingMainTable(db::Database &db)
+// The first needed table the file lacks; empty when it has them all. A
+// company without one would open and fail later, at the first use of it.
+QString missingTable(db::Database &db)
 {
-    for (const char *table : mainTables) {
-        const bool there = db.scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type IN ('table', 'view') "
-                                                    "AND name = ? COLLATE NOCASE"),
-                                     {QLatin1String(table)})
-                               .toInt()
-                           > 0;
-        if (!there)
-            return QLatin1String(table);
-    }
+    QSet<QString> present;
+    auto names = db.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type IN ('table', 'view')"));
+    while (names.next())
+        present.insert(names.value(0).toString().toUpper());
+    for (const QString &table : neededTables())
+        if (!present.contains(table.toUpper()))
+            return table;
     return QString();
 }
 
@@ -67,7 +82,7 @@ QString companyProblem(const QString &path)
     QString detail;
     {
         db::Database company(path, db::Database::Kind::Standalone);
-        const QString missing = missingMainTable(company);
+        const QString missing = missingTable(company);
         if (!missing.isEmpty())
             return QStringLiteral("U datoteci %1 nema tablice %2: nije Velto baza podataka ili joj nedostaje dio.")
                 .arg(QDir::toNativeSeparators(path), missing);

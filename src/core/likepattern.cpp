@@ -6,14 +6,18 @@ namespace velto::core {
 
 QRegularExpression likePattern(const QString &pattern)
 {
-    QString rx;
+    // The pattern is cut at its asterisks into pieces of one character
+    // each; every piece but the last is matched where it first occurs
+    // after the one before, never tried again elsewhere (an atomic group).
+    // That finds a match whenever there is one, and costs the length of
+    // the text times that of the pattern: plain ".*" for each asterisk
+    // would try every split of the text, again for each asterisk.
+    QStringList pieces{QString()};
     for (qsizetype i = 0; i < pattern.size(); ++i) {
         const QChar c = pattern.at(i);
+        QString &rx = pieces.last();
         if (c == u'*') {
-            // A run of asterisks is one: each would make the engine try
-            // every split of the text again.
-            if (i == 0 || pattern.at(i - 1) != u'*')
-                rx += QStringLiteral(".*");
+            pieces << QString();
         } else if (c == u'?') {
             rx += u'.';
         } else if (c == u'#') {
@@ -33,6 +37,12 @@ QRegularExpression likePattern(const QString &pattern)
             rx += QRegularExpression::escape(QString(c));
         }
     }
+    QString rx = pieces.first();
+    for (qsizetype n = 1; n + 1 < pieces.size(); ++n)
+        if (!pieces.at(n).isEmpty()) // a run of asterisks is one
+            rx += QStringLiteral("(?>.*?") + pieces.at(n) + u')';
+    if (pieces.size() > 1)
+        rx += QStringLiteral(".*") + pieces.last();
     QRegularExpression built(QRegularExpression::anchoredPattern(rx),
                              QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
     if (!built.isValid())

@@ -68,14 +68,14 @@ void giveLockMode(int fd, const QString &companyPath)
     }
 }
 
-int openLockFile(const QString &companyPath)
+int openLockFile(const QString &companyPath, const QString &modeOf = {})
 {
     const QByteArray path = QFile::encodeName(lockPathFor(companyPath));
     int fd = ::open(path.constData(), O_RDWR | O_CLOEXEC);
     if (fd < 0) {
         fd = ::open(path.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd >= 0)
-            giveLockMode(fd, companyPath);
+            giveLockMode(fd, modeOf.isEmpty() ? companyPath : modeOf);
         else
             fd = ::open(path.constData(), O_RDWR | O_CLOEXEC); // made by another just now
     }
@@ -129,7 +129,7 @@ CompanyHold::~CompanyHold()
     registry().erase(m_key);
 }
 
-ExclusiveUse::ExclusiveUse(const QString &companyPath, const QString &inUseMessage)
+ExclusiveUse::ExclusiveUse(const QString &companyPath, const QString &inUseMessage, const QString &modeOf)
     : m_key(keyOf(companyPath))
 {
     std::lock_guard guard(registryMutex());
@@ -138,7 +138,7 @@ ExclusiveUse::ExclusiveUse(const QString &companyPath, const QString &inUseMessa
         throw Error(inUseMessage, companyPath);
     const bool fresh = entry.fd < 0;
     if (fresh)
-        entry.fd = openLockFile(m_key); // one lock file, whatever link the path went through
+        entry.fd = openLockFile(m_key, modeOf); // one lock file, whatever link the path went through
     // Changing this process's shared lock into an exclusive one is one
     // step: it fails, keeping the shared lock, while another holds one.
     if (entry.fd < 0 || !setLock(entry.fd, F_WRLCK)) {

@@ -30,10 +30,13 @@ private:
 
 // The company alone while the object lives: throws Error(inUseMessage)
 // when any other instance holds it (this process's own holds do not count).
+// A lock file made now takes the mode, owner and group of `modeOf` (the
+// company itself when empty): a file not yet made, as a copy to be, is
+// locked with the mode of the company it is made from.
 class ExclusiveUse
 {
 public:
-    ExclusiveUse(const QString &companyPath, const QString &inUseMessage);
+    ExclusiveUse(const QString &companyPath, const QString &inUseMessage, const QString &modeOf = {});
     ~ExclusiveUse();
 
     ExclusiveUse(const ExclusiveUse &) = delete;

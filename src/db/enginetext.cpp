@@ -1,6 +1,7 @@
 #include "db/enginetext.h"
 
 #include <QDir>
+#include <QRegularExpression>
 
 namespace velto::db {
 
@@ -25,6 +26,14 @@ QString engineMessage(const QString &engineText, const QString &path)
         return QStringLiteral("Datoteku %1 nije moguće otvoriti.").arg(name);
     if (says("disk I/O error"))
         return QStringLiteral("Greška pri čitanju ili pisanju datoteke %1.").arg(name);
+    // A company that lacks part of the design: the name the engine missed.
+    static const QRegularExpression missing(QStringLiteral("no such (table|column): ([^\\s]+)"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    if (const QRegularExpressionMatch match = missing.match(engineText); match.hasMatch())
+        return (match.captured(1).compare(QLatin1String("table"), Qt::CaseInsensitive) == 0
+                    ? QStringLiteral("U datoteci %1 nema tablice %2.")
+                    : QStringLiteral("U datoteci %1 nema stupca %2."))
+            .arg(name, match.captured(2));
     if (says("database or disk is full"))
         return QStringLiteral("Nema mjesta na disku za datoteku %1.").arg(name);
     return QString();

@@ -63,9 +63,39 @@ QString engineOpenName(const QString &path)
 {
     if (!isReadOnlyFile(path))
         return path;
+    // Beside an owner's open journal the engine reads with its locks.
+    // Without one it cannot read a journaled file read-only unless told the
+    // file never changes; such a connection does not see what an owner who
+    // opens the company afterwards saves, until it is opened again.
     const bool journalOpen = QFileInfo::exists(path + QStringLiteral("-wal"));
     const QString uri = QString::fromUtf8(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toEncoded());
     return uri + (journalOpen ? QStringLiteral("?mode=ro") : QStringLiteral("?immutable=1"));
+}
+
+QStringList tablesOfUnchangingFile(const QString &path)
+{
+    QStringList names;
+    if (!QFileInfo(path).isFile())
+        return names;
+    const QString uri =
+        QString::fromUtf8(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toEncoded()) + QStringLiteral("?immutable=1");
+    sqlite3 *raw = nullptr;
+    const int opened =
+        sqlite3_open_v2(QFile::encodeName(uri).constData(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    std::unique_ptr<sqlite3, Closer> db(raw);
+    if (opened != SQLITE_OK)
+        return names;
+    sqlite3_stmt *stmt = nullptr;
+    if (sqlite3_prepare_v2(raw,
+                           "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite!_%' ESCAPE '!' "
+                           "ORDER BY rowid",
+                           -1, &stmt, nullptr)
+        != SQLITE_OK)
+        return names;
+    while (sqlite3_step(stmt) == SQLITE_ROW)
+        names << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0)));
+    sqlite3_finalize(stmt);
+    return names;
 }
 
 FileCheck checkDatabaseFile(const QString &path)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace velto::db {
 
@@ -36,5 +37,10 @@ bool isReadOnlyFile(const QString &path);
 // journal files (immutable while no other instance has a journal open,
 // plain read-only beside one).
 QString engineOpenName(const QString &path);
+
+// The names of the tables of a file nobody writes while it is read (the
+// program's templates), read without locking or journal files; empty when
+// the file cannot be read as a database.
+QStringList tablesOfUnchangingFile(const QString &path);
 
 } // namespace velto::db

@@ -15,6 +15,10 @@
 
 #include <sqlite3.h>
 
+#include <limits>
+#include <utility>
+#include <vector>
+
 namespace velto::db {
 
 namespace {
@@ -106,28 +110,131 @@ QStringList tableNames(Database &db)
     return names;
 }
 
+// True when the engine failed for a page it could not read, as opposed
+// to a failure of the disk or of the copy.
+bool unreadablePage(const DbError &error)
+{
+    return error.detail().contains(QStringLiteral("malformed"), Qt::CaseInsensitive)
+           || error.detail().contains(QStringLiteral("corrupt"), Qt::CaseInsensitive);
+}
+
+// Runs one copying statement on its own: when a page it reads is broken,
+// whatever it copied is undone and the answer is false. Each statement is
+// its own transaction: within a longer one the engine refuses every later
+// write once it has met a broken page.
+bool copyAlone(Database &db, const QString &sql, const QVariantList &values, qint64 &saved)
+{
+    try {
+        saved += qMax(0, db.exec(sql, values).numRowsAffected());
+        return true;
+    } catch (const DbError &error) {
+        if (!unreadablePage(error))
+            throw;
+        return false;
+    }
+}
+
+// Reads that fail before a broken table is given up: a table whose every
+// page is lost would otherwise be searched key by key.
+constexpr int failedReadsPerTable = 5000;
+
+// Copies the rows of a table whose pages are partly broken: the key range
+// is halved wherever a read fails, down to single keys, so that every row
+// on a readable page is saved. Says how many rows were lost.
+QString salvageTable(Database &db, const QString &copy, const QString &table)
+{
+    const QString name = quotedName(table);
+    // The count may come from an index the engine still reads.
+    QVariant total;
+    try {
+        total = db.scalar(QStringLiteral("SELECT COUNT(*) FROM main.%1").arg(name));
+    } catch (const DbError &error) {
+        if (!unreadablePage(error))
+            throw;
+    }
+    qint64 low = std::numeric_limits<qint64>::min();
+    qint64 high = std::numeric_limits<qint64>::max();
+    try {
+        auto bounds = db.exec(QStringLiteral("SELECT MIN(rowid), MAX(rowid) FROM main.%1").arg(name));
+        if (bounds.next() && !bounds.value(0).isNull()) {
+            low = bounds.value(0).toLongLong();
+            high = bounds.value(1).toLongLong();
+        }
+    } catch (const DbError &error) {
+        if (!unreadablePage(error))
+            throw;
+    }
+    const QString range =
+        QStringLiteral("INSERT INTO %1.%2 SELECT * FROM main.%2 WHERE rowid BETWEEN ? AND ?").arg(copy, name);
+    // A range is read up to the first row past its end: the last row
+    // before a broken page is read alone.
+    const QString single = QStringLiteral("INSERT INTO %1.%2 SELECT * FROM main.%2 WHERE rowid = ?").arg(copy, name);
+    qint64 saved = 0;
+    int failures = 0;
+    std::vector<std::pair<qint64, qint64>> ranges{{low, high}};
+    while (!ranges.empty() && failures < failedReadsPerTable) {
+        const auto [from, to] = ranges.back();
+        ranges.pop_back();
+        if (from == to ? copyAlone(db, single, {from}, saved) : copyAlone(db, range, {from, to}, saved))
+            continue;
+        ++failures;
+        if (from == to)
+            continue;
+        const qint64 middle = qint64(quint64(from) + (quint64(to) - quint64(from)) / 2);
+        ranges.emplace_back(middle + 1, to); // the lower half first, in key order
+        ranges.emplace_back(from, middle);
+    }
+    if (total.isValid() && total.toLongLong() >= saved)
+        return QStringLiteral("Tablica %1: nije bilo moguće pročitati redaka: %2 od %3 (spašeno: %4).")
+            .arg(table)
+            .arg(total.toLongLong() - saved)
+            .arg(total.toLongLong())
+            .arg(saved);
+    return QStringLiteral("Tablica %1: dio redaka nije bilo moguće pročitati, koliko ih je bilo ne zna se "
+                          "(spašeno: %2).")
+        .arg(table)
+        .arg(saved);
+}
+
+// Copies a table whole, or what can be read of it; says what was lost,
+// nothing when all was saved.
+QString copyTable(Database &db, const QString &copy, const QString &table)
+{
+    qint64 saved = 0;
+    if (copyAlone(db, QStringLiteral("INSERT INTO %1.%2 SELECT * FROM main.%2").arg(copy, quotedName(table)), {}, saved))
+        return QString();
+    return salvageTable(db, copy, table);
+}
+
 // The copy of a damaged file, built as VACUUM builds it but table by table
 // with the indexes made anew from the rows: a broken index, which VACUUM
-// would read and stop at, costs nothing.
-void salvageInto(Database &original, const QString &copyPath)
+// would read and stop at, costs nothing, and of a table with broken pages
+// the rows on the others are saved. Returns what was lost.
+QStringList salvageInto(Database &original, const QString &copyPath)
 {
     const QString copy = QStringLiteral("popravak");
+    QStringList lost;
     original.exec(QStringLiteral("PRAGMA foreign_keys = OFF"));
     original.exec(QStringLiteral("ATTACH DATABASE ? AS %1").arg(copy), {copyPath});
     try {
         original.exec(QStringLiteral("PRAGMA %1.page_size = %2")
                           .arg(copy)
                           .arg(original.scalar(QStringLiteral("PRAGMA main.page_size")).toInt()));
-        original.exec(QStringLiteral("BEGIN"));
+        // Statement by statement, as the copy must be built: a copy cut
+        // short by a crash is checked and never used, so it waits for no disk.
+        original.exec(QStringLiteral("PRAGMA %1.journal_mode = MEMORY").arg(copy));
+        original.exec(QStringLiteral("PRAGMA %1.synchronous = OFF").arg(copy));
         for (const QString &create : statementsOf(original, QStringLiteral("table"), copy))
             original.exec(create);
         for (const QString &table : tableNames(original))
-            original.exec(QStringLiteral("INSERT INTO %1.%2 SELECT * FROM main.%2").arg(copy, quotedName(table)));
+            if (const QString said = copyTable(original, copy, table); !said.isEmpty())
+                lost << said;
         if (original.scalar(QStringLiteral("SELECT COUNT(*) FROM main.sqlite_master WHERE name = 'sqlite_sequence'"))
                 .toInt()
             > 0) {
             original.exec(QStringLiteral("DELETE FROM %1.sqlite_sequence").arg(copy));
-            original.exec(QStringLiteral("INSERT INTO %1.sqlite_sequence SELECT * FROM main.sqlite_sequence").arg(copy));
+            if (const QString said = copyTable(original, copy, QStringLiteral("sqlite_sequence")); !said.isEmpty())
+                lost << said;
         }
         for (const char *type : {"index", "view", "trigger"})
             for (const QString &create : statementsOf(original, QLatin1String(type), copy))
@@ -136,17 +243,12 @@ void salvageInto(Database &original, const QString &copyPath)
             original.exec(QStringLiteral("PRAGMA %1.%2 = %3")
                               .arg(copy, QLatin1String(pragma))
                               .arg(original.scalar(QStringLiteral("PRAGMA main.%1").arg(QLatin1String(pragma))).toLongLong()));
-        original.exec(QStringLiteral("COMMIT"));
     } catch (...) {
-        try {
-            original.exec(QStringLiteral("ROLLBACK"));
-        } catch (const Error &) {
-            // No transaction was open.
-        }
         original.exec(QStringLiteral("DETACH DATABASE %1").arg(copy));
         throw;
     }
     original.exec(QStringLiteral("DETACH DATABASE %1").arg(copy));
+    return lost;
 }
 
 sqlite3 *handleOf(Database &db)
@@ -219,12 +321,13 @@ QStringList rewriteDatabaseFile(const QString &path, const QString &copyPath, co
     }
     Database original(path, Database::Kind::Standalone);
     takeAlone(original, inUseMessage);
+    QStringList lost;
     try {
         createLike(copyPath, path);
         if (keepOriginalAs.isEmpty())
             original.exec(QStringLiteral("VACUUM INTO ?"), {copyPath});
         else
-            salvageInto(original, copyPath);
+            lost = salvageInto(original, copyPath);
         checkCopy(copyPath, prepare);
         if (!keepOriginalAs.isEmpty()) {
             keepOriginal(path, keepOriginalAs);
@@ -237,7 +340,7 @@ QStringList rewriteDatabaseFile(const QString &path, const QString &copyPath, co
         throw;
     }
     removeWithJournal(copyPath);
-    return notes;
+    return notes + lost;
 }
 
 } // namespace velto::db

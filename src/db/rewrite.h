@@ -18,13 +18,15 @@ class Database;
 // mode and owner. With `keepOriginalAs` (a repair) the file as it was is
 // first copied there, for a later tool to read what the engine cannot, and
 // the copy is built table by table with its indexes made anew from the
-// rows, so that a broken index does not stop it.
+// rows, so that a broken index does not stop it, and of a table with
+// broken pages the rows on its readable pages are saved.
 //
 // On any failure the file is left as it was and the copy is removed. A
 // file that another instance has open throws Error(inUseMessage); a file
 // that is not a database, or that this user may only read, throws Error
 // saying so. Returns the notes for the user: a copy left by an
-// interrupted earlier run that was removed, the name of the kept original.
+// interrupted earlier run that was removed, the name of the kept original,
+// and per table of a repair, how many rows could not be read.
 QStringList rewriteDatabaseFile(const QString &path, const QString &copyPath, const QString &inUseMessage,
                                 const std::function<void(Database &copy)> &prepare = {},
                                 const QString &keepOriginalAs = {});

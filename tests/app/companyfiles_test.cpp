@@ -1,7 +1,9 @@
 #include "admin/odrzavanje.h"
 #include "app/autobackup.h"
 #include "app/companydatabase.h"
+#include "app/state/programfolder.h"
 #include "app/state/programstate.h"
+#include "db/companylock.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "db/filecheck.h"
@@ -53,10 +55,16 @@ void setMode(const QString &path, mode_t mode)
 class CompanyFiles : public ::testing::Test
 {
 protected:
-    void SetUp() override { state() = ProgramState(); }
+    void SetUp() override
+    {
+        state() = ProgramState();
+        // The empty company beside the program names every table a company needs.
+        app::setProgramFolder(test::programDir());
+    }
     void TearDown() override
     {
         app::zatvoriBazu();
+        app::setProgramFolder(QString());
         state() = ProgramState();
     }
 
@@ -97,6 +105,12 @@ TEST_F(CompanyFiles, EachFaultOfAFileIsNamedAndOnlyDamageGoesToRepair)
              return c.path();
          },
          OpenCheck::Failed, "nema tablice USLUGE", "firma.mdb"},
+        {"any other table missing",
+         [](test::TempCompany &c) {
+             db::Database(c.path()).exec(QStringLiteral("DROP TABLE SKLADISTA"));
+             return c.path();
+         },
+         OpenCheck::Failed, "nema tablice SKLADISTA", "firma.mdb"},
         {"broken data pages",
          [](test::TempCompany &c) {
              test::fillArticles(c.path(), 300);
@@ -184,8 +198,9 @@ TEST_F(CompanyFiles, RepairRefusesWhatItCannotSave)
              return path;
          },
          "nije Velto baza podataka"},
-        {"table pages unreadable",
+        {"the list of tables broken with the pages of a table",
          [](test::TempCompany &c) {
+             // In the empty company, a page of the list follows the first of ARTIKLI.
              test::fillArticles(c.path(), 300);
              test::overwritePages(c.path(), QStringLiteral("ARTIKLI"), 3);
              return c.path();
@@ -206,6 +221,64 @@ TEST_F(CompanyFiles, RepairRefusesWhatItCannotSave)
         }
         EXPECT_EQ(test::fileBytes(path), before);
         EXPECT_FALSE(QFile::exists(path + QStringLiteral(".popravak")));
+    }
+}
+
+// Pages of a table broken: the rows on its other pages are saved, the
+// user is told of the table how many rows were lost and how many saved,
+// and the file as it was is kept beside.
+TEST_F(CompanyFiles, RepairSavesTheRowsOfTheReadablePagesAndSaysWhatWasLost)
+{
+    struct Case
+    {
+        const char *fault;
+        std::function<int(const QString &)> damage; // the rows lost
+        bool endsSaved;                             // the first and last article are saved
+    };
+    const Case cases[] = {
+        {"leaf pages in the middle",
+         [](const QString &path) { return test::overwriteLeafPages(path, QStringLiteral("ARTIKLI"), 2); }, true},
+        {"the table's first page, which leads to all others",
+         [](const QString &path) {
+             test::overwritePages(path, QStringLiteral("ARTIKLI"), 1);
+             return 300;
+         },
+         false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.fault);
+        test::TempCompany fresh;
+        db::Database(fresh.path()).exec(QStringLiteral("INSERT INTO PARTNERI (NAZIV) VALUES (?)"),
+                                        {QStringLiteral("Kupac d.o.o.")});
+        test::fillArticles(fresh.path(), 300);
+        const int lost = c.damage(fresh.path());
+        const QByteArray damaged = test::fileBytes(fresh.path());
+        ASSERT_EQ(app::ProvjeriBazu(fresh.path(), {}), OpenCheck::Damaged);
+        app::zatvoriBazu();
+
+        QStringList notes;
+        try {
+            notes = app::PopraviBazu(fresh.path());
+        } catch (const Error &error) {
+            FAIL() << error.message().toStdString() << "\n" << error.detail().toStdString();
+        }
+
+        const QString said = notes.join(u' ');
+        EXPECT_EQ(test::fileBytes(fresh.dir() + QStringLiteral("/firma.ostecena.mdb")), damaged);
+        EXPECT_EQ(app::ProvjeriBazu(fresh.path(), {}), OpenCheck::Ok);
+        db::Database db(fresh.path());
+        const int saved = db.scalar(QStringLiteral("SELECT COUNT(*) FROM ARTIKLI")).toInt();
+        EXPECT_TRUE(said.contains(QStringLiteral("Tablica ARTIKLI"))) << said.toStdString();
+        EXPECT_TRUE(said.contains(QStringLiteral("spašeno: %1)").arg(saved))) << said.toStdString();
+        EXPECT_GT(lost, 0);
+        EXPECT_EQ(saved, 300 - lost);
+        EXPECT_TRUE(said.contains(QStringLiteral("redaka: %1 od 300").arg(lost))) << said.toStdString();
+        if (c.endsSaved)
+            EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM ARTIKLI WHERE OPIS IN ('1', '300')")).toInt(), 2);
+        EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM PARTNERI WHERE NAZIV = ?"), {QStringLiteral("Kupac d.o.o.")})
+                      .toInt(),
+                  1);
+        EXPECT_EQ(db.scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
     }
 }
 
@@ -371,11 +444,13 @@ TEST_F(CompanyFiles, CompactionAndRepairWaitWhileAnotherInstanceHasTheCompanyOpe
 TEST_F(CompanyFiles, CompactionKilledAtAnyMomentLosesNothing)
 {
     test::fillArticles(company.path(), 2000);
-    for (const int ms : {0, 20, 60, 120, 250, 400}) {
+    for (const int ms : {0, 10, 30, 60, 120, 250}) {
         SCOPED_TRACE(ms);
         Instance compacting({QStringLiteral("compact"), company.path()});
-        ASSERT_TRUE(compacting.process().waitForStarted(10000));
-        QThread::msleep(200 + ms); // past the start of the program
+        // Killed at times counted from the start of compaction itself,
+        // however long the program takes to get there.
+        ASSERT_EQ(compacting.line(), QStringLiteral("compacting"));
+        QThread::msleep(ms);
         compacting.process().kill();
         ASSERT_TRUE(compacting.process().waitForFinished(10000));
         EXPECT_EQ(db::checkDatabaseFile(company.path()).state, db::FileState::Sound);
@@ -385,6 +460,34 @@ TEST_F(CompanyFiles, CompactionKilledAtAnyMomentLosesNothing)
     const QStringList left = QDir(company.dir()).entryList(
         {QStringLiteral("COMPACT.MDB"), QStringLiteral("COMPACT.MDB-wal"), QStringLiteral("COMPACT.MDB-shm")});
     EXPECT_TRUE(left.isEmpty()) << left.join(u' ').toStdString();
+}
+
+// Two instances start on the same day: while one makes the day's copy the
+// other leaves it alone, its half copy included; once nobody makes it, a
+// half copy is a leftover and goes.
+TEST_F(CompanyFiles, OnlyOneInstanceMakesTheDaysBackup)
+{
+    db::Database(company.path()).exec(QStringLiteral("UPDATE PODACI_FIRME SET AutoBackup = ?"), {true});
+    const QString backup = app::weekdayBackupPath(company.path(), QDate::currentDate());
+    const QString partial = backup + QStringLiteral(".partial");
+    const QByteArray halfDone(100000, '\x01');
+    {
+        Instance other({QStringLiteral("backing"), company.path()});
+        ASSERT_EQ(other.line(), QStringLiteral("backing"));
+        writeFile(partial, halfDone);
+
+        const QStringList notes = app::AutomatskaKopijaBaze(company.path());
+
+        EXPECT_TRUE(notes.isEmpty()) << notes.join(u' ').toStdString();
+        EXPECT_EQ(test::fileBytes(partial), halfDone) << "the other's copy in progress stays";
+        EXPECT_FALSE(QFile::exists(backup));
+        other.process().closeWriteChannel();
+        ASSERT_TRUE(other.process().waitForFinished(10000));
+    }
+    const QStringList notes = app::AutomatskaKopijaBaze(company.path());
+    EXPECT_FALSE(QFile::exists(partial));
+    EXPECT_TRUE(notes.join(u' ').contains(QFileInfo(partial).fileName())) << notes.join(u' ').toStdString();
+    EXPECT_TRUE(QFile::exists(backup));
 }
 
 // A user who may read the company but not write it opens it read-only, is
@@ -406,6 +509,33 @@ TEST_F(CompanyFiles, ReaderOpensReadOnlyAndLeavesNoJournal)
         << said.toStdString();
     const QStringList left = QDir(company.dir()).entryList({QStringLiteral("*-wal"), QStringLiteral("*-shm")});
     EXPECT_TRUE(left.isEmpty()) << left.join(u' ').toStdString();
+}
+
+// A user who may read the lock file but not write it holds the company
+// all the same: compaction waits for him too.
+TEST_F(CompanyFiles, ReaderWhoCannotWriteTheLockFileKeepsCompactionAway)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only the superuser can be another user here";
+    // The lock file as an owner's instance left it, writable by him alone.
+    ASSERT_EQ(app::ProvjeriBazu(company.path(), {}), OpenCheck::Ok);
+    app::zatvoriBazu();
+    setMode(company.dir(), 0755);
+    setMode(company.path(), 0644);
+    setMode(company.detailPath(), 0644);
+    setMode(db::lockPathFor(company.path()), 0644);
+    Instance reader({QStringLiteral("readhold"), company.path()});
+    ASSERT_EQ(reader.line(), QStringLiteral("open"));
+
+    try {
+        admin::KompaktirajBazu(company.path(), 999);
+        ADD_FAILURE() << "compacted under a reader";
+    } catch (const Error &error) {
+        EXPECT_TRUE(error.message().contains(QStringLiteral("u upotrebi"))) << error.message().toStdString();
+    }
+    reader.process().closeWriteChannel();
+    ASSERT_TRUE(reader.process().waitForFinished(10000));
+    EXPECT_NO_THROW(admin::KompaktirajBazu(company.path(), 999));
 }
 
 TEST_F(CompanyFiles, FolderThatCannotBeWrittenIsSaid)

@@ -57,5 +57,44 @@ TEST(LikePattern, RefusesWhatCanMatchNothingAndTakesRunsOfAsterisksAsOne)
     EXPECT_FALSE(likePattern(QStringLiteral("[*]*")).match(QStringLiteral("abc")).hasMatch());
 }
 
+// Asterisks between other characters cost no more than the length of the
+// text each, and a match is found wherever the pieces between them fit.
+TEST(LikePattern, AsterisksBetweenCharactersFindEveryMatchInLinearTime)
+{
+    const LikeCase cases[] = {
+        {"*ab*abc", "xxabyabc", true},
+        {"*ab*ab", "abab", true},
+        {"*aa*a", "aaa", true},
+        {"*aa*a", "aa", false},
+        {"a*b*c", "abc", true},
+        {"a*b*c", "acb", false},
+        {"a*a", "a", false},
+        {"*a?c*", "xabcx", true},
+        {"*#*#", "a1b2", true},
+        {"*#*#", "a1b", false},
+        {"*[!a]*x", "aaybx", true},
+        {"*[!a]*x", "aaax", false},
+        {"*ab", "aab", true},
+        {"v*k*m8", "Vijak M8", true},
+        {"v*k*m8", "Vijak M9", false},
+    };
+    for (const LikeCase &c : cases)
+        EXPECT_EQ(likePattern(QString::fromUtf8(c.typed)).match(QString::fromUtf8(c.text)).hasMatch(), c.begins)
+            << c.typed << " / " << c.text;
+
+    QString pairs;
+    for (int n = 0; n < 139; ++n)
+        pairs += QStringLiteral("*a");
+    const QRegularExpression costly = likePattern(pairs);
+    const QString rowText = QString(300, u'a') + u'b';
+    QElapsedTimer timer;
+    timer.start();
+    for (int row = 0; row < 200; ++row)
+        EXPECT_FALSE(costly.match(rowText).hasMatch());
+    EXPECT_TRUE(costly.match(QString(139, u'a')).hasMatch());
+    EXPECT_FALSE(costly.match(QString(138, u'a')).hasMatch());
+    EXPECT_LT(timer.elapsed(), 500) << "ms for 200 rows";
+}
+
 } // namespace
 } // namespace velto::core

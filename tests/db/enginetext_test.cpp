@@ -49,6 +49,14 @@ TEST(EngineText, FailuresOfAFileAreSaidInCroatianWithItsName)
              return c.path();
          },
          "SELECT SUM(LENGTH(NAZIV)) FROM ARTIKLI", "je oštećena"},
+        {"a table missing",
+         [](test::TempCompany &c) {
+             db::Database(c.path()).exec(QStringLiteral("DROP TABLE SKLADISTA"));
+             return c.path();
+         },
+         "SELECT COUNT(*) FROM SKLADISTA", "nema tablice SKLADISTA"},
+        {"a column missing",
+         [](test::TempCompany &c) { return c.path(); }, "SELECT STARI_NAZIV FROM ARTIKLI", "nema stupca STARI_NAZIV"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.fault);

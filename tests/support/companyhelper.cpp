@@ -10,18 +10,27 @@
 //                                       does, prints "open" and keeps it
 //                                       open until its input ends
 //   companyhelper compact <company>     compacts the company again and again,
-//                                       printing "compacted" after each, until
-//                                       it is killed
+//                                       printing "compacting" before each and
+//                                       "compacted" after, until it is killed
 //   companyhelper read <company>        opens the company as a user who may
 //                                       not write (the superuser becomes
 //                                       "nobody"), prints the outcome, the
 //                                       message and what a write says
+//   companyhelper readhold <company>    as hold, as a user who may not write
+//                                       (the superuser becomes "nobody")
+//   companyhelper backing <company>     takes today's backup of the company
+//                                       as an instance making it does,
+//                                       prints "backing" and keeps it until
+//                                       its input ends
 #include "admin/odrzavanje.h"
+#include "app/autobackup.h"
 #include "app/companydatabase.h"
+#include "db/companylock.h"
 #include "db/database.h"
 #include "db/error.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QElapsedTimer>
 #include <QTextStream>
 #include <QThread>
@@ -78,9 +87,19 @@ int hold(const QString &company)
     return 0;
 }
 
+int readHold(const QString &company)
+{
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) {
+        say(QStringLiteral("cannot become nobody"));
+        return 2;
+    }
+    return hold(company);
+}
+
 int compact(const QString &company)
 {
     for (;;) {
+        say(QStringLiteral("compacting"));
         try {
             admin::KompaktirajBazu(company, 1);
             say(QStringLiteral("compacted"));
@@ -115,6 +134,17 @@ int read(const QString &company)
     return 0;
 }
 
+int backing(const QString &company)
+{
+    const db::ExclusiveUse alone(app::weekdayBackupPath(company, QDate::currentDate()), QStringLiteral("u upotrebi"),
+                                 company);
+    say(QStringLiteral("backing"));
+    std::string line;
+    while (std::getline(std::cin, line)) {
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -130,6 +160,10 @@ int main(int argc, char **argv)
         return compact(args.at(2));
     if (args.size() >= 3 && args.at(1) == u"read")
         return read(args.at(2));
-    std::cerr << "usage: companyhelper save|hold|compact|read <company> [ms]" << std::endl;
+    if (args.size() >= 3 && args.at(1) == u"readhold")
+        return readHold(args.at(2));
+    if (args.size() >= 3 && args.at(1) == u"backing")
+        return backing(args.at(2));
+    std::cerr << "usage: companyhelper save|hold|readhold|compact|read|backing <company> [ms]" << std::endl;
     return 2;
 }

@@ -27,6 +27,36 @@ void overwritePages(const QString &path, const QString &object, int count)
         throw std::runtime_error("cannot overwrite " + path.toStdString());
 }
 
+int overwriteLeafPages(const QString &path, const QString &table, int count)
+{
+    QList<qint64> leaves;
+    QList<int> cells;
+    qint64 pageSize = 0;
+    {
+        db::Database db(path, db::Database::Kind::Standalone);
+        db.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+        pageSize = db.scalar(QStringLiteral("PRAGMA page_size")).toLongLong();
+        auto pages = db.exec(
+            QStringLiteral("SELECT pageno, ncell FROM dbstat WHERE name = ? AND pagetype = 'leaf' ORDER BY path"), {table});
+        while (pages.next()) {
+            leaves << pages.value(0).toLongLong();
+            cells << pages.value(1).toInt();
+        }
+    }
+    if (leaves.size() < count + 2)
+        throw std::runtime_error("too few leaf pages in " + table.toStdString());
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        throw std::runtime_error("cannot open " + path.toStdString());
+    int rows = 0;
+    for (qsizetype n = leaves.size() / 2; n < leaves.size() / 2 + count; ++n) {
+        if (!file.seek((leaves.at(n) - 1) * pageSize) || file.write(QByteArray(pageSize, '\x5a')) != pageSize)
+            throw std::runtime_error("cannot overwrite " + path.toStdString());
+        rows += cells.at(n);
+    }
+    return rows;
+}
+
 void fillArticles(const QString &companyPath, int count)
 {
     db::Database db(companyPath);
