@@ -1,5 +1,25 @@
 # Shared build settings of every Velto library, program and test.
 
+# Unity builds: each library and test program is compiled a batch of
+# sources at a time, so the Qt headers are read once a batch instead of
+# once a file; a cold build takes about half the processor time. Names in
+# anonymous namespaces and file-local statics must therefore differ between
+# the files of one folder. -DCMAKE_UNITY_BUILD=OFF compiles file by file.
+# A batch stays small so that ccache and an edit recompile little.
+if(NOT DEFINED CMAKE_UNITY_BUILD)
+  set(CMAKE_UNITY_BUILD ON)
+endif()
+if(NOT DEFINED CMAKE_UNITY_BUILD_BATCH_SIZE)
+  set(CMAKE_UNITY_BUILD_BATCH_SIZE 16)
+endif()
+
+# lld links the large test programs much faster than the default linker.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=lld VELTO_HAVE_LLD)
+if(VELTO_HAVE_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()
+
 # Every target sees the same Qt modules, so all of them can share one
 # precompiled header.
 add_library(velto_qt INTERFACE)

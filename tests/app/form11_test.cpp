@@ -18,9 +18,7 @@ using namespace velto;
 
 namespace {
 
-struct EndedAtOnce
-{
-};
+using velto::test::EndedAtOnce;
 
 class Form11Test : public ::testing::Test
 {
