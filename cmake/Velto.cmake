@@ -5,12 +5,13 @@
 # once a file; a cold build takes about half the processor time. Names in
 # anonymous namespaces and file-local statics must therefore differ between
 # the files of one folder. -DCMAKE_UNITY_BUILD=OFF compiles file by file.
-# A batch stays small so that ccache and an edit recompile little.
+# Larger batches save more processor time; smaller ones recompile less after
+# an edit, since ccache and Ninja see a batch as one file. 24 weighs the two.
 if(NOT DEFINED CMAKE_UNITY_BUILD)
   set(CMAKE_UNITY_BUILD ON)
 endif()
 if(NOT DEFINED CMAKE_UNITY_BUILD_BATCH_SIZE)
-  set(CMAKE_UNITY_BUILD_BATCH_SIZE 16)
+  set(CMAKE_UNITY_BUILD_BATCH_SIZE 24)
 endif()
 
 # lld links the large test programs much faster than the default linker.
