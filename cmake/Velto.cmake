@@ -1,5 +1,26 @@
 # Shared build settings of every Velto library, program and test.
 
+# Unity builds: each library and test program is compiled a batch of
+# sources at a time, so the Qt headers are read once a batch instead of
+# once a file; a cold build takes about half the processor time. Names in
+# anonymous namespaces and file-local statics must therefore differ between
+# the files of one folder. -DCMAKE_UNITY_BUILD=OFF compiles file by file.
+# Larger batches save more processor time; smaller ones recompile less after
+# an edit, since ccache and Ninja see a batch as one file. 24 weighs the two.
+if(NOT DEFINED CMAKE_UNITY_BUILD)
+  set(CMAKE_UNITY_BUILD ON)
+endif()
+if(NOT DEFINED CMAKE_UNITY_BUILD_BATCH_SIZE)
+  set(CMAKE_UNITY_BUILD_BATCH_SIZE 24)
+endif()
+
+# lld links the large test programs much faster than the default linker.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=lld VELTO_HAVE_LLD)
+if(VELTO_HAVE_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()
+
 # Every target sees the same Qt modules, so all of them can share one
 # precompiled header.
 add_library(velto_qt INTERFACE)

@@ -25,10 +25,10 @@ QString shipped(const QString &name)
 
 // A program folder of its own whose fonts/ holds the given files: a name
 // ending in "!" gets text instead of a font.
-class ProgramFolder
+class FontFolder
 {
 public:
-    explicit ProgramFolder(const QStringList &files)
+    explicit FontFolder(const QStringList &files)
     {
         QDir(m_dir.path()).mkdir(QStringLiteral("fonts"));
         for (QString name : files) {
@@ -58,7 +58,7 @@ TEST(Fonts, TheProgramShipsItsFonts)
 
 TEST(Fonts, AFileThatIsNoFontIsRefused)
 {
-    ProgramFolder folder({QStringLiteral("Arince.ttf!")});
+    FontFolder folder({QStringLiteral("Arince.ttf!")});
     for (const QString &path : {app::mapaFontova(folder.path()) + QStringLiteral("/Arince.ttf"),
                                 app::mapaFontova(folder.path()) + QStringLiteral("/Arinceb.ttf")}) {
         try {
@@ -72,7 +72,7 @@ TEST(Fonts, AFileThatIsNoFontIsRefused)
 
 TEST(Fonts, EveryFontFileOfTheFolderIsRegistered)
 {
-    ProgramFolder folder({QStringLiteral("b.ttf"), QStringLiteral("a.otf"), QStringLiteral("c.TTF"),
+    FontFolder folder({QStringLiteral("b.ttf"), QStringLiteral("a.otf"), QStringLiteral("c.TTF"),
                           QStringLiteral("readme.txt")});
     EXPECT_EQ(app::InstalirajFontove(nullptr, folder.path()),
               (QStringList{QStringLiteral("a.otf"), QStringLiteral("b.ttf"), QStringLiteral("c.TTF")}));
@@ -80,7 +80,7 @@ TEST(Fonts, EveryFontFileOfTheFolderIsRegistered)
 
 TEST(Fonts, TheFirstBadFileIsReportedAndTheRestLeftOut)
 {
-    ProgramFolder folder({QStringLiteral("a.ttf"), QStringLiteral("b.ttf!"), QStringLiteral("c.ttf")});
+    FontFolder folder({QStringLiteral("a.ttf"), QStringLiteral("b.ttf!"), QStringLiteral("c.ttf")});
     QString shown;
     test::whenModalShown([&shown](QWidget *dialog) {
         shown = static_cast<QMessageBox *>(dialog)->text();

@@ -17,9 +17,7 @@ using namespace velto;
 
 namespace {
 
-struct EndedAtOnce
-{
-};
+using velto::test::EndedAtOnce;
 
 class Logon : public ::testing::Test
 {

@@ -40,9 +40,7 @@ using namespace velto;
 
 namespace {
 
-struct EndedAtOnce
-{
-};
+using velto::test::EndedAtOnce;
 
 void click(QWidget *dialog, const char *button)
 {

@@ -1,6 +1,7 @@
 #include "app/autobackup.h"
 #include "app/endprogram.h"
 #include "app/recentdatabases.h"
+#include "support/gui.h"
 #include "support/tempcompany.h"
 
 #include <gtest/gtest.h>
@@ -119,9 +120,7 @@ TEST(AutoBackupFailure, MissingDatabaseMakesNoCopyAndNoError)
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
 }
 
-struct EndedAtOnce
-{
-};
+using velto::test::EndedAtOnce;
 
 TEST(EndProgram, HookCatchesTheEnd)
 {

@@ -16,9 +16,7 @@ using namespace velto;
 
 namespace {
 
-struct EndedAtOnce
-{
-};
+using velto::test::EndedAtOnce;
 
 class UserRights : public ::testing::Test
 {

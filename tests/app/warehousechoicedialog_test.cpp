@@ -18,9 +18,7 @@ using namespace velto;
 
 namespace {
 
-struct EndedAtOnce
-{
-};
+using velto::test::EndedAtOnce;
 
 class WarehouseChoiceDialogTest : public ::testing::Test
 {

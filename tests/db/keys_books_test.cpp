@@ -6,6 +6,7 @@
 #include "db/storedqueries.h"
 #include "db/transaction.h"
 #include "support/keycases.h"
+#include "support/sqltext.h"
 #include "support/tempcompany.h"
 
 #include <gtest/gtest.h>
@@ -17,10 +18,7 @@ using velto::db::DbError;
 
 namespace {
 
-QString text(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
+using velto::test::text;
 
 TEST(KeysBooks, NewCompanyHoldsTheBuiltInEntryTypeAndNoBookRows)
 {

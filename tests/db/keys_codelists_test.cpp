@@ -3,6 +3,7 @@
 // let through), and the codes new rows get after the built-in ones.
 #include "db/error.h"
 #include "support/keycases.h"
+#include "support/sqltext.h"
 #include "support/tempcompany.h"
 
 #include <gtest/gtest.h>
@@ -13,10 +14,7 @@ using velto::db::DbError;
 
 namespace {
 
-QString text(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
+using velto::test::text;
 
 struct StartingRow
 {

@@ -7,6 +7,7 @@
 #include "db/storedqueries.h"
 #include "db/transaction.h"
 #include "support/keycases.h"
+#include "support/sqltext.h"
 #include "support/tempcompany.h"
 
 #include <gtest/gtest.h>
@@ -19,15 +20,8 @@ using velto::db::DbError;
 
 namespace {
 
-QString text(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
-
-int count(velto::db::Database &db, const QString &sql)
-{
-    return db.scalar(sql).toInt();
-}
+using velto::test::text;
+using velto::test::count;
 
 TEST(KeysProduction, NewCompanyStartsWithoutProduction)
 {
@@ -215,13 +209,7 @@ TEST(KeysProduction, CancelledOrderTakesItsLinesWithIt)
     }
 }
 
-struct EmptyValue
-{
-    const char *what;
-    const char *insert;
-    const char *read;
-    QVariant expected; // a null QVariant: the value must be Null
-};
+using velto::test::EmptyValue;
 
 TEST(KeysProduction, ValuesLeftEmptyAreWhatTheReadersTestFor)
 {

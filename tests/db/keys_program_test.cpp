@@ -94,7 +94,7 @@ void expectSettings(Database &db, const Setting *begin, const Setting *end)
     }
 }
 
-int count(Database &db, const QString &table)
+int rowCount(Database &db, const QString &table)
 {
     return db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)).toInt();
 }
@@ -114,7 +114,7 @@ TEST(KeysProgram, CompanyStartsWithEverySetting)
     EXPECT_TRUE(numeric && year.size() == 4) << year.toStdString();
 
     // Nothing else, and no row whose value would stop the reader.
-    EXPECT_EQ(count(db, QStringLiteral("Konfiguracija")), int(std::size(companySettings)) + 1);
+    EXPECT_EQ(rowCount(db, QStringLiteral("Konfiguracija")), int(std::size(companySettings)) + 1);
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM Konfiguracija WHERE Vrijednost IS NULL")).toInt(), 0);
 }
 
@@ -127,7 +127,7 @@ TEST(KeysProgram, SettingsDatabaseStartsWithEveryDeviceSetting)
     Database settings(path, Database::Kind::Standalone);
 
     expectSettings(settings, std::begin(deviceSettings), std::end(deviceSettings));
-    EXPECT_EQ(count(settings, QStringLiteral("Konfiguracija")), int(std::size(deviceSettings)));
+    EXPECT_EQ(rowCount(settings, QStringLiteral("Konfiguracija")), int(std::size(deviceSettings)));
 
     // The configuration window adds no key: neither a repeated name nor a
     // row without one gets in.
@@ -145,7 +145,7 @@ TEST(KeysProgram, AdministratorHasEmptyPasswordAndEveryRight)
 {
     velto::test::TempCompany company;
     Database &db = company.db();
-    ASSERT_EQ(count(db, QStringLiteral("KORISNICI")), 1);
+    ASSERT_EQ(rowCount(db, QStringLiteral("KORISNICI")), 1);
 
     const QString stored
         = db.scalar(QStringLiteral("SELECT Password FROM KORISNICI WHERE Username = 'admin'")).toString();
@@ -176,8 +176,8 @@ TEST(KeysProgram, CompanyDataAndStatementHaveTheirOneRow)
 {
     velto::test::TempCompany company;
     Database &db = company.db();
-    ASSERT_EQ(count(db, QStringLiteral("PODACI_FIRME")), 1);
-    EXPECT_EQ(count(db, QStringLiteral("IZJAVA")), 1);
+    ASSERT_EQ(rowCount(db, QStringLiteral("PODACI_FIRME")), 1);
+    EXPECT_EQ(rowCount(db, QStringLiteral("IZJAVA")), 1);
 
     QSqlQuery row = db.exec(QStringLiteral("SELECT NAZIV, ADRESA, MJESTO, ZIRO_RACUN, OZNAKA_NA_RACUNU, ARTIKLI, "
                                            "FormatBroj, AutoBackup FROM PODACI_FIRME"));
@@ -193,7 +193,7 @@ TEST(KeysProgram, CompanyDataAndStatementHaveTheirOneRow)
     // The year-end transfer copies rows into these with their own codes and
     // relies on the template holding none.
     for (const char *table : { "PLANER", "Multiuser", "DJELATNICI", "DOPISI", "WordDokumenti", "Izabrani_partneri" })
-        EXPECT_EQ(count(db, QString::fromLatin1(table)), 0) << table;
+        EXPECT_EQ(rowCount(db, QString::fromLatin1(table)), 0) << table;
 }
 
 // What the keys refuse and what they must let through. Each case's setup

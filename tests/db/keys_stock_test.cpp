@@ -8,6 +8,7 @@
 #include "db/storedqueries.h"
 #include "db/transaction.h"
 #include "support/keycases.h"
+#include "support/sqltext.h"
 #include "support/tempcompany.h"
 
 #include <gtest/gtest.h>
@@ -21,10 +22,8 @@ using velto::db::DbError;
 
 namespace {
 
-QString text(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
+using velto::test::text;
+using velto::test::count;
 
 bool isRefused(Database &db, const QString &sql)
 {
@@ -36,16 +35,11 @@ bool isRefused(Database &db, const QString &sql)
     return false;
 }
 
-int count(Database &db, const QString &sql)
-{
-    return db.scalar(sql).toInt();
-}
-
-const QString header = QStringLiteral(
+const QString receiptHeader = QStringLiteral(
     "INSERT INTO PRIMKE (SKLADISTE, GODINA, \"BROJ PRIMKE\", DATUM, TIP_PRIMKE) VALUES ");
 const QString line = QStringLiteral(
     "INSERT INTO STAVKE_PRIMKI (SKLADISTE, GODINA, BROJ_PRIMKE, TIP_STAVKE, SIFRA, KOLICINA, RBR_STAVKE) VALUES ");
-const QString openLine = QStringLiteral(
+const QString openReceiptLine = QStringLiteral(
     "INSERT INTO STAVKE_PRIMKE_PRIVREMENO (SKLADISTE, GODINA, BROJ_PRIMKE, TIP_STAVKE, SIFRA, KOLICINA, "
     "RBR_STAVKE, Multiuser_sifra) VALUES ");
 const QString lot = QStringLiteral(
@@ -72,7 +66,7 @@ TEST(KeysStock, NewCompanyHoldsNoStock)
 // company; `refused` says whether the design must refuse the attempt.
 TEST(KeysStock, KeysRefuseWhatThePartsRefuse)
 {
-    const QString note7 = header + "(1, 2026, 7, '2026-03-02', 1)";
+    const QString note7 = receiptHeader + "(1, 2026, 7, '2026-03-02', 1)";
     const velto::test::KeyCase cases[] = {
         // Stock lots.
         {"second lot of one article from one note", {lot + "(1, 2026, 7, 100, 5, 5)"}, lot + "(1, 2026, 7, 100, 3, 3)",
@@ -101,11 +95,11 @@ TEST(KeysStock, KeysRefuseWhatThePartsRefuse)
          "INSERT INTO TRGOVACKA_KNJIGA_MALOPRODAJE (SKLADISTE, GODINA, RBR) VALUES (1, 2026, 1)", true},
 
         // Receiving notes.
-        {"note number already used in the warehouse and year", {note7}, header + "(1, 2026, 7, '2026-03-03', 1)",
+        {"note number already used in the warehouse and year", {note7}, receiptHeader + "(1, 2026, 7, '2026-03-03', 1)",
          true},
-        {"note number already used by a note of another kind", {header + "(1, 2026, 100001, '2026-03-02', 2)"},
-         header + "(1, 2026, 100001, '2026-03-03', 3)", true},
-        {"same note number in another warehouse", {note7}, header + "(2, 2026, 7, '2026-03-02', 1)", false},
+        {"note number already used by a note of another kind", {receiptHeader + "(1, 2026, 100001, '2026-03-02', 2)"},
+         receiptHeader + "(1, 2026, 100001, '2026-03-03', 3)", true},
+        {"same note number in another warehouse", {note7}, receiptHeader + "(2, 2026, 7, '2026-03-02', 1)", false},
         {"second line of the same article on one note", {note7, line + "(1, 2026, 7, 'ART', 100, 5, 1)"},
          line + "(1, 2026, 7, 'ART', 100, 3, 2)", true},
         {"same packaging twice on one note", {note7, line + "(1, 2026, 7, 'AMB', 3, 10, 1)"},
@@ -113,7 +107,7 @@ TEST(KeysStock, KeysRefuseWhatThePartsRefuse)
         {"packaging whose code equals an article's", {note7, line + "(1, 2026, 7, 'ART', 3, 5, 1)"},
          line + "(1, 2026, 7, 'AMB', 3, 10, 2)", false},
         {"same article on another note",
-         {note7, header + "(1, 2026, 8, '2026-03-02', 1)", line + "(1, 2026, 7, 'ART', 100, 5, 1)"},
+         {note7, receiptHeader + "(1, 2026, 8, '2026-03-02', 1)", line + "(1, 2026, 7, 'ART', 100, 5, 1)"},
          line + "(1, 2026, 8, 'ART', 100, 5, 1)", false},
         {"line of a note that was never posted", {}, line + "(1, 2026, 9, 'ART', 100, 5, 1)", true},
         {"second dependent cost with the same position",
@@ -124,16 +118,16 @@ TEST(KeysStock, KeysRefuseWhatThePartsRefuse)
          true},
 
         // Lines of a note being entered, one multiuser code each.
-        {"same article twice on a new note", {openLine + "(1, 2026, 7, 'ART', 100, 5, 1, 11)"},
-         openLine + "(1, 2026, 7, 'ART', 100, 2, 2, 11)", true},
-        {"same composite article made twice under one code", {openLine + "(1, 2026, 200001, 'ART', 100, 1, 1, 12)"},
-         openLine + "(1, 2026, 200001, 'ART', 100, 1, 2, 12)", true},
-        {"same article on the new note of another program instance", {openLine + "(1, 2026, 7, 'ART', 100, 5, 1, 11)"},
-         openLine + "(1, 2026, 7, 'ART', 100, 5, 1, 13)", false},
-        {"same packaging twice on a new note", {openLine + "(1, 2026, 0, 'AMB', 3, 10, 1, 11)"},
-         openLine + "(1, 2026, 0, 'AMB', 3, 10, 2, 11)", false},
-        {"packaging whose code equals an article's on a new note", {openLine + "(1, 2026, 7, 'ART', 3, 5, 1, 11)"},
-         openLine + "(1, 2026, 0, 'AMB', 3, 10, 2, 11)", false},
+        {"same article twice on a new note", {openReceiptLine + "(1, 2026, 7, 'ART', 100, 5, 1, 11)"},
+         openReceiptLine + "(1, 2026, 7, 'ART', 100, 2, 2, 11)", true},
+        {"same composite article made twice under one code", {openReceiptLine + "(1, 2026, 200001, 'ART', 100, 1, 1, 12)"},
+         openReceiptLine + "(1, 2026, 200001, 'ART', 100, 1, 2, 12)", true},
+        {"same article on the new note of another program instance", {openReceiptLine + "(1, 2026, 7, 'ART', 100, 5, 1, 11)"},
+         openReceiptLine + "(1, 2026, 7, 'ART', 100, 5, 1, 13)", false},
+        {"same packaging twice on a new note", {openReceiptLine + "(1, 2026, 0, 'AMB', 3, 10, 1, 11)"},
+         openReceiptLine + "(1, 2026, 0, 'AMB', 3, 10, 2, 11)", false},
+        {"packaging whose code equals an article's on a new note", {openReceiptLine + "(1, 2026, 7, 'ART', 3, 5, 1, 11)"},
+         openReceiptLine + "(1, 2026, 0, 'AMB', 3, 10, 2, 11)", false},
 
         // Price changes.
         {"price change number already used",
@@ -188,10 +182,10 @@ TEST(KeysStock, HeaderOfReceivingNoteTakesItsLinesAlong)
         velto::db::Transaction tx(db);
         db.exec(line + "(1, 2026, 7, 'ART', 100, 5, 1)");
         db.exec(line + "(1, 2026, 7, 'AMB', 3, 10, 2)");
-        db.exec(header + "(1, 2026, 7, '2026-03-02', 1)");
+        db.exec(receiptHeader + "(1, 2026, 7, '2026-03-02', 1)");
         db.exec(QStringLiteral("INSERT INTO PRIMKE_ZAVISNI_TROSKOVI (SKLADISTE, GODINA, \"BROJ PRIMKE\", RBR, Opis, "
                                "Iznos) VALUES (1, 2026, 7, 1, 'Prijevoz', 50)"));
-        db.exec(header + "(1, 2026, 8, '2026-03-02', 1)");
+        db.exec(receiptHeader + "(1, 2026, 8, '2026-03-02', 1)");
         db.exec(line + "(1, 2026, 8, 'ART', 100, 1, 1)");
         tx.commit();
     }
@@ -225,7 +219,7 @@ TEST(KeysStock, ColumnsLeftOutReadAsNone)
 {
     velto::test::TempCompany company;
     Database &db = company.db();
-    db.exec(header + "(1, 2026, 7, '2026-03-02', 1)");
+    db.exec(receiptHeader + "(1, 2026, 7, '2026-03-02', 1)");
     db.exec(line + "(1, 2026, 7, 'ART', 100, 5, 1)");
     db.exec(QStringLiteral("INSERT INTO IZMJENE_CIJENA (SKLADISTE, GODINA, BROJ_IZMJENE_CIJENA, DATUM, RBR_TK) "
                            "VALUES (1, 2026, 4, '2026-03-02', 3)"));
@@ -264,7 +258,7 @@ TEST(KeysStock, CopiesWithoutColumnNamesLandInPlace)
 {
     velto::test::TempCompany company;
     Database &db = company.db();
-    db.exec(header + "(1, 2026, 7, '2026-03-02', 1)");
+    db.exec(receiptHeader + "(1, 2026, 7, '2026-03-02', 1)");
     db.exec(QStringLiteral(
         "INSERT INTO STAVKE_PRIMKI (SKLADISTE, GODINA, BROJ_PRIMKE, TIP_STAVKE, SIFRA, KOLICINA, FAKTURNA_CIJENA, "
         "FAKTURNA_VRIJEDNOST, \"RABAT_%\", RABAT_IZNOS, NETTO_FAKTURNA_CIJENA, NETTO_FAKTURNA_VRIJEDNOST, "
@@ -310,10 +304,10 @@ TEST(KeysStock, ReceivingNoteGridShowsItsLinesInTheirPlaces)
 {
     velto::test::TempCompany company;
     Database &db = company.db();
-    db.exec(openLine + "(1, 2026, 7, 'ART', 100, 10, 2, 11)");
-    db.exec(openLine + "(1, 2026, 7, 'AMB', 3, 10, 3, 11)");
-    db.exec(openLine + "(1, 2026, 7, 'ART', 101, 1, 1, 11)");
-    db.exec(openLine + "(1, 2026, 7, 'ART', 102, 1, 1, 12)");
+    db.exec(openReceiptLine + "(1, 2026, 7, 'ART', 100, 10, 2, 11)");
+    db.exec(openReceiptLine + "(1, 2026, 7, 'AMB', 3, 10, 3, 11)");
+    db.exec(openReceiptLine + "(1, 2026, 7, 'ART', 101, 1, 1, 11)");
+    db.exec(openReceiptLine + "(1, 2026, 7, 'ART', 102, 1, 1, 12)");
     db.exec(QStringLiteral("UPDATE STAVKE_PRIMKE_PRIVREMENO SET FAKTURNA_CIJENA = 15, NABAVNA_CIJENA = 15, "
                            "CIJENA = 20 WHERE SIFRA = 100"));
 

@@ -9,6 +9,7 @@
 #include "db/storedqueries.h"
 #include "db/transaction.h"
 #include "support/keycases.h"
+#include "support/sqltext.h"
 #include "support/tempcompany.h"
 
 #include <gtest/gtest.h>
@@ -23,15 +24,8 @@ using velto::db::DbError;
 
 namespace {
 
-QString text(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
-
-int count(velto::db::Database &db, const QString &sql)
-{
-    return db.scalar(sql).toInt();
-}
+using velto::test::text;
+using velto::test::count;
 
 // A posted document kind: its header, its lines and the number column they
 // share with the header; `fromLots` when a line names the stock lot it
@@ -217,13 +211,7 @@ TEST(KeysStockdocs, DeletedHeaderTakesItsLinesWithIt)
     }
 }
 
-struct EmptyValue
-{
-    const char *what;
-    const char *insert;
-    const char *read;
-    QVariant expected; // a null QVariant: the value must be Null
-};
+using velto::test::EmptyValue;
 
 TEST(KeysStockdocs, ValuesLeftEmptyAreWhatTheReadersTestFor)
 {

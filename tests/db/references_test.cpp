@@ -4,6 +4,7 @@
 #include "db/error.h"
 #include "db/references.h"
 #include "support/keycases.h"
+#include "support/sqltext.h"
 #include "support/tempcompany.h"
 
 #include <gtest/gtest.h>
@@ -17,10 +18,7 @@ using namespace velto;
 
 namespace {
 
-QString text(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
+using velto::test::text;
 
 // Row 50 of the code list is named by the setup's last row (or, with no
 // expected user, only seemingly named); row 51 is named by nothing.

@@ -16,7 +16,7 @@ using stock::PoljeArtikla;
 
 namespace {
 
-constexpr int pdv = 880458552; // the template's tax group "PDV"
+using velto::test::pdv;
 
 class Artikli : public ::testing::Test
 {

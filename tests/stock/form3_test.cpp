@@ -35,7 +35,7 @@ using namespace velto;
 
 namespace {
 
-constexpr int pdv = 880458552; // the template's "PDV", 25 %
+using velto::test::pdv;
 constexpr int neoporezivo = 1; // 0 %
 
 class ArtikliWindow : public ::testing::Test

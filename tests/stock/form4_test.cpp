@@ -18,7 +18,7 @@ using namespace velto;
 
 namespace {
 
-constexpr int pdv = 880458552; // the template's tax group "PDV"
+using velto::test::pdv;
 
 class Form4Test : public ::testing::Test
 {

@@ -22,7 +22,7 @@ using namespace velto;
 
 namespace {
 
-constexpr int pdv = 880458552; // the template's "PDV", 25 %
+using velto::test::pdv;
 
 class Usluge : public ::testing::Test
 {

@@ -23,6 +23,12 @@ void clickOnModal(const QString &buttonText);
 // title and text as "title|text".
 void answerMessage(const QString &button, QString *text = nullptr);
 
+// What a test's end-program hook throws: the program ends there, the test
+// process does not.
+struct EndedAtOnce
+{
+};
+
 // A child by objectName that must exist.
 template<typename T>
 T *child(const QWidget *parent, const QString &name)

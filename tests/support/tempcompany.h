@@ -9,6 +9,10 @@
 
 namespace velto::test {
 
+// The code of the template's tax group "PDV", 25 %, the group new articles
+// and services start with.
+inline constexpr int pdv = 880458552;
+
 // The program folder of the build: templates and settings database.
 QString programDir();
 
