@@ -7,7 +7,7 @@
 #include "masterdata/taxgrouplistwindow.h"
 #include "masterdata/warehouselistwindow.h"
 #include "production/zapocni.h"
-#include "sales/specifikacija.h"
+#include "sales/itemisation.h"
 #include "sales/zapocniracun.h"
 #include "stock/form3.h"
 #include "stock/form5.h"

@@ -13,7 +13,7 @@
 #include "kit/proportions.h"
 #include "production/zapocni.h"
 #include "sales/situacija.h"
-#include "sales/specifikacija.h"
+#include "sales/itemisation.h"
 #include "sales/zapocniracun.h"
 #include "stock/zapocni.h"
 

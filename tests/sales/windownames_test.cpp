@@ -1,7 +1,7 @@
 #include "app/state/programstate.h"
 #include "sales/salesdocumentwindow.h"
 #include "sales/situationwindow.h"
-#include "sales/specificationwindow.h"
+#include "sales/itemisationwindow.h"
 #include "support/tempcompany.h"
 
 #include <QLabel>
@@ -39,7 +39,7 @@ TEST(SalesWindowNames, WindowsAndCaptionsKeepTheirNamesAndTexts)
             { { "Label1", "Broj :" }, { "Label2", "Datum :" }, { "Label3", "Kupac :" }, { "Label4", "Uvjet pr. :" },
                 { "Label11", "Knjiga IRA :" }, { "Label5", "Vrijednost :" }, { "Label9", "Porez :" },
                 { "Label7", "Ukupno :" } } },
-        { [] { return new sales::SpecificationWindow; }, "Form85", "Specifikacija",
+        { [] { return new sales::ItemisationWindow; }, "Form85", "Specifikacija",
             { { "Label1", "Specifikacija br. :" }, { "Label2", "Datum :" }, { "Label3", "Knjiga IRA :" },
                 { "Label4", "Veza na račun :" }, { "Label7", "Nabavna vr.:" }, { "Label5", "Prodajna vr.:" } } },
         { [] { return new sales::SituationWindow; }, "Form188", "Situacija",

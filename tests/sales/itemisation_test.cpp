@@ -2,8 +2,8 @@
 #include "core/numberformat.h"
 #include "kit/boundcombo.h"
 #include "kit/statustext.h"
-#include "sales/specificationwindow.h"
-#include "sales/specifikacija.h"
+#include "sales/itemisationwindow.h"
+#include "sales/itemisation.h"
 #include "support/documentwindows.h"
 #include "support/tempcompany.h"
 
@@ -58,10 +58,10 @@ protected:
                     { QStringLiteral("BROJ_PRIMKE"), 1 }, { QStringLiteral("NABAVNA_VRIJEDNOST"), nabavna },
                     { QStringLiteral("VRIJEDNOST"), prodajna } });
     }
-    sales::SpecificationWindow *open(const QVariant &situacija = {})
+    sales::ItemisationWindow *open(const QVariant &situacija = {})
     {
         sales::ZapocniSpecifikaciju(situacija);
-        return qobject_cast<sales::SpecificationWindow *>(test::documentWindow(QStringLiteral("Form85")));
+        return qobject_cast<sales::ItemisationWindow *>(test::documentWindow(QStringLiteral("Form85")));
     }
 
     test::TempCompany company;
@@ -74,7 +74,7 @@ TEST_F(Specifikacija, OpensWithThisInstancesLinesClearedAndTheNextNumber)
     postSpecification(4, {});
     QLabel status;
     kit::setStatusLabel(&status);
-    sales::SpecificationWindow *window = open(5);
+    sales::ItemisationWindow *window = open(5);
     EXPECT_EQ(kit::statusText(), QStringLiteral(" Knjiženje specifikacije"));
     kit::setStatusLabel(nullptr);
     ASSERT_TRUE(window);
@@ -103,7 +103,7 @@ TEST_F(Specifikacija, OffersTheUncancelledInvoicesOfBookOne)
     postInvoice(1, 2, test::godina, 6);
     postInvoice(1, 1, test::godina - 1, 7);
     postInvoice(2, 1, test::godina, 8);
-    sales::SpecificationWindow *window = open();
+    sales::ItemisationWindow *window = open();
     ASSERT_TRUE(window);
 
     auto *books = test::child<kit::BoundCombo>(window, QStringLiteral("DBCombo2"));
@@ -118,7 +118,7 @@ TEST_F(Specifikacija, OffersTheUncancelledInvoicesOfBookOne)
 
 TEST_F(Specifikacija, WithoutInvoicesTheInvoiceListIsEmpty)
 {
-    sales::SpecificationWindow *window = open();
+    sales::ItemisationWindow *window = open();
     ASSERT_TRUE(window);
     EXPECT_EQ(test::child<kit::BoundCombo>(window, QStringLiteral("DBCombo1"))->count(), 0);
 }
@@ -127,7 +127,7 @@ TEST_F(Specifikacija, PostedLinesAndTotalsUnderCorrection)
 {
     postSpecification(2, { { 10.5, 14.25 }, { 4, 6.5 } });
     postSpecification(3, { { 100, 100 } });
-    sales::SpecificationWindow *window = open();
+    sales::ItemisationWindow *window = open();
     ASSERT_TRUE(window);
     window->PrikaziStavkeSpecifikacije(1, test::godina, 2);
     window->ZbrojSpecifikacije(1, test::godina, 2);

@@ -1,4 +1,4 @@
-#include "sales/specificationwindow.h"
+#include "sales/itemisationwindow.h"
 
 #include "app/state/programstate.h"
 #include "core/totallabels.h"
@@ -9,7 +9,7 @@
 #include "kit/enternavigation.h"
 #include "kit/messages.h"
 #include "kit/proportions.h"
-#include "sales/specifikacija.h"
+#include "sales/itemisation.h"
 
 #include <QAbstractItemView>
 #include <QLabel>
@@ -25,7 +25,7 @@ constexpr int knjigaRacuna = 1;
 
 } // namespace
 
-SpecificationWindow::SpecificationWindow(QWidget *parent)
+ItemisationWindow::ItemisationWindow(QWidget *parent)
     : kit::DocumentWindow(state().PutanjaBaze, QStringLiteral("Form85"), QStringLiteral("Specifikacija"), parent)
     , m_lines(dataModel(QStringLiteral("Data1")))
     , m_invoices(dataModel(QStringLiteral("Data2")))
@@ -62,7 +62,7 @@ SpecificationWindow::SpecificationWindow(QWidget *parent)
         .place(m_valueLabel, 0.78, 0.88, 0.16);
 }
 
-void SpecificationWindow::bindNew(int multiuserSifra, int skladiste, int godina)
+void ItemisationWindow::bindNew(int multiuserSifra, int skladiste, int godina)
 {
     bind(m_lines,
         core::ItemBinding { QStringLiteral("STAVKE_SPECIFIKACIJE_PRIVREMENO"),
@@ -80,7 +80,7 @@ void SpecificationWindow::bindNew(int multiuserSifra, int skladiste, int godina)
     m_invoiceCombo->bind(m_invoices, QStringLiteral("BROJ RACUNA"), QStringLiteral("BROJ RACUNA"));
 }
 
-void SpecificationWindow::PrikaziStavkeSpecifikacije(int skladiste, int godina, int broj)
+void ItemisationWindow::PrikaziStavkeSpecifikacije(int skladiste, int godina, int broj)
 {
     try {
         bind(m_lines,
@@ -94,7 +94,7 @@ void SpecificationWindow::PrikaziStavkeSpecifikacije(int skladiste, int godina, 
     }
 }
 
-void SpecificationWindow::ZbrojSpecifikacije(int skladiste, int godina, int broj)
+void ItemisationWindow::ZbrojSpecifikacije(int skladiste, int godina, int broj)
 {
     core::showTotals(*m_purchaseValueLabel, *m_valueLabel,
         [&] { return ZbrojProknjizeneSpecifikacije(database(), skladiste, godina, broj); });

@@ -16,11 +16,11 @@ namespace velto::sales {
 // "Specifikacija": the specifikacija window; one default instance for a
 // new specifikacija, a window of its own for a posted one under
 // correction.
-class SpecificationWindow : public kit::DocumentWindow
+class ItemisationWindow : public kit::DocumentWindow
 {
     Q_OBJECT
 public:
-    explicit SpecificationWindow(QWidget *parent = nullptr);
+    explicit ItemisationWindow(QWidget *parent = nullptr);
 
     // A new specifikacija: the lines being entered under the multiuser
     // code, the books whose invoices take goods off stock with book 1

@@ -1,10 +1,10 @@
-#include "sales/specifikacija.h"
+#include "sales/itemisation.h"
 
 #include "app/state/programstate.h"
 #include "core/multiuser.h"
 #include "core/numbering.h"
 #include "db/database.h"
-#include "sales/specificationwindow.h"
+#include "sales/itemisationwindow.h"
 #include "stock/documentopening.h"
 
 #include <QSqlQuery>
@@ -14,12 +14,12 @@ namespace velto::sales {
 void ZapocniSpecifikaciju(const QVariant &situacija)
 {
     stock::zapocniDokument(
-        { QStringLiteral(" Knjiženje specifikacije"), QStringLiteral("Form85"), [] { return new SpecificationWindow; },
+        { QStringLiteral(" Knjiženje specifikacije"), QStringLiteral("Form85"), [] { return new ItemisationWindow; },
             [](db::Database &db) {
                 core::ObrisiPrivremene(db, core::PrivremeneStavke::Specifikacije, state().MultiuserSifra);
             },
             [](kit::DocumentWindow &w) {
-                static_cast<SpecificationWindow &>(w).bindNew(
+                static_cast<ItemisationWindow &>(w).bindNew(
                     state().MultiuserSifra, state().SifraSkladista, state().GodinaKnjizenja);
             },
             [](db::Database &db) {
