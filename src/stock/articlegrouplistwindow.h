@@ -12,9 +12,9 @@ class ArticleGroupListWindow : public masterdata::CodeListWindow
 public:
     explicit ArticleGroupListWindow(QWidget *parent = nullptr);
 
-    QLineEdit *const nameEdit; // name
-    QLineEdit *const wholesaleMarginEdit; // wholesale margin
-    QLineEdit *const retailMarginEdit; // retail margin
+    QLineEdit *const nameEdit;
+    QLineEdit *const wholesaleMarginEdit;
+    QLineEdit *const retailMarginEdit;
 
     // The menu item "Grupe artikala": the one window of the list.
     static void open();

@@ -28,10 +28,10 @@ public:
     ~ArticleListWindow() override;
 
     // List side.
-    QLineEdit *const searchEdit; // search
+    QLineEdit *const searchEdit;
     QPushButton *const findButton; // "Traži"
-    QLabel *const countLabel; // count
-    kit::BoundCombo *const groupFilterCombo; // group filter
+    QLabel *const countLabel;
+    kit::BoundCombo *const groupFilterCombo;
     QPushButton *const allArticlesButton; // "Svi artikli"
 
     // Details.
@@ -45,19 +45,19 @@ public:
     QLineEdit *const dutyEdit; // CARINA%
     kit::BoundCombo *const groupCombo; // article group
     QPushButton *const newGroupButton;
-    kit::BoundCombo *const taxGroupCombo; // tax group
+    kit::BoundCombo *const taxGroupCombo;
     QPushButton *const newTaxGroupButton;
     QLineEdit *const priceEdit; // CIJENA_U_VALUTI, without tax
     QLineEdit *const priceWithTaxEdit; // the same with tax, never stored
     kit::BoundCombo *const currencyCombo; // currency
     QPushButton *const newCurrencyButton;
-    QLabel *const lastSupplierLabel; // last supplier
-    QLabel *const stockLabel; // stock
-    QLabel *const reservedLabel; // reserved
-    QLabel *const purchasePriceLabel; // purchase price
-    QLabel *const markupLabel; // markup
-    QLabel *const priceWithoutTaxLabel; // price without tax
-    QLabel *const priceWithTaxLabel; // price with tax
+    QLabel *const lastSupplierLabel;
+    QLabel *const stockLabel;
+    QLabel *const reservedLabel;
+    QLabel *const purchasePriceLabel;
+    QLabel *const markupLabel;
+    QLabel *const priceWithoutTaxLabel;
+    QLabel *const priceWithTaxLabel;
     QCheckBox *const vehicleCheck; // "Vozilo"
     QPushButton *const vehicleDataButton; // "Podaci"
     QPushButton *const extraDataButton; // "Dodatni podaci"

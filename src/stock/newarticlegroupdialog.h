@@ -13,9 +13,9 @@ class NewArticleGroupDialog : public masterdata::EntryDialog
 public:
     explicit NewArticleGroupDialog(QWidget *parent = nullptr);
 
-    QLineEdit *const nameEdit; // name
-    QLineEdit *const wholesaleMarginEdit; // wholesale margin
-    QLineEdit *const retailMarginEdit; // retail margin
+    QLineEdit *const nameEdit;
+    QLineEdit *const wholesaleMarginEdit;
+    QLineEdit *const retailMarginEdit;
 
 protected:
     bool store() override;

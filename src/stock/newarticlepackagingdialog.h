@@ -34,7 +34,7 @@ public:
 
     kit::BoundCombo *const kindCombo; // packaging kind
     QPushButton *const newKindButton; // "..."
-    QLineEdit *const quantityEdit; // quantity
+    QLineEdit *const quantityEdit;
     QLabel *const unitLabel; // unit of the kind
     QLabel *const priceLabel; // price of the kind
     QPushButton *const acceptButton; // "Prihvati"

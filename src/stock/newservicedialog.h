@@ -25,9 +25,9 @@ public:
     explicit NewServiceDialog(QWidget *parent = nullptr);
     ~NewServiceDialog() override;
 
-    QLineEdit *const nameEdit; // name
-    QLineEdit *const unitEdit; // unit
-    kit::BoundCombo *const taxGroupCombo; // tax group
+    QLineEdit *const nameEdit;
+    QLineEdit *const unitEdit;
+    kit::BoundCombo *const taxGroupCombo;
     QPushButton *const newTaxGroupButton; // "..."
     QLineEdit *const priceEdit; // price without tax
     QLineEdit *const priceWithTaxEdit; // price with tax

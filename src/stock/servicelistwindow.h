@@ -22,11 +22,11 @@ public:
     explicit ServiceListWindow(QWidget *parent = nullptr);
     ~ServiceListWindow() override;
 
-    QLineEdit *const nameEdit; // name
-    QLineEdit *const unitEdit; // unit
+    QLineEdit *const nameEdit;
+    QLineEdit *const unitEdit;
     QLineEdit *const priceEdit; // price without tax
     QLineEdit *const priceWithTaxEdit; // price with tax, not stored
-    kit::BoundCombo *const taxGroupCombo; // tax group
+    kit::BoundCombo *const taxGroupCombo;
     QPushButton *const newTaxGroupButton; // "..."
     QLabel *const durationCaption;
     QLineEdit *const durationEdit; // duration in minutes
