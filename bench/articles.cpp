@@ -9,7 +9,7 @@
 #include "db/database.h"
 #include "stock/articlelookups.h"
 #include "stock/artikli.h"
-#include "stock/form3.h"
+#include "stock/articlelistwindow.h"
 #include "stock/poreznegrupestavki.h"
 #include "stock/pregledartikla.h"
 
@@ -182,7 +182,7 @@ std::function<void()> rawListRead(Company &c)
 void OpenArticleWindow(benchmark::State &state)
 {
     Company &c = company(int(state.range(0)));
-    compare(state, [](Untimed &) { stock::Form3 window; }, rawListRead(c));
+    compare(state, [](Untimed &) { stock::ArticleListWindow window; }, rawListRead(c));
 }
 
 // One key typed into the search box: the first article beginning like the
@@ -190,14 +190,14 @@ void OpenArticleWindow(benchmark::State &state)
 void SearchKey(benchmark::State &state)
 {
     Company &c = company(int(state.range(0)));
-    stock::Form3 window;
+    stock::ArticleListWindow window;
     const QStringList typed{QStringLiteral("š"), QStringLiteral("še"), QStringLiteral("šeć"), QStringLiteral("k"),
                             QStringLiteral("ka"), QStringLiteral("kab"), QStringLiteral("ž"), QStringLiteral("žl")};
-    window.Text5->setText(QStringLiteral("x")); // the first search reads the list texts once
+    window.searchEdit->setText(QStringLiteral("x")); // the first search reads the list texts once
     int i = 0;
     const QString raw = QStringLiteral("SELECT SIFRA FROM ARTIKLI WHERE %1 >= %2 ORDER BY %1 LIMIT 1")
                             .arg(db::croatianKey(QStringLiteral("NAZIV")), db::croatianKey(QStringLiteral("?")));
-    compare(state, [&](Untimed &) { window.Text5->setText(typed[i++ % typed.size()]); },
+    compare(state, [&](Untimed &) { window.searchEdit->setText(typed[i++ % typed.size()]); },
             [&] { c.raw.run(raw, {typed[i++ % typed.size()]}); });
 }
 
@@ -206,15 +206,15 @@ void ScannedBarcode(benchmark::State &state)
 {
     const int articles = int(state.range(0));
     Company &c = company(articles);
-    stock::Form3 window;
+    stock::ArticleListWindow window;
     int i = 0;
     const auto next = [&] { return bench::BenchCompany::barcode(1 + (i++ * 7919) % articles); };
     compare(
         state,
         [&](Untimed &) {
-            key(window.Text5, Qt::Key_B, {}, Qt::ControlModifier);
-            window.Text5->setText(next());
-            key(window.Text5, Qt::Key_Return);
+            key(window.searchEdit, Qt::Key_B, {}, Qt::ControlModifier);
+            window.searchEdit->setText(next());
+            key(window.searchEdit, Qt::Key_Return);
         },
         [&] { c.raw.run(stock::upitArtiklaPo(stock::StupacArtikla::Barkod), {next()}); });
 }
@@ -224,23 +224,23 @@ void ScannedBarcode(benchmark::State &state)
 void NameKey(benchmark::State &state)
 {
     Company &c = company(int(state.range(0)));
-    stock::Form3 window;
-    window.Text1->setFocus();
-    window.Text1->end(false);
+    stock::ArticleListWindow window;
+    window.nameEdit->setFocus();
+    window.nameEdit->end(false);
     bool added = false;
     const QString sifra = window.currentSifra().toString();
     compare(
         state,
         [&](Untimed &) {
             if (added)
-                key(window.Text1, Qt::Key_Backspace);
+                key(window.nameEdit, Qt::Key_Backspace);
             else
-                key(window.Text1, Qt::Key_X, QStringLiteral("x"));
+                key(window.nameEdit, Qt::Key_X, QStringLiteral("x"));
             added = !added;
         },
         [&] {
             c.raw.run(QStringLiteral("UPDATE ARTIKLI SET NAZIV = ? WHERE SIFRA = ?"),
-                      {window.Text1->text(), sifra});
+                      {window.nameEdit->text(), sifra});
         });
 }
 
@@ -276,7 +276,7 @@ void DuplicateChecks(benchmark::State &state)
 void Dodaj(benchmark::State &state)
 {
     Company &c = company(int(state.range(0)));
-    stock::Form3 window;
+    stock::ArticleListWindow window;
     int n = 0;
     const QString remove = QStringLiteral("DELETE FROM ARTIKLI WHERE NAZIV LIKE 'Novi artikal %'");
     compare(
@@ -326,12 +326,12 @@ void FirstSearchKey(benchmark::State &state)
     const QString column = state.range(1) == 2 ? QStringLiteral("COALESCE(OPIS, '')") : QStringLiteral("NAZIV");
     const QString raw = QStringLiteral("SELECT SIFRA FROM ARTIKLI WHERE %1 >= %2 ORDER BY %1 LIMIT 1")
                             .arg(db::croatianKey(column), db::croatianKey(QStringLiteral("?")));
-    std::unique_ptr<stock::Form3> window;
+    std::unique_ptr<stock::ArticleListWindow> window;
     compare(
         state,
         [&](Untimed &untimed) {
-            untimed([&] { window = std::make_unique<stock::Form3>(); });
-            window->Text5->setText(typed);
+            untimed([&] { window = std::make_unique<stock::ArticleListWindow>(); });
+            window->searchEdit->setText(typed);
             untimed([&] { window.reset(); });
         },
         [&] { c.raw.run(raw, {typed}); });

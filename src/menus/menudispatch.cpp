@@ -9,9 +9,9 @@
 #include "production/zapocni.h"
 #include "sales/itemisation.h"
 #include "sales/zapocniracun.h"
-#include "stock/form3.h"
-#include "stock/form5.h"
-#include "stock/form9.h"
+#include "stock/articlelistwindow.h"
+#include "stock/servicelistwindow.h"
+#include "stock/articlegrouplistwindow.h"
 #include "stock/zapocni.h"
 
 #include <QAction>
@@ -40,9 +40,9 @@ const Opener openers[] = {
     {"Sifarnici_uvjeti_prodaje", &masterdata::SalesConditionListWindow::open},
     {"Sifarnici_nacini_isporuke", &masterdata::DeliveryMethodListWindow::open},
     {"Sifarnici_valute", &masterdata::CurrencyListWindow::open},
-    {"Sifarnici_grupe_artikala", &stock::Form9::Sifarnici_grupe_artikala_Click},
-    {"Sifarnici_artikli", &stock::Form3::Sifarnici_artikli_Click},
-    {"Sifarnici_usluge", &stock::Form5::Sifarnici_usluge_Click},
+    {"Sifarnici_grupe_artikala", &stock::ArticleGroupListWindow::open},
+    {"Sifarnici_artikli", &stock::ArticleListWindow::open},
+    {"Sifarnici_usluge", &stock::ServiceListWindow::open},
     {"Knjizenje_racun", &withoutSituation<&sales::ZapocniRacun>},
     {"Knjizenje_otpremnica", &withoutSituation<&sales::ZapocniOtpremnicu>},
     {"Knjizenje_specifikacija", &withoutSituation<&sales::ZapocniSpecifikaciju>},

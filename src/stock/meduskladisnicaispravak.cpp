@@ -7,7 +7,7 @@
 #include "db/values.h"
 #include "kit/busycursor.h"
 #include "kit/messages.h"
-#include "stock/form13.h"
+#include "stock/transferwindow.h"
 
 #include <QSqlQuery>
 
@@ -39,7 +39,7 @@ TransferCorrection loadTransferForCorrection(
                                         "WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_MEDUSKLADISNICE = ?"),
                      { skladiste, godina, broj })
                    .toDouble();
-    c.Data1 = { QStringLiteral("STAVKE_MEDUSKLADISNICE"),
+    c.lines = { QStringLiteral("STAVKE_MEDUSKLADISNICE"),
         { { QStringLiteral("SIFRA_SKLADISTA"), skladiste }, { QStringLiteral("QGodina"), godina },
             { QStringLiteral("BROJ_MEDUSKLADISNICE"), broj } },
         vidljiveNabavneCijene ? QList<int> {} : QList<int> { 4, 5 } };
@@ -55,10 +55,10 @@ void PromijeniDatumMeduskladisnice(db::Database &db, int skladiste, int godina, 
 
 void OtvoriMeduskladisnicuZaIspravak(int skladiste, int godina, int broj)
 {
-    std::unique_ptr<Form13> window;
+    std::unique_ptr<TransferWindow> window;
     try {
         kit::BusyCursor busy;
-        window = std::make_unique<Form13>();
+        window = std::make_unique<TransferWindow>();
         window->ispravak(
             loadTransferForCorrection(window->database(), skladiste, godina, broj, state().VidljiveNabavneCijene));
     } catch (const Error &error) {

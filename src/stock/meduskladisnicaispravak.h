@@ -23,7 +23,7 @@ struct TransferCorrection
     QString odredisnoSkladiste; // the target warehouse's name
     QString Caption;
     double ukupno = 0;
-    core::ItemBinding Data1; // the lines; the purchase columns hidden without the right to see them
+    core::ItemBinding lines; // the lines; the purchase columns hidden without the right to see them
 };
 
 // Reads the transfer; throws velto::Error "Ne postoji proknjižena

@@ -15,35 +15,33 @@ namespace velto::stock {
 StockDocumentWindow::StockDocumentWindow(
     const QString &objectName, const QString &caption, const QString &numberLabel, QWidget *parent)
     : kit::DocumentWindow(state().PutanjaBaze, objectName, caption, parent)
-    , Data1(dataModel(QStringLiteral("Data1")))
-    , DBGrid1(new kit::BoundGrid(this))
-    , Label1(new QLabel(numberLabel, this))
-    , Text2(new QLineEdit(this))
-    , Label2(new QLabel(QStringLiteral("Datum :"), this))
-    , Text1(new QLineEdit(this))
+    , itemRows(dataModel(QStringLiteral("Data1")))
+    , itemGrid(new kit::BoundGrid(this))
+    , numberEdit(new QLineEdit(this))
+    , dateEdit(new QLineEdit(this))
 {
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Text2->setObjectName(QStringLiteral("Text2"));
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Text1->setObjectName(QStringLiteral("Text1"));
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid1->setModel(Data1);
-    setDocumentFields(Text2, Text1);
+    QLabel *const numberCaption = named(new QLabel(numberLabel, this), "Label1");
+    QLabel *const dateCaption = named(new QLabel(QStringLiteral("Datum :"), this), "Label2");
+    numberEdit->setObjectName(QStringLiteral("Text2"));
+    dateEdit->setObjectName(QStringLiteral("Text1"));
+    itemGrid->setObjectName(QStringLiteral("DBGrid1"));
+    itemGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    itemGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    itemGrid->setModel(itemRows);
+    setDocumentFields(numberEdit, dateEdit);
     kit::enterMovesFocus(this);
 
     (new kit::Proportions(this))
-        ->place(Label1, 0.02, 0.02, 0.12)
-        .place(Text2, 0.14, 0.02, 0.10)
-        .place(Label2, 0.27, 0.02, 0.06)
-        .place(Text1, 0.33, 0.02, 0.12)
-        .place(DBGrid1, 0.02, 0.09, 0.96, 0.80);
+        ->place(numberCaption, 0.02, 0.02, 0.12)
+        .place(numberEdit, 0.14, 0.02, 0.10)
+        .place(dateCaption, 0.27, 0.02, 0.06)
+        .place(dateEdit, 0.33, 0.02, 0.12)
+        .place(itemGrid, 0.02, 0.09, 0.96, 0.80);
 }
 
 void StockDocumentWindow::bindNew(const QString &query, int multiuserSifra)
 {
-    bind(Data1, core::ItemBinding { query, { { QStringLiteral("MULTISIFRA"), multiuserSifra } }, {} }, DBGrid1);
+    bind(itemRows, core::ItemBinding { query, { { QStringLiteral("MULTISIFRA"), multiuserSifra } }, {} }, itemGrid);
 }
 
 } // namespace velto::stock

@@ -13,8 +13,8 @@ class BoundGrid;
 namespace velto::stock {
 
 // The window of a stock document with one item grid: the number field
-// Text2 with its label, the date field Text1 and the item grid DBGrid1
-// over Data1. Write-offs, issue notes and return notes
+// numberEdit with its label, the date field dateEdit and the item grid itemGrid
+// over itemRows. Write-offs, issue notes and return notes
 // share it.
 class StockDocumentWindow : public kit::DocumentWindow
 {
@@ -24,19 +24,17 @@ public:
     // through the kind's stored query.
     void bindNew(const QString &query, int multiuserSifra);
 
-    kit::BoundGrid *grid() const { return DBGrid1; }
+    kit::BoundGrid *grid() const { return itemGrid; }
 
 protected:
     StockDocumentWindow(
         const QString &objectName, const QString &caption, const QString &numberLabel, QWidget *parent = nullptr);
 
 private:
-    QSqlQueryModel *Data1;
-    kit::BoundGrid *DBGrid1;
-    QLabel *Label1;
-    QLineEdit *Text2;
-    QLabel *Label2;
-    QLineEdit *Text1;
+    QSqlQueryModel *itemRows;
+    kit::BoundGrid *itemGrid;
+    QLineEdit *numberEdit;
+    QLineEdit *dateEdit;
 };
 
 } // namespace velto::stock

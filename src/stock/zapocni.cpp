@@ -5,9 +5,9 @@
 #include "core/numbering.h"
 #include "kit/boundgrid.h"
 #include "stock/documentopening.h"
-#include "stock/form144.h"
-#include "stock/form190.h"
-#include "stock/form192.h"
+#include "stock/writeoffwindow.h"
+#include "stock/issuenotewindow.h"
+#include "stock/returnnotewindow.h"
 
 namespace velto::stock {
 
@@ -34,14 +34,14 @@ Opening opening(
 
 void ZapocniRashod(const QVariant &situacija)
 {
-    zapocniDokument(opening<Form144>(" Knjiženje rashoda", "Form144", core::PrivremeneStavke::Rashodi,
+    zapocniDokument(opening<WriteOffWindow>(" Knjiženje rashoda", "Form144", core::PrivremeneStavke::Rashodi,
                         "STAVKE_RASHOD_PRIVREMENO", core::Dokument::Rashod),
         situacija);
 }
 
 void ZapocniIzdatnicu(const QVariant &situacija)
 {
-    Opening o = opening<Form190>(" Knjiženje izdatnice", "Form190", core::PrivremeneStavke::Izdatnice,
+    Opening o = opening<IssueNoteWindow>(" Knjiženje izdatnice", "Form190", core::PrivremeneStavke::Izdatnice,
         "STAVKE_IZDATNICE_PRIVREMENO", core::Dokument::Izdatnica);
     o.bind = [bind = o.bind](kit::DocumentWindow &w) {
         bind(w);
@@ -52,7 +52,7 @@ void ZapocniIzdatnicu(const QVariant &situacija)
 
 void ZapocniPovratnicu(const QVariant &situacija)
 {
-    zapocniDokument(opening<Form192>(" Knjiženje povratnice", "Form192", core::PrivremeneStavke::Povratnice,
+    zapocniDokument(opening<ReturnNoteWindow>(" Knjiženje povratnice", "Form192", core::PrivremeneStavke::Povratnice,
                         "STAVKE_POVRATNICE_PRIVREMENO", core::Dokument::Povratnica),
         situacija);
 }

@@ -17,13 +17,13 @@
 #include "masterdata/newwarehousedialog.h"
 #include "masterdata/tableeditordialog.h"
 #include "reports/reportperioddialog.h"
-#include "stock/form10.h"
-#include "stock/form165.h"
-#include "stock/form185.h"
-#include "stock/form197.h"
-#include "stock/form4.h"
-#include "stock/form5.h"
-#include "stock/form6.h"
+#include "stock/newarticlegroupdialog.h"
+#include "stock/vehicledatadialog.h"
+#include "stock/newarticlepackagingdialog.h"
+#include "stock/newservicearticledialog.h"
+#include "stock/newarticledialog.h"
+#include "stock/servicelistwindow.h"
+#include "stock/newservicedialog.h"
 #include "support/tempcompany.h"
 
 #include <QAbstractButton>
@@ -152,7 +152,7 @@ protected:
 
 TEST_F(DialogWalk, EveryDialogOpensOnItsFirstFieldAndEnterWalksEveryFieldThenPressesTheButton)
 {
-    std::unique_ptr<stock::Form5> services; // the window Form197 belongs to
+    std::unique_ptr<stock::ServiceListWindow> services; // the window NewServiceArticleDialog belongs to
     masterdata::ValutaITecaj chosen;        // the window CurrencyChoiceDialog writes into
     const struct
     {
@@ -168,15 +168,15 @@ TEST_F(DialogWalk, EveryDialogOpensOnItsFirstFieldAndEnterWalksEveryFieldThenPre
         {"Form119", [] { return new masterdata::NewContactDialog(1); }, "Text1", "Command2"},
         {"Form133", [] { return new masterdata::NewCurrencyDialog; }, "Text1", "Command2"},
         {"Form158", [] { return new masterdata::NewDeliveryMethodDialog; }, "Text1", "Command2"},
-        {"Form4", [] { return new stock::Form4; }, "Text2", "Command2"},
-        {"Form6", [] { return new stock::Form6; }, "Text2", "Command2"},
-        {"Form10", [] { return new stock::Form10; }, "Text2", "Command2"},
-        {"Form165", [this] { return new stock::Form165(article()); }, "Combo1", "Command2"},
-        {"Form185", [] { return new stock::Form185; }, "DBCombo1", "Command2"},
+        {"Form4", [] { return new stock::NewArticleDialog; }, "Text2", "Command2"},
+        {"Form6", [] { return new stock::NewServiceDialog; }, "Text2", "Command2"},
+        {"Form10", [] { return new stock::NewArticleGroupDialog; }, "Text2", "Command2"},
+        {"Form165", [this] { return new stock::VehicleDataDialog(article()); }, "Combo1", "Command2"},
+        {"Form185", [] { return new stock::NewArticlePackagingDialog; }, "DBCombo1", "Command2"},
         {"Form197",
          [&services] {
-             services = std::make_unique<stock::Form5>();
-             return new stock::Form197(*services);
+             services = std::make_unique<stock::ServiceListWindow>();
+             return new stock::NewServiceArticleDialog(*services);
          },
          "DBCombo1", "Command2"},
         {"Form11", [] { return new app::WarehouseChoiceDialog; }, "DBCombo1", nullptr},

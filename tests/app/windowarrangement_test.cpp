@@ -9,9 +9,9 @@
 #include "masterdata/salesconditionlistwindow.h"
 #include "masterdata/taxgrouplistwindow.h"
 #include "masterdata/warehouselistwindow.h"
-#include "stock/form3.h"
-#include "stock/form5.h"
-#include "stock/form9.h"
+#include "stock/articlelistwindow.h"
+#include "stock/servicelistwindow.h"
+#include "stock/articlegrouplistwindow.h"
 #include "support/tempcompany.h"
 
 #include <QApplication>
@@ -58,8 +58,8 @@ TEST(WindowArrangement, CascadeAndTilesKeepEveryWindowAtItsSmallestSizeWithoutOv
     const std::function<QWidget *()> windows[] = {
         [] { return new masterdata::PartnerListWindow; },  [] { return new masterdata::TaxGroupListWindow; },
         [] { return new masterdata::SalesConditionListWindow; }, [] { return new masterdata::WarehouseListWindow; },
-        [] { return new stock::Form3; },       [] { return new stock::Form5; },
-        [] { return new stock::Form9; },       [] { return new masterdata::CurrencyListWindow; },
+        [] { return new stock::ArticleListWindow; },       [] { return new stock::ServiceListWindow; },
+        [] { return new stock::ArticleGroupListWindow; },       [] { return new masterdata::CurrencyListWindow; },
         [] { return new masterdata::DeliveryMethodListWindow; },
     };
     for (const auto &make : windows)

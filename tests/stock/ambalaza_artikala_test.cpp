@@ -3,8 +3,8 @@
 #include "kit/boundcombo.h"
 #include "kit/statustext.h"
 #include "stock/ambalazaartikala.h"
-#include "stock/form184.h"
-#include "stock/form185.h"
+#include "stock/articlepackagingwindow.h"
+#include "stock/newarticlepackagingdialog.h"
 #include "support/gui.h"
 #include "support/tempcompany.h"
 
@@ -154,39 +154,39 @@ TEST_F(AmbalazaArtikala, WindowListsArticlesByNameAndTheTiesOfThePickedOne)
 
     QLabel status;
     kit::setStatusLabel(&status);
-    stock::Form184::prikazi();
+    stock::ArticlePackagingWindow::prikazi();
     kit::setStatusLabel(nullptr);
     EXPECT_EQ(status.text(), QStringLiteral(" Ambalaža vezana na artikle"));
-    auto *window = qobject_cast<stock::Form184 *>(findChildWindow(QStringLiteral("Form184")));
+    auto *window = qobject_cast<stock::ArticlePackagingWindow *>(findChildWindow(QStringLiteral("Form184")));
     ASSERT_TRUE(window);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Ambalaža vezana uz artikle"));
-    stock::Form184::prikazi(); // the one window comes to the front
+    stock::ArticlePackagingWindow::prikazi(); // the one window comes to the front
     EXPECT_EQ(findChildWindow(QStringLiteral("Form184")), window);
-    QAbstractItemModelTester tester(window->DBGrid1->model());
+    QAbstractItemModelTester tester(window->packagingGrid->model());
 
     // The first article by name, its ties by the kind's name.
-    EXPECT_EQ(window->List1->currentIndex().data().toString(), QStringLiteral("Pivo 0,5 l"));
-    EXPECT_EQ(shown(window->DBGrid1), (QStringList { "Boca|kom|0,5|1", "Gajba|kom|3|0,05" }));
+    EXPECT_EQ(window->articleList->currentIndex().data().toString(), QStringLiteral("Pivo 0,5 l"));
+    EXPECT_EQ(shown(window->packagingGrid), (QStringList { "Boca|kom|0,5|1", "Gajba|kom|3|0,05" }));
 
     // A changed quantity goes into the tie, a changed price into the kind.
-    QAbstractItemModel *grid = window->DBGrid1->model();
+    QAbstractItemModel *grid = window->packagingGrid->model();
     EXPECT_TRUE(grid->setData(grid->index(1, 3), QStringLiteral("0,1")));
     EXPECT_EQ(ties(pivo), (QStringList { "Boca 1", "Gajba 0.1" }));
 
     // An article without ties; "Izbriši" there says there is nothing to go.
-    window->List1->setCurrentIndex(window->List1->model()->index(2, window->List1->modelColumn()));
-    EXPECT_EQ(window->List1->currentIndex().data().toString(), QStringLiteral("Voda 1,5 l"));
-    EXPECT_TRUE(shown(window->DBGrid1).isEmpty());
+    window->articleList->setCurrentIndex(window->articleList->model()->index(2, window->articleList->modelColumn()));
+    EXPECT_EQ(window->articleList->currentIndex().data().toString(), QStringLiteral("Voda 1,5 l"));
+    EXPECT_TRUE(shown(window->packagingGrid).isEmpty());
     QString message;
     test::answerMessage(QStringLiteral("U redu"), &message);
-    window->Command3->click();
+    window->deleteButton->click();
     EXPECT_TRUE(message.endsWith(QStringLiteral("|Nema označene ambalaže za brisanje."))) << message.toStdString();
 
     // Deleting the picked tie leaves the kind and the other articles' ties.
-    window->List1->setCurrentIndex(window->List1->model()->index(0, window->List1->modelColumn()));
-    window->DBGrid1->setCurrentIndex(window->DBGrid1->model()->index(0, 0));
-    window->Command3->click();
-    EXPECT_EQ(shown(window->DBGrid1), QStringList { "Gajba|kom|3|0,1" });
+    window->articleList->setCurrentIndex(window->articleList->model()->index(0, window->articleList->modelColumn()));
+    window->packagingGrid->setCurrentIndex(window->packagingGrid->model()->index(0, 0));
+    window->deleteButton->click();
+    EXPECT_EQ(shown(window->packagingGrid), QStringList { "Gajba|kom|3|0,1" });
     EXPECT_EQ(ties(sok), QStringList { "Boca 1" });
     EXPECT_TRUE(company.db().scalar(QStringLiteral("SELECT 1 FROM AMBALAZA WHERE SIFRA = ?"), { boca }).isValid());
     window->close();
@@ -195,9 +195,9 @@ TEST_F(AmbalazaArtikala, WindowListsArticlesByNameAndTheTiesOfThePickedOne)
 TEST_F(AmbalazaArtikala, UpisTiesAKindAndTheGridIsReadAgainAlsoAfterOdustani)
 {
     const int voda = article("Voda 1,5 l");
-    stock::Form184 window;
+    stock::ArticlePackagingWindow window;
     window.show();
-    window.List1->setCurrentIndex(window.List1->model()->index(2, window.List1->modelColumn()));
+    window.articleList->setCurrentIndex(window.articleList->model()->index(2, window.articleList->modelColumn()));
 
     // "Odustani" writes nothing; the grid still shows what is stored now.
     stock::upisiAmbalazuArtikla(company.db(), voda, gajba, 0.1);
@@ -205,46 +205,46 @@ TEST_F(AmbalazaArtikala, UpisTiesAKindAndTheGridIsReadAgainAlsoAfterOdustani)
         EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Upis ambalaže"));
         test::child<QPushButton>(dialog, QStringLiteral("Command2"))->click();
     });
-    window.Command4->click();
-    EXPECT_EQ(shown(window.DBGrid1), QStringList { "Gajba|kom|3|0,1" });
+    window.addButton->click();
+    EXPECT_EQ(shown(window.packagingGrid), QStringList { "Gajba|kom|3|0,1" });
 
     // Quantity 0 (the start) is refused with the focus on it; then a
     // negative quantity is stored as typed.
     QString refusal;
     test::whenModalShown([this, &refusal](QWidget *dialog) {
-        auto *form = qobject_cast<stock::Form185 *>(dialog);
+        auto *form = qobject_cast<stock::NewArticlePackagingDialog *>(dialog);
         ASSERT_TRUE(form);
         EXPECT_EQ(form->Artikal(), article("Voda 1,5 l"));
-        EXPECT_EQ(form->Text2->text(), QStringLiteral("0,00"));
-        form->DBCombo1->setBoundValue(boca);
-        Q_EMIT form->DBCombo1->activated(form->DBCombo1->currentIndex());
-        EXPECT_EQ(form->Label4->text(), QStringLiteral("kom"));
-        EXPECT_EQ(form->Label6->text(), QStringLiteral("0,5"));
+        EXPECT_EQ(form->quantityEdit->text(), QStringLiteral("0,00"));
+        form->kindCombo->setBoundValue(boca);
+        Q_EMIT form->kindCombo->activated(form->kindCombo->currentIndex());
+        EXPECT_EQ(form->unitLabel->text(), QStringLiteral("kom"));
+        EXPECT_EQ(form->priceLabel->text(), QStringLiteral("0,5"));
         test::answerMessage(QStringLiteral("U redu"), &refusal);
-        form->Command1->click();
+        form->acceptButton->click();
         EXPECT_TRUE(form->isVisible());
-        EXPECT_EQ(form->focusWidget(), form->Text2);
-        form->Text2->setText(QStringLiteral("-2"));
-        form->Command1->click();
+        EXPECT_EQ(form->focusWidget(), form->quantityEdit);
+        form->quantityEdit->setText(QStringLiteral("-2"));
+        form->acceptButton->click();
     });
-    window.Command4->click();
+    window.addButton->click();
     EXPECT_TRUE(refusal.endsWith(QStringLiteral("|Količina ne može biti nula !"))) << refusal.toStdString();
     EXPECT_EQ(ties(voda), (QStringList { "Boca -2", "Gajba 0.1" }));
-    EXPECT_EQ(shown(window.DBGrid1), (QStringList { "Boca|kom|0,5|-2", "Gajba|kom|3|0,1" }));
+    EXPECT_EQ(shown(window.packagingGrid), (QStringList { "Boca|kom|0,5|-2", "Gajba|kom|3|0,1" }));
 }
 
 TEST_F(AmbalazaArtikala, EntryWithoutAKindIsRefusedWithTheFocusOnTheList)
 {
-    stock::Form185 form;
+    stock::NewArticlePackagingDialog form;
     form.setArtikal(article("Sok 1 l"));
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    form.Text2->setText(QStringLiteral("1"));
+    form.quantityEdit->setText(QStringLiteral("1"));
     QString refusal;
     test::answerMessage(QStringLiteral("U redu"), &refusal);
-    form.Command1->click();
+    form.acceptButton->click();
     EXPECT_TRUE(refusal.endsWith(QStringLiteral("|Nije izabrana ambalaža !"))) << refusal.toStdString();
-    EXPECT_EQ(form.focusWidget(), form.DBCombo1);
+    EXPECT_EQ(form.focusWidget(), form.kindCombo);
     EXPECT_EQ(company.db().scalar(QStringLiteral("SELECT COUNT(*) FROM ARTIKLI_AMBALAZA")).toInt(), 0);
 }
 

@@ -3,8 +3,8 @@
 #include "../masterdata/codelisttesting.h"
 #include "db/error.h"
 #include "kit/statustext.h"
-#include "stock/form10.h"
-#include "stock/form9.h"
+#include "stock/newarticlegroupdialog.h"
+#include "stock/articlegrouplistwindow.h"
 #include "stock/grupeartikala.h"
 #include "support/croatiannames.h"
 #include "support/tempcompany.h"
@@ -70,15 +70,15 @@ TEST_F(GrupeArtikala, EntryDialogChecksNameThenMarginsAndStoresAsTyped)
     for (const auto &c : cases) {
         SCOPED_TRACE(qPrintable(c.naziv.left(10) + QLatin1Char('/') + c.vp));
         const int before = groups();
-        stock::Form10 dialog;
+        stock::NewArticleGroupDialog dialog;
         test::showActive(dialog);
-        EXPECT_EQ(dialog.Text2->text(), QString());
-        EXPECT_EQ(dialog.Text3->text(), QString());
-        EXPECT_EQ(dialog.Text4->text(), QStringLiteral("0"));
-        dialog.Text2->setText(c.naziv);
-        dialog.Text3->setText(c.vp);
+        EXPECT_EQ(dialog.nameEdit->text(), QString());
+        EXPECT_EQ(dialog.wholesaleMarginEdit->text(), QString());
+        EXPECT_EQ(dialog.retailMarginEdit->text(), QStringLiteral("0"));
+        dialog.nameEdit->setText(c.naziv);
+        dialog.wholesaleMarginEdit->setText(c.vp);
         if (c.mp)
-            dialog.Text4->setText(*c.mp);
+            dialog.retailMarginEdit->setText(*c.mp);
         dialog.acceptButton->setFocus();
         QString message;
         if (!c.message.isEmpty())
@@ -96,7 +96,7 @@ TEST_F(GrupeArtikala, EntryDialogChecksNameThenMarginsAndStoresAsTyped)
             EXPECT_TRUE(dialog.isVisible());
             ASSERT_TRUE(dialog.focusWidget());
             EXPECT_EQ(dialog.focusWidget()->objectName(), QLatin1String(c.field));
-            EXPECT_EQ(dialog.Text2->text(), c.naziv);
+            EXPECT_EQ(dialog.nameEdit->text(), c.naziv);
             EXPECT_EQ(groups(), before);
         }
     }
@@ -105,16 +105,16 @@ TEST_F(GrupeArtikala, EntryDialogChecksNameThenMarginsAndStoresAsTyped)
 TEST_F(GrupeArtikala, EntryDialogKeepsWhatWasTypedWhenTheDatabaseRefusesAName)
 {
     grupa(QStringLiteral("Pića"));
-    stock::Form10 dialog;
+    stock::NewArticleGroupDialog dialog;
     test::showActive(dialog);
-    dialog.Text2->setText(QStringLiteral("pića")); // names compare without letter case
-    dialog.Text3->setText(QStringLiteral("10"));
+    dialog.nameEdit->setText(QStringLiteral("pića")); // names compare without letter case
+    dialog.wholesaleMarginEdit->setText(QStringLiteral("10"));
     QString message;
     test::answerMessage(QStringLiteral("U redu"), &message);
     dialog.acceptButton->click();
     EXPECT_FALSE(message.isEmpty());
     EXPECT_TRUE(dialog.isVisible());
-    EXPECT_EQ(dialog.Text2->text(), QStringLiteral("pića"));
+    EXPECT_EQ(dialog.nameEdit->text(), QStringLiteral("pića"));
     EXPECT_EQ(groups(), 1);
 }
 
@@ -136,16 +136,16 @@ TEST_F(GrupeArtikala, ANameDifferingOnlyInCroatianLetterCaseIsRefused)
 
 TEST_F(GrupeArtikala, EntryDialogEnterWalksBothMarginsAndOdustaniWritesNothing)
 {
-    stock::Form10 dialog;
+    stock::NewArticleGroupDialog dialog;
     test::showActive(dialog);
-    EXPECT_EQ(QApplication::focusWidget(), dialog.Text2);
-    QTest::keyClicks(dialog.Text2, QStringLiteral("Pice"));
-    QTest::keyClick(dialog.Text2, Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), dialog.Text3);
-    QTest::keyClicks(dialog.Text3, QStringLiteral("10"));
-    QTest::keyClick(dialog.Text3, Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), dialog.Text4);
-    QTest::keyClick(dialog.Text4, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), dialog.nameEdit);
+    QTest::keyClicks(dialog.nameEdit, QStringLiteral("Pice"));
+    QTest::keyClick(dialog.nameEdit, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), dialog.wholesaleMarginEdit);
+    QTest::keyClicks(dialog.wholesaleMarginEdit, QStringLiteral("10"));
+    QTest::keyClick(dialog.wholesaleMarginEdit, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), dialog.retailMarginEdit);
+    QTest::keyClick(dialog.retailMarginEdit, Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), dialog.acceptButton);
     EXPECT_EQ(dialog.result(), QDialog::Rejected) << "Enter never accepts";
     dialog.cancelButton->click();
@@ -157,32 +157,32 @@ TEST_F(GrupeArtikala, ListEditsReachTheTable)
 {
     const int voce = grupa(QStringLiteral("Voće"), QStringLiteral("10"), QStringLiteral("20"));
     const int pica = grupa(QStringLiteral("Pića"), QStringLiteral("15"));
-    stock::Form9 window;
+    stock::ArticleGroupListWindow window;
     test::showActive(window);
     EXPECT_EQ(test::listed(window), (QStringList { "Pića", "Voće" }));
-    EXPECT_EQ(window.Text2->text(), QStringLiteral("Pića"));
-    EXPECT_EQ(window.Text3->text(), QStringLiteral("15"));
+    EXPECT_EQ(window.nameEdit->text(), QStringLiteral("Pića"));
+    EXPECT_EQ(window.wholesaleMarginEdit->text(), QStringLiteral("15"));
 
     // Every key in the name is stored and shows in the list at once.
     test::choose(window, QStringLiteral("Voće"));
-    EXPECT_EQ(window.Text4->text(), QStringLiteral("20"));
-    window.Text2->setFocus();
-    window.Text2->selectAll();
-    QTest::keyClicks(window.Text2, QStringLiteral("Alati"));
+    EXPECT_EQ(window.retailMarginEdit->text(), QStringLiteral("20"));
+    window.nameEdit->setFocus();
+    window.nameEdit->selectAll();
+    QTest::keyClicks(window.nameEdit, QStringLiteral("Alati"));
     EXPECT_EQ(column(voce, "NAZIV").toString(), QStringLiteral("Alati"));
     EXPECT_EQ(test::listed(window), (QStringList { "Alati", "Pića" }));
 
     // Enter in the name goes on to the wholesale margin; leaving it stores it.
-    QTest::keyClick(window.Text2, Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), window.Text3);
-    window.Text3->selectAll();
-    QTest::keyClicks(window.Text3, QStringLiteral("12,5"));
-    QTest::keyClick(window.Text3, Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), window.Text3) << "Enter in a margin does nothing";
-    window.Text4->setFocus();
+    QTest::keyClick(window.nameEdit, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), window.wholesaleMarginEdit);
+    window.wholesaleMarginEdit->selectAll();
+    QTest::keyClicks(window.wholesaleMarginEdit, QStringLiteral("12,5"));
+    QTest::keyClick(window.wholesaleMarginEdit, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), window.wholesaleMarginEdit) << "Enter in a margin does nothing";
+    window.retailMarginEdit->setFocus();
     EXPECT_DOUBLE_EQ(column(voce, "VELEPRODAJNA_MARZA").toDouble(), 12.5);
-    window.Text4->selectAll();
-    QTest::keyClicks(window.Text4, QStringLiteral("-3"));
+    window.retailMarginEdit->selectAll();
+    QTest::keyClicks(window.retailMarginEdit, QStringLiteral("-3"));
     window.nameList->setFocus();
     EXPECT_DOUBLE_EQ(column(voce, "MALOPRODAJNA_MARZA").toDouble(), -3);
     EXPECT_DOUBLE_EQ(column(pica, "VELEPRODAJNA_MARZA").toDouble(), 15) << "the other group is untouched";
@@ -190,8 +190,8 @@ TEST_F(GrupeArtikala, ListEditsReachTheTable)
     // Stored margins show in the Croatian format, as they are typed.
     test::choose(window, QStringLiteral("Pića"));
     test::choose(window, QStringLiteral("Alati"));
-    EXPECT_EQ(window.Text3->text(), QStringLiteral("12,5"));
-    EXPECT_EQ(window.Text4->text(), QStringLiteral("-3"));
+    EXPECT_EQ(window.wholesaleMarginEdit->text(), QStringLiteral("12,5"));
+    EXPECT_EQ(window.retailMarginEdit->text(), QStringLiteral("-3"));
 
     // "Dodaj", even cancelled, reads the groups again in name order.
     test::whenModalShown([](QWidget *dialog) {
@@ -199,7 +199,7 @@ TEST_F(GrupeArtikala, ListEditsReachTheTable)
     });
     window.addButton->click();
     EXPECT_EQ(test::listed(window), (QStringList { "Alati", "Pića" }));
-    EXPECT_EQ(window.Text2->text(), QStringLiteral("Alati"));
+    EXPECT_EQ(window.nameEdit->text(), QStringLiteral("Alati"));
 }
 
 TEST_F(GrupeArtikala, DeletionAsksAndRefusesAGroupThatIsStillNamed)
@@ -211,7 +211,7 @@ TEST_F(GrupeArtikala, DeletionAsksAndRefusesAGroupThatIsStillNamed)
     db().exec(QStringLiteral("INSERT INTO CJENICI_STAVKE_RABATA (SIFRA_CJENIKA, SIFRA_GRUPE_ARTIKALA, RABAT) "
                              "VALUES (0, ?, 5)"),
         { voce });
-    stock::Form9 window;
+    stock::ArticleGroupListWindow window;
     test::showActive(window);
     window.nameList->setFocus();
 
@@ -232,7 +232,7 @@ TEST_F(GrupeArtikala, DeletionAsksAndRefusesAGroupThatIsStillNamed)
         window.deleteButton->click();
         EXPECT_EQ(report, refused);
         EXPECT_EQ(groups(), 3);
-        EXPECT_EQ(window.Text2->text(), QStringLiteral("Alati")) << "read again, the first is current";
+        EXPECT_EQ(window.nameEdit->text(), QStringLiteral("Alati")) << "read again, the first is current";
         EXPECT_EQ(window.focusWidget(), window.nameList);
     }
 
@@ -240,19 +240,19 @@ TEST_F(GrupeArtikala, DeletionAsksAndRefusesAGroupThatIsStillNamed)
     window.deleteButton->click();
     EXPECT_FALSE(column(alati, "SIFRA").isValid());
     EXPECT_EQ(test::listed(window), (QStringList { "Pića", "Voće" }));
-    EXPECT_EQ(window.Text2->text(), QStringLiteral("Pića"));
+    EXPECT_EQ(window.nameEdit->text(), QStringLiteral("Pića"));
 }
 
 TEST_F(GrupeArtikala, EmptyListStoresNothingAndReportsTheMissingRow)
 {
-    stock::Form9 window;
+    stock::ArticleGroupListWindow window;
     test::showActive(window);
     EXPECT_EQ(window.nameList->model()->rowCount(), 0);
-    EXPECT_EQ(window.Text2->text(), QString());
-    window.Text2->setFocus();
-    QTest::keyClicks(window.Text2, QStringLiteral("Nova"));
-    window.Text3->setFocus();
-    QTest::keyClicks(window.Text3, QStringLiteral("5"));
+    EXPECT_EQ(window.nameEdit->text(), QString());
+    window.nameEdit->setFocus();
+    QTest::keyClicks(window.nameEdit, QStringLiteral("Nova"));
+    window.wholesaleMarginEdit->setFocus();
+    QTest::keyClicks(window.wholesaleMarginEdit, QStringLiteral("5"));
     window.nameList->setFocus();
     EXPECT_EQ(groups(), 0);
 
@@ -273,12 +273,12 @@ TEST_F(GrupeArtikala, MenuOpensOneWindowAndDodajAddsTheGroup)
     grupa(QStringLiteral("Pića"));
     QLabel panel;
     kit::setStatusLabel(&panel);
-    stock::Form9::Sifarnici_grupe_artikala_Click();
+    stock::ArticleGroupListWindow::open();
     EXPECT_EQ(kit::statusText(), QStringLiteral(" Grupe artikala"));
-    auto *window = qobject_cast<stock::Form9 *>(findChildWindow(QStringLiteral("Form9")));
+    auto *window = qobject_cast<stock::ArticleGroupListWindow *>(findChildWindow(QStringLiteral("Form9")));
     ASSERT_TRUE(window);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Grupe artikla"));
-    stock::Form9::Sifarnici_grupe_artikala_Click();
+    stock::ArticleGroupListWindow::open();
     EXPECT_EQ(findChildWindow(QStringLiteral("Form9")), window);
 
     test::whenModalShown([](QWidget *dialog) {
@@ -290,9 +290,9 @@ TEST_F(GrupeArtikala, MenuOpensOneWindowAndDodajAddsTheGroup)
     });
     window->addButton->click();
     EXPECT_EQ(test::listed(*window), (QStringList { "Alati", "Pića" }));
-    EXPECT_EQ(window->Text2->text(), QStringLiteral("Alati"));
-    EXPECT_EQ(window->Text3->text(), QStringLiteral("8"));
-    EXPECT_EQ(window->Text4->text(), QStringLiteral("0"));
+    EXPECT_EQ(window->nameEdit->text(), QStringLiteral("Alati"));
+    EXPECT_EQ(window->wholesaleMarginEdit->text(), QStringLiteral("8"));
+    EXPECT_EQ(window->retailMarginEdit->text(), QStringLiteral("0"));
     window->close();
     kit::setStatusLabel(nullptr);
 }

@@ -1,13 +1,13 @@
 #include "app/state/programstate.h"
-#include "stock/form10.h"
-#include "stock/form13.h"
-#include "stock/form185.h"
-#include "stock/form197.h"
-#include "stock/form3.h"
-#include "stock/form4.h"
-#include "stock/form5.h"
-#include "stock/form6.h"
-#include "stock/form9.h"
+#include "stock/newarticlegroupdialog.h"
+#include "stock/transferwindow.h"
+#include "stock/newarticlepackagingdialog.h"
+#include "stock/newservicearticledialog.h"
+#include "stock/articlelistwindow.h"
+#include "stock/newarticledialog.h"
+#include "stock/servicelistwindow.h"
+#include "stock/newservicedialog.h"
+#include "stock/articlegrouplistwindow.h"
 #include "support/gui.h"
 #include "support/tempcompany.h"
 
@@ -42,22 +42,22 @@ protected:
 // comma from the keypad.
 TEST_F(StockNumberFields, KeypadDecimalKeyTypesACommaInEveryNumberField)
 {
-    stock::Form5 services;
+    stock::ServiceListWindow services;
     const struct
     {
         const char *window;
         std::function<std::unique_ptr<QWidget>()> open;
         QStringList fields;
     } cases[] = {
-        {"articles", [] { return std::make_unique<stock::Form3>(); }, {"Text4", "Text7", "Text9", "Text8", "Text10"}},
-        {"new article", [] { return std::make_unique<stock::Form4>(); }, {"Text5", "Text6", "Text8", "Text7"}},
-        {"services", [] { return std::make_unique<stock::Form5>(); }, {"Text3", "Text4", "Text5"}},
-        {"new service", [] { return std::make_unique<stock::Form6>(); }, {"Text4", "Text1", "Text5"}},
-        {"article groups", [] { return std::make_unique<stock::Form9>(); }, {"Text3", "Text4"}},
-        {"new article group", [] { return std::make_unique<stock::Form10>(); }, {"Text3", "Text4"}},
-        {"packaging of an article", [] { return std::make_unique<stock::Form185>(); }, {"Text2"}},
-        {"article of a service", [&] { return std::make_unique<stock::Form197>(services); }, {"Text1"}},
-        {"transfer document number", [] { return std::make_unique<stock::Form13>(); }, {"Text2"}},
+        {"articles", [] { return std::make_unique<stock::ArticleListWindow>(); }, {"Text4", "Text7", "Text9", "Text8", "Text10"}},
+        {"new article", [] { return std::make_unique<stock::NewArticleDialog>(); }, {"Text5", "Text6", "Text8", "Text7"}},
+        {"services", [] { return std::make_unique<stock::ServiceListWindow>(); }, {"Text3", "Text4", "Text5"}},
+        {"new service", [] { return std::make_unique<stock::NewServiceDialog>(); }, {"Text4", "Text1", "Text5"}},
+        {"article groups", [] { return std::make_unique<stock::ArticleGroupListWindow>(); }, {"Text3", "Text4"}},
+        {"new article group", [] { return std::make_unique<stock::NewArticleGroupDialog>(); }, {"Text3", "Text4"}},
+        {"packaging of an article", [] { return std::make_unique<stock::NewArticlePackagingDialog>(); }, {"Text2"}},
+        {"article of a service", [&] { return std::make_unique<stock::NewServiceArticleDialog>(services); }, {"Text1"}},
+        {"transfer document number", [] { return std::make_unique<stock::TransferWindow>(); }, {"Text2"}},
     };
     for (const auto &c : cases) {
         const std::unique_ptr<QWidget> window = c.open();

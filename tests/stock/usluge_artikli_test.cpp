@@ -2,9 +2,9 @@
 #include "kit/boundcombo.h"
 #include "kit/boundgrid.h"
 #include "masterdata/codelisttesting.h"
-#include "stock/form197.h"
-#include "stock/form4.h"
-#include "stock/form5.h"
+#include "stock/newservicearticledialog.h"
+#include "stock/newarticledialog.h"
+#include "stock/servicelistwindow.h"
 #include "stock/usluge.h"
 #include "stock/uslugeartikli.h"
 #include "support/gui.h"
@@ -77,10 +77,10 @@ protected:
     }
 
     // What the services window's grid shows, row by row: code|name|quantity.
-    static QStringList shown(const stock::Form5 &window)
+    static QStringList shown(const stock::ServiceListWindow &window)
     {
         QStringList rows;
-        const QAbstractItemModel *model = window.DBGrid1->model();
+        const QAbstractItemModel *model = window.articleGrid->model();
         for (int row = 0; row < model->rowCount(); ++row) {
             QStringList cells;
             for (int column : { stock::Sifra, stock::Naziv, stock::Kolicina })
@@ -158,7 +158,7 @@ TEST_F(UslugeArtikli, RefusedRowsWriteNothing)
 
 TEST_F(UslugeArtikli, UpisAddsTheArticleToTheCurrentServiceAndTheGridShowsIt)
 {
-    stock::Form5 window;
+    stock::ServiceListWindow window;
     test::showActive(window);
     test::choose(window, QStringLiteral("Servis"));
     EXPECT_TRUE(shown(window).isEmpty());
@@ -166,16 +166,16 @@ TEST_F(UslugeArtikli, UpisAddsTheArticleToTheCurrentServiceAndTheGridShowsIt)
     QStringList offered;
     QString startQuantity;
     test::whenModalShown([&](QWidget *modal) {
-        auto *dialog = qobject_cast<stock::Form197 *>(modal);
+        auto *dialog = qobject_cast<stock::NewServiceArticleDialog *>(modal);
         ASSERT_TRUE(dialog);
-        for (int row = 0; row < dialog->DBCombo1->count(); ++row)
-            offered << dialog->DBCombo1->itemText(row);
-        startQuantity = dialog->Text1->text();
-        dialog->DBCombo1->setBoundValue(vijak);
-        dialog->Text1->setText(QStringLiteral("2,5"));
-        dialog->Command1->click();
+        for (int row = 0; row < dialog->articleCombo->count(); ++row)
+            offered << dialog->articleCombo->itemText(row);
+        startQuantity = dialog->quantityEdit->text();
+        dialog->articleCombo->setBoundValue(vijak);
+        dialog->quantityEdit->setText(QStringLiteral("2,5"));
+        dialog->acceptButton->click();
     });
-    window.Command4->click();
+    window.addArticleButton->click();
 
     EXPECT_EQ(offered, (QStringList { "Brtva", "Vijak" }));
     EXPECT_EQ(startQuantity, QStringLiteral("0,00"));
@@ -183,8 +183,8 @@ TEST_F(UslugeArtikli, UpisAddsTheArticleToTheCurrentServiceAndTheGridShowsIt)
     EXPECT_TRUE(stored(montaza).empty());
     EXPECT_EQ(shown(window), QStringList { "V-1|Vijak|2,5" });
     // The keys the grid writes by are read but not shown.
-    EXPECT_FALSE(window.DBGrid1->isColumnVisible(stock::Usluga));
-    EXPECT_FALSE(window.DBGrid1->isColumnVisible(stock::Artikal));
+    EXPECT_FALSE(window.articleGrid->isColumnVisible(stock::Usluga));
+    EXPECT_FALSE(window.articleGrid->isColumnVisible(stock::Artikal));
 
     // The grid follows the current service.
     test::choose(window, QStringLiteral("Montaža"));
@@ -209,7 +209,7 @@ TEST_F(UslugeArtikli, RefusedUpisKeepsTheDialogOpenWithItsEntries)
             "Broj \"2.5\" nije ispravno upisan: točka odvaja tisuće, a decimale se odvajaju zarezom (1.234,56).",
             nullptr },
     };
-    stock::Form5 window;
+    stock::ServiceListWindow window;
     test::showActive(window);
     for (const auto &c : cases) {
         SCOPED_TRACE(c.why);
@@ -219,20 +219,20 @@ TEST_F(UslugeArtikli, RefusedUpisKeepsTheDialogOpenWithItsEntries)
         QWidget *focus = nullptr;
         QWidget *expectedFocus = nullptr;
         test::whenModalShown([&](QWidget *modal) {
-            auto *dialog = static_cast<stock::Form197 *>(modal);
+            auto *dialog = static_cast<stock::NewServiceArticleDialog *>(modal);
             if (c.artikal)
-                dialog->DBCombo1->setBoundValue(c.artikal);
-            dialog->Text1->setText(c.kolicina);
-            dialog->Command1->setFocus();
+                dialog->articleCombo->setBoundValue(c.artikal);
+            dialog->quantityEdit->setText(c.kolicina);
+            dialog->acceptButton->setFocus();
             test::answerMessage(QStringLiteral("U redu"), &message);
-            dialog->Command1->click();
+            dialog->acceptButton->click();
             open = dialog->isVisible();
-            kept = dialog->Text1->text();
+            kept = dialog->quantityEdit->text();
             focus = dialog->focusWidget();
-            expectedFocus = c.fokus ? dialog->findChild<QWidget *>(QLatin1String(c.fokus)) : dialog->Command1;
-            dialog->Command2->click();
+            expectedFocus = c.fokus ? dialog->findChild<QWidget *>(QLatin1String(c.fokus)) : dialog->acceptButton;
+            dialog->cancelButton->click();
         });
-        window.Command4->click();
+        window.addArticleButton->click();
         EXPECT_EQ(message, QStringLiteral("Velto|") + c.poruka);
         EXPECT_TRUE(open);
         EXPECT_EQ(kept, c.kolicina);
@@ -245,113 +245,113 @@ TEST_F(UslugeArtikli, RefusedUpisKeepsTheDialogOpenWithItsEntries)
 TEST_F(UslugeArtikli, EnterWalksToPrihvatiAndANewArticleIsListedButNotChosen)
 {
     company.db().exec(QStringLiteral("INSERT INTO GRUPE_A (NAZIV) VALUES ('Sitni materijal')"));
-    stock::Form5 window;
-    stock::Form197 dialog(window);
+    stock::ServiceListWindow window;
+    stock::NewServiceArticleDialog dialog(window);
     test::showActive(dialog);
 
     // Enter moves on and is dropped: nothing is written on the way.
-    dialog.DBCombo1->setBoundValue(brtva);
-    dialog.DBCombo1->setFocus();
-    QTest::keyClick(dialog.DBCombo1, Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), dialog.Text1);
-    QTest::keyClicks(dialog.Text1, QStringLiteral("3"));
-    EXPECT_EQ(dialog.Text1->text(), QStringLiteral("3")); // the whole text was selected
-    QTest::keyClick(dialog.Text1, Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), dialog.Command1);
+    dialog.articleCombo->setBoundValue(brtva);
+    dialog.articleCombo->setFocus();
+    QTest::keyClick(dialog.articleCombo, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), dialog.quantityEdit);
+    QTest::keyClicks(dialog.quantityEdit, QStringLiteral("3"));
+    EXPECT_EQ(dialog.quantityEdit->text(), QStringLiteral("3")); // the whole text was selected
+    QTest::keyClick(dialog.quantityEdit, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), dialog.acceptButton);
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_TRUE(stored(montaza).empty());
 
     test::whenModalShown([](QWidget *modal) {
-        auto *form4 = static_cast<stock::Form4 *>(modal);
-        form4->Text2->setText(QStringLiteral("Matica"));
-        form4->DBCombo1->setCurrentIndex(0);
+        auto *form4 = static_cast<stock::NewArticleDialog *>(modal);
+        form4->nameEdit->setText(QStringLiteral("Matica"));
+        form4->groupCombo->setCurrentIndex(0);
         form4->acceptButton->click();
     });
-    dialog.Command3->click();
-    EXPECT_NE(dialog.DBCombo1->findText(QStringLiteral("Matica")), -1);
-    EXPECT_EQ(dialog.DBCombo1->boundValue().toInt(), brtva);
+    dialog.newArticleButton->click();
+    EXPECT_NE(dialog.articleCombo->findText(QStringLiteral("Matica")), -1);
+    EXPECT_EQ(dialog.articleCombo->boundValue().toInt(), brtva);
 }
 
 TEST_F(UslugeArtikli, QuantityFieldTurnsLettersIntoZero)
 {
-    stock::Form5 window;
-    stock::Form197 dialog(window);
+    stock::ServiceListWindow window;
+    stock::NewServiceArticleDialog dialog(window);
     dialog.show();
     // A lone minus may stand while a number is typed.
-    dialog.Text1->setText(QStringLiteral("-"));
-    EXPECT_EQ(dialog.Text1->text(), QStringLiteral("-"));
+    dialog.quantityEdit->setText(QStringLiteral("-"));
+    EXPECT_EQ(dialog.quantityEdit->text(), QStringLiteral("-"));
     // Numbers in the Croatian format pass key by key, the keypad's decimal
     // key typing the comma.
     for (const char *typed : {",5", "1.250,5", "-0,25"}) {
-        dialog.Text1->clear();
-        QTest::keyClicks(dialog.Text1, QString::fromUtf8(typed));
-        EXPECT_EQ(dialog.Text1->text(), QString::fromUtf8(typed));
+        dialog.quantityEdit->clear();
+        QTest::keyClicks(dialog.quantityEdit, QString::fromUtf8(typed));
+        EXPECT_EQ(dialog.quantityEdit->text(), QString::fromUtf8(typed));
     }
-    dialog.Text1->clear();
-    QTest::keyClicks(dialog.Text1, QStringLiteral("7"));
-    QTest::keyClick(dialog.Text1, Qt::Key_Period, Qt::KeypadModifier);
-    QTest::keyClicks(dialog.Text1, QStringLiteral("5"));
-    EXPECT_EQ(dialog.Text1->text(), QStringLiteral("7,5"));
+    dialog.quantityEdit->clear();
+    QTest::keyClicks(dialog.quantityEdit, QStringLiteral("7"));
+    QTest::keyClick(dialog.quantityEdit, Qt::Key_Period, Qt::KeypadModifier);
+    QTest::keyClicks(dialog.quantityEdit, QStringLiteral("5"));
+    EXPECT_EQ(dialog.quantityEdit->text(), QStringLiteral("7,5"));
     QString message;
     test::answerMessage(QStringLiteral("U redu"), &message);
-    dialog.Text1->setText(QStringLiteral("2a"));
+    dialog.quantityEdit->setText(QStringLiteral("2a"));
     EXPECT_EQ(message, QStringLiteral("Velto|Nije ispravno upisan broj. Vrijednost će biti postavljena na nulu."));
-    EXPECT_EQ(dialog.Text1->text(), QStringLiteral("0,00"));
-    EXPECT_EQ(dialog.Text1->selectedText(), QStringLiteral("0,00"));
+    EXPECT_EQ(dialog.quantityEdit->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(dialog.quantityEdit->selectedText(), QStringLiteral("0,00"));
 }
 
 TEST_F(UslugeArtikli, IzbrisiDeletesTheMarkedRowAndSaysWhenNoneIsMarked)
 {
     add(montaza, vijak, QStringLiteral("1"));
     add(montaza, brtva, QStringLiteral("2"));
-    stock::Form5 window;
+    stock::ServiceListWindow window;
     test::showActive(window);
-    ASSERT_EQ(window.Text1->text(), QStringLiteral("Montaža"));
+    ASSERT_EQ(window.nameEdit->text(), QStringLiteral("Montaža"));
     ASSERT_EQ(shown(window).size(), 2);
 
-    const int row = window.DBGrid1->model()->index(1, stock::Naziv).data() == "Brtva" ? 1 : 0;
-    window.DBGrid1->setCurrentIndex(window.DBGrid1->model()->index(row, stock::Naziv));
-    window.Command5->click();
+    const int row = window.articleGrid->model()->index(1, stock::Naziv).data() == "Brtva" ? 1 : 0;
+    window.articleGrid->setCurrentIndex(window.articleGrid->model()->index(row, stock::Naziv));
+    window.deleteArticleButton->click();
     EXPECT_EQ(stored(montaza), (std::map<int, double> { { vijak, 1 } }));
     EXPECT_EQ(shown(window), QStringList { "V-1|Vijak|1" });
 
     // The deleted row leaves none marked.
     QString message;
     test::answerMessage(QStringLiteral("U redu"), &message);
-    window.Command5->click();
+    window.deleteArticleButton->click();
     EXPECT_EQ(message, QStringLiteral("Velto|Nema označene stavke artikla za brisanje."));
     EXPECT_EQ(stored(montaza).size(), 1u);
 
     // The Delete key in the grid does what the button does.
-    window.DBGrid1->setCurrentIndex(window.DBGrid1->model()->index(0, stock::Sifra));
-    window.DBGrid1->setFocus();
-    QTest::keyClick(window.DBGrid1, Qt::Key_Delete);
+    window.articleGrid->setCurrentIndex(window.articleGrid->model()->index(0, stock::Sifra));
+    window.articleGrid->setFocus();
+    QTest::keyClick(window.articleGrid, Qt::Key_Delete);
     EXPECT_TRUE(stored(montaza).empty());
 
     // A service without articles has no row to delete.
     test::choose(window, QStringLiteral("Servis"));
     message.clear();
     test::answerMessage(QStringLiteral("U redu"), &message);
-    window.Command5->click();
+    window.deleteArticleButton->click();
     EXPECT_EQ(message, QStringLiteral("Velto|Nema označene stavke artikla za brisanje."));
 }
 
 TEST_F(UslugeArtikli, QuantityIsChangedInTheGridAndStored)
 {
     add(montaza, vijak, QStringLiteral("1"));
-    stock::Form5 window;
+    stock::ServiceListWindow window;
     test::showActive(window);
-    const QAbstractItemModel *model = window.DBGrid1->model();
+    const QAbstractItemModel *model = window.articleGrid->model();
     EXPECT_FALSE(model->flags(model->index(0, stock::Sifra)) & Qt::ItemIsEditable);
     EXPECT_FALSE(model->flags(model->index(0, stock::Naziv)) & Qt::ItemIsEditable);
 
     const auto type = [&](const QString &text) {
         const QModelIndex cell = model->index(0, stock::Kolicina);
-        window.DBGrid1->setFocus();
-        window.DBGrid1->setCurrentIndex(cell);
-        window.DBGrid1->edit(cell);
+        window.articleGrid->setFocus();
+        window.articleGrid->setCurrentIndex(cell);
+        window.articleGrid->edit(cell);
         auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
-        ASSERT_TRUE(editor && editor->parentWidget() == window.DBGrid1->viewport());
+        ASSERT_TRUE(editor && editor->parentWidget() == window.articleGrid->viewport());
         editor->selectAll();
         QTest::keyClicks(editor, text);
         QTest::keyClick(editor, Qt::Key_Return);
@@ -360,7 +360,7 @@ TEST_F(UslugeArtikli, QuantityIsChangedInTheGridAndStored)
     type(QStringLiteral("0,125"));
     EXPECT_EQ(stored(montaza).at(vijak), 0.125);
     EXPECT_EQ(shown(window), QStringList { "V-1|Vijak|0,125" });
-    EXPECT_EQ(window.DBGrid1->currentIndex().row(), 0);
+    EXPECT_EQ(window.articleGrid->currentIndex().row(), 0);
 
     QString message;
     test::answerMessage(QStringLiteral("U redu"), &message);
@@ -375,7 +375,7 @@ TEST_F(UslugeArtikli, SpecificationIsShownOnlyWithTheSetting)
     for (const bool on : { false, true }) {
         SCOPED_TRACE(on);
         state().SpecifikacijeUsluga = on;
-        stock::Form5 window;
+        stock::ServiceListWindow window;
         test::showActive(window);
         for (const char *name : { "DBGrid1", "DBGrid1Caption", "Command4", "Command5" })
             EXPECT_EQ(test::child<QWidget>(&window, QLatin1String(name))->isVisible(), on) << name;
@@ -383,13 +383,13 @@ TEST_F(UslugeArtikli, SpecificationIsShownOnlyWithTheSetting)
             QStringLiteral("Artikli koji se skidaju po specifikaciji"));
         // Under the duration, a fifth of the height; its two buttons below
         // it, "Izbriši" left of "Upis".
-        const QRect grid = window.DBGrid1->geometry();
-        EXPECT_GT(grid.top(), window.Text5->geometry().bottom());
+        const QRect grid = window.articleGrid->geometry();
+        EXPECT_GT(grid.top(), window.durationEdit->geometry().bottom());
         EXPECT_NEAR(grid.height(), window.height() / 5.0, 2);
-        EXPECT_GT(window.Command5->y(), grid.bottom());
-        EXPECT_EQ(window.Command5->y(), window.Command4->y());
-        EXPECT_LT(window.Command5->geometry().right(), window.Command4->x());
-        EXPECT_LT(window.Command4->geometry().bottom(), window.addButton->y());
+        EXPECT_GT(window.deleteArticleButton->y(), grid.bottom());
+        EXPECT_EQ(window.deleteArticleButton->y(), window.addArticleButton->y());
+        EXPECT_LT(window.deleteArticleButton->geometry().right(), window.addArticleButton->x());
+        EXPECT_LT(window.addArticleButton->geometry().bottom(), window.addButton->y());
     }
 }
 

@@ -2,8 +2,8 @@
 #include "kit/boundcombo.h"
 #include "masterdata/grupeporeza.h"
 #include "masterdata/codelisttesting.h"
-#include "stock/form5.h"
-#include "stock/form6.h"
+#include "stock/servicelistwindow.h"
+#include "stock/newservicedialog.h"
 #include "stock/usluge.h"
 #include "support/croatiannames.h"
 #include "support/gui.h"
@@ -77,44 +77,44 @@ TEST_F(Usluge, NewServiceDialogRefusesInTheFixedOrderAndWritesNothing)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.why);
-        stock::Form6 dialog;
+        stock::NewServiceDialog dialog;
         test::showActive(dialog);
         if (c.bezGrupe)
-            dialog.DBCombo1->setCurrentIndex(-1);
-        dialog.Text2->setText(c.naziv);
-        dialog.Text3->setText(c.jedinica);
-        dialog.Text4->setText(c.cijena);
-        dialog.Text5->setText(c.trajanje);
+            dialog.taxGroupCombo->setCurrentIndex(-1);
+        dialog.nameEdit->setText(c.naziv);
+        dialog.unitEdit->setText(c.jedinica);
+        dialog.priceEdit->setText(c.cijena);
+        dialog.durationEdit->setText(c.trajanje);
         QString message;
         test::answerMessage(QStringLiteral("U redu"), &message);
         dialog.acceptButton->click();
         EXPECT_EQ(message, QStringLiteral("Velto|") + c.poruka);
         EXPECT_EQ(dialog.focusWidget(), dialog.findChild<QWidget *>(QLatin1String(c.fokus)));
         EXPECT_TRUE(dialog.isVisible());
-        EXPECT_EQ(dialog.Text2->text(), c.naziv);
+        EXPECT_EQ(dialog.nameEdit->text(), c.naziv);
         EXPECT_EQ(count(), 0);
     }
 }
 
 TEST_F(Usluge, NewServiceDialogOpensOnPdvAndStoresTheServiceAsTyped)
 {
-    stock::Form6 dialog;
+    stock::NewServiceDialog dialog;
     test::showActive(dialog);
-    EXPECT_EQ(dialog.DBCombo1->boundValue().toInt(), pdv);
-    EXPECT_EQ(dialog.DBCombo1->currentText(), QStringLiteral("PDV"));
-    EXPECT_EQ(dialog.Text4->text(), QStringLiteral("0,00"));
-    EXPECT_EQ(dialog.Text1->text(), QStringLiteral("0,00"));
-    EXPECT_EQ(dialog.Text5->text(), QStringLiteral("0"));
+    EXPECT_EQ(dialog.taxGroupCombo->boundValue().toInt(), pdv);
+    EXPECT_EQ(dialog.taxGroupCombo->currentText(), QStringLiteral("PDV"));
+    EXPECT_EQ(dialog.priceEdit->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(dialog.priceWithTaxEdit->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(dialog.durationEdit->text(), QStringLiteral("0"));
 
     const QString naziv = QString(254, 'x') + QStringLiteral(" ");
-    dialog.Text2->setText(naziv);
-    dialog.Text3->setText(QStringLiteral("sat"));
+    dialog.nameEdit->setText(naziv);
+    dialog.unitEdit->setText(QStringLiteral("sat"));
     // Only the price with tax is typed: leaving it gives the price stored.
-    dialog.Text1->setFocus();
-    dialog.Text1->setText(QStringLiteral("100"));
-    dialog.Text5->setText(QStringLiteral("45,5"));
-    dialog.Text5->setFocus();
-    EXPECT_EQ(dialog.Text4->text(), QStringLiteral("80"));
+    dialog.priceWithTaxEdit->setFocus();
+    dialog.priceWithTaxEdit->setText(QStringLiteral("100"));
+    dialog.durationEdit->setText(QStringLiteral("45,5"));
+    dialog.durationEdit->setFocus();
+    EXPECT_EQ(dialog.priceEdit->text(), QStringLiteral("80"));
     dialog.acceptButton->click();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
 
@@ -130,47 +130,47 @@ TEST_F(Usluge, NewServiceDialogOpensOnPdvAndStoresTheServiceAsTyped)
 
 TEST_F(Usluge, PricesFollowEachOtherAtTheRateOfTheGroup)
 {
-    stock::Form6 dialog;
+    stock::NewServiceDialog dialog;
     test::showActive(dialog);
-    dialog.Text4->setFocus();
-    dialog.Text4->setText(QStringLiteral("10"));
-    dialog.Text1->setFocus();
-    EXPECT_EQ(dialog.Text1->text(), QStringLiteral("12,5"));
+    dialog.priceEdit->setFocus();
+    dialog.priceEdit->setText(QStringLiteral("10"));
+    dialog.priceWithTaxEdit->setFocus();
+    EXPECT_EQ(dialog.priceWithTaxEdit->text(), QStringLiteral("12,5"));
     // Another group recomputes nothing until a price is left.
-    dialog.DBCombo1->setBoundValue(1);
-    EXPECT_EQ(dialog.Text1->text(), QStringLiteral("12,5"));
-    dialog.Text4->setFocus();
-    EXPECT_EQ(dialog.Text4->text(), QStringLiteral("12,5"));
+    dialog.taxGroupCombo->setBoundValue(1);
+    EXPECT_EQ(dialog.priceWithTaxEdit->text(), QStringLiteral("12,5"));
+    dialog.priceEdit->setFocus();
+    EXPECT_EQ(dialog.priceEdit->text(), QStringLiteral("12,5"));
 }
 
 // Passing through a price whose text is unchanged still recomputes the
 // other one, at the rate of the group chosen since.
 TEST_F(Usluge, LeavingAnUnchangedPriceRecomputesTheOther)
 {
-    stock::Form6 dialog;
+    stock::NewServiceDialog dialog;
     test::showActive(dialog);
-    dialog.Text1->setFocus();
-    dialog.Text1->selectAll();
-    QTest::keyClicks(dialog.Text1, QStringLiteral("125"));
-    QTest::keyClick(dialog.Text1, Qt::Key_Return);
-    EXPECT_EQ(dialog.Text4->text(), QStringLiteral("100"));
+    dialog.priceWithTaxEdit->setFocus();
+    dialog.priceWithTaxEdit->selectAll();
+    QTest::keyClicks(dialog.priceWithTaxEdit, QStringLiteral("125"));
+    QTest::keyClick(dialog.priceWithTaxEdit, Qt::Key_Return);
+    EXPECT_EQ(dialog.priceEdit->text(), QStringLiteral("100"));
 
-    dialog.DBCombo1->setBoundValue(1); // "Neoporezivo", 0 %
-    dialog.Text1->setFocus();
-    QTest::keyClick(dialog.Text1, Qt::Key_Return);
-    EXPECT_EQ(dialog.Text4->text(), QStringLiteral("125"));
+    dialog.taxGroupCombo->setBoundValue(1); // "Neoporezivo", 0 %
+    dialog.priceWithTaxEdit->setFocus();
+    QTest::keyClick(dialog.priceWithTaxEdit, Qt::Key_Return);
+    EXPECT_EQ(dialog.priceEdit->text(), QStringLiteral("125"));
 }
 
 TEST_F(Usluge, HiddenDurationStoresZero)
 {
     state().DjelatniciITrajanjeUsluga = false;
-    stock::Form6 dialog;
+    stock::NewServiceDialog dialog;
     dialog.show();
-    EXPECT_FALSE(dialog.Text5->isVisible());
-    EXPECT_FALSE(dialog.Label6->isVisible());
-    dialog.Text2->setText(QStringLiteral("Pranje"));
-    dialog.Text3->setText(QStringLiteral("kom"));
-    dialog.Text5->setText(QStringLiteral("30"));
+    EXPECT_FALSE(dialog.durationEdit->isVisible());
+    EXPECT_FALSE(dialog.durationCaption->isVisible());
+    dialog.nameEdit->setText(QStringLiteral("Pranje"));
+    dialog.unitEdit->setText(QStringLiteral("kom"));
+    dialog.durationEdit->setText(QStringLiteral("30"));
     dialog.acceptButton->click();
     EXPECT_DOUBLE_EQ(row(QStringLiteral("Pranje")).value("TRAJANJE_MINUTA").toDouble(), 0);
 }
@@ -178,10 +178,10 @@ TEST_F(Usluge, HiddenDurationStoresZero)
 TEST_F(Usluge, ADuplicateNameInAnyLetterCaseIsRefused)
 {
     usluga(QStringLiteral("Servis"));
-    stock::Form6 dialog;
+    stock::NewServiceDialog dialog;
     dialog.show();
-    dialog.Text2->setText(QStringLiteral("SERVIS"));
-    dialog.Text3->setText(QStringLiteral("h"));
+    dialog.nameEdit->setText(QStringLiteral("SERVIS"));
+    dialog.unitEdit->setText(QStringLiteral("h"));
     QString message;
     test::answerMessage(QStringLiteral("U redu"), &message);
     dialog.acceptButton->click();
@@ -211,10 +211,10 @@ TEST_F(Usluge, ANameDifferingOnlyInCroatianLetterCaseIsRefused)
 
 TEST_F(Usluge, OdustaniStoresNothing)
 {
-    stock::Form6 dialog;
+    stock::NewServiceDialog dialog;
     dialog.show();
-    dialog.Text2->setText(QStringLiteral("Pranje"));
-    dialog.Text3->setText(QStringLiteral("kom"));
+    dialog.nameEdit->setText(QStringLiteral("Pranje"));
+    dialog.unitEdit->setText(QStringLiteral("kom"));
     dialog.cancelButton->click();
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_EQ(count(), 0);
@@ -235,9 +235,9 @@ TEST_F(Usluge, AServiceOnAnInvoiceLineCannotBeDeletedAnUnusedOneCan)
                                      "SIFRA, BROJ_PRIMKE, KOLICINA) VALUES (1, 1, 2026, 1, 'ART', ?, 0, 1)"),
                       {savjet});
 
-    stock::Form5 window;
+    stock::ServiceListWindow window;
     window.show();
-    ASSERT_EQ(window.Text1->text(), QStringLiteral("Montaža"));
+    ASSERT_EQ(window.nameEdit->text(), QStringLiteral("Montaža"));
     QString question;
     QString refusal;
     test::whenModalShown([&](QWidget *box) {
@@ -252,42 +252,42 @@ TEST_F(Usluge, AServiceOnAnInvoiceLineCannotBeDeletedAnUnusedOneCan)
 
     window.nameList->setFocus();
     QTest::keyClick(window.nameList, Qt::Key_Down);
-    ASSERT_EQ(window.Text1->text(), QStringLiteral("Savjet"));
+    ASSERT_EQ(window.nameEdit->text(), QStringLiteral("Savjet"));
     test::answerMessage(QStringLiteral("Da"));
     QTest::keyClick(window.nameList, Qt::Key_Backspace);
     EXPECT_EQ(count(), 1);
     EXPECT_TRUE(row(QStringLiteral("Savjet")).isEmpty());
-    EXPECT_EQ(window.Text1->text(), QStringLiteral("Montaža"));
+    EXPECT_EQ(window.nameEdit->text(), QStringLiteral("Montaža"));
 }
 
 TEST_F(Usluge, ServiceListShowsAndStoresBothPrices)
 {
     usluga(QStringLiteral("Montaža"));
-    stock::Form5 window;
+    stock::ServiceListWindow window;
     test::showActive(window);
-    EXPECT_EQ(window.DBCombo1->currentText(), QStringLiteral("PDV"));
-    EXPECT_EQ(window.Text4->text(), QStringLiteral("125"));
+    EXPECT_EQ(window.taxGroupCombo->currentText(), QStringLiteral("PDV"));
+    EXPECT_EQ(window.priceWithTaxEdit->text(), QStringLiteral("125"));
 
-    window.Text4->setFocus();
-    window.Text4->setText(QStringLiteral("150"));
-    window.Text2->setFocus();
-    EXPECT_EQ(window.Text3->text(), QStringLiteral("120"));
+    window.priceWithTaxEdit->setFocus();
+    window.priceWithTaxEdit->setText(QStringLiteral("150"));
+    window.unitEdit->setFocus();
+    EXPECT_EQ(window.priceEdit->text(), QStringLiteral("120"));
     EXPECT_DOUBLE_EQ(row(QStringLiteral("Montaža")).value("CIJENA").toDouble(), 120);
 
     // A tax group of 0 %: leaving the price makes both equal.
-    window.DBCombo1->setFocus();
-    window.DBCombo1->setBoundValue(1);
-    window.Text3->setFocus();
+    window.taxGroupCombo->setFocus();
+    window.taxGroupCombo->setBoundValue(1);
+    window.priceEdit->setFocus();
     EXPECT_EQ(row(QStringLiteral("Montaža")).value("GRUPA_P").toInt(), 1);
-    EXPECT_EQ(window.Text4->text(), QStringLiteral("150")); // nothing recomputed yet
-    window.Text2->setFocus();
-    EXPECT_EQ(window.Text4->text(), QStringLiteral("120"));
+    EXPECT_EQ(window.priceWithTaxEdit->text(), QStringLiteral("150")); // nothing recomputed yet
+    window.unitEdit->setFocus();
+    EXPECT_EQ(window.priceWithTaxEdit->text(), QStringLiteral("120"));
 }
 
 TEST_F(Usluge, TaxGroupAddedThroughADotsButtonIsTheOneChosen)
 {
     usluga(QStringLiteral("Montaža"));
-    stock::Form5 window;
+    stock::ServiceListWindow window;
     test::showActive(window);
     test::whenModalShown([](QWidget *form28) {
         test::child<QLineEdit>(form28, QStringLiteral("Text1"))->setText(QStringLiteral("PDV 13"));
@@ -295,10 +295,10 @@ TEST_F(Usluge, TaxGroupAddedThroughADotsButtonIsTheOneChosen)
         test::child<QPushButton>(form28, QStringLiteral("Command1"))->click();
     });
     test::child<QPushButton>(&window, QStringLiteral("Command3"))->click();
-    EXPECT_EQ(window.DBCombo1->currentText(), QStringLiteral("PDV 13"));
+    EXPECT_EQ(window.taxGroupCombo->currentText(), QStringLiteral("PDV 13"));
     EXPECT_EQ(row(QStringLiteral("Montaža")).value("GRUPA_P"),
               company.db().scalar(QStringLiteral("SELECT SIFRA FROM GRUPE_POREZA WHERE NAZIV = 'PDV 13'")));
-    EXPECT_EQ(window.Text4->text(), QStringLiteral("113"));
+    EXPECT_EQ(window.priceWithTaxEdit->text(), QStringLiteral("113"));
 
     // So in the new-service dialog, and the list's combo knows the group
     // added there.
@@ -313,7 +313,7 @@ TEST_F(Usluge, TaxGroupAddedThroughADotsButtonIsTheOneChosen)
         test::child<QPushButton>(form6, QStringLiteral("Command2"))->click();
     });
     window.addButton->click();
-    EXPECT_GE(window.DBCombo1->findText(QStringLiteral("PDV 5")), 0);
+    EXPECT_GE(window.taxGroupCombo->findText(QStringLiteral("PDV 5")), 0);
 }
 
 TEST_F(Usluge, OnlyTheTaxGroupItsOwnDialogAddedIsChosenNotOneAnotherUserAddedMeanwhile)
@@ -333,7 +333,7 @@ TEST_F(Usluge, OnlyTheTaxGroupItsOwnDialogAddedIsChosenNotOneAnotherUserAddedMea
     for (const auto &c : cases) {
         SCOPED_TRACE(c.why);
         company.db().exec(QStringLiteral("UPDATE USLUGE SET GRUPA_P = ?"), {pdv});
-        stock::Form5 window;
+        stock::ServiceListWindow window;
         test::showActive(window);
         test::whenModalShown([&](QWidget *form28) {
             if (c.accepted) {
@@ -346,7 +346,7 @@ TEST_F(Usluge, OnlyTheTaxGroupItsOwnDialogAddedIsChosenNotOneAnotherUserAddedMea
                 test::child<QPushButton>(form28, QStringLiteral("Command2"))->click();
         });
         test::child<QPushButton>(&window, QStringLiteral("Command3"))->click();
-        EXPECT_EQ(window.DBCombo1->currentText(), c.expected);
+        EXPECT_EQ(window.taxGroupCombo->currentText(), c.expected);
         EXPECT_EQ(company.db().scalar(QStringLiteral("SELECT G.NAZIV FROM USLUGE U JOIN GRUPE_POREZA G "
                                                      "ON G.SIFRA = U.GRUPA_P WHERE U.NAZIV = ?"),
                                       {QStringLiteral("Montaža")}),

@@ -1,7 +1,7 @@
 #include "app/state/programstate.h"
 #include "db/error.h"
 #include "masterdata/codelisttesting.h"
-#include "stock/form165.h"
+#include "stock/vehicledatadialog.h"
 #include "stock/vozila.h"
 #include "support/gui.h"
 #include "support/tempcompany.h"
@@ -42,10 +42,10 @@ protected:
         stock::oznaciVozilo(db(), sifra, true);
         stock::upisiPodatkeVozila(db(), sifra, golf);
     }
-    static stock::PodaciVozila shown(const stock::Form165 &dialog)
+    static stock::PodaciVozila shown(const stock::VehicleDataDialog &dialog)
     {
         stock::PodaciVozila podaci;
-        podaci[0] = dialog.Combo1->currentText();
+        podaci[0] = dialog.vehicleKindCombo->currentText();
         for (std::size_t i = 1; i < podaci.size(); ++i)
             podaci[i] = test::child<QLineEdit>(&dialog, QStringLiteral("Text%1").arg(i))->text();
         return podaci;
@@ -106,20 +106,20 @@ TEST_F(VozilaTest, DialogShowsTheStoredRowInItsFields)
             storeGolf();
         else
             stock::oznaciVozilo(db(), sifra, true);
-        stock::Form165 dialog(sifra);
+        stock::VehicleDataDialog dialog(sifra);
         EXPECT_EQ(dialog.SIFRA, sifra);
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Podaci o vozilu"));
         EXPECT_EQ(shown(dialog), c.expected);
-        ASSERT_TRUE(dialog.Combo1->isEditable());
-        EXPECT_EQ(dialog.Combo1->count(), 2);
-        EXPECT_EQ(dialog.Combo1->itemText(0), QStringLiteral("Novo osobno vozilo"));
-        EXPECT_EQ(dialog.Combo1->itemText(1), QStringLiteral("Polovno osobno vozilo"));
+        ASSERT_TRUE(dialog.vehicleKindCombo->isEditable());
+        EXPECT_EQ(dialog.vehicleKindCombo->count(), 2);
+        EXPECT_EQ(dialog.vehicleKindCombo->itemText(0), QStringLiteral("Novo osobno vozilo"));
+        EXPECT_EQ(dialog.vehicleKindCombo->itemText(1), QStringLiteral("Polovno osobno vozilo"));
     }
 }
 
 TEST_F(VozilaTest, DialogStandsInTwoColumnsWithTheButtonsBelow)
 {
-    stock::Form165 dialog(sifra);
+    stock::VehicleDataDialog dialog(sifra);
     test::showActive(dialog);
     const double w = dialog.width();
     const double h = dialog.height();
@@ -146,20 +146,20 @@ TEST_F(VozilaTest, DialogStandsInTwoColumnsWithTheButtonsBelow)
         EXPECT_NEAR(at.width(), p.width * w, 1);
     }
     EXPECT_EQ(test::child<QLabel>(&dialog, QStringLiteral("Label14"))->text(), QStringLiteral("Order :"));
-    EXPECT_EQ(dialog.Command1->text(), QStringLiteral("Prihvati"));
-    EXPECT_EQ(dialog.Command2->text(), QStringLiteral("Odustani"));
+    EXPECT_EQ(dialog.acceptButton->text(), QStringLiteral("Prihvati"));
+    EXPECT_EQ(dialog.cancelButton->text(), QStringLiteral("Odustani"));
 }
 
 TEST_F(VozilaTest, PrihvatiStoresEveryFieldAsShownAndCloses)
 {
     storeGolf();
-    stock::Form165 dialog(sifra);
+    stock::VehicleDataDialog dialog(sifra);
     test::showActive(dialog);
-    dialog.Combo1->setEditText(QStringLiteral("polovno teretno vozilo")); // typed, not one of the list
-    dialog.Text3->clear();
-    dialog.Text13->setText(QStringLiteral("NR-2025/3"));
+    dialog.vehicleKindCombo->setEditText(QStringLiteral("polovno teretno vozilo")); // typed, not one of the list
+    dialog.chassisNumberEdit->clear();
+    dialog.orderEdit->setText(QStringLiteral("NR-2025/3"));
     const stock::PodaciVozila expected = shown(dialog);
-    dialog.Command1->click();
+    dialog.acceptButton->click();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(stored(), expected);
@@ -172,12 +172,12 @@ TEST_F(VozilaTest, PrihvatiStoresEveryFieldAsShownAndCloses)
 TEST_F(VozilaTest, OdustaniLeavesTheRowAsStored)
 {
     storeGolf();
-    stock::Form165 dialog(sifra);
+    stock::VehicleDataDialog dialog(sifra);
     test::showActive(dialog);
-    dialog.Combo1->setCurrentIndex(1);
-    dialog.Text1->setText(QStringLiteral("Passat"));
-    dialog.Text13->clear();
-    dialog.Command2->click();
+    dialog.vehicleKindCombo->setCurrentIndex(1);
+    dialog.modelEdit->setText(QStringLiteral("Passat"));
+    dialog.orderEdit->clear();
+    dialog.cancelButton->click();
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(stored(), golf);
@@ -186,31 +186,31 @@ TEST_F(VozilaTest, OdustaniLeavesTheRowAsStored)
 TEST_F(VozilaTest, PrihvatiAfterTheRowWasDeletedReportsAndStaysOpenWithTheTypedValues)
 {
     storeGolf();
-    stock::Form165 dialog(sifra);
+    stock::VehicleDataDialog dialog(sifra);
     test::showActive(dialog);
-    dialog.Text1->setText(QStringLiteral("Passat"));
+    dialog.modelEdit->setText(QStringLiteral("Passat"));
     stock::oznaciVozilo(*company.openAnother(), sifra, false); // another user unticks the article
 
     QString message;
     test::answerMessage(QStringLiteral("U redu"), &message);
-    dialog.Command1->click();
+    dialog.acceptButton->click();
     EXPECT_TRUE(message.contains(QStringLiteral("Podaci o vozilu nisu spremljeni"))) << qPrintable(message);
     EXPECT_TRUE(dialog.isVisible());
-    EXPECT_EQ(dialog.Text1->text(), QStringLiteral("Passat"));
+    EXPECT_EQ(dialog.modelEdit->text(), QStringLiteral("Passat"));
     EXPECT_EQ(rows(), 0) << "the save brings no row back";
 }
 
 TEST_F(VozilaTest, EnterWalksTheFieldsInOrderSelectingEachTextAndEndsOnPrihvati)
 {
     storeGolf();
-    stock::Form165 dialog(sifra);
+    stock::VehicleDataDialog dialog(sifra);
     test::showActive(dialog);
-    ASSERT_EQ(QApplication::focusWidget(), dialog.Combo1) << "the focus starts in the vehicle kind";
-    dialog.Combo1->setEditText(QStringLiteral("Kombi"));
+    ASSERT_EQ(QApplication::focusWidget(), dialog.vehicleKindCombo) << "the focus starts in the vehicle kind";
+    dialog.vehicleKindCombo->setEditText(QStringLiteral("Kombi"));
 
     const char *const walk[] = { "Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text9",
         "Text10", "Text11", "Text12", "Text13" };
-    QSignalSpy returned(dialog.Text13, &QLineEdit::returnPressed);
+    QSignalSpy returned(dialog.orderEdit, &QLineEdit::returnPressed);
     for (const char *name : walk) {
         SCOPED_TRACE(name);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -219,27 +219,27 @@ TEST_F(VozilaTest, EnterWalksTheFieldsInOrderSelectingEachTextAndEndsOnPrihvati)
         ASSERT_EQ(QApplication::focusWidget(), text);
         EXPECT_EQ(text->selectedText(), text->text()) << "typing replaces the whole text";
     }
-    QTest::keyClick(dialog.Text13, Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), dialog.Command1);
+    QTest::keyClick(dialog.orderEdit, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), dialog.acceptButton);
     EXPECT_EQ(returned.count(), 0) << "the key is dropped";
     EXPECT_TRUE(dialog.isVisible()) << "Enter in a field never accepts";
-    EXPECT_EQ(dialog.Combo1->count(), 2) << "a typed kind is not added to the list";
+    EXPECT_EQ(dialog.vehicleKindCombo->count(), 2) << "a typed kind is not added to the list";
 
-    QTest::keyClick(dialog.Command1, Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), dialog.Command2);
-    QTest::keyClick(dialog.Command2, Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), dialog.Combo1) << "from Odustani back to the kind";
+    QTest::keyClick(dialog.acceptButton, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), dialog.cancelButton);
+    QTest::keyClick(dialog.cancelButton, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), dialog.vehicleKindCombo) << "from Odustani back to the kind";
 }
 
 TEST_F(VozilaTest, AClickedTextFieldSelectsItsWholeText)
 {
     storeGolf();
-    stock::Form165 dialog(sifra);
+    stock::VehicleDataDialog dialog(sifra);
     test::showActive(dialog);
-    test::clickAsUser(dialog.Text6, dialog.Text6->rect().center());
+    test::clickAsUser(dialog.equipmentEdit, dialog.equipmentEdit->rect().center());
     QCoreApplication::processEvents();
-    ASSERT_EQ(QApplication::focusWidget(), dialog.Text6);
-    EXPECT_EQ(dialog.Text6->selectedText(), golf[6]);
+    ASSERT_EQ(QApplication::focusWidget(), dialog.equipmentEdit);
+    EXPECT_EQ(dialog.equipmentEdit->selectedText(), golf[6]);
 }
 
 } // namespace

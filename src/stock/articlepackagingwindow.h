@@ -21,23 +21,23 @@ class AmbalazaArtiklaModel;
 
 // "Ambalaža vezana uz artikle": every article by name and, for the one
 // picked, the packaging that goes with each of its units. "Upis" ties
-// another kind to it (Form185), "Izbriši" takes the tie of the grid's row
+// another kind to it (NewArticlePackagingDialog), "Izbriši" takes the tie of the grid's row
 // away at once; the grid changes quantities and the kinds' data in place.
-class Form184 : public QWidget
+class ArticlePackagingWindow : public QWidget
 {
     Q_OBJECT
 public:
-    explicit Form184(QWidget *parent = nullptr);
-    ~Form184() override;
+    explicit ArticlePackagingWindow(QWidget *parent = nullptr);
+    ~ArticlePackagingWindow() override;
 
     // The article window's button "Ambalaža": the one window, brought to
     // the front when it is open.
     static void prikazi();
 
-    kit::BoundList *const List1;
-    QTableView *const DBGrid1;
-    QPushButton *const Command3; // "Izbriši"
-    QPushButton *const Command4; // "Upis"
+    kit::BoundList *const articleList;
+    QTableView *const packagingGrid;
+    QPushButton *const deleteButton; // "Izbriši"
+    QPushButton *const addButton; // "Upis"
 
     void izbrisi();
     void upis();
@@ -47,8 +47,8 @@ private:
     void prikaziAmbalazu();
 
     std::unique_ptr<db::Database> m_db;
-    QSqlQueryModel *const Data1;
-    AmbalazaArtiklaModel *const Data2;
+    QSqlQueryModel *const articleRows;
+    AmbalazaArtiklaModel *const packagingRows;
 };
 
 } // namespace velto::stock

@@ -1,7 +1,7 @@
 // The details side of the article window: what it shows of the current
 // article, and the edits that are more than a bound field.
 
-#include "stock/form3.h"
+#include "stock/articlelistwindow.h"
 
 #include "app/state/programstate.h"
 #include "core/numberformat.h"
@@ -9,7 +9,7 @@
 #include "db/error.h"
 #include "kit/boundcombo.h"
 #include "kit/messages.h"
-#include "stock/form165.h"
+#include "stock/vehicledatadialog.h"
 #include "stock/pregledartikla.h"
 #include "stock/sifarnikartikala.h"
 #include "stock/usluge.h"
@@ -45,35 +45,35 @@ void showChoice(kit::BoundCombo *combo, const QVariant &key)
 
 } // namespace
 
-void Form3::clearFigures()
+void ArticleListWindow::clearFigures()
 {
-    for (QLabel *display : {Label7, Label10, Label17, Label21, Label23, Label12, Label15})
+    for (QLabel *display : {lastSupplierLabel, stockLabel, reservedLabel, purchasePriceLabel, markupLabel, priceWithoutTaxLabel, priceWithTaxLabel})
         display->clear();
-    Text10->clear();
+    priceWithTaxEdit->clear();
 }
 
-void Form3::rowChanged()
+void ArticleListWindow::rowChanged()
 {
     showDetails();
 }
 
-void Form3::showDetails()
+void ArticleListWindow::showDetails()
 {
     // Showing an article reports nothing: a figure that cannot be worked
     // out stays empty, and the others are shown all the same.
     clearFigures();
-    const QSignalBlocker quiet(Check1);
-    Check1->setChecked(false);
-    Command8->setEnabled(false);
+    const QSignalBlocker quiet(vehicleCheck);
+    vehicleCheck->setChecked(false);
+    vehicleDataButton->setEnabled(false);
     if (currentRow() < 0) {
-        for (kit::BoundCombo *combo : {DBCombo1, DBCombo3, DBCombo4})
+        for (kit::BoundCombo *combo : {groupCombo, taxGroupCombo, currencyCombo})
             showChoice(combo, QVariant());
         return;
     }
-    showChoice(DBCombo1, current(QStringLiteral("GRUPA_A")));
-    showChoice(DBCombo3, current(QStringLiteral("GRUPA_P")));
-    showChoice(DBCombo4, current(QStringLiteral("VALUTA")));
-    Label17->setText(tekstCijene(current(QStringLiteral("REZERVIRANO")).toDouble()));
+    showChoice(groupCombo, current(QStringLiteral("GRUPA_A")));
+    showChoice(taxGroupCombo, current(QStringLiteral("GRUPA_P")));
+    showChoice(currencyCombo, current(QStringLiteral("VALUTA")));
+    reservedLabel->setText(tekstCijene(current(QStringLiteral("REZERVIRANO")).toDouble()));
 
     std::optional<double> stopa;
     try {
@@ -81,34 +81,34 @@ void Form3::showDetails()
     } catch (const Error &) {
     }
     if (stopa)
-        Text10->setText(standard(cijenaSPorezom(current(QStringLiteral("CIJENA_U_VALUTI")).toDouble(), *stopa)));
+        priceWithTaxEdit->setText(standard(cijenaSPorezom(current(QStringLiteral("CIJENA_U_VALUTI")).toDouble(), *stopa)));
 
     try {
         const ProgramState &s = state();
         const PregledArtikla pregled =
             pregledArtikla(database(), s.SifraSkladista, s.GodinaKnjizenja, current(QStringLiteral("SIFRA")).toInt());
-        Label21->setText(currencyOrEmpty(pregled.nabavnaCijena));
-        Label23->setText(pregled.marza ? core::formatPercent(*pregled.marza) : QString());
-        Label12->setText(currencyOrEmpty(pregled.veleprodajnaCijena));
+        purchasePriceLabel->setText(currencyOrEmpty(pregled.nabavnaCijena));
+        markupLabel->setText(pregled.marza ? core::formatPercent(*pregled.marza) : QString());
+        priceWithoutTaxLabel->setText(currencyOrEmpty(pregled.veleprodajnaCijena));
         if (pregled.veleprodajnaCijena && stopa)
-            Label15->setText(core::formatCurrency(cijenaSPorezom(*pregled.veleprodajnaCijena, *stopa)));
-        Label10->setText(tekstCijene(pregled.stanje));
-        Label7->setText(pregled.zadnjiDobavljac);
-        Check1->setChecked(pregled.vozilo);
-        Command8->setEnabled(pregled.vozilo);
+            priceWithTaxLabel->setText(core::formatCurrency(cijenaSPorezom(*pregled.veleprodajnaCijena, *stopa)));
+        stockLabel->setText(tekstCijene(pregled.stanje));
+        lastSupplierLabel->setText(pregled.zadnjiDobavljac);
+        vehicleCheck->setChecked(pregled.vozilo);
+        vehicleDataButton->setEnabled(pregled.vozilo);
     } catch (const Error &) {
     }
 }
 
-void Form3::fieldLeft(QLineEdit *field)
+void ArticleListWindow::fieldLeft(QLineEdit *field)
 {
-    if (field == Text11)
+    if (field == barcodeEdit)
         barcodeLeft();
-    else if (field == Text8)
+    else if (field == priceEdit)
         priceLeft();
 }
 
-void Form3::barcodeLeft()
+void ArticleListWindow::barcodeLeft()
 {
     // After the row's save: the barcode text follows the stored barcode,
     // whether the barcode changed or the save was refused.
@@ -121,32 +121,32 @@ void Form3::barcodeLeft()
     }
 }
 
-std::optional<double> Form3::chosenRate()
+std::optional<double> ArticleListWindow::chosenRate()
 {
-    return stopaGrupePoreza(database(), DBCombo3->boundValue());
+    return stopaGrupePoreza(database(), taxGroupCombo->boundValue());
 }
 
-void Form3::priceLeft()
+void ArticleListWindow::priceLeft()
 {
     // The row is saved by now; a price that is no number was reported by
     // the save and leaves the price with tax as it was.
-    const std::optional<double> cijena = core::readNumber(Text8->text());
+    const std::optional<double> cijena = core::readNumber(priceEdit->text());
     try {
         if (const std::optional<double> stopa = chosenRate(); stopa && cijena)
-            Text10->setText(standard(cijenaSPorezom(*cijena, *stopa)));
+            priceWithTaxEdit->setText(standard(cijenaSPorezom(*cijena, *stopa)));
     } catch (const Error &error) {
         kit::showError(this, error);
     }
 }
 
-void Form3::priceWithTaxLeft()
+void ArticleListWindow::priceWithTaxLeft()
 {
     // Only the price without tax is worked out; it is stored with the
     // row's next save.
     try {
-        const double cijena = core::requireNumber(Text10->text());
+        const double cijena = core::requireNumber(priceWithTaxEdit->text());
         if (const std::optional<double> stopa = chosenRate()) {
-            Text8->setText(tekstCijene(cijenaBezPoreza(cijena, *stopa)));
+            priceEdit->setText(tekstCijene(cijenaBezPoreza(cijena, *stopa)));
             markEdited();
         }
     } catch (const Error &error) {
@@ -154,15 +154,15 @@ void Form3::priceWithTaxLeft()
     }
 }
 
-void Form3::groupLeft(kit::BoundCombo *combo, const char *column)
+void ArticleListWindow::groupLeft(kit::BoundCombo *combo, const char *column)
 {
     if (currentRow() >= 0 && combo->boundValue().isValid())
         saveColumn(QLatin1String(column), combo->boundValue());
 }
 
-void Form3::taxGroupLeft()
+void ArticleListWindow::taxGroupLeft()
 {
-    const QVariant izabrana = DBCombo3->boundValue();
+    const QVariant izabrana = taxGroupCombo->boundValue();
     if (currentRow() < 0 || !izabrana.isValid())
         return;
     // Only the refusal is reported; a guard that cannot be read writes
@@ -181,17 +181,17 @@ void Form3::taxGroupLeft()
     saveColumn(QStringLiteral("GRUPA_P"), izabrana);
 }
 
-void Form3::vehicleClicked()
+void ArticleListWindow::vehicleClicked()
 {
     try {
-        oznaciVozilo(database(), currentSifra().toInt(), Check1->isChecked());
-        Command8->setEnabled(Check1->isChecked());
+        oznaciVozilo(database(), currentSifra().toInt(), vehicleCheck->isChecked());
+        vehicleDataButton->setEnabled(vehicleCheck->isChecked());
     } catch (const Error &error) {
         kit::showError(this, error);
     }
 }
 
-void Form3::vehicleData()
+void ArticleListWindow::vehicleData()
 {
     int sifra = 0;
     try {
@@ -200,7 +200,7 @@ void Form3::vehicleData()
         kit::showError(this, error);
         return;
     }
-    Form165(sifra, this).exec();
+    VehicleDataDialog(sifra, this).exec();
 }
 
 } // namespace velto::stock

@@ -1,8 +1,8 @@
-#include "stock/form190.h"
+#include "stock/issuenotewindow.h"
 
 namespace velto::stock {
 
-Form190::Form190(QWidget *parent)
+IssueNoteWindow::IssueNoteWindow(QWidget *parent)
     : StockDocumentWindow(
         QStringLiteral("Form190"), QStringLiteral("Izdatnica"), QStringLiteral("Izdatnica br. :"), parent)
 { }

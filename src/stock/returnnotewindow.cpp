@@ -1,8 +1,8 @@
-#include "stock/form192.h"
+#include "stock/returnnotewindow.h"
 
 namespace velto::stock {
 
-Form192::Form192(QWidget *parent)
+ReturnNoteWindow::ReturnNoteWindow(QWidget *parent)
     : StockDocumentWindow(
         QStringLiteral("Form192"), QStringLiteral("Povratnica"), QStringLiteral("Povratnica br. :"), parent)
 { }

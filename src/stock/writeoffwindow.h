@@ -5,11 +5,11 @@
 namespace velto::stock {
 
 // "Rashod": the write-off window, one default instance.
-class Form144 : public StockDocumentWindow
+class WriteOffWindow : public StockDocumentWindow
 {
     Q_OBJECT
 public:
-    explicit Form144(QWidget *parent = nullptr);
+    explicit WriteOffWindow(QWidget *parent = nullptr);
 };
 
 } // namespace velto::stock

@@ -1,4 +1,4 @@
-#include "stock/form9.h"
+#include "stock/articlegrouplistwindow.h"
 
 #include "app/state/childwindows.h"
 #include "kit/boundcombo.h"
@@ -6,7 +6,7 @@
 #include "kit/enternavigation.h"
 #include "kit/proportions.h"
 #include "kit/statustext.h"
-#include "stock/form10.h"
+#include "stock/newarticlegroupdialog.h"
 #include "stock/grupeartikala.h"
 
 #include <QLineEdit>
@@ -31,44 +31,44 @@ const masterdata::CodeListWindow::Member grupe {
 
 } // namespace
 
-Form9::Form9(QWidget *parent)
+ArticleGroupListWindow::ArticleGroupListWindow(QWidget *parent)
     : CodeListWindow(grupe, parent)
-    , Text2(boundField("Text2", "NAZIV", "Naziv grupe artikala možete izmijeniti", Save::OnKeyRelease))
-    , Text3(boundField("Text3", "VELEPRODAJNA_MARZA", "Maržu grupe artikala možete izmijeniti", Save::OnLeave,
+    , nameEdit(boundField("Text2", "NAZIV", "Naziv grupe artikala možete izmijeniti", Save::OnKeyRelease))
+    , wholesaleMarginEdit(boundField("Text3", "VELEPRODAJNA_MARZA", "Maržu grupe artikala možete izmijeniti", Save::OnLeave,
                        Kind::Number))
-    , Text4(boundField("Text4", "MALOPRODAJNA_MARZA", "Maloprodajnu maržu grupe artikala možete izmijeniti",
+    , retailMarginEdit(boundField("Text4", "MALOPRODAJNA_MARZA", "Maloprodajnu maržu grupe artikala možete izmijeniti",
                        Save::OnLeave, Kind::Number))
 {
     proportions()
         .place(nameList, 0.05, 0.05, 0.45, 0.85)
         .place(label("Label1", "Naziv :"), 0.55, 0.05, 0.40)
-        .place(Text2, 0.55, 0.10, 0.40)
+        .place(nameEdit, 0.55, 0.10, 0.40)
         .place(label("Label2", "Marža % :"), 0.55, 0.20, 0.40)
-        .place(Text3, 0.55, 0.25, 0.40)
+        .place(wholesaleMarginEdit, 0.55, 0.25, 0.40)
         .place(label("Label3", "Maloprodajna marža :"), 0.55, 0.35, 0.40)
-        .place(Text4, 0.55, 0.40, 0.40)
+        .place(retailMarginEdit, 0.55, 0.40, 0.40)
         .place(deleteButton, 0.70, 0.85, 0.10)
         .place(addButton, 0.85, 0.85, 0.10);
-    kit::enterMovesTo(Text2, {Text3}, kit::EnterKey::Dropped);
+    kit::enterMovesTo(nameEdit, {wholesaleMarginEdit}, kit::EnterKey::Dropped);
     // Enter in the margins does nothing.
-    kit::enterMovesTo(Text3, {}, kit::EnterKey::Dropped);
-    kit::enterMovesTo(Text4, {}, kit::EnterKey::Dropped);
+    kit::enterMovesTo(wholesaleMarginEdit, {}, kit::EnterKey::Dropped);
+    kit::enterMovesTo(retailMarginEdit, {}, kit::EnterKey::Dropped);
     load();
 }
 
-void Form9::Sifarnici_grupe_artikala_Click()
+void ArticleGroupListWindow::open()
 {
     kit::setStatusText(QStringLiteral(" Grupe artikala"));
     kit::BusyCursor busy;
-    showSingleChildWindow(QStringLiteral("Form9"), [] { return new Form9; });
+    showSingleChildWindow(QStringLiteral("Form9"), [] { return new ArticleGroupListWindow; });
 }
 
-QVariant Form9::showEntryDialog()
+QVariant ArticleGroupListWindow::showEntryDialog()
 {
-    return Form10(this).addRow();
+    return NewArticleGroupDialog(this).addRow();
 }
 
-void Form9::deleteRow(db::Database &db, const QVariant &sifra)
+void ArticleGroupListWindow::deleteRow(db::Database &db, const QVariant &sifra)
 {
     izbrisiGrupuArtikala(db, sifra.toInt());
 }

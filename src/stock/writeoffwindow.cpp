@@ -1,8 +1,8 @@
-#include "stock/form144.h"
+#include "stock/writeoffwindow.h"
 
 namespace velto::stock {
 
-Form144::Form144(QWidget *parent)
+WriteOffWindow::WriteOffWindow(QWidget *parent)
     : StockDocumentWindow(QStringLiteral("Form144"), QStringLiteral("Rashod"), QStringLiteral("Rashod br. :"), parent)
 { }
 

@@ -15,24 +15,24 @@ class UslugeArtikliModel;
 // names is not deleted. With the company setting "Specifikacije usluga"
 // on, it also keeps the articles that one unit of the chosen service
 // consumes.
-class Form5 : public masterdata::CodeListWindow
+class ServiceListWindow : public masterdata::CodeListWindow
 {
     Q_OBJECT
 public:
-    explicit Form5(QWidget *parent = nullptr);
-    ~Form5() override;
+    explicit ServiceListWindow(QWidget *parent = nullptr);
+    ~ServiceListWindow() override;
 
-    QLineEdit *const Text1; // name
-    QLineEdit *const Text2; // unit
-    QLineEdit *const Text3; // price without tax
-    QLineEdit *const Text4; // price with tax, not stored
-    kit::BoundCombo *const DBCombo1; // tax group
-    QPushButton *const Command3; // "..."
-    QLabel *const Label6;
-    QLineEdit *const Text5; // duration in minutes
-    kit::BoundGrid *const DBGrid1; // the articles of the current service
-    QPushButton *const Command4; // "Upis"
-    QPushButton *const Command5; // "Izbriši" of the articles
+    QLineEdit *const nameEdit;
+    QLineEdit *const unitEdit;
+    QLineEdit *const priceEdit; // price without tax
+    QLineEdit *const priceWithTaxEdit; // price with tax, not stored
+    kit::BoundCombo *const taxGroupCombo;
+    QPushButton *const newTaxGroupButton; // "..."
+    QLabel *const durationCaption;
+    QLineEdit *const durationEdit; // duration in minutes
+    kit::BoundGrid *const articleGrid; // the articles of the current service
+    QPushButton *const addArticleButton; // "Upis"
+    QPushButton *const deleteArticleButton; // "Izbriši" of the articles
 
     // The code (SIFRA) of the current service; invalid while the list is
     // empty.
@@ -42,7 +42,7 @@ public:
     void readServiceArticles();
 
     // The menu item "Usluge": the one window of the list.
-    static void Sifarnici_usluge_Click();
+    static void open();
 
 protected:
     QVariant showEntryDialog() override;
@@ -61,8 +61,8 @@ private:
     void upisArtikla();
     void izbrisiArtikal();
 
-    QSqlQueryModel *const Data2;
-    UslugeArtikliModel *const Data3;
+    QSqlQueryModel *const taxGroupRows;
+    UslugeArtikliModel *const articleRows;
 };
 
 } // namespace velto::stock

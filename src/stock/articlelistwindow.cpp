@@ -1,4 +1,4 @@
-#include "stock/form3.h"
+#include "stock/articlelistwindow.h"
 
 #include "app/state/childwindows.h"
 #include "app/state/programstate.h"
@@ -21,9 +21,9 @@
 #include "stock/articlelookups.h"
 #include "stock/artikli.h"
 #include "stock/dodatnipodaci.h"
-#include "stock/form10.h"
-#include "stock/form184.h"
-#include "stock/form4.h"
+#include "stock/newarticlegroupdialog.h"
+#include "stock/articlepackagingwindow.h"
+#include "stock/newarticledialog.h"
 #include "stock/sifarnikartikala.h"
 
 #include <QCheckBox>
@@ -68,67 +68,67 @@ bool isEnter(const QKeyEvent *key)
 
 } // namespace
 
-Form3::Form3(QWidget *parent)
+ArticleListWindow::ArticleListWindow(QWidget *parent)
     : CodeListWindow(artikli, parent)
-    , Text5(kit::lineEdit(this, "Text5", "Upišite tekst po kojem želite tražiti artikle ( * zamjenjuje znakove)"))
-    , Command6(kit::button(this, "Command6", "Traži", "Kliknite ovdje za traženje po upisanom tekstu"))
-    , Label8(label("Label8", ""))
-    , DBCombo2(kit::boundCombo(this, "DBCombo2", "Izaberite grupu artikala za prikaz"))
-    , Command3(kit::button(this, "Command3", "Svi artikli", "Kliknite ovdje za prikaz svih artikala"))
-    , Text1(boundField("Text1", "NAZIV", "Naziv artikla možete izmijeniti", Save::OnKeyRelease))
-    , Text2(boundField("Text2", "OPIS", "Šifru artikla možete izmijeniti", Save::OnLeave))
-    , Text11(boundField("Text11", "BARKOD", "Barkod možete izmijeniti", Save::OnLeave))
-    , Text3(boundField("Text3", "JED_M", "Jedinicu mjere možete izmijeniti", Save::OnLeave))
-    , Text4(boundField("Text4", "MIN_ZAL", "Minimalnu zalihu možete izmijeniti", Save::OnLeave, Kind::Number))
-    , Text7(boundField("Text7", "PAKOVANJE", "Pakovanje možete izmijeniti", Save::OnLeave, Kind::Number))
-    , Text6(boundField("Text6", "NAPOMENA", "Napomenu možete izmijeniti", Save::WithRow))
-    , Text9(boundField("Text9", "CARINA%", "Carinu možete izmijeniti", Save::WithRow, Kind::Number))
-    , DBCombo1(kit::boundCombo(this, "DBCombo1", "Grupu artikla možete izmijeniti"))
-    , Command4(kit::button(this, "Command4", "...", "Kliknite ovdje za upis nove grupe artikala"))
-    , DBCombo3(kit::boundCombo(this, "DBCombo3", "Grupu poreza možete izmijeniti"))
-    , Command5(kit::button(this, "Command5", "...", "Kliknite ovdje za upis nove grupe poreza"))
-    , Text8(boundField("Text8", "CIJENA_U_VALUTI", "Cijenu u valuti bez poreza", Save::OnLeave, Kind::Number))
-    , Text10(kit::numberEdit(this, "Text10", "Cijenu u valuti sa porezom"))
-    , DBCombo4(kit::boundCombo(this, "DBCombo4", "Valutu možete izmijeniti"))
-    , Command7(kit::button(this, "Command7", "...", "Kliknite ovdje za upis nove valute"))
-    , Label7(label("Label7", ""))
-    , Label10(label("Label10", ""))
-    , Label17(label("Label17", ""))
-    , Label21(label("Label21", ""))
-    , Label23(label("Label23", ""))
-    , Label12(label("Label12", ""))
-    , Label15(label("Label15", ""))
-    , Check1(kit::checkBox(this, "Check1", "Vozilo"))
-    , Command8(kit::button(this, "Command8", "Podaci", "Kliknite ovdje za podatke o vozilu"))
-    , Command9(kit::button(this, "Command9", "Dodatni podaci"))
-    , Command10(kit::button(this, "Command10", "Traži dodatni podatak"))
-    , Command11(kit::button(this, "Command11", "Ambalaža"))
+    , searchEdit(kit::lineEdit(this, "Text5", "Upišite tekst po kojem želite tražiti artikle ( * zamjenjuje znakove)"))
+    , findButton(kit::button(this, "Command6", "Traži", "Kliknite ovdje za traženje po upisanom tekstu"))
+    , countLabel(label("Label8", ""))
+    , groupFilterCombo(kit::boundCombo(this, "DBCombo2", "Izaberite grupu artikala za prikaz"))
+    , allArticlesButton(kit::button(this, "Command3", "Svi artikli", "Kliknite ovdje za prikaz svih artikala"))
+    , nameEdit(boundField("Text1", "NAZIV", "Naziv artikla možete izmijeniti", Save::OnKeyRelease))
+    , descriptionEdit(boundField("Text2", "OPIS", "Šifru artikla možete izmijeniti", Save::OnLeave))
+    , barcodeEdit(boundField("Text11", "BARKOD", "Barkod možete izmijeniti", Save::OnLeave))
+    , unitEdit(boundField("Text3", "JED_M", "Jedinicu mjere možete izmijeniti", Save::OnLeave))
+    , minimumStockEdit(boundField("Text4", "MIN_ZAL", "Minimalnu zalihu možete izmijeniti", Save::OnLeave, Kind::Number))
+    , packageEdit(boundField("Text7", "PAKOVANJE", "Pakovanje možete izmijeniti", Save::OnLeave, Kind::Number))
+    , noteEdit(boundField("Text6", "NAPOMENA", "Napomenu možete izmijeniti", Save::WithRow))
+    , dutyEdit(boundField("Text9", "CARINA%", "Carinu možete izmijeniti", Save::WithRow, Kind::Number))
+    , groupCombo(kit::boundCombo(this, "DBCombo1", "Grupu artikla možete izmijeniti"))
+    , newGroupButton(kit::button(this, "Command4", "...", "Kliknite ovdje za upis nove grupe artikala"))
+    , taxGroupCombo(kit::boundCombo(this, "DBCombo3", "Grupu poreza možete izmijeniti"))
+    , newTaxGroupButton(kit::button(this, "Command5", "...", "Kliknite ovdje za upis nove grupe poreza"))
+    , priceEdit(boundField("Text8", "CIJENA_U_VALUTI", "Cijenu u valuti bez poreza", Save::OnLeave, Kind::Number))
+    , priceWithTaxEdit(kit::numberEdit(this, "Text10", "Cijenu u valuti sa porezom"))
+    , currencyCombo(kit::boundCombo(this, "DBCombo4", "Valutu možete izmijeniti"))
+    , newCurrencyButton(kit::button(this, "Command7", "...", "Kliknite ovdje za upis nove valute"))
+    , lastSupplierLabel(label("Label7", ""))
+    , stockLabel(label("Label10", ""))
+    , reservedLabel(label("Label17", ""))
+    , purchasePriceLabel(label("Label21", ""))
+    , markupLabel(label("Label23", ""))
+    , priceWithoutTaxLabel(label("Label12", ""))
+    , priceWithTaxLabel(label("Label15", ""))
+    , vehicleCheck(kit::checkBox(this, "Check1", "Vozilo"))
+    , vehicleDataButton(kit::button(this, "Command8", "Podaci", "Kliknite ovdje za podatke o vozilu"))
+    , extraDataButton(kit::button(this, "Command9", "Dodatni podaci"))
+    , findExtraDataButton(kit::button(this, "Command10", "Traži dodatni podatak"))
+    , packagingButton(kit::button(this, "Command11", "Ambalaža"))
     , m_grupe(new QSqlQueryModel(this))
     , m_grupePoreza(new QSqlQueryModel(this))
     , m_valute(new QSqlQueryModel(this))
 {
-    kit::statusOnHover(Command3, QStringLiteral(" Prikaz svih artikala"));
-    kit::statusOnHover(Command4, QStringLiteral(" Dodavanje nove grupe artikla"));
-    kit::statusOnHover(Command5, QStringLiteral(" Dodavanje nove grupe poreza"));
-    Label7->setToolTip(QStringLiteral("Zadnji dobavljač izabranog artikla"));
-    Label10->setToolTip(QStringLiteral("Stanje zaliha izabranog artikla po svim nabavama"));
-    Label17->setToolTip(QStringLiteral("Stanje rezervacija izabranog artikla"));
-    Label21->setToolTip(QStringLiteral("Nabavna cijena izabranog artikla po zadnjoj primci"));
-    Label23->setToolTip(QStringLiteral("Marža izabranog artikla po zadnjoj primci"));
-    Label12->setToolTip(QStringLiteral("Cijena izabranog artikla bez poreza po zadnjoj primci"));
-    Label15->setToolTip(QStringLiteral("Cijena izabranog artikla sa porezom po zadnjoj primci"));
+    kit::statusOnHover(allArticlesButton, QStringLiteral(" Prikaz svih artikala"));
+    kit::statusOnHover(newGroupButton, QStringLiteral(" Dodavanje nove grupe artikla"));
+    kit::statusOnHover(newTaxGroupButton, QStringLiteral(" Dodavanje nove grupe poreza"));
+    lastSupplierLabel->setToolTip(QStringLiteral("Zadnji dobavljač izabranog artikla"));
+    stockLabel->setToolTip(QStringLiteral("Stanje zaliha izabranog artikla po svim nabavama"));
+    reservedLabel->setToolTip(QStringLiteral("Stanje rezervacija izabranog artikla"));
+    purchasePriceLabel->setToolTip(QStringLiteral("Nabavna cijena izabranog artikla po zadnjoj primci"));
+    markupLabel->setToolTip(QStringLiteral("Marža izabranog artikla po zadnjoj primci"));
+    priceWithoutTaxLabel->setToolTip(QStringLiteral("Cijena izabranog artikla bez poreza po zadnjoj primci"));
+    priceWithTaxLabel->setToolTip(QStringLiteral("Cijena izabranog artikla sa porezom po zadnjoj primci"));
 
     placeControls();
     applySettings();
     orderFields();
 
-    Text5->installEventFilter(this);
+    searchEdit->installEventFilter(this);
     // No list text is longer than a name, " - " and a code.
-    Text5->setMaxLength(255 + 3 + 20);
-    for (QWidget *control : {static_cast<QWidget *>(DBCombo1), static_cast<QWidget *>(DBCombo3),
-                             static_cast<QWidget *>(DBCombo4), static_cast<QWidget *>(Check1)})
+    searchEdit->setMaxLength(255 + 3 + 20);
+    for (QWidget *control : {static_cast<QWidget *>(groupCombo), static_cast<QWidget *>(taxGroupCombo),
+                             static_cast<QWidget *>(currencyCombo), static_cast<QWidget *>(vehicleCheck)})
         control->installEventFilter(this);
-    connect(Text5, &QLineEdit::textChanged, this, [this](const QString &text) {
+    connect(searchEdit, &QLineEdit::textChanged, this, [this](const QString &text) {
         if (!m_barkodMod)
             trazi(text);
     });
@@ -136,21 +136,21 @@ Form3::Form3(QWidget *parent)
     connect(listRows, &QAbstractItemModel::modelReset, this, [this] { m_search.reset(); });
     connect(listRows, &QAbstractItemModel::rowsMoved, this, [this] { m_search.reset(); });
     connect(listRows, &QAbstractItemModel::dataChanged, this, [this] { m_search.reset(); });
-    connect(Command6, &QPushButton::clicked, this, &Form3::traziDalje);
-    connect(DBCombo2, &QComboBox::activated, this, &Form3::izborGrupe);
-    connect(Command3, &QPushButton::clicked, this, &Form3::sviArtikli);
-    kit::whenLeft(Text10, [this] { priceWithTaxLeft(); });
-    connect(Check1, &QCheckBox::clicked, this, &Form3::vehicleClicked);
-    connect(Command8, &QPushButton::clicked, this, &Form3::vehicleData);
-    connect(Command9, &QPushButton::clicked, this, [this] {
+    connect(findButton, &QPushButton::clicked, this, &ArticleListWindow::traziDalje);
+    connect(groupFilterCombo, &QComboBox::activated, this, &ArticleListWindow::izborGrupe);
+    connect(allArticlesButton, &QPushButton::clicked, this, &ArticleListWindow::sviArtikli);
+    kit::whenLeft(priceWithTaxEdit, [this] { priceWithTaxLeft(); });
+    connect(vehicleCheck, &QCheckBox::clicked, this, &ArticleListWindow::vehicleClicked);
+    connect(vehicleDataButton, &QPushButton::clicked, this, &ArticleListWindow::vehicleData);
+    connect(extraDataButton, &QPushButton::clicked, this, [this] {
         try {
             dodatniPodaciArtikla(this, currentSifra().toInt());
         } catch (const Error &error) {
             kit::showError(this, error);
         }
     });
-    connect(Command10, &QPushButton::clicked, this, [this] { traziDodatniPodatak(this); });
-    connect(Command11, &QPushButton::clicked, this, &Form184::prikazi);
+    connect(findExtraDataButton, &QPushButton::clicked, this, [this] { traziDodatniPodatak(this); });
+    connect(packagingButton, &QPushButton::clicked, this, &ArticlePackagingWindow::prikazi);
     // A row added through "..." is read into the lists and becomes the
     // article's choice, stored as leaving its combo stores it.
     const auto newRow = [this](kit::BoundCombo *combo, auto dialog, auto left) {
@@ -162,24 +162,24 @@ Form3::Form3(QWidget *parent)
             });
         };
     };
-    connect(Command4, &QPushButton::clicked, this,
-            newRow(DBCombo1, [](QWidget *w) { return std::make_unique<Form10>(w); },
-                   [this] { groupLeft(DBCombo1, "GRUPA_A"); }));
-    connect(Command5, &QPushButton::clicked, this,
-            newRow(DBCombo3, [](QWidget *w) { return std::make_unique<masterdata::NewTaxGroupDialog>(w); },
+    connect(newGroupButton, &QPushButton::clicked, this,
+            newRow(groupCombo, [](QWidget *w) { return std::make_unique<NewArticleGroupDialog>(w); },
+                   [this] { groupLeft(groupCombo, "GRUPA_A"); }));
+    connect(newTaxGroupButton, &QPushButton::clicked, this,
+            newRow(taxGroupCombo, [](QWidget *w) { return std::make_unique<masterdata::NewTaxGroupDialog>(w); },
                    [this] { taxGroupLeft(); }));
-    connect(Command7, &QPushButton::clicked, this,
-            newRow(DBCombo4, [](QWidget *w) { return std::make_unique<masterdata::NewCurrencyDialog>(w); },
-                   [this] { groupLeft(DBCombo4, "VALUTA"); }));
+    connect(newCurrencyButton, &QPushButton::clicked, this,
+            newRow(currencyCombo, [](QWidget *w) { return std::make_unique<masterdata::NewCurrencyDialog>(w); },
+                   [this] { groupLeft(currencyCombo, "VALUTA"); }));
 
     kit::BusyCursor busy;
     load();
     try {
         readCodeLists();
-        DBCombo2->bind(m_grupe, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
-        DBCombo1->bind(m_grupe, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
-        DBCombo3->bind(m_grupePoreza, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
-        DBCombo4->bind(m_valute, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
+        groupFilterCombo->bind(m_grupe, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
+        groupCombo->bind(m_grupe, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
+        taxGroupCombo->bind(m_grupePoreza, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
+        currencyCombo->bind(m_valute, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
         // load() has read all articles: they are counted and their first
         // shown again with the combos bound, not read a second time.
         chooseAllArticles();
@@ -189,23 +189,23 @@ Form3::Form3(QWidget *parent)
     }
 }
 
-Form3::~Form3()
+ArticleListWindow::~ArticleListWindow()
 {
     // The frame's fields are quiet by now; the window's own follow.
-    for (QWidget *control : std::initializer_list<QWidget *>{Text5, Text10, Check1, DBCombo1, DBCombo3, DBCombo4}) {
+    for (QWidget *control : std::initializer_list<QWidget *>{searchEdit, priceWithTaxEdit, vehicleCheck, groupCombo, taxGroupCombo, currencyCombo}) {
         control->disconnect(this);
         control->removeEventFilter(this);
     }
 }
 
-void Form3::Sifarnici_artikli_Click()
+void ArticleListWindow::open()
 {
     kit::setStatusText(QStringLiteral(" Podaci o artiklima"));
     kit::BusyCursor busy;
-    showSingleChildWindow(QStringLiteral("Form3"), [] { return new Form3; });
+    showSingleChildWindow(QStringLiteral("Form3"), [] { return new ArticleListWindow; });
 }
 
-void Form3::placeControls()
+void ArticleListWindow::placeControls()
 {
     // The name row leaves room at its end for "Vozilo" and "Podaci".
     const double nazivWidth = state().ProdajaVozila ? 0.28 : 0.40;
@@ -213,68 +213,68 @@ void Form3::placeControls()
     const auto row = [](int n) { return 0.03 + n * 0.07; };
     const auto field = [&](int n) { return row(n) + 0.03; };
     proportions()
-        .place(Text5, 0.05, 0.05, 0.35)
-        .place(Command6, 0.41, 0.05, 0.09)
+        .place(searchEdit, 0.05, 0.05, 0.35)
+        .place(findButton, 0.41, 0.05, 0.09)
         .place(nameList, 0.05, 0.10, 0.45, 0.70)
-        .place(Label8, 0.05, 0.81, 0.45)
-        .place(DBCombo2, 0.05, 0.85, 0.45)
+        .place(countLabel, 0.05, 0.81, 0.45)
+        .place(groupFilterCombo, 0.05, 0.85, 0.45)
         .place(label("Label1", "Naziv :"), left, row(0), nazivWidth)
-        .place(Text1, left, field(0), nazivWidth)
-        .place(Check1, 0.84, field(0), 0.05)
-        .place(Command8, 0.90, field(0), 0.05)
+        .place(nameEdit, left, field(0), nazivWidth)
+        .place(vehicleCheck, 0.84, field(0), 0.05)
+        .place(vehicleDataButton, 0.90, field(0), 0.05)
         .place(label("Label2", "Šifra :"), left, row(1), half)
-        .place(Text2, left, field(1), half)
+        .place(descriptionEdit, left, field(1), half)
         .place(label("Label26", "Barkod :"), right, row(1), half)
-        .place(Text11, right, field(1), half)
+        .place(barcodeEdit, right, field(1), half)
         .place(label("Label3", "Jedinica mjere :"), left, row(2), third)
-        .place(Text3, left, field(2), third)
+        .place(unitEdit, left, field(2), third)
         .place(label("Label4", "Min. zaliha :"), 0.69, row(2), third)
-        .place(Text4, 0.69, field(2), third)
+        .place(minimumStockEdit, 0.69, field(2), third)
         .place(label("Label19", "Pakovanje :"), 0.83, row(2), third)
-        .place(Text7, 0.83, field(2), third)
+        .place(packageEdit, 0.83, field(2), third)
         .place(label("Label5", "Napomena :"), left, row(3), 0.28)
-        .place(Text6, left, field(3), 0.28)
+        .place(noteEdit, left, field(3), 0.28)
         .place(label("Label27", "Carina % :"), 0.85, row(3), 0.10)
-        .place(Text9, 0.85, field(3), 0.10)
+        .place(dutyEdit, 0.85, field(3), 0.10)
         .place(label("Label13", "Grupa artikla :"), left, row(4), half)
-        .place(DBCombo1, left, field(4), 0.16)
-        .place(Command4, 0.71, field(4), 0.03)
+        .place(groupCombo, left, field(4), 0.16)
+        .place(newGroupButton, 0.71, field(4), 0.03)
         .place(label("Label18", "Grupa poreza :"), right, row(4), half)
-        .place(DBCombo3, right, field(4), 0.16)
-        .place(Command5, 0.92, field(4), 0.03)
-        .place(Command9, left, field(5), half)
-        .place(Command10, right, field(5), half)
+        .place(taxGroupCombo, right, field(4), 0.16)
+        .place(newTaxGroupButton, 0.92, field(4), 0.03)
+        .place(extraDataButton, left, field(5), half)
+        .place(findExtraDataButton, right, field(5), half)
         .place(label("Label24", "Cijena u valuti :"), left, row(6), 0.26)
-        .place(Text8, left, field(6), third)
-        .place(Text10, 0.69, field(6), third)
+        .place(priceEdit, left, field(6), third)
+        .place(priceWithTaxEdit, 0.69, field(6), third)
         .place(label("Label25", "Valuta :"), 0.83, row(6), third)
-        .place(DBCombo4, 0.83, field(6), 0.09)
-        .place(Command7, 0.92, field(6), 0.03)
+        .place(currencyCombo, 0.83, field(6), 0.09)
+        .place(newCurrencyButton, 0.92, field(6), 0.03)
         .place(label("Label6", "Zadnji dobavljač :"), left, row(7), 0.20)
-        .place(Label7, left, field(7), 0.20)
+        .place(lastSupplierLabel, left, field(7), 0.20)
         .place(label("Label9", "Stanje :"), 0.77, row(7), 0.08)
-        .place(Label10, 0.77, field(7), 0.08)
+        .place(stockLabel, 0.77, field(7), 0.08)
         .place(label("Label16", "Rezerv. :"), 0.87, row(7), 0.08)
-        .place(Label17, 0.87, field(7), 0.08)
+        .place(reservedLabel, 0.87, field(7), 0.08)
         .place(label("Label20", "Nabavna cijena :"), left, row(8), half)
-        .place(Label21, left, field(8), half)
+        .place(purchasePriceLabel, left, field(8), half)
         .place(label("Label22", "Marža :"), right, row(8), half)
-        .place(Label23, right, field(8), half)
+        .place(markupLabel, right, field(8), half)
         .place(label("Label11", "Cijena bez poreza :"), left, row(9), half)
-        .place(Label12, left, field(9), half)
+        .place(priceWithoutTaxLabel, left, field(9), half)
         .place(label("Label14", "Cijena sa porezom :"), right, row(9), half)
-        .place(Label15, right, field(9), half);
+        .place(priceWithTaxLabel, right, field(9), half);
     // Each "..." is as tall as the combo beside it.
-    for (QPushButton *dots : {Command4, Command5, Command7})
-        dots->setFixedHeight(DBCombo1->sizeHint().height());
+    for (QPushButton *dots : {newGroupButton, newTaxGroupButton, newCurrencyButton})
+        dots->setFixedHeight(groupCombo->sizeHint().height());
     // Four equal buttons from the right column's edge.
     const double width = 0.0925;
-    QWidget *const buttons[] = {Command3, Command11, deleteButton, addButton};
+    QWidget *const buttons[] = {allArticlesButton, packagingButton, deleteButton, addButton};
     for (int i = 0; i < 4; ++i)
         proportions().place(buttons[i], left + i * (width + 0.01), 0.85, width);
 }
 
-void Form3::applySettings()
+void ArticleListWindow::applySettings()
 {
     const ProgramState &s = state();
     const auto show = [this](std::initializer_list<const char *> names, bool visible) {
@@ -288,20 +288,20 @@ void Form3::applySettings()
     show({"Label20", "Label21", "Label22", "Label23", "Label6", "Label7"}, s.VidljiveNabavneCijene);
 }
 
-void Form3::orderFields()
+void ArticleListWindow::orderFields()
 {
     // Enter walks the fields in this order, as Tab does, and on to the
     // buttons; a hidden field is passed over. The search box keeps its
     // Enter for the barcode.
-    QWidget *const order[] = {Text5, Command6, nameList, Text1, Text2, Text11, Text3, Text4, Text7, Text6, Text9,
-                              DBCombo1, DBCombo3, Text8, Text10, DBCombo4, Command3, Command11, deleteButton, addButton};
+    QWidget *const order[] = {searchEdit, findButton, nameList, nameEdit, descriptionEdit, barcodeEdit, unitEdit, minimumStockEdit, packageEdit, noteEdit, dutyEdit,
+                              groupCombo, taxGroupCombo, priceEdit, priceWithTaxEdit, currencyCombo, allArticlesButton, packagingButton, deleteButton, addButton};
     for (size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(order[i], order[i + 1]);
-    kit::keepEnter(Text5);
+    kit::keepEnter(searchEdit);
     kit::enterMovesFocus(this);
 }
 
-void Form3::readCodeLists()
+void ArticleListWindow::readCodeLists()
 {
     readRows(m_grupe, QStringLiteral("SELECT * FROM GRUPE_A ORDER BY ") + db::croatianKey(QStringLiteral("NAZIV")));
     readRows(m_grupePoreza,
@@ -309,14 +309,14 @@ void Form3::readCodeLists()
     readRows(m_valute, QStringLiteral("SELECT * FROM VALUTE ORDER BY ") + db::croatianOrder(QStringLiteral("NAZIV")));
 }
 
-masterdata::CodeListWindow::RecordSource Form3::recordSource() const
+masterdata::CodeListWindow::RecordSource ArticleListWindow::recordSource() const
 {
     if (!m_grupa.isValid())
         return {upitArtikala(), {}};
     return {upitArtikala(QStringLiteral("GRUPA_A = ?")), {m_grupa}};
 }
 
-masterdata::CodeListWindow::RecordSource Form3::rowSource(const QVariant &key) const
+masterdata::CodeListWindow::RecordSource ArticleListWindow::rowSource(const QVariant &key) const
 {
     // An order that only SQL can place reads the whole list again.
     if (!mjestoUPopisu(state().PrikazArtikalaRaspored, QSqlRecord()))
@@ -326,13 +326,13 @@ masterdata::CodeListWindow::RecordSource Form3::rowSource(const QVariant &key) c
     return {upitArtikala(QStringLiteral("GRUPA_A = ? AND SIFRA = ?")), {m_grupa, key}};
 }
 
-bool Form3::rowBefore(const QSqlRecord &a, const QSqlRecord &b) const
+bool ArticleListWindow::rowBefore(const QSqlRecord &a, const QSqlRecord &b) const
 {
     const QString &raspored = state().PrikazArtikalaRaspored;
     return mjestoUPopisu(raspored, a).value_or(QByteArray()) < mjestoUPopisu(raspored, b).value_or(QByteArray());
 }
 
-void Form3::sviArtikli()
+void ArticleListWindow::sviArtikli()
 {
     kit::BusyCursor busy;
     kit::setStatusText(QStringLiteral(" Prikaz svih artikala")); // before the long read
@@ -341,7 +341,7 @@ void Form3::sviArtikli()
     chooseAllArticles();
 }
 
-void Form3::chooseAllArticles()
+void ArticleListWindow::chooseAllArticles()
 {
     kit::setStatusText(QStringLiteral(" Prikaz svih artikala"));
     m_grupa = QVariant();
@@ -350,17 +350,17 @@ void Form3::chooseAllArticles()
     } catch (const Error &error) {
         kit::showError(this, error);
     }
-    DBCombo2->setCurrentIndex(-1);
+    groupFilterCombo->setCurrentIndex(-1);
 }
 
-void Form3::showCount()
+void ArticleListWindow::showCount()
 {
     const qlonglong izabrano = brojArtikala(database(), m_grupa);
-    Label8->setText(m_grupa.isValid() ? QStringLiteral("Za izabranu grupu artikala : %1 art.").arg(izabrano)
+    countLabel->setText(m_grupa.isValid() ? QStringLiteral("Za izabranu grupu artikala : %1 art.").arg(izabrano)
                                       : QStringLiteral("Za sve grupe artikala : %1 art.").arg(izabrano));
 }
 
-void Form3::rowsChanged()
+void ArticleListWindow::rowsChanged()
 {
     // A count that cannot be read keeps the one shown.
     try {
@@ -369,11 +369,11 @@ void Form3::rowsChanged()
     }
 }
 
-void Form3::izborGrupe()
+void ArticleListWindow::izborGrupe()
 {
     kit::BusyCursor busy;
-    kit::setStatusText(QStringLiteral(" Prikaz artikala iz grupe ") + DBCombo2->currentText());
-    const QVariant grupa = DBCombo2->boundValue();
+    kit::setStatusText(QStringLiteral(" Prikaz artikala iz grupe ") + groupFilterCombo->currentText());
+    const QVariant grupa = groupFilterCombo->boundValue();
     if (!grupa.isValid())
         return;
     // A count that cannot be read counts as an empty group.
@@ -389,10 +389,10 @@ void Form3::izborGrupe()
     }
     m_grupa = grupa;
     refresh();
-    Label8->setText(QStringLiteral("Za izabranu grupu artikala : %1 art.").arg(izabrano));
+    countLabel->setText(QStringLiteral("Za izabranu grupu artikala : %1 art.").arg(izabrano));
 }
 
-int Form3::firstMatch(const QString &typed, int from)
+int ArticleListWindow::firstMatch(const QString &typed, int from)
 {
     if (!m_search) {
         const QSqlRecord columns = listRows->record();
@@ -427,7 +427,7 @@ int Form3::firstMatch(const QString &typed, int from)
 
 // A pattern that can match nothing is refused once, in the status line, so
 // that typing on goes undisturbed.
-void Form3::trazi(const QString &typed)
+void ArticleListWindow::trazi(const QString &typed)
 {
     int row = -1;
     try {
@@ -440,9 +440,9 @@ void Form3::trazi(const QString &typed)
         makeCurrent(row);
 }
 
-void Form3::traziDalje()
+void ArticleListWindow::traziDalje()
 {
-    const QString typed = Text5->text();
+    const QString typed = searchEdit->text();
     int row = -1;
     try {
         row = firstMatch(typed, currentRow() + 1);
@@ -458,39 +458,39 @@ void Form3::traziDalje()
         makeCurrent(row);
 }
 
-void Form3::ukljuciBarkodMod(bool fromList)
+void ArticleListWindow::ukljuciBarkodMod(bool fromList)
 {
     m_barkodMod = true;
     if (fromList) {
-        Text5->clear();
-        Text5->setFocus();
+        searchEdit->clear();
+        searchEdit->setFocus();
     }
 }
 
-void Form3::enterUTrazilici()
+void ArticleListWindow::enterUTrazilici()
 {
     if (m_barkodMod) {
         try {
-            const QVariant sifra = artikalSBarkodom(database(), Text5->text());
+            const QVariant sifra = artikalSBarkodom(database(), searchEdit->text());
             // An article outside the group shown brings all articles back.
             if (rowOf(sifra) < 0)
                 sviArtikli();
             makeCurrent(rowOf(sifra));
         } catch (const Error &error) {
             kit::showError(this, error);
-            Text5->clear();
-            Text5->setFocus();
+            searchEdit->clear();
+            searchEdit->setFocus();
             return;
         }
     }
-    Text5->clear();
-    Text5->setFocus();
+    searchEdit->clear();
+    searchEdit->setFocus();
     m_barkodMod = false;
 }
 
-QVariant Form3::showEntryDialog()
+QVariant ArticleListWindow::showEntryDialog()
 {
-    const QVariant dodan = Form4(this).addRow();
+    const QVariant dodan = NewArticleDialog(this).addRow();
     // The dialog may have added a group, a tax group or a currency through
     // its "..." buttons.
     try {
@@ -505,32 +505,32 @@ QVariant Form3::showEntryDialog()
     return dodan;
 }
 
-void Form3::deleteRow(db::Database &db, const QVariant &sifra)
+void ArticleListWindow::deleteRow(db::Database &db, const QVariant &sifra)
 {
     izbrisiArtikal(db, sifra);
 }
 
-bool Form3::eventFilter(QObject *watched, QEvent *event)
+bool ArticleListWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress && (watched == Text5 || watched == nameList)) {
+    if (event->type() == QEvent::KeyPress && (watched == searchEdit || watched == nameList)) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if (isBarcodePrefix(key)) {
             ukljuciBarkodMod(watched == nameList);
             return true;
         }
-        if (watched == Text5 && isEnter(key)) {
+        if (watched == searchEdit && isEnter(key)) {
             enterUTrazilici();
             return true;
         }
     }
     if (kit::isLeaving(event)) {
-        if (watched == DBCombo1)
-            groupLeft(DBCombo1, "GRUPA_A");
-        else if (watched == DBCombo4)
-            groupLeft(DBCombo4, "VALUTA");
-        else if (watched == DBCombo3)
+        if (watched == groupCombo)
+            groupLeft(groupCombo, "GRUPA_A");
+        else if (watched == currencyCombo)
+            groupLeft(currencyCombo, "VALUTA");
+        else if (watched == taxGroupCombo)
             taxGroupLeft();
-        else if (watched == Check1)
+        else if (watched == vehicleCheck)
             saveCurrent();
     }
     return CodeListWindow::eventFilter(watched, event);

@@ -5,11 +5,11 @@
 namespace velto::stock {
 
 // "Povratnica": the return note window, one default instance.
-class Form192 : public StockDocumentWindow
+class ReturnNoteWindow : public StockDocumentWindow
 {
     Q_OBJECT
 public:
-    explicit Form192(QWidget *parent = nullptr);
+    explicit ReturnNoteWindow(QWidget *parent = nullptr);
 };
 
 } // namespace velto::stock

@@ -17,31 +17,31 @@ namespace velto::stock {
 // into the article's vehicle row and closes; a refused write is shown and
 // the dialog stays with what was typed. "Odustani", Esc and the close box
 // leave the row as it was stored.
-class Form165 : public QDialog
+class VehicleDataDialog : public QDialog
 {
     Q_OBJECT
 public:
     // The article whose vehicle row is shown is fixed before the load.
-    explicit Form165(int sifra, QWidget *parent = nullptr);
+    explicit VehicleDataDialog(int sifra, QWidget *parent = nullptr);
 
     const int SIFRA;
 
-    QComboBox *const Combo1; // VRSTA_VOZILA
-    QLineEdit *const Text1; // MODEL
-    QLineEdit *const Text2; // VERZIJA
-    QLineEdit *const Text3; // BROJ_SASIJE
-    QLineEdit *const Text4; // BOJA
-    QLineEdit *const Text5; // TEZINA_PRAZNOG_VOZILA
-    QLineEdit *const Text6; // OPREMA
-    QLineEdit *const Text7; // GODINA_PROIZVODNJE
-    QLineEdit *const Text8; // KAROSERIJA_BROJ_VRATA
-    QLineEdit *const Text9; // MJESTA_ZA_SJEDENJE
-    QLineEdit *const Text10; // ZAPREMINA_MOTORA
-    QLineEdit *const Text11; // SNAGA_MOTORA
-    QLineEdit *const Text12; // NOSIVOST
-    QLineEdit *const Text13; // ORDER
-    QPushButton *const Command1; // "Prihvati"
-    QPushButton *const Command2; // "Odustani"
+    QComboBox *const vehicleKindCombo; // VRSTA_VOZILA
+    QLineEdit *const modelEdit; // MODEL
+    QLineEdit *const versionEdit; // VERZIJA
+    QLineEdit *const chassisNumberEdit; // BROJ_SASIJE
+    QLineEdit *const colourEdit; // BOJA
+    QLineEdit *const emptyWeightEdit; // TEZINA_PRAZNOG_VOZILA
+    QLineEdit *const equipmentEdit; // OPREMA
+    QLineEdit *const yearEdit; // GODINA_PROIZVODNJE
+    QLineEdit *const bodyDoorsEdit; // KAROSERIJA_BROJ_VRATA
+    QLineEdit *const seatsEdit; // MJESTA_ZA_SJEDENJE
+    QLineEdit *const engineVolumeEdit; // ZAPREMINA_MOTORA
+    QLineEdit *const enginePowerEdit; // SNAGA_MOTORA
+    QLineEdit *const loadCapacityEdit; // NOSIVOST
+    QLineEdit *const orderEdit; // ORDER
+    QPushButton *const acceptButton; // "Prihvati"
+    QPushButton *const cancelButton; // "Odustani"
 
 private:
     void lay();

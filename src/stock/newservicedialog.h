@@ -18,21 +18,21 @@ namespace velto::stock {
 
 // "Upis nove usluge": one new service. Its openers (the service list and
 // the service line of sales documents) read their services again after it.
-class Form6 : public masterdata::EntryDialog
+class NewServiceDialog : public masterdata::EntryDialog
 {
     Q_OBJECT
 public:
-    explicit Form6(QWidget *parent = nullptr);
-    ~Form6() override;
+    explicit NewServiceDialog(QWidget *parent = nullptr);
+    ~NewServiceDialog() override;
 
-    QLineEdit *const Text2; // name
-    QLineEdit *const Text3; // unit
-    kit::BoundCombo *const DBCombo1; // tax group
-    QPushButton *const Command3; // "..."
-    QLineEdit *const Text4; // price without tax
-    QLineEdit *const Text1; // price with tax
-    QLabel *const Label6;
-    QLineEdit *const Text5; // duration in minutes
+    QLineEdit *const nameEdit;
+    QLineEdit *const unitEdit;
+    kit::BoundCombo *const taxGroupCombo;
+    QPushButton *const newTaxGroupButton; // "..."
+    QLineEdit *const priceEdit; // price without tax
+    QLineEdit *const priceWithTaxEdit; // price with tax
+    QLabel *const durationCaption;
+    QLineEdit *const durationEdit; // duration in minutes
 
 protected:
     bool store() override;
@@ -43,7 +43,7 @@ private:
     void preracunaj(QLineEdit *izvor, QLineEdit *cilj, double (*racun)(double, double));
 
     std::unique_ptr<db::Database> m_db;
-    QSqlQueryModel *const Data1;
+    QSqlQueryModel *const taxGroupRows;
 };
 
 } // namespace velto::stock

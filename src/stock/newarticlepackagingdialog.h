@@ -22,23 +22,23 @@ namespace velto::stock {
 // that goes with one unit of it. The opener sets the article and shows it
 // modally; "Prihvati" writes the tie and closes, also when the write
 // failed (that is shown).
-class Form185 : public QDialog
+class NewArticlePackagingDialog : public QDialog
 {
     Q_OBJECT
 public:
-    explicit Form185(QWidget *parent = nullptr);
-    ~Form185() override;
+    explicit NewArticlePackagingDialog(QWidget *parent = nullptr);
+    ~NewArticlePackagingDialog() override;
 
     int Artikal() const { return m_artikal; }
     void setArtikal(int artikal) { m_artikal = artikal; }
 
-    kit::BoundCombo *const DBCombo1; // packaging kind
-    QPushButton *const Command3; // "..."
-    QLineEdit *const Text2; // quantity
-    QLabel *const Label4; // unit of the kind
-    QLabel *const Label6; // price of the kind
-    QPushButton *const Command1; // "Prihvati"
-    QPushButton *const Command2; // "Odustani"
+    kit::BoundCombo *const kindCombo; // packaging kind
+    QPushButton *const newKindButton; // "..."
+    QLineEdit *const quantityEdit;
+    QLabel *const unitLabel; // unit of the kind
+    QLabel *const priceLabel; // price of the kind
+    QPushButton *const acceptButton; // "Prihvati"
+    QPushButton *const cancelButton; // "Odustani"
 
 private:
     bool ProvjeriAmbalazu();
@@ -49,7 +49,7 @@ private:
     int m_artikal = 0;
     double m_kolicina = 0;
     std::unique_ptr<db::Database> m_db;
-    QSqlQueryModel *const Data1;
+    QSqlQueryModel *const kindRows;
 };
 
 } // namespace velto::stock

@@ -20,52 +20,52 @@ namespace velto::stock {
 // show its stock, the prices of its last lot and its last supplier in the
 // current warehouse and year. An article that a bill of materials or a
 // posted invoice uses is not deleted.
-class Form3 : public masterdata::CodeListWindow
+class ArticleListWindow : public masterdata::CodeListWindow
 {
     Q_OBJECT
 public:
-    explicit Form3(QWidget *parent = nullptr);
-    ~Form3() override;
+    explicit ArticleListWindow(QWidget *parent = nullptr);
+    ~ArticleListWindow() override;
 
     // List side.
-    QLineEdit *const Text5; // search
-    QPushButton *const Command6; // "Traži"
-    QLabel *const Label8; // count
-    kit::BoundCombo *const DBCombo2; // group filter
-    QPushButton *const Command3; // "Svi artikli"
+    QLineEdit *const searchEdit;
+    QPushButton *const findButton; // "Traži"
+    QLabel *const countLabel;
+    kit::BoundCombo *const groupFilterCombo;
+    QPushButton *const allArticlesButton; // "Svi artikli"
 
     // Details.
-    QLineEdit *const Text1; // NAZIV
-    QLineEdit *const Text2; // OPIS
-    QLineEdit *const Text11; // BARKOD
-    QLineEdit *const Text3; // JED_M
-    QLineEdit *const Text4; // MIN_ZAL
-    QLineEdit *const Text7; // PAKOVANJE
-    QLineEdit *const Text6; // NAPOMENA
-    QLineEdit *const Text9; // CARINA%
-    kit::BoundCombo *const DBCombo1; // article group
-    QPushButton *const Command4;
-    kit::BoundCombo *const DBCombo3; // tax group
-    QPushButton *const Command5;
-    QLineEdit *const Text8; // CIJENA_U_VALUTI, without tax
-    QLineEdit *const Text10; // the same with tax, never stored
-    kit::BoundCombo *const DBCombo4; // currency
-    QPushButton *const Command7;
-    QLabel *const Label7; // last supplier
-    QLabel *const Label10; // stock
-    QLabel *const Label17; // reserved
-    QLabel *const Label21; // purchase price
-    QLabel *const Label23; // markup
-    QLabel *const Label12; // price without tax
-    QLabel *const Label15; // price with tax
-    QCheckBox *const Check1; // "Vozilo"
-    QPushButton *const Command8; // "Podaci"
-    QPushButton *const Command9; // "Dodatni podaci"
-    QPushButton *const Command10; // "Traži dodatni podatak"
-    QPushButton *const Command11; // "Ambalaža"
+    QLineEdit *const nameEdit; // NAZIV
+    QLineEdit *const descriptionEdit; // OPIS
+    QLineEdit *const barcodeEdit; // BARKOD
+    QLineEdit *const unitEdit; // JED_M
+    QLineEdit *const minimumStockEdit; // MIN_ZAL
+    QLineEdit *const packageEdit; // PAKOVANJE
+    QLineEdit *const noteEdit; // NAPOMENA
+    QLineEdit *const dutyEdit; // CARINA%
+    kit::BoundCombo *const groupCombo; // article group
+    QPushButton *const newGroupButton;
+    kit::BoundCombo *const taxGroupCombo;
+    QPushButton *const newTaxGroupButton;
+    QLineEdit *const priceEdit; // CIJENA_U_VALUTI, without tax
+    QLineEdit *const priceWithTaxEdit; // the same with tax, never stored
+    kit::BoundCombo *const currencyCombo; // currency
+    QPushButton *const newCurrencyButton;
+    QLabel *const lastSupplierLabel;
+    QLabel *const stockLabel;
+    QLabel *const reservedLabel;
+    QLabel *const purchasePriceLabel;
+    QLabel *const markupLabel;
+    QLabel *const priceWithoutTaxLabel;
+    QLabel *const priceWithTaxLabel;
+    QCheckBox *const vehicleCheck; // "Vozilo"
+    QPushButton *const vehicleDataButton; // "Podaci"
+    QPushButton *const extraDataButton; // "Dodatni podaci"
+    QPushButton *const findExtraDataButton; // "Traži dodatni podatak"
+    QPushButton *const packagingButton; // "Ambalaža"
 
     // The menu item "Artikli": the one window of the list.
-    static void Sifarnici_artikli_Click();
+    static void open();
 
     // The articles listed, all or the chosen group's.
     void sviArtikli();

@@ -8,7 +8,7 @@
 #include "masterdata/tableeditordialog.h"
 #include "stock/artikli.h"
 #include "stock/code128.h"
-#include "stock/form3.h"
+#include "stock/articlelistwindow.h"
 #include "support/gui.h"
 #include "support/tempcompany.h"
 
@@ -77,14 +77,14 @@ protected:
         return company.db().scalar(QStringLiteral("SELECT \"%1\" FROM ARTIKLI WHERE SIFRA = ?").arg(column), {sifra});
     }
 
-    std::unique_ptr<stock::Form3> open()
+    std::unique_ptr<stock::ArticleListWindow> open()
     {
-        auto window = std::make_unique<stock::Form3>();
+        auto window = std::make_unique<stock::ArticleListWindow>();
         test::showActive(*window);
         return window;
     }
 
-    static QString currentName(const stock::Form3 &w) { return w.current(QStringLiteral("NAZIV")).toString(); }
+    static QString currentName(const stock::ArticleListWindow &w) { return w.current(QStringLiteral("NAZIV")).toString(); }
 
     static void type(QLineEdit *field, const QString &text)
     {
@@ -117,7 +117,7 @@ TEST_F(ArtikliWindow, ListsByTheCompanysNamingAndCountsAllArticles)
         postaviPrikazArtikala(QString::fromUtf8(c.choice), state());
         auto w = open();
         EXPECT_EQ(test::listed(*w), c.shown);
-        EXPECT_EQ(w->Label8->text(), QStringLiteral("Za sve grupe artikala : 3 art."));
+        EXPECT_EQ(w->countLabel->text(), QStringLiteral("Za sve grupe artikala : 3 art."));
         EXPECT_EQ(w->currentRow(), 0);
     }
 }
@@ -189,26 +189,26 @@ TEST_F(ArtikliWindow, GroupFilterListsTheGroupOrFallsBackToAllArticles)
     artikal(QStringLiteral("Boja"), {}, {}, ostalo);
     auto w = open();
 
-    w->DBCombo2->setShownText(QStringLiteral("Alati"));
+    w->groupFilterCombo->setShownText(QStringLiteral("Alati"));
     w->izborGrupe();
     EXPECT_EQ(test::listed(*w), (QStringList{"Bušilica", "Kliješta", "Pila"}));
-    EXPECT_EQ(w->Label8->text(), QStringLiteral("Za izabranu grupu artikala : 3 art."));
+    EXPECT_EQ(w->countLabel->text(), QStringLiteral("Za izabranu grupu artikala : 3 art."));
     EXPECT_EQ(kit::statusText(), QStringLiteral(" Prikaz artikala iz grupe Alati"));
 
     // A deletion keeps the filter; the count follows it.
     test::answerMessage(QStringLiteral("Da"));
     w->deleteChosen();
     EXPECT_EQ(test::listed(*w), (QStringList{"Kliješta", "Pila"}));
-    EXPECT_EQ(w->Label8->text(), QStringLiteral("Za izabranu grupu artikala : 2 art."));
+    EXPECT_EQ(w->countLabel->text(), QStringLiteral("Za izabranu grupu artikala : 2 art."));
 
     QString message;
     test::answerMessage(QStringLiteral("U redu"), &message);
-    w->DBCombo2->setShownText(QStringLiteral("Prazna"));
+    w->groupFilterCombo->setShownText(QStringLiteral("Prazna"));
     w->izborGrupe();
     EXPECT_TRUE(message.endsWith(QStringLiteral("|Ova grupa artikala je prazna. Bit će prikazani svi artikli.")));
     EXPECT_EQ(test::listed(*w).size(), 3);
-    EXPECT_EQ(w->Label8->text(), QStringLiteral("Za sve grupe artikala : 3 art."));
-    EXPECT_EQ(w->DBCombo2->currentIndex(), -1);
+    EXPECT_EQ(w->countLabel->text(), QStringLiteral("Za sve grupe artikala : 3 art."));
+    EXPECT_EQ(w->groupFilterCombo->currentIndex(), -1);
 
     // No group chosen: only the status text changes.
     w->izborGrupe();
@@ -231,12 +231,12 @@ TEST_F(ArtikliWindow, SearchFindsTheFirstListTextThatBeginsLikeTheTypedText)
         {"*2,", "Kabel 2,5"},
     };
     for (const auto &c : cases) {
-        w->Text5->setText(QString::fromUtf8(c.typed));
+        w->searchEdit->setText(QString::fromUtf8(c.typed));
         EXPECT_EQ(currentName(*w), QString::fromUtf8(c.current)) << c.typed;
     }
 
     // "Traži" goes on from the current article and starts again at the end.
-    w->Text5->setText(QStringLiteral("kabel"));
+    w->searchEdit->setText(QStringLiteral("kabel"));
     w->traziDalje();
     EXPECT_EQ(currentName(*w), QStringLiteral("Kabel 2,5"));
     QString message;
@@ -246,9 +246,9 @@ TEST_F(ArtikliWindow, SearchFindsTheFirstListTextThatBeginsLikeTheTypedText)
     EXPECT_EQ(currentName(*w), QStringLiteral("Kabel 1,5"));
 
     // Enter outside barcode mode empties the box: the first article.
-    w->Text5->setFocus();
-    QTest::keyClick(w->Text5, Qt::Key_Return);
-    EXPECT_TRUE(w->Text5->text().isEmpty());
+    w->searchEdit->setFocus();
+    QTest::keyClick(w->searchEdit, Qt::Key_Return);
+    EXPECT_TRUE(w->searchEdit->text().isEmpty());
     EXPECT_EQ(currentName(*w), QStringLiteral("Kabel 1,5"));
 }
 
@@ -295,7 +295,7 @@ TEST_F(ArtikliWindow, SearchFindsTextsWhoseListOrderIsNotTheirKeysOrder)
         SCOPED_TRACE(std::string(c.choice) + " \"" + c.typed + '"');
         postaviPrikazArtikala(QString::fromUtf8(c.choice), state());
         auto w = open();
-        w->Text5->setText(QString::fromUtf8(c.typed));
+        w->searchEdit->setText(QString::fromUtf8(c.typed));
         EXPECT_EQ(currentName(*w), QString::fromUtf8(c.current));
     }
 }
@@ -350,14 +350,14 @@ TEST_F(ArtikliWindow, SearchAnswersHugePatternsAtOnceAndRefusesImpossibleOnes)
 
     QElapsedTimer timer;
     timer.start();
-    w->Text5->setText(QStringLiteral("vij"));
-    w->Text5->setText(QString(100000, u'*'));
+    w->searchEdit->setText(QStringLiteral("vij"));
+    w->searchEdit->setText(QString(100000, u'*'));
     EXPECT_LT(timer.elapsed(), 1000);
-    EXPECT_LE(w->Text5->text().size(), 300);
+    EXPECT_LE(w->searchEdit->text().size(), 300);
     EXPECT_EQ(currentName(*w), QStringLiteral("Artikal 000"));
 
-    w->Text5->setText(QStringLiteral("vij"));
-    w->Text5->setText(QStringLiteral("[z-a]"));
+    w->searchEdit->setText(QStringLiteral("vij"));
+    w->searchEdit->setText(QStringLiteral("[z-a]"));
     EXPECT_EQ(currentName(*w), QStringLiteral("Vijak M8"));
     EXPECT_TRUE(statusPanel.text().contains(QStringLiteral("ne može ništa naći"))) << statusPanel.text().toStdString();
 }
@@ -368,36 +368,36 @@ TEST_F(ArtikliWindow, ScannedBarcodeMakesItsArticleCurrent)
     artikal(QStringLiteral("Mlijeko"), {}, QStringLiteral("3850104001234"));
     artikal(QStringLiteral("Kruh"), {}, {}, grupa("Pekara"));
     auto w = open();
-    w->DBCombo2->setShownText(QStringLiteral("Pekara"));
+    w->groupFilterCombo->setShownText(QStringLiteral("Pekara"));
     w->izborGrupe();
 
-    w->Text5->setFocus();
-    QTest::keyClick(w->Text5, Qt::Key_B, Qt::ControlModifier);
+    w->searchEdit->setFocus();
+    QTest::keyClick(w->searchEdit, Qt::Key_B, Qt::ControlModifier);
     EXPECT_TRUE(w->barkodMod());
-    QTest::keyClicks(w->Text5, QStringLiteral("385010"));
+    QTest::keyClicks(w->searchEdit, QStringLiteral("385010"));
     EXPECT_EQ(currentName(*w), QStringLiteral("Kruh")); // no search while scanning
-    QTest::keyClicks(w->Text5, QStringLiteral("4001234"));
-    QTest::keyClick(w->Text5, Qt::Key_Return);
+    QTest::keyClicks(w->searchEdit, QStringLiteral("4001234"));
+    QTest::keyClick(w->searchEdit, Qt::Key_Return);
     // The article is outside the group shown: all articles come back.
     EXPECT_EQ(currentName(*w), QStringLiteral("Mlijeko"));
     EXPECT_EQ(w->nameList->currentIndex().data().toString(), QStringLiteral("Mlijeko"));
-    EXPECT_TRUE(w->Text5->text().isEmpty());
+    EXPECT_TRUE(w->searchEdit->text().isEmpty());
     EXPECT_FALSE(w->barkodMod());
 
     // Ctrl+B in the list empties the box and moves there; a barcode that
     // no article has keeps the mode on.
-    w->Text5->setText(QStringLiteral("x"));
+    w->searchEdit->setText(QStringLiteral("x"));
     w->nameList->setFocus();
     QTest::keyClick(w->nameList, Qt::Key_B, Qt::ControlModifier);
-    EXPECT_TRUE(w->Text5->hasFocus());
-    EXPECT_TRUE(w->Text5->text().isEmpty());
-    QTest::keyClicks(w->Text5, QStringLiteral("999"));
+    EXPECT_TRUE(w->searchEdit->hasFocus());
+    EXPECT_TRUE(w->searchEdit->text().isEmpty());
+    QTest::keyClicks(w->searchEdit, QStringLiteral("999"));
     QString message;
     test::answerMessage(QStringLiteral("U redu"), &message);
-    QTest::keyClick(w->Text5, Qt::Key_Return);
+    QTest::keyClick(w->searchEdit, Qt::Key_Return);
     EXPECT_TRUE(message.contains(QStringLiteral("999"))) << qPrintable(message);
     EXPECT_TRUE(w->barkodMod());
-    EXPECT_TRUE(w->Text5->text().isEmpty());
+    EXPECT_TRUE(w->searchEdit->text().isEmpty());
     EXPECT_EQ(currentName(*w), QStringLiteral("Mlijeko"));
 }
 
@@ -431,7 +431,7 @@ TEST_F(ArtikliWindow, ArticleThatDocumentsUseIsNotDeleted)
     for (const auto &c : cases) {
         test::chooseCode(*w, c.sifra);
         // A note not yet stored survives a refused deletion.
-        type(w->Text6, QStringLiteral("pazi"));
+        type(w->noteEdit, QStringLiteral("pazi"));
         QString question, refusal;
         test::answerMessage(QStringLiteral("Da"), &question);
         if (c.refusal)
@@ -449,7 +449,7 @@ TEST_F(ArtikliWindow, ArticleThatDocumentsUseIsNotDeleted)
     }
     EXPECT_EQ(test::listed(*w), (QStringList{"A stol", "B stolica", "D ormar"}));
     EXPECT_EQ(w->currentRow(), 0);
-    EXPECT_EQ(w->Label8->text(), QStringLiteral("Za sve grupe artikala : 3 art.")) << "the count follows the deletion";
+    EXPECT_EQ(w->countLabel->text(), QStringLiteral("Za sve grupe artikala : 3 art.")) << "the count follows the deletion";
 }
 
 TEST_F(ArtikliWindow, FieldsAreStoredAsTheyAreLeft)
@@ -459,43 +459,43 @@ TEST_F(ArtikliWindow, FieldsAreStoredAsTheyAreLeft)
     auto w = open();
     test::chooseCode(*w, prvi);
 
-    type(w->Text2, QStringLiteral("P-1"));
-    w->Text3->setFocus();
+    type(w->descriptionEdit, QStringLiteral("P-1"));
+    w->unitEdit->setFocus();
     EXPECT_EQ(stored(prvi, QStringLiteral("OPIS")), QStringLiteral("P-1"));
 
-    type(w->Text11, QStringLiteral("12345678"));
-    w->Text3->setFocus();
+    type(w->barcodeEdit, QStringLiteral("12345678"));
+    w->unitEdit->setFocus();
     EXPECT_EQ(stored(prvi, QStringLiteral("BarCodeString")), stock::Code128Tekst(QStringLiteral("12345678")));
     // Leaving the barcode unchanged writes its text again all the same.
     company.db().exec(QStringLiteral("UPDATE ARTIKLI SET BarCodeString = 'x' WHERE SIFRA = ?"), {prvi});
-    w->Text11->setFocus();
-    w->Text3->setFocus();
+    w->barcodeEdit->setFocus();
+    w->unitEdit->setFocus();
     EXPECT_EQ(stored(prvi, QStringLiteral("BarCodeString")), stock::Code128Tekst(QStringLiteral("12345678")));
 
     // A barcode another article has is refused; the stored one and its
     // barcode text stay.
     QString message;
     test::answerMessage(QStringLiteral("U redu"), &message);
-    type(w->Text11, QStringLiteral("111"));
-    w->Text3->setFocus();
+    type(w->barcodeEdit, QStringLiteral("111"));
+    w->unitEdit->setFocus();
     EXPECT_FALSE(message.isEmpty());
     EXPECT_EQ(stored(prvi, QStringLiteral("BARKOD")), QStringLiteral("12345678"));
     EXPECT_EQ(stored(prvi, QStringLiteral("BarCodeString")), stock::Code128Tekst(QStringLiteral("12345678")));
-    w->Text11->setText(QStringLiteral("12345678"));
+    w->barcodeEdit->setText(QStringLiteral("12345678"));
     test::showActive(*w); // the message box took the activation
 
     // A letter in a number column: the message, and the stored value stays.
     message.clear();
     test::answerMessage(QStringLiteral("U redu"), &message);
-    type(w->Text4, QStringLiteral("x"));
-    w->Text3->setFocus();
+    type(w->minimumStockEdit, QStringLiteral("x"));
+    w->unitEdit->setFocus();
     EXPECT_FALSE(message.isEmpty());
     EXPECT_EQ(stored(prvi, QStringLiteral("MIN_ZAL")).toDouble(), 0.0);
-    w->Text4->setText(QStringLiteral("5"));
+    w->minimumStockEdit->setText(QStringLiteral("5"));
     test::showActive(*w);
 
     // A note is stored when another article is chosen.
-    type(w->Text6, QStringLiteral("Krhko"));
+    type(w->noteEdit, QStringLiteral("Krhko"));
     test::choose(*w, QStringLiteral("Drugi"));
     EXPECT_EQ(stored(prvi, QStringLiteral("NAPOMENA")), QStringLiteral("Krhko"));
     EXPECT_EQ(stored(prvi, QStringLiteral("MIN_ZAL")).toDouble(), 5.0);
@@ -513,9 +513,9 @@ TEST_F(ArtikliWindow, AnotherUsersEditsOfTheArticleSurviveThisUsersOwn)
     // The name typed here is stored and the window shows the other user's
     // stock minimum; a note the other user changed while this one was
     // typing it stays the other's, and this user is told.
-    type(w->Text1, QStringLiteral("Prvi artikal"));
-    EXPECT_EQ(w->Text4->text().toDouble(), 7.0);
-    type(w->Text6, QStringLiteral("Krhko"));
+    type(w->nameEdit, QStringLiteral("Prvi artikal"));
+    EXPECT_EQ(w->minimumStockEdit->text().toDouble(), 7.0);
+    type(w->noteEdit, QStringLiteral("Krhko"));
     other->exec(QStringLiteral("UPDATE ARTIKLI SET NAPOMENA = 'staklo' WHERE SIFRA = ?"), {prvi});
     QString told;
     test::answerMessage(QStringLiteral("U redu"), &told);
@@ -570,7 +570,7 @@ TEST_F(ArtikliWindow, RenamedArticleMovesToItsPlaceWithoutReadingTheList)
         postaviPrikazArtikala(QString::fromUtf8(c.choice), state());
         auto w = open();
         if (c.group) {
-            w->DBCombo2->setShownText(QStringLiteral("Alati"));
+            w->groupFilterCombo->setShownText(QStringLiteral("Alati"));
             w->izborGrupe();
         }
         test::chooseCode(*w, dinja);
@@ -578,18 +578,18 @@ TEST_F(ArtikliWindow, RenamedArticleMovesToItsPlaceWithoutReadingTheList)
                                                  {QStringLiteral("Aaa drugi"), alati});
 
         // Key by key, Croatian letters included, as a keyboard sends them.
-        w->Text1->setFocus();
-        w->Text1->selectAll();
+        w->nameEdit->setFocus();
+        w->nameEdit->selectAll();
         for (const QChar letter : QString::fromUtf8(c.typed)) {
             QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QString(letter));
-            QApplication::sendEvent(w->Text1, &press);
+            QApplication::sendEvent(w->nameEdit, &press);
         }
         EXPECT_EQ(stored(dinja, QStringLiteral("NAZIV")), QString::fromUtf8(c.typed));
         EXPECT_EQ(currentName(*w), QString::fromUtf8(c.typed));
         EXPECT_EQ(w->nameList->currentIndex().row(), w->currentRow());
         const QStringList shown = test::listed(*w);
         // The search finds the article where it now stands.
-        w->Text5->setText(QString::fromUtf8(c.typed));
+        w->searchEdit->setText(QString::fromUtf8(c.typed));
         EXPECT_EQ(currentName(*w), QString::fromUtf8(c.typed));
 
         company.db().exec(QStringLiteral("DELETE FROM ARTIKLI WHERE SIFRA = ?"), {drugi});
@@ -603,20 +603,20 @@ TEST_F(ArtikliWindow, PriceWithTaxGivesThePriceInCurrency)
     const int sifra = artikal(QStringLiteral("Sat"));
     company.db().exec(QStringLiteral("UPDATE ARTIKLI SET CIJENA_U_VALUTI = 100 WHERE SIFRA = ?"), {sifra});
     auto w = open();
-    EXPECT_EQ(w->Text10->text(), QStringLiteral("125,00"));
+    EXPECT_EQ(w->priceWithTaxEdit->text(), QStringLiteral("125,00"));
 
-    type(w->Text10, QStringLiteral("150"));
-    w->Text3->setFocus();
-    EXPECT_EQ(w->Text8->text(), QStringLiteral("120"));
+    type(w->priceWithTaxEdit, QStringLiteral("150"));
+    w->unitEdit->setFocus();
+    EXPECT_EQ(w->priceEdit->text(), QStringLiteral("120"));
     EXPECT_EQ(stored(sifra, QStringLiteral("CIJENA_U_VALUTI")).toDouble(), 100.0); // not yet
 
     // Passing through the unchanged price with tax recomputes it again,
     // at the rate of the tax group chosen since.
-    w->DBCombo3->setFocus();
-    w->DBCombo3->setBoundValue(1); // "Neoporezivo", 0 %
-    w->Text10->setFocus();
-    w->Text3->setFocus();
-    EXPECT_EQ(w->Text8->text(), QStringLiteral("150"));
+    w->taxGroupCombo->setFocus();
+    w->taxGroupCombo->setBoundValue(1); // "Neoporezivo", 0 %
+    w->priceWithTaxEdit->setFocus();
+    w->unitEdit->setFocus();
+    EXPECT_EQ(w->priceEdit->text(), QStringLiteral("150"));
     w->close();
     EXPECT_EQ(stored(sifra, QStringLiteral("CIJENA_U_VALUTI")).toDouble(), 150.0);
 }
@@ -628,15 +628,15 @@ TEST_F(ArtikliWindow, PricesAreTypedInTheCroatianFormat)
     const int sifra = artikal(QStringLiteral("Sat"));
     company.db().exec(QStringLiteral("UPDATE ARTIKLI SET CIJENA_U_VALUTI = 1000 WHERE SIFRA = ?"), {sifra});
     auto w = open();
-    ASSERT_EQ(w->Text10->text(), QStringLiteral("1.250,00"));
+    ASSERT_EQ(w->priceWithTaxEdit->text(), QStringLiteral("1.250,00"));
 
     // Deleting the decimals of the price with tax leaves 1250 with tax.
-    w->Text10->setFocus();
-    w->Text10->end(false);
+    w->priceWithTaxEdit->setFocus();
+    w->priceWithTaxEdit->end(false);
     for (int i = 0; i < 3; ++i)
-        QTest::keyClick(w->Text10, Qt::Key_Backspace);
-    w->Text3->setFocus();
-    EXPECT_EQ(w->Text8->text(), QStringLiteral("1000"));
+        QTest::keyClick(w->priceWithTaxEdit, Qt::Key_Backspace);
+    w->unitEdit->setFocus();
+    EXPECT_EQ(w->priceEdit->text(), QStringLiteral("1000"));
 
     const struct
     {
@@ -659,39 +659,39 @@ TEST_F(ArtikliWindow, PricesAreTypedInTheCroatianFormat)
         QString message;
         if (!c.stored)
             test::answerMessage(QStringLiteral("U redu"), &message);
-        type(w->Text8, QString::fromUtf8(c.typed));
-        w->Text3->setFocus(); // leaving the price stores it
+        type(w->priceEdit, QString::fromUtf8(c.typed));
+        w->unitEdit->setFocus(); // leaving the price stores it
         EXPECT_DOUBLE_EQ(stored(sifra, QStringLiteral("CIJENA_U_VALUTI")).toDouble(), c.stored.value_or(before));
         EXPECT_EQ(message.isEmpty(), c.stored.has_value()) << message.toStdString();
         before = stored(sifra, QStringLiteral("CIJENA_U_VALUTI")).toDouble();
-        w->Text8->setText(core::formatNumber(before, QString()));
+        w->priceEdit->setText(core::formatNumber(before, QString()));
         test::showActive(*w); // a message box took the activation
     }
 
     // An emptied price stores no price, as before.
-    w->Text8->setFocus();
-    w->Text8->selectAll();
-    QTest::keyClick(w->Text8, Qt::Key_Delete);
-    w->Text3->setFocus();
+    w->priceEdit->setFocus();
+    w->priceEdit->selectAll();
+    QTest::keyClick(w->priceEdit, Qt::Key_Delete);
+    w->unitEdit->setFocus();
     EXPECT_TRUE(stored(sifra, QStringLiteral("CIJENA_U_VALUTI")).isNull());
 
     // The keypad's decimal key types the comma.
-    w->Text8->setFocus();
-    w->Text8->selectAll();
-    QTest::keyClicks(w->Text8, QStringLiteral("12"));
-    QTest::keyClick(w->Text8, Qt::Key_Period, Qt::KeypadModifier);
-    QTest::keyClicks(w->Text8, QStringLiteral("5"));
-    EXPECT_EQ(w->Text8->text(), QStringLiteral("12,5"));
-    w->Text3->setFocus();
+    w->priceEdit->setFocus();
+    w->priceEdit->selectAll();
+    QTest::keyClicks(w->priceEdit, QStringLiteral("12"));
+    QTest::keyClick(w->priceEdit, Qt::Key_Period, Qt::KeypadModifier);
+    QTest::keyClicks(w->priceEdit, QStringLiteral("5"));
+    EXPECT_EQ(w->priceEdit->text(), QStringLiteral("12,5"));
+    w->unitEdit->setFocus();
     EXPECT_DOUBLE_EQ(stored(sifra, QStringLiteral("CIJENA_U_VALUTI")).toDouble(), 12.5);
 
     // Coming back shows the stored numbers in the same format.
     company.db().exec(QStringLiteral("UPDATE ARTIKLI SET MIN_ZAL = 2.5, PAKOVANJE = 1250 WHERE SIFRA = ?"), {sifra});
     w->refresh();
-    EXPECT_EQ(w->Text8->text(), QStringLiteral("12,5"));
-    EXPECT_EQ(w->Text4->text(), QStringLiteral("2,5"));
-    EXPECT_EQ(w->Text7->text(), QStringLiteral("1250"));
-    EXPECT_EQ(w->Text10->text(), QStringLiteral("15,63"));
+    EXPECT_EQ(w->priceEdit->text(), QStringLiteral("12,5"));
+    EXPECT_EQ(w->minimumStockEdit->text(), QStringLiteral("2,5"));
+    EXPECT_EQ(w->packageEdit->text(), QStringLiteral("1250"));
+    EXPECT_EQ(w->priceWithTaxEdit->text(), QStringLiteral("15,63"));
 }
 
 TEST_F(ArtikliWindow, TaxGroupOfAnArticleWithMovementsKeepsItsRate)
@@ -706,9 +706,9 @@ TEST_F(ArtikliWindow, TaxGroupOfAnArticleWithMovementsKeepsItsRate)
     auto w = open();
 
     const auto leaveWith = [&](int grupaP) {
-        w->DBCombo3->setFocus();
-        w->DBCombo3->setBoundValue(grupaP);
-        w->Text8->setFocus();
+        w->taxGroupCombo->setFocus();
+        w->taxGroupCombo->setBoundValue(grupaP);
+        w->priceEdit->setFocus();
     };
     test::chooseCode(*w, promet);
     QString message;
@@ -716,7 +716,7 @@ TEST_F(ArtikliWindow, TaxGroupOfAnArticleWithMovementsKeepsItsRate)
     leaveWith(neoporezivo);
     EXPECT_TRUE(message.endsWith(QStringLiteral("Za promjenu grupe poreza koristite zapisnik o promjeni grupe poreza.")));
     EXPECT_EQ(stored(promet, QStringLiteral("GRUPA_P")).toInt(), pdv);
-    EXPECT_EQ(w->DBCombo3->currentText(), QStringLiteral("Neoporezivo")); // until shown again
+    EXPECT_EQ(w->taxGroupCombo->currentText(), QStringLiteral("Neoporezivo")); // until shown again
     test::showActive(*w);
 
     leaveWith(drugiPdv);
@@ -738,33 +738,33 @@ TEST_F(ArtikliWindow, DetailsShowTheLastLotAndFollowTheArticle)
     state().ProdajaVozila = true;
     auto w = open();
 
-    EXPECT_EQ(w->Label21->text(), core::formatCurrency(10));
-    EXPECT_EQ(w->Label23->text(), QStringLiteral("20,00%"));
-    EXPECT_EQ(w->Label12->text(), core::formatCurrency(12));
-    EXPECT_EQ(w->Label15->text(), core::formatCurrency(15));
-    EXPECT_EQ(w->Label10->text(), QStringLiteral("5"));
-    EXPECT_TRUE(w->Check1->isChecked());
-    EXPECT_TRUE(w->Command8->isEnabled());
+    EXPECT_EQ(w->purchasePriceLabel->text(), core::formatCurrency(10));
+    EXPECT_EQ(w->markupLabel->text(), QStringLiteral("20,00%"));
+    EXPECT_EQ(w->priceWithoutTaxLabel->text(), core::formatCurrency(12));
+    EXPECT_EQ(w->priceWithTaxLabel->text(), core::formatCurrency(15));
+    EXPECT_EQ(w->stockLabel->text(), QStringLiteral("5"));
+    EXPECT_TRUE(w->vehicleCheck->isChecked());
+    EXPECT_TRUE(w->vehicleDataButton->isEnabled());
 
     // Another article leaves nothing of the one before, and adds no vehicle.
     test::chooseCode(*w, drugi);
-    for (QLabel *display : {w->Label21, w->Label23, w->Label12, w->Label15})
+    for (QLabel *display : {w->purchasePriceLabel, w->markupLabel, w->priceWithoutTaxLabel, w->priceWithTaxLabel})
         EXPECT_TRUE(display->text().isEmpty());
-    EXPECT_EQ(w->Label10->text(), QStringLiteral("0"));
-    EXPECT_FALSE(w->Check1->isChecked());
-    EXPECT_FALSE(w->Command8->isEnabled());
+    EXPECT_EQ(w->stockLabel->text(), QStringLiteral("0"));
+    EXPECT_FALSE(w->vehicleCheck->isChecked());
+    EXPECT_FALSE(w->vehicleDataButton->isEnabled());
     const auto vozila = [&] {
         return company.db().scalar(QStringLiteral("SELECT COUNT(*) FROM ARTIKLI_VOZILA")).toInt();
     };
     EXPECT_EQ(vozila(), 1);
 
     // Ticking makes the article a vehicle, unticking deletes its row.
-    test::clickAsUser(w->Check1, w->Check1->rect().center());
+    test::clickAsUser(w->vehicleCheck, w->vehicleCheck->rect().center());
     EXPECT_EQ(vozila(), 2);
-    EXPECT_TRUE(w->Command8->isEnabled());
-    test::clickAsUser(w->Check1, w->Check1->rect().center());
+    EXPECT_TRUE(w->vehicleDataButton->isEnabled());
+    test::clickAsUser(w->vehicleCheck, w->vehicleCheck->rect().center());
     EXPECT_EQ(vozila(), 1);
-    EXPECT_FALSE(w->Command8->isEnabled());
+    EXPECT_FALSE(w->vehicleDataButton->isEnabled());
 }
 
 TEST_F(ArtikliWindow, EnterWalksTheFieldsInOrderPassingHiddenOnes)
@@ -783,7 +783,7 @@ TEST_F(ArtikliWindow, EnterWalksTheFieldsInOrderPassingHiddenOnes)
     for (const auto &c : cases) {
         state().PrikazCijenaUValuti = c.cijeneUValuti;
         auto w = open();
-        w->Text1->setFocus();
+        w->nameEdit->setFocus();
         QStringList walked{QApplication::focusWidget()->objectName()};
         while (walked.size() < c.walk.size()) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -805,10 +805,10 @@ TEST_F(ArtikliWindow, CompanyThatCannotBeOpenedIsReportedNotFatal)
         }
     });
     answering.start(10);
-    stock::Form3 w;
+    stock::ArticleListWindow w;
     w.show();
     w.sviArtikli();
-    w.Text5->setText(QStringLiteral("x"));
+    w.searchEdit->setText(QStringLiteral("x"));
     w.traziDalje();
     answering.stop();
     EXPECT_FALSE(messages.isEmpty());
@@ -832,15 +832,15 @@ TEST_F(ArtikliWindow, DodajListsAllArticlesWhetherOrNotOneWasAdded)
     artikal(QStringLiteral("Jedan"));
     artikal(QStringLiteral("Dva"), {}, {}, grupa("Druga"));
     auto w = open();
-    w->DBCombo2->setShownText(QStringLiteral("Druga"));
+    w->groupFilterCombo->setShownText(QStringLiteral("Druga"));
     w->izborGrupe();
     ASSERT_EQ(test::listed(*w).size(), 1);
 
     test::clickOnModal(QStringLiteral("Odustani"));
     w->addNew();
     EXPECT_EQ(test::listed(*w).size(), 2);
-    EXPECT_EQ(w->DBCombo2->currentIndex(), -1);
-    EXPECT_EQ(w->Label8->text(), QStringLiteral("Za sve grupe artikala : 2 art."));
+    EXPECT_EQ(w->groupFilterCombo->currentIndex(), -1);
+    EXPECT_EQ(w->countLabel->text(), QStringLiteral("Za sve grupe artikala : 2 art."));
 
     // An added article is the current one, wherever its name puts it.
     test::whenModalShown([](QWidget *dialog) {
@@ -852,8 +852,8 @@ TEST_F(ArtikliWindow, DodajListsAllArticlesWhetherOrNotOneWasAdded)
     w->addNew();
     EXPECT_EQ(test::listed(*w).size(), 3);
     EXPECT_EQ(currentName(*w), QStringLiteral("Šarafciger"));
-    EXPECT_EQ(w->Text1->text(), QStringLiteral("Šarafciger"));
-    EXPECT_EQ(w->Label8->text(), QStringLiteral("Za sve grupe artikala : 3 art."));
+    EXPECT_EQ(w->nameEdit->text(), QStringLiteral("Šarafciger"));
+    EXPECT_EQ(w->countLabel->text(), QStringLiteral("Za sve grupe artikala : 3 art."));
 }
 
 TEST_F(ArtikliWindow, RowAddedThroughADotsButtonBecomesTheArticlesChoice)
@@ -941,11 +941,11 @@ TEST_F(ArtikliWindow, ButtonsOpenTheDataKeptBesideTheCurrentArticle)
         sifra = static_cast<masterdata::TableEditorDialog *>(dialog)->SifraArtikla();
         dialog->close();
     });
-    w->Command9->click();
+    w->extraDataButton->click();
     EXPECT_EQ(caption, QStringLiteral("Artikli dodatni podaci"));
     EXPECT_EQ(sifra, drugi);
 
-    w->Command11->click();
+    w->packagingButton->click();
     EXPECT_EQ(kit::statusText(), QStringLiteral(" Ambalaža vezana na artikle"));
     QWidget *ambalaza = findChildWindow(QStringLiteral("Form184"));
     ASSERT_NE(ambalaza, nullptr);

@@ -5,11 +5,11 @@
 namespace velto::stock {
 
 // "Izdatnica": the issue note window, one default instance.
-class Form190 : public StockDocumentWindow
+class IssueNoteWindow : public StockDocumentWindow
 {
     Q_OBJECT
 public:
-    explicit Form190(QWidget *parent = nullptr);
+    explicit IssueNoteWindow(QWidget *parent = nullptr);
 };
 
 } // namespace velto::stock

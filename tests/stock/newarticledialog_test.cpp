@@ -1,7 +1,7 @@
 #include "app/state/programstate.h"
 #include "kit/boundcombo.h"
 #include "masterdata/codelisttesting.h"
-#include "stock/form4.h"
+#include "stock/newarticledialog.h"
 #include "stock/grupeartikala.h"
 #include "support/gui.h"
 #include "support/tempcompany.h"
@@ -20,7 +20,7 @@ namespace {
 
 using velto::test::pdv;
 
-class Form4Test : public ::testing::Test
+class NewArticleDialogTest : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -53,37 +53,37 @@ protected:
     test::TempCompany company;
 };
 
-TEST_F(Form4Test, OpensWithTheDefaultsAndTheThreeLists)
+TEST_F(NewArticleDialogTest, OpensWithTheDefaultsAndTheThreeLists)
 {
-    stock::Form4 dialog;
+    stock::NewArticleDialog dialog;
     test::showActive(dialog);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Upis novog artikla"));
-    EXPECT_EQ(QApplication::focusWidget(), dialog.Text2);
-    const QStringList texts { dialog.Text2->text(), dialog.Text3->text(), dialog.Text9->text(), dialog.Text4->text(),
-        dialog.Text5->text(), dialog.Text6->text(), dialog.Text1->text(), dialog.Text8->text(), dialog.Text7->text() };
+    EXPECT_EQ(QApplication::focusWidget(), dialog.nameEdit);
+    const QStringList texts { dialog.nameEdit->text(), dialog.descriptionEdit->text(), dialog.barcodeEdit->text(), dialog.unitEdit->text(),
+        dialog.minimumStockEdit->text(), dialog.packageEdit->text(), dialog.noteEdit->text(), dialog.dutyEdit->text(), dialog.priceEdit->text() };
     EXPECT_EQ(texts, QStringList({ "", "", "", "kom", "0", "1", "", "0", "0" }));
-    EXPECT_EQ(dialog.DBCombo1->count(), 2);
-    EXPECT_EQ(dialog.DBCombo1->currentIndex(), -1);
-    EXPECT_EQ(dialog.DBCombo2->boundValue().toInt(), pdv);
-    EXPECT_EQ(dialog.DBCombo2->currentText(), QStringLiteral("PDV"));
-    EXPECT_EQ(dialog.DBCombo3->boundValue().toInt(), 1);
-    EXPECT_TRUE(dialog.Text7->isVisible());
-    EXPECT_TRUE(dialog.Command5->isVisible());
+    EXPECT_EQ(dialog.groupCombo->count(), 2);
+    EXPECT_EQ(dialog.groupCombo->currentIndex(), -1);
+    EXPECT_EQ(dialog.taxGroupCombo->boundValue().toInt(), pdv);
+    EXPECT_EQ(dialog.taxGroupCombo->currentText(), QStringLiteral("PDV"));
+    EXPECT_EQ(dialog.currencyCombo->boundValue().toInt(), 1);
+    EXPECT_TRUE(dialog.priceEdit->isVisible());
+    EXPECT_TRUE(dialog.newCurrencyButton->isVisible());
 }
 
-TEST_F(Form4Test, PrihvatiStoresTheArticleHandsItBackAndCloses)
+TEST_F(NewArticleDialogTest, PrihvatiStoresTheArticleHandsItBackAndCloses)
 {
-    stock::Form4 dialog;
+    stock::NewArticleDialog dialog;
     test::showActive(dialog);
-    dialog.Text2->setText(QStringLiteral("Čekić 500 g"));
-    dialog.Text3->setText(QStringLiteral("CEK-500"));
-    dialog.Text9->setText(QStringLiteral("3850001"));
-    dialog.Text5->setText(QStringLiteral("4"));
-    dialog.Text6->setText(QStringLiteral("6"));
-    dialog.Text1->setText(QStringLiteral("drvena drška"));
-    dialog.Text8->setText(QStringLiteral("2,5"));
-    dialog.Text7->setText(QStringLiteral("9,99"));
-    choose(dialog.DBCombo1, QStringLiteral("Boje"));
+    dialog.nameEdit->setText(QStringLiteral("Čekić 500 g"));
+    dialog.descriptionEdit->setText(QStringLiteral("CEK-500"));
+    dialog.barcodeEdit->setText(QStringLiteral("3850001"));
+    dialog.minimumStockEdit->setText(QStringLiteral("4"));
+    dialog.packageEdit->setText(QStringLiteral("6"));
+    dialog.noteEdit->setText(QStringLiteral("drvena drška"));
+    dialog.dutyEdit->setText(QStringLiteral("2,5"));
+    dialog.priceEdit->setText(QStringLiteral("9,99"));
+    choose(dialog.groupCombo, QStringLiteral("Boje"));
     dialog.acceptButton->click();
 
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
@@ -112,7 +112,7 @@ TEST_F(Form4Test, PrihvatiStoresTheArticleHandsItBackAndCloses)
     EXPECT_DOUBLE_EQ(marze->maloprodajna, 12.5);
 }
 
-TEST_F(Form4Test, ARefusedEntryIsNamedAndGetsTheFocusWhileADuplicateLeavesItWhereItWas)
+TEST_F(NewArticleDialogTest, ARefusedEntryIsNamedAndGetsTheFocusWhileADuplicateLeavesItWhereItWas)
 {
     company.db().insert(QStringLiteral("INSERT INTO ARTIKLI (NAZIV, GRUPA_A) VALUES ('Pila', ?)"), { grupa("Alati") });
     const struct
@@ -128,12 +128,12 @@ TEST_F(Form4Test, ARefusedEntryIsNamedAndGetsTheFocusWhileADuplicateLeavesItWher
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.message);
-        stock::Form4 dialog;
+        stock::NewArticleDialog dialog;
         test::showActive(dialog);
-        dialog.Text2->setText(QString::fromUtf8(c.name));
+        dialog.nameEdit->setText(QString::fromUtf8(c.name));
         if (c.group)
-            choose(dialog.DBCombo1, QLatin1String(c.group));
-        dialog.Text6->setFocus();
+            choose(dialog.groupCombo, QLatin1String(c.group));
+        dialog.packageEdit->setFocus();
 
         QString message;
         test::answerMessage(QStringLiteral("U redu"), &message);
@@ -141,20 +141,20 @@ TEST_F(Form4Test, ARefusedEntryIsNamedAndGetsTheFocusWhileADuplicateLeavesItWher
         EXPECT_EQ(message, QStringLiteral("Velto|") + QString::fromUtf8(c.message));
         EXPECT_EQ(dialog.focusWidget(), test::child<QWidget>(&dialog, QLatin1String(c.field)));
         EXPECT_TRUE(dialog.isVisible());
-        EXPECT_EQ(dialog.Text2->text(), QString::fromUtf8(c.name));
+        EXPECT_EQ(dialog.nameEdit->text(), QString::fromUtf8(c.name));
         EXPECT_EQ(count(), 1);
         EXPECT_EQ(state().NoviArtikalNaziv, QStringLiteral("Zadnji"));
         EXPECT_EQ(state().NoviArtikalSifra, 77);
     }
 }
 
-TEST_F(Form4Test, OdustaniOrTheCloseBoxWritesNothingAndLeavesTheHandBack)
+TEST_F(NewArticleDialogTest, OdustaniOrTheCloseBoxWritesNothingAndLeavesTheHandBack)
 {
     for (const bool closeBox : { false, true }) {
-        stock::Form4 dialog;
+        stock::NewArticleDialog dialog;
         dialog.show();
-        dialog.Text2->setText(QStringLiteral("Brusilica"));
-        choose(dialog.DBCombo1, QStringLiteral("Alati"));
+        dialog.nameEdit->setText(QStringLiteral("Brusilica"));
+        choose(dialog.groupCombo, QStringLiteral("Alati"));
         if (closeBox)
             dialog.close();
         else
@@ -166,15 +166,15 @@ TEST_F(Form4Test, OdustaniOrTheCloseBoxWritesNothingAndLeavesTheHandBack)
     }
 }
 
-TEST_F(Form4Test, WithoutForeignPricesTheirEntriesAreHiddenYetStoredWithTheDefaults)
+TEST_F(NewArticleDialogTest, WithoutForeignPricesTheirEntriesAreHiddenYetStoredWithTheDefaults)
 {
     state().PrikazCijenaUValuti = false;
-    stock::Form4 dialog;
+    stock::NewArticleDialog dialog;
     test::showActive(dialog);
     for (const char *name : { "Text7", "DBCombo3", "Command5", "Label7", "Label12" })
         EXPECT_FALSE(test::child<QWidget>(&dialog, QLatin1String(name))->isVisible()) << name;
-    dialog.Text2->setText(QStringLiteral("Brusilica"));
-    choose(dialog.DBCombo1, QStringLiteral("Alati"));
+    dialog.nameEdit->setText(QStringLiteral("Brusilica"));
+    choose(dialog.groupCombo, QStringLiteral("Alati"));
     dialog.acceptButton->click();
     ASSERT_EQ(dialog.result(), QDialog::Accepted);
     const int sifra = state().NoviArtikalSifra;
@@ -183,22 +183,22 @@ TEST_F(Form4Test, WithoutForeignPricesTheirEntriesAreHiddenYetStoredWithTheDefau
     EXPECT_EQ(company.db().scalar(QStringLiteral("SELECT VALUTA FROM ARTIKLI WHERE SIFRA = ?"), { sifra }).toInt(), 1);
 }
 
-TEST_F(Form4Test, ATaxGroupAddedThroughItsButtonIsChosenAtOnceAndACancelKeepsTheChoice)
+TEST_F(NewArticleDialogTest, ATaxGroupAddedThroughItsButtonIsChosenAtOnceAndACancelKeepsTheChoice)
 {
-    stock::Form4 dialog;
+    stock::NewArticleDialog dialog;
     dialog.show();
     test::whenModalShown([](QWidget *form28) {
         test::child<QLineEdit>(form28, QStringLiteral("Text1"))->setText(QStringLiteral("PDV 13"));
         test::child<QLineEdit>(form28, QStringLiteral("Text2"))->setText(QStringLiteral("13"));
         test::child<QPushButton>(form28, QStringLiteral("Command1"))->click();
     });
-    dialog.Command3->click();
-    EXPECT_EQ(dialog.DBCombo2->currentText(), QStringLiteral("PDV 13"));
+    dialog.newTaxGroupButton->click();
+    EXPECT_EQ(dialog.taxGroupCombo->currentText(), QStringLiteral("PDV 13"));
     test::clickOnModal(QStringLiteral("Odustani"));
-    dialog.Command3->click();
-    EXPECT_EQ(dialog.DBCombo2->currentText(), QStringLiteral("PDV 13"));
-    dialog.Text2->setText(QStringLiteral("Knjiga"));
-    choose(dialog.DBCombo1, QStringLiteral("Alati"));
+    dialog.newTaxGroupButton->click();
+    EXPECT_EQ(dialog.taxGroupCombo->currentText(), QStringLiteral("PDV 13"));
+    dialog.nameEdit->setText(QStringLiteral("Knjiga"));
+    choose(dialog.groupCombo, QStringLiteral("Alati"));
     dialog.acceptButton->click();
     EXPECT_EQ(company.db()
                   .scalar(QStringLiteral("SELECT G.NAZIV FROM ARTIKLI A JOIN GRUPE_POREZA G ON G.SIFRA = A.GRUPA_P "
