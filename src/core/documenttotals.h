@@ -13,15 +13,15 @@ class Database;
 namespace velto::core {
 
 // Purchase and selling value of a receiving note, a stock-taking or a
-// specifikacija (shown in Label8 and Label6).
+// specifikacija.
 struct PurchaseAndSale
 {
     double purchase = 0;
     double sale = 0;
 };
 
-// Value without tax, tax and total of a sales document (shown in Label10,
-// Label8 and Label6), unrounded as the lines store them.
+// Value without tax, tax and total of a sales document, unrounded as the
+// lines store them.
 struct SalesTotals
 {
     double value = 0;
@@ -42,7 +42,7 @@ SalesTotals ZbrojPredracuna(db::Database &db, int skladiste, int ira, int godina
 SalesTotals ZbrojOtpremnice(db::Database &db, int skladiste, int godina, int brojOtpremnice);
 SalesTotals ZbrojPonude(db::Database &db, int skladiste, int ira, int godina, int brojPonude);
 
-// A key a window shows as text (the document number of Text1, the bound
+// A key a window shows as text (the document number field, the bound
 // value of a book combo) as the whole number it has to be; throws
 // velto::Error for any other text.
 int wholeNumber(const QString &text);

@@ -65,23 +65,23 @@ ReceivingNoteCorrection loadReceivingNoteForCorrection(db::Database &db, int skl
     ReceivingNoteCorrection c;
     // Notes made by transfers and work orders have no supplier.
     if (!header.value(0).isNull())
-        c.DBCombo1 = partnerRow(db, header.value(0).toInt());
-    c.Data1 = postedReceivingNoteLines(ReceivingNoteLines::Artikli, skladiste, godina, brojPrimke);
-    c.Data3 = postedReceivingNoteLines(ReceivingNoteLines::Ambalaza, skladiste, godina, brojPrimke);
-    c.Data2 = QStringLiteral("SELECT * FROM PARTNERI WHERE Dobavljac <> 0 ORDER BY ")
+        c.supplier = partnerRow(db, header.value(0).toInt());
+    c.articleLines = postedReceivingNoteLines(ReceivingNoteLines::Artikli, skladiste, godina, brojPrimke);
+    c.packagingLines = postedReceivingNoteLines(ReceivingNoteLines::Ambalaza, skladiste, godina, brojPrimke);
+    c.supplierList = QStringLiteral("SELECT * FROM PARTNERI WHERE Dobavljac <> 0 ORDER BY ")
         + db::croatianKey(QStringLiteral("NAZIV"));
 
     c.SifraValute = header.value(1).toInt();
     c.DatumValute = db::dateFromIso(header.value(2));
     c.Tecaj = rateOn(db, c.SifraValute, c.DatumValute);
 
-    c.Text1 = QString::number(brojPrimke);
-    c.Text2 = formatDate(db::dateFromIso(header.value(3)));
-    c.Text4 = header.value(4).toString();
-    c.Text5 = formatDate(db::dateFromIso(header.value(5)));
-    c.Caption = QStringLiteral("Primka br.") + c.Text1;
-    if (c.DBCombo1)
-        c.Caption += QStringLiteral(" - ") + c.DBCombo1->name;
+    c.number = QString::number(brojPrimke);
+    c.date = formatDate(db::dateFromIso(header.value(3)));
+    c.supplierDocument = header.value(4).toString();
+    c.supplierDocumentDate = formatDate(db::dateFromIso(header.value(5)));
+    c.Caption = QStringLiteral("Primka br.") + c.number;
+    if (c.supplier)
+        c.Caption += QStringLiteral(" - ") + c.supplier->name;
 
     c.disabled << QStringLiteral("Text1") << QStringLiteral("Command1");
     c.shown << QStringLiteral("Command5") << QStringLiteral("Command8");

@@ -38,26 +38,25 @@ struct HeaderCosts
 HeaderCosts headerCostsOfPostedNote(db::Database &db, int skladiste, int godina, int brojPrimke);
 
 // What the receiving-note window receives for a posted note (see
-// correctionloading.h for what a correction is). Controls are named by
-// their objectName.
+// correctionloading.h for what a correction is).
 struct ReceivingNoteCorrection
 {
-    ItemBinding Data1; // article grid
-    ItemBinding Data3; // packaging grid
-    QString Data2;     // the supplier list
+    ItemBinding articleLines;
+    ItemBinding packagingLines;
+    QString supplierList;
 
     int SifraValute = 0;
     QDate DatumValute;
     double Tecaj = 0;
 
-    QString Text1; // the number
-    QString Text2; // date of the note, dd.mm.yyyy
-    QString Text4; // supplier's document
-    QString Text5; // its date, dd.mm.yyyy
-    std::optional<ComboChoice> DBCombo1; // supplier; left as it is when none
+    QString number;
+    QString date;                 // dd.mm.yyyy
+    QString supplierDocument;
+    QString supplierDocumentDate; // dd.mm.yyyy
+    std::optional<ComboChoice> supplier; // left as it is when none
     QString Caption;
 
-    PurchaseAndSale totals; // Label8, Label6
+    PurchaseAndSale totals;
     HeaderCosts costs;
 
     QStringList disabled;

@@ -12,22 +12,22 @@ namespace {
 
 constexpr const char *tagProperty = "Tag";
 
-void showZero(QLabel &label8, QLabel &label6)
+void showZero(QLabel &purchase, QLabel &sale)
 {
-    label8.setText(formatCurrency(0));
-    label6.setText(formatCurrency(0));
+    purchase.setText(formatCurrency(0));
+    sale.setText(formatCurrency(0));
 }
 
 } // namespace
 
-void showTotals(QLabel &label8, QLabel &label6, const std::function<PurchaseAndSale()> &sum)
+void showTotals(QLabel &purchase, QLabel &sale, const std::function<PurchaseAndSale()> &sum)
 {
     try {
         const PurchaseAndSale s = sum();
-        label8.setText(formatCurrency(s.purchase));
-        label6.setText(formatCurrency(s.sale));
+        purchase.setText(formatCurrency(s.purchase));
+        sale.setText(formatCurrency(s.sale));
     } catch (const std::exception &) {
-        showZero(label8, label6);
+        showZero(purchase, sale);
     }
 }
 
@@ -53,9 +53,9 @@ void showSalesTotals(const SalesTotalLabels &labels, const std::function<SalesTo
     }
 }
 
-double unroundedTotal(const QLabel &label6)
+double unroundedTotal(const QLabel &total)
 {
-    return label6.property(tagProperty).toString().toDouble();
+    return total.property(tagProperty).toString().toDouble();
 }
 
 } // namespace velto::core

@@ -9,11 +9,11 @@ class QLabel;
 // Showing the sums beneath an item grid. The sums are written in the
 // regional currency format. Showing a sum never fails: a sum that cannot be
 // computed (the database, a document number that is no number) shows the
-// zero amount in Label8 and Label6, silently, and changes nothing else.
+// zero amount, silently, and changes nothing else.
 namespace velto::core {
 
 // Receiving note, stock-taking, specifikacija.
-void showTotals(QLabel &label8, QLabel &label6, const std::function<PurchaseAndSale()> &sum);
+void showTotals(QLabel &purchase, QLabel &sale, const std::function<PurchaseAndSale()> &sum);
 
 // The totals of a sales-document window: the three values and their headings.
 struct SalesTotalLabels
@@ -35,7 +35,7 @@ enum class KeepTotal { No, InTag };
 void showSalesTotals(const SalesTotalLabels &labels, const std::function<SalesTotals()> &sum,
                      bool dozvoljenaPromjenaCijene, KeepTotal keep = KeepTotal::No);
 
-// The unrounded total kept in the Tag of Label6; 0 when none was kept.
-double unroundedTotal(const QLabel &label6);
+// The unrounded total kept in the total's label; 0 when none was kept.
+double unroundedTotal(const QLabel &total);
 
 } // namespace velto::core

@@ -77,17 +77,17 @@ TEST_F(ReceivingNoteCorrectionTest, NoteOpensWithItsHeaderRateGridsAndTotals)
     EXPECT_EQ(c.SifraValute, 2);
     EXPECT_EQ(c.DatumValute, QDate(2025, 2, 1));
     EXPECT_DOUBLE_EQ(c.Tecaj, 7.5);
-    EXPECT_EQ(c.Text1, QStringLiteral("12"));
-    EXPECT_EQ(c.Text2, QStringLiteral("03.02.2025"));
-    EXPECT_EQ(c.Text4, QStringLiteral("R-77/2025"));
-    EXPECT_EQ(c.Text5, QStringLiteral("01.02.2025"));
-    ASSERT_TRUE(c.DBCombo1);
-    EXPECT_EQ(c.DBCombo1->name, QStringLiteral("Dobavljač d.o.o."));
+    EXPECT_EQ(c.number, QStringLiteral("12"));
+    EXPECT_EQ(c.date, QStringLiteral("03.02.2025"));
+    EXPECT_EQ(c.supplierDocument, QStringLiteral("R-77/2025"));
+    EXPECT_EQ(c.supplierDocumentDate, QStringLiteral("01.02.2025"));
+    ASSERT_TRUE(c.supplier);
+    EXPECT_EQ(c.supplier->name, QStringLiteral("Dobavljač d.o.o."));
     EXPECT_EQ(c.Caption, QStringLiteral("Primka br.12 - Dobavljač d.o.o."));
 
-    EXPECT_EQ(rows(c.Data1), 2);
-    EXPECT_EQ(rows(c.Data3), 1);
-    QSqlQuery suppliers = db().exec(c.Data2);
+    EXPECT_EQ(rows(c.articleLines), 2);
+    EXPECT_EQ(rows(c.packagingLines), 1);
+    QSqlQuery suppliers = db().exec(c.supplierList);
     QStringList names;
     while (suppliers.next())
         names << suppliers.value(QStringLiteral("NAZIV")).toString();
@@ -134,7 +134,7 @@ TEST_F(ReceivingNoteCorrectionTest, NoteWithoutSupplierOrInvoiceValueOpens)
     note(3, QVariant(), 1);
     line(3, "ART", 1, {0, 0, 0, 0, 0, 0, 50, 80});
     const ReceivingNoteCorrection c = core::loadReceivingNoteForCorrection(db(), 1, 2025, 3, QStringLiteral("FIFO"));
-    EXPECT_FALSE(c.DBCombo1);
+    EXPECT_FALSE(c.supplier);
     EXPECT_EQ(c.Caption, QStringLiteral("Primka br.3"));
     EXPECT_DOUBLE_EQ(c.Tecaj, 1);
     for (double percent : {c.costs.RABAT_POSTO, c.costs.CARINA_POSTO, c.costs.SPEDICIJA_POSTO,
