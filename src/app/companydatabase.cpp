@@ -8,6 +8,7 @@
 #include "db/detaillinks.h"
 #include "db/error.h"
 #include "db/filecheck.h"
+#include "db/networkfs.h"
 #include "db/rewrite.h"
 #include "db/transaction.h"
 #include "kit/busycursor.h"
@@ -156,6 +157,11 @@ void zatvoriBazu()
 bool samoZaCitanje(const QString &path)
 {
     return db::isReadOnlyFile(path);
+}
+
+QString mrezniDisk(const QString &path)
+{
+    return db::isOnNetworkFileSystem(path) ? db::networkDriveMessage(path) : QString();
 }
 
 void postaviPasswordBaze(const QString &path, const QString &password)

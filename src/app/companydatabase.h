@@ -42,6 +42,10 @@ void zatvoriBazu();
 // the user is told so (the message of db::readOnlyMessage) before working.
 bool samoZaCitanje(const QString &path);
 
+// What the user is told on opening a company on a network drive (one PC
+// at a time, several need the database server); empty for a local one.
+QString mrezniDisk(const QString &path);
+
 // The password that goes with a connect text ";pwd=...".
 QString passwordOf(const QString &connect);
 

@@ -190,6 +190,8 @@ void CompanyRoad::companyRoad()
     }
     if (samoZaCitanje(s.PutanjaBaze))
         kit::inform(&m_window, db::readOnlyMessage(s.PutanjaBaze));
+    if (const QString network = mrezniDisk(s.PutanjaBaze); !network.isEmpty())
+        kit::inform(&m_window, network);
 
     LoginDialog login(&m_window);
     login.exec();
@@ -301,16 +303,20 @@ void CompanyRoad::UpisNovog()
         copyTemplate(QStringLiteral("velto.emp"), s.PutanjaBaze);
         const QString detail = db::detailPathFor(s.PutanjaBaze);
         copyTemplate(QStringLiteral("det.emp"), detail);
+        // Held before the first write: on a network drive that keeps
+        // another PC out of the new company from the start.
+        zadrziBazu(s.PutanjaBaze);
         db::Database db(s.PutanjaBaze);
         db.exec(QStringLiteral("UPDATE Konfiguracija SET Vrijednost = ? WHERE Naziv = ?"),
                 {QString::number(QDate::currentDate().year()), QStringLiteral("Godina koja se knjiži")});
         db::linkDetailDatabase(db, detail);
-        zadrziBazu(s.PutanjaBaze);
     } catch (const Error &error) {
         kit::showError(&m_window, error);
         dropCompany();
         return;
     }
+    if (const QString network = mrezniDisk(s.PutanjaBaze); !network.isEmpty())
+        kit::inform(&m_window, network);
     admin::CompanyDataDialog(&m_window).exec();
     LoginDialog login(&m_window);
     login.userNameEdit->setText(QStringLiteral("admin"));

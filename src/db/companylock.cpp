@@ -2,6 +2,7 @@
 
 #include "db/error.h"
 #include "db/filemode.h"
+#include "db/networkfs.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -26,6 +27,7 @@ struct Entry
     int fd = -1;
     int holds = 0;
     bool exclusive = false;
+    short held = F_RDLCK; // what the holds take: exclusive on a network file system
 };
 
 std::mutex &registryMutex()
@@ -101,7 +103,16 @@ CompanyHold::CompanyHold(const QString &companyPath)
     Entry &entry = registry()[m_key];
     if (entry.holds == 0 && !entry.exclusive) {
         entry.fd = openLockFile(m_key); // one lock file, whatever link the path went through
-        if (entry.fd >= 0) {
+        if (entry.fd >= 0 && isOnNetworkFileSystem(m_key)) {
+            // Another PC's hold lasts its whole session: no use waiting. A
+            // user who may only read the lock file reads beside nobody.
+            entry.held = (::fcntl(entry.fd, F_GETFL) & O_ACCMODE) == O_RDONLY ? F_RDLCK : F_WRLCK;
+            if (!setLock(entry.fd, entry.held)) {
+                ::close(entry.fd);
+                registry().erase(m_key);
+                throw Error(inUse, companyPath);
+            }
+        } else if (entry.fd >= 0) {
             // Compaction or repair of another instance takes seconds at most.
             int waited = 0;
             while (!setLock(entry.fd, F_RDLCK)) {
@@ -160,8 +171,8 @@ ExclusiveUse::~ExclusiveUse()
     Entry &entry = registry()[m_key];
     entry.exclusive = false;
     if (entry.holds > 0) {
-        // Back to a shared lock in one step: nobody can slip in between.
-        setLock(entry.fd, F_RDLCK);
+        // Back to the holds' lock in one step: nobody can slip in between.
+        setLock(entry.fd, entry.held);
         return;
     }
     ::close(entry.fd);

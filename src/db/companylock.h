@@ -14,7 +14,9 @@ namespace velto::db {
 // holds of one company in one process count as one. Waits a moment while
 // another instance rewrites the file, then throws Error("Baza je u
 // upotrebi ..."). A user who may not create the lock file (a read-only
-// folder) holds nothing, and cannot rewrite the file either.
+// folder) holds nothing, and cannot rewrite the file either. On a network
+// file system the instance holds the company alone, and another instance,
+// on this PC or another, is refused at once.
 class CompanyHold
 {
 public:

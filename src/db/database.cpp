@@ -4,6 +4,7 @@
 #include "db/enginetext.h"
 #include "db/error.h"
 #include "db/filecheck.h"
+#include "db/networkfs.h"
 #include "db/refusals.h"
 
 #include <QFileInfo>
@@ -82,7 +83,7 @@ void Database::open(Kind kind)
         if (m_readOnly)
             exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"));
         else
-            exec(QStringLiteral("PRAGMA journal_mode = WAL"));
+            exec(QStringLiteral("PRAGMA journal_mode = %1").arg(journalModeFor(m_path)));
         exec(QStringLiteral("PRAGMA foreign_keys = ON"));
         if (kind == Kind::Company)
             attachDetailDatabase(*this);

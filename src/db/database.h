@@ -13,7 +13,8 @@ namespace velto::db {
 // detail database attached so that the linked tables resolve.
 //
 // Several program instances may work on one file at once: the journal is
-// WAL and a busy connection waits up to busyTimeoutMs for the other.
+// WAL and a busy connection waits up to busyTimeoutMs for the other. On a
+// network file system the journal is the rollback one (see networkfs.h).
 // Every value reaches SQL as a bound parameter; never splice values into
 // the statement text.
 class Database

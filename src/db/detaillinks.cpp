@@ -2,6 +2,7 @@
 
 #include "db/database.h"
 #include "db/filecheck.h"
+#include "db/networkfs.h"
 
 #include <QFileInfo>
 #include <QSqlQuery>
@@ -138,7 +139,7 @@ void attachDetailDatabase(Database &db)
         db.exec(QStringLiteral("ATTACH DATABASE ? AS %1").arg(schema), {engineOpenName(path)});
     } else {
         db.exec(QStringLiteral("ATTACH DATABASE ? AS %1").arg(schema), {path});
-        db.exec(QStringLiteral("PRAGMA %1.journal_mode = WAL").arg(schema));
+        db.exec(QStringLiteral("PRAGMA %1.journal_mode = %2").arg(schema, journalModeFor(path)));
     }
     for (const QString &table : detailTables())
         createLink(db, table);

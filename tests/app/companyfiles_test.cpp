@@ -8,6 +8,7 @@
 #include "db/error.h"
 #include "db/filecheck.h"
 #include "support/filedamage.h"
+#include "support/fstype.h"
 #include "support/tempcompany.h"
 
 #include <gtest/gtest.h>
@@ -359,6 +360,90 @@ public:
 private:
     QProcess m_process;
 };
+
+QString journalMode(db::Database &db, const QString &schema = QStringLiteral("main"))
+{
+    return db.scalar(QStringLiteral("PRAGMA %1.journal_mode").arg(schema)).toString().toLower();
+}
+
+// A company on a network drive is kept in the rollback journal and opened
+// by one instance alone: its own windows share it, another instance (as
+// another PC would) is refused at once until it is closed. On a local disk
+// it stays in WAL, shared by instances, and nobody is warned.
+TEST_F(CompanyFiles, CompanyOnANetworkDriveIsOpenedByOneInstanceAlone)
+{
+    struct Case
+    {
+        const char *drive;
+        QByteArray type;
+        const char *journal;
+        bool alone;
+    };
+    const Case cases[] = {
+        {"NFS", "0x6969", "delete", true},
+        {"CIFS", "0xFF534D42", "delete", true},
+        {"local", "0xEF53", "wal", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.drive);
+        const test::FileSystemType drive(c.type);
+        ASSERT_EQ(app::ProvjeriBazu(company.path(), {}), OpenCheck::Ok);
+        const QString warning = app::mrezniDisk(company.path());
+        EXPECT_EQ(warning.contains(QStringLiteral("može je otvoriti samo jedno računalo")), c.alone)
+            << warning.toStdString();
+        if (c.alone) {
+            EXPECT_TRUE(warning.contains(QStringLiteral("poslužitelj baze podataka")));
+        }
+
+        {
+            // Two windows of this instance, each with its own connection.
+            db::Database first(company.path());
+            db::Database second(company.path());
+            EXPECT_EQ(journalMode(first), QLatin1String(c.journal));
+            EXPECT_EQ(journalMode(second, QStringLiteral("det")), QLatin1String(c.journal));
+            const QString one = QStringLiteral("Prvi ") + QLatin1String(c.drive);
+            const QString two = QStringLiteral("Drugi ") + QLatin1String(c.drive);
+            first.exec(QStringLiteral("INSERT INTO SKLADISTA (NAZIV) VALUES (?)"), {one});
+            second.exec(QStringLiteral("INSERT INTO SKLADISTA (NAZIV) VALUES (?)"), {two});
+            EXPECT_EQ(first.scalar(QStringLiteral("SELECT COUNT(*) FROM SKLADISTA WHERE NAZIV IN (?, ?)"),
+                                   {one, two})
+                          .toInt(),
+                      2);
+            EXPECT_EQ(QFileInfo::exists(company.path() + QStringLiteral("-wal")), !c.alone);
+        }
+
+        // Compacting takes the company alone for a moment and gives back
+        // the hold as it was.
+        EXPECT_NO_THROW(admin::KompaktirajBazu(company.path(), 999));
+
+        QElapsedTimer timer;
+        timer.start();
+        {
+            Instance other({QStringLiteral("hold"), company.path()});
+            const QString said = other.line();
+            if (c.alone) {
+                EXPECT_TRUE(said.startsWith(QStringLiteral("failed Baza je u upotrebi"))) << said.toStdString();
+                // Another PC's session is not waited out.
+                EXPECT_LT(timer.elapsed(), 10000);
+            } else {
+                EXPECT_EQ(said, QStringLiteral("open"));
+            }
+        }
+
+        // Once this instance closes it, the other has it, alone or not.
+        app::zatvoriBazu();
+        Instance other({QStringLiteral("hold"), company.path()});
+        ASSERT_EQ(other.line(), QStringLiteral("open"));
+        QString why;
+        EXPECT_EQ(app::ProvjeriBazu(company.path(), {}, &why), c.alone ? OpenCheck::Failed : OpenCheck::Ok);
+        if (c.alone) {
+            EXPECT_TRUE(why.startsWith(QStringLiteral("Baza je u upotrebi"))) << why.toStdString();
+        }
+        app::zatvoriBazu();
+        other.process().closeWriteChannel();
+        ASSERT_TRUE(other.process().waitForFinished(10000));
+    }
+}
 
 // Another instance saves rows while this one compacts again and again:
 // every row it was told was saved is in the file afterwards.
