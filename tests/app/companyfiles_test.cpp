@@ -333,8 +333,14 @@ TEST_F(CompanyFiles, BackupIsNoMoreReadableThanTheCompany)
 class Instance
 {
 public:
-    Instance(const QStringList &args)
+    // Without a stand-in file-system type the helper sees the real one.
+    Instance(const QStringList &args, bool ownFileSystemType = false)
     {
+        if (ownFileSystemType) {
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.remove(QStringLiteral("VELTO_FS_TYPE"));
+            m_process.setProcessEnvironment(environment);
+        }
         m_process.setProgram(helper);
         m_process.setArguments(args);
         m_process.start();
@@ -428,6 +434,15 @@ TEST_F(CompanyFiles, CompanyOnANetworkDriveIsOpenedByOneInstanceAlone)
             } else {
                 EXPECT_EQ(said, QStringLiteral("open"));
             }
+        }
+
+        // An instance that takes the company shared, as one that sees the
+        // drive as local does, is kept out as well (after waiting as for a
+        // compaction).
+        if (qstrcmp(c.drive, "NFS") == 0) {
+            Instance unaware({QStringLiteral("hold"), company.path()}, true);
+            const QString said = unaware.line(40000);
+            EXPECT_TRUE(said.startsWith(QStringLiteral("failed Baza je u upotrebi"))) << said.toStdString();
         }
 
         // Once this instance closes it, the other has it, alone or not.
