@@ -6,8 +6,12 @@
 #include "db/filecheck.h"
 #include "db/networkfs.h"
 #include "db/refusals.h"
+#include "db/serveraddress.h"
+#include "db/serverdialect.h"
+#include "db/values.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSqlError>
 
 #include <atomic>
@@ -40,6 +44,16 @@ Database::Database(const QString &path, Kind kind)
     : m_path(path)
     , m_connectionName(nextConnectionName())
 {
+    if (isServerAddress(path)) {
+        m_engine = Engine::PostgreSQL;
+        try {
+            openOnServer();
+        } catch (...) {
+            QSqlDatabase::removeDatabase(m_connectionName);
+            throw;
+        }
+        return;
+    }
     // SQLite would quietly make a new empty file.
     if (!QFileInfo(path).isFile())
         throw DbError(QStringLiteral("Nema datoteke baze podataka: %1").arg(path));
@@ -93,17 +107,49 @@ void Database::open(Kind kind)
     }
 }
 
+void Database::openOnServer()
+{
+    const std::optional<ServerAddress> address = parseServerAddress(m_path);
+    if (!address)
+        throw DbError(QStringLiteral("Adresa baze podataka na poslužitelju nije ispravna: %1").arg(m_path));
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_connectionName);
+    db.setHostName(address->host);
+    db.setPort(address->port);
+    db.setDatabaseName(address->database);
+    db.setUserName(address->user);
+    if (const QString password = serverPassword(*address); !password.isEmpty())
+        db.setPassword(password);
+    db.setConnectOptions(QStringLiteral("connect_timeout=10;application_name=Velto"));
+    if (!db.open()) {
+        const QString engineText = db.lastError().databaseText();
+        throw DbError(serverMessage(engineText, *address), db.lastError().text());
+    }
+}
+
 QSqlDatabase Database::connection() const
 {
     return QSqlDatabase::database(m_connectionName, false);
 }
 
-QSqlQuery Database::run(const QString &sql, const std::function<void(QSqlQuery &)> &bind, bool forwardOnly)
+QSqlQuery Database::run(const QString &sql, const std::function<void(QSqlQuery &)> &bind, bool forwardOnly,
+                        bool takesValues)
 {
     QSqlQuery query(connection());
     query.setForwardOnly(forwardOnly);
-    if (!query.prepare(sql))
+    if (onServer()) {
+        const QString serverSql = toServerSql(sql);
+        // The server prepares only statements that take values; the design's
+        // statements and those without values run as they are.
+        if (!takesValues) {
+            if (!query.exec(serverSql))
+                throwQueryError(query, sql, m_path);
+            return query;
+        }
+        if (!query.prepare(serverSql))
+            throwQueryError(query, sql, m_path);
+    } else if (!query.prepare(sql)) {
         throwQueryError(query, sql, m_path);
+    }
     bind(query);
     if (!query.exec())
         throwQueryError(query, sql, m_path);
@@ -112,11 +158,18 @@ QSqlQuery Database::run(const QString &sql, const std::function<void(QSqlQuery &
 
 namespace {
 
+// Yes and no are numbers in the design; a file takes a bool as one, a
+// server does not.
+QVariant stored(const QVariant &value)
+{
+    return value.typeId() == QMetaType::Bool ? QVariant(value.toBool() ? 1 : 0) : value;
+}
+
 std::function<void(QSqlQuery &)> positional(const QVariantList &values)
 {
     return [&values](QSqlQuery &query) {
         for (const QVariant &value : values)
-            query.addBindValue(value);
+            query.addBindValue(stored(value));
     };
 }
 
@@ -124,7 +177,7 @@ std::function<void(QSqlQuery &)> named(const QVariantMap &values)
 {
     return [&values](QSqlQuery &query) {
         for (auto it = values.constBegin(); it != values.constEnd(); ++it)
-            query.bindValue(u':' + it.key(), it.value());
+            query.bindValue(u':' + it.key(), stored(it.value()));
     };
 }
 
@@ -132,22 +185,22 @@ std::function<void(QSqlQuery &)> named(const QVariantMap &values)
 
 QSqlQuery Database::exec(const QString &sql, const QVariantList &values)
 {
-    return run(sql, positional(values), true);
+    return run(sql, positional(values), true, !values.isEmpty());
 }
 
 QSqlQuery Database::select(const QString &sql, const QVariantList &values)
 {
-    return run(sql, positional(values), false);
+    return run(sql, positional(values), false, !values.isEmpty());
 }
 
 QSqlQuery Database::selectNamed(const QString &sql, const QVariantMap &values)
 {
-    return run(sql, named(values), false);
+    return run(sql, named(values), false, !values.isEmpty());
 }
 
 QSqlQuery Database::execNamed(const QString &sql, const QVariantMap &values)
 {
-    return run(sql, named(values), true);
+    return run(sql, named(values), true, !values.isEmpty());
 }
 
 QVariant Database::scalar(const QString &sql, const QVariantList &values)
@@ -158,7 +211,35 @@ QVariant Database::scalar(const QString &sql, const QVariantList &values)
 
 qint64 Database::insert(const QString &sql, const QVariantList &values)
 {
-    return exec(sql, values).lastInsertId().toLongLong();
+    if (!onServer())
+        return exec(sql, values).lastInsertId().toLongLong();
+    // The server tells a new row's number only when asked for it.
+    static const QRegularExpression into(QStringLiteral(R"(^\s*INSERT\s+INTO\s+("[^"]+"|[\w.]+))"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    const QString column = identityColumn(into.match(sql).captured(1));
+    if (column.isEmpty()) {
+        exec(sql, values);
+        return 0;
+    }
+    QSqlQuery query = exec(sql + QStringLiteral(" RETURNING ") + column, values);
+    return query.next() ? query.value(0).toLongLong() : 0;
+}
+
+QString Database::identityColumn(const QString &table)
+{
+    if (table.isEmpty())
+        return {};
+    auto it = m_identityColumns.constFind(table);
+    if (it == m_identityColumns.constEnd()) {
+        // Bare names are kept in small letters by the server, quoted ones as written.
+        const QString stored = table.startsWith(u'"') ? table.mid(1, table.size() - 2) : table.toLower();
+        const QString column = scalar(QStringLiteral("SELECT column_name FROM information_schema.columns "
+                                                     "WHERE table_name = ? AND is_identity = 'YES' "
+                                                     "AND table_schema = ANY (current_schemas(false))"),
+                                      {stored}).toString();
+        it = m_identityColumns.insert(table, column.isEmpty() ? QString() : sqlName(column));
+    }
+    return *it;
 }
 
 } // namespace velto::db

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
@@ -9,8 +10,10 @@
 
 namespace velto::db {
 
-// One open connection to a company database (an SQLite file), with its
-// detail database attached so that the linked tables resolve.
+// One open connection to a company database: an SQLite file with its
+// detail database attached so that the linked tables resolve, or a
+// database on a PostgreSQL server (serveraddress.h), whose detail tables
+// are its own.
 //
 // Several program instances may work on one file at once: the journal is
 // WAL and a busy connection waits up to busyTimeoutMs for the other. On a
@@ -25,16 +28,20 @@ public:
     // A company database reaches its detail database through the linked
     // tables; the settings and detail databases stand alone.
     enum class Kind { Company, Standalone };
+    enum class Engine { SQLite, PostgreSQL };
 
-    // Opens an existing file; throws DbError when it is missing or is not
-    // a database.
+    // Opens an existing file or server database; throws DbError when it is
+    // missing, is not a database or the server refuses the log-on.
     explicit Database(const QString &path, Kind kind = Kind::Company);
     ~Database();
 
     Database(const Database &) = delete;
     Database &operator=(const Database &) = delete;
 
+    // The file's path or the server company's address.
     const QString &path() const { return m_path; }
+    Engine engine() const { return m_engine; }
+    bool onServer() const { return m_engine == Engine::PostgreSQL; }
     QSqlDatabase connection() const;
 
     // Runs one statement with positional (?) values and returns the
@@ -60,11 +67,17 @@ private:
     friend class Transaction;
 
     void open(Kind kind);
+    void openOnServer();
+    // The column a server table numbers itself, empty when it has none.
+    QString identityColumn(const QString &table);
     // Prepares, binds and runs one statement; throws DbError on failure.
-    QSqlQuery run(const QString &sql, const std::function<void(QSqlQuery &)> &bind, bool forwardOnly);
+    QSqlQuery run(const QString &sql, const std::function<void(QSqlQuery &)> &bind, bool forwardOnly,
+                  bool takesValues);
 
     QString m_path;
     QString m_connectionName;
+    Engine m_engine = Engine::SQLite;
+    QHash<QString, QString> m_identityColumns;
     int m_transactionDepth = 0;
     bool m_readOnly = false;
 };

@@ -112,6 +112,8 @@ QString detailPathFor(const QString &companyPath)
 
 void linkDetailDatabase(Database &db, const QString &detailPath)
 {
+    if (db.onServer())
+        return;
     for (const QString &table : detailTables()) {
         db.exec(QStringLiteral("DELETE FROM VEZANE_TABLICE WHERE NAZIV = ?"), {linkedName(table)});
         db.exec(QStringLiteral("INSERT INTO VEZANE_TABLICE (NAZIV, BAZA) VALUES (?, ?)"),
@@ -122,6 +124,9 @@ void linkDetailDatabase(Database &db, const QString &detailPath)
 
 void attachDetailDatabase(Database &db)
 {
+    // A server company holds its detail tables itself.
+    if (db.onServer())
+        return;
     const bool attached = db.scalar(QStringLiteral("SELECT COUNT(*) FROM pragma_database_list WHERE name = ?"),
                                     {schema}).toInt() > 0;
     if (attached) {

@@ -1,5 +1,7 @@
 #include "db/enginetext.h"
 
+#include "db/serveraddress.h"
+
 #include <QDir>
 #include <QRegularExpression>
 
@@ -37,6 +39,22 @@ QString engineMessage(const QString &engineText, const QString &path)
     if (says("database or disk is full"))
         return QStringLiteral("Nema mjesta na disku za datoteku %1.").arg(name);
     return QString();
+}
+
+QString serverMessage(const QString &engineText, const ServerAddress &address)
+{
+    const auto says = [&engineText](const char *text) { return engineText.contains(QLatin1String(text), Qt::CaseInsensitive); };
+    if (says("password authentication failed") || says("no password supplied"))
+        return QStringLiteral("Poslužitelj %1 nije prihvatio korisnika %2 i lozinku.").arg(address.host, address.user);
+    if (says("does not exist") && says("database"))
+        return QStringLiteral("Na poslužitelju %1 nema baze podataka %2.").arg(address.host, address.database);
+    if (says("role") && says("does not exist"))
+        return QStringLiteral("Na poslužitelju %1 nema korisnika %2.").arg(address.host, address.user);
+    if (says("permission denied"))
+        return QStringLiteral("Korisnik %1 nema pravo pristupa bazi podataka %2.").arg(address.user, address.database);
+    if (says("too many") && says("connections"))
+        return QStringLiteral("Poslužitelj %1 trenutno ne prima nove veze.").arg(address.host);
+    return QStringLiteral("Poslužitelj %1 (vrata %2) nije dostupan.").arg(address.host).arg(address.port);
 }
 
 } // namespace velto::db

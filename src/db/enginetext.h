@@ -4,6 +4,8 @@
 
 namespace velto::db {
 
+struct ServerAddress;
+
 // The database engine's own English text of a failure said in Croatian
 // with the name of the file it concerns; an empty text for a failure that
 // has no sentence of its own here (the caller then shows the engine text).
@@ -11,5 +13,9 @@ QString engineMessage(const QString &engineText, const QString &path);
 
 // The message of a read-only company, shown before anything is written.
 QString readOnlyMessage(const QString &path);
+
+// The Croatian text of a server's refusal to connect: a wrong password, a
+// missing database, a server that does not answer.
+QString serverMessage(const QString &engineText, const ServerAddress &address);
 
 } // namespace velto::db

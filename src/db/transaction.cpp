@@ -7,11 +7,28 @@
 
 namespace velto::db {
 
+namespace {
+
+// The advisory lock that stands for a server company's write lock; locks
+// are kept per database, so one number serves every company.
+constexpr int writeLockKey = 860514;
+
+} // namespace
+
 Transaction::Transaction(Database &db)
     : m_db(db)
     , m_level(db.m_transactionDepth)
 {
-    m_db.exec(m_level == 0 ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("SAVEPOINT ") + savepoint());
+    if (m_level > 0) {
+        m_db.exec(QStringLiteral("SAVEPOINT ") + savepoint());
+    } else if (m_db.onServer()) {
+        // As a file's write lock does: one writing transaction of a company at
+        // a time, the others wait for it. Readers are not held up.
+        m_db.exec(QStringLiteral("BEGIN"));
+        m_db.exec(QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(writeLockKey));
+    } else {
+        m_db.exec(QStringLiteral("BEGIN IMMEDIATE"));
+    }
     ++m_db.m_transactionDepth;
 }
 

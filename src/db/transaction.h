@@ -12,9 +12,10 @@ inline const QString failedTransactionMessage =
 
 // A unit of work that commits only when commit() is called and rolls back
 // otherwise, also when an exception leaves the scope. The outermost one
-// takes the write lock at once (BEGIN IMMEDIATE), so that two program
-// instances queue for it instead of deadlocking on a read lock; nested
-// ones are savepoints of the outer.
+// takes the company's write lock at once (BEGIN IMMEDIATE in a file, an
+// advisory lock on a server), so that two program instances queue for it
+// instead of deadlocking on a read lock, and a number read and then
+// written is never given twice; nested ones are savepoints of the outer.
 class Transaction
 {
 public:

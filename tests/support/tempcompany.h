@@ -16,15 +16,26 @@ inline constexpr int pdv = 880458552;
 // The program folder of the build: templates and settings database.
 QString programDir();
 
-// A fresh company made from the built templates in a folder of its own,
-// removed with the fixture: the company database "firma.mdb" and its
-// detail database "firma.det".
+// Whether this run keeps its companies on the tests' private PostgreSQL
+// server (VELTO_TEST_ENGINE=postgresql) instead of in company files.
+bool onTestServer();
+
+// The tests' private server with another database name, for tests that
+// make or open server companies themselves.
+QString testServerAddress(const QString &database);
+
+// A fresh company in a folder of its own, removed with the fixture: the
+// company database "firma.mdb" with its detail database "firma.det" made
+// from the built templates, or on a server run a database of the tests'
+// server made from the design (and the folder for files beside it).
 class TempCompany
 {
 public:
     TempCompany();
+    ~TempCompany();
 
     QString dir() const { return m_dir.path(); }
+    // The company file's path, or the server company's address.
     QString path() const;
     QString detailPath() const;
 
@@ -36,7 +47,16 @@ public:
 
 private:
     QTemporaryDir m_dir;
+    QString m_serverAddress;
     std::unique_ptr<db::Database> m_db;
 };
 
 } // namespace velto::test
+
+// For a test of what only a company file has (its journal, locks, copies
+// and checks of the file): skipped on a server run.
+#define VELTO_FILE_COMPANY_ONLY()                                                                                      \
+    do {                                                                                                               \
+        if (::velto::test::onTestServer())                                                                             \
+            GTEST_SKIP() << "a company file's own behaviour";                                                         \
+    } while (false)

@@ -40,6 +40,11 @@ int main(int argc, char **argv)
     velto::pos::postaviImePosluziteljaPoruka(QStringLiteral("Velto-MessageServer-test-")
                                              + QUuid::createUuid().toString(QUuid::WithoutBraces));
 
+    // A server run: the client library takes the test server's password
+    // from its environment, here and in the helper programs tests start.
+    if (!qEnvironmentVariableIsEmpty("VELTO_TEST_PASSWORD"))
+        qputenv("PGPASSWORD", qgetenv("VELTO_TEST_PASSWORD"));
+
     QApplication app(argc, argv);
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, run.filePath(QStringLiteral("config")));
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, run.filePath(QStringLiteral("config")));
