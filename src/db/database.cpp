@@ -135,7 +135,10 @@ QSqlQuery Database::run(const QString &sql, const std::function<void(QSqlQuery &
                         bool takesValues)
 {
     QSqlQuery query(connection());
-    query.setForwardOnly(forwardOnly);
+    // A server's forward-only result is fetched row by row and cut short by
+    // the next statement on the connection; code that writes while it reads
+    // rows needs the whole result at once.
+    query.setForwardOnly(forwardOnly && !onServer());
     if (onServer()) {
         const QString serverSql = toServerSql(sql);
         // The server prepares only statements that take values; the design's
