@@ -124,6 +124,9 @@ void Database::openOnServer()
         const QString engineText = db.lastError().databaseText();
         throw DbError(serverMessage(engineText, *address), db.lastError().text());
     }
+    // A writer waits for another's write lock as long as a file's busy
+    // connection would, then is told the company is in use.
+    exec(QStringLiteral("SET lock_timeout = %1").arg(busyTimeoutMs));
 }
 
 QSqlDatabase Database::connection() const

@@ -22,7 +22,7 @@ QString engineMessage(const QString &engineText, const QString &path)
         return QStringLiteral("Datoteka %1 je oštećena.").arg(name);
     if (says("readonly database") || says("read-only"))
         return readOnlyMessage(path);
-    if (says("database is locked") || says("database table is locked"))
+    if (says("database is locked") || says("database table is locked") || says("lock timeout"))
         return QStringLiteral("Baza je u upotrebi: %1").arg(name);
     if (says("unable to open database file"))
         return QStringLiteral("Datoteku %1 nije moguće otvoriti.").arg(name);
