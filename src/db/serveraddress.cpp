@@ -39,7 +39,7 @@ QString ServerAddress::toString() const
     url.setHost(host);
     url.setPort(port);
     url.setPath(u'/' + database);
-    return url.toString();
+    return url.toString(QUrl::FullyEncoded);
 }
 
 ServerAddress ServerAddress::maintenance() const
@@ -63,14 +63,14 @@ std::optional<ServerAddress> parseServerAddress(const QString &location)
 {
     if (!isServerAddress(location))
         return std::nullopt;
-    const QUrl url(location, QUrl::StrictMode);
+    const QUrl url(location);
     if (!url.isValid() || url.host().isEmpty())
         return std::nullopt;
     ServerAddress address;
     address.host = url.host();
     address.port = url.port(ServerAddress::defaultPort);
-    address.user = url.userName();
-    address.database = url.path().mid(1);
+    address.user = url.userName(QUrl::FullyDecoded);
+    address.database = url.path(QUrl::FullyDecoded).mid(1);
     return address;
 }
 
