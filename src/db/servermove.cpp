@@ -276,4 +276,21 @@ QStringList moveCompanyToServer(const QString &companyPath, const ServerAddress 
     return notes;
 }
 
+QString serverDatabaseNameFor(const QString &companyPath)
+{
+    // Letters with marks lose them; đ has none to lose.
+    const QString plain = QFileInfo(companyPath).completeBaseName().toLower().replace(u'đ', u'd')
+                              .normalized(QString::NormalizationForm_D);
+    QString name;
+    for (const QChar c : plain) {
+        if ((c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9'))
+            name += c;
+        else if (c.category() != QChar::Mark_NonSpacing && !name.endsWith(u'_'))
+            name += u'_';
+    }
+    while (name.endsWith(u'_'))
+        name.chop(1);
+    return name.isEmpty() ? QStringLiteral("velto") : name;
+}
+
 } // namespace velto::db

@@ -31,4 +31,9 @@ using MoveProgress = std::function<void(int done, int total, const QString &tabl
 QStringList moveCompanyToServer(const QString &companyPath, const ServerAddress &address,
                                 const MoveProgress &progress = {});
 
+// The name a company file's database is offered on a server: the file's
+// name without its extension, in small ASCII letters, digits and "_"
+// (Čakovec 2026.mdb: cakovec_2026).
+QString serverDatabaseNameFor(const QString &companyPath);
+
 } // namespace velto::db

@@ -59,6 +59,7 @@ protected:
 
 TEST_F(DatabaseMaintenanceDialogTest, CompactsOnlyAfterTheBackupWarningIsAnsweredYes)
 {
+    VELTO_FILE_COMPANY_ONLY();
     admin::DatabaseMaintenanceDialog window(store(), {});
     auto *compact = test::child<QPushButton>(&window, QStringLiteral("Command1"));
     EXPECT_EQ(compact->text(), QStringLiteral("Compact baze podataka"));
@@ -79,6 +80,20 @@ TEST_F(DatabaseMaintenanceDialogTest, CompactsOnlyAfterTheBackupWarningIsAnswere
     });
     QTest::mouseClick(compact, Qt::LeftButton);
     EXPECT_EQ(told, QStringLiteral("Pakiranje datoteke napravljeno uspješno."));
+}
+
+// On a server there is no file to compact nor a backup to make first: the
+// user learns at once that the server does it.
+TEST_F(DatabaseMaintenanceDialogTest, CompactingAServerCompanySaysTheServerDoesIt)
+{
+    if (!test::onTestServer())
+        GTEST_SKIP() << "a company on a server";
+    admin::DatabaseMaintenanceDialog window(store(), {});
+    QString shown;
+    test::answerMessage(QStringLiteral("U redu"), &shown);
+    QTest::mouseClick(test::child<QPushButton>(&window, QStringLiteral("Command1")), Qt::LeftButton);
+    EXPECT_EQ(shown.section(u'|', 1), admin::ZastoBezPakiranja(company.path()));
+    EXPECT_FALSE(shown.contains(QStringLiteral("BACKUP")));
 }
 
 TEST_F(DatabaseMaintenanceDialogTest, ProgramPasswordIsAskedMaskedAndAWrongOldOneChangesNothing)
