@@ -161,3 +161,23 @@ TEST_F(MoveToServer, TakenNameIsRefusedAndTheDatabaseThereKept)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ServerDatabaseName, FileNameInPlainSmallLetters)
+{
+    const struct
+    {
+        const char *file;
+        const char *name;
+    } cases[] = {
+        {"/firme/firma.mdb", "firma"},
+        {"/firme/Čakovec 2026.mdb", "cakovec_2026"},
+        {"/firme/Đurđevac--ŽUPA.mdb", "durdevac_zupa"},
+        {"/firme/#.mdb", "velto"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(velto::db::serverDatabaseNameFor(QString::fromUtf8(c.file)), QString::fromUtf8(c.name)) << c.file;
+}
+
+} // namespace
