@@ -150,7 +150,7 @@ bool isNumberType(const QString &declared)
                   insert.lastError().databaseText());
 }
 
-void copyTable(MovedTable &table, Database &server)
+void copyTable(MovedTable &table, Database &server, QSqlQuery &insert)
 {
     const QList<FileColumn> columns = fileColumns(*table.file, table.name);
     QStringList names;
@@ -163,7 +163,6 @@ void copyTable(MovedTable &table, Database &server)
     const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                             .arg(serverTableName(table), list, marks.join(QStringLiteral(", ")));
     // Prepared once for all the table's rows.
-    QSqlQuery insert(server.connection());
     if (!insert.prepare(toServerSql(sql)))
         throwQueryError(insert, sql, server.path());
     QSqlQuery rows = table.file->exec(QStringLiteral("SELECT %1 FROM %2").arg(list, movedName(table.name)));
@@ -226,13 +225,16 @@ void copyCompany(Database &company, Database *detail, Database &server, const Mo
             throw DbError(QStringLiteral("Baza na poslužitelju nema tablicu %1 iz datoteke. Baza nije premještena.")
                               .arg(table.name));
 
+    // Made before the transaction, so that a refused row's statement is let
+    // go only after the rollback, when the server takes commands again.
+    QSqlQuery insert(server.connection());
     Transaction transaction(server);
     // The file's rows take the place of the design's; the links between
     // tables are checked at the end, when every row is there.
     for (const MovedTable &table : std::as_const(tables))
         server.exec(QStringLiteral("DELETE FROM %1").arg(serverTableName(table)));
     for (int i = 0; i < tables.size(); ++i) {
-        copyTable(tables[i], server);
+        copyTable(tables[i], server, insert);
         if (progress)
             progress(i + 1, int(tables.size()), tables[i].name);
     }
