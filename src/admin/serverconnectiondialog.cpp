@@ -1,5 +1,6 @@
 #include "admin/serverconnectiondialog.h"
 
+#include "kit/enternavigation.h"
 #include "kit/messages.h"
 
 #include <QDialogButtonBox>
@@ -44,6 +45,7 @@ ServerConnectionDialog::ServerConnectionDialog(const QString &title, const QStri
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(buttons);
+    kit::enterMovesFocus(this);
 }
 
 db::ServerAddress ServerConnectionDialog::address() const
