@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QSqlQuery>
 
 #include <atomic>
@@ -145,6 +146,20 @@ TEST_F(MoveToServer, RefusedValueIsToldAndNoDatabaseIsLeft)
     EXPECT_FALSE(velto::db::serverCompanyExists(address));
     EXPECT_EQ(file.db().scalar(QStringLiteral("SELECT GRUPA_A FROM ARTIKLI WHERE SIFRA = 41")).toString(),
               QStringLiteral("dvanaest"));
+}
+
+// A company whose detail file is gone still moves; the user is told that
+// its detail tables stay empty.
+TEST_F(MoveToServer, MissingDetailFileIsToldAndItsTablesStayEmpty)
+{
+    const int partners = file.db().scalar(QStringLiteral("SELECT COUNT(*) FROM PARTNERI")).toInt();
+    ASSERT_TRUE(QFile::remove(file.detailPath()));
+    const QStringList notes = velto::db::moveCompanyToServer(file.path(), address);
+    ASSERT_EQ(notes.size(), 1);
+    EXPECT_TRUE(notes.first().contains(QStringLiteral("firma.det"))) << notes.first().toStdString();
+    Database server(address.toString());
+    EXPECT_EQ(server.scalar(QStringLiteral("SELECT COUNT(*) FROM PARTNERI")).toInt(), partners);
+    EXPECT_EQ(server.scalar(QStringLiteral("SELECT COUNT(*) FROM RACUNI_DETALJNO_LINKED")).toInt(), 0);
 }
 
 // A name already taken on the server is somebody's company: it is refused
