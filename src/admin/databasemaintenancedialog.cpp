@@ -1,13 +1,17 @@
 #include "admin/databasemaintenancedialog.h"
 
+#include "admin/serverconnectiondialog.h"
 #include "app/state/programstate.h"
 #include "db/error.h"
+#include "db/servermove.h"
 #include "kit/busycursor.h"
 #include "kit/messages.h"
 
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QCoreApplication>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -21,20 +25,23 @@ DatabaseMaintenanceDialog::DatabaseMaintenanceDialog(
     , m_compactButton(new QPushButton(QStringLiteral("Compact baze podataka"), this))
     , m_databasePasswordButton(new QPushButton(QStringLiteral("Promjena passworda baze podataka"), this))
     , m_programPasswordButton(new QPushButton(QStringLiteral("Promjena passworda za program"), this))
+    , m_moveButton(new QPushButton(QStringLiteral("Premještanje baze na poslužitelj"), this))
 {
     setObjectName(QStringLiteral("Form196"));
     setWindowTitle(QStringLiteral("Održavanje baze podataka"));
     auto *layout = new QVBoxLayout(this);
-    for (QPushButton *button : {m_compactButton, m_databasePasswordButton, m_programPasswordButton})
+    for (QPushButton *button : {m_compactButton, m_databasePasswordButton, m_programPasswordButton, m_moveButton})
         layout->addWidget(button);
     m_compactButton->setObjectName(QStringLiteral("Command1"));
     m_databasePasswordButton->setObjectName(QStringLiteral("Command2"));
     m_programPasswordButton->setObjectName(QStringLiteral("Command3"));
+    m_moveButton->setObjectName(QStringLiteral("cmdPremjestiNaPosluzitelj"));
     // The open database is the one that is compacted.
     m_compactButton->setEnabled(!state().PutanjaBaze.isEmpty());
     connect(m_compactButton, &QPushButton::clicked, this, &DatabaseMaintenanceDialog::compact);
     connect(m_databasePasswordButton, &QPushButton::clicked, this, &DatabaseMaintenanceDialog::changeDatabasePassword);
     connect(m_programPasswordButton, &QPushButton::clicked, this, &DatabaseMaintenanceDialog::changeProgramPassword);
+    connect(m_moveButton, &QPushButton::clicked, this, &DatabaseMaintenanceDialog::moveToServer);
 }
 
 std::optional<QString> DatabaseMaintenanceDialog::askPassword(const QString &question)
@@ -47,6 +54,10 @@ std::optional<QString> DatabaseMaintenanceDialog::askPassword(const QString &que
 
 void DatabaseMaintenanceDialog::compact()
 {
+    if (const QString why = ZastoBezPakiranja(state().PutanjaBaze); !why.isEmpty()) {
+        kit::inform(this, why);
+        return;
+    }
     if (!kit::ask(this, QStringLiteral("Prije pakiranja datoteke obavezno napravite BACKUP! Želite li nastaviti?")))
         return;
     QStringList notes;
@@ -84,6 +95,48 @@ void DatabaseMaintenanceDialog::changeProgramPassword()
         PromijeniPasswordPrograma(m_lozinkaPrograma, ask);
     } catch (const Error &error) {
         kit::showError(this, error);
+    }
+}
+
+void DatabaseMaintenanceDialog::moveToServer()
+{
+    const QString path = QFileDialog::getOpenFileName(this, m_moveButton->text(), state().PutanjaBaze,
+                                                      QStringLiteral("Baze podataka (*.mdb);;Sve datoteke (*)"));
+    if (path.isEmpty())
+        return;
+    ServerConnectionDialog where(m_moveButton->text(), db::serverDatabaseNameFor(path), this);
+    if (where.exec() != QDialog::Accepted)
+        return;
+    const db::ServerAddress address = where.address();
+    db::rememberServerPassword(address, where.password());
+
+    QProgressDialog progress(QStringLiteral("Premještanje baze na poslužitelj..."), QString(), 0, 0, this);
+    progress.setWindowTitle(m_moveButton->text());
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(0);
+    progress.show();
+    QStringList notes;
+    try {
+        kit::BusyCursor busy;
+        notes = db::moveCompanyToServer(path, address, [&progress](int done, int total, const QString &table) {
+            progress.setMaximum(total);
+            progress.setValue(done);
+            progress.setLabelText(QStringLiteral("Premještanje baze na poslužitelj: %1").arg(table));
+            QCoreApplication::processEvents();
+        });
+    } catch (const Error &error) {
+        progress.close();
+        kit::showError(this, error);
+        return;
+    }
+    progress.close();
+    for (const QString &note : notes)
+        kit::inform(this, note);
+    if (kit::ask(this, QStringLiteral("Baza je premještena na poslužitelj: %1. Datoteka je ostala kakva je bila.\n"
+                                      "Želite li sada otvoriti premještenu bazu?")
+                           .arg(db::displayName(address.toString())))) {
+        m_companyToOpen = address.toString();
+        accept();
     }
 }
 

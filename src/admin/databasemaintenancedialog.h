@@ -8,9 +8,10 @@ class QPushButton;
 
 namespace velto::admin {
 
-// "Održavanje baze podataka": compacting the open company database and
-// changing the database and program-entry passwords. The password stores
-// belong to the program start-up and come in from it.
+// "Održavanje baze podataka": compacting the open company database,
+// changing the database and program-entry passwords, and moving a company
+// file onto a database server. The password stores belong to the program
+// start-up and come in from it.
 class DatabaseMaintenanceDialog : public QDialog
 {
     Q_OBJECT
@@ -18,10 +19,15 @@ public:
     DatabaseMaintenanceDialog(
         LozinkaPrograma lozinkaPrograma, PostaviPasswordBaze postaviPasswordBaze, QWidget *parent = nullptr);
 
+    // The server address of a company just moved that the user wants
+    // opened now; empty otherwise. The dialog closes on that answer.
+    const QString &companyToOpen() const { return m_companyToOpen; }
+
 private:
     void compact();
     void changeDatabasePassword();
     void changeProgramPassword();
+    void moveToServer();
     std::optional<QString> askPassword(const QString &question);
 
     LozinkaPrograma m_lozinkaPrograma;
@@ -29,6 +35,8 @@ private:
     QPushButton *m_compactButton;
     QPushButton *m_databasePasswordButton;
     QPushButton *m_programPasswordButton;
+    QPushButton *m_moveButton;
+    QString m_companyToOpen;
 };
 
 } // namespace velto::admin

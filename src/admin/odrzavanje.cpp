@@ -6,6 +6,7 @@
 #include "db/database.h"
 #include "db/error.h"
 #include "db/rewrite.h"
+#include "db/serveraddress.h"
 #include "db/transaction.h"
 
 #include <QDir>
@@ -99,8 +100,16 @@ void PrimijeniPasswordBaze(ProgramState &s, const QString &path, const QString &
     s.ConnectBaze = password.isEmpty() ? QString() : QStringLiteral(";pwd=") + password;
 }
 
+QString ZastoBezPakiranja(const QString &location)
+{
+    return db::isServerAddress(location) ? db::serverMaintenanceMessage(location) : QString();
+}
+
 QStringList KompaktirajBazu(const QString &path, int multiuserSifra)
 {
+    // Before anything is made beside a location that is no file.
+    if (const QString why = ZastoBezPakiranja(path); !why.isEmpty())
+        throw Error(why);
     if (!QFileInfo(path).isFile())
         throw Error(QStringLiteral("Nije moguće otvoriti bazu podataka: %1").arg(path));
     // The companies of one folder share the copy's name: while one is

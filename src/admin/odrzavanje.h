@@ -50,6 +50,13 @@ void PrimijeniPasswordBaze(ProgramState &s, const QString &path, const QString &
 // nije moguće pakiranje." while another instance has the file open,
 // otherwise the reason; the file is then left as it was. Returns the notes
 // for the user (a copy left by an interrupted compaction was removed).
+//
+// A company on a server is not compacted here: its location gets the
+// Error of ZastoBezPakiranja, and nothing in it is touched.
 QStringList KompaktirajBazu(const QString &path, int multiuserSifra);
+
+// Why the company at the location is not compacted by the program (a
+// company on a server is kept in order by the server); empty when it is.
+QString ZastoBezPakiranja(const QString &location);
 
 } // namespace velto::admin

@@ -4,13 +4,17 @@
 #include "db/database.h"
 #include "db/error.h"
 #include "db/filemode.h"
+#include "db/serveraddress.h"
+#include "db/serverdump.h"
 #include "db/values.h"
 #include "kit/busycursor.h"
 #include "kit/statustext.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 #include <optional>
 
@@ -29,17 +33,68 @@ bool wantsBackup(db::Database &db)
     }
 }
 
+QString weekdayName(const QDate &day)
+{
+    static const char *const names[] = {"Ponedjeljak", "Utorak", "Srijeda", "Četvrtak", "Petak", "Subota", "Nedjelja"};
+    return QString::fromUtf8(names[day.dayOfWeek() - 1]);
+}
+
+// The server's own tool makes the copy; it is written under a name of
+// this run's own and takes the day's name only when whole.
+QStringList serverCopy(const QString &location, const db::ServerAddress &address, const QString &folder)
+{
+    QStringList notes;
+    try {
+        db::Database db(location);
+        if (!wantsBackup(db))
+            return notes;
+    } catch (const Error &) {
+        // As with a file: a company that does not open is not copied.
+        return notes;
+    }
+    try {
+        kit::setStatusText(QStringLiteral(" AutoBackup - pričekajte trenutak"));
+        kit::BusyCursor busy;
+        const QString target = weekdayServerBackupPath(folder, location, QDate::currentDate());
+        const QString partial = QStringLiteral("%1.%2.partial").arg(target).arg(QCoreApplication::applicationPid());
+        if (!QDir().mkpath(folder))
+            throw Error(QStringLiteral("Kopija baze %1 nije napravljena: nije moguće napraviti mapu %2.")
+                            .arg(db::displayName(location), QDir::toNativeSeparators(folder)));
+        db::dumpServerCompany(address, partial);
+        QFile::remove(target);
+        if (!QFile::rename(partial, target)) {
+            QFile::remove(partial);
+            throw Error(QStringLiteral("Kopija baze %1 nije napravljena: nije moguće pisati u %2.")
+                            .arg(db::displayName(location), QDir::toNativeSeparators(target)));
+        }
+    } catch (const Error &error) {
+        notes << error.message();
+    }
+    kit::setStatusText(QStringLiteral(" "));
+    return notes;
+}
+
 } // namespace
 
 QString weekdayBackupPath(const QString &databasePath, const QDate &day)
 {
-    static const char *const names[] = {"Ponedjeljak", "Utorak", "Srijeda", "Četvrtak", "Petak", "Subota", "Nedjelja"};
-    return databasePath.left(databasePath.size() - 4) + u'_' + QString::fromUtf8(names[day.dayOfWeek() - 1])
-           + QStringLiteral(".bak");
+    return databasePath.left(databasePath.size() - 4) + u'_' + weekdayName(day) + QStringLiteral(".bak");
 }
 
-QStringList AutomatskaKopijaBaze(const QString &databasePath)
+QString weekdayServerBackupPath(const QString &folder, const QString &serverAddress, const QDate &day)
 {
+    const std::optional<db::ServerAddress> address = db::parseServerAddress(serverAddress);
+    const QString name = address ? address->database : QStringLiteral("baza");
+    return QDir(folder).filePath(name + u'_' + weekdayName(day) + QStringLiteral(".bak"));
+}
+
+QStringList AutomatskaKopijaBaze(const QString &databasePath, const QString &serverBackupFolder)
+{
+    if (const std::optional<db::ServerAddress> address = db::parseServerAddress(databasePath))
+        return serverCopy(databasePath, *address,
+                          serverBackupFolder.isEmpty()
+                              ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                              : serverBackupFolder);
     QStringList notes;
     try {
         db::Database db(databasePath, db::Database::Kind::Standalone);

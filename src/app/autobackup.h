@@ -11,12 +11,21 @@ namespace velto::app {
 // (Trgovina.mdb on a Tuesday: Trgovina_Utorak.bak).
 QString weekdayBackupPath(const QString &databasePath, const QDate &day);
 
+// The weekday copy of a company on a server, which has no file to be
+// beside: in the folder, the database's name, "_", the weekday in
+// Croatian and ".bak" (trgovina on a Tuesday: trgovina_Utorak.bak).
+QString weekdayServerBackupPath(const QString &folder, const QString &serverAddress, const QDate &day);
+
 // Copies the company database to its weekday copy when the company data
 // ask for it (PODACI_FIRME.AutoBackup), replacing last week's copy of the
 // same day, with the company's mode, owner and group. A copy that cannot
 // be made is simply not made, nor one that another instance is making
 // just then. Returns the notes for the user: a half copy
 // left by an interrupted run was removed.
-QStringList AutomatskaKopijaBaze(const QString &databasePath);
+//
+// A company on a server is copied by the server's pg_dump into an archive
+// in `serverBackupFolder` (the program's data folder when empty); when
+// pg_dump is missing or fails, the note says so.
+QStringList AutomatskaKopijaBaze(const QString &databasePath, const QString &serverBackupFolder = {});
 
 } // namespace velto::app

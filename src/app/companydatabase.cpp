@@ -10,6 +10,7 @@
 #include "db/filecheck.h"
 #include "db/networkfs.h"
 #include "db/rewrite.h"
+#include "db/serveraddress.h"
 #include "db/transaction.h"
 #include "kit/busycursor.h"
 
@@ -187,6 +188,9 @@ QString ostecenaPath(const QString &path)
 
 QStringList PopraviBazu(const QString &path)
 {
+    // Said as it is: a server company's repair is no failed file repair.
+    if (db::isServerAddress(path))
+        throw Error(db::serverMaintenanceMessage(path));
     try {
         return db::rewriteDatabaseFile(path, path + QStringLiteral(".popravak"), QStringLiteral("baza je u upotrebi."),
                                        {}, ostecenaPath(path));

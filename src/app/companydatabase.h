@@ -58,6 +58,7 @@ void postaviPasswordBaze(const QString &path, const QString &password);
 // (firma.mdb as firma.ostecena.mdb). Throws velto::Error with the reason
 // otherwise (an empty or foreign file is never made a database); the
 // original file is then left as it was. Returns the notes for the user.
+// A company on a server is the server's to repair: Error says so.
 QStringList PopraviBazu(const QString &path);
 
 // The name under which a repair keeps the damaged original: the name less

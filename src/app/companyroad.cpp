@@ -92,9 +92,18 @@ CompanyRoad::CompanyRoad(VeltoMain &window)
     connect(&window, &VeltoMain::warehouseActivated, this, &CompanyRoad::promjenaSkladista);
     connect(&window, &VeltoMain::aboutRequested, this, [this] { AboutDialog(&m_window).exec(); });
     connect(&window, &VeltoMain::maintenanceRequested, this, [this] {
-        admin::DatabaseMaintenanceDialog(
-            { &imaLozinkuPrograma, &provjeriLozinkuPrograma, &postaviLozinkuPrograma }, &postaviPasswordBaze, &m_window)
-            .exec();
+        admin::DatabaseMaintenanceDialog maintenance(
+            { &imaLozinkuPrograma, &provjeriLozinkuPrograma, &postaviLozinkuPrograma }, &postaviPasswordBaze, &m_window);
+        maintenance.exec();
+        // A company just moved onto a server, opened there at once.
+        if (const QString moved = maintenance.companyToOpen(); !moved.isEmpty()) {
+            if (!state().PutanjaBaze.isEmpty())
+                Zatvori();
+            kit::setStatusText(QStringLiteral(" Otvaranje poduzeća"));
+            state().Korisnik.clear();
+            state().PutanjaBaze = moved;
+            companyRoad();
+        }
     });
     connect(window.menuAction(QStringLiteral("Sifarnici_Korisnici")), &QAction::triggered, this,
             [this] { UsersWindow::showUsers(&m_window); });

@@ -6,6 +6,7 @@
 #include "db/error.h"
 #include "db/filecheck.h"
 #include "db/filemode.h"
+#include "db/serveraddress.h"
 
 #include <QDir>
 #include <QFile>
@@ -307,6 +308,8 @@ void keepOriginal(const QString &path, const QString &keepAs)
 QStringList rewriteDatabaseFile(const QString &path, const QString &copyPath, const QString &inUseMessage,
                                 const std::function<void(Database &copy)> &prepare, const QString &keepOriginalAs)
 {
+    if (isServerAddress(path))
+        throw Error(serverMaintenanceMessage(path));
     if (isReadOnlyFile(path))
         throw Error(readOnlyMessage(path));
     ExclusiveUse alone(path, inUseMessage);
@@ -341,6 +344,13 @@ QStringList rewriteDatabaseFile(const QString &path, const QString &copyPath, co
     }
     removeWithJournal(copyPath);
     return notes + lost;
+}
+
+QString serverMaintenanceMessage(const QString &location)
+{
+    return QStringLiteral("Baza %1 je na poslužitelju baze podataka. Njezino pakiranje i popravak obavlja sam "
+                          "poslužitelj (PostgreSQL), a ne program.")
+        .arg(displayName(location));
 }
 
 } // namespace velto::db

@@ -27,8 +27,15 @@ class Database;
 // saying so. Returns the notes for the user: a copy left by an
 // interrupted earlier run that was removed, the name of the kept original,
 // and per table of a repair, how many rows could not be read.
+//
+// A company on a server is no file: its compaction and repair are the
+// server's own business, and Error(serverMaintenanceMessage) says so.
 QStringList rewriteDatabaseFile(const QString &path, const QString &copyPath, const QString &inUseMessage,
                                 const std::function<void(Database &copy)> &prepare = {},
                                 const QString &keepOriginalAs = {});
+
+// What the user is told instead of compacting or repairing a company on a
+// server.
+QString serverMaintenanceMessage(const QString &location);
 
 } // namespace velto::db

@@ -1,11 +1,17 @@
 #include "admin/databasemaintenancedialog.h"
 #include "app/state/programstate.h"
+#include "db/serveraddress.h"
+#include "db/servercompany.h"
 #include "support/gui.h"
 #include "support/tempcompany.h"
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDialog>
+#include <QFileDialog>
+#include <QSpinBox>
+#include <QTimer>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -59,6 +65,7 @@ protected:
 
 TEST_F(DatabaseMaintenanceDialogTest, CompactsOnlyAfterTheBackupWarningIsAnsweredYes)
 {
+    VELTO_FILE_COMPANY_ONLY();
     admin::DatabaseMaintenanceDialog window(store(), {});
     auto *compact = test::child<QPushButton>(&window, QStringLiteral("Command1"));
     EXPECT_EQ(compact->text(), QStringLiteral("Compact baze podataka"));
@@ -81,6 +88,20 @@ TEST_F(DatabaseMaintenanceDialogTest, CompactsOnlyAfterTheBackupWarningIsAnswere
     EXPECT_EQ(told, QStringLiteral("Pakiranje datoteke napravljeno uspješno."));
 }
 
+// On a server there is no file to compact nor a backup to make first: the
+// user learns at once that the server does it.
+TEST_F(DatabaseMaintenanceDialogTest, CompactingAServerCompanySaysTheServerDoesIt)
+{
+    if (!test::onTestServer())
+        GTEST_SKIP() << "a company on a server";
+    admin::DatabaseMaintenanceDialog window(store(), {});
+    QString shown;
+    test::answerMessage(QStringLiteral("U redu"), &shown);
+    QTest::mouseClick(test::child<QPushButton>(&window, QStringLiteral("Command1")), Qt::LeftButton);
+    EXPECT_EQ(shown.section(u'|', 1), admin::ZastoBezPakiranja(company.path()));
+    EXPECT_FALSE(shown.contains(QStringLiteral("BACKUP")));
+}
+
 TEST_F(DatabaseMaintenanceDialogTest, ProgramPasswordIsAskedMaskedAndAWrongOldOneChangesNothing)
 {
     admin::DatabaseMaintenanceDialog window(store(), {});
@@ -96,6 +117,63 @@ TEST_F(DatabaseMaintenanceDialogTest, ProgramPasswordIsAskedMaskedAndAWrongOldOn
     QTest::mouseClick(test::child<QPushButton>(&window, QStringLiteral("Command3")), Qt::LeftButton);
     EXPECT_EQ(programPassword, QStringLiteral("nova"));
     EXPECT_EQ(asked, QList<QLineEdit::EchoMode>(3, QLineEdit::Password));
+}
+
+// The message box that follows a longer job, whatever other modal window
+// (its progress) comes before it.
+void whenMessageBoxShown(std::function<void(QMessageBox *)> action)
+{
+    test::whenModalShown([action](QWidget *dialog) {
+        if (auto *box = qobject_cast<QMessageBox *>(dialog))
+            action(box);
+        else
+            QTimer::singleShot(20, [action] { whenMessageBoxShown(action); });
+    });
+}
+
+// The whole way of a move: the file, the server's data, the question to
+// open the moved company, which the dialog then gives its opener.
+TEST(DatabaseMaintenanceMove, MovesTheChosenFileAndOffersToOpenIt)
+{
+    if (qEnvironmentVariableIsEmpty("VELTO_TEST_SERVER"))
+        GTEST_SKIP() << "no test server";
+    test::TempCompany file{test::TempCompany::Place::File};
+    const db::ServerAddress address = *db::parseServerAddress(
+        test::testServerAddress(QStringLiteral("velto_move_dialog_%1").arg(QCoreApplication::applicationPid())));
+    state() = ProgramState();
+    state().PutanjaBaze = file.path();
+    admin::DatabaseMaintenanceDialog window({}, {});
+
+    QString question;
+    test::whenModalShown([&](QWidget *dialog) {
+        auto *files = qobject_cast<QFileDialog *>(dialog);
+        ASSERT_TRUE(files);
+        test::whenModalShown([&](QWidget *where) {
+            EXPECT_EQ(test::child<QLineEdit>(where, QStringLiteral("txtBaza"))->text(), QStringLiteral("firma"));
+            test::child<QLineEdit>(where, QStringLiteral("txtPosluzitelj"))->setText(address.host);
+            test::child<QSpinBox>(where, QStringLiteral("txtPort"))->setValue(address.port);
+            test::child<QLineEdit>(where, QStringLiteral("txtBaza"))->setText(address.database);
+            test::child<QLineEdit>(where, QStringLiteral("txtKorisnik"))->setText(address.user);
+            test::child<QLineEdit>(where, QStringLiteral("txtLozinka"))->setText(qEnvironmentVariable("VELTO_TEST_PASSWORD"));
+            whenMessageBoxShown([&](QMessageBox *box) {
+                question = box->text();
+                for (QAbstractButton *button : box->buttons())
+                    if (button->text() == u"Da")
+                        button->click();
+            });
+            QTest::mouseClick(test::child<QPushButton>(where, QStringLiteral("cmdPrihvati")), Qt::LeftButton);
+        });
+        files->selectFile(file.path());
+        static_cast<QDialog *>(files)->accept();
+    });
+    QTest::mouseClick(test::child<QPushButton>(&window, QStringLiteral("cmdPremjestiNaPosluzitelj")), Qt::LeftButton);
+
+    EXPECT_TRUE(question.contains(QStringLiteral("otvoriti"))) << question.toStdString();
+    EXPECT_EQ(window.companyToOpen(), address.toString());
+    EXPECT_EQ(window.result(), QDialog::Accepted);
+    EXPECT_TRUE(db::serverCompanyExists(address));
+    db::dropServerCompany(address);
+    state() = ProgramState();
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlQuery>
@@ -74,6 +75,7 @@ const QString wrongOld = QStringLiteral("Neispravan stari password! Nije Vam omo
 
 TEST(KompaktirajBazu, KeepsOnlyThisInstancesTemporaryLinesAndTheData)
 {
+    VELTO_FILE_COMPANY_ONLY();
     test::TempCompany company;
     {
         auto db = company.openAnother();
@@ -101,6 +103,7 @@ TEST(KompaktirajBazu, KeepsOnlyThisInstancesTemporaryLinesAndTheData)
 
 TEST(KompaktirajBazu, RefusesAFileThatAnotherInstanceHasOpen)
 {
+    VELTO_FILE_COMPANY_ONLY();
     test::TempCompany company;
     auto other = company.openAnother();
     addTemporaryLine(*other, otherInstancesTables.first(), 7);
@@ -121,6 +124,28 @@ TEST(KompaktirajBazu, RefusesAFileThatAnotherInstanceHasOpen)
     QFile f(company.path());
     f.open(QIODevice::ReadOnly);
     EXPECT_EQ(f.readAll(), before);
+}
+
+// A server keeps its own databases in order; the instances working on one
+// keep their rows while the user is told whose business compaction is.
+TEST(KompaktirajBazu, ServerCompanyIsLeftToTheServer)
+{
+    if (!test::onTestServer())
+        GTEST_SKIP() << "a company on a server";
+    test::TempCompany company;
+    for (int code : {1, 2, 3})
+        company.db().exec(QStringLiteral("INSERT INTO Multiuser (SIFRA) VALUES (?)"), {code});
+    EXPECT_EQ(admin::ZastoBezPakiranja(company.dir() + QStringLiteral("/firma.mdb")), QString());
+    const QString why = admin::ZastoBezPakiranja(company.path());
+    EXPECT_TRUE(why.contains(QStringLiteral("poslužitelj"))) << why.toStdString();
+    try {
+        admin::KompaktirajBazu(company.path(), 2);
+        FAIL() << "compacted a server company";
+    } catch (const Error &error) {
+        EXPECT_EQ(error.message(), why);
+    }
+    EXPECT_EQ(count(company.db(), QStringLiteral("Multiuser"), QStringLiteral("SIFRA IN (1, 2, 3)")), 3);
+    EXPECT_TRUE(QDir(company.dir()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
 TEST(KompaktirajBazu, MissingFileIsAnError)

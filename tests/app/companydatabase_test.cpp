@@ -2,10 +2,12 @@
 #include "app/installation.h"
 #include "app/state/programstate.h"
 #include "db/error.h"
+#include "db/rewrite.h"
 #include "support/tempcompany.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 
 using namespace velto;
@@ -81,6 +83,7 @@ TEST_F(OpenCheckTest, NoPathNoFileOrNoCompanyFails)
 
 TEST_F(OpenCheckTest, RepairKeepsTheDataAndReplacesTheFile)
 {
+    VELTO_FILE_COMPANY_ONLY();
     {
         db::Database db(company.path());
         db.exec(QStringLiteral("INSERT INTO SKLADISTA (NAZIV) VALUES (?)"), {QStringLiteral("Glavno")});
@@ -93,6 +96,7 @@ TEST_F(OpenCheckTest, RepairKeepsTheDataAndReplacesTheFile)
 
 TEST_F(OpenCheckTest, RepairIsRefusedWhileAnotherInstanceHoldsTheFile)
 {
+    VELTO_FILE_COMPANY_ONLY();
     company.db(); // another instance's connection
     QFile before(company.path());
     ASSERT_TRUE(before.open(QIODevice::ReadOnly));
@@ -107,6 +111,21 @@ TEST_F(OpenCheckTest, RepairIsRefusedWhileAnotherInstanceHoldsTheFile)
     QFile after(company.path());
     ASSERT_TRUE(after.open(QIODevice::ReadOnly));
     EXPECT_EQ(after.readAll(), original);
+}
+
+TEST_F(OpenCheckTest, RepairOfAServerCompanyIsLeftToTheServer)
+{
+    if (!test::onTestServer())
+        GTEST_SKIP() << "a company on a server";
+    company.db().exec(QStringLiteral("INSERT INTO SKLADISTA (NAZIV) VALUES (?)"), {QStringLiteral("Glavno")});
+    try {
+        app::PopraviBazu(company.path());
+        FAIL() << "repaired a server company";
+    } catch (const Error &error) {
+        EXPECT_EQ(error.message(), db::serverMaintenanceMessage(company.path()));
+    }
+    EXPECT_EQ(company.db().scalar(QStringLiteral("SELECT COUNT(*) FROM SKLADISTA WHERE NAZIV = 'Glavno'")).toInt(), 1);
+    EXPECT_TRUE(QDir(company.dir()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
 TEST_F(OpenCheckTest, FailedRepairLeavesTheOriginalAlone)

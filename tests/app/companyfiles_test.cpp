@@ -53,11 +53,14 @@ void setMode(const QString &path, mode_t mode)
     ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0) << path.toStdString();
 }
 
+// What a company file goes through: its faults, locks, journal, and the
+// copies that compaction, repair and backup make of it.
 class CompanyFiles : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
+        VELTO_FILE_COMPANY_ONLY();
         state() = ProgramState();
         // The empty company beside the program names every table a company needs.
         app::setProgramFolder(test::programDir());

@@ -2,6 +2,7 @@
 // first field, Enter walks each editable field in the tab order, and Enter
 // on a focused button presses it.
 #include "admin/companydatadialog.h"
+#include "admin/serverconnectiondialog.h"
 #include "app/endprogram.h"
 #include "app/logindialog.h"
 #include "app/state/programstate.h"
@@ -183,6 +184,9 @@ TEST_F(DialogWalk, EveryDialogOpensOnItsFirstFieldAndEnterWalksEveryFieldThenPre
         {"frmLogin", [] { return new app::LoginDialog; }, "txtUserName", "cmdCancel"},
         {"Form46", [] { return new admin::CompanyDataDialog; }, nullptr, nullptr},
         {"Form76", [] { return new reports::ReportPeriodDialog; }, "Text1", "Command2"},
+        {"ServerConnectionDialog",
+         [] { return new admin::ServerConnectionDialog(QStringLiteral("Premještanje baze na poslužitelj"), QStringLiteral("firma")); },
+         "txtPosluzitelj", "cmdOdustani"},
         // Lists and grids, with no field to walk.
         {"Form83", [&chosen] { return new masterdata::CurrencyChoiceDialog(QDate::currentDate(), chosen); }, "List1", "Command2"},
         {"Form84", [] { return new masterdata::TableEditorDialog(QStringLiteral("KONTAKTI_TIPOVI_UPISA"), QStringLiteral("Tipovi upisa")); }, "DBGrid1", nullptr},

@@ -8,7 +8,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QSettings>
+#include <QTemporaryDir>
 
 using namespace velto;
 
@@ -92,6 +95,7 @@ protected:
 
 TEST_F(AutoBackup, CopiesWhenTheCompanyAsksAndReplacesLastWeeksCopy)
 {
+    VELTO_FILE_COMPANY_ONLY();
     setAutoBackup(true);
     company.db().exec(QStringLiteral("INSERT INTO SKLADISTA (NAZIV) VALUES (?)"), {QStringLiteral("Prvo")});
     QFile old(backup());
@@ -109,8 +113,58 @@ TEST_F(AutoBackup, CopiesWhenTheCompanyAsksAndReplacesLastWeeksCopy)
 TEST_F(AutoBackup, NoCopyWhenTheCompanyDoesNotAsk)
 {
     setAutoBackup(false);
-    app::AutomatskaKopijaBaze(company.path());
-    EXPECT_FALSE(QFile::exists(backup()));
+    EXPECT_EQ(app::AutomatskaKopijaBaze(company.path(), company.dir()), QStringList());
+    EXPECT_EQ(QDir(company.dir()).entryList({QStringLiteral("*.bak*")}), QStringList());
+}
+
+// A company on a server is copied by the server's own pg_dump into the
+// backup folder, under the weekday's name, in the archive form pg_restore
+// reads back.
+class ServerAutoBackup : public AutoBackup
+{
+protected:
+    void SetUp() override
+    {
+        if (!test::onTestServer())
+            GTEST_SKIP() << "a company on a server";
+        setAutoBackup(true);
+    }
+    QString serverBackup() const
+    {
+        return app::weekdayServerBackupPath(folder.path(), company.path(), QDate::currentDate());
+    }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(ServerAutoBackup, DumpsIntoTheFolderAndReplacesLastWeeksCopy)
+{
+    company.db().exec(QStringLiteral("INSERT INTO SKLADISTA (NAZIV) VALUES (?)"), {QStringLiteral("Prvo")});
+    QFile old(serverBackup());
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("last week");
+    old.close();
+
+    EXPECT_EQ(app::AutomatskaKopijaBaze(company.path(), folder.path()), QStringList());
+
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QFileInfo(serverBackup()).fileName()});
+    QProcess restore;
+    restore.start(QStringLiteral("pg_restore"), {QStringLiteral("--list"), serverBackup()});
+    ASSERT_TRUE(restore.waitForFinished(60000));
+    EXPECT_EQ(restore.exitCode(), 0) << restore.readAllStandardError().toStdString();
+    EXPECT_TRUE(restore.readAllStandardOutput().contains("TABLE DATA public skladista"));
+}
+
+TEST_F(ServerAutoBackup, MissingPgDumpIsToldAndNoCopyLeft)
+{
+    QTemporaryDir nothing;
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", nothing.path().toLocal8Bit());
+    const QStringList notes = app::AutomatskaKopijaBaze(company.path(), folder.path());
+    qputenv("PATH", path);
+    ASSERT_EQ(notes.size(), 1);
+    EXPECT_TRUE(notes.first().contains(QStringLiteral("nije pronađen program pg_dump"))) << notes.first().toStdString();
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList());
 }
 
 TEST(AutoBackupFailure, MissingDatabaseMakesNoCopyAndNoError)

@@ -76,11 +76,11 @@ QString testServerAddress(const QString &database)
     return testServer().withDatabase(database).toString();
 }
 
-TempCompany::TempCompany()
+TempCompany::TempCompany(Place place)
 {
     if (!m_dir.isValid())
         throw std::runtime_error("no temporary folder");
-    if (onTestServer()) {
+    if (place == Place::OfTheRun && onTestServer()) {
         static std::atomic<int> counter{0};
         const db::ServerAddress address = testServer().withDatabase(
             QStringLiteral("velto_test_%1_%2").arg(QCoreApplication::applicationPid()).arg(++counter));

@@ -31,7 +31,11 @@ QString testServerAddress(const QString &database);
 class TempCompany
 {
 public:
-    TempCompany();
+    // Where the company lives: as the run has it, or in a file on any run
+    // (for what starts from a file, as moving a company onto a server).
+    enum class Place { OfTheRun, File };
+
+    explicit TempCompany(Place place = Place::OfTheRun);
     ~TempCompany();
 
     QString dir() const { return m_dir.path(); }

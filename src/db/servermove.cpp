@@ -1,0 +1,298 @@
+#include "db/servermove.h"
+
+#include "db/database.h"
+#include "db/detaillinks.h"
+#include "db/error.h"
+#include "db/servercompany.h"
+#include "db/serverdialect.h"
+#include "db/transaction.h"
+
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <QHash>
+
+#include <memory>
+#include <optional>
+
+namespace velto::db {
+
+namespace {
+
+// One table of a file and where its rows go on the server.
+struct MovedTable
+{
+    Database *file;
+    QString name;
+    QString schema; // "public" or "det"
+    qint64 rows = 0;
+};
+
+struct FileColumn
+{
+    QString name;
+    QString type;
+    int keyPart = 0;
+};
+
+QString movedName(const QString &name)
+{
+    return u'"' + QString(name).replace(u'"', QStringLiteral("\"\"")) + u'"';
+}
+
+QString serverTableName(const MovedTable &table)
+{
+    return table.schema + u'.' + movedName(table.name);
+}
+
+// Every file is read as it stands at one moment, while other instances
+// may go on writing it; what they write afterwards is theirs to redo.
+class ReadSnapshot
+{
+public:
+    explicit ReadSnapshot(Database &file)
+        : m_file(file)
+    {
+        m_file.exec(QStringLiteral("BEGIN"));
+        m_file.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"));
+    }
+    ~ReadSnapshot()
+    {
+        try {
+            m_file.exec(QStringLiteral("ROLLBACK"));
+        } catch (const DbError &) {
+            // Only read; nothing to keep or lose.
+        }
+    }
+    ReadSnapshot(const ReadSnapshot &) = delete;
+    ReadSnapshot &operator=(const ReadSnapshot &) = delete;
+
+private:
+    Database &m_file;
+};
+
+QStringList fileTables(Database &file)
+{
+    QStringList tables;
+    QSqlQuery query = file.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
+                                               "AND name NOT LIKE 'sqlite!_%' ESCAPE '!' ORDER BY name"));
+    while (query.next())
+        tables << query.value(0).toString();
+    return tables;
+}
+
+QList<FileColumn> fileColumns(Database &file, const QString &table)
+{
+    QList<FileColumn> columns;
+    QSqlQuery query = file.exec(QStringLiteral("SELECT name, type, pk FROM pragma_table_info(?) ORDER BY cid"), {table});
+    while (query.next())
+        columns.append({query.value(0).toString(), query.value(1).toString().toUpper(), query.value(2).toInt()});
+    return columns;
+}
+
+// The file's AUTOINCREMENT numbers, by table name in small letters: a new
+// row is numbered past them even when the rows that had them are gone.
+QHash<QString, qint64> fileSequences(Database &file)
+{
+    QHash<QString, qint64> numbers;
+    if (file.scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'sqlite_sequence'")).toInt() == 0)
+        return numbers;
+    QSqlQuery query = file.exec(QStringLiteral("SELECT name, seq FROM sqlite_sequence"));
+    while (query.next())
+        numbers.insert(query.value(0).toString().toLower(), query.value(1).toLongLong());
+    return numbers;
+}
+
+bool serverHasTable(Database &server, const MovedTable &table)
+{
+    return server
+               .scalar(QStringLiteral("SELECT COUNT(*) FROM information_schema.tables "
+                                      "WHERE table_schema = ? AND table_name = ? AND table_type = 'BASE TABLE'"),
+                       {table.schema, table.name.toLower()})
+               .toInt()
+        > 0;
+}
+
+bool isNumberType(const QString &declared)
+{
+    for (const char *word : {"INT", "REAL", "FLOA", "DOUB", "NUM"})
+        if (declared.contains(QLatin1String(word)))
+            return true;
+    return false;
+}
+
+// Which row the server refused, by its key, and why in the user's words
+// where the file's value shows it.
+[[noreturn]] void throwRefusedRow(const MovedTable &table, const QList<FileColumn> &columns, const QSqlQuery &row,
+                                  const QSqlQuery &insert)
+{
+    QStringList key;
+    for (int i = 0; i < columns.size(); ++i)
+        if (columns[i].keyPart > 0)
+            key << QStringLiteral("%1 = %2").arg(columns[i].name, row.value(i).toString());
+    const QString which = key.isEmpty() ? QStringLiteral("%1. redak").arg(table.rows + 1) : key.join(QStringLiteral(", "));
+    QString why = insert.lastError().databaseText();
+    for (int i = 0; i < columns.size(); ++i) {
+        const QVariant value = row.value(i);
+        if (isNumberType(columns[i].type) && value.typeId() == QMetaType::QString) {
+            bool number = false;
+            value.toString().trimmed().toDouble(&number);
+            if (!number) {
+                why = QStringLiteral("u stupcu %1 je tekst \"%2\" umjesto broja").arg(columns[i].name, value.toString());
+                break;
+            }
+        }
+    }
+    throw DbError(QStringLiteral("Poslužitelj ne prima redak tablice %1 (%2): %3. Baza nije premještena; "
+                                 "ispravite taj podatak u datoteci pa pokušajte ponovo.")
+                      .arg(table.name, which, why),
+                  insert.lastError().databaseText());
+}
+
+void copyTable(MovedTable &table, Database &server, QSqlQuery &insert)
+{
+    const QList<FileColumn> columns = fileColumns(*table.file, table.name);
+    QStringList names;
+    QStringList marks;
+    for (const FileColumn &column : columns) {
+        names << movedName(column.name);
+        marks << QStringLiteral("?");
+    }
+    const QString list = names.join(QStringLiteral(", "));
+    const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                            .arg(serverTableName(table), list, marks.join(QStringLiteral(", ")));
+    // Prepared once for all the table's rows.
+    if (!insert.prepare(toServerSql(sql)))
+        throwQueryError(insert, sql, server.path());
+    QSqlQuery rows = table.file->exec(QStringLiteral("SELECT %1 FROM %2").arg(list, movedName(table.name)));
+    while (rows.next()) {
+        for (int i = 0; i < columns.size(); ++i)
+            insert.bindValue(i, rows.value(i));
+        if (!insert.exec())
+            throwRefusedRow(table, columns, rows, insert);
+        ++table.rows;
+    }
+}
+
+void checkCounts(const QList<MovedTable> &tables, Database &server)
+{
+    for (const MovedTable &table : tables) {
+        const qint64 onServer =
+            server.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(serverTableName(table))).toLongLong();
+        if (onServer != table.rows)
+            throw DbError(QStringLiteral("Tablica %1 na poslužitelju ima %2 redaka, a u datoteci %3. "
+                                         "Baza nije premještena.")
+                              .arg(table.name)
+                              .arg(onServer)
+                              .arg(table.rows));
+    }
+}
+
+// The server numbers each identity column's copied rows past their
+// highest number by itself; the file may have numbered past rows since
+// deleted too.
+void continueNumbering(Database &server, const QString &schema, const QHash<QString, qint64> &numbers)
+{
+    for (auto it = numbers.constBegin(); it != numbers.constEnd(); ++it) {
+        const QString column = server
+                                   .scalar(QStringLiteral("SELECT column_name FROM information_schema.columns "
+                                                          "WHERE table_schema = ? AND table_name = ? AND is_identity = 'YES'"),
+                                           {schema, it.key()})
+                                   .toString();
+        if (column.isEmpty() || it.value() <= 0)
+            continue;
+        const QString sequence = server
+                                     .scalar(QStringLiteral("SELECT pg_get_serial_sequence(?, ?)"),
+                                             {schema + u'.' + movedName(it.key()), column})
+                                     .toString();
+        server.exec(QStringLiteral("SELECT setval(CAST(? AS regclass), ?) WHERE ? > "
+                                   "COALESCE(pg_sequence_last_value(CAST(? AS regclass)), 0)"),
+                    {sequence, it.value(), it.value(), sequence});
+    }
+}
+
+void copyCompany(Database &company, Database *detail, Database &server, const MoveProgress &progress)
+{
+    QList<MovedTable> tables;
+    for (const QString &name : fileTables(company))
+        tables.append({&company, name, QStringLiteral("public")});
+    if (detail)
+        for (const QString &name : fileTables(*detail))
+            tables.append({detail, name, QStringLiteral("det")});
+    for (const MovedTable &table : std::as_const(tables))
+        if (!serverHasTable(server, table))
+            throw DbError(QStringLiteral("Baza na poslužitelju nema tablicu %1 iz datoteke. Baza nije premještena.")
+                              .arg(table.name));
+
+    // Made before the transaction, so that a refused row's statement is let
+    // go only after the rollback, when the server takes commands again.
+    QSqlQuery insert(server.connection());
+    Transaction transaction(server);
+    // The file's rows take the place of the design's; the links between
+    // tables are checked at the end, when every row is there.
+    for (const MovedTable &table : std::as_const(tables))
+        server.exec(QStringLiteral("DELETE FROM %1").arg(serverTableName(table)));
+    for (int i = 0; i < tables.size(); ++i) {
+        copyTable(tables[i], server, insert);
+        if (progress)
+            progress(i + 1, int(tables.size()), tables[i].name);
+    }
+    checkCounts(tables, server);
+    continueNumbering(server, QStringLiteral("public"), fileSequences(company));
+    if (detail)
+        continueNumbering(server, QStringLiteral("det"), fileSequences(*detail));
+    transaction.commit();
+}
+
+} // namespace
+
+QStringList moveCompanyToServer(const QString &companyPath, const ServerAddress &address, const MoveProgress &progress)
+{
+    QStringList notes;
+    Database company(companyPath, Database::Kind::Standalone);
+    const ReadSnapshot companyAsItIs(company);
+    const QString detailPath = linkedDetailPath(company);
+    std::unique_ptr<Database> detail;
+    std::optional<ReadSnapshot> detailAsItIs;
+    if (QFileInfo(detailPath).isFile()) {
+        detail = std::make_unique<Database>(detailPath, Database::Kind::Standalone);
+        detailAsItIs.emplace(*detail);
+    } else {
+        notes << QStringLiteral("Nema datoteke detalja %1: detaljni podaci maloprodaje nisu premješteni.")
+                     .arg(detailPath);
+    }
+
+    createServerCompany(address);
+    try {
+        Database server(address.toString(), Database::Kind::Standalone);
+        copyCompany(company, detail.get(), server, progress);
+    } catch (...) {
+        try {
+            dropServerCompany(address);
+        } catch (const DbError &) {
+            // The first failure is the one to tell.
+        }
+        throw;
+    }
+    return notes;
+}
+
+QString serverDatabaseNameFor(const QString &companyPath)
+{
+    // Letters with marks lose them; đ has none to lose.
+    const QString plain = QFileInfo(companyPath).completeBaseName().toLower().replace(u'đ', u'd')
+                              .normalized(QString::NormalizationForm_D);
+    QString name;
+    for (const QChar c : plain) {
+        if ((c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9'))
+            name += c;
+        else if (c.category() != QChar::Mark_NonSpacing && !name.endsWith(u'_'))
+            name += u'_';
+    }
+    while (name.endsWith(u'_'))
+        name.chop(1);
+    return name.isEmpty() ? QStringLiteral("velto") : name;
+}
+
+} // namespace velto::db

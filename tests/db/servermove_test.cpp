@@ -1,0 +1,198 @@
+#include "db/database.h"
+#include "db/error.h"
+#include "db/serveraddress.h"
+#include "db/servercompany.h"
+#include "db/servermove.h"
+#include "db/transaction.h"
+#include "support/tempcompany.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSqlQuery>
+
+#include <atomic>
+
+using velto::db::Database;
+using velto::test::TempCompany;
+
+namespace {
+
+// A company file with rows in several tables, moved to a database of the
+// tests' server that the fixture drops again.
+class MoveToServer : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (qEnvironmentVariableIsEmpty("VELTO_TEST_SERVER"))
+            GTEST_SKIP() << "no test server";
+        static std::atomic<int> counter{0};
+        address = *velto::db::parseServerAddress(velto::test::testServerAddress(
+            QStringLiteral("velto_move_%1_%2").arg(QCoreApplication::applicationPid()).arg(++counter)));
+        velto::db::rememberServerPassword(address, qEnvironmentVariable("VELTO_TEST_PASSWORD"));
+        fillFile();
+    }
+
+    void TearDown() override
+    {
+        if (!address.database.isEmpty())
+            velto::db::dropServerCompany(address);
+    }
+
+    void fillFile()
+    {
+        Database &db = file.db();
+        velto::db::Transaction tx(db);
+        for (const char *name : {"Šećerana Županja d.d.", "Čakovečki mlinovi", "Đuro Đaković", "Ljubičić i sinovi"})
+            db.exec(QStringLiteral("INSERT INTO PARTNERI (NAZIV, MJESTO) VALUES (?, ?)"),
+                    {QString::fromUtf8(name), QStringLiteral("Osijek")});
+        // A number given away and its row deleted since: the file numbers on past it.
+        db.exec(QStringLiteral("INSERT INTO PARTNERI (SIFRA, NAZIV) VALUES (500, 'Obrisani')"));
+        db.exec(QStringLiteral("DELETE FROM PARTNERI WHERE SIFRA = 500"));
+        db.exec(QStringLiteral("INSERT INTO ARTIKLI (SIFRA, NAZIV, CIJENA_U_VALUTI) VALUES (?, ?, ?)"),
+                {41, QStringLiteral("Džem od šljiva"), 12.34});
+        db.exec(QStringLiteral("INSERT INTO ARTIKLI (NAZIV, CIJENA_U_VALUTI) VALUES (?, ?)"),
+                {QStringLiteral("Ćevapi"), 0.1 + 0.2});
+        db.exec(QStringLiteral("INSERT INTO RACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", DATUM, \"SIFRA PARTNERA\") "
+                               "VALUES (1, 1, 2026, 7, '2026-12-17', 1)"));
+        for (int article : {41, 42})
+            db.exec(QStringLiteral("INSERT INTO STAVKE_RACUNA (SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, SIFRA, "
+                                   "BROJ_PRIMKE, KOLICINA) VALUES (1, 1, 2026, 7, 'ART', ?, 0, 2.5)"),
+                    {article});
+        db.exec(QStringLiteral("INSERT INTO RACUNI_DETALJNO_LINKED (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", "
+                               "\"VEC PLACENO\") VALUES (1, 1, 2026, 7, 12.5)"));
+        db.exec(QStringLiteral("INSERT INTO STAVKE_RACUNA_DETALJNO_LINKED (SKLADISTE, IRA, GODINA, BROJ_RACUNA, "
+                               "TIP_STAVKE, SIFRA, BROJ_PRIMKE, KOLICINA) VALUES (1, 1, 2026, 7, 'ART', 41, 0, 2.5)"));
+        tx.commit();
+    }
+
+    // Every table of one file with its count of rows.
+    static QList<QPair<QString, qint64>> counts(const QString &path)
+    {
+        Database db(path, Database::Kind::Standalone);
+        QList<QPair<QString, qint64>> result;
+        QSqlQuery tables = db.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
+                                                  "AND name NOT LIKE 'sqlite!_%' ESCAPE '!'"));
+        while (tables.next()) {
+            const QString table = tables.value(0).toString();
+            result.append({table, db.scalar(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(table)).toLongLong()});
+        }
+        return result;
+    }
+
+    TempCompany file{TempCompany::Place::File};
+    velto::db::ServerAddress address;
+};
+
+TEST_F(MoveToServer, EveryRowArrivesAndNumberingGoesOn)
+{
+    const auto companyCounts = counts(file.path());
+    const auto detailCounts = counts(file.detailPath());
+    QList<int> told;
+    velto::db::moveCompanyToServer(file.path(), address, [&told](int done, int total, const QString &) {
+        told << done;
+        EXPECT_LE(done, total);
+    });
+    ASSERT_EQ(told.size(), companyCounts.size() + detailCounts.size());
+
+    Database server(address.toString());
+    for (const auto &[table, rows] : companyCounts)
+        EXPECT_EQ(server.scalar(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(table)).toLongLong(), rows) << qPrintable(table);
+    for (const auto &[table, rows] : detailCounts)
+        EXPECT_EQ(server.scalar(QStringLiteral("SELECT COUNT(*) FROM %1_LINKED").arg(table)).toLongLong(), rows) << qPrintable(table);
+
+    EXPECT_EQ(server.scalar(QStringLiteral("SELECT SIFRA FROM PARTNERI WHERE NAZIV = ?"),
+                            {QStringLiteral("Đuro Đaković")}).toInt(),
+              file.db().scalar(QStringLiteral("SELECT SIFRA FROM PARTNERI WHERE NAZIV = ?"),
+                               {QStringLiteral("Đuro Đaković")}).toInt());
+    // Croatian names are found regardless of case, as in the file.
+    EXPECT_EQ(server.scalar(QStringLiteral("SELECT COUNT(*) FROM PARTNERI WHERE NAZIV LIKE ?"),
+                            {QStringLiteral("šećerana%")}).toInt(), 1);
+    EXPECT_EQ(server.scalar(QStringLiteral("SELECT CIJENA_U_VALUTI FROM ARTIKLI WHERE NAZIV = ?"),
+                            {QStringLiteral("Ćevapi")}).toDouble(), 0.1 + 0.2);
+    EXPECT_EQ(server.scalar(QStringLiteral("SELECT SIFRA FROM ARTIKLI WHERE NAZIV = ?"),
+                            {QStringLiteral("Džem od šljiva")}).toInt(), 41);
+    EXPECT_EQ(server.scalar(QStringLiteral("SELECT \"VEC PLACENO\" FROM RACUNI_DETALJNO_LINKED")).toDouble(), 12.5);
+    EXPECT_EQ(server.scalar(QStringLiteral("SELECT SUM(KOLICINA) FROM STAVKE_RACUNA")).toDouble(), 5.0);
+
+    // The file is left as it was.
+    EXPECT_EQ(counts(file.path()), companyCounts);
+    EXPECT_EQ(counts(file.detailPath()), detailCounts);
+
+    // New rows are numbered past every number the file gave, as the file
+    // itself numbers them.
+    for (const char *table : {"PARTNERI", "ARTIKLI"}) {
+        const QString insert = QStringLiteral("INSERT INTO %1 (NAZIV) VALUES ('Novi')").arg(QLatin1String(table));
+        const qint64 onServer = server.insert(insert);
+        EXPECT_EQ(onServer, file.db().insert(insert)) << table;
+        EXPECT_GE(onServer, 42) << table;
+    }
+}
+
+// A text an old program wrote into a number column: the server refuses
+// it, the user learns which row and column, and nothing is left behind.
+TEST_F(MoveToServer, RefusedValueIsToldAndNoDatabaseIsLeft)
+{
+    file.db().exec(QStringLiteral("UPDATE ARTIKLI SET GRUPA_A = 'dvanaest' WHERE SIFRA = 41"));
+    try {
+        velto::db::moveCompanyToServer(file.path(), address);
+        FAIL() << "moved";
+    } catch (const velto::db::DbError &error) {
+        for (const char *part : {"ARTIKLI", "SIFRA = 41", "GRUPA_A", "dvanaest"})
+            EXPECT_TRUE(error.message().contains(QString::fromUtf8(part))) << part << " " << error.message().toStdString();
+    }
+    EXPECT_FALSE(velto::db::serverCompanyExists(address));
+    EXPECT_EQ(file.db().scalar(QStringLiteral("SELECT GRUPA_A FROM ARTIKLI WHERE SIFRA = 41")).toString(),
+              QStringLiteral("dvanaest"));
+}
+
+// A company whose detail file is gone still moves; the user is told that
+// its detail tables stay empty.
+TEST_F(MoveToServer, MissingDetailFileIsToldAndItsTablesStayEmpty)
+{
+    const int partners = file.db().scalar(QStringLiteral("SELECT COUNT(*) FROM PARTNERI")).toInt();
+    ASSERT_TRUE(QFile::remove(file.detailPath()));
+    const QStringList notes = velto::db::moveCompanyToServer(file.path(), address);
+    ASSERT_EQ(notes.size(), 1);
+    EXPECT_TRUE(notes.first().contains(QStringLiteral("firma.det"))) << notes.first().toStdString();
+    Database server(address.toString());
+    EXPECT_EQ(server.scalar(QStringLiteral("SELECT COUNT(*) FROM PARTNERI")).toInt(), partners);
+    EXPECT_EQ(server.scalar(QStringLiteral("SELECT COUNT(*) FROM RACUNI_DETALJNO_LINKED")).toInt(), 0);
+}
+
+// A name already taken on the server is somebody's company: it is refused
+// and kept as it is.
+TEST_F(MoveToServer, TakenNameIsRefusedAndTheDatabaseThereKept)
+{
+    if (!velto::test::onTestServer())
+        GTEST_SKIP() << "the other company lives on the server run's server";
+    TempCompany other;
+    other.db().exec(QStringLiteral("INSERT INTO SKLADISTA (NAZIV) VALUES ('Drugo')"));
+    const velto::db::ServerAddress taken = *velto::db::parseServerAddress(other.path());
+    EXPECT_THROW(velto::db::moveCompanyToServer(file.path(), taken), velto::db::DbError);
+    EXPECT_EQ(other.db().scalar(QStringLiteral("SELECT COUNT(*) FROM SKLADISTA WHERE NAZIV = 'Drugo'")).toInt(), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST(ServerDatabaseName, FileNameInPlainSmallLetters)
+{
+    const struct
+    {
+        const char *file;
+        const char *name;
+    } cases[] = {
+        {"/firme/firma.mdb", "firma"},
+        {"/firme/Čakovec 2026.mdb", "cakovec_2026"},
+        {"/firme/Đurđevac--ŽUPA.mdb", "durdevac_zupa"},
+        {"/firme/#.mdb", "velto"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(velto::db::serverDatabaseNameFor(QString::fromUtf8(c.file)), QString::fromUtf8(c.name)) << c.file;
+}
+
+} // namespace
