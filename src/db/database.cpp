@@ -131,6 +131,11 @@ QSqlDatabase Database::connection() const
     return QSqlDatabase::database(m_connectionName, false);
 }
 
+QString Database::engineSql(const QString &sql) const
+{
+    return onServer() ? toServerSql(sql) : sql;
+}
+
 QSqlQuery Database::run(const QString &sql, const std::function<void(QSqlQuery &)> &bind, bool forwardOnly,
                         bool takesValues)
 {

@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMetaProperty>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlTableModel>
 
@@ -46,13 +47,14 @@ private:
 // rows: a unique refusal names the value of the row being written.
 QString refusalOf(const QSqlTableModel &table, int row, const QString &what)
 {
-    const QString engineText = table.lastError().databaseText();
+    const QSqlError error = table.lastError();
+    const bool onServer = table.database().driver()->dbmsType() == QSqlDriver::PostgreSQL;
     QVariant value;
-    const int column = table.fieldIndex(db::refusedColumn(engineText));
+    const int column = table.fieldIndex(db::refusedColumn(error, onServer));
     if (column >= 0 && row >= 0 && row < table.rowCount())
         value = table.data(table.index(row, column), Qt::EditRole);
-    const QString refusal = db::refusalMessage(engineText, value, what);
-    return refusal.isEmpty() ? engineText : refusal;
+    const QString refusal = db::refusalMessage(error, onServer, value, what);
+    return refusal.isEmpty() ? error.databaseText() : refusal;
 }
 
 } // namespace

@@ -17,6 +17,7 @@ namespace {
 // it as it was.
 TEST(EngineText, FailuresOfAFileAreSaidInCroatianWithItsName)
 {
+    VELTO_FILE_COMPANY_ONLY();
     struct Case
     {
         const char *fault;
