@@ -97,7 +97,7 @@ void Database::open(Kind kind)
         if (m_readOnly)
             exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"));
         else
-            exec(QStringLiteral("PRAGMA journal_mode = %1").arg(journalModeFor(m_path)));
+            setJournalMode(*this, QStringLiteral("main"), m_path);
         exec(QStringLiteral("PRAGMA foreign_keys = ON"));
         if (kind == Kind::Company)
             attachDetailDatabase(*this);

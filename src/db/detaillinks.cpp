@@ -144,7 +144,7 @@ void attachDetailDatabase(Database &db)
         db.exec(QStringLiteral("ATTACH DATABASE ? AS %1").arg(schema), {engineOpenName(path)});
     } else {
         db.exec(QStringLiteral("ATTACH DATABASE ? AS %1").arg(schema), {path});
-        db.exec(QStringLiteral("PRAGMA %1.journal_mode = %2").arg(schema, journalModeFor(path)));
+        setJournalMode(db, schema, path);
     }
     for (const QString &table : detailTables())
         createLink(db, table);
