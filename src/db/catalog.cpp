@@ -1,7 +1,9 @@
 #include "db/catalog.h"
 
 #include "db/database.h"
+#include "db/error.h"
 
+#include <QDebug>
 #include <QRegularExpression>
 #include <QSqlQuery>
 
@@ -52,35 +54,60 @@ QString numberedValues(const QString &sql, int &count)
     return out;
 }
 
+// A server's plan of one statement: its values left open in a generic
+// plan, so that the NULLs given to EXECUTE do not make the condition a
+// constant, and the whole table read only where no index serves. The
+// session's settings are set back afterwards.
+class ServerPlan
+{
+public:
+    ServerPlan(Database &db, const QString &sql)
+        : m_db(db)
+    {
+        int values = 0;
+        const QString numbered = numberedValues(sql, values);
+        QStringList nulls;
+        for (int i = 0; i < values; ++i)
+            nulls << QStringLiteral("NULL");
+        m_db.exec(QStringLiteral("SET plan_cache_mode = force_generic_plan"));
+        m_db.exec(QStringLiteral("SET enable_seqscan = off"));
+        m_db.exec(QStringLiteral("PREPARE velto_plan AS ") + numbered);
+        m_prepared = true;
+        QSqlQuery rows = m_db.exec(values > 0 ? QStringLiteral("EXPLAIN EXECUTE velto_plan(%1)").arg(nulls.join(u','))
+                                              : QStringLiteral("EXPLAIN EXECUTE velto_plan"));
+        while (rows.next())
+            m_lines << rows.value(0).toString();
+    }
+
+    ~ServerPlan()
+    {
+        try {
+            if (m_prepared)
+                m_db.exec(QStringLiteral("DEALLOCATE velto_plan"));
+            m_db.exec(QStringLiteral("RESET plan_cache_mode"));
+            m_db.exec(QStringLiteral("RESET enable_seqscan"));
+        } catch (const DbError &error) {
+            qWarning() << "query plan:" << error.what();
+        }
+    }
+
+    ServerPlan(const ServerPlan &) = delete;
+    ServerPlan &operator=(const ServerPlan &) = delete;
+
+    const QStringList &lines() const { return m_lines; }
+
+private:
+    Database &m_db;
+    QStringList m_lines;
+    bool m_prepared = false;
+};
+
 QStringList serverPlannedIndexes(Database &db, const QString &sql)
 {
-    // A generic plan keeps the values open, so that the NULLs given to
-    // EXECUTE do not turn the condition into a constant.
-    int values = 0;
-    const QString prepared = QStringLiteral("PREPARE velto_plan AS ") + numberedValues(sql, values);
-    QStringList nulls;
-    for (int i = 0; i < values; ++i)
-        nulls << QStringLiteral("NULL");
-    db.exec(QStringLiteral("SET plan_cache_mode = force_generic_plan"));
-    db.exec(QStringLiteral("SET enable_seqscan = off"));
-    QStringList plan;
-    try {
-        db.exec(prepared);
-        QSqlQuery rows = db.exec(values > 0 ? QStringLiteral("EXPLAIN EXECUTE velto_plan(%1)").arg(nulls.join(u','))
-                                            : QStringLiteral("EXPLAIN EXECUTE velto_plan"));
-        while (rows.next())
-            plan << rows.value(0).toString();
-        db.exec(QStringLiteral("DEALLOCATE velto_plan"));
-    } catch (...) {
-        db.exec(QStringLiteral("RESET plan_cache_mode"));
-        db.exec(QStringLiteral("RESET enable_seqscan"));
-        throw;
-    }
-    db.exec(QStringLiteral("RESET plan_cache_mode"));
-    db.exec(QStringLiteral("RESET enable_seqscan"));
+    const ServerPlan plan(db, sql);
     static const QRegularExpression index(QStringLiteral(R"re(Index (?:Only )?Scan (?:Backward )?(?:using|on) "?([^\s"]+)"?)re"));
     QStringList used;
-    for (const QString &line : std::as_const(plan)) {
+    for (const QString &line : plan.lines()) {
         for (const QRegularExpressionMatch &match : index.globalMatch(line))
             used << match.captured(1);
     }
