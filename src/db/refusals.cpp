@@ -120,21 +120,23 @@ Refused serverRefusal(const QString &code, const QString &text)
     return refused;
 }
 
-Refused refusalOf(const QSqlError &error, bool onServer)
+Refused refusalOf(const QSqlError &error, const QSqlDriver *driver)
 {
-    return onServer ? serverRefusal(error.nativeErrorCode(), error.databaseText()) : fileRefusal(error.databaseText());
+    if (driver && driver->dbmsType() == QSqlDriver::PostgreSQL)
+        return serverRefusal(error.nativeErrorCode(), error.databaseText());
+    return fileRefusal(error.databaseText());
 }
 
 } // namespace
 
-QString refusedColumn(const QSqlError &error, bool onServer)
+QString refusedColumn(const QSqlError &error, const QSqlDriver *driver)
 {
-    return refusalOf(error, onServer).column;
+    return refusalOf(error, driver).column;
 }
 
-QString refusalMessage(const QSqlError &error, bool onServer, const QVariant &value, const QString &sql)
+QString refusalMessage(const QSqlError &error, const QSqlDriver *driver, const QVariant &value, const QString &sql)
 {
-    const Refused refused = refusalOf(error, onServer);
+    const Refused refused = refusalOf(error, driver);
     switch (refused.rule) {
     case RefusedRule::Unique:
         if (!value.isNull() && !value.toString().isEmpty())
@@ -158,10 +160,9 @@ QString refusalMessage(const QSqlError &error, bool onServer, const QVariant &va
 
 QString refusalMessage(const QSqlQuery &query, const QString &sql)
 {
-    const bool onServer = query.driver() && query.driver()->dbmsType() == QSqlDriver::PostgreSQL;
     const QSqlError error = query.lastError();
     QVariant value;
-    const QString column = refusedColumn(error, onServer);
+    const QString column = refusedColumn(error, query.driver());
     if (!column.isEmpty()) {
         const int index = valueIndex(sql, column);
         const QVariantList values = query.boundValues();
@@ -175,7 +176,7 @@ QString refusalMessage(const QSqlQuery &query, const QString &sql)
             // As the statement spells it: a server names the column in small letters.
             value = query.boundValue(named.captured(0));
     }
-    return refusalMessage(error, onServer, value, sql);
+    return refusalMessage(error, query.driver(), value, sql);
 }
 
 } // namespace velto::db

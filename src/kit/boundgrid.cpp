@@ -8,7 +8,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMetaProperty>
-#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlTableModel>
 
@@ -48,12 +47,11 @@ private:
 QString refusalOf(const QSqlTableModel &table, int row, const QString &what)
 {
     const QSqlError error = table.lastError();
-    const bool onServer = table.database().driver()->dbmsType() == QSqlDriver::PostgreSQL;
     QVariant value;
-    const int column = table.fieldIndex(db::refusedColumn(error, onServer));
+    const int column = table.fieldIndex(db::refusedColumn(error, table.database().driver()));
     if (column >= 0 && row >= 0 && row < table.rowCount())
         value = table.data(table.index(row, column), Qt::EditRole);
-    const QString refusal = db::refusalMessage(error, onServer, value, what);
+    const QString refusal = db::refusalMessage(error, table.database().driver(), value, what);
     return refusal.isEmpty() ? error.databaseText() : refusal;
 }
 
