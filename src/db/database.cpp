@@ -97,7 +97,7 @@ void Database::open(Kind kind)
         if (m_readOnly)
             exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"));
         else
-            exec(QStringLiteral("PRAGMA journal_mode = %1").arg(journalModeFor(m_path)));
+            setJournalMode(*this, QStringLiteral("main"), m_path);
         exec(QStringLiteral("PRAGMA foreign_keys = ON"));
         if (kind == Kind::Company)
             attachDetailDatabase(*this);
@@ -132,6 +132,16 @@ void Database::openOnServer()
 QSqlDatabase Database::connection() const
 {
     return QSqlDatabase::database(m_connectionName, false);
+}
+
+QString Database::engineSql(const QString &sql) const
+{
+    return onServer() ? toServerSql(sql) : sql;
+}
+
+QString Database::engineName(const QString &name) const
+{
+    return onServer() ? name.toLower() : name;
 }
 
 QSqlQuery Database::run(const QString &sql, const std::function<void(QSqlQuery &)> &bind, bool forwardOnly,

@@ -43,6 +43,14 @@ public:
     Engine engine() const { return m_engine; }
     bool onServer() const { return m_engine == Engine::PostgreSQL; }
     QSqlDatabase connection() const;
+    // A statement as this connection's engine takes it, for SQL handed to
+    // Qt's own classes (a model's query, a statement only prepared) instead
+    // of to exec() and its kin, which do this themselves.
+    QString engineSql(const QString &sql) const;
+    // A name of the design (a table's, a column's) as the engine keeps it,
+    // for Qt's classes that quote the names they are given (QSqlTableModel's
+    // setTable): a server keeps every name in small letters.
+    QString engineName(const QString &name) const;
 
     // Runs one statement with positional (?) values and returns the
     // executed query, positioned before its first row.

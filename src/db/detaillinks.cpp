@@ -25,7 +25,7 @@ QString quoted(const QString &name)
     return u'"' + QString(name).replace(u'"', QStringLiteral("\"\"")) + u'"';
 }
 
-QList<Column> columnsOf(Database &db, const QString &table)
+QList<Column> detailColumns(Database &db, const QString &table)
 {
     QList<Column> columns;
     QSqlQuery info = db.exec(QStringLiteral("PRAGMA %1.table_info(%2)").arg(schema, quoted(table)));
@@ -53,7 +53,7 @@ QString matchOld(const QList<Column> &columns)
 // the detail table. Inserts keep the table's defaults for columns not given.
 void createLink(Database &db, const QString &table)
 {
-    const QList<Column> columns = columnsOf(db, table);
+    const QList<Column> columns = detailColumns(db, table);
     if (columns.isEmpty())
         return;
     const QString link = quoted(linkedName(table));
@@ -144,7 +144,7 @@ void attachDetailDatabase(Database &db)
         db.exec(QStringLiteral("ATTACH DATABASE ? AS %1").arg(schema), {engineOpenName(path)});
     } else {
         db.exec(QStringLiteral("ATTACH DATABASE ? AS %1").arg(schema), {path});
-        db.exec(QStringLiteral("PRAGMA %1.journal_mode = %2").arg(schema, journalModeFor(path)));
+        setJournalMode(db, schema, path);
     }
     for (const QString &table : detailTables())
         createLink(db, table);

@@ -12,8 +12,32 @@ QString readOnlyMessage(const QString &path)
     return QStringLiteral("Datoteka je samo za čitanje: %1").arg(QDir::toNativeSeparators(path));
 }
 
+namespace {
+
+// A server's failures in the middle of work; empty for others.
+QString serverWorkMessage(const QString &engineText, const ServerAddress &address)
+{
+    const auto says = [&engineText](const char *text) { return engineText.contains(QLatin1String(text), Qt::CaseInsensitive); };
+    if (says("server closed the connection") || says("terminating connection") || says("no connection to the server")
+        || says("could not receive data from server") || says("could not send data to server")
+        || says("connection to server") || says("SSL connection has been closed"))
+        return QStringLiteral("Veza s poslužiteljem %1 je prekinuta: promjene koje nisu bile spremljene nisu upisane. "
+                              "Ponovno otvorite firmu.")
+            .arg(address.host);
+    static const QRegularExpression missing(QStringLiteral(R"re((relation|column) "?([^"\s]+)"? does not exist)re"));
+    if (const QRegularExpressionMatch match = missing.match(engineText); match.hasMatch())
+        return (match.captured(1) == QLatin1String("relation") ? QStringLiteral("U bazi podataka %1 nema tablice %2.")
+                                                               : QStringLiteral("U bazi podataka %1 nema stupca %2."))
+            .arg(address.database, match.captured(2));
+    return {};
+}
+
+} // namespace
+
 QString engineMessage(const QString &engineText, const QString &path)
 {
+    if (const std::optional<ServerAddress> address = parseServerAddress(path))
+        return serverWorkMessage(engineText, *address);
     const QString name = QDir::toNativeSeparators(path);
     const auto says = [&engineText](const char *text) { return engineText.contains(QLatin1String(text), Qt::CaseInsensitive); };
     if (says("file is not a database"))

@@ -7,8 +7,11 @@ namespace velto::db {
 struct ServerAddress;
 
 // The database engine's own English text of a failure said in Croatian
-// with the name of the file it concerns; an empty text for a failure that
-// has no sentence of its own here (the caller then shows the engine text).
+// with the name of the file it concerns, or for a server company (path is
+// its address) with the server's or database's name: a connection lost in
+// the middle of work, a missing table or column. An empty text for a
+// failure that has no sentence of its own here (the caller then shows the
+// engine text).
 QString engineMessage(const QString &engineText, const QString &path);
 
 // The message of a read-only company, shown before anything is written.

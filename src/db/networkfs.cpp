@@ -1,5 +1,7 @@
 #include "db/networkfs.h"
 
+#include "db/database.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -68,6 +70,20 @@ bool isOnNetworkFileSystem(const QString &path)
 QString journalModeFor(const QString &path)
 {
     return isOnNetworkFileSystem(path) ? QStringLiteral("DELETE") : QStringLiteral("WAL");
+}
+
+void setJournalMode(Database &db, const QString &schema, const QString &path)
+{
+    const QString mode = journalModeFor(path);
+    if (mode == QLatin1String("WAL")) {
+        db.exec(QStringLiteral("PRAGMA %1.journal_mode = WAL").arg(schema));
+        return;
+    }
+    db.exec(QStringLiteral("PRAGMA %1.locking_mode = EXCLUSIVE").arg(schema));
+    db.exec(QStringLiteral("PRAGMA %1.journal_mode = %2").arg(schema, mode));
+    db.exec(QStringLiteral("PRAGMA %1.locking_mode = NORMAL").arg(schema));
+    // A normal lock is given back at the next access.
+    db.exec(QStringLiteral("SELECT COUNT(*) FROM %1.sqlite_master").arg(schema));
 }
 
 QString networkDriveMessage(const QString &path)

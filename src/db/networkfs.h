@@ -6,6 +6,8 @@
 
 namespace velto::db {
 
+class Database;
+
 // A company on a network file system is worked on by one PC at a time.
 // SQLite's WAL journal needs memory shared by every connection, which only
 // one machine has, and the locks of network file systems are not to be
@@ -30,6 +32,13 @@ bool isOnNetworkFileSystem(const QString &path);
 // The journal a writable company file is kept in: "WAL", or "DELETE" on a
 // network file system.
 QString journalModeFor(const QString &path);
+
+// Puts a schema ("main", or an attached one) of an open file connection
+// in the journal journalModeFor() gives its file. The switch from WAL to
+// the rollback journal is made under an exclusive lock taken first, so
+// that no other instance opens the file in WAL between; the lock is given
+// back after it, for this instance's other connections.
+void setJournalMode(Database &db, const QString &schema, const QString &path);
 
 // What the user is told once on opening a company on a network drive.
 QString networkDriveMessage(const QString &path);

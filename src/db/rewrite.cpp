@@ -101,7 +101,7 @@ QStringList statementsOf(Database &db, const QString &type, const QString &schem
     return result;
 }
 
-QStringList tableNames(Database &db)
+QStringList fileTableNames(Database &db)
 {
     QStringList names;
     auto query = db.exec(QStringLiteral("SELECT name FROM main.sqlite_master WHERE type = 'table' "
@@ -227,7 +227,7 @@ QStringList salvageInto(Database &original, const QString &copyPath)
         original.exec(QStringLiteral("PRAGMA %1.synchronous = OFF").arg(copy));
         for (const QString &create : statementsOf(original, QStringLiteral("table"), copy))
             original.exec(create);
-        for (const QString &table : tableNames(original))
+        for (const QString &table : fileTableNames(original))
             if (const QString said = copyTable(original, copy, table); !said.isEmpty())
                 lost << said;
         if (original.scalar(QStringLiteral("SELECT COUNT(*) FROM main.sqlite_master WHERE name = 'sqlite_sequence'"))

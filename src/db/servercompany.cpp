@@ -146,7 +146,7 @@ void createServerCompany(const ServerAddress &address, const QString &templateDa
         // A database's name cannot be a bound value; it is quoted instead.
         if (templateDatabase.isEmpty())
             server.exec(QStringLiteral("CREATE DATABASE %1 TEMPLATE template0 ENCODING 'UTF8' "
-                                       "LC_COLLATE 'C' LC_CTYPE 'C.UTF-8'")
+                                       "LC_COLLATE 'C' LC_CTYPE 'C'")
                             .arg(quotedDatabaseName(address.database)));
         else
             server.exec(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2")

@@ -9,7 +9,9 @@
 // company file, with the detail tables in a schema "det" of the same
 // database (reached under their own and their linked names), and with the
 // byte order of the C collation so that the Croatian key sorts there as it
-// does in a file.
+// does in a file. Its letter classes are C's too: lower(), upper() and
+// ILIKE change only the ASCII letters, as a file's do, so that the key is
+// one on both.
 namespace velto::db {
 
 // Makes the database the address names and builds the company design in

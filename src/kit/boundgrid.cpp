@@ -46,13 +46,13 @@ private:
 // rows: a unique refusal names the value of the row being written.
 QString refusalOf(const QSqlTableModel &table, int row, const QString &what)
 {
-    const QString engineText = table.lastError().databaseText();
+    const QSqlError error = table.lastError();
     QVariant value;
-    const int column = table.fieldIndex(db::refusedColumn(engineText));
+    const int column = table.fieldIndex(db::refusedColumn(error, table.database().driver()));
     if (column >= 0 && row >= 0 && row < table.rowCount())
         value = table.data(table.index(row, column), Qt::EditRole);
-    const QString refusal = db::refusalMessage(engineText, value, what);
-    return refusal.isEmpty() ? engineText : refusal;
+    const QString refusal = db::refusalMessage(error, table.database().driver(), value, what);
+    return refusal.isEmpty() ? error.databaseText() : refusal;
 }
 
 } // namespace

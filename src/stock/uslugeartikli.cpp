@@ -2,6 +2,7 @@
 
 #include "core/numberformat.h"
 #include "db/database.h"
+#include "db/transaction.h"
 
 #include <optional>
 
@@ -43,9 +44,13 @@ void upisiArtikalUsluge(db::Database &db, const QVariant &usluga, const QVariant
     const QVariantList kljuc { *sifraUsluge, *sifraArtikla };
     const double koliko = core::requireNumber(kolicina);
     try {
+        // On its own, so that a refused row leaves a caller's transaction
+        // usable for the look-up below, as a server requires.
+        db::Transaction upis(db);
         db.exec(
             QStringLiteral("INSERT INTO USLUGE_SPECIFIKACIJA_ARTIKALA (USLUGA, ARTIKAL, KOLICINA) VALUES (?, ?, ?)"),
             kljuc + QVariantList { koliko });
+        upis.commit();
     } catch (const db::DbError &) {
         // The key refuses a second row; two users adding the same article
         // meet here too. Any other refusal is passed on as it is.

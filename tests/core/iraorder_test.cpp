@@ -1,6 +1,7 @@
 #include "core/iraorder.h"
 #include "db/error.h"
 #include "db/values.h"
+#include "support/refusedwrites.h"
 #include "support/tempcompany.h"
 
 #include <gtest/gtest.h>
@@ -98,13 +99,13 @@ TEST_F(IraOrder, FailureLeavesTheWholeBookAsItWas)
     invoice(3, "2026-01-03");
     // Another user's lock, or a row that cannot be written, stops the run
     // at the third entry.
-    company.db().exec(QStringLiteral("CREATE TEMP TRIGGER refuse BEFORE UPDATE ON RACUNI"
-                                     " WHEN NEW.\"BROJ RACUNA\" = 3 BEGIN SELECT RAISE(ABORT, 'zaključano'); END"));
-    EXPECT_THROW(poredaj(), db::DbError);
-    for (int broj : {1, 2, 3})
-        EXPECT_EQ(order(broj), std::make_pair(55, 66)) << broj;
-
-    company.db().exec(QStringLiteral("DROP TRIGGER refuse"));
+    {
+        const test::RefusedWrites locked(company.db(), QStringLiteral("UPDATE"), QStringLiteral("RACUNI"),
+                                         QStringLiteral("NEW.\"BROJ RACUNA\" = 3"), QStringLiteral("zaključano"));
+        EXPECT_THROW(poredaj(), db::DbError);
+        for (int broj : {1, 2, 3})
+            EXPECT_EQ(order(broj), std::make_pair(55, 66)) << broj;
+    }
     poredaj();
     EXPECT_EQ(order(3), std::make_pair(3, 66));
 }

@@ -92,10 +92,10 @@ TEST_F(ItemGridBinding, ArticleGridsHideColumnsByTheUsersRights)
         const QSqlRecord columns =
             core::openBinding(db(), core::postedSalesLines(kind.document, SalesLines::Artikli, key, {})).record();
         for (int i : {6, 7})
-            EXPECT_TRUE(columns.fieldName(i).startsWith(u"NABAVNA_")) << kind.lines << i;
-        EXPECT_EQ(columns.fieldName(9), QStringLiteral("RUC_IZNOS")) << kind.lines;
-        EXPECT_EQ(columns.fieldName(12), QStringLiteral("RABAT_%")) << kind.lines;
-        EXPECT_EQ(columns.fieldName(18), QStringLiteral("UKUPNO_")) << kind.lines;
+            EXPECT_TRUE(columns.fieldName(i).startsWith(u"NABAVNA_", Qt::CaseInsensitive)) << kind.lines << i;
+        EXPECT_EQ(columns.fieldName(9).toUpper(), QStringLiteral("RUC_IZNOS")) << kind.lines;
+        EXPECT_EQ(columns.fieldName(12).toUpper(), QStringLiteral("RABAT_%")) << kind.lines;
+        EXPECT_EQ(columns.fieldName(18).toUpper(), QStringLiteral("UKUPNO_")) << kind.lines;
     }
 }
 

@@ -1,4 +1,5 @@
 #include "core/multiuser.h"
+#include "db/catalog.h"
 #include "support/tempcompany.h"
 
 #include <QSqlQuery>
@@ -19,12 +20,10 @@ protected:
     {
         QStringList columns{QStringLiteral("Multiuser_sifra")};
         QVariantList values{code};
-        QSqlQuery info = company.db().exec(QStringLiteral("PRAGMA table_info(%1)").arg(QLatin1String(table)));
-        while (info.next()) {
-            const QString name = info.value(1).toString();
-            const bool required = info.value(3).toInt() != 0 && info.value(4).isNull();
-            if (required && name.compare(u"Multiuser_sifra", Qt::CaseInsensitive) != 0) {
-                columns << u'"' + name + u'"';
+        for (const db::CatalogColumn &column : db::columnsOf(company.db(), QLatin1String(table))) {
+            const bool required = column.notNull && column.defaultValue.isEmpty();
+            if (required && column.name.compare(u"Multiuser_sifra", Qt::CaseInsensitive) != 0) {
+                columns << u'"' + column.name + u'"';
                 values << ++filler;
             }
         }

@@ -1,6 +1,7 @@
 // The Croatian key: names equal without regard to letter case over all
 // Croatian letters, Croatian alphabetical order, the same key in SQL and in
 // memory, and a company file that the plain sqlite3 tool still checks.
+#include "db/catalog.h"
 #include "db/croatian.h"
 #include "db/croatiankey.h"
 #include "db/error.h"
@@ -146,21 +147,17 @@ TEST(CroatianKey, LookUpsWalkTheNameIndexesOfTheTemplate)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.index);
-        const QString sql = QStringLiteral("EXPLAIN QUERY PLAN SELECT 1 FROM %1 WHERE %2 = %3%4")
+        const QString sql = QStringLiteral("SELECT 1 FROM %1 WHERE %2 = %3%4")
                                 .arg(QLatin1String(c.table), croatianKey(QLatin1String(c.column)),
                                     croatianKey(QStringLiteral("?")), QLatin1String(c.partial));
-        QSqlQuery plan = db.exec(sql, { QStringLiteral("Šećer") });
-        QString detail;
-        while (plan.next())
-            detail += plan.value(3).toString() + u'\n';
-        EXPECT_TRUE(detail.contains(QStringLiteral("USING INDEX %1 ").arg(QLatin1String(c.index)))
-            || detail.contains(QStringLiteral("USING COVERING INDEX %1 ").arg(QLatin1String(c.index))))
-            << detail.toStdString();
+        const QStringList used = velto::db::plannedIndexes(db, sql);
+        EXPECT_TRUE(used.contains(QLatin1String(c.index), Qt::CaseInsensitive)) << used.join(u' ').toStdString();
     }
 }
 
 TEST(CompanyFile, PassesTheIntegrityCheckOfThePlainSqliteTool)
 {
+    VELTO_FILE_COMPANY_ONLY();
     velto::test::TempCompany company;
     {
         // A connection of its own, closed before the tool opens the file.

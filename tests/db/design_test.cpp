@@ -1,6 +1,7 @@
 // The design as the rest of the system uses it: every table and column that
 // the documents, books and reports read or write exists in a company made
 // from the template, every stored query runs against it, every view reads.
+#include "db/catalog.h"
 #include "db/error.h"
 #include "db/storedqueries.h"
 #include "support/tempcompany.h"
@@ -45,17 +46,12 @@ QList<UsedColumn> usedColumns()
     return used;
 }
 
-// The columns of a table or view as a query sees them; empty when it is missing.
-QStringList columnsOf(Database &db, const QString &table)
+// The columns of a table or view in capitals; empty when it is missing.
+QStringList capitalColumns(Database &db, const QString &table)
 {
-    QSqlQuery query(db.connection());
-    const QString quoted = u'"' + QString(table).replace(u'"', QStringLiteral("\"\"")) + u'"';
-    if (!query.exec(QStringLiteral("SELECT * FROM %1 LIMIT 0").arg(quoted)))
-        return {};
     QStringList names;
-    const QSqlRecord record = query.record();
-    for (int i = 0; i < record.count(); ++i)
-        names << record.fieldName(i).toUpper();
+    for (const velto::db::CatalogColumn &column : velto::db::columnsOf(db, table))
+        names << column.name.toUpper();
     return names;
 }
 
@@ -67,7 +63,7 @@ TEST(Design, EveryUsedTableAndColumnExists)
     QHash<QString, QStringList> cache;
     for (const UsedColumn &u : used) {
         if (!cache.contains(u.table))
-            cache.insert(u.table, columnsOf(company.db(), u.table));
+            cache.insert(u.table, capitalColumns(company.db(), u.table));
         const QStringList &columns = cache[u.table];
         EXPECT_FALSE(columns.isEmpty()) << "no table " << u.table.toStdString() << " (" << u.source.toStdString()
                                         << ")";
@@ -85,7 +81,7 @@ TEST(Design, EveryStoredQueryRuns)
     velto::test::TempCompany company;
     for (const QString &name : velto::db::storedQueryNames()) {
         QSqlQuery query(company.db().connection());
-        EXPECT_TRUE(query.prepare(velto::db::storedQuery(name)))
+        EXPECT_TRUE(query.prepare(company.db().engineSql(velto::db::storedQuery(name))))
             << name.toStdString() << ": " << query.lastError().text().toStdString();
     }
 }
@@ -93,12 +89,14 @@ TEST(Design, EveryStoredQueryRuns)
 TEST(Design, EveryViewReads)
 {
     velto::test::TempCompany company;
-    QSqlQuery views = company.db().exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'view'"));
-    while (views.next()) {
-        const QString view = views.value(0).toString();
-        QSqlQuery query(company.db().connection());
-        EXPECT_TRUE(query.exec(QStringLiteral("SELECT * FROM \"%1\" LIMIT 1").arg(view)))
-            << view.toStdString() << ": " << query.lastError().text().toStdString();
+    const QStringList views = velto::db::viewNames(company.db());
+    EXPECT_FALSE(views.isEmpty());
+    for (const QString &view : views) {
+        try {
+            company.db().exec(QStringLiteral("SELECT * FROM \"%1\" LIMIT 1").arg(view));
+        } catch (const velto::db::DbError &error) {
+            ADD_FAILURE() << view.toStdString() << ": " << error.detail().toStdString();
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include "db/database.h"
 #include "db/error.h"
+#include "db/serveraddress.h"
 #include "support/filedamage.h"
 #include "support/tempcompany.h"
 
@@ -17,6 +18,7 @@ namespace {
 // it as it was.
 TEST(EngineText, FailuresOfAFileAreSaidInCroatianWithItsName)
 {
+    VELTO_FILE_COMPANY_ONLY();
     struct Case
     {
         const char *fault;
@@ -74,6 +76,45 @@ TEST(EngineText, FailuresOfAFileAreSaidInCroatianWithItsName)
             EXPECT_FALSE(error.message().contains(QStringLiteral("database"))) << error.message().toStdString();
         }
         EXPECT_EQ(test::fileBytes(path), before) << "opening changes nothing, an empty file stays empty";
+    }
+}
+
+// On a server the same failures, and a connection lost in the middle of
+// work, are said in Croatian with the database's name or the server's.
+TEST(EngineText, FailuresOfAServerCompanyAreSaidInCroatian)
+{
+    test::TempCompany company;
+    if (!company.db().onServer())
+        GTEST_SKIP() << "a server company's own behaviour";
+    const db::ServerAddress address = *db::parseServerAddress(company.path());
+    const QString database = address.database;
+    const struct
+    {
+        const char *query;
+        QString says;
+    } cases[] = {
+        {"SELECT COUNT(*) FROM STARI_ARTIKLI", QStringLiteral("U bazi podataka %1 nema tablice stari_artikli.").arg(database)},
+        {"SELECT STARI_NAZIV FROM ARTIKLI", QStringLiteral("U bazi podataka %1 nema stupca stari_naziv.").arg(database)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.query);
+        try {
+            company.db().scalar(QString::fromUtf8(c.query));
+            ADD_FAILURE() << "read";
+        } catch (const db::DbError &error) {
+            EXPECT_TRUE(error.message().endsWith(c.says)) << error.message().toStdString();
+        }
+    }
+
+    // Another session ends this one, as a server restarting would.
+    const QVariant session = company.db().scalar(QStringLiteral("SELECT pg_backend_pid()"));
+    company.openAnother()->scalar(QStringLiteral("SELECT pg_terminate_backend(?)"), {session});
+    try {
+        company.db().scalar(QStringLiteral("SELECT COUNT(*) FROM ARTIKLI"));
+        ADD_FAILURE() << "read after the connection was lost";
+    } catch (const db::DbError &error) {
+        EXPECT_TRUE(error.message().contains(QStringLiteral("Veza s poslužiteljem %1 je prekinuta").arg(address.host)))
+            << error.message().toStdString();
     }
 }
 

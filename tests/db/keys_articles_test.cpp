@@ -2,6 +2,7 @@
 // in a company made from the template: what a new company holds, the
 // numbering of codes, the table defaults, and what the keys refuse and
 // accept.
+#include "db/catalog.h"
 #include "db/croatian.h"
 #include "db/error.h"
 #include "db/storedqueries.h"
@@ -23,14 +24,21 @@ int countOf(Database &db, const QString &sql, const QVariantList &values = {})
     return db.scalar(sql, values).toInt();
 }
 
+// In capitals: names compare without letter case, as SQL does.
 QStringList columnNames(Database &db, const QString &table)
 {
-    QSqlQuery query = db.exec(QStringLiteral("SELECT * FROM \"%1\" LIMIT 0").arg(table));
     QStringList names;
-    const QSqlRecord record = query.record();
-    for (int i = 0; i < record.count(); ++i)
-        names << record.fieldName(i);
+    for (const velto::db::CatalogColumn &column : velto::db::columnsOf(db, table))
+        names << column.name.toUpper();
     return names;
+}
+
+QStringList inCapitals(const QStringList &names)
+{
+    QStringList upper;
+    for (const QString &name : names)
+        upper << name.toUpper();
+    return upper;
 }
 
 // Tables of the neighbouring areas that a view or stored query reads.
@@ -38,9 +46,7 @@ QStringList missingTables(Database &db, const QStringList &tables)
 {
     QStringList missing;
     for (const QString &table : tables) {
-        if (countOf(
-                db, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = ?"), { table })
-            == 0)
+        if (!velto::db::hasTable(db, table))
             missing << table;
     }
     return missing;
@@ -238,7 +244,7 @@ TEST(KeysArticles, ColumnOrderThatCopiesByPositionRelyOn)
         { "CJENICI_STAVKE_RABATA", { "SIFRA_CJENIKA", "SIFRA_GRUPE_ARTIKALA", "RABAT", "CijenaValuta" } },
     };
     for (const auto &c : cases)
-        EXPECT_EQ(columnNames(db, QLatin1String(c.table)), c.columns) << c.table;
+        EXPECT_EQ(columnNames(db, QLatin1String(c.table)), inCapitals(c.columns)) << c.table;
 
     // Copying list 1 as list 2, as the price-list window does it.
     db.exec(QStringLiteral("INSERT INTO CJENICI_STAVKE_CIJENA VALUES (1, 5, 12.5, 2)"));
@@ -281,7 +287,7 @@ TEST(KeysArticles, StoredQueriesGiveTheFieldsTheReportsSelectOn)
     for (const auto &v : views) {
         const QStringList columns = columnNames(db, QString::fromUtf8(v.view));
         for (const QString &field : v.fields)
-            EXPECT_TRUE(columns.contains(field)) << v.view << "." << field.toStdString();
+            EXPECT_TRUE(columns.contains(field.toUpper())) << v.view << "." << field.toStdString();
     }
 
     // Both price-list queries feed reports built on one field set.

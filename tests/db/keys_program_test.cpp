@@ -1,5 +1,6 @@
 // The program-wide tables of a new company and of the settings database:
 // the rows they start with, and what their keys refuse and accept.
+#include "db/catalog.h"
 #include "db/error.h"
 #include "support/tempcompany.h"
 
@@ -158,11 +159,10 @@ TEST(KeysProgram, AdministratorHasEmptyPasswordAndEveryRight)
 
     db.exec(QStringLiteral("INSERT INTO KORISNICI (Username) VALUES ('pero')"));
     QStringList rights;
-    QSqlQuery columns = db.exec(QStringLiteral("SELECT name FROM pragma_table_info('KORISNICI')"));
-    while (columns.next()) {
-        const QString name = columns.value(0).toString();
-        if (name != QStringLiteral("Username") && name != QStringLiteral("Password"))
-            rights << name;
+    for (const velto::db::CatalogColumn &column : velto::db::columnsOf(db, QStringLiteral("KORISNICI"))) {
+        if (column.name.compare(QStringLiteral("Username"), Qt::CaseInsensitive) != 0
+            && column.name.compare(QStringLiteral("Password"), Qt::CaseInsensitive) != 0)
+            rights << column.name;
     }
     EXPECT_EQ(rights.size(), 39);
     for (const QString &right : rights) {

@@ -343,9 +343,9 @@ TEST(KeysSales, LineGridsKeepTheirColumnLayout)
         EXPECT_EQ(rows.value(1).toString(), text("Čekić")) << name;
         EXPECT_EQ(record.fieldName(3), QStringLiteral("broj primke")) << name;
         EXPECT_EQ(rows.value(3).toInt(), 12) << name;
-        EXPECT_EQ(record.fieldName(6), QStringLiteral("NABAVNA_CIJENA")) << name;
-        EXPECT_EQ(record.fieldName(12), QStringLiteral("RABAT_%")) << name;
-        EXPECT_EQ(record.fieldName(18), QStringLiteral("UKUPNO_")) << name;
+        EXPECT_EQ(record.fieldName(6).toUpper(), QStringLiteral("NABAVNA_CIJENA")) << name;
+        EXPECT_EQ(record.fieldName(12).toUpper(), QStringLiteral("RABAT_%")) << name;
+        EXPECT_EQ(record.fieldName(18).toUpper(), QStringLiteral("UKUPNO_")) << name;
         EXPECT_DOUBLE_EQ(rows.value(18).toDouble(), 112.5) << name;
         EXPECT_TRUE(record.contains(text("količina"))) << name;
         EXPECT_FALSE(rows.next()) << name << ": only the article line of the window or invoice";
@@ -413,7 +413,7 @@ TEST(KeysSales, SummingRowsCoverTheUnsummedRetailReceiptsOfThePeriod)
 
     QSqlQuery rows = runStored(db, "STAVKE_RACUNA_SUMIRANJE_DETALJNO", period);
     ASSERT_TRUE(rows.next());
-    EXPECT_EQ(rows.record().fieldName(25), QStringLiteral("TIP_STAVKE")) << "the receipt key is the first 25 columns";
+    EXPECT_EQ(rows.record().fieldName(25).toUpper(), QStringLiteral("TIP_STAVKE")) << "the receipt key is the first 25 columns";
     EXPECT_DOUBLE_EQ(rows.value(QStringLiteral("KOLICINA1")).toDouble(), 4.0);
     EXPECT_DOUBLE_EQ(rows.value(QStringLiteral("VRIJEDNOST_1")).toDouble(), 40.0);
     EXPECT_DOUBLE_EQ(rows.value(QStringLiteral("UKUPNO_1")).toDouble(), 50.0);

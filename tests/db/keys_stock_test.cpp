@@ -315,7 +315,7 @@ TEST(KeysStock, ReceivingNoteGridShowsItsLinesInTheirPlaces)
                                   {{QStringLiteral("MULTISIFRA"), 11}, {QStringLiteral("tecaj"), 7.5}});
     const QSqlRecord columns = grid.record();
     ASSERT_GE(columns.count(), 23);
-    EXPECT_EQ(columns.fieldName(0), QStringLiteral("RBR_STAVKE"));
+    EXPECT_EQ(columns.fieldName(0).toUpper(), QStringLiteral("RBR_STAVKE"));
     EXPECT_EQ(columns.fieldName(1), QStringLiteral("artikal"));
     EXPECT_EQ(columns.fieldName(19), text("nabavna cijena"));
     EXPECT_EQ(columns.fieldName(23), text("prodajna cijena"));

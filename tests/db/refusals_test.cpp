@@ -46,7 +46,40 @@ TEST(Refusals, StatementsRefusedByTheDesignAreToldInTheUsersWords)
         } catch (const velto::db::DbError &error) {
             EXPECT_TRUE(error.message().startsWith(c.told)) << qPrintable(error.message());
             EXPECT_FALSE(error.message().contains(QStringLiteral("constraint"))) << qPrintable(error.message());
-            EXPECT_TRUE(error.detail().contains(QStringLiteral("UNIQUE"))) << qPrintable(error.detail());
+            EXPECT_TRUE(error.detail().contains(QStringLiteral("UNIQUE"), Qt::CaseInsensitive)) << qPrintable(error.detail());
+        }
+    }
+}
+
+// A foreign key is told by what was done: a deletion of a row still named
+// elsewhere, or a row naming one that does not exist.
+TEST(Refusals, ForeignKeysAreToldByWhatWasDone)
+{
+    velto::test::TempCompany company;
+    Database &db = company.db();
+    const qint64 nacin = db.insert(QStringLiteral("INSERT INTO NACINI_ISPORUKE (NAZIV) VALUES ('Dostava')"));
+    const qint64 partner = db.insert(QStringLiteral("INSERT INTO PARTNERI (NAZIV, ADRESA, MJESTO, NacinIsporuke) "
+                                                    "VALUES ('Alfa', 'a', 'b', ?)"),
+                                     { nacin });
+    const struct
+    {
+        const char *sql;
+        QVariantList values;
+        QString told;
+    } cases[] = {
+        { "DELETE FROM NACINI_ISPORUKE WHERE SIFRA = ?", { nacin },
+            QStringLiteral("Zapis se ne može izbrisati jer ga koriste drugi podaci.") },
+        { "UPDATE PARTNERI SET NacinIsporuke = ? WHERE SIFRA = ?", { nacin + 1, partner },
+            QStringLiteral("Promjena nije dopuštena: upisani podatak poziva se na zapis koji ne postoji "
+                           "ili se na ovaj zapis pozivaju drugi podaci.") },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.sql);
+        try {
+            db.exec(QString::fromUtf8(c.sql), c.values);
+            ADD_FAILURE() << "not refused";
+        } catch (const velto::db::DbError &error) {
+            EXPECT_EQ(error.message(), c.told);
         }
     }
 }

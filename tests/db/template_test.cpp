@@ -1,3 +1,4 @@
+#include "db/catalog.h"
 #include "db/detaillinks.h"
 #include "db/error.h"
 #include "db/transaction.h"
@@ -12,10 +13,22 @@ using velto::db::Database;
 
 namespace {
 
-bool hasTable(Database &db, const QString &name)
+using velto::db::hasTable;
+
+// Rows written under the linked names of the detail tables.
+void writeLinkedRows(Database &db)
 {
-    return db.scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = ?"), {name})
-               .toInt() == 1;
+    velto::db::Transaction tx(db);
+    db.exec(QStringLiteral("INSERT INTO RACUNI_DETALJNO_LINKED (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", \"VEC PLACENO\") "
+                           "VALUES (?, ?, ?, ?, ?)"),
+            {1, 1, 2026, 7, 12.5});
+    db.exec(QStringLiteral("INSERT INTO STAVKE_RACUNA_DETALJNO_LINKED (SKLADISTE, IRA, GODINA, BROJ_RACUNA, "
+                           "TIP_STAVKE, SIFRA, BROJ_PRIMKE) VALUES (?, ?, ?, ?, 'ART', 5, 0)"),
+            {1, 1, 2026, 7});
+    db.exec(QString::fromUtf8("INSERT INTO NAPLATA_DETALJNO_LINKED (\"Skladište\", IRA, Godina, \"Broj računa\", Tip) "
+                              "VALUES (?, ?, ?, ?, ?)"),
+            {1, 1, 2026, 7, QStringLiteral("G")});
+    tx.commit();
 }
 
 TEST(CompanyTemplate, OpensWithStartupTables)
@@ -43,37 +56,28 @@ TEST(DetailDatabase, LinkedNamesReachDetailTables)
 {
     velto::test::TempCompany company;
     Database &db = company.db();
-    {
-        velto::db::Transaction tx(db);
-        db.exec(QStringLiteral("INSERT INTO RACUNI_DETALJNO_LINKED (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", \"VEC PLACENO\") "
-                               "VALUES (?, ?, ?, ?, ?)"),
-                {1, 1, 2026, 7, 12.5});
-        db.exec(QStringLiteral("INSERT INTO STAVKE_RACUNA_DETALJNO_LINKED (SKLADISTE, IRA, GODINA, BROJ_RACUNA, "
-                               "TIP_STAVKE, SIFRA, BROJ_PRIMKE) VALUES (?, ?, ?, ?, 'ART', 5, 0)"),
-                {1, 1, 2026, 7});
-        db.exec(QString::fromUtf8("INSERT INTO NAPLATA_DETALJNO_LINKED (\"Skladište\", IRA, Godina, \"Broj računa\", Tip) "
-                                  "VALUES (?, ?, ?, ?, ?)"),
-                {1, 1, 2026, 7, QStringLiteral("G")});
-        tx.commit();
-    }
+    writeLinkedRows(db);
     // Defaults of the detail table hold for columns not given.
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT KOLICINA FROM STAVKE_RACUNA_DETALJNO_LINKED")).toDouble(), 0.0);
 
     db.exec(QStringLiteral("UPDATE RACUNI_DETALJNO_LINKED SET \"VEC PLACENO\" = ? WHERE \"BROJ RACUNA\" = ?"), {20.0, 7});
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT \"VEC PLACENO\" FROM RACUNI_DETALJNO_LINKED")).toDouble(), 20.0);
 
-    // The rows live in the detail file, not in the company file.
-    EXPECT_FALSE(hasTable(db, QStringLiteral("RACUNI_DETALJNO")));
-    {
-        Database detail(company.detailPath(), Database::Kind::Standalone);
-        EXPECT_EQ(detail.scalar(QStringLiteral("SELECT \"VEC PLACENO\" FROM RACUNI_DETALJNO WHERE \"BROJ RACUNA\" = 7"))
-                      .toDouble(),
-                  20.0);
-        EXPECT_EQ(detail.scalar(QStringLiteral("SELECT COUNT(*) FROM NAPLATA_DETALJNO")).toInt(), 1);
-    }
-
     db.exec(QStringLiteral("DELETE FROM NAPLATA_DETALJNO_LINKED WHERE Tip = ?"), {QStringLiteral("G")});
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM NAPLATA_DETALJNO_LINKED")).toInt(), 0);
+}
+
+TEST(DetailDatabase, LinkedRowsLiveInTheDetailFile)
+{
+    VELTO_FILE_COMPANY_ONLY();
+    velto::test::TempCompany company;
+    writeLinkedRows(company.db());
+    EXPECT_FALSE(hasTable(company.db(), QStringLiteral("RACUNI_DETALJNO")));
+    Database detail(company.detailPath(), Database::Kind::Standalone);
+    EXPECT_EQ(detail.scalar(QStringLiteral("SELECT \"VEC PLACENO\" FROM RACUNI_DETALJNO WHERE \"BROJ RACUNA\" = 7"))
+                  .toDouble(),
+              12.5);
+    EXPECT_EQ(detail.scalar(QStringLiteral("SELECT COUNT(*) FROM NAPLATA_DETALJNO")).toInt(), 1);
 }
 
 TEST(DetailDatabase, KeyOfDetailTableStillRefusesDuplicates)
@@ -87,6 +91,7 @@ TEST(DetailDatabase, KeyOfDetailTableStillRefusesDuplicates)
 
 TEST(DetailDatabase, StoredLinkPointsElsewhere)
 {
+    VELTO_FILE_COMPANY_ONLY();
     velto::test::TempCompany company;
     const QString moved = company.dir() + QStringLiteral("/drugo.det");
     ASSERT_TRUE(QFile::copy(company.detailPath(), moved));

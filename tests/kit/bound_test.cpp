@@ -74,7 +74,7 @@ protected:
     {
         BoundWidgets::SetUp();
         model = new QSqlTableModel(&grid, company.db().connection());
-        model->setTable(QStringLiteral("SKLADISTA"));
+        model->setTable(company.db().engineName(QStringLiteral("SKLADISTA")));
         model->setSort(0, Qt::AscendingOrder);
         model->select();
         QAbstractItemModelTester tester(model);

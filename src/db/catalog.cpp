@@ -1,0 +1,184 @@
+#include "db/catalog.h"
+
+#include "db/database.h"
+#include "db/error.h"
+
+#include <QDebug>
+#include <QRegularExpression>
+#include <QSqlQuery>
+
+namespace velto::db {
+
+namespace {
+
+QStringList objectNames(Database &db, const QString &fileType, const QString &serverType)
+{
+    QSqlQuery names = db.onServer()
+        ? db.exec(QStringLiteral("SELECT table_name FROM information_schema.tables WHERE table_type = ? "
+                                 "AND table_schema = ANY (current_schemas(false)) ORDER BY table_name"),
+                  {serverType})
+        : db.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = ? "
+                                 "AND name NOT LIKE 'sqlite!_%' ESCAPE '!' ORDER BY name"),
+                  {fileType});
+    QStringList list;
+    while (names.next())
+        list << names.value(0).toString();
+    return list;
+}
+
+// A server resolves a name through its search path as a statement does;
+// the name is stored as the server dialect folds it.
+QString serverName(const QString &name)
+{
+    return u'"' + name.toLower().replace(u'"', QStringLiteral("\"\"")) + u'"';
+}
+
+// The statement with its positional values numbered ($1, $2, ...), as a
+// server's own PREPARE takes them.
+QString numberedValues(const QString &sql, int &count)
+{
+    QString out;
+    count = 0;
+    QChar quote;
+    for (const QChar c : sql) {
+        if (!quote.isNull()) {
+            quote = c == quote ? QChar() : quote;
+        } else if (c == u'\'' || c == u'"') {
+            quote = c;
+        } else if (c == u'?') {
+            out += u'$' + QString::number(++count);
+            continue;
+        }
+        out += c;
+    }
+    return out;
+}
+
+// A server's plan of one statement: its values left open in a generic
+// plan, so that the NULLs given to EXECUTE do not make the condition a
+// constant, and the whole table read only where no index serves. The
+// session's settings are set back afterwards.
+class ServerPlan
+{
+public:
+    ServerPlan(Database &db, const QString &sql)
+        : m_db(db)
+    {
+        int values = 0;
+        const QString numbered = numberedValues(sql, values);
+        QStringList nulls;
+        for (int i = 0; i < values; ++i)
+            nulls << QStringLiteral("NULL");
+        m_db.exec(QStringLiteral("SET plan_cache_mode = force_generic_plan"));
+        m_db.exec(QStringLiteral("SET enable_seqscan = off"));
+        m_db.exec(QStringLiteral("PREPARE velto_plan AS ") + numbered);
+        m_prepared = true;
+        QSqlQuery rows = m_db.exec(values > 0 ? QStringLiteral("EXPLAIN EXECUTE velto_plan(%1)").arg(nulls.join(u','))
+                                              : QStringLiteral("EXPLAIN EXECUTE velto_plan"));
+        while (rows.next())
+            m_lines << rows.value(0).toString();
+    }
+
+    ~ServerPlan()
+    {
+        try {
+            if (m_prepared)
+                m_db.exec(QStringLiteral("DEALLOCATE velto_plan"));
+            m_db.exec(QStringLiteral("RESET plan_cache_mode"));
+            m_db.exec(QStringLiteral("RESET enable_seqscan"));
+        } catch (const DbError &error) {
+            qWarning() << "query plan:" << error.what();
+        }
+    }
+
+    ServerPlan(const ServerPlan &) = delete;
+    ServerPlan &operator=(const ServerPlan &) = delete;
+
+    const QStringList &lines() const { return m_lines; }
+
+private:
+    Database &m_db;
+    QStringList m_lines;
+    bool m_prepared = false;
+};
+
+QStringList serverPlannedIndexes(Database &db, const QString &sql)
+{
+    const ServerPlan plan(db, sql);
+    static const QRegularExpression index(QStringLiteral(R"re(Index (?:Only )?Scan (?:Backward )?(?:using|on) "?([^\s"]+)"?)re"));
+    QStringList used;
+    for (const QString &line : plan.lines()) {
+        for (const QRegularExpressionMatch &match : index.globalMatch(line))
+            used << match.captured(1);
+    }
+    return used;
+}
+
+} // namespace
+
+QStringList plannedIndexes(Database &db, const QString &sql)
+{
+    if (db.onServer())
+        return serverPlannedIndexes(db, sql);
+    static const QRegularExpression index(QStringLiteral(R"(USING (?:COVERING )?INDEX (\S+))"));
+    int values = 0;
+    numberedValues(sql, values);
+    QSqlQuery plan = db.exec(QStringLiteral("EXPLAIN QUERY PLAN ") + sql, QVariantList(values, QVariant()));
+    QStringList used;
+    while (plan.next()) {
+        for (const QRegularExpressionMatch &match : index.globalMatch(plan.value(3).toString()))
+            used << match.captured(1);
+    }
+    return used;
+}
+
+QStringList tableNames(Database &db)
+{
+    return objectNames(db, QStringLiteral("table"), QStringLiteral("BASE TABLE"));
+}
+
+QStringList viewNames(Database &db)
+{
+    return objectNames(db, QStringLiteral("view"), QStringLiteral("VIEW"));
+}
+
+bool hasTable(Database &db, const QString &name)
+{
+    if (db.onServer())
+        return db.scalar(QStringLiteral("SELECT to_regclass(?) IS NOT NULL"), {serverName(name)}).toBool();
+    return db.scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type IN ('table', 'view') "
+                                    "AND name = ? COLLATE NOCASE"),
+                     {name})
+               .toInt()
+        > 0;
+}
+
+QList<CatalogColumn> columnsOf(Database &db, const QString &table)
+{
+    QSqlQuery info = db.onServer()
+        ? db.exec(QStringLiteral(
+                      "SELECT a.attname, format_type(a.atttypid, a.atttypmod), pg_get_expr(d.adbin, d.adrelid), "
+                      "a.attnotnull, COALESCE(a.attnum = ANY (CAST(i.indkey AS int2[])), false) "
+                      "FROM pg_attribute a "
+                      "LEFT JOIN pg_attrdef d ON d.adrelid = a.attrelid AND d.adnum = a.attnum "
+                      "LEFT JOIN pg_index i ON i.indrelid = a.attrelid AND i.indisprimary "
+                      "WHERE a.attrelid = to_regclass(?) AND a.attnum > 0 AND NOT a.attisdropped "
+                      "ORDER BY a.attnum"),
+                  {serverName(table)})
+        : db.exec(QStringLiteral("SELECT name, type, dflt_value, \"notnull\", pk FROM pragma_table_info(?)"),
+                  {table});
+    const bool server = db.onServer();
+    QList<CatalogColumn> columns;
+    while (info.next()) {
+        CatalogColumn column;
+        column.name = info.value(0).toString();
+        column.type = info.value(1).toString();
+        column.defaultValue = info.value(2).toString();
+        column.notNull = info.value(3).toBool();
+        column.key = server ? info.value(4).toBool() : info.value(4).toInt() > 0;
+        columns.append(column);
+    }
+    return columns;
+}
+
+} // namespace velto::db

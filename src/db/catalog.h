@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// What a company database holds, asked the same way of a file and of a
+// server: its tables and views and the columns of each. Names come as the
+// engine keeps them (a server keeps them in small letters); compare them
+// without regard to case.
+namespace velto::db {
+
+class Database;
+
+struct CatalogColumn
+{
+    QString name;
+    QString type; // as the engine declares it
+    QString defaultValue; // an SQL expression; empty when the column has none
+    bool key = false; // part of the primary key
+    bool notNull = false;
+};
+
+// The tables of the company, its detail tables on a server included.
+QStringList tableNames(Database &db);
+QStringList viewNames(Database &db);
+// Whether a table or view of that name exists, whatever the letter case.
+bool hasTable(Database &db, const QString &name);
+// The columns of a table or view in their order; empty when it is missing.
+QList<CatalogColumn> columnsOf(Database &db, const QString &table);
+
+// The indexes the engine plans to walk for a statement whose values (?)
+// are left open. A server is told to prefer an index it can use to
+// reading the whole table, as it would for a small one.
+QStringList plannedIndexes(Database &db, const QString &sql);
+
+} // namespace velto::db

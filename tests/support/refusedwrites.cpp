@@ -1,0 +1,51 @@
+#include "support/refusedwrites.h"
+
+#include "db/database.h"
+
+namespace velto::test {
+
+namespace {
+
+// A trigger's text cannot take bound values; the message is a text of SQL.
+QString sqlText(QString text)
+{
+    return u'\'' + text.replace(u'\'', QStringLiteral("''")) + u'\'';
+}
+
+} // namespace
+
+RefusedWrites::RefusedWrites(db::Database &db, const QString &event, const QString &table, const QString &condition,
+                             const QString &message)
+    : m_db(db)
+    , m_table(table)
+{
+    if (db.onServer()) {
+        // RAISE reads % as a place for a value.
+        db.exec(QStringLiteral("CREATE FUNCTION velto_refuse_write() RETURNS trigger LANGUAGE plpgsql AS "
+                               "$body$ BEGIN RAISE EXCEPTION %1; END $body$")
+                    .arg(sqlText(QString(message).replace(u'%', QStringLiteral("%%")))));
+        db.exec(QStringLiteral("CREATE TRIGGER velto_refuse BEFORE %1 ON %2 FOR EACH ROW WHEN (%3) "
+                               "EXECUTE FUNCTION velto_refuse_write()")
+                    .arg(event, table, condition));
+    } else {
+        db.exec(QStringLiteral("CREATE TEMP TRIGGER velto_refuse BEFORE %1 ON %2 WHEN (%3) "
+                               "BEGIN SELECT RAISE(ABORT, %4); END")
+                    .arg(event, table, condition, sqlText(message)));
+    }
+}
+
+RefusedWrites::~RefusedWrites()
+{
+    try {
+        if (m_db.onServer()) {
+            m_db.exec(QStringLiteral("DROP TRIGGER velto_refuse ON %1").arg(m_table));
+            m_db.exec(QStringLiteral("DROP FUNCTION velto_refuse_write()"));
+        } else {
+            m_db.exec(QStringLiteral("DROP TRIGGER velto_refuse"));
+        }
+    } catch (...) {
+        // The company goes with its test.
+    }
+}
+
+} // namespace velto::test
