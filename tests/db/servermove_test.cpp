@@ -1,3 +1,4 @@
+#include "db/croatian.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "db/serveraddress.h"
@@ -108,8 +109,9 @@ TEST_F(MoveToServer, EveryRowArrivesAndNumberingGoesOn)
               file.db().scalar(QStringLiteral("SELECT SIFRA FROM PARTNERI WHERE NAZIV = ?"),
                                {QStringLiteral("Đuro Đaković")}).toInt());
     // Croatian names are found regardless of case, as in the file.
-    EXPECT_EQ(server.scalar(QStringLiteral("SELECT COUNT(*) FROM PARTNERI WHERE NAZIV LIKE ?"),
-                            {QStringLiteral("šećerana%")}).toInt(), 1);
+    EXPECT_EQ(server.scalar(QStringLiteral("SELECT COUNT(*) FROM PARTNERI WHERE ") + croatianKey(QStringLiteral("NAZIV"))
+                                + QStringLiteral(" = ") + croatianKey(QStringLiteral("?")),
+                            {QStringLiteral("ŠEĆERANA d.d.")}).toInt(), 1);
     EXPECT_EQ(server.scalar(QStringLiteral("SELECT CIJENA_U_VALUTI FROM ARTIKLI WHERE NAZIV = ?"),
                             {QStringLiteral("Ćevapi")}).toDouble(), 0.1 + 0.2);
     EXPECT_EQ(server.scalar(QStringLiteral("SELECT SIFRA FROM ARTIKLI WHERE NAZIV = ?"),
