@@ -1,5 +1,6 @@
 #include "app/autobackup.h"
 
+#include "app/companydatabase.h"
 #include "db/companylock.h"
 #include "db/database.h"
 #include "db/error.h"
@@ -41,6 +42,9 @@ QString weekdayBackupPath(const QString &databasePath, const QDate &day)
 QStringList AutomatskaKopijaBaze(const QString &databasePath)
 {
     QStringList notes;
+    // A server keeps its databases by its own backups.
+    if (!isCompanyFile(databasePath))
+        return notes;
     try {
         db::Database db(databasePath, db::Database::Kind::Standalone);
         if (!wantsBackup(db))

@@ -15,8 +15,8 @@ QString weekdayBackupPath(const QString &databasePath, const QDate &day);
 // ask for it (PODACI_FIRME.AutoBackup), replacing last week's copy of the
 // same day, with the company's mode, owner and group. A copy that cannot
 // be made is simply not made, nor one that another instance is making
-// just then. Returns the notes for the user: a half copy
-// left by an interrupted run was removed.
+// just then, nor one of a company on a server. Returns the notes for the
+// user: a half copy left by an interrupted run was removed.
 QStringList AutomatskaKopijaBaze(const QString &databasePath);
 
 } // namespace velto::app
