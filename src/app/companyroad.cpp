@@ -94,20 +94,28 @@ std::optional<CompanyKind> askCompanyKind(QWidget *parent, const QString &title,
 }
 
 // The server company the user names in the form, once the attempt on it
-// has gone through; empty when the user gives up.
+// has gone through; empty when the user gives up. The form starts from the
+// server and user of the latest server company in the recent list.
 QString chooseServerCompany(QWidget *parent, const QString &title, const ServerCompanyDialog::Attempt &attempt)
 {
     ServerCompanyDialog form(title, attempt, parent);
+    for (const QString &recent : zadnjeBaze()) {
+        if (const std::optional<db::ServerAddress> address = db::parseServerAddress(recent)) {
+            form.setAddress(address->withDatabase(QString()), false);
+            break;
+        }
+    }
     return form.exec() == QDialog::Accepted ? form.address().toString() : QString();
 }
 
 // A server company of the recent list is reached with the password of its
-// server and user, asked once in a run; false when the user gives up. A
-// file, or an address that names no server, needs none here.
+// server and user, asked once in a run unless the client library's own
+// password file logs on; false when the user gives up. A file, or an
+// address that names no server, needs none here.
 bool reachRecentServer(QWidget *parent, const QString &location)
 {
     const std::optional<db::ServerAddress> address = db::parseServerAddress(location);
-    if (!address || passwordKnown(*address))
+    if (!address || passwordKnown(*address) || logOnToServer(*address, QString()).isEmpty())
         return true;
     ServerCompanyDialog form(QStringLiteral("Otvaranje baze podataka"), &logOnToServer, parent);
     form.setAddress(*address, true);

@@ -102,9 +102,9 @@ void ServerCompanyDialog::tryEntry()
         accept();
         return;
     }
-    kit::inform(this, refused);
     // The password is typed again; the rest stays as it was.
     passwordEdit->clear();
+    kit::inform(this, refused);
     passwordEdit->setFocus();
 }
 

@@ -31,6 +31,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <optional>
+
 using namespace velto;
 
 namespace {
@@ -92,6 +94,39 @@ void readMessage(QString *said)
         QTest::keyClick(box, Qt::Key_Return);
     });
 }
+
+// A user without a password file or password in the environment, whom the
+// server's password must be asked.
+class NoClientPassword
+{
+public:
+    NoClientPassword()
+    {
+        qunsetenv("PGPASSWORD");
+        qputenv("PGPASSFILE", "/nonexistent/velto-pgpass");
+    }
+    ~NoClientPassword()
+    {
+        restore("PGPASSWORD", m_password);
+        restore("PGPASSFILE", m_passFile);
+    }
+
+private:
+    static void restore(const char *name, const std::optional<QByteArray> &value)
+    {
+        if (value)
+            qputenv(name, *value);
+        else
+            qunsetenv(name);
+    }
+    static std::optional<QByteArray> saved(const char *name)
+    {
+        return qEnvironmentVariableIsSet(name) ? std::optional<QByteArray>(qgetenv(name)) : std::nullopt;
+    }
+
+    std::optional<QByteArray> m_password = saved("PGPASSWORD");
+    std::optional<QByteArray> m_passFile = saved("PGPASSFILE");
+};
 
 class ServerCompanyRoad : public ::testing::Test
 {
@@ -204,6 +239,7 @@ TEST_F(ServerCompanyRoad, NewCompanyIsMadeOnTheServerAndReopenedFromTheRecentLis
     EXPECT_EQ(window->menuAction(QStringLiteral("Baza1"))->text(), QStringLiteral("&1 ") + db::displayName(location));
 
     // In a new run the password is asked, and a wrong one opens nothing.
+    const NoClientPassword noPasswordFile;
     db::forgetServerPassword(address);
     QString said;
     test::whenModalShown([&said](QWidget *form) {
@@ -238,37 +274,44 @@ TEST_F(ServerCompanyRoad, NewCompanyIsMadeOnTheServerAndReopenedFromTheRecentLis
     EXPECT_EQ(s.Korisnik, QStringLiteral("admin"));
 }
 
-// Opening names the server company in the same form; what keeps it from
-// opening is said there, and the user tries again.
+// Opening names the server company in the same form, which starts from
+// the server and user last used; what keeps it from opening is said there,
+// and the user tries again.
 TEST_F(ServerCompanyRoad, OpeningSaysWhatIsWrongAndLetsTheUserTryAgain)
 {
     test::TempCompany company;
     company.db().exec(QStringLiteral("INSERT INTO SKLADISTA (NAZIV) VALUES ('Prodavaonica')"));
     const db::ServerAddress existing = *db::parseServerAddress(company.path());
     db::forgetServerPassword(existing);
+    app::ZapamtiZadnjuBazu(existing.withDatabase(QStringLiteral("druga")).toString());
 
-    QStringList said;
+    QString said;
     test::whenModalShown([&](QWidget *kind) {
         test::whenModalShown([&](QWidget *form) {
-            test::whenModalShown([&](QWidget *missing) {
-                said << static_cast<QMessageBox *>(missing)->text();
-                QTest::keyClick(missing, Qt::Key_Return);
-                test::whenModalShown([&](QWidget *again) {
-                    logOnAsAdminAndChoose(QStringLiteral("Prodavaonica"));
-                    // The rest of the entry stays; the password is typed again.
-                    EXPECT_TRUE(test::child<QLineEdit>(again, QStringLiteral("txtPassword"))->text().isEmpty());
-                    typeInto(again, "txtDatabase", existing.database);
-                    typeInto(again, "txtPassword", password);
-                    pressButtonOf(again, "cmdOK");
-                });
+            EXPECT_EQ(test::child<QLineEdit>(form, QStringLiteral("txtHost"))->text(), existing.host);
+            EXPECT_EQ(test::child<QSpinBox>(form, QStringLiteral("txtPort"))->value(), existing.port);
+            EXPECT_EQ(test::child<QLineEdit>(form, QStringLiteral("txtUser"))->text(), existing.user);
+            EXPECT_TRUE(test::child<QLineEdit>(form, QStringLiteral("txtDatabase"))->text().isEmpty());
+            readMessage(&said);
+            test::whenModalShown([&](QWidget *again) {
+                logOnAsAdminAndChoose(QStringLiteral("Prodavaonica"));
+                // The entry stays; the password is typed again.
+                EXPECT_EQ(test::child<QLineEdit>(again, QStringLiteral("txtDatabase"))->text(),
+                          QStringLiteral("nema_je"));
+                EXPECT_TRUE(test::child<QLineEdit>(again, QStringLiteral("txtPassword"))->text().isEmpty());
+                typeInto(again, "txtDatabase", existing.database);
+                typeInto(again, "txtPassword", password);
+                pressButtonOf(again, "cmdOK");
             });
-            fillServerForm(form, existing.withDatabase(QStringLiteral("nema_je")), password);
+            typeInto(form, "txtDatabase", QStringLiteral("nema_je"));
+            typeInto(form, "txtPassword", password);
+            pressButtonOf(form, "cmdOK");
         });
         pressButtonTitled(kind, QStringLiteral("Poslužitelj"));
     });
     window->menuAction(QStringLiteral("Otvori"))->trigger();
 
-    EXPECT_EQ(said, QStringList{QStringLiteral("Na poslužitelju %1 nema baze podataka nema_je.").arg(existing.host)});
+    EXPECT_EQ(said, QStringLiteral("Na poslužitelju %1 nema baze podataka nema_je.").arg(existing.host));
     EXPECT_EQ(state().PutanjaBaze, company.path());
     EXPECT_EQ(state().NazivSkladista, QStringLiteral("Prodavaonica"));
     EXPECT_TRUE(companyMenusShown());
