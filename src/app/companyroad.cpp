@@ -363,8 +363,8 @@ void CompanyRoad::UpisNovog()
 {
     ProgramState &s = state();
     kit::setStatusText(QStringLiteral(" Upis novog poduzeća"));
-    const std::optional<CompanyKind> kind =
-        askCompanyKind(&m_window, QStringLiteral("Novo poduzeće"), QStringLiteral("Gdje će biti baza podataka poduzeća?"));
+    const std::optional<CompanyKind> kind = askCompanyKind(&m_window, QStringLiteral("Novo poduzeće"),
+                                                           QStringLiteral("Gdje će biti baza podataka poduzeća?"));
     if (!kind)
         return;
     if (!(*kind == CompanyKind::Server ? newServerCompany() : newCompanyFile()))

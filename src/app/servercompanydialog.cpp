@@ -73,8 +73,8 @@ void ServerCompanyDialog::setAddress(const db::ServerAddress &address, bool pass
     portBox->setValue(address.port);
     databaseEdit->setText(address.database);
     userEdit->setText(address.user);
-    for (QWidget *known : {static_cast<QWidget *>(hostEdit), static_cast<QWidget *>(portBox),
-                           static_cast<QWidget *>(databaseEdit), static_cast<QWidget *>(userEdit)})
+    for (QWidget *known : { static_cast<QWidget *>(hostEdit), static_cast<QWidget *>(portBox),
+             static_cast<QWidget *>(databaseEdit), static_cast<QWidget *>(userEdit) })
         known->setEnabled(!passwordOnly);
     if (passwordOnly)
         passwordEdit->setFocus();

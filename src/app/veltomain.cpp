@@ -264,7 +264,8 @@ void VeltoMain::PrikaziZadnjeBaze()
         QAction *item = menuAction(QStringLiteral("Baza%1").arg(n));
         const QString &path = list[n - 1];
         // The digit is the access key; an "&" of the name is shown as it is.
-        item->setText(QStringLiteral("&%1 ").arg(n) + db::displayName(path).replace(QLatin1Char('&'), QStringLiteral("&&")));
+        item->setText(QStringLiteral("&%1 ").arg(n)
+                      + db::displayName(path).replace(QLatin1Char('&'), QStringLiteral("&&")));
         item->setVisible(!path.isEmpty());
     }
 }

@@ -227,9 +227,10 @@ TEST_F(ServerCompanyRoad, NewCompanyIsMadeOnTheServerAndReopenedFromTheRecentLis
     EXPECT_GT(s.MultiuserSifra, 0);
     EXPECT_EQ(s.GodinaKnjizenja, QDate::currentDate().year());
     EXPECT_TRUE(companyMenusShown());
-    EXPECT_TRUE(window->windowTitle().startsWith(db::displayName(location) + u':')) << window->windowTitle().toStdString();
+    EXPECT_TRUE(window->windowTitle().startsWith(db::displayName(location) + u':'))
+        << window->windowTitle().toStdString();
     EXPECT_EQ(db::Database(location).scalar(QStringLiteral("SELECT NAZIV FROM PODACI_FIRME")).toString(),
-              QStringLiteral("Trgovina d.o.o."));
+        QStringLiteral("Trgovina d.o.o."));
 
     // Closed, it heads the recent list by its address, without the password.
     window->menuAction(QStringLiteral("Zatvori"))->trigger();
@@ -250,7 +251,8 @@ TEST_F(ServerCompanyRoad, NewCompanyIsMadeOnTheServerAndReopenedFromTheRecentLis
         pressButtonOf(form, "cmdOK");
     });
     window->menuAction(QStringLiteral("Baza1"))->trigger();
-    EXPECT_EQ(said, QStringLiteral("Poslužitelj %1 nije prihvatio korisnika %2 i lozinku.").arg(address.host, address.user));
+    EXPECT_EQ(
+        said, QStringLiteral("Poslužitelj %1 nije prihvatio korisnika %2 i lozinku.").arg(address.host, address.user));
     EXPECT_TRUE(s.PutanjaBaze.isEmpty());
     EXPECT_FALSE(companyMenusShown());
 
@@ -296,8 +298,8 @@ TEST_F(ServerCompanyRoad, OpeningSaysWhatIsWrongAndLetsTheUserTryAgain)
             test::whenModalShown([&](QWidget *again) {
                 logOnAsAdminAndChoose(QStringLiteral("Prodavaonica"));
                 // The entry stays; the password is typed again.
-                EXPECT_EQ(test::child<QLineEdit>(again, QStringLiteral("txtDatabase"))->text(),
-                          QStringLiteral("nema_je"));
+                EXPECT_EQ(
+                    test::child<QLineEdit>(again, QStringLiteral("txtDatabase"))->text(), QStringLiteral("nema_je"));
                 EXPECT_TRUE(test::child<QLineEdit>(again, QStringLiteral("txtPassword"))->text().isEmpty());
                 typeInto(again, "txtDatabase", existing.database);
                 typeInto(again, "txtPassword", password);
