@@ -2,6 +2,7 @@
 // through the new-company questions, logged on to, closed, and opened
 // again from the recent list with the server's password asked once in a
 // run; a wrong password or a missing database is said and opens nothing.
+#include "app/companydatabase.h"
 #include "app/companyroad.h"
 #include "app/endprogram.h"
 #include "app/installation.h"
@@ -23,6 +24,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -317,6 +319,18 @@ TEST_F(ServerCompanyRoad, OpeningSaysWhatIsWrongAndLetsTheUserTryAgain)
     EXPECT_EQ(state().PutanjaBaze, company.path());
     EXPECT_EQ(state().NazivSkladista, QStringLiteral("Prodavaonica"));
     EXPECT_TRUE(companyMenusShown());
+}
+
+// A database of the server that holds no company is named as such, and
+// the open check leaves nothing behind for it.
+TEST_F(ServerCompanyRoad, OpenCheckNamesAServerDatabaseThatIsNoCompany)
+{
+    const QString maintenance = address.maintenance().toString();
+    QString why;
+    EXPECT_EQ(app::ProvjeriBazu(maintenance, {}, &why), app::OpenCheck::Failed);
+    EXPECT_TRUE(why.startsWith(QStringLiteral("U bazi podataka %1 nema tablice ").arg(db::displayName(maintenance))))
+        << why.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(maintenance + QStringLiteral("-lock")));
 }
 
 } // namespace
