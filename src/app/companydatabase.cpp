@@ -16,7 +16,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSet>
 
 #include <memory>
 
@@ -63,17 +62,19 @@ bool passwordAccepted(db::Database &db, const QString &password)
     return stored.isEmpty() || core::verifyPassword(password, stored);
 }
 
-// The first needed table the file lacks; empty when it has them all. A
+// The first needed table the company lacks; empty when it has them all. A
 // company without one would open and fail later, at the first use of it.
+// Each table is looked up by a query that reads no row, which both engines
+// answer alike.
 QString missingTable(db::Database &db)
 {
-    QSet<QString> present;
-    auto names = db.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type IN ('table', 'view')"));
-    while (names.next())
-        present.insert(names.value(0).toString().toUpper());
-    for (const QString &table : neededTables())
-        if (!present.contains(table.toUpper()))
+    for (const QString &table : neededTables()) {
+        try {
+            db.exec(QStringLiteral("SELECT 1 FROM \"%1\" WHERE 1 = 0").arg(table));
+        } catch (const Error &) {
             return table;
+        }
+    }
     return QString();
 }
 
@@ -86,8 +87,13 @@ QString companyProblem(const QString &path)
         db::Database company(path, db::Database::Kind::Standalone);
         const QString missing = missingTable(company);
         if (!missing.isEmpty())
-            return QStringLiteral("U datoteci %1 nema tablice %2: nije Velto baza podataka ili joj nedostaje dio.")
-                .arg(QDir::toNativeSeparators(path), missing);
+            return (isCompanyFile(path) ? QStringLiteral("U datoteci %1 nema tablice %2: nije Velto baza podataka ili "
+                                                         "joj nedostaje dio.")
+                                        : QStringLiteral("U bazi podataka %1 nema tablice %2: nije Velto baza podataka "
+                                                         "ili joj nedostaje dio."))
+                .arg(QDir::toNativeSeparators(db::displayName(path)), missing);
+        if (!isCompanyFile(path))
+            return QString();
         detail = db::linkedDetailPath(company);
     }
     // A missing detail file stays missing, as the links take it.
@@ -102,6 +108,11 @@ QString companyProblem(const QString &path)
 
 } // namespace
 
+bool isCompanyFile(const QString &location)
+{
+    return !db::isServerAddress(location);
+}
+
 QString passwordOf(const QString &connect)
 {
     return connect.startsWith(pwdPrefix) ? connect.mid(pwdPrefix.size()) : QString();
@@ -112,17 +123,21 @@ OpenCheck ProvjeriBazu(const QString &path, const PasswordPrompt &askPassword, Q
     kit::BusyCursor busy;
     if (path.isEmpty())
         return refuse(why, OpenCheck::Failed, QStringLiteral("Nije izabrana datoteka baze podataka."));
-    if (!QFileInfo(path).isFile())
+    const bool file = isCompanyFile(path);
+    if (file && !QFileInfo(path).isFile())
         return refuse(why, OpenCheck::Failed, db::checkDatabaseFile(path).message);
     try {
-        // Held from before the check, so that nobody compacts the file
-        // between the check and the work.
-        auto hold = std::make_unique<db::CompanyHold>(path);
-        const db::FileCheck check = db::checkDatabaseFile(path);
-        if (check.state == db::FileState::Damaged)
-            return refuse(why, OpenCheck::Damaged, check.message);
-        if (check.state != db::FileState::Sound)
-            return refuse(why, OpenCheck::Failed, check.message);
+        std::unique_ptr<db::CompanyHold> hold;
+        if (file) {
+            // Held from before the check, so that nobody compacts the file
+            // between the check and the work.
+            hold = std::make_unique<db::CompanyHold>(path);
+            const db::FileCheck check = db::checkDatabaseFile(path);
+            if (check.state == db::FileState::Damaged)
+                return refuse(why, OpenCheck::Damaged, check.message);
+            if (check.state != db::FileState::Sound)
+                return refuse(why, OpenCheck::Failed, check.message);
+        }
         const QString problem = companyProblem(path);
         if (!problem.isEmpty())
             return refuse(why, OpenCheck::Failed, problem);
@@ -147,6 +162,8 @@ OpenCheck ProvjeriBazu(const QString &path, const PasswordPrompt &askPassword, Q
 
 void zadrziBazu(const QString &path)
 {
+    if (!isCompanyFile(path))
+        return;
     heldCompany() = std::make_unique<db::CompanyHold>(path);
 }
 
@@ -157,12 +174,12 @@ void zatvoriBazu()
 
 bool samoZaCitanje(const QString &path)
 {
-    return db::isReadOnlyFile(path);
+    return isCompanyFile(path) && db::isReadOnlyFile(path);
 }
 
 QString mrezniDisk(const QString &path)
 {
-    return db::isOnNetworkFileSystem(path) ? db::networkDriveMessage(path) : QString();
+    return isCompanyFile(path) && db::isOnNetworkFileSystem(path) ? db::networkDriveMessage(path) : QString();
 }
 
 void postaviPasswordBaze(const QString &path, const QString &password)

@@ -15,6 +15,11 @@ enum class OpenCheck {
     WrongPassword, // the database wants a password and none was given
 };
 
+// Whether a company lives in a file, to which the file's own checks apply
+// (is it there, read-only, on a network drive, held by its lock file, its
+// detail file, its copies); a company on a database server has none.
+bool isCompanyFile(const QString &location);
+
 // Asks the user for the database password; nullopt or empty when cancelled.
 using PasswordPrompt = std::function<std::optional<QString>()>;
 
@@ -26,9 +31,10 @@ using PasswordPrompt = std::function<std::optional<QString>()>;
 // WrongPassword. Failed and Damaged put the Croatian reason, with the
 // file's name, into *why.
 //
-// A company that passes stays held open by this instance (other instances
-// see it and will not compact or repair it) until zatvoriBazu(); one that
-// does not is let go.
+// A company file that passes stays held open by this instance (other
+// instances see it and will not compact or repair it) until zatvoriBazu();
+// one that does not is let go. A server company is checked for its tables
+// and password only: the server keeps it whole.
 OpenCheck ProvjeriBazu(const QString &path, const PasswordPrompt &askPassword, QString *why = nullptr);
 
 // Holds a company open that this instance has just made; throws
@@ -38,12 +44,14 @@ void zadrziBazu(const QString &path);
 // Lets go of the company this instance holds open.
 void zatvoriBazu();
 
-// True when this user may only read the company: it is opened read-only and
-// the user is told so (the message of db::readOnlyMessage) before working.
+// True when this user may only read the company file: it is opened
+// read-only and the user is told so (the message of db::readOnlyMessage)
+// before working. Never for a server company.
 bool samoZaCitanje(const QString &path);
 
 // What the user is told on opening a company on a network drive (one PC
-// at a time, several need the database server); empty for a local one.
+// at a time, several need the database server); empty for a local one
+// and for a server company.
 QString mrezniDisk(const QString &path);
 
 // The password that goes with a connect text ";pwd=...".

@@ -11,6 +11,8 @@
 #include "app/logindialog.h"
 #include "app/state/programfolder.h"
 #include "app/recentdatabases.h"
+#include "app/servercompanydialog.h"
+#include "app/serverlogon.h"
 #include "app/startofwork.h"
 #include "app/state/mainwindowhooks.h"
 #include "app/state/programstate.h"
@@ -24,6 +26,7 @@
 #include "db/detaillinks.h"
 #include "db/enginetext.h"
 #include "db/error.h"
+#include "db/serveraddress.h"
 #include "kit/busycursor.h"
 #include "kit/messages.h"
 #include "menus/menudispatch.h"
@@ -41,6 +44,8 @@
 #include <QInputDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSqlQuery>
 
 namespace velto::app {
@@ -67,6 +72,61 @@ QString chooseCompanyFile(QWidget *parent, const QString &title, QFileDialog::Ac
     dialog.setDefaultSuffix(QStringLiteral("mdb"));
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+}
+
+enum class CompanyKind { File, Server };
+
+// Where the company is or is to be: in a file, or in a database on a
+// server; nothing when the user gives up.
+std::optional<CompanyKind> askCompanyKind(QWidget *parent, const QString &title, const QString &question)
+{
+    QMessageBox box(QMessageBox::Question, title, question, QMessageBox::NoButton, parent);
+    QPushButton *file = box.addButton(QStringLiteral("Datoteka"), QMessageBox::AcceptRole);
+    QPushButton *server = box.addButton(QStringLiteral("Poslužitelj"), QMessageBox::AcceptRole);
+    box.addButton(QStringLiteral("Odustani"), QMessageBox::RejectRole);
+    box.setDefaultButton(file);
+    box.exec();
+    if (box.clickedButton() == file)
+        return CompanyKind::File;
+    if (box.clickedButton() == server)
+        return CompanyKind::Server;
+    return std::nullopt;
+}
+
+// The server company the user names in the form, once the attempt on it
+// has gone through; empty when the user gives up. The form starts from the
+// server and user of the latest server company in the recent list.
+QString chooseServerCompany(QWidget *parent, const QString &title, const ServerCompanyDialog::Attempt &attempt)
+{
+    ServerCompanyDialog form(title, attempt, parent);
+    for (const QString &recent : zadnjeBaze()) {
+        if (const std::optional<db::ServerAddress> address = db::parseServerAddress(recent)) {
+            form.setAddress(address->withDatabase(QString()), false);
+            break;
+        }
+    }
+    return form.exec() == QDialog::Accepted ? form.address().toString() : QString();
+}
+
+// A server company of the recent list is reached with the password of its
+// server and user, asked once in a run unless the client library's own
+// password file logs on; false when the user gives up. A file, or an
+// address that names no server, needs none here.
+bool reachRecentServer(QWidget *parent, const QString &location)
+{
+    const std::optional<db::ServerAddress> address = db::parseServerAddress(location);
+    if (!address || passwordKnown(*address) || logOnToServer(*address, QString()).isEmpty())
+        return true;
+    ServerCompanyDialog form(QStringLiteral("Otvaranje baze podataka"), &logOnToServer, parent);
+    form.setAddress(*address, true);
+    return form.exec() == QDialog::Accepted;
+}
+
+// A new company keeps its books for this year.
+void startBookYear(db::Database &db)
+{
+    db.exec(QStringLiteral("UPDATE Konfiguracija SET Vrijednost = ? WHERE Naziv = ?"),
+            {QString::number(QDate::currentDate().year()), QStringLiteral("Godina koja se knjiži")});
 }
 
 void copyTemplate(const QString &name, const QString &target)
@@ -151,8 +211,18 @@ void CompanyRoad::Otvori()
 {
     kit::setStatusText(QStringLiteral(" Otvaranje poduzeća"));
     state().Korisnik.clear();
-    state().PutanjaBaze = chooseCompanyFile(&m_window, QStringLiteral("Otvaranje baze podataka"),
-                                            QFileDialog::AcceptOpen);
+    const QString title = QStringLiteral("Otvaranje baze podataka");
+    const std::optional<CompanyKind> kind =
+        askCompanyKind(&m_window, title, QStringLiteral("Gdje je baza podataka poduzeća?"));
+    if (!kind)
+        return;
+    if (*kind == CompanyKind::Server) {
+        state().PutanjaBaze = chooseServerCompany(&m_window, title, &logOnToServer);
+        if (state().PutanjaBaze.isEmpty())
+            return;
+    } else {
+        state().PutanjaBaze = chooseCompanyFile(&m_window, title, QFileDialog::AcceptOpen);
+    }
     companyRoad();
 }
 
@@ -162,12 +232,14 @@ void CompanyRoad::otvoriZadnju(int n)
     const QString path = zadnjeBaze().value(n - 1);
     if (n == 1 && path.isEmpty())
         return;
-    if (!QFileInfo::exists(path)) {
+    if (isCompanyFile(path) && !QFileInfo::exists(path)) {
         kit::inform(&m_window, QStringLiteral("Ove datoteke nema."));
         UkloniZadnjuBazu(n);
         m_window.PrikaziZadnjeBaze();
         return;
     }
+    if (!reachRecentServer(&m_window, path))
+        return;
     if (!state().PutanjaBaze.isEmpty())
         Zatvori();
     kit::setStatusText(QStringLiteral(" Otvaranje poduzeća"));
@@ -300,30 +372,12 @@ void CompanyRoad::UpisNovog()
 {
     ProgramState &s = state();
     kit::setStatusText(QStringLiteral(" Upis novog poduzeća"));
-    s.PutanjaBaze = chooseCompanyFile(&m_window, QStringLiteral("Novo poduzeće"), QFileDialog::AcceptSave);
-    if (s.PutanjaBaze.isEmpty())
+    const std::optional<CompanyKind> kind = askCompanyKind(&m_window, QStringLiteral("Novo poduzeće"),
+                                                           QStringLiteral("Gdje će biti baza podataka poduzeća?"));
+    if (!kind)
         return;
-    if (QFileInfo::exists(s.PutanjaBaze)) {
-        kit::inform(&m_window, QStringLiteral("Za novu datoteku morate izabrati novo ime !"));
-        dropCompany();
+    if (!(*kind == CompanyKind::Server ? newServerCompany() : newCompanyFile()))
         return;
-    }
-    try {
-        copyTemplate(QStringLiteral("velto.emp"), s.PutanjaBaze);
-        const QString detail = db::detailPathFor(s.PutanjaBaze);
-        copyTemplate(QStringLiteral("det.emp"), detail);
-        // Held before the first write: on a network drive that keeps
-        // another PC out of the new company from the start.
-        zadrziBazu(s.PutanjaBaze);
-        db::Database db(s.PutanjaBaze);
-        db.exec(QStringLiteral("UPDATE Konfiguracija SET Vrijednost = ? WHERE Naziv = ?"),
-                {QString::number(QDate::currentDate().year()), QStringLiteral("Godina koja se knjiži")});
-        db::linkDetailDatabase(db, detail);
-    } catch (const Error &error) {
-        kit::showError(&m_window, error);
-        dropCompany();
-        return;
-    }
     if (const QString network = mrezniDisk(s.PutanjaBaze); !network.isEmpty())
         kit::inform(&m_window, network);
     admin::CompanyDataDialog(&m_window).exec();
@@ -333,6 +387,56 @@ void CompanyRoad::UpisNovog()
     if (s.Korisnik.isEmpty())
         ZavrsiProgramOdmah();
     startWork();
+}
+
+// A new company file from the program's empty company; false when none
+// was made.
+bool CompanyRoad::newCompanyFile()
+{
+    ProgramState &s = state();
+    s.PutanjaBaze = chooseCompanyFile(&m_window, QStringLiteral("Novo poduzeće"), QFileDialog::AcceptSave);
+    if (s.PutanjaBaze.isEmpty())
+        return false;
+    if (QFileInfo::exists(s.PutanjaBaze)) {
+        kit::inform(&m_window, QStringLiteral("Za novu datoteku morate izabrati novo ime !"));
+        dropCompany();
+        return false;
+    }
+    try {
+        copyTemplate(QStringLiteral("velto.emp"), s.PutanjaBaze);
+        const QString detail = db::detailPathFor(s.PutanjaBaze);
+        copyTemplate(QStringLiteral("det.emp"), detail);
+        // Held before the first write: on a network drive that keeps
+        // another PC out of the new company from the start.
+        zadrziBazu(s.PutanjaBaze);
+        db::Database db(s.PutanjaBaze);
+        startBookYear(db);
+        db::linkDetailDatabase(db, detail);
+    } catch (const Error &error) {
+        kit::showError(&m_window, error);
+        dropCompany();
+        return false;
+    }
+    return true;
+}
+
+// A new company database on a server the user names; false when none was
+// made.
+bool CompanyRoad::newServerCompany()
+{
+    ProgramState &s = state();
+    s.PutanjaBaze = chooseServerCompany(&m_window, QStringLiteral("Novo poduzeće"), &createOnServer);
+    if (s.PutanjaBaze.isEmpty())
+        return false;
+    try {
+        db::Database db(s.PutanjaBaze);
+        startBookYear(db);
+    } catch (const Error &error) {
+        kit::showError(&m_window, error);
+        dropCompany();
+        return false;
+    }
+    return true;
 }
 
 void CompanyRoad::promjenaSkladista(int index)

@@ -29,6 +29,8 @@ public:
 private:
     void connectHooks();
     void companyRoad();
+    bool newCompanyFile();
+    bool newServerCompany();
     void dropCompany();
     void startWork();
     void openCompanyState();

@@ -7,6 +7,7 @@
 #include "app/recentdatabases.h"
 #include "app/state/childwindows.h"
 #include "app/state/programstate.h"
+#include "db/serveraddress.h"
 #include "kit/messages.h"
 #include "kit/statustext.h"
 
@@ -262,8 +263,9 @@ void VeltoMain::PrikaziZadnjeBaze()
     for (int n = 1; n <= 3; ++n) {
         QAction *item = menuAction(QStringLiteral("Baza%1").arg(n));
         const QString &path = list[n - 1];
-        // The digit is the access key; an "&" of the path is shown as it is.
-        item->setText(QStringLiteral("&%1 ").arg(n) + QString(path).replace(QLatin1Char('&'), QStringLiteral("&&")));
+        // The digit is the access key; an "&" of the name is shown as it is.
+        item->setText(QStringLiteral("&%1 ").arg(n)
+                      + db::displayName(path).replace(QLatin1Char('&'), QStringLiteral("&&")));
         item->setVisible(!path.isEmpty());
     }
 }
@@ -358,7 +360,7 @@ void PostaviNaslovGlavnogProzora()
     Q_ASSERT(window);
     const ProgramState &s = state();
     window->setWindowTitle(s.PutanjaBaze.isEmpty() ? QStringLiteral("Velto")
-                                                   : s.PutanjaBaze + QLatin1Char(':')
+                                                   : db::displayName(s.PutanjaBaze) + QLatin1Char(':')
                 + window->warehouseCombo()->currentText() + QStringLiteral(" - Velto, UserName: ") + s.Korisnik);
 }
 

@@ -144,13 +144,21 @@ void createServerCompany(const ServerAddress &address, const QString &templateDa
             throw DbError(QStringLiteral("Na poslužitelju %1 već postoji baza podataka %2.")
                               .arg(address.host, address.database));
         // A database's name cannot be a bound value; it is quoted instead.
-        if (templateDatabase.isEmpty())
-            server.exec(QStringLiteral("CREATE DATABASE %1 TEMPLATE template0 ENCODING 'UTF8' "
-                                       "LC_COLLATE 'C' LC_CTYPE 'C'")
-                            .arg(quotedDatabaseName(address.database)));
-        else
-            server.exec(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2")
-                            .arg(quotedDatabaseName(address.database), quotedDatabaseName(templateDatabase)));
+        try {
+            if (templateDatabase.isEmpty())
+                server.exec(QStringLiteral("CREATE DATABASE %1 TEMPLATE template0 ENCODING 'UTF8' "
+                                           "LC_COLLATE 'C' LC_CTYPE 'C'")
+                                .arg(quotedDatabaseName(address.database)));
+            else
+                server.exec(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2")
+                                .arg(quotedDatabaseName(address.database), quotedDatabaseName(templateDatabase)));
+        } catch (const DbError &error) {
+            if (!error.detail().contains(QLatin1String("permission denied"), Qt::CaseInsensitive))
+                throw;
+            throw DbError(QStringLiteral("Korisnik %1 nema pravo stvaranja baza podataka na poslužitelju %2.")
+                              .arg(address.user, address.host),
+                          error.detail());
+        }
         server.exec(QStringLiteral("ALTER DATABASE %1 SET search_path = public, det").arg(quotedDatabaseName(address.database)));
     }
     if (!templateDatabase.isEmpty())

@@ -5,6 +5,7 @@
 #include "admin/serverconnectiondialog.h"
 #include "app/endprogram.h"
 #include "app/logindialog.h"
+#include "app/servercompanydialog.h"
 #include "app/state/programstate.h"
 #include "app/userswindow.h"
 #include "app/warehousechoicedialog.h"
@@ -182,6 +183,14 @@ TEST_F(DialogWalk, EveryDialogOpensOnItsFirstFieldAndEnterWalksEveryFieldThenPre
          "DBCombo1", "Command2"},
         {"Form11", [] { return new app::WarehouseChoiceDialog; }, "DBCombo1", nullptr},
         {"frmLogin", [] { return new app::LoginDialog; }, "txtUserName", "cmdCancel"},
+        {"ServerCompanyDialog", [] { return new app::ServerCompanyDialog(QStringLiteral("Novo poduzeće"), {}); }, "txtHost", "cmdCancel"},
+        {"ServerCompanyDialog",
+         [] {
+             auto *passwordOnly = new app::ServerCompanyDialog(QStringLiteral("Otvaranje baze podataka"), {});
+             passwordOnly->setAddress(*db::parseServerAddress(QStringLiteral("postgresql://prodaja@server:5432/firma")), true);
+             return passwordOnly;
+         },
+         "txtPassword", "cmdCancel"},
         {"Form46", [] { return new admin::CompanyDataDialog; }, nullptr, nullptr},
         {"Form76", [] { return new reports::ReportPeriodDialog; }, "Text1", "Command2"},
         {"ServerConnectionDialog",

@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
@@ -102,8 +103,8 @@ TEST_F(Road, NewCompanyCloseReopenAndLeave)
     EXPECT_FALSE(companyMenusShown());
     const QString path = dir.filePath(QStringLiteral("Trgovina.mdb"));
 
-    // A new company: its file, its data, the administrator, a first warehouse.
-    test::whenModalShown([path](QWidget *dialog) {
+    // A new company: in a file, its data, the administrator, a first warehouse.
+    const auto inFile = [path](QWidget *dialog) {
         test::whenModalShown([](QWidget *companyData) {
             test::whenModalShown([](QWidget *login) {
                 test::whenModalShown([](QWidget *warehouseChoice) {
@@ -130,6 +131,12 @@ TEST_F(Road, NewCompanyCloseReopenAndLeave)
         auto *files = static_cast<QFileDialog *>(dialog);
         files->selectFile(path);
         QMetaObject::invokeMethod(files, "accept");
+    };
+    test::whenModalShown([inFile](QWidget *kind) {
+        test::whenModalShown(inFile);
+        for (QAbstractButton *button : static_cast<QMessageBox *>(kind)->buttons())
+            if (button->text() == QStringLiteral("Datoteka"))
+                button->click();
     });
     window->menuAction(QStringLiteral("Upis_novog"))->trigger();
 

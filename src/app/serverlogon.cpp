@@ -1,0 +1,48 @@
+#include "app/serverlogon.h"
+
+#include "db/database.h"
+#include "db/error.h"
+#include "db/servercompany.h"
+#include "kit/busycursor.h"
+
+#include <functional>
+
+namespace velto::app {
+
+namespace {
+
+QString withPassword(const db::ServerAddress &address, const QString &password, const std::function<void()> &work)
+{
+    kit::BusyCursor busy;
+    if (password.isEmpty())
+        db::forgetServerPassword(address);
+    else
+        db::rememberServerPassword(address, password);
+    try {
+        work();
+        return QString();
+    } catch (const Error &error) {
+        db::forgetServerPassword(address);
+        return error.message();
+    }
+}
+
+} // namespace
+
+QString logOnToServer(const db::ServerAddress &address, const QString &password)
+{
+    return withPassword(
+        address, password, [&address] { db::Database(address.toString(), db::Database::Kind::Standalone); });
+}
+
+QString createOnServer(const db::ServerAddress &address, const QString &password)
+{
+    return withPassword(address, password, [&address] { db::createServerCompany(address); });
+}
+
+bool passwordKnown(const db::ServerAddress &address)
+{
+    return !db::serverPassword(address).isEmpty();
+}
+
+} // namespace velto::app

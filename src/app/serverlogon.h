@@ -1,0 +1,26 @@
+#pragma once
+
+#include "db/serveraddress.h"
+
+#include <QString>
+
+// Reaching a company on a database server: the password the user typed is
+// kept for the program's run once the server has taken it, never stored.
+namespace velto::app {
+
+// Opens the server company with this password (an empty one leaves it to
+// the client library's own password file). Returns empty when it opens,
+// else the reason in Croatian; a refused password is not kept.
+QString logOnToServer(const db::ServerAddress &address, const QString &password);
+
+// Makes a new company database on the server with this password, as
+// logOnToServer keeps it. Returns empty when it is made, else the reason
+// in Croatian (the name is taken, the user may not make databases, the
+// server is not reached).
+QString createOnServer(const db::ServerAddress &address, const QString &password);
+
+// Whether this run already knows a password for the server and user of a
+// server company, so that opening it again asks for none.
+bool passwordKnown(const db::ServerAddress &address);
+
+} // namespace velto::app
