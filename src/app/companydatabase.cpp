@@ -4,12 +4,14 @@
 #include "app/state/programstate.h"
 #include "core/passwordhash.h"
 #include "db/companylock.h"
+#include "db/catalog.h"
 #include "db/database.h"
 #include "db/detaillinks.h"
 #include "db/error.h"
 #include "db/filecheck.h"
 #include "db/networkfs.h"
 #include "db/rewrite.h"
+#include "db/serveraddress.h"
 #include "db/transaction.h"
 #include "kit/busycursor.h"
 
@@ -67,9 +69,8 @@ bool passwordAccepted(db::Database &db, const QString &password)
 QString missingTable(db::Database &db)
 {
     QSet<QString> present;
-    auto names = db.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type IN ('table', 'view')"));
-    while (names.next())
-        present.insert(names.value(0).toString().toUpper());
+    for (const QString &name : db::tableNames(db))
+        present.insert(name.toUpper());
     for (const QString &table : neededTables())
         if (!present.contains(table.toUpper()))
             return table;
@@ -77,7 +78,7 @@ QString missingTable(db::Database &db)
 }
 
 // Why the company's own tables or its detail file keep it from opening;
-// empty when nothing does.
+// empty when nothing does. A server company holds its detail tables itself.
 QString companyProblem(const QString &path)
 {
     QString detail;
@@ -86,7 +87,9 @@ QString companyProblem(const QString &path)
         const QString missing = missingTable(company);
         if (!missing.isEmpty())
             return QStringLiteral("U datoteci %1 nema tablice %2: nije Velto baza podataka ili joj nedostaje dio.")
-                .arg(QDir::toNativeSeparators(path), missing);
+                .arg(db::displayName(path), missing);
+        if (company.onServer())
+            return QString();
         detail = db::linkedDetailPath(company);
     }
     // A missing detail file stays missing, as the links take it.
@@ -111,17 +114,23 @@ OpenCheck ProvjeriBazu(const QString &path, const PasswordPrompt &askPassword, Q
     kit::BusyCursor busy;
     if (path.isEmpty())
         return refuse(why, OpenCheck::Failed, QStringLiteral("Nije izabrana datoteka baze podataka."));
-    if (!QFileInfo(path).isFile())
+    // A server company has no file to hold or check: the server keeps it
+    // whole, and opening it below says when it is not there.
+    const bool file = !db::isServerAddress(path);
+    if (file && !QFileInfo(path).isFile())
         return refuse(why, OpenCheck::Failed, db::checkDatabaseFile(path).message);
     try {
         // Held from before the check, so that nobody compacts the file
         // between the check and the work.
-        auto hold = std::make_unique<db::CompanyHold>(path);
-        const db::FileCheck check = db::checkDatabaseFile(path);
-        if (check.state == db::FileState::Damaged)
-            return refuse(why, OpenCheck::Damaged, check.message);
-        if (check.state != db::FileState::Sound)
-            return refuse(why, OpenCheck::Failed, check.message);
+        std::unique_ptr<db::CompanyHold> hold;
+        if (file) {
+            hold = std::make_unique<db::CompanyHold>(path);
+            const db::FileCheck check = db::checkDatabaseFile(path);
+            if (check.state == db::FileState::Damaged)
+                return refuse(why, OpenCheck::Damaged, check.message);
+            if (check.state != db::FileState::Sound)
+                return refuse(why, OpenCheck::Failed, check.message);
+        }
         const QString problem = companyProblem(path);
         if (!problem.isEmpty())
             return refuse(why, OpenCheck::Failed, problem);
@@ -146,7 +155,7 @@ OpenCheck ProvjeriBazu(const QString &path, const PasswordPrompt &askPassword, Q
 
 void zadrziBazu(const QString &path)
 {
-    heldCompany() = std::make_unique<db::CompanyHold>(path);
+    heldCompany() = db::isServerAddress(path) ? nullptr : std::make_unique<db::CompanyHold>(path);
 }
 
 void zatvoriBazu()

@@ -24,6 +24,7 @@
 #include "db/detaillinks.h"
 #include "db/enginetext.h"
 #include "db/error.h"
+#include "db/serveraddress.h"
 #include "kit/busycursor.h"
 #include "kit/messages.h"
 #include "menus/menudispatch.h"
@@ -153,7 +154,8 @@ void CompanyRoad::otvoriZadnju(int n)
     const QString path = zadnjeBaze().value(n - 1);
     if (n == 1 && path.isEmpty())
         return;
-    if (!QFileInfo::exists(path)) {
+    // A server company's absence is told when it is opened.
+    if (!db::isServerAddress(path) && !QFileInfo::exists(path)) {
         kit::inform(&m_window, QStringLiteral("Ove datoteke nema."));
         UkloniZadnjuBazu(n);
         m_window.PrikaziZadnjeBaze();

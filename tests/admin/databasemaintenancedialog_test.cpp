@@ -59,6 +59,7 @@ protected:
 
 TEST_F(DatabaseMaintenanceDialogTest, CompactsOnlyAfterTheBackupWarningIsAnsweredYes)
 {
+    VELTO_FILE_COMPANY_ONLY();
     admin::DatabaseMaintenanceDialog window(store(), {});
     auto *compact = test::child<QPushButton>(&window, QStringLiteral("Command1"));
     EXPECT_EQ(compact->text(), QStringLiteral("Compact baze podataka"));

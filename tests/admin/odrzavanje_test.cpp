@@ -74,6 +74,7 @@ const QString wrongOld = QStringLiteral("Neispravan stari password! Nije Vam omo
 
 TEST(KompaktirajBazu, KeepsOnlyThisInstancesTemporaryLinesAndTheData)
 {
+    VELTO_FILE_COMPANY_ONLY();
     test::TempCompany company;
     {
         auto db = company.openAnother();
@@ -101,6 +102,7 @@ TEST(KompaktirajBazu, KeepsOnlyThisInstancesTemporaryLinesAndTheData)
 
 TEST(KompaktirajBazu, RefusesAFileThatAnotherInstanceHasOpen)
 {
+    VELTO_FILE_COMPANY_ONLY();
     test::TempCompany company;
     auto other = company.openAnother();
     addTemporaryLine(*other, otherInstancesTables.first(), 7);
@@ -233,7 +235,10 @@ TEST_F(PasswordBazeTest, OnlyTheOpenDatabasesPasswordFollowsIntoTheState)
     admin::PrimijeniPasswordBaze(state(), other.path(), QStringLiteral("tuda"));
     EXPECT_EQ(state().ConnectBaze, QStringLiteral(";pwd=stara"));
 
-    admin::PrimijeniPasswordBaze(state(), company.dir() + QStringLiteral("/./firma.mdb"), QStringLiteral("nova"));
+    // The open company under another spelling of its path is still the open one.
+    const QString sameCompany
+        = test::onTestServer() ? company.path() : company.dir() + QStringLiteral("/./firma.mdb");
+    admin::PrimijeniPasswordBaze(state(), sameCompany, QStringLiteral("nova"));
     EXPECT_EQ(state().PasswordBaze, QStringLiteral("nova"));
     EXPECT_EQ(state().ConnectBaze, QStringLiteral(";pwd=nova"));
 

@@ -66,6 +66,11 @@ TEST_F(OpenCheckTest, EmptyOrCancelledAnswerIsWrongPassword)
 TEST_F(OpenCheckTest, PasswordIsNeverStoredInTheClear)
 {
     app::postaviPasswordBaze(company.path(), QStringLiteral("Tajna"));
+    const QString stored = company.db().scalar(QStringLiteral("SELECT PASSWORD FROM ZASTITA_BAZE")).toString();
+    EXPECT_FALSE(stored.isEmpty());
+    EXPECT_FALSE(stored.contains(QStringLiteral("Tajna")));
+    if (test::onTestServer())
+        return;
     QFile file(company.path());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_FALSE(file.readAll().contains("Tajna"));
@@ -75,12 +80,16 @@ TEST_F(OpenCheckTest, NoPathNoFileOrNoCompanyFails)
 {
     EXPECT_EQ(app::ProvjeriBazu(QString(), answers({})), OpenCheck::Failed);
     EXPECT_EQ(app::ProvjeriBazu(company.dir() + QStringLiteral("/nema.mdb"), answers({})), OpenCheck::Failed);
+    if (test::onTestServer())
+        EXPECT_EQ(app::ProvjeriBazu(test::testServerAddress(QStringLiteral("velto_nema")), answers({})),
+                  OpenCheck::Failed);
     company.db().exec(QStringLiteral("DROP TABLE USLUGE"));
     EXPECT_EQ(app::ProvjeriBazu(company.path(), answers({})), OpenCheck::Failed);
 }
 
 TEST_F(OpenCheckTest, RepairKeepsTheDataAndReplacesTheFile)
 {
+    VELTO_FILE_COMPANY_ONLY();
     {
         db::Database db(company.path());
         db.exec(QStringLiteral("INSERT INTO SKLADISTA (NAZIV) VALUES (?)"), {QStringLiteral("Glavno")});
@@ -93,6 +102,7 @@ TEST_F(OpenCheckTest, RepairKeepsTheDataAndReplacesTheFile)
 
 TEST_F(OpenCheckTest, RepairIsRefusedWhileAnotherInstanceHoldsTheFile)
 {
+    VELTO_FILE_COMPANY_ONLY();
     company.db(); // another instance's connection
     QFile before(company.path());
     ASSERT_TRUE(before.open(QIODevice::ReadOnly));

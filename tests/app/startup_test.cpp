@@ -92,6 +92,7 @@ protected:
 
 TEST_F(AutoBackup, CopiesWhenTheCompanyAsksAndReplacesLastWeeksCopy)
 {
+    VELTO_FILE_COMPANY_ONLY();
     setAutoBackup(true);
     company.db().exec(QStringLiteral("INSERT INTO SKLADISTA (NAZIV) VALUES (?)"), {QStringLiteral("Prvo")});
     QFile old(backup());
