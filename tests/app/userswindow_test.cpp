@@ -1,6 +1,7 @@
 #include "app/userswindow.h"
 #include "app/logon.h"
 #include "app/state/programstate.h"
+#include "db/catalog.h"
 #include "kit/boundgrid.h"
 #include "kit/statustext.h"
 #include "support/gui.h"
@@ -82,7 +83,7 @@ protected:
 TEST_F(UsersWindowTest, ShowsEveryColumnWithMaskedPasswordAndRightsAsChecks)
 {
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Korisnici"));
-    const int columns = company.db().scalar(QStringLiteral("SELECT COUNT(*) FROM pragma_table_info('KORISNICI')")).toInt();
+    const int columns = int(db::columnsOf(company.db(), QStringLiteral("KORISNICI")).size());
     EXPECT_EQ(model->columnCount(), columns);
     for (int c = 0; c < columns; ++c)
         EXPECT_TRUE(grid->isColumnVisible(c)) << c;
