@@ -64,30 +64,43 @@ QString refusedColumn(const QString &engineText)
     static const QRegularExpression index(QStringLiteral(R"(constraint failed: index '[^']*_([^_']+)')"));
     if (const QRegularExpressionMatch match = index.match(engineText); match.hasMatch())
         return match.captured(1);
+    // A server names the index of a unique refusal, or the column left empty.
+    static const QRegularExpression serverIndex(QStringLiteral(R"re(unique constraint "[^"]*_([^_"]+)")re"));
+    if (const QRegularExpressionMatch match = serverIndex.match(engineText); match.hasMatch())
+        return match.captured(1);
+    static const QRegularExpression serverColumn(QStringLiteral(R"re(null value in column "([^"]+)")re"));
+    if (const QRegularExpressionMatch match = serverColumn.match(engineText); match.hasMatch())
+        return match.captured(1);
     return {};
 }
 
 QString refusalMessage(const QString &engineText, const QVariant &value, const QString &sql)
 {
-    if (engineText.contains(QLatin1String("UNIQUE constraint failed"))) {
+    // A file's words first, then a server's.
+    if (engineText.contains(QLatin1String("UNIQUE constraint failed"))
+        || engineText.contains(QLatin1String("violates unique constraint"))) {
         if (!value.isNull() && !value.toString().isEmpty())
             return QStringLiteral("Vrijednost \"%1\" već postoji, a ne smije se upisati dva puta.")
                 .arg(value.toString());
         return QStringLiteral("Upisana vrijednost već postoji, a ne smije se upisati dva puta.");
     }
-    if (engineText.contains(QLatin1String("FOREIGN KEY constraint failed"))) {
+    if (engineText.contains(QLatin1String("FOREIGN KEY constraint failed"))
+        || engineText.contains(QLatin1String("violates foreign key constraint"))) {
         if (isDelete(sql))
             return QStringLiteral("Zapis se ne može izbrisati jer ga koriste drugi podaci.");
         return QStringLiteral("Promjena nije dopuštena: upisani podatak poziva se na zapis koji ne postoji "
                               "ili se na ovaj zapis pozivaju drugi podaci.");
     }
-    if (engineText.contains(QLatin1String("NOT NULL constraint failed"))) {
-        static const QRegularExpression table(QStringLiteral(R"(constraint failed: ([\w$]+)\.)"));
+    if (engineText.contains(QLatin1String("NOT NULL constraint failed"))
+        || engineText.contains(QLatin1String("violates not-null constraint"))) {
+        static const QRegularExpression table(QStringLiteral(R"re((?:constraint failed: ([\w$]+)\.|of relation "([^"]+)"))re"));
+        const QRegularExpressionMatch match = table.match(engineText);
         const QString column = refusedColumn(engineText);
         return QStringLiteral("Polje \"%1\" ne smije ostati prazno.")
-            .arg(db::columnCaption(table.match(engineText).captured(1), column));
+            .arg(db::columnCaption(match.captured(1).isEmpty() ? match.captured(2) : match.captured(1), column));
     }
-    if (engineText.contains(QLatin1String("CHECK constraint failed")))
+    if (engineText.contains(QLatin1String("CHECK constraint failed"))
+        || engineText.contains(QLatin1String("violates check constraint")))
         return QStringLiteral("Upisana vrijednost nije dopuštena.");
     return {};
 }

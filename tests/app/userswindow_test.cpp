@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QSqlTableModel>
 #include <QTest>
@@ -182,9 +183,12 @@ TEST_F(UsersWindowTest, DuplicateUserNameIsRefusedWithTheDatabaseMessage)
         EXPECT_EQ(users(), before);
         EXPECT_EQ(model->rowCount(), rows);
         EXPECT_GE(rowOf(QStringLiteral("admin")), 0) << "the grid shows the table as stored";
-        EXPECT_EQ(company.db().scalar(QStringLiteral("SELECT COUNT(*) FROM KORISNICI WHERE Username = 'admin' "
-                                                     "COLLATE BINARY")).toInt(),
-                  1);
+        // Compared here letter for letter, whatever the engine's collation.
+        QSqlQuery names = company.db().exec(QStringLiteral("SELECT Username FROM KORISNICI"));
+        int admins = 0;
+        while (names.next())
+            admins += names.value(0).toString() == QLatin1String("admin") ? 1 : 0;
+        EXPECT_EQ(admins, 1);
     }
 }
 
