@@ -18,6 +18,11 @@ QStringList tableNames(Database &db);
 // such table.
 QStringList columnsOf(Database &db, const QString &table);
 
+// A column's name as the design writes it ("Izmjena cijena" for a
+// server's "izmjena cijena"), for captions; the name itself when the
+// design has no such column.
+QString designedColumnName(const QString &table, const QString &column);
+
 // The name under which a table model (QSqlTableModel) of this connection
 // finds a table: the server's driver looks a name up as it is kept there,
 // in small letters.

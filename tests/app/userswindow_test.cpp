@@ -88,6 +88,14 @@ TEST_F(UsersWindowTest, ShowsEveryColumnWithMaskedPasswordAndRightsAsChecks)
     EXPECT_EQ(model->columnCount(), columns);
     for (int c = 0; c < columns; ++c)
         EXPECT_TRUE(grid->isColumnVisible(c)) << c;
+    // Captions as the design writes the columns, on either engine, also
+    // once the rows are read again.
+    for (int pass = 0; pass < 2; ++pass) {
+        EXPECT_EQ(model->headerData(column("Username"), Qt::Horizontal).toString(), QStringLiteral("Username"));
+        EXPECT_EQ(model->headerData(column("Izmjena cijena"), Qt::Horizontal).toString(),
+                  QStringLiteral("Izmjena cijena"));
+        ASSERT_TRUE(model->select());
+    }
 
     const int admin = rowOf(QStringLiteral("admin"));
     const int pero = rowOf(QStringLiteral("pero"));
