@@ -53,6 +53,19 @@ int valueIndex(const QString &sql, const QString &column)
     return int(sql.left(match.capturedEnd()).count(u'?')) - 1;
 }
 
+// The value bound to the statement's named placeholder for the column, as
+// the statement spells it (a server names the column in small letters).
+QVariant namedValue(const QSqlQuery &query, const QString &sql, const QString &column)
+{
+    static const QRegularExpression placeholder(QStringLiteral(":(\\w+)"));
+    for (auto it = placeholder.globalMatch(sql); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        if (match.captured(1).compare(column, Qt::CaseInsensitive) == 0)
+            return query.boundValue(match.captured(0));
+    }
+    return {};
+}
+
 } // namespace
 
 QString refusedColumn(const QString &engineText)
@@ -64,7 +77,11 @@ QString refusedColumn(const QString &engineText)
     static const QRegularExpression index(QStringLiteral(R"(constraint failed: index '[^']*_([^_']+)')"));
     if (const QRegularExpressionMatch match = index.match(engineText); match.hasMatch())
         return match.captured(1);
-    // A server names the index of a unique refusal, or the column left empty.
+    // A server names the column of a unique refusal in its detail, or where
+    // the key is an expression the index; or the column left empty.
+    static const QRegularExpression serverKey(QStringLiteral(R"re(Key \((?:"([^"]+)"|(\w+))\)=)re"));
+    if (const QRegularExpressionMatch match = serverKey.match(engineText); match.hasMatch())
+        return match.captured(1).isEmpty() ? match.captured(2) : match.captured(1);
     static const QRegularExpression serverIndex(QStringLiteral(R"re(unique constraint "[^"]*_([^_"]+)")re"));
     if (const QRegularExpressionMatch match = serverIndex.match(engineText); match.hasMatch())
         return match.captured(1);
@@ -115,8 +132,8 @@ QString refusalMessage(const QSqlQuery &query, const QString &sql)
         const QVariantList values = query.boundValues();
         if (index >= 0 && index < values.size())
             value = values.at(index);
-        else if (sql.contains(QLatin1Char(':') + column, Qt::CaseInsensitive))
-            value = query.boundValue(QLatin1Char(':') + column);
+        else
+            value = namedValue(query, sql, column);
     }
     return refusalMessage(engineText, value, sql);
 }

@@ -1,5 +1,6 @@
 #include "kit/modelrows.h"
 
+#include "db/catalog.h"
 #include "db/error.h"
 
 #include <QRegularExpression>
@@ -12,22 +13,38 @@ namespace velto::kit {
 
 namespace {
 
-// The names a statement writes, quoted or bare, outside its texts.
+// The names a statement writes, quoted or bare, outside its texts: the
+// names it gives its columns (AS ...) first, as they name the results.
 QStringList writtenNames(const QString &sql)
 {
-    static const QRegularExpression name(QStringLiteral(R"re('(?:[^']|'')*'|"([^"]+)"|([\p{L}_][\p{L}\p{N}_]*))re"));
-    QStringList names;
+    static const QRegularExpression name(
+        QStringLiteral(R"re('(?:[^']|'')*'|(\bAS\s+)?(?:"([^"]+)"|([\p{L}_][\p{L}\p{N}_]*)))re"),
+        QRegularExpression::CaseInsensitiveOption);
+    QStringList aliases;
+    QStringList others;
     for (auto it = name.globalMatch(sql); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
-        const QString found = m.captured(1).isEmpty() ? m.captured(2) : m.captured(1);
+        const QString found = m.captured(2).isEmpty() ? m.captured(3) : m.captured(2);
         if (!found.isEmpty())
-            names << found;
+            (m.captured(1).isEmpty() ? others : aliases) << found;
     }
-    return names;
+    return aliases + others;
 }
 
-// A column given in small letters (as a server gives every name) that the
-// statement writes otherwise is captioned as the statement first writes it.
+// The caption of a column given in small letters (as a server gives every
+// name): as the statement first writes it, or for a column the statement
+// takes whole from a table, as the design writes it.
+QString writtenCaption(const QString &field, const QStringList &names)
+{
+    for (const QString &name : names)
+        if (name.compare(field, Qt::CaseInsensitive) == 0)
+            return name;
+    for (const QString &table : names)
+        if (const QString designed = db::designedColumnName(table, field); designed != field)
+            return designed;
+    return field;
+}
+
 void captionAsWritten(QSqlQueryModel *model, const QString &sql)
 {
     const QStringList names = writtenNames(sql);
@@ -36,13 +53,8 @@ void captionAsWritten(QSqlQueryModel *model, const QString &sql)
         const QString field = record.fieldName(c);
         if (field != field.toLower())
             continue;
-        for (const QString &name : names) {
-            if (name.compare(field, Qt::CaseInsensitive) == 0) {
-                if (name != field)
-                    model->setHeaderData(c, Qt::Horizontal, name);
-                break;
-            }
-        }
+        if (const QString caption = writtenCaption(field, names); caption != field)
+            model->setHeaderData(c, Qt::Horizontal, caption);
     }
 }
 

@@ -46,7 +46,8 @@ TEST(Refusals, StatementsRefusedByTheDesignAreToldInTheUsersWords)
         } catch (const velto::db::DbError &error) {
             EXPECT_TRUE(error.message().startsWith(c.told)) << qPrintable(error.message());
             EXPECT_FALSE(error.message().contains(QStringLiteral("constraint"))) << qPrintable(error.message());
-            EXPECT_TRUE(error.detail().contains(QStringLiteral("UNIQUE"))) << qPrintable(error.detail());
+            EXPECT_TRUE(error.detail().contains(QStringLiteral("UNIQUE"), Qt::CaseInsensitive))
+                << qPrintable(error.detail());
         }
     }
 }

@@ -1,3 +1,4 @@
+#include "db/catalog.h"
 #include "kit/boundcombo.h"
 #include "kit/boundgrid.h"
 #include "support/gui.h"
@@ -74,7 +75,7 @@ protected:
     {
         BoundWidgets::SetUp();
         model = new QSqlTableModel(&grid, company.db().connection());
-        model->setTable(QStringLiteral("SKLADISTA"));
+        model->setTable(db::modelTableName(company.db().connection(), QStringLiteral("SKLADISTA")));
         model->setSort(0, Qt::AscendingOrder);
         model->select();
         QAbstractItemModelTester tester(model);
