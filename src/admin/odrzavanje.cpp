@@ -92,9 +92,21 @@ std::optional<QString> PromijeniPasswordBaze(const QString &path, const Password
     return novi;
 }
 
+namespace {
+
+// One company: a server's by its address, a file's whatever path leads to it.
+bool sameCompany(const QString &a, const QString &b)
+{
+    if (db::isServerAddress(a) || db::isServerAddress(b))
+        return db::parseServerAddress(a) == db::parseServerAddress(b);
+    return QFileInfo(a).canonicalFilePath() == QFileInfo(b).canonicalFilePath();
+}
+
+} // namespace
+
 void PrimijeniPasswordBaze(ProgramState &s, const QString &path, const QString &password)
 {
-    if (s.PutanjaBaze.isEmpty() || QFileInfo(s.PutanjaBaze).canonicalFilePath() != QFileInfo(path).canonicalFilePath())
+    if (s.PutanjaBaze.isEmpty() || !sameCompany(s.PutanjaBaze, path))
         return;
     s.PasswordBaze = password;
     s.ConnectBaze = password.isEmpty() ? QString() : QStringLiteral(";pwd=") + password;

@@ -3,6 +3,7 @@
 #include "app/state/programfolder.h"
 #include "app/state/programstate.h"
 #include "core/passwordhash.h"
+#include "db/catalog.h"
 #include "db/companylock.h"
 #include "db/database.h"
 #include "db/detaillinks.h"
@@ -16,6 +17,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 
 #include <memory>
 
@@ -64,22 +66,19 @@ bool passwordAccepted(db::Database &db, const QString &password)
 
 // The first needed table the company lacks; empty when it has them all. A
 // company without one would open and fail later, at the first use of it.
-// Each table is looked up by a query that reads no row, which both engines
-// answer alike.
 QString missingTable(db::Database &db)
 {
-    for (const QString &table : neededTables()) {
-        try {
-            db.exec(QStringLiteral("SELECT 1 FROM \"%1\" WHERE 1 = 0").arg(table));
-        } catch (const Error &) {
+    QSet<QString> present;
+    for (const QString &name : db::tableNames(db) + db::viewNames(db))
+        present.insert(name.toUpper());
+    for (const QString &table : neededTables())
+        if (!present.contains(table.toUpper()))
             return table;
-        }
-    }
     return QString();
 }
 
 // Why the company's own tables or its detail file keep it from opening;
-// empty when nothing does.
+// empty when nothing does. A server company holds its detail tables itself.
 QString companyProblem(const QString &path)
 {
     QString detail;

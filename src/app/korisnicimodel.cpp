@@ -1,6 +1,7 @@
 #include "app/korisnicimodel.h"
 
 #include "core/passwordhash.h"
+#include "db/catalog.h"
 #include "db/error.h"
 
 #include <QScopedValueRollback>
@@ -16,7 +17,7 @@ const QString passwordMask = QStringLiteral("******");
 KorisniciModel::KorisniciModel(QObject *parent, const QSqlDatabase &db)
     : QSqlTableModel(parent, db)
 {
-    setTable(QStringLiteral("KORISNICI"));
+    setTable(db::modelTableName(db, QStringLiteral("KORISNICI")));
     setEditStrategy(QSqlTableModel::OnFieldChange);
     if (!select())
         throw db::DbError(lastError().text());

@@ -2,8 +2,12 @@
 
 #include "db/database.h"
 #include "db/error.h"
+#include "db/serverdialect.h"
 
 #include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSqlQuery>
 
@@ -114,6 +118,59 @@ QStringList serverPlannedIndexes(Database &db, const QString &sql)
     return used;
 }
 
+// The names of a CREATE TABLE's columns, as written, by their small letters.
+void addColumns(QHash<QString, QHash<QString, QString>> &tables, const QString &statement)
+{
+    static const QRegularExpression create(QStringLiteral(R"re(^CREATE\s+TABLE\s+"?([^"\s(]+)"?\s*\((.*)\)\s*$)re"),
+                                           QRegularExpression::CaseInsensitiveOption
+                                               | QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression comment(QStringLiteral("--[^\n]*"));
+    static const QRegularExpression column(QStringLiteral(R"re(^\s*(?:"([^"]+)"|(\S+)))re"));
+    static const QRegularExpression constraint(QStringLiteral("^\\s*(PRIMARY|FOREIGN|UNIQUE|CHECK|CONSTRAINT)\\b"),
+                                               QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = create.match(statement);
+    if (!m.hasMatch())
+        return;
+    QHash<QString, QString> &columns = tables[m.captured(1).toLower()];
+    // The column definitions, split at the commas outside parentheses.
+    const QString body = QString(m.captured(2)).remove(comment);
+    int depth = 0;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= body.size(); ++i) {
+        const QChar c = i < body.size() ? body[i] : QChar(u',');
+        depth += c == u'(' ? 1 : c == u')' ? -1 : 0;
+        if (c != u',' || depth > 0)
+            continue;
+        const QString item = body.mid(start, i - start);
+        start = i + 1;
+        if (constraint.match(item).hasMatch())
+            continue;
+        if (const QRegularExpressionMatch name = column.match(item); name.hasMatch()) {
+            const QString written = name.captured(1).isEmpty() ? name.captured(2) : name.captured(1);
+            columns.insert(written.toLower(), written);
+        }
+    }
+}
+
+const QHash<QString, QHash<QString, QString>> &designedColumns()
+{
+    static const QHash<QString, QHash<QString, QString>> tables = [] {
+        QHash<QString, QHash<QString, QString>> found;
+        for (const char *folder : {"velto", "det"}) {
+            const QDir dir(QStringLiteral(":/velto/design/") + QLatin1String(folder));
+            for (const QString &name : dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
+                QFile file(dir.filePath(name));
+                if (!file.open(QIODevice::ReadOnly))
+                    continue;
+                for (const QString &statement : splitStatements(QString::fromUtf8(file.readAll())))
+                    addColumns(found, statement);
+            }
+        }
+        return found;
+    }();
+    return tables;
+}
+
 } // namespace
 
 QStringList plannedIndexes(Database &db, const QString &sql)
@@ -180,5 +237,16 @@ QList<CatalogColumn> columnsOf(Database &db, const QString &table)
     }
     return columns;
 }
+
+QString designedColumnName(const QString &table, const QString &column)
+{
+    return designedColumns().value(table.toLower()).value(column.toLower(), column);
+}
+
+QString modelTableName(const QSqlDatabase &connection, const QString &table)
+{
+    return connection.driverName() == QLatin1String("QPSQL") ? table.toLower() : table;
+}
+
 
 } // namespace velto::db

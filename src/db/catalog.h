@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 
@@ -33,5 +34,15 @@ QList<CatalogColumn> columnsOf(Database &db, const QString &table);
 // are left open. A server is told to prefer an index it can use to
 // reading the whole table, as it would for a small one.
 QStringList plannedIndexes(Database &db, const QString &sql);
+
+// A column's name as the design writes it ("Izmjena cijena" for a
+// server's "izmjena cijena"), for captions; the name itself when the
+// design has no such column.
+QString designedColumnName(const QString &table, const QString &column);
+
+// The name under which a table model (QSqlTableModel) of this connection
+// finds a table: the server's driver looks a name up as it is kept there,
+// in small letters.
+QString modelTableName(const QSqlDatabase &connection, const QString &table);
 
 } // namespace velto::db

@@ -139,11 +139,6 @@ QString Database::engineSql(const QString &sql) const
     return onServer() ? toServerSql(sql) : sql;
 }
 
-QString Database::engineName(const QString &name) const
-{
-    return onServer() ? name.toLower() : name;
-}
-
 QSqlQuery Database::run(const QString &sql, const std::function<void(QSqlQuery &)> &bind, bool forwardOnly,
                         bool takesValues)
 {

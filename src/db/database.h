@@ -47,10 +47,6 @@ public:
     // Qt's own classes (a model's query, a statement only prepared) instead
     // of to exec() and its kin, which do this themselves.
     QString engineSql(const QString &sql) const;
-    // A name of the design (a table's, a column's) as the engine keeps it,
-    // for Qt's classes that quote the names they are given (QSqlTableModel's
-    // setTable): a server keeps every name in small letters.
-    QString engineName(const QString &name) const;
 
     // Runs one statement with positional (?) values and returns the
     // executed query, positioned before its first row.

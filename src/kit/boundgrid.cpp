@@ -1,5 +1,6 @@
 #include "kit/boundgrid.h"
 
+#include "db/catalog.h"
 #include "db/columnlimits.h"
 #include "db/error.h"
 #include "db/refusals.h"
@@ -9,6 +10,7 @@
 #include <QKeyEvent>
 #include <QMetaProperty>
 #include <QSqlError>
+#include <QSqlRecord>
 #include <QSqlTableModel>
 
 #include <algorithm>
@@ -63,6 +65,20 @@ BoundGrid::BoundGrid(QWidget *parent)
     setSelectionBehavior(QAbstractItemView::SelectRows);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &BoundGrid::headerClicked);
+}
+
+void BoundGrid::setModel(QAbstractItemModel *model)
+{
+    QTableView::setModel(model);
+    auto *table = qobject_cast<QSqlTableModel *>(model);
+    if (!table)
+        return;
+    const QSqlRecord record = table->record();
+    for (int c = 0; c < record.count(); ++c) {
+        const QString designed = db::designedColumnName(table->tableName(), record.fieldName(c));
+        if (designed != record.fieldName(c))
+            table->setHeaderData(c, Qt::Horizontal, designed);
+    }
 }
 
 void BoundGrid::setColumnVisible(int column, bool visible)

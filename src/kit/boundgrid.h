@@ -23,6 +23,10 @@ class BoundGrid : public QTableView
 public:
     explicit BoundGrid(QWidget *parent = nullptr);
 
+    // Over a table model, each column is captioned with its name as the
+    // design writes it, whatever letters the engine gives.
+    void setModel(QAbstractItemModel *model) override;
+
     void setColumnVisible(int column, bool visible);
     bool isColumnVisible(int column) const;
 

@@ -368,8 +368,10 @@ void CodeListWindow::takeStoredRow()
         const QVariant now = stored.value(field);
         if (m_shown.value(column) == now && m_shown.isNull(column) == now.isNull())
             continue;
-        auto binding = std::find_if(m_bindings.begin(), m_bindings.end(),
-                                    [&column](const Binding &b) { return b.column == column; });
+        // Field names ignore case: a server gives them in small letters.
+        auto binding = std::find_if(m_bindings.begin(), m_bindings.end(), [&column](const Binding &b) {
+            return b.column.compare(column, Qt::CaseInsensitive) == 0;
+        });
         // What the user is changing stays as typed, to be written over what
         // was shown.
         if (binding != m_bindings.end() && isEdited(*binding))

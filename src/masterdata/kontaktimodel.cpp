@@ -21,7 +21,7 @@ KontaktiModel::KontaktiModel(db::Database &db, QObject *parent)
 
 void KontaktiModel::prikaziPartnera(int partner)
 {
-    kit::showRows(this, m_db.select(kontaktiPartneraSql, {partner}));
+    kit::showRows(this, m_db.select(kontaktiPartneraSql, {partner}), kontaktiPartneraSql);
     m_partner = partner;
 }
 

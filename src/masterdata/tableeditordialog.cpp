@@ -2,6 +2,7 @@
 
 #include "app/state/childareaplacing.h"
 #include "app/state/programstate.h"
+#include "db/catalog.h"
 #include "db/croatian.h"
 #include "db/database.h"
 #include "db/error.h"
@@ -106,7 +107,7 @@ TableEditorDialog::TableEditorDialog(const Rows &rows, QWidget *parent)
         else
             data1 = new RedoviPoNazivu(this, m_db->connection());
         m_rows = data1;
-        data1->setTable(rows.table);
+        data1->setTable(db::modelTableName(m_db->connection(), rows.table));
         data1->setEditStrategy(QSqlTableModel::OnFieldChange);
         if (!data1->select())
             throw db::DbError(data1->lastError().text());

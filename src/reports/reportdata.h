@@ -18,7 +18,15 @@ struct ReportData
     QStringList fields;
     QList<QVariantList> rows;
 
-    int fieldIndex(const QString &field) const { return int(fields.indexOf(field)); }
+    // Field names ignore case, as the engine's names do (a server gives
+    // them in small letters).
+    int fieldIndex(const QString &field) const
+    {
+        for (int i = 0; i < fields.size(); ++i)
+            if (fields[i].compare(field, Qt::CaseInsensitive) == 0)
+                return i;
+        return -1;
+    }
 };
 
 // The query of a layout with the selection's conditions put where it says

@@ -4,6 +4,7 @@
 #include "db/croatian.h"
 #include "db/columnlimits.h"
 #include "db/database.h"
+#include "db/transaction.h"
 
 
 namespace velto::stock {
@@ -23,17 +24,25 @@ double kolicinaIzTeksta(const QString &kolicina)
 
 // Changes the quantity of one of the ties alike to this one, or deletes it
 // when there is no new quantity; its likes stay as they were. The table
-// has no key of its own, so the one is picked by its row id.
+// has no key of its own, so the alikes are written anew, all but the one.
 void zamijeniJednuVezu(db::Database &db, const VezanaAmbalaza &veza, int artikal, std::optional<double> nova)
 {
-    const QString jedna
-        = QStringLiteral(" WHERE rowid = (SELECT rowid FROM ARTIKLI_AMBALAZA WHERE %1 LIMIT 1)").arg(istaVeza);
     const QVariantList kljuc { artikal, veza.ambalaza, veza.kolicina };
-    const QSqlQuery promjena = nova
-        ? db.exec(QStringLiteral("UPDATE ARTIKLI_AMBALAZA SET Kolicina = ?") + jedna, QVariantList { *nova } + kljuc)
-        : db.exec(QStringLiteral("DELETE FROM ARTIKLI_AMBALAZA") + jedna, kljuc);
-    if (promjena.numRowsAffected() == 0)
+    db::Transaction tx(db);
+    QSqlQuery iste = db.exec(QStringLiteral("SELECT Kolicina FROM ARTIKLI_AMBALAZA WHERE ") + istaVeza, kljuc);
+    QVariantList kolicine;
+    while (iste.next())
+        kolicine.append(iste.value(0));
+    if (kolicine.isEmpty())
         throw Error(QStringLiteral("Vezana ambalaža više nije upisana."));
+    kolicine.removeFirst();
+    if (nova)
+        kolicine.append(*nova);
+    db.exec(QStringLiteral("DELETE FROM ARTIKLI_AMBALAZA WHERE ") + istaVeza, kljuc);
+    for (const QVariant &kolicina : kolicine)
+        db.exec(QStringLiteral("INSERT INTO ARTIKLI_AMBALAZA (Artikal, Ambalaza, Kolicina) VALUES (?, ?, ?)"),
+            { artikal, veza.ambalaza, kolicina });
+    tx.commit();
 }
 
 } // namespace

@@ -215,11 +215,11 @@ std::optional<QByteArray> mjestoUPopisu(const QString &raspored, const QSqlRecor
 
 std::optional<SastavTeksta> sastavTeksta(const QString &polja, const QString &raspored)
 {
-    // "..., NAZIV AS NAZIV1", "..., NAZIV || ' - ' || IFNULL(OPIS, '') AS
-    // NAZIV1" and the like.
+    // "..., NAZIV AS NAZIV1", "..., NAZIV || ' - ' || COALESCE(OPIS, '') AS
+    // NAZIV1" and the like (IFNULL in a state saved by an earlier version).
     static const QRegularExpression tekst(
-        QStringLiteral("(?:^|, )(?:IFNULL\\((\\w+), ''\\)|(\\w+))"
-                       "(?: \\|\\| ' - ' \\|\\| (?:IFNULL\\((\\w+), ''\\)|(\\w+)))? AS NAZIV1$"));
+        QStringLiteral("(?:^|, )(?:(?:COALESCE|IFNULL)\\((\\w+), ''\\)|(\\w+))"
+                       "(?: \\|\\| ' - ' \\|\\| (?:(?:COALESCE|IFNULL)\\((\\w+), ''\\)|(\\w+)))? AS NAZIV1$"));
     const QRegularExpressionMatch m = tekst.match(polja);
     const std::optional<QStringList> stupci = stupciRasporeda(raspored);
     if (!m.hasMatch() || !stupci)

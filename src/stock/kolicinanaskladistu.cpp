@@ -8,9 +8,9 @@ double KolicinaNaSkladistu(db::Database &db, int skladiste, int godina, const QV
 {
     if (sifraArtikla.isNull() || sifraArtikla.toString().isEmpty())
         return 0;
-    // TOTAL is 0.0 over no rows, where SUM would be NULL.
+    // 0 over no rows, where SUM alone would be NULL.
     return db
-        .scalar(QStringLiteral("SELECT TOTAL(KOLICINA) FROM NABAVE "
+        .scalar(QStringLiteral("SELECT COALESCE(SUM(KOLICINA), 0) FROM NABAVE "
                                "WHERE SKLADISTE = ? AND GODINA = ? AND SIFRA_ARTIKLA = ?"),
             { skladiste, godina, sifraArtikla })
         .toDouble();

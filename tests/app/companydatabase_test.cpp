@@ -68,6 +68,11 @@ TEST_F(OpenCheckTest, EmptyOrCancelledAnswerIsWrongPassword)
 TEST_F(OpenCheckTest, PasswordIsNeverStoredInTheClear)
 {
     app::postaviPasswordBaze(company.path(), QStringLiteral("Tajna"));
+    const QString stored = company.db().scalar(QStringLiteral("SELECT PASSWORD FROM ZASTITA_BAZE")).toString();
+    EXPECT_FALSE(stored.isEmpty());
+    EXPECT_FALSE(stored.contains(QStringLiteral("Tajna")));
+    if (test::onTestServer())
+        return;
     QFile file(company.path());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_FALSE(file.readAll().contains("Tajna"));
@@ -77,6 +82,9 @@ TEST_F(OpenCheckTest, NoPathNoFileOrNoCompanyFails)
 {
     EXPECT_EQ(app::ProvjeriBazu(QString(), answers({})), OpenCheck::Failed);
     EXPECT_EQ(app::ProvjeriBazu(company.dir() + QStringLiteral("/nema.mdb"), answers({})), OpenCheck::Failed);
+    if (test::onTestServer())
+        EXPECT_EQ(app::ProvjeriBazu(test::testServerAddress(QStringLiteral("velto_nema")), answers({})),
+                  OpenCheck::Failed);
     company.db().exec(QStringLiteral("DROP TABLE USLUGE"));
     EXPECT_EQ(app::ProvjeriBazu(company.path(), answers({})), OpenCheck::Failed);
 }

@@ -60,6 +60,8 @@ class CompanyFiles : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // Every case here is of the company file itself: its pages, locks,
+        // copies and folder.
         VELTO_FILE_COMPANY_ONLY();
         state() = ProgramState();
         // The empty company beside the program names every table a company needs.

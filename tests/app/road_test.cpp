@@ -217,6 +217,7 @@ TEST_F(Road, PasswordProtectedCompanyAsksAndRefusesAWrongPassword)
 // one is said to be damaged, repaired with the original kept, and opened.
 TEST_F(Road, FaultyFileIsNamedAndOnlyDamageIsRepairedBeforeWork)
 {
+    VELTO_FILE_COMPANY_ONLY();
     const auto said = [](QWidget *box) { return static_cast<QMessageBox *>(box)->text(); };
 
     const QString empty = dir.filePath(QStringLiteral("prazna.mdb"));

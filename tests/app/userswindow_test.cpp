@@ -1,6 +1,7 @@
 #include "app/userswindow.h"
 #include "app/logon.h"
 #include "app/state/programstate.h"
+#include "db/catalog.h"
 #include "kit/boundgrid.h"
 #include "kit/statustext.h"
 #include "support/gui.h"
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QSqlTableModel>
 #include <QTest>
@@ -82,10 +84,18 @@ protected:
 TEST_F(UsersWindowTest, ShowsEveryColumnWithMaskedPasswordAndRightsAsChecks)
 {
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Korisnici"));
-    const int columns = company.db().scalar(QStringLiteral("SELECT COUNT(*) FROM pragma_table_info('KORISNICI')")).toInt();
+    const int columns = int(db::columnsOf(company.db(), QStringLiteral("KORISNICI")).size());
     EXPECT_EQ(model->columnCount(), columns);
     for (int c = 0; c < columns; ++c)
         EXPECT_TRUE(grid->isColumnVisible(c)) << c;
+    // Captions as the design writes the columns, on either engine, also
+    // once the rows are read again.
+    for (int pass = 0; pass < 2; ++pass) {
+        EXPECT_EQ(model->headerData(column("Username"), Qt::Horizontal).toString(), QStringLiteral("Username"));
+        EXPECT_EQ(model->headerData(column("Izmjena cijena"), Qt::Horizontal).toString(),
+                  QStringLiteral("Izmjena cijena"));
+        ASSERT_TRUE(model->select());
+    }
 
     const int admin = rowOf(QStringLiteral("admin"));
     const int pero = rowOf(QStringLiteral("pero"));
@@ -181,9 +191,12 @@ TEST_F(UsersWindowTest, DuplicateUserNameIsRefusedWithTheDatabaseMessage)
         EXPECT_EQ(users(), before);
         EXPECT_EQ(model->rowCount(), rows);
         EXPECT_GE(rowOf(QStringLiteral("admin")), 0) << "the grid shows the table as stored";
-        EXPECT_EQ(company.db().scalar(QStringLiteral("SELECT COUNT(*) FROM KORISNICI WHERE Username = 'admin' "
-                                                     "COLLATE BINARY")).toInt(),
-                  1);
+        // Compared here letter for letter, whatever the engine's collation.
+        QSqlQuery names = company.db().exec(QStringLiteral("SELECT Username FROM KORISNICI"));
+        int admins = 0;
+        while (names.next())
+            admins += names.value(0).toString() == QLatin1String("admin") ? 1 : 0;
+        EXPECT_EQ(admins, 1);
     }
 }
 

@@ -136,9 +136,9 @@ TEST(PodaciFirme, PickListsFollowTheCompanysChoice)
         const char *fields;
     } cases[] = {
         {"po nazivu", "*, NAZIV, NAZIV AS NAZIV1"},
-        {"po nazivu i šifri", "*, NAZIV || ' - ' || IFNULL(OPIS, '') AS NAZIV1"},
-        {"po šifri i nazivu", "*, IFNULL(OPIS, '') || ' - ' || NAZIV AS NAZIV1"},
-        {"nešto drugo", "*, IFNULL(OPIS, '') || ' - ' || NAZIV AS NAZIV1"}, // unknown: left as it was
+        {"po nazivu i šifri", "*, NAZIV || ' - ' || COALESCE(OPIS, '') AS NAZIV1"},
+        {"po šifri i nazivu", "*, COALESCE(OPIS, '') || ' - ' || NAZIV AS NAZIV1"},
+        {"nešto drugo", "*, COALESCE(OPIS, '') || ' - ' || NAZIV AS NAZIV1"}, // unknown: left as it was
     };
     ProgramState s;
     for (const auto &c : cases) {

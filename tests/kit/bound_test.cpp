@@ -1,4 +1,5 @@
 #include "kit/boundcombo.h"
+#include "db/catalog.h"
 #include "kit/boundgrid.h"
 #include "support/gui.h"
 #include "support/tempcompany.h"
@@ -74,7 +75,7 @@ protected:
     {
         BoundWidgets::SetUp();
         model = new QSqlTableModel(&grid, company.db().connection());
-        model->setTable(company.db().engineName(QStringLiteral("SKLADISTA")));
+        model->setTable(db::modelTableName(company.db().connection(), QStringLiteral("SKLADISTA")));
         model->setSort(0, Qt::AscendingOrder);
         model->select();
         QAbstractItemModelTester tester(model);

@@ -93,3 +93,35 @@ TEST(RowsModel, SeveralReplacementsKeepTheOrder)
 }
 
 } // namespace
+
+namespace {
+
+// The columns of a grid are captioned as the statement or the design
+// writes them, whatever letters the engine gives the names.
+TEST(ShownRows, ColumnsAreCaptionedAsWritten)
+{
+    test::TempCompany company;
+    db::Database &db = company.db();
+    const struct
+    {
+        const char *sql;
+        bool passWritten; // the statement as written goes with its query
+        int column;
+        const char *caption;
+    } cases[] = {
+        {"SELECT SIFRA, NAZIV FROM GRUPE_A", false, 1, "NAZIV"},
+        {"SELECT NAZIV AS Naziv, SIFRA FROM GRUPE_A", false, 0, "Naziv"},
+        {"SELECT * FROM KORISNICI", false, 8, "Izmjena cijena"},
+        {"SELECT NAZIV AS \"Tip kontakta\" FROM KONTAKTI_TIPOVI_UPISA", true, 0, "Tip kontakta"},
+        {"SELECT NAZIV AS artikal FROM ARTIKLI", false, 0, "artikal"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.sql);
+        QSqlQueryModel model;
+        const QString sql = QString::fromUtf8(c.sql);
+        kit::showRows(&model, db.select(sql), c.passWritten ? sql : QString());
+        EXPECT_EQ(model.headerData(c.column, Qt::Horizontal).toString(), QString::fromUtf8(c.caption));
+    }
+}
+
+} // namespace

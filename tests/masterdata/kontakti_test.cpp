@@ -13,6 +13,7 @@
 #include "reports/layoutfolder.h"
 #include "reports/report.h"
 #include "reports/reportpreviewwindow.h"
+#include "support/enginesql.h"
 #include "support/gui.h"
 #include "support/tempcompany.h"
 
@@ -118,9 +119,9 @@ TEST_F(Kontakti, StoredContactsAreListedForTheirPartnerWhenTheirTypeExists)
     kontakt(beta, QDate(2012, 2, 1), "Beta");
     // A contact whose type is gone, as a file from before types in use were
     // kept may hold: the design refuses writing one now.
-    company.db().exec(QStringLiteral("PRAGMA foreign_keys = OFF"));
+    test::setForeignKeys(company.db(), false);
     kontakt(alfa, QDate(2012, 4, 1), "Tip koji ne postoji", 99);
-    company.db().exec(QStringLiteral("PRAGMA foreign_keys = ON"));
+    test::setForeignKeys(company.db(), true);
     EXPECT_EQ(count(QStringLiteral("TIP_KONTAKTA = 1")), 3) << "type 1 unless another is given";
 
     masterdata::KontaktiModel model(company.db());

@@ -7,6 +7,7 @@
 #include "masterdata/newwarehousedialog.h"
 #include "masterdata/skladista.h"
 #include "masterdata/warehouselistwindow.h"
+#include "support/enginesql.h"
 #include "support/gui.h"
 #include "support/tempcompany.h"
 
@@ -526,8 +527,8 @@ TEST_F(Skladista, DeletionAsksAndTheDatabaseMayRefuse)
     EXPECT_EQ(test::listed(window), (QStringList{"Beta", "Gama"}));
 
     // A deletion the database refuses is reported; the row stays.
-    company.db().exec(QStringLiteral("CREATE TRIGGER zadrzi BEFORE DELETE ON SKLADISTA "
-                                     "BEGIN SELECT RAISE(ABORT, 'skladište je u upotrebi'); END"));
+    test::refuseAlways(company.db(), QStringLiteral("zadrzi"), QStringLiteral("DELETE"), QStringLiteral("SKLADISTA"),
+                       QStringLiteral("skladište je u upotrebi"));
     messages.clear();
     answers << QStringLiteral("Da");
     window.deleteButton->click();

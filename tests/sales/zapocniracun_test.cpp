@@ -311,8 +311,9 @@ TEST_F(NewSalesDocument, CompanyThatCannotBeOpenedIsToldAndOpensNothing)
     test::whenModalShown(tell);
     EXPECT_EQ(invoice(), nullptr);
     ASSERT_EQ(messages.size(), 2);
+    const QString missing = test::onTestServer() ? QStringLiteral("Na poslužitelju") : QStringLiteral("Nema datoteke baze podataka");
     for (const QString &message : messages)
-        EXPECT_TRUE(message.startsWith(QStringLiteral("Nema datoteke baze podataka"))) << message.toStdString();
+        EXPECT_TRUE(message.startsWith(missing)) << message.toStdString();
     EXPECT_EQ(state().FormaRacuna, nullptr);
 }
 

@@ -9,6 +9,7 @@
 #include "stock/artikli.h"
 #include "stock/code128.h"
 #include "stock/articlelistwindow.h"
+#include "support/enginesql.h"
 #include "support/gui.h"
 #include "support/tempcompany.h"
 
@@ -171,6 +172,8 @@ TEST_F(ArtikliWindow, ListsInCroatianOrderInEveryNaming)
         postaviPrikazArtikala(QString::fromUtf8(c.choice), state());
         auto w = open();
         EXPECT_EQ(test::listed(*w), c.shown);
+        if (test::onTestServer())
+            continue; // the plan below is SQLite's
 
         QSqlQuery plan = company.db().exec(QStringLiteral("EXPLAIN QUERY PLAN ") + stock::upitArtikala());
         QString detail;
@@ -311,11 +314,11 @@ TEST(ArticleListText, IsKnownOnlyWhenTheListIsInTheOrderOfItsLeadingColumn)
         std::optional<stock::SastavTeksta> sastav;
     } cases[] = {
         {"*, NAZIV, NAZIV AS NAZIV1", "CROATIAN_KEY(NAZIV)", stock::SastavTeksta{"NAZIV", {}, false}},
-        {"*, NAZIV || ' - ' || IFNULL(OPIS, '') AS NAZIV1", "CROATIAN_KEY(NAZIV)",
+        {"*, NAZIV || ' - ' || COALESCE(OPIS, '') AS NAZIV1", "CROATIAN_KEY(NAZIV)",
          stock::SastavTeksta{"NAZIV", "OPIS", false}},
-        {"*, IFNULL(OPIS, '') || ' - ' || NAZIV AS NAZIV1", "CROATIAN_KEY(COALESCE(OPIS, '')), CROATIAN_KEY(NAZIV)",
+        {"*, COALESCE(OPIS, '') || ' - ' || NAZIV AS NAZIV1", "CROATIAN_KEY(COALESCE(OPIS, '')), CROATIAN_KEY(NAZIV)",
          stock::SastavTeksta{"OPIS", "NAZIV", true}},
-        {"*, IFNULL(OPIS, '') || ' - ' || NAZIV AS NAZIV1", "CROATIAN_KEY(NAZIV)", std::nullopt},
+        {"*, COALESCE(OPIS, '') || ' - ' || NAZIV AS NAZIV1", "CROATIAN_KEY(NAZIV)", std::nullopt},
         {"*, NAZIV AS NAZIV1", "NAZIV", std::nullopt},
         {"*, NAZIV AS NAZIV1", "CROATIAN_KEY(NAZIV) DESC", std::nullopt},
         {"*, NAZIV || OPIS AS NAZIV1", "CROATIAN_KEY(NAZIV)", std::nullopt},
@@ -405,7 +408,7 @@ TEST_F(ArtikliWindow, ArticleThatDocumentsUseIsNotDeleted)
 {
     const int sastavnica = artikal(QStringLiteral("A stol"));
     const int racun = artikal(QStringLiteral("B stolica"));
-    company.db().exec(QStringLiteral("PRAGMA foreign_keys = OFF")); // lines without their invoices
+    test::setForeignKeys(company.db(), false); // lines without their invoices
     const int usluga = artikal(QStringLiteral("C polica"));
     const int zaliha = artikal(QStringLiteral("D ormar"));
     company.db().exec(QStringLiteral("INSERT INTO NABAVE (SKLADISTE, GODINA, BROJ_PRIMKE, SIFRA_ARTIKLA, KOLICINA) "

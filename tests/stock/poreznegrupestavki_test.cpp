@@ -33,7 +33,10 @@ TEST(PorezneGrupeStavki, FillsMissingGroupsOfArticleLines)
     auto groupOf = [&](const char *where) {
         QSqlQuery q = db.exec(QStringLiteral("SELECT GRUPA_POREZA, \"POREZ_%\" FROM STAVKE_PRIMKI WHERE %1")
                                   .arg(QLatin1String(where)));
-        return q.next() ? QStringLiteral("%1/%2").arg(q.value(0).toString(), q.value(1).toString()) : QString();
+        // An empty rate is no number, whatever type the engine gives its null.
+        return q.next() ? QStringLiteral("%1/%2").arg(q.value(0).toString(),
+                                                      q.value(1).isNull() ? QString() : q.value(1).toString())
+                        : QString();
     };
     EXPECT_EQ(groupOf("SKLADISTE = 1 AND TIP_STAVKE = 'ART'"), QStringLiteral("Snižena/13"));
     EXPECT_EQ(groupOf("TIP_STAVKE = 'USL'"), QStringLiteral("/"));

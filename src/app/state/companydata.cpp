@@ -19,8 +19,8 @@ struct PickList
 // name is unique, so it orders its list alone).
 constexpr PickList pickLists[] = {
     { "po nazivu", "*, NAZIV, NAZIV AS NAZIV1", "CROATIAN_KEY(NAZIV)" },
-    { "po nazivu i šifri", "*, NAZIV || ' - ' || IFNULL(OPIS, '') AS NAZIV1", "CROATIAN_KEY(NAZIV)" },
-    { "po šifri i nazivu", "*, IFNULL(OPIS, '') || ' - ' || NAZIV AS NAZIV1",
+    { "po nazivu i šifri", "*, NAZIV || ' - ' || COALESCE(OPIS, '') AS NAZIV1", "CROATIAN_KEY(NAZIV)" },
+    { "po šifri i nazivu", "*, COALESCE(OPIS, '') || ' - ' || NAZIV AS NAZIV1",
         "CROATIAN_KEY(COALESCE(OPIS, '')), CROATIAN_KEY(NAZIV)" },
 };
 
