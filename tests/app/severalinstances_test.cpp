@@ -178,7 +178,9 @@ TEST_F(SeveralInstances, AWriterCutOffMidTransactionLeavesNothingHalfWritten)
              db.exec(QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity "
                                     "WHERE datname = current_database() AND pid <> pg_backend_pid()"));
              writer.tell();
-             EXPECT_TRUE(writer.line().startsWith(u"failed ")) << "the commit went through a closed connection";
+             const QString said = writer.line();
+             EXPECT_TRUE(said.startsWith(u"failed ")) << "the commit went through a closed connection";
+             EXPECT_TRUE(said.contains(u"Prekinuta je veza s bazom podataka")) << said.toStdString();
              writer.process().waitForFinished(10000);
          }},
     };
