@@ -22,6 +22,8 @@ QString engineMessage(const QString &engineText, const QString &path)
         && (says("terminating connection") || says("server closed the connection") || says("no connection to the server")
             || says("connection to server was lost") || says("could not receive data from server")))
         return QStringLiteral("Prekinuta je veza s bazom podataka %1.").arg(displayName(path));
+    if (isServerAddress(path) && says("lock timeout"))
+        return QStringLiteral("Baza je u upotrebi: %1").arg(displayName(path));
     if (says("file is not a database"))
         return QStringLiteral("Datoteka %1 nije baza podataka ili je oštećena.").arg(name);
     if (says("malformed") || says("database corrupt"))

@@ -3,6 +3,8 @@
 // two connections.
 #include "core/numbering.h"
 #include "db/database.h"
+#include "db/error.h"
+#include "db/transaction.h"
 #include "support/helperprocess.h"
 #include "support/tempcompany.h"
 
@@ -153,6 +155,35 @@ TEST_F(SeveralInstances, WritersQueueAndReadersGoOn)
     second->tell();
     EXPECT_EQ(second->line(), QStringLiteral("committed"));
     EXPECT_EQ(warehouses(company.db()), before + 4);
+}
+
+// A writer waits for another only as long as a busy company is waited for,
+// then is told that the company is in use; its connection goes on working.
+TEST_F(SeveralInstances, AWriterWaitsForAnotherOnlySoLong)
+{
+    const int before = warehouses(company.db());
+    auto holder = startHelper(company, {QStringLiteral("write"), QStringLiteral("Dugi pisac")});
+    ASSERT_EQ(holder->line(), QStringLiteral("begin"));
+    ASSERT_EQ(holder->line(), QStringLiteral("seen %1").arg(before));
+    ASSERT_EQ(holder->line(), QStringLiteral("written"));
+
+    const std::unique_ptr<db::Database> waiting = company.openAnother();
+    QElapsedTimer waited;
+    waited.start();
+    try {
+        db::Transaction transaction(*waiting);
+        ADD_FAILURE() << "the write lock was taken twice";
+    } catch (const db::DbError &error) {
+        EXPECT_TRUE(error.message().contains(QStringLiteral("Baza je u upotrebi"))) << error.message().toStdString();
+    }
+    EXPECT_GE(waited.elapsed(), db::Database::busyTimeoutMs / 2);
+
+    holder->tell();
+    ASSERT_EQ(holder->line(), QStringLiteral("committed"));
+    db::Transaction transaction(*waiting);
+    waiting->exec(QStringLiteral("INSERT INTO SKLADISTA (NAZIV) VALUES (?)"), {QStringLiteral("Strpljivi")});
+    transaction.commit();
+    EXPECT_EQ(warehouses(company.db()), before + 3);
 }
 
 // A writer cut off in the middle of its transaction, by its program being
