@@ -40,6 +40,14 @@ QString engineMessage(const QString &engineText, const QString &path)
         return serverWorkMessage(engineText, *address);
     const QString name = QDir::toNativeSeparators(path);
     const auto says = [&engineText](const char *text) { return engineText.contains(QLatin1String(text), Qt::CaseInsensitive); };
+    // The server ended the connection, or it broke: what the open
+    // transaction wrote is gone with it, and this connection stays closed.
+    if (isServerAddress(path)
+        && (says("terminating connection") || says("server closed the connection") || says("no connection to the server")
+            || says("connection to server was lost") || says("could not receive data from server")))
+        return QStringLiteral("Prekinuta je veza s bazom podataka %1.").arg(displayName(path));
+    if (isServerAddress(path) && says("lock timeout"))
+        return QStringLiteral("Baza je u upotrebi: %1").arg(displayName(path));
     if (says("file is not a database"))
         return QStringLiteral("Datoteka %1 nije baza podataka ili je oštećena.").arg(name);
     if (says("malformed") || says("database corrupt"))

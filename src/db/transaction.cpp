@@ -23,9 +23,23 @@ Transaction::Transaction(Database &db)
         m_db.exec(QStringLiteral("SAVEPOINT ") + savepoint());
     } else if (m_db.onServer()) {
         // As a file's write lock does: one writing transaction of a company at
-        // a time, the others wait for it. Readers are not held up.
+        // a time, the others wait for it, as long as a busy file is waited
+        // for and then the company is in use (a PC gone silent in the middle
+        // of a transaction holds the lock until the server notices). Readers
+        // are not held up.
         m_db.exec(QStringLiteral("BEGIN"));
-        m_db.exec(QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(writeLockKey));
+        try {
+            m_db.exec(QStringLiteral("SET LOCAL lock_timeout = %1").arg(Database::busyTimeoutMs));
+            m_db.exec(QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(writeLockKey));
+        } catch (const DbError &) {
+            // The failed statement spoilt the transaction: the connection
+            // goes on without it.
+            try {
+                m_db.exec(QStringLiteral("ROLLBACK"));
+            } catch (const DbError &) {
+            }
+            throw;
+        }
     } else {
         m_db.exec(QStringLiteral("BEGIN IMMEDIATE"));
     }

@@ -9,6 +9,7 @@
 #include "db/filecheck.h"
 #include "support/filedamage.h"
 #include "support/fstype.h"
+#include "support/helperprocess.h"
 #include "support/tempcompany.h"
 
 #include <gtest/gtest.h>
@@ -333,43 +334,14 @@ TEST_F(CompanyFiles, BackupIsNoMoreReadableThanTheCompany)
     }
 }
 
-// The second instance of the tests below: a process of its own, ended
-// when the test ends.
-class Instance
+// The second instance of the tests below.
+class Instance : public test::HelperProcess
 {
 public:
-    // Without a stand-in file-system type the helper sees the real one.
-    Instance(const QStringList &args, bool ownFileSystemType = false)
+    explicit Instance(const QStringList &args, bool ownFileSystemType = false)
+        : HelperProcess(helper, args, ownFileSystemType)
     {
-        if (ownFileSystemType) {
-            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-            environment.remove(QStringLiteral("VELTO_FS_TYPE"));
-            m_process.setProcessEnvironment(environment);
-        }
-        m_process.setProgram(helper);
-        m_process.setArguments(args);
-        m_process.start();
     }
-    ~Instance()
-    {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.kill();
-            m_process.waitForFinished(5000);
-        }
-    }
-    QProcess &process() { return m_process; }
-    // The next line it prints, within the time.
-    QString line(int ms = 20000)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        while (!m_process.canReadLine() && timer.elapsed() < ms)
-            m_process.waitForReadyRead(100);
-        return QString::fromUtf8(m_process.readLine()).trimmed();
-    }
-
-private:
-    QProcess m_process;
 };
 
 QString journalMode(db::Database &db, const QString &schema = QStringLiteral("main"))

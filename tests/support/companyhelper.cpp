@@ -22,12 +22,33 @@
 //                                       as an instance making it does,
 //                                       prints "backing" and keeps it until
 //                                       its input ends
+//   companyhelper take <company> <count> <label>
+//                                       opens the company, prints "ready"
+//                                       and waits for a line of input; then
+//                                       <count> times as fast as it can
+//                                       starts an invoice as its window does,
+//                                       printing "code N" for each multiuser
+//                                       code it draws, and saves a new
+//                                       situation described <label> under the
+//                                       next number, printing "number N"
+//   companyhelper write <company> <name>
+//                                       prints "begin", takes the write lock
+//                                       with a transaction, prints "seen N"
+//                                       (the warehouses it sees), adds the
+//                                       warehouses <name> and "<name> 2",
+//                                       prints "written" and waits for a line
+//                                       of input to commit: "committed", or
+//                                       "failed <message>"
 #include "admin/odrzavanje.h"
 #include "app/autobackup.h"
 #include "app/companydatabase.h"
+#include "core/numbering.h"
 #include "db/companylock.h"
 #include "db/database.h"
 #include "db/error.h"
+#include "db/transaction.h"
+#include "sales/noviprodajnidokument.h"
+#include "sales/situacija.h"
 
 #include <QApplication>
 #include <QDate>
@@ -145,6 +166,63 @@ int backing(const QString &company)
     return 0;
 }
 
+// The warehouse and year whose documents the helpers number.
+constexpr int skladiste = 1;
+constexpr int godina = 2024;
+
+void waitForLine()
+{
+    std::string line;
+    std::getline(std::cin, line);
+}
+
+int take(const QString &company, int count, const QString &label)
+{
+    try {
+        db::Database db(company);
+        say(QStringLiteral("ready"));
+        waitForLine();
+        for (int n = 0; n < count; ++n) {
+            const sales::NoviProdajniDokument d =
+                sales::pripremiNoviDokument(db, sales::NoviDokument::Racun, skladiste, godina);
+            say(QStringLiteral("code %1").arg(d.MultiuserRacun));
+            say(QStringLiteral("code %1").arg(d.MultiuserRacunMeduskladisnica));
+            // The proposal of a new document reserves nothing: the number
+            // is asked again where the document is written, in one
+            // transaction with it.
+            db::Transaction transaction(db);
+            const int broj = core::NoviBroj(db, core::Dokument::Situacija, skladiste, godina);
+            sales::SnimiSituaciju(db, skladiste, godina, broj, QDate(2024, 5, 6), {}, label);
+            transaction.commit();
+            say(QStringLiteral("number %1").arg(broj));
+        }
+    } catch (const Error &error) {
+        say(QStringLiteral("failed ") + error.message());
+        return 1;
+    }
+    return 0;
+}
+
+int holdWrite(const QString &company, const QString &name)
+{
+    try {
+        db::Database db(company);
+        say(QStringLiteral("begin"));
+        db::Transaction transaction(db);
+        say(QStringLiteral("seen %1").arg(db.scalar(QStringLiteral("SELECT COUNT(*) FROM SKLADISTA")).toInt()));
+        for (const QString &row : {name, name + QStringLiteral(" 2")})
+            db.exec(QStringLiteral("INSERT INTO SKLADISTA (NAZIV) VALUES (?)"), {row});
+        say(QStringLiteral("written"));
+        waitForLine();
+        transaction.commit();
+        say(QStringLiteral("committed"));
+    } catch (const Error &error) {
+        say(QStringLiteral("failed ") + error.message());
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -164,6 +242,10 @@ int main(int argc, char **argv)
         return readHold(args.at(2));
     if (args.size() >= 3 && args.at(1) == u"backing")
         return backing(args.at(2));
-    std::cerr << "usage: companyhelper save|hold|readhold|compact|read|backing <company> [ms]" << std::endl;
+    if (args.size() >= 5 && args.at(1) == u"take")
+        return take(args.at(2), args.at(3).toInt(), args.at(4));
+    if (args.size() >= 4 && args.at(1) == u"write")
+        return holdWrite(args.at(2), args.at(3));
+    std::cerr << "usage: companyhelper save|hold|readhold|compact|read|backing|take|write <company> [...]" << std::endl;
     return 2;
 }
