@@ -29,7 +29,6 @@ Transaction::Transaction(Database &db)
         // are not held up.
         m_db.exec(QStringLiteral("BEGIN"));
         try {
-            m_db.exec(QStringLiteral("SET LOCAL lock_timeout = %1").arg(Database::busyTimeoutMs));
             m_db.exec(QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(writeLockKey));
         } catch (const DbError &) {
             // The failed statement spoilt the transaction: the connection
