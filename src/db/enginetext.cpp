@@ -24,6 +24,9 @@ QString serverWorkMessage(const QString &engineText, const ServerAddress &addres
         return QStringLiteral("Veza s poslužiteljem %1 je prekinuta: promjene koje nisu bile spremljene nisu upisane. "
                               "Ponovno otvorite firmu.")
             .arg(address.host);
+    // Another PC held the company's write lock longer than a writer waits.
+    if (says("lock timeout"))
+        return QStringLiteral("Baza je u upotrebi: %1").arg(displayName(address.toString()));
     static const QRegularExpression missing(QStringLiteral(R"re((relation|column) "?([^"\s]+)"? does not exist)re"));
     if (const QRegularExpressionMatch match = missing.match(engineText); match.hasMatch())
         return (match.captured(1) == QLatin1String("relation") ? QStringLiteral("U bazi podataka %1 nema tablice %2.")
@@ -40,21 +43,13 @@ QString engineMessage(const QString &engineText, const QString &path)
         return serverWorkMessage(engineText, *address);
     const QString name = QDir::toNativeSeparators(path);
     const auto says = [&engineText](const char *text) { return engineText.contains(QLatin1String(text), Qt::CaseInsensitive); };
-    // The server ended the connection, or it broke: what the open
-    // transaction wrote is gone with it, and this connection stays closed.
-    if (isServerAddress(path)
-        && (says("terminating connection") || says("server closed the connection") || says("no connection to the server")
-            || says("connection to server was lost") || says("could not receive data from server")))
-        return QStringLiteral("Prekinuta je veza s bazom podataka %1.").arg(displayName(path));
-    if (isServerAddress(path) && says("lock timeout"))
-        return QStringLiteral("Baza je u upotrebi: %1").arg(displayName(path));
     if (says("file is not a database"))
         return QStringLiteral("Datoteka %1 nije baza podataka ili je oštećena.").arg(name);
     if (says("malformed") || says("database corrupt"))
         return QStringLiteral("Datoteka %1 je oštećena.").arg(name);
     if (says("readonly database") || says("read-only"))
         return readOnlyMessage(path);
-    if (says("database is locked") || says("database table is locked") || says("lock timeout"))
+    if (says("database is locked") || says("database table is locked"))
         return QStringLiteral("Baza je u upotrebi: %1").arg(name);
     if (says("unable to open database file"))
         return QStringLiteral("Datoteku %1 nije moguće otvoriti.").arg(name);

@@ -211,7 +211,7 @@ TEST_F(SeveralInstances, AWriterCutOffMidTransactionLeavesNothingHalfWritten)
              writer.tell();
              const QString said = writer.line();
              EXPECT_TRUE(said.startsWith(u"failed ")) << "the commit went through a closed connection";
-             EXPECT_TRUE(said.contains(u"Prekinuta je veza s bazom podataka")) << said.toStdString();
+             EXPECT_TRUE(said.contains(u"je prekinuta")) << said.toStdString();
              writer.process().waitForFinished(10000);
          }},
     };

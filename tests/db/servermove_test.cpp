@@ -111,7 +111,7 @@ TEST_F(MoveToServer, EveryRowArrivesAndNumberingGoesOn)
     // Croatian names are found regardless of case, as in the file.
     EXPECT_EQ(server.scalar(QStringLiteral("SELECT COUNT(*) FROM PARTNERI WHERE ") + croatianKey(QStringLiteral("NAZIV"))
                                 + QStringLiteral(" = ") + croatianKey(QStringLiteral("?")),
-                            {QStringLiteral("ŠEĆERANA d.d.")}).toInt(), 1);
+                            {QStringLiteral("ŠEĆERANA ŽUPANJA D.D.")}).toInt(), 1);
     EXPECT_EQ(server.scalar(QStringLiteral("SELECT CIJENA_U_VALUTI FROM ARTIKLI WHERE NAZIV = ?"),
                             {QStringLiteral("Ćevapi")}).toDouble(), 0.1 + 0.2);
     EXPECT_EQ(server.scalar(QStringLiteral("SELECT SIFRA FROM ARTIKLI WHERE NAZIV = ?"),
