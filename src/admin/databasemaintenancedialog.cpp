@@ -1,9 +1,9 @@
 #include "admin/databasemaintenancedialog.h"
 
-#include "admin/serverconnectiondialog.h"
 #include "app/state/programstate.h"
 #include "db/error.h"
 #include "db/servermove.h"
+#include "kit/servercompanydialog.h"
 #include "kit/busycursor.h"
 #include "kit/messages.h"
 
@@ -104,11 +104,18 @@ void DatabaseMaintenanceDialog::moveToServer()
                                                       QStringLiteral("Baze podataka (*.mdb);;Sve datoteke (*)"));
     if (path.isEmpty())
         return;
-    ServerConnectionDialog where(m_moveButton->text(), db::serverDatabaseNameFor(path), this);
+    // The password is kept for the run, for the move and for opening the
+    // moved company afterwards.
+    kit::ServerCompanyDialog where(m_moveButton->text(), [](const db::ServerAddress &address, const QString &password) {
+        db::rememberServerPassword(address, password);
+        return QString();
+    }, this);
+    db::ServerAddress proposed;
+    proposed.database = db::serverDatabaseNameFor(path);
+    where.setAddress(proposed, false);
     if (where.exec() != QDialog::Accepted)
         return;
     const db::ServerAddress address = where.address();
-    db::rememberServerPassword(address, where.password());
 
     QProgressDialog progress(QStringLiteral("Premještanje baze na poslužitelj..."), QString(), 0, 0, this);
     progress.setWindowTitle(m_moveButton->text());

@@ -11,7 +11,7 @@
 #include "app/logindialog.h"
 #include "app/state/programfolder.h"
 #include "app/recentdatabases.h"
-#include "app/servercompanydialog.h"
+#include "kit/servercompanydialog.h"
 #include "app/serverlogon.h"
 #include "app/startofwork.h"
 #include "app/state/mainwindowhooks.h"
@@ -96,9 +96,9 @@ std::optional<CompanyKind> askCompanyKind(QWidget *parent, const QString &title,
 // The server company the user names in the form, once the attempt on it
 // has gone through; empty when the user gives up. The form starts from the
 // server and user of the latest server company in the recent list.
-QString chooseServerCompany(QWidget *parent, const QString &title, const ServerCompanyDialog::Attempt &attempt)
+QString chooseServerCompany(QWidget *parent, const QString &title, const kit::ServerCompanyDialog::Attempt &attempt)
 {
-    ServerCompanyDialog form(title, attempt, parent);
+    kit::ServerCompanyDialog form(title, attempt, parent);
     for (const QString &recent : zadnjeBaze()) {
         if (const std::optional<db::ServerAddress> address = db::parseServerAddress(recent)) {
             form.setAddress(address->withDatabase(QString()), false);
@@ -117,7 +117,7 @@ bool reachRecentServer(QWidget *parent, const QString &location)
     const std::optional<db::ServerAddress> address = db::parseServerAddress(location);
     if (!address || passwordKnown(*address) || logOnToServer(*address, QString()).isEmpty())
         return true;
-    ServerCompanyDialog form(QStringLiteral("Otvaranje baze podataka"), &logOnToServer, parent);
+    kit::ServerCompanyDialog form(QStringLiteral("Otvaranje baze podataka"), &logOnToServer, parent);
     form.setAddress(*address, true);
     return form.exec() == QDialog::Accepted;
 }

@@ -149,19 +149,19 @@ TEST(DatabaseMaintenanceMove, MovesTheChosenFileAndOffersToOpenIt)
         auto *files = qobject_cast<QFileDialog *>(dialog);
         ASSERT_TRUE(files);
         test::whenModalShown([&](QWidget *where) {
-            EXPECT_EQ(test::child<QLineEdit>(where, QStringLiteral("txtBaza"))->text(), QStringLiteral("firma"));
-            test::child<QLineEdit>(where, QStringLiteral("txtPosluzitelj"))->setText(address.host);
+            EXPECT_EQ(test::child<QLineEdit>(where, QStringLiteral("txtDatabase"))->text(), QStringLiteral("firma"));
+            test::child<QLineEdit>(where, QStringLiteral("txtHost"))->setText(address.host);
             test::child<QSpinBox>(where, QStringLiteral("txtPort"))->setValue(address.port);
-            test::child<QLineEdit>(where, QStringLiteral("txtBaza"))->setText(address.database);
-            test::child<QLineEdit>(where, QStringLiteral("txtKorisnik"))->setText(address.user);
-            test::child<QLineEdit>(where, QStringLiteral("txtLozinka"))->setText(qEnvironmentVariable("VELTO_TEST_PASSWORD"));
+            test::child<QLineEdit>(where, QStringLiteral("txtDatabase"))->setText(address.database);
+            test::child<QLineEdit>(where, QStringLiteral("txtUser"))->setText(address.user);
+            test::child<QLineEdit>(where, QStringLiteral("txtPassword"))->setText(qEnvironmentVariable("VELTO_TEST_PASSWORD"));
             whenMessageBoxShown([&](QMessageBox *box) {
                 question = box->text();
                 for (QAbstractButton *button : box->buttons())
                     if (button->text() == u"Da")
                         button->click();
             });
-            QTest::mouseClick(test::child<QPushButton>(where, QStringLiteral("cmdPrihvati")), Qt::LeftButton);
+            QTest::mouseClick(test::child<QPushButton>(where, QStringLiteral("cmdOK")), Qt::LeftButton);
         });
         files->selectFile(file.path());
         static_cast<QDialog *>(files)->accept();

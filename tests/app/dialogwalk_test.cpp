@@ -2,10 +2,9 @@
 // first field, Enter walks each editable field in the tab order, and Enter
 // on a focused button presses it.
 #include "admin/companydatadialog.h"
-#include "admin/serverconnectiondialog.h"
 #include "app/endprogram.h"
 #include "app/logindialog.h"
-#include "app/servercompanydialog.h"
+#include "kit/servercompanydialog.h"
 #include "app/state/programstate.h"
 #include "app/userswindow.h"
 #include "app/warehousechoicedialog.h"
@@ -183,19 +182,16 @@ TEST_F(DialogWalk, EveryDialogOpensOnItsFirstFieldAndEnterWalksEveryFieldThenPre
          "DBCombo1", "Command2"},
         {"Form11", [] { return new app::WarehouseChoiceDialog; }, "DBCombo1", nullptr},
         {"frmLogin", [] { return new app::LoginDialog; }, "txtUserName", "cmdCancel"},
-        {"ServerCompanyDialog", [] { return new app::ServerCompanyDialog(QStringLiteral("Novo poduzeće"), {}); }, "txtHost", "cmdCancel"},
+        {"ServerCompanyDialog", [] { return new kit::ServerCompanyDialog(QStringLiteral("Novo poduzeće"), {}); }, "txtHost", "cmdCancel"},
         {"ServerCompanyDialog",
          [] {
-             auto *passwordOnly = new app::ServerCompanyDialog(QStringLiteral("Otvaranje baze podataka"), {});
+             auto *passwordOnly = new kit::ServerCompanyDialog(QStringLiteral("Otvaranje baze podataka"), {});
              passwordOnly->setAddress(*db::parseServerAddress(QStringLiteral("postgresql://prodaja@server:5432/firma")), true);
              return passwordOnly;
          },
          "txtPassword", "cmdCancel"},
         {"Form46", [] { return new admin::CompanyDataDialog; }, nullptr, nullptr},
         {"Form76", [] { return new reports::ReportPeriodDialog; }, "Text1", "Command2"},
-        {"ServerConnectionDialog",
-         [] { return new admin::ServerConnectionDialog(QStringLiteral("Premještanje baze na poslužitelj"), QStringLiteral("firma")); },
-         "txtPosluzitelj", "cmdOdustani"},
         // Lists and grids, with no field to walk.
         {"Form83", [&chosen] { return new masterdata::CurrencyChoiceDialog(QDate::currentDate(), chosen); }, "List1", "Command2"},
         {"Form84", [] { return new masterdata::TableEditorDialog(QStringLiteral("KONTAKTI_TIPOVI_UPISA"), QStringLiteral("Tipovi upisa")); }, "DBGrid1", nullptr},

@@ -1,4 +1,4 @@
-#include "app/servercompanydialog.h"
+#include "kit/servercompanydialog.h"
 
 #include "kit/enternavigation.h"
 #include "kit/messages.h"
@@ -10,7 +10,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-namespace velto::app {
+namespace velto::kit {
 
 ServerCompanyDialog::ServerCompanyDialog(const QString &title, Attempt attempt, QWidget *parent)
     : QDialog(parent)
@@ -61,7 +61,7 @@ ServerCompanyDialog::ServerCompanyDialog(const QString &title, Attempt attempt, 
     setTabOrder(userEdit, passwordEdit);
     setTabOrder(passwordEdit, okButton);
     setTabOrder(okButton, cancelButton);
-    kit::enterMovesFocus(this);
+    enterMovesFocus(this);
 
     connect(okButton, &QPushButton::clicked, this, &ServerCompanyDialog::tryEntry);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
@@ -94,7 +94,7 @@ void ServerCompanyDialog::tryEntry()
 {
     const db::ServerAddress entry = address();
     if (entry.host.isEmpty() || entry.database.isEmpty() || entry.user.isEmpty()) {
-        kit::inform(this, QStringLiteral("Upišite poslužitelj, bazu podataka i korisnika."));
+        inform(this, QStringLiteral("Upišite poslužitelj, bazu podataka i korisnika."));
         return;
     }
     const QString refused = m_attempt ? m_attempt(entry, passwordEdit->text()) : QString();
@@ -104,8 +104,8 @@ void ServerCompanyDialog::tryEntry()
     }
     // The password is typed again; the rest stays as it was.
     passwordEdit->clear();
-    kit::inform(this, refused);
+    inform(this, refused);
     passwordEdit->setFocus();
 }
 
-} // namespace velto::app
+} // namespace velto::kit

@@ -10,7 +10,7 @@ class QLineEdit;
 class QPushButton;
 class QSpinBox;
 
-namespace velto::app {
+namespace velto::kit {
 
 // The form of a company on a database server: host, port, database, the
 // server's user and the password, for a new company and for opening one.
@@ -43,4 +43,4 @@ private:
     QPushButton *cancelButton;
 };
 
-} // namespace velto::app
+} // namespace velto::kit
