@@ -25,7 +25,8 @@ chmod 755 "$test_server_dir"
 [ ${#test_server_as[@]} -gt 0 ] && chown postgres "$test_server_dir"
 
 VELTO_TEST_PASSWORD="$(head -c 18 /dev/urandom | base64 | tr -d '/+=')"
-"${test_server_as[@]}" sh -c "umask 077; printf '%s\n' '$VELTO_TEST_PASSWORD' > '$test_server_dir/pw'"
+# Through a pipe, so that the password shows in no process list.
+printf '%s\n' "$VELTO_TEST_PASSWORD" | "${test_server_as[@]}" sh -c "umask 077; cat > '$test_server_dir/pw'"
 "${test_server_as[@]}" "$test_server_bin/initdb" -D "$test_server_dir/data" -U velto_test \
   --pwfile="$test_server_dir/pw" --auth=scram-sha-256 -E UTF8 --locale=C.UTF-8 >"$test_server_dir/initdb.log" 2>&1 || {
   cat "$test_server_dir/initdb.log" >&2

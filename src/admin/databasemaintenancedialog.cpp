@@ -4,6 +4,7 @@
 #include "db/error.h"
 #include "db/servermove.h"
 #include "kit/servercompanydialog.h"
+#include "kit/serverlogon.h"
 #include "kit/busycursor.h"
 #include "kit/messages.h"
 
@@ -104,11 +105,10 @@ void DatabaseMaintenanceDialog::moveToServer()
                                                       QStringLiteral("Baze podataka (*.mdb);;Sve datoteke (*)"));
     if (path.isEmpty())
         return;
-    // The password is kept for the run, for the move and for opening the
-    // moved company afterwards.
+    // The database is not there yet: the user and password are tried on the
+    // server's own, and kept for the run only when the server takes them.
     kit::ServerCompanyDialog where(m_moveButton->text(), [](const db::ServerAddress &address, const QString &password) {
-        db::rememberServerPassword(address, password);
-        return QString();
+        return kit::logOnToServer(address.maintenance(), password);
     }, this);
     db::ServerAddress proposed;
     proposed.database = db::serverDatabaseNameFor(path);

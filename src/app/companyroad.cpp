@@ -12,7 +12,7 @@
 #include "app/state/programfolder.h"
 #include "app/recentdatabases.h"
 #include "kit/servercompanydialog.h"
-#include "app/serverlogon.h"
+#include "kit/serverlogon.h"
 #include "app/startofwork.h"
 #include "app/state/mainwindowhooks.h"
 #include "app/state/programstate.h"
@@ -115,9 +115,11 @@ QString chooseServerCompany(QWidget *parent, const QString &title, const kit::Se
 bool reachRecentServer(QWidget *parent, const QString &location)
 {
     const std::optional<db::ServerAddress> address = db::parseServerAddress(location);
-    if (!address || passwordKnown(*address) || logOnToServer(*address, QString()).isEmpty())
+    // The password this run knows, or the client library's own; asked only
+    // when the server refuses it.
+    if (!address || kit::logOnToServer(*address, db::serverPassword(*address)).isEmpty())
         return true;
-    kit::ServerCompanyDialog form(QStringLiteral("Otvaranje baze podataka"), &logOnToServer, parent);
+    kit::ServerCompanyDialog form(QStringLiteral("Otvaranje baze podataka"), &kit::logOnToServer, parent);
     form.setAddress(*address, true);
     return form.exec() == QDialog::Accepted;
 }
@@ -217,7 +219,7 @@ void CompanyRoad::Otvori()
     if (!kind)
         return;
     if (*kind == CompanyKind::Server) {
-        state().PutanjaBaze = chooseServerCompany(&m_window, title, &logOnToServer);
+        state().PutanjaBaze = chooseServerCompany(&m_window, title, &kit::logOnToServer);
         if (state().PutanjaBaze.isEmpty())
             return;
     } else {
@@ -425,7 +427,7 @@ bool CompanyRoad::newCompanyFile()
 bool CompanyRoad::newServerCompany()
 {
     ProgramState &s = state();
-    s.PutanjaBaze = chooseServerCompany(&m_window, QStringLiteral("Novo poduzeće"), &createOnServer);
+    s.PutanjaBaze = chooseServerCompany(&m_window, QStringLiteral("Novo poduzeće"), &kit::createOnServer);
     if (s.PutanjaBaze.isEmpty())
         return false;
     try {

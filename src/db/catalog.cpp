@@ -73,17 +73,31 @@ public:
         QStringList nulls;
         for (int i = 0; i < values; ++i)
             nulls << QStringLiteral("NULL");
-        m_db.exec(QStringLiteral("SET plan_cache_mode = force_generic_plan"));
-        m_db.exec(QStringLiteral("SET enable_seqscan = off"));
-        m_db.exec(QStringLiteral("PREPARE velto_plan AS ") + numbered);
-        m_prepared = true;
-        QSqlQuery rows = m_db.exec(values > 0 ? QStringLiteral("EXPLAIN EXECUTE velto_plan(%1)").arg(nulls.join(u','))
-                                              : QStringLiteral("EXPLAIN EXECUTE velto_plan"));
-        while (rows.next())
-            m_lines << rows.value(0).toString();
+        try {
+            m_db.exec(QStringLiteral("SET plan_cache_mode = force_generic_plan"));
+            m_db.exec(QStringLiteral("SET enable_seqscan = off"));
+            m_db.exec(QStringLiteral("PREPARE velto_plan AS ") + numbered);
+            m_prepared = true;
+            QSqlQuery rows = m_db.exec(values > 0 ? QStringLiteral("EXPLAIN EXECUTE velto_plan(%1)").arg(nulls.join(u','))
+                                                  : QStringLiteral("EXPLAIN EXECUTE velto_plan"));
+            while (rows.next())
+                m_lines << rows.value(0).toString();
+        } catch (...) {
+            // The destructor of an object not made does not run.
+            setBack();
+            throw;
+        }
     }
 
-    ~ServerPlan()
+    ~ServerPlan() { setBack(); }
+
+    ServerPlan(const ServerPlan &) = delete;
+    ServerPlan &operator=(const ServerPlan &) = delete;
+
+    const QStringList &lines() const { return m_lines; }
+
+private:
+    void setBack() noexcept
     {
         try {
             if (m_prepared)
@@ -95,12 +109,6 @@ public:
         }
     }
 
-    ServerPlan(const ServerPlan &) = delete;
-    ServerPlan &operator=(const ServerPlan &) = delete;
-
-    const QStringList &lines() const { return m_lines; }
-
-private:
     Database &m_db;
     QStringList m_lines;
     bool m_prepared = false;

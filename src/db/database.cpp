@@ -226,7 +226,8 @@ qint64 Database::insert(const QString &sql, const QVariantList &values)
         return exec(sql, values).lastInsertId().toLongLong();
     // The server tells a new row's number only when asked for it.
     static const QRegularExpression into(QStringLiteral(R"(^\s*INSERT\s+INTO\s+("[^"]+"|[\w.]+))"),
-                                         QRegularExpression::CaseInsensitiveOption);
+                                         QRegularExpression::CaseInsensitiveOption
+                                             | QRegularExpression::UseUnicodePropertiesOption);
     const QString column = identityColumn(into.match(sql).captured(1));
     if (column.isEmpty()) {
         exec(sql, values);
@@ -242,8 +243,8 @@ QString Database::identityColumn(const QString &table)
         return {};
     auto it = m_identityColumns.constFind(table);
     if (it == m_identityColumns.constEnd()) {
-        // Bare names are kept in small letters by the server, quoted ones as written.
-        const QString stored = table.startsWith(u'"') ? table.mid(1, table.size() - 2) : table.toLower();
+        // The server keeps every name of the design in small letters.
+        const QString stored = (table.startsWith(u'"') ? table.mid(1, table.size() - 2) : table).toLower();
         const QString column = scalar(QStringLiteral("SELECT column_name FROM information_schema.columns "
                                                      "WHERE table_name = ? AND is_identity = 'YES' "
                                                      "AND table_schema = ANY (current_schemas(false))"),

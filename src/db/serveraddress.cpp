@@ -14,7 +14,9 @@ const QString scheme = QStringLiteral("postgresql");
 // company on the server logs on to its maintenance database too.
 QString passwordKey(const ServerAddress &address)
 {
-    return address.user + u'@' + address.host + u':' + QString::number(address.port);
+    // Host names ignore case, and an address read back from its text has
+    // its host in small letters.
+    return address.user + u'@' + address.host.toLower() + u':' + QString::number(address.port);
 }
 
 struct Passwords

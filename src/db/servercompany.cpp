@@ -63,7 +63,8 @@ void runDesign(Database &company, QStringList statements)
 // numbers written into it, and the design's own starting number
 // (sqlite_sequence) is set on its sequence.
 const QString followExplicitNumbers = QStringLiteral(R"(
-CREATE FUNCTION velto_follow_explicit_number() RETURNS trigger LANGUAGE plpgsql AS $body$
+CREATE FUNCTION velto_follow_explicit_number() RETURNS trigger LANGUAGE plpgsql
+SECURITY DEFINER SET search_path = pg_catalog, public AS $body$
 DECLARE
     given bigint := CAST(to_jsonb(NEW) ->> TG_ARGV[0] AS bigint);
 BEGIN

@@ -13,6 +13,8 @@ void dumpServerCompany(const ServerAddress &address, const QString &archivePath)
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     if (const QString password = serverPassword(address); !password.isEmpty())
         environment.insert(QStringLiteral("PGPASSWORD"), password);
+    // A name in --dbname holding "=" would be read as connection settings.
+    environment.insert(QStringLiteral("PGDATABASE"), address.database);
     QProcess dump;
     dump.setProcessEnvironment(environment);
     dump.setProcessChannelMode(QProcess::SeparateChannels);
@@ -20,8 +22,7 @@ void dumpServerCompany(const ServerAddress &address, const QString &archivePath)
     dump.start(QStringLiteral("pg_dump"),
                {QStringLiteral("--format=custom"), QStringLiteral("--no-password"),
                 QStringLiteral("--host=") + address.host, QStringLiteral("--port=") + QString::number(address.port),
-                QStringLiteral("--username=") + address.user, QStringLiteral("--file=") + archivePath,
-                QStringLiteral("--dbname=") + address.database});
+                QStringLiteral("--username=") + address.user, QStringLiteral("--file=") + archivePath});
     if (!dump.waitForStarted())
         throw Error(QStringLiteral("Kopija baze %1 nije napravljena: nije pronađen program pg_dump. Instalirajte "
                                    "klijentske programe PostgreSQL-a (pg_dump) na ovo računalo.")

@@ -87,6 +87,9 @@ TEST(ServerAddressText, PasswordsAreKeptPerServerAndUserForTheRun)
     ServerAddress otherUser = firma;
     otherUser.user = QStringLiteral("ivo");
     EXPECT_TRUE(serverPassword(otherUser).isEmpty());
+    // A host typed in capitals is the same server when its address is read back.
+    const ServerAddress typed{QStringLiteral("DB.Lan"), 5432, QStringLiteral("firma"), QStringLiteral("ana")};
+    EXPECT_EQ(serverPassword(*parseServerAddress(typed.toString())), QStringLiteral("tajna"));
     forgetServerPassword(firma);
     EXPECT_TRUE(serverPassword(firma).isEmpty());
 }

@@ -45,6 +45,7 @@ QString serverTemplate()
         const db::ServerAddress server = testServer();
         db::Database maintenance(server.maintenance().toString(), db::Database::Kind::Standalone);
         // Test programs run side by side: one makes it, the others wait.
+        maintenance.exec(QStringLiteral("SET lock_timeout = 0"));
         maintenance.exec(QStringLiteral("SELECT pg_advisory_lock(4711)"));
         try {
             if (!db::serverCompanyExists(server.withDatabase(templateName)))

@@ -1,4 +1,4 @@
-#include "app/serverlogon.h"
+#include "kit/serverlogon.h"
 
 #include "db/database.h"
 #include "db/error.h"
@@ -7,13 +7,13 @@
 
 #include <functional>
 
-namespace velto::app {
+namespace velto::kit {
 
 namespace {
 
 QString withPassword(const db::ServerAddress &address, const QString &password, const std::function<void()> &work)
 {
-    kit::BusyCursor busy;
+    BusyCursor busy;
     if (password.isEmpty())
         db::forgetServerPassword(address);
     else
@@ -40,9 +40,4 @@ QString createOnServer(const db::ServerAddress &address, const QString &password
     return withPassword(address, password, [&address] { db::createServerCompany(address); });
 }
 
-bool passwordKnown(const db::ServerAddress &address)
-{
-    return !db::serverPassword(address).isEmpty();
-}
-
-} // namespace velto::app
+} // namespace velto::kit

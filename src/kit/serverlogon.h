@@ -6,7 +6,7 @@
 
 // Reaching a company on a database server: the password the user typed is
 // kept for the program's run once the server has taken it, never stored.
-namespace velto::app {
+namespace velto::kit {
 
 // Opens the server company with this password (an empty one leaves it to
 // the client library's own password file). Returns empty when it opens,
@@ -19,8 +19,4 @@ QString logOnToServer(const db::ServerAddress &address, const QString &password)
 // server is not reached).
 QString createOnServer(const db::ServerAddress &address, const QString &password);
 
-// Whether this run already knows a password for the server and user of a
-// server company, so that opening it again asks for none.
-bool passwordKnown(const db::ServerAddress &address);
-
-} // namespace velto::app
+} // namespace velto::kit
