@@ -14,24 +14,36 @@ QString readOnlyMessage(const QString &path)
 
 namespace {
 
+// The SQLSTATE the server's driver puts after its text, "(55P03)": the
+// code says what happened whatever language the server speaks.
+QString sqlState(const QString &engineText)
+{
+    static const QRegularExpression code(QStringLiteral(R"(\(([0-9A-Z]{5})\)\s*$)"));
+    return code.match(engineText).captured(1);
+}
+
 // A server's failures in the middle of work; empty for others.
 QString serverWorkMessage(const QString &engineText, const ServerAddress &address)
 {
+    const QString state = sqlState(engineText);
     const auto says = [&engineText](const char *text) { return engineText.contains(QLatin1String(text), Qt::CaseInsensitive); };
-    if (says("server closed the connection") || says("terminating connection") || says("no connection to the server")
-        || says("could not receive data from server") || says("could not send data to server")
-        || says("connection to server") || says("SSL connection has been closed"))
+    if (state.startsWith(QLatin1String("08")) || state == QLatin1String("57P01") || state == QLatin1String("57P02")
+        || state == QLatin1String("57P03") || says("server closed the connection") || says("terminating connection")
+        || says("no connection to the server") || says("could not receive data from server")
+        || says("could not send data to server") || says("connection to server") || says("SSL connection has been closed"))
         return QStringLiteral("Veza s poslužiteljem %1 je prekinuta: promjene koje nisu bile spremljene nisu upisane. "
                               "Ponovno otvorite firmu.")
             .arg(address.host);
     // Another PC held the company's write lock longer than a writer waits.
-    if (says("lock timeout"))
+    if (state == QLatin1String("55P03"))
         return QStringLiteral("Baza je u upotrebi: %1").arg(displayName(address.toString()));
-    static const QRegularExpression missing(QStringLiteral(R"re((relation|column) "?([^"\s]+)"? does not exist)re"));
-    if (const QRegularExpressionMatch match = missing.match(engineText); match.hasMatch())
-        return (match.captured(1) == QLatin1String("relation") ? QStringLiteral("U bazi podataka %1 nema tablice %2.")
-                                                               : QStringLiteral("U bazi podataka %1 nema stupca %2."))
-            .arg(address.database, match.captured(2));
+    if (state == QLatin1String("42P01") || state == QLatin1String("42703")) {
+        static const QRegularExpression quoted(QStringLiteral(R"re("([^"]+)")re"));
+        const QString name = quoted.match(engineText).captured(1);
+        return (state == QLatin1String("42P01") ? QStringLiteral("U bazi podataka %1 nema tablice %2.")
+                                                : QStringLiteral("U bazi podataka %1 nema stupca %2."))
+            .arg(address.database, name);
+    }
     return {};
 }
 

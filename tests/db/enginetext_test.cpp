@@ -1,4 +1,5 @@
 #include "db/database.h"
+#include "db/enginetext.h"
 #include "db/error.h"
 #include "db/serveraddress.h"
 #include "support/filedamage.h"
@@ -116,6 +117,24 @@ TEST(EngineText, FailuresOfAServerCompanyAreSaidInCroatian)
         EXPECT_TRUE(error.message().contains(QStringLiteral("Veza s poslužiteljem %1 je prekinuta").arg(address.host)))
             << error.message().toStdString();
     }
+}
+
+// A server set to speak another language is still understood by the code
+// its driver gives after the text.
+TEST(EngineText, AServerIsUnderstoodByItsCodeInAnyLanguage)
+{
+    const QString company = QStringLiteral("postgresql://ana@db.lan:5432/firma");
+    const struct
+    {
+        const char *engineText;
+        QString says;
+    } cases[] = {
+        {"FEHLER:  Anweisung wegen Sperrzeitüberschreitung abgebrochen\n(55P03)", QStringLiteral("Baza je u upotrebi: ")},
+        {"FATAL:  Verbindung wird abgebrochen\n(57P01)", QStringLiteral("Veza s poslužiteljem db.lan je prekinuta")},
+        {"ERREUR:  la relation « stari » n'existe pas\n(42P01)", QStringLiteral("U bazi podataka firma nema tablice")},
+    };
+    for (const auto &c : cases)
+        EXPECT_TRUE(db::engineMessage(QString::fromUtf8(c.engineText), company).startsWith(c.says)) << c.engineText;
 }
 
 } // namespace
