@@ -3,6 +3,7 @@
 #include "db/database.h"
 #include "db/filecheck.h"
 #include "db/networkfs.h"
+#include "db/values.h"
 
 #include <QFileInfo>
 #include <QSqlQuery>
@@ -20,15 +21,10 @@ struct Column
     bool key = false;
 };
 
-QString quoted(const QString &name)
-{
-    return u'"' + QString(name).replace(u'"', QStringLiteral("\"\"")) + u'"';
-}
-
 QList<Column> detailColumns(Database &db, const QString &table)
 {
     QList<Column> columns;
-    QSqlQuery info = db.exec(QStringLiteral("PRAGMA %1.table_info(%2)").arg(schema, quoted(table)));
+    QSqlQuery info = db.exec(QStringLiteral("PRAGMA %1.table_info(%2)").arg(schema, quotedName(table)));
     while (info.next())
         columns.append({info.value(QStringLiteral("name")).toString(), info.value(QStringLiteral("dflt_value")).toString(),
                         info.value(QStringLiteral("pk")).toInt() > 0});
@@ -44,7 +40,7 @@ QString matchOld(const QList<Column> &columns)
     for (const Column &c : columns) {
         if (hasKey && !c.key)
             continue;
-        terms << QStringLiteral("%1 IS OLD.%1").arg(quoted(c.name));
+        terms << QStringLiteral("%1 IS OLD.%1").arg(quotedName(c.name));
     }
     return terms.join(u" AND ");
 }
@@ -56,12 +52,12 @@ void createLink(Database &db, const QString &table)
     const QList<Column> columns = detailColumns(db, table);
     if (columns.isEmpty())
         return;
-    const QString link = quoted(linkedName(table));
-    const QString target = quoted(table); // triggers may not qualify the schema
+    const QString link = quotedName(linkedName(table));
+    const QString target = quotedName(table); // triggers may not qualify the schema
 
     QStringList names, newValues, assignments;
     for (const Column &c : columns) {
-        const QString name = quoted(c.name);
+        const QString name = quotedName(c.name);
         names << name;
         newValues << (c.defaultValue.isEmpty() ? QStringLiteral("NEW.") + name
                                                : QStringLiteral("COALESCE(NEW.%1, %2)").arg(name, c.defaultValue));
@@ -71,11 +67,11 @@ void createLink(Database &db, const QString &table)
 
     db.exec(QStringLiteral("CREATE TEMP VIEW %1 AS SELECT * FROM %2.%3").arg(link, schema, target));
     db.exec(QStringLiteral("CREATE TEMP TRIGGER %1 INSTEAD OF INSERT ON %2 BEGIN INSERT INTO %3 (%4) VALUES (%5); END")
-                .arg(quoted(linkedName(table) + QStringLiteral("_INSERT")), link, target, names.join(u", "), newValues.join(u", ")));
+                .arg(quotedName(linkedName(table) + QStringLiteral("_INSERT")), link, target, names.join(u", "), newValues.join(u", ")));
     db.exec(QStringLiteral("CREATE TEMP TRIGGER %1 INSTEAD OF UPDATE ON %2 BEGIN UPDATE %3 SET %4 WHERE %5; END")
-                .arg(quoted(linkedName(table) + QStringLiteral("_UPDATE")), link, target, assignments.join(u", "), where));
+                .arg(quotedName(linkedName(table) + QStringLiteral("_UPDATE")), link, target, assignments.join(u", "), where));
     db.exec(QStringLiteral("CREATE TEMP TRIGGER %1 INSTEAD OF DELETE ON %2 BEGIN DELETE FROM %3 WHERE %4; END")
-                .arg(quoted(linkedName(table) + QStringLiteral("_DELETE")), link, target, where));
+                .arg(quotedName(linkedName(table) + QStringLiteral("_DELETE")), link, target, where));
 }
 
 QString storedLink(Database &db)
@@ -131,7 +127,7 @@ void attachDetailDatabase(Database &db)
                                     {schema}).toInt() > 0;
     if (attached) {
         for (const QString &table : detailTables())
-            db.exec(QStringLiteral("DROP VIEW IF EXISTS temp.%1").arg(quoted(linkedName(table))));
+            db.exec(QStringLiteral("DROP VIEW IF EXISTS temp.%1").arg(quotedName(linkedName(table))));
         db.exec(QStringLiteral("DETACH DATABASE %1").arg(schema));
     }
 

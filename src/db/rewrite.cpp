@@ -7,6 +7,7 @@
 #include "db/filecheck.h"
 #include "db/filemode.h"
 #include "db/serveraddress.h"
+#include "db/values.h"
 
 #include <QDir>
 #include <QFile>
@@ -72,11 +73,6 @@ void checkCopy(const QString &copyPath, const std::function<void(Database &)> &p
     const QString verdict = copy.scalar(QStringLiteral("PRAGMA integrity_check")).toString();
     if (verdict != u"ok")
         throw DbError(QStringLiteral("Kopija datoteke nije ispravna: %1").arg(verdict));
-}
-
-QString quotedName(const QString &name)
-{
-    return u'"' + QString(name).replace(u'"', QStringLiteral("\"\"")) + u'"';
 }
 
 // The statements that made the file's own objects of one type, each made

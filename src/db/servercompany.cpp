@@ -6,6 +6,7 @@
 #include "db/error.h"
 #include "db/serverdialect.h"
 #include "db/transaction.h"
+#include "db/values.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,11 +28,6 @@ QString designScript(const QString &folder)
         script += QString::fromUtf8(file.readAll()) + u'\n';
     }
     return script;
-}
-
-QString quotedDatabaseName(const QString &name)
-{
-    return u'"' + QString(name).replace(u'"', QStringLiteral("\"\"")) + u'"';
 }
 
 // Runs the design in order. A file's design may name a table in a foreign
@@ -82,8 +78,8 @@ void numberLikeAFile(Database &company)
         "SELECT table_schema, table_name, column_name FROM information_schema.columns "
         "WHERE is_identity = 'YES' AND table_schema IN ('public', 'det')"));
     while (columns.next()) {
-        const QString table = quotedDatabaseName(columns.value(0).toString()) + u'.'
-                              + quotedDatabaseName(columns.value(1).toString());
+        const QString table = quotedName(columns.value(0).toString()) + u'.'
+                              + quotedName(columns.value(1).toString());
         const QString column = columns.value(2).toString();
         const QString sequence = company.scalar(QStringLiteral("SELECT pg_get_serial_sequence(?, ?)"),
                                                 {table, column}).toString();
@@ -93,7 +89,7 @@ void numberLikeAFile(Database &company)
         // The design's own rows came before the trigger.
         company.exec(QStringLiteral("SELECT setval(?, MAX(%1)) FROM %2 HAVING MAX(%1) > "
                                     "COALESCE(pg_sequence_last_value(CAST(? AS regclass)), 0)")
-                         .arg(quotedDatabaseName(column), table),
+                         .arg(quotedName(column), table),
                      {sequence, sequence});
     }
 }
@@ -149,10 +145,10 @@ void createServerCompany(const ServerAddress &address, const QString &templateDa
             if (templateDatabase.isEmpty())
                 server.exec(QStringLiteral("CREATE DATABASE %1 TEMPLATE template0 ENCODING 'UTF8' "
                                            "LC_COLLATE 'C' LC_CTYPE 'C'")
-                                .arg(quotedDatabaseName(address.database)));
+                                .arg(quotedName(address.database)));
             else
                 server.exec(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2")
-                                .arg(quotedDatabaseName(address.database), quotedDatabaseName(templateDatabase)));
+                                .arg(quotedName(address.database), quotedName(templateDatabase)));
         } catch (const DbError &error) {
             if (!error.detail().contains(QLatin1String("permission denied"), Qt::CaseInsensitive))
                 throw;
@@ -160,7 +156,7 @@ void createServerCompany(const ServerAddress &address, const QString &templateDa
                               .arg(address.user, address.host),
                           error.detail());
         }
-        server.exec(QStringLiteral("ALTER DATABASE %1 SET search_path = public, det").arg(quotedDatabaseName(address.database)));
+        server.exec(QStringLiteral("ALTER DATABASE %1 SET search_path = public, det").arg(quotedName(address.database)));
     }
     if (!templateDatabase.isEmpty())
         return;
@@ -179,7 +175,7 @@ void createServerCompany(const ServerAddress &address, const QString &templateDa
 void dropServerCompany(const ServerAddress &address)
 {
     Database server(address.maintenance().toString(), Database::Kind::Standalone);
-    server.exec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(quotedDatabaseName(address.database)));
+    server.exec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(quotedName(address.database)));
 }
 
 } // namespace velto::db

@@ -1,11 +1,13 @@
 #include "db/servermove.h"
 
+#include "db/catalog.h"
 #include "db/database.h"
 #include "db/detaillinks.h"
 #include "db/error.h"
 #include "db/servercompany.h"
 #include "db/serverdialect.h"
 #include "db/transaction.h"
+#include "db/values.h"
 
 #include <QFileInfo>
 #include <QSqlError>
@@ -29,21 +31,9 @@ struct MovedTable
     qint64 rows = 0;
 };
 
-struct FileColumn
-{
-    QString name;
-    QString type;
-    int keyPart = 0;
-};
-
-QString movedName(const QString &name)
-{
-    return u'"' + QString(name).replace(u'"', QStringLiteral("\"\"")) + u'"';
-}
-
 QString serverTableName(const MovedTable &table)
 {
-    return table.schema + u'.' + movedName(table.name);
+    return table.schema + u'.' + quotedName(table.name);
 }
 
 // Every file is read as it stands at one moment, while other instances
@@ -71,25 +61,6 @@ public:
 private:
     Database &m_file;
 };
-
-QStringList fileTables(Database &file)
-{
-    QStringList tables;
-    QSqlQuery query = file.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
-                                               "AND name NOT LIKE 'sqlite!_%' ESCAPE '!' ORDER BY name"));
-    while (query.next())
-        tables << query.value(0).toString();
-    return tables;
-}
-
-QList<FileColumn> fileColumns(Database &file, const QString &table)
-{
-    QList<FileColumn> columns;
-    QSqlQuery query = file.exec(QStringLiteral("SELECT name, type, pk FROM pragma_table_info(?) ORDER BY cid"), {table});
-    while (query.next())
-        columns.append({query.value(0).toString(), query.value(1).toString().toUpper(), query.value(2).toInt()});
-    return columns;
-}
 
 // The file's AUTOINCREMENT numbers, by table name in small letters: a new
 // row is numbered past them even when the rows that had them are gone.
@@ -124,18 +95,18 @@ bool isNumberType(const QString &declared)
 
 // Which row the server refused, by its key, and why in the user's words
 // where the file's value shows it.
-[[noreturn]] void throwRefusedRow(const MovedTable &table, const QList<FileColumn> &columns, const QSqlQuery &row,
+[[noreturn]] void throwRefusedRow(const MovedTable &table, const QList<CatalogColumn> &columns, const QSqlQuery &row,
                                   const QSqlQuery &insert)
 {
     QStringList key;
     for (int i = 0; i < columns.size(); ++i)
-        if (columns[i].keyPart > 0)
+        if (columns[i].key)
             key << QStringLiteral("%1 = %2").arg(columns[i].name, row.value(i).toString());
     const QString which = key.isEmpty() ? QStringLiteral("%1. redak").arg(table.rows + 1) : key.join(QStringLiteral(", "));
     QString why = insert.lastError().databaseText();
     for (int i = 0; i < columns.size(); ++i) {
         const QVariant value = row.value(i);
-        if (isNumberType(columns[i].type) && value.typeId() == QMetaType::QString) {
+        if (isNumberType(columns[i].type.toUpper()) && value.typeId() == QMetaType::QString) {
             bool number = false;
             value.toString().trimmed().toDouble(&number);
             if (!number) {
@@ -152,11 +123,11 @@ bool isNumberType(const QString &declared)
 
 void copyTable(MovedTable &table, Database &server, QSqlQuery &insert)
 {
-    const QList<FileColumn> columns = fileColumns(*table.file, table.name);
+    const QList<CatalogColumn> columns = columnsOf(*table.file, table.name);
     QStringList names;
     QStringList marks;
-    for (const FileColumn &column : columns) {
-        names << movedName(column.name);
+    for (const CatalogColumn &column : columns) {
+        names << quotedName(column.name);
         marks << QStringLiteral("?");
     }
     const QString list = names.join(QStringLiteral(", "));
@@ -165,7 +136,7 @@ void copyTable(MovedTable &table, Database &server, QSqlQuery &insert)
     // Prepared once for all the table's rows.
     if (!insert.prepare(toServerSql(sql)))
         throwQueryError(insert, sql, server.path());
-    QSqlQuery rows = table.file->exec(QStringLiteral("SELECT %1 FROM %2").arg(list, movedName(table.name)));
+    QSqlQuery rows = table.file->exec(QStringLiteral("SELECT %1 FROM %2").arg(list, quotedName(table.name)));
     while (rows.next()) {
         for (int i = 0; i < columns.size(); ++i)
             insert.bindValue(i, rows.value(i));
@@ -204,7 +175,7 @@ void continueNumbering(Database &server, const QString &schema, const QHash<QStr
             continue;
         const QString sequence = server
                                      .scalar(QStringLiteral("SELECT pg_get_serial_sequence(?, ?)"),
-                                             {schema + u'.' + movedName(it.key()), column})
+                                             {schema + u'.' + quotedName(it.key()), column})
                                      .toString();
         server.exec(QStringLiteral("SELECT setval(CAST(? AS regclass), ?) WHERE ? > "
                                    "COALESCE(pg_sequence_last_value(CAST(? AS regclass)), 0)"),
@@ -215,10 +186,10 @@ void continueNumbering(Database &server, const QString &schema, const QHash<QStr
 void copyCompany(Database &company, Database *detail, Database &server, const MoveProgress &progress)
 {
     QList<MovedTable> tables;
-    for (const QString &name : fileTables(company))
+    for (const QString &name : tableNames(company))
         tables.append({&company, name, QStringLiteral("public")});
     if (detail)
-        for (const QString &name : fileTables(*detail))
+        for (const QString &name : tableNames(*detail))
             tables.append({detail, name, QStringLiteral("det")});
     for (const MovedTable &table : std::as_const(tables))
         if (!serverHasTable(server, table))

@@ -21,6 +21,10 @@ bool isYes(const QVariant &stored);
 // a symbol ("MB/JMBG"), bare otherwise. For names of the design, never for
 // values.
 QString sqlName(const QString &name);
+// Any name, always in double quotes with its own quotes doubled: for names
+// read from a catalog or typed by a user (a server database's), which
+// cannot be bound as values.
+QString quotedName(const QString &name);
 
 QString isoDate(const QDate &date);
 QString isoDateTime(const QDateTime &dateTime);
