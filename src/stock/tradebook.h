@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+namespace velto::db {
+class Database;
+}
+
+// The trade books of a warehouse and year. Every stock document adds one
+// row to the wholesale book, TRGOVACKA_KNJIGA_VELEPRODAJE, with the value of
+// the goods in and out at selling price without tax and the running value
+// of the stock after it (STANJE_ROBE). RBR numbers the rows of a warehouse
+// and year 1, 2, 3, ... and is the clock of stock events: a document keeps
+// the RBR of its row as RBR_TK, and the guards that refuse to change a
+// document whose goods a later one used compare these numbers. The retail
+// book, TRGOVACKA_KNJIGA_MALOPRODAJE, is written only by its direct entry.
+//
+// Inside a posting these routines see the posting's own uncommitted rows;
+// they begin no transaction. Errors reach the caller as velto::Error.
+namespace velto::stock {
+
+// The running stock value after the last row of the warehouse and year; 0
+// for an empty book.
+double StanjeKnjigeVeleprodaje(db::Database &db, int skladiste, int godina);
+double StanjeKnjigeMaloprodaje(db::Database &db, int skladiste, int godina);
+
+// The RBR the next row of the warehouse and year takes: the highest plus 1,
+// 1 for an empty book.
+int NoviRbrKnjigeVeleprodaje(db::Database &db, int skladiste, int godina);
+int NoviRbrKnjigeMaloprodaje(db::Database &db, int skladiste, int godina);
+
+// Rewrites STANJE_ROBE of every row of the warehouse and year in RBR order,
+// from 0: after a row in the middle was removed or changed.
+void PreracunajKnjiguVeleprodaje(db::Database &db, int skladiste, int godina);
+void PreracunajKnjiguMaloprodaje(db::Database &db, int skladiste, int godina);
+
+// One row of the wholesale book as a posting gives it.
+struct TradeBookRow
+{
+    int skladiste = 0;
+    int godina = 0;
+    QString tipDokumenta; // "PRIMKA", "IZMJENA CIJENA", ...
+    int brojDokumenta = 0;
+    QDate datum;
+    QString opis;
+    double nabavaVrijednost = 0;
+    double prodajaVrijednost = 0;
+    double prodajaPorez = 0;
+    double prodajaUkupno = 0;
+};
+
+// Appends the row at the end of its warehouse's book: the next RBR, and
+// STANJE_ROBE = the balance before it + goods in - goods out. Returns the
+// RBR it took.
+int appendWholesaleRow(db::Database &db, const TradeBookRow &row);
+
+// Adds one row's value to a row already in the book (a document that grew
+// after it was posted) and carries the difference into every later row's
+// STANJE_ROBE.
+void addToWholesaleRow(db::Database &db, int skladiste, int godina, int rbr, double nabavaVrijednost,
+                       double prodajaVrijednost);
+
+// The row of a receiving note being posted: "PRIMKA <number> <supplier>",
+// goods in = the selling value (VRIJEDNOST) of the article items that the
+// multiuser code holds in STAVKE_PRIMKE_PRIVREMENO; packaging does not
+// count. Returns the RBR. Fails as a core::PostingError of
+// "Greška kod knjiženja u trgovačku knjigu veleprodaje".
+int KnjiziPrimkuUKnjiguVeleprodaje(db::Database &db, int skladiste, int godina, int brojDokumenta,
+                                   const QDate &datum, const QString &dobavljac, int multiuser);
+
+} // namespace velto::stock
