@@ -140,13 +140,20 @@ void ReceivingItemDialog::articleLeft()
     // The text typed picks its row of the list; one that names no row is
     // tried as a barcode.
     const QString typed = articleCombo->currentText();
+    const QVariant before = articleCombo->boundValue();
     if (articleCombo->currentIndex() < 0 || articleCombo->itemText(articleCombo->currentIndex()) != typed)
         articleCombo->setShownText(typed);
     const QVariant bound = articleCombo->boundValue();
     try {
         const std::optional<int> found = nadjiArtikalPrimke(*m_db, bound, typed);
-        if (!found || (bound.isValid() && bound.toInt() == *found))
+        if (!found)
             return;
+        if (bound.isValid() && bound.toInt() == *found) {
+            // A name typed in full chose its row as a click would.
+            if (bound != before)
+                showStockAndPrice(*found);
+            return;
+        }
         articleCombo->setBoundValue(*found);
         if (articleCombo->currentIndex() < 0 && groupCombo->boundValue().isValid()) {
             // The article of another group: the list shows every group again.
