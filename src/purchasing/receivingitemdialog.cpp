@@ -48,7 +48,6 @@ ReceivingItemDialog::ReceivingItemDialog(Mode mode, ReceivingNoteHost &host, int
     , m_fields{quantityEdit, purchasePriceEdit, purchaseValueEdit, sellingPriceEdit, sellingValueEdit}
 {
     setObjectName(QStringLiteral("Form18"));
-    setModal(true);
     unitLabel->setToolTip(QStringLiteral("Jedinica mjere"));
     articleCombo->setEditable(true);
     articleCombo->setInsertPolicy(QComboBox::NoInsert);

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 
@@ -348,6 +349,46 @@ TEST_F(ReceivingItemDialogTest, PromjenaOpensThePostedLineWithOnlyThePurchaseFig
             EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
         EXPECT_TRUE(d->purchaseValueEdit->isEnabled());
     }
+}
+
+TEST_F(ReceivingItemDialogTest, IspravakPostsTheLineAtOnceOrStaysOpenAfterTheRollback)
+{
+    postedNote(12, 100);
+    postedLine(12, "ART", sok, 1, 10, 5, 10);
+    host.number = 12;
+    host.correction = true;
+    {
+        auto d = open(Dialog::Mode::Ispravak);
+        enter(*d, QStringLiteral("Sok"), {"2", "4", "5"});
+        // The cause first, then that nothing was changed.
+        QString cause;
+        QString rolledBack;
+        test::whenModalShown([&](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            ASSERT_TRUE(box);
+            cause = box->text();
+            test::answerMessage(QStringLiteral("U redu"), &rolledBack);
+            box->buttons().first()->click();
+        });
+        d->acceptButton->click();
+        EXPECT_EQ(cause, QStringLiteral("Ova stavka je već upisana."));
+        EXPECT_EQ(rolledBack, QStringLiteral("Velto|Neuspjela transakcija - promjene su vraćene na staro"));
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(texts(*d), (QStringList{"2,00", "4,00", "8,00", "5,00", "10,00"}));
+        EXPECT_EQ(host.written, 0);
+    }
+    auto d = open(Dialog::Mode::Ispravak);
+    enter(*d, QStringLiteral("Kruh"), {"10", "4", "5"});
+    d->acceptButton->click();
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_EQ(host.written, 1);
+    EXPECT_EQ(postedLines(12),
+              (QStringList{QStringLiteral("ART %1 1 10").arg(sok), QStringLiteral("ART %1 2 10").arg(kruh)}));
+    EXPECT_DOUBLE_EQ(db().scalar(QStringLiteral("SELECT NABAVA_VRIJEDNOST FROM TRGOVACKA_KNJIGA_VELEPRODAJE "
+                                                "WHERE SKLADISTE = ? AND GODINA = ? AND RBR = 1"),
+                                 {skladiste, godina})
+                         .toDouble(),
+                     150);
 }
 
 } // namespace

@@ -1,0 +1,109 @@
+#include "core/postingerror.h"
+#include "purchasing/receivingnotechanges.h"
+#include "receivingfixture.h"
+
+#include <QSqlQuery>
+
+#include <gtest/gtest.h>
+
+using namespace velto;
+using purchasing::ReceivingLine;
+
+namespace {
+
+class ReceivingNoteChanges : public test::ReceivingFixture
+{
+protected:
+    // "RBR NABAVA STANJE" of every row of the warehouse's book.
+    QStringList tradeBook()
+    {
+        QSqlQuery q = db().exec(QStringLiteral("SELECT RBR, NABAVA_VRIJEDNOST, STANJE_ROBE FROM "
+                                               "TRGOVACKA_KNJIGA_VELEPRODAJE WHERE SKLADISTE = ? AND GODINA = ? "
+                                               "ORDER BY RBR"),
+                                {skladiste, godina});
+        QStringList rows;
+        while (q.next())
+            rows << QStringLiteral("%1 %2 %3").arg(q.value(0).toInt()).arg(q.value(1).toDouble()).arg(q.value(2).toDouble());
+        return rows;
+    }
+
+    // "BROJ_PRIMKE SIFRA KOLICINA" of every lot of the warehouse.
+    QStringList lots()
+    {
+        QSqlQuery q = db().exec(QStringLiteral("SELECT BROJ_PRIMKE, SIFRA_ARTIKLA, KOLICINA FROM NABAVE "
+                                               "WHERE SKLADISTE = ? AND GODINA = ? ORDER BY BROJ_PRIMKE, SIFRA_ARTIKLA"),
+                                {skladiste, godina});
+        QStringList rows;
+        while (q.next())
+            rows << QStringLiteral("%1 %2 %3").arg(q.value(0).toInt()).arg(q.value(1).toInt()).arg(q.value(2).toDouble());
+        return rows;
+    }
+
+    void addLine(int broj, const ReceivingLine &line)
+    {
+        purchasing::addLineToPostedNote(db(), skladiste, godina, broj, line, QDate(2026, 3, 2),
+                                        QStringLiteral("FIFO"), false);
+    }
+
+    // A later document of the warehouse, whose stock value follows.
+    void laterDocument(double vrijednost)
+    {
+        stock::TradeBookRow row;
+        row.skladiste = skladiste;
+        row.godina = godina;
+        row.tipDokumenta = QStringLiteral("PRIMKA");
+        row.brojDokumenta = 13;
+        row.nabavaVrijednost = vrijednost;
+        stock::appendWholesaleRow(db(), row);
+    }
+};
+
+TEST_F(ReceivingNoteChanges, ALineAddedToAPostedNoteGrowsTheNotesTradeBookRow)
+{
+    postedNote(12, 100);
+    postedLine(12, "ART", sok, 1, 10, 5, 10);
+    laterDocument(20);
+
+    addLine(12, {kruh, 10, 4, 40, 5, 50});
+    EXPECT_EQ(postedLines(12),
+              (QStringList{QStringLiteral("ART %1 1 10").arg(sok), QStringLiteral("ART %1 2 10").arg(kruh)}));
+    EXPECT_EQ(tradeBook(), (QStringList{"1 150 150", "2 20 170"}));
+}
+
+TEST_F(ReceivingNoteChanges, AFailedAdditionLeavesTheNoteTheBookAndTheLotsAsTheyWere)
+{
+    postedNote(12, 100);
+    postedLine(12, "ART", sok, 1, 10, 5, 10);
+    laterDocument(20);
+    const QStringList book = tradeBook();
+    const QStringList lotsBefore = lots();
+    const struct
+    {
+        const char *why;
+        int broj;
+        ReceivingLine line;
+        QString step;
+        QString cause;
+    } cases[] = {
+        {"the article again", 12, {sok, 1, 1, 1, 2, 2}, "Greška kod upisa stavke artikla.",
+         "Ova stavka je već upisana."},
+        {"the note was deleted meanwhile", 14, {kruh, 1, 1, 1, 2, 2},
+         "Greška kod knjiženja u trgovačku knjigu veleprodaje", "Ne postoji proknjižena primka broj 14"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.why);
+        try {
+            addLine(c.broj, c.line);
+            ADD_FAILURE() << "posted";
+        } catch (const core::PostingError &e) {
+            EXPECT_EQ(e.step(), c.step);
+            EXPECT_EQ(e.message(), c.cause);
+        }
+        EXPECT_EQ(postedLines(12), QStringList{QStringLiteral("ART %1 1 10").arg(sok)});
+        EXPECT_TRUE(postedLines(14).isEmpty());
+        EXPECT_EQ(tradeBook(), book);
+        EXPECT_EQ(lots(), lotsBefore);
+    }
+}
+
+} // namespace
