@@ -39,10 +39,10 @@ protected:
         return rows;
     }
 
-    void addLine(int broj, const ReceivingLine &line)
+    void addLine(int broj, const ReceivingLine &line, bool debugMode = false)
     {
         purchasing::addLineToPostedNote(db(), skladiste, godina, broj, line, QDate(2026, 3, 2),
-                                        QStringLiteral("FIFO"), false);
+                                        QStringLiteral("FIFO"), debugMode);
     }
 
     // A later document of the warehouse, whose stock value follows.
@@ -75,6 +75,10 @@ TEST_F(ReceivingNoteChanges, AFailedAdditionLeavesTheNoteTheBookAndTheLotsAsThey
     postedNote(12, 100);
     postedLine(12, "ART", sok, 1, 10, 5, 10);
     laterDocument(20);
+    // Goods that no document brought: the stock differs from the cards.
+    db().exec(QStringLiteral("INSERT INTO NABAVE (SKLADISTE, GODINA, BROJ_PRIMKE, SIFRA_ARTIKLA, KOLICINA, "
+                             "\"NABAVNA CIJENA\", \"VELEPRODAJNA CIJENA\") VALUES (?, ?, 3, ?, 1, 2, 3)"),
+              {skladiste, godina, pivo});
     const QStringList book = tradeBook();
     const QStringList lotsBefore = lots();
     const struct
@@ -84,16 +88,19 @@ TEST_F(ReceivingNoteChanges, AFailedAdditionLeavesTheNoteTheBookAndTheLotsAsThey
         ReceivingLine line;
         QString step;
         QString cause;
+        bool debugMode = false;
     } cases[] = {
         {"the article again", 12, {sok, 1, 1, 1, 2, 2}, "Greška kod upisa stavke artikla.",
          "Ova stavka je već upisana."},
         {"the note was deleted meanwhile", 14, {kruh, 1, 1, 1, 2, 2},
          "Greška kod knjiženja u trgovačku knjigu veleprodaje", "Ne postoji proknjižena primka broj 14"},
+        {"a stock difference in debug mode", 12, {kruh, 1, 1, 1, 2, 2}, "Greška kod provjere.",
+         "S ovom promjenom pojavila bi se razlika stanja skladišta i kartica artikala u nabavnoj vrijednosti.", true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.why);
         try {
-            addLine(c.broj, c.line);
+            addLine(c.broj, c.line, c.debugMode);
             ADD_FAILURE() << "posted";
         } catch (const core::PostingError &e) {
             EXPECT_EQ(e.step(), c.step);
