@@ -135,10 +135,9 @@ void ReceivingItemDialog::load()
         articleCombo->setFocus();
         return;
     }
-    for (QWidget *w : {static_cast<QWidget *>(groupCombo), static_cast<QWidget *>(newGroupButton),
-                       static_cast<QWidget *>(articleCombo), static_cast<QWidget *>(newArticleButton),
-                       static_cast<QWidget *>(quantityEdit), static_cast<QWidget *>(sellingPriceEdit),
-                       static_cast<QWidget *>(sellingValueEdit)})
+    // Only the purchase price and value of a posted line change here.
+    for (QWidget *w : std::initializer_list<QWidget *>{groupCombo, newGroupButton, articleCombo, newArticleButton,
+                                                      quantityEdit, sellingPriceEdit, sellingValueEdit})
         w->setEnabled(false);
     purchasePriceEdit->setFocus();
     if (!m_db)
