@@ -167,6 +167,45 @@ TEST_F(ReceivingNotePosting, TakenNumberGivesTheNextFreeOne)
     EXPECT_EQ(post(note(0, stock::metodaFifo), { { a.cokolada, 1, 1, 2 } }), 21);
 }
 
+// Each warehouse and year has its own trade book and its own numbers: a
+// note's row is the next of its book, its balance runs on from that book's
+// last row, and its header keeps the row's RBR.
+TEST_F(ReceivingNotePosting, TradeBookRowsRunPerWarehouseAndYear)
+{
+    db().exec(QStringLiteral("INSERT INTO SKLADISTA (SIFRA, NAZIV) VALUES (2, 'Maloprodaja')"));
+    const auto postIn = [&](int skladiste, int godina, double cijena) {
+        purchasing::NewReceivingNote n = note(1, stock::metodaFifo);
+        n.skladiste = skladiste;
+        n.godina = godina;
+        test::addTemporaryLines(db(), multiuser, 1, { { a.cokolada, 10, 1, cijena } }, skladiste, godina);
+        const int broj = purchasing::postReceivingNote(db(), n, {}, false);
+        db().exec(QStringLiteral("DELETE FROM STAVKE_PRIMKE_PRIVREMENO WHERE Multiuser_sifra = ?"), { multiuser });
+        return broj;
+    };
+    EXPECT_EQ(postIn(1, lotYear, 2), 1);
+    EXPECT_EQ(postIn(2, lotYear, 3), 1);
+    EXPECT_EQ(postIn(1, lotYear - 1, 4), 1);
+    EXPECT_EQ(postIn(1, lotYear, 5), 2);
+
+    QSqlQuery q = db().exec(QStringLiteral("SELECT k.SKLADISTE, k.GODINA, k.RBR, k.BROJ_DOKUMENTA, k.STANJE_ROBE, "
+                                           "p.RBR_TK FROM TRGOVACKA_KNJIGA_VELEPRODAJE k JOIN PRIMKE p "
+                                           "ON p.SKLADISTE = k.SKLADISTE AND p.GODINA = k.GODINA "
+                                           "AND p.\"BROJ PRIMKE\" = k.BROJ_DOKUMENTA "
+                                           "ORDER BY k.SKLADISTE, k.GODINA, k.RBR"));
+    QStringList rows;
+    while (q.next())
+        rows << QStringLiteral("%1 %2 %3 %4 %5 %6")
+                    .arg(q.value(0).toInt())
+                    .arg(q.value(1).toInt())
+                    .arg(q.value(2).toInt())
+                    .arg(q.value(3).toInt())
+                    .arg(q.value(4).toDouble())
+                    .arg(q.value(5).toInt());
+    EXPECT_EQ(rows,
+        QStringList({ QStringLiteral("1 2025 1 1 40 1"), QStringLiteral("1 2026 1 1 20 1"),
+            QStringLiteral("1 2026 2 2 70 2"), QStringLiteral("2 2026 1 1 30 1") }));
+}
+
 // A failure at any step of the posting leaves the company exactly as it
 // was, the temporary lines included, and names the step and its cause.
 TEST_F(ReceivingNotePosting, FailureAtAnyStepLeavesNothingBehind)
@@ -213,6 +252,12 @@ TEST_F(ReceivingNotePosting, FailureAtAnyStepLeavesNothingBehind)
         }
         EXPECT_EQ(dump(), before);
     }
+    // A note without a date is refused before anything is written.
+    purchasing::NewReceivingNote undated = note(1, stock::metodaZadnjaCijena);
+    undated.datum = QDate();
+    EXPECT_THROW(purchasing::postReceivingNote(db(), undated, {}, false), core::PostingError);
+    EXPECT_EQ(dump(), before);
+
     // And with nothing refused it posts.
     EXPECT_EQ(purchasing::postReceivingNote(db(), note(1, stock::metodaZadnjaCijena), {}, false), 1);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM STAVKE_IZMJENA_CIJENA WHERE GRUPA_POREZA = 'PDV'")), 1);

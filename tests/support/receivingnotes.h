@@ -61,7 +61,8 @@ struct NoteLine
     double ztr = 0;
 };
 
-inline void addTemporaryLines(db::Database &db, int multiuser, int brojPrimke, const QList<NoteLine> &lines)
+inline void addTemporaryLines(db::Database &db, int multiuser, int brojPrimke, const QList<NoteLine> &lines,
+    int skladiste = lotWarehouse, int godina = lotYear)
 {
     int rbr = 0;
     for (const NoteLine &l : lines) {
@@ -73,10 +74,9 @@ inline void addTemporaryLines(db::Database &db, int multiuser, int brojPrimke, c
                            "NETTO_FAKTURNA_VRIJEDNOST, CARINA_IZNOS, SPEDICIJA_IZNOS, ZTR_IZNOS, NABAVNA_CIJENA, "
                            "NABAVNA_VRIJEDNOST, RUC_IZNOS, CIJENA, VRIJEDNOST, MALOPRODAJNA_MARZA, RBR_STAVKE, "
                            "Multiuser_sifra) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-            { lotWarehouse, lotYear, brojPrimke, QString::fromUtf8(l.tip), l.artikal, l.kolicina, l.nabavnaCijena,
-                fakturna, l.rabat, fakturna - l.rabat, l.carina, l.spedicija, l.ztr,
-                l.kolicina != 0 ? nabavna / l.kolicina : 0.0, nabavna, l.kolicina * l.cijena - nabavna, l.cijena,
-                l.kolicina * l.cijena, l.marza, ++rbr, multiuser });
+            { skladiste, godina, brojPrimke, QString::fromUtf8(l.tip), l.artikal, l.kolicina, l.nabavnaCijena, fakturna,
+                l.rabat, fakturna - l.rabat, l.carina, l.spedicija, l.ztr, l.kolicina != 0 ? nabavna / l.kolicina : 0.0,
+                nabavna, l.kolicina * l.cijena - nabavna, l.cijena, l.kolicina * l.cijena, l.marza, ++rbr, multiuser });
     }
 }
 
