@@ -29,15 +29,27 @@ struct Receipt
     double cijena;
 };
 
+RepricingStatement receiptsStatement(int skladiste, int godina, int sifraArtikla)
+{
+    return { QStringLiteral("SELECT p.SkladisnaMetoda, p.RBR_TK, s.KOLICINA, s.NABAVNA_CIJENA, s.CIJENA "
+                            "FROM STAVKE_PRIMKI s JOIN PRIMKE p ON p.SKLADISTE = s.SKLADISTE AND p.GODINA = s.GODINA "
+                            "AND p.\"BROJ PRIMKE\" = s.BROJ_PRIMKE "
+                            "WHERE s.SKLADISTE = ? AND s.GODINA = ? AND s.SIFRA = ? AND s.TIP_STAVKE = 'ART' "
+                            "ORDER BY p.RBR_TK"),
+        { skladiste, godina, sifraArtikla } };
+}
+
+RepricingStatement movementsStatement(int skladiste, int godina, int sifraArtikla)
+{
+    return { QStringLiteral("SELECT RBR, SUM(COALESCE(\"KOLIČINA IZLAZ\", 0) - COALESCE(\"KOLIČINA ULAZ\", 0)) "
+                            "FROM KARTICA_ARTIKLA WHERE SKLADISTE = ? AND GODINA = ? AND ARTIKAL = ? GROUP BY RBR"),
+        { skladiste, godina, sifraArtikla } };
+}
+
 QList<Receipt> receiptsOfArticle(db::Database &db, int skladiste, int godina, int sifraArtikla)
 {
-    QSqlQuery q = db.exec(
-        QStringLiteral("SELECT p.SkladisnaMetoda, p.RBR_TK, s.KOLICINA, s.NABAVNA_CIJENA, s.CIJENA "
-                       "FROM STAVKE_PRIMKI s JOIN PRIMKE p ON p.SKLADISTE = s.SKLADISTE AND p.GODINA = s.GODINA "
-                       "AND p.\"BROJ PRIMKE\" = s.BROJ_PRIMKE "
-                       "WHERE s.SKLADISTE = ? AND s.GODINA = ? AND s.SIFRA = ? AND s.TIP_STAVKE = 'ART' "
-                       "ORDER BY p.RBR_TK"),
-        { skladiste, godina, sifraArtikla });
+    const RepricingStatement s = receiptsStatement(skladiste, godina, sifraArtikla);
+    QSqlQuery q = db.exec(s.sql, s.values);
     QList<Receipt> receipts;
     while (q.next())
         receipts.append({ q.value(0).toString(), q.value(1).toInt(), q.value(2).toDouble(), q.value(3).toDouble(),
@@ -49,10 +61,8 @@ QList<Receipt> receiptsOfArticle(db::Database &db, int skladiste, int godina, in
 // goods in. Read once for the whole walk.
 std::map<int, double> movementsOfArticle(db::Database &db, int skladiste, int godina, int sifraArtikla)
 {
-    QSqlQuery q = db.exec(QStringLiteral("SELECT RBR, SUM(COALESCE(\"KOLIČINA IZLAZ\", 0) - "
-                                         "COALESCE(\"KOLIČINA ULAZ\", 0)) FROM KARTICA_ARTIKLA "
-                                         "WHERE SKLADISTE = ? AND GODINA = ? AND ARTIKAL = ? GROUP BY RBR"),
-        { skladiste, godina, sifraArtikla });
+    const RepricingStatement s = movementsStatement(skladiste, godina, sifraArtikla);
+    QSqlQuery q = db.exec(s.sql, s.values);
     std::map<int, double> movements;
     while (q.next())
         movements[q.value(0).toInt()] += q.value(1).toDouble();
@@ -124,6 +134,11 @@ void PreracunajCijeneArtikla(db::Database &db, int skladiste, int godina, int si
         db.exec(QStringLiteral("UPDATE NABAVE SET \"VELEPRODAJNA CIJENA\" = ? "
                                "WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = 0 AND SIFRA_ARTIKLA = ?"),
             QVariantList{ prodajna } + lot);
+}
+
+QList<RepricingStatement> averagePriceStatements()
+{
+    return { receiptsStatement(1, 2026, 7), movementsStatement(1, 2026, 7) };
 }
 
 } // namespace velto::stock

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "stock/repricing.h"
+
+#include <QList>
+
 namespace velto::db {
 class Database;
 }
@@ -25,5 +29,9 @@ namespace velto::stock {
 // errors leave as velto::Error.
 void PreracunajCijeneArtikla(db::Database &db, int skladiste, int godina, int sifraArtikla,
                              bool prodajnaCijenaPromijenjena);
+
+// The walk's reading statements with sample values, for the check that
+// each walks an index.
+QList<RepricingStatement> averagePriceStatements();
 
 } // namespace velto::stock

@@ -1,4 +1,5 @@
 #include "db/error.h"
+#include "stock/averageprices.h"
 #include "stock/repricing.h"
 #include "stock/stockrows.h"
 #include "support/tempcompany.h"
@@ -231,18 +232,24 @@ TEST_F(Repricing, IntervalModeRefusesSellingPriceOfLot0SoldInTheStretch)
     }
 }
 
-// The steps of SQLite's plan that read a table whole, or that walk a line
-// table by anything but its lot.
-std::string weakSteps(db::Database &db, const QString &sql, const QVariantList &values)
+// The steps of SQLite's plan that read a table whole (a view's own rows
+// may be read), or that walk a line table by neither its lot nor its
+// article.
+std::string weakSteps(db::Database &db, const QString &sql, const QVariantList &values, const char *key)
 {
     QSqlQuery plan = db.exec(QStringLiteral("EXPLAIN QUERY PLAN ") + sql, values);
     static const QRegularExpression scan(QStringLiteral("^SCAN (\\S+)"));
-    static const QRegularExpression lineSearch(QStringLiteral("^SEARCH (l|STAVKE_\\S+) "));
+    static const QRegularExpression view(QStringLiteral("^CO-ROUTINE (\\S+)"));
+    static const QRegularExpression lineSearch(QStringLiteral("^SEARCH (l|L|s|STAVKE_\\S+) "));
+    QStringList views;
     QStringList weak;
     while (plan.next()) {
         const QString detail = plan.value(3).toString();
-        if (scan.match(detail).hasMatch()
-            || (lineSearch.match(detail).hasMatch() && !detail.contains(QLatin1String("BROJ_PRIMKE=?"))))
+        if (const QRegularExpressionMatch m = view.match(detail); m.hasMatch())
+            views << m.captured(1);
+        const QRegularExpressionMatch m = scan.match(detail);
+        if ((m.hasMatch() && !views.contains(m.captured(1)))
+            || (lineSearch.match(detail).hasMatch() && !detail.contains(QRegularExpression(QString::fromLatin1(key)))))
             weak << detail;
     }
     return weak.join(QStringLiteral("; ")).toStdString();
@@ -254,7 +261,10 @@ TEST(RepricingPlans, EveryStatementOnLaterDocumentsWalksAnIndex)
         GTEST_SKIP() << "the plans of SQLite's query planner";
     TempCompany company;
     for (const stock::RepricingStatement &s : stock::repricingStatements())
-        EXPECT_EQ(weakSteps(company.db(), s.sql, s.values), "") << s.sql.toStdString();
+        EXPECT_EQ(weakSteps(company.db(), s.sql, s.values, "BROJ_PRIMKE=\\?"), "") << s.sql.toStdString();
+    // The replay reads the article's receipts and card by the article.
+    for (const stock::RepricingStatement &s : stock::averagePriceStatements())
+        EXPECT_EQ(weakSteps(company.db(), s.sql, s.values, "SIFRA|ARTIKAL"), "") << s.sql.toStdString();
 }
 
 } // namespace
