@@ -9,9 +9,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace velto;
-using namespace velto::test;
-
+namespace velto::test {
 namespace {
 
 constexpr int artikal = 7;
@@ -268,3 +266,4 @@ TEST(RepricingPlans, EveryStatementOnLaterDocumentsWalksAnIndex)
 }
 
 } // namespace
+} // namespace velto::test
