@@ -3,7 +3,9 @@
 #include "core/postingerror.h"
 #include "db/database.h"
 #include "db/transaction.h"
+#include "stock/itemchange.h"
 #include "stock/stockcheck.h"
+#include "stock/stocklots.h"
 #include "stock/tradebook.h"
 
 namespace velto::purchasing {
@@ -17,7 +19,7 @@ int tradeBookRow(db::Database &db, int skladiste, int godina, int brojPrimke)
                                                   "AND \"BROJ PRIMKE\" = ?"),
                                    {skladiste, godina, brojPrimke});
     if (!rbr.isValid())
-        throw Error(QStringLiteral("Ne postoji proknjižena primka broj %1").arg(brojPrimke));
+        throw Error(QStringLiteral("Ne postoji proknjižena primka broj %1.").arg(brojPrimke));
     return rbr.toInt();
 }
 
@@ -28,6 +30,9 @@ void addLineToPostedNote(db::Database &db, int skladiste, int godina, int brojPr
 {
     db::Transaction transaction(db);
     UpisiStavkuKnjizenu(db, skladiste, godina, brojPrimke, line);
+    // 0: the retail margin of the article's group.
+    stock::KnjiziNabavuArtikla(db, skladiste, godina, brojPrimke, line.sifraArtikla, line.kolicina,
+                               line.nabavnaCijena, line.prodajnaCijena, 0, datum, skladisnaMetoda);
     // The goods came in with the note, so its row of the trade book takes
     // their selling value; the stock value of the later rows follows.
     core::postingStep(QStringLiteral("Greška kod knjiženja u trgovačku knjigu veleprodaje"), [&] {
@@ -42,6 +47,12 @@ void changePostedLine(db::Database &db, int skladiste, int godina, int brojPrimk
                       bool debugMode)
 {
     db::Transaction transaction(db);
+    // Typed here, the purchase price is at once the invoice and the net
+    // invoice price: no discount and no dependent costs.
+    stock::IzmijeniStavkuPrimke(db, skladiste, godina, brojPrimke, line.sifraArtikla,
+                                {line.kolicina, line.nabavnaCijena, line.nabavnaVrijednost, 0, 0, line.nabavnaCijena,
+                                 line.nabavnaVrijednost, 0, 0, 0, 0, 0, 0, line.nabavnaCijena,
+                                 line.nabavnaVrijednost, line.prodajnaCijena, line.prodajnaVrijednost});
     stock::ProvjeriSkladisteIKartice(db, debugMode);
     transaction.commit();
 }

@@ -84,8 +84,8 @@ protected:
         row.opis = QStringLiteral("PRIMKA %1").arg(broj);
         row.nabavaVrijednost = vrijednost;
         const int rbr = stock::appendWholesaleRow(db(), row);
-        db().exec(QStringLiteral("INSERT INTO PRIMKE (SKLADISTE, GODINA, \"BROJ PRIMKE\", DATUM, RBR_TK, TIP_PRIMKE) "
-                                 "VALUES (?, ?, ?, '2026-03-02', ?, 1)"),
+        db().exec(QStringLiteral("INSERT INTO PRIMKE (SKLADISTE, GODINA, \"BROJ PRIMKE\", DATUM, RBR_TK, TIP_PRIMKE, "
+                                 "SkladisnaMetoda) VALUES (?, ?, ?, '2026-03-02', ?, 1, 'FIFO')"),
                   {skladiste, godina, broj, rbr});
         return rbr;
     }

@@ -1,6 +1,7 @@
 #include "core/numberformat.h"
 #include "kit/boundcombo.h"
 #include "purchasing/receivingitemdialog.h"
+#include "purchasing/receivingnotechanges.h"
 #include "purchasing/receivingnotehost.h"
 #include "receivingfixture.h"
 #include "support/gui.h"
@@ -389,6 +390,38 @@ TEST_F(ReceivingItemDialogTest, IspravakPostsTheLineAtOnceOrStaysOpenAfterTheRol
                                  {skladiste, godina})
                          .toDouble(),
                      150);
+}
+
+TEST_F(ReceivingItemDialogTest, PromjenaChangesThePurchasePriceAtOnceWhenBothPricesAreThere)
+{
+    postedNote(12, 0);
+    purchasing::addLineToPostedNote(db(), skladiste, godina, 12, {kruh, 10, 4, 40, 5, 50}, QDate(2026, 3, 2),
+                                    QStringLiteral("FIFO"), false);
+    postedLine(12, "ART", sok, 2, 3, 2.5, 4, 10.0);
+    const auto purchasePrice = [this](int sifra) {
+        return db().scalar(QStringLiteral("SELECT NABAVNA_CIJENA FROM STAVKE_PRIMKI WHERE BROJ_PRIMKE = 12 "
+                                          "AND SIFRA = ?"),
+                           {sifra})
+            .toDouble();
+    };
+
+    // A discount on the line: the prices start at 0 and stay to be typed.
+    auto d = open(Dialog::Mode::Promjena, 12, sok);
+    type(d->purchasePriceEdit, QStringLiteral("3"));
+    QString message;
+    test::answerMessage(QStringLiteral("U redu"), &message);
+    d->acceptButton->click();
+    EXPECT_EQ(message, QStringLiteral("Velto|Nije upisana prodajna cijena !"));
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_DOUBLE_EQ(purchasePrice(sok), 2.5);
+
+    d = open(Dialog::Mode::Promjena, 12, kruh);
+    type(d->purchaseValueEdit, QStringLiteral("45"));
+    EXPECT_EQ(d->purchasePriceEdit->text(), QStringLiteral("4,50"));
+    d->acceptButton->click();
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_EQ(host.written, 1);
+    EXPECT_DOUBLE_EQ(purchasePrice(kruh), 4.5);
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 
 #include <QSqlQuery>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 using namespace velto;
@@ -68,6 +70,60 @@ TEST_F(ReceivingNoteChanges, ALineAddedToAPostedNoteGrowsTheNotesTradeBookRow)
     EXPECT_EQ(postedLines(12),
               (QStringList{QStringLiteral("ART %1 1 10").arg(sok), QStringLiteral("ART %1 2 10").arg(kruh)}));
     EXPECT_EQ(tradeBook(), (QStringList{"1 150 150", "2 20 170"}));
+    EXPECT_EQ(lots(), QStringList{QStringLiteral("12 %1 10").arg(kruh)}); // a lot of the note's own
+}
+
+TEST_F(ReceivingNoteChanges, APostedLinesPurchasePriceChangesWithItsLotOrNotAtAll)
+{
+    postedNote(12, 0);
+    addLine(12, {kruh, 10, 4, 40, 5, 50});
+    const auto figures = [this] {
+        QSqlQuery q = db().exec(QStringLiteral("SELECT S.FAKTURNA_CIJENA, S.NETTO_FAKTURNA_VRIJEDNOST, "
+                                               "S.NABAVNA_CIJENA, S.NABAVNA_VRIJEDNOST, S.VRIJEDNOST, "
+                                               "N.\"NABAVNA CIJENA\" FROM STAVKE_PRIMKI S JOIN NABAVE N "
+                                               "ON N.SKLADISTE = S.SKLADISTE AND N.GODINA = S.GODINA "
+                                               "AND N.BROJ_PRIMKE = S.BROJ_PRIMKE AND N.SIFRA_ARTIKLA = S.SIFRA "
+                                               "WHERE S.BROJ_PRIMKE = 12 AND S.SIFRA = ?"),
+                                {kruh});
+        QStringList all;
+        while (q.next())
+            for (int i = 0; i < 6; ++i)
+                all << QString::number(q.value(i).toDouble());
+        return all.join(u' ');
+    };
+    ASSERT_EQ(figures(), QStringLiteral("4 40 4 40 50 4"));
+
+    // Goods that no document brought: the stock differs from the cards.
+    const auto strayLot = [this] {
+        db().exec(QStringLiteral("INSERT INTO NABAVE (SKLADISTE, GODINA, BROJ_PRIMKE, SIFRA_ARTIKLA, KOLICINA, "
+                                 "\"NABAVNA CIJENA\") VALUES (?, ?, 3, ?, 1, 2)"),
+                  {skladiste, godina, pivo});
+    };
+    const struct
+    {
+        const char *why;
+        ReceivingLine line;
+        bool debugMode;
+        std::function<void()> before;
+        QString step;
+    } failures[] = {
+        {"no such line", {sok, 10, 4.5, 45, 5, 50}, false, [] {}, "Greška kod promjene stavke artikla."},
+        {"a stock difference in debug mode", {kruh, 10, 4.5, 45, 5, 50}, true, strayLot, "Greška kod provjere."},
+    };
+    for (const auto &f : failures) {
+        SCOPED_TRACE(f.why);
+        f.before();
+        try {
+            purchasing::changePostedLine(db(), skladiste, godina, 12, f.line, f.debugMode);
+            ADD_FAILURE() << "changed";
+        } catch (const core::PostingError &e) {
+            EXPECT_EQ(e.step(), f.step);
+        }
+        EXPECT_EQ(figures(), QStringLiteral("4 40 4 40 50 4"));
+    }
+
+    purchasing::changePostedLine(db(), skladiste, godina, 12, {kruh, 10, 4.5, 45, 5, 50}, false);
+    EXPECT_EQ(figures(), QStringLiteral("4.5 45 4.5 45 50 4.5"));
 }
 
 TEST_F(ReceivingNoteChanges, AFailedAdditionLeavesTheNoteTheBookAndTheLotsAsTheyWere)
@@ -92,8 +148,8 @@ TEST_F(ReceivingNoteChanges, AFailedAdditionLeavesTheNoteTheBookAndTheLotsAsThey
     } cases[] = {
         {"the article again", 12, {sok, 1, 1, 1, 2, 2}, "Greška kod upisa stavke artikla.",
          "Ova stavka je već upisana."},
-        {"the note was deleted meanwhile", 14, {kruh, 1, 1, 1, 2, 2},
-         "Greška kod knjiženja u trgovačku knjigu veleprodaje", "Ne postoji proknjižena primka broj 14"},
+        {"the note was deleted meanwhile", 14, {kruh, 1, 1, 1, 2, 2}, "Greška kod upisa nove nabave artikla.",
+         "Ne postoji proknjižena primka broj 14."},
         {"a stock difference in debug mode", 12, {kruh, 1, 1, 1, 2, 2}, "Greška kod provjere.",
          "S ovom promjenom pojavila bi se razlika stanja skladišta i kartica artikala u nabavnoj vrijednosti.", true},
     };
