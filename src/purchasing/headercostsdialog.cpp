@@ -80,7 +80,6 @@ HeaderCostsDialog::HeaderCostsDialog(ReceivingNoteWindow &window, QWidget *paren
 {
     setObjectName(QStringLiteral("Form53"));
     setWindowTitle(QStringLiteral("Zbirni podaci primke"));
-    setModal(true);
     costGrid->setObjectName(QStringLiteral("DataGrid1"));
     currencies->setObjectName(QStringLiteral("Data1"));
     m_db = std::make_unique<db::Database>(state().PutanjaBaze);

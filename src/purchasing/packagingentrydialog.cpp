@@ -37,7 +37,6 @@ PackagingEntryDialog::PackagingEntryDialog(ReceivingNoteWindow &window)
 {
     setObjectName(QStringLiteral("Form50"));
     setWindowTitle(QStringLiteral("Upis ambalaže ( za evidentno praćenje )"));
-    setModal(true);
     packagings->setObjectName(QStringLiteral("Data1"));
     unitLabel->setToolTip(QStringLiteral("Jedinica mjere"));
     priceLabel->setToolTip(QStringLiteral("Cijena ambalaže (samo evidentno praćenje)"));
