@@ -575,8 +575,10 @@ CREATE TABLE STAVKE_SPECIFIKACIJA (
         REFERENCES SPECIFIKACIJE (SKLADISTE, GODINA, BROJ_SPECIFIKACIJE)
         ON DELETE CASCADE ON UPDATE CASCADE DEFERRABLE INITIALLY DEFERRED
 );
+-- The lines taken from one lot; with the number, so that the planner
+-- prefers it to the key also where each line's header is looked up.
 CREATE INDEX STAVKE_SPECIFIKACIJA_Lot
-    ON STAVKE_SPECIFIKACIJA (SKLADISTE, GODINA, BROJ_PRIMKE, SIFRA_ARTIKLA);
+    ON STAVKE_SPECIFIKACIJA (SKLADISTE, GODINA, BROJ_PRIMKE, SIFRA_ARTIKLA, BROJ_SPECIFIKACIJE);
 
 -- A line of a specifikacija being entered (by hand, or automatically for
 -- the services of an invoice), under the writer's code: the first ten

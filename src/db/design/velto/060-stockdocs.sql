@@ -57,8 +57,10 @@ CREATE TABLE STAVKE_MEDUSKLADISNICA (
         REFERENCES MEDUSKLADISNICE (SKLADISTE, GODINA, BROJ_MEDUSKLADISNICE)
         ON DELETE CASCADE ON UPDATE CASCADE DEFERRABLE INITIALLY DEFERRED
 );
+-- The lines taken from one lot; with the number, so that the planner
+-- prefers it to the key also where each line's header is looked up.
 CREATE INDEX STAVKE_MEDUSKLADISNICA_Lot
-    ON STAVKE_MEDUSKLADISNICA (SKLADISTE, GODINA, BROJ_PRIMKE, SIFRA_ARTIKLA);
+    ON STAVKE_MEDUSKLADISNICA (SKLADISTE, GODINA, BROJ_PRIMKE, SIFRA_ARTIKLA, BROJ_MEDUSKLADISNICE);
 
 -- A line of a transfer being entered (also of the automatic transfer of an
 -- invoice or a till receipt). Each article and lot once per owner and
@@ -116,6 +118,11 @@ CREATE TABLE STAVKE_MALOPRODAJNE_MEDUSKLADISNICE (
 );
 CREATE INDEX STAVKE_MALOPRODAJNE_MEDUSKLADISNICE_Stavka
     ON STAVKE_MALOPRODAJNE_MEDUSKLADISNICE (SKLADISTE, GODINA, BROJ_MEDUSKLADISNICE, SIFRA_ARTIKLA, BROJ_PRIMKE);
+-- The lines taken from one lot, which follow a change of its prices; with
+-- the number, so that the planner prefers it also where the transfer's
+-- header is looked up for each line.
+CREATE INDEX STAVKE_MALOPRODAJNE_MEDUSKLADISNICE_Lot
+    ON STAVKE_MALOPRODAJNE_MEDUSKLADISNICE (SKLADISTE, GODINA, BROJ_PRIMKE, SIFRA_ARTIKLA, BROJ_MEDUSKLADISNICE);
 
 -- A line of a retail transfer note being entered.
 CREATE TABLE STAVKE_MALOPRODAJNE_MEDUSKLADISNICE_PRIVREMENO (
