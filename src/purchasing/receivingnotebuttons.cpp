@@ -11,6 +11,7 @@
 #include "masterdata/newpartnerdialog.h"
 #include "purchasing/headercostsdialog.h"
 #include "purchasing/packagingentrydialog.h"
+#include "purchasing/receivingitemdialog.h"
 #include "purchasing/receivinglinesmodel.h"
 #include "purchasing/receivingnotemenus.h"
 
@@ -68,6 +69,8 @@ void ReceivingNoteWindow::openArticles()
             return;
         }
     }
+    using Mode = ReceivingItemDialog::Mode;
+    ReceivingItemDialog(isCorrection() ? Mode::Ispravak : Mode::Upis, *this, 0, 0, this).exec();
 }
 
 void ReceivingNoteWindow::openPackaging()
@@ -117,6 +120,11 @@ void ReceivingNoteWindow::changeArticle()
         return;
     }
     state().FormaPrimke = this;
+    try {
+        ReceivingItemDialog(ReceivingItemDialog::Mode::Promjena, *this, noteNumber(), currentArticle(), this).exec();
+    } catch (const Error &error) {
+        kit::showError(this, error);
+    }
 }
 
 void ReceivingNoteWindow::spreadCosts()
