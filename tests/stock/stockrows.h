@@ -83,7 +83,8 @@ inline void bookRow(db::Database &db, int rbr, double nabava, double prodaja)
 
 // A posted receiving note with one article item, its book row (goods in at
 // selling value) and its lot: under FIFO a lot of its own, under the other
-// methods the article's lot 0, which grows.
+// methods the article's lot 0, which grows. Posted again with the same
+// number it gains another item, and its book row the item's value.
 struct PostedNote
 {
     int broj;
@@ -97,7 +98,12 @@ struct PostedNote
 
 inline void postNote(db::Database &db, const PostedNote &n)
 {
-    insertRow(db, QStringLiteral("PRIMKE"),
+    const bool more = !db.scalar(QStringLiteral("SELECT 1 FROM PRIMKE WHERE SKLADISTE = ? AND GODINA = ? AND "
+                                                "\"BROJ PRIMKE\" = ?"),
+                                 {skl, god, n.broj})
+                           .isNull();
+    if (!more)
+        insertRow(db, QStringLiteral("PRIMKE"),
               {{QStringLiteral("SKLADISTE"), skl}, {QStringLiteral("GODINA"), god}, {QStringLiteral("BROJ PRIMKE"), n.broj},
                {QStringLiteral("RBR_TK"), n.rbrTk}, {QStringLiteral("SkladisnaMetoda"), QString::fromUtf8(n.metoda)},
                {QStringLiteral("DATUM"), QStringLiteral("2026-03-01")}});
@@ -110,7 +116,10 @@ inline void postNote(db::Database &db, const PostedNote &n)
                {QStringLiteral("NABAVNA_VRIJEDNOST"), n.kolicina * n.nabavnaCijena}, {QStringLiteral("CIJENA"), n.cijena},
                {QStringLiteral("VRIJEDNOST"), n.kolicina * n.cijena}, {QStringLiteral("MALOPRODAJNA_MARZA"), 17.5},
                {QStringLiteral("RBR_STAVKE"), 1}});
-    bookRow(db, n.rbrTk, n.kolicina * n.cijena, 0);
+    if (more)
+        stock::addToWholesaleRow(db, skl, god, n.rbrTk, n.kolicina * n.cijena, 0);
+    else
+        bookRow(db, n.rbrTk, n.kolicina * n.cijena, 0);
     const int lot = QLatin1String(n.metoda) == QLatin1String("FIFO") ? n.broj : 0;
     const QVariantList key{skl, god, lot, n.artikal};
     if (db.scalar(QStringLiteral("SELECT 1 FROM NABAVE WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = ? "
