@@ -32,6 +32,9 @@ struct DocumentKind
     // its selling price: the value that came back in.
     QString countedValue{};
     QString countedQuantity{};
+    // A cancelled document brought the goods back in at its own row of the
+    // book, which follows their value as well.
+    bool cancellable = false;
 };
 
 // In the order the interval walk visits them.
@@ -56,7 +59,7 @@ const QList<DocumentKind> &documentKinds()
         { QStringLiteral("SPECIFIKACIJE"), { QStringLiteral("BROJ_SPECIFIKACIJE") },
             QStringLiteral("STAVKE_SPECIFIKACIJA"), { QStringLiteral("BROJ_SPECIFIKACIJE") }, false,
             QStringLiteral("NABAVNA_CIJENA"), QStringLiteral("NABAVNA_VRIJEDNOST"), false, QStringLiteral("CIJENA"),
-            QStringLiteral("VRIJEDNOST"), QStringLiteral("KOLICINA") },
+            QStringLiteral("VRIJEDNOST"), QStringLiteral("KOLICINA"), nullptr, {}, {}, true },
         { QStringLiteral("RADNI_NALOZI"), { QStringLiteral("BROJ_RADNOG_NALOGA") },
             QStringLiteral("STAVKE_RADNIH_NALOGA"), { QStringLiteral("BROJ_RADNOG_NALOGA") }, false,
             QStringLiteral("NABAVNA_CIJENA"), QStringLiteral("NABAVNA_VRIJEDNOST"), false,
@@ -206,8 +209,13 @@ RepricingStatement sellingChanges(const DocumentKind &kind, const Reach &reach, 
         change += QStringLiteral(" - (l.%1 * ? - COALESCE(l.%2, 0))").arg(kind.countedQuantity, kind.countedValue);
         values << cijena;
     }
+    const QString cancelled = kind.cancellable
+        ? QStringLiteral("CASE WHEN h.STORNO <> 0 THEN h.STORNO_RBR_TK ELSE 0 END")
+        : QStringLiteral("0");
+    const QString groups = kind.cancellable ? QStringLiteral("h.RBR_TK, h.STORNO, h.STORNO_RBR_TK")
+                                            : QStringLiteral("h.RBR_TK");
     auto [where, whereValues] = joinedCondition(kind, reach);
-    return { QStringLiteral("SELECT h.RBR_TK, SUM(%1) %2 GROUP BY h.RBR_TK").arg(change, where),
+    return { QStringLiteral("SELECT h.RBR_TK, %1, SUM(%2) %3 GROUP BY %4").arg(cancelled, change, where, groups),
         values + whereValues };
 }
 
@@ -227,14 +235,25 @@ void refuseWhenSold(db::Database &db, const DocumentKind &kind, const Reach &rea
 // balance of the wholesale book follow.
 void carrySellingPrice(db::Database &db, const DocumentKind &kind, const Reach &reach, double cijena)
 {
-    QList<std::pair<int, double>> changes;
+    struct Change
+    {
+        int rbr;
+        int cancelledRbr;
+        double value;
+    };
+    QList<Change> changes;
     QSqlQuery rows = run(db, sellingChanges(kind, reach, cijena));
     while (rows.next())
-        changes.append({ rows.value(0).toInt(), rows.value(1).toDouble() });
+        changes.append({ rows.value(0).toInt(), rows.value(1).toInt(), rows.value(2).toDouble() });
     run(db, sellingUpdate(kind, reach, cijena));
-    for (const auto &[rbr, change] : changes)
-        if (rbr > 0 && change != 0)
-            addToWholesaleRow(db, reach.skladiste, reach.godina, rbr, -change, 0);
+    for (const Change &c : changes) {
+        if (c.value == 0)
+            continue;
+        if (c.rbr > 0)
+            addToWholesaleRow(db, reach.skladiste, reach.godina, c.rbr, -c.value, 0);
+        if (c.cancelledRbr > 0)
+            addToWholesaleRow(db, reach.skladiste, reach.godina, c.cancelledRbr, c.value, 0);
+    }
 }
 
 } // namespace

@@ -134,6 +134,24 @@ TEST_F(Repricing, LotModeCarriesTheSellingPriceAndKeepsTheBookWhole)
     EXPECT_DOUBLE_EQ(lotPrices(db(), 5, artikal).veleprodajna, 12);
 }
 
+// A cancelled specification brought its goods back in at its own row of
+// the book: that row follows the new selling value as well.
+TEST_F(Repricing, CancelledSpecificationTakesTheNewSellingValueBackIn)
+{
+    postLotAndDocuments({&laterKind("SPECIFIKACIJE")});
+    db().exec(QStringLiteral("UPDATE SPECIFIKACIJE SET STORNO = -1, STORNO_RBR_TK = 3"));
+    bookRow(db(), 3, 20, 0);
+    stock::PreracunajKnjiguVeleprodaje(db(), skl, god);
+
+    stock::PrenesiCijeneNabave(db(), skl, god, 5, artikal, 4, 12);
+
+    EXPECT_DOUBLE_EQ(bookRowValue(db(), 2), -24);
+    EXPECT_DOUBLE_EQ(bookRowValue(db(), 3), 24);
+    const BookBalances balances = bookBalances(db());
+    EXPECT_EQ(balances.stored, balances.recomputed);
+    EXPECT_DOUBLE_EQ(balances.stored.last(), 1000);
+}
+
 // Goods already sold at a price of their own refuse a new selling price
 // before any document or the lot is touched.
 TEST_F(Repricing, SellingPriceOfSoldGoodsIsRefused)
