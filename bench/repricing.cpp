@@ -98,7 +98,7 @@ int noteOfReceipt(const Size &size, int k)
 void giveTheArticleAYear(Raw &raw, const Size &size)
 {
     raw.exec("BEGIN");
-    raw.run("DELETE FROM NABAVE WHERE SKLADISTE = 1 AND GODINA = 2026 AND SIFRA_ARTIKLA = ?", {article});
+    raw.run("DELETE FROM NABAVE WHERE SKLADISTE = 1 AND GODINA = 2026 AND SIFRA_ARTIKLA = ?", { article });
     double stock = 0;
     int number = 0;
     for (int k = 0; k < receipts; ++k) {
@@ -106,63 +106,63 @@ void giveTheArticleAYear(Raw &raw, const Size &size)
         const double rbr = receiptRbr(k);
         raw.run("UPDATE PRIMKE SET SkladisnaMetoda = 'Prosječna cijena', RBR_TK = ? "
                 "WHERE SKLADISTE = 1 AND GODINA = 2026 AND \"BROJ PRIMKE\" = ?",
-                {rbr, broj});
+            { rbr, broj });
         raw.run("UPDATE STAVKE_PRIMKI SET KOLICINA = ?, NABAVNA_CIJENA = ?, NABAVNA_VRIJEDNOST = ?, CIJENA = 10, "
                 "VRIJEDNOST = ? WHERE SKLADISTE = 1 AND GODINA = 2026 AND BROJ_PRIMKE = ? AND TIP_STAVKE = 'ART' "
                 "AND SIFRA = ?",
-                {receivedQuantity, 5 + k * 0.1, receivedQuantity * (5 + k * 0.1), receivedQuantity * 10, broj, article});
+            { receivedQuantity, 5 + k * 0.1, receivedQuantity * (5 + k * 0.1), receivedQuantity * 10, broj, article });
         stock += receivedQuantity;
         // 30 invoices of 2 pieces, 5 transfers and 2 write-offs of one.
         for (int j = 0; j < 30; ++j, ++number) {
             raw.run("INSERT INTO RACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", RBR_TK) VALUES (1, 1, 2026, ?, ?)",
-                    {double(number + 1), rbr + 10 + j * 10});
+                { double(number + 1), rbr + 10 + j * 10 });
             raw.run("INSERT INTO STAVKE_RACUNA (SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, SIFRA, BROJ_PRIMKE, "
                     "KOLICINA, NABAVNA_CIJENA, NABAVNA_VRIJEDNOST, CIJENA_BEZ_RABATA, VRIJEDNOST_BEZ_RABATA, "
                     "RBR_STAVKE) VALUES (1, 1, 2026, ?, 'ART', ?, 0, 2, 5, 10, 10, 20, 1)",
-                    {double(number + 1), article});
+                { double(number + 1), article });
         }
         for (int j = 0; j < 5; ++j, ++number) {
             raw.run("INSERT INTO MEDUSKLADISNICE (SKLADISTE, GODINA, BROJ_MEDUSKLADISNICE, RBR_TK) "
                     "VALUES (1, 2026, ?, ?)",
-                    {double(number + 1), rbr + 500 + j});
+                { double(number + 1), rbr + 500 + j });
             raw.run("INSERT INTO STAVKE_MEDUSKLADISNICA (SKLADISTE, GODINA, BROJ_MEDUSKLADISNICE, SIFRA_ARTIKLA, "
                     "BROJ_PRIMKE, KOLICINA, NABAVNA_CIJENA, NABAVNA_VRIJEDNOST, CIJENA, VRIJEDNOST) "
                     "VALUES (1, 2026, ?, ?, 0, 1, 5, 5, 10, 10)",
-                    {double(number + 1), article});
+                { double(number + 1), article });
         }
         for (int j = 0; j < 2; ++j, ++number) {
             raw.run("INSERT INTO RASHODI (SKLADISTE, GODINA, BROJ_RASHODA, RBR_TK) VALUES (1, 2026, ?, ?)",
-                    {double(number + 1), rbr + 700 + j});
+                { double(number + 1), rbr + 700 + j });
             raw.run("INSERT INTO STAVKE_RASHODA (SKLADISTE, GODINA, BROJ_RASHODA, SIFRA_ARTIKLA, BROJ_PRIMKE, "
                     "KOLICINA, NABAVNA_CIJENA, NABAVNA_VRIJEDNOST, CIJENA, VRIJEDNOST) "
                     "VALUES (1, 2026, ?, ?, 0, 1, 5, 5, 10, 10)",
-                    {double(number + 1), article});
+                { double(number + 1), article });
         }
         stock -= 30 * 2 + 5 + 2;
     }
     raw.run("INSERT INTO NABAVE (SKLADISTE, GODINA, BROJ_PRIMKE, SIFRA_ARTIKLA, KOLICINA, KOLICINA_PRIVREMENO, "
             "\"NABAVNA CIJENA\", \"VELEPRODAJNA CIJENA\") VALUES (1, 2026, 0, ?, ?, ?, 5, 10)",
-            {article, stock, stock});
+        { article, stock, stock });
     // Other articles' sales and transfers, numbered after the article's.
     raw.run("WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 20000) "
             "INSERT INTO RACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", RBR_TK) "
             "SELECT 1, 1, 2026, ? + x, x % 10000 FROM n",
-            {double(number)});
+        { double(number) });
     raw.run("WITH RECURSIVE n(x) AS (SELECT 0 UNION ALL SELECT x + 1 FROM n WHERE x < 199999) "
             "INSERT INTO STAVKE_RACUNA (SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, SIFRA, BROJ_PRIMKE, "
             "KOLICINA, NABAVNA_CIJENA, NABAVNA_VRIJEDNOST, RBR_STAVKE) "
             "SELECT 1, 1, 2026, ? + 1 + x / 10, 'ART', 1 + (x * 7919) % ?, 0, 1, 5, 5, 1 + x % 10 FROM n "
             "WHERE 1 + (x * 7919) % ? <> ?",
-            {double(number), double(size.articles), double(size.articles), article});
+        { double(number), double(size.articles), double(size.articles), article });
     raw.run("WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 5000) "
             "INSERT INTO MEDUSKLADISNICE (SKLADISTE, GODINA, BROJ_MEDUSKLADISNICE, RBR_TK) "
             "SELECT 1, 2026, ? + x, x % 10000 FROM n",
-            {double(number)});
+        { double(number) });
     raw.run("WITH RECURSIVE n(x) AS (SELECT 0 UNION ALL SELECT x + 1 FROM n WHERE x < 49999) "
             "INSERT INTO STAVKE_MEDUSKLADISNICA (SKLADISTE, GODINA, BROJ_MEDUSKLADISNICE, SIFRA_ARTIKLA, BROJ_PRIMKE, "
             "KOLICINA, NABAVNA_CIJENA, NABAVNA_VRIJEDNOST) "
             "SELECT 1, 2026, ? + 1 + x / 10, 1 + (x * 104729) % ?, 0, 1, 5, 5 FROM n WHERE 1 + (x * 104729) % ? <> ?",
-            {double(number), double(size.articles), double(size.articles), article});
+        { double(number), double(size.articles), double(size.articles), article });
     raw.exec("COMMIT");
 }
 
@@ -174,9 +174,9 @@ void rawReplay(Raw &raw, const Size &size, double nabavnaCijena)
             "FAKTURNA_VRIJEDNOST = ?, NETTO_FAKTURNA_CIJENA = ?, NETTO_FAKTURNA_VRIJEDNOST = ?, RUC_IZNOS = ?, "
             "\"RUC_%\" = ? WHERE SKLADISTE = 1 AND GODINA = 2026 AND BROJ_PRIMKE = ? AND TIP_STAVKE = 'ART' "
             "AND SIFRA = ?",
-            {nabavnaCijena, receivedQuantity * nabavnaCijena, nabavnaCijena, receivedQuantity * nabavnaCijena,
-             nabavnaCijena, receivedQuantity * nabavnaCijena, receivedQuantity * (10 - nabavnaCijena),
-             (10 / nabavnaCijena - 1) * 100, double(noteOfReceipt(size, changedReceipt)), article});
+        { nabavnaCijena, receivedQuantity * nabavnaCijena, nabavnaCijena, receivedQuantity * nabavnaCijena,
+            nabavnaCijena, receivedQuantity * nabavnaCijena, receivedQuantity * (10 - nabavnaCijena),
+            (10 / nabavnaCijena - 1) * 100, double(noteOfReceipt(size, changedReceipt)), article });
     struct Receipt
     {
         int rbr;
@@ -187,23 +187,23 @@ void rawReplay(Raw &raw, const Size &size, double nabavnaCijena)
     raw.run("SELECT p.RBR_TK, s.KOLICINA, s.NABAVNA_CIJENA FROM STAVKE_PRIMKI s JOIN PRIMKE p "
             "ON p.SKLADISTE = s.SKLADISTE AND p.GODINA = s.GODINA AND p.\"BROJ PRIMKE\" = s.BROJ_PRIMKE "
             "WHERE s.SKLADISTE = 1 AND s.GODINA = 2026 AND s.SIFRA = ? AND s.TIP_STAVKE = 'ART' ORDER BY p.RBR_TK",
-            {article}, [&](sqlite3_stmt *s) {
-                walk.push_back({sqlite3_column_int(s, 0), sqlite3_column_double(s, 1), sqlite3_column_double(s, 2)});
-            });
+        { article }, [&](sqlite3_stmt *s) {
+            walk.push_back({ sqlite3_column_int(s, 0), sqlite3_column_double(s, 1), sqlite3_column_double(s, 2) });
+        });
     std::map<int, double> out;
     const auto sum = [&](sqlite3_stmt *s) { out[sqlite3_column_int(s, 0)] += sqlite3_column_double(s, 1); };
     raw.run("SELECT h.RBR_TK, SUM(l.KOLICINA) FROM STAVKE_RACUNA l JOIN RACUNI h ON h.SKLADISTE = l.SKLADISTE "
             "AND h.IRA = l.IRA AND h.GODINA = l.GODINA AND h.\"BROJ RACUNA\" = l.BROJ_RACUNA "
             "WHERE l.SKLADISTE = 1 AND l.GODINA = 2026 AND l.SIFRA = ? AND l.TIP_STAVKE = 'ART' GROUP BY h.RBR_TK",
-            {article}, sum);
-    for (const char *kind : {"MEDUSKLADISNICA", "RASHODA"})
+        { article }, sum);
+    for (const char *kind : { "MEDUSKLADISNICA", "RASHODA" })
         raw.run(std::string("SELECT h.RBR_TK, SUM(l.KOLICINA) FROM STAVKE_") + kind + " l JOIN "
-                    + (std::string(kind) == "RASHODA" ? "RASHODI h ON h.BROJ_RASHODA = l.BROJ_RASHODA"
-                                                      : "MEDUSKLADISNICE h ON h.BROJ_MEDUSKLADISNICE = "
-                                                        "l.BROJ_MEDUSKLADISNICE")
-                    + " AND h.SKLADISTE = l.SKLADISTE AND h.GODINA = l.GODINA WHERE l.SKLADISTE = 1 "
-                      "AND l.GODINA = 2026 AND l.SIFRA_ARTIKLA = ? GROUP BY h.RBR_TK",
-                {article}, sum);
+                + (std::string(kind) == "RASHODA" ? "RASHODI h ON h.BROJ_RASHODA = l.BROJ_RASHODA"
+                                                  : "MEDUSKLADISNICE h ON h.BROJ_MEDUSKLADISNICE = "
+                                                    "l.BROJ_MEDUSKLADISNICE")
+                + " AND h.SKLADISTE = l.SKLADISTE AND h.GODINA = l.GODINA WHERE l.SKLADISTE = 1 "
+                  "AND l.GODINA = 2026 AND l.SIFRA_ARTIKLA = ? GROUP BY h.RBR_TK",
+            { article }, sum);
     double stock = 0;
     double average = walk.front().cijena;
     int previous = 1;
@@ -222,32 +222,32 @@ void rawReplay(Raw &raw, const Size &size, double nabavnaCijena)
                 "AND EXISTS (SELECT 1 FROM RACUNI h WHERE h.SKLADISTE = STAVKE_RACUNA.SKLADISTE "
                 "AND h.IRA = STAVKE_RACUNA.IRA AND h.GODINA = STAVKE_RACUNA.GODINA "
                 "AND h.\"BROJ RACUNA\" = STAVKE_RACUNA.BROJ_RACUNA AND h.RBR_TK > ? AND h.RBR_TK < ?)",
-                {average, average, average, average, average, article, double(r.rbr), next});
+            { average, average, average, average, average, article, double(r.rbr), next });
         raw.run("UPDATE STAVKE_MEDUSKLADISNICA SET NABAVNA_CIJENA = ?, NABAVNA_VRIJEDNOST = KOLICINA * ? "
                 "WHERE SKLADISTE = 1 AND GODINA = 2026 AND BROJ_PRIMKE = 0 AND SIFRA_ARTIKLA = ? "
                 "AND EXISTS (SELECT 1 FROM MEDUSKLADISNICE h WHERE h.SKLADISTE = STAVKE_MEDUSKLADISNICA.SKLADISTE "
                 "AND h.GODINA = STAVKE_MEDUSKLADISNICA.GODINA "
                 "AND h.BROJ_MEDUSKLADISNICE = STAVKE_MEDUSKLADISNICA.BROJ_MEDUSKLADISNICE "
                 "AND h.RBR_TK > ? AND h.RBR_TK < ?)",
-                {average, average, article, double(r.rbr), next});
+            { average, average, article, double(r.rbr), next });
         raw.run("UPDATE STAVKE_RASHODA SET NABAVNA_CIJENA = ?, NABAVNA_VRIJEDNOST = KOLICINA * ? "
                 "WHERE SKLADISTE = 1 AND GODINA = 2026 AND BROJ_PRIMKE = 0 AND SIFRA_ARTIKLA = ? "
                 "AND EXISTS (SELECT 1 FROM RASHODI h WHERE h.SKLADISTE = STAVKE_RASHODA.SKLADISTE "
                 "AND h.GODINA = STAVKE_RASHODA.GODINA AND h.BROJ_RASHODA = STAVKE_RASHODA.BROJ_RASHODA "
                 "AND h.RBR_TK > ? AND h.RBR_TK < ?)",
-                {average, average, article, double(r.rbr), next});
+            { average, average, article, double(r.rbr), next });
         previous = r.rbr;
     }
     raw.run("UPDATE NABAVE SET \"NABAVNA CIJENA\" = ? WHERE SKLADISTE = 1 AND GODINA = 2026 AND BROJ_PRIMKE = 0 "
             "AND SIFRA_ARTIKLA = ?",
-            {average, article});
+        { average, article });
 }
 
 stock::ReceivingItemValues changedItem(double nabavnaCijena)
 {
     const double v = receivedQuantity * nabavnaCijena;
-    return {receivedQuantity, nabavnaCijena, v, 0, 0, nabavnaCijena, v, 0, 0, 0, 0, 0, 0, nabavnaCijena, v, 10,
-            receivedQuantity * 10};
+    return { receivedQuantity, nabavnaCijena, v, 0, 0, nabavnaCijena, v, 0, 0, 0, 0, 0, 0, nabavnaCijena, v, 10,
+        receivedQuantity * 10 };
 }
 
 double secondsSince(Clock::time_point start)
@@ -259,7 +259,7 @@ double secondsSince(Clock::time_point start)
 // that every iteration replays the same year; only the change is timed.
 void AveragePriceReplay(benchmark::State &state)
 {
-    const Size size{int(state.range(0))};
+    const Size size { int(state.range(0)) };
     BenchCompany files(size);
     Raw raw(files.path());
     giveTheArticleAYear(raw, size);

@@ -17,8 +17,8 @@ namespace velto::stock {
 
 namespace {
 
-const QString sellingPriceDiffers =
-    QStringLiteral("Ovu stavku nije moguće promijeniti jer se mijenja prodajna cijena po primkama.");
+const QString sellingPriceDiffers
+    = QStringLiteral("Ovu stavku nije moguće promijeniti jer se mijenja prodajna cijena po primkama.");
 
 struct Receipt
 {
@@ -91,8 +91,8 @@ double weighted(double running, double stock, double price, double quantity)
 
 } // namespace
 
-void PreracunajCijeneArtikla(db::Database &db, int skladiste, int godina, int sifraArtikla,
-                             bool prodajnaCijenaPromijenjena)
+void PreracunajCijeneArtikla(
+    db::Database &db, int skladiste, int godina, int sifraArtikla, bool prodajnaCijenaPromijenjena)
 {
     const QList<Receipt> receipts = receiptsOfArticle(db, skladiste, godina, sifraArtikla);
     if (receipts.isEmpty())
@@ -126,14 +126,14 @@ void PreracunajCijeneArtikla(db::Database &db, int skladiste, int godina, int si
         previous = r.rbrTk;
     }
 
-    const QVariantList lot{ skladiste, godina, sifraArtikla };
+    const QVariantList lot { skladiste, godina, sifraArtikla };
     db.exec(QStringLiteral("UPDATE NABAVE SET \"NABAVNA CIJENA\" = ? "
                            "WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = 0 AND SIFRA_ARTIKLA = ?"),
-        QVariantList{ nabavna } + lot);
+        QVariantList { nabavna } + lot);
     if (prodajnaCijenaPromijenjena)
         db.exec(QStringLiteral("UPDATE NABAVE SET \"VELEPRODAJNA CIJENA\" = ? "
                                "WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = 0 AND SIFRA_ARTIKLA = ?"),
-            QVariantList{ prodajna } + lot);
+            QVariantList { prodajna } + lot);
 }
 
 QList<RepricingStatement> averagePriceStatements()

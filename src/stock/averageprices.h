@@ -27,8 +27,8 @@ namespace velto::stock {
 // running one. A receipt that brings the stock to 0 keeps the prices as
 // they were. Runs inside the caller's transaction; refusals and database
 // errors leave as velto::Error.
-void PreracunajCijeneArtikla(db::Database &db, int skladiste, int godina, int sifraArtikla,
-                             bool prodajnaCijenaPromijenjena);
+void PreracunajCijeneArtikla(
+    db::Database &db, int skladiste, int godina, int sifraArtikla, bool prodajnaCijenaPromijenjena);
 
 // The walk's reading statements with sample values, for the check that
 // each walks an index.

@@ -19,19 +19,19 @@ struct DocumentKind
     QString header;
     QStringList headerNumber; // after SKLADISTE and GODINA
     QString lines;
-    QStringList lineNumber;   // the same, as the lines name them
-    bool articleByTip;        // TIP_STAVKE 'ART' and SIFRA, else SIFRA_ARTIKLA
+    QStringList lineNumber; // the same, as the lines name them
+    bool articleByTip; // TIP_STAVKE 'ART' and SIFRA, else SIFRA_ARTIKLA
     QString purchasePrice;
-    QString purchaseValue;    // empty: the price alone
-    bool margin;              // invoices and delivery notes: RUC follows
-    QString sellingPrice;     // empty: sold at a price of its own
+    QString purchaseValue; // empty: the price alone
+    bool margin; // invoices and delivery notes: RUC follows
+    QString sellingPrice; // empty: sold at a price of its own
     QString sellingValue;
-    QString sellingQuantity;  // the quantity the selling value counts
+    QString sellingQuantity; // the quantity the selling value counts
     const QString *refusal = nullptr;
     // A stock-taking also holds the counted goods, which stay in the lot at
     // its selling price: the value that came back in.
-    QString countedValue{};
-    QString countedQuantity{};
+    QString countedValue {};
+    QString countedQuantity {};
     // A cancelled document brought the goods back in at its own row of the
     // book, which follows their value as well.
     bool cancellable = false;
@@ -40,7 +40,7 @@ struct DocumentKind
 // In the order the interval walk visits them.
 const QList<DocumentKind> &documentKinds()
 {
-    static const QList<DocumentKind> kinds{
+    static const QList<DocumentKind> kinds {
         { QStringLiteral("RACUNI"), { QStringLiteral("IRA"), QStringLiteral("\"BROJ RACUNA\"") },
             QStringLiteral("STAVKE_RACUNA"), { QStringLiteral("IRA"), QStringLiteral("BROJ_RACUNA") }, true,
             QStringLiteral("NABAVNA_CIJENA"), QStringLiteral("NABAVNA_VRIJEDNOST"), true, {}, {}, {},
@@ -50,9 +50,9 @@ const QList<DocumentKind> &documentKinds()
             QStringLiteral("NABAVNA_CIJENA"), QStringLiteral("NABAVNA_VRIJEDNOST"), false, QStringLiteral("CIJENA"),
             QStringLiteral("VRIJEDNOST"), QStringLiteral("KOLICINA") },
         { QStringLiteral("POVRATNICE_DOBAVLJACIMA"), { QStringLiteral("BROJ_POVRATNICE_DOBAVLJACU") },
-            QStringLiteral("STAVKE_POVRATNICA_DOBAVLJACIMA"), { QStringLiteral("BROJ_POVRATNICE_DOBAVLJACU") },
-            false, QStringLiteral("NABAVNA_CIJENA"), QStringLiteral("NABAVNA_VRIJEDNOST"), false,
-            QStringLiteral("CIJENA"), QStringLiteral("VRIJEDNOST"), QStringLiteral("KOLICINA") },
+            QStringLiteral("STAVKE_POVRATNICA_DOBAVLJACIMA"), { QStringLiteral("BROJ_POVRATNICE_DOBAVLJACU") }, false,
+            QStringLiteral("NABAVNA_CIJENA"), QStringLiteral("NABAVNA_VRIJEDNOST"), false, QStringLiteral("CIJENA"),
+            QStringLiteral("VRIJEDNOST"), QStringLiteral("KOLICINA") },
         { QStringLiteral("OTPREMNICE"), { QStringLiteral("BROJ_OTPREMNICE") }, QStringLiteral("STAVKE_OTPREMNICA"),
             { QStringLiteral("BROJ_OTPREMNICE") }, true, QStringLiteral("NABAVNA_CIJENA"),
             QStringLiteral("NABAVNA_VRIJEDNOST"), true, {}, {}, {}, &refusalDeliveryNotes },
@@ -167,8 +167,8 @@ RepricingStatement refusalCheck(const DocumentKind &kind, const Reach &reach)
 
 RepricingStatement purchaseUpdate(const DocumentKind &kind, const Reach &reach, double cijena)
 {
-    QStringList set{ kind.purchasePrice + QStringLiteral(" = ?") };
-    QVariantList values{ cijena };
+    QStringList set { kind.purchasePrice + QStringLiteral(" = ?") };
+    QVariantList values { cijena };
     if (!kind.purchaseValue.isEmpty()) {
         set << kind.purchaseValue + QStringLiteral(" = KOLICINA * ?");
         values << cijena;
@@ -189,7 +189,7 @@ RepricingStatement purchaseUpdate(const DocumentKind &kind, const Reach &reach, 
 RepricingStatement sellingUpdate(const DocumentKind &kind, const Reach &reach, double cijena)
 {
     QString set = QStringLiteral("%1 = ?, %2 = %3 * ?").arg(kind.sellingPrice, kind.sellingValue, kind.sellingQuantity);
-    QVariantList values{ cijena, cijena };
+    QVariantList values { cijena, cijena };
     if (!kind.countedValue.isEmpty()) {
         set += QStringLiteral(", %1 = %2 * ?").arg(kind.countedValue, kind.countedQuantity);
         values << cijena;
@@ -204,7 +204,7 @@ RepricingStatement sellingUpdate(const DocumentKind &kind, const Reach &reach, d
 RepricingStatement sellingChanges(const DocumentKind &kind, const Reach &reach, double cijena)
 {
     QString change = QStringLiteral("l.%1 * ? - COALESCE(l.%2, 0)").arg(kind.sellingQuantity, kind.sellingValue);
-    QVariantList values{ cijena };
+    QVariantList values { cijena };
     if (!kind.countedValue.isEmpty()) {
         change += QStringLiteral(" - (l.%1 * ? - COALESCE(l.%2, 0))").arg(kind.countedQuantity, kind.countedValue);
         values << cijena;
@@ -212,8 +212,8 @@ RepricingStatement sellingChanges(const DocumentKind &kind, const Reach &reach, 
     const QString cancelled = kind.cancellable
         ? QStringLiteral("CASE WHEN h.STORNO <> 0 THEN h.STORNO_RBR_TK ELSE 0 END")
         : QStringLiteral("0");
-    const QString groups = kind.cancellable ? QStringLiteral("h.RBR_TK, h.STORNO, h.STORNO_RBR_TK")
-                                            : QStringLiteral("h.RBR_TK");
+    const QString groups
+        = kind.cancellable ? QStringLiteral("h.RBR_TK, h.STORNO, h.STORNO_RBR_TK") : QStringLiteral("h.RBR_TK");
     auto [where, whereValues] = joinedCondition(kind, reach);
     return { QStringLiteral("SELECT h.RBR_TK, %1, SUM(%2) %3 GROUP BY %4").arg(cancelled, change, where, groups),
         values + whereValues };
@@ -259,11 +259,10 @@ void carrySellingPrice(db::Database &db, const DocumentKind &kind, const Reach &
 } // namespace
 
 void PrenesiCijeneNabave(db::Database &db, int skladiste, int godina, int brojPrimke, int sifraArtikla,
-                         double nabavnaCijena, std::optional<double> prodajnaCijena)
+    double nabavnaCijena, std::optional<double> prodajnaCijena)
 {
-    const Reach reach{ skladiste, godina, sifraArtikla, brojPrimke };
-    const QString lot = QStringLiteral(
-        "WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?");
+    const Reach reach { skladiste, godina, sifraArtikla, brojPrimke };
+    const QString lot = QStringLiteral("WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?");
     if (prodajnaCijena) {
         // Goods already sold from the lot refuse the change before any
         // document is touched.
@@ -274,18 +273,18 @@ void PrenesiCijeneNabave(db::Database &db, int skladiste, int godina, int brojPr
             if (!kind.sellingPrice.isEmpty())
                 carrySellingPrice(db, kind, reach, *prodajnaCijena);
         db.exec(QStringLiteral("UPDATE NABAVE SET \"VELEPRODAJNA CIJENA\" = ? ") + lot,
-            QVariantList{ *prodajnaCijena } + lotValues(reach));
+            QVariantList { *prodajnaCijena } + lotValues(reach));
     }
     for (const DocumentKind &kind : documentKinds())
         run(db, purchaseUpdate(kind, reach, nabavnaCijena));
     db.exec(QStringLiteral("UPDATE NABAVE SET \"NABAVNA CIJENA\" = ? ") + lot,
-        QVariantList{ nabavnaCijena } + lotValues(reach));
+        QVariantList { nabavnaCijena } + lotValues(reach));
 }
 
 void PrenesiCijeneRazdoblja(db::Database &db, int skladiste, int godina, int sifraArtikla, int odRbr, int doRbr,
-                            double nabavnaCijena, std::optional<double> prodajnaCijena)
+    double nabavnaCijena, std::optional<double> prodajnaCijena)
 {
-    const Reach reach{ skladiste, godina, sifraArtikla, 0, true, odRbr, doRbr };
+    const Reach reach { skladiste, godina, sifraArtikla, 0, true, odRbr, doRbr };
     for (const DocumentKind &kind : documentKinds()) {
         if (prodajnaCijena && kind.refusal)
             refuseWhenSold(db, kind, reach);
@@ -298,8 +297,8 @@ void PrenesiCijeneRazdoblja(db::Database &db, int skladiste, int godina, int sif
 QList<RepricingStatement> repricingStatements()
 {
     QList<RepricingStatement> statements;
-    const Reach lot{ 1, 2026, 7, 3 };
-    const Reach interval{ 1, 2026, 7, 0, true, 10, 20 };
+    const Reach lot { 1, 2026, 7, 3 };
+    const Reach interval { 1, 2026, 7, 0, true, 10, 20 };
     for (const DocumentKind &kind : documentKinds()) {
         for (const Reach &reach : { lot, interval }) {
             statements << purchaseUpdate(kind, reach, 1.5);

@@ -32,7 +32,7 @@ namespace velto::stock {
 // only when it changed; invoice or delivery-note lines taken from the lot
 // then refuse it before anything is written.
 void PrenesiCijeneNabave(db::Database &db, int skladiste, int godina, int brojPrimke, int sifraArtikla,
-                         double nabavnaCijena, std::optional<double> prodajnaCijena = std::nullopt);
+    double nabavnaCijena, std::optional<double> prodajnaCijena = std::nullopt);
 
 // Interval mode, for the single lot (receiving-note number 0) of "Prosječna
 // cijena" and "Zadnja cijena": the lines of the article's lot 0 in the
@@ -40,13 +40,13 @@ void PrenesiCijeneNabave(db::Database &db, int skladiste, int godina, int brojPr
 // itself is not touched. With a selling price, an invoice or delivery note
 // in the interval that took goods from lot 0 refuses the change.
 void PrenesiCijeneRazdoblja(db::Database &db, int skladiste, int godina, int sifraArtikla, int odRbr, int doRbr,
-                            double nabavnaCijena, std::optional<double> prodajnaCijena = std::nullopt);
+    double nabavnaCijena, std::optional<double> prodajnaCijena = std::nullopt);
 
 // The refusals when a selling-price change would reach goods already sold.
-inline const QString refusalInvoices =
-    QStringLiteral("Ovu stavku nije moguće promijeniti jer već postoje računi sa tim artiklom.");
-inline const QString refusalDeliveryNotes =
-    QStringLiteral("Ovu stavku nije moguće promijeniti jer već postoje otpremnice sa tim artiklom.");
+inline const QString refusalInvoices
+    = QStringLiteral("Ovu stavku nije moguće promijeniti jer već postoje računi sa tim artiklom.");
+inline const QString refusalDeliveryNotes
+    = QStringLiteral("Ovu stavku nije moguće promijeniti jer već postoje otpremnice sa tim artiklom.");
 
 // Every statement that reads or writes the later documents, with sample
 // values, for the check that each walks an index.

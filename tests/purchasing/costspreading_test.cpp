@@ -38,19 +38,19 @@ struct Spread
     double rabat, carina, spedicija, ztr, netto, nabavna, nabavnaCijena, rucIznos;
 };
 
-Spread spreadOf(db::Database &db, const QString &table, int sifra, const QString &tip = QStringLiteral("ART"),
-                int code = multiuser)
+Spread spreadOf(
+    db::Database &db, const QString &table, int sifra, const QString &tip = QStringLiteral("ART"), int code = multiuser)
 {
     const bool temporary = table.endsWith(QLatin1String("PRIVREMENO"));
     QSqlQuery q = db.exec(QStringLiteral("SELECT RABAT_IZNOS, CARINA_IZNOS, SPEDICIJA_IZNOS, ZTR_IZNOS, "
                                          "NETTO_FAKTURNA_VRIJEDNOST, NABAVNA_VRIJEDNOST, NABAVNA_CIJENA, RUC_IZNOS "
                                          "FROM %1 WHERE SIFRA = ? AND TIP_STAVKE = ?%2")
                               .arg(table, temporary ? QStringLiteral(" AND Multiuser_sifra = ?") : QString()),
-                          temporary ? QVariantList{sifra, tip, code} : QVariantList{sifra, tip});
+        temporary ? QVariantList { sifra, tip, code } : QVariantList { sifra, tip });
     if (!q.next())
         throw std::logic_error("no item");
-    return {q.value(0).toDouble(), q.value(1).toDouble(), q.value(2).toDouble(), q.value(3).toDouble(),
-            q.value(4).toDouble(), q.value(5).toDouble(), q.value(6).toDouble(), q.value(7).toDouble()};
+    return { q.value(0).toDouble(), q.value(1).toDouble(), q.value(2).toDouble(), q.value(3).toDouble(),
+        q.value(4).toDouble(), q.value(5).toDouble(), q.value(6).toDouble(), q.value(7).toDouble() };
 }
 
 void expectSpread(const Spread &actual, const Spread &expected)
@@ -65,16 +65,16 @@ void expectSpread(const Spread &actual, const Spread &expected)
     EXPECT_NEAR(actual.rucIznos, expected.rucIznos, 1e-9);
 }
 
-void temporaryLine(db::Database &db, const QString &tip, int sifra, double kolicina, double fakturna,
-                   double vrijednost, int code = multiuser)
+void temporaryLine(db::Database &db, const QString &tip, int sifra, double kolicina, double fakturna, double vrijednost,
+    int code = multiuser)
 {
     insertRow(db, QStringLiteral("STAVKE_PRIMKE_PRIVREMENO"),
-              {{QStringLiteral("SKLADISTE"), skl}, {QStringLiteral("GODINA"), god}, {QStringLiteral("BROJ_PRIMKE"), broj},
-               {QStringLiteral("TIP_STAVKE"), tip}, {QStringLiteral("SIFRA"), sifra},
-               {QStringLiteral("KOLICINA"), kolicina}, {QStringLiteral("FAKTURNA_VRIJEDNOST"), fakturna},
-               {QStringLiteral("RABAT_IZNOS"), 1.0}, {QStringLiteral("NABAVNA_CIJENA"), 3.0},
-               {QStringLiteral("NABAVNA_VRIJEDNOST"), fakturna}, {QStringLiteral("VRIJEDNOST"), vrijednost},
-               {QStringLiteral("Multiuser_sifra"), code}});
+        { { QStringLiteral("SKLADISTE"), skl }, { QStringLiteral("GODINA"), god },
+            { QStringLiteral("BROJ_PRIMKE"), broj }, { QStringLiteral("TIP_STAVKE"), tip },
+            { QStringLiteral("SIFRA"), sifra }, { QStringLiteral("KOLICINA"), kolicina },
+            { QStringLiteral("FAKTURNA_VRIJEDNOST"), fakturna }, { QStringLiteral("RABAT_IZNOS"), 1.0 },
+            { QStringLiteral("NABAVNA_CIJENA"), 3.0 }, { QStringLiteral("NABAVNA_VRIJEDNOST"), fakturna },
+            { QStringLiteral("VRIJEDNOST"), vrijednost }, { QStringLiteral("Multiuser_sifra"), code } });
 }
 
 // Two article items worth 100 and 300 at invoice price, sold for 150 and
@@ -89,13 +89,12 @@ TEST(CostSpreading, NoteBeingEnteredSpreadsTheHeaderCostsOverItsArticleItems)
         Spread a;
         Spread b;
     } cases[] = {
-        {"the items make the invoice", headerCosts(400, 40, 36, 18, 3.6),
-         {10, 9, 4.5, 0.9, 90, 104.4, 10.44, 45.6}, {30, 27, 13.5, 2.7, 270, 313.2, 78.3, 86.8}},
-        {"the invoice is larger than its items: the same shares, of less",
-         headerCosts(800, 40, 36, 18, 3.6),
-         {5, 4.5, 2.25, 0.45, 95, 102.2, 10.22, 47.8}, {15, 13.5, 6.75, 1.35, 285, 306.6, 76.65, 93.4}},
-        {"the discount takes the whole invoice: nothing to buy, no margin percent",
-         headerCosts(400, 400, 0, 0, 0), {100, 0, 0, 0, 0, 0, 0, 150}, {300, 0, 0, 0, 0, 0, 0, 400}},
+        { "the items make the invoice", headerCosts(400, 40, 36, 18, 3.6), { 10, 9, 4.5, 0.9, 90, 104.4, 10.44, 45.6 },
+            { 30, 27, 13.5, 2.7, 270, 313.2, 78.3, 86.8 } },
+        { "the invoice is larger than its items: the same shares, of less", headerCosts(800, 40, 36, 18, 3.6),
+            { 5, 4.5, 2.25, 0.45, 95, 102.2, 10.22, 47.8 }, { 15, 13.5, 6.75, 1.35, 285, 306.6, 76.65, 93.4 } },
+        { "the discount takes the whole invoice: nothing to buy, no margin percent", headerCosts(400, 400, 0, 0, 0),
+            { 100, 0, 0, 0, 0, 0, 0, 150 }, { 300, 0, 0, 0, 0, 0, 0, 400 } },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -114,15 +113,15 @@ TEST(CostSpreading, NoteBeingEnteredSpreadsTheHeaderCostsOverItsArticleItems)
         expectSpread(spreadOf(db, table, 1), c.a);
         expectSpread(spreadOf(db, table, 2), c.b);
         EXPECT_DOUBLE_EQ(spreadOf(db, table, 3).nabavnaCijena, 3) << "a quantity of 0 has no unit price";
-        const Spread untouched{1, 0, 0, 0, 0, 100, 3, 0};
+        const Spread untouched { 1, 0, 0, 0, 0, 100, 3, 0 };
         expectSpread(spreadOf(db, table, 1, QStringLiteral("AMB")), untouched);
         expectSpread(spreadOf(db, table, 1, QStringLiteral("USL")), untouched);
         expectSpread(spreadOf(db, table, 1, QStringLiteral("ART"), multiuser + 1), untouched);
         EXPECT_NEAR(db.scalar(QStringLiteral("SELECT \"RUC_%\" FROM STAVKE_PRIMKE_PRIVREMENO WHERE SIFRA = 1 AND "
                                              "TIP_STAVKE = 'ART' AND Multiuser_sifra = ?"),
-                              {multiuser})
+                          { multiuser })
                         .toDouble(),
-                    c.a.nabavna == 0 ? 0 : c.a.rucIznos / c.a.nabavna * 100, 1e-9);
+            c.a.nabavna == 0 ? 0 : c.a.rucIznos / c.a.nabavna * 100, 1e-9);
     }
 }
 
@@ -135,15 +134,16 @@ protected:
     void postItems(const char *metoda)
     {
         db::Database &db = company.db();
-        postNote(db, {broj, 1, metoda, 1, 10, 10, 15});
-        postNote(db, {broj, 1, metoda, 2, 4, 75, 100});
-        for (const auto &[sifra, rabat] : {std::pair{1, 5.0}, std::pair{2, 60.0}})
+        postNote(db, { broj, 1, metoda, 1, 10, 10, 15 });
+        postNote(db, { broj, 1, metoda, 2, 4, 75, 100 });
+        for (const auto &[sifra, rabat] : { std::pair { 1, 5.0 }, std::pair { 2, 60.0 } })
             db.exec(QStringLiteral("UPDATE STAVKE_PRIMKI SET RABAT_IZNOS = ?, \"RABAT_%\" = ?, "
                                    "NETTO_FAKTURNA_VRIJEDNOST = FAKTURNA_VRIJEDNOST - ?, "
                                    "NABAVNA_VRIJEDNOST = FAKTURNA_VRIJEDNOST - ?, "
                                    "NABAVNA_CIJENA = (FAKTURNA_VRIJEDNOST - ?) / KOLICINA WHERE SIFRA = ?"),
-                    {rabat, rabat / (sifra == 1 ? 100 : 300) * 100, rabat, rabat, rabat, sifra});
-        db.exec(QStringLiteral("UPDATE NABAVE SET \"NABAVNA CIJENA\" = CASE SIFRA_ARTIKLA WHEN 1 THEN 9.5 ELSE 60 END"));
+                { rabat, rabat / (sifra == 1 ? 100 : 300) * 100, rabat, rabat, rabat, sifra });
+        db.exec(
+            QStringLiteral("UPDATE NABAVE SET \"NABAVNA CIJENA\" = CASE SIFRA_ARTIKLA WHEN 1 THEN 9.5 ELSE 60 END"));
     }
 
     TempCompany company;
@@ -155,7 +155,7 @@ TEST_F(PostedSpreading, OnlyTheChangedCostIsSpreadAgainAndEveryKindFollows)
     db::Database &db = company.db();
     int rbr = 2;
     for (const LaterKind &kind : laterKinds)
-        postLater(db, kind, {1, rbr++, 1, broj, 1, 9.5, 15});
+        postLater(db, kind, { 1, rbr++, 1, broj, 1, 9.5, 15 });
     stock::PreracunajKnjiguVeleprodaje(db, skl, god);
     const core::HeaderCosts sums = purchasing::sumsOfPostedNote(db, skl, god, broj);
     EXPECT_DOUBLE_EQ(sums.RABAT_IZNOS, 65);
@@ -167,8 +167,8 @@ TEST_F(PostedSpreading, OnlyTheChangedCostIsSpreadAgainAndEveryKindFollows)
     purchasing::RasporediTroskoveKnjizene(db, skl, god, broj, costs, true);
 
     const QString table = QStringLiteral("STAVKE_PRIMKI");
-    expectSpread(spreadOf(db, table, 1), {5, 9.5, 0, 0, 95, 104.5, 10.45, 150 - 104.5});
-    expectSpread(spreadOf(db, table, 2), {60, 24, 0, 0, 240, 264, 66, 400 - 264});
+    expectSpread(spreadOf(db, table, 1), { 5, 9.5, 0, 0, 95, 104.5, 10.45, 150 - 104.5 });
+    expectSpread(spreadOf(db, table, 2), { 60, 24, 0, 0, 240, 264, 66, 400 - 264 });
     EXPECT_DOUBLE_EQ(lotPrices(db, broj, 1).nabavna, 10.45);
     EXPECT_DOUBLE_EQ(lotPrices(db, broj, 2).nabavna, 66);
     for (const LaterKind &kind : laterKinds)
@@ -181,7 +181,7 @@ TEST_F(PostedSpreading, AverageNoteReplaysTheArticlesYear)
 {
     postItems("Prosječna cijena");
     db::Database &db = company.db();
-    postLater(db, laterKind("RASHODI"), {1, 2, 1, 0, 2, 9.5, 15});
+    postLater(db, laterKind("RASHODI"), { 1, 2, 1, 0, 2, 9.5, 15 });
     stock::PreracunajKnjiguVeleprodaje(db, skl, god);
     core::HeaderCosts costs = purchasing::sumsOfPostedNote(db, skl, god, broj);
     costs.CARINA_IZNOS = 33.5;
@@ -206,14 +206,14 @@ TEST_F(PostedSpreading, UnchangedCostsKeepTheItemsOwnAndAFailureChangesNothing)
     costs.RABAT_IZNOS += 1e-9;
     costs.RABAT_POSTO = 50;
     purchasing::RasporediTroskoveKnjizene(db, skl, god, broj, costs, true);
-    expectSpread(spreadOf(db, QStringLiteral("STAVKE_PRIMKI"), 1), {5, 0, 0, 0, 95, 95, 9.5, 55});
+    expectSpread(spreadOf(db, QStringLiteral("STAVKE_PRIMKI"), 1), { 5, 0, 0, 0, 95, 95, 9.5, 55 });
 
     // A lot that no longer matches its card fails the check.
     db.exec(QStringLiteral("UPDATE NABAVE SET KOLICINA = 3 WHERE SIFRA_ARTIKLA = 2"));
     costs.CARINA_IZNOS = 33.5;
     costs.CARINA_POSTO = 10;
     EXPECT_THROW(purchasing::RasporediTroskoveKnjizene(db, skl, god, broj, costs, true), core::PostingError);
-    expectSpread(spreadOf(db, QStringLiteral("STAVKE_PRIMKI"), 1), {5, 0, 0, 0, 95, 95, 9.5, 55});
+    expectSpread(spreadOf(db, QStringLiteral("STAVKE_PRIMKI"), 1), { 5, 0, 0, 0, 95, 95, 9.5, 55 });
     EXPECT_DOUBLE_EQ(lotPrices(db, broj, 1).nabavna, 9.5);
 }
 
