@@ -105,6 +105,7 @@ void PreracunajCijeneArtikla(
     // The walk starts after row 1: a movement there never counts before
     // the first receipt.
     int previous = 1;
+    QList<PriceStretch> stretches;
     for (qsizetype i = 0; i < receipts.size(); ++i) {
         const Receipt &r = receipts[i];
         const int next = i + 1 < receipts.size() ? receipts[i + 1].rbrTk : INT_MAX;
@@ -121,10 +122,13 @@ void PreracunajCijeneArtikla(
             }
         }
         stock += r.kolicina;
-        PrenesiCijeneRazdoblja(db, skladiste, godina, sifraArtikla, r.rbrTk, next, nabavna,
-            prodajnaCijenaPromijenjena ? std::optional<double>(prodajna) : std::nullopt);
+        stretches.append(
+            { r.rbrTk, next, nabavna, prodajnaCijenaPromijenjena ? std::optional<double>(prodajna) : std::nullopt });
         previous = r.rbrTk;
     }
+    // The reads above do not change with the prices, so the stretches are
+    // carried once the walk has priced them all.
+    PrenesiCijeneRazdobljima(db, skladiste, godina, sifraArtikla, stretches);
 
     const QVariantList lot { skladiste, godina, sifraArtikla };
     db.exec(QStringLiteral("UPDATE NABAVE SET \"NABAVNA CIJENA\" = ? "

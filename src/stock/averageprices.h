@@ -18,7 +18,7 @@ namespace velto::stock {
 // receiving-note items in trade-book order, takes the goods that left
 // between two receipts off the running stock (the article card,
 // KARTICA_ARTIKLA), hands each stretch of documents after a receipt the
-// price valid in it (PrenesiCijeneRazdoblja) and finally sets the lot's
+// price valid in it (PrenesiCijeneRazdobljima) and finally sets the lot's
 // prices.
 //
 // With a changed selling price it carries a running selling price too: a

@@ -256,6 +256,24 @@ void carrySellingPrice(db::Database &db, const DocumentKind &kind, const Reach &
     }
 }
 
+// Whether the kind holds any line of the lot (ordinals aside).
+RepricingStatement lotLines(const DocumentKind &kind, const Reach &reach)
+{
+    auto [where, values] = lineCondition(kind, reach);
+    return { QStringLiteral("SELECT 1 FROM %1 WHERE %2 LIMIT 1").arg(kind.lines, where), values };
+}
+
+// One kind's lines of lot 0 in one stretch of ordinals.
+void carryStretch(db::Database &db, const DocumentKind &kind, const Reach &reach, double nabavnaCijena,
+    std::optional<double> prodajnaCijena)
+{
+    if (prodajnaCijena && kind.refusal)
+        refuseWhenSold(db, kind, reach);
+    run(db, purchaseUpdate(kind, reach, nabavnaCijena));
+    if (prodajnaCijena && !kind.sellingPrice.isEmpty())
+        carrySellingPrice(db, kind, reach, *prodajnaCijena);
+}
+
 } // namespace
 
 void PrenesiCijeneNabave(db::Database &db, int skladiste, int godina, int brojPrimke, int sifraArtikla,
@@ -285,12 +303,23 @@ void PrenesiCijeneRazdoblja(db::Database &db, int skladiste, int godina, int sif
     double nabavnaCijena, std::optional<double> prodajnaCijena)
 {
     const Reach reach { skladiste, godina, sifraArtikla, 0, true, odRbr, doRbr };
-    for (const DocumentKind &kind : documentKinds()) {
-        if (prodajnaCijena && kind.refusal)
-            refuseWhenSold(db, kind, reach);
-        run(db, purchaseUpdate(kind, reach, nabavnaCijena));
-        if (prodajnaCijena && !kind.sellingPrice.isEmpty())
-            carrySellingPrice(db, kind, reach, *prodajnaCijena);
+    for (const DocumentKind &kind : documentKinds())
+        carryStretch(db, kind, reach, nabavnaCijena, prodajnaCijena);
+}
+
+void PrenesiCijeneRazdobljima(
+    db::Database &db, int skladiste, int godina, int sifraArtikla, const QList<PriceStretch> &stretches)
+{
+    // A kind that never took goods of the article's lot 0 this year has
+    // nothing in any stretch: asked once instead of once a stretch.
+    QList<const DocumentKind *> holding;
+    for (const DocumentKind &kind : documentKinds())
+        if (run(db, lotLines(kind, Reach { skladiste, godina, sifraArtikla, 0 })).next())
+            holding << &kind;
+    for (const PriceStretch &stretch : stretches) {
+        const Reach reach { skladiste, godina, sifraArtikla, 0, true, stretch.odRbr, stretch.doRbr };
+        for (const DocumentKind *kind : holding)
+            carryStretch(db, *kind, reach, stretch.nabavnaCijena, stretch.prodajnaCijena);
     }
 }
 
@@ -301,7 +330,7 @@ QList<RepricingStatement> repricingStatements()
     const Reach interval { 1, 2026, 7, 0, true, 10, 20 };
     for (const DocumentKind &kind : documentKinds()) {
         for (const Reach &reach : { lot, interval }) {
-            statements << purchaseUpdate(kind, reach, 1.5);
+            statements << purchaseUpdate(kind, reach, 1.5) << lotLines(kind, reach);
             if (kind.refusal)
                 statements << refusalCheck(kind, reach);
             else

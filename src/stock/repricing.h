@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QVariantList>
 
@@ -41,6 +42,22 @@ void PrenesiCijeneNabave(db::Database &db, int skladiste, int godina, int brojPr
 // in the interval that took goods from lot 0 refuses the change.
 void PrenesiCijeneRazdoblja(db::Database &db, int skladiste, int godina, int sifraArtikla, int odRbr, int doRbr,
     double nabavnaCijena, std::optional<double> prodajnaCijena = std::nullopt);
+
+// One stretch of the walk over an article's receipts: the documents
+// strictly between two ordinals and the prices valid there.
+struct PriceStretch
+{
+    int odRbr;
+    int doRbr;
+    double nabavnaCijena;
+    std::optional<double> prodajnaCijena;
+};
+
+// The stretches of one walk at once, in their order, each as
+// PrenesiCijeneRazdoblja carries it; the kinds of document that hold no
+// line of the article's lot 0 are passed over.
+void PrenesiCijeneRazdobljima(
+    db::Database &db, int skladiste, int godina, int sifraArtikla, const QList<PriceStretch> &stretches);
 
 // The refusals when a selling-price change would reach goods already sold.
 inline const QString refusalInvoices
