@@ -2,6 +2,7 @@
 // that do the same work.
 
 #include "company.h"
+#include "measure.h"
 
 #include "app/state/companydata.h"
 #include "app/state/programstate.h"
@@ -21,9 +22,7 @@
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 
-#include <chrono>
 #include <functional>
 #include <map>
 #include <stdexcept>
@@ -32,56 +31,9 @@ using namespace velto;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double secondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-// A raw connection to the same company and its statements, each prepared
-// once, stepped through every row and column as a list read does.
-class Raw
-{
-public:
-    explicit Raw(const QString &path)
-    {
-        if (sqlite3_open(path.toUtf8().constData(), &m_db) != SQLITE_OK)
-            throw std::runtime_error("cannot open the company");
-    }
-    ~Raw()
-    {
-        for (auto &[sql, stmt] : m_statements)
-            sqlite3_finalize(stmt);
-        sqlite3_close(m_db);
-    }
-    // Runs the statement with text values; returns the rows read.
-    int run(const QString &sql, const QStringList &values = {})
-    {
-        sqlite3_stmt *&stmt = m_statements[sql];
-        if (!stmt && sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &stmt, nullptr) != SQLITE_OK)
-            throw std::runtime_error(sqlite3_errmsg(m_db));
-        for (int i = 0; i < values.size(); ++i) {
-            const QByteArray utf8 = values[i].toUtf8();
-            sqlite3_bind_text(stmt, i + 1, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
-        }
-        int rows = 0;
-        int rc;
-        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-            for (int c = 0; c < sqlite3_column_count(stmt); ++c)
-                benchmark::DoNotOptimize(sqlite3_column_text(stmt, c));
-            ++rows;
-        }
-        sqlite3_reset(stmt);
-        if (rc != SQLITE_DONE)
-            throw std::runtime_error(sqlite3_errmsg(m_db));
-        return rows;
-    }
-
-private:
-    sqlite3 *m_db = nullptr;
-    std::map<QString, sqlite3_stmt *> m_statements;
-};
+using bench::compare;
+using bench::Raw;
+using bench::Untimed;
 
 // One company per size for the whole run, with the program's state on it.
 struct Company
@@ -116,53 +68,6 @@ Company &company(int articles)
     s.VidljiveNabavneCijene = true;
     postaviPrikazArtikala(QStringLiteral("po nazivu"), s);
     return *c;
-}
-
-// Work of an iteration that is not the program's, left out of its time.
-class Untimed
-{
-public:
-    explicit Untimed(benchmark::State &state)
-        : m_state(state)
-    {
-    }
-    void operator()(const std::function<void()> &work)
-    {
-        const auto start = Clock::now();
-        m_state.PauseTiming();
-        work();
-        m_state.ResumeTiming();
-        seconds += secondsSince(start);
-    }
-    double seconds = 0;
-
-private:
-    benchmark::State &m_state;
-};
-
-// Times the program's work in the loop, then the raw statement doing the
-// same work for about as long, and states both and their ratio.
-void compare(benchmark::State &state, const std::function<void(Untimed &)> &program, const std::function<void()> &raw)
-{
-    Untimed untimed(state);
-    double programSeconds = 0;
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        program(untimed);
-        programSeconds += secondsSince(start);
-    }
-    const double perProgram = (programSeconds - untimed.seconds) / double(state.iterations());
-    int n = 0;
-    const auto start = Clock::now();
-    double rawSeconds = 0;
-    do {
-        raw();
-        ++n;
-    } while ((rawSeconds = secondsSince(start)) < std::min(0.5, perProgram * double(state.iterations())) && n < 100000);
-    const double perRaw = rawSeconds / n;
-    state.counters["program_ms"] = perProgram * 1000;
-    state.counters["raw_ms"] = perRaw * 1000;
-    state.counters["ratio"] = perProgram / perRaw;
 }
 
 void key(QWidget *to, int key, const QString &text = {}, Qt::KeyboardModifiers modifiers = Qt::NoModifier)

@@ -12,6 +12,7 @@
 // stretch of documents after the first receipt takes over.
 
 #include "company.h"
+#include "measure.h"
 
 #include "db/database.h"
 #include "db/transaction.h"
@@ -20,9 +21,9 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <chrono>
 #include <climits>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -31,8 +32,6 @@
 namespace velto::bench::repricing {
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 constexpr int article = 4242;
 constexpr int receipts = 10;
@@ -45,15 +44,15 @@ int receiptRbr(int k)
 }
 
 // One raw connection with its statements prepared once.
-class Raw
+class RawConnection
 {
 public:
-    explicit Raw(const QString &path)
+    explicit RawConnection(const QString &path)
     {
         if (sqlite3_open(path.toUtf8().constData(), &m_db) != SQLITE_OK)
             throw std::runtime_error("cannot open the company");
     }
-    ~Raw()
+    ~RawConnection()
     {
         for (auto &[sql, stmt] : m_statements)
             sqlite3_finalize(stmt);
@@ -95,7 +94,7 @@ int noteOfReceipt(const Size &size, int k)
     return 1 + (article - 1 + k * size.articles) / Size::linesPerNote;
 }
 
-void giveTheArticleAYear(Raw &raw, const Size &size)
+void giveTheArticleAYear(RawConnection &raw, const Size &size)
 {
     raw.exec("BEGIN");
     raw.run("DELETE FROM NABAVE WHERE SKLADISTE = 1 AND GODINA = 2026 AND SIFRA_ARTIKLA = ?", { article });
@@ -168,7 +167,7 @@ void giveTheArticleAYear(Raw &raw, const Size &size)
 
 // The raw side: the same reads of receipts and movements, the same average,
 // and one statement per kind and stretch that holds the article's lines.
-void rawReplay(Raw &raw, const Size &size, double nabavnaCijena)
+void rawReplay(RawConnection &raw, const Size &size, double nabavnaCijena)
 {
     raw.run("UPDATE STAVKE_PRIMKI SET NABAVNA_CIJENA = ?, NABAVNA_VRIJEDNOST = ?, FAKTURNA_CIJENA = ?, "
             "FAKTURNA_VRIJEDNOST = ?, NETTO_FAKTURNA_CIJENA = ?, NETTO_FAKTURNA_VRIJEDNOST = ?, RUC_IZNOS = ?, "
@@ -250,49 +249,30 @@ stock::ReceivingItemValues changedItem(double nabavnaCijena)
         receivedQuantity * 10 };
 }
 
-double secondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
 // Each run changes the item inside a transaction and rolls it back, so
 // that every iteration replays the same year; only the change is timed.
 void AveragePriceReplay(benchmark::State &state)
 {
     const Size size { int(state.range(0)) };
     BenchCompany files(size);
-    Raw raw(files.path());
+    RawConnection raw(files.path());
     giveTheArticleAYear(raw, size);
     db::Database db(files.path());
     const int broj = noteOfReceipt(size, changedReceipt);
-
-    double programSeconds = 0;
     int i = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        {
-            db::Transaction transaction(db);
-            state.ResumeTiming();
-            const auto start = Clock::now();
+    compare(
+        state,
+        [&](Untimed &untimed) {
+            std::optional<db::Transaction> transaction;
+            untimed([&] { transaction.emplace(db); });
             stock::IzmijeniStavkuPrimke(db, 1, 2026, broj, article, changedItem(5.5 + (i++ % 2) * 0.01));
-            programSeconds += secondsSince(start);
-            state.PauseTiming();
-        }
-        state.ResumeTiming();
-    }
-    double rawSeconds = 0;
-    int n = 0;
-    do {
-        raw.exec("BEGIN");
-        const auto start = Clock::now();
-        rawReplay(raw, size, 5.5 + (n % 2) * 0.01);
-        rawSeconds += secondsSince(start);
-        raw.exec("ROLLBACK");
-        ++n;
-    } while (n < int(state.iterations()));
-    state.counters["program_ms"] = programSeconds / double(state.iterations()) * 1000;
-    state.counters["raw_ms"] = rawSeconds / n * 1000;
-    state.counters["ratio"] = programSeconds / double(state.iterations()) / (rawSeconds / n);
+            untimed([&] { transaction.reset(); });
+        },
+        [&] {
+            raw.exec("BEGIN");
+            rawReplay(raw, size, 5.5 + (i++ % 2) * 0.01);
+            raw.exec("ROLLBACK");
+        });
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "masterdata/taxgrouplistwindow.h"
 #include "masterdata/warehouselistwindow.h"
 #include "production/zapocni.h"
+#include "purchasing/receivingnoteopening.h"
 #include "sales/itemisation.h"
 #include "sales/zapocniracun.h"
 #include "stock/articlelistwindow.h"
@@ -43,6 +44,7 @@ const Opener openers[] = {
     {"Sifarnici_grupe_artikala", &stock::ArticleGroupListWindow::open},
     {"Sifarnici_artikli", &stock::ArticleListWindow::open},
     {"Sifarnici_usluge", &stock::ServiceListWindow::open},
+    {"Knjizenje_primka", [] { purchasing::ZapocniPrimku(); }},
     {"Knjizenje_racun", &withoutSituation<&sales::ZapocniRacun>},
     {"Knjizenje_otpremnica", &withoutSituation<&sales::ZapocniOtpremnicu>},
     {"Knjizenje_specifikacija", &withoutSituation<&sales::ZapocniSpecifikaciju>},

@@ -34,6 +34,12 @@ struct NamedCost
     double iznos = 0;
 };
 
+// Writes the named dependent costs of a posted note, numbered 1..n in the
+// order given; nothing for an empty list. Runs inside the caller's
+// transaction; fails as a core::PostingError of "Greška kod knjiženja
+// zaglavlja primke".
+void UpisiZavisneTroskove(db::Database &db, int skladiste, int godina, int brojPrimke, const QList<NamedCost> &costs);
+
 // Posts the note in one transaction: the number (the typed one, or the
 // next free one when another instance took it), the header, the wholesale
 // trade-book row, the items, the stock lots with the automatic price
@@ -41,7 +47,6 @@ struct NamedCost
 // stock against the article cards. Returns the number posted. On failure
 // nothing is left behind and a core::PostingError says why. The temporary
 // items stay: the window deletes them after the hand-over.
-int postReceivingNote(db::Database &db, const NewReceivingNote &note, const QList<NamedCost> &costs,
-                      bool debugMode);
+int postReceivingNote(db::Database &db, const NewReceivingNote &note, const QList<NamedCost> &costs, bool debugMode);
 
 } // namespace velto::purchasing

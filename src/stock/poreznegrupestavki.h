@@ -14,6 +14,11 @@ namespace velto::stock {
 // lines get them when the user next starts work.
 void DopuniPorezneGrupeStavki(db::Database &db);
 
+// The same for the lines of one of those tables (STAVKE_PRIMKI,
+// STAVKE_IZMJENA_CIJENA, ...), inside the caller's transaction: a posting
+// completes the lines it wrote and any others left without a group.
+void DopuniPorezneGrupe(db::Database &db, const QString &tablica);
+
 // The statements it runs, one per table, in order.
 QStringList upitiDopunePoreznihGrupa();
 

@@ -1,10 +1,15 @@
 #include "app/state/childwindows.h"
 #include "app/state/programstate.h"
 #include "menus/menudispatch.h"
+#include "db/values.h"
+#include "support/gui.h"
 #include "support/tempcompany.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDate>
+#include <QDialog>
+#include <QLineEdit>
 #include <QHash>
 
 #include <gtest/gtest.h>
@@ -57,6 +62,42 @@ TEST(MenuDispatch, CodeListItemsOpenOneWindowEach)
         EXPECT_EQ(open, 1);
         first->close();
     }
+}
+
+// "Primka" opens the one window for new notes with its header-costs
+// dialog; choosing it again while the window is open works on the same
+// window.
+TEST(MenuDispatch, PrimkaOpensTheOneReceivingNoteWindow)
+{
+    test::TempCompany company;
+    state() = ProgramState();
+    state().PutanjaBaze = company.path();
+    state().SifraSkladista = 1;
+    state().GodinaKnjizenja = 2024;
+    company.db().exec(QStringLiteral("INSERT INTO VALUTE_TECAJ (SIFRA, DATUM, TECAJ) VALUES (1, ?, 1)"),
+                      {db::isoDate(QDate::currentDate())});
+    QObject context;
+    QAction *primka = new QAction(&context);
+    menus::poveziIzbornik([&](const QString &name) { return name == u"Knjizenje_primka" ? primka : nullptr; },
+                          &context);
+    QWidget *first = nullptr;
+    for (int time = 0; time < 2; ++time) {
+        QString dialog;
+        test::whenModalShown([&dialog](QWidget *shown) {
+            dialog = shown->objectName();
+            static_cast<QDialog *>(shown)->reject();
+        });
+        primka->trigger();
+        EXPECT_EQ(dialog, QStringLiteral("Form53"));
+        QWidget *window = findChildWindow(QStringLiteral("Form17"));
+        ASSERT_TRUE(window);
+        if (first) {
+            EXPECT_EQ(window, first);
+        }
+        first = window;
+        EXPECT_EQ(window->findChild<QLineEdit *>(QStringLiteral("Text1"))->text(), QStringLiteral("1"));
+    }
+    delete first;
 }
 
 } // namespace

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <map>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// Timing the program beside the raw SQLite statements that do the same
+// work.
+namespace velto::bench {
+
+// A raw connection to the same company and its statements, each prepared
+// once, stepped through every row and column as a list read does.
+class Raw
+{
+public:
+    explicit Raw(const QString &path);
+    ~Raw();
+    Raw(const Raw &) = delete;
+    Raw &operator=(const Raw &) = delete;
+
+    // Runs the statement with text values (SQLite stores them by the
+    // column's type); returns the rows read.
+    int run(const QString &sql, const QStringList &values = {});
+
+private:
+    sqlite3 *m_db = nullptr;
+    std::map<QString, sqlite3_stmt *> m_statements;
+};
+
+// Work of an iteration that is not the program's, left out of its time.
+class Untimed
+{
+public:
+    explicit Untimed(benchmark::State &state)
+        : m_state(state)
+    { }
+    void operator()(const std::function<void()> &work);
+    double seconds = 0;
+
+private:
+    benchmark::State &m_state;
+};
+
+// Times the program's work in the loop, then the raw statement doing the
+// same work for about as long, and states both and their ratio.
+void compare(benchmark::State &state, const std::function<void(Untimed &)> &program, const std::function<void()> &raw);
+
+} // namespace velto::bench

@@ -1,0 +1,131 @@
+// Posting a receiving note of 30 articles on the large company, under each
+// stock method, beside the raw SQLite statements that write the same rows:
+// the header, the trade-book row, the lines and the lots, in one
+// transaction.
+
+#include "company.h"
+#include "measure.h"
+
+#include "db/database.h"
+#include "purchasing/receivingnoteposting.h"
+#include "stock/stocklots.h"
+
+#include <QDate>
+
+#include <benchmark/benchmark.h>
+
+using namespace velto;
+
+namespace {
+
+constexpr int linesPerNote = 30;
+constexpr int multiuser = 901;
+
+const QString methods[] = { stock::metodaFifo, stock::metodaProsjecnaCijena, stock::metodaZadnjaCijena };
+
+// The articles of the n-th note: 30 different ones, spread over the list.
+int articleOf(int note, int line, int articles)
+{
+    return 1 + int((qint64(note) * linesPerNote + line) * 7919 % articles);
+}
+
+// The lines as the item entry leaves them in the temporary table.
+void enterLines(db::Database &db, int note, int articles)
+{
+    for (int line = 0; line < linesPerNote; ++line) {
+        const double nabavna = 1.0 + (note + line) % 50;
+        const double cijena = nabavna * (1.2 + note % 3 * 0.1); // the selling price moves from note to note
+        db.exec(QStringLiteral("INSERT INTO STAVKE_PRIMKE_PRIVREMENO (SKLADISTE, GODINA, BROJ_PRIMKE, TIP_STAVKE, "
+                               "SIFRA, KOLICINA, FAKTURNA_CIJENA, FAKTURNA_VRIJEDNOST, NETTO_FAKTURNA_VRIJEDNOST, "
+                               "NABAVNA_CIJENA, NABAVNA_VRIJEDNOST, CIJENA, VRIJEDNOST, MALOPRODAJNA_MARZA, "
+                               "RBR_STAVKE, Multiuser_sifra) VALUES (1, 2026, 0, 'ART', ?, 5, ?, ?, ?, ?, ?, ?, ?, "
+                               "20, ?, ?)"),
+            { articleOf(note, line, articles), nabavna, 5 * nabavna, 5 * nabavna, nabavna, 5 * nabavna, cijena,
+                5 * cijena, line + 1, multiuser });
+    }
+}
+
+void PostReceivingNote(benchmark::State &state)
+{
+    const int articles = int(state.range(0));
+    const QString &metoda = methods[state.range(1)];
+    bench::BenchCompany files(bench::Size { articles });
+    db::Database db(files.path());
+    bench::Raw raw(files.path());
+    int note = 0;
+
+    purchasing::NewReceivingNote n;
+    n.skladiste = 1;
+    n.godina = 2026;
+    n.datum = QDate(2026, 3, 10);
+    n.sifraDobavljaca = 1001;
+    n.dobavljac = QStringLiteral("Dobavljač 1 d.o.o.");
+    n.dokumentDobavljaca = QStringLiteral("R-1");
+    n.datumDokumentaDobavljaca = n.datum;
+    n.skladisnaMetoda = metoda;
+    n.datumValute = n.datum;
+    n.multiuser = multiuser;
+
+    int rawNote = 900000;
+    const bool fifo = metoda == stock::metodaFifo;
+    bench::compare(
+        state,
+        [&](bench::Untimed &untimed) {
+            untimed([&] { enterLines(db, ++note, articles); });
+            n.typedNumber = 0; // the next free number, asked inside the transaction
+            benchmark::DoNotOptimize(purchasing::postReceivingNote(db, n, {}, false));
+            untimed([&] {
+                db.exec(
+                    QStringLiteral("DELETE FROM STAVKE_PRIMKE_PRIVREMENO WHERE Multiuser_sifra = ?"), { multiuser });
+            });
+        },
+        [&] {
+            const QString broj = QString::number(++rawNote);
+            raw.run(QStringLiteral("BEGIN IMMEDIATE"));
+            raw.run(
+                QStringLiteral("INSERT INTO PRIMKE (SKLADISTE, GODINA, \"BROJ PRIMKE\", DATUM, \"SIFRA DOBAVLJACA\", "
+                               "\"DOKUMENT DOBAVLJACA\", RBR_TK, SkladisnaMetoda, VALUTA, TIP_PRIMKE) "
+                               "SELECT 1, 2026, ?, '2026-03-10', 1001, 'R-1', COALESCE(MAX(RBR), 0) + 1, ?, 1, 1 "
+                               "FROM TRGOVACKA_KNJIGA_VELEPRODAJE WHERE SKLADISTE = 1 AND GODINA = 2026"),
+                { broj, metoda });
+            raw.run(
+                QStringLiteral("INSERT INTO TRGOVACKA_KNJIGA_VELEPRODAJE (SKLADISTE, GODINA, RBR, TIP_DOKUMENTA, "
+                               "BROJ_DOKUMENTA, DATUM, OPIS, NABAVA_VRIJEDNOST, STANJE_ROBE) "
+                               "SELECT 1, 2026, COALESCE(MAX(RBR), 0) + 1, 'PRIMKA', ?, '2026-03-10', 'PRIMKA', 100, "
+                               "100 FROM TRGOVACKA_KNJIGA_VELEPRODAJE WHERE SKLADISTE = 1 AND GODINA = 2026"),
+                { broj });
+            for (int line = 0; line < linesPerNote; ++line) {
+                const QString sifra = QString::number(articleOf(rawNote, line, articles));
+                raw.run(QStringLiteral("INSERT INTO STAVKE_PRIMKI (SKLADISTE, GODINA, BROJ_PRIMKE, TIP_STAVKE, SIFRA, "
+                                       "KOLICINA, NABAVNA_CIJENA, CIJENA, RBR_STAVKE, GRUPA_POREZA, \"POREZ_%\") "
+                                       "VALUES (1, 2026, ?, 'ART', ?, 5, 2, 3, ?, 'PDV', 25)"),
+                    { broj, sifra, QString::number(line + 1) });
+                if (fifo)
+                    raw.run(
+                        QStringLiteral("INSERT INTO NABAVE (SKLADISTE, GODINA, BROJ_PRIMKE, SIFRA_ARTIKLA, KOLICINA, "
+                                       "KOLICINA_PRIVREMENO, \"NABAVNA CIJENA\", \"VELEPRODAJNA CIJENA\") "
+                                       "VALUES (1, 2026, ?, ?, 5, 5, 2, 3)"),
+                        { broj, sifra });
+                else
+                    raw.run(
+                        QStringLiteral("INSERT INTO NABAVE (SKLADISTE, GODINA, BROJ_PRIMKE, SIFRA_ARTIKLA, KOLICINA, "
+                                       "KOLICINA_PRIVREMENO, \"NABAVNA CIJENA\", \"VELEPRODAJNA CIJENA\") "
+                                       "VALUES (1, 2026, 0, ?, 5, 5, 2, 3) "
+                                       "ON CONFLICT (SKLADISTE, GODINA, BROJ_PRIMKE, SIFRA_ARTIKLA) DO UPDATE "
+                                       "SET KOLICINA = KOLICINA + 5, KOLICINA_PRIVREMENO = KOLICINA_PRIVREMENO + 5, "
+                                       "\"VELEPRODAJNA CIJENA\" = 3"),
+                        { sifra });
+            }
+            raw.run(QStringLiteral("COMMIT"));
+        });
+}
+
+} // namespace
+
+// Articles of the company, and the stock method: 0 FIFO, 1 average price,
+// 2 last price.
+BENCHMARK(PostReceivingNote)
+    ->ArgsProduct({ { 10000, 100000 }, { 0, 1, 2 } })
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();

@@ -1,0 +1,188 @@
+// The buttons and grids of the receiving-note window.
+#include "purchasing/receivingnotewindow.h"
+
+#include "app/state/programstate.h"
+#include "core/numberformat.h"
+#include "db/error.h"
+#include "kit/boundcombo.h"
+#include "kit/boundgrid.h"
+#include "kit/leaving.h"
+#include "kit/messages.h"
+#include "masterdata/newpartnerdialog.h"
+#include "purchasing/headercostsdialog.h"
+#include "purchasing/packagingentrydialog.h"
+#include "purchasing/receivinglinesmodel.h"
+#include "purchasing/receivingnotemenus.h"
+
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace velto::purchasing {
+
+void ReceivingNoteWindow::connectHandlers()
+{
+    kit::whenLeft(numberEdit, [this] { leaveNumber(); });
+    kit::whenLeft(dateEdit, [this] { leaveDate(); });
+    kit::whenLeft(documentDateEdit, [this] { leaveDocumentDate(); });
+    kit::whenLeft(documentEdit, [this] { leaveDocument(); });
+    kit::whenLeft(supplierCombo, [this] { leaveSupplier(); });
+
+    connect(articlesButton, &QPushButton::clicked, this, &ReceivingNoteWindow::openArticles);
+    connect(packagingButton, &QPushButton::clicked, this, &ReceivingNoteWindow::openPackaging);
+    connect(newPartnerButton, &QPushButton::clicked, this, &ReceivingNoteWindow::addPartner);
+    connect(changeButton, &QPushButton::clicked, this, &ReceivingNoteWindow::changeArticle);
+    connect(costsButton, &QPushButton::clicked, this, &ReceivingNoteWindow::spreadCosts);
+    connect(postButton, &QPushButton::clicked, this, &ReceivingNoteWindow::post);
+    connect(printButton, &QPushButton::clicked, this, [this] {
+        state().FormaPrimke = this;
+        printMenu(*this)->popup(printButton->mapToGlobal(QPoint(0, printButton->height())));
+    });
+    connect(deleteButton, &QPushButton::clicked, this, [this] {
+        state().FormaPrimke = this;
+        deletionMenu(*this)->popup(deleteButton->mapToGlobal(QPoint(0, deleteButton->height())));
+    });
+    kit::deleteKeyRuns(articleGrid, [this] { deleteArticleLine(); });
+    kit::deleteKeyRuns(packagingGrid, [this] { deletePackagingLine(); });
+}
+
+void ReceivingNoteWindow::openArticles()
+{
+    state().FormaPrimke = this;
+    if (!isCorrection()) {
+        numberEdit->setEnabled(false);
+        if (documentEdit->text().isEmpty()) {
+            kit::inform(this, QStringLiteral("Dokument dobavljača mora biti upisan"));
+            documentEdit->setFocus();
+            return;
+        }
+        try {
+            if (!supplierExists(database(), supplierCombo->boundValue())) {
+                kit::inform(this, QStringLiteral("Nije izabran dobavljač !"));
+                return;
+            }
+        } catch (const Error &error) {
+            kit::showError(this, error);
+            return;
+        }
+    }
+}
+
+void ReceivingNoteWindow::openPackaging()
+{
+    numberEdit->setEnabled(false);
+    try {
+        if (!supplierExists(database(), supplierCombo->boundValue())) {
+            kit::inform(this, QStringLiteral("Nije izabran dobavljač !"));
+            return;
+        }
+    } catch (const Error &error) {
+        kit::showError(this, error);
+        return;
+    }
+    PackagingEntryDialog(*this).exec();
+}
+
+void ReceivingNoteWindow::addPartner()
+{
+    try {
+        const QVariant added = masterdata::NewPartnerDialog(this).addRow();
+        const QVariant chosen = supplierCombo->boundValue();
+        const QString shown = supplierCombo->currentText();
+        bind(suppliers, m_supplierList);
+        supplierCombo->bind(suppliers, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
+        // A correction keeps the note's supplier; a new note takes the
+        // partner just added.
+        if (!isCorrection() && added.isValid()) {
+            supplierCombo->setBoundValue(state().NoviPartnerSifra);
+            if (supplierCombo->currentIndex() < 0)
+                supplierCombo->setShownText(state().NoviPartnerNaziv);
+            supplierCombo->setFocus();
+        } else {
+            supplierCombo->setBoundValue(chosen);
+            if (supplierCombo->currentIndex() < 0)
+                supplierCombo->setShownText(shown);
+        }
+    } catch (const Error &error) {
+        kit::showError(this, error);
+    }
+}
+
+void ReceivingNoteWindow::changeArticle()
+{
+    if (currentArticle() == 0) {
+        kit::inform(this, QStringLiteral("Nema označenog artikla za promjenu."));
+        return;
+    }
+    state().FormaPrimke = this;
+}
+
+void ReceivingNoteWindow::spreadCosts()
+{
+    HeaderCostsDialog dialog(*this);
+    try {
+        if (isCorrection())
+            dialog.fillPostedSums(core::headerCostsOfPostedNote(database(), m_skladiste, m_godina, noteNumber()));
+        else
+            dialog.fillFromWindow();
+    } catch (const Error &error) {
+        kit::showError(this, error);
+        return;
+    }
+    // Closing the dialog without "Prihvati" leaves every line's own
+    // discount and costs as they are.
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (!isCorrection()) {
+        linesWritten();
+    }
+}
+
+void ReceivingNoteWindow::post()
+{
+}
+
+bool ReceivingNoteWindow::writeLineNumber(const QModelIndex &cell, const QVariant &value)
+{
+    if (cell.column() != 0) {
+        kit::inform(this, QStringLiteral("Mijenjati možete samo redni broj."));
+        return false;
+    }
+    const std::optional<double> number = core::readNumber(value.toString());
+    if (!number || *number != std::trunc(*number)) {
+        kit::inform(this, QStringLiteral("Nije ispravno upisan broj !"));
+        return false;
+    }
+    try {
+        PromijeniRedniBrojStavke(database(), noteLines(), articleLines->value(cell.row(), QStringLiteral("SIFRA")).toInt(),
+                                 int(*number));
+        refreshLines();
+    } catch (const Error &error) {
+        kit::showError(this, error);
+        return false;
+    }
+    return true;
+}
+
+void ReceivingNoteWindow::deleteArticleLine()
+{
+    // Only a new note lets its grids delete rows.
+    if (!m_gridsDelete || isCorrection() || currentArticle() == 0)
+        return;
+    if (!kit::ask(this, QStringLiteral("Želite li izbrisati stavku artikla ?")))
+        return;
+    brisanjeArtikla(*this);
+}
+
+void ReceivingNoteWindow::deletePackagingLine()
+{
+    if (!m_gridsDelete || isCorrection() || currentPackagingLine() == 0)
+        return;
+    if (!kit::ask(this, QStringLiteral("Želite li izbrisati stavku ambalaže ?")))
+        return;
+    brisanjeAmbalaze(*this);
+}
+
+} // namespace velto::purchasing

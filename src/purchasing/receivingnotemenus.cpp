@@ -1,0 +1,100 @@
+#include "purchasing/receivingnotemenus.h"
+
+#include "app/state/programstate.h"
+#include "db/database.h"
+#include "db/error.h"
+#include "db/transaction.h"
+#include "kit/busycursor.h"
+#include "kit/messages.h"
+#include "purchasing/receivingnotelines.h"
+#include "purchasing/receivingnoteprint.h"
+#include "purchasing/receivingnotewindow.h"
+
+#include <QMenu>
+
+namespace velto::purchasing {
+
+namespace {
+
+using Print = void (*)(db::Database &, int, int, int, PrintTo);
+
+void printFromMenu(ReceivingNoteWindow &window, Print print)
+{
+    try {
+        kit::BusyCursor busy;
+        print(window.database(), state().SifraSkladista, state().GodinaKnjizenja, window.noteNumber(),
+              PrintTo::Preview);
+    } catch (const Error &error) {
+        kit::showError(&window, error);
+    }
+}
+
+QMenu *menuOf(ReceivingNoteWindow &window, const char *name, const char *title)
+{
+    auto *menu = new QMenu(QString::fromUtf8(title), &window);
+    menu->setObjectName(QLatin1String(name));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    return menu;
+}
+
+} // namespace
+
+QMenu *printMenu(ReceivingNoteWindow &window)
+{
+    QMenu *menu = menuOf(window, "IspisPrimke", "Ispis primke");
+    menu->addAction(QStringLiteral("Ispis"), &window, [&window] { printFromMenu(window, &IspisPrimke); });
+    menu->addAction(QStringLiteral("Samo prodajne cijene"), &window,
+                    [&window] { printFromMenu(window, &IspisPrimkeProdajneCijene); });
+    return menu;
+}
+
+QMenu *deletionMenu(ReceivingNoteWindow &window)
+{
+    QMenu *menu = menuOf(window, "BrisanjeStavkePrimke", "Brisanje stavke primke");
+    menu->addAction(QStringLiteral("brisanje artikla"), &window, [&window] { brisanjeArtikla(window); });
+    menu->addAction(QStringLiteral("brisanje ambalaže"), &window, [&window] { brisanjeAmbalaze(window); });
+    return menu;
+}
+
+void brisanjeArtikla(ReceivingNoteWindow &window)
+{
+    const int sifra = window.currentArticle();
+    if (sifra == 0) {
+        kit::inform(&window, QStringLiteral("Nema označenog artikla za brisanje."));
+        return;
+    }
+    try {
+        const NoteLines note = window.noteLines();
+        if (!note.posted()) {
+            ObrisiPrivremenuStavkuArtikla(window.database(), note, sifra);
+        } else {
+            if (!kit::ask(&window, QStringLiteral("Želite li izbrisati stavku artikla ?")))
+                return;
+            kit::BusyCursor busy;
+            db::Transaction transaction(window.database());
+            ObrisiStavkuPrimke(window.database(), note.skladiste, note.godina, note.brojPrimke, sifra,
+                               state().SkladisnaMetoda);
+            transaction.commit();
+        }
+        window.refreshLines();
+    } catch (const Error &error) {
+        kit::showError(&window, error);
+    }
+}
+
+void brisanjeAmbalaze(ReceivingNoteWindow &window)
+{
+    const int rbr = window.currentPackagingLine();
+    if (rbr == 0) {
+        kit::inform(&window, QStringLiteral("Nema označene ambalaže za brisanje."));
+        return;
+    }
+    try {
+        ObrisiStavkuAmbalaze(window.database(), window.noteLines(), rbr);
+        window.refreshLines();
+    } catch (const Error &error) {
+        kit::showError(&window, error);
+    }
+}
+
+} // namespace velto::purchasing

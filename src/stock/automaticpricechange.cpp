@@ -1,0 +1,68 @@
+#include "stock/automaticpricechange.h"
+
+#include "core/numbering.h"
+#include "db/database.h"
+#include "db/values.h"
+#include "stock/poreznegrupestavki.h"
+#include "stock/tradebook.h"
+
+namespace velto::stock {
+
+int startAutomaticPriceChange(db::Database &db, int skladiste, int godina, int brojPrimke, const QDate &datum)
+{
+    const int broj = core::NoviBroj(db, core::Dokument::IzmjenaCijena, skladiste, godina);
+    db.exec(QStringLiteral("INSERT INTO IZMJENE_CIJENA (SKLADISTE, GODINA, BROJ_IZMJENE_CIJENA, BROJ_PRIMKE, DATUM, "
+                           "RBR_TK) VALUES (?, ?, ?, ?, ?, ?)"),
+        { skladiste, godina, broj, brojPrimke, db::isoDate(datum), NoviRbrKnjigeVeleprodaje(db, skladiste, godina) });
+    return broj;
+}
+
+void linkPriceChangeToNote(db::Database &db, int skladiste, int godina, int brojPrimke, int brojIzmjene)
+{
+    db.exec(QStringLiteral("UPDATE PRIMKE SET IZMJENA_CIJENA = ? WHERE SKLADISTE = ? AND GODINA = ? "
+                           "AND \"BROJ PRIMKE\" = ?"),
+        { brojIzmjene, skladiste, godina, brojPrimke });
+}
+
+void appendPriceChangeRow(db::Database &db, const PriceChangeRow &row)
+{
+    db.exec(QStringLiteral("INSERT INTO STAVKE_IZMJENA_CIJENA (SKLADISTE, GODINA, BROJ_IZMJENE_CIJENA, BROJ_PRIMKE, "
+                           "ARTIKAL, KOLICINA, STARA_CIJENA, NOVA_CIJENA) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+        { row.skladiste, row.godina, row.brojIzmjene, row.brojPrimke, row.artikal, row.kolicina, row.staraCijena,
+            row.novaCijena });
+}
+
+int appendPriceChangeToBook(
+    db::Database &db, int skladiste, int godina, int brojIzmjene, const QDate &datum, double value)
+{
+    TradeBookRow row;
+    row.skladiste = skladiste;
+    row.godina = godina;
+    row.tipDokumenta = QStringLiteral("IZMJENA CIJENA");
+    row.brojDokumenta = brojIzmjene;
+    row.datum = datum;
+    row.opis = QStringLiteral("IZMJENA CIJENA %1").arg(brojIzmjene);
+    row.nabavaVrijednost = value;
+    return appendWholesaleRow(db, row);
+}
+
+void addToPriceChangeInBook(db::Database &db, int skladiste, int godina, int brojIzmjene, double value)
+{
+    // The header keeps the RBR its row took; the row must still be the
+    // change's own, as a deleted change's number may have been given again.
+    const QVariant rbr = db.scalar(
+        QStringLiteral("SELECT k.RBR FROM IZMJENE_CIJENA i JOIN TRGOVACKA_KNJIGA_VELEPRODAJE k "
+                       "ON k.SKLADISTE = i.SKLADISTE AND k.GODINA = i.GODINA AND k.RBR = i.RBR_TK "
+                       "WHERE i.SKLADISTE = ? AND i.GODINA = ? AND i.BROJ_IZMJENE_CIJENA = ? "
+                       "AND k.TIP_DOKUMENTA = 'IZMJENA CIJENA' AND k.BROJ_DOKUMENTA = i.BROJ_IZMJENE_CIJENA"),
+        { skladiste, godina, brojIzmjene });
+    if (rbr.isValid() && !rbr.isNull())
+        addToWholesaleRow(db, skladiste, godina, rbr.toInt(), value, 0);
+}
+
+void fillPriceChangeTaxGroups(db::Database &db)
+{
+    DopuniPorezneGrupe(db, QStringLiteral("STAVKE_IZMJENA_CIJENA"));
+}
+
+} // namespace velto::stock

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QDate>
+
+namespace velto::db {
+class Database;
+}
+
+// The price change that receiving goods makes under "Zadnja cijena" when
+// the selling price of goods on hand changes: a header in IZMJENE_CIJENA
+// linked to the receiving note, one row per lot in STAVKE_IZMJENA_CIJENA
+// and a row "IZMJENA CIJENA" in the wholesale trade book that carries the
+// change of the stock's value. Errors reach the caller as velto::Error.
+namespace velto::stock {
+
+// Writes the header of price change N under the next number of the
+// warehouse and year, for the receiving note that caused it; its RBR_TK is
+// the number the warehouse's next trade-book row takes. Returns N.
+int startAutomaticPriceChange(db::Database &db, int skladiste, int godina, int brojPrimke, const QDate &datum);
+
+// Sets the receiving note's IZMJENA_CIJENA; a note that does not exist is
+// left alone.
+void linkPriceChangeToNote(db::Database &db, int skladiste, int godina, int brojPrimke, int brojIzmjene);
+
+// One lot whose selling price changed, with the quantity it held.
+struct PriceChangeRow
+{
+    int skladiste = 0;
+    int godina = 0;
+    int brojIzmjene = 0;
+    int brojPrimke = 0; // the lot's
+    int artikal = 0;
+    double kolicina = 0;
+    double staraCijena = 0;
+    double novaCijena = 0;
+
+    // What the change adds to the stock's value at selling price.
+    double value() const { return kolicina * (novaCijena - staraCijena); }
+};
+
+void appendPriceChangeRow(db::Database &db, const PriceChangeRow &row);
+
+// The change's row in the wholesale trade book, "IZMJENA CIJENA <N>", with
+// the value of its rows as goods in. Returns its RBR.
+int appendPriceChangeToBook(
+    db::Database &db, int skladiste, int godina, int brojIzmjene, const QDate &datum, double value);
+
+// Adds a row's value to the trade-book row of a price change made earlier
+// (and to the stock value of every later row). A change without a row in
+// the book is left as it is.
+void addToPriceChangeInBook(db::Database &db, int skladiste, int godina, int brojIzmjene, double value);
+
+// Completes the tax group of every price-change row that has none, from
+// its article's tax group.
+void fillPriceChangeTaxGroups(db::Database &db);
+
+} // namespace velto::stock

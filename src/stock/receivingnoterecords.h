@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+namespace velto::db {
+class Database;
+}
+
+// The records of a posted receiving note: its header in PRIMKE and its
+// lines in STAVKE_PRIMKI, copied from the lines that a multiuser code holds
+// in STAVKE_PRIMKE_PRIVREMENO while the note is written. A posting writes
+// the header, then the note's trade-book row (whose RBR the header keeps as
+// RBR_TK), then the lines, then the stock lots. Both routines run inside
+// the caller's transaction and fail as core::PostingError.
+namespace velto::stock {
+
+// Receiving-note types and where their numbers start.
+enum TipPrimke { PrimkaNabave = 1, PrimkaMeduskladisnice = 2, PrimkaProizvodnje = 3 };
+
+struct ReceivingNoteHeader
+{
+    int skladiste = 0;
+    int godina = 0;
+    int brojPrimke = 0;
+    QDate datum;
+    int sifraDobavljaca = 0; // 0: no supplier, the column stays empty
+    QString dokumentDobavljaca;
+    QDate datumDokumentaDobavljaca;
+    QString skladisnaMetoda;
+    int valuta = 1;
+    QDate datumValute;
+    int tipPrimke = PrimkaNabave;
+};
+
+// Appends the header, its RBR_TK the number the warehouse's next wholesale
+// trade-book row takes, and returns that number. A number already posted
+// in the warehouse and year is refused. Fails as "Greška kod knjiženja
+// zaglavlja primke".
+int KnjiziZaglavljePrimke(db::Database &db, const ReceivingNoteHeader &header);
+
+// Gives every temporary line of `multiuser` (articles and packaging) the
+// note's number and copies them into STAVKE_PRIMKI; the temporary lines
+// stay for the stock posting, the caller deletes them after the commit.
+// Then fills the tax group of posted article lines that have none. An
+// article already on the note is refused ("Ova stavka je već upisana.").
+// Fails as "Greška kod knjiženja stavki primke".
+void KnjiziStavkePrimke(db::Database &db, int brojPrimke, int multiuser);
+
+} // namespace velto::stock

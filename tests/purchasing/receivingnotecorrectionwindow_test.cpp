@@ -1,0 +1,150 @@
+#include "core/correctionloading.h"
+#include "core/numberformat.h"
+#include "kit/boundcombo.h"
+#include "kit/boundgrid.h"
+#include "purchasing/receivinglinesmodel.h"
+#include "purchasing/receivingnotemenus.h"
+#include "purchasing/receivingnoteopening.h"
+#include "purchasing/receivingnotewindow.h"
+#include "receivingnotefixture.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace velto;
+using purchasing::ReceivingNoteWindow;
+
+namespace {
+
+class ReceivingNoteCorrectionWindow : public test::ReceivingNotes
+{
+protected:
+    void SetUp() override
+    {
+        test::ReceivingNotes::SetUp();
+        postedNote(5, 1, 1);
+        postedLine(5, cokolada, 10, 100);
+        postedLine(5, keks, 4, 60, 2);
+        lot(5, cokolada, 10);
+        test::insertRow(db(), QStringLiteral("TRGOVACKA_KNJIGA_VELEPRODAJE"),
+                        {{"SKLADISTE", 1}, {"GODINA", test::godina}, {"RBR", 1}, {"NABAVA_VRIJEDNOST", 160},
+                         {"STANJE_ROBE", 160}});
+    }
+};
+
+TEST_F(ReceivingNoteCorrectionWindow, ShowsThePostedNoteLocked)
+{
+    ReceivingNoteWindow *window = purchasing::OtvoriPrimkuZaIspravak(1, test::godina, 5);
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->Tag(), QLatin1String(core::correctionTag));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Primka br.5 - Dobavljač d.o.o."));
+    EXPECT_EQ(window->numberEdit->text(), QStringLiteral("5"));
+    EXPECT_FALSE(window->numberEdit->isEnabled());
+    EXPECT_EQ(window->dateEdit->text(), QStringLiteral("05.03.2024"));
+    EXPECT_EQ(window->documentEdit->text(), QStringLiteral("R-77/2024"));
+    EXPECT_EQ(window->documentDateEdit->text(), QStringLiteral("04.03.2024"));
+    EXPECT_EQ(window->supplierCombo->boundValue().toInt(), dobavljac);
+    EXPECT_FALSE(window->postButton->isEnabled());
+    EXPECT_TRUE(window->printButton->isVisible());
+    EXPECT_TRUE(window->changeButton->isVisible());
+    EXPECT_TRUE(window->costsButton->isVisible());
+    EXPECT_FALSE(window->printCheck->isVisible());
+    EXPECT_EQ(window->saleTotal->text(), core::formatCurrency(160));
+    EXPECT_EQ(window->purchaseTotal->text(), core::formatCurrency(80));
+    EXPECT_EQ(test::rows(window, "Data1"), 2);
+    EXPECT_DOUBLE_EQ(window->troskovi.FAKTURNA_VRIJEDNOST, 80);
+    EXPECT_EQ(window->DatumValute, QDate(2024, 3, 5));
+
+    // Another note opens in a window of its own; a missing one opens none.
+    EXPECT_NE(purchasing::OtvoriPrimkuZaIspravak(1, test::godina, 5), window);
+    EXPECT_EQ(test::messageOf([] { purchasing::OtvoriPrimkuZaIspravak(1, test::godina, 9); }),
+              QStringLiteral("Ne postoji proknjižena primka broj 9"));
+    EXPECT_EQ(test::documentWindowCount(QStringLiteral("Form17")), 2);
+}
+
+TEST_F(ReceivingNoteCorrectionWindow, SpreadingIsOfferedOnlyUnderFifo)
+{
+    state().SkladisnaMetoda = QStringLiteral("Prosječna cijena");
+    ReceivingNoteWindow *window = purchasing::OtvoriPrimkuZaIspravak(1, test::godina, 5);
+    ASSERT_TRUE(window);
+    EXPECT_FALSE(window->costsButton->isVisible());
+}
+
+TEST_F(ReceivingNoteCorrectionWindow, HeaderFieldsAreSavedAsTheyAreLeft)
+{
+    ReceivingNoteWindow *window = purchasing::OtvoriPrimkuZaIspravak(1, test::godina, 5);
+    ASSERT_TRUE(window);
+    window->dateEdit->setText(QStringLiteral("6.3.2024"));
+    test::leave(window->dateEdit);
+    window->documentEdit->setText(QStringLiteral("R-78/2024"));
+    test::leave(window->documentEdit);
+    window->documentDateEdit->setText(QStringLiteral("2.3.2024"));
+    test::leave(window->documentDateEdit);
+    window->supplierCombo->setBoundValue(drugiDobavljac);
+    test::leave(window->supplierCombo);
+    EXPECT_EQ(header("DATUM").toString(), QStringLiteral("2024-03-06"));
+    EXPECT_EQ(header("DOKUMENT DOBAVLJACA").toString(), QStringLiteral("R-78/2024"));
+    EXPECT_EQ(header("DATUM DOKUMENTA DOBAVLJACA").toString(), QStringLiteral("2024-03-02"));
+    EXPECT_EQ(header("SIFRA DOBAVLJACA").toInt(), drugiDobavljac);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Primka br.5 - Zagreb d.d."));
+
+    // A field left unchanged writes nothing over what another user stored.
+    db().exec(QStringLiteral("UPDATE PRIMKE SET \"DOKUMENT DOBAVLJACA\" = 'R-99', DATUM = '2024-03-09'"));
+    test::leave(window->documentEdit);
+    test::leave(window->dateEdit);
+    EXPECT_EQ(header("DOKUMENT DOBAVLJACA").toString(), QStringLiteral("R-99"));
+    EXPECT_EQ(header("DATUM").toString(), QStringLiteral("2024-03-09"));
+
+    // Too long for the column: told, and the note keeps its text.
+    window->documentEdit->setText(QStringLiteral("123456789012345678901"));
+    EXPECT_EQ(test::messageOf([window] { test::leave(window->documentEdit); }),
+              QStringLiteral("Dokument dobavljača je duži od 20 znakova"));
+    EXPECT_EQ(header("DOKUMENT DOBAVLJACA").toString(), QStringLiteral("R-99"));
+}
+
+TEST_F(ReceivingNoteCorrectionWindow, ClosesWithoutAQuestionSavingTheDateBeingTyped)
+{
+    ReceivingNoteWindow *window = purchasing::OtvoriPrimkuZaIspravak(1, test::godina, 5);
+    ASSERT_TRUE(window);
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    window->dateEdit->setFocus();
+    ASSERT_TRUE(window->dateEdit->hasFocus());
+    window->dateEdit->setText(QStringLiteral("7.3.2024"));
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(header("DATUM").toString(), QStringLiteral("2024-03-07"));
+}
+
+TEST_F(ReceivingNoteCorrectionWindow, DeletingAnArticleAsksThenTakesItOffTheStock)
+{
+    ReceivingNoteWindow *window = purchasing::OtvoriPrimkuZaIspravak(1, test::godina, 5);
+    ASSERT_TRUE(window);
+    window->articleGrid->setCurrentIndex(window->articleLines->index(0, 1));
+    test::answerMessage(QStringLiteral("Ne"));
+    purchasing::brisanjeArtikla(*window);
+    EXPECT_EQ(test::rows(window, "Data1"), 2);
+
+    // The Delete key deletes nothing in a correction.
+    QTest::keyClick(window->articleGrid, Qt::Key_Delete);
+    EXPECT_EQ(test::rows(window, "Data1"), 2);
+
+    test::answerMessage(QStringLiteral("Da"));
+    purchasing::brisanjeArtikla(*window);
+    EXPECT_EQ(test::rows(window, "Data1"), 1);
+    EXPECT_EQ(window->saleTotal->text(), core::formatCurrency(60));
+    EXPECT_DOUBLE_EQ(db().scalar(QStringLiteral("SELECT KOLICINA FROM NABAVE")).toDouble(), 0);
+    EXPECT_DOUBLE_EQ(db().scalar(QStringLiteral("SELECT NABAVA_VRIJEDNOST FROM TRGOVACKA_KNJIGA_VELEPRODAJE")).toDouble(),
+                     60);
+
+    // The other article's lot is short: refused, told, nothing changes.
+    window->articleGrid->setCurrentIndex(window->articleLines->index(0, 1));
+    test::answerMessage(QStringLiteral("Da"));
+    EXPECT_EQ(test::messageOf([window] { purchasing::brisanjeArtikla(*window); }),
+              QStringLiteral("Brisanjem stavke stanje artikla na skladištu palo bi ispod nule."));
+    EXPECT_EQ(test::rows(window, "Data1"), 1);
+}
+
+} // namespace
