@@ -1,0 +1,239 @@
+#include "books/incominginvoiceentrywindow.h"
+
+#include "core/numberformat.h"
+#include "db/croatian.h"
+#include "db/database.h"
+#include "db/error.h"
+#include "kit/boundcombo.h"
+#include "kit/controls.h"
+#include "kit/enternavigation.h"
+#include "kit/messages.h"
+#include "kit/modelrows.h"
+#include "kit/numberentry.h"
+#include "kit/windowplacing.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQueryModel>
+
+namespace velto::books {
+
+namespace {
+
+const char *const baseTip = "Upišite iznos računa bez poreza";
+
+QString rateCaption(const char *prefix, double rate)
+{
+    return QLatin1String(prefix) + core::formatNumber(rate, {}) + u'%';
+}
+
+// A frame of the input tax at one rate: its total, the part that may be
+// deducted and the part that may not.
+QGroupBox *taxFrame(QWidget *parent, const char *name, QLineEdit *ukupno, QLineEdit *odbiti, QLineEdit *neOdbiti)
+{
+    auto *frame = new QGroupBox(parent);
+    frame->setObjectName(QLatin1String(name));
+    auto *form = new QFormLayout(frame);
+    form->addRow(QStringLiteral("Ukupno :"), ukupno);
+    form->addRow(QStringLiteral("Može se odbiti :"), odbiti);
+    form->addRow(QStringLiteral("Ne može se odbiti :"), neOdbiti);
+    return frame;
+}
+
+} // namespace
+
+IncomingInvoiceEntryWindow::IncomingInvoiceEntryWindow(db::Database &db, const QString &formatBrojeva, QWidget *parent)
+    : QDialog(parent)
+    , rbrEdit(kit::lineEdit(this, "TextRbr", "Upišite redni broj ulaznog računa"))
+    , brojEdit(kit::lineEdit(this, "TextBroj", "Upišite broj ulaznog računa"))
+    , datumEdit(kit::lineEdit(this, "TextDatum", "Upišite datum ulaznog računa"))
+    , supplierCombo(kit::boundCombo(this, "DBCombo1", "Izaberite dobavljača"))
+    , typeCombo(new QComboBox(this))
+    , osnovica0Edit(kit::numberEdit(this, "TextOsnovica0", baseTip))
+    , osnovica10Label(kit::label(this, "LabelOsnovica10", ""))
+    , osnovica10Edit(kit::numberEdit(this, "TextOsnovica10", baseTip))
+    , pretporezUkupno10Edit(kit::numberEdit(this, "TextPretporezUkupno10", "Upišite ukupni iznos pretporeza"))
+    , pretporezOdbiti10Edit(
+          kit::numberEdit(this, "TextPretporezOdbiti10", "Upišite iznos pretporeza koji se može odbiti"))
+    , pretporezNeOdbiti10Edit(
+          kit::numberEdit(this, "TextPretporezNeOdbiti10", "Upišite iznos pretporeza koji se ne može odbiti"))
+    , pretporez10Frame(taxFrame(this, "Frame1", pretporezUkupno10Edit, pretporezOdbiti10Edit, pretporezNeOdbiti10Edit))
+    , osnovica23Label(kit::label(this, "LabelOsnovica23", ""))
+    , osnovica23Edit(kit::numberEdit(this, "TextOsnovica23", baseTip))
+    , pretporezUkupno23Edit(kit::numberEdit(this, "TextPretporezUkupno23", "Upišite ukupni iznos pretporeza"))
+    , pretporezOdbiti23Edit(
+          kit::numberEdit(this, "TextPretporezOdbiti23", "Upišite iznos pretporeza koji se može odbiti"))
+    , pretporezNeOdbiti23Edit(
+          kit::numberEdit(this, "TextPretporezNeOdbiti23", "Upišite iznos pretporeza koji se ne može odbiti"))
+    , pretporez23Frame(taxFrame(this, "Frame2", pretporezUkupno23Edit, pretporezOdbiti23Edit, pretporezNeOdbiti23Edit))
+    , ukupnoEdit(kit::numberEdit(this, "TextUkupno", "Upišite iznos računa sa porezom"))
+    , dospijeceEdit(kit::lineEdit(this, "TextDospijece"))
+    , acceptButton(kit::button(this, "Command1", "Prihvati", "Kliknite ovdje za prihvat upisa ulaznog računa"))
+    , cancelButton(kit::button(this, "Command2", "Odustani", "Kliknite ovdje za odustajanje od upisa ulaznog računa"))
+    , m_db(db)
+    , m_formatBrojeva(formatBrojeva)
+    , m_suppliers(new QSqlQueryModel(this))
+{
+    setObjectName(QStringLiteral("Form77"));
+    setWindowTitle(QStringLiteral("Upis ulaznog računa"));
+    setModal(true);
+    typeCombo->setObjectName(QStringLiteral("Combo1"));
+    typeCombo->setToolTip(QStringLiteral("Izaberite tip računa (R-1 ili R-2)"));
+    typeCombo->addItems({ QStringLiteral("R-1"), QStringLiteral("R-2") });
+    // The total follows the amounts; nobody types it.
+    ukupnoEdit->setEnabled(false);
+
+    auto *grid = new QGridLayout(this);
+    grid->addWidget(kit::label(this, "Label1", "Rbr :"), 0, 0);
+    grid->addWidget(rbrEdit, 0, 1);
+    grid->addWidget(kit::label(this, "Label2", "Br. računa :"), 0, 2);
+    grid->addWidget(brojEdit, 0, 3);
+    grid->addWidget(kit::label(this, "Label3", "Datum :"), 0, 4);
+    grid->addWidget(datumEdit, 0, 5);
+    grid->addWidget(kit::label(this, "Label4", "Dobavljač :"), 1, 0);
+    grid->addWidget(supplierCombo, 1, 1, 1, 3);
+    grid->addWidget(kit::label(this, "Label5", "Tip računa :"), 1, 4);
+    grid->addWidget(typeCombo, 1, 5);
+    grid->addWidget(kit::label(this, "LabelOsnovica0", "Osnovica 0% :"), 2, 0);
+    grid->addWidget(osnovica0Edit, 2, 1);
+    grid->addWidget(osnovica10Label, 3, 0);
+    grid->addWidget(osnovica10Edit, 3, 1);
+    grid->addWidget(osnovica23Label, 3, 3);
+    grid->addWidget(osnovica23Edit, 3, 4);
+    grid->addWidget(pretporez10Frame, 4, 0, 1, 3);
+    grid->addWidget(pretporez23Frame, 4, 3, 1, 3);
+    grid->addWidget(kit::label(this, "LabelUkupno", "Ukupno :"), 5, 0);
+    grid->addWidget(ukupnoEdit, 5, 1);
+    grid->addWidget(kit::label(this, "Label6", "Dospijeće :"), 6, 0);
+    grid->addWidget(dospijeceEdit, 6, 1);
+    grid->addWidget(cancelButton, 7, 4);
+    grid->addWidget(acceptButton, 7, 5);
+    kit::placeOnScreen(this, 0.1, 0.2, 0.8, 0.6);
+
+    // The order in which the entry is typed; the general rate's input tax
+    // is seldom changed by hand and comes last.
+    QWidget *order[] = { rbrEdit, brojEdit, datumEdit, supplierCombo, typeCombo, osnovica0Edit, osnovica10Edit,
+        pretporezUkupno10Edit, pretporezOdbiti10Edit, pretporezNeOdbiti10Edit, osnovica23Edit, dospijeceEdit,
+        acceptButton, cancelButton, pretporezNeOdbiti23Edit, pretporezUkupno23Edit, pretporezOdbiti23Edit };
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    for (QPushButton *b : { acceptButton, cancelButton })
+        b->setAutoDefault(false);
+    for (QLineEdit *field : findChildren<QLineEdit *>())
+        kit::selectAllOnFocus(field);
+    kit::enterMovesFocus(this);
+
+    connect(acceptButton, &QPushButton::clicked, this, &IncomingInvoiceEntryWindow::prihvati);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    load();
+    rbrEdit->setFocus();
+}
+
+IncomingInvoiceEntryWindow::~IncomingInvoiceEntryWindow()
+{
+    m_suppliers->clear();
+}
+
+void IncomingInvoiceEntryWindow::load()
+{
+    const QString today = core::formatDate(QDate::currentDate());
+    datumEdit->setText(today);
+    dospijeceEdit->setText(today);
+    typeCombo->setCurrentIndex(0);
+    const QString zero = core::formatNumber(0, m_formatBrojeva);
+    for (QLineEdit *amount :
+        { osnovica0Edit, osnovica10Edit, pretporezUkupno10Edit, pretporezOdbiti10Edit, pretporezNeOdbiti10Edit,
+            osnovica23Edit, pretporezUkupno23Edit, pretporezOdbiti23Edit, pretporezNeOdbiti23Edit, ukupnoEdit })
+        amount->setText(zero);
+    // A failure leaves what came before it done; the window opens anyway.
+    try {
+        kit::showRows(m_suppliers,
+            m_db.select(QStringLiteral("SELECT SIFRA, NAZIV FROM PARTNERI WHERE Dobavljac <> 0 "
+                                       "ORDER BY ")
+                + db::croatianKey(QStringLiteral("NAZIV"))));
+        supplierCombo->bind(m_suppliers, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
+        supplierCombo->setCurrentIndex(-1);
+        m_snizenaStopa = StopaPorezaPoRedu(m_db, 1);
+        m_opcaStopa = StopaPorezaPoRedu(m_db, 2);
+    } catch (const Error &e) {
+        kit::showError(this, e);
+    }
+    osnovica10Label->setText(rateCaption("Osnovica ", m_snizenaStopa));
+    pretporez10Frame->setTitle(rateCaption("Pretporez ", m_snizenaStopa));
+    osnovica23Label->setText(rateCaption("Osnovica ", m_opcaStopa));
+    pretporez23Frame->setTitle(rateCaption("Pretporez ", m_opcaStopa));
+}
+
+std::optional<UlazniRacun> IncomingInvoiceEntryWindow::readEntry()
+{
+    UlazniRacun r;
+    r.ura = m_ura;
+    r.godina = m_godina;
+    r.brojRacuna = brojEdit->text();
+    r.tipRacuna = typeCombo->currentText();
+    r.dobavljac = supplierCombo->currentText();
+    r.opcaStopa = m_opcaStopa;
+
+    auto refuse = [this](QWidget *field, const QString &message) {
+        kit::inform(this, message);
+        field->setFocus();
+        return std::nullopt;
+    };
+    if (const auto refused = ProvjeriUlazniRacun(m_db, r)) {
+        using Polje = OdbijeniUlazniRacun::Polje;
+        QWidget *field = refused->polje == Polje::BrojRacuna ? static_cast<QWidget *>(brojEdit)
+            : refused->polje == Polje::TipRacuna             ? static_cast<QWidget *>(typeCombo)
+                                                             : static_cast<QWidget *>(supplierCombo);
+        return refuse(field, refused->poruka);
+    }
+    bool isNumber = false;
+    r.redniBroj = rbrEdit->text().trimmed().toInt(&isNumber);
+    if (!isNumber)
+        return refuse(rbrEdit, QStringLiteral("Nije ispravno upisan broj !"));
+    for (auto [field, date] : { std::pair { datumEdit, &r.datum }, std::pair { dospijeceEdit, &r.dospijece } }) {
+        *date = core::parseDate(field->text());
+        if (!date->isValid())
+            return refuse(field, QStringLiteral("Nije ispravno upisan datum !"));
+    }
+    const std::pair<QLineEdit *, double *> amounts[] = {
+        { osnovica0Edit, &r.osnovica0 },
+        { osnovica10Edit, &r.osnovica10 },
+        { pretporezUkupno10Edit, &r.pretporezUkupno10 },
+        { pretporezOdbiti10Edit, &r.pretporezOdbiti10 },
+        { pretporezNeOdbiti10Edit, &r.pretporezNeOdbiti10 },
+        { osnovica23Edit, &r.osnovicaOpca },
+        { pretporezUkupno23Edit, &r.pretporezUkupnoOpca },
+        { pretporezOdbiti23Edit, &r.pretporezOdbitiOpca },
+        { pretporezNeOdbiti23Edit, &r.pretporezNeOdbitiOpca },
+        { ukupnoEdit, &r.ukupno },
+    };
+    for (const auto &[field, value] : amounts) {
+        const std::optional<double> number = core::readNumber(field->text());
+        if (!number)
+            return refuse(field->isEnabled() ? field : osnovica0Edit, QStringLiteral("Nije ispravno upisan broj !"));
+        *value = *number;
+    }
+    return r;
+}
+
+void IncomingInvoiceEntryWindow::prihvati()
+{
+    try {
+        const std::optional<UlazniRacun> entry = readEntry();
+        if (!entry)
+            return;
+        UpisiUlazniRacun(m_db, *entry);
+        accept();
+    } catch (const Error &e) {
+        // A number taken meanwhile by another user: the entry stays on
+        // screen to be given another.
+        kit::showError(this, e);
+    }
+}
+
+} // namespace velto::books

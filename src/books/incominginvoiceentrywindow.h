@@ -1,0 +1,85 @@
+#pragma once
+
+#include "books/incominginvoices.h"
+
+#include <QDialog>
+
+#include <optional>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSqlQueryModel;
+
+namespace velto::db {
+class Database;
+}
+
+namespace velto::kit {
+class BoundCombo;
+}
+
+namespace velto::books {
+
+// "Upis ulaznog računa": a new entry of a book of incoming invoices. It
+// opens with today's dates, the type "R-1", the suppliers by name, the
+// captions of the reduced and the general rate in force and zero amounts;
+// an opener sets the book and year and may fill any field before it shows
+// the window modally. "Prihvati" checks the entry, saves it on its own (no
+// transaction of the opener's) and closes; a refused field keeps the
+// window open with the focus in it. "Odustani" and Esc save nothing.
+class IncomingInvoiceEntryWindow : public QDialog
+{
+    Q_OBJECT
+public:
+    IncomingInvoiceEntryWindow(db::Database &db, const QString &formatBrojeva, QWidget *parent = nullptr);
+    ~IncomingInvoiceEntryWindow() override;
+
+    void setUra(int ura) { m_ura = ura; }
+    void setGodina(int godina) { m_godina = godina; }
+    // The rates the window stands for, in percent, as read when it opened.
+    double snizenaStopa() const { return m_snizenaStopa; }
+    double opcaStopa() const { return m_opcaStopa; }
+
+    QLineEdit *const rbrEdit; // TextRbr
+    QLineEdit *const brojEdit; // TextBroj
+    QLineEdit *const datumEdit; // TextDatum
+    kit::BoundCombo *const supplierCombo; // DBCombo1
+    QComboBox *const typeCombo; // Combo1
+    QLineEdit *const osnovica0Edit; // TextOsnovica0
+    QLabel *const osnovica10Label; // LabelOsnovica10
+    QLineEdit *const osnovica10Edit; // TextOsnovica10
+    QLineEdit *const pretporezUkupno10Edit;
+    QLineEdit *const pretporezOdbiti10Edit;
+    QLineEdit *const pretporezNeOdbiti10Edit;
+    QGroupBox *const pretporez10Frame; // Frame1
+    QLabel *const osnovica23Label; // LabelOsnovica23
+    QLineEdit *const osnovica23Edit; // TextOsnovica23
+    QLineEdit *const pretporezUkupno23Edit;
+    QLineEdit *const pretporezOdbiti23Edit;
+    QLineEdit *const pretporezNeOdbiti23Edit;
+    QGroupBox *const pretporez23Frame; // Frame2
+    QLineEdit *const ukupnoEdit; // TextUkupno, shown only
+    QLineEdit *const dospijeceEdit; // TextDospijece
+    QPushButton *const acceptButton; // Command1 "Prihvati"
+    QPushButton *const cancelButton; // Command2 "Odustani"
+
+private:
+    void load();
+    void prihvati();
+    // The fields as an entry; a field that holds no number or no date is
+    // named, gets the focus back and gives none.
+    std::optional<UlazniRacun> readEntry();
+
+    db::Database &m_db;
+    QString m_formatBrojeva;
+    QSqlQueryModel *m_suppliers;
+    int m_ura = 1;
+    int m_godina = 0;
+    double m_snizenaStopa = 0;
+    double m_opcaStopa = 0;
+};
+
+} // namespace velto::books

@@ -1,0 +1,196 @@
+// The article and group lists of the receiving-note item dialog: the
+// naming switched with the Pause key, the group filter, the article chosen
+// from the list or found by its barcode, and the new article and group.
+
+#include "purchasing/receivingitemdialog.h"
+
+#include "app/state/companydata.h"
+#include "app/state/programstate.h"
+#include "core/numberformat.h"
+#include "db/croatian.h"
+#include "db/database.h"
+#include "kit/boundcombo.h"
+#include "kit/busycursor.h"
+#include "kit/leaving.h"
+#include "kit/messages.h"
+#include "kit/modelrows.h"
+#include "stock/artikli.h"
+#include "stock/newarticledialog.h"
+#include "stock/newarticlegroupdialog.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSqlQueryModel>
+
+namespace velto::purchasing {
+
+namespace {
+
+// The columns and order of a list named by one of the company's namings.
+std::pair<QString, QString> articleNaming(const char *naming)
+{
+    ProgramState named;
+    postaviPrikazArtikala(QString::fromUtf8(naming), named);
+    return {named.PrikazArtikalaPolja, named.PrikazArtikalaRaspored};
+}
+
+} // namespace
+
+bool ReceivingItemDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == articleCombo && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Pause) {
+        switchNaming();
+        return true;
+    }
+    if (watched == articleCombo && kit::isLeaving(event) && articleCombo->isVisible())
+        articleLeft();
+    return QDialog::eventFilter(watched, event);
+}
+
+void ReceivingItemDialog::readArticles()
+{
+    if (!m_db)
+        return;
+    // The list is read anew: the article chosen, or the text typed, stays.
+    const QVariant chosen = articleCombo->boundValue();
+    const QString typed = articleCombo->currentText();
+    const QVariant grupa = groupCombo->boundValue();
+    if (grupa.isValid())
+        kit::showRows(articleRows, m_db->select(stock::upitArtikala(m_polja, m_raspored, QStringLiteral("GRUPA_A = ?")),
+                                                {grupa}));
+    else
+        kit::showRows(articleRows, m_db->select(stock::upitArtikala(m_polja, m_raspored)));
+    articleCombo->bind(articleRows, QStringLiteral("NAZIV1"), QStringLiteral("SIFRA"));
+    if (chosen.isValid())
+        articleCombo->setBoundValue(chosen);
+    if (articleCombo->currentIndex() < 0)
+        articleCombo->setEditText(typed);
+}
+
+void ReceivingItemDialog::readGroups()
+{
+    if (!m_db)
+        return;
+    const QVariant chosen = groupCombo->boundValue();
+    kit::showRows(groupRows,
+                  m_db->select(QStringLiteral("SELECT SIFRA, NAZIV FROM GRUPE_A ORDER BY ")
+                               + db::croatianOrder(QStringLiteral("NAZIV"))));
+    groupCombo->bind(groupRows, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
+    if (chosen.isValid())
+        groupCombo->setBoundValue(chosen);
+}
+
+void ReceivingItemDialog::switchNaming()
+{
+    kit::BusyCursor busy;
+    // The first press lists names first, whatever the company's naming.
+    if (m_naming == u"Naziv") {
+        m_naming = QStringLiteral("Sifra");
+        std::tie(m_polja, m_raspored) = articleNaming("po šifri i nazivu");
+    } else {
+        m_naming = QStringLiteral("Naziv");
+        std::tie(m_polja, m_raspored) = articleNaming("po nazivu i šifri");
+    }
+    try {
+        readArticles();
+    } catch (const Error &error) {
+        kit::showError(this, error);
+    }
+}
+
+void ReceivingItemDialog::groupChosen()
+{
+    // A list that cannot be read keeps the one shown.
+    try {
+        readArticles();
+    } catch (const Error &) {
+    }
+}
+
+void ReceivingItemDialog::articleChosen()
+{
+    const QVariant sifra = articleCombo->boundValue();
+    if (sifra.isValid())
+        showStockAndPrice(sifra.toInt());
+}
+
+void ReceivingItemDialog::showStockAndPrice(int sifraArtikla)
+{
+    if (!m_db)
+        return;
+    const ProgramState &s = state();
+    try {
+        const ArticleOnHand shown = PrikaziZalihuICijenu(*m_db, s.SifraSkladista, s.GodinaKnjizenja, sifraArtikla);
+        unitLabel->setText(shown.jedinicaMjere);
+        stockLabel->setText(QStringLiteral("Zaliha : ") + core::formatNumber(shown.zaliha, s.FormatBrojeva)
+                            + u' ' + shown.jedinicaMjere);
+        m_latestPrice = shown.zadnjaCijena ? core::formatCurrency(*shown.zadnjaCijena) : QString();
+        priceLabel->setText(shown.zadnjaCijena ? QStringLiteral("Cijena : ") + m_latestPrice : QString());
+    } catch (const Error &error) {
+        kit::showError(this, error);
+    }
+}
+
+void ReceivingItemDialog::articleLeft()
+{
+    if (!m_db)
+        return;
+    // The text typed picks its row of the list; one that names no row is
+    // tried as a barcode.
+    const QString typed = articleCombo->currentText();
+    const QVariant before = articleCombo->boundValue();
+    if (articleCombo->currentIndex() < 0 || articleCombo->itemText(articleCombo->currentIndex()) != typed)
+        articleCombo->setShownText(typed);
+    const QVariant bound = articleCombo->boundValue();
+    try {
+        const std::optional<int> found = nadjiArtikalPrimke(*m_db, bound, typed);
+        if (!found)
+            return;
+        if (bound.isValid() && bound.toInt() == *found) {
+            // A name typed in full chose its row as a click would.
+            if (bound != before)
+                showStockAndPrice(*found);
+            return;
+        }
+        articleCombo->setBoundValue(*found);
+        if (articleCombo->currentIndex() < 0 && groupCombo->boundValue().isValid()) {
+            // The article of another group: the list shows every group again.
+            groupCombo->setCurrentIndex(-1);
+            readArticles();
+            articleCombo->setBoundValue(*found);
+        }
+        showStockAndPrice(*found);
+    } catch (const Error &error) {
+        kit::showError(this, error);
+    }
+}
+
+void ReceivingItemDialog::noviArtikal()
+{
+    try {
+        stock::NewArticleDialog(this).exec();
+        readArticles();
+        // The article that dialog saved last, as the program keeps it.
+        const ProgramState &s = state();
+        articleCombo->setBoundValue(s.NoviArtikalSifra);
+        if (articleCombo->currentIndex() < 0)
+            articleCombo->setEditText(s.NoviArtikalNaziv);
+        quantityEdit->setFocus();
+    } catch (const Error &error) {
+        kit::showError(this, error);
+    }
+}
+
+void ReceivingItemDialog::novaGrupa()
+{
+    try {
+        stock::NewArticleGroupDialog(this).exec();
+        readGroups();
+    } catch (const Error &error) {
+        kit::showError(this, error);
+    }
+}
+
+} // namespace velto::purchasing

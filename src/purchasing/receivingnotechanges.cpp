@@ -1,0 +1,60 @@
+#include "purchasing/receivingnotechanges.h"
+
+#include "core/postingerror.h"
+#include "db/database.h"
+#include "db/transaction.h"
+#include "stock/itemchange.h"
+#include "stock/stockcheck.h"
+#include "stock/stocklots.h"
+#include "stock/tradebook.h"
+
+namespace velto::purchasing {
+
+namespace {
+
+// The note's row of the wholesale trade book.
+int tradeBookRow(db::Database &db, int skladiste, int godina, int brojPrimke)
+{
+    const QVariant rbr = db.scalar(QStringLiteral("SELECT RBR_TK FROM PRIMKE WHERE SKLADISTE = ? AND GODINA = ? "
+                                                  "AND \"BROJ PRIMKE\" = ?"),
+                                   {skladiste, godina, brojPrimke});
+    if (!rbr.isValid())
+        throw Error(QStringLiteral("Ne postoji proknjižena primka broj %1.").arg(brojPrimke));
+    return rbr.toInt();
+}
+
+} // namespace
+
+void addLineToPostedNote(db::Database &db, int skladiste, int godina, int brojPrimke, const ReceivingLine &line,
+                         const QDate &datum, const QString &skladisnaMetoda, bool debugMode)
+{
+    db::Transaction transaction(db);
+    UpisiStavkuKnjizenu(db, skladiste, godina, brojPrimke, line);
+    // 0: the retail margin of the article's group.
+    stock::KnjiziNabavuArtikla(db, skladiste, godina, brojPrimke, line.sifraArtikla, line.kolicina,
+                               line.nabavnaCijena, line.prodajnaCijena, 0, datum, skladisnaMetoda);
+    // The goods came in with the note, so its row of the trade book takes
+    // their selling value; the stock value of the later rows follows.
+    core::postingStep(QStringLiteral("Greška kod knjiženja u trgovačku knjigu veleprodaje"), [&] {
+        stock::addToWholesaleRow(db, skladiste, godina, tradeBookRow(db, skladiste, godina, brojPrimke),
+                                 line.prodajnaVrijednost, 0);
+    });
+    stock::ProvjeriSkladisteIKartice(db, debugMode);
+    transaction.commit();
+}
+
+void changePostedLine(db::Database &db, int skladiste, int godina, int brojPrimke, const ReceivingLine &line,
+                      bool debugMode)
+{
+    db::Transaction transaction(db);
+    // Typed here, the purchase price is at once the invoice and the net
+    // invoice price: no discount and no dependent costs.
+    stock::IzmijeniStavkuPrimke(db, skladiste, godina, brojPrimke, line.sifraArtikla,
+                                {line.kolicina, line.nabavnaCijena, line.nabavnaVrijednost, 0, 0, line.nabavnaCijena,
+                                 line.nabavnaVrijednost, 0, 0, 0, 0, 0, 0, line.nabavnaCijena,
+                                 line.nabavnaVrijednost, line.prodajnaCijena, line.prodajnaVrijednost});
+    stock::ProvjeriSkladisteIKartice(db, debugMode);
+    transaction.commit();
+}
+
+} // namespace velto::purchasing

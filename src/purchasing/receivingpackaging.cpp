@@ -1,0 +1,64 @@
+#include "purchasing/receivingpackaging.h"
+
+#include "core/postingerror.h"
+#include "db/database.h"
+
+#include <QSqlQuery>
+
+namespace velto::purchasing {
+
+void UpisiAmbalazuPrimke(db::Database &db, int skladiste, int godina, int multiuser, int sifraArtikla,
+                         double kolicina)
+{
+    core::postingStep(QStringLiteral("Greška kod upisa ambalaže."), [&] {
+        QSqlQuery ties = db.exec(QStringLiteral("SELECT V.Ambalaza, V.Kolicina, A.CIJENA FROM ARTIKLI_AMBALAZA V "
+                                                "JOIN AMBALAZA A ON A.SIFRA = V.Ambalaza WHERE V.Artikal = ?"),
+                                 {sifraArtikla});
+        struct Tie
+        {
+            int ambalaza;
+            double kolicina;
+            double cijena;
+        };
+        QList<Tie> list;
+        while (ties.next())
+            list.append({ties.value(0).toInt(), ties.value(1).toDouble(), ties.value(2).toDouble()});
+        for (const Tie &tie : list) {
+            const int ambalaza = tie.ambalaza;
+            const double dodano = tie.kolicina * kolicina;
+            const double cijena = tie.cijena;
+            const QVariantList line{multiuser, ambalaza};
+            const QString ofLine = QStringLiteral(" WHERE Multiuser_sifra = ? AND TIP_STAVKE = 'AMB' "
+                                                  "AND BROJ_PRIMKE = 0 AND SIFRA = ?");
+            if (db.scalar(QStringLiteral("SELECT 1 FROM STAVKE_PRIMKE_PRIVREMENO") + ofLine, line).isValid()) {
+                db.exec(QStringLiteral("UPDATE STAVKE_PRIMKE_PRIVREMENO SET KOLICINA = KOLICINA + ?") + ofLine,
+                        {dodano, multiuser, ambalaza});
+                db.exec(QStringLiteral("UPDATE STAVKE_PRIMKE_PRIVREMENO SET "
+                                       "FAKTURNA_VRIJEDNOST = KOLICINA * FAKTURNA_CIJENA, "
+                                       "NETTO_FAKTURNA_VRIJEDNOST = KOLICINA * NETTO_FAKTURNA_CIJENA, "
+                                       "NABAVNA_VRIJEDNOST = KOLICINA * NABAVNA_CIJENA, "
+                                       "VRIJEDNOST = KOLICINA * CIJENA")
+                            + ofLine,
+                        line);
+                continue;
+            }
+            const int rbr = db.scalar(QStringLiteral("SELECT MAX(RBR_STAVKE) FROM STAVKE_PRIMKE_PRIVREMENO "
+                                                     "WHERE Multiuser_sifra = ? AND SKLADISTE = ? AND GODINA = ?"),
+                                      {multiuser, skladiste, godina})
+                                  .toInt()
+                              + 1;
+            const double vrijednost = dodano * cijena;
+            db.exec(QStringLiteral(
+                        "INSERT INTO STAVKE_PRIMKE_PRIVREMENO (SKLADISTE, GODINA, BROJ_PRIMKE, TIP_STAVKE, SIFRA, "
+                        "KOLICINA, FAKTURNA_CIJENA, FAKTURNA_VRIJEDNOST, \"RABAT_%\", RABAT_IZNOS, "
+                        "NETTO_FAKTURNA_CIJENA, NETTO_FAKTURNA_VRIJEDNOST, \"CARINA_%\", CARINA_IZNOS, "
+                        "\"SPEDICIJA_%\", SPEDICIJA_IZNOS, \"ZTR_%\", ZTR_IZNOS, NABAVNA_CIJENA, NABAVNA_VRIJEDNOST, "
+                        "\"RUC_%\", RUC_IZNOS, CIJENA, VRIJEDNOST, RBR_STAVKE, MALOPRODAJNA_MARZA, Multiuser_sifra) "
+                        "VALUES (?, ?, 0, 'AMB', ?, ?, ?, ?, 0, 0, ?, ?, 0, 0, 0, 0, 0, 0, ?, ?, 0, 0, ?, ?, ?, 0, ?)"),
+                    {skladiste, godina, ambalaza, dodano, cijena, vrijednost, cijena, vrijednost, cijena, vrijednost,
+                     cijena, vrijednost, rbr, multiuser});
+        }
+    });
+}
+
+} // namespace velto::purchasing

@@ -1,0 +1,427 @@
+#include "core/numberformat.h"
+#include "kit/boundcombo.h"
+#include "purchasing/receivingitemdialog.h"
+#include "purchasing/receivingnotechanges.h"
+#include "purchasing/receivingnotehost.h"
+#include "receivingfixture.h"
+#include "support/gui.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace velto;
+using Dialog = purchasing::ReceivingItemDialog;
+
+namespace {
+
+// The receiving-note window as the dialog sees it.
+class Host : public purchasing::ReceivingNoteHost
+{
+public:
+    int noteNumber() const override { return number; }
+    QDate noteDate() const override { return QDate(2026, 3, 2); }
+    bool isCorrection() const override { return correction; }
+    void linesWritten() override { ++written; }
+    void showArticleLine(int sifraArtikla) override { shownLines << sifraArtikla; }
+
+    int number = 7;
+    bool correction = false;
+    int written = 0;
+    QList<int> shownLines;
+};
+
+class ReceivingItemDialogTest : public test::ReceivingFixture
+{
+protected:
+    void SetUp() override
+    {
+        ReceivingFixture::SetUp();
+        const char *lot = "INSERT INTO NABAVE (SKLADISTE, GODINA, BROJ_PRIMKE, SIFRA_ARTIKLA, KOLICINA, "
+                          "\"VELEPRODAJNA CIJENA\") VALUES (?, ?, ?, ?, ?, ?)";
+        db().exec(QString::fromLatin1(lot), {skladiste, godina, 3, pivo, 6, 7.0});
+        db().exec(QString::fromLatin1(lot), {skladiste, godina, 5, pivo, 0.5, 9.5});
+    }
+
+    std::unique_ptr<Dialog> open(Dialog::Mode mode = Dialog::Mode::Upis, int brojPrimke = 0, int sifra = 0)
+    {
+        auto dialog = std::make_unique<Dialog>(mode, host, brojPrimke, sifra);
+        dialog->show();
+        QApplication::setActiveWindow(dialog.get());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+        return dialog;
+    }
+
+    // Types into the field as the user does, over its selected text, and
+    // leaves it with Tab.
+    static void type(QWidget *field, const QString &text)
+    {
+        field->setFocus(Qt::TabFocusReason);
+        if (auto *edit = qobject_cast<QLineEdit *>(field))
+            edit->selectAll();
+        if (auto *combo = qobject_cast<QComboBox *>(field))
+            combo->lineEdit()->selectAll();
+        QTest::keyClicks(QApplication::focusWidget(), text);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+
+    // Back in the dialog after a message box, as the user is.
+    static void backIn(Dialog &d)
+    {
+        QApplication::setActiveWindow(&d);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+    }
+
+    static QStringList texts(const Dialog &d)
+    {
+        return {d.quantityEdit->text(), d.purchasePriceEdit->text(), d.purchaseValueEdit->text(),
+                d.sellingPriceEdit->text(), d.sellingValueEdit->text()};
+    }
+
+    static QStringList listed(const QComboBox *combo)
+    {
+        QStringList rows;
+        for (int row = 0; row < combo->count(); ++row)
+            rows << combo->itemText(row);
+        return rows;
+    }
+
+    // The whole entry of a line, typed.
+    void enter(Dialog &d, const QString &artikal, const QStringList &figures)
+    {
+        type(d.articleCombo, artikal);
+        QLineEdit *const fields[] = {d.quantityEdit, d.purchasePriceEdit, d.sellingPriceEdit};
+        for (int i = 0; i < figures.size(); ++i)
+            type(fields[i], figures[i]);
+    }
+
+    Host host;
+};
+
+TEST_F(ReceivingItemDialogTest, OpensAtZeroOnTheArticleAndTabsInTheOrderOfEntry)
+{
+    for (const bool skracena : {true, false}) {
+        SCOPED_TRACE(skracena);
+        state().SkracenaKalkulacija = skracena;
+        auto d = open();
+        EXPECT_EQ(d->objectName(), QStringLiteral("Form18"));
+        EXPECT_EQ(d->windowTitle(), skracena ? QStringLiteral("Upis (Za ulazak u kompletnu kalkulaciju izaberite "
+                                                              "artikal, upišite količinu i kliknite na \"Prihvati\")")
+                                             : QStringLiteral("Upis"));
+        EXPECT_EQ(texts(*d), QStringList(5, QStringLiteral("0,00")));
+        // The prices are typed here whatever the setting.
+        EXPECT_TRUE(d->purchasePriceEdit->isVisible());
+        EXPECT_TRUE(d->sellingValueEdit->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), d->articleCombo);
+        EXPECT_EQ(listed(d->articleCombo), (QStringList{"Kruh", "Pivo", "Sok", "Žica"}));
+        EXPECT_EQ(listed(d->groupCombo), (QStringList{"Hrana", "Pića"}));
+    }
+    auto d = open();
+    QStringList walk;
+    for (int i = 0; i < 11; ++i) {
+        walk << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(walk, (QStringList{"DBCombo1", "Text2", "Text3", "Text4", "Text5", "Text6", "Command1", "Command2",
+                                 "DBCombo2", "Command3", "Command4"}));
+    // Enter moves on as Tab does, and writes nothing.
+    d->quantityEdit->setFocus();
+    QTest::keyClick(d->quantityEdit, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), d->purchasePriceEdit);
+    EXPECT_TRUE(d->isVisible());
+}
+
+TEST_F(ReceivingItemDialogTest, AnArticleIsTakenFromTheListOrByItsBarcodeWithItsUnitStockAndPrice)
+{
+    auto d = open();
+    type(d->articleCombo, QStringLiteral("Kruh"));
+    EXPECT_EQ(d->articleCombo->boundValue().toInt(), kruh);
+    EXPECT_EQ(d->unitLabel->text(), QStringLiteral("kom"));
+    EXPECT_EQ(d->stockLabel->text(), QStringLiteral("Zaliha : 0,00 kom"));
+    EXPECT_EQ(d->priceLabel->text(), QString()); // no lot
+    EXPECT_EQ(QApplication::focusWidget(), d->quantityEdit);
+
+    type(d->articleCombo, QStringLiteral("3850001"));
+    EXPECT_EQ(d->articleCombo->boundValue().toInt(), pivo);
+    EXPECT_EQ(d->articleCombo->currentText(), QStringLiteral("Pivo"));
+    EXPECT_EQ(d->stockLabel->text(), QStringLiteral("Zaliha : 6,50 kom"));
+    EXPECT_EQ(d->latestPrice(), core::formatCurrency(9.5));
+    EXPECT_EQ(d->priceLabel->text(), QStringLiteral("Cijena : ") + core::formatCurrency(9.5));
+
+    // The list, by the keyboard.
+    d->articleCombo->setFocus();
+    QTest::keyClick(d->articleCombo, Qt::Key_Down);
+    EXPECT_EQ(d->articleCombo->boundValue().toInt(), sok);
+    EXPECT_EQ(d->stockLabel->text(), QStringLiteral("Zaliha : 0,00 kom"));
+
+    // A barcode of another group's article clears the group filter.
+    d->groupCombo->setBoundValue(hrana);
+    emit d->groupCombo->activated(d->groupCombo->currentIndex());
+    EXPECT_EQ(listed(d->articleCombo), QStringList{"Kruh"});
+    type(d->articleCombo, QStringLiteral("3850001"));
+    EXPECT_EQ(d->articleCombo->boundValue().toInt(), pivo);
+    EXPECT_FALSE(d->groupCombo->boundValue().isValid());
+
+    // Text that is neither is told nothing, and "Prihvati" refuses it.
+    type(d->articleCombo, QStringLiteral("Nepoznato"));
+    EXPECT_FALSE(d->articleCombo->boundValue().isValid());
+    type(d->quantityEdit, QStringLiteral("1"));
+    QString message;
+    test::answerMessage(QStringLiteral("U redu"), &message);
+    d->acceptButton->click();
+    EXPECT_EQ(message, QStringLiteral("Velto|Nije izabran artikal !"));
+    EXPECT_EQ(d->focusWidget(), d->articleCombo);
+    EXPECT_TRUE(d->isVisible());
+}
+
+TEST_F(ReceivingItemDialogTest, LeavingANumberFieldWorksTheLineOutFromTheStoredNumbers)
+{
+    auto d = open();
+    const struct
+    {
+        const char *field;
+        const char *typed;
+        QStringList shown; // quantity, purchase price and value, selling price and value
+    } steps[] = {
+        {"Text4", "5", {"0,00", "0,00", "5,00", "0,00", "0,00"}}, // no quantity: the price stays
+        {"Text2", "2", {"2,00", "0,00", "0,00", "0,00", "0,00"}},
+        {"Text4", "5", {"2,00", "2,50", "5,00", "0,00", "0,00"}},
+        {"Text2", "4", {"4,00", "2,50", "10,00", "0,00", "0,00"}},
+        {"Text6", "1", {"4,00", "2,50", "10,00", "0,25", "1,00"}},
+        {"Text5", "1,3333333", {"4,00", "2,50", "10,00", "1,33", "5,33"}},
+        {"Text2", "3", {"3,00", "2,50", "7,50", "1,33", "4,00"}},
+        {"Text6", "1.000", {"3,00", "2,50", "7,50", "333,33", "1.000,00"}},
+        {"Text3", "-1,5", {"3,00", "-1,50", "-4,50", "333,33", "1.000,00"}},
+    };
+    for (const auto &s : steps) {
+        SCOPED_TRACE(std::string(s.field) + " " + s.typed);
+        type(test::child<QLineEdit>(d.get(), QString::fromLatin1(s.field)), QString::fromUtf8(s.typed));
+        EXPECT_EQ(texts(*d), s.shown);
+    }
+    // Figures passed over as shown keep what they hold behind the format.
+    d->sellingPriceEdit->setFocus();
+    QTest::keyClick(d->sellingPriceEdit, Qt::Key_Tab);
+    EXPECT_DOUBLE_EQ(d->stored(Dialog::ProdajnaCijena), 1000.0 / 3);
+    EXPECT_DOUBLE_EQ(d->stored(Dialog::ProdajnaVrijednost), 1000);
+    type(d->quantityEdit, QStringLiteral("6"));
+    EXPECT_DOUBLE_EQ(d->stored(Dialog::ProdajnaVrijednost), 2000);
+    EXPECT_DOUBLE_EQ(d->stored(Dialog::NabavnaVrijednost), -9);
+}
+
+TEST_F(ReceivingItemDialogTest, ATextThatIsNoNumberBecomesZero)
+{
+    auto d = open();
+    type(d->quantityEdit, QStringLiteral("2"));
+    QString message;
+    test::answerMessage(QStringLiteral("U redu"), &message);
+    d->quantityEdit->setFocus();
+    QTest::keyClicks(d->quantityEdit, QStringLiteral("12a"));
+    EXPECT_EQ(message, QStringLiteral("Velto|Nije ispravno upisan broj. Vrijednost će biti postavljena na nulu."));
+    EXPECT_EQ(d->quantityEdit->text(), QStringLiteral("0,00"));
+    backIn(*d);
+    QTest::keyClick(d->quantityEdit, Qt::Key_Tab);
+    EXPECT_EQ(d->stored(Dialog::Kolicina), 0);
+
+    // An empty field or a lone minus is a number on its way: nothing is
+    // told while typing, only when it is left so.
+    message.clear();
+    d->purchasePriceEdit->setFocus();
+    d->purchasePriceEdit->clear();
+    QTest::keyClicks(d->purchasePriceEdit, QStringLiteral("-"));
+    EXPECT_EQ(message, QString());
+    backIn(*d);
+    test::answerMessage(QStringLiteral("U redu"), &message);
+    QTest::keyClick(d->purchasePriceEdit, Qt::Key_Tab);
+    EXPECT_EQ(message, QStringLiteral("Velto|Upisana vrijednost \"-\" nije broj."));
+    EXPECT_EQ(d->purchasePriceEdit->text(), QStringLiteral("-"));
+    EXPECT_EQ(d->stored(Dialog::NabavnaCijena), 0);
+}
+
+TEST_F(ReceivingItemDialogTest, PauseListsNamesFirstThenCodesFirstWithinTheChosenGroup)
+{
+    db().exec(QStringLiteral("INSERT INTO ARTIKLI (NAZIV, OPIS, GRUPA_A) VALUES ('Ajvar', 'Z-0', ?)"), {pica});
+    auto d = open();
+    d->groupCombo->setBoundValue(pica);
+    emit d->groupCombo->activated(d->groupCombo->currentIndex());
+    EXPECT_EQ(listed(d->articleCombo), (QStringList{"Ajvar", "Pivo", "Sok"}));
+    d->articleCombo->setBoundValue(sok);
+
+    const struct
+    {
+        QString naming;
+        QStringList listed;
+    } presses[] = {
+        {"Naziv", {"Ajvar - Z-0", "Pivo - P-1", "Sok - S-2"}},
+        {"Sifra", {"P-1 - Pivo", "S-2 - Sok", "Z-0 - Ajvar"}},
+        {"Naziv", {"Ajvar - Z-0", "Pivo - P-1", "Sok - S-2"}},
+    };
+    for (const auto &p : presses) {
+        QTest::keyClick(d->articleCombo, Qt::Key_Pause);
+        EXPECT_EQ(d->naming(), p.naming);
+        EXPECT_EQ(listed(d->articleCombo), p.listed);
+        EXPECT_EQ(d->articleCombo->boundValue().toInt(), sok); // the choice stays
+    }
+    // The group cleared, every article in the naming chosen.
+    d->groupCombo->setCurrentIndex(-1);
+    emit d->groupCombo->activated(-1);
+    EXPECT_EQ(listed(d->articleCombo).size(), 5);
+    EXPECT_EQ(listed(d->articleCombo).first(), QStringLiteral("Ajvar - Z-0"));
+}
+
+TEST_F(ReceivingItemDialogTest, UpisWritesALineWithBothPricesOrSaysWhatIsMissing)
+{
+    purchasing::UpisiStavkuPrivremeno(db(), skladiste, godina, multiuser, 7, {sok, 1, 1, 1, 2, 2});
+    const struct
+    {
+        const char *why;
+        QString artikal;
+        QStringList figures; // quantity, purchase price, selling price
+        QString message; // empty: none
+        bool closed;
+        int lines; // the code's temporary lines after it, packaging included
+    } cases[] = {
+        {"no purchase price", "Pivo", {"10", "0", "5"}, "Nije upisana nabavna cijena !", false, 2},
+        {"no selling price", "Pivo", {"10", "4", "0"}, "Nije upisana prodajna cijena !", false, 2},
+        {"no prices", "Pivo", {"10"}, "Nisu upisane nabavna i prodajna cijena !", false, 2},
+        {"no quantity", "Pivo", {"0", "4", "5"}, "Količina nesmije biti nula !", false, 2},
+        {"already on the note", "Sok", {"2", "4", "5"}, "Ova stavka je već upisana.", true, 2},
+        {"written", "Pivo", {"10", "4", "-5"}, "", true, 4}, // with two kinds of packaging
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.why);
+        host = Host();
+        auto d = open();
+        enter(*d, c.artikal, c.figures);
+        QString message;
+        if (!c.message.isEmpty())
+            test::answerMessage(QStringLiteral("U redu"), &message);
+        d->acceptButton->click();
+        EXPECT_EQ(message, c.message.isEmpty() ? QString() : QStringLiteral("Velto|") + c.message);
+        EXPECT_EQ(!d->isVisible(), c.closed);
+        EXPECT_EQ(temporaryLines().size(), c.lines);
+        EXPECT_EQ(host.written, c.message.isEmpty() ? 1 : 0);
+        EXPECT_EQ(host.shownLines, c.closed && !c.message.isEmpty() ? QList<int>{sok} : QList<int>{});
+    }
+    EXPECT_DOUBLE_EQ(db().scalar(QStringLiteral("SELECT VRIJEDNOST FROM STAVKE_PRIMKE_PRIVREMENO WHERE SIFRA = ? "
+                                                "AND TIP_STAVKE = 'ART'"),
+                                 {pivo})
+                         .toDouble(),
+                     -50);
+}
+
+TEST_F(ReceivingItemDialogTest, EscapeClosesAndWritesNothing)
+{
+    auto d = open();
+    enter(*d, QStringLiteral("Pivo"), {"10", "4", "5"});
+    d->quantityEdit->setFocus();
+    QTest::keyClick(d->quantityEdit, Qt::Key_Escape);
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_EQ(d->result(), QDialog::Rejected);
+    EXPECT_TRUE(temporaryLines().isEmpty());
+    EXPECT_EQ(host.written, 0);
+}
+
+TEST_F(ReceivingItemDialogTest, PromjenaOpensThePostedLineWithOnlyThePurchaseFiguresToChange)
+{
+    postedNote(12, 100);
+    postedLine(12, "ART", sok, 1, 3, 2.5, 4);
+    postedLine(12, "ART", kruh, 2, 2, 1, 2, 10.0);
+    const struct
+    {
+        int sifra;
+        QStringList shown;
+    } cases[] = {
+        {sok, {"3", "2,5", "7,5", "4", "12"}},
+        {kruh, {"2", "0", "0", "0", "0"}}, // a discount: the full calculation
+    };
+    for (const auto &c : cases) {
+        auto d = open(Dialog::Mode::Promjena, 12, c.sifra);
+        EXPECT_EQ(texts(*d), c.shown);
+        EXPECT_EQ(d->articleCombo->boundValue().toInt(), c.sifra);
+        EXPECT_EQ(QApplication::focusWidget(), d->purchasePriceEdit);
+        for (QWidget *w : std::initializer_list<QWidget *>{d->groupCombo, d->newGroupButton, d->articleCombo,
+                                                           d->newArticleButton, d->quantityEdit,
+                                                           d->sellingPriceEdit, d->sellingValueEdit})
+            EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+        EXPECT_TRUE(d->purchaseValueEdit->isEnabled());
+    }
+}
+
+TEST_F(ReceivingItemDialogTest, IspravakPostsTheLineAtOnceOrStaysOpenAfterTheRollback)
+{
+    postedNote(12, 100);
+    postedLine(12, "ART", sok, 1, 10, 5, 10);
+    host.number = 12;
+    host.correction = true;
+    {
+        auto d = open(Dialog::Mode::Ispravak);
+        enter(*d, QStringLiteral("Sok"), {"2", "4", "5"});
+        // The cause first, then that nothing was changed.
+        QString cause;
+        QString rolledBack;
+        test::whenModalShown([&](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            ASSERT_TRUE(box);
+            cause = box->text();
+            test::answerMessage(QStringLiteral("U redu"), &rolledBack);
+            box->buttons().first()->click();
+        });
+        d->acceptButton->click();
+        EXPECT_EQ(cause, QStringLiteral("Ova stavka je već upisana."));
+        EXPECT_EQ(rolledBack, QStringLiteral("Velto|Neuspjela transakcija - promjene su vraćene na staro"));
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(texts(*d), (QStringList{"2,00", "4,00", "8,00", "5,00", "10,00"}));
+        EXPECT_EQ(host.written, 0);
+    }
+    auto d = open(Dialog::Mode::Ispravak);
+    enter(*d, QStringLiteral("Kruh"), {"10", "4", "5"});
+    d->acceptButton->click();
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_EQ(host.written, 1);
+    EXPECT_EQ(postedLines(12),
+              (QStringList{QStringLiteral("ART %1 1 10").arg(sok), QStringLiteral("ART %1 2 10").arg(kruh)}));
+    EXPECT_DOUBLE_EQ(db().scalar(QStringLiteral("SELECT NABAVA_VRIJEDNOST FROM TRGOVACKA_KNJIGA_VELEPRODAJE "
+                                                "WHERE SKLADISTE = ? AND GODINA = ? AND RBR = 1"),
+                                 {skladiste, godina})
+                         .toDouble(),
+                     150);
+}
+
+TEST_F(ReceivingItemDialogTest, PromjenaChangesThePurchasePriceAtOnceWhenBothPricesAreThere)
+{
+    postedNote(12, 0);
+    purchasing::addLineToPostedNote(db(), skladiste, godina, 12, {kruh, 10, 4, 40, 5, 50}, QDate(2026, 3, 2),
+                                    QStringLiteral("FIFO"), false);
+    postedLine(12, "ART", sok, 2, 3, 2.5, 4, 10.0);
+    const auto purchasePrice = [this](int sifra) {
+        return db().scalar(QStringLiteral("SELECT NABAVNA_CIJENA FROM STAVKE_PRIMKI WHERE BROJ_PRIMKE = 12 "
+                                          "AND SIFRA = ?"),
+                           {sifra})
+            .toDouble();
+    };
+
+    // A discount on the line: the prices start at 0 and stay to be typed.
+    auto d = open(Dialog::Mode::Promjena, 12, sok);
+    type(d->purchasePriceEdit, QStringLiteral("3"));
+    QString message;
+    test::answerMessage(QStringLiteral("U redu"), &message);
+    d->acceptButton->click();
+    EXPECT_EQ(message, QStringLiteral("Velto|Nije upisana prodajna cijena !"));
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_DOUBLE_EQ(purchasePrice(sok), 2.5);
+
+    d = open(Dialog::Mode::Promjena, 12, kruh);
+    type(d->purchaseValueEdit, QStringLiteral("45"));
+    EXPECT_EQ(d->purchasePriceEdit->text(), QStringLiteral("4,50"));
+    d->acceptButton->click();
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_EQ(host.written, 1);
+    EXPECT_DOUBLE_EQ(purchasePrice(kruh), 4.5);
+}
+
+} // namespace
