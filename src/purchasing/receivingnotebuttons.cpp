@@ -9,11 +9,17 @@
 #include "kit/leaving.h"
 #include "kit/messages.h"
 #include "masterdata/newpartnerdialog.h"
+#include "core/multiuser.h"
+#include "db/transaction.h"
+#include "kit/busycursor.h"
+#include "purchasing/costspreading.h"
 #include "purchasing/headercostsdialog.h"
 #include "purchasing/packagingentrydialog.h"
 #include "purchasing/receivingitemdialog.h"
 #include "purchasing/receivinglinesmodel.h"
+#include "purchasing/receivingnotechecks.h"
 #include "purchasing/receivingnotemenus.h"
+#include "purchasing/receivingnoteprint.h"
 
 #include <QLineEdit>
 #include <QMenu>
@@ -132,7 +138,7 @@ void ReceivingNoteWindow::spreadCosts()
     HeaderCostsDialog dialog(*this);
     try {
         if (isCorrection())
-            dialog.fillPostedSums(core::headerCostsOfPostedNote(database(), m_skladiste, m_godina, noteNumber()));
+            dialog.fillPostedSums(sumsOfPostedNote(database(), m_skladiste, m_godina, noteNumber()));
         else
             dialog.fillFromWindow();
     } catch (const Error &error) {
@@ -143,13 +149,92 @@ void ReceivingNoteWindow::spreadCosts()
     // discount and costs as they are.
     if (dialog.exec() != QDialog::Accepted)
         return;
-    if (!isCorrection()) {
-        linesWritten();
+    try {
+        kit::BusyCursor busy;
+        if (isCorrection())
+            RasporediTroskoveKnjizene(database(), m_skladiste, m_godina, noteNumber(), troskovi, state().DebugMode);
+        else
+            RasporediTroskove(database(), m_skladiste, m_godina, noteNumber(), state().MultiuserSifra, troskovi);
+    } catch (const Error &error) {
+        kit::showError(this, error);
+        return;
     }
+    // The lines show their new purchase values also in a correction.
+    linesWritten();
+}
+
+NewReceivingNote ReceivingNoteWindow::noteToPost() const
+{
+    NewReceivingNote note;
+    note.skladiste = m_skladiste;
+    note.godina = m_godina;
+    note.typedNumber = noteNumber();
+    note.datum = core::parseDate(dateEdit->text());
+    bool chosen = false;
+    note.sifraDobavljaca = supplierCombo->boundText().toInt(&chosen);
+    if (!chosen)
+        throw Error(QStringLiteral("Nije izabran dobavljač !"));
+    note.dobavljac = supplierCombo->currentText();
+    note.dokumentDobavljaca = documentEdit->text();
+    note.datumDokumentaDobavljaca = core::parseDate(documentDateEdit->text());
+    note.skladisnaMetoda = state().SkladisnaMetoda;
+    note.valuta = SifraValute;
+    note.datumValute = DatumValute;
+    note.multiuser = state().MultiuserSifra;
+    return note;
 }
 
 void ReceivingNoteWindow::post()
 {
+    const QString documentProblem = supplierDocumentProblem(documentEdit->text());
+    if (!documentProblem.isEmpty()) {
+        kit::inform(this, documentProblem);
+        documentEdit->setFocus();
+        return;
+    }
+    QStringList questions;
+    try {
+        questions = headerDifferenceQuestions(database(),
+                                              {troskovi.FAKTURNA_VRIJEDNOST, troskovi.RABAT_IZNOS, troskovi.CARINA_IZNOS,
+                                               troskovi.SPEDICIJA_IZNOS, troskovi.ZAVISNI_TROSAK_IZNOS},
+                                              state().MultiuserSifra);
+    } catch (const Error &error) {
+        kit::showError(this, error);
+        return;
+    }
+    for (const QString &question : std::as_const(questions))
+        if (!kit::ask(this, question, differenceQuestionTitle))
+            return;
+
+    int typed = 0;
+    try {
+        kit::BusyCursor busy;
+        const NewReceivingNote note = noteToPost();
+        typed = note.typedNumber;
+        m_brojKojiSeKnjizi = postReceivingNote(database(), note, ZavisniTroskoviRS, state().DebugMode);
+    } catch (const Error &error) {
+        kit::showError(this, error);
+        kit::inform(this, db::failedTransactionMessage);
+        return;
+    }
+
+    // Posted: what follows cannot undo it, and tells its own failures.
+    try {
+        core::ObrisiPrivremene(database(), core::PrivremeneStavke::Primke, state().MultiuserSifra);
+    } catch (const Error &error) {
+        kit::showError(this, error);
+    }
+    if (printCheck->isChecked()) {
+        try {
+            IspisPrimke(database(), m_skladiste, m_godina, m_brojKojiSeKnjizi, PrintTo::Printer);
+        } catch (const Error &error) {
+            kit::showError(this, error);
+        }
+    }
+    if (typed != m_brojKojiSeKnjizi)
+        kit::inform(this, QStringLiteral("Primka je proknjižena pod brojem %1").arg(m_brojKojiSeKnjizi));
+    PrimkaProknjizena = true;
+    close();
 }
 
 bool ReceivingNoteWindow::writeLineNumber(const QModelIndex &cell, const QVariant &value)

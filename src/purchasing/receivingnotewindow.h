@@ -123,6 +123,9 @@ private:
     void changeArticle();
     void spreadCosts();
     void post();
+    // The header fields as the posting takes them; throws velto::Error for
+    // a number or supplier that is none.
+    NewReceivingNote noteToPost() const;
 
     bool writeLineNumber(const QModelIndex &index, const QVariant &value);
     void deleteArticleLine();

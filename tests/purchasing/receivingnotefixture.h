@@ -27,7 +27,7 @@ protected:
                   {db::isoDate(QDate::currentDate())});
         dobavljac = int(db().insert(QStringLiteral("INSERT INTO PARTNERI (NAZIV, Dobavljac) VALUES ('Dobavljač d.o.o.', -1)")));
         drugiDobavljac = int(db().insert(QStringLiteral("INSERT INTO PARTNERI (NAZIV, Dobavljac) VALUES ('Zagreb d.d.', -1)")));
-        cokolada = int(db().insert(QStringLiteral("INSERT INTO ARTIKLI (NAZIV, JED_M) VALUES ('Čokolada', 'kom')")));
+        cokolada = int(db().insert(QStringLiteral("INSERT INTO ARTIKLI (NAZIV, JED_M) VALUES ('Bombon', 'kom')")));
         keks = int(db().insert(QStringLiteral("INSERT INTO ARTIKLI (NAZIV, JED_M) VALUES ('Keks', 'kom')")));
         gajba = int(db().insert(QStringLiteral("INSERT INTO AMBALAZA (NAZIV, JED_M, CIJENA) VALUES ('Gajba', 'kom', 2.5)")));
     }
@@ -82,7 +82,7 @@ protected:
         return db().scalar(QStringLiteral("SELECT \"%1\" FROM PRIMKE WHERE SKLADISTE = ? AND GODINA = ? "
                                           "AND \"BROJ PRIMKE\" = ?")
                                .arg(QLatin1String(column)),
-                           {skladiste, godina, broj});
+                           {skladiste, state().GodinaKnjizenja, broj});
     }
 
     TempCompany company;

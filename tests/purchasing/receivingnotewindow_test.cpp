@@ -260,3 +260,41 @@ TEST_F(NewReceivingNote, DeletionMenuTakesTheCurrentLineWithoutAQuestion)
 }
 
 } // namespace
+
+namespace {
+
+// "Zbirni p." spreads the header costs over the lines only when the
+// dialog is accepted; closing it keeps each line's own discount.
+TEST_F(NewReceivingNote, CostsAreSpreadOnlyWhenTheDialogIsAccepted)
+{
+    temporaryLine(cokolada, 100, 1);
+    temporaryLine(keks, 60, 2);
+    db().exec(QStringLiteral("UPDATE STAVKE_PRIMKE_PRIVREMENO SET \"RABAT_%\" = 3, FAKTURNA_VRIJEDNOST = 50"));
+    ReceivingNoteWindow window;
+    window.startNewNote(1);
+    window.bindNewNote();
+    const auto discounts = [this] {
+        QStringList d;
+        QSqlQuery q = db().exec(QStringLiteral("SELECT \"RABAT_%\" FROM STAVKE_PRIMKE_PRIVREMENO ORDER BY RBR_STAVKE"));
+        while (q.next())
+            d << QString::number(q.value(0).toDouble());
+        return d;
+    };
+
+    test::whenModalShown([](QWidget *dialog) { static_cast<QDialog *>(dialog)->reject(); });
+    window.costsButton->click();
+    EXPECT_EQ(discounts(), (QStringList{QStringLiteral("3"), QStringLiteral("3")}));
+    EXPECT_FALSE(window.postButton->isEnabled());
+
+    test::whenModalShown([](QWidget *dialog) {
+        test::child<QLineEdit>(dialog, QStringLiteral("Text1"))->setText(QStringLiteral("100"));
+        test::child<QLineEdit>(dialog, QStringLiteral("Text2"))->setText(QStringLiteral("10"));
+        test::child<QPushButton>(dialog, QStringLiteral("Command1"))->click();
+    });
+    window.costsButton->click();
+    EXPECT_EQ(discounts(), (QStringList{QStringLiteral("10"), QStringLiteral("10")}));
+    EXPECT_TRUE(window.postButton->isEnabled());
+    EXPECT_EQ(window.purchaseTotal->text(), core::formatCurrency(90));
+}
+
+} // namespace

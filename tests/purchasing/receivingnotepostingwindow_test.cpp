@@ -1,0 +1,124 @@
+#include "core/numberformat.h"
+#include "db/transaction.h"
+#include "kit/boundcombo.h"
+#include "purchasing/receivingnotewindow.h"
+#include "receivingnotefixture.h"
+#include "support/receivingnotes.h"
+
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+
+using namespace velto;
+using purchasing::ReceivingNoteWindow;
+
+namespace {
+
+// The texts of the message boxes the action shows, one after another, each
+// answered with Enter (No for a question).
+QStringList messagesShownBy(int count, const std::function<void()> &action)
+{
+    QStringList told;
+    std::function<void(QWidget *)> answer = [&](QWidget *box) {
+        if (auto *message = qobject_cast<QMessageBox *>(box))
+            told << message->text();
+        if (told.size() < count)
+            test::whenModalShown(answer);
+        QTest::keyClick(box, Qt::Key_Return);
+    };
+    test::whenModalShown(answer);
+    action();
+    return told;
+}
+
+class PostingFromTheWindow : public test::ReceivingNotes
+{
+protected:
+    void SetUp() override
+    {
+        test::ReceivingNotes::SetUp();
+        state().GodinaKnjizenja = test::lotYear;
+        articles = test::addStockArticles(db(), test::pdv);
+        test::addTemporaryLines(db(), test::multiuserSifra, 15,
+                                {{articles.cokolada, 10, 8, 10}, {articles.secer, 5, 4, 6}});
+        window = std::make_unique<ReceivingNoteWindow>();
+        window->startNewNote(15);
+        window->bindNewNote();
+        window->linesWritten(); // as the item dialog leaves it
+        window->supplierCombo->setBoundValue(dobavljac);
+        window->documentEdit->setText(QStringLiteral("R-15"));
+        window->dateEdit->setText(QStringLiteral("12.1.2026"));
+        window->documentDateEdit->setText(QStringLiteral("10.1.2026"));
+        window->show();
+    }
+    void TearDown() override
+    {
+        window.reset();
+        test::ReceivingNotes::TearDown();
+    }
+
+    int notes() { return db().scalar(QStringLiteral("SELECT COUNT(*) FROM PRIMKE")).toInt(); }
+
+    test::StockArticles articles;
+    std::unique_ptr<ReceivingNoteWindow> window;
+};
+
+TEST_F(PostingFromTheWindow, SupplierDocumentIsCheckedFirst)
+{
+    const struct
+    {
+        const char *document;
+        const char *message;
+    } cases[] = {{"", "Dokument dobavljača mora biti upisan"},
+                 {"123456789012345678901", "Dokument dobavljača je duži od 20 znakova"}};
+    for (const auto &c : cases) {
+        window->documentEdit->setText(QString::fromUtf8(c.document));
+        EXPECT_EQ(test::messageOf([this] { window->postButton->click(); }), QString::fromUtf8(c.message));
+        EXPECT_EQ(notes(), 0);
+    }
+}
+
+TEST_F(PostingFromTheWindow, ADifferenceNotAcceptedPostsNothing)
+{
+    window->troskovi.FAKTURNA_VRIJEDNOST = 1000; // the lines sum to 100
+    const QStringList asked = messagesShownBy(1, [this] { window->postButton->click(); });
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked[0].startsWith(QStringLiteral("Ukupna fakturna vrijednost (") + core::formatCurrency(1000)));
+    EXPECT_EQ(notes(), 0);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(temporaryLines(), 2);
+}
+
+// Another user took number 15 meanwhile: the note is posted as 16 and the
+// user is told; the window closes without its question, the lines are
+// gone and the named costs stored.
+TEST_F(PostingFromTheWindow, PostsUnderTheNextNumberWhenTheTypedOneWasTaken)
+{
+    test::insertRow(db(), QStringLiteral("PRIMKE"),
+                    {{"SKLADISTE", 1}, {"GODINA", test::lotYear}, {"BROJ PRIMKE", 15}, {"TIP_PRIMKE", 1}});
+    window->ZavisniTroskoviRS = {{QStringLiteral("Prijevoz"), 10}, {QStringLiteral("Osiguranje"), 5}};
+    EXPECT_EQ(messagesShownBy(1, [this] { window->postButton->click(); }),
+              QStringList{QStringLiteral("Primka je proknjižena pod brojem 16")});
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(temporaryLines(), 0);
+    EXPECT_EQ(header("DOKUMENT DOBAVLJACA", 16).toString(), QStringLiteral("R-15"));
+    EXPECT_EQ(header("SIFRA DOBAVLJACA", 16).toInt(), dobavljac);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM STAVKE_PRIMKI WHERE BROJ_PRIMKE = 16")).toInt(), 2);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT Opis FROM PRIMKE_ZAVISNI_TROSKOVI WHERE RBR = 2")).toString(),
+              QStringLiteral("Osiguranje"));
+}
+
+TEST_F(PostingFromTheWindow, FailureIsToldAndTheNoteStaysToPostAgain)
+{
+    window->supplierCombo->setCurrentIndex(-1);
+    EXPECT_EQ(messagesShownBy(2, [this] { window->postButton->click(); }),
+              (QStringList{QStringLiteral("Nije izabran dobavljač !"), db::failedTransactionMessage}));
+    window->dateEdit->setText(QStringLiteral("nije datum"));
+    window->supplierCombo->setBoundValue(dobavljac);
+    EXPECT_EQ(messagesShownBy(2, [this] { window->postButton->click(); }).value(1), db::failedTransactionMessage);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(notes(), 0);
+    EXPECT_EQ(temporaryLines(), 2);
+}
+
+} // namespace
