@@ -14,8 +14,9 @@
 #include "kit/busycursor.h"
 #include "purchasing/costspreading.h"
 #include "purchasing/headercostsdialog.h"
-#include "purchasing/packagingentrydialog.h"
+#include "purchasing/incominginvoicehandover.h"
 #include "purchasing/receivingitemdialog.h"
+#include "purchasing/packagingentrydialog.h"
 #include "purchasing/receivinglinesmodel.h"
 #include "purchasing/receivingnotechecks.h"
 #include "purchasing/receivingnotemenus.h"
@@ -58,25 +59,35 @@ void ReceivingNoteWindow::connectHandlers()
 void ReceivingNoteWindow::openArticles()
 {
     state().FormaPrimke = this;
-    if (!isCorrection()) {
-        numberEdit->setEnabled(false);
-        if (documentEdit->text().isEmpty()) {
-            kit::inform(this, QStringLiteral("Dokument dobavljača mora biti upisan"));
-            documentEdit->setFocus();
-            return;
-        }
-        try {
-            if (!supplierExists(database(), supplierCombo->boundValue())) {
-                kit::inform(this, QStringLiteral("Nije izabran dobavljač !"));
-                return;
-            }
-        } catch (const Error &error) {
-            kit::showError(this, error);
-            return;
-        }
+    if (isCorrection()) {
+        openItemDialog(int(ReceivingItemDialog::Mode::Ispravak), 0, 0);
+        return;
     }
-    using Mode = ReceivingItemDialog::Mode;
-    ReceivingItemDialog(isCorrection() ? Mode::Ispravak : Mode::Upis, *this, 0, 0, this).exec();
+    numberEdit->setEnabled(false);
+    if (documentEdit->text().isEmpty()) {
+        kit::inform(this, QStringLiteral("Dokument dobavljača mora biti upisan"));
+        documentEdit->setFocus();
+        return;
+    }
+    try {
+        if (!supplierExists(database(), supplierCombo->boundValue())) {
+            kit::inform(this, QStringLiteral("Nije izabran dobavljač !"));
+            return;
+        }
+    } catch (const Error &error) {
+        kit::showError(this, error);
+        return;
+    }
+    openItemDialog(int(ReceivingItemDialog::Mode::Upis), 0, 0);
+}
+
+void ReceivingNoteWindow::openItemDialog(int mode, int brojPrimke, int sifraArtikla)
+{
+    try {
+        ReceivingItemDialog(ReceivingItemDialog::Mode(mode), *this, brojPrimke, sifraArtikla, this).exec();
+    } catch (const Error &error) {
+        kit::showError(this, error);
+    }
 }
 
 void ReceivingNoteWindow::openPackaging()
@@ -121,16 +132,14 @@ void ReceivingNoteWindow::addPartner()
 
 void ReceivingNoteWindow::changeArticle()
 {
-    if (currentArticle() == 0) {
+    // The line's own article: two articles may share a name.
+    const int sifra = currentArticle();
+    if (sifra == 0) {
         kit::inform(this, QStringLiteral("Nema označenog artikla za promjenu."));
         return;
     }
     state().FormaPrimke = this;
-    try {
-        ReceivingItemDialog(ReceivingItemDialog::Mode::Promjena, *this, noteNumber(), currentArticle(), this).exec();
-    } catch (const Error &error) {
-        kit::showError(this, error);
-    }
+    openItemDialog(int(ReceivingItemDialog::Mode::Promjena), noteNumber(), sifra);
 }
 
 void ReceivingNoteWindow::spreadCosts()
@@ -206,11 +215,10 @@ void ReceivingNoteWindow::post()
         if (!kit::ask(this, question, differenceQuestionTitle))
             return;
 
-    int typed = 0;
+    NewReceivingNote note;
     try {
         kit::BusyCursor busy;
-        const NewReceivingNote note = noteToPost();
-        typed = note.typedNumber;
+        note = noteToPost();
         m_brojKojiSeKnjizi = postReceivingNote(database(), note, ZavisniTroskoviRS, state().DebugMode);
     } catch (const Error &error) {
         kit::showError(this, error);
@@ -219,6 +227,7 @@ void ReceivingNoteWindow::post()
     }
 
     // Posted: what follows cannot undo it, and tells its own failures.
+    PrenesiUKnjiguURA(this, database(), note, m_brojKojiSeKnjizi, state().FormatBrojeva);
     try {
         core::ObrisiPrivremene(database(), core::PrivremeneStavke::Primke, state().MultiuserSifra);
     } catch (const Error &error) {
@@ -231,7 +240,7 @@ void ReceivingNoteWindow::post()
             kit::showError(this, error);
         }
     }
-    if (typed != m_brojKojiSeKnjizi)
+    if (note.typedNumber != m_brojKojiSeKnjizi)
         kit::inform(this, QStringLiteral("Primka je proknjižena pod brojem %1").arg(m_brojKojiSeKnjizi));
     PrimkaProknjizena = true;
     close();

@@ -119,6 +119,9 @@ private:
 
     void openArticles();
     void openPackaging();
+    // The item dialog in its mode (ReceivingItemDialog::Mode); its
+    // failures are shown.
+    void openItemDialog(int mode, int brojPrimke, int sifraArtikla);
     void addPartner();
     void changeArticle();
     void spreadCosts();

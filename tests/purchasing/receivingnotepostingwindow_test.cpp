@@ -14,17 +14,21 @@ using purchasing::ReceivingNoteWindow;
 
 namespace {
 
-// The texts of the message boxes the action shows, one after another, each
-// answered with Enter (No for a question).
+// What the action shows modally, one after another: a message box's text,
+// answered with Enter (No for a question), or another dialog's name, closed
+// without accepting it.
 QStringList messagesShownBy(int count, const std::function<void()> &action)
 {
     QStringList told;
     std::function<void(QWidget *)> answer = [&](QWidget *box) {
-        if (auto *message = qobject_cast<QMessageBox *>(box))
-            told << message->text();
+        auto *message = qobject_cast<QMessageBox *>(box);
+        told << (message ? message->text() : box->objectName());
         if (told.size() < count)
             test::whenModalShown(answer);
-        QTest::keyClick(box, Qt::Key_Return);
+        if (message)
+            QTest::keyClick(box, Qt::Key_Return);
+        else
+            static_cast<QDialog *>(box)->reject();
     };
     test::whenModalShown(answer);
     action();
@@ -97,8 +101,10 @@ TEST_F(PostingFromTheWindow, PostsUnderTheNextNumberWhenTheTypedOneWasTaken)
     test::insertRow(db(), QStringLiteral("PRIMKE"),
                     {{"SKLADISTE", 1}, {"GODINA", test::lotYear}, {"BROJ PRIMKE", 15}, {"TIP_PRIMKE", 1}});
     window->ZavisniTroskoviRS = {{QStringLiteral("Prijevoz"), 10}, {QStringLiteral("Osiguranje"), 5}};
-    EXPECT_EQ(messagesShownBy(1, [this] { window->postButton->click(); }),
-              QStringList{QStringLiteral("Primka je proknjižena pod brojem 16")});
+    const QStringList shown = messagesShownBy(2, [this] { window->postButton->click(); });
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown[0], QStringLiteral("Form77")) << "the hand-over to the book of incoming invoices";
+    EXPECT_EQ(shown[1], QStringLiteral("Primka je proknjižena pod brojem 16"));
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(temporaryLines(), 0);
     EXPECT_EQ(header("DOKUMENT DOBAVLJACA", 16).toString(), QStringLiteral("R-15"));
