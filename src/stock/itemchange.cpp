@@ -6,6 +6,7 @@
 #include "db/error.h"
 #include "stock/averageprices.h"
 #include "stock/repricing.h"
+#include "stock/stocklots.h"
 #include "stock/tradebook.h"
 
 #include <QSqlQuery>
@@ -79,7 +80,7 @@ void IzmijeniStavkuPrimke(
         if (note.rbrTk > 0 && v.vrijednost != before.vrijednost)
             addToWholesaleRow(db, skladiste, godina, note.rbrTk, v.vrijednost - before.vrijednost, 0);
 
-        if (note.skladisnaMetoda == QLatin1String("FIFO"))
+        if (note.skladisnaMetoda == metodaFifo)
             PrenesiCijeneNabave(db, skladiste, godina, brojPrimke, sifraArtikla, v.nabavnaCijena,
                 sellingChanged ? std::optional<double>(v.cijena) : std::nullopt);
         else
