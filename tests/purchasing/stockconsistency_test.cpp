@@ -166,6 +166,13 @@ TEST_P(StockConsistency, EveryStepKeepsTheBookTheLotsAndTheCardsEqual)
         purchasing::addLineToPostedNote(db(), lotWarehouse, lotYear, 1, { a.dzem, 4, 1.5, 6, 2.5, 10 },
             QDate(2026, 3, 1), metoda(), true);
     });
+    // Sugar joins the second note dearer: under "Zadnja cijena" a row of
+    // the price change that note already made, whose book row lies before
+    // the write-off.
+    step("line added to the second note", [&] {
+        purchasing::addLineToPostedNote(db(), lotWarehouse, lotYear, 2, { a.secer, 2, 2, 4, 4, 8 },
+            QDate(2026, 3, 2), metoda(), true);
+    });
     step("the added line's purchase price changed", [&] { changeItem(1, a.dzem, 4, 1.75, 2.5); });
     // The jam's selling price changes: averaged over both receipts under
     // "Prosječna cijena"; under "Zadnja cijena" the receipts now disagree
