@@ -3,6 +3,8 @@
 #include "core/money.h"
 #include "db/database.h"
 #include "db/error.h"
+#include "stock/averageprices.h"
+#include "stock/stocklots.h"
 #include "stock/tradebook.h"
 
 #include <QSqlQuery>
@@ -30,6 +32,8 @@ constexpr LotUse lotUses[] = {
     {"STAVKE_RADNIH_NALOGA", "SIFRA_ARTIKLA", nullptr},
     {"STAVKE_RADNIH_NALOGA_DORADA", "SIFRA_ARTIKLA", nullptr},
     {"STAVKE_POVRATNICA_DOBAVLJACIMA", "SIFRA_ARTIKLA", nullptr},
+    {"STAVKE_MALOPRODAJNE_MEDUSKLADISNICE", "SIFRA_ARTIKLA", nullptr},
+    {"STAVKE_INVENTURA", "SIFRA_ARTIKLA", nullptr},
 };
 
 bool lotUsedLater(db::Database &db, int skladiste, int godina, int lot, int sifraArtikla)
@@ -129,15 +133,23 @@ void UpisiAmbalazuNaPrimku(db::Database &db, const NoteLines &note, int brojPrim
 void ObrisiStavkuPrimke(db::Database &db, int skladiste, int godina, int brojPrimke, int sifraArtikla,
                         const QString &skladisnaMetoda)
 {
-    QSqlQuery line = db.exec(QStringLiteral("SELECT KOLICINA, VRIJEDNOST FROM STAVKE_PRIMKI WHERE SKLADISTE = ? "
+    QSqlQuery line = db.exec(QStringLiteral("SELECT KOLICINA, VRIJEDNOST, CIJENA FROM STAVKE_PRIMKI WHERE SKLADISTE = ? "
                                             "AND GODINA = ? AND BROJ_PRIMKE = ? AND SIFRA = ? AND TIP_STAVKE = 'ART'"),
                              {skladiste, godina, brojPrimke, sifraArtikla});
     if (!line.next())
         throw Error(QStringLiteral("Artikal nije na primci broj %1.").arg(brojPrimke));
     const double kolicina = line.value(0).toDouble();
     const double vrijednost = line.value(1).toDouble();
+    const double cijena = line.value(2).toDouble();
 
-    const int lot = skladisnaMetoda == u"FIFO" ? brojPrimke : 0;
+    // The lot is the one the note was posted into, whatever the company's
+    // method is now.
+    const QString noteMethod = db.scalar(QStringLiteral("SELECT SkladisnaMetoda FROM PRIMKE WHERE SKLADISTE = ? "
+                                                        "AND GODINA = ? AND \"BROJ PRIMKE\" = ?"),
+                                         {skladiste, godina, brojPrimke})
+                                   .toString();
+    const QString metoda = noteMethod.isEmpty() ? skladisnaMetoda : noteMethod;
+    const int lot = metoda == stock::metodaFifo ? brojPrimke : 0;
     if (lot != 0 && lotUsedLater(db, skladiste, godina, lot, sifraArtikla))
         throw Error(QStringLiteral("Robu ove stavke već je preuzeo kasniji dokument, stavka se ne može izbrisati."));
     const double naSkladistu = db.scalar(QStringLiteral("SELECT KOLICINA FROM NABAVE WHERE SKLADISTE = ? AND "
@@ -146,6 +158,19 @@ void ObrisiStavkuPrimke(db::Database &db, int skladiste, int godina, int brojPri
                                    .toDouble();
     if (core::round10(naSkladistu - kolicina) < 0)
         throw Error(QStringLiteral("Brisanjem stavke stanje artikla na skladištu palo bi ispod nule."));
+    // Under "Zadnja cijena" the goods left at the lot's selling price; one
+    // that a later receipt changed leaves a difference that no document
+    // would carry.
+    if (metoda == stock::metodaZadnjaCijena) {
+        const double lotPrice = db.scalar(QStringLiteral("SELECT \"VELEPRODAJNA CIJENA\" FROM NABAVE "
+                                                         "WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = 0 "
+                                                         "AND SIFRA_ARTIKLA = ?"),
+                                          {skladiste, godina, sifraArtikla})
+                                    .toDouble();
+        if (!core::samePrice(lotPrice, cijena))
+            throw Error(QStringLiteral("Prodajna cijena artikla promijenila se nakon ove primke, stavka se ne može "
+                                       "izbrisati."));
+    }
 
     db.exec(QStringLiteral("DELETE FROM STAVKE_PRIMKI WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = ? "
                            "AND SIFRA = ? AND TIP_STAVKE = 'ART'"),
@@ -159,6 +184,10 @@ void ObrisiStavkuPrimke(db::Database &db, int skladiste, int godina, int brojPri
                           .toInt();
     if (rbrTk != 0)
         stock::addToWholesaleRow(db, skladiste, godina, rbrTk, -vrijednost, 0);
+    // The single lot's prices are averages that counted the line: the year
+    // is replayed without it, the selling price too where it is averaged.
+    if (lot == 0)
+        stock::PreracunajCijeneArtikla(db, skladiste, godina, sifraArtikla, metoda == stock::metodaProsjecnaCijena);
 }
 
 } // namespace velto::purchasing

@@ -4,6 +4,7 @@
 #include "purchasing/costspreading.h"
 #include "purchasing/receivingitems.h"
 #include "purchasing/receivingnotechanges.h"
+#include "purchasing/receivingnotelines.h"
 #include "purchasing/receivingnoteposting.h"
 #include "stock/itemchange.h"
 #include "stock/stockcheck.h"
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 // A receiving note's life under each stock method, step by step: posted,
 // goods written off, a line changed, the header costs spread again, a line
@@ -90,6 +92,20 @@ protected:
             { kolicina, kolicina, lotWarehouse, lotYear, lot, artikal });
         stock::ProvjeriSkladisteIKartice(db(), true);
         transaction.commit();
+    }
+
+    // Refused: the message, the transaction rolled back; deleted: empty.
+    std::string deleteLine(int broj, int artikal)
+    {
+        db::Transaction transaction(db());
+        try {
+            purchasing::ObrisiStavkuPrimke(db(), lotWarehouse, lotYear, broj, artikal, metoda());
+            stock::ProvjeriSkladisteIKartice(db(), true);
+        } catch (const Error &e) {
+            return e.message().toStdString();
+        }
+        transaction.commit();
+        return {};
     }
 
     void changeItem(int broj, int artikal, double kolicina, double nabavnaCijena, double cijena)
@@ -188,6 +204,22 @@ TEST_P(StockConsistency, EveryStepKeepsTheBookTheLotsAndTheCardsEqual)
                 "Ovu stavku nije moguće promijeniti jer se mijenja prodajna cijena po primkama.");
         }
     });
+    step("a line deleted from the second note", [&] { EXPECT_EQ(deleteLine(2, a.secer), ""); });
+    // The first note's chocolate: under "FIFO" the write-off took from its
+    // lot, under "Zadnja cijena" the second note changed its price; under
+    // "Prosječna cijena" the year is averaged again without it.
+    step("a line deleted whose goods were written off", [&] {
+        const std::string refusal = deleteLine(1, a.cokolada);
+        if (metoda() == stock::metodaFifo)
+            EXPECT_EQ(refusal, "Robu ove stavke već je preuzeo kasniji dokument, stavka se ne može izbrisati.");
+        else if (lastPrice)
+            EXPECT_EQ(refusal, "Prodajna cijena artikla promijenila se nakon ove primke, stavka se ne može izbrisati.");
+        else
+            EXPECT_EQ(refusal, "");
+    });
+    if (metoda() == stock::metodaProsjecnaCijena)
+        expectLot(stockLot(db(), 0, a.cokolada), { 6, 6, 5, 7, 20 });
+
     const double jam = metoda() == stock::metodaFifo ? 3 : lastPrice ? 2.5 : (4 * 3 + 3 * 2) / 7.0;
     EXPECT_NEAR(stockLot(db(), lotOf(1), a.dzem)->prodajnaCijena, jam, 1e-9);
 }
