@@ -3,6 +3,7 @@
 #include "core/money.h"
 #include "db/database.h"
 #include "db/error.h"
+#include "purchasing/receivingpackaging.h"
 #include "stock/averageprices.h"
 #include "stock/stocklots.h"
 #include "stock/tradebook.h"
@@ -102,8 +103,6 @@ void UpisiAmbalazuNaPrimku(db::Database &db, const NoteLines &note, int brojPrim
     const QVariant cijena = db.scalar(QStringLiteral("SELECT CIJENA FROM AMBALAZA WHERE SIFRA = ?"), {sifraAmbalaze});
     if (!cijena.isValid())
         throw Error(QStringLiteral("Nije izabrana ambalaža !"));
-    const double price = cijena.toDouble();
-    const double value = price * kolicina;
     const QString table = note.posted() ? QStringLiteral("STAVKE_PRIMKI") : QStringLiteral("STAVKE_PRIMKE_PRIVREMENO");
     const QVariant highest =
         note.posted()
@@ -114,20 +113,9 @@ void UpisiAmbalazuNaPrimku(db::Database &db, const NoteLines &note, int brojPrim
                                        "AND SKLADISTE = ? AND GODINA = ?"),
                         {note.multiuser, note.skladiste, note.godina});
     const int rbr = highest.isNull() ? 1 : highest.toInt() + 1;
-    QString columns = QStringLiteral(
-        "SKLADISTE, GODINA, BROJ_PRIMKE, TIP_STAVKE, SIFRA, KOLICINA, FAKTURNA_CIJENA, FAKTURNA_VRIJEDNOST, \"RABAT_%\", "
-        "RABAT_IZNOS, NETTO_FAKTURNA_CIJENA, NETTO_FAKTURNA_VRIJEDNOST, \"CARINA_%\", CARINA_IZNOS, \"SPEDICIJA_%\", "
-        "SPEDICIJA_IZNOS, \"ZTR_%\", ZTR_IZNOS, NABAVNA_CIJENA, NABAVNA_VRIJEDNOST, \"RUC_%\", RUC_IZNOS, CIJENA, "
-        "VRIJEDNOST, RBR_STAVKE, MALOPRODAJNA_MARZA");
-    QString marks = QStringLiteral("?, ?, ?, 'AMB', ?, ?, ?, ?, 0, 0, ?, ?, 0, 0, 0, 0, 0, 0, ?, ?, 0, 0, ?, ?, ?, 0");
-    QVariantList values{note.skladiste, note.godina, note.posted() ? note.brojPrimke : brojPrimke,
-                        sifraAmbalaze, kolicina, price, value, price, value, price, value, price, value, rbr};
-    if (!note.posted()) {
-        columns += QStringLiteral(", Multiuser_sifra");
-        marks += QStringLiteral(", ?");
-        values << note.multiuser;
-    }
-    db.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columns, marks), values);
+    writePackagingLine(db, table, note.skladiste, note.godina, note.posted() ? note.brojPrimke : brojPrimke,
+                       sifraAmbalaze, kolicina, cijena.toDouble(), rbr,
+                       note.posted() ? std::nullopt : std::optional<int>(note.multiuser));
 }
 
 void ObrisiStavkuPrimke(db::Database &db, int skladiste, int godina, int brojPrimke, int sifraArtikla,
