@@ -204,6 +204,9 @@ TEST_P(StockConsistency, EveryStepKeepsTheBookTheLotsAndTheCardsEqual)
                 "Ovu stavku nije moguće promijeniti jer se mijenja prodajna cijena po primkama.");
         }
     });
+    const double jam = metoda() == stock::metodaFifo ? 3 : lastPrice ? 2.5 : (4 * 3 + 3 * 2) / 7.0;
+    EXPECT_NEAR(stockLot(db(), lotOf(1), a.dzem)->prodajnaCijena, jam, 1e-9);
+
     step("a line deleted from the second note", [&] { EXPECT_EQ(deleteLine(2, a.secer), ""); });
     // The first note's chocolate: under "FIFO" the write-off took from its
     // lot, under "Zadnja cijena" the second note changed its price; under
@@ -219,9 +222,6 @@ TEST_P(StockConsistency, EveryStepKeepsTheBookTheLotsAndTheCardsEqual)
     });
     if (metoda() == stock::metodaProsjecnaCijena)
         expectLot(stockLot(db(), 0, a.cokolada), { 6, 6, 5, 7, 20 });
-
-    const double jam = metoda() == stock::metodaFifo ? 3 : lastPrice ? 2.5 : (4 * 3 + 3 * 2) / 7.0;
-    EXPECT_NEAR(stockLot(db(), lotOf(1), a.dzem)->prodajnaCijena, jam, 1e-9);
 }
 
 INSTANTIATE_TEST_SUITE_P(Methods, StockConsistency,
