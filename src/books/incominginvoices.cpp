@@ -48,7 +48,8 @@ QVariant supplierByName(db::Database &db, const QString &naziv)
         { naziv });
 }
 
-// The book has columns for the general rates of 22, 23 and 25 %.
+} // namespace
+
 std::optional<int> generalRateColumns(double stopa)
 {
     for (int rate : { 22, 23, 25 })
@@ -56,8 +57,6 @@ std::optional<int> generalRateColumns(double stopa)
             return rate;
     return std::nullopt;
 }
-
-} // namespace
 
 std::optional<OdbijeniUlazniRacun> ProvjeriUlazniRacun(db::Database &db, const UlazniRacun &racun)
 {

@@ -20,6 +20,10 @@ namespace velto::books {
 // database's text as its detail.
 double StopaPorezaPoRedu(db::Database &db, int position);
 
+// The general rate whose bases and input tax the book has columns for (22,
+// 23 or 25 %); none for any other rate.
+std::optional<int> generalRateColumns(double stopa);
+
 // The ordinal the next entry of the book and year takes: the highest plus
 // 1, 1 for an empty book. Errors reach the caller.
 int NoviRbrKnjigeUra(db::Database &db, int ura, int godina);

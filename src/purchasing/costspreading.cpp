@@ -8,6 +8,7 @@
 #include "stock/averageprices.h"
 #include "stock/repricing.h"
 #include "stock/stockcheck.h"
+#include "stock/stocklots.h"
 
 #include <QSqlQuery>
 
@@ -159,7 +160,7 @@ void RasporediTroskoveKnjizene(
         // The note's own lots carry a FIFO note's prices; under the other
         // methods each article's single lot is the average of the year.
         for (const auto &[sifraArtikla, nabavnaCijena] : prices) {
-            if (skladisnaMetoda == QLatin1String("FIFO"))
+            if (skladisnaMetoda == stock::metodaFifo)
                 stock::PrenesiCijeneNabave(db, skladiste, godina, brojPrimke, sifraArtikla, nabavnaCijena);
             else
                 stock::PreracunajCijeneArtikla(db, skladiste, godina, sifraArtikla, false);

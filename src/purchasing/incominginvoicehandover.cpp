@@ -12,22 +12,10 @@
 
 #include <QLineEdit>
 
-#include <algorithm>
 #include <map>
+#include <optional>
 
 namespace velto::purchasing {
-
-namespace {
-
-// The rates whose bases the book keeps apart.
-constexpr int generalRates[] = { 22, 23, 25 };
-
-bool isRate(double stopa, int rate)
-{
-    return core::samePrice(stopa, rate);
-}
-
-} // namespace
 
 IncomingInvoiceHandover pripremiPrijenosUKnjiguURA(
     db::Database &db, int skladiste, int godina, int brojPrimke, int sifraDobavljaca, const QDate &datumDokumenta)
@@ -54,17 +42,14 @@ IncomingInvoiceHandover pripremiPrijenosUKnjiguURA(
         const double stopa = byRate.value(0).toDouble();
         const double osnovica = byRate.value(1).toDouble();
         const double porez = stopa / 100 * osnovica;
-        if (isRate(stopa, 0)) {
+        if (core::samePrice(stopa, 0)) {
             h.osnovica0 += osnovica;
-        } else if (isRate(stopa, 10)) {
+        } else if (core::samePrice(stopa, 10)) {
             h.osnovica10 += osnovica;
             h.pretporez10 += porez;
-        } else {
-            for (int rate : generalRates)
-                if (isRate(stopa, rate)) {
-                    general[rate].first += osnovica;
-                    general[rate].second += porez;
-                }
+        } else if (const std::optional<int> rate = books::generalRateColumns(stopa)) {
+            general[*rate].first += osnovica;
+            general[*rate].second += porez;
         }
         h.ukupno += (1 + stopa / 100) * osnovica;
     }
@@ -79,11 +64,10 @@ IncomingInvoiceHandover pripremiPrijenosUKnjiguURA(
     }
 
     h.opcaStopa = books::StopaPorezaPoRedu(db, 2);
-    for (int rate : generalRates)
-        if (isRate(h.opcaStopa, rate)) {
-            h.osnovicaOpca = general[rate].first;
-            h.pretporezOpca = general[rate].second;
-        }
+    if (const std::optional<int> rate = books::generalRateColumns(h.opcaStopa)) {
+        h.osnovicaOpca = general[*rate].first;
+        h.pretporezOpca = general[*rate].second;
+    }
     return h;
 }
 
@@ -118,8 +102,7 @@ void PrenesiUKnjiguURA(
     entry.pretporezNeOdbiti10Edit->setText(core::formatNumber(0, formatBrojeva));
     // At a general rate the book has no columns for, the window keeps its
     // zeros.
-    if (std::any_of(
-            std::begin(generalRates), std::end(generalRates), [&](int rate) { return isRate(h.opcaStopa, rate); })) {
+    if (books::generalRateColumns(h.opcaStopa)) {
         entry.osnovica23Edit->setText(whole(h.osnovicaOpca));
         entry.pretporezUkupno23Edit->setText(whole(h.pretporezOpca));
         entry.pretporezOdbiti23Edit->setText(whole(h.pretporezOpca));

@@ -3,6 +3,9 @@
 #include "core/money.h"
 #include "db/database.h"
 #include "db/error.h"
+#include "purchasing/receivingpackaging.h"
+#include "stock/averageprices.h"
+#include "stock/stocklots.h"
 #include "stock/tradebook.h"
 
 #include <QSqlQuery>
@@ -30,6 +33,8 @@ constexpr LotUse lotUses[] = {
     {"STAVKE_RADNIH_NALOGA", "SIFRA_ARTIKLA", nullptr},
     {"STAVKE_RADNIH_NALOGA_DORADA", "SIFRA_ARTIKLA", nullptr},
     {"STAVKE_POVRATNICA_DOBAVLJACIMA", "SIFRA_ARTIKLA", nullptr},
+    {"STAVKE_MALOPRODAJNE_MEDUSKLADISNICE", "SIFRA_ARTIKLA", nullptr},
+    {"STAVKE_INVENTURA", "SIFRA_ARTIKLA", nullptr},
 };
 
 bool lotUsedLater(db::Database &db, int skladiste, int godina, int lot, int sifraArtikla)
@@ -98,8 +103,6 @@ void UpisiAmbalazuNaPrimku(db::Database &db, const NoteLines &note, int brojPrim
     const QVariant cijena = db.scalar(QStringLiteral("SELECT CIJENA FROM AMBALAZA WHERE SIFRA = ?"), {sifraAmbalaze});
     if (!cijena.isValid())
         throw Error(QStringLiteral("Nije izabrana ambalaža !"));
-    const double price = cijena.toDouble();
-    const double value = price * kolicina;
     const QString table = note.posted() ? QStringLiteral("STAVKE_PRIMKI") : QStringLiteral("STAVKE_PRIMKE_PRIVREMENO");
     const QVariant highest =
         note.posted()
@@ -110,34 +113,31 @@ void UpisiAmbalazuNaPrimku(db::Database &db, const NoteLines &note, int brojPrim
                                        "AND SKLADISTE = ? AND GODINA = ?"),
                         {note.multiuser, note.skladiste, note.godina});
     const int rbr = highest.isNull() ? 1 : highest.toInt() + 1;
-    QString columns = QStringLiteral(
-        "SKLADISTE, GODINA, BROJ_PRIMKE, TIP_STAVKE, SIFRA, KOLICINA, FAKTURNA_CIJENA, FAKTURNA_VRIJEDNOST, \"RABAT_%\", "
-        "RABAT_IZNOS, NETTO_FAKTURNA_CIJENA, NETTO_FAKTURNA_VRIJEDNOST, \"CARINA_%\", CARINA_IZNOS, \"SPEDICIJA_%\", "
-        "SPEDICIJA_IZNOS, \"ZTR_%\", ZTR_IZNOS, NABAVNA_CIJENA, NABAVNA_VRIJEDNOST, \"RUC_%\", RUC_IZNOS, CIJENA, "
-        "VRIJEDNOST, RBR_STAVKE, MALOPRODAJNA_MARZA");
-    QString marks = QStringLiteral("?, ?, ?, 'AMB', ?, ?, ?, ?, 0, 0, ?, ?, 0, 0, 0, 0, 0, 0, ?, ?, 0, 0, ?, ?, ?, 0");
-    QVariantList values{note.skladiste, note.godina, note.posted() ? note.brojPrimke : brojPrimke,
-                        sifraAmbalaze, kolicina, price, value, price, value, price, value, price, value, rbr};
-    if (!note.posted()) {
-        columns += QStringLiteral(", Multiuser_sifra");
-        marks += QStringLiteral(", ?");
-        values << note.multiuser;
-    }
-    db.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columns, marks), values);
+    writePackagingLine(db, table, note.skladiste, note.godina, note.posted() ? note.brojPrimke : brojPrimke,
+                       sifraAmbalaze, kolicina, cijena.toDouble(), rbr,
+                       note.posted() ? std::nullopt : std::optional<int>(note.multiuser));
 }
 
 void ObrisiStavkuPrimke(db::Database &db, int skladiste, int godina, int brojPrimke, int sifraArtikla,
                         const QString &skladisnaMetoda)
 {
-    QSqlQuery line = db.exec(QStringLiteral("SELECT KOLICINA, VRIJEDNOST FROM STAVKE_PRIMKI WHERE SKLADISTE = ? "
+    QSqlQuery line = db.exec(QStringLiteral("SELECT KOLICINA, VRIJEDNOST, CIJENA FROM STAVKE_PRIMKI WHERE SKLADISTE = ? "
                                             "AND GODINA = ? AND BROJ_PRIMKE = ? AND SIFRA = ? AND TIP_STAVKE = 'ART'"),
                              {skladiste, godina, brojPrimke, sifraArtikla});
     if (!line.next())
         throw Error(QStringLiteral("Artikal nije na primci broj %1.").arg(brojPrimke));
     const double kolicina = line.value(0).toDouble();
     const double vrijednost = line.value(1).toDouble();
+    const double cijena = line.value(2).toDouble();
 
-    const int lot = skladisnaMetoda == u"FIFO" ? brojPrimke : 0;
+    // The lot is the one the note was posted into, whatever the company's
+    // method is now.
+    const QString noteMethod = db.scalar(QStringLiteral("SELECT SkladisnaMetoda FROM PRIMKE WHERE SKLADISTE = ? "
+                                                        "AND GODINA = ? AND \"BROJ PRIMKE\" = ?"),
+                                         {skladiste, godina, brojPrimke})
+                                   .toString();
+    const QString metoda = noteMethod.isEmpty() ? skladisnaMetoda : noteMethod;
+    const int lot = metoda == stock::metodaFifo ? brojPrimke : 0;
     if (lot != 0 && lotUsedLater(db, skladiste, godina, lot, sifraArtikla))
         throw Error(QStringLiteral("Robu ove stavke već je preuzeo kasniji dokument, stavka se ne može izbrisati."));
     const double naSkladistu = db.scalar(QStringLiteral("SELECT KOLICINA FROM NABAVE WHERE SKLADISTE = ? AND "
@@ -146,6 +146,19 @@ void ObrisiStavkuPrimke(db::Database &db, int skladiste, int godina, int brojPri
                                    .toDouble();
     if (core::round10(naSkladistu - kolicina) < 0)
         throw Error(QStringLiteral("Brisanjem stavke stanje artikla na skladištu palo bi ispod nule."));
+    // Under "Zadnja cijena" the goods left at the lot's selling price; one
+    // that a later receipt changed leaves a difference that no document
+    // would carry.
+    if (metoda == stock::metodaZadnjaCijena) {
+        const double lotPrice = db.scalar(QStringLiteral("SELECT \"VELEPRODAJNA CIJENA\" FROM NABAVE "
+                                                         "WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = 0 "
+                                                         "AND SIFRA_ARTIKLA = ?"),
+                                          {skladiste, godina, sifraArtikla})
+                                    .toDouble();
+        if (!core::samePrice(lotPrice, cijena))
+            throw Error(QStringLiteral("Prodajna cijena artikla promijenila se nakon ove primke, stavka se ne može "
+                                       "izbrisati."));
+    }
 
     db.exec(QStringLiteral("DELETE FROM STAVKE_PRIMKI WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = ? "
                            "AND SIFRA = ? AND TIP_STAVKE = 'ART'"),
@@ -159,6 +172,10 @@ void ObrisiStavkuPrimke(db::Database &db, int skladiste, int godina, int brojPri
                           .toInt();
     if (rbrTk != 0)
         stock::addToWholesaleRow(db, skladiste, godina, rbrTk, -vrijednost, 0);
+    // The single lot's prices are averages that counted the line: the year
+    // is replayed without it, the selling price too where it is averaged.
+    if (lot == 0)
+        stock::PreracunajCijeneArtikla(db, skladiste, godina, sifraArtikla, metoda == stock::metodaProsjecnaCijena);
 }
 
 } // namespace velto::purchasing

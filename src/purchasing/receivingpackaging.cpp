@@ -7,6 +7,27 @@
 
 namespace velto::purchasing {
 
+void writePackagingLine(db::Database &db, const QString &table, int skladiste, int godina, int brojPrimke,
+                        int sifraAmbalaze, double kolicina, double cijena, int rbrStavke,
+                        std::optional<int> multiuser)
+{
+    const double vrijednost = kolicina * cijena;
+    QString columns = QStringLiteral(
+        "SKLADISTE, GODINA, BROJ_PRIMKE, TIP_STAVKE, SIFRA, KOLICINA, FAKTURNA_CIJENA, FAKTURNA_VRIJEDNOST, \"RABAT_%\", "
+        "RABAT_IZNOS, NETTO_FAKTURNA_CIJENA, NETTO_FAKTURNA_VRIJEDNOST, \"CARINA_%\", CARINA_IZNOS, \"SPEDICIJA_%\", "
+        "SPEDICIJA_IZNOS, \"ZTR_%\", ZTR_IZNOS, NABAVNA_CIJENA, NABAVNA_VRIJEDNOST, \"RUC_%\", RUC_IZNOS, CIJENA, "
+        "VRIJEDNOST, RBR_STAVKE, MALOPRODAJNA_MARZA");
+    QString marks = QStringLiteral("?, ?, ?, 'AMB', ?, ?, ?, ?, 0, 0, ?, ?, 0, 0, 0, 0, 0, 0, ?, ?, 0, 0, ?, ?, ?, 0");
+    QVariantList values{skladiste, godina,     brojPrimke, sifraAmbalaze, kolicina, cijena,    vrijednost,
+                        cijena,    vrijednost, cijena,     vrijednost,    cijena,   vrijednost, rbrStavke};
+    if (multiuser) {
+        columns += QStringLiteral(", Multiuser_sifra");
+        marks += QStringLiteral(", ?");
+        values << *multiuser;
+    }
+    db.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columns, marks), values);
+}
+
 void UpisiAmbalazuPrimke(db::Database &db, int skladiste, int godina, int multiuser, int sifraArtikla,
                          double kolicina)
 {
@@ -47,16 +68,8 @@ void UpisiAmbalazuPrimke(db::Database &db, int skladiste, int godina, int multiu
                                       {multiuser, skladiste, godina})
                                   .toInt()
                               + 1;
-            const double vrijednost = dodano * cijena;
-            db.exec(QStringLiteral(
-                        "INSERT INTO STAVKE_PRIMKE_PRIVREMENO (SKLADISTE, GODINA, BROJ_PRIMKE, TIP_STAVKE, SIFRA, "
-                        "KOLICINA, FAKTURNA_CIJENA, FAKTURNA_VRIJEDNOST, \"RABAT_%\", RABAT_IZNOS, "
-                        "NETTO_FAKTURNA_CIJENA, NETTO_FAKTURNA_VRIJEDNOST, \"CARINA_%\", CARINA_IZNOS, "
-                        "\"SPEDICIJA_%\", SPEDICIJA_IZNOS, \"ZTR_%\", ZTR_IZNOS, NABAVNA_CIJENA, NABAVNA_VRIJEDNOST, "
-                        "\"RUC_%\", RUC_IZNOS, CIJENA, VRIJEDNOST, RBR_STAVKE, MALOPRODAJNA_MARZA, Multiuser_sifra) "
-                        "VALUES (?, ?, 0, 'AMB', ?, ?, ?, ?, 0, 0, ?, ?, 0, 0, 0, 0, 0, 0, ?, ?, 0, 0, ?, ?, ?, 0, ?)"),
-                    {skladiste, godina, ambalaza, dodano, cijena, vrijednost, cijena, vrijednost, cijena, vrijednost,
-                     cijena, vrijednost, rbr, multiuser});
+            writePackagingLine(db, QStringLiteral("STAVKE_PRIMKE_PRIVREMENO"), skladiste, godina, 0, ambalaza, dodano,
+                               cijena, rbr, multiuser);
         }
     });
 }

@@ -1,10 +1,22 @@
 #pragma once
 
+#include <QString>
+
+#include <optional>
+
 namespace velto::db {
 class Database;
 }
 
 namespace velto::purchasing {
+
+// One line of returnable packaging ("AMB") in `table`, the temporary or the
+// posted lines: without discount, costs or margin, every price the given
+// one and every value price times quantity. A temporary line carries its
+// multiuser code.
+void writePackagingLine(db::Database &db, const QString &table, int skladiste, int godina, int brojPrimke,
+                        int sifraAmbalaze, double kolicina, double cijena, int rbrStavke,
+                        std::optional<int> multiuser);
 
 // UpisiAmbalazuPrimke: the returnable packaging that comes with the article
 // joins the temporary items of the multiuser code. For every packaging tied

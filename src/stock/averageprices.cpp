@@ -4,6 +4,7 @@
 #include "db/database.h"
 #include "db/error.h"
 #include "stock/repricing.h"
+#include "stock/stocklots.h"
 
 #include <QList>
 #include <QSqlQuery>
@@ -113,9 +114,9 @@ void PreracunajCijeneArtikla(
             stock -= *moved;
         nabavna = weighted(nabavna, stock, r.nabavnaCijena, r.kolicina);
         if (prodajnaCijenaPromijenjena) {
-            if (r.skladisnaMetoda == QLatin1String("Prosječna cijena"))
+            if (r.skladisnaMetoda == metodaProsjecnaCijena)
                 prodajna = weighted(prodajna, stock, r.cijena, r.kolicina);
-            else if (r.skladisnaMetoda == QLatin1String("Zadnja cijena")) {
+            else if (r.skladisnaMetoda == metodaZadnjaCijena) {
                 if (!core::samePrice(r.cijena, prodajna))
                     throw Error(sellingPriceDiffers);
                 prodajna = r.cijena;

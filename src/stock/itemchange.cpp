@@ -6,6 +6,7 @@
 #include "db/error.h"
 #include "stock/averageprices.h"
 #include "stock/repricing.h"
+#include "stock/stocklots.h"
 #include "stock/tradebook.h"
 
 #include <QSqlQuery>
@@ -18,18 +19,19 @@ namespace {
 
 struct PostedItem
 {
+    double kolicina;
     double cijena;
     double vrijednost;
 };
 
 PostedItem postedItem(db::Database &db, int skladiste, int godina, int brojPrimke, int sifraArtikla)
 {
-    QSqlQuery q = db.exec(QStringLiteral("SELECT CIJENA, VRIJEDNOST FROM STAVKE_PRIMKI WHERE SKLADISTE = ? AND "
+    QSqlQuery q = db.exec(QStringLiteral("SELECT KOLICINA, CIJENA, VRIJEDNOST FROM STAVKE_PRIMKI WHERE SKLADISTE = ? AND "
                                          "GODINA = ? AND BROJ_PRIMKE = ? AND TIP_STAVKE = 'ART' AND SIFRA = ?"),
         { skladiste, godina, brojPrimke, sifraArtikla });
     if (!q.next())
         throw Error(QStringLiteral("Na primci broj %1 nema stavke artikla %2.").arg(brojPrimke).arg(sifraArtikla));
-    return { q.value(0).toDouble(), q.value(1).toDouble() };
+    return { q.value(0).toDouble(), q.value(1).toDouble(), q.value(2).toDouble() };
 }
 
 struct PostedNote
@@ -72,6 +74,10 @@ void IzmijeniStavkuPrimke(
 {
     core::postingStep(QStringLiteral("Greška kod promjene stavke artikla."), [&] {
         const PostedItem before = postedItem(db, skladiste, godina, brojPrimke, sifraArtikla);
+        // The lot and the later documents hold the goods the item brought;
+        // another quantity on the item alone would part it from them.
+        if (!core::samePrice(before.kolicina, v.kolicina))
+            throw Error(QStringLiteral("Količina proknjižene stavke ne može se promijeniti."));
         const PostedNote note = postedNote(db, skladiste, godina, brojPrimke);
         const bool sellingChanged = !core::samePrice(before.cijena, v.cijena);
 
@@ -79,7 +85,7 @@ void IzmijeniStavkuPrimke(
         if (note.rbrTk > 0 && v.vrijednost != before.vrijednost)
             addToWholesaleRow(db, skladiste, godina, note.rbrTk, v.vrijednost - before.vrijednost, 0);
 
-        if (note.skladisnaMetoda == QLatin1String("FIFO"))
+        if (note.skladisnaMetoda == metodaFifo)
             PrenesiCijeneNabave(db, skladiste, godina, brojPrimke, sifraArtikla, v.nabavnaCijena,
                 sellingChanged ? std::optional<double>(v.cijena) : std::nullopt);
         else

@@ -27,7 +27,8 @@ struct ReceivingItemValues
 // The item keeps its own retail margin; its margin percent is 0 when its
 // purchase value is 0. The note's row of the wholesale trade book changes
 // by the change of the item's selling value, so the book stays equal to
-// the stock. The lot's quantities and the note's header stay as they are.
+// the stock. The lot's quantities and the note's header stay as they are;
+// a changed quantity is refused.
 //
 // Runs inside the caller's transaction; fails as a core::PostingError of
 // "Greška kod promjene stavke artikla." whose message is the cause, and

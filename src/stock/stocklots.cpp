@@ -71,15 +71,18 @@ QString refusalPriceText(double price)
 }
 
 // A lot that the goods bring to zero keeps its prices: goods at another
-// price would leave a value on it that no goods carry.
-void refuseZeroTotalAtOtherPrices(db::Database &db, const ReceivedGoods &goods, const LotBeforeReceipt &lot)
+// price would leave a value on it that no goods carry. `sellingToo`: a
+// selling price other than the lot's is refused as well; where a price
+// change carries the difference, the lot may take it.
+void refuseZeroTotalAtOtherPrices(
+    db::Database &db, const ReceivedGoods &goods, const LotBeforeReceipt &lot, bool sellingToo)
 {
     if (!core::samePrice(goods.nabavnaCijena, lot.nabavnaCijena))
         throw Error(QStringLiteral("Nabavna cijena artikla '%1' na zalihi (%2) nije ista nabavnoj cijeni na stavci "
                                    "(%3) a zbroj količina je nula. Nije dozvoljeno knjiženje.")
                         .arg(lotArticleName(db, goods.artikal), refusalPriceText(lot.nabavnaCijena),
                             refusalPriceText(goods.nabavnaCijena)));
-    if (!core::samePrice(goods.prodajnaCijena, lot.prodajnaCijena))
+    if (sellingToo && !core::samePrice(goods.prodajnaCijena, lot.prodajnaCijena))
         throw Error(QStringLiteral("Prodajna cijena artikla '%1' na zalihi (%2) nije ista prodajnoj cijeni na "
                                    "stavci (%3) a zbroj količina je nula. Nije dozvoljeno knjiženje.")
                         .arg(lotArticleName(db, goods.artikal), refusalPriceText(lot.prodajnaCijena),
@@ -94,8 +97,11 @@ using OnLotPriceChange = std::function<void(const ReceivedGoods &, const LotBefo
 // goods' prices, or its prices averaged (the selling price replaced under
 // "Zadnja cijena"), the margin replaced and the quantity added.
 // `changeNeedsStock`: only goods on hand make a price change.
+// `zeroTotalKeepsSellingPrice`: goods that bring the lot to zero must not
+// change its selling price either; else under "Zadnja cijena" the lot takes
+// it, the price change carrying the difference.
 void postIntoSingleLot(db::Database &db, const ReceivedGoods &goods, bool lastPrice, bool changeNeedsStock,
-    const OnLotPriceChange &priceChanged)
+    bool zeroTotalKeepsSellingPrice, const OnLotPriceChange &priceChanged)
 {
     const std::optional<LotBeforeReceipt> lot = findReceivingLot(db, goods.skladiste, goods.godina, 0, goods.artikal);
     if (!lot) {
@@ -107,7 +113,9 @@ void postIntoSingleLot(db::Database &db, const ReceivedGoods &goods, bool lastPr
     double nabavna = lot->nabavnaCijena;
     double prodajna = lot->prodajnaCijena;
     if (core::round10(total) == 0) {
-        refuseZeroTotalAtOtherPrices(db, goods, *lot);
+        refuseZeroTotalAtOtherPrices(db, goods, *lot, zeroTotalKeepsSellingPrice || !lastPrice);
+        if (lastPrice)
+            prodajna = goods.prodajnaCijena;
     } else {
         nabavna = (lot->kolicina * lot->nabavnaCijena + q * goods.nabavnaCijena) / total;
         prodajna = lastPrice ? goods.prodajnaCijena
@@ -197,7 +205,7 @@ void KnjiziNabave(db::Database &db, int multiuser, const QDate &datum, int godin
                 else
                     appendNoteLot(db, goods);
             } else if (skladisnaMetoda == metodaProsjecnaCijena || skladisnaMetoda == metodaZadnjaCijena) {
-                postIntoSingleLot(db, goods, skladisnaMetoda == metodaZadnjaCijena, true, priceChanged);
+                postIntoSingleLot(db, goods, skladisnaMetoda == metodaZadnjaCijena, true, true, priceChanged);
             }
         }
 
@@ -257,7 +265,7 @@ double KnjiziNabavuArtikla(db::Database &db, int skladiste, int godina, int broj
         if (skladisnaMetoda == metodaFifo)
             appendNoteLot(db, goods);
         else if (skladisnaMetoda == metodaProsjecnaCijena || skladisnaMetoda == metodaZadnjaCijena)
-            postIntoSingleLot(db, goods, skladisnaMetoda == metodaZadnjaCijena, false, priceChanged);
+            postIntoSingleLot(db, goods, skladisnaMetoda == metodaZadnjaCijena, false, false, priceChanged);
         return marza;
     });
 }

@@ -22,7 +22,9 @@ class Database;
 //    into the wholesale trade book.
 // A lot whose quantity the goods would bring to zero keeps its prices, so
 // goods at other prices are refused there: no value may stay on a lot that
-// holds nothing.
+// holds nothing. A line added to a posted note under "Zadnja cijena" may
+// still give such a lot its selling price, as its price change carries the
+// difference.
 //
 // The routines run inside the caller's posting transaction and begin none;
 // they fail as core::PostingError and nothing they wrote survives the
@@ -61,7 +63,8 @@ void KnjiziNabave(db::Database &db, int multiuser, const QDate &datum, int godin
 //
 // Fails as "Greška kod upisa nove nabave artikla.": no such article, note
 // or (for margin 0) article group, the article already in a lot of the
-// note under "FIFO", a zero total at other prices.
+// note under "FIFO", a zero total at another purchase price (or, except
+// under "Zadnja cijena", selling price).
 double KnjiziNabavuArtikla(db::Database &db, int skladiste, int godina, int brojPrimke, int sifraArtikla,
     double kolicina, double nabavnaCijena, double prodajnaCijena, double maloprodajnaMarza, const QDate &datum,
     const QString &skladisnaMetoda);

@@ -93,6 +93,8 @@ TEST_F(PostedLineDeletion, RefusedWhenTheGoodsAreGone)
         {"sold from the lot", "FIFO", 5, 25, "STAVKE_RACUNA", "BROJ_RACUNA"},
         {"transferred from the lot", "FIFO", 5, 25, "STAVKE_MEDUSKLADISNICA", "BROJ_MEDUSKLADISNICE"},
         {"written off from the lot", "FIFO", 5, 25, "STAVKE_RASHODA", "BROJ_RASHODA"},
+        {"moved to retail from the lot", "FIFO", 5, 25, "STAVKE_MALOPRODAJNE_MEDUSKLADISNICE", "BROJ_MEDUSKLADISNICE"},
+        {"counted in a stock-taking", "FIFO", 5, 25, "STAVKE_INVENTURA", "BROJ_INVENTURE"},
         {"lot below the line", "FIFO", 5, 6, nullptr, nullptr},
         {"single lot below the line", "Zadnja cijena", 0, 9.5, nullptr, nullptr},
         {"no lot at all", "Prosječna cijena", 0, -1, nullptr, nullptr},
@@ -100,7 +102,8 @@ TEST_F(PostedLineDeletion, RefusedWhenTheGoodsAreGone)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         db().exec(QStringLiteral("DELETE FROM NABAVE"));
-        for (const char *table : {"STAVKE_RACUNA", "STAVKE_MEDUSKLADISNICA", "STAVKE_RASHODA"})
+        for (const char *table : {"STAVKE_RACUNA", "STAVKE_MEDUSKLADISNICA", "STAVKE_RASHODA",
+                                  "STAVKE_MALOPRODAJNE_MEDUSKLADISNICE", "STAVKE_INVENTURA"})
             db().exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
         if (c.onHand >= 0)
             lot(c.lotNumber, cokolada, c.onHand);
@@ -108,10 +111,16 @@ TEST_F(PostedLineDeletion, RefusedWhenTheGoodsAreGone)
             test::insertRow(db(), QStringLiteral("STAVKE_RACUNA"),
                             {{"SKLADISTE", 1}, {"IRA", 1}, {"GODINA", test::godina}, {"BROJ_RACUNA", 1},
                              {"TIP_STAVKE", "ART"}, {"SIFRA", cokolada}, {"BROJ_PRIMKE", 5}, {"KOLICINA", 1}});
-        else if (c.laterLines)
+        else if (c.laterLines && QLatin1String(c.laterLines) == u"STAVKE_INVENTURA")
+            test::insertRow(db(), QStringLiteral("INVENTURE"),
+                            {{"SKLADISTE", 1}, {"GODINA", test::godina}, {"BROJ_INVENTURE", 1}});
+        if (c.laterLines && QLatin1String(c.laterLines) != u"STAVKE_RACUNA")
             test::insertRow(db(), QLatin1String(c.laterLines),
                             {{"SKLADISTE", 1}, {"GODINA", test::godina}, {QLatin1String(c.laterNumber), 1},
-                             {"SIFRA_ARTIKLA", cokolada}, {"BROJ_PRIMKE", 5}, {"KOLICINA", 1}});
+                             {"SIFRA_ARTIKLA", cokolada}, {"BROJ_PRIMKE", 5},
+                             // A stock-taking counts the quantity the books hold.
+                             {QLatin1String(c.laterLines) == u"STAVKE_INVENTURA" ? "KNJIZNO_KOLICINA" : "KOLICINA",
+                              1}});
 
         EXPECT_THROW(purchasing::ObrisiStavkuPrimke(db(), 1, test::godina, 5, cokolada, QString::fromUtf8(c.method)),
                      Error);

@@ -141,6 +141,23 @@ TEST(ItemChange, ItemBoughtForNothingHasMarginPercent0)
     EXPECT_DOUBLE_EQ(lotPrices(db, 5, sifra).nabavna, 0);
 }
 
+// The item's goods are in the lot and in the later documents: a changed
+// quantity is refused, and the caller's rollback keeps the item.
+TEST(ItemChange, ChangedQuantityIsRefused)
+{
+    TempCompany company;
+    db::Database &db = company.db();
+    postNote(db, { 5, 1, "Prosječna cijena", sifra, 100, 4, 10 });
+    try {
+        change(db, 5, itemValues(90, 5, 10));
+        ADD_FAILURE() << "changed";
+    } catch (const core::PostingError &e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Količina proknjižene stavke ne može se promijeniti."));
+    }
+    EXPECT_DOUBLE_EQ(itemRow(db, 5).kolicina, 100);
+    EXPECT_DOUBLE_EQ(itemRow(db, 5).nabavnaCijena, 4);
+}
+
 // A new selling price changes the value of the note's goods and of every
 // document that took them: the book follows both and stays equal to the
 // stock, on either path.

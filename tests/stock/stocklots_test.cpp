@@ -418,6 +418,25 @@ TEST_F(OneArticle, LineAddedToAPostedNoteJoinsItsPriceChange)
     EXPECT_EQ(test::wholesaleBook(lots.db()), texts({ "1 PRIMKA 1 60 60", "2 IZMJENA CIJENA 1 40 100" }));
 }
 
+// Under "Zadnja cijena" an added line that empties the lot at the lot's
+// purchase price gives it its selling price: the price change carries the
+// difference, so the book still holds the lot's value, nothing. Under
+// "Prosječna cijena" no change would carry it, and the line is refused.
+TEST_F(OneArticle, ZeroTotalAtAnotherSellingPrice)
+{
+    postedNote(1);
+    lots.putLot(0, lots.a.cokolada, 10, 4, 5);
+    post(1, lots.a.cokolada, -10, 4, 6);
+    expectLot(lots.lot(0, lots.a.cokolada), { 0, 0, 4, 6, 20 });
+    EXPECT_EQ(test::priceChangeRows(lots.db(), 1), QStringList { lots.price(lots.a.cokolada, 5, 6, 10) });
+    EXPECT_EQ(test::wholesaleBook(lots.db()).last(), QStringLiteral("2 IZMJENA CIJENA 1 10 110"));
+
+    lots.putLot(0, lots.a.secer, 10, 4, 5);
+    EXPECT_EQ(refused([&] { post(1, lots.a.secer, -10, 4, 6, 20, stock::metodaProsjecnaCijena); }).message(),
+        QString::fromUtf8("Prodajna cijena artikla 'Šećer' na zalihi (5) nije ista prodajnoj cijeni na stavci (6) a "
+                          "zbroj količina je nula. Nije dozvoljeno knjiženje."));
+}
+
 TEST_F(OneArticle, RefusalsLeaveNothingBehind)
 {
     postedNote(1);
