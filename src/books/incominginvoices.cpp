@@ -10,15 +10,21 @@ namespace velto::books {
 
 double StopaPorezaPoRedu(db::Database &db, int position)
 {
+    // By meaning rather than by row: counting rows would let a second group
+    // of 0 % or a company without one move the general rate onto the
+    // reduced one, and a company with one rate only would have none.
     try {
-        QSqlQuery rates = db.exec(
-            QStringLiteral("SELECT STOPA FROM GRUPE_POREZA WHERE STOPA = 0 "
-                           "OR STOPA = (SELECT MAX(STOPA) FROM GRUPE_POREZA) "
-                           "OR STOPA = (SELECT MIN(STOPA) FROM GRUPE_POREZA WHERE STOPA <> 0) ORDER BY STOPA"));
-        for (int row = 0; rates.next(); ++row)
-            if (row == position)
-                return rates.value(0).toDouble();
-        return 0;
+        QSqlQuery rates = db.exec(QStringLiteral("SELECT MIN(CASE WHEN STOPA <> 0 THEN STOPA END), "
+                                                 "MAX(CASE WHEN STOPA <> 0 THEN STOPA END) FROM GRUPE_POREZA"));
+        rates.next();
+        switch (position) {
+        case 1:
+            return rates.value(0).toDouble();
+        case 2:
+            return rates.value(1).toDouble();
+        default:
+            return 0;
+        }
     } catch (const Error &e) {
         throw Error(QStringLiteral("Greška kod traženja %1. stope poreza").arg(position), e.message());
     }

@@ -13,10 +13,9 @@ class Database;
 // KNJIGE_ULAZNIH_RACUNA, numbered per book (KNJIGE_URA) and year.
 namespace velto::books {
 
-// The tax rate in percent at this 0-based position among the tax groups of
-// rate 0, of the lowest rate above 0 and of the highest rate, one group a
-// position, by rate: with one group each, 1 is the reduced rate and 2 the
-// general one. 0 past the last group. A database failure throws
+// A tax rate of the company's tax groups by its place: 1 the reduced rate
+// (the lowest above 0), 2 the general rate (the highest); 0 for any other
+// place and where no group has a rate above 0. A database failure throws
 // velto::Error "Greška kod traženja <position>. stope poreza" with the
 // database's text as its detail.
 double StopaPorezaPoRedu(db::Database &db, int position);

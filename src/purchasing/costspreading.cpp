@@ -50,14 +50,12 @@ void update(db::Database &db, const ItemSet &items, const QString &set, const QV
 // spread, so the discount comes first).
 void spreadDiscount(db::Database &db, const ItemSet &items, double posto)
 {
-    update(db, items, QStringLiteral("\"RABAT_%\" = ?, RABAT_IZNOS = FAKTURNA_VRIJEDNOST * ?"),
-        { posto, posto / 100 });
+    update(db, items, QStringLiteral("\"RABAT_%\" = ?, RABAT_IZNOS = FAKTURNA_VRIJEDNOST * ?"), { posto, posto / 100 });
 }
 
 void spreadCost(db::Database &db, const ItemSet &items, const QString &column, double posto)
 {
-    update(db, items,
-        QStringLiteral("\"%1_%\" = ?, %1_IZNOS = (FAKTURNA_VRIJEDNOST - RABAT_IZNOS) * ?").arg(column),
+    update(db, items, QStringLiteral("\"%1_%\" = ?, %1_IZNOS = (FAKTURNA_VRIJEDNOST - RABAT_IZNOS) * ?").arg(column),
         { posto, posto / 100 });
 }
 
@@ -95,8 +93,8 @@ QString stockMethodOf(db::Database &db, int skladiste, int godina, int brojPrimk
 
 } // namespace
 
-void RasporediTroskove(db::Database &db, int skladiste, int godina, int brojPrimke, int multiuser,
-                       const core::HeaderCosts &costs)
+void RasporediTroskove(
+    db::Database &db, int skladiste, int godina, int brojPrimke, int multiuser, const core::HeaderCosts &costs)
 {
     core::postingStep(spreadingStep, [&] {
         db::Transaction transaction(db);
@@ -133,8 +131,8 @@ core::HeaderCosts sumsOfPostedNote(db::Database &db, int skladiste, int godina, 
     return c;
 }
 
-void RasporediTroskoveKnjizene(db::Database &db, int skladiste, int godina, int brojPrimke,
-                               const core::HeaderCosts &costs, bool debugMode)
+void RasporediTroskoveKnjizene(
+    db::Database &db, int skladiste, int godina, int brojPrimke, const core::HeaderCosts &costs, bool debugMode)
 {
     core::postingStep(spreadingStep, [&] {
         const core::HeaderCosts sums = sumsOfPostedNote(db, skladiste, godina, brojPrimke);
@@ -154,8 +152,8 @@ void RasporediTroskoveKnjizene(db::Database &db, int skladiste, int godina, int 
         deriveValues(db, items);
 
         QList<std::pair<int, double>> prices;
-        QSqlQuery q = db.exec(QStringLiteral("SELECT SIFRA, NABAVNA_CIJENA FROM STAVKE_PRIMKI WHERE ") + items.where,
-            items.values);
+        QSqlQuery q = db.exec(
+            QStringLiteral("SELECT SIFRA, NABAVNA_CIJENA FROM STAVKE_PRIMKI WHERE ") + items.where, items.values);
         while (q.next())
             prices.append({ q.value(0).toInt(), q.value(1).toDouble() });
         // The note's own lots carry a FIFO note's prices; under the other

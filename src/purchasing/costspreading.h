@@ -19,8 +19,8 @@ namespace velto::purchasing {
 // warehouse, year and note number under the multiuser code. Runs in a
 // transaction of its own; fails as a core::PostingError with nothing
 // changed.
-void RasporediTroskove(db::Database &db, int skladiste, int godina, int brojPrimke, int multiuser,
-                       const core::HeaderCosts &costs);
+void RasporediTroskove(
+    db::Database &db, int skladiste, int godina, int brojPrimke, int multiuser, const core::HeaderCosts &costs);
 
 // The sums over a posted note's article items, as the header-costs dialog
 // shows them for a correction: invoice value, discount, customs,
@@ -35,7 +35,7 @@ core::HeaderCosts sumsOfPostedNote(db::Database &db, int skladiste, int godina, 
 // of each article's year. With debug mode the stock is checked against the
 // article cards before the commit. Runs in a transaction of its own; fails
 // as a core::PostingError with nothing changed.
-void RasporediTroskoveKnjizene(db::Database &db, int skladiste, int godina, int brojPrimke,
-                               const core::HeaderCosts &costs, bool debugMode);
+void RasporediTroskoveKnjizene(
+    db::Database &db, int skladiste, int godina, int brojPrimke, const core::HeaderCosts &costs, bool debugMode);
 
 } // namespace velto::purchasing

@@ -17,8 +17,8 @@ namespace velto::stock {
 
 namespace {
 
-const QString sellingPriceDiffers =
-    QStringLiteral("Ovu stavku nije moguće promijeniti jer se mijenja prodajna cijena po primkama.");
+const QString sellingPriceDiffers
+    = QStringLiteral("Ovu stavku nije moguće promijeniti jer se mijenja prodajna cijena po primkama.");
 
 struct Receipt
 {
@@ -91,8 +91,8 @@ double weighted(double running, double stock, double price, double quantity)
 
 } // namespace
 
-void PreracunajCijeneArtikla(db::Database &db, int skladiste, int godina, int sifraArtikla,
-                             bool prodajnaCijenaPromijenjena)
+void PreracunajCijeneArtikla(
+    db::Database &db, int skladiste, int godina, int sifraArtikla, bool prodajnaCijenaPromijenjena)
 {
     const QList<Receipt> receipts = receiptsOfArticle(db, skladiste, godina, sifraArtikla);
     if (receipts.isEmpty())
@@ -105,6 +105,7 @@ void PreracunajCijeneArtikla(db::Database &db, int skladiste, int godina, int si
     // The walk starts after row 1: a movement there never counts before
     // the first receipt.
     int previous = 1;
+    QList<PriceStretch> stretches;
     for (qsizetype i = 0; i < receipts.size(); ++i) {
         const Receipt &r = receipts[i];
         const int next = i + 1 < receipts.size() ? receipts[i + 1].rbrTk : INT_MAX;
@@ -121,19 +122,22 @@ void PreracunajCijeneArtikla(db::Database &db, int skladiste, int godina, int si
             }
         }
         stock += r.kolicina;
-        PrenesiCijeneRazdoblja(db, skladiste, godina, sifraArtikla, r.rbrTk, next, nabavna,
-            prodajnaCijenaPromijenjena ? std::optional<double>(prodajna) : std::nullopt);
+        stretches.append(
+            { r.rbrTk, next, nabavna, prodajnaCijenaPromijenjena ? std::optional<double>(prodajna) : std::nullopt });
         previous = r.rbrTk;
     }
+    // The reads above do not change with the prices, so the stretches are
+    // carried once the walk has priced them all.
+    PrenesiCijeneRazdobljima(db, skladiste, godina, sifraArtikla, stretches);
 
-    const QVariantList lot{ skladiste, godina, sifraArtikla };
+    const QVariantList lot { skladiste, godina, sifraArtikla };
     db.exec(QStringLiteral("UPDATE NABAVE SET \"NABAVNA CIJENA\" = ? "
                            "WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = 0 AND SIFRA_ARTIKLA = ?"),
-        QVariantList{ nabavna } + lot);
+        QVariantList { nabavna } + lot);
     if (prodajnaCijenaPromijenjena)
         db.exec(QStringLiteral("UPDATE NABAVE SET \"VELEPRODAJNA CIJENA\" = ? "
                                "WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = 0 AND SIFRA_ARTIKLA = ?"),
-            QVariantList{ prodajna } + lot);
+            QVariantList { prodajna } + lot);
 }
 
 QList<RepricingStatement> averagePriceStatements()

@@ -18,7 +18,7 @@ namespace velto::stock {
 // receiving-note items in trade-book order, takes the goods that left
 // between two receipts off the running stock (the article card,
 // KARTICA_ARTIKLA), hands each stretch of documents after a receipt the
-// price valid in it (PrenesiCijeneRazdoblja) and finally sets the lot's
+// price valid in it (PrenesiCijeneRazdobljima) and finally sets the lot's
 // prices.
 //
 // With a changed selling price it carries a running selling price too: a
@@ -27,8 +27,8 @@ namespace velto::stock {
 // running one. A receipt that brings the stock to 0 keeps the prices as
 // they were. Runs inside the caller's transaction; refusals and database
 // errors leave as velto::Error.
-void PreracunajCijeneArtikla(db::Database &db, int skladiste, int godina, int sifraArtikla,
-                             bool prodajnaCijenaPromijenjena);
+void PreracunajCijeneArtikla(
+    db::Database &db, int skladiste, int godina, int sifraArtikla, bool prodajnaCijenaPromijenjena);
 
 // The walk's reading statements with sample values, for the check that
 // each walks an index.

@@ -48,8 +48,8 @@ PostedNote postedNote(db::Database &db, int skladiste, int godina, int brojPrimk
     return { q.value(0).toString(), q.value(1).toInt() };
 }
 
-void rewriteItem(db::Database &db, int skladiste, int godina, int brojPrimke, int sifraArtikla,
-                 const ReceivingItemValues &v)
+void rewriteItem(
+    db::Database &db, int skladiste, int godina, int brojPrimke, int sifraArtikla, const ReceivingItemValues &v)
 {
     const double rucPosto = v.nabavnaVrijednost == 0 ? 0 : (v.vrijednost / v.nabavnaVrijednost - 1) * 100;
     db.exec(QStringLiteral("UPDATE STAVKE_PRIMKI SET KOLICINA = ?, FAKTURNA_CIJENA = ?, FAKTURNA_VRIJEDNOST = ?, "
@@ -67,8 +67,8 @@ void rewriteItem(db::Database &db, int skladiste, int godina, int brojPrimke, in
 
 } // namespace
 
-void IzmijeniStavkuPrimke(db::Database &db, int skladiste, int godina, int brojPrimke, int sifraArtikla,
-                          const ReceivingItemValues &v)
+void IzmijeniStavkuPrimke(
+    db::Database &db, int skladiste, int godina, int brojPrimke, int sifraArtikla, const ReceivingItemValues &v)
 {
     core::postingStep(QStringLiteral("Greška kod promjene stavke artikla."), [&] {
         const PostedItem before = postedItem(db, skladiste, godina, brojPrimke, sifraArtikla);

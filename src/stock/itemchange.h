@@ -32,7 +32,7 @@ struct ReceivingItemValues
 // Runs inside the caller's transaction; fails as a core::PostingError of
 // "Greška kod promjene stavke artikla." whose message is the cause, and
 // leaves the undoing to the caller's rollback.
-void IzmijeniStavkuPrimke(db::Database &db, int skladiste, int godina, int brojPrimke, int sifraArtikla,
-                          const ReceivingItemValues &v);
+void IzmijeniStavkuPrimke(
+    db::Database &db, int skladiste, int godina, int brojPrimke, int sifraArtikla, const ReceivingItemValues &v);
 
 } // namespace velto::stock

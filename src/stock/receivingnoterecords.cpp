@@ -10,7 +10,7 @@ namespace velto::stock {
 
 namespace {
 
-QVariant noteDate(const QDate &date)
+QVariant headerDateValue(const QDate &date)
 {
     return date.isValid() ? QVariant(db::isoDate(date)) : QVariant(QMetaType::fromType<QString>());
 }
@@ -37,10 +37,10 @@ int KnjiziZaglavljePrimke(db::Database &db, const ReceivingNoteHeader &h)
                                "\"DOKUMENT DOBAVLJACA\", \"DATUM DOKUMENTA DOBAVLJACA\", RBR_TK, SkladisnaMetoda, "
                                "VALUTA, DATUM_VALUTE, TIP_PRIMKE, IZMJENA_CIJENA) "
                                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0)"),
-            { h.skladiste, h.godina, h.brojPrimke, noteDate(h.datum),
+            { h.skladiste, h.godina, h.brojPrimke, headerDateValue(h.datum),
                 h.sifraDobavljaca != 0 ? QVariant(h.sifraDobavljaca) : QVariant(QMetaType::fromType<int>()),
-                h.dokumentDobavljaca, noteDate(h.datumDokumentaDobavljaca), rbrTk, h.skladisnaMetoda, h.valuta,
-                noteDate(h.datumValute), h.tipPrimke });
+                h.dokumentDobavljaca, headerDateValue(h.datumDokumentaDobavljaca), rbrTk, h.skladisnaMetoda, h.valuta,
+                headerDateValue(h.datumValute), h.tipPrimke });
         return rbrTk;
     });
 }

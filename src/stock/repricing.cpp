@@ -19,25 +19,28 @@ struct DocumentKind
     QString header;
     QStringList headerNumber; // after SKLADISTE and GODINA
     QString lines;
-    QStringList lineNumber;   // the same, as the lines name them
-    bool articleByTip;        // TIP_STAVKE 'ART' and SIFRA, else SIFRA_ARTIKLA
+    QStringList lineNumber; // the same, as the lines name them
+    bool articleByTip; // TIP_STAVKE 'ART' and SIFRA, else SIFRA_ARTIKLA
     QString purchasePrice;
-    QString purchaseValue;    // empty: the price alone
-    bool margin;              // invoices and delivery notes: RUC follows
-    QString sellingPrice;     // empty: sold at a price of its own
+    QString purchaseValue; // empty: the price alone
+    bool margin; // invoices and delivery notes: RUC follows
+    QString sellingPrice; // empty: sold at a price of its own
     QString sellingValue;
-    QString sellingQuantity;  // the quantity the selling value counts
+    QString sellingQuantity; // the quantity the selling value counts
     const QString *refusal = nullptr;
     // A stock-taking also holds the counted goods, which stay in the lot at
     // its selling price: the value that came back in.
-    QString countedValue{};
-    QString countedQuantity{};
+    QString countedValue {};
+    QString countedQuantity {};
+    // A cancelled document brought the goods back in at its own row of the
+    // book, which follows their value as well.
+    bool cancellable = false;
 };
 
 // In the order the interval walk visits them.
 const QList<DocumentKind> &documentKinds()
 {
-    static const QList<DocumentKind> kinds{
+    static const QList<DocumentKind> kinds {
         { QStringLiteral("RACUNI"), { QStringLiteral("IRA"), QStringLiteral("\"BROJ RACUNA\"") },
             QStringLiteral("STAVKE_RACUNA"), { QStringLiteral("IRA"), QStringLiteral("BROJ_RACUNA") }, true,
             QStringLiteral("NABAVNA_CIJENA"), QStringLiteral("NABAVNA_VRIJEDNOST"), true, {}, {}, {},
@@ -47,16 +50,16 @@ const QList<DocumentKind> &documentKinds()
             QStringLiteral("NABAVNA_CIJENA"), QStringLiteral("NABAVNA_VRIJEDNOST"), false, QStringLiteral("CIJENA"),
             QStringLiteral("VRIJEDNOST"), QStringLiteral("KOLICINA") },
         { QStringLiteral("POVRATNICE_DOBAVLJACIMA"), { QStringLiteral("BROJ_POVRATNICE_DOBAVLJACU") },
-            QStringLiteral("STAVKE_POVRATNICA_DOBAVLJACIMA"), { QStringLiteral("BROJ_POVRATNICE_DOBAVLJACU") },
-            false, QStringLiteral("NABAVNA_CIJENA"), QStringLiteral("NABAVNA_VRIJEDNOST"), false,
-            QStringLiteral("CIJENA"), QStringLiteral("VRIJEDNOST"), QStringLiteral("KOLICINA") },
+            QStringLiteral("STAVKE_POVRATNICA_DOBAVLJACIMA"), { QStringLiteral("BROJ_POVRATNICE_DOBAVLJACU") }, false,
+            QStringLiteral("NABAVNA_CIJENA"), QStringLiteral("NABAVNA_VRIJEDNOST"), false, QStringLiteral("CIJENA"),
+            QStringLiteral("VRIJEDNOST"), QStringLiteral("KOLICINA") },
         { QStringLiteral("OTPREMNICE"), { QStringLiteral("BROJ_OTPREMNICE") }, QStringLiteral("STAVKE_OTPREMNICA"),
             { QStringLiteral("BROJ_OTPREMNICE") }, true, QStringLiteral("NABAVNA_CIJENA"),
             QStringLiteral("NABAVNA_VRIJEDNOST"), true, {}, {}, {}, &refusalDeliveryNotes },
         { QStringLiteral("SPECIFIKACIJE"), { QStringLiteral("BROJ_SPECIFIKACIJE") },
             QStringLiteral("STAVKE_SPECIFIKACIJA"), { QStringLiteral("BROJ_SPECIFIKACIJE") }, false,
             QStringLiteral("NABAVNA_CIJENA"), QStringLiteral("NABAVNA_VRIJEDNOST"), false, QStringLiteral("CIJENA"),
-            QStringLiteral("VRIJEDNOST"), QStringLiteral("KOLICINA") },
+            QStringLiteral("VRIJEDNOST"), QStringLiteral("KOLICINA"), nullptr, {}, {}, true },
         { QStringLiteral("RADNI_NALOZI"), { QStringLiteral("BROJ_RADNOG_NALOGA") },
             QStringLiteral("STAVKE_RADNIH_NALOGA"), { QStringLiteral("BROJ_RADNOG_NALOGA") }, false,
             QStringLiteral("NABAVNA_CIJENA"), QStringLiteral("NABAVNA_VRIJEDNOST"), false,
@@ -164,8 +167,8 @@ RepricingStatement refusalCheck(const DocumentKind &kind, const Reach &reach)
 
 RepricingStatement purchaseUpdate(const DocumentKind &kind, const Reach &reach, double cijena)
 {
-    QStringList set{ kind.purchasePrice + QStringLiteral(" = ?") };
-    QVariantList values{ cijena };
+    QStringList set { kind.purchasePrice + QStringLiteral(" = ?") };
+    QVariantList values { cijena };
     if (!kind.purchaseValue.isEmpty()) {
         set << kind.purchaseValue + QStringLiteral(" = KOLICINA * ?");
         values << cijena;
@@ -186,7 +189,7 @@ RepricingStatement purchaseUpdate(const DocumentKind &kind, const Reach &reach, 
 RepricingStatement sellingUpdate(const DocumentKind &kind, const Reach &reach, double cijena)
 {
     QString set = QStringLiteral("%1 = ?, %2 = %3 * ?").arg(kind.sellingPrice, kind.sellingValue, kind.sellingQuantity);
-    QVariantList values{ cijena, cijena };
+    QVariantList values { cijena, cijena };
     if (!kind.countedValue.isEmpty()) {
         set += QStringLiteral(", %1 = %2 * ?").arg(kind.countedValue, kind.countedQuantity);
         values << cijena;
@@ -201,13 +204,18 @@ RepricingStatement sellingUpdate(const DocumentKind &kind, const Reach &reach, d
 RepricingStatement sellingChanges(const DocumentKind &kind, const Reach &reach, double cijena)
 {
     QString change = QStringLiteral("l.%1 * ? - COALESCE(l.%2, 0)").arg(kind.sellingQuantity, kind.sellingValue);
-    QVariantList values{ cijena };
+    QVariantList values { cijena };
     if (!kind.countedValue.isEmpty()) {
         change += QStringLiteral(" - (l.%1 * ? - COALESCE(l.%2, 0))").arg(kind.countedQuantity, kind.countedValue);
         values << cijena;
     }
+    const QString cancelled = kind.cancellable
+        ? QStringLiteral("CASE WHEN h.STORNO <> 0 THEN h.STORNO_RBR_TK ELSE 0 END")
+        : QStringLiteral("0");
+    const QString groups
+        = kind.cancellable ? QStringLiteral("h.RBR_TK, h.STORNO, h.STORNO_RBR_TK") : QStringLiteral("h.RBR_TK");
     auto [where, whereValues] = joinedCondition(kind, reach);
-    return { QStringLiteral("SELECT h.RBR_TK, SUM(%1) %2 GROUP BY h.RBR_TK").arg(change, where),
+    return { QStringLiteral("SELECT h.RBR_TK, %1, SUM(%2) %3 GROUP BY %4").arg(cancelled, change, where, groups),
         values + whereValues };
 }
 
@@ -227,24 +235,52 @@ void refuseWhenSold(db::Database &db, const DocumentKind &kind, const Reach &rea
 // balance of the wholesale book follow.
 void carrySellingPrice(db::Database &db, const DocumentKind &kind, const Reach &reach, double cijena)
 {
-    QList<std::pair<int, double>> changes;
+    struct Change
+    {
+        int rbr;
+        int cancelledRbr;
+        double value;
+    };
+    QList<Change> changes;
     QSqlQuery rows = run(db, sellingChanges(kind, reach, cijena));
     while (rows.next())
-        changes.append({ rows.value(0).toInt(), rows.value(1).toDouble() });
+        changes.append({ rows.value(0).toInt(), rows.value(1).toInt(), rows.value(2).toDouble() });
     run(db, sellingUpdate(kind, reach, cijena));
-    for (const auto &[rbr, change] : changes)
-        if (rbr > 0 && change != 0)
-            addToWholesaleRow(db, reach.skladiste, reach.godina, rbr, -change, 0);
+    for (const Change &c : changes) {
+        if (c.value == 0)
+            continue;
+        if (c.rbr > 0)
+            addToWholesaleRow(db, reach.skladiste, reach.godina, c.rbr, -c.value, 0);
+        if (c.cancelledRbr > 0)
+            addToWholesaleRow(db, reach.skladiste, reach.godina, c.cancelledRbr, c.value, 0);
+    }
+}
+
+// Whether the kind holds any line of the lot (ordinals aside).
+RepricingStatement lotLines(const DocumentKind &kind, const Reach &reach)
+{
+    auto [where, values] = lineCondition(kind, reach);
+    return { QStringLiteral("SELECT 1 FROM %1 WHERE %2 LIMIT 1").arg(kind.lines, where), values };
+}
+
+// One kind's lines of lot 0 in one stretch of ordinals.
+void carryStretch(db::Database &db, const DocumentKind &kind, const Reach &reach, double nabavnaCijena,
+    std::optional<double> prodajnaCijena)
+{
+    if (prodajnaCijena && kind.refusal)
+        refuseWhenSold(db, kind, reach);
+    run(db, purchaseUpdate(kind, reach, nabavnaCijena));
+    if (prodajnaCijena && !kind.sellingPrice.isEmpty())
+        carrySellingPrice(db, kind, reach, *prodajnaCijena);
 }
 
 } // namespace
 
 void PrenesiCijeneNabave(db::Database &db, int skladiste, int godina, int brojPrimke, int sifraArtikla,
-                         double nabavnaCijena, std::optional<double> prodajnaCijena)
+    double nabavnaCijena, std::optional<double> prodajnaCijena)
 {
-    const Reach reach{ skladiste, godina, sifraArtikla, brojPrimke };
-    const QString lot = QStringLiteral(
-        "WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?");
+    const Reach reach { skladiste, godina, sifraArtikla, brojPrimke };
+    const QString lot = QStringLiteral("WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?");
     if (prodajnaCijena) {
         // Goods already sold from the lot refuse the change before any
         // document is touched.
@@ -255,35 +291,46 @@ void PrenesiCijeneNabave(db::Database &db, int skladiste, int godina, int brojPr
             if (!kind.sellingPrice.isEmpty())
                 carrySellingPrice(db, kind, reach, *prodajnaCijena);
         db.exec(QStringLiteral("UPDATE NABAVE SET \"VELEPRODAJNA CIJENA\" = ? ") + lot,
-            QVariantList{ *prodajnaCijena } + lotValues(reach));
+            QVariantList { *prodajnaCijena } + lotValues(reach));
     }
     for (const DocumentKind &kind : documentKinds())
         run(db, purchaseUpdate(kind, reach, nabavnaCijena));
     db.exec(QStringLiteral("UPDATE NABAVE SET \"NABAVNA CIJENA\" = ? ") + lot,
-        QVariantList{ nabavnaCijena } + lotValues(reach));
+        QVariantList { nabavnaCijena } + lotValues(reach));
 }
 
 void PrenesiCijeneRazdoblja(db::Database &db, int skladiste, int godina, int sifraArtikla, int odRbr, int doRbr,
-                            double nabavnaCijena, std::optional<double> prodajnaCijena)
+    double nabavnaCijena, std::optional<double> prodajnaCijena)
 {
-    const Reach reach{ skladiste, godina, sifraArtikla, 0, true, odRbr, doRbr };
-    for (const DocumentKind &kind : documentKinds()) {
-        if (prodajnaCijena && kind.refusal)
-            refuseWhenSold(db, kind, reach);
-        run(db, purchaseUpdate(kind, reach, nabavnaCijena));
-        if (prodajnaCijena && !kind.sellingPrice.isEmpty())
-            carrySellingPrice(db, kind, reach, *prodajnaCijena);
+    const Reach reach { skladiste, godina, sifraArtikla, 0, true, odRbr, doRbr };
+    for (const DocumentKind &kind : documentKinds())
+        carryStretch(db, kind, reach, nabavnaCijena, prodajnaCijena);
+}
+
+void PrenesiCijeneRazdobljima(
+    db::Database &db, int skladiste, int godina, int sifraArtikla, const QList<PriceStretch> &stretches)
+{
+    // A kind that never took goods of the article's lot 0 this year has
+    // nothing in any stretch: asked once instead of once a stretch.
+    QList<const DocumentKind *> holding;
+    for (const DocumentKind &kind : documentKinds())
+        if (run(db, lotLines(kind, Reach { skladiste, godina, sifraArtikla, 0 })).next())
+            holding << &kind;
+    for (const PriceStretch &stretch : stretches) {
+        const Reach reach { skladiste, godina, sifraArtikla, 0, true, stretch.odRbr, stretch.doRbr };
+        for (const DocumentKind *kind : holding)
+            carryStretch(db, *kind, reach, stretch.nabavnaCijena, stretch.prodajnaCijena);
     }
 }
 
 QList<RepricingStatement> repricingStatements()
 {
     QList<RepricingStatement> statements;
-    const Reach lot{ 1, 2026, 7, 3 };
-    const Reach interval{ 1, 2026, 7, 0, true, 10, 20 };
+    const Reach lot { 1, 2026, 7, 3 };
+    const Reach interval { 1, 2026, 7, 0, true, 10, 20 };
     for (const DocumentKind &kind : documentKinds()) {
         for (const Reach &reach : { lot, interval }) {
-            statements << purchaseUpdate(kind, reach, 1.5);
+            statements << purchaseUpdate(kind, reach, 1.5) << lotLines(kind, reach);
             if (kind.refusal)
                 statements << refusalCheck(kind, reach);
             else

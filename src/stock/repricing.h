@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QVariantList>
 
@@ -32,7 +33,7 @@ namespace velto::stock {
 // only when it changed; invoice or delivery-note lines taken from the lot
 // then refuse it before anything is written.
 void PrenesiCijeneNabave(db::Database &db, int skladiste, int godina, int brojPrimke, int sifraArtikla,
-                         double nabavnaCijena, std::optional<double> prodajnaCijena = std::nullopt);
+    double nabavnaCijena, std::optional<double> prodajnaCijena = std::nullopt);
 
 // Interval mode, for the single lot (receiving-note number 0) of "Prosječna
 // cijena" and "Zadnja cijena": the lines of the article's lot 0 in the
@@ -40,13 +41,29 @@ void PrenesiCijeneNabave(db::Database &db, int skladiste, int godina, int brojPr
 // itself is not touched. With a selling price, an invoice or delivery note
 // in the interval that took goods from lot 0 refuses the change.
 void PrenesiCijeneRazdoblja(db::Database &db, int skladiste, int godina, int sifraArtikla, int odRbr, int doRbr,
-                            double nabavnaCijena, std::optional<double> prodajnaCijena = std::nullopt);
+    double nabavnaCijena, std::optional<double> prodajnaCijena = std::nullopt);
+
+// One stretch of the walk over an article's receipts: the documents
+// strictly between two ordinals and the prices valid there.
+struct PriceStretch
+{
+    int odRbr;
+    int doRbr;
+    double nabavnaCijena;
+    std::optional<double> prodajnaCijena;
+};
+
+// The stretches of one walk at once, in their order, each as
+// PrenesiCijeneRazdoblja carries it; the kinds of document that hold no
+// line of the article's lot 0 are passed over.
+void PrenesiCijeneRazdobljima(
+    db::Database &db, int skladiste, int godina, int sifraArtikla, const QList<PriceStretch> &stretches);
 
 // The refusals when a selling-price change would reach goods already sold.
-inline const QString refusalInvoices =
-    QStringLiteral("Ovu stavku nije moguće promijeniti jer već postoje računi sa tim artiklom.");
-inline const QString refusalDeliveryNotes =
-    QStringLiteral("Ovu stavku nije moguće promijeniti jer već postoje otpremnice sa tim artiklom.");
+inline const QString refusalInvoices
+    = QStringLiteral("Ovu stavku nije moguće promijeniti jer već postoje računi sa tim artiklom.");
+inline const QString refusalDeliveryNotes
+    = QStringLiteral("Ovu stavku nije moguće promijeniti jer već postoje otpremnice sa tim artiklom.");
 
 // Every statement that reads or writes the later documents, with sample
 // values, for the check that each walks an index.

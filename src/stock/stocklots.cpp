@@ -17,7 +17,7 @@ namespace velto::stock {
 namespace {
 
 // One article coming into the lots.
-struct Goods
+struct ReceivedGoods
 {
     int skladiste = 0;
     int godina = 0;
@@ -30,7 +30,7 @@ struct Goods
 };
 
 // A lot as it was before the goods came.
-struct Lot
+struct LotBeforeReceipt
 {
     int brojPrimke = 0;
     double kolicina = 0;
@@ -38,7 +38,8 @@ struct Lot
     double prodajnaCijena = 0;
 };
 
-std::optional<Lot> findLot(db::Database &db, int skladiste, int godina, int brojPrimke, int artikal)
+std::optional<LotBeforeReceipt> findReceivingLot(
+    db::Database &db, int skladiste, int godina, int brojPrimke, int artikal)
 {
     QSqlQuery q = db.exec(QStringLiteral("SELECT COALESCE(KOLICINA, 0), COALESCE(\"NABAVNA CIJENA\", 0), "
                                          "COALESCE(\"VELEPRODAJNA CIJENA\", 0) FROM NABAVE WHERE SKLADISTE = ? "
@@ -46,10 +47,10 @@ std::optional<Lot> findLot(db::Database &db, int skladiste, int godina, int broj
         { skladiste, godina, brojPrimke, artikal });
     if (!q.next())
         return std::nullopt;
-    return Lot { brojPrimke, q.value(0).toDouble(), q.value(1).toDouble(), q.value(2).toDouble() };
+    return LotBeforeReceipt { brojPrimke, q.value(0).toDouble(), q.value(1).toDouble(), q.value(2).toDouble() };
 }
 
-void appendLot(db::Database &db, const Goods &goods, int brojPrimke)
+void appendReceivingLot(db::Database &db, const ReceivedGoods &goods, int brojPrimke)
 {
     db.exec(QStringLiteral("INSERT INTO NABAVE (SKLADISTE, GODINA, BROJ_PRIMKE, SIFRA_ARTIKLA, KOLICINA, "
                            "KOLICINA_PRIVREMENO, \"NABAVNA CIJENA\", \"VELEPRODAJNA CIJENA\", MALOPRODAJNA_MARZA) "
@@ -64,41 +65,41 @@ QString lotArticleName(db::Database &db, int artikal)
 }
 
 // A price as the refusals write it.
-QString priceText(double price)
+QString refusalPriceText(double price)
 {
     return core::formatNumber(core::round10(price), QString());
 }
 
 // A lot that the goods bring to zero keeps its prices: goods at another
 // price would leave a value on it that no goods carry.
-void refuseZeroTotalAtOtherPrices(db::Database &db, const Goods &goods, const Lot &lot)
+void refuseZeroTotalAtOtherPrices(db::Database &db, const ReceivedGoods &goods, const LotBeforeReceipt &lot)
 {
     if (!core::samePrice(goods.nabavnaCijena, lot.nabavnaCijena))
-        throw Error(
-            QStringLiteral("Nabavna cijena artikla '%1' na zalihi (%2) nije ista nabavnoj cijeni na stavci "
-                           "(%3) a zbroj količina je nula. Nije dozvoljeno knjiženje.")
-                .arg(lotArticleName(db, goods.artikal), priceText(lot.nabavnaCijena), priceText(goods.nabavnaCijena)));
+        throw Error(QStringLiteral("Nabavna cijena artikla '%1' na zalihi (%2) nije ista nabavnoj cijeni na stavci "
+                                   "(%3) a zbroj količina je nula. Nije dozvoljeno knjiženje.")
+                        .arg(lotArticleName(db, goods.artikal), refusalPriceText(lot.nabavnaCijena),
+                            refusalPriceText(goods.nabavnaCijena)));
     if (!core::samePrice(goods.prodajnaCijena, lot.prodajnaCijena))
         throw Error(QStringLiteral("Prodajna cijena artikla '%1' na zalihi (%2) nije ista prodajnoj cijeni na "
                                    "stavci (%3) a zbroj količina je nula. Nije dozvoljeno knjiženje.")
-                        .arg(lotArticleName(db, goods.artikal), priceText(lot.prodajnaCijena),
-                            priceText(goods.prodajnaCijena)));
+                        .arg(lotArticleName(db, goods.artikal), refusalPriceText(lot.prodajnaCijena),
+                            refusalPriceText(goods.prodajnaCijena)));
 }
 
 // When the single lot's selling price changes under "Zadnja cijena": the
 // posting records the change before the lot takes the new price.
-using PriceChanged = std::function<void(const Goods &, const Lot &)>;
+using OnLotPriceChange = std::function<void(const ReceivedGoods &, const LotBeforeReceipt &)>;
 
 // The single lot of "Prosječna cijena" and "Zadnja cijena": made with the
 // goods' prices, or its prices averaged (the selling price replaced under
 // "Zadnja cijena"), the margin replaced and the quantity added.
 // `changeNeedsStock`: only goods on hand make a price change.
-void postIntoSingleLot(
-    db::Database &db, const Goods &goods, bool lastPrice, bool changeNeedsStock, const PriceChanged &priceChanged)
+void postIntoSingleLot(db::Database &db, const ReceivedGoods &goods, bool lastPrice, bool changeNeedsStock,
+    const OnLotPriceChange &priceChanged)
 {
-    const std::optional<Lot> lot = findLot(db, goods.skladiste, goods.godina, 0, goods.artikal);
+    const std::optional<LotBeforeReceipt> lot = findReceivingLot(db, goods.skladiste, goods.godina, 0, goods.artikal);
     if (!lot) {
-        appendLot(db, goods, 0);
+        appendReceivingLot(db, goods, 0);
         return;
     }
     const double q = goods.kolicina;
@@ -124,31 +125,33 @@ void postIntoSingleLot(
 
 // Under "FIFO" the goods of a note are a lot of their own; a note holds an
 // article once.
-void appendNoteLot(db::Database &db, const Goods &goods)
+void appendNoteLot(db::Database &db, const ReceivedGoods &goods)
 {
-    if (findLot(db, goods.skladiste, goods.godina, goods.brojPrimke, goods.artikal))
+    if (findReceivingLot(db, goods.skladiste, goods.godina, goods.brojPrimke, goods.artikal))
         throw Error(QStringLiteral("Ova stavka je već upisana."));
-    appendLot(db, goods, goods.brojPrimke);
+    appendReceivingLot(db, goods, goods.brojPrimke);
 }
 
 // A cancelling posting takes the goods back off the cancelled note's lot,
 // which must still hold them.
-void takeOffCancelledLot(db::Database &db, const Goods &goods, int storniranaPrimka)
+void takeOffCancelledLot(db::Database &db, const ReceivedGoods &goods, int storniranaPrimka)
 {
-    const std::optional<Lot> lot = findLot(db, goods.skladiste, goods.godina, storniranaPrimka, goods.artikal);
+    const std::optional<LotBeforeReceipt> lot
+        = findReceivingLot(db, goods.skladiste, goods.godina, storniranaPrimka, goods.artikal);
     const double onHand = lot ? lot->kolicina : 0;
     if (core::round10(onHand + goods.kolicina) < 0)
-        throw Error(QStringLiteral("Na zalihi primke broj %1 nema dovoljno artikla '%2' za storno: na zalihi je %3, "
-                                   "a stornira se %4.")
-                        .arg(storniranaPrimka)
-                        .arg(lotArticleName(db, goods.artikal), priceText(onHand), priceText(-goods.kolicina)));
+        throw Error(
+            QStringLiteral("Na zalihi primke broj %1 nema dovoljno artikla '%2' za storno: na zalihi je %3, "
+                           "a stornira se %4.")
+                .arg(storniranaPrimka)
+                .arg(lotArticleName(db, goods.artikal), refusalPriceText(onHand), refusalPriceText(-goods.kolicina)));
     db.exec(QStringLiteral("UPDATE NABAVE SET KOLICINA = COALESCE(KOLICINA, 0) + ?, "
                            "KOLICINA_PRIVREMENO = COALESCE(KOLICINA_PRIVREMENO, 0) + ? "
                            "WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
         { goods.kolicina, goods.kolicina, goods.skladiste, goods.godina, storniranaPrimka, goods.artikal });
 }
 
-QList<Goods> articleItems(db::Database &db, int multiuser)
+QList<ReceivedGoods> receivingArticleItems(db::Database &db, int multiuser)
 {
     QSqlQuery q = db.exec(QStringLiteral("SELECT SKLADISTE, GODINA, BROJ_PRIMKE, SIFRA, COALESCE(KOLICINA, 0), "
                                          "COALESCE(NABAVNA_CIJENA, 0), COALESCE(CIJENA, 0), "
@@ -156,9 +159,9 @@ QList<Goods> articleItems(db::Database &db, int multiuser)
                                          "WHERE Multiuser_sifra = ? AND TIP_STAVKE = 'ART' "
                                          "ORDER BY SKLADISTE, GODINA, RBR_STAVKE"),
         { multiuser });
-    QList<Goods> items;
+    QList<ReceivedGoods> items;
     while (q.next())
-        items.append(Goods { q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt(),
+        items.append(ReceivedGoods { q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt(),
             q.value(4).toDouble(), q.value(5).toDouble(), q.value(6).toDouble(), q.value(7).toDouble() });
     return items;
 }
@@ -169,14 +172,14 @@ void KnjiziNabave(db::Database &db, int multiuser, const QDate &datum, int godin
     const QString &skladisnaMetoda, int storniranaPrimka)
 {
     core::postingStep(QStringLiteral("Greška kod knjiženja nabave"), [&] {
-        const QList<Goods> items = articleItems(db, multiuser);
+        const QList<ReceivedGoods> items = receivingArticleItems(db, multiuser);
         if (items.isEmpty())
             throw Error(QStringLiteral("Primka nema nijedne stavke artikla."));
 
         // One price change for the whole posting, made at its first lot.
         int brojIzmjene = 0;
         double vrijednostIzmjene = 0;
-        const PriceChanged priceChanged = [&](const Goods &goods, const Lot &lot) {
+        const OnLotPriceChange priceChanged = [&](const ReceivedGoods &goods, const LotBeforeReceipt &lot) {
             if (brojIzmjene == 0) {
                 brojIzmjene = startAutomaticPriceChange(db, goods.skladiste, godinaKnjizenja, goods.brojPrimke, datum);
                 linkPriceChangeToNote(db, goods.skladiste, godinaKnjizenja, goods.brojPrimke, brojIzmjene);
@@ -187,7 +190,7 @@ void KnjiziNabave(db::Database &db, int multiuser, const QDate &datum, int godin
             vrijednostIzmjene += row.value();
         };
 
-        for (const Goods &goods : items) {
+        for (const ReceivedGoods &goods : items) {
             if (skladisnaMetoda == metodaFifo) {
                 if (storniranaPrimka != 0 && core::round10(goods.kolicina) < 0)
                     takeOffCancelledLot(db, goods, storniranaPrimka);
@@ -232,11 +235,11 @@ double KnjiziNabavuArtikla(db::Database &db, int skladiste, int godina, int broj
             throw Error(QStringLiteral("Ne postoji proknjižena primka broj %1.").arg(brojPrimke));
         int brojIzmjene = izmjena.toInt();
 
-        const Goods goods { skladiste, godina, brojPrimke, sifraArtikla, kolicina, nabavnaCijena, prodajnaCijena,
-            marza };
+        const ReceivedGoods goods { skladiste, godina, brojPrimke, sifraArtikla, kolicina, nabavnaCijena,
+            prodajnaCijena, marza };
         // Every change of the note is a row of its one price change, whose
         // trade-book row carries the value of all its rows.
-        const PriceChanged priceChanged = [&](const Goods &, const Lot &lot) {
+        const OnLotPriceChange priceChanged = [&](const ReceivedGoods &, const LotBeforeReceipt &lot) {
             const bool newChange = brojIzmjene == 0;
             if (newChange) {
                 brojIzmjene = startAutomaticPriceChange(db, skladiste, godina, brojPrimke, datum);

@@ -55,8 +55,9 @@ protected:
     test::TempCompany company;
 };
 
-// Positions among the groups of rate 0, of the lowest rate above it and of
-// the highest, by rate; the template has "Neoporezivo" 0 and "PDV" 25.
+// Position 0 is the rate 0, 1 the lowest rate above it (the reduced rate), 2
+// the highest (the general rate), however many groups share a rate; the
+// template has "Neoporezivo" 0 and "PDV" 25.
 TEST_F(IncomingInvoices, StopaPorezaPoReduRanksTheZeroTheReducedAndTheGeneralRate)
 {
     const struct
@@ -67,10 +68,10 @@ TEST_F(IncomingInvoices, StopaPorezaPoReduRanksTheZeroTheReducedAndTheGeneralRat
         std::vector<double> positions; // 0, 1, 2, 3
     } cases[] = {
         { "one group each", { { "Snižena", 10 } }, false, { 0, 10, 25, 0 } },
-        { "a second zero group", { { "Snižena", 10 }, { "Oslobođeno", 0 } }, false, { 0, 0, 10, 25 } },
-        { "no zero group", { { "Snižena", 10 } }, true, { 10, 25, 0, 0 } },
+        { "a second zero group", { { "Snižena", 10 }, { "Oslobođeno", 0 } }, false, { 0, 10, 25, 0 } },
+        { "no zero group", { { "Snižena", 10 } }, true, { 0, 10, 25, 0 } },
         { "a middle rate is not ranked", { { "Snižena", 5 }, { "Srednja", 13 } }, false, { 0, 5, 25, 0 } },
-        { "the general rate alone is ranked once", {}, false, { 0, 25, 0, 0 } },
+        { "the general rate alone is both", {}, false, { 0, 25, 25, 0 } },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

@@ -163,6 +163,18 @@ TEST_F(Handover, SumsTheNoteByRate)
     }
 }
 
+// A company whose only taxed group is the general one ("PDV" 25 % of the
+// template) books its goods under the general rate, not in the total only.
+TEST_F(Handover, TheGeneralRateAloneFillsTheGeneralFields)
+{
+    line("ART", article(test::pdv), 100);
+    const purchasing::IncomingInvoiceHandover h = handover();
+    EXPECT_DOUBLE_EQ(h.opcaStopa, 25);
+    EXPECT_DOUBLE_EQ(h.osnovicaOpca, 100);
+    EXPECT_DOUBLE_EQ(h.pretporezOpca, 25);
+    EXPECT_DOUBLE_EQ(h.ukupno, 125);
+}
+
 // The rate is the article's group's now, not one kept with the item.
 TEST_F(Handover, TakesTheRateOfTheArticlesGroupAtTheHandOver)
 {

@@ -50,6 +50,9 @@ protected:
         tie(sok, boca, 1);
     }
 
+    // The program state as a fresh instance has it, for the tests after.
+    void TearDown() override { state() = ProgramState(); }
+
     db::Database &db() { return company.db(); }
 
     int article(const QString &naziv, const QString &opis, int grupa, const QVariant &barkod = {})

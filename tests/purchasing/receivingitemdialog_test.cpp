@@ -2,6 +2,8 @@
 #include "kit/boundcombo.h"
 #include "purchasing/receivingitemdialog.h"
 #include "purchasing/receivingnotechanges.h"
+#include "stock/newarticledialog.h"
+#include "stock/newarticlegroupdialog.h"
 #include "purchasing/receivingnotehost.h"
 #include "receivingfixture.h"
 #include "support/gui.h"
@@ -312,6 +314,33 @@ TEST_F(ReceivingItemDialogTest, UpisWritesALineWithBothPricesOrSaysWhatIsMissing
                                  {pivo})
                          .toDouble(),
                      -50);
+}
+
+TEST_F(ReceivingItemDialogTest, ANewArticleIsChosenAndANewGroupListed)
+{
+    auto d = open();
+    test::whenModalShown([this](QWidget *modal) {
+        auto *form10 = qobject_cast<stock::NewArticleGroupDialog *>(modal);
+        ASSERT_TRUE(form10);
+        form10->nameEdit->setText(QStringLiteral("Alati"));
+        form10->wholesaleMarginEdit->setText(QStringLiteral("20"));
+        form10->acceptButton->click();
+    });
+    d->newGroupButton->click();
+    EXPECT_EQ(listed(d->groupCombo), (QStringList{"Alati", "Hrana", "Pića"}));
+    EXPECT_FALSE(d->groupCombo->boundValue().isValid()); // listed, not chosen
+
+    test::whenModalShown([this](QWidget *modal) {
+        auto *form4 = qobject_cast<stock::NewArticleDialog *>(modal);
+        ASSERT_TRUE(form4);
+        form4->nameEdit->setText(QStringLiteral("Čekić"));
+        form4->groupCombo->setBoundValue(hrana);
+        form4->acceptButton->click();
+    });
+    d->newArticleButton->click();
+    EXPECT_EQ(d->articleCombo->currentText(), QStringLiteral("Čekić"));
+    EXPECT_EQ(d->articleCombo->boundValue().toInt(), state().NoviArtikalSifra);
+    EXPECT_EQ(d->focusWidget(), d->quantityEdit);
 }
 
 TEST_F(ReceivingItemDialogTest, EscapeClosesAndWritesNothing)

@@ -69,6 +69,27 @@ TEST_F(ReceivingNoteCorrectionWindow, ShowsThePostedNoteLocked)
     EXPECT_EQ(test::documentWindowCount(QStringLiteral("Form17")), 2);
 }
 
+TEST_F(ReceivingNoteCorrectionWindow, ArtikliAndPromjenaOpenTheItemEntryOnThePostedNote)
+{
+    ReceivingNoteWindow *window = purchasing::OtvoriPrimkuZaIspravak(1, test::godina, 5);
+    ASSERT_TRUE(window);
+    using Dialog = purchasing::ReceivingItemDialog;
+    // The mode and the article the item entry opens with.
+    const auto opened = [](QPushButton *button) {
+        std::optional<std::pair<Dialog::Mode, QVariant>> seen;
+        test::whenModalShown([&seen](QWidget *modal) {
+            if (auto *dialog = qobject_cast<Dialog *>(modal))
+                seen = {dialog->mode(), dialog->articleCombo->boundValue()};
+            static_cast<QDialog *>(modal)->reject();
+        });
+        button->click();
+        return seen;
+    };
+    EXPECT_EQ(opened(window->articlesButton), std::make_pair(Dialog::Mode::Ispravak, QVariant()));
+    window->articleGrid->selectRow(1);
+    EXPECT_EQ(opened(window->changeButton), std::make_pair(Dialog::Mode::Promjena, QVariant(keks)));
+}
+
 TEST_F(ReceivingNoteCorrectionWindow, SpreadingIsOfferedOnlyUnderFifo)
 {
     state().SkladisnaMetoda = QStringLiteral("Prosječna cijena");

@@ -263,6 +263,62 @@ TEST_F(ReceivingNotePosting, FailureAtAnyStepLeavesNothingBehind)
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM STAVKE_IZMJENA_CIJENA WHERE GRUPA_POREZA = 'PDV'")), 1);
 }
 
+// With debug mode the posting checks the stock lots against the article
+// cards: what each method writes into the lots, price changes included,
+// agrees with the cards; a company whose lots were changed behind the
+// cards' back refuses the posting, and keeps nothing of it.
+TEST(ReceivingNoteDebugMode, LotsAgreeWithTheArticleCardsUnderEveryMethod)
+{
+    for (const QString &metoda : { stock::metodaFifo, stock::metodaProsjecnaCijena, stock::metodaZadnjaCijena }) {
+        SCOPED_TRACE(metoda.toStdString());
+        test::TempCompany company;
+        db::Database &d = company.db();
+        const test::StockArticles art = test::addStockArticles(d, test::pdv);
+        purchasing::NewReceivingNote n;
+        n.skladiste = lotWarehouse;
+        n.godina = lotYear;
+        n.datum = QDate(2026, 3, 5);
+        n.dokumentDobavljaca = QStringLiteral("R-1");
+        n.skladisnaMetoda = metoda;
+        n.multiuser = multiuser;
+        const auto post = [&](int broj, const QList<test::NoteLine> &lines, bool debugMode = true) {
+            test::addTemporaryLines(d, multiuser, broj, lines);
+            n.typedNumber = broj;
+            const int posted = purchasing::postReceivingNote(d, n, {}, debugMode);
+            d.exec(QStringLiteral("DELETE FROM STAVKE_PRIMKE_PRIVREMENO WHERE Multiuser_sifra = ?"), { multiuser });
+            return posted;
+        };
+        // Chocolate first comes without a selling price.
+        EXPECT_EQ(post(1, { { art.cokolada, 10, 4, 0 }, { art.secer, 5, 2, 3 } }), 1);
+        EXPECT_EQ(post(2, { { art.cokolada, 10, 5, 6 }, { art.secer, 5, 2, 4 } }), 2);
+        EXPECT_EQ(post(3, { { art.secer, -3, 2, 4 } }), 3);
+
+        // A lot that no document brought.
+        d.exec(QStringLiteral("INSERT INTO NABAVE (SKLADISTE, GODINA, BROJ_PRIMKE, SIFRA_ARTIKLA, KOLICINA, "
+                              "KOLICINA_PRIVREMENO, \"NABAVNA CIJENA\", \"VELEPRODAJNA CIJENA\") "
+                              "VALUES (1, ?, 99, ?, 1, 1, 2, 3)"),
+            { lotYear, art.dzem });
+        const QStringList before = test::tableDump(d,
+            { QStringLiteral("PRIMKE"), QStringLiteral("STAVKE_PRIMKI"), QStringLiteral("NABAVE"),
+                QStringLiteral("TRGOVACKA_KNJIGA_VELEPRODAJE") });
+        try {
+            post(4, { { art.cokolada, 1, 5, 6 } });
+            ADD_FAILURE() << "the difference went unnoticed";
+        } catch (const core::PostingError &e) {
+            EXPECT_EQ(e.step(), QStringLiteral("Greška kod provjere."));
+            EXPECT_EQ(e.message(),
+                QString::fromUtf8("S ovom promjenom pojavila bi se razlika stanja skladišta i kartica artikala u "
+                                  "nabavnoj vrijednosti."));
+        }
+        d.exec(QStringLiteral("DELETE FROM STAVKE_PRIMKE_PRIVREMENO WHERE Multiuser_sifra = ?"), { multiuser });
+        EXPECT_EQ(test::tableDump(d,
+                      { QStringLiteral("PRIMKE"), QStringLiteral("STAVKE_PRIMKI"), QStringLiteral("NABAVE"),
+                          QStringLiteral("TRGOVACKA_KNJIGA_VELEPRODAJE") }),
+            before);
+        EXPECT_EQ(post(4, { { art.cokolada, 1, 5, 6 } }, false), 4);
+    }
+}
+
 TEST(ReceivingNoteChecks, SupplierDocumentMustBeThereAndFitTwentyCharacters)
 {
     EXPECT_EQ(purchasing::supplierDocumentProblem(QString(20, u'Č')), QString());

@@ -2,6 +2,7 @@
 #include "kit/boundcombo.h"
 #include "kit/boundgrid.h"
 #include "kit/statustext.h"
+#include "purchasing/receivingitemdialog.h"
 #include "purchasing/receivinglinesmodel.h"
 #include "purchasing/receivingnotemenus.h"
 #include "purchasing/receivingnoteopening.h"
@@ -152,6 +153,18 @@ TEST_F(NewReceivingNote, ArticlesAndPackagingNeedTheDocumentAndASupplier)
     EXPECT_EQ(test::messageOf([window] { window->articlesButton->click(); }), QStringLiteral("Nije izabran dobavljač !"));
     EXPECT_EQ(test::messageOf([window] { window->packagingButton->click(); }),
               QStringLiteral("Nije izabran dobavljač !"));
+
+    // With both, "Artikli" opens the entry of a new line.
+    window->supplierCombo->setBoundValue(dobavljac);
+    QString opened;
+    test::whenModalShown([&opened](QWidget *modal) {
+        auto *dialog = qobject_cast<purchasing::ReceivingItemDialog *>(modal);
+        if (dialog && dialog->mode() == purchasing::ReceivingItemDialog::Mode::Upis)
+            opened = dialog->objectName();
+        static_cast<QDialog *>(modal)->reject();
+    });
+    window->articlesButton->click();
+    EXPECT_EQ(opened, QStringLiteral("Form18"));
 }
 
 TEST_F(NewReceivingNote, ClosingAsksAndLeavesTheLines)

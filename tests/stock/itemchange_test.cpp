@@ -19,8 +19,8 @@ constexpr int sifra = 7;
 stock::ReceivingItemValues itemValues(double kolicina, double nabavnaCijena, double cijena)
 {
     const double nabavna = kolicina * nabavnaCijena;
-    return {kolicina, nabavnaCijena, nabavna, 0,         0, nabavnaCijena, nabavna, 0, 0,
-            0,        0,             0,       0,         nabavnaCijena, nabavna, cijena, kolicina * cijena};
+    return { kolicina, nabavnaCijena, nabavna, 0, 0, nabavnaCijena, nabavna, 0, 0, 0, 0, 0, 0, nabavnaCijena, nabavna,
+        cijena, kolicina * cijena };
 }
 
 struct ItemRow
@@ -33,11 +33,11 @@ ItemRow itemRow(db::Database &db, int broj)
     QSqlQuery q = db.exec(QStringLiteral("SELECT KOLICINA, NABAVNA_CIJENA, CIJENA, VRIJEDNOST, \"RUC_%\", RUC_IZNOS, "
                                          "MALOPRODAJNA_MARZA FROM STAVKE_PRIMKI WHERE SKLADISTE = ? AND GODINA = ? "
                                          "AND BROJ_PRIMKE = ? AND SIFRA = ?"),
-                          {skl, god, broj, sifra});
+        { skl, god, broj, sifra });
     if (!q.next())
         throw std::logic_error("no item");
-    return {q.value(0).toDouble(), q.value(1).toDouble(), q.value(2).toDouble(), q.value(3).toDouble(),
-            q.value(4).toDouble(), q.value(5).toDouble(), q.value(6).toDouble()};
+    return { q.value(0).toDouble(), q.value(1).toDouble(), q.value(2).toDouble(), q.value(3).toDouble(),
+        q.value(4).toDouble(), q.value(5).toDouble(), q.value(6).toDouble() };
 }
 
 void change(db::Database &db, int broj, const stock::ReceivingItemValues &v)
@@ -61,24 +61,25 @@ TEST(ItemChange, SellingChangeOfSoldGoodsIsRefusedAndRolledBack)
         const char *sold; // the kind that sold goods of the note, if any
         QString refusal;
     } cases[] = {
-        {"FIFO", "RACUNI", QStringLiteral("Ovu stavku nije moguće promijeniti jer već postoje računi sa tim artiklom.")},
-        {"FIFO", "OTPREMNICE",
-         QStringLiteral("Ovu stavku nije moguće promijeniti jer već postoje otpremnice sa tim artiklom.")},
+        { "FIFO", "RACUNI",
+            QStringLiteral("Ovu stavku nije moguće promijeniti jer već postoje računi sa tim artiklom.") },
+        { "FIFO", "OTPREMNICE",
+            QStringLiteral("Ovu stavku nije moguće promijeniti jer već postoje otpremnice sa tim artiklom.") },
         // A later receipt at another selling price.
-        {"Zadnja cijena", nullptr,
-         QStringLiteral("Ovu stavku nije moguće promijeniti jer se mijenja prodajna cijena po primkama.")},
+        { "Zadnja cijena", nullptr,
+            QStringLiteral("Ovu stavku nije moguće promijeniti jer se mijenja prodajna cijena po primkama.") },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.metoda);
         TempCompany company;
         db::Database &db = company.db();
-        postNote(db, {5, 1, c.metoda, sifra, 100, 4, 10});
+        postNote(db, { 5, 1, c.metoda, sifra, 100, 4, 10 });
         if (c.sold)
-            postLater(db, laterKind(c.sold), {1, 2, sifra, 5, 2, 4, 10});
+            postLater(db, laterKind(c.sold), { 1, 2, sifra, 5, 2, 4, 10 });
         else
-            postNote(db, {6, 2, c.metoda, sifra, 10, 4, 11});
-        postLater(db, laterKind("RASHODI"), {1, 3, sifra, QLatin1String(c.metoda) == QLatin1String("FIFO") ? 5 : 0,
-                                            2, 4, 10});
+            postNote(db, { 6, 2, c.metoda, sifra, 10, 4, 11 });
+        postLater(db, laterKind("RASHODI"),
+            { 1, 3, sifra, QLatin1String(c.metoda) == QLatin1String("FIFO") ? 5 : 0, 2, 4, 10 });
         stock::PreracunajKnjiguVeleprodaje(db, skl, god);
         try {
             change(db, 5, itemValues(100, 4.5, 12));
@@ -104,8 +105,8 @@ TEST(ItemChange, PurchaseChangeReachesSoldGoodsAndKeepsTheItemsOwnMargin)
 {
     TempCompany company;
     db::Database &db = company.db();
-    postNote(db, {5, 1, "FIFO", sifra, 100, 4, 10});
-    postLater(db, laterKind("RACUNI"), {1, 2, sifra, 5, 2, 4, 10});
+    postNote(db, { 5, 1, "FIFO", sifra, 100, 4, 10 });
+    postLater(db, laterKind("RACUNI"), { 1, 2, sifra, 5, 2, 4, 10 });
     stock::PreracunajKnjiguVeleprodaje(db, skl, god);
 
     change(db, 5, itemValues(100, 4.4, 10 + 1e-12));
@@ -130,7 +131,7 @@ TEST(ItemChange, ItemBoughtForNothingHasMarginPercent0)
 {
     TempCompany company;
     db::Database &db = company.db();
-    postNote(db, {5, 1, "FIFO", sifra, 100, 4, 10});
+    postNote(db, { 5, 1, "FIFO", sifra, 100, 4, 10 });
 
     change(db, 5, itemValues(100, 0, 10));
 
@@ -149,16 +150,16 @@ TEST(ItemChange, SellingChangeKeepsTheBookEqualToTheStock)
     {
         const char *metoda;
         int lot;
-    } cases[] = {{"FIFO", 5}, {"Zadnja cijena", 0}, {"Prosječna cijena", 0}};
+    } cases[] = { { "FIFO", 5 }, { "Zadnja cijena", 0 }, { "Prosječna cijena", 0 } };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.metoda);
         TempCompany company;
         db::Database &db = company.db();
-        postNote(db, {5, 1, c.metoda, sifra, 100, 4, 10});
-        postLater(db, laterKind("MEDUSKLADISNICE"), {1, 2, sifra, c.lot, 20, 4, 10});
-        postLater(db, laterKind("RASHODI"), {1, 3, sifra, c.lot, 5, 4, 10});
+        postNote(db, { 5, 1, c.metoda, sifra, 100, 4, 10 });
+        postLater(db, laterKind("MEDUSKLADISNICE"), { 1, 2, sifra, c.lot, 20, 4, 10 });
+        postLater(db, laterKind("RASHODI"), { 1, 3, sifra, c.lot, 5, 4, 10 });
         // Another article's goods, untouched.
-        postNote(db, {6, 4, c.metoda, sifra + 1, 10, 3, 8});
+        postNote(db, { 6, 4, c.metoda, sifra + 1, 10, 3, 8 });
         stock::PreracunajKnjiguVeleprodaje(db, skl, god);
 
         change(db, 5, itemValues(100, 4, 12));
@@ -182,10 +183,10 @@ TEST(ItemChange, AverageIsReplayedOverTheYearInTradeBookOrder)
     TempCompany company;
     db::Database &db = company.db();
     // A receipt of a later number that lies earlier in the book.
-    postNote(db, {100001, 1, "Prosječna cijena", sifra, 10, 4, 10});
-    postLater(db, laterKind("RACUNI"), {1, 2, sifra, 0, 4, 4, 10});
-    postNote(db, {2, 3, "Prosječna cijena", sifra, 10, 6, 10});
-    postLater(db, laterKind("MEDUSKLADISNICE"), {1, 4, sifra, 0, 2, 5.25, 10});
+    postNote(db, { 100001, 1, "Prosječna cijena", sifra, 10, 4, 10 });
+    postLater(db, laterKind("RACUNI"), { 1, 2, sifra, 0, 4, 4, 10 });
+    postNote(db, { 2, 3, "Prosječna cijena", sifra, 10, 6, 10 });
+    postLater(db, laterKind("MEDUSKLADISNICE"), { 1, 4, sifra, 0, 2, 5.25, 10 });
     db.exec(QStringLiteral("UPDATE NABAVE SET \"NABAVNA CIJENA\" = 5.25"));
     stock::PreracunajKnjiguVeleprodaje(db, skl, god);
 
@@ -205,9 +206,9 @@ TEST(ItemChange, ReceiptThatEmptiesTheStockKeepsTheAverage)
 {
     TempCompany company;
     db::Database &db = company.db();
-    postNote(db, {1, 1, "Prosječna cijena", sifra, 10, 4, 10});
-    postNote(db, {2, 2, "Prosječna cijena", sifra, -10, 9, 10});
-    postLater(db, laterKind("RASHODI"), {1, 3, sifra, 0, 0, 4, 10});
+    postNote(db, { 1, 1, "Prosječna cijena", sifra, 10, 4, 10 });
+    postNote(db, { 2, 2, "Prosječna cijena", sifra, -10, 9, 10 });
+    postLater(db, laterKind("RASHODI"), { 1, 3, sifra, 0, 0, 4, 10 });
     stock::PreracunajKnjiguVeleprodaje(db, skl, god);
 
     db::Transaction transaction(db);

@@ -24,10 +24,10 @@ protected:
     // each a row of the book after the note.
     void postLotAndDocuments(const QList<const LaterKind *> &kinds)
     {
-        postNote(db(), {5, 1, "FIFO", artikal, 100, 4, 10});
+        postNote(db(), { 5, 1, "FIFO", artikal, 100, 4, 10 });
         int rbr = 2;
         for (const LaterKind *kind : kinds)
-            postLater(db(), *kind, {1, rbr++, artikal, 5, 2, 4, 10});
+            postLater(db(), *kind, { 1, rbr++, artikal, 5, 2, 4, 10 });
         stock::PreracunajKnjiguVeleprodaje(db(), skl, god);
     }
 
@@ -60,15 +60,15 @@ void expectPurchasePrice(db::Database &db, const LaterKind &kind, double nabavna
 TEST_F(Repricing, LotModeCarriesThePurchasePriceIntoEveryKindAndTheLot)
 {
     const QList<const LaterKind *> kinds = allKinds();
-    postNote(db(), {5, 1, "FIFO", artikal, 100, 4, 10});
-    postNote(db(), {6, 2, "FIFO", artikal, 100, 4, 10});
+    postNote(db(), { 5, 1, "FIFO", artikal, 100, 4, 10 });
+    postNote(db(), { 6, 2, "FIFO", artikal, 100, 4, 10 });
     int rbr = 3;
     for (const LaterKind *kind : kinds) {
-        postLater(db(), *kind, {1, rbr++, artikal, 5, 2, 4, 10});
+        postLater(db(), *kind, { 1, rbr++, artikal, 5, 2, 4, 10 });
         // The same article from another lot, and another article from this
         // lot's number, keep their prices.
-        postLater(db(), *kind, {2, rbr++, artikal, 6, 2, 4, 10});
-        postLater(db(), *kind, {3, rbr++, artikal + 1, 5, 2, 4, 10});
+        postLater(db(), *kind, { 2, rbr++, artikal, 6, 2, 4, 10 });
+        postLater(db(), *kind, { 3, rbr++, artikal + 1, 5, 2, 4, 10 });
     }
 
     stock::PrenesiCijeneNabave(db(), skl, god, 5, artikal, 4.5);
@@ -94,16 +94,16 @@ TEST_F(Repricing, MarginOfSoldGoodsFollowsThePurchasePrice)
         double rucIznos;
         double rucPosto;
     } cases[] = {
-        {4.5, 20 - 9, (20.0 / 9 - 1) * 100},
-        {0, 20, 0},
+        { 4.5, 20 - 9, (20.0 / 9 - 1) * 100 },
+        { 0, 20, 0 },
     };
     for (const auto &c : cases) {
         TempCompany fresh;
-        postNote(fresh.db(), {5, 1, "FIFO", artikal, 100, 4, 10});
-        postLater(fresh.db(), laterKind("RACUNI"), {1, 2, artikal, 5, 2, 4, 10});
-        postLater(fresh.db(), laterKind("OTPREMNICE"), {1, 3, artikal, 5, 2, 4, 10});
+        postNote(fresh.db(), { 5, 1, "FIFO", artikal, 100, 4, 10 });
+        postLater(fresh.db(), laterKind("RACUNI"), { 1, 2, artikal, 5, 2, 4, 10 });
+        postLater(fresh.db(), laterKind("OTPREMNICE"), { 1, 3, artikal, 5, 2, 4, 10 });
         stock::PrenesiCijeneNabave(fresh.db(), skl, god, 5, artikal, c.nabavna);
-        for (const char *header : {"RACUNI", "OTPREMNICE"}) {
+        for (const char *header : { "RACUNI", "OTPREMNICE" }) {
             SCOPED_TRACE(header);
             const LaterLine line = laterLine(fresh.db(), laterKind(header), 1, artikal);
             EXPECT_DOUBLE_EQ(line.rucIznos, c.rucIznos);
@@ -134,6 +134,24 @@ TEST_F(Repricing, LotModeCarriesTheSellingPriceAndKeepsTheBookWhole)
     EXPECT_DOUBLE_EQ(lotPrices(db(), 5, artikal).veleprodajna, 12);
 }
 
+// A cancelled specification brought its goods back in at its own row of
+// the book: that row follows the new selling value as well.
+TEST_F(Repricing, CancelledSpecificationTakesTheNewSellingValueBackIn)
+{
+    postLotAndDocuments({ &laterKind("SPECIFIKACIJE") });
+    db().exec(QStringLiteral("UPDATE SPECIFIKACIJE SET STORNO = -1, STORNO_RBR_TK = 3"));
+    bookRow(db(), 3, 20, 0);
+    stock::PreracunajKnjiguVeleprodaje(db(), skl, god);
+
+    stock::PrenesiCijeneNabave(db(), skl, god, 5, artikal, 4, 12);
+
+    EXPECT_DOUBLE_EQ(bookRowValue(db(), 2), -24);
+    EXPECT_DOUBLE_EQ(bookRowValue(db(), 3), 24);
+    const BookBalances balances = bookBalances(db());
+    EXPECT_EQ(balances.stored, balances.recomputed);
+    EXPECT_DOUBLE_EQ(balances.stored.last(), 1000);
+}
+
 // Goods already sold at a price of their own refuse a new selling price
 // before any document or the lot is touched.
 TEST_F(Repricing, SellingPriceOfSoldGoodsIsRefused)
@@ -143,15 +161,15 @@ TEST_F(Repricing, SellingPriceOfSoldGoodsIsRefused)
         const char *header;
         const QString &refusal;
     } cases[] = {
-        {"RACUNI", stock::refusalInvoices},
-        {"OTPREMNICE", stock::refusalDeliveryNotes},
+        { "RACUNI", stock::refusalInvoices },
+        { "OTPREMNICE", stock::refusalDeliveryNotes },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.header);
         TempCompany fresh;
-        postNote(fresh.db(), {5, 1, "FIFO", artikal, 100, 4, 10});
-        postLater(fresh.db(), laterKind("MEDUSKLADISNICE"), {1, 2, artikal, 5, 2, 4, 10});
-        postLater(fresh.db(), laterKind(c.header), {1, 3, artikal, 5, 2, 4, 10});
+        postNote(fresh.db(), { 5, 1, "FIFO", artikal, 100, 4, 10 });
+        postLater(fresh.db(), laterKind("MEDUSKLADISNICE"), { 1, 2, artikal, 5, 2, 4, 10 });
+        postLater(fresh.db(), laterKind(c.header), { 1, 3, artikal, 5, 2, 4, 10 });
         try {
             stock::PrenesiCijeneNabave(fresh.db(), skl, god, 5, artikal, 4.5, 12);
             ADD_FAILURE() << "not refused";
@@ -169,18 +187,18 @@ TEST_F(Repricing, SellingPriceOfSoldGoodsIsRefused)
 // ordinals, of every kind.
 TEST_F(Repricing, IntervalModeReachesLot0LinesStrictlyBetweenItsOrdinals)
 {
-    postNote(db(), {1, 5, "Prosječna cijena", artikal, 100, 4, 10});
+    postNote(db(), { 1, 5, "Prosječna cijena", artikal, 100, 4, 10 });
     const QList<const LaterKind *> kinds = allKinds();
     int rbr = 11;
     for (const LaterKind *kind : kinds) {
-        postLater(db(), *kind, {1, rbr++, artikal, 0, 2, 4, 10});
+        postLater(db(), *kind, { 1, rbr++, artikal, 0, 2, 4, 10 });
         // Taken from a lot of its own in the same stretch: not the single lot.
-        postLater(db(), *kind, {2, rbr++, artikal, 3, 2, 4, 10});
+        postLater(db(), *kind, { 2, rbr++, artikal, 3, 2, 4, 10 });
     }
     // On the bounds themselves.
     const LaterKind &transfer = laterKind("MEDUSKLADISNICE");
-    postLater(db(), transfer, {8, 10, artikal, 0, 2, 4, 10});
-    postLater(db(), transfer, {9, rbr, artikal, 0, 2, 4, 10});
+    postLater(db(), transfer, { 8, 10, artikal, 0, 2, 4, 10 });
+    postLater(db(), transfer, { 9, rbr, artikal, 0, 2, 4, 10 });
 
     stock::PrenesiCijeneRazdoblja(db(), skl, god, artikal, 10, rbr, 4.5);
 
@@ -204,17 +222,17 @@ TEST_F(Repricing, IntervalModeRefusesSellingPriceOfLot0SoldInTheStretch)
         int lot;
         const QString *refusal;
     } cases[] = {
-        {"RACUNI", 12, 0, &stock::refusalInvoices},
-        {"OTPREMNICE", 12, 0, &stock::refusalDeliveryNotes},
-        {"RACUNI", 20, 0, nullptr},
-        {"RACUNI", 12, 3, nullptr},
+        { "RACUNI", 12, 0, &stock::refusalInvoices },
+        { "OTPREMNICE", 12, 0, &stock::refusalDeliveryNotes },
+        { "RACUNI", 20, 0, nullptr },
+        { "RACUNI", 12, 3, nullptr },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.header << " " << c.rbr << " " << c.lot);
         TempCompany fresh;
-        postNote(fresh.db(), {1, 10, "Prosječna cijena", artikal, 100, 4, 10});
-        postLater(fresh.db(), laterKind(c.header), {1, c.rbr, artikal, c.lot, 2, 4, 10});
-        postLater(fresh.db(), laterKind("RASHODI"), {1, 13, artikal, 0, 2, 4, 10});
+        postNote(fresh.db(), { 1, 10, "Prosječna cijena", artikal, 100, 4, 10 });
+        postLater(fresh.db(), laterKind(c.header), { 1, c.rbr, artikal, c.lot, 2, 4, 10 });
+        postLater(fresh.db(), laterKind("RASHODI"), { 1, 13, artikal, 0, 2, 4, 10 });
         stock::PreracunajKnjiguVeleprodaje(fresh.db(), skl, god);
         try {
             stock::PrenesiCijeneRazdoblja(fresh.db(), skl, god, artikal, 10, 20, 4.5, 12);
@@ -222,7 +240,7 @@ TEST_F(Repricing, IntervalModeRefusesSellingPriceOfLot0SoldInTheStretch)
             EXPECT_DOUBLE_EQ(*laterLine(fresh.db(), laterKind("RASHODI"), 1, artikal).cijena, 12);
             EXPECT_DOUBLE_EQ(bookRowValue(fresh.db(), 13), -24);
             EXPECT_DOUBLE_EQ(laterLine(fresh.db(), laterKind(c.header), 1, artikal).nabavnaCijena,
-                             c.rbr < 20 && c.lot == 0 ? 4.5 : 4);
+                c.rbr < 20 && c.lot == 0 ? 4.5 : 4);
         } catch (const Error &e) {
             ASSERT_TRUE(c.refusal) << e.message().toStdString();
             EXPECT_EQ(e.message(), *c.refusal);

@@ -28,42 +28,41 @@ struct LaterKind
     const char *headerNumber;
     const char *lines;
     const char *lineNumber;
-    bool salesLine;            // TIP_STAVKE 'ART' and SIFRA
+    bool salesLine; // TIP_STAVKE 'ART' and SIFRA
     bool ira;
     const char *nabavnaCijena;
     const char *nabavnaVrijednost; // null: the price alone
     const char *cijena;
     const char *vrijednost;
-    const char *kolicina;      // what the selling value counts
+    const char *kolicina; // what the selling value counts
 };
 
 inline const LaterKind laterKinds[] = {
-    {"račun", "RACUNI", "BROJ RACUNA", "STAVKE_RACUNA", "BROJ_RACUNA", true, true, "NABAVNA_CIJENA",
-     "NABAVNA_VRIJEDNOST", nullptr, "VRIJEDNOST_BEZ_RABATA", "KOLICINA"},
-    {"međuskladišnica", "MEDUSKLADISNICE", "BROJ_MEDUSKLADISNICE", "STAVKE_MEDUSKLADISNICA",
-     "BROJ_MEDUSKLADISNICE", false, false, "NABAVNA_CIJENA", "NABAVNA_VRIJEDNOST", "CIJENA", "VRIJEDNOST",
-     "KOLICINA"},
-    {"povratnica dobavljaču", "POVRATNICE_DOBAVLJACIMA", "BROJ_POVRATNICE_DOBAVLJACU",
-     "STAVKE_POVRATNICA_DOBAVLJACIMA", "BROJ_POVRATNICE_DOBAVLJACU", false, false, "NABAVNA_CIJENA",
-     "NABAVNA_VRIJEDNOST", "CIJENA", "VRIJEDNOST", "KOLICINA"},
-    {"otpremnica", "OTPREMNICE", "BROJ_OTPREMNICE", "STAVKE_OTPREMNICA", "BROJ_OTPREMNICE", true, false,
-     "NABAVNA_CIJENA", "NABAVNA_VRIJEDNOST", nullptr, "VRIJEDNOST_BEZ_RABATA", "KOLICINA"},
-    {"specifikacija", "SPECIFIKACIJE", "BROJ_SPECIFIKACIJE", "STAVKE_SPECIFIKACIJA", "BROJ_SPECIFIKACIJE", false,
-     false, "NABAVNA_CIJENA", "NABAVNA_VRIJEDNOST", "CIJENA", "VRIJEDNOST", "KOLICINA"},
-    {"radni nalog", "RADNI_NALOZI", "BROJ_RADNOG_NALOGA", "STAVKE_RADNIH_NALOGA", "BROJ_RADNOG_NALOGA", false,
-     false, "NABAVNA_CIJENA", "NABAVNA_VRIJEDNOST", "PRODAJNA_CIJENA", "PRODAJNA_VRIJEDNOST", "KOLICINA"},
-    {"radni nalog dorade", "RADNI_NALOZI_DORADA", "BROJ_RADNOG_NALOGA", "STAVKE_RADNIH_NALOGA_DORADA",
-     "BROJ_RADNOG_NALOGA", false, false, "NABAVNA_CIJENA", "NABAVNA_VRIJEDNOST", "PRODAJNA_CIJENA",
-     "PRODAJNA_VRIJEDNOST", "KOLICINA"},
-    {"inventura", "INVENTURE", "BROJ_INVENTURE", "STAVKE_INVENTURA", "BROJ_INVENTURE", false, false, "N_CIJENA",
-     nullptr, "V_CIJENA", "KNJIZNO_VRIJEDNOST", "KNJIZNO_KOLICINA"},
-    {"rashod", "RASHODI", "BROJ_RASHODA", "STAVKE_RASHODA", "BROJ_RASHODA", false, false, "NABAVNA_CIJENA",
-     "NABAVNA_VRIJEDNOST", "CIJENA", "VRIJEDNOST", "KOLICINA"},
-    {"odjava", "ODJAVE", "BROJ_ODJAVE", "STAVKE_ODJAVA", "BROJ_ODJAVE", false, false, "NABAVNA_CIJENA",
-     "NABAVNA_VRIJEDNOST", "CIJENA", "VRIJEDNOST", "KOLICINA"},
-    {"maloprodajna međuskladišnica", "MALOPRODAJNE_MEDUSKLADISNICE", "BROJ_MEDUSKLADISNICE",
-     "STAVKE_MALOPRODAJNE_MEDUSKLADISNICE", "BROJ_MEDUSKLADISNICE", false, false, "NABAVNA_CIJENA",
-     "NABAVNA_VRIJEDNOST", "CIJENA", "VRIJEDNOST", "KOLICINA"},
+    { "račun", "RACUNI", "BROJ RACUNA", "STAVKE_RACUNA", "BROJ_RACUNA", true, true, "NABAVNA_CIJENA",
+        "NABAVNA_VRIJEDNOST", nullptr, "VRIJEDNOST_BEZ_RABATA", "KOLICINA" },
+    { "međuskladišnica", "MEDUSKLADISNICE", "BROJ_MEDUSKLADISNICE", "STAVKE_MEDUSKLADISNICA", "BROJ_MEDUSKLADISNICE",
+        false, false, "NABAVNA_CIJENA", "NABAVNA_VRIJEDNOST", "CIJENA", "VRIJEDNOST", "KOLICINA" },
+    { "povratnica dobavljaču", "POVRATNICE_DOBAVLJACIMA", "BROJ_POVRATNICE_DOBAVLJACU",
+        "STAVKE_POVRATNICA_DOBAVLJACIMA", "BROJ_POVRATNICE_DOBAVLJACU", false, false, "NABAVNA_CIJENA",
+        "NABAVNA_VRIJEDNOST", "CIJENA", "VRIJEDNOST", "KOLICINA" },
+    { "otpremnica", "OTPREMNICE", "BROJ_OTPREMNICE", "STAVKE_OTPREMNICA", "BROJ_OTPREMNICE", true, false,
+        "NABAVNA_CIJENA", "NABAVNA_VRIJEDNOST", nullptr, "VRIJEDNOST_BEZ_RABATA", "KOLICINA" },
+    { "specifikacija", "SPECIFIKACIJE", "BROJ_SPECIFIKACIJE", "STAVKE_SPECIFIKACIJA", "BROJ_SPECIFIKACIJE", false,
+        false, "NABAVNA_CIJENA", "NABAVNA_VRIJEDNOST", "CIJENA", "VRIJEDNOST", "KOLICINA" },
+    { "radni nalog", "RADNI_NALOZI", "BROJ_RADNOG_NALOGA", "STAVKE_RADNIH_NALOGA", "BROJ_RADNOG_NALOGA", false, false,
+        "NABAVNA_CIJENA", "NABAVNA_VRIJEDNOST", "PRODAJNA_CIJENA", "PRODAJNA_VRIJEDNOST", "KOLICINA" },
+    { "radni nalog dorade", "RADNI_NALOZI_DORADA", "BROJ_RADNOG_NALOGA", "STAVKE_RADNIH_NALOGA_DORADA",
+        "BROJ_RADNOG_NALOGA", false, false, "NABAVNA_CIJENA", "NABAVNA_VRIJEDNOST", "PRODAJNA_CIJENA",
+        "PRODAJNA_VRIJEDNOST", "KOLICINA" },
+    { "inventura", "INVENTURE", "BROJ_INVENTURE", "STAVKE_INVENTURA", "BROJ_INVENTURE", false, false, "N_CIJENA",
+        nullptr, "V_CIJENA", "KNJIZNO_VRIJEDNOST", "KNJIZNO_KOLICINA" },
+    { "rashod", "RASHODI", "BROJ_RASHODA", "STAVKE_RASHODA", "BROJ_RASHODA", false, false, "NABAVNA_CIJENA",
+        "NABAVNA_VRIJEDNOST", "CIJENA", "VRIJEDNOST", "KOLICINA" },
+    { "odjava", "ODJAVE", "BROJ_ODJAVE", "STAVKE_ODJAVA", "BROJ_ODJAVE", false, false, "NABAVNA_CIJENA",
+        "NABAVNA_VRIJEDNOST", "CIJENA", "VRIJEDNOST", "KOLICINA" },
+    { "maloprodajna međuskladišnica", "MALOPRODAJNE_MEDUSKLADISNICE", "BROJ_MEDUSKLADISNICE",
+        "STAVKE_MALOPRODAJNE_MEDUSKLADISNICE", "BROJ_MEDUSKLADISNICE", false, false, "NABAVNA_CIJENA",
+        "NABAVNA_VRIJEDNOST", "CIJENA", "VRIJEDNOST", "KOLICINA" },
 };
 
 inline const LaterKind &laterKind(const char *header)
@@ -77,13 +76,14 @@ inline const LaterKind &laterKind(const char *header)
 inline void bookRow(db::Database &db, int rbr, double nabava, double prodaja)
 {
     insertRow(db, QStringLiteral("TRGOVACKA_KNJIGA_VELEPRODAJE"),
-              {{QStringLiteral("SKLADISTE"), skl}, {QStringLiteral("GODINA"), god}, {QStringLiteral("RBR"), rbr},
-               {QStringLiteral("NABAVA_VRIJEDNOST"), nabava}, {QStringLiteral("PRODAJA_VRIJEDNOST"), prodaja}});
+        { { QStringLiteral("SKLADISTE"), skl }, { QStringLiteral("GODINA"), god }, { QStringLiteral("RBR"), rbr },
+            { QStringLiteral("NABAVA_VRIJEDNOST"), nabava }, { QStringLiteral("PRODAJA_VRIJEDNOST"), prodaja } });
 }
 
 // A posted receiving note with one article item, its book row (goods in at
 // selling value) and its lot: under FIFO a lot of its own, under the other
-// methods the article's lot 0, which grows.
+// methods the article's lot 0, which grows. Posted again with the same
+// number it gains another item, and its book row the item's value.
 struct PostedNote
 {
     int broj;
@@ -97,34 +97,44 @@ struct PostedNote
 
 inline void postNote(db::Database &db, const PostedNote &n)
 {
-    insertRow(db, QStringLiteral("PRIMKE"),
-              {{QStringLiteral("SKLADISTE"), skl}, {QStringLiteral("GODINA"), god}, {QStringLiteral("BROJ PRIMKE"), n.broj},
-               {QStringLiteral("RBR_TK"), n.rbrTk}, {QStringLiteral("SkladisnaMetoda"), QString::fromUtf8(n.metoda)},
-               {QStringLiteral("DATUM"), QStringLiteral("2026-03-01")}});
+    const bool more = !db.scalar(QStringLiteral("SELECT 1 FROM PRIMKE WHERE SKLADISTE = ? AND GODINA = ? AND "
+                                                "\"BROJ PRIMKE\" = ?"),
+                             { skl, god, n.broj })
+                           .isNull();
+    if (!more)
+        insertRow(db, QStringLiteral("PRIMKE"),
+            { { QStringLiteral("SKLADISTE"), skl }, { QStringLiteral("GODINA"), god },
+                { QStringLiteral("BROJ PRIMKE"), n.broj }, { QStringLiteral("RBR_TK"), n.rbrTk },
+                { QStringLiteral("SkladisnaMetoda"), QString::fromUtf8(n.metoda) },
+                { QStringLiteral("DATUM"), QStringLiteral("2026-03-01") } });
     insertRow(db, QStringLiteral("STAVKE_PRIMKI"),
-              {{QStringLiteral("SKLADISTE"), skl}, {QStringLiteral("GODINA"), god}, {QStringLiteral("BROJ_PRIMKE"), n.broj},
-               {QStringLiteral("TIP_STAVKE"), QStringLiteral("ART")}, {QStringLiteral("SIFRA"), n.artikal},
-               {QStringLiteral("KOLICINA"), n.kolicina}, {QStringLiteral("FAKTURNA_CIJENA"), n.nabavnaCijena},
-               {QStringLiteral("FAKTURNA_VRIJEDNOST"), n.kolicina * n.nabavnaCijena},
-               {QStringLiteral("NABAVNA_CIJENA"), n.nabavnaCijena},
-               {QStringLiteral("NABAVNA_VRIJEDNOST"), n.kolicina * n.nabavnaCijena}, {QStringLiteral("CIJENA"), n.cijena},
-               {QStringLiteral("VRIJEDNOST"), n.kolicina * n.cijena}, {QStringLiteral("MALOPRODAJNA_MARZA"), 17.5},
-               {QStringLiteral("RBR_STAVKE"), 1}});
-    bookRow(db, n.rbrTk, n.kolicina * n.cijena, 0);
+        { { QStringLiteral("SKLADISTE"), skl }, { QStringLiteral("GODINA"), god },
+            { QStringLiteral("BROJ_PRIMKE"), n.broj }, { QStringLiteral("TIP_STAVKE"), QStringLiteral("ART") },
+            { QStringLiteral("SIFRA"), n.artikal }, { QStringLiteral("KOLICINA"), n.kolicina },
+            { QStringLiteral("FAKTURNA_CIJENA"), n.nabavnaCijena },
+            { QStringLiteral("FAKTURNA_VRIJEDNOST"), n.kolicina * n.nabavnaCijena },
+            { QStringLiteral("NABAVNA_CIJENA"), n.nabavnaCijena },
+            { QStringLiteral("NABAVNA_VRIJEDNOST"), n.kolicina * n.nabavnaCijena },
+            { QStringLiteral("CIJENA"), n.cijena }, { QStringLiteral("VRIJEDNOST"), n.kolicina * n.cijena },
+            { QStringLiteral("MALOPRODAJNA_MARZA"), 17.5 }, { QStringLiteral("RBR_STAVKE"), 1 } });
+    if (more)
+        stock::addToWholesaleRow(db, skl, god, n.rbrTk, n.kolicina * n.cijena, 0);
+    else
+        bookRow(db, n.rbrTk, n.kolicina * n.cijena, 0);
     const int lot = QLatin1String(n.metoda) == QLatin1String("FIFO") ? n.broj : 0;
-    const QVariantList key{skl, god, lot, n.artikal};
+    const QVariantList key { skl, god, lot, n.artikal };
     if (db.scalar(QStringLiteral("SELECT 1 FROM NABAVE WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = ? "
                                  "AND SIFRA_ARTIKLA = ?"),
-                  key)
+              key)
             .isNull())
         insertRow(db, QStringLiteral("NABAVE"),
-                  {{QStringLiteral("SKLADISTE"), skl}, {QStringLiteral("GODINA"), god}, {QStringLiteral("BROJ_PRIMKE"), lot},
-                   {QStringLiteral("SIFRA_ARTIKLA"), n.artikal}, {QStringLiteral("KOLICINA"), 0},
-                   {QStringLiteral("MALOPRODAJNA_MARZA"), 17.5}});
+            { { QStringLiteral("SKLADISTE"), skl }, { QStringLiteral("GODINA"), god },
+                { QStringLiteral("BROJ_PRIMKE"), lot }, { QStringLiteral("SIFRA_ARTIKLA"), n.artikal },
+                { QStringLiteral("KOLICINA"), 0 }, { QStringLiteral("MALOPRODAJNA_MARZA"), 17.5 } });
     db.exec(QStringLiteral("UPDATE NABAVE SET KOLICINA = KOLICINA + ?, KOLICINA_PRIVREMENO = KOLICINA + ?, "
                            "\"NABAVNA CIJENA\" = ?, \"VELEPRODAJNA CIJENA\" = ? WHERE SKLADISTE = ? AND GODINA = ? "
                            "AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
-            QVariantList{n.kolicina, n.kolicina, n.nabavnaCijena, n.cijena} + key);
+        QVariantList { n.kolicina, n.kolicina, n.nabavnaCijena, n.cijena } + key);
 }
 
 // A later document of one kind with one line taken from a lot, and its
@@ -143,8 +153,8 @@ struct LaterDocument
 
 inline QVariantMap laterKey(const LaterKind &kind, int broj, const char *numberColumn)
 {
-    QVariantMap key{{QStringLiteral("SKLADISTE"), skl}, {QStringLiteral("GODINA"), god},
-                    {QLatin1String(numberColumn), broj}};
+    QVariantMap key { { QStringLiteral("SKLADISTE"), skl }, { QStringLiteral("GODINA"), god },
+        { QLatin1String(numberColumn), broj } };
     if (kind.ira)
         key.insert(QStringLiteral("IRA"), 1);
     return key;
@@ -186,9 +196,10 @@ inline void postLater(db::Database &db, const LaterKind &kind, const LaterDocume
     else
         bookRow(db, d.rbrTk, 0, d.kolicina * d.cijena);
     if (!counted)
-        db.exec(QStringLiteral("UPDATE NABAVE SET KOLICINA = KOLICINA - ?, KOLICINA_PRIVREMENO = KOLICINA_PRIVREMENO - ? "
-                               "WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
-                {d.kolicina, d.kolicina, skl, god, d.lot, d.artikal});
+        db.exec(
+            QStringLiteral("UPDATE NABAVE SET KOLICINA = KOLICINA - ?, KOLICINA_PRIVREMENO = KOLICINA_PRIVREMENO - ? "
+                           "WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
+            { d.kolicina, d.kolicina, skl, god, d.lot, d.artikal });
 }
 
 // One line's columns, by the kind's own names.
@@ -205,15 +216,15 @@ struct LaterLine
 inline LaterLine laterLine(db::Database &db, const LaterKind &kind, int broj, int artikal)
 {
     const QString articleColumn = kind.salesLine ? QStringLiteral("SIFRA") : QStringLiteral("SIFRA_ARTIKLA");
-    QSqlQuery q = db.exec(QStringLiteral("SELECT %1, %2, %3, %4%5 FROM %6 WHERE SKLADISTE = ? AND GODINA = ? "
-                                         "AND %7 = ? AND %8 = ?")
-                              .arg(QLatin1String(kind.nabavnaCijena),
-                                   kind.nabavnaVrijednost ? QLatin1String(kind.nabavnaVrijednost) : QLatin1String("0"),
-                                   kind.cijena ? QLatin1String(kind.cijena) : QLatin1String("NULL"),
-                                   QLatin1String(kind.vrijednost),
-                                   kind.salesLine ? QStringLiteral(", RUC_IZNOS, \"RUC_%\"") : QString(),
-                                   QLatin1String(kind.lines), QLatin1String(kind.lineNumber), articleColumn),
-                          {skl, god, broj, artikal});
+    QSqlQuery q = db.exec(
+        QStringLiteral("SELECT %1, %2, %3, %4%5 FROM %6 WHERE SKLADISTE = ? AND GODINA = ? "
+                       "AND %7 = ? AND %8 = ?")
+            .arg(QLatin1String(kind.nabavnaCijena),
+                kind.nabavnaVrijednost ? QLatin1String(kind.nabavnaVrijednost) : QLatin1String("0"),
+                kind.cijena ? QLatin1String(kind.cijena) : QLatin1String("NULL"), QLatin1String(kind.vrijednost),
+                kind.salesLine ? QStringLiteral(", RUC_IZNOS, \"RUC_%\"") : QString(), QLatin1String(kind.lines),
+                QLatin1String(kind.lineNumber), articleColumn),
+        { skl, god, broj, artikal });
     if (!q.next())
         throw std::logic_error("no such line");
     LaterLine line;
@@ -238,12 +249,13 @@ struct LotPrices
 
 inline LotPrices lotPrices(db::Database &db, int lot, int artikal)
 {
-    QSqlQuery q = db.exec(QStringLiteral("SELECT \"NABAVNA CIJENA\", \"VELEPRODAJNA CIJENA\", KOLICINA FROM NABAVE "
-                                         "WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
-                          {skl, god, lot, artikal});
+    QSqlQuery q
+        = db.exec(QStringLiteral("SELECT \"NABAVNA CIJENA\", \"VELEPRODAJNA CIJENA\", KOLICINA FROM NABAVE "
+                                 "WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
+            { skl, god, lot, artikal });
     if (!q.next())
         throw std::logic_error("no such lot");
-    return {q.value(0).toDouble(), q.value(1).toDouble(), q.value(2).toDouble()};
+    return { q.value(0).toDouble(), q.value(1).toDouble(), q.value(2).toDouble() };
 }
 
 // The running balance after each row, as stored and as the rows' own
@@ -257,9 +269,10 @@ struct BookBalances
 inline BookBalances bookBalances(db::Database &db)
 {
     BookBalances b;
-    QSqlQuery q = db.exec(QStringLiteral("SELECT STANJE_ROBE, NABAVA_VRIJEDNOST - PRODAJA_VRIJEDNOST FROM "
-                                         "TRGOVACKA_KNJIGA_VELEPRODAJE WHERE SKLADISTE = ? AND GODINA = ? ORDER BY RBR"),
-                          {skl, god});
+    QSqlQuery q
+        = db.exec(QStringLiteral("SELECT STANJE_ROBE, NABAVA_VRIJEDNOST - PRODAJA_VRIJEDNOST FROM "
+                                 "TRGOVACKA_KNJIGA_VELEPRODAJE WHERE SKLADISTE = ? AND GODINA = ? ORDER BY RBR"),
+            { skl, god });
     double running = 0;
     while (q.next()) {
         running += q.value(1).toDouble();
@@ -274,7 +287,7 @@ inline double bookRowValue(db::Database &db, int rbr)
     return db
         .scalar(QStringLiteral("SELECT NABAVA_VRIJEDNOST - PRODAJA_VRIJEDNOST FROM TRGOVACKA_KNJIGA_VELEPRODAJE "
                                "WHERE SKLADISTE = ? AND GODINA = ? AND RBR = ?"),
-                {skl, god, rbr})
+            { skl, god, rbr })
         .toDouble();
 }
 
