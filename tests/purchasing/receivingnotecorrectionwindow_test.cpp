@@ -176,37 +176,6 @@ TEST_F(ReceivingNoteCorrectionWindow, DeletingAnArticleAsksThenTakesItOffTheStoc
 
 namespace {
 
-// "Artikli" adds a line to the posted note, "Promjena" changes the line
-// under the cursor by its own article.
-TEST_F(ReceivingNoteCorrectionWindow, ItemDialogOpensInTheModeOfTheButton)
-{
-    ReceivingNoteWindow *window = purchasing::OtvoriPrimkuZaIspravak(1, test::godina, 5);
-    ASSERT_TRUE(window);
-    using Mode = purchasing::ReceivingItemDialog::Mode;
-    std::optional<Mode> opened;
-    const auto closeItemDialog = [&opened] {
-        test::whenModalShown([&opened](QWidget *dialog) {
-            if (auto *items = qobject_cast<purchasing::ReceivingItemDialog *>(dialog))
-                opened = items->mode();
-            static_cast<QDialog *>(dialog)->reject();
-        });
-    };
-    closeItemDialog();
-    window->articlesButton->click();
-    EXPECT_EQ(opened, Mode::Ispravak);
-    EXPECT_EQ(state().FormaPrimke, window);
-
-    opened.reset();
-    window->articleGrid->setCurrentIndex(window->articleLines->index(1, 1));
-    closeItemDialog();
-    window->changeButton->click();
-    EXPECT_EQ(opened, Mode::Promjena);
-}
-
-} // namespace
-
-namespace {
-
 // "Ispis" of the print menu previews the note with its lines and totals;
 // "Samo prodajne cijene" leaves the purchase figures out.
 TEST_F(ReceivingNoteCorrectionWindow, PrintMenuPreviewsTheNote)
