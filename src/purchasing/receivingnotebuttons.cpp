@@ -2,21 +2,21 @@
 #include "purchasing/receivingnotewindow.h"
 
 #include "app/state/programstate.h"
+#include "core/multiuser.h"
 #include "core/numberformat.h"
 #include "db/error.h"
+#include "db/transaction.h"
 #include "kit/boundcombo.h"
 #include "kit/boundgrid.h"
+#include "kit/busycursor.h"
 #include "kit/leaving.h"
 #include "kit/messages.h"
 #include "masterdata/newpartnerdialog.h"
-#include "core/multiuser.h"
-#include "db/transaction.h"
-#include "kit/busycursor.h"
 #include "purchasing/costspreading.h"
 #include "purchasing/headercostsdialog.h"
 #include "purchasing/incominginvoicehandover.h"
-#include "purchasing/receivingitemdialog.h"
 #include "purchasing/packagingentrydialog.h"
+#include "purchasing/receivingitemdialog.h"
 #include "purchasing/receivinglinesmodel.h"
 #include "purchasing/receivingnotechecks.h"
 #include "purchasing/receivingnotemenus.h"
@@ -25,6 +25,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+
+#include <cmath>
 
 #include <cmath>
 

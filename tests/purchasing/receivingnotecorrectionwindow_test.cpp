@@ -1,3 +1,4 @@
+#include "app/state/programfolder.h"
 #include "core/correctionloading.h"
 #include "core/numberformat.h"
 #include "kit/boundcombo.h"
@@ -8,11 +9,13 @@
 #include "purchasing/receivingnoteopening.h"
 #include "purchasing/receivingnotewindow.h"
 #include "receivingnotefixture.h"
+#include "reports/reportpreviewwindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 
 using namespace velto;
@@ -173,31 +176,45 @@ TEST_F(ReceivingNoteCorrectionWindow, DeletingAnArticleAsksThenTakesItOffTheStoc
 
 namespace {
 
-// "Artikli" adds a line to the posted note, "Promjena" changes the line
-// under the cursor by its own article.
-TEST_F(ReceivingNoteCorrectionWindow, ItemDialogOpensInTheModeOfTheButton)
+// "Ispis" of the print menu previews the note with its lines and totals;
+// "Samo prodajne cijene" leaves the purchase figures out.
+TEST_F(ReceivingNoteCorrectionWindow, PrintMenuPreviewsTheNote)
 {
+    app::setProgramFolder(test::programDir()); // the built layouts
+    postedNote(6);
+    postedLine(6, cokolada, 1, 999); // another note's line stays out
     ReceivingNoteWindow *window = purchasing::OtvoriPrimkuZaIspravak(1, test::godina, 5);
     ASSERT_TRUE(window);
-    using Mode = purchasing::ReceivingItemDialog::Mode;
-    std::optional<Mode> opened;
-    const auto closeItemDialog = [&opened] {
-        test::whenModalShown([&opened](QWidget *dialog) {
-            if (auto *items = qobject_cast<purchasing::ReceivingItemDialog *>(dialog))
-                opened = items->mode();
-            static_cast<QDialog *>(dialog)->reject();
-        });
-    };
-    closeItemDialog();
-    window->articlesButton->click();
-    EXPECT_EQ(opened, Mode::Ispravak);
-    EXPECT_EQ(state().FormaPrimke, window);
-
-    opened.reset();
-    window->articleGrid->setCurrentIndex(window->articleLines->index(1, 1));
-    closeItemDialog();
-    window->changeButton->click();
-    EXPECT_EQ(opened, Mode::Promjena);
+    QMenu *menu = purchasing::printMenu(*window);
+    ASSERT_EQ(menu->actions().size(), 2);
+    const struct
+    {
+        int item;
+        const char *caption;
+        int columns;
+    } items[] = {{0, "Ispis", 10}, {1, "Samo prodajne cijene", 6}};
+    for (const auto &item : items) {
+        SCOPED_TRACE(item.caption);
+        EXPECT_EQ(menu->actions()[item.item]->text(), QString::fromUtf8(item.caption));
+        menu->actions()[item.item]->trigger();
+        QList<reports::ReportPreviewWindow *> previews;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *p = qobject_cast<reports::ReportPreviewWindow *>(w); p && p->isVisible())
+                previews << p;
+        ASSERT_EQ(previews.size(), 1);
+        reports::ReportPreviewWindow *preview = previews.front();
+        EXPECT_EQ(preview->windowTitle(), QStringLiteral("Primka br. 5"));
+        EXPECT_EQ(preview->report().layout.columns.size(), item.columns);
+        QStringList rows;
+        for (const reports::ReportPage &page : preview->report().pages)
+            for (const reports::ReportLine &line : page.lines)
+                if (line.kind == reports::ReportLine::Kind::Row)
+                    rows << line.cells.value(1);
+        EXPECT_EQ(rows, (QStringList{QStringLiteral("Bombon"), QStringLiteral("Keks")}));
+        delete preview;
+    }
+    delete menu;
+    app::setProgramFolder(QString());
 }
 
 } // namespace
