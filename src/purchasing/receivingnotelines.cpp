@@ -118,8 +118,7 @@ void UpisiAmbalazuNaPrimku(db::Database &db, const NoteLines &note, int brojPrim
                        note.posted() ? std::nullopt : std::optional<int>(note.multiuser));
 }
 
-void ObrisiStavkuPrimke(db::Database &db, int skladiste, int godina, int brojPrimke, int sifraArtikla,
-                        const QString &skladisnaMetoda)
+void ObrisiStavkuPrimke(db::Database &db, int skladiste, int godina, int brojPrimke, int sifraArtikla)
 {
     QSqlQuery line = db.exec(QStringLiteral("SELECT KOLICINA, VRIJEDNOST, CIJENA FROM STAVKE_PRIMKI WHERE SKLADISTE = ? "
                                             "AND GODINA = ? AND BROJ_PRIMKE = ? AND SIFRA = ? AND TIP_STAVKE = 'ART'"),
@@ -132,11 +131,10 @@ void ObrisiStavkuPrimke(db::Database &db, int skladiste, int godina, int brojPri
 
     // The lot is the one the note was posted into, whatever the company's
     // method is now.
-    const QString noteMethod = db.scalar(QStringLiteral("SELECT SkladisnaMetoda FROM PRIMKE WHERE SKLADISTE = ? "
-                                                        "AND GODINA = ? AND \"BROJ PRIMKE\" = ?"),
-                                         {skladiste, godina, brojPrimke})
-                                   .toString();
-    const QString metoda = noteMethod.isEmpty() ? skladisnaMetoda : noteMethod;
+    const QString metoda = db.scalar(QStringLiteral("SELECT SkladisnaMetoda FROM PRIMKE WHERE SKLADISTE = ? "
+                                                    "AND GODINA = ? AND \"BROJ PRIMKE\" = ?"),
+                                     {skladiste, godina, brojPrimke})
+                               .toString();
     const int lot = metoda == stock::metodaFifo ? brojPrimke : 0;
     if (lot != 0 && lotUsedLater(db, skladiste, godina, lot, sifraArtikla))
         throw Error(QStringLiteral("Robu ove stavke već je preuzeo kasniji dokument, stavka se ne može izbrisati."));

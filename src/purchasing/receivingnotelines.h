@@ -48,12 +48,10 @@ void UpisiAmbalazuNaPrimku(db::Database &db, const NoteLines &note, int brojPrim
 // its stock lot (the note's own lot under FIFO, the article's single lot
 // otherwise) and its value off the note's row of the wholesale trade book.
 // The single lot's prices are then replayed without the line. The lot is
-// the one of the method the note was posted under (`skladisnaMetoda` only
-// for a note that has none). Refused with velto::Error, nothing changed,
+// the one of the method the note was posted under. Refused with velto::Error, nothing changed,
 // when a later document took goods of the note's lot (FIFO), when the
 // stock of the lot would fall below zero, or under "Zadnja cijena" when
 // the lot's selling price is no longer the line's.
-void ObrisiStavkuPrimke(db::Database &db, int skladiste, int godina, int brojPrimke, int sifraArtikla,
-                        const QString &skladisnaMetoda);
+void ObrisiStavkuPrimke(db::Database &db, int skladiste, int godina, int brojPrimke, int sifraArtikla);
 
 } // namespace velto::purchasing

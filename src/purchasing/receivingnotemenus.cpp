@@ -72,8 +72,7 @@ void brisanjeArtikla(ReceivingNoteWindow &window)
                 return;
             kit::BusyCursor busy;
             db::Transaction transaction(window.database());
-            ObrisiStavkuPrimke(window.database(), note.skladiste, note.godina, note.brojPrimke, sifra,
-                               state().SkladisnaMetoda);
+            ObrisiStavkuPrimke(window.database(), note.skladiste, note.godina, note.brojPrimke, sifra);
             transaction.commit();
         }
         window.refreshLines();

@@ -35,14 +35,15 @@ protected:
 
     db::Database &db() { return company.db(); }
 
-    // A posted purchase note of warehouse 1 and the year.
-    void postedNote(int broj, int tip = 1, int rbrTk = 0)
+    // A posted purchase note of warehouse 1 and the year, posted under the
+    // stock method given.
+    void postedNote(int broj, int tip = 1, int rbrTk = 0, const char *metoda = "FIFO")
     {
         insertRow(db(), QStringLiteral("PRIMKE"),
                   {{"SKLADISTE", skladiste}, {"GODINA", godina}, {"BROJ PRIMKE", broj}, {"DATUM", "2024-03-05"},
                    {"SIFRA DOBAVLJACA", dobavljac}, {"DOKUMENT DOBAVLJACA", "R-77/2024"},
                    {"DATUM DOKUMENTA DOBAVLJACA", "2024-03-04"}, {"VALUTA", 1}, {"DATUM_VALUTE", "2024-03-05"},
-                   {"TIP_PRIMKE", tip}, {"RBR_TK", rbrTk}});
+                   {"TIP_PRIMKE", tip}, {"RBR_TK", rbrTk}, {"SkladisnaMetoda", QString::fromUtf8(metoda)}});
     }
 
     void postedLine(int broj, int sifra, double kolicina, double vrijednost, int rbr = 1)

@@ -36,6 +36,13 @@ protected:
                     {test::godina, broj, sifra})
             .toDouble();
     }
+    // The note counts as posted under this stock method: the deletion
+    // follows the note's.
+    void noteMethod(const char *metoda)
+    {
+        db().exec(QStringLiteral("UPDATE PRIMKE SET SkladisnaMetoda = ? WHERE \"BROJ PRIMKE\" = 5"),
+                  {QString::fromUtf8(metoda)});
+    }
     int lines() { return db().scalar(QStringLiteral("SELECT COUNT(*) FROM STAVKE_PRIMKI WHERE BROJ_PRIMKE = 5")).toInt(); }
     QVariant book(const char *column, int rbr)
     {
@@ -57,6 +64,7 @@ TEST_F(PostedLineDeletion, LineLeavesTheNoteTheLotAndTheTradeBook)
     } methods[] = {{"FIFO", 5}, {"Prosječna cijena", 0}};
     for (const auto &m : methods) {
         SCOPED_TRACE(m.method);
+        noteMethod(m.method);
         db().exec(QStringLiteral("DELETE FROM NABAVE"));
         lot(m.lotNumber, cokolada, 25);
         db().exec(QStringLiteral("DELETE FROM STAVKE_PRIMKI WHERE SIFRA = ?"), {cokolada});
@@ -65,7 +73,7 @@ TEST_F(PostedLineDeletion, LineLeavesTheNoteTheLotAndTheTradeBook)
                                  "WHERE RBR = 2"));
         db().exec(QStringLiteral("UPDATE TRGOVACKA_KNJIGA_VELEPRODAJE SET STANJE_ROBE = 350 WHERE RBR = 3"));
 
-        purchasing::ObrisiStavkuPrimke(db(), 1, test::godina, 5, cokolada, QString::fromUtf8(m.method));
+        purchasing::ObrisiStavkuPrimke(db(), 1, test::godina, 5, cokolada);
 
         EXPECT_EQ(lines(), 1);
         EXPECT_DOUBLE_EQ(lotQuantity(m.lotNumber, cokolada), 15);
@@ -101,6 +109,7 @@ TEST_F(PostedLineDeletion, RefusedWhenTheGoodsAreGone)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
+        noteMethod(c.method);
         db().exec(QStringLiteral("DELETE FROM NABAVE"));
         for (const char *table : {"STAVKE_RACUNA", "STAVKE_MEDUSKLADISNICA", "STAVKE_RASHODA",
                                   "STAVKE_MALOPRODAJNE_MEDUSKLADISNICE", "STAVKE_INVENTURA"})
@@ -122,8 +131,7 @@ TEST_F(PostedLineDeletion, RefusedWhenTheGoodsAreGone)
                              {QLatin1String(c.laterLines) == u"STAVKE_INVENTURA" ? "KNJIZNO_KOLICINA" : "KOLICINA",
                               1}});
 
-        EXPECT_THROW(purchasing::ObrisiStavkuPrimke(db(), 1, test::godina, 5, cokolada, QString::fromUtf8(c.method)),
-                     Error);
+        EXPECT_THROW(purchasing::ObrisiStavkuPrimke(db(), 1, test::godina, 5, cokolada), Error);
         EXPECT_EQ(lines(), 2);
         if (c.onHand >= 0) {
             EXPECT_DOUBLE_EQ(lotQuantity(c.lotNumber, cokolada), c.onHand);
@@ -139,7 +147,7 @@ TEST_F(PostedLineDeletion, OtherArticlesOfTheLotDoNotCount)
     test::insertRow(db(), QStringLiteral("STAVKE_RACUNA"),
                     {{"SKLADISTE", 1}, {"IRA", 1}, {"GODINA", test::godina}, {"BROJ_RACUNA", 1}, {"TIP_STAVKE", "ART"},
                      {"SIFRA", keks}, {"BROJ_PRIMKE", 5}, {"KOLICINA", 1}});
-    EXPECT_NO_THROW(purchasing::ObrisiStavkuPrimke(db(), 1, test::godina, 5, cokolada, QStringLiteral("FIFO")));
+    EXPECT_NO_THROW(purchasing::ObrisiStavkuPrimke(db(), 1, test::godina, 5, cokolada));
     EXPECT_DOUBLE_EQ(lotQuantity(5, cokolada), 0);
 }
 

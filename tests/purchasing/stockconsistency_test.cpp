@@ -99,7 +99,7 @@ protected:
     {
         db::Transaction transaction(db());
         try {
-            purchasing::ObrisiStavkuPrimke(db(), lotWarehouse, lotYear, broj, artikal, metoda());
+            purchasing::ObrisiStavkuPrimke(db(), lotWarehouse, lotYear, broj, artikal);
             stock::ProvjeriSkladisteIKartice(db(), true);
         } catch (const Error &e) {
             return e.message().toStdString();
