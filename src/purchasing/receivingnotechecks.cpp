@@ -52,9 +52,9 @@ QString supplierDocumentProblem(const QString &dokumentDobavljaca)
     return {};
 }
 
-QStringList headerDifferenceQuestions(db::Database &db, const HeaderCosts &header, int multiuser)
+QStringList headerDifferenceQuestions(db::Database &db, const core::HeaderCosts &header, int multiuser)
 {
-    if (header.fakturnaVrijednost == 0)
+    if (header.FAKTURNA_VRIJEDNOST == 0)
         return {};
     const struct
     {
@@ -62,15 +62,15 @@ QStringList headerDifferenceQuestions(db::Database &db, const HeaderCosts &heade
         double items;
         const char *question; // %1 the header's amount, %2 the lines' sum
     } comparisons[] = {
-        { header.fakturnaVrijednost, ZbrojFakturnihVrijednosti(db, multiuser),
+        { header.FAKTURNA_VRIJEDNOST, ZbrojFakturnihVrijednosti(db, multiuser),
             "Ukupna fakturna vrijednost (%1) nije jednaka zbroju fakturnih vrijednosti (%2) po artiklima." },
-        { header.rabatIznos, ZbrojRabata(db, multiuser),
+        { header.RABAT_IZNOS, ZbrojRabata(db, multiuser),
             "Ukupni iznos rabata (%1) nije jednak zbroju iznosa rabata (%2) po artiklima." },
-        { header.carinaIznos, ZbrojCarine(db, multiuser),
+        { header.CARINA_IZNOS, ZbrojCarine(db, multiuser),
             "Ukupni iznos carine (%1) nije jednak zbroju iznosa carina (%2) po artiklima." },
-        { header.spedicijaIznos, ZbrojSpedicije(db, multiuser),
+        { header.SPEDICIJA_IZNOS, ZbrojSpedicije(db, multiuser),
             "Ukupni iznos špedicije (%1) nije jednak zbroju iznosa špedicije (%2) po artiklima." },
-        { header.zavisniTrosakIznos, ZbrojZavisnihTroskova(db, multiuser),
+        { header.ZAVISNI_TROSAK_IZNOS, ZbrojZavisnihTroskova(db, multiuser),
             "Ukupni dodatni zavisni troškovi (%1) nisu jednaki zbroju dodatnih zavisnih troškova (%2) po artiklima." },
     };
     QStringList questions;

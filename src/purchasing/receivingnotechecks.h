@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/receivingnotecorrection.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -24,24 +26,14 @@ double ZbrojZavisnihTroskova(db::Database &db, int multiuser);
 // characters), or an empty text when it can.
 QString supplierDocumentProblem(const QString &dokumentDobavljaca);
 
-// The header costs typed in the header-costs dialog.
-struct HeaderCosts
-{
-    double fakturnaVrijednost = 0;
-    double rabatIznos = 0;
-    double carinaIznos = 0;
-    double spedicijaIznos = 0;
-    double zavisniTrosakIznos = 0;
-};
-
 // The title of the questions below.
 inline const QString differenceQuestionTitle = QStringLiteral("Knjiženje primke");
 
 // The questions the window asks, in order, before it posts despite a
-// difference between a header cost and the lines' sum, compared as the
+// difference between a header cost (as the header-costs dialog set them) and the lines' sum, compared as the
 // currency texts the user reads: invoice value, discount, customs,
 // forwarding, other dependent costs. None when no invoice value was typed.
 // Every question must be answered Yes for the note to be posted.
-QStringList headerDifferenceQuestions(db::Database &db, const HeaderCosts &header, int multiuser);
+QStringList headerDifferenceQuestions(db::Database &db, const core::HeaderCosts &header, int multiuser);
 
 } // namespace velto::purchasing

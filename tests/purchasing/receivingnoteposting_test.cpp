@@ -347,11 +347,20 @@ TEST_F(ReceivingNotePosting, HeaderCostsAreComparedWithTheLinesAsCurrencyTexts)
     EXPECT_DOUBLE_EQ(purchasing::ZbrojZavisnihTroskova(db(), multiuser), 5);
     EXPECT_DOUBLE_EQ(purchasing::ZbrojRabata(db(), multiuser + 1), 0);
 
-    const purchasing::HeaderCosts same { 1000.501, 50, 20, 10, 5 };
-    EXPECT_EQ(purchasing::headerDifferenceQuestions(db(), same, multiuser), QStringList());
-    EXPECT_EQ(purchasing::headerDifferenceQuestions(db(), { 0, 1, 2, 3, 4 }, multiuser), QStringList());
+    const auto header = [](double fakturna, double rabat, double carina, double spedicija, double ztr) {
+        core::HeaderCosts c;
+        c.FAKTURNA_VRIJEDNOST = fakturna;
+        c.RABAT_IZNOS = rabat;
+        c.CARINA_IZNOS = carina;
+        c.SPEDICIJA_IZNOS = spedicija;
+        c.ZAVISNI_TROSAK_IZNOS = ztr;
+        return c;
+    };
+    EXPECT_EQ(purchasing::headerDifferenceQuestions(db(), header(1000.501, 50, 20, 10, 5), multiuser), QStringList());
+    EXPECT_EQ(purchasing::headerDifferenceQuestions(db(), header(0, 1, 2, 3, 4), multiuser), QStringList());
 
-    const QStringList questions = purchasing::headerDifferenceQuestions(db(), { 1000.6, 50, 21, 10, 0 }, multiuser);
+    const QStringList questions =
+        purchasing::headerDifferenceQuestions(db(), header(1000.6, 50, 21, 10, 0), multiuser);
     const QString yes = QString::fromUtf8(" ŽELITE LI PROKNJIŽITI PRIMKU UNATOČ RAZLIKAMA?");
     EXPECT_EQ(questions,
         QStringList({ QString::fromUtf8("Ukupna fakturna vrijednost (%1) nije jednaka zbroju fakturnih vrijednosti "
