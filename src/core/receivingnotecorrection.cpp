@@ -1,5 +1,6 @@
 #include "core/receivingnotecorrection.h"
 
+#include "core/exchangerate.h"
 #include "core/numberformat.h"
 #include "db/croatian.h"
 #include "db/database.h"
@@ -19,14 +20,19 @@ double percentOf(double amount, double base)
 
 double rateOn(db::Database &db, int valuta, const QDate &datum)
 {
-    QSqlQuery q = db.exec(QStringLiteral("SELECT TECAJ FROM VALUTE_TECAJ WHERE SIFRA = ? AND DATUM = ?"),
-                          {valuta, db::isoDate(datum)});
-    if (!q.next())
+    const std::optional<double> rate = storedRate(db, valuta, datum);
+    if (!rate)
         throw Error(QStringLiteral("Nema tečaja valute %1 za dan %2.").arg(valuta).arg(formatDate(datum)));
-    return q.value(0).toDouble();
+    return *rate;
 }
 
 } // namespace
+
+QString receivingNoteSupplierList()
+{
+    return QStringLiteral("SELECT * FROM PARTNERI WHERE Dobavljac <> 0 ORDER BY ")
+        + db::croatianKey(QStringLiteral("NAZIV"));
+}
 
 HeaderCosts headerCostsOfPostedNote(db::Database &db, int skladiste, int godina, int brojPrimke)
 {
@@ -68,8 +74,7 @@ ReceivingNoteCorrection loadReceivingNoteForCorrection(db::Database &db, int skl
         c.supplier = partnerRow(db, header.value(0).toInt());
     c.articleLines = postedReceivingNoteLines(ReceivingNoteLines::Artikli, skladiste, godina, brojPrimke);
     c.packagingLines = postedReceivingNoteLines(ReceivingNoteLines::Ambalaza, skladiste, godina, brojPrimke);
-    c.supplierList = QStringLiteral("SELECT * FROM PARTNERI WHERE Dobavljac <> 0 ORDER BY ")
-        + db::croatianKey(QStringLiteral("NAZIV"));
+    c.supplierList = receivingNoteSupplierList();
 
     c.SifraValute = header.value(1).toInt();
     c.DatumValute = db::dateFromIso(header.value(2));

@@ -34,6 +34,10 @@ struct HeaderCosts
     double ZAVISNI_TROSAK_POSTO = 0;
 };
 
+// The supplier list of the receiving-note window: the partners flagged as
+// suppliers, by name.
+QString receivingNoteSupplierList();
+
 // The header costs rebuilt from the sums of a posted note's lines.
 HeaderCosts headerCostsOfPostedNote(db::Database &db, int skladiste, int godina, int brojPrimke);
 

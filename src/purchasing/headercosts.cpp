@@ -1,10 +1,5 @@
 #include "purchasing/headercosts.h"
 
-#include "db/database.h"
-#include "db/values.h"
-
-#include <QSqlQuery>
-
 namespace velto::purchasing {
 
 core::HeaderCosts acceptedHeaderCosts(const core::HeaderCosts &before, const HeaderAmounts &typed)
@@ -35,15 +30,6 @@ core::HeaderCosts acceptedHeaderCosts(const core::HeaderCosts &before, const Hea
     if (typed.fakturna && typed.rabat && c.FAKTURNA_VRIJEDNOST != 0)
         c.RABAT_POSTO = c.RABAT_IZNOS / c.FAKTURNA_VRIJEDNOST * 100;
     return c;
-}
-
-std::optional<double> storedRate(db::Database &db, int valuta, const QDate &datum)
-{
-    QSqlQuery q = db.exec(QStringLiteral("SELECT TECAJ FROM VALUTE_TECAJ WHERE SIFRA = ? AND DATUM = ?"),
-                          {valuta, db::isoDate(datum)});
-    if (!q.next())
-        return std::nullopt;
-    return q.value(0).toDouble();
 }
 
 } // namespace velto::purchasing

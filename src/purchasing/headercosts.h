@@ -2,13 +2,7 @@
 
 #include "core/receivingnotecorrection.h"
 
-#include <QDate>
-
 #include <optional>
-
-namespace velto::db {
-class Database;
-}
 
 namespace velto::purchasing {
 
@@ -30,8 +24,5 @@ struct HeaderAmounts
 // invoice value less the discount), and all three are 0 when that base is
 // 0 or an amount is no number.
 core::HeaderCosts acceptedHeaderCosts(const core::HeaderCosts &before, const HeaderAmounts &typed);
-
-// The stored rate of the currency on the day; none when there is no row.
-std::optional<double> storedRate(db::Database &db, int valuta, const QDate &datum);
 
 } // namespace velto::purchasing

@@ -1,6 +1,7 @@
 #include "purchasing/headercostsdialog.h"
 
 #include "app/state/programstate.h"
+#include "core/exchangerate.h"
 #include "core/numberformat.h"
 #include "db/croatian.h"
 #include "db/database.h"
@@ -207,7 +208,7 @@ void HeaderCostsDialog::lookUpRate()
     std::optional<double> rate;
     try {
         kit::BusyCursor busy;
-        rate = storedRate(*m_db, code, day);
+        rate = core::storedRate(*m_db, code, day);
     } catch (const Error &error) {
         kit::showError(this, error);
         return;
@@ -218,7 +219,7 @@ void HeaderCostsDialog::lookUpRate()
             masterdata::ProvjeriTecaj(
                 *m_db, day, name, [this](const QString &prompt) { return kit::askNumber(this, prompt); },
                 [this](const QString &text) { kit::inform(this, text); });
-            rate = storedRate(*m_db, code, day);
+            rate = core::storedRate(*m_db, code, day);
         } catch (const Error &error) {
             kit::showError(this, error);
         }
@@ -322,7 +323,7 @@ void HeaderCostsDialog::accept()
     std::optional<double> rate;
     try {
         if (numeric && day.isValid())
-            rate = storedRate(*m_db, code, day);
+            rate = core::storedRate(*m_db, code, day);
     } catch (const Error &) {
         // Told below as a missing rate.
     }

@@ -6,7 +6,6 @@
 #include "core/freequantities.h"
 #include "core/numberformat.h"
 #include "core/totallabels.h"
-#include "db/croatian.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "kit/boundcombo.h"
@@ -31,11 +30,6 @@
 namespace velto::purchasing {
 
 namespace {
-
-QString supplierListSql()
-{
-    return QStringLiteral("SELECT * FROM PARTNERI WHERE Dobavljac <> 0 ORDER BY ") + db::croatianKey(QStringLiteral("NAZIV"));
-}
 
 // The user's column widths survive the grid being read again.
 QList<int> columnWidths(const kit::BoundGrid &grid)
@@ -202,7 +196,7 @@ void ReceivingNoteWindow::bindNewNote()
                           {}};
     bind(articleLines, m_articleBinding, articleGrid);
     bind(packagingLines, m_packagingBinding, packagingGrid);
-    m_supplierList = supplierListSql();
+    m_supplierList = core::receivingNoteSupplierList();
     bind(suppliers, m_supplierList);
     supplierCombo->bind(suppliers, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
     supplierCombo->setCurrentIndex(-1);
