@@ -109,10 +109,7 @@ void PackagingEntryDialog::accept()
     }
     try {
         const NoteLines note = m_window.noteLines();
-        int broj = 0;
-        if (!note.posted())
-            broj = m_window.numberEdit->text().toInt();
-        UpisiAmbalazuNaPrimku(*m_db, note, broj, sifra, *kolicina);
+        UpisiAmbalazuNaPrimku(*m_db, note, note.posted() ? 0 : m_window.noteNumber(), sifra, *kolicina);
     } catch (const Error &error) {
         kit::showError(this, error);
         return;

@@ -28,8 +28,6 @@
 
 #include <cmath>
 
-#include <cmath>
-
 namespace velto::purchasing {
 
 void ReceivingNoteWindow::connectHandlers()
@@ -71,16 +69,21 @@ void ReceivingNoteWindow::openArticles()
         documentEdit->setFocus();
         return;
     }
+    if (!supplierChosen())
+        return;
+    openItemDialog(int(ReceivingItemDialog::Mode::Upis), 0, 0);
+}
+
+bool ReceivingNoteWindow::supplierChosen()
+{
     try {
-        if (!supplierExists(database(), supplierCombo->boundValue())) {
-            kit::inform(this, QStringLiteral("Nije izabran dobavljač !"));
-            return;
-        }
+        if (supplierExists(database(), supplierCombo->boundValue()))
+            return true;
+        kit::inform(this, QStringLiteral("Nije izabran dobavljač !"));
     } catch (const Error &error) {
         kit::showError(this, error);
-        return;
     }
-    openItemDialog(int(ReceivingItemDialog::Mode::Upis), 0, 0);
+    return false;
 }
 
 void ReceivingNoteWindow::openItemDialog(int mode, int brojPrimke, int sifraArtikla)
@@ -95,15 +98,8 @@ void ReceivingNoteWindow::openItemDialog(int mode, int brojPrimke, int sifraArti
 void ReceivingNoteWindow::openPackaging()
 {
     numberEdit->setEnabled(false);
-    try {
-        if (!supplierExists(database(), supplierCombo->boundValue())) {
-            kit::inform(this, QStringLiteral("Nije izabran dobavljač !"));
-            return;
-        }
-    } catch (const Error &error) {
-        kit::showError(this, error);
+    if (!supplierChosen())
         return;
-    }
     PackagingEntryDialog(*this).exec();
 }
 
@@ -205,10 +201,7 @@ void ReceivingNoteWindow::post()
     }
     QStringList questions;
     try {
-        questions = headerDifferenceQuestions(database(),
-                                              {troskovi.FAKTURNA_VRIJEDNOST, troskovi.RABAT_IZNOS, troskovi.CARINA_IZNOS,
-                                               troskovi.SPEDICIJA_IZNOS, troskovi.ZAVISNI_TROSAK_IZNOS},
-                                              state().MultiuserSifra);
+        questions = headerDifferenceQuestions(database(), troskovi, state().MultiuserSifra);
     } catch (const Error &error) {
         kit::showError(this, error);
         return;

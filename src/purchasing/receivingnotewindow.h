@@ -119,6 +119,9 @@ private:
 
     void openArticles();
     void openPackaging();
+    // Whether the supplier combo names a partner; tells the user when not
+    // (and shows a failed look-up).
+    bool supplierChosen();
     // The item dialog in its mode (ReceivingItemDialog::Mode); its
     // failures are shown.
     void openItemDialog(int mode, int brojPrimke, int sifraArtikla);
