@@ -169,8 +169,8 @@ TEST_F(PostedSpreading, OnlyTheChangedCostIsSpreadAgainAndEveryKindFollows)
     const QString table = QStringLiteral("STAVKE_PRIMKI");
     expectSpread(spreadOf(db, table, 1), { 5, 9.5, 0, 0, 95, 104.5, 10.45, 150 - 104.5 });
     expectSpread(spreadOf(db, table, 2), { 60, 24, 0, 0, 240, 264, 66, 400 - 264 });
-    EXPECT_DOUBLE_EQ(lotPrices(db, broj, 1).nabavna, 10.45);
-    EXPECT_DOUBLE_EQ(lotPrices(db, broj, 2).nabavna, 66);
+    EXPECT_DOUBLE_EQ(lotPrices(db, broj, 1).nabavnaCijena, 10.45);
+    EXPECT_DOUBLE_EQ(lotPrices(db, broj, 2).nabavnaCijena, 66);
     for (const LaterKind &kind : laterKinds)
         EXPECT_DOUBLE_EQ(laterLine(db, kind, 1, 1).nabavnaCijena, 10.45) << kind.name;
 }
@@ -190,8 +190,8 @@ TEST_F(PostedSpreading, AverageNoteReplaysTheArticlesYear)
     purchasing::RasporediTroskoveKnjizene(db, skl, god, broj, costs, true);
 
     EXPECT_DOUBLE_EQ(laterLine(db, laterKind("RASHODI"), 1, 1).nabavnaCijena, 10.45);
-    EXPECT_DOUBLE_EQ(lotPrices(db, 0, 1).nabavna, 10.45);
-    EXPECT_DOUBLE_EQ(lotPrices(db, 0, 2).nabavna, 66);
+    EXPECT_DOUBLE_EQ(lotPrices(db, 0, 1).nabavnaCijena, 10.45);
+    EXPECT_DOUBLE_EQ(lotPrices(db, 0, 2).nabavnaCijena, 66);
 }
 
 // Accepted as shown, nothing is spread again: each item keeps its own
@@ -214,7 +214,7 @@ TEST_F(PostedSpreading, UnchangedCostsKeepTheItemsOwnAndAFailureChangesNothing)
     costs.CARINA_POSTO = 10;
     EXPECT_THROW(purchasing::RasporediTroskoveKnjizene(db, skl, god, broj, costs, true), core::PostingError);
     expectSpread(spreadOf(db, QStringLiteral("STAVKE_PRIMKI"), 1), { 5, 0, 0, 0, 95, 95, 9.5, 55 });
-    EXPECT_DOUBLE_EQ(lotPrices(db, broj, 1).nabavna, 9.5);
+    EXPECT_DOUBLE_EQ(lotPrices(db, broj, 1).nabavnaCijena, 9.5);
 }
 
 } // namespace

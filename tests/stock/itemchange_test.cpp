@@ -120,8 +120,8 @@ TEST(ItemChange, PurchaseChangeReachesSoldGoodsAndKeepsTheItemsOwnMargin)
     EXPECT_DOUBLE_EQ(sold.nabavnaCijena, 4.4);
     EXPECT_DOUBLE_EQ(sold.nabavnaVrijednost, 8.8);
     EXPECT_DOUBLE_EQ(sold.rucIznos, 20 - 8.8);
-    EXPECT_DOUBLE_EQ(lotPrices(db, 5, sifra).nabavna, 4.4);
-    EXPECT_DOUBLE_EQ(lotPrices(db, 5, sifra).veleprodajna, 10);
+    EXPECT_DOUBLE_EQ(lotPrices(db, 5, sifra).nabavnaCijena, 4.4);
+    EXPECT_DOUBLE_EQ(lotPrices(db, 5, sifra).prodajnaCijena, 10);
     EXPECT_DOUBLE_EQ(lotPrices(db, 5, sifra).kolicina, 98);
 }
 
@@ -138,7 +138,7 @@ TEST(ItemChange, ItemBoughtForNothingHasMarginPercent0)
     const ItemRow item = itemRow(db, 5);
     EXPECT_DOUBLE_EQ(item.rucPosto, 0);
     EXPECT_DOUBLE_EQ(item.rucIznos, 1000);
-    EXPECT_DOUBLE_EQ(lotPrices(db, 5, sifra).nabavna, 0);
+    EXPECT_DOUBLE_EQ(lotPrices(db, 5, sifra).nabavnaCijena, 0);
 }
 
 // The item's goods are in the lot and in the later documents: a changed
@@ -187,7 +187,7 @@ TEST(ItemChange, SellingChangeKeepsTheBookEqualToTheStock)
         const BookBalances balances = bookBalances(db);
         EXPECT_EQ(balances.stored, balances.recomputed);
         EXPECT_DOUBLE_EQ(balances.stored.last(), 75 * 12 + 10 * 8);
-        EXPECT_DOUBLE_EQ(lotPrices(db, c.lot, sifra).veleprodajna, 12);
+        EXPECT_DOUBLE_EQ(lotPrices(db, c.lot, sifra).prodajnaCijena, 12);
         EXPECT_DOUBLE_EQ(*laterLine(db, laterKind("MEDUSKLADISNICE"), 1, sifra).cijena, 12);
     }
 }
@@ -213,8 +213,8 @@ TEST(ItemChange, AverageIsReplayedOverTheYearInTradeBookOrder)
     // 6 left at 5 and 10 more at 6.
     const double average = (6 * 5 + 10 * 6) / 16.0;
     EXPECT_DOUBLE_EQ(laterLine(db, laterKind("MEDUSKLADISNICE"), 1, sifra).nabavnaCijena, average);
-    EXPECT_DOUBLE_EQ(lotPrices(db, 0, sifra).nabavna, average);
-    EXPECT_DOUBLE_EQ(lotPrices(db, 0, sifra).veleprodajna, 10) << "the selling price did not change";
+    EXPECT_DOUBLE_EQ(lotPrices(db, 0, sifra).nabavnaCijena, average);
+    EXPECT_DOUBLE_EQ(lotPrices(db, 0, sifra).prodajnaCijena, 10) << "the selling price did not change";
 }
 
 // A receipt that brings the stock to exactly 0 (a cancelling note) leaves
@@ -232,7 +232,7 @@ TEST(ItemChange, ReceiptThatEmptiesTheStockKeepsTheAverage)
     stock::IzmijeniStavkuPrimke(db, skl, god, 1, sifra, itemValues(10, 5, 10));
 
     EXPECT_DOUBLE_EQ(laterLine(db, laterKind("RASHODI"), 1, sifra).nabavnaCijena, 5);
-    EXPECT_DOUBLE_EQ(lotPrices(db, 0, sifra).nabavna, 5);
+    EXPECT_DOUBLE_EQ(lotPrices(db, 0, sifra).nabavnaCijena, 5);
 }
 
 } // namespace

@@ -78,9 +78,9 @@ TEST_F(Repricing, LotModeCarriesThePurchasePriceIntoEveryKindAndTheLot)
         EXPECT_DOUBLE_EQ(laterLine(db(), *kind, 2, artikal).nabavnaCijena, 4) << kind->name;
         EXPECT_DOUBLE_EQ(laterLine(db(), *kind, 3, artikal + 1).nabavnaCijena, 4) << kind->name;
     }
-    EXPECT_DOUBLE_EQ(lotPrices(db(), 5, artikal).nabavna, 4.5);
-    EXPECT_DOUBLE_EQ(lotPrices(db(), 5, artikal).veleprodajna, 10);
-    EXPECT_DOUBLE_EQ(lotPrices(db(), 6, artikal).nabavna, 4);
+    EXPECT_DOUBLE_EQ(lotPrices(db(), 5, artikal).nabavnaCijena, 4.5);
+    EXPECT_DOUBLE_EQ(lotPrices(db(), 5, artikal).prodajnaCijena, 10);
+    EXPECT_DOUBLE_EQ(lotPrices(db(), 6, artikal).nabavnaCijena, 4);
 }
 
 // The margin of goods sold follows their purchase value, on the value
@@ -131,7 +131,7 @@ TEST_F(Repricing, LotModeCarriesTheSellingPriceAndKeepsTheBookWhole)
     EXPECT_DOUBLE_EQ(db().scalar(QStringLiteral("SELECT STVARNO_VRIJEDNOST FROM STAVKE_INVENTURA")).toDouble(), 24);
     const BookBalances balances = bookBalances(db());
     EXPECT_EQ(balances.stored, balances.recomputed);
-    EXPECT_DOUBLE_EQ(lotPrices(db(), 5, artikal).veleprodajna, 12);
+    EXPECT_DOUBLE_EQ(lotPrices(db(), 5, artikal).prodajnaCijena, 12);
 }
 
 // A cancelled specification brought its goods back in at its own row of
@@ -179,7 +179,7 @@ TEST_F(Repricing, SellingPriceOfSoldGoodsIsRefused)
         const LaterLine transfer = laterLine(fresh.db(), laterKind("MEDUSKLADISNICE"), 1, artikal);
         EXPECT_DOUBLE_EQ(*transfer.cijena, 10);
         EXPECT_DOUBLE_EQ(transfer.nabavnaCijena, 4);
-        EXPECT_DOUBLE_EQ(lotPrices(fresh.db(), 5, artikal).veleprodajna, 10);
+        EXPECT_DOUBLE_EQ(lotPrices(fresh.db(), 5, artikal).prodajnaCijena, 10);
     }
 }
 
@@ -208,7 +208,7 @@ TEST_F(Repricing, IntervalModeReachesLot0LinesStrictlyBetweenItsOrdinals)
     }
     EXPECT_DOUBLE_EQ(laterLine(db(), transfer, 8, artikal).nabavnaCijena, 4);
     EXPECT_DOUBLE_EQ(laterLine(db(), transfer, 9, artikal).nabavnaCijena, 4);
-    EXPECT_DOUBLE_EQ(lotPrices(db(), 0, artikal).nabavna, 4) << "the walk sets the lot";
+    EXPECT_DOUBLE_EQ(lotPrices(db(), 0, artikal).nabavnaCijena, 4) << "the walk sets the lot";
 }
 
 // In interval mode a new selling price is refused by a sale of lot 0 in the

@@ -3,6 +3,7 @@
 #include "core/documentrows.h"
 #include "db/database.h"
 #include "stock/tradebook.h"
+#include "support/receivingnotes.h"
 
 #include <QSqlQuery>
 #include <QString>
@@ -15,8 +16,8 @@
 // wholesale trade book, for the tests of price changes.
 namespace velto::test {
 
-inline constexpr int skl = 1;
-inline constexpr int god = 2026;
+inline constexpr int skl = lotWarehouse;
+inline constexpr int god = lotYear;
 
 // A kind of posted document that takes goods from a lot, as its tables
 // name the columns. A kind without a selling-price column sold the goods at
@@ -240,22 +241,13 @@ inline LaterLine laterLine(db::Database &db, const LaterKind &kind, int broj, in
     return line;
 }
 
-struct LotPrices
+// The lot's prices and quantity; a missing lot fails the test's step.
+inline StockLot lotPrices(db::Database &db, int lot, int artikal)
 {
-    double nabavna;
-    double veleprodajna;
-    double kolicina;
-};
-
-inline LotPrices lotPrices(db::Database &db, int lot, int artikal)
-{
-    QSqlQuery q
-        = db.exec(QStringLiteral("SELECT \"NABAVNA CIJENA\", \"VELEPRODAJNA CIJENA\", KOLICINA FROM NABAVE "
-                                 "WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
-            { skl, god, lot, artikal });
-    if (!q.next())
+    const std::optional<StockLot> found = stockLot(db, lot, artikal);
+    if (!found)
         throw std::logic_error("no such lot");
-    return { q.value(0).toDouble(), q.value(1).toDouble(), q.value(2).toDouble() };
+    return *found;
 }
 
 // The running balance after each row, as stored and as the rows' own
