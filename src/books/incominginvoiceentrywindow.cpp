@@ -117,11 +117,9 @@ IncomingInvoiceEntryWindow::IncomingInvoiceEntryWindow(db::Database &db, const Q
 
     // The order in which the entry is typed; the general rate's input tax
     // is seldom changed by hand and comes last.
-    QWidget *order[] = { rbrEdit, brojEdit, datumEdit, supplierCombo, typeCombo, osnovica0Edit, osnovica10Edit,
+    kit::setTabOrder({rbrEdit, brojEdit, datumEdit, supplierCombo, typeCombo, osnovica0Edit, osnovica10Edit,
         pretporezUkupno10Edit, pretporezOdbiti10Edit, pretporezNeOdbiti10Edit, osnovica23Edit, dospijeceEdit,
-        acceptButton, cancelButton, pretporezNeOdbiti23Edit, pretporezUkupno23Edit, pretporezOdbiti23Edit };
-    for (size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+        acceptButton, cancelButton, pretporezNeOdbiti23Edit, pretporezUkupno23Edit, pretporezOdbiti23Edit});
     for (QPushButton *b : { acceptButton, cancelButton })
         b->setAutoDefault(false);
     for (QLineEdit *field : findChildren<QLineEdit *>())

@@ -74,4 +74,14 @@ BoundCombo *boundCombo(QWidget *parent, const char *name, const char *tip)
     return named(new BoundCombo(parent), name, tip);
 }
 
+void setTabOrder(std::initializer_list<QWidget *> order)
+{
+    QWidget *previous = nullptr;
+    for (QWidget *w : order) {
+        if (previous)
+            QWidget::setTabOrder(previous, w);
+        previous = w;
+    }
+}
+
 } // namespace velto::kit

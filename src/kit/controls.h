@@ -6,6 +6,8 @@ class QLineEdit;
 class QPushButton;
 class QWidget;
 
+#include <initializer_list>
+
 // Controls made as a window's design names them: the object name by which
 // other code and the tests find them, the caption and the tooltip (none
 // when null). Texts are UTF-8.
@@ -22,5 +24,8 @@ BoundCombo *boundCombo(QWidget *parent, const char *name, const char *tip = null
 // Typing replaces the field's text: it is selected whenever the field takes
 // the focus, also after a click has placed the cursor.
 void selectAllOnFocus(QLineEdit *field);
+
+// The Tab order of a window's controls, in the order given.
+void setTabOrder(std::initializer_list<QWidget *> order);
 
 } // namespace velto::kit

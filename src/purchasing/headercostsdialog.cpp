@@ -109,12 +109,9 @@ HeaderCostsDialog::HeaderCostsDialog(ReceivingNoteWindow &window, QWidget *paren
     rateDateEdit->setText(core::formatDate(QDate::currentDate()));
     layOut();
 
-    QWidget *const order[] = {rateEdit,       currencyInvoiceEdit, currencyDiscountEdit, invoiceEdit,
-                              discountEdit,   customsEdit,         forwardingEdit,       otherCostsEdit,
-                              acceptButton,   customsFromArticlesCheck, newCurrencyButton, currencyCombo,
-                              rateDateEdit,   costGrid};
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    kit::setTabOrder({rateEdit, currencyInvoiceEdit, currencyDiscountEdit, invoiceEdit, discountEdit, customsEdit,
+        forwardingEdit, otherCostsEdit, acceptButton, customsFromArticlesCheck, newCurrencyButton, currencyCombo,
+        rateDateEdit, costGrid});
     kit::enterMovesFocus(this);
     const std::pair<QWidget *, QWidget *> enterMoves[] = {
         {rateDateEdit, currencyInvoiceEdit}, {rateEdit, currencyInvoiceEdit},

@@ -59,9 +59,7 @@ PackagingEntryDialog::PackagingEntryDialog(ReceivingNoteWindow &window)
         .place(priceLabel, 0.28, 0.4, 0.2)
         .place(cancelButton, 0.6, 0.75, 0.15)
         .place(acceptButton, 0.8, 0.75, 0.15);
-    setTabOrder(packagingCombo, quantityEdit);
-    setTabOrder(quantityEdit, acceptButton);
-    setTabOrder(acceptButton, cancelButton);
+    kit::setTabOrder({packagingCombo, quantityEdit, acceptButton, cancelButton});
     kit::enterMovesFocus(this);
     kit::enterMovesTo(packagingCombo, {quantityEdit}, kit::EnterKey::Dropped);
     kit::enterMovesTo(quantityEdit, {acceptButton}, kit::EnterKey::Dropped);

@@ -105,11 +105,8 @@ void ReceivingItemDialog::placeControls()
         .place(sellingValueEdit, 0.73, 0.58, 0.22)
         .place(acceptButton, 0.80, 0.75, 0.15)
         .place(cancelButton, 0.60, 0.75, 0.15);
-    QWidget *const tabOrder[] = {articleCombo, quantityEdit, purchasePriceEdit, purchaseValueEdit, sellingPriceEdit,
-                                 sellingValueEdit, acceptButton, cancelButton, groupCombo, newArticleButton,
-                                 newGroupButton};
-    for (size_t i = 1; i < std::size(tabOrder); ++i)
-        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    kit::setTabOrder({articleCombo, quantityEdit, purchasePriceEdit, purchaseValueEdit, sellingPriceEdit,
+        sellingValueEdit, acceptButton, cancelButton, groupCombo, newArticleButton, newGroupButton});
 }
 
 void ReceivingItemDialog::load()

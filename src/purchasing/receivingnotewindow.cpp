@@ -93,12 +93,9 @@ ReceivingNoteWindow::ReceivingNoteWindow(QWidget *parent)
     printButton->setVisible(false);
     changeButton->setVisible(false);
 
-    QWidget *const order[] = {dateEdit,      supplierCombo,    documentEdit,   documentDateEdit, articlesButton,
-                              packagingButton, deleteButton,   postButton,     newPartnerButton, numberEdit,
-                              printCheck,    articleGrid,      packagingGrid,  printButton,      costsButton,
-                              changeButton};
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    kit::setTabOrder({dateEdit, supplierCombo, documentEdit, documentDateEdit, articlesButton, packagingButton,
+        deleteButton, postButton, newPartnerButton, numberEdit, printCheck, articleGrid, packagingGrid, printButton,
+        costsButton, changeButton});
     kit::enterMovesFocus(this);
     kit::enterMovesTo(numberEdit, {dateEdit}, kit::EnterKey::Dropped);
     kit::enterMovesTo(dateEdit, {supplierCombo}, kit::EnterKey::Dropped);

@@ -74,6 +74,24 @@ TEST_F(NewReceivingNote, OpensWithTheNextPurchaseNumberTodayAndThisInstancesLine
     EXPECT_EQ(test::rows(window, "Data1"), 0);
 }
 
+// Tab walks the header as it is typed, then the buttons; the number field
+// and the grids come late.
+TEST_F(NewReceivingNote, TabWalksTheHeaderThenTheButtons)
+{
+    ReceivingNoteWindow window;
+    const QStringList expected = {"Text2", "DBCombo1", "Text4", "Text5", "Command2", "Command3", "Command6",
+                                  "Command1", "Command4", "Text1", "Check1", "DBGrid1", "DBGrid2", "Command5",
+                                  "Command7", "Command8"};
+    QStringList walked;
+    QWidget *w = window.dateEdit;
+    do {
+        if (expected.contains(w->objectName()) && !walked.contains(w->objectName()))
+            walked << w->objectName();
+        w = w->nextInFocusChain();
+    } while (w != window.dateEdit);
+    EXPECT_EQ(walked, expected);
+}
+
 TEST_F(NewReceivingNote, ChoosingPrimkaAgainReusesTheWindowAndRunsTheOpeningAgain)
 {
     ReceivingNoteWindow *window = open();
