@@ -1,6 +1,5 @@
 #include "purchasing/receivingnotemenus.h"
 
-#include "app/state/programstate.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "db/transaction.h"
@@ -22,8 +21,10 @@ void printFromMenu(ReceivingNoteWindow &window, Print print)
 {
     try {
         kit::BusyCursor busy;
-        print(window.database(), state().SifraSkladista, state().GodinaKnjizenja, window.noteNumber(),
-              PrintTo::Preview);
+        // The window's own note, also after the instance has moved on to
+        // another warehouse or year.
+        const NoteLines note = window.noteLines();
+        print(window.database(), note.skladiste, note.godina, window.noteNumber(), PrintTo::Preview);
     } catch (const Error &error) {
         kit::showError(&window, error);
     }

@@ -185,6 +185,10 @@ TEST_F(ReceivingNoteCorrectionWindow, PrintMenuPreviewsTheNote)
     postedLine(6, cokolada, 1, 999); // another note's line stays out
     ReceivingNoteWindow *window = purchasing::OtvoriPrimkuZaIspravak(1, test::godina, 5);
     ASSERT_TRUE(window);
+    // The instance goes on in another warehouse and year: the window
+    // still prints its own note.
+    state().SifraSkladista = 2;
+    state().GodinaKnjizenja = test::godina + 1;
     QMenu *menu = purchasing::printMenu(*window);
     ASSERT_EQ(menu->actions().size(), 2);
     const struct
