@@ -6,6 +6,7 @@
 #include "db/database.h"
 #include "db/error.h"
 #include "kit/busycursor.h"
+#include "kit/controls.h"
 #include "kit/enternavigation.h"
 #include "kit/messages.h"
 
@@ -54,9 +55,7 @@ LoginDialog::LoginDialog(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addLayout(buttons);
-    setTabOrder(userNameEdit, passwordEdit);
-    setTabOrder(passwordEdit, okButton);
-    setTabOrder(okButton, cancelButton);
+    kit::setTabOrder({ userNameEdit, passwordEdit, okButton, cancelButton });
     kit::enterMovesFocus(this);
 
     state().Korisnik.clear();

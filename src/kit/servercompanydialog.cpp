@@ -1,5 +1,6 @@
 #include "kit/servercompanydialog.h"
 
+#include "kit/controls.h"
 #include "kit/enternavigation.h"
 #include "kit/messages.h"
 
@@ -55,12 +56,7 @@ ServerCompanyDialog::ServerCompanyDialog(const QString &title, Attempt attempt, 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addLayout(buttons);
-    setTabOrder(hostEdit, portBox);
-    setTabOrder(portBox, databaseEdit);
-    setTabOrder(databaseEdit, userEdit);
-    setTabOrder(userEdit, passwordEdit);
-    setTabOrder(passwordEdit, okButton);
-    setTabOrder(okButton, cancelButton);
+    kit::setTabOrder({ hostEdit, portBox, databaseEdit, userEdit, passwordEdit, okButton, cancelButton });
     enterMovesFocus(this);
 
     connect(okButton, &QPushButton::clicked, this, &ServerCompanyDialog::tryEntry);

@@ -54,8 +54,7 @@ CurrencyChoiceDialog::CurrencyChoiceDialog(const QDate &datum, ValutaITecaj &pro
         ->place(currencyList, 0.05, 0.05, 0.90, 0.70)
         .place(cancelButton, 0.50, 0.80, 0.20)
         .place(acceptButton, 0.75, 0.80, 0.20);
-    setTabOrder(currencyList, acceptButton);
-    setTabOrder(acceptButton, cancelButton);
+    kit::setTabOrder({ currencyList, acceptButton, cancelButton });
 
     connect(acceptButton, &QPushButton::clicked, this, &CurrencyChoiceDialog::acceptChoice);
     connect(currencyList, &QAbstractItemView::doubleClicked, this, &CurrencyChoiceDialog::acceptChoice);

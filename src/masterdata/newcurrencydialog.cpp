@@ -2,6 +2,7 @@
 
 #include "app/state/programstate.h"
 #include "db/database.h"
+#include "kit/controls.h"
 #include "kit/proportions.h"
 #include "masterdata/nazivcheck.h"
 #include "masterdata/valute.h"
@@ -22,8 +23,7 @@ NewCurrencyDialog::NewCurrencyDialog(QWidget *parent)
         .place(nameEdit, 0.05, 0.25, 0.90)
         .place(acceptButton, 0.80, 0.82, 0.15)
         .place(cancelButton, 0.60, 0.82, 0.15);
-    setTabOrder(nameEdit, acceptButton);
-    setTabOrder(acceptButton, cancelButton);
+    kit::setTabOrder({ nameEdit, acceptButton, cancelButton });
     nameEdit->setFocus();
 }
 

@@ -6,6 +6,7 @@
 #include "kit/boundcombo.h"
 #include "kit/boundgrid.h"
 #include "kit/busycursor.h"
+#include "kit/controls.h"
 #include "kit/enternavigation.h"
 #include "kit/messages.h"
 #include "kit/proportions.h"
@@ -81,10 +82,8 @@ SalesDocumentWindow::SalesDocumentWindow(QWidget *parent)
     if (state().SkladisnaMetoda == u"FIFO")
         compositeArticleButton->setVisible(false);
 
-    QWidget *order[] = { dateEdit, customerCombo, bookCombo, conditionCombo, postButton, numberEdit, newCustomerButton,
-        printButton, articleGrid, serviceGrid, packagingGrid, newBookButton, compositeArticleButton };
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    kit::setTabOrder({ dateEdit, customerCombo, bookCombo, conditionCombo, postButton, numberEdit, newCustomerButton,
+        printButton, articleGrid, serviceGrid, packagingGrid, newBookButton, compositeArticleButton });
     kit::enterMovesFocus(this);
     layOut();
 }
