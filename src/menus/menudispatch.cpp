@@ -7,6 +7,7 @@
 #include "masterdata/taxgrouplistwindow.h"
 #include "masterdata/warehouselistwindow.h"
 #include "production/zapocni.h"
+#include "purchasing/receivingnotelistwindow.h"
 #include "purchasing/receivingnoteopening.h"
 #include "sales/itemisation.h"
 #include "sales/zapocniracun.h"
@@ -45,6 +46,7 @@ const Opener openers[] = {
     {"Sifarnici_artikli", &stock::ArticleListWindow::open},
     {"Sifarnici_usluge", &stock::ServiceListWindow::open},
     {"Knjizenje_primka", [] { purchasing::ZapocniPrimku(); }},
+    {"Pregledi_primke", &purchasing::ReceivingNoteListWindow::showList},
     {"Knjizenje_racun", &withoutSituation<&sales::ZapocniRacun>},
     {"Knjizenje_otpremnica", &withoutSituation<&sales::ZapocniOtpremnicu>},
     {"Knjizenje_specifikacija", &withoutSituation<&sales::ZapocniSpecifikaciju>},

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace velto::db {
+class Database;
+}
+
+// What the list of posted receiving notes reads: the notes of a warehouse
+// and year, and the header figures of the chosen one.
+namespace velto::purchasing {
+
+// The numbers of every posted note of the warehouse and year, storno notes
+// and every type included, in ascending order.
+QList<int> BrojeviProknjizenihPrimki(db::Database &db, int skladiste, int godina);
+
+// A posted note's header as the list shows it; empty texts where the note
+// has no value (or its supplier is no longer known).
+struct ZaglavljePrimke
+{
+    QString datum;
+    QString dobavljac;
+    QString dokumentDobavljaca;
+    QString datumDokumentaDobavljaca;
+};
+
+// The note of that number, or nothing when no posted note has it.
+std::optional<ZaglavljePrimke> ZaglavljeProknjizenePrimke(db::Database &db, int skladiste, int godina, int broj);
+
+} // namespace velto::purchasing

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace velto::purchasing {
+
+// "Izbor primke": the posted receiving notes of the working warehouse and
+// year by number, the chosen note's header, and the commands on it. It is
+// modal over the main window and closes when another window of the
+// program takes the activation.
+class ReceivingNoteListWindow : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit ReceivingNoteListWindow(QWidget *parent = nullptr);
+
+    // "Pregledi" / "Primke" of the main menu.
+    static void showList();
+
+    QLineEdit *numberEdit;
+    QListWidget *numberList;
+    QLabel *dateLabel;
+    QLabel *supplierLabel;
+    QLabel *documentLabel;
+    QLabel *documentDateLabel;
+    QPushButton *acceptButton;
+
+    // "Prihvati": the chosen note opens for correction and the list closes.
+    void acceptChoice();
+
+protected:
+    void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void loadNumbers();
+    void showChosenNote();
+};
+
+} // namespace velto::purchasing
