@@ -4,11 +4,14 @@
 #include "app/state/programstate.h"
 #include "db/database.h"
 #include "db/error.h"
+#include "db/transaction.h"
 #include "kit/busycursor.h"
 #include "kit/messages.h"
 #include "kit/proportions.h"
 #include "purchasing/postednotes.h"
+#include "purchasing/receivingnotecancellation.h"
 #include "purchasing/receivingnoteopening.h"
+#include "stock/stocklots.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -61,6 +64,7 @@ ReceivingNoteListWindow::ReceivingNoteListWindow(QWidget *parent)
     , documentLabel(valueLabel(this, "Label6"))
     , documentDateLabel(valueLabel(this, "Label5"))
     , acceptButton(new QPushButton(QStringLiteral("Prihvati"), this))
+    , stornoButton(new QPushButton(QStringLiteral("Storno"), this))
 {
     setObjectName(QStringLiteral("Form23"));
     setWindowTitle(QStringLiteral("Izbor primke"));
@@ -84,6 +88,9 @@ ReceivingNoteListWindow::ReceivingNoteListWindow(QWidget *parent)
     acceptButton->setObjectName(QStringLiteral("Command1"));
     acceptButton->setToolTip(QStringLiteral("Kliknite ovdje za otvaranje izabrane primke"));
     acceptButton->setAutoDefault(false);
+    stornoButton->setObjectName(QStringLiteral("Command4"));
+    stornoButton->setToolTip(QStringLiteral("Kliknite ovdje za storno primke (knjiženje iste primke u minus)"));
+    stornoButton->setAutoDefault(false);
 
     auto *proportions = new kit::Proportions(this);
     proportions->place(chooser, 0.05, 0.05, 0.4, 0.9);
@@ -103,12 +110,14 @@ ReceivingNoteListWindow::ReceivingNoteListWindow(QWidget *parent)
     };
     for (const auto &entry : column)
         proportions->place(entry.label, 0.55, entry.top, 0.4);
+    proportions->place(stornoButton, 0.55, 0.8, 0.18, 0.1);
     proportions->place(acceptButton, 0.77, 0.8, 0.18, 0.1);
 
     connect(numberEdit, &QLineEdit::textChanged, this, &ReceivingNoteListWindow::showChosenNote);
     connect(numberList, &QListWidget::currentTextChanged, numberEdit, &QLineEdit::setText);
     connect(numberList, &QListWidget::itemDoubleClicked, this, &ReceivingNoteListWindow::acceptChoice);
     connect(acceptButton, &QPushButton::clicked, this, &ReceivingNoteListWindow::acceptChoice);
+    connect(stornoButton, &QPushButton::clicked, this, &ReceivingNoteListWindow::cancelChoice);
 
     placeOverChildArea(this, 0.25, 0.35, 0.5, 0.5);
     loadNumbers();
@@ -163,6 +172,35 @@ void ReceivingNoteListWindow::acceptChoice()
     const int godina = state().GodinaKnjizenja;
     close();
     OtvoriPrimkuZaIspravak(skladiste, godina, text.toInt());
+}
+
+void ReceivingNoteListWindow::cancelChoice()
+{
+    const QString text = numberEdit->text();
+    if (text.isEmpty())
+        return;
+    const QString caption = QStringLiteral("Storno primke");
+    if (!kit::ask(this, QStringLiteral("Želite li stornirati primku!"), caption))
+        return;
+    const ProgramState &s = state();
+    // Asked before the posting begins, so that no transaction waits on the
+    // user.
+    const bool zadrziCijene = s.SkladisnaMetoda == stock::metodaZadnjaCijena
+                              && kit::ask(this, QStringLiteral("Želite li zadržati trenutne prodajne cijene!"), caption);
+    int storno = 0;
+    try {
+        kit::BusyCursor busy;
+        db::Database db(s.PutanjaBaze);
+        db::Transaction transaction(db);
+        storno = StornirajPrimku(db, s.SifraSkladista, s.GodinaKnjizenja, text.toInt(), s.SkladisnaMetoda, zadrziCijene,
+                                 s.DebugMode);
+        transaction.commit();
+    } catch (const Error &error) {
+        kit::showError(this, error);
+        kit::inform(this, db::failedTransactionMessage, QMessageBox::Critical);
+        return;
+    }
+    kit::inform(this, QStringLiteral("Storno primke je proknjižen pod brojem %1").arg(storno));
 }
 
 bool ReceivingNoteListWindow::eventFilter(QObject *watched, QEvent *event)

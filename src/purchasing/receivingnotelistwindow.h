@@ -29,9 +29,13 @@ public:
     QLabel *documentLabel;
     QLabel *documentDateLabel;
     QPushButton *acceptButton;
+    QPushButton *stornoButton;
 
     // "Prihvati": the chosen note opens for correction and the list closes.
     void acceptChoice();
+    // "Storno": the chosen note, after a question, posted again in minus
+    // under a new number; the list stays open as it was.
+    void cancelChoice();
 
 protected:
     void changeEvent(QEvent *event) override;

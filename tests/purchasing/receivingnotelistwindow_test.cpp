@@ -2,7 +2,11 @@
 #include "purchasing/receivingnotewindow.h"
 #include "receivingnotefixture.h"
 
+#include "db/transaction.h"
+
+#include <QAbstractButton>
 #include <QLabel>
+#include <QMessageBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
@@ -54,6 +58,31 @@ protected:
         return {list->dateLabel->text(), list->supplierLabel->text(), list->documentLabel->text(),
                 list->documentDateLabel->text()};
     }
+
+    // Answers the message boxes the action shows with these buttons in
+    // turn and returns their texts.
+    static QStringList answered(const QStringList &buttons, const std::function<void()> &action)
+    {
+        QStringList texts;
+        std::function<void(int)> next = [&](int i) {
+            if (i >= buttons.size())
+                return;
+            test::whenModalShown([&, i](QWidget *dialog) {
+                auto *box = qobject_cast<QMessageBox *>(dialog);
+                ASSERT_TRUE(box);
+                texts << box->text();
+                next(i + 1);
+                for (QAbstractButton *button : box->buttons())
+                    if (button->text() == buttons[i])
+                        button->click();
+            });
+        };
+        next(0);
+        action();
+        return texts;
+    }
+
+    int notes() { return db().scalar(QStringLiteral("SELECT COUNT(*) FROM PRIMKE")).toInt(); }
 
     ReceivingNoteListWindow *list = nullptr;
 };
@@ -126,6 +155,32 @@ TEST_F(ReceivingNoteList, DoubleClickOnTheListOpensTheNote)
     auto *window = qobject_cast<purchasing::ReceivingNoteWindow *>(test::documentWindow(QStringLiteral("Form17")));
     ASSERT_TRUE(window);
     EXPECT_EQ(window->numberEdit->text(), QStringLiteral("100001"));
+}
+
+TEST_F(ReceivingNoteList, StornoPostsTheNoteInMinusAndTheListStaysAsItWas)
+{
+    list->stornoButton->click(); // nothing chosen: no question
+    list->numberEdit->setText(QStringLiteral("5"));
+    EXPECT_EQ(answered({"Ne"}, [this] { list->stornoButton->click(); }),
+              QStringList({"Želite li stornirati primku!"}));
+    EXPECT_EQ(notes(), 5);
+
+    EXPECT_EQ(answered({"Da", "U redu"}, [this] { list->stornoButton->click(); }),
+              QStringList({"Želite li stornirati primku!", "Storno primke je proknjižen pod brojem 6"}));
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_EQ(list->numberEdit->text(), QStringLiteral("5"));
+    EXPECT_EQ(listed(), QStringList({"2", "5", "100001"}));
+    EXPECT_EQ(header("DOKUMENT DOBAVLJACA", 6).toString(), QStringLiteral("Storno primke 5-R-77/2024"));
+    EXPECT_DOUBLE_EQ(db().scalar(QStringLiteral("SELECT KOLICINA FROM NABAVE WHERE BROJ_PRIMKE = 5")).toDouble(), 0);
+
+    // A note without article lines has no goods to take back: the storno
+    // is refused, rolled back and told as the failed transaction. and told as the failed transaction.
+    list->numberEdit->setText(QStringLiteral("100001"));
+    const QStringList told = answered({"Da", "U redu", "U redu"}, [this] { list->stornoButton->click(); });
+    ASSERT_EQ(told.size(), 3);
+    EXPECT_EQ(told.last(), db::failedTransactionMessage);
+    EXPECT_EQ(notes(), 6);
+    EXPECT_TRUE(list->isVisible());
 }
 
 } // namespace

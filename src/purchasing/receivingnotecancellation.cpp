@@ -1,0 +1,125 @@
+#include "purchasing/receivingnotecancellation.h"
+
+#include "core/multiuser.h"
+#include "core/numbering.h"
+#include "core/postingerror.h"
+#include "db/database.h"
+#include "db/values.h"
+#include "stock/receivingnoterecords.h"
+#include "stock/stockcheck.h"
+#include "stock/stocklots.h"
+#include "stock/tradebook.h"
+
+#include <QSqlQuery>
+
+namespace velto::purchasing {
+
+namespace {
+
+const QString stornoStep = QStringLiteral("Greška kod storniranja primke");
+
+struct CancelledNote
+{
+    stock::ReceivingNoteHeader header;
+    QString dobavljac;
+};
+
+CancelledNote readCancelledNote(db::Database &db, int skladiste, int godina, int brojPrimke)
+{
+    QSqlQuery note = db.select(
+        QStringLiteral("SELECT DATUM, \"SIFRA DOBAVLJACA\", \"DOKUMENT DOBAVLJACA\", \"DATUM DOKUMENTA DOBAVLJACA\", "
+                       "SkladisnaMetoda, VALUTA, DATUM_VALUTE, TIP_PRIMKE FROM PRIMKE "
+                       "WHERE SKLADISTE = ? AND GODINA = ? AND \"BROJ PRIMKE\" = ?"),
+        {skladiste, godina, brojPrimke});
+    if (!note.next())
+        throw core::PostingError(stornoStep,
+                                 QStringLiteral("Ne postoji proknjižena primka broj %1").arg(brojPrimke));
+    CancelledNote c;
+    stock::ReceivingNoteHeader &h = c.header;
+    h.skladiste = skladiste;
+    h.godina = godina;
+    h.datum = db::dateFromIso(note.value(0));
+    h.dokumentDobavljaca =
+        QStringLiteral("Storno primke %1-%2").arg(brojPrimke).arg(note.value(2).toString());
+    h.datumDokumentaDobavljaca = db::dateFromIso(note.value(3));
+    h.skladisnaMetoda = note.value(4).toString();
+    h.valuta = note.value(5).toInt();
+    h.datumValute = db::dateFromIso(note.value(6));
+    h.tipPrimke = note.value(7).toInt();
+    // The cancellation is dated as the note; a note without a date has no
+    // day to post it on.
+    if (!h.datum.isValid())
+        throw core::PostingError(stornoStep, QStringLiteral("Primka broj %1 nema datum.").arg(brojPrimke));
+    if (!note.value(1).isNull()) {
+        h.sifraDobavljaca = note.value(1).toInt();
+        QSqlQuery partner = db.select(QStringLiteral("SELECT NAZIV FROM PARTNERI WHERE SIFRA = ?"), {h.sifraDobavljaca});
+        if (!partner.next())
+            throw core::PostingError(stornoStep,
+                                     QStringLiteral("Dobavljač primke (šifra %1) ne postoji.").arg(h.sifraDobavljaca));
+        c.dobavljac = partner.value(0).toString();
+    }
+    return c;
+}
+
+// The cancelled note's lines under `multiuser`, negated, still under the
+// cancelled note's number.
+void copyNegatedLines(db::Database &db, int skladiste, int godina, int brojPrimke, int multiuser)
+{
+    db.exec(QStringLiteral(
+                "INSERT INTO STAVKE_PRIMKE_PRIVREMENO (SKLADISTE, GODINA, BROJ_PRIMKE, TIP_STAVKE, SIFRA, KOLICINA, "
+                "FAKTURNA_CIJENA, FAKTURNA_VRIJEDNOST, \"RABAT_%\", RABAT_IZNOS, NETTO_FAKTURNA_CIJENA, "
+                "NETTO_FAKTURNA_VRIJEDNOST, \"CARINA_%\", CARINA_IZNOS, \"SPEDICIJA_%\", SPEDICIJA_IZNOS, \"ZTR_%\", "
+                "ZTR_IZNOS, NABAVNA_CIJENA, NABAVNA_VRIJEDNOST, \"RUC_%\", RUC_IZNOS, CIJENA, VRIJEDNOST, "
+                "MALOPRODAJNA_MARZA, RBR_STAVKE, Multiuser_sifra) "
+                "SELECT SKLADISTE, GODINA, BROJ_PRIMKE, TIP_STAVKE, SIFRA, -KOLICINA, FAKTURNA_CIJENA, "
+                "-FAKTURNA_VRIJEDNOST, \"RABAT_%\", -RABAT_IZNOS, NETTO_FAKTURNA_CIJENA, -NETTO_FAKTURNA_VRIJEDNOST, "
+                "\"CARINA_%\", -CARINA_IZNOS, \"SPEDICIJA_%\", -SPEDICIJA_IZNOS, \"ZTR_%\", -ZTR_IZNOS, "
+                "NABAVNA_CIJENA, -NABAVNA_VRIJEDNOST, \"RUC_%\", -RUC_IZNOS, CIJENA, -VRIJEDNOST, "
+                "MALOPRODAJNA_MARZA, RBR_STAVKE, ? FROM STAVKE_PRIMKI "
+                "WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = ?"),
+            {multiuser, skladiste, godina, brojPrimke});
+}
+
+// Every line of an article with a single lot takes that lot's selling
+// price, its margin following; a line without a purchase value keeps a
+// margin of 0 rather than dividing by it.
+void keepCurrentPrices(db::Database &db, int multiuser)
+{
+    const QString lotPrice = QStringLiteral(
+        "(SELECT N.\"VELEPRODAJNA CIJENA\" FROM NABAVE N WHERE N.SKLADISTE = STAVKE_PRIMKE_PRIVREMENO.SKLADISTE "
+        "AND N.GODINA = STAVKE_PRIMKE_PRIVREMENO.GODINA AND N.BROJ_PRIMKE = 0 "
+        "AND N.SIFRA_ARTIKLA = STAVKE_PRIMKE_PRIVREMENO.SIFRA)");
+    db.exec(QStringLiteral("UPDATE STAVKE_PRIMKE_PRIVREMENO SET CIJENA = %1, VRIJEDNOST = KOLICINA * %1 "
+                           "WHERE Multiuser_sifra = ? AND TIP_STAVKE = 'ART' AND EXISTS %1")
+                .arg(lotPrice),
+            {multiuser});
+    db.exec(QStringLiteral("UPDATE STAVKE_PRIMKE_PRIVREMENO SET \"RUC_%\" = CASE WHEN NABAVNA_VRIJEDNOST = 0 THEN 0 "
+                           "ELSE (VRIJEDNOST - NABAVNA_VRIJEDNOST) / NABAVNA_VRIJEDNOST * 100 END, "
+                           "RUC_IZNOS = VRIJEDNOST - NABAVNA_VRIJEDNOST WHERE Multiuser_sifra = ?"),
+            {multiuser});
+}
+
+} // namespace
+
+int StornirajPrimku(db::Database &db, int skladiste, int godina, int brojPrimke, const QString &skladisnaMetoda,
+    bool zadrziCijene, bool debugMode)
+{
+    CancelledNote c = readCancelledNote(db, skladiste, godina, brojPrimke);
+    const int multiuser = core::NovaMultiuserSifra(db);
+    core::postingStep(stornoStep, [&] {
+        c.header.brojPrimke = core::NoviBrojPrimke(db, skladiste, godina, c.header.tipPrimke);
+        copyNegatedLines(db, skladiste, godina, brojPrimke, multiuser);
+        if (zadrziCijene && skladisnaMetoda == stock::metodaZadnjaCijena)
+            keepCurrentPrices(db, multiuser);
+    });
+    stock::KnjiziZaglavljePrimke(db, c.header);
+    stock::KnjiziPrimkuUKnjiguVeleprodaje(db, skladiste, godina, c.header.brojPrimke, c.header.datum, c.dobavljac,
+                                          multiuser);
+    stock::KnjiziStavkePrimke(db, c.header.brojPrimke, multiuser);
+    stock::KnjiziNabave(db, multiuser, c.header.datum, godina, skladisnaMetoda, brojPrimke);
+    stock::ProvjeriSkladisteIKartice(db, debugMode);
+    core::ObrisiPrivremene(db, core::PrivremeneStavke::Primke, multiuser);
+    return c.header.brojPrimke;
+}
+
+} // namespace velto::purchasing

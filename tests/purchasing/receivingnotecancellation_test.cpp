@@ -1,0 +1,212 @@
+#include "core/postingerror.h"
+#include "db/transaction.h"
+#include "purchasing/receivingnotecancellation.h"
+#include "purchasing/receivingnoteposting.h"
+#include "stock/stockcheck.h"
+#include "stock/stocklots.h"
+#include "support/receivingnotes.h"
+#include "support/tempcompany.h"
+
+#include <QSqlQuery>
+
+#include <gtest/gtest.h>
+
+// Cancelling a posted receiving note by a negated copy, under each stock
+// method: the copy's records, the lots and the book, and the refusals
+// that leave nothing behind.
+namespace velto::test {
+namespace {
+
+constexpr int cancellationMultiuser = 31;
+
+class ReceivingNoteCancellation : public ::testing::TestWithParam<const QString *>
+{
+protected:
+    void SetUp() override
+    {
+        a = addStockArticles(db(), pdv);
+        post(1, {{a.cokolada, 10, 4, 6}, {a.secer, 5, 2, 3}});
+        // Chocolate again, dearer: under "Zadnja cijena" its selling price
+        // is now 7.
+        post(2, {{a.cokolada, 10, 5, 7}});
+    }
+
+    db::Database &db() { return company.db(); }
+    const QString &metoda() const { return *GetParam(); }
+
+    void post(int broj, const QList<NoteLine> &lines)
+    {
+        addTemporaryLines(db(), cancellationMultiuser, broj, lines);
+        purchasing::NewReceivingNote n;
+        n.skladiste = lotWarehouse;
+        n.godina = lotYear;
+        n.typedNumber = broj;
+        n.datum = QDate(2026, 3, broj);
+        n.sifraDobavljaca = 1;
+        n.dobavljac = QStringLiteral("Kraš d.d.");
+        n.dokumentDobavljaca = QStringLiteral("R-%1").arg(broj);
+        n.datumDokumentaDobavljaca = n.datum;
+        n.skladisnaMetoda = metoda();
+        n.datumValute = n.datum;
+        n.multiuser = cancellationMultiuser;
+        purchasing::postReceivingNote(db(), n, {}, true);
+        db().exec(QStringLiteral("DELETE FROM STAVKE_PRIMKE_PRIVREMENO WHERE Multiuser_sifra = ?"),
+                  {cancellationMultiuser});
+    }
+
+    int cancel(int broj, bool zadrziCijene = false)
+    {
+        db::Transaction transaction(db());
+        const int storno = purchasing::StornirajPrimku(db(), lotWarehouse, lotYear, broj, metoda(), zadrziCijene, true);
+        transaction.commit();
+        return storno;
+    }
+
+    int lotOf(int broj) const { return metoda() == stock::metodaFifo ? broj : 0; }
+
+    double lotQuantity(int broj, int artikal)
+    {
+        const std::optional<StockLot> lot = stockLot(db(), lotOf(broj), artikal);
+        return lot ? lot->kolicina : 0;
+    }
+
+    // The lots against the article cards, and the book's last balance
+    // against the lots' value at selling price.
+    void expectConsistent()
+    {
+        EXPECT_NO_THROW(stock::ProvjeriSkladisteIKartice(db(), true));
+        const double book = db().scalar(QStringLiteral("SELECT STANJE_ROBE FROM TRGOVACKA_KNJIGA_VELEPRODAJE "
+                                                       "WHERE SKLADISTE = ? AND GODINA = ? ORDER BY RBR DESC LIMIT 1"),
+                                        {lotWarehouse, lotYear})
+                                .toDouble();
+        const double lots = db().scalar(QStringLiteral("SELECT COALESCE(SUM(KOLICINA * \"VELEPRODAJNA CIJENA\"), 0) "
+                                                       "FROM NABAVE WHERE SKLADISTE = ? AND GODINA = ?"),
+                                        {lotWarehouse, lotYear})
+                                .toDouble();
+        EXPECT_NEAR(book, lots, 1e-6);
+    }
+
+    int count(const char *sql)
+    {
+        return db().scalar(QString::fromLatin1(sql)).toInt();
+    }
+
+    TempCompany company;
+    StockArticles a;
+};
+
+TEST_P(ReceivingNoteCancellation, PostsTheNoteInMinusUnderTheNextNumber)
+{
+    const int storno = cancel(1);
+    EXPECT_EQ(storno, 3);
+
+    QSqlQuery header = db().exec(QStringLiteral("SELECT DATUM, \"SIFRA DOBAVLJACA\", \"DOKUMENT DOBAVLJACA\", "
+                                                "TIP_PRIMKE, SkladisnaMetoda, RBR_TK FROM PRIMKE "
+                                                "WHERE SKLADISTE = ? AND GODINA = ? AND \"BROJ PRIMKE\" = 3"),
+                                 {lotWarehouse, lotYear});
+    ASSERT_TRUE(header.next());
+    EXPECT_EQ(header.value(0).toString(), QStringLiteral("2026-03-01"));
+    EXPECT_EQ(header.value(1).toInt(), 1);
+    EXPECT_EQ(header.value(2).toString(), QStringLiteral("Storno primke 1-R-1"));
+    EXPECT_EQ(header.value(3).toInt(), 1);
+    EXPECT_EQ(header.value(4).toString(), metoda());
+
+    QSqlQuery lines = db().exec(QStringLiteral("SELECT SIFRA, KOLICINA, NABAVNA_VRIJEDNOST, VRIJEDNOST, CIJENA "
+                                               "FROM STAVKE_PRIMKI WHERE BROJ_PRIMKE = 3 ORDER BY RBR_STAVKE"));
+    const double expected[][5] = {{double(a.cokolada), -10, -40, -60, 6}, {double(a.secer), -5, -10, -15, 3}};
+    for (const auto &line : expected) {
+        ASSERT_TRUE(lines.next());
+        for (int column = 0; column < 5; ++column)
+            EXPECT_NEAR(lines.value(column).toDouble(), line[column], 1e-9) << column;
+    }
+    EXPECT_FALSE(lines.next());
+
+    EXPECT_NEAR(db().scalar(QStringLiteral("SELECT NABAVA_VRIJEDNOST FROM TRGOVACKA_KNJIGA_VELEPRODAJE "
+                                           "WHERE TIP_DOKUMENTA = 'PRIMKA' AND BROJ_DOKUMENTA = 3"))
+                    .toDouble(),
+                -75, 1e-9);
+
+    // The cancelled goods leave the cancelled note's own lot under "FIFO";
+    // the note itself and the other note's goods stay.
+    EXPECT_NEAR(lotQuantity(1, a.cokolada), metoda() == stock::metodaFifo ? 0 : 10, 1e-9);
+    EXPECT_NEAR(lotQuantity(1, a.secer), 0, 1e-9);
+    EXPECT_FALSE(stockLot(db(), 3, a.cokolada));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM STAVKE_PRIMKI WHERE BROJ_PRIMKE = 1"), 2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM STAVKE_PRIMKE_PRIVREMENO"), 0);
+    expectConsistent();
+
+    // The cancellation cancelled again posts the goods in plus.
+    EXPECT_EQ(cancel(3), 4);
+    EXPECT_NEAR(lotQuantity(metoda() == stock::metodaFifo ? 4 : 0, a.secer), 5, 1e-9);
+    expectConsistent();
+}
+
+TEST_P(ReceivingNoteCancellation, KeepingThePricesLeavesTheSellingPriceUnderLastPrice)
+{
+    cancel(1, true);
+    // Only "Zadnja cijena" moves the selling price of the goods on hand;
+    // with the prices kept it stays the second note's.
+    if (metoda() == stock::metodaZadnjaCijena) {
+        EXPECT_NEAR(stockLot(db(), 0, a.cokolada)->prodajnaCijena, 7, 1e-9);
+        EXPECT_NEAR(db().scalar(QStringLiteral("SELECT VRIJEDNOST FROM STAVKE_PRIMKI WHERE BROJ_PRIMKE = 3 "
+                                               "AND SIFRA = ?"),
+                                {a.cokolada})
+                        .toDouble(),
+                    -70, 1e-9);
+    } else {
+        EXPECT_NEAR(db().scalar(QStringLiteral("SELECT CIJENA FROM STAVKE_PRIMKI WHERE BROJ_PRIMKE = 3 AND SIFRA = ?"),
+                                {a.cokolada})
+                        .toDouble(),
+                    6, 1e-9);
+    }
+    expectConsistent();
+}
+
+TEST_P(ReceivingNoteCancellation, RefusalsLeaveNothingBehind)
+{
+    const struct
+    {
+        const char *name;
+        int broj;
+        std::function<void()> before;
+        QString message;
+    } cases[] = {
+        {"no such note", 9, [] {}, QStringLiteral("Ne postoji proknjižena primka broj 9")},
+        {"a supplier no longer known", 1,
+         [this] { db().exec(QStringLiteral("UPDATE PRIMKE SET \"SIFRA DOBAVLJACA\" = 999 WHERE \"BROJ PRIMKE\" = 1")); },
+         QStringLiteral("Dobavljač primke (šifra 999) ne postoji.")},
+    };
+    const int bookRows = count("SELECT COUNT(*) FROM TRGOVACKA_KNJIGA_VELEPRODAJE");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        c.before();
+        try {
+            cancel(c.broj);
+            ADD_FAILURE() << "no refusal";
+        } catch (const core::PostingError &e) {
+            EXPECT_EQ(e.message(), c.message);
+        }
+        EXPECT_EQ(count("SELECT COUNT(*) FROM PRIMKE"), 2);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM TRGOVACKA_KNJIGA_VELEPRODAJE"), bookRows);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM STAVKE_PRIMKE_PRIVREMENO"), 0);
+    }
+
+    // Goods of the note already gone: under "FIFO" its lot no longer holds
+    // them, whatever other notes hold.
+    db().exec(QStringLiteral("UPDATE PRIMKE SET \"SIFRA DOBAVLJACA\" = 1"));
+    db().exec(QStringLiteral("UPDATE NABAVE SET KOLICINA = 4, KOLICINA_PRIVREMENO = 4 WHERE BROJ_PRIMKE = ? "
+                             "AND SIFRA_ARTIKLA = ?"),
+              {lotOf(1), a.secer});
+    if (metoda() == stock::metodaFifo) {
+        EXPECT_THROW(cancel(1), core::PostingError);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM PRIMKE"), 2);
+        EXPECT_NEAR(lotQuantity(1, a.cokolada), 10, 1e-9);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Methods, ReceivingNoteCancellation,
+    ::testing::Values(&stock::metodaFifo, &stock::metodaProsjecnaCijena, &stock::metodaZadnjaCijena),
+    [](const auto &info) { return info.index == 0 ? "Fifo" : info.index == 1 ? "Prosjecna" : "Zadnja"; });
+
+} // namespace
+} // namespace velto::test
