@@ -10,6 +10,7 @@
 #include "kit/proportions.h"
 #include "purchasing/postednotes.h"
 #include "purchasing/receivingnotecancellation.h"
+#include "purchasing/receivingnotedeletion.h"
 #include "purchasing/receivingnoteopening.h"
 #include "stock/stocklots.h"
 
@@ -21,6 +22,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QRegularExpressionValidator>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -65,6 +67,7 @@ ReceivingNoteListWindow::ReceivingNoteListWindow(QWidget *parent)
     , documentDateLabel(valueLabel(this, "Label5"))
     , acceptButton(new QPushButton(QStringLiteral("Prihvati"), this))
     , stornoButton(new QPushButton(QStringLiteral("Storno"), this))
+    , deleteButton(new QPushButton(QStringLiteral("Izbriši"), this))
 {
     setObjectName(QStringLiteral("Form23"));
     setWindowTitle(QStringLiteral("Izbor primke"));
@@ -91,6 +94,9 @@ ReceivingNoteListWindow::ReceivingNoteListWindow(QWidget *parent)
     stornoButton->setObjectName(QStringLiteral("Command4"));
     stornoButton->setToolTip(QStringLiteral("Kliknite ovdje za storno primke (knjiženje iste primke u minus)"));
     stornoButton->setAutoDefault(false);
+    deleteButton->setObjectName(QStringLiteral("Command2"));
+    deleteButton->setToolTip(QStringLiteral("Kliknite ovdje za brisanje primke (kao da nije nikad ni upisana)"));
+    deleteButton->setAutoDefault(false);
 
     auto *proportions = new kit::Proportions(this);
     proportions->place(chooser, 0.05, 0.05, 0.4, 0.9);
@@ -110,6 +116,7 @@ ReceivingNoteListWindow::ReceivingNoteListWindow(QWidget *parent)
     };
     for (const auto &entry : column)
         proportions->place(entry.label, 0.55, entry.top, 0.4);
+    proportions->place(deleteButton, 0.55, 0.65, 0.18, 0.1);
     proportions->place(stornoButton, 0.55, 0.8, 0.18, 0.1);
     proportions->place(acceptButton, 0.77, 0.8, 0.18, 0.1);
 
@@ -118,6 +125,7 @@ ReceivingNoteListWindow::ReceivingNoteListWindow(QWidget *parent)
     connect(numberList, &QListWidget::itemDoubleClicked, this, &ReceivingNoteListWindow::acceptChoice);
     connect(acceptButton, &QPushButton::clicked, this, &ReceivingNoteListWindow::acceptChoice);
     connect(stornoButton, &QPushButton::clicked, this, &ReceivingNoteListWindow::cancelChoice);
+    connect(deleteButton, &QPushButton::clicked, this, &ReceivingNoteListWindow::deleteChoice);
 
     placeOverChildArea(this, 0.25, 0.35, 0.5, 0.5);
     loadNumbers();
@@ -201,6 +209,32 @@ void ReceivingNoteListWindow::cancelChoice()
         return;
     }
     kit::inform(this, QStringLiteral("Storno primke je proknjižen pod brojem %1").arg(storno));
+}
+
+void ReceivingNoteListWindow::deleteChoice()
+{
+    const QString text = numberEdit->text();
+    if (text.isEmpty())
+        return;
+    if (!kit::ask(this, QStringLiteral("Želite li izbrisati primku!"), QStringLiteral("Brisanje primke")))
+        return;
+    const ProgramState &s = state();
+    try {
+        kit::BusyCursor busy;
+        db::Database db(s.PutanjaBaze);
+        db::Transaction transaction(db);
+        ObrisiPrimku(db, s.SifraSkladista, s.GodinaKnjizenja, text.toInt(), s.DebugMode);
+        transaction.commit();
+    } catch (const Error &error) {
+        kit::showError(this, error);
+        kit::inform(this, db::failedTransactionMessage, QMessageBox::Critical);
+        return;
+    }
+    // The deleted number leaves the list; nothing is chosen any more.
+    loadNumbers();
+    const QSignalBlocker quiet(numberEdit);
+    numberEdit->clear();
+    showChosenNote();
 }
 
 bool ReceivingNoteListWindow::eventFilter(QObject *watched, QEvent *event)

@@ -30,12 +30,16 @@ public:
     QLabel *documentDateLabel;
     QPushButton *acceptButton;
     QPushButton *stornoButton;
+    QPushButton *deleteButton;
 
     // "Prihvati": the chosen note opens for correction and the list closes.
     void acceptChoice();
     // "Storno": the chosen note, after a question, posted again in minus
     // under a new number; the list stays open as it was.
     void cancelChoice();
+    // "Izbriši": the chosen note deleted, after a question; the list is
+    // read again.
+    void deleteChoice();
 
 protected:
     void changeEvent(QEvent *event) override;

@@ -1,6 +1,7 @@
 #include "core/postingerror.h"
 #include "db/transaction.h"
 #include "purchasing/receivingnotecancellation.h"
+#include "purchasing/receivingnotedeletion.h"
 #include "purchasing/receivingnoteposting.h"
 #include "stock/stockcheck.h"
 #include "stock/stocklots.h"
@@ -11,9 +12,9 @@
 
 #include <gtest/gtest.h>
 
-// Cancelling a posted receiving note by a negated copy, under each stock
-// method: the copy's records, the lots and the book, and the refusals
-// that leave nothing behind.
+// Undoing a posted receiving note under each stock method: cancelling it
+// by a negated copy (the copy's records, the lots and the book) and
+// deleting it, and the refusals of both that leave nothing behind.
 namespace velto::test {
 namespace {
 
@@ -60,6 +61,13 @@ protected:
         const int storno = purchasing::StornirajPrimku(db(), lotWarehouse, lotYear, broj, metoda(), zadrziCijene, true);
         transaction.commit();
         return storno;
+    }
+
+    void remove(int broj)
+    {
+        db::Transaction transaction(db());
+        purchasing::ObrisiPrimku(db(), lotWarehouse, lotYear, broj, true);
+        transaction.commit();
     }
 
     int lotOf(int broj) const { return metoda() == stock::metodaFifo ? broj : 0; }
@@ -202,6 +210,75 @@ TEST_P(ReceivingNoteCancellation, RefusalsLeaveNothingBehind)
         EXPECT_EQ(count("SELECT COUNT(*) FROM PRIMKE"), 2);
         EXPECT_NEAR(lotQuantity(1, a.cokolada), 10, 1e-9);
     }
+}
+
+TEST_P(ReceivingNoteCancellation, DeletionLeavesTheStockAsIfTheNoteWereNeverEntered)
+{
+    const bool lastPrice = metoda() == stock::metodaZadnjaCijena;
+    const int bookRows = count("SELECT COUNT(*) FROM TRGOVACKA_KNJIGA_VELEPRODAJE");
+    // The second note made a price change under "Zadnja cijena"; the
+    // first note's chocolate sells at that changed price now.
+    const QString refusal = lastPrice ? QStringLiteral("Ovu primku nemožete izbrisati jer je njome proknjižena "
+                                                       "izmjena cijena.")
+                                      : QString();
+    try {
+        remove(2);
+        EXPECT_FALSE(lastPrice);
+    } catch (const core::PostingError &e) {
+        EXPECT_EQ(e.message(), refusal);
+    }
+    if (lastPrice) {
+        EXPECT_EQ(count("SELECT COUNT(*) FROM PRIMKE"), 2);
+        EXPECT_THROW(remove(1), core::PostingError);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM STAVKE_PRIMKI"), 3);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM TRGOVACKA_KNJIGA_VELEPRODAJE"), bookRows);
+        expectConsistent();
+        return;
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM STAVKE_PRIMKI WHERE BROJ_PRIMKE = 2"), 0);
+    EXPECT_FALSE(stockLot(db(), 2, a.cokolada));
+    EXPECT_NEAR(lotQuantity(1, a.cokolada), 10, 1e-9);
+    EXPECT_NEAR(stockLot(db(), lotOf(1), a.cokolada)->prodajnaCijena, 6, 1e-9);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TRGOVACKA_KNJIGA_VELEPRODAJE WHERE BROJ_DOKUMENTA = 2"), 0);
+    expectConsistent();
+
+    remove(1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM PRIMKE"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM STAVKE_PRIMKI"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TRGOVACKA_KNJIGA_VELEPRODAJE"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM NABAVE WHERE KOLICINA <> 0"), 0);
+    expectConsistent();
+}
+
+TEST_P(ReceivingNoteCancellation, DeletionRefusalsChangeNothing)
+{
+    const auto refused = [this](int broj) {
+        try {
+            remove(broj);
+        } catch (const core::PostingError &e) {
+            return e.message();
+        }
+        return QStringLiteral("deleted");
+    };
+    EXPECT_EQ(refused(9), QStringLiteral("Ne postoji proknjižena primka broj 9"));
+
+    // A storno note under "FIFO" holds no lot of its own to give back.
+    int notes = 2;
+    if (metoda() == stock::metodaFifo) {
+        const int storno = cancel(1);
+        EXPECT_TRUE(refused(storno).startsWith(QStringLiteral("Ovu primku nemožete izbrisati jer njezina roba")));
+        EXPECT_EQ(count("SELECT COUNT(*) FROM PRIMKE"), ++notes);
+    }
+
+    // Goods of the second note already gone: its stock would fall below
+    // zero (under "Zadnja cijena" its price change refuses first).
+    db().exec(QStringLiteral("UPDATE NABAVE SET KOLICINA = 5, KOLICINA_PRIVREMENO = 5 WHERE BROJ_PRIMKE = ? "
+                             "AND SIFRA_ARTIKLA = ?"),
+              {lotOf(2), a.cokolada});
+    EXPECT_TRUE(refused(2).startsWith(QStringLiteral("Ovu primku nemožete izbrisati"))) << refused(2).toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM PRIMKE"), notes);
+    EXPECT_NEAR(lotQuantity(2, a.cokolada), 5, 1e-9);
+
 }
 
 INSTANTIATE_TEST_SUITE_P(Methods, ReceivingNoteCancellation,

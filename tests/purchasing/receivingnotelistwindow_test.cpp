@@ -82,6 +82,11 @@ protected:
         return texts;
     }
 
+    QVariant stockLotQuantity(int broj)
+    {
+        return db().scalar(QStringLiteral("SELECT KOLICINA FROM NABAVE WHERE BROJ_PRIMKE = ?"), {broj});
+    }
+
     int notes() { return db().scalar(QStringLiteral("SELECT COUNT(*) FROM PRIMKE")).toInt(); }
 
     ReceivingNoteListWindow *list = nullptr;
@@ -181,6 +186,28 @@ TEST_F(ReceivingNoteList, StornoPostsTheNoteInMinusAndTheListStaysAsItWas)
     EXPECT_EQ(told.last(), db::failedTransactionMessage);
     EXPECT_EQ(notes(), 6);
     EXPECT_TRUE(list->isVisible());
+}
+
+TEST_F(ReceivingNoteList, IzbrisiDeletesTheNoteAndReadsTheListAgain)
+{
+    list->numberEdit->setText(QStringLiteral("5"));
+    EXPECT_EQ(answered({"Ne"}, [this] { list->deleteButton->click(); }),
+              QStringList({"Želite li izbrisati primku!"}));
+    EXPECT_EQ(notes(), 5);
+
+    EXPECT_EQ(answered({"Da"}, [this] { list->deleteButton->click(); }), QStringList({"Želite li izbrisati primku!"}));
+    EXPECT_EQ(notes(), 4);
+    EXPECT_FALSE(stockLotQuantity(5).isValid());
+    EXPECT_EQ(listed(), QStringList({"2", "100001"}));
+    EXPECT_EQ(labels(), QStringList({"", "", "", ""}));
+    EXPECT_TRUE(list->isVisible());
+
+    // A missing note is told as the failed transaction; the list stays.
+    list->numberEdit->setText(QStringLiteral("5"));
+    EXPECT_EQ(answered({"Da", "U redu", "U redu"}, [this] { list->deleteButton->click(); }),
+              QStringList({"Želite li izbrisati primku!", "Ne postoji proknjižena primka broj 5",
+                           db::failedTransactionMessage}));
+    EXPECT_EQ(listed(), QStringList({"2", "100001"}));
 }
 
 } // namespace

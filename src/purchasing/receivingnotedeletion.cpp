@@ -1,0 +1,88 @@
+#include "purchasing/receivingnotedeletion.h"
+
+#include "core/postingerror.h"
+#include "db/database.h"
+#include "purchasing/receivingnotelines.h"
+#include "stock/stockcheck.h"
+#include "stock/stocklots.h"
+#include "stock/tradebook.h"
+
+#include <QSqlQuery>
+
+namespace velto::purchasing {
+
+namespace {
+
+const QString deletionStep = QStringLiteral("Greška kod brisanja primke");
+
+} // namespace
+
+void ObrisiPrimku(db::Database &db, int skladiste, int godina, int brojPrimke, bool debugMode)
+{
+    const QVariantList note{skladiste, godina, brojPrimke};
+    QSqlQuery header = db.select(QStringLiteral("SELECT RBR_TK, SkladisnaMetoda FROM PRIMKE WHERE SKLADISTE = ? AND GODINA = ? "
+                                                "AND \"BROJ PRIMKE\" = ?"),
+                                 note);
+    if (!header.next())
+        throw core::PostingError(deletionStep,
+                                 QStringLiteral("Ne postoji proknjižena primka broj %1").arg(brojPrimke));
+    const int rbrTk = header.value(0).toInt();
+    const bool fifo = header.value(1).toString() == stock::metodaFifo;
+
+    // A price change the note made revalued goods of other notes too; it
+    // cannot be taken back with the note.
+    const int priceChanges = db.scalar(QStringLiteral("SELECT COUNT(*) FROM IZMJENE_CIJENA WHERE SKLADISTE = ? "
+                                                      "AND GODINA = ? AND BROJ_PRIMKE = ?"),
+                                       note)
+                                 .toInt();
+    if (priceChanges > 0)
+        throw core::PostingError(deletionStep, QStringLiteral("Ovu primku nemožete izbrisati jer je njome "
+                                                              "proknjižena izmjena cijena."));
+
+    QSqlQuery articles = db.select(QStringLiteral("SELECT S.SIFRA, A.NAZIV FROM STAVKE_PRIMKI S "
+                                                  "LEFT JOIN ARTIKLI A ON A.SIFRA = S.SIFRA WHERE S.SKLADISTE = ? "
+                                                  "AND S.GODINA = ? AND S.BROJ_PRIMKE = ? AND S.TIP_STAVKE = 'ART'"),
+                                   note);
+    QList<std::pair<int, QString>> lines;
+    while (articles.next())
+        lines << std::pair(articles.value(0).toInt(), articles.value(1).toString());
+    for (const auto &[sifra, naziv] : lines) {
+        // A storno note under "FIFO" took its goods off the cancelled
+        // note's lot and has none of its own to give them back to.
+        if (fifo && !db.select(QStringLiteral("SELECT KOLICINA FROM NABAVE WHERE SKLADISTE = ? AND GODINA = ? "
+                                              "AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
+                               {skladiste, godina, brojPrimke, sifra})
+                         .next())
+            throw core::PostingError(deletionStep, QStringLiteral("Ovu primku nemožete izbrisati jer njezina roba "
+                                                                  "nije na njezinoj zalihi (storno primke). "
+                                                                  "Umjesto brisanja je stornirajte."));
+        try {
+            ObrisiStavkuPrimke(db, skladiste, godina, brojPrimke, sifra);
+        } catch (const Error &refusal) {
+            throw core::PostingError(deletionStep, QStringLiteral("Ovu primku nemožete izbrisati (artikal %1): %2")
+                                                       .arg(naziv, refusal.message()));
+        }
+    }
+
+    core::postingStep(deletionStep, [&] {
+        // What is left: packaging lines, the emptied lots of the note
+        // under "FIFO", its dependent costs, its book row and the header.
+        db.exec(QStringLiteral("DELETE FROM STAVKE_PRIMKI WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = ?"),
+                note);
+        db.exec(QStringLiteral("DELETE FROM NABAVE WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = ?"), note);
+        db.exec(QStringLiteral("DELETE FROM PRIMKE_ZAVISNI_TROSKOVI WHERE SKLADISTE = ? AND GODINA = ? "
+                               "AND \"BROJ PRIMKE\" = ?"),
+                note);
+        if (rbrTk != 0) {
+            db.exec(QStringLiteral("DELETE FROM TRGOVACKA_KNJIGA_VELEPRODAJE WHERE SKLADISTE = ? AND GODINA = ? "
+                                   "AND RBR = ?"),
+                    {skladiste, godina, rbrTk});
+            stock::PreracunajKnjiguVeleprodaje(db, skladiste, godina);
+        }
+        db.exec(QStringLiteral("DELETE FROM PRIMKE WHERE SKLADISTE = ? AND GODINA = ? AND \"BROJ PRIMKE\" = ?"),
+                note);
+    });
+    stock::ProvjeriSkladisteIKartice(db, debugMode);
+}
+
+} // namespace velto::purchasing
