@@ -2,7 +2,7 @@
 #include "db/transaction.h"
 #include "purchasing/receivingnotecancellation.h"
 #include "purchasing/receivingnotedeletion.h"
-#include "purchasing/receivingnoteposting.h"
+#include "postednote.h"
 #include "stock/stockcheck.h"
 #include "stock/stocklots.h"
 #include "support/receivingnotes.h"
@@ -37,22 +37,7 @@ protected:
 
     void post(int broj, const QList<NoteLine> &lines)
     {
-        addTemporaryLines(db(), cancellationMultiuser, broj, lines);
-        purchasing::NewReceivingNote n;
-        n.skladiste = lotWarehouse;
-        n.godina = lotYear;
-        n.typedNumber = broj;
-        n.datum = QDate(2026, 3, broj);
-        n.sifraDobavljaca = 1;
-        n.dobavljac = QStringLiteral("Kraš d.d.");
-        n.dokumentDobavljaca = QStringLiteral("R-%1").arg(broj);
-        n.datumDokumentaDobavljaca = n.datum;
-        n.skladisnaMetoda = metoda();
-        n.datumValute = n.datum;
-        n.multiuser = cancellationMultiuser;
-        purchasing::postReceivingNote(db(), n, {}, true);
-        db().exec(QStringLiteral("DELETE FROM STAVKE_PRIMKE_PRIVREMENO WHERE Multiuser_sifra = ?"),
-                  {cancellationMultiuser});
+        postNote(db(), cancellationMultiuser, broj, lines, metoda());
     }
 
     int cancel(int broj, bool zadrziCijene = false)

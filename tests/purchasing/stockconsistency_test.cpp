@@ -5,7 +5,7 @@
 #include "purchasing/receivingitems.h"
 #include "purchasing/receivingnotechanges.h"
 #include "purchasing/receivingnotelines.h"
-#include "purchasing/receivingnoteposting.h"
+#include "postednote.h"
 #include "stock/itemchange.h"
 #include "stock/stockcheck.h"
 #include "stock/stocklots.h"
@@ -39,22 +39,7 @@ protected:
 
     int post(int broj, const QList<NoteLine> &lines)
     {
-        addTemporaryLines(db(), consistencyMultiuser, broj, lines);
-        purchasing::NewReceivingNote n;
-        n.skladiste = lotWarehouse;
-        n.godina = lotYear;
-        n.typedNumber = broj;
-        n.datum = QDate(2026, 3, broj);
-        n.sifraDobavljaca = 1;
-        n.dobavljac = QStringLiteral("Kraš d.d.");
-        n.dokumentDobavljaca = QStringLiteral("R-%1").arg(broj);
-        n.datumDokumentaDobavljaca = n.datum;
-        n.skladisnaMetoda = metoda();
-        n.datumValute = n.datum;
-        n.multiuser = consistencyMultiuser;
-        const int posted = purchasing::postReceivingNote(db(), n, {}, true);
-        db().exec(QStringLiteral("DELETE FROM STAVKE_PRIMKE_PRIVREMENO WHERE Multiuser_sifra = ?"), { consistencyMultiuser });
-        return posted;
+        return postNote(db(), consistencyMultiuser, broj, lines, metoda());
     }
 
     // Goods written off a lot at its prices, with the write-off's row of

@@ -134,7 +134,7 @@ TEST_F(Repricing, LotModeCarriesTheSellingPriceAndKeepsTheBookWhole)
     EXPECT_DOUBLE_EQ(lotPrices(db(), 5, artikal).prodajnaCijena, 12);
 }
 
-// A cancelled specification brought its goods back in at its own row of
+// A cancelled specifikacija brought its goods back in at its own row of
 // the book: that row follows the new selling value as well.
 TEST_F(Repricing, CancelledSpecificationTakesTheNewSellingValueBackIn)
 {
