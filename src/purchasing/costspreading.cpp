@@ -6,6 +6,7 @@
 #include "db/error.h"
 #include "db/transaction.h"
 #include "stock/averageprices.h"
+#include "stock/receivingnoterecords.h"
 #include "stock/repricing.h"
 #include "stock/stockcheck.h"
 #include "stock/stocklots.h"
@@ -82,16 +83,6 @@ double percentOf(double amount, double base)
     return base == 0 ? 0 : 100 * amount / base;
 }
 
-QString stockMethodOf(db::Database &db, int skladiste, int godina, int brojPrimke)
-{
-    QSqlQuery q = db.exec(QStringLiteral("SELECT SkladisnaMetoda FROM PRIMKE "
-                                         "WHERE SKLADISTE = ? AND GODINA = ? AND \"BROJ PRIMKE\" = ?"),
-        { skladiste, godina, brojPrimke });
-    if (!q.next())
-        throw Error(QStringLiteral("Ne postoji proknjižena primka broj %1").arg(brojPrimke));
-    return q.value(0).toString();
-}
-
 } // namespace
 
 void RasporediTroskove(
@@ -138,7 +129,7 @@ void RasporediTroskoveKnjizene(
     core::postingStep(spreadingStep, [&] {
         const core::HeaderCosts sums = sumsOfPostedNote(db, skladiste, godina, brojPrimke);
         db::Transaction transaction(db);
-        const QString skladisnaMetoda = stockMethodOf(db, skladiste, godina, brojPrimke);
+        const QString skladisnaMetoda = stock::postedNoteHeader(db, skladiste, godina, brojPrimke).skladisnaMetoda;
         const ItemSet items = postedItems(skladiste, godina, brojPrimke);
         // An amount the user left as the dialog showed it keeps each item's
         // own share; the dialog's text may differ from the sum below a cent.

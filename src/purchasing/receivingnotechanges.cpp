@@ -4,26 +4,12 @@
 #include "db/database.h"
 #include "db/transaction.h"
 #include "stock/itemchange.h"
+#include "stock/receivingnoterecords.h"
 #include "stock/stockcheck.h"
 #include "stock/stocklots.h"
 #include "stock/tradebook.h"
 
 namespace velto::purchasing {
-
-namespace {
-
-// The note's row of the wholesale trade book.
-int tradeBookRow(db::Database &db, int skladiste, int godina, int brojPrimke)
-{
-    const QVariant rbr = db.scalar(QStringLiteral("SELECT RBR_TK FROM PRIMKE WHERE SKLADISTE = ? AND GODINA = ? "
-                                                  "AND \"BROJ PRIMKE\" = ?"),
-                                   {skladiste, godina, brojPrimke});
-    if (!rbr.isValid())
-        throw Error(QStringLiteral("Ne postoji proknjižena primka broj %1.").arg(brojPrimke));
-    return rbr.toInt();
-}
-
-} // namespace
 
 void addLineToPostedNote(db::Database &db, int skladiste, int godina, int brojPrimke, const ReceivingLine &line,
                          const QDate &datum, const QString &skladisnaMetoda, bool debugMode)
@@ -36,8 +22,8 @@ void addLineToPostedNote(db::Database &db, int skladiste, int godina, int brojPr
     // The goods came in with the note, so its row of the trade book takes
     // their selling value; the stock value of the later rows follows.
     core::postingStep(QStringLiteral("Greška kod knjiženja u trgovačku knjigu veleprodaje"), [&] {
-        stock::addToWholesaleRow(db, skladiste, godina, tradeBookRow(db, skladiste, godina, brojPrimke),
-                                 line.prodajnaVrijednost, 0);
+        const int rbrTk = stock::postedNoteHeader(db, skladiste, godina, brojPrimke).rbrTk;
+        stock::addToWholesaleRow(db, skladiste, godina, rbrTk, line.prodajnaVrijednost, 0);
     });
     stock::ProvjeriSkladisteIKartice(db, debugMode);
     transaction.commit();

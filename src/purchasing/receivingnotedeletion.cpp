@@ -3,6 +3,7 @@
 #include "core/postingerror.h"
 #include "db/database.h"
 #include "purchasing/receivingnotelines.h"
+#include "stock/receivingnoterecords.h"
 #include "stock/stockcheck.h"
 #include "stock/stocklots.h"
 #include "stock/tradebook.h"
@@ -20,14 +21,10 @@ const QString deletionStep = QStringLiteral("Greška kod brisanja primke");
 void ObrisiPrimku(db::Database &db, int skladiste, int godina, int brojPrimke, bool debugMode)
 {
     const QVariantList note{skladiste, godina, brojPrimke};
-    QSqlQuery header = db.select(QStringLiteral("SELECT RBR_TK, SkladisnaMetoda FROM PRIMKE WHERE SKLADISTE = ? AND GODINA = ? "
-                                                "AND \"BROJ PRIMKE\" = ?"),
-                                 note);
-    if (!header.next())
-        throw core::PostingError(deletionStep,
-                                 QStringLiteral("Ne postoji proknjižena primka broj %1").arg(brojPrimke));
-    const int rbrTk = header.value(0).toInt();
-    const bool fifo = header.value(1).toString() == stock::metodaFifo;
+    const stock::PostedNoteHeader header =
+        core::postingStep(deletionStep, [&] { return stock::postedNoteHeader(db, skladiste, godina, brojPrimke); });
+    const int rbrTk = header.rbrTk;
+    const bool fifo = header.skladisnaMetoda == stock::metodaFifo;
 
     // A price change the note made revalued goods of other notes too; it
     // cannot be taken back with the note.

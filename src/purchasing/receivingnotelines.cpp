@@ -5,6 +5,7 @@
 #include "db/error.h"
 #include "purchasing/receivingpackaging.h"
 #include "stock/averageprices.h"
+#include "stock/receivingnoterecords.h"
 #include "stock/stocklots.h"
 #include "stock/tradebook.h"
 
@@ -131,10 +132,8 @@ void ObrisiStavkuPrimke(db::Database &db, int skladiste, int godina, int brojPri
 
     // The lot is the one the note was posted into, whatever the company's
     // method is now.
-    const QString metoda = db.scalar(QStringLiteral("SELECT SkladisnaMetoda FROM PRIMKE WHERE SKLADISTE = ? "
-                                                    "AND GODINA = ? AND \"BROJ PRIMKE\" = ?"),
-                                     {skladiste, godina, brojPrimke})
-                               .toString();
+    const stock::PostedNoteHeader note = stock::postedNoteHeader(db, skladiste, godina, brojPrimke);
+    const QString &metoda = note.skladisnaMetoda;
     const int lot = metoda == stock::metodaFifo ? brojPrimke : 0;
     if (lot != 0 && lotUsedLater(db, skladiste, godina, lot, sifraArtikla))
         throw Error(QStringLiteral("Robu ove stavke već je preuzeo kasniji dokument, stavka se ne može izbrisati."));
@@ -164,12 +163,8 @@ void ObrisiStavkuPrimke(db::Database &db, int skladiste, int godina, int brojPri
     db.exec(QStringLiteral("UPDATE NABAVE SET KOLICINA = KOLICINA - ?, KOLICINA_PRIVREMENO = KOLICINA_PRIVREMENO - ? "
                            "WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
             {kolicina, kolicina, skladiste, godina, lot, sifraArtikla});
-    const int rbrTk = db.scalar(QStringLiteral("SELECT RBR_TK FROM PRIMKE WHERE SKLADISTE = ? AND GODINA = ? "
-                                               "AND \"BROJ PRIMKE\" = ?"),
-                                {skladiste, godina, brojPrimke})
-                          .toInt();
-    if (rbrTk != 0)
-        stock::addToWholesaleRow(db, skladiste, godina, rbrTk, -vrijednost, 0);
+    if (note.rbrTk != 0)
+        stock::addToWholesaleRow(db, skladiste, godina, note.rbrTk, -vrijednost, 0);
     // The single lot's prices are averages that counted the line: the year
     // is replayed without it, the selling price too where it is averaged.
     if (lot == 0)

@@ -5,6 +5,7 @@
 #include "db/database.h"
 #include "db/error.h"
 #include "stock/averageprices.h"
+#include "stock/receivingnoterecords.h"
 #include "stock/repricing.h"
 #include "stock/stocklots.h"
 #include "stock/tradebook.h"
@@ -32,22 +33,6 @@ PostedItem postedItem(db::Database &db, int skladiste, int godina, int brojPrimk
     if (!q.next())
         throw Error(QStringLiteral("Na primci broj %1 nema stavke artikla %2.").arg(brojPrimke).arg(sifraArtikla));
     return { q.value(0).toDouble(), q.value(1).toDouble(), q.value(2).toDouble() };
-}
-
-struct PostedNote
-{
-    QString skladisnaMetoda;
-    int rbrTk;
-};
-
-PostedNote postedNote(db::Database &db, int skladiste, int godina, int brojPrimke)
-{
-    QSqlQuery q = db.exec(QStringLiteral("SELECT SkladisnaMetoda, RBR_TK FROM PRIMKE "
-                                         "WHERE SKLADISTE = ? AND GODINA = ? AND \"BROJ PRIMKE\" = ?"),
-        { skladiste, godina, brojPrimke });
-    if (!q.next())
-        throw Error(QStringLiteral("Ne postoji proknjižena primka broj %1").arg(brojPrimke));
-    return { q.value(0).toString(), q.value(1).toInt() };
 }
 
 void rewriteItem(
@@ -78,7 +63,7 @@ void IzmijeniStavkuPrimke(
         // another quantity on the item alone would part it from them.
         if (!core::samePrice(before.kolicina, v.kolicina))
             throw Error(QStringLiteral("Količina proknjižene stavke ne može se promijeniti."));
-        const PostedNote note = postedNote(db, skladiste, godina, brojPrimke);
+        const PostedNoteHeader note = postedNoteHeader(db, skladiste, godina, brojPrimke);
         const bool sellingChanged = !core::samePrice(before.cijena, v.cijena);
 
         rewriteItem(db, skladiste, godina, brojPrimke, sifraArtikla, v);

@@ -47,4 +47,15 @@ int KnjiziZaglavljePrimke(db::Database &db, const ReceivingNoteHeader &header);
 // Fails as "Greška kod knjiženja stavki primke".
 void KnjiziStavkePrimke(db::Database &db, int brojPrimke, int multiuser);
 
+// What the changes of a posted note need of its header: the stock method
+// it was posted under (its lot is that method's, whatever the company uses
+// now) and its row of the wholesale trade book. Throws velto::Error
+// "Ne postoji proknjižena primka broj N" when the note is not posted.
+struct PostedNoteHeader
+{
+    QString skladisnaMetoda;
+    int rbrTk = 0;
+};
+PostedNoteHeader postedNoteHeader(db::Database &db, int skladiste, int godina, int brojPrimke);
+
 } // namespace velto::stock
