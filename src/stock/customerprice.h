@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QDate>
+
+namespace velto::db {
+class Database;
+}
+
+// The selling price of an article for a customer, and the stock of an
+// article in a warehouse and year: what the till and the sales documents
+// ask before they price a line.
+namespace velto::stock {
+
+// The unit selling price without tax, in the home currency, of the article
+// for the customer on the date: the customer's price list's fixed price
+// (converted at the list currency's rate of the date) when it has one;
+// otherwise the article's own currency price when the currency flag is set
+// and the article has one; otherwise the lot's wholesale price, with the
+// lot's retail margin for the retail terms of sale (1). A price list's
+// discount row for the article's group sets the currency flag to its own.
+// A failure throws core::PostingError with the step "Greška kod traženja
+// cijene artikla." and the cause the user reads first ("Nije pronađena
+// cijena u tabeli NABAVE.", "Nije upisan tečaj 'EUR' za 17.12.2026.",
+// "Nije pronađena cijena artikla.").
+double CijenaArtiklaZaKupca(db::Database &db, int artikal, int kupac, const QDate &datum, int lot, int godina,
+    int skladiste, int uvjetProdaje, bool &cijenaUValuti);
+
+// The article's stock in the warehouse and year: the sum of its lots'
+// quantities on hand, 0 when it has none.
+double KolicinaNaSkladistuGodine(db::Database &db, int skladiste, int godina, int artikal);
+
+} // namespace velto::stock

@@ -1,0 +1,38 @@
+#pragma once
+
+namespace velto::db {
+class Database;
+}
+
+// The returnable packaging that goes out with the articles of a sales
+// document or till receipt: packaging lines (TIP_STAVKE 'AMB', lot 0) among
+// the document's temporary lines in STAVKE_RACUNA_PRIVREMENO, one per
+// packaging kind, holding the article's units of packaging times the
+// quantity sold, at the packaging's deposit, untaxed.
+namespace velto::stock {
+
+// The temporary lines of one open document.
+struct DocumentLines
+{
+    int skladiste = 0;
+    int ira = 0;
+    int godina = 0;
+    int brojRacuna = 0;
+    int multiuser = 0;
+};
+
+// Adds the article's packaging for the quantity: an existing packaging
+// line of the kind grows, otherwise a line is added at the next line
+// number. An article without packaging adds nothing. Works inside the
+// caller's transaction; a failure throws core::PostingError with the step
+// "Greška kod upisa ambalaže.".
+void UpisiAmbalazuRacuna(db::Database &db, const DocumentLines &lines, int artikal, double kolicina);
+
+// Takes the article's packaging for the quantity back: the kind's one
+// packaging line falls by it, or is deleted when nothing is left; a kind
+// without exactly one such line is skipped. The other lines keep their
+// numbers. Works inside the caller's transaction; a failure throws
+// core::PostingError with the step "Greška kod upisa ambalaže.".
+void OduzmiAmbalazuRacuna(db::Database &db, const DocumentLines &lines, int artikal, double kolicina);
+
+} // namespace velto::stock

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "stock/documentpackaging.h"
+
+#include <QDialog>
+
+namespace velto::stock {
+
+// "Povrat ambalaže": packaging a customer brings back, written as one
+// packaging line of the open document with the quantity negated ('AMP'),
+// at the next line number. "Odustani" writes nothing.
+class PackagingReturnDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    PackagingReturnDialog(const DocumentLines &lines, QWidget *parent = nullptr);
+
+private:
+    DocumentLines m_lines;
+};
+
+} // namespace velto::stock
