@@ -6,9 +6,8 @@ namespace velto::db {
 class Database;
 }
 
-// The selling price of an article for a customer, and the stock of an
-// article in a warehouse and year: what the till and the sales documents
-// ask before they price a line.
+// The selling price of an article for a customer: what the till and the
+// sales documents ask before they price a line.
 namespace velto::stock {
 
 // The unit selling price without tax, in the home currency, of the article
@@ -24,9 +23,5 @@ namespace velto::stock {
 // "Nije pronađena cijena artikla.").
 double CijenaArtiklaZaKupca(db::Database &db, int artikal, int kupac, const QDate &datum, int lot, int godina,
     int skladiste, int uvjetProdaje, bool &cijenaUValuti);
-
-// The article's stock in the warehouse and year: the sum of its lots'
-// quantities on hand, 0 when it has none.
-double KolicinaNaSkladistuGodine(db::Database &db, int skladiste, int godina, int artikal);
 
 } // namespace velto::stock
