@@ -207,6 +207,13 @@ void CompanyRoad::connectHooks()
             action->setVisible(visible);
     };
     hooks.setCaption = [] { PostaviNaslovGlavnogProzora(); };
+    hooks.logOnAgain = [this] {
+        LoginDialog login(&m_window);
+        login.exec();
+        if (state().Korisnik.isEmpty())
+            ZavrsiProgramOdmah();
+        PrimijeniPravaKorisnika();
+    };
 }
 
 void CompanyRoad::Otvori()

@@ -100,6 +100,10 @@ void UcitajPostavkeUredaja(const QString &path, ProgramState &s, SerialPorts &po
     s.PostavkaIspisRacuna = r.flag(QStringLiteral("Ispis računa")).value_or(true);
     s.PostavkaIspisRacunaOtpremnice = r.flag(QStringLiteral("Ispis računa-otpremnice")).value_or(false);
     s.PostavkaIspisOtpremnice = r.flag(QStringLiteral("Ispis otpremnice")).value_or(false);
+    // The till writes to the customer display without reaching the main
+    // window's ports.
+    s.CustomerDisplayPort = ports.MSComm2.deviceName();
+    s.CustomerDisplaySettings = ports.MSComm2.Settings;
 }
 
 } // namespace velto::app

@@ -6,6 +6,7 @@
 #include "masterdata/salesconditionlistwindow.h"
 #include "masterdata/taxgrouplistwindow.h"
 #include "masterdata/warehouselistwindow.h"
+#include "pos/tillopening.h"
 #include "production/zapocni.h"
 #include "purchasing/receivingnotelistwindow.h"
 #include "purchasing/receivingnoteopening.h"
@@ -46,6 +47,7 @@ const Opener openers[] = {
     {"Sifarnici_artikli", &stock::ArticleListWindow::open},
     {"Sifarnici_usluge", &stock::ServiceListWindow::open},
     {"Knjizenje_primka", [] { purchasing::ZapocniPrimku(); }},
+    {"Knjizenje_kasa", [] { pos::otvoriBlagajnu(); }},
     {"Pregledi_primke", &purchasing::ReceivingNoteListWindow::showList},
     {"Knjizenje_racun", &withoutSituation<&sales::ZapocniRacun>},
     {"Knjizenje_otpremnica", &withoutSituation<&sales::ZapocniOtpremnicu>},

@@ -20,6 +20,10 @@ struct MainWindowHooks
     std::function<void(const QString &item, bool visible)> setMenuItemVisible;
     // Sets the caption from the program state.
     std::function<void()> setCaption;
+    // A new log-on without leaving the company (the till's Page Up): the
+    // log-on dialog, the end of the program when nobody logs on, then the
+    // new user's rights.
+    std::function<void()> logOnAgain;
 };
 
 MainWindowHooks &mainWindowHooks();

@@ -91,6 +91,8 @@ struct ProgramState
     QString PosPrinterCashDrawerHexCode;
     bool PosMultiWindow = false;
     bool CustomerDisplay = false;
+    QString CustomerDisplayPort;     // the serial device, as "ttyS1"
+    QString CustomerDisplaySettings; // "baud,parity,data,stop"
     bool DebugMode = false;
     int ReportZoom = 0;
     int PosCodePage = 0;

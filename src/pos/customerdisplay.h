@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+class QWidget;
+
+// The customer display beside the till: two lines of 20 characters.
+namespace velto::pos {
+
+inline constexpr int displayWidth = 20;
+
+// What the display is sent: the bytes 0 and 12 (clear), then each line cut
+// to 20 characters and padded with blanks to 20.
+QByteArray displayBytes(const QString &line1, const QString &line2);
+
+// Shows the two lines when a customer display is in use
+// (state().CustomerDisplay), on the serial port the device settings name.
+// A failure is shown to the cashier and goes no further.
+void IspisNaDisplejKupca(QWidget *parent, const QString &line1, const QString &line2);
+
+} // namespace velto::pos

@@ -1,0 +1,92 @@
+#include "pos/tillheader.h"
+
+#include "core/numberformat.h"
+#include "core/numbering.h"
+#include "db/croatian.h"
+#include "db/database.h"
+#include "db/error.h"
+#include "pos/tillreceipt.h"
+
+#include <cmath>
+#include <limits>
+
+namespace velto::pos {
+
+namespace {
+
+// The tax treatment of final consumption, the retail one.
+constexpr int retailTreatment = 12;
+// The terms a refused retail choice falls back to.
+constexpr int fallbackTerms = 2;
+
+} // namespace
+
+int sljedeciMaloprodajniBroj(db::Database &db, int skladiste, int godina, bool sumiranje)
+{
+    return core::NoviBrojMaloprodajnogRacuna(db, skladiste, godina, tillBook, sumiranje);
+}
+
+QString provjeriBrojRacuna(db::Database &db, int skladiste, int godina, const QString &text)
+{
+    const std::optional<double> number = core::readNumber(text);
+    // A receipt number is a whole positive number; a fraction or a sign
+    // would never find its lines again.
+    if (!number || *number != std::floor(*number) || *number < 1 || *number > std::numeric_limits<int>::max())
+        return QStringLiteral("Nije ispravno upisan broj !");
+    const bool taken = db.scalar(QStringLiteral("SELECT COUNT(*) FROM RACUNI WHERE SKLADISTE = ? AND IRA = ? "
+                                                "AND GODINA = ? AND \"BROJ RACUNA\" = ?"),
+                             {skladiste, tillBook, godina, int(*number)})
+                           .toInt()
+        > 0;
+    return taken ? QStringLiteral("Račun pod ovim brojem je već napravljen !") : QString();
+}
+
+DatumRacuna provjeriDatumRacuna(const QString &text, const QDate &today)
+{
+    const QDate date = core::parseDate(text.trimmed());
+    if (!date.isValid())
+        return {core::formatDate(today),
+            QStringLiteral("Nije ispravno upisan datum. Biti će postavljen današnji datum.")};
+    return {core::formatDate(date),
+        date.dayOfWeek() == Qt::Sunday ? QStringLiteral("Ovaj datum je nedjelja !") : QString()};
+}
+
+QString odbijanjeMaloprodaje()
+{
+    return QStringLiteral("Ovo nije maloprodajno skladište i nije dozvoljena izrada maloprodajnog računa.");
+}
+
+IzborUvjeta izaberiUvjetProdaje(db::Database &db, const SkladisteBlagajne &s, int uvjet)
+{
+    QSqlQuery q = db.exec(QStringLiteral("SELECT TIP_OPOREZIVANJA FROM UVJETI_PRODAJE WHERE SIFRA = ?"), {uvjet});
+    if (!q.next())
+        throw Error(QStringLiteral("Ne postoji uvjet prodaje sa šifrom %1.").arg(uvjet));
+    // Terms without a treatment are never refused.
+    const QVariant tip = q.value(0);
+    if (!tip.isNull() && tip.toInt() == retailTreatment && !s.maloprodajno && !s.sviRacuni) {
+        IzborUvjeta refused;
+        refused.refused = true;
+        refused.message = odbijanjeMaloprodaje();
+        refused.uvjet = fallbackTerms;
+        refused.nazivUvjeta
+            = db.scalar(QStringLiteral("SELECT NAZIV FROM UVJETI_PRODAJE WHERE SIFRA = ?"), {fallbackTerms}).toString();
+        return refused;
+    }
+    IzborUvjeta accepted;
+    accepted.uvjet = uvjet;
+    accepted.brojRacuna = uvjet == 1
+        ? sljedeciMaloprodajniBroj(db, s.skladiste, s.godina, s.sumiranje)
+        : core::NoviBrojRacuna(db, s.skladiste, s.godina, tillBook, uvjet, s.sumiranje);
+    return accepted;
+}
+
+int kupacUMaloprodaji(db::Database &db)
+{
+    return db
+        .scalar(QStringLiteral("SELECT SIFRA FROM PARTNERI WHERE ") + db::croatianKey(QStringLiteral("NAZIV")) + " = "
+                + db::croatianKey(QStringLiteral("?")),
+            {QStringLiteral("Kupac u maloprodaji")})
+        .toInt();
+}
+
+} // namespace velto::pos

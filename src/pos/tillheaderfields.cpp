@@ -1,0 +1,132 @@
+// The till's receipt header: number, date, customer, terms of sale and the
+// stock warehouse, checked and applied as each is left or changed.
+#include "pos/tillwindow.h"
+
+#include "app/state/programstate.h"
+#include "db/croatian.h"
+#include "db/database.h"
+#include "db/error.h"
+#include "kit/boundcombo.h"
+#include "kit/busycursor.h"
+#include "kit/messages.h"
+#include "kit/modelrows.h"
+#include "masterdata/newpartnerdialog.h"
+#include "masterdata/newsalesconditiondialog.h"
+#include "pos/tillarticlelist.h"
+#include "pos/tillheader.h"
+
+#include <QLineEdit>
+#include <QSqlQueryModel>
+
+namespace velto::pos {
+
+int TillWindow::nextRetailNumber()
+{
+    const ProgramState &s = state();
+    return sljedeciMaloprodajniBroj(database(), s.SifraSkladista, s.GodinaKnjizenja, s.SumiranjeMaloprodajnihRacuna);
+}
+
+void TillWindow::numberLeft()
+{
+    try {
+        const QString message
+            = provjeriBrojRacuna(database(), state().SifraSkladista, state().GodinaKnjizenja, Text1->text());
+        if (message.isEmpty())
+            return;
+        kit::inform(this, message);
+        Text1->setText(QString::number(nextRetailNumber()));
+    } catch (const Error &error) {
+        kit::showError(this, error);
+    }
+}
+
+void TillWindow::dateLeft()
+{
+    const DatumRacuna checked = provjeriDatumRacuna(Text2->text());
+    Text2->setText(checked.text);
+    if (!checked.message.isEmpty())
+        kit::inform(this, checked.message);
+}
+
+void TillWindow::customerLeft()
+{
+    kit::BusyCursor busy;
+    bool ok = false;
+    const int kupac = DBCombo2->boundText().toInt(&ok);
+    if (!ok) {
+        kit::inform(this, QStringLiteral("Nije izabran kupac."));
+        return;
+    }
+    m_sifraPartnera = kupac;
+}
+
+void TillWindow::termsLeft()
+{
+    const ProgramState &s = state();
+    try {
+        bool ok = false;
+        const int uvjet = DBCombo3->boundText().toInt(&ok);
+        if (!ok)
+            throw Error(QStringLiteral("Nije izabran uvjet prodaje."));
+        const IzborUvjeta choice = izaberiUvjetProdaje(database(),
+            {s.SifraSkladista, s.GodinaKnjizenja, s.MaloprodajnoSkladiste, s.DozvoljeniSviRacuni,
+                s.SumiranjeMaloprodajnihRacuna},
+            uvjet);
+        if (choice.refused) {
+            kit::inform(this, choice.message);
+            DBCombo3->setBoundValue(choice.uvjet);
+            return;
+        }
+        m_uvjetProdaje = choice.uvjet;
+        Text1->setText(QString::number(choice.brojRacuna));
+        // The terms are chosen once per receipt.
+        DBCombo3->setEnabled(false);
+    } catch (const Error &error) {
+        kit::showError(this, error);
+    }
+}
+
+void TillWindow::warehouseChanged()
+{
+    if (!m_opened)
+        return;
+    m_skladisteZaliha = DBCombo4->boundValue().toInt();
+    kit::BusyCursor busy;
+    try {
+        reloadArticles(articleNaming(database()), int(warehouseChangeListForm(state().AutomatskiRadniNalozi)));
+    } catch (const Error &error) {
+        kit::showError(this, error);
+    }
+}
+
+void TillWindow::newPartner()
+{
+    masterdata::NewPartnerDialog dialog(this);
+    const bool added = dialog.exec() == QDialog::Accepted;
+    try {
+        const QVariant chosen = DBCombo2->boundValue();
+        kit::showRows(Data5, database().select(QStringLiteral("SELECT * FROM PARTNERI WHERE Kupac <> 0 ORDER BY ")
+            + db::croatianKey(QStringLiteral("NAZIV"))));
+        // A cancelled dialog leaves the customer as it was.
+        DBCombo2->setBoundValue(added ? QVariant(state().NoviPartnerSifra) : chosen);
+    } catch (const Error &error) {
+        kit::showError(this, error);
+    }
+    DBCombo2->setFocus(Qt::OtherFocusReason);
+}
+
+void TillWindow::newTerms()
+{
+    masterdata::NewSalesConditionDialog dialog(this);
+    dialog.exec();
+    try {
+        const QVariant chosen = DBCombo3->boundValue();
+        kit::showRows(Data6, database().select(QStringLiteral("SELECT * FROM UVJETI_PRODAJE ORDER BY ")
+            + db::croatianOrder(QStringLiteral("NAZIV"))));
+        DBCombo3->setBoundValue(chosen);
+    } catch (const Error &error) {
+        kit::showError(this, error);
+    }
+}
+
+} // namespace velto::pos

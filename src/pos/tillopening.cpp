@@ -1,0 +1,57 @@
+#include "pos/tillopening.h"
+
+#include "app/state/programstate.h"
+#include "core/multiuser.h"
+#include "db/database.h"
+#include "db/error.h"
+#include "kit/messages.h"
+#include "kit/statustext.h"
+#include "pos/tillheader.h"
+#include "pos/tillwindow.h"
+
+#include <QSqlQuery>
+
+namespace velto::pos {
+
+bool pravoNaBlagajnu(db::Database &db, const QString &korisnik)
+{
+    QSqlQuery q = db.exec(QStringLiteral("SELECT POS FROM KORISNICI WHERE Username = ?"), {korisnik});
+    if (!q.next())
+        throw Error(QStringLiteral("Korisnik %1 nije upisan.").arg(korisnik));
+    return q.value(0).isNull() || q.value(0).toInt() != 0;
+}
+
+TillWindow *otvoriBlagajnu()
+{
+    const ProgramState &s = state();
+    if (!s.MaloprodajnoSkladiste && !s.DozvoljeniSviRacuni) {
+        kit::inform(nullptr, odbijanjeMaloprodaje());
+        return nullptr;
+    }
+    kit::setStatusText(QStringLiteral(" POS Kasa"));
+    TillCodes codes;
+    try {
+        db::Database db(s.PutanjaBaze);
+        codes.racun = core::NovaMultiuserSifra(db);
+        codes.meduskladisnica = core::NovaMultiuserSifra(db);
+        codes.radniNalog = core::NovaMultiuserSifra(db);
+    } catch (const Error &error) {
+        kit::showError(nullptr, error);
+        return nullptr;
+    }
+    auto *till = new TillWindow(codes);
+    till->setAttribute(Qt::WA_DeleteOnClose);
+    till->otvori();
+    if (s.PosMultiWindow) {
+        till->showNormal();
+    } else {
+        // One till on the whole screen, and nothing else meanwhile.
+        till->setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
+        till->setWindowModality(Qt::ApplicationModal);
+        till->showMaximized();
+    }
+    till->DBCombo1->setFocus(Qt::OtherFocusReason);
+    return till;
+}
+
+} // namespace velto::pos

@@ -1,0 +1,162 @@
+#pragma once
+
+#include "pos/tilllines.h"
+#include "pos/tillreceipt.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSqlQueryModel;
+
+namespace velto::db {
+class Database;
+}
+namespace velto::kit {
+class BoundCombo;
+class BoundGrid;
+} // namespace velto::kit
+
+namespace velto::pos {
+
+class ArticleSearchList;
+
+// "POS Kasa": one till, one window. The cashier builds a receipt line by
+// line from barcodes or the search list, sees its lines and the amount to
+// pay, and works every command by a single key. The receipt's lines live
+// in the temporary lines under the till's own code, apart from every other
+// till. The controls keep the design's names as objectName (Form115,
+// Text1...).
+class TillWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    // The codes are the till's own, drawn by the opener.
+    explicit TillWindow(const TillCodes &codes, QWidget *parent = nullptr);
+    ~TillWindow() override;
+
+    // The opening: lists, defaults, number, date, rights, layout. A step
+    // that fails is skipped and the next one runs.
+    void otvori();
+
+    const TillCodes &codes() const { return m_codes; }
+    int MultiuserRacun() const { return m_codes.racun; }
+    int SkladisteZaliha() const { return m_skladisteZaliha; }
+    int SifraPartnera() const { return m_sifraPartnera; }
+    int UvjetProdaje() const { return m_uvjetProdaje; }
+    // The number in the caption.
+    int brojBlagajne() const { return m_brojBlagajne; }
+    // The amount to pay shown in Label5, unrounded.
+    double iznos() const { return m_iznos; }
+    // The mode's name, "EKRAN_1" to "EKRAN_3", or the list order after
+    // Pause ("Naziv", "Sifra").
+    const QString &Tag() const { return m_tag; }
+
+    // The screen modes: barcode only, search, barcode and quantity.
+    void EKRAN_1();
+    void EKRAN_2();
+    void EKRAN_3();
+    // Places every control at its share of the window for the mode.
+    void RasporediKontrole();
+
+    void PostaviNaslov();
+    // The logged-on user's till rights; a user without them closes every
+    // till.
+    void ProvjeriPravaPOS();
+
+    // The line grid and the amount to pay, read again.
+    void OsvjeziStavke();
+    void ZbrojiUkupno();
+    // Deletes the grid's current line.
+    void ObrisiStavku();
+
+    // The key table of the till: every key of the controls that hand it on
+    // comes here first; the key still goes on to the control.
+    void ObradiTipku(int key);
+
+    // The receipt and the settings the till's rules read now.
+    TillReceipt receipt() const;
+    static TillSettings settings();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    enum class Mode { Ekran1, Ekran2, Ekran3 };
+
+    void buildControls();
+    void connectControls();
+    void setMode(Mode mode);
+    void applyRights();
+    void fillLists();
+    db::Database &database();
+
+    // The entry line.
+    void showArticle(int artikal);
+    void stockCap();
+    void resetToZero(QLineEdit *field);
+    void searchChanged();
+    void searchEntered();
+    void barcodeEntered();
+    void quantityEntered();
+    void discountEntered();
+    void reorderArticles();
+    void focusEntered(QWidget *field);
+    int lotArgument() const;
+    bool upisiStavku(int artikal, double kolicina);
+    void reloadArticles(const QString &naming, int form);
+
+    // The header fields.
+    void numberLeft();
+    void dateLeft();
+    void customerLeft();
+    void termsLeft();
+    void warehouseChanged();
+    void newPartner();
+    void newTerms();
+    int nextRetailNumber();
+
+    // The commands behind the keys.
+    void logOnAgain();
+    void openCashDrawer();
+    void returnPackaging();
+    void notBuiltYet();
+
+public:
+    // The controls, by the design's names.
+    QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8;
+    QLineEdit *Text1, *Text2, *Text3, *Text4, *Text5;
+    kit::BoundCombo *DBCombo2, *DBCombo3, *DBCombo4;
+    QComboBox *DBCombo5;
+    ArticleSearchList *DBCombo1;
+    kit::BoundGrid *DBGrid1;
+    QCheckBox *Check2, *Check3;
+    QPushButton *Command1, *Command2, *Command3, *Command4, *Command5, *Command6;
+
+private:
+    TillCodes m_codes;
+    std::unique_ptr<db::Database> m_db;
+    QSqlQueryModel *Data1, *Data2, *Data5, *Data6, *Data7;
+    QString m_tag;
+    Mode m_mode = Mode::Ekran2;
+    int m_brojBlagajne = 0;
+    int m_skladisteZaliha = 0;
+    int m_sifraPartnera = 0;
+    int m_uvjetProdaje = 1;
+    int m_article = 0;        // the current article of the search list
+    double m_stockLimit = 0;  // the largest quantity the entry accepts
+    double m_iznos = 0;
+    bool m_upisSkenerom = false;
+    bool m_opened = false;
+};
+
+} // namespace velto::pos
