@@ -296,7 +296,6 @@ void TillWindow::otvori()
         reloadArticles(articleNaming(database()),
             int(openingListForm(s.AutomatskiRadniNalozi, s.CijeneIzArtikala)));
     });
-    step([&] { OsvjeziStavke(); });
     step([&] { Text1->setText(QString::number(nextRetailNumber())); });
     Text2->setText(core::formatDate(QDate::currentDate()));
     m_stockLimit = 0;
@@ -312,6 +311,8 @@ void TillWindow::otvori()
         move(area.topLeft());
     }
     EKRAN_2();
+    // The grid's columns take their widths from the laid-out grid.
+    step([&] { OsvjeziStavke(); });
     IspisNaDisplejKupca(this, QStringLiteral("Velto POS"), QStringLiteral("Dobrodošli"));
     if (s.KoristenjeAmbalaze)
         Label1->setText(Label1->text() + QStringLiteral("  Povrat ambalaža-Insert"));
@@ -602,6 +603,7 @@ bool TillWindow::eventFilter(QObject *watched, QEvent *event)
         return false;
     }
     QPointer<QObject> alive(watched);
+    m_dispatched = event;
     ObradiTipku(key);
     if (!alive || !isVisible())
         return true;
@@ -644,8 +646,9 @@ void TillWindow::keyPressEvent(QKeyEvent *event)
     // the window's own keys are those pressed while no control has the
     // focus.
     QWidget *focused = QApplication::focusWidget();
-    if (!focused || focused == this)
+    if (event != m_dispatched && (!focused || focused == this))
         ObradiTipku(event->key());
+    m_dispatched = nullptr;
     QWidget::keyPressEvent(event);
 }
 

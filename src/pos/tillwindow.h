@@ -156,6 +156,9 @@ private:
     double m_stockLimit = 0;  // the largest quantity the entry accepts
     double m_iznos = 0;
     bool m_upisSkenerom = false;
+    // The key the dispatcher saw at a control, which the window then gets
+    // again when the control leaves it.
+    const QEvent *m_dispatched = nullptr;
     bool m_opened = false;
 };
 

@@ -1,0 +1,144 @@
+#pragma once
+
+#include "app/state/mainwindowhooks.h"
+#include "app/state/programstate.h"
+#include "db/database.h"
+#include "pos/tillopening.h"
+#include "pos/tillwindow.h"
+#include "support/gui.h"
+#include "support/tempcompany.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDate>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+// A retail warehouse open in the program state with a user at the till,
+// the tills the test opened, and the cashier's keys.
+namespace velto::test {
+
+class TillFixture : public ::testing::Test
+{
+protected:
+    static constexpr int skladiste = 1;
+    static constexpr int instanceCode = 900; // this instance's MultiuserSifra
+
+    void SetUp() override
+    {
+        ProgramState &s = state();
+        s = ProgramState {};
+        s.PutanjaBaze = company.path();
+        s.Korisnik = QStringLiteral("admin");
+        s.SifraSkladista = skladiste;
+        s.SifraSkladistaZaliha = skladiste;
+        s.GodinaKnjizenja = QDate::currentDate().year();
+        s.MultiuserSifra = instanceCode;
+        s.MaloprodajnoSkladiste = true;
+        s.SkladisnaMetoda = QStringLiteral("FIFO");
+        s.FormatBrojeva = QStringLiteral("#,##0.00");
+        s.PosMultiWindow = true;
+        s.DozvoljenaPromjenaCijene = true;
+        s.DozvoljenZKase = true;
+        db().exec(QStringLiteral("INSERT INTO SKLADISTA (SIFRA, NAZIV, MALOPRODAJA) VALUES (?, 'Trgovina', -1)"),
+            {skladiste});
+    }
+
+    void TearDown() override
+    {
+        for (pos::TillWindow *till : tills())
+            till->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        mainWindowHooks().logOnAgain = nullptr;
+        state() = ProgramState {};
+    }
+
+    db::Database &db() { return company.db(); }
+    int godina() const { return state().GodinaKnjizenja; }
+
+    static QList<pos::TillWindow *> tills()
+    {
+        QList<pos::TillWindow *> open;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *till = qobject_cast<pos::TillWindow *>(w); till && till->isVisible())
+                open << till;
+        return open;
+    }
+
+    // Opens a till as the menu does and makes it the active window.
+    pos::TillWindow *openTill()
+    {
+        pos::TillWindow *till = pos::otvoriBlagajnu();
+        if (till)
+            activate(till);
+        return till;
+    }
+
+    static void activate(QWidget *window)
+    {
+        QApplication::setActiveWindow(window);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+    }
+
+    // The cashier's keys go to the control that has the focus.
+    static void press(int key) { QTest::keyClick(focused(), Qt::Key(key)); }
+    static void type(const QString &text) { QTest::keyClicks(focused(), text); }
+
+    // The focus comes back to the till a moment after a message box closed.
+    static QWidget *focused()
+    {
+        for (int i = 0; i < 200 && !QApplication::focusWidget(); ++i)
+            QTest::qWait(10);
+        if (!QApplication::focusWidget())
+            qFatal("no control has the focus");
+        return QApplication::focusWidget();
+    }
+
+    // Every message box the action shows, answered with its default.
+    static QStringList messagesOf(const std::function<void()> &action)
+    {
+        QStringList told;
+        QTimer watch;
+        watch.setInterval(10);
+        QObject::connect(&watch, &QTimer::timeout, [&told] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()); box && box->isVisible()) {
+                told << box->text();
+                box->done(QMessageBox::Ok);
+            }
+        });
+        watch.start();
+        QPointer<QWidget> active = QApplication::activeWindow();
+        action();
+        QTest::qWait(30);
+        // No window manager gives the activation back offscreen.
+        if (active && active->isVisible() && QApplication::activeWindow() != active)
+            activate(active);
+        return told;
+    }
+
+    int article(const QString &naziv, const QString &opis, const QString &barkod)
+    {
+        return int(db().insert(QStringLiteral("INSERT INTO ARTIKLI (NAZIV, OPIS, BARKOD, GRUPA_P, JED_M) "
+                                              "VALUES (?, ?, ?, ?, 'kom')"),
+            {naziv, opis, barkod, pdv}));
+    }
+
+    // A lot of the stock warehouse in the business year.
+    void lot(int artikal, int brojPrimke, double kolicina, double cijena)
+    {
+        db().exec(QStringLiteral("INSERT INTO NABAVE (SKLADISTE, GODINA, BROJ_PRIMKE, SIFRA_ARTIKLA, KOLICINA, "
+                                 "KOLICINA_PRIVREMENO, \"NABAVNA CIJENA\", \"VELEPRODAJNA CIJENA\", "
+                                 "MALOPRODAJNA_MARZA) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 0)"),
+            {skladiste, godina(), brojPrimke, artikal, kolicina, kolicina, cijena * 0.8, cijena});
+    }
+
+    TempCompany company;
+};
+
+} // namespace velto::test

@@ -1,0 +1,307 @@
+#include "core/numberformat.h"
+#include "kit/boundcombo.h"
+#include "kit/boundgrid.h"
+#include "pos/articlesearchlist.h"
+#include "tillfixture.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+using namespace velto;
+
+namespace {
+
+using TillWindowTest = test::TillFixture;
+
+const QString notBuilt = QStringLiteral("Ova naredba blagajne još nije ugrađena.");
+
+TEST_F(TillWindowTest, OpensWithItsCodesTheDefaultHeaderAndTheSearchMode)
+{
+    db().exec(QStringLiteral("INSERT INTO RACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", \"UVJET PRODAJE\") "
+                             "VALUES (?, 1, ?, 41, 1)"),
+        {skladiste, godina()});
+    // What this instance left under its own code goes at the opening.
+    db().exec(QStringLiteral("INSERT INTO STAVKE_RACUNA_PRIVREMENO (SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, "
+                             "SIFRA, BROJ_PRIMKE, KOLICINA, RBR_STAVKE, Multiuser_sifra) "
+                             "VALUES (?, 1, ?, '1', 'ART', 1, 0, 1, 1, ?)"),
+        {skladiste, godina(), instanceCode});
+
+    pos::TillWindow *till = openTill();
+    ASSERT_TRUE(till);
+    EXPECT_EQ(till->objectName(), QStringLiteral("Form115"));
+    EXPECT_EQ(till->windowTitle(), QStringLiteral("POS Kasa 1, UserName: admin"));
+    const pos::TillCodes codes = till->codes();
+    EXPECT_NE(codes.racun, codes.meduskladisnica);
+    EXPECT_NE(codes.meduskladisnica, codes.radniNalog);
+    for (int code : {codes.racun, codes.meduskladisnica, codes.radniNalog})
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Multiuser WHERE SIFRA = ?"), {code}).toInt(), 1);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM STAVKE_RACUNA_PRIVREMENO")).toInt(), 0);
+
+    EXPECT_EQ(till->DBCombo2->currentText(), QStringLiteral("Kupac u maloprodaji"));
+    EXPECT_EQ(till->SifraPartnera(), 1);
+    EXPECT_EQ(till->DBCombo3->boundValue().toInt(), 1);
+    EXPECT_EQ(till->UvjetProdaje(), 1);
+    EXPECT_EQ(till->SkladisteZaliha(), skladiste);
+    EXPECT_EQ(till->DBCombo4->boundValue().toInt(), skladiste);
+    EXPECT_EQ(till->Text1->text(), QStringLiteral("42"));
+    EXPECT_EQ(till->Text2->text(), core::formatDate(QDate::currentDate()));
+    EXPECT_EQ(till->Text3->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(till->Text5->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(till->Label5->text(), core::formatCurrency(0));
+    EXPECT_EQ(till->Tag(), QStringLiteral("EKRAN_2"));
+    EXPECT_TRUE(till->DBCombo1->isVisible());
+    EXPECT_FALSE(till->Text4->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), till->DBCombo1->textLine());
+    EXPECT_TRUE(till->Check2->isChecked());
+    EXPECT_FALSE(till->Check3->isChecked());
+    EXPECT_FALSE(till->Text5->isEnabled());
+
+    // Closing throws the till's rows and codes away.
+    till->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (int code : {codes.racun, codes.meduskladisnica, codes.radniNalog})
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Multiuser WHERE SIFRA = ?"), {code}).toInt(), 0);
+}
+
+TEST_F(TillWindowTest, RightsAndSettingsDecideButtonsKeyHelpAndTheLotList)
+{
+    const QString help = QStringLiteral("Barkod i kol.-F4  Barkod-F5  Traži-F6  Usluge-F7  Sl.proiz.-Home  Briši-F8  ");
+    const QString end = QStringLiteral("Kont. traka-F2  Ispis-F3  Log off-Page Up");
+    const struct {
+        const char *name;
+        bool zKase, popust, ambalaza, izborPrimke, automatski;
+        QString keyHelp;
+        bool lotList;
+    } cases[] = {
+        {"every right", true, true, false, true, false, help + QStringLiteral("X-F9  Z-F10  ") + end, true},
+        {"no rights", false, false, false, false, false, help + end, false},
+        {"packaging", false, true, true, true, true, help + end + QStringLiteral("  Povrat ambalaža-Insert"), false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramState &s = state();
+        s.DozvoljenZKase = c.zKase;
+        s.DozvoljenaPromjenaCijene = c.popust;
+        s.KoristenjeAmbalaze = c.ambalaza;
+        s.IzborPrimkeUPosKasi = c.izborPrimke;
+        s.AutomatskiRadniNalozi = c.automatski;
+        pos::TillWindow *till = openTill();
+        ASSERT_TRUE(till);
+        EXPECT_EQ(till->Command2->isEnabled(), c.zKase);
+        EXPECT_EQ(till->Command3->isEnabled(), c.zKase);
+        EXPECT_EQ(till->Check3->isEnabled(), c.popust);
+        EXPECT_EQ(till->Label1->text(), c.keyHelp);
+        EXPECT_EQ(till->DBCombo5->isVisible(), c.lotList);
+        till->close();
+    }
+}
+
+TEST_F(TillWindowTest, WarehouseWithoutRetailReceiptsOpensNoTill)
+{
+    state().MaloprodajnoSkladiste = false;
+    EXPECT_EQ(messagesOf([] { EXPECT_FALSE(pos::otvoriBlagajnu()); }),
+        QStringList {QStringLiteral(
+            "Ovo nije maloprodajno skladište i nije dozvoljena izrada maloprodajnog računa.")});
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Multiuser")).toInt(), 0);
+    // A warehouse open to all invoices may.
+    state().DozvoljeniSviRacuni = true;
+    EXPECT_TRUE(openTill());
+}
+
+TEST_F(TillWindowTest, ModeKeysShowTheirFieldsAndPlaceTheGrid)
+{
+    pos::TillWindow *till = openTill();
+    ASSERT_TRUE(till);
+    const double H = till->height();
+    const struct {
+        Qt::Key key;
+        const char *tag;
+        bool barcode, search, quantity, discount;
+        double quantityTop, gridTop, gridHeight;
+    } cases[] = {
+        {Qt::Key_F5, "EKRAN_1", true, false, false, false, 0.23, 0.26, 0.55},
+        {Qt::Key_F4, "EKRAN_3", true, false, true, false, 0.19, 0.26, 0.55},
+        {Qt::Key_F6, "EKRAN_2", false, true, true, true, 0.23, 0.45, 0.36},
+        {Qt::Key_F6, "EKRAN_2", false, true, true, true, 0.23, 0.45, 0.36},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.tag);
+        till->Text3->setText(QStringLiteral("-5"));
+        press(c.key);
+        EXPECT_EQ(till->Tag(), QLatin1String(c.tag));
+        EXPECT_EQ(till->Text4->isVisible(), c.barcode);
+        EXPECT_EQ(till->DBCombo1->isVisible(), c.search);
+        EXPECT_EQ(till->Label4->isVisible(), c.search);
+        EXPECT_EQ(till->Text3->isVisible(), c.quantity);
+        EXPECT_EQ(till->Check3->isVisible(), c.discount);
+        EXPECT_EQ(till->Text5->isVisible(), c.discount);
+        EXPECT_EQ(till->Text3->text(), QStringLiteral("0,00"));
+        EXPECT_EQ(QApplication::focusWidget(), c.search ? till->DBCombo1->textLine() : till->Text4);
+        EXPECT_EQ(till->Text3->y(), int(c.quantityTop * H));
+        EXPECT_EQ(till->DBGrid1->y(), int(c.gridTop * H));
+        EXPECT_EQ(till->DBGrid1->height(), int(c.gridHeight * H));
+        // The grid ends above the amount in every mode.
+        EXPECT_LT(till->DBGrid1->geometry().bottom(), till->Label5->y());
+    }
+    // The shown grid columns share fourteen fifteenths of its width.
+    int shown = 0;
+    for (int column = 3; column < 9; ++column)
+        shown += till->DBGrid1->columnWidth(column);
+    EXPECT_NEAR(shown, till->DBGrid1->width() * 14 / 15, 3);
+    for (int column = 0; column < 3; ++column)
+        EXPECT_TRUE(till->DBGrid1->isColumnHidden(column));
+}
+
+TEST_F(TillWindowTest, KeysWorkFromTheEntryControlsButNotFromTheNumberField)
+{
+    pos::TillWindow *till = openTill();
+    ASSERT_TRUE(till);
+    till->Text1->setFocus();
+    press(Qt::Key_F4);
+    EXPECT_EQ(till->Tag(), QStringLiteral("EKRAN_2"));
+    EXPECT_TRUE(messagesOf([] { press(Qt::Key_F12); }).isEmpty());
+    // Enter in the number goes to the date, from which the keys work.
+    press(Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), till->Text2);
+    press(Qt::Key_F4);
+    EXPECT_EQ(till->Tag(), QStringLiteral("EKRAN_3"));
+    // Shift does not change a key.
+    for (Qt::KeyboardModifiers modifiers : {Qt::NoModifier, Qt::ShiftModifier, Qt::ControlModifier})
+        EXPECT_EQ(messagesOf([&] { QTest::keyClick(focused(), Qt::Key_F12, modifiers); }),
+            QStringList {notBuilt});
+    for (Qt::Key key : {Qt::Key_F2, Qt::Key_F3, Qt::Key_F7, Qt::Key_Home, Qt::Key_F9, Qt::Key_F10})
+        EXPECT_EQ(messagesOf([&] { press(key); }), QStringList {notBuilt});
+    // Without the right F9 and F10 do nothing; Insert needs packaging.
+    state().DozvoljenZKase = false;
+    for (Qt::Key key : {Qt::Key_F9, Qt::Key_F10, Qt::Key_Insert})
+        EXPECT_TRUE(messagesOf([&] { press(key); }).isEmpty());
+    // Esc goes back in the tab order.
+    press(Qt::Key_F6);
+    till->Text3->setFocus();
+    press(Qt::Key_Escape);
+    EXPECT_EQ(QApplication::focusWidget(), till->DBCombo1->textLine());
+}
+
+TEST_F(TillWindowTest, CashDrawerGetsItsBytesFromF11AndTheButton)
+{
+    QTemporaryDir dir;
+    const QString port = dir.filePath(QStringLiteral("lpt1"));
+    state().PosPrinterPort = port;
+    state().PosPrinterCashDrawerHexCode = QStringLiteral("1B 70 0");
+    pos::TillWindow *till = openTill();
+    ASSERT_TRUE(till);
+    press(Qt::Key_F11);
+    EXPECT_FALSE(QFile::exists(port)); // the drawer is not in use
+    state().PosPrinterCashDrawer = true;
+    press(Qt::Key_F11);
+    QFile written(port);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), QByteArray("\x1b\x70\x00\r\n", 5));
+    state().PosPrinterCashDrawerHexCode = QStringLiteral("1B 70");
+    EXPECT_EQ(messagesOf([&] { till->Command4->click(); }).size(), 1);
+}
+
+TEST_F(TillWindowTest, HeaderFieldsAreCheckedAsTheyAreLeft)
+{
+    db().exec(QStringLiteral("INSERT INTO RACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", \"UVJET PRODAJE\") "
+                             "VALUES (?, 1, ?, 41, 1)"),
+        {skladiste, godina()});
+    pos::TillWindow *till = openTill();
+    ASSERT_TRUE(till);
+    const struct {
+        const char *typed;
+        QStringList told;
+        const char *stands;
+    } numbers[] = {
+        {"abc", {QStringLiteral("Nije ispravno upisan broj !")}, "42"},
+        {"41", {QStringLiteral("Račun pod ovim brojem je već napravljen !")}, "42"},
+        {"77", {}, "77"},
+    };
+    for (const auto &c : numbers) {
+        SCOPED_TRACE(c.typed);
+        till->Text1->setFocus();
+        till->Text1->selectAll();
+        type(QString::fromUtf8(c.typed));
+        EXPECT_EQ(messagesOf([] { press(Qt::Key_Tab); }), c.told);
+        EXPECT_EQ(till->Text1->text(), QLatin1String(c.stands));
+    }
+    // The date: nonsense gives today, a Sunday is told and stays.
+    QDate sunday = QDate::currentDate();
+    while (sunday.dayOfWeek() != Qt::Sunday)
+        sunday = sunday.addDays(1);
+    const struct {
+        QString typed;
+        QStringList told;
+        QString stands;
+    } dates[] = {
+        {QStringLiteral("x"), {QStringLiteral("Nije ispravno upisan datum. Biti će postavljen današnji datum.")},
+            core::formatDate(QDate::currentDate())},
+        {core::formatDate(sunday), {QStringLiteral("Ovaj datum je nedjelja !")}, core::formatDate(sunday)},
+    };
+    for (const auto &c : dates) {
+        SCOPED_TRACE(c.typed.toStdString());
+        till->Text2->setFocus();
+        till->Text2->selectAll();
+        type(c.typed);
+        EXPECT_EQ(messagesOf([] { press(Qt::Key_Tab); }), c.told);
+        EXPECT_EQ(till->Text2->text(), c.stands);
+    }
+    // Wholesale terms number the receipt in their own series and are
+    // chosen once.
+    till->DBCombo3->setFocus();
+    till->DBCombo3->setBoundValue(2);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(till->UvjetProdaje(), 2);
+    EXPECT_EQ(till->Text1->text(), QStringLiteral("1"));
+    EXPECT_FALSE(till->DBCombo3->isEnabled());
+}
+
+TEST_F(TillWindowTest, TillsNumberThemselvesAndALogOnWithoutTheTillRightClosesThemAll)
+{
+    db().exec(QStringLiteral("INSERT INTO KORISNICI (Username, Password, POS) VALUES ('kasir', 'k', -1), "
+                             "('skladistar', 's', 0)"));
+    pos::TillWindow *first = openTill();
+    pos::TillWindow *second = openTill();
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->brojBlagajne(), 1);
+    EXPECT_EQ(second->brojBlagajne(), 2);
+    first->close();
+    pos::TillWindow *third = openTill();
+    EXPECT_EQ(third->brojBlagajne(), 1);
+
+    // A cashier with the right: the rights are applied here, the caption
+    // names the new user.
+    QString user = QStringLiteral("kasir");
+    mainWindowHooks().logOnAgain = [&user] {
+        state().Korisnik = user;
+        state().DozvoljenZKase = false;
+    };
+    activate(third);
+    press(Qt::Key_PageUp);
+    EXPECT_EQ(third->windowTitle(), QStringLiteral("POS Kasa 1, UserName: kasir"));
+    EXPECT_FALSE(third->Command2->isEnabled());
+    EXPECT_TRUE(second->Command2->isEnabled()); // other tills keep theirs
+
+    user = QStringLiteral("skladistar");
+    EXPECT_EQ(messagesOf([] { press(Qt::Key_PageUp); }),
+        QStringList {QStringLiteral("Korisnik skladistar nema prava na korištenje POS blagajne.")});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(tills().isEmpty());
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Multiuser")).toInt(), 0);
+}
+
+TEST_F(TillWindowTest, FullScreenTillIsModal)
+{
+    state().PosMultiWindow = false;
+    pos::TillWindow *till = openTill();
+    ASSERT_TRUE(till);
+    EXPECT_EQ(till->windowModality(), Qt::ApplicationModal);
+    EXPECT_TRUE(till->isMaximized());
+}
+
+} // namespace
