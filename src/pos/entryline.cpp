@@ -1,0 +1,157 @@
+#include "pos/entryline.h"
+
+#include "core/numberformat.h"
+#include "db/database.h"
+#include "db/error.h"
+#include "pos/taxtreatment.h"
+#include "stock/customerprice.h"
+#include "stock/kolicinanaskladistu.h"
+
+#include <QSqlQuery>
+
+namespace velto::pos {
+
+namespace {
+
+struct FoundLot
+{
+    int broj = 0;
+    double kolicina = 0;
+};
+
+// The first lot of the article in the stock warehouse and year meeting the
+// condition, lowest receiving note first.
+std::optional<FoundLot> firstLot(db::Database &db, const TillReceipt &receipt, int artikal, const QString &condition,
+    const QVariantList &values)
+{
+    QSqlQuery q = db.exec(QStringLiteral("SELECT BROJ_PRIMKE, KOLICINA FROM NABAVE WHERE SKLADISTE = ? AND GODINA = ? "
+                                         "AND SIFRA_ARTIKLA = ?%1 ORDER BY BROJ_PRIMKE LIMIT 1")
+                              .arg(condition),
+        QVariantList { receipt.skladisteZaliha, receipt.godina, artikal } + values);
+    if (!q.next())
+        return std::nullopt;
+    return FoundLot { q.value(0).toInt(), q.value(1).toDouble() };
+}
+
+// The lot whose stock the entry line shows: the chosen one in the lot-choice
+// mode, else the first with stock; failing that (unless the lots are looked
+// for only to be used up by automatic work orders) the article's first lot
+// whatever its quantity.
+std::optional<FoundLot> shownLot(db::Database &db, const TillReceipt &receipt, const TillSettings &settings,
+    int artikal, int lot)
+{
+    std::optional<FoundLot> found = settings.lotChoice()
+        ? firstLot(db, receipt, artikal, QStringLiteral(" AND BROJ_PRIMKE = ?"), { lot })
+        : firstLot(db, receipt, artikal, QStringLiteral(" AND KOLICINA > 0"), {});
+    if (!found && !settings.automatskiRadniNalozi)
+        found = firstLot(db, receipt, artikal, {}, {});
+    return found;
+}
+
+// The customer's discount: a price list's row for the article's group, the
+// company-wide default row (list 0, group 0) when the list has none or has
+// a fixed price for the article, else the customer's own discount.
+double proposedDiscount(db::Database &db, int kupac, int artikal, int grupaArtikla)
+{
+    QSqlQuery partner = db.exec(QStringLiteral("SELECT Cjenik, RABAT FROM PARTNERI WHERE SIFRA = ?"), { kupac });
+    const bool hasPartner = partner.next();
+    const QVariant cjenik = hasPartner ? partner.value(0) : QVariant();
+    const double own = hasPartner ? partner.value(1).toDouble() : 0;
+    const QString rowOf = QStringLiteral(
+        "SELECT RABAT FROM CJENICI_STAVKE_RABATA WHERE SIFRA_CJENIKA = ? AND SIFRA_GRUPE_ARTIKALA = ?");
+    QVariant rabat;
+    if (cjenik.isNull()
+        || db.scalar(QStringLiteral("SELECT 1 FROM CJENICI_STAVKE_CIJENA WHERE SIFRA_CJENIKA = ? AND SIFRA_ARTIKLA = ?"),
+                   { cjenik, artikal })
+               .isValid())
+        rabat = db.scalar(rowOf, { 0, 0 });
+    else
+        rabat = db.scalar(rowOf, { cjenik, grupaArtikla });
+    return rabat.isValid() ? rabat.toDouble() : own;
+}
+
+// The price of an article without a lot: its own price in the home
+// currency; a price in another currency is not taken over.
+double ownDomesticPrice(db::Database &db, const QVariant &valuta, double cijenaUValuti, QStringList &messages)
+{
+    if (valuta.isNull())
+        return 0;
+    const QVariant naziv = db.scalar(QStringLiteral("SELECT NAZIV FROM VALUTE WHERE SIFRA = ?"), { valuta });
+    if (!naziv.isValid())
+        return 0;
+    if (valuta.toInt() == 1)
+        return cijenaUValuti;
+    messages << QStringLiteral("Artikal ima cijenu u valuti : %1. Jedino cijena u kunama se upisuje automatski.")
+                    .arg(naziv.toString());
+    return 0;
+}
+
+} // namespace
+
+QString EntryLine::priceText() const
+{
+    if (ambalaza != 0)
+        return core::formatCurrency(cijenaSPorezom + ambalaza) + QStringLiteral(" (AMB)");
+    return core::formatCurrency(cijenaSPorezom);
+}
+
+QString EntryLine::stockText(const QString &formatBrojeva) const
+{
+    if (showsLot) {
+        if (!lot)
+            return QStringLiteral("Nema na zalihi");
+        return QStringLiteral("%1 + %2 %3")
+            .arg(core::formatNumber(kolicinaLota, formatBrojeva),
+                core::formatNumber(zaliha - kolicinaLota, formatBrojeva), jedinicaMjere);
+    }
+    return QStringLiteral("%1 %2").arg(core::formatNumber(zaliha, formatBrojeva), jedinicaMjere);
+}
+
+EntryLine podaciArtikla(db::Database &db, const TillReceipt &receipt, const TillSettings &settings, int artikal,
+    int lot, bool predloziRabat)
+{
+    EntryLine line;
+    QSqlQuery article = db.exec(QStringLiteral("SELECT NAZIV, JED_M, GRUPA_A, GRUPA_P, VALUTA, CIJENA_U_VALUTI "
+                                               "FROM ARTIKLI WHERE SIFRA = ?"),
+        { artikal });
+    if (!article.next())
+        return line;
+    line.found = true;
+    line.naziv = article.value(0).toString();
+    line.jedinicaMjere = article.value(1).toString();
+    line.ambalaza = db.scalar(QStringLiteral("SELECT SUM(ARTIKLI_AMBALAZA.KOLICINA * AMBALAZA.CIJENA) "
+                                             "FROM ARTIKLI_AMBALAZA INNER JOIN AMBALAZA "
+                                             "ON ARTIKLI_AMBALAZA.AMBALAZA = AMBALAZA.SIFRA "
+                                             "WHERE ARTIKLI_AMBALAZA.Artikal = ?"),
+                          { artikal })
+                      .toDouble();
+    if (predloziRabat)
+        line.predlozeniRabat = proposedDiscount(db, receipt.kupac, artikal, article.value(2).toInt());
+
+    // An article whose tax group is missing is shown untaxed.
+    const double stopa
+        = taxTreatment(db, article.value(3).toInt(), receipt.uvjetProdaje, false).value_or(TaxTreatment {}).stopa;
+
+    double cijena = 0;
+    if (const std::optional<FoundLot> found = shownLot(db, receipt, settings, artikal, lot)) {
+        line.lot = found->broj;
+        line.kolicinaLota = found->kolicina;
+        bool cijenaUValuti = settings.cijeneIzArtikala;
+        try {
+            cijena = stock::CijenaArtiklaZaKupca(db, artikal, receipt.kupac, receipt.datum, found->broj,
+                receipt.godina, receipt.skladisteZaliha, receipt.uvjetProdajeIzbor, cijenaUValuti);
+        } catch (const Error &e) {
+            line.messages << e.message();
+        }
+    } else if (settings.skladisteRadnihNaloga != 0) {
+        cijena = ownDomesticPrice(db, article.value(4), article.value(5).toDouble(), line.messages);
+    }
+    line.cijenaSPorezom = cijena + cijena * stopa / 100;
+
+    line.zaliha = stock::KolicinaNaSkladistu(db, receipt.skladisteZaliha, receipt.godina, artikal);
+    line.showsLot = settings.izborPrimke;
+    line.stockLimit = line.showsLot && line.lot ? line.kolicinaLota : line.zaliha;
+    return line;
+}
+
+} // namespace velto::pos

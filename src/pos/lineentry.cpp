@@ -1,0 +1,326 @@
+#include "pos/lineentry.h"
+
+#include "core/money.h"
+#include "db/database.h"
+#include "db/error.h"
+#include "db/transaction.h"
+#include "pos/lotholds.h"
+#include "pos/taxtreatment.h"
+#include "stock/customerprice.h"
+#include "stock/documentpackaging.h"
+
+#include <QSqlQuery>
+
+#include <algorithm>
+
+namespace velto::pos {
+
+namespace {
+
+const QString articleMissing = QStringLiteral("Artikal sa ovom šifrom nije upisan.");
+const QString notEnoughStock = QStringLiteral("Nedovoljna količina artikla.");
+const QString alreadyEntered = QStringLiteral("Ova stavka je već upisana.");
+
+// The database refused a line as a second one of its key.
+struct DuplicateLine
+{
+};
+
+struct Lot
+{
+    int broj = 0;
+    double kolicina = 0;
+    double nabavnaCijena = 0;
+};
+
+struct Article
+{
+    QString naziv;
+    int grupaPoreza = 0;
+    QVariant valuta;
+    double cijenaUValuti = 0;
+};
+
+// What one entry works with: its receipt, the line number its new lines
+// share, its discount and tax, and the price of the lot in hand.
+struct Entry
+{
+    db::Database &db;
+    const TillReceipt &receipt;
+    const TillSettings &settings;
+    int artikal = 0;
+    Article article;
+    int rbr = 0;
+    double rabat = 0;
+    TaxTreatment tax;
+    bool cijenaUValuti = false;
+    double cijena = 0;         // P of the lot in hand
+    double cijenaSPorezom = 0; // PT of the last lot priced
+
+    void price(int lot)
+    {
+        cijena = stock::CijenaArtiklaZaKupca(db, artikal, receipt.kupac, receipt.datum, lot, receipt.godina,
+            receipt.skladisteZaliha, receipt.uvjetProdajeIzbor, cijenaUValuti);
+        setPrice(cijena);
+    }
+    void setPrice(double p)
+    {
+        cijena = p;
+        cijenaSPorezom = p + p * tax.stopa / 100;
+    }
+};
+
+std::optional<Article> findArticle(db::Database &db, int artikal)
+{
+    QSqlQuery q = db.exec(
+        QStringLiteral("SELECT NAZIV, GRUPA_P, VALUTA, CIJENA_U_VALUTI FROM ARTIKLI WHERE SIFRA = ?"), { artikal });
+    if (!q.next())
+        return std::nullopt;
+    return Article { q.value(0).toString(), q.value(1).toInt(), q.value(2), q.value(3).toDouble() };
+}
+
+QList<Lot> lotsOf(db::Database &db, const TillReceipt &receipt, int artikal, int lot)
+{
+    QVariantList values { receipt.skladisteZaliha, receipt.godina, artikal };
+    QString chosen;
+    if (lot != anyLot) {
+        chosen = QStringLiteral(" AND BROJ_PRIMKE = ?");
+        values << lot;
+    }
+    QSqlQuery q = db.exec(QStringLiteral("SELECT BROJ_PRIMKE, KOLICINA, \"NABAVNA CIJENA\" FROM NABAVE "
+                                         "WHERE SKLADISTE = ? AND GODINA = ? AND SIFRA_ARTIKLA = ?%1 "
+                                         "ORDER BY BROJ_PRIMKE")
+                              .arg(chosen),
+        values);
+    QList<Lot> lots;
+    while (q.next())
+        lots << Lot { q.value(0).toInt(), q.value(1).toDouble(), q.value(2).toDouble() };
+    return lots;
+}
+
+std::optional<int> latestLot(db::Database &db, const TillReceipt &receipt, int artikal)
+{
+    const QVariant broj = db.scalar(QStringLiteral("SELECT BROJ_PRIMKE FROM NABAVE WHERE SKLADISTE = ? AND GODINA = ? "
+                                                   "AND SIFRA_ARTIKLA = ? ORDER BY BROJ_PRIMKE DESC LIMIT 1"),
+        { receipt.skladisteZaliha, receipt.godina, artikal });
+    if (!broj.isValid())
+        return std::nullopt;
+    return broj.toInt();
+}
+
+// The receipt's line of the article on the lot: its quantity.
+std::optional<double> existingLine(Entry &e, int lot)
+{
+    QSqlQuery q = e.db.exec(QStringLiteral("SELECT KOLICINA FROM STAVKE_RACUNA_PRIVREMENO WHERE Multiuser_sifra = ? "
+                                           "AND TIP_STAVKE = 'ART' AND SIFRA = ? AND BROJ_PRIMKE = ?"),
+        { e.receipt.multiuser, e.artikal, lot });
+    if (!q.next())
+        return std::nullopt;
+    return q.value(0).toDouble();
+}
+
+// A new line of quantity q, taken from a lot at its purchase price; a line
+// without stock has no purchase value and no margin.
+void addLine(Entry &e, int lot, double q, std::optional<double> purchasePrice)
+{
+    const double nabavnaCijena = purchasePrice.value_or(0);
+    const double p = e.cijena;
+    const double r = e.rabat;
+    const double cijena = p - p * r / 100;
+    const double vrijednost = cijena * q;
+    const double nabavnaVrijednost = q * nabavnaCijena;
+    const double ruc = purchasePrice ? vrijednost - nabavnaVrijednost : 0;
+    const double rucPosto = nabavnaVrijednost != 0 ? ruc / nabavnaVrijednost * 100 : 0;
+    const double porez = vrijednost * e.tax.stopa / 100;
+    const QVariantList values { e.receipt.skladiste, tillBook, e.receipt.godina, e.receipt.brojRacuna, e.artikal, lot,
+        q, nabavnaCijena, nabavnaVrijednost, rucPosto, ruc, p, p * q, r, p * q * r / 100, cijena, vrijednost,
+        e.tax.grupa, e.tax.stopa, porez, vrijednost + porez, e.tax.tipOporezivanja, e.rbr, e.receipt.multiuser };
+    try {
+        // A savepoint of its own, so that the look-up after a refusal still
+        // runs on a server.
+        db::Transaction insert(e.db);
+        e.db.exec(QStringLiteral("INSERT INTO STAVKE_RACUNA_PRIVREMENO (SKLADISTE, IRA, GODINA, BROJ_RACUNA, "
+                                 "TIP_STAVKE, SIFRA, BROJ_PRIMKE, KOLICINA, NABAVNA_CIJENA, NABAVNA_VRIJEDNOST, "
+                                 "\"RUC_%\", RUC_IZNOS, CIJENA_BEZ_RABATA, VRIJEDNOST_BEZ_RABATA, \"RABAT_%\", "
+                                 "RABAT_IZNOS, CIJENA_, VRIJEDNOST_, GRUPA_POREZA, \"POREZ_%\", POREZ_IZNOS, UKUPNO_, "
+                                 "TIP_OPOREZIVANJA, OPIS, RBR_STAVKE, Multiuser_sifra) VALUES (?, ?, ?, ?, 'ART', ?, "
+                                 "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '', ?, ?)"),
+            values);
+        insert.commit();
+    } catch (const db::DbError &) {
+        if (e.db.scalar(QStringLiteral("SELECT 1 FROM STAVKE_RACUNA_PRIVREMENO WHERE SKLADISTE = ? AND IRA = ? "
+                                       "AND GODINA = ? AND BROJ_RACUNA = ? AND TIP_STAVKE = 'ART' AND SIFRA = ? "
+                                       "AND BROJ_PRIMKE = ? AND Multiuser_sifra = ?"),
+                    { e.receipt.skladiste, tillBook, e.receipt.godina, e.receipt.brojRacuna, e.artikal, lot,
+                        e.receipt.multiuser })
+                .isValid())
+            throw DuplicateLine {};
+        throw;
+    }
+    holdOnLot(e.db, e.receipt.skladisteZaliha, e.receipt.godina, lot, e.artikal, q);
+}
+
+// The line's quantity changes by d; its values follow from its own stored
+// prices, and the entry's discount applies to d alone. A line whose price
+// is 0 has no discount to blend and keeps its percent.
+void mergeLine(Entry &e, int lot, double d)
+{
+    const QVariantList key { e.receipt.multiuser, e.artikal, lot };
+    e.db.exec(QStringLiteral("UPDATE STAVKE_RACUNA_PRIVREMENO SET KOLICINA = KOLICINA + ?, "
+                             "RABAT_IZNOS = RABAT_IZNOS + CIJENA_BEZ_RABATA * ? * ? / 100 "
+                             "WHERE Multiuser_sifra = ? AND TIP_STAVKE = 'ART' AND SIFRA = ? AND BROJ_PRIMKE = ?"),
+        QVariantList { d, d, e.rabat } + key);
+    e.db.exec(QStringLiteral("UPDATE STAVKE_RACUNA_PRIVREMENO SET NABAVNA_VRIJEDNOST = NABAVNA_CIJENA * KOLICINA, "
+                             "VRIJEDNOST_BEZ_RABATA = CIJENA_BEZ_RABATA * KOLICINA "
+                             "WHERE Multiuser_sifra = ? AND TIP_STAVKE = 'ART' AND SIFRA = ? AND BROJ_PRIMKE = ?"),
+        key);
+    e.db.exec(QStringLiteral("UPDATE STAVKE_RACUNA_PRIVREMENO SET \"RABAT_%\" = CASE WHEN VRIJEDNOST_BEZ_RABATA = 0 "
+                             "THEN \"RABAT_%\" ELSE RABAT_IZNOS / VRIJEDNOST_BEZ_RABATA * 100 END, "
+                             "VRIJEDNOST_ = VRIJEDNOST_BEZ_RABATA - RABAT_IZNOS "
+                             "WHERE Multiuser_sifra = ? AND TIP_STAVKE = 'ART' AND SIFRA = ? AND BROJ_PRIMKE = ?"),
+        key);
+    e.db.exec(QStringLiteral("UPDATE STAVKE_RACUNA_PRIVREMENO SET CIJENA_ = VRIJEDNOST_ / KOLICINA, "
+                             "RUC_IZNOS = VRIJEDNOST_ - NABAVNA_VRIJEDNOST, "
+                             "\"RUC_%\" = CASE WHEN NABAVNA_VRIJEDNOST = 0 THEN 0 "
+                             "ELSE (VRIJEDNOST_ - NABAVNA_VRIJEDNOST) / NABAVNA_VRIJEDNOST * 100 END, "
+                             "POREZ_IZNOS = VRIJEDNOST_ * \"POREZ_%\" / 100, "
+                             "UKUPNO_ = VRIJEDNOST_ + VRIJEDNOST_ * \"POREZ_%\" / 100 "
+                             "WHERE Multiuser_sifra = ? AND TIP_STAVKE = 'ART' AND SIFRA = ? AND BROJ_PRIMKE = ?"),
+        key);
+    holdOnLot(e.db, e.receipt.skladisteZaliha, e.receipt.godina, lot, e.artikal, d);
+}
+
+void removeLine(Entry &e, int lot, double k)
+{
+    e.db.exec(QStringLiteral("DELETE FROM STAVKE_RACUNA_PRIVREMENO WHERE Multiuser_sifra = ? AND TIP_STAVKE = 'ART' "
+                             "AND SIFRA = ? AND BROJ_PRIMKE = ?"),
+        { e.receipt.multiuser, e.artikal, lot });
+    holdOnLot(e.db, e.receipt.skladisteZaliha, e.receipt.godina, lot, e.artikal, -k);
+}
+
+// Takes what the lot can give of the remaining quantity onto the
+// receipt's line of the lot; returns what is left. A lot with less than
+// nothing on hand gives nothing to a sale.
+double takeFromLot(Entry &e, const Lot &lot, double remaining)
+{
+    e.price(lot.broj);
+    const double onHand = remaining > 0 ? std::max(lot.kolicina, 0.0) : lot.kolicina;
+    const std::optional<double> held = existingLine(e, lot.broj);
+    if (!held) {
+        const double q = std::min(onHand, remaining);
+        if (core::round10(q) != 0)
+            addLine(e, lot.broj, q, lot.nabavnaCijena);
+        return remaining - q;
+    }
+    const double k = *held;
+    const double d = k + remaining <= onHand ? remaining : onHand - k;
+    if (core::round10(d) == 0)
+        return remaining - d;
+    if (core::round10(k + d) == 0)
+        removeLine(e, lot.broj, k);
+    else
+        mergeLine(e, lot.broj, d);
+    return remaining - d;
+}
+
+bool hasBillOfMaterials(db::Database &db, int artikal)
+{
+    return db.scalar(QStringLiteral("SELECT 1 FROM SASTAVNICE WHERE SIFRA_ARTIKLA = ? LIMIT 1"), { artikal }).isValid();
+}
+
+// The price of what the lots could not cover: the latest lot's price under
+// deferred deduction; for an article that automatic work orders make (or a
+// composite one) its own home-currency price, else the latest lot's, else 0.
+void priceWithoutStock(Entry &e)
+{
+    const std::optional<int> latest = latestLot(e.db, e.receipt, e.artikal);
+    const bool deferred = e.settings.naknadnoSkidanje && !hasBillOfMaterials(e.db, e.artikal);
+    if (deferred) {
+        if (!latest)
+            throw Error(QStringLiteral("Artikal nema nijednu nabavu na skladištu u godini %1.").arg(e.receipt.godina));
+        e.price(*latest);
+    } else if (e.article.valuta.toInt() == 1) {
+        e.setPrice(e.article.cijenaUValuti);
+    } else if (latest) {
+        e.price(*latest);
+    } else {
+        e.setPrice(0);
+    }
+}
+
+// The rest goes onto the line without stock (lot 0), which under the
+// average and last-price methods is the article's one lot.
+void addWithoutStock(Entry &e, double remaining)
+{
+    if (const std::optional<double> held = existingLine(e, 0)) {
+        if (core::round10(*held + remaining) == 0)
+            removeLine(e, 0, *held);
+        else
+            mergeLine(e, 0, remaining);
+    } else {
+        addLine(e, 0, remaining, std::nullopt);
+    }
+}
+
+QString displayNumber(double value)
+{
+    return QString::number(value, 'f', 2).replace(u'.', u',');
+}
+
+} // namespace
+
+EntryResult UpisiStavkuRacuna(db::Database &db, const TillReceipt &receipt, const TillSettings &settings,
+    int artikal, int lot, double kolicina, double rabat)
+{
+    EntryResult result;
+    const std::optional<Article> article = findArticle(db, artikal);
+    if (!article) {
+        result.outcome = EntryOutcome::ArticleMissing;
+        result.message = articleMissing;
+        return result;
+    }
+    result.naziv = article->naziv;
+
+    Entry e { db, receipt, settings, artikal, *article, 0, rabat, {}, settings.cijeneIzArtikala };
+    try {
+        db::Transaction transaction(db);
+        e.rbr = db.scalar(QStringLiteral("SELECT COALESCE(MAX(RBR_STAVKE), 0) + 1 FROM STAVKE_RACUNA_PRIVREMENO "
+                                         "WHERE Multiuser_sifra = ? AND SKLADISTE = ? AND GODINA = ?"),
+                      { receipt.multiuser, receipt.skladiste, receipt.godina })
+                    .toInt();
+        const std::optional<TaxTreatment> tax = taxTreatment(db, article->grupaPoreza, receipt.uvjetProdaje, true);
+        if (!tax)
+            throw Error(QStringLiteral("Nije pronađena porezna grupa artikla ili uvjet prodaje računa."));
+        e.tax = *tax;
+
+        double remaining = kolicina;
+        for (const Lot &l : lotsOf(db, receipt, artikal, lot)) {
+            remaining = takeFromLot(e, l, remaining);
+            if (core::round10(remaining) == 0)
+                break;
+        }
+        if (core::round10(remaining) != 0) {
+            if (!settings.sellsBeyondStock()) {
+                result.outcome = EntryOutcome::NotEnoughStock;
+                result.message = notEnoughStock;
+                return result; // the transaction rolls back
+            }
+            priceWithoutStock(e);
+            addWithoutStock(e, remaining);
+        }
+        stock::UpisiAmbalazuRacuna(db,
+            { receipt.skladiste, tillBook, receipt.godina, receipt.brojRacuna, receipt.multiuser }, artikal, kolicina);
+        transaction.commit();
+    } catch (const DuplicateLine &) {
+        result.outcome = EntryOutcome::Duplicate;
+        result.message = alreadyEntered;
+        return result;
+    }
+    result.displayLine1 = article->naziv;
+    result.displayLine2 = QStringLiteral("%1*%2=%3")
+                              .arg(displayNumber(kolicina), displayNumber(e.cijenaSPorezom),
+                                  displayNumber(kolicina * e.cijenaSPorezom));
+    return result;
+}
+
+} // namespace velto::pos

@@ -1,0 +1,34 @@
+#include "pos/lotholds.h"
+
+#include "db/database.h"
+
+#include <QSqlQuery>
+
+namespace velto::pos {
+
+void holdOnLot(db::Database &db, int skladisteZaliha, int godina, int lot, int artikal, double kolicina)
+{
+    db.exec(QStringLiteral("UPDATE NABAVE SET KOLICINA_PRIVREMENO = COALESCE(KOLICINA_PRIVREMENO, 0) - ? "
+                           "WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
+        { kolicina, skladisteZaliha, godina, lot, artikal });
+}
+
+void releaseHolds(db::Database &db, int multiuser, int skladisteZaliha, int godina)
+{
+    QSqlQuery lines = db.exec(QStringLiteral("SELECT SIFRA, BROJ_PRIMKE, KOLICINA FROM STAVKE_RACUNA_PRIVREMENO "
+                                             "WHERE Multiuser_sifra = ? AND TIP_STAVKE = 'ART'"),
+        { multiuser });
+    struct Held
+    {
+        int artikal;
+        int lot;
+        double kolicina;
+    };
+    QList<Held> held;
+    while (lines.next())
+        held << Held { lines.value(0).toInt(), lines.value(1).toInt(), lines.value(2).toDouble() };
+    for (const Held &h : held)
+        holdOnLot(db, skladisteZaliha, godina, h.lot, h.artikal, -h.kolicina);
+}
+
+} // namespace velto::pos

@@ -1,0 +1,21 @@
+#pragma once
+
+namespace velto::db {
+class Database;
+}
+
+// What the till's article lines hold of the stock lots: a lot's free
+// quantity (NABAVE.KOLICINA_PRIVREMENO) is its quantity on hand less what
+// open lines hold of it, so every change of a line's quantity moves it.
+namespace velto::pos {
+
+// The lot's free quantity falls by the quantity (rises for a negative
+// one). A line without a lot (lot 0 under "FIFO") holds nothing: no row is
+// written then.
+void holdOnLot(db::Database &db, int skladisteZaliha, int godina, int lot, int artikal, double kolicina);
+
+// Every article line of the code gives what it holds back to its lot in
+// the stock warehouse.
+void releaseHolds(db::Database &db, int multiuser, int skladisteZaliha, int godina);
+
+} // namespace velto::pos

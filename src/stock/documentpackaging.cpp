@@ -1,0 +1,110 @@
+#include "stock/documentpackaging.h"
+
+#include "core/money.h"
+#include "core/postingerror.h"
+#include "db/database.h"
+
+#include <QSqlQuery>
+
+namespace velto::stock {
+
+namespace {
+
+const QString packagingStep = QStringLiteral("Greška kod upisa ambalaže.");
+
+struct Packaging
+{
+    int sifra = 0;
+    double poJedinici = 0; // units of packaging per unit of the article
+    double cijena = 0;     // the deposit per unit of packaging
+};
+
+QList<Packaging> packagingOf(db::Database &db, int artikal)
+{
+    QSqlQuery q = db.exec(QStringLiteral("SELECT AMBALAZA.SIFRA, ARTIKLI_AMBALAZA.KOLICINA, AMBALAZA.CIJENA "
+                                         "FROM ARTIKLI_AMBALAZA INNER JOIN AMBALAZA "
+                                         "ON ARTIKLI_AMBALAZA.AMBALAZA = AMBALAZA.SIFRA "
+                                         "WHERE ARTIKLI_AMBALAZA.Artikal = ? ORDER BY AMBALAZA.SIFRA"),
+        { artikal });
+    QList<Packaging> list;
+    while (q.next())
+        list << Packaging { q.value(0).toInt(), q.value(1).toDouble(), q.value(2).toDouble() };
+    return list;
+}
+
+// The document's packaging lines of the kind given out (lot 0, 'AMB'):
+// their quantities.
+QList<double> packagingLines(db::Database &db, int multiuser, int ambalaza)
+{
+    QSqlQuery q = db.exec(QStringLiteral("SELECT KOLICINA FROM STAVKE_RACUNA_PRIVREMENO WHERE Multiuser_sifra = ? "
+                                         "AND TIP_STAVKE = 'AMB' AND SIFRA = ? AND BROJ_PRIMKE = 0"),
+        { multiuser, ambalaza });
+    QList<double> quantities;
+    while (q.next())
+        quantities << q.value(0).toDouble();
+    return quantities;
+}
+
+// A packaging line's quantity and the values that follow from it.
+void setQuantity(db::Database &db, int multiuser, int ambalaza, double kolicina)
+{
+    db.exec(QStringLiteral("UPDATE STAVKE_RACUNA_PRIVREMENO SET KOLICINA = ?, "
+                           "NABAVNA_VRIJEDNOST = NABAVNA_CIJENA * ?, VRIJEDNOST_BEZ_RABATA = NABAVNA_CIJENA * ?, "
+                           "VRIJEDNOST_ = NABAVNA_CIJENA * ?, UKUPNO_ = NABAVNA_CIJENA * ? "
+                           "WHERE Multiuser_sifra = ? AND TIP_STAVKE = 'AMB' AND SIFRA = ? AND BROJ_PRIMKE = 0"),
+        { kolicina, kolicina, kolicina, kolicina, kolicina, multiuser, ambalaza });
+}
+
+} // namespace
+
+void UpisiAmbalazuRacuna(db::Database &db, const DocumentLines &lines, int artikal, double kolicina)
+{
+    core::postingStep(packagingStep, [&] {
+        const QList<Packaging> packaging = packagingOf(db, artikal);
+        if (packaging.isEmpty())
+            return;
+        // One number for every line this call adds.
+        const int rbr = db.scalar(QStringLiteral("SELECT COALESCE(MAX(RBR_STAVKE), 0) + 1 FROM "
+                                                 "STAVKE_RACUNA_PRIVREMENO WHERE Multiuser_sifra = ?"),
+                              { lines.multiuser })
+                            .toInt();
+        for (const Packaging &p : packaging) {
+            const double q = p.poJedinici * kolicina;
+            const QList<double> existing = packagingLines(db, lines.multiuser, p.sifra);
+            if (!existing.isEmpty()) {
+                setQuantity(db, lines.multiuser, p.sifra, existing.first() + q);
+                continue;
+            }
+            const double vrijednost = q * p.cijena;
+            db.exec(QStringLiteral("INSERT INTO STAVKE_RACUNA_PRIVREMENO (SKLADISTE, IRA, GODINA, BROJ_RACUNA, "
+                                   "TIP_STAVKE, SIFRA, BROJ_PRIMKE, KOLICINA, NABAVNA_CIJENA, NABAVNA_VRIJEDNOST, "
+                                   "\"RUC_%\", RUC_IZNOS, CIJENA_BEZ_RABATA, VRIJEDNOST_BEZ_RABATA, \"RABAT_%\", "
+                                   "RABAT_IZNOS, CIJENA_, VRIJEDNOST_, GRUPA_POREZA, \"POREZ_%\", POREZ_IZNOS, "
+                                   "UKUPNO_, TIP_OPOREZIVANJA, OPIS, RBR_STAVKE, Multiuser_sifra) VALUES "
+                                   "(?, ?, ?, ?, 'AMB', ?, 0, ?, ?, ?, 0, 0, ?, ?, 0, 0, ?, ?, 'AMBALAŽA', 0, 0, ?, "
+                                   "7, '', ?, ?)"),
+                { lines.skladiste, lines.ira, lines.godina, lines.brojRacuna, p.sifra, q, p.cijena, vrijednost,
+                    p.cijena, vrijednost, p.cijena, vrijednost, vrijednost, rbr, lines.multiuser });
+        }
+    });
+}
+
+void OduzmiAmbalazuRacuna(db::Database &db, const DocumentLines &lines, int artikal, double kolicina)
+{
+    core::postingStep(packagingStep, [&] {
+        for (const Packaging &p : packagingOf(db, artikal)) {
+            const QList<double> existing = packagingLines(db, lines.multiuser, p.sifra);
+            if (existing.size() != 1)
+                continue;
+            const double left = existing.first() - p.poJedinici * kolicina;
+            if (core::round10(left) == 0)
+                db.exec(QStringLiteral("DELETE FROM STAVKE_RACUNA_PRIVREMENO WHERE Multiuser_sifra = ? "
+                                       "AND TIP_STAVKE = 'AMB' AND SIFRA = ? AND BROJ_PRIMKE = 0"),
+                    { lines.multiuser, p.sifra });
+            else
+                setQuantity(db, lines.multiuser, p.sifra, left);
+        }
+    });
+}
+
+} // namespace velto::stock

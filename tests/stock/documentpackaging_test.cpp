@@ -1,0 +1,90 @@
+#include "stock/documentpackaging.h"
+#include "support/tillcompany.h"
+
+#include <gtest/gtest.h>
+
+using namespace velto;
+
+namespace {
+
+// The juice goes out in a bottle (0.5 deposit) and, for this test, in a
+// crate too (one crate per 10 units, 3.0 deposit).
+class DocumentPackaging : public ::testing::Test
+{
+protected:
+    DocumentPackaging()
+    {
+        gajba = int(till.db().insert(
+            QStringLiteral("INSERT INTO AMBALAZA (NAZIV, JED_M, CIJENA) VALUES ('Gajba', 'kom', 3)")));
+        till.db().exec(QStringLiteral("INSERT INTO ARTIKLI_AMBALAZA (Artikal, Ambalaza, Kolicina) VALUES (?, ?, 0.1)"),
+            { till.sok, gajba });
+        lines = { test::shop, 1, test::tillYear, 1, till.multiuser };
+    }
+
+    test::TillCompany till;
+    int gajba = 0;
+    stock::DocumentLines lines;
+};
+
+TEST_F(DocumentPackaging, LinesAreAddedGrowAndShrink)
+{
+    till.db().exec(QStringLiteral("INSERT INTO STAVKE_RACUNA_PRIVREMENO (SKLADISTE, IRA, GODINA, BROJ_RACUNA, "
+                                  "TIP_STAVKE, SIFRA, BROJ_PRIMKE, KOLICINA, RBR_STAVKE, Multiuser_sifra) "
+                                  "VALUES (?, 1, ?, 1, 'ART', ?, 1, 20, 1, ?)"),
+        { test::shop, test::tillYear, till.sok, till.multiuser });
+    stock::UpisiAmbalazuRacuna(till.db(), lines, till.sok, 20);
+
+    QList<test::StoredLine> rows = till.lines();
+    ASSERT_EQ(rows.size(), 3);
+    // Both kinds of one call share the next line number.
+    const test::StoredLine &bottles = rows[1];
+    EXPECT_EQ(bottles.tip, QStringLiteral("AMB"));
+    EXPECT_EQ(bottles.sifra, till.boca);
+    EXPECT_EQ(bottles.rbr, 2);
+    EXPECT_EQ(rows[2].rbr, 2);
+    EXPECT_DOUBLE_EQ(bottles.kolicina, 20);
+    EXPECT_DOUBLE_EQ(bottles.cijenaBezRabata, 0.5);
+    EXPECT_DOUBLE_EQ(bottles.ukupno, 10);
+    EXPECT_EQ(bottles.grupaPoreza, QStringLiteral("AMBALAŽA"));
+    EXPECT_EQ(bottles.tipOporezivanja, 7);
+    EXPECT_DOUBLE_EQ(rows[2].kolicina, 2);
+    EXPECT_DOUBLE_EQ(rows[2].ukupno, 6);
+
+    // A second entry grows the same lines; no line is added.
+    stock::UpisiAmbalazuRacuna(till.db(), lines, till.sok, 10);
+    rows = till.lines();
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_DOUBLE_EQ(rows[1].kolicina, 30);
+    EXPECT_DOUBLE_EQ(rows[1].vrijednost, 15);
+    EXPECT_DOUBLE_EQ(rows[1].nabavnaVrijednost, 15);
+    EXPECT_DOUBLE_EQ(rows[2].kolicina, 3);
+
+    // Taking back 10 shrinks both; taking back the rest of the crates
+    // deletes that line, and the others keep their numbers.
+    stock::OduzmiAmbalazuRacuna(till.db(), lines, till.sok, 10);
+    rows = till.lines();
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_DOUBLE_EQ(rows[1].kolicina, 20);
+    EXPECT_DOUBLE_EQ(rows[1].ukupno, 10);
+    EXPECT_DOUBLE_EQ(rows[2].kolicina, 2);
+    stock::OduzmiAmbalazuRacuna(till.db(), lines, till.sok, 20);
+    rows = till.lines();
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].tip, QStringLiteral("ART"));
+}
+
+TEST_F(DocumentPackaging, ArticleWithoutPackagingAndOtherDocumentsAreLeftAlone)
+{
+    const int other = till.multiuser + 1000;
+    stock::DocumentLines otherLines = lines;
+    otherLines.multiuser = other;
+    stock::UpisiAmbalazuRacuna(till.db(), otherLines, till.sok, 5);
+    stock::UpisiAmbalazuRacuna(till.db(), lines, till.kruh, 5);
+    EXPECT_TRUE(till.lines().isEmpty());
+    // Nothing to take back: skipped without a failure.
+    stock::OduzmiAmbalazuRacuna(till.db(), lines, till.sok, 5);
+    EXPECT_EQ(till.lines(other).size(), 2);
+    EXPECT_DOUBLE_EQ(till.lines(other)[0].kolicina, 5);
+}
+
+} // namespace
