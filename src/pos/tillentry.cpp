@@ -91,10 +91,14 @@ void TillWindow::focusEntered(QWidget *field)
         Check3->setChecked(false);
         Text5->setEnabled(false);
         resetToZero(Text3);
+        // A barcode left from an unfinished entry is replaced by the next
+        // scan.
+        Text4->selectAll();
     } else if (field == Text3 || field == Text5 || field == Text2) {
         static_cast<QLineEdit *>(field)->selectAll();
     } else if (field == DBCombo1->textLine()) {
         resetToZero(Text3);
+        DBCombo1->textLine()->selectAll();
     }
 }
 

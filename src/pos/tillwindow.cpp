@@ -142,6 +142,7 @@ void TillWindow::buildControls()
     DBCombo1->setToolTip(
         QStringLiteral("Izaberite artikal (za promjenu sortiranja pritisnite Pause/Break tipku)"));
     DBCombo1->textLine()->setStyleSheet(cyan);
+    kit::selectAllOnFocus(DBCombo1->textLine());
     DBCombo1->list()->setStyleSheet(cyan);
     Label4 = kit::label(this, "Label4", "Količina :");
     Text3 = kit::numberEdit(this, "Text3", "Upišite količinu artikla koju prodajete");
@@ -450,7 +451,7 @@ void TillWindow::RasporediKontrole()
 void TillWindow::OsvjeziStavke()
 {
     try {
-        kit::showRows(Data2, database().select(lineListSql(), lineListValues(m_codes.racun)));
+        kit::showRows(Data2, database().select(lineListSql(), lineListValues(m_codes.racun)), lineListSql());
         const int rows = Data2->rowCount();
         if (rows > 0) {
             // The last article or service line, over at most two packaging

@@ -1,0 +1,191 @@
+#include "core/numberformat.h"
+#include "kit/boundcombo.h"
+#include "kit/boundgrid.h"
+#include "pos/articlesearchlist.h"
+#include "tillfixture.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSqlQueryModel>
+
+using namespace velto;
+
+namespace {
+
+// A cashier's receipt, keys only: a scan, a scan with a quantity, a search
+// with a quantity and a discount, the same article scanned again, a line
+// with its packaging deleted; the amount to pay and the stock the lines
+// hold follow every step, and a second till keeps its lines apart.
+class TillJourney : public test::TillFixture
+{
+protected:
+    void SetUp() override
+    {
+        TillFixture::SetUp();
+        sok = article(QStringLiteral("Sok od jabuke"), QStringLiteral("S-1"), QStringLiteral("3850001"));
+        kruh = article(QStringLiteral("Kruh"), QStringLiteral("K-1"), QStringLiteral("3850002"));
+        mlijeko = article(QStringLiteral("Mlijeko"), QStringLiteral("M-1"), QStringLiteral("3850003"));
+        lot(sok, 1, 10, 2.00);
+        lot(kruh, 1, 10, 1.00);
+        lot(mlijeko, 1, 10, 4.00);
+        const int boca = int(db().insert(
+            QStringLiteral("INSERT INTO AMBALAZA (NAZIV, JED_M, CIJENA) VALUES ('Boca', 'kom', 0.5)")));
+        db().exec(QStringLiteral("INSERT INTO ARTIKLI_AMBALAZA (Artikal, Ambalaza, Kolicina) VALUES (?, ?, 1)"),
+            {sok, boca});
+    }
+
+    double free(int artikal)
+    {
+        return db()
+            .scalar(QStringLiteral("SELECT KOLICINA_PRIVREMENO FROM NABAVE WHERE SKLADISTE = ? AND GODINA = ? "
+                                   "AND BROJ_PRIMKE = 1 AND SIFRA_ARTIKLA = ?"),
+                {skladiste, godina(), artikal})
+            .toDouble();
+    }
+
+    // Runs the keys and expects no message on the way.
+    static void keys(const std::function<void()> &strokes)
+    {
+        EXPECT_EQ(messagesOf(strokes).join(u'|').toStdString(), "");
+    }
+
+    static void expectAmount(const pos::TillWindow *till, double amount)
+    {
+        EXPECT_NEAR(till->iznos(), amount, 1e-9);
+        EXPECT_EQ(till->Label5->text(), core::formatCurrency(amount));
+    }
+
+    int sok = 0, kruh = 0, mlijeko = 0;
+};
+
+TEST_F(TillJourney, ACashierBuildsAReceiptWithKeysAlone)
+{
+    pos::TillWindow *till = openTill();
+    ASSERT_TRUE(till);
+    const auto *lines = test::child<QSqlQueryModel>(till, QStringLiteral("Data2"));
+
+    // Barcode only: one unit per scan. Juice 2,00 + 25 % and a 0,50 bottle.
+    keys([] {
+        press(Qt::Key_F5);
+        type(QStringLiteral("3850001"));
+        press(Qt::Key_Return);
+    });
+    EXPECT_EQ(till->Text4->text(), QString());
+    expectAmount(till, 2.50 + 0.50);
+    EXPECT_DOUBLE_EQ(free(sok), 9);
+    EXPECT_FALSE(till->DBCombo4->isEnabled()); // the receipt has lines now
+    EXPECT_FALSE(till->DBCombo3->isEnabled());
+
+    // Barcode and quantity: three loaves at 1,00 + 25 %.
+    keys([&] {
+        press(Qt::Key_F4);
+        type(QStringLiteral("3850002"));
+        press(Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), till->Text3);
+        type(QStringLiteral("3"));
+        press(Qt::Key_Return);
+    });
+    EXPECT_EQ(QApplication::focusWidget(), till->Text4);
+    expectAmount(till, 3.00 + 3 * 1.25);
+    EXPECT_DOUBLE_EQ(free(kruh), 7);
+
+    // Search: the name typed, Enter, the discount box ticked (Tab, Space,
+    // back with Esc), two litres of milk at 4,00 + 25 % less 10 %.
+    keys([&] {
+        press(Qt::Key_F6);
+        type(QStringLiteral("Mli"));
+        EXPECT_EQ(till->DBCombo1->textLine()->text().toStdString(), "Mli");
+        EXPECT_EQ(till->DBCombo1->boundValue().toInt(), mlijeko);
+        EXPECT_EQ(till->Label8->text(), QStringLiteral("Mlijeko"));
+        press(Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), till->Text3);
+        press(Qt::Key_Tab);
+        press(Qt::Key_Space);
+        EXPECT_TRUE(till->Check3->isChecked());
+        EXPECT_TRUE(till->Text5->isEnabled());
+        press(Qt::Key_Escape);
+        EXPECT_EQ(QApplication::focusWidget(), till->Text3);
+        type(QStringLiteral("2"));
+        press(Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), till->Text5);
+        type(QStringLiteral("10"));
+        press(Qt::Key_Return);
+    });
+    EXPECT_EQ(QApplication::focusWidget(), till->DBCombo1->textLine());
+    EXPECT_EQ(till->Text3->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(till->Text5->text(), QStringLiteral("0,00"));
+    const double milk = 2 * 5.00 * 0.9;
+    expectAmount(till, 3.00 + 3.75 + milk);
+    EXPECT_DOUBLE_EQ(free(mlijeko), 8);
+
+    // A scanner typing into the search list: its code 2 makes the text a
+    // barcode, and the juice is chosen for a quantity.
+    keys([&] {
+        QTest::sendKeyEvent(QTest::Click, focused(), Qt::Key_unknown, QString(QChar(2)), Qt::NoModifier);
+        type(QStringLiteral("3850001"));
+        press(Qt::Key_Return);
+    });
+    EXPECT_EQ(till->DBCombo1->boundValue().toInt(), sok);
+    EXPECT_EQ(QApplication::focusWidget(), till->Text3);
+
+    // The juice scanned again joins its line, and its bottles theirs.
+    keys([] {
+        press(Qt::Key_F5);
+        EXPECT_FALSE(test::child<QCheckBox>(QApplication::activeWindow(), QStringLiteral("Check3"))->isChecked());
+        type(QStringLiteral("3850001"));
+        press(Qt::Key_Return);
+    });
+    EXPECT_EQ(lines->rowCount(), 4); // juice, bread, milk, bottles
+    expectAmount(till, 2 * 3.00 + 3.75 + milk);
+    EXPECT_DOUBLE_EQ(free(sok), 8);
+
+    // A second till keeps its lines apart.
+    pos::TillWindow *second = openTill();
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->brojBlagajne(), 2);
+    keys([] {
+        press(Qt::Key_F5);
+        type(QStringLiteral("3850002"));
+        press(Qt::Key_Return);
+    });
+    expectAmount(second, 1.25);
+    EXPECT_DOUBLE_EQ(free(kruh), 6);
+    second->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_DOUBLE_EQ(free(kruh), 7);
+    activate(till);
+
+    // The juice's line deleted from the grid (Tab to the grid, up to the
+    // line, F8) takes its bottles with it.
+    int juiceRow = -1;
+    for (int row = 0; row < lines->rowCount(); ++row)
+        if (lines->data(lines->index(row, 1)).toInt() == sok && lines->data(lines->index(row, 0)).toString() == u"ART")
+            juiceRow = row;
+    ASSERT_GE(juiceRow, 0);
+    keys([&] {
+        till->Text4->setFocus();
+        press(Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), till->DBGrid1);
+        while (till->DBGrid1->currentIndex().row() > juiceRow)
+            press(Qt::Key_Up);
+        press(Qt::Key_F8);
+    });
+    EXPECT_EQ(lines->rowCount(), 2);
+    expectAmount(till, 3.75 + milk);
+    EXPECT_DOUBLE_EQ(free(sok), 10);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM STAVKE_RACUNA_PRIVREMENO WHERE Multiuser_sifra = ? "
+                                         "AND TIP_STAVKE = 'AMB'"),
+                      {till->MultiuserRacun()})
+                  .toInt(),
+        0);
+
+    // Closing the till gives back what its lines held.
+    till->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_DOUBLE_EQ(free(kruh), 10);
+    EXPECT_DOUBLE_EQ(free(mlijeko), 10);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM STAVKE_RACUNA_PRIVREMENO")).toInt(), 0);
+}
+
+} // namespace
