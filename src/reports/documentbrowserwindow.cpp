@@ -91,8 +91,8 @@ DocumentBrowserWindow::DocumentBrowserWindow(const QString &tip, QWidget *parent
 
     // Only invoices are filtered by a column.
     const bool filterShown = tip == QStringLiteral("Računi");
-    for (QWidget *w : std::initializer_list<QWidget *> { filterColumnCombo, filterOperatorCombo, filterValueEdit,
-             filterButton })
+    for (QWidget *w :
+        std::initializer_list<QWidget *> { filterColumnCombo, filterOperatorCombo, filterValueEdit, filterButton })
         w->setVisible(filterShown);
 
     (new kit::Proportions(this))

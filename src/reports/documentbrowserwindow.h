@@ -17,7 +17,7 @@ class Database;
 namespace velto::kit {
 class BoundCombo;
 class BoundGrid;
-}
+} // namespace velto::kit
 
 namespace velto::reports {
 
@@ -61,8 +61,8 @@ public:
     void setColumnAlignment(int column, Qt::Alignment alignment);
 
     kit::BoundCombo *const partnerCombo; // Data1's partners
-    kit::BoundGrid *const grid;          // Data2's rows
-    QComboBox *const filterColumnCombo;  // the columns the filter offers
+    kit::BoundGrid *const grid; // Data2's rows
+    QComboBox *const filterColumnCombo; // the columns the filter offers
     QComboBox *const filterOperatorCombo;
     QLineEdit *const filterValueEdit;
     QPushButton *const filterButton;

@@ -6,8 +6,7 @@ namespace velto::stock {
 
 NewArticlePackagingDialog::NewArticlePackagingDialog(QWidget *parent)
     : PackagingKindDialog(QStringLiteral("Form185"), QStringLiteral("Upis ambalaže"), parent)
-{
-}
+{ }
 
 void NewArticlePackagingDialog::write(db::Database &db, int ambalaza, double kolicina)
 {

@@ -22,7 +22,7 @@ void UpisiPovratAmbalaze(db::Database &db, const DocumentLines &lines, int ambal
     if (db.scalar(QStringLiteral("SELECT 1 FROM STAVKE_RACUNA_PRIVREMENO WHERE SKLADISTE = ? AND IRA = ? "
                                  "AND GODINA = ? AND BROJ_RACUNA = ? AND TIP_STAVKE = ? AND SIFRA = ? "
                                  "AND BROJ_PRIMKE = 0 AND Multiuser_sifra = ?"),
-            { lines.skladiste, lines.ira, lines.godina, lines.brojRacuna, tipStavke, ambalaza, lines.multiuser })
+              { lines.skladiste, lines.ira, lines.godina, lines.brojRacuna, tipStavke, ambalaza, lines.multiuser })
             .isValid())
         throw Error(povratAmbalazeUpisan);
 

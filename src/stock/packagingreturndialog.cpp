@@ -7,8 +7,7 @@ namespace velto::stock {
 PackagingReturnDialog::PackagingReturnDialog(const DocumentLines &lines, QWidget *parent)
     : PackagingKindDialog(QStringLiteral("Form186"), QStringLiteral("Povrat ambalaže"), parent)
     , m_lines(lines)
-{
-}
+{ }
 
 void PackagingReturnDialog::write(db::Database &db, int ambalaza, double kolicina)
 {
