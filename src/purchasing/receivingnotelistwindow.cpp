@@ -1,6 +1,7 @@
 #include "purchasing/receivingnotelistwindow.h"
 
 #include "app/state/childareaplacing.h"
+#include "app/state/childwindows.h"
 #include "app/state/programstate.h"
 #include "db/database.h"
 #include "db/error.h"
@@ -12,9 +13,11 @@
 #include "purchasing/receivingnotecancellation.h"
 #include "purchasing/receivingnotedeletion.h"
 #include "purchasing/receivingnoteopening.h"
+#include "reports/documentbrowserwindow.h"
 #include "stock/stocklots.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -26,6 +29,8 @@
 #include <QRegularExpressionValidator>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace velto::purchasing {
 
@@ -68,6 +73,7 @@ ReceivingNoteListWindow::ReceivingNoteListWindow(QWidget *parent)
     , acceptButton(new QPushButton(QStringLiteral("Prihvati"), this))
     , stornoButton(new QPushButton(QStringLiteral("Storno"), this))
     , deleteButton(new QPushButton(QStringLiteral("Izbriši"), this))
+    , tableButton(new QPushButton(QStringLiteral("Tablično"), this))
 {
     setObjectName(QStringLiteral("Form23"));
     setWindowTitle(QStringLiteral("Izbor primke"));
@@ -97,6 +103,9 @@ ReceivingNoteListWindow::ReceivingNoteListWindow(QWidget *parent)
     deleteButton->setObjectName(QStringLiteral("Command2"));
     deleteButton->setToolTip(QStringLiteral("Kliknite ovdje za brisanje primke (kao da nije nikad ni upisana)"));
     deleteButton->setAutoDefault(false);
+    tableButton->setObjectName(QStringLiteral("Command3"));
+    tableButton->setToolTip(QStringLiteral("Kliknite ovdje za tablični prikaz primki"));
+    tableButton->setAutoDefault(false);
 
     auto *proportions = new kit::Proportions(this);
     proportions->place(chooser, 0.05, 0.05, 0.4, 0.9);
@@ -117,6 +126,7 @@ ReceivingNoteListWindow::ReceivingNoteListWindow(QWidget *parent)
     for (const auto &entry : column)
         proportions->place(entry.label, 0.55, entry.top, 0.4);
     proportions->place(deleteButton, 0.55, 0.65, 0.18, 0.1);
+    proportions->place(tableButton, 0.77, 0.65, 0.18, 0.1);
     proportions->place(stornoButton, 0.55, 0.8, 0.18, 0.1);
     proportions->place(acceptButton, 0.77, 0.8, 0.18, 0.1);
 
@@ -126,6 +136,7 @@ ReceivingNoteListWindow::ReceivingNoteListWindow(QWidget *parent)
     connect(acceptButton, &QPushButton::clicked, this, &ReceivingNoteListWindow::acceptChoice);
     connect(stornoButton, &QPushButton::clicked, this, &ReceivingNoteListWindow::cancelChoice);
     connect(deleteButton, &QPushButton::clicked, this, &ReceivingNoteListWindow::deleteChoice);
+    connect(tableButton, &QPushButton::clicked, this, &ReceivingNoteListWindow::showTable);
 
     placeOverChildArea(this, 0.25, 0.35, 0.5, 0.5);
     loadNumbers();
@@ -235,6 +246,27 @@ void ReceivingNoteListWindow::deleteChoice()
     const QSignalBlocker quiet(numberEdit);
     numberEdit->clear();
     showChosenNote();
+}
+
+void ReceivingNoteListWindow::showTable()
+{
+    const ProgramState &s = state();
+    try {
+        kit::BusyCursor busy;
+        auto browser = std::make_unique<reports::DocumentBrowserWindow>(QStringLiteral("Primke"));
+        browser->setWindowTitle(QStringLiteral("Primke"));
+        browser->setPartnerRows(reports::browserPartnerListSql());
+        browser->setDocumentRows(primkeTablicnoSql(), {s.SifraSkladista, s.GodinaKnjizenja});
+        const QStringList columns = browser->documentColumns();
+        browser->filterColumnCombo->addItems(columns);
+        for (qsizetype c = primkeTablicnoPrviIznos; c < columns.size(); ++c)
+            browser->setColumnAlignment(int(c), Qt::AlignRight);
+        close();
+        showChildWindow(browser.release());
+    } catch (const Error &error) {
+        // The list stays open.
+        kit::showError(this, error);
+    }
 }
 
 bool ReceivingNoteListWindow::eventFilter(QObject *watched, QEvent *event)

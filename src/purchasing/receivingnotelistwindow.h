@@ -31,6 +31,7 @@ public:
     QPushButton *acceptButton;
     QPushButton *stornoButton;
     QPushButton *deleteButton;
+    QPushButton *tableButton;
 
     // "Prihvati": the chosen note opens for correction and the list closes.
     void acceptChoice();
@@ -40,6 +41,9 @@ public:
     // "Izbriši": the chosen note deleted, after a question; the list is
     // read again.
     void deleteChoice();
+    // "Tablično": every note of the warehouse and year with the sums of its
+    // lines, in a new document browser; the list closes.
+    void showTable();
 
 protected:
     void changeEvent(QEvent *event) override;

@@ -21,6 +21,7 @@
 #include "stock/newarticlegroupdialog.h"
 #include "stock/vehicledatadialog.h"
 #include "stock/newarticlepackagingdialog.h"
+#include "stock/packagingreturndialog.h"
 #include "stock/newservicearticledialog.h"
 #include "stock/newarticledialog.h"
 #include "stock/servicelistwindow.h"
@@ -174,6 +175,7 @@ TEST_F(DialogWalk, EveryDialogOpensOnItsFirstFieldAndEnterWalksEveryFieldThenPre
         {"Form10", [] { return new stock::NewArticleGroupDialog; }, "Text2", "Command2"},
         {"Form165", [this] { return new stock::VehicleDataDialog(article()); }, "Combo1", "Command2"},
         {"Form185", [] { return new stock::NewArticlePackagingDialog; }, "DBCombo1", "Command2"},
+        {"Form186", [] { return new stock::PackagingReturnDialog({1, 1, 2026, 1, 1}); }, "DBCombo1", "Command2"},
         {"Form197",
          [&services] {
              services = std::make_unique<stock::ServiceListWindow>();

@@ -2,14 +2,22 @@
 #include "purchasing/receivingnotewindow.h"
 #include "receivingnotefixture.h"
 
+#include "app/state/childwindows.h"
 #include "db/transaction.h"
+#include "kit/boundcombo.h"
+#include "kit/boundgrid.h"
+#include "reports/documentbrowserwindow.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemModelTester>
+#include <QComboBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
+
+#include <memory>
 
 using namespace velto;
 using purchasing::ReceivingNoteListWindow;
@@ -208,6 +216,113 @@ TEST_F(ReceivingNoteList, IzbrisiDeletesTheNoteAndReadsTheListAgain)
               QStringList({"Želite li izbrisati primku!", "Ne postoji proknjižena primka broj 5",
                            db::failedTransactionMessage}));
     EXPECT_EQ(listed(), QStringList({"2", "100001"}));
+}
+
+// The cells of each row as the grid shows them, joined by "|".
+QStringList shownRows(const QAbstractItemModel *model)
+{
+    QStringList rows;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < model->columnCount(); ++column)
+            cells << model->index(row, column).data().toString();
+        rows << cells.join(QLatin1Char('|'));
+    }
+    return rows;
+}
+
+QStringList items(const QComboBox *combo)
+{
+    QStringList texts;
+    for (int i = 0; i < combo->count(); ++i)
+        texts << combo->itemText(i);
+    return texts;
+}
+
+TEST_F(ReceivingNoteList, TablicnoShowsTheNotesOfTheWarehouseAndYearWithTheirSumsInABrowser)
+{
+    state().FormatBrojeva = QStringLiteral("#,##0.00");
+    db().exec(QStringLiteral("INSERT INTO PARTNERI (NAZIV) VALUES ('Čakovec d.o.o.')"));
+    const auto fullLine = [this](int skladiste, int godina, int broj, const char *tip, int sifra, int rbr,
+                                 QList<double> amounts) {
+        test::insertRow(db(), QStringLiteral("STAVKE_PRIMKI"),
+                        {{"SKLADISTE", skladiste}, {"GODINA", godina}, {"BROJ_PRIMKE", broj}, {"TIP_STAVKE", tip},
+                         {"SIFRA", sifra}, {"KOLICINA", 1}, {"RBR_STAVKE", rbr},
+                         {"FAKTURNA_VRIJEDNOST", amounts[0]}, {"RABAT_IZNOS", amounts[1]},
+                         {"NETTO_FAKTURNA_VRIJEDNOST", amounts[2]}, {"CARINA_IZNOS", amounts[3]},
+                         {"SPEDICIJA_IZNOS", amounts[4]}, {"ZTR_IZNOS", amounts[5]},
+                         {"NABAVNA_VRIJEDNOST", amounts[6]}, {"RUC_IZNOS", amounts[7]}, {"VRIJEDNOST", amounts[8]}});
+    };
+    // Note 2: an article line and a packaging line, both summed.
+    fullLine(test::skladiste, test::godina, 2, "ART", keks, 1, {1000, 100, 900, 50, 30, 20, 1000, 200, 1200});
+    fullLine(test::skladiste, test::godina, 2, "AMB", gajba, 2, {10, 0, 10, 0, 0, 0, 10, 0, 10});
+    // Left out: another warehouse's and another year's notes, a note without
+    // a supplier, a note without lines (7) and one whose supplier is gone (8).
+    fullLine(2, test::godina, 3, "ART", keks, 1, {1, 1, 1, 1, 1, 1, 1, 1, 1});
+    fullLine(test::skladiste, test::godina - 1, 4, "ART", keks, 1, {1, 1, 1, 1, 1, 1, 1, 1, 1});
+    fullLine(test::skladiste, test::godina, 100001, "ART", keks, 1, {1, 1, 1, 1, 1, 1, 1, 1, 1});
+    postedNote(7);
+    postedNote(8);
+    fullLine(test::skladiste, test::godina, 8, "ART", keks, 1, {1, 1, 1, 1, 1, 1, 1, 1, 1});
+    db().exec(QStringLiteral("UPDATE PRIMKE SET \"SIFRA DOBAVLJACA\" = ? WHERE \"BROJ PRIMKE\" = 8"), {dobavljac + 100});
+    // Note 5 cancelled: the storno note shows negative sums.
+    list->numberEdit->setText(QStringLiteral("5"));
+    answered({"Da", "U redu"}, [this] { list->stornoButton->click(); });
+    ASSERT_EQ(header("BROJ PRIMKE", 9).toInt(), 9);
+
+    list->tableButton->click();
+    EXPECT_FALSE(list->isVisible());
+    std::unique_ptr<reports::DocumentBrowserWindow> browser(
+        qobject_cast<reports::DocumentBrowserWindow *>(findChildWindow(QStringLiteral("Form112"))));
+    ASSERT_TRUE(browser);
+    EXPECT_EQ(browser->Tip(), QStringLiteral("Primke"));
+    EXPECT_EQ(browser->windowTitle(), QStringLiteral("Primke"));
+    EXPECT_EQ(browser->partnerCombo->toolTip(), QStringLiteral("Izaberite dobavljača"));
+    // Every partner, in Croatian order.
+    const QStringList partners = items(browser->partnerCombo);
+    EXPECT_EQ(partners.size(), db().scalar(QStringLiteral("SELECT COUNT(*) FROM PARTNERI")).toInt());
+    const QStringList ours({"Čakovec d.o.o.", "Dobavljač d.o.o.", "Zagreb d.d."});
+    QStringList listed;
+    for (const QString &name : partners)
+        if (ours.contains(name))
+            listed << name;
+    EXPECT_EQ(listed, ours);
+    EXPECT_EQ(browser->partnerCombo->currentIndex(), -1);
+    // Receiving notes are not filtered by a column: the filter row is
+    // hidden, its column list filled all the same.
+    EXPECT_FALSE(browser->filterColumnCombo->isVisible());
+    EXPECT_EQ(items(browser->filterColumnCombo),
+              QStringList({"Broj", "Dobavljač", "Datum", "Dokument dobavljača", "Datum dokumenta dobavljača",
+                           "Fakturna vrijednost", "Rabat", "Neto fakturna vrijednost", "Carina", "Špedicija",
+                           "Zavisni trošak", "Nabavna vrijednost", "Ruc", "Vrijednost bez poreza"}));
+
+    QAbstractItemModel *rows = browser->grid->model();
+    QAbstractItemModelTester tester(rows, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    EXPECT_EQ(shownRows(rows).join(QLatin1Char('\n')).toStdString(),
+              QStringList({"2|Dobavljač d.o.o.|05.03.2024|R-77/2024|04.03.2024|1.010,00|100,00|910,00|50,00|30,00|"
+                           "20,00|1.010,00|200,00|1.210,00",
+                           "5|Dobavljač d.o.o.|05.03.2024|R-77/2024|04.03.2024|50,00|0,00|50,00|0,00|0,00|0,00|"
+                           "50,00|0,00|100,00",
+                           "9|Dobavljač d.o.o.|05.03.2024|Storno primke 5-R-77/2024|04.03.2024|-50,00|0,00|-50,00|"
+                           "0,00|0,00|0,00|-50,00|0,00|-100,00"})
+                  .join(QLatin1Char('\n'))
+                  .toStdString());
+    // The nine sums are right-aligned, the rest as the grid has them.
+    for (int column = 0; column < rows->columnCount(); ++column)
+        EXPECT_EQ(Qt::Alignment(rows->index(0, column).data(Qt::TextAlignmentRole).toInt()) & Qt::AlignHorizontal_Mask,
+                  column >= 5 ? Qt::AlignRight : Qt::AlignLeft)
+            << column;
+}
+
+TEST_F(ReceivingNoteList, TablicnoThatCannotReadTheNotesKeepsTheListOpen)
+{
+    state().PutanjaBaze = company.dir() + QStringLiteral("/nema.mdb");
+    QString told;
+    test::answerMessage(QStringLiteral("U redu"), &told);
+    list->tableButton->click();
+    EXPECT_FALSE(told.isEmpty());
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_EQ(findChildWindow(QStringLiteral("Form112")), nullptr);
 }
 
 } // namespace
