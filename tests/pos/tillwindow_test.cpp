@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QSqlQueryModel>
 #include <QTemporaryDir>
 
 using namespace velto;
@@ -293,6 +294,38 @@ TEST_F(TillWindowTest, TillsNumberThemselvesAndALogOnWithoutTheTillRightClosesTh
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(tills().isEmpty());
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Multiuser")).toInt(), 0);
+}
+
+TEST_F(TillWindowTest, InsertTakesPackagingBackOntoThisTillsReceipt)
+{
+    state().KoristenjeAmbalaze = true;
+    const int boca
+        = int(db().insert(QStringLiteral("INSERT INTO AMBALAZA (NAZIV, JED_M, CIJENA) VALUES ('Boca', 'kom', 0.5)")));
+    pos::TillWindow *till = openTill();
+    ASSERT_TRUE(till);
+    const auto returnTwo = [boca](QWidget *dialog) {
+        EXPECT_EQ(dialog->objectName(), QStringLiteral("Form186"));
+        test::child<kit::BoundCombo>(dialog, QStringLiteral("DBCombo1"))->setBoundValue(boca);
+        auto *quantity = test::child<QLineEdit>(dialog, QStringLiteral("Text2"));
+        quantity->setFocus();
+        quantity->selectAll();
+        QTest::keyClicks(quantity, QStringLiteral("2"));
+        test::child<QPushButton>(dialog, QStringLiteral("Command1"))->click();
+    };
+    test::whenModalShown(returnTwo);
+    press(Qt::Key_Insert);
+    const auto *lines = test::child<QSqlQueryModel>(till, QStringLiteral("Data2"));
+    ASSERT_EQ(lines->rowCount(), 1);
+    EXPECT_EQ(lines->data(lines->index(0, 0)).toString(), QStringLiteral("AMP"));
+    EXPECT_EQ(lines->data(lines->index(0, 5)).toDouble(), -2);
+    EXPECT_NEAR(till->iznos(), -1.0, 1e-9);
+    EXPECT_EQ(till->Label5->text(), core::formatCurrency(-1.0));
+    EXPECT_FALSE(till->DBCombo4->isEnabled());
+    // Cancelled, nothing is written and the grid is read again.
+    activate(till);
+    test::clickOnModal(QStringLiteral("Odustani"));
+    press(Qt::Key_Insert);
+    EXPECT_EQ(lines->rowCount(), 1);
 }
 
 TEST_F(TillWindowTest, FullScreenTillIsModal)
