@@ -76,19 +76,22 @@ QString namingOf(ArticleOrder order)
 
 QList<int> lotsOfArticle(db::Database &db, int artikal, int skladisteZaliha, int godina)
 {
-    const QString lots = QStringLiteral("SELECT BROJ_PRIMKE FROM NABAVE WHERE SKLADISTE = ? AND GODINA = ? "
-                                        "AND SIFRA_ARTIKLA = ?");
     const QVariantList values{skladisteZaliha, godina, artikal};
     QList<int> found;
-    for (const QString &sql : {lots + QStringLiteral(" AND KOLICINA <> 0 ORDER BY BROJ_PRIMKE"),
-             lots + QStringLiteral(" ORDER BY BROJ_PRIMKE")}) {
-        QSqlQuery q = db.exec(sql, values);
+    for (bool holdingGoods : {true, false}) {
+        QSqlQuery q = db.exec(lotsSql(holdingGoods), values);
         while (q.next())
             found.append(q.value(0).toInt());
         if (!found.isEmpty())
             break;
     }
     return found;
+}
+
+QString lotsSql(bool holdingGoods)
+{
+    return QStringLiteral("SELECT BROJ_PRIMKE FROM NABAVE WHERE SKLADISTE = ? AND GODINA = ? AND SIFRA_ARTIKLA = ?")
+        + (holdingGoods ? QStringLiteral(" AND KOLICINA <> 0") : QString()) + QStringLiteral(" ORDER BY BROJ_PRIMKE");
 }
 
 std::optional<int> articleByBarcode(db::Database &db, const QString &barkod)

@@ -56,6 +56,8 @@ QString namingOf(ArticleOrder order);
 // note first: those holding goods, or every lot of the year when none
 // does.
 QList<int> lotsOfArticle(db::Database &db, int artikal, int skladisteZaliha, int godina);
+// The statement of those lots (values: warehouse, year, article).
+QString lotsSql(bool holdingGoods);
 
 // The article with this barcode; none for an empty or unknown one.
 std::optional<int> articleByBarcode(db::Database &db, const QString &barkod);

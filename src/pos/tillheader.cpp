@@ -33,9 +33,7 @@ QString provjeriBrojRacuna(db::Database &db, int skladiste, int godina, const QS
     // would never find its lines again.
     if (!number || *number != std::floor(*number) || *number < 1 || *number > std::numeric_limits<int>::max())
         return QStringLiteral("Nije ispravno upisan broj !");
-    const bool taken = db.scalar(QStringLiteral("SELECT COUNT(*) FROM RACUNI WHERE SKLADISTE = ? AND IRA = ? "
-                                                "AND GODINA = ? AND \"BROJ RACUNA\" = ?"),
-                             {skladiste, tillBook, godina, int(*number)})
+    const bool taken = db.scalar(upitIzdanogRacuna(), {skladiste, tillBook, godina, int(*number)})
                            .toInt()
         > 0;
     return taken ? QStringLiteral("Račun pod ovim brojem je već napravljen !") : QString();
@@ -80,13 +78,21 @@ IzborUvjeta izaberiUvjetProdaje(db::Database &db, const SkladisteBlagajne &s, in
     return accepted;
 }
 
+QString upitIzdanogRacuna()
+{
+    return QStringLiteral("SELECT COUNT(*) FROM RACUNI WHERE SKLADISTE = ? AND IRA = ? AND GODINA = ? "
+                          "AND \"BROJ RACUNA\" = ?");
+}
+
+QString upitKupcaPoNazivu()
+{
+    return QStringLiteral("SELECT SIFRA FROM PARTNERI WHERE ") + db::croatianKey(QStringLiteral("NAZIV")) + " = "
+        + db::croatianKey(QStringLiteral("?"));
+}
+
 int kupacUMaloprodaji(db::Database &db)
 {
-    return db
-        .scalar(QStringLiteral("SELECT SIFRA FROM PARTNERI WHERE ") + db::croatianKey(QStringLiteral("NAZIV")) + " = "
-                + db::croatianKey(QStringLiteral("?")),
-            {QStringLiteral("Kupac u maloprodaji")})
-        .toInt();
+    return db.scalar(upitKupcaPoNazivu(), {QStringLiteral("Kupac u maloprodaji")}).toInt();
 }
 
 } // namespace velto::pos

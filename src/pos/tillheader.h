@@ -66,4 +66,9 @@ QString odbijanjeMaloprodaje();
 // company has no such partner.
 int kupacUMaloprodaji(db::Database &db);
 
+// The statements of the number check (values: warehouse, book, year,
+// number) and of the default customer (value: the name).
+QString upitIzdanogRacuna();
+QString upitKupcaPoNazivu();
+
 } // namespace velto::pos

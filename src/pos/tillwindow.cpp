@@ -587,7 +587,11 @@ void TillWindow::ObradiTipku(int key)
 bool TillWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::FocusIn) {
-        focusEntered(qobject_cast<QWidget *>(watched));
+        if (watched == DBGrid1 && DBGrid1->currentIndex().isValid())
+            // The grid stands on the code of its current line.
+            DBGrid1->setCurrentIndex(Data2->index(DBGrid1->currentIndex().row(), Oznaka));
+        else
+            focusEntered(qobject_cast<QWidget *>(watched));
         return false;
     }
     if (event->type() != QEvent::KeyPress)

@@ -2,6 +2,7 @@
 #include "masterdata/partneri.h"
 #include "stock/articlelookups.h"
 #include "stock/poreznegrupestavki.h"
+#include "support/queryplans.h"
 #include "support/tempcompany.h"
 
 #include <QRegularExpression>
@@ -13,31 +14,7 @@ using namespace velto;
 
 namespace {
 
-// The small code lists, which a statement may read whole.
-const QStringList smallTables{QStringLiteral("SKLADISTA"), QStringLiteral("GRUPE_A"), QStringLiteral("GRUPE_POREZA"),
-                              QStringLiteral("VALUTE")};
-
-// The steps of the plan that read a large table whole: "SCAN ARTIKLI" (or
-// its alias), and for a look-up also "SCAN ARTIKLI USING INDEX ...", an
-// index walked from end to end. A whole list may walk an index in its
-// order; a small code list or a subquery's few rows may be read whole.
-std::string fullScans(db::Database &db, const QString &sql, const QVariantList &values, bool wholeList = false)
-{
-    QSqlQuery plan = db.exec(QStringLiteral("EXPLAIN QUERY PLAN ") + sql, values);
-    static const QRegularExpression scan(QStringLiteral("^SCAN (\\S+)( USING .*)?$"));
-    static const QRegularExpression subquery(QStringLiteral("^(?:MATERIALIZE|CO-ROUTINE) (\\S+)$"));
-    QStringList subqueries = smallTables;
-    QStringList scans;
-    while (plan.next()) {
-        const QString detail = plan.value(3).toString();
-        if (const QRegularExpressionMatch m = subquery.match(detail); m.hasMatch())
-            subqueries << m.captured(1);
-        const QRegularExpressionMatch m = scan.match(detail);
-        if (m.hasMatch() && !subqueries.contains(m.captured(1)) && !(wholeList && m.capturedLength(2) > 0))
-            scans << detail;
-    }
-    return scans.join(QStringLiteral("; ")).toStdString();
-}
+using test::fullScans;
 
 // Each look-up of an article or partner, of what the article window shows
 // of an article and of the start of work walks an index: a statement that would read a table
