@@ -1,5 +1,6 @@
 #include "pos/tillopening.h"
 
+#include "app/state/childwindows.h"
 #include "app/state/programstate.h"
 #include "core/multiuser.h"
 #include "db/database.h"
@@ -9,6 +10,7 @@
 #include "pos/tillheader.h"
 #include "pos/tillwindow.h"
 
+#include <QMdiArea>
 #include <QSqlQuery>
 
 namespace velto::pos {
@@ -25,7 +27,7 @@ TillWindow *otvoriBlagajnu()
 {
     const ProgramState &s = state();
     if (!s.MaloprodajnoSkladiste && !s.DozvoljeniSviRacuni) {
-        kit::inform(nullptr, odbijanjeMaloprodaje());
+        kit::inform(childArea(), odbijanjeMaloprodaje());
         return nullptr;
     }
     kit::setStatusText(QStringLiteral(" POS Kasa"));
@@ -36,7 +38,7 @@ TillWindow *otvoriBlagajnu()
         codes.meduskladisnica = core::NovaMultiuserSifra(db);
         codes.radniNalog = core::NovaMultiuserSifra(db);
     } catch (const Error &error) {
-        kit::showError(nullptr, error);
+        kit::showError(childArea(), error);
         return nullptr;
     }
     auto *till = new TillWindow(codes);

@@ -100,4 +100,38 @@ TEST(MenuDispatch, PrimkaOpensTheOneReceivingNoteWindow)
     delete first;
 }
 
+// "POS Kasa" opens a till of its own each time, in a retail warehouse only.
+TEST(MenuDispatch, PosKasaOpensANewTillEachTime)
+{
+    test::TempCompany company;
+    state() = ProgramState();
+    state().PutanjaBaze = company.path();
+    state().SifraSkladista = 1;
+    state().GodinaKnjizenja = 2024;
+    state().PosMultiWindow = true;
+    QObject context;
+    QAction *kasa = new QAction(&context);
+    menus::poveziIzbornik([&](const QString &name) { return name == u"Knjizenje_kasa" ? kasa : nullptr; }, &context);
+    const auto tills = [] {
+        QList<QWidget *> open;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == u"Form115" && w->isVisible())
+                open << w;
+        return open;
+    };
+    test::pressOnModal(Qt::Key_Return);
+    kasa->trigger();
+    EXPECT_TRUE(tills().isEmpty());
+
+    state().MaloprodajnoSkladiste = true;
+    kasa->trigger();
+    kasa->trigger();
+    EXPECT_EQ(tills().size(), 2);
+    for (QWidget *till : tills())
+        till->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(company.db().scalar(QStringLiteral("SELECT COUNT(*) FROM Multiuser")).toInt(), 0);
+    state() = ProgramState();
+}
+
 } // namespace
