@@ -6,6 +6,7 @@
 #include "db/transaction.h"
 #include "pos/lotholds.h"
 #include "pos/taxtreatment.h"
+#include "pos/tillstatements.h"
 #include "stock/customerprice.h"
 #include "stock/documentpackaging.h"
 
@@ -82,16 +83,9 @@ std::optional<Article> findArticle(db::Database &db, int artikal)
 QList<Lot> lotsOf(db::Database &db, const TillReceipt &receipt, int artikal, int lot)
 {
     QVariantList values { receipt.skladisteZaliha, receipt.godina, artikal };
-    QString chosen;
-    if (lot != anyLot) {
-        chosen = QStringLiteral(" AND BROJ_PRIMKE = ?");
+    if (lot != anyLot)
         values << lot;
-    }
-    QSqlQuery q = db.exec(QStringLiteral("SELECT BROJ_PRIMKE, KOLICINA, \"NABAVNA CIJENA\" FROM NABAVE "
-                                         "WHERE SKLADISTE = ? AND GODINA = ? AND SIFRA_ARTIKLA = ?%1 "
-                                         "ORDER BY BROJ_PRIMKE")
-                              .arg(chosen),
-        values);
+    QSqlQuery q = db.exec(upitNabavaArtikla(lot != anyLot ? LotsOfArticle::Chosen : LotsOfArticle::All), values);
     QList<Lot> lots;
     while (q.next())
         lots << Lot { q.value(0).toInt(), q.value(1).toDouble(), q.value(2).toDouble() };
@@ -100,9 +94,8 @@ QList<Lot> lotsOf(db::Database &db, const TillReceipt &receipt, int artikal, int
 
 std::optional<int> latestLot(db::Database &db, const TillReceipt &receipt, int artikal)
 {
-    const QVariant broj = db.scalar(QStringLiteral("SELECT BROJ_PRIMKE FROM NABAVE WHERE SKLADISTE = ? AND GODINA = ? "
-                                                   "AND SIFRA_ARTIKLA = ? ORDER BY BROJ_PRIMKE DESC LIMIT 1"),
-        { receipt.skladisteZaliha, receipt.godina, artikal });
+    const QVariant broj = db.scalar(
+        upitNabavaArtikla(LotsOfArticle::Latest), { receipt.skladisteZaliha, receipt.godina, artikal });
     if (!broj.isValid())
         return std::nullopt;
     return broj.toInt();
@@ -111,9 +104,7 @@ std::optional<int> latestLot(db::Database &db, const TillReceipt &receipt, int a
 // The receipt's line of the article on the lot: its quantity.
 std::optional<double> existingLine(Entry &e, int lot)
 {
-    QSqlQuery q = e.db.exec(QStringLiteral("SELECT KOLICINA FROM STAVKE_RACUNA_PRIVREMENO WHERE Multiuser_sifra = ? "
-                                           "AND TIP_STAVKE = 'ART' AND SIFRA = ? AND BROJ_PRIMKE = ?"),
-        { e.receipt.multiuser, e.artikal, lot });
+    QSqlQuery q = e.db.exec(upitStavkeArtikla(), { e.receipt.multiuser, e.artikal, lot });
     if (!q.next())
         return std::nullopt;
     return q.value(0).toDouble();
@@ -284,10 +275,7 @@ EntryResult UpisiStavkuRacuna(db::Database &db, const TillReceipt &receipt, cons
     Entry e { db, receipt, settings, artikal, *article, 0, rabat, {}, settings.cijeneIzArtikala };
     try {
         db::Transaction transaction(db);
-        e.rbr = db.scalar(QStringLiteral("SELECT COALESCE(MAX(RBR_STAVKE), 0) + 1 FROM STAVKE_RACUNA_PRIVREMENO "
-                                         "WHERE Multiuser_sifra = ? AND SKLADISTE = ? AND GODINA = ?"),
-                      { receipt.multiuser, receipt.skladiste, receipt.godina })
-                    .toInt();
+        e.rbr = db.scalar(upitSljedecegRbr(), { receipt.multiuser, receipt.skladiste, receipt.godina }).toInt();
         const std::optional<TaxTreatment> tax = taxTreatment(db, article->grupaPoreza, receipt.uvjetProdaje, true);
         if (!tax)
             throw Error(QStringLiteral("Nije pronađena porezna grupa artikla ili uvjet prodaje računa."));
