@@ -191,11 +191,12 @@ void removeLine(Entry &e, int lot, double k)
 
 // Takes what the lot can give of the remaining quantity onto the
 // receipt's line of the lot; returns what is left. A lot with less than
-// nothing on hand gives nothing to a sale.
+// nothing on hand counts as empty: it gives nothing to a sale and takes a
+// return whole.
 double takeFromLot(Entry &e, const Lot &lot, double remaining)
 {
     e.price(lot.broj);
-    const double onHand = remaining > 0 ? std::max(lot.kolicina, 0.0) : lot.kolicina;
+    const double onHand = std::max(lot.kolicina, 0.0);
     const std::optional<double> held = existingLine(e, lot.broj);
     if (!held) {
         const double q = std::min(onHand, remaining);

@@ -159,6 +159,15 @@ TEST_F(LineEntry, ALineHoldingMoreThanItsLotIsCutBackAndALotBelowNothingGivesNot
     EXPECT_EQ(rows[1].lot, 3);
     EXPECT_DOUBLE_EQ(rows[1].kolicina, 3);
     EXPECT_EQ(rows[1].rbr, 2);
+
+    // Goods taken back onto the lot below nothing stay there whole.
+    enter(till.kruh, -1, 0, 2);
+    const QList<test::StoredLine> after = articleLines();
+    ASSERT_EQ(after.size(), 3);
+    EXPECT_EQ(after[2].lot, 2);
+    EXPECT_DOUBLE_EQ(after[2].kolicina, -1);
+    EXPECT_DOUBLE_EQ(after[0].kolicina, 1);
+    EXPECT_DOUBLE_EQ(after[1].kolicina, 3);
 }
 
 TEST_F(LineEntry, TaxFollowsTheGroupAndTheReceiptsTerms)
