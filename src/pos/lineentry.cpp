@@ -205,7 +205,7 @@ double takeFromLot(SaleEntry &e, const SaleLot &lot, double remaining)
         return remaining - q;
     }
     const double k = *held;
-    const double d = k + remaining <= onHand ? remaining : onHand - k;
+    const double d = core::round10(k + remaining) <= core::round10(onHand) ? remaining : onHand - k;
     if (core::round10(d) == 0)
         return remaining - d;
     if (core::round10(k + d) == 0)

@@ -296,6 +296,13 @@ TEST_F(LineEntry, FailuresLeaveTheReceiptAsItWas)
     EXPECT_EQ(enter(till.sok + 1000, 1).message, QStringLiteral("Artikal sa ovom šifrom nije upisan."));
     EXPECT_TRUE(till.lines().isEmpty());
 
+    // An article whose tax group is gone cannot be priced for the receipt.
+    const int bezGrupe = till.article("Bez grupe", "3850011", 999);
+    till.lot(1, bezGrupe, 5, 6, 10);
+    EXPECT_THROW(enter(bezGrupe, 1), Error);
+    EXPECT_TRUE(till.lines().isEmpty());
+    EXPECT_DOUBLE_EQ(till.freeQuantity(1, bezGrupe), 5);
+
     // The price look-up fails (the customer's list has no rate): the
     // receipt and the lots' free quantities stay as they were.
     till.lot(1, till.sok, 1, 6, 10);
