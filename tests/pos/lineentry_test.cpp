@@ -8,7 +8,7 @@ using namespace velto;
 
 namespace {
 
-pos::TillSettings method(const char *metoda)
+pos::TillSettings stockMethod(const char *metoda)
 {
     pos::TillSettings s;
     s.skladisnaMetoda = QString::fromUtf8(metoda);
@@ -21,7 +21,7 @@ protected:
     // Wholesale terms for the price look-up: the lot's price is its
     // wholesale price; the lines are taxed by the retail terms.
     pos::EntryResult enter(int artikal, double kolicina, double rabat = 0, int lot = pos::anyLot,
-        const pos::TillSettings &settings = method("FIFO"), int code = 0)
+        const pos::TillSettings &settings = stockMethod("FIFO"), int code = 0)
     {
         pos::TillReceipt r = till.receipt(code);
         r.uvjetProdajeIzbor = test::wholesaleTerms;
@@ -193,7 +193,7 @@ TEST_F(LineEntry, TaxFollowsTheGroupAndTheReceiptsTerms)
         pos::TillReceipt r = till.receipt(code);
         r.uvjetProdajeIzbor = test::wholesaleTerms;
         r.uvjetProdaje = c.uvjet;
-        pos::UpisiStavkuRacuna(till.db(), r, method("FIFO"), c.juice ? till.sok : till.kruh, pos::anyLot, 2, 0);
+        pos::UpisiStavkuRacuna(till.db(), r, stockMethod("FIFO"), c.juice ? till.sok : till.kruh, pos::anyLot, 2, 0);
         const QList<test::StoredLine> rows = articleLines(code);
         ASSERT_EQ(rows.size(), 1);
         EXPECT_DOUBLE_EQ(rows[0].porezPosto, c.stopa);
@@ -208,7 +208,7 @@ TEST_F(LineEntry, WhatTheLotsCannotCoverIsALineWithoutStockWhenTheSettingsAllow)
 {
     till.lot(1, till.kruh, 3, 6, 10);
     till.lot(4, till.kruh, 0, 7, 12);
-    pos::TillSettings deferred = method("FIFO");
+    pos::TillSettings deferred = stockMethod("FIFO");
     deferred.naknadnoSkidanje = true;
     EXPECT_EQ(enter(till.kruh, 5, 0, pos::anyLot, deferred).outcome, pos::EntryOutcome::Added);
     QList<test::StoredLine> rows = articleLines();
@@ -229,7 +229,7 @@ TEST_F(LineEntry, WhatTheLotsCannotCoverIsALineWithoutStockWhenTheSettingsAllow)
     // home-currency price.
     const int torta = till.article("Torta", "3850009", test::untaxedGroup);
     till.db().exec(QStringLiteral("UPDATE ARTIKLI SET CIJENA_U_VALUTI = 30, VALUTA = 1 WHERE SIFRA = ?"), { torta });
-    pos::TillSettings orders = method("FIFO");
+    pos::TillSettings orders = stockMethod("FIFO");
     orders.automatskiRadniNalozi = true;
     const pos::EntryResult made = enter(torta, 2, 0, pos::anyLot, orders);
     EXPECT_EQ(made.outcome, pos::EntryOutcome::Added);
@@ -248,7 +248,7 @@ TEST_F(LineEntry, WhatTheLotsCannotCoverIsALineWithoutStockWhenTheSettingsAllow)
 TEST_F(LineEntry, UnderTheAveragePriceTheRestJoinsTheLotsLine)
 {
     till.lot(0, till.kruh, 3, 6, 10);
-    pos::TillSettings deferred = method("Prosječna cijena");
+    pos::TillSettings deferred = stockMethod("Prosječna cijena");
     deferred.naknadnoSkidanje = true;
     enter(till.kruh, 5, 0, pos::anyLot, deferred);
     const QList<test::StoredLine> rows = articleLines();
@@ -281,7 +281,7 @@ TEST_F(LineEntry, TillsKeepTheirLinesApart)
     till.lot(1, till.sok, 10, 6, 10);
     const int other = core::NovaMultiuserSifra(till.db());
     enter(till.sok, 2);
-    enter(till.sok, 3, 0, pos::anyLot, method("FIFO"), other);
+    enter(till.sok, 3, 0, pos::anyLot, stockMethod("FIFO"), other);
     ASSERT_EQ(articleLines().size(), 1);
     EXPECT_DOUBLE_EQ(articleLines()[0].kolicina, 2);
     ASSERT_EQ(articleLines(other).size(), 1);
@@ -317,7 +317,7 @@ TEST_F(LineEntry, FailuresLeaveTheReceiptAsItWas)
     pos::TillReceipt r = till.receipt();
     r.kupac = kupac;
     try {
-        pos::UpisiStavkuRacuna(till.db(), r, method("FIFO"), till.sok, pos::anyLot, 3, 0);
+        pos::UpisiStavkuRacuna(till.db(), r, stockMethod("FIFO"), till.sok, pos::anyLot, 3, 0);
         ADD_FAILURE() << "no failure";
     } catch (const core::PostingError &e) {
         EXPECT_EQ(e.step(), QStringLiteral("Greška kod traženja cijene artikla."));
