@@ -8,7 +8,7 @@
 #include "kit/busycursor.h"
 #include "kit/messages.h"
 #include "kit/proportions.h"
-#include "purchasing/postednotes.h"
+#include "stock/postednotes.h"
 #include "purchasing/receivingnotecancellation.h"
 #include "purchasing/receivingnotedeletion.h"
 #include "purchasing/receivingnoteopening.h"
@@ -143,7 +143,7 @@ void ReceivingNoteListWindow::loadNumbers()
     try {
         kit::BusyCursor busy;
         db::Database db(state().PutanjaBaze);
-        for (int broj : BrojeviProknjizenihPrimki(db, state().SifraSkladista, state().GodinaKnjizenja))
+        for (int broj : stock::BrojeviProknjizenihPrimki(db, state().SifraSkladista, state().GodinaKnjizenja))
             numberList->addItem(QString::number(broj));
     } catch (const Error &error) {
         kit::showError(this, error);
@@ -152,7 +152,7 @@ void ReceivingNoteListWindow::loadNumbers()
 
 void ReceivingNoteListWindow::showChosenNote()
 {
-    std::optional<ZaglavljePrimke> header;
+    std::optional<stock::ZaglavljePrimke> header;
     // The labels follow each typed digit; a failing look-up only leaves
     // them empty.
     try {
@@ -160,11 +160,11 @@ void ReceivingNoteListWindow::showChosenNote()
         const int broj = numberEdit->text().toInt(&isNumber);
         if (isNumber) {
             db::Database db(state().PutanjaBaze);
-            header = ZaglavljeProknjizenePrimke(db, state().SifraSkladista, state().GodinaKnjizenja, broj);
+            header = stock::ZaglavljeProknjizenePrimke(db, state().SifraSkladista, state().GodinaKnjizenja, broj);
         }
     } catch (const Error &) {
     }
-    const ZaglavljePrimke shown = header.value_or(ZaglavljePrimke());
+    const stock::ZaglavljePrimke shown = header.value_or(stock::ZaglavljePrimke());
     dateLabel->setText(shown.datum);
     supplierLabel->setText(shown.dobavljac);
     documentLabel->setText(shown.dokumentDobavljaca);

@@ -9,9 +9,9 @@ namespace velto::db {
 class Database;
 }
 
-// What the list of posted receiving notes reads: the notes of a warehouse
+// What the pickers of posted receiving notes read: the notes of a warehouse
 // and year, and the header figures of the chosen one.
-namespace velto::purchasing {
+namespace velto::stock {
 
 // The numbers of every posted note of the warehouse and year, storno notes
 // and every type included, in ascending order.
@@ -30,4 +30,4 @@ struct ZaglavljePrimke
 // The note of that number, or nothing when no posted note has it.
 std::optional<ZaglavljePrimke> ZaglavljeProknjizenePrimke(db::Database &db, int skladiste, int godina, int broj);
 
-} // namespace velto::purchasing
+} // namespace velto::stock

@@ -1,4 +1,4 @@
-#include "purchasing/postednotes.h"
+#include "stock/postednotes.h"
 
 #include "core/numberformat.h"
 #include "db/database.h"
@@ -6,7 +6,7 @@
 
 #include <QSqlQuery>
 
-namespace velto::purchasing {
+namespace velto::stock {
 
 QList<int> BrojeviProknjizenihPrimki(db::Database &db, int skladiste, int godina)
 {
@@ -46,4 +46,4 @@ std::optional<ZaglavljePrimke> ZaglavljeProknjizenePrimke(db::Database &db, int 
     return header;
 }
 
-} // namespace velto::purchasing
+} // namespace velto::stock
