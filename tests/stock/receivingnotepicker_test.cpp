@@ -2,6 +2,8 @@
 #include "db/transaction.h"
 #include "kit/boundcombo.h"
 #include "kit/boundgrid.h"
+#include "db/values.h"
+#include "stock/meduskladisnicaispravak.h"
 #include "stock/receivingnotepickerdialog.h"
 #include "stock/receivingnoterecords.h"
 #include "stock/stocklots.h"
@@ -45,7 +47,11 @@ protected:
         window->novaMeduskladisnica();
         window->show();
     }
-    void TearDown() override { delete window; }
+    void TearDown() override
+    {
+        delete window;
+        test::closeDocumentWindows();
+    }
 
     db::Database &db() { return company.db(); }
 
@@ -189,6 +195,45 @@ TEST_F(ReceivingNotePicker, AnotherWindowTakingTheActivationClosesThePickerWithN
     EXPECT_TRUE(closed);
     EXPECT_EQ(transferLines(), 0);
     EXPECT_FALSE(control<QPushButton>("Command1")->isEnabled());
+}
+
+TEST_F(ReceivingNotePicker, UnderCorrectionTheLinesArePostedAndThePostedTotalShown)
+{
+    // Transfer 3 posted into the shop with one line already, and its
+    // receiving note there.
+    db().exec(QStringLiteral("INSERT INTO MEDUSKLADISNICE (SKLADISTE, GODINA, BROJ_MEDUSKLADISNICE, "
+                             "ODREDISNO_SKLADISTE, BROJ_ODREDISNE_PRIMKE, DATUM) VALUES (?, ?, 3, ?, 100001, ?)"),
+        { lotWarehouse, lotYear, pickerShop, db::isoDate(pickerNoteDate) });
+    db().exec(QStringLiteral("INSERT INTO STAVKE_MEDUSKLADISNICA (SKLADISTE, GODINA, BROJ_MEDUSKLADISNICE, "
+                             "SIFRA_ARTIKLA, BROJ_PRIMKE, KOLICINA, VRIJEDNOST) VALUES (?, ?, 3, ?, 0, 1, 7.5)"),
+        { lotWarehouse, lotYear, a.dzem });
+    stock::ReceivingNoteHeader h;
+    h.skladiste = pickerShop;
+    h.godina = lotYear;
+    h.brojPrimke = 100001;
+    h.datum = pickerNoteDate;
+    h.skladisnaMetoda = stock::metodaFifo;
+    h.tipPrimke = stock::PrimkaMeduskladisnice;
+    stock::KnjiziZaglavljePrimke(db(), h);
+    state().SkladisnaMetoda = stock::metodaFifo;
+    delete window;
+    stock::OtvoriMeduskladisnicuZaIspravak(lotWarehouse, lotYear, 3);
+    window = qobject_cast<stock::TransferWindow *>(test::documentWindow(QStringLiteral("Form13")));
+    ASSERT_TRUE(window);
+
+    inPicker([&](stock::ReceivingNotePickerDialog &picker) {
+        QTest::keyClicks(picker.numberEdit, QStringLiteral("1"));
+        test::answeredMessages({ QStringLiteral("U redu") }, [&] { QTest::keyClick(picker.numberEdit, Qt::Key_Return); });
+        EXPECT_FALSE(picker.isVisible());
+    });
+
+    EXPECT_EQ(test::rows(window, "Data1"), 2);
+    EXPECT_EQ(control<QLabel>("Label6")->text(), core::formatCurrency(37.5));
+    EXPECT_FALSE(control<QPushButton>("Command1")->isEnabled());
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT KOLICINA FROM NABAVE WHERE SKLADISTE = ? AND SIFRA_ARTIKLA = ?"),
+                      { pickerShop, a.cokolada })
+                  .toDouble(),
+        10);
 }
 
 } // namespace
