@@ -20,7 +20,7 @@
 namespace velto::purchasing {
 
 ReceivingNoteListWindow::ReceivingNoteListWindow(QWidget *parent)
-    : stock::ReceivingNoteChooser(parent, "Form23", {0.05, 0.12, 0.2, 0.27, 0.35, 0.42, 0.5, 0.57})
+    : stock::ReceivingNoteChooser(parent, "Form23", { 0.05, 0.12, 0.2, 0.27, 0.35, 0.42, 0.5, 0.57 })
     , stornoButton(new QPushButton(QStringLiteral("Storno"), this))
     , deleteButton(new QPushButton(QStringLiteral("Izbriši"), this))
 {
@@ -66,14 +66,14 @@ void ReceivingNoteListWindow::cancelChoice()
     // Asked before the posting begins, so that no transaction waits on the
     // user.
     const bool zadrziCijene = s.SkladisnaMetoda == stock::metodaZadnjaCijena
-                              && kit::ask(this, QStringLiteral("Želite li zadržati trenutne prodajne cijene!"), caption);
+        && kit::ask(this, QStringLiteral("Želite li zadržati trenutne prodajne cijene!"), caption);
     int storno = 0;
     try {
         kit::BusyCursor busy;
         db::Database db(s.PutanjaBaze);
         db::Transaction transaction(db);
-        storno = StornirajPrimku(db, s.SifraSkladista, s.GodinaKnjizenja, text.toInt(), s.SkladisnaMetoda, zadrziCijene,
-                                 s.DebugMode);
+        storno = StornirajPrimku(
+            db, s.SifraSkladista, s.GodinaKnjizenja, text.toInt(), s.SkladisnaMetoda, zadrziCijene, s.DebugMode);
         transaction.commit();
     } catch (const Error &error) {
         kit::showError(this, error);

@@ -115,8 +115,7 @@ void ReceivingNoteChooser::showChosenNote()
             db::Database db(state().PutanjaBaze);
             header = ZaglavljeProknjizenePrimke(db, state().SifraSkladista, state().GodinaKnjizenja, broj);
         }
-    } catch (const Error &) {
-    }
+    } catch (const Error &) { }
     const ZaglavljePrimke shown = header.value_or(ZaglavljePrimke());
     dateLabel->setText(shown.datum);
     supplierLabel->setText(shown.dobavljac);
@@ -135,7 +134,7 @@ bool ReceivingNoteChooser::eventFilter(QObject *watched, QEvent *event)
         const QString typed = key->text();
         // Keys that type nothing (arrows, Delete...) keep their usual work.
         const bool passes = typed.isEmpty() || key->key() == Qt::Key_Backspace
-                            || (typed.size() == 1 && typed.at(0) >= u'0' && typed.at(0) <= u'9');
+            || (typed.size() == 1 && typed.at(0) >= u'0' && typed.at(0) <= u'9');
         if (!passes) {
             QApplication::beep();
             return true;

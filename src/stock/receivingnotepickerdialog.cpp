@@ -19,8 +19,7 @@ namespace velto::stock {
 ReceivingNotePickerDialog::ReceivingNotePickerDialog(TransferWindow &transfer)
     : ReceivingNoteChooser(&transfer, "Form159", { 0.05, 0.13, 0.23, 0.31, 0.41, 0.49, 0.59, 0.67 })
     , m_transfer(transfer)
-{
-}
+{ }
 
 void ReceivingNotePickerDialog::acceptChoice()
 {

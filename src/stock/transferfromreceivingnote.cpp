@@ -64,10 +64,11 @@ const QString duplicateLine = QStringLiteral("Ova stavka je već upisana.");
 
 QList<NoteItem> articleItems(db::Database &db, int skladiste, int godina, int brojPrimke)
 {
-    QSqlQuery q = db.exec(QStringLiteral("SELECT SIFRA, COALESCE(KOLICINA, 0) FROM STAVKE_PRIMKI "
-                                         "WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = ? AND TIP_STAVKE = 'ART' "
-                                         "ORDER BY RBR_STAVKE, SIFRA"),
-        { skladiste, godina, brojPrimke });
+    QSqlQuery q
+        = db.exec(QStringLiteral("SELECT SIFRA, COALESCE(KOLICINA, 0) FROM STAVKE_PRIMKI "
+                                 "WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = ? AND TIP_STAVKE = 'ART' "
+                                 "ORDER BY RBR_STAVKE, SIFRA"),
+            { skladiste, godina, brojPrimke });
     QList<NoteItem> items;
     while (q.next())
         items.append({ q.value(0).toInt(), q.value(1).toDouble() });
@@ -76,11 +77,12 @@ QList<NoteItem> articleItems(db::Database &db, int skladiste, int godina, int br
 
 std::optional<SourceLot> findLot(db::Database &db, int skladiste, int godina, int brojPrimke, int artikal)
 {
-    QSqlQuery q = db.exec(QStringLiteral("SELECT COALESCE(KOLICINA, 0), COALESCE(KOLICINA_PRIVREMENO, 0), "
-                                         "COALESCE(\"NABAVNA CIJENA\", 0), COALESCE(\"VELEPRODAJNA CIJENA\", 0), "
-                                         "COALESCE(MALOPRODAJNA_MARZA, 0) FROM NABAVE "
-                                         "WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
-        { skladiste, godina, brojPrimke, artikal });
+    QSqlQuery q
+        = db.exec(QStringLiteral("SELECT COALESCE(KOLICINA, 0), COALESCE(KOLICINA_PRIVREMENO, 0), "
+                                 "COALESCE(\"NABAVNA CIJENA\", 0), COALESCE(\"VELEPRODAJNA CIJENA\", 0), "
+                                 "COALESCE(MALOPRODAJNA_MARZA, 0) FROM NABAVE "
+                                 "WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
+            { skladiste, godina, brojPrimke, artikal });
     if (!q.next())
         return std::nullopt;
     return SourceLot { brojPrimke, q.value(0).toDouble(), q.value(1).toDouble(), q.value(2).toDouble(),
@@ -128,8 +130,8 @@ void refuseDuplicate(db::Database &db, const QString &sql, const QVariantList &v
 // The transfer line; RBR_STAVKE stays empty on lines taken from a note.
 void addTransferLine(db::Database &db, const TransferTarget &t, const TakenGoods &g)
 {
-    const QString table = t.ispravak ? QStringLiteral("STAVKE_MEDUSKLADISNICA")
-                                     : QStringLiteral("STAVKE_MEDUSKLADISNICA_PRIVREMENO");
+    const QString table
+        = t.ispravak ? QStringLiteral("STAVKE_MEDUSKLADISNICA") : QStringLiteral("STAVKE_MEDUSKLADISNICA_PRIVREMENO");
     QString owner;
     QVariantList key { t.skladiste, t.godina, t.brojMeduskladisnice, g.artikal, g.lot.brojPrimke };
     if (!t.ispravak) {
@@ -214,19 +216,26 @@ void correctPostedTransfer(db::Database &db, const TransferTarget &t, const Targ
 
 } // namespace
 
+bool JeOdredisnoSkladiste(db::Database &db, const QVariant &sifra)
+{
+    return sifra.isValid() && !sifra.isNull()
+        && db.scalar(QStringLiteral("SELECT 1 FROM SKLADISTA WHERE SIFRA = ?"), { sifra }).isValid();
+}
+
 QString nedovoljnaKolicinaMessage(const QString &nazivArtikla)
 {
     return QStringLiteral("Artikal %1 nema dovoljnu količinu na skladištu i neće biti upisan u međuskladišnicu.")
         .arg(nazivArtikla);
 }
 
-QStringList UcitajPrimkuUMeduskladisnicu(db::Database &db, const TransferTarget &target, int brojPrimke,
-    const QString &skladisnaMetoda, bool debugMode)
+QStringList UcitajPrimkuUMeduskladisnicu(
+    db::Database &db, const TransferTarget &target, int brojPrimke, const QString &skladisnaMetoda, bool debugMode)
 {
     db::Transaction transaction(db);
-    const QVariant metodaPrimke = db.scalar(QStringLiteral("SELECT COALESCE(SkladisnaMetoda, '') FROM PRIMKE "
-                                                           "WHERE SKLADISTE = ? AND GODINA = ? AND \"BROJ PRIMKE\" = ?"),
-        { target.skladiste, target.godina, brojPrimke });
+    const QVariant metodaPrimke
+        = db.scalar(QStringLiteral("SELECT COALESCE(SkladisnaMetoda, '') FROM PRIMKE "
+                                   "WHERE SKLADISTE = ? AND GODINA = ? AND \"BROJ PRIMKE\" = ?"),
+            { target.skladiste, target.godina, brojPrimke });
     if (!metodaPrimke.isValid())
         throw Error(QStringLiteral("Ne postoji proknjižena primka broj %1").arg(brojPrimke));
     // The note's goods lie in the lots of the method it was posted under.
@@ -239,7 +248,7 @@ QStringList UcitajPrimkuUMeduskladisnicu(db::Database &db, const TransferTarget 
     for (const NoteItem &item : articleItems(db, target.skladiste, target.godina, brojPrimke)) {
         const std::optional<SourceLot> lot = findLot(db, target.skladiste, target.godina, lotPrimke, item.artikal);
         // The whole line or nothing; a lot that is gone holds nothing.
-        if (!lot || lot->kolicina < item.kolicina) {
+        if (!lot || core::round10(lot->kolicina) < core::round10(item.kolicina)) {
             shortStock << nedovoljnaKolicinaMessage(articleName(db, item.artikal));
             continue;
         }

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 namespace velto::db {
 class Database;
@@ -36,8 +37,9 @@ struct TransferTarget
 // order of the note's lines.
 //
 // A posted transfer under correction gains its lines at once: the source
-// lots lose the goods, the receiving note that the transfer made in the
-// target warehouse gains the same lines at the same prices and its stock
+// lots lose the goods (their free quantity too), the receiving note that the transfer made in the
+// target warehouse (the one its header names) gains the same lines at the
+// same prices, and its stock at those prices
 // (posted under the company's stock method `skladisnaMetoda`), and the two
 // documents' trade-book rows take the lines' value. The check of the lots
 // against the article cards runs before the commit.
@@ -46,8 +48,12 @@ struct TransferTarget
 // writes nothing: no such note, transfer or target note; a line the
 // transfer or the target note already holds ("Ova stavka je već
 // upisana."); a failed posting or check.
-QStringList UcitajPrimkuUMeduskladisnicu(db::Database &db, const TransferTarget &target, int brojPrimke,
-    const QString &skladisnaMetoda, bool debugMode);
+QStringList UcitajPrimkuUMeduskladisnicu(
+    db::Database &db, const TransferTarget &target, int brojPrimke, const QString &skladisnaMetoda, bool debugMode);
+
+// Whether the value chosen as the transfer's target is the code of a
+// warehouse; the picker opens only then.
+bool JeOdredisnoSkladiste(db::Database &db, const QVariant &sifra);
 
 // The message of a note line the lot cannot give.
 QString nedovoljnaKolicinaMessage(const QString &nazivArtikla);

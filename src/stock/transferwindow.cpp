@@ -3,11 +3,11 @@
 #include "app/state/programstate.h"
 #include "core/correctionloading.h"
 #include "core/numberformat.h"
-#include "db/croatian.h"
-#include "kit/boundcombo.h"
 #include "core/numbering.h"
+#include "db/croatian.h"
 #include "db/database.h"
 #include "db/error.h"
+#include "kit/boundcombo.h"
 #include "kit/boundgrid.h"
 #include "kit/busycursor.h"
 #include "kit/enternavigation.h"
@@ -96,13 +96,14 @@ void TransferWindow::novaMeduskladisnica()
     m_lines = { QStringLiteral("STAVKE_MEDUSKLADISNICE_PRIVREMENO"),
         { { QStringLiteral("MULTISIFRA"), s.MultiuserSifra } }, purchaseColumns(s.VidljiveNabavneCijene) };
     bind(itemRows, m_lines, itemGrid);
-    bind(warehouseRows, QStringLiteral("SELECT * FROM SKLADISTA ORDER BY ") + db::croatianOrder(QStringLiteral("NAZIV")));
+    bind(warehouseRows,
+        QStringLiteral("SELECT * FROM SKLADISTA ORDER BY ") + db::croatianOrder(QStringLiteral("NAZIV")));
     warehouseCombo->bind(warehouseRows, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
     warehouseCombo->setCurrentIndex(-1);
 
     setTag(QString());
-    proposeNew(core::NoviBroj(database(), core::Dokument::Meduskladisnica, m_skladiste, m_godina),
-        QDate::currentDate(), 0);
+    proposeNew(
+        core::NoviBroj(database(), core::Dokument::Meduskladisnica, m_skladiste, m_godina), QDate::currentDate(), 0);
     postButton->setEnabled(false);
     ZBROJI_UKUPNO_STAVKE_MEDUSKLADISNICE_PRIVREMENO();
 }
@@ -113,7 +114,8 @@ void TransferWindow::ispravak(const TransferCorrection &c)
     m_godina = c.godina;
     m_lines = c.lines;
     bind(itemRows, c.lines, itemGrid);
-    bind(warehouseRows, QStringLiteral("SELECT * FROM SKLADISTA ORDER BY ") + db::croatianOrder(QStringLiteral("NAZIV")));
+    bind(warehouseRows,
+        QStringLiteral("SELECT * FROM SKLADISTA ORDER BY ") + db::croatianOrder(QStringLiteral("NAZIV")));
     warehouseCombo->bind(warehouseRows, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
 
     setTag(QLatin1String(core::correctionTag));
@@ -138,10 +140,7 @@ void TransferWindow::ucitajPrimku()
     state().FormaMeduskladisnice = this;
     numberEdit->setEnabled(false);
     try {
-        const QVariant odrediste = warehouseCombo->boundValue();
-        const bool chosen = odrediste.isValid() && !odrediste.isNull()
-                            && database().scalar(QStringLiteral("SELECT 1 FROM SKLADISTA WHERE SIFRA = ?"), { odrediste })
-                                   .isValid();
+        const bool chosen = JeOdredisnoSkladiste(database(), warehouseCombo->boundValue());
         if (!chosen) {
             kit::inform(this, QStringLiteral("Nije izabrano odredišno skladište !"));
             return;
@@ -182,8 +181,8 @@ void TransferWindow::primkaUcitana()
     try {
         if (isCorrection()) {
             if (const std::optional<TransferTarget> t = transferTarget())
-                totalLabel->setText(
-                    core::formatCurrency(UkupnoMeduskladisnice(database(), m_skladiste, m_godina, t->brojMeduskladisnice)));
+                totalLabel->setText(core::formatCurrency(
+                    UkupnoMeduskladisnice(database(), m_skladiste, m_godina, t->brojMeduskladisnice)));
         } else {
             postButton->setEnabled(true);
             ZBROJI_UKUPNO_STAVKE_MEDUSKLADISNICE_PRIVREMENO();

@@ -1,8 +1,8 @@
 #include "core/numberformat.h"
 #include "db/transaction.h"
+#include "db/values.h"
 #include "kit/boundcombo.h"
 #include "kit/boundgrid.h"
-#include "db/values.h"
 #include "stock/meduskladisnicaispravak.h"
 #include "stock/receivingnotepickerdialog.h"
 #include "stock/receivingnoterecords.h"
@@ -100,9 +100,10 @@ protected:
 
     int transferLines()
     {
-        return db().scalar(QStringLiteral("SELECT COUNT(*) FROM STAVKE_MEDUSKLADISNICA_PRIVREMENO "
-                                          "WHERE Multiuser_sifra = ?"),
-                       { test::multiuserSifra })
+        return db()
+            .scalar(QStringLiteral("SELECT COUNT(*) FROM STAVKE_MEDUSKLADISNICA_PRIVREMENO "
+                                   "WHERE Multiuser_sifra = ?"),
+                { test::multiuserSifra })
             .toInt();
     }
 
@@ -223,7 +224,8 @@ TEST_F(ReceivingNotePicker, UnderCorrectionTheLinesArePostedAndThePostedTotalSho
 
     inPicker([&](stock::ReceivingNotePickerDialog &picker) {
         QTest::keyClicks(picker.numberEdit, QStringLiteral("1"));
-        test::answeredMessages({ QStringLiteral("U redu") }, [&] { QTest::keyClick(picker.numberEdit, Qt::Key_Return); });
+        test::answeredMessages(
+            { QStringLiteral("U redu") }, [&] { QTest::keyClick(picker.numberEdit, Qt::Key_Return); });
         EXPECT_FALSE(picker.isVisible());
     });
 

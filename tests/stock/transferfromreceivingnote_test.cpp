@@ -45,10 +45,12 @@ protected:
         db::Transaction transaction(db());
         test::addTemporaryLines(db(), sourceNoteOwner, broj, lines);
         writeHeader(lotWarehouse, broj, metoda, stock::PrimkaNabave);
-        stock::KnjiziPrimkuUKnjiguVeleprodaje(db(), lotWarehouse, lotYear, broj, noteDate, QStringLiteral("Kraš"), sourceNoteOwner);
+        stock::KnjiziPrimkuUKnjiguVeleprodaje(
+            db(), lotWarehouse, lotYear, broj, noteDate, QStringLiteral("Kraš"), sourceNoteOwner);
         stock::KnjiziStavkePrimke(db(), broj, sourceNoteOwner);
         stock::KnjiziNabave(db(), sourceNoteOwner, noteDate, lotYear, metoda);
-        db().exec(QStringLiteral("DELETE FROM STAVKE_PRIMKE_PRIVREMENO WHERE Multiuser_sifra = ?"), { sourceNoteOwner });
+        db().exec(
+            QStringLiteral("DELETE FROM STAVKE_PRIMKE_PRIVREMENO WHERE Multiuser_sifra = ?"), { sourceNoteOwner });
         transaction.commit();
     }
 
@@ -79,9 +81,10 @@ protected:
 
     void putLot(int broj, int artikal, double kolicina, double nabavna, double prodajna)
     {
-        db().exec(QStringLiteral("INSERT INTO NABAVE (SKLADISTE, GODINA, BROJ_PRIMKE, SIFRA_ARTIKLA, KOLICINA, "
-                                 "KOLICINA_PRIVREMENO, \"NABAVNA CIJENA\", \"VELEPRODAJNA CIJENA\", MALOPRODAJNA_MARZA) "
-                                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 15)"),
+        db().exec(
+            QStringLiteral("INSERT INTO NABAVE (SKLADISTE, GODINA, BROJ_PRIMKE, SIFRA_ARTIKLA, KOLICINA, "
+                           "KOLICINA_PRIVREMENO, \"NABAVNA CIJENA\", \"VELEPRODAJNA CIJENA\", MALOPRODAJNA_MARZA) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 15)"),
             { lotWarehouse, lotYear, broj, artikal, kolicina, kolicina, nabavna, prodajna });
     }
 
@@ -93,8 +96,9 @@ protected:
         const int rbr = stock::appendWholesaleRow(db(),
             { lotWarehouse, lotYear, QStringLiteral("MEĐUSKLADIŠNICA"), pickedTransfer, noteDate,
                 QStringLiteral("MEĐUSKLADIŠNICA 4 Dućan") });
-        db().exec(QStringLiteral("INSERT INTO MEDUSKLADISNICE (SKLADISTE, GODINA, BROJ_MEDUSKLADISNICE, "
-                                 "ODREDISNO_SKLADISTE, BROJ_ODREDISNE_PRIMKE, DATUM, RBR_TK) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+        db().exec(
+            QStringLiteral("INSERT INTO MEDUSKLADISNICE (SKLADISTE, GODINA, BROJ_MEDUSKLADISNICE, "
+                           "ODREDISNO_SKLADISTE, BROJ_ODREDISNE_PRIMKE, DATUM, RBR_TK) VALUES (?, ?, ?, ?, ?, ?, ?)"),
             { lotWarehouse, lotYear, pickedTransfer, shopWarehouse, shopNote, db::isoDate(noteDate), rbr });
         writeHeader(shopWarehouse, shopNote, metoda, stock::PrimkaMeduskladisnice);
         stock::appendWholesaleRow(db(),
@@ -137,18 +141,19 @@ protected:
 
     double lotQuantity(int skladiste, int broj, int artikal, const char *column = "KOLICINA")
     {
-        return db().scalar(QStringLiteral("SELECT %1 FROM NABAVE WHERE SKLADISTE = ? AND GODINA = ? "
-                                          "AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?")
-                                   .arg(QLatin1String(column)),
-                       { skladiste, lotYear, broj, artikal })
+        return db()
+            .scalar(QStringLiteral("SELECT %1 FROM NABAVE WHERE SKLADISTE = ? AND GODINA = ? "
+                                   "AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?")
+                        .arg(QLatin1String(column)),
+                { skladiste, lotYear, broj, artikal })
             .toDouble();
     }
 
     QString line(int artikal, int lot, double q, double nc, double vpc, double marza)
     {
-        return QStringList { QString::number(artikal), QString::number(lot), QString::number(q),
-            QString::number(nc), QString::number(nc * q), QString::number(vpc), QString::number(vpc * q),
-            QString::number(vpc), QString::number(vpc * q), QString::number(marza), QStringLiteral("-") }
+        return QStringList { QString::number(artikal), QString::number(lot), QString::number(q), QString::number(nc),
+            QString::number(nc * q), QString::number(vpc), QString::number(vpc * q), QString::number(vpc),
+            QString::number(vpc * q), QString::number(marza), QStringLiteral("-") }
             .join(u' ');
     }
 
@@ -220,9 +225,12 @@ TEST_F(TransferFromNote, TheMethodRecordedOnTheNoteChoosesTheLot)
 
 TEST_F(TransferFromNote, ALineItsLotCannotGiveWhollyIsSkippedWithAMessage)
 {
-    writeNote(stock::metodaFifo, 1, { { a.cokolada, 5 }, { a.secer, 5 }, { a.dzem, 5 } });
+    const int med = int(db().insert(
+        QStringLiteral("INSERT INTO ARTIKLI (NAZIV, GRUPA_A, GRUPA_P) VALUES ('Med', ?, ?)"), { a.grupa, test::pdv }));
+    writeNote(stock::metodaFifo, 1, { { a.cokolada, 5 }, { a.secer, 5 }, { a.dzem, 5 }, { med, 0.1 + 0.2 } });
     putLot(1, a.cokolada, 5, 2, 3); // exactly enough
     putLot(1, a.secer, 4.9999, 2, 3); // a little short
+    putLot(1, med, 0.3, 2, 3); // as much, but for the last bit of a double
     // Džem has no lot left at all.
     db().exec(QStringLiteral("UPDATE NABAVE SET KOLICINA_PRIVREMENO = 0"));
 
@@ -234,7 +242,7 @@ TEST_F(TransferFromNote, ALineItsLotCannotGiveWhollyIsSkippedWithAMessage)
     EXPECT_EQ(messages.value(0),
         QStringLiteral("Artikal Šećer nema dovoljnu količinu na skladištu i neće biti upisan u međuskladišnicu."));
     // The free quantity plays no part.
-    EXPECT_EQ(newLines(), QStringList({ line(a.cokolada, 1, 5, 2, 3, 15) }));
+    EXPECT_EQ(newLines(), QStringList({ line(a.cokolada, 1, 5, 2, 3, 15), line(med, 1, 0.1 + 0.2, 2, 3, 15) }));
 }
 
 TEST_F(TransferFromNote, ANoteWithoutArticlesAddsNothingAndAMissingOneIsRefused)
@@ -275,7 +283,8 @@ TEST_F(TransferFromNote, ALotAlreadyOnTheTransferRefusesTheWholeNote)
     }
 
     // Another user's transfer of the same number is apart.
-    db().exec(QStringLiteral("UPDATE STAVKE_MEDUSKLADISNICA_PRIVREMENO SET Multiuser_sifra = ?"), { transferOwner + 1 });
+    db().exec(
+        QStringLiteral("UPDATE STAVKE_MEDUSKLADISNICA_PRIVREMENO SET Multiuser_sifra = ?"), { transferOwner + 1 });
     EXPECT_NO_THROW(accept(2));
 }
 
@@ -302,8 +311,8 @@ class CorrectedTransfer : public TransferFromNote, public ::testing::WithParamIn
 {
 };
 
-INSTANTIATE_TEST_SUITE_P(Methods, CorrectedTransfer,
-    ::testing::Values(stock::metodaFifo, stock::metodaProsjecnaCijena));
+INSTANTIATE_TEST_SUITE_P(
+    Methods, CorrectedTransfer, ::testing::Values(stock::metodaFifo, stock::metodaProsjecnaCijena));
 
 TEST_P(CorrectedTransfer, MovesTheGoodsAtOnceAndKeepsLotsCardsAndBooksAgreeing)
 {
