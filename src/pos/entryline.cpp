@@ -4,6 +4,7 @@
 #include "db/database.h"
 #include "db/error.h"
 #include "pos/taxtreatment.h"
+#include "pos/tillstatements.h"
 #include "stock/customerprice.h"
 #include "stock/kolicinanaskladistu.h"
 
@@ -19,15 +20,12 @@ struct FoundLot
     double kolicina = 0;
 };
 
-// The first lot of the article in the stock warehouse and year meeting the
-// condition, lowest receiving note first.
-std::optional<FoundLot> firstLot(db::Database &db, const TillReceipt &receipt, int artikal, const QString &condition,
-    const QVariantList &values)
+// The first lot of the article in the stock warehouse and year of a kind.
+std::optional<FoundLot> firstLot(db::Database &db, const TillReceipt &receipt, int artikal, LotsOfArticle which,
+    const QVariantList &values = {})
 {
-    QSqlQuery q = db.exec(QStringLiteral("SELECT BROJ_PRIMKE, KOLICINA FROM NABAVE WHERE SKLADISTE = ? AND GODINA = ? "
-                                         "AND SIFRA_ARTIKLA = ?%1 ORDER BY BROJ_PRIMKE LIMIT 1")
-                              .arg(condition),
-        QVariantList { receipt.skladisteZaliha, receipt.godina, artikal } + values);
+    QSqlQuery q = db.exec(
+        upitNabavaArtikla(which), QVariantList { receipt.skladisteZaliha, receipt.godina, artikal } + values);
     if (!q.next())
         return std::nullopt;
     return FoundLot { q.value(0).toInt(), q.value(1).toDouble() };
@@ -41,10 +39,10 @@ std::optional<FoundLot> shownLot(db::Database &db, const TillReceipt &receipt, c
     int artikal, int lot)
 {
     std::optional<FoundLot> found = settings.lotChoice()
-        ? firstLot(db, receipt, artikal, QStringLiteral(" AND BROJ_PRIMKE = ?"), { lot })
-        : firstLot(db, receipt, artikal, QStringLiteral(" AND KOLICINA > 0"), {});
+        ? firstLot(db, receipt, artikal, LotsOfArticle::Chosen, { lot })
+        : firstLot(db, receipt, artikal, LotsOfArticle::FirstHeld);
     if (!found && !settings.automatskiRadniNalozi)
-        found = firstLot(db, receipt, artikal, {}, {});
+        found = firstLot(db, receipt, artikal, LotsOfArticle::FirstAny);
     return found;
 }
 

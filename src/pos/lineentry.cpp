@@ -6,6 +6,7 @@
 #include "db/transaction.h"
 #include "pos/lotholds.h"
 #include "pos/taxtreatment.h"
+#include "pos/tillstatements.h"
 #include "stock/customerprice.h"
 #include "stock/documentpackaging.h"
 
@@ -26,14 +27,14 @@ struct DuplicateLine
 {
 };
 
-struct Lot
+struct SaleLot
 {
     int broj = 0;
     double kolicina = 0;
     double nabavnaCijena = 0;
 };
 
-struct Article
+struct SaleArticle
 {
     QString naziv;
     int grupaPoreza = 0;
@@ -43,13 +44,13 @@ struct Article
 
 // What one entry works with: its receipt, the line number its new lines
 // share, its discount and tax, and the price of the lot in hand.
-struct Entry
+struct SaleEntry
 {
     db::Database &db;
     const TillReceipt &receipt;
     const TillSettings &settings;
     int artikal = 0;
-    Article article;
+    SaleArticle article;
     int rbr = 0;
     double rabat = 0;
     TaxTreatment tax;
@@ -70,50 +71,40 @@ struct Entry
     }
 };
 
-std::optional<Article> findArticle(db::Database &db, int artikal)
+std::optional<SaleArticle> findArticle(db::Database &db, int artikal)
 {
     QSqlQuery q = db.exec(
         QStringLiteral("SELECT NAZIV, GRUPA_P, VALUTA, CIJENA_U_VALUTI FROM ARTIKLI WHERE SIFRA = ?"), { artikal });
     if (!q.next())
         return std::nullopt;
-    return Article { q.value(0).toString(), q.value(1).toInt(), q.value(2), q.value(3).toDouble() };
+    return SaleArticle { q.value(0).toString(), q.value(1).toInt(), q.value(2), q.value(3).toDouble() };
 }
 
-QList<Lot> lotsOf(db::Database &db, const TillReceipt &receipt, int artikal, int lot)
+QList<SaleLot> lotsOf(db::Database &db, const TillReceipt &receipt, int artikal, int lot)
 {
     QVariantList values { receipt.skladisteZaliha, receipt.godina, artikal };
-    QString chosen;
-    if (lot != anyLot) {
-        chosen = QStringLiteral(" AND BROJ_PRIMKE = ?");
+    if (lot != anyLot)
         values << lot;
-    }
-    QSqlQuery q = db.exec(QStringLiteral("SELECT BROJ_PRIMKE, KOLICINA, \"NABAVNA CIJENA\" FROM NABAVE "
-                                         "WHERE SKLADISTE = ? AND GODINA = ? AND SIFRA_ARTIKLA = ?%1 "
-                                         "ORDER BY BROJ_PRIMKE")
-                              .arg(chosen),
-        values);
-    QList<Lot> lots;
+    QSqlQuery q = db.exec(upitNabavaArtikla(lot != anyLot ? LotsOfArticle::Chosen : LotsOfArticle::All), values);
+    QList<SaleLot> lots;
     while (q.next())
-        lots << Lot { q.value(0).toInt(), q.value(1).toDouble(), q.value(2).toDouble() };
+        lots << SaleLot { q.value(0).toInt(), q.value(1).toDouble(), q.value(2).toDouble() };
     return lots;
 }
 
 std::optional<int> latestLot(db::Database &db, const TillReceipt &receipt, int artikal)
 {
-    const QVariant broj = db.scalar(QStringLiteral("SELECT BROJ_PRIMKE FROM NABAVE WHERE SKLADISTE = ? AND GODINA = ? "
-                                                   "AND SIFRA_ARTIKLA = ? ORDER BY BROJ_PRIMKE DESC LIMIT 1"),
-        { receipt.skladisteZaliha, receipt.godina, artikal });
+    const QVariant broj = db.scalar(
+        upitNabavaArtikla(LotsOfArticle::Latest), { receipt.skladisteZaliha, receipt.godina, artikal });
     if (!broj.isValid())
         return std::nullopt;
     return broj.toInt();
 }
 
 // The receipt's line of the article on the lot: its quantity.
-std::optional<double> existingLine(Entry &e, int lot)
+std::optional<double> existingLine(SaleEntry &e, int lot)
 {
-    QSqlQuery q = e.db.exec(QStringLiteral("SELECT KOLICINA FROM STAVKE_RACUNA_PRIVREMENO WHERE Multiuser_sifra = ? "
-                                           "AND TIP_STAVKE = 'ART' AND SIFRA = ? AND BROJ_PRIMKE = ?"),
-        { e.receipt.multiuser, e.artikal, lot });
+    QSqlQuery q = e.db.exec(upitStavkeArtikla(), { e.receipt.multiuser, e.artikal, lot });
     if (!q.next())
         return std::nullopt;
     return q.value(0).toDouble();
@@ -121,7 +112,7 @@ std::optional<double> existingLine(Entry &e, int lot)
 
 // A new line of quantity q, taken from a lot at its purchase price; a line
 // without stock has no purchase value and no margin.
-void addLine(Entry &e, int lot, double q, std::optional<double> purchasePrice)
+void addLine(SaleEntry &e, int lot, double q, std::optional<double> purchasePrice)
 {
     const double nabavnaCijena = purchasePrice.value_or(0);
     const double p = e.cijena;
@@ -163,7 +154,7 @@ void addLine(Entry &e, int lot, double q, std::optional<double> purchasePrice)
 // The line's quantity changes by d; its values follow from its own stored
 // prices, and the entry's discount applies to d alone. A line whose price
 // is 0 has no discount to blend and keeps its percent.
-void mergeLine(Entry &e, int lot, double d)
+void mergeLine(SaleEntry &e, int lot, double d)
 {
     const QVariantList key { e.receipt.multiuser, e.artikal, lot };
     e.db.exec(QStringLiteral("UPDATE STAVKE_RACUNA_PRIVREMENO SET KOLICINA = KOLICINA + ?, "
@@ -190,7 +181,7 @@ void mergeLine(Entry &e, int lot, double d)
     holdOnLot(e.db, e.receipt.skladisteZaliha, e.receipt.godina, lot, e.artikal, d);
 }
 
-void removeLine(Entry &e, int lot, double k)
+void removeLine(SaleEntry &e, int lot, double k)
 {
     e.db.exec(QStringLiteral("DELETE FROM STAVKE_RACUNA_PRIVREMENO WHERE Multiuser_sifra = ? AND TIP_STAVKE = 'ART' "
                              "AND SIFRA = ? AND BROJ_PRIMKE = ?"),
@@ -200,11 +191,12 @@ void removeLine(Entry &e, int lot, double k)
 
 // Takes what the lot can give of the remaining quantity onto the
 // receipt's line of the lot; returns what is left. A lot with less than
-// nothing on hand gives nothing to a sale.
-double takeFromLot(Entry &e, const Lot &lot, double remaining)
+// nothing on hand counts as empty: it gives nothing to a sale and takes a
+// return whole.
+double takeFromLot(SaleEntry &e, const SaleLot &lot, double remaining)
 {
     e.price(lot.broj);
-    const double onHand = remaining > 0 ? std::max(lot.kolicina, 0.0) : lot.kolicina;
+    const double onHand = std::max(lot.kolicina, 0.0);
     const std::optional<double> held = existingLine(e, lot.broj);
     if (!held) {
         const double q = std::min(onHand, remaining);
@@ -213,7 +205,7 @@ double takeFromLot(Entry &e, const Lot &lot, double remaining)
         return remaining - q;
     }
     const double k = *held;
-    const double d = k + remaining <= onHand ? remaining : onHand - k;
+    const double d = core::round10(k + remaining) <= core::round10(onHand) ? remaining : onHand - k;
     if (core::round10(d) == 0)
         return remaining - d;
     if (core::round10(k + d) == 0)
@@ -231,7 +223,7 @@ bool hasBillOfMaterials(db::Database &db, int artikal)
 // The price of what the lots could not cover: the latest lot's price under
 // deferred deduction; for an article that automatic work orders make (or a
 // composite one) its own home-currency price, else the latest lot's, else 0.
-void priceWithoutStock(Entry &e)
+void priceWithoutStock(SaleEntry &e)
 {
     const std::optional<int> latest = latestLot(e.db, e.receipt, e.artikal);
     const bool deferred = e.settings.naknadnoSkidanje && !hasBillOfMaterials(e.db, e.artikal);
@@ -250,7 +242,7 @@ void priceWithoutStock(Entry &e)
 
 // The rest goes onto the line without stock (lot 0), which under the
 // average and last-price methods is the article's one lot.
-void addWithoutStock(Entry &e, double remaining)
+void addWithoutStock(SaleEntry &e, double remaining)
 {
     if (const std::optional<double> held = existingLine(e, 0)) {
         if (core::round10(*held + remaining) == 0)
@@ -273,7 +265,7 @@ EntryResult UpisiStavkuRacuna(db::Database &db, const TillReceipt &receipt, cons
     int artikal, int lot, double kolicina, double rabat)
 {
     EntryResult result;
-    const std::optional<Article> article = findArticle(db, artikal);
+    const std::optional<SaleArticle> article = findArticle(db, artikal);
     if (!article) {
         result.outcome = EntryOutcome::ArticleMissing;
         result.message = articleMissing;
@@ -281,20 +273,17 @@ EntryResult UpisiStavkuRacuna(db::Database &db, const TillReceipt &receipt, cons
     }
     result.naziv = article->naziv;
 
-    Entry e { db, receipt, settings, artikal, *article, 0, rabat, {}, settings.cijeneIzArtikala };
+    SaleEntry e { db, receipt, settings, artikal, *article, 0, rabat, {}, settings.cijeneIzArtikala };
     try {
         db::Transaction transaction(db);
-        e.rbr = db.scalar(QStringLiteral("SELECT COALESCE(MAX(RBR_STAVKE), 0) + 1 FROM STAVKE_RACUNA_PRIVREMENO "
-                                         "WHERE Multiuser_sifra = ? AND SKLADISTE = ? AND GODINA = ?"),
-                      { receipt.multiuser, receipt.skladiste, receipt.godina })
-                    .toInt();
+        e.rbr = db.scalar(upitSljedecegRbr(), { receipt.multiuser, receipt.skladiste, receipt.godina }).toInt();
         const std::optional<TaxTreatment> tax = taxTreatment(db, article->grupaPoreza, receipt.uvjetProdaje, true);
         if (!tax)
             throw Error(QStringLiteral("Nije pronađena porezna grupa artikla ili uvjet prodaje računa."));
         e.tax = *tax;
 
         double remaining = kolicina;
-        for (const Lot &l : lotsOf(db, receipt, artikal, lot)) {
+        for (const SaleLot &l : lotsOf(db, receipt, artikal, lot)) {
             remaining = takeFromLot(e, l, remaining);
             if (core::round10(remaining) == 0)
                 break;

@@ -4,6 +4,7 @@
 #include "db/error.h"
 #include "db/transaction.h"
 #include "pos/lotholds.h"
+#include "pos/tillstatements.h"
 #include "stock/documentpackaging.h"
 
 #include <QSqlQuery>
@@ -58,10 +59,7 @@ double iznosRacuna(db::Database &db, int multiuser)
 void ObrisiStavku(db::Database &db, const TillReceipt &receipt, const QString &tipStavke, int sifra, int brojPrimke)
 {
     db::Transaction transaction(db);
-    QSqlQuery line = db.exec(QStringLiteral("SELECT RBR_STAVKE, IRA, BROJ_RACUNA, KOLICINA FROM "
-                                            "STAVKE_RACUNA_PRIVREMENO WHERE Multiuser_sifra = ? AND SKLADISTE = ? "
-                                            "AND GODINA = ? AND TIP_STAVKE = ? AND SIFRA = ? AND BROJ_PRIMKE = ?"),
-        { receipt.multiuser, receipt.skladiste, receipt.godina, tipStavke, sifra, brojPrimke });
+    QSqlQuery line = db.exec(upitStavkeRacuna(), { receipt.multiuser, receipt.skladiste, receipt.godina, tipStavke, sifra, brojPrimke });
     if (!line.next())
         throw Error(QStringLiteral("Stavka nije pronađena."));
     const int rbr = line.value(0).toInt();

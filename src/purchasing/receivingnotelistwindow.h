@@ -1,10 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "stock/receivingnotechooser.h"
 
-class QLabel;
-class QLineEdit;
-class QListWidget;
 class QPushButton;
 
 namespace velto::purchasing {
@@ -13,7 +10,7 @@ namespace velto::purchasing {
 // year by number, the chosen note's header, and the commands on it. It is
 // modal over the main window and closes when another window of the
 // program takes the activation.
-class ReceivingNoteListWindow : public QDialog
+class ReceivingNoteListWindow : public stock::ReceivingNoteChooser
 {
     Q_OBJECT
 public:
@@ -22,19 +19,12 @@ public:
     // "Pregledi" / "Primke" of the main menu.
     static void showList();
 
-    QLineEdit *numberEdit;
-    QListWidget *numberList;
-    QLabel *dateLabel;
-    QLabel *supplierLabel;
-    QLabel *documentLabel;
-    QLabel *documentDateLabel;
-    QPushButton *acceptButton;
     QPushButton *stornoButton;
     QPushButton *deleteButton;
     QPushButton *tableButton;
 
     // "Prihvati": the chosen note opens for correction and the list closes.
-    void acceptChoice();
+    void acceptChoice() override;
     // "Storno": the chosen note, after a question, posted again in minus
     // under a new number; the list stays open as it was.
     void cancelChoice();
@@ -44,14 +34,6 @@ public:
     // "Tablično": every note of the warehouse and year with the sums of its
     // lines, in a new document browser; the list closes.
     void showTable();
-
-protected:
-    void changeEvent(QEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
-    void loadNumbers();
-    void showChosenNote();
 };
 
 } // namespace velto::purchasing

@@ -7,6 +7,7 @@
 #include "db/values.h"
 #include "kit/busycursor.h"
 #include "kit/messages.h"
+#include "stock/transfertotals.h"
 #include "stock/transferwindow.h"
 
 #include <QSqlQuery>
@@ -35,10 +36,7 @@ TransferCorrection loadTransferForCorrection(
         throw Error(QStringLiteral("Ne postoji skladište sa šifrom %1.").arg(odrediste));
     c.odredisnoSkladiste = target.value(0).toString();
     c.Caption = QStringLiteral("Međuskladišnica br.%1 - %2").arg(broj).arg(c.odredisnoSkladiste);
-    c.ukupno = db.scalar(QStringLiteral("SELECT SUM(VRIJEDNOST) FROM STAVKE_MEDUSKLADISNICA "
-                                        "WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_MEDUSKLADISNICE = ?"),
-                     { skladiste, godina, broj })
-                   .toDouble();
+    c.ukupno = UkupnoMeduskladisnice(db, skladiste, godina, broj);
     c.lines = { QStringLiteral("STAVKE_MEDUSKLADISNICE"),
         { { QStringLiteral("SIFRA_SKLADISTA"), skladiste }, { QStringLiteral("QGodina"), godina },
             { QStringLiteral("BROJ_MEDUSKLADISNICE"), broj } },

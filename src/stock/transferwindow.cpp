@@ -3,15 +3,24 @@
 #include "app/state/programstate.h"
 #include "core/correctionloading.h"
 #include "core/numberformat.h"
+#include "core/numbering.h"
 #include "db/croatian.h"
+#include "db/database.h"
+#include "db/error.h"
 #include "kit/boundcombo.h"
 #include "kit/boundgrid.h"
+#include "kit/busycursor.h"
 #include "kit/enternavigation.h"
+#include "kit/messages.h"
 #include "kit/proportions.h"
 #include "stock/meduskladisnicaispravak.h"
+#include "stock/receivingnotepickerdialog.h"
+#include "stock/transferfromreceivingnote.h"
+#include "stock/transfertotals.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
+#include <QDate>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -65,12 +74,48 @@ TransferWindow::TransferWindow(QWidget *parent)
         .place(printCheck, 0.55, 0.91, 0.14)
         .place(printButton, 0.70, 0.90, 0.13)
         .place(postButton, 0.85, 0.90, 0.13);
+
+    connect(loadReceivingNoteButton, &QPushButton::clicked, this, &TransferWindow::ucitajPrimku);
+}
+
+namespace {
+
+// The lines' purchase price and value.
+QList<int> purchaseColumns(bool vidljiveNabavneCijene)
+{
+    return vidljiveNabavneCijene ? QList<int> {} : QList<int> { 4, 5 };
+}
+
+} // namespace
+
+void TransferWindow::novaMeduskladisnica()
+{
+    const ProgramState &s = state();
+    m_skladiste = s.SifraSkladista;
+    m_godina = s.GodinaKnjizenja;
+    m_lines = { QStringLiteral("STAVKE_MEDUSKLADISNICE_PRIVREMENO"),
+        { { QStringLiteral("MULTISIFRA"), s.MultiuserSifra } }, purchaseColumns(s.VidljiveNabavneCijene) };
+    bind(itemRows, m_lines, itemGrid);
+    bind(warehouseRows,
+        QStringLiteral("SELECT * FROM SKLADISTA ORDER BY ") + db::croatianOrder(QStringLiteral("NAZIV")));
+    warehouseCombo->bind(warehouseRows, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
+    warehouseCombo->setCurrentIndex(-1);
+
+    setTag(QString());
+    proposeNew(
+        core::NoviBroj(database(), core::Dokument::Meduskladisnica, m_skladiste, m_godina), QDate::currentDate(), 0);
+    postButton->setEnabled(false);
+    ZBROJI_UKUPNO_STAVKE_MEDUSKLADISNICE_PRIVREMENO();
 }
 
 void TransferWindow::ispravak(const TransferCorrection &c)
 {
+    m_skladiste = c.skladiste;
+    m_godina = c.godina;
+    m_lines = c.lines;
     bind(itemRows, c.lines, itemGrid);
-    bind(warehouseRows, QStringLiteral("SELECT * FROM SKLADISTA ORDER BY ") + db::croatianOrder(QStringLiteral("NAZIV")));
+    bind(warehouseRows,
+        QStringLiteral("SELECT * FROM SKLADISTA ORDER BY ") + db::croatianOrder(QStringLiteral("NAZIV")));
     warehouseCombo->bind(warehouseRows, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
 
     setTag(QLatin1String(core::correctionTag));
@@ -88,6 +133,89 @@ void TransferWindow::ispravak(const TransferCorrection &c)
     writeDateChanges([this, skladiste = c.skladiste, godina = c.godina, broj = c.broj](const QDate &datum) {
         PromijeniDatumMeduskladisnice(database(), skladiste, godina, broj, datum);
     });
+}
+
+void TransferWindow::ucitajPrimku()
+{
+    state().FormaMeduskladisnice = this;
+    numberEdit->setEnabled(false);
+    try {
+        const bool chosen = JeOdredisnoSkladiste(database(), warehouseCombo->boundValue());
+        if (!chosen) {
+            kit::inform(this, QStringLiteral("Nije izabrano odredišno skladište !"));
+            return;
+        }
+    } catch (const Error &error) {
+        kit::showError(this, error);
+        return;
+    }
+    if (!transferTarget()) {
+        kit::inform(this, QStringLiteral("Broj međuskladišnice nije ispravno upisan."));
+        return;
+    }
+    ReceivingNotePickerDialog picker(*this);
+    picker.exec();
+    if (!state().VidljiveNabavneCijene) {
+        itemGrid->setColumnVisible(4, false);
+        itemGrid->setColumnVisible(5, false);
+    }
+}
+
+std::optional<TransferTarget> TransferWindow::transferTarget() const
+{
+    bool isNumber = false;
+    const int broj = numberEdit->text().trimmed().toInt(&isNumber);
+    if (!isNumber || broj <= 0)
+        return std::nullopt;
+    TransferTarget t;
+    t.skladiste = m_skladiste;
+    t.godina = m_godina;
+    t.brojMeduskladisnice = broj;
+    t.ispravak = isCorrection();
+    t.multiuser = state().MultiuserSifra;
+    return t;
+}
+
+void TransferWindow::primkaUcitana()
+{
+    try {
+        if (isCorrection()) {
+            if (const std::optional<TransferTarget> t = transferTarget())
+                totalLabel->setText(core::formatCurrency(
+                    UkupnoMeduskladisnice(database(), m_skladiste, m_godina, t->brojMeduskladisnice)));
+        } else {
+            postButton->setEnabled(true);
+            ZBROJI_UKUPNO_STAVKE_MEDUSKLADISNICE_PRIVREMENO();
+        }
+        refreshLines();
+    } catch (const Error &error) {
+        kit::showError(this, error);
+    }
+}
+
+void TransferWindow::refreshLines()
+{
+    // The user's column widths outlast the new rows; hidden columns keep
+    // theirs for when they are shown.
+    QList<int> widths;
+    for (int c = 0; c < itemRows->columnCount(); ++c)
+        widths << (itemGrid->isColumnHidden(c) ? -1 : itemGrid->columnWidth(c));
+    bind(itemRows, m_lines, itemGrid);
+    for (int c = 0; c < widths.size() && c < itemRows->columnCount(); ++c)
+        if (widths[c] >= 0 && !itemGrid->isColumnHidden(c))
+            itemGrid->setColumnWidth(c, widths[c]);
+}
+
+void TransferWindow::ZBROJI_UKUPNO_STAVKE_MEDUSKLADISNICE_PRIVREMENO()
+{
+    double ukupno = 0;
+    try {
+        ukupno = UkupnoPrivremeneMeduskladisnice(database(), state().MultiuserSifra);
+    } catch (const Error &) {
+        ukupno = 0;
+    }
+    totalLabel->setText(core::formatCurrency(ukupno));
+    totalLabel->setProperty("Tag", ukupno);
 }
 
 } // namespace velto::stock

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/itemgridbinding.h"
 #include "kit/documentwindow.h"
+
+#include <optional>
 
 class QCheckBox;
 class QLabel;
@@ -16,6 +19,7 @@ class BoundGrid;
 namespace velto::stock {
 
 struct TransferCorrection;
+struct TransferTarget;
 
 // "Međuskladišnica": the inter-warehouse transfer window, a new instance
 // for every correction.
@@ -30,7 +34,36 @@ public:
     // a changed date written into the transfer.
     void ispravak(const TransferCorrection &c);
 
+    // A new transfer of the program's warehouse and year under its
+    // multiuser code: the proposed number, today's date, the target
+    // warehouses, the lines the code holds and their total. Its posting is
+    // not part of the window yet: "Proknjiži" only comes on once lines were
+    // added.
+    void novaMeduskladisnica();
+
+    // "Uč. primku": with a target warehouse chosen, the picker of the
+    // working warehouse's receiving notes fills the transfer; the number
+    // can no longer be changed.
+    void ucitajPrimku();
+
+    // The transfer a picker fills; nothing while the number field holds no
+    // transfer number.
+    std::optional<TransferTarget> transferTarget() const;
+
+    // After a picker wrote lines: the total, "Proknjiži" of a new
+    // transfer, and the lines read again in the columns' widths.
+    void primkaUcitana();
+
+    // The total of a new transfer's lines in the currency format; 0 when
+    // it cannot be read.
+    void ZBROJI_UKUPNO_STAVKE_MEDUSKLADISNICE_PRIVREMENO();
+
 private:
+    void refreshLines();
+
+    int m_skladiste = 0;
+    int m_godina = 0;
+    core::ItemBinding m_lines;
     QSqlQueryModel *itemRows;
     QSqlQueryModel *warehouseRows;
     QLineEdit *numberEdit;

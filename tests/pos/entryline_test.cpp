@@ -7,9 +7,9 @@ using namespace velto;
 
 namespace {
 
-const QString numberFormat = QStringLiteral("#,##0.00");
+const QString stockNumberFormat = QStringLiteral("#,##0.00");
 
-pos::TillSettings fifo()
+pos::TillSettings entryLineFifo()
 {
     pos::TillSettings s;
     s.skladisnaMetoda = QStringLiteral("FIFO");
@@ -21,7 +21,7 @@ class EntryLine : public ::testing::Test
 protected:
     // The article's entry line on wholesale terms, where the lot's price is
     // its wholesale price.
-    pos::EntryLine show(int artikal, int uvjetProdaje, const pos::TillSettings &settings = fifo(),
+    pos::EntryLine show(int artikal, int uvjetProdaje, const pos::TillSettings &settings = entryLineFifo(),
         int lot = pos::anyLot)
     {
         pos::TillReceipt r = till.receipt();
@@ -70,11 +70,11 @@ TEST_F(EntryLine, StockShowsTheLotAndTheRestOrTheWhole)
     till.lot(3, till.sok, 12, 8, 10);
     till.lot(4, till.sok, 99, 8, 10, test::shop); // another warehouse's stock does not count
 
-    pos::TillSettings lots = fifo();
+    pos::TillSettings lots = entryLineFifo();
     lots.izborPrimke = true;
     pos::EntryLine line = show(till.sok, test::retailTerms, lots, 2);
     EXPECT_EQ(line.lot, 2);
-    EXPECT_EQ(line.stockText(numberFormat), QStringLiteral("3,00 + 12,00 kom"));
+    EXPECT_EQ(line.stockText(stockNumberFormat), QStringLiteral("3,00 + 12,00 kom"));
     EXPECT_DOUBLE_EQ(line.stockLimit, 3);
 
     // Without a choice the first lot with stock is shown; the empty lot 1 is passed over.
@@ -87,26 +87,26 @@ TEST_F(EntryLine, StockShowsTheLotAndTheRestOrTheWhole)
     // A chosen lot that is not there: the article's first lot, whatever it holds.
     line = show(till.sok, test::retailTerms, lots, 9);
     EXPECT_EQ(line.lot, 1);
-    EXPECT_EQ(line.stockText(numberFormat), QStringLiteral("0,00 + 15,00 kom"));
+    EXPECT_EQ(line.stockText(stockNumberFormat), QStringLiteral("0,00 + 15,00 kom"));
 
     line = show(till.sok, test::retailTerms);
-    EXPECT_EQ(line.stockText(numberFormat), QStringLiteral("15,00 kom"));
+    EXPECT_EQ(line.stockText(stockNumberFormat), QStringLiteral("15,00 kom"));
     EXPECT_DOUBLE_EQ(line.stockLimit, 15);
 
     // No lot at all.
     line = show(till.kruh, test::retailTerms, lots);
     EXPECT_FALSE(line.lot.has_value());
-    EXPECT_EQ(line.stockText(numberFormat), QStringLiteral("Nema na zalihi"));
+    EXPECT_EQ(line.stockText(stockNumberFormat), QStringLiteral("Nema na zalihi"));
     EXPECT_DOUBLE_EQ(line.stockLimit, 0);
     line = show(till.kruh, test::retailTerms);
-    EXPECT_EQ(line.stockText(numberFormat), QStringLiteral("0,00 kom"));
+    EXPECT_EQ(line.stockText(stockNumberFormat), QStringLiteral("0,00 kom"));
     EXPECT_DOUBLE_EQ(line.cijenaSPorezom, 0);
 }
 
 TEST_F(EntryLine, WithoutALotTheArticlesOwnHomePriceIsShownForAutomaticWorkOrders)
 {
     const int eur = till.currency("EUR", 7.5);
-    pos::TillSettings orders = fifo();
+    pos::TillSettings orders = entryLineFifo();
     orders.automatskiRadniNalozi = true;
     orders.skladisteRadnihNaloga = 3;
     till.db().exec(QStringLiteral("UPDATE ARTIKLI SET CIJENA_U_VALUTI = 8, VALUTA = 1 WHERE SIFRA = ?"), { till.kruh });
@@ -140,7 +140,7 @@ TEST_F(EntryLine, AFailedPriceLookUpShowsZeroAndTheCause)
         { till.sok, usd });
     pos::TillReceipt r = till.receipt();
     r.kupac = kupac;
-    const pos::EntryLine line = pos::podaciArtikla(till.db(), r, fifo(), till.sok, pos::anyLot, false);
+    const pos::EntryLine line = pos::podaciArtikla(till.db(), r, entryLineFifo(), till.sok, pos::anyLot, false);
     EXPECT_DOUBLE_EQ(line.cijenaSPorezom, 0);
     EXPECT_EQ(line.priceText(), QStringLiteral("0,50 (AMB)"));
     EXPECT_EQ(line.messages, QStringList { QStringLiteral("Nije upisan tečaj 'USD' za 17.12.2026.") });
@@ -169,7 +169,7 @@ TEST_F(EntryLine, DiscountIsProposedOnlyWhenAskedFromTheListDefaultOrCustomer)
     const auto proposed = [&](int kupac, int artikal, bool ask = true) {
         pos::TillReceipt r = till.receipt();
         r.kupac = kupac;
-        return pos::podaciArtikla(till.db(), r, fifo(), artikal, pos::anyLot, ask).predlozeniRabat;
+        return pos::podaciArtikla(till.db(), r, entryLineFifo(), artikal, pos::anyLot, ask).predlozeniRabat;
     };
     EXPECT_FALSE(proposed(onList, till.sok, false).has_value());
 

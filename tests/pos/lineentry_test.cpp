@@ -8,7 +8,7 @@ using namespace velto;
 
 namespace {
 
-pos::TillSettings method(const char *metoda)
+pos::TillSettings stockMethod(const char *metoda)
 {
     pos::TillSettings s;
     s.skladisnaMetoda = QString::fromUtf8(metoda);
@@ -21,7 +21,7 @@ protected:
     // Wholesale terms for the price look-up: the lot's price is its
     // wholesale price; the lines are taxed by the retail terms.
     pos::EntryResult enter(int artikal, double kolicina, double rabat = 0, int lot = pos::anyLot,
-        const pos::TillSettings &settings = method("FIFO"), int code = 0)
+        const pos::TillSettings &settings = stockMethod("FIFO"), int code = 0)
     {
         pos::TillReceipt r = till.receipt(code);
         r.uvjetProdajeIzbor = test::wholesaleTerms;
@@ -159,6 +159,15 @@ TEST_F(LineEntry, ALineHoldingMoreThanItsLotIsCutBackAndALotBelowNothingGivesNot
     EXPECT_EQ(rows[1].lot, 3);
     EXPECT_DOUBLE_EQ(rows[1].kolicina, 3);
     EXPECT_EQ(rows[1].rbr, 2);
+
+    // Goods taken back onto the lot below nothing stay there whole.
+    enter(till.kruh, -1, 0, 2);
+    const QList<test::StoredLine> after = articleLines();
+    ASSERT_EQ(after.size(), 3);
+    EXPECT_EQ(after[2].lot, 2);
+    EXPECT_DOUBLE_EQ(after[2].kolicina, -1);
+    EXPECT_DOUBLE_EQ(after[0].kolicina, 1);
+    EXPECT_DOUBLE_EQ(after[1].kolicina, 3);
 }
 
 TEST_F(LineEntry, TaxFollowsTheGroupAndTheReceiptsTerms)
@@ -184,7 +193,7 @@ TEST_F(LineEntry, TaxFollowsTheGroupAndTheReceiptsTerms)
         pos::TillReceipt r = till.receipt(code);
         r.uvjetProdajeIzbor = test::wholesaleTerms;
         r.uvjetProdaje = c.uvjet;
-        pos::UpisiStavkuRacuna(till.db(), r, method("FIFO"), c.juice ? till.sok : till.kruh, pos::anyLot, 2, 0);
+        pos::UpisiStavkuRacuna(till.db(), r, stockMethod("FIFO"), c.juice ? till.sok : till.kruh, pos::anyLot, 2, 0);
         const QList<test::StoredLine> rows = articleLines(code);
         ASSERT_EQ(rows.size(), 1);
         EXPECT_DOUBLE_EQ(rows[0].porezPosto, c.stopa);
@@ -199,7 +208,7 @@ TEST_F(LineEntry, WhatTheLotsCannotCoverIsALineWithoutStockWhenTheSettingsAllow)
 {
     till.lot(1, till.kruh, 3, 6, 10);
     till.lot(4, till.kruh, 0, 7, 12);
-    pos::TillSettings deferred = method("FIFO");
+    pos::TillSettings deferred = stockMethod("FIFO");
     deferred.naknadnoSkidanje = true;
     EXPECT_EQ(enter(till.kruh, 5, 0, pos::anyLot, deferred).outcome, pos::EntryOutcome::Added);
     QList<test::StoredLine> rows = articleLines();
@@ -220,7 +229,7 @@ TEST_F(LineEntry, WhatTheLotsCannotCoverIsALineWithoutStockWhenTheSettingsAllow)
     // home-currency price.
     const int torta = till.article("Torta", "3850009", test::untaxedGroup);
     till.db().exec(QStringLiteral("UPDATE ARTIKLI SET CIJENA_U_VALUTI = 30, VALUTA = 1 WHERE SIFRA = ?"), { torta });
-    pos::TillSettings orders = method("FIFO");
+    pos::TillSettings orders = stockMethod("FIFO");
     orders.automatskiRadniNalozi = true;
     const pos::EntryResult made = enter(torta, 2, 0, pos::anyLot, orders);
     EXPECT_EQ(made.outcome, pos::EntryOutcome::Added);
@@ -239,7 +248,7 @@ TEST_F(LineEntry, WhatTheLotsCannotCoverIsALineWithoutStockWhenTheSettingsAllow)
 TEST_F(LineEntry, UnderTheAveragePriceTheRestJoinsTheLotsLine)
 {
     till.lot(0, till.kruh, 3, 6, 10);
-    pos::TillSettings deferred = method("Prosječna cijena");
+    pos::TillSettings deferred = stockMethod("Prosječna cijena");
     deferred.naknadnoSkidanje = true;
     enter(till.kruh, 5, 0, pos::anyLot, deferred);
     const QList<test::StoredLine> rows = articleLines();
@@ -272,7 +281,7 @@ TEST_F(LineEntry, TillsKeepTheirLinesApart)
     till.lot(1, till.sok, 10, 6, 10);
     const int other = core::NovaMultiuserSifra(till.db());
     enter(till.sok, 2);
-    enter(till.sok, 3, 0, pos::anyLot, method("FIFO"), other);
+    enter(till.sok, 3, 0, pos::anyLot, stockMethod("FIFO"), other);
     ASSERT_EQ(articleLines().size(), 1);
     EXPECT_DOUBLE_EQ(articleLines()[0].kolicina, 2);
     ASSERT_EQ(articleLines(other).size(), 1);
@@ -286,6 +295,13 @@ TEST_F(LineEntry, FailuresLeaveTheReceiptAsItWas)
     EXPECT_EQ(enter(till.sok + 1000, 1).outcome, pos::EntryOutcome::ArticleMissing);
     EXPECT_EQ(enter(till.sok + 1000, 1).message, QStringLiteral("Artikal sa ovom šifrom nije upisan."));
     EXPECT_TRUE(till.lines().isEmpty());
+
+    // An article whose tax group is gone cannot be priced for the receipt.
+    const int bezGrupe = till.article("Bez grupe", "3850011", 999);
+    till.lot(1, bezGrupe, 5, 6, 10);
+    EXPECT_THROW(enter(bezGrupe, 1), Error);
+    EXPECT_TRUE(till.lines().isEmpty());
+    EXPECT_DOUBLE_EQ(till.freeQuantity(1, bezGrupe), 5);
 
     // The price look-up fails (the customer's list has no rate): the
     // receipt and the lots' free quantities stay as they were.
@@ -301,7 +317,7 @@ TEST_F(LineEntry, FailuresLeaveTheReceiptAsItWas)
     pos::TillReceipt r = till.receipt();
     r.kupac = kupac;
     try {
-        pos::UpisiStavkuRacuna(till.db(), r, method("FIFO"), till.sok, pos::anyLot, 3, 0);
+        pos::UpisiStavkuRacuna(till.db(), r, stockMethod("FIFO"), till.sok, pos::anyLot, 3, 0);
         ADD_FAILURE() << "no failure";
     } catch (const core::PostingError &e) {
         EXPECT_EQ(e.step(), QStringLiteral("Greška kod traženja cijene artikla."));

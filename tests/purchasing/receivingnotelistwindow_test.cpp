@@ -67,27 +67,9 @@ protected:
                 list->documentDateLabel->text()};
     }
 
-    // Answers the message boxes the action shows with these buttons in
-    // turn and returns their texts.
     static QStringList answered(const QStringList &buttons, const std::function<void()> &action)
     {
-        QStringList texts;
-        std::function<void(int)> next = [&](int i) {
-            if (i >= buttons.size())
-                return;
-            test::whenModalShown([&, i](QWidget *dialog) {
-                auto *box = qobject_cast<QMessageBox *>(dialog);
-                ASSERT_TRUE(box);
-                texts << box->text();
-                next(i + 1);
-                for (QAbstractButton *button : box->buttons())
-                    if (button->text() == buttons[i])
-                        button->click();
-            });
-        };
-        next(0);
-        action();
-        return texts;
+        return test::answeredMessages(buttons, action);
     }
 
     QVariant stockLotQuantity(int broj)

@@ -1,5 +1,6 @@
 #include "db/croatian.h"
 #include "masterdata/partneri.h"
+#include "pos/tillstatements.h"
 #include "stock/articlelookups.h"
 #include "stock/poreznegrupestavki.h"
 #include "support/queryplans.h"
@@ -18,7 +19,8 @@ using test::fullScans;
 
 // Each look-up of an article or partner, of what the article window shows
 // of an article and of the start of work walks an index: a statement that would read a table
-// of articles, partners, lots or lines whole fails here by name.
+// of articles, partners, lots or lines whole fails here by name; so do the
+// till's look-ups of lots and of its own lines.
 TEST(LookupPlans, ArticleLookUpsAndStartOfWorkWalkIndexes)
 {
     if (test::onTestServer())
@@ -33,6 +35,10 @@ TEST(LookupPlans, ArticleLookUpsAndStartOfWorkWalkIndexes)
         EXPECT_EQ(fullScans(db, sql, {QStringLiteral("12345678901")}), "") << sql.toStdString();
     for (const QString &sql : stock::upitiDopunePoreznihGrupa())
         EXPECT_EQ(fullScans(db, sql, {}), "") << sql.toStdString();
+    for (const stock::UpitArtikala &upit : pos::upitiBlagajne()) {
+        SCOPED_TRACE(upit.naziv.toStdString());
+        EXPECT_EQ(fullScans(db, upit.sql, upit.vrijednosti, upit.cijeliPopis), "") << upit.sql.toStdString();
+    }
 }
 
 // The check itself: a statement that misses its index is caught, whether

@@ -4,6 +4,9 @@
 #include "kit/documentwindow.h"
 #include "support/gui.h"
 
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
@@ -75,6 +78,29 @@ inline QString messageOf(const std::function<void()> &action)
     });
     action();
     return told;
+}
+
+// Answers the message boxes the action shows with these buttons in turn
+// and returns their texts.
+inline QStringList answeredMessages(const QStringList &buttons, const std::function<void()> &action)
+{
+    QStringList texts;
+    std::function<void(int)> next = [&](int i) {
+        if (i >= buttons.size())
+            return;
+        whenModalShown([&, i](QWidget *dialog) {
+            auto *box = qobject_cast<QMessageBox *>(dialog);
+            ASSERT_TRUE(box);
+            texts << box->text();
+            next(i + 1);
+            for (QAbstractButton *button : box->buttons())
+                if (button->text() == buttons[i])
+                    button->click();
+        });
+    };
+    next(0);
+    action();
+    return texts;
 }
 
 inline int rows(const QWidget *window, const char *model)

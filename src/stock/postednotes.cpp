@@ -1,4 +1,4 @@
-#include "purchasing/postednotes.h"
+#include "stock/postednotes.h"
 
 #include "core/numberformat.h"
 #include "db/database.h"
@@ -6,7 +6,7 @@
 
 #include <QSqlQuery>
 
-namespace velto::purchasing {
+namespace velto::stock {
 
 QList<int> BrojeviProknjizenihPrimki(db::Database &db, int skladiste, int godina)
 {
@@ -66,4 +66,4 @@ QString primkeTablicnoSql()
         "PRIMKE.\"DATUM DOKUMENTA DOBAVLJACA\" ORDER BY PRIMKE.\"BROJ PRIMKE\"");
 }
 
-} // namespace velto::purchasing
+} // namespace velto::stock

@@ -9,10 +9,10 @@ namespace velto::db {
 class Database;
 }
 
-// What the list of posted receiving notes reads: the notes of a warehouse
+// What the lists of posted receiving notes read: the notes of a warehouse
 // and year, the header figures of the chosen one, and the table of them
 // all with the sums of their lines.
-namespace velto::purchasing {
+namespace velto::stock {
 
 // The numbers of every posted note of the warehouse and year, storno notes
 // and every type included, in ascending order.
@@ -42,4 +42,4 @@ QString primkeTablicnoSql();
 // The first of its columns that hold amounts; every later one does too.
 inline constexpr int primkeTablicnoPrviIznos = 5;
 
-} // namespace velto::purchasing
+} // namespace velto::stock

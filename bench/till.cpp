@@ -1,0 +1,85 @@
+// Scanning an article at the till on the large company: finding it by its
+// barcode and putting one unit of it on the receipt (its lots in order,
+// priced for the retail customer, its line and the lot's free quantity, in
+// one transaction), beside the raw SQLite statements that read and write
+// the same rows.
+
+#include "company.h"
+#include "measure.h"
+
+#include "db/database.h"
+#include "pos/lineentry.h"
+#include "pos/tillstatements.h"
+#include "stock/articlelookups.h"
+
+#include <QDate>
+
+#include <benchmark/benchmark.h>
+
+using namespace velto;
+
+namespace {
+
+constexpr int tillCode = 902;
+
+void ScanAtTheTill(benchmark::State &state)
+{
+    const int articles = int(state.range(0));
+    bench::BenchCompany files(bench::Size { articles });
+    db::Database db(files.path());
+    bench::Raw raw(files.path());
+
+    pos::TillReceipt receipt;
+    receipt.skladiste = 1;
+    receipt.godina = 2026;
+    receipt.skladisteZaliha = 1;
+    receipt.multiuser = tillCode;
+    receipt.brojRacuna = 1;
+    receipt.datum = QDate(2026, 3, 10);
+    receipt.kupac = 1;
+    pos::TillSettings settings;
+    settings.skladisnaMetoda = QStringLiteral("FIFO");
+
+    int i = 0;
+    const auto next = [&] { return 1 + (i++ * 7919) % articles; };
+    bench::compare(
+        state,
+        [&](bench::Untimed &) {
+            const QVariant artikal
+                = stock::nadjiArtikal(db, stock::StupacArtikla::Barkod, bench::BenchCompany::barcode(next()));
+            benchmark::DoNotOptimize(
+                pos::UpisiStavkuRacuna(db, receipt, settings, artikal.toInt(), pos::anyLot, 1, 0));
+        },
+        [&] {
+            const int artikal = next();
+            const QString sifra = QString::number(artikal);
+            raw.run(stock::upitArtiklaPo(stock::StupacArtikla::Barkod), { bench::BenchCompany::barcode(artikal) });
+            raw.run(QStringLiteral("BEGIN IMMEDIATE"));
+            raw.run(pos::upitSljedecegRbr(), { QString::number(tillCode + 1), QStringLiteral("1"),
+                                                 QStringLiteral("2026") });
+            raw.run(QStringLiteral("SELECT GRUPA_P FROM ARTIKLI WHERE SIFRA = ?"), { sifra });
+            raw.run(QStringLiteral("SELECT STOPA, NAZIV FROM GRUPE_POREZA WHERE SIFRA = 880458552"));
+            raw.run(pos::upitNabavaArtikla(pos::LotsOfArticle::All), { QStringLiteral("1"), QStringLiteral("2026"), sifra });
+            raw.run(QStringLiteral("SELECT Cjenik FROM PARTNERI WHERE SIFRA = 1"));
+            raw.run(QStringLiteral("SELECT \"VELEPRODAJNA CIJENA\", MALOPRODAJNA_MARZA FROM NABAVE WHERE SKLADISTE = 1 "
+                                   "AND GODINA = 2026 AND BROJ_PRIMKE = 1 AND SIFRA_ARTIKLA = ?"),
+                { sifra });
+            raw.run(pos::upitStavkeArtikla(), { QString::number(tillCode + 1), sifra, QStringLiteral("1") });
+            raw.run(QStringLiteral("INSERT INTO STAVKE_RACUNA_PRIVREMENO (SKLADISTE, IRA, GODINA, BROJ_RACUNA, "
+                                   "TIP_STAVKE, SIFRA, BROJ_PRIMKE, KOLICINA, CIJENA_BEZ_RABATA, CIJENA_, VRIJEDNOST_, "
+                                   "\"POREZ_%\", UKUPNO_, RBR_STAVKE, Multiuser_sifra) VALUES (1, 1, 2026, 1, 'ART', ?, "
+                                   "?, 1, 3, 3, 3, 25, 3.75, ?, ?)"),
+                { sifra, QString::number(i), QString::number(i), QString::number(tillCode + 1) });
+            raw.run(QStringLiteral("UPDATE NABAVE SET KOLICINA_PRIVREMENO = KOLICINA_PRIVREMENO - 1 WHERE SKLADISTE = 1 "
+                                   "AND GODINA = 2026 AND BROJ_PRIMKE = 1 AND SIFRA_ARTIKLA = ?"),
+                { sifra });
+            raw.run(QStringLiteral("SELECT AMBALAZA.SIFRA FROM ARTIKLI_AMBALAZA INNER JOIN AMBALAZA "
+                                   "ON ARTIKLI_AMBALAZA.AMBALAZA = AMBALAZA.SIFRA WHERE ARTIKLI_AMBALAZA.Artikal = ?"),
+                { sifra });
+            raw.run(QStringLiteral("COMMIT"));
+        });
+}
+
+} // namespace
+
+BENCHMARK(ScanAtTheTill)->Arg(10000)->Arg(100000)->Iterations(200)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "stock/articlelookups.h"
+
+#include <QList>
+#include <QString>
+
+// The statements with which the till finds lots and its own lines, in one
+// place, so that the check of the engine's plans runs each of them: every
+// one walks an index however many lots and lines the company holds.
+namespace velto::pos {
+
+// Which of an article's lots in the stock warehouse and year.
+enum class LotsOfArticle {
+    All,       // every lot, lowest receiving note first
+    Chosen,    // the one lot chosen
+    FirstAny,  // the first lot, whatever it holds
+    FirstHeld, // the first lot with stock
+    Latest,    // the lot of the highest receiving note
+};
+
+// BROJ_PRIMKE, KOLICINA and "NABAVNA CIJENA" of the lots. Values: stock
+// warehouse, year, article, and the lot for Chosen.
+QString upitNabavaArtikla(LotsOfArticle which);
+
+// KOLICINA of the till's line of an article on a lot. Values: the till's
+// code, article, lot.
+QString upitStavkeArtikla();
+
+// The next line number of a receipt. Values: code, warehouse, year.
+QString upitSljedecegRbr();
+
+// RBR_STAVKE, IRA, BROJ_RACUNA and KOLICINA of the line a grid row names.
+// Values: code, warehouse, year, kind, code of the article, service or
+// packaging, lot.
+QString upitStavkeRacuna();
+
+// Every statement above and the line list, with values of the right kind.
+QList<stock::UpitArtikala> upitiBlagajne();
+
+} // namespace velto::pos

@@ -1,0 +1,51 @@
+#include "stock/receivingnotepickerdialog.h"
+
+#include "app/state/programstate.h"
+#include "db/database.h"
+#include "db/error.h"
+#include "db/transaction.h"
+#include "kit/busycursor.h"
+#include "kit/messages.h"
+#include "stock/transferfromreceivingnote.h"
+#include "stock/transferwindow.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <optional>
+
+namespace velto::stock {
+
+ReceivingNotePickerDialog::ReceivingNotePickerDialog(TransferWindow &transfer)
+    : ReceivingNoteChooser(&transfer, "Form159", { 0.05, 0.13, 0.23, 0.31, 0.41, 0.49, 0.59, 0.67 })
+    , m_transfer(transfer)
+{ }
+
+void ReceivingNotePickerDialog::acceptChoice()
+{
+    // Nothing chosen, nothing to take.
+    bool isNumber = false;
+    const int broj = numberEdit->text().toInt(&isNumber);
+    const std::optional<TransferTarget> target = m_transfer.transferTarget();
+    if (!isNumber || !target)
+        return;
+    const ProgramState &s = state();
+    QStringList shortStock;
+    try {
+        kit::BusyCursor busy;
+        db::Database db(s.PutanjaBaze);
+        shortStock = UcitajPrimkuUMeduskladisnicu(db, *target, broj, s.SkladisnaMetoda, s.DebugMode);
+    } catch (const Error &error) {
+        kit::showError(this, error);
+        kit::inform(this, db::failedTransactionMessage, QMessageBox::Critical);
+        return;
+    }
+    // Told once the lines are written, so that no transaction waits on the
+    // user.
+    for (const QString &message : shortStock)
+        kit::inform(this, message);
+    m_transfer.primkaUcitana();
+    close();
+}
+
+} // namespace velto::stock
