@@ -26,8 +26,8 @@ QByteArray drawerBytes(const QString &hexCodes)
         bool ok = false;
         const uint value = codes.at(i).toUInt(&ok, 16);
         if (!ok || value > 0xFF)
-            throw Error(QStringLiteral("Kod za otvaranje ladice \"%1\" nije heksadecimalni broj od 0 do FF.")
-                            .arg(codes.at(i)));
+            throw Error(
+                QStringLiteral("Kod za otvaranje ladice \"%1\" nije heksadecimalni broj od 0 do FF.").arg(codes.at(i)));
         bytes.append(char(value));
     }
     bytes.append("\r\n");

@@ -24,7 +24,7 @@ Naming naming(const QString &artikli)
     postaviPrikazArtikala(artikli, s);
     QString columns = s.PrikazArtikalaPolja;
     columns.replace(0, columns.indexOf(u',') + 1, QStringLiteral("SIFRA,"));
-    return {columns, db::withCroatianKeys(s.PrikazArtikalaRaspored)};
+    return { columns, db::withCroatianKeys(s.PrikazArtikalaRaspored) };
 }
 
 } // namespace
@@ -47,21 +47,21 @@ ArticleListSql articleListSql(ArticleListForm form, const QString &artikli, int 
     // Each article once, however many lots it has: the lots are asked
     // whether one exists rather than joined.
     if (form == ArticleListForm::LotsOfTheYear)
-        return {QStringLiteral("SELECT ") + n.columns
+        return { QStringLiteral("SELECT ") + n.columns
                 + QStringLiteral(", OPIS FROM ARTIKLI WHERE EXISTS (SELECT 1 FROM NABAVE WHERE NABAVE.SKLADISTE = ? "
                                  "AND NABAVE.GODINA = ? AND NABAVE.SIFRA_ARTIKLA = ARTIKLI.SIFRA) ORDER BY ")
                 + n.order,
-            {skladisteZaliha, godina}};
+            { skladisteZaliha, godina } };
     const QString priced = form == ArticleListForm::StockOrBillOfMaterialsPriced
         ? QStringLiteral("ARTIKLI.CIJENA_U_VALUTI <> 0 AND ")
         : QString();
-    return {QStringLiteral("SELECT ") + n.columns + QStringLiteral(" FROM ARTIKLI WHERE ") + priced
+    return { QStringLiteral("SELECT ") + n.columns + QStringLiteral(" FROM ARTIKLI WHERE ") + priced
             + QStringLiteral("(EXISTS (SELECT 1 FROM NABAVE WHERE NABAVE.SKLADISTE = ? "
                              "AND NABAVE.SIFRA_ARTIKLA = ARTIKLI.SIFRA AND NABAVE.KOLICINA <> 0) "
                              "OR EXISTS (SELECT 1 FROM SASTAVNICE WHERE SASTAVNICE.SIFRA_ARTIKLA = ARTIKLI.SIFRA)) "
                              "ORDER BY ")
             + n.order,
-        {skladisteZaliha}};
+        { skladisteZaliha } };
 }
 
 QString articleNaming(db::Database &db)
@@ -76,9 +76,9 @@ QString namingOf(ArticleOrder order)
 
 QList<int> lotsOfArticle(db::Database &db, int artikal, int skladisteZaliha, int godina)
 {
-    const QVariantList values{skladisteZaliha, godina, artikal};
+    const QVariantList values { skladisteZaliha, godina, artikal };
     QList<int> found;
-    for (bool holdingGoods : {true, false}) {
+    for (bool holdingGoods : { true, false }) {
         QSqlQuery q = db.exec(lotsSql(holdingGoods), values);
         while (q.next())
             found.append(q.value(0).toInt());
@@ -104,7 +104,7 @@ std::optional<int> articleByBarcode(db::Database &db, const QString &barkod)
 
 bool articleExists(db::Database &db, int artikal)
 {
-    return !db.scalar(QStringLiteral("SELECT SIFRA FROM ARTIKLI WHERE SIFRA = ?"), {artikal}).isNull();
+    return !db.scalar(QStringLiteral("SELECT SIFRA FROM ARTIKLI WHERE SIFRA = ?"), { artikal }).isNull();
 }
 
 } // namespace velto::pos

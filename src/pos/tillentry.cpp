@@ -140,7 +140,7 @@ void TillWindow::barcodeEntered()
     try {
         const std::optional<int> artikal = articleByBarcode(database(), Text4->text());
         if (!artikal) {
-            for (QLabel *label : {Label8, Label6, Label7})
+            for (QLabel *label : { Label8, Label6, Label7 })
                 label->clear();
             kit::inform(this, QStringLiteral("Artikal sa ovim barkodom nije upisan."));
             Text4->clear();

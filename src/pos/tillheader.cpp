@@ -33,9 +33,7 @@ QString provjeriBrojRacuna(db::Database &db, int skladiste, int godina, const QS
     // would never find its lines again.
     if (!number || *number != std::floor(*number) || *number < 1 || *number > std::numeric_limits<int>::max())
         return QStringLiteral("Nije ispravno upisan broj !");
-    const bool taken = db.scalar(upitIzdanogRacuna(), {skladiste, tillBook, godina, int(*number)})
-                           .toInt()
-        > 0;
+    const bool taken = db.scalar(upitIzdanogRacuna(), { skladiste, tillBook, godina, int(*number) }).toInt() > 0;
     return taken ? QStringLiteral("Račun pod ovim brojem je već napravljen !") : QString();
 }
 
@@ -43,10 +41,10 @@ DatumRacuna provjeriDatumRacuna(const QString &text, const QDate &today)
 {
     const QDate date = core::parseDate(text.trimmed());
     if (!date.isValid())
-        return {core::formatDate(today),
-            QStringLiteral("Nije ispravno upisan datum. Biti će postavljen današnji datum.")};
-    return {core::formatDate(date),
-        date.dayOfWeek() == Qt::Sunday ? QStringLiteral("Ovaj datum je nedjelja !") : QString()};
+        return { core::formatDate(today),
+            QStringLiteral("Nije ispravno upisan datum. Biti će postavljen današnji datum.") };
+    return { core::formatDate(date),
+        date.dayOfWeek() == Qt::Sunday ? QStringLiteral("Ovaj datum je nedjelja !") : QString() };
 }
 
 QString odbijanjeMaloprodaje()
@@ -56,7 +54,7 @@ QString odbijanjeMaloprodaje()
 
 IzborUvjeta izaberiUvjetProdaje(db::Database &db, const SkladisteBlagajne &s, int uvjet)
 {
-    QSqlQuery q = db.exec(QStringLiteral("SELECT TIP_OPOREZIVANJA FROM UVJETI_PRODAJE WHERE SIFRA = ?"), {uvjet});
+    QSqlQuery q = db.exec(QStringLiteral("SELECT TIP_OPOREZIVANJA FROM UVJETI_PRODAJE WHERE SIFRA = ?"), { uvjet });
     if (!q.next())
         throw Error(QStringLiteral("Ne postoji uvjet prodaje sa šifrom %1.").arg(uvjet));
     // Terms without a treatment are never refused.
@@ -67,14 +65,14 @@ IzborUvjeta izaberiUvjetProdaje(db::Database &db, const SkladisteBlagajne &s, in
         refused.message = odbijanjeMaloprodaje();
         refused.uvjet = fallbackTerms;
         refused.nazivUvjeta
-            = db.scalar(QStringLiteral("SELECT NAZIV FROM UVJETI_PRODAJE WHERE SIFRA = ?"), {fallbackTerms}).toString();
+            = db.scalar(QStringLiteral("SELECT NAZIV FROM UVJETI_PRODAJE WHERE SIFRA = ?"), { fallbackTerms })
+                  .toString();
         return refused;
     }
     IzborUvjeta accepted;
     accepted.uvjet = uvjet;
-    accepted.brojRacuna = uvjet == 1
-        ? sljedeciMaloprodajniBroj(db, s.skladiste, s.godina, s.sumiranje)
-        : core::NoviBrojRacuna(db, s.skladiste, s.godina, tillBook, uvjet, s.sumiranje);
+    accepted.brojRacuna = uvjet == 1 ? sljedeciMaloprodajniBroj(db, s.skladiste, s.godina, s.sumiranje)
+                                     : core::NoviBrojRacuna(db, s.skladiste, s.godina, tillBook, uvjet, s.sumiranje);
     return accepted;
 }
 
@@ -92,7 +90,7 @@ QString upitKupcaPoNazivu()
 
 int kupacUMaloprodaji(db::Database &db)
 {
-    return db.scalar(upitKupcaPoNazivu(), {QStringLiteral("Kupac u maloprodaji")}).toInt();
+    return db.scalar(upitKupcaPoNazivu(), { QStringLiteral("Kupac u maloprodaji") }).toInt();
 }
 
 } // namespace velto::pos

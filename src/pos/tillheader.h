@@ -50,10 +50,10 @@ struct SkladisteBlagajne
 struct IzborUvjeta
 {
     bool refused = false;
-    QString message;      // the refusal to show
-    int uvjet = 0;        // accepted: the terms; refused: 2, the terms now shown
-    QString nazivUvjeta;  // refused: the name of terms 2
-    int brojRacuna = 0;   // accepted: the receipt's new number
+    QString message; // the refusal to show
+    int uvjet = 0; // accepted: the terms; refused: 2, the terms now shown
+    QString nazivUvjeta; // refused: the name of terms 2
+    int brojRacuna = 0; // accepted: the receipt's new number
 };
 // Throws velto::Error when there are no such terms.
 IzborUvjeta izaberiUvjetProdaje(db::Database &db, const SkladisteBlagajne &skladiste, int uvjet);

@@ -69,8 +69,8 @@ void TillWindow::termsLeft()
         if (!ok)
             throw Error(QStringLiteral("Nije izabran uvjet prodaje."));
         const IzborUvjeta choice = izaberiUvjetProdaje(database(),
-            {s.SifraSkladista, s.GodinaKnjizenja, s.MaloprodajnoSkladiste, s.DozvoljeniSviRacuni,
-                s.SumiranjeMaloprodajnihRacuna},
+            { s.SifraSkladista, s.GodinaKnjizenja, s.MaloprodajnoSkladiste, s.DozvoljeniSviRacuni,
+                s.SumiranjeMaloprodajnihRacuna },
             uvjet);
         if (choice.refused) {
             kit::inform(this, choice.message);
@@ -105,8 +105,9 @@ void TillWindow::newPartner()
     const bool added = dialog.exec() == QDialog::Accepted;
     try {
         const QVariant chosen = DBCombo2->boundValue();
-        kit::showRows(Data5, database().select(QStringLiteral("SELECT * FROM PARTNERI WHERE Kupac <> 0 ORDER BY ")
-            + db::croatianKey(QStringLiteral("NAZIV"))));
+        kit::showRows(Data5,
+            database().select(QStringLiteral("SELECT * FROM PARTNERI WHERE Kupac <> 0 ORDER BY ")
+                + db::croatianKey(QStringLiteral("NAZIV"))));
         // A cancelled dialog leaves the customer as it was.
         DBCombo2->setBoundValue(added ? QVariant(state().NoviPartnerSifra) : chosen);
     } catch (const Error &error) {
@@ -121,8 +122,9 @@ void TillWindow::newTerms()
     dialog.exec();
     try {
         const QVariant chosen = DBCombo3->boundValue();
-        kit::showRows(Data6, database().select(QStringLiteral("SELECT * FROM UVJETI_PRODAJE ORDER BY ")
-            + db::croatianOrder(QStringLiteral("NAZIV"))));
+        kit::showRows(Data6,
+            database().select(
+                QStringLiteral("SELECT * FROM UVJETI_PRODAJE ORDER BY ") + db::croatianOrder(QStringLiteral("NAZIV"))));
         DBCombo3->setBoundValue(chosen);
     } catch (const Error &error) {
         kit::showError(this, error);

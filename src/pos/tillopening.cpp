@@ -17,7 +17,7 @@ namespace velto::pos {
 
 bool pravoNaBlagajnu(db::Database &db, const QString &korisnik)
 {
-    QSqlQuery q = db.exec(QStringLiteral("SELECT POS FROM KORISNICI WHERE Username = ?"), {korisnik});
+    QSqlQuery q = db.exec(QStringLiteral("SELECT POS FROM KORISNICI WHERE Username = ?"), { korisnik });
     if (!q.next())
         throw Error(QStringLiteral("Korisnik %1 nije upisan.").arg(korisnik));
     return q.value(0).isNull() || q.value(0).toInt() != 0;

@@ -103,7 +103,12 @@ TillWindow::TillWindow(const TillCodes &codes, QWidget *parent)
     connectControls();
 }
 
-TillWindow::~TillWindow() = default;
+TillWindow::~TillWindow()
+{
+    // The rows go before the connection they were read on.
+    for (QSqlQueryModel *model : {Data1, Data2, Data5, Data6, Data7})
+        model->clear();
+}
 
 db::Database &TillWindow::database()
 {
@@ -123,7 +128,7 @@ void TillWindow::buildControls()
     Label8->setStyleSheet(QStringLiteral("color: red"));
     Label6 = kit::label(this, "Label6", "Cijena");
     Label7 = kit::label(this, "Label7", "Količina");
-    for (QLabel *blue : {Label6, Label7})
+    for (QLabel *blue : { Label6, Label7 })
         blue->setStyleSheet(QStringLiteral("color: blue"));
     DBCombo2 = kit::boundCombo(this, "DBCombo2", "Izaberite kupca");
     Command5 = kit::button(this, "Command5", "...", "Kliknite ovdje za upis novog partnera");
@@ -139,8 +144,7 @@ void TillWindow::buildControls()
     Text4->setStyleSheet(cyan);
     DBCombo1 = new ArticleSearchList(this);
     DBCombo1->setObjectName(QStringLiteral("DBCombo1"));
-    DBCombo1->setToolTip(
-        QStringLiteral("Izaberite artikal (za promjenu sortiranja pritisnite Pause/Break tipku)"));
+    DBCombo1->setToolTip(QStringLiteral("Izaberite artikal (za promjenu sortiranja pritisnite Pause/Break tipku)"));
     DBCombo1->textLine()->setStyleSheet(cyan);
     kit::selectAllOnFocus(DBCombo1->textLine());
     DBCombo1->list()->setStyleSheet(cyan);
@@ -165,7 +169,7 @@ void TillWindow::buildControls()
     Command4 = kit::button(this, "Command4", "Ladica F11");
     Command2 = kit::button(this, "Command2", "X");
     Command3 = kit::button(this, "Command3", "Z");
-    for (QPushButton *small : {Command4, Command2, Command3})
+    for (QPushButton *small : { Command4, Command2, Command3 })
         small->setFont(arial(6.75, false));
     Label1 = kit::label(this, "Label1", "");
     Label1->setFont(arial(8.25, false));
@@ -186,15 +190,15 @@ void TillWindow::buildControls()
     DBGrid1->setItemDelegateForColumn(Cijena, currency);
     DBGrid1->setItemDelegateForColumn(Ukupno, currency);
 
-    kit::setTabOrder({Text4, DBCombo1->textLine(), Text3, Check3, Text5, DBGrid1, Text1, Text2, DBCombo2, Command5,
-        DBCombo3, Command6, DBCombo5, DBCombo4, Check2, Command1, Command4, Command2, Command3});
+    kit::setTabOrder({ Text4, DBCombo1->textLine(), Text3, Check3, Text5, DBGrid1, Text1, Text2, DBCombo2, Command5,
+        DBCombo3, Command6, DBCombo5, DBCombo4, Check2, Command1, Command4, Command2, Command3 });
 }
 
 void TillWindow::connectControls()
 {
     // The key dispatcher works from these controls, and from no other.
-    for (QWidget *w : std::initializer_list<QWidget *> {Command1, Command3, Command4, Text2, Text3, Text4, Text5,
-             DBCombo1->textLine(), DBCombo2, DBCombo3, DBGrid1, Check2, Check3})
+    for (QWidget *w : std::initializer_list<QWidget *> { Command1, Command3, Command4, Text2, Text3, Text4, Text5,
+             DBCombo1->textLine(), DBCombo2, DBCombo3, DBGrid1, Check2, Check3 })
         w->installEventFilter(this);
     Text1->installEventFilter(this);
 
@@ -294,8 +298,7 @@ void TillWindow::otvori()
         DBCombo4->setBoundValue(m_skladisteZaliha);
     }
     step([&] {
-        reloadArticles(articleNaming(database()),
-            int(openingListForm(s.AutomatskiRadniNalozi, s.CijeneIzArtikala)));
+        reloadArticles(articleNaming(database()), int(openingListForm(s.AutomatskiRadniNalozi, s.CijeneIzArtikala)));
     });
     step([&] { Text1->setText(QString::number(nextRetailNumber())); });
     Text2->setText(core::formatDate(QDate::currentDate()));
@@ -322,15 +325,18 @@ void TillWindow::otvori()
 
 void TillWindow::fillLists()
 {
-    kit::showRows(Data5, database().select(QStringLiteral("SELECT * FROM PARTNERI WHERE Kupac <> 0 ORDER BY ")
-        + db::croatianKey(QStringLiteral("NAZIV"))));
+    kit::showRows(Data5,
+        database().select(QStringLiteral("SELECT * FROM PARTNERI WHERE Kupac <> 0 ORDER BY ")
+            + db::croatianKey(QStringLiteral("NAZIV"))));
     DBCombo2->bind(Data5, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
-    kit::showRows(Data6, database().select(QStringLiteral("SELECT * FROM UVJETI_PRODAJE ORDER BY ")
-        + db::croatianOrder(QStringLiteral("NAZIV"))));
+    kit::showRows(Data6,
+        database().select(
+            QStringLiteral("SELECT * FROM UVJETI_PRODAJE ORDER BY ") + db::croatianOrder(QStringLiteral("NAZIV"))));
     DBCombo3->bind(Data6, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
     const QSignalBlocker quiet(DBCombo4);
-    kit::showRows(Data7, database().select(QStringLiteral("SELECT * FROM SKLADISTA ORDER BY ")
-        + db::croatianOrder(QStringLiteral("NAZIV"))));
+    kit::showRows(Data7,
+        database().select(
+            QStringLiteral("SELECT * FROM SKLADISTA ORDER BY ") + db::croatianOrder(QStringLiteral("NAZIV"))));
     DBCombo4->bind(Data7, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
 }
 
@@ -354,8 +360,7 @@ void TillWindow::ProvjeriPravaPOS()
     try {
         if (!pravoNaBlagajnu(database(), state().Korisnik)) {
             const QString korisnik = state().Korisnik;
-            kit::inform(this,
-                QStringLiteral("Korisnik %1 nema prava na korištenje POS blagajne.").arg(korisnik));
+            kit::inform(this, QStringLiteral("Korisnik %1 nema prava na korištenje POS blagajne.").arg(korisnik));
             for (TillWindow *till : openTills())
                 till->close();
             return;
@@ -463,10 +468,10 @@ void TillWindow::OsvjeziStavke()
             DBGrid1->setCurrentIndex(Data2->index(row, Oznaka));
         }
         const int W = DBGrid1->width();
-        const int widths[] = {W / 6, 2 * W / 6, W / 12, W / 12, int(0.8 * W / 6), int(0.8 * W / 6)};
+        const int widths[] = { W / 6, 2 * W / 6, W / 12, W / 12, int(0.8 * W / 6), int(0.8 * W / 6) };
         for (int c = Oznaka; c <= Ukupno; ++c)
             DBGrid1->setColumnWidth(c, widths[c - Oznaka]);
-        for (int c : {TipStavke, Sifra, BrojPrimke})
+        for (int c : { TipStavke, Sifra, BrojPrimke })
             DBGrid1->setColumnVisible(c, false);
         // The stock warehouse can change only while the receipt is empty.
         DBCombo4->setEnabled(rows == 0);
@@ -496,8 +501,8 @@ void TillWindow::ObrisiStavku()
     const int row = current.row();
     const auto value = [&](int column) { return Data2->data(Data2->index(row, column)); };
     try {
-        pos::ObrisiStavku(database(), receipt(), value(TipStavke).toString(), value(Sifra).toInt(),
-            value(BrojPrimke).toInt());
+        pos::ObrisiStavku(
+            database(), receipt(), value(TipStavke).toString(), value(Sifra).toInt(), value(BrojPrimke).toInt());
     } catch (const Error &error) {
         kit::showError(this, error);
     }
@@ -531,7 +536,7 @@ void TillWindow::returnPackaging()
     }
     const ProgramState &s = state();
     stock::PackagingReturnDialog dialog(
-        stock::DocumentLines{s.SifraSkladista, tillBook, s.GodinaKnjizenja, broj, m_codes.racun}, this);
+        stock::DocumentLines { s.SifraSkladista, tillBook, s.GodinaKnjizenja, broj, m_codes.racun }, this);
     dialog.exec();
     OsvjeziStavke();
     ZbrojiUkupno();

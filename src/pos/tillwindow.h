@@ -152,8 +152,8 @@ private:
     int m_skladisteZaliha = 0;
     int m_sifraPartnera = 0;
     int m_uvjetProdaje = 1;
-    int m_article = 0;        // the current article of the search list
-    double m_stockLimit = 0;  // the largest quantity the entry accepts
+    int m_article = 0; // the current article of the search list
+    double m_stockLimit = 0; // the largest quantity the entry accepts
     double m_iznos = 0;
     bool m_upisSkenerom = false;
     // The key the dispatcher saw at a control, which the window then gets

@@ -47,7 +47,7 @@ protected:
         s.DozvoljenaPromjenaCijene = true;
         s.DozvoljenZKase = true;
         db().exec(QStringLiteral("INSERT INTO SKLADISTA (SIFRA, NAZIV, MALOPRODAJA) VALUES (?, 'Trgovina', -1)"),
-            {skladiste});
+            { skladiste });
     }
 
     void TearDown() override
@@ -126,7 +126,7 @@ protected:
     {
         return int(db().insert(QStringLiteral("INSERT INTO ARTIKLI (NAZIV, OPIS, BARKOD, GRUPA_P, JED_M) "
                                               "VALUES (?, ?, ?, ?, 'kom')"),
-            {naziv, opis, barkod, pdv}));
+            { naziv, opis, barkod, pdv }));
     }
 
     // A lot of the stock warehouse in the business year.
@@ -135,7 +135,7 @@ protected:
         db().exec(QStringLiteral("INSERT INTO NABAVE (SKLADISTE, GODINA, BROJ_PRIMKE, SIFRA_ARTIKLA, KOLICINA, "
                                  "KOLICINA_PRIVREMENO, \"NABAVNA CIJENA\", \"VELEPRODAJNA CIJENA\", "
                                  "MALOPRODAJNA_MARZA) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 0)"),
-            {skladiste, godina(), brojPrimke, artikal, kolicina, kolicina, cijena * 0.8, cijena});
+            { skladiste, godina(), brojPrimke, artikal, kolicina, kolicina, cijena * 0.8, cijena });
     }
 
     TempCompany company;

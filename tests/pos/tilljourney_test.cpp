@@ -29,10 +29,10 @@ protected:
         lot(sok, 1, 10, 2.00);
         lot(kruh, 1, 10, 1.00);
         lot(mlijeko, 1, 10, 4.00);
-        const int boca = int(db().insert(
-            QStringLiteral("INSERT INTO AMBALAZA (NAZIV, JED_M, CIJENA) VALUES ('Boca', 'kom', 0.5)")));
+        const int boca = int(
+            db().insert(QStringLiteral("INSERT INTO AMBALAZA (NAZIV, JED_M, CIJENA) VALUES ('Boca', 'kom', 0.5)")));
         db().exec(QStringLiteral("INSERT INTO ARTIKLI_AMBALAZA (Artikal, Ambalaza, Kolicina) VALUES (?, ?, 1)"),
-            {sok, boca});
+            { sok, boca });
     }
 
     double free(int artikal)
@@ -40,7 +40,7 @@ protected:
         return db()
             .scalar(QStringLiteral("SELECT KOLICINA_PRIVREMENO FROM NABAVE WHERE SKLADISTE = ? AND GODINA = ? "
                                    "AND BROJ_PRIMKE = 1 AND SIFRA_ARTIKLA = ?"),
-                {skladiste, godina(), artikal})
+                { skladiste, godina(), artikal })
             .toDouble();
     }
 
@@ -176,7 +176,7 @@ TEST_F(TillJourney, ACashierBuildsAReceiptWithKeysAlone)
     EXPECT_DOUBLE_EQ(free(sok), 10);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM STAVKE_RACUNA_PRIVREMENO WHERE Multiuser_sifra = ? "
                                          "AND TIP_STAVKE = 'AMB'"),
-                      {till->MultiuserRacun()})
+                      { till->MultiuserRacun() })
                   .toInt(),
         0);
 

@@ -17,24 +17,25 @@ TEST(TillPlans, TillLookUpsWalkIndexes)
         GTEST_SKIP() << "the plans of SQLite's query planner";
     test::TempCompany company;
     db::Database &db = company.db();
-    const struct {
+    const struct
+    {
         const char *name;
         QString sql;
         QVariantList values;
         bool wholeList = false;
     } lookups[] = {
-        {"issued receipt", pos::upitIzdanogRacuna(), {1, 1, 2026, 5}},
-        {"customer by name", pos::upitKupcaPoNazivu(), {QStringLiteral("Kupac u maloprodaji")}},
-        {"lots holding goods", pos::lotsSql(true), {1, 2026, 1}},
-        {"lots of the year", pos::lotsSql(false), {1, 2026, 1}},
+        { "issued receipt", pos::upitIzdanogRacuna(), { 1, 1, 2026, 5 } },
+        { "customer by name", pos::upitKupcaPoNazivu(), { QStringLiteral("Kupac u maloprodaji") } },
+        { "lots holding goods", pos::lotsSql(true), { 1, 2026, 1 } },
+        { "lots of the year", pos::lotsSql(false), { 1, 2026, 1 } },
     };
     for (const auto &l : lookups) {
         SCOPED_TRACE(l.name);
         EXPECT_EQ(test::fullScans(db, l.sql, l.values, l.wholeList), "") << l.sql.toStdString();
     }
-    for (pos::ArticleListForm form : {pos::ArticleListForm::LotsOfTheYear, pos::ArticleListForm::StockOrBillOfMaterials,
-             pos::ArticleListForm::StockOrBillOfMaterialsPriced})
-        for (const char *naming : {"po nazivu", "po nazivu i šifri", "po šifri i nazivu"}) {
+    for (pos::ArticleListForm form : { pos::ArticleListForm::LotsOfTheYear,
+             pos::ArticleListForm::StockOrBillOfMaterials, pos::ArticleListForm::StockOrBillOfMaterialsPriced })
+        for (const char *naming : { "po nazivu", "po nazivu i šifri", "po šifri i nazivu" }) {
             SCOPED_TRACE(naming);
             const pos::ArticleListSql list = pos::articleListSql(form, QString::fromUtf8(naming), 1, 2026);
             EXPECT_EQ(test::fullScans(db, list.sql, list.values, true), "") << list.sql.toStdString();

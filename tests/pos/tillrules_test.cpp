@@ -27,21 +27,21 @@ protected:
     {
         return int(db().insert(QStringLiteral("INSERT INTO ARTIKLI (NAZIV, OPIS, BARKOD, GRUPA_P, JED_M) "
                                               "VALUES (?, ?, ?, ?, 'kom')"),
-            {naziv, opis, barkod.isEmpty() ? QVariant() : QVariant(barkod), test::pdv}));
+            { naziv, opis, barkod.isEmpty() ? QVariant() : QVariant(barkod), test::pdv }));
     }
 
     void lot(int artikal, int brojPrimke, double kolicina, int year = godina, int warehouse = skladiste)
     {
         db().exec(QStringLiteral("INSERT INTO NABAVE (SKLADISTE, GODINA, BROJ_PRIMKE, SIFRA_ARTIKLA, KOLICINA, "
                                  "KOLICINA_PRIVREMENO) VALUES (?, ?, ?, ?, ?, ?)"),
-            {warehouse, year, brojPrimke, artikal, kolicina, kolicina});
+            { warehouse, year, brojPrimke, artikal, kolicina, kolicina });
     }
 
     void receipt(int broj, int ira = 1, int year = godina, int warehouse = skladiste, int uvjet = 1)
     {
         db().exec(QStringLiteral("INSERT INTO RACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", \"UVJET PRODAJE\") "
                                  "VALUES (?, ?, ?, ?, ?)"),
-            {warehouse, ira, year, broj, uvjet});
+            { warehouse, ira, year, broj, uvjet });
     }
 
     // The shown names of a list, in its order.
@@ -60,18 +60,28 @@ protected:
 TEST_F(TillRules, ReceiptNumberStandsOnlyWhenWholeAndFreeInTheWarehouseBookAndYear)
 {
     receipt(5);
-    receipt(6, 2);              // another book
-    receipt(7, 1, godina - 1);  // another year
-    receipt(8, 1, godina, 2);   // another warehouse
+    receipt(6, 2); // another book
+    receipt(7, 1, godina - 1); // another year
+    receipt(8, 1, godina, 2); // another warehouse
     receipt(9, 1, godina, skladiste, 2); // other terms count too
     const QString invalid = QStringLiteral("Nije ispravno upisan broj !");
     const QString taken = QStringLiteral("Račun pod ovim brojem je već napravljen !");
-    const struct {
+    const struct
+    {
         const char *text;
         QString message;
     } cases[] = {
-        {"abc", invalid}, {"", invalid}, {"-3", invalid}, {"2,5", invalid}, {"0", invalid},
-        {"5", taken}, {"9", taken}, {"6", {}}, {"7", {}}, {"8", {}}, {"10", {}},
+        { "abc", invalid },
+        { "", invalid },
+        { "-3", invalid },
+        { "2,5", invalid },
+        { "0", invalid },
+        { "5", taken },
+        { "9", taken },
+        { "6", {} },
+        { "7", {} },
+        { "8", {} },
+        { "10", {} },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);
@@ -84,15 +94,16 @@ TEST_F(TillRules, ReceiptNumberStandsOnlyWhenWholeAndFreeInTheWarehouseBookAndYe
 TEST_F(TillRules, DateIsRewrittenSundayToldAndNonsenseGivesToday)
 {
     const QDate today(2026, 3, 4);
-    const struct {
+    const struct
+    {
         const char *text;
         const char *shown;
         const char *message;
     } cases[] = {
-        {"5.3.2026", "05.03.2026", ""},
-        {"8.3.2026", "08.03.2026", "Ovaj datum je nedjelja !"},
-        {"", "04.03.2026", "Nije ispravno upisan datum. Biti će postavljen današnji datum."},
-        {"31.2.2026", "04.03.2026", "Nije ispravno upisan datum. Biti će postavljen današnji datum."},
+        { "5.3.2026", "05.03.2026", "" },
+        { "8.3.2026", "08.03.2026", "Ovaj datum je nedjelja !" },
+        { "", "04.03.2026", "Nije ispravno upisan datum. Biti će postavljen današnji datum." },
+        { "31.2.2026", "04.03.2026", "Nije ispravno upisan datum. Biti će postavljen današnji datum." },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);
@@ -111,23 +122,24 @@ TEST_F(TillRules, TermsChoiceNumbersTheReceiptOrFallsBackWhereRetailIsRefused)
                                                             "VALUES ('Vlastita', 10, -1, 500)")));
     const int retailNotOne = int(db().insert(QStringLiteral("INSERT INTO UVJETI_PRODAJE (NAZIV, TIP_OPOREZIVANJA) "
                                                             "VALUES ('Krajnja potrošnja', 12)")));
-    const pos::SkladisteBlagajne retail{skladiste, godina, true, false, false};
-    const pos::SkladisteBlagajne wholesale{skladiste, godina, false, false, false};
-    const pos::SkladisteBlagajne openToAll{skladiste, godina, false, true, false};
-    const struct {
+    const pos::SkladisteBlagajne retail { skladiste, godina, true, false, false };
+    const pos::SkladisteBlagajne wholesale { skladiste, godina, false, false, false };
+    const pos::SkladisteBlagajne openToAll { skladiste, godina, false, true, false };
+    const struct
+    {
         const char *name;
         pos::SkladisteBlagajne warehouse;
         int uvjet;
         bool refused;
         int broj;
     } cases[] = {
-        {"retail terms in a retail warehouse", retail, 1, false, 42},
-        {"retail terms open to all", openToAll, 1, false, 42},
-        {"retail terms in a wholesale warehouse", wholesale, 1, true, 0},
-        {"other terms with treatment 12 are refused too", wholesale, retailNotOne, true, 0},
-        {"treatment 12 not terms 1 numbers with the others", retail, retailNotOne, false, 4},
-        {"wholesale terms", wholesale, 2, false, 4},
-        {"terms numbering on their own", wholesale, ownNumbering, false, 500},
+        { "retail terms in a retail warehouse", retail, 1, false, 42 },
+        { "retail terms open to all", openToAll, 1, false, 42 },
+        { "retail terms in a wholesale warehouse", wholesale, 1, true, 0 },
+        { "other terms with treatment 12 are refused too", wholesale, retailNotOne, true, 0 },
+        { "treatment 12 not terms 1 numbers with the others", retail, retailNotOne, false, 4 },
+        { "wholesale terms", wholesale, 2, false, 4 },
+        { "terms numbering on their own", wholesale, ownNumbering, false, 500 },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -160,28 +172,29 @@ TEST_F(TillRules, ArticleListsHoldTheirArticlesInCroatianOrder)
     lot(zito, 3, 1);
     lot(empty, 1, 0);
     lot(oldYear, 1, 4, godina - 1);
-    db().exec(QStringLiteral("INSERT INTO SASTAVNICE (SIFRA_ARTIKLA) VALUES (?)"), {composite});
-    db().exec(QStringLiteral("UPDATE ARTIKLI SET CIJENA_U_VALUTI = 2 WHERE SIFRA IN (?, ?)"), {cokolada, composite});
+    db().exec(QStringLiteral("INSERT INTO SASTAVNICE (SIFRA_ARTIKLA) VALUES (?)"), { composite });
+    db().exec(QStringLiteral("UPDATE ARTIKLI SET CIJENA_U_VALUTI = 2 WHERE SIFRA IN (?, ?)"), { cokolada, composite });
 
     using pos::ArticleListForm;
-    const struct {
+    const struct
+    {
         const char *name;
         ArticleListForm form;
         const char *naming;
         QStringList shown;
     } cases[] = {
-        {"lots of the year, by name", ArticleListForm::LotsOfTheYear, "po nazivu",
-            {"Češnjak", "Čokolada", "Prazno", "Žito"}},
-        {"lots of the year, name and code", ArticleListForm::LotsOfTheYear, "po nazivu i šifri",
-            {"Češnjak - A-1", "Čokolada - B-2", "Prazno - P", "Žito - "}},
-        {"lots of the year, code and name", ArticleListForm::LotsOfTheYear, "po šifri i nazivu",
-            {" - Žito", "A-1 - Češnjak", "B-2 - Čokolada", "P - Prazno"}},
-        {"an unknown naming reads by name", ArticleListForm::LotsOfTheYear, "",
-            {"Češnjak", "Čokolada", "Prazno", "Žito"}},
-        {"stock of any year and bills of materials", ArticleListForm::StockOrBillOfMaterials, "po nazivu",
-            {"Češnjak", "Čokolada", "Složeni", "Staro", "Žito"}},
-        {"priced in a currency", ArticleListForm::StockOrBillOfMaterialsPriced, "po nazivu",
-            {"Čokolada", "Složeni"}},
+        { "lots of the year, by name", ArticleListForm::LotsOfTheYear, "po nazivu",
+            { "Češnjak", "Čokolada", "Prazno", "Žito" } },
+        { "lots of the year, name and code", ArticleListForm::LotsOfTheYear, "po nazivu i šifri",
+            { "Češnjak - A-1", "Čokolada - B-2", "Prazno - P", "Žito - " } },
+        { "lots of the year, code and name", ArticleListForm::LotsOfTheYear, "po šifri i nazivu",
+            { " - Žito", "A-1 - Češnjak", "B-2 - Čokolada", "P - Prazno" } },
+        { "an unknown naming reads by name", ArticleListForm::LotsOfTheYear, "",
+            { "Češnjak", "Čokolada", "Prazno", "Žito" } },
+        { "stock of any year and bills of materials", ArticleListForm::StockOrBillOfMaterials, "po nazivu",
+            { "Češnjak", "Čokolada", "Složeni", "Staro", "Žito" } },
+        { "priced in a currency", ArticleListForm::StockOrBillOfMaterialsPriced, "po nazivu",
+            { "Čokolada", "Složeni" } },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -199,9 +212,9 @@ TEST_F(TillRules, LotsHoldingGoodsComeFirstOrElseEveryLotOfTheYear)
     lot(a, 3, 2);
     lot(a, 5, -1);
     lot(a, 1, 4, godina - 1);
-    EXPECT_EQ(pos::lotsOfArticle(db(), a, skladiste, godina), (QList<int>{3, 5}));
-    db().exec(QStringLiteral("UPDATE NABAVE SET KOLICINA = 0 WHERE SIFRA_ARTIKLA = ?"), {a});
-    EXPECT_EQ(pos::lotsOfArticle(db(), a, skladiste, godina), (QList<int>{3, 5, 7}));
+    EXPECT_EQ(pos::lotsOfArticle(db(), a, skladiste, godina), (QList<int> { 3, 5 }));
+    db().exec(QStringLiteral("UPDATE NABAVE SET KOLICINA = 0 WHERE SIFRA_ARTIKLA = ?"), { a });
+    EXPECT_EQ(pos::lotsOfArticle(db(), a, skladiste, godina), (QList<int> { 3, 5, 7 }));
     EXPECT_EQ(pos::articleByBarcode(db(), QStringLiteral("385001")), a);
     EXPECT_FALSE(pos::articleByBarcode(db(), QStringLiteral("999")));
     EXPECT_FALSE(pos::articleByBarcode(db(), QString()));
@@ -209,17 +222,18 @@ TEST_F(TillRules, LotsHoldingGoodsComeFirstOrElseEveryLotOfTheYear)
 
 TEST(CashDrawer, ThreeHexCodesAndALineEndReachThePort)
 {
-    const struct {
+    const struct
+    {
         const char *codes;
         QByteArray bytes; // empty: refused
     } cases[] = {
-        {"1B 70 00", QByteArray("\x1b\x70\x00\r\n", 5)},
-        {"1B 70 5", QByteArray("\x1b\x70\x05\r\n", 5)}, // a one-digit last code is read
-        {"a b c ff", QByteArray("\x0a\x0b\x0c\r\n", 5)}, // a fourth code is skipped
-        {"1B 70", {}},
-        {"5", {}},
-        {"1B 70 100", {}},
-        {"1B XY 00", {}},
+        { "1B 70 00", QByteArray("\x1b\x70\x00\r\n", 5) },
+        { "1B 70 5", QByteArray("\x1b\x70\x05\r\n", 5) }, // a one-digit last code is read
+        { "a b c ff", QByteArray("\x0a\x0b\x0c\r\n", 5) }, // a fourth code is skipped
+        { "1B 70", {} },
+        { "5", {} },
+        { "1B 70 100", {} },
+        { "1B XY 00", {} },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.codes);

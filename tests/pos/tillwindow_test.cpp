@@ -25,12 +25,12 @@ TEST_F(TillWindowTest, OpensWithItsCodesTheDefaultHeaderAndTheSearchMode)
 {
     db().exec(QStringLiteral("INSERT INTO RACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", \"UVJET PRODAJE\") "
                              "VALUES (?, 1, ?, 41, 1)"),
-        {skladiste, godina()});
+        { skladiste, godina() });
     // What this instance left under its own code goes at the opening.
     db().exec(QStringLiteral("INSERT INTO STAVKE_RACUNA_PRIVREMENO (SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, "
                              "SIFRA, BROJ_PRIMKE, KOLICINA, RBR_STAVKE, Multiuser_sifra) "
                              "VALUES (?, 1, ?, '1', 'ART', 1, 0, 1, 1, ?)"),
-        {skladiste, godina(), instanceCode});
+        { skladiste, godina(), instanceCode });
 
     pos::TillWindow *till = openTill();
     ASSERT_TRUE(till);
@@ -39,8 +39,8 @@ TEST_F(TillWindowTest, OpensWithItsCodesTheDefaultHeaderAndTheSearchMode)
     const pos::TillCodes codes = till->codes();
     EXPECT_NE(codes.racun, codes.meduskladisnica);
     EXPECT_NE(codes.meduskladisnica, codes.radniNalog);
-    for (int code : {codes.racun, codes.meduskladisnica, codes.radniNalog})
-        EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Multiuser WHERE SIFRA = ?"), {code}).toInt(), 1);
+    for (int code : { codes.racun, codes.meduskladisnica, codes.radniNalog })
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Multiuser WHERE SIFRA = ?"), { code }).toInt(), 1);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM STAVKE_RACUNA_PRIVREMENO")).toInt(), 0);
 
     EXPECT_EQ(till->DBCombo2->currentText(), QStringLiteral("Kupac u maloprodaji"));
@@ -65,23 +65,24 @@ TEST_F(TillWindowTest, OpensWithItsCodesTheDefaultHeaderAndTheSearchMode)
     // Closing throws the till's rows and codes away.
     till->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    for (int code : {codes.racun, codes.meduskladisnica, codes.radniNalog})
-        EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Multiuser WHERE SIFRA = ?"), {code}).toInt(), 0);
+    for (int code : { codes.racun, codes.meduskladisnica, codes.radniNalog })
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Multiuser WHERE SIFRA = ?"), { code }).toInt(), 0);
 }
 
 TEST_F(TillWindowTest, RightsAndSettingsDecideButtonsKeyHelpAndTheLotList)
 {
     const QString help = QStringLiteral("Barkod i kol.-F4  Barkod-F5  Traži-F6  Usluge-F7  Sl.proiz.-Home  Briši-F8  ");
     const QString end = QStringLiteral("Kont. traka-F2  Ispis-F3  Log off-Page Up");
-    const struct {
+    const struct
+    {
         const char *name;
         bool zKase, popust, ambalaza, izborPrimke, automatski;
         QString keyHelp;
         bool lotList;
     } cases[] = {
-        {"every right", true, true, false, true, false, help + QStringLiteral("X-F9  Z-F10  ") + end, true},
-        {"no rights", false, false, false, false, false, help + end, false},
-        {"packaging", false, true, true, true, true, help + end + QStringLiteral("  Povrat ambalaža-Insert"), false},
+        { "every right", true, true, false, true, false, help + QStringLiteral("X-F9  Z-F10  ") + end, true },
+        { "no rights", false, false, false, false, false, help + end, false },
+        { "packaging", false, true, true, true, true, help + end + QStringLiteral("  Povrat ambalaža-Insert"), false },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -106,8 +107,8 @@ TEST_F(TillWindowTest, WarehouseWithoutRetailReceiptsOpensNoTill)
 {
     state().MaloprodajnoSkladiste = false;
     EXPECT_EQ(messagesOf([] { EXPECT_FALSE(pos::otvoriBlagajnu()); }),
-        QStringList {QStringLiteral(
-            "Ovo nije maloprodajno skladište i nije dozvoljena izrada maloprodajnog računa.")});
+        QStringList {
+            QStringLiteral("Ovo nije maloprodajno skladište i nije dozvoljena izrada maloprodajnog računa.") });
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Multiuser")).toInt(), 0);
     // A warehouse open to all invoices may.
     state().DozvoljeniSviRacuni = true;
@@ -119,16 +120,17 @@ TEST_F(TillWindowTest, ModeKeysShowTheirFieldsAndPlaceTheGrid)
     pos::TillWindow *till = openTill();
     ASSERT_TRUE(till);
     const double H = till->height();
-    const struct {
+    const struct
+    {
         Qt::Key key;
         const char *tag;
         bool barcode, search, quantity, discount;
         double quantityTop, gridTop, gridHeight;
     } cases[] = {
-        {Qt::Key_F5, "EKRAN_1", true, false, false, false, 0.23, 0.26, 0.55},
-        {Qt::Key_F4, "EKRAN_3", true, false, true, false, 0.19, 0.26, 0.55},
-        {Qt::Key_F6, "EKRAN_2", false, true, true, true, 0.23, 0.45, 0.36},
-        {Qt::Key_F6, "EKRAN_2", false, true, true, true, 0.23, 0.45, 0.36},
+        { Qt::Key_F5, "EKRAN_1", true, false, false, false, 0.23, 0.26, 0.55 },
+        { Qt::Key_F4, "EKRAN_3", true, false, true, false, 0.19, 0.26, 0.55 },
+        { Qt::Key_F6, "EKRAN_2", false, true, true, true, 0.23, 0.45, 0.36 },
+        { Qt::Key_F6, "EKRAN_2", false, true, true, true, 0.23, 0.45, 0.36 },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.tag);
@@ -172,14 +174,13 @@ TEST_F(TillWindowTest, KeysWorkFromTheEntryControlsButNotFromTheNumberField)
     press(Qt::Key_F4);
     EXPECT_EQ(till->Tag(), QStringLiteral("EKRAN_3"));
     // Shift does not change a key.
-    for (Qt::KeyboardModifiers modifiers : {Qt::NoModifier, Qt::ShiftModifier, Qt::ControlModifier})
-        EXPECT_EQ(messagesOf([&] { QTest::keyClick(focused(), Qt::Key_F12, modifiers); }),
-            QStringList {notBuilt});
-    for (Qt::Key key : {Qt::Key_F2, Qt::Key_F3, Qt::Key_F7, Qt::Key_Home, Qt::Key_F9, Qt::Key_F10})
-        EXPECT_EQ(messagesOf([&] { press(key); }), QStringList {notBuilt});
+    for (Qt::KeyboardModifiers modifiers : { Qt::NoModifier, Qt::ShiftModifier, Qt::ControlModifier })
+        EXPECT_EQ(messagesOf([&] { QTest::keyClick(focused(), Qt::Key_F12, modifiers); }), QStringList { notBuilt });
+    for (Qt::Key key : { Qt::Key_F2, Qt::Key_F3, Qt::Key_F7, Qt::Key_Home, Qt::Key_F9, Qt::Key_F10 })
+        EXPECT_EQ(messagesOf([&] { press(key); }), QStringList { notBuilt });
     // Without the right F9 and F10 do nothing; Insert needs packaging.
     state().DozvoljenZKase = false;
-    for (Qt::Key key : {Qt::Key_F9, Qt::Key_F10, Qt::Key_Insert})
+    for (Qt::Key key : { Qt::Key_F9, Qt::Key_F10, Qt::Key_Insert })
         EXPECT_TRUE(messagesOf([&] { press(key); }).isEmpty());
     // Esc goes back in the tab order.
     press(Qt::Key_F6);
@@ -211,17 +212,18 @@ TEST_F(TillWindowTest, HeaderFieldsAreCheckedAsTheyAreLeft)
 {
     db().exec(QStringLiteral("INSERT INTO RACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", \"UVJET PRODAJE\") "
                              "VALUES (?, 1, ?, 41, 1)"),
-        {skladiste, godina()});
+        { skladiste, godina() });
     pos::TillWindow *till = openTill();
     ASSERT_TRUE(till);
-    const struct {
+    const struct
+    {
         const char *typed;
         QStringList told;
         const char *stands;
     } numbers[] = {
-        {"abc", {QStringLiteral("Nije ispravno upisan broj !")}, "42"},
-        {"41", {QStringLiteral("Račun pod ovim brojem je već napravljen !")}, "42"},
-        {"77", {}, "77"},
+        { "abc", { QStringLiteral("Nije ispravno upisan broj !") }, "42" },
+        { "41", { QStringLiteral("Račun pod ovim brojem je već napravljen !") }, "42" },
+        { "77", {}, "77" },
     };
     for (const auto &c : numbers) {
         SCOPED_TRACE(c.typed);
@@ -235,14 +237,15 @@ TEST_F(TillWindowTest, HeaderFieldsAreCheckedAsTheyAreLeft)
     QDate sunday = QDate::currentDate();
     while (sunday.dayOfWeek() != Qt::Sunday)
         sunday = sunday.addDays(1);
-    const struct {
+    const struct
+    {
         QString typed;
         QStringList told;
         QString stands;
     } dates[] = {
-        {QStringLiteral("x"), {QStringLiteral("Nije ispravno upisan datum. Biti će postavljen današnji datum.")},
-            core::formatDate(QDate::currentDate())},
-        {core::formatDate(sunday), {QStringLiteral("Ovaj datum je nedjelja !")}, core::formatDate(sunday)},
+        { QStringLiteral("x"), { QStringLiteral("Nije ispravno upisan datum. Biti će postavljen današnji datum.") },
+            core::formatDate(QDate::currentDate()) },
+        { core::formatDate(sunday), { QStringLiteral("Ovaj datum je nedjelja !") }, core::formatDate(sunday) },
     };
     for (const auto &c : dates) {
         SCOPED_TRACE(c.typed.toStdString());
@@ -290,7 +293,7 @@ TEST_F(TillWindowTest, TillsNumberThemselvesAndALogOnWithoutTheTillRightClosesTh
 
     user = QStringLiteral("skladistar");
     EXPECT_EQ(messagesOf([] { press(Qt::Key_PageUp); }),
-        QStringList {QStringLiteral("Korisnik skladistar nema prava na korištenje POS blagajne.")});
+        QStringList { QStringLiteral("Korisnik skladistar nema prava na korištenje POS blagajne.") });
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(tills().isEmpty());
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Multiuser")).toInt(), 0);

@@ -11,8 +11,8 @@ namespace velto::test {
 namespace {
 
 // The small code lists, which a statement may read whole.
-const QStringList smallTables{QStringLiteral("SKLADISTA"), QStringLiteral("GRUPE_A"), QStringLiteral("GRUPE_POREZA"),
-                              QStringLiteral("VALUTE")};
+const QStringList smallTables { QStringLiteral("SKLADISTA"), QStringLiteral("GRUPE_A"), QStringLiteral("GRUPE_POREZA"),
+    QStringLiteral("VALUTE") };
 
 } // namespace
 
