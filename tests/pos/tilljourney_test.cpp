@@ -164,7 +164,7 @@ TEST_F(TillJourney, ACashierBuildsAReceiptWithKeysAlone)
             juiceRow = row;
     ASSERT_GE(juiceRow, 0);
     keys([&] {
-        till->Text4->setFocus();
+        press(Qt::Key_F5);
         press(Qt::Key_Tab);
         ASSERT_EQ(QApplication::focusWidget(), till->DBGrid1);
         while (till->DBGrid1->currentIndex().row() > juiceRow)
