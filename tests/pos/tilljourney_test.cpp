@@ -188,4 +188,36 @@ TEST_F(TillJourney, ACashierBuildsAReceiptWithKeysAlone)
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM STAVKE_RACUNA_PRIVREMENO")).toInt(), 0);
 }
 
+// A quantity above the stock is cut to it, unless what the lots cannot
+// cover may be sold without stock.
+TEST_F(TillJourney, QuantityAboveTheStockIsCutUnlessSoldWithoutStock)
+{
+    const QString cut
+        = QStringLiteral("Nedovoljna zaliha artikla. Količina će biti postavljena na najveću dopuštenu vrijednost.");
+    const struct
+    {
+        const char *name;
+        bool naknadno;
+        QStringList told;
+        const char *stands;
+    } cases[] = {
+        { "stock caps", false, { cut }, "10,00" },
+        { "deferred deduction", true, {}, "12" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        state().NaknadnoSkidanjeArtikalaPos = c.naknadno;
+        pos::TillWindow *till = openTill();
+        ASSERT_TRUE(till);
+        keys([] {
+            type(QStringLiteral("Kru"));
+            press(Qt::Key_Return);
+        });
+        EXPECT_EQ(till->Label7->text(), QStringLiteral("10,00 kom"));
+        EXPECT_EQ(messagesOf([] { type(QStringLiteral("12")); }), c.told);
+        EXPECT_EQ(till->Text3->text(), QLatin1String(c.stands));
+        till->close();
+    }
+}
+
 } // namespace
