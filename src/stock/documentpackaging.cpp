@@ -79,6 +79,20 @@ void setQuantity(db::Database &db, int multiuser, int ambalaza, const PackagingL
 
 } // namespace
 
+void dodajStavkuAmbalaze(db::Database &db, const DocumentLines &lines, const QString &tipStavke, int ambalaza,
+    double kolicina, double cijena, int rbr)
+{
+    const double vrijednost = kolicina * cijena;
+    db.exec(QStringLiteral("INSERT INTO STAVKE_RACUNA_PRIVREMENO (SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, "
+                           "SIFRA, BROJ_PRIMKE, KOLICINA, NABAVNA_CIJENA, NABAVNA_VRIJEDNOST, \"RUC_%\", RUC_IZNOS, "
+                           "CIJENA_BEZ_RABATA, VRIJEDNOST_BEZ_RABATA, \"RABAT_%\", RABAT_IZNOS, CIJENA_, VRIJEDNOST_, "
+                           "GRUPA_POREZA, \"POREZ_%\", POREZ_IZNOS, UKUPNO_, TIP_OPOREZIVANJA, OPIS, RBR_STAVKE, "
+                           "Multiuser_sifra) VALUES (?, ?, ?, ?, ?, ?, 0, ?, ?, ?, 0, 0, ?, ?, 0, 0, ?, ?, "
+                           "'AMBALAŽA', 0, 0, ?, 7, '', ?, ?)"),
+        { lines.skladiste, lines.ira, lines.godina, lines.brojRacuna, tipStavke, ambalaza, kolicina, cijena, vrijednost,
+            cijena, vrijednost, cijena, vrijednost, vrijednost, rbr, lines.multiuser });
+}
+
 void UpisiAmbalazuRacuna(db::Database &db, const DocumentLines &lines, int artikal, double kolicina)
 {
     core::postingStep(packagingStep, [&] {
@@ -97,16 +111,7 @@ void UpisiAmbalazuRacuna(db::Database &db, const DocumentLines &lines, int artik
                 setQuantity(db, lines.multiuser, p.sifra, existing.first(), existing.first().kolicina + q);
                 continue;
             }
-            const double vrijednost = q * p.cijena;
-            db.exec(QStringLiteral("INSERT INTO STAVKE_RACUNA_PRIVREMENO (SKLADISTE, IRA, GODINA, BROJ_RACUNA, "
-                                   "TIP_STAVKE, SIFRA, BROJ_PRIMKE, KOLICINA, NABAVNA_CIJENA, NABAVNA_VRIJEDNOST, "
-                                   "\"RUC_%\", RUC_IZNOS, CIJENA_BEZ_RABATA, VRIJEDNOST_BEZ_RABATA, \"RABAT_%\", "
-                                   "RABAT_IZNOS, CIJENA_, VRIJEDNOST_, GRUPA_POREZA, \"POREZ_%\", POREZ_IZNOS, "
-                                   "UKUPNO_, TIP_OPOREZIVANJA, OPIS, RBR_STAVKE, Multiuser_sifra) VALUES "
-                                   "(?, ?, ?, ?, 'AMB', ?, 0, ?, ?, ?, 0, 0, ?, ?, 0, 0, ?, ?, 'AMBALAŽA', 0, 0, ?, "
-                                   "7, '', ?, ?)"),
-                { lines.skladiste, lines.ira, lines.godina, lines.brojRacuna, p.sifra, q, p.cijena, vrijednost,
-                    p.cijena, vrijednost, p.cijena, vrijednost, vrijednost, rbr, lines.multiuser });
+            dodajStavkuAmbalaze(db, lines, QStringLiteral("AMB"), p.sifra, q, p.cijena, rbr);
         }
     });
 }
