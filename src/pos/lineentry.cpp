@@ -222,7 +222,8 @@ bool hasBillOfMaterials(db::Database &db, int artikal)
 
 // The price of what the lots could not cover: the latest lot's price under
 // deferred deduction; for an article that automatic work orders make (or a
-// composite one) its own home-currency price, else the latest lot's, else 0.
+// composite one) its own home-currency price when it has one, else the
+// latest lot's, else 0.
 void priceWithoutStock(SaleEntry &e)
 {
     const std::optional<int> latest = latestLot(e.db, e.receipt, e.artikal);
@@ -231,7 +232,7 @@ void priceWithoutStock(SaleEntry &e)
         if (!latest)
             throw Error(QStringLiteral("Artikal nema nijednu nabavu na skladištu u godini %1.").arg(e.receipt.godina));
         e.price(*latest);
-    } else if (e.article.valuta.toInt() == 1) {
+    } else if (e.article.valuta.toInt() == 1 && e.article.cijenaUValuti != 0) {
         e.setPrice(e.article.cijenaUValuti);
     } else if (latest) {
         e.price(*latest);

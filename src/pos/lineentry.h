@@ -3,7 +3,6 @@
 #include "pos/tillreceipt.h"
 
 #include <QString>
-#include <QStringList>
 
 namespace velto::db {
 class Database;
@@ -31,9 +30,6 @@ struct EntryResult
     EntryOutcome outcome = EntryOutcome::Added;
     QString message;        // the refusal to show; empty when added
     QString naziv;          // the article's name, when it was found
-    // Messages shown on the way (a failed price look-up of a lot that gave
-    // nothing); the entry went on after them.
-    QStringList messages;
     // The customer display's two lines after an entry was added.
     QString displayLine1;
     QString displayLine2;

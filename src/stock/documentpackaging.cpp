@@ -32,30 +32,66 @@ QList<Packaging> packagingOf(db::Database &db, int artikal)
     return list;
 }
 
-// The document's packaging lines of the kind given out (lot 0, 'AMB'):
-// their quantities.
-QList<double> packagingLines(db::Database &db, int multiuser, int ambalaza)
+// One packaging line given out (lot 0, 'AMB') of the document's code: its
+// key beside the code and kind, and its quantity.
+struct PackagingLine
 {
-    QSqlQuery q = db.exec(QStringLiteral("SELECT KOLICINA FROM STAVKE_RACUNA_PRIVREMENO WHERE Multiuser_sifra = ? "
-                                         "AND TIP_STAVKE = 'AMB' AND SIFRA = ? AND BROJ_PRIMKE = 0"),
+    int skladiste = 0;
+    int ira = 0;
+    int godina = 0;
+    int brojRacuna = 0;
+    double kolicina = 0;
+};
+
+// The code's lines of the kind, earliest first. There are two when the
+// receipt's number was changed between the entries.
+QList<PackagingLine> packagingLines(db::Database &db, int multiuser, int ambalaza)
+{
+    QSqlQuery q = db.exec(QStringLiteral("SELECT SKLADISTE, IRA, GODINA, BROJ_RACUNA, KOLICINA "
+                                         "FROM STAVKE_RACUNA_PRIVREMENO WHERE Multiuser_sifra = ? "
+                                         "AND TIP_STAVKE = 'AMB' AND SIFRA = ? AND BROJ_PRIMKE = 0 "
+                                         "ORDER BY RBR_STAVKE"),
         { multiuser, ambalaza });
-    QList<double> quantities;
+    QList<PackagingLine> found;
     while (q.next())
-        quantities << q.value(0).toDouble();
-    return quantities;
+        found << PackagingLine { q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt(),
+            q.value(4).toDouble() };
+    return found;
+}
+
+const QString oneLine = QStringLiteral("Multiuser_sifra = ? AND SKLADISTE = ? AND IRA = ? AND GODINA = ? "
+                                       "AND BROJ_RACUNA = ? AND TIP_STAVKE = 'AMB' AND SIFRA = ? AND BROJ_PRIMKE = 0");
+
+QVariantList keyOf(int multiuser, int ambalaza, const PackagingLine &line)
+{
+    return { multiuser, line.skladiste, line.ira, line.godina, line.brojRacuna, ambalaza };
 }
 
 // A packaging line's quantity and the values that follow from it.
-void setQuantity(db::Database &db, int multiuser, int ambalaza, double kolicina)
+void setQuantity(db::Database &db, int multiuser, int ambalaza, const PackagingLine &line, double kolicina)
 {
     db.exec(QStringLiteral("UPDATE STAVKE_RACUNA_PRIVREMENO SET KOLICINA = ?, "
                            "NABAVNA_VRIJEDNOST = NABAVNA_CIJENA * ?, VRIJEDNOST_BEZ_RABATA = NABAVNA_CIJENA * ?, "
-                           "VRIJEDNOST_ = NABAVNA_CIJENA * ?, UKUPNO_ = NABAVNA_CIJENA * ? "
-                           "WHERE Multiuser_sifra = ? AND TIP_STAVKE = 'AMB' AND SIFRA = ? AND BROJ_PRIMKE = 0"),
-        { kolicina, kolicina, kolicina, kolicina, kolicina, multiuser, ambalaza });
+                           "VRIJEDNOST_ = NABAVNA_CIJENA * ?, UKUPNO_ = NABAVNA_CIJENA * ? WHERE ")
+            + oneLine,
+        QVariantList { kolicina, kolicina, kolicina, kolicina, kolicina } + keyOf(multiuser, ambalaza, line));
 }
 
 } // namespace
+
+void dodajStavkuAmbalaze(db::Database &db, const DocumentLines &lines, const QString &tipStavke, int ambalaza,
+    double kolicina, double cijena, int rbr)
+{
+    const double vrijednost = kolicina * cijena;
+    db.exec(QStringLiteral("INSERT INTO STAVKE_RACUNA_PRIVREMENO (SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, "
+                           "SIFRA, BROJ_PRIMKE, KOLICINA, NABAVNA_CIJENA, NABAVNA_VRIJEDNOST, \"RUC_%\", RUC_IZNOS, "
+                           "CIJENA_BEZ_RABATA, VRIJEDNOST_BEZ_RABATA, \"RABAT_%\", RABAT_IZNOS, CIJENA_, VRIJEDNOST_, "
+                           "GRUPA_POREZA, \"POREZ_%\", POREZ_IZNOS, UKUPNO_, TIP_OPOREZIVANJA, OPIS, RBR_STAVKE, "
+                           "Multiuser_sifra) VALUES (?, ?, ?, ?, ?, ?, 0, ?, ?, ?, 0, 0, ?, ?, 0, 0, ?, ?, "
+                           "'AMBALAŽA', 0, 0, ?, 7, '', ?, ?)"),
+        { lines.skladiste, lines.ira, lines.godina, lines.brojRacuna, tipStavke, ambalaza, kolicina, cijena, vrijednost,
+            cijena, vrijednost, cijena, vrijednost, vrijednost, rbr, lines.multiuser });
+}
 
 void UpisiAmbalazuRacuna(db::Database &db, const DocumentLines &lines, int artikal, double kolicina)
 {
@@ -70,21 +106,12 @@ void UpisiAmbalazuRacuna(db::Database &db, const DocumentLines &lines, int artik
                             .toInt();
         for (const Packaging &p : packaging) {
             const double q = p.poJedinici * kolicina;
-            const QList<double> existing = packagingLines(db, lines.multiuser, p.sifra);
+            const QList<PackagingLine> existing = packagingLines(db, lines.multiuser, p.sifra);
             if (!existing.isEmpty()) {
-                setQuantity(db, lines.multiuser, p.sifra, existing.first() + q);
+                setQuantity(db, lines.multiuser, p.sifra, existing.first(), existing.first().kolicina + q);
                 continue;
             }
-            const double vrijednost = q * p.cijena;
-            db.exec(QStringLiteral("INSERT INTO STAVKE_RACUNA_PRIVREMENO (SKLADISTE, IRA, GODINA, BROJ_RACUNA, "
-                                   "TIP_STAVKE, SIFRA, BROJ_PRIMKE, KOLICINA, NABAVNA_CIJENA, NABAVNA_VRIJEDNOST, "
-                                   "\"RUC_%\", RUC_IZNOS, CIJENA_BEZ_RABATA, VRIJEDNOST_BEZ_RABATA, \"RABAT_%\", "
-                                   "RABAT_IZNOS, CIJENA_, VRIJEDNOST_, GRUPA_POREZA, \"POREZ_%\", POREZ_IZNOS, "
-                                   "UKUPNO_, TIP_OPOREZIVANJA, OPIS, RBR_STAVKE, Multiuser_sifra) VALUES "
-                                   "(?, ?, ?, ?, 'AMB', ?, 0, ?, ?, ?, 0, 0, ?, ?, 0, 0, ?, ?, 'AMBALAŽA', 0, 0, ?, "
-                                   "7, '', ?, ?)"),
-                { lines.skladiste, lines.ira, lines.godina, lines.brojRacuna, p.sifra, q, p.cijena, vrijednost,
-                    p.cijena, vrijednost, p.cijena, vrijednost, vrijednost, rbr, lines.multiuser });
+            dodajStavkuAmbalaze(db, lines, QStringLiteral("AMB"), p.sifra, q, p.cijena, rbr);
         }
     });
 }
@@ -93,16 +120,15 @@ void OduzmiAmbalazuRacuna(db::Database &db, const DocumentLines &lines, int arti
 {
     core::postingStep(packagingStep, [&] {
         for (const Packaging &p : packagingOf(db, artikal)) {
-            const QList<double> existing = packagingLines(db, lines.multiuser, p.sifra);
+            const QList<PackagingLine> existing = packagingLines(db, lines.multiuser, p.sifra);
             if (existing.size() != 1)
                 continue;
-            const double left = existing.first() - p.poJedinici * kolicina;
+            const double left = existing.first().kolicina - p.poJedinici * kolicina;
             if (core::round10(left) == 0)
-                db.exec(QStringLiteral("DELETE FROM STAVKE_RACUNA_PRIVREMENO WHERE Multiuser_sifra = ? "
-                                       "AND TIP_STAVKE = 'AMB' AND SIFRA = ? AND BROJ_PRIMKE = 0"),
-                    { lines.multiuser, p.sifra });
+                db.exec(QStringLiteral("DELETE FROM STAVKE_RACUNA_PRIVREMENO WHERE ") + oneLine,
+                    keyOf(lines.multiuser, p.sifra, existing.first()));
             else
-                setQuantity(db, lines.multiuser, p.sifra, left);
+                setQuantity(db, lines.multiuser, p.sifra, existing.first(), left);
         }
     });
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+class QString;
+
 namespace velto::db {
 class Database;
 }
@@ -20,6 +22,11 @@ struct DocumentLines
     int brojRacuna = 0;
     int multiuser = 0;
 };
+
+// Adds one packaging line of the kind to the document: the quantity at the
+// kind's deposit, untaxed, at the line number given.
+void dodajStavkuAmbalaze(db::Database &db, const DocumentLines &lines, const QString &tipStavke, int ambalaza,
+    double kolicina, double cijena, int rbr);
 
 // Adds the article's packaging for the quantity: an existing packaging
 // line of the kind grows, otherwise a line is added at the next line

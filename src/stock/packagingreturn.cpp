@@ -33,15 +33,7 @@ void UpisiPovratAmbalaze(db::Database &db, const DocumentLines &lines, int ambal
                           { lines.multiuser, lines.skladiste, lines.godina })
                         .toInt()
         + 1;
-    const double vrijednost = cijena * stored;
-    db.exec(QStringLiteral("INSERT INTO STAVKE_RACUNA_PRIVREMENO (SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, "
-                           "SIFRA, BROJ_PRIMKE, KOLICINA, NABAVNA_CIJENA, NABAVNA_VRIJEDNOST, \"RUC_%\", RUC_IZNOS, "
-                           "CIJENA_BEZ_RABATA, VRIJEDNOST_BEZ_RABATA, \"RABAT_%\", RABAT_IZNOS, CIJENA_, VRIJEDNOST_, "
-                           "GRUPA_POREZA, \"POREZ_%\", POREZ_IZNOS, UKUPNO_, TIP_OPOREZIVANJA, OPIS, RBR_STAVKE, "
-                           "Multiuser_sifra) VALUES (?, ?, ?, ?, ?, ?, 0, ?, ?, ?, 0, 0, ?, ?, 0, 0, ?, ?, "
-                           "?, 0, 0, ?, 7, '', ?, ?)"),
-        { lines.skladiste, lines.ira, lines.godina, lines.brojRacuna, tipStavke, ambalaza, stored, cijena, vrijednost,
-            cijena, vrijednost, cijena, vrijednost, QStringLiteral("AMBALAŽA"), vrijednost, rbr, lines.multiuser });
+    dodajStavkuAmbalaze(db, lines, tipStavke, ambalaza, stored, cijena, rbr);
 }
 
 } // namespace velto::stock

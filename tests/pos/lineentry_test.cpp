@@ -245,6 +245,22 @@ TEST_F(LineEntry, WhatTheLotsCannotCoverIsALineWithoutStockWhenTheSettingsAllow)
     EXPECT_EQ(articleLines().size(), 3);
 }
 
+TEST_F(LineEntry, UnderAutomaticWorkOrdersTheRestOfAnArticleWithoutItsOwnPriceTakesTheLatestLotsPrice)
+{
+    // Home currency, no price of its own: the articles' defaults.
+    till.lot(1, till.kruh, 3, 6, 10);
+    till.lot(2, till.kruh, 0, 7, 12);
+    pos::TillSettings orders = stockMethod("FIFO");
+    orders.automatskiRadniNalozi = true;
+    EXPECT_EQ(enter(till.kruh, 5, 0, pos::anyLot, orders).outcome, pos::EntryOutcome::Added);
+    const QList<test::StoredLine> rows = articleLines();
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0].lot, 0);
+    EXPECT_DOUBLE_EQ(rows[0].kolicina, 2);
+    EXPECT_DOUBLE_EQ(rows[0].cijenaBezRabata, 12);
+    EXPECT_DOUBLE_EQ(rows[0].ukupno, 24);
+}
+
 TEST_F(LineEntry, UnderTheAveragePriceTheRestJoinsTheLotsLine)
 {
     till.lot(0, till.kruh, 3, 6, 10);

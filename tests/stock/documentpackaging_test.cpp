@@ -1,4 +1,5 @@
 #include "stock/documentpackaging.h"
+#include "stock/packagingreturn.h"
 #include "support/tillcompany.h"
 
 #include <gtest/gtest.h>
@@ -85,6 +86,30 @@ TEST_F(DocumentPackaging, ArticleWithoutPackagingAndOtherDocumentsAreLeftAlone)
     stock::OduzmiAmbalazuRacuna(till.db(), lines, till.sok, 5);
     EXPECT_EQ(till.lines(other).size(), 2);
     EXPECT_DOUBLE_EQ(till.lines(other)[0].kolicina, 5);
+}
+
+TEST_F(DocumentPackaging, OnlyOneLineOfAKindChangesWhenTheReceiptNumberChangedBetweenEntries)
+{
+    stock::UpisiAmbalazuRacuna(till.db(), lines, till.sok, 20);
+    // Bottles handed out under the receipt's new number.
+    stock::DocumentLines renumbered = lines;
+    renumbered.brojRacuna = 2;
+    stock::UpisiPovratAmbalaze(till.db(), renumbered, till.boca, -5);
+    const auto bottles = [&] {
+        QList<double> quantities;
+        for (const test::StoredLine &l : till.lines())
+            if (l.sifra == till.boca)
+                quantities << l.kolicina;
+        return quantities;
+    };
+    ASSERT_EQ(bottles(), (QList<double> { 20, 5 }));
+
+    // The earlier line grows; the other keeps its quantity.
+    stock::UpisiAmbalazuRacuna(till.db(), renumbered, till.sok, 10);
+    EXPECT_EQ(bottles(), (QList<double> { 30, 5 }));
+    // Two lines of the kind: nothing is taken back from either.
+    stock::OduzmiAmbalazuRacuna(till.db(), lines, till.sok, 10);
+    EXPECT_EQ(bottles(), (QList<double> { 30, 5 }));
 }
 
 } // namespace
