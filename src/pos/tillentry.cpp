@@ -38,7 +38,7 @@ void TillWindow::resetToZero(QLineEdit *field)
 
 int TillWindow::lotArgument() const
 {
-    return settings().lotChoice() ? DBCombo5->currentText().toInt() : anyLot;
+    return settings().lotChoice() ? lotCombo->currentText().toInt() : anyLot;
 }
 
 // What the entry line shows never stops the cashier: a step that fails
@@ -47,20 +47,20 @@ void TillWindow::showArticle(int artikal)
 {
     EntryLine line;
     try {
-        line = podaciArtikla(database(), receipt(), settings(), artikal, lotArgument(), Check3->isChecked());
+        line = podaciArtikla(database(), receipt(), settings(), artikal, lotArgument(), discountCheck->isChecked());
     } catch (const Error &) {
         return;
     }
     if (!line.found)
         return;
-    Label8->setText(line.naziv);
-    Label6->setText(line.priceText());
-    Label7->setText(line.stockText(state().FormatBrojeva));
+    articleNameLabel->setText(line.naziv);
+    priceLabel->setText(line.priceText());
+    stockLabel->setText(line.stockText(state().FormatBrojeva));
     m_stockLimit = line.stockLimit;
-    Label7->setProperty("Tag", QString::number(line.stockLimit, 'g', 17));
+    stockLabel->setProperty("Tag", QString::number(line.stockLimit, 'g', 17));
     if (line.predlozeniRabat) {
-        Text5->setText(core::formatNumber(*line.predlozeniRabat, state().FormatBrojeva));
-        Text5->setProperty("Tag", *line.predlozeniRabat);
+        discountEdit->setText(core::formatNumber(*line.predlozeniRabat, state().FormatBrojeva));
+        discountEdit->setProperty("Tag", *line.predlozeniRabat);
     }
     for (const QString &message : line.messages)
         kit::inform(this, message);
@@ -71,7 +71,7 @@ void TillWindow::showArticle(int artikal)
 void TillWindow::stockCap()
 {
     const QString format = state().FormatBrojeva;
-    const std::optional<double> typed = core::readNumber(Text3->text());
+    const std::optional<double> typed = core::readNumber(quantityEdit->text());
     if (!typed)
         return;
     const double limit = core::readNumber(core::formatNumber(m_stockLimit, format)).value_or(m_stockLimit);
@@ -80,40 +80,40 @@ void TillWindow::stockCap()
         return;
     kit::inform(this,
         QStringLiteral("Nedovoljna zaliha artikla. Količina će biti postavljena na najveću dopuštenu vrijednost."));
-    Text3->setText(core::formatNumber(m_stockLimit, format));
-    Text3->selectAll();
+    quantityEdit->setText(core::formatNumber(m_stockLimit, format));
+    quantityEdit->selectAll();
 }
 
 void TillWindow::focusEntered(QWidget *field)
 {
-    if (field == Text4) {
-        resetToZero(Text5);
-        Check3->setChecked(false);
-        Text5->setEnabled(false);
-        resetToZero(Text3);
+    if (field == barcodeEdit) {
+        resetToZero(discountEdit);
+        discountCheck->setChecked(false);
+        discountEdit->setEnabled(false);
+        resetToZero(quantityEdit);
         // A barcode left from an unfinished entry is replaced by the next
         // scan.
-        Text4->selectAll();
-    } else if (field == Text3 || field == Text5 || field == Text2) {
+        barcodeEdit->selectAll();
+    } else if (field == quantityEdit || field == discountEdit || field == dateEdit) {
         static_cast<QLineEdit *>(field)->selectAll();
-    } else if (field == DBCombo1->textLine()) {
-        resetToZero(Text3);
-        DBCombo1->textLine()->selectAll();
+    } else if (field == searchList->textLine()) {
+        resetToZero(quantityEdit);
+        searchList->textLine()->selectAll();
     }
 }
 
 void TillWindow::searchChanged()
 {
-    const QVariant chosen = DBCombo1->boundValue();
+    const QVariant chosen = searchList->boundValue();
     if (!chosen.isNull())
         m_article = chosen.toInt();
     if (settings().lotChoice() && m_article) {
         try {
-            const QSignalBlocker quiet(DBCombo5);
-            DBCombo5->clear();
+            const QSignalBlocker quiet(lotCombo);
+            lotCombo->clear();
             for (int lot : lotsOfArticle(database(), m_article, m_skladisteZaliha, state().GodinaKnjizenja))
-                DBCombo5->addItem(QString::number(lot));
-            DBCombo5->setCurrentIndex(DBCombo5->count() > 0 ? 0 : -1);
+                lotCombo->addItem(QString::number(lot));
+            lotCombo->setCurrentIndex(lotCombo->count() > 0 ? 0 : -1);
         } catch (const Error &) {
             // The lot combo keeps its lots.
         }
@@ -127,10 +127,10 @@ void TillWindow::searchEntered()
 {
     const bool scanned = m_upisSkenerom;
     m_upisSkenerom = false;
-    Text3->setFocus(Qt::TabFocusReason);
+    quantityEdit->setFocus(Qt::TabFocusReason);
     if (scanned) {
         // A scanner that types into the search list: its text is a barcode.
-        Text4->setText(DBCombo1->textLine()->text().remove(QChar(2)));
+        barcodeEdit->setText(searchList->textLine()->text().remove(QChar(2)));
         barcodeEntered();
     }
 }
@@ -138,23 +138,23 @@ void TillWindow::searchEntered()
 void TillWindow::barcodeEntered()
 {
     try {
-        const std::optional<int> artikal = articleByBarcode(database(), Text4->text());
+        const std::optional<int> artikal = articleByBarcode(database(), barcodeEdit->text());
         if (!artikal) {
-            for (QLabel *label : { Label8, Label6, Label7 })
+            for (QLabel *label : { articleNameLabel, priceLabel, stockLabel })
                 label->clear();
             kit::inform(this, QStringLiteral("Artikal sa ovim barkodom nije upisan."));
-            Text4->clear();
+            barcodeEdit->clear();
             return;
         }
         m_article = *artikal;
-        DBCombo1->setBoundValue(*artikal);
-        if (Text3->isVisible()) {
-            Text3->setFocus(Qt::TabFocusReason);
+        searchList->setBoundValue(*artikal);
+        if (quantityEdit->isVisible()) {
+            quantityEdit->setFocus(Qt::TabFocusReason);
             return;
         }
         if (!upisiStavku(*artikal, 1))
             kit::inform(this, entryFailed);
-        Text4->clear();
+        barcodeEdit->clear();
     } catch (const Error &) {
         // A scan that fails ends quietly; the cashier scans again.
     }
@@ -162,40 +162,40 @@ void TillWindow::barcodeEntered()
 
 void TillWindow::quantityEntered()
 {
-    const std::optional<double> quantity = core::readNumber(Text3->text());
+    const std::optional<double> quantity = core::readNumber(quantityEdit->text());
     if (!quantity)
         return;
     try {
-        if (DBCombo1->isVisible()) {
-            if (Check3->isChecked()) {
-                Text5->setFocus(Qt::TabFocusReason);
+        if (searchList->isVisible()) {
+            if (discountCheck->isChecked()) {
+                discountEdit->setFocus(Qt::TabFocusReason);
                 return;
             }
             if (*quantity == 0) {
-                DBCombo1->setFocus(Qt::TabFocusReason);
+                searchList->setFocus(Qt::TabFocusReason);
                 return;
             }
-            if (DBCombo1->boundValue().isNull())
+            if (searchList->boundValue().isNull())
                 throw Error(QStringLiteral("Nije izabran artikal."));
-            m_article = DBCombo1->boundValue().toInt();
+            m_article = searchList->boundValue().toInt();
             if (!upisiStavku(m_article, *quantity))
                 kit::inform(this, entryFailed);
-            resetToZero(Text3);
-            DBCombo1->setFocus(Qt::TabFocusReason);
+            resetToZero(quantityEdit);
+            searchList->setFocus(Qt::TabFocusReason);
             return;
         }
         if (*quantity != 0) {
-            const std::optional<int> artikal = articleByBarcode(database(), Text4->text());
+            const std::optional<int> artikal = articleByBarcode(database(), barcodeEdit->text());
             if (!artikal) {
                 kit::inform(this, noSuchCode);
                 return;
             }
             if (!upisiStavku(*artikal, *quantity))
                 kit::inform(this, entryFailed);
-            resetToZero(Text3);
+            resetToZero(quantityEdit);
         }
-        Text4->clear();
-        Text4->setFocus(Qt::TabFocusReason);
+        barcodeEdit->clear();
+        barcodeEdit->setFocus(Qt::TabFocusReason);
     } catch (const Error &error) {
         kit::showError(this, error);
     }
@@ -203,24 +203,24 @@ void TillWindow::quantityEntered()
 
 void TillWindow::discountEntered()
 {
-    const std::optional<double> quantity = core::readNumber(Text3->text());
+    const std::optional<double> quantity = core::readNumber(quantityEdit->text());
     if (!quantity)
         return;
     try {
         if (*quantity == 0) {
-            DBCombo1->setFocus(Qt::TabFocusReason);
+            searchList->setFocus(Qt::TabFocusReason);
             return;
         }
-        core::requireNumber(Text5->text());
+        core::requireNumber(discountEdit->text());
         if (!articleExists(database(), m_article)) {
             kit::inform(this, noSuchCode);
             return;
         }
         if (!upisiStavku(m_article, *quantity))
             kit::inform(this, entryFailed);
-        resetToZero(Text3);
-        resetToZero(Text5);
-        DBCombo1->setFocus(Qt::TabFocusReason);
+        resetToZero(quantityEdit);
+        resetToZero(discountEdit);
+        searchList->setFocus(Qt::TabFocusReason);
         showArticle(m_article);
     } catch (const Error &error) {
         kit::showError(this, error);
@@ -231,8 +231,8 @@ void TillWindow::discountEntered()
 // duplicate. The terms of sale are fixed from the first entry tried.
 bool TillWindow::upisiStavku(int artikal, double kolicina)
 {
-    DBCombo3->setEnabled(false);
-    const double rabat = Check3->isChecked() ? core::requireNumber(Text5->text()) : 0;
+    termsCombo->setEnabled(false);
+    const double rabat = discountCheck->isChecked() ? core::requireNumber(discountEdit->text()) : 0;
     showArticle(artikal);
     EntryResult result;
     try {
@@ -245,9 +245,7 @@ bool TillWindow::upisiStavku(int artikal, double kolicina)
         return true;
     }
     if (!result.naziv.isEmpty())
-        Label8->setText(result.naziv);
-    for (const QString &message : result.messages)
-        kit::inform(this, message);
+        articleNameLabel->setText(result.naziv);
     if (result.outcome == EntryOutcome::Added)
         IspisNaDisplejKupca(this, result.displayLine1, result.displayLine2);
     else
@@ -261,7 +259,7 @@ void TillWindow::reloadArticles(const QString &naming, int form)
 {
     const ArticleListSql list
         = articleListSql(ArticleListForm(form), naming, m_skladisteZaliha, state().GodinaKnjizenja);
-    kit::showRows(Data1, database().select(list.sql, list.values));
+    kit::showRows(articleRows, database().select(list.sql, list.values));
 }
 
 // Pause switches the list between the name first and the code first; the

@@ -30,11 +30,11 @@ void TillWindow::numberLeft()
 {
     try {
         const QString message
-            = provjeriBrojRacuna(database(), state().SifraSkladista, state().GodinaKnjizenja, Text1->text());
+            = provjeriBrojRacuna(database(), state().SifraSkladista, state().GodinaKnjizenja, numberEdit->text());
         if (message.isEmpty())
             return;
         kit::inform(this, message);
-        Text1->setText(QString::number(nextRetailNumber()));
+        numberEdit->setText(QString::number(nextRetailNumber()));
     } catch (const Error &error) {
         kit::showError(this, error);
     }
@@ -42,8 +42,8 @@ void TillWindow::numberLeft()
 
 void TillWindow::dateLeft()
 {
-    const DatumRacuna checked = provjeriDatumRacuna(Text2->text());
-    Text2->setText(checked.text);
+    const DatumRacuna checked = provjeriDatumRacuna(dateEdit->text());
+    dateEdit->setText(checked.text);
     if (!checked.message.isEmpty())
         kit::inform(this, checked.message);
 }
@@ -52,7 +52,7 @@ void TillWindow::customerLeft()
 {
     kit::BusyCursor busy;
     bool ok = false;
-    const int kupac = DBCombo2->boundText().toInt(&ok);
+    const int kupac = customerCombo->boundText().toInt(&ok);
     if (!ok) {
         kit::inform(this, QStringLiteral("Nije izabran kupac."));
         return;
@@ -65,7 +65,7 @@ void TillWindow::termsLeft()
     const ProgramState &s = state();
     try {
         bool ok = false;
-        const int uvjet = DBCombo3->boundText().toInt(&ok);
+        const int uvjet = termsCombo->boundText().toInt(&ok);
         if (!ok)
             throw Error(QStringLiteral("Nije izabran uvjet prodaje."));
         const IzborUvjeta choice = izaberiUvjetProdaje(database(),
@@ -74,13 +74,13 @@ void TillWindow::termsLeft()
             uvjet);
         if (choice.refused) {
             kit::inform(this, choice.message);
-            DBCombo3->setBoundValue(choice.uvjet);
+            termsCombo->setBoundValue(choice.uvjet);
             return;
         }
         m_uvjetProdaje = choice.uvjet;
-        Text1->setText(QString::number(choice.brojRacuna));
+        numberEdit->setText(QString::number(choice.brojRacuna));
         // The terms are chosen once per receipt.
-        DBCombo3->setEnabled(false);
+        termsCombo->setEnabled(false);
     } catch (const Error &error) {
         kit::showError(this, error);
     }
@@ -90,7 +90,7 @@ void TillWindow::warehouseChanged()
 {
     if (!m_opened)
         return;
-    m_skladisteZaliha = DBCombo4->boundValue().toInt();
+    m_skladisteZaliha = stockWarehouseCombo->boundValue().toInt();
     kit::BusyCursor busy;
     try {
         reloadArticles(articleNaming(database()), int(warehouseChangeListForm(state().AutomatskiRadniNalozi)));
@@ -104,16 +104,16 @@ void TillWindow::newPartner()
     masterdata::NewPartnerDialog dialog(this);
     const bool added = dialog.exec() == QDialog::Accepted;
     try {
-        const QVariant chosen = DBCombo2->boundValue();
-        kit::showRows(Data5,
+        const QVariant chosen = customerCombo->boundValue();
+        kit::showRows(customerRows,
             database().select(QStringLiteral("SELECT * FROM PARTNERI WHERE Kupac <> 0 ORDER BY ")
                 + db::croatianKey(QStringLiteral("NAZIV"))));
         // A cancelled dialog leaves the customer as it was.
-        DBCombo2->setBoundValue(added ? QVariant(state().NoviPartnerSifra) : chosen);
+        customerCombo->setBoundValue(added ? QVariant(state().NoviPartnerSifra) : chosen);
     } catch (const Error &error) {
         kit::showError(this, error);
     }
-    DBCombo2->setFocus(Qt::OtherFocusReason);
+    customerCombo->setFocus(Qt::OtherFocusReason);
 }
 
 void TillWindow::newTerms()
@@ -121,11 +121,11 @@ void TillWindow::newTerms()
     masterdata::NewSalesConditionDialog dialog(this);
     dialog.exec();
     try {
-        const QVariant chosen = DBCombo3->boundValue();
-        kit::showRows(Data6,
+        const QVariant chosen = termsCombo->boundValue();
+        kit::showRows(termsRows,
             database().select(
                 QStringLiteral("SELECT * FROM UVJETI_PRODAJE ORDER BY ") + db::croatianOrder(QStringLiteral("NAZIV"))));
-        DBCombo3->setBoundValue(chosen);
+        termsCombo->setBoundValue(chosen);
     } catch (const Error &error) {
         kit::showError(this, error);
     }

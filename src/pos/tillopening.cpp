@@ -52,7 +52,7 @@ TillWindow *otvoriBlagajnu()
         till->setWindowModality(Qt::ApplicationModal);
         till->showMaximized();
     }
-    till->DBCombo1->setFocus(Qt::OtherFocusReason);
+    till->searchList->setFocus(Qt::OtherFocusReason);
     return till;
 }
 

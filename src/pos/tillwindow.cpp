@@ -106,7 +106,7 @@ TillWindow::TillWindow(const TillCodes &codes, QWidget *parent)
 TillWindow::~TillWindow()
 {
     // The rows go before the connection they were read on.
-    for (QSqlQueryModel *model : {Data1, Data2, Data5, Data6, Data7})
+    for (QSqlQueryModel *model : {articleRows, lineRows, customerRows, termsRows, warehouseRows})
         model->clear();
 }
 
@@ -119,119 +119,119 @@ db::Database &TillWindow::database()
 
 void TillWindow::buildControls()
 {
-    Label2 = kit::label(this, "Label2", "Broj računa :");
-    Text1 = kit::lineEdit(this, "Text1");
-    Label3 = kit::label(this, "Label3", "Datum :");
-    Text2 = kit::lineEdit(this, "Text2");
-    Label8 = kit::label(this, "Label8", "Naziv");
-    Label8->setFont(arial(12));
-    Label8->setStyleSheet(QStringLiteral("color: red"));
-    Label6 = kit::label(this, "Label6", "Cijena");
-    Label7 = kit::label(this, "Label7", "Količina");
-    for (QLabel *blue : { Label6, Label7 })
+    numberCaption = kit::label(this, "Label2", "Broj računa :");
+    numberEdit = kit::lineEdit(this, "Text1");
+    dateCaption = kit::label(this, "Label3", "Datum :");
+    dateEdit = kit::lineEdit(this, "Text2");
+    articleNameLabel = kit::label(this, "Label8", "Naziv");
+    articleNameLabel->setFont(arial(12));
+    articleNameLabel->setStyleSheet(QStringLiteral("color: red"));
+    priceLabel = kit::label(this, "Label6", "Cijena");
+    stockLabel = kit::label(this, "Label7", "Količina");
+    for (QLabel *blue : { priceLabel, stockLabel })
         blue->setStyleSheet(QStringLiteral("color: blue"));
-    DBCombo2 = kit::boundCombo(this, "DBCombo2", "Izaberite kupca");
-    Command5 = kit::button(this, "Command5", "...", "Kliknite ovdje za upis novog partnera");
-    DBCombo3 = kit::boundCombo(this, "DBCombo3", "Izaberite uvjet prodaje");
-    Command6 = kit::button(this, "Command6", "...", "Kliknite ovdje za upis novog uvjeta prodaje");
-    DBCombo5 = new QComboBox(this);
-    DBCombo5->setObjectName(QStringLiteral("DBCombo5"));
-    DBCombo5->setToolTip(QStringLiteral("Izaberite primku po kojoj je artikal zaprimljen"));
-    DBCombo5->setVisible(false);
-    DBCombo4 = kit::boundCombo(this, "DBCombo4", "Izaberite skladište sa kojeg idu automatske međuskladišnice");
+    customerCombo = kit::boundCombo(this, "DBCombo2", "Izaberite kupca");
+    newPartnerButton = kit::button(this, "Command5", "...", "Kliknite ovdje za upis novog partnera");
+    termsCombo = kit::boundCombo(this, "DBCombo3", "Izaberite uvjet prodaje");
+    newTermsButton = kit::button(this, "Command6", "...", "Kliknite ovdje za upis novog uvjeta prodaje");
+    lotCombo = new QComboBox(this);
+    lotCombo->setObjectName(QStringLiteral("DBCombo5"));
+    lotCombo->setToolTip(QStringLiteral("Izaberite primku po kojoj je artikal zaprimljen"));
+    lotCombo->setVisible(false);
+    stockWarehouseCombo = kit::boundCombo(this, "DBCombo4", "Izaberite skladište sa kojeg idu automatske međuskladišnice");
     const QString cyan = QStringLiteral("background-color: rgb(192, 255, 255)");
-    Text4 = kit::lineEdit(this, "Text4", "Ovdje postavite kursor za upotrebu bar kod čitača");
-    Text4->setStyleSheet(cyan);
-    DBCombo1 = new ArticleSearchList(this);
-    DBCombo1->setObjectName(QStringLiteral("DBCombo1"));
-    DBCombo1->setToolTip(QStringLiteral("Izaberite artikal (za promjenu sortiranja pritisnite Pause/Break tipku)"));
-    DBCombo1->textLine()->setStyleSheet(cyan);
-    kit::selectAllOnFocus(DBCombo1->textLine());
-    DBCombo1->list()->setStyleSheet(cyan);
-    Label4 = kit::label(this, "Label4", "Količina :");
-    Text3 = kit::numberEdit(this, "Text3", "Upišite količinu artikla koju prodajete");
-    Check3 = kit::checkBox(this, "Check3", " Popust", "Kliknite ovdje ako želite dati popust");
-    Text5 = kit::numberEdit(this, "Text5", "Upišite postotak popusta");
-    Text5->setEnabled(false);
-    DBGrid1 = new kit::BoundGrid(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->horizontalHeader()->setFont(QFont(QStringLiteral("MS Sans Serif"), 8, QFont::Bold));
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Label5 = kit::label(this, "Label5", "");
-    Label5->setToolTip(QStringLiteral("Iznos računa"));
-    Label5->setFont(arial(34.5));
-    Label5->setStyleSheet(QStringLiteral("color: blue"));
-    Check2 = kit::checkBox(this, "Check2", " Ispis", "Kliknite ovdje za ispis računa odmah nakon knjiženja");
-    Check2->setChecked(true);
-    Command1 = kit::button(this, "Command1", "Proknjiži  F12", "Kliknite ovdje za knjiženje računa");
-    Command4 = kit::button(this, "Command4", "Ladica F11");
-    Command2 = kit::button(this, "Command2", "X");
-    Command3 = kit::button(this, "Command3", "Z");
-    for (QPushButton *small : { Command4, Command2, Command3 })
+    barcodeEdit = kit::lineEdit(this, "Text4", "Ovdje postavite kursor za upotrebu bar kod čitača");
+    barcodeEdit->setStyleSheet(cyan);
+    searchList = new ArticleSearchList(this);
+    searchList->setObjectName(QStringLiteral("DBCombo1"));
+    searchList->setToolTip(QStringLiteral("Izaberite artikal (za promjenu sortiranja pritisnite Pause/Break tipku)"));
+    searchList->textLine()->setStyleSheet(cyan);
+    kit::selectAllOnFocus(searchList->textLine());
+    searchList->list()->setStyleSheet(cyan);
+    quantityCaption = kit::label(this, "Label4", "Količina :");
+    quantityEdit = kit::numberEdit(this, "Text3", "Upišite količinu artikla koju prodajete");
+    discountCheck = kit::checkBox(this, "Check3", " Popust", "Kliknite ovdje ako želite dati popust");
+    discountEdit = kit::numberEdit(this, "Text5", "Upišite postotak popusta");
+    discountEdit->setEnabled(false);
+    lineGrid = new kit::BoundGrid(this);
+    lineGrid->setObjectName(QStringLiteral("DBGrid1"));
+    lineGrid->horizontalHeader()->setFont(QFont(QStringLiteral("MS Sans Serif"), 8, QFont::Bold));
+    lineGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lineGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    lineGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    amountLabel = kit::label(this, "Label5", "");
+    amountLabel->setToolTip(QStringLiteral("Iznos računa"));
+    amountLabel->setFont(arial(34.5));
+    amountLabel->setStyleSheet(QStringLiteral("color: blue"));
+    printCheck = kit::checkBox(this, "Check2", " Ispis", "Kliknite ovdje za ispis računa odmah nakon knjiženja");
+    printCheck->setChecked(true);
+    postButton = kit::button(this, "Command1", "Proknjiži  F12", "Kliknite ovdje za knjiženje računa");
+    drawerButton = kit::button(this, "Command4", "Ladica F11");
+    xButton = kit::button(this, "Command2", "X");
+    zButton = kit::button(this, "Command3", "Z");
+    for (QPushButton *small : { drawerButton, xButton, zButton })
         small->setFont(arial(6.75, false));
-    Label1 = kit::label(this, "Label1", "");
-    Label1->setFont(arial(8.25, false));
+    keyHelpLabel = kit::label(this, "Label1", "");
+    keyHelpLabel->setFont(arial(8.25, false));
 
     const auto model = [this](const char *name) {
         auto *m = new QSqlQueryModel(this);
         m->setObjectName(QLatin1String(name));
         return m;
     };
-    Data1 = model("Data1");
-    Data2 = model("Data2");
-    Data5 = model("Data5");
-    Data6 = model("Data6");
-    Data7 = model("Data7");
-    DBCombo1->setModel(Data1);
-    DBGrid1->setModel(Data2);
-    auto *currency = new CurrencyDelegate(DBGrid1);
-    DBGrid1->setItemDelegateForColumn(Cijena, currency);
-    DBGrid1->setItemDelegateForColumn(Ukupno, currency);
+    articleRows = model("Data1");
+    lineRows = model("Data2");
+    customerRows = model("Data5");
+    termsRows = model("Data6");
+    warehouseRows = model("Data7");
+    searchList->setModel(articleRows);
+    lineGrid->setModel(lineRows);
+    auto *currency = new CurrencyDelegate(lineGrid);
+    lineGrid->setItemDelegateForColumn(Cijena, currency);
+    lineGrid->setItemDelegateForColumn(Ukupno, currency);
 
-    kit::setTabOrder({ Text4, DBCombo1->textLine(), Text3, Check3, Text5, DBGrid1, Text1, Text2, DBCombo2, Command5,
-        DBCombo3, Command6, DBCombo5, DBCombo4, Check2, Command1, Command4, Command2, Command3 });
+    kit::setTabOrder({ barcodeEdit, searchList->textLine(), quantityEdit, discountCheck, discountEdit, lineGrid, numberEdit, dateEdit, customerCombo, newPartnerButton,
+        termsCombo, newTermsButton, lotCombo, stockWarehouseCombo, printCheck, postButton, drawerButton, xButton, zButton });
 }
 
 void TillWindow::connectControls()
 {
     // The key dispatcher works from these controls, and from no other.
-    for (QWidget *w : std::initializer_list<QWidget *> { Command1, Command3, Command4, Text2, Text3, Text4, Text5,
-             DBCombo1->textLine(), DBCombo2, DBCombo3, DBGrid1, Check2, Check3 })
+    for (QWidget *w : std::initializer_list<QWidget *> { postButton, zButton, drawerButton, dateEdit, quantityEdit, barcodeEdit, discountEdit,
+             searchList->textLine(), customerCombo, termsCombo, lineGrid, printCheck, discountCheck })
         w->installEventFilter(this);
-    Text1->installEventFilter(this);
+    numberEdit->installEventFilter(this);
 
-    connect(Check3, &QCheckBox::toggled, Text5, &QWidget::setEnabled);
-    connect(Command1, &QPushButton::clicked, this, &TillWindow::notBuiltYet);
-    connect(Command2, &QPushButton::clicked, this, &TillWindow::notBuiltYet);
-    connect(Command3, &QPushButton::clicked, this, &TillWindow::notBuiltYet);
-    connect(Command4, &QPushButton::clicked, this, &TillWindow::openCashDrawer);
-    connect(Command5, &QPushButton::clicked, this, &TillWindow::newPartner);
-    connect(Command6, &QPushButton::clicked, this, &TillWindow::newTerms);
-    connect(DBCombo1, &ArticleSearchList::changed, this, &TillWindow::searchChanged);
-    connect(DBCombo5, &QComboBox::currentIndexChanged, this, [this] {
+    connect(discountCheck, &QCheckBox::toggled, discountEdit, &QWidget::setEnabled);
+    connect(postButton, &QPushButton::clicked, this, &TillWindow::notBuiltYet);
+    connect(xButton, &QPushButton::clicked, this, &TillWindow::notBuiltYet);
+    connect(zButton, &QPushButton::clicked, this, &TillWindow::notBuiltYet);
+    connect(drawerButton, &QPushButton::clicked, this, &TillWindow::openCashDrawer);
+    connect(newPartnerButton, &QPushButton::clicked, this, &TillWindow::newPartner);
+    connect(newTermsButton, &QPushButton::clicked, this, &TillWindow::newTerms);
+    connect(searchList, &ArticleSearchList::changed, this, &TillWindow::searchChanged);
+    connect(lotCombo, &QComboBox::currentIndexChanged, this, [this] {
         if (m_article)
             showArticle(m_article);
         stockCap();
     });
-    connect(DBCombo2, &QComboBox::activated, this, [this] {
+    connect(customerCombo, &QComboBox::activated, this, [this] {
         if (m_article)
             showArticle(m_article);
     });
-    connect(DBCombo4, &QComboBox::currentIndexChanged, this, &TillWindow::warehouseChanged);
+    connect(stockWarehouseCombo, &QComboBox::currentIndexChanged, this, &TillWindow::warehouseChanged);
 
     const QString zero = core::formatNumber(0, state().FormatBrojeva);
-    kit::checkNumberEntry(Text3, zero);
-    kit::checkNumberEntry(Text5, zero);
-    connect(Text3, &QLineEdit::textChanged, this, [this](const QString &text) {
+    kit::checkNumberEntry(quantityEdit, zero);
+    kit::checkNumberEntry(discountEdit, zero);
+    connect(quantityEdit, &QLineEdit::textChanged, this, [this](const QString &text) {
         if (core::readNumber(text) && !settings().sellsBeyondStock())
             stockCap();
     });
-    kit::whenLeft(Text1, [this] { numberLeft(); });
-    kit::whenLeft(Text2, [this] { dateLeft(); });
-    kit::whenLeft(DBCombo2, [this] { customerLeft(); });
-    kit::whenLeft(DBCombo3, [this] { termsLeft(); });
+    kit::whenLeft(numberEdit, [this] { numberLeft(); });
+    kit::whenLeft(dateEdit, [this] { dateLeft(); });
+    kit::whenLeft(customerCombo, [this] { customerLeft(); });
+    kit::whenLeft(termsCombo, [this] { termsLeft(); });
 }
 
 TillSettings TillWindow::settings()
@@ -254,10 +254,10 @@ TillReceipt TillWindow::receipt() const
     r.godina = state().GodinaKnjizenja;
     r.skladisteZaliha = m_skladisteZaliha;
     r.multiuser = m_codes.racun;
-    r.brojRacuna = Text1->text().toInt();
-    r.datum = core::parseDate(Text2->text().trimmed());
-    r.kupac = DBCombo2->boundValue().toInt();
-    r.uvjetProdajeIzbor = DBCombo3->boundValue().toInt();
+    r.brojRacuna = numberEdit->text().toInt();
+    r.datum = core::parseDate(dateEdit->text().trimmed());
+    r.kupac = customerCombo->boundValue().toInt();
+    r.uvjetProdajeIzbor = termsCombo->boundValue().toInt();
     r.uvjetProdaje = m_uvjetProdaje;
     return r;
 }
@@ -274,8 +274,8 @@ void TillWindow::otvori()
             // The cashier sees what is missing: an empty list or field.
         }
     };
-    DBCombo5->setVisible(settings().lotChoice());
-    Check3->setEnabled(s.DozvoljenaPromjenaCijene);
+    lotCombo->setVisible(settings().lotChoice());
+    discountCheck->setEnabled(s.DozvoljenaPromjenaCijene);
     applyRights();
     // The lowest number no other open till has.
     QList<int> taken;
@@ -288,25 +288,25 @@ void TillWindow::otvori()
     step([&] { fillLists(); });
     step([&] {
         m_sifraPartnera = kupacUMaloprodaji(database());
-        DBCombo2->setBoundValue(m_sifraPartnera);
+        customerCombo->setBoundValue(m_sifraPartnera);
     });
     m_uvjetProdaje = 1;
-    DBCombo3->setBoundValue(1);
+    termsCombo->setBoundValue(1);
     m_skladisteZaliha = s.SifraSkladistaZaliha;
     {
-        const QSignalBlocker quiet(DBCombo4);
-        DBCombo4->setBoundValue(m_skladisteZaliha);
+        const QSignalBlocker quiet(stockWarehouseCombo);
+        stockWarehouseCombo->setBoundValue(m_skladisteZaliha);
     }
     step([&] {
         reloadArticles(articleNaming(database()), int(openingListForm(s.AutomatskiRadniNalozi, s.CijeneIzArtikala)));
     });
-    step([&] { Text1->setText(QString::number(nextRetailNumber())); });
-    Text2->setText(core::formatDate(QDate::currentDate()));
+    step([&] { numberEdit->setText(QString::number(nextRetailNumber())); });
+    dateEdit->setText(core::formatDate(QDate::currentDate()));
     m_stockLimit = 0;
-    Label7->setProperty("Tag", QStringLiteral("0"));
-    resetToZero(Text3);
+    stockLabel->setProperty("Tag", QStringLiteral("0"));
+    resetToZero(quantityEdit);
     ZbrojiUkupno();
-    resetToZero(Text5);
+    resetToZero(discountEdit);
     // Window size: the screen, less a strip for the task bar when several
     // tills share it.
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
@@ -319,33 +319,33 @@ void TillWindow::otvori()
     step([&] { OsvjeziStavke(); });
     IspisNaDisplejKupca(this, QStringLiteral("Velto POS"), QStringLiteral("Dobrodošli"));
     if (s.KoristenjeAmbalaze)
-        Label1->setText(Label1->text() + QStringLiteral("  Povrat ambalaža-Insert"));
+        keyHelpLabel->setText(keyHelpLabel->text() + QStringLiteral("  Povrat ambalaža-Insert"));
     m_opened = true;
 }
 
 void TillWindow::fillLists()
 {
-    kit::showRows(Data5,
+    kit::showRows(customerRows,
         database().select(QStringLiteral("SELECT * FROM PARTNERI WHERE Kupac <> 0 ORDER BY ")
             + db::croatianKey(QStringLiteral("NAZIV"))));
-    DBCombo2->bind(Data5, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
-    kit::showRows(Data6,
+    customerCombo->bind(customerRows, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
+    kit::showRows(termsRows,
         database().select(
             QStringLiteral("SELECT * FROM UVJETI_PRODAJE ORDER BY ") + db::croatianOrder(QStringLiteral("NAZIV"))));
-    DBCombo3->bind(Data6, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
-    const QSignalBlocker quiet(DBCombo4);
-    kit::showRows(Data7,
+    termsCombo->bind(termsRows, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
+    const QSignalBlocker quiet(stockWarehouseCombo);
+    kit::showRows(warehouseRows,
         database().select(
             QStringLiteral("SELECT * FROM SKLADISTA ORDER BY ") + db::croatianOrder(QStringLiteral("NAZIV"))));
-    DBCombo4->bind(Data7, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
+    stockWarehouseCombo->bind(warehouseRows, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
 }
 
 void TillWindow::applyRights()
 {
     const bool xz = state().DozvoljenZKase;
-    Command2->setEnabled(xz);
-    Command3->setEnabled(xz);
-    Label1->setText(keyHelpFor(xz));
+    xButton->setEnabled(xz);
+    zButton->setEnabled(xz);
+    keyHelpLabel->setText(keyHelpFor(xz));
 }
 
 void TillWindow::PostaviNaslov()
@@ -356,7 +356,7 @@ void TillWindow::PostaviNaslov()
 void TillWindow::ProvjeriPravaPOS()
 {
     kit::BusyCursor busy;
-    Check3->setEnabled(state().DozvoljenaPromjenaCijene);
+    discountCheck->setEnabled(state().DozvoljenaPromjenaCijene);
     try {
         if (!pravoNaBlagajnu(database(), state().Korisnik)) {
             const QString korisnik = state().Korisnik;
@@ -406,12 +406,12 @@ void TillWindow::setMode(Mode mode)
         : mode == Mode::Ekran2   ? QStringLiteral("EKRAN_2")
                                  : QStringLiteral("EKRAN_3");
     const bool search = mode == Mode::Ekran2;
-    Text4->setVisible(!search);
-    DBCombo1->setVisible(search);
-    Label4->setVisible(search);
-    Text3->setVisible(mode != Mode::Ekran1);
-    Check3->setVisible(search);
-    Text5->setVisible(search);
+    barcodeEdit->setVisible(!search);
+    searchList->setVisible(search);
+    quantityCaption->setVisible(search);
+    quantityEdit->setVisible(mode != Mode::Ekran1);
+    discountCheck->setVisible(search);
+    discountEdit->setVisible(search);
     RasporediKontrole();
 }
 
@@ -424,57 +424,57 @@ void TillWindow::RasporediKontrole()
     };
     const auto own = [](QWidget *w) { return w->sizeHint().height(); };
     const bool search = m_mode == Mode::Ekran2;
-    place(Label2, 0.02, 0.01, 0.18, twips(252));
-    place(Text1, 0.02, 0.05, 0.18, twips(300));
-    place(Label3, 0.22, 0.01, 0.18, twips(252));
-    place(Text2, 0.22, 0.05, 0.18, twips(300));
-    place(Label8, 0.42, 0.05, 0.37, twips(375));
-    place(DBCombo2, 0.02, 0.12, 0.34, own(DBCombo2));
-    place(Command5, 0.36, 0.12, 0.04, DBCombo2->height());
-    place(DBCombo3, 0.42, 0.12, 0.32, own(DBCombo3));
-    place(Command6, 0.74, 0.12, 0.04, DBCombo3->height());
-    place(DBCombo5, 0.80, 0.10, 0.18, own(DBCombo5));
-    place(DBCombo4, 0.80, 0.14, 0.18, own(DBCombo4));
-    place(Text4, 0.02, 0.19, 0.76, twips(300));
-    place(DBCombo1, 0.02, 0.19, 0.76, int(0.25 * H));
-    place(Label6, 0.80, 0.01, 0.20, twips(252));
-    place(Label7, 0.80, 0.05, 0.20, twips(252));
-    place(Label4, 0.80, 0.19, 0.18, twips(255));
-    place(Text3, 0.80, m_mode == Mode::Ekran3 ? 0.19 : 0.23, 0.18, twips(264));
-    place(Check3, 0.80, 0.34, 0.18, twips(252));
-    place(Text5, 0.80, 0.38, 0.18, twips(264));
-    place(DBGrid1, 0.02, search ? 0.45 : 0.26, 0.96, int((search ? 0.36 : 0.55) * H));
-    place(Label5, 0.02, 0.82, 0.73, twips(852));
-    place(Check2, 0.65, 0.82, 0.10, twips(372));
-    place(Command1, 0.80, 0.82, 0.18, twips(372));
-    place(Command3, 0.95, 0.90, 0.03, twips(372));
-    place(Command2, 0.91, 0.90, 0.03, twips(372));
-    place(Command4, 0.80, 0.90, 0.10, twips(372));
-    place(Label1, 0.02, 0.965, 0.96, twips(252));
+    place(numberCaption, 0.02, 0.01, 0.18, twips(252));
+    place(numberEdit, 0.02, 0.05, 0.18, twips(300));
+    place(dateCaption, 0.22, 0.01, 0.18, twips(252));
+    place(dateEdit, 0.22, 0.05, 0.18, twips(300));
+    place(articleNameLabel, 0.42, 0.05, 0.37, twips(375));
+    place(customerCombo, 0.02, 0.12, 0.34, own(customerCombo));
+    place(newPartnerButton, 0.36, 0.12, 0.04, customerCombo->height());
+    place(termsCombo, 0.42, 0.12, 0.32, own(termsCombo));
+    place(newTermsButton, 0.74, 0.12, 0.04, termsCombo->height());
+    place(lotCombo, 0.80, 0.10, 0.18, own(lotCombo));
+    place(stockWarehouseCombo, 0.80, 0.14, 0.18, own(stockWarehouseCombo));
+    place(barcodeEdit, 0.02, 0.19, 0.76, twips(300));
+    place(searchList, 0.02, 0.19, 0.76, int(0.25 * H));
+    place(priceLabel, 0.80, 0.01, 0.20, twips(252));
+    place(stockLabel, 0.80, 0.05, 0.20, twips(252));
+    place(quantityCaption, 0.80, 0.19, 0.18, twips(255));
+    place(quantityEdit, 0.80, m_mode == Mode::Ekran3 ? 0.19 : 0.23, 0.18, twips(264));
+    place(discountCheck, 0.80, 0.34, 0.18, twips(252));
+    place(discountEdit, 0.80, 0.38, 0.18, twips(264));
+    place(lineGrid, 0.02, search ? 0.45 : 0.26, 0.96, int((search ? 0.36 : 0.55) * H));
+    place(amountLabel, 0.02, 0.82, 0.73, twips(852));
+    place(printCheck, 0.65, 0.82, 0.10, twips(372));
+    place(postButton, 0.80, 0.82, 0.18, twips(372));
+    place(zButton, 0.95, 0.90, 0.03, twips(372));
+    place(xButton, 0.91, 0.90, 0.03, twips(372));
+    place(drawerButton, 0.80, 0.90, 0.10, twips(372));
+    place(keyHelpLabel, 0.02, 0.965, 0.96, twips(252));
 }
 
 void TillWindow::OsvjeziStavke()
 {
     try {
-        kit::showRows(Data2, database().select(lineListSql(), lineListValues(m_codes.racun)), lineListSql());
-        const int rows = Data2->rowCount();
+        kit::showRows(lineRows, database().select(lineListSql(), lineListValues(m_codes.racun)), lineListSql());
+        const int rows = lineRows->rowCount();
         if (rows > 0) {
             // The last article or service line, over at most two packaging
             // lines at the end.
             int row = rows - 1;
             for (int i = 0; i < 2 && row > 0; ++i)
-                if (Data2->data(Data2->index(row, Oznaka)).toString() == u"AMB")
+                if (lineRows->data(lineRows->index(row, Oznaka)).toString() == u"AMB")
                     --row;
-            DBGrid1->setCurrentIndex(Data2->index(row, Oznaka));
+            lineGrid->setCurrentIndex(lineRows->index(row, Oznaka));
         }
-        const int W = DBGrid1->width();
+        const int W = lineGrid->width();
         const int widths[] = { W / 6, 2 * W / 6, W / 12, W / 12, int(0.8 * W / 6), int(0.8 * W / 6) };
         for (int c = Oznaka; c <= Ukupno; ++c)
-            DBGrid1->setColumnWidth(c, widths[c - Oznaka]);
+            lineGrid->setColumnWidth(c, widths[c - Oznaka]);
         for (int c : { TipStavke, Sifra, BrojPrimke })
-            DBGrid1->setColumnVisible(c, false);
+            lineGrid->setColumnVisible(c, false);
         // The stock warehouse can change only while the receipt is empty.
-        DBCombo4->setEnabled(rows == 0);
+        stockWarehouseCombo->setEnabled(rows == 0);
     } catch (const Error &error) {
         kit::showError(this, error);
     }
@@ -487,19 +487,19 @@ void TillWindow::ZbrojiUkupno()
     } catch (const Error &) {
         m_iznos = 0;
     }
-    Label5->setText(core::formatCurrency(m_iznos));
-    Label5->setProperty("Tag", QString::number(m_iznos, 'g', 17));
+    amountLabel->setText(core::formatCurrency(m_iznos));
+    amountLabel->setProperty("Tag", QString::number(m_iznos, 'g', 17));
 }
 
 void TillWindow::ObrisiStavku()
 {
-    const QModelIndex current = DBGrid1->currentIndex();
+    const QModelIndex current = lineGrid->currentIndex();
     if (!current.isValid()) {
         kit::inform(this, QStringLiteral("Nema stavke računa za brisanje."));
         return;
     }
     const int row = current.row();
-    const auto value = [&](int column) { return Data2->data(Data2->index(row, column)); };
+    const auto value = [&](int column) { return lineRows->data(lineRows->index(row, column)); };
     try {
         pos::ObrisiStavku(
             database(), receipt(), value(TipStavke).toString(), value(Sifra).toInt(), value(BrojPrimke).toInt());
@@ -529,7 +529,7 @@ void TillWindow::openCashDrawer()
 void TillWindow::returnPackaging()
 {
     bool whole = false;
-    const int broj = Text1->text().trimmed().toInt(&whole);
+    const int broj = numberEdit->text().trimmed().toInt(&whole);
     if (!whole) {
         kit::inform(this, QStringLiteral("Nije ispravno upisan broj računa."));
         return;
@@ -556,11 +556,11 @@ void TillWindow::ObradiTipku(int key)
     case Qt::Key_F5:
     case Qt::Key_F6:
         setMode(key == Qt::Key_F4 ? Mode::Ekran3 : key == Qt::Key_F5 ? Mode::Ekran1 : Mode::Ekran2);
-        resetToZero(Text3);
+        resetToZero(quantityEdit);
         if (key == Qt::Key_F6)
-            DBCombo1->setFocus(Qt::OtherFocusReason);
+            searchList->setFocus(Qt::OtherFocusReason);
         else
-            Text4->setFocus(Qt::OtherFocusReason);
+            barcodeEdit->setFocus(Qt::OtherFocusReason);
         break;
     case Qt::Key_F8:
         ObrisiStavku();
@@ -592,9 +592,9 @@ void TillWindow::ObradiTipku(int key)
 bool TillWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::FocusIn) {
-        if (watched == DBGrid1 && DBGrid1->currentIndex().isValid())
+        if (watched == lineGrid && lineGrid->currentIndex().isValid())
             // The grid stands on the code of its current line.
-            DBGrid1->setCurrentIndex(Data2->index(DBGrid1->currentIndex().row(), Oznaka));
+            lineGrid->setCurrentIndex(lineRows->index(lineGrid->currentIndex().row(), Oznaka));
         else
             focusEntered(qobject_cast<QWidget *>(watched));
         return false;
@@ -604,10 +604,10 @@ bool TillWindow::eventFilter(QObject *watched, QEvent *event)
     auto *keyEvent = static_cast<QKeyEvent *>(event);
     const int key = keyEvent->key();
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
-    if (watched == Text1) {
+    if (watched == numberEdit) {
         // The number field works no command.
         if (enter) {
-            Text2->setFocus(Qt::TabFocusReason);
+            dateEdit->setFocus(Qt::TabFocusReason);
             return true;
         }
         return false;
@@ -617,11 +617,11 @@ bool TillWindow::eventFilter(QObject *watched, QEvent *event)
     ObradiTipku(key);
     if (!alive || !isVisible())
         return true;
-    if (watched == DBGrid1 && key == Qt::Key_Delete) {
+    if (watched == lineGrid && key == Qt::Key_Delete) {
         ObrisiStavku();
         return true;
     }
-    if (watched == DBCombo1->textLine()) {
+    if (watched == searchList->textLine()) {
         if (keyEvent->text() == QString(QChar(2)))
             m_upisSkenerom = true;
         if (key == Qt::Key_Pause)
@@ -634,17 +634,17 @@ bool TillWindow::eventFilter(QObject *watched, QEvent *event)
     }
     if (!enter)
         return false;
-    if (watched == Text4)
+    if (watched == barcodeEdit)
         barcodeEntered();
-    else if (watched == Text3)
+    else if (watched == quantityEdit)
         quantityEntered();
-    else if (watched == Text5)
+    else if (watched == discountEdit)
         discountEntered();
-    else if (watched == Text2)
-        Command1->setFocus(Qt::TabFocusReason);
-    else if (watched == DBCombo2) {
-        if (DBCombo1->isVisible())
-            DBCombo1->setFocus(Qt::TabFocusReason);
+    else if (watched == dateEdit)
+        postButton->setFocus(Qt::TabFocusReason);
+    else if (watched == customerCombo) {
+        if (searchList->isVisible())
+            searchList->setFocus(Qt::TabFocusReason);
     } else
         return false;
     return true;

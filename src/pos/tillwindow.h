@@ -132,20 +132,20 @@ private:
     void notBuiltYet();
 
 public:
-    // The controls, by the design's names.
-    QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8;
-    QLineEdit *Text1, *Text2, *Text3, *Text4, *Text5;
-    kit::BoundCombo *DBCombo2, *DBCombo3, *DBCombo4;
-    QComboBox *DBCombo5;
-    ArticleSearchList *DBCombo1;
-    kit::BoundGrid *DBGrid1;
-    QCheckBox *Check2, *Check3;
-    QPushButton *Command1, *Command2, *Command3, *Command4, *Command5, *Command6;
+    // The controls; each keeps its name in the design as objectName.
+    QLabel *keyHelpLabel, *numberCaption, *dateCaption, *quantityCaption, *amountLabel, *priceLabel, *stockLabel, *articleNameLabel;
+    QLineEdit *numberEdit, *dateEdit, *quantityEdit, *barcodeEdit, *discountEdit;
+    kit::BoundCombo *customerCombo, *termsCombo, *stockWarehouseCombo;
+    QComboBox *lotCombo;
+    ArticleSearchList *searchList;
+    kit::BoundGrid *lineGrid;
+    QCheckBox *printCheck, *discountCheck;
+    QPushButton *postButton, *xButton, *zButton, *drawerButton, *newPartnerButton, *newTermsButton;
 
 private:
     TillCodes m_codes;
     std::unique_ptr<db::Database> m_db;
-    QSqlQueryModel *Data1, *Data2, *Data5, *Data6, *Data7;
+    QSqlQueryModel *articleRows, *lineRows, *customerRows, *termsRows, *warehouseRows;
     QString m_tag;
     Mode m_mode = Mode::Ekran2;
     int m_brojBlagajne = 0;

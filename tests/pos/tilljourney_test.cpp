@@ -53,7 +53,7 @@ protected:
     static void expectAmount(const pos::TillWindow *till, double amount)
     {
         EXPECT_NEAR(till->iznos(), amount, 1e-9);
-        EXPECT_EQ(till->Label5->text(), core::formatCurrency(amount));
+        EXPECT_EQ(till->amountLabel->text(), core::formatCurrency(amount));
     }
 
     int sok = 0, kruh = 0, mlijeko = 0;
@@ -71,22 +71,22 @@ TEST_F(TillJourney, ACashierBuildsAReceiptWithKeysAlone)
         type(QStringLiteral("3850001"));
         press(Qt::Key_Return);
     });
-    EXPECT_EQ(till->Text4->text(), QString());
+    EXPECT_EQ(till->barcodeEdit->text(), QString());
     expectAmount(till, 2.50 + 0.50);
     EXPECT_DOUBLE_EQ(free(sok), 9);
-    EXPECT_FALSE(till->DBCombo4->isEnabled()); // the receipt has lines now
-    EXPECT_FALSE(till->DBCombo3->isEnabled());
+    EXPECT_FALSE(till->stockWarehouseCombo->isEnabled()); // the receipt has lines now
+    EXPECT_FALSE(till->termsCombo->isEnabled());
 
     // Barcode and quantity: three loaves at 1,00 + 25 %.
     keys([&] {
         press(Qt::Key_F4);
         type(QStringLiteral("3850002"));
         press(Qt::Key_Return);
-        EXPECT_EQ(QApplication::focusWidget(), till->Text3);
+        EXPECT_EQ(QApplication::focusWidget(), till->quantityEdit);
         type(QStringLiteral("3"));
         press(Qt::Key_Return);
     });
-    EXPECT_EQ(QApplication::focusWidget(), till->Text4);
+    EXPECT_EQ(QApplication::focusWidget(), till->barcodeEdit);
     expectAmount(till, 3.00 + 3 * 1.25);
     EXPECT_DOUBLE_EQ(free(kruh), 7);
 
@@ -95,26 +95,26 @@ TEST_F(TillJourney, ACashierBuildsAReceiptWithKeysAlone)
     keys([&] {
         press(Qt::Key_F6);
         type(QStringLiteral("Mli"));
-        EXPECT_EQ(till->DBCombo1->textLine()->text().toStdString(), "Mli");
-        EXPECT_EQ(till->DBCombo1->boundValue().toInt(), mlijeko);
-        EXPECT_EQ(till->Label8->text(), QStringLiteral("Mlijeko"));
+        EXPECT_EQ(till->searchList->textLine()->text().toStdString(), "Mli");
+        EXPECT_EQ(till->searchList->boundValue().toInt(), mlijeko);
+        EXPECT_EQ(till->articleNameLabel->text(), QStringLiteral("Mlijeko"));
         press(Qt::Key_Return);
-        EXPECT_EQ(QApplication::focusWidget(), till->Text3);
+        EXPECT_EQ(QApplication::focusWidget(), till->quantityEdit);
         press(Qt::Key_Tab);
         press(Qt::Key_Space);
-        EXPECT_TRUE(till->Check3->isChecked());
-        EXPECT_TRUE(till->Text5->isEnabled());
+        EXPECT_TRUE(till->discountCheck->isChecked());
+        EXPECT_TRUE(till->discountEdit->isEnabled());
         press(Qt::Key_Escape);
-        EXPECT_EQ(QApplication::focusWidget(), till->Text3);
+        EXPECT_EQ(QApplication::focusWidget(), till->quantityEdit);
         type(QStringLiteral("2"));
         press(Qt::Key_Return);
-        EXPECT_EQ(QApplication::focusWidget(), till->Text5);
+        EXPECT_EQ(QApplication::focusWidget(), till->discountEdit);
         type(QStringLiteral("10"));
         press(Qt::Key_Return);
     });
-    EXPECT_EQ(QApplication::focusWidget(), till->DBCombo1->textLine());
-    EXPECT_EQ(till->Text3->text(), QStringLiteral("0,00"));
-    EXPECT_EQ(till->Text5->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(QApplication::focusWidget(), till->searchList->textLine());
+    EXPECT_EQ(till->quantityEdit->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(till->discountEdit->text(), QStringLiteral("0,00"));
     const double milk = 2 * 5.00 * 0.9;
     expectAmount(till, 3.00 + 3.75 + milk);
     EXPECT_DOUBLE_EQ(free(mlijeko), 8);
@@ -126,8 +126,8 @@ TEST_F(TillJourney, ACashierBuildsAReceiptWithKeysAlone)
         type(QStringLiteral("3850001"));
         press(Qt::Key_Return);
     });
-    EXPECT_EQ(till->DBCombo1->boundValue().toInt(), sok);
-    EXPECT_EQ(QApplication::focusWidget(), till->Text3);
+    EXPECT_EQ(till->searchList->boundValue().toInt(), sok);
+    EXPECT_EQ(QApplication::focusWidget(), till->quantityEdit);
 
     // The juice scanned again joins its line, and its bottles theirs.
     keys([] {
@@ -166,8 +166,8 @@ TEST_F(TillJourney, ACashierBuildsAReceiptWithKeysAlone)
     keys([&] {
         press(Qt::Key_F5);
         press(Qt::Key_Tab);
-        ASSERT_EQ(QApplication::focusWidget(), till->DBGrid1);
-        while (till->DBGrid1->currentIndex().row() > juiceRow)
+        ASSERT_EQ(QApplication::focusWidget(), till->lineGrid);
+        while (till->lineGrid->currentIndex().row() > juiceRow)
             press(Qt::Key_Up);
         press(Qt::Key_F8);
     });
@@ -213,9 +213,9 @@ TEST_F(TillJourney, QuantityAboveTheStockIsCutUnlessSoldWithoutStock)
             type(QStringLiteral("Kru"));
             press(Qt::Key_Return);
         });
-        EXPECT_EQ(till->Label7->text(), QStringLiteral("10,00 kom"));
+        EXPECT_EQ(till->stockLabel->text(), QStringLiteral("10,00 kom"));
         EXPECT_EQ(messagesOf([] { type(QStringLiteral("12")); }), c.told);
-        EXPECT_EQ(till->Text3->text(), QLatin1String(c.stands));
+        EXPECT_EQ(till->quantityEdit->text(), QLatin1String(c.stands));
         till->close();
     }
 }

@@ -43,24 +43,24 @@ TEST_F(TillWindowTest, OpensWithItsCodesTheDefaultHeaderAndTheSearchMode)
         EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Multiuser WHERE SIFRA = ?"), { code }).toInt(), 1);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM STAVKE_RACUNA_PRIVREMENO")).toInt(), 0);
 
-    EXPECT_EQ(till->DBCombo2->currentText(), QStringLiteral("Kupac u maloprodaji"));
+    EXPECT_EQ(till->customerCombo->currentText(), QStringLiteral("Kupac u maloprodaji"));
     EXPECT_EQ(till->SifraPartnera(), 1);
-    EXPECT_EQ(till->DBCombo3->boundValue().toInt(), 1);
+    EXPECT_EQ(till->termsCombo->boundValue().toInt(), 1);
     EXPECT_EQ(till->UvjetProdaje(), 1);
     EXPECT_EQ(till->SkladisteZaliha(), skladiste);
-    EXPECT_EQ(till->DBCombo4->boundValue().toInt(), skladiste);
-    EXPECT_EQ(till->Text1->text(), QStringLiteral("42"));
-    EXPECT_EQ(till->Text2->text(), core::formatDate(QDate::currentDate()));
-    EXPECT_EQ(till->Text3->text(), QStringLiteral("0,00"));
-    EXPECT_EQ(till->Text5->text(), QStringLiteral("0,00"));
-    EXPECT_EQ(till->Label5->text(), core::formatCurrency(0));
+    EXPECT_EQ(till->stockWarehouseCombo->boundValue().toInt(), skladiste);
+    EXPECT_EQ(till->numberEdit->text(), QStringLiteral("42"));
+    EXPECT_EQ(till->dateEdit->text(), core::formatDate(QDate::currentDate()));
+    EXPECT_EQ(till->quantityEdit->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(till->discountEdit->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(till->amountLabel->text(), core::formatCurrency(0));
     EXPECT_EQ(till->Tag(), QStringLiteral("EKRAN_2"));
-    EXPECT_TRUE(till->DBCombo1->isVisible());
-    EXPECT_FALSE(till->Text4->isVisible());
-    EXPECT_EQ(QApplication::focusWidget(), till->DBCombo1->textLine());
-    EXPECT_TRUE(till->Check2->isChecked());
-    EXPECT_FALSE(till->Check3->isChecked());
-    EXPECT_FALSE(till->Text5->isEnabled());
+    EXPECT_TRUE(till->searchList->isVisible());
+    EXPECT_FALSE(till->barcodeEdit->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), till->searchList->textLine());
+    EXPECT_TRUE(till->printCheck->isChecked());
+    EXPECT_FALSE(till->discountCheck->isChecked());
+    EXPECT_FALSE(till->discountEdit->isEnabled());
 
     // Closing throws the till's rows and codes away.
     till->close();
@@ -94,11 +94,11 @@ TEST_F(TillWindowTest, RightsAndSettingsDecideButtonsKeyHelpAndTheLotList)
         s.AutomatskiRadniNalozi = c.automatski;
         pos::TillWindow *till = openTill();
         ASSERT_TRUE(till);
-        EXPECT_EQ(till->Command2->isEnabled(), c.zKase);
-        EXPECT_EQ(till->Command3->isEnabled(), c.zKase);
-        EXPECT_EQ(till->Check3->isEnabled(), c.popust);
-        EXPECT_EQ(till->Label1->text(), c.keyHelp);
-        EXPECT_EQ(till->DBCombo5->isVisible(), c.lotList);
+        EXPECT_EQ(till->xButton->isEnabled(), c.zKase);
+        EXPECT_EQ(till->zButton->isEnabled(), c.zKase);
+        EXPECT_EQ(till->discountCheck->isEnabled(), c.popust);
+        EXPECT_EQ(till->keyHelpLabel->text(), c.keyHelp);
+        EXPECT_EQ(till->lotCombo->isVisible(), c.lotList);
         till->close();
     }
 }
@@ -134,43 +134,43 @@ TEST_F(TillWindowTest, ModeKeysShowTheirFieldsAndPlaceTheGrid)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.tag);
-        till->Text3->setText(QStringLiteral("-5"));
+        till->quantityEdit->setText(QStringLiteral("-5"));
         press(c.key);
         EXPECT_EQ(till->Tag(), QLatin1String(c.tag));
-        EXPECT_EQ(till->Text4->isVisible(), c.barcode);
-        EXPECT_EQ(till->DBCombo1->isVisible(), c.search);
-        EXPECT_EQ(till->Label4->isVisible(), c.search);
-        EXPECT_EQ(till->Text3->isVisible(), c.quantity);
-        EXPECT_EQ(till->Check3->isVisible(), c.discount);
-        EXPECT_EQ(till->Text5->isVisible(), c.discount);
-        EXPECT_EQ(till->Text3->text(), QStringLiteral("0,00"));
-        EXPECT_EQ(QApplication::focusWidget(), c.search ? till->DBCombo1->textLine() : till->Text4);
-        EXPECT_EQ(till->Text3->y(), int(c.quantityTop * H));
-        EXPECT_EQ(till->DBGrid1->y(), int(c.gridTop * H));
-        EXPECT_EQ(till->DBGrid1->height(), int(c.gridHeight * H));
+        EXPECT_EQ(till->barcodeEdit->isVisible(), c.barcode);
+        EXPECT_EQ(till->searchList->isVisible(), c.search);
+        EXPECT_EQ(till->quantityCaption->isVisible(), c.search);
+        EXPECT_EQ(till->quantityEdit->isVisible(), c.quantity);
+        EXPECT_EQ(till->discountCheck->isVisible(), c.discount);
+        EXPECT_EQ(till->discountEdit->isVisible(), c.discount);
+        EXPECT_EQ(till->quantityEdit->text(), QStringLiteral("0,00"));
+        EXPECT_EQ(QApplication::focusWidget(), c.search ? till->searchList->textLine() : till->barcodeEdit);
+        EXPECT_EQ(till->quantityEdit->y(), int(c.quantityTop * H));
+        EXPECT_EQ(till->lineGrid->y(), int(c.gridTop * H));
+        EXPECT_EQ(till->lineGrid->height(), int(c.gridHeight * H));
         // The grid ends above the amount in every mode.
-        EXPECT_LT(till->DBGrid1->geometry().bottom(), till->Label5->y());
+        EXPECT_LT(till->lineGrid->geometry().bottom(), till->amountLabel->y());
     }
     // The shown grid columns share fourteen fifteenths of its width.
     int shown = 0;
     for (int column = 3; column < 9; ++column)
-        shown += till->DBGrid1->columnWidth(column);
-    EXPECT_NEAR(shown, till->DBGrid1->width() * 14 / 15, 3);
+        shown += till->lineGrid->columnWidth(column);
+    EXPECT_NEAR(shown, till->lineGrid->width() * 14 / 15, 3);
     for (int column = 0; column < 3; ++column)
-        EXPECT_TRUE(till->DBGrid1->isColumnHidden(column));
+        EXPECT_TRUE(till->lineGrid->isColumnHidden(column));
 }
 
 TEST_F(TillWindowTest, KeysWorkFromTheEntryControlsButNotFromTheNumberField)
 {
     pos::TillWindow *till = openTill();
     ASSERT_TRUE(till);
-    till->Text1->setFocus();
+    till->numberEdit->setFocus();
     press(Qt::Key_F4);
     EXPECT_EQ(till->Tag(), QStringLiteral("EKRAN_2"));
     EXPECT_TRUE(messagesOf([] { press(Qt::Key_F12); }).isEmpty());
     // Enter in the number goes to the date, from which the keys work.
     press(Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), till->Text2);
+    EXPECT_EQ(QApplication::focusWidget(), till->dateEdit);
     press(Qt::Key_F4);
     EXPECT_EQ(till->Tag(), QStringLiteral("EKRAN_3"));
     // Shift does not change a key.
@@ -184,9 +184,9 @@ TEST_F(TillWindowTest, KeysWorkFromTheEntryControlsButNotFromTheNumberField)
         EXPECT_TRUE(messagesOf([&] { press(key); }).isEmpty());
     // Esc goes back in the tab order.
     press(Qt::Key_F6);
-    till->Text3->setFocus();
+    till->quantityEdit->setFocus();
     press(Qt::Key_Escape);
-    EXPECT_EQ(QApplication::focusWidget(), till->DBCombo1->textLine());
+    EXPECT_EQ(QApplication::focusWidget(), till->searchList->textLine());
 }
 
 TEST_F(TillWindowTest, CashDrawerGetsItsBytesFromF11AndTheButton)
@@ -205,7 +205,7 @@ TEST_F(TillWindowTest, CashDrawerGetsItsBytesFromF11AndTheButton)
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(written.readAll(), QByteArray("\x1b\x70\x00\r\n", 5));
     state().PosPrinterCashDrawerHexCode = QStringLiteral("1B 70");
-    EXPECT_EQ(messagesOf([&] { till->Command4->click(); }).size(), 1);
+    EXPECT_EQ(messagesOf([&] { till->drawerButton->click(); }).size(), 1);
 }
 
 TEST_F(TillWindowTest, HeaderFieldsAreCheckedAsTheyAreLeft)
@@ -227,11 +227,11 @@ TEST_F(TillWindowTest, HeaderFieldsAreCheckedAsTheyAreLeft)
     };
     for (const auto &c : numbers) {
         SCOPED_TRACE(c.typed);
-        till->Text1->setFocus();
-        till->Text1->selectAll();
+        till->numberEdit->setFocus();
+        till->numberEdit->selectAll();
         type(QString::fromUtf8(c.typed));
         EXPECT_EQ(messagesOf([] { press(Qt::Key_Tab); }), c.told);
-        EXPECT_EQ(till->Text1->text(), QLatin1String(c.stands));
+        EXPECT_EQ(till->numberEdit->text(), QLatin1String(c.stands));
     }
     // The date: nonsense gives today, a Sunday is told and stays.
     QDate sunday = QDate::currentDate();
@@ -249,20 +249,20 @@ TEST_F(TillWindowTest, HeaderFieldsAreCheckedAsTheyAreLeft)
     };
     for (const auto &c : dates) {
         SCOPED_TRACE(c.typed.toStdString());
-        till->Text2->setFocus();
-        till->Text2->selectAll();
+        till->dateEdit->setFocus();
+        till->dateEdit->selectAll();
         type(c.typed);
         EXPECT_EQ(messagesOf([] { press(Qt::Key_Tab); }), c.told);
-        EXPECT_EQ(till->Text2->text(), c.stands);
+        EXPECT_EQ(till->dateEdit->text(), c.stands);
     }
     // Wholesale terms number the receipt in their own series and are
     // chosen once.
-    till->DBCombo3->setFocus();
-    till->DBCombo3->setBoundValue(2);
+    till->termsCombo->setFocus();
+    till->termsCombo->setBoundValue(2);
     press(Qt::Key_Tab);
     EXPECT_EQ(till->UvjetProdaje(), 2);
-    EXPECT_EQ(till->Text1->text(), QStringLiteral("1"));
-    EXPECT_FALSE(till->DBCombo3->isEnabled());
+    EXPECT_EQ(till->numberEdit->text(), QStringLiteral("1"));
+    EXPECT_FALSE(till->termsCombo->isEnabled());
 }
 
 TEST_F(TillWindowTest, TillsNumberThemselvesAndALogOnWithoutTheTillRightClosesThemAll)
@@ -288,8 +288,8 @@ TEST_F(TillWindowTest, TillsNumberThemselvesAndALogOnWithoutTheTillRightClosesTh
     activate(third);
     press(Qt::Key_PageUp);
     EXPECT_EQ(third->windowTitle(), QStringLiteral("POS Kasa 1, UserName: kasir"));
-    EXPECT_FALSE(third->Command2->isEnabled());
-    EXPECT_TRUE(second->Command2->isEnabled()); // other tills keep theirs
+    EXPECT_FALSE(third->xButton->isEnabled());
+    EXPECT_TRUE(second->xButton->isEnabled()); // other tills keep theirs
 
     user = QStringLiteral("skladistar");
     EXPECT_EQ(messagesOf([] { press(Qt::Key_PageUp); }),
@@ -322,8 +322,8 @@ TEST_F(TillWindowTest, InsertTakesPackagingBackOntoThisTillsReceipt)
     EXPECT_EQ(lines->data(lines->index(0, 0)).toString(), QStringLiteral("AMP"));
     EXPECT_EQ(lines->data(lines->index(0, 5)).toDouble(), -2);
     EXPECT_NEAR(till->iznos(), -1.0, 1e-9);
-    EXPECT_EQ(till->Label5->text(), core::formatCurrency(-1.0));
-    EXPECT_FALSE(till->DBCombo4->isEnabled());
+    EXPECT_EQ(till->amountLabel->text(), core::formatCurrency(-1.0));
+    EXPECT_FALSE(till->stockWarehouseCombo->isEnabled());
     // Cancelled, nothing is written and the grid is read again.
     activate(till);
     test::clickOnModal(QStringLiteral("Odustani"));
