@@ -1,5 +1,6 @@
 #include "core/postingerror.h"
 #include "db/transaction.h"
+#include "pos/lineentry.h"
 #include "purchasing/receivingnotecancellation.h"
 #include "purchasing/receivingnotedeletion.h"
 #include "postednote.h"
@@ -264,6 +265,33 @@ TEST_P(ReceivingNoteCancellation, DeletionRefusalsChangeNothing)
     EXPECT_EQ(count("SELECT COUNT(*) FROM PRIMKE"), notes);
     EXPECT_NEAR(lotQuantity(2, a.cokolada), 5, 1e-9);
 
+}
+
+TEST_P(ReceivingNoteCancellation, TheTillCannotSellCancelledGoods)
+{
+    cancel(1);
+    pos::TillReceipt receipt;
+    receipt.skladiste = lotWarehouse;
+    receipt.godina = lotYear;
+    receipt.skladisteZaliha = lotWarehouse;
+    receipt.multiuser = cancellationMultiuser + 1;
+    receipt.brojRacuna = 1;
+    receipt.datum = QDate(lotYear, 3, 2);
+    pos::TillSettings settings;
+    settings.skladisnaMetoda = metoda();
+    const auto sell = [&](int artikal, double kolicina) {
+        return pos::UpisiStavkuRacuna(db(), receipt, settings, artikal, pos::anyLot, kolicina, 0).outcome;
+    };
+
+    // The sugar came on the cancelled note alone; of the chocolate only the
+    // second note's ten are left.
+    EXPECT_EQ(sell(a.secer, 1), pos::EntryOutcome::NotEnoughStock);
+    EXPECT_EQ(sell(a.cokolada, 11), pos::EntryOutcome::NotEnoughStock);
+    ASSERT_EQ(sell(a.cokolada, 10), pos::EntryOutcome::Added);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT BROJ_PRIMKE FROM STAVKE_RACUNA_PRIVREMENO WHERE Multiuser_sifra = ?"),
+                          {receipt.multiuser})
+                  .toInt(),
+              lotOf(2));
 }
 
 INSTANTIATE_TEST_SUITE_P(Methods, ReceivingNoteCancellation,
