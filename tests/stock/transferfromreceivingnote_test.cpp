@@ -245,6 +245,21 @@ TEST_F(TransferFromNote, ALineItsLotCannotGiveWhollyIsSkippedWithAMessage)
     EXPECT_EQ(newLines(), QStringList({ line(a.cokolada, 1, 5, 2, 3, 15), line(med, 1, 0.1 + 0.2, 2, 3, 15) }));
 }
 
+TEST_F(TransferFromNote, SkippedLinesAreToldInTheNotesOrderUnnumberedFirst)
+{
+    // A note that a transfer filled: its own lines are numbered, the one a
+    // transfer brought has no number.
+    writeNote(stock::metodaFifo, 1, { { a.cokolada, 5 }, { a.secer, 5 }, { a.dzem, 5 } });
+    db().exec(QStringLiteral("UPDATE STAVKE_PRIMKI SET RBR_STAVKE = CASE WHEN SIFRA = ? THEN 1 ELSE 2 END "
+                             "WHERE SIFRA <> ?"),
+        { a.dzem, a.cokolada });
+
+    EXPECT_EQ(accept(1),
+        QStringList({ stock::nedovoljnaKolicinaMessage(QStringLiteral("Čokolada")),
+            stock::nedovoljnaKolicinaMessage(QStringLiteral("Džem")),
+            stock::nedovoljnaKolicinaMessage(QStringLiteral("Šećer")) }));
+}
+
 TEST_F(TransferFromNote, ANoteWithoutArticlesAddsNothingAndAMissingOneIsRefused)
 {
     writeHeader(lotWarehouse, 1, stock::metodaFifo, stock::PrimkaNabave);
