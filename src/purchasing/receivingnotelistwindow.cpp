@@ -58,19 +58,19 @@ void ReceivingNoteListWindow::showList()
 
 void ReceivingNoteListWindow::acceptChoice()
 {
-    const QString text = numberEdit->text();
-    if (text.isEmpty())
+    const std::optional<int> broj = chosenNumber();
+    if (!broj)
         return;
     const int skladiste = state().SifraSkladista;
     const int godina = state().GodinaKnjizenja;
     close();
-    OtvoriPrimkuZaIspravak(skladiste, godina, text.toInt());
+    OtvoriPrimkuZaIspravak(skladiste, godina, *broj);
 }
 
 void ReceivingNoteListWindow::cancelChoice()
 {
-    const QString text = numberEdit->text();
-    if (text.isEmpty())
+    const std::optional<int> broj = chosenNumber();
+    if (!broj)
         return;
     const QString caption = QStringLiteral("Storno primke");
     if (!kit::ask(this, QStringLiteral("Želite li stornirati primku!"), caption))
@@ -86,7 +86,7 @@ void ReceivingNoteListWindow::cancelChoice()
         db::Database db(s.PutanjaBaze);
         db::Transaction transaction(db);
         storno = StornirajPrimku(
-            db, s.SifraSkladista, s.GodinaKnjizenja, text.toInt(), s.SkladisnaMetoda, zadrziCijene, s.DebugMode);
+            db, s.SifraSkladista, s.GodinaKnjizenja, *broj, s.SkladisnaMetoda, zadrziCijene, s.DebugMode);
         transaction.commit();
     } catch (const Error &error) {
         kit::showError(this, error);
@@ -98,8 +98,8 @@ void ReceivingNoteListWindow::cancelChoice()
 
 void ReceivingNoteListWindow::deleteChoice()
 {
-    const QString text = numberEdit->text();
-    if (text.isEmpty())
+    const std::optional<int> broj = chosenNumber();
+    if (!broj)
         return;
     if (!kit::ask(this, QStringLiteral("Želite li izbrisati primku!"), QStringLiteral("Brisanje primke")))
         return;
@@ -108,7 +108,7 @@ void ReceivingNoteListWindow::deleteChoice()
         kit::BusyCursor busy;
         db::Database db(s.PutanjaBaze);
         db::Transaction transaction(db);
-        ObrisiPrimku(db, s.SifraSkladista, s.GodinaKnjizenja, text.toInt(), s.DebugMode);
+        ObrisiPrimku(db, s.SifraSkladista, s.GodinaKnjizenja, *broj, s.DebugMode);
         transaction.commit();
     } catch (const Error &error) {
         kit::showError(this, error);

@@ -103,17 +103,22 @@ void ReceivingNoteChooser::loadNumbers()
     }
 }
 
+std::optional<int> ReceivingNoteChooser::chosenNumber() const
+{
+    bool isNumber = false;
+    const int broj = numberEdit->text().toInt(&isNumber);
+    return isNumber ? std::optional<int>(broj) : std::nullopt;
+}
+
 void ReceivingNoteChooser::showChosenNote()
 {
     std::optional<ZaglavljePrimke> header;
     // The labels follow each typed digit; a failing look-up only leaves
     // them empty.
     try {
-        bool isNumber = false;
-        const int broj = numberEdit->text().toInt(&isNumber);
-        if (isNumber) {
+        if (const std::optional<int> broj = chosenNumber()) {
             db::Database db(state().PutanjaBaze);
-            header = ZaglavljeProknjizenePrimke(db, state().SifraSkladista, state().GodinaKnjizenja, broj);
+            header = ZaglavljeProknjizenePrimke(db, state().SifraSkladista, state().GodinaKnjizenja, *broj);
         }
     } catch (const Error &) { }
     const ZaglavljePrimke shown = header.value_or(ZaglavljePrimke());

@@ -3,6 +3,7 @@
 #include <QDialog>
 
 #include <array>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -43,6 +44,8 @@ protected:
 
     kit::Proportions *proportions() const { return m_proportions; }
 
+    // The number typed or picked; none while the field is empty.
+    std::optional<int> chosenNumber() const;
     // The numbers read again; a failure is shown.
     void loadNumbers();
     // The labels of the typed number; empty when it is no posted note.

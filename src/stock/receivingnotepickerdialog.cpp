@@ -9,10 +9,6 @@
 #include "stock/transferfromreceivingnote.h"
 #include "stock/transferwindow.h"
 
-#include <QLineEdit>
-#include <QPushButton>
-
-#include <optional>
 
 namespace velto::stock {
 
@@ -24,17 +20,16 @@ ReceivingNotePickerDialog::ReceivingNotePickerDialog(TransferWindow &transfer)
 void ReceivingNotePickerDialog::acceptChoice()
 {
     // Nothing chosen, nothing to take.
-    bool isNumber = false;
-    const int broj = numberEdit->text().toInt(&isNumber);
+    const std::optional<int> broj = chosenNumber();
     const std::optional<TransferTarget> target = m_transfer.transferTarget();
-    if (!isNumber || !target)
+    if (!broj || !target)
         return;
     const ProgramState &s = state();
     QStringList shortStock;
     try {
         kit::BusyCursor busy;
         db::Database db(s.PutanjaBaze);
-        shortStock = UcitajPrimkuUMeduskladisnicu(db, *target, broj, s.SkladisnaMetoda, s.DebugMode);
+        shortStock = UcitajPrimkuUMeduskladisnicu(db, *target, *broj, s.SkladisnaMetoda, s.DebugMode);
     } catch (const Error &error) {
         kit::showError(this, error);
         kit::inform(this, db::failedTransactionMessage, QMessageBox::Critical);

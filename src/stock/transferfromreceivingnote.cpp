@@ -62,12 +62,14 @@ struct TargetNote
 
 const QString duplicateLine = QStringLiteral("Ova stavka je već upisana.");
 
+// In the note's order; lines without a number (those a transfer brought)
+// first, as a file orders them, also on a server.
 QList<NoteItem> articleItems(db::Database &db, int skladiste, int godina, int brojPrimke)
 {
     QSqlQuery q
         = db.exec(QStringLiteral("SELECT SIFRA, COALESCE(KOLICINA, 0) FROM STAVKE_PRIMKI "
                                  "WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = ? AND TIP_STAVKE = 'ART' "
-                                 "ORDER BY RBR_STAVKE, SIFRA"),
+                                 "ORDER BY CASE WHEN RBR_STAVKE IS NULL THEN 0 ELSE 1 END, RBR_STAVKE, SIFRA"),
             { skladiste, godina, brojPrimke });
     QList<NoteItem> items;
     while (q.next())

@@ -37,10 +37,10 @@ struct TransferTarget
 // order of the note's lines.
 //
 // A posted transfer under correction gains its lines at once: the source
-// lots lose the goods (their free quantity too), the receiving note that the transfer made in the
-// target warehouse (the one its header names) gains the same lines at the
-// same prices, and its stock at those prices
-// (posted under the company's stock method `skladisnaMetoda`), and the two
+// lots lose the goods (their free quantity too); the receiving note that
+// the transfer made in the target warehouse (the one its header names)
+// gains the same lines at the same prices, and its stock at those prices
+// (posted under the company's stock method `skladisnaMetoda`); the two
 // documents' trade-book rows take the lines' value. The check of the lots
 // against the article cards runs before the commit.
 //

@@ -150,6 +150,8 @@ void TransferWindow::ucitajPrimku()
         return;
     }
     if (!transferTarget()) {
+        // Open again, or the transfer could never take a note.
+        numberEdit->setEnabled(!isCorrection());
         kit::inform(this, QStringLiteral("Broj međuskladišnice nije ispravno upisan."));
         return;
     }

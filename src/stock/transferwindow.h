@@ -41,9 +41,9 @@ public:
     // added.
     void novaMeduskladisnica();
 
-    // "Uč. primku": with a target warehouse chosen, the picker of the
-    // working warehouse's receiving notes fills the transfer; the number
-    // can no longer be changed.
+    // "Uč. primku": with a target warehouse chosen and a transfer number
+    // typed, the picker of the working warehouse's receiving notes fills
+    // the transfer; the number can no longer be changed.
     void ucitajPrimku();
 
     // The transfer a picker fills; nothing while the number field holds no

@@ -169,7 +169,7 @@ TEST_F(ReceivingNoteList, StornoPostsTheNoteInMinusAndTheListStaysAsItWas)
     EXPECT_DOUBLE_EQ(db().scalar(QStringLiteral("SELECT KOLICINA FROM NABAVE WHERE BROJ_PRIMKE = 5")).toDouble(), 0);
 
     // A note without article lines has no goods to take back: the storno
-    // is refused, rolled back and told as the failed transaction. and told as the failed transaction.
+    // is refused, rolled back and told as the failed transaction.
     list->numberEdit->setText(QStringLiteral("100001"));
     const QStringList told = answered({"Da", "U redu", "U redu"}, [this] { list->stornoButton->click(); });
     ASSERT_EQ(told.size(), 3);

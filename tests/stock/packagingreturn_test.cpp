@@ -158,6 +158,13 @@ TEST_F(PackagingReturn, DialogListsKindsByNameAndPrihvatiWritesTheTypedReturn)
     dialog.acceptButton->click();
     EXPECT_TRUE(refusal.endsWith(QStringLiteral("|Količina ne može biti nula !"))) << refusal.toStdString();
     EXPECT_TRUE(dialog.isVisible());
+    // A quantity that is no number is told as such; the dialog stays.
+    dialog.quantityEdit->setText(QStringLiteral("dvije"));
+    test::answerMessage(QStringLiteral("U redu"), &refusal);
+    dialog.acceptButton->click();
+    EXPECT_TRUE(refusal.endsWith(QStringLiteral("|Upisana vrijednost \"dvije\" nije broj.")))
+        << refusal.toStdString();
+    EXPECT_TRUE(dialog.isVisible());
     EXPECT_TRUE(packagingLines(receipt.multiuser).isEmpty());
 
     dialog.quantityEdit->setText(QStringLiteral("2,5"));

@@ -129,6 +129,39 @@ TEST_F(ReceivingNotePicker, WithoutATargetWarehouseThePickerDoesNotOpen)
     EXPECT_FALSE(control<QLineEdit>("Text2")->isEnabled());
 }
 
+TEST_F(ReceivingNotePicker, AMissingTransferNumberIsToldAndLeftOpenToBeTyped)
+{
+    chooseShop();
+    for (const char *typed : { "", "1x" }) {
+        SCOPED_TRACE(typed);
+        control<QLineEdit>("Text2")->setText(QLatin1String(typed));
+        EXPECT_EQ(test::messageOf([this] { control<QPushButton>("Command5")->click(); }),
+            QStringLiteral("Broj međuskladišnice nije ispravno upisan."));
+        EXPECT_TRUE(control<QLineEdit>("Text2")->isEnabled());
+    }
+    EXPECT_EQ(transferLines(), 0);
+}
+
+// The grid shows the lines in their numbers' order, those taken from a
+// note (which have none) first, alike on every engine.
+TEST_F(ReceivingNotePicker, LinesTakenFromANoteComeBeforeTheNumberedOnes)
+{
+    chooseShop();
+    db().exec(QStringLiteral("INSERT INTO STAVKE_MEDUSKLADISNICA_PRIVREMENO (SKLADISTE, GODINA, BROJ_MEDUSKLADISNICE, "
+                             "SIFRA_ARTIKLA, BROJ_PRIMKE, KOLICINA, VRIJEDNOST, RBR_STAVKE, Multiuser_sifra) "
+                             "VALUES (?, ?, 1, ?, 0, 1, 5, 1, ?)"),
+        { lotWarehouse, lotYear, a.dzem, test::multiuserSifra });
+    inPicker([&](stock::ReceivingNotePickerDialog &picker) {
+        QTest::keyClicks(picker.numberEdit, QStringLiteral("1"));
+        test::answeredMessages({ QStringLiteral("U redu") }, [&] { picker.acceptButton->click(); });
+    });
+
+    QAbstractItemModel *lines = control<kit::BoundGrid>("DBGrid1")->model();
+    ASSERT_EQ(lines->rowCount(), 2);
+    EXPECT_EQ(lines->index(0, 1).data().toString(), QStringLiteral("Čokolada"));
+    EXPECT_EQ(lines->index(1, 1).data().toString(), QStringLiteral("Džem"));
+}
+
 TEST_F(ReceivingNotePicker, PrihvatiTakesTheNoteIntoTheTransferAndRefreshesTheWindow)
 {
     chooseShop();

@@ -26,7 +26,7 @@ const QDate noteDate(2026, 3, 5);
 
 const QString stockMethods[] = { stock::metodaFifo, stock::metodaProsjecnaCijena, stock::metodaZadnjaCijena };
 
-// A company with warehouse 1 (the source), a shopWarehouse and three articles; the
+// A company with warehouse 1 (the source), a shop and three articles; the
 // receiving notes of the source are posted as the posting does it, so that
 // the lots and the article cards agree.
 class TransferFromNote : public ::testing::Test
@@ -88,9 +88,8 @@ protected:
             { lotWarehouse, lotYear, broj, artikal, kolicina, kolicina, nabavna, prodajna });
     }
 
-    // A transfer posted into the shopWarehouse with nothing on it yet: its header
-    // and trade-book row in the source, its receiving note and row in the
-    // shopWarehouse.
+    // A transfer posted into the shop with nothing on it yet: its header and
+    // trade-book row in the source, its receiving note and row in the shop.
     void postEmptyTransfer(const QString &metoda)
     {
         const int rbr = stock::appendWholesaleRow(db(),
@@ -245,6 +244,21 @@ TEST_F(TransferFromNote, ALineItsLotCannotGiveWhollyIsSkippedWithAMessage)
     EXPECT_EQ(newLines(), QStringList({ line(a.cokolada, 1, 5, 2, 3, 15), line(med, 1, 0.1 + 0.2, 2, 3, 15) }));
 }
 
+TEST_F(TransferFromNote, SkippedLinesAreToldInTheNotesOrderUnnumberedFirst)
+{
+    // A note that a transfer filled: its own lines are numbered, the one a
+    // transfer brought has no number.
+    writeNote(stock::metodaFifo, 1, { { a.cokolada, 5 }, { a.secer, 5 }, { a.dzem, 5 } });
+    db().exec(QStringLiteral("UPDATE STAVKE_PRIMKI SET RBR_STAVKE = CASE WHEN SIFRA = ? THEN 1 ELSE 2 END "
+                             "WHERE SIFRA <> ?"),
+        { a.dzem, a.cokolada });
+
+    EXPECT_EQ(accept(1),
+        QStringList({ stock::nedovoljnaKolicinaMessage(QStringLiteral("Čokolada")),
+            stock::nedovoljnaKolicinaMessage(QStringLiteral("Džem")),
+            stock::nedovoljnaKolicinaMessage(QStringLiteral("Šećer")) }));
+}
+
 TEST_F(TransferFromNote, ANoteWithoutArticlesAddsNothingAndAMissingOneIsRefused)
 {
     writeHeader(lotWarehouse, 1, stock::metodaFifo, stock::PrimkaNabave);
@@ -288,7 +302,7 @@ TEST_F(TransferFromNote, ALotAlreadyOnTheTransferRefusesTheWholeNote)
     EXPECT_NO_THROW(accept(2));
 }
 
-// The shopWarehouse's wholesale book: "RBR TIP NABAVA STANJE" per row.
+// A warehouse's wholesale book: "RBR TIP NABAVA STANJE" per row.
 QStringList wholesaleRowsOf(db::Database &db, int skladiste)
 {
     QSqlQuery q = db.exec(QStringLiteral("SELECT RBR, TIP_DOKUMENTA, NABAVA_VRIJEDNOST, STANJE_ROBE "
@@ -355,7 +369,7 @@ TEST_P(CorrectedTransfer, MovesTheGoodsAtOnceAndKeepsLotsCardsAndBooksAgreeing)
     EXPECT_EQ(noteLine.value(6).toDouble(), 0);
     EXPECT_EQ(noteLine.value(7).toDouble(), 10);
 
-    // The shopWarehouse holds the goods at the transfer's prices.
+    // The shop holds the goods at the transfer's prices.
     QSqlQuery shopLot = db().exec(QStringLiteral("SELECT KOLICINA, \"NABAVNA CIJENA\", \"VELEPRODAJNA CIJENA\" "
                                                  "FROM NABAVE WHERE SKLADISTE = ? AND SIFRA_ARTIKLA = ?"),
         { shopWarehouse, a.cokolada });

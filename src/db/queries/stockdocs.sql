@@ -7,7 +7,8 @@
 -- query: STAVKE_MEDUSKLADISNICE_PRIVREMENO
 -- lines of the transfer being entered under one multiuser code; field 0 is
 -- the line number (the only editable one), 4 and 5 the purchase price and
--- value, hidden from users who may not see purchase prices
+-- value, hidden from users who may not see purchase prices; lines taken
+-- from a receiving note have no number and come first on every engine
 SELECT S.RBR_STAVKE AS rbr,
        A.NAZIV AS artikal,
        S.BROJ_PRIMKE AS "broj primke",
@@ -24,11 +25,12 @@ SELECT S.RBR_STAVKE AS rbr,
 FROM STAVKE_MEDUSKLADISNICA_PRIVREMENO S
 LEFT JOIN ARTIKLI A ON A.SIFRA = S.SIFRA_ARTIKLA
 WHERE S.Multiuser_sifra = :MULTISIFRA
-ORDER BY S.RBR_STAVKE, CROATIAN_KEY(A.NAZIV), S.BROJ_PRIMKE;
+ORDER BY CASE WHEN S.RBR_STAVKE IS NULL THEN 0 ELSE 1 END, S.RBR_STAVKE, CROATIAN_KEY(A.NAZIV), S.BROJ_PRIMKE;
 
 -- query: STAVKE_MEDUSKLADISNICE
 -- lines of one posted transfer, laid out as the lines being entered; the
--- correction reads artikal, "broj primke" and "količina" of the chosen row
+-- correction reads artikal, "broj primke" and "količina" of the chosen row;
+-- lines without a number first, as above
 SELECT S.RBR_STAVKE AS rbr,
        A.NAZIV AS artikal,
        S.BROJ_PRIMKE AS "broj primke",
@@ -46,7 +48,7 @@ FROM STAVKE_MEDUSKLADISNICA S
 LEFT JOIN ARTIKLI A ON A.SIFRA = S.SIFRA_ARTIKLA
 WHERE S.SKLADISTE = :SIFRA_SKLADISTA AND S.GODINA = :QGodina
   AND S.BROJ_MEDUSKLADISNICE = :BROJ_MEDUSKLADISNICE
-ORDER BY S.RBR_STAVKE, CROATIAN_KEY(A.NAZIV), S.BROJ_PRIMKE;
+ORDER BY CASE WHEN S.RBR_STAVKE IS NULL THEN 0 ELSE 1 END, S.RBR_STAVKE, CROATIAN_KEY(A.NAZIV), S.BROJ_PRIMKE;
 
 -- query: STAVKE_INVENTURA_PRIVREMENO_QUERY
 -- the stock lots of the stock-taking being counted under one multiuser
