@@ -29,7 +29,9 @@ void ReceivingNotePickerDialog::acceptChoice()
     try {
         kit::BusyCursor busy;
         db::Database db(s.PutanjaBaze);
+        db::Transaction transaction(db);
         shortStock = UcitajPrimkuUMeduskladisnicu(db, *target, *broj, s.SkladisnaMetoda, s.DebugMode);
+        transaction.commit();
     } catch (const Error &error) {
         kit::showError(this, error);
         kit::inform(this, db::failedTransactionMessage, QMessageBox::Critical);

@@ -4,7 +4,6 @@
 #include "core/postingerror.h"
 #include "db/database.h"
 #include "db/error.h"
-#include "db/transaction.h"
 #include "db/values.h"
 #include "stock/stockcheck.h"
 #include "stock/stocklots.h"
@@ -233,7 +232,6 @@ QString nedovoljnaKolicinaMessage(const QString &nazivArtikla)
 QStringList UcitajPrimkuUMeduskladisnicu(
     db::Database &db, const TransferTarget &target, int brojPrimke, const QString &skladisnaMetoda, bool debugMode)
 {
-    db::Transaction transaction(db);
     const QVariant metodaPrimke
         = db.scalar(QStringLiteral("SELECT COALESCE(SkladisnaMetoda, '') FROM PRIMKE "
                                    "WHERE SKLADISTE = ? AND GODINA = ? AND \"BROJ PRIMKE\" = ?"),
@@ -261,7 +259,6 @@ QStringList UcitajPrimkuUMeduskladisnicu(
             addTransferLine(db, target, goods);
     }
     ProvjeriSkladisteIKartice(db, debugMode);
-    transaction.commit();
     return shortStock;
 }
 

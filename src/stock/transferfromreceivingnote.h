@@ -28,8 +28,7 @@ struct TransferTarget
 };
 
 // Takes note `brojPrimke` of the source warehouse and year into the
-// transfer, in one transaction that this routine begins itself, as the
-// transfer window's picker asks of it. The note's lot of each line is
+// transfer, inside the caller's transaction. The note's lot of each line is
 // the one of the stock method recorded on the note (its own lot under
 // "FIFO", the article's lot 0 otherwise), whatever the company uses now;
 // a line whose lot is missing or holds less than the line's quantity is
@@ -42,10 +41,10 @@ struct TransferTarget
 // gains the same lines at the same prices, and its stock at those prices
 // (posted under the company's stock method `skladisnaMetoda`); the two
 // documents' trade-book rows take the lines' value. The check of the lots
-// against the article cards runs before the commit.
+// against the article cards runs last.
 //
-// Throws velto::Error (a core::PostingError from the stock posting) and
-// writes nothing: no such note, transfer or target note; a line the
+// Throws velto::Error (a core::PostingError from the stock posting), and
+// the caller rolls back: no such note, transfer or target note; a line the
 // transfer or the target note already holds ("Ova stavka je već
 // upisana."); a failed posting or check.
 QStringList UcitajPrimkuUMeduskladisnicu(

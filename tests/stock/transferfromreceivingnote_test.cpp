@@ -112,7 +112,10 @@ protected:
         t.brojMeduskladisnice = pickedTransfer;
         t.ispravak = ispravak;
         t.multiuser = transferOwner;
-        return stock::UcitajPrimkuUMeduskladisnicu(db(), t, broj, metoda, checkLots);
+        db::Transaction transaction(db());
+        const QStringList shortStock = stock::UcitajPrimkuUMeduskladisnicu(db(), t, broj, metoda, checkLots);
+        transaction.commit();
+        return shortStock;
     }
 
     // The transfer's lines, one text each: "article lot q NC NV C V OC OV
