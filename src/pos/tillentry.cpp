@@ -162,15 +162,16 @@ void TillWindow::barcodeEntered()
 
 void TillWindow::quantityEntered()
 {
+    // With a discount the quantity is taken with the discount's Enter.
+    if (searchList->isVisible() && discountCheck->isChecked()) {
+        discountEdit->setFocus(Qt::TabFocusReason);
+        return;
+    }
     const std::optional<double> quantity = core::readNumber(quantityEdit->text());
     if (!quantity)
         return;
     try {
         if (searchList->isVisible()) {
-            if (discountCheck->isChecked()) {
-                discountEdit->setFocus(Qt::TabFocusReason);
-                return;
-            }
             if (*quantity == 0) {
                 searchList->setFocus(Qt::TabFocusReason);
                 return;

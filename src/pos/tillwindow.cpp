@@ -166,6 +166,8 @@ void TillWindow::buildControls()
     printCheck = kit::checkBox(this, "Check2", " Ispis", "Kliknite ovdje za ispis računa odmah nakon knjiženja");
     printCheck->setChecked(true);
     postButton = kit::button(this, "Command1", "Proknjiži  F12", "Kliknite ovdje za knjiženje računa");
+    // Enter on the date leads here, and a further Enter posts.
+    postButton->setAutoDefault(true);
     drawerButton = kit::button(this, "Command4", "Ladica F11");
     xButton = kit::button(this, "Command2", "X");
     zButton = kit::button(this, "Command3", "Z");
@@ -323,15 +325,25 @@ void TillWindow::otvori()
     m_opened = true;
 }
 
-void TillWindow::fillLists()
+void TillWindow::readCustomers()
 {
     kit::showRows(customerRows,
         database().select(QStringLiteral("SELECT * FROM PARTNERI WHERE Kupac <> 0 ORDER BY ")
             + db::croatianKey(QStringLiteral("NAZIV"))));
-    customerCombo->bind(customerRows, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
+}
+
+void TillWindow::readTerms()
+{
     kit::showRows(termsRows,
         database().select(
             QStringLiteral("SELECT * FROM UVJETI_PRODAJE ORDER BY ") + db::croatianOrder(QStringLiteral("NAZIV"))));
+}
+
+void TillWindow::fillLists()
+{
+    readCustomers();
+    customerCombo->bind(customerRows, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
+    readTerms();
     termsCombo->bind(termsRows, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
     const QSignalBlocker quiet(stockWarehouseCombo);
     kit::showRows(warehouseRows,
