@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSqlQueryModel>
+#include <QTimer>
 
 namespace velto::pos {
 
@@ -98,7 +99,10 @@ void TillWindow::focusEntered(QWidget *field)
         static_cast<QLineEdit *>(field)->selectAll();
     } else if (field == searchList->textLine()) {
         resetToZero(quantityEdit);
+        // Once now for the keys that follow, once after the event for a
+        // click that places the cursor.
         searchList->textLine()->selectAll();
+        QTimer::singleShot(0, searchList->textLine(), &QLineEdit::selectAll);
     }
 }
 

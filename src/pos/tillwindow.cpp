@@ -25,6 +25,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -146,7 +147,6 @@ void TillWindow::buildControls()
     searchList->setObjectName(QStringLiteral("DBCombo1"));
     searchList->setToolTip(QStringLiteral("Izaberite artikal (za promjenu sortiranja pritisnite Pause/Break tipku)"));
     searchList->textLine()->setStyleSheet(cyan);
-    kit::selectAllOnFocus(searchList->textLine());
     searchList->list()->setStyleSheet(cyan);
     quantityCaption = kit::label(this, "Label4", "Količina :");
     quantityEdit = kit::numberEdit(this, "Text3", "Upišite količinu artikla koju prodajete");
@@ -604,6 +604,12 @@ void TillWindow::ObradiTipku(int key)
 bool TillWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::FocusIn) {
+        // The focus coming back from a message box or a list is no new
+        // entry into the field: resetting it then would undo what the
+        // message just set, and show the message again.
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+            return false;
         if (watched == lineGrid && lineGrid->currentIndex().isValid())
             // The grid stands on the code of its current line.
             lineGrid->setCurrentIndex(lineRows->index(lineGrid->currentIndex().row(), Oznaka));

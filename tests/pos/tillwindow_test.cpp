@@ -239,6 +239,25 @@ TEST_F(TillWindowTest, EnterLeadsFromFieldToField)
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM STAVKE_RACUNA_PRIVREMENO")).toInt(), 0);
 }
 
+// A message box closing gives the focus back to the field it came from:
+// no new entry there, so the field resets nothing and the typed search
+// stays as typed. An oversold article (its lot below zero) cuts even the
+// quantity 0 to its stock once, not again after its own message.
+TEST_F(TillWindowTest, FocusComingBackAfterAMessageIsNoNewEntry)
+{
+    const int sok = article(QStringLiteral("Sok"), QStringLiteral("S-1"), QStringLiteral("385"));
+    lot(sok, 1, -2, 2.0);
+    pos::TillWindow *till = openTill();
+    ASSERT_TRUE(till);
+    EXPECT_EQ(messagesOf([] { type(QStringLiteral("So")); }),
+        QStringList { QStringLiteral(
+            "Nedovoljna zaliha artikla. Količina će biti postavljena na najveću dopuštenu vrijednost.") });
+    EXPECT_EQ(QApplication::focusWidget(), till->searchList->textLine());
+    EXPECT_EQ(till->quantityEdit->text(), QStringLiteral("-2,00"));
+    EXPECT_FALSE(till->searchList->textLine()->hasSelectedText());
+    EXPECT_EQ(till->searchList->textLine()->text(), QStringLiteral("So"));
+}
+
 TEST_F(TillWindowTest, CashDrawerGetsItsBytesFromF11AndTheButton)
 {
     QTemporaryDir dir;
