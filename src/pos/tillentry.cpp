@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSqlQueryModel>
+#include <QTimer>
 
 namespace velto::pos {
 
@@ -98,7 +99,10 @@ void TillWindow::focusEntered(QWidget *field)
         static_cast<QLineEdit *>(field)->selectAll();
     } else if (field == searchList->textLine()) {
         resetToZero(quantityEdit);
+        // Once now for the keys that follow, once after the event for a
+        // click that places the cursor.
         searchList->textLine()->selectAll();
+        QTimer::singleShot(0, searchList->textLine(), &QLineEdit::selectAll);
     }
 }
 
@@ -162,15 +166,16 @@ void TillWindow::barcodeEntered()
 
 void TillWindow::quantityEntered()
 {
+    // With a discount the quantity is taken with the discount's Enter.
+    if (searchList->isVisible() && discountCheck->isChecked()) {
+        discountEdit->setFocus(Qt::TabFocusReason);
+        return;
+    }
     const std::optional<double> quantity = core::readNumber(quantityEdit->text());
     if (!quantity)
         return;
     try {
         if (searchList->isVisible()) {
-            if (discountCheck->isChecked()) {
-                discountEdit->setFocus(Qt::TabFocusReason);
-                return;
-            }
             if (*quantity == 0) {
                 searchList->setFocus(Qt::TabFocusReason);
                 return;

@@ -3,7 +3,6 @@
 #include "pos/tillwindow.h"
 
 #include "app/state/programstate.h"
-#include "db/croatian.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "kit/boundcombo.h"
@@ -105,9 +104,7 @@ void TillWindow::newPartner()
     const bool added = dialog.exec() == QDialog::Accepted;
     try {
         const QVariant chosen = customerCombo->boundValue();
-        kit::showRows(customerRows,
-            database().select(QStringLiteral("SELECT * FROM PARTNERI WHERE Kupac <> 0 ORDER BY ")
-                + db::croatianKey(QStringLiteral("NAZIV"))));
+        readCustomers();
         // A cancelled dialog leaves the customer as it was.
         customerCombo->setBoundValue(added ? QVariant(state().NoviPartnerSifra) : chosen);
     } catch (const Error &error) {
@@ -122,9 +119,7 @@ void TillWindow::newTerms()
     dialog.exec();
     try {
         const QVariant chosen = termsCombo->boundValue();
-        kit::showRows(termsRows,
-            database().select(
-                QStringLiteral("SELECT * FROM UVJETI_PRODAJE ORDER BY ") + db::croatianOrder(QStringLiteral("NAZIV"))));
+        readTerms();
         termsCombo->setBoundValue(chosen);
     } catch (const Error &error) {
         kit::showError(this, error);

@@ -25,6 +25,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -146,7 +147,6 @@ void TillWindow::buildControls()
     searchList->setObjectName(QStringLiteral("DBCombo1"));
     searchList->setToolTip(QStringLiteral("Izaberite artikal (za promjenu sortiranja pritisnite Pause/Break tipku)"));
     searchList->textLine()->setStyleSheet(cyan);
-    kit::selectAllOnFocus(searchList->textLine());
     searchList->list()->setStyleSheet(cyan);
     quantityCaption = kit::label(this, "Label4", "Količina :");
     quantityEdit = kit::numberEdit(this, "Text3", "Upišite količinu artikla koju prodajete");
@@ -166,6 +166,8 @@ void TillWindow::buildControls()
     printCheck = kit::checkBox(this, "Check2", " Ispis", "Kliknite ovdje za ispis računa odmah nakon knjiženja");
     printCheck->setChecked(true);
     postButton = kit::button(this, "Command1", "Proknjiži  F12", "Kliknite ovdje za knjiženje računa");
+    // Enter on the date leads here, and a further Enter posts.
+    postButton->setAutoDefault(true);
     drawerButton = kit::button(this, "Command4", "Ladica F11");
     xButton = kit::button(this, "Command2", "X");
     zButton = kit::button(this, "Command3", "Z");
@@ -323,15 +325,25 @@ void TillWindow::otvori()
     m_opened = true;
 }
 
-void TillWindow::fillLists()
+void TillWindow::readCustomers()
 {
     kit::showRows(customerRows,
         database().select(QStringLiteral("SELECT * FROM PARTNERI WHERE Kupac <> 0 ORDER BY ")
             + db::croatianKey(QStringLiteral("NAZIV"))));
-    customerCombo->bind(customerRows, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
+}
+
+void TillWindow::readTerms()
+{
     kit::showRows(termsRows,
         database().select(
             QStringLiteral("SELECT * FROM UVJETI_PRODAJE ORDER BY ") + db::croatianOrder(QStringLiteral("NAZIV"))));
+}
+
+void TillWindow::fillLists()
+{
+    readCustomers();
+    customerCombo->bind(customerRows, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
+    readTerms();
     termsCombo->bind(termsRows, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
     const QSignalBlocker quiet(stockWarehouseCombo);
     kit::showRows(warehouseRows,
@@ -592,6 +604,12 @@ void TillWindow::ObradiTipku(int key)
 bool TillWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::FocusIn) {
+        // The focus coming back from a message box or a list is no new
+        // entry into the field: resetting it then would undo what the
+        // message just set, and show the message again.
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+            return false;
         if (watched == lineGrid && lineGrid->currentIndex().isValid())
             // The grid stands on the code of its current line.
             lineGrid->setCurrentIndex(lineRows->index(lineGrid->currentIndex().row(), Oznaka));

@@ -98,6 +98,9 @@ private:
     void setMode(Mode mode);
     void applyRights();
     void fillLists();
+    // The customer and the terms-of-sale lists, read again.
+    void readCustomers();
+    void readTerms();
     db::Database &database();
 
     // The entry line.

@@ -189,6 +189,75 @@ TEST_F(TillWindowTest, KeysWorkFromTheEntryControlsButNotFromTheNumberField)
     EXPECT_EQ(QApplication::focusWidget(), till->searchList->textLine());
 }
 
+// The controls without key handling: no command works from them.
+TEST_F(TillWindowTest, NoKeyWorksFromTheButtonsAndCombosWithoutKeyHandling)
+{
+    state().IzborPrimkeUPosKasi = true; // the lot combo is shown
+    pos::TillWindow *till = openTill();
+    ASSERT_TRUE(till);
+    for (QWidget *w : std::initializer_list<QWidget *> { till->xButton, till->newPartnerButton, till->newTermsButton,
+             till->stockWarehouseCombo, till->lotCombo }) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        w->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), w);
+        press(Qt::Key_F4);
+        EXPECT_EQ(till->Tag(), QStringLiteral("EKRAN_2"));
+        EXPECT_TRUE(messagesOf([] { press(Qt::Key_F12); }).isEmpty());
+    }
+}
+
+// Enter moves the cashier on: from the date to the posting button, where a
+// further Enter posts; from the customer to the search list while it is
+// shown; from the quantity to the discount while " Popust" is ticked,
+// whatever the quantity holds.
+TEST_F(TillWindowTest, EnterLeadsFromFieldToField)
+{
+    pos::TillWindow *till = openTill();
+    ASSERT_TRUE(till);
+    till->dateEdit->setFocus();
+    press(Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), till->postButton);
+    EXPECT_EQ(messagesOf([] { press(Qt::Key_Return); }), QStringList { notBuilt });
+
+    for (Qt::Key mode : { Qt::Key_F6, Qt::Key_F5 }) {
+        press(mode);
+        till->customerCombo->setFocus();
+        press(Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(),
+            mode == Qt::Key_F6 ? static_cast<QWidget *>(till->searchList->textLine()) : till->customerCombo);
+    }
+
+    press(Qt::Key_F6);
+    till->discountCheck->setChecked(true);
+    for (const QString &quantity : { QString(), QStringLiteral("-"), QStringLiteral("0,00"), QStringLiteral("-2") }) {
+        SCOPED_TRACE(quantity.toStdString());
+        till->quantityEdit->setFocus();
+        till->quantityEdit->setText(quantity);
+        EXPECT_TRUE(messagesOf([] { press(Qt::Key_Return); }).isEmpty());
+        EXPECT_EQ(QApplication::focusWidget(), till->discountEdit);
+    }
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM STAVKE_RACUNA_PRIVREMENO")).toInt(), 0);
+}
+
+// A message box closing gives the focus back to the field it came from:
+// no new entry there, so the field resets nothing and the typed search
+// stays as typed. An oversold article (its lot below zero) cuts even the
+// quantity 0 to its stock once, not again after its own message.
+TEST_F(TillWindowTest, FocusComingBackAfterAMessageIsNoNewEntry)
+{
+    const int sok = article(QStringLiteral("Sok"), QStringLiteral("S-1"), QStringLiteral("385"));
+    lot(sok, 1, -2, 2.0);
+    pos::TillWindow *till = openTill();
+    ASSERT_TRUE(till);
+    EXPECT_EQ(messagesOf([] { type(QStringLiteral("So")); }),
+        QStringList { QStringLiteral(
+            "Nedovoljna zaliha artikla. Količina će biti postavljena na najveću dopuštenu vrijednost.") });
+    EXPECT_EQ(QApplication::focusWidget(), till->searchList->textLine());
+    EXPECT_EQ(till->quantityEdit->text(), QStringLiteral("-2,00"));
+    EXPECT_FALSE(till->searchList->textLine()->hasSelectedText());
+    EXPECT_EQ(till->searchList->textLine()->text(), QStringLiteral("So"));
+}
+
 TEST_F(TillWindowTest, CashDrawerGetsItsBytesFromF11AndTheButton)
 {
     QTemporaryDir dir;
