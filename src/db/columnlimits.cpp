@@ -28,6 +28,7 @@ constexpr Rule rules[] = {
     { "PARTNERI", "OSTALO", { 255, false, "Ostali podaci partnera" } },
     { "NACINI_ISPORUKE", "NAZIV", { 255, true, "Naziv načina isporuke" } },
     { "TIPOVI_KARTICA", "NAZIV", { 255, true, "Naziv tipa kartice" } },
+    { "NACINI_PLACANJA", "NAZIV", { 255, true, "Naziv načina plaćanja" } },
     { "GRUPE_POREZA", "NAZIV", { 60, true, "Naziv grupe poreza" } },
     { "UVJETI_PRODAJE", "NAZIV", { 60, true, "Naziv uvjeta prodaje" } },
     { "SKLADISTA", "NAZIV", { 25, true, "Naziv skladišta" } },

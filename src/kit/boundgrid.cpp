@@ -114,12 +114,17 @@ void BoundGrid::setBeforeDelete(std::function<bool(const QList<int> &rows)> chec
     m_beforeDelete = std::move(check);
 }
 
+void BoundGrid::setDeletingUnasked()
+{
+    m_deletingUnasked = true;
+}
+
 bool BoundGrid::deleteSelectedRows()
 {
     const QList<int> rows = selectedRows();
-    if (m_deleteQuestion.isEmpty() || rows.isEmpty() || !model())
+    if ((m_deleteQuestion.isEmpty() && !m_deletingUnasked) || rows.isEmpty() || !model())
         return false;
-    if (!ask(this, m_deleteQuestion))
+    if (!m_deletingUnasked && !ask(this, m_deleteQuestion))
         return false;
     if (m_beforeDelete && !m_beforeDelete(rows))
         return false;
@@ -241,7 +246,7 @@ void BoundGrid::keyPressEvent(QKeyEvent *event)
         addRow();
         return;
     }
-    if (event->key() == Qt::Key_Delete && !m_deleteQuestion.isEmpty()) {
+    if (event->key() == Qt::Key_Delete && (m_deletingUnasked || !m_deleteQuestion.isEmpty())) {
         deleteSelectedRows();
         return;
     }

@@ -38,6 +38,8 @@ public:
     // (and tell the user why) before anything is deleted.
     void setDeleteQuestion(const QString &question);
     void setBeforeDelete(std::function<bool(const QList<int> &rows)> check);
+    // Deleting with the Delete key at once, without a question.
+    void setDeletingUnasked();
 
     // Deletes the selected rows as the Delete key does; false when the user
     // or the check cancelled, or the model refused.
@@ -68,6 +70,7 @@ private:
     bool m_addingRows = false;
     QString m_refusal; // of the text the open editor holds
     QString m_deleteQuestion;
+    bool m_deletingUnasked = false;
     std::function<bool(const QList<int> &)> m_beforeDelete;
 };
 

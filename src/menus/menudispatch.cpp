@@ -1,5 +1,6 @@
 #include "menus/menudispatch.h"
 
+#include "masterdata/cardtypelistwindow.h"
 #include "masterdata/currencylistwindow.h"
 #include "masterdata/deliverymethodlistwindow.h"
 #include "masterdata/partnerlistwindow.h"
@@ -43,6 +44,7 @@ const Opener openers[] = {
     {"Sifarnici_uvjeti_prodaje", &masterdata::SalesConditionListWindow::open},
     {"Sifarnici_nacini_isporuke", &masterdata::DeliveryMethodListWindow::open},
     {"Sifarnici_valute", &masterdata::CurrencyListWindow::open},
+    {"Sifarnici_Tipovi_kartica", &masterdata::CardTypeListWindow::open},
     {"Sifarnici_grupe_artikala", &stock::ArticleGroupListWindow::open},
     {"Sifarnici_artikli", &stock::ArticleListWindow::open},
     {"Sifarnici_usluge", &stock::ServiceListWindow::open},

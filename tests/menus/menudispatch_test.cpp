@@ -45,6 +45,7 @@ TEST(MenuDispatch, CodeListItemsOpenOneWindowEach)
         {"Sifarnici_uvjeti_prodaje", "Form14"},
         {"Sifarnici_nacini_isporuke", "Form157"},
         {"Sifarnici_valute", "Form132"},
+        {"Sifarnici_Tipovi_kartica", "Form163"},
         {"Sifarnici_grupe_artikala", "Form9"},
         {"Sifarnici_artikli", "Form3"},
         {"Sifarnici_usluge", "Form5"},
