@@ -2,7 +2,9 @@
 #include "masterdata/cardtypelistwindow.h"
 #include "masterdata/newcardtypedialog.h"
 #include "codelisttesting.h"
+#include "db/references.h"
 #include "support/gui.h"
+#include "support/queryplans.h"
 #include "support/tempcompany.h"
 
 #include <QLineEdit>
@@ -179,6 +181,20 @@ TEST_F(TipoviKartica, ATypeThatPaymentsNameIsNotDeleted)
         EXPECT_EQ(names().size(), 3);
         EXPECT_EQ(test::listed(window), (QStringList{"American Express", "Maestro", "Visa"}));
         EXPECT_EQ(window.focusWidget(), window.nameList);
+    }
+}
+
+// Payments grow without end: asking whether they name a type seeks an index.
+TEST_F(TipoviKartica, WhetherPaymentsNameATypeIsALookUp)
+{
+    if (company.db().onServer())
+        GTEST_SKIP() << "the plans are SQLite's";
+    for (const db::Reference &reference : db::references()) {
+        if (QLatin1String(reference.codeList) != QLatin1String("TIPOVI_KARTICA"))
+            continue;
+        const QString sql = QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1")
+                                .arg(QString::fromUtf8(reference.table), QString::fromUtf8(reference.column));
+        EXPECT_EQ(test::fullScans(company.db(), sql, {1}), "") << sql.toStdString();
     }
 }
 

@@ -113,6 +113,8 @@ CREATE TABLE UPLATE (
 );
 CREATE INDEX UPLATE_Partner ON UPLATE (Partner, Datum);
 CREATE INDEX UPLATE_Godina ON UPLATE (Godina, Datum);
+-- Whether a card type is still used, before it is deleted.
+CREATE INDEX UPLATE_TipKartice ON UPLATE ("Tip kartice");
 
 -- The part of one customer payment applied to one outgoing invoice (a
 -- closing). The first four columns are the invoice's key. A closing goes
@@ -134,6 +136,7 @@ CREATE TABLE NAPLATA (
 CREATE INDEX NAPLATA_Racun ON NAPLATA ("Skladište", IRA, Godina, "Broj računa");
 CREATE INDEX NAPLATA_Uplata ON NAPLATA ("Sifra uplate");
 CREATE INDEX NAPLATA_Datum ON NAPLATA (Datum);
+CREATE INDEX NAPLATA_TipKartice ON NAPLATA ("Tip kartice");
 
 -- An opening-balance entry of a customer in a warehouse and year. Exactly
 -- one of Duguje and Potražuje carries the amount.
