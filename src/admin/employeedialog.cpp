@@ -34,7 +34,8 @@ EmployeeDialog::EmployeeDialog(db::Database &db, QList<Djelatnik> &djelatnici, Q
     employeeGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     try {
         kit::showRows(m_employees,
-            db.select(QStringLiteral("SELECT SIFRA, IME FROM DJELATNICI ORDER BY ") + db::croatianKey(QStringLiteral("IME"))));
+            db.select(QStringLiteral("SELECT SIFRA, IME FROM DJELATNICI ORDER BY ")
+                + db::croatianKey(QStringLiteral("IME"))));
         employeeCombo->bind(m_employees, QStringLiteral("IME"), QStringLiteral("SIFRA"));
     } catch (const Error &error) {
         kit::showError(this, error);

@@ -37,9 +37,9 @@ public:
     EmployeeDialog(db::Database &db, QList<Djelatnik> &djelatnici, QWidget *parent = nullptr);
 
     kit::BoundCombo *const employeeCombo; // DBCombo1
-    kit::BoundGrid *const employeeGrid;   // DataGrid1
-    QPushButton *const acceptButton;      // "Prihvati"
-    QPushButton *const cancelButton;      // "Odustani"
+    kit::BoundGrid *const employeeGrid; // DataGrid1
+    QPushButton *const acceptButton; // "Prihvati"
+    QPushButton *const cancelButton; // "Odustani"
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

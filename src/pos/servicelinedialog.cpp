@@ -44,8 +44,9 @@ ServiceLineDialog::ServiceLineDialog(const TillReceipt &receipt, QWidget *parent
 
     try {
         m_db = std::make_unique<db::Database>(state().PutanjaBaze);
-        kit::showRows(m_services, m_db->select(QStringLiteral("SELECT SIFRA, NAZIV FROM USLUGE ORDER BY ")
-                                               + db::croatianKey(QStringLiteral("NAZIV"))));
+        kit::showRows(m_services,
+            m_db->select(QStringLiteral("SELECT SIFRA, NAZIV FROM USLUGE ORDER BY ")
+                + db::croatianKey(QStringLiteral("NAZIV"))));
         serviceList->bind(m_services, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
     } catch (const Error &error) {
         kit::showError(this, error);

@@ -36,10 +36,10 @@ public:
     ~ServiceLineDialog() override;
 
     kit::BoundList *const serviceList; // DBCombo1
-    QLabel *const priceLabel;          // Label1: the chosen service's price with tax
-    QLineEdit *const quantityEdit;     // Text1 "Količina :"
-    QLineEdit *const discountEdit;     // Text2 "Popust :"
-    QLabel *const employeesLabel;      // Label4 "Djelatnici-F2"
+    QLabel *const priceLabel; // Label1: the chosen service's price with tax
+    QLineEdit *const quantityEdit; // Text1 "Količina :"
+    QLineEdit *const discountEdit; // Text2 "Popust :"
+    QLabel *const employeesLabel; // Label4 "Djelatnici-F2"
 
     const QList<admin::Djelatnik> &djelatnici() const { return m_djelatnici; }
 

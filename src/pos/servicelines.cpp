@@ -43,7 +43,8 @@ std::optional<ServicePrice> cijenaUsluge(db::Database &db, int usluga)
     const std::optional<Service> service = readService(db, usluga);
     if (!service)
         return std::nullopt;
-    const QVariant stopa = db.scalar(QStringLiteral("SELECT STOPA FROM GRUPE_POREZA WHERE SIFRA = ?"), { service->grupaP });
+    const QVariant stopa
+        = db.scalar(QStringLiteral("SELECT STOPA FROM GRUPE_POREZA WHERE SIFRA = ?"), { service->grupaP });
     return ServicePrice { service->cijena, stopa.toDouble() };
 }
 
@@ -72,9 +73,9 @@ void UpisiUslugu(db::Database &db, const TillReceipt &receipt, const ServiceLine
                            "GRUPA_POREZA, \"POREZ_%\", POREZ_IZNOS, UKUPNO_, TIP_OPOREZIVANJA, OPIS, RBR_STAVKE, "
                            "Multiuser_sifra) VALUES (?, ?, ?, ?, 'USL', ?, 0, ?, 0, 0, 100, ?, ?, ?, ?, ?, ?, ?, ?, "
                            "?, ?, ?, ?, '', ?, ?)"),
-        { receipt.skladiste, tillBook, receipt.godina, receipt.brojRacuna, line.usluga, q, q * p, (p * q) / q, q * p,
-            d, q * ((d / 100) * p), cijena, vrijednost, tax.grupa, s, porez, porez + vrijednost, tax.tipOporezivanja,
-            rbr, receipt.multiuser });
+        { receipt.skladiste, tillBook, receipt.godina, receipt.brojRacuna, line.usluga, q, q * p, (p * q) / q, q * p, d,
+            q * ((d / 100) * p), cijena, vrijednost, tax.grupa, s, porez, porez + vrijednost, tax.tipOporezivanja, rbr,
+            receipt.multiuser });
     for (int djelatnik : line.djelatnici)
         db.exec(QStringLiteral("INSERT INTO STAVKE_RACUNA_DJELATNICI_PRIVREMENO (SKLADISTE, IRA, GODINA, BROJ_RACUNA, "
                                "TIP_STAVKE, SIFRA, BROJ_PRIMKE, DJELATNIK, Multiuser_sifra) "

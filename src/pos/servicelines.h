@@ -23,7 +23,7 @@ namespace velto::pos {
 struct ServicePrice
 {
     double cijena = 0; // USLUGE.CIJENA, without tax
-    double stopa = 0;  // the tax group's rate in percent, 0 without a group
+    double stopa = 0; // the tax group's rate in percent, 0 without a group
 };
 
 // None for a service that is not in the code list.
@@ -32,10 +32,10 @@ std::optional<ServicePrice> cijenaUsluge(db::Database &db, int usluga);
 // One service line as the cashier entered it.
 struct ServiceLine
 {
-    int usluga = 0;          // USLUGE.SIFRA
+    int usluga = 0; // USLUGE.SIFRA
     double kolicina = 0;
-    double popust = 0;       // discount in percent
-    QList<int> djelatnici;   // DJELATNICI.SIFRA of the employees who did the work
+    double popust = 0; // discount in percent
+    QList<int> djelatnici; // DJELATNICI.SIFRA of the employees who did the work
 };
 
 // Writes the line after the receipt's last line, taxed by the receipt's

@@ -18,8 +18,9 @@ class ServiceLines : public ::testing::Test
 protected:
     int service(const char *naziv, double cijena, int grupaP)
     {
-        return int(till.db().insert(QStringLiteral("INSERT INTO USLUGE (NAZIV, JED_M, CIJENA, GRUPA_P) VALUES (?, 'h', ?, ?)"),
-            { QString::fromUtf8(naziv), cijena, grupaP }));
+        return int(
+            till.db().insert(QStringLiteral("INSERT INTO USLUGE (NAZIV, JED_M, CIJENA, GRUPA_P) VALUES (?, 'h', ?, ?)"),
+                { QString::fromUtf8(naziv), cijena, grupaP }));
     }
 
     // As the dialog writes: in a transaction of its own.
@@ -127,8 +128,9 @@ TEST_F(ServiceLines, EachEntryIsANewLineAfterTheLastWithItsEmployees)
         rows << cells.join(u'|');
     }
     const QString key = QStringLiteral("%1|1|%2|1|USL|%3|0|").arg(test::shop).arg(test::tillYear).arg(sisanje);
-    EXPECT_EQ(rows, (QStringList { key + QString::number(ana) + u'|' + QString::number(till.multiuser),
-                         key + QString::number(ivo) + u'|' + QString::number(till.multiuser) }));
+    EXPECT_EQ(rows,
+        (QStringList { key + QString::number(ana) + u'|' + QString::number(till.multiuser),
+            key + QString::number(ivo) + u'|' + QString::number(till.multiuser) }));
 }
 
 TEST_F(ServiceLines, RefusedEntriesWriteNothing)
