@@ -2,7 +2,6 @@
 
 #include "app/state/programstate.h"
 #include "core/numberformat.h"
-#include "db/croatian.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "db/transaction.h"
@@ -44,9 +43,7 @@ ServiceLineDialog::ServiceLineDialog(const TillReceipt &receipt, QWidget *parent
 
     try {
         m_db = std::make_unique<db::Database>(state().PutanjaBaze);
-        kit::showRows(m_services,
-            m_db->select(QStringLiteral("SELECT SIFRA, NAZIV FROM USLUGE ORDER BY ")
-                + db::croatianKey(QStringLiteral("NAZIV"))));
+        kit::showRows(m_services, m_db->select(popisUslugaSql()));
         serviceList->bind(m_services, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
     } catch (const Error &error) {
         kit::showError(this, error);

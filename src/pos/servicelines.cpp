@@ -1,5 +1,6 @@
 #include "pos/servicelines.h"
 
+#include "db/croatian.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "pos/taxtreatment.h"
@@ -37,6 +38,11 @@ TaxTreatment serviceTax(db::Database &db, int grupaP, int uvjetProdaje)
 }
 
 } // namespace
+
+QString popisUslugaSql()
+{
+    return QStringLiteral("SELECT SIFRA, NAZIV FROM USLUGE ORDER BY ") + db::croatianKey(QStringLiteral("NAZIV"));
+}
 
 std::optional<ServicePrice> cijenaUsluge(db::Database &db, int usluga)
 {

@@ -79,12 +79,16 @@ TEST_F(ServiceLineDialogTest, F7AddsTheServiceAndTheTillShowsTheNewAmount)
     // The same service again is a line of its own.
     activate(till);
     test::whenModalShown([&](QWidget *dialog) {
-        fill(dialog, QStringLiteral("1"), QStringLiteral("0"));
+        // Written as typed, not as the two decimals shown.
+        fill(dialog, QStringLiteral("1,255"), QStringLiteral("0"));
         QTest::keyClick(static_cast<pos::ServiceLineDialog *>(dialog)->discountEdit, Qt::Key_Return);
     });
     press(Qt::Key_F7);
     EXPECT_EQ(lines->rowCount(), 2);
-    EXPECT_NEAR(till->iznos(), 350, 1e-9);
+    EXPECT_EQ(
+        db().scalar(QStringLiteral("SELECT KOLICINA FROM STAVKE_RACUNA_PRIVREMENO WHERE RBR_STAVKE = 2")).toDouble(),
+        1.255);
+    EXPECT_NEAR(till->iznos(), 225 + 125 * 1.255, 1e-9);
 }
 
 TEST_F(ServiceLineDialogTest, EscAndFailedWritesLeaveTheReceiptAsItWas)
