@@ -17,6 +17,7 @@
 #include "pos/articlesearchlist.h"
 #include "pos/cashdrawer.h"
 #include "pos/customerdisplay.h"
+#include "pos/servicelinedialog.h"
 #include "pos/tillarticlelist.h"
 #include "pos/tillheader.h"
 #include "pos/tillopening.h"
@@ -585,9 +586,15 @@ void TillWindow::ObradiTipku(int key)
     case Qt::Key_F11:
         openCashDrawer();
         break;
+    case Qt::Key_F7: {
+        ServiceLineDialog dialog(receipt(), this);
+        dialog.exec();
+        OsvjeziStavke();
+        ZbrojiUkupno();
+        break;
+    }
     case Qt::Key_F2:
     case Qt::Key_F3:
-    case Qt::Key_F7:
     case Qt::Key_F12:
     case Qt::Key_Home:
         notBuiltYet();

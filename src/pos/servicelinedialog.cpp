@@ -1,0 +1,195 @@
+#include "pos/servicelinedialog.h"
+
+#include "app/state/programstate.h"
+#include "core/numberformat.h"
+#include "db/database.h"
+#include "db/error.h"
+#include "db/transaction.h"
+#include "kit/boundcombo.h"
+#include "kit/busycursor.h"
+#include "kit/controls.h"
+#include "kit/leaving.h"
+#include "kit/messages.h"
+#include "kit/modelrows.h"
+#include "kit/numberentry.h"
+#include "kit/proportions.h"
+#include "pos/servicelines.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QSqlQueryModel>
+
+namespace velto::pos {
+
+ServiceLineDialog::ServiceLineDialog(const TillReceipt &receipt, QWidget *parent)
+    : QDialog(parent)
+    , serviceList(new kit::BoundList(this))
+    , priceLabel(kit::label(this, "Label1", "Cijena"))
+    , quantityEdit(kit::numberEdit(this, "Text1", "Upišite količinu"))
+    , discountEdit(kit::numberEdit(this, "Text2"))
+    , employeesLabel(kit::label(this, "Label4", "Djelatnici-F2"))
+    , m_receipt(receipt)
+    , m_services(new QSqlQueryModel(this))
+{
+    setObjectName(QStringLiteral("Form120"));
+    setWindowTitle(QStringLiteral("Upis usluge"));
+    serviceList->setObjectName(QStringLiteral("DBCombo1"));
+    serviceList->setToolTip(QStringLiteral("Izaberite uslugu"));
+    m_services->setObjectName(QStringLiteral("Data1"));
+    employeesLabel->setVisible(state().DjelatniciITrajanjeUsluga);
+
+    try {
+        m_db = std::make_unique<db::Database>(state().PutanjaBaze);
+        kit::showRows(m_services, m_db->select(popisUslugaSql()));
+        serviceList->bind(m_services, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
+    } catch (const Error &error) {
+        kit::showError(this, error);
+    }
+    layOut();
+
+    const QString zero = shown(QStringLiteral("0"));
+    for (QLineEdit *field : { quantityEdit, discountEdit }) {
+        field->setText(zero);
+        kit::checkNumberEntry(field, zero);
+        kit::selectAllOnFocus(field);
+        field->installEventFilter(this);
+    }
+    priceLabel->setText(core::formatCurrency(0));
+    serviceList->installEventFilter(this);
+    if (serviceList->selectionModel())
+        connect(serviceList->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &ServiceLineDialog::PrikaziPodatkeUsluge);
+    kit::whenLeft(quantityEdit, [this] { quantityLeft(); });
+    serviceList->setFocus();
+}
+
+ServiceLineDialog::~ServiceLineDialog()
+{
+    m_services->clear();
+}
+
+void ServiceLineDialog::layOut()
+{
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        setGeometry(area.x() + int(0.05 * area.width()), area.y() + int(0.25 * area.height()), int(0.9 * area.width()),
+            int(0.6 * area.height()));
+    }
+    auto *p = new kit::Proportions(this);
+    p->place(serviceList, 0.05, 0.05, 0.9, 0.7)
+        .place(priceLabel, 0.05, 0.8, 0.15)
+        .place(kit::label(this, "Label2", "Količina :"), 0.6, 0.75, 0.15)
+        .place(quantityEdit, 0.6, 0.8, 0.15)
+        .place(kit::label(this, "Label3", "Popust :"), 0.8, 0.75, 0.15)
+        .place(discountEdit, 0.8, 0.8, 0.15)
+        .place(employeesLabel, 0.05, 0.93, 0.9);
+    p->apply();
+}
+
+// A number in the company's format; a text that is no number yet (empty,
+// "-") stays as it is.
+QString ServiceLineDialog::shown(const QString &typed) const
+{
+    const std::optional<double> value = core::readNumber(typed);
+    return value ? core::formatNumber(*value, state().FormatBrojeva) : typed;
+}
+
+bool ServiceLineDialog::ObradiTipku(int key)
+{
+    if (key == Qt::Key_Escape) {
+        reject();
+        return true;
+    }
+    if (key == Qt::Key_F2) {
+        if (state().DjelatniciITrajanjeUsluga && m_db) {
+            admin::EmployeeDialog employees(*m_db, m_djelatnici, this);
+            employees.exec();
+        }
+        return true;
+    }
+    return false;
+}
+
+void ServiceLineDialog::keyPressEvent(QKeyEvent *event)
+{
+    if (!ObradiTipku(event->key()))
+        QDialog::keyPressEvent(event);
+}
+
+bool ServiceLineDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    if (ObradiTipku(key))
+        return true;
+    if (key != Qt::Key_Return && key != Qt::Key_Enter)
+        return false;
+    if (watched == serviceList)
+        quantityEdit->setFocus(Qt::TabFocusReason);
+    else if (watched == quantityEdit)
+        discountEdit->setFocus(Qt::TabFocusReason);
+    else if (watched == discountEdit)
+        discountEntered();
+    return true;
+}
+
+void ServiceLineDialog::PrikaziPodatkeUsluge()
+{
+    bool chosen = false;
+    const int usluga = serviceList->boundText().toInt(&chosen);
+    if (!chosen || !m_db)
+        return;
+    try {
+        // The price shown carries the group's rate whatever the terms.
+        if (const std::optional<ServicePrice> price = cijenaUsluge(*m_db, usluga))
+            priceLabel->setText(core::formatCurrency(price->cijena + price->cijena * price->stopa / 100));
+    } catch (const Error &error) {
+        kit::showError(this, error);
+    }
+}
+
+void ServiceLineDialog::quantityLeft()
+{
+    m_kolicina = quantityEdit->text();
+    quantityEdit->setText(shown(m_kolicina));
+}
+
+void ServiceLineDialog::discountEntered()
+{
+    m_popust = discountEdit->text();
+    discountEdit->setText(shown(m_popust));
+    UpisiUslugu();
+    // The dialog closes also after a failed write: the till shows what is
+    // on the receipt and the cashier presses F7 again.
+    accept();
+}
+
+void ServiceLineDialog::UpisiUslugu()
+{
+    kit::BusyCursor busy;
+    try {
+        if (!m_db)
+            throw Error(QStringLiteral("Baza podataka nije otvorena."));
+        bool chosen = false;
+        ServiceLine line;
+        line.usluga = serviceList->boundText().toInt(&chosen);
+        if (!chosen)
+            throw Error(QStringLiteral("Usluga nije izabrana."));
+        line.kolicina = core::requireNumber(m_kolicina);
+        line.popust = core::requireNumber(m_popust);
+        for (const admin::Djelatnik &djelatnik : m_djelatnici)
+            line.djelatnici << djelatnik.sifra;
+        db::Transaction transaction(*m_db);
+        pos::UpisiUslugu(*m_db, m_receipt, line);
+        transaction.commit();
+    } catch (const Error &error) {
+        kit::showError(this, error);
+        kit::inform(this, db::failedTransactionMessage, QMessageBox::Critical);
+    }
+}
+
+} // namespace velto::pos
