@@ -134,6 +134,11 @@ QSqlDatabase Database::connection() const
     return QSqlDatabase::database(m_connectionName, false);
 }
 
+QString Database::rowIdentity() const
+{
+    return onServer() ? QStringLiteral("ctid") : QStringLiteral("rowid");
+}
+
 QString Database::engineSql(const QString &sql) const
 {
     return onServer() ? toServerSql(sql) : sql;

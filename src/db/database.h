@@ -47,6 +47,9 @@ public:
     // Qt's own classes (a model's query, a statement only prepared) instead
     // of to exec() and its kin, which do this themselves.
     QString engineSql(const QString &sql) const;
+    // The engine's hidden identity of a row (rowid, ctid): the one way to
+    // name a single row of a table that has no key of its own.
+    QString rowIdentity() const;
 
     // Runs one statement with positional (?) values and returns the
     // executed query, positioned before its first row.

@@ -50,8 +50,7 @@ private:
     // The statement limited to one row that held the name as it was read.
     bool writeOneRow(const QString &statement, QVariantList values, int row)
     {
-        // The engine's own row identity: the table has no column for it.
-        const QString rowId = m_db.onServer() ? QStringLiteral("ctid") : QStringLiteral("rowid");
+        const QString rowId = m_db.rowIdentity();
         // The name as read, not as edited: the table model's own data gives
         // the edit.
         const QVariant shown = QSqlQueryModel::data(index(row, fieldIndex(naziv)), Qt::EditRole);
