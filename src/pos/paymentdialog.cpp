@@ -220,7 +220,7 @@ void PaymentDialog::prihvati()
     }
 
     const PaymentBooks books{state().SifraSkladista, state().GodinaKnjizenja,
-                             state().SumiranjeMaloprodajnihRacuna};
+                             state().SumiranjeMaloprodajnihRacuna, state().FormatBrojeva};
     try {
         db::Transaction transaction(*m_db);
         KnjiziNaplatu(*m_db, books, m_target, payment);

@@ -1,5 +1,6 @@
 #include "pos/payments.h"
 
+#include "core/cashtakings.h"
 #include "core/money.h"
 #include "core/postingerror.h"
 #include "db/database.h"
@@ -76,6 +77,9 @@ void KnjiziNaplatu(db::Database &db, const PaymentBooks &books, const PaymentTar
                     { books.skladiste, target.ira, books.godina, target.brojRacuna, tip, datum, opis, kind.iznos,
                       tipKartice, uplata });
         }
+        // Detailed receipts enter the book when they are summed.
+        if (!books.sumiranjeMaloprodajnihRacuna)
+            core::KnjiziGotovinskiPrometUKpi(db, target.datumRacuna, books.godina, books.formatBrojeva);
     });
 }
 

@@ -36,12 +36,15 @@ struct Payment
 };
 
 // Where the payment is booked: the current warehouse and the year being
-// posted, and whether till receipts are kept in the detailed tables.
+// posted, whether till receipts are kept in the detailed tables, and the
+// number format by which the book of receipts and expenditures keeps the
+// day's takings.
 struct PaymentBooks
 {
     int skladiste = 0;
     int godina = 0;
     bool sumiranjeMaloprodajnihRacuna = false;
+    QString formatBrojeva;
 };
 
 inline const QString paymentStep =
@@ -65,7 +68,9 @@ bool nedostajeTipKartice(const Payment &payment);
 // cash, cheques and card in that order, each when its amount is not zero
 // (a refund's negative amount too), one UPLATE row and the NAPLATA row that
 // applies it to the document; with the detailed tables one
-// NAPLATA_DETALJNO row per kind and no UPLATE. The amounts are written
+// NAPLATA_DETALJNO row per kind and no UPLATE. Without the detailed
+// tables the day's takings are booked again with the new rows
+// (core::KnjiziGotovinskiPrometUKpi). The amounts are written
 // unrounded, as given. A card amount without a card type is refused
 // (noCardTypeMessage). Throws
 // core::PostingError with the step paymentStep; nothing is kept then once

@@ -74,7 +74,7 @@ protected:
     void post(const Payment &payment, bool detaljno = false, const PaymentTarget &target = receipt(100))
     {
         db::Transaction tx(db());
-        KnjiziNaplatu(db(), PaymentBooks{skladiste, godina, detaljno}, target, payment);
+        KnjiziNaplatu(db(), PaymentBooks{skladiste, godina, detaljno, QStringLiteral("#,##0.00")}, target, payment);
         tx.commit();
     }
 
@@ -193,6 +193,28 @@ TEST_F(PaymentTest, DetailedReceiptsGetOnlyDetailedClosings)
               3);
     EXPECT_EQ(count("UPLATE"), 0);
     EXPECT_EQ(count("NAPLATA"), 0);
+}
+
+TEST_F(PaymentTest, ACompanyTaxedOnCollectionsBooksTheDaysTakingsWithThePayment)
+{
+    db().exec(QStringLiteral("UPDATE PODACI_FIRME SET OZNAKA_NA_RACUNU = 'R-2'"));
+    db().exec(QStringLiteral("INSERT INTO RACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", \"UVJET PRODAJE\") "
+                             "VALUES (?, 1, ?, 42, 1)"),
+              {skladiste, godina});
+    db().exec(QStringLiteral("INSERT INTO STAVKE_RACUNA (SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, SIFRA, "
+                             "BROJ_PRIMKE, VRIJEDNOST_, UKUPNO_) VALUES (?, 1, ?, 42, 'ART', 1, 0, 100, 125)"),
+              {skladiste, godina});
+    auto booked = [this] {
+        return db().scalar(QStringLiteral("SELECT SUM(\"PRIMICI U GOTOVINI\") FROM KNJIGA_PRIMITAKA_I_IZDATAKA_UPIS "
+                                          "WHERE \"NADNEVAK PRIMITKA / IZDATKA\" = '2026-03-14'")).toDouble();
+    };
+
+    // Detailed receipts are booked when they are summed.
+    post(Payment{125, 0, 0, {}}, true, receipt(125));
+    EXPECT_EQ(booked(), 0);
+
+    post(Payment{100, 0, 25, visa}, false, receipt(125));
+    EXPECT_EQ(booked(), 125);
 }
 
 TEST_F(PaymentTest, CardAmountWithoutCardTypeIsRefusedAndNothingStays)
