@@ -65,7 +65,11 @@ private:
 // What the till (after its posting has committed) and the sales document
 // header call for a document of sales condition 1: shows the payment
 // dialog and waits. True when a payment was saved; the opener carries on
-// alike either way, as the document stays posted.
+// alike either way, as the document stays posted. The till gives its
+// receipt's number, book 1, date and customer, as iznosRacuna the total as
+// it shows it (read back from the shown text) and as pocetnaGotovina the
+// unrounded total; the sales header gives the invoice's book, the
+// unrounded total and, as pocetnaGotovina, the amount already paid.
 bool platiRacun(QWidget *parent, const PaymentTarget &document);
 
 } // namespace velto::pos
