@@ -29,6 +29,20 @@ double rendered(double value, const QString &formatBrojeva)
 
 } // namespace
 
+QString upitOsnoviceNaplata()
+{
+    return QStringLiteral("SELECT SUM(S.VRIJEDNOST_), SUM(S.UKUPNO_)") + collectionsWithInvoices
+        + QStringLiteral(" JOIN STAVKE_RACUNA S ON S.SKLADISTE = R.SKLADISTE AND S.IRA = R.IRA "
+                         "AND S.GODINA = R.GODINA AND S.BROJ_RACUNA = R.\"BROJ RACUNA\"")
+        + retailOfTheDay;
+}
+
+QString upitNaplataPoVrsti()
+{
+    return QStringLiteral("SELECT N.Tip, SUM(N.Iznos)") + collectionsWithInvoices + retailOfTheDay
+        + QString::fromUtf8(" AND N.Tip IN ('gotovina', 'ček', 'kartica') GROUP BY N.Tip");
+}
+
 void KnjiziGotovinskiPrometUKpi(db::Database &db, const QDate &datum, int godina, const QString &formatBrojeva)
 {
     postingStep(cashTakingsStep, [&] {
@@ -38,20 +52,13 @@ void KnjiziGotovinskiPrometUKpi(db::Database &db, const QDate &datum, int godina
 
         // The tax in the takings is that of the collected invoices' lines; an
         // invoice counts once for each of its collections of the day.
-        QSqlQuery lines = db.exec(QStringLiteral("SELECT SUM(S.VRIJEDNOST_), SUM(S.UKUPNO_)") + collectionsWithInvoices
-                                      + QStringLiteral(" JOIN STAVKE_RACUNA S ON S.SKLADISTE = R.SKLADISTE "
-                                                       "AND S.IRA = R.IRA AND S.GODINA = R.GODINA "
-                                                       "AND S.BROJ_RACUNA = R.\"BROJ RACUNA\"")
-                                      + retailOfTheDay,
-                                  {dan, godina});
+        QSqlQuery lines = db.exec(upitOsnoviceNaplata(), {dan, godina});
         lines.next();
         const double osnovica = lines.value(0).toDouble();
         const double ukupno = lines.value(1).toDouble();
 
         double gotovina = 0, cek = 0, kartica = 0;
-        QSqlQuery kinds = db.exec(QStringLiteral("SELECT N.Tip, SUM(N.Iznos)") + collectionsWithInvoices + retailOfTheDay
-                                      + QString::fromUtf8(" AND N.Tip IN ('gotovina', 'ček', 'kartica') GROUP BY N.Tip"),
-                                  {dan, godina});
+        QSqlQuery kinds = db.exec(upitNaplataPoVrsti(), {dan, godina});
         while (kinds.next()) {
             const QString tip = kinds.value(0).toString();
             double &sum = tip == u"gotovina" ? gotovina : tip == u"kartica" ? kartica : cek;

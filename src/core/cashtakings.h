@@ -23,4 +23,10 @@ inline const QString cashTakingsStep = QStringLiteral("Greška kod knjiženja u 
 // cashTakingsStep.
 void KnjiziGotovinskiPrometUKpi(db::Database &db, const QDate &datum, int godina, const QString &formatBrojeva);
 
+// Its look-ups, each taking the date (ISO text) and the year: the base and
+// total of the lines of the date's collected retail invoices, and the
+// date's retail collections summed by kind.
+QString upitOsnoviceNaplata();
+QString upitNaplataPoVrsti();
+
 } // namespace velto::core

@@ -2,6 +2,7 @@
 #include "core/postingerror.h"
 #include "db/database.h"
 #include "db/values.h"
+#include "support/queryplans.h"
 #include "support/tempcompany.h"
 
 #include <QSqlQuery>
@@ -160,6 +161,14 @@ TEST_F(CashTakings, TakingsWithoutATaxBaseAreBookedWhole)
     collect(1, QStringLiteral("gotovina"), 50);
     book();
     EXPECT_EQ(takings(), (QList<TakingsRow>{{1, 50, 50, 0}}));
+}
+
+TEST_F(CashTakings, LookUpsWalkIndexes)
+{
+    if (test::onTestServer())
+        GTEST_SKIP() << "the plans of SQLite's query planner";
+    for (const QString &sql : {core::upitOsnoviceNaplata(), core::upitNaplataPoVrsti()})
+        EXPECT_EQ(test::fullScans(db(), sql, {QStringLiteral("2026-05-04"), godina}), "") << sql.toStdString();
 }
 
 } // namespace
