@@ -3,7 +3,6 @@
 #include "app/state/programstate.h"
 #include "core/numberformat.h"
 #include "core/postingerror.h"
-#include "db/croatian.h"
 #include "db/database.h"
 #include "db/transaction.h"
 #include "kit/boundcombo.h"
@@ -139,9 +138,7 @@ PaymentDialog::~PaymentDialog()
 
 void PaymentDialog::readCardTypes()
 {
-    kit::showRows(m_cardTypes,
-                  m_db->select(QStringLiteral("SELECT SIFRA, NAZIV FROM TIPOVI_KARTICA ORDER BY ")
-                               + db::croatianOrder(QStringLiteral("NAZIV"))));
+    kit::showRows(m_cardTypes, tipoviKartica(*m_db));
     m_tipKartice->bind(m_cardTypes, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
     m_tipKartice->setCurrentIndex(-1);
 }

@@ -3,6 +3,7 @@
 #include "core/cashtakings.h"
 #include "core/money.h"
 #include "core/postingerror.h"
+#include "db/croatian.h"
 #include "db/database.h"
 #include "db/values.h"
 
@@ -24,6 +25,12 @@ QString opisNaplate(int brojRacuna)
 }
 
 } // namespace
+
+QSqlQuery tipoviKartica(db::Database &db)
+{
+    return db.select(QStringLiteral("SELECT SIFRA, NAZIV FROM TIPOVI_KARTICA ORDER BY ")
+                     + db::croatianOrder(QStringLiteral("NAZIV")));
+}
 
 PaymentCheck provjeriIznosNaplate(double iznosRacuna, double upisaniIznos)
 {

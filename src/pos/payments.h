@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QSqlQuery>
 #include <QString>
 #include <QVariant>
 
@@ -53,6 +54,9 @@ inline const QString paymentExceedsMessage = QStringLiteral("Upisani iznosi prem
 inline const QString paymentDiffersQuestion =
     QStringLiteral("Iznos plaćanja nije isti kao iznos računa. Želite li nastaviti ?");
 inline const QString noCardTypeMessage = QStringLiteral("Tip kartice nije izabran.");
+
+// The card types to choose from (SIFRA, NAZIV), by name.
+QSqlQuery tipoviKartica(db::Database &db);
 
 // How the amounts the cashier entered stand against the amount due, both
 // rounded to cents: more is refused (paymentExceedsMessage), a different
