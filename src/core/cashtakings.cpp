@@ -1,0 +1,95 @@
+#include "core/cashtakings.h"
+
+#include "core/firstlastnumbers.h"
+#include "core/numberformat.h"
+#include "core/postingerror.h"
+#include "db/database.h"
+#include "db/values.h"
+
+#include <QSqlQuery>
+
+namespace velto::core {
+
+namespace {
+
+const QString takingsDescription = QStringLiteral("promet u gotovini");
+
+// The collections with their invoices, and those of a date on retail
+// invoices of the year.
+const QString collectionsWithInvoices =
+    QString::fromUtf8(" FROM NAPLATA N JOIN RACUNI R ON R.SKLADISTE = N.\"Skladište\" AND R.IRA = N.IRA "
+                      "AND R.GODINA = N.Godina AND R.\"BROJ RACUNA\" = N.\"Broj računa\"");
+const QString retailOfTheDay = QStringLiteral(" WHERE N.Datum = ? AND R.GODINA = ? AND R.\"UVJET PRODAJE\" = 1");
+
+// An amount as the number format shows it, as the book keeps it.
+double rendered(double value, const QString &formatBrojeva)
+{
+    return readNumber(formatNumber(value, formatBrojeva)).value_or(value);
+}
+
+} // namespace
+
+QString upitOsnoviceNaplata()
+{
+    return QStringLiteral("SELECT SUM(S.VRIJEDNOST_), SUM(S.UKUPNO_)") + collectionsWithInvoices
+        + QStringLiteral(" JOIN STAVKE_RACUNA S ON S.SKLADISTE = R.SKLADISTE AND S.IRA = R.IRA "
+                         "AND S.GODINA = R.GODINA AND S.BROJ_RACUNA = R.\"BROJ RACUNA\"")
+        + retailOfTheDay;
+}
+
+QString upitNaplataPoVrsti()
+{
+    return QStringLiteral("SELECT N.Tip, SUM(N.Iznos)") + collectionsWithInvoices + retailOfTheDay
+        + QString::fromUtf8(" AND N.Tip IN ('gotovina', 'ček', 'kartica') GROUP BY N.Tip");
+}
+
+void KnjiziGotovinskiPrometUKpi(db::Database &db, const QDate &datum, int godina, const QString &formatBrojeva)
+{
+    postingStep(cashTakingsStep, [&] {
+        if (db.scalar(QStringLiteral("SELECT OZNAKA_NA_RACUNU FROM PODACI_FIRME")).toString() != u"R-2")
+            return;
+        const QString dan = db::isoDate(datum);
+
+        // The tax in the takings is that of the collected invoices' lines; an
+        // invoice counts once for each of its collections of the day.
+        QSqlQuery lines = db.exec(upitOsnoviceNaplata(), {dan, godina});
+        lines.next();
+        const double osnovica = lines.value(0).toDouble();
+        const double ukupno = lines.value(1).toDouble();
+
+        double gotovina = 0, cek = 0, kartica = 0;
+        QSqlQuery kinds = db.exec(upitNaplataPoVrsti(), {dan, godina});
+        while (kinds.next()) {
+            const QString tip = kinds.value(0).toString();
+            double &sum = tip == u"gotovina" ? gotovina : tip == u"kartica" ? kartica : cek;
+            sum = kinds.value(1).toDouble();
+        }
+
+        const QString ofTheDate = QString::fromUtf8(" FROM KNJIGA_PRIMITAKA_I_IZDATAKA_UPIS WHERE GODINA = ? "
+                                                    "AND \"NADNEVAK PRIMITKA / IZDATKA\" = ? AND \"OPIS ISPRAVA\" = ?");
+        const QVariantList dateKey{godina, dan, takingsDescription};
+        const QVariant kept = db.scalar(QStringLiteral("SELECT MIN(\"REDNI BROJ\")") + ofTheDate, dateKey);
+        const int redniBroj = kept.isNull() ? ZadnjiBrojDokumenta(db, 0, godina, QStringLiteral("KPI")) + 1
+                                            : kept.toInt();
+        db.exec(QStringLiteral("DELETE") + ofTheDate, dateKey);
+        if (gotovina == 0 && cek == 0 && kartica == 0)
+            return;
+
+        const double primici = gotovina + cek + kartica;
+        // Lines without a base give no tax to split off: the takings are
+        // booked whole rather than lost with the payment.
+        const double faktor = osnovica != 0 ? ukupno / osnovica : 1;
+        const double bezPoreza = rendered(primici / faktor, formatBrojeva);
+        db.exec(QString::fromUtf8("INSERT INTO KNJIGA_PRIMITAKA_I_IZDATAKA_UPIS (GODINA, \"REDNI BROJ\", "
+                                  "\"NADNEVAK PRIMITKA / IZDATKA\", \"BROJ TEMELJNICE\", \"OPIS ISPRAVA\", "
+                                  "\"PRIMICI U GOTOVINI\", \"PRIMICI NA ZIRO RACUN\", \"PRIMICI U NARAVI\", "
+                                  "\"PDV U PRIMICIMA\", \"UKUPNI PRIMICI\", \"IZDACI U GOTOVINI\", "
+                                  "\"IZDACI PUTEM ZIRO RACUNA\", \"IZDACI U NARAVI\", \"PDV U IZDACIMA\", "
+                                  "\"IZDACI IZ CL 19\", \"UKUPNO DOPUSTENI IZDACI\", TIP_UPISA) "
+                                  "VALUES (?, ?, ?, '-', ?, ?, 0, 0, ?, ?, 0, 0, 0, 0, 0, 0, 1)"),
+                {godina, redniBroj, dan, takingsDescription, rendered(primici, formatBrojeva), primici - bezPoreza,
+                 bezPoreza});
+    });
+}
+
+} // namespace velto::core

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+namespace velto::db {
+class Database;
+}
+
+namespace velto::core {
+
+inline const QString cashTakingsStep = QStringLiteral("Greška kod knjiženja u knjigu primitaka i izdataka.");
+
+// For a company taxed on what it collects ("R-2" on its invoices): rebuilds
+// the date's "promet u gotovini" row of the book of receipts and
+// expenditures of the year from the retail invoices' (sales condition 1)
+// collections of that date in cash, by cheque and by card, split into base
+// and tax as the collected invoices' lines are. The row keeps its number
+// (else it goes to the end of the year's book); a date whose three sums
+// are all zero keeps no row. Amounts are stored as the number format shows
+// them. Any other company's book is left alone. Runs inside the caller's
+// transaction and sees its rows; throws core::PostingError with
+// cashTakingsStep.
+void KnjiziGotovinskiPrometUKpi(db::Database &db, const QDate &datum, int godina, const QString &formatBrojeva);
+
+// Its look-ups, each taking the date (ISO text) and the year: the base and
+// total of the lines of the date's collected retail invoices, and the
+// date's retail collections summed by kind.
+QString upitOsnoviceNaplata();
+QString upitNaplataPoVrsti();
+
+} // namespace velto::core

@@ -1,0 +1,93 @@
+#include "pos/payments.h"
+
+#include "core/cashtakings.h"
+#include "core/money.h"
+#include "core/postingerror.h"
+#include "db/croatian.h"
+#include "db/database.h"
+#include "db/values.h"
+
+namespace velto::pos {
+
+namespace {
+
+// One kind of payment as its rows name it.
+struct PaymentKind
+{
+    const char16_t *tip;
+    double iznos;
+    QVariant tipKartice;
+};
+
+QString opisNaplate(int brojRacuna)
+{
+    return QStringLiteral("Račun m. br. ") + QString::number(brojRacuna);
+}
+
+} // namespace
+
+QSqlQuery tipoviKartica(db::Database &db)
+{
+    return db.select(QStringLiteral("SELECT SIFRA, NAZIV FROM TIPOVI_KARTICA ORDER BY ")
+                     + db::croatianOrder(QStringLiteral("NAZIV")));
+}
+
+PaymentCheck provjeriIznosNaplate(double iznosRacuna, double upisaniIznos)
+{
+    const double upisano = core::round2(upisaniIznos);
+    const double racun = core::round2(iznosRacuna);
+    if (upisano > racun)
+        return PaymentCheck::Exceeds;
+    return upisano == racun ? PaymentCheck::Matches : PaymentCheck::Differs;
+}
+
+bool nedostajeTipKartice(const Payment &payment)
+{
+    return payment.kartica != 0 && payment.tipKartice.isNull();
+}
+
+void KnjiziNaplatu(db::Database &db, const PaymentBooks &books, const PaymentTarget &target,
+                   const Payment &payment)
+{
+    core::postingStep(paymentStep, [&] {
+        if (nedostajeTipKartice(payment))
+            throw Error(noCardTypeMessage);
+        const PaymentKind kinds[] = {
+            { u"gotovina", payment.gotovina, QVariant() },
+            { u"ček", payment.cekovi, QVariant() },
+            { u"kartica", payment.kartica, payment.tipKartice },
+        };
+        const QString opis = opisNaplate(target.brojRacuna);
+        const QString datum = db::isoDate(target.datumRacuna);
+        const QVariant noType(QMetaType::fromType<int>());
+        for (const PaymentKind &kind : kinds) {
+            if (kind.iznos == 0)
+                continue;
+            const QString tip = QString::fromUtf16(kind.tip);
+            const QVariant tipKartice = kind.tipKartice.isNull() ? noType : kind.tipKartice;
+            if (books.sumiranjeMaloprodajnihRacuna) {
+                // A detailed receipt has no customer payment behind it.
+                db.exec(QStringLiteral("INSERT INTO NAPLATA_DETALJNO (\"Skladište\", IRA, Godina, \"Broj računa\", "
+                                       "Tip, Datum, \"Opis dokumenta\", Iznos, \"Tip kartice\") "
+                                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                        { books.skladiste, target.ira, books.godina, target.brojRacuna, tip, datum, opis,
+                          kind.iznos, tipKartice });
+                continue;
+            }
+            const qint64 uplata = db.insert(
+                QStringLiteral("INSERT INTO UPLATE (Skladiste, Godina, Partner, Tip, Datum, Opis, Iznos, "
+                               "\"Tip kartice\") VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                { books.skladiste, books.godina, target.sifraPartnera, tip, datum, opis, kind.iznos, tipKartice });
+            db.exec(QStringLiteral("INSERT INTO NAPLATA (\"Skladište\", IRA, Godina, \"Broj računa\", Tip, Datum, "
+                                   "\"Opis dokumenta\", Iznos, \"Tip kartice\", \"Sifra uplate\") "
+                                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                    { books.skladiste, target.ira, books.godina, target.brojRacuna, tip, datum, opis, kind.iznos,
+                      tipKartice, uplata });
+        }
+        // Detailed receipts enter the book when they are summed.
+        if (!books.sumiranjeMaloprodajnihRacuna)
+            core::KnjiziGotovinskiPrometUKpi(db, target.datumRacuna, books.godina, books.formatBrojeva);
+    });
+}
+
+} // namespace velto::pos

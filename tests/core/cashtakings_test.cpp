@@ -1,0 +1,174 @@
+#include "core/cashtakings.h"
+#include "core/postingerror.h"
+#include "db/database.h"
+#include "db/values.h"
+#include "support/queryplans.h"
+#include "support/tempcompany.h"
+
+#include <QSqlQuery>
+
+#include <gtest/gtest.h>
+
+using namespace velto;
+
+namespace {
+
+constexpr int godina = 2026;
+const QDate dan(godina, 5, 4);
+const QString dnevniPromet = QStringLiteral("promet u gotovini");
+
+// One takings row of the book: number, cash receipts, base, tax.
+struct TakingsRow
+{
+    int redniBroj;
+    double primici, bezPoreza, porez;
+    bool operator==(const TakingsRow &) const = default;
+};
+
+void PrintTo(const TakingsRow &r, std::ostream *os)
+{
+    *os << '#' << r.redniBroj << ' ' << r.primici << " = " << r.bezPoreza << " + " << r.porez;
+}
+
+class CashTakings : public ::testing::Test
+{
+protected:
+    void SetUp() override { oznaka(QStringLiteral("R-2")); }
+
+    db::Database &db() { return company.db(); }
+
+    void oznaka(const QString &text)
+    {
+        db().exec(QStringLiteral("UPDATE PODACI_FIRME SET OZNAKA_NA_RACUNU = ?"), {text});
+    }
+
+    // An invoice of one line of this base and total.
+    void invoice(int broj, int uvjet, double osnovica, double ukupno, int godinaRacuna = godina)
+    {
+        db().exec(QStringLiteral("INSERT INTO RACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", \"UVJET PRODAJE\") "
+                                 "VALUES (1, 1, ?, ?, ?)"),
+                  {godinaRacuna, broj, uvjet});
+        db().exec(QStringLiteral("INSERT INTO STAVKE_RACUNA (SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, SIFRA, "
+                                 "BROJ_PRIMKE, VRIJEDNOST_, UKUPNO_) VALUES (1, 1, ?, ?, 'ART', 1, 0, ?, ?)"),
+                  {godinaRacuna, broj, osnovica, ukupno});
+    }
+
+    void collect(int broj, const QString &tip, double iznos, const QDate &datum = dan, int godinaRacuna = godina)
+    {
+        db().exec(QString::fromUtf8("INSERT INTO NAPLATA (\"Skladište\", IRA, Godina, \"Broj računa\", Tip, Datum, "
+                                    "Iznos) VALUES (1, 1, ?, ?, ?, ?, ?)"),
+                  {godinaRacuna, broj, tip, db::isoDate(datum), iznos});
+    }
+
+    void handTyped(int redniBroj, const QDate &datum, const QString &opis)
+    {
+        db().exec(QStringLiteral("INSERT INTO KNJIGA_PRIMITAKA_I_IZDATAKA_UPIS (GODINA, \"REDNI BROJ\", "
+                                 "\"NADNEVAK PRIMITKA / IZDATKA\", \"OPIS ISPRAVA\", \"PRIMICI U GOTOVINI\") "
+                                 "VALUES (?, ?, ?, ?, 1)"),
+                  {godina, redniBroj, db::isoDate(datum), opis});
+    }
+
+    void book() { core::KnjiziGotovinskiPrometUKpi(db(), dan, godina, QStringLiteral("#,##0.00")); }
+
+    QList<TakingsRow> takings()
+    {
+        QList<TakingsRow> rows;
+        QSqlQuery q = db().exec(
+            QStringLiteral("SELECT \"REDNI BROJ\", \"PRIMICI U GOTOVINI\", \"UKUPNI PRIMICI\", \"PDV U PRIMICIMA\" "
+                           "FROM KNJIGA_PRIMITAKA_I_IZDATAKA_UPIS WHERE \"OPIS ISPRAVA\" = ? ORDER BY \"REDNI BROJ\""),
+            {dnevniPromet});
+        while (q.next())
+            rows << TakingsRow{q.value(0).toInt(), q.value(1).toDouble(), q.value(2).toDouble(), q.value(3).toDouble()};
+        return rows;
+    }
+    int allRows()
+    {
+        return db().scalar(QStringLiteral("SELECT COUNT(*) FROM KNJIGA_PRIMITAKA_I_IZDATAKA_UPIS")).toInt();
+    }
+
+    test::TempCompany company;
+};
+
+TEST_F(CashTakings, RetailCollectionsOfTheDayBecomeOneRowAtTheEndOfTheBook)
+{
+    handTyped(4, dan.addDays(-10), QStringLiteral("uplata"));
+    handTyped(2, dan, QStringLiteral("ulazni račun")); // another writer's row of the same day
+    invoice(1, 1, 100, 125);
+    collect(1, QStringLiteral("gotovina"), 100);
+    collect(1, QStringLiteral("kartica"), 25);
+    collect(1, QString::fromUtf8("žiro račun"), 40);          // no takings
+    invoice(2, 2, 100, 125);
+    collect(2, QStringLiteral("gotovina"), 125);               // wholesale
+    invoice(3, 1, 100, 125, godina - 1);
+    collect(3, QStringLiteral("gotovina"), 125, dan, godina - 1); // another year's invoice
+    collect(1, QStringLiteral("gotovina"), 7, dan.addDays(1)); // another day
+
+    book();
+    // The lines count once per collection, which keeps their 25 % rate.
+    EXPECT_EQ(takings(), (QList<TakingsRow>{{5, 125, 100, 25}}));
+    EXPECT_EQ(allRows(), 3);
+
+    // Booked again: the row keeps its number and takes the new amounts.
+    handTyped(9, dan.addDays(-20), QStringLiteral("uplata"));
+    collect(1, QString::fromUtf8("ček"), 12.5);
+    book();
+    EXPECT_EQ(takings(), (QList<TakingsRow>{{5, 137.5, 110, 27.5}}));
+
+    // Nothing left collected: the row goes.
+    db().exec(QStringLiteral("DELETE FROM NAPLATA WHERE \"Broj računa\" = 1"));
+    book();
+    EXPECT_TRUE(takings().isEmpty());
+    EXPECT_EQ(allRows(), 3);
+}
+
+TEST_F(CashTakings, SumsAreTestedKindByKindAndRoundedAsShown)
+{
+    invoice(1, 1, 10, 12.5);
+    collect(1, QStringLiteral("gotovina"), 100);
+    collect(1, QStringLiteral("kartica"), -100);
+    book();
+    EXPECT_EQ(takings(), (QList<TakingsRow>{{1, 0, 0, 0}}));
+
+    // 10 / 1,25 = 8; 10,004 is shown and kept as 10,00, the tax counted
+    // from the unrounded takings.
+    db().exec(QStringLiteral("DELETE FROM NAPLATA"));
+    collect(1, QStringLiteral("gotovina"), 10.004);
+    book();
+    const QList<TakingsRow> rows = takings();
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].primici, 10.0);
+    EXPECT_EQ(rows[0].bezPoreza, 8.0);
+    EXPECT_NEAR(rows[0].porez, 2.004, 1e-9);
+}
+
+TEST_F(CashTakings, OnlyACompanyTaxedOnCollectionsKeepsTheRow)
+{
+    invoice(1, 1, 100, 125);
+    collect(1, QStringLiteral("gotovina"), 125);
+    for (const QString &mark : {QStringLiteral("R-1"), QString()}) {
+        oznaka(mark);
+        book();
+        EXPECT_EQ(allRows(), 0) << mark.toStdString();
+    }
+}
+
+TEST_F(CashTakings, TakingsWithoutATaxBaseAreBookedWhole)
+{
+    // An invoice whose lines are gone still has its collection.
+    db().exec(QStringLiteral("INSERT INTO RACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", \"UVJET PRODAJE\") "
+                             "VALUES (1, 1, ?, 1, 1)"),
+              {godina});
+    collect(1, QStringLiteral("gotovina"), 50);
+    book();
+    EXPECT_EQ(takings(), (QList<TakingsRow>{{1, 50, 50, 0}}));
+}
+
+TEST_F(CashTakings, LookUpsWalkIndexes)
+{
+    if (test::onTestServer())
+        GTEST_SKIP() << "the plans of SQLite's query planner";
+    for (const QString &sql : {core::upitOsnoviceNaplata(), core::upitNaplataPoVrsti()})
+        EXPECT_EQ(test::fullScans(db(), sql, {QStringLiteral("2026-05-04"), godina}), "") << sql.toStdString();
+}
+
+} // namespace
