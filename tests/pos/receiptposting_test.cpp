@@ -8,6 +8,8 @@
 
 #include <QSqlQuery>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 using namespace velto;
@@ -199,6 +201,242 @@ TEST_P(ReceiptPostingByMethod, PostsHeaderTradeBookRowLinesAndLots)
         EXPECT_DOUBLE_EQ(lotOf(sokLot, till.sok).kolicina, 2);
         EXPECT_DOUBLE_EQ(lotOf(sokLot, till.sok).slobodno, sokHeld.slobodno);
         EXPECT_DOUBLE_EQ(sokHeld.slobodno, 2);
+    }
+}
+
+
+// A service line with its employee, as the service dialog leaves them.
+void addService(db::Database &db, int multiuser, int broj)
+{
+    db.exec(QStringLiteral("INSERT INTO STAVKE_RACUNA_PRIVREMENO (SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, "
+                           "SIFRA, BROJ_PRIMKE, KOLICINA, CIJENA_, VRIJEDNOST_, POREZ_IZNOS, UKUPNO_, OPIS, RBR_STAVKE, "
+                           "Multiuser_sifra) VALUES (?, 1, ?, ?, 'USL', 7, 0, 1, 30, 30, 7.5, 37.5, 'Šišanje', 9, ?)"),
+        { test::shop, test::tillYear, broj, multiuser });
+    db.exec(QStringLiteral("INSERT INTO STAVKE_RACUNA_DJELATNICI_PRIVREMENO (SKLADISTE, IRA, GODINA, BROJ_RACUNA, "
+                           "TIP_STAVKE, SIFRA, BROJ_PRIMKE, DJELATNIK, Multiuser_sifra) VALUES (?, 1, ?, ?, 'USL', 7, 0, 4, ?)"),
+        { test::shop, test::tillYear, broj, multiuser });
+}
+
+TEST_F(ReceiptPosting, ATakenNumberGivesWayToTheNextOfTheTermsAndTheEmployeesFollowTheirService)
+{
+    lot(1, till.kruh, 10, 10);
+    enter(till.kruh, 1);
+    EXPECT_EQ(post(posting()), 1);
+
+    // Typed as 1 again: another till posted 1 meanwhile.
+    enter(till.kruh, 2);
+    addService(till.db(), till.multiuser, 1);
+    EXPECT_EQ(post(posting()), 2);
+    EXPECT_EQ(till.db().scalar(QStringLiteral("SELECT OTPREMNICA FROM RACUNI WHERE \"BROJ RACUNA\" = 2")).toString(),
+        QStringLiteral("2"));
+    EXPECT_EQ(count("STAVKE_RACUNA", QStringLiteral("BROJ_RACUNA = 2")), 2);
+    EXPECT_EQ(count("STAVKE_RACUNA_DJELATNICI", QStringLiteral("BROJ_RACUNA = 2 AND SIFRA = 7 AND DJELATNIK = 4")), 1);
+    EXPECT_EQ(count("STAVKE_RACUNA_DJELATNICI_PRIVREMENO"), 0);
+    EXPECT_DOUBLE_EQ(lotOf(1, till.kruh).kolicina, 7);
+
+    // Terms 2, numbered from 500, for a customer with 15 days: paid by
+    // transfer, due later; the taken number gives way to the terms' series.
+    till.db().exec(QStringLiteral("UPDATE UVJETI_PRODAJE SET SAMOSTALNA_NUMERACIJA = -1, POCETNI_BR_RACUNA = 500 "
+                                  "WHERE SIFRA = ?"),
+        { test::wholesaleTerms });
+    const int kupac = till.customer("Obrt Horvat", QVariant());
+    till.db().exec(QStringLiteral("UPDATE PARTNERI SET ODGODA = 15 WHERE SIFRA = ?"), { kupac });
+    enter(till.kruh, 1, 0, 2);
+    pos::ReceiptPosting p = posting(2);
+    p.kupac = kupac;
+    p.uvjetProdaje = test::wholesaleTerms;
+    const int broj = post(p);
+    EXPECT_EQ(broj, 500);
+    QSqlQuery h = till.db().exec(QStringLiteral("SELECT \"ROK PLACANJA\", \"DOSPIJECE RACUNA\", \"NACIN PLACANJA\", "
+                                                "PLACENO, \"ISPORUKA NAZIV\", RBR_TK FROM RACUNI WHERE \"BROJ RACUNA\" = ?"),
+        { broj });
+    ASSERT_TRUE(h.next());
+    EXPECT_EQ(h.value(0).toInt(), 15);
+    EXPECT_EQ(h.value(1).toString(), QStringLiteral("2027-01-01"));
+    EXPECT_EQ(h.value(2).toString(), QStringLiteral("virmanom"));
+    EXPECT_EQ(h.value(3).toInt(), db::Yes);
+    EXPECT_EQ(h.value(4).toString(), QStringLiteral("Obrt Horvat"));
+    EXPECT_EQ(h.value(5).toInt(), 3);
+}
+
+TEST_F(ReceiptPosting, DeferredDeductionAndABookThatTakesNothingLeaveTheLots)
+{
+    struct Case
+    {
+        const char *name;
+        bool naknadno;
+        bool knjigaSkida;
+        int skida, naknadnoFlag;
+    };
+    const Case cases[] = {
+        { "deferred", true, true, db::No, db::Yes },
+        { "book takes nothing", false, false, db::No, db::No },
+    };
+    lot(1, till.kruh, 10, 10);
+    int broj = 1;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        till.db().exec(QStringLiteral("UPDATE KNJIGE_IRA SET SKIDA = ? WHERE SIFRA = 1"), { db::yesNo(c.knjigaSkida) });
+        // A discount needs no price change when no goods leave the stock now.
+        enter(till.kruh, 2, 10, broj);
+        pos::ReceiptPosting p = posting(broj);
+        p.naknadnoSkidanje = c.naknadno;
+        EXPECT_EQ(post(p), broj);
+        QSqlQuery h = till.db().exec(
+            QStringLiteral("SELECT SKIDA, NAKNADNO_SKIDANJE FROM RACUNI WHERE \"BROJ RACUNA\" = ?"), { broj });
+        ASSERT_TRUE(h.next());
+        EXPECT_EQ(h.value(0).toInt(), c.skida);
+        EXPECT_EQ(h.value(1).toInt(), c.naknadnoFlag);
+        ++broj;
+    }
+    // Only the holds of the lines stay on the lot.
+    EXPECT_DOUBLE_EQ(lotOf(1, till.kruh).kolicina, 10);
+    EXPECT_DOUBLE_EQ(lotOf(1, till.kruh).slobodno, 6);
+    EXPECT_EQ(count("STAVKE_RACUNA", QStringLiteral("BROJ_PRIMKE = 1")), 2);
+}
+
+TEST_F(ReceiptPosting, SummedRetailReceiptsGoToTheDetailedTablesWithoutTradeBookRowOrEmployees)
+{
+    lot(1, till.kruh, 10, 10);
+    enter(till.kruh, 2);
+    addService(till.db(), till.multiuser, 1);
+    pos::ReceiptPosting p = posting();
+    p.sumiranje = true;
+    p.naknadnoSkidanje = true;
+    EXPECT_EQ(post(p), 1);
+    EXPECT_EQ(count("RACUNI_DETALJNO", QStringLiteral("\"BROJ RACUNA\" = 1 AND SKIDA = 0 AND RBR_TK = 0")), 1);
+    EXPECT_EQ(count("STAVKE_RACUNA_DETALJNO", QStringLiteral("BROJ_RACUNA = 1")), 2);
+    EXPECT_EQ(count("RACUNI"), 0);
+    EXPECT_EQ(count("STAVKE_RACUNA"), 0);
+    EXPECT_EQ(count("TRGOVACKA_KNJIGA_VELEPRODAJE"), 0);
+    EXPECT_EQ(count("STAVKE_RACUNA_DJELATNICI"), 0);
+    EXPECT_EQ(count("STAVKE_RACUNA_DJELATNICI_PRIVREMENO"), 0);
+    // The detailed series is the one tested: 1 is taken there now.
+    enter(till.kruh, 1);
+    EXPECT_EQ(post(p), 2);
+}
+
+// A posting that fails anywhere leaves the company as it was and the till
+// with its lines, their holds on the lots included.
+TEST_F(ReceiptPosting, AFailureAtAnyStepLeavesNothingBehind)
+{
+    struct Case
+    {
+        const char *event;
+        const char *table;
+        const char *step;
+    };
+    const Case cases[] = {
+        { "INSERT", "TRGOVACKA_KNJIGA_VELEPRODAJE", "Greška kod knjiženja u trgovačku knjigu veleprodaje" },
+        { "INSERT", "RACUNI", "Greška kod knjiženja zaglavlja računa" },
+        { "UPDATE", "NABAVE", "Greška kod knjiženja stavki računa" },
+        { "INSERT", "STAVKE_RACUNA", "Greška kod knjiženja stavki računa" },
+        { "INSERT", "STAVKE_RACUNA_DJELATNICI", "Greška kod knjiženja stavki računa" },
+        { "DELETE", "STAVKE_RACUNA_PRIVREMENO", "Greška kod knjiženja stavki računa" },
+    };
+    lot(1, till.kruh, 3, 10);
+    lot(2, till.kruh, 5, 10);
+    enter(till.kruh, 6);
+    addService(till.db(), till.multiuser, 1);
+    const QList<test::StoredLine> entered = till.lines();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.event) + " " + c.table);
+        {
+            test::RefusedWrites refused(till.db(), QString::fromLatin1(c.event), QString::fromLatin1(c.table),
+                QStringLiteral("1 = 1"), QStringLiteral("Zapis je zaključan."));
+            try {
+                post(posting());
+                ADD_FAILURE() << "posted";
+            } catch (const core::PostingError &e) {
+                EXPECT_EQ(e.step(), QString::fromUtf8(c.step));
+                EXPECT_TRUE(e.message().contains(QStringLiteral("Zapis je zaključan."))) << e.message().toStdString();
+            }
+        }
+        EXPECT_EQ(count("RACUNI"), 0);
+        EXPECT_EQ(count("TRGOVACKA_KNJIGA_VELEPRODAJE"), 0);
+        EXPECT_EQ(count("STAVKE_RACUNA"), 0);
+        EXPECT_EQ(count("STAVKE_RACUNA_DJELATNICI"), 0);
+        EXPECT_EQ(count("STAVKE_RACUNA_DJELATNICI_PRIVREMENO"), 1);
+        EXPECT_EQ(till.lines().size(), entered.size());
+        EXPECT_DOUBLE_EQ(lotOf(1, till.kruh).kolicina, 3);
+        EXPECT_DOUBLE_EQ(lotOf(2, till.kruh).kolicina, 5);
+        EXPECT_DOUBLE_EQ(lotOf(2, till.kruh).slobodno, 2);
+    }
+
+    // The lots as the posting finds them: one cancelled, one short.
+    struct Shortfall
+    {
+        const char *sql;
+        const char *message;
+    };
+    const Shortfall shortfalls[] = {
+        { "UPDATE NABAVE SET KOLICINA = 2.9999999 WHERE BROJ_PRIMKE = 2", "Nedovoljna količina artikla Kruh" },
+        { "DELETE FROM NABAVE WHERE BROJ_PRIMKE = 2", "Napravljen je storno primke po kojoj je ušao artikal Kruh" },
+    };
+    for (const Shortfall &c : shortfalls) {
+        SCOPED_TRACE(c.message);
+        till.db().exec(QString::fromLatin1(c.sql));
+        try {
+            post(posting());
+            ADD_FAILURE() << "posted";
+        } catch (const core::PostingError &e) {
+            EXPECT_EQ(e.step(), QStringLiteral("Greška kod knjiženja stavki računa"));
+            EXPECT_EQ(e.message(), QString::fromUtf8(c.message));
+        }
+        EXPECT_EQ(count("RACUNI"), 0);
+        EXPECT_DOUBLE_EQ(lotOf(1, till.kruh).kolicina, 3);
+        EXPECT_EQ(till.lines().size(), entered.size());
+    }
+}
+
+TEST_F(ReceiptPosting, ALotLeftWithLessThanTenDecimalsOfShortfallEndsAtZero)
+{
+    lot(1, till.kruh, 3, 10);
+    enter(till.kruh, 3);
+    till.db().exec(QStringLiteral("UPDATE NABAVE SET KOLICINA = 2.99999999999 WHERE BROJ_PRIMKE = 1"));
+    EXPECT_EQ(post(posting()), 1);
+    EXPECT_EQ(lotOf(1, till.kruh).kolicina, 0.0);
+}
+
+// What the later steps of the posting would do is refused before anything
+// is written.
+TEST_F(ReceiptPosting, AReceiptThatNeedsAStepNotAvailableIsRefusedUntouched)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(pos::ReceiptPosting &)> prepare;
+        const char *says;
+    };
+    lot(1, till.kruh, 10, 10);
+    lot(1, till.sok, 10, 20);
+    const Case cases[] = {
+        { "sold at a discount", [&](pos::ReceiptPosting &) { enter(till.sok, 1, 10); }, "Izmjena cijena" },
+        { "stock warehouse", [&](pos::ReceiptPosting &p) {
+              enter(till.kruh, 1);
+              p.skladisteZaliha = test::store;
+          }, "međuskladišnica" },
+        { "line to be produced", [&](pos::ReceiptPosting &) {
+              enter(till.kruh, 1);
+              till.db().exec(QStringLiteral("UPDATE STAVKE_RACUNA_PRIVREMENO SET BROJ_PRIMKE = 0, NABAVNA_CIJENA = 0"));
+          }, "radni nalog" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        till.db().exec(QStringLiteral("DELETE FROM STAVKE_RACUNA_PRIVREMENO"));
+        pos::ReceiptPosting p = posting();
+        c.prepare(p);
+        const int lines = int(till.lines().size());
+        try {
+            post(p);
+            ADD_FAILURE() << "posted";
+        } catch (const core::PostingError &e) {
+            EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.says))) << e.message().toStdString();
+            EXPECT_TRUE(e.message().endsWith(QStringLiteral("Račun nije proknjižen.")));
+        }
+        EXPECT_EQ(count("RACUNI"), 0);
+        EXPECT_EQ(count("TRGOVACKA_KNJIGA_VELEPRODAJE"), 0);
+        EXPECT_EQ(till.lines().size(), lines);
     }
 }
 
