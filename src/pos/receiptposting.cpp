@@ -21,24 +21,14 @@ const QString notPosted = QStringLiteral(" Račun nije proknjižen.");
 // article so when its lots ran out, for the work order to produce it.
 QString lineToBeProduced(db::Database &db, int multiuser)
 {
-    return db
-        .scalar(QStringLiteral("SELECT A.NAZIV FROM STAVKE_RACUNA_PRIVREMENO S JOIN ARTIKLI A ON A.SIFRA = S.SIFRA "
-                               "WHERE S.Multiuser_sifra = ? AND S.TIP_STAVKE = 'ART' AND S.BROJ_PRIMKE = 0 "
-                               "AND S.NABAVNA_CIJENA = 0"),
-            { multiuser })
-        .toString();
+    return db.scalar(upitStavkeZaProizvodnju(), { multiuser }).toString();
 }
 
 // The first article line whose price differs from its lot's selling
 // price; a line whose lot is gone is left to the line step.
 QString lineAtAnotherPrice(db::Database &db, const ReceiptPosting &p)
 {
-    QSqlQuery q = db.select(
-        QStringLiteral("SELECT A.NAZIV, S.CIJENA_, N.\"VELEPRODAJNA CIJENA\" FROM STAVKE_RACUNA_PRIVREMENO S "
-                       "JOIN NABAVE N ON N.SKLADISTE = ? AND N.GODINA = ? AND N.BROJ_PRIMKE = S.BROJ_PRIMKE "
-                       "AND N.SIFRA_ARTIKLA = S.SIFRA JOIN ARTIKLI A ON A.SIFRA = S.SIFRA "
-                       "WHERE S.Multiuser_sifra = ? AND S.TIP_STAVKE = 'ART'"),
-        { p.skladisteZaliha, p.godina, p.multiuser });
+    QSqlQuery q = db.select(upitCijenaStavkiILotova(), { p.skladisteZaliha, p.godina, p.multiuser });
     while (q.next())
         if (!core::samePrice(q.value(1).toDouble(), q.value(2).toDouble()))
             return q.value(0).toString();
@@ -46,6 +36,21 @@ QString lineAtAnotherPrice(db::Database &db, const ReceiptPosting &p)
 }
 
 } // namespace
+
+QString upitStavkeZaProizvodnju()
+{
+    return QStringLiteral("SELECT A.NAZIV FROM STAVKE_RACUNA_PRIVREMENO S JOIN ARTIKLI A ON A.SIFRA = S.SIFRA "
+                          "WHERE S.Multiuser_sifra = ? AND S.TIP_STAVKE = 'ART' AND S.BROJ_PRIMKE = 0 "
+                          "AND S.NABAVNA_CIJENA = 0");
+}
+
+QString upitCijenaStavkiILotova()
+{
+    return QStringLiteral("SELECT A.NAZIV, S.CIJENA_, N.\"VELEPRODAJNA CIJENA\" FROM STAVKE_RACUNA_PRIVREMENO S "
+                          "JOIN NABAVE N ON N.SKLADISTE = ? AND N.GODINA = ? AND N.BROJ_PRIMKE = S.BROJ_PRIMKE "
+                          "AND N.SIFRA_ARTIKLA = S.SIFRA JOIN ARTIKLI A ON A.SIFRA = S.SIFRA "
+                          "WHERE S.Multiuser_sifra = ? AND S.TIP_STAVKE = 'ART'");
+}
 
 bool imaStavkiRacuna(db::Database &db, int multiuser)
 {
@@ -63,7 +68,8 @@ int slobodniBrojRacuna(db::Database &db, const ReceiptPosting &p)
                            { p.skladiste, tillBook, p.godina, p.brojRacuna })
                            .toInt()
         > 0;
-    if (!taken)
+    // A number below 1 names no receipt: it takes the next one too.
+    if (!taken && p.brojRacuna >= 1)
         return p.brojRacuna;
     if (p.uvjetProdaje == 1)
         return core::NoviBrojMaloprodajnogRacuna(db, p.skladiste, p.godina, tillBook, p.sumiranje);

@@ -49,4 +49,9 @@ QString nedostupniKoraciKnjizenja(db::Database &db, const ReceiptPosting &p);
 // core::PostingError; the caller rolls its transaction back then.
 int KnjiziRacunBlagajne(db::Database &db, const ReceiptPosting &p);
 
+// The look-ups of the check above, for the check of the engine's plans.
+// Values: the till's code; stock warehouse, year, code.
+QString upitStavkeZaProizvodnju();
+QString upitCijenaStavkiILotova();
+
 } // namespace velto::pos

@@ -257,6 +257,10 @@ TEST_F(ReceiptPosting, ATakenNumberGivesWayToTheNextOfTheTermsAndTheEmployeesFol
     EXPECT_EQ(h.value(3).toInt(), db::Yes);
     EXPECT_EQ(h.value(4).toString(), QStringLiteral("Obrt Horvat"));
     EXPECT_EQ(h.value(5).toInt(), 3);
+
+    // A number below 1 names no receipt either: the next retail one.
+    enter(till.kruh, 1, 0, 0);
+    EXPECT_EQ(post(posting(0)), 3);
 }
 
 TEST_F(ReceiptPosting, DeferredDeductionAndABookThatTakesNothingLeaveTheLots)
