@@ -44,6 +44,13 @@ QString upitStavkeZaProizvodnju()
                           "AND S.NABAVNA_CIJENA = 0");
 }
 
+QString upitUslugeSaSpecifikacijom()
+{
+    return QStringLiteral("SELECT U.NAZIV FROM STAVKE_RACUNA_PRIVREMENO S JOIN USLUGE U ON U.SIFRA = S.SIFRA "
+                          "WHERE S.Multiuser_sifra = ? AND S.TIP_STAVKE = 'USL' AND EXISTS (SELECT 1 FROM "
+                          "USLUGE_SPECIFIKACIJA_ARTIKALA X WHERE X.USLUGA = S.SIFRA)");
+}
+
 QString upitCijenaStavkiILotova()
 {
     return QStringLiteral("SELECT A.NAZIV, S.CIJENA_, N.\"VELEPRODAJNA CIJENA\" FROM STAVKE_RACUNA_PRIVREMENO S "
@@ -82,6 +89,11 @@ QString nedostupniKoraciKnjizenja(db::Database &db, const ReceiptPosting &p)
         return QStringLiteral("Prodaja robe sa skladišta zaliha koje nije tekuće skladište još nije moguća "
                               "(automatska međuskladišnica).")
             + notPosted;
+    // Posted without its specification, the articles a service uses would
+    // never leave the stock.
+    if (const QString naziv = db.scalar(upitUslugeSaSpecifikacijom(), { p.multiuser }).toString(); !naziv.isEmpty())
+        return QStringLiteral("Automatska specifikacija artikala vezanih na uslugu još nije moguća: ") + naziv
+            + QLatin1Char('.') + notPosted;
     if (p.naknadnoSkidanje)
         return {};
     if (const QString naziv = lineToBeProduced(db, p.multiuser); !naziv.isEmpty())

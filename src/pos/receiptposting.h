@@ -42,7 +42,8 @@ int slobodniBrojRacuna(db::Database &db, const ReceiptPosting &p);
 // What the posting needs of the steps that are not available yet: the
 // work order of composite articles sold without stock, the transfer from
 // another stock warehouse, the price change of goods sold at a price other
-// than their lot's. Empty when none; otherwise the refusal to show.
+// than their lot's, the specification of the articles a service uses.
+// Empty when none; otherwise the refusal to show.
 QString nedostupniKoraciKnjizenja(db::Database &db, const ReceiptPosting &p);
 
 // Posts the till's receipt and returns its number. Throws
@@ -53,5 +54,6 @@ int KnjiziRacunBlagajne(db::Database &db, const ReceiptPosting &p);
 // Values: the till's code; stock warehouse, year, code.
 QString upitStavkeZaProizvodnju();
 QString upitCijenaStavkiILotova();
+QString upitUslugeSaSpecifikacijom(); // values: the till's code
 
 } // namespace velto::pos
