@@ -3,7 +3,6 @@
 #include "pos/tillwindow.h"
 
 #include "app/state/programstate.h"
-#include "core/numberformat.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "db/transaction.h"
