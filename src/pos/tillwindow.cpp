@@ -206,7 +206,7 @@ void TillWindow::connectControls()
     numberEdit->installEventFilter(this);
 
     connect(discountCheck, &QCheckBox::toggled, discountEdit, &QWidget::setEnabled);
-    connect(postButton, &QPushButton::clicked, this, &TillWindow::notBuiltYet);
+    connect(postButton, &QPushButton::clicked, this, &TillWindow::proknjiziRacun);
     connect(xButton, &QPushButton::clicked, this, &TillWindow::notBuiltYet);
     connect(zButton, &QPushButton::clicked, this, &TillWindow::notBuiltYet);
     connect(drawerButton, &QPushButton::clicked, this, &TillWindow::openCashDrawer);
@@ -595,9 +595,11 @@ void TillWindow::ObradiTipku(int key)
     }
     case Qt::Key_F2:
     case Qt::Key_F3:
-    case Qt::Key_F12:
     case Qt::Key_Home:
         notBuiltYet();
+        break;
+    case Qt::Key_F12:
+        proknjiziRacun();
         break;
     case Qt::Key_Insert:
         if (s.KoristenjeAmbalaze)

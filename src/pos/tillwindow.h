@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pos/receiptposting.h"
 #include "pos/tilllines.h"
 #include "pos/tillreceipt.h"
 
@@ -82,6 +83,12 @@ public:
 
     // The receipt and the settings the till's rules read now.
     TillReceipt receipt() const;
+    // What a posting of the receipt reads now.
+    ReceiptPosting posting() const;
+
+    // Posts the receipt (F12, "Proknjiži  F12") and starts the next one;
+    // nothing happens while the till holds no line.
+    void proknjiziRacun();
     static TillSettings settings();
 
 protected:
@@ -133,6 +140,7 @@ private:
     void openCashDrawer();
     void returnPackaging();
     void notBuiltYet();
+    void pripremiSljedeciRacun();
 
 public:
     // The controls; each keeps its name in the design as objectName.

@@ -1,4 +1,5 @@
 #include "pos/tillarticlelist.h"
+#include "pos/receiptposting.h"
 #include "pos/tillheader.h"
 #include "support/queryplans.h"
 #include "support/tempcompany.h"
@@ -28,6 +29,9 @@ TEST(TillPlans, TillLookUpsWalkIndexes)
         { "customer by name", pos::upitKupcaPoNazivu(), { QStringLiteral("Kupac u maloprodaji") } },
         { "lots holding goods", pos::lotsSql(true), { 1, 2026, 1 } },
         { "lots of the year", pos::lotsSql(false), { 1, 2026, 1 } },
+        { "lines to be produced", pos::upitStavkeZaProizvodnju(), { 7 } },
+        { "line prices beside their lots", pos::upitCijenaStavkiILotova(), { 1, 2026, 7 } },
+        { "services with articles", pos::upitUslugeSaSpecifikacijom(), { 7 } },
     };
     for (const auto &l : lookups) {
         SCOPED_TRACE(l.name);

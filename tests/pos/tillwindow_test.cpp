@@ -175,7 +175,7 @@ TEST_F(TillWindowTest, KeysWorkFromTheEntryControlsButNotFromTheNumberField)
     EXPECT_EQ(till->Tag(), QStringLiteral("EKRAN_3"));
     // Shift does not change a key.
     for (Qt::KeyboardModifiers modifiers : { Qt::NoModifier, Qt::ShiftModifier, Qt::ControlModifier })
-        EXPECT_EQ(messagesOf([&] { QTest::keyClick(focused(), Qt::Key_F12, modifiers); }), QStringList { notBuilt });
+        EXPECT_EQ(messagesOf([&] { QTest::keyClick(focused(), Qt::Key_F2, modifiers); }), QStringList { notBuilt });
     for (Qt::Key key : { Qt::Key_F2, Qt::Key_F3, Qt::Key_Home, Qt::Key_F9, Qt::Key_F10 })
         EXPECT_EQ(messagesOf([&] { press(key); }), QStringList { notBuilt });
     // Without the right F9 and F10 do nothing; Insert needs packaging.
@@ -217,7 +217,8 @@ TEST_F(TillWindowTest, EnterLeadsFromFieldToField)
     till->dateEdit->setFocus();
     press(Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), till->postButton);
-    EXPECT_EQ(messagesOf([] { press(Qt::Key_Return); }), QStringList { notBuilt });
+    // An empty receipt: the posting does nothing.
+    EXPECT_TRUE(messagesOf([] { press(Qt::Key_Return); }).isEmpty());
 
     for (Qt::Key mode : { Qt::Key_F6, Qt::Key_F5 }) {
         press(mode);

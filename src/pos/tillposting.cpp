@@ -1,0 +1,97 @@
+// The till's posting key: the receipt is posted in one transaction, then
+// the customer sees the amount and the till starts the next receipt.
+#include "pos/tillwindow.h"
+
+#include "app/state/programstate.h"
+#include "db/database.h"
+#include "db/error.h"
+#include "db/transaction.h"
+#include "kit/boundcombo.h"
+#include "kit/busycursor.h"
+#include "kit/messages.h"
+#include "pos/customerdisplay.h"
+#include "pos/receiptposting.h"
+#include "pos/tillheader.h"
+#include "pos/tilllines.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace velto::pos {
+
+ReceiptPosting TillWindow::posting() const
+{
+    const ProgramState &s = state();
+    const TillReceipt r = receipt();
+    ReceiptPosting p;
+    p.skladiste = r.skladiste;
+    p.godina = r.godina;
+    p.skladisteZaliha = r.skladisteZaliha;
+    p.multiuser = r.multiuser;
+    p.brojRacuna = r.brojRacuna;
+    p.datum = r.datum;
+    p.kupac = m_sifraPartnera;
+    p.uvjetProdaje = m_uvjetProdaje;
+    p.korisnik = s.Korisnik;
+    p.skladisnaMetoda = s.SkladisnaMetoda;
+    p.naknadnoSkidanje = s.NaknadnoSkidanjeArtikalaPos;
+    p.sumiranje = s.SumiranjeMaloprodajnihRacuna;
+    p.debugMode = s.DebugMode;
+    return p;
+}
+
+void TillWindow::proknjiziRacun()
+{
+    try {
+        if (!imaStavkiRacuna(database(), m_codes.racun))
+            return;
+    } catch (const Error &error) {
+        kit::showError(this, error);
+        return;
+    }
+    // A failed posting leaves the till as it was: lines, number, customer.
+    try {
+        kit::BusyCursor busy;
+        db::Transaction transaction(database());
+        KnjiziRacunBlagajne(database(), posting());
+        transaction.commit();
+    } catch (const Error &error) {
+        kit::showError(this, error);
+        kit::inform(this, db::failedTransactionMessage, QMessageBox::Critical);
+        return;
+    }
+    IspisNaDisplejKupca(this, QStringLiteral("Za platiti:"), amountLabel->text());
+    pripremiSljedeciRacun();
+}
+
+// The receipt is posted: whatever fails here is told and the rest of the
+// reset still runs.
+void TillWindow::pripremiSljedeciRacun()
+{
+    kit::BusyCursor busy;
+    const ProgramState &s = state();
+    const auto step = [this](const auto &action) {
+        try {
+            action();
+        } catch (const Error &error) {
+            kit::showError(this, error);
+        }
+    };
+    step([&] { ObrisiPrivremeneRacune(database(), s.MultiuserSifra); });
+    OsvjeziStavke();
+    step([&] {
+        m_sifraPartnera = kupacUMaloprodaji(database());
+        customerCombo->setBoundValue(m_sifraPartnera);
+    });
+    m_uvjetProdaje = 1;
+    termsCombo->setBoundValue(1);
+    step([&] { numberEdit->setText(QString::number(nextRetailNumber())); });
+    termsCombo->setEnabled(true);
+    // The article's price may depend on the customer just reset.
+    if (m_article)
+        showArticle(m_article);
+    ZbrojiUkupno();
+    IspisNaDisplejKupca(this, QStringLiteral("Dobro došli"), QStringLiteral("Welcome"));
+}
+
+} // namespace velto::pos

@@ -1,0 +1,108 @@
+#include "core/numberformat.h"
+#include "db/transaction.h"
+#include "kit/boundcombo.h"
+#include "tillfixture.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QSqlQueryModel>
+
+using namespace velto;
+
+namespace {
+
+// F12 at the till: the receipt is posted and the till starts the next one;
+// a refused posting leaves the till as it was.
+class TillPosting : public test::TillFixture
+{
+protected:
+    void SetUp() override
+    {
+        TillFixture::SetUp();
+        kruh = article(QStringLiteral("Kruh"), QStringLiteral("K-1"), QStringLiteral("3850002"));
+        lot(kruh, 1, 10, 1.00);
+    }
+
+    void scan(const char *barcode)
+    {
+        EXPECT_TRUE(messagesOf([&] {
+            press(Qt::Key_F5);
+            type(QString::fromLatin1(barcode));
+            press(Qt::Key_Return);
+        }).isEmpty());
+    }
+
+    int count(const char *table)
+    {
+        return db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))).toInt();
+    }
+
+    int kruh = 0;
+};
+
+TEST_F(TillPosting, F12PostsTheReceiptAndStartsTheNext)
+{
+    pos::TillWindow *till = openTill();
+    ASSERT_TRUE(till);
+    const auto *lines = test::child<QSqlQueryModel>(till, QStringLiteral("Data2"));
+
+    // An empty till posts nothing and says nothing.
+    EXPECT_TRUE(messagesOf([] { press(Qt::Key_F12); }).isEmpty());
+    EXPECT_EQ(count("RACUNI"), 0);
+
+    scan("3850002");
+    scan("3850002");
+    EXPECT_EQ(lines->rowCount(), 1);
+    EXPECT_FALSE(till->termsCombo->isEnabled());
+    EXPECT_EQ(till->numberEdit->text(), QStringLiteral("1"));
+
+    EXPECT_TRUE(messagesOf([] { press(Qt::Key_F12); }).isEmpty());
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM RACUNI WHERE \"BROJ RACUNA\" = 1 AND KORISNIK = 'admin'"))
+                  .toInt(),
+        1);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT SUM(KOLICINA) FROM STAVKE_RACUNA")).toDouble(), 2);
+    EXPECT_DOUBLE_EQ(db().scalar(QStringLiteral("SELECT KOLICINA FROM NABAVE WHERE SIFRA_ARTIKLA = ?"), { kruh })
+                         .toDouble(),
+        8);
+    // Ready for the next receipt.
+    EXPECT_EQ(lines->rowCount(), 0);
+    EXPECT_EQ(till->numberEdit->text(), QStringLiteral("2"));
+    EXPECT_TRUE(till->termsCombo->isEnabled());
+    EXPECT_EQ(till->termsCombo->boundValue().toInt(), 1);
+    EXPECT_EQ(till->customerCombo->boundValue().toInt(), till->SifraPartnera());
+    EXPECT_EQ(till->UvjetProdaje(), 1);
+    EXPECT_EQ(till->amountLabel->text(), core::formatCurrency(0));
+
+    // The button posts too, by Enter as by a click.
+    scan("3850002");
+    till->postButton->setFocus();
+    EXPECT_TRUE(messagesOf([] { press(Qt::Key_Return); }).isEmpty());
+    EXPECT_EQ(count("RACUNI"), 2);
+    scan("3850002");
+    EXPECT_TRUE(messagesOf([&] { till->postButton->click(); }).isEmpty());
+    EXPECT_EQ(count("RACUNI"), 3);
+    EXPECT_EQ(till->numberEdit->text(), QStringLiteral("4"));
+}
+
+TEST_F(TillPosting, ARefusedPostingTellsItsCauseAndKeepsTheReceipt)
+{
+    pos::TillWindow *till = openTill();
+    ASSERT_TRUE(till);
+    const auto *lines = test::child<QSqlQueryModel>(till, QStringLiteral("Data2"));
+    scan("3850002");
+    const QString amount = till->amountLabel->text();
+    // Another till sold the last loaves meanwhile.
+    db().exec(QStringLiteral("UPDATE NABAVE SET KOLICINA = 0 WHERE SIFRA_ARTIKLA = ?"), { kruh });
+
+    const QStringList told = messagesOf([] { press(Qt::Key_F12); });
+    ASSERT_EQ(told.size(), 2);
+    EXPECT_TRUE(told[0].contains(QStringLiteral("Nedovoljna količina artikla Kruh"))) << told[0].toStdString();
+    EXPECT_EQ(told[1], db::failedTransactionMessage);
+    EXPECT_EQ(count("RACUNI"), 0);
+    EXPECT_EQ(count("TRGOVACKA_KNJIGA_VELEPRODAJE"), 0);
+    EXPECT_EQ(lines->rowCount(), 1);
+    EXPECT_EQ(till->numberEdit->text(), QStringLiteral("1"));
+    EXPECT_EQ(till->amountLabel->text(), amount);
+}
+
+} // namespace
