@@ -1,8 +1,10 @@
 // The till's posting key: the receipt is posted in one transaction, then
-// the customer sees the amount and the till starts the next receipt.
+// the customer sees the amount, a retail receipt is paid and the till
+// starts the next receipt.
 #include "pos/tillwindow.h"
 
 #include "app/state/programstate.h"
+#include "core/money.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "db/transaction.h"
@@ -10,6 +12,7 @@
 #include "kit/busycursor.h"
 #include "kit/messages.h"
 #include "pos/customerdisplay.h"
+#include "pos/paymentdialog.h"
 #include "pos/receiptposting.h"
 #include "pos/tillheader.h"
 #include "pos/tilllines.h"
@@ -50,10 +53,12 @@ void TillWindow::proknjiziRacun()
         return;
     }
     // A failed posting leaves the till as it was: lines, number, customer.
+    const ReceiptPosting p = posting();
+    int broj = 0;
     try {
         kit::BusyCursor busy;
         db::Transaction transaction(database());
-        KnjiziRacunBlagajne(database(), posting());
+        broj = KnjiziRacunBlagajne(database(), p);
         transaction.commit();
     } catch (const Error &error) {
         kit::showError(this, error);
@@ -61,6 +66,9 @@ void TillWindow::proknjiziRacun()
         return;
     }
     IspisNaDisplejKupca(this, QStringLiteral("Za platiti:"), amountLabel->text());
+    // Only a retail receipt is paid at once; the posting stands either way.
+    if (p.uvjetProdaje == 1)
+        platiRacun(this, { broj, tillBook, p.datum, p.kupac, core::round2(m_iznos), m_iznos });
     pripremiSljedeciRacun();
 }
 

@@ -3,9 +3,11 @@
 #include "kit/boundcombo.h"
 #include "tillfixture.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSqlQueryModel>
+#include <QTimer>
 
 using namespace velto;
 
@@ -32,6 +34,23 @@ protected:
         }).isEmpty());
     }
 
+    // The posting's action, with the payment dialog that follows a retail
+    // receipt paid in cash by Enter on the amount given and Enter on
+    // "Prihvati".
+    static QStringList postedAndPaid(const std::function<void()> &post)
+    {
+        QTimer cashier;
+        cashier.setInterval(10);
+        QObject::connect(&cashier, &QTimer::timeout, [] {
+            QWidget *dialog = QApplication::activeModalWidget();
+            QWidget *field = QApplication::focusWidget();
+            if (dialog && dialog->objectName() == QLatin1String("Form117") && field && dialog->isAncestorOf(field))
+                QTest::keyClick(field, Qt::Key_Return);
+        });
+        cashier.start();
+        return messagesOf(post);
+    }
+
     int count(const char *table)
     {
         return db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))).toInt();
@@ -56,7 +75,7 @@ TEST_F(TillPosting, F12PostsTheReceiptAndStartsTheNext)
     EXPECT_FALSE(till->termsCombo->isEnabled());
     EXPECT_EQ(till->numberEdit->text(), QStringLiteral("1"));
 
-    EXPECT_TRUE(messagesOf([] { press(Qt::Key_F12); }).isEmpty());
+    EXPECT_TRUE(postedAndPaid([] { press(Qt::Key_F12); }).isEmpty());
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM RACUNI WHERE \"BROJ RACUNA\" = 1 AND KORISNIK = 'admin'"))
                   .toInt(),
         1);
@@ -64,6 +83,9 @@ TEST_F(TillPosting, F12PostsTheReceiptAndStartsTheNext)
     EXPECT_DOUBLE_EQ(db().scalar(QStringLiteral("SELECT KOLICINA FROM NABAVE WHERE SIFRA_ARTIKLA = ?"), { kruh })
                          .toDouble(),
         8);
+    // Paid in cash, the whole amount.
+    EXPECT_DOUBLE_EQ(db().scalar(QStringLiteral("SELECT SUM(Iznos) FROM NAPLATA WHERE \"Broj računa\" = 1")).toDouble(),
+        db().scalar(QStringLiteral("SELECT SUM(UKUPNO_) FROM STAVKE_RACUNA WHERE BROJ_RACUNA = 1")).toDouble());
     // Ready for the next receipt.
     EXPECT_EQ(lines->rowCount(), 0);
     EXPECT_EQ(till->numberEdit->text(), QStringLiteral("2"));
@@ -76,11 +98,12 @@ TEST_F(TillPosting, F12PostsTheReceiptAndStartsTheNext)
     // The button posts too, by Enter as by a click.
     scan("3850002");
     till->postButton->setFocus();
-    EXPECT_TRUE(messagesOf([] { press(Qt::Key_Return); }).isEmpty());
+    EXPECT_TRUE(postedAndPaid([] { press(Qt::Key_Return); }).isEmpty());
     EXPECT_EQ(count("RACUNI"), 2);
     scan("3850002");
-    EXPECT_TRUE(messagesOf([&] { till->postButton->click(); }).isEmpty());
+    EXPECT_TRUE(postedAndPaid([&] { till->postButton->click(); }).isEmpty());
     EXPECT_EQ(count("RACUNI"), 3);
+    EXPECT_EQ(count("NAPLATA"), 3);
     EXPECT_EQ(till->numberEdit->text(), QStringLiteral("4"));
 }
 
