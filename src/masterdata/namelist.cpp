@@ -1,0 +1,60 @@
+#include "masterdata/namelist.h"
+
+#include "app/state/programstate.h"
+#include "db/database.h"
+#include "kit/controls.h"
+#include "kit/proportions.h"
+#include "masterdata/nazivcheck.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace velto::masterdata {
+
+int upisiNaziv(db::Database &db, const NameList &list, const QString &naziv)
+{
+    return db.insert(QStringLiteral("INSERT INTO %1 (NAZIV) VALUES (?)").arg(QLatin1String(list.list.table)), {naziv});
+}
+
+NameListWindow::NameListWindow(const NameList &list, QWidget *parent)
+    : CodeListWindow(list.list, parent)
+    , nameEdit(boundField("Text1", "NAZIV", list.nameTip, Save::WithRow))
+    , m_list(list)
+{
+    proportions()
+        .place(nameList, 0.05, 0.05, 0.45, 0.85)
+        .place(label("Label1", "Naziv :"), 0.55, 0.05, 0.40)
+        .place(nameEdit, 0.55, 0.10, 0.40)
+        .place(addButton, 0.85, 0.85, 0.10)
+        .place(deleteButton, 0.70, 0.85, 0.10);
+    load();
+}
+
+QVariant NameListWindow::showEntryDialog()
+{
+    return NewNameDialog(m_list, this).addRow();
+}
+
+NewNameDialog::NewNameDialog(const NameList &list, QWidget *parent)
+    : EntryDialog(list.dialogName, list.dialogCaption, list.dialogStatus, parent)
+    , nameEdit(field("Text1", list.nameTip))
+    , m_list(list)
+{
+    proportions()
+        .place(label("Label1", "Naziv :"), 0.05, 0.20, 0.90)
+        .place(nameEdit, 0.05, 0.25, 0.90)
+        .place(acceptButton, 0.80, 0.82, 0.15)
+        .place(cancelButton, 0.60, 0.82, 0.15);
+    kit::setTabOrder({ nameEdit, acceptButton, cancelButton });
+}
+
+bool NewNameDialog::store()
+{
+    if (const auto refused = provjeriNaziv(nameEdit->text(), m_list.list.table))
+        return refuse(nameEdit, *refused);
+    db::Database db(state().PutanjaBaze);
+    added(upisiNaziv(db, m_list, nameEdit->text()));
+    return true;
+}
+
+} // namespace velto::masterdata
