@@ -89,7 +89,7 @@ QString nedostupniKoraciKnjizenja(db::Database &db, const ReceiptPosting &p)
         return QStringLiteral("Prodaja robe sa skladišta zaliha koje nije tekuće skladište još nije moguća "
                               "(automatska međuskladišnica).")
             + notPosted;
-    // Posted without its specification, the articles a service uses would
+    // Posted without its specifikacija, the articles a service uses would
     // never leave the stock.
     if (const QString naziv = db.scalar(upitUslugeSaSpecifikacijom(), { p.multiuser }).toString(); !naziv.isEmpty())
         return QStringLiteral("Automatska specifikacija artikala vezanih na uslugu još nije moguća: ") + naziv
