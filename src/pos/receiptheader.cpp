@@ -59,7 +59,8 @@ int KnjiziUTrgovackuKnjigu(db::Database &db, const ReceiptPosting &p, int brojRa
     });
 }
 
-void KnjiziZaglavljeRacuna(db::Database &db, const ReceiptPosting &p, int brojRacuna, bool skida)
+void KnjiziZaglavljeRacuna(
+    db::Database &db, const ReceiptPosting &p, int brojRacuna, bool skida, const AutomaticDocuments &automatski)
 {
     core::postingStep(QStringLiteral("Greška kod knjiženja zaglavlja računa"), [&] {
         QSqlQuery kupac = db.select(
@@ -93,7 +94,7 @@ void KnjiziZaglavljeRacuna(db::Database &db, const ReceiptPosting &p, int brojRa
                 kupac.value(1), kupac.value(2), datum, QStringLiteral("osobno"), QStringLiteral(""), QStringLiteral(""), broj,
                 odgoda, db::isoDate(p.datum.addDays(odgoda)),
                 gotovina ? QStringLiteral("gotovinom") : QStringLiteral("virmanom"), broj, 0.0, QStringLiteral(""),
-                ziroRacun, 0, 0, 0, rbrTk, p.korisnik, db::isoDateTime(QDateTime::currentDateTime()) });
+                ziroRacun, automatski.brojIzmjeneCijena, 0, 0, rbrTk, p.korisnik, db::isoDateTime(QDateTime::currentDateTime()) });
     });
 }
 

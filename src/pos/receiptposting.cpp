@@ -113,9 +113,10 @@ int KnjiziRacunBlagajne(db::Database &db, const ReceiptPosting &p)
         throw core::PostingError(QStringLiteral("Greška kod knjiženja računa"), refusal);
     const int broj = slobodniBrojRacuna(db, p);
     const bool skida = knjigaSkida(db);
+    const AutomaticDocuments automatski;
     if (!p.sumiranje)
         KnjiziUTrgovackuKnjigu(db, p, broj);
-    KnjiziZaglavljeRacuna(db, p, broj, skida);
+    KnjiziZaglavljeRacuna(db, p, broj, skida, automatski);
     KnjiziStavkeRacuna(db, p, broj, skida && !p.naknadnoSkidanje);
     stock::ProvjeriSkladisteIKartice(db, p.debugMode);
     return broj;

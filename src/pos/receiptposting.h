@@ -31,6 +31,15 @@ struct ReceiptPosting
     bool debugMode = false;        // the stock check after the posting
 };
 
+// What the automatic documents posted with one receipt leave to the steps
+// after them. Each posting starts from nothing: a receipt never names the
+// documents of the one before.
+struct AutomaticDocuments
+{
+    int brojIzmjeneCijena = 0;         // the price change posted with the receipt
+    int brojPrimkeMeduskladisnice = 0; // the automatic transfer's receiving note here
+};
+
 // Whether the till holds any line of any kind.
 bool imaStavkiRacuna(db::Database &db, int multiuser);
 
