@@ -31,6 +31,18 @@
 //                                       code it draws, and saves a new
 //                                       situation described <label> under the
 //                                       next number, printing "number N"
+//   companyhelper sell <company> <count> <warehouse> <year> <article>
+//                                       opens a till on the warehouse (its
+//                                       own lots); <count> times puts one
+//                                       unit of the article on a receipt
+//                                       under the number the till proposes
+//                                       and posts it as the till does,
+//                                       printing "receipt N" for the number
+//                                       posted; a posting that fails ("failed
+//                                       <message>") is posted again, as the
+//                                       cashier presses F12. The first
+//                                       receipt, entered, prints "ready" and
+//                                       waits for a line of input to post
 //   companyhelper write <company> <name>
 //                                       prints "begin", takes the write lock
 //                                       with a transaction, prints "seen N"
@@ -42,11 +54,14 @@
 #include "admin/odrzavanje.h"
 #include "app/autobackup.h"
 #include "app/companydatabase.h"
+#include "core/multiuser.h"
 #include "core/numbering.h"
 #include "db/companylock.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "db/transaction.h"
+#include "pos/lineentry.h"
+#include "pos/receiptposting.h"
 #include "sales/noviprodajnidokument.h"
 #include "sales/situacija.h"
 
@@ -203,6 +218,65 @@ int take(const QString &company, int count, const QString &label)
     return 0;
 }
 
+int sell(const QString &company, int count, int skladiste, int godina, int artikal)
+{
+    try {
+        db::Database db(company);
+        pos::TillReceipt receipt;
+        receipt.skladiste = receipt.skladisteZaliha = skladiste;
+        receipt.godina = godina;
+        receipt.multiuser = core::NovaMultiuserSifra(db);
+        receipt.datum = QDate(godina, 12, 17);
+        receipt.kupac = 1;
+        // Priced as the lot's selling price: no price change is due.
+        receipt.uvjetProdajeIzbor = 2;
+        receipt.uvjetProdaje = 1;
+        pos::TillSettings settings;
+        settings.skladisnaMetoda = QStringLiteral("FIFO");
+        for (int n = 0; n < count; ++n) {
+            receipt.brojRacuna = core::NoviBrojMaloprodajnogRacuna(db, skladiste, godina, pos::tillBook);
+            const pos::EntryResult entry = pos::UpisiStavkuRacuna(db, receipt, settings, artikal, pos::anyLot, 1, 0);
+            if (entry.outcome != pos::EntryOutcome::Added) {
+                say(QStringLiteral("failed ") + entry.message);
+                return 1;
+            }
+            // The first receipt waits, its number proposed, for the other
+            // till to have proposed the same.
+            if (n == 0) {
+                say(QStringLiteral("ready"));
+                waitForLine();
+            }
+            pos::ReceiptPosting posting;
+            posting.skladiste = posting.skladisteZaliha = skladiste;
+            posting.godina = godina;
+            posting.multiuser = receipt.multiuser;
+            posting.brojRacuna = receipt.brojRacuna;
+            posting.datum = receipt.datum;
+            posting.kupac = receipt.kupac;
+            posting.uvjetProdaje = receipt.uvjetProdaje;
+            posting.korisnik = QStringLiteral("blagajnik");
+            posting.skladisnaMetoda = settings.skladisnaMetoda;
+            for (int attempt = 0;; ++attempt) {
+                try {
+                    db::Transaction transaction(db);
+                    const int broj = pos::KnjiziRacunBlagajne(db, posting);
+                    transaction.commit();
+                    say(QStringLiteral("receipt %1").arg(broj));
+                    break;
+                } catch (const Error &error) {
+                    say(QStringLiteral("failed ") + error.message());
+                    if (attempt == 5)
+                        return 1;
+                }
+            }
+        }
+    } catch (const Error &error) {
+        say(QStringLiteral("failed ") + error.message());
+        return 1;
+    }
+    return 0;
+}
+
 int holdWrite(const QString &company, const QString &name)
 {
     try {
@@ -244,8 +318,10 @@ int main(int argc, char **argv)
         return backing(args.at(2));
     if (args.size() >= 5 && args.at(1) == u"take")
         return take(args.at(2), args.at(3).toInt(), args.at(4));
+    if (args.size() >= 7 && args.at(1) == u"sell")
+        return sell(args.at(2), args.at(3).toInt(), args.at(4).toInt(), args.at(5).toInt(), args.at(6).toInt());
     if (args.size() >= 4 && args.at(1) == u"write")
         return holdWrite(args.at(2), args.at(3));
-    std::cerr << "usage: companyhelper save|hold|readhold|compact|read|backing|take|write <company> [...]" << std::endl;
+    std::cerr << "usage: companyhelper save|hold|readhold|compact|read|backing|take|sell|write <company> [...]" << std::endl;
     return 2;
 }
