@@ -9,6 +9,7 @@
 #include "pos/tillstatements.h"
 #include "stock/customerprice.h"
 #include "stock/documentpackaging.h"
+#include "stock/temporarysalesline.h"
 
 #include <QSqlQuery>
 
@@ -123,20 +124,32 @@ void addLine(SaleEntry &e, int lot, double q, std::optional<double> purchasePric
     const double ruc = purchasePrice ? vrijednost - nabavnaVrijednost : 0;
     const double rucPosto = nabavnaVrijednost != 0 ? ruc / nabavnaVrijednost * 100 : 0;
     const double porez = vrijednost * e.tax.stopa / 100;
-    const QVariantList values { e.receipt.skladiste, tillBook, e.receipt.godina, e.receipt.brojRacuna, e.artikal, lot,
-        q, nabavnaCijena, nabavnaVrijednost, rucPosto, ruc, p, p * q, r, p * q * r / 100, cijena, vrijednost,
-        e.tax.grupa, e.tax.stopa, porez, vrijednost + porez, e.tax.tipOporezivanja, e.rbr, e.receipt.multiuser };
+    stock::TemporarySalesLine line;
+    line.tipStavke = QStringLiteral("ART");
+    line.sifra = e.artikal;
+    line.brojPrimke = lot;
+    line.kolicina = q;
+    line.nabavnaCijena = nabavnaCijena;
+    line.nabavnaVrijednost = nabavnaVrijednost;
+    line.rucPosto = rucPosto;
+    line.rucIznos = ruc;
+    line.cijenaBezRabata = p;
+    line.vrijednostBezRabata = p * q;
+    line.rabatPosto = r;
+    line.rabatIznos = p * q * r / 100;
+    line.cijena = cijena;
+    line.vrijednost = vrijednost;
+    line.grupaPoreza = e.tax.grupa;
+    line.porezPosto = e.tax.stopa;
+    line.porezIznos = porez;
+    line.ukupno = vrijednost + porez;
+    line.tipOporezivanja = e.tax.tipOporezivanja;
+    line.rbr = e.rbr;
     try {
         // A savepoint of its own, so that the look-up after a refusal still
         // runs on a server.
         db::Transaction insert(e.db);
-        e.db.exec(QStringLiteral("INSERT INTO STAVKE_RACUNA_PRIVREMENO (SKLADISTE, IRA, GODINA, BROJ_RACUNA, "
-                                 "TIP_STAVKE, SIFRA, BROJ_PRIMKE, KOLICINA, NABAVNA_CIJENA, NABAVNA_VRIJEDNOST, "
-                                 "\"RUC_%\", RUC_IZNOS, CIJENA_BEZ_RABATA, VRIJEDNOST_BEZ_RABATA, \"RABAT_%\", "
-                                 "RABAT_IZNOS, CIJENA_, VRIJEDNOST_, GRUPA_POREZA, \"POREZ_%\", POREZ_IZNOS, UKUPNO_, "
-                                 "TIP_OPOREZIVANJA, OPIS, RBR_STAVKE, Multiuser_sifra) VALUES (?, ?, ?, ?, 'ART', ?, "
-                                 "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '', ?, ?)"),
-            values);
+        stock::upisiPrivremenuStavku(e.db, e.receipt.lines(), line);
         insert.commit();
     } catch (const db::DbError &) {
         if (e.db.scalar(QStringLiteral("SELECT 1 FROM STAVKE_RACUNA_PRIVREMENO WHERE SKLADISTE = ? AND IRA = ? "
@@ -298,8 +311,7 @@ EntryResult UpisiStavkuRacuna(db::Database &db, const TillReceipt &receipt, cons
             priceWithoutStock(e);
             addWithoutStock(e, remaining);
         }
-        stock::UpisiAmbalazuRacuna(db,
-            { receipt.skladiste, tillBook, receipt.godina, receipt.brojRacuna, receipt.multiuser }, artikal, kolicina);
+        stock::UpisiAmbalazuRacuna(db, receipt.lines(), artikal, kolicina);
         transaction.commit();
     } catch (const DuplicateLine &) {
         result.outcome = EntryOutcome::Duplicate;

@@ -5,6 +5,7 @@
 #include "db/error.h"
 #include "pos/taxtreatment.h"
 #include "pos/tillstatements.h"
+#include "stock/temporarysalesline.h"
 
 #include <QSqlQuery>
 
@@ -73,15 +74,26 @@ void UpisiUslugu(db::Database &db, const TillReceipt &receipt, const ServiceLine
     const double vrijednost = q * cijena;
     const double porez = q * (cijena * (s / 100));
     const int rbr = db.scalar(upitSljedecegRbr(), { receipt.multiuser, receipt.skladiste, receipt.godina }).toInt();
-    db.exec(QStringLiteral("INSERT INTO STAVKE_RACUNA_PRIVREMENO (SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, "
-                           "SIFRA, BROJ_PRIMKE, KOLICINA, NABAVNA_CIJENA, NABAVNA_VRIJEDNOST, \"RUC_%\", RUC_IZNOS, "
-                           "CIJENA_BEZ_RABATA, VRIJEDNOST_BEZ_RABATA, \"RABAT_%\", RABAT_IZNOS, CIJENA_, VRIJEDNOST_, "
-                           "GRUPA_POREZA, \"POREZ_%\", POREZ_IZNOS, UKUPNO_, TIP_OPOREZIVANJA, OPIS, RBR_STAVKE, "
-                           "Multiuser_sifra) VALUES (?, ?, ?, ?, 'USL', ?, 0, ?, 0, 0, 100, ?, ?, ?, ?, ?, ?, ?, ?, "
-                           "?, ?, ?, ?, '', ?, ?)"),
-        { receipt.skladiste, tillBook, receipt.godina, receipt.brojRacuna, line.usluga, q, q * p, (p * q) / q, q * p, d,
-            q * ((d / 100) * p), cijena, vrijednost, tax.grupa, s, porez, porez + vrijednost, tax.tipOporezivanja, rbr,
-            receipt.multiuser });
+    stock::TemporarySalesLine stavka;
+    stavka.tipStavke = QStringLiteral("USL");
+    stavka.sifra = line.usluga;
+    stavka.kolicina = q;
+    // A service has no purchase value: all of its price is margin.
+    stavka.rucPosto = 100;
+    stavka.rucIznos = q * p;
+    stavka.cijenaBezRabata = (p * q) / q;
+    stavka.vrijednostBezRabata = q * p;
+    stavka.rabatPosto = d;
+    stavka.rabatIznos = q * ((d / 100) * p);
+    stavka.cijena = cijena;
+    stavka.vrijednost = vrijednost;
+    stavka.grupaPoreza = tax.grupa;
+    stavka.porezPosto = s;
+    stavka.porezIznos = porez;
+    stavka.ukupno = porez + vrijednost;
+    stavka.tipOporezivanja = tax.tipOporezivanja;
+    stavka.rbr = rbr;
+    stock::upisiPrivremenuStavku(db, receipt.lines(), stavka);
     for (int djelatnik : line.djelatnici)
         db.exec(QStringLiteral("INSERT INTO STAVKE_RACUNA_DJELATNICI_PRIVREMENO (SKLADISTE, IRA, GODINA, BROJ_RACUNA, "
                                "TIP_STAVKE, SIFRA, BROJ_PRIMKE, DJELATNIK, Multiuser_sifra) "

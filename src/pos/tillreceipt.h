@@ -1,5 +1,7 @@
 #pragma once
 
+#include "stock/temporarysalesline.h"
+
 #include <QDate>
 #include <QString>
 
@@ -26,6 +28,9 @@ struct TillReceipt
     int kupac = 0;           // the customer chosen in the header (PARTNERI.SIFRA)
     int uvjetProdajeIzbor = 1; // the terms shown in the header: handed to the price look-up
     int uvjetProdaje = 1;    // the accepted terms of sale: the tax treatment of new lines
+
+    // Its temporary lines, as the writers of lines name them.
+    stock::DocumentLines lines() const { return { skladiste, tillBook, godina, brojRacuna, multiuser }; }
 };
 
 // The company's settings that steer the till.

@@ -83,14 +83,16 @@ void dodajStavkuAmbalaze(db::Database &db, const DocumentLines &lines, const QSt
     double kolicina, double cijena, int rbr)
 {
     const double vrijednost = kolicina * cijena;
-    db.exec(QStringLiteral("INSERT INTO STAVKE_RACUNA_PRIVREMENO (SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, "
-                           "SIFRA, BROJ_PRIMKE, KOLICINA, NABAVNA_CIJENA, NABAVNA_VRIJEDNOST, \"RUC_%\", RUC_IZNOS, "
-                           "CIJENA_BEZ_RABATA, VRIJEDNOST_BEZ_RABATA, \"RABAT_%\", RABAT_IZNOS, CIJENA_, VRIJEDNOST_, "
-                           "GRUPA_POREZA, \"POREZ_%\", POREZ_IZNOS, UKUPNO_, TIP_OPOREZIVANJA, OPIS, RBR_STAVKE, "
-                           "Multiuser_sifra) VALUES (?, ?, ?, ?, ?, ?, 0, ?, ?, ?, 0, 0, ?, ?, 0, 0, ?, ?, "
-                           "'AMBALAŽA', 0, 0, ?, 7, '', ?, ?)"),
-        { lines.skladiste, lines.ira, lines.godina, lines.brojRacuna, tipStavke, ambalaza, kolicina, cijena, vrijednost,
-            cijena, vrijednost, cijena, vrijednost, vrijednost, rbr, lines.multiuser });
+    TemporarySalesLine line;
+    line.tipStavke = tipStavke;
+    line.sifra = ambalaza;
+    line.kolicina = kolicina;
+    line.nabavnaCijena = line.cijenaBezRabata = line.cijena = cijena;
+    line.nabavnaVrijednost = line.vrijednostBezRabata = line.vrijednost = line.ukupno = vrijednost;
+    line.grupaPoreza = QStringLiteral("AMBALAŽA");
+    line.tipOporezivanja = 7;
+    line.rbr = rbr;
+    upisiPrivremenuStavku(db, lines, line);
 }
 
 void UpisiAmbalazuRacuna(db::Database &db, const DocumentLines &lines, int artikal, double kolicina)

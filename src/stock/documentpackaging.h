@@ -1,6 +1,6 @@
 #pragma once
 
-class QString;
+#include "stock/temporarysalesline.h"
 
 namespace velto::db {
 class Database;
@@ -12,16 +12,6 @@ class Database;
 // packaging kind, holding the article's units of packaging times the
 // quantity sold, at the packaging's deposit, untaxed.
 namespace velto::stock {
-
-// The temporary lines of one open document.
-struct DocumentLines
-{
-    int skladiste = 0;
-    int ira = 0;
-    int godina = 0;
-    int brojRacuna = 0;
-    int multiuser = 0;
-};
 
 // Adds one packaging line of the kind to the document: the quantity at the
 // kind's deposit, untaxed, at the line number given.

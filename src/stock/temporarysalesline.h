@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+
+namespace velto::db {
+class Database;
+}
+
+// The temporary lines of an open sales document or till receipt
+// (STAVKE_RACUNA_PRIVREMENO), written in one place whatever kind of line
+// they are: articles, services or packaging.
+namespace velto::stock {
+
+// The temporary lines of one open document.
+struct DocumentLines
+{
+    int skladiste = 0;
+    int ira = 0;
+    int godina = 0;
+    int brojRacuna = 0;
+    int multiuser = 0;
+};
+
+// One line as its writer computed it; every value is stored as it stands.
+struct TemporarySalesLine
+{
+    QString tipStavke;       // "ART", "USL", "AMB" or "AMP"
+    int sifra = 0;           // article, service or packaging kind
+    int brojPrimke = 0;      // the lot's receiving note, 0 for none
+    double kolicina = 0;
+    double nabavnaCijena = 0;
+    double nabavnaVrijednost = 0;
+    double rucPosto = 0;
+    double rucIznos = 0;
+    double cijenaBezRabata = 0;
+    double vrijednostBezRabata = 0;
+    double rabatPosto = 0;
+    double rabatIznos = 0;
+    double cijena = 0;       // after the discount, without tax
+    double vrijednost = 0;   // after the discount, without tax
+    QString grupaPoreza;
+    double porezPosto = 0;
+    double porezIznos = 0;
+    double ukupno = 0;       // with tax
+    int tipOporezivanja = 0;
+    QString opis;
+    int rbr = 0;             // RBR_STAVKE
+};
+
+// Adds the line to the document. A line already there under the same key
+// is refused by the database (velto::db::DbError).
+void upisiPrivremenuStavku(db::Database &db, const DocumentLines &document, const TemporarySalesLine &line);
+
+} // namespace velto::stock
