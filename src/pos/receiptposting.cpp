@@ -59,6 +59,20 @@ QString upitCijenaStavkiILotova()
                           "WHERE S.Multiuser_sifra = ? AND S.TIP_STAVKE = 'ART'");
 }
 
+ReceiptPosting ReceiptPosting::of(const TillReceipt &r)
+{
+    ReceiptPosting p;
+    p.skladiste = r.skladiste;
+    p.godina = r.godina;
+    p.skladisteZaliha = r.skladisteZaliha;
+    p.multiuser = r.multiuser;
+    p.brojRacuna = r.brojRacuna;
+    p.datum = r.datum;
+    p.kupac = r.kupac;
+    p.uvjetProdaje = r.uvjetProdaje;
+    return p;
+}
+
 bool imaStavkiRacuna(db::Database &db, int multiuser)
 {
     return db.scalar(QStringLiteral("SELECT COUNT(*) FROM STAVKE_RACUNA_PRIVREMENO WHERE Multiuser_sifra = ?"),

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pos/tillreceipt.h"
+
 #include <QDate>
 #include <QString>
 
@@ -29,6 +31,10 @@ struct ReceiptPosting
     bool naknadnoSkidanje = false; // "Naknadno skidanje artikala POS"
     bool sumiranje = false;        // "Sumiranje maloprodajnih računa"
     bool debugMode = false;        // the stock check after the posting
+
+    // The receipt's own part: its warehouses, year, code, number, date,
+    // customer and accepted terms. The settings stay to be filled.
+    static ReceiptPosting of(const TillReceipt &receipt);
 };
 
 // What the automatic documents posted with one receipt leave to the steps

@@ -25,16 +25,8 @@ namespace velto::pos {
 ReceiptPosting TillWindow::posting() const
 {
     const ProgramState &s = state();
-    const TillReceipt r = receipt();
-    ReceiptPosting p;
-    p.skladiste = r.skladiste;
-    p.godina = r.godina;
-    p.skladisteZaliha = r.skladisteZaliha;
-    p.multiuser = r.multiuser;
-    p.brojRacuna = r.brojRacuna;
-    p.datum = r.datum;
+    ReceiptPosting p = ReceiptPosting::of(receipt());
     p.kupac = m_sifraPartnera;
-    p.uvjetProdaje = m_uvjetProdaje;
     p.korisnik = s.Korisnik;
     p.skladisnaMetoda = s.SkladisnaMetoda;
     p.naknadnoSkidanje = s.NaknadnoSkidanjeArtikalaPos;

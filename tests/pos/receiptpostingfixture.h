@@ -30,14 +30,7 @@ protected:
 
     pos::ReceiptPosting posting(int broj = 1) const
     {
-        const pos::TillReceipt r = receipt(broj);
-        pos::ReceiptPosting p;
-        p.skladiste = r.skladiste;
-        p.godina = r.godina;
-        p.skladisteZaliha = r.skladisteZaliha;
-        p.multiuser = r.multiuser;
-        p.brojRacuna = broj;
-        p.datum = r.datum;
+        pos::ReceiptPosting p = pos::ReceiptPosting::of(receipt(broj));
         p.kupac = retailCustomer;
         p.uvjetProdaje = retailTerms;
         p.korisnik = QStringLiteral("blagajnik");

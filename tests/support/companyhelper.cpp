@@ -246,14 +246,7 @@ int sell(const QString &company, int count, int skladiste, int godina, int artik
                 say(QStringLiteral("ready"));
                 waitForLine();
             }
-            pos::ReceiptPosting posting;
-            posting.skladiste = posting.skladisteZaliha = skladiste;
-            posting.godina = godina;
-            posting.multiuser = receipt.multiuser;
-            posting.brojRacuna = receipt.brojRacuna;
-            posting.datum = receipt.datum;
-            posting.kupac = receipt.kupac;
-            posting.uvjetProdaje = receipt.uvjetProdaje;
+            pos::ReceiptPosting posting = pos::ReceiptPosting::of(receipt);
             posting.korisnik = QStringLiteral("blagajnik");
             posting.skladisnaMetoda = settings.skladisnaMetoda;
             for (int attempt = 0;; ++attempt) {
