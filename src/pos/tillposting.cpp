@@ -31,6 +31,7 @@ ReceiptPosting TillWindow::posting() const
     p.godina = r.godina;
     p.skladisteZaliha = r.skladisteZaliha;
     p.multiuser = r.multiuser;
+    p.multiuserProizvodnje = s.MultiuserSifraProizvodnje;
     p.brojRacuna = r.brojRacuna;
     p.datum = r.datum;
     p.kupac = m_sifraPartnera;
