@@ -5,6 +5,7 @@
 #include "support/refusedwrites.h"
 #include "support/tillcompany.h"
 #include "receiptpostingfixture.h"
+#include "tillfixture.h"
 
 #include <QSqlQuery>
 
@@ -14,13 +15,13 @@ using namespace velto;
 
 namespace {
 
-constexpr int instanceCode = 77; // the instance's second code
-
 // A shop under the average price whose washes use 1.5 bottles of juice
 // each (a stand-in for any article a service consumes).
 class ReceiptServiceSpec : public test::ReceiptPostingTest
 {
 protected:
+    static constexpr int secondCode = 77; // the instance's MultiuserSifraProizvodnje
+
     ReceiptServiceSpec()
     {
         metoda = QStringLiteral("Prosječna cijena");
@@ -42,7 +43,7 @@ protected:
     pos::ReceiptPosting posting()
     {
         pos::ReceiptPosting p = ReceiptPostingTest::posting();
-        p.multiuserProizvodnje = instanceCode;
+        p.multiuserProizvodnje = secondCode;
         return p;
     }
 
@@ -196,6 +197,33 @@ TEST_F(ReceiptServiceSpec, AFailedSpecifikacijaLeavesTheReceiptUnposted)
         }
         unposted();
     }
+}
+
+// F12 at a till whose receipt holds a service that uses an article, with
+// the stock kept by "FIFO": the cashier reads why, and the receipt stays.
+class TillServiceSpec : public test::TillFixture
+{
+};
+
+TEST_F(TillServiceSpec, F12TellsTheRefusalAndKeepsTheReceipt)
+{
+    const int sampon = article(QStringLiteral("Šampon"), QStringLiteral("S-1"), QStringLiteral("3850009"));
+    lot(sampon, 1, 10, 8);
+    const int pranje = int(db().insert(QStringLiteral("INSERT INTO USLUGE (NAZIV, JED_M, CIJENA) VALUES ('Pranje', 'kom', 30)")));
+    db().exec(QStringLiteral("INSERT INTO USLUGE_SPECIFIKACIJA_ARTIKALA (USLUGA, ARTIKAL, KOLICINA) VALUES (?, ?, 1)"),
+        { pranje, sampon });
+    pos::TillWindow *till = openTill();
+    ASSERT_TRUE(till);
+    pos::UpisiUslugu(db(), till->receipt(), { pranje, 1, 0, {} });
+
+    const QStringList told = messagesOf([] { press(Qt::Key_F12); });
+    ASSERT_EQ(told.size(), 2);
+    EXPECT_EQ(told[0], QStringLiteral("Automatske specifikacije vezane na usluge nisu podržane ako se skladište vodi po "
+                                      "FIFO metodi."));
+    EXPECT_EQ(told[1], db::failedTransactionMessage);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM RACUNI")).toInt(), 0);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM STAVKE_RACUNA_PRIVREMENO")).toInt(), 1);
+    EXPECT_EQ(till->numberEdit->text(), QStringLiteral("1"));
 }
 
 } // namespace

@@ -14,19 +14,19 @@ using namespace velto;
 
 namespace {
 
-constexpr int skladiste = 1;
-constexpr int godina = 2026;
-constexpr int knjiga = 2; // a book other than the till's: the link keeps it
-constexpr int code = 41;  // the instance's second code
-constexpr int handCode = 40; // a specifikacija being entered by hand
-const QDate datum(2026, 12, 14);
-const QString gathering = QStringLiteral("Greška kod upisa stavki specifikacije artikala vezanih na uslugu");
-
 // A warehouse whose invoices sell services that use a shampoo and a dye,
 // each in its single lot, after a book stock value of 1000.
 class ServiceItemisation : public ::testing::Test
 {
 protected:
+    static constexpr int skladiste = 1;
+    static constexpr int godina = 2026;
+    static constexpr int knjiga = 2; // a book other than the till's: the link keeps it
+    static constexpr int code = 41;  // the instance's second code
+    static constexpr int handCode = 40; // a specifikacija being entered by hand
+    const QDate datum { 2026, 12, 14 };
+    const QString gathering = QStringLiteral("Greška kod upisa stavki specifikacije artikala vezanih na uslugu");
+
     ServiceItemisation()
     {
         db().exec(QStringLiteral("INSERT INTO SKLADISTA (SIFRA, NAZIV) VALUES (?, 'Salon')"), { skladiste });
