@@ -7,6 +7,7 @@
 #include "pos/receiptheader.h"
 #include "pos/receiptlines.h"
 #include "pos/tillreceipt.h"
+#include "sales/serviceitemisation.h"
 #include "stock/stockcheck.h"
 
 #include <QSqlQuery>
@@ -42,13 +43,6 @@ QString upitStavkeZaProizvodnju()
     return QStringLiteral("SELECT A.NAZIV FROM STAVKE_RACUNA_PRIVREMENO S JOIN ARTIKLI A ON A.SIFRA = S.SIFRA "
                           "WHERE S.Multiuser_sifra = ? AND S.TIP_STAVKE = 'ART' AND S.BROJ_PRIMKE = 0 "
                           "AND S.NABAVNA_CIJENA = 0");
-}
-
-QString upitUslugeSaSpecifikacijom()
-{
-    return QStringLiteral("SELECT U.NAZIV FROM STAVKE_RACUNA_PRIVREMENO S JOIN USLUGE U ON U.SIFRA = S.SIFRA "
-                          "WHERE S.Multiuser_sifra = ? AND S.TIP_STAVKE = 'USL' AND EXISTS (SELECT 1 FROM "
-                          "USLUGE_SPECIFIKACIJA_ARTIKALA X WHERE X.USLUGA = S.SIFRA)");
 }
 
 QString upitCijenaStavkiILotova()
@@ -103,11 +97,6 @@ QString nedostupniKoraciKnjizenja(db::Database &db, const ReceiptPosting &p)
         return QStringLiteral("Prodaja robe sa skladišta zaliha koje nije tekuće skladište još nije moguća "
                               "(automatska međuskladišnica).")
             + notPosted;
-    // Posted without its specifikacija, the articles a service uses would
-    // never leave the stock.
-    if (const QString naziv = db.scalar(upitUslugeSaSpecifikacijom(), { p.multiuser }).toString(); !naziv.isEmpty())
-        return QStringLiteral("Automatska specifikacija artikala vezanih na uslugu još nije moguća: ") + naziv
-            + QLatin1Char('.') + notPosted;
     if (p.naknadnoSkidanje)
         return {};
     if (const QString naziv = lineToBeProduced(db, p.multiuser); !naziv.isEmpty())
@@ -132,6 +121,12 @@ int KnjiziRacunBlagajne(db::Database &db, const ReceiptPosting &p)
         KnjiziUTrgovackuKnjigu(db, p, broj);
     KnjiziZaglavljeRacuna(db, p, broj, skida, automatski);
     KnjiziStavkeRacuna(db, p, broj, skida && !p.naknadnoSkidanje);
+    // The articles its services use leave stock with the receipt. A summed
+    // receipt lies in the detailed tables, which the specifikacija does not
+    // read: it gets none.
+    if (!p.sumiranje)
+        sales::AutomatskaSpecifikacijaUsluga(
+            db, { p.skladiste, tillBook, p.godina, broj, p.skladisnaMetoda, p.multiuserProizvodnje });
     stock::ProvjeriSkladisteIKartice(db, p.debugMode);
     return broj;
 }

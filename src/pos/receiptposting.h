@@ -22,6 +22,7 @@ struct ReceiptPosting
     int godina = 0;          // the posting year
     int skladisteZaliha = 0; // the warehouse whose lots the till sells from
     int multiuser = 0;       // the till's receipt code
+    int multiuserProizvodnje = 0; // the instance's second code (MultiuserSifraProizvodnje)
     int brojRacuna = 0;      // the number the till shows
     QDate datum;
     int kupac = 0;           // PARTNERI.SIFRA
@@ -57,7 +58,7 @@ int slobodniBrojRacuna(db::Database &db, const ReceiptPosting &p);
 // What the posting needs of the steps that are not available yet: the
 // work order of composite articles sold without stock, the transfer from
 // another stock warehouse, the price change of goods sold at a price other
-// than their lot's, the specifikacija of the articles a service uses.
+// than their lot's.
 // Empty when none; otherwise the refusal to show.
 QString nedostupniKoraciKnjizenja(db::Database &db, const ReceiptPosting &p);
 
@@ -69,6 +70,5 @@ int KnjiziRacunBlagajne(db::Database &db, const ReceiptPosting &p);
 // Values: the till's code; stock warehouse, year, code.
 QString upitStavkeZaProizvodnju();
 QString upitCijenaStavkiILotova();
-QString upitUslugeSaSpecifikacijom(); // values: the till's code
 
 } // namespace velto::pos

@@ -26,6 +26,7 @@ ReceiptPosting TillWindow::posting() const
 {
     const ProgramState &s = state();
     ReceiptPosting p = ReceiptPosting::of(receipt());
+    p.multiuserProizvodnje = s.MultiuserSifraProizvodnje;
     p.kupac = m_sifraPartnera;
     p.korisnik = s.Korisnik;
     p.skladisnaMetoda = s.SkladisnaMetoda;

@@ -335,16 +335,6 @@ TEST_F(ReceiptPosting, AReceiptThatNeedsAStepNotAvailableIsRefusedUntouched)
               enter(till.kruh, 1);
               till.db().exec(QStringLiteral("UPDATE STAVKE_RACUNA_PRIVREMENO SET BROJ_PRIMKE = 0, NABAVNA_CIJENA = 0"));
           }, "radni nalog" },
-        { "service using articles", [&](pos::ReceiptPosting &p) {
-              p.naknadnoSkidanje = true;
-              const int usluga = int(till.db().insert(
-                  QStringLiteral("INSERT INTO USLUGE (NAZIV, JED_M) VALUES ('Pranje', 'kom')")));
-              till.db().exec(QStringLiteral("INSERT INTO USLUGE_SPECIFIKACIJA_ARTIKALA (USLUGA, ARTIKAL, KOLICINA) "
-                                            "VALUES (?, ?, 1)"),
-                  { usluga, till.kruh });
-              addService(till.db(), till.multiuser, 1);
-              till.db().exec(QStringLiteral("UPDATE STAVKE_RACUNA_PRIVREMENO SET SIFRA = ?"), { usluga });
-          }, "Pranje" },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

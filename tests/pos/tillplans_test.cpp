@@ -31,7 +31,6 @@ TEST(TillPlans, TillLookUpsWalkIndexes)
         { "lots of the year", pos::lotsSql(false), { 1, 2026, 1 } },
         { "lines to be produced", pos::upitStavkeZaProizvodnju(), { 7 } },
         { "line prices beside their lots", pos::upitCijenaStavkiILotova(), { 1, 2026, 7 } },
-        { "services with articles", pos::upitUslugeSaSpecifikacijom(), { 7 } },
     };
     for (const auto &l : lookups) {
         SCOPED_TRACE(l.name);

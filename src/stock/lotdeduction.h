@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+namespace velto::db {
+class Database;
+}
+
+namespace velto::stock {
+
+// Takes a quantity off one lot's goods on hand (KOLICINA; the free
+// quantity is left to whoever holds it), the rest rounded to 10 decimals
+// so that a shortfall beyond them counts as none. Throws velto::Error
+// "Napravljen je storno primke po kojoj je ušao artikal <name>" when the
+// lot is gone, "Nedovoljna količina artikla <name>" when it holds too
+// little; nothing changes then. A negative quantity gives goods back.
+void skiniSLota(db::Database &db, int skladiste, int godina, int brojPrimke, int artikal, double kolicina);
+
+// The article's name for the messages of a posting; empty when there is
+// no such article.
+QString nazivArtiklaPoSifri(db::Database &db, int artikal);
+
+} // namespace velto::stock
