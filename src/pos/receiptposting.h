@@ -49,9 +49,9 @@ bool imaStavkiRacuna(db::Database &db, int multiuser);
 int slobodniBrojRacuna(db::Database &db, const ReceiptPosting &p);
 
 // What the posting needs of the steps that are not available yet: the
-// work order of composite articles sold without stock, the transfer from
-// another stock warehouse, the price change of goods sold at a price other
-// than their lot's, the specifikacija of the articles a service uses.
+// work order of composite articles sold without stock, the price change
+// of goods sold at a price other than their lot's, the specifikacija of
+// the articles a service uses.
 // Empty when none; otherwise the refusal to show.
 QString nedostupniKoraciKnjizenja(db::Database &db, const ReceiptPosting &p);
 
