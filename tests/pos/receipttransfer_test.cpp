@@ -33,25 +33,25 @@ protected:
         double marza = 20;
     };
 
-    // A posted receiving note of the store and the lots it made, so that
-    // the lots and the article cards agree from the start.
-    void storeNote(int broj, const QList<StoreGoods> &goods)
+    // A posted receiving note (of the store unless told) and the lots it
+    // made, so that the lots and the article cards agree from the start.
+    void storeNote(int broj, const QList<StoreGoods> &goods, int skladiste = test::store)
     {
         db::Database &db = till.db();
         db.exec(QStringLiteral("INSERT INTO PRIMKE (SKLADISTE, GODINA, \"BROJ PRIMKE\", DATUM, TIP_PRIMKE) "
                                "VALUES (?, ?, ?, '2026-12-01', 1)"),
-            { test::store, test::tillYear, broj });
+            { skladiste, test::tillYear, broj });
         const int lot = metoda == stock::metodaFifo ? broj : 0;
         for (const StoreGoods &g : goods) {
             db.exec(QStringLiteral("INSERT INTO STAVKE_PRIMKI (SKLADISTE, GODINA, BROJ_PRIMKE, TIP_STAVKE, SIFRA, "
                                    "KOLICINA, NABAVNA_CIJENA, NABAVNA_VRIJEDNOST, CIJENA, VRIJEDNOST, "
                                    "MALOPRODAJNA_MARZA) VALUES (?, ?, ?, 'ART', ?, ?, ?, ?, ?, ?, ?)"),
-                { test::store, test::tillYear, broj, g.artikal, g.kolicina, g.nabavna, g.kolicina * g.nabavna,
+                { skladiste, test::tillYear, broj, g.artikal, g.kolicina, g.nabavna, g.kolicina * g.nabavna,
                     g.veleprodajna, g.kolicina * g.veleprodajna, g.marza });
             db.exec(QStringLiteral("INSERT INTO NABAVE (SKLADISTE, GODINA, BROJ_PRIMKE, SIFRA_ARTIKLA, KOLICINA, "
                                    "KOLICINA_PRIVREMENO, \"NABAVNA CIJENA\", \"VELEPRODAJNA CIJENA\", "
                                    "MALOPRODAJNA_MARZA) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                { test::store, test::tillYear, lot, g.artikal, g.kolicina, g.kolicina, g.nabavna, g.veleprodajna,
+                { skladiste, test::tillYear, lot, g.artikal, g.kolicina, g.kolicina, g.nabavna, g.veleprodajna,
                     g.marza });
         }
     }
@@ -321,6 +321,39 @@ TEST_F(ReceiptTransfer, ThreeLotsOfOneArticleMergeByTheirRunningMean)
     EXPECT_EQ(r.value(8).toInt(), entered[0].rbr);
     EXPECT_FALSE(r.next());
     EXPECT_DOUBLE_EQ(lotIn(test::shop, firstTransferNote, till.kruh).kolicina, 0);
+}
+
+// Under "Zadnja cijena" the goods arriving at a new selling price re-price
+// the shop's stock on hand: the note's price change follows the note in the
+// shop's book, before the receipt's own row.
+TEST_F(ReceiptTransfer, ArrivingGoodsRepriceTheShopsStockUnderTheLastPrice)
+{
+    metoda = stock::metodaZadnjaCijena;
+    storeNote(5, { { till.kruh, 2, 6.5, 9 } }, test::shop);
+    storeNote(1, { { till.kruh, 8, 6.5, 10 } });
+    enter(till.kruh, 6);
+    const double shopValue = lotsValue(test::shop);
+    pos::ReceiptPosting p = posting();
+    p.debugMode = true;
+    EXPECT_EQ(post(p), 1);
+
+    QSqlQuery b = till.db().exec(QStringLiteral("SELECT RBR, TIP_DOKUMENTA, NABAVA_VRIJEDNOST FROM "
+                                                "TRGOVACKA_KNJIGA_VELEPRODAJE WHERE SKLADISTE = ? ORDER BY RBR"),
+        { test::shop });
+    QStringList rows;
+    while (b.next())
+        rows << QStringLiteral("%1 %2 %3").arg(b.value(0).toInt()).arg(b.value(1).toString()).arg(b.value(2).toDouble());
+    EXPECT_EQ(rows, QStringList({ QStringLiteral("1 PRIMKA 60"), QStringLiteral("2 IZMJENA CIJENA 2"),
+                        QStringLiteral("3 1RAČUN 0") }));
+    EXPECT_EQ(count("PRIMKE", QStringLiteral("SKLADISTE = ? AND \"BROJ PRIMKE\" = ? AND IZMJENA_CIJENA > 0"),
+                  { test::shop, firstTransferNote }),
+        1);
+    // The shop keeps its two loaves, now at the new price, and all of
+    // them free.
+    EXPECT_DOUBLE_EQ(lotIn(test::shop, 0, till.kruh).kolicina, 2);
+    EXPECT_DOUBLE_EQ(lotIn(test::shop, 0, till.kruh).slobodno, 2);
+    EXPECT_NEAR(bookBalance(test::shop), lotsValue(test::shop) - shopValue, 1e-9);
+    EXPECT_NEAR(bookBalance(test::store), -60, 1e-9);
 }
 
 // A posting that fails in the transfer, or after it, leaves the company as
