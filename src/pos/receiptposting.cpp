@@ -6,6 +6,7 @@
 #include "db/database.h"
 #include "pos/receiptheader.h"
 #include "pos/receiptlines.h"
+#include "pos/receipttransfer.h"
 #include "pos/tillreceipt.h"
 #include "sales/serviceitemisation.h"
 #include "stock/stockcheck.h"
@@ -93,10 +94,6 @@ int slobodniBrojRacuna(db::Database &db, const ReceiptPosting &p)
 
 QString nedostupniKoraciKnjizenja(db::Database &db, const ReceiptPosting &p)
 {
-    if (p.skladisteZaliha != p.skladiste)
-        return QStringLiteral("Prodaja robe sa skladišta zaliha koje nije tekuće skladište još nije moguća "
-                              "(automatska međuskladišnica).")
-            + notPosted;
     if (p.naknadnoSkidanje)
         return {};
     if (const QString naziv = lineToBeProduced(db, p.multiuser); !naziv.isEmpty())
@@ -116,11 +113,13 @@ int KnjiziRacunBlagajne(db::Database &db, const ReceiptPosting &p)
         throw core::PostingError(QStringLiteral("Greška kod knjiženja računa"), refusal);
     const int broj = slobodniBrojRacuna(db, p);
     const bool skida = knjigaSkida(db);
-    const AutomaticDocuments automatski;
+    AutomaticDocuments automatski;
+    if (skida && !p.naknadnoSkidanje && p.skladisteZaliha != p.skladiste)
+        automatski.brojPrimkeMeduskladisnice = KnjiziMeduskladisnicu(db, p);
     if (!p.sumiranje)
         KnjiziUTrgovackuKnjigu(db, p, broj);
     KnjiziZaglavljeRacuna(db, p, broj, skida, automatski);
-    KnjiziStavkeRacuna(db, p, broj, skida && !p.naknadnoSkidanje);
+    KnjiziStavkeRacuna(db, p, broj, skida && !p.naknadnoSkidanje, automatski.brojPrimkeMeduskladisnice);
     // The articles its services use leave stock with the receipt. A summed
     // receipt lies in the detailed tables, which the specifikacija does not
     // read: it gets none.

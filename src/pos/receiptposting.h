@@ -56,9 +56,8 @@ bool imaStavkiRacuna(db::Database &db, int multiuser);
 int slobodniBrojRacuna(db::Database &db, const ReceiptPosting &p);
 
 // What the posting needs of the steps that are not available yet: the
-// work order of composite articles sold without stock, the transfer from
-// another stock warehouse, the price change of goods sold at a price other
-// than their lot's.
+// work order of composite articles sold without stock, the price change
+// of goods sold at a price other than their lot's.
 // Empty when none; otherwise the refusal to show.
 QString nedostupniKoraciKnjizenja(db::Database &db, const ReceiptPosting &p);
 

@@ -327,10 +327,6 @@ TEST_F(ReceiptPosting, AReceiptThatNeedsAStepNotAvailableIsRefusedUntouched)
     lot(1, till.sok, 10, 20);
     const Case cases[] = {
         { "sold at a discount", [&](pos::ReceiptPosting &) { enter(till.sok, 1, 10); }, "Izmjena cijena" },
-        { "stock warehouse", [&](pos::ReceiptPosting &p) {
-              enter(till.kruh, 1);
-              p.skladisteZaliha = test::store;
-          }, "međuskladišnica" },
         { "line to be produced", [&](pos::ReceiptPosting &) {
               enter(till.kruh, 1);
               till.db().exec(QStringLiteral("UPDATE STAVKE_RACUNA_PRIVREMENO SET BROJ_PRIMKE = 0, NABAVNA_CIJENA = 0"));

@@ -21,7 +21,7 @@ protected:
     pos::TillReceipt receipt(int broj = 1) const
     {
         pos::TillReceipt r = till.receipt();
-        r.skladisteZaliha = shop;
+        r.skladisteZaliha = zalihe;
         r.brojRacuna = broj;
         // Priced as the lot's selling price, so that no price change is due.
         r.uvjetProdajeIzbor = wholesaleTerms;
@@ -95,6 +95,7 @@ protected:
     }
 
     QString metoda = QStringLiteral("FIFO");
+    int zalihe = shop; // the warehouse whose lots the till sells
     TillCompany till;
 };
 

@@ -1,0 +1,175 @@
+#include "pos/receipttransfer.h"
+
+#include "core/money.h"
+#include "core/numbering.h"
+#include "core/postingerror.h"
+#include "db/database.h"
+#include "db/values.h"
+#include "pos/receiptposting.h"
+#include "pos/receipttransfernote.h"
+#include "stock/tradebook.h"
+
+#include <QSqlQuery>
+
+#include <optional>
+
+namespace velto::pos {
+
+namespace {
+
+// What one lot of the stock warehouse gives the transfer.
+struct MovedLine
+{
+    int brojPrimke = 0;
+    TransferredGoods goods;
+};
+
+struct StockLot
+{
+    double kolicina = 0;
+    double nabavnaCijena = 0;
+    double cijena = 0;
+    double marza = 0;
+};
+
+QString transferArticleName(db::Database &db, int artikal)
+{
+    return db.scalar(QStringLiteral("SELECT NAZIV FROM ARTIKLI WHERE SIFRA = ?"), { artikal }).toString();
+}
+
+std::optional<StockLot> stockLot(db::Database &db, const ReceiptPosting &p, int brojPrimke, int artikal)
+{
+    QSqlQuery q = db.exec(QStringLiteral("SELECT COALESCE(KOLICINA, 0), COALESCE(\"NABAVNA CIJENA\", 0), "
+                                         "COALESCE(\"VELEPRODAJNA CIJENA\", 0), COALESCE(MALOPRODAJNA_MARZA, 0) "
+                                         "FROM NABAVE WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = ? "
+                                         "AND SIFRA_ARTIKLA = ?"),
+        { p.skladisteZaliha, p.godina, brojPrimke, artikal });
+    if (!q.next())
+        return std::nullopt;
+    return StockLot { q.value(0).toDouble(), q.value(1).toDouble(), q.value(2).toDouble(), q.value(3).toDouble() };
+}
+
+[[noreturn]] void refuseLine(db::Database &db, const char *text, int artikal)
+{
+    throw Error(QString::fromUtf8(text) + transferArticleName(db, artikal));
+}
+
+const char *const missingLot = "Napravljen je storno primke po kojoj je ušao artikal ";
+
+// The receipt's article lines at their lots' prices, in the till's order.
+// A transfer holds an article and lot once, so lines on one lot go as one.
+QList<MovedLine> linesToMove(db::Database &db, const ReceiptPosting &p)
+{
+    QSqlQuery q = db.exec(QStringLiteral("SELECT SIFRA, BROJ_PRIMKE, COALESCE(KOLICINA, 0) FROM STAVKE_RACUNA_PRIVREMENO "
+                                         "WHERE Multiuser_sifra = ? AND TIP_STAVKE = 'ART' "
+                                         "ORDER BY RBR_STAVKE, SIFRA, BROJ_PRIMKE"),
+        { p.multiuser });
+    QList<MovedLine> lines;
+    while (q.next()) {
+        const int artikal = q.value(0).toInt();
+        const int brojPrimke = q.value(1).toInt();
+        const double kolicina = q.value(2).toDouble();
+        auto same = std::find_if(lines.begin(), lines.end(),
+            [&](const MovedLine &l) { return l.goods.artikal == artikal && l.brojPrimke == brojPrimke; });
+        if (same != lines.end()) {
+            same->goods.kolicina += kolicina;
+            continue;
+        }
+        const std::optional<StockLot> lot = stockLot(db, p, brojPrimke, artikal);
+        if (!lot)
+            refuseLine(db, missingLot, artikal);
+        lines.append(MovedLine { brojPrimke, { artikal, kolicina, lot->nabavnaCijena, lot->cijena, lot->marza } });
+    }
+    return lines;
+}
+
+// The goods of one article at one purchase price, selling price and margin
+// go as one, in the order of their first line.
+QList<TransferredGoods> groupsOf(const QList<MovedLine> &lines)
+{
+    QList<TransferredGoods> groups;
+    for (const MovedLine &l : lines) {
+        auto group = std::find_if(groups.begin(), groups.end(), [&](const TransferredGoods &g) {
+            return g.artikal == l.goods.artikal && g.nabavnaCijena == l.goods.nabavnaCijena
+                && g.cijena == l.goods.cijena && g.marza == l.goods.marza;
+        });
+        if (group == groups.end())
+            groups.append(l.goods);
+        else
+            group->kolicina += l.goods.kolicina;
+    }
+    return groups;
+}
+
+// The line's goods leave their lot. Only the quantity falls: the till took
+// them off the lot's free quantity when the line was entered.
+void takeOffStockLot(db::Database &db, const ReceiptPosting &p, int brojMeduskladisnice, const MovedLine &l)
+{
+    const TransferredGoods &g = l.goods;
+    const std::optional<StockLot> lot = stockLot(db, p, l.brojPrimke, g.artikal);
+    if (!lot)
+        refuseLine(db, missingLot, g.artikal);
+    const double ostatak = core::round10(lot->kolicina - g.kolicina);
+    if (ostatak < 0)
+        refuseLine(db, "Nedovoljna količina artikla ", g.artikal);
+    if (!core::samePrice(lot->cijena, g.cijena))
+        refuseLine(db, "Promijenjena je cijena artikla ", g.artikal);
+    db.exec(QStringLiteral("UPDATE NABAVE SET KOLICINA = ? WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = ? "
+                           "AND SIFRA_ARTIKLA = ?"),
+        { ostatak, p.skladisteZaliha, p.godina, l.brojPrimke, g.artikal });
+    // The goods keep their selling price where they arrive.
+    db.exec(QStringLiteral("INSERT INTO STAVKE_MEDUSKLADISNICA (SKLADISTE, GODINA, BROJ_MEDUSKLADISNICE, "
+                           "SIFRA_ARTIKLA, BROJ_PRIMKE, KOLICINA, NABAVNA_CIJENA, NABAVNA_VRIJEDNOST, CIJENA, "
+                           "VRIJEDNOST, ODREDISNA_CIJENA, ODREDISNA_VRIJEDNOST, MALOPRODAJNA_MARZA) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        { p.skladisteZaliha, p.godina, brojMeduskladisnice, g.artikal, l.brojPrimke, g.kolicina, g.nabavnaCijena,
+            g.nabavnaVrijednost(), g.cijena, g.vrijednost(), g.cijena, g.vrijednost(), g.marza });
+}
+
+} // namespace
+
+int KnjiziMeduskladisnicu(db::Database &db, const ReceiptPosting &p)
+{
+    return core::postingStep(QStringLiteral("Greška kod knjiženja međuskladišnice"), [&] {
+        const QList<MovedLine> lines = linesToMove(db, p);
+        // Services and packaging stay where they are: nothing to move.
+        if (lines.isEmpty())
+            return 0;
+        const QList<TransferredGoods> groups = groupsOf(lines);
+        double vrijednost = 0;
+        for (const TransferredGoods &g : groups)
+            vrijednost += g.vrijednost();
+
+        TransferReceivingNote note;
+        note.skladiste = p.skladiste;
+        note.godina = p.godina;
+        note.brojMeduskladisnice = core::NoviBroj(db, core::Dokument::Meduskladisnica, p.skladisteZaliha, p.godina);
+        note.brojPrimke = core::NoviBrojPrimke(db, p.skladiste, p.godina, 2);
+        note.skladisteZaliha
+            = db.scalar(QStringLiteral("SELECT NAZIV FROM SKLADISTA WHERE SIFRA = ?"), { p.skladisteZaliha }).toString();
+        note.datum = p.datum;
+        note.skladisnaMetoda = p.skladisnaMetoda;
+
+        stock::TradeBookRow row;
+        row.skladiste = p.skladisteZaliha;
+        row.godina = p.godina;
+        row.tipDokumenta = QStringLiteral("MEĐUSKLADIŠNICA");
+        row.brojDokumenta = note.brojMeduskladisnice;
+        row.datum = p.datum;
+        row.opis = QStringLiteral("MEĐUSKLADIŠNICA %1 ").arg(note.brojMeduskladisnice);
+        row.nabavaVrijednost = -vrijednost;
+        const int rbr = stock::appendWholesaleRow(db, row);
+        db.exec(QStringLiteral("INSERT INTO MEDUSKLADISNICE (SKLADISTE, GODINA, BROJ_MEDUSKLADISNICE, "
+                               "ODREDISNO_SKLADISTE, BROJ_ODREDISNE_PRIMKE, DATUM, RBR_TK) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+            { p.skladisteZaliha, p.godina, note.brojMeduskladisnice, p.skladiste, note.brojPrimke,
+                db::isoDate(p.datum), rbr });
+
+        // Each line is tested against its lot as the lines before it left it.
+        for (const MovedLine &l : lines)
+            takeOffStockLot(db, p, note.brojMeduskladisnice, l);
+        KnjiziPrimkuMeduskladisnice(db, note, groups);
+        return note.brojPrimke;
+    });
+}
+
+} // namespace velto::pos

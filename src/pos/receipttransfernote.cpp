@@ -1,0 +1,104 @@
+#include "pos/receipttransfernote.h"
+
+#include "core/multiuser.h"
+#include "db/database.h"
+#include "db/values.h"
+#include "stock/stocklots.h"
+#include "stock/tradebook.h"
+
+#include <algorithm>
+
+namespace velto::pos {
+
+namespace {
+
+const QString transferNoteColumns = QStringLiteral(
+    "SKLADISTE, GODINA, BROJ_PRIMKE, TIP_STAVKE, SIFRA, KOLICINA, FAKTURNA_CIJENA, FAKTURNA_VRIJEDNOST, \"RABAT_%\", "
+    "RABAT_IZNOS, NETTO_FAKTURNA_CIJENA, NETTO_FAKTURNA_VRIJEDNOST, \"CARINA_%\", CARINA_IZNOS, \"SPEDICIJA_%\", "
+    "SPEDICIJA_IZNOS, \"ZTR_%\", ZTR_IZNOS, NABAVNA_CIJENA, NABAVNA_VRIJEDNOST, \"RUC_%\", RUC_IZNOS, CIJENA, "
+    "VRIJEDNOST, MALOPRODAJNA_MARZA, RBR_STAVKE");
+
+// Goods bought at nothing have no margin to speak of.
+double transferMarginPercent(double vrijednost, double nabavnaVrijednost)
+{
+    return nabavnaVrijednost != 0 ? (vrijednost / nabavnaVrijednost - 1) * 100 : 0;
+}
+
+void addTransferNoteLine(db::Database &db, const TransferReceivingNote &note, int multiuser, const TransferNoteLine &l)
+{
+    // Invoice, net and purchase price are one: no discount, no costs.
+    db.exec(QStringLiteral("INSERT INTO STAVKE_PRIMKE_PRIVREMENO (%1, Multiuser_sifra) VALUES "
+                           "(?, ?, ?, 'ART', ?, ?, ?, ?, 0, 0, ?, ?, 0, 0, 0, 0, 0, 0, ?, ?, ?, ?, ?, ?, ?, NULL, ?)")
+                .arg(transferNoteColumns),
+        { note.skladiste, note.godina, note.brojPrimke, l.artikal, l.kolicina, l.nabavnaCijena, l.nabavnaVrijednost,
+            l.nabavnaCijena, l.nabavnaVrijednost, l.nabavnaCijena, l.nabavnaVrijednost, l.rucPosto, l.rucIznos(),
+            l.cijena, l.vrijednost, l.marza, multiuser });
+}
+
+} // namespace
+
+QList<TransferNoteLine> linijePrimkeMeduskladisnice(const QList<TransferredGoods> &groups)
+{
+    QList<TransferNoteLine> lines;
+    for (const TransferredGoods &g : groups) {
+        auto line = std::find_if(
+            lines.begin(), lines.end(), [&](const TransferNoteLine &l) { return l.artikal == g.artikal; });
+        if (line == lines.end()) {
+            lines.append(TransferNoteLine { g.artikal, g.kolicina, g.nabavnaCijena, g.nabavnaVrijednost(), g.cijena, g.vrijednost(),
+                transferMarginPercent(g.vrijednost(), g.nabavnaVrijednost()), g.marza });
+            continue;
+        }
+        line->kolicina += g.kolicina;
+        line->nabavnaVrijednost += g.nabavnaVrijednost();
+        line->vrijednost += g.vrijednost();
+        // Quantities that cancel out give no unit price: the line keeps the
+        // one it had.
+        if (line->kolicina != 0) {
+            line->nabavnaCijena = line->nabavnaVrijednost / line->kolicina;
+            line->cijena = line->vrijednost / line->kolicina;
+        }
+        line->rucPosto = transferMarginPercent(line->vrijednost, line->nabavnaVrijednost);
+        line->marza = (line->marza + g.marza) / 2;
+    }
+    return lines;
+}
+
+void KnjiziPrimkuMeduskladisnice(
+    db::Database &db, const TransferReceivingNote &note, const QList<TransferredGoods> &groups)
+{
+    double vrijednost = 0;
+    for (const TransferredGoods &g : groups)
+        vrijednost += g.vrijednost();
+    stock::TradeBookRow row;
+    row.skladiste = note.skladiste;
+    row.godina = note.godina;
+    row.tipDokumenta = QStringLiteral("PRIMKA");
+    row.brojDokumenta = note.brojPrimke;
+    row.datum = note.datum;
+    row.opis = QStringLiteral("PRIMKA-MEĐUSKL. %1 ").arg(note.brojPrimke);
+    row.nabavaVrijednost = vrijednost;
+    const int rbr = stock::appendWholesaleRow(db, row);
+
+    const QString datum = db::isoDate(note.datum);
+    db.exec(QStringLiteral("INSERT INTO PRIMKE (SKLADISTE, GODINA, \"BROJ PRIMKE\", DATUM, \"DOKUMENT DOBAVLJACA\", "
+                           "\"DATUM DOKUMENTA DOBAVLJACA\", RBR_TK, SkladisnaMetoda, VALUTA, DATUM_VALUTE, TIP_PRIMKE) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 1, ?, 2)"),
+        { note.skladiste, note.godina, note.brojPrimke, datum,
+            QStringLiteral("Međuskl.%1/%2").arg(note.brojMeduskladisnice).arg(note.skladisteZaliha), datum, rbr,
+            note.skladisnaMetoda, datum });
+
+    // The lots are posted from temporary lines under a code of the note's
+    // own, so that nothing the till keeps under its codes mixes in.
+    const int multiuser = core::NovaMultiuserSifra(db);
+    for (const TransferNoteLine &l : linijePrimkeMeduskladisnice(groups))
+        addTransferNoteLine(db, note, multiuser, l);
+    db.exec(QStringLiteral("INSERT INTO STAVKE_PRIMKI (%1) SELECT %1 FROM STAVKE_PRIMKE_PRIVREMENO "
+                           "WHERE Multiuser_sifra = ?")
+                .arg(transferNoteColumns),
+        { multiuser });
+    stock::KnjiziNabave(db, multiuser, note.datum, note.godina, note.skladisnaMetoda);
+    core::ObrisiPrivremene(db, core::PrivremeneStavke::Primke, multiuser);
+    core::VratiMultiuserSifru(db, multiuser);
+}
+
+} // namespace velto::pos

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+namespace velto::db {
+class Database;
+}
+
+// The receiving note by which the goods a till sold from its stock
+// warehouse come into the current warehouse: a note of type 2 with one
+// line per article, its row in the warehouse's wholesale trade book and the
+// lots of the warehouse under the company's stock method.
+namespace velto::pos {
+
+// Goods of one article that left the stock warehouse at one purchase price,
+// selling price and margin.
+struct TransferredGoods
+{
+    int artikal = 0;
+    double kolicina = 0;
+    double nabavnaCijena = 0;
+    double cijena = 0; // selling price without tax, kept where the goods arrive
+    double marza = 0;  // retail margin percent
+
+    double nabavnaVrijednost() const { return kolicina * nabavnaCijena; }
+    double vrijednost() const { return kolicina * cijena; }
+};
+
+struct TransferReceivingNote
+{
+    int skladiste = 0; // where the goods arrive: the current warehouse
+    int godina = 0;
+    int brojPrimke = 0;
+    int brojMeduskladisnice = 0;
+    QString skladisteZaliha; // the stock warehouse's name, for the note's document text
+    QDate datum;
+    QString skladisnaMetoda;
+};
+
+// One line of the note: the article's groups merged in their order. Prices
+// are the quantity-weighted averages; the margin is the running mean of the
+// groups' margins, as the note was always made.
+struct TransferNoteLine
+{
+    int artikal = 0;
+    double kolicina = 0;
+    double nabavnaCijena = 0;
+    double nabavnaVrijednost = 0;
+    double cijena = 0;
+    double vrijednost = 0;
+    double rucPosto = 0;
+    double marza = 0;
+
+    double rucIznos() const { return vrijednost - nabavnaVrijednost; }
+};
+
+QList<TransferNoteLine> linijePrimkeMeduskladisnice(const QList<TransferredGoods> &groups);
+
+// Posts the note of the goods: its trade-book row (the goods in at their
+// selling value), its header, its lines and the lots, through a multiuser
+// code of its own that it gives back. Runs inside the caller's posting;
+// errors reach the caller.
+void KnjiziPrimkuMeduskladisnice(
+    db::Database &db, const TransferReceivingNote &note, const QList<TransferredGoods> &groups);
+
+} // namespace velto::pos
