@@ -31,6 +31,8 @@ ReceiptPosting TillWindow::posting() const
     p.godina = r.godina;
     p.skladisteZaliha = r.skladisteZaliha;
     p.multiuser = r.multiuser;
+    p.skladisteRadnihNaloga = s.SifraSkladistaRadnihNaloga;
+    p.multiuserRadniNalog = m_codes.radniNalog;
     p.brojRacuna = r.brojRacuna;
     p.datum = r.datum;
     p.kupac = m_sifraPartnera;

@@ -331,10 +331,6 @@ TEST_F(ReceiptPosting, AReceiptThatNeedsAStepNotAvailableIsRefusedUntouched)
               enter(till.kruh, 1);
               p.skladisteZaliha = test::store;
           }, "međuskladišnica" },
-        { "line to be produced", [&](pos::ReceiptPosting &) {
-              enter(till.kruh, 1);
-              till.db().exec(QStringLiteral("UPDATE STAVKE_RACUNA_PRIVREMENO SET BROJ_PRIMKE = 0, NABAVNA_CIJENA = 0"));
-          }, "radni nalog" },
         { "service using articles", [&](pos::ReceiptPosting &p) {
               p.naknadnoSkidanje = true;
               const int usluga = int(till.db().insert(
