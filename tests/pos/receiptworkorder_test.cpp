@@ -318,6 +318,16 @@ TEST_P(ReceiptWorkOrderByMethod, ASandwichSoldWithoutStockIsMadeReceivedAndSold)
     EXPECT_EQ(count("STAVKE_RADNIH_NALOGA_TROSKOVI_PRIVREMENO"), 0);
     EXPECT_EQ(count("STAVKE_PRIMKE_PRIVREMENO"), 0);
     EXPECT_TRUE(till.lines().isEmpty());
+
+    // Made again: the entry now holds the product's empty lot 0 under the
+    // one-lot methods, and the product's lot ends empty and free of holds.
+    sell(sendvic, 1);
+    EXPECT_EQ(post(orderPosting()), 2);
+    const int lot2 = fifo ? primka + 1 : 0;
+    EXPECT_EQ(count("RADNI_NALOZI"), 2);
+    EXPECT_EQ(count("STAVKE_RACUNA", QStringLiteral("SIFRA = ? AND BROJ_PRIMKE = ?"), { sendvic, lot2 }), fifo ? 1 : 2);
+    EXPECT_DOUBLE_EQ(quantity(test::shop, lot2, sendvic), 0);
+    EXPECT_DOUBLE_EQ(freeQuantity(test::shop, lot2, sendvic), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(StockMethods, ReceiptWorkOrderByMethod,
