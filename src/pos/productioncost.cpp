@@ -30,8 +30,8 @@ struct CostLot
 
 [[noreturn]] void partShort(const BillPart &part)
 {
-    throw Error(QStringLiteral("Nije moguće izračunati proizvodnu cijenu. Nedovoljna količina artikla %1.")
-                    .arg(part.naziv));
+    throw Error(
+        QStringLiteral("Nije moguće izračunati proizvodnu cijenu. Nedovoljna količina artikla %1.").arg(part.naziv));
 }
 
 QString productName(db::Database &db, int sifraArtikla)
@@ -64,9 +64,10 @@ QList<BillPart> billParts(db::Database &db, int sifraArtikla)
 
 QList<CostLot> candidateLots(db::Database &db, int skladiste, int godina, int sifraArtikla)
 {
-    QSqlQuery q = db.exec(QStringLiteral("SELECT BROJ_PRIMKE, KOLICINA, \"NABAVNA CIJENA\" FROM NABAVE "
-                                         "WHERE SKLADISTE = ? AND GODINA = ? AND SIFRA_ARTIKLA = ? ORDER BY BROJ_PRIMKE"),
-        { skladiste, godina, sifraArtikla });
+    QSqlQuery q
+        = db.exec(QStringLiteral("SELECT BROJ_PRIMKE, KOLICINA, \"NABAVNA CIJENA\" FROM NABAVE "
+                                 "WHERE SKLADISTE = ? AND GODINA = ? AND SIFRA_ARTIKLA = ? ORDER BY BROJ_PRIMKE"),
+            { skladiste, godina, sifraArtikla });
     QList<CostLot> lots;
     while (q.next())
         lots.append({ q.value(0).toInt(), q.value(1).toDouble(), q.value(2).toDouble() });

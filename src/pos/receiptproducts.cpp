@@ -71,8 +71,9 @@ int KnjiziPrimkuGotovihProizvoda(db::Database &db, const ReceiptPosting &p)
 
         // The products come in at their selling value without tax.
         double vrijednost = 0;
-        QSqlQuery sum = db.exec(QStringLiteral("SELECT VRIJEDNOST FROM STAVKE_PRIMKE_PRIVREMENO WHERE Multiuser_sifra = ?"),
-            { p.multiuserRadniNalog });
+        QSqlQuery sum
+            = db.exec(QStringLiteral("SELECT VRIJEDNOST FROM STAVKE_PRIMKE_PRIVREMENO WHERE Multiuser_sifra = ?"),
+                { p.multiuserRadniNalog });
         while (sum.next())
             vrijednost += sum.value(0).toDouble();
         stock::appendWholesaleRow(db,

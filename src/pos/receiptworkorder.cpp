@@ -71,7 +71,7 @@ void takeOffLot(db::Database &db, const ReceiptPosting &p, const MaterialRow &ro
     const double ostatak = core::round10(lot.value(0).toDouble() - row.kolicina);
     if (ostatak < 0)
         throw Error(QStringLiteral("Nedovoljna količina artikla ") + partName(db, row.sifra));
-    if (core::round10(lot.value(1).toDouble()) != core::round10(row.prodajnaCijena))
+    if (!core::samePrice(lot.value(1).toDouble(), row.prodajnaCijena))
         throw Error(QStringLiteral("Promijenjena je cijena artikla ") + partName(db, row.sifra));
     db.exec(QStringLiteral("UPDATE NABAVE SET KOLICINA = ?, KOLICINA_PRIVREMENO = COALESCE(KOLICINA_PRIVREMENO, 0) - ? "
                            "WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),

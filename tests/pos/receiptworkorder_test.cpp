@@ -6,10 +6,10 @@
 #include "pos/receiptposting.h"
 #include "pos/receiptproducts.h"
 #include "pos/receiptworkorder.h"
+#include "receiptpostingfixture.h"
 #include "support/queryplans.h"
 #include "support/refusedwrites.h"
 #include "support/tillcompany.h"
-#include "receiptpostingfixture.h"
 
 #include <QSqlQuery>
 
@@ -31,8 +31,9 @@ protected:
         const int bill = billOf(sendvic);
         part(bill, till.kruh, 0.5);
         part(bill, sunka, 0.1);
-        till.db().exec(QStringLiteral("INSERT INTO STAVKE_SASTAVNICA_TROSKOVI (SIFRA_SASTAVNICE, OPIS, KOLICINA, CIJENA, "
-                                      "VRIJEDNOST) VALUES (?, 'Rad', 1, 2, 2), (?, 'Omot', 2, 0.25, 0.5)"),
+        till.db().exec(
+            QStringLiteral("INSERT INTO STAVKE_SASTAVNICA_TROSKOVI (SIFRA_SASTAVNICE, OPIS, KOLICINA, CIJENA, "
+                           "VRIJEDNOST) VALUES (?, 'Rad', 1, 2, 2), (?, 'Omot', 2, 0.25, 0.5)"),
             { bill, bill });
         workOrderCode = core::NovaMultiuserSifra(till.db());
     }
@@ -40,8 +41,8 @@ protected:
     int product(const char *naziv, const char *barkod, double cijena)
     {
         const int sifra = till.article(naziv, barkod, test::untaxedGroup);
-        till.db().exec(QStringLiteral("UPDATE ARTIKLI SET CIJENA_U_VALUTI = ?, VALUTA = 1 WHERE SIFRA = ?"),
-            { cijena, sifra });
+        till.db().exec(
+            QStringLiteral("UPDATE ARTIKLI SET CIJENA_U_VALUTI = ?, VALUTA = 1 WHERE SIFRA = ?"), { cijena, sifra });
         return sifra;
     }
 
@@ -77,8 +78,7 @@ protected:
         s.skladisnaMetoda = metoda;
         s.automatskiRadniNalozi = true;
         s.skladisteRadnihNaloga = partsWarehouse;
-        const pos::EntryResult r
-            = pos::UpisiStavkuRacuna(till.db(), receipt(), s, artikal, pos::anyLot, kolicina, 0);
+        const pos::EntryResult r = pos::UpisiStavkuRacuna(till.db(), receipt(), s, artikal, pos::anyLot, kolicina, 0);
         ASSERT_EQ(r.outcome, pos::EntryOutcome::Added) << r.message.toStdString();
     }
 
@@ -117,19 +117,21 @@ protected:
         double nabava = 0;
         double prodaja = 0;
         double stanje = 0;
+        QString datum;
     };
     QList<BookRow> book(int skladiste)
     {
-        QSqlQuery q = till.db().exec(QStringLiteral("SELECT TIP_DOKUMENTA, BROJ_DOKUMENTA, OPIS, NABAVA_VRIJEDNOST, "
-                                                    "PRODAJA_VRIJEDNOST, STANJE_ROBE, RBR, DATUM "
-                                                    "FROM TRGOVACKA_KNJIGA_VELEPRODAJE WHERE SKLADISTE = ? AND GODINA = ? "
-                                                    "ORDER BY RBR"),
-            { skladiste, test::tillYear });
+        QSqlQuery q
+            = till.db().exec(QStringLiteral("SELECT TIP_DOKUMENTA, BROJ_DOKUMENTA, OPIS, NABAVA_VRIJEDNOST, "
+                                            "PRODAJA_VRIJEDNOST, STANJE_ROBE, RBR, DATUM "
+                                            "FROM TRGOVACKA_KNJIGA_VELEPRODAJE WHERE SKLADISTE = ? AND GODINA = ? "
+                                            "ORDER BY RBR"),
+                { skladiste, test::tillYear });
         QList<BookRow> rows;
         while (q.next()) {
             EXPECT_EQ(q.value(6).toInt(), rows.size() + 1);
             rows << BookRow { q.value(0).toString(), q.value(1).toInt(), q.value(2).toString(), q.value(3).toDouble(),
-                q.value(4).toDouble(), q.value(5).toDouble() };
+                q.value(4).toDouble(), q.value(5).toDouble(), q.value(7).toString() };
         }
         return rows;
     }
@@ -213,11 +215,12 @@ TEST_P(ReceiptWorkOrderByMethod, ASandwichSoldWithoutStockIsMadeReceivedAndSold)
     EXPECT_FALSE(h.next());
 
     // One material line per part and lot, at the lot's prices.
-    QSqlQuery m = till.db().exec(QStringLiteral("SELECT SIFRA_ARTIKLA, BROJ_PRIMKE, KOLICINA, NABAVNA_CIJENA, "
-                                                "PRODAJNA_CIJENA, PRODAJNA_VRIJEDNOST, GRUPA_POREZA "
-                                                "FROM STAVKE_RADNIH_NALOGA WHERE SKLADISTE = ? AND BROJ_RADNOG_NALOGA = 1 "
-                                                "ORDER BY SIFRA_ARTIKLA, BROJ_PRIMKE"),
-        { test::store });
+    QSqlQuery m
+        = till.db().exec(QStringLiteral("SELECT SIFRA_ARTIKLA, BROJ_PRIMKE, KOLICINA, NABAVNA_CIJENA, "
+                                        "PRODAJNA_CIJENA, PRODAJNA_VRIJEDNOST, GRUPA_POREZA "
+                                        "FROM STAVKE_RADNIH_NALOGA WHERE SKLADISTE = ? AND BROJ_RADNOG_NALOGA = 1 "
+                                        "ORDER BY SIFRA_ARTIKLA, BROJ_PRIMKE"),
+            { test::store });
     struct Material
     {
         int artikal, lot;
@@ -254,12 +257,14 @@ TEST_P(ReceiptWorkOrderByMethod, ASandwichSoldWithoutStockIsMadeReceivedAndSold)
     EXPECT_EQ(store[0].opis, QStringLiteral("RADNI NALOG 1"));
     EXPECT_DOUBLE_EQ(store[0].nabava, -prodajna);
     EXPECT_DOUBLE_EQ(store[0].stanje, -prodajna);
+    EXPECT_EQ(store[0].datum, danas);
 
     // The products' note, then the receipt, in the till's book.
-    QSqlQuery n = till.db().exec(QStringLiteral("SELECT DATUM, \"DOKUMENT DOBAVLJACA\", \"DATUM DOKUMENTA DOBAVLJACA\", "
-                                                "RBR_TK, SkladisnaMetoda, VALUTA, DATUM_VALUTE, \"SIFRA DOBAVLJACA\" "
-                                                "FROM PRIMKE WHERE SKLADISTE = ? AND \"BROJ PRIMKE\" = ? AND TIP_PRIMKE = 2"),
-        { test::shop, primka });
+    QSqlQuery n
+        = till.db().exec(QStringLiteral("SELECT DATUM, \"DOKUMENT DOBAVLJACA\", \"DATUM DOKUMENTA DOBAVLJACA\", "
+                                        "RBR_TK, SkladisnaMetoda, VALUTA, DATUM_VALUTE, \"SIFRA DOBAVLJACA\" "
+                                        "FROM PRIMKE WHERE SKLADISTE = ? AND \"BROJ PRIMKE\" = ? AND TIP_PRIMKE = 2"),
+            { test::shop, primka });
     ASSERT_TRUE(n.next());
     EXPECT_EQ(n.value(0).toString(), danas);
     EXPECT_EQ(n.value(1).toString(), QStringLiteral("Radni nalog br. 1/Skladište:Prodavaonica"));
@@ -281,6 +286,7 @@ TEST_P(ReceiptWorkOrderByMethod, ASandwichSoldWithoutStockIsMadeReceivedAndSold)
     EXPECT_EQ(shop[0].opis, QStringLiteral("PRIMKA-RAD.NALOG 100001 Prodavaonica"));
     EXPECT_DOUBLE_EQ(shop[0].nabava, 120);
     EXPECT_DOUBLE_EQ(shop[0].stanje, 120);
+    EXPECT_EQ(shop[0].datum, danas);
     EXPECT_EQ(shop[1].tip, QStringLiteral("1RAČUN"));
     EXPECT_DOUBLE_EQ(shop[1].prodaja, 120);
     EXPECT_DOUBLE_EQ(shop[1].stanje, 0);
@@ -297,10 +303,11 @@ TEST_P(ReceiptWorkOrderByMethod, ASandwichSoldWithoutStockIsMadeReceivedAndSold)
     EXPECT_DOUBLE_EQ(r.value(4).toDouble(), 120 - 4 * nabavna);
     EXPECT_DOUBLE_EQ(quantity(test::shop, lot, sendvic), 0);
     EXPECT_DOUBLE_EQ(freeQuantity(test::shop, lot, sendvic), 0);
-    EXPECT_EQ(till.db()
-                  .scalar(QStringLiteral("SELECT \"NABAVNA CIJENA\" FROM NABAVE WHERE SKLADISTE = ? AND SIFRA_ARTIKLA = ?"),
-                      { test::shop, sendvic })
-                  .toDouble(),
+    EXPECT_EQ(
+        till.db()
+            .scalar(QStringLiteral("SELECT \"NABAVNA CIJENA\" FROM NABAVE WHERE SKLADISTE = ? AND SIFRA_ARTIKLA = ?"),
+                { test::shop, sendvic })
+            .toDouble(),
         nabavna);
 
     // The parts' lots fell, and so did what is free of them.
@@ -330,8 +337,8 @@ TEST_P(ReceiptWorkOrderByMethod, ASandwichSoldWithoutStockIsMadeReceivedAndSold)
     EXPECT_DOUBLE_EQ(freeQuantity(test::shop, lot2, sendvic), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(StockMethods, ReceiptWorkOrderByMethod,
-    ::testing::Values("FIFO", "Prosječna cijena", "Zadnja cijena"));
+INSTANTIATE_TEST_SUITE_P(
+    StockMethods, ReceiptWorkOrderByMethod, ::testing::Values("FIFO", "Prosječna cijena", "Zadnja cijena"));
 
 // The shop makes its products itself: one work order and one note for two
 // products sharing the bread, the note's row before the work order's.
@@ -354,8 +361,8 @@ TEST_F(ReceiptWorkOrder, TwoProductsMadeInTheTillsOwnWarehouseShareOneWorkOrderA
     EXPECT_EQ(count("STAVKE_RADNIH_NALOGA", QStringLiteral("SIFRA_ARTIKLA = ? AND KOLICINA = 4"), { till.kruh }), 1);
     EXPECT_EQ(count("STAVKE_RADNIH_NALOGA"), 2);
     EXPECT_EQ(count("STAVKE_PRIMKI", QStringLiteral("SIFRA = ? AND RBR_STAVKE = 1"), { sendvic }), 1);
-    EXPECT_EQ(count("STAVKE_PRIMKI", QStringLiteral("SIFRA = ? AND RBR_STAVKE = 2 AND NABAVNA_CIJENA = 4"), { tost }),
-        1);
+    EXPECT_EQ(
+        count("STAVKE_PRIMKI", QStringLiteral("SIFRA = ? AND RBR_STAVKE = 2 AND NABAVNA_CIJENA = 4"), { tost }), 1);
     // The work order, numbered as the note said, in the shop's own book.
     EXPECT_EQ(till.db().scalar(QStringLiteral("SELECT \"DOKUMENT DOBAVLJACA\" FROM PRIMKE WHERE TIP_PRIMKE = 2")),
         QStringLiteral("Radni nalog br. 1/Skladište:Prodavaonica"));
@@ -409,7 +416,8 @@ TEST_F(ReceiptWorkOrder, AProductThatCannotBeMadeRefusesThePosting)
     // No warehouse of work orders: no lot gives the first part.
     pos::ReceiptPosting p = orderPosting();
     p.skladisteRadnihNaloga = 0;
-    expectRefused(p, step, QStringLiteral("Nije moguće izračunati proizvodnu cijenu. Nedovoljna količina artikla Kruh."));
+    expectRefused(
+        p, step, QStringLiteral("Nije moguće izračunati proizvodnu cijenu. Nedovoljna količina artikla Kruh."));
     expectUntouched(lines, 10);
 
     // Without a bill there is nothing to make it from.
@@ -433,8 +441,8 @@ TEST_F(ReceiptWorkOrder, DeferredDeductionPostsNoWorkOrder)
 
     EXPECT_EQ(count("RADNI_NALOZI"), 0);
     EXPECT_EQ(count("PRIMKE", QStringLiteral("TIP_PRIMKE = 2")), 0);
-    EXPECT_EQ(count("STAVKE_RACUNA", QStringLiteral("SIFRA = ? AND BROJ_PRIMKE = 0 AND NABAVNA_CIJENA = 0"), { sendvic }),
-        1);
+    EXPECT_EQ(
+        count("STAVKE_RACUNA", QStringLiteral("SIFRA = ? AND BROJ_PRIMKE = 0 AND NABAVNA_CIJENA = 0"), { sendvic }), 1);
     EXPECT_DOUBLE_EQ(quantity(test::store, 1, till.kruh), 10);
     EXPECT_EQ(count("STAVKE_RADNIH_NALOGA_PRIVREMENO"), 0);
 }
