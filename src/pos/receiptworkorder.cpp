@@ -134,8 +134,8 @@ QList<ProducedLine> KnjiziStavkeRadnogNaloga(db::Database &db, const ReceiptPost
                                    "AND TIP_STAVKE = 'ART' AND SIFRA = ? AND BROJ_PRIMKE = 0 AND NABAVNA_CIJENA = 0"),
                 { lot, nabavnaCijena, nabavnaVrijednost, marginPercent(l.vrijednost, nabavnaVrijednost),
                     l.vrijednost - nabavnaVrijednost, p.multiuser, l.sifra });
-            // What the entry held of lot 0, when the article had one, the
-            // products' lot holds once it is there.
+            // The entry's hold on lot 0 (when the article had one) goes
+            // back: the line now sells the products' lot.
             holdOnLot(db, p.skladisteZaliha, p.godina, 0, l.sifra, -l.kolicina);
             produced.append({ l.sifra, lot, l.kolicina });
         }
@@ -183,10 +183,11 @@ void KnjiziAutomatskiRadniNalog(db::Database &db, const ReceiptPosting &p)
     const QList<ProducedLine> produced = KnjiziStavkeRadnogNaloga(db, p);
     const int brojPrimke = KnjiziPrimkuGotovihProizvoda(db, p);
     KnjiziRadniNalog(db, p, brojPrimke);
-    // The products came in all free; the receipt's lines hold them now.
+    // The products came into the till's warehouse all free, and the
+    // receipt's lines take them from there.
     core::postingStep(knjizenjeStavkiRadnogNaloga, [&] {
         for (const ProducedLine &l : produced)
-            holdOnLot(db, p.skladisteZaliha, p.godina, l.brojPrimke, l.sifra, l.kolicina);
+            holdOnLot(db, p.skladiste, p.godina, l.brojPrimke, l.sifra, l.kolicina);
     });
 }
 
