@@ -63,7 +63,7 @@ protected:
     void partLot(int note, int lot, int artikal, double kolicina, double nabavna, double veleprodajna)
     {
         till.db().exec(QStringLiteral("INSERT INTO PRIMKE (SKLADISTE, GODINA, \"BROJ PRIMKE\", DATUM, TIP_PRIMKE) "
-                                      "VALUES (?, ?, ?, '2026-12-01', 1) ON CONFLICT DO NOTHING"),
+                                      "VALUES (?, ?, ?, '2026-12-01', 1)"),
             { partsWarehouse, test::tillYear, note });
         till.db().exec(QStringLiteral("INSERT INTO STAVKE_PRIMKI (SKLADISTE, GODINA, BROJ_PRIMKE, TIP_STAVKE, SIFRA, "
                                       "KOLICINA, NABAVNA_CIJENA, CIJENA) VALUES (?, ?, ?, 'ART', ?, ?, ?, ?)"),
