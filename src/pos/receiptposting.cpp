@@ -7,6 +7,7 @@
 #include "pos/receiptheader.h"
 #include "pos/receiptlines.h"
 #include "pos/receipttransfer.h"
+#include "pos/receiptworkorder.h"
 #include "pos/tillreceipt.h"
 #include "sales/serviceitemisation.h"
 #include "stock/stockcheck.h"
@@ -18,13 +19,6 @@ namespace velto::pos {
 namespace {
 
 const QString notPosted = QStringLiteral(" Račun nije proknjižen.");
-
-// An article line sold without stock: the line entry writes a composite
-// article so when its lots ran out, for the work order to produce it.
-QString lineToBeProduced(db::Database &db, int multiuser)
-{
-    return db.scalar(upitStavkeZaProizvodnju(), { multiuser }).toString();
-}
 
 // The first article line whose price differs from its lot's selling
 // price; a line whose lot is gone is left to the line step.
@@ -38,13 +32,6 @@ QString lineAtAnotherPrice(db::Database &db, const ReceiptPosting &p)
 }
 
 } // namespace
-
-QString upitStavkeZaProizvodnju()
-{
-    return QStringLiteral("SELECT A.NAZIV FROM STAVKE_RACUNA_PRIVREMENO S JOIN ARTIKLI A ON A.SIFRA = S.SIFRA "
-                          "WHERE S.Multiuser_sifra = ? AND S.TIP_STAVKE = 'ART' AND S.BROJ_PRIMKE = 0 "
-                          "AND S.NABAVNA_CIJENA = 0");
-}
 
 QString upitCijenaStavkiILotova()
 {
@@ -96,9 +83,6 @@ QString nedostupniKoraciKnjizenja(db::Database &db, const ReceiptPosting &p)
 {
     if (p.naknadnoSkidanje)
         return {};
-    if (const QString naziv = lineToBeProduced(db, p.multiuser); !naziv.isEmpty())
-        return QStringLiteral("Automatski radni nalog za artikal bez zalihe još nije moguć: ") + naziv + QLatin1Char('.')
-            + notPosted;
     if (!knjigaSkida(db))
         return {};
     if (const QString naziv = lineAtAnotherPrice(db, p); !naziv.isEmpty())
@@ -112,6 +96,10 @@ int KnjiziRacunBlagajne(db::Database &db, const ReceiptPosting &p)
     if (const QString refusal = nedostupniKoraciKnjizenja(db, p); !refusal.isEmpty())
         throw core::PostingError(QStringLiteral("Greška kod knjiženja računa"), refusal);
     const int broj = slobodniBrojRacuna(db, p);
+    // Articles sold beyond their stock are made first, so that the lines
+    // find them on stock; deferred deduction makes them at the end of day.
+    if (!p.naknadnoSkidanje && imaStavkiZaProizvodnju(db, p.multiuser))
+        KnjiziAutomatskiRadniNalog(db, p);
     const bool skida = knjigaSkida(db);
     AutomaticDocuments automatski;
     if (skida && !p.naknadnoSkidanje && p.skladisteZaliha != p.skladiste)

@@ -23,6 +23,8 @@ struct ReceiptPosting
     int skladisteZaliha = 0; // the warehouse whose lots the till sells from
     int multiuser = 0;       // the till's receipt code
     int multiuserProizvodnje = 0; // the instance's second code (MultiuserSifraProizvodnje)
+    int skladisteRadnihNaloga = 0; // whose lots give the parts of automatic work orders, 0 for none
+    int multiuserRadniNalog = 0;   // the till's code of its automatic work order and products' note
     int brojRacuna = 0;      // the number the till shows
     QDate datum;
     int kupac = 0;           // PARTNERI.SIFRA
@@ -56,8 +58,7 @@ bool imaStavkiRacuna(db::Database &db, int multiuser);
 int slobodniBrojRacuna(db::Database &db, const ReceiptPosting &p);
 
 // What the posting needs of the steps that are not available yet: the
-// work order of composite articles sold without stock, the price change
-// of goods sold at a price other than their lot's.
+// price change of goods sold at a price other than their lot's.
 // Empty when none; otherwise the refusal to show.
 QString nedostupniKoraciKnjizenja(db::Database &db, const ReceiptPosting &p);
 
@@ -66,8 +67,7 @@ QString nedostupniKoraciKnjizenja(db::Database &db, const ReceiptPosting &p);
 int KnjiziRacunBlagajne(db::Database &db, const ReceiptPosting &p);
 
 // The look-ups of the check above, for the check of the engine's plans.
-// Values: the till's code; stock warehouse, year, code.
-QString upitStavkeZaProizvodnju();
+// Values: stock warehouse, year, code.
 QString upitCijenaStavkiILotova();
 
 } // namespace velto::pos

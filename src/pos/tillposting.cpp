@@ -27,6 +27,8 @@ ReceiptPosting TillWindow::posting() const
     const ProgramState &s = state();
     ReceiptPosting p = ReceiptPosting::of(receipt());
     p.multiuserProizvodnje = s.MultiuserSifraProizvodnje;
+    p.skladisteRadnihNaloga = s.SifraSkladistaRadnihNaloga;
+    p.multiuserRadniNalog = m_codes.radniNalog;
     p.kupac = m_sifraPartnera;
     p.korisnik = s.Korisnik;
     p.skladisnaMetoda = s.SkladisnaMetoda;

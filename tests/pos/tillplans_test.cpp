@@ -29,7 +29,6 @@ TEST(TillPlans, TillLookUpsWalkIndexes)
         { "customer by name", pos::upitKupcaPoNazivu(), { QStringLiteral("Kupac u maloprodaji") } },
         { "lots holding goods", pos::lotsSql(true), { 1, 2026, 1 } },
         { "lots of the year", pos::lotsSql(false), { 1, 2026, 1 } },
-        { "lines to be produced", pos::upitStavkeZaProizvodnju(), { 7 } },
         { "line prices beside their lots", pos::upitCijenaStavkiILotova(), { 1, 2026, 7 } },
     };
     for (const auto &l : lookups) {

@@ -1,0 +1,128 @@
+#include "pos/productioncost.h"
+
+#include "core/money.h"
+#include "core/postingerror.h"
+#include "db/croatian.h"
+#include "db/database.h"
+
+#include <QList>
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace velto::pos {
+
+namespace {
+
+struct BillPart
+{
+    int sifra = 0;
+    QString naziv;
+    double kolicina = 0;
+    QVariant brojPrimke; // Null: any lot may give it
+};
+
+struct CostLot
+{
+    int brojPrimke = 0;
+    double kolicina = 0;
+    double nabavnaCijena = 0;
+};
+
+[[noreturn]] void partShort(const BillPart &part)
+{
+    throw Error(
+        QStringLiteral("Nije moguće izračunati proizvodnu cijenu. Nedovoljna količina artikla %1.").arg(part.naziv));
+}
+
+QString productName(db::Database &db, int sifraArtikla)
+{
+    return db.scalar(QStringLiteral("SELECT NAZIV FROM ARTIKLI WHERE SIFRA = ?"), { sifraArtikla }).toString();
+}
+
+// The parts of the article's first bill; an article may carry two.
+QList<BillPart> billParts(db::Database &db, int sifraArtikla)
+{
+    const QVariant bill = db.scalar(QStringLiteral("SELECT SIFRA_SASTAVNICE FROM SASTAVNICE WHERE SIFRA_ARTIKLA = ? "
+                                                   "ORDER BY SIFRA_SASTAVNICE LIMIT 1"),
+        { sifraArtikla });
+    if (bill.isNull())
+        throw Error(QStringLiteral("Artikal '%1' nema sastavnicu i nemože se napraviti automatski radni nalog.")
+                        .arg(productName(db, sifraArtikla)));
+    QSqlQuery q = db.exec(QStringLiteral("SELECT A.SIFRA, A.NAZIV, P.KOLICINA, P.BROJ_PRIMKE FROM STAVKE_SASTAVNICA P "
+                                         "INNER JOIN ARTIKLI A ON A.SIFRA = P.SIFRA_DIJELA "
+                                         "WHERE P.SIFRA_SASTAVNICE = ? ORDER BY ")
+            + db::croatianOrder(QStringLiteral("A.NAZIV")),
+        { bill });
+    QList<BillPart> parts;
+    while (q.next())
+        parts.append({ q.value(0).toInt(), q.value(1).toString(), q.value(2).toDouble(),
+            q.value(3).isNull() ? QVariant() : QVariant(q.value(3).toInt()) });
+    if (parts.isEmpty())
+        throw Error(QStringLiteral("Sastavnica artikla %1 nema nijednog dijela.").arg(productName(db, sifraArtikla)));
+    return parts;
+}
+
+QList<CostLot> candidateLots(db::Database &db, int skladiste, int godina, int sifraArtikla)
+{
+    QSqlQuery q
+        = db.exec(QStringLiteral("SELECT BROJ_PRIMKE, KOLICINA, \"NABAVNA CIJENA\" FROM NABAVE "
+                                 "WHERE SKLADISTE = ? AND GODINA = ? AND SIFRA_ARTIKLA = ? ORDER BY BROJ_PRIMKE"),
+            { skladiste, godina, sifraArtikla });
+    QList<CostLot> lots;
+    while (q.next())
+        lots.append({ q.value(0).toInt(), q.value(1).toDouble(), q.value(2).toDouble() });
+    return lots;
+}
+
+// The purchase value of what the part needs, taken as the explosion into
+// the work order takes it, so that both agree on which lots give it.
+double partValue(db::Database &db, const BillPart &part, double need, int skladiste, int godina)
+{
+    const QList<CostLot> lots = candidateLots(db, skladiste, godina, part.sifra);
+    if (!part.brojPrimke.isNull()) {
+        for (const CostLot &lot : lots)
+            if (lot.brojPrimke == part.brojPrimke.toInt() && core::round10(lot.kolicina) >= core::round10(need))
+                return need * lot.nabavnaCijena;
+        partShort(part);
+    }
+    double value = 0;
+    for (const CostLot &lot : lots) {
+        if (core::round10(lot.kolicina) == 0)
+            continue;
+        if (core::round10(lot.kolicina) >= core::round10(need))
+            return value + need * lot.nabavnaCijena;
+        value += lot.kolicina * lot.nabavnaCijena;
+        need = core::round10(need - lot.kolicina);
+    }
+    partShort(part);
+}
+
+} // namespace
+
+double IzracunajProizvodnuCijenu(
+    db::Database &db, int sifraArtikla, double kolicina, int skladisteRadnihNaloga, int godina)
+{
+    return core::postingStep(izracunProizvodneCijene, [&] {
+        const QList<BillPart> parts = billParts(db, sifraArtikla);
+        // Nothing made costs nothing per unit rather than a division by 0.
+        if (core::round10(kolicina) == 0)
+            return 0.0;
+        double total = 0;
+        for (const BillPart &part : parts)
+            total += partValue(db, part, part.kolicina * kolicina, skladisteRadnihNaloga, godina);
+        return total / kolicina;
+    });
+}
+
+double ZavisniTroskoviSastavnice(db::Database &db, int sifraArtikla)
+{
+    return core::postingStep(zavisniTroskoviProizvoda, [&] {
+        return db
+            .scalar(QStringLiteral("SELECT SUM(T.VRIJEDNOST) FROM STAVKE_SASTAVNICA_TROSKOVI T INNER JOIN SASTAVNICE S "
+                                   "ON S.SIFRA_SASTAVNICE = T.SIFRA_SASTAVNICE WHERE S.SIFRA_ARTIKLA = ?"),
+                { sifraArtikla })
+            .toDouble();
+    });
+}
+
+} // namespace velto::pos

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+namespace velto::db {
+class Database;
+}
+
+// What a composite article costs to make from its bill of materials: the
+// purchase prices of the lots that would give its parts, and the costs its
+// bill adds per unit. Both only read; they run inside the caller's
+// transaction when there is one.
+namespace velto::pos {
+
+inline const QString izracunProizvodneCijene = QStringLiteral("Greška kod izračunavanja proizvodne cijene.");
+inline const QString zavisniTroskoviProizvoda
+    = QStringLiteral("Greška kod pronalaženja zavisnih troškova po sastavnici proizvoda.");
+
+// The cost of one unit when `kolicina` units of the article are made: each
+// part of its first bill (in the order of the parts' names) priced from
+// the lots of the warehouse and year in lot order. A part that names its
+// lot takes the whole need from that lot alone; otherwise the lots that
+// hold anything (less than nothing too) give it one after another. The
+// quantities that open documents hold are not considered. Fails as a
+// core::PostingError of izracunProizvodneCijene: no bill, a bill without
+// parts, a part short of stock.
+double IzracunajProizvodnuCijenu(
+    db::Database &db, int sifraArtikla, double kolicina, int skladisteRadnihNaloga, int godina);
+
+// The costs of one unit of the article: the value of the cost lines of
+// all its bills; 0 when it has none. Fails as zavisniTroskoviProizvoda.
+double ZavisniTroskoviSastavnice(db::Database &db, int sifraArtikla);
+
+} // namespace velto::pos

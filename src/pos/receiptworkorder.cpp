@@ -1,0 +1,194 @@
+#include "pos/receiptworkorder.h"
+
+#include "core/money.h"
+#include "core/numbering.h"
+#include "core/postingerror.h"
+#include "db/database.h"
+#include "db/values.h"
+#include "pos/lotholds.h"
+#include "pos/productioncost.h"
+#include "pos/receiptposting.h"
+#include "pos/receiptproducts.h"
+#include "stock/billofmaterials.h"
+#include "stock/poreznegrupestavki.h"
+#include "stock/receivingnoterecords.h"
+#include "stock/stocklots.h"
+#include "stock/tradebook.h"
+
+#include <QSqlQuery>
+
+namespace velto::pos {
+
+namespace {
+
+struct LineToProduce
+{
+    int sifra = 0;
+    double kolicina = 0;
+    double cijenaBezRabata = 0;
+    double vrijednost = 0;
+};
+
+struct MaterialRow
+{
+    int sifra = 0;
+    int brojPrimke = 0;
+    double kolicina = 0;
+    double prodajnaCijena = 0;
+};
+
+QList<LineToProduce> linesToProduce(db::Database &db, int multiuser)
+{
+    QSqlQuery q = db.select(upitStavkiZaProizvodnju(), { multiuser });
+    QList<LineToProduce> lines;
+    while (q.next())
+        lines.append({ q.value(0).toInt(), q.value(1).toDouble(), q.value(2).toDouble(), q.value(3).toDouble() });
+    return lines;
+}
+
+// A margin over a purchase value of 0 cannot be told: 0 then.
+double marginPercent(double vrijednost, double nabavnaVrijednost)
+{
+    return core::round10(nabavnaVrijednost) == 0 ? 0 : 100 * (vrijednost / nabavnaVrijednost - 1);
+}
+
+QString partName(db::Database &db, int sifra)
+{
+    return db.scalar(QStringLiteral("SELECT NAZIV FROM ARTIKLI WHERE SIFRA = ?"), { sifra }).toString();
+}
+
+// Takes the row's quantity off its lot as the explosion priced it. The
+// lot's free quantity falls with it: no open line holds what the work
+// order took.
+void takeOffLot(db::Database &db, const ReceiptPosting &p, const MaterialRow &row)
+{
+    const QVariantList key { p.skladisteRadnihNaloga, p.godina, row.brojPrimke, row.sifra };
+    QSqlQuery lot = db.exec(QStringLiteral("SELECT KOLICINA, \"VELEPRODAJNA CIJENA\" FROM NABAVE WHERE SKLADISTE = ? "
+                                           "AND GODINA = ? AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
+        key);
+    if (!lot.next())
+        throw Error(QStringLiteral("Napravljen je storno primke po kojoj je ušao artikal ") + partName(db, row.sifra));
+    const double ostatak = core::round10(lot.value(0).toDouble() - row.kolicina);
+    if (ostatak < 0)
+        throw Error(QStringLiteral("Nedovoljna količina artikla ") + partName(db, row.sifra));
+    if (!core::samePrice(lot.value(1).toDouble(), row.prodajnaCijena))
+        throw Error(QStringLiteral("Promijenjena je cijena artikla ") + partName(db, row.sifra));
+    db.exec(QStringLiteral("UPDATE NABAVE SET KOLICINA = ?, KOLICINA_PRIVREMENO = COALESCE(KOLICINA_PRIVREMENO, 0) - ? "
+                           "WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
+        QVariantList { ostatak, row.kolicina } + key);
+}
+
+const QString materialColumns = QStringLiteral("SKLADISTE, GODINA, BROJ_RADNOG_NALOGA, SIFRA_ARTIKLA, BROJ_PRIMKE, "
+                                               "KOLICINA, NABAVNA_CIJENA, NABAVNA_VRIJEDNOST, PRODAJNA_CIJENA, "
+                                               "PRODAJNA_VRIJEDNOST");
+const QString costColumns = QStringLiteral("SKLADISTE, GODINA, BROJ_RADNOG_NALOGA, OPIS, KOLICINA, CIJENA, VRIJEDNOST");
+
+// The temporary rows of the code become the work order's lines.
+void moveRows(db::Database &db, const char *table, const QString &columns, int broj, int multiuser)
+{
+    const QString temporary = QLatin1String(table) + QLatin1String("_PRIVREMENO");
+    db.exec(QStringLiteral("UPDATE %1 SET BROJ_RADNOG_NALOGA = ? WHERE Multiuser_sifra = ?").arg(temporary),
+        { broj, multiuser });
+    db.exec(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3 WHERE Multiuser_sifra = ?")
+                .arg(QLatin1String(table), columns, temporary),
+        { multiuser });
+    db.exec(QStringLiteral("DELETE FROM %1 WHERE Multiuser_sifra = ?").arg(temporary), { multiuser });
+}
+
+} // namespace
+
+QString upitStavkiZaProizvodnju()
+{
+    return QStringLiteral("SELECT SIFRA, KOLICINA, CIJENA_BEZ_RABATA, VRIJEDNOST_ FROM STAVKE_RACUNA_PRIVREMENO "
+                          "WHERE Multiuser_sifra = ? AND TIP_STAVKE = 'ART' AND BROJ_PRIMKE = 0 "
+                          "AND NABAVNA_CIJENA = 0 ORDER BY RBR_STAVKE");
+}
+
+bool imaStavkiZaProizvodnju(db::Database &db, int multiuser)
+{
+    return db.select(upitStavkiZaProizvodnju(), { multiuser }).next();
+}
+
+QList<ProducedLine> KnjiziStavkeRadnogNaloga(db::Database &db, const ReceiptPosting &p)
+{
+    return core::postingStep(knjizenjeStavkiRadnogNaloga, [&] {
+        QList<ProducedLine> produced;
+        for (const LineToProduce &l : linesToProduce(db, p.multiuser)) {
+            const double c = IzracunajProizvodnuCijenu(db, l.sifra, l.kolicina, p.skladisteRadnihNaloga, p.godina);
+            const double z = ZavisniTroskoviSastavnice(db, l.sifra);
+            // Only marks the rows of this explosion: the work order takes
+            // its own number when it is posted.
+            const int n = core::NoviBroj(db, core::Dokument::RadniNalog, p.skladiste, p.godina);
+            stock::UpisiSastavnicuURadniNalog(db, l.sifra, p.skladisteRadnihNaloga, p.skladiste, n,
+                p.multiuserRadniNalog, p.multiuserRadniNalog, l.kolicina, c, z, l.cijenaBezRabata, p.godina);
+
+            // No note is written before the products' one, so under "FIFO"
+            // this is its number and the lot the product comes into.
+            const int lot = p.skladisnaMetoda == stock::metodaFifo
+                ? core::NoviBrojPrimke(db, p.skladiste, p.godina, stock::PrimkaMeduskladisnice)
+                : 0;
+            const double nabavnaCijena = z + c;
+            const double nabavnaVrijednost = l.kolicina * nabavnaCijena;
+            db.exec(QStringLiteral("UPDATE STAVKE_RACUNA_PRIVREMENO SET BROJ_PRIMKE = ?, NABAVNA_CIJENA = ?, "
+                                   "NABAVNA_VRIJEDNOST = ?, \"RUC_%\" = ?, RUC_IZNOS = ? WHERE Multiuser_sifra = ? "
+                                   "AND TIP_STAVKE = 'ART' AND SIFRA = ? AND BROJ_PRIMKE = 0 AND NABAVNA_CIJENA = 0"),
+                { lot, nabavnaCijena, nabavnaVrijednost, marginPercent(l.vrijednost, nabavnaVrijednost),
+                    l.vrijednost - nabavnaVrijednost, p.multiuser, l.sifra });
+            // The entry's hold on lot 0 (when the article had one) goes
+            // back: the line now sells the products' lot.
+            holdOnLot(db, p.skladisteZaliha, p.godina, 0, l.sifra, -l.kolicina);
+            produced.append({ l.sifra, lot, l.kolicina });
+        }
+        return produced;
+    });
+}
+
+int KnjiziRadniNalog(db::Database &db, const ReceiptPosting &p, int brojPrimkeProizvoda)
+{
+    return core::postingStep(knjizenjeRadnogNaloga, [&] {
+        const int skladiste = p.skladisteRadnihNaloga;
+        const int broj = core::NoviBroj(db, core::Dokument::RadniNalog, skladiste, p.godina);
+        const int rbr = stock::NoviRbrKnjigeVeleprodaje(db, skladiste, p.godina);
+        const QDate danas = QDate::currentDate();
+        db.exec(QStringLiteral("INSERT INTO RADNI_NALOZI (SKLADISTE, GODINA, BROJ_RADNOG_NALOGA, OPIS, DATUM, RBR_TK, "
+                               "ODREDISNO_SKLADISTE, BROJ_PRIMKE) VALUES (?, ?, ?, ' ', ?, ?, ?, ?)"),
+            { skladiste, p.godina, broj, db::isoDate(danas), rbr, p.skladiste, brojPrimkeProizvoda });
+
+        QSqlQuery q = db.exec(QStringLiteral("SELECT SIFRA_ARTIKLA, BROJ_PRIMKE, KOLICINA, PRODAJNA_CIJENA, "
+                                             "PRODAJNA_VRIJEDNOST FROM STAVKE_RADNIH_NALOGA_PRIVREMENO "
+                                             "WHERE Multiuser_sifra = ?"),
+            { p.multiuserRadniNalog });
+        QList<MaterialRow> rows;
+        double prodajnaVrijednost = 0;
+        while (q.next()) {
+            rows.append({ q.value(0).toInt(), q.value(1).toInt(), q.value(2).toDouble(), q.value(3).toDouble() });
+            prodajnaVrijednost += q.value(4).toDouble();
+        }
+        for (const MaterialRow &row : rows)
+            takeOffLot(db, p, row);
+
+        // The parts leave the warehouse at their selling value.
+        stock::appendWholesaleRow(db,
+            { skladiste, p.godina, QStringLiteral("RADNI NALOG"), broj, danas,
+                QStringLiteral("RADNI NALOG %1").arg(broj), -prodajnaVrijednost, 0, 0, 0 });
+        moveRows(db, "STAVKE_RADNIH_NALOGA", materialColumns, broj, p.multiuserRadniNalog);
+        moveRows(db, "STAVKE_RADNIH_NALOGA_TROSKOVI", costColumns, broj, p.multiuserRadniNalog);
+        stock::DopuniPorezneGrupe(db, QStringLiteral("STAVKE_RADNIH_NALOGA"));
+        return broj;
+    });
+}
+
+void KnjiziAutomatskiRadniNalog(db::Database &db, const ReceiptPosting &p)
+{
+    const QList<ProducedLine> produced = KnjiziStavkeRadnogNaloga(db, p);
+    const int brojPrimke = KnjiziPrimkuGotovihProizvoda(db, p);
+    KnjiziRadniNalog(db, p, brojPrimke);
+    // The products came into the till's warehouse all free, and the
+    // receipt's lines take them from there.
+    core::postingStep(knjizenjeStavkiRadnogNaloga, [&] {
+        for (const ProducedLine &l : produced)
+            holdOnLot(db, p.skladiste, p.godina, l.brojPrimke, l.sifra, l.kolicina);
+    });
+}
+
+} // namespace velto::pos
