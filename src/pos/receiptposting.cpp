@@ -1,15 +1,13 @@
 #include "pos/receiptposting.h"
 
-#include "core/money.h"
 #include "core/numbering.h"
 #include "core/postingerror.h"
 #include "db/database.h"
 #include "pos/receiptheader.h"
 #include "pos/receiptlines.h"
+#include "pos/receiptpricechange.h"
 #include "pos/tillreceipt.h"
 #include "stock/stockcheck.h"
-
-#include <QSqlQuery>
 
 namespace velto::pos {
 
@@ -22,17 +20,6 @@ const QString notPosted = QStringLiteral(" Račun nije proknjižen.");
 QString lineToBeProduced(db::Database &db, int multiuser)
 {
     return db.scalar(upitStavkeZaProizvodnju(), { multiuser }).toString();
-}
-
-// The first article line whose price differs from its lot's selling
-// price; a line whose lot is gone is left to the line step.
-QString lineAtAnotherPrice(db::Database &db, const ReceiptPosting &p)
-{
-    QSqlQuery q = db.select(upitCijenaStavkiILotova(), { p.skladisteZaliha, p.godina, p.multiuser });
-    while (q.next())
-        if (!core::samePrice(q.value(1).toDouble(), q.value(2).toDouble()))
-            return q.value(0).toString();
-    return {};
 }
 
 } // namespace
@@ -49,14 +36,6 @@ QString upitUslugeSaSpecifikacijom()
     return QStringLiteral("SELECT U.NAZIV FROM STAVKE_RACUNA_PRIVREMENO S JOIN USLUGE U ON U.SIFRA = S.SIFRA "
                           "WHERE S.Multiuser_sifra = ? AND S.TIP_STAVKE = 'USL' AND EXISTS (SELECT 1 FROM "
                           "USLUGE_SPECIFIKACIJA_ARTIKALA X WHERE X.USLUGA = S.SIFRA)");
-}
-
-QString upitCijenaStavkiILotova()
-{
-    return QStringLiteral("SELECT A.NAZIV, S.CIJENA_, N.\"VELEPRODAJNA CIJENA\" FROM STAVKE_RACUNA_PRIVREMENO S "
-                          "JOIN NABAVE N ON N.SKLADISTE = ? AND N.GODINA = ? AND N.BROJ_PRIMKE = S.BROJ_PRIMKE "
-                          "AND N.SIFRA_ARTIKLA = S.SIFRA JOIN ARTIKLI A ON A.SIFRA = S.SIFRA "
-                          "WHERE S.Multiuser_sifra = ? AND S.TIP_STAVKE = 'ART'");
 }
 
 bool imaStavkiRacuna(db::Database &db, int multiuser)
@@ -99,11 +78,6 @@ QString nedostupniKoraciKnjizenja(db::Database &db, const ReceiptPosting &p)
     if (const QString naziv = lineToBeProduced(db, p.multiuser); !naziv.isEmpty())
         return QStringLiteral("Automatski radni nalog za artikal bez zalihe još nije moguć: ") + naziv + QLatin1Char('.')
             + notPosted;
-    if (!knjigaSkida(db))
-        return {};
-    if (const QString naziv = lineAtAnotherPrice(db, p); !naziv.isEmpty())
-        return QStringLiteral("Izmjena cijena uz račun još nije moguća, a artikal ") + naziv
-            + QStringLiteral(" prodaje se po cijeni različitoj od cijene na primci.") + notPosted;
     return {};
 }
 
@@ -113,7 +87,9 @@ int KnjiziRacunBlagajne(db::Database &db, const ReceiptPosting &p)
         throw core::PostingError(QStringLiteral("Greška kod knjiženja računa"), refusal);
     const int broj = slobodniBrojRacuna(db, p);
     const bool skida = knjigaSkida(db);
-    const AutomaticDocuments automatski;
+    AutomaticDocuments automatski;
+    if (skida && !p.naknadnoSkidanje)
+        automatski.brojIzmjeneCijena = KnjiziIzmjenuCijena(db, p, broj, automatski);
     if (!p.sumiranje)
         KnjiziUTrgovackuKnjigu(db, p, broj);
     KnjiziZaglavljeRacuna(db, p, broj, skida, automatski);

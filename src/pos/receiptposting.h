@@ -50,8 +50,7 @@ int slobodniBrojRacuna(db::Database &db, const ReceiptPosting &p);
 
 // What the posting needs of the steps that are not available yet: the
 // work order of composite articles sold without stock, the transfer from
-// another stock warehouse, the price change of goods sold at a price other
-// than their lot's, the specifikacija of the articles a service uses.
+// another stock warehouse, the specifikacija of the articles a service uses.
 // Empty when none; otherwise the refusal to show.
 QString nedostupniKoraciKnjizenja(db::Database &db, const ReceiptPosting &p);
 
@@ -60,9 +59,8 @@ QString nedostupniKoraciKnjizenja(db::Database &db, const ReceiptPosting &p);
 int KnjiziRacunBlagajne(db::Database &db, const ReceiptPosting &p);
 
 // The look-ups of the check above, for the check of the engine's plans.
-// Values: the till's code; stock warehouse, year, code.
+// Values: the till's code.
 QString upitStavkeZaProizvodnju();
-QString upitCijenaStavkiILotova();
 QString upitUslugeSaSpecifikacijom(); // values: the till's code
 
 } // namespace velto::pos

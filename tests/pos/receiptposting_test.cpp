@@ -326,7 +326,6 @@ TEST_F(ReceiptPosting, AReceiptThatNeedsAStepNotAvailableIsRefusedUntouched)
     lot(1, till.kruh, 10, 10);
     lot(1, till.sok, 10, 20);
     const Case cases[] = {
-        { "sold at a discount", [&](pos::ReceiptPosting &) { enter(till.sok, 1, 10); }, "Izmjena cijena" },
         { "stock warehouse", [&](pos::ReceiptPosting &p) {
               enter(till.kruh, 1);
               p.skladisteZaliha = test::store;
