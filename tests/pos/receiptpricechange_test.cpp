@@ -130,7 +130,7 @@ TEST_P(ReceiptPriceChangeByMethod, LevelsTheSoldQuantityOfEachLineAtAnotherPrice
     enter(till.kruh, 6, 10);
     enter(till.sok, 2);
     price(till.sok, 25);
-    const auto [vrijednost, porez] = articleSales();
+    const double vrijednost = articleSales().first;
 
     pos::ReceiptPosting p = posting();
     p.debugMode = true;
@@ -151,19 +151,18 @@ TEST_P(ReceiptPriceChangeByMethod, LevelsTheSoldQuantityOfEachLineAtAnotherPrice
     EXPECT_FALSE(h.next());
 
     // One row per differing line, with the line's quantity, not the lot's.
-    // In the order of article and lot: the juice was made first.
+    // In the order of article and lot: the juice has the lower code.
     const QList<Row> expected = fifo
         ? QList<Row> { { 1, till.sok, 2, 20, 25 }, { 1, till.kruh, 3, 10, 9 }, { 2, till.kruh, 3, 11, 9.9 } }
         : QList<Row> { { 0, till.sok, 2, 20, 25 }, { 0, till.kruh, 6, 10, 9 } };
     const QList<Row> rows = changeRows(1);
-    const QList<Row> &want = expected;
-    ASSERT_EQ(rows.size(), want.size());
+    ASSERT_EQ(rows.size(), expected.size());
     for (qsizetype i = 0; i < rows.size(); ++i) {
-        EXPECT_EQ(rows[i].lot, want[i].lot);
-        EXPECT_EQ(rows[i].artikal, want[i].artikal);
-        EXPECT_DOUBLE_EQ(rows[i].kolicina, want[i].kolicina);
-        EXPECT_DOUBLE_EQ(rows[i].stara, want[i].stara);
-        EXPECT_NEAR(rows[i].nova, want[i].nova, 1e-9);
+        EXPECT_EQ(rows[i].lot, expected[i].lot);
+        EXPECT_EQ(rows[i].artikal, expected[i].artikal);
+        EXPECT_DOUBLE_EQ(rows[i].kolicina, expected[i].kolicina);
+        EXPECT_DOUBLE_EQ(rows[i].stara, expected[i].stara);
+        EXPECT_NEAR(rows[i].nova, expected[i].nova, 1e-9);
     }
     const double nivelacija = fifo ? 3 * (9 - 10) + 3 * (9.9 - 11) + 2 * (25 - 20) : 6 * (9 - 10) + 2 * (25 - 20);
 
