@@ -192,8 +192,9 @@ TEST_P(ReceiptPriceChangeByMethod, LevelsTheSoldQuantityOfEachLineAtAnotherPrice
     EXPECT_EQ(count("RACUNI", QStringLiteral("\"BROJ RACUNA\" = 1 AND IZMJENA_CIJENA = 1 AND RBR_TK = 3")), 1);
     // The lots keep their prices; the book's value is theirs after the sale.
     EXPECT_DOUBLE_EQ(sellingPrice(fifo ? 1 : 0, till.kruh), 10);
-    if (fifo)
+    if (fifo) {
         EXPECT_DOUBLE_EQ(sellingPrice(2, till.kruh), 11);
+    }
     EXPECT_DOUBLE_EQ(sellingPrice(sokLot, till.sok), 20);
     EXPECT_NEAR(stockValue(), stanjePrije + nivelacija - vrijednost, 1e-9);
 
