@@ -1,45 +1,17 @@
 #include "pos/receiptposting.h"
 
-#include "core/money.h"
 #include "core/numbering.h"
-#include "core/postingerror.h"
 #include "db/database.h"
 #include "pos/receiptheader.h"
 #include "pos/receiptlines.h"
+#include "pos/receiptpricechange.h"
 #include "pos/receipttransfer.h"
 #include "pos/receiptworkorder.h"
 #include "pos/tillreceipt.h"
 #include "sales/serviceitemisation.h"
 #include "stock/stockcheck.h"
 
-#include <QSqlQuery>
-
 namespace velto::pos {
-
-namespace {
-
-const QString notPosted = QStringLiteral(" Račun nije proknjižen.");
-
-// The first article line whose price differs from its lot's selling
-// price; a line whose lot is gone is left to the line step.
-QString lineAtAnotherPrice(db::Database &db, const ReceiptPosting &p)
-{
-    QSqlQuery q = db.select(upitCijenaStavkiILotova(), { p.skladisteZaliha, p.godina, p.multiuser });
-    while (q.next())
-        if (!core::samePrice(q.value(1).toDouble(), q.value(2).toDouble()))
-            return q.value(0).toString();
-    return {};
-}
-
-} // namespace
-
-QString upitCijenaStavkiILotova()
-{
-    return QStringLiteral("SELECT A.NAZIV, S.CIJENA_, N.\"VELEPRODAJNA CIJENA\" FROM STAVKE_RACUNA_PRIVREMENO S "
-                          "JOIN NABAVE N ON N.SKLADISTE = ? AND N.GODINA = ? AND N.BROJ_PRIMKE = S.BROJ_PRIMKE "
-                          "AND N.SIFRA_ARTIKLA = S.SIFRA JOIN ARTIKLI A ON A.SIFRA = S.SIFRA "
-                          "WHERE S.Multiuser_sifra = ? AND S.TIP_STAVKE = 'ART'");
-}
 
 ReceiptPosting ReceiptPosting::of(const TillReceipt &r)
 {
@@ -79,22 +51,8 @@ int slobodniBrojRacuna(db::Database &db, const ReceiptPosting &p)
     return core::NoviBrojRacuna(db, p.skladiste, p.godina, tillBook, p.uvjetProdaje, p.sumiranje);
 }
 
-QString nedostupniKoraciKnjizenja(db::Database &db, const ReceiptPosting &p)
-{
-    if (p.naknadnoSkidanje)
-        return {};
-    if (!knjigaSkida(db))
-        return {};
-    if (const QString naziv = lineAtAnotherPrice(db, p); !naziv.isEmpty())
-        return QStringLiteral("Izmjena cijena uz račun još nije moguća, a artikal ") + naziv
-            + QStringLiteral(" prodaje se po cijeni različitoj od cijene na primci.") + notPosted;
-    return {};
-}
-
 int KnjiziRacunBlagajne(db::Database &db, const ReceiptPosting &p)
 {
-    if (const QString refusal = nedostupniKoraciKnjizenja(db, p); !refusal.isEmpty())
-        throw core::PostingError(QStringLiteral("Greška kod knjiženja računa"), refusal);
     const int broj = slobodniBrojRacuna(db, p);
     // Articles sold beyond their stock are made first, so that the lines
     // find them on stock; deferred deduction makes them at the end of day.
@@ -104,6 +62,8 @@ int KnjiziRacunBlagajne(db::Database &db, const ReceiptPosting &p)
     AutomaticDocuments automatski;
     if (skida && !p.naknadnoSkidanje && p.skladisteZaliha != p.skladiste)
         automatski.brojPrimkeMeduskladisnice = KnjiziMeduskladisnicu(db, p);
+    if (skida && !p.naknadnoSkidanje)
+        automatski.brojIzmjeneCijena = KnjiziIzmjenuCijena(db, p, broj, automatski);
     if (!p.sumiranje)
         KnjiziUTrgovackuKnjigu(db, p, broj);
     KnjiziZaglavljeRacuna(db, p, broj, skida, automatski);

@@ -57,17 +57,8 @@ bool imaStavkiRacuna(db::Database &db, int multiuser);
 // receipt's terms (a colleague took the typed one meanwhile).
 int slobodniBrojRacuna(db::Database &db, const ReceiptPosting &p);
 
-// What the posting needs of the steps that are not available yet: the
-// price change of goods sold at a price other than their lot's.
-// Empty when none; otherwise the refusal to show.
-QString nedostupniKoraciKnjizenja(db::Database &db, const ReceiptPosting &p);
-
 // Posts the till's receipt and returns its number. Throws
 // core::PostingError; the caller rolls its transaction back then.
 int KnjiziRacunBlagajne(db::Database &db, const ReceiptPosting &p);
-
-// The look-ups of the check above, for the check of the engine's plans.
-// Values: stock warehouse, year, code.
-QString upitCijenaStavkiILotova();
 
 } // namespace velto::pos

@@ -8,13 +8,31 @@
 
 namespace velto::stock {
 
-int startAutomaticPriceChange(db::Database &db, int skladiste, int godina, int brojPrimke, const QDate &datum)
+namespace {
+
+// The header under the next number, linked through `link` (a column of
+// IZMJENE_CIJENA) to the document that made the change.
+int startLinkedPriceChange(
+    db::Database &db, int skladiste, int godina, QLatin1String link, int dokument, const QDate &datum)
 {
     const int broj = core::NoviBroj(db, core::Dokument::IzmjenaCijena, skladiste, godina);
-    db.exec(QStringLiteral("INSERT INTO IZMJENE_CIJENA (SKLADISTE, GODINA, BROJ_IZMJENE_CIJENA, BROJ_PRIMKE, DATUM, "
-                           "RBR_TK) VALUES (?, ?, ?, ?, ?, ?)"),
-        { skladiste, godina, broj, brojPrimke, db::isoDate(datum), NoviRbrKnjigeVeleprodaje(db, skladiste, godina) });
+    db.exec(QStringLiteral("INSERT INTO IZMJENE_CIJENA (SKLADISTE, GODINA, BROJ_IZMJENE_CIJENA, %1, DATUM, "
+                           "RBR_TK) VALUES (?, ?, ?, ?, ?, ?)")
+                .arg(link),
+        { skladiste, godina, broj, dokument, db::isoDate(datum), NoviRbrKnjigeVeleprodaje(db, skladiste, godina) });
     return broj;
+}
+
+} // namespace
+
+int startAutomaticPriceChange(db::Database &db, int skladiste, int godina, int brojPrimke, const QDate &datum)
+{
+    return startLinkedPriceChange(db, skladiste, godina, QLatin1String("BROJ_PRIMKE"), brojPrimke, datum);
+}
+
+int startReceiptPriceChange(db::Database &db, int skladiste, int godina, int brojRacuna, const QDate &datum)
+{
+    return startLinkedPriceChange(db, skladiste, godina, QLatin1String("BROJ_RACUNA"), brojRacuna, datum);
 }
 
 void linkPriceChangeToNote(db::Database &db, int skladiste, int godina, int brojPrimke, int brojIzmjene)
@@ -33,7 +51,7 @@ void appendPriceChangeRow(db::Database &db, const PriceChangeRow &row)
 }
 
 int appendPriceChangeToBook(
-    db::Database &db, int skladiste, int godina, int brojIzmjene, const QDate &datum, double value)
+    db::Database &db, int skladiste, int godina, int brojIzmjene, const QDate &datum, double value, const QString &opis)
 {
     TradeBookRow row;
     row.skladiste = skladiste;
@@ -41,7 +59,7 @@ int appendPriceChangeToBook(
     row.tipDokumenta = QStringLiteral("IZMJENA CIJENA");
     row.brojDokumenta = brojIzmjene;
     row.datum = datum;
-    row.opis = QStringLiteral("IZMJENA CIJENA %1").arg(brojIzmjene);
+    row.opis = opis.isEmpty() ? QStringLiteral("IZMJENA CIJENA %1").arg(brojIzmjene) : opis;
     row.nabavaVrijednost = value;
     return appendWholesaleRow(db, row);
 }

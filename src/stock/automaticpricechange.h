@@ -1,14 +1,17 @@
 #pragma once
 
 #include <QDate>
+#include <QString>
 
 namespace velto::db {
 class Database;
 }
 
-// The price change that receiving goods makes under "Zadnja cijena" when
-// the selling price of goods on hand changes: a header in IZMJENE_CIJENA
-// linked to the receiving note, one row per lot in STAVKE_IZMJENA_CIJENA
+// The price changes that other postings make on their own: the one that
+// receiving goods makes under "Zadnja cijena" when the selling price of
+// goods on hand changes, and the levelling of goods a receipt sells at a
+// price other than their lot's. Each is a header in IZMJENE_CIJENA linked
+// to the document that made it, one row per lot in STAVKE_IZMJENA_CIJENA
 // and a row "IZMJENA CIJENA" in the wholesale trade book that carries the
 // change of the stock's value. Errors reach the caller as velto::Error.
 namespace velto::stock {
@@ -17,6 +20,10 @@ namespace velto::stock {
 // warehouse and year, for the receiving note that caused it; its RBR_TK is
 // the number the warehouse's next trade-book row takes. Returns N.
 int startAutomaticPriceChange(db::Database &db, int skladiste, int godina, int brojPrimke, const QDate &datum);
+
+// The same for the levelling of a receipt of book 1: the header names the
+// receipt (BROJ_RACUNA) instead of a receiving note. Returns N.
+int startReceiptPriceChange(db::Database &db, int skladiste, int godina, int brojRacuna, const QDate &datum);
 
 // Sets the receiving note's IZMJENA_CIJENA; a note that does not exist is
 // left alone.
@@ -40,10 +47,11 @@ struct PriceChangeRow
 
 void appendPriceChangeRow(db::Database &db, const PriceChangeRow &row);
 
-// The change's row in the wholesale trade book, "IZMJENA CIJENA <N>", with
-// the value of its rows as goods in. Returns its RBR.
-int appendPriceChangeToBook(
-    db::Database &db, int skladiste, int godina, int brojIzmjene, const QDate &datum, double value);
+// The change's row in the wholesale trade book, with the value of its rows
+// as goods in; its text is `opis`, "IZMJENA CIJENA <N>" when empty.
+// Returns its RBR.
+int appendPriceChangeToBook(db::Database &db, int skladiste, int godina, int brojIzmjene, const QDate &datum,
+    double value, const QString &opis = {});
 
 // Adds a row's value to the trade-book row of a price change made earlier
 // (and to the stock value of every later row). A change without a row in

@@ -313,44 +313,6 @@ TEST_F(ReceiptPosting, ALotLeftWithLessThanTenDecimalsOfShortfallEndsAtZero)
     EXPECT_EQ(lotOf(1, till.kruh).kolicina, 0.0);
 }
 
-// What the later steps of the posting would do is refused before anything
-// is written.
-TEST_F(ReceiptPosting, AReceiptThatNeedsAStepNotAvailableIsRefusedUntouched)
-{
-    struct Case
-    {
-        const char *name;
-        std::function<void(pos::ReceiptPosting &)> prepare;
-        const char *says;
-    };
-    lot(1, till.kruh, 10, 10);
-    lot(1, till.sok, 10, 20);
-    const Case cases[] = {
-        { "sold at a discount", [&](pos::ReceiptPosting &) { enter(till.sok, 1, 10); }, "Izmjena cijena" },
-        { "line to be produced", [&](pos::ReceiptPosting &) {
-              enter(till.kruh, 1);
-              till.db().exec(QStringLiteral("UPDATE STAVKE_RACUNA_PRIVREMENO SET BROJ_PRIMKE = 0, NABAVNA_CIJENA = 0"));
-          }, "radni nalog" },
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        till.db().exec(QStringLiteral("DELETE FROM STAVKE_RACUNA_PRIVREMENO"));
-        pos::ReceiptPosting p = posting();
-        c.prepare(p);
-        const int lines = int(till.lines().size());
-        try {
-            post(p);
-            ADD_FAILURE() << "posted";
-        } catch (const core::PostingError &e) {
-            EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.says))) << e.message().toStdString();
-            EXPECT_TRUE(e.message().endsWith(QStringLiteral("Račun nije proknjižen.")));
-        }
-        EXPECT_EQ(count("RACUNI"), 0);
-        EXPECT_EQ(count("TRGOVACKA_KNJIGA_VELEPRODAJE"), 0);
-        EXPECT_EQ(till.lines().size(), lines);
-    }
-}
-
 INSTANTIATE_TEST_SUITE_P(StockMethods, ReceiptPostingByMethod,
     ::testing::Values("FIFO", "Prosječna cijena", "Zadnja cijena"));
 

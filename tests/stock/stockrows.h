@@ -171,6 +171,10 @@ inline void postLater(db::Database &db, const LaterKind &kind, const LaterDocume
         line.insert(QStringLiteral("TIP_STAVKE"), QStringLiteral("ART"));
         line.insert(QStringLiteral("SIFRA"), d.artikal);
         line.insert(QStringLiteral("CIJENA_BEZ_RABATA"), d.cijena);
+        // The card takes sold goods out at the price after discount
+        // (CIJENA_); without a levelling price change among these rows
+        // that is the lot's own price.
+        line.insert(QStringLiteral("CIJENA_"), d.cijena);
         line.insert(QStringLiteral("VRIJEDNOST_"), d.kolicina * d.cijena * 0.9);
     } else {
         line.insert(QStringLiteral("SIFRA_ARTIKLA"), d.artikal);

@@ -1,0 +1,81 @@
+#include "pos/receiptpricechange.h"
+
+#include "core/money.h"
+#include "core/postingerror.h"
+#include "db/database.h"
+#include "pos/receiptposting.h"
+#include "stock/automaticpricechange.h"
+
+#include <QList>
+#include <QSqlQuery>
+
+namespace velto::pos {
+
+namespace {
+
+// The lot of the current warehouse that a sale from another stock
+// warehouse takes its goods from: the transfer's receiving note made it
+// under FIFO; the other methods keep the article's single lot 0, where the
+// line step points such lines too.
+int lotPrijenosa(const ReceiptPosting &p, const AutomaticDocuments &automatski)
+{
+    return p.skladisnaMetoda == QLatin1String("FIFO") ? automatski.brojPrimkeMeduskladisnice : 0;
+}
+
+QList<stock::PriceChangeRow> stavkeSRazlikomCijene(
+    db::Database &db, const ReceiptPosting &p, const AutomaticDocuments &automatski)
+{
+    const bool izPrijenosa = p.skladisteZaliha != p.skladiste;
+    QVariantList values { p.skladiste, p.godina };
+    if (izPrijenosa)
+        values << lotPrijenosa(p, automatski);
+    values << p.multiuser;
+    QSqlQuery q = db.select(upitStavkiSCijenomLota(izPrijenosa), values);
+    QList<stock::PriceChangeRow> rows;
+    while (q.next()) {
+        stock::PriceChangeRow row;
+        row.skladiste = p.skladiste;
+        row.godina = p.godina;
+        row.artikal = q.value(0).toInt();
+        row.brojPrimke = q.value(1).toInt();
+        row.kolicina = q.value(2).toDouble();
+        row.novaCijena = q.value(3).toDouble();
+        row.staraCijena = q.value(4).toDouble();
+        if (!core::samePrice(row.novaCijena, row.staraCijena))
+            rows << row;
+    }
+    return rows;
+}
+
+} // namespace
+
+QString upitStavkiSCijenomLota(bool jedanLot)
+{
+    return QStringLiteral("SELECT S.SIFRA, N.BROJ_PRIMKE, S.KOLICINA, S.CIJENA_, N.\"VELEPRODAJNA CIJENA\" "
+                          "FROM STAVKE_RACUNA_PRIVREMENO S JOIN NABAVE N ON N.SKLADISTE = ? AND N.GODINA = ? "
+                          "AND N.BROJ_PRIMKE = %1 AND N.SIFRA_ARTIKLA = S.SIFRA "
+                          "WHERE S.Multiuser_sifra = ? AND S.TIP_STAVKE = 'ART'")
+        .arg(jedanLot ? QLatin1String("?") : QLatin1String("S.BROJ_PRIMKE"));
+}
+
+int KnjiziIzmjenuCijena(db::Database &db, const ReceiptPosting &p, int brojRacuna, const AutomaticDocuments &automatski)
+{
+    return core::postingStep(QStringLiteral("Greška kod knjiženja izmijene cijena vezane za račun"), [&] {
+        QList<stock::PriceChangeRow> rows = stavkeSRazlikomCijene(db, p, automatski);
+        if (rows.isEmpty())
+            return 0;
+        // The header takes the RBR that the change's own row below gets.
+        const int broj = stock::startReceiptPriceChange(db, p.skladiste, p.godina, brojRacuna, p.datum);
+        double vrijednost = 0;
+        for (stock::PriceChangeRow &row : rows) {
+            row.brojIzmjene = broj;
+            stock::appendPriceChangeRow(db, row);
+            vrijednost += row.value();
+        }
+        stock::appendPriceChangeToBook(db, p.skladiste, p.godina, broj, p.datum, vrijednost,
+            QStringLiteral("IZMJENA CIJENA (NIVELACIJA) %1 Maloprodaja").arg(broj));
+        return broj;
+    });
+}
+
+} // namespace velto::pos

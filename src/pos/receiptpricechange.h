@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+namespace velto::db {
+class Database;
+}
+
+namespace velto::pos {
+
+struct ReceiptPosting;
+struct AutomaticDocuments;
+
+// The levelling ("nivelacija") of a receipt that takes goods off stock: the
+// trade book holds the stock at its lots' selling prices, so each article
+// line sold at another price first re-prices its sold quantity. One price
+// change tied to the receipt, a row per such line (the lot's price as the
+// old one, the line's price after discount as the new one) and its row in
+// the wholesale trade book; the lots keep their prices. Lines whose lot is
+// gone are left to the line step. Returns the change's number, 0 when no
+// line differs and nothing was written. Fails as
+// "Greška kod knjiženja izmijene cijena vezane za račun".
+int KnjiziIzmjenuCijena(
+    db::Database &db, const ReceiptPosting &p, int brojRacuna, const AutomaticDocuments &automatski);
+
+// The till's article lines beside the selling price of their lots. Values:
+// warehouse, year, the till's code; with `jedanLot` the lot's number comes
+// before the code and every line is compared with that one lot.
+QString upitStavkiSCijenomLota(bool jedanLot);
+
+} // namespace velto::pos
