@@ -6,14 +6,11 @@
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
-#include <QSettings>
 #include <QStandardPaths>
 
 namespace velto::pos {
 
 namespace {
-
-const QString fileKey = QStringLiteral("Razmjena/DatotekaRacuna");
 
 // The elements of one container and the place the messages name.
 class XmlContainer
@@ -114,16 +111,12 @@ QString nazivUsluge(const QList<QDomElement> &popis, const QString &sifra, int r
 
 } // namespace
 
-QString datotekaPredanogRacuna()
+QString datotekaPredanogRacuna(const QString &postavka)
 {
-    const QString builtIn = QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
-                                .filePath(QStringLiteral("velto_racun.xml"));
-    return QSettings().value(fileKey, builtIn).toString();
-}
-
-void postaviDatotekuPredanogRacuna(const QString &putanja)
-{
-    QSettings().setValue(fileKey, putanja);
+    if (!postavka.isEmpty())
+        return postavka;
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+        .filePath(QStringLiteral("velto_racun.xml"));
 }
 
 PredaniRacun procitajPredaniRacun(const QString &putanja)

@@ -32,10 +32,9 @@ struct PredaniRacun
     QList<ObavljenaUsluga> usluge; // in the file's order, at least one
 };
 
-// Where the hand-over file is looked for: the setting "Razmjena/DatotekaRacuna",
-// by default velto_racun.xml in the program's data folder.
-QString datotekaPredanogRacuna();
-void postaviDatotekuPredanogRacuna(const QString &putanja);
+// Where the hand-over file is looked for: the workstation's setting, or
+// velto_racun.xml in the program's data folder when it is empty.
+QString datotekaPredanogRacuna(const QString &postavka);
 
 // Reads the hand-over file. Racun and Zaglavlje are the first elements of
 // those names anywhere; every value is the first element of its name

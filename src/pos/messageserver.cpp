@@ -135,7 +135,7 @@ void UveziNajavljeniRacun()
         kit::BusyCursor busy;
         db::Database db(s.PutanjaBaze);
         const UvezeniRacun uvezeni =
-            UveziRacunIzXml(db, { s.SifraSkladista, s.GodinaKnjizenja, s.Korisnik, datotekaPredanogRacuna() });
+            UveziRacunIzXml(db, { s.SifraSkladista, s.GodinaKnjizenja, s.Korisnik, datotekaPredanogRacuna(s.DatotekaPredanogRacuna) });
         s.NoviPartnerSifra = uvezeni.kupac;
         broj = uvezeni.broj;
     } catch (const Error &error) {

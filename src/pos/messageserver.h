@@ -35,7 +35,7 @@ bool primaPoruke();
 
 // Posts the announced invoice (UveziRacunIzXml) into the open company,
 // the current warehouse and year, by the logged-on user, from the
-// hand-over file of the settings; the customer's code is left in
+// hand-over file of the workstation's settings; the customer's code is left in
 // NoviPartnerSifra. A failure is told, and nothing is posted.
 void UveziNajavljeniRacun();
 

@@ -1,6 +1,7 @@
 #include "core/numbering.h"
 #include "core/postingerror.h"
 #include "db/database.h"
+#include "pos/handoverfile.h"
 #include "pos/invoicehandover.h"
 #include "support/queryplans.h"
 #include "support/refusedwrites.h"
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSqlQuery>
+#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -491,6 +493,15 @@ TEST(InvoiceHandoverPlans, NamesAreSoughtOnIndexes)
         const QString sql = pos::upitPoNazivu(table);
         EXPECT_EQ(test::fullScans(company.db(), sql, { QStringLiteral("Visa") }), "") << sql.toStdString();
     }
+}
+
+// Without a setting the file lies in the program's data folder.
+TEST(HandOverFile, LiesInTheDataFolderUnlessSetOtherwise)
+{
+    EXPECT_EQ(pos::datotekaPredanogRacuna(QString()),
+              QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+                  .filePath(QStringLiteral("velto_racun.xml")));
+    EXPECT_EQ(pos::datotekaPredanogRacuna(QStringLiteral("/srv/racun.xml")), QStringLiteral("/srv/racun.xml"));
 }
 
 } // namespace

@@ -79,7 +79,7 @@ protected:
         state().SifraSkladista = 4;
         state().GodinaKnjizenja = 2026;
         state().Korisnik = QStringLiteral("Ivan");
-        pos::postaviDatotekuPredanogRacuna(file());
+        state().DatotekaPredanogRacuna = file();
         pos::postaviPrikazGreskeUvoza([this](const Error &e) { failures << e.message(); });
         pos::postaviNakonUvoza([this](int broj) { imported << broj; });
         pos::PokreniPrijemPoruka();
