@@ -37,7 +37,8 @@ public:
         const QString value = text(name);
         const std::optional<double> read = core::readNumber(value);
         if (!read)
-            throw Error(QStringLiteral("Element \"%1\"%2 u datoteci računa nije broj: \"%3\".").arg(name, m_where, value));
+            throw Error(
+                QStringLiteral("Element \"%1\"%2 u datoteci računa nije broj: \"%3\".").arg(name, m_where, value));
         return *read;
     }
 
@@ -75,7 +76,7 @@ void provjeriSadrzajRacuna(const QDomElement &racun)
             throw Error(QStringLiteral("Element \"Racun\" u datoteci računa smije sadržavati samo elemente, a sadrži "
                                        "i %1 \"%2\".")
                             .arg(child.isComment() ? QStringLiteral("komentar") : QStringLiteral("tekst"),
-                                 child.nodeValue().trimmed()));
+                                child.nodeValue().trimmed()));
     }
 }
 
@@ -123,8 +124,8 @@ PredaniRacun procitajPredaniRacun(const QString &putanja)
 {
     QFile file(putanja);
     if (!file.open(QIODevice::ReadOnly))
-        throw Error(QStringLiteral("Datoteka računa %1 ne postoji ili se ne može pročitati.").arg(putanja),
-                    file.errorString());
+        throw Error(
+            QStringLiteral("Datoteka računa %1 ne postoji ili se ne može pročitati.").arg(putanja), file.errorString());
     QDomDocument document;
     QString why;
     int line = 0;
@@ -134,11 +135,11 @@ PredaniRacun procitajPredaniRacun(const QString &putanja)
                         .arg(putanja)
                         .arg(line)
                         .arg(column),
-                    why);
+            why);
 
     const QDomElement racunElement = documentElement(document, QStringLiteral("Racun"));
-    const XmlContainer zaglavlje(documentElement(document, QStringLiteral("Zaglavlje")),
-                              QStringLiteral(" u elementu \"Zaglavlje\""));
+    const XmlContainer zaglavlje(
+        documentElement(document, QStringLiteral("Zaglavlje")), QStringLiteral(" u elementu \"Zaglavlje\""));
     const XmlContainer racun(racunElement, QStringLiteral(" u elementu \"Racun\""));
 
     PredaniRacun r;
@@ -167,7 +168,8 @@ PredaniRacun procitajPredaniRacun(const QString &putanja)
     // Every entry of the sender's list names its code, also one no
     // performed service uses.
     for (qsizetype i = 0; i < popis.size(); ++i)
-        XmlContainer(popis[i], QStringLiteral(" u %1. elementu \"Usluge\"").arg(i + 1)).element(QStringLiteral("Sifra"));
+        XmlContainer(popis[i], QStringLiteral(" u %1. elementu \"Usluge\"").arg(i + 1))
+            .element(QStringLiteral("Sifra"));
     for (qsizetype i = 0; i < r.usluge.size(); ++i)
         r.usluge[i].naziv = nazivUsluge(popis, r.usluge[i].sifra, int(i + 1));
     return r;

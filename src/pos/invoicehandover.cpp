@@ -88,7 +88,7 @@ Usluga uslugaRacuna(db::Database &db, const ObavljenaUsluga &obavljena, const Pd
             throw Error(QStringLiteral("Usluga šifre \"%1\" iz datoteke računa: %2").arg(obavljena.sifra, *refused));
         u.sifra = int(db.insert(QStringLiteral("INSERT INTO USLUGE (NAZIV, JED_M, GRUPA_P, CIJENA, TRAJANJE_MINUTA) "
                                                "VALUES (?, ' ', ?, ?, 0)"),
-                                { obavljena.naziv, pdv.sifra, neto }));
+            { obavljena.naziv, pdv.sifra, neto }));
         grupa = pdv.sifra;
     }
     u.cijena = db.scalar(QStringLiteral("SELECT CIJENA FROM USLUGE WHERE SIFRA = ?"), { u.sifra }).toDouble();
@@ -167,17 +167,17 @@ void upisiZaglavlje(db::Database &db, const UvozRacuna &uvoz, const PredaniRacun
     const QString datum = db::isoDate(r.datum);
     const QString tekstBroja = QString::number(broj);
     const QString prazno = QStringLiteral("");
-    db.exec(QStringLiteral("INSERT INTO RACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", SKIDA, PLACENO, DATUM, "
-                           "\"SIFRA PARTNERA\", \"UVJET PRODAJE\", \"ISPORUKA NAZIV\", \"ISPORUKA ADRESA\", "
-                           "\"ISPORUKA MJESTO\", \"ROBU PREUZEO\", NARUDZBENICA, \"NACIN PLACANJA\", \"DODATNI TEKST\", "
-                           "OTPREMNICA, \"POZIV NA BROJ\", \"ROK PLACANJA\", \"DOSPIJECE RACUNA\", \"VEC PLACENO\", "
-                           "ZIRO_RACUN, IZMJENA_CIJENA, MALOPRODAJNA_MEDUSKLADISNICA, MALOPRODAJNA_PRIMKA, RBR_TK, "
-                           "KORISNIK, DATUM_I_VRIJEME_KNJIZENJA) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                           "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-            { uvoz.skladiste, handoverBook, uvoz.godina, broj, db::yesNo(skida), db::yesNo(true), datum, kupac,
-              retailTerms, r.prezimeIme, r.adresa, r.mjesto, prazno, prazno, prazno, prazno, tekstBroja, tekstBroja, 0,
-              datum, 0.0, ziroRacun, 0, 0, 0, rbrTk, uvoz.korisnik,
-              db::isoDateTime(QDateTime::currentDateTime()) });
+    db.exec(
+        QStringLiteral("INSERT INTO RACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", SKIDA, PLACENO, DATUM, "
+                       "\"SIFRA PARTNERA\", \"UVJET PRODAJE\", \"ISPORUKA NAZIV\", \"ISPORUKA ADRESA\", "
+                       "\"ISPORUKA MJESTO\", \"ROBU PREUZEO\", NARUDZBENICA, \"NACIN PLACANJA\", \"DODATNI TEKST\", "
+                       "OTPREMNICA, \"POZIV NA BROJ\", \"ROK PLACANJA\", \"DOSPIJECE RACUNA\", \"VEC PLACENO\", "
+                       "ZIRO_RACUN, IZMJENA_CIJENA, MALOPRODAJNA_MEDUSKLADISNICA, MALOPRODAJNA_PRIMKA, RBR_TK, "
+                       "KORISNIK, DATUM_I_VRIJEME_KNJIZENJA) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                       "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        { uvoz.skladiste, handoverBook, uvoz.godina, broj, db::yesNo(skida), db::yesNo(true), datum, kupac, retailTerms,
+            r.prezimeIme, r.adresa, r.mjesto, prazno, prazno, prazno, prazno, tekstBroja, tekstBroja, 0, datum, 0.0,
+            ziroRacun, 0, 0, 0, rbrTk, uvoz.korisnik, db::isoDateTime(QDateTime::currentDateTime()) });
 }
 
 void upisiUvezenuStavku(db::Database &db, const UvozRacuna &uvoz, int broj, const Stavka &s)
@@ -187,9 +187,9 @@ void upisiUvezenuStavku(db::Database &db, const UvozRacuna &uvoz, int broj, cons
                            "CIJENA_BEZ_RABATA, VRIJEDNOST_BEZ_RABATA, \"RABAT_%\", RABAT_IZNOS, CIJENA_, VRIJEDNOST_, "
                            "GRUPA_POREZA, \"POREZ_%\", POREZ_IZNOS, UKUPNO_, TIP_OPOREZIVANJA, OPIS, RBR_STAVKE) "
                            "VALUES (?, ?, ?, ?, 'USL', ?, 0, ?, 0, 0, 100, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, ?, ?)"),
-            { uvoz.skladiste, handoverBook, uvoz.godina, broj, s.sifra, s.kolicina, s.rucIznos, s.cijenaBezRabata,
-              s.vrijednostBezRabata, s.rabatPosto, s.rabatIznos, s.cijena, s.vrijednost, s.grupa, s.porezPosto,
-              s.porezIznos, s.ukupno, s.opis, s.rbr });
+        { uvoz.skladiste, handoverBook, uvoz.godina, broj, s.sifra, s.kolicina, s.rucIznos, s.cijenaBezRabata,
+            s.vrijednostBezRabata, s.rabatPosto, s.rabatIznos, s.cijena, s.vrijednost, s.grupa, s.porezPosto,
+            s.porezIznos, s.ukupno, s.opis, s.rbr });
 }
 
 // The card type of that name, added when missing; 0 when none is named.
@@ -276,7 +276,7 @@ QString upitPoNazivu(const char *table, const char *columns)
 {
     return QStringLiteral("SELECT %1 FROM %2 WHERE %3 = %4 ORDER BY SIFRA")
         .arg(QLatin1String(columns), QLatin1String(table), db::croatianKey(QStringLiteral("NAZIV")),
-             db::croatianKey(QStringLiteral("?")));
+            db::croatianKey(QStringLiteral("?")));
 }
 
 UvezeniRacun UveziRacunIzXml(db::Database &db, const UvozRacuna &uvoz)

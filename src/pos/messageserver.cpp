@@ -123,6 +123,10 @@ bool primaPoruke()
     return server() != nullptr;
 }
 
+// The import works on a connection of its own: while another window of
+// this program holds a posting transaction open, it waits for that write
+// lock as another workstation would, and fails when it is not released in
+// time.
 void UveziNajavljeniRacun()
 {
     ProgramState &s = state();
@@ -134,8 +138,8 @@ void UveziNajavljeniRacun()
             throw Error(QStringLiteral("Skladište nije izabrano: predani račun se ne može proknjižiti."));
         kit::BusyCursor busy;
         db::Database db(s.PutanjaBaze);
-        const UvezeniRacun uvezeni =
-            UveziRacunIzXml(db, { s.SifraSkladista, s.GodinaKnjizenja, s.Korisnik, datotekaPredanogRacuna(s.DatotekaPredanogRacuna) });
+        const UvezeniRacun uvezeni = UveziRacunIzXml(
+            db, { s.SifraSkladista, s.GodinaKnjizenja, s.Korisnik, datotekaPredanogRacuna(s.DatotekaPredanogRacuna) });
         s.NoviPartnerSifra = uvezeni.kupac;
         broj = uvezeni.broj;
     } catch (const Error &error) {

@@ -79,7 +79,10 @@ protected:
         f.write(content.toUtf8());
     }
 
-    pos::UvezeniRacun import() { return pos::UveziRacunIzXml(db(), { handoverWarehouse, handoverYear, QStringLiteral("Ivan"), file() }); }
+    pos::UvezeniRacun import()
+    {
+        return pos::UveziRacunIzXml(db(), { handoverWarehouse, handoverYear, QStringLiteral("Ivan"), file() });
+    }
 
     int count(const char *table)
     {
@@ -162,9 +165,9 @@ protected:
 // one line, the card type added, the payment by card, the file gone.
 TEST_F(InvoiceHandover, PostsThePaidServiceInvoiceOfTheFile)
 {
-    const int bojanje = int(db().insert(
-        QStringLiteral("INSERT INTO USLUGE (NAZIV, JED_M, GRUPA_P, CIJENA) VALUES ('BOJANJE', 'h', ?, 10)"),
-        { handoverUntaxedGroup }));
+    const int bojanje = int(
+        db().insert(QStringLiteral("INSERT INTO USLUGE (NAZIV, JED_M, GRUPA_P, CIJENA) VALUES ('BOJANJE', 'h', ?, 10)"),
+            { handoverUntaxedGroup }));
     write(QString::fromUtf8(handoverValidFile));
     const int expected = core::NoviBrojMaloprodajnogRacuna(db(), handoverWarehouse, handoverYear, 1);
     const int partners = count("PARTNERI");
@@ -262,8 +265,8 @@ TEST_F(InvoiceHandover, PostsThePaidServiceInvoiceOfTheFile)
 // letter case; a supplier of the name is the customer.
 TEST_F(InvoiceHandover, FindsWhatTheCompanyHasByName)
 {
-    const int dobavljac = int(db().insert(
-        QStringLiteral("INSERT INTO PARTNERI (NAZIV, Kupac, Dobavljac) VALUES ('HORVAT ANA', 0, -1)")));
+    const int dobavljac = int(
+        db().insert(QStringLiteral("INSERT INTO PARTNERI (NAZIV, Kupac, Dobavljac) VALUES ('HORVAT ANA', 0, -1)")));
     const int sisanje = int(db().insert(
         QStringLiteral("INSERT INTO USLUGE (NAZIV, JED_M, GRUPA_P, CIJENA) VALUES ('šIŠANJE', 'kom', ?, 1)"),
         { test::pdv }));
@@ -302,9 +305,9 @@ TEST_F(InvoiceHandover, CardTypeOfThePayment)
         db().exec(QStringLiteral("DELETE FROM TIPOVI_KARTICA"));
         QString content = QString::fromUtf8(handoverValidFile);
         content.replace(QStringLiteral("<NacinPlacanja>kartica<"),
-                        QStringLiteral("<NacinPlacanja>%1<").arg(QString::fromUtf8(c.nacin)));
+            QStringLiteral("<NacinPlacanja>%1<").arg(QString::fromUtf8(c.nacin)));
         content.replace(QStringLiteral("<TipKartice>Visa</TipKartice>"),
-                        QStringLiteral("<TipKartice>%1</TipKartice>").arg(QString::fromUtf8(c.tipKartice)));
+            QStringLiteral("<TipKartice>%1</TipKartice>").arg(QString::fromUtf8(c.tipKartice)));
         write(content);
         const pos::UvezeniRacun r = import();
         EXPECT_EQ(count("TIPOVI_KARTICA"), c.added);
@@ -333,7 +336,7 @@ TEST_F(InvoiceHandover, EmptyAddressAndAFreeServiceGivenTwice)
     EXPECT_EQ(value(QStringLiteral("SELECT ADRESA FROM PARTNERI WHERE SIFRA = ?"), { r.kupac }).toString(), " ");
     EXPECT_EQ(value(QStringLiteral("SELECT \"ISPORUKA ADRESA\" FROM RACUNI WHERE \"BROJ RACUNA\" = ?"), { r.broj })
                   .toString(),
-              QString());
+        QString());
     const QList<HandoverLine> l = lines(r.broj);
     ASSERT_EQ(l.size(), 2);
     EXPECT_DOUBLE_EQ(l[0].kolicina, 2);
@@ -390,7 +393,7 @@ TEST_F(InvoiceHandover, AnIncompleteFilePostsNothing)
         { "cut short", valid.left(valid.indexOf(QStringLiteral("</Racun>"))), "nije ispravna XML" },
         { "no Racun", replaced(QStringLiteral("Racun>"), QStringLiteral("Dokument>")), "nedostaje element \"Racun\"" },
         { "no Zaglavlje", replaced(QStringLiteral("Zaglavlje>"), QStringLiteral("Glava>")),
-          "nedostaje element \"Zaglavlje\"" },
+            "nedostaje element \"Zaglavlje\"" },
         { "no Datum", without(QStringLiteral("Datum")), "nedostaje element \"Datum\"" },
         { "Datum without a time", replaced(QStringLiteral("T14:30:00"), QString()), "\"Datum\"" },
         { "Datum no date", replaced(QStringLiteral("2026-12-15T"), QStringLiteral("15.12.2026T")), "\"Datum\"" },
@@ -402,31 +405,31 @@ TEST_F(InvoiceHandover, AnIncompleteFilePostsNothing)
         { "no TipKartice", without(QStringLiteral("TipKartice")), "nedostaje element \"TipKartice\"" },
         { "no performed service", noPerformed, "nema nijedne obavljene usluge" },
         { "performed without Sifra", secondWithout(QStringLiteral("Sifra")),
-          "\"Sifra\" u 2. elementu \"ObavljeneUsluge\"" },
+            "\"Sifra\" u 2. elementu \"ObavljeneUsluge\"" },
         { "performed without Cijena", secondWithout(QStringLiteral("Cijena")),
-          "\"Cijena\" u 2. elementu \"ObavljeneUsluge\"" },
+            "\"Cijena\" u 2. elementu \"ObavljeneUsluge\"" },
         { "performed without PopustPosto", secondWithout(QStringLiteral("PopustPosto")),
-          "\"PopustPosto\" u 2. elementu \"ObavljeneUsluge\"" },
+            "\"PopustPosto\" u 2. elementu \"ObavljeneUsluge\"" },
         { "performed without Napomena", secondWithout(QStringLiteral("Napomena")),
-          "\"Napomena\" u 2. elementu \"ObavljeneUsluge\"" },
-        { "listed service without Sifra",
-          replaced(QStringLiteral("<Sifra>S3</Sifra>"), QString()), "\"Sifra\" u 3. elementu \"Usluge\"" },
-        { "performed service's name missing",
-          replaced(QStringLiteral("<Naziv>Bojanje</Naziv>"), QString()), "\"Naziv\" u 2. elementu \"Usluge\"" },
-        { "performed service not listed", replaced(QStringLiteral("<Sifra>S2</Sifra><Cijena>"),
-                                                   QStringLiteral("<Sifra>S9</Sifra><Cijena>")),
-          "\"S9\"" },
+            "\"Napomena\" u 2. elementu \"ObavljeneUsluge\"" },
+        { "listed service without Sifra", replaced(QStringLiteral("<Sifra>S3</Sifra>"), QString()),
+            "\"Sifra\" u 3. elementu \"Usluge\"" },
+        { "performed service's name missing", replaced(QStringLiteral("<Naziv>Bojanje</Naziv>"), QString()),
+            "\"Naziv\" u 2. elementu \"Usluge\"" },
+        { "performed service not listed",
+            replaced(QStringLiteral("<Sifra>S2</Sifra><Cijena>"), QStringLiteral("<Sifra>S9</Sifra><Cijena>")),
+            "\"S9\"" },
         { "loose text in Racun", replaced(QStringLiteral("<NacinPlacanja>"), QStringLiteral("gotovina<NacinPlacanja>")),
-          "tekst \"gotovina\"" },
-        { "comment in Racun", replaced(QStringLiteral("<NacinPlacanja>"), QStringLiteral("<!-- plaća --><NacinPlacanja>")),
-          "komentar" },
+            "tekst \"gotovina\"" },
+        { "comment in Racun",
+            replaced(QStringLiteral("<NacinPlacanja>"), QStringLiteral("<!-- plaća --><NacinPlacanja>")), "komentar" },
         { "price with a decimal point", replaced(QStringLiteral("<Cijena>62,5<"), QStringLiteral("<Cijena>62.5<")),
-          "\"Cijena\" u 2. elementu \"ObavljeneUsluge\" u datoteci računa nije broj: \"62.5\"" },
+            "\"Cijena\" u 2. elementu \"ObavljeneUsluge\" u datoteci računa nije broj: \"62.5\"" },
         { "empty discount", replaced(QStringLiteral("<PopustPosto>10<"), QStringLiteral("<PopustPosto><")),
-          "\"PopustPosto\" u 1. elementu \"ObavljeneUsluge\" u datoteci računa nije broj" },
+            "\"PopustPosto\" u 1. elementu \"ObavljeneUsluge\" u datoteci računa nije broj" },
     };
-    const char *const tables[] = { "PARTNERI", "USLUGE", "TIPOVI_KARTICA", "RACUNI", "STAVKE_RACUNA", "UPLATE",
-                                   "NAPLATA" };
+    const char *const tables[]
+        = { "PARTNERI", "USLUGE", "TIPOVI_KARTICA", "RACUNI", "STAVKE_RACUNA", "UPLATE", "NAPLATA" };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         QFile::remove(file());
@@ -461,7 +464,7 @@ TEST_F(InvoiceHandover, AFailedPostingKeepsNothingAndTheFile)
         before << count(table);
     {
         test::RefusedWrites refused(db(), QStringLiteral("INSERT"), QStringLiteral("NAPLATA"), QStringLiteral("1 = 1"),
-                                    QStringLiteral("Naplata je zaključana"));
+            QStringLiteral("Naplata je zaključana"));
         EXPECT_THROW(import(), core::PostingError);
     }
     QList<int> after;
@@ -499,8 +502,8 @@ TEST(InvoiceHandoverPlans, NamesAreSoughtOnIndexes)
 TEST(HandOverFile, LiesInTheDataFolderUnlessSetOtherwise)
 {
     EXPECT_EQ(pos::datotekaPredanogRacuna(QString()),
-              QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
-                  .filePath(QStringLiteral("velto_racun.xml")));
+        QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+            .filePath(QStringLiteral("velto_racun.xml")));
     EXPECT_EQ(pos::datotekaPredanogRacuna(QStringLiteral("/srv/racun.xml")), QStringLiteral("/srv/racun.xml"));
 }
 
