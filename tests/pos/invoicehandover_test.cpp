@@ -485,6 +485,30 @@ TEST_F(InvoiceHandover, AFailedPostingKeepsNothingAndTheFile)
     EXPECT_TRUE(QFile::exists(file()));
 }
 
+// A commit that fails (here on a line left without its invoice, which is
+// checked only then) puts the file back where the sender left it.
+TEST_F(InvoiceHandover, AFailedCommitPutsTheFileBack)
+{
+    write(QString::fromUtf8(handoverValidFile));
+    const QString orphan = QStringLiteral("INSERT INTO STAVKE_RACUNA (SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, "
+                                          "SIFRA, BROJ_PRIMKE) VALUES (99, 1, 2026, 99, 'USL', 5, 0)");
+    if (db().onServer()) {
+        db().exec(QStringLiteral("CREATE FUNCTION velto_orphan_line() RETURNS trigger LANGUAGE plpgsql AS "
+                                 "$body$ BEGIN %1; RETURN NEW; END $body$")
+                      .arg(orphan));
+        db().exec(QStringLiteral("CREATE TRIGGER velto_orphan AFTER INSERT ON NAPLATA FOR EACH ROW "
+                                 "EXECUTE FUNCTION velto_orphan_line()"));
+    } else {
+        db().exec(QStringLiteral("CREATE TEMP TRIGGER velto_orphan AFTER INSERT ON NAPLATA BEGIN %1; END").arg(orphan));
+    }
+
+    EXPECT_THROW(import(), core::PostingError);
+
+    EXPECT_TRUE(QFile::exists(file()));
+    EXPECT_EQ(QDir(company.dir()).entryList({ QStringLiteral("velto_racun*") }), QStringList { "velto_racun.xml" });
+    EXPECT_EQ(count("RACUNI") + count("STAVKE_RACUNA") + count("UPLATE") + count("NAPLATA"), 0);
+}
+
 // The names handed over are sought on the name indexes.
 TEST(InvoiceHandoverPlans, NamesAreSoughtOnIndexes)
 {
