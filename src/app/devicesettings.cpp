@@ -100,6 +100,7 @@ void UcitajPostavkeUredaja(const QString &path, ProgramState &s, SerialPorts &po
     s.PostavkaIspisRacuna = r.flag(QStringLiteral("Ispis računa")).value_or(true);
     s.PostavkaIspisRacunaOtpremnice = r.flag(QStringLiteral("Ispis računa-otpremnice")).value_or(false);
     s.PostavkaIspisOtpremnice = r.flag(QStringLiteral("Ispis otpremnice")).value_or(false);
+    text("Datoteka predanog računa", s.DatotekaPredanogRacuna, QString());
     // The till writes to the customer display without reaching the main
     // window's ports.
     s.CustomerDisplayPort = ports.MSComm2.deviceName();

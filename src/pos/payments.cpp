@@ -19,12 +19,27 @@ struct PaymentKind
     QVariant tipKartice;
 };
 
+} // namespace
+
 QString opisNaplate(int brojRacuna)
 {
     return QStringLiteral("Račun m. br. ") + QString::number(brojRacuna);
 }
 
-} // namespace
+void upisiUplatuRacuna(db::Database &db, const UplataRacuna &u)
+{
+    const QString opis = opisNaplate(u.brojRacuna);
+    const QString datum = db::isoDate(u.datum);
+    const QVariant tipKartice = u.tipKartice.isNull() ? QVariant(QMetaType::fromType<int>()) : u.tipKartice;
+    const qint64 uplata = db.insert(
+        QStringLiteral("INSERT INTO UPLATE (Skladiste, Godina, Partner, Tip, Datum, Opis, Iznos, "
+                       "\"Tip kartice\") VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+        { u.skladiste, u.godina, u.partner, u.tip, datum, opis, u.iznos, tipKartice });
+    db.exec(QStringLiteral("INSERT INTO NAPLATA (\"Skladište\", IRA, Godina, \"Broj računa\", Tip, Datum, "
+                           "\"Opis dokumenta\", Iznos, \"Tip kartice\", \"Sifra uplate\") "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            { u.skladiste, u.ira, u.godina, u.brojRacuna, u.tip, datum, opis, u.iznos, tipKartice, uplata });
+}
 
 QSqlQuery tipoviKartica(db::Database &db)
 {
@@ -74,15 +89,8 @@ void KnjiziNaplatu(db::Database &db, const PaymentBooks &books, const PaymentTar
                           kind.iznos, tipKartice });
                 continue;
             }
-            const qint64 uplata = db.insert(
-                QStringLiteral("INSERT INTO UPLATE (Skladiste, Godina, Partner, Tip, Datum, Opis, Iznos, "
-                               "\"Tip kartice\") VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                { books.skladiste, books.godina, target.sifraPartnera, tip, datum, opis, kind.iznos, tipKartice });
-            db.exec(QStringLiteral("INSERT INTO NAPLATA (\"Skladište\", IRA, Godina, \"Broj računa\", Tip, Datum, "
-                                   "\"Opis dokumenta\", Iznos, \"Tip kartice\", \"Sifra uplate\") "
-                                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                    { books.skladiste, target.ira, books.godina, target.brojRacuna, tip, datum, opis, kind.iznos,
-                      tipKartice, uplata });
+            upisiUplatuRacuna(db, { books.skladiste, books.godina, target.ira, target.brojRacuna,
+                                    target.sifraPartnera, tip, target.datumRacuna, kind.iznos, kind.tipKartice });
         }
         // Detailed receipts enter the book when they are summed.
         if (!books.sumiranjeMaloprodajnihRacuna)

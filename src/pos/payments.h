@@ -68,6 +68,28 @@ PaymentCheck provjeriIznosNaplate(double iznosRacuna, double upisaniIznos);
 // is ignored.
 bool nedostajeTipKartice(const Payment &payment);
 
+// One payment of a posted invoice: the money received (UPLATE) and the
+// closing that applies all of it to the invoice (NAPLATA), both described
+// by opisNaplate. A null card type leaves the column empty.
+struct UplataRacuna
+{
+    int skladiste = 0;
+    int godina = 0;
+    int ira = 1;
+    int brojRacuna = 0;
+    int partner = 0;
+    QString tip;
+    QDate datum;
+    double iznos = 0;
+    QVariant tipKartice;
+};
+
+// "Račun m. br. " and the invoice's number: what payment rows say.
+QString opisNaplate(int brojRacuna);
+
+// Writes both rows inside the caller's transaction.
+void upisiUplatuRacuna(db::Database &db, const UplataRacuna &uplata);
+
 // Writes the payment of the document inside the caller's transaction: for
 // cash, cheques and card in that order, each when its amount is not zero
 // (a refund's negative amount too), one UPLATE row and the NAPLATA row that

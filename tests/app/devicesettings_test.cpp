@@ -65,6 +65,18 @@ TEST_F(DeviceSettings, ShippedValuesAreRead)
     EXPECT_FALSE(s.PostavkaIspisOtpremnice);
 }
 
+// The hand-over file ships empty (the program's data folder) and is read
+// under the key it ships with.
+TEST_F(DeviceSettings, TheHandOverFileIsAWorkstationSetting)
+{
+    s.DatotekaPredanogRacuna = QStringLiteral("prije");
+    read();
+    EXPECT_EQ(s.DatotekaPredanogRacuna, QString());
+    set(QStringLiteral("Datoteka predanog računa"), QStringLiteral("/srv/razmjena/racun.xml"));
+    read();
+    EXPECT_EQ(s.DatotekaPredanogRacuna, QStringLiteral("/srv/razmjena/racun.xml"));
+}
+
 TEST_F(DeviceSettings, EmptyTableGivesDefaultsAndKeepsTheRest)
 {
     s.PosPrinter = true;

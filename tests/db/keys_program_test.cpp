@@ -81,6 +81,7 @@ const Setting deviceSettings[] = {
     { "Ispis računa", "True" },
     { "Ispis računa-otpremnice", "False" },
     { "Ispis otpremnice", "False" },
+    { "Datoteka predanog računa", "" },
 };
 
 void expectSettings(Database &db, const Setting *begin, const Setting *end)

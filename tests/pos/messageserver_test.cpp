@@ -1,10 +1,15 @@
+#include "app/state/programstate.h"
+#include "pos/handoverfile.h"
 #include "pos/messageserver.h"
+#include "support/tempcompany.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QTest>
 
 using namespace velto;
 
@@ -60,6 +65,135 @@ TEST(MessageServer, TakesOverANameLeftBehind)
     pos::PokreniPrijemPoruka();
     EXPECT_TRUE(pos::primaPoruke());
     pos::ZaustaviPrijemPoruka();
+}
+
+// The program as the sender meets it: a company and warehouse open, the
+// hand-over file where the settings say, what the server tells observed.
+class Announcement : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        state() = ProgramState {};
+        state().PutanjaBaze = company.path();
+        state().SifraSkladista = 4;
+        state().GodinaKnjizenja = 2026;
+        state().Korisnik = QStringLiteral("Ivan");
+        state().DatotekaPredanogRacuna = file();
+        pos::postaviPrikazGreskeUvoza([this](const Error &e) { failures << e.message(); });
+        pos::postaviNakonUvoza([this](int broj) { imported << broj; });
+        pos::PokreniPrijemPoruka();
+    }
+
+    void TearDown() override
+    {
+        pos::ZaustaviPrijemPoruka();
+        pos::postaviPrikazGreskeUvoza({});
+        pos::postaviNakonUvoza({});
+        state() = ProgramState {};
+    }
+
+    QString file() const { return QDir(company.dir()).filePath(QStringLiteral("racun.xml")); }
+
+    void handOver(const char *napomena)
+    {
+        QFile f(file());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QStringLiteral("<Racun><Zaglavlje><Datum>2026-12-15T09:00:00</Datum></Zaglavlje>"
+                               "<PrezimeIme>Kovač Ivo</PrezimeIme><Adresa/><Mjesto/><Telefon/>"
+                               "<NacinPlacanja>gotovina</NacinPlacanja><TipKartice/>"
+                               "<Usluge><Sifra>1</Sifra><Naziv>Pregled</Naziv></Usluge>"
+                               "<ObavljeneUsluge><Sifra>1</Sifra><Cijena>50</Cijena><PopustPosto>0</PopustPosto>"
+                               "<Napomena>%1</Napomena></ObavljeneUsluge></Racun>")
+                    .arg(QString::fromUtf8(napomena))
+                    .toUtf8());
+    }
+
+    // Sends in pieces, as a sender may, and waits for what the server does.
+    void send(const QList<QByteArray> &pieces, qsizetype expectedOutcomes)
+    {
+        QLocalSocket sender;
+        sender.connectToServer(pos::imePosluziteljaPoruka());
+        ASSERT_TRUE(sender.waitForConnected(2000));
+        for (const QByteArray &piece : pieces) {
+            sender.write(piece);
+            ASSERT_TRUE(sender.waitForBytesWritten(2000));
+            QTest::qWait(20);
+        }
+        sender.disconnectFromServer();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return failures.size() + imported.size() >= expectedOutcomes; }, 10000));
+        QTest::qWait(50);
+    }
+
+    int count(const char *table)
+    {
+        return company.db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))).toInt();
+    }
+
+    test::TempCompany company;
+    QStringList failures;
+    QList<int> imported;
+};
+
+// An announcement, even split across writes, imports the file once into
+// RACUNI, also while retail receipts are summed; other messages do nothing.
+TEST_F(Announcement, ImportsTheHandedOverInvoice)
+{
+    state().SumiranjeMaloprodajnihRacuna = true;
+    handOver("prvi");
+    send({ "HELLO\n", "ZEP_RONDAVA", "_TO_VELTO\n" }, 1);
+
+    EXPECT_TRUE(failures.isEmpty()) << failures.join('\n').toStdString();
+    ASSERT_EQ(imported.size(), 1);
+    EXPECT_FALSE(QFile::exists(file()));
+    EXPECT_EQ(company.db()
+                  .scalar(QStringLiteral("SELECT \"SIFRA PARTNERA\" FROM RACUNI WHERE SKLADISTE = 4 AND IRA = 1 "
+                                         "AND GODINA = 2026 AND \"BROJ RACUNA\" = ?"),
+                          { imported[0] })
+                  .toInt(),
+              state().NoviPartnerSifra);
+    EXPECT_EQ(company.db()
+                  .scalar(QStringLiteral("SELECT NAZIV FROM PARTNERI WHERE SIFRA = ?"), { state().NoviPartnerSifra })
+                  .toString(),
+              QStringLiteral("Kovač Ivo"));
+    EXPECT_EQ(count("STAVKE_RACUNA"), 1);
+    EXPECT_EQ(count("NAPLATA"), 1);
+    EXPECT_EQ(count("RACUNI_DETALJNO") + count("NAPLATA_DETALJNO"), 0);
+
+    send({ "NESTO_DRUGO" }, 1);
+    EXPECT_EQ(imported.size(), 1);
+    EXPECT_TRUE(failures.isEmpty());
+}
+
+// Without a new file, or without an open company, the announcement is
+// told as failed and posts nothing.
+TEST_F(Announcement, AFailedImportIsToldAndPostsNothing)
+{
+    send({ pos::porukaRacuna }, 1);
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_TRUE(failures[0].contains(QStringLiteral("ne postoji"))) << failures[0].toStdString();
+
+    handOver("drugi");
+    state().PutanjaBaze.clear();
+    send({ pos::porukaRacuna }, 2);
+    ASSERT_EQ(failures.size(), 2);
+    EXPECT_TRUE(failures[1].contains(QStringLiteral("Nijedna firma nije otvorena"))) << failures[1].toStdString();
+    EXPECT_TRUE(QFile::exists(file()));
+    EXPECT_TRUE(imported.isEmpty());
+    EXPECT_EQ(count("RACUNI"), 0);
+}
+
+// After the server stops, an announcement reaches nothing.
+TEST_F(Announcement, NothingIsImportedOnceStopped)
+{
+    handOver("treći");
+    pos::ZaustaviPrijemPoruka();
+    QLocalSocket sender;
+    sender.connectToServer(pos::imePosluziteljaPoruka());
+    EXPECT_FALSE(sender.waitForConnected(500));
+    QTest::qWait(50);
+    EXPECT_TRUE(QFile::exists(file()));
+    EXPECT_EQ(count("RACUNI"), 0);
 }
 
 } // namespace

@@ -100,6 +100,9 @@ struct ProgramState
     bool PostavkaIspisRacuna = false;
     bool PostavkaIspisRacunaOtpremnice = false;
     bool PostavkaIspisOtpremnice = false;
+    // The file an appointment book hands invoices over in; empty for
+    // velto_racun.xml in the program's data folder.
+    QString DatotekaPredanogRacuna;
 
     // Report limits handed back by the report-limit dialogs.
     int IzvjestajOdustani = 0; // -1 cancelled, 0 accepted

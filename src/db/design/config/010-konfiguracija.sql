@@ -30,4 +30,6 @@ INSERT INTO Konfiguracija (Naziv, Vrijednost) VALUES
     ('POS Code Page', '437'),
     ('Ispis računa', 'True'),
     ('Ispis računa-otpremnice', 'False'),
-    ('Ispis otpremnice', 'False');
+    ('Ispis otpremnice', 'False'),
+    -- empty: velto_racun.xml in the program's data folder
+    ('Datoteka predanog računa', '');

@@ -92,6 +92,8 @@ CREATE TABLE TIPOVI_KARTICA (
     NAZIV           TEXT
 );
 CREATE INDEX TIPOVI_KARTICA_NAZIV ON TIPOVI_KARTICA (NAZIV);
+-- A card type handed over by name is found without regard to letter case.
+CREATE INDEX TIPOVI_KARTICA_KLJUC ON TIPOVI_KARTICA (CROATIAN_KEY(NAZIV));
 
 -- One row per tax group: a VAT rate in percent under a name. Articles and
 -- services hold the code; document lines copy the name and the rate.

@@ -1,0 +1,303 @@
+#include "pos/invoicehandover.h"
+
+#include "core/numbering.h"
+#include "core/postingerror.h"
+#include "db/croatian.h"
+#include "db/database.h"
+#include "db/transaction.h"
+#include "db/values.h"
+#include "masterdata/grupeporeza.h"
+#include "masterdata/nazivcheck.h"
+#include "masterdata/newcardtypedialog.h"
+#include "masterdata/partneri.h"
+#include "pos/handoverfile.h"
+#include "pos/payments.h"
+#include "stock/tradebook.h"
+#include "stock/usluge.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QMap>
+
+namespace velto::pos {
+
+namespace {
+
+// Handed-over invoices belong to book 1 and are retail ones.
+constexpr int handoverBook = 1;
+constexpr int retailTerms = 1;
+
+// The customer of that name, letter case not counting, whether customer or
+// supplier; otherwise a new customer.
+int kupacRacuna(db::Database &db, const PredaniRacun &r)
+{
+    const QVariant found = db.scalar(upitPoNazivu("PARTNERI"), { r.prezimeIme });
+    if (found.isValid())
+        return found.toInt();
+    masterdata::NoviPartner p;
+    p.naziv = r.prezimeIme;
+    // A partner's address and town are never empty.
+    p.adresa = r.adresa.isEmpty() ? QStringLiteral(" ") : r.adresa;
+    p.mjesto = r.mjesto.isEmpty() ? QStringLiteral(" ") : r.mjesto;
+    p.telefon = r.telefon;
+    p.odgoda = QStringLiteral("0");
+    p.kupac = true;
+    p.dobavljac = false;
+    return masterdata::upisiNovogPartnera(db, p);
+}
+
+// The group whose rate the handed-over prices include.
+struct PdvGrupa
+{
+    int sifra = 0;
+    double stopa = 0;
+};
+
+PdvGrupa pdvGrupa(db::Database &db)
+{
+    const std::optional<int> sifra = masterdata::zadanaGrupaPoreza(db);
+    const std::optional<double> stopa = sifra ? stock::stopaGrupePoreza(db, *sifra) : std::nullopt;
+    if (!stopa)
+        throw Error(QStringLiteral("Grupa poreza \"PDV\" nije upisana."));
+    return { *sifra, *stopa };
+}
+
+// A service of the company's list as the line takes it.
+struct Usluga
+{
+    int sifra = 0;
+    double cijena = 0; // without tax, as stored
+    QString grupa;
+    double stopa = 0;
+};
+
+// The service of that name with the price handed over, net of "PDV";
+// added when the list lacks it.
+Usluga uslugaRacuna(db::Database &db, const ObavljenaUsluga &obavljena, const PdvGrupa &pdv)
+{
+    const double neto = obavljena.cijena / (1 + pdv.stopa / 100);
+    QSqlQuery found = db.select(upitPoNazivu("USLUGE", "SIFRA, GRUPA_P"), { obavljena.naziv });
+    Usluga u;
+    QVariant grupa;
+    if (found.next()) {
+        u.sifra = found.value(0).toInt();
+        grupa = found.value(1);
+        db.exec(QStringLiteral("UPDATE USLUGE SET CIJENA = ? WHERE SIFRA = ?"), { neto, u.sifra });
+    } else {
+        if (const auto refused = masterdata::provjeriNaziv(obavljena.naziv, "USLUGE"))
+            throw Error(QStringLiteral("Usluga šifre \"%1\" iz datoteke računa: %2").arg(obavljena.sifra, *refused));
+        u.sifra = int(db.insert(QStringLiteral("INSERT INTO USLUGE (NAZIV, JED_M, GRUPA_P, CIJENA, TRAJANJE_MINUTA) "
+                                               "VALUES (?, ' ', ?, ?, 0)"),
+            { obavljena.naziv, pdv.sifra, neto }));
+        grupa = pdv.sifra;
+    }
+    u.cijena = db.scalar(QStringLiteral("SELECT CIJENA FROM USLUGE WHERE SIFRA = ?"), { u.sifra }).toDouble();
+    QSqlQuery g = db.select(QStringLiteral("SELECT NAZIV, STOPA FROM GRUPE_POREZA WHERE SIFRA = ?"), { grupa });
+    if (!g.next())
+        throw Error(QStringLiteral("Usluzi \"%1\" nije upisana postojeća grupa poreza.").arg(obavljena.naziv));
+    u.grupa = g.value(0).toString();
+    u.stopa = g.value(1).toDouble();
+    return u;
+}
+
+// One service line of the invoice; a service performed again adds to it.
+struct Stavka
+{
+    int sifra = 0;
+    double kolicina = 0;
+    double rucIznos = 0;
+    double cijenaBezRabata = 0;
+    double vrijednostBezRabata = 0;
+    double rabatPosto = 0;
+    double rabatIznos = 0;
+    double cijena = 0;
+    double vrijednost = 0;
+    QString grupa;
+    double porezPosto = 0;
+    double porezIznos = 0;
+    double ukupno = 0;
+    QString opis;
+    int rbr = 0;
+
+    Stavka(const Usluga &u, double popust, const QString &napomena, int redni)
+        : sifra(u.sifra)
+        , kolicina(1)
+        , rucIznos(u.cijena)
+        , cijenaBezRabata(u.cijena)
+        , vrijednostBezRabata(u.cijena)
+        , rabatPosto(popust)
+        , rabatIznos(u.cijena * popust / 100)
+        , cijena(u.cijena * (1 - popust / 100))
+        , vrijednost(cijena)
+        , grupa(u.grupa)
+        , porezPosto(u.stopa)
+        , porezIznos(u.stopa / 100 * vrijednost)
+        , ukupno(vrijednost + porezIznos)
+        , opis(napomena)
+        , rbr(redni)
+    { }
+
+    // Returns what the line's total grew by.
+    double dodaj(const Usluga &u, double popust, const QString &napomena)
+    {
+        const double bezRabata = u.cijena * (1 - popust / 100);
+        const double porez = porezPosto / 100 * bezRabata;
+        kolicina += 1;
+        rucIznos += u.cijena;
+        vrijednostBezRabata += u.cijena;
+        cijenaBezRabata = vrijednostBezRabata / kolicina;
+        rabatIznos += u.cijena * popust / 100;
+        vrijednost += bezRabata;
+        cijena = vrijednost / kolicina;
+        porezIznos += porez;
+        ukupno += bezRabata + porez;
+        opis += QStringLiteral(", ") + napomena;
+        // A service given free keeps the discount it had.
+        if (vrijednostBezRabata != 0)
+            rabatPosto = 100 * rabatIznos / vrijednostBezRabata;
+        return bezRabata + porez;
+    }
+};
+
+void upisiZaglavlje(db::Database &db, const UvozRacuna &uvoz, const PredaniRacun &r, int broj, int kupac, bool skida)
+{
+    const QString ziroRacun = db.scalar(QStringLiteral("SELECT ZIRO_RACUN FROM PODACI_FIRME")).toString();
+    // No trade-book row of its own: the header names the book's last row.
+    const int rbrTk = stock::NoviRbrKnjigeVeleprodaje(db, uvoz.skladiste, uvoz.godina) - 1;
+    const QString datum = db::isoDate(r.datum);
+    const QString tekstBroja = QString::number(broj);
+    const QString prazno = QStringLiteral("");
+    db.exec(
+        QStringLiteral("INSERT INTO RACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", SKIDA, PLACENO, DATUM, "
+                       "\"SIFRA PARTNERA\", \"UVJET PRODAJE\", \"ISPORUKA NAZIV\", \"ISPORUKA ADRESA\", "
+                       "\"ISPORUKA MJESTO\", \"ROBU PREUZEO\", NARUDZBENICA, \"NACIN PLACANJA\", \"DODATNI TEKST\", "
+                       "OTPREMNICA, \"POZIV NA BROJ\", \"ROK PLACANJA\", \"DOSPIJECE RACUNA\", \"VEC PLACENO\", "
+                       "ZIRO_RACUN, IZMJENA_CIJENA, MALOPRODAJNA_MEDUSKLADISNICA, MALOPRODAJNA_PRIMKA, RBR_TK, "
+                       "KORISNIK, DATUM_I_VRIJEME_KNJIZENJA) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                       "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        { uvoz.skladiste, handoverBook, uvoz.godina, broj, db::yesNo(skida), db::yesNo(true), datum, kupac, retailTerms,
+            r.prezimeIme, r.adresa, r.mjesto, prazno, prazno, prazno, prazno, tekstBroja, tekstBroja, 0, datum, 0.0,
+            ziroRacun, 0, 0, 0, rbrTk, uvoz.korisnik, db::isoDateTime(QDateTime::currentDateTime()) });
+}
+
+void upisiUvezenuStavku(db::Database &db, const UvozRacuna &uvoz, int broj, const Stavka &s)
+{
+    db.exec(QStringLiteral("INSERT INTO STAVKE_RACUNA (SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, SIFRA, "
+                           "BROJ_PRIMKE, KOLICINA, NABAVNA_CIJENA, NABAVNA_VRIJEDNOST, \"RUC_%\", RUC_IZNOS, "
+                           "CIJENA_BEZ_RABATA, VRIJEDNOST_BEZ_RABATA, \"RABAT_%\", RABAT_IZNOS, CIJENA_, VRIJEDNOST_, "
+                           "GRUPA_POREZA, \"POREZ_%\", POREZ_IZNOS, UKUPNO_, TIP_OPOREZIVANJA, OPIS, RBR_STAVKE) "
+                           "VALUES (?, ?, ?, ?, 'USL', ?, 0, ?, 0, 0, 100, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, ?, ?)"),
+        { uvoz.skladiste, handoverBook, uvoz.godina, broj, s.sifra, s.kolicina, s.rucIznos, s.cijenaBezRabata,
+            s.vrijednostBezRabata, s.rabatPosto, s.rabatIznos, s.cijena, s.vrijednost, s.grupa, s.porezPosto,
+            s.porezIznos, s.ukupno, s.opis, s.rbr });
+}
+
+// The card type of that name, added when missing; 0 when none is named.
+int tipKarticeRacuna(db::Database &db, const QString &naziv)
+{
+    if (naziv.isEmpty())
+        return 0;
+    const QVariant found = db.scalar(upitPoNazivu("TIPOVI_KARTICA"), { naziv });
+    return found.isValid() ? found.toInt() : masterdata::upisiTipKartice(db, naziv);
+}
+
+int knjiziPredaniRacun(db::Database &db, const UvozRacuna &uvoz, const PredaniRacun &r, int kupac)
+{
+    QSqlQuery knjiga = db.select(QStringLiteral("SELECT SKIDA FROM KNJIGE_IRA WHERE SIFRA = ?"), { handoverBook });
+    if (!knjiga.next())
+        throw Error(QStringLiteral("Knjiga izlaznih računa %1 nije upisana.").arg(handoverBook));
+    const bool skida = db::isYes(knjiga.value(0));
+    const int broj = core::NoviBrojMaloprodajnogRacuna(db, uvoz.skladiste, uvoz.godina, handoverBook);
+    upisiZaglavlje(db, uvoz, r, broj, kupac, skida);
+
+    const PdvGrupa pdv = pdvGrupa(db);
+    QList<Stavka> stavke;
+    QMap<int, qsizetype> stavkaUsluge;
+    double ukupno = 0;
+    for (const ObavljenaUsluga &obavljena : r.usluge) {
+        const Usluga u = uslugaRacuna(db, obavljena, pdv);
+        const auto line = stavkaUsluge.constFind(u.sifra);
+        if (line == stavkaUsluge.constEnd()) {
+            stavkaUsluge.insert(u.sifra, stavke.size());
+            stavke << Stavka(u, obavljena.popustPosto, obavljena.napomena, int(stavke.size() + 1));
+            ukupno += stavke.last().ukupno;
+        } else {
+            ukupno += stavke[*line].dodaj(u, obavljena.popustPosto, obavljena.napomena);
+        }
+    }
+    for (const Stavka &s : std::as_const(stavke))
+        upisiUvezenuStavku(db, uvoz, broj, s);
+
+    const int kartica = tipKarticeRacuna(db, r.tipKartice);
+    UplataRacuna uplata;
+    uplata.skladiste = uvoz.skladiste;
+    uplata.godina = uvoz.godina;
+    uplata.ira = handoverBook;
+    uplata.brojRacuna = broj;
+    uplata.partner = kupac;
+    uplata.tip = r.nacinPlacanja;
+    uplata.datum = r.datum;
+    uplata.iznos = ukupno;
+    if (r.nacinPlacanja == QStringLiteral("kartica"))
+        uplata.tipKartice = kartica;
+    upisiUplatuRacuna(db, uplata);
+    return broj;
+}
+
+// The file leaves its place before the commit and comes back when the
+// commit fails: a posted invoice is never announced again, and one that
+// was not posted is not lost.
+class HandedOverFile
+{
+public:
+    explicit HandedOverFile(const QString &path)
+        : m_path(path)
+        , m_aside(path + QStringLiteral(".knjizi"))
+    { }
+
+    void moveAside()
+    {
+        QFile::remove(m_aside);
+        QFile file(m_path);
+        if (!file.rename(m_aside))
+            throw Error(QStringLiteral("Datoteka računa %1 se ne može izbrisati.").arg(m_path), file.errorString());
+    }
+    void putBack() { QFile::rename(m_aside, m_path); }
+    void remove() { QFile::remove(m_aside); }
+
+private:
+    QString m_path;
+    QString m_aside;
+};
+
+} // namespace
+
+QString upitPoNazivu(const char *table, const char *columns)
+{
+    return QStringLiteral("SELECT %1 FROM %2 WHERE %3 = %4 ORDER BY SIFRA")
+        .arg(QLatin1String(columns), QLatin1String(table), db::croatianKey(QStringLiteral("NAZIV")),
+            db::croatianKey(QStringLiteral("?")));
+}
+
+UvezeniRacun UveziRacunIzXml(db::Database &db, const UvozRacuna &uvoz)
+{
+    return core::postingStep(uvozRacunaStep, [&] {
+        const PredaniRacun r = procitajPredaniRacun(uvoz.datoteka);
+        db::Transaction transaction(db);
+        UvezeniRacun uvezeni;
+        uvezeni.kupac = kupacRacuna(db, r);
+        uvezeni.broj = knjiziPredaniRacun(db, uvoz, r, uvezeni.kupac);
+        HandedOverFile file(uvoz.datoteka);
+        file.moveAside();
+        try {
+            transaction.commit();
+        } catch (...) {
+            file.putBack();
+            throw;
+        }
+        file.remove();
+        return uvezeni;
+    });
+}
+
+} // namespace velto::pos
