@@ -7,6 +7,7 @@
 #include "db/error.h"
 #include "kit/messages.h"
 #include "kit/statustext.h"
+#include "pos/articlesearchlist.h"
 #include "pos/tillheader.h"
 #include "pos/tillwindow.h"
 
