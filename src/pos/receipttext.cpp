@@ -169,12 +169,8 @@ private:
 
     void readLines()
     {
-        QSqlQuery q = m_db.exec(QStringLiteral("SELECT TIP_STAVKE, SIFRA, KOLICINA, CIJENA_BEZ_RABATA, \"RABAT_%\", "
-                                               "RABAT_IZNOS, VRIJEDNOST_, \"POREZ_%\", POREZ_IZNOS, UKUPNO_ FROM %1 "
-                                               "WHERE SKLADISTE = ? AND IRA = 1 AND GODINA = ? AND BROJ_RACUNA = ? "
-                                               "ORDER BY RBR_STAVKE")
-                                    .arg(table("STAVKE_RACUNA")),
-            { m_key.skladiste, m_key.godina, m_key.broj });
+        QSqlQuery q
+            = m_db.exec(upitStavkiPosRacuna(m_key.detaljno), { m_key.skladiste, m_key.godina, m_key.broj });
         while (q.next()) {
             ReceiptLine l;
             l.tip = q.value(0).toString();
@@ -311,8 +307,7 @@ private:
     double packagingOf(int artikal)
     {
         double iznos = 0;
-        QSqlQuery q = m_db.exec(QStringLiteral("SELECT Ambalaza, Kolicina FROM ARTIKLI_AMBALAZA WHERE Artikal = ?"),
-            { artikal });
+        QSqlQuery q = m_db.exec(upitAmbalazeArtikla(), { artikal });
         while (q.next())
             for (const ReceiptLine &l : std::as_const(m_lines))
                 if (l.tip == u"AMB" && l.sifra == q.value(0).toInt() && l.kolicina != 0)
@@ -368,10 +363,8 @@ private:
 
     void writePayments()
     {
-        QSqlQuery q = m_db.exec(QStringLiteral("SELECT Tip, Iznos FROM %1 WHERE \"Skladište\" = ? AND IRA = ? AND "
-                                               "Godina = ? AND \"Broj računa\" = ?")
-                                    .arg(table("NAPLATA")),
-            { m_key.skladiste, m_key.ira, m_key.godina, m_key.broj });
+        QSqlQuery q = m_db.exec(
+            upitNaplatePosRacuna(m_key.detaljno), { m_key.skladiste, m_key.ira, m_key.godina, m_key.broj });
         // One line per kind, in the order of Croatian letters.
         QMap<QByteArray, std::pair<QString, double>> byKind;
         while (q.next()) {
@@ -413,6 +406,26 @@ private:
 };
 
 } // namespace
+
+QString upitStavkiPosRacuna(bool detaljno)
+{
+    return QStringLiteral("SELECT TIP_STAVKE, SIFRA, KOLICINA, CIJENA_BEZ_RABATA, \"RABAT_%\", RABAT_IZNOS, VRIJEDNOST_, "
+                          "\"POREZ_%\", POREZ_IZNOS, UKUPNO_ FROM %1 WHERE SKLADISTE = ? AND IRA = 1 AND GODINA = ? "
+                          "AND BROJ_RACUNA = ? ORDER BY RBR_STAVKE")
+        .arg(detaljno ? QLatin1String("STAVKE_RACUNA_DETALJNO") : QLatin1String("STAVKE_RACUNA"));
+}
+
+QString upitNaplatePosRacuna(bool detaljno)
+{
+    return QStringLiteral("SELECT Tip, Iznos FROM %1 WHERE \"Skladište\" = ? AND IRA = ? AND Godina = ? "
+                          "AND \"Broj računa\" = ?")
+        .arg(detaljno ? QLatin1String("NAPLATA_DETALJNO") : QLatin1String("NAPLATA"));
+}
+
+QString upitAmbalazeArtikla()
+{
+    return QStringLiteral("SELECT Ambalaza, Kolicina FROM ARTIKLI_AMBALAZA WHERE Artikal = ?");
+}
 
 QStringList tekstPosRacuna(db::Database &db, const PosReceiptKey &key, const PosReceiptSettings &settings)
 {

@@ -42,6 +42,13 @@ struct PosReceiptSettings
 // customer block.
 inline const QString kupacUMaloprodajiNaziv = QStringLiteral("Kupac u maloprodaji");
 
+// The statements that read the receipt's lines (warehouse, year, number),
+// its payments (warehouse, book, year, number) and the packaging that goes
+// with an article (the article's code).
+QString upitStavkiPosRacuna(bool detaljno);
+QString upitNaplatePosRacuna(bool detaljno);
+QString upitAmbalazeArtikla();
+
 // The receipt's lines, those with letters already converted for the code
 // page. Throws velto::Error when the receipt is not found or a row it names
 // (partner, article, service, packaging, the warehouse) is missing, or a

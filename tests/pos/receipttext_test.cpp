@@ -2,6 +2,7 @@
 #include "pos/receipttext.h"
 #include "pos/servicelines.h"
 #include "receiptpostingfixture.h"
+#include "support/queryplans.h"
 
 #include <QDir>
 #include <QFile>
@@ -239,6 +240,19 @@ TEST_F(ReceiptText, WhatTheReceiptNamesMustBeThere)
     EXPECT_NO_THROW(text(broj));
     till.db().exec(QStringLiteral("UPDATE STAVKE_RACUNA SET SIFRA = 9999"));
     EXPECT_THROW(text(broj), Error);
+}
+
+TEST(ReceiptTextPlans, TheReceiptsRowsAreFoundOnIndexes)
+{
+    if (test::onTestServer())
+        GTEST_SKIP() << "the plans of SQLite's query planner";
+    test::TempCompany company;
+    for (const bool detaljno : { false, true }) {
+        SCOPED_TRACE(detaljno);
+        EXPECT_EQ(test::fullScans(company.db(), pos::upitStavkiPosRacuna(detaljno), { 1, 2026, 5 }), "");
+        EXPECT_EQ(test::fullScans(company.db(), pos::upitNaplatePosRacuna(detaljno), { 1, 1, 2026, 5 }), "");
+    }
+    EXPECT_EQ(test::fullScans(company.db(), pos::upitAmbalazeArtikla(), { 7 }), "");
 }
 
 } // namespace
