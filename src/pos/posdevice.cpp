@@ -4,8 +4,8 @@
 
 #include <QFile>
 
-#include <algorithm>
 #include <QStringList>
+#include <algorithm>
 
 namespace velto::pos {
 
@@ -39,8 +39,7 @@ QByteArray codeSequence(const QString &setting)
 
 PosDevice::PosDevice(QString port)
     : m_port(std::move(port))
-{
-}
+{ }
 
 void PosDevice::write(const QByteArray &bytes)
 {

@@ -40,8 +40,7 @@ constexpr std::array<LetterPair, 10> cp852Letters { {
 
 // Each character is looked at once, so that a substitute that is itself a
 // letter of the table (đ becomes Đ) is not replaced again.
-template<bool reverse>
-QString replaced(const QString &text, const std::array<LetterPair, 10> &table)
+template <bool reverse> QString replaced(const QString &text, const std::array<LetterPair, 10> &table)
 {
     QString result = text;
     for (QChar &c : result)
@@ -57,6 +56,7 @@ QString replaced(const QString &text, const std::array<LetterPair, 10> &table)
 
 // Unicode of the Windows-1250 bytes 80 to FF; 0 where the code page
 // defines no character.
+// clang-format off
 constexpr std::array<char16_t, 128> upperHalf { {
     0x20AC, 0x0000, 0x201A, 0x0000, 0x201E, 0x2026, 0x2020, 0x2021,
     0x0000, 0x2030, 0x0160, 0x2039, 0x015A, 0x0164, 0x017D, 0x0179,
@@ -75,6 +75,7 @@ constexpr std::array<char16_t, 128> upperHalf { {
     0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4, 0x0151, 0x00F6, 0x00F7,
     0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,
 } };
+// clang-format on
 
 char windows1250Byte(QChar c)
 {

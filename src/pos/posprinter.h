@@ -54,7 +54,7 @@ void posaljiPosDatoteku(const QString &folder, const PosPrinterSettings &setting
 
 // posaljiPosDatoteku for the windows: a failure is shown with
 // posPrintFailedMessage and goes no further.
-void PosIspisDatoteke(QWidget *parent, const QString &folder, const PosPrinterSettings &settings,
-                      PosDevice *device = nullptr);
+void PosIspisDatoteke(
+    QWidget *parent, const QString &folder, const PosPrinterSettings &settings, PosDevice *device = nullptr);
 
 } // namespace velto::pos

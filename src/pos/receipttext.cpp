@@ -91,7 +91,7 @@ int centringBlanks(qsizetype length)
 QString priceLine(double kolicina, double porezPosto, double cijena)
 {
     return right(amount(kolicina), 9) + right(amount(porezPosto), 9) + right(amount(cijena), 10)
-           + right(amount(cijena * kolicina), 12);
+        + right(amount(cijena * kolicina), 12);
 }
 
 struct RateSums
@@ -109,8 +109,7 @@ public:
         : m_db(db)
         , m_key(key)
         , m_settings(settings)
-    {
-    }
+    { }
 
     QStringList write()
     {
@@ -169,8 +168,7 @@ private:
 
     void readLines()
     {
-        QSqlQuery q
-            = m_db.exec(upitStavkiPosRacuna(m_key.detaljno), { m_key.skladiste, m_key.godina, m_key.broj });
+        QSqlQuery q = m_db.exec(upitStavkiPosRacuna(m_key.detaljno), { m_key.skladiste, m_key.godina, m_key.broj });
         while (q.next()) {
             ReceiptLine l;
             l.tip = q.value(0).toString();
@@ -193,12 +191,13 @@ private:
                                                    "OZNAKA_NA_RACUNU FROM PODACI_FIRME"));
         if (!firma.next())
             throw Error(QStringLiteral("Podaci o firmi nisu upisani."));
-        QSqlQuery skladiste = m_db.exec(QStringLiteral("SELECT NAZIV, ADRESA FROM SKLADISTA WHERE SIFRA = ?"),
-            { m_settings.sifraSkladista });
+        QSqlQuery skladiste = m_db.exec(
+            QStringLiteral("SELECT NAZIV, ADRESA FROM SKLADISTA WHERE SIFRA = ?"), { m_settings.sifraSkladista });
         if (!skladiste.next())
             throw Error(QStringLiteral("Skladište %1 nije pronađeno.").arg(m_settings.sifraSkladista));
-        QSqlQuery kupac = m_db.exec(
-            QStringLiteral("SELECT NAZIV, ADRESA, MJESTO, OIB, \"MB/JMBG\" FROM PARTNERI WHERE SIFRA = ?"), { m_partner });
+        QSqlQuery kupac
+            = m_db.exec(QStringLiteral("SELECT NAZIV, ADRESA, MJESTO, OIB, \"MB/JMBG\" FROM PARTNERI WHERE SIFRA = ?"),
+                { m_partner });
         if (!kupac.next())
             throw Error(QStringLiteral("Partner %1 s računa nije pronađen.").arg(m_partner));
 
@@ -269,8 +268,8 @@ private:
                 const QString naziv = required(a.value(0), QStringLiteral("naziv artikla %1").arg(l.sifra));
                 first += articleNameAndCode(naziv, a.value(1), l.rabatPosto);
             } else {
-                const QString naziv = required(name("USLUGE", l.sifra, QStringLiteral("Usluga")),
-                    QStringLiteral("naziv usluge %1").arg(l.sifra));
+                const QString naziv = required(
+                    name("USLUGE", l.sifra, QStringLiteral("Usluga")), QStringLiteral("naziv usluge %1").arg(l.sifra));
                 first += hasDiscount(l.rabatPosto) ? padded(naziv, 22) + right(discountText(l.rabatPosto), 14)
                                                    : naziv.left(22);
             }
@@ -295,8 +294,8 @@ private:
 
     QVariant name(const char *codeTable, int sifra, const QString &what)
     {
-        QSqlQuery q = m_db.exec(QStringLiteral("SELECT NAZIV FROM %1 WHERE SIFRA = ?").arg(QLatin1String(codeTable)),
-            { sifra });
+        QSqlQuery q = m_db.exec(
+            QStringLiteral("SELECT NAZIV FROM %1 WHERE SIFRA = ?").arg(QLatin1String(codeTable)), { sifra });
         if (!q.next())
             throw Error(QStringLiteral("%1 %2 s računa nije pronađena.").arg(what).arg(sifra));
         return q.value(0);
@@ -339,7 +338,7 @@ private:
         asIs(QStringLiteral("Porez%   Osnovica      Porez      Ukupno"));
         for (auto it = byRate.cbegin(); it != byRate.cend(); ++it)
             asIs(right(amount(it.key()), 6) + right(amount(it->osnovica), 11) + right(amount(it->porez), 11)
-                 + right(amount(it->ukupno), 12));
+                + right(amount(it->ukupno), 12));
     }
 
     // Returned packaging alone is listed without the heading.
@@ -363,8 +362,8 @@ private:
 
     void writePayments()
     {
-        QSqlQuery q = m_db.exec(
-            upitNaplatePosRacuna(m_key.detaljno), { m_key.skladiste, m_key.ira, m_key.godina, m_key.broj });
+        QSqlQuery q
+            = m_db.exec(upitNaplatePosRacuna(m_key.detaljno), { m_key.skladiste, m_key.ira, m_key.godina, m_key.broj });
         // One line per kind, in the order of Croatian letters.
         QMap<QByteArray, std::pair<QString, double>> byKind;
         while (q.next()) {
@@ -374,7 +373,8 @@ private:
             kind.second += q.value(1).toDouble();
         }
         for (const auto &[tip, iznos] : std::as_const(byKind))
-            converted(right(QStringLiteral("Pl. ") + tip.left(9) + QStringLiteral(" kn :"), 18) + right(amount(iznos), 22));
+            converted(
+                right(QStringLiteral("Pl. ") + tip.left(9) + QStringLiteral(" kn :"), 18) + right(amount(iznos), 22));
     }
 
     void writeFoot()
@@ -409,9 +409,10 @@ private:
 
 QString upitStavkiPosRacuna(bool detaljno)
 {
-    return QStringLiteral("SELECT TIP_STAVKE, SIFRA, KOLICINA, CIJENA_BEZ_RABATA, \"RABAT_%\", RABAT_IZNOS, VRIJEDNOST_, "
-                          "\"POREZ_%\", POREZ_IZNOS, UKUPNO_ FROM %1 WHERE SKLADISTE = ? AND IRA = 1 AND GODINA = ? "
-                          "AND BROJ_RACUNA = ? ORDER BY RBR_STAVKE")
+    return QStringLiteral(
+        "SELECT TIP_STAVKE, SIFRA, KOLICINA, CIJENA_BEZ_RABATA, \"RABAT_%\", RABAT_IZNOS, VRIJEDNOST_, "
+        "\"POREZ_%\", POREZ_IZNOS, UKUPNO_ FROM %1 WHERE SKLADISTE = ? AND IRA = 1 AND GODINA = ? "
+        "AND BROJ_RACUNA = ? ORDER BY RBR_STAVKE")
         .arg(detaljno ? QLatin1String("STAVKE_RACUNA_DETALJNO") : QLatin1String("STAVKE_RACUNA"));
 }
 

@@ -67,7 +67,8 @@ TEST(CustomerDisplay, LinesAreCutConvertedAndPaddedToTwenty)
 {
     const QByteArray clear("\x00\x0c", 2);
     EXPECT_EQ(pos::displayBytes(QStringLiteral("Šljivovica domaća 0,7 l"), QString(), 852),
-        clear + QByteArray::fromHex("e6") + "ljivovica doma" + QByteArray::fromHex("86") + "a 0," + QByteArray(20, ' '));
+        clear + QByteArray::fromHex("e6") + "ljivovica doma" + QByteArray::fromHex("86") + "a 0,"
+            + QByteArray(20, ' '));
     EXPECT_EQ(pos::displayBytes(QStringLiteral("Za platiti:"), QStringLiteral("12,50 Čaša"), 437),
         clear + "Za platiti:         " + "12,50 ^a{a          ");
     EXPECT_EQ(pos::displayBytes(QStringLiteral("Dobrodošli"), QString(), 0),

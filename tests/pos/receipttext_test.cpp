@@ -21,8 +21,8 @@ protected:
         till.db().exec(QStringLiteral("UPDATE PODACI_FIRME SET NAZIV = 'Trgovina Šipak d.o.o.', ADRESA = 'Ilica 12', "
                                       "MJESTO = '10000 Zagreb', OIB = '12345678903', \"MB/JMBG\" = '0123456', "
                                       "TELEFON = '01/234-5678', OZNAKA_NA_RACUNU = 'R-1'"));
-        till.db().exec(QStringLiteral("UPDATE SKLADISTA SET ADRESA = 'Ulica Đure Basaričeka 5' WHERE SIFRA = ?"),
-            { test::shop });
+        till.db().exec(
+            QStringLiteral("UPDATE SKLADISTA SET ADRESA = 'Ulica Đure Basaričeka 5' WHERE SIFRA = ?"), { test::shop });
         settings.sifraSkladista = test::shop;
         settings.codePage = 1250;
         settings.lineFeedNumber = 2;
@@ -74,9 +74,10 @@ protected:
         const int broj = post(posting());
         // The bread's discount, given after the posting: the till posts an
         // article below its lot's price only with a price change.
-        till.db().exec(QStringLiteral("UPDATE STAVKE_RACUNA SET \"RABAT_%\" = 10, RABAT_IZNOS = VRIJEDNOST_BEZ_RABATA * 0.1, "
-                                      "VRIJEDNOST_ = VRIJEDNOST_BEZ_RABATA * 0.9, CIJENA_ = CIJENA_BEZ_RABATA * 0.9, "
-                                      "UKUPNO_ = VRIJEDNOST_BEZ_RABATA * 0.9 WHERE TIP_STAVKE = 'ART' AND SIFRA = ?"),
+        till.db().exec(
+            QStringLiteral("UPDATE STAVKE_RACUNA SET \"RABAT_%\" = 10, RABAT_IZNOS = VRIJEDNOST_BEZ_RABATA * 0.1, "
+                           "VRIJEDNOST_ = VRIJEDNOST_BEZ_RABATA * 0.9, CIJENA_ = CIJENA_BEZ_RABATA * 0.9, "
+                           "UKUPNO_ = VRIJEDNOST_BEZ_RABATA * 0.9 WHERE TIP_STAVKE = 'ART' AND SIFRA = ?"),
             { till.kruh });
         pay(broj, "kartica", 5.00);
         pay(broj, "gotovina", 4.00);
@@ -125,7 +126,8 @@ TEST_F(ReceiptText, ANamedCustomerGetsTheMarkAndTheCustomerBlock)
 
     const QStringList lines = text(broj);
     ASSERT_GE(lines.size(), 14);
-    EXPECT_EQ(lines[0], QStringLiteral("Trgovačko društvo s vrlo dugim nazivom R-1").left(36).leftJustified(36) + " R-1");
+    EXPECT_EQ(
+        lines[0], QStringLiteral("Trgovačko društvo s vrlo dugim nazivom R-1").left(36).leftJustified(36) + " R-1");
     EXPECT_EQ(lines[0].mid(37), QStringLiteral("R-1"));
     EXPECT_EQ(lines[8], QStringLiteral("RAČUN br.:%1 Datum:17.12.2026  09:05").arg(broj));
     EXPECT_EQ(lines[9], QStringLiteral("Prodavač:blagajnik"));
@@ -154,10 +156,8 @@ TEST_F(ReceiptText, AnArticleLineShowsItsCodeAndDiscountInTheirColumns)
         double rabat;
         const char *line;
     } cases[] = {
-        { nullptr, 0, "1   Kruh" },
-        { nullptr, 10, "1   Kruh                             10%" },
-        { "K1", 0, "1   Kruh                  K1" },
-        { "KRH", 10, "1   Kruh                  KRH        10%" },
+        { nullptr, 0, "1   Kruh" }, { nullptr, 10, "1   Kruh                             10%" },
+        { "K1", 0, "1   Kruh                  K1" }, { "KRH", 10, "1   Kruh                  KRH        10%" },
         { "KRUH-BIJELI-500", 0, "1   Kruh                  KRUH-BIJELI-50" },
         { "KRUH-BIJELI-500", 12.5, "1   Kruh                  KRUH-BIJ   13%" },
         { nullptr, 0.00000000001, "1   Kruh" }, // below the tenth decimal: none
@@ -171,7 +171,8 @@ TEST_F(ReceiptText, AnArticleLineShowsItsCodeAndDiscountInTheirColumns)
         ++broj;
         enter(till.kruh, 1, 0, broj);
         ASSERT_EQ(post(posting(broj)), broj);
-        till.db().exec(QStringLiteral("UPDATE STAVKE_RACUNA SET \"RABAT_%\" = ? WHERE BROJ_RACUNA = ?"), { c.rabat, broj });
+        till.db().exec(
+            QStringLiteral("UPDATE STAVKE_RACUNA SET \"RABAT_%\" = ? WHERE BROJ_RACUNA = ?"), { c.rabat, broj });
         const QStringList lines = text(broj);
         EXPECT_TRUE(lines.contains(QString::fromLatin1(c.line))) << lines.join(u'\n').toStdString();
     }
@@ -182,9 +183,10 @@ TEST_F(ReceiptText, ReturnedPackagingAloneIsListedWithoutItsHeading)
     lot(2, till.kruh, 10, 1.00);
     enter(till.kruh, 1);
     const int broj = post(posting());
-    till.db().exec(QStringLiteral("INSERT INTO STAVKE_RACUNA (SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, SIFRA, "
-                                  "BROJ_PRIMKE, KOLICINA, CIJENA_BEZ_RABATA, VRIJEDNOST_, \"POREZ_%\", UKUPNO_, RBR_STAVKE) "
-                                  "VALUES (?, 1, ?, ?, 'AMP', ?, 0, -2, 0.4, -0.8, 25, -1, 2)"),
+    till.db().exec(
+        QStringLiteral("INSERT INTO STAVKE_RACUNA (SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, SIFRA, "
+                       "BROJ_PRIMKE, KOLICINA, CIJENA_BEZ_RABATA, VRIJEDNOST_, \"POREZ_%\", UKUPNO_, RBR_STAVKE) "
+                       "VALUES (?, 1, ?, ?, 'AMP', ?, 0, -2, 0.4, -0.8, 25, -1, 2)"),
         { test::shop, test::tillYear, broj, till.boca });
     const QStringList lines = text(broj);
     EXPECT_FALSE(lines.join(u'\n').contains(QStringLiteral("Ambalaža:")));
