@@ -1,3 +1,4 @@
+#include "pos/customerdisplay.h"
 #include "pos/posletters.h"
 #include "pos/posprinter.h"
 #include "tillfixture.h"
@@ -103,6 +104,19 @@ TEST_F(TillPrint, AFailedPrintIsToldAndThePostingStands)
     EXPECT_FALSE(QFile::exists(state().PosPrinterPort));
     EXPECT_EQ(receipts(), 2);
     EXPECT_EQ(till->numberEdit->text(), QStringLiteral("3"));
+}
+
+// A display not in use is never touched; one that cannot be reached is
+// told once and the caller goes on.
+TEST_F(TillPrint, TheCustomerDisplayIsLeftAloneWhenOffAndToldWhenUnreachable)
+{
+    state().CustomerDisplayPort = dir.filePath(QStringLiteral("no-such-tty"));
+    state().CustomerDisplay = false;
+    EXPECT_TRUE(
+        messagesOf([] { pos::IspisNaDisplejKupca(nullptr, QStringLiteral("Za platiti:"), QString()); }).isEmpty());
+    state().CustomerDisplay = true;
+    EXPECT_EQ(
+        messagesOf([] { pos::IspisNaDisplejKupca(nullptr, QStringLiteral("Za platiti:"), QString()); }).size(), 1);
 }
 
 } // namespace
