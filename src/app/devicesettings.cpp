@@ -96,6 +96,7 @@ void UcitajPostavkeUredaja(const QString &path, ProgramState &s, SerialPorts &po
     text("POS Printer Paper Cut Hex Code", s.PosPrinterPaperCutHexCode, QStringLiteral("5"));
     text("POS Printer Cash Drawer Hex Code", s.PosPrinterCashDrawerHexCode, QStringLiteral("5"));
     number("POS Code Page", s.PosCodePage, 437);
+    text("Podnožje POS računa", s.PodnozjePosRacuna, QString());
     // The print choices default to on, off, off when their row is missing.
     s.PostavkaIspisRacuna = r.flag(QStringLiteral("Ispis računa")).value_or(true);
     s.PostavkaIspisRacunaOtpremnice = r.flag(QStringLiteral("Ispis računa-otpremnice")).value_or(false);

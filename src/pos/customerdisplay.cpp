@@ -4,6 +4,7 @@
 #include "db/error.h"
 #include "kit/busycursor.h"
 #include "kit/messages.h"
+#include "pos/posletters.h"
 
 #include <QSerialPort>
 #include <QStringList>
@@ -12,11 +13,9 @@ namespace velto::pos {
 
 namespace {
 
-QByteArray displayLine(const QString &line)
+QByteArray displayLine(const QString &line, int codePage)
 {
-    // The letters go out as Latin-1 until the POS code page conversion of
-    // the receipt printer takes them too.
-    return line.left(displayWidth).leftJustified(displayWidth, u' ').toLatin1();
+    return windows1250(PripremiTekstZaPos(line.left(displayWidth), codePage).leftJustified(displayWidth, u' '));
 }
 
 void writeToDisplay(const QString &port, const QString &settings, const QByteArray &bytes)
@@ -32,13 +31,13 @@ void writeToDisplay(const QString &port, const QString &settings, const QByteArr
 
 } // namespace
 
-QByteArray displayBytes(const QString &line1, const QString &line2)
+QByteArray displayBytes(const QString &line1, const QString &line2, int codePage)
 {
     QByteArray bytes;
     bytes.append(char(0));
     bytes.append(char(12));
-    bytes.append(displayLine(line1));
-    bytes.append(displayLine(line2));
+    bytes.append(displayLine(line1, codePage));
+    bytes.append(displayLine(line2, codePage));
     return bytes;
 }
 
@@ -49,7 +48,7 @@ void IspisNaDisplejKupca(QWidget *parent, const QString &line1, const QString &l
         return;
     try {
         kit::BusyCursor busy;
-        writeToDisplay(s.CustomerDisplayPort, s.CustomerDisplaySettings, displayBytes(line1, line2));
+        writeToDisplay(s.CustomerDisplayPort, s.CustomerDisplaySettings, displayBytes(line1, line2, s.PosCodePage));
     } catch (const Error &error) {
         kit::showError(parent, error);
     }

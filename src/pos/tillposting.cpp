@@ -13,10 +13,12 @@
 #include "kit/messages.h"
 #include "pos/customerdisplay.h"
 #include "pos/paymentdialog.h"
+#include "pos/posreceipt.h"
 #include "pos/receiptposting.h"
 #include "pos/tillheader.h"
 #include "pos/tilllines.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -64,6 +66,11 @@ void TillWindow::proknjiziRacun()
     // Only a retail receipt is paid at once; the posting stands either way.
     if (p.uvjetProdaje == 1)
         platiRacun(this, { broj, tillBook, p.datum, p.kupac, core::round2(m_iznos), m_iznos });
+    // Without the POS printer the receipt is printed as an invoice report.
+    const ProgramState &s = state();
+    if (printCheck->isChecked() && s.PosPrinter)
+        IspisPosRacuna(this, database(),
+            posReceiptPrint(s, { p.sumiranje, p.skladiste, tillBook, p.godina, broj }, s.PosPrinterCashDrawer));
     pripremiSljedeciRacun();
 }
 

@@ -78,6 +78,7 @@ const Setting deviceSettings[] = {
     { "POS Printer Paper Cut Hex Code", "5" },
     { "POS Printer Cash Drawer Hex Code", "5" },
     { "POS Code Page", "437" },
+    { "Podnožje POS računa", "" },
     { "Ispis računa", "True" },
     { "Ispis računa-otpremnice", "False" },
     { "Ispis otpremnice", "False" },

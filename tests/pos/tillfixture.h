@@ -122,6 +122,33 @@ protected:
         return told;
     }
 
+    // A barcode scanned into the search field, with no message.
+    void scan(const char *barcode)
+    {
+        EXPECT_TRUE(messagesOf([&] {
+            press(Qt::Key_F5);
+            type(QString::fromLatin1(barcode));
+            press(Qt::Key_Return);
+        }).isEmpty());
+    }
+
+    // The posting's action, with the payment dialog that follows a retail
+    // receipt paid in cash by Enter on the amount given and Enter on
+    // "Prihvati".
+    static QStringList postedAndPaid(const std::function<void()> &post)
+    {
+        QTimer cashier;
+        cashier.setInterval(10);
+        QObject::connect(&cashier, &QTimer::timeout, [] {
+            QWidget *dialog = QApplication::activeModalWidget();
+            QWidget *field = QApplication::focusWidget();
+            if (dialog && dialog->objectName() == QLatin1String("Form117") && field && dialog->isAncestorOf(field))
+                QTest::keyClick(field, Qt::Key_Return);
+        });
+        cashier.start();
+        return messagesOf(post);
+    }
+
     int article(const QString &naziv, const QString &opis, const QString &barkod)
     {
         return int(db().insert(QStringLiteral("INSERT INTO ARTIKLI (NAZIV, OPIS, BARKOD, GRUPA_P, JED_M) "

@@ -25,32 +25,6 @@ protected:
         lot(kruh, 1, 10, 1.00);
     }
 
-    void scan(const char *barcode)
-    {
-        EXPECT_TRUE(messagesOf([&] {
-            press(Qt::Key_F5);
-            type(QString::fromLatin1(barcode));
-            press(Qt::Key_Return);
-        }).isEmpty());
-    }
-
-    // The posting's action, with the payment dialog that follows a retail
-    // receipt paid in cash by Enter on the amount given and Enter on
-    // "Prihvati".
-    static QStringList postedAndPaid(const std::function<void()> &post)
-    {
-        QTimer cashier;
-        cashier.setInterval(10);
-        QObject::connect(&cashier, &QTimer::timeout, [] {
-            QWidget *dialog = QApplication::activeModalWidget();
-            QWidget *field = QApplication::focusWidget();
-            if (dialog && dialog->objectName() == QLatin1String("Form117") && field && dialog->isAncestorOf(field))
-                QTest::keyClick(field, Qt::Key_Return);
-        });
-        cashier.start();
-        return messagesOf(post);
-    }
-
     int count(const char *table)
     {
         return db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))).toInt();

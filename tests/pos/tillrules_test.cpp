@@ -2,6 +2,7 @@
 #include "db/error.h"
 #include "pos/cashdrawer.h"
 #include "pos/customerdisplay.h"
+#include "pos/posdevice.h"
 #include "pos/tillarticlelist.h"
 #include "pos/tillheader.h"
 #include "support/tempcompany.h"
@@ -220,27 +221,30 @@ TEST_F(TillRules, LotsHoldingGoodsComeFirstOrElseEveryLotOfTheYear)
     EXPECT_FALSE(pos::articleByBarcode(db(), QString()));
 }
 
-TEST(CashDrawer, ThreeHexCodesAndALineEndReachThePort)
+TEST(CashDrawer, UpToThreeHexCodesAndALineEndReachThePort)
 {
     const struct
     {
         const char *codes;
-        QByteArray bytes; // empty: refused
+        bool refused;
+        QByteArray bytes;
     } cases[] = {
-        { "1B 70 00", QByteArray("\x1b\x70\x00\r\n", 5) },
-        { "1B 70 5", QByteArray("\x1b\x70\x05\r\n", 5) }, // a one-digit last code is read
-        { "a b c ff", QByteArray("\x0a\x0b\x0c\r\n", 5) }, // a fourth code is skipped
-        { "1B 70", {} },
-        { "5", {} },
-        { "1B 70 100", {} },
-        { "1B XY 00", {} },
+        { "1B 70 00", false, QByteArray("\x1b\x70\x00\r\n", 5) },
+        { "1B 70 5", false, QByteArray("\x1b\x70\x05\r\n", 5) }, // a one-digit last code is read
+        { "a b c ff", false, QByteArray("\x0a\x0b\x0c\r\n", 5) }, // a fourth code is skipped
+        { "1B 70", false, QByteArray("\x1b\x70\r\n", 4) },
+        { "5", false, QByteArray("\x05\r\n", 3) }, // the setting's default
+        { "", false, QByteArray("\r\n") },
+        { "1B 70 100", true, {} },
+        { "1B XY 00", true, {} },
+        { "1G", true, {} },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.codes);
-        if (c.bytes.isEmpty())
-            EXPECT_THROW(pos::drawerBytes(QString::fromUtf8(c.codes)), Error);
+        if (c.refused)
+            EXPECT_THROW(pos::codeSequence(QString::fromUtf8(c.codes)), Error);
         else
-            EXPECT_EQ(pos::drawerBytes(QString::fromUtf8(c.codes)), c.bytes);
+            EXPECT_EQ(pos::codeSequence(QString::fromUtf8(c.codes)), c.bytes);
     }
 
     QTemporaryDir dir;
@@ -257,14 +261,14 @@ TEST(CashDrawer, ThreeHexCodesAndALineEndReachThePort)
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(written.readAll(), QByteArray("\x1b\x70\x05\r\n", 5));
     // Wrong codes send nothing.
-    EXPECT_THROW(pos::otvoriLadicu(true, QStringLiteral("1B"), dir.filePath(QStringLiteral("other"))), Error);
+    EXPECT_THROW(pos::otvoriLadicu(true, QStringLiteral("1B 100"), dir.filePath(QStringLiteral("other"))), Error);
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("other"))));
 }
 
 TEST(CustomerDisplay, ClearsThenShowsTwoLinesOfTwenty)
 {
     const QByteArray bytes
-        = pos::displayBytes(QStringLiteral("Mlijeko svjeze 2,8% 1 l"), QStringLiteral("2.00*5.50=11.00"));
+        = pos::displayBytes(QStringLiteral("Mlijeko svjeze 2,8% 1 l"), QStringLiteral("2.00*5.50=11.00"), 437);
     EXPECT_EQ(bytes, QByteArray("\x00\x0c", 2) + QByteArray("Mlijeko svjeze 2,8% ") + "2.00*5.50=11.00     ");
     EXPECT_EQ(bytes.size(), 2 + 2 * pos::displayWidth);
 }

@@ -274,7 +274,7 @@ TEST_F(TillWindowTest, CashDrawerGetsItsBytesFromF11AndTheButton)
     QFile written(port);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(written.readAll(), QByteArray("\x1b\x70\x00\r\n", 5));
-    state().PosPrinterCashDrawerHexCode = QStringLiteral("1B 70");
+    state().PosPrinterCashDrawerHexCode = QStringLiteral("1B 7G");
     EXPECT_EQ(messagesOf([&] { till->drawerButton->click(); }).size(), 1);
 }
 

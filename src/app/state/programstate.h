@@ -85,6 +85,7 @@ struct ProgramState
     QString PosPrinterInitHexCode;
     int PosPrinterLinePause = 0;
     int PosPrinterLineFeedNumber = 0;
+    QString PodnozjePosRacuna; // the foot line of every retail receipt
     bool PosPrinterPaperCut = false;
     QString PosPrinterPaperCutHexCode;
     bool PosPrinterCashDrawer = false;

@@ -28,6 +28,7 @@ INSERT INTO Konfiguracija (Naziv, Vrijednost) VALUES
     ('POS Printer Paper Cut Hex Code', '5'),
     ('POS Printer Cash Drawer Hex Code', '5'),
     ('POS Code Page', '437'),
+    ('Podnožje POS računa', ''),
     ('Ispis računa', 'True'),
     ('Ispis računa-otpremnice', 'False'),
     ('Ispis otpremnice', 'False'),

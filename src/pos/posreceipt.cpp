@@ -1,0 +1,46 @@
+#include "pos/posreceipt.h"
+
+#include "app/state/programstate.h"
+#include "db/error.h"
+#include "kit/busycursor.h"
+#include "kit/messages.h"
+#include "pos/customerdisplay.h"
+#include "pos/posdevice.h"
+
+namespace velto::pos {
+
+PosReceiptPrint posReceiptPrint(const ProgramState &state, const PosReceiptKey &key, bool otvoriLadicu)
+{
+    PosReceiptPrint p;
+    p.key = key;
+    p.otvoriLadicu = otvoriLadicu;
+    p.drawerHexCode = state.PosPrinterCashDrawerHexCode;
+    p.text.sifraSkladista = state.SifraSkladista;
+    p.text.ispisVremena = state.IspisVremenaNaPosRacunu;
+    p.text.dodatniTekst = state.DodatniTekst;
+    p.text.podnozje = state.PodnozjePosRacuna;
+    p.text.lineFeedNumber = state.PosPrinterLineFeedNumber;
+    p.text.codePage = state.PosCodePage;
+    p.printer = posPrinterSettings(state);
+    p.folder = posFolder();
+    return p;
+}
+
+void IspisPosRacuna(QWidget *parent, db::Database &db, const PosReceiptPrint &print)
+{
+    // The drawer's codes and the text go to the port as one print.
+    PosDevice device(print.printer.port);
+    try {
+        kit::BusyCursor busy;
+        if (print.otvoriLadicu)
+            device.write(codeSequence(print.drawerHexCode));
+        writePosFile(print.folder, tekstPosRacuna(db, print.key, print.text));
+    } catch (const Error &error) {
+        kit::showError(parent, error);
+        return;
+    }
+    IspisNaDisplejKupca(parent, print.text.dodatniTekst, QString());
+    PosIspisDatoteke(parent, print.folder, print.printer, &device);
+}
+
+} // namespace velto::pos

@@ -1,0 +1,436 @@
+#include "pos/receipttext.h"
+
+#include "core/numberformat.h"
+#include "db/croatian.h"
+#include "db/database.h"
+#include "db/error.h"
+#include "db/values.h"
+#include "pos/posletters.h"
+
+#include <QMap>
+#include <QSqlQuery>
+
+#include <algorithm>
+#include <cmath>
+
+namespace velto::pos {
+
+namespace {
+
+const QString separator(posLineWidth, u'-');
+const QString doubleSeparator(posLineWidth, u'=');
+
+struct ReceiptLine
+{
+    QString tip;
+    int sifra = 0;
+    double kolicina = 0;
+    double cijenaBezRabata = 0;
+    double rabatPosto = 0;
+    double rabatIznos = 0;
+    double vrijednost = 0;
+    double porezPosto = 0;
+    double porezIznos = 0;
+    double ukupno = 0;
+};
+
+bool isEntry(const ReceiptLine &l)
+{
+    return l.tip == u"ART" || l.tip == u"USL";
+}
+
+bool isPackaging(const ReceiptLine &l)
+{
+    return l.tip == u"AMB" || l.tip == u"AMP";
+}
+
+QString amount(double value)
+{
+    return core::formatNumber(value, QStringLiteral("0.00"));
+}
+
+QString right(const QString &text, int width)
+{
+    return text.rightJustified(width, u' ');
+}
+
+QString padded(const QString &text, int width)
+{
+    return text.left(width).leftJustified(width, u' ');
+}
+
+QString entryNumber(int number)
+{
+    return QString::number(number).leftJustified(4, u' ');
+}
+
+// A discount below the tenth decimal is taken as none.
+bool hasDiscount(double rabatPosto)
+{
+    return std::abs(rabatPosto) >= 0.5e-10;
+}
+
+QString discountText(double rabatPosto)
+{
+    return core::formatNumber(rabatPosto, QStringLiteral("0")) + u'%';
+}
+
+// Blanks before a centred text: half of the room left, an exact half
+// rounded to the even number; a text wider than the line gets none.
+int centringBlanks(qsizetype length)
+{
+    const qsizetype room = posLineWidth - length;
+    if (room <= 0)
+        return 0;
+    const qsizetype half = room / 2;
+    return int(room % 2 == 0 || half % 2 == 0 ? half : half + 1);
+}
+
+// The second line of an entry: quantity, tax rate, unit price with tax and
+// the value before the line's discount.
+QString priceLine(double kolicina, double porezPosto, double cijena)
+{
+    return right(amount(kolicina), 9) + right(amount(porezPosto), 9) + right(amount(cijena), 10)
+        + right(amount(cijena * kolicina), 12);
+}
+
+struct RateSums
+{
+    double popust = 0;
+    double osnovica = 0;
+    double porez = 0;
+    double ukupno = 0;
+};
+
+class ReceiptWriter
+{
+public:
+    ReceiptWriter(db::Database &db, const PosReceiptKey &key, const PosReceiptSettings &settings)
+        : m_db(db)
+        , m_key(key)
+        , m_settings(settings)
+    { }
+
+    QStringList write()
+    {
+        readHeader();
+        readLines();
+        writeHeader();
+        writeEntries();
+        writeTotals();
+        writeTaxes();
+        writePackaging();
+        writePayments();
+        writeFoot();
+        return m_out;
+    }
+
+private:
+    void converted(const QString &line) { m_out << PripremiTekstZaPos(line, m_settings.codePage); }
+    void asIs(const QString &line) { m_out << line; }
+
+    QString table(const char *ordinary) const
+    {
+        return QString::fromLatin1(ordinary) + (m_key.detaljno ? QStringLiteral("_DETALJNO") : QString());
+    }
+
+    QString receiptName() const
+    {
+        return QStringLiteral("%1/%2 (skladište %3, knjiga %4)")
+            .arg(m_key.broj)
+            .arg(m_key.godina)
+            .arg(m_key.skladiste)
+            .arg(m_key.ira);
+    }
+
+    static QString required(const QVariant &value, const QString &what)
+    {
+        if (value.isNull())
+            throw Error(QStringLiteral("Za ispis računa nedostaje %1.").arg(what));
+        return value.toString();
+    }
+
+    void readHeader()
+    {
+        QSqlQuery h = m_db.exec(QStringLiteral("SELECT SKLADISTE, GODINA, \"BROJ RACUNA\", DATUM, "
+                                               "DATUM_I_VRIJEME_KNJIZENJA, KORISNIK, \"SIFRA PARTNERA\" FROM %1 "
+                                               "WHERE SKLADISTE = ? AND IRA = ? AND GODINA = ? AND \"BROJ RACUNA\" = ?")
+                                    .arg(table("RACUNI")),
+            { m_key.skladiste, m_key.ira, m_key.godina, m_key.broj });
+        if (!h.next())
+            throw Error(QStringLiteral("Račun %1 nije pronađen.").arg(receiptName()));
+        m_broj = h.value(2).toInt();
+        m_datum = db::dateFromIso(h.value(3));
+        m_vrijeme = db::dateTimeFromIso(h.value(4));
+        m_korisnik = h.value(5).toString();
+        m_partner = h.value(6).toInt();
+    }
+
+    void readLines()
+    {
+        QSqlQuery q = m_db.exec(upitStavkiPosRacuna(m_key.detaljno), { m_key.skladiste, m_key.godina, m_key.broj });
+        while (q.next()) {
+            ReceiptLine l;
+            l.tip = q.value(0).toString();
+            l.sifra = q.value(1).toInt();
+            l.kolicina = q.value(2).toDouble();
+            l.cijenaBezRabata = q.value(3).toDouble();
+            l.rabatPosto = q.value(4).toDouble();
+            l.rabatIznos = q.value(5).toDouble();
+            l.vrijednost = q.value(6).toDouble();
+            l.porezPosto = q.value(7).toDouble();
+            l.porezIznos = q.value(8).toDouble();
+            l.ukupno = q.value(9).toDouble();
+            m_lines << l;
+        }
+    }
+
+    void writeHeader()
+    {
+        QSqlQuery firma = m_db.exec(QStringLiteral("SELECT NAZIV, ADRESA, MJESTO, OIB, \"MB/JMBG\", TELEFON, "
+                                                   "OZNAKA_NA_RACUNU FROM PODACI_FIRME"));
+        if (!firma.next())
+            throw Error(QStringLiteral("Podaci o firmi nisu upisani."));
+        QSqlQuery skladiste = m_db.exec(
+            QStringLiteral("SELECT NAZIV, ADRESA FROM SKLADISTA WHERE SIFRA = ?"), { m_settings.sifraSkladista });
+        if (!skladiste.next())
+            throw Error(QStringLiteral("Skladište %1 nije pronađeno.").arg(m_settings.sifraSkladista));
+        QSqlQuery kupac
+            = m_db.exec(QStringLiteral("SELECT NAZIV, ADRESA, MJESTO, OIB, \"MB/JMBG\" FROM PARTNERI WHERE SIFRA = ?"),
+                { m_partner });
+        if (!kupac.next())
+            throw Error(QStringLiteral("Partner %1 s računa nije pronađen.").arg(m_partner));
+
+        const QString naziv = required(firma.value(0), QStringLiteral("naziv firme"));
+        const bool imenovaniKupac = kupac.value(0).toString() != kupacUMaloprodajiNaziv;
+        if (imenovaniKupac)
+            converted(padded(naziv, 36) + u' ' + firma.value(6).toString());
+        else
+            converted(naziv.left(posLineWidth));
+        converted(required(firma.value(1), QStringLiteral("adresa firme")));
+        converted(required(firma.value(2), QStringLiteral("mjesto firme")));
+        converted(QStringLiteral("OIB:") + firma.value(3).toString());
+        converted(QStringLiteral("MB:") + firma.value(4).toString());
+        converted(QStringLiteral("Tel.:") + firma.value(5).toString());
+        converted(required(skladiste.value(0), QStringLiteral("naziv skladišta")));
+        converted(required(skladiste.value(1), QStringLiteral("adresa skladišta")));
+
+        QString broj = QStringLiteral("RAČUN br.:%1 Datum:%2").arg(m_broj).arg(core::formatDate(m_datum));
+        if (m_settings.ispisVremena)
+            broj += QStringLiteral("  ") + m_vrijeme.time().toString(QStringLiteral("HH:mm"));
+        converted(broj);
+        converted(QStringLiteral("Prodavač:") + m_korisnik);
+        if (imenovaniKupac) {
+            converted(QStringLiteral("Kupac:") + kupac.value(0).toString());
+            converted(QStringLiteral("      ") + kupac.value(1).toString().left(34) + u',' + kupac.value(2).toString());
+            converted(QStringLiteral("  OIB:") + kupac.value(3).toString());
+            converted(QStringLiteral("   MB:") + kupac.value(4).toString());
+        }
+    }
+
+    // Ukupno, Popust and Za platiti: the values before and after discount
+    // and the discount, each with the tax of its rate.
+    void computeTotals()
+    {
+        QMap<double, RateSums> byRate;
+        for (const ReceiptLine &l : std::as_const(m_lines)) {
+            byRate[l.porezPosto].popust += l.rabatIznos;
+            byRate[l.porezPosto].osnovica += l.vrijednost;
+        }
+        for (auto it = byRate.cbegin(); it != byRate.cend(); ++it) {
+            const double factor = 1 + it.key() / 100;
+            m_ukupno += (it->osnovica + it->popust) * factor;
+            m_popust += it->popust * factor;
+            m_zaPlatiti += it->osnovica * factor;
+        }
+    }
+
+    void writeEntries()
+    {
+        computeTotals();
+        if (m_popust != 0)
+            converted(QStringLiteral("Rbr.Naziv                 Šifra    Pop.%"));
+        else
+            converted(QStringLiteral("Rbr.Naziv                 Šifra"));
+        converted(QStringLiteral(" Količina   Porez%    Cijena       Iznos"));
+        asIs(separator);
+        for (const ReceiptLine &l : std::as_const(m_lines)) {
+            if (l.tip == u"AMB")
+                m_hasIssuedPackaging = true;
+            if (!isEntry(l))
+                continue;
+            const bool article = l.tip == u"ART";
+            QString first = entryNumber(++m_entries);
+            if (article) {
+                QSqlQuery a = m_db.exec(QStringLiteral("SELECT NAZIV, OPIS FROM ARTIKLI WHERE SIFRA = ?"), { l.sifra });
+                if (!a.next())
+                    throw Error(QStringLiteral("Artikal %1 s računa nije pronađen.").arg(l.sifra));
+                const QString naziv = required(a.value(0), QStringLiteral("naziv artikla %1").arg(l.sifra));
+                first += articleNameAndCode(naziv, a.value(1), l.rabatPosto);
+            } else {
+                const QString naziv = required(
+                    name("USLUGE", l.sifra, QStringLiteral("Usluga")), QStringLiteral("naziv usluge %1").arg(l.sifra));
+                first += hasDiscount(l.rabatPosto) ? padded(naziv, 22) + right(discountText(l.rabatPosto), 14)
+                                                   : naziv.left(22);
+            }
+            converted(first);
+            const double cijena = l.cijenaBezRabata * (1 + l.porezPosto / 100) + (article ? packagingOf(l.sifra) : 0);
+            converted(priceLine(l.kolicina, l.porezPosto, cijena));
+        }
+        asIs(separator);
+    }
+
+    static QString articleNameAndCode(const QString &naziv, const QVariant &sifra, double rabatPosto)
+    {
+        const bool discount = hasDiscount(rabatPosto);
+        if (sifra.isNull())
+            return discount ? padded(naziv, 22) + QString(8, u' ') + right(discountText(rabatPosto), 6)
+                            : naziv.left(22);
+        if (!discount)
+            return padded(naziv, 22) + sifra.toString().left(14);
+        const QString code = sifra.toString().left(8);
+        return padded(naziv, 22) + code + right(discountText(rabatPosto), 14 - int(code.size()));
+    }
+
+    QVariant name(const char *codeTable, int sifra, const QString &what)
+    {
+        QSqlQuery q = m_db.exec(
+            QStringLiteral("SELECT NAZIV FROM %1 WHERE SIFRA = ?").arg(QLatin1String(codeTable)), { sifra });
+        if (!q.next())
+            throw Error(QStringLiteral("%1 %2 s računa nije pronađena.").arg(what).arg(sifra));
+        return q.value(0);
+    }
+
+    // The price with tax of the packaging issued with each unit of the
+    // article, as the receipt's packaging lines charge it.
+    double packagingOf(int artikal)
+    {
+        double iznos = 0;
+        QSqlQuery q = m_db.exec(upitAmbalazeArtikla(), { artikal });
+        while (q.next())
+            for (const ReceiptLine &l : std::as_const(m_lines))
+                if (l.tip == u"AMB" && l.sifra == q.value(0).toInt() && l.kolicina != 0)
+                    iznos += q.value(1).toDouble() * (l.ukupno / l.kolicina);
+        return iznos;
+    }
+
+    void writeTotals()
+    {
+        asIs(QStringLiteral("       UKUPNO kn :") + right(amount(m_ukupno), 22));
+        if (m_popust != 0) {
+            asIs(QStringLiteral("       Popust kn :") + right(amount(m_popust), 22));
+            asIs(QStringLiteral("   Za platiti kn :") + right(amount(m_zaPlatiti), 22));
+        }
+        asIs(separator);
+    }
+
+    void writeTaxes()
+    {
+        QMap<double, RateSums> byRate;
+        for (const ReceiptLine &l : std::as_const(m_lines)) {
+            if (isPackaging(l))
+                continue;
+            RateSums &sums = byRate[l.porezPosto];
+            sums.osnovica += l.vrijednost;
+            sums.porez += l.porezIznos;
+            sums.ukupno += l.ukupno;
+        }
+        asIs(QStringLiteral("Porez%   Osnovica      Porez      Ukupno"));
+        for (auto it = byRate.cbegin(); it != byRate.cend(); ++it)
+            asIs(right(amount(it.key()), 6) + right(amount(it->osnovica), 11) + right(amount(it->porez), 11)
+                + right(amount(it->ukupno), 12));
+    }
+
+    // Returned packaging alone is listed without the heading.
+    void writePackaging()
+    {
+        if (m_hasIssuedPackaging) {
+            asIs(separator);
+            converted(QStringLiteral("Ambalaža:"));
+            asIs(separator);
+        }
+        for (const ReceiptLine &l : std::as_const(m_lines)) {
+            if (!isPackaging(l))
+                continue;
+            const QString naziv = required(name("AMBALAZA", l.sifra, QStringLiteral("Ambalaža")),
+                QStringLiteral("naziv ambalaže %1").arg(l.sifra));
+            converted(entryNumber(++m_entries) + naziv.left(22));
+            converted(priceLine(l.kolicina, l.porezPosto, l.cijenaBezRabata * (1 + l.porezPosto / 100)));
+        }
+        asIs(doubleSeparator);
+    }
+
+    void writePayments()
+    {
+        QSqlQuery q
+            = m_db.exec(upitNaplatePosRacuna(m_key.detaljno), { m_key.skladiste, m_key.ira, m_key.godina, m_key.broj });
+        // One line per kind, in the order of Croatian letters.
+        QMap<QByteArray, std::pair<QString, double>> byKind;
+        while (q.next()) {
+            const QString tip = q.value(0).toString();
+            auto &kind = byKind[db::croatianSortKey(tip) + '\0' + tip.toUtf8()];
+            kind.first = tip;
+            kind.second += q.value(1).toDouble();
+        }
+        for (const auto &[tip, iznos] : std::as_const(byKind))
+            converted(
+                right(QStringLiteral("Pl. ") + tip.left(9) + QStringLiteral(" kn :"), 18) + right(amount(iznos), 22));
+    }
+
+    void writeFoot()
+    {
+        const QString &tekst = m_settings.dodatniTekst;
+        converted(QString(centringBlanks(tekst.size()), u' ') + tekst);
+        asIs(m_settings.podnozje);
+        for (int i = 0; i < m_settings.lineFeedNumber; ++i)
+            asIs(QString());
+    }
+
+    db::Database &m_db;
+    const PosReceiptKey m_key;
+    const PosReceiptSettings m_settings;
+    QStringList m_out;
+
+    int m_broj = 0;
+    QDate m_datum;
+    QDateTime m_vrijeme;
+    QString m_korisnik;
+    int m_partner = 0;
+
+    QList<ReceiptLine> m_lines;
+    double m_ukupno = 0;
+    double m_popust = 0;
+    double m_zaPlatiti = 0;
+    bool m_hasIssuedPackaging = false;
+    int m_entries = 0;
+};
+
+} // namespace
+
+QString upitStavkiPosRacuna(bool detaljno)
+{
+    return QStringLiteral(
+        "SELECT TIP_STAVKE, SIFRA, KOLICINA, CIJENA_BEZ_RABATA, \"RABAT_%\", RABAT_IZNOS, VRIJEDNOST_, "
+        "\"POREZ_%\", POREZ_IZNOS, UKUPNO_ FROM %1 WHERE SKLADISTE = ? AND IRA = 1 AND GODINA = ? "
+        "AND BROJ_RACUNA = ? ORDER BY RBR_STAVKE")
+        .arg(detaljno ? QLatin1String("STAVKE_RACUNA_DETALJNO") : QLatin1String("STAVKE_RACUNA"));
+}
+
+QString upitNaplatePosRacuna(bool detaljno)
+{
+    return QStringLiteral("SELECT Tip, Iznos FROM %1 WHERE \"Skladište\" = ? AND IRA = ? AND Godina = ? "
+                          "AND \"Broj računa\" = ?")
+        .arg(detaljno ? QLatin1String("NAPLATA_DETALJNO") : QLatin1String("NAPLATA"));
+}
+
+QString upitAmbalazeArtikla()
+{
+    return QStringLiteral("SELECT Ambalaza, Kolicina FROM ARTIKLI_AMBALAZA WHERE Artikal = ?");
+}
+
+QStringList tekstPosRacuna(db::Database &db, const PosReceiptKey &key, const PosReceiptSettings &settings)
+{
+    return ReceiptWriter(db, key, settings).write();
+}
+
+} // namespace velto::pos

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace velto::db {
+class Database;
+}
+
+// The retail receipt as the POS printer prints it: 40 columns of text from
+// a posted receipt, the company and shop above it, the totals, the tax by
+// rate, the packaging and the payments below.
+namespace velto::pos {
+
+inline constexpr int posLineWidth = 40;
+
+// A posted receipt: its warehouse, book, year and number, in the ordinary
+// tables or (while retail receipts are summed) in their detailed twins.
+// The book selects the header and the payments; the lines are always those
+// of book 1, the till's.
+struct PosReceiptKey
+{
+    bool detaljno = false;
+    int skladiste = 0;
+    int ira = 1;
+    int godina = 0;
+    int broj = 0;
+};
+
+// What the receipt takes from the program state.
+struct PosReceiptSettings
+{
+    int sifraSkladista = 0; // the current warehouse, whose name and address head the receipt
+    bool ispisVremena = false; // the posting time after the date
+    QString dodatniTekst; // the company's fixed additional text, centred at the foot
+    QString podnozje; // the installation's foot line
+    int lineFeedNumber = 5;
+    int codePage = 437;
+};
+
+// The anonymous customer of the till: a receipt for it carries no
+// customer block.
+inline const QString kupacUMaloprodajiNaziv = QStringLiteral("Kupac u maloprodaji");
+
+// The statements that read the receipt's lines (warehouse, year, number),
+// its payments (warehouse, book, year, number) and the packaging that goes
+// with an article (the article's code).
+QString upitStavkiPosRacuna(bool detaljno);
+QString upitNaplatePosRacuna(bool detaljno);
+QString upitAmbalazeArtikla();
+
+// The receipt's lines, those with letters already converted for the code
+// page. Throws velto::Error when the receipt is not found or a row it names
+// (partner, article, service, packaging, the warehouse) is missing, or a
+// name or address it prints is empty in the database (null).
+QStringList tekstPosRacuna(db::Database &db, const PosReceiptKey &key, const PosReceiptSettings &settings);
+
+} // namespace velto::pos
