@@ -2,6 +2,7 @@
 
 #include "db/error.h"
 #include "reports/placeholders.h"
+#include "reports/report.h"
 
 #include <QMap>
 
@@ -60,6 +61,8 @@ public:
         , m_formulas(formulas)
         , m_data(data)
     {
+        for (const QString &name : layout.formulas)
+            m_formulas.insert(name, formulas.value(name));
         startPage();
     }
 
@@ -258,7 +261,7 @@ private:
     }
 
     const ReportLayout &m_layout;
-    const QHash<QString, QString> &m_formulas;
+    QHash<QString, QString> m_formulas;
     const ReportData &m_data;
     QList<ReportPage> m_pages;
     qreal m_top = 0;
@@ -280,6 +283,14 @@ QList<ReportPage> layOutDocument(const ReportLayout &layout, const QHash<QString
         pages.table(tables.value(item.subreport));
     }
     return pages.finish();
+}
+
+QList<ReportPage> layOutReportPages(const ReportLayout &layout, const QHash<QString, QString> &formulas,
+                                    const ReportData &data, const QHash<QString, DocumentTable> &tables)
+{
+    if (!layout.isDocument())
+        return layOutPages(layout, titleOf(layout, formulas), data);
+    return layOutDocument(layout, formulas, data, tables);
 }
 
 } // namespace velto::reports

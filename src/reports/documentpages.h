@@ -25,4 +25,8 @@ struct DocumentTable
 QList<ReportPage> layOutDocument(const ReportLayout &layout, const QHash<QString, QString> &formulas,
                                  const ReportData &data, const QHash<QString, DocumentTable> &tables);
 
+// The pages of any layout: a list under its title, or a document.
+QList<ReportPage> layOutReportPages(const ReportLayout &layout, const QHash<QString, QString> &formulas,
+                                    const ReportData &data, const QHash<QString, DocumentTable> &tables);
+
 } // namespace velto::reports

@@ -138,6 +138,10 @@ ReportLayout parseLayout(const QString &text)
             layout.body.append(BodyItem{{}, {}, placedText(value, false, i + 1, line)});
         } else if (key == QLatin1String("pagefoot")) {
             layout.pageFoots.append(value);
+        } else if (key == QLatin1String("formula")) {
+            layout.formulas.append(value);
+        } else if (key == QLatin1String("data") && value == QLatin1String("caller")) {
+            layout.fedByCaller = true;
         } else if (key == QLatin1String("omit")) {
             layout.columns.removeIf([&](const ReportColumn &c) { return c.field == value; });
         } else if (key == QLatin1String("recap")) {
@@ -148,7 +152,7 @@ ReportLayout parseLayout(const QString &text)
             refuse(i + 1, line);
         }
     }
-    if (layout.query.isEmpty() || (layout.columns.isEmpty() && !layout.isDocument()))
+    if ((layout.query.isEmpty() && !layout.fedByCaller) || (layout.columns.isEmpty() && !layout.isDocument()))
         throw Error(QStringLiteral("Izgled izvještaja nema upit ili stupce."));
     layout.query = db::withCroatianKeys(layout.query);
     for (const QString &total : std::as_const(layout.totals)) {

@@ -38,6 +38,7 @@
 //   subreport: racun_p.rpt | BezRabata_racun_p.rpt
 //   foot:     x | width | style | text
 //   pagefoot: text
+//   formula:  IznosSlovima
 //   omit:     RABAT_%
 //   recap:    POREZ_% | PDV % | 25 | #,##0.00
 //   recapsum: POREZ_IZNOS | PDV | 30 | #,##0.00
@@ -52,11 +53,15 @@
 //           data file, password and selection formula from the caller.
 // foot      a text below the tables, in the order the layout gives them.
 // pagefoot  a line at the foot of every page.
+// formula   a named formula the texts use; empty until the caller sets it.
+// data      "caller": the rows come from the caller as recordsets (the
+//           viewer window), so the layout has no query.
 // omit      takes away an included column (a layout without discounts).
 // recap     in a table's layout: its rows summed by this field's value
 //           (tax by rate), with the recapsum columns.
-// Texts take {NAME} for a named formula, else a field of the first row;
-// {NAME|format} shows it in a format ("date", "#,##0.00"), {SUM(FIELD)|format}
+// Texts take {NAME} for a named formula (one the layout declares is empty
+// until the caller sets it), else a field of the first row; {NAME|format}
+// shows it in a format ("date", "#,##0.00"), {SUM(FIELD)|format}
 // sums a field over all rows, "\n" breaks the line. Styles are words:
 // bold, big, small, right, center, line (a rule above), box (a frame).
 namespace velto::reports {
@@ -112,6 +117,8 @@ struct ReportLayout
     qreal bodyTopMm = 0;
     QList<BodyItem> body;
     QStringList pageFoots;
+    bool fedByCaller = false;
+    QStringList formulas;
     ReportColumn recap;
     QList<ReportColumn> recapSums;
 

@@ -89,10 +89,6 @@ Report makeSourcedReport(const QString &layoutFile, const ReportSource &main,
     const QHash<QString, QString> formulas = formulasOf(main);
     const ReportData data = dataOf(connections.open(mainFile), report.layout, main);
     try {
-        if (!report.layout.isDocument()) {
-            report.pages = layOutPages(report.layout, titleOf(report.layout, formulas), data);
-            return report;
-        }
         QHash<QString, DocumentTable> tables;
         const QDir folder = QFileInfo(layoutFile).dir();
         for (const BodyItem &item : std::as_const(report.layout.body)) {
@@ -105,7 +101,7 @@ Report makeSourcedReport(const QString &layoutFile, const ReportSource &main,
             table.data = dataOf(connections.open(file.isEmpty() ? mainFile : file), table.layout, source);
             tables.insert(item.subreport, table);
         }
-        report.pages = layOutDocument(report.layout, formulas, data, tables);
+        report.pages = layOutReportPages(report.layout, formulas, data, tables);
     } catch (const ReportError &) {
         throw;
     } catch (const Error &error) {
