@@ -278,6 +278,10 @@ QList<ReportPage> layOutDocument(const ReportLayout &layout, const QHash<QString
             pages.text(item.text);
             continue;
         }
+        if (item.ownRows) {
+            pages.table({layout, data});
+            continue;
+        }
         if (!tables.contains(item.subreport))
             throw Error(QStringLiteral("Izvještaj nema podizvještaja %1").arg(item.subreport));
         pages.table(tables.value(item.subreport));

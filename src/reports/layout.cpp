@@ -134,6 +134,10 @@ ReportLayout parseLayout(const QString &text)
             layout.bodyTopMm = millimetres(value, i + 1, line);
         } else if (key == QLatin1String("subreport")) {
             addSubreport(layout, value, i + 1, line);
+        } else if (key == QLatin1String("table") && value.isEmpty()) {
+            BodyItem own;
+            own.ownRows = true;
+            layout.body.append(own);
         } else if (key == QLatin1String("foot")) {
             layout.body.append(BodyItem{{}, {}, placedText(value, false, i + 1, line)});
         } else if (key == QLatin1String("pagefoot")) {

@@ -51,6 +51,8 @@
 // subreport a table made by another layout (the second name is its file
 //           when it differs from the subreport's name); it gets its own
 //           data file, password and selection formula from the caller.
+// table     the report's own rows as a table of its columns, totals and
+//           recap, at this place of the body.
 // foot      a text below the tables, in the order the layout gives them.
 // pagefoot  a line at the foot of every page.
 // formula   a named formula the texts use; empty until the caller sets it.
@@ -100,8 +102,9 @@ struct BodyItem
     QString subreport;
     QString subreportFile;
     PlacedText text;
+    bool ownRows = false;
 
-    bool isTable() const { return !subreport.isEmpty(); }
+    bool isTable() const { return ownRows || !subreport.isEmpty(); }
 };
 
 struct ReportLayout

@@ -92,7 +92,7 @@ Report makeSourcedReport(const QString &layoutFile, const ReportSource &main,
         QHash<QString, DocumentTable> tables;
         const QDir folder = QFileInfo(layoutFile).dir();
         for (const BodyItem &item : std::as_const(report.layout.body)) {
-            if (!item.isTable())
+            if (item.subreport.isEmpty())
                 continue;
             const ReportSource source = subreports.value(item.subreport);
             DocumentTable table;

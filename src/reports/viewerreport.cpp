@@ -69,7 +69,7 @@ Report ViewerReport::make() const
     try {
         QHash<QString, DocumentTable> tables;
         for (const BodyItem &item : m_layout.body) {
-            if (item.isTable())
+            if (!item.subreport.isEmpty())
                 tables.insert(item.subreport, {viewerLayout(QDir(m_folder).filePath(item.subreportFile)),
                                                dataOfRecordset(m_subreportRows.value(item.subreport))});
         }

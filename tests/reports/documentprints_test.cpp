@@ -2,6 +2,7 @@
 #include "reports/documentprints.h"
 #include "reports/reportcontrol.h"
 #include "reports/reporterror.h"
+#include "reports/reportsteps.h"
 #include "printfixture.h"
 #include "support/gui.h"
 
@@ -40,12 +41,9 @@ TEST_F(DocumentPrints, EachMemberHandsOverItsFileSelectionAndDestination)
         SCOPED_TRACE(c.file.toStdString());
         control.setFormula(0, QStringLiteral("DodatniTekst= 'prije'"));
         control.setFormula(1, QStringLiteral("IznosSlovima= 'ostaje'"));
-        // Without the layout in the program folder the run fails after the
-        // hand-over, and the print tells so and returns.
-        QString message;
-        test::answerMessage(QStringLiteral("U redu"), &message);
+        const qsizetype before = printed.size();
         c.print();
-        EXPECT_FALSE(message.isEmpty());
+        EXPECT_EQ(printed.size(), before + 1);
         EXPECT_EQ(control.reportFileName(), layoutPath(c.file));
         EXPECT_EQ(control.mainReport().selection, c.selection);
         EXPECT_EQ(control.destination(), 1);
@@ -84,6 +82,7 @@ TEST_F(DocumentPrints, PreviewsOpenANewWindowEachAndPrintsGoToThePrinter)
 
 TEST_F(DocumentPrints, AFailedPreviewClosesItsWindowUnlessTheRunWasStopped)
 {
+    ASSERT_TRUE(QFile::remove(layoutPath(QStringLiteral("dopis.rpt"))));
     QString message;
     test::answerMessage(QStringLiteral("U redu"), &message);
     reports::IspisDopisa(1, 3, 0);
@@ -99,6 +98,41 @@ TEST_F(DocumentPrints, AFailedPreviewClosesItsWindowUnlessTheRunWasStopped)
     test::answerMessage(QStringLiteral("U redu"), &message);
     reports::IspisDopisa(1, 3, 1);
     EXPECT_TRUE(message.endsWith(QStringLiteral("|Izrada izvještaja je prekinuta."))) << message.toStdString();
+}
+
+TEST_F(DocumentPrints, EveryMemberHasALayoutThatReadsItsDocument)
+{
+    db::Database &db = company.db();
+    db.exec(QStringLiteral("UPDATE PODACI_FIRME SET NAZIV = 'Prodavač d.o.o.', OIB = '12345678903'"));
+    const int article = int(db.insert(QStringLiteral("INSERT INTO ARTIKLI (OPIS, NAZIV, JED_M) VALUES ('A-1', 'Čavli', 'kg')")));
+    db.exec(QStringLiteral("INSERT INTO IZDATNICE (SKLADISTE, GODINA, BROJ, DATUM, OPIS) VALUES (3, 2012, 15, '2012-05-02', 'Za radionicu')"));
+    db.exec(QStringLiteral("INSERT INTO STAVKE_IZDATNICA (SKLADISTE, GODINA, BROJ, SIFRA_ARTIKLA, BROJ_PRIMKE, KOLICINA,"
+                           " NABAVNA_CIJENA, NABAVNA_VRIJEDNOST, CIJENA, VRIJEDNOST) VALUES (3, 2012, 15, ?, 1, 4, 2, 8, 3, 12)"),
+            {article});
+
+    reports::ReportControl &control = reports::reportControl();
+    for (int i = 0; i <= int(reports::DocumentPrint::SamostalnaOtpremnicaSNabavnim); ++i) {
+        const auto print = reports::DocumentPrint(i);
+        SCOPED_TRACE(reports::documentPrintKind(print).reportFile);
+        reports::handOverDatabase(control);
+        control.setSelectionFormula(reports::documentSelection(print, 3, 2012, 15, 1));
+        control.setReportFileName(reports::reportFile(QLatin1String(reports::documentPrintKind(print).reportFile)));
+        control.setDestination(1);
+        try {
+            reports::runReport(control);
+        } catch (const reports::ReportError &error) {
+            ADD_FAILURE() << error.number() << " " << error.description().toStdString() << " "
+                          << error.detail().toStdString();
+        }
+    }
+    ASSERT_EQ(printed.size(), 20);
+    QStringList issueNote;
+    for (const reports::ReportLine &line : printed[int(reports::DocumentPrint::Izdatnica)].pages.value(0).lines)
+        issueNote << line.cells.join(u'|');
+    for (const QString &expected : {QStringLiteral("Prodavač d.o.o."), QStringLiteral("IZDATNICA br. 15"),
+                                    QStringLiteral("Datum: 02.05.2012\nZa radionicu"),
+                                    QStringLiteral("A-1|Čavli|kg|4,00|2,00|8,00|3,00|12,00"), QStringLiteral("Ukupno|8,00||12,00")})
+        EXPECT_TRUE(issueNote.contains(expected)) << expected.toStdString() << "\n" << issueNote.join(u'\n').toStdString();
 }
 
 } // namespace
