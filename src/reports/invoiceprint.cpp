@@ -66,9 +66,10 @@ InvoicePrintPlan planInvoicePrint(db::Database &db, const InvoiceLayouts &layout
                                   int godina, int broj)
 {
     const QVariantList key{skladiste, ira, godina, broj};
-    QSqlQuery header = db.exec(QStringLiteral("SELECT \"UVJET PRODAJE\", \"VEC PLACENO\" FROM RACUNI"
-                                              " WHERE SKLADISTE = ? AND IRA = ? AND GODINA = ? AND \"BROJ RACUNA\" = ?"),
-                               key);
+    QSqlQuery header = db.exec(
+        QStringLiteral("SELECT \"UVJET PRODAJE\", \"VEC PLACENO\" FROM RACUNI"
+                       " WHERE SKLADISTE = ? AND IRA = ? AND GODINA = ? AND \"BROJ RACUNA\" = ?"),
+        key);
     if (!header.next())
         throw Error(QStringLiteral("Nema računa broj %1 (knjiga IRA %2, godina %3).").arg(broj).arg(ira).arg(godina));
     InvoicePrintPlan plan;

@@ -19,7 +19,8 @@ int fieldOrRefuse(const ReportData &data, const QString &field)
 
 QVariant markValue(const QString &name, const QHash<QString, QString> &formulas, const ReportData &data)
 {
-    static const QRegularExpression sum(QStringLiteral("^SUM\\((.+)\\)$"), QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression sum(QStringLiteral("^SUM\\((.+)\\)$"),
+                                        QRegularExpression::UseUnicodePropertiesOption);
     const QRegularExpressionMatch summed = sum.match(name);
     if (summed.hasMatch()) {
         const int field = fieldOrRefuse(data, summed.captured(1).trimmed());

@@ -29,7 +29,8 @@ void printOnDefaultPrinter(const Report &report)
 int checked16(int value)
 {
     if (value < std::numeric_limits<qint16>::min() || value > std::numeric_limits<qint16>::max())
-        throw ReportError(ReportError::BadSetting, QStringLiteral("Prekoračenje: vrijednost %1 ne stane u 16 bita.").arg(value));
+        throw ReportError(ReportError::BadSetting,
+                          QStringLiteral("Prekoračenje: vrijednost %1 ne stane u 16 bita.").arg(value));
     return value;
 }
 

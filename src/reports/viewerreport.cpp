@@ -40,7 +40,8 @@ ViewerReport::ViewerReport(ReportLayout layout, QString folder)
 ViewerReport ViewerReport::open(const QString &fileName, int option)
 {
     if (option != 1)
-        throw ReportError(ReportError::BadSetting, QStringLiteral("Nepoznat način otvaranja izvještaja: %1").arg(option));
+        throw ReportError(ReportError::BadSetting,
+                          QStringLiteral("Nepoznat način otvaranja izvještaja: %1").arg(option));
     const QString path = reportFile(fileName);
     return ViewerReport(viewerLayout(path), QFileInfo(path).path());
 }
