@@ -4,6 +4,7 @@
 #include "reports/invoiceprint.h"
 #include "reports/reportcontrol.h"
 #include "reports/reportsteps.h"
+#include "reports/selection.h"
 #include "printfixture.h"
 #include "support/gui.h"
 
@@ -236,6 +237,37 @@ TEST_F(InvoicePrint, ThePreviewWindowShowsTheInvoice)
         texts << line.cells;
     EXPECT_TRUE(texts.contains(QStringLiteral("Jakna zimska")));
     EXPECT_TRUE(printed.isEmpty());
+}
+
+TEST_F(InvoicePrint, AdditionalDataOfArticleLinesBecomeOneFormulaPerInvoice)
+{
+    wholesaleWithDiscount();
+    invoice(1, 6, 0);
+    line(1, 6, 1, knjiga, 1, 50, 0, 13);
+    EXPECT_TRUE(reports::DodatniPodaciStavkiRacuna(db(), 1, 1, 2012, 5).isEmpty());
+
+    const auto data = [&](int sifra, int rbr, const char *naziv, const char *vrijednost) {
+        db().exec(QStringLiteral("INSERT INTO STAVKE_RACUNA_DODATNI_PODACI (SKLADISTE, IRA, GODINA, BROJ_RACUNA,"
+                                 " TIP_STAVKE, SIFRA, BROJ_PRIMKE, RBR, NAZIV, VRIJEDNOST)"
+                                 " VALUES (1, 1, 2012, 5, 'ART', ?, 1, ?, ?, ?)"),
+                  {sifra, rbr, QString::fromUtf8(naziv), QString::fromUtf8(vrijednost)});
+    };
+    data(jakna, 2, "Veličina", "XL");
+    data(jakna, 1, "Boja", "crvena");
+    data(knjiga, 1, "Posveta", "Za O'Neilla");
+    const QString expression = reports::DodatniPodaciStavkiRacuna(db(), 1, 1, 2012, 5);
+    EXPECT_EQ(reports::parseFormulas({QStringLiteral("DodatniPodaci= ") + expression}).value(QStringLiteral("DodatniPodaci")),
+              QStringLiteral("J-01 Jakna zimska: Boja:crvena, Veličina:XL\nK-02 Knjiga o vrtu: Posveta:Za O'Neilla"));
+
+    // The next invoice's print shows its own data only.
+    reports::IspisRacuna(1, 1, 2012, 5, 1);
+    reports::IspisRacuna(1, 1, 2012, 6, 1);
+    ASSERT_EQ(printed.size(), 2);
+    QStringList texts;
+    for (const reports::ReportLine &line : printed.last().pages.first().lines)
+        texts << line.cells;
+    EXPECT_FALSE(texts.join(u'\n').contains(QStringLiteral("Boja:crvena")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Knjiga o vrtu")));
 }
 
 } // namespace
