@@ -3,7 +3,9 @@
 #include "db/croatian.h"
 #include "db/error.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -31,6 +33,62 @@ ReportColumn column(const QString &value, int lineNumber, const QString &line)
     if (c.field.isEmpty() || !ok || c.widthMm <= 0)
         refuse(lineNumber, line);
     return c;
+}
+
+qreal millimetres(const QString &text, int lineNumber, const QString &line)
+{
+    bool ok = false;
+    const qreal value = text.trimmed().toDouble(&ok);
+    if (!ok || value < 0)
+        refuse(lineNumber, line);
+    return value;
+}
+
+// "x | y | width | style | text", or without y for closing texts; the
+// text may hold '|' itself.
+PlacedText placedText(const QString &value, bool withTop, int lineNumber, const QString &line)
+{
+    const int fixed = withTop ? 4 : 3;
+    QStringList parts = value.split(u'|');
+    if (parts.size() < fixed + 1)
+        refuse(lineNumber, line);
+    PlacedText t;
+    int i = 0;
+    t.xMm = millimetres(parts[i++], lineNumber, line);
+    if (withTop)
+        t.yMm = millimetres(parts[i++], lineNumber, line);
+    t.widthMm = millimetres(parts[i++], lineNumber, line);
+    t.style = parts[i++].trimmed();
+    t.text = parts.mid(i).join(u'|').trimmed().replace(QStringLiteral("\\n"), QStringLiteral("\n"));
+    if (t.widthMm <= 0)
+        refuse(lineNumber, line);
+    return t;
+}
+
+LogoPlace logoPlace(const QString &value, int lineNumber, const QString &line)
+{
+    const QStringList parts = value.split(u'|');
+    if (parts.size() != 5 || parts[0].trimmed().isEmpty())
+        refuse(lineNumber, line);
+    return {parts[0].trimmed(), millimetres(parts[1], lineNumber, line), millimetres(parts[2], lineNumber, line),
+            millimetres(parts[3], lineNumber, line), millimetres(parts[4], lineNumber, line)};
+}
+
+void addSubreport(ReportLayout &layout, const QString &value, int lineNumber, const QString &line)
+{
+    const QStringList parts = value.split(u'|');
+    if (parts.size() > 2 || parts[0].trimmed().isEmpty())
+        refuse(lineNumber, line);
+    BodyItem item;
+    item.subreport = parts[0].trimmed();
+    item.subreportFile = parts.size() == 2 ? parts[1].trimmed() : item.subreport;
+    for (BodyItem &earlier : layout.body) {
+        if (earlier.subreport == item.subreport) {
+            earlier = item;
+            return;
+        }
+    }
+    layout.body.append(item);
 }
 
 } // namespace
@@ -68,11 +126,37 @@ ReportLayout parseLayout(const QString &text)
             layout.columns.append(column(value, i + 1, line));
         } else if (key == QLatin1String("total")) {
             layout.totals.append(value);
+        } else if (key == QLatin1String("head")) {
+            layout.heads.append(placedText(value, true, i + 1, line));
+        } else if (key == QLatin1String("logo")) {
+            layout.logo = logoPlace(value, i + 1, line);
+        } else if (key == QLatin1String("body")) {
+            layout.bodyTopMm = millimetres(value, i + 1, line);
+        } else if (key == QLatin1String("subreport")) {
+            addSubreport(layout, value, i + 1, line);
+        } else if (key == QLatin1String("table") && value.isEmpty()) {
+            BodyItem own;
+            own.ownRows = true;
+            layout.body.append(own);
+        } else if (key == QLatin1String("foot")) {
+            layout.body.append(BodyItem{{}, {}, placedText(value, false, i + 1, line)});
+        } else if (key == QLatin1String("pagefoot")) {
+            layout.pageFoots.append(value);
+        } else if (key == QLatin1String("formula")) {
+            layout.formulas.append(value);
+        } else if (key == QLatin1String("data") && value == QLatin1String("caller")) {
+            layout.fedByCaller = true;
+        } else if (key == QLatin1String("omit")) {
+            layout.columns.removeIf([&](const ReportColumn &c) { return c.field == value; });
+        } else if (key == QLatin1String("recap")) {
+            layout.recap = column(value, i + 1, line);
+        } else if (key == QLatin1String("recapsum")) {
+            layout.recapSums.append(column(value, i + 1, line));
         } else {
             refuse(i + 1, line);
         }
     }
-    if (layout.query.isEmpty() || layout.columns.isEmpty())
+    if ((layout.query.isEmpty() && !layout.fedByCaller) || (layout.columns.isEmpty() && !layout.isDocument()))
         throw Error(QStringLiteral("Izgled izvještaja nema upit ili stupce."));
     layout.query = db::withCroatianKeys(layout.query);
     for (const QString &total : std::as_const(layout.totals)) {
@@ -84,12 +168,33 @@ ReportLayout parseLayout(const QString &text)
     return layout;
 }
 
-ReportLayout readLayout(const QString &path)
+namespace {
+
+// The file's text with every "include:" line replaced by the text of the
+// layout it names; a layout that includes itself again is refused.
+QString layoutText(const QString &path, QStringList &open)
 {
+    if (open.contains(path))
+        throw Error(QStringLiteral("Izgled izvještaja uključuje sam sebe: %1").arg(path));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         throw Error(QStringLiteral("Nema izvještaja %1").arg(path), file.errorString());
-    return parseLayout(QString::fromUtf8(file.readAll()));
+    open.append(path);
+    QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+    for (QString &line : lines) {
+        if (line.startsWith(QLatin1String("include:")))
+            line = layoutText(QFileInfo(path).dir().filePath(line.mid(8).trimmed()), open);
+    }
+    open.removeLast();
+    return lines.join(u'\n');
+}
+
+} // namespace
+
+ReportLayout readLayout(const QString &path)
+{
+    QStringList open;
+    return parseLayout(layoutText(path, open));
 }
 
 } // namespace velto::reports

@@ -27,6 +27,45 @@
 //         empty (text), "date" (ISO date shown as dd.mm.yyyy) or a number
 //         format such as "#,##0.00". Number columns are right-aligned.
 // total   a column summed per group and for the whole report.
+//
+// A document (an invoice, a delivery note) places texts on its first page
+// and flows its tables and closing texts below them:
+//
+//   include:  racun.rpt
+//   head:     x | y | width | style | text
+//   logo:     FIELD | x | y | width | height
+//   body:     y
+//   subreport: racun_p.rpt | BezRabata_racun_p.rpt
+//   foot:     x | width | style | text
+//   pagefoot: text
+//   formula:  IznosSlovima
+//   omit:     RABAT_%
+//   recap:    POREZ_% | PDV % | 25 | #,##0.00
+//   recapsum: POREZ_IZNOS | PDV | 30 | #,##0.00
+//
+// include   the settings of another layout of the same folder first; a
+//           later subreport of the same name takes the earlier one's place.
+// head      a text on the first page, x, y and width in millimetres.
+// logo      a picture held in a field of the first row (PODACI_FIRME.Logo).
+// body      where the first page's tables and closing texts begin (mm).
+// subreport a table made by another layout (the second name is its file
+//           when it differs from the subreport's name); it gets its own
+//           data file, password and selection formula from the caller.
+// table     the report's own rows as a table of its columns, totals and
+//           recap, at this place of the body.
+// foot      a text below the tables, in the order the layout gives them.
+// pagefoot  a line at the foot of every page.
+// formula   a named formula the texts use; empty until the caller sets it.
+// data      "caller": the rows come from the caller as recordsets (the
+//           viewer window), so the layout has no query.
+// omit      takes away an included column (a layout without discounts).
+// recap     in a table's layout: its rows summed by this field's value
+//           (tax by rate), with the recapsum columns.
+// Texts take {NAME} for a named formula (one the layout declares is empty
+// until the caller sets it), else a field of the first row; {NAME|format}
+// shows it in a format ("date", "#,##0.00"), {SUM(FIELD)|format}
+// sums a field over all rows, "\n" breaks the line. Styles are words:
+// bold, big, small, right, center, line (a rule above), box (a frame).
 namespace velto::reports {
 
 struct ReportColumn
@@ -39,6 +78,35 @@ struct ReportColumn
     bool isNumber() const { return !format.isEmpty() && format != QLatin1String("date"); }
 };
 
+struct PlacedText
+{
+    qreal xMm = 0;
+    qreal yMm = 0;
+    qreal widthMm = 0;
+    QString style;
+    QString text;
+};
+
+struct LogoPlace
+{
+    QString field;
+    qreal xMm = 0;
+    qreal yMm = 0;
+    qreal widthMm = 0;
+    qreal heightMm = 0;
+};
+
+// A table made by a subreport, or a closing text, in the document's body.
+struct BodyItem
+{
+    QString subreport;
+    QString subreportFile;
+    PlacedText text;
+    bool ownRows = false;
+
+    bool isTable() const { return ownRows || !subreport.isEmpty(); }
+};
+
 struct ReportLayout
 {
     QString title;
@@ -47,11 +115,24 @@ struct ReportLayout
     QList<ReportColumn> columns;
     QStringList totals;
 
+    QList<PlacedText> heads;
+    LogoPlace logo;
+    qreal bodyTopMm = 0;
+    QList<BodyItem> body;
+    QStringList pageFoots;
+    bool fedByCaller = false;
+    QStringList formulas;
+    ReportColumn recap;
+    QList<ReportColumn> recapSums;
+
+    // A document places texts and tables; a list has only its columns.
+    bool isDocument() const { return !heads.isEmpty() || !body.isEmpty(); }
     bool isTotal(const ReportColumn &column) const { return totals.contains(column.field); }
 };
 
 // Throws velto::Error naming the line that cannot be read.
 ReportLayout parseLayout(const QString &text);
+// Reads the file and the layouts it includes from its folder.
 ReportLayout readLayout(const QString &path);
 
 } // namespace velto::reports

@@ -6,6 +6,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPageSize>
 #include <QPainter>
 
@@ -15,8 +16,7 @@ namespace {
 
 using Kind = ReportLine::Kind;
 
-constexpr qreal margin = 36;
-constexpr qreal pointsPerMm = 72 / 25.4;
+constexpr qreal margin = pageMargin;
 
 qreal heightOf(Kind kind)
 {
@@ -30,6 +30,8 @@ qreal heightOf(Kind kind)
         return 18;
     case Kind::Row:
     case Kind::Footer:
+    case Kind::Text:
+    case Kind::Picture:
         break;
     }
     return 14;
@@ -42,11 +44,6 @@ QFont fontOf(Kind kind)
     font.setPixelSize(kind == Kind::Title ? 14 : 9);
     font.setBold(kind != Kind::Row && kind != Kind::Footer);
     return font;
-}
-
-qreal printableWidth()
-{
-    return pageSizePoints().width() - 2 * margin;
 }
 
 // Left edge and width of every column; columns wider together than the
@@ -65,19 +62,6 @@ QList<QRectF> columnSpans(const ReportLayout &layout, qreal top, qreal height)
         x += width;
     }
     return spans;
-}
-
-QString cellText(const QVariant &value, const ReportColumn &column)
-{
-    if (value.isNull())
-        return {};
-    if (column.format == QLatin1String("date")) {
-        const QDate date = db::dateFromIso(value);
-        return date.isValid() ? core::formatDate(date) : value.toString();
-    }
-    if (column.isNumber())
-        return core::formatNumber(value.toDouble(), column.format);
-    return value.toString();
 }
 
 // Lays the lines out page by page.
@@ -175,11 +159,80 @@ private:
     QList<double> m_sums;
 };
 
+bool hasStyle(const QString &style, const char *word)
+{
+    return style.split(u' ', Qt::SkipEmptyParts).contains(QLatin1String(word));
+}
+
+Qt::Alignment textAlignment(const QString &style)
+{
+    if (hasStyle(style, "right"))
+        return Qt::AlignRight;
+    if (hasStyle(style, "center"))
+        return Qt::AlignHCenter;
+    return Qt::AlignLeft;
+}
+
+void paintText(QPainter &painter, const ReportLine &line)
+{
+    const QRectF box(line.left, line.top, line.width, line.height);
+    painter.setFont(textFont(line.style));
+    if (hasStyle(line.style, "line"))
+        painter.drawLine(box.topLeft(), box.topRight());
+    if (hasStyle(line.style, "box"))
+        painter.drawRect(box);
+    const QRectF inside = hasStyle(line.style, "box") ? box.adjusted(3, 1, -3, -1) : box;
+    painter.drawText(inside, int(textAlignment(line.style)) | Qt::AlignTop | Qt::TextWordWrap, line.cells.value(0));
+}
+
+void paintPicture(QPainter &painter, const ReportLine &line)
+{
+    QImage image;
+    if (!image.loadFromData(line.picture))
+        return;
+    const QSizeF fitted = QSizeF(image.size()).scaled(line.width, line.height, Qt::KeepAspectRatio);
+    painter.drawImage(QRectF(QPointF(line.left, line.top), fitted), image);
+}
+
 } // namespace
 
 QSizeF pageSizePoints()
 {
     return QPageSize(QPageSize::A4).size(QPageSize::Point);
+}
+
+qreal printableWidth()
+{
+    return pageSizePoints().width() - 2 * margin;
+}
+
+QString cellText(const QVariant &value, const ReportColumn &column)
+{
+    if (value.isNull())
+        return {};
+    if (column.format == QLatin1String("date")) {
+        const QDate date = db::dateFromIso(value);
+        return date.isValid() ? core::formatDate(date) : value.toString();
+    }
+    if (column.isNumber())
+        return core::formatNumber(value.toDouble(), column.format);
+    return value.toString();
+}
+
+QFont textFont(const QString &style)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(hasStyle(style, "big") ? 14 : hasStyle(style, "small") ? 7 : 9);
+    font.setBold(hasStyle(style, "bold") || hasStyle(style, "big"));
+    return font;
+}
+
+qreal textHeight(const QString &text, const QString &style, qreal width)
+{
+    const qreal inner = hasStyle(style, "box") ? width - 6 : width;
+    const QRectF used = QFontMetricsF(textFont(style))
+                            .boundingRect(QRectF(0, 0, inner, 10000), Qt::AlignLeft | Qt::TextWordWrap, text);
+    return used.height() + (hasStyle(style, "box") ? 4 : 2);
 }
 
 QList<ReportPage> layOutPages(const ReportLayout &layout, const QString &title, const ReportData &data)
@@ -240,20 +293,35 @@ void paintPage(QPainter &painter, const ReportLayout &layout, const ReportPage &
         case Kind::Footer:
             painter.drawText(whole, Qt::AlignRight | Qt::AlignBottom, line.cells.value(0));
             continue;
+        case Kind::Text:
+            paintText(painter, line);
+            continue;
+        case Kind::Picture:
+            paintPicture(painter, line);
+            continue;
         case Kind::Header:
-            painter.drawLine(whole.bottomLeft(), whole.bottomRight());
+            if (line.cellSpans.isEmpty())
+                painter.drawLine(whole.bottomLeft(), whole.bottomRight());
             break;
         case Kind::GroupTotal:
         case Kind::GrandTotal:
-            painter.drawLine(whole.topLeft(), whole.topRight());
+            if (line.cellSpans.isEmpty())
+                painter.drawLine(whole.topLeft(), whole.topRight());
             break;
         case Kind::Row:
             break;
         }
-        const QList<QRectF> spans = columnSpans(layout, line.top, line.height);
+        const bool ownSpans = !line.cellSpans.isEmpty();
+        const QList<QRectF> spans = ownSpans ? line.cellSpans : columnSpans(layout, line.top, line.height);
+        if (ownSpans && line.kind == Kind::Header)
+            painter.drawLine(QPointF(spans.first().left(), line.top + line.height),
+                             QPointF(spans.last().right(), line.top + line.height));
+        if (ownSpans && (line.kind == Kind::GroupTotal || line.kind == Kind::GrandTotal))
+            painter.drawLine(QPointF(spans.first().left(), line.top), QPointF(spans.last().right(), line.top));
         for (int i = 0; i < spans.size() && i < line.cells.size(); ++i) {
             const QRectF cell = spans[i].adjusted(1, 0, -3, 0);
-            const Qt::Alignment across = layout.columns[i].isNumber() ? Qt::AlignRight : Qt::AlignLeft;
+            const bool number = ownSpans ? line.cellIsNumber.value(i) : layout.columns[i].isNumber();
+            const Qt::Alignment across = number ? Qt::AlignRight : Qt::AlignLeft;
             painter.drawText(cell, across | Qt::AlignVCenter,
                              metrics.elidedText(line.cells[i], Qt::ElideRight, cell.width()));
         }

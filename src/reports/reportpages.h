@@ -4,6 +4,8 @@
 #include "reports/reportdata.h"
 
 #include <QList>
+#include <QFont>
+#include <QRectF>
 #include <QSizeF>
 #include <QStringList>
 
@@ -16,7 +18,7 @@ namespace velto::reports {
 
 struct ReportLine
 {
-    enum class Kind { Title, Header, Group, Row, GroupTotal, GrandTotal, Footer };
+    enum class Kind { Title, Header, Group, Row, GroupTotal, GrandTotal, Footer, Text, Picture };
 
     Kind kind;
     // One text per column for headers, rows and totals; one text for the
@@ -24,6 +26,16 @@ struct ReportLine
     QStringList cells;
     qreal top = 0;
     qreal height = 0;
+    // A document's lines carry their own places: a text or picture its
+    // left edge and width, a table line the left edge and width of every
+    // cell (right-aligned where the cell is a number). Without them the
+    // layout's columns place the cells.
+    qreal left = 0;
+    qreal width = 0;
+    QString style;
+    QByteArray picture;
+    QList<QRectF> cellSpans;
+    QList<bool> cellIsNumber;
 };
 
 struct ReportPage
@@ -32,6 +44,18 @@ struct ReportPage
 };
 
 QSizeF pageSizePoints();
+constexpr qreal pageMargin = 36;
+constexpr qreal pointsPerMm = 72 / 25.4;
+qreal printableWidth();
+
+// A value as a column shows it: an ISO date as dd.mm.yyyy for "date", a
+// number in the column's number format, else the text.
+QString cellText(const QVariant &value, const ReportColumn &column);
+
+// The font of a document text of this style ("bold big").
+QFont textFont(const QString &style);
+// The height a document text takes in its width.
+qreal textHeight(const QString &text, const QString &style, qreal width);
 
 // Every page has the title and the column captions at the top and its
 // number at the bottom; rows, group headings and totals follow in between.

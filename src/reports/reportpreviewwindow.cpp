@@ -77,6 +77,11 @@ void ReportPreviewWindow::setReport(Report report)
     view->setReport(std::move(report));
 }
 
+void ReportPreviewWindow::setZoom(int percent)
+{
+    zoomSpin->setValue(percent);
+}
+
 const Report &ReportPreviewWindow::report() const
 {
     return view->report();

@@ -32,6 +32,8 @@ public:
 
     void setReport(Report report);
     const Report &report() const;
+    // The zoom in percent, within what the zoom field offers.
+    void setZoom(int percent);
 
     // Prints on the printer the user chooses.
     void ispisi();

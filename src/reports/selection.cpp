@@ -6,6 +6,8 @@
 #include <QDate>
 #include <QRegularExpression>
 
+#include <optional>
+
 namespace velto::reports {
 
 namespace {
@@ -65,6 +67,10 @@ private:
         const QString trimmed = name.trimmed();
         if (trimmed.isEmpty())
             throw Error(QStringLiteral("Neispravan uvjet izvještaja: prazno ime polja"));
+        // A name the design writes with small letters ("Skladište") is
+        // quoted, so that a server keeps its case.
+        if (trimmed != trimmed.toUpper())
+            return db::quotedName(trimmed);
         return db::sqlName(trimmed);
     }
 
@@ -165,6 +171,37 @@ private:
     qsizetype m_pos = 0;
 };
 
+// A formula written as the engine's expression: texts in quotes (the
+// quote doubled inside) and Chr(n) joined by "+", as the additional data
+// of invoice lines come. Nothing when the text is not such an expression.
+std::optional<QString> formulaExpression(const QString &text)
+{
+    static const QRegularExpression term(
+        QStringLiteral("\\G\\s*(?:'((?:[^']|'')*)'|\"((?:[^\"]|\"\")*)\"|Chr\\s*\\(\\s*(\\d{1,3})\\s*\\))\\s*"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression plus(QStringLiteral("\\G\\+"));
+    QString value;
+    qsizetype pos = 0;
+    while (true) {
+        const QRegularExpressionMatch match = term.match(text, pos);
+        if (!match.hasMatch())
+            return std::nullopt;
+        if (match.hasCaptured(1))
+            value += match.captured(1).replace(QStringLiteral("''"), QStringLiteral("'"));
+        else if (match.hasCaptured(2))
+            value += match.captured(2).replace(QStringLiteral("\"\""), QStringLiteral("\""));
+        else
+            value += QChar(match.captured(3).toInt());
+        pos = match.capturedEnd();
+        if (pos >= text.size())
+            return value;
+        const QRegularExpressionMatch joined = plus.match(text, pos);
+        if (!joined.hasMatch())
+            return std::nullopt;
+        pos = joined.capturedEnd();
+    }
+}
+
 } // namespace
 
 SqlCondition parseSelection(const QString &formula)
@@ -182,6 +219,10 @@ QHash<QString, QString> parseFormulas(const QStringList &formulas)
         if (!match.hasMatch())
             throw Error(QStringLiteral("Neispravna formula izvještaja: %1").arg(formula));
         QString value = formula.mid(match.capturedEnd()).trimmed();
+        if (const std::optional<QString> expression = formulaExpression(value)) {
+            values.insert(match.captured(1), *expression);
+            continue;
+        }
         const QChar quote = value.isEmpty() ? QChar() : value.front();
         if ((quote == u'\'' || quote == u'"') && value.lastIndexOf(quote) > 0)
             value = value.mid(1, value.lastIndexOf(quote) - 1);

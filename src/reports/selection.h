@@ -27,7 +27,9 @@ struct SqlCondition
 SqlCondition parseSelection(const QString &formula);
 
 // Named formulas "NAME= 'text'" (or a bare value); their values by name.
-// The text runs from the first quote to the last, so quotes inside stay.
+// A value written as an expression of quoted texts (the quote doubled
+// inside) and Chr(n) joined by "+" is worked out; any other quoted text
+// runs from the first quote to the last, so quotes inside stay.
 // Throws velto::Error for a formula without a name.
 QHash<QString, QString> parseFormulas(const QStringList &formulas);
 

@@ -1,9 +1,9 @@
-#include "app/iznosslovima.h"
+#include "core/iznosslovima.h"
 #include "db/error.h"
 
 #include <gtest/gtest.h>
 
-using velto::app::IznosSlovima;
+using velto::core::IznosSlovima;
 
 namespace {
 

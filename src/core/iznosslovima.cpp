@@ -1,11 +1,11 @@
-#include "app/iznosslovima.h"
+#include "core/iznosslovima.h"
 
 #include "core/money.h"
 #include "db/error.h"
 
 #include <array>
 
-namespace velto::app {
+namespace velto::core {
 
 namespace {
 
@@ -100,4 +100,4 @@ QString IznosSlovima(double amount, const QString &domacaValuta)
     return whole + u' ' + domacaValuta + QStringLiteral(" i ") + fraction + fractionName;
 }
 
-} // namespace velto::app
+} // namespace velto::core

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace velto::app {
+namespace velto::core {
 
 // An amount of money in Croatian words, as printed invoices and the cash
 // book show it: the whole part in words joined without blanks, a blank, the
@@ -13,4 +13,4 @@ namespace velto::app {
 // and higher digits. A negative amount throws velto::Error.
 QString IznosSlovima(double amount, const QString &domacaValuta);
 
-} // namespace velto::app
+} // namespace velto::core

@@ -1,0 +1,300 @@
+#include "reports/documentpages.h"
+
+#include "db/error.h"
+#include "reports/placeholders.h"
+#include "reports/report.h"
+
+#include <QMap>
+
+#include <algorithm>
+
+namespace velto::reports {
+
+namespace {
+
+using Kind = ReportLine::Kind;
+
+constexpr qreal tableLineHeight = 14;
+constexpr qreal blockGap = 6;
+
+// The cells of a row of columns, from the left margin; columns wider
+// together than the page are narrowed in proportion.
+struct CellPlaces
+{
+    QList<QRectF> spans;
+    QList<bool> numbers;
+};
+
+CellPlaces cellPlaces(const QList<ReportColumn> &columns, qreal top, qreal height)
+{
+    qreal total = 0;
+    for (const ReportColumn &column : columns)
+        total += column.widthMm * pointsPerMm;
+    const qreal scale = total > printableWidth() ? printableWidth() / total : 1;
+    CellPlaces places;
+    qreal x = pageMargin;
+    for (const ReportColumn &column : columns) {
+        const qreal width = column.widthMm * pointsPerMm * scale;
+        places.spans << QRectF(x, top, width, height);
+        places.numbers << column.isNumber();
+        x += width;
+    }
+    return places;
+}
+
+QList<int> fieldsOf(const QList<ReportColumn> &columns, const ReportData &data)
+{
+    QList<int> fields;
+    for (const ReportColumn &column : columns) {
+        fields << data.fieldIndex(column.field);
+        if (fields.last() < 0)
+            throw Error(QStringLiteral("Izvještaj nema polja %1").arg(column.field));
+    }
+    return fields;
+}
+
+class DocumentPageBuilder
+{
+public:
+    DocumentPageBuilder(const ReportLayout &layout, const QHash<QString, QString> &formulas, const ReportData &data)
+        : m_layout(layout)
+        , m_formulas(formulas)
+        , m_data(data)
+    {
+        for (const QString &name : layout.formulas)
+            m_formulas.insert(name, formulas.value(name));
+        startPage();
+    }
+
+    void text(const PlacedText &placed)
+    {
+        const QString filled = fill(placed.text);
+        // A closing text whose data are all empty takes no room.
+        if (filled.trimmed().isEmpty())
+            return;
+        const qreal width = std::min(placed.widthMm * pointsPerMm, printableWidth());
+        const qreal height = textHeight(filled, placed.style, width);
+        room(height);
+        addText(filled, placed, m_top, width, height);
+        m_top += height;
+    }
+
+    void table(const DocumentTable &table)
+    {
+        const QList<ReportColumn> &columns = table.layout.columns;
+        const QList<int> fields = fieldsOf(columns, table.data);
+        QStringList captions;
+        for (const ReportColumn &column : columns)
+            captions << column.caption;
+        cells(Kind::Header, captions, columns);
+        QList<double> sums(columns.size(), 0.0);
+        for (const QVariantList &row : table.data.rows) {
+            if (m_top + tableLineHeight > bottom()) {
+                startPage();
+                cells(Kind::Header, captions, columns);
+            }
+            QStringList texts;
+            for (int i = 0; i < columns.size(); ++i) {
+                texts << cellText(row[fields[i]], columns[i]);
+                sums[i] += row[fields[i]].toDouble();
+            }
+            cells(Kind::Row, texts, columns);
+        }
+        if (!table.layout.totals.isEmpty()) {
+            room(tableLineHeight);
+            totals(columns, table.layout, sums);
+        }
+        if (!table.layout.recap.field.isEmpty())
+            recap(table);
+        m_top += blockGap;
+    }
+
+    QList<ReportPage> finish()
+    {
+        for (qsizetype i = 0; i < m_pages.size(); ++i) {
+            qreal top = footerTop();
+            for (const QString &foot : m_layout.pageFoots) {
+                const QString filled = fill(foot);
+                const qreal height = textHeight(filled, QStringLiteral("small center"), printableWidth());
+                ReportLine line{Kind::Text, {filled}, top, height};
+                line.left = pageMargin;
+                line.width = printableWidth();
+                line.style = QStringLiteral("small center");
+                m_pages[i].lines << line;
+                top += height;
+            }
+            m_pages[i].lines << ReportLine{Kind::Footer,
+                                           {QStringLiteral("Stranica %1 od %2").arg(i + 1).arg(m_pages.size())},
+                                           pageSizePoints().height() - pageMargin - tableLineHeight,
+                                           tableLineHeight};
+        }
+        return m_pages;
+    }
+
+private:
+    QString fill(const QString &text) const { return fillPlaceholders(text, m_formulas, m_data); }
+
+    // Where the page's foot lines begin; the body ends above them.
+    qreal footerTop() const
+    {
+        qreal height = tableLineHeight;
+        for (const QString &foot : m_layout.pageFoots)
+            height += textHeight(fill(foot), QStringLiteral("small center"), printableWidth());
+        return pageSizePoints().height() - pageMargin - height;
+    }
+
+    qreal bottom() const { return footerTop() - blockGap; }
+
+    void room(qreal height)
+    {
+        if (m_top + height > bottom())
+            startPage();
+    }
+
+    void startPage()
+    {
+        m_pages.append(ReportPage());
+        m_top = pageMargin;
+        if (m_pages.size() > 1)
+            return;
+        qreal lowest = pageMargin;
+        for (const PlacedText &head : m_layout.heads) {
+            const QString filled = fill(head.text);
+            const qreal top = pageMargin + head.yMm * pointsPerMm;
+            const qreal width = head.widthMm * pointsPerMm;
+            const qreal height = textHeight(filled, head.style, width);
+            addText(filled, head, top, width, height);
+            lowest = std::max(lowest, top + height);
+        }
+        if (!m_layout.logo.field.isEmpty())
+            addLogo();
+        m_top = std::max(lowest + blockGap, pageMargin + m_layout.bodyTopMm * pointsPerMm);
+    }
+
+    void addText(const QString &text, const PlacedText &placed, qreal top, qreal width, qreal height)
+    {
+        ReportLine line{Kind::Text, {text}, top, height};
+        line.left = pageMargin + placed.xMm * pointsPerMm;
+        line.width = width;
+        line.style = placed.style;
+        m_pages.last().lines << line;
+    }
+
+    void addLogo()
+    {
+        const int field = m_data.fieldIndex(m_layout.logo.field);
+        if (field < 0)
+            throw Error(QStringLiteral("Izvještaj nema polja %1").arg(m_layout.logo.field));
+        const QByteArray picture = m_data.rows.isEmpty() ? QByteArray() : m_data.rows.first()[field].toByteArray();
+        if (picture.isEmpty())
+            return;
+        ReportLine line{Kind::Picture, {}, pageMargin + m_layout.logo.yMm * pointsPerMm,
+                        m_layout.logo.heightMm * pointsPerMm};
+        line.left = pageMargin + m_layout.logo.xMm * pointsPerMm;
+        line.width = m_layout.logo.widthMm * pointsPerMm;
+        line.picture = picture;
+        m_pages.last().lines << line;
+    }
+
+    void cells(Kind kind, const QStringList &texts, const QList<ReportColumn> &columns)
+    {
+        const CellPlaces places = cellPlaces(columns, m_top, tableLineHeight);
+        ReportLine line{kind, texts, m_top, tableLineHeight};
+        line.cellSpans = places.spans;
+        line.cellIsNumber = places.numbers;
+        m_pages.last().lines << line;
+        m_top += tableLineHeight;
+    }
+
+    // The sums under their columns, captioned "Ukupno" across the columns
+    // before the first sum.
+    void totals(const QList<ReportColumn> &columns, const ReportLayout &layout, const QList<double> &sums)
+    {
+        const CellPlaces places = cellPlaces(columns, m_top, tableLineHeight);
+        ReportLine line{Kind::GrandTotal, {}, m_top, tableLineHeight};
+        int first = 0;
+        while (first < columns.size() && !layout.isTotal(columns[first]))
+            ++first;
+        if (first > 0) {
+            line.cells << QStringLiteral("Ukupno");
+            line.cellSpans << places.spans[0].united(places.spans[first - 1]);
+            line.cellIsNumber << false;
+        }
+        for (int i = first; i < columns.size(); ++i) {
+            line.cells << (layout.isTotal(columns[i]) ? cellText(sums[i], columns[i]) : QString());
+            line.cellSpans << places.spans[i];
+            line.cellIsNumber << columns[i].isNumber();
+        }
+        m_pages.last().lines << line;
+        m_top += tableLineHeight;
+    }
+
+    // The rows summed by the recap field's value, in the value's order.
+    void recap(const DocumentTable &table)
+    {
+        const ReportLayout &layout = table.layout;
+        QList<ReportColumn> columns{layout.recap};
+        columns << layout.recapSums;
+        const QList<int> fields = fieldsOf(columns, table.data);
+        QMap<double, QList<double>> sums;
+        QMap<double, QVariant> keys;
+        for (const QVariantList &row : table.data.rows) {
+            const QVariant key = row[fields[0]];
+            QList<double> &sum = sums[key.toDouble()];
+            keys.insert(key.toDouble(), key);
+            sum.resize(layout.recapSums.size(), 0.0);
+            for (int i = 0; i < layout.recapSums.size(); ++i)
+                sum[i] += row[fields[i + 1]].toDouble();
+        }
+        m_top += blockGap;
+        QStringList captions;
+        for (const ReportColumn &column : columns)
+            captions << column.caption;
+        room(tableLineHeight * (sums.size() + 1));
+        cells(Kind::Header, captions, columns);
+        for (auto it = sums.cbegin(); it != sums.cend(); ++it) {
+            QStringList texts{cellText(keys.value(it.key()), columns[0])};
+            for (int i = 0; i < layout.recapSums.size(); ++i)
+                texts << cellText(it.value()[i], columns[i + 1]);
+            cells(Kind::Row, texts, columns);
+        }
+    }
+
+    const ReportLayout &m_layout;
+    QHash<QString, QString> m_formulas;
+    const ReportData &m_data;
+    QList<ReportPage> m_pages;
+    qreal m_top = 0;
+};
+
+} // namespace
+
+QList<ReportPage> layOutDocument(const ReportLayout &layout, const QHash<QString, QString> &formulas,
+                                 const ReportData &data, const QHash<QString, DocumentTable> &tables)
+{
+    DocumentPageBuilder pages(layout, formulas, data);
+    for (const BodyItem &item : layout.body) {
+        if (!item.isTable()) {
+            pages.text(item.text);
+            continue;
+        }
+        if (item.ownRows) {
+            pages.table({layout, data});
+            continue;
+        }
+        if (!tables.contains(item.subreport))
+            throw Error(QStringLiteral("Izvještaj nema podizvještaja %1").arg(item.subreport));
+        pages.table(tables.value(item.subreport));
+    }
+    return pages.finish();
+}
+
+QList<ReportPage> layOutReportPages(const ReportLayout &layout, const QHash<QString, QString> &formulas,
+                                    const ReportData &data, const QHash<QString, DocumentTable> &tables)
+{
+    if (!layout.isDocument())
+        return layOutPages(layout, titleOf(layout, formulas), data);
+    return layOutDocument(layout, formulas, data, tables);
+}
+
+} // namespace velto::reports

@@ -1,0 +1,188 @@
+#include "reports/documentprints.h"
+
+#include "app/state/programstate.h"
+#include "reports/reportcontrol.h"
+#include "reports/reporterror.h"
+#include "reports/reportpreviewwindow.h"
+#include "reports/reportsteps.h"
+
+#include <QPointer>
+
+#include <array>
+
+namespace velto::reports {
+
+namespace {
+
+constexpr std::array<DocumentPrintKind, 20> printKinds{{
+    {"blag_uplatnica.rpt", "BLAGAJNA_UPLATNICE", "BROJ", "Ispis blagajničke uplatnice br. "},
+    {"blag_isplatnica.rpt", "BLAGAJNA_ISPLATNICE", "BROJ", "Ispis blagajničke isplatnice br. "},
+    {"predrac.rpt", "STAVKE_PREDRACUNA", "BROJ_RACUNA", "Ispis predračuna br. "},
+    {"izmjena.rpt", "STAVKE_IZMJENA_CIJENA", "BROJ_IZMJENE_CIJENA", "Ispis izmjene cijena br. "},
+    {"meduskl.rpt", "STAVKE_MEDUSKLADISNICA", "BROJ_MEDUSKLADISNICE", "Ispis međuskladišnice br. "},
+    {"meduskl_kol.rpt", "STAVKE_MEDUSKLADISNICA", "BROJ_MEDUSKLADISNICE", "Ispis međuskladišnice br. "},
+    {"narudzba.rpt", "STAVKE_NARUDZBENICE", "BROJ_NARUDZBENICE", "Ispis narudžbenice br. "},
+    {"dopis.rpt", "DOPISI", "BROJ_DOPISA", "Ispis dopisa br. "},
+    {"specif.rpt", "STAVKE_SPECIFIKACIJA", "BROJ_SPECIFIKACIJE", "Ispis specifikacije br. "},
+    {"rezerv.rpt", "STAVKE_REZERVACIJA", "BROJ_REZERVACIJE", "Ispis rezervacije br. "},
+    {"specif_storno.rpt", "STAVKE_SPECIFIKACIJA", "BROJ_SPECIFIKACIJE", "Ispis storna specifikacije br. "},
+    {"izmjena_storno.rpt", "STAVKE_IZMJENA_CIJENA", "BROJ_IZMJENE_CIJENA", "Ispis storna izmjene cijena br. "},
+    {"pov_dob.rpt", "STAVKE_POVRATNICA_DOBAVLJACIMA", "BROJ_POVRATNICE_DOBAVLJACU",
+     "Ispis povratnice dobavljaču br. "},
+    {"rashod.rpt", "STAVKE_RASHODA", "BROJ_RASHODA", "Ispis rashoda br. "},
+    {"izdatnica.rpt", "STAVKE_IZDATNICA", "BROJ", "Ispis izdatnice br. "},
+    {"izdatnica_kolicina.rpt", "STAVKE_IZDATNICA", "BROJ", "Ispis izdatnice br. "},
+    {"povratnica.rpt", "STAVKE_POVRATNICA", "BROJ", "Ispis povratnice br. "},
+    {"povratnica_kolicina.rpt", "STAVKE_POVRATNICA", "BROJ", "Ispis povratnice br. "},
+    {"Otpremnica.rpt", "STAVKE_OTPREMNICA", "BROJ_OTPREMNICE", "Ispis otpremnice br. "},
+    {"Otpremnica_nab.rpt", "STAVKE_OTPREMNICA", "BROJ_OTPREMNICE", "Ispis otpremnice br. "},
+}};
+
+int yearBeingPosted()
+{
+    return state().GodinaKnjizenja;
+}
+
+} // namespace
+
+const DocumentPrintKind &documentPrintKind(DocumentPrint print)
+{
+    return printKinds.at(static_cast<std::size_t>(print));
+}
+
+QString documentSelection(DocumentPrint print, int skladiste, int godina, int broj, int ira)
+{
+    const QString table = QLatin1String(documentPrintKind(print).table);
+    QString selection = QStringLiteral("{%1.SKLADISTE}=%2").arg(table).arg(skladiste);
+    if (print == DocumentPrint::Predracun)
+        selection += QStringLiteral(" AND {%1.IRA}=%2").arg(table).arg(ira);
+    return selection + QStringLiteral(" AND {%1.GODINA}=%2 AND {%1.%3}=%4")
+                           .arg(table)
+                           .arg(godina)
+                           .arg(QLatin1String(documentPrintKind(print).numberColumn))
+                           .arg(broj);
+}
+
+void IspisDokumenta(DocumentPrint print, int skladiste, int ira, int godina, int broj, int odrediste)
+{
+    const DocumentPrintKind &kind = documentPrintKind(print);
+    ReportControl &control = reportControl();
+    QPointer<ReportPreviewWindow> preview;
+    const std::optional<ReportError> failure = runPrintSteps([&] {
+        handOverDatabase(control);
+        control.setSelectionFormula(documentSelection(print, skladiste, godina, broj, ira));
+        if (odrediste == PreviewDestination)
+            preview = openPreview(control, QLatin1String(kind.caption) + QString::number(broj));
+        control.setReportFileName(reportFile(QLatin1String(kind.reportFile)));
+        control.setDestination(odrediste);
+        runReport(control);
+    });
+    if (!failure)
+        return;
+    // A stopped run leaves its window; any other failure takes it away.
+    if (failure->number() != ReportError::Stopped && preview)
+        preview->close();
+    tellReportFailure(*failure);
+}
+
+void IspisBlagajnickeUplatnice(int skladiste, int broj, int odrediste)
+{
+    IspisDokumenta(DocumentPrint::BlagajnickaUplatnica, skladiste, 0, yearBeingPosted(), broj, odrediste);
+}
+
+void IspisBlagajnickeIsplatnice(int skladiste, int broj, int odrediste)
+{
+    IspisDokumenta(DocumentPrint::BlagajnickaIsplatnica, skladiste, 0, yearBeingPosted(), broj, odrediste);
+}
+
+void IspisPredracuna(int skladiste, int ira, int godina, int broj, int odrediste)
+{
+    IspisDokumenta(DocumentPrint::Predracun, skladiste, ira, godina, broj, odrediste);
+}
+
+void IspisIzmjeneCijena(int skladiste, int broj, int odrediste)
+{
+    IspisDokumenta(DocumentPrint::IzmjenaCijena, skladiste, 0, yearBeingPosted(), broj, odrediste);
+}
+
+void IspisMeduskladisnice(int skladiste, int broj, int odrediste)
+{
+    IspisDokumenta(DocumentPrint::Meduskladisnica, skladiste, 0, yearBeingPosted(), broj, odrediste);
+}
+
+void IspisMeduskladisniceKolicine(int skladiste, int broj, int odrediste)
+{
+    IspisDokumenta(DocumentPrint::MeduskladisnicaKolicine, skladiste, 0, yearBeingPosted(), broj, odrediste);
+}
+
+void IspisNarudzbenice(int skladiste, int broj, int odrediste)
+{
+    IspisDokumenta(DocumentPrint::Narudzbenica, skladiste, 0, yearBeingPosted(), broj, odrediste);
+}
+
+void IspisDopisa(int skladiste, int broj, int odrediste)
+{
+    IspisDokumenta(DocumentPrint::Dopis, skladiste, 0, yearBeingPosted(), broj, odrediste);
+}
+
+void IspisSpecifikacije(int skladiste, int broj, int odrediste)
+{
+    IspisDokumenta(DocumentPrint::Specifikacija, skladiste, 0, yearBeingPosted(), broj, odrediste);
+}
+
+void IspisRezervacije(int skladiste, int broj, int odrediste)
+{
+    IspisDokumenta(DocumentPrint::Rezervacija, skladiste, 0, yearBeingPosted(), broj, odrediste);
+}
+
+void IspisStornaSpecifikacije(int skladiste, int broj, int odrediste)
+{
+    IspisDokumenta(DocumentPrint::StornoSpecifikacije, skladiste, 0, yearBeingPosted(), broj, odrediste);
+}
+
+void IspisStornaIzmjeneCijena(int skladiste, int broj, int odrediste)
+{
+    IspisDokumenta(DocumentPrint::StornoIzmjeneCijena, skladiste, 0, yearBeingPosted(), broj, odrediste);
+}
+
+void IspisPovratniceDobavljacu(int skladiste, int broj, int odrediste)
+{
+    IspisDokumenta(DocumentPrint::PovratnicaDobavljacu, skladiste, 0, yearBeingPosted(), broj, odrediste);
+}
+
+void IspisRashoda(int skladiste, int broj, int odrediste)
+{
+    IspisDokumenta(DocumentPrint::Rashod, skladiste, 0, yearBeingPosted(), broj, odrediste);
+}
+
+void IspisIzdatnice(int skladiste, int broj, int odrediste)
+{
+    IspisDokumenta(DocumentPrint::Izdatnica, skladiste, 0, yearBeingPosted(), broj, odrediste);
+}
+
+void IspisIzdatniceKolicine(int skladiste, int broj, int odrediste)
+{
+    IspisDokumenta(DocumentPrint::IzdatnicaKolicine, skladiste, 0, yearBeingPosted(), broj, odrediste);
+}
+
+void IspisPovratnice(int skladiste, int broj, int odrediste)
+{
+    IspisDokumenta(DocumentPrint::Povratnica, skladiste, 0, yearBeingPosted(), broj, odrediste);
+}
+
+void IspisPovratniceKolicine(int skladiste, int broj, int odrediste)
+{
+    IspisDokumenta(DocumentPrint::PovratnicaKolicine, skladiste, 0, yearBeingPosted(), broj, odrediste);
+}
+
+void IspisSamostalneOtpremnice(int skladiste, int godina, int broj, int odrediste)
+{
+    IspisDokumenta(DocumentPrint::SamostalnaOtpremnica, skladiste, 0, godina, broj, odrediste);
+}
+
+void IspisSamostalneOtpremniceSNabavnim(int skladiste, int godina, int broj, int odrediste)
+{
+    IspisDokumenta(DocumentPrint::SamostalnaOtpremnicaSNabavnim, skladiste, 0, godina, broj, odrediste);
+}
+
+} // namespace velto::reports

@@ -1,0 +1,147 @@
+#include "reports/invoiceprint.h"
+
+#include "app/state/programstate.h"
+#include "core/iznosslovima.h"
+#include "db/database.h"
+#include "db/error.h"
+#include "reports/invoicelinedata.h"
+#include "reports/reportcontrol.h"
+#include "reports/reportpreviewwindow.h"
+#include "reports/reportsteps.h"
+
+#include <QPointer>
+
+namespace velto::reports {
+
+namespace {
+
+const QString noDiscount = QStringLiteral("BezRabata_");
+
+QString quotedFormula(const QString &name, QString text)
+{
+    return name + QStringLiteral("= '") + text.replace(u'\'', QStringLiteral("''")) + u'\'';
+}
+
+QString invoiceLineSelection(int skladiste, int ira, int godina, int broj)
+{
+    return QStringLiteral("{STAVKE_RACUNA.SKLADISTE}=%1 AND {STAVKE_RACUNA.IRA}=%2 AND {STAVKE_RACUNA.GODINA}=%3"
+                          " AND {STAVKE_RACUNA.BROJ_RACUNA}=%4")
+        .arg(skladiste)
+        .arg(ira)
+        .arg(godina)
+        .arg(broj);
+}
+
+QString paymentSelection(int skladiste, int ira, int godina, int broj)
+{
+    return QStringLiteral("{NAPLATA.Skladište}=%1 AND {NAPLATA.IRA}=%2 AND {NAPLATA.Godina}=%3"
+                          " AND {NAPLATA.Broj računa}=%4")
+        .arg(skladiste)
+        .arg(ira)
+        .arg(godina)
+        .arg(broj);
+}
+
+// A subreport gets the company database, its password and its selection;
+// the main report is addressed again after it.
+void setSubreport(ReportControl &control, const QString &name, const QString &selection)
+{
+    control.setSubreportToChange(name);
+    control.setDataFile(0, state().PutanjaBaze);
+    control.setPassword(QChar(10) + state().PasswordBaze);
+    control.setSelectionFormula(selection);
+    control.setSubreportToChange(QString());
+}
+
+// The amount in words; an invoice paid beyond its total has nothing left
+// to pay, so it gets no words rather than an error that stops its print.
+QString amountInWords(double amount)
+{
+    return amount > 0 ? core::IznosSlovima(amount, state().DomacaValuta) : QString();
+}
+
+} // namespace
+
+InvoicePrintPlan planInvoicePrint(db::Database &db, const InvoiceLayouts &layouts, int skladiste, int ira,
+                                  int godina, int broj)
+{
+    const QVariantList key{skladiste, ira, godina, broj};
+    QSqlQuery header = db.exec(
+        QStringLiteral("SELECT \"UVJET PRODAJE\", \"VEC PLACENO\" FROM RACUNI"
+                       " WHERE SKLADISTE = ? AND IRA = ? AND GODINA = ? AND \"BROJ RACUNA\" = ?"),
+        key);
+    if (!header.next())
+        throw Error(QStringLiteral("Nema računa broj %1 (knjiga IRA %2, godina %3).").arg(broj).arg(ira).arg(godina));
+    InvoicePrintPlan plan;
+    plan.termsReportName = header.value(0).toInt() == 1 ? layouts.maloprodajni : layouts.veleprodajni;
+    plan.reportName = plan.termsReportName;
+    const QString bookOwn = QString::number(ira) + u'_' + plan.reportName;
+    if (reportFileExists(bookOwn))
+        plan.reportName = bookOwn;
+
+    plan.vehicle = db.scalar(QStringLiteral("SELECT ARTIKLI_VOZILA.SIFRA FROM STAVKE_RACUNA"
+                                            " INNER JOIN ARTIKLI_VOZILA ON ARTIKLI_VOZILA.SIFRA = STAVKE_RACUNA.SIFRA"
+                                            " WHERE STAVKE_RACUNA.TIP_STAVKE = 'ART' AND STAVKE_RACUNA.SKLADISTE = ?"
+                                            " AND STAVKE_RACUNA.IRA = ? AND STAVKE_RACUNA.GODINA = ?"
+                                            " AND STAVKE_RACUNA.BROJ_RACUNA = ? ORDER BY STAVKE_RACUNA.RBR_STAVKE"),
+                             key)
+                       .toInt();
+    if (plan.vehicle != 0)
+        plan.reportName = layouts.zaVozilo;
+
+    QSqlQuery sums = db.exec(QStringLiteral("SELECT SUM(UKUPNO_), SUM(RABAT_IZNOS) FROM STAVKE_RACUNA"
+                                            " WHERE SKLADISTE = ? AND IRA = ? AND GODINA = ? AND BROJ_RACUNA = ?"),
+                             key);
+    sums.next();
+    plan.amountToPay = sums.value(0).toDouble() - header.value(1).toDouble();
+    plan.discount = !sums.value(1).isNull() && sums.value(1).toDouble() > 0;
+    return plan;
+}
+
+QString invoiceReportFile(InvoicePrintPlan &plan, bool preview)
+{
+    if (plan.discount)
+        return reportFile(plan.reportName);
+    if (preview && !reportFileExists(noDiscount + plan.reportName))
+        plan.reportName = plan.termsReportName;
+    return reportFile(noDiscount + plan.reportName);
+}
+
+void IspisRacuna(int skladiste, int ira, int godina, int broj, int odrediste)
+{
+    ReportControl &control = reportControl();
+    QPointer<ReportPreviewWindow> preview;
+    const std::optional<ReportError> failure = runPrintSteps([&] {
+        db::Database db(state().PutanjaBaze);
+        const InvoiceLayouts layouts{state().ReportMaloprodajnogRacuna, state().ReportVeleprodajnogRacuna,
+                                     state().ReportRacunaZaVozilo};
+        InvoicePrintPlan plan = planInvoicePrint(db, layouts, skladiste, ira, godina, broj);
+        handOverDatabase(control);
+        if (plan.vehicle != 0) {
+            control.setReportFileName(reportFile(plan.reportName));
+            setSubreport(control, QStringLiteral("podaci_vozila"),
+                         QStringLiteral("{ARTIKLI_VOZILA.SIFRA}=%1").arg(plan.vehicle));
+        }
+        control.setFormula(0, quotedFormula(QStringLiteral("DodatniTekst"), state().DodatniTekst));
+        control.setFormula(2, QStringLiteral("DodatniPodaci= ")
+                                  + DodatniPodaciStavkiRacuna(db, skladiste, ira, godina, broj));
+        control.setFormula(1, quotedFormula(QStringLiteral("IznosSlovima"), amountInWords(plan.amountToPay)));
+        const QString lines = invoiceLineSelection(skladiste, ira, godina, broj);
+        control.setSelectionFormula(lines);
+        if (odrediste == PreviewDestination)
+            preview = openPreview(control, QStringLiteral("Ispis računa br. %1").arg(broj));
+        control.setReportFileName(invoiceReportFile(plan, odrediste == PreviewDestination));
+        control.setDestination(odrediste);
+        setSubreport(control, QStringLiteral("racun_p.rpt"), lines);
+        if (plan.reportName == layouts.maloprodajni)
+            setSubreport(control, QStringLiteral("naplata_racuna"), paymentSelection(skladiste, ira, godina, broj));
+        runReport(control);
+        control.setFormula(1, QString());
+        control.setFormula(2, QString());
+    });
+    // The preview window stays open whatever failed.
+    if (failure)
+        tellReportFailure(*failure);
+}
+
+} // namespace velto::reports

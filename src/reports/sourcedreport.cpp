@@ -1,0 +1,113 @@
+#include "reports/sourcedreport.h"
+
+#include "db/database.h"
+#include "reports/documentpages.h"
+#include "reports/reporterror.h"
+#include "reports/selection.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <memory>
+
+namespace velto::reports {
+
+namespace {
+
+// The company databases a run reads, each opened once.
+class RunConnections
+{
+public:
+    db::Database &open(const QString &path)
+    {
+        if (path.isEmpty())
+            throw ReportError(ReportError::NoData, QStringLiteral("Izvještaju nije zadana baza podataka."));
+        auto found = m_open.find(path);
+        if (found == m_open.end()) {
+            try {
+                found = m_open.emplace(path, std::make_unique<db::Database>(path)).first;
+            } catch (const Error &error) {
+                throw ReportError(ReportError::NoData, error.message(), error.detail());
+            }
+        }
+        return *found->second;
+    }
+
+private:
+    std::map<QString, std::unique_ptr<db::Database>> m_open;
+};
+
+ReportLayout layoutOf(const QString &path)
+{
+    if (!QFileInfo::exists(path))
+        throw ReportError(ReportError::NoReportFile,
+                          QStringLiteral("Nema datoteke izvještaja %1").arg(QDir::toNativeSeparators(path)));
+    try {
+        return readLayout(path);
+    } catch (const Error &error) {
+        throw ReportError(ReportError::BadLayout, error.message(), error.detail());
+    }
+}
+
+QHash<QString, QString> formulasOf(const ReportSource &source)
+{
+    QStringList set;
+    for (const QString &formula : source.formulas)
+        if (!formula.trimmed().isEmpty())
+            set << formula;
+    try {
+        return parseFormulas(set);
+    } catch (const Error &error) {
+        throw ReportError(ReportError::BadFormula, error.message());
+    }
+}
+
+ReportData dataOf(db::Database &db, const ReportLayout &layout, const ReportSource &source)
+{
+    SqlCondition selection;
+    try {
+        selection = parseSelection(source.selection);
+    } catch (const Error &error) {
+        throw ReportError(ReportError::BadSelection, error.message());
+    }
+    try {
+        return readReportData(db, layout.query, selection);
+    } catch (const Error &error) {
+        throw ReportError(ReportError::NoData, error.message(), error.detail());
+    }
+}
+
+} // namespace
+
+Report makeSourcedReport(const QString &layoutFile, const ReportSource &main,
+                         const QMap<QString, ReportSource> &subreports)
+{
+    Report report;
+    report.layout = layoutOf(layoutFile);
+    RunConnections connections;
+    const QString mainFile = main.dataFiles.value(0);
+    const QHash<QString, QString> formulas = formulasOf(main);
+    const ReportData data = dataOf(connections.open(mainFile), report.layout, main);
+    try {
+        QHash<QString, DocumentTable> tables;
+        const QDir folder = QFileInfo(layoutFile).dir();
+        for (const BodyItem &item : std::as_const(report.layout.body)) {
+            if (item.subreport.isEmpty())
+                continue;
+            const ReportSource source = subreports.value(item.subreport);
+            DocumentTable table;
+            table.layout = layoutOf(folder.filePath(item.subreportFile));
+            const QString file = source.dataFiles.value(0, mainFile);
+            table.data = dataOf(connections.open(file.isEmpty() ? mainFile : file), table.layout, source);
+            tables.insert(item.subreport, table);
+        }
+        report.pages = layOutReportPages(report.layout, formulas, data, tables);
+    } catch (const ReportError &) {
+        throw;
+    } catch (const Error &error) {
+        throw ReportError(ReportError::BadLayout, error.message(), error.detail());
+    }
+    return report;
+}
+
+} // namespace velto::reports

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "reports/report.h"
+#include "reports/reportcontrol.h"
+
+#include <QMap>
+#include <QString>
+
+namespace velto::reports {
+
+// Makes the report of a layout file from what the report control was
+// handed: the main report's data file, formulas and selection, and the
+// same for each subreport the layout names (a subreport without a data
+// file of its own reads the main report's). Settings of subreports the
+// layout does not name are left aside. Throws ReportError.
+Report makeSourcedReport(const QString &layoutFile, const ReportSource &main,
+                         const QMap<QString, ReportSource> &subreports);
+
+} // namespace velto::reports

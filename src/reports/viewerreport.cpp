@@ -1,0 +1,86 @@
+#include "reports/viewerreport.h"
+
+#include "reports/documentpages.h"
+#include "reports/reporterror.h"
+#include "reports/reportsteps.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace velto::reports {
+
+namespace {
+
+ReportData dataOfRecordset(const Recordset &rows)
+{
+    return {rows.columns, rows.rows};
+}
+
+ReportLayout viewerLayout(const QString &path)
+{
+    if (!QFileInfo(path).isFile())
+        throw ReportError(ReportError::NoReportFile,
+                          QStringLiteral("Nema datoteke izvještaja %1").arg(QDir::toNativeSeparators(path)));
+    try {
+        return readLayout(path);
+    } catch (const Error &error) {
+        throw ReportError(ReportError::BadLayout, error.message(), error.detail());
+    }
+}
+
+} // namespace
+
+ViewerReport::ViewerReport(ReportLayout layout, QString folder)
+    : m_layout(std::move(layout))
+    , m_folder(std::move(folder))
+{
+}
+
+ViewerReport ViewerReport::open(const QString &fileName, int option)
+{
+    if (option != 1)
+        throw ReportError(ReportError::BadSetting,
+                          QStringLiteral("Nepoznat način otvaranja izvještaja: %1").arg(option));
+    const QString path = reportFile(fileName);
+    return ViewerReport(viewerLayout(path), QFileInfo(path).path());
+}
+
+void ViewerReport::setFormulaField(const QString &name, const QString &text)
+{
+    static const QRegularExpression marks(QStringLiteral("^\\{@(.+)\\}$"));
+    const QRegularExpressionMatch marked = marks.match(name.trimmed());
+    m_formulas.insert(marked.hasMatch() ? marked.captured(1) : name.trimmed(), text);
+}
+
+void ViewerReport::setData(const Recordset &rows)
+{
+    m_rows = rows;
+}
+
+void ViewerReport::setSubreportData(const QString &subreport, const Recordset &rows)
+{
+    m_subreportRows.insert(subreport, rows);
+}
+
+Report ViewerReport::make() const
+{
+    Report report;
+    report.layout = m_layout;
+    try {
+        QHash<QString, DocumentTable> tables;
+        for (const BodyItem &item : m_layout.body) {
+            if (!item.subreport.isEmpty())
+                tables.insert(item.subreport, {viewerLayout(QDir(m_folder).filePath(item.subreportFile)),
+                                               dataOfRecordset(m_subreportRows.value(item.subreport))});
+        }
+        report.pages = layOutReportPages(m_layout, m_formulas, dataOfRecordset(m_rows), tables);
+    } catch (const ReportError &) {
+        throw;
+    } catch (const Error &error) {
+        throw ReportError(ReportError::BadLayout, error.message(), error.detail());
+    }
+    return report;
+}
+
+} // namespace velto::reports

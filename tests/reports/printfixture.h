@@ -1,0 +1,79 @@
+#pragma once
+
+#include "app/state/programfolder.h"
+#include "app/state/programstate.h"
+#include "reports/reportcontrol.h"
+#include "reports/reportpreviewwindow.h"
+#include "support/tempcompany.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QSpinBox>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace velto::test {
+
+// A company and a program folder holding the system's report layouts, the
+// program state pointing at both, and a report control whose printer is
+// this fixture: what is printed is kept in printed.
+class PrintFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        state() = ProgramState();
+        state().PutanjaBaze = company.path();
+        state().GodinaKnjizenja = 2012;
+        state().ReportZoom = 100;
+        ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("reports")));
+        const QDir layouts(QStringLiteral(VELTO_REPORT_LAYOUTS_DIR));
+        for (const QString &name : layouts.entryList(QDir::Files))
+            ASSERT_TRUE(QFile::copy(layouts.filePath(name), layoutPath(name)));
+        app::setProgramFolder(folder.path());
+        reports::reportControl() = reports::ReportControl();
+        reports::reportControl().setPrinterOutput([this](const reports::Report &report) {
+            printed.append(report);
+        });
+    }
+
+    void TearDown() override
+    {
+        closePreviews();
+        reports::reportControl() = reports::ReportControl();
+        app::setProgramFolder(QString());
+    }
+
+    QString layoutPath(const QString &name) const { return folder.filePath(QStringLiteral("reports/") + name); }
+
+    void writeLayout(const QString &name, const QString &text) const
+    {
+        QFile file(layoutPath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text.toUtf8());
+    }
+
+    static QList<reports::ReportPreviewWindow *> previews()
+    {
+        QList<reports::ReportPreviewWindow *> open;
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            if (auto *preview = qobject_cast<reports::ReportPreviewWindow *>(widget); preview && preview->isVisible())
+                open << preview;
+        return open;
+    }
+
+    static void closePreviews()
+    {
+        for (reports::ReportPreviewWindow *preview : previews())
+            preview->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    TempCompany company;
+    QTemporaryDir folder;
+    QList<reports::Report> printed;
+};
+
+} // namespace velto::test
