@@ -7,11 +7,15 @@
 #include "kit/messages.h"
 #include "pos/handoverfile.h"
 #include "pos/invoicehandover.h"
+#include "pos/posreceipt.h"
+#include "pos/tillreceipt.h"
 
 #include <QApplication>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QTimer>
+
+#include <memory>
 
 namespace velto::pos {
 
@@ -130,6 +134,7 @@ bool primaPoruke()
 void UveziNajavljeniRacun()
 {
     ProgramState &s = state();
+    std::unique_ptr<db::Database> db;
     int broj = 0;
     try {
         if (s.PutanjaBaze.isEmpty())
@@ -137,17 +142,24 @@ void UveziNajavljeniRacun()
         if (s.SifraSkladista == 0)
             throw Error(QStringLiteral("Skladište nije izabrano: predani račun se ne može proknjižiti."));
         kit::BusyCursor busy;
-        db::Database db(s.PutanjaBaze);
+        db = std::make_unique<db::Database>(s.PutanjaBaze);
         const UvezeniRacun uvezeni = UveziRacunIzXml(
-            db, { s.SifraSkladista, s.GodinaKnjizenja, s.Korisnik, datotekaPredanogRacuna(s.DatotekaPredanogRacuna) });
+            *db, { s.SifraSkladista, s.GodinaKnjizenja, s.Korisnik, datotekaPredanogRacuna(s.DatotekaPredanogRacuna) });
         s.NoviPartnerSifra = uvezeni.kupac;
         broj = uvezeni.broj;
     } catch (const Error &error) {
         showImportFailure(error);
         return;
     }
-    if (afterImport())
+    if (afterImport()) {
         afterImport()(broj);
+        return;
+    }
+    // The customer pays at the counter: the invoice goes out as POS text
+    // from RACUNI with the cash drawer opened, whatever the till's own
+    // printer and drawer settings say.
+    IspisPosRacuna(QApplication::activeWindow(), *db,
+        posReceiptPrint(s, { false, s.SifraSkladista, tillBook, s.GodinaKnjizenja, broj }, true));
 }
 
 void postaviPrikazGreskeUvoza(PrikazGreskeUvoza prikaz)

@@ -45,8 +45,9 @@ void UveziNajavljeniRacun();
 using PrikazGreskeUvoza = std::function<void(const Error &error)>;
 void postaviPrikazGreskeUvoza(PrikazGreskeUvoza prikaz);
 
-// What follows each invoice imported, with its number (the receipt's
-// print); nothing by default.
+// What follows each invoice imported, with its number, in place of its
+// print on the POS printer with the cash drawer opened; an empty function
+// brings the print back.
 using NakonUvoza = std::function<void(int brojRacuna)>;
 void postaviNakonUvoza(NakonUvoza nakon);
 

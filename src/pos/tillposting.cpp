@@ -17,6 +17,7 @@
 #include "pos/receiptposting.h"
 #include "pos/tillheader.h"
 #include "pos/tilllines.h"
+#include "reports/invoiceprint.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -66,11 +67,17 @@ void TillWindow::proknjiziRacun()
     // Only a retail receipt is paid at once; the posting stands either way.
     if (p.uvjetProdaje == 1)
         platiRacun(this, { broj, tillBook, p.datum, p.kupac, core::round2(m_iznos), m_iznos });
-    // Without the POS printer the receipt is printed as an invoice report.
     const ProgramState &s = state();
-    if (printCheck->isChecked() && s.PosPrinter)
-        IspisPosRacuna(this, database(),
-            posReceiptPrint(s, { p.sumiranje, p.skladiste, tillBook, p.godina, broj }, s.PosPrinterCashDrawer));
+    if (printCheck->isChecked()) {
+        if (s.PosPrinter)
+            IspisPosRacuna(this, database(),
+                posReceiptPrint(s, { p.sumiranje, p.skladiste, tillBook, p.godina, broj }, s.PosPrinterCashDrawer));
+        // Without the POS printer the receipt goes to the printer as an
+        // invoice. A summed receipt is no invoice until it is summed up: the
+        // invoice report, which reads invoices only, would find nothing.
+        else if (!p.sumiranje)
+            reports::IspisRacuna(p.skladiste, tillBook, p.godina, broj, 1);
+    }
     pripremiSljedeciRacun();
 }
 

@@ -2,11 +2,13 @@
 #include "pos/handoverfile.h"
 #include "pos/messageserver.h"
 #include "support/tempcompany.h"
+#include "tillfixture.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QTest>
@@ -163,6 +165,35 @@ TEST_F(Announcement, ImportsTheHandedOverInvoice)
     send({ "NESTO_DRUGO" }, 1);
     EXPECT_EQ(imported.size(), 1);
     EXPECT_TRUE(failures.isEmpty());
+}
+
+// The imported invoice goes out on the POS port with the cash drawer
+// opened first, though the till itself prints no receipts and opens no
+// drawer.
+TEST_F(Announcement, TheImportedInvoiceIsPrintedWithTheDrawerOpened)
+{
+    pos::postaviNakonUvoza({});
+    state().PosPrinter = false;
+    state().PosPrinterCashDrawer = false;
+    state().PosPrinterPort = QDir(company.dir()).filePath(QStringLiteral("lp0"));
+    state().PosPrinterCashDrawerHexCode = QStringLiteral("1B 70 00");
+    company.db().exec(QStringLiteral("INSERT INTO SKLADISTA (SIFRA, NAZIV, ADRESA) VALUES (4, 'Ordinacija', 'Ilica 1')"));
+    handOver("pregled zuba");
+    const QStringList told = test::TillFixture::messagesOf([&] {
+        send({ pos::porukaRacuna }, 0);
+        // The drawer's codes go first, the receipt's text after them.
+        QTest::qWaitFor([] { return QFileInfo(state().PosPrinterPort).size() > 100; }, 10000);
+        QTest::qWait(100);
+    });
+
+    EXPECT_TRUE(failures.isEmpty()) << failures.join('\n').toStdString();
+    EXPECT_TRUE(told.isEmpty()) << told.join('\n').toStdString();
+    QFile port(state().PosPrinterPort);
+    ASSERT_TRUE(port.open(QIODevice::ReadOnly));
+    const QByteArray bytes = port.readAll();
+    EXPECT_TRUE(bytes.startsWith(QByteArray("\x1b\x70\x00\r\n", 5))) << bytes.left(8).toHex().toStdString();
+    EXPECT_TRUE(bytes.contains("Pregled")) << bytes.toStdString();
+    EXPECT_EQ(count("RACUNI"), 1);
 }
 
 // Without a new file, or without an open company, the announcement is

@@ -100,7 +100,9 @@ protected:
         return QApplication::focusWidget();
     }
 
-    // Every message box the action shows, answered with its default.
+public:
+    // Every message box the action shows, answered with its default; other
+    // tests of the till's neighbours use it too.
     static QStringList messagesOf(const std::function<void()> &action)
     {
         QStringList told;
@@ -121,6 +123,8 @@ protected:
             activate(active);
         return told;
     }
+
+protected:
 
     // A barcode scanned into the search field, with no message.
     void scan(const char *barcode)
