@@ -24,11 +24,6 @@ const QString lineColumns = QStringLiteral(
 const QString employeeColumns
     = QStringLiteral("SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, SIFRA, BROJ_PRIMKE, DJELATNIK");
 
-QString nazivArtikla(db::Database &db, int artikal)
-{
-    return stock::nazivArtiklaPoSifri(db, artikal);
-}
-
 // Each line is tested against its lot as the lines before it left it.
 // After a transfer the goods came in free while the till's hold lies on
 // the stock warehouse's lot: they leave this lot's free quantity too. The
@@ -87,7 +82,7 @@ void foldLine(db::Database &db, QVariantList &into, const QVariantList &line)
     const double kolicina = into[cKolicina].toDouble();
     if (kolicina == 0)
         throw Error(QStringLiteral("Ukupna količina artikla %1 na računu je 0, pa mu se ne može izračunati cijena.")
-                        .arg(nazivArtikla(db, into[cSifra].toInt())));
+                        .arg(stock::nazivArtiklaPoSifri(db, into[cSifra].toInt())));
     into[cNabavnaCijena] = into[cNabavnaVrijednost].toDouble() / kolicina;
     mean(cRucPosto);
     add(cRucIznos);
