@@ -122,6 +122,38 @@ TEST_P(ReceiptCombinedByMethod, WhatTheWorkOrderMadeIsSoldWhereItWasMadeBesideTr
     EXPECT_TRUE(till.lines().isEmpty());
 }
 
+// The store holds one sandwich: it is moved, the other two are made. The
+// two lines of one article stay apart, each on the lot it leaves.
+TEST_F(ReceiptCombined, AnArticlePartlyMadeKeepsTheMadeLineApartFromTheMovedOne)
+{
+    zalihe = test::store;
+    radniNaloziIz = test::store;
+    const int sendvic = product("Sendvič", "3850020", 30);
+    part(billOf(sendvic), till.kruh, 0.5);
+    postedNote(test::store, 1, 1, { { till.kruh, 10, 4, 6 } });
+    postedNote(test::store, 3, 3, { { sendvic, 1, 10, 30 } });
+    enter(sendvic, 3);
+
+    pos::ReceiptPosting p = checkedPosting();
+    p.skladisteRadnihNaloga = test::store;
+    p.multiuserRadniNalog = core::NovaMultiuserSifra(till.db());
+    EXPECT_EQ(post(p), 1);
+
+    const QList<PostedLine> lines = postedLines(sendvic);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0].lot, 100001); // the work order's note
+    EXPECT_DOUBLE_EQ(lines[0].kolicina, 2);
+    EXPECT_DOUBLE_EQ(lines[0].nabavnaCijena, 2);
+    EXPECT_EQ(lines[1].lot, 100002); // the transfer's note
+    EXPECT_DOUBLE_EQ(lines[1].kolicina, 1);
+    EXPECT_DOUBLE_EQ(lines[1].nabavnaCijena, 10);
+    for (int lot : { 100001, 100002 }) {
+        EXPECT_DOUBLE_EQ(lotOf(lot, sendvic).kolicina, 0);
+        EXPECT_DOUBLE_EQ(lotOf(lot, sendvic).slobodno, 0);
+    }
+    EXPECT_DOUBLE_EQ(storeLot(3, sendvic).kolicina, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     StockMethods, ReceiptCombinedByMethod, ::testing::Values("FIFO", "Prosječna cijena", "Zadnja cijena"));
 
