@@ -4,6 +4,7 @@
 #include "core/postingerror.h"
 #include "db/database.h"
 #include "pos/receiptposting.h"
+#include "stock/lotdeduction.h"
 #include "stock/stocklots.h"
 
 #include <QSqlQuery>
@@ -23,17 +24,13 @@ const QString lineColumns = QStringLiteral(
 const QString employeeColumns
     = QStringLiteral("SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, SIFRA, BROJ_PRIMKE, DJELATNIK");
 
-QString nazivArtikla(db::Database &db, int artikal)
-{
-    return db.scalar(QStringLiteral("SELECT NAZIV FROM ARTIKLI WHERE SIFRA = ?"), { artikal }).toString();
-}
-
 // Each line is tested against its lot as the lines before it left it.
-// `slobodnoTakoder`: the goods came in with the automatic transfer, free,
-// while the till's hold lies on the stock warehouse's lot; they leave this
-// lot's free quantity too.
-void skiniSaZaliha(db::Database &db, const ReceiptPosting &p, bool slobodnoTakoder)
+// After a transfer the goods came in free while the till's hold lies on
+// the stock warehouse's lot: they leave this lot's free quantity too. The
+// work order's products are held on their lot already.
+void skiniSaZaliha(db::Database &db, const ReceiptPosting &p, const AutomaticDocuments &automatski)
 {
+    const bool preneseno = automatski.brojPrimkeMeduskladisnice != 0;
     QSqlQuery lines = db.select(QStringLiteral("SELECT SIFRA, BROJ_PRIMKE, KOLICINA FROM STAVKE_RACUNA_PRIVREMENO "
                                                "WHERE Multiuser_sifra = ? AND TIP_STAVKE = 'ART'"),
         { p.multiuser });
@@ -41,18 +38,8 @@ void skiniSaZaliha(db::Database &db, const ReceiptPosting &p, bool slobodnoTakod
         const int artikal = lines.value(0).toInt();
         const int lot = lines.value(1).toInt();
         const double kolicina = lines.value(2).toDouble();
-        const QVariant naLotu = db.scalar(QStringLiteral("SELECT KOLICINA FROM NABAVE WHERE SKLADISTE = ? "
-                                                         "AND GODINA = ? AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
-            { p.skladiste, p.godina, lot, artikal });
-        if (!naLotu.isValid())
-            throw Error(QStringLiteral("Napravljen je storno primke po kojoj je ušao artikal ") + nazivArtikla(db, artikal));
-        const double ostatak = core::round10(naLotu.toDouble() - kolicina);
-        if (ostatak < 0)
-            throw Error(QStringLiteral("Nedovoljna količina artikla ") + nazivArtikla(db, artikal));
-        db.exec(QStringLiteral("UPDATE NABAVE SET KOLICINA = ? WHERE SKLADISTE = ? AND GODINA = ? "
-                               "AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
-            { ostatak, p.skladiste, p.godina, lot, artikal });
-        if (slobodnoTakoder)
+        stock::skiniSLota(db, p.skladiste, p.godina, lot, artikal, kolicina);
+        if (preneseno && !automatski.proizveden(artikal, lot))
             db.exec(QStringLiteral("UPDATE NABAVE SET KOLICINA_PRIVREMENO = COALESCE(KOLICINA_PRIVREMENO, 0) - ? "
                                    "WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
                 { kolicina, p.skladiste, p.godina, lot, artikal });
@@ -63,7 +50,8 @@ void skiniSaZaliha(db::Database &db, const ReceiptPosting &p, bool slobodnoTakod
 enum LineColumn {
     cBrojRacuna = 3,
     cSifra = 5,
-    cKolicina = 7,
+    cBrojPrimke,
+    cKolicina,
     cNabavnaCijena,
     cNabavnaVrijednost,
     cRucPosto,
@@ -94,7 +82,7 @@ void foldLine(db::Database &db, QVariantList &into, const QVariantList &line)
     const double kolicina = into[cKolicina].toDouble();
     if (kolicina == 0)
         throw Error(QStringLiteral("Ukupna količina artikla %1 na računu je 0, pa mu se ne može izračunati cijena.")
-                        .arg(nazivArtikla(db, into[cSifra].toInt())));
+                        .arg(stock::nazivArtiklaPoSifri(db, into[cSifra].toInt())));
     into[cNabavnaCijena] = into[cNabavnaVrijednost].toDouble() / kolicina;
     mean(cRucPosto);
     add(cRucIznos);
@@ -108,11 +96,31 @@ void foldLine(db::Database &db, QVariantList &into, const QVariantList &line)
     add(cUkupno);
 }
 
+// Under the one-lot methods the transfer's note averaged the goods into
+// lot 0 with what the warehouse held there. The line leaves that lot at its
+// purchase price as it now stands, as a line entered on it would, and its
+// margin follows; at the price the goods came with it stays as merged.
+void naNabavnuCijenuLota(db::Database &db, const ReceiptPosting &p, QVariantList &line)
+{
+    const QVariant cijena = db.scalar(QStringLiteral("SELECT \"NABAVNA CIJENA\" FROM NABAVE WHERE SKLADISTE = ? "
+                                                     "AND GODINA = ? AND BROJ_PRIMKE = 0 AND SIFRA_ARTIKLA = ?"),
+        { p.skladiste, p.godina, line[cSifra] });
+    if (!cijena.isValid() || cijena.isNull() || core::samePrice(cijena.toDouble(), line[cNabavnaCijena].toDouble()))
+        return;
+    const double nabavnaVrijednost = line[cKolicina].toDouble() * cijena.toDouble();
+    const double ruc = line[cVrijednost].toDouble() - nabavnaVrijednost;
+    line[cNabavnaCijena] = cijena.toDouble();
+    line[cNabavnaVrijednost] = nabavnaVrijednost;
+    line[cRucIznos] = ruc;
+    line[cRucPosto] = nabavnaVrijednost != 0 ? ruc / nabavnaVrijednost * 100 : 0;
+}
+
 // The goods the automatic transfer brought lie in one lot per article
-// here: the lines of an article become one line on it, and every line of
-// the till names that lot (services and packaging too, with their
-// employees, so that these still name their line).
-void spojiStavkePreneseneRobe(db::Database &db, const ReceiptPosting &p, int brojPrimkeMeduskladisnice)
+// here: the lines of an article become one line on it, and every other
+// line of the till names that lot (services and packaging too, with their
+// employees, so that these still name their line). The work order's lines
+// stay on the products' lot.
+void spojiStavkePreneseneRobe(db::Database &db, const ReceiptPosting &p, const AutomaticDocuments &automatski)
 {
     QSqlQuery q = db.exec(QStringLiteral("SELECT %1, Multiuser_sifra FROM STAVKE_RACUNA_PRIVREMENO "
                                          "WHERE Multiuser_sifra = ? AND TIP_STAVKE = 'ART' ORDER BY SKLADISTE, IRA, "
@@ -120,10 +128,15 @@ void spojiStavkePreneseneRobe(db::Database &db, const ReceiptPosting &p, int bro
                               .arg(lineColumns),
         { p.multiuser });
     QList<QVariantList> merged;
+    QList<QVariantList> produced;
     while (q.next()) {
         QVariantList line;
         for (int c = 0; c < allLineColumns; ++c)
             line << q.value(c);
+        if (automatski.proizveden(line[cSifra].toInt(), line[cBrojPrimke].toInt())) {
+            produced << line;
+            continue;
+        }
         auto first = std::find_if(merged.begin(), merged.end(), [&](const QVariantList &m) {
             return m[cBrojRacuna].toInt() == line[cBrojRacuna].toInt() && m[cSifra].toInt() == line[cSifra].toInt();
         });
@@ -133,15 +146,21 @@ void spojiStavkePreneseneRobe(db::Database &db, const ReceiptPosting &p, int bro
             foldLine(db, *first, line);
     }
     q.finish();
+    const int lot = p.skladisnaMetoda == stock::metodaFifo ? automatski.brojPrimkeMeduskladisnice : 0;
+    for (QVariantList &line : merged) {
+        line[cBrojPrimke] = lot;
+        if (lot == 0)
+            naNabavnuCijenuLota(db, p, line);
+    }
     db.exec(QStringLiteral("DELETE FROM STAVKE_RACUNA_PRIVREMENO WHERE Multiuser_sifra = ? AND TIP_STAVKE = 'ART'"),
         { p.multiuser });
     const QString marks = QStringList(allLineColumns, QStringLiteral("?")).join(QStringLiteral(", "));
-    for (const QVariantList &line : std::as_const(merged))
+    for (const QVariantList &line : merged + produced)
         db.exec(QStringLiteral("INSERT INTO STAVKE_RACUNA_PRIVREMENO (%1, Multiuser_sifra) VALUES (%2)")
                     .arg(lineColumns, marks),
             line);
-    const int lot = p.skladisnaMetoda == stock::metodaFifo ? brojPrimkeMeduskladisnice : 0;
-    db.exec(QStringLiteral("UPDATE STAVKE_RACUNA_PRIVREMENO SET BROJ_PRIMKE = ? WHERE Multiuser_sifra = ?"),
+    db.exec(QStringLiteral("UPDATE STAVKE_RACUNA_PRIVREMENO SET BROJ_PRIMKE = ? WHERE Multiuser_sifra = ? "
+                           "AND TIP_STAVKE <> 'ART'"),
         { lot, p.multiuser });
     db.exec(QStringLiteral("UPDATE STAVKE_RACUNA_DJELATNICI_PRIVREMENO SET BROJ_PRIMKE = ? WHERE Multiuser_sifra = ?"),
         { lot, p.multiuser });
@@ -150,14 +169,13 @@ void spojiStavkePreneseneRobe(db::Database &db, const ReceiptPosting &p, int bro
 } // namespace
 
 void KnjiziStavkeRacuna(
-    db::Database &db, const ReceiptPosting &p, int brojRacuna, bool skidanje, int brojPrimkeMeduskladisnice)
+    db::Database &db, const ReceiptPosting &p, int brojRacuna, bool skidanje, const AutomaticDocuments &automatski)
 {
     core::postingStep(QStringLiteral("Greška kod knjiženja stavki računa"), [&] {
-        const bool preneseno = brojPrimkeMeduskladisnice != 0;
-        if (preneseno)
-            spojiStavkePreneseneRobe(db, p, brojPrimkeMeduskladisnice);
+        if (automatski.brojPrimkeMeduskladisnice != 0)
+            spojiStavkePreneseneRobe(db, p, automatski);
         if (skidanje)
-            skiniSaZaliha(db, p, preneseno);
+            skiniSaZaliha(db, p, automatski);
         // The employees follow their service line to the posted number, so
         // that they still name it when a taken number was replaced.
         db.exec(QStringLiteral("UPDATE STAVKE_RACUNA_PRIVREMENO SET BROJ_RACUNA = ? WHERE Multiuser_sifra = ?"),

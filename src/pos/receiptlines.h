@@ -7,6 +7,7 @@ class Database;
 namespace velto::pos {
 
 struct ReceiptPosting;
+struct AutomaticDocuments;
 
 // Moves the till's lines under the posted number into STAVKE_RACUNA (or
 // STAVKE_RACUNA_DETALJNO while summing) with the employees of its service
@@ -15,13 +16,15 @@ struct ReceiptPosting;
 // line was entered, so the lines leave without giving it back. Fails as
 // "Greška kod knjiženja stavki računa".
 //
-// `brojPrimkeMeduskladisnice`: the receiving note by which this posting's
-// automatic transfer brought the goods into the current warehouse, 0 when
-// none ran. After a transfer the lines of one article become one line on
-// the lot the note made (its own under "FIFO", lot 0 otherwise). Without a
-// transfer the lines keep the lots they were sold from, the only record of
-// where their goods lie.
+// `automatski`: what this posting's automatic documents left. After its
+// transfer (`brojPrimkeMeduskladisnice`, the receiving note by which the
+// goods came into the current warehouse) the lines of one article become
+// one line on the lot the note made (its own under "FIFO", lot 0
+// otherwise), at that lot's purchase price. Without a transfer the lines
+// keep the lots they were sold from, the only record of where their goods
+// lie. The lines the work order made (`proizvedeno`) stay as they are, on
+// the products' lot, whose free quantity the work order already took.
 void KnjiziStavkeRacuna(
-    db::Database &db, const ReceiptPosting &p, int brojRacuna, bool skidanje, int brojPrimkeMeduskladisnice);
+    db::Database &db, const ReceiptPosting &p, int brojRacuna, bool skidanje, const AutomaticDocuments &automatski);
 
 } // namespace velto::pos

@@ -56,18 +56,18 @@ int KnjiziRacunBlagajne(db::Database &db, const ReceiptPosting &p)
     const int broj = slobodniBrojRacuna(db, p);
     // Articles sold beyond their stock are made first, so that the lines
     // find them on stock; deferred deduction makes them at the end of day.
-    if (!p.naknadnoSkidanje && imaStavkiZaProizvodnju(db, p.multiuser))
-        KnjiziAutomatskiRadniNalog(db, p);
-    const bool skida = knjigaSkida(db);
     AutomaticDocuments automatski;
+    if (!p.naknadnoSkidanje && imaStavkiZaProizvodnju(db, p.multiuser))
+        automatski.proizvedeno = KnjiziAutomatskiRadniNalog(db, p);
+    const bool skida = knjigaSkida(db);
     if (skida && !p.naknadnoSkidanje && p.skladisteZaliha != p.skladiste)
-        automatski.brojPrimkeMeduskladisnice = KnjiziMeduskladisnicu(db, p);
+        automatski.brojPrimkeMeduskladisnice = KnjiziMeduskladisnicu(db, p, automatski);
     if (skida && !p.naknadnoSkidanje)
         automatski.brojIzmjeneCijena = KnjiziIzmjenuCijena(db, p, broj, automatski);
     if (!p.sumiranje)
         KnjiziUTrgovackuKnjigu(db, p, broj);
     KnjiziZaglavljeRacuna(db, p, broj, skida, automatski);
-    KnjiziStavkeRacuna(db, p, broj, skida && !p.naknadnoSkidanje, automatski.brojPrimkeMeduskladisnice);
+    KnjiziStavkeRacuna(db, p, broj, skida && !p.naknadnoSkidanje, automatski);
     // The articles its services use leave stock with the receipt. A summed
     // receipt lies in the detailed tables, which the specifikacija does not
     // read: it gets none.

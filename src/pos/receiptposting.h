@@ -3,7 +3,10 @@
 #include "pos/tillreceipt.h"
 
 #include <QDate>
+#include <QList>
 #include <QString>
+
+#include <algorithm>
 
 namespace velto::db {
 class Database;
@@ -40,13 +43,31 @@ struct ReceiptPosting
     static ReceiptPosting of(const TillReceipt &receipt);
 };
 
+// A line the automatic work order made: it sells from the products' lot,
+// which the work order's note brought into the current warehouse.
+struct ProducedLine
+{
+    int sifra = 0;
+    int brojPrimke = 0;
+    double kolicina = 0;
+};
+
 // What the automatic documents posted with one receipt leave to the steps
 // after them. Each posting starts from nothing: a receipt never names the
 // documents of the one before.
 struct AutomaticDocuments
 {
+    QList<ProducedLine> proizvedeno;   // the lines the work order made, already where they are sold
     int brojIzmjeneCijena = 0;         // the price change posted with the receipt
     int brojPrimkeMeduskladisnice = 0; // the automatic transfer's receiving note here
+
+    // Whether the till's article line of this article and lot is one the
+    // work order made.
+    bool proizveden(int sifra, int brojPrimke) const
+    {
+        return std::any_of(proizvedeno.begin(), proizvedeno.end(),
+            [&](const ProducedLine &l) { return l.sifra == sifra && l.brojPrimke == brojPrimke; });
+    }
 };
 
 // Whether the till holds any line of any kind.

@@ -9,6 +9,9 @@
 #include <QList>
 #include <QSqlQuery>
 
+#include <functional>
+#include <optional>
+
 namespace velto::pos {
 
 namespace {
@@ -22,17 +25,20 @@ int lotPrijenosa(const ReceiptPosting &p, const AutomaticDocuments &automatski)
     return p.skladisnaMetoda == QLatin1String("FIFO") ? automatski.brojPrimkeMeduskladisnice : 0;
 }
 
-QList<stock::PriceChangeRow> stavkeSRazlikomCijene(
-    db::Database &db, const ReceiptPosting &p, const AutomaticDocuments &automatski)
+// The till's article lines, picked by `uzmi` on their article and the lot
+// they name, whose price after discount differs from the selling price of
+// their lot, or of `jedanLot` when given.
+void dodajRazlikeCijena(db::Database &db, const ReceiptPosting &p, std::optional<int> jedanLot,
+    const std::function<bool(int, int)> &uzmi, QList<stock::PriceChangeRow> &rows)
 {
-    const bool izPrijenosa = p.skladisteZaliha != p.skladiste;
     QVariantList values { p.skladiste, p.godina };
-    if (izPrijenosa)
-        values << lotPrijenosa(p, automatski);
+    if (jedanLot)
+        values << *jedanLot;
     values << p.multiuser;
-    QSqlQuery q = db.select(upitStavkiSCijenomLota(izPrijenosa), values);
-    QList<stock::PriceChangeRow> rows;
+    QSqlQuery q = db.select(upitStavkiSCijenomLota(jedanLot.has_value()), values);
     while (q.next()) {
+        if (!uzmi(q.value(0).toInt(), q.value(5).toInt()))
+            continue;
         stock::PriceChangeRow row;
         row.skladiste = p.skladiste;
         row.godina = p.godina;
@@ -44,6 +50,22 @@ QList<stock::PriceChangeRow> stavkeSRazlikomCijene(
         if (!core::samePrice(row.novaCijena, row.staraCijena))
             rows << row;
     }
+}
+
+QList<stock::PriceChangeRow> stavkeSRazlikomCijene(
+    db::Database &db, const ReceiptPosting &p, const AutomaticDocuments &automatski)
+{
+    QList<stock::PriceChangeRow> rows;
+    if (p.skladisteZaliha == p.skladiste) {
+        dodajRazlikeCijena(db, p, std::nullopt, [](int, int) { return true; }, rows);
+        return rows;
+    }
+    // The work order's lines sell from the products' lot, which the
+    // transfer did not touch.
+    const auto proizveden = [&](int artikal, int lot) { return automatski.proizveden(artikal, lot); };
+    dodajRazlikeCijena(
+        db, p, lotPrijenosa(p, automatski), [&](int artikal, int lot) { return !proizveden(artikal, lot); }, rows);
+    dodajRazlikeCijena(db, p, std::nullopt, proizveden, rows);
     return rows;
 }
 
@@ -51,7 +73,8 @@ QList<stock::PriceChangeRow> stavkeSRazlikomCijene(
 
 QString upitStavkiSCijenomLota(bool jedanLot)
 {
-    return QStringLiteral("SELECT S.SIFRA, N.BROJ_PRIMKE, S.KOLICINA, S.CIJENA_, N.\"VELEPRODAJNA CIJENA\" "
+    return QStringLiteral("SELECT S.SIFRA, N.BROJ_PRIMKE, S.KOLICINA, S.CIJENA_, N.\"VELEPRODAJNA CIJENA\", "
+                          "S.BROJ_PRIMKE "
                           "FROM STAVKE_RACUNA_PRIVREMENO S JOIN NABAVE N ON N.SKLADISTE = ? AND N.GODINA = ? "
                           "AND N.BROJ_PRIMKE = %1 AND N.SIFRA_ARTIKLA = S.SIFRA "
                           "WHERE S.Multiuser_sifra = ? AND S.TIP_STAVKE = 'ART'")

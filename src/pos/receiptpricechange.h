@@ -23,9 +23,11 @@ struct AutomaticDocuments;
 int KnjiziIzmjenuCijena(
     db::Database &db, const ReceiptPosting &p, int brojRacuna, const AutomaticDocuments &automatski);
 
-// The till's article lines beside the selling price of their lots. Values:
-// warehouse, year, the till's code; with `jedanLot` the lot's number comes
-// before the code and every line is compared with that one lot.
+// The till's article lines beside the selling price of their lots: the
+// article, the lot compared, quantity, price after discount, the lot's
+// selling price and the lot the line names. Values: warehouse, year, the
+// till's code; with `jedanLot` the lot's number comes before the code and
+// every line is compared with that one lot.
 QString upitStavkiSCijenomLota(bool jedanLot);
 
 } // namespace velto::pos

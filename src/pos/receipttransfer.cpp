@@ -58,7 +58,8 @@ const char *const missingLot = "Napravljen je storno primke po kojoj je ušao ar
 
 // The receipt's article lines at their lots' prices, in the till's order.
 // A transfer holds an article and lot once, so lines on one lot go as one.
-QList<MovedLine> linesToMove(db::Database &db, const ReceiptPosting &p)
+// What the work order made is sold where it was made: it does not move.
+QList<MovedLine> linesToMove(db::Database &db, const ReceiptPosting &p, const AutomaticDocuments &automatski)
 {
     QSqlQuery q = db.exec(QStringLiteral("SELECT SIFRA, BROJ_PRIMKE, COALESCE(KOLICINA, 0) FROM STAVKE_RACUNA_PRIVREMENO "
                                          "WHERE Multiuser_sifra = ? AND TIP_STAVKE = 'ART' "
@@ -69,6 +70,8 @@ QList<MovedLine> linesToMove(db::Database &db, const ReceiptPosting &p)
         const int artikal = q.value(0).toInt();
         const int brojPrimke = q.value(1).toInt();
         const double kolicina = q.value(2).toDouble();
+        if (automatski.proizveden(artikal, brojPrimke))
+            continue;
         auto same = std::find_if(lines.begin(), lines.end(),
             [&](const MovedLine &l) { return l.goods.artikal == artikal && l.brojPrimke == brojPrimke; });
         if (same != lines.end()) {
@@ -128,10 +131,10 @@ void takeOffStockLot(db::Database &db, const ReceiptPosting &p, int brojMeduskla
 
 } // namespace
 
-int KnjiziMeduskladisnicu(db::Database &db, const ReceiptPosting &p)
+int KnjiziMeduskladisnicu(db::Database &db, const ReceiptPosting &p, const AutomaticDocuments &automatski)
 {
     return core::postingStep(QStringLiteral("Greška kod knjiženja međuskladišnice"), [&] {
-        const QList<MovedLine> lines = linesToMove(db, p);
+        const QList<MovedLine> lines = linesToMove(db, p, automatski);
         // Services and packaging stay where they are: nothing to move.
         if (lines.isEmpty())
             return 0;

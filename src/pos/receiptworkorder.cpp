@@ -178,7 +178,7 @@ int KnjiziRadniNalog(db::Database &db, const ReceiptPosting &p, int brojPrimkePr
     });
 }
 
-void KnjiziAutomatskiRadniNalog(db::Database &db, const ReceiptPosting &p)
+QList<ProducedLine> KnjiziAutomatskiRadniNalog(db::Database &db, const ReceiptPosting &p)
 {
     const QList<ProducedLine> produced = KnjiziStavkeRadnogNaloga(db, p);
     const int brojPrimke = KnjiziPrimkuGotovihProizvoda(db, p);
@@ -189,6 +189,7 @@ void KnjiziAutomatskiRadniNalog(db::Database &db, const ReceiptPosting &p)
         for (const ProducedLine &l : produced)
             holdOnLot(db, p.skladiste, p.godina, l.brojPrimke, l.sifra, l.kolicina);
     });
+    return produced;
 }
 
 } // namespace velto::pos

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pos/receiptposting.h"
+
 #include <QList>
 #include <QString>
 
@@ -18,8 +20,6 @@ class Database;
 // rollback takes everything back.
 namespace velto::pos {
 
-struct ReceiptPosting;
-
 inline const QString knjizenjeStavkiRadnogNaloga = QStringLiteral("Greška kod knjiženja stavki radnog naloga.");
 inline const QString knjizenjeRadnogNaloga = QStringLiteral("Greška kod knjiženja radnog naloga");
 
@@ -29,14 +29,6 @@ QString upitStavkiZaProizvodnju();
 
 // Whether the till holds a line to be produced.
 bool imaStavkiZaProizvodnju(db::Database &db, int multiuser);
-
-// A line the work order makes, as it now sells: from the products' lot.
-struct ProducedLine
-{
-    int sifra = 0;
-    int brojPrimke = 0;
-    double kolicina = 0;
-};
 
 // Explodes each line to be produced into the work order's temporary rows
 // under the till's work-order code (parts by lot, cost lines, the product
@@ -57,7 +49,8 @@ int KnjiziRadniNalog(db::Database &db, const ReceiptPosting &p, int brojPrimkePr
 
 // The three steps in their order: lines, the products' receiving note, the
 // work order. The produced lines' hold on free quantity moves to the
-// products' lot.
-void KnjiziAutomatskiRadniNalog(db::Database &db, const ReceiptPosting &p);
+// products' lot. Returns the lines it made, which later steps leave on
+// that lot.
+QList<ProducedLine> KnjiziAutomatskiRadniNalog(db::Database &db, const ReceiptPosting &p);
 
 } // namespace velto::pos

@@ -42,6 +42,8 @@ protected:
     {
         pos::TillSettings s;
         s.skladisnaMetoda = metoda;
+        s.automatskiRadniNalozi = radniNaloziIz != 0;
+        s.skladisteRadnihNaloga = radniNaloziIz;
         const pos::EntryResult r
             = pos::UpisiStavkuRacuna(till.db(), receipt(broj), s, artikal, pos::anyLot, kolicina, rabat);
         ASSERT_EQ(r.outcome, pos::EntryOutcome::Added) << r.message.toStdString();
@@ -59,6 +61,58 @@ protected:
     void lot(int broj, int artikal, double kolicina, double veleprodajna)
     {
         till.lot(broj, artikal, kolicina, veleprodajna * 0.6, veleprodajna, shop);
+    }
+
+    // Goods a posted receiving note brought.
+    struct NoteGoods
+    {
+        int artikal = 0;
+        double kolicina = 0;
+        double nabavna = 0;
+        double veleprodajna = 0;
+        double marza = 20;
+    };
+
+    // A posted receiving note of a warehouse and the lot it made of each of
+    // its goods, so that the lots and the article cards agree from the start.
+    void postedNote(int skladiste, int broj, int lot, const QList<NoteGoods> &goods)
+    {
+        db::Database &db = till.db();
+        db.exec(QStringLiteral("INSERT INTO PRIMKE (SKLADISTE, GODINA, \"BROJ PRIMKE\", DATUM, TIP_PRIMKE) "
+                               "VALUES (?, ?, ?, '2026-12-01', 1)"),
+            { skladiste, tillYear, broj });
+        for (const NoteGoods &g : goods) {
+            db.exec(QStringLiteral("INSERT INTO STAVKE_PRIMKI (SKLADISTE, GODINA, BROJ_PRIMKE, TIP_STAVKE, SIFRA, "
+                                   "KOLICINA, NABAVNA_CIJENA, NABAVNA_VRIJEDNOST, CIJENA, VRIJEDNOST, "
+                                   "MALOPRODAJNA_MARZA) VALUES (?, ?, ?, 'ART', ?, ?, ?, ?, ?, ?, ?)"),
+                { skladiste, tillYear, broj, g.artikal, g.kolicina, g.nabavna, g.kolicina * g.nabavna,
+                    g.veleprodajna, g.kolicina * g.veleprodajna, g.marza });
+            db.exec(QStringLiteral("INSERT INTO NABAVE (SKLADISTE, GODINA, BROJ_PRIMKE, SIFRA_ARTIKLA, KOLICINA, "
+                                   "KOLICINA_PRIVREMENO, \"NABAVNA CIJENA\", \"VELEPRODAJNA CIJENA\", "
+                                   "MALOPRODAJNA_MARZA) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                { skladiste, tillYear, lot, g.artikal, g.kolicina, g.kolicina, g.nabavna, g.veleprodajna, g.marza });
+        }
+    }
+
+    // An article the till makes when it has none on stock, at a fixed price.
+    int product(const char *naziv, const char *barkod, double cijena)
+    {
+        const int sifra = till.article(naziv, barkod, untaxedGroup);
+        till.db().exec(
+            QStringLiteral("UPDATE ARTIKLI SET CIJENA_U_VALUTI = ?, VALUTA = 1 WHERE SIFRA = ?"), { cijena, sifra });
+        return sifra;
+    }
+
+    int billOf(int artikal)
+    {
+        return int(till.db().insert(QStringLiteral("INSERT INTO SASTAVNICE (SIFRA_ARTIKLA) VALUES (?)"), { artikal }));
+    }
+
+    void part(int bill, int artikal, double kolicina, const QVariant &brojPrimke = {})
+    {
+        till.db().exec(QStringLiteral("INSERT INTO STAVKE_SASTAVNICA (SIFRA_SASTAVNICE, SIFRA_DIJELA, KOLICINA, "
+                                      "BROJ_PRIMKE) VALUES (?, ?, ?, ?)"),
+            { bill, artikal, kolicina, brojPrimke.isValid() ? brojPrimke : QVariant(QMetaType::fromType<int>()) });
     }
 
     struct Lot
@@ -96,6 +150,7 @@ protected:
 
     QString metoda = QStringLiteral("FIFO");
     int zalihe = shop; // the warehouse whose lots the till sells
+    int radniNaloziIz = 0; // the warehouse of the parts of automatic work orders, 0: none made
     TillCompany till;
 };
 

@@ -24,36 +24,12 @@ class ReceiptTransfer : public test::ReceiptPostingTest
 protected:
     ReceiptTransfer() { zalihe = test::store; }
 
-    struct StoreGoods
-    {
-        int artikal = 0;
-        double kolicina = 0;
-        double nabavna = 0;
-        double veleprodajna = 0;
-        double marza = 20;
-    };
+    using StoreGoods = NoteGoods;
 
-    // A posted receiving note (of the store unless told) and the lots it
-    // made, so that the lots and the article cards agree from the start.
+    // A posted receiving note (of the store unless told) and its lots.
     void storeNote(int broj, const QList<StoreGoods> &goods, int skladiste = test::store)
     {
-        db::Database &db = till.db();
-        db.exec(QStringLiteral("INSERT INTO PRIMKE (SKLADISTE, GODINA, \"BROJ PRIMKE\", DATUM, TIP_PRIMKE) "
-                               "VALUES (?, ?, ?, '2026-12-01', 1)"),
-            { skladiste, test::tillYear, broj });
-        const int lot = metoda == stock::metodaFifo ? broj : 0;
-        for (const StoreGoods &g : goods) {
-            db.exec(QStringLiteral("INSERT INTO STAVKE_PRIMKI (SKLADISTE, GODINA, BROJ_PRIMKE, TIP_STAVKE, SIFRA, "
-                                   "KOLICINA, NABAVNA_CIJENA, NABAVNA_VRIJEDNOST, CIJENA, VRIJEDNOST, "
-                                   "MALOPRODAJNA_MARZA) VALUES (?, ?, ?, 'ART', ?, ?, ?, ?, ?, ?, ?)"),
-                { skladiste, test::tillYear, broj, g.artikal, g.kolicina, g.nabavna, g.kolicina * g.nabavna,
-                    g.veleprodajna, g.kolicina * g.veleprodajna, g.marza });
-            db.exec(QStringLiteral("INSERT INTO NABAVE (SKLADISTE, GODINA, BROJ_PRIMKE, SIFRA_ARTIKLA, KOLICINA, "
-                                   "KOLICINA_PRIVREMENO, \"NABAVNA CIJENA\", \"VELEPRODAJNA CIJENA\", "
-                                   "MALOPRODAJNA_MARZA) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                { skladiste, test::tillYear, lot, g.artikal, g.kolicina, g.kolicina, g.nabavna, g.veleprodajna,
-                    g.marza });
-        }
+        postedNote(skladiste, broj, metoda == stock::metodaFifo ? broj : 0, goods);
     }
 
     Lot lotIn(int skladiste, int broj, int artikal)

@@ -38,37 +38,11 @@ protected:
         workOrderCode = core::NovaMultiuserSifra(till.db());
     }
 
-    int product(const char *naziv, const char *barkod, double cijena)
-    {
-        const int sifra = till.article(naziv, barkod, test::untaxedGroup);
-        till.db().exec(
-            QStringLiteral("UPDATE ARTIKLI SET CIJENA_U_VALUTI = ?, VALUTA = 1 WHERE SIFRA = ?"), { cijena, sifra });
-        return sifra;
-    }
-
-    int billOf(int artikal)
-    {
-        return int(till.db().insert(QStringLiteral("INSERT INTO SASTAVNICE (SIFRA_ARTIKLA) VALUES (?)"), { artikal }));
-    }
-
-    void part(int bill, int artikal, double kolicina, const QVariant &brojPrimke = {})
-    {
-        till.db().exec(QStringLiteral("INSERT INTO STAVKE_SASTAVNICA (SIFRA_SASTAVNICE, SIFRA_DIJELA, KOLICINA, "
-                                      "BROJ_PRIMKE) VALUES (?, ?, ?, ?)"),
-            { bill, artikal, kolicina, brojPrimke.isValid() ? brojPrimke : QVariant(QMetaType::fromType<int>()) });
-    }
-
     // A lot of a part as a posted receiving note brought it, so that the
     // lots agree with the article cards.
     void partLot(int note, int lot, int artikal, double kolicina, double nabavna, double veleprodajna)
     {
-        till.db().exec(QStringLiteral("INSERT INTO PRIMKE (SKLADISTE, GODINA, \"BROJ PRIMKE\", DATUM, TIP_PRIMKE) "
-                                      "VALUES (?, ?, ?, '2026-12-01', 1)"),
-            { partsWarehouse, test::tillYear, note });
-        till.db().exec(QStringLiteral("INSERT INTO STAVKE_PRIMKI (SKLADISTE, GODINA, BROJ_PRIMKE, TIP_STAVKE, SIFRA, "
-                                      "KOLICINA, NABAVNA_CIJENA, CIJENA) VALUES (?, ?, ?, 'ART', ?, ?, ?, ?)"),
-            { partsWarehouse, test::tillYear, note, artikal, kolicina, nabavna, veleprodajna });
-        till.lot(lot, artikal, kolicina, nabavna, veleprodajna, partsWarehouse);
+        postedNote(partsWarehouse, note, lot, { { artikal, kolicina, nabavna, veleprodajna } });
     }
 
     // Sold as the till sells with automatic work orders on.
@@ -434,8 +408,6 @@ TEST_F(ReceiptWorkOrder, DeferredDeductionPostsNoWorkOrder)
     sell(sendvic, 2);
     pos::ReceiptPosting p = orderPosting();
     p.naknadnoSkidanje = true;
-    // The cards already show the sale the end of day will take off stock.
-    p.debugMode = false;
 
     EXPECT_EQ(post(p), 1);
 

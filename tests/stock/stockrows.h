@@ -165,6 +165,9 @@ inline void postLater(db::Database &db, const LaterKind &kind, const LaterDocume
 {
     QVariantMap header = laterKey(kind, d.broj, kind.headerNumber);
     header.insert(QStringLiteral("RBR_TK"), d.rbrTk);
+    // An invoice that took its goods off stock.
+    if (kind.ira)
+        header.insert(QStringLiteral("SKIDA"), -1);
     insertRow(db, QLatin1String(kind.header), header);
     QVariantMap line = laterKey(kind, d.broj, kind.lineNumber);
     if (kind.salesLine) {
