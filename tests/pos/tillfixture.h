@@ -1,10 +1,12 @@
 #pragma once
 
 #include "app/state/mainwindowhooks.h"
+#include "app/state/programfolder.h"
 #include "app/state/programstate.h"
 #include "db/database.h"
 #include "pos/tillopening.h"
 #include "pos/tillwindow.h"
+#include "reports/reportcontrol.h"
 #include "support/gui.h"
 #include "support/tempcompany.h"
 
@@ -46,6 +48,13 @@ protected:
         s.PosMultiWindow = true;
         s.DozvoljenaPromjenaCijene = true;
         s.DozvoljenZKase = true;
+        // Without a POS printer a posted receipt is printed as an invoice:
+        // the program's own layouts, and a printer that keeps the reports.
+        s.ReportMaloprodajnogRacuna = QStringLiteral("racun_m.rpt");
+        app::setProgramFolder(programDir());
+        reports::reportControl() = reports::ReportControl();
+        reports::reportControl().setPrinterOutput(
+            [this](const reports::Report &report) { invoicesPrinted << report; });
         db().exec(QStringLiteral("INSERT INTO SKLADISTA (SIFRA, NAZIV, MALOPRODAJA) VALUES (?, 'Trgovina', -1)"),
             { skladiste });
     }
@@ -56,6 +65,8 @@ protected:
             till->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         mainWindowHooks().logOnAgain = nullptr;
+        reports::reportControl() = reports::ReportControl();
+        app::setProgramFolder(QString());
         state() = ProgramState {};
     }
 
@@ -170,6 +181,7 @@ protected:
     }
 
     TempCompany company;
+    QList<reports::Report> invoicesPrinted; // what went to the printer as a report
 };
 
 } // namespace velto::test

@@ -1,8 +1,6 @@
-#include "app/state/programfolder.h"
 #include "pos/customerdisplay.h"
 #include "pos/posletters.h"
 #include "pos/posprinter.h"
-#include "reports/reportcontrol.h"
 #include "tillfixture.h"
 
 #include <QCheckBox>
@@ -112,26 +110,19 @@ TEST_F(TillPrint, AFailedPrintIsToldAndThePostingStands)
 // report; a summed receipt, not an invoice yet, is not printed.
 TEST_F(TillPrint, WithoutThePosPrinterTheReceiptIsPrintedAsAnInvoice)
 {
-    app::setProgramFolder(test::programDir());
-    QList<reports::Report> printed;
-    reports::reportControl() = reports::ReportControl();
-    reports::reportControl().setPrinterOutput([&printed](const reports::Report &report) { printed << report; });
     state().PosPrinter = false;
-    state().ReportMaloprodajnogRacuna = QStringLiteral("racun_m.rpt");
     pos::TillWindow *till = openTill();
     ASSERT_TRUE(till);
 
     const QStringList told = sell();
     EXPECT_TRUE(told.isEmpty()) << told.join(u'|').toStdString();
-    EXPECT_EQ(printed.size(), 1);
+    EXPECT_EQ(invoicesPrinted.size(), 1);
     EXPECT_FALSE(QFile::exists(state().PosPrinterPort));
 
     state().SumiranjeMaloprodajnihRacuna = true;
     EXPECT_TRUE(sell().isEmpty());
-    EXPECT_EQ(printed.size(), 1);
+    EXPECT_EQ(invoicesPrinted.size(), 1);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM RACUNI_DETALJNO")).toInt(), 1);
-    reports::reportControl() = reports::ReportControl();
-    app::setProgramFolder(QString());
 }
 
 // A display not in use is never touched; one that cannot be reached is
