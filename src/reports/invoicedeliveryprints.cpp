@@ -12,13 +12,14 @@ namespace velto::reports {
 
 namespace {
 
-// What tells the two prints apart.
+// What tells the two prints apart: the caption, the subreport of the
+// lines and the layout by whether some line has a discount.
 struct DeliveryPrint
 {
     QString caption;
     QString linesSubreport;
-    // The layout by whether some line has a discount.
-    QString (*reportName)(bool discount);
+    QString withDiscount;
+    QString withoutDiscount;
 };
 
 void printInvoiceDelivery(const DeliveryPrint &print, int skladiste, int ira, int godina, int broj, int odrediste)
@@ -37,7 +38,7 @@ void printInvoiceDelivery(const DeliveryPrint &print, int skladiste, int ira, in
         control.setSelectionFormula(lines);
         if (odrediste == PreviewDestination)
             preview = openPreview(control, print.caption + QString::number(broj));
-        control.setReportFileName(reportFile(print.reportName(sums.discount)));
+        control.setReportFileName(reportFile(sums.discount ? print.withDiscount : print.withoutDiscount));
         control.setDestination(odrediste);
         setSubreport(control, print.linesSubreport, lines);
         runReport(control);
@@ -47,29 +48,19 @@ void printInvoiceDelivery(const DeliveryPrint &print, int skladiste, int ira, in
         endFailedPrint(*failure, preview);
 }
 
-QString invoiceDeliveryLayout(bool discount)
-{
-    return discount ? QStringLiteral("rac_otpr.rpt") : QStringLiteral("BezRabata_rac_otpr.rpt");
-}
-
-QString deliveryNoteLayout(bool)
-{
-    return QStringLiteral("otprem.rpt");
-}
-
 } // namespace
 
 void IspisRacunaOtpremnice(int skladiste, int ira, int godina, int broj, int odrediste)
 {
     static const DeliveryPrint print{QStringLiteral("Ispis računa-otpremnice br. "), QStringLiteral("racun_p.rpt"),
-                                     &invoiceDeliveryLayout};
+                                     QStringLiteral("rac_otpr.rpt"), QStringLiteral("BezRabata_rac_otpr.rpt")};
     printInvoiceDelivery(print, skladiste, ira, godina, broj, odrediste);
 }
 
 void IspisOtpremnice(int skladiste, int ira, int godina, int broj, int odrediste)
 {
     static const DeliveryPrint print{QStringLiteral("Ispis otpremnice br. "), QStringLiteral("Racun_p.rpt"),
-                                     &deliveryNoteLayout};
+                                     QStringLiteral("otprem.rpt"), QStringLiteral("otprem.rpt")};
     printInvoiceDelivery(print, skladiste, ira, godina, broj, odrediste);
 }
 
