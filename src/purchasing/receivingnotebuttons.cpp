@@ -20,7 +20,7 @@
 #include "purchasing/receivinglinesmodel.h"
 #include "purchasing/receivingnotechecks.h"
 #include "purchasing/receivingnotemenus.h"
-#include "purchasing/receivingnoteprint.h"
+#include "reports/receivingnoteprint.h"
 
 #include <QLineEdit>
 #include <QMenu>
@@ -228,13 +228,9 @@ void ReceivingNoteWindow::post()
     } catch (const Error &error) {
         kit::showError(this, error);
     }
-    if (printCheck->isChecked()) {
-        try {
-            IspisPrimke(database(), m_skladiste, m_godina, m_brojKojiSeKnjizi, PrintTo::Printer);
-        } catch (const Error &error) {
-            kit::showError(this, error);
-        }
-    }
+    // The print tells its own failure.
+    if (printCheck->isChecked())
+        reports::IspisPrimkeGodine(m_skladiste, m_godina, m_brojKojiSeKnjizi, 1);
     if (note.typedNumber != m_brojKojiSeKnjizi)
         kit::inform(this, QStringLiteral("Primka je proknjižena pod brojem %1").arg(m_brojKojiSeKnjizi));
     PrimkaProknjizena = true;

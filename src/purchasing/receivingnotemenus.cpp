@@ -8,23 +8,28 @@
 #include "purchasing/receivingnotelines.h"
 #include "purchasing/receivingnoteprint.h"
 #include "purchasing/receivingnotewindow.h"
+#include "reports/receivingnoteprint.h"
+#include "reports/reportsteps.h"
 
 #include <QMenu>
+
+#include <functional>
 
 namespace velto::purchasing {
 
 namespace {
 
-using Print = void (*)(db::Database &, int, int, int, PrintTo);
+// A print of the note: warehouse, year and number.
+using Print = std::function<void(int, int, int)>;
 
-void printFromMenu(ReceivingNoteWindow &window, Print print)
+void printFromMenu(ReceivingNoteWindow &window, const Print &print)
 {
     try {
         kit::BusyCursor busy;
         // The window's own note, also after the instance has moved on to
         // another warehouse or year.
         const NoteLines note = window.noteLines();
-        print(window.database(), note.skladiste, note.godina, window.noteNumber(), PrintTo::Preview);
+        print(note.skladiste, note.godina, window.noteNumber());
     } catch (const Error &error) {
         kit::showError(&window, error);
     }
@@ -43,9 +48,16 @@ QMenu *menuOf(ReceivingNoteWindow &window, const char *name, const char *title)
 QMenu *printMenu(ReceivingNoteWindow &window)
 {
     QMenu *menu = menuOf(window, "IspisPrimke", "Ispis primke");
-    menu->addAction(QStringLiteral("Ispis"), &window, [&window] { printFromMenu(window, &IspisPrimke); });
-    menu->addAction(QStringLiteral("Samo prodajne cijene"), &window,
-                    [&window] { printFromMenu(window, &IspisPrimkeProdajneCijene); });
+    menu->addAction(QStringLiteral("Ispis"), &window, [&window] {
+        printFromMenu(window, [](int skladiste, int godina, int broj) {
+            reports::IspisPrimkeGodine(skladiste, godina, broj, reports::PreviewDestination);
+        });
+    });
+    menu->addAction(QStringLiteral("Samo prodajne cijene"), &window, [&window] {
+        printFromMenu(window, [&window](int skladiste, int godina, int broj) {
+            IspisPrimkeProdajneCijene(window.database(), skladiste, godina, broj, PrintTo::Preview);
+        });
+    });
     return menu;
 }
 

@@ -30,11 +30,6 @@ void printNote(db::Database &db, const char *layout, int skladiste, int godina, 
 
 } // namespace
 
-void IspisPrimke(db::Database &db, int skladiste, int godina, int brojPrimke, PrintTo destination)
-{
-    printNote(db, "primka", skladiste, godina, brojPrimke, destination);
-}
-
 void IspisPrimkeProdajneCijene(db::Database &db, int skladiste, int godina, int brojPrimke, PrintTo destination)
 {
     printNote(db, "primka_prodajne_cijene", skladiste, godina, brojPrimke, destination);

@@ -1,10 +1,10 @@
 #include "reports/invoiceprint.h"
 
 #include "app/state/programstate.h"
-#include "core/iznosslovima.h"
 #include "db/database.h"
-#include "db/error.h"
 #include "reports/invoicelinedata.h"
+#include "reports/invoicesums.h"
+#include "reports/printparts.h"
 #include "reports/reportcontrol.h"
 #include "reports/reportpreviewwindow.h"
 #include "reports/reportsteps.h"
@@ -17,21 +17,6 @@ namespace {
 
 const QString noDiscount = QStringLiteral("BezRabata_");
 
-QString quotedFormula(const QString &name, QString text)
-{
-    return name + QStringLiteral("= '") + text.replace(u'\'', QStringLiteral("''")) + u'\'';
-}
-
-QString invoiceLineSelection(int skladiste, int ira, int godina, int broj)
-{
-    return QStringLiteral("{STAVKE_RACUNA.SKLADISTE}=%1 AND {STAVKE_RACUNA.IRA}=%2 AND {STAVKE_RACUNA.GODINA}=%3"
-                          " AND {STAVKE_RACUNA.BROJ_RACUNA}=%4")
-        .arg(skladiste)
-        .arg(ira)
-        .arg(godina)
-        .arg(broj);
-}
-
 QString paymentSelection(int skladiste, int ira, int godina, int broj)
 {
     return QStringLiteral("{NAPLATA.Skladište}=%1 AND {NAPLATA.IRA}=%2 AND {NAPLATA.Godina}=%3"
@@ -42,38 +27,15 @@ QString paymentSelection(int skladiste, int ira, int godina, int broj)
         .arg(broj);
 }
 
-// A subreport gets the company database, its password and its selection;
-// the main report is addressed again after it.
-void setSubreport(ReportControl &control, const QString &name, const QString &selection)
-{
-    control.setSubreportToChange(name);
-    control.setDataFile(0, state().PutanjaBaze);
-    control.setPassword(QChar(10) + state().PasswordBaze);
-    control.setSelectionFormula(selection);
-    control.setSubreportToChange(QString());
-}
-
-// The amount in words; an invoice paid beyond its total has nothing left
-// to pay, so it gets no words rather than an error that stops its print.
-QString amountInWords(double amount)
-{
-    return amount > 0 ? core::IznosSlovima(amount, state().DomacaValuta) : QString();
-}
-
 } // namespace
 
 InvoicePrintPlan planInvoicePrint(db::Database &db, const InvoiceLayouts &layouts, int skladiste, int ira,
                                   int godina, int broj)
 {
     const QVariantList key{skladiste, ira, godina, broj};
-    QSqlQuery header = db.exec(
-        QStringLiteral("SELECT \"UVJET PRODAJE\", \"VEC PLACENO\" FROM RACUNI"
-                       " WHERE SKLADISTE = ? AND IRA = ? AND GODINA = ? AND \"BROJ RACUNA\" = ?"),
-        key);
-    if (!header.next())
-        throw Error(QStringLiteral("Nema računa broj %1 (knjiga IRA %2, godina %3).").arg(broj).arg(ira).arg(godina));
+    const InvoiceSums sums = readInvoiceSums(db, skladiste, ira, godina, broj);
     InvoicePrintPlan plan;
-    plan.termsReportName = header.value(0).toInt() == 1 ? layouts.maloprodajni : layouts.veleprodajni;
+    plan.termsReportName = sums.uvjetProdaje == 1 ? layouts.maloprodajni : layouts.veleprodajni;
     plan.reportName = plan.termsReportName;
     const QString bookOwn = QString::number(ira) + u'_' + plan.reportName;
     if (reportFileExists(bookOwn))
@@ -89,12 +51,8 @@ InvoicePrintPlan planInvoicePrint(db::Database &db, const InvoiceLayouts &layout
     if (plan.vehicle != 0)
         plan.reportName = layouts.zaVozilo;
 
-    QSqlQuery sums = db.exec(QStringLiteral("SELECT SUM(UKUPNO_), SUM(RABAT_IZNOS) FROM STAVKE_RACUNA"
-                                            " WHERE SKLADISTE = ? AND IRA = ? AND GODINA = ? AND BROJ_RACUNA = ?"),
-                             key);
-    sums.next();
-    plan.amountToPay = sums.value(0).toDouble() - header.value(1).toDouble();
-    plan.discount = !sums.value(1).isNull() && sums.value(1).toDouble() > 0;
+    plan.amountToPay = sums.amountToPay;
+    plan.discount = sums.discount;
     return plan;
 }
 

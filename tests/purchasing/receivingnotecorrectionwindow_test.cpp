@@ -176,8 +176,8 @@ TEST_F(ReceivingNoteCorrectionWindow, DeletingAnArticleAsksThenTakesItOffTheStoc
 
 namespace {
 
-// "Ispis" of the print menu previews the note with its lines and totals;
-// "Samo prodajne cijene" leaves the purchase figures out.
+// "Ispis" of the print menu previews the note with all its figures and
+// tax; "Samo prodajne cijene" leaves the purchase figures out.
 TEST_F(ReceivingNoteCorrectionWindow, PrintMenuPreviewsTheNote)
 {
     app::setProgramFolder(test::programDir()); // the built layouts
@@ -195,8 +195,10 @@ TEST_F(ReceivingNoteCorrectionWindow, PrintMenuPreviewsTheNote)
     {
         int item;
         const char *caption;
+        const char *title;
         int columns;
-    } items[] = {{0, "Ispis", 10}, {1, "Samo prodajne cijene", 6}};
+        int nameColumn;
+    } items[] = {{0, "Ispis", "Ispis primke br. 5", 12, 2}, {1, "Samo prodajne cijene", "Primka br. 5", 6, 1}};
     for (const auto &item : items) {
         SCOPED_TRACE(item.caption);
         EXPECT_EQ(menu->actions()[item.item]->text(), QString::fromUtf8(item.caption));
@@ -207,13 +209,14 @@ TEST_F(ReceivingNoteCorrectionWindow, PrintMenuPreviewsTheNote)
                 previews << p;
         ASSERT_EQ(previews.size(), 1);
         reports::ReportPreviewWindow *preview = previews.front();
-        EXPECT_EQ(preview->windowTitle(), QStringLiteral("Primka br. 5"));
+        EXPECT_EQ(preview->windowTitle(), QString::fromUtf8(item.title));
         EXPECT_EQ(preview->report().layout.columns.size(), item.columns);
+        // The note's lines: the rows as wide as its columns.
         QStringList rows;
         for (const reports::ReportPage &page : preview->report().pages)
             for (const reports::ReportLine &line : page.lines)
-                if (line.kind == reports::ReportLine::Kind::Row)
-                    rows << line.cells.value(1);
+                if (line.kind == reports::ReportLine::Kind::Row && line.cells.size() == item.columns)
+                    rows << line.cells.value(item.nameColumn);
         EXPECT_EQ(rows, (QStringList{QStringLiteral("Bombon"), QStringLiteral("Keks")}));
         delete preview;
     }

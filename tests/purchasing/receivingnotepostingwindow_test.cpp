@@ -1,8 +1,10 @@
+#include "app/state/programfolder.h"
 #include "core/numberformat.h"
 #include "db/transaction.h"
 #include "kit/boundcombo.h"
 #include "purchasing/receivingnotewindow.h"
 #include "receivingnotefixture.h"
+#include "reports/reportcontrol.h"
 #include "support/receivingnotes.h"
 
 #include <QLineEdit>
@@ -125,6 +127,35 @@ TEST_F(PostingFromTheWindow, FailureIsToldAndTheNoteStaysToPostAgain)
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(notes(), 0);
     EXPECT_EQ(temporaryLines(), 2);
+}
+
+} // namespace
+
+namespace {
+
+// With " Ispis dokumenta" ticked the note goes to the printer under the
+// number it was posted as, with the layout of its named costs.
+TEST_F(PostingFromTheWindow, TheTickedPrintIsOfTheNumberPosted)
+{
+    app::setProgramFolder(test::programDir()); // the built layouts
+    QList<reports::Report> printed;
+    reports::reportControl() = reports::ReportControl();
+    reports::reportControl().setPrinterOutput([&](const reports::Report &report) { printed.append(report); });
+    test::insertRow(db(), QStringLiteral("PRIMKE"),
+                    {{"SKLADISTE", 1}, {"GODINA", test::lotYear}, {"BROJ PRIMKE", 15}, {"TIP_PRIMKE", 1}});
+    window->ZavisniTroskoviRS = {{QStringLiteral("Prijevoz"), 10}};
+    window->printCheck->setChecked(true);
+    const QStringList shown = messagesShownBy(2, [this] { window->postButton->click(); });
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown[1], QStringLiteral("Primka je proknjižena pod brojem 16"));
+    ASSERT_EQ(printed.size(), 1);
+    const reports::ReportControl &control = reports::reportControl();
+    EXPECT_TRUE(control.reportFileName().endsWith(QStringLiteral("/primka_k_zavisni.rpt")));
+    EXPECT_EQ(control.mainReport().selection,
+              QStringLiteral("{STAVKE_PRIMKI.SKLADISTE}=1 AND {STAVKE_PRIMKI.GODINA}=%1 AND {STAVKE_PRIMKI.BROJ_PRIMKE}=16")
+                  .arg(test::lotYear));
+    reports::reportControl() = reports::ReportControl();
+    app::setProgramFolder(QString());
 }
 
 } // namespace

@@ -5,10 +5,9 @@
 #include "reports/reportcontrol.h"
 #include "reports/reportsteps.h"
 #include "reports/selection.h"
-#include "printfixture.h"
+#include "invoicefixture.h"
 #include "support/gui.h"
-
-#include <QProcess>
+#include "support/pdftext.h"
 
 #include <gtest/gtest.h>
 
@@ -16,92 +15,15 @@ using namespace velto;
 
 namespace {
 
-// A company with a seller's and a buyer's data, two articles and a
-// vehicle, and invoices of book 1 and 2 in warehouse 1, year 2012.
-class InvoicePrint : public test::PrintFixture
+class InvoicePrint : public test::InvoiceFixture
 {
 protected:
-    void SetUp() override
-    {
-        PrintFixture::SetUp();
-        state().ReportMaloprodajnogRacuna = QStringLiteral("racun_m.rpt");
-        state().ReportVeleprodajnogRacuna = QStringLiteral("racun.rpt");
-        state().ReportRacunaZaVozilo = QStringLiteral("racun_vozila.rpt");
-        state().DomacaValuta = QStringLiteral("EUR");
-        state().DodatniTekst = QStringLiteral("Hvala na povjerenju!");
-        db().exec(QStringLiteral("UPDATE PODACI_FIRME SET NAZIV = ?, ADRESA = ?, MJESTO = ?, OIB = ?, ZIRO_RACUN = ?"),
-                  {QStringLiteral("Prodavač d.o.o."), QStringLiteral("Ilica 1"), QStringLiteral("10000 Zagreb"),
-                   QStringLiteral("12345678903"), QStringLiteral("HR1723600001101234565")});
-        kupac = db().insert(QStringLiteral("INSERT INTO PARTNERI (NAZIV, ADRESA, MJESTO, OIB) VALUES (?, ?, ?, ?)"),
-                            {QStringLiteral("Kupac O'Neill j.d.o.o."), QStringLiteral("Riva 2"),
-                             QStringLiteral("21000 Split"), QStringLiteral("98765432106")});
-        jakna = article(QStringLiteral("J-01"), QStringLiteral("Jakna zimska"));
-        knjiga = article(QStringLiteral("K-02"), QStringLiteral("Knjiga o vrtu"));
-        auto_ = article(QStringLiteral("V-03"), QStringLiteral("Automobil"));
-        db().exec(QStringLiteral("INSERT INTO ARTIKLI_VOZILA (SIFRA, MODEL, BROJ_SASIJE) VALUES (?, 'Kombi', 'VIN123')"),
-                  {auto_});
-    }
-
-    db::Database &db() { return company.db(); }
-
-    int article(const QString &code, const QString &name)
-    {
-        return int(db().insert(QStringLiteral("INSERT INTO ARTIKLI (OPIS, NAZIV, JED_M) VALUES (?, ?, 'kom')"),
-                               {code, name}));
-    }
-
-    void invoice(int ira, int broj, int uvjet, double vecPlaceno = 0)
-    {
-        db().exec(QStringLiteral("INSERT INTO RACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", DATUM, \"SIFRA PARTNERA\","
-                                 " \"UVJET PRODAJE\", \"VEC PLACENO\", \"NACIN PLACANJA\")"
-                                 " VALUES (1, ?, 2012, ?, '2012-03-15', ?, ?, ?, 'Transakcijski račun')"),
-                  {ira, broj, kupac, uvjet, vecPlaceno});
-    }
-
-    // A line: quantity, price, discount %, tax %; the amounts follow.
-    void line(int ira, int broj, int rbr, int sifra, double kolicina, double cijena, double rabat, double porez)
-    {
-        const double bez = kolicina * cijena;
-        const double rabatIznos = bez * rabat / 100;
-        const double vrijednost = bez - rabatIznos;
-        const double porezIznos = vrijednost * porez / 100;
-        db().exec(QStringLiteral("INSERT INTO STAVKE_RACUNA (SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, SIFRA,"
-                                 " BROJ_PRIMKE, KOLICINA, CIJENA_BEZ_RABATA, VRIJEDNOST_BEZ_RABATA, \"RABAT_%\","
-                                 " RABAT_IZNOS, CIJENA_, VRIJEDNOST_, \"POREZ_%\", POREZ_IZNOS, UKUPNO_, RBR_STAVKE)"
-                                 " VALUES (1, ?, 2012, ?, 'ART', ?, 1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                  {ira, broj, sifra, kolicina, cijena, bez, rabat, rabatIznos, vrijednost / kolicina, vrijednost,
-                   porez, porezIznos, vrijednost + porezIznos, rbr});
-    }
-
-    // Invoice 5 of book 1: a discounted line at 25 % tax and a line at 13 %.
-    void wholesaleWithDiscount()
-    {
-        invoice(1, 5, 0);
-        line(1, 5, 1, jakna, 2, 100, 10, 25);
-        line(1, 5, 2, knjiga, 1, 50, 0, 13);
-    }
-
     reports::InvoicePrintPlan plan(int ira, int broj)
     {
         const reports::InvoiceLayouts layouts{state().ReportMaloprodajnogRacuna, state().ReportVeleprodajnogRacuna,
                                               state().ReportRacunaZaVozilo};
         return reports::planInvoicePrint(db(), layouts, 1, ira, 2012, broj);
     }
-
-    static QString pdfText(const reports::Report &report, const QString &path)
-    {
-        reports::exportPdf(report, path);
-        QProcess pdftotext;
-        pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-        if (!pdftotext.waitForFinished(30000) || pdftotext.exitCode() != 0)
-            return {};
-        return QString::fromUtf8(pdftotext.readAllStandardOutput());
-    }
-
-    qint64 kupac = 0;
-    int jakna = 0;
-    int knjiga = 0;
-    int auto_ = 0;
 };
 
 TEST_F(InvoicePrint, APrintedInvoiceShowsPartiesLinesTaxByRateTotalsAndWords)
@@ -114,7 +36,7 @@ TEST_F(InvoicePrint, APrintedInvoiceShowsPartiesLinesTaxByRateTotalsAndWords)
     ASSERT_EQ(printed.size(), 1);
     EXPECT_TRUE(reports::reportControl().reportFileName().endsWith(QStringLiteral("/racun.rpt")));
 
-    const QString text = pdfText(printed.first(), folder.filePath(QStringLiteral("racun.pdf")));
+    const QString text = test::pdfText(printed.first(), folder.filePath(QStringLiteral("racun.pdf")));
     ASSERT_FALSE(text.isEmpty()) << "pdftotext (poppler-utils) is needed";
     // Base 180 + 50, tax 45 + 6,50, total 281,50.
     for (const QString &expected :
@@ -129,18 +51,8 @@ TEST_F(InvoicePrint, APrintedInvoiceShowsPartiesLinesTaxByRateTotalsAndWords)
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n" << text.toStdString();
     }
     // Tax by rate: rate, base, tax and total of each.
-    const QStringList rows = text.split(u'\n');
-    const auto rowWith = [&](const QStringList &cells) {
-        return std::any_of(rows.cbegin(), rows.cend(), [&](const QString &row) {
-            qsizetype from = 0;
-            for (const QString &cell : cells)
-                if ((from = row.indexOf(cell, from)) < 0)
-                    return false;
-            return true;
-        });
-    };
-    EXPECT_TRUE(rowWith({QStringLiteral("25,00"), QStringLiteral("180,00"), QStringLiteral("45,00"), QStringLiteral("225,00")}));
-    EXPECT_TRUE(rowWith({QStringLiteral("13,00"), QStringLiteral("50,00"), QStringLiteral("6,50"), QStringLiteral("56,50")}));
+    EXPECT_TRUE(test::hasRow(text, {QStringLiteral("25,00"), QStringLiteral("180,00"), QStringLiteral("45,00"), QStringLiteral("225,00")}));
+    EXPECT_TRUE(test::hasRow(text, {QStringLiteral("13,00"), QStringLiteral("50,00"), QStringLiteral("6,50"), QStringLiteral("56,50")}));
 
     // The formulas of the amount and the line data go once the print ran.
     EXPECT_EQ(reports::reportControl().mainReport().formulas.keys(), QList<int>{0});

@@ -39,6 +39,16 @@ TEST_F(LayoutPlans, DocumentLayoutsReadTheirRowsOnIndexes)
     check(QStringLiteral("naplata_racuna.rpt"),
           QStringLiteral("{NAPLATA.Skladište}=1 AND {NAPLATA.IRA}=1 AND {NAPLATA.Godina}=2012 AND {NAPLATA.Broj računa}=5"));
     check(QStringLiteral("podaci_vozila.rpt"), QStringLiteral("{ARTIKLI_VOZILA.SIFRA}=3"));
+    for (const char *file : {"otprem.rpt", "rac_otpr.rpt", "BezRabata_rac_otpr.rpt"})
+        check(QLatin1String(file), lines);
+    const QString noteLines = QStringLiteral("{STAVKE_PRIMKI.SKLADISTE}=1 AND {STAVKE_PRIMKI.GODINA}=2012"
+                                             " AND {STAVKE_PRIMKI.BROJ_PRIMKE}=7");
+    for (const char *file : {"primka_k.rpt", "primka_k_zavisni.rpt", "primka_k_porez.rpt"})
+        check(QLatin1String(file), noteLines);
+    check(QStringLiteral("primka_k_zt.rpt"),
+          QStringLiteral("{PRIMKE_ZAVISNI_TROSKOVI.SKLADISTE}=1 AND {PRIMKE_ZAVISNI_TROSKOVI.GODINA}=2012"
+                         " AND {PRIMKE_ZAVISNI_TROSKOVI.BROJ PRIMKE}=7"));
+    check(QStringLiteral("ura_virman.rpt"), QStringLiteral("{PLACANJA.Sifra}=4"));
 }
 
 } // namespace

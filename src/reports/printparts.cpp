@@ -1,0 +1,37 @@
+#include "reports/printparts.h"
+
+#include "app/state/programstate.h"
+#include "core/iznosslovima.h"
+#include "reports/reportcontrol.h"
+#include "reports/reportpreviewwindow.h"
+#include "reports/reportsteps.h"
+
+namespace velto::reports {
+
+QString quotedFormula(const QString &name, QString text)
+{
+    return name + QStringLiteral("= '") + text.replace(u'\'', QStringLiteral("''")) + u'\'';
+}
+
+void setSubreport(ReportControl &control, const QString &name, const QString &selection)
+{
+    control.setSubreportToChange(name);
+    control.setDataFile(0, state().PutanjaBaze);
+    control.setPassword(QChar(10) + state().PasswordBaze);
+    control.setSelectionFormula(selection);
+    control.setSubreportToChange(QString());
+}
+
+QString amountInWords(double amount)
+{
+    return amount > 0 ? core::IznosSlovima(amount, state().DomacaValuta) : QString();
+}
+
+void endFailedPrint(const ReportError &failure, const QPointer<ReportPreviewWindow> &preview)
+{
+    if (failure.number() != ReportError::Stopped && preview)
+        preview->close();
+    tellReportFailure(failure);
+}
+
+} // namespace velto::reports
