@@ -136,13 +136,13 @@ QList<ItemRow> itemRows(db::Database &db, const PosReportSettings &settings, con
             "SELECT X.NAZIV, SUM(L.KOLICINA), SUM(L.UKUPNO_) FROM STAVKE_RACUNA L "
             "JOIN RACUNI H ON H.SKLADISTE = L.SKLADISTE AND H.IRA = L.IRA AND H.GODINA = L.GODINA "
             "AND H.\"BROJ RACUNA\" = L.BROJ_RACUNA JOIN %1 X ON X.SIFRA = L.SIFRA "
-            "WHERE L.TIP_STAVKE = ? AND H.SKLADISTE = ? AND H.GODINA = ? AND %2 AND %3 >= ? AND %3 < ? "
-            "GROUP BY X.NAZIV ORDER BY %4")
+            "WHERE L.TIP_STAVKE = ? AND H.SKLADISTE = ? AND H.GODINA = ? AND %2 AND %3%4 >= ? AND %4 < ? "
+            "GROUP BY X.NAZIV ORDER BY %5")
                                 .arg(QLatin1String(section.codeTable),
                                     section.retail ? QLatin1String("H.\"UVJET PRODAJE\" = 1")
                                                    : QLatin1String("COALESCE(H.\"UVJET PRODAJE\", 0) <> 1"),
-                                    storno ? QLatin1String("H.STORNO <> 0 AND H.DATUM_STORNA")
-                                           : QLatin1String("H.DATUM"),
+                                    storno ? QLatin1String("H.STORNO <> 0 AND ") : QLatin1String(),
+                                    storno ? QLatin1String("H.DATUM_STORNA") : QLatin1String("H.DATUM"),
                                     db::croatianOrder(QStringLiteral("X.NAZIV")));
         QSqlQuery q = db.exec(sql,
             { QString::fromLatin1(section.lineKind), settings.skladiste, settings.godina, period.firstIso(),

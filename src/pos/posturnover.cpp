@@ -77,10 +77,10 @@ private:
             const QString seller = sellerOnly(values);
             QSqlQuery q = m_db.exec(
                 QStringLiteral("SELECT COALESCE(L.GRUPA_POREZA, ''), SUM(L.VRIJEDNOST_), SUM(L.POREZ_IZNOS), "
-                               "SUM(L.UKUPNO_) FROM %1 WHERE H.SKLADISTE = ? AND H.\"UVJET PRODAJE\" = 1 AND %2 >= ? "
-                               "AND %2 < ?%3 GROUP BY COALESCE(L.GRUPA_POREZA, '')")
-                    .arg(headerJoin(),
-                        storno ? QLatin1String("H.STORNO <> 0 AND H.DATUM_STORNA") : QLatin1String("H.DATUM"), seller),
+                               "SUM(L.UKUPNO_) FROM %1 WHERE H.SKLADISTE = ? AND H.\"UVJET PRODAJE\" = 1 AND %2%3 >= ? "
+                               "AND %3 < ?%4 GROUP BY COALESCE(L.GRUPA_POREZA, '')")
+                    .arg(headerJoin(), storno ? QLatin1String("H.STORNO <> 0 AND ") : QLatin1String(),
+                        storno ? QLatin1String("H.DATUM_STORNA") : QLatin1String("H.DATUM"), seller),
                 values);
             const double sign = storno ? -1 : 1;
             while (q.next())

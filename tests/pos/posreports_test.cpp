@@ -301,18 +301,71 @@ TEST_F(PosTurnover, TheGroupRecapitulationSumsTheLinesByArticleGroup)
     EXPECT_EQ(pos::tekstRekapitulacijeRacunaPoGrupama(till.db(), settings, day(test::tillDate.addDays(3))).size(), 11);
 }
 
+// The receipts leave the stock as "RAČUN", the cancellation brings the
+// bread back as "STORNO RAČUNA"; values are with the articles' tax.
 TEST_F(PosTurnover, TheDocumentRecapitulationTotalsEachKindOfDocument)
 {
     const QStringList lines = pos::tekstRekapitulacijeArtikalaPoDokumentima(till.db(), settings, day());
-    for (const QString &line : lines)
-        EXPECT_LE(line.size(), 40) << line.toStdString();
-    const qsizetype racun = lines.indexOf(QStringLiteral("Dokument : RAČUN"));
-    ASSERT_GT(racun, 0) << lines.join(u'\n').toStdString();
-    EXPECT_EQ(lines.at(racun + 1), QStringLiteral("Artikal            Količina        Iznos"));
+    EXPECT_EQ(lines[7], QStringLiteral("Rekapitulacija artikala po dokumentima"));
+    const QStringList expected {
+        QString(),
+        QStringLiteral("Dokument : RAČUN"),
+        QStringLiteral("Artikal            Količina        Iznos"),
+        dashes,
+        QStringLiteral("Kruh                  -4,00        -4,00"),
+        QStringLiteral("Sok                   -2,00        -5,00"),
+        dashes,
+        QStringLiteral("                                   -9,00"),
+        QString(),
+        QStringLiteral("Dokument : STORNO RAČUNA"),
+        QStringLiteral("Artikal            Količina        Iznos"),
+        dashes,
+        QStringLiteral("Kruh                   1,00         1,00"),
+        dashes,
+        QStringLiteral("                                    1,00"),
+        QString(),
+    };
+    EXPECT_EQ(joined(lines.mid(10)), joined(expected));
+
+    // Given away, the goods move without value: a kind whose total is 0
+    // gets no total line before the next kind, the last kind always one.
+    till.db().exec(QStringLiteral("UPDATE STAVKE_RACUNA SET CIJENA_ = 0"));
+    const QStringList free = pos::tekstRekapitulacijeArtikalaPoDokumentima(till.db(), settings, day());
+    EXPECT_EQ(joined(free.mid(14)),
+        joined({ QStringLiteral("Kruh                  -4,00         0,00"),
+            QStringLiteral("Sok                   -2,00         0,00"), QString(),
+            QStringLiteral("Dokument : STORNO RAČUNA"), QStringLiteral("Artikal            Količina        Iznos"),
+            dashes, QStringLiteral("Kruh                   1,00         0,00"), dashes,
+            QStringLiteral("                                    0,00"), QString() }));
 
     // A period without movements: the heading, then a zero total.
-    EXPECT_EQ(pos::tekstRekapitulacijeArtikalaPoDokumentima(till.db(), settings, day(test::tillDate.addDays(3))).mid(10),
-        (QStringList { dashes, QStringLiteral("                                    0,00"), QString() }));
+    EXPECT_EQ(joined(pos::tekstRekapitulacijeArtikalaPoDokumentima(till.db(), settings, day(test::tillDate.addDays(3)))
+                         .mid(10)),
+        joined({ dashes, QStringLiteral("                                    0,00"), QString() }));
+}
+
+// While the company sums its retail receipts, the turnover and payments
+// come from the detailed tables, the sellers' totals from the posted ones.
+TEST_F(PosTurnover, TheDetailedTablesGiveTheTurnoverAndPayments)
+{
+    enter(till.kruh, 5, 0, 7);
+    pos::ReceiptPosting p = posting(7);
+    p.sumiranje = true;
+    const int broj = post(p);
+    till.db().exec(QStringLiteral("INSERT INTO NAPLATA_DETALJNO (\"Skladište\", IRA, Godina, \"Broj računa\", Tip, "
+                                  "Datum, Iznos) VALUES (?, 1, ?, ?, 'gotovina', ?, 5)"),
+        { test::shop, test::tillYear, broj, db::isoDate(test::tillDate) });
+
+    const QStringList lines
+        = pos::tekstPrometaUMaloprodaji(till.db(), settings, day(), { true, true, QStringLiteral("blagajnik") });
+    const qsizetype totals = lines.indexOf(QStringLiteral("UKUPNO PO SVIM GRUPAMA POREZA"));
+    ASSERT_GT(totals, 0);
+    EXPECT_EQ(lines[totals + 3], QStringLiteral("UKUPNO :                            5,00"));
+    EXPECT_EQ(lines.mid(totals + 6, 3),
+        (QStringList { dashes, QStringLiteral("admin                               1,00"),
+            QStringLiteral("blagajnik                           9,00") }));
+    EXPECT_EQ(lines.mid(lines.size() - 2, 2),
+        (QStringList { QStringLiteral("gotovina:                           5,00"), QString() }));
 }
 
 TEST_F(PosReports, AMissingCompanyStopsTheReports)
