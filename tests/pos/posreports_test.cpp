@@ -376,6 +376,27 @@ TEST_F(PosReports, AMissingCompanyStopsTheReports)
     EXPECT_THROW(pos::tekstPrometaUMaloprodaji(till.db(), settings, day(), {}), Error);
 }
 
+// A label and its amount end in the last column; a label too long for
+// both is cut, one blank kept before the amount.
+TEST(PosTextLayout, ALabelledAmountEndsInTheLastColumn)
+{
+    const struct
+    {
+        const char *label;
+        double value;
+        const char *line;
+    } cases[] = {
+        { "POREZ :", 0, "POREZ :                             0,00" },
+        { "UKUPNO PDV:", -1234.5, "UKUPNO PDV:                     -1234,50" },
+        { "OSNOVICA Porez na potrošnju i još nešto:", 12.346, "OSNOVICA Porez na potrošnju i još  12,35" },
+        { "", 7, "                                    7,00" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(pos::labelledAmount(QString::fromUtf8(c.label), c.value), QString::fromUtf8(c.line));
+    }
+}
+
 // Drives the X report's dialogs: the period dialog is accepted with its
 // preset (today) or cancelled, each question answered "Da" when listed.
 // Returns the texts of the message boxes in turn.
