@@ -6,6 +6,7 @@
 #include "pos/posreports.h"
 #include "pos/posstocklists.h"
 #include "pos/posturnover.h"
+#include "pos/servicelines.h"
 #include "receiptpostingfixture.h"
 #include "reports/reportperioddialog.h"
 #include "support/gui.h"
@@ -255,6 +256,17 @@ TEST_F(PosTurnover, TheItemRecapitulationNetsSalesAndCancellationsBySection)
     till.db().exec(QStringLiteral("UPDATE STAVKE_RACUNA SET GODINA = ? WHERE BROJ_RACUNA = ?"),
         { test::tillYear - 1, lani });
 
+    // A delivery sold at the till, its name cut to 15.
+    const int dostava = int(till.db().insert(
+        QStringLiteral("INSERT INTO USLUGE (NAZIV, JED_M, CIJENA, GRUPA_P) VALUES ('Dostava na kućnu adresu', 'kom', 4, ?)"),
+        { test::pdv }));
+    {
+        db::Transaction transaction(till.db());
+        pos::UpisiUslugu(till.db(), receipt(8), { dostava, 2, 0, {} });
+        transaction.commit();
+    }
+    post(posting(8));
+
     const QStringList lines = pos::tekstRekapitulacijeRacunaPoStavkama(till.db(), settings, day());
     EXPECT_EQ(lines.mid(7, 1), QStringList { QStringLiteral("Rekapitulacija računa po stavkama") });
     const QStringList expected {
@@ -267,6 +279,14 @@ TEST_F(PosTurnover, TheItemRecapitulationNetsSalesAndCancellationsBySection)
         QStringLiteral("Kruh                  -1,00        -1,00"),
         dashes,
         QStringLiteral("                                    8,00"),
+        QString(),
+        QStringLiteral("MALOPRODAJA - USLUGE"),
+        dashes,
+        QStringLiteral("Usluga             Količina        Iznos"),
+        dashes,
+        QStringLiteral("Dostava na kućn        2,00        10,00"),
+        dashes,
+        QStringLiteral("                                   10,00"),
         QString(),
         QStringLiteral("VELEPRODAJA - ARTIKLI"),
         dashes,
