@@ -17,6 +17,7 @@
 #include "pos/articlesearchlist.h"
 #include "pos/cashdrawer.h"
 #include "pos/customerdisplay.h"
+#include "pos/posreports.h"
 #include "pos/servicelinedialog.h"
 #include "pos/tillarticlelist.h"
 #include "pos/tillheader.h"
@@ -207,7 +208,7 @@ void TillWindow::connectControls()
 
     connect(discountCheck, &QCheckBox::toggled, discountEdit, &QWidget::setEnabled);
     connect(postButton, &QPushButton::clicked, this, &TillWindow::proknjiziRacun);
-    connect(xButton, &QPushButton::clicked, this, &TillWindow::notBuiltYet);
+    connect(xButton, &QPushButton::clicked, this, &TillWindow::xReport);
     connect(zButton, &QPushButton::clicked, this, &TillWindow::notBuiltYet);
     connect(drawerButton, &QPushButton::clicked, this, &TillWindow::openCashDrawer);
     connect(newPartnerButton, &QPushButton::clicked, this, &TillWindow::newPartner);
@@ -528,6 +529,14 @@ void TillWindow::notBuiltYet()
     kit::inform(this, QStringLiteral("Ova naredba blagajne još nije ugrađena."));
 }
 
+// Anyone but "admin" chooses between the whole turnover and their own.
+void TillWindow::xReport()
+{
+    const bool sviProdavaci = state().Korisnik == QLatin1String("admin")
+        || kit::ask(this, QStringLiteral("Želite li ukupni ispis za sve prodavače ?"));
+    PrometUMaloprodajiPos(this, database(), state().SumiranjeMaloprodajnihRacuna, sviProdavaci);
+}
+
 void TillWindow::openCashDrawer()
 {
     const ProgramState &s = state();
@@ -579,6 +588,9 @@ void TillWindow::ObradiTipku(int key)
         ObrisiStavku();
         break;
     case Qt::Key_F9:
+        if (s.DozvoljenZKase)
+            xReport();
+        break;
     case Qt::Key_F10:
         if (s.DozvoljenZKase)
             notBuiltYet();

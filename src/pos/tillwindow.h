@@ -140,6 +140,7 @@ private:
     void openCashDrawer();
     void returnPackaging();
     void notBuiltYet();
+    void xReport();
     void pripremiSljedeciRacun();
 
 public:
