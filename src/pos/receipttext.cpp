@@ -6,6 +6,7 @@
 #include "db/error.h"
 #include "db/values.h"
 #include "pos/posletters.h"
+#include "pos/postextlayout.h"
 
 #include <QMap>
 #include <QSqlQuery>
@@ -17,8 +18,7 @@ namespace velto::pos {
 
 namespace {
 
-const QString separator(posLineWidth, u'-');
-const QString doubleSeparator(posLineWidth, u'=');
+const QString doubleSeparator(posReportWidth, u'=');
 
 struct ReceiptLine
 {
@@ -44,21 +44,6 @@ bool isPackaging(const ReceiptLine &l)
     return l.tip == u"AMB" || l.tip == u"AMP";
 }
 
-QString amount(double value)
-{
-    return core::formatNumber(value, QStringLiteral("0.00"));
-}
-
-QString right(const QString &text, int width)
-{
-    return text.rightJustified(width, u' ');
-}
-
-QString padded(const QString &text, int width)
-{
-    return text.left(width).leftJustified(width, u' ');
-}
-
 QString entryNumber(int number)
 {
     return QString::number(number).leftJustified(4, u' ');
@@ -79,7 +64,7 @@ QString discountText(double rabatPosto)
 // rounded to the even number; a text wider than the line gets none.
 int centringBlanks(qsizetype length)
 {
-    const qsizetype room = posLineWidth - length;
+    const qsizetype room = posReportWidth - length;
     if (room <= 0)
         return 0;
     const qsizetype half = room / 2;
@@ -90,8 +75,8 @@ int centringBlanks(qsizetype length)
 // the value before the line's discount.
 QString priceLine(double kolicina, double porezPosto, double cijena)
 {
-    return right(amount(kolicina), 9) + right(amount(porezPosto), 9) + right(amount(cijena), 10)
-        + right(amount(cijena * kolicina), 12);
+    return rightAligned(posAmount(kolicina), 9) + rightAligned(posAmount(porezPosto), 9) + rightAligned(posAmount(cijena), 10)
+        + rightAligned(posAmount(cijena * kolicina), 12);
 }
 
 struct RateSums
@@ -204,9 +189,9 @@ private:
         const QString naziv = required(firma.value(0), QStringLiteral("naziv firme"));
         const bool imenovaniKupac = kupac.value(0).toString() != kupacUMaloprodajiNaziv;
         if (imenovaniKupac)
-            converted(padded(naziv, 36) + u' ' + firma.value(6).toString());
+            converted(cutPadded(naziv, 36) + u' ' + firma.value(6).toString());
         else
-            converted(naziv.left(posLineWidth));
+            converted(naziv.left(posReportWidth));
         converted(required(firma.value(1), QStringLiteral("adresa firme")));
         converted(required(firma.value(2), QStringLiteral("mjesto firme")));
         converted(QStringLiteral("OIB:") + firma.value(3).toString());
@@ -253,7 +238,7 @@ private:
         else
             converted(QStringLiteral("Rbr.Naziv                 Šifra"));
         converted(QStringLiteral(" Količina   Porez%    Cijena       Iznos"));
-        asIs(separator);
+        asIs(posDashes);
         for (const ReceiptLine &l : std::as_const(m_lines)) {
             if (l.tip == u"AMB")
                 m_hasIssuedPackaging = true;
@@ -270,26 +255,26 @@ private:
             } else {
                 const QString naziv = required(
                     name("USLUGE", l.sifra, QStringLiteral("Usluga")), QStringLiteral("naziv usluge %1").arg(l.sifra));
-                first += hasDiscount(l.rabatPosto) ? padded(naziv, 22) + right(discountText(l.rabatPosto), 14)
+                first += hasDiscount(l.rabatPosto) ? cutPadded(naziv, 22) + rightAligned(discountText(l.rabatPosto), 14)
                                                    : naziv.left(22);
             }
             converted(first);
             const double cijena = l.cijenaBezRabata * (1 + l.porezPosto / 100) + (article ? packagingOf(l.sifra) : 0);
             converted(priceLine(l.kolicina, l.porezPosto, cijena));
         }
-        asIs(separator);
+        asIs(posDashes);
     }
 
     static QString articleNameAndCode(const QString &naziv, const QVariant &sifra, double rabatPosto)
     {
         const bool discount = hasDiscount(rabatPosto);
         if (sifra.isNull())
-            return discount ? padded(naziv, 22) + QString(8, u' ') + right(discountText(rabatPosto), 6)
+            return discount ? cutPadded(naziv, 22) + QString(8, u' ') + rightAligned(discountText(rabatPosto), 6)
                             : naziv.left(22);
         if (!discount)
-            return padded(naziv, 22) + sifra.toString().left(14);
+            return cutPadded(naziv, 22) + sifra.toString().left(14);
         const QString code = sifra.toString().left(8);
-        return padded(naziv, 22) + code + right(discountText(rabatPosto), 14 - int(code.size()));
+        return cutPadded(naziv, 22) + code + rightAligned(discountText(rabatPosto), 14 - int(code.size()));
     }
 
     QVariant name(const char *codeTable, int sifra, const QString &what)
@@ -316,12 +301,12 @@ private:
 
     void writeTotals()
     {
-        asIs(QStringLiteral("       UKUPNO kn :") + right(amount(m_ukupno), 22));
+        asIs(QStringLiteral("       UKUPNO kn :") + rightAligned(posAmount(m_ukupno), 22));
         if (m_popust != 0) {
-            asIs(QStringLiteral("       Popust kn :") + right(amount(m_popust), 22));
-            asIs(QStringLiteral("   Za platiti kn :") + right(amount(m_zaPlatiti), 22));
+            asIs(QStringLiteral("       Popust kn :") + rightAligned(posAmount(m_popust), 22));
+            asIs(QStringLiteral("   Za platiti kn :") + rightAligned(posAmount(m_zaPlatiti), 22));
         }
-        asIs(separator);
+        asIs(posDashes);
     }
 
     void writeTaxes()
@@ -337,17 +322,17 @@ private:
         }
         asIs(QStringLiteral("Porez%   Osnovica      Porez      Ukupno"));
         for (auto it = byRate.cbegin(); it != byRate.cend(); ++it)
-            asIs(right(amount(it.key()), 6) + right(amount(it->osnovica), 11) + right(amount(it->porez), 11)
-                + right(amount(it->ukupno), 12));
+            asIs(rightAligned(posAmount(it.key()), 6) + rightAligned(posAmount(it->osnovica), 11) + rightAligned(posAmount(it->porez), 11)
+                + rightAligned(posAmount(it->ukupno), 12));
     }
 
     // Returned packaging alone is listed without the heading.
     void writePackaging()
     {
         if (m_hasIssuedPackaging) {
-            asIs(separator);
+            asIs(posDashes);
             converted(QStringLiteral("Ambalaža:"));
-            asIs(separator);
+            asIs(posDashes);
         }
         for (const ReceiptLine &l : std::as_const(m_lines)) {
             if (!isPackaging(l))
@@ -374,7 +359,7 @@ private:
         }
         for (const auto &[tip, iznos] : std::as_const(byKind))
             converted(
-                right(QStringLiteral("Pl. ") + tip.left(9) + QStringLiteral(" kn :"), 18) + right(amount(iznos), 22));
+                rightAligned(QStringLiteral("Pl. ") + tip.left(9) + QStringLiteral(" kn :"), 18) + rightAligned(posAmount(iznos), 22));
     }
 
     void writeFoot()

@@ -12,8 +12,6 @@ class Database;
 // rate, the packaging and the payments below.
 namespace velto::pos {
 
-inline constexpr int posLineWidth = 40;
-
 // A posted receipt: its warehouse, book, year and number, in the ordinary
 // tables or (while retail receipts are summed) in their detailed twins.
 // The book selects the header and the payments; the lines are always those

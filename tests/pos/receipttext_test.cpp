@@ -1,4 +1,5 @@
 #include "db/error.h"
+#include "pos/postextlayout.h"
 #include "pos/receipttext.h"
 #include "pos/servicelines.h"
 #include "receiptpostingfixture.h"
@@ -103,7 +104,7 @@ TEST_F(ReceiptText, AMixedReceiptReadsAsTheGoldenText)
     const QStringList expected = golden("retail-receipt.txt");
     EXPECT_EQ(lines.join(u'\n').toStdString(), expected.join(u'\n').toStdString());
     for (const QString &line : lines)
-        EXPECT_LE(line.size(), pos::posLineWidth) << line.toStdString();
+        EXPECT_LE(line.size(), pos::posReportWidth) << line.toStdString();
 }
 
 TEST_F(ReceiptText, ANamedCustomerGetsTheMarkAndTheCustomerBlock)
