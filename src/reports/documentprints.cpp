@@ -72,7 +72,7 @@ void IspisDokumenta(DocumentPrint print, int skladiste, int ira, int godina, int
         handOverDatabase(control);
         control.setSelectionFormula(documentSelection(print, skladiste, godina, broj, ira));
         if (odrediste == PreviewDestination)
-            preview = openPreview(control, QLatin1String(kind.caption) + QString::number(broj));
+            preview = openPreview(control, QString::fromUtf8(kind.caption) + QString::number(broj));
         control.setReportFileName(reportFile(QLatin1String(kind.reportFile)));
         control.setDestination(odrediste);
         runReport(control);

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -72,6 +73,17 @@ LogoPlace logoPlace(const QString &value, int lineNumber, const QString &line)
         refuse(lineNumber, line);
     return {parts[0].trimmed(), millimetres(parts[1], lineNumber, line), millimetres(parts[2], lineNumber, line),
             millimetres(parts[3], lineNumber, line), millimetres(parts[4], lineNumber, line)};
+}
+
+// "name | FIELD / OPERAND" or with "*".
+LineFormula lineFormula(const QString &value, int lineNumber, const QString &line)
+{
+    static const QRegularExpression pattern(QStringLiteral("^(\\w+)\\s*\\|\\s*([\\w%]+)\\s*([*/])\\s*([\\w%]+)$"),
+                                            QRegularExpression::UseUnicodePropertiesOption);
+    const QRegularExpressionMatch match = pattern.match(value);
+    if (!match.hasMatch())
+        refuse(lineNumber, line);
+    return {match.captured(1), match.captured(2), match.captured(3).front(), match.captured(4)};
 }
 
 void addSubreport(ReportLayout &layout, const QString &value, int lineNumber, const QString &line)
@@ -148,6 +160,8 @@ ReportLayout parseLayout(const QString &text)
             layout.fedByCaller = true;
         } else if (key == QLatin1String("omit")) {
             layout.columns.removeIf([&](const ReportColumn &c) { return c.field == value; });
+        } else if (key == QLatin1String("lineformula")) {
+            layout.lineFormulas.append(lineFormula(value, i + 1, line));
         } else if (key == QLatin1String("recap")) {
             layout.recap = column(value, i + 1, line);
         } else if (key == QLatin1String("recapsum")) {

@@ -42,6 +42,7 @@
 //   omit:     RABAT_%
 //   recap:    POREZ_% | PDV % | 25 | #,##0.00
 //   recapsum: POREZ_IZNOS | PDV | 30 | #,##0.00
+//   lineformula: DEV_UKUPNO | UKUPNO_ / TECAJ
 //
 // include   the settings of another layout of the same folder first; a
 //           later subreport of the same name takes the earlier one's place.
@@ -59,6 +60,9 @@
 // data      "caller": the rows come from the caller as recordsets (the
 //           viewer window), so the layout has no query.
 // omit      takes away an included column (a layout without discounts).
+// lineformula  name | FIELD / NAME (or *): a value of each row, a field
+//           by a named formula's number or by another field; columns,
+//           totals and formulas take it as "@name".
 // recap     in a table's layout: its rows summed by this field's value
 //           (tax by rate), with the recapsum columns.
 // Texts take {NAME} for a named formula (one the layout declares is empty
@@ -107,6 +111,17 @@ struct BodyItem
     bool isTable() const { return ownRows || !subreport.isEmpty(); }
 };
 
+// A value worked out for each row: a field times or divided by a named
+// formula's number or another field ({@DEV_UKUPNO} = UKUPNO_ / TECAJ).
+// The rows get it as the field "@name".
+struct LineFormula
+{
+    QString name;
+    QString field;
+    QChar op;
+    QString operand;
+};
+
 struct ReportLayout
 {
     QString title;
@@ -122,6 +137,7 @@ struct ReportLayout
     QStringList pageFoots;
     bool fedByCaller = false;
     QStringList formulas;
+    QList<LineFormula> lineFormulas;
     ReportColumn recap;
     QList<ReportColumn> recapSums;
 

@@ -2,6 +2,7 @@
 
 #include "db/error.h"
 #include "db/values.h"
+#include "reports/lineformulas.h"
 
 #include <QDate>
 #include <QRegularExpression>
@@ -27,18 +28,48 @@ public:
         skipBlanks();
         if (atEnd())
             return condition;
-        QStringList parts;
-        do {
-            parts << comparison(condition.values);
-            skipBlanks();
-        } while (!atEnd() && word(QStringLiteral("AND")));
+        condition.sql = alternatives(condition.values);
         if (!atEnd())
             refuse();
-        condition.sql = parts.join(QStringLiteral(" AND "));
         return condition;
     }
 
 private:
+    // Conditions joined by OR, bracketed in the SQL so that an AND around
+    // them keeps its meaning.
+    QString alternatives(QVariantList &values)
+    {
+        QStringList parts{conjunction(values)};
+        while (!atEnd() && word(QStringLiteral("OR")))
+            parts << conjunction(values);
+        return parts.size() == 1 ? parts.first() : u'(' + parts.join(QStringLiteral(" OR ")) + u')';
+    }
+
+    QString conjunction(QVariantList &values)
+    {
+        QStringList parts;
+        do {
+            parts << operand(values);
+            skipBlanks();
+        } while (!atEnd() && word(QStringLiteral("AND")));
+        return parts.join(QStringLiteral(" AND "));
+    }
+
+    // A comparison, or conditions in parentheses.
+    QString operand(QVariantList &values)
+    {
+        if (atEnd() || m_text.at(m_pos) != u'(')
+            return comparison(values);
+        ++m_pos;
+        skipBlanks();
+        const QString inner = alternatives(values);
+        skipBlanks();
+        if (atEnd() || m_text.at(m_pos) != u')')
+            refuse();
+        ++m_pos;
+        return u'(' + inner + u')';
+    }
+
     QString comparison(QVariantList &values)
     {
         const QString name = field();
@@ -172,13 +203,17 @@ private:
 };
 
 // A formula written as the engine's expression: texts in quotes (the
-// quote doubled inside) and Chr(n) joined by "+", as the additional data
-// of invoice lines come. Nothing when the text is not such an expression.
+// quote doubled inside), Chr(n), ToNumber('7.45') and
+// ToText(Sum ({@LINE_FORMULA}),2) joined by "+", as the additional data of
+// invoice lines and the foreign-currency totals come. Nothing when the
+// text is not such an expression.
 std::optional<QString> formulaExpression(const QString &text)
 {
     static const QRegularExpression term(
-        QStringLiteral("\\G\\s*(?:'((?:[^']|'')*)'|\"((?:[^\"]|\"\")*)\"|Chr\\s*\\(\\s*(\\d{1,3})\\s*\\))\\s*"),
-        QRegularExpression::CaseInsensitiveOption);
+        QStringLiteral("\\G\\s*(?:'((?:[^']|'')*)'|\"((?:[^\"]|\"\")*)\"|Chr\\s*\\(\\s*(\\d{1,3})\\s*\\)"
+                       "|ToNumber\\s*\\(\\s*'([^']*)'\\s*\\)"
+                       "|ToText\\s*\\(\\s*Sum\\s*\\(\\s*\\{@(\\w+)\\}\\s*\\)\\s*,\\s*(\\d)\\s*\\))\\s*"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
     static const QRegularExpression plus(QStringLiteral("\\G\\+"));
     QString value;
     qsizetype pos = 0;
@@ -190,8 +225,12 @@ std::optional<QString> formulaExpression(const QString &text)
             value += match.captured(1).replace(QStringLiteral("''"), QStringLiteral("'"));
         else if (match.hasCaptured(2))
             value += match.captured(2).replace(QStringLiteral("\"\""), QStringLiteral("\""));
-        else
+        else if (match.hasCaptured(3))
             value += QChar(match.captured(3).toInt());
+        else if (match.hasCaptured(4))
+            value += match.captured(4).trimmed();
+        else
+            value += lineFormulaSumMark(match.captured(5), match.captured(6).toInt());
         pos = match.capturedEnd();
         if (pos >= text.size())
             return value;

@@ -20,8 +20,8 @@ struct SqlCondition
     QVariantList values;
 };
 
-// A selection formula: conditions "{TABLE.FIELD} op value" joined by AND,
-// op one of = <> < <= > >=, value a number, a quoted text ('...' or "...",
+// A selection formula: conditions "{TABLE.FIELD} op value" joined by AND
+// and OR (AND binds closer) and grouped in parentheses, op one of = <> < <= > >=, value a number, a quoted text ('...' or "...",
 // the quote doubled inside) or DATE(year,month,day). An empty formula
 // gives an empty condition. Throws velto::Error for anything else.
 SqlCondition parseSelection(const QString &formula);

@@ -2,6 +2,7 @@
 
 #include "db/database.h"
 #include "reports/documentpages.h"
+#include "reports/lineformulas.h"
 #include "reports/reporterror.h"
 #include "reports/selection.h"
 
@@ -87,8 +88,9 @@ Report makeSourcedReport(const QString &layoutFile, const ReportSource &main,
     RunConnections connections;
     const QString mainFile = main.dataFiles.value(0);
     const QHash<QString, QString> formulas = formulasOf(main);
-    const ReportData data = dataOf(connections.open(mainFile), report.layout, main);
+    ReportData data = dataOf(connections.open(mainFile), report.layout, main);
     try {
+        addLineFormulas(data, report.layout.lineFormulas, formulas);
         QHash<QString, DocumentTable> tables;
         const QDir folder = QFileInfo(layoutFile).dir();
         for (const BodyItem &item : std::as_const(report.layout.body)) {
@@ -99,9 +101,10 @@ Report makeSourcedReport(const QString &layoutFile, const ReportSource &main,
             table.layout = layoutOf(folder.filePath(item.subreportFile));
             const QString file = source.dataFiles.value(0, mainFile);
             table.data = dataOf(connections.open(file.isEmpty() ? mainFile : file), table.layout, source);
+            addLineFormulas(table.data, table.layout.lineFormulas, formulas);
             tables.insert(item.subreport, table);
         }
-        report.pages = layOutReportPages(report.layout, formulas, data, tables);
+        report.pages = layOutReportPages(report.layout, withLineFormulaSums(formulas, data), data, tables);
     } catch (const ReportError &) {
         throw;
     } catch (const Error &error) {

@@ -1,0 +1,88 @@
+#include "reports/stocktakingprints.h"
+
+#include "app/state/programstate.h"
+#include "reports/reportcontrol.h"
+#include "reports/reportpreviewwindow.h"
+#include "reports/reportsteps.h"
+#include "reports/subreportsteps.h"
+
+namespace velto::reports {
+
+namespace {
+
+// Lines with book and counted quantity 0 tell nothing of the count.
+QString countedLines(const QString &table)
+{
+    return QStringLiteral(" AND ({%1.KNJIZNO_KOLICINA}<>0 OR {%1.STVARNO_KOLICINA}<>0)").arg(table);
+}
+
+// One print without a subreport, or with one when subreport is named.
+void printStocktaking(const QString &file, const QString &selection, const QString &caption, int odrediste,
+                      const QString &subreport = QString())
+{
+    ReportControl &control = reportControl();
+    QPointer<ReportPreviewWindow> preview;
+    const std::optional<ReportError> failure = runPrintSteps([&] {
+        handOverDatabase(control);
+        control.setSelectionFormula(selection);
+        if (odrediste == PreviewDestination)
+            preview = openPreview(control, caption);
+        control.setReportFileName(reportFile(file));
+        control.setDestination(odrediste);
+        if (!subreport.isEmpty())
+            handOverSubreport(control, subreport, selection);
+        runReport(control);
+    });
+    endPrint(failure, preview, FailedPreview::ClosesUnlessStopped);
+}
+
+} // namespace
+
+QString stocktakingSelection(int skladiste, int godina, int broj)
+{
+    return QStringLiteral("{STAVKE_INVENTURA.SKLADISTE}=%1 AND {STAVKE_INVENTURA.GODINA}=%2"
+                          " AND {STAVKE_INVENTURA.BROJ_INVENTURE}=%3")
+               .arg(skladiste)
+               .arg(godina)
+               .arg(broj)
+           + countedLines(QStringLiteral("STAVKE_INVENTURA"));
+}
+
+QString stocktakingInProgressSelection(int skladiste, int godina, int multiuserSifra)
+{
+    return QStringLiteral("{STAVKE_INVENTURA_PRIVREMENO.SKLADISTE}=%1 AND {STAVKE_INVENTURA_PRIVREMENO.GODINA}=%2"
+                          " AND {STAVKE_INVENTURA_PRIVREMENO.Multiuser_sifra}=%3")
+               .arg(skladiste)
+               .arg(godina)
+               .arg(multiuserSifra)
+           + countedLines(QStringLiteral("STAVKE_INVENTURA_PRIVREMENO"));
+}
+
+QString countListSelection(int skladiste, int godina)
+{
+    return QStringLiteral("{NABAVE.SKLADISTE}=%1 AND {NABAVE.GODINA}=%2").arg(skladiste).arg(godina);
+}
+
+void IspisInventure(int skladiste, int broj, int odrediste)
+{
+    printStocktaking(QStringLiteral("inventura.rpt"), stocktakingSelection(skladiste, state().GodinaKnjizenja, broj),
+                     QStringLiteral("Ispis inventure br. %1").arg(broj), odrediste,
+                     QStringLiteral("inventura_porez.rpt"));
+}
+
+void IspisInventureURadu(int skladiste, int odrediste)
+{
+    // The stock-taking gets its number only when it is posted.
+    printStocktaking(QStringLiteral("inventura_pr.rpt"),
+                     stocktakingInProgressSelection(skladiste, state().GodinaKnjizenja, state().MultiuserSifra),
+                     QStringLiteral("Ispis inventure u radu"), odrediste);
+}
+
+void IspisInventurneListe(int skladiste, int odrediste)
+{
+    // The count list of the warehouse's lots in the year being posted.
+    printStocktaking(QStringLiteral("inv_l.rpt"), countListSelection(skladiste, state().GodinaKnjizenja),
+                     QStringLiteral("Ispis inventure br. - inventurna lista skladišta %1").arg(skladiste), odrediste);
+}
+
+} // namespace velto::reports

@@ -1,0 +1,34 @@
+#include "reports/subreportsteps.h"
+
+#include "app/state/programstate.h"
+#include "reports/reportcontrol.h"
+#include "reports/reportpreviewwindow.h"
+#include "reports/reportsteps.h"
+
+namespace velto::reports {
+
+void handOverSubreport(ReportControl &control, const QString &name, const QString &selection, bool emptyFormula)
+{
+    control.setSubreportToChange(name);
+    control.setDataFile(0, state().PutanjaBaze);
+    control.setPassword(QChar(10) + state().PasswordBaze);
+    if (emptyFormula) {
+        control.setFormula(0, QString());
+        control.setSelectionFormula(QString());
+    }
+    control.setSelectionFormula(selection);
+    control.setSubreportToChange(QString());
+}
+
+void endPrint(const std::optional<ReportError> &failure, const QPointer<ReportPreviewWindow> &preview,
+              FailedPreview onFailure)
+{
+    if (!failure)
+        return;
+    reportControl().setSubreportToChange(QString());
+    if (onFailure == FailedPreview::ClosesUnlessStopped && failure->number() != ReportError::Stopped && preview)
+        preview->close();
+    tellReportFailure(*failure);
+}
+
+} // namespace velto::reports

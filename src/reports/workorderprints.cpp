@@ -1,0 +1,64 @@
+#include "reports/workorderprints.h"
+
+#include "app/state/programstate.h"
+#include "reports/reportcontrol.h"
+#include "reports/reportpreviewwindow.h"
+#include "reports/reportsteps.h"
+#include "reports/subreportsteps.h"
+
+namespace velto::reports {
+
+QString workOrderSelection(const QString &table, int skladiste, int godina, int broj)
+{
+    return QStringLiteral("{%1.SKLADISTE}=%2 AND {%1.GODINA}=%3 AND {%1.BROJ_RADNOG_NALOGA}=%4")
+        .arg(table)
+        .arg(skladiste)
+        .arg(godina)
+        .arg(broj);
+}
+
+void IspisRadnogNaloga(int skladiste, int broj, int odrediste)
+{
+    const int godina = state().GodinaKnjizenja;
+    ReportControl &control = reportControl();
+    QPointer<ReportPreviewWindow> preview;
+    const std::optional<ReportError> failure = runPrintSteps([&] {
+        handOverDatabase(control);
+        control.setSelectionFormula(
+            workOrderSelection(QStringLiteral("STAVKE_RADNIH_NALOGA"), skladiste, godina, broj));
+        if (odrediste == PreviewDestination)
+            preview = openPreview(control, QStringLiteral("Ispis radnog naloga br. %1").arg(broj));
+        control.setReportFileName(reportFile(QStringLiteral("r_nalog.rpt")));
+        control.setDestination(odrediste);
+        handOverSubreport(control, QStringLiteral("r_nalog_troskovi"),
+                          workOrderSelection(QStringLiteral("STAVKE_RADNIH_NALOGA_TROSKOVI"), skladiste, godina, broj));
+        runReport(control);
+    });
+    endPrint(failure, preview, FailedPreview::ClosesUnlessStopped);
+}
+
+void IspisRadnogNalogaUIzradi(int odrediste)
+{
+    ReportControl &control = reportControl();
+    QPointer<ReportPreviewWindow> preview;
+    const std::optional<ReportError> failure = runPrintSteps([&] {
+        handOverDatabase(control);
+        control.setSelectionFormula(
+            QStringLiteral("{STAVKE_RADNIH_NALOGA_PRIVREMENO.Multiuser_sifra}=%1").arg(state().MultiuserSifra));
+        // The work order gets its number only when it is posted.
+        if (odrediste == PreviewDestination)
+            preview = openPreview(control, QStringLiteral("Ispis radnog naloga u izradi"));
+        control.setReportFileName(reportFile(QStringLiteral("r_nalog_p.rpt")));
+        // The products are the temporary receiving-note lines under the
+        // production code, apart from the instance's own receiving notes.
+        handOverSubreport(control, QStringLiteral("r_nalog_p1.rpt"),
+                          QStringLiteral("{STAVKE_PRIMKE_PRIVREMENO.Multiuser_sifra}=%1")
+                              .arg(state().MultiuserSifraProizvodnje),
+                          true);
+        control.setDestination(odrediste);
+        runReport(control);
+    });
+    endPrint(failure, preview, FailedPreview::ClosesUnlessStopped);
+}
+
+} // namespace velto::reports

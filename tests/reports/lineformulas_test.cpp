@@ -1,0 +1,95 @@
+#include "db/error.h"
+#include "reports/documentprints.h"
+#include "reports/lineformulas.h"
+#include "reports/reportpreviewwindow.h"
+#include "reports/selection.h"
+#include "printfixture.h"
+#include "support/gui.h"
+
+#include <gtest/gtest.h>
+
+using namespace velto;
+
+namespace {
+
+TEST(SelectionGrammar, OrAndParenthesesKeepTheirMeaningInSql)
+{
+    const struct
+    {
+        const char *formula;
+        const char *sql;
+        QVariantList values;
+    } cases[] = {
+        {"{T.A}=1 AND ({T.B}<>0 OR {T.C}<>0)", "T.A = ? AND ((T.B <> ? OR T.C <> ?))", {1, 0, 0}},
+        {"{T.A}=1 OR {T.B}=2 AND {T.C}=3", "(T.A = ? OR T.B = ? AND T.C = ?)", {1, 2, 3}},
+        {"( {T.A}='x' )", "(T.A = ?)", {QStringLiteral("x")}},
+    };
+    for (const auto &c : cases) {
+        const reports::SqlCondition condition = reports::parseSelection(QLatin1String(c.formula));
+        EXPECT_EQ(condition.sql, QLatin1String(c.sql)) << c.formula;
+        EXPECT_EQ(condition.values, c.values) << c.formula;
+    }
+    for (const char *refused : {"({T.A}=1", "{T.A}=1 OR", "{T.A}=1) OR ({T.B}=2", "{T.A}=1 ORDER {T.B}=2"})
+        EXPECT_THROW(reports::parseSelection(QLatin1String(refused)), Error) << refused;
+}
+
+TEST(LineFormulas, RowsGetTheirValuesAndFormulasTheirSums)
+{
+    reports::ReportData data;
+    data.fields = QStringList{QStringLiteral("UKUPNO_"), QStringLiteral("KOLICINA")};
+    data.rows = {{225.0, 2.0}, {56.5, 1.0}, {QVariant(), 4.0}};
+    const QHash<QString, QString> formulas = reports::parseFormulas(
+        {QStringLiteral("TECAJ= ToNumber ('7.45')"),
+         QStringLiteral("UKUPNO_DEV_UKUPNO= ToText(Sum ({@DEV_UKUPNO}),2) + ' Švicarski franak'"),
+         QStringLiteral("CIJENA= ToText(Sum ({@CIJENA}),0)"), QStringLiteral("DodatniTekst= '{DEV_UKUPNO}'")});
+    EXPECT_EQ(formulas.value(QStringLiteral("TECAJ")), QStringLiteral("7.45"));
+    reports::addLineFormulas(data,
+                             {{QStringLiteral("DEV_UKUPNO"), QStringLiteral("UKUPNO_"), u'/', QStringLiteral("TECAJ")},
+                              {QStringLiteral("CIJENA"), QStringLiteral("UKUPNO_"), u'*', QStringLiteral("KOLICINA")}},
+                             formulas);
+    ASSERT_EQ(data.fieldIndex(QStringLiteral("@DEV_UKUPNO")), 2);
+    EXPECT_NEAR(data.rows[0][2].toDouble(), 30.2013, 1e-4);
+    EXPECT_DOUBLE_EQ(data.rows[2][2].toDouble(), 0);
+    EXPECT_DOUBLE_EQ(data.rows[1][3].toDouble(), 56.5);
+
+    const QHash<QString, QString> summed = reports::withLineFormulaSums(formulas, data);
+    // 281,50 at 7,45.
+    EXPECT_EQ(summed.value(QStringLiteral("UKUPNO_DEV_UKUPNO")), QStringLiteral("37,79 Švicarski franak"));
+    EXPECT_EQ(summed.value(QStringLiteral("CIJENA")), QStringLiteral("507"));
+    // A text that only looks like a mark stays as it is.
+    EXPECT_EQ(summed.value(QStringLiteral("DodatniTekst")), QStringLiteral("{DEV_UKUPNO}"));
+
+    const QList<reports::LineFormula> byZero{
+        {QStringLiteral("DEV"), QStringLiteral("UKUPNO_"), u'/', QStringLiteral("NEMA_TECAJA")}};
+    EXPECT_THROW(reports::addLineFormulas(data, byZero, {{QStringLiteral("NEMA_TECAJA"), QStringLiteral("0")}}), Error);
+    const QList<reports::LineFormula> unknown{
+        {QStringLiteral("DEV"), QStringLiteral("NEMA"), u'/', QStringLiteral("TECAJ")}};
+    EXPECT_THROW(reports::addLineFormulas(data, unknown, formulas), Error);
+}
+
+TEST(LineFormulas, LayoutsDeclareThem)
+{
+    const reports::ReportLayout layout = reports::parseLayout(
+        QStringLiteral("query: SELECT 1\nhead: 0 | 0 | 10 | | x\nlineformula: DEV_UKUPNO | UKUPNO_ / TECAJ\n"));
+    ASSERT_EQ(layout.lineFormulas.size(), 1);
+    EXPECT_EQ(layout.lineFormulas.first().field, QStringLiteral("UKUPNO_"));
+    EXPECT_EQ(layout.lineFormulas.first().op, u'/');
+    EXPECT_EQ(layout.lineFormulas.first().operand, QStringLiteral("TECAJ"));
+    EXPECT_THROW(reports::parseLayout(QStringLiteral("query: SELECT 1\nhead: 0 | 0 | 10 | | x\n"
+                                                     "lineformula: DEV | UKUPNO_ - TECAJ\n")),
+                 Error);
+}
+
+using DocumentCaptions = test::PrintFixture;
+
+TEST_F(DocumentCaptions, CaptionsKeepTheirCroatianLetters)
+{
+    writeLayout(QStringLiteral("meduskl.rpt"), QStringLiteral("title: M\nquery: SELECT STAVKE_MEDUSKLADISNICA.KOLICINA"
+                                                              " FROM STAVKE_MEDUSKLADISNICA WHERE {selection}\n"
+                                                              "column: KOLICINA | Količina | 20 | #,##0.00\n"));
+    reports::IspisMeduskladisnice(1, 3, 0);
+    ASSERT_EQ(previews().size(), 1);
+    EXPECT_EQ(previews().first()->windowTitle(), QStringLiteral("Ispis međuskladišnice br. 3"));
+}
+
+} // namespace
