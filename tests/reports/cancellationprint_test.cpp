@@ -57,7 +57,7 @@ TEST_F(CancellationPrint, APrintedCancellationShowsTheInvoicesLinesNegative)
                              " AND {STAVKE_RACUNA.BROJ_RACUNA}=5"));
     EXPECT_TRUE(control.mainReport().formulas.isEmpty());
 
-    const QString text = pdfText(printed.first(), folder.filePath(QStringLiteral("storno.pdf")));
+    const QString text = test::pdfText(printed.first(), folder.filePath(QStringLiteral("storno.pdf")));
     ASSERT_FALSE(text.isEmpty()) << "pdftotext (poppler-utils) is needed";
     for (const QString &expected :
          {QStringLiteral("STORNO RAČUNA br. 5-1-2012"), QStringLiteral("Prodavač d.o.o."),
@@ -67,10 +67,10 @@ TEST_F(CancellationPrint, APrintedCancellationShowsTheInvoicesLinesNegative)
           QStringLiteral("UKUPNO STORNO: -281,50")}) {
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n" << text.toStdString();
     }
-    EXPECT_TRUE(hasRow(text, {QStringLiteral("Jakna zimska"), QStringLiteral("-2,00"), QStringLiteral("100,00"),
+    EXPECT_TRUE(test::hasRow(text, {QStringLiteral("Jakna zimska"), QStringLiteral("-2,00"), QStringLiteral("100,00"),
                               QStringLiteral("-180,00")}))
         << text.toStdString();
-    EXPECT_TRUE(hasRow(text, {QStringLiteral("25,00"), QStringLiteral("-180,00"), QStringLiteral("-45,00"),
+    EXPECT_TRUE(test::hasRow(text, {QStringLiteral("25,00"), QStringLiteral("-180,00"), QStringLiteral("-45,00"),
                               QStringLiteral("-225,00")}));
     EXPECT_FALSE(text.contains(QStringLiteral("-90,00")));
 }

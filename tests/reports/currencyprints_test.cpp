@@ -114,7 +114,7 @@ TEST_F(CurrencyPrints, APrintedInvoiceShowsLinesAndTotalsInTheCurrency)
 {
     reports::IspisDeviznogRacuna(1, 1, 2012, 5, 1, QStringLiteral("Švicarski franak"), 7.4532);
     ASSERT_EQ(printed.size(), 1);
-    const QString text = pdfText(printed.first(), folder.filePath(QStringLiteral("racun_dev.pdf")));
+    const QString text = test::pdfText(printed.first(), folder.filePath(QStringLiteral("racun_dev.pdf")));
     ASSERT_FALSE(text.isEmpty()) << "pdftotext (poppler-utils) is needed";
     // At 7,45: 230 is 30,87, 51,50 is 6,91, 281,50 is 37,79, 20 is 2,68.
     for (const QString &expected :
@@ -127,12 +127,12 @@ TEST_F(CurrencyPrints, APrintedInvoiceShowsLinesAndTotalsInTheCurrency)
     }
     // Lines: price 100 is 13,42 and value 180 is 24,16; tax by rate in the
     // currency.
-    EXPECT_TRUE(hasRow(text, {QStringLiteral("Jakna zimska"), QStringLiteral("2,00"), QStringLiteral("13,42"),
+    EXPECT_TRUE(test::hasRow(text, {QStringLiteral("Jakna zimska"), QStringLiteral("2,00"), QStringLiteral("13,42"),
                               QStringLiteral("10,00"), QStringLiteral("24,16"), QStringLiteral("25,00")}))
         << text.toStdString();
-    EXPECT_TRUE(hasRow(text, {QStringLiteral("25,00"), QStringLiteral("24,16"), QStringLiteral("6,04"),
+    EXPECT_TRUE(test::hasRow(text, {QStringLiteral("25,00"), QStringLiteral("24,16"), QStringLiteral("6,04"),
                               QStringLiteral("30,20")}));
-    EXPECT_TRUE(hasRow(text, {QStringLiteral("13,00"), QStringLiteral("6,71"), QStringLiteral("0,87"),
+    EXPECT_TRUE(test::hasRow(text, {QStringLiteral("13,00"), QStringLiteral("6,71"), QStringLiteral("0,87"),
                               QStringLiteral("7,58")}));
 }
 

@@ -1,8 +1,11 @@
+#include "reports/currencyprints.h"
 #include "reports/documentprints.h"
 #include "reports/layout.h"
 #include "reports/reportdata.h"
 #include "reports/reportsteps.h"
 #include "reports/selection.h"
+#include "reports/stocktakingprints.h"
+#include "reports/workorderprints.h"
 #include "printfixture.h"
 #include "support/queryplans.h"
 
@@ -12,14 +15,13 @@ using namespace velto;
 
 namespace {
 
-using LayoutPlans = test::PrintFixture;
-
-// Every document layout reads its document's rows on an index; the one
-// row of the company's data (PODACI_FIRME, F) is read whole.
-TEST_F(LayoutPlans, DocumentLayoutsReadTheirRowsOnIndexes)
+// The layouts read their document's rows on an index; the one row of the
+// company's data (PODACI_FIRME, F) is read whole.
+class LayoutPlans : public test::PrintFixture
 {
-    VELTO_FILE_COMPANY_ONLY();
-    const auto check = [&](const QString &file, const QString &selection) {
+protected:
+    void check(const QString &file, const QString &selection)
+    {
         SCOPED_TRACE(file.toStdString());
         const reports::ReportLayout layout = reports::readLayout(reports::reportFile(file));
         const reports::SqlCondition condition = reports::parseSelection(selection);
@@ -27,7 +29,12 @@ TEST_F(LayoutPlans, DocumentLayoutsReadTheirRowsOnIndexes)
         QString scans = QString::fromStdString(test::fullScans(company.db(), sql, condition.values));
         scans.remove(QStringLiteral("SCAN F")).remove(QStringLiteral("; "));
         EXPECT_TRUE(scans.isEmpty()) << scans.toStdString();
-    };
+    }
+};
+
+TEST_F(LayoutPlans, DocumentLayoutsReadTheirRowsOnIndexes)
+{
+    VELTO_FILE_COMPANY_ONLY();
     for (int i = 0; i <= int(reports::DocumentPrint::SamostalnaOtpremnicaSNabavnim); ++i) {
         const auto print = reports::DocumentPrint(i);
         check(QLatin1String(reports::documentPrintKind(print).reportFile), reports::documentSelection(print, 1, 2012, 7, 1));
@@ -49,6 +56,31 @@ TEST_F(LayoutPlans, DocumentLayoutsReadTheirRowsOnIndexes)
           QStringLiteral("{PRIMKE_ZAVISNI_TROSKOVI.SKLADISTE}=1 AND {PRIMKE_ZAVISNI_TROSKOVI.GODINA}=2012"
                          " AND {PRIMKE_ZAVISNI_TROSKOVI.BROJ PRIMKE}=7"));
     check(QStringLiteral("ura_virman.rpt"), QStringLiteral("{PLACANJA.Sifra}=4"));
+}
+
+// The foreign-currency, cancellation, stock-taking and work-order layouts.
+TEST_F(LayoutPlans, OtherDocumentLayoutsReadTheirRowsOnIndexes)
+{
+    VELTO_FILE_COMPANY_ONLY();
+    using reports::CurrencyDocument;
+    check(QStringLiteral("racun_dev.rpt"), reports::currencyDocumentSelection(CurrencyDocument::Racun, 1, 1, 2012, 5));
+    check(QStringLiteral("predrac_dev.rpt"),
+          reports::currencyDocumentSelection(CurrencyDocument::Predracun, 1, 1, 2012, 5));
+    check(QStringLiteral("otpremnica_dev.rpt"),
+          reports::currencyDocumentSelection(CurrencyDocument::Otpremnica, 1, 0, 2012, 5));
+    const QString invoiceLines = reports::currencyDocumentSelection(CurrencyDocument::Racun, 1, 1, 2012, 5);
+    check(QStringLiteral("racun_storno.rpt"), invoiceLines);
+    check(QStringLiteral("racun_m_storno.rpt"), invoiceLines);
+    check(QStringLiteral("inventura.rpt"), reports::stocktakingSelection(2, 2012, 14));
+    check(QStringLiteral("inventura_porez.rpt"), reports::stocktakingSelection(2, 2012, 14));
+    check(QStringLiteral("inventura_pr.rpt"), reports::stocktakingInProgressSelection(2, 2012, 41));
+    check(QStringLiteral("inv_l.rpt"), reports::countListSelection(2, 2012));
+    check(QStringLiteral("r_nalog.rpt"),
+          reports::workOrderSelection(QStringLiteral("STAVKE_RADNIH_NALOGA"), 3, 2012, 25));
+    check(QStringLiteral("r_nalog_troskovi.rpt"),
+          reports::workOrderSelection(QStringLiteral("STAVKE_RADNIH_NALOGA_TROSKOVI"), 3, 2012, 25));
+    check(QStringLiteral("r_nalog_p.rpt"), QStringLiteral("{STAVKE_RADNIH_NALOGA_PRIVREMENO.Multiuser_sifra}=41"));
+    check(QStringLiteral("r_nalog_p1.rpt"), QStringLiteral("{STAVKE_PRIMKE_PRIVREMENO.Multiuser_sifra}=42"));
 }
 
 } // namespace

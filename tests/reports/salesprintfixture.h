@@ -2,9 +2,9 @@
 
 #include "db/database.h"
 #include "printfixture.h"
+#include "support/pdftext.h"
 #include "reports/report.h"
 
-#include <QProcess>
 
 #include <algorithm>
 
@@ -79,29 +79,6 @@ protected:
                   {QStringLiteral("SKLADISTE"), QStringLiteral("IRA"), QStringLiteral("GODINA"),
                    QStringLiteral("BROJ_RACUNA")},
                   {1, ira, 2012, broj}, rbr, sifra, kolicina, cijena, rabat, porez);
-    }
-
-    static QString pdfText(const reports::Report &report, const QString &path)
-    {
-        reports::exportPdf(report, path);
-        QProcess pdftotext;
-        pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-        if (!pdftotext.waitForFinished(30000) || pdftotext.exitCode() != 0)
-            return {};
-        return QString::fromUtf8(pdftotext.readAllStandardOutput());
-    }
-
-    // Whether a line of the text holds these cells in this order.
-    static bool hasRow(const QString &text, const QStringList &cells)
-    {
-        const QStringList rows = text.split(u'\n');
-        return std::any_of(rows.cbegin(), rows.cend(), [&](const QString &row) {
-            qsizetype from = 0;
-            for (const QString &cell : cells)
-                if ((from = row.indexOf(cell, from)) < 0)
-                    return false;
-            return true;
-        });
     }
 
     // The texts of every page of the report, cell by cell.

@@ -99,28 +99,28 @@ TEST_F(StocktakingPrints, APostedStocktakingPrintsItsCountedLinesTotalsAndTaxRec
     posted(4, knjiga, 20, -2, 1, 13);
     reports::IspisInventure(2, 14, 1);
     ASSERT_EQ(printed.size(), 1);
-    const QString text = pdfText(printed.first(), folder.filePath(QStringLiteral("inventura.pdf")));
+    const QString text = test::pdfText(printed.first(), folder.filePath(QStringLiteral("inventura.pdf")));
     ASSERT_FALSE(text.isEmpty()) << "pdftotext (poppler-utils) is needed";
     for (const QString &expected : {QStringLiteral("INVENTURA br. 14/2012"), QStringLiteral("Prodavač d.o.o."),
                                     QStringLiteral("OIB: 12345678903"), QStringLiteral("Veleprodaja Split"),
                                     QStringLiteral("31.12.2012")})
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n" << text.toStdString();
-    EXPECT_TRUE(hasRow(text, {QStringLiteral("Jakna zimska"), QStringLiteral("100,00"), QStringLiteral("5,00"),
+    EXPECT_TRUE(test::hasRow(text, {QStringLiteral("Jakna zimska"), QStringLiteral("100,00"), QStringLiteral("5,00"),
                               QStringLiteral("0,00"), QStringLiteral("-5,00"), QStringLiteral("500,00"),
                               QStringLiteral("0,00"), QStringLiteral("-500,00")}))
         << text.toStdString();
-    EXPECT_TRUE(hasRow(text, {QStringLiteral("Knjiga o vrtu"), QStringLiteral("2"), QStringLiteral("0,00"),
+    EXPECT_TRUE(test::hasRow(text, {QStringLiteral("Knjiga o vrtu"), QStringLiteral("2"), QStringLiteral("0,00"),
                               QStringLiteral("3,00"), QStringLiteral("3,00"), QStringLiteral("60,00")}));
-    EXPECT_TRUE(hasRow(text, {QStringLiteral("Knjiga o vrtu"), QStringLiteral("4"), QStringLiteral("-2,00"),
+    EXPECT_TRUE(test::hasRow(text, {QStringLiteral("Knjiga o vrtu"), QStringLiteral("4"), QStringLiteral("-2,00"),
                               QStringLiteral("1,00"), QStringLiteral("3,00")}));
     const QStringList texts = reportTexts(printed.first());
     EXPECT_FALSE(texts.contains(QStringLiteral("3"))) << "lot 3 has nothing counted";
     // Totals: book 500 - 40 = 460, counted 60 + 20 = 80; by rate 25 % and 13 %.
-    EXPECT_TRUE(hasRow(text, {QStringLiteral("Ukupno"), QStringLiteral("460,00"), QStringLiteral("80,00"),
+    EXPECT_TRUE(test::hasRow(text, {QStringLiteral("Ukupno"), QStringLiteral("460,00"), QStringLiteral("80,00"),
                               QStringLiteral("-380,00")}));
-    EXPECT_TRUE(hasRow(text, {QStringLiteral("13,00"), QStringLiteral("-40,00"), QStringLiteral("80,00"),
+    EXPECT_TRUE(test::hasRow(text, {QStringLiteral("13,00"), QStringLiteral("-40,00"), QStringLiteral("80,00"),
                               QStringLiteral("120,00")}));
-    EXPECT_TRUE(hasRow(text, {QStringLiteral("25,00"), QStringLiteral("500,00"), QStringLiteral("0,00"),
+    EXPECT_TRUE(test::hasRow(text, {QStringLiteral("25,00"), QStringLiteral("500,00"), QStringLiteral("0,00"),
                               QStringLiteral("-500,00")}));
 }
 

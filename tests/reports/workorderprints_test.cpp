@@ -68,16 +68,16 @@ TEST_F(WorkOrderPrints, APostedWorkOrderSelectsItsMaterialsAndCosts)
     EXPECT_EQ(costs.dataFiles.value(0), company.path());
     EXPECT_TRUE(control.subreportToChange().isEmpty());
 
-    const QString text = pdfText(printed.first(), folder.filePath(QStringLiteral("r_nalog.pdf")));
+    const QString text = test::pdfText(printed.first(), folder.filePath(QStringLiteral("r_nalog.pdf")));
     ASSERT_FALSE(text.isEmpty()) << "pdftotext (poppler-utils) is needed";
     for (const QString &expected : {QStringLiteral("RADNI NALOG br. 25/2012"), QStringLiteral("Prodavač d.o.o."),
                                     QStringLiteral("10.05.2012"), QStringLiteral("Šivanje kaputa"),
                                     QStringLiteral("Utrošeni materijal"), QStringLiteral("Troškovi")})
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n" << text.toStdString();
-    EXPECT_TRUE(hasRow(text, {QStringLiteral("Jakna zimska"), QStringLiteral("2,00"), QStringLiteral("40,00"),
+    EXPECT_TRUE(test::hasRow(text, {QStringLiteral("Jakna zimska"), QStringLiteral("2,00"), QStringLiteral("40,00"),
                               QStringLiteral("80,00")}))
         << text.toStdString();
-    EXPECT_TRUE(hasRow(text, {QStringLiteral("Rad krojača"), QStringLiteral("3,00"), QStringLiteral("15,00"),
+    EXPECT_TRUE(test::hasRow(text, {QStringLiteral("Rad krojača"), QStringLiteral("3,00"), QStringLiteral("15,00"),
                               QStringLiteral("45,00")}));
     EXPECT_FALSE(text.contains(QStringLiteral("Knjiga o vrtu")));
 
