@@ -6,7 +6,7 @@
 #include "reports/reportcontrol.h"
 #include "reports/reportpreviewwindow.h"
 #include "reports/reportsteps.h"
-#include "reports/subreportsteps.h"
+#include "reports/printparts.h"
 
 namespace velto::reports {
 

@@ -44,8 +44,7 @@ void printInvoiceDelivery(const DeliveryPrint &print, int skladiste, int ira, in
         runReport(control);
         control.setFormula(1, QString());
     });
-    if (failure)
-        endFailedPrint(*failure, preview);
+    endPrint(failure, preview, FailedPreview::ClosesUnlessStopped);
 }
 
 } // namespace

@@ -98,8 +98,7 @@ void IspisRacuna(int skladiste, int ira, int godina, int broj, int odrediste)
         control.setFormula(2, QString());
     });
     // The preview window stays open whatever failed.
-    if (failure)
-        tellReportFailure(*failure);
+    endPrint(failure, preview, FailedPreview::Stays);
 }
 
 } // namespace velto::reports

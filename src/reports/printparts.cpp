@@ -13,11 +13,15 @@ QString quotedFormula(const QString &name, QString text)
     return name + QStringLiteral("= '") + text.replace(u'\'', QStringLiteral("''")) + u'\'';
 }
 
-void setSubreport(ReportControl &control, const QString &name, const QString &selection)
+void setSubreport(ReportControl &control, const QString &name, const QString &selection, bool emptyFormula)
 {
     control.setSubreportToChange(name);
     control.setDataFile(0, state().PutanjaBaze);
     control.setPassword(QChar(10) + state().PasswordBaze);
+    if (emptyFormula) {
+        control.setFormula(0, QString());
+        control.setSelectionFormula(QString());
+    }
     control.setSelectionFormula(selection);
     control.setSubreportToChange(QString());
 }
@@ -27,11 +31,15 @@ QString amountInWords(double amount)
     return amount > 0 ? core::IznosSlovima(amount, state().DomacaValuta) : QString();
 }
 
-void endFailedPrint(const ReportError &failure, const QPointer<ReportPreviewWindow> &preview)
+void endPrint(const std::optional<ReportError> &failure, const QPointer<ReportPreviewWindow> &preview,
+              FailedPreview onFailure)
 {
-    if (failure.number() != ReportError::Stopped && preview)
+    if (!failure)
+        return;
+    reportControl().setSubreportToChange(QString());
+    if (onFailure == FailedPreview::ClosesUnlessStopped && failure->number() != ReportError::Stopped && preview)
         preview->close();
-    tellReportFailure(failure);
+    tellReportFailure(*failure);
 }
 
 } // namespace velto::reports

@@ -9,7 +9,7 @@
 
 // Pieces the document prints share beyond the common steps: named
 // formulas of quoted text, subreports with their own data and selection,
-// and the end of a print that failed.
+// the amount in words and the end of a print that failed.
 namespace velto::reports {
 
 class ReportControl;
@@ -18,16 +18,23 @@ class ReportPreviewWindow;
 // "NAME= 'text'", a quote inside the text doubled.
 QString quotedFormula(const QString &name, QString text);
 
-// A subreport gets the company database, its password and its selection;
-// the main report is addressed again after it.
-void setSubreport(ReportControl &control, const QString &name, const QString &selection);
+// A subreport gets the company database, its password and its selection
+// (its formula entry 0 emptied first when asked); the main report is
+// addressed again after it.
+void setSubreport(ReportControl &control, const QString &name, const QString &selection, bool emptyFormula = false);
 
 // The amount in the home currency's words; an amount of nothing or less
 // has no words rather than an error that stops the print.
 QString amountInWords(double amount);
 
-// A stopped run leaves its preview window open; any other failure closes
-// the window this print opened. Then the user is told.
-void endFailedPrint(const ReportError &failure, const QPointer<ReportPreviewWindow> &preview);
+// Whether a failed print takes its preview window away.
+enum class FailedPreview { Stays, ClosesUnlessStopped };
+
+// After a failure: the main report is addressed again, so that a failure
+// while a subreport was named does not reach the next print; the preview
+// window goes as asked (a stopped run always leaves it open) and the user
+// is told. Nothing when nothing failed.
+void endPrint(const std::optional<ReportError> &failure, const QPointer<ReportPreviewWindow> &preview,
+              FailedPreview onFailure);
 
 } // namespace velto::reports

@@ -67,8 +67,7 @@ void IspisPrimkeGodine(int skladiste, int godina, int broj, int odrediste)
             setSubreport(control, QStringLiteral("PRIMKA_K_ZT.RPT"), dependentCostSelection(skladiste, godina, broj));
         runReport(control);
     });
-    if (failure)
-        endFailedPrint(*failure, preview);
+    endPrint(failure, preview, FailedPreview::ClosesUnlessStopped);
 }
 
 } // namespace velto::reports

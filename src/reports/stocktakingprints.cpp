@@ -4,7 +4,7 @@
 #include "reports/reportcontrol.h"
 #include "reports/reportpreviewwindow.h"
 #include "reports/reportsteps.h"
-#include "reports/subreportsteps.h"
+#include "reports/printparts.h"
 
 namespace velto::reports {
 
@@ -30,7 +30,7 @@ void printStocktaking(const QString &file, const QString &selection, const QStri
         control.setReportFileName(reportFile(file));
         control.setDestination(odrediste);
         if (!subreport.isEmpty())
-            handOverSubreport(control, subreport, selection);
+            setSubreport(control, subreport, selection);
         runReport(control);
     });
     endPrint(failure, preview, FailedPreview::ClosesUnlessStopped);

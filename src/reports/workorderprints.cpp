@@ -4,7 +4,7 @@
 #include "reports/reportcontrol.h"
 #include "reports/reportpreviewwindow.h"
 #include "reports/reportsteps.h"
-#include "reports/subreportsteps.h"
+#include "reports/printparts.h"
 
 namespace velto::reports {
 
@@ -30,7 +30,7 @@ void IspisRadnogNaloga(int skladiste, int broj, int odrediste)
             preview = openPreview(control, QStringLiteral("Ispis radnog naloga br. %1").arg(broj));
         control.setReportFileName(reportFile(QStringLiteral("r_nalog.rpt")));
         control.setDestination(odrediste);
-        handOverSubreport(control, QStringLiteral("r_nalog_troskovi"),
+        setSubreport(control, QStringLiteral("r_nalog_troskovi"),
                           workOrderSelection(QStringLiteral("STAVKE_RADNIH_NALOGA_TROSKOVI"), skladiste, godina, broj));
         runReport(control);
     });
@@ -51,7 +51,7 @@ void IspisRadnogNalogaUIzradi(int odrediste)
         control.setReportFileName(reportFile(QStringLiteral("r_nalog_p.rpt")));
         // The products are the temporary receiving-note lines under the
         // production code, apart from the instance's own receiving notes.
-        handOverSubreport(control, QStringLiteral("r_nalog_p1.rpt"),
+        setSubreport(control, QStringLiteral("r_nalog_p1.rpt"),
                           QStringLiteral("{STAVKE_PRIMKE_PRIVREMENO.Multiuser_sifra}=%1")
                               .arg(state().MultiuserSifraProizvodnje),
                           true);
