@@ -2,7 +2,7 @@
 
 #include "core/multiuser.h"
 #include "db/database.h"
-#include "db/values.h"
+#include "stock/receivingnoterecords.h"
 #include "stock/stocklots.h"
 #include "stock/tradebook.h"
 
@@ -37,6 +37,14 @@ void addTransferNoteLine(db::Database &db, const TransferReceivingNote &note, in
 
 } // namespace
 
+double vrijednostRobe(const QList<TransferredGoods> &groups)
+{
+    double vrijednost = 0;
+    for (const TransferredGoods &g : groups)
+        vrijednost += g.vrijednost();
+    return vrijednost;
+}
+
 QList<TransferNoteLine> linijePrimkeMeduskladisnice(const QList<TransferredGoods> &groups)
 {
     QList<TransferNoteLine> lines;
@@ -66,9 +74,19 @@ QList<TransferNoteLine> linijePrimkeMeduskladisnice(const QList<TransferredGoods
 void KnjiziPrimkuMeduskladisnice(
     db::Database &db, const TransferReceivingNote &note, const QList<TransferredGoods> &groups)
 {
-    double vrijednost = 0;
-    for (const TransferredGoods &g : groups)
-        vrijednost += g.vrijednost();
+    stock::ReceivingNoteHeader header;
+    header.skladiste = note.skladiste;
+    header.godina = note.godina;
+    header.brojPrimke = note.brojPrimke;
+    header.datum = note.datum;
+    header.dokumentDobavljaca = QStringLiteral("Međuskl.%1/%2").arg(note.brojMeduskladisnice).arg(note.skladisteZaliha);
+    header.datumDokumentaDobavljaca = note.datum;
+    header.skladisnaMetoda = note.skladisnaMetoda;
+    header.valuta = 1;
+    header.datumValute = note.datum;
+    header.tipPrimke = stock::PrimkaMeduskladisnice;
+    stock::KnjiziZaglavljePrimke(db, header);
+
     stock::TradeBookRow row;
     row.skladiste = note.skladiste;
     row.godina = note.godina;
@@ -76,26 +94,15 @@ void KnjiziPrimkuMeduskladisnice(
     row.brojDokumenta = note.brojPrimke;
     row.datum = note.datum;
     row.opis = QStringLiteral("PRIMKA-MEĐUSKL. %1 ").arg(note.brojPrimke);
-    row.nabavaVrijednost = vrijednost;
-    const int rbr = stock::appendWholesaleRow(db, row);
-
-    const QString datum = db::isoDate(note.datum);
-    db.exec(QStringLiteral("INSERT INTO PRIMKE (SKLADISTE, GODINA, \"BROJ PRIMKE\", DATUM, \"DOKUMENT DOBAVLJACA\", "
-                           "\"DATUM DOKUMENTA DOBAVLJACA\", RBR_TK, SkladisnaMetoda, VALUTA, DATUM_VALUTE, TIP_PRIMKE) "
-                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 1, ?, 2)"),
-        { note.skladiste, note.godina, note.brojPrimke, datum,
-            QStringLiteral("Međuskl.%1/%2").arg(note.brojMeduskladisnice).arg(note.skladisteZaliha), datum, rbr,
-            note.skladisnaMetoda, datum });
+    row.nabavaVrijednost = vrijednostRobe(groups);
+    stock::appendWholesaleRow(db, row);
 
     // The lots are posted from temporary lines under a code of the note's
     // own, so that nothing the till keeps under its codes mixes in.
     const int multiuser = core::NovaMultiuserSifra(db);
     for (const TransferNoteLine &l : linijePrimkeMeduskladisnice(groups))
         addTransferNoteLine(db, note, multiuser, l);
-    db.exec(QStringLiteral("INSERT INTO STAVKE_PRIMKI (%1) SELECT %1 FROM STAVKE_PRIMKE_PRIVREMENO "
-                           "WHERE Multiuser_sifra = ?")
-                .arg(transferNoteColumns),
-        { multiuser });
+    stock::KnjiziStavkePrimke(db, note.brojPrimke, multiuser);
     stock::KnjiziNabave(db, multiuser, note.datum, note.godina, note.skladisnaMetoda);
     core::ObrisiPrivremene(db, core::PrivremeneStavke::Primke, multiuser);
     core::VratiMultiuserSifru(db, multiuser);

@@ -28,6 +28,9 @@ struct TransferredGoods
     double vrijednost() const { return kolicina * cijena; }
 };
 
+// What the goods are worth at their selling prices.
+double vrijednostRobe(const QList<TransferredGoods> &groups);
+
 struct TransferReceivingNote
 {
     int skladiste = 0; // where the goods arrive: the current warehouse
@@ -58,8 +61,8 @@ struct TransferNoteLine
 
 QList<TransferNoteLine> linijePrimkeMeduskladisnice(const QList<TransferredGoods> &groups);
 
-// Posts the note of the goods: its trade-book row (the goods in at their
-// selling value), its header, its lines and the lots, through a multiuser
+// Posts the note of the goods: its header, its trade-book row (the goods in
+// at their selling value), its lines and the lots, through a multiuser
 // code of its own that it gives back. Runs inside the caller's posting;
 // errors reach the caller.
 void KnjiziPrimkuMeduskladisnice(
