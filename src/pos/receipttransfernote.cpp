@@ -12,6 +12,23 @@ namespace velto::pos {
 
 namespace {
 
+// One line of the note: the article's groups merged in their order. Prices
+// are the quantity-weighted averages; the margin is the running mean of the
+// groups' margins, as the note was always made.
+struct TransferNoteLine
+{
+    int artikal = 0;
+    double kolicina = 0;
+    double nabavnaCijena = 0;
+    double nabavnaVrijednost = 0;
+    double cijena = 0;
+    double vrijednost = 0;
+    double rucPosto = 0;
+    double marza = 0;
+
+    double rucIznos() const { return vrijednost - nabavnaVrijednost; }
+};
+
 const QString transferNoteColumns = QStringLiteral(
     "SKLADISTE, GODINA, BROJ_PRIMKE, TIP_STAVKE, SIFRA, KOLICINA, FAKTURNA_CIJENA, FAKTURNA_VRIJEDNOST, \"RABAT_%\", "
     "RABAT_IZNOS, NETTO_FAKTURNA_CIJENA, NETTO_FAKTURNA_VRIJEDNOST, \"CARINA_%\", CARINA_IZNOS, \"SPEDICIJA_%\", "
@@ -33,16 +50,6 @@ void addTransferNoteLine(db::Database &db, const TransferReceivingNote &note, in
         { note.skladiste, note.godina, note.brojPrimke, l.artikal, l.kolicina, l.nabavnaCijena, l.nabavnaVrijednost,
             l.nabavnaCijena, l.nabavnaVrijednost, l.nabavnaCijena, l.nabavnaVrijednost, l.rucPosto, l.rucIznos(),
             l.cijena, l.vrijednost, l.marza, multiuser });
-}
-
-} // namespace
-
-double vrijednostRobe(const QList<TransferredGoods> &groups)
-{
-    double vrijednost = 0;
-    for (const TransferredGoods &g : groups)
-        vrijednost += g.vrijednost();
-    return vrijednost;
 }
 
 QList<TransferNoteLine> linijePrimkeMeduskladisnice(const QList<TransferredGoods> &groups)
@@ -69,6 +76,16 @@ QList<TransferNoteLine> linijePrimkeMeduskladisnice(const QList<TransferredGoods
         line->marza = (line->marza + g.marza) / 2;
     }
     return lines;
+}
+
+} // namespace
+
+double vrijednostRobe(const QList<TransferredGoods> &groups)
+{
+    double vrijednost = 0;
+    for (const TransferredGoods &g : groups)
+        vrijednost += g.vrijednost();
+    return vrijednost;
 }
 
 void KnjiziPrimkuMeduskladisnice(
