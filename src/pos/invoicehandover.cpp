@@ -12,10 +12,9 @@
 #include "masterdata/partneri.h"
 #include "pos/handoverfile.h"
 #include "pos/payments.h"
-#include "stock/tradebook.h"
+#include "pos/receiptheader.h"
 #include "stock/usluge.h"
 
-#include <QDateTime>
 #include <QFile>
 #include <QMap>
 
@@ -161,23 +160,24 @@ struct Stavka
 
 void upisiZaglavlje(db::Database &db, const UvozRacuna &uvoz, const PredaniRacun &r, int broj, int kupac, bool skida)
 {
-    const QString ziroRacun = db.scalar(QStringLiteral("SELECT ZIRO_RACUN FROM PODACI_FIRME")).toString();
-    // No trade-book row of its own: the header names the book's last row.
-    const int rbrTk = stock::NoviRbrKnjigeVeleprodaje(db, uvoz.skladiste, uvoz.godina) - 1;
-    const QString datum = db::isoDate(r.datum);
-    const QString tekstBroja = QString::number(broj);
-    const QString prazno = QStringLiteral("");
-    db.exec(
-        QStringLiteral("INSERT INTO RACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", SKIDA, PLACENO, DATUM, "
-                       "\"SIFRA PARTNERA\", \"UVJET PRODAJE\", \"ISPORUKA NAZIV\", \"ISPORUKA ADRESA\", "
-                       "\"ISPORUKA MJESTO\", \"ROBU PREUZEO\", NARUDZBENICA, \"NACIN PLACANJA\", \"DODATNI TEKST\", "
-                       "OTPREMNICA, \"POZIV NA BROJ\", \"ROK PLACANJA\", \"DOSPIJECE RACUNA\", \"VEC PLACENO\", "
-                       "ZIRO_RACUN, IZMJENA_CIJENA, MALOPRODAJNA_MEDUSKLADISNICA, MALOPRODAJNA_PRIMKA, RBR_TK, "
-                       "KORISNIK, DATUM_I_VRIJEME_KNJIZENJA) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                       "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-        { uvoz.skladiste, handoverBook, uvoz.godina, broj, db::yesNo(skida), db::yesNo(true), datum, kupac, retailTerms,
-            r.prezimeIme, r.adresa, r.mjesto, prazno, prazno, prazno, prazno, tekstBroja, tekstBroja, 0, datum, 0.0,
-            ziroRacun, 0, 0, 0, rbrTk, uvoz.korisnik, db::isoDateTime(QDateTime::currentDateTime()) });
+    const QVariant nijeRecen(QMetaType::fromType<QString>());
+    ReceiptHeaderRow row;
+    row.skladiste = uvoz.skladiste;
+    row.godina = uvoz.godina;
+    row.broj = broj;
+    row.skida = skida;
+    row.datum = r.datum;
+    row.kupac = kupac;
+    row.uvjetProdaje = retailTerms;
+    row.isporukaNaziv = r.prezimeIme;
+    row.isporukaAdresa = r.adresa;
+    row.isporukaMjesto = r.mjesto;
+    row.datumIsporuke = nijeRecen;
+    row.nacinIsporuke = nijeRecen;
+    row.dospijece = r.datum;
+    row.nacinPlacanja = QStringLiteral("");
+    row.korisnik = uvoz.korisnik;
+    upisiZaglavljeRacuna(db, row, false);
 }
 
 void upisiUvezenuStavku(db::Database &db, const UvozRacuna &uvoz, int broj, const Stavka &s)

@@ -4,6 +4,7 @@
 #include "core/postingerror.h"
 #include "db/croatian.h"
 #include "db/database.h"
+#include "stock/lotdeduction.h"
 
 #include <QList>
 #include <QSqlQuery>
@@ -34,11 +35,6 @@ struct CostLot
         QStringLiteral("Nije moguće izračunati proizvodnu cijenu. Nedovoljna količina artikla %1.").arg(part.naziv));
 }
 
-QString productName(db::Database &db, int sifraArtikla)
-{
-    return db.scalar(QStringLiteral("SELECT NAZIV FROM ARTIKLI WHERE SIFRA = ?"), { sifraArtikla }).toString();
-}
-
 // The parts of the article's first bill; an article may carry two.
 QList<BillPart> billParts(db::Database &db, int sifraArtikla)
 {
@@ -47,7 +43,7 @@ QList<BillPart> billParts(db::Database &db, int sifraArtikla)
         { sifraArtikla });
     if (bill.isNull())
         throw Error(QStringLiteral("Artikal '%1' nema sastavnicu i nemože se napraviti automatski radni nalog.")
-                        .arg(productName(db, sifraArtikla)));
+                        .arg(stock::nazivArtiklaPoSifri(db, sifraArtikla)));
     QSqlQuery q = db.exec(QStringLiteral("SELECT A.SIFRA, A.NAZIV, P.KOLICINA, P.BROJ_PRIMKE FROM STAVKE_SASTAVNICA P "
                                          "INNER JOIN ARTIKLI A ON A.SIFRA = P.SIFRA_DIJELA "
                                          "WHERE P.SIFRA_SASTAVNICE = ? ORDER BY ")
@@ -58,7 +54,7 @@ QList<BillPart> billParts(db::Database &db, int sifraArtikla)
         parts.append({ q.value(0).toInt(), q.value(1).toString(), q.value(2).toDouble(),
             q.value(3).isNull() ? QVariant() : QVariant(q.value(3).toInt()) });
     if (parts.isEmpty())
-        throw Error(QStringLiteral("Sastavnica artikla %1 nema nijednog dijela.").arg(productName(db, sifraArtikla)));
+        throw Error(QStringLiteral("Sastavnica artikla %1 nema nijednog dijela.").arg(stock::nazivArtiklaPoSifri(db, sifraArtikla)));
     return parts;
 }
 

@@ -36,6 +36,32 @@ ProdajaRacuna prodajaRacuna(db::Database &db, int multiuser)
 
 } // namespace
 
+void upisiZaglavljeRacuna(db::Database &db, const ReceiptHeaderRow &row, bool detaljno)
+{
+    const QString ziroRacun = db.scalar(QStringLiteral("SELECT ZIRO_RACUN FROM PODACI_FIRME")).toString();
+    // Without a trade-book row of its own (summing, handed-over invoices)
+    // the header still names the book's last row, whichever document wrote
+    // it.
+    const int rbrTk = stock::NoviRbrKnjigeVeleprodaje(db, row.skladiste, row.godina) - 1;
+    const QString broj = QString::number(row.broj);
+    const QString datum = db::isoDate(row.datum);
+    const QString prazno = QStringLiteral("");
+    db.exec(QStringLiteral("INSERT INTO %1 (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", SKIDA, NAKNADNO_SKIDANJE, "
+                           "PLACENO, DATUM, \"SIFRA PARTNERA\", \"UVJET PRODAJE\", \"ISPORUKA NAZIV\", "
+                           "\"ISPORUKA ADRESA\", \"ISPORUKA MJESTO\", \"DATUM ISPORUKE\", \"NACIN ISPORUKE\", "
+                           "\"ROBU PREUZEO\", NARUDZBENICA, OTPREMNICA, \"ROK PLACANJA\", \"DOSPIJECE RACUNA\", "
+                           "\"NACIN PLACANJA\", \"POZIV NA BROJ\", \"VEC PLACENO\", \"DODATNI TEKST\", ZIRO_RACUN, "
+                           "IZMJENA_CIJENA, MALOPRODAJNA_MEDUSKLADISNICA, MALOPRODAJNA_PRIMKA, RBR_TK, KORISNIK, "
+                           "DATUM_I_VRIJEME_KNJIZENJA) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                           "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                .arg(detaljno ? QLatin1String("RACUNI_DETALJNO") : QLatin1String("RACUNI")),
+        { row.skladiste, tillBook, row.godina, row.broj, db::yesNo(row.skida), db::yesNo(row.naknadnoSkidanje),
+            db::yesNo(true), datum, row.kupac, row.uvjetProdaje, row.isporukaNaziv, row.isporukaAdresa,
+            row.isporukaMjesto, row.datumIsporuke, row.nacinIsporuke, prazno, prazno, broj, row.rokPlacanja,
+            db::isoDate(row.dospijece), row.nacinPlacanja, broj, 0.0, prazno, ziroRacun, row.izmjenaCijena, 0, 0,
+            rbrTk, row.korisnik, db::isoDateTime(QDateTime::currentDateTime()) });
+}
+
 bool knjigaSkida(db::Database &db)
 {
     return db::isYes(db.scalar(QStringLiteral("SELECT SKIDA FROM KNJIGE_IRA WHERE SIFRA = ?"), { tillBook }));
@@ -74,27 +100,27 @@ void KnjiziZaglavljeRacuna(
                 throw Error(QStringLiteral("Kupcu %1 nije upisana odgoda plaćanja.").arg(kupac.value(0).toString()));
             odgoda = kupac.value(3).toInt();
         }
-        const QString ziroRacun = db.scalar(QStringLiteral("SELECT ZIRO_RACUN FROM PODACI_FIRME")).toString();
-        // Without a trade-book row of its own (summing) the header still
-        // names the book's last row, whichever document wrote it.
-        const int rbrTk = stock::NoviRbrKnjigeVeleprodaje(db, p.skladiste, p.godina) - 1;
-        const QString broj = QString::number(brojRacuna);
-        const QString datum = db::isoDate(p.datum);
-        db.exec(QStringLiteral("INSERT INTO %1 (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", SKIDA, NAKNADNO_SKIDANJE, "
-                               "PLACENO, DATUM, \"SIFRA PARTNERA\", \"UVJET PRODAJE\", \"ISPORUKA NAZIV\", "
-                               "\"ISPORUKA ADRESA\", \"ISPORUKA MJESTO\", \"DATUM ISPORUKE\", \"NACIN ISPORUKE\", "
-                               "\"ROBU PREUZEO\", NARUDZBENICA, OTPREMNICA, \"ROK PLACANJA\", \"DOSPIJECE RACUNA\", "
-                               "\"NACIN PLACANJA\", \"POZIV NA BROJ\", \"VEC PLACENO\", \"DODATNI TEKST\", ZIRO_RACUN, "
-                               "IZMJENA_CIJENA, MALOPRODAJNA_MEDUSKLADISNICA, MALOPRODAJNA_PRIMKA, RBR_TK, KORISNIK, "
-                               "DATUM_I_VRIJEME_KNJIZENJA) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                               "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                    .arg(p.sumiranje ? QLatin1String("RACUNI_DETALJNO") : QLatin1String("RACUNI")),
-            { p.skladiste, tillBook, p.godina, brojRacuna, db::yesNo(!p.naknadnoSkidanje && skida),
-                db::yesNo(p.naknadnoSkidanje), db::yesNo(true), datum, p.kupac, p.uvjetProdaje, kupac.value(0),
-                kupac.value(1), kupac.value(2), datum, QStringLiteral("osobno"), QStringLiteral(""), QStringLiteral(""), broj,
-                odgoda, db::isoDate(p.datum.addDays(odgoda)),
-                gotovina ? QStringLiteral("gotovinom") : QStringLiteral("virmanom"), broj, 0.0, QStringLiteral(""),
-                ziroRacun, automatski.brojIzmjeneCijena, 0, 0, rbrTk, p.korisnik, db::isoDateTime(QDateTime::currentDateTime()) });
+        ReceiptHeaderRow row;
+        row.skladiste = p.skladiste;
+        row.godina = p.godina;
+        row.broj = brojRacuna;
+        row.skida = !p.naknadnoSkidanje && skida;
+        row.naknadnoSkidanje = p.naknadnoSkidanje;
+        row.datum = p.datum;
+        row.kupac = p.kupac;
+        row.uvjetProdaje = p.uvjetProdaje;
+        row.isporukaNaziv = kupac.value(0);
+        row.isporukaAdresa = kupac.value(1);
+        row.isporukaMjesto = kupac.value(2);
+        row.datumIsporuke = db::isoDate(p.datum);
+        row.nacinIsporuke = QStringLiteral("osobno");
+        row.rokPlacanja = odgoda;
+        row.dospijece = p.datum.addDays(odgoda);
+        row.nacinPlacanja = gotovina ? QStringLiteral("gotovinom") : QStringLiteral("virmanom");
+        row.izmjenaCijena = automatski.brojIzmjeneCijena;
+        row.korisnik = p.korisnik;
+        kupac.finish();
+        upisiZaglavljeRacuna(db, row, p.sumiranje);
     });
 }
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QDate>
+#include <QString>
+#include <QVariant>
+
 namespace velto::db {
 class Database;
 }
@@ -8,6 +12,35 @@ namespace velto::pos {
 
 struct ReceiptPosting;
 struct AutomaticDocuments;
+
+// A posted header of book 1, as the till and the handed-over invoices
+// write it. The number goes as text into OTPREMNICA and "POZIV NA BROJ";
+// the company's account and the book's last trade-book row (RBR_TK) are
+// read when it is written.
+struct ReceiptHeaderRow
+{
+    int skladiste = 0;
+    int godina = 0;
+    int broj = 0;
+    bool skida = false;
+    bool naknadnoSkidanje = false;
+    QDate datum;
+    int kupac = 0;
+    int uvjetProdaje = 1;
+    QVariant isporukaNaziv;
+    QVariant isporukaAdresa;
+    QVariant isporukaMjesto;
+    QVariant datumIsporuke; // ISO text, or null
+    QVariant nacinIsporuke; // null when not told
+    int rokPlacanja = 0;    // days
+    QDate dospijece;
+    QString nacinPlacanja;
+    int izmjenaCijena = 0;
+    QString korisnik;
+};
+
+// Appends the header to RACUNI, or to RACUNI_DETALJNO when `detaljno`.
+void upisiZaglavljeRacuna(db::Database &db, const ReceiptHeaderRow &row, bool detaljno);
 
 // The receipt's row in the wholesale trade book: "1RAČUN", its sales value
 // and tax from the till's article lines, the stock's running value lowered

@@ -3,6 +3,7 @@
 #include "core/money.h"
 #include "core/postingerror.h"
 #include "db/database.h"
+#include "pos/lotholds.h"
 #include "pos/receiptposting.h"
 #include "stock/lotdeduction.h"
 #include "stock/stocklots.h"
@@ -40,9 +41,7 @@ void skiniSaZaliha(db::Database &db, const ReceiptPosting &p, const AutomaticDoc
         const double kolicina = lines.value(2).toDouble();
         stock::skiniSLota(db, p.skladiste, p.godina, lot, artikal, kolicina);
         if (preneseno && !automatski.proizveden(artikal, lot))
-            db.exec(QStringLiteral("UPDATE NABAVE SET KOLICINA_PRIVREMENO = COALESCE(KOLICINA_PRIVREMENO, 0) - ? "
-                                   "WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
-                { kolicina, p.skladiste, p.godina, lot, artikal });
+            holdOnLot(db, p.skladiste, p.godina, lot, artikal, kolicina);
     }
 }
 
@@ -146,7 +145,7 @@ void spojiStavkePreneseneRobe(db::Database &db, const ReceiptPosting &p, const A
             foldLine(db, *first, line);
     }
     q.finish();
-    const int lot = p.skladisnaMetoda == stock::metodaFifo ? automatski.brojPrimkeMeduskladisnice : 0;
+    const int lot = automatski.lotPrijenosa(p.skladisnaMetoda);
     for (QVariantList &line : merged) {
         line[cBrojPrimke] = lot;
         if (lot == 0)

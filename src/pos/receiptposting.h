@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pos/tillreceipt.h"
+#include "stock/stocklots.h"
 
 #include <QDate>
 #include <QList>
@@ -60,6 +61,14 @@ struct AutomaticDocuments
     QList<ProducedLine> proizvedeno;   // the lines the work order made, already where they are sold
     int brojIzmjeneCijena = 0;         // the price change posted with the receipt
     int brojPrimkeMeduskladisnice = 0; // the automatic transfer's receiving note here
+
+    // The lot of the current warehouse into which the transfer's note
+    // brought the goods: the note's own under "FIFO", the article's single
+    // lot 0 under the other methods.
+    int lotPrijenosa(const QString &skladisnaMetoda) const
+    {
+        return skladisnaMetoda == stock::metodaFifo ? brojPrimkeMeduskladisnice : 0;
+    }
 
     // Whether the till's article line of this article and lot is one the
     // work order made.

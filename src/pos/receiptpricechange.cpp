@@ -16,15 +16,6 @@ namespace velto::pos {
 
 namespace {
 
-// The lot of the current warehouse that a sale from another stock
-// warehouse takes its goods from: the transfer's receiving note made it
-// under FIFO; the other methods keep the article's single lot 0, where the
-// line step points such lines too.
-int lotPrijenosa(const ReceiptPosting &p, const AutomaticDocuments &automatski)
-{
-    return p.skladisnaMetoda == QLatin1String("FIFO") ? automatski.brojPrimkeMeduskladisnice : 0;
-}
-
 // The till's article lines, picked by `uzmi` on their article and the lot
 // they name, whose price after discount differs from the selling price of
 // their lot, or of `jedanLot` when given.
@@ -64,7 +55,7 @@ QList<stock::PriceChangeRow> stavkeSRazlikomCijene(
     // transfer did not touch.
     const auto proizveden = [&](int artikal, int lot) { return automatski.proizveden(artikal, lot); };
     dodajRazlikeCijena(
-        db, p, lotPrijenosa(p, automatski), [&](int artikal, int lot) { return !proizveden(artikal, lot); }, rows);
+        db, p, automatski.lotPrijenosa(p.skladisnaMetoda), [&](int artikal, int lot) { return !proizveden(artikal, lot); }, rows);
     dodajRazlikeCijena(db, p, std::nullopt, proizveden, rows);
     return rows;
 }

@@ -24,18 +24,19 @@ struct ProductLine
     double nabavnaCijena = 0;
     double cijena = 0;
     double maloprodajnaMarza = 0;
+    double vrijednost = 0; // at the selling price without tax
 };
 
 QList<ProductLine> productLines(db::Database &db, int multiuser)
 {
     QSqlQuery q = db.exec(QStringLiteral("SELECT SKLADISTE, GODINA, SIFRA, KOLICINA, NABAVNA_CIJENA, CIJENA, "
-                                         "MALOPRODAJNA_MARZA FROM STAVKE_PRIMKE_PRIVREMENO "
+                                         "MALOPRODAJNA_MARZA, VRIJEDNOST FROM STAVKE_PRIMKE_PRIVREMENO "
                                          "WHERE Multiuser_sifra = ? AND TIP_STAVKE = 'ART' ORDER BY RBR_STAVKE"),
         { multiuser });
     QList<ProductLine> lines;
     while (q.next())
         lines.append({ q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toDouble(),
-            q.value(4).toDouble(), q.value(5).toDouble(), q.value(6).toDouble() });
+            q.value(4).toDouble(), q.value(5).toDouble(), q.value(6).toDouble(), q.value(7).toDouble() });
     return lines;
 }
 
@@ -71,11 +72,8 @@ int KnjiziPrimkuGotovihProizvoda(db::Database &db, const ReceiptPosting &p)
 
         // The products come in at their selling value without tax.
         double vrijednost = 0;
-        QSqlQuery sum
-            = db.exec(QStringLiteral("SELECT VRIJEDNOST FROM STAVKE_PRIMKE_PRIVREMENO WHERE Multiuser_sifra = ?"),
-                { p.multiuserRadniNalog });
-        while (sum.next())
-            vrijednost += sum.value(0).toDouble();
+        for (const ProductLine &l : lines)
+            vrijednost += l.vrijednost;
         stock::appendWholesaleRow(db,
             { p.skladiste, p.godina, QStringLiteral("PRIMKA"), broj, danas,
                 QStringLiteral("PRIMKA-RAD.NALOG %1 %2").arg(broj).arg(nazivSkladista), vrijednost, 0, 0, 0 });

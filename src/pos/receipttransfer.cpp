@@ -7,6 +7,7 @@
 #include "db/values.h"
 #include "pos/receiptposting.h"
 #include "pos/receipttransfernote.h"
+#include "stock/lotdeduction.h"
 #include "stock/tradebook.h"
 
 #include <QSqlQuery>
@@ -24,37 +25,25 @@ struct MovedLine
     TransferredGoods goods;
 };
 
+// The prices of a lot of the stock warehouse that its goods move at.
 struct StockLot
 {
-    double kolicina = 0;
     double nabavnaCijena = 0;
     double cijena = 0;
     double marza = 0;
 };
 
-QString transferArticleName(db::Database &db, int artikal)
-{
-    return db.scalar(QStringLiteral("SELECT NAZIV FROM ARTIKLI WHERE SIFRA = ?"), { artikal }).toString();
-}
-
 std::optional<StockLot> stockLot(db::Database &db, const ReceiptPosting &p, int brojPrimke, int artikal)
 {
-    QSqlQuery q = db.exec(QStringLiteral("SELECT COALESCE(KOLICINA, 0), COALESCE(\"NABAVNA CIJENA\", 0), "
+    QSqlQuery q = db.exec(QStringLiteral("SELECT COALESCE(\"NABAVNA CIJENA\", 0), "
                                          "COALESCE(\"VELEPRODAJNA CIJENA\", 0), COALESCE(MALOPRODAJNA_MARZA, 0) "
                                          "FROM NABAVE WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = ? "
                                          "AND SIFRA_ARTIKLA = ?"),
         { p.skladisteZaliha, p.godina, brojPrimke, artikal });
     if (!q.next())
         return std::nullopt;
-    return StockLot { q.value(0).toDouble(), q.value(1).toDouble(), q.value(2).toDouble(), q.value(3).toDouble() };
+    return StockLot { q.value(0).toDouble(), q.value(1).toDouble(), q.value(2).toDouble() };
 }
-
-[[noreturn]] void refuseLine(db::Database &db, const char *text, int artikal)
-{
-    throw Error(QString::fromUtf8(text) + transferArticleName(db, artikal));
-}
-
-const char *const missingLot = "Napravljen je storno primke po kojoj je ušao artikal ";
 
 // The receipt's article lines at their lots' prices, in the till's order.
 // A transfer holds an article and lot once, so lines on one lot go as one.
@@ -80,7 +69,8 @@ QList<MovedLine> linesToMove(db::Database &db, const ReceiptPosting &p, const Au
         }
         const std::optional<StockLot> lot = stockLot(db, p, brojPrimke, artikal);
         if (!lot)
-            refuseLine(db, missingLot, artikal);
+            throw Error(QStringLiteral("Napravljen je storno primke po kojoj je ušao artikal ")
+                + stock::nazivArtiklaPoSifri(db, artikal));
         lines.append(MovedLine { brojPrimke, { artikal, kolicina, lot->nabavnaCijena, lot->cijena, lot->marza } });
     }
     return lines;
@@ -109,17 +99,7 @@ QList<TransferredGoods> groupsOf(const QList<MovedLine> &lines)
 void takeOffStockLot(db::Database &db, const ReceiptPosting &p, int brojMeduskladisnice, const MovedLine &l)
 {
     const TransferredGoods &g = l.goods;
-    const std::optional<StockLot> lot = stockLot(db, p, l.brojPrimke, g.artikal);
-    if (!lot)
-        refuseLine(db, missingLot, g.artikal);
-    const double ostatak = core::round10(lot->kolicina - g.kolicina);
-    if (ostatak < 0)
-        refuseLine(db, "Nedovoljna količina artikla ", g.artikal);
-    if (!core::samePrice(lot->cijena, g.cijena))
-        refuseLine(db, "Promijenjena je cijena artikla ", g.artikal);
-    db.exec(QStringLiteral("UPDATE NABAVE SET KOLICINA = ? WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = ? "
-                           "AND SIFRA_ARTIKLA = ?"),
-        { ostatak, p.skladisteZaliha, p.godina, l.brojPrimke, g.artikal });
+    stock::skiniSLotaPoCijeni(db, p.skladisteZaliha, p.godina, l.brojPrimke, g.artikal, g.kolicina, g.cijena);
     // The goods keep their selling price where they arrive.
     db.exec(QStringLiteral("INSERT INTO STAVKE_MEDUSKLADISNICA (SKLADISTE, GODINA, BROJ_MEDUSKLADISNICE, "
                            "SIFRA_ARTIKLA, BROJ_PRIMKE, KOLICINA, NABAVNA_CIJENA, NABAVNA_VRIJEDNOST, CIJENA, "
@@ -139,9 +119,7 @@ int KnjiziMeduskladisnicu(db::Database &db, const ReceiptPosting &p, const Autom
         if (lines.isEmpty())
             return 0;
         const QList<TransferredGoods> groups = groupsOf(lines);
-        double vrijednost = 0;
-        for (const TransferredGoods &g : groups)
-            vrijednost += g.vrijednost();
+        const double vrijednost = vrijednostRobe(groups);
 
         TransferReceivingNote note;
         note.skladiste = p.skladiste;

@@ -2,7 +2,7 @@
 
 #include "core/multiuser.h"
 #include "db/database.h"
-#include "db/values.h"
+#include "stock/receivingnoterecords.h"
 #include "stock/stocklots.h"
 #include "stock/tradebook.h"
 
@@ -11,6 +11,23 @@
 namespace velto::pos {
 
 namespace {
+
+// One line of the note: the article's groups merged in their order. Prices
+// are the quantity-weighted averages; the margin is the running mean of the
+// groups' margins, as the note was always made.
+struct TransferNoteLine
+{
+    int artikal = 0;
+    double kolicina = 0;
+    double nabavnaCijena = 0;
+    double nabavnaVrijednost = 0;
+    double cijena = 0;
+    double vrijednost = 0;
+    double rucPosto = 0;
+    double marza = 0;
+
+    double rucIznos() const { return vrijednost - nabavnaVrijednost; }
+};
 
 const QString transferNoteColumns = QStringLiteral(
     "SKLADISTE, GODINA, BROJ_PRIMKE, TIP_STAVKE, SIFRA, KOLICINA, FAKTURNA_CIJENA, FAKTURNA_VRIJEDNOST, \"RABAT_%\", "
@@ -34,8 +51,6 @@ void addTransferNoteLine(db::Database &db, const TransferReceivingNote &note, in
             l.nabavnaCijena, l.nabavnaVrijednost, l.nabavnaCijena, l.nabavnaVrijednost, l.rucPosto, l.rucIznos(),
             l.cijena, l.vrijednost, l.marza, multiuser });
 }
-
-} // namespace
 
 QList<TransferNoteLine> linijePrimkeMeduskladisnice(const QList<TransferredGoods> &groups)
 {
@@ -63,12 +78,32 @@ QList<TransferNoteLine> linijePrimkeMeduskladisnice(const QList<TransferredGoods
     return lines;
 }
 
-void KnjiziPrimkuMeduskladisnice(
-    db::Database &db, const TransferReceivingNote &note, const QList<TransferredGoods> &groups)
+} // namespace
+
+double vrijednostRobe(const QList<TransferredGoods> &groups)
 {
     double vrijednost = 0;
     for (const TransferredGoods &g : groups)
         vrijednost += g.vrijednost();
+    return vrijednost;
+}
+
+void KnjiziPrimkuMeduskladisnice(
+    db::Database &db, const TransferReceivingNote &note, const QList<TransferredGoods> &groups)
+{
+    stock::ReceivingNoteHeader header;
+    header.skladiste = note.skladiste;
+    header.godina = note.godina;
+    header.brojPrimke = note.brojPrimke;
+    header.datum = note.datum;
+    header.dokumentDobavljaca = QStringLiteral("Međuskl.%1/%2").arg(note.brojMeduskladisnice).arg(note.skladisteZaliha);
+    header.datumDokumentaDobavljaca = note.datum;
+    header.skladisnaMetoda = note.skladisnaMetoda;
+    header.valuta = 1;
+    header.datumValute = note.datum;
+    header.tipPrimke = stock::PrimkaMeduskladisnice;
+    stock::KnjiziZaglavljePrimke(db, header);
+
     stock::TradeBookRow row;
     row.skladiste = note.skladiste;
     row.godina = note.godina;
@@ -76,26 +111,15 @@ void KnjiziPrimkuMeduskladisnice(
     row.brojDokumenta = note.brojPrimke;
     row.datum = note.datum;
     row.opis = QStringLiteral("PRIMKA-MEĐUSKL. %1 ").arg(note.brojPrimke);
-    row.nabavaVrijednost = vrijednost;
-    const int rbr = stock::appendWholesaleRow(db, row);
-
-    const QString datum = db::isoDate(note.datum);
-    db.exec(QStringLiteral("INSERT INTO PRIMKE (SKLADISTE, GODINA, \"BROJ PRIMKE\", DATUM, \"DOKUMENT DOBAVLJACA\", "
-                           "\"DATUM DOKUMENTA DOBAVLJACA\", RBR_TK, SkladisnaMetoda, VALUTA, DATUM_VALUTE, TIP_PRIMKE) "
-                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 1, ?, 2)"),
-        { note.skladiste, note.godina, note.brojPrimke, datum,
-            QStringLiteral("Međuskl.%1/%2").arg(note.brojMeduskladisnice).arg(note.skladisteZaliha), datum, rbr,
-            note.skladisnaMetoda, datum });
+    row.nabavaVrijednost = vrijednostRobe(groups);
+    stock::appendWholesaleRow(db, row);
 
     // The lots are posted from temporary lines under a code of the note's
     // own, so that nothing the till keeps under its codes mixes in.
     const int multiuser = core::NovaMultiuserSifra(db);
     for (const TransferNoteLine &l : linijePrimkeMeduskladisnice(groups))
         addTransferNoteLine(db, note, multiuser, l);
-    db.exec(QStringLiteral("INSERT INTO STAVKE_PRIMKI (%1) SELECT %1 FROM STAVKE_PRIMKE_PRIVREMENO "
-                           "WHERE Multiuser_sifra = ?")
-                .arg(transferNoteColumns),
-        { multiuser });
+    stock::KnjiziStavkePrimke(db, note.brojPrimke, multiuser);
     stock::KnjiziNabave(db, multiuser, note.datum, note.godina, note.skladisnaMetoda);
     core::ObrisiPrivremene(db, core::PrivremeneStavke::Primke, multiuser);
     core::VratiMultiuserSifru(db, multiuser);

@@ -28,6 +28,9 @@ struct TransferredGoods
     double vrijednost() const { return kolicina * cijena; }
 };
 
+// What the goods are worth at their selling prices.
+double vrijednostRobe(const QList<TransferredGoods> &groups);
+
 struct TransferReceivingNote
 {
     int skladiste = 0; // where the goods arrive: the current warehouse
@@ -39,27 +42,8 @@ struct TransferReceivingNote
     QString skladisnaMetoda;
 };
 
-// One line of the note: the article's groups merged in their order. Prices
-// are the quantity-weighted averages; the margin is the running mean of the
-// groups' margins, as the note was always made.
-struct TransferNoteLine
-{
-    int artikal = 0;
-    double kolicina = 0;
-    double nabavnaCijena = 0;
-    double nabavnaVrijednost = 0;
-    double cijena = 0;
-    double vrijednost = 0;
-    double rucPosto = 0;
-    double marza = 0;
-
-    double rucIznos() const { return vrijednost - nabavnaVrijednost; }
-};
-
-QList<TransferNoteLine> linijePrimkeMeduskladisnice(const QList<TransferredGoods> &groups);
-
-// Posts the note of the goods: its trade-book row (the goods in at their
-// selling value), its header, its lines and the lots, through a multiuser
+// Posts the note of the goods: its header, its trade-book row (the goods in
+// at their selling value), its lines and the lots, through a multiuser
 // code of its own that it gives back. Runs inside the caller's posting;
 // errors reach the caller.
 void KnjiziPrimkuMeduskladisnice(

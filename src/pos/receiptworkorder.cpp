@@ -10,6 +10,7 @@
 #include "pos/receiptposting.h"
 #include "pos/receiptproducts.h"
 #include "stock/billofmaterials.h"
+#include "stock/lotdeduction.h"
 #include "stock/poreznegrupestavki.h"
 #include "stock/receivingnoterecords.h"
 #include "stock/stocklots.h"
@@ -52,30 +53,14 @@ double marginPercent(double vrijednost, double nabavnaVrijednost)
     return core::round10(nabavnaVrijednost) == 0 ? 0 : 100 * (vrijednost / nabavnaVrijednost - 1);
 }
 
-QString partName(db::Database &db, int sifra)
-{
-    return db.scalar(QStringLiteral("SELECT NAZIV FROM ARTIKLI WHERE SIFRA = ?"), { sifra }).toString();
-}
-
 // Takes the row's quantity off its lot as the explosion priced it. The
 // lot's free quantity falls with it: no open line holds what the work
 // order took.
 void takeOffLot(db::Database &db, const ReceiptPosting &p, const MaterialRow &row)
 {
-    const QVariantList key { p.skladisteRadnihNaloga, p.godina, row.brojPrimke, row.sifra };
-    QSqlQuery lot = db.exec(QStringLiteral("SELECT KOLICINA, \"VELEPRODAJNA CIJENA\" FROM NABAVE WHERE SKLADISTE = ? "
-                                           "AND GODINA = ? AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
-        key);
-    if (!lot.next())
-        throw Error(QStringLiteral("Napravljen je storno primke po kojoj je ušao artikal ") + partName(db, row.sifra));
-    const double ostatak = core::round10(lot.value(0).toDouble() - row.kolicina);
-    if (ostatak < 0)
-        throw Error(QStringLiteral("Nedovoljna količina artikla ") + partName(db, row.sifra));
-    if (!core::samePrice(lot.value(1).toDouble(), row.prodajnaCijena))
-        throw Error(QStringLiteral("Promijenjena je cijena artikla ") + partName(db, row.sifra));
-    db.exec(QStringLiteral("UPDATE NABAVE SET KOLICINA = ?, KOLICINA_PRIVREMENO = COALESCE(KOLICINA_PRIVREMENO, 0) - ? "
-                           "WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
-        QVariantList { ostatak, row.kolicina } + key);
+    stock::skiniSLotaPoCijeni(
+        db, p.skladisteRadnihNaloga, p.godina, row.brojPrimke, row.sifra, row.kolicina, row.prodajnaCijena);
+    holdOnLot(db, p.skladisteRadnihNaloga, p.godina, row.brojPrimke, row.sifra, row.kolicina);
 }
 
 const QString materialColumns = QStringLiteral("SKLADISTE, GODINA, BROJ_RADNOG_NALOGA, SIFRA_ARTIKLA, BROJ_PRIMKE, "

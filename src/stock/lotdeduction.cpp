@@ -4,6 +4,10 @@
 #include "db/database.h"
 #include "db/error.h"
 
+#include <QSqlQuery>
+
+#include <optional>
+
 namespace velto::stock {
 
 QString nazivArtiklaPoSifri(db::Database &db, int artikal)
@@ -11,20 +15,39 @@ QString nazivArtiklaPoSifri(db::Database &db, int artikal)
     return db.scalar(QStringLiteral("SELECT NAZIV FROM ARTIKLI WHERE SIFRA = ?"), { artikal }).toString();
 }
 
-void skiniSLota(db::Database &db, int skladiste, int godina, int brojPrimke, int artikal, double kolicina)
+namespace {
+
+void deductFromLot(db::Database &db, int skladiste, int godina, int brojPrimke, int artikal, double kolicina,
+    std::optional<double> prodajnaCijena)
 {
-    const QVariant naLotu = db.scalar(QStringLiteral("SELECT KOLICINA FROM NABAVE WHERE SKLADISTE = ? AND GODINA = ? "
-                                                     "AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
+    QSqlQuery lot = db.select(QStringLiteral("SELECT KOLICINA, \"VELEPRODAJNA CIJENA\" FROM NABAVE WHERE SKLADISTE = ? "
+                                             "AND GODINA = ? AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
         { skladiste, godina, brojPrimke, artikal });
-    if (!naLotu.isValid())
+    if (!lot.next())
         throw Error(QStringLiteral("Napravljen je storno primke po kojoj je ušao artikal ")
             + nazivArtiklaPoSifri(db, artikal));
-    const double ostatak = core::round10(naLotu.toDouble() - kolicina);
+    const double ostatak = core::round10(lot.value(0).toDouble() - kolicina);
     if (ostatak < 0)
         throw Error(QStringLiteral("Nedovoljna količina artikla ") + nazivArtiklaPoSifri(db, artikal));
+    if (prodajnaCijena && !core::samePrice(lot.value(1).toDouble(), *prodajnaCijena))
+        throw Error(QStringLiteral("Promijenjena je cijena artikla ") + nazivArtiklaPoSifri(db, artikal));
+    lot.finish();
     db.exec(QStringLiteral("UPDATE NABAVE SET KOLICINA = ? WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = ? "
                            "AND SIFRA_ARTIKLA = ?"),
         { ostatak, skladiste, godina, brojPrimke, artikal });
+}
+
+} // namespace
+
+void skiniSLota(db::Database &db, int skladiste, int godina, int brojPrimke, int artikal, double kolicina)
+{
+    deductFromLot(db, skladiste, godina, brojPrimke, artikal, kolicina, std::nullopt);
+}
+
+void skiniSLotaPoCijeni(
+    db::Database &db, int skladiste, int godina, int brojPrimke, int artikal, double kolicina, double prodajnaCijena)
+{
+    deductFromLot(db, skladiste, godina, brojPrimke, artikal, kolicina, prodajnaCijena);
 }
 
 } // namespace velto::stock

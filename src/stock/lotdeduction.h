@@ -16,6 +16,12 @@ namespace velto::stock {
 // little; nothing changes then. A negative quantity gives goods back.
 void skiniSLota(db::Database &db, int skladiste, int godina, int brojPrimke, int artikal, double kolicina);
 
+// The same for goods that were priced at the lot's selling price earlier
+// in the posting: a lot whose selling price no longer is `prodajnaCijena`
+// throws "Promijenjena je cijena artikla <name>" after the two tests above.
+void skiniSLotaPoCijeni(
+    db::Database &db, int skladiste, int godina, int brojPrimke, int artikal, double kolicina, double prodajnaCijena);
+
 // The article's name for the messages of a posting; empty when there is
 // no such article.
 QString nazivArtiklaPoSifri(db::Database &db, int artikal);
