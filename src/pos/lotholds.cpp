@@ -6,13 +6,6 @@
 
 namespace velto::pos {
 
-void holdOnLot(db::Database &db, int skladisteZaliha, int godina, int lot, int artikal, double kolicina)
-{
-    db.exec(QStringLiteral("UPDATE NABAVE SET KOLICINA_PRIVREMENO = COALESCE(KOLICINA_PRIVREMENO, 0) - ? "
-                           "WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
-        { kolicina, skladisteZaliha, godina, lot, artikal });
-}
-
 void releaseHolds(db::Database &db, int multiuser, int skladisteZaliha, int godina)
 {
     QSqlQuery lines = db.exec(QStringLiteral("SELECT SIFRA, BROJ_PRIMKE, KOLICINA FROM STAVKE_RACUNA_PRIVREMENO "

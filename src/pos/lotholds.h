@@ -1,5 +1,7 @@
 #pragma once
 
+#include "stock/lotdeduction.h"
+
 namespace velto::db {
 class Database;
 }
@@ -9,10 +11,7 @@ class Database;
 // open lines hold of it, so every change of a line's quantity moves it.
 namespace velto::pos {
 
-// The lot's free quantity falls by the quantity (rises for a negative
-// one). A line without a lot (lot 0 under "FIFO") holds nothing: no row is
-// written then.
-void holdOnLot(db::Database &db, int skladisteZaliha, int godina, int lot, int artikal, double kolicina);
+using stock::holdOnLot;
 
 // Every article line of the code gives what it holds back to its lot in
 // the stock warehouse.

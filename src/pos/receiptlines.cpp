@@ -191,8 +191,11 @@ void KnjiziStavkeRacuna(
                                    "STAVKE_RACUNA_DJELATNICI_PRIVREMENO WHERE Multiuser_sifra = ?")
                         .arg(employeeColumns),
                 { p.multiuser });
-        // Straight deletes: the lines' hold on their lots stays, as the
-        // lots' KOLICINA now lacks what they sold.
+        // Goods that left the lots, or leave them with the day's deferred
+        // deduction, stay held; a book that takes nothing off stock gives
+        // the holds back, or the lots' free quantity would fall for good.
+        if (!skidanje && !p.naknadnoSkidanje)
+            releaseHolds(db, p.multiuser, p.skladisteZaliha, p.godina);
         db.exec(QStringLiteral("DELETE FROM STAVKE_RACUNA_PRIVREMENO WHERE Multiuser_sifra = ?"), { p.multiuser });
         db.exec(QStringLiteral("DELETE FROM STAVKE_RACUNA_DJELATNICI_PRIVREMENO WHERE Multiuser_sifra = ?"),
             { p.multiuser });

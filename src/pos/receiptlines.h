@@ -13,8 +13,9 @@ struct AutomaticDocuments;
 // STAVKE_RACUNA_DETALJNO while summing) with the employees of its service
 // lines, taking each article line's quantity off its lot when `skidanje`.
 // Only the lot's KOLICINA falls: its free quantity already fell when the
-// line was entered, so the lines leave without giving it back. Fails as
-// "Greška kod knjiženja stavki računa".
+// line was entered, so the lines leave without giving it back, also under
+// the deferred deduction; a book that takes nothing off stock gives it
+// back. Fails as "Greška kod knjiženja stavki računa".
 //
 // `automatski`: what this posting's automatic documents left. After its
 // transfer (`brojPrimkeMeduskladisnice`, the receiving note by which the

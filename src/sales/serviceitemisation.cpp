@@ -140,9 +140,15 @@ int KnjiziSpecifikacijuUsluga(db::Database &db, const ServiceItemisation &d)
                                                    "STAVKE_SPECIFIKACIJA_PRIVREMENO WHERE Multiuser_sifra = ? "
                                                    "ORDER BY SIFRA_ARTIKLA, BROJ_PRIMKE"),
             { d.multiuser });
-        while (lines.next())
-            stock::skiniSLota(db, d.skladiste, d.godina, lines.value(1).toInt(), lines.value(0).toInt(),
-                lines.value(2).toDouble());
+        // No line held these goods before they left: their free quantity
+        // leaves with them.
+        while (lines.next()) {
+            const int lot = lines.value(1).toInt();
+            const int artikal = lines.value(0).toInt();
+            const double kolicina = lines.value(2).toDouble();
+            stock::skiniSLota(db, d.skladiste, d.godina, lot, artikal, kolicina);
+            stock::holdOnLot(db, d.skladiste, d.godina, lot, artikal, kolicina);
+        }
 
         const QString columns = QStringLiteral("SKLADISTE, GODINA, BROJ_SPECIFIKACIJE, SIFRA_ARTIKLA, BROJ_PRIMKE, "
                                                "KOLICINA, NABAVNA_CIJENA, NABAVNA_VRIJEDNOST, CIJENA, VRIJEDNOST");

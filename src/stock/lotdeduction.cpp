@@ -10,6 +10,13 @@
 
 namespace velto::stock {
 
+void holdOnLot(db::Database &db, int skladiste, int godina, int lot, int artikal, double kolicina)
+{
+    db.exec(QStringLiteral("UPDATE NABAVE SET KOLICINA_PRIVREMENO = COALESCE(KOLICINA_PRIVREMENO, 0) - ? "
+                           "WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
+        { kolicina, skladiste, godina, lot, artikal });
+}
+
 QString nazivArtiklaPoSifri(db::Database &db, int artikal)
 {
     return db.scalar(QStringLiteral("SELECT NAZIV FROM ARTIKLI WHERE SIFRA = ?"), { artikal }).toString();

@@ -22,6 +22,12 @@ void skiniSLota(db::Database &db, int skladiste, int godina, int brojPrimke, int
 void skiniSLotaPoCijeni(
     db::Database &db, int skladiste, int godina, int brojPrimke, int artikal, double kolicina, double prodajnaCijena);
 
+// The lot's free quantity (KOLICINA_PRIVREMENO: its quantity on hand less
+// what open lines hold of it) falls by the quantity (rises for a negative
+// one). A line without a lot (lot 0 under "FIFO") holds nothing: no row is
+// written then.
+void holdOnLot(db::Database &db, int skladiste, int godina, int lot, int artikal, double kolicina);
+
 // The article's name for the messages of a posting; empty when there is
 // no such article.
 QString nazivArtiklaPoSifri(db::Database &db, int artikal);

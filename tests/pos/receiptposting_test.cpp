@@ -204,9 +204,10 @@ TEST_F(ReceiptPosting, DeferredDeductionAndABookThatTakesNothingLeaveTheLots)
         EXPECT_EQ(h.value(1).toInt(), c.naknadnoFlag);
         ++broj;
     }
-    // Only the holds of the lines stay on the lot.
+    // The deferred receipt's goods stay held until the day's deduction;
+    // the book that takes nothing gives its hold back.
     EXPECT_DOUBLE_EQ(lotOf(1, till.kruh).kolicina, 10);
-    EXPECT_DOUBLE_EQ(lotOf(1, till.kruh).slobodno, 6);
+    EXPECT_DOUBLE_EQ(lotOf(1, till.kruh).slobodno, 8);
     EXPECT_EQ(count("STAVKE_RACUNA", QStringLiteral("BROJ_PRIMKE = 1")), 2);
 }
 

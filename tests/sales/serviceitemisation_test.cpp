@@ -176,11 +176,11 @@ TEST_F(ServiceItemisation, PostsTheArticlesOfTheServicesAsASpecifikacijaLinkedTo
 
     EXPECT_DOUBLE_EQ(onLot(sampon), 9);
     EXPECT_DOUBLE_EQ(onLot(boja), 7.5);
-    // Only the goods on hand: the free quantity is the open documents'.
+    // No open line held these goods: their free quantity leaves with them.
     EXPECT_DOUBLE_EQ(db().scalar(QStringLiteral("SELECT KOLICINA_PRIVREMENO FROM NABAVE WHERE SIFRA_ARTIKLA = ?"),
                              { sampon })
                          .toDouble(),
-        20);
+        9);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM STAVKE_SPECIFIKACIJA_PRIVREMENO WHERE Multiuser_sifra = ?"),
                       { code })
                   .toInt(),
