@@ -100,9 +100,9 @@ protected:
     int itemise(int broj, const QString &metoda = QStringLiteral("Prosječna cijena"))
     {
         db::Transaction transaction(db());
-        const int spec = sales::AutomatskaSpecifikacijaUsluga(db(), { skladiste, knjiga, godina, broj, metoda, code });
+        const int specifikacija = sales::AutomatskaSpecifikacijaUsluga(db(), { skladiste, knjiga, godina, broj, metoda, code });
         transaction.commit();
-        return spec;
+        return specifikacija;
     }
 
     int count(const char *table)
@@ -239,12 +239,12 @@ TEST_F(ServiceItemisation, TheLotsEndWhereTheNeedsLeaveThem)
         db().exec(QStringLiteral("UPDATE NABAVE SET KOLICINA = ? WHERE SIFRA_ARTIKLA = ?"), { c.naLotu, sampon });
         const double stanje = stock::StanjeKnjigeVeleprodaje(db(), skladiste, godina);
         invoice(++broj, { { pranje, c.kolicinaUsluge } });
-        const int spec = itemise(broj);
-        ASSERT_EQ(spec, broj);
+        const int specifikacija = itemise(broj);
+        ASSERT_EQ(specifikacija, broj);
         EXPECT_EQ(onLot(sampon), c.ostaje);
         EXPECT_DOUBLE_EQ(db().scalar(QStringLiteral("SELECT KOLICINA FROM STAVKE_SPECIFIKACIJA "
                                                     "WHERE BROJ_SPECIFIKACIJE = ?"),
-                                 { spec })
+                                 { specifikacija })
                              .toDouble(),
             2 * c.kolicinaUsluge);
         EXPECT_DOUBLE_EQ(stock::StanjeKnjigeVeleprodaje(db(), skladiste, godina), stanje - 20 * c.kolicinaUsluge);
