@@ -238,14 +238,9 @@ qreal textHeight(const QString &text, const QString &style, qreal width)
 QList<ReportPage> layOutPages(const ReportLayout &layout, const QString &title, const ReportData &data)
 {
     QList<int> fieldOf;
-    for (const ReportColumn &column : layout.columns) {
-        fieldOf << data.fieldIndex(column.field);
-        if (fieldOf.last() < 0)
-            throw Error(QStringLiteral("Izvještaj nema polja %1").arg(column.field));
-    }
-    const int groupField = layout.group.isEmpty() ? -1 : data.fieldIndex(layout.group);
-    if (!layout.group.isEmpty() && groupField < 0)
-        throw Error(QStringLiteral("Izvještaj nema polja %1").arg(layout.group));
+    for (const ReportColumn &column : layout.columns)
+        fieldOf << data.requiredField(column.field);
+    const int groupField = layout.group.isEmpty() ? -1 : data.requiredField(layout.group);
     const bool totals = !layout.totals.isEmpty();
 
     PageBuilder pages(layout, title);

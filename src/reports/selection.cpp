@@ -248,6 +248,14 @@ SqlCondition parseSelection(const QString &formula)
     return SelectionReader(formula).read();
 }
 
+QString keySelection(const QString &table, std::initializer_list<std::pair<const char *, int>> fields)
+{
+    QStringList conditions;
+    for (const auto &[field, value] : fields)
+        conditions << QStringLiteral("{%1.%2}=%3").arg(table, QString::fromUtf8(field)).arg(value);
+    return conditions.join(QStringLiteral(" AND "));
+}
+
 QHash<QString, QString> parseFormulas(const QStringList &formulas)
 {
     static const QRegularExpression name(QStringLiteral("^\\s*(\\w+)\\s*="),
