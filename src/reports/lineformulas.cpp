@@ -38,6 +38,13 @@ QString lineFormulaSumMark(const QString &lineFormula, int decimals)
     return QChar(sumOpen) + u'@' + lineFormula + u'|' + QString::number(decimals) + QChar(sumClose);
 }
 
+QString withoutSumMarks(QString text)
+{
+    text.remove(QChar(sumOpen));
+    text.remove(QChar(sumClose));
+    return text;
+}
+
 void addLineFormulas(ReportData &data, const QList<LineFormula> &lineFormulas,
                      const QHash<QString, QString> &formulas)
 {
