@@ -120,10 +120,9 @@ public:
                 m_pages[i].lines << line;
                 top += height;
             }
-            m_pages[i].lines << ReportLine{Kind::Footer,
-                                           {QStringLiteral("Stranica %1 od %2").arg(i + 1).arg(m_pages.size())},
-                                           pageSizePoints().height() - pageMargin - tableLineHeight,
-                                           tableLineHeight};
+            m_pages[i].lines << pageNumberLine(i, m_pages.size(),
+                                               pageSizePoints().height() - pageMargin - tableLineHeight,
+                                               tableLineHeight);
         }
         return m_pages;
     }

@@ -86,10 +86,7 @@ public:
         if (m_pages.isEmpty())
             startPage();
         for (qsizetype i = 0; i < m_pages.size(); ++i) {
-            m_pages[i].lines << ReportLine{Kind::Footer,
-                                           {QStringLiteral("Stranica %1 od %2").arg(i + 1).arg(m_pages.size())},
-                                           bottom(),
-                                           heightOf(Kind::Footer)};
+            m_pages[i].lines << pageNumberLine(i, m_pages.size(), bottom(), heightOf(Kind::Footer));
         }
         return m_pages;
     }
@@ -204,6 +201,16 @@ QSizeF pageSizePoints()
 qreal printableWidth()
 {
     return pageSizePoints().width() - 2 * margin;
+}
+
+ReportLine pageNumberLine(qsizetype page, qsizetype pages, qreal top, qreal height)
+{
+    ReportLine line;
+    line.kind = ReportLine::Kind::Footer;
+    line.cells = QStringList{QStringLiteral("Stranica %1 od %2").arg(page + 1).arg(pages)};
+    line.top = top;
+    line.height = height;
+    return line;
 }
 
 QString cellText(const QVariant &value, const ReportColumn &column)
