@@ -5,7 +5,6 @@
 #include "db/database.h"
 #include "db/error.h"
 #include "db/values.h"
-#include "pos/posletters.h"
 #include "pos/postextlayout.h"
 
 #include <QMap>
@@ -94,6 +93,7 @@ public:
         : m_db(db)
         , m_key(key)
         , m_settings(settings)
+        , m_out(PosReportSettings { settings.sifraSkladista, 0, settings.lineFeedNumber, settings.codePage })
     { }
 
     QStringList write()
@@ -107,12 +107,12 @@ public:
         writePackaging();
         writePayments();
         writeFoot();
-        return m_out;
+        return m_out.finished();
     }
 
 private:
-    void converted(const QString &line) { m_out << PripremiTekstZaPos(line, m_settings.codePage); }
-    void asIs(const QString &line) { m_out << line; }
+    void converted(const QString &line) { m_out.text(line); }
+    void asIs(const QString &line) { m_out.plain(line); }
 
     QString table(const char *ordinary) const
     {
@@ -367,14 +367,12 @@ private:
         const QString &tekst = m_settings.dodatniTekst;
         converted(QString(centringBlanks(tekst.size()), u' ') + tekst);
         asIs(m_settings.podnozje);
-        for (int i = 0; i < m_settings.lineFeedNumber; ++i)
-            asIs(QString());
     }
 
     db::Database &m_db;
     const PosReceiptKey m_key;
     const PosReceiptSettings m_settings;
-    QStringList m_out;
+    PosText m_out;
 
     int m_broj = 0;
     QDate m_datum;

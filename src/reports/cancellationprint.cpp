@@ -3,10 +3,12 @@
 #include "app/state/programstate.h"
 #include "db/database.h"
 #include "db/error.h"
+#include "reports/invoicesums.h"
+#include "reports/printparts.h"
 #include "reports/reportcontrol.h"
 #include "reports/reportpreviewwindow.h"
 #include "reports/reportsteps.h"
-#include "reports/printparts.h"
+#include "reports/selection.h"
 
 namespace velto::reports {
 
@@ -34,12 +36,7 @@ void IspisStornaRacuna(int skladiste, int ira, int godina, int broj, int odredis
             name = cancellationReportName(db, skladiste, ira, godina, broj);
         }
         handOverDatabase(control);
-        control.setSelectionFormula(QStringLiteral("{STAVKE_RACUNA.SKLADISTE}=%1 AND {STAVKE_RACUNA.IRA}=%2"
-                                                   " AND {STAVKE_RACUNA.GODINA}=%3 AND {STAVKE_RACUNA.BROJ_RACUNA}=%4")
-                                        .arg(skladiste)
-                                        .arg(ira)
-                                        .arg(godina)
-                                        .arg(broj));
+        control.setSelectionFormula(invoiceLineSelection(skladiste, ira, godina, broj));
         if (odrediste == PreviewDestination)
             preview = openPreview(control, QStringLiteral("Ispis storna računa br. %1").arg(broj));
         control.setReportFileName(reportFile(name));

@@ -1,10 +1,11 @@
 #include "reports/currencyprints.h"
 
 #include "app/state/programstate.h"
+#include "reports/printparts.h"
 #include "reports/reportcontrol.h"
 #include "reports/reportpreviewwindow.h"
 #include "reports/reportsteps.h"
-#include "reports/printparts.h"
+#include "reports/selection.h"
 
 namespace velto::reports {
 
@@ -28,13 +29,6 @@ const CurrencyPrintKind &currencyPrintKind(CurrencyDocument document)
     return kinds[static_cast<int>(document)];
 }
 
-// A text between apostrophes, an apostrophe in it doubled so that it
-// cannot end the text early.
-QString quotedText(QString text)
-{
-    return u'\'' + text.replace(u'\'', QStringLiteral("''")) + u'\'';
-}
-
 constexpr int currencyFormulaCount = 6;
 
 void emptyCurrencyFormulas(ReportControl &control)
@@ -52,7 +46,7 @@ void printInCurrency(CurrencyDocument document, int skladiste, int ira, int godi
     const std::optional<ReportError> failure = runPrintSteps([&] {
         handOverDatabase(control);
         if (document == CurrencyDocument::Racun)
-            control.setFormula(0, QStringLiteral("DodatniTekst= ") + quotedText(state().DodatniTekst));
+            control.setFormula(0, quotedFormula(QStringLiteral("DodatniTekst"), state().DodatniTekst));
         const QStringList formulas = currencyFormulas(valuta, tecaj);
         for (int i = 0; i < formulas.size(); ++i)
             control.setFormula(i + 1, formulas[i]);
@@ -91,14 +85,11 @@ QString currencyDocumentSelection(CurrencyDocument document, int skladiste, int 
 {
     const CurrencyPrintKind &kind = currencyPrintKind(document);
     const QString table = QLatin1String(kind.table);
-    QString selection = QStringLiteral("{%1.SKLADISTE}=%2").arg(table).arg(skladiste);
-    if (document != CurrencyDocument::Otpremnica)
-        selection += QStringLiteral(" AND {%1.IRA}=%2").arg(table).arg(ira);
-    return selection + QStringLiteral(" AND {%1.GODINA}=%2 AND {%1.%3}=%4")
-                           .arg(table)
-                           .arg(godina)
-                           .arg(QLatin1String(kind.numberColumn))
-                           .arg(broj);
+    // The delivery note has no book.
+    if (document == CurrencyDocument::Otpremnica)
+        return keySelection(table, {{"SKLADISTE", skladiste}, {"GODINA", godina}, {kind.numberColumn, broj}});
+    return keySelection(table,
+                        {{"SKLADISTE", skladiste}, {"IRA", ira}, {"GODINA", godina}, {kind.numberColumn, broj}});
 }
 
 void IspisDeviznogRacuna(int skladiste, int ira, int godina, int broj, int odrediste, const QString &valuta,

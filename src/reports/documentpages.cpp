@@ -45,11 +45,8 @@ CellPlaces cellPlaces(const QList<ReportColumn> &columns, qreal top, qreal heigh
 QList<int> fieldsOf(const QList<ReportColumn> &columns, const ReportData &data)
 {
     QList<int> fields;
-    for (const ReportColumn &column : columns) {
-        fields << data.fieldIndex(column.field);
-        if (fields.last() < 0)
-            throw Error(QStringLiteral("Izvještaj nema polja %1").arg(column.field));
-    }
+    for (const ReportColumn &column : columns)
+        fields << data.requiredField(column.field);
     return fields;
 }
 
@@ -123,10 +120,9 @@ public:
                 m_pages[i].lines << line;
                 top += height;
             }
-            m_pages[i].lines << ReportLine{Kind::Footer,
-                                           {QStringLiteral("Stranica %1 od %2").arg(i + 1).arg(m_pages.size())},
-                                           pageSizePoints().height() - pageMargin - tableLineHeight,
-                                           tableLineHeight};
+            m_pages[i].lines << pageNumberLine(i, m_pages.size(),
+                                               pageSizePoints().height() - pageMargin - tableLineHeight,
+                                               tableLineHeight);
         }
         return m_pages;
     }
@@ -182,9 +178,7 @@ private:
 
     void addLogo()
     {
-        const int field = m_data.fieldIndex(m_layout.logo.field);
-        if (field < 0)
-            throw Error(QStringLiteral("Izvještaj nema polja %1").arg(m_layout.logo.field));
+        const int field = m_data.requiredField(m_layout.logo.field);
         const QByteArray picture = m_data.rows.isEmpty() ? QByteArray() : m_data.rows.first()[field].toByteArray();
         if (picture.isEmpty())
             return;

@@ -1,10 +1,12 @@
 #include "reports/documentprints.h"
 
 #include "app/state/programstate.h"
+#include "reports/printparts.h"
 #include "reports/reportcontrol.h"
 #include "reports/reporterror.h"
 #include "reports/reportpreviewwindow.h"
 #include "reports/reportsteps.h"
+#include "reports/selection.h"
 
 #include <QPointer>
 
@@ -52,15 +54,12 @@ const DocumentPrintKind &documentPrintKind(DocumentPrint print)
 
 QString documentSelection(DocumentPrint print, int skladiste, int godina, int broj, int ira)
 {
-    const QString table = QLatin1String(documentPrintKind(print).table);
-    QString selection = QStringLiteral("{%1.SKLADISTE}=%2").arg(table).arg(skladiste);
+    const DocumentPrintKind &kind = documentPrintKind(print);
+    const QString table = QLatin1String(kind.table);
     if (print == DocumentPrint::Predracun)
-        selection += QStringLiteral(" AND {%1.IRA}=%2").arg(table).arg(ira);
-    return selection + QStringLiteral(" AND {%1.GODINA}=%2 AND {%1.%3}=%4")
-                           .arg(table)
-                           .arg(godina)
-                           .arg(QLatin1String(documentPrintKind(print).numberColumn))
-                           .arg(broj);
+        return keySelection(table,
+                            {{"SKLADISTE", skladiste}, {"IRA", ira}, {"GODINA", godina}, {kind.numberColumn, broj}});
+    return keySelection(table, {{"SKLADISTE", skladiste}, {"GODINA", godina}, {kind.numberColumn, broj}});
 }
 
 void IspisDokumenta(DocumentPrint print, int skladiste, int ira, int godina, int broj, int odrediste)
@@ -77,12 +76,7 @@ void IspisDokumenta(DocumentPrint print, int skladiste, int ira, int godina, int
         control.setDestination(odrediste);
         runReport(control);
     });
-    if (!failure)
-        return;
-    // A stopped run leaves its window; any other failure takes it away.
-    if (failure->number() != ReportError::Stopped && preview)
-        preview->close();
-    tellReportFailure(*failure);
+    endPrint(failure, preview, FailedPreview::ClosesUnlessStopped);
 }
 
 void IspisBlagajnickeUplatnice(int skladiste, int broj, int odrediste)

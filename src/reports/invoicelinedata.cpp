@@ -1,6 +1,7 @@
 #include "reports/invoicelinedata.h"
 
 #include "db/database.h"
+#include "reports/printparts.h"
 
 #include <QStringList>
 
@@ -38,7 +39,7 @@ QString DodatniPodaciStavkiRacuna(db::Database &db, int skladiste, int ira, int 
     if (articles.isEmpty())
         return {};
     for (QString &text : articles)
-        text = u'\'' + text.replace(u'\'', QStringLiteral("''")) + u'\'';
+        text = quotedText(text);
     return articles.join(QStringLiteral(" + Chr(10) + "));
 }
 

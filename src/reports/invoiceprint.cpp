@@ -8,6 +8,7 @@
 #include "reports/reportcontrol.h"
 #include "reports/reportpreviewwindow.h"
 #include "reports/reportsteps.h"
+#include "reports/selection.h"
 
 #include <QPointer>
 
@@ -19,12 +20,8 @@ const QString noDiscount = QStringLiteral("BezRabata_");
 
 QString paymentSelection(int skladiste, int ira, int godina, int broj)
 {
-    return QStringLiteral("{NAPLATA.Skladište}=%1 AND {NAPLATA.IRA}=%2 AND {NAPLATA.Godina}=%3"
-                          " AND {NAPLATA.Broj računa}=%4")
-        .arg(skladiste)
-        .arg(ira)
-        .arg(godina)
-        .arg(broj);
+    return keySelection(QStringLiteral("NAPLATA"),
+                        {{"Skladište", skladiste}, {"IRA", ira}, {"Godina", godina}, {"Broj računa", broj}});
 }
 
 } // namespace

@@ -2,17 +2,14 @@
 
 #include "db/database.h"
 #include "db/error.h"
+#include "reports/selection.h"
 
 namespace velto::reports {
 
 QString invoiceLineSelection(int skladiste, int ira, int godina, int broj)
 {
-    return QStringLiteral("{STAVKE_RACUNA.SKLADISTE}=%1 AND {STAVKE_RACUNA.IRA}=%2 AND {STAVKE_RACUNA.GODINA}=%3"
-                          " AND {STAVKE_RACUNA.BROJ_RACUNA}=%4")
-        .arg(skladiste)
-        .arg(ira)
-        .arg(godina)
-        .arg(broj);
+    return keySelection(QStringLiteral("STAVKE_RACUNA"),
+                        {{"SKLADISTE", skladiste}, {"IRA", ira}, {"GODINA", godina}, {"BROJ_RACUNA", broj}});
 }
 
 InvoiceSums readInvoiceSums(db::Database &db, int skladiste, int ira, int godina, int broj)

@@ -13,14 +13,6 @@ namespace {
 constexpr char16_t sumOpen = 0xE000;
 constexpr char16_t sumClose = 0xE001;
 
-int rowFieldOrRefuse(const ReportData &data, const QString &field)
-{
-    const int index = data.fieldIndex(field);
-    if (index < 0)
-        throw Error(QStringLiteral("Izvještaj nema polja %1").arg(field));
-    return index;
-}
-
 // The right side of a line formula: a field of the row, or a named
 // formula's number.
 struct Operand
@@ -35,7 +27,7 @@ Operand operandOf(const ReportData &data, const QString &name, const QHash<QStri
     if (formulas.contains(name))
         operand.number = formulas.value(name).trimmed().toDouble();
     else
-        operand.field = rowFieldOrRefuse(data, name);
+        operand.field = data.requiredField(name);
     return operand;
 }
 
@@ -46,11 +38,18 @@ QString lineFormulaSumMark(const QString &lineFormula, int decimals)
     return QChar(sumOpen) + u'@' + lineFormula + u'|' + QString::number(decimals) + QChar(sumClose);
 }
 
+QString withoutSumMarks(QString text)
+{
+    text.remove(QChar(sumOpen));
+    text.remove(QChar(sumClose));
+    return text;
+}
+
 void addLineFormulas(ReportData &data, const QList<LineFormula> &lineFormulas,
                      const QHash<QString, QString> &formulas)
 {
     for (const LineFormula &formula : lineFormulas) {
-        const int field = rowFieldOrRefuse(data, formula.field);
+        const int field = data.requiredField(formula.field);
         const Operand operand = operandOf(data, formula.operand, formulas);
         for (QVariantList &row : data.rows) {
             const double left = row[field].toDouble();
@@ -72,7 +71,7 @@ QHash<QString, QString> withLineFormulaSums(QHash<QString, QString> formulas, co
         QString filled;
         qsizetype from = 0;
         for (const QRegularExpressionMatch &match : mark.globalMatch(value)) {
-            const int field = rowFieldOrRefuse(data, match.captured(1));
+            const int field = data.requiredField(match.captured(1));
             double sum = 0;
             for (const QVariantList &row : data.rows)
                 sum += row[field].toDouble();

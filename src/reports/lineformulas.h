@@ -17,6 +17,11 @@ namespace velto::reports {
 // decimals.
 QString lineFormulaSumMark(const QString &lineFormula, int decimals);
 
+// A text a formula writes out (between quotes, or by Chr) without the
+// characters of a sum mark, so that no text of a document can pass for a
+// sum.
+QString withoutSumMarks(QString text);
+
 // Gives every row the layout's line formulas as fields "@name". A named
 // formula that is not a number counts as 0, as does an empty field.
 // Throws velto::Error for a field the rows lack and for a division by 0.

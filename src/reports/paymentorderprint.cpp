@@ -2,6 +2,7 @@
 
 #include "reports/reportcontrol.h"
 #include "reports/reportsteps.h"
+#include "reports/selection.h"
 
 namespace velto::reports {
 
@@ -10,7 +11,7 @@ void IspisVirmana(int sifra)
     ReportControl &control = reportControl();
     const std::optional<ReportError> failure = runPrintSteps([&] {
         handOverDatabase(control);
-        control.setSelectionFormula(QStringLiteral("{PLACANJA.Sifra}=%1").arg(sifra));
+        control.setSelectionFormula(keySelection(QStringLiteral("PLACANJA"), {{"Sifra", sifra}}));
         control.setReportFileName(reportFile(QStringLiteral("ura_virman.rpt")));
         control.setDestination(1);
         runReport(control);

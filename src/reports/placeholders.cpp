@@ -9,21 +9,13 @@ namespace velto::reports {
 
 namespace {
 
-int fieldOrRefuse(const ReportData &data, const QString &field)
-{
-    const int index = data.fieldIndex(field);
-    if (index < 0)
-        throw Error(QStringLiteral("Izvještaj nema polja %1").arg(field));
-    return index;
-}
-
 QVariant markValue(const QString &name, const QHash<QString, QString> &formulas, const ReportData &data)
 {
     static const QRegularExpression sum(QStringLiteral("^SUM\\((.+)\\)$"),
                                         QRegularExpression::UseUnicodePropertiesOption);
     const QRegularExpressionMatch summed = sum.match(name);
     if (summed.hasMatch()) {
-        const int field = fieldOrRefuse(data, summed.captured(1).trimmed());
+        const int field = data.requiredField(summed.captured(1).trimmed());
         double total = 0;
         for (const QVariantList &row : data.rows)
             total += row[field].toDouble();
@@ -31,7 +23,7 @@ QVariant markValue(const QString &name, const QHash<QString, QString> &formulas,
     }
     if (formulas.contains(name))
         return formulas.value(name);
-    const int field = fieldOrRefuse(data, name);
+    const int field = data.requiredField(name);
     return data.rows.isEmpty() ? QVariant() : data.rows.first()[field];
 }
 

@@ -8,9 +8,14 @@
 
 namespace velto::reports {
 
-QString quotedFormula(const QString &name, QString text)
+QString quotedText(QString text)
 {
-    return name + QStringLiteral("= '") + text.replace(u'\'', QStringLiteral("''")) + u'\'';
+    return u'\'' + text.replace(u'\'', QStringLiteral("''")) + u'\'';
+}
+
+QString quotedFormula(const QString &name, const QString &text)
+{
+    return name + QStringLiteral("= ") + quotedText(text);
 }
 
 void setSubreport(ReportControl &control, const QString &name, const QString &selection, bool emptyFormula)

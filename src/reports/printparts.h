@@ -15,8 +15,12 @@ namespace velto::reports {
 class ReportControl;
 class ReportPreviewWindow;
 
-// "NAME= 'text'", a quote inside the text doubled.
-QString quotedFormula(const QString &name, QString text);
+// A text between apostrophes as the formulas write it, an apostrophe in it
+// doubled so that it cannot end the text early.
+QString quotedText(QString text);
+
+// "NAME= 'text'", the text quoted as above.
+QString quotedFormula(const QString &name, const QString &text);
 
 // A subreport gets the company database, its password and its selection
 // (its formula entry 0 emptied first when asked); the main report is

@@ -6,6 +6,7 @@
 #include "reports/reportcontrol.h"
 #include "reports/reportpreviewwindow.h"
 #include "reports/reportsteps.h"
+#include "reports/selection.h"
 
 namespace velto::reports {
 
@@ -13,19 +14,14 @@ namespace {
 
 QString noteLineSelection(int skladiste, int godina, int broj)
 {
-    return QStringLiteral("{STAVKE_PRIMKI.SKLADISTE}=%1 AND {STAVKE_PRIMKI.GODINA}=%2 AND {STAVKE_PRIMKI.BROJ_PRIMKE}=%3")
-        .arg(skladiste)
-        .arg(godina)
-        .arg(broj);
+    return keySelection(QStringLiteral("STAVKE_PRIMKI"),
+                        {{"SKLADISTE", skladiste}, {"GODINA", godina}, {"BROJ_PRIMKE", broj}});
 }
 
 QString dependentCostSelection(int skladiste, int godina, int broj)
 {
-    return QStringLiteral("{PRIMKE_ZAVISNI_TROSKOVI.SKLADISTE}=%1 AND {PRIMKE_ZAVISNI_TROSKOVI.GODINA}=%2"
-                          " AND {PRIMKE_ZAVISNI_TROSKOVI.BROJ PRIMKE}=%3")
-        .arg(skladiste)
-        .arg(godina)
-        .arg(broj);
+    return keySelection(QStringLiteral("PRIMKE_ZAVISNI_TROSKOVI"),
+                        {{"SKLADISTE", skladiste}, {"GODINA", godina}, {"BROJ PRIMKE", broj}});
 }
 
 } // namespace

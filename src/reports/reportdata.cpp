@@ -11,6 +11,14 @@ namespace {
 const QString selectionMark = QStringLiteral("{selection}");
 }
 
+int ReportData::requiredField(const QString &field) const
+{
+    const int index = fieldIndex(field);
+    if (index < 0)
+        throw Error(QStringLiteral("Izvještaj nema polja %1").arg(field));
+    return index;
+}
+
 QString queryWithSelection(const QString &query, const SqlCondition &selection)
 {
     if (!query.contains(selectionMark)) {

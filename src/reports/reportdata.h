@@ -27,6 +27,10 @@ struct ReportData
                 return i;
         return -1;
     }
+
+    // The field's index; throws velto::Error when the data have no such
+    // field.
+    int requiredField(const QString &field) const;
 };
 
 // The query of a layout with the selection's conditions put where it says

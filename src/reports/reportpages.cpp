@@ -86,10 +86,7 @@ public:
         if (m_pages.isEmpty())
             startPage();
         for (qsizetype i = 0; i < m_pages.size(); ++i) {
-            m_pages[i].lines << ReportLine{Kind::Footer,
-                                           {QStringLiteral("Stranica %1 od %2").arg(i + 1).arg(m_pages.size())},
-                                           bottom(),
-                                           heightOf(Kind::Footer)};
+            m_pages[i].lines << pageNumberLine(i, m_pages.size(), bottom(), heightOf(Kind::Footer));
         }
         return m_pages;
     }
@@ -206,6 +203,16 @@ qreal printableWidth()
     return pageSizePoints().width() - 2 * margin;
 }
 
+ReportLine pageNumberLine(qsizetype page, qsizetype pages, qreal top, qreal height)
+{
+    ReportLine line;
+    line.kind = ReportLine::Kind::Footer;
+    line.cells = QStringList{QStringLiteral("Stranica %1 od %2").arg(page + 1).arg(pages)};
+    line.top = top;
+    line.height = height;
+    return line;
+}
+
 QString cellText(const QVariant &value, const ReportColumn &column)
 {
     if (value.isNull())
@@ -238,14 +245,9 @@ qreal textHeight(const QString &text, const QString &style, qreal width)
 QList<ReportPage> layOutPages(const ReportLayout &layout, const QString &title, const ReportData &data)
 {
     QList<int> fieldOf;
-    for (const ReportColumn &column : layout.columns) {
-        fieldOf << data.fieldIndex(column.field);
-        if (fieldOf.last() < 0)
-            throw Error(QStringLiteral("Izvještaj nema polja %1").arg(column.field));
-    }
-    const int groupField = layout.group.isEmpty() ? -1 : data.fieldIndex(layout.group);
-    if (!layout.group.isEmpty() && groupField < 0)
-        throw Error(QStringLiteral("Izvještaj nema polja %1").arg(layout.group));
+    for (const ReportColumn &column : layout.columns)
+        fieldOf << data.requiredField(column.field);
+    const int groupField = layout.group.isEmpty() ? -1 : data.requiredField(layout.group);
     const bool totals = !layout.totals.isEmpty();
 
     PageBuilder pages(layout, title);

@@ -52,6 +52,9 @@ qreal printableWidth();
 // number in the column's number format, else the text.
 QString cellText(const QVariant &value, const ReportColumn &column);
 
+// The foot line "Stranica n od m" of the page at index `page` of `pages`.
+ReportLine pageNumberLine(qsizetype page, qsizetype pages, qreal top, qreal height);
+
 // The font of a document text of this style ("bold big").
 QFont textFont(const QString &style);
 // The height a document text takes in its width.

@@ -222,11 +222,11 @@ std::optional<QString> formulaExpression(const QString &text)
         if (!match.hasMatch())
             return std::nullopt;
         if (match.hasCaptured(1))
-            value += match.captured(1).replace(QStringLiteral("''"), QStringLiteral("'"));
+            value += withoutSumMarks(match.captured(1).replace(QStringLiteral("''"), QStringLiteral("'")));
         else if (match.hasCaptured(2))
-            value += match.captured(2).replace(QStringLiteral("\"\""), QStringLiteral("\""));
+            value += withoutSumMarks(match.captured(2).replace(QStringLiteral("\"\""), QStringLiteral("\"")));
         else if (match.hasCaptured(3))
-            value += QChar(match.captured(3).toInt());
+            value += withoutSumMarks(QChar(match.captured(3).toInt()));
         else if (match.hasCaptured(4))
             value += match.captured(4).trimmed();
         else
@@ -248,6 +248,14 @@ SqlCondition parseSelection(const QString &formula)
     return SelectionReader(formula).read();
 }
 
+QString keySelection(const QString &table, std::initializer_list<std::pair<const char *, int>> fields)
+{
+    QStringList conditions;
+    for (const auto &[field, value] : fields)
+        conditions << QStringLiteral("{%1.%2}=%3").arg(table, QString::fromUtf8(field)).arg(value);
+    return conditions.join(QStringLiteral(" AND "));
+}
+
 QHash<QString, QString> parseFormulas(const QStringList &formulas)
 {
     static const QRegularExpression name(QStringLiteral("^\\s*(\\w+)\\s*="),
@@ -265,7 +273,7 @@ QHash<QString, QString> parseFormulas(const QStringList &formulas)
         const QChar quote = value.isEmpty() ? QChar() : value.front();
         if ((quote == u'\'' || quote == u'"') && value.lastIndexOf(quote) > 0)
             value = value.mid(1, value.lastIndexOf(quote) - 1);
-        values.insert(match.captured(1), value);
+        values.insert(match.captured(1), withoutSumMarks(value));
     }
     return values;
 }

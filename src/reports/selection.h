@@ -5,6 +5,9 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <initializer_list>
+#include <utility>
+
 // What a report caller hands over in the form the reports were designed
 // with: the selection formula ("{KONTAKTI.PARTNER}=17 AND
 // {KONTAKTI.DATUM}>=DATE(2012,1,1)") and named formulas ("NASLOV= 'Ispis
@@ -25,6 +28,10 @@ struct SqlCondition
 // the quote doubled inside) or DATE(year,month,day). An empty formula
 // gives an empty condition. Throws velto::Error for anything else.
 SqlCondition parseSelection(const QString &formula);
+
+// The selection of a document's rows by its key: "{TABLE.FIELD}=value"
+// for each field in order, joined by AND.
+QString keySelection(const QString &table, std::initializer_list<std::pair<const char *, int>> fields);
 
 // Named formulas "NAME= 'text'" (or a bare value); their values by name.
 // A value written as an expression of quoted texts (the quote doubled

@@ -38,18 +38,6 @@ private:
     std::map<QString, std::unique_ptr<db::Database>> m_open;
 };
 
-ReportLayout layoutOf(const QString &path)
-{
-    if (!QFileInfo::exists(path))
-        throw ReportError(ReportError::NoReportFile,
-                          QStringLiteral("Nema datoteke izvještaja %1").arg(QDir::toNativeSeparators(path)));
-    try {
-        return readLayout(path);
-    } catch (const Error &error) {
-        throw ReportError(ReportError::BadLayout, error.message(), error.detail());
-    }
-}
-
 QHash<QString, QString> formulasOf(const ReportSource &source)
 {
     QStringList set;
@@ -80,11 +68,23 @@ ReportData dataOf(db::Database &db, const ReportLayout &layout, const ReportSour
 
 } // namespace
 
+ReportLayout reportLayoutOf(const QString &path)
+{
+    if (!QFileInfo(path).isFile())
+        throw ReportError(ReportError::NoReportFile,
+                          QStringLiteral("Nema datoteke izvještaja %1").arg(QDir::toNativeSeparators(path)));
+    try {
+        return readLayout(path);
+    } catch (const Error &error) {
+        throw ReportError(ReportError::BadLayout, error.message(), error.detail());
+    }
+}
+
 Report makeSourcedReport(const QString &layoutFile, const ReportSource &main,
                          const QMap<QString, ReportSource> &subreports)
 {
     Report report;
-    report.layout = layoutOf(layoutFile);
+    report.layout = reportLayoutOf(layoutFile);
     RunConnections connections;
     const QString mainFile = main.dataFiles.value(0);
     const QHash<QString, QString> formulas = formulasOf(main);
@@ -98,7 +98,7 @@ Report makeSourcedReport(const QString &layoutFile, const ReportSource &main,
                 continue;
             const ReportSource source = subreports.value(item.subreport);
             DocumentTable table;
-            table.layout = layoutOf(folder.filePath(item.subreportFile));
+            table.layout = reportLayoutOf(folder.filePath(item.subreportFile));
             const QString file = source.dataFiles.value(0, mainFile);
             table.data = dataOf(connections.open(file.isEmpty() ? mainFile : file), table.layout, source);
             addLineFormulas(table.data, table.layout.lineFormulas, formulas);

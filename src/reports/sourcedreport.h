@@ -8,6 +8,10 @@
 
 namespace velto::reports {
 
+// The layout of a report file. Throws ReportError: NoReportFile when there
+// is no such file, BadLayout when it cannot be read.
+ReportLayout reportLayoutOf(const QString &path);
+
 // Makes the report of a layout file from what the report control was
 // handed: the main report's data file, formulas and selection, and the
 // same for each subreport the layout names (a subreport without a data

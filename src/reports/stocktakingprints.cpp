@@ -1,10 +1,11 @@
 #include "reports/stocktakingprints.h"
 
 #include "app/state/programstate.h"
+#include "reports/printparts.h"
 #include "reports/reportcontrol.h"
 #include "reports/reportpreviewwindow.h"
 #include "reports/reportsteps.h"
-#include "reports/printparts.h"
+#include "reports/selection.h"
 
 namespace velto::reports {
 
@@ -40,27 +41,21 @@ void printStocktaking(const QString &file, const QString &selection, const QStri
 
 QString stocktakingSelection(int skladiste, int godina, int broj)
 {
-    return QStringLiteral("{STAVKE_INVENTURA.SKLADISTE}=%1 AND {STAVKE_INVENTURA.GODINA}=%2"
-                          " AND {STAVKE_INVENTURA.BROJ_INVENTURE}=%3")
-               .arg(skladiste)
-               .arg(godina)
-               .arg(broj)
+    return keySelection(QStringLiteral("STAVKE_INVENTURA"),
+                        {{"SKLADISTE", skladiste}, {"GODINA", godina}, {"BROJ_INVENTURE", broj}})
            + countedLines(QStringLiteral("STAVKE_INVENTURA"));
 }
 
 QString stocktakingInProgressSelection(int skladiste, int godina, int multiuserSifra)
 {
-    return QStringLiteral("{STAVKE_INVENTURA_PRIVREMENO.SKLADISTE}=%1 AND {STAVKE_INVENTURA_PRIVREMENO.GODINA}=%2"
-                          " AND {STAVKE_INVENTURA_PRIVREMENO.Multiuser_sifra}=%3")
-               .arg(skladiste)
-               .arg(godina)
-               .arg(multiuserSifra)
+    return keySelection(QStringLiteral("STAVKE_INVENTURA_PRIVREMENO"),
+                        {{"SKLADISTE", skladiste}, {"GODINA", godina}, {"Multiuser_sifra", multiuserSifra}})
            + countedLines(QStringLiteral("STAVKE_INVENTURA_PRIVREMENO"));
 }
 
 QString countListSelection(int skladiste, int godina)
 {
-    return QStringLiteral("{NABAVE.SKLADISTE}=%1 AND {NABAVE.GODINA}=%2").arg(skladiste).arg(godina);
+    return keySelection(QStringLiteral("NABAVE"), {{"SKLADISTE", skladiste}, {"GODINA", godina}});
 }
 
 void IspisInventure(int skladiste, int broj, int odrediste)

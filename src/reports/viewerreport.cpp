@@ -3,6 +3,7 @@
 #include "reports/documentpages.h"
 #include "reports/reporterror.h"
 #include "reports/reportsteps.h"
+#include "reports/sourcedreport.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -15,18 +16,6 @@ namespace {
 ReportData dataOfRecordset(const Recordset &rows)
 {
     return {rows.columns, rows.rows};
-}
-
-ReportLayout viewerLayout(const QString &path)
-{
-    if (!QFileInfo(path).isFile())
-        throw ReportError(ReportError::NoReportFile,
-                          QStringLiteral("Nema datoteke izvještaja %1").arg(QDir::toNativeSeparators(path)));
-    try {
-        return readLayout(path);
-    } catch (const Error &error) {
-        throw ReportError(ReportError::BadLayout, error.message(), error.detail());
-    }
 }
 
 } // namespace
@@ -43,7 +32,7 @@ ViewerReport ViewerReport::open(const QString &fileName, int option)
         throw ReportError(ReportError::BadSetting,
                           QStringLiteral("Nepoznat način otvaranja izvještaja: %1").arg(option));
     const QString path = reportFile(fileName);
-    return ViewerReport(viewerLayout(path), QFileInfo(path).path());
+    return ViewerReport(reportLayoutOf(path), QFileInfo(path).path());
 }
 
 void ViewerReport::setFormulaField(const QString &name, const QString &text)
@@ -71,7 +60,7 @@ Report ViewerReport::make() const
         QHash<QString, DocumentTable> tables;
         for (const BodyItem &item : m_layout.body) {
             if (!item.subreport.isEmpty())
-                tables.insert(item.subreport, {viewerLayout(QDir(m_folder).filePath(item.subreportFile)),
+                tables.insert(item.subreport, {reportLayoutOf(QDir(m_folder).filePath(item.subreportFile)),
                                                dataOfRecordset(m_subreportRows.value(item.subreport))});
         }
         report.pages = layOutReportPages(m_layout, m_formulas, dataOfRecordset(m_rows), tables);

@@ -1,20 +1,17 @@
 #include "reports/workorderprints.h"
 
 #include "app/state/programstate.h"
+#include "reports/printparts.h"
 #include "reports/reportcontrol.h"
 #include "reports/reportpreviewwindow.h"
 #include "reports/reportsteps.h"
-#include "reports/printparts.h"
+#include "reports/selection.h"
 
 namespace velto::reports {
 
 QString workOrderSelection(const QString &table, int skladiste, int godina, int broj)
 {
-    return QStringLiteral("{%1.SKLADISTE}=%2 AND {%1.GODINA}=%3 AND {%1.BROJ_RADNOG_NALOGA}=%4")
-        .arg(table)
-        .arg(skladiste)
-        .arg(godina)
-        .arg(broj);
+    return keySelection(table, {{"SKLADISTE", skladiste}, {"GODINA", godina}, {"BROJ_RADNOG_NALOGA", broj}});
 }
 
 void IspisRadnogNaloga(int skladiste, int broj, int odrediste)
@@ -44,7 +41,7 @@ void IspisRadnogNalogaUIzradi(int odrediste)
     const std::optional<ReportError> failure = runPrintSteps([&] {
         handOverDatabase(control);
         control.setSelectionFormula(
-            QStringLiteral("{STAVKE_RADNIH_NALOGA_PRIVREMENO.Multiuser_sifra}=%1").arg(state().MultiuserSifra));
+            keySelection(QStringLiteral("STAVKE_RADNIH_NALOGA_PRIVREMENO"), {{"Multiuser_sifra", state().MultiuserSifra}}));
         // The work order gets its number only when it is posted.
         if (odrediste == PreviewDestination)
             preview = openPreview(control, QStringLiteral("Ispis radnog naloga u izradi"));

@@ -1,6 +1,7 @@
 #include "db/error.h"
 #include "reports/documentprints.h"
 #include "reports/lineformulas.h"
+#include "reports/printparts.h"
 #include "reports/reportpreviewwindow.h"
 #include "reports/selection.h"
 #include "printfixture.h"
@@ -65,6 +66,28 @@ TEST(LineFormulas, RowsGetTheirValuesAndFormulasTheirSums)
     const QList<reports::LineFormula> unknown{
         {QStringLiteral("DEV"), QStringLiteral("NEMA"), u'/', QStringLiteral("TECAJ")}};
     EXPECT_THROW(reports::addLineFormulas(data, unknown, formulas), Error);
+}
+
+// A document's own text (an article's name in the additional data, the
+// company's additional text, a currency's name) is printed as it stands,
+// whatever characters it holds: it never becomes a sum of the rows.
+TEST(LineFormulas, TextsFromDocumentsNeverBecomeSums)
+{
+    reports::ReportData data;
+    data.fields = QStringList{QStringLiteral("@DEV_UKUPNO")};
+    data.rows = {{10.0}, {5.0}};
+    const QString lookalike = QChar(0xE000) + QStringLiteral("@DEV_UKUPNO|2") + QChar(0xE001);
+    const QString missing = QChar(0xE000) + QStringLiteral("@NEMA|2") + QChar(0xE001);
+    const QStringList written{
+        reports::quotedFormula(QStringLiteral("DodatniTekst"), QStringLiteral("Cijena ") + lookalike),
+        QStringLiteral("DodatniPodaci= 'Sok: ") + missing + QStringLiteral("' + Chr(10) + 'Voda'"),
+        QStringLiteral("Bez= \"") + missing + QStringLiteral("\" kraj"),
+        QStringLiteral("UKUPNO= ToText(Sum ({@DEV_UKUPNO}),2) + ") + reports::quotedText(lookalike)};
+    const QHash<QString, QString> summed = reports::withLineFormulaSums(reports::parseFormulas(written), data);
+    EXPECT_EQ(summed.value(QStringLiteral("DodatniTekst")), QStringLiteral("Cijena @DEV_UKUPNO|2"));
+    EXPECT_EQ(summed.value(QStringLiteral("DodatniPodaci")), QStringLiteral("Sok: @NEMA|2\nVoda"));
+    EXPECT_EQ(summed.value(QStringLiteral("Bez")), QStringLiteral("@NEMA|2"));
+    EXPECT_EQ(summed.value(QStringLiteral("UKUPNO")), QStringLiteral("15,00@DEV_UKUPNO|2"));
 }
 
 TEST(LineFormulas, LayoutsDeclareThem)

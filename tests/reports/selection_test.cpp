@@ -1,5 +1,8 @@
+#include "db/database.h"
 #include "db/error.h"
+#include "reports/reportdata.h"
 #include "reports/selection.h"
+#include "support/tempcompany.h"
 
 #include <gtest/gtest.h>
 
@@ -32,6 +35,33 @@ TEST(Selection, FieldsBecomeNamesAndValuesAreBound)
         const reports::SqlCondition condition = reports::parseSelection(c.formula);
         EXPECT_EQ(condition.sql, c.sql);
         EXPECT_EQ(condition.values, c.values);
+    }
+}
+
+// The prints name their fields as the design writes them, in capitals,
+// in small letters or with Croatian letters and blanks; each finds its
+// column on either engine.
+TEST(Selection, FieldsOfThePrintsFindTheirColumns)
+{
+    test::TempCompany company;
+    const struct
+    {
+        const char *table;
+        const char *formula;
+    } cases[] = {
+        {"NAPLATA", "{NAPLATA.Skladište}=1 AND {NAPLATA.IRA}=1 AND {NAPLATA.Godina}=2012 AND {NAPLATA.Broj računa}=5"},
+        {"PLACANJA", "{PLACANJA.Sifra}=3"},
+        {"STAVKE_INVENTURA_PRIVREMENO", "{STAVKE_INVENTURA_PRIVREMENO.Multiuser_sifra}=7"},
+        {"STAVKE_RADNIH_NALOGA_PRIVREMENO", "{STAVKE_RADNIH_NALOGA_PRIVREMENO.Multiuser_sifra}=7"},
+        {"PRIMKE_ZAVISNI_TROSKOVI", "{PRIMKE_ZAVISNI_TROSKOVI.BROJ PRIMKE}=4"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.formula);
+        const QString query = QStringLiteral("SELECT COUNT(*) AS N FROM %1 WHERE {selection}").arg(QLatin1String(c.table));
+        reports::ReportData data;
+        EXPECT_NO_THROW(data = reports::readReportData(company.db(), query,
+                                                       reports::parseSelection(QString::fromUtf8(c.formula))));
+        EXPECT_EQ(data.rows.value(0).value(0).toInt(), 0);
     }
 }
 
