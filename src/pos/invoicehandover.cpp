@@ -13,6 +13,7 @@
 #include "pos/handoverfile.h"
 #include "pos/payments.h"
 #include "pos/receiptheader.h"
+#include "stock/salesline.h"
 #include "stock/usluge.h"
 
 #include <QFile>
@@ -99,64 +100,53 @@ Usluga uslugaRacuna(db::Database &db, const ObavljenaUsluga &obavljena, const Pd
     return u;
 }
 
-// One service line of the invoice; a service performed again adds to it.
-struct Stavka
+// One service line of the invoice, performed once.
+stock::SalesLine novaStavkaUsluge(const Usluga &u, double popust, const QString &napomena, int rbr)
 {
-    int sifra = 0;
-    double kolicina = 0;
-    double rucIznos = 0;
-    double cijenaBezRabata = 0;
-    double vrijednostBezRabata = 0;
-    double rabatPosto = 0;
-    double rabatIznos = 0;
-    double cijena = 0;
-    double vrijednost = 0;
-    QString grupa;
-    double porezPosto = 0;
-    double porezIznos = 0;
-    double ukupno = 0;
-    QString opis;
-    int rbr = 0;
+    stock::SalesLine s;
+    s.tipStavke = QStringLiteral("USL");
+    s.sifra = u.sifra;
+    s.kolicina = 1;
+    // A service has no purchase value: all of its price is margin.
+    s.rucPosto = 100;
+    s.rucIznos = u.cijena;
+    s.cijenaBezRabata = u.cijena;
+    s.vrijednostBezRabata = u.cijena;
+    s.rabatPosto = popust;
+    s.rabatIznos = u.cijena * popust / 100;
+    s.cijena = u.cijena * (1 - popust / 100);
+    s.vrijednost = s.cijena;
+    s.grupaPoreza = u.grupa;
+    s.porezPosto = u.stopa;
+    s.porezIznos = u.stopa / 100 * s.vrijednost;
+    s.ukupno = s.vrijednost + s.porezIznos;
+    s.tipOporezivanja = 1;
+    s.opis = napomena;
+    s.rbr = rbr;
+    return s;
+}
 
-    Stavka(const Usluga &u, double popust, const QString &napomena, int redni)
-        : sifra(u.sifra)
-        , kolicina(1)
-        , rucIznos(u.cijena)
-        , cijenaBezRabata(u.cijena)
-        , vrijednostBezRabata(u.cijena)
-        , rabatPosto(popust)
-        , rabatIznos(u.cijena * popust / 100)
-        , cijena(u.cijena * (1 - popust / 100))
-        , vrijednost(cijena)
-        , grupa(u.grupa)
-        , porezPosto(u.stopa)
-        , porezIznos(u.stopa / 100 * vrijednost)
-        , ukupno(vrijednost + porezIznos)
-        , opis(napomena)
-        , rbr(redni)
-    { }
-
-    // Returns what the line's total grew by.
-    double dodaj(const Usluga &u, double popust, const QString &napomena)
-    {
-        const double bezRabata = u.cijena * (1 - popust / 100);
-        const double porez = porezPosto / 100 * bezRabata;
-        kolicina += 1;
-        rucIznos += u.cijena;
-        vrijednostBezRabata += u.cijena;
-        cijenaBezRabata = vrijednostBezRabata / kolicina;
-        rabatIznos += u.cijena * popust / 100;
-        vrijednost += bezRabata;
-        cijena = vrijednost / kolicina;
-        porezIznos += porez;
-        ukupno += bezRabata + porez;
-        opis += QStringLiteral(", ") + napomena;
-        // A service given free keeps the discount it had.
-        if (vrijednostBezRabata != 0)
-            rabatPosto = 100 * rabatIznos / vrijednostBezRabata;
-        return bezRabata + porez;
-    }
-};
+// The service performed again adds to its line; returns what the line's
+// total grew by.
+double dodajUslugu(stock::SalesLine &s, const Usluga &u, double popust, const QString &napomena)
+{
+    const double bezRabata = u.cijena * (1 - popust / 100);
+    const double porez = s.porezPosto / 100 * bezRabata;
+    s.kolicina += 1;
+    s.rucIznos += u.cijena;
+    s.vrijednostBezRabata += u.cijena;
+    s.cijenaBezRabata = s.vrijednostBezRabata / s.kolicina;
+    s.rabatIznos += u.cijena * popust / 100;
+    s.vrijednost += bezRabata;
+    s.cijena = s.vrijednost / s.kolicina;
+    s.porezIznos += porez;
+    s.ukupno += bezRabata + porez;
+    s.opis += QStringLiteral(", ") + napomena;
+    // A service given free keeps the discount it had.
+    if (s.vrijednostBezRabata != 0)
+        s.rabatPosto = 100 * s.rabatIznos / s.vrijednostBezRabata;
+    return bezRabata + porez;
+}
 
 void upisiZaglavlje(db::Database &db, const UvozRacuna &uvoz, const PredaniRacun &r, int broj, int kupac, bool skida)
 {
@@ -180,18 +170,6 @@ void upisiZaglavlje(db::Database &db, const UvozRacuna &uvoz, const PredaniRacun
     upisiZaglavljeRacuna(db, row, false);
 }
 
-void upisiUvezenuStavku(db::Database &db, const UvozRacuna &uvoz, int broj, const Stavka &s)
-{
-    db.exec(QStringLiteral("INSERT INTO STAVKE_RACUNA (SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, SIFRA, "
-                           "BROJ_PRIMKE, KOLICINA, NABAVNA_CIJENA, NABAVNA_VRIJEDNOST, \"RUC_%\", RUC_IZNOS, "
-                           "CIJENA_BEZ_RABATA, VRIJEDNOST_BEZ_RABATA, \"RABAT_%\", RABAT_IZNOS, CIJENA_, VRIJEDNOST_, "
-                           "GRUPA_POREZA, \"POREZ_%\", POREZ_IZNOS, UKUPNO_, TIP_OPOREZIVANJA, OPIS, RBR_STAVKE) "
-                           "VALUES (?, ?, ?, ?, 'USL', ?, 0, ?, 0, 0, 100, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, ?, ?)"),
-        { uvoz.skladiste, handoverBook, uvoz.godina, broj, s.sifra, s.kolicina, s.rucIznos, s.cijenaBezRabata,
-            s.vrijednostBezRabata, s.rabatPosto, s.rabatIznos, s.cijena, s.vrijednost, s.grupa, s.porezPosto,
-            s.porezIznos, s.ukupno, s.opis, s.rbr });
-}
-
 // The card type of that name, added when missing; 0 when none is named.
 int tipKarticeRacuna(db::Database &db, const QString &naziv)
 {
@@ -211,7 +189,7 @@ int knjiziPredaniRacun(db::Database &db, const UvozRacuna &uvoz, const PredaniRa
     upisiZaglavlje(db, uvoz, r, broj, kupac, skida);
 
     const PdvGrupa pdv = pdvGrupa(db);
-    QList<Stavka> stavke;
+    QList<stock::SalesLine> stavke;
     QMap<int, qsizetype> stavkaUsluge;
     double ukupno = 0;
     for (const ObavljenaUsluga &obavljena : r.usluge) {
@@ -219,14 +197,14 @@ int knjiziPredaniRacun(db::Database &db, const UvozRacuna &uvoz, const PredaniRa
         const auto line = stavkaUsluge.constFind(u.sifra);
         if (line == stavkaUsluge.constEnd()) {
             stavkaUsluge.insert(u.sifra, stavke.size());
-            stavke << Stavka(u, obavljena.popustPosto, obavljena.napomena, int(stavke.size() + 1));
+            stavke << novaStavkaUsluge(u, obavljena.popustPosto, obavljena.napomena, int(stavke.size() + 1));
             ukupno += stavke.last().ukupno;
         } else {
-            ukupno += stavke[*line].dodaj(u, obavljena.popustPosto, obavljena.napomena);
+            ukupno += dodajUslugu(stavke[*line], u, obavljena.popustPosto, obavljena.napomena);
         }
     }
-    for (const Stavka &s : std::as_const(stavke))
-        upisiUvezenuStavku(db, uvoz, broj, s);
+    for (const stock::SalesLine &s : std::as_const(stavke))
+        stock::upisiStavkuRacuna(db, { uvoz.skladiste, handoverBook, uvoz.godina, broj, 0 }, s);
 
     const int kartica = tipKarticeRacuna(db, r.tipKartice);
     UplataRacuna uplata;

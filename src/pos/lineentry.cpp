@@ -9,7 +9,7 @@
 #include "pos/tillstatements.h"
 #include "stock/customerprice.h"
 #include "stock/documentpackaging.h"
-#include "stock/temporarysalesline.h"
+#include "stock/salesline.h"
 
 #include <QSqlQuery>
 
@@ -124,7 +124,7 @@ void addLine(SaleEntry &e, int lot, double q, std::optional<double> purchasePric
     const double ruc = purchasePrice ? vrijednost - nabavnaVrijednost : 0;
     const double rucPosto = nabavnaVrijednost != 0 ? ruc / nabavnaVrijednost * 100 : 0;
     const double porez = vrijednost * e.tax.stopa / 100;
-    stock::TemporarySalesLine line;
+    stock::SalesLine line;
     line.tipStavke = QStringLiteral("ART");
     line.sifra = e.artikal;
     line.brojPrimke = lot;

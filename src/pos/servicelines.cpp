@@ -5,7 +5,7 @@
 #include "db/error.h"
 #include "pos/taxtreatment.h"
 #include "pos/tillstatements.h"
-#include "stock/temporarysalesline.h"
+#include "stock/salesline.h"
 
 #include <QSqlQuery>
 
@@ -74,7 +74,7 @@ void UpisiUslugu(db::Database &db, const TillReceipt &receipt, const ServiceLine
     const double vrijednost = q * cijena;
     const double porez = q * (cijena * (s / 100));
     const int rbr = db.scalar(upitSljedecegRbr(), { receipt.multiuser, receipt.skladiste, receipt.godina }).toInt();
-    stock::TemporarySalesLine stavka;
+    stock::SalesLine stavka;
     stavka.tipStavke = QStringLiteral("USL");
     stavka.sifra = line.usluga;
     stavka.kolicina = q;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "stock/temporarysalesline.h"
+#include "stock/salesline.h"
 
 #include <QDate>
 #include <QString>

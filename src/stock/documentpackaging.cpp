@@ -83,7 +83,7 @@ void dodajStavkuAmbalaze(db::Database &db, const DocumentLines &lines, const QSt
     double kolicina, double cijena, int rbr)
 {
     const double vrijednost = kolicina * cijena;
-    TemporarySalesLine line;
+    SalesLine line;
     line.tipStavke = tipStavke;
     line.sifra = ambalaza;
     line.kolicina = kolicina;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "stock/temporarysalesline.h"
+#include "stock/salesline.h"
 
 namespace velto::db {
 class Database;

@@ -6,12 +6,13 @@ namespace velto::db {
 class Database;
 }
 
-// The temporary lines of an open sales document or till receipt
-// (STAVKE_RACUNA_PRIVREMENO), written in one place whatever kind of line
-// they are: articles, services or packaging.
+// The lines of a sales document or till receipt, written in one place
+// whatever kind of line they are (articles, services or packaging): the
+// temporary lines of an open document (STAVKE_RACUNA_PRIVREMENO), and the
+// lines of a document posted straight from outside (STAVKE_RACUNA).
 namespace velto::stock {
 
-// The temporary lines of one open document.
+// The lines of one document; the multiuser code names an open one's.
 struct DocumentLines
 {
     int skladiste = 0;
@@ -22,7 +23,7 @@ struct DocumentLines
 };
 
 // One line as its writer computed it; every value is stored as it stands.
-struct TemporarySalesLine
+struct SalesLine
 {
     QString tipStavke;       // "ART", "USL", "AMB" or "AMP"
     int sifra = 0;           // article, service or packaging kind
@@ -47,8 +48,11 @@ struct TemporarySalesLine
     int rbr = 0;             // RBR_STAVKE
 };
 
-// Adds the line to the document. A line already there under the same key
-// is refused by the database (velto::db::DbError).
-void upisiPrivremenuStavku(db::Database &db, const DocumentLines &document, const TemporarySalesLine &line);
+// Adds the line to the open document. A line already there under the
+// same key is refused by the database (velto::db::DbError).
+void upisiPrivremenuStavku(db::Database &db, const DocumentLines &document, const SalesLine &line);
+
+// Adds the line to a posted invoice (the multiuser code is not used).
+void upisiStavkuRacuna(db::Database &db, const DocumentLines &document, const SalesLine &line);
 
 } // namespace velto::stock
