@@ -1,5 +1,6 @@
 #include "admin/companydatadialog.h"
 
+#include "admin/settingswindow.h"
 #include "app/state/companydata.h"
 #include "app/state/mainwindowhooks.h"
 #include "app/state/programstate.h"
@@ -104,8 +105,14 @@ CompanyDataDialog::CompanyDataDialog(QWidget *parent)
     m_acceptButton->setObjectName(QStringLiteral("Command1"));
     m_acceptButton->setToolTip(QStringLiteral("Kliknite ovdje za prihvat upisa podataka poduzeća"));
     m_acceptButton->setAutoDefault(false);
+    auto *settingsButton = new QPushButton(QStringLiteral("Postavke"), this);
+    settingsButton->setObjectName(QStringLiteral("Command2"));
+    settingsButton->setToolTip(QStringLiteral("Kliknite ovdje za promjenu dodatnih postavki"));
+    settingsButton->setAutoDefault(false);
+    connect(settingsButton, &QPushButton::clicked, this, [this] { SettingsWindow(this).exec(); });
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
+    layout->addWidget(settingsButton, 0, Qt::AlignLeft);
     layout->addWidget(m_autoBackupCheck);
     layout->addWidget(m_acceptButton, 0, Qt::AlignRight);
 

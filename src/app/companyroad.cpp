@@ -11,6 +11,7 @@
 #include "app/logindialog.h"
 #include "app/state/programfolder.h"
 #include "app/recentdatabases.h"
+#include "app/settingsreading.h"
 #include "kit/servercompanydialog.h"
 #include "kit/serverlogon.h"
 #include "app/startofwork.h"
@@ -207,6 +208,7 @@ void CompanyRoad::connectHooks()
             action->setVisible(visible);
     };
     hooks.setCaption = [] { PostaviNaslovGlavnogProzora(); };
+    hooks.readSettingsAgain = &ponovoUcitajPostavke;
     hooks.logOnAgain = [this] {
         LoginDialog login(&m_window);
         login.exec();

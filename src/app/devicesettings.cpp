@@ -1,24 +1,15 @@
 #include "app/devicesettings.h"
 
-#include "app/state/programfolder.h"
-
 #include "app/state/programstate.h"
 #include "app/konfiguracija.h"
 #include "db/database.h"
 #include "db/error.h"
 
-#include <QDir>
-#include <QFile>
-#include <QStandardPaths>
-
-#include <functional>
 #include <optional>
 
 namespace velto::app {
 
 namespace {
-
-const QString fileName = QStringLiteral("VeltoConfig.cfg");
 
 // "COMn..." sets up the port with the single digit n and checks it opens.
 void setUpPort(const QString &value, SerialPortControl &port)
@@ -46,19 +37,6 @@ SerialPorts &serialPorts()
 {
     static SerialPorts ports;
     return ports;
-}
-
-QString settingsDatabasePath()
-{
-    const QString dataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    const QString path = QDir(dataDir).filePath(fileName);
-    if (!QFile::exists(path)) {
-        QDir().mkpath(dataDir);
-        const QString shipped = QDir(programFolder()).filePath(fileName);
-        if (QFile::copy(shipped, path))
-            QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-    }
-    return path;
 }
 
 void UcitajPostavkeUredaja(const QString &path, ProgramState &s, SerialPorts &ports)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/serialportcontrol.h"
+#include "app/state/programfolder.h"
 
 #include <QString>
 
@@ -9,12 +10,6 @@ struct ProgramState;
 }
 
 namespace velto::app {
-
-// The settings database of this installation (VeltoConfig.cfg). It ships in
-// the program folder with its starting values and is copied into the data
-// folder on first use, so that a new build never overwrites the user's
-// settings.
-QString settingsDatabasePath();
 
 // The two serial ports of the main window: the POS printer's and the
 // customer display's.

@@ -1,6 +1,6 @@
 #include "app/warehousechoicedialog.h"
 
-#include "app/companysettings.h"
+#include "app/settingsreading.h"
 #include "app/endprogram.h"
 #include "app/startofwork.h"
 #include "app/state/companydata.h"
@@ -115,18 +115,7 @@ void WarehouseChoiceDialog::acceptChoice()
         } catch (const Error &error) {
             kit::showError(this, error);
         }
-        CompanySettingsMenus menus;
-        try {
-            UcitajPostavkeTvrtke(db, s, menus, report);
-        } catch (const Error &error) {
-            kit::showError(this, error);
-        }
-        if (menus.hideEmployeeItems) {
-            setMenuItemsVisible({QStringLiteral("Sifarnici_Djelatnici"), QStringLiteral("Rekapitulacija_vremena_po_djelatnicima")},
-                            false);
-        }
-        if (menus.wordDokumentiVisible)
-            setMenuItemsVisible({QStringLiteral("Word_dokumenti")}, *menus.wordDokumentiVisible);
+        primijeniPostavkeTvrtke(this, db);
         callHook(mainWindowHooks().refillWarehouses);
         s.MultiuserSifra = core::NovaMultiuserSifra(db);
         s.MultiuserSifraProizvodnje = core::NovaMultiuserSifra(db);

@@ -5,6 +5,7 @@
 #include "kit/busycursor.h"
 #include "kit/messages.h"
 #include "pos/posletters.h"
+#include "reports/printerfailure.h"
 
 #include <QSerialPort>
 #include <QStringList>
@@ -25,7 +26,11 @@ void writeToDisplay(const QString &port, const QString &settings, const QByteArr
     const int baud = settings.section(u',', 0, 0).trimmed().toInt(&ok);
     serial.setBaudRate(ok ? baud : 9600);
     if (!serial.open(QIODevice::WriteOnly) || serial.write(bytes) != bytes.size() || !serial.waitForBytesWritten(2000))
-        throw Error(QStringLiteral("Na displej kupca nije moguće pisati (%1).").arg(port), serial.errorString());
+        throw Error(QStringLiteral("Na displej kupca nije moguće pisati (%1): %2. Provjerite je li displej uključen i "
+                                   "spojen na taj port i smije li korisnik pisati na njega (npr. grupa dialout), ili u "
+                                   "konfiguraciji programa (%3) upišite ispravan \"Customer Display Port\" ili "
+                                   "isključite \"Customer Display\".")
+                        .arg(port, serial.errorString(), reports::whereDevicesAreSet));
     serial.close();
 }
 

@@ -1,6 +1,7 @@
 #include "pos/posdevice.h"
 
 #include "db/error.h"
+#include "reports/printerfailure.h"
 
 #include <QFile>
 
@@ -43,13 +44,26 @@ PosDevice::PosDevice(QString port)
 
 void PosDevice::write(const QByteArray &bytes)
 {
+    if (m_port.isEmpty())
+        throw Error(QStringLiteral("POS printer nije postavljen. U konfiguraciji programa (%1) upišite u \"POS "
+                                   "Printer Port\" ime instaliranog pisača, \"%2\" za zadani pisač, ili port POS "
+                                   "printera (npr. /dev/usb/lp0).")
+                        .arg(reports::whereDevicesAreSet, QStringLiteral("DefaultPrinter")));
     QFile out(m_port);
     const QIODevice::OpenMode mode = QIODevice::WriteOnly | (m_started ? QIODevice::Append : QIODevice::Truncate);
-    if (m_port.isEmpty() || !out.open(mode))
-        throw Error(QStringLiteral("Na POS printer \"%1\" nije moguće pisati.").arg(m_port), out.errorString());
+    if (!out.open(mode))
+        throw portFailure(out.errorString());
     m_started = true;
     if (out.write(bytes) != bytes.size() || !out.flush())
-        throw Error(QStringLiteral("Na POS printer \"%1\" nije moguće pisati.").arg(m_port), out.errorString());
+        throw portFailure(out.errorString());
+}
+
+Error PosDevice::portFailure(const QString &reason) const
+{
+    return Error(QStringLiteral("Na POS printer \"%1\" nije moguće pisati: %2. Provjerite je li POS printer uključen "
+                                "i spojen na taj port i smije li korisnik pisati na njega (npr. grupa lp ili "
+                                "dialout), ili u konfiguraciji programa (%3) upišite ispravan \"POS Printer Port\".")
+                     .arg(m_port, reason, reports::whereDevicesAreSet));
 }
 
 } // namespace velto::pos

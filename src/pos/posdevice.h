@@ -3,6 +3,10 @@
 #include <QByteArray>
 #include <QString>
 
+namespace velto {
+class Error;
+}
+
 // Raw output to the POS printer's port: a device (/dev/usb/lp0,
 // /dev/ttyS0) or a plain file, named by the POS Printer Port setting.
 namespace velto::pos {
@@ -30,6 +34,9 @@ public:
     const QString &port() const { return m_port; }
 
 private:
+    // The port, the system's reason and what to do about it.
+    Error portFailure(const QString &reason) const;
+
     QString m_port;
     bool m_started = false;
 };

@@ -6,6 +6,7 @@
 #include "kit/messages.h"
 #include "pos/posdevice.h"
 #include "pos/posletters.h"
+#include "reports/printerfailure.h"
 
 #include <QDir>
 #include <QFile>
@@ -54,7 +55,11 @@ std::optional<QPrinterInfo> printerNamed(const QString &port)
     if (port == defaultPrinterName) {
         const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
         if (printer.isNull())
-            throw Error(QStringLiteral("Na ovom računalu nije postavljen zadani pisač."));
+            throw Error(QStringLiteral("POS printer je postavljen na zadani pisač (\"%1\"), a na ovom računalu nije "
+                                       "postavljen zadani pisač. Postavite zadani pisač u postavkama pisača sustava "
+                                       "ili u konfiguraciji programa (%2) upišite u \"POS Printer Port\" ime "
+                                       "instaliranog pisača ili port POS printera.")
+                            .arg(defaultPrinterName, reports::whereDevicesAreSet));
         return printer;
     }
     if (!port.isEmpty() && QPrinterInfo::availablePrinterNames().contains(port, Qt::CaseSensitive))
@@ -70,21 +75,21 @@ void printOnPrinter(const QPrinterInfo &info, const QList<QByteArray> &lines)
     printer.setDocName(posFileName);
     QPainter painter;
     if (!painter.begin(&printer))
-        throw Error(QStringLiteral("Ispis na pisač \"%1\" nije moguće započeti.").arg(info.printerName()));
+        throw reports::printFailure(printer);
     const int lineHeight = painter.fontMetrics().lineSpacing();
     const int pageHeight = painter.viewport().height();
     int y = painter.fontMetrics().ascent();
     for (const QByteArray &line : lines) {
         if (y > pageHeight) {
             if (!printer.newPage())
-                throw Error(QStringLiteral("Ispis na pisač \"%1\" nije uspio.").arg(info.printerName()));
+                throw reports::printFailure(printer);
             y = painter.fontMetrics().ascent();
         }
         painter.drawText(0, y, fromWindows1250(line));
         y += lineHeight;
     }
     if (!painter.end())
-        throw Error(QStringLiteral("Ispis na pisač \"%1\" nije uspio.").arg(info.printerName()));
+        throw reports::printFailure(printer);
 }
 
 void writeToPort(PosDevice &device, const QList<QByteArray> &lines, const PosPrinterSettings &s)

@@ -2,6 +2,7 @@
 
 #include "db/error.h"
 #include "reports/layoutfolder.h"
+#include "reports/printerfailure.h"
 #include "reports/reportdata.h"
 #include "reports/selection.h"
 
@@ -38,20 +39,21 @@ void printReport(const Report &report, QPrinter &printer)
     printer.setFullPage(true);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageOrientation(QPageLayout::Portrait);
+    checkPrinter(printer);
     QPainter painter;
     if (!painter.begin(&printer))
-        throw Error(QStringLiteral("Ispis nije uspio."));
+        throw printFailure(printer);
     const qreal scale = printer.resolution() / 72.0;
     for (qsizetype i = 0; i < report.pages.size(); ++i) {
-        if (i > 0)
-            printer.newPage();
+        if (i > 0 && !printer.newPage())
+            throw printFailure(printer);
         painter.save();
         painter.scale(scale, scale);
         paintPage(painter, report.layout, report.pages[i]);
         painter.restore();
     }
     if (!painter.end())
-        throw Error(QStringLiteral("Ispis nije uspio."));
+        throw printFailure(printer);
 }
 
 void exportPdf(const Report &report, const QString &path)

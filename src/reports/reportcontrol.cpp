@@ -15,8 +15,6 @@ namespace {
 void printOnDefaultPrinter(const Report &report)
 {
     QPrinter printer(QPrinter::HighResolution);
-    if (!printer.isValid())
-        throw ReportError(ReportError::PrinterFailed, QStringLiteral("Nema pisača za ispis izvještaja."));
     try {
         printReport(report, printer);
     } catch (const Error &error) {

@@ -128,6 +128,39 @@ TEST_F(PosPrinterPort, AFailedPrintKeepsPosTxtForASecondTry)
     }
 }
 
+// A POS print that fails names the port, the system's reason and where
+// the port is set.
+TEST_F(PosPrinterPort, AFailedPrintSaysWhyAndWhereThePortIsSet)
+{
+    const QString missing = dir.filePath(QStringLiteral("no/such/port"));
+    const struct
+    {
+        const char *name;
+        QString port;
+        QStringList said;
+    } cases[] = {
+        {"a port that cannot be opened", missing,
+         {missing, QStringLiteral("No such file or directory"), QStringLiteral("\"POS Printer Port\""),
+          QStringLiteral("Podaci poduzeća → Postavke → Konfiguracija")}},
+        {"no port set", QString(),
+         {QStringLiteral("POS printer nije postavljen"), QStringLiteral("\"POS Printer Port\""),
+          QStringLiteral("Podaci poduzeća → Postavke → Konfiguracija")}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        settings.port = c.port;
+        pos::writePosFile(folder(), {QStringLiteral("A")});
+        QString said;
+        try {
+            pos::posaljiPosDatoteku(folder(), settings);
+        } catch (const Error &error) {
+            said = error.message();
+        }
+        for (const QString &part : c.said)
+            EXPECT_TRUE(said.contains(part)) << said.toStdString();
+    }
+}
+
 // The printer's name is matched exactly: the word in other letter case is
 // the name of a port or file.
 TEST_F(PosPrinterPort, DefaultPrinterInOtherLettersIsAFileName)

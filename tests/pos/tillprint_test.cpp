@@ -134,8 +134,13 @@ TEST_F(TillPrint, TheCustomerDisplayIsLeftAloneWhenOffAndToldWhenUnreachable)
     EXPECT_TRUE(
         messagesOf([] { pos::IspisNaDisplejKupca(nullptr, QStringLiteral("Za platiti:"), QString()); }).isEmpty());
     state().CustomerDisplay = true;
-    EXPECT_EQ(
-        messagesOf([] { pos::IspisNaDisplejKupca(nullptr, QStringLiteral("Za platiti:"), QString()); }).size(), 1);
+    const QStringList told
+        = messagesOf([] { pos::IspisNaDisplejKupca(nullptr, QStringLiteral("Za platiti:"), QString()); });
+    ASSERT_EQ(told.size(), 1);
+    // The port, and where to set another or switch the display off.
+    for (const QString &part : {state().CustomerDisplayPort, QStringLiteral("\"Customer Display Port\""),
+                                QStringLiteral("\"Customer Display\""), QStringLiteral("Postavke → Konfiguracija")})
+        EXPECT_TRUE(told.first().contains(part)) << told.first().toStdString();
 }
 
 } // namespace

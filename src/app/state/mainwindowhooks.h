@@ -5,6 +5,8 @@
 
 #include <functional>
 
+class QWidget;
+
 namespace velto {
 
 // What windows of every area ask of the main window, which they cannot
@@ -24,6 +26,9 @@ struct MainWindowHooks
     // log-on dialog, the end of the program when nobody logs on, then the
     // new user's rights.
     std::function<void()> logOnAgain;
+    // Reads the workstation's and the company's settings again into the
+    // program state and the menus, telling errors over the given window.
+    std::function<void(QWidget *parent)> readSettingsAgain;
 };
 
 MainWindowHooks &mainWindowHooks();

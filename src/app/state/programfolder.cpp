@@ -1,6 +1,9 @@
 #include "app/state/programfolder.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
 
 namespace velto::app {
 
@@ -10,6 +13,8 @@ QString &chosenFolder()
     static QString folder;
     return folder;
 }
+const QString settingsFileName = QStringLiteral("VeltoConfig.cfg");
+
 } // namespace
 
 QString programFolder()
@@ -20,6 +25,19 @@ QString programFolder()
 void setProgramFolder(const QString &folder)
 {
     chosenFolder() = folder;
+}
+
+QString settingsDatabasePath()
+{
+    const QString dataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QString path = QDir(dataDir).filePath(settingsFileName);
+    if (!QFile::exists(path)) {
+        QDir().mkpath(dataDir);
+        const QString shipped = QDir(programFolder()).filePath(settingsFileName);
+        if (QFile::copy(shipped, path))
+            QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    }
+    return path;
 }
 
 } // namespace velto::app

@@ -12,4 +12,10 @@ QString programFolder();
 // use the program folder of the build.
 void setProgramFolder(const QString &folder);
 
+// The settings database of this installation (VeltoConfig.cfg). It ships in
+// the program folder with its starting values and is copied into the data
+// folder on first use, so that a new build never overwrites the user's
+// settings.
+QString settingsDatabasePath();
+
 } // namespace velto::app

@@ -1,0 +1,57 @@
+#include "admin/additionaltextswindow.h"
+
+#include "app/state/childareaplacing.h"
+#include "app/state/programstate.h"
+#include "db/catalog.h"
+#include "db/database.h"
+#include "db/error.h"
+#include "kit/boundgrid.h"
+#include "kit/busycursor.h"
+#include "kit/messages.h"
+#include "kit/proportions.h"
+
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QSqlError>
+#include <QSqlTableModel>
+#include <QVBoxLayout>
+
+namespace velto::admin {
+
+AdditionalTextsWindow::AdditionalTextsWindow(QWidget *parent)
+    : QDialog(parent)
+    , grid(new kit::BoundGrid)
+{
+    kit::BusyCursor busy;
+    const QString caption = QStringLiteral("Dodatni tekstovi za račune");
+    setObjectName(QStringLiteral("Form71"));
+    setWindowTitle(caption);
+    grid->setObjectName(QStringLiteral("DBGrid1"));
+    auto *box = new QGroupBox(caption, this);
+    auto *layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(grid);
+    placeOverChildArea(this, 0.15, 0.3, 0.7, 0.8);
+    (new kit::Proportions(this))->place(box, 0.05, 0.05, 0.9, 0.9);
+    try {
+        m_db = std::make_unique<db::Database>(state().PutanjaBaze);
+        m_texts = new QSqlTableModel(this, m_db->connection());
+        m_texts->setTable(db::modelTableName(m_db->connection(), QStringLiteral("DODATNI_TEKSTOVI_ZA_RACUNE")));
+        m_texts->setEditStrategy(QSqlTableModel::OnRowChange);
+        if (!m_texts->select())
+            throw db::DbError(QStringLiteral("Dodatni tekstovi se ne mogu pročitati."), m_texts->lastError().text());
+        grid->setModel(m_texts);
+        grid->horizontalHeader()->setStretchLastSection(true);
+        grid->setAddingRows(true);
+    } catch (const Error &error) {
+        kit::showError(this, error);
+    }
+}
+
+AdditionalTextsWindow::~AdditionalTextsWindow()
+{
+    // The rows go before the connection they were read on.
+    delete m_texts;
+}
+
+} // namespace velto::admin

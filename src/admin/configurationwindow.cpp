@@ -1,0 +1,138 @@
+#include "admin/configurationwindow.h"
+
+#include "app/state/childareaplacing.h"
+#include "app/state/mainwindowhooks.h"
+#include "app/state/programfolder.h"
+#include "app/state/programstate.h"
+#include "db/catalog.h"
+#include "db/croatian.h"
+#include "db/database.h"
+#include "db/error.h"
+#include "kit/boundgrid.h"
+#include "kit/busycursor.h"
+#include "kit/messages.h"
+#include "kit/proportions.h"
+
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QSqlError>
+#include <QSqlTableModel>
+#include <QVBoxLayout>
+
+namespace velto::admin {
+
+namespace {
+
+constexpr int valueColumn = 1; // Vrijednost, after the key Naziv
+
+// Only the value may be edited: an edit begun in any other column is
+// refused before an editor opens, so no key is ever changed.
+class ValuesGrid : public kit::BoundGrid
+{
+public:
+    using kit::BoundGrid::BoundGrid;
+
+protected:
+    bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override
+    {
+        if (index.isValid() && index.column() != valueColumn && (editTriggers() & trigger)) {
+            kit::inform(this, QStringLiteral("Mijenjati možete samo polje vrijednosti."));
+            return false;
+        }
+        return kit::BoundGrid::edit(index, trigger, event);
+    }
+};
+
+// The settings by name in Croatian alphabetical order.
+class SettingsRows : public QSqlTableModel
+{
+public:
+    using QSqlTableModel::QSqlTableModel;
+
+protected:
+    QString orderByClause() const override
+    {
+        return QStringLiteral("ORDER BY ") + db::croatianOrder(QStringLiteral("Naziv"));
+    }
+};
+
+// A grid under its caption, placed as one.
+QGroupBox *captioned(const QString &caption, kit::BoundGrid *grid, QWidget *parent)
+{
+    auto *box = new QGroupBox(caption, parent);
+    auto *layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(grid);
+    return box;
+}
+
+} // namespace
+
+ConfigurationWindow::ConfigurationWindow(QWidget *parent)
+    : QDialog(parent)
+    , companyGrid(new ValuesGrid)
+    , workstationGrid(new ValuesGrid)
+{
+    kit::BusyCursor busy;
+    setObjectName(QStringLiteral("Form141"));
+    setWindowTitle(QStringLiteral("Konfiguracija"));
+    companyGrid->setObjectName(QStringLiteral("DBGrid1"));
+    workstationGrid->setObjectName(QStringLiteral("DBGrid2"));
+    placeOverChildArea(this, 0.15, 0.1, 0.7, 1.0);
+    auto *proportions = new kit::Proportions(this);
+    proportions->place(captioned(QStringLiteral("Konfiguracija poduzeća"), companyGrid, this), 0.05, 0.05, 0.9, 0.425);
+    proportions->place(captioned(QStringLiteral("Konfiguracija programa"), workstationGrid, this), 0.05, 0.525, 0.9,
+                       0.425);
+
+    try {
+        m_company = std::make_unique<db::Database>(state().PutanjaBaze);
+        m_companyRows = bind(companyGrid, *m_company);
+        m_workstation = std::make_unique<db::Database>(app::settingsDatabasePath(), db::Database::Kind::Standalone);
+        m_workstationRows = bind(workstationGrid, *m_workstation);
+    } catch (const Error &error) {
+        kit::showError(this, error);
+    }
+}
+
+ConfigurationWindow::~ConfigurationWindow()
+{
+    // The rows go before the connections they were read on.
+    delete m_companyRows;
+    delete m_workstationRows;
+}
+
+QSqlTableModel *ConfigurationWindow::bind(kit::BoundGrid *grid, db::Database &db)
+{
+    auto *rows = new SettingsRows(this, db.connection());
+    rows->setTable(db::modelTableName(db.connection(), QStringLiteral("Konfiguracija")));
+    rows->setEditStrategy(QSqlTableModel::OnFieldChange);
+    if (!rows->select()) {
+        const QString reason = rows->lastError().text();
+        delete rows;
+        throw db::DbError(QStringLiteral("Konfiguracija se ne može pročitati (%1).").arg(db.path()), reason);
+    }
+    grid->setModel(rows);
+    return rows;
+}
+
+void ConfigurationWindow::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    // Both columns of both grids take 0.4 of the upper grid's width (0.9 of
+    // the window's).
+    const int columnWidth = int(width() * 0.9 * 0.4);
+    for (kit::BoundGrid *grid : {companyGrid, workstationGrid})
+        for (int column = 0; column < 2; ++column)
+            grid->setColumnWidth(column, columnWidth);
+}
+
+void ConfigurationWindow::done(int result)
+{
+    // A value still in its editor is written before the settings are read.
+    if (QWidget *editing = focusWidget(); editing && editing != companyGrid && editing != workstationGrid)
+        editing->clearFocus();
+    callHook(mainWindowHooks().readSettingsAgain, this);
+    QDialog::done(result);
+}
+
+} // namespace velto::admin

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QDialog>
+
+#include <memory>
+
+class QSqlTableModel;
+
+namespace velto::db {
+class Database;
+}
+namespace velto::kit {
+class BoundGrid;
+}
+
+namespace velto::admin {
+
+// "Konfiguracija": the company's settings (its Konfiguracija table) above
+// and the workstation's (the settings database's) below, each value
+// changed in place and written as its cell is left; keys are neither
+// changed, added nor deleted here. Closing reads both into the program
+// again, so that a change takes effect at once.
+class ConfigurationWindow : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit ConfigurationWindow(QWidget *parent = nullptr);
+    ~ConfigurationWindow() override;
+
+    kit::BoundGrid *const companyGrid;
+    kit::BoundGrid *const workstationGrid;
+
+    void done(int result) override;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    // Binds the grid to the Konfiguracija table of the database.
+    QSqlTableModel *bind(kit::BoundGrid *grid, db::Database &db);
+
+    std::unique_ptr<db::Database> m_company;
+    std::unique_ptr<db::Database> m_workstation;
+    QSqlTableModel *m_companyRows = nullptr;
+    QSqlTableModel *m_workstationRows = nullptr;
+};
+
+} // namespace velto::admin

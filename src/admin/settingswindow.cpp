@@ -1,0 +1,143 @@
+#include "admin/settingswindow.h"
+
+#include "admin/additionaltextswindow.h"
+#include "admin/configurationwindow.h"
+#include "admin/postavke.h"
+#include "app/state/childareaplacing.h"
+#include "app/state/programstate.h"
+#include "db/database.h"
+#include "db/error.h"
+#include "kit/busycursor.h"
+#include "kit/messages.h"
+#include "kit/proportions.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QPushButton>
+
+namespace velto::admin {
+
+namespace {
+
+QPushButton *button(const char *name, const QString &caption, const QString &tip, QWidget *parent)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(QLatin1String(name));
+    b->setToolTip(tip);
+    b->setAutoDefault(false);
+    return b;
+}
+
+// An input box prefilled with the value; Cancel keeps the value.
+QString asked(QWidget *parent, const QString &prompt, const QString &value)
+{
+    bool ok = false;
+    const QString answer
+        = QInputDialog::getText(parent, QStringLiteral("Velto"), prompt, QLineEdit::Normal, value, &ok);
+    return ok ? answer : value;
+}
+
+} // namespace
+
+SettingsWindow::SettingsWindow(QWidget *parent)
+    : QDialog(parent)
+    , logoButton(button("Command1", QStringLiteral("Logo"),
+                        QStringLiteral("Kliknite ovdje za postavljanje logotipa (BMP 350x350 pixela 300 dpi)"), this))
+    , reportsButton(button("Command2", QStringLiteral("Reporti"),
+                           QStringLiteral("Kliknite ovdje za definiranje reporta veleprodajnog i maloprodajnog računa"),
+                           this))
+    , additionalTextsButton(button("Command3", QStringLiteral("Dodatni tekstovi"),
+                                   QStringLiteral("Kliknite ovdje za definiranje dodatnih tekstova na računu"), this))
+    , configurationButton(button("Command4", QStringLiteral("Konfiguracija"),
+                                 QStringLiteral("Kliknite ovdje za promjenu dodatnih postavki"), this))
+    , detailDatabaseButton(button("Command5", QStringLiteral("Detaljna baza"),
+                                  QStringLiteral("Kliknite ovdje za postavljanje baze detaljnih računa (bitno kod "
+                                                 "maloprodaje gdje se svi dnevni računi sumiraju u jedan sumarni)"),
+                                  this))
+{
+    setObjectName(QStringLiteral("Form69"));
+    setWindowTitle(QStringLiteral("Postavke"));
+    placeOverChildArea(this, 0.25, 0.25, 0.5, 0.5);
+    (new kit::Proportions(this))
+        ->place(logoButton, 0.05, 0.2, 0.4)
+        .place(reportsButton, 0.55, 0.2, 0.4)
+        .place(additionalTextsButton, 0.05, 0.4, 0.4)
+        .place(configurationButton, 0.55, 0.4, 0.4)
+        .place(detailDatabaseButton, 0.05, 0.6, 0.4);
+    connect(logoButton, &QPushButton::clicked, this, &SettingsWindow::chooseLogo);
+    connect(reportsButton, &QPushButton::clicked, this, &SettingsWindow::askReports);
+    connect(additionalTextsButton, &QPushButton::clicked, this, &SettingsWindow::openAdditionalTexts);
+    connect(configurationButton, &QPushButton::clicked, this, &SettingsWindow::openConfiguration);
+    connect(detailDatabaseButton, &QPushButton::clicked, this, &SettingsWindow::chooseDetailDatabase);
+}
+
+void SettingsWindow::chooseLogo()
+{
+    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Izbor logotipa"), QString(),
+                                                      QStringLiteral("Bitmap datoteke (*.bmp)"));
+    if (path.isEmpty())
+        return;
+    try {
+        kit::BusyCursor busy;
+        const QByteArray picture = procitajLogo(path);
+        db::Database db(state().PutanjaBaze);
+        spremiLogo(db, picture);
+    } catch (const Error &error) {
+        kit::showError(this, error);
+        return;
+    }
+    kit::inform(this, QStringLiteral("Logo je unesen u bazu podataka."));
+}
+
+void SettingsWindow::askReports()
+{
+    ProgramState &s = state();
+    const ReportiRacuna prije{s.ReportVeleprodajnogRacuna, s.ReportMaloprodajnogRacuna, s.ReportRacunaZaVozilo,
+                              s.FormatBrojeva};
+    // Each answer is in force at once, written or not.
+    s.ReportVeleprodajnogRacuna
+        = asked(this, QStringLiteral("Upišite report veleprodajnog računa."), s.ReportVeleprodajnogRacuna);
+    s.ReportMaloprodajnogRacuna
+        = asked(this, QStringLiteral("Upišite report maloprodajnog računa."), s.ReportMaloprodajnogRacuna);
+    s.ReportRacunaZaVozilo = asked(this, QStringLiteral("Upišite report računa za vozilo."), s.ReportRacunaZaVozilo);
+    s.FormatBrojeva = asked(this, QStringLiteral("Upišite format brojeva."), s.FormatBrojeva);
+    try {
+        db::Database db(s.PutanjaBaze);
+        spremiReporte(db, prije,
+                      {s.ReportVeleprodajnogRacuna, s.ReportMaloprodajnogRacuna, s.ReportRacunaZaVozilo,
+                       s.FormatBrojeva},
+                      s.PosPrinterPort);
+    } catch (const Error &error) {
+        kit::showError(this, error);
+    }
+}
+
+void SettingsWindow::openAdditionalTexts()
+{
+    AdditionalTextsWindow(this).exec();
+}
+
+void SettingsWindow::openConfiguration()
+{
+    ConfigurationWindow(this).exec();
+}
+
+void SettingsWindow::chooseDetailDatabase()
+{
+    // Detail databases lie beside their companies.
+    const QString folder = QFileInfo(state().PutanjaBaze).absolutePath();
+    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Baza podataka za detaljne račune"), folder,
+                                                      QStringLiteral("Velto datoteke (*.det)"));
+    if (path.isEmpty())
+        return;
+    try {
+        kit::BusyCursor busy;
+        db::Database db(state().PutanjaBaze);
+        poveziDetaljnuBazu(db, path);
+    } catch (const Error &error) {
+        kit::showError(this, error);
+    }
+}
+
+} // namespace velto::admin
