@@ -6,6 +6,7 @@
 #include "app/state/companydata.h"
 #include "app/state/mainwindowhooks.h"
 #include "app/state/programstate.h"
+#include "books/incominginvoices.h"
 #include "core/multiuser.h"
 #include "db/croatian.h"
 #include "db/database.h"
@@ -111,6 +112,7 @@ void WarehouseChoiceDialog::acceptChoice()
         kit::BusyCursor busy;
         db::Database db(s.PutanjaBaze);
         try {
+            books::DopuniStupceKnjigeUlaznihRacuna(db);
             stock::DopuniPorezneGrupeStavki(db);
         } catch (const Error &error) {
             kit::showError(this, error);

@@ -1,5 +1,6 @@
 #include "books/incominginvoiceentrywindow.h"
 
+#include "core/money.h"
 #include "core/numberformat.h"
 #include "db/croatian.h"
 #include "db/database.h"
@@ -88,6 +89,42 @@ IncomingInvoiceEntryWindow::IncomingInvoiceEntryWindow(db::Database &db, const Q
     // The total follows the amounts; nobody types it.
     ukupnoEdit->setEnabled(false);
 
+    layOut();
+    for (QPushButton *b : { acceptButton, cancelButton })
+        b->setAutoDefault(false);
+    for (QLineEdit *field : findChildren<QLineEdit *>())
+        kit::selectAllOnFocus(field);
+    kit::enterMovesFocus(this);
+
+    connect(acceptButton, &QPushButton::clicked, this, &IncomingInvoiceEntryWindow::prihvati);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    load();
+    rbrEdit->setFocus();
+}
+
+IncomingInvoiceEntryWindow::~IncomingInvoiceEntryWindow()
+{
+    m_suppliers->clear();
+}
+
+void IncomingInvoiceEntryWindow::layOut()
+{
+    QList<double> between;
+    // Without its rates the window still opens, with the base at 0 %.
+    try {
+        m_snizenaStopa = StopaPorezaPoRedu(m_db, 1);
+        m_opcaStopa = StopaPorezaPoRedu(m_db, 2);
+        for (double stopa : StopePoreza(m_db))
+            if (stopa > m_snizenaStopa && stopa < m_opcaStopa)
+                between << stopa;
+    } catch (const Error &e) {
+        kit::showError(this, e);
+    }
+    // One rate alone is the general one; the reduced fields would book it
+    // a second time.
+    if (core::samePrice(m_snizenaStopa, m_opcaStopa))
+        m_snizenaStopa = 0;
+
     auto *grid = new QGridLayout(this);
     grid->addWidget(kit::label(this, "Label1", "Rbr :"), 0, 0);
     grid->addWidget(rbrEdit, 0, 1);
@@ -107,34 +144,56 @@ IncomingInvoiceEntryWindow::IncomingInvoiceEntryWindow(db::Database &db, const Q
     grid->addWidget(osnovica23Edit, 3, 4);
     grid->addWidget(pretporez10Frame, 4, 0, 1, 3);
     grid->addWidget(pretporez23Frame, 4, 3, 1, 3);
-    grid->addWidget(kit::label(this, "LabelUkupno", "Ukupno :"), 5, 0);
-    grid->addWidget(ukupnoEdit, 5, 1);
-    grid->addWidget(kit::label(this, "Label6", "Dospijeće :"), 6, 0);
-    grid->addWidget(dospijeceEdit, 6, 1);
-    grid->addWidget(cancelButton, 7, 4);
-    grid->addWidget(acceptButton, 7, 5);
+    if (m_snizenaStopa != 0)
+        m_rateFields << RateFields { m_snizenaStopa, osnovica10Edit, pretporezUkupno10Edit, pretporezOdbiti10Edit,
+            pretporezNeOdbiti10Edit };
+    for (QWidget *w : { static_cast<QWidget *>(osnovica10Label), static_cast<QWidget *>(osnovica10Edit),
+             static_cast<QWidget *>(pretporez10Frame) })
+        w->setVisible(m_snizenaStopa != 0);
+
+    // The rates between the reduced and the general one, a row each.
+    int row = 5;
+    for (double stopa : between) {
+        const QByteArray n = core::formatNumber(stopa, {}).toUtf8();
+        auto *osnovica = kit::numberEdit(this, ("TextOsnovica" + n).constData(), baseTip);
+        auto *ukupno = kit::numberEdit(this, ("TextPretporezUkupno" + n).constData(), "Upišite ukupni iznos pretporeza");
+        auto *odbiti = kit::numberEdit(this, ("TextPretporezOdbiti" + n).constData(), "Upišite iznos pretporeza koji se može odbiti");
+        auto *neOdbiti
+            = kit::numberEdit(this, ("TextPretporezNeOdbiti" + n).constData(), "Upišite iznos pretporeza koji se ne može odbiti");
+        auto *frame = taxFrame(this, ("Frame" + n).constData(), ukupno, odbiti, neOdbiti);
+        frame->setTitle(rateCaption("Pretporez ", stopa));
+        grid->addWidget(kit::label(this, ("LabelOsnovica" + n).constData(), rateCaption("Osnovica ", stopa).toUtf8().constData()), row, 0);
+        grid->addWidget(osnovica, row, 1);
+        grid->addWidget(frame, row, 3, 1, 3);
+        m_rateFields << RateFields { stopa, osnovica, ukupno, odbiti, neOdbiti };
+        m_middleRateFields << osnovica << ukupno << odbiti << neOdbiti;
+        ++row;
+    }
+    if (m_opcaStopa != 0)
+        m_rateFields << RateFields { m_opcaStopa, osnovica23Edit, pretporezUkupno23Edit, pretporezOdbiti23Edit,
+            pretporezNeOdbiti23Edit };
+    for (QWidget *w : { static_cast<QWidget *>(osnovica23Label), static_cast<QWidget *>(osnovica23Edit),
+             static_cast<QWidget *>(pretporez23Frame) })
+        w->setVisible(m_opcaStopa != 0);
+
+    grid->addWidget(kit::label(this, "LabelUkupno", "Ukupno :"), row, 0);
+    grid->addWidget(ukupnoEdit, row, 1);
+    grid->addWidget(kit::label(this, "Label6", "Dospijeće :"), row + 1, 0);
+    grid->addWidget(dospijeceEdit, row + 1, 1);
+    grid->addWidget(cancelButton, row + 2, 4);
+    grid->addWidget(acceptButton, row + 2, 5);
     kit::placeOnScreen(this, 0.1, 0.2, 0.8, 0.6);
 
     // The order in which the entry is typed; the general rate's input tax
     // is seldom changed by hand and comes last.
-    kit::setTabOrder({rbrEdit, brojEdit, datumEdit, supplierCombo, typeCombo, osnovica0Edit, osnovica10Edit,
-        pretporezUkupno10Edit, pretporezOdbiti10Edit, pretporezNeOdbiti10Edit, osnovica23Edit, dospijeceEdit,
-        acceptButton, cancelButton, pretporezNeOdbiti23Edit, pretporezUkupno23Edit, pretporezOdbiti23Edit});
-    for (QPushButton *b : { acceptButton, cancelButton })
-        b->setAutoDefault(false);
-    for (QLineEdit *field : findChildren<QLineEdit *>())
-        kit::selectAllOnFocus(field);
-    kit::enterMovesFocus(this);
-
-    connect(acceptButton, &QPushButton::clicked, this, &IncomingInvoiceEntryWindow::prihvati);
-    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
-    load();
-    rbrEdit->setFocus();
-}
-
-IncomingInvoiceEntryWindow::~IncomingInvoiceEntryWindow()
-{
-    m_suppliers->clear();
+    QList<QWidget *> order { rbrEdit, brojEdit, datumEdit, supplierCombo, typeCombo, osnovica0Edit, osnovica10Edit,
+        pretporezUkupno10Edit, pretporezOdbiti10Edit, pretporezNeOdbiti10Edit };
+    for (QLineEdit *field : m_middleRateFields)
+        order << field;
+    order << QList<QWidget *> { osnovica23Edit, dospijeceEdit, acceptButton, cancelButton, pretporezNeOdbiti23Edit,
+        pretporezUkupno23Edit, pretporezOdbiti23Edit };
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
 void IncomingInvoiceEntryWindow::load()
@@ -148,6 +207,8 @@ void IncomingInvoiceEntryWindow::load()
         { osnovica0Edit, osnovica10Edit, pretporezUkupno10Edit, pretporezOdbiti10Edit, pretporezNeOdbiti10Edit,
             osnovica23Edit, pretporezUkupno23Edit, pretporezOdbiti23Edit, pretporezNeOdbiti23Edit, ukupnoEdit })
         amount->setText(zero);
+    for (QLineEdit *amount : m_middleRateFields)
+        amount->setText(zero);
     // A failure leaves what came before it done; the window opens anyway.
     try {
         kit::showRows(m_suppliers,
@@ -156,8 +217,6 @@ void IncomingInvoiceEntryWindow::load()
                 + db::croatianKey(QStringLiteral("NAZIV"))));
         supplierCombo->bind(m_suppliers, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
         supplierCombo->setCurrentIndex(-1);
-        m_snizenaStopa = StopaPorezaPoRedu(m_db, 1);
-        m_opcaStopa = StopaPorezaPoRedu(m_db, 2);
     } catch (const Error &e) {
         kit::showError(this, e);
     }
@@ -175,7 +234,6 @@ std::optional<UlazniRacun> IncomingInvoiceEntryWindow::readEntry()
     r.brojRacuna = brojEdit->text();
     r.tipRacuna = typeCombo->currentText();
     r.dobavljac = supplierCombo->currentText();
-    r.opcaStopa = m_opcaStopa;
 
     auto refuse = [this](QWidget *field, const QString &message) {
         kit::inform(this, message);
@@ -198,18 +256,17 @@ std::optional<UlazniRacun> IncomingInvoiceEntryWindow::readEntry()
         if (!date->isValid())
             return refuse(field, QStringLiteral("Nije ispravno upisan datum !"));
     }
-    const std::pair<QLineEdit *, double *> amounts[] = {
-        { osnovica0Edit, &r.osnovica0 },
-        { osnovica10Edit, &r.osnovica10 },
-        { pretporezUkupno10Edit, &r.pretporezUkupno10 },
-        { pretporezOdbiti10Edit, &r.pretporezOdbiti10 },
-        { pretporezNeOdbiti10Edit, &r.pretporezNeOdbiti10 },
-        { osnovica23Edit, &r.osnovicaOpca },
-        { pretporezUkupno23Edit, &r.pretporezUkupnoOpca },
-        { pretporezOdbiti23Edit, &r.pretporezOdbitiOpca },
-        { pretporezNeOdbiti23Edit, &r.pretporezNeOdbitiOpca },
-        { ukupnoEdit, &r.ukupno },
-    };
+    r.poStopama.resize(m_rateFields.size());
+    QList<std::pair<QLineEdit *, double *>> amounts { { osnovica0Edit, &r.osnovica0 } };
+    for (qsizetype i = 0; i < m_rateFields.size(); ++i) {
+        const RateFields &f = m_rateFields[i];
+        PorezPoStopi &s = r.poStopama[i];
+        s.stopa = f.stopa;
+        amounts << std::pair { f.osnovica, &s.osnovica } << std::pair { f.pretporezUkupno, &s.pretporezUkupno }
+                << std::pair { f.pretporezOdbiti, &s.pretporezOdbiti }
+                << std::pair { f.pretporezNeOdbiti, &s.pretporezNeOdbiti };
+    }
+    amounts << std::pair { ukupnoEdit, &r.ukupno };
     for (const auto &[field, value] : amounts) {
         const std::optional<double> number = core::readNumber(field->text());
         if (!number)

@@ -37,11 +37,27 @@ public:
     IncomingInvoiceEntryWindow(db::Database &db, const QString &formatBrojeva, QWidget *parent = nullptr);
     ~IncomingInvoiceEntryWindow() override;
 
+    // The fields of one rate above 0: its base and its input tax.
+    struct RateFields
+    {
+        double stopa = 0;
+        QLineEdit *osnovica = nullptr;
+        QLineEdit *pretporezUkupno = nullptr;
+        QLineEdit *pretporezOdbiti = nullptr;
+        QLineEdit *pretporezNeOdbiti = nullptr;
+    };
+
     void setUra(int ura) { m_ura = ura; }
     void setGodina(int godina) { m_godina = godina; }
     // The rates the window stands for, in percent, as read when it opened.
     double snizenaStopa() const { return m_snizenaStopa; }
     double opcaStopa() const { return m_opcaStopa; }
+    // The fields of every rate of the company's tax groups, lowest first:
+    // the reduced rate's (TextOsnovica10, Frame1), then each rate between
+    // under its own number (TextOsnovica13, Frame13), then the general
+    // rate's (TextOsnovica23, Frame2). With one rate only, the general
+    // fields stand for it and the reduced ones are hidden.
+    const QList<RateFields> &rateFields() const { return m_rateFields; }
 
     QLineEdit *const rbrEdit; // TextRbr
     QLineEdit *const brojEdit; // TextBroj
@@ -67,6 +83,8 @@ public:
     QPushButton *const cancelButton; // Command2 "Odustani"
 
 private:
+    // Reads the company's rates and lays the fields out for them.
+    void layOut();
     void load();
     void prihvati();
     // The fields as an entry; a field that holds no number or no date is
@@ -80,6 +98,8 @@ private:
     int m_godina = 0;
     double m_snizenaStopa = 0;
     double m_opcaStopa = 0;
+    QList<RateFields> m_rateFields;
+    QList<QLineEdit *> m_middleRateFields; // of the rates between, in the order typed
 };
 
 } // namespace velto::books

@@ -1,10 +1,15 @@
 #include "books/incominginvoices.h"
 
 #include "core/money.h"
+#include "core/numberformat.h"
+#include "db/catalog.h"
 #include "db/croatian.h"
 #include "db/database.h"
 #include "db/error.h"
+#include "db/transaction.h"
 #include "db/values.h"
+
+#include <QSet>
 
 namespace velto::books {
 
@@ -30,6 +35,15 @@ double StopaPorezaPoRedu(db::Database &db, int position)
     }
 }
 
+QList<double> StopePoreza(db::Database &db)
+{
+    QList<double> stope;
+    QSqlQuery rates = db.exec(QStringLiteral("SELECT DISTINCT STOPA FROM GRUPE_POREZA WHERE STOPA <> 0 ORDER BY STOPA"));
+    while (rates.next())
+        stope << rates.value(0).toDouble();
+    return stope;
+}
+
 int NoviRbrKnjigeUra(db::Database &db, int ura, int godina)
 {
     return db.scalar(
@@ -50,12 +64,51 @@ QVariant supplierByName(db::Database &db, const QString &naziv)
 
 } // namespace
 
-std::optional<int> generalRateColumns(double stopa)
+namespace {
+
+const int bookRates[] = { 5, 10, 13, 22, 23, 25 };
+const QString bookTable = QStringLiteral("KNJIGE_ULAZNIH_RACUNA");
+
+QStringList columnsOfRate(int rate)
 {
-    for (int rate : { 22, 23, 25 })
+    QStringList columns;
+    for (const char *column : { "Osnovica", "PretporezUkupno", "PretporezOdbiti", "PretporezNeOdbiti" })
+        columns << QLatin1String(column) + QString::number(rate);
+    return columns;
+}
+
+bool anyAmount(const PorezPoStopi &s)
+{
+    return !core::sameAmount(s.osnovica, 0) || !core::sameAmount(s.pretporezUkupno, 0)
+        || !core::sameAmount(s.pretporezOdbiti, 0) || !core::sameAmount(s.pretporezNeOdbiti, 0);
+}
+
+} // namespace
+
+std::optional<int> rateColumns(double stopa)
+{
+    for (int rate : bookRates)
         if (core::samePrice(stopa, rate))
             return rate;
     return std::nullopt;
+}
+
+void DopuniStupceKnjigeUlaznihRacuna(db::Database &db)
+{
+    QSet<QString> present;
+    for (const db::CatalogColumn &column : db::columnsOf(db, bookTable))
+        present.insert(column.name.toLower());
+    QStringList missing;
+    for (int rate : bookRates)
+        for (const QString &column : columnsOfRate(rate))
+            if (!present.contains(column.toLower()))
+                missing << column;
+    if (missing.isEmpty())
+        return;
+    db::Transaction transaction(db);
+    for (const QString &column : missing)
+        db.exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 REAL DEFAULT 0").arg(bookTable, column));
+    transaction.commit();
 }
 
 std::optional<OdbijeniUlazniRacun> ProvjeriUlazniRacun(db::Database &db, const UlazniRacun &racun)
@@ -77,15 +130,19 @@ void UpisiUlazniRacun(db::Database &db, const UlazniRacun &r)
     if (dobavljac.isNull())
         throw Error(QStringLiteral("Nije izabran dobavljač !"));
     QString columns = QStringLiteral("URA, GODINA, \"Redni broj\", \"Račun broj\", \"Račun datum\", "
-                                     "\"Šifra dobavljača\", \"Tip računa\", Osnovica0, Osnovica10, PretporezUkupno10, "
-                                     "PretporezOdbiti10, PretporezNeOdbiti10");
+                                     "\"Šifra dobavljača\", \"Tip računa\", Osnovica0");
     QVariantList values { r.ura, r.godina, r.redniBroj, r.brojRacuna, db::isoDate(r.datum), dobavljac, r.tipRacuna,
-        r.osnovica0, r.osnovica10, r.pretporezUkupno10, r.pretporezOdbiti10, r.pretporezNeOdbiti10 };
-    // Amounts at another general rate have no columns: only the total
-    // keeps them.
-    if (const std::optional<int> rate = generalRateColumns(r.opcaStopa)) {
-        columns += QStringLiteral(", Osnovica%1, PretporezUkupno%1, PretporezOdbiti%1, PretporezNeOdbiti%1").arg(*rate);
-        values << r.osnovicaOpca << r.pretporezUkupnoOpca << r.pretporezOdbitiOpca << r.pretporezNeOdbitiOpca;
+        r.osnovica0 };
+    for (const PorezPoStopi &s : r.poStopama) {
+        if (!anyAmount(s))
+            continue;
+        const std::optional<int> rate = rateColumns(s.stopa);
+        if (!rate)
+            throw Error(QStringLiteral("Knjiga ulaznih računa nema stupce za stopu poreza %1%: račun se ne može "
+                                       "upisati.")
+                            .arg(core::formatNumber(s.stopa, {})));
+        columns += QStringLiteral(", ") + columnsOfRate(*rate).join(u", ");
+        values << s.osnovica << s.pretporezUkupno << s.pretporezOdbiti << s.pretporezNeOdbiti;
     }
     columns += QStringLiteral(", \"Iznos računa sa porezom\", \"Dospijeće\"");
     values << r.ukupno << db::isoDate(r.dospijece);

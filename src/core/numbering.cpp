@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <limits>
+
 namespace velto::core {
 
 namespace {
@@ -62,16 +64,19 @@ int NoviBroj(db::Database &db, Dokument document, int skladiste, int godina)
 
 int NoviBrojPrimke(db::Database &db, int skladiste, int godina, int tipPrimke)
 {
-    const QVariant last = highest(db, "PRIMKE", "\"BROJ PRIMKE\"", skladiste, godina,
-                                  QStringLiteral(" AND TIP_PRIMKE = ?"), {tipPrimke});
-    if (!last.isNull())
-        return last.toInt() + 1;
-    switch (tipPrimke) {
-    case 1: return 1;
-    case 2: return 100001;
-    case 3: return 200001;
-    }
-    throw Error(QStringLiteral("Tip primke %1 nije očekivan. Greška kod dodjele novog broja primke.").arg(tipPrimke));
+    constexpr qint64 rangeSize = 100000;
+    const qint64 first = (qint64(tipPrimke) - 1) * rangeSize + 1;
+    const qint64 last = first + rangeSize - 1;
+    if (tipPrimke < 1 || last > std::numeric_limits<int>::max())
+        throw Error(
+            QStringLiteral("Tip primke %1 nije očekivan. Greška kod dodjele novog broja primke.").arg(tipPrimke));
+    // The range is the type's, and all the notes share one key: a note
+    // numbered outside its type's range (typed by hand, or brought from
+    // elsewhere) neither draws its type into another range nor has its
+    // number given again.
+    return nextAfter(highest(db, "PRIMKE", "\"BROJ PRIMKE\"", skladiste, godina,
+                         QStringLiteral(" AND \"BROJ PRIMKE\" BETWEEN ? AND ?"), {int(first), int(last)}),
+                     int(first));
 }
 
 int NoviBrojPredracuna(db::Database &db, int skladiste, int godina, int knjiga)

@@ -33,8 +33,12 @@ enum class Dokument {
 
 int NoviBroj(db::Database &db, Dokument document, int skladiste, int godina);
 
-// Receiving notes count per type: 1 entered by hand from 1, 2 made by other
-// postings from 100001, 3 finished products from 200001.
+// Receiving notes count per type, each type in a range of 100000 numbers
+// of its own: 1 entered by hand from 1, 2 made by other postings from
+// 100001, 3 finished products from 200001, and any further type (a note
+// brought from elsewhere) on in the same steps, 7 from 600001. The next
+// number follows the highest of the range, whatever the type of the note
+// that holds it. A type below 1 throws velto::Error.
 int NoviBrojPrimke(db::Database &db, int skladiste, int godina, int tipPrimke);
 
 // Pro-forma invoices count per book of outgoing invoices.

@@ -329,14 +329,27 @@ void HeaderCostsDialog::accept()
                               .arg(currencyCombo->currentText(), rateDateEdit->text()));
         return;
     }
-    const HeaderAmounts typed{core::readNumber(invoiceEdit->text()), core::readNumber(discountEdit->text()),
-                              core::readNumber(customsEdit->text()), core::readNumber(forwardingEdit->text()),
-                              core::readNumber(otherCostsEdit->text())};
-    if (typed.fakturna.value_or(0) == 0) {
-        // The window's percentages no longer stand for what was typed.
-        if (!typed.fakturna)
-            m_window.troskovi.CARINA_POSTO = m_window.troskovi.SPEDICIJA_POSTO
-                = m_window.troskovi.ZAVISNI_TROSAK_POSTO = 0;
+    HeaderAmounts typed;
+    const struct
+    {
+        QLineEdit *box;
+        const char *caption;
+        double &amount;
+    } boxes[] = {{invoiceEdit, "Fakturna vrijednost", typed.fakturna},
+                 {discountEdit, "Rabat iznos", typed.rabat},
+                 {customsEdit, "Carina iznos", typed.carina},
+                 {forwardingEdit, "Špedicija iznos", typed.spedicija},
+                 {otherCostsEdit, "Zavisni troškovi", typed.zavisni}};
+    for (const auto &b : boxes) {
+        try {
+            b.amount = amountOfBox(b.box->text(), QString::fromUtf8(b.caption));
+        } catch (const Error &e) {
+            kit::showError(this, e);
+            b.box->setFocus();
+            return;
+        }
+    }
+    if (typed.fakturna == 0) {
         kit::inform(this, QStringLiteral("Fakturna vrijednost nesmije biti nula !"));
         invoiceEdit->setFocus();
         return;

@@ -37,19 +37,19 @@ IncomingInvoiceHandover pripremiPrijenosUKnjiguURA(
                                               "WHERE S.SKLADISTE = ? AND S.GODINA = ? AND S.BROJ_PRIMKE = ? "
                                               "AND S.TIP_STAVKE = 'ART' GROUP BY G.STOPA"),
         note);
-    std::map<int, std::pair<double, double>> general; // rate: base, tax
     while (byRate.next()) {
         const double stopa = byRate.value(0).toDouble();
         const double osnovica = byRate.value(1).toDouble();
-        const double porez = stopa / 100 * osnovica;
         if (core::samePrice(stopa, 0)) {
             h.osnovica0 += osnovica;
-        } else if (core::samePrice(stopa, 10)) {
-            h.osnovica10 += osnovica;
-            h.pretporez10 += porez;
-        } else if (const std::optional<int> rate = books::generalRateColumns(stopa)) {
-            general[*rate].first += osnovica;
-            general[*rate].second += porez;
+        } else if (const std::optional<int> rate = books::rateColumns(stopa)) {
+            h.poStopama[*rate].first += osnovica;
+            h.poStopama[*rate].second += stopa / 100 * osnovica;
+        } else {
+            // Left out, the invoice would reach the book short of its tax.
+            throw Error(QStringLiteral("Knjiga ulaznih računa nema stupce za stopu poreza %1%: primka se ne može "
+                                       "prenijeti u knjigu ulaznih računa.")
+                            .arg(core::formatNumber(stopa, {})));
         }
         h.ukupno += (1 + stopa / 100) * osnovica;
     }
@@ -63,11 +63,6 @@ IncomingInvoiceHandover pripremiPrijenosUKnjiguURA(
         h.ukupno += packaging.toDouble();
     }
 
-    h.opcaStopa = books::StopaPorezaPoRedu(db, 2);
-    if (const std::optional<int> rate = books::generalRateColumns(h.opcaStopa)) {
-        h.osnovicaOpca = general[*rate].first;
-        h.pretporezOpca = general[*rate].second;
-    }
     return h;
 }
 
@@ -96,17 +91,25 @@ void PrenesiUKnjiguURA(
     // with the decimal comma as any number the user reads.
     auto whole = [](double value) { return core::formatNumber(value, {}); };
     entry.osnovica0Edit->setText(whole(h.osnovica0));
-    entry.osnovica10Edit->setText(whole(h.osnovica10));
-    entry.pretporezUkupno10Edit->setText(whole(h.pretporez10));
-    entry.pretporezOdbiti10Edit->setText(whole(h.pretporez10));
-    entry.pretporezNeOdbiti10Edit->setText(core::formatNumber(0, formatBrojeva));
-    // At a general rate the book has no columns for, the window keeps its
-    // zeros.
-    if (books::generalRateColumns(h.opcaStopa)) {
-        entry.osnovica23Edit->setText(whole(h.osnovicaOpca));
-        entry.pretporezUkupno23Edit->setText(whole(h.pretporezOpca));
-        entry.pretporezOdbiti23Edit->setText(whole(h.pretporezOpca));
-        entry.pretporezNeOdbiti23Edit->setText(core::formatNumber(0, formatBrojeva));
+    std::map<int, std::pair<double, double>> unfilled = h.poStopama;
+    for (const books::IncomingInvoiceEntryWindow::RateFields &f : entry.rateFields()) {
+        const std::optional<int> rate = books::rateColumns(f.stopa);
+        const std::pair<double, double> sums = rate ? unfilled[*rate] : std::pair { 0.0, 0.0 };
+        if (rate)
+            unfilled.erase(*rate);
+        f.osnovica->setText(whole(sums.first));
+        f.pretporezUkupno->setText(whole(sums.second));
+        f.pretporezOdbiti->setText(whole(sums.second));
+        f.pretporezNeOdbiti->setText(core::formatNumber(0, formatBrojeva));
+    }
+    // A group whose rate changed since the sums were made leaves a rate
+    // without a field; its amounts are not to be lost unseen.
+    if (!unfilled.empty()) {
+        kit::showError(parent,
+            Error(QStringLiteral("Upis ulaznog računa nema polja za stopu poreza %1%: primka se ne može prenijeti "
+                                 "u knjigu ulaznih računa.")
+                      .arg(unfilled.begin()->first)));
+        return;
     }
     entry.ukupnoEdit->setText(whole(h.ukupno));
     entry.exec();

@@ -3,6 +3,9 @@
 #include <QDate>
 #include <QString>
 
+#include <map>
+#include <utility>
+
 class QWidget;
 
 namespace velto::db {
@@ -25,24 +28,19 @@ struct IncomingInvoiceHandover
     int redniBroj = 0; // the next ordinal of the book in the year
     QDate dospijece; // the document's date plus the supplier's delay
     double osnovica0 = 0; // articles at 0 % and all packaging
-    double osnovica10 = 0;
-    double pretporez10 = 0;
-    // The general rate in force (the highest rate of the tax groups) and
-    // the sums of the articles at it, when the book has columns for it (22,
-    // 23 or 25 %); zero otherwise.
-    double opcaStopa = 0;
-    double osnovicaOpca = 0;
-    double pretporezOpca = 0;
-    // Every article item with a tax group counts here, also at a rate that
-    // has no base of its own; services count nowhere.
+    // The base and the input tax at each rate above 0 the note's articles
+    // have, by the rate in percent.
+    std::map<int, std::pair<double, double>> poStopama;
+    // Every article item with a tax group counts here; services count
+    // nowhere.
     double ukupno = 0;
 };
 
 // The hand-over of the posted note brojPrimke of the warehouse and year.
 // Article items count by the rate of their article's current tax group;
 // an item whose article or group is gone counts nowhere. A supplier that
-// does not exist throws velto::Error; a supplier without a delay counts as
-// 0 days.
+// does not exist and an article at a rate the book has no columns for
+// throw velto::Error; a supplier without a delay counts as 0 days.
 IncomingInvoiceHandover pripremiPrijenosUKnjiguURA(
     db::Database &db, int skladiste, int godina, int brojPrimke, int sifraDobavljaca, const QDate &datumDokumenta);
 

@@ -4,6 +4,8 @@
 #include "db/database.h"
 #include "db/values.h"
 
+#include <QSqlQuery>
+
 namespace velto::stock {
 
 namespace {
@@ -114,6 +116,14 @@ int KnjiziPrimkuUKnjiguVeleprodaje(db::Database &db, int skladiste, int godina, 
                                    const QDate &datum, const QString &dobavljac, int multiuser)
 {
     return core::postingStep(QStringLiteral("Greška kod knjiženja u trgovačku knjigu veleprodaje"), [&] {
+        // An item without a value would leave the row short of it.
+        QSqlQuery bezVrijednosti =
+            db.exec(QStringLiteral("SELECT COUNT(*), MIN(SIFRA) FROM STAVKE_PRIMKE_PRIVREMENO "
+                                   "WHERE Multiuser_sifra = ? AND TIP_STAVKE = 'ART' AND VRIJEDNOST IS NULL"),
+                { multiuser });
+        if (bezVrijednosti.next() && bezVrijednosti.value(0).toInt() > 0)
+            throw Error(QStringLiteral("Stavka primke s artiklom šifre %1 nema vrijednosti.")
+                            .arg(bezVrijednosti.value(1).toString()));
         const double vrijednost =
             db.scalar(QStringLiteral("SELECT COALESCE(SUM(VRIJEDNOST), 0) FROM STAVKE_PRIMKE_PRIVREMENO "
                                      "WHERE Multiuser_sifra = ? AND TIP_STAVKE = 'ART'"),

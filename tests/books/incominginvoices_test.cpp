@@ -133,8 +133,8 @@ TEST_F(IncomingInvoices, PrihvatiSavesTheEntryUnderTheColumnsOfTheGeneralRate)
     const struct
     {
         double generalRate;
-        const char *columns; // where the general rate's base goes; none for a rate without columns
-    } cases[] = { { 25, "25" }, { 23, "23" }, { 22, "22" }, { 24, nullptr } };
+        const char *columns; // where the general rate's base goes
+    } cases[] = { { 25, "25" }, { 23, "23" }, { 22, "22" } };
     const int agro = partner("Agro", true);
     for (const auto &c : cases) {
         SCOPED_TRACE(c.generalRate);
@@ -181,10 +181,10 @@ TEST_F(IncomingInvoices, PrihvatiSavesTheEntryUnderTheColumnsOfTheGeneralRate)
         EXPECT_DOUBLE_EQ(row.value(6).toDouble(), 20);
         EXPECT_DOUBLE_EQ(row.value(7).toDouble(), 15);
         EXPECT_DOUBLE_EQ(row.value(8).toDouble(), 5);
-        EXPECT_DOUBLE_EQ(row.value(9).toDouble(), c.columns ? 300 : 0);
+        EXPECT_DOUBLE_EQ(row.value(9).toDouble(), 300);
         EXPECT_DOUBLE_EQ(row.value(10).toDouble(), 1595.5);
         EXPECT_EQ(row.value(11).toString(), QStringLiteral("2024-02-09"));
-        if (c.columns) {
+        {
             QSqlQuery general = db().exec(
                 QStringLiteral("SELECT Osnovica%1, PretporezUkupno%1, PretporezOdbiti%1, PretporezNeOdbiti%1 "
                                "FROM KNJIGE_ULAZNIH_RACUNA WHERE URA = 2")
@@ -196,6 +196,74 @@ TEST_F(IncomingInvoices, PrihvatiSavesTheEntryUnderTheColumnsOfTheGeneralRate)
             EXPECT_DOUBLE_EQ(general.value(3).toDouble(), 5);
         }
     }
+}
+
+// Every rate of the company has its fields, the rates between the reduced
+// and the general one under their own numbers; an amount at a rate the book
+// has no columns for is refused, not left out.
+TEST_F(IncomingInvoices, EveryRateHasItsFieldsAndARateWithoutColumnsIsRefused)
+{
+    taxGroup("Niža", 5);
+    taxGroup("Srednja", 13);
+    taxGroup("Stara", 18);
+    const int agro = partner("Agro", true);
+    books::IncomingInvoiceEntryWindow window(db(), formatIznosa);
+    QList<double> rates;
+    for (const auto &f : window.rateFields())
+        rates << f.stopa;
+    EXPECT_EQ(rates, (QList<double> { 5, 13, 18, 25 }));
+    EXPECT_EQ(test::child<QLabel>(&window, QStringLiteral("LabelOsnovica13"))->text(), QStringLiteral("Osnovica 13%"));
+    EXPECT_EQ(test::child<QGroupBox>(&window, QStringLiteral("Frame18"))->title(), QStringLiteral("Pretporez 18%"));
+    EXPECT_EQ(window.osnovica10Label->text(), QStringLiteral("Osnovica 5%"));
+
+    window.setGodina(godinaKnjige);
+    window.rbrEdit->setText(QStringLiteral("1"));
+    window.brojEdit->setText(QStringLiteral("R-1"));
+    window.supplierCombo->setShownText(QStringLiteral("Agro"));
+    window.osnovica10Edit->setText(QStringLiteral("100"));
+    window.pretporezUkupno10Edit->setText(QStringLiteral("5"));
+    test::child<QLineEdit>(&window, QStringLiteral("TextOsnovica13"))->setText(QStringLiteral("200"));
+    test::child<QLineEdit>(&window, QStringLiteral("TextPretporezOdbiti13"))->setText(QStringLiteral("26"));
+    test::child<QLineEdit>(&window, QStringLiteral("TextOsnovica18"))->setText(QStringLiteral("50"));
+    show(window);
+    QString message;
+    test::answerMessage(QStringLiteral("U redu"), &message);
+    window.acceptButton->click();
+    EXPECT_EQ(message, QStringLiteral("Velto|Knjiga ulaznih računa nema stupce za stopu poreza 18%: račun se ne može "
+                                      "upisati."));
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(entries(), 0);
+
+    test::child<QLineEdit>(&window, QStringLiteral("TextOsnovica18"))->setText(QStringLiteral("0"));
+    window.acceptButton->click();
+    EXPECT_EQ(window.result(), QDialog::Accepted);
+    QSqlQuery row = db().exec(QStringLiteral("SELECT Osnovica5, PretporezUkupno5, Osnovica13, PretporezOdbiti13, "
+                                             "Osnovica10, \"Šifra dobavljača\" FROM KNJIGE_ULAZNIH_RACUNA"));
+    ASSERT_TRUE(row.next());
+    EXPECT_DOUBLE_EQ(row.value(0).toDouble(), 100);
+    EXPECT_DOUBLE_EQ(row.value(1).toDouble(), 5);
+    EXPECT_DOUBLE_EQ(row.value(2).toDouble(), 200);
+    EXPECT_DOUBLE_EQ(row.value(3).toDouble(), 26);
+    EXPECT_DOUBLE_EQ(row.value(4).toDouble(), 0);
+    EXPECT_EQ(row.value(5).toInt(), agro);
+}
+
+// A company made before the book had the columns of every rate gets them,
+// empty, when it is opened; its entries stay as they were.
+TEST_F(IncomingInvoices, AnOlderCompanyGetsTheColumnsOfEveryRate)
+{
+    db().exec(QStringLiteral("INSERT INTO KNJIGE_ULAZNIH_RACUNA (URA, GODINA, \"Redni broj\", Osnovica25) "
+                             "VALUES (1, ?, 1, 80)"),
+        { godinaKnjige });
+    for (const char *column : { "Osnovica5", "PretporezUkupno5", "PretporezOdbiti5", "PretporezNeOdbiti5",
+             "Osnovica13", "PretporezUkupno13", "PretporezOdbiti13", "PretporezNeOdbiti13" })
+        db().exec(QStringLiteral("ALTER TABLE KNJIGE_ULAZNIH_RACUNA DROP COLUMN %1").arg(QLatin1String(column)));
+    books::DopuniStupceKnjigeUlaznihRacuna(db());
+    books::DopuniStupceKnjigeUlaznihRacuna(db()); // a second opening finds nothing to add
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT Osnovica25 + Osnovica5 + PretporezNeOdbiti13 "
+                                         "FROM KNJIGE_ULAZNIH_RACUNA"))
+                  .toDouble(),
+        80);
 }
 
 // A refused entry keeps the window open with the focus in the field to

@@ -84,7 +84,8 @@ TEST_F(Numbering, ReceivingNotesCountPerType)
     EXPECT_EQ(core::NoviBrojPrimke(company.db(), 1, 2026, 1), 1);
     EXPECT_EQ(core::NoviBrojPrimke(company.db(), 1, 2026, 2), 100001);
     EXPECT_EQ(core::NoviBrojPrimke(company.db(), 1, 2026, 3), 200001);
-    EXPECT_THROW(core::NoviBrojPrimke(company.db(), 1, 2026, 4), Error);
+    EXPECT_EQ(core::NoviBrojPrimke(company.db(), 1, 2026, 7), 600001);
+    EXPECT_THROW(core::NoviBrojPrimke(company.db(), 1, 2026, 0), Error);
 
     add("PRIMKE", "\"BROJ PRIMKE\"", 1, 2026, 7, QStringLiteral("TIP_PRIMKE"), {1});
     add("PRIMKE", "\"BROJ PRIMKE\"", 1, 2026, 100001, QStringLiteral("TIP_PRIMKE"), {2});
@@ -93,6 +94,14 @@ TEST_F(Numbering, ReceivingNotesCountPerType)
     EXPECT_EQ(core::NoviBrojPrimke(company.db(), 1, 2026, 2), 100002);
     EXPECT_EQ(core::NoviBrojPrimke(company.db(), 1, 2026, 3), 200001);
     EXPECT_EQ(core::NoviBrojPrimke(company.db(), 2, 2026, 1), 31);
+
+    // A note numbered in another type's range neither takes its type's
+    // numbering there nor has its number given again.
+    add("PRIMKE", "\"BROJ PRIMKE\"", 1, 2026, 9, QStringLiteral("TIP_PRIMKE"), {7});
+    add("PRIMKE", "\"BROJ PRIMKE\"", 1, 2026, 150000, QStringLiteral("TIP_PRIMKE"), {1});
+    EXPECT_EQ(core::NoviBrojPrimke(company.db(), 1, 2026, 7), 600001);
+    EXPECT_EQ(core::NoviBrojPrimke(company.db(), 1, 2026, 1), 10);
+    EXPECT_EQ(core::NoviBrojPrimke(company.db(), 1, 2026, 2), 150001);
 }
 
 TEST_F(Numbering, ProFormasAndOfficeDocumentsCountPerBookAndType)

@@ -50,6 +50,9 @@ TEST_F(HeaderCosts, AcceptingHandsAmountsAndPercentagesToTheWindow)
         {{"1000", "100", "45", "18", "9"}, 10, 5, 2, 1},
         {{"1.250,50", "0", "0", "0", "0"}, 0, 0, 0, 0},
         {{"200", "200", "10", "10", "10"}, 100, 0, 0, 0},
+        // An empty box is 0 and leaves the other costs as typed.
+        {{"1000", "100", "", "18", "9"}, 10, 0, 2, 1},
+        {{"1000", "", " ", "", "50"}, 0, 0, 0, 5},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.amounts[0]);
@@ -64,6 +67,7 @@ TEST_F(HeaderCosts, AcceptingHandsAmountsAndPercentagesToTheWindow)
         const core::HeaderCosts &t = window->troskovi;
         EXPECT_DOUBLE_EQ(t.FAKTURNA_VRIJEDNOST, *core::readNumber(QString::fromUtf8(c.amounts[0])));
         EXPECT_DOUBLE_EQ(t.ZAVISNI_TROSAK_IZNOS, *core::readNumber(QString::fromUtf8(c.amounts[4])));
+        EXPECT_DOUBLE_EQ(t.CARINA_IZNOS, core::readNumber(QString::fromUtf8(c.amounts[2])).value_or(0));
         EXPECT_NEAR(t.RABAT_POSTO, c.rabat, 1e-9);
         EXPECT_NEAR(t.CARINA_POSTO, c.carina, 1e-9);
         EXPECT_NEAR(t.SPEDICIJA_POSTO, c.spedicija, 1e-9);
@@ -98,14 +102,24 @@ TEST_F(HeaderCosts, RefusalsAndClosingWriteNothing)
     EXPECT_DOUBLE_EQ(window->troskovi.CARINA_POSTO, 4);
     EXPECT_EQ(window->SifraValute, 1);
 
-    // An empty invoice value is refused too, and the cost percentages no
-    // longer stand.
+    // An empty invoice value is 0, refused as 0 is.
     HeaderCostsDialog dialog(*window);
+    dialog.show();
     type(dialog.invoiceEdit, "");
     EXPECT_EQ(test::messageOf([&] { dialog.acceptButton->click(); }),
               QStringLiteral("Fakturna vrijednost nesmije biti nula !"));
-    EXPECT_DOUBLE_EQ(window->troskovi.CARINA_POSTO, 0);
+    EXPECT_DOUBLE_EQ(window->troskovi.CARINA_POSTO, 4);
     EXPECT_DOUBLE_EQ(window->troskovi.FAKTURNA_VRIJEDNOST, 500);
+
+    // A box that holds no number is named, and gets the focus back.
+    type(dialog.invoiceEdit, "1000");
+    type(dialog.forwardingEdit, "-");
+    EXPECT_EQ(test::messageOf([&] { dialog.acceptButton->click(); }),
+              QStringLiteral("Nije ispravno upisan broj u polju \"Špedicija iznos\"."));
+    EXPECT_EQ(dialog.focusWidget(), dialog.forwardingEdit);
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    EXPECT_DOUBLE_EQ(window->troskovi.FAKTURNA_VRIJEDNOST, 500);
+    EXPECT_DOUBLE_EQ(window->troskovi.CARINA_POSTO, 4);
 }
 
 TEST_F(HeaderCosts, CurrencyRateAndAmountsInTheCurrency)

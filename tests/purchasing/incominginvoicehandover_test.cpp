@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
@@ -95,9 +96,23 @@ protected:
     int lines = 0;
 };
 
+using RateSums = std::map<int, std::pair<double, double>>; // rate: base, input tax
+
+void expectSums(const RateSums &actual, const RateSums &expected)
+{
+    EXPECT_EQ(actual.size(), expected.size());
+    for (const auto &[rate, sums] : expected) {
+        SCOPED_TRACE(rate);
+        const auto found = actual.find(rate);
+        ASSERT_NE(found, actual.end());
+        EXPECT_NEAR(found->second.first, sums.first, 1e-9);
+        EXPECT_NEAR(found->second.second, sums.second, 1e-9);
+    }
+}
+
 // The note's net invoice values by the rate of each article's tax group:
-// the base at 0 %, at 10 % with its input tax, at the general rate in force
-// with its input tax, and the total with tax.
+// the base at 0 %, the base and input tax at every other rate, and the
+// total with tax.
 TEST_F(Handover, SumsTheNoteByRate)
 {
     struct Line
@@ -106,37 +121,31 @@ TEST_F(Handover, SumsTheNoteByRate)
         double stopa; // of the article's tax group; -1 an article that is gone, -2 a group that is gone
         double netto;
     };
-    struct Expected
-    {
-        double osnovica0, osnovica10, pretporez10, osnovicaOpca, pretporezOpca, ukupno;
-    };
     const struct
     {
         const char *name;
-        double generalRate; // the rate of "PDV", the highest
         std::vector<Line> lines;
-        Expected expected;
+        double osnovica0;
+        RateSums poStopama;
+        double ukupno;
     } cases[] = {
-        { "10 % only", 25, { { "ART", 10, 100 }, { "ART", 10, 50.5 } }, { 0, 150.5, 15.05, 0, 0, 165.55 } },
-        { "23 % and 25 % while 25 % is in force", 25, { { "ART", 23, 100 }, { "ART", 25, 200 } },
-            { 0, 0, 0, 200, 50, 373 } },
-        { "22 % and 23 % while 23 % is in force", 23, { { "ART", 22, 100 }, { "ART", 23, 200 } },
-            { 0, 0, 0, 200, 46, 368 } },
-        { "a general rate without columns leaves the general fields empty", 24, { { "ART", 24, 100 } },
-            { 0, 0, 0, 0, 0, 124 } },
-        { "a rate outside the list counts in the total only", 25, { { "ART", 13, 100 }, { "ART", 0, 40 } },
-            { 40, 0, 0, 0, 0, 153 } },
-        { "packaging, returned packaging included, is untaxed", 25,
-            { { "ART", 25, 100 }, { "AMB", 0, 30 }, { "AMP", 0, -10 } }, { 20, 0, 0, 100, 25, 145 } },
-        { "an article or tax group that is gone counts nowhere", 25,
-            { { "ART", -1, 100 }, { "ART", -2, 70 }, { "ART", 10, 50 } }, { 0, 50, 5, 0, 0, 55 } },
-        { "services count nowhere", 25, { { "USL", 0, 80 }, { "ART", 25, 100 } }, { 0, 0, 0, 100, 25, 125 } },
-        { "an empty note", 25, {}, { 0, 0, 0, 0, 0, 0 } },
+        { "10 % only", { { "ART", 10, 100 }, { "ART", 10, 50.5 } }, 0, { { 10, { 150.5, 15.05 } } }, 165.55 },
+        { "today's 5, 13 and 25 %, each with its base and tax",
+            { { "ART", 5, 17.10 }, { "ART", 13, 74.10 }, { "ART", 25, 102.03 } }, 0,
+            { { 5, { 17.10, 0.855 } }, { 13, { 74.10, 9.633 } }, { 25, { 102.03, 25.5075 } } }, 229.2255 },
+        { "22 % and 23 % beside each other", { { "ART", 22, 100 }, { "ART", 23, 200 } }, 0,
+            { { 22, { 100, 22 } }, { 23, { 200, 46 } } }, 368 },
+        { "packaging, returned packaging included, is untaxed",
+            { { "ART", 25, 100 }, { "AMB", 0, 30 }, { "AMP", 0, -10 }, { "ART", 0, 40 } }, 60,
+            { { 25, { 100, 25 } } }, 185 },
+        { "an article or tax group that is gone counts nowhere",
+            { { "ART", -1, 100 }, { "ART", -2, 70 }, { "ART", 10, 50 } }, 0, { { 10, { 50, 5 } } }, 55 },
+        { "services count nowhere", { { "USL", 0, 80 }, { "ART", 25, 100 } }, 0, { { 25, { 100, 25 } } }, 125 },
+        { "an empty note", {}, 0, {}, 0 },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         db::Transaction work(db());
-        db().exec(QStringLiteral("UPDATE GRUPE_POREZA SET STOPA = ? WHERE SIFRA = ?"), { c.generalRate, test::pdv });
         for (const Line &l : c.lines) {
             int sifra = 0;
             if (QLatin1String(l.tip) != u"ART")
@@ -153,26 +162,24 @@ TEST_F(Handover, SumsTheNoteByRate)
         line("ART", article(group(10)), 1000, prenesenaPrimka + 1);
 
         const purchasing::IncomingInvoiceHandover h = handover();
-        EXPECT_NEAR(h.osnovica0, c.expected.osnovica0, 1e-9);
-        EXPECT_NEAR(h.osnovica10, c.expected.osnovica10, 1e-9);
-        EXPECT_NEAR(h.pretporez10, c.expected.pretporez10, 1e-9);
-        EXPECT_DOUBLE_EQ(h.opcaStopa, c.generalRate);
-        EXPECT_NEAR(h.osnovicaOpca, c.expected.osnovicaOpca, 1e-9);
-        EXPECT_NEAR(h.pretporezOpca, c.expected.pretporezOpca, 1e-9);
-        EXPECT_NEAR(h.ukupno, c.expected.ukupno, 1e-9);
+        EXPECT_NEAR(h.osnovica0, c.osnovica0, 1e-9);
+        expectSums(h.poStopama, c.poStopama);
+        EXPECT_NEAR(h.ukupno, c.ukupno, 1e-9);
     }
 }
 
-// A company whose only taxed group is the general one ("PDV" 25 % of the
-// template) books its goods under the general rate, not in the total only.
-TEST_F(Handover, TheGeneralRateAloneFillsTheGeneralFields)
+// A rate the book has no columns for is refused, not left to the total.
+TEST_F(Handover, RefusesARateTheBookHasNoColumnsFor)
 {
     line("ART", article(test::pdv), 100);
-    const purchasing::IncomingInvoiceHandover h = handover();
-    EXPECT_DOUBLE_EQ(h.opcaStopa, 25);
-    EXPECT_DOUBLE_EQ(h.osnovicaOpca, 100);
-    EXPECT_DOUBLE_EQ(h.pretporezOpca, 25);
-    EXPECT_DOUBLE_EQ(h.ukupno, 125);
+    line("ART", article(group(24)), 100);
+    try {
+        handover();
+        FAIL() << "a rate of 24 % was handed over";
+    } catch (const Error &e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Knjiga ulaznih računa nema stupce za stopu poreza 24%: primka se ne "
+                                              "može prenijeti u knjigu ulaznih računa."));
+    }
 }
 
 // The rate is the article's group's now, not one kept with the item.
@@ -182,8 +189,7 @@ TEST_F(Handover, TakesTheRateOfTheArticlesGroupAtTheHandOver)
     line("ART", article(snizena), 100);
     db().exec(QStringLiteral("UPDATE GRUPE_POREZA SET STOPA = 25 WHERE SIFRA = ?"), { snizena });
     const purchasing::IncomingInvoiceHandover h = handover();
-    EXPECT_DOUBLE_EQ(h.osnovica10, 0);
-    EXPECT_DOUBLE_EQ(h.osnovicaOpca, 100);
+    expectSums(h.poStopama, { { 25, { 100, 25 } } });
     EXPECT_DOUBLE_EQ(h.ukupno, 125);
 }
 
@@ -271,6 +277,51 @@ TEST_F(Handover, OpensTheEntryFilledFromTheNoteAndPrihvatiSavesIt)
     EXPECT_FALSE(row.next());
 }
 
+// Goods at today's three rates: each rate's base and input tax are shown
+// under its own caption and saved under its own columns, so that the book
+// holds all the input tax of the note.
+TEST_F(Handover, EveryRateOfTheNoteReachesTheBook)
+{
+    line("ART", article(group(5)), 17.10);
+    line("ART", article(group(13)), 74.10);
+    line("ART", article(test::pdv), 102.03);
+    std::map<QString, QString> shown;
+    test::whenModalShown([&shown](QWidget *window) {
+        for (QLineEdit *field : window->findChildren<QLineEdit *>())
+            shown[field->objectName()] = field->text();
+        for (QLabel *label : window->findChildren<QLabel *>())
+            shown[label->objectName()] = label->text();
+        test::child<QPushButton>(window, QStringLiteral("Command1"))->click();
+    });
+    purchasing::PrenesiUKnjiguURA(nullptr, db(), note(), prenesenaPrimka, QStringLiteral("#,##0.00"));
+
+    const std::map<QString, QString> expected {
+        { "LabelOsnovica10", "Osnovica 5%" },
+        { "TextOsnovica10", "17,1" },
+        { "TextPretporezUkupno10", "0,855" },
+        { "LabelOsnovica13", "Osnovica 13%" },
+        { "TextOsnovica13", "74,1" },
+        { "TextPretporezUkupno13", "9,633" },
+        { "TextPretporezOdbiti13", "9,633" },
+        { "TextPretporezNeOdbiti13", "0,00" },
+        { "LabelOsnovica23", "Osnovica 25%" },
+        { "TextOsnovica23", "102,03" },
+        { "TextPretporezUkupno23", "25,5075" },
+    };
+    for (const auto &[field, text] : expected)
+        EXPECT_EQ(shown[field], text) << field.toStdString();
+
+    QSqlQuery row = db().exec(QStringLiteral("SELECT Osnovica5, PretporezUkupno5, PretporezOdbiti5, Osnovica13, "
+                                             "PretporezUkupno13, PretporezOdbiti13, Osnovica25, PretporezUkupno25, "
+                                             "Osnovica10, PretporezUkupno10, "
+                                             "PretporezUkupno5 + PretporezUkupno13 + PretporezUkupno25, "
+                                             "\"Iznos računa sa porezom\" FROM KNJIGE_ULAZNIH_RACUNA"));
+    ASSERT_TRUE(row.next());
+    const double stored[] = { 17.10, 0.855, 0.855, 74.10, 9.633, 9.633, 102.03, 25.5075, 0, 0, 35.9955, 229.2255 };
+    for (int column = 0; column < 12; ++column)
+        EXPECT_NEAR(row.value(column).toDouble(), stored[column], 1e-9) << column;
+}
+
 TEST_F(Handover, OdustaniSavesNothingAndAFailureOpensNoEntry)
 {
     line("ART", article(test::pdv), 100);
@@ -290,6 +341,15 @@ TEST_F(Handover, OdustaniSavesNothingAndAFailureOpensNoEntry)
     test::answerMessage(QStringLiteral("U redu"), &message);
     purchasing::PrenesiUKnjiguURA(nullptr, db(), unknown, prenesenaPrimka, QStringLiteral("#,##0.00"));
     EXPECT_EQ(message, QStringLiteral("Velto|Dobavljač primke ne postoji u partnerima."));
+    EXPECT_EQ(entries(), 0);
+
+    // A rate the book cannot hold: the message, and no entry window.
+    line("ART", article(group(24)), 100);
+    opened = false;
+    test::answerMessage(QStringLiteral("U redu"), &message);
+    purchasing::PrenesiUKnjiguURA(nullptr, db(), note(), prenesenaPrimka, QStringLiteral("#,##0.00"));
+    EXPECT_TRUE(message.contains(QStringLiteral("stopu poreza 24%")));
+    EXPECT_FALSE(opened);
     EXPECT_EQ(entries(), 0);
 }
 

@@ -1,3 +1,4 @@
+#include "core/numbering.h"
 #include "core/postingerror.h"
 #include "db/transaction.h"
 #include "pos/lineentry.h"
@@ -132,6 +133,20 @@ TEST_P(ReceivingNoteCancellation, PostsTheNoteInMinusUnderTheNextNumber)
     // The cancellation cancelled again posts the goods in plus.
     EXPECT_EQ(cancel(3), 4);
     EXPECT_NEAR(lotQuantity(metoda() == stock::metodaFifo ? 4 : 0, a.secer), 5, 1e-9);
+    expectConsistent();
+}
+
+// The cancellation of a note of a type beyond the usual three (one brought
+// from elsewhere) is numbered in that type's own range, clear of the next
+// ordinary note.
+TEST_P(ReceivingNoteCancellation, NumbersTheCancellationInItsOwnTypesRange)
+{
+    db().exec(QStringLiteral("UPDATE PRIMKE SET TIP_PRIMKE = 7 WHERE \"BROJ PRIMKE\" = 2"));
+    const int storno = cancel(2);
+    EXPECT_EQ(storno, 600001);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT TIP_PRIMKE FROM PRIMKE WHERE \"BROJ PRIMKE\" = ?"), {storno}).toInt(),
+              7);
+    EXPECT_EQ(core::NoviBrojPrimke(db(), lotWarehouse, lotYear, 1), 3);
     expectConsistent();
 }
 

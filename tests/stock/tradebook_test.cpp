@@ -127,6 +127,34 @@ TEST_F(TradeBook, AReceivingNoteCountsTheSellingValueOfItsArticlesOnly)
     EXPECT_EQ(row.value(6).toDouble(), 160);
 }
 
+// An article item without a value fails the row instead of leaving it
+// short; packaging without one does not count anyway.
+TEST_F(TradeBook, AReceivingNoteItemWithoutAValueFailsTheRow)
+{
+    append(1, 10, 0);
+    auto item = [&](const char *tip, int sifra, const QVariant &vrijednost) {
+        test::insertRow(db(), QStringLiteral("STAVKE_PRIMKE_PRIVREMENO"),
+            { { QStringLiteral("SKLADISTE"), 1 }, { QStringLiteral("GODINA"), bookYear },
+                { QStringLiteral("BROJ_PRIMKE"), 4 }, { QStringLiteral("Multiuser_sifra"), 7 },
+                { QStringLiteral("TIP_STAVKE"), QString::fromLatin1(tip) }, { QStringLiteral("SIFRA"), sifra },
+                { QStringLiteral("VRIJEDNOST"), vrijednost } });
+    };
+    item("ART", 1, 100);
+    item("AMB", 3, QVariant(QMetaType::fromType<double>()));
+    EXPECT_NO_THROW(stock::KnjiziPrimkuUKnjiguVeleprodaje(db(), 1, bookYear, 4, QDate(bookYear, 5, 2), QString(), 7));
+    db().exec(QStringLiteral("DELETE FROM TRGOVACKA_KNJIGA_VELEPRODAJE WHERE RBR = 2"));
+
+    item("ART", 2, QVariant(QMetaType::fromType<double>()));
+    try {
+        stock::KnjiziPrimkuUKnjiguVeleprodaje(db(), 1, bookYear, 4, QDate(bookYear, 5, 2), QString(), 7);
+        FAIL() << "the row was written without the item's value";
+    } catch (const core::PostingError &e) {
+        EXPECT_EQ(e.step(), QStringLiteral("Greška kod knjiženja u trgovačku knjigu veleprodaje"));
+        EXPECT_EQ(e.message(), QStringLiteral("Stavka primke s artiklom šifre 2 nema vrijednosti."));
+    }
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM TRGOVACKA_KNJIGA_VELEPRODAJE")).toInt(), 1);
+}
+
 // The article card and the check against the lots: a receipt, a sale and a
 // price change of one article, and then a lot that no document explains.
 class StockCheck : public ::testing::Test

@@ -35,6 +35,17 @@ CREATE TABLE KNJIGE_ULAZNIH_RACUNA (
     PretporezNeOdbiti25         REAL DEFAULT 0,
     "Iznos računa sa porezom"   REAL DEFAULT 0,
     "Dospijeće"                 TEXT,
+    -- The rates of 2013 onwards, added after the older ones and kept
+    -- last, so that a company brought into line has them where a new one
+    -- does.
+    Osnovica5                   REAL DEFAULT 0,
+    PretporezUkupno5            REAL DEFAULT 0,
+    PretporezOdbiti5            REAL DEFAULT 0,
+    PretporezNeOdbiti5          REAL DEFAULT 0,
+    Osnovica13                  REAL DEFAULT 0,
+    PretporezUkupno13           REAL DEFAULT 0,
+    PretporezOdbiti13           REAL DEFAULT 0,
+    PretporezNeOdbiti13         REAL DEFAULT 0,
     PRIMARY KEY (URA, GODINA, "Redni broj")
 );
 -- Open invoices of a supplier.
