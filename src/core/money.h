@@ -5,15 +5,23 @@
 namespace velto::core {
 
 // Rounds half away from zero to the given decimals, as a cashier would:
-// 0.125 gives 0.13 even though its binary value lies a hair below.
+// 1.005 gives 1.01 even though its binary value lies a hair below.
 double roundTo(double value, int decimals);
+
+// Rounds an exact half to the even digit, as the checks of payments do:
+// 0.125 gives 0.12, 0.135 gives 0.14.
+double roundToEven(double value, int decimals);
 
 // Prices and quantities are equal when they agree to 10 decimals.
 inline double round10(double value) { return roundTo(value, 10); }
 bool samePrice(double a, double b);
 
-// Payments are compared with totals in cents.
+// Amounts in cents as they are shown.
 inline double round2(double value) { return roundTo(value, 2); }
 bool sameAmount(double a, double b);
+
+// Payments are checked against totals in cents, a half cent going to the
+// even one.
+inline double roundToEvenCent(double value) { return roundToEven(value, 2); }
 
 } // namespace velto::core

@@ -62,7 +62,7 @@ QVariant ArticleSearchList::boundValue() const
 void ArticleSearchList::setBoundValue(const QVariant &sifra)
 {
     int found = -1;
-    for (int row = 0; m_model && m_bound >= 0 && row < m_model->rowCount(); ++row)
+    for (int row = 0; !sifra.isNull() && m_model && m_bound >= 0 && row < m_model->rowCount(); ++row)
         if (m_model->data(m_model->index(row, m_bound)).toInt() == sifra.toInt()) {
             found = row;
             break;

@@ -29,8 +29,8 @@ public:
     int currentRow() const;
     // SIFRA of the chosen row; null when none is chosen.
     QVariant boundValue() const;
-    // Chooses the article's row and shows its name; a code not in the list
-    // chooses nothing and empties the line.
+    // Chooses the article's row and shows its name; null or a code not in
+    // the list chooses nothing and empties the line.
     void setBoundValue(const QVariant &sifra);
 
 Q_SIGNALS:

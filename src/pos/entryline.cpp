@@ -148,8 +148,17 @@ EntryLine podaciArtikla(db::Database &db, const TillReceipt &receipt, const Till
 
     line.zaliha = stock::KolicinaNaSkladistu(db, receipt.skladisteZaliha, receipt.godina, artikal);
     line.showsLot = settings.izborPrimke;
-    line.stockLimit = line.showsLot && line.lot ? line.kolicinaLota : line.zaliha;
+    line.stockLimit = line.showsLot && line.lot ? StockLimit { artikal, line.lot, line.kolicinaLota }
+                                                : StockLimit { artikal, std::nullopt, line.zaliha };
     return line;
+}
+
+double preostalaKolicina(db::Database &db, const TillReceipt &receipt, const StockLimit &limit)
+{
+    const QVariant held = limit.lot
+        ? db.scalar(upitStavkeArtikla(), { receipt.multiuser, limit.artikal, *limit.lot })
+        : db.scalar(upitKolicineNaLotovima(), { receipt.skladisteZaliha, receipt.godina, receipt.multiuser, limit.artikal });
+    return limit.kolicina - held.toDouble();
 }
 
 } // namespace velto::pos

@@ -17,6 +17,15 @@ class Database;
 // Reading it writes nothing.
 namespace velto::pos {
 
+// The stock the entry fields cap a quantity at: one lot's quantity on hand,
+// or the article's whole stock in the stock warehouse and year.
+struct StockLimit
+{
+    int artikal = 0;
+    std::optional<int> lot; // the lot whose quantity it is; none for the whole stock
+    double kolicina = 0;
+};
+
 struct EntryLine
 {
     bool found = false; // false: no such article; the entry line stays as it was
@@ -30,8 +39,8 @@ struct EntryLine
     double kolicinaLota = 0;  // what that lot has on hand
     double zaliha = 0;        // the article's stock in the stock warehouse and year
     bool showsLot = false;    // "Izbor primke u POS kasi": the lot and the rest are shown apart
-    // The largest quantity the entry fields accept.
-    double stockLimit = 0;
+    // What the entry fields cap the quantity at.
+    StockLimit stockLimit;
     // Messages to show the cashier, in order (a foreign-currency price, a
     // failed price look-up); the entry line is complete all the same.
     QStringList messages;
@@ -49,5 +58,10 @@ struct EntryLine
 // the discount is proposed only when asked.
 EntryLine podaciArtikla(db::Database &db, const TillReceipt &receipt, const TillSettings &settings, int artikal,
     int lot, bool predloziRabat);
+
+// The largest quantity the entry fields accept now: the limit less what the
+// receipt's lines already take of it (of its lot, or of every lot of the
+// stock warehouse), so that the line entry takes whatever the cap leaves.
+double preostalaKolicina(db::Database &db, const TillReceipt &receipt, const StockLimit &limit);
 
 } // namespace velto::pos

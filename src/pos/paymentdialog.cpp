@@ -211,8 +211,14 @@ void PaymentDialog::prihvati()
         break;
     }
     if (nedostajeTipKartice(payment)) {
-        kit::inform(this, noCardTypeMessage);
-        m_tipKartice->setFocus();
+        // With no type to choose from, the cashier learns where types are
+        // added and goes back to the amount to pay it otherwise.
+        const bool noTypes = m_cardTypes->rowCount() == 0;
+        kit::inform(this, noTypes ? noCardTypesYetMessage : noCardTypeMessage);
+        if (noTypes)
+            m_kartica->setFocus();
+        else
+            m_tipKartice->setFocus();
         return;
     }
 

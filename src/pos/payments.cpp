@@ -49,8 +49,8 @@ QSqlQuery tipoviKartica(db::Database &db)
 
 PaymentCheck provjeriIznosNaplate(double iznosRacuna, double upisaniIznos)
 {
-    const double upisano = core::round2(upisaniIznos);
-    const double racun = core::round2(iznosRacuna);
+    const double upisano = core::roundToEvenCent(upisaniIznos);
+    const double racun = core::roundToEvenCent(iznosRacuna);
     if (upisano > racun)
         return PaymentCheck::Exceeds;
     return upisano == racun ? PaymentCheck::Matches : PaymentCheck::Differs;

@@ -54,12 +54,17 @@ inline const QString paymentExceedsMessage = QStringLiteral("Upisani iznosi prem
 inline const QString paymentDiffersQuestion =
     QStringLiteral("Iznos plaćanja nije isti kao iznos računa. Želite li nastaviti ?");
 inline const QString noCardTypeMessage = QStringLiteral("Tip kartice nije izabran.");
+// The same refusal in a company that has no card type yet, with where the
+// types are added.
+inline const QString noCardTypesYetMessage
+    = noCardTypeMessage
+    + QStringLiteral("\nTipovi kartica još nisu upisani: upišite ih u izborniku Osnovni podaci → Tipovi kartica.");
 
 // The card types to choose from (SIFRA, NAZIV), by name.
 QSqlQuery tipoviKartica(db::Database &db);
 
 // How the amounts the cashier entered stand against the amount due, both
-// rounded to cents: more is refused (paymentExceedsMessage), a different
+// rounded to cents, a half cent to the even one: more is refused (paymentExceedsMessage), a different
 // sum needs the cashier's yes (paymentDiffersQuestion).
 enum class PaymentCheck { Matches, Exceeds, Differs };
 PaymentCheck provjeriIznosNaplate(double iznosRacuna, double upisaniIznos);

@@ -58,7 +58,7 @@ void TillWindow::showArticle(int artikal)
     priceLabel->setText(line.priceText());
     stockLabel->setText(line.stockText(state().FormatBrojeva));
     m_stockLimit = line.stockLimit;
-    stockLabel->setProperty("Tag", QString::number(line.stockLimit, 'g', 17));
+    stockLabel->setProperty("Tag", QString::number(line.stockLimit.kolicina, 'g', 17));
     if (line.predlozeniRabat) {
         discountEdit->setText(core::formatNumber(*line.predlozeniRabat, state().FormatBrojeva));
         discountEdit->setProperty("Tag", *line.predlozeniRabat);
@@ -67,22 +67,64 @@ void TillWindow::showArticle(int artikal)
         kit::inform(this, message);
 }
 
-// The quantity is compared with the available one at the number format's
-// precision; a larger one is cut to it.
+// The quantity is compared with what the receipt can still take at the
+// number format's precision; a larger one is cut to it.
 void TillWindow::stockCap()
 {
     const QString format = state().FormatBrojeva;
     const std::optional<double> typed = core::readNumber(quantityEdit->text());
     if (!typed)
         return;
-    const double limit = core::readNumber(core::formatNumber(m_stockLimit, format)).value_or(m_stockLimit);
+    double available = m_stockLimit.kolicina;
+    try {
+        available = preostalaKolicina(database(), receipt(), m_stockLimit);
+    } catch (const Error &) {
+        // The stock on hand caps it alone.
+    }
+    const double limit = core::readNumber(core::formatNumber(available, format)).value_or(available);
     const double quantity = core::readNumber(core::formatNumber(*typed, format)).value_or(*typed);
     if (limit >= quantity)
         return;
     kit::inform(this,
         QStringLiteral("Nedovoljna zaliha artikla. Količina će biti postavljena na najveću dopuštenu vrijednost."));
-    quantityEdit->setText(core::formatNumber(m_stockLimit, format));
+    quantityEdit->setText(core::formatNumber(available, format));
     quantityEdit->selectAll();
+}
+
+QLineEdit *TillWindow::scanField() const
+{
+    return m_mode == Mode::Ekran2 ? searchList->textLine() : barcodeEdit;
+}
+
+void TillWindow::focusScanField()
+{
+    // Given while a dialog still holds the till, it takes effect when the
+    // till is active again.
+    scanField()->setFocus(Qt::OtherFocusReason);
+}
+
+// The next receipt starts with no article chosen: no name, price or stock
+// shown, no search text or barcode, quantity and discount at zero and
+// " Popust" unticked.
+void TillWindow::clearEntryLine()
+{
+    m_article = 0;
+    m_stockLimit = {};
+    stockLabel->setProperty("Tag", QStringLiteral("0"));
+    for (QLabel *label : { articleNameLabel, priceLabel, stockLabel })
+        label->clear();
+    {
+        const QSignalBlocker quiet(searchList);
+        searchList->setBoundValue(QVariant());
+    }
+    {
+        const QSignalBlocker quiet(lotCombo);
+        lotCombo->clear();
+    }
+    barcodeEdit->clear();
+    discountCheck->setChecked(false);
+    resetToZero(discountEdit);
+    resetToZero(quantityEdit);
 }
 
 void TillWindow::focusEntered(QWidget *field)

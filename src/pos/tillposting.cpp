@@ -61,6 +61,7 @@ void TillWindow::proknjiziRacun()
     } catch (const Error &error) {
         kit::showError(this, error);
         kit::inform(this, db::failedTransactionMessage, QMessageBox::Critical);
+        focusScanField();
         return;
     }
     IspisNaDisplejKupca(this, QStringLiteral("Za platiti:"), amountLabel->text());
@@ -104,11 +105,12 @@ void TillWindow::pripremiSljedeciRacun()
     termsCombo->setBoundValue(1);
     step([&] { numberEdit->setText(QString::number(nextRetailNumber())); });
     termsCombo->setEnabled(true);
-    // The article's price may depend on the customer just reset.
-    if (m_article)
-        showArticle(m_article);
+    clearEntryLine();
     ZbrojiUkupno();
     IspisNaDisplejKupca(this, QStringLiteral("Dobro došli"), QStringLiteral("Welcome"));
+    // Whatever had the focus when F12 was pressed, the next customer's first
+    // scan goes where scans go.
+    focusScanField();
 }
 
 } // namespace velto::pos

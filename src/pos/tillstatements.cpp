@@ -36,6 +36,14 @@ QString upitStavkeArtikla()
                           "AND TIP_STAVKE = 'ART' AND SIFRA = ? AND BROJ_PRIMKE = ?");
 }
 
+QString upitKolicineNaLotovima()
+{
+    return QStringLiteral("SELECT COALESCE(SUM(S.KOLICINA), 0) FROM STAVKE_RACUNA_PRIVREMENO S "
+                          "INNER JOIN NABAVE N ON N.SKLADISTE = ? AND N.GODINA = ? AND N.BROJ_PRIMKE = S.BROJ_PRIMKE "
+                          "AND N.SIFRA_ARTIKLA = S.SIFRA "
+                          "WHERE S.Multiuser_sifra = ? AND S.TIP_STAVKE = 'ART' AND S.SIFRA = ?");
+}
+
 QString upitSljedecegRbr()
 {
     return QStringLiteral("SELECT COALESCE(MAX(RBR_STAVKE), 0) + 1 FROM STAVKE_RACUNA_PRIVREMENO "
@@ -59,6 +67,7 @@ QList<stock::UpitArtikala> upitiBlagajne()
         { QStringLiteral("prva nabava sa zalihom"), upitNabavaArtikla(LotsOfArticle::FirstHeld), article },
         { QStringLiteral("zadnja nabava"), upitNabavaArtikla(LotsOfArticle::Latest), article },
         { QStringLiteral("stavka artikla"), upitStavkeArtikla(), { 1, 1, 1 } },
+        { QStringLiteral("količina na nabavama"), upitKolicineNaLotovima(), { 1, 2026, 1, 1 } },
         { QStringLiteral("sljedeći redni broj"), upitSljedecegRbr(), { 1, 1, 2026 } },
         { QStringLiteral("stavka računa"), upitStavkeRacuna(), { 1, 1, 2026, QStringLiteral("ART"), 1, 1 } },
         { QStringLiteral("stavke blagajne"), lineListSql(), lineListValues(1) },

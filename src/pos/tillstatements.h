@@ -27,6 +27,11 @@ QString upitNabavaArtikla(LotsOfArticle which);
 // code, article, lot.
 QString upitStavkeArtikla();
 
+// The sum of KOLICINA of the till's lines of an article on the lots the
+// stock warehouse holds in the year (a line without stock has none).
+// Values: stock warehouse, year, the till's code, article.
+QString upitKolicineNaLotovima();
+
 // The next line number of a receipt. Values: code, warehouse, year.
 QString upitSljedecegRbr();
 

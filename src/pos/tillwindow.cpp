@@ -143,12 +143,17 @@ void TillWindow::buildControls()
     lotCombo->setVisible(false);
     stockWarehouseCombo = kit::boundCombo(this, "DBCombo4", "Izaberite skladište sa kojeg idu automatske međuskladišnice");
     const QString cyan = QStringLiteral("background-color: rgb(192, 255, 255)");
+    // The fields a scanner types into show plainly which of them has the
+    // focus: a style sheet's background alone would drop the focus frame.
+    const QString scanField = QStringLiteral(
+        "QLineEdit { background-color: rgb(192, 255, 255); border: 1px solid rgb(128, 128, 128); padding: 1px; }"
+        "QLineEdit:focus { border: 2px solid rgb(0, 0, 255); padding: 0px; }");
     barcodeEdit = kit::lineEdit(this, "Text4", "Ovdje postavite kursor za upotrebu bar kod čitača");
-    barcodeEdit->setStyleSheet(cyan);
+    barcodeEdit->setStyleSheet(scanField);
     searchList = new ArticleSearchList(this);
     searchList->setObjectName(QStringLiteral("DBCombo1"));
     searchList->setToolTip(QStringLiteral("Izaberite artikal (za promjenu sortiranja pritisnite Pause/Break tipku)"));
-    searchList->textLine()->setStyleSheet(cyan);
+    searchList->textLine()->setStyleSheet(scanField);
     searchList->list()->setStyleSheet(cyan);
     quantityCaption = kit::label(this, "Label4", "Količina :");
     quantityEdit = kit::numberEdit(this, "Text3", "Upišite količinu artikla koju prodajete");
@@ -306,7 +311,7 @@ void TillWindow::otvori()
     });
     step([&] { numberEdit->setText(QString::number(nextRetailNumber())); });
     dateEdit->setText(core::formatDate(QDate::currentDate()));
-    m_stockLimit = 0;
+    m_stockLimit = {};
     stockLabel->setProperty("Tag", QStringLiteral("0"));
     resetToZero(quantityEdit);
     ZbrojiUkupno();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pos/entryline.h"
 #include "pos/receiptposting.h"
 #include "pos/tilllines.h"
 #include "pos/tillreceipt.h"
@@ -121,6 +122,11 @@ private:
     void discountEntered();
     void reorderArticles();
     void focusEntered(QWidget *field);
+    // Where the next scan goes: the barcode field, or the search list in the
+    // search mode, where the barcode field is hidden.
+    QLineEdit *scanField() const;
+    void focusScanField();
+    void clearEntryLine();
     int lotArgument() const;
     bool upisiStavku(int artikal, double kolicina);
     void reloadArticles(const QString &naming, int form);
@@ -165,7 +171,7 @@ private:
     int m_sifraPartnera = 0;
     int m_uvjetProdaje = 1;
     int m_article = 0; // the current article of the search list
-    double m_stockLimit = 0; // the largest quantity the entry accepts
+    StockLimit m_stockLimit; // what the entry caps the quantity at
     double m_iznos = 0;
     bool m_upisSkenerom = false;
     // The key the dispatcher saw at a control, which the window then gets

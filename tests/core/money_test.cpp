@@ -24,6 +24,18 @@ TEST(Money, RoundsHalfAwayFromZeroAsTheDecimalTextSays)
         EXPECT_DOUBLE_EQ(roundTo(c.value, c.decimals), c.expected) << c.value << " to " << c.decimals;
 }
 
+TEST(Money, RoundsAnExactHalfToTheEvenDigitAsTheDecimalTextSays)
+{
+    const RoundCase cases[] = {
+        {0.125, 2, 0.12},  {0.135, 2, 0.14},   {-0.125, 2, -0.12}, {1.005, 2, 1.0},
+        {2.675, 2, 2.68},  {1.0051, 2, 1.01},  {0.1251, 2, 0.13},  {2.5, 0, 2.0},
+        {3.5, 0, 4.0},     {-2.5, 0, -2.0},    {0.1 + 0.2, 10, 0.3}, {99.995, 2, 100.0},
+    };
+    for (const RoundCase &c : cases)
+        EXPECT_DOUBLE_EQ(roundToEven(c.value, c.decimals), c.expected) << c.value << " to " << c.decimals;
+    EXPECT_DOUBLE_EQ(roundToEvenCent(10.125), 10.12);
+}
+
 TEST(Money, ComparesPricesToTenDecimalsAndAmountsToCents)
 {
     EXPECT_TRUE(samePrice(0.1 + 0.2, 0.3));

@@ -1,4 +1,5 @@
 #include "pos/entryline.h"
+#include "pos/lineentry.h"
 #include "support/tillcompany.h"
 
 #include <gtest/gtest.h>
@@ -75,14 +76,14 @@ TEST_F(EntryLine, StockShowsTheLotAndTheRestOrTheWhole)
     pos::EntryLine line = show(till.sok, test::retailTerms, lots, 2);
     EXPECT_EQ(line.lot, 2);
     EXPECT_EQ(line.stockText(stockNumberFormat), QStringLiteral("3,00 + 12,00 kom"));
-    EXPECT_DOUBLE_EQ(line.stockLimit, 3);
+    EXPECT_DOUBLE_EQ(line.stockLimit.kolicina, 3);
 
     // Without a choice the first lot with stock is shown; the empty lot 1 is passed over.
     pos::TillSettings average = lots;
     average.skladisnaMetoda = QStringLiteral("Prosječna cijena");
     line = show(till.sok, test::retailTerms, average);
     EXPECT_EQ(line.lot, 2);
-    EXPECT_DOUBLE_EQ(line.stockLimit, 3);
+    EXPECT_DOUBLE_EQ(line.stockLimit.kolicina, 3);
 
     // A chosen lot that is not there: the article's first lot, whatever it holds.
     line = show(till.sok, test::retailTerms, lots, 9);
@@ -91,16 +92,63 @@ TEST_F(EntryLine, StockShowsTheLotAndTheRestOrTheWhole)
 
     line = show(till.sok, test::retailTerms);
     EXPECT_EQ(line.stockText(stockNumberFormat), QStringLiteral("15,00 kom"));
-    EXPECT_DOUBLE_EQ(line.stockLimit, 15);
+    EXPECT_DOUBLE_EQ(line.stockLimit.kolicina, 15);
 
     // No lot at all.
     line = show(till.kruh, test::retailTerms, lots);
     EXPECT_FALSE(line.lot.has_value());
     EXPECT_EQ(line.stockText(stockNumberFormat), QStringLiteral("Nema na zalihi"));
-    EXPECT_DOUBLE_EQ(line.stockLimit, 0);
+    EXPECT_DOUBLE_EQ(line.stockLimit.kolicina, 0);
     line = show(till.kruh, test::retailTerms);
     EXPECT_EQ(line.stockText(stockNumberFormat), QStringLiteral("0,00 kom"));
     EXPECT_DOUBLE_EQ(line.cijenaSPorezom, 0);
+}
+
+// The cap leaves what the receipt's own lines do not take yet, and the line
+// entry takes exactly that: no cap that the entry then refuses.
+TEST_F(EntryLine, TheCapLeavesWhatTheReceiptsLinesDoNotTakeYet)
+{
+    till.lot(1, till.kruh, 3, 8, 10);
+    till.lot(2, till.kruh, 5, 8, 10);
+    till.lot(9, till.kruh, 40, 8, 10, test::shop); // another warehouse's lot
+    pos::TillSettings lots = entryLineFifo();
+    lots.izborPrimke = true;
+    const struct
+    {
+        const char *name;
+        pos::TillSettings settings;
+        int lot;
+        double onHand, left;
+    } cases[] = {
+        { "the whole stock", entryLineFifo(), pos::anyLot, 8, 4 },
+        { "the chosen lot", lots, 2, 5, 1 },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        pos::TillReceipt receipt = till.receipt();
+        receipt.multiuser = core::NovaMultiuserSifra(till.db());
+        const auto enter = [&](double kolicina) {
+            return pos::UpisiStavkuRacuna(till.db(), receipt, c.settings, till.kruh, c.lot, kolicina, 0).outcome;
+        };
+        const auto left = [&] {
+            const pos::EntryLine line = pos::podaciArtikla(till.db(), receipt, c.settings, till.kruh, c.lot, false);
+            EXPECT_DOUBLE_EQ(line.stockLimit.kolicina, c.onHand);
+            return pos::preostalaKolicina(till.db(), receipt, line.stockLimit);
+        };
+        EXPECT_DOUBLE_EQ(left(), c.onHand);
+        ASSERT_EQ(enter(2), pos::EntryOutcome::Added);
+        // Another till's lines take nothing from this receipt's cap.
+        pos::TillReceipt other = till.receipt();
+        other.multiuser = core::NovaMultiuserSifra(till.db());
+        ASSERT_EQ(pos::UpisiStavkuRacuna(till.db(), other, c.settings, till.kruh, c.lot, 1, 0).outcome,
+            pos::EntryOutcome::Added);
+        EXPECT_DOUBLE_EQ(left(), c.left + 2);
+        ASSERT_EQ(enter(2), pos::EntryOutcome::Added);
+        EXPECT_DOUBLE_EQ(left(), c.left);
+        EXPECT_EQ(enter(c.left), pos::EntryOutcome::Added);
+        EXPECT_DOUBLE_EQ(left(), 0);
+        EXPECT_EQ(enter(1), pos::EntryOutcome::NotEnoughStock);
+    }
 }
 
 TEST_F(EntryLine, WithoutALotTheArticlesOwnHomePriceIsShownForAutomaticWorkOrders)
@@ -144,7 +192,7 @@ TEST_F(EntryLine, AFailedPriceLookUpShowsZeroAndTheCause)
     EXPECT_DOUBLE_EQ(line.cijenaSPorezom, 0);
     EXPECT_EQ(line.priceText(), QStringLiteral("0,50 (AMB)"));
     EXPECT_EQ(line.messages, QStringList { QStringLiteral("Nije upisan tečaj 'USD' za 17.12.2026.") });
-    EXPECT_DOUBLE_EQ(line.stockLimit, 5);
+    EXPECT_DOUBLE_EQ(line.stockLimit.kolicina, 5);
 }
 
 TEST_F(EntryLine, DiscountIsProposedOnlyWhenAskedFromTheListDefaultOrCustomer)

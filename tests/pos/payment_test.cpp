@@ -133,6 +133,10 @@ TEST_F(PaymentTest, AmountsAreComparedWithTheTotalInCents)
         { 10.00, 0, PaymentCheck::Differs },
         { -25.50, -25.50, PaymentCheck::Matches }, // a refund
         { -25.50, -20.00, PaymentCheck::Exceeds },
+        // Half a cent goes to the even cent: 0,125 is due as 0,12.
+        { 0.125, 0.12, PaymentCheck::Matches },
+        { 0.125, 0.13, PaymentCheck::Exceeds },
+        { 0.135, 0.14, PaymentCheck::Matches },
     };
     for (const Case &c : cases)
         EXPECT_EQ(provjeriIznosNaplate(c.total, c.entered), c.expected) << c.total << " / " << c.entered;
@@ -372,6 +376,26 @@ TEST_F(PaymentDialogTest, AmountsAreCheckedBeforeAnythingIsSaved)
     EXPECT_EQ(messagesOf(accept, QStringLiteral("Da")), QStringList{paymentDiffersQuestion});
     EXPECT_TRUE(closed());
     EXPECT_EQ(uplate(), (QList<Row>{{QStringLiteral("kartica"), 60, visa, 0}}));
+}
+
+// A new company has no card types: the refusal says where they are added,
+// and the cashier is back on the card amount.
+TEST_F(PaymentDialogTest, WithoutCardTypesTheRefusalSaysWhereToAddThem)
+{
+    db().exec(QStringLiteral("DELETE FROM TIPOVI_KARTICA"));
+    open(receipt(100));
+    enter(field("Text1"));
+    type(QStringLiteral("0"));
+    enter(field("Text3"));
+    type(QStringLiteral("100"));
+    const QStringList told = messagesOf(
+        [] { QTest::mouseClick(QApplication::activeWindow()->findChild<QPushButton *>("Command1"), Qt::LeftButton); });
+    ASSERT_EQ(told, QStringList { noCardTypesYetMessage });
+    EXPECT_TRUE(told[0].startsWith(noCardTypeMessage));
+    EXPECT_TRUE(told[0].contains(QStringLiteral("Osnovni podaci → Tipovi kartica")));
+    EXPECT_EQ(focused(), field("Text3"));
+    EXPECT_FALSE(closed());
+    EXPECT_EQ(count("UPLATE"), 0);
 }
 
 TEST_F(PaymentDialogTest, EscAsksAndCancelWritesNothing)

@@ -220,4 +220,45 @@ TEST_F(TillJourney, QuantityAboveTheStockIsCutUnlessSoldWithoutStock)
     }
 }
 
+// What the receipt already holds counts against the stock: the cap sets
+// the quantity the entry then takes, with no second message refusing it.
+TEST_F(TillJourney, TheCapLeavesWhatTheReceiptDoesNotHoldYetAndTheEntryTakesIt)
+{
+    pos::TillWindow *till = openTill();
+    ASSERT_TRUE(till);
+    const auto *lines = test::child<QSqlQueryModel>(till, QStringLiteral("Data2"));
+    const auto sold = [&] {
+        return db()
+            .scalar(QStringLiteral("SELECT SUM(KOLICINA) FROM STAVKE_RACUNA_PRIVREMENO WHERE SIFRA = ?"), { kruh })
+            .toDouble();
+    };
+    keys([] {
+        type(QStringLiteral("Kru"));
+        press(Qt::Key_Return);
+        type(QStringLiteral("4"));
+        press(Qt::Key_Return);
+        type(QStringLiteral("Kru"));
+        press(Qt::Key_Return);
+    });
+    EXPECT_DOUBLE_EQ(sold(), 4);
+    EXPECT_EQ(messagesOf([] { type(QStringLiteral("12")); }),
+        QStringList { QStringLiteral(
+            "Nedovoljna zaliha artikla. Količina će biti postavljena na najveću dopuštenu vrijednost.") });
+    EXPECT_EQ(till->quantityEdit->text(), QStringLiteral("6,00"));
+    keys([] { press(Qt::Key_Return); });
+    EXPECT_DOUBLE_EQ(sold(), 10);
+    EXPECT_EQ(lines->rowCount(), 1);
+
+    // A line deleted gives its quantity back to the cap.
+    till->lineGrid->setFocus(Qt::MouseFocusReason);
+    keys([] { press(Qt::Key_F8); });
+    keys([&] {
+        till->searchList->setFocus(Qt::MouseFocusReason);
+        type(QStringLiteral("Kru"));
+        press(Qt::Key_Return);
+        type(QStringLiteral("10"));
+    });
+    EXPECT_EQ(till->quantityEdit->text(), QStringLiteral("10"));
+}
+
 } // namespace

@@ -1,9 +1,13 @@
 #include "core/numberformat.h"
 #include "db/transaction.h"
 #include "kit/boundcombo.h"
+#include "kit/boundgrid.h"
+#include "pos/articlesearchlist.h"
 #include "tillfixture.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSqlQueryModel>
@@ -91,6 +95,8 @@ TEST_F(TillPosting, ARefusedPostingTellsItsCauseAndKeepsTheReceipt)
     // Another till sold the last loaves meanwhile.
     db().exec(QStringLiteral("UPDATE NABAVE SET KOLICINA = 0 WHERE SIFRA_ARTIKLA = ?"), { kruh });
 
+    // Pressed from the line grid, as a cashier who just looked at the lines.
+    till->lineGrid->setFocus(Qt::MouseFocusReason);
     const QStringList told = messagesOf([] { press(Qt::Key_F12); });
     ASSERT_EQ(told.size(), 2);
     EXPECT_TRUE(told[0].contains(QStringLiteral("Nedovoljna količina artikla Kruh"))) << told[0].toStdString();
@@ -100,6 +106,88 @@ TEST_F(TillPosting, ARefusedPostingTellsItsCauseAndKeepsTheReceipt)
     EXPECT_EQ(lines->rowCount(), 1);
     EXPECT_EQ(till->numberEdit->text(), QStringLiteral("1"));
     EXPECT_EQ(till->amountLabel->text(), amount);
+    // The cashier scans on after the messages.
+    EXPECT_EQ(focused(), till->barcodeEdit);
+}
+
+// Wherever F12 was pressed, the next receipt starts clean with the focus
+// where the next customer's first scan goes: the barcode field, or the
+// search list in the search mode, which hides the barcode field.
+TEST_F(TillPosting, TheNextReceiptStartsCleanWithTheFocusWhereTheScanGoes)
+{
+    const struct
+    {
+        const char *name;
+        Qt::Key mode;
+        bool barcodeField;
+    } cases[] = {
+        { "barcode only", Qt::Key_F5, true },
+        { "barcode and quantity", Qt::Key_F4, true },
+        { "search", Qt::Key_F6, false },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        pos::TillWindow *till = openTill();
+        ASSERT_TRUE(till);
+        const auto *lines = test::child<QSqlQueryModel>(till, QStringLiteral("Data2"));
+        QLineEdit *scanField = c.barcodeField ? till->barcodeEdit : till->searchList->textLine();
+        // A line with a discount, from the search list.
+        EXPECT_TRUE(messagesOf([&] {
+            press(Qt::Key_F6);
+            type(QStringLiteral("Kru"));
+            press(Qt::Key_Return);
+            till->discountCheck->setChecked(true);
+            type(QStringLiteral("2"));
+            press(Qt::Key_Return);
+            type(QStringLiteral("10"));
+            press(Qt::Key_Return);
+            press(c.mode);
+        }).isEmpty());
+        ASSERT_EQ(lines->rowCount(), 1);
+        EXPECT_EQ(till->articleNameLabel->text(), QStringLiteral("Kruh"));
+
+        till->lineGrid->setFocus(Qt::MouseFocusReason);
+        EXPECT_TRUE(postedAndPaid([] { press(Qt::Key_F12); }).isEmpty());
+        EXPECT_EQ(lines->rowCount(), 0);
+        EXPECT_EQ(focused(), scanField);
+        EXPECT_TRUE(scanField->text().isEmpty());
+        EXPECT_TRUE(till->articleNameLabel->text().isEmpty());
+        EXPECT_TRUE(till->priceLabel->text().isEmpty());
+        EXPECT_TRUE(till->searchList->boundValue().isNull());
+        EXPECT_FALSE(till->discountCheck->isChecked());
+        EXPECT_FALSE(till->discountEdit->isEnabled());
+        EXPECT_EQ(till->discountEdit->text(), QStringLiteral("0,00"));
+        EXPECT_EQ(till->quantityEdit->text(), QStringLiteral("0,00"));
+
+        // The next customer's first scan is a line.
+        EXPECT_TRUE(messagesOf([&] {
+            if (!c.barcodeField)
+                QTest::sendKeyEvent(QTest::Click, focused(), Qt::Key_unknown, QString(QChar(2)), Qt::NoModifier);
+            type(QStringLiteral("3850002"));
+            press(Qt::Key_Return);
+            if (c.mode != Qt::Key_F5) {
+                type(QStringLiteral("1"));
+                press(Qt::Key_Return);
+            }
+        }).isEmpty());
+        EXPECT_EQ(lines->rowCount(), 1);
+        till->close();
+    }
+}
+
+// The focused scan field is framed apart from the others.
+TEST_F(TillPosting, TheFocusedScanFieldShowsItsFocusFrame)
+{
+    pos::TillWindow *till = openTill();
+    ASSERT_TRUE(till);
+    press(Qt::Key_F5);
+    ASSERT_EQ(focused(), till->barcodeEdit);
+    const QImage focusedLook = till->barcodeEdit->grab().toImage();
+    till->postButton->setFocus(Qt::TabFocusReason);
+    QTest::qWait(20);
+    const QImage unfocusedLook = till->barcodeEdit->grab().toImage();
+    EXPECT_NE(focusedLook.pixel(0, 0), unfocusedLook.pixel(0, 0));
+    EXPECT_NE(focusedLook.pixel(1, focusedLook.height() / 2), unfocusedLook.pixel(1, unfocusedLook.height() / 2));
 }
 
 } // namespace
