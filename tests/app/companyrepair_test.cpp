@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QHash>
 #include <QSet>
 #include <QSqlRecord>
@@ -100,12 +101,19 @@ protected:
 // another page of the same table or index written in their place.
 TEST_F(CompanyRepair, RandomDamageIsRepairedAndTheCompanyOpens)
 {
+    test::TempCompany company;
+    test::fillPartners(company.path(), 2000);
+    test::fillArticles(company.path(), 1500);
+    const QHash<QString, QSet<QString>> before = filledRows(company.path());
+    db::Database(company.path()).exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    const QByteArray filled = test::fileBytes(company.path());
+    const QString kept = company.dir() + QStringLiteral("/firma.ostecena.mdb");
     for (const quint32 seed : {1u, 2u, 3u, 5u, 8u, 13u, 21u, 34u}) {
         SCOPED_TRACE(seed);
-        test::TempCompany company;
-        test::fillPartners(company.path(), 2000);
-        test::fillArticles(company.path(), 1500);
-        const QHash<QString, QSet<QString>> before = filledRows(company.path());
+        // Each seed damages the company as it was filled.
+        for (const QString &leftover : {company.path() + QStringLiteral("-wal"), company.path() + QStringLiteral("-shm"), kept})
+            QFile::remove(leftover);
+        test::writeFile(company.path(), filled);
         test::damagePagesAtRandom(company.path(), seed, 6);
         const QByteArray damaged = test::fileBytes(company.path());
         ASSERT_EQ(app::ProvjeriBazu(company.path(), {}), OpenCheck::Damaged);
@@ -114,7 +122,7 @@ TEST_F(CompanyRepair, RandomDamageIsRepairedAndTheCompanyOpens)
         if (!notes)
             continue;
 
-        EXPECT_EQ(test::fileBytes(company.dir() + QStringLiteral("/firma.ostecena.mdb")), damaged);
+        EXPECT_EQ(test::fileBytes(kept), damaged);
         expectOpensWithOnlyItsOwnRows(company.path(), before, *notes);
     }
 }
@@ -151,6 +159,10 @@ TEST_F(CompanyRepair, OfRowsThatClashTheFirstIsKeptAndTheOthersNamed)
         test::TempCompany company;
         test::fillPartners(company.path(), 2000);
         const QHash<QString, QSet<QString>> before = filledRows(company.path());
+        const QString partner7 = QStringLiteral("Partner 7 d.o.o.");
+        const qint64 itsCode = db::Database(company.path())
+                                   .scalar(QStringLiteral("SELECT SIFRA FROM PARTNERI WHERE NAZIV = ?"), {partner7})
+                                   .toLongLong();
         const int repeated = c.damage(company.path());
 
         const std::optional<QString> notes = repair(company.path());
@@ -164,10 +176,8 @@ TEST_F(CompanyRepair, OfRowsThatClashTheFirstIsKeptAndTheOthersNamed)
             << notes->toStdString();
         expectOpensWithOnlyItsOwnRows(company.path(), before, *notes);
         db::Database db(company.path());
-        EXPECT_EQ(db.scalar(QStringLiteral("SELECT SIFRA FROM PARTNERI WHERE NAZIV = ?"),
-                            {QStringLiteral("Partner 7 d.o.o.")})
-                      .toInt(),
-                  7);
+        EXPECT_EQ(db.scalar(QStringLiteral("SELECT SIFRA FROM PARTNERI WHERE NAZIV = ?"), {partner7}).toLongLong(),
+                  itsCode);
     }
 }
 

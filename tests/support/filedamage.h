@@ -39,4 +39,7 @@ void fillArticles(const QString &companyPath, int count);
 // The whole content of a file.
 QByteArray fileBytes(const QString &path);
 
+// Makes the file hold exactly these bytes.
+void writeFile(const QString &path, const QByteArray &bytes);
+
 } // namespace velto::test
