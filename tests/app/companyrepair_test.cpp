@@ -111,7 +111,8 @@ TEST_F(CompanyRepair, RandomDamageIsRepairedAndTheCompanyOpens)
     for (const quint32 seed : {1u, 2u, 3u, 5u, 8u, 13u, 21u, 34u}) {
         SCOPED_TRACE(seed);
         // Each seed damages the company as it was filled.
-        for (const QString &leftover : {company.path() + QStringLiteral("-wal"), company.path() + QStringLiteral("-shm"), kept})
+        for (const QString &leftover :
+             {company.path() + QStringLiteral("-wal"), company.path() + QStringLiteral("-shm"), kept})
             QFile::remove(leftover);
         test::writeFile(company.path(), filled);
         test::damagePagesAtRandom(company.path(), seed, 6);
