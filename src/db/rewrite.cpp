@@ -18,6 +18,7 @@
 #include <sqlite3.h>
 
 #include <limits>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -75,14 +76,20 @@ void checkCopy(const QString &copyPath, const std::function<void(Database &)> &p
         throw DbError(QStringLiteral("Kopija datoteke nije ispravna: %1").arg(verdict));
 }
 
+struct Statement
+{
+    QString sql;
+    bool unique = false; // a unique index
+};
+
 // The statements that made the file's own objects of one type, each made
 // to create its object in the given schema: the engine keeps them as
 // "CREATE [UNIQUE] TYPE name ...", without a schema.
-QStringList statementsOf(Database &db, const QString &type, const QString &schema)
+QList<Statement> statementsOf(Database &db, const QString &type, const QString &schema)
 {
     static const QRegularExpression head(QStringLiteral("^CREATE\\s+(UNIQUE\\s+)?(TABLE|INDEX|VIEW|TRIGGER)\\s+"),
                                          QRegularExpression::CaseInsensitiveOption);
-    QStringList result;
+    QList<Statement> result;
     auto query = db.exec(QStringLiteral("SELECT sql FROM main.sqlite_master WHERE type = ? AND sql IS NOT NULL "
                                         "AND name NOT LIKE 'sqlite!_%' ESCAPE '!' ORDER BY rowid"),
                          {type});
@@ -92,7 +99,7 @@ QStringList statementsOf(Database &db, const QString &type, const QString &schem
         if (!match.hasMatch())
             throw DbError(QStringLiteral("Nepoznat oblik zapisa u datoteci: %1").arg(sql.left(80)));
         sql.insert(match.capturedEnd(), schema + u'.');
-        result << sql;
+        result.append({sql, match.hasCaptured(1)});
     }
     return result;
 }
@@ -115,14 +122,42 @@ bool unreadablePage(const DbError &error)
            || error.detail().contains(QStringLiteral("corrupt"), Qt::CaseInsensitive);
 }
 
-// Runs one copying statement on its own: when a page it reads is broken,
-// whatever it copied is undone and the answer is false. Each statement is
-// its own transaction: within a longer one the engine refuses every later
-// write once it has met a broken page.
-bool copyAlone(Database &db, const QString &sql, const QVariantList &values, qint64 &saved)
+// Rows of a table read from the damaged file, the keys among them (a page
+// written twice gives its rows twice), and the rows written into the copy.
+struct Copied
 {
+    qint64 read = 0;
+    qint64 keys = 0;
+    qint64 saved = 0;
+};
+
+// Copies the rows of a key range of a table on their own: when a page it
+// reads is broken, whatever it copied is undone and the answer is false.
+// Each statement is its own transaction: within a longer one the engine
+// refuses every later write once it has met a broken page. A row that
+// repeats the key or a unique value of a row already copied, or that the
+// table's rules refuse, is read but left out: of rows that clash, the
+// first in key order stays.
+bool copyRange(Database &db, const QString &copy, const QString &table, qint64 from, qint64 to, Copied &copied)
+{
+    const QString name = quotedName(table);
+    // A range is read up to the first row past its end: the last row
+    // before a broken page is read alone.
+    const QString where = QStringLiteral(" FROM main.%1 NOT INDEXED WHERE ").arg(name)
+                          + (from == to ? QStringLiteral("rowid = ?") : QStringLiteral("rowid BETWEEN ? AND ?"));
+    const QVariantList range = from == to ? QVariantList{from} : QVariantList{from, to};
     try {
-        saved += qMax(0, db.exec(sql, values).numRowsAffected());
+        // Counted first: a range whose rows cannot all be read copies nothing.
+        auto counts = db.exec(QStringLiteral("SELECT COUNT(*), COUNT(DISTINCT rowid)") + where, range);
+        counts.next();
+        const qint64 read = counts.value(0).toLongLong();
+        const qint64 keys = counts.value(1).toLongLong();
+        const int saved =
+            db.exec(QStringLiteral("INSERT OR IGNORE INTO %1.%2 SELECT *").arg(copy, name) + where, range)
+                .numRowsAffected();
+        copied.read += read;
+        copied.keys += keys;
+        copied.saved += qMax(0, saved);
         return true;
     } catch (const DbError &error) {
         if (!unreadablePage(error))
@@ -131,28 +166,72 @@ bool copyAlone(Database &db, const QString &sql, const QVariantList &values, qin
     }
 }
 
+// How many rows a table had, as the best of its readable indexes over all
+// its rows says, counting each key once; nullopt without such an index. A
+// broken page that the table's pages lead around is seen only here.
+std::optional<qint64> rowsByIndexes(Database &db, const QString &table)
+{
+    std::optional<qint64> best;
+    auto indexes =
+        db.exec(QStringLiteral("SELECT name FROM pragma_index_list(?, 'main') WHERE partial = 0"), {table});
+    while (indexes.next()) {
+        try {
+            const qint64 rows = db.scalar(QStringLiteral("SELECT COUNT(DISTINCT rowid) FROM main.%1 INDEXED BY %2")
+                                              .arg(quotedName(table), quotedName(indexes.value(0).toString())))
+                                    .toLongLong();
+            best = qMax(best.value_or(0), rows);
+        } catch (const DbError &error) {
+            if (!unreadablePage(error))
+                throw;
+        }
+    }
+    return best;
+}
+
 // Reads that fail before a broken table is given up: a table whose every
 // page is lost would otherwise be searched key by key.
 constexpr int failedReadsPerTable = 5000;
 
-// Copies the rows of a table whose pages are partly broken: the key range
-// is halved wherever a read fails, down to single keys, so that every row
-// on a readable page is saved. Says how many rows were lost.
-QString salvageTable(Database &db, const QString &copy, const QString &table)
+// What the user is told of a table: how many of its rows could not be
+// read, and how many that were read clashed with others and were left out;
+// nothing when all were saved.
+QStringList lossOf(const QString &table, std::optional<qint64> rows, const Copied &copied, bool whole)
 {
-    const QString name = quotedName(table);
-    // The count may come from an index the engine still reads.
-    QVariant total;
-    try {
-        total = db.scalar(QStringLiteral("SELECT COUNT(*) FROM main.%1").arg(name));
-    } catch (const DbError &error) {
-        if (!unreadablePage(error))
-            throw;
-    }
+    QStringList said;
+    if (rows && *rows > copied.keys)
+        said << QStringLiteral("Tablica %1: nije bilo moguće pročitati redaka: %2 od %3 (spašeno: %4).")
+                    .arg(table)
+                    .arg(*rows - copied.keys)
+                    .arg(*rows)
+                    .arg(copied.saved);
+    else if (!whole)
+        said << QStringLiteral("Tablica %1: dio redaka nije bilo moguće pročitati, koliko ih je bilo ne zna se "
+                               "(spašeno: %2).")
+                    .arg(table)
+                    .arg(copied.saved);
+    if (copied.read > copied.saved)
+        said << QStringLiteral("Tablica %1: izostavljeno je redaka koji ponavljaju ključ ili jedinstvenu vrijednost "
+                               "već spašenog retka: %2.")
+                    .arg(table)
+                    .arg(copied.read - copied.saved);
+    return said;
+}
+
+// Copies a table whole or, when pages of it are broken, the rows of its
+// readable pages: the key range is halved wherever a read fails, down to
+// single keys, so that every row on a readable page is saved. Says what
+// was lost.
+QStringList copyTable(Database &db, const QString &copy, const QString &table)
+{
+    const std::optional<qint64> rows = rowsByIndexes(db, table);
+    Copied copied;
+    if (copyRange(db, copy, table, std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max(), copied))
+        return lossOf(table, rows, copied, true);
+
     qint64 low = std::numeric_limits<qint64>::min();
     qint64 high = std::numeric_limits<qint64>::max();
     try {
-        auto bounds = db.exec(QStringLiteral("SELECT MIN(rowid), MAX(rowid) FROM main.%1").arg(name));
+        auto bounds = db.exec(QStringLiteral("SELECT MIN(rowid), MAX(rowid) FROM main.%1").arg(quotedName(table)));
         if (bounds.next() && !bounds.value(0).isNull()) {
             low = bounds.value(0).toLongLong();
             high = bounds.value(1).toLongLong();
@@ -161,18 +240,12 @@ QString salvageTable(Database &db, const QString &copy, const QString &table)
         if (!unreadablePage(error))
             throw;
     }
-    const QString range =
-        QStringLiteral("INSERT INTO %1.%2 SELECT * FROM main.%2 WHERE rowid BETWEEN ? AND ?").arg(copy, name);
-    // A range is read up to the first row past its end: the last row
-    // before a broken page is read alone.
-    const QString single = QStringLiteral("INSERT INTO %1.%2 SELECT * FROM main.%2 WHERE rowid = ?").arg(copy, name);
-    qint64 saved = 0;
     int failures = 0;
     std::vector<std::pair<qint64, qint64>> ranges{{low, high}};
     while (!ranges.empty() && failures < failedReadsPerTable) {
         const auto [from, to] = ranges.back();
         ranges.pop_back();
-        if (from == to ? copyAlone(db, single, {from}, saved) : copyAlone(db, range, {from, to}, saved))
+        if (copyRange(db, copy, table, from, to, copied))
             continue;
         ++failures;
         if (from == to)
@@ -181,32 +254,15 @@ QString salvageTable(Database &db, const QString &copy, const QString &table)
         ranges.emplace_back(middle + 1, to); // the lower half first, in key order
         ranges.emplace_back(from, middle);
     }
-    if (total.isValid() && total.toLongLong() >= saved)
-        return QStringLiteral("Tablica %1: nije bilo moguće pročitati redaka: %2 od %3 (spašeno: %4).")
-            .arg(table)
-            .arg(total.toLongLong() - saved)
-            .arg(total.toLongLong())
-            .arg(saved);
-    return QStringLiteral("Tablica %1: dio redaka nije bilo moguće pročitati, koliko ih je bilo ne zna se "
-                          "(spašeno: %2).")
-        .arg(table)
-        .arg(saved);
+    return lossOf(table, rows, copied, false);
 }
 
-// Copies a table whole, or what can be read of it; says what was lost,
-// nothing when all was saved.
-QString copyTable(Database &db, const QString &copy, const QString &table)
-{
-    qint64 saved = 0;
-    if (copyAlone(db, QStringLiteral("INSERT INTO %1.%2 SELECT * FROM main.%2").arg(copy, quotedName(table)), {}, saved))
-        return QString();
-    return salvageTable(db, copy, table);
-}
-
-// The copy of a damaged file, built as VACUUM builds it but table by table
-// with the indexes made anew from the rows: a broken index, which VACUUM
-// would read and stop at, costs nothing, and of a table with broken pages
-// the rows on the others are saved. Returns what was lost.
+// The copy of a damaged file, built as VACUUM builds it but table by table:
+// the unique indexes are made before the rows, so that of rows that clash
+// the first is kept and the others left out, and the other indexes are
+// made anew from the rows afterwards; a broken index, which VACUUM would
+// read and stop at, costs nothing, and of a table with broken pages the
+// rows on the others are saved. Returns what was lost.
 QStringList salvageInto(Database &original, const QString &copyPath)
 {
     const QString copy = QStringLiteral("popravak");
@@ -221,21 +277,26 @@ QStringList salvageInto(Database &original, const QString &copyPath)
         // short by a crash is checked and never used, so it waits for no disk.
         original.exec(QStringLiteral("PRAGMA %1.journal_mode = MEMORY").arg(copy));
         original.exec(QStringLiteral("PRAGMA %1.synchronous = OFF").arg(copy));
-        for (const QString &create : statementsOf(original, QStringLiteral("table"), copy))
-            original.exec(create);
+        for (const Statement &create : statementsOf(original, QStringLiteral("table"), copy))
+            original.exec(create.sql);
+        const QList<Statement> indexes = statementsOf(original, QStringLiteral("index"), copy);
+        for (const Statement &index : indexes)
+            if (index.unique)
+                original.exec(index.sql);
         for (const QString &table : fileTableNames(original))
-            if (const QString said = copyTable(original, copy, table); !said.isEmpty())
-                lost << said;
+            lost << copyTable(original, copy, table);
         if (original.scalar(QStringLiteral("SELECT COUNT(*) FROM main.sqlite_master WHERE name = 'sqlite_sequence'"))
                 .toInt()
             > 0) {
             original.exec(QStringLiteral("DELETE FROM %1.sqlite_sequence").arg(copy));
-            if (const QString said = copyTable(original, copy, QStringLiteral("sqlite_sequence")); !said.isEmpty())
-                lost << said;
+            lost << copyTable(original, copy, QStringLiteral("sqlite_sequence"));
         }
-        for (const char *type : {"index", "view", "trigger"})
-            for (const QString &create : statementsOf(original, QLatin1String(type), copy))
-                original.exec(create);
+        for (const Statement &index : indexes)
+            if (!index.unique)
+                original.exec(index.sql);
+        for (const char *type : {"view", "trigger"})
+            for (const Statement &create : statementsOf(original, QLatin1String(type), copy))
+                original.exec(create.sql);
         for (const char *pragma : {"user_version", "application_id"})
             original.exec(QStringLiteral("PRAGMA %1.%2 = %3")
                               .arg(copy, QLatin1String(pragma))

@@ -18,15 +18,17 @@ class Database;
 // mode and owner. With `keepOriginalAs` (a repair) the file as it was is
 // first copied there, for a later tool to read what the engine cannot, and
 // the copy is built table by table with its indexes made anew from the
-// rows, so that a broken index does not stop it, and of a table with
-// broken pages the rows on its readable pages are saved.
+// rows, so that a broken index does not stop it; of a table with broken
+// pages the rows on its readable pages are saved, and of rows that repeat
+// a key or a unique value the first is kept.
 //
 // On any failure the file is left as it was and the copy is removed. A
 // file that another instance has open throws Error(inUseMessage); a file
 // that is not a database, or that this user may only read, throws Error
 // saying so. Returns the notes for the user: a copy left by an
 // interrupted earlier run that was removed, the name of the kept original,
-// and per table of a repair, how many rows could not be read.
+// and per table of a repair, how many rows could not be read and how many
+// were left out for repeating a key or a unique value.
 //
 // A company on a server is no file: its compaction and repair are the
 // server's own business, and Error(serverMaintenanceMessage) says so.

@@ -42,12 +42,7 @@ struct stat statOf(const QString &path)
     return st;
 }
 
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
+using test::writeFile;
 
 void setMode(const QString &path, mode_t mode)
 {
