@@ -158,11 +158,13 @@ TEST_F(ReceivingNotePrint, ALongNotePrintsNamesAndCodesWholeUnderItsHeadingOnEve
     const QString pdf = folder.filePath(QStringLiteral("duga.pdf"));
     reports::exportPdf(printed.first(), pdf);
 
-    const test::CellsShown shown = test::tableCellsShown(printed.first(), test::pdfWords(pdf), texts);
+    const QList<test::PdfWord> words = test::pdfWords(pdf);
+    ASSERT_FALSE(words.isEmpty()) << "pdftotext (poppler-utils) is needed";
+    const test::CellsShown shown = test::tableCellsShown(printed.first(), words, texts);
     EXPECT_TRUE(shown.faults.isEmpty()) << shown.faults.mid(0, 4).join(u'\n').toStdString();
     EXPECT_EQ(shown.whole.size(), texts.size());
-    const QStringList pages = test::pdfPageTexts(pdf);
-    ASSERT_GE(pages.size(), 2) << "pdftotext (poppler-utils) is needed";
+    const QStringList pages = test::pageTexts(words);
+    ASSERT_GE(pages.size(), 2);
     for (qsizetype p = 0; p < pages.size(); ++p) {
         for (const QString &expected :
              {QStringLiteral("Trgovina Mala d.o.o."), QStringLiteral("PRIMKA br. %1/%2").arg(broj).arg(lotYear),

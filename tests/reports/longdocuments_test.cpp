@@ -141,23 +141,42 @@ TEST(LongDocuments, NamesAndCodesPrintWholeAndEveryPageCarriesTheHeading)
     };
     test::TempCompany company;
     const QDir layouts(QStringLiteral(VELTO_REPORT_LAYOUTS_DIR));
-    QTemporaryDir folder;
     QSet<QString> longTexts;
     for (int line = 1; line <= lineCount; ++line)
         longTexts << longName(line) << longCode(line);
 
+    // All documents go into one PDF, read once: starting pdftotext costs
+    // more than reading a page.
+    QList<reports::Report> documents;
+    reports::Report all;
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.file);
-        const reports::Report report = longDocument(company.db(), layouts, QString::fromUtf8(c.file));
-        const QString pdf = folder.filePath(QString::fromUtf8(c.file) + QStringLiteral(".pdf"));
-        reports::exportPdf(report, pdf);
+        documents << longDocument(company.db(), layouts, QString::fromUtf8(c.file));
+        all.pages << documents.last().pages;
+    }
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("dokumenti.pdf"));
+    reports::exportPdf(all, pdf);
+    const QList<test::PdfWord> allWords = test::pdfWords(pdf);
+    ASSERT_FALSE(allWords.isEmpty()) << "pdftotext (poppler-utils) is needed";
 
-        const test::CellsShown shown = test::tableCellsShown(report, test::pdfWords(pdf), longTexts);
-        ASSERT_FALSE(shown.whole.isEmpty() && shown.faults.isEmpty()) << "pdftotext (poppler-utils) is needed";
+    int firstPage = 0;
+    for (qsizetype d = 0; d < documents.size(); ++d) {
+        const auto &c = cases[d];
+        SCOPED_TRACE(c.file);
+        const reports::Report &report = documents[d];
+        QList<test::PdfWord> words;
+        for (test::PdfWord word : allWords) {
+            word.page -= firstPage;
+            if (word.page >= 0 && word.page < report.pages.size())
+                words << word;
+        }
+        firstPage += int(report.pages.size());
+
+        const test::CellsShown shown = test::tableCellsShown(report, words, longTexts);
         EXPECT_TRUE(shown.faults.isEmpty()) << shown.faults.mid(0, 4).join(u'\n').toStdString();
         EXPECT_EQ(shown.whole.size(), longTexts.size());
 
-        const QStringList pages = test::pdfPageTexts(pdf);
+        const QStringList pages = test::pageTexts(words);
         ASSERT_GE(pages.size(), 2);
         for (qsizetype p = 0; p < pages.size(); ++p) {
             SCOPED_TRACE(p + 1);

@@ -32,15 +32,6 @@ inline QString pdfText(const reports::Report &report, const QString &path)
     return pdftotext({QStringLiteral("-layout"), path, QStringLiteral("-")});
 }
 
-// The text of each page of a PDF file, its layout kept.
-inline QStringList pdfPageTexts(const QString &pdf)
-{
-    QStringList pages = pdftotext({QStringLiteral("-layout"), pdf, QStringLiteral("-")}).split(u'\f');
-    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
-        pages.removeLast();
-    return pages;
-}
-
 // A word pdftotext reads, with its page (from 0) and place in points.
 struct PdfWord
 {
@@ -71,6 +62,19 @@ inline QList<PdfWord> pdfWords(const QString &pdf)
                          text};
     }
     return words;
+}
+
+// The words of each page in the order pdftotext reads them (line by
+// line), joined by blanks.
+inline QStringList pageTexts(const QList<PdfWord> &words)
+{
+    QStringList pages;
+    for (const PdfWord &word : words) {
+        while (pages.size() <= word.page)
+            pages << QString();
+        pages[word.page] += word.text + u' ';
+    }
+    return pages;
 }
 
 // What the PDF shows of the table cells that hold one of `texts`: the
