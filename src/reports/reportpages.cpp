@@ -55,6 +55,26 @@ QRectF cellBox(const QRectF &span)
     return span.adjusted(1, 0, -3, 0);
 }
 
+// A cell's text line by line in the cell's width: broken between words,
+// and inside a word only where the word alone is wider than the cell.
+QStringList cellLines(const QString &text, const QFont &font, qreal width)
+{
+    QTextOption wrapping;
+    wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    QStringList lines;
+    for (const QString &paragraph : text.split(u'\n')) {
+        QTextLayout layout(paragraph, font);
+        layout.setTextOption(wrapping);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            lines << paragraph.mid(line.textStart(), line.textLength()).trimmed();
+        }
+        layout.endLayout();
+    }
+    return lines;
+}
+
 // How many text lines the longest cell of a table line takes.
 qsizetype wrappedLineCount(Kind kind, const QStringList &cells, const QList<QRectF> &spans)
 {
@@ -257,24 +277,6 @@ QFont textFont(const QString &style)
     font.setPixelSize(hasStyle(style, "big") ? 14 : hasStyle(style, "small") ? 7 : 9);
     font.setBold(hasStyle(style, "bold") || hasStyle(style, "big"));
     return font;
-}
-
-QStringList cellLines(const QString &text, const QFont &font, qreal width)
-{
-    QTextOption wrapping;
-    wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    QStringList lines;
-    for (const QString &paragraph : text.split(u'\n')) {
-        QTextLayout layout(paragraph, font);
-        layout.setTextOption(wrapping);
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(width);
-            lines << paragraph.mid(line.textStart(), line.textLength()).trimmed();
-        }
-        layout.endLayout();
-    }
-    return lines;
 }
 
 qreal wrappedLineHeight(Kind kind, const QStringList &cells, const QList<QRectF> &spans, qreal oneLine)
