@@ -83,24 +83,24 @@ public:
         QStringList captions;
         for (const ReportColumn &column : columns)
             captions << column.caption;
+        // The captions do not stay alone at the foot of a page.
+        room(cellsHeight(Kind::Header, captions, columns) + tableLineHeight);
         cells(Kind::Header, captions, columns);
         QList<double> sums(columns.size(), 0.0);
         for (const QVariantList &row : table.data.rows) {
-            if (m_top + tableLineHeight > bottom()) {
-                startPage();
-                cells(Kind::Header, captions, columns);
-            }
             QStringList texts;
             for (int i = 0; i < columns.size(); ++i) {
                 texts << cellText(row[fields[i]], columns[i]);
                 sums[i] += row[fields[i]].toDouble();
             }
+            if (m_top + cellsHeight(Kind::Row, texts, columns) > bottom()) {
+                startPage();
+                cells(Kind::Header, captions, columns);
+            }
             cells(Kind::Row, texts, columns);
         }
-        if (!table.layout.totals.isEmpty()) {
-            room(tableLineHeight);
+        if (!table.layout.totals.isEmpty())
             totals(columns, table.layout, sums);
-        }
         if (!table.layout.recap.field.isEmpty())
             recap(table);
         m_top += blockGap;
@@ -147,14 +147,28 @@ private:
             startPage();
     }
 
+    // The first page opens with the document's texts and logo, every
+    // further one with its page heading.
     void startPage()
     {
         m_pages.append(ReportPage());
-        m_top = pageMargin;
-        if (m_pages.size() > 1)
+        if (m_pages.size() > 1) {
+            const qreal lowest = placeHeads(m_layout.pageHeads);
+            m_top = m_layout.pageHeads.isEmpty() ? pageMargin : lowest + blockGap;
             return;
+        }
+        const qreal lowest = placeHeads(m_layout.heads);
+        if (!m_layout.logo.field.isEmpty())
+            addLogo();
+        m_top = std::max(lowest + blockGap, pageMargin + m_layout.bodyTopMm * pointsPerMm);
+    }
+
+    // Places the texts at their places of the page; returns where the
+    // lowest ends.
+    qreal placeHeads(const QList<PlacedText> &heads)
+    {
         qreal lowest = pageMargin;
-        for (const PlacedText &head : m_layout.heads) {
+        for (const PlacedText &head : heads) {
             const QString filled = fill(head.text);
             const qreal top = pageMargin + head.yMm * pointsPerMm;
             const qreal width = head.widthMm * pointsPerMm;
@@ -162,9 +176,7 @@ private:
             addText(filled, head, top, width, height);
             lowest = std::max(lowest, top + height);
         }
-        if (!m_layout.logo.field.isEmpty())
-            addLogo();
-        m_top = std::max(lowest + blockGap, pageMargin + m_layout.bodyTopMm * pointsPerMm);
+        return lowest;
     }
 
     void addText(const QString &text, const PlacedText &placed, qreal top, qreal width, qreal height)
@@ -190,22 +202,29 @@ private:
         m_pages.last().lines << line;
     }
 
+    // The height of a table line: long names and codes wrap.
+    static qreal cellsHeight(Kind kind, const QStringList &texts, const QList<ReportColumn> &columns)
+    {
+        return wrappedLineHeight(kind, texts, cellPlaces(columns, 0, tableLineHeight).spans, tableLineHeight);
+    }
+
     void cells(Kind kind, const QStringList &texts, const QList<ReportColumn> &columns)
     {
-        const CellPlaces places = cellPlaces(columns, m_top, tableLineHeight);
-        ReportLine line{kind, texts, m_top, tableLineHeight};
+        const qreal height = cellsHeight(kind, texts, columns);
+        const CellPlaces places = cellPlaces(columns, m_top, height);
+        ReportLine line{kind, texts, m_top, height};
         line.cellSpans = places.spans;
         line.cellIsNumber = places.numbers;
         m_pages.last().lines << line;
-        m_top += tableLineHeight;
+        m_top += height;
     }
 
     // The sums under their columns, captioned "Ukupno" across the columns
     // before the first sum.
     void totals(const QList<ReportColumn> &columns, const ReportLayout &layout, const QList<double> &sums)
     {
-        const CellPlaces places = cellPlaces(columns, m_top, tableLineHeight);
-        ReportLine line{Kind::GrandTotal, {}, m_top, tableLineHeight};
+        const CellPlaces places = cellPlaces(columns, 0, tableLineHeight);
+        ReportLine line{Kind::GrandTotal, {}, 0, tableLineHeight};
         int first = 0;
         while (first < columns.size() && !layout.isTotal(columns[first]))
             ++first;
@@ -219,8 +238,13 @@ private:
             line.cellSpans << places.spans[i];
             line.cellIsNumber << columns[i].isNumber();
         }
+        line.height = wrappedLineHeight(line.kind, line.cells, line.cellSpans, tableLineHeight);
+        room(line.height);
+        line.top = m_top;
+        for (QRectF &span : line.cellSpans)
+            span = QRectF(span.left(), m_top, span.width(), line.height);
         m_pages.last().lines << line;
-        m_top += tableLineHeight;
+        m_top += line.height;
     }
 
     // The rows summed by the recap field's value, in the value's order.

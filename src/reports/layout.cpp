@@ -140,6 +140,8 @@ ReportLayout parseLayout(const QString &text)
             layout.totals.append(value);
         } else if (key == QLatin1String("head")) {
             layout.heads.append(placedText(value, true, i + 1, line));
+        } else if (key == QLatin1String("pagehead")) {
+            layout.pageHeads.append(placedText(value, true, i + 1, line));
         } else if (key == QLatin1String("logo")) {
             layout.logo = logoPlace(value, i + 1, line);
         } else if (key == QLatin1String("body")) {

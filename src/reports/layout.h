@@ -33,6 +33,7 @@
 //
 //   include:  racun.rpt
 //   head:     x | y | width | style | text
+//   pagehead: x | y | width | style | text
 //   logo:     FIELD | x | y | width | height
 //   body:     y
 //   subreport: racun_p.rpt | BezRabata_racun_p.rpt
@@ -47,6 +48,9 @@
 // include   the settings of another layout of the same folder first; a
 //           later subreport of the same name takes the earlier one's place.
 // head      a text on the first page, x, y and width in millimetres.
+// pagehead  a text at the top of every further page, placed as a head: the
+//           document's heading (company, document and number, date), so
+//           that no page stands without it.
 // logo      a picture held in a field of the first row (PODACI_FIRME.Logo).
 // body      where the first page's tables and closing texts begin (mm).
 // subreport a table made by another layout (the second name is its file
@@ -131,6 +135,7 @@ struct ReportLayout
     QStringList totals;
 
     QList<PlacedText> heads;
+    QList<PlacedText> pageHeads;
     LogoPlace logo;
     qreal bodyTopMm = 0;
     QList<BodyItem> body;

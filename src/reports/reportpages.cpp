@@ -9,6 +9,9 @@
 #include <QImage>
 #include <QPageSize>
 #include <QPainter>
+#include <QTextLayout>
+
+#include <algorithm>
 
 namespace velto::reports {
 
@@ -46,6 +49,42 @@ QFont fontOf(Kind kind)
     return font;
 }
 
+// Where a cell's text goes inside its span.
+QRectF cellBox(const QRectF &span)
+{
+    return span.adjusted(1, 0, -3, 0);
+}
+
+// A cell's text line by line in the cell's width: broken between words,
+// and inside a word only where the word alone is wider than the cell.
+QStringList cellLines(const QString &text, const QFont &font, qreal width)
+{
+    QTextOption wrapping;
+    wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    QStringList lines;
+    for (const QString &paragraph : text.split(u'\n')) {
+        QTextLayout layout(paragraph, font);
+        layout.setTextOption(wrapping);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            lines << paragraph.mid(line.textStart(), line.textLength()).trimmed();
+        }
+        layout.endLayout();
+    }
+    return lines;
+}
+
+// How many text lines the longest cell of a table line takes.
+qsizetype wrappedLineCount(Kind kind, const QStringList &cells, const QList<QRectF> &spans)
+{
+    const QFont font = fontOf(kind);
+    qsizetype most = 1;
+    for (qsizetype i = 0; i < spans.size() && i < cells.size(); ++i)
+        most = std::max(most, cellLines(cells[i], font, cellBox(spans[i]).width()).size());
+    return most;
+}
+
 // Left edge and width of every column; columns wider together than the
 // page are narrowed in proportion.
 QList<QRectF> columnSpans(const ReportLayout &layout, qreal top, qreal height)
@@ -76,9 +115,10 @@ public:
 
     void body(Kind kind, const QStringList &cells)
     {
-        if (m_pages.isEmpty() || m_top + heightOf(kind) > bottom())
+        const qreal height = kind == Kind::Group ? heightOf(kind) : columnsHeight(kind, cells);
+        if (m_pages.isEmpty() || m_top + height > bottom())
             startPage();
-        add(kind, cells);
+        add(kind, cells, height);
     }
 
     QList<ReportPage> finish()
@@ -98,17 +138,22 @@ private:
     {
         m_pages.append(ReportPage());
         m_top = margin;
-        add(Kind::Title, {m_title});
+        add(Kind::Title, {m_title}, heightOf(Kind::Title));
         QStringList captions;
         for (const ReportColumn &column : m_layout.columns)
             captions << column.caption;
-        add(Kind::Header, captions);
+        add(Kind::Header, captions, columnsHeight(Kind::Header, captions));
     }
 
-    void add(Kind kind, const QStringList &cells)
+    qreal columnsHeight(Kind kind, const QStringList &cells) const
     {
-        m_pages.last().lines << ReportLine{kind, cells, m_top, heightOf(kind)};
-        m_top += heightOf(kind);
+        return wrappedLineHeight(kind, cells, columnSpans(m_layout, 0, heightOf(kind)), heightOf(kind));
+    }
+
+    void add(Kind kind, const QStringList &cells, qreal height)
+    {
+        m_pages.last().lines << ReportLine{kind, cells, m_top, height};
+        m_top += height;
     }
 
     const ReportLayout &m_layout;
@@ -234,6 +279,12 @@ QFont textFont(const QString &style)
     return font;
 }
 
+qreal wrappedLineHeight(Kind kind, const QStringList &cells, const QList<QRectF> &spans, qreal oneLine)
+{
+    const qreal spacing = QFontMetricsF(fontOf(kind)).lineSpacing();
+    return oneLine + qreal(wrappedLineCount(kind, cells, spans) - 1) * spacing;
+}
+
 qreal textHeight(const QString &text, const QString &style, qreal width)
 {
     const qreal inner = hasStyle(style, "box") ? width - 6 : width;
@@ -320,12 +371,18 @@ void paintPage(QPainter &painter, const ReportLayout &layout, const ReportPage &
                              QPointF(spans.last().right(), line.top + line.height));
         if (ownSpans && (line.kind == Kind::GroupTotal || line.kind == Kind::GrandTotal))
             painter.drawLine(QPointF(spans.first().left(), line.top), QPointF(spans.last().right(), line.top));
+        // Each text line of a cell sits where a one-line cell's text sits,
+        // the further ones a line spacing lower each.
+        const qreal spacing = metrics.lineSpacing();
+        const qreal oneLine = line.height - qreal(wrappedLineCount(line.kind, line.cells, spans) - 1) * spacing;
         for (int i = 0; i < spans.size() && i < line.cells.size(); ++i) {
-            const QRectF cell = spans[i].adjusted(1, 0, -3, 0);
+            const QRectF cell = cellBox(spans[i]);
             const bool number = ownSpans ? line.cellIsNumber.value(i) : layout.columns[i].isNumber();
             const Qt::Alignment across = number ? Qt::AlignRight : Qt::AlignLeft;
-            painter.drawText(cell, across | Qt::AlignVCenter,
-                             metrics.elidedText(line.cells[i], Qt::ElideRight, cell.width()));
+            const QStringList texts = cellLines(line.cells[i], font, cell.width());
+            for (qsizetype l = 0; l < texts.size(); ++l)
+                painter.drawText(QRectF(cell.left(), cell.top() + qreal(l) * spacing, cell.width(), oneLine),
+                                 across | Qt::AlignVCenter, texts[l]);
         }
     }
     painter.restore();

@@ -55,6 +55,14 @@ QString cellText(const QVariant &value, const ReportColumn &column);
 // The foot line "Stranica n od m" of the page at index `page` of `pages`.
 ReportLine pageNumberLine(qsizetype page, qsizetype pages, qreal top, qreal height);
 
+// The height of a table line (captions, row or totals) with these cells in
+// these spans: `oneLine` for a single text line, and the line spacing of
+// its font for every further line that its longest cell wraps into. A
+// cell's text wraps between words, and inside a word only where the word
+// alone is wider than the cell (a long code), so that names and codes
+// print whole.
+qreal wrappedLineHeight(ReportLine::Kind kind, const QStringList &cells, const QList<QRectF> &spans, qreal oneLine);
+
 // The font of a document text of this style ("bold big").
 QFont textFont(const QString &style);
 // The height a document text takes in its width.

@@ -58,12 +58,13 @@ protected:
 
     db::Database &db() { return company.db(); }
 
-    // Chocolate 10 at 2,00 and sugar 5 at 1,00 from the supplier's invoice,
-    // both taxed 25 %.
-    int post(int broj, const QList<purchasing::NamedCost> &costs = {})
+    // The lines, by default chocolate 10 at 2,00 and sugar 5 at 1,00 from
+    // the supplier's invoice, both taxed 25 %.
+    int post(int broj, const QList<purchasing::NamedCost> &costs = {}, QList<test::NoteLine> lines = {})
     {
-        test::addTemporaryLines(db(), printMultiuser, broj,
-                                {{a.cokolada, 10, 2, 3}, {a.secer, 5, 1, 1.5}});
+        if (lines.isEmpty())
+            lines = {{a.cokolada, 10, 2, 3}, {a.secer, 5, 1, 1.5}};
+        test::addTemporaryLines(db(), printMultiuser, broj, lines);
         purchasing::NewReceivingNote note;
         note.skladiste = lotWarehouse;
         note.godina = lotYear;
@@ -133,6 +134,43 @@ TEST_F(ReceivingNotePrint, APostedNoteShowsPartiesLinesTaxAndTotals)
     }
     EXPECT_TRUE(test::hasRow(text, {QStringLiteral("25,00"), QStringLiteral("25,00"), QStringLiteral("6,25"),
                                     QStringLiteral("31,25")}));
+}
+
+// A supplier's invoice of 34 articles with long names and codes: each name
+// and code prints whole in its cell, and every page carries the note's
+// heading: the company, the note's number and date, the page's number.
+TEST_F(ReceivingNotePrint, ALongNotePrintsNamesAndCodesWholeUnderItsHeadingOnEveryPage)
+{
+    QList<test::NoteLine> lines;
+    QSet<QString> texts;
+    for (int i = 1; i <= 34; ++i) {
+        const QString code = QStringLiteral("KRU-%1-BEZGLUTENSKI").arg(i, 2, 10, QChar(u'0'));
+        const QString name = QStringLiteral("Coca-Cola Zero Sugar gazirani napitak staklena boca 0,33 l %1").arg(i);
+        const int article = int(db().insert(QStringLiteral("INSERT INTO ARTIKLI (OPIS, NAZIV, GRUPA_A, GRUPA_P)"
+                                                           " VALUES (?, ?, ?, ?)"),
+                                            {code, name, a.grupa, test::pdv}));
+        lines << test::NoteLine{article, 2, 1, 1.5};
+        texts << code << name;
+    }
+    const int broj = post(5, {}, lines);
+    reports::IspisPrimke(lotWarehouse, broj, 1);
+    ASSERT_EQ(printed.size(), 1);
+    const QString pdf = folder.filePath(QStringLiteral("duga.pdf"));
+    reports::exportPdf(printed.first(), pdf);
+
+    const QList<test::PdfWord> words = test::pdfWords(pdf);
+    ASSERT_FALSE(words.isEmpty()) << "pdftotext (poppler-utils) is needed";
+    const test::CellsShown shown = test::tableCellsShown(printed.first(), words, texts);
+    EXPECT_TRUE(shown.faults.isEmpty()) << shown.faults.mid(0, 4).join(u'\n').toStdString();
+    EXPECT_EQ(shown.whole.size(), texts.size());
+    const QStringList pages = test::pageTexts(words);
+    ASSERT_GE(pages.size(), 2);
+    for (qsizetype p = 0; p < pages.size(); ++p) {
+        for (const QString &expected :
+             {QStringLiteral("Trgovina Mala d.o.o."), QStringLiteral("PRIMKA br. %1/%2").arg(broj).arg(lotYear),
+              QStringLiteral("05.03.2026"), QStringLiteral("Stranica %1 od %2").arg(p + 1).arg(pages.size())})
+            EXPECT_TRUE(pages[p].contains(expected)) << expected.toStdString() << "\n" << pages[p].toStdString();
+    }
 }
 
 // Dependent costs recorded for the note bring the layout that lists them.

@@ -70,7 +70,8 @@ TEST(DocumentLayout, MarksTakeFormulasFieldsFormatsAndSums)
 TEST(DocumentLayout, LongTablesBreakWithTheirCaptionsAndEveryPageIsNumbered)
 {
     const reports::ReportLayout layout = reports::parseLayout(QStringLiteral(
-        "query: SELECT 1\nhead: 0 | 0 | 80 | big | Račun {BROJ}\nbody: 40\nsubreport: stavke\n"
+        "query: SELECT 1\nhead: 0 | 0 | 80 | big | Račun {BROJ}\npagehead: 0 | 0 | 80 | bold | Račun {BROJ}, nastavak\n"
+        "body: 40\nsubreport: stavke\n"
         "formula: Prazno\nfoot: 0 | 180 | | Slovima: {IznosSlovima}\nfoot: 0 | 180 | | {Prazno}\n"
         "pagefoot: Upisano u registar\n"));
     const reports::ReportLayout lines = reports::parseLayout(QStringLiteral(
@@ -102,12 +103,22 @@ TEST(DocumentLayout, LongTablesBreakWithTheirCaptionsAndEveryPageIsNumbered)
         }
         EXPECT_GE(captions, 1) << p;
         EXPECT_TRUE(numbered) << p;
+        // Every further page opens with the page heading, the table's
+        // captions below it.
+        if (p > 0) {
+            const QList<reports::ReportLine> &lines = pages[p].lines;
+            ASSERT_GE(lines.size(), 2);
+            EXPECT_EQ(lines[0].cells.value(0), QStringLiteral("Račun 5, nastavak")) << p;
+            EXPECT_EQ(lines[1].kind, Kind::Header) << p;
+            EXPECT_GE(lines[1].top, lines[0].top + lines[0].height) << p;
+        }
     }
     EXPECT_EQ(rowCount, 120 + 2);
     EXPECT_EQ(texts.count(QStringLiteral("Račun 5")), 1);
     EXPECT_EQ(texts.count(QStringLiteral("Upisano u registar")), pages.size());
     EXPECT_TRUE(texts.contains(QStringLiteral("Slovima: sto")));
-    EXPECT_EQ(texts.size(), 1 + pages.size() + 1);
+    EXPECT_EQ(texts.count(QStringLiteral("Račun 5, nastavak")), pages.size() - 1);
+    EXPECT_EQ(texts.size(), 1 + pages.size() + 1 + pages.size() - 1);
 
     QStringList totals;
     for (const reports::ReportLine &line : pages.last().lines)

@@ -8,6 +8,7 @@
 #include "reports/reportpages.h"
 #include "reports/reportpreviewwindow.h"
 #include "reports/reportview.h"
+#include "support/pdftext.h"
 #include "support/tempcompany.h"
 
 #include <QDir>
@@ -120,6 +121,42 @@ TEST(ReportPages, LongReportsGoOnNewPagesWithTheirHeadingsAndNumbers)
             EXPECT_LE(line.top + line.height, reports::pageSizePoints().height());
     }
     EXPECT_EQ(linesOf(pages, Kind::GrandTotal), QStringList{QStringLiteral("Sveukupno|7.140,00")});
+}
+
+// A text wider than its column wraps in its row, between words, and a word
+// wider than the column is broken: nothing is cut, and the rows below move
+// down.
+TEST(ReportPages, LongTextsWrapInTheirColumns)
+{
+    const reports::ReportLayout layout = reports::parseLayout(QStringLiteral(
+        "title: Kontakti\nquery: SELECT 1\ncolumn: DATUM | Datum | 25 | date\ncolumn: NAPOMENA | Napomena | 60\n"
+        "column: TIP | Tip | 30\n"));
+    const QString note = QStringLiteral("Dogovorena isporuka sokova Coca-Cola Zero Sugar u staklenim bocama od 0,33 l"
+                                        " za sezonu, šifra narudžbe KRU-INTEGRALNI-2012-000123-POVRATNA");
+    const auto pages = reports::layOutPages(
+        layout, QStringLiteral("Kontakti"),
+        {{QStringLiteral("DATUM"), QStringLiteral("NAPOMENA"), QStringLiteral("TIP")},
+         {{QStringLiteral("2012-03-15"), note, QStringLiteral("Telefon")},
+          {QStringLiteral("2012-03-16"), QStringLiteral("Kratko"), QStringLiteral("Posjet")}}});
+    ASSERT_EQ(pages.size(), 1);
+    QList<reports::ReportLine> rows;
+    for (const reports::ReportLine &line : pages[0].lines)
+        if (line.kind == Kind::Row)
+            rows << line;
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_GT(rows[0].height, 2 * rows[1].height);
+    EXPECT_EQ(rows[1].top, rows[0].top + rows[0].height);
+
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("kontakti.pdf"));
+    reports::exportPdf({layout, pages}, pdf);
+    const qreal left = reports::pageMargin + 25 * reports::pointsPerMm;
+    const QRectF column(left, rows[0].top, 60 * reports::pointsPerMm, rows[0].height);
+    QString shown;
+    for (const test::PdfWord &word : test::pdfWords(pdf))
+        if (column.contains(word.box.center()))
+            shown += word.text;
+    EXPECT_EQ(shown, QString(note).remove(u' '));
 }
 
 TEST(ReportPages, AnEmptyReportIsOnePageAndAMissingFieldIsRefused)
