@@ -6,6 +6,8 @@ class QLineEdit;
 class QPushButton;
 class QWidget;
 
+#include <QList>
+
 #include <initializer_list>
 
 // Controls made as a window's design names them: the object name by which
@@ -25,7 +27,9 @@ BoundCombo *boundCombo(QWidget *parent, const char *name, const char *tip = null
 // the focus, also after a click has placed the cursor.
 void selectAllOnFocus(QLineEdit *field);
 
-// The Tab order of a window's controls, in the order given.
+// The Tab order of a window's controls, in the order given; a dialog
+// opens on the first of them that takes the focus.
 void setTabOrder(std::initializer_list<QWidget *> order);
+void setTabOrder(const QList<QWidget *> &order);
 
 } // namespace velto::kit
