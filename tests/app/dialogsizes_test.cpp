@@ -4,6 +4,8 @@
 #include "app/logindialog.h"
 #include "app/state/childwindows.h"
 #include "app/warehousechoicedialog.h"
+#include "db/database.h"
+#include "db/values.h"
 #include "purchasing/headercostsdialog.h"
 #include "purchasing/receivingnotewindow.h"
 #include "support/documentwindows.h"
@@ -11,12 +13,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QDate>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QProcess>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTest>
 
 using namespace velto;
 
@@ -29,11 +33,15 @@ struct Share
     double width, height;
 };
 
-// The size a share of the whole gives, to the pixel the rounding allows.
+// The size a share of the whole gives, to the pixel the rounding allows,
+// but never less than the window's fields need on a small screen.
 void expectShare(const QWidget &window, const QSize &whole, Share share)
 {
-    EXPECT_NEAR(window.width(), share.width * whole.width(), 1) << window.objectName().toStdString();
-    EXPECT_NEAR(window.height(), share.height * whole.height(), 1) << window.objectName().toStdString();
+    const QSize least = window.minimumSize();
+    EXPECT_NEAR(window.width(), qMax<double>(share.width * whole.width(), least.width()), 1)
+        << window.objectName().toStdString();
+    EXPECT_NEAR(window.height(), qMax<double>(share.height * whole.height(), least.height()), 1)
+        << window.objectName().toStdString();
 }
 
 TEST(DialogSizes, TakeTheirShares)
@@ -43,6 +51,10 @@ TEST(DialogSizes, TakeTheirShares)
         ASSERT_EQ(screen, QSize(1600, 1000)) << "the second screen was not set up";
     test::TempCompany company;
     test::logOn(company.path());
+    // The header costs look up today's rate of the home currency when they
+    // open; without one they would ask for it.
+    company.db().exec(QStringLiteral("INSERT INTO VALUTE_TECAJ (SIFRA, DATUM, TECAJ) VALUES (1, ?, 1)"),
+                      {db::isoDate(QDate::currentDate())});
 
     expectShare(app::LoginDialog(), screen, {0.4, 0.3});
     expectShare(app::WarehouseChoiceDialog(), screen, {0.6, 0.4});
@@ -59,7 +71,9 @@ TEST(DialogSizes, TakeTheirShares)
     }
     admin::CompanyDataDialog companyData;
     expectShare(companyData, client, {0.8, 1});
-    // An IBAN is read whole.
+    // An IBAN is read whole once the fields are laid out.
+    companyData.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&companyData));
     auto *account = companyData.findChild<QLineEdit *>(QStringLiteral("Text8"));
     ASSERT_NE(account, nullptr);
     EXPECT_GT(account->width(), account->fontMetrics().horizontalAdvance(QStringLiteral("HR1723600001101234565")));

@@ -194,7 +194,7 @@ TEST_F(ReceivingNoteList, IzbrisiDeletesTheNoteAndReadsTheListAgain)
 
     // A missing note is told, and nothing more; the list stays.
     list->numberEdit->setText(QStringLiteral("5"));
-    EXPECT_EQ(answered({"Da", "U redu", "U redu"}, [this] { list->deleteButton->click(); }),
+    EXPECT_EQ(answered({"Da", "U redu"}, [this] { list->deleteButton->click(); }),
               QStringList({"Želite li izbrisati primku!", "Ne postoji proknjižena primka broj 5"}));
     EXPECT_EQ(listed(), QStringList({"2", "100001"}));
 }
@@ -205,7 +205,7 @@ TEST_F(ReceivingNoteList, IzbrisiRefusedTellsItsReasonOnly)
 {
     db().exec(QStringLiteral("UPDATE NABAVE SET KOLICINA = 4, KOLICINA_PRIVREMENO = 4 WHERE BROJ_PRIMKE = 5"));
     list->numberEdit->setText(QStringLiteral("5"));
-    const QStringList told = answered({"Da", "U redu", "U redu"}, [this] { list->deleteButton->click(); });
+    const QStringList told = answered({"Da", "U redu"}, [this] { list->deleteButton->click(); });
     ASSERT_EQ(told.size(), 2) << told.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(told.last().startsWith(QStringLiteral("Ovu primku nemožete izbrisati"))) << told.last().toStdString();
     EXPECT_EQ(notes(), 5);
