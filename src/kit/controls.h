@@ -1,14 +1,14 @@
 #pragma once
 
+#include <QList>
+
+#include <initializer_list>
+
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QWidget;
-
-#include <QList>
-
-#include <initializer_list>
 
 // Controls made as a window's design names them: the object name by which
 // other code and the tests find them, the caption and the tooltip (none
