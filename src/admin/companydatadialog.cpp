@@ -1,6 +1,7 @@
 #include "admin/companydatadialog.h"
 
 #include "admin/settingswindow.h"
+#include "app/state/childwindows.h"
 #include "app/state/companydata.h"
 #include "app/state/mainwindowhooks.h"
 #include "app/state/programstate.h"
@@ -8,8 +9,10 @@
 #include "db/error.h"
 #include "db/values.h"
 #include "kit/busycursor.h"
+#include "kit/controls.h"
 #include "kit/enternavigation.h"
 #include "kit/messages.h"
+#include "kit/windowplacing.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -117,18 +120,16 @@ CompanyDataDialog::CompanyDataDialog(QWidget *parent)
     layout->addWidget(m_acceptButton, 0, Qt::AlignRight);
 
     // Enter walks the fields in their order and ends on "Prihvati".
-    QWidget *previous = nullptr;
-    for (QWidget *w : m_fields) {
-        if (previous)
-            setTabOrder(previous, w);
-        previous = w;
-        if (w->objectName() == u"Text11") {
-            setTabOrder(w, m_invoiceMarkCombo);
-            previous = m_invoiceMarkCombo;
-        }
+    QList<QWidget *> order;
+    for (QLineEdit *field : std::as_const(m_fields)) {
+        order << field;
+        if (field->objectName() == u"Text11")
+            order << m_invoiceMarkCombo;
     }
-    setTabOrder(previous, m_acceptButton);
+    order << m_acceptButton;
+    kit::setTabOrder(order);
     kit::enterMovesFocus(this);
+    kit::placeOnArea(this, clientArea(), 0.1, 0.15, 0.8, 1);
     connect(m_acceptButton, &QPushButton::clicked, this, &CompanyDataDialog::save);
     load();
 }

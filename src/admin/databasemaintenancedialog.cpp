@@ -24,18 +24,26 @@ DatabaseMaintenanceDialog::DatabaseMaintenanceDialog(
     , m_lozinkaPrograma(std::move(lozinkaPrograma))
     , m_postaviPasswordBaze(std::move(postaviPasswordBaze))
     , m_compactButton(new QPushButton(QStringLiteral("Compact baze podataka"), this))
+    , m_backupButton(new QPushButton(QStringLiteral("Backup baze podataka"), this))
     , m_databasePasswordButton(new QPushButton(QStringLiteral("Promjena passworda baze podataka"), this))
     , m_programPasswordButton(new QPushButton(QStringLiteral("Promjena passworda za program"), this))
+    , m_transferButton(new QPushButton(QStringLiteral("Prijenos podataka"), this))
     , m_moveButton(new QPushButton(QStringLiteral("Premještanje baze na poslužitelj"), this))
 {
     setObjectName(QStringLiteral("Form196"));
     setWindowTitle(QStringLiteral("Održavanje baze podataka"));
     auto *layout = new QVBoxLayout(this);
-    for (QPushButton *button : {m_compactButton, m_databasePasswordButton, m_programPasswordButton, m_moveButton})
+    for (QPushButton *button : {m_compactButton, m_backupButton, m_databasePasswordButton, m_programPasswordButton,
+                                m_transferButton, m_moveButton})
         layout->addWidget(button);
     m_compactButton->setObjectName(QStringLiteral("Command1"));
-    m_databasePasswordButton->setObjectName(QStringLiteral("Command2"));
-    m_programPasswordButton->setObjectName(QStringLiteral("Command3"));
+    m_backupButton->setObjectName(QStringLiteral("Command2"));
+    m_databasePasswordButton->setObjectName(QStringLiteral("Command3"));
+    m_programPasswordButton->setObjectName(QStringLiteral("Command4"));
+    m_transferButton->setObjectName(QStringLiteral("Command5"));
+    // Their jobs are not built yet.
+    m_backupButton->setEnabled(false);
+    m_transferButton->setEnabled(false);
     m_moveButton->setObjectName(QStringLiteral("cmdPremjestiNaPosluzitelj"));
     // The open database is the one that is compacted.
     m_compactButton->setEnabled(!state().PutanjaBaze.isEmpty());

@@ -33,8 +33,10 @@ private:
     LozinkaPrograma m_lozinkaPrograma;
     PostaviPasswordBaze m_postaviPasswordBaze;
     QPushButton *m_compactButton;
+    QPushButton *m_backupButton; // waits for the cabinet backup
     QPushButton *m_databasePasswordButton;
     QPushButton *m_programPasswordButton;
+    QPushButton *m_transferButton; // waits for the data transfer window
     QPushButton *m_moveButton;
     QString m_companyToOpen;
 };

@@ -9,6 +9,7 @@
 #include "kit/messages.h"
 #include "kit/modelrows.h"
 #include "kit/proportions.h"
+#include "kit/windowplacing.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
@@ -19,7 +20,7 @@ namespace velto::admin {
 
 EmployeeDialog::EmployeeDialog(db::Database &db, QList<Djelatnik> &djelatnici, QWidget *parent)
     : QDialog(parent)
-    , employeeCombo(kit::boundCombo(this, "DBCombo1", "Izaberite djelatnika i pritisnite Enter"))
+    , employeeCombo(kit::boundCombo(this, "DBCombo1", "Izaberite djelatnika"))
     , employeeGrid(new kit::BoundGrid(this))
     , acceptButton(kit::button(this, "Command1", "Prihvati"))
     , cancelButton(kit::button(this, "Command2", "Odustani"))
@@ -42,13 +43,14 @@ EmployeeDialog::EmployeeDialog(db::Database &db, QList<Djelatnik> &djelatnici, Q
     }
     showNamed();
 
-    resize(480, 360);
-    auto *p = new kit::Proportions(this);
-    p->place(employeeCombo, 0.05, 0.05, 0.9)
-        .place(employeeGrid, 0.05, 0.18, 0.9, 0.6)
-        .place(acceptButton, 0.05, 0.85, 0.4)
-        .place(cancelButton, 0.55, 0.85, 0.4);
-    p->apply();
+    kit::placeOnScreen(this, 0.3, 0.25, 0.4, 0.4);
+    (new kit::Proportions(this))
+        ->place(kit::label(this, "Label1", "Djelatnik :"), 0.05, 0.05, 0.9)
+        .place(employeeCombo, 0.05, 0.15, 0.9)
+        .place(employeeGrid, 0.05, 0.3, 0.9, 0.45)
+        .place(cancelButton, 0.4, 0.82, 0.25)
+        .place(acceptButton, 0.7, 0.82, 0.25)
+        .apply();
 
     employeeCombo->installEventFilter(this);
     connect(acceptButton, &QPushButton::clicked, this, &QDialog::accept);

@@ -1,6 +1,7 @@
 #include "app/applicationsetup.h"
 
 #include "app/logo.h"
+#include "kit/enternavigation.h"
 #include "kit/qttranslation.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@ namespace velto::app {
 void prepareApplication()
 {
     kit::installQtTranslation();
+    kit::focusFirstFieldOfDialogs();
     QApplication::setWindowIcon(programIcon());
 }
 

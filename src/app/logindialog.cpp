@@ -9,6 +9,7 @@
 #include "kit/controls.h"
 #include "kit/enternavigation.h"
 #include "kit/messages.h"
+#include "kit/windowplacing.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -56,6 +57,7 @@ LoginDialog::LoginDialog(QWidget *parent)
     layout->addLayout(grid);
     layout->addLayout(buttons);
     kit::setTabOrder({ userNameEdit, passwordEdit, okButton, cancelButton });
+    kit::placeOnScreen(this, 0.35, 0.4, 0.4, 0.3);
     kit::enterMovesFocus(this);
 
     state().Korisnik.clear();

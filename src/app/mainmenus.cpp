@@ -10,7 +10,8 @@ namespace velto::app {
 namespace {
 
 // One line of the menu tree: its depth (0 = a menu of the bar), its name
-// and its caption ("-" draws a separator line). A line is a menu when the
+// and its caption ("-" draws a separator line; "&" marks the letter that
+// opens a menu of the bar with Alt). A line is a menu when the
 // next line lies deeper.
 struct MenuRow
 {
@@ -21,7 +22,7 @@ struct MenuRow
 
 // clang-format off
 const MenuRow menuTree[] = {
-    {0, "Poduzeca", "Poduzeća"},
+    {0, "Poduzeca", "&Poduzeća"},
         {1, "Otvori", "Otvori"},
         {1, "Zatvori", "Zatvori"},
         {1, "Upis_novog", "Upis novog"},
@@ -31,7 +32,7 @@ const MenuRow menuTree[] = {
         {1, "Baza2", "2"},
         {1, "Baza3", "3"},
         {1, "Izlaz", "Izlaz"},
-    {0, "Sifarnici", "Osnovni podaci"},
+    {0, "Sifarnici", "&Osnovni podaci"},
         {1, "Skladista", "Skladišta"},
         {1, "Partneri1", "Partneri"},
             {2, "Sifarnici_Partneri", "Partneri pojedinačno"},
@@ -54,7 +55,7 @@ const MenuRow menuTree[] = {
         {1, "Sifarnici_sastavnice", "Sastavnice"},
         {1, "Podaci_poduzeca", "Podaci poduzeća"},
         {1, "Sifarnici_Korisnici", "Korisnici"},
-    {0, "Knjizenje", "Knjiženje"},
+    {0, "Knjizenje", "&Knjiženje"},
         {1, "Knjizenje_primka", "Primka"},
         {1, "Knjizenje_racun", "Račun"},
         {1, "Knjizenje_kasa", "POS Kasa"},
@@ -79,7 +80,7 @@ const MenuRow menuTree[] = {
         {1, "Knjizenje_zapisnik_porez", "Zapisnici o promjeni grupe poreza"},
         {1, "Knjizenje_inventura", "Inventura"},
         {1, "Prijenos", "Prijenos u novu godinu"},
-    {0, "Izvjestaji", "Izvještaji"},
+    {0, "Izvjestaji", "&Izvještaji"},
         {1, "Pregledi", "Pregledi"},
             {2, "Pregledi_primke", "Primke"},
             {2, "Pregledi_racuni", "Računi"},
@@ -241,12 +242,12 @@ const MenuRow menuTree[] = {
             {2, "Stanje1", "samo prodajne cijene"},
             {2, "Stanje2", "sortirano po primkama"},
             {2, "Stanje3", "sortirano po grupama proizvoda"},
-    {0, "Prozori", "Prozori"},
+    {0, "Prozori", "P&rozori"},
         {1, "Pomoćne_trake", "Pomoćne trake"},
         {1, "Poslozi_0", "Posloži redom"},
         {1, "Poslozi_1", "Posloži horizontalno"},
         {1, "Poslozi_2", "Posloži vertikalno"},
-    {0, "Pomoc", "Pomoć"},
+    {0, "Pomoc", "Po&moć"},
         {1, "Pomoc_pomoc", "Pomoć"},
         {1, "O_programu", "O programu"},
 };

@@ -83,6 +83,8 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // F10 that no window took opens the first menu of the bar.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void connectMenus();

@@ -16,6 +16,7 @@
 #include "kit/enternavigation.h"
 #include "kit/messages.h"
 #include "kit/numberentry.h"
+#include "kit/windowplacing.h"
 #include "masterdata/newwarehousedialog.h"
 #include "masterdata/tecaj.h"
 #include "stock/poreznegrupestavki.h"
@@ -51,6 +52,7 @@ WarehouseChoiceDialog::WarehouseChoiceDialog(QWidget *parent)
     layout->addLayout(row);
     layout->addWidget(m_acceptButton, 0, Qt::AlignRight);
     setTabOrder(m_warehouseCombo, m_acceptButton);
+    kit::placeOnScreen(this, 0.2, 0.3, 0.6, 0.4);
     kit::enterMovesFocus(this);
     // Enter in the list moves on to "Prihvati" and presses nothing.
     m_acceptButton->setAutoDefault(false);

@@ -1,5 +1,8 @@
 #include "kit/boundcombo.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+
 namespace velto::kit {
 
 BoundCombo::BoundCombo(QWidget *parent)
@@ -40,6 +43,45 @@ void BoundCombo::setShownText(const QString &text)
     setCurrentIndex(m_columns.rowOfText(text));
     if (currentIndex() < 0 && isEditable())
         setEditText(text);
+}
+
+void BoundCombo::keyPressEvent(QKeyEvent *event)
+{
+    // Qt's own search starts in the model's first column while no row is
+    // chosen, which is the bound code, not the shown name.
+    const QString typed = event->text();
+    if (isEditable() || typed.isEmpty() || !typed.at(0).isPrint()
+        || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+        QComboBox::keyPressEvent(event);
+        return;
+    }
+    if (searchTyped(typed))
+        emit activated(currentIndex());
+}
+
+bool BoundCombo::searchTyped(const QString &typed)
+{
+    const bool goesOn = m_lastKey.isValid() && m_lastKey.elapsed() <= QApplication::keyboardInputInterval();
+    m_lastKey.start();
+    m_search = goesOn ? m_search + typed : typed;
+    // The same letter again steps on to the next row that begins with it.
+    const bool sameLetter = m_search.count(m_search.back()) == m_search.size();
+    const QString wanted = sameLetter ? m_search.left(1) : m_search;
+    const int rows = count();
+    if (rows == 0)
+        return false;
+    const int current = currentIndex();
+    const int from = current < 0 ? 0 : (sameLetter ? current + 1 : current);
+    for (int i = 0; i < rows; ++i) {
+        const int row = (from + i) % rows;
+        if (itemText(row).startsWith(wanted, Qt::CaseInsensitive)) {
+            if (row == current)
+                return false;
+            setCurrentIndex(row);
+            return true;
+        }
+    }
+    return false;
 }
 
 BoundList::BoundList(QWidget *parent)

@@ -3,6 +3,7 @@
 #include "kit/boundcolumns.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QListView>
 
 namespace velto::kit {
@@ -28,8 +29,17 @@ public:
     // value; a text not in the list leaves no row chosen.
     void setShownText(const QString &text);
 
+protected:
+    // Typed letters choose the next row whose shown text begins with them,
+    // also while no row is chosen yet.
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
+    bool searchTyped(const QString &typed);
+
     BoundColumns m_columns;
+    QString m_search;
+    QElapsedTimer m_lastKey;
 };
 
 // A list over a model with a shown and a bound column.

@@ -1,6 +1,7 @@
 #include "kit/controls.h"
 
 #include "kit/boundcombo.h"
+#include "kit/enternavigation.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -76,12 +77,19 @@ BoundCombo *boundCombo(QWidget *parent, const char *name, const char *tip)
 
 void setTabOrder(std::initializer_list<QWidget *> order)
 {
+    setTabOrder(QList<QWidget *>(order));
+}
+
+void setTabOrder(const QList<QWidget *> &order)
+{
     QWidget *previous = nullptr;
     for (QWidget *w : order) {
         if (previous)
             QWidget::setTabOrder(previous, w);
         previous = w;
     }
+    if (!order.isEmpty())
+        setFirstInTabOrder(order.first());
 }
 
 } // namespace velto::kit

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <QList>
+
+#include <initializer_list>
+
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QWidget;
-
-#include <initializer_list>
 
 // Controls made as a window's design names them: the object name by which
 // other code and the tests find them, the caption and the tooltip (none
@@ -25,7 +27,9 @@ BoundCombo *boundCombo(QWidget *parent, const char *name, const char *tip = null
 // the focus, also after a click has placed the cursor.
 void selectAllOnFocus(QLineEdit *field);
 
-// The Tab order of a window's controls, in the order given.
+// The Tab order of a window's controls, in the order given; a dialog
+// opens on the first of them that takes the focus.
 void setTabOrder(std::initializer_list<QWidget *> order);
+void setTabOrder(const QList<QWidget *> &order);
 
 } // namespace velto::kit

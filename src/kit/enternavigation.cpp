@@ -17,6 +17,7 @@ namespace {
 
 const char windowProperty[] = "velto_enterMovesFocus";
 const char keepProperty[] = "velto_keepEnter";
+const char firstProperty[] = "velto_firstInTabOrder";
 
 // The field the user sees: the combo or spin box around an inner line edit.
 const QWidget *fieldOf(const QWidget *w)
@@ -66,13 +67,25 @@ bool inEnterWindow(const QWidget *w)
     return false;
 }
 
+// Where the dialog's tab order begins: the control it named, else the
+// first in the focus chain.
+QWidget *tabOrderStart(QWidget *dialog)
+{
+    auto *first = qobject_cast<QWidget *>(dialog->property(firstProperty).value<QObject *>());
+    return first && first->window() == dialog ? first : dialog->nextInFocusChain();
+}
+
 // A dialog opens on the field its window chose, or else on the first one
 // in the tab order: never on a button, where a typed space would press it.
 void focusFirstField(QWidget *dialog)
 {
     if (const QWidget *chosen = dialog->focusWidget(); chosen && chosen != dialog && isFirstFieldKind(chosen))
         return;
-    for (QWidget *w = dialog->nextInFocusChain(); w && w != dialog; w = w->nextInFocusChain()) {
+    QWidget *start = tabOrderStart(dialog);
+    QWidget *w = start;
+    do {
+        if (w == dialog)
+            continue;
         if (isFirstFieldKind(w) && takesTab(w, dialog)) {
             if (isChoice(w) && qobject_cast<const QAbstractButton *>(w)->autoExclusive()
                 && !qobject_cast<const QAbstractButton *>(w)->isChecked())
@@ -80,7 +93,7 @@ void focusFirstField(QWidget *dialog)
             w->setFocus(Qt::TabFocusReason);
             return;
         }
-    }
+    } while ((w = w->nextInFocusChain()) && w != start);
 }
 
 // One filter on the application sees every key before the field does, and
@@ -96,8 +109,7 @@ protected:
         if (!watched->isWidgetType())
             return false;
         if (event->type() == QEvent::Show) {
-            auto *dialog = qobject_cast<QDialog *>(watched);
-            if (dialog && dialog->property(windowProperty).toBool())
+            if (auto *dialog = qobject_cast<QDialog *>(watched); dialog && dialog->isWindow())
                 focusFirstField(dialog);
             return false;
         }
@@ -166,14 +178,24 @@ private:
 
 } // namespace
 
-void enterMovesFocus(QWidget *window)
+void focusFirstFieldOfDialogs()
 {
     static EnterFilter *filter = nullptr;
     if (!filter) {
         filter = new EnterFilter(qApp);
         qApp->installEventFilter(filter);
     }
+}
+
+void enterMovesFocus(QWidget *window)
+{
+    focusFirstFieldOfDialogs();
     window->setProperty(windowProperty, true);
+}
+
+void setFirstInTabOrder(QWidget *control)
+{
+    control->window()->setProperty(firstProperty, QVariant::fromValue<QObject *>(control));
 }
 
 void keepEnter(QWidget *field)

@@ -9,9 +9,17 @@ namespace velto::kit {
 // In the given window, Enter in an entry field (line edit, spin or date
 // box, combo box) or on a check box or option moves the focus to the next
 // field, as Tab does, and the key itself goes no further; Enter on a
-// button presses it. Fields added to the window later follow too. A dialog
-// opens with the focus on the field it chose, or else on its first field.
+// button presses it. Fields added to the window later follow too.
 void enterMovesFocus(QWidget *window);
+
+// Every dialog opens with the focus on the field it chose, or else on the
+// first field of its tab order (the first of setTabOrder's list, or the
+// first in Qt's focus chain). Set once at start-up; enterMovesFocus sets
+// it too.
+void focusFirstFieldOfDialogs();
+
+// The control the window's tab order begins with (setTabOrder's first).
+void setFirstInTabOrder(QWidget *control);
 
 // A field that acts on Enter itself (a barcode or search field) keeps the
 // key.

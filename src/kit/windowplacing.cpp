@@ -6,11 +6,28 @@
 
 namespace velto::kit {
 
+namespace {
+
+void placeIn(QWidget *window, const QRect &whole, double left, double top, double width, double height)
+{
+    window->setGeometry(whole.x() + qRound(left * whole.width()), whole.y() + qRound(top * whole.height()),
+                        qRound(width * whole.width()), qRound(height * whole.height()));
+}
+
+} // namespace
+
 void placeOnScreen(QWidget *window, double left, double top, double width, double height)
 {
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    window->setGeometry(screen.x() + qRound(left * screen.width()), screen.y() + qRound(top * screen.height()),
-                        qRound(width * screen.width()), qRound(height * screen.height()));
+    placeIn(window, QGuiApplication::primaryScreen()->geometry(), left, top, width, height);
+}
+
+void placeOnArea(QWidget *window, const QWidget *area, double left, double top, double width, double height)
+{
+    if (!area || !area->isVisible()) {
+        placeOnScreen(window, left, top, width, height);
+        return;
+    }
+    placeIn(window, QRect(area->mapToGlobal(QPoint(0, 0)), area->size()), left, top, width, height);
 }
 
 void stackCentred(const QList<StackedWidget> &widgets, int top, int gap)

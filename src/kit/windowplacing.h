@@ -4,13 +4,17 @@
 
 class QWidget;
 
-// Placing of the splash and the about window, which the program lays out
-// in shares of the screen and of their own inner area.
+// Placing of top-level windows and dialogs, which the program lays out in
+// shares of the screen or of the main window's client area.
 namespace velto::kit {
 
 // Puts the window at these shares of the primary screen: its left and top
 // edges, its width and its height.
 void placeOnScreen(QWidget *window, double left, double top, double width, double height);
+
+// The same in shares of an area of another window (the main window's area
+// of child windows), on the screen; of the screen when there is none.
+void placeOnArea(QWidget *window, const QWidget *area, double left, double top, double width, double height);
 
 // One widget of a centred stack; width 0 keeps the widget's own width.
 struct StackedWidget

@@ -703,6 +703,10 @@ void TillWindow::keyPressEvent(QKeyEvent *event)
     if (event != m_dispatched && (!focused || focused == this))
         ObradiTipku(event->key());
     m_dispatched = nullptr;
+    // The function keys are the till's commands: none goes on to the main
+    // window, where F10 would open the menu.
+    if (event->key() >= Qt::Key_F1 && event->key() <= Qt::Key_F12)
+        return;
     QWidget::keyPressEvent(event);
 }
 

@@ -4,6 +4,7 @@
 #include "db/croatian.h"
 #include "kit/boundcombo.h"
 #include "kit/boundgrid.h"
+#include "kit/controls.h"
 #include "kit/enternavigation.h"
 #include "kit/proportions.h"
 
@@ -34,28 +35,32 @@ QList<int> columns(int first, int last)
 
 } // namespace
 
-OrderWindow::OrderWindow(const QString &objectName, const QString &caption, const QString &numberLabel, QWidget *parent)
+OrderWindow::OrderWindow(const QString &objectName, const QString &caption, const QString &numberLabel,
+    const QString &documentName, QWidget *parent)
     : kit::DocumentWindow(state().PutanjaBaze, objectName, caption, parent)
     , m_products(dataModel(QStringLiteral("Data1")))
     , m_consumedLines(dataModel(QStringLiteral("Data2")))
     , m_warehouses(dataModel(QStringLiteral("Data3")))
     , m_costLines(dataModel(QStringLiteral("Data4")))
-    , m_numberEdit(named(new QLineEdit(this), "Text3"))
-    , m_dateEdit(named(new QLineEdit(this), "Text1"))
-    , m_destinationCombo(named(new kit::BoundCombo(this), "DBCombo1"))
+    , m_numberEdit(kit::lineEdit(this, "Text3", "Broj dokumenta možete izmijeniti"))
+    , m_dateEdit(kit::lineEdit(this, "Text1"))
+    , m_destinationCombo(
+          kit::boundCombo(this, "DBCombo1", "Izaberite skladište na koje će biti zaprimljen gotov proizvod"))
     , m_productGrid(named(linesGrid(new kit::BoundGrid(this), m_products), "DBGrid1"))
     , m_consumedGrid(named(linesGrid(new kit::BoundGrid(this), m_consumedLines), "DBGrid2"))
     , m_costGrid(named(linesGrid(new kit::BoundGrid(this), m_costLines), "DBGrid3"))
 {
+    m_dateEdit->setToolTip(QStringLiteral("Ovdje upišite datum %1 u formatu koji je određen u Control Panelu")
+                               .arg(documentName));
     setDocumentFields(m_numberEdit, m_dateEdit);
     kit::enterMovesFocus(this);
 
     (new kit::Proportions(this))
         ->place(named(new QLabel(numberLabel, this), "Label1"), 0.02, 0.02, 0.13)
         .place(m_numberEdit, 0.15, 0.02, 0.08)
-        .place(named(new QLabel(QStringLiteral("Datum :"), this), "Label2"), 0.25, 0.02, 0.06)
+        .place(kit::label(this, "Label3", "Datum :"), 0.25, 0.02, 0.06)
         .place(m_dateEdit, 0.31, 0.02, 0.10)
-        .place(named(new QLabel(QStringLiteral("Odredište :"), this), "Label3"), 0.44, 0.02, 0.08)
+        .place(kit::label(this, "Label5", "Odredište :"), 0.44, 0.02, 0.08)
         .place(m_destinationCombo, 0.52, 0.02, 0.25)
         .place(m_productGrid, 0.02, 0.08, 0.96, 0.28)
         .place(m_consumedGrid, 0.02, 0.38, 0.96, 0.28)

@@ -30,8 +30,10 @@ public:
     void bindProducts(int multiuserSifraProizvodnje, bool vidljiveNabavneCijene);
 
 protected:
-    OrderWindow(
-        const QString &objectName, const QString &caption, const QString &numberLabel, QWidget *parent = nullptr);
+    // The document's name as the date field's tooltip says it ("radnog
+    // naloga").
+    OrderWindow(const QString &objectName, const QString &caption, const QString &numberLabel,
+        const QString &documentName, QWidget *parent = nullptr);
 
 private:
     QSqlQueryModel *m_products;

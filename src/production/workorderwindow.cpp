@@ -3,7 +3,8 @@
 namespace velto::production {
 
 WorkOrderWindow::WorkOrderWindow(QWidget *parent)
-    : OrderWindow(QStringLiteral("Form57"), QStringLiteral("Radni nalog"), QStringLiteral("Radni nalog br. :"), parent)
+    : OrderWindow(QStringLiteral("Form57"), QStringLiteral("Radni nalog"), QStringLiteral("Radni nalog br. :"),
+          QStringLiteral("radnog naloga"), parent)
 { }
 
 } // namespace velto::production

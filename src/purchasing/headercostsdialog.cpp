@@ -1,5 +1,6 @@
 #include "purchasing/headercostsdialog.h"
 
+#include "app/state/childwindows.h"
 #include "app/state/programstate.h"
 #include "core/exchangerate.h"
 #include "core/numberformat.h"
@@ -16,6 +17,7 @@
 #include "kit/modelrows.h"
 #include "kit/numberentry.h"
 #include "kit/proportions.h"
+#include "kit/windowplacing.h"
 #include "masterdata/newcurrencydialog.h"
 #include "masterdata/tecaj.h"
 #include "purchasing/headercosts.h"
@@ -151,7 +153,7 @@ HeaderCostsDialog::~HeaderCostsDialog()
 
 void HeaderCostsDialog::layOut()
 {
-    resize(640, 620);
+    kit::placeOnArea(this, clientArea(), 0.2, 0.15, 0.6, 0.9);
     auto *p = new kit::Proportions(this);
     const struct
     {

@@ -2,6 +2,7 @@
 
 #include "core/postingerror.h"
 #include "db/database.h"
+#include "db/error.h"
 #include "purchasing/receivingnotelines.h"
 #include "stock/receivingnoterecords.h"
 #include "stock/stockcheck.h"
@@ -10,19 +11,40 @@
 
 #include <QSqlQuery>
 
+#include <utility>
+
 namespace velto::purchasing {
 
 namespace {
 
 const QString deletionStep = QStringLiteral("Greška kod brisanja primke");
 
+// Runs a step whose own refusals (a plain velto::Error) refuse the
+// deletion with the text told(refusal) gives; a failure of the database
+// or of a posting step fails it.
+template <typename Step, typename Told>
+decltype(auto) refusable(Step &&step, Told &&told)
+{
+    try {
+        return std::forward<Step>(step)();
+    } catch (const core::PostingError &) {
+        throw;
+    } catch (const db::DbError &failure) {
+        throw core::PostingError(deletionStep, failure.message(), failure.detail());
+    } catch (const Error &refusal) {
+        throw RefusedDeletion(deletionStep, told(refusal.message()));
+    }
+}
+
 } // namespace
 
 void ObrisiPrimku(db::Database &db, int skladiste, int godina, int brojPrimke, bool debugMode)
 {
     const QVariantList note{skladiste, godina, brojPrimke};
-    const stock::PostedNoteHeader header =
-        core::postingStep(deletionStep, [&] { return stock::postedNoteHeader(db, skladiste, godina, brojPrimke); });
+    // A number without a posted note is told as it stands.
+    const stock::PostedNoteHeader header = refusable(
+        [&] { return stock::postedNoteHeader(db, skladiste, godina, brojPrimke); },
+        [](const QString &missing) { return missing; });
     const int rbrTk = header.rbrTk;
     const bool fifo = header.skladisnaMetoda == stock::metodaFifo;
 
@@ -33,7 +55,7 @@ void ObrisiPrimku(db::Database &db, int skladiste, int godina, int brojPrimke, b
                                        note)
                                  .toInt();
     if (priceChanges > 0)
-        throw core::PostingError(deletionStep, QStringLiteral("Ovu primku nemožete izbrisati jer je njome "
+        throw RefusedDeletion(deletionStep, QStringLiteral("Ovu primku nemožete izbrisati jer je njome "
                                                               "proknjižena izmjena cijena."));
 
     QSqlQuery articles = db.select(QStringLiteral("SELECT S.SIFRA, A.NAZIV FROM STAVKE_PRIMKI S "
@@ -50,15 +72,13 @@ void ObrisiPrimku(db::Database &db, int skladiste, int godina, int brojPrimke, b
                                               "AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
                                {skladiste, godina, brojPrimke, sifra})
                          .next())
-            throw core::PostingError(deletionStep, QStringLiteral("Ovu primku nemožete izbrisati jer njezina roba "
+            throw RefusedDeletion(deletionStep, QStringLiteral("Ovu primku nemožete izbrisati jer njezina roba "
                                                                   "nije na njezinoj zalihi (storno primke). "
                                                                   "Umjesto brisanja je stornirajte."));
-        try {
-            ObrisiStavkuPrimke(db, skladiste, godina, brojPrimke, sifra);
-        } catch (const Error &refusal) {
-            throw core::PostingError(deletionStep, QStringLiteral("Ovu primku nemožete izbrisati (artikal %1): %2")
-                                                       .arg(naziv, refusal.message()));
-        }
+        refusable([&, code = sifra] { ObrisiStavkuPrimke(db, skladiste, godina, brojPrimke, code); },
+                  [name = naziv](const QString &refusal) {
+                      return QStringLiteral("Ovu primku nemožete izbrisati (artikal %1): %2").arg(name, refusal);
+                  });
     }
 
     core::postingStep(deletionStep, [&] {

@@ -1,10 +1,20 @@
 #pragma once
 
+#include "core/postingerror.h"
+
 namespace velto::db {
 class Database;
 }
 
 namespace velto::purchasing {
+
+// A deletion the note's later history forbids: the message says why, and
+// nothing was changed. The user is told no more than that.
+class RefusedDeletion : public core::PostingError
+{
+public:
+    using core::PostingError::PostingError;
+};
 
 // Deletes a posted receiving note as if it had never been entered: every
 // article line comes off its stock lot and the note's wholesale trade-book
@@ -16,7 +26,8 @@ namespace velto::purchasing {
 // after it under "Zadnja cijena".
 //
 // Runs inside the caller's transaction and checks stock against the
-// article cards (in debug mode) at its end. Fails as core::PostingError.
+// article cards (in debug mode) at its end. A refusal is a RefusedDeletion;
+// any other failure a core::PostingError.
 void ObrisiPrimku(db::Database &db, int skladiste, int godina, int brojPrimke, bool debugMode);
 
 } // namespace velto::purchasing

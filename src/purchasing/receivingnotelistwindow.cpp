@@ -110,6 +110,10 @@ void ReceivingNoteListWindow::deleteChoice()
         db::Transaction transaction(db);
         ObrisiPrimku(db, s.SifraSkladista, s.GodinaKnjizenja, *broj, s.DebugMode);
         transaction.commit();
+    } catch (const RefusedDeletion &refusal) {
+        // Its reason is all the user needs: nothing had been changed.
+        kit::showError(this, refusal);
+        return;
     } catch (const Error &error) {
         kit::showError(this, error);
         kit::inform(this, db::failedTransactionMessage, QMessageBox::Critical);

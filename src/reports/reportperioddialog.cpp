@@ -13,23 +13,12 @@
 
 namespace velto::reports {
 
-namespace {
-
-QLineEdit *dateField(QWidget *parent, const char *name)
-{
-    auto *field = new QLineEdit(parent);
-    field->setObjectName(QLatin1String(name));
-    return field;
-}
-
-} // namespace
-
 ReportPeriodDialog::ReportPeriodDialog(QWidget *parent)
     : QDialog(parent)
-    , fromEdit(dateField(this, "Text1"))
-    , toEdit(dateField(this, "Text2"))
-    , acceptButton(kit::button(this, "Command1", "Prihvati"))
-    , cancelButton(kit::button(this, "Command2", "Odustani"))
+    , fromEdit(kit::lineEdit(this, "Text1", "Upišite datum od kojega želite izvještaj"))
+    , toEdit(kit::lineEdit(this, "Text2", "Upišite datum do kojega želite izvještaj"))
+    , acceptButton(kit::button(this, "Command1", "Prihvati", "Kliknite ovdje za izradu izvještaja"))
+    , cancelButton(kit::button(this, "Command2", "Odustani", "Kliknite ovdje za odustajanje od izvještaja"))
 {
     setObjectName(QStringLiteral("Form76"));
     setWindowTitle(QStringLiteral("Određivanje ograničenja izvještaja"));

@@ -6,6 +6,7 @@
 #include "db/error.h"
 #include "kit/boundcombo.h"
 #include "kit/boundgrid.h"
+#include "kit/controls.h"
 #include "kit/enternavigation.h"
 #include "kit/messages.h"
 #include "kit/proportions.h"
@@ -30,10 +31,11 @@ ItemisationWindow::ItemisationWindow(QWidget *parent)
     , m_lines(dataModel(QStringLiteral("Data1")))
     , m_invoices(dataModel(QStringLiteral("Data2")))
     , m_books(dataModel(QStringLiteral("Data3")))
-    , m_numberEdit(named(new QLineEdit(this), "Text2"))
-    , m_dateEdit(named(new QLineEdit(this), "Text1"))
-    , m_bookCombo(named(new kit::BoundCombo(this), "DBCombo2"))
-    , m_invoiceCombo(named(new kit::BoundCombo(this), "DBCombo1"))
+    , m_numberEdit(kit::lineEdit(this, "Text2", "Broj dokumenta možete izmijeniti"))
+    , m_dateEdit(kit::lineEdit(this, "Text1",
+                               "Ovdje upišite datum specifikacije u formatu koji je određen u Control Panelu"))
+    , m_bookCombo(kit::boundCombo(this, "DBCombo2", "Izaberite račun za vezu"))
+    , m_invoiceCombo(kit::boundCombo(this, "DBCombo1", "Izaberite račun za vezu"))
     , m_lineGrid(named(new kit::BoundGrid(this), "DBGrid1"))
     , m_purchaseValueLabel(named(new QLabel(this), "Label8"))
     , m_valueLabel(named(new QLabel(this), "Label6"))
@@ -49,16 +51,16 @@ ItemisationWindow::ItemisationWindow(QWidget *parent)
     (new kit::Proportions(this))
         ->place(named(new QLabel(QStringLiteral("Specifikacija br. :"), this), "Label1"), 0.02, 0.02, 0.12)
         .place(m_numberEdit, 0.14, 0.02, 0.08)
-        .place(named(new QLabel(QStringLiteral("Datum :"), this), "Label2"), 0.24, 0.02, 0.06)
+        .place(kit::label(this, "Label3", "Datum :"), 0.24, 0.02, 0.06)
         .place(m_dateEdit, 0.30, 0.02, 0.10)
-        .place(named(new QLabel(QStringLiteral("Knjiga IRA :"), this), "Label3"), 0.42, 0.02, 0.09)
+        .place(kit::label(this, "Label2", "Knjiga IRA :"), 0.42, 0.02, 0.09)
         .place(m_bookCombo, 0.51, 0.02, 0.18)
         .place(named(new QLabel(QStringLiteral("Veza na račun :"), this), "Label4"), 0.71, 0.02, 0.10)
         .place(m_invoiceCombo, 0.81, 0.02, 0.12)
         .place(m_lineGrid, 0.02, 0.08, 0.96, 0.78)
-        .place(named(new QLabel(QStringLiteral("Nabavna vr.:"), this), "Label7"), 0.40, 0.88, 0.10)
+        .place(kit::label(this, "Label9", "Nabavna vr.:"), 0.40, 0.88, 0.10)
         .place(m_purchaseValueLabel, 0.50, 0.88, 0.16)
-        .place(named(new QLabel(QStringLiteral("Prodajna vr.:"), this), "Label5"), 0.68, 0.88, 0.10)
+        .place(kit::label(this, "Label7", "Prodajna vr.:"), 0.68, 0.88, 0.10)
         .place(m_valueLabel, 0.78, 0.88, 0.16);
 }
 

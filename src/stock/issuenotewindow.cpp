@@ -4,7 +4,7 @@ namespace velto::stock {
 
 IssueNoteWindow::IssueNoteWindow(QWidget *parent)
     : StockDocumentWindow(
-        QStringLiteral("Form190"), QStringLiteral("Izdatnica"), QStringLiteral("Izdatnica br. :"), parent)
+        QStringLiteral("Form190"), QStringLiteral("Izdatnica"), QStringLiteral("Izdatnica br. :"), nullptr, parent)
 { }
 
 } // namespace velto::stock

@@ -4,7 +4,7 @@ namespace velto::stock {
 
 ReturnNoteWindow::ReturnNoteWindow(QWidget *parent)
     : StockDocumentWindow(
-        QStringLiteral("Form192"), QStringLiteral("Povratnica"), QStringLiteral("Povratnica br. :"), parent)
+        QStringLiteral("Form192"), QStringLiteral("Povratnica"), QStringLiteral("Povratnica br. :"), nullptr, parent)
 { }
 
 } // namespace velto::stock

@@ -2,6 +2,7 @@
 
 #include "app/state/programstate.h"
 #include "kit/boundgrid.h"
+#include "kit/controls.h"
 #include "kit/enternavigation.h"
 #include "kit/proportions.h"
 
@@ -12,18 +13,16 @@
 
 namespace velto::stock {
 
-StockDocumentWindow::StockDocumentWindow(
-    const QString &objectName, const QString &caption, const QString &numberLabel, QWidget *parent)
+StockDocumentWindow::StockDocumentWindow(const QString &objectName, const QString &caption,
+    const QString &numberLabel, const char *dateTip, QWidget *parent)
     : kit::DocumentWindow(state().PutanjaBaze, objectName, caption, parent)
     , itemRows(dataModel(QStringLiteral("Data1")))
     , itemGrid(new kit::BoundGrid(this))
-    , numberEdit(new QLineEdit(this))
-    , dateEdit(new QLineEdit(this))
+    , numberEdit(kit::lineEdit(this, "Text2", "Broj dokumenta možete izmijeniti"))
+    , dateEdit(kit::lineEdit(this, "Text1", dateTip))
 {
     QLabel *const numberCaption = named(new QLabel(numberLabel, this), "Label1");
-    QLabel *const dateCaption = named(new QLabel(QStringLiteral("Datum :"), this), "Label2");
-    numberEdit->setObjectName(QStringLiteral("Text2"));
-    dateEdit->setObjectName(QStringLiteral("Text1"));
+    QLabel *const dateCaption = kit::label(this, "Label3", "Datum :");
     itemGrid->setObjectName(QStringLiteral("DBGrid1"));
     itemGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     itemGrid->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -27,8 +27,9 @@ public:
     kit::BoundGrid *grid() const { return itemGrid; }
 
 protected:
-    StockDocumentWindow(
-        const QString &objectName, const QString &caption, const QString &numberLabel, QWidget *parent = nullptr);
+    // dateTip: the date field's tooltip (UTF-8), none when null.
+    StockDocumentWindow(const QString &objectName, const QString &caption, const QString &numberLabel,
+        const char *dateTip, QWidget *parent = nullptr);
 
 private:
     QSqlQueryModel *itemRows;

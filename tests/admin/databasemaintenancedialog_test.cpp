@@ -102,19 +102,43 @@ TEST_F(DatabaseMaintenanceDialogTest, CompactingAServerCompanySaysTheServerDoesI
     EXPECT_FALSE(shown.contains(QStringLiteral("BACKUP")));
 }
 
+// The five jobs in their places; those whose work is not built yet are
+// shown but cannot be pressed.
+TEST_F(DatabaseMaintenanceDialogTest, OffersTheFiveJobsUnderTheirNames)
+{
+    admin::DatabaseMaintenanceDialog window(store(), {});
+    const struct
+    {
+        const char *name;
+        const char *caption;
+        bool enabled;
+    } buttons[] = {{"Command1", "Compact baze podataka", true},
+                   {"Command2", "Backup baze podataka", false},
+                   {"Command3", "Promjena passworda baze podataka", true},
+                   {"Command4", "Promjena passworda za program", true},
+                   {"Command5", "Prijenos podataka", false}};
+    for (const auto &b : buttons) {
+        SCOPED_TRACE(b.name);
+        auto *button = test::child<QPushButton>(&window, QString::fromUtf8(b.name));
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->text(), QString::fromUtf8(b.caption));
+        EXPECT_EQ(button->isEnabled(), b.enabled);
+    }
+}
+
 TEST_F(DatabaseMaintenanceDialogTest, ProgramPasswordIsAskedMaskedAndAWrongOldOneChangesNothing)
 {
     admin::DatabaseMaintenanceDialog window(store(), {});
     programPassword = QStringLiteral("stara");
     expectMessage = true;
     answerPasswords({QStringLiteral("krivo")});
-    QTest::mouseClick(test::child<QPushButton>(&window, QStringLiteral("Command3")), Qt::LeftButton);
+    QTest::mouseClick(test::child<QPushButton>(&window, QStringLiteral("Command4")), Qt::LeftButton);
     EXPECT_EQ(told, QStringLiteral("Neispravan stari password! Nije Vam omogućeno mijenjanje passworda."));
     EXPECT_EQ(programPassword, QStringLiteral("stara"));
 
     expectMessage = false;
     answerPasswords({QStringLiteral("stara"), QStringLiteral("nova")});
-    QTest::mouseClick(test::child<QPushButton>(&window, QStringLiteral("Command3")), Qt::LeftButton);
+    QTest::mouseClick(test::child<QPushButton>(&window, QStringLiteral("Command4")), Qt::LeftButton);
     EXPECT_EQ(programPassword, QStringLiteral("nova"));
     EXPECT_EQ(asked, QList<QLineEdit::EchoMode>(3, QLineEdit::Password));
 }

@@ -47,4 +47,35 @@ TEST(ChildWindows, OneWindowOfAKindIsBroughtBackAndOthersAreAdded)
     setChildArea(nullptr);
 }
 
+// A window that closes itself, as a posted or abandoned document does,
+// leaves no empty frame behind; one closed by its frame goes as before.
+TEST(ChildWindows, AWindowClosingItselfTakesItsFrameAlong)
+{
+    QMdiArea area;
+    area.resize(800, 600);
+    area.show();
+    setChildArea(&area);
+    const auto settle = [] {
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCoreApplication::processEvents();
+        }
+    };
+
+    auto *document = new QLabel(QStringLiteral("primka"));
+    showChildWindow(document);
+    ASSERT_EQ(area.subWindowList().size(), 1);
+    EXPECT_TRUE(document->close());
+    settle();
+    EXPECT_TRUE(area.subWindowList().isEmpty()) << "no empty frame stays open";
+
+    auto *other = new QLabel(QStringLiteral("račun"));
+    showChildWindow(other);
+    area.subWindowList().constFirst()->close();
+    settle();
+    EXPECT_TRUE(area.subWindowList().isEmpty());
+
+    setChildArea(nullptr);
+}
+
 } // namespace

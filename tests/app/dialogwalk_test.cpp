@@ -162,6 +162,9 @@ TEST_F(DialogWalk, EveryDialogOpensOnItsFirstFieldAndEnterWalksEveryFieldThenPre
         std::function<QDialog *()> make;
         const char *firstField;
         const char *cancel; // pressed with Enter at the end; none where it ends the program
+        // The fields Enter walks where some stand outside it; else every
+        // field of the tab order.
+        const char *walk = nullptr;
     } cases[] = {
         {"Form2", [] { return new masterdata::NewPartnerDialog; }, "Text2", "Command2"},
         {"Form15", [] { return new masterdata::NewSalesConditionDialog; }, "Text1", "Command2"},
@@ -192,7 +195,8 @@ TEST_F(DialogWalk, EveryDialogOpensOnItsFirstFieldAndEnterWalksEveryFieldThenPre
              return passwordOnly;
          },
          "txtPassword", "cmdCancel"},
-        {"Form46", [] { return new admin::CompanyDataDialog; }, nullptr, nullptr},
+        {"Form46", [] { return new admin::CompanyDataDialog; }, "Text1", nullptr,
+         "Text1 Text2 Text3 Text4 Text5 Text6 Text7 Text8 Text9 Text12 Text10 Text11 Combo1 Text13"},
         {"Form76", [] { return new reports::ReportPeriodDialog; }, "Text1", "Command2"},
         // Lists and grids, with no field to walk.
         {"Form83", [&chosen] { return new masterdata::CurrencyChoiceDialog(QDate::currentDate(), chosen); }, "List1", "Command2"},
@@ -206,7 +210,8 @@ TEST_F(DialogWalk, EveryDialogOpensOnItsFirstFieldAndEnterWalksEveryFieldThenPre
         QApplication::setActiveWindow(dialog.get());
         ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
 
-        const QStringList fields = tabOrderFields(*dialog);
+        const QStringList fields =
+            c.walk ? QString::fromLatin1(c.walk).split(u' ') : tabOrderFields(*dialog);
         ASSERT_TRUE(c.firstField || !fields.isEmpty());
         const QString first = c.firstField ? QString::fromLatin1(c.firstField) : fields.first();
         EXPECT_EQ(nameOf(fieldOf(QApplication::focusWidget())).toStdString(), first.toStdString());

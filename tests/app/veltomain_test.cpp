@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <QKeySequence>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -103,7 +104,7 @@ TEST_F(MainWindow, MenuTreeCarriesTheDesignedNamesCaptionsAndPlaces)
         QAction *action = window.menuAction(s(c.name), c.index);
         ASSERT_NE(action, nullptr);
         EXPECT_EQ(action->objectName(), s(c.name));
-        EXPECT_EQ(action->text(), s(c.caption));
+        EXPECT_EQ(QString(action->text()).remove(u'&'), s(c.caption));
         EXPECT_EQ(action->data().toInt(), c.index);
         if (*c.parent) {
             QMenu *parent = window.menu(s(c.parent));
@@ -118,6 +119,31 @@ TEST_F(MainWindow, MenuTreeCarriesTheDesignedNamesCaptionsAndPlaces)
     EXPECT_TRUE(window.menuAction(QStringLiteral("r45"))->isSeparator());
     EXPECT_EQ(window.menu(QStringLiteral("Knjiga_popisa"))->objectName(), QStringLiteral("Knjiga_popisa"));
     EXPECT_EQ(window.menu(QStringLiteral("Pomoc"))->actions().size(), 2);
+}
+
+// Without a mouse: every menu of the bar has a letter of its own for Alt,
+// and F10 opens the first menu the user has.
+TEST_F(MainWindow, MenusOpenByKeys)
+{
+    app::VeltoMain window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QStringList letters;
+    for (QAction *menu : window.menuBar()->actions()) {
+        const QString letter = QKeySequence::mnemonic(menu->text()).toString();
+        EXPECT_FALSE(letter.isEmpty()) << menu->objectName().toStdString();
+        EXPECT_FALSE(letters.contains(letter)) << letter.toStdString();
+        letters << letter;
+    }
+
+    QAction *first = nullptr;
+    for (QAction *menu : window.menuBar()->actions())
+        if (!first && menu->isVisible())
+            first = menu;
+    ASSERT_NE(first, nullptr);
+    QTest::keyClick(&window, Qt::Key_F10);
+    EXPECT_EQ(window.menuBar()->activeAction(), first);
+    first->menu()->close();
 }
 
 TEST_F(MainWindow, StartsInTheNoCompanyState)

@@ -256,7 +256,7 @@ TEST_P(ReceivingNoteCancellation, DeletionRefusalsChangeNothing)
     const auto refused = [this](int broj) {
         try {
             remove(broj);
-        } catch (const core::PostingError &e) {
+        } catch (const purchasing::RefusedDeletion &e) {
             return e.message();
         }
         return QStringLiteral("deleted");

@@ -192,12 +192,25 @@ TEST_F(ReceivingNoteList, IzbrisiDeletesTheNoteAndReadsTheListAgain)
     EXPECT_EQ(labels(), QStringList({"", "", "", ""}));
     EXPECT_TRUE(list->isVisible());
 
-    // A missing note is told as the failed transaction; the list stays.
+    // A missing note is told, and nothing more; the list stays.
     list->numberEdit->setText(QStringLiteral("5"));
-    EXPECT_EQ(answered({"Da", "U redu", "U redu"}, [this] { list->deleteButton->click(); }),
-              QStringList({"Želite li izbrisati primku!", "Ne postoji proknjižena primka broj 5",
-                           db::failedTransactionMessage}));
+    EXPECT_EQ(answered({"Da", "U redu"}, [this] { list->deleteButton->click(); }),
+              QStringList({"Želite li izbrisati primku!", "Ne postoji proknjižena primka broj 5"}));
     EXPECT_EQ(listed(), QStringList({"2", "100001"}));
+}
+
+// A deletion the note's history refuses says why in one box: nothing had
+// been changed, so there is no failed transaction to tell.
+TEST_F(ReceivingNoteList, IzbrisiRefusedTellsItsReasonOnly)
+{
+    db().exec(QStringLiteral("UPDATE NABAVE SET KOLICINA = 4, KOLICINA_PRIVREMENO = 4 WHERE BROJ_PRIMKE = 5"));
+    list->numberEdit->setText(QStringLiteral("5"));
+    const QStringList told = answered({"Da", "U redu"}, [this] { list->deleteButton->click(); });
+    ASSERT_EQ(told.size(), 2) << told.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(told.last().startsWith(QStringLiteral("Ovu primku nemožete izbrisati"))) << told.last().toStdString();
+    EXPECT_EQ(notes(), 5);
+    EXPECT_EQ(listed(), QStringList({"2", "5", "100001"}));
+    EXPECT_TRUE(list->isVisible());
 }
 
 // The cells of each row as the grid shows them, joined by "|".

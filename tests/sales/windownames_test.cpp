@@ -40,8 +40,8 @@ TEST(SalesWindowNames, WindowsAndCaptionsKeepTheirNamesAndTexts)
                 { "Label11", "Knjiga IRA :" }, { "Label5", "Vrijednost :" }, { "Label9", "Porez :" },
                 { "Label7", "Ukupno :" } } },
         { [] { return new sales::ItemisationWindow; }, "Form85", "Specifikacija",
-            { { "Label1", "Specifikacija br. :" }, { "Label2", "Datum :" }, { "Label3", "Knjiga IRA :" },
-                { "Label4", "Veza na račun :" }, { "Label7", "Nabavna vr.:" }, { "Label5", "Prodajna vr.:" } } },
+            { { "Label1", "Specifikacija br. :" }, { "Label3", "Datum :" }, { "Label2", "Knjiga IRA :" },
+                { "Label4", "Veza na račun :" }, { "Label9", "Nabavna vr.:" }, { "Label7", "Prodajna vr.:" } } },
         { [] { return new sales::SituationWindow; }, "Form188", "Situacija",
             { { "Label1", "Broj :" }, { "Label2", "Datum :" }, { "Label3", "Partner :" }, { "Label4", "Opis :" } } },
     };

@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QSqlQueryModel>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 
@@ -81,24 +82,28 @@ inline QString messageOf(const std::function<void()> &action)
 }
 
 // Answers the message boxes the action shows with these buttons in turn
-// and returns their texts.
+// and returns their texts. A box beyond the buttons given is told too and
+// closed, so that a test expecting fewer boxes fails instead of waiting.
 inline QStringList answeredMessages(const QStringList &buttons, const std::function<void()> &action)
 {
     QStringList texts;
-    std::function<void(int)> next = [&](int i) {
-        if (i >= buttons.size())
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
             return;
-        whenModalShown([&, i](QWidget *dialog) {
-            auto *box = qobject_cast<QMessageBox *>(dialog);
-            ASSERT_TRUE(box);
-            texts << box->text();
-            next(i + 1);
+        const qsizetype i = texts.size();
+        texts << box->text();
+        if (i < buttons.size()) {
             for (QAbstractButton *button : box->buttons())
-                if (button->text() == buttons[i])
+                if (button->text() == buttons[i]) {
                     button->click();
-        });
-    };
-    next(0);
+                    return;
+                }
+        }
+        box->done(QMessageBox::Cancel);
+    });
+    watch.start(10);
     action();
     return texts;
 }

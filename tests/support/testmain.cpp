@@ -1,5 +1,6 @@
 // The main of every test program: a run folder of its own, a QApplication
 // for the widgets and models the tests drive, then GoogleTest.
+#include "kit/enternavigation.h"
 #include "pos/messageserver.h"
 
 #include <QApplication>
@@ -50,6 +51,8 @@ int main(int argc, char **argv)
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, run.filePath(QStringLiteral("config")));
     QApplication::setOrganizationName(QStringLiteral("Velto"));
     QApplication::setApplicationName(QStringLiteral("Velto"));
+    // As the program sets it at start-up.
+    velto::kit::focusFirstFieldOfDialogs();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

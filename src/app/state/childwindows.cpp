@@ -40,7 +40,21 @@ void showChildWindow(QWidget *window)
     // A client area smaller than the window's fields need leaves the
     // window at its smallest size rather than drawing them over each other.
     sub->setGeometry(QRect(QPoint(), area()->viewport()->size().expandedTo(sub->minimumSizeHint())));
+    // A window that closes itself (posted, abandoned) takes its frame along.
+    // Queued: the frame may be the one deleting the window.
+    QObject::connect(
+        window, &QObject::destroyed, sub,
+        [sub] {
+            if (sub->isVisible())
+                sub->close();
+        },
+        Qt::QueuedConnection);
     sub->show();
+}
+
+QWidget *clientArea()
+{
+    return area() ? area()->viewport() : nullptr;
 }
 
 QWidget *findChildWindow(const QString &objectName)

@@ -16,7 +16,7 @@ void setChildArea(QMdiArea *area);
 QMdiArea *childArea();
 
 // Shows the window as a child of the main window filling its client area;
-// it is deleted when closed.
+// it is deleted when closed, and its frame goes with it.
 void showChildWindow(QWidget *window);
 
 // The one open window of a kind, found by its object name: brought to the
@@ -25,5 +25,9 @@ QWidget *showSingleChildWindow(const QString &objectName, const std::function<QW
 
 // The open child window of this object name, or null.
 QWidget *findChildWindow(const QString &objectName);
+
+// The main window's client area, where its child windows lie; null
+// without a main window.
+QWidget *clientArea();
 
 } // namespace velto

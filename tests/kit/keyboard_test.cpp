@@ -1,0 +1,106 @@
+// The keyboard as a new user meets it: a dialog opens on the first field
+// of its tab order, and a combo picks its row by the letters typed.
+#include "kit/boundcombo.h"
+#include "kit/controls.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTest>
+#include <QVBoxLayout>
+
+using namespace velto;
+
+namespace {
+
+// A dialog made as the company data dialog is: its combo, check box and
+// button exist before its text fields, which its tab order puts first.
+class LateFieldsDialog : public QDialog
+{
+public:
+    explicit LateFieldsDialog(bool dialogHasOwnFocus = false)
+    {
+        auto *layout = new QVBoxLayout(this);
+        for (QWidget *w : std::initializer_list<QWidget *>{check, button, first, second})
+            layout->addWidget(w);
+        kit::setTabOrder({first, second, check, button});
+        if (dialogHasOwnFocus)
+            second->setFocus();
+    }
+    QCheckBox *check = new QCheckBox(QStringLiteral(" AutoBackup"), this);
+    QPushButton *button = new QPushButton(QStringLiteral("Prihvati"), this);
+    QLineEdit *first = new QLineEdit(this);
+    QLineEdit *second = new QLineEdit(this);
+};
+
+TEST(FirstFieldFocus, ADialogOpensOnTheFirstFieldOfItsTabOrder)
+{
+    LateFieldsDialog dialog;
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    EXPECT_EQ(dialog.focusWidget(), dialog.first);
+
+    // A disabled first field hands it on along the order; a field the
+    // dialog chose itself keeps it.
+    LateFieldsDialog locked;
+    locked.first->setEnabled(false);
+    locked.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&locked));
+    EXPECT_EQ(locked.focusWidget(), locked.second);
+
+    LateFieldsDialog chosen(true);
+    chosen.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&chosen));
+    EXPECT_EQ(chosen.focusWidget(), chosen.second);
+}
+
+// Codes in the first column, names shown from the second, as the bound
+// combos of the program hold their rows.
+class TypedLetters : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        for (const auto &[code, name] : {std::pair{10, "Bjelovar"}, {11, "Zadar"}, {12, "Zagreb"}, {13, "Zabok"}})
+            rows.appendRow({new QStandardItem(QString::number(code)), new QStandardItem(QString::fromUtf8(name))});
+        combo.bind(&rows, 1, 0);
+        combo.show();
+        combo.setFocus();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&combo));
+    }
+    QStandardItemModel rows;
+    kit::BoundCombo combo;
+};
+
+TEST_F(TypedLetters, ChooseTheRowByItsShownNameFromTheStart)
+{
+    ASSERT_EQ(combo.currentIndex(), -1);
+    QTest::keyClicks(&combo, QStringLiteral("zag"));
+    EXPECT_EQ(combo.currentText(), QStringLiteral("Zagreb"));
+    EXPECT_EQ(combo.boundText(), QStringLiteral("12"));
+}
+
+TEST_F(TypedLetters, TheSameLetterStepsToTheNextRowAndWraps)
+{
+    // A pause longer than the typing interval starts a new search.
+    const int interval = QApplication::keyboardInputInterval();
+    QApplication::setKeyboardInputInterval(20);
+    const int pause = 40;
+    QStringList chosen;
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(&combo, Qt::Key_Z, Qt::NoModifier, pause);
+        chosen << combo.currentText();
+    }
+    EXPECT_EQ(chosen, QStringList({"Zadar", "Zagreb", "Zabok", "Zadar"}));
+    // A letter no row begins with leaves the choice.
+    QTest::keyClick(&combo, Qt::Key_X, Qt::NoModifier, pause);
+    EXPECT_EQ(combo.currentText(), QStringLiteral("Zadar"));
+    QApplication::setKeyboardInputInterval(interval);
+}
+
+} // namespace
