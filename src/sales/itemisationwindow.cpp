@@ -6,6 +6,7 @@
 #include "db/error.h"
 #include "kit/boundcombo.h"
 #include "kit/boundgrid.h"
+#include "kit/controls.h"
 #include "kit/enternavigation.h"
 #include "kit/messages.h"
 #include "kit/proportions.h"
@@ -35,14 +36,12 @@ ItemisationWindow::ItemisationWindow(QWidget *parent)
     , m_bookCombo(named(new kit::BoundCombo(this), "DBCombo2"))
     , m_invoiceCombo(named(new kit::BoundCombo(this), "DBCombo1"))
     , m_lineGrid(named(new kit::BoundGrid(this), "DBGrid1"))
-    , m_purchaseValueLabel(named(new QLabel(this), "Label8"))
-    , m_valueLabel(named(new QLabel(this), "Label6"))
+    , m_purchaseValueLabel(kit::amountLabel(this, "Label8"))
+    , m_valueLabel(kit::amountLabel(this, "Label6"))
 {
     m_lineGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_lineGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_lineGrid->setModel(m_lines);
-    m_purchaseValueLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_valueLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setDocumentFields(m_numberEdit, m_dateEdit);
     kit::enterMovesFocus(this);
 
