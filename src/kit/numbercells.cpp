@@ -16,6 +16,19 @@ bool isFraction(const QVariant &value)
     return type == QMetaType::Double || type == QMetaType::Float;
 }
 
+bool isWhole(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 NumberCells::NumberCells(QObject *parent)
@@ -45,13 +58,15 @@ void NumberCells::setNumberEntry(int column)
 QString NumberCells::text(const QModelIndex &index) const
 {
     const QVariant value = index.data(Qt::DisplayRole);
-    if (isFraction(value))
-        return core::formatNumber(value.toDouble(), m_formats.value(index.column()));
-    // A whole number given a format (an amount that happens to be whole)
-    // is shown in it too.
-    if (m_formats.contains(index.column()) && !value.isNull()
-        && (value.typeId() == QMetaType::Int || value.typeId() == QMetaType::LongLong))
-        return core::formatNumber(value.toDouble(), m_formats.value(index.column()));
+    if (value.isNull())
+        return {};
+    const auto format = m_formats.constFind(index.column());
+    if (isFraction(value) || (isWhole(value) && format != m_formats.cend()))
+        return core::formatNumber(value.toDouble(), format != m_formats.cend() ? *format : QString());
+    // Codes and counts in plain digits: a regional grouping would write
+    // 1250 as "1,250".
+    if (isWhole(value))
+        return value.toString();
     return displayText(value, QLocale());
 }
 

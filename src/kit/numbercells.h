@@ -12,8 +12,8 @@ namespace velto::kit {
 // How the cells of a view show numbers: every number as numbers are
 // written for the user (decimal comma, 1.234,56), in the number format
 // of its column when one is given, else as the plain number with the
-// decimals it has (1250,5). Text, whole numbers and dates pass as they
-// stand. The cells of number columns are typed in number fields. Every
+// decimals it has (1250,5); whole numbers without a format in plain
+// digits. Text and dates pass as they stand. The cells of number columns are typed in number fields. Every
 // bound grid shows its cells through it; other views are given it with
 // showNumbers.
 class NumberCells : public QStyledItemDelegate
