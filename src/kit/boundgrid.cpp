@@ -98,22 +98,28 @@ void BoundGrid::followModel()
     m_modelConnections.clear();
     if (!m_fitColumns || !model())
         return;
-    m_modelConnections << connect(model(), &QAbstractItemModel::modelAboutToBeReset, this,
-                                  [this] {
-                                      m_widthsBeforeReset.clear();
-                                      for (int c = 0; c < horizontalHeader()->count(); ++c)
-                                          m_widthsBeforeReset << columnWidth(c);
-                                  })
-                       << connect(model(), &QAbstractItemModel::modelReset, this,
-                                  [this] {
-                                      const QList<int> widths = std::exchange(m_widthsBeforeReset, {});
-                                      if (widths.size() == model()->columnCount())
-                                          for (int c = 0; c < widths.size(); ++c)
-                                              setColumnWidth(c, widths[c]);
-                                      fitColumns();
-                                  })
+    m_modelConnections << connect(model(), &QAbstractItemModel::modelAboutToBeReset, this, &BoundGrid::rememberWidths)
+                       << connect(model(), &QAbstractItemModel::modelReset, this, &BoundGrid::restoreWidths)
                        << connect(model(), &QAbstractItemModel::rowsInserted, this, &BoundGrid::fitColumns)
                        << connect(model(), &QAbstractItemModel::layoutChanged, this, &BoundGrid::fitColumns);
+}
+
+void BoundGrid::rememberWidths()
+{
+    m_widthsBeforeReset.clear();
+    for (int c = 0; c < horizontalHeader()->count(); ++c)
+        m_widthsBeforeReset << columnWidth(c);
+}
+
+void BoundGrid::restoreWidths()
+{
+    // The same query read again has the same columns; a new one starts
+    // from its captions.
+    const QList<int> widths = std::exchange(m_widthsBeforeReset, {});
+    if (widths.size() == model()->columnCount())
+        for (int c = 0; c < widths.size(); ++c)
+            setColumnWidth(c, widths[c]);
+    fitColumns();
 }
 
 void BoundGrid::fitColumns()

@@ -74,6 +74,8 @@ private:
 
     void fitColumns();
     void followModel();
+    void rememberWidths();
+    void restoreWidths();
 
     bool m_fitColumns = false;
     QList<int> m_widthsBeforeReset;
