@@ -26,7 +26,6 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
-#include <QPointer>
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
@@ -83,18 +82,18 @@ qint64 addRow(db::Database &db, const QString &table, const QVariantMap &given)
                 value = g.value();
         const bool text = column.type.contains(QLatin1String("CHAR"), Qt::CaseInsensitive)
             || column.type.contains(QLatin1String("TEXT"), Qt::CaseInsensitive);
-        if (value.isValid())
-            ;
-        else if (column.key && keys == 1)
-            continue;
-        else if (isFractionColumn(column))
-            value = fractions[n++ % std::size(fractions)];
-        else if (isDateColumn(column))
-            value = db::isoDate(datum);
-        else if (column.key || (column.notNull && column.defaultValue.isEmpty()))
-            value = text ? QVariant(QStringLiteral("x")) : QVariant(1);
-        else
-            continue;
+        if (!value.isValid()) {
+            if (column.key && keys == 1)
+                continue;
+            if (isFractionColumn(column))
+                value = fractions[n++ % std::size(fractions)];
+            else if (isDateColumn(column))
+                value = db::isoDate(datum);
+            else if (column.key || (column.notNull && column.defaultValue.isEmpty()))
+                value = text ? QVariant(QStringLiteral("x")) : QVariant(1);
+            else
+                continue;
+        }
         names << QLatin1Char('"') + column.name + QLatin1Char('"');
         values << value;
     }
@@ -190,7 +189,9 @@ void readAgain(QWidget &window)
             table->select();
             continue;
         }
+        // The model lets go of the rows before its query is run again.
         QSqlQuery query = model->query();
+        model->clear();
         if (query.exec())
             model->setQuery(std::move(query));
     }
