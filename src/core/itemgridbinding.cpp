@@ -74,6 +74,12 @@ ItemBinding postedSalesLines(SalesDocument document, SalesLines lines, const Sal
     return binding;
 }
 
+QStringList receivingLineKeys()
+{
+    return {QStringLiteral("SKLADISTE"), QStringLiteral("GODINA"), QStringLiteral("BROJ_PRIMKE"),
+            QStringLiteral("TIP_STAVKE"), QStringLiteral("SIFRA"), QStringLiteral("Multiuser_sifra")};
+}
+
 ItemBinding postedReceivingNoteLines(ReceivingNoteLines lines, int skladiste, int godina, int brojPrimke)
 {
     const bool articles = lines == ReceivingNoteLines::Artikli;
@@ -81,7 +87,8 @@ ItemBinding postedReceivingNoteLines(ReceivingNoteLines lines, int skladiste, in
             {{QStringLiteral("SIFRA_SKLADISTA"), skladiste},
              {QStringLiteral("QGodina"), godina},
              {articles ? QStringLiteral("BR_PRIMKE") : QStringLiteral("BROJ_PRIMKE"), brojPrimke}},
-            {}};
+            {},
+            receivingLineKeys()};
 }
 
 } // namespace velto::core

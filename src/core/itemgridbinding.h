@@ -3,6 +3,7 @@
 #include <QList>
 #include <QSqlQuery>
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 
 namespace velto::db {
@@ -36,6 +37,9 @@ struct ItemBinding
     QString query;
     QVariantMap parameters;
     QList<int> hiddenColumns;
+    // Columns the user never sees, by name: those that only find a line
+    // again.
+    QStringList hiddenNames{};
 };
 
 // Runs a binding: a scrollable query positioned before its first row, as a
@@ -64,8 +68,12 @@ ItemBinding postedSalesLines(SalesDocument document, SalesLines lines, const Sal
 
 enum class ReceivingNoteLines { Artikli, Ambalaza };
 
+// The columns by which the grids of receiving notes (and of the products of
+// work orders) find a line again: never shown.
+QStringList receivingLineKeys();
+
 // The lines of a posted receiving note (PrikaziStavkePrimkeArtikli for the
-// articles); no column is hidden.
+// articles); no column is hidden by rights, only its line keys.
 ItemBinding postedReceivingNoteLines(ReceivingNoteLines lines, int skladiste, int godina, int brojPrimke);
 
 } // namespace velto::core

@@ -99,9 +99,14 @@ QString formatNumber(double value, const QString &format)
     return (negative ? QStringLiteral("-") : QString()) + prefix + text + suffix;
 }
 
+QString currencyFormat()
+{
+    return QStringLiteral("#,##0.00");
+}
+
 QString formatCurrency(double value)
 {
-    return formatNumber(value, QStringLiteral("#,##0.00"));
+    return formatNumber(value, currencyFormat());
 }
 
 QString formatPercent(double value)

@@ -19,6 +19,7 @@ QString formatNumber(double value, const QString &format);
 
 // The regional currency format of totals: two decimals, grouped.
 QString formatCurrency(double value);
+QString currencyFormat();
 
 // A ratio as a percentage: the value times 100, two decimals, no grouping,
 // a percent sign (0.2 gives "20,00%").

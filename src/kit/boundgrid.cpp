@@ -5,6 +5,7 @@
 #include "db/error.h"
 #include "db/refusals.h"
 #include "kit/messages.h"
+#include "kit/numbercells.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -63,6 +64,7 @@ BoundGrid::BoundGrid(QWidget *parent)
     : QTableView(parent)
 {
     setSelectionBehavior(QAbstractItemView::SelectRows);
+    showNumbers(this);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &BoundGrid::headerClicked);
 }
@@ -70,6 +72,7 @@ BoundGrid::BoundGrid(QWidget *parent)
 void BoundGrid::setModel(QAbstractItemModel *model)
 {
     QTableView::setModel(model);
+    followModel();
     auto *table = qobject_cast<QSqlTableModel *>(model);
     if (!table)
         return;
@@ -78,6 +81,57 @@ void BoundGrid::setModel(QAbstractItemModel *model)
         const QString designed = db::designedColumnName(table->tableName(), record.fieldName(c));
         if (designed != record.fieldName(c))
             table->setHeaderData(c, Qt::Horizontal, designed);
+    }
+}
+
+void BoundGrid::setColumnsFitContents()
+{
+    m_fitColumns = true;
+    followModel();
+    fitColumns();
+}
+
+void BoundGrid::followModel()
+{
+    for (const QMetaObject::Connection &connection : std::as_const(m_modelConnections))
+        disconnect(connection);
+    m_modelConnections.clear();
+    if (!m_fitColumns || !model())
+        return;
+    m_modelConnections << connect(model(), &QAbstractItemModel::modelAboutToBeReset, this, &BoundGrid::rememberWidths)
+                       << connect(model(), &QAbstractItemModel::modelReset, this, &BoundGrid::restoreWidths)
+                       << connect(model(), &QAbstractItemModel::rowsInserted, this, &BoundGrid::fitColumns)
+                       << connect(model(), &QAbstractItemModel::layoutChanged, this, &BoundGrid::fitColumns);
+}
+
+void BoundGrid::rememberWidths()
+{
+    m_widthsBeforeReset.clear();
+    for (int c = 0; c < horizontalHeader()->count(); ++c)
+        m_widthsBeforeReset << columnWidth(c);
+}
+
+void BoundGrid::restoreWidths()
+{
+    // The same query read again has the same columns; a new one starts
+    // from its captions.
+    const QList<int> widths = std::exchange(m_widthsBeforeReset, {});
+    if (widths.size() == model()->columnCount())
+        for (int c = 0; c < widths.size(); ++c)
+            setColumnWidth(c, widths[c]);
+    fitColumns();
+}
+
+void BoundGrid::fitColumns()
+{
+    if (!model())
+        return;
+    for (int c = 0; c < model()->columnCount(); ++c) {
+        if (isColumnHidden(c))
+            continue;
+        const int needed = std::max(horizontalHeader()->sectionSizeHint(c), sizeHintForColumn(c));
+        if (columnWidth(c) < needed)
+            setColumnWidth(c, needed);
     }
 }
 

@@ -16,7 +16,7 @@ namespace velto::kit {
 // table as soon as its cell is left; a text beyond its column's width or
 // left empty where the column needs one is refused before it is written,
 // and a change the database refuses is shown in the user's words and
-// undone.
+// undone. Numbers are shown through NumberCells.
 class BoundGrid : public QTableView
 {
     Q_OBJECT
@@ -28,6 +28,11 @@ public:
     void setModel(QAbstractItemModel *model) override;
 
     void setColumnVisible(int column, bool visible);
+
+    // Each time rows are read, every column grows to show its caption and
+    // the texts of the rows in view whole; rows read again by the same
+    // query keep the widths the user left (none is made narrower).
+    void setColumnsFitContents();
     bool isColumnVisible(int column) const;
 
     // Model rows of the selection, in ascending order.
@@ -67,6 +72,14 @@ private:
     // open editor then closed without moving on.
     bool writeChanges(QWidget *editor = nullptr);
 
+    void fitColumns();
+    void followModel();
+    void rememberWidths();
+    void restoreWidths();
+
+    bool m_fitColumns = false;
+    QList<int> m_widthsBeforeReset;
+    QList<QMetaObject::Connection> m_modelConnections;
     bool m_addingRows = false;
     QString m_refusal; // of the text the open editor holds
     QString m_deleteQuestion;

@@ -55,6 +55,14 @@ QPushButton *button(QWidget *parent, const char *name, const char *caption, cons
     return named(new QPushButton(QString::fromUtf8(caption), parent), name, tip);
 }
 
+QLabel *amountLabel(QWidget *parent, const char *name)
+{
+    auto *amount = named(new QLabel(parent), name, nullptr);
+    amount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    amount->setIndent(2 * amount->fontMetrics().averageCharWidth());
+    return amount;
+}
+
 QLineEdit *lineEdit(QWidget *parent, const char *name, const char *tip)
 {
     return named(new QLineEdit(parent), name, tip);

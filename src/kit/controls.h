@@ -21,6 +21,9 @@ QPushButton *button(QWidget *parent, const char *name, const char *caption, cons
 QLineEdit *lineEdit(QWidget *parent, const char *name, const char *tip = nullptr);
 QCheckBox *checkBox(QWidget *parent, const char *name, const char *caption, const char *tip = nullptr);
 QLabel *label(QWidget *parent, const char *name, const char *caption);
+// An amount beneath a grid: right-aligned and kept clear of the caption
+// that follows it on the same line.
+QLabel *amountLabel(QWidget *parent, const char *name);
 BoundCombo *boundCombo(QWidget *parent, const char *name, const char *tip = nullptr);
 
 // Typing replaces the field's text: it is selected whenever the field takes

@@ -4,6 +4,7 @@
 #include "core/numberformat.h"
 #include "db/database.h"
 #include "db/error.h"
+#include "kit/boundcolumns.h"
 #include "kit/boundgrid.h"
 #include "kit/messages.h"
 #include "kit/modelrows.h"
@@ -139,6 +140,9 @@ void DocumentWindow::bind(QSqlQueryModel *model, const core::ItemBinding &bindin
     if (grid) {
         for (int column : binding.hiddenColumns)
             grid->setColumnVisible(column, false);
+        for (const QString &name : binding.hiddenNames)
+            if (const int column = columnNamed(model, name); column >= 0)
+                grid->setColumnVisible(column, false);
     }
 }
 

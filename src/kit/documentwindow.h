@@ -64,8 +64,8 @@ public:
     void writeDateChanges(std::function<void(const QDate &)> write);
 
     // Rows of a stored parameter query, or of a statement with positional
-    // values, into a data model; the binding's hidden columns are hidden in
-    // the grid (nothing is shown again). Throws velto::Error; the model
+    // values, into a data model; the binding's hidden columns, by position
+    // and by name, are hidden in the grid (nothing is shown again). Throws velto::Error; the model
     // then keeps its rows.
     void bind(QSqlQueryModel *model, const core::ItemBinding &binding, BoundGrid *grid = nullptr);
     void bind(QSqlQueryModel *model, const QString &sql, const QVariantList &values = {});

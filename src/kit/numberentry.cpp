@@ -3,12 +3,12 @@
 #include "core/numberformat.h"
 #include "kit/controls.h"
 #include "kit/messages.h"
+#include "kit/numbercells.h"
 
 #include <QAbstractItemView>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QStyledItemDelegate>
 
 namespace velto::kit {
 
@@ -42,21 +42,6 @@ protected:
     }
 };
 
-// Makes the line edits that cells are typed in number fields.
-class NumberCellDelegate : public QStyledItemDelegate
-{
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override
-    {
-        QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
-        if (auto *field = qobject_cast<QLineEdit *>(editor))
-            makeNumberField(field);
-        return editor;
-    }
-};
-
 } // namespace
 
 void makeNumberField(QLineEdit *field)
@@ -75,7 +60,7 @@ QLineEdit *numberEdit(QWidget *parent, const char *name, const char *tip)
 
 void numberColumn(QAbstractItemView *grid, int column)
 {
-    grid->setItemDelegateForColumn(column, new NumberCellDelegate(grid));
+    NumberCells::of(grid)->setNumberEntry(column);
 }
 
 std::optional<QString> askNumber(QWidget *parent, const QString &prompt)

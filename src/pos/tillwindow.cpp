@@ -14,6 +14,7 @@
 #include "kit/messages.h"
 #include "kit/modelrows.h"
 #include "kit/numberentry.h"
+#include "kit/numbercells.h"
 #include "pos/articlesearchlist.h"
 #include "pos/cashdrawer.h"
 #include "pos/customerdisplay.h"
@@ -38,7 +39,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSqlQueryModel>
-#include <QStyledItemDelegate>
 
 namespace velto::pos {
 
@@ -61,20 +61,6 @@ QFont arial(double points, bool bold = true)
 
 // The grid's columns.
 enum LineColumn { TipStavke, Sifra, BrojPrimke, Oznaka, Naziv, Kol, Jmj, Cijena, Ukupno };
-
-// Prices and amounts of the line grid in the currency form.
-class CurrencyDelegate : public QStyledItemDelegate
-{
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QString displayText(const QVariant &value, const QLocale &locale) const override
-    {
-        bool ok = false;
-        const double number = value.toDouble(&ok);
-        return ok && value.typeId() != QMetaType::QString ? core::formatCurrency(number)
-                                                          : QStyledItemDelegate::displayText(value, locale);
-    }
-};
 
 const QString keyHelp = QStringLiteral("Barkod i kol.-F4  Barkod-F5  Traži-F6  Usluge-F7  Sl.proiz.-Home  Briši-F8  ");
 const QString keyHelpXZ = QStringLiteral("X-F9  Z-F10  ");
@@ -195,9 +181,9 @@ void TillWindow::buildControls()
     warehouseRows = model("Data7");
     searchList->setModel(articleRows);
     lineGrid->setModel(lineRows);
-    auto *currency = new CurrencyDelegate(lineGrid);
-    lineGrid->setItemDelegateForColumn(Cijena, currency);
-    lineGrid->setItemDelegateForColumn(Ukupno, currency);
+    // Prices and amounts of the line grid in the currency form.
+    kit::numberFormatColumn(lineGrid, Cijena, core::currencyFormat());
+    kit::numberFormatColumn(lineGrid, Ukupno, core::currencyFormat());
 
     kit::setTabOrder({ barcodeEdit, searchList->textLine(), quantityEdit, discountCheck, discountEdit, lineGrid, numberEdit, dateEdit, customerCombo, newPartnerButton,
         termsCombo, newTermsButton, lotCombo, stockWarehouseCombo, printCheck, postButton, drawerButton, xButton, zButton });

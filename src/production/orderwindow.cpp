@@ -73,7 +73,7 @@ void OrderWindow::bindProducts(int multiuserSifraProizvodnje, bool vidljiveNabav
     bind(m_products,
         core::ItemBinding { QStringLiteral("STAVKE_PRIMKE_PRIVREMENO_ARTIKLI"),
             { { QStringLiteral("tecaj"), 1 }, { QStringLiteral("MULTISIFRA"), multiuserSifraProizvodnje } },
-            vidljiveNabavneCijene ? columns(5, 6) : columns(5, 22) },
+            vidljiveNabavneCijene ? columns(5, 6) : columns(5, 22), core::receivingLineKeys() },
         m_productGrid);
     bind(m_warehouses,
         QStringLiteral("SELECT NAZIV, SIFRA FROM SKLADISTA ORDER BY ") + db::croatianOrder(QStringLiteral("NAZIV")));

@@ -24,6 +24,9 @@ public:
     // the engine gives it; null when there is no such row or column.
     QVariant value(int row, const QString &column) const;
 
+    // The line number, the one column under its design name, is captioned
+    // as the user knows it.
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
 

@@ -21,32 +21,12 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQueryModel>
 
 namespace velto::purchasing {
-
-namespace {
-
-// The user's column widths survive the grid being read again.
-QList<int> columnWidths(const kit::BoundGrid &grid)
-{
-    QList<int> widths;
-    for (int c = 0; c < grid.horizontalHeader()->count(); ++c)
-        widths << grid.columnWidth(c);
-    return widths;
-}
-
-void restoreColumnWidths(kit::BoundGrid &grid, const QList<int> &widths)
-{
-    for (int c = 0; c < widths.size() && c < grid.horizontalHeader()->count(); ++c)
-        grid.setColumnWidth(c, widths[c]);
-}
-
-} // namespace
 
 ReceivingNoteWindow::ReceivingNoteWindow(QWidget *parent)
     : kit::DocumentWindow(state().PutanjaBaze, QStringLiteral("Form17"), QStringLiteral("Primka"), parent)
@@ -63,8 +43,8 @@ ReceivingNoteWindow::ReceivingNoteWindow(QWidget *parent)
                                      "određen u Control Panelu"))
     , articleGrid(named(new kit::BoundGrid(this), "DBGrid1"))
     , packagingGrid(named(new kit::BoundGrid(this), "DBGrid2"))
-    , purchaseTotal(kit::label(this, "Label8", ""))
-    , saleTotal(kit::label(this, "Label6", ""))
+    , purchaseTotal(kit::amountLabel(this, "Label8"))
+    , saleTotal(kit::amountLabel(this, "Label6"))
     , articlesButton(kit::button(this, "Command2", "Artikli", "Kliknite ovdje za upis artikala"))
     , packagingButton(kit::button(this, "Command3", "Ambalaža", "Kliknite ovdje za upis ambalaže"))
     , deleteButton(kit::button(this, "Command6", "Brisanje", "Kliknite ovdje za za brisanje stavke artikla ili ambalaže"))
@@ -82,9 +62,9 @@ ReceivingNoteWindow::ReceivingNoteWindow(QWidget *parent)
     packagingGrid->setModel(packagingLines);
     packagingGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     packagingGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    for (kit::BoundGrid *grid : {articleGrid, packagingGrid})
+        grid->setColumnsFitContents();
     articleLines->setWriter([this](const QModelIndex &cell, const QVariant &value) { return writeLineNumber(cell, value); });
-    purchaseTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    saleTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setDocumentFields(numberEdit, dateEdit);
     for (QLineEdit *field : {dateEdit, documentEdit, documentDateEdit})
         kit::selectAllOnFocus(field);
@@ -187,10 +167,12 @@ void ReceivingNoteWindow::bindNewNote()
 {
     m_articleBinding = {QStringLiteral("STAVKE_PRIMKE_PRIVREMENO_ARTIKLI"),
                         {{QStringLiteral("tecaj"), Tecaj}, {QStringLiteral("MULTISIFRA"), state().MultiuserSifra}},
-                        {}};
+                        {},
+                        core::receivingLineKeys()};
     m_packagingBinding = {QStringLiteral("STAVKE_PRIMKE_PRIVREMENO_AMBALAZA"),
                           {{QStringLiteral("MULTISIFRA"), state().MultiuserSifra}},
-                          {}};
+                          {},
+                          core::receivingLineKeys()};
     bind(articleLines, m_articleBinding, articleGrid);
     bind(packagingLines, m_packagingBinding, packagingGrid);
     m_supplierList = core::receivingNoteSupplierList();
@@ -283,11 +265,9 @@ void ReceivingNoteWindow::refreshLines()
         const core::ItemBinding &binding;
     } grids[] = {{articleLines, articleGrid, m_articleBinding}, {packagingLines, packagingGrid, m_packagingBinding}};
     for (const auto &g : grids) {
-        if (g.binding.query.isEmpty())
-            continue;
-        const QList<int> widths = columnWidths(*g.grid);
-        bind(g.model, g.binding, g.grid);
-        restoreColumnWidths(*g.grid, widths);
+        // The grids keep the user's column widths themselves.
+        if (!g.binding.query.isEmpty())
+            bind(g.model, g.binding, g.grid);
     }
     showTotals();
 }

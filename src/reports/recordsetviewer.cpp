@@ -2,6 +2,7 @@
 
 #include "app/state/childareaplacing.h"
 #include "core/numberformat.h"
+#include "kit/numbercells.h"
 
 #include <QDate>
 #include <QStandardItemModel>
@@ -33,6 +34,7 @@ RecordsetViewer::RecordsetViewer(const Recordset &recordset, QWidget *parent)
     setWindowTitle(QStringLiteral("RecordsetViewer"));
     grid->setObjectName(QStringLiteral("DataGrid1"));
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    kit::showNumbers(grid);
 
     m_rows->setHorizontalHeaderLabels(recordset.columns);
     for (const QVariantList &values : recordset.rows) {

@@ -37,14 +37,12 @@ ItemisationWindow::ItemisationWindow(QWidget *parent)
     , m_bookCombo(kit::boundCombo(this, "DBCombo2", "Izaberite račun za vezu"))
     , m_invoiceCombo(kit::boundCombo(this, "DBCombo1", "Izaberite račun za vezu"))
     , m_lineGrid(named(new kit::BoundGrid(this), "DBGrid1"))
-    , m_purchaseValueLabel(named(new QLabel(this), "Label8"))
-    , m_valueLabel(named(new QLabel(this), "Label6"))
+    , m_purchaseValueLabel(kit::amountLabel(this, "Label8"))
+    , m_valueLabel(kit::amountLabel(this, "Label6"))
 {
     m_lineGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_lineGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_lineGrid->setModel(m_lines);
-    m_purchaseValueLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_valueLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setDocumentFields(m_numberEdit, m_dateEdit);
     kit::enterMovesFocus(this);
 

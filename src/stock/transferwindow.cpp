@@ -9,6 +9,7 @@
 #include "db/error.h"
 #include "kit/boundcombo.h"
 #include "kit/boundgrid.h"
+#include "kit/controls.h"
 #include "kit/busycursor.h"
 #include "kit/enternavigation.h"
 #include "kit/messages.h"
@@ -43,7 +44,7 @@ TransferWindow::TransferWindow(QWidget *parent)
     , loadWarehouseButton(named(new QPushButton(QStringLiteral("Uč. sklad."), this), "Command7"))
     , printButton(named(new QPushButton(QStringLiteral("Ispis"), this), "Command4"))
     , printCheck(named(new QCheckBox(QStringLiteral(" Ispis dokumenta"), this), "Check1"))
-    , totalLabel(named(new QLabel(this), "Label6"))
+    , totalLabel(kit::amountLabel(this, "Label6"))
 {
     QLabel *const numberCaption = named(new QLabel(QStringLiteral("Međuskladišnica br. :"), this), "Label1");
     QLabel *const dateCaption = named(new QLabel(QStringLiteral("Datum :"), this), "Label2");
@@ -52,7 +53,6 @@ TransferWindow::TransferWindow(QWidget *parent)
     itemGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     itemGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     itemGrid->setModel(itemRows);
-    totalLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     printButton->setVisible(false);
     setDocumentFields(numberEdit, dateEdit);
     kit::enterMovesFocus(this);

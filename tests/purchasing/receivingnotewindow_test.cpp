@@ -1,6 +1,8 @@
+#include "core/itemgridbinding.h"
 #include "core/numberformat.h"
 #include "kit/boundcombo.h"
 #include "kit/boundgrid.h"
+#include "kit/numbercells.h"
 #include "kit/statustext.h"
 #include "purchasing/receivingitemdialog.h"
 #include "purchasing/receivinglinesmodel.h"
@@ -11,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -316,3 +319,50 @@ TEST_F(NewReceivingNote, CostsAreSpreadOnlyWhenTheDialogIsAccepted)
 }
 
 } // namespace
+
+// The grids show the columns a user reads, captioned and wide enough to
+// read whole, the line keys hidden; the totals stand clear of the caption
+// after them.
+TEST_F(NewReceivingNote, GridsShowReadableColumnsAndTheTotalsStandApart)
+{
+    const QString longName = QStringLiteral("Čokolada za kuhanje s lješnjacima 100 g");
+    const int dugi = int(db().insert(QStringLiteral("INSERT INTO ARTIKLI (NAZIV, JED_M) VALUES (?, 'kom')"), {longName}));
+    temporaryLine(cokolada, 76.8, 1);
+    temporaryLine(gajba, 5, 2, "AMB");
+    ReceivingNoteWindow window;
+    window.resize(1000, 700);
+    window.show();
+    window.startNewNote(1);
+    window.bindNewNote();
+    window.showTotals();
+
+    for (kit::BoundGrid *grid : {window.articleGrid, window.packagingGrid}) {
+        SCOPED_TRACE(grid->objectName().toStdString());
+        const QAbstractItemModel &model = *grid->model();
+        EXPECT_EQ(model.headerData(0, Qt::Horizontal).toString(), QStringLiteral("rbr."));
+        for (int c = 0; c < model.columnCount(); ++c) {
+            const QString caption = model.headerData(c, Qt::Horizontal).toString();
+            const bool key = core::receivingLineKeys().contains(caption, Qt::CaseInsensitive);
+            EXPECT_EQ(grid->isColumnHidden(c), key) << caption.toStdString();
+            if (!key)
+                EXPECT_GE(grid->columnWidth(c), grid->horizontalHeader()->fontMetrics().horizontalAdvance(caption))
+                    << caption.toStdString();
+        }
+    }
+    const auto *cells = qobject_cast<kit::NumberCells *>(window.articleGrid->itemDelegate());
+    ASSERT_TRUE(cells);
+    EXPECT_EQ(cells->text(window.articleLines->index(0, 20)), QStringLiteral("38,4")) << "nabavna vrijednost";
+
+    // A line with a longer name widens its column; one the user widened
+    // stays so.
+    window.articleGrid->setColumnWidth(3, 400);
+    temporaryLine(dugi, 10, 3);
+    window.refreshLines();
+    EXPECT_GE(window.articleGrid->columnWidth(1), window.articleGrid->fontMetrics().horizontalAdvance(longName));
+    EXPECT_EQ(window.articleGrid->columnWidth(3), 400);
+
+    const QLabel *nextCaption = window.findChild<QLabel *>(QStringLiteral("Label7"));
+    EXPECT_EQ(window.purchaseTotal->text(), QStringLiteral("45,90"));
+    EXPECT_LT(window.purchaseTotal->geometry().right() - window.purchaseTotal->indent(),
+              nextCaption->geometry().left() - window.purchaseTotal->fontMetrics().averageCharWidth());
+}

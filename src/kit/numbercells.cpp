@@ -1,0 +1,98 @@
+#include "kit/numbercells.h"
+
+#include "core/numberformat.h"
+#include "kit/numberentry.h"
+
+#include <QAbstractItemView>
+#include <QLineEdit>
+
+namespace velto::kit {
+
+namespace {
+
+bool isFraction(const QVariant &value)
+{
+    const int type = value.typeId();
+    return type == QMetaType::Double || type == QMetaType::Float;
+}
+
+bool isWhole(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+NumberCells::NumberCells(QObject *parent)
+    : QStyledItemDelegate(parent)
+{
+}
+
+NumberCells *NumberCells::of(QAbstractItemView *view)
+{
+    if (auto *cells = qobject_cast<NumberCells *>(view->itemDelegate()))
+        return cells;
+    auto *cells = new NumberCells(view);
+    view->setItemDelegate(cells);
+    return cells;
+}
+
+void NumberCells::setColumnFormat(int column, const QString &format)
+{
+    m_formats.insert(column, format);
+}
+
+void NumberCells::setNumberEntry(int column)
+{
+    m_numberEntry.insert(column);
+}
+
+QString NumberCells::text(const QModelIndex &index) const
+{
+    const QVariant value = index.data(Qt::DisplayRole);
+    if (value.isNull())
+        return {};
+    const auto format = m_formats.constFind(index.column());
+    if (isFraction(value) || (isWhole(value) && format != m_formats.cend()))
+        return core::formatNumber(value.toDouble(), format != m_formats.cend() ? *format : QString());
+    // Codes and counts in plain digits: a regional grouping would write
+    // 1250 as "1,250".
+    if (isWhole(value))
+        return value.toString();
+    return displayText(value, QLocale());
+}
+
+void NumberCells::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    if (option->features.testFlag(QStyleOptionViewItem::HasDisplay))
+        option->text = text(index);
+}
+
+QWidget *NumberCells::createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
+    if (auto *field = qobject_cast<QLineEdit *>(editor); field && m_numberEntry.contains(index.column()))
+        makeNumberField(field);
+    return editor;
+}
+
+void showNumbers(QAbstractItemView *view)
+{
+    NumberCells::of(view);
+}
+
+void numberFormatColumn(QAbstractItemView *view, int column, const QString &format)
+{
+    NumberCells::of(view)->setColumnFormat(column, format);
+}
+
+} // namespace velto::kit
