@@ -7,14 +7,13 @@
 #include "db/error.h"
 #include "kit/boundgrid.h"
 #include "kit/busycursor.h"
+#include "kit/captioned.h"
 #include "kit/messages.h"
 #include "kit/proportions.h"
 
-#include <QGroupBox>
 #include <QHeaderView>
 #include <QSqlError>
 #include <QSqlTableModel>
-#include <QVBoxLayout>
 
 namespace velto::admin {
 
@@ -27,12 +26,8 @@ AdditionalTextsWindow::AdditionalTextsWindow(QWidget *parent)
     setObjectName(QStringLiteral("Form71"));
     setWindowTitle(caption);
     grid->setObjectName(QStringLiteral("DBGrid1"));
-    auto *box = new QGroupBox(caption, this);
-    auto *layout = new QVBoxLayout(box);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(grid);
     placeOverChildArea(this, 0.15, 0.3, 0.7, 0.8);
-    (new kit::Proportions(this))->place(box, 0.05, 0.05, 0.9, 0.9);
+    (new kit::Proportions(this))->place(kit::captioned(this, caption, grid), 0.05, 0.05, 0.9, 0.9);
     try {
         m_db = std::make_unique<db::Database>(state().PutanjaBaze);
         m_texts = new QSqlTableModel(this, m_db->connection());

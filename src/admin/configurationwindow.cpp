@@ -10,14 +10,13 @@
 #include "db/error.h"
 #include "kit/boundgrid.h"
 #include "kit/busycursor.h"
+#include "kit/captioned.h"
 #include "kit/messages.h"
 #include "kit/proportions.h"
 
-#include <QGroupBox>
 #include <QHeaderView>
 #include <QSqlError>
 #include <QSqlTableModel>
-#include <QVBoxLayout>
 
 namespace velto::admin {
 
@@ -56,16 +55,6 @@ protected:
     }
 };
 
-// A grid under its caption, placed as one.
-QGroupBox *captioned(const QString &caption, kit::BoundGrid *grid, QWidget *parent)
-{
-    auto *box = new QGroupBox(caption, parent);
-    auto *layout = new QVBoxLayout(box);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(grid);
-    return box;
-}
-
 } // namespace
 
 ConfigurationWindow::ConfigurationWindow(QWidget *parent)
@@ -80,9 +69,10 @@ ConfigurationWindow::ConfigurationWindow(QWidget *parent)
     workstationGrid->setObjectName(QStringLiteral("DBGrid2"));
     placeOverChildArea(this, 0.15, 0.1, 0.7, 1.0);
     auto *proportions = new kit::Proportions(this);
-    proportions->place(captioned(QStringLiteral("Konfiguracija poduzeća"), companyGrid, this), 0.05, 0.05, 0.9, 0.425);
-    proportions->place(captioned(QStringLiteral("Konfiguracija programa"), workstationGrid, this), 0.05, 0.525, 0.9,
+    proportions->place(kit::captioned(this, QStringLiteral("Konfiguracija poduzeća"), companyGrid), 0.05, 0.05, 0.9,
                        0.425);
+    proportions->place(kit::captioned(this, QStringLiteral("Konfiguracija programa"), workstationGrid), 0.05, 0.525,
+                       0.9, 0.425);
 
     try {
         m_company = std::make_unique<db::Database>(state().PutanjaBaze);

@@ -8,6 +8,7 @@
 #include "db/database.h"
 #include "db/error.h"
 #include "kit/busycursor.h"
+#include "kit/controls.h"
 #include "kit/messages.h"
 #include "kit/proportions.h"
 
@@ -19,15 +20,6 @@
 namespace velto::admin {
 
 namespace {
-
-QPushButton *button(const char *name, const QString &caption, const QString &tip, QWidget *parent)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setToolTip(tip);
-    b->setAutoDefault(false);
-    return b;
-}
 
 // An input box prefilled with the value; Cancel keeps the value.
 QString asked(QWidget *parent, const QString &prompt, const QString &value)
@@ -42,20 +34,19 @@ QString asked(QWidget *parent, const QString &prompt, const QString &value)
 
 SettingsWindow::SettingsWindow(QWidget *parent)
     : QDialog(parent)
-    , logoButton(button("Command1", QStringLiteral("Logo"),
-                        QStringLiteral("Kliknite ovdje za postavljanje logotipa (BMP 350x350 pixela 300 dpi)"), this))
-    , reportsButton(button("Command2", QStringLiteral("Reporti"),
-                           QStringLiteral("Kliknite ovdje za definiranje reporta veleprodajnog i maloprodajnog računa"),
-                           this))
-    , additionalTextsButton(button("Command3", QStringLiteral("Dodatni tekstovi"),
-                                   QStringLiteral("Kliknite ovdje za definiranje dodatnih tekstova na računu"), this))
-    , configurationButton(button("Command4", QStringLiteral("Konfiguracija"),
-                                 QStringLiteral("Kliknite ovdje za promjenu dodatnih postavki"), this))
-    , detailDatabaseButton(button("Command5", QStringLiteral("Detaljna baza"),
-                                  QStringLiteral("Kliknite ovdje za postavljanje baze detaljnih računa (bitno kod "
-                                                 "maloprodaje gdje se svi dnevni računi sumiraju u jedan sumarni)"),
-                                  this))
+    , logoButton(kit::button(this, "Command1", "Logo",
+                             "Kliknite ovdje za postavljanje logotipa (BMP 350x350 pixela 300 dpi)"))
+    , reportsButton(kit::button(this, "Command2", "Reporti",
+                                "Kliknite ovdje za definiranje reporta veleprodajnog i maloprodajnog računa"))
+    , additionalTextsButton(kit::button(this, "Command3", "Dodatni tekstovi",
+                                        "Kliknite ovdje za definiranje dodatnih tekstova na računu"))
+    , configurationButton(kit::button(this, "Command4", "Konfiguracija", "Kliknite ovdje za promjenu dodatnih postavki"))
+    , detailDatabaseButton(kit::button(this, "Command5", "Detaljna baza",
+                                       "Kliknite ovdje za postavljanje baze detaljnih računa (bitno kod maloprodaje "
+                                       "gdje se svi dnevni računi sumiraju u jedan sumarni)"))
 {
+    for (QPushButton *b : {logoButton, reportsButton, additionalTextsButton, configurationButton, detailDatabaseButton})
+        b->setAutoDefault(false);
     setObjectName(QStringLiteral("Form69"));
     setWindowTitle(QStringLiteral("Postavke"));
     placeOverChildArea(this, 0.25, 0.25, 0.5, 0.5);

@@ -144,14 +144,19 @@ void IncomingInvoiceEntryWindow::layOut()
     grid->addWidget(osnovica23Edit, 3, 4);
     grid->addWidget(pretporez10Frame, 4, 0, 1, 3);
     grid->addWidget(pretporez23Frame, 4, 3, 1, 3);
-    if (m_snizenaStopa != 0)
-        m_rateFields << RateFields { m_snizenaStopa, osnovica10Edit, pretporezUkupno10Edit, pretporezOdbiti10Edit,
-            pretporezNeOdbiti10Edit };
-    for (QWidget *w : { static_cast<QWidget *>(osnovica10Label), static_cast<QWidget *>(osnovica10Edit),
-             static_cast<QWidget *>(pretporez10Frame) })
-        w->setVisible(m_snizenaStopa != 0);
+    // The reduced and the general rate have fields of their own, shown
+    // only when the company has the rate.
+    auto fixedRate = [this](double stopa, QWidget *label, QGroupBox *frame, const RateFields &fields) {
+        if (stopa != 0)
+            m_rateFields << fields;
+        for (QWidget *w : { label, static_cast<QWidget *>(fields.osnovica), static_cast<QWidget *>(frame) })
+            w->setVisible(stopa != 0);
+    };
+    fixedRate(m_snizenaStopa, osnovica10Label, pretporez10Frame,
+        { m_snizenaStopa, osnovica10Edit, pretporezUkupno10Edit, pretporezOdbiti10Edit, pretporezNeOdbiti10Edit });
 
     // The rates between the reduced and the general one, a row each.
+    QList<QWidget *> middleRateFields; // in the order typed
     int row = 5;
     for (double stopa : between) {
         const QByteArray n = core::formatNumber(stopa, {}).toUtf8();
@@ -166,15 +171,11 @@ void IncomingInvoiceEntryWindow::layOut()
         grid->addWidget(osnovica, row, 1);
         grid->addWidget(frame, row, 3, 1, 3);
         m_rateFields << RateFields { stopa, osnovica, ukupno, odbiti, neOdbiti };
-        m_middleRateFields << osnovica << ukupno << odbiti << neOdbiti;
+        middleRateFields << osnovica << ukupno << odbiti << neOdbiti;
         ++row;
     }
-    if (m_opcaStopa != 0)
-        m_rateFields << RateFields { m_opcaStopa, osnovica23Edit, pretporezUkupno23Edit, pretporezOdbiti23Edit,
-            pretporezNeOdbiti23Edit };
-    for (QWidget *w : { static_cast<QWidget *>(osnovica23Label), static_cast<QWidget *>(osnovica23Edit),
-             static_cast<QWidget *>(pretporez23Frame) })
-        w->setVisible(m_opcaStopa != 0);
+    fixedRate(m_opcaStopa, osnovica23Label, pretporez23Frame,
+        { m_opcaStopa, osnovica23Edit, pretporezUkupno23Edit, pretporezOdbiti23Edit, pretporezNeOdbiti23Edit });
 
     grid->addWidget(kit::label(this, "LabelUkupno", "Ukupno :"), row, 0);
     grid->addWidget(ukupnoEdit, row, 1);
@@ -186,14 +187,11 @@ void IncomingInvoiceEntryWindow::layOut()
 
     // The order in which the entry is typed; the general rate's input tax
     // is seldom changed by hand and comes last.
-    QList<QWidget *> order { rbrEdit, brojEdit, datumEdit, supplierCombo, typeCombo, osnovica0Edit, osnovica10Edit,
-        pretporezUkupno10Edit, pretporezOdbiti10Edit, pretporezNeOdbiti10Edit };
-    for (QLineEdit *field : m_middleRateFields)
-        order << field;
-    order << QList<QWidget *> { osnovica23Edit, dospijeceEdit, acceptButton, cancelButton, pretporezNeOdbiti23Edit,
-        pretporezUkupno23Edit, pretporezOdbiti23Edit };
-    for (qsizetype i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(order[i - 1], order[i]);
+    kit::setTabOrder(QList<QWidget *> { rbrEdit, brojEdit, datumEdit, supplierCombo, typeCombo, osnovica0Edit,
+                         osnovica10Edit, pretporezUkupno10Edit, pretporezOdbiti10Edit, pretporezNeOdbiti10Edit }
+        + middleRateFields
+        + QList<QWidget *> { osnovica23Edit, dospijeceEdit, acceptButton, cancelButton, pretporezNeOdbiti23Edit,
+            pretporezUkupno23Edit, pretporezOdbiti23Edit });
 }
 
 void IncomingInvoiceEntryWindow::load()
@@ -207,8 +205,9 @@ void IncomingInvoiceEntryWindow::load()
         { osnovica0Edit, osnovica10Edit, pretporezUkupno10Edit, pretporezOdbiti10Edit, pretporezNeOdbiti10Edit,
             osnovica23Edit, pretporezUkupno23Edit, pretporezOdbiti23Edit, pretporezNeOdbiti23Edit, ukupnoEdit })
         amount->setText(zero);
-    for (QLineEdit *amount : m_middleRateFields)
-        amount->setText(zero);
+    for (const RateFields &f : m_rateFields)
+        for (QLineEdit *amount : { f.osnovica, f.pretporezUkupno, f.pretporezOdbiti, f.pretporezNeOdbiti })
+            amount->setText(zero);
     // A failure leaves what came before it done; the window opens anyway.
     try {
         kit::showRows(m_suppliers,

@@ -99,7 +99,6 @@ private:
     double m_snizenaStopa = 0;
     double m_opcaStopa = 0;
     QList<RateFields> m_rateFields;
-    QList<QLineEdit *> m_middleRateFields; // of the rates between, in the order typed
 };
 
 } // namespace velto::books

@@ -83,9 +83,10 @@ public:
         QStringList captions;
         for (const ReportColumn &column : columns)
             captions << column.caption;
+        const qreal captionsHeight = cellsHeight(Kind::Header, captions, columns);
         // The captions do not stay alone at the foot of a page.
-        room(cellsHeight(Kind::Header, captions, columns) + tableLineHeight);
-        cells(Kind::Header, captions, columns);
+        room(captionsHeight + tableLineHeight);
+        cells(Kind::Header, captions, columns, captionsHeight);
         QList<double> sums(columns.size(), 0.0);
         for (const QVariantList &row : table.data.rows) {
             QStringList texts;
@@ -93,11 +94,12 @@ public:
                 texts << cellText(row[fields[i]], columns[i]);
                 sums[i] += row[fields[i]].toDouble();
             }
-            if (m_top + cellsHeight(Kind::Row, texts, columns) > bottom()) {
+            const qreal height = cellsHeight(Kind::Row, texts, columns);
+            if (m_top + height > bottom()) {
                 startPage();
-                cells(Kind::Header, captions, columns);
+                cells(Kind::Header, captions, columns, captionsHeight);
             }
-            cells(Kind::Row, texts, columns);
+            cells(Kind::Row, texts, columns, height);
         }
         if (!table.layout.totals.isEmpty())
             totals(columns, table.layout, sums);
@@ -210,7 +212,12 @@ private:
 
     void cells(Kind kind, const QStringList &texts, const QList<ReportColumn> &columns)
     {
-        const qreal height = cellsHeight(kind, texts, columns);
+        cells(kind, texts, columns, cellsHeight(kind, texts, columns));
+    }
+
+    // A table line whose height (cellsHeight's) is known.
+    void cells(Kind kind, const QStringList &texts, const QList<ReportColumn> &columns, qreal height)
+    {
         const CellPlaces places = cellPlaces(columns, m_top, height);
         ReportLine line{kind, texts, m_top, height};
         line.cellSpans = places.spans;

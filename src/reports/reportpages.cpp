@@ -75,13 +75,22 @@ QStringList cellLines(const QString &text, const QFont &font, qreal width)
     return lines;
 }
 
-// How many text lines the longest cell of a table line takes.
-qsizetype wrappedLineCount(Kind kind, const QStringList &cells, const QList<QRectF> &spans)
+// Every cell's text of a table line, line by line in its cell.
+QList<QStringList> wrappedCells(Kind kind, const QStringList &cells, const QList<QRectF> &spans)
 {
     const QFont font = fontOf(kind);
-    qsizetype most = 1;
+    QList<QStringList> wrapped;
     for (qsizetype i = 0; i < spans.size() && i < cells.size(); ++i)
-        most = std::max(most, cellLines(cells[i], font, cellBox(spans[i]).width()).size());
+        wrapped << cellLines(cells[i], font, cellBox(spans[i]).width());
+    return wrapped;
+}
+
+// How many text lines the longest of the wrapped cells takes.
+qsizetype mostLines(const QList<QStringList> &wrapped)
+{
+    qsizetype most = 1;
+    for (const QStringList &lines : wrapped)
+        most = std::max(most, lines.size());
     return most;
 }
 
@@ -282,7 +291,7 @@ QFont textFont(const QString &style)
 qreal wrappedLineHeight(Kind kind, const QStringList &cells, const QList<QRectF> &spans, qreal oneLine)
 {
     const qreal spacing = QFontMetricsF(fontOf(kind)).lineSpacing();
-    return oneLine + qreal(wrappedLineCount(kind, cells, spans) - 1) * spacing;
+    return oneLine + qreal(mostLines(wrappedCells(kind, cells, spans)) - 1) * spacing;
 }
 
 qreal textHeight(const QString &text, const QString &style, qreal width)
@@ -373,13 +382,14 @@ void paintPage(QPainter &painter, const ReportLayout &layout, const ReportPage &
             painter.drawLine(QPointF(spans.first().left(), line.top), QPointF(spans.last().right(), line.top));
         // Each text line of a cell sits where a one-line cell's text sits,
         // the further ones a line spacing lower each.
+        const QList<QStringList> wrapped = wrappedCells(line.kind, line.cells, spans);
         const qreal spacing = metrics.lineSpacing();
-        const qreal oneLine = line.height - qreal(wrappedLineCount(line.kind, line.cells, spans) - 1) * spacing;
-        for (int i = 0; i < spans.size() && i < line.cells.size(); ++i) {
+        const qreal oneLine = line.height - qreal(mostLines(wrapped) - 1) * spacing;
+        for (int i = 0; i < wrapped.size(); ++i) {
             const QRectF cell = cellBox(spans[i]);
             const bool number = ownSpans ? line.cellIsNumber.value(i) : layout.columns[i].isNumber();
             const Qt::Alignment across = number ? Qt::AlignRight : Qt::AlignLeft;
-            const QStringList texts = cellLines(line.cells[i], font, cell.width());
+            const QStringList &texts = wrapped[i];
             for (qsizetype l = 0; l < texts.size(); ++l)
                 painter.drawText(QRectF(cell.left(), cell.top() + qreal(l) * spacing, cell.width(), oneLine),
                                  across | Qt::AlignVCenter, texts[l]);

@@ -1,12 +1,11 @@
 #include "admin/odrzavanje.h"
 #include "app/autobackup.h"
 #include "app/companydatabase.h"
-#include "app/state/programfolder.h"
-#include "app/state/programstate.h"
 #include "db/companylock.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "db/filecheck.h"
+#include "support/companyfiletest.h"
 #include "support/filedamage.h"
 #include "support/fstype.h"
 #include "support/helperprocess.h"
@@ -51,25 +50,9 @@ void setMode(const QString &path, mode_t mode)
 
 // What a company file goes through: its faults, locks, journal, and the
 // copies that compaction, repair and backup make of it.
-class CompanyFiles : public ::testing::Test
+class CompanyFiles : public test::CompanyFileTest
 {
 protected:
-    void SetUp() override
-    {
-        // Every case here is of the company file itself: its pages, locks,
-        // copies and folder.
-        VELTO_FILE_COMPANY_ONLY();
-        state() = ProgramState();
-        // The empty company beside the program names every table a company needs.
-        app::setProgramFolder(test::programDir());
-    }
-    void TearDown() override
-    {
-        app::zatvoriBazu();
-        app::setProgramFolder(QString());
-        state() = ProgramState();
-    }
-
     test::TempCompany company;
 };
 

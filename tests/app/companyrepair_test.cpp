@@ -1,8 +1,7 @@
 #include "app/companydatabase.h"
-#include "app/state/programfolder.h"
-#include "app/state/programstate.h"
 #include "db/database.h"
 #include "db/error.h"
+#include "support/companyfiletest.h"
 #include "support/filedamage.h"
 #include "support/tempcompany.h"
 
@@ -61,23 +60,9 @@ std::optional<QString> repair(const QString &path)
 // A damaged company file is repaired into one that opens: of every table
 // the readable rows, the first of those that clash, and the user told of
 // each table what it lost.
-class CompanyRepair : public ::testing::Test
+class CompanyRepair : public test::CompanyFileTest
 {
 protected:
-    void SetUp() override
-    {
-        // A company on a server is no file whose pages break.
-        VELTO_FILE_COMPANY_ONLY();
-        state() = ProgramState();
-        app::setProgramFolder(test::programDir());
-    }
-    void TearDown() override
-    {
-        app::zatvoriBazu();
-        app::setProgramFolder(QString());
-        state() = ProgramState();
-    }
-
     // The repaired company opens, whole, with no row it did not have.
     void expectOpensWithOnlyItsOwnRows(const QString &path, const QHash<QString, QSet<QString>> &before,
                                        const QString &notes)
