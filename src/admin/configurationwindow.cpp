@@ -14,7 +14,6 @@
 #include "kit/messages.h"
 #include "kit/proportions.h"
 
-#include <QHeaderView>
 #include <QSqlError>
 #include <QSqlTableModel>
 
