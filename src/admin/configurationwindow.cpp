@@ -5,13 +5,13 @@
 #include "app/state/programfolder.h"
 #include "app/state/programstate.h"
 #include "db/catalog.h"
-#include "db/croatian.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "kit/boundgrid.h"
 #include "kit/busycursor.h"
 #include "kit/captioned.h"
 #include "kit/messages.h"
+#include "kit/namedrowsmodel.h"
 #include "kit/proportions.h"
 
 #include <QSqlError>
@@ -38,19 +38,6 @@ protected:
             return false;
         }
         return kit::BoundGrid::edit(index, trigger, event);
-    }
-};
-
-// The settings by name in Croatian alphabetical order.
-class SettingsRows : public QSqlTableModel
-{
-public:
-    using QSqlTableModel::QSqlTableModel;
-
-protected:
-    QString orderByClause() const override
-    {
-        return QStringLiteral("ORDER BY ") + db::croatianOrder(QStringLiteral("Naziv"));
     }
 };
 
@@ -92,7 +79,7 @@ ConfigurationWindow::~ConfigurationWindow()
 
 QSqlTableModel *ConfigurationWindow::bind(kit::BoundGrid *grid, db::Database &db)
 {
-    auto *rows = new SettingsRows(this, db.connection());
+    auto *rows = new kit::NamedRowsModel(QStringLiteral("Naziv"), this, db.connection());
     rows->setTable(db::modelTableName(db.connection(), QStringLiteral("Konfiguracija")));
     rows->setEditStrategy(QSqlTableModel::OnFieldChange);
     if (!rows->select()) {

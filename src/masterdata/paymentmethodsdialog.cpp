@@ -2,12 +2,12 @@
 
 #include "app/state/programstate.h"
 #include "db/catalog.h"
-#include "db/croatian.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "kit/boundgrid.h"
 #include "kit/busycursor.h"
 #include "kit/messages.h"
+#include "kit/namedrowsmodel.h"
 #include "kit/statustext.h"
 #include "kit/windowplacing.h"
 
@@ -25,17 +25,15 @@ const QString naziv = QStringLiteral("NAZIV");
 // The methods by name in Croatian order. The table has no key and a name
 // may stand twice: a change or a deletion takes one row of the name it
 // showed, not every row of that name, as a write by all values would.
-class NaciniPlacanja : public QSqlTableModel
+class NaciniPlacanja : public kit::NamedRowsModel
 {
 public:
     NaciniPlacanja(QObject *parent, db::Database &db)
-        : QSqlTableModel(parent, db.connection())
+        : kit::NamedRowsModel(naziv, parent, db.connection())
         , m_db(db)
     { }
 
 protected:
-    QString orderByClause() const override { return QStringLiteral("ORDER BY ") + db::croatianOrder(naziv); }
-
     bool updateRowInTable(int row, const QSqlRecord &values) override
     {
         return writeOneRow(QStringLiteral("UPDATE NACINI_PLACANJA SET NAZIV = ?"), {values.value(naziv)}, row);

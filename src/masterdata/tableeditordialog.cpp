@@ -3,12 +3,12 @@
 #include "app/state/childareaplacing.h"
 #include "app/state/programstate.h"
 #include "db/catalog.h"
-#include "db/croatian.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "db/references.h"
 #include "kit/boundgrid.h"
 #include "kit/messages.h"
+#include "kit/namedrowsmodel.h"
 #include "kit/proportions.h"
 
 #include <QSqlError>
@@ -62,19 +62,6 @@ private:
     const int m_sifraArtikla;
 };
 
-// The rows by name in Croatian alphabetical order, as every list sorts.
-class RedoviPoNazivu : public QSqlTableModel
-{
-public:
-    using QSqlTableModel::QSqlTableModel;
-
-protected:
-    QString orderByClause() const override
-    {
-        return QStringLiteral("ORDER BY ") + db::croatianOrder(QStringLiteral("NAZIV"));
-    }
-};
-
 } // namespace
 
 TableEditorDialog::TableEditorDialog(const QString &table, const QString &caption, QWidget *parent)
@@ -105,7 +92,7 @@ TableEditorDialog::TableEditorDialog(const Rows &rows, QWidget *parent)
         if (m_sifraArtikla)
             data1 = new RedoviArtikla(this, m_db->connection(), *m_sifraArtikla);
         else
-            data1 = new RedoviPoNazivu(this, m_db->connection());
+            data1 = new kit::NamedRowsModel(QStringLiteral("NAZIV"), this, m_db->connection());
         m_rows = data1;
         data1->setTable(db::modelTableName(m_db->connection(), rows.table));
         data1->setEditStrategy(QSqlTableModel::OnFieldChange);
