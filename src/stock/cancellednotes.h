@@ -25,8 +25,8 @@ QString cancelledNoteLock(db::Database &db, int skladiste, int godina, int brojP
 // Throws velto::Error with that reason when there is one.
 void refuseChangeOfCancelledNote(db::Database &db, int skladiste, int godina, int brojPrimke);
 
-// The look-up of a note's storno notes with sample values, for the check
-// that it walks an index.
+// The look-up behind cancelledNoteLock of whether a storno note names the
+// note, open for the check that it walks an index.
 struct StornoLookup
 {
     QString sql;
