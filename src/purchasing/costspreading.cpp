@@ -6,6 +6,8 @@
 #include "db/error.h"
 #include "db/transaction.h"
 #include "stock/averageprices.h"
+#include "stock/cancellednotes.h"
+#include "stock/itemchange.h"
 #include "stock/receivingnoterecords.h"
 #include "stock/repricing.h"
 #include "stock/stockcheck.h"
@@ -127,6 +129,7 @@ void RasporediTroskoveKnjizene(
     db::Database &db, int skladiste, int godina, int brojPrimke, const core::HeaderCosts &costs, bool debugMode)
 {
     core::postingStep(spreadingStep, [&] {
+        stock::refuseChangeOfCancelledNote(db, skladiste, godina, brojPrimke);
         const core::HeaderCosts sums = sumsOfPostedNote(db, skladiste, godina, brojPrimke);
         db::Transaction transaction(db);
         const QString skladisnaMetoda = stock::postedNoteHeader(db, skladiste, godina, brojPrimke).skladisnaMetoda;
@@ -146,8 +149,12 @@ void RasporediTroskoveKnjizene(
         QList<std::pair<int, double>> prices;
         QSqlQuery q = db.exec(
             QStringLiteral("SELECT SIFRA, NABAVNA_CIJENA FROM STAVKE_PRIMKI WHERE ") + items.where, items.values);
-        while (q.next())
+        while (q.next()) {
             prices.append({ q.value(0).toInt(), q.value(1).toDouble() });
+            // A discount that takes an item's whole invoice value leaves
+            // its goods without a purchase price.
+            stock::refuseZeroPurchasePrice(prices.last().first, prices.last().second);
+        }
         // The note's own lots carry a FIFO note's prices; under the other
         // methods each article's single lot is the average of the year.
         for (const auto &[sifraArtikla, nabavnaCijena] : prices) {

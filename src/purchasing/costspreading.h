@@ -33,8 +33,10 @@ core::HeaderCosts sumsOfPostedNote(db::Database &db, int skladiste, int godina, 
 // The new purchase prices then reach the stock: under "FIFO" the note's own
 // lots and every line taken from them, under the other methods the replay
 // of each article's year. With debug mode the stock is checked against the
-// article cards before the commit. Runs in a transaction of its own; fails
-// as a core::PostingError with nothing changed.
+// article cards before the commit. A cancelled note or a storno note is
+// refused, and so is a spreading that leaves an item at a purchase price
+// of 0. Runs in a transaction of its own; fails as a core::PostingError
+// with nothing changed.
 void RasporediTroskoveKnjizene(
     db::Database &db, int skladiste, int godina, int brojPrimke, const core::HeaderCosts &costs, bool debugMode);
 

@@ -5,6 +5,7 @@
 #include "core/postingerror.h"
 #include "db/database.h"
 #include "db/values.h"
+#include "stock/cancellednotes.h"
 #include "stock/receivingnoterecords.h"
 #include "stock/stockcheck.h"
 #include "stock/stocklots.h"
@@ -39,8 +40,7 @@ CancelledNote readCancelledNote(db::Database &db, int skladiste, int godina, int
     h.skladiste = skladiste;
     h.godina = godina;
     h.datum = db::dateFromIso(note.value(0));
-    h.dokumentDobavljaca =
-        QStringLiteral("Storno primke %1-%2").arg(brojPrimke).arg(note.value(2).toString());
+    h.dokumentDobavljaca = stock::stornoDocument(brojPrimke, note.value(2).toString());
     h.datumDokumentaDobavljaca = db::dateFromIso(note.value(3));
     h.skladisnaMetoda = note.value(4).toString();
     h.valuta = note.value(5).toInt();

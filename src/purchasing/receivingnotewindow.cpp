@@ -17,6 +17,7 @@
 #include "kit/modelrows.h"
 #include "kit/proportions.h"
 #include "purchasing/receivinglinesmodel.h"
+#include "stock/cancellednotes.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -220,6 +221,13 @@ void ReceivingNoteWindow::ispravak(const core::ReceivingNoteCorrection &c, int s
     for (const QString &name : c.shown)
         if (auto *w = findChild<QWidget *>(name))
             w->setVisible(true);
+    // A cancelled note and a storno note keep their items and costs.
+    if (const QString lock = stock::cancelledNoteLock(database(), m_skladiste, m_godina, noteNumber());
+        !lock.isEmpty())
+        for (QPushButton *button : {costsButton, changeButton}) {
+            button->setEnabled(false);
+            button->setToolTip(lock);
+        }
     m_gridsDelete = false;
     m_writtenDate = dateEdit->text();
     m_writtenDocument = documentEdit->text();

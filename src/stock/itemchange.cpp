@@ -5,6 +5,7 @@
 #include "db/database.h"
 #include "db/error.h"
 #include "stock/averageprices.h"
+#include "stock/cancellednotes.h"
 #include "stock/receivingnoterecords.h"
 #include "stock/repricing.h"
 #include "stock/stocklots.h"
@@ -54,15 +55,23 @@ void rewriteItem(
 
 } // namespace
 
+void refuseZeroPurchasePrice(int sifraArtikla, double nabavnaCijena)
+{
+    if (core::samePrice(nabavnaCijena, 0))
+        throw Error(QStringLiteral("Nabavna cijena artikla %1 ne može biti 0.").arg(sifraArtikla));
+}
+
 void IzmijeniStavkuPrimke(
     db::Database &db, int skladiste, int godina, int brojPrimke, int sifraArtikla, const ReceivingItemValues &v)
 {
     core::postingStep(QStringLiteral("Greška kod promjene stavke artikla."), [&] {
         const PostedItem before = postedItem(db, skladiste, godina, brojPrimke, sifraArtikla);
+        refuseChangeOfCancelledNote(db, skladiste, godina, brojPrimke);
         // The lot and the later documents hold the goods the item brought;
         // another quantity on the item alone would part it from them.
         if (!core::samePrice(before.kolicina, v.kolicina))
             throw Error(QStringLiteral("Količina proknjižene stavke ne može se promijeniti."));
+        refuseZeroPurchasePrice(sifraArtikla, v.nabavnaCijena);
         const PostedNoteHeader note = postedNoteHeader(db, skladiste, godina, brojPrimke);
         const bool sellingChanged = !core::samePrice(before.cijena, v.cijena);
 

@@ -174,12 +174,14 @@ RepricingStatement purchaseUpdate(const DocumentKind &kind, const Reach &reach, 
         values << cijena;
     }
     if (kind.margin) {
-        // The margin of goods sold at a purchase value of 0 has no percent:
-        // it is left 0 rather than divided by zero.
-        set << QStringLiteral("RUC_IZNOS = VRIJEDNOST_BEZ_RABATA - KOLICINA * ?")
+        // The margin as the till and the sales documents took it when they
+        // posted the line: on the value after the customer's discount. Goods
+        // sold at a purchase value of 0 have no margin percent: it is left
+        // 0 rather than divided by zero.
+        set << QStringLiteral("RUC_IZNOS = VRIJEDNOST_ - KOLICINA * ?")
             << QStringLiteral("\"RUC_%\" = CASE WHEN KOLICINA * ? = 0 THEN 0 "
-                              "ELSE (VRIJEDNOST_BEZ_RABATA / (KOLICINA * ?) - 1) * 100 END");
-        values << cijena << cijena << cijena;
+                              "ELSE (VRIJEDNOST_ - KOLICINA * ?) / (KOLICINA * ?) * 100 END");
+        values << cijena << cijena << cijena << cijena;
     }
     auto [where, whereValues] = lineCondition(kind, reach);
     return { QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(kind.lines, set.join(QStringLiteral(", ")), where),

@@ -18,7 +18,8 @@ class Database;
 // The selling price goes only where the goods left at the lot's selling
 // price: invoices and delivery notes were sold at a price of their own, so
 // a selling-price change that reaches them is refused instead, and only
-// their margin follows the purchase price. Where a document's selling
+// their margin follows the purchase price, taken on the value after the
+// customer's discount as when they were posted. Where a document's selling
 // value changes, its row of the wholesale trade book changes with it (the
 // goods went out at that value), and every later STANJE_ROBE follows.
 //

@@ -175,6 +175,51 @@ TEST_F(PostedSpreading, OnlyTheChangedCostIsSpreadAgainAndEveryKindFollows)
         EXPECT_DOUBLE_EQ(laterLine(db, kind, 1, 1).nabavnaCijena, 10.45) << kind.name;
 }
 
+// A till receipt took 1 of article 1 from the note's lot at 15 less 10 %:
+// 13,50. Customs of 10 % bring its purchase price from 9,50 to 10,45, and
+// its margin follows as the till took it, on the value after the discount:
+// 13,50 - 10,45 = 3,05, that is 29,19 % (not 4,55 and 43,54 % on 15).
+TEST_F(PostedSpreading, DiscountedReceiptLineKeepsItsMarginAfterTheDiscount)
+{
+    postItems("FIFO");
+    db::Database &db = company.db();
+    postLater(db, laterKind("RACUNI"), { 1, 2, 1, broj, 1, 9.5, 15 });
+    stock::PreracunajKnjiguVeleprodaje(db, skl, god);
+    core::HeaderCosts costs = purchasing::sumsOfPostedNote(db, skl, god, broj);
+    costs.CARINA_IZNOS = 33.5;
+    costs.CARINA_POSTO = 10;
+
+    purchasing::RasporediTroskoveKnjizene(db, skl, god, broj, costs, true);
+
+    const LaterLine line = laterLine(db, laterKind("RACUNI"), 1, 1);
+    EXPECT_DOUBLE_EQ(line.nabavnaVrijednost, 10.45);
+    EXPECT_NEAR(line.rucIznos, 3.05, 1e-9);
+    EXPECT_NEAR(line.rucPosto, 3.05 / 10.45 * 100, 1e-9);
+    EXPECT_NEAR(line.rucPosto, 29.19, 0.005);
+}
+
+// A discount that takes the whole invoice value would leave the items at
+// a purchase price of 0: refused, and nothing changes.
+TEST_F(PostedSpreading, SpreadingToPurchasePrice0IsRefused)
+{
+    postItems("FIFO");
+    db::Database &db = company.db();
+    const Spread before = spreadOf(db, QStringLiteral("STAVKE_PRIMKI"), 1);
+    core::HeaderCosts costs = purchasing::sumsOfPostedNote(db, skl, god, broj);
+    costs.RABAT_IZNOS = costs.FAKTURNA_VRIJEDNOST;
+    costs.RABAT_POSTO = 100;
+    try {
+        purchasing::RasporediTroskoveKnjizene(db, skl, god, broj, costs, true);
+        ADD_FAILURE() << "spread";
+    } catch (const core::PostingError &e) {
+        EXPECT_TRUE(e.message() == QStringLiteral("Nabavna cijena artikla 1 ne može biti 0.")
+            || e.message() == QStringLiteral("Nabavna cijena artikla 2 ne može biti 0."))
+            << e.message().toStdString();
+    }
+    expectSpread(spreadOf(db, QStringLiteral("STAVKE_PRIMKI"), 1), before);
+    EXPECT_DOUBLE_EQ(lotPrices(db, broj, 1).nabavnaCijena, 9.5);
+}
+
 // A note posted under the average price: its items change, and the replay
 // brings the single lot and the later documents to the new average.
 TEST_F(PostedSpreading, AverageNoteReplaysTheArticlesYear)

@@ -224,4 +224,23 @@ TEST_F(ReceivingNoteCorrectionWindow, PrintMenuPreviewsTheNote)
     app::setProgramFolder(QString());
 }
 
+// A cancelled note and its storno note open with their items and costs
+// locked, the reason on the buttons; the other notes open as ever.
+TEST_F(ReceivingNoteCorrectionWindow, CancelledNoteAndItsStornoOpenWithoutChangeAndCosts)
+{
+    postedNote(6);
+    postedNote(7);
+    db().exec(QStringLiteral("UPDATE PRIMKE SET \"DOKUMENT DOBAVLJACA\" = 'Storno primke 5-R-77/2024' "
+                             "WHERE \"BROJ PRIMKE\" = 6"));
+    for (const int broj : {5, 6, 7}) {
+        SCOPED_TRACE(broj);
+        ReceivingNoteWindow *window = purchasing::OtvoriPrimkuZaIspravak(1, test::godina, broj);
+        ASSERT_TRUE(window);
+        EXPECT_EQ(window->changeButton->isEnabled(), broj == 7);
+        EXPECT_EQ(window->costsButton->isEnabled(), broj == 7);
+        if (broj != 7)
+            EXPECT_TRUE(window->changeButton->toolTip().startsWith(QStringLiteral("Primka broj %1 je ").arg(broj)));
+    }
+}
+
 } // namespace

@@ -119,26 +119,41 @@ TEST(ItemChange, PurchaseChangeReachesSoldGoodsAndKeepsTheItemsOwnMargin)
     const LaterLine sold = laterLine(db, laterKind("RACUNI"), 1, sifra);
     EXPECT_DOUBLE_EQ(sold.nabavnaCijena, 4.4);
     EXPECT_DOUBLE_EQ(sold.nabavnaVrijednost, 8.8);
-    EXPECT_DOUBLE_EQ(sold.rucIznos, 20 - 8.8);
+    // The margin on the value after the customer's discount (18 of 20).
+    EXPECT_DOUBLE_EQ(sold.rucIznos, 18 - 8.8);
     EXPECT_DOUBLE_EQ(lotPrices(db, 5, sifra).nabavnaCijena, 4.4);
     EXPECT_DOUBLE_EQ(lotPrices(db, 5, sifra).prodajnaCijena, 10);
     EXPECT_DOUBLE_EQ(lotPrices(db, 5, sifra).kolicina, 98);
 }
 
-// A purchase value of 0 has no margin percent: it is left 0 instead of
-// failing the change on a division by zero.
-TEST(ItemChange, ItemBoughtForNothingHasMarginPercent0)
+// A purchase price of 0 (to 10 decimals) would make every margin taken on
+// the goods a division by zero, and under the average methods the lot's
+// price 0 makes the till refuse the article's later receipts: the change
+// is refused with its reason, and the caller's rollback keeps the item and
+// the lot.
+TEST(ItemChange, PurchasePrice0IsRefused)
 {
-    TempCompany company;
-    db::Database &db = company.db();
-    postNote(db, { 5, 1, "FIFO", sifra, 100, 4, 10 });
-
-    change(db, 5, itemValues(100, 0, 10));
-
-    const ItemRow item = itemRow(db, 5);
-    EXPECT_DOUBLE_EQ(item.rucPosto, 0);
-    EXPECT_DOUBLE_EQ(item.rucIznos, 1000);
-    EXPECT_DOUBLE_EQ(lotPrices(db, 5, sifra).nabavnaCijena, 0);
+    const struct
+    {
+        const char *metoda;
+        int lot;
+        double nabavnaCijena;
+    } cases[] = { { "FIFO", 5, 0 }, { "Prosječna cijena", 0, 0 }, { "Zadnja cijena", 0, 0 }, { "FIFO", 5, 4e-11 } };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.metoda);
+        TempCompany company;
+        db::Database &db = company.db();
+        postNote(db, { 5, 1, c.metoda, sifra, 100, 4, 10 });
+        try {
+            change(db, 5, itemValues(100, c.nabavnaCijena, 10));
+            ADD_FAILURE() << "changed";
+        } catch (const core::PostingError &e) {
+            EXPECT_EQ(e.message(), QStringLiteral("Nabavna cijena artikla 7 ne može biti 0."));
+            EXPECT_EQ(e.step(), QStringLiteral("Greška kod promjene stavke artikla."));
+        }
+        EXPECT_DOUBLE_EQ(itemRow(db, 5).nabavnaCijena, 4);
+        EXPECT_DOUBLE_EQ(lotPrices(db, c.lot, sifra).nabavnaCijena, 4);
+    }
 }
 
 // The item's goods are in the lot and in the later documents: a changed

@@ -84,8 +84,9 @@ TEST_F(Repricing, LotModeCarriesThePurchasePriceIntoEveryKindAndTheLot)
 }
 
 // The margin of goods sold follows their purchase value, on the value
-// before the customer's discount; sold at a purchase value of 0 it has no
-// percent and is left 0.
+// after the customer's discount as the line was posted with (2 at 10 less
+// 10 % makes 18); sold at a purchase value of 0 it has no percent and is
+// left 0.
 TEST_F(Repricing, MarginOfSoldGoodsFollowsThePurchasePrice)
 {
     const struct
@@ -94,8 +95,8 @@ TEST_F(Repricing, MarginOfSoldGoodsFollowsThePurchasePrice)
         double rucIznos;
         double rucPosto;
     } cases[] = {
-        { 4.5, 20 - 9, (20.0 / 9 - 1) * 100 },
-        { 0, 20, 0 },
+        { 4.5, 18 - 9, (18.0 - 9) / 9 * 100 },
+        { 0, 18, 0 },
     };
     for (const auto &c : cases) {
         TempCompany fresh;

@@ -97,6 +97,9 @@ CREATE TABLE PRIMKE (
 );
 -- Numbering per kind of note.
 CREATE INDEX PRIMKE_TIP_PRIMKE ON PRIMKE (SKLADISTE, GODINA, TIP_PRIMKE, "BROJ PRIMKE");
+-- A cancelled note is known by its storno note, whose supplier's document
+-- begins "Storno primke <number>-".
+CREATE INDEX PRIMKE_DOKUMENT_DOBAVLJACA ON PRIMKE (SKLADISTE, GODINA, "DOKUMENT DOBAVLJACA");
 
 -- Lines of posted receiving notes: an article ("ART") or returnable
 -- packaging received with it ("AMB", SIFRA is then the packaging's code).
