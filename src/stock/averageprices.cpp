@@ -104,7 +104,7 @@ QString priceText(double price)
 // leaves the price as it was. It must then come at that price, as the
 // posting of such a receipt demands: at another one its goods would leave
 // a value on a lot that holds nothing, and the lot and the article card
-// would part.
+// would part. A line of no goods carries no value.
 double weighted(db::Database &db, const Receipt &r, int sifraArtikla, const PriceSide &side, double running,
     double stock, double price)
 {

@@ -235,19 +235,17 @@ TEST_P(AverageReplay, ReceiptThatEmptiesTheStockKeepsLotsAndCardsEqual)
 // cannot be deleted.
 TEST_P(AverageReplay, GoodsTakenBeforeTheFirstReceiptRefuseItsDeletion)
 {
-    const auto takenBefore = [](const char *prefix) {
-        return [=](const ReplayCompany &f) {
-            return std::string(prefix) + "Artikal '" + f.article()
-                + "' izlazio bi sa skladišta prije prve primke u godini. Promjena nije dozvoljena.";
-        };
+    const Refusal takenBefore = [](const ReplayCompany &f) {
+        return "Artikal '" + f.article()
+            + "' izlazio bi sa skladišta prije prve primke u godini. Promjena nije dozvoljena.";
     };
     const Step takenBetween = [](ReplayCompany &f) { f.receive(1, 10), f.takeOut(5), f.receive(2, 10, 7); };
     const double average = (5 * 5 + 10 * 7) / 15.0;
     run({
-        { "its line", takenBetween, [](ReplayCompany &f) { f.deleteLine(1); }, takenBefore(""), 15, average },
+        { "its line", takenBetween, [](ReplayCompany &f) { f.deleteLine(1); }, takenBefore, 15, average },
         { "its note", takenBetween, [](ReplayCompany &f) { f.deleteNote(1); },
             [=](const ReplayCompany &f) {
-                return "Ovu primku nemožete izbrisati (artikal " + f.article() + "): " + takenBefore("")(f);
+                return "Ovu primku nemožete izbrisati (artikal " + f.article() + "): " + takenBefore(f);
             },
             15, average },
         { "goods taken after the next receipt",
