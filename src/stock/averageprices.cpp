@@ -1,8 +1,10 @@
 #include "stock/averageprices.h"
 
 #include "core/money.h"
+#include "core/numberformat.h"
 #include "db/database.h"
 #include "db/error.h"
+#include "stock/lotdeduction.h"
 #include "stock/repricing.h"
 #include "stock/stocklots.h"
 
@@ -24,6 +26,7 @@ const QString sellingPriceDiffers
 struct Receipt
 {
     QString skladisnaMetoda;
+    int brojPrimke;
     int rbrTk;
     double kolicina;
     double nabavnaCijena;
@@ -32,11 +35,12 @@ struct Receipt
 
 RepricingStatement receiptsStatement(int skladiste, int godina, int sifraArtikla)
 {
-    return { QStringLiteral("SELECT p.SkladisnaMetoda, p.RBR_TK, s.KOLICINA, s.NABAVNA_CIJENA, s.CIJENA "
-                            "FROM STAVKE_PRIMKI s JOIN PRIMKE p ON p.SKLADISTE = s.SKLADISTE AND p.GODINA = s.GODINA "
-                            "AND p.\"BROJ PRIMKE\" = s.BROJ_PRIMKE "
-                            "WHERE s.SKLADISTE = ? AND s.GODINA = ? AND s.SIFRA = ? AND s.TIP_STAVKE = 'ART' "
-                            "ORDER BY p.RBR_TK"),
+    return { QStringLiteral(
+                 "SELECT p.SkladisnaMetoda, p.\"BROJ PRIMKE\", p.RBR_TK, s.KOLICINA, s.NABAVNA_CIJENA, s.CIJENA "
+                 "FROM STAVKE_PRIMKI s JOIN PRIMKE p ON p.SKLADISTE = s.SKLADISTE AND p.GODINA = s.GODINA "
+                 "AND p.\"BROJ PRIMKE\" = s.BROJ_PRIMKE "
+                 "WHERE s.SKLADISTE = ? AND s.GODINA = ? AND s.SIFRA = ? AND s.TIP_STAVKE = 'ART' "
+                 "ORDER BY p.RBR_TK"),
         { skladiste, godina, sifraArtikla } };
 }
 
@@ -53,8 +57,8 @@ QList<Receipt> receiptsOfArticle(db::Database &db, int skladiste, int godina, in
     QSqlQuery q = db.exec(s.sql, s.values);
     QList<Receipt> receipts;
     while (q.next())
-        receipts.append({ q.value(0).toString(), q.value(1).toInt(), q.value(2).toDouble(), q.value(3).toDouble(),
-            q.value(4).toDouble() });
+        receipts.append({ q.value(0).toString(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toDouble(),
+            q.value(4).toDouble(), q.value(5).toDouble() });
     return receipts;
 }
 
@@ -80,14 +84,40 @@ std::optional<double> movedBetween(const std::map<int, double> &movements, int a
     return sum;
 }
 
+// The price a refusal names, as its message declines it.
+struct PriceSide
+{
+    QString nominative;
+    QString dative;
+};
+
+const PriceSide purchaseSide { QStringLiteral("Nabavna"), QStringLiteral("nabavnoj") };
+const PriceSide sellingSide { QStringLiteral("Prodajna"), QStringLiteral("prodajnoj") };
+
+QString priceText(double price)
+{
+    return core::formatNumber(core::round10(price), QString());
+}
+
 // The weighted average of the running price over the running stock and a
 // receipt's price over its quantity; a receipt that brings the stock to 0
-// leaves the price as it was.
-double weighted(double running, double stock, double price, double quantity)
+// leaves the price as it was. It must then come at that price, as the
+// posting of such a receipt demands: at another one its goods would leave
+// a value on a lot that holds nothing, and the lot and the article card
+// would part. A line of no goods carries no value.
+double weighted(db::Database &db, const Receipt &r, int sifraArtikla, const PriceSide &side, double running,
+    double stock, double price)
 {
-    if (core::round10(quantity + stock) == 0)
-        return running;
-    return (price * quantity + running * stock) / (quantity + stock);
+    const double quantity = r.kolicina;
+    if (core::round10(quantity + stock) != 0)
+        return (price * quantity + running * stock) / (quantity + stock);
+    if (core::round10(quantity) != 0 && !core::samePrice(price, running))
+        throw Error(QStringLiteral("%1 cijena artikla '%2' na zalihi (%3) ne bi bila ista %4 cijeni na primci broj %5 "
+                                   "(%6), a zbroj količina je nula. Promjena nije dozvoljena.")
+                        .arg(side.nominative, nazivArtiklaPoSifri(db, sifraArtikla), priceText(running), side.dative)
+                        .arg(r.brojPrimke)
+                        .arg(priceText(price)));
+    return running;
 }
 
 } // namespace
@@ -112,10 +142,17 @@ void PreracunajCijeneArtikla(
         const int next = i + 1 < receipts.size() ? receipts[i + 1].rbrTk : INT_MAX;
         if (const std::optional<double> moved = movedBetween(movements, previous, r.rbrTk))
             stock -= *moved;
-        nabavna = weighted(nabavna, stock, r.nabavnaCijena, r.kolicina);
+        // Goods that moved before the first receipt kept the prices they
+        // left at, which no receipt gives them: the walk, which values the
+        // stock at its average, would part the lot from the card.
+        if (i == 0 && core::round10(stock) != 0)
+            throw Error(QStringLiteral("Artikal '%1' izlazio bi sa skladišta prije prve primke u godini. "
+                                       "Promjena nije dozvoljena.")
+                            .arg(nazivArtiklaPoSifri(db, sifraArtikla)));
+        nabavna = weighted(db, r, sifraArtikla, purchaseSide, nabavna, stock, r.nabavnaCijena);
         if (prodajnaCijenaPromijenjena) {
             if (r.skladisnaMetoda == metodaProsjecnaCijena)
-                prodajna = weighted(prodajna, stock, r.cijena, r.kolicina);
+                prodajna = weighted(db, r, sifraArtikla, sellingSide, prodajna, stock, r.cijena);
             else if (r.skladisnaMetoda == metodaZadnjaCijena) {
                 if (!core::samePrice(r.cijena, prodajna))
                     throw Error(sellingPriceDiffers);

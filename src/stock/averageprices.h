@@ -25,8 +25,12 @@ namespace velto::stock {
 // receipt posted under "Prosječna cijena" averages it, one under "Zadnja
 // cijena" refuses the change when its selling price differs from the
 // running one. A receipt that brings the stock to 0 keeps the prices as
-// they were. Runs inside the caller's transaction; refusals and database
-// errors leave as velto::Error.
+// they were, and must come at them, as its posting demanded: the lot and
+// the article card would part otherwise, so a change that would give the
+// stock another price there is refused, and so is one that would leave
+// goods moved before the article's first receipt of the year. Runs inside
+// the caller's transaction; refusals and database errors leave as
+// velto::Error.
 void PreracunajCijeneArtikla(
     db::Database &db, int skladiste, int godina, int sifraArtikla, bool prodajnaCijenaPromijenjena);
 

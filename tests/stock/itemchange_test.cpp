@@ -232,14 +232,14 @@ TEST(ItemChange, AverageIsReplayedOverTheYearInTradeBookOrder)
     EXPECT_DOUBLE_EQ(lotPrices(db, 0, sifra).prodajnaCijena, 10) << "the selling price did not change";
 }
 
-// A receipt that brings the stock to exactly 0 (a cancelling note) leaves
-// the average as it was.
+// A receipt that brings the stock to exactly 0 (a cancelling note at the
+// price the change gives the stock) leaves the average as it was.
 TEST(ItemChange, ReceiptThatEmptiesTheStockKeepsTheAverage)
 {
     TempCompany company;
     db::Database &db = company.db();
     postNote(db, { 1, 1, "Prosječna cijena", sifra, 10, 4, 10 });
-    postNote(db, { 2, 2, "Prosječna cijena", sifra, -10, 9, 10 });
+    postNote(db, { 2, 2, "Prosječna cijena", sifra, -10, 5, 10 });
     postLater(db, laterKind("RASHODI"), { 1, 3, sifra, 0, 0, 4, 10 });
     stock::PreracunajKnjiguVeleprodaje(db, skl, god);
 
