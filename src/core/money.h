@@ -1,7 +1,11 @@
 #pragma once
 
 // Amounts and quantities are doubles, as stored. These are the one place
-// where they are rounded and compared.
+// where they are rounded and compared. Rounding works on the shortest decimal
+// text that reads back as the value (238461.26100000003), not on the value
+// times a power of ten, so it is exact at any magnitude. A value within two
+// units of its last bit of a half among its first 15 digits is that half
+// (0.805 computed as 0.8049999999999999). A result of zero is 0, never -0.
 namespace velto::core {
 
 // Rounds half away from zero to the given decimals, as a cashier would:

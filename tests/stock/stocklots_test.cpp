@@ -1,5 +1,6 @@
 #include "core/postingerror.h"
 #include "db/transaction.h"
+#include "stock/lotdeduction.h"
 #include "stock/receivingnoterecords.h"
 #include "stock/stocklots.h"
 #include "stock/tradebook.h"
@@ -279,6 +280,31 @@ TEST(StockLots, ZeroTotalAtOtherPricesIsRefused)
                 EXPECT_EQ(e.step(), QString::fromUtf8("Greška kod knjiženja nabave"));
             }
         }
+    }
+}
+
+// A large lot whose sale leaves 238461.26100000003 in binary keeps
+// 238461.261: the return of all of it leaves the lot at exactly 0 at its
+// prices, so a return at another price is refused and the next receipt
+// brings its own price, not one divided by a remainder of 1e-10.
+TEST(StockLots, ReturnOfALargeLotLeavesItAtExactlyZero)
+{
+    const QString refusal = QString::fromUtf8("Nabavna cijena artikla 'Čokolada' na zalihi (5) nije ista nabavnoj "
+                                              "cijeni na stavci (4,5) a zbroj količina je nula. Nije dozvoljeno "
+                                              "knjiženje.");
+    for (const QString &metoda : { stock::metodaProsjecnaCijena, stock::metodaZadnjaCijena }) {
+        SCOPED_TRACE(metoda.toStdString());
+        Lots lots;
+        const int c = lots.a.cokolada;
+        lots.post(metoda, 1, { { c, 238461.265, 5, 8 } });
+        stock::skiniSLota(lots.db(), lotWarehouse, lotYear, 0, c, 0.004);
+        EXPECT_EQ(lots.lot(0, c)->kolicina, 238461.261);
+
+        EXPECT_EQ(lots.refused(metoda, 2, { { c, -238461.261, 4.5, 8 } }).message(), refusal);
+        lots.post(metoda, 2, { { c, -238461.261, 5, 8 } });
+        EXPECT_EQ(lots.lot(0, c)->kolicina, 0);
+        lots.post(metoda, 3, { { c, 10, 5, 8 } });
+        expectLot(lots.lot(0, c), { 10, 10.004, 5, 8, 20 });
     }
 }
 
