@@ -137,6 +137,16 @@ bool samePrice(double a, double b)
     return round10(a) == round10(b);
 }
 
+bool coversQuantity(double onHand, double needed)
+{
+    return round10(onHand) >= round10(needed);
+}
+
+double sumQuantities(double a, double b)
+{
+    return round10(round10(a) + round10(b));
+}
+
 bool sameAmount(double a, double b)
 {
     return round2(a) == round2(b);

@@ -335,6 +335,61 @@ TEST(StockLots, CancellingPostingEmptiesTheCancelledLot)
     expectLot(lots.lot(1, lots.a.secer), { 3, 3, 2, 3, 20 });
 }
 
+// A cancelling posting compares the lot with the note as both are to 10
+// decimals: what sums of tenths or earlier roundings left on the lot
+// neither refuses it nor stays on the lot, which ends at exactly 0 at its
+// prices; goods short by the tenth decimal, or at another price, are still
+// refused.
+TEST(StockLots, CancellationTakesTheLotAsItIsToTenDecimals)
+{
+    const QString fifoShort = QString::fromUtf8("Na zalihi primke broj 1 nema dovoljno artikla 'Čokolada' za storno: "
+                                                "na zalihi je 4,9999999999, a stornira se 5.");
+    const QString otherPrice = QString::fromUtf8("Nabavna cijena artikla 'Čokolada' na zalihi (2) nije ista nabavnoj "
+                                                 "cijeni na stavci (2,5) a zbroj količina je nula. Nije dozvoljeno "
+                                                 "knjiženje.");
+    const struct
+    {
+        const char *name;
+        double naZalihi;
+        double storno;
+        double nabavna;
+        QString fifoRefusal; // empty: posted
+        QString singleLotRefusal;
+    } cases[] = {
+        { "sums of tenths", 0.1 + 0.2 + 3.3, 3.6, 2, {}, {} },
+        { "what rounding to ten decimals left", 4.99999999995, 5, 2, {}, {} },
+        { "short by the tenth decimal", 4.9999999999, 5, 2, fifoShort, {} },
+        { "another price", 4.99999999995, 5, 2.5, {}, otherPrice },
+    };
+    for (const QString &metoda : { stock::metodaFifo, stock::metodaProsjecnaCijena, stock::metodaZadnjaCijena }) {
+        const bool fifo = metoda == stock::metodaFifo;
+        const int lot = fifo ? 1 : 0;
+        for (const auto &c : cases) {
+            SCOPED_TRACE((metoda + u' ' + QString::fromUtf8(c.name)).toStdString());
+            // A short single lot is averaged, not refused.
+            if (!fifo && c.fifoRefusal.size())
+                continue;
+            Lots lots;
+            const int artikal = lots.a.cokolada;
+            lots.post(metoda, 1, { { artikal, c.storno, 2, 3 } });
+            lots.db().exec(QStringLiteral("UPDATE NABAVE SET KOLICINA = ?"), { c.naZalihi });
+
+            const QList<test::NoteLine> storno { { artikal, -c.storno, c.nabavna, 3 } };
+            const QString &refusal = fifo ? c.fifoRefusal : c.singleLotRefusal;
+            if (!refusal.isEmpty()) {
+                EXPECT_EQ(lots.refused(metoda, 2, storno, 1).message().toStdString(), refusal.toStdString());
+                continue;
+            }
+            lots.post(metoda, 2, storno, 1);
+            const std::optional<test::StockLot> after = lots.lot(lot, artikal);
+            ASSERT_TRUE(after.has_value());
+            EXPECT_EQ(after->kolicina, 0);
+            EXPECT_EQ(after->nabavnaCijena, 2);
+            EXPECT_EQ(after->prodajnaCijena, 3);
+        }
+    }
+}
+
 TEST(StockLots, NoteWithoutArticlesIsRefused)
 {
     Lots lots;
