@@ -19,7 +19,6 @@ double roundToEven(double value, int decimals);
 // Prices and quantities are equal when they agree to 10 decimals.
 inline double round10(double value) { return roundTo(value, 10); }
 bool samePrice(double a, double b);
-inline bool sameQuantity(double a, double b) { return samePrice(a, b); }
 
 // Goods on hand cover a need when they do to 10 decimals: what is left of
 // a lot after a few sums is not a hair short.

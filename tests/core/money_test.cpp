@@ -70,6 +70,19 @@ TEST(Money, RoundsAnExactHalfToTheEvenDigitAsTheDecimalTextSays)
     EXPECT_EQ(roundToEvenCent(10.125), 10.12);
 }
 
+TEST(Money, ComparesAndAddsQuantitiesToTenDecimals)
+{
+    EXPECT_TRUE(coversQuantity(0.1 + 0.2, 0.3));
+    EXPECT_TRUE(coversQuantity(4.99999999995, 5));
+    EXPECT_FALSE(coversQuantity(4.9999999999, 5));
+    EXPECT_FALSE(coversQuantity(-1e-10, 0));
+    EXPECT_EQ(sumQuantities(0.1 + 0.2 + 3.3, -3.6), 0);
+    EXPECT_EQ(sumQuantities(4.99999999995, -5), 0);
+    EXPECT_FALSE(std::signbit(sumQuantities(4.99999999995, -5)));
+    EXPECT_EQ(sumQuantities(238461.246, 0.015), 238461.261);
+    EXPECT_EQ(sumQuantities(5, -4.9999999999), 1e-10);
+}
+
 TEST(Money, ComparesPricesToTenDecimalsAndAmountsToCents)
 {
     EXPECT_TRUE(samePrice(0.1 + 0.2, 0.3));
