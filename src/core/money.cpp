@@ -144,7 +144,7 @@ bool coversQuantity(double onHand, double needed)
 
 double sumQuantities(double a, double b)
 {
-    return round10(round10(a) + round10(b));
+    return round10(round10(a) + round10(b)) == 0 ? 0.0 : a + b;
 }
 
 bool sameAmount(double a, double b)

@@ -24,8 +24,9 @@ bool samePrice(double a, double b);
 // a lot after a few sums is not a hair short.
 bool coversQuantity(double onHand, double needed);
 
-// Two quantities added as they agree to 10 decimals: goods that empty a lot
-// leave exactly 0, not what the arithmetic leaves over.
+// Two quantities added: goods that empty a lot to 10 decimals leave exactly
+// 0, not what the arithmetic leaves over; any other sum keeps every digit,
+// so that thirds taken and given back do not drift a step at a time.
 double sumQuantities(double a, double b);
 
 // Amounts in cents as they are shown.

@@ -79,8 +79,15 @@ TEST(Money, ComparesAndAddsQuantitiesToTenDecimals)
     EXPECT_EQ(sumQuantities(0.1 + 0.2 + 3.3, -3.6), 0);
     EXPECT_EQ(sumQuantities(4.99999999995, -5), 0);
     EXPECT_FALSE(std::signbit(sumQuantities(4.99999999995, -5)));
-    EXPECT_EQ(sumQuantities(238461.246, 0.015), 238461.261);
-    EXPECT_EQ(sumQuantities(5, -4.9999999999), 1e-10);
+    EXPECT_EQ(sumQuantities(238461.265, -238461.261 - 0.004), 0);
+    EXPECT_EQ(round10(sumQuantities(5, -4.9999999999)), 1e-10);
+
+    // A sixth sold twice and a third given back leave the lot as it was.
+    double lot = 4.17;
+    for (const double q : { -1.0 / 6, -1.0 / 6, 1.0 / 3 })
+        lot = sumQuantities(lot, q);
+    EXPECT_TRUE(coversQuantity(lot, 4.17)) << std::setprecision(17) << lot;
+    EXPECT_EQ(sumQuantities(lot, -4.17), 0);
 }
 
 TEST(Money, ComparesPricesToTenDecimalsAndAmountsToCents)
