@@ -1,46 +1,150 @@
 #include "core/money.h"
 
+#include <charconv>
 #include <cmath>
-#include <limits>
+#include <cstdint>
 
 namespace velto::core {
 
 namespace {
 
-// The value in units of the last decimal kept. A value typed as x.xx5 is
-// stored a hair above or below the half; within a few ulps it is the half
-// its decimal text says.
-double inUnits(double value, double scale)
+// A finite value's shortest decimal text that reads back as the same double:
+// its significant digits and the power of ten of the first one.
+struct DecimalText
 {
-    const double scaled = value * scale;
-    if (std::abs(scaled) >= 1e15)
-        return scaled;
-    const double half = std::floor(scaled) + 0.5;
-    const double ulp = std::nextafter(std::abs(half), std::numeric_limits<double>::infinity()) - std::abs(half);
-    return std::abs(scaled - half) <= 2 * ulp ? half : scaled;
+    bool negative = false;
+    char digits[20] = {};
+    int count = 0;
+    int exponent = 0;
+};
+
+DecimalText decimalText(double value)
+{
+    char text[32];
+    const char *end = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific).ptr;
+    DecimalText d;
+    const char *p = text;
+    if (*p == '-') {
+        d.negative = true;
+        ++p;
+    }
+    for (; *p != 'e'; ++p)
+        if (*p != '.')
+            d.digits[d.count++] = *p;
+    ++p;
+    if (*p == '+')
+        ++p;
+    std::from_chars(p, end, d.exponent);
+    return d;
+}
+
+// How the digits past the kept ones compare with half a unit of the last
+// kept one.
+enum class Rest { BelowHalf, Half, AboveHalf };
+
+bool allZero(const char *digits, int count)
+{
+    for (int i = 0; i < count; ++i)
+        if (digits[i] != '0')
+            return false;
+    return true;
+}
+
+// The double nearest to the decimal sign, digits and power of ten.
+double readDecimal(bool negative, std::uint64_t digits, int exponent)
+{
+    // Sign and 20 digits, then 'e' and the power's sign and digits.
+    char text[32];
+    char *p = text;
+    if (negative)
+        *p++ = '-';
+    p = std::to_chars(p, text + 21, digits).ptr;
+    *p++ = 'e';
+    p = std::to_chars(p, text + sizeof text, exponent).ptr;
+    double value = 0;
+    std::from_chars(text, p, value);
+    return value;
+}
+
+std::uint64_t leadingDigits(const DecimalText &d, int count)
+{
+    std::uint64_t digits = 0;
+    for (int i = 0; i < count; ++i)
+        digits = digits * 10 + std::uint64_t(d.digits[i] - '0');
+    return digits;
+}
+
+// A value typed or computed as x.xx5 may come out a few units of its last
+// bit off the half (0.805 as 0.8049999999999999): within two of them it is
+// the half. Only a half among the first 15 significant digits, which every
+// double holds apart; past them the digits are the value's own.
+bool noisyHalf(const DecimalText &d, int kept, double value)
+{
+    if (kept < 0 || kept >= 15 || (d.digits[kept] != '4' && d.digits[kept] != '5'))
+        return false;
+    const double half = readDecimal(d.negative, leadingDigits(d, kept) * 10 + 5, d.exponent - kept);
+    const double ulp = std::abs(std::nextafter(half, 2 * half) - half);
+    return std::abs(value - half) <= 2 * ulp;
+}
+
+Rest restOf(const DecimalText &d, int kept, double value)
+{
+    if (kept < 0)
+        return Rest::BelowHalf;
+    if (noisyHalf(d, kept, value))
+        return Rest::Half;
+    const char first = d.digits[kept];
+    if (first != '5')
+        return first < '5' ? Rest::BelowHalf : Rest::AboveHalf;
+    return allZero(d.digits + kept + 1, d.count - kept - 1) ? Rest::Half : Rest::AboveHalf;
+}
+
+enum class HalfRule { AwayFromZero, ToEven };
+
+// Rounds the decimal text of the value, not its binary value times a power of
+// ten, which loses digits of large values: the result is the double nearest
+// to the rounded decimal.
+double roundDecimal(double value, int decimals, HalfRule rule)
+{
+    if (!std::isfinite(value) || value == 0)
+        return value == 0 ? 0.0 : value;
+    const DecimalText d = decimalText(value);
+    // The digits down to the last decimal kept.
+    const int kept = d.exponent + decimals + 1;
+    if (kept >= d.count)
+        return value;
+    std::uint64_t units = leadingDigits(d, kept);
+    const Rest rest = restOf(d, kept, value);
+    if (rest == Rest::AboveHalf || (rest == Rest::Half && (rule == HalfRule::AwayFromZero || units % 2 == 1)))
+        ++units;
+    return units == 0 ? 0.0 : readDecimal(d.negative, units, -decimals);
 }
 
 } // namespace
 
 double roundTo(double value, int decimals)
 {
-    const double scale = std::pow(10.0, decimals);
-    return std::round(inUnits(value, scale)) / scale;
+    return roundDecimal(value, decimals, HalfRule::AwayFromZero);
 }
 
 double roundToEven(double value, int decimals)
 {
-    const double scale = std::pow(10.0, decimals);
-    const double units = inUnits(value, scale);
-    const double below = std::floor(units);
-    if (units - below != 0.5)
-        return std::round(units) / scale;
-    return (std::fmod(below, 2.0) == 0 ? below : below + 1) / scale;
+    return roundDecimal(value, decimals, HalfRule::ToEven);
 }
 
 bool samePrice(double a, double b)
 {
     return round10(a) == round10(b);
+}
+
+bool coversQuantity(double onHand, double needed)
+{
+    return round10(onHand) >= round10(needed);
+}
+
+double sumQuantities(double a, double b)
+{
+    return round10(round10(a) + round10(b)) == 0 ? 0.0 : a + b;
 }
 
 bool sameAmount(double a, double b)

@@ -1,7 +1,11 @@
 #pragma once
 
 // Amounts and quantities are doubles, as stored. These are the one place
-// where they are rounded and compared.
+// where they are rounded and compared. Rounding works on the shortest decimal
+// text that reads back as the value (238461.26100000003), not on the value
+// times a power of ten, so it is exact at any magnitude. A value within two
+// units of its last bit of a half among its first 15 digits is that half
+// (0.805 computed as 0.8049999999999999). A result of zero is 0, never -0.
 namespace velto::core {
 
 // Rounds half away from zero to the given decimals, as a cashier would:
@@ -15,6 +19,15 @@ double roundToEven(double value, int decimals);
 // Prices and quantities are equal when they agree to 10 decimals.
 inline double round10(double value) { return roundTo(value, 10); }
 bool samePrice(double a, double b);
+
+// Goods on hand cover a need when they do to 10 decimals: what is left of
+// a lot after a few sums is not a hair short.
+bool coversQuantity(double onHand, double needed);
+
+// Two quantities added: goods that empty a lot to 10 decimals leave exactly
+// 0, not what the arithmetic leaves over; any other sum keeps every digit,
+// so that thirds taken and given back do not drift a step at a time.
+double sumQuantities(double a, double b);
 
 // Amounts in cents as they are shown.
 inline double round2(double value) { return roundTo(value, 2); }

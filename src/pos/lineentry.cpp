@@ -218,10 +218,10 @@ double takeFromLot(SaleEntry &e, const SaleLot &lot, double remaining)
         return remaining - q;
     }
     const double k = *held;
-    const double d = core::round10(k + remaining) <= core::round10(onHand) ? remaining : onHand - k;
+    const double d = core::coversQuantity(onHand, k + remaining) ? remaining : onHand - k;
     if (core::round10(d) == 0)
         return remaining - d;
-    if (core::round10(k + d) == 0)
+    if (core::sumQuantities(k, d) == 0)
         removeLine(e, lot.broj, k);
     else
         mergeLine(e, lot.broj, d);
@@ -259,7 +259,7 @@ void priceWithoutStock(SaleEntry &e)
 void addWithoutStock(SaleEntry &e, double remaining)
 {
     if (const std::optional<double> held = existingLine(e, 0)) {
-        if (core::round10(*held + remaining) == 0)
+        if (core::sumQuantities(*held, remaining) == 0)
             removeLine(e, 0, *held);
         else
             mergeLine(e, 0, remaining);

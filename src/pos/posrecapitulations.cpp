@@ -1,11 +1,10 @@
 #include "pos/posrecapitulations.h"
 
+#include "core/money.h"
 #include "db/croatian.h"
 #include "db/database.h"
 
 #include <QSqlQuery>
-
-#include <cmath>
 
 namespace velto::pos {
 
@@ -19,10 +18,6 @@ QString itemLine(const QString &naziv, double kolicina, double iznos)
     return cutPadded(naziv, 15) + u' ' + rightAligned(posAmount(kolicina), 11) + u' '
         + rightAligned(posAmount(iznos), 12);
 }
-
-// A sum of floating amounts that cancel out leaves a trace of rounding:
-// below it a quantity counts as none.
-constexpr double zeroQuantity = 0.5e-9;
 
 } // namespace
 
@@ -50,7 +45,8 @@ QStringList tekstRekapitulacijeArtikalaPoDokumentima(
     bool first = true;
     while (q.next()) {
         const double kolicina = q.value(2).toDouble();
-        if (std::abs(kolicina) < zeroQuantity)
+        // Quantities that cancel out leave a trace of the arithmetic.
+        if (core::round10(kolicina) == 0)
             continue;
         if (first || q.value(0).toString() != dokument) {
             if (ukupno != 0) {

@@ -77,7 +77,7 @@ double partValue(db::Database &db, const BillPart &part, double need, int skladi
     const QList<CostLot> lots = candidateLots(db, skladiste, godina, part.sifra);
     if (!part.brojPrimke.isNull()) {
         for (const CostLot &lot : lots)
-            if (lot.brojPrimke == part.brojPrimke.toInt() && core::round10(lot.kolicina) >= core::round10(need))
+            if (lot.brojPrimke == part.brojPrimke.toInt() && core::coversQuantity(lot.kolicina, need))
                 return need * lot.nabavnaCijena;
         partShort(part);
     }
@@ -85,10 +85,10 @@ double partValue(db::Database &db, const BillPart &part, double need, int skladi
     for (const CostLot &lot : lots) {
         if (core::round10(lot.kolicina) == 0)
             continue;
-        if (core::round10(lot.kolicina) >= core::round10(need))
+        if (core::coversQuantity(lot.kolicina, need))
             return value + need * lot.nabavnaCijena;
         value += lot.kolicina * lot.nabavnaCijena;
-        need = core::round10(need - lot.kolicina);
+        need = core::sumQuantities(need, -lot.kolicina);
     }
     partShort(part);
 }

@@ -1,5 +1,6 @@
 #include "pos/receipttext.h"
 
+#include "core/money.h"
 #include "core/numberformat.h"
 #include "db/croatian.h"
 #include "db/database.h"
@@ -11,7 +12,6 @@
 #include <QSqlQuery>
 
 #include <algorithm>
-#include <cmath>
 
 namespace velto::pos {
 
@@ -51,7 +51,7 @@ QString entryNumber(int number)
 // A discount below the tenth decimal is taken as none.
 bool hasDiscount(double rabatPosto)
 {
-    return std::abs(rabatPosto) >= 0.5e-10;
+    return core::round10(rabatPosto) != 0;
 }
 
 QString discountText(double rabatPosto)

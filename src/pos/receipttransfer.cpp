@@ -83,8 +83,8 @@ QList<TransferredGoods> groupsOf(const QList<MovedLine> &lines)
     QList<TransferredGoods> groups;
     for (const MovedLine &l : lines) {
         auto group = std::find_if(groups.begin(), groups.end(), [&](const TransferredGoods &g) {
-            return g.artikal == l.goods.artikal && g.nabavnaCijena == l.goods.nabavnaCijena
-                && g.cijena == l.goods.cijena && g.marza == l.goods.marza;
+            return g.artikal == l.goods.artikal && core::samePrice(g.nabavnaCijena, l.goods.nabavnaCijena)
+                && core::samePrice(g.cijena, l.goods.cijena) && g.marza == l.goods.marza;
         });
         if (group == groups.end())
             groups.append(l.goods);

@@ -141,7 +141,7 @@ void ObrisiStavkuPrimke(db::Database &db, int skladiste, int godina, int brojPri
                                                         "GODINA = ? AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
                                          {skladiste, godina, lot, sifraArtikla})
                                    .toDouble();
-    if (core::round10(naSkladistu - kolicina) < 0)
+    if (!core::coversQuantity(naSkladistu, kolicina))
         throw Error(QStringLiteral("Brisanjem stavke stanje artikla na skladištu palo bi ispod nule."));
     // Under "Zadnja cijena" the goods left at the lot's selling price; one
     // that a later receipt changed leaves a difference that no document
@@ -160,9 +160,9 @@ void ObrisiStavkuPrimke(db::Database &db, int skladiste, int godina, int brojPri
     db.exec(QStringLiteral("DELETE FROM STAVKE_PRIMKI WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = ? "
                            "AND SIFRA = ? AND TIP_STAVKE = 'ART'"),
             {skladiste, godina, brojPrimke, sifraArtikla});
-    db.exec(QStringLiteral("UPDATE NABAVE SET KOLICINA = KOLICINA - ?, KOLICINA_PRIVREMENO = KOLICINA_PRIVREMENO - ? "
+    db.exec(QStringLiteral("UPDATE NABAVE SET KOLICINA = ?, KOLICINA_PRIVREMENO = KOLICINA_PRIVREMENO - ? "
                            "WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
-            {kolicina, kolicina, skladiste, godina, lot, sifraArtikla});
+            {core::sumQuantities(naSkladistu, -kolicina), kolicina, skladiste, godina, lot, sifraArtikla});
     if (note.rbrTk != 0)
         stock::addToWholesaleRow(db, skladiste, godina, note.rbrTk, -vrijednost, 0);
     // The single lot's prices are averages that counted the line: the year

@@ -104,7 +104,7 @@ int AutomatskaSpecifikacijaUsluga(db::Database &db, const ServiceItemisation &d)
                 const SingleLot lot = singleLot(db, d, artikal);
                 // Each need alone; what the services need together is
                 // tested when the lots are lowered.
-                if (core::round10(lot.kolicina - potreba) < 0)
+                if (!core::coversQuantity(lot.kolicina, potreba))
                     throw Error(QStringLiteral("Nedovoljna količina artikla ") + stock::nazivArtiklaPoSifri(db, artikal));
                 addNeed(db, d, broj, artikal, potreba, lot);
                 gathered = true;

@@ -42,13 +42,6 @@ struct WorkOrder
     int multiuser;
 };
 
-// Quantities are compared as they agree to 10 decimals, so that what is
-// left of a lot after a few subtractions is not a hair short.
-bool atLeast(double a, double b)
-{
-    return core::round10(a) >= core::round10(b);
-}
-
 Lot lotFrom(const QSqlQuery &q)
 {
     return { q.value(0).toInt(), q.value(1).toDouble(), q.value(2).toDouble(), q.value(3).toDouble() };
@@ -101,11 +94,11 @@ void takeFromLot(const WorkOrder &order, const Part &part, const Lot &lot, doubl
     const bool found = existing.next();
     const double before = found ? existing.value(0).toDouble() : 0;
     double kolicina = 0;
-    if (atLeast(lot.kolicina, before + need)) {
+    if (core::coversQuantity(lot.kolicina, before + need)) {
         kolicina = before + need;
         need = 0;
     } else {
-        need = core::round10(before + need - lot.kolicina);
+        need = core::sumQuantities(before + need, -lot.kolicina);
         kolicina = found ? core::round10(lot.kolicina) : lot.kolicina;
     }
 
@@ -136,7 +129,7 @@ void takePart(const WorkOrder &order, const Part &part, double kolicinaProizvoda
     double need = part.kolicina * kolicinaProizvoda;
     if (!part.brojPrimke.isNull()) {
         const std::optional<Lot> lot = namedLot(order, part.sifra, part.brojPrimke.toInt());
-        if (!lot || !atLeast(lot->kolicina, need))
+        if (!lot || !core::coversQuantity(lot->kolicina, need))
             shortage(part);
         takeFromLot(order, part, *lot, need);
         return;

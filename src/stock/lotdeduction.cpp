@@ -33,15 +33,15 @@ void deductFromLot(db::Database &db, int skladiste, int godina, int brojPrimke, 
     if (!lot.next())
         throw Error(QStringLiteral("Napravljen je storno primke po kojoj je ušao artikal ")
             + nazivArtiklaPoSifri(db, artikal));
-    const double ostatak = core::round10(lot.value(0).toDouble() - kolicina);
-    if (ostatak < 0)
+    const double naZalihi = lot.value(0).toDouble();
+    if (!core::coversQuantity(naZalihi, kolicina))
         throw Error(QStringLiteral("Nedovoljna količina artikla ") + nazivArtiklaPoSifri(db, artikal));
     if (prodajnaCijena && !core::samePrice(lot.value(1).toDouble(), *prodajnaCijena))
         throw Error(QStringLiteral("Promijenjena je cijena artikla ") + nazivArtiklaPoSifri(db, artikal));
     lot.finish();
     db.exec(QStringLiteral("UPDATE NABAVE SET KOLICINA = ? WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = ? "
                            "AND SIFRA_ARTIKLA = ?"),
-        { ostatak, skladiste, godina, brojPrimke, artikal });
+        { core::sumQuantities(naZalihi, -kolicina), skladiste, godina, brojPrimke, artikal });
 }
 
 } // namespace

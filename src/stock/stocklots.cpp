@@ -109,10 +109,12 @@ void postIntoSingleLot(db::Database &db, const ReceivedGoods &goods, bool lastPr
         return;
     }
     const double q = goods.kolicina;
-    const double total = lot->kolicina + q;
+    // A sum that the arithmetic leaves a hair off 0 is 0: no price is
+    // divided by it.
+    const double total = core::sumQuantities(lot->kolicina, q);
     double nabavna = lot->nabavnaCijena;
     double prodajna = lot->prodajnaCijena;
-    if (core::round10(total) == 0) {
+    if (total == 0) {
         refuseZeroTotalAtOtherPrices(db, goods, *lot, zeroTotalKeepsSellingPrice || !lastPrice);
         if (lastPrice)
             prodajna = goods.prodajnaCijena;
@@ -125,10 +127,10 @@ void postIntoSingleLot(db::Database &db, const ReceivedGoods &goods, bool lastPr
         && (!changeNeedsStock || core::round10(lot->kolicina) != 0))
         priceChanged(goods, *lot);
     db.exec(QStringLiteral("UPDATE NABAVE SET \"NABAVNA CIJENA\" = ?, \"VELEPRODAJNA CIJENA\" = ?, "
-                           "MALOPRODAJNA_MARZA = ?, KOLICINA = COALESCE(KOLICINA, 0) + ?, "
+                           "MALOPRODAJNA_MARZA = ?, KOLICINA = ?, "
                            "KOLICINA_PRIVREMENO = COALESCE(KOLICINA_PRIVREMENO, 0) + ? "
                            "WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = 0 AND SIFRA_ARTIKLA = ?"),
-        { nabavna, prodajna, goods.marza, q, q, goods.skladiste, goods.godina, goods.artikal });
+        { nabavna, prodajna, goods.marza, total, q, goods.skladiste, goods.godina, goods.artikal });
 }
 
 // Under "FIFO" the goods of a note are a lot of their own; a note holds an
@@ -147,16 +149,17 @@ void takeOffCancelledLot(db::Database &db, const ReceivedGoods &goods, int storn
     const std::optional<LotBeforeReceipt> lot
         = findReceivingLot(db, goods.skladiste, goods.godina, storniranaPrimka, goods.artikal);
     const double onHand = lot ? lot->kolicina : 0;
-    if (core::round10(onHand + goods.kolicina) < 0)
+    if (!core::coversQuantity(onHand, -goods.kolicina))
         throw Error(
             QStringLiteral("Na zalihi primke broj %1 nema dovoljno artikla '%2' za storno: na zalihi je %3, "
                            "a stornira se %4.")
                 .arg(storniranaPrimka)
                 .arg(lotArticleName(db, goods.artikal), refusalPriceText(onHand), refusalPriceText(-goods.kolicina)));
-    db.exec(QStringLiteral("UPDATE NABAVE SET KOLICINA = COALESCE(KOLICINA, 0) + ?, "
+    db.exec(QStringLiteral("UPDATE NABAVE SET KOLICINA = ?, "
                            "KOLICINA_PRIVREMENO = COALESCE(KOLICINA_PRIVREMENO, 0) + ? "
                            "WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
-        { goods.kolicina, goods.kolicina, goods.skladiste, goods.godina, storniranaPrimka, goods.artikal });
+        { core::sumQuantities(onHand, goods.kolicina), goods.kolicina, goods.skladiste, goods.godina, storniranaPrimka,
+            goods.artikal });
 }
 
 QList<ReceivedGoods> receivingArticleItems(db::Database &db, int multiuser)

@@ -166,7 +166,7 @@ void lowerSourceLot(db::Database &db, const TransferTarget &t, const TakenGoods 
 {
     db.exec(QStringLiteral("UPDATE NABAVE SET KOLICINA = ?, KOLICINA_PRIVREMENO = ? "
                            "WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
-        { core::round10(g.lot.kolicina - g.q), core::round10(g.lot.privremeno - g.q), t.skladiste, t.godina,
+        { core::sumQuantities(g.lot.kolicina, -g.q), core::sumQuantities(g.lot.privremeno, -g.q), t.skladiste, t.godina,
             g.lot.brojPrimke, g.artikal });
 }
 
@@ -248,7 +248,7 @@ QStringList UcitajPrimkuUMeduskladisnicu(
     for (const NoteItem &item : articleItems(db, target.skladiste, target.godina, brojPrimke)) {
         const std::optional<SourceLot> lot = findLot(db, target.skladiste, target.godina, lotPrimke, item.artikal);
         // The whole line or nothing; a lot that is gone holds nothing.
-        if (!lot || core::round10(lot->kolicina) < core::round10(item.kolicina)) {
+        if (!lot || !core::coversQuantity(lot->kolicina, item.kolicina)) {
             shortStock << nedovoljnaKolicinaMessage(articleName(db, item.artikal));
             continue;
         }

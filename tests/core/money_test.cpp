@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <iomanip>
+#include <limits>
+
 using namespace velto::core;
 
 namespace {
@@ -13,33 +17,84 @@ struct RoundCase
     double expected;
 };
 
+// Results are compared exactly: a rounded value is the double nearest to
+// its decimal, not one a few bits away.
+void expectRounded(double (*round)(double, int), const RoundCase &c)
+{
+    const double rounded = round(c.value, c.decimals);
+    EXPECT_EQ(rounded, c.expected) << std::setprecision(17) << c.value << " to " << c.decimals << " gave " << rounded;
+    EXPECT_EQ(std::signbit(rounded), std::signbit(c.expected)) << c.value << " to " << c.decimals;
+}
+
+const double infinity = std::numeric_limits<double>::infinity();
+
 TEST(Money, RoundsHalfAwayFromZeroAsTheDecimalTextSays)
 {
     const RoundCase cases[] = {
-        {1.005, 2, 1.01},   {2.675, 2, 2.68},     {0.125, 2, 0.13},   {-0.125, 2, -0.13},
-        {1.0049, 2, 1.0},   {-1.005, 2, -1.01},   {1234.565, 2, 1234.57}, {0.5, 0, 1.0},
-        {-0.5, 0, -1.0},    {0.1 + 0.2, 10, 0.3}, {0.0, 2, 0.0},      {99.995, 2, 100.0},
+        // Halves as typed and as computed: a cashier's 1.005 lies a hair
+        // below in binary, 1.15 * 0.7 comes out as 0.8049999999999999.
+        {1.005, 2, 1.01}, {2.675, 2, 2.68}, {0.125, 2, 0.13}, {-0.125, 2, -0.13}, {-1.005, 2, -1.01},
+        {1234.565, 2, 1234.57}, {0.5, 0, 1.0}, {-0.5, 0, -1.0}, {2.5, 0, 3.0}, {99.995, 2, 100.0},
+        {1.15 * 0.7, 2, 0.81}, {1.005 * 3, 2, 3.02}, {-1.15 * 0.7, 2, -0.81},
+        // Not halves.
+        {1.0049, 2, 1.0}, {0.1 + 0.2, 10, 0.3}, {1.1 * 1.1, 10, 1.21}, {170.38891305694989, 10, 170.3889130569},
+        {9.99999999999, 10, 10.0},
+        // Large values keep every digit their decimal text has: 238461.261 as a
+        // sum must come back as 238461.261, not 238461.2610000001.
+        {238461.246 + 0.015, 10, 238461.261}, {-(238461.246 + 0.015), 10, -238461.261},
+        {274119.21900000004, 10, 274119.219}, {238461.26149999999, 10, 238461.2615},
+        {123456789.12345679, 10, 123456789.12345679}, {123456789012.34568, 2, 123456789012.35},
+        {999999999999999.4, 0, 999999999999999.0}, {1000000000000000.5, 0, 1000000000000001.0},
+        {-1000000000000000.5, 0, -1000000000000001.0}, {4503599627370497.0, 2, 4503599627370497.0},
+        {1.5e300, 10, 1.5e300}, {infinity, 2, infinity},
+        // Tiny values and zeros: a result of zero is never -0.
+        {5e-11, 10, 1e-10}, {-5e-11, 10, -1e-10}, {4.9e-11, 10, 0.0}, {8.7e-11, 10, 1e-10}, {1e-300, 10, 0.0},
+        {5e-324, 2, 0.0}, {-4e-11, 10, 0.0}, {-0.004, 2, 0.0}, {0.0, 2, 0.0}, {-0.0, 2, 0.0},
     };
     for (const RoundCase &c : cases)
-        EXPECT_DOUBLE_EQ(roundTo(c.value, c.decimals), c.expected) << c.value << " to " << c.decimals;
+        expectRounded(roundTo, c);
 }
 
 TEST(Money, RoundsAnExactHalfToTheEvenDigitAsTheDecimalTextSays)
 {
     const RoundCase cases[] = {
-        {0.125, 2, 0.12},  {0.135, 2, 0.14},   {-0.125, 2, -0.12}, {1.005, 2, 1.0},
-        {2.675, 2, 2.68},  {1.0051, 2, 1.01},  {0.1251, 2, 0.13},  {2.5, 0, 2.0},
-        {3.5, 0, 4.0},     {-2.5, 0, -2.0},    {0.1 + 0.2, 10, 0.3}, {99.995, 2, 100.0},
+        {0.125, 2, 0.12}, {0.135, 2, 0.14}, {-0.125, 2, -0.12}, {1.005, 2, 1.0}, {2.675, 2, 2.68},
+        {1.0051, 2, 1.01}, {0.1251, 2, 0.13}, {2.5, 0, 2.0}, {3.5, 0, 4.0}, {-2.5, 0, -2.0},
+        {1.15 * 0.7, 2, 0.8}, {1.005 * 3, 2, 3.02}, {0.1 + 0.2, 10, 0.3}, {99.995, 2, 100.0},
+        {238461.246 + 0.015, 10, 238461.261}, {238461.26149999999, 10, 238461.2615},
+        {1000000000000000.5, 0, 1000000000000000.0}, {1000000000000001.5, 0, 1000000000000002.0},
+        {5e-11, 10, 0.0}, {1.5e-10, 10, 2e-10}, {-5e-11, 10, 0.0}, {-0.0, 2, 0.0},
     };
     for (const RoundCase &c : cases)
-        EXPECT_DOUBLE_EQ(roundToEven(c.value, c.decimals), c.expected) << c.value << " to " << c.decimals;
-    EXPECT_DOUBLE_EQ(roundToEvenCent(10.125), 10.12);
+        expectRounded(roundToEven, c);
+    EXPECT_EQ(roundToEvenCent(10.125), 10.12);
+}
+
+TEST(Money, ComparesAndAddsQuantitiesToTenDecimals)
+{
+    EXPECT_TRUE(coversQuantity(0.1 + 0.2, 0.3));
+    EXPECT_TRUE(coversQuantity(4.99999999995, 5));
+    EXPECT_FALSE(coversQuantity(4.9999999999, 5));
+    EXPECT_FALSE(coversQuantity(-1e-10, 0));
+    EXPECT_EQ(sumQuantities(0.1 + 0.2 + 3.3, -3.6), 0);
+    EXPECT_EQ(sumQuantities(4.99999999995, -5), 0);
+    EXPECT_FALSE(std::signbit(sumQuantities(4.99999999995, -5)));
+    EXPECT_EQ(sumQuantities(238461.265, -238461.261 - 0.004), 0);
+    EXPECT_EQ(round10(sumQuantities(5, -4.9999999999)), 1e-10);
+
+    // A sixth sold twice and a third given back leave the lot as it was.
+    double lot = 4.17;
+    for (const double q : { -1.0 / 6, -1.0 / 6, 1.0 / 3 })
+        lot = sumQuantities(lot, q);
+    EXPECT_TRUE(coversQuantity(lot, 4.17)) << std::setprecision(17) << lot;
+    EXPECT_EQ(sumQuantities(lot, -4.17), 0);
 }
 
 TEST(Money, ComparesPricesToTenDecimalsAndAmountsToCents)
 {
     EXPECT_TRUE(samePrice(0.1 + 0.2, 0.3));
     EXPECT_FALSE(samePrice(1.0, 1.0 + 1e-9));
+    EXPECT_TRUE(samePrice(238461.246 + 0.015, 238461.261));
     EXPECT_TRUE(sameAmount(10.004, 10.0));
     EXPECT_FALSE(sameAmount(10.005, 10.0));
     EXPECT_TRUE(sameAmount(100.0 / 3 * 3, 100.0));

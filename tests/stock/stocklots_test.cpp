@@ -1,5 +1,7 @@
+#include "core/money.h"
 #include "core/postingerror.h"
 #include "db/transaction.h"
+#include "stock/lotdeduction.h"
 #include "stock/receivingnoterecords.h"
 #include "stock/stocklots.h"
 #include "stock/tradebook.h"
@@ -282,6 +284,31 @@ TEST(StockLots, ZeroTotalAtOtherPricesIsRefused)
     }
 }
 
+// A large lot whose sale leaves 238461.26100000003 in binary holds
+// 238461.261 to 10 decimals: the return of all of it leaves the lot at
+// exactly 0 at its prices, so a return at another price is refused and the next receipt
+// brings its own price, not one divided by a remainder of 1e-10.
+TEST(StockLots, ReturnOfALargeLotLeavesItAtExactlyZero)
+{
+    const QString refusal = QString::fromUtf8("Nabavna cijena artikla 'Čokolada' na zalihi (5) nije ista nabavnoj "
+                                              "cijeni na stavci (4,5) a zbroj količina je nula. Nije dozvoljeno "
+                                              "knjiženje.");
+    for (const QString &metoda : { stock::metodaProsjecnaCijena, stock::metodaZadnjaCijena }) {
+        SCOPED_TRACE(metoda.toStdString());
+        Lots lots;
+        const int c = lots.a.cokolada;
+        lots.post(metoda, 1, { { c, 238461.265, 5, 8 } });
+        stock::skiniSLota(lots.db(), lotWarehouse, lotYear, 0, c, 0.004);
+        EXPECT_EQ(core::round10(lots.lot(0, c)->kolicina), 238461.261);
+
+        EXPECT_EQ(lots.refused(metoda, 2, { { c, -238461.261, 4.5, 8 } }).message(), refusal);
+        lots.post(metoda, 2, { { c, -238461.261, 5, 8 } });
+        EXPECT_EQ(lots.lot(0, c)->kolicina, 0);
+        lots.post(metoda, 3, { { c, 10, 5, 8 } });
+        expectLot(lots.lot(0, c), { 10, 10.004, 5, 8, 20 });
+    }
+}
+
 // A cancelling posting under FIFO takes the goods off the cancelled note's
 // lot, so that nothing of them can be sold any more; it cannot take more
 // than the lot holds. Without a note to cancel a negative item is a lot of
@@ -307,6 +334,61 @@ TEST(StockLots, CancellingPostingEmptiesTheCancelledLot)
     lots.post(stock::metodaFifo, 3, { { lots.a.secer, -1, 2, 3 } });
     expectLot(lots.lot(3, lots.a.secer), { -1, -1, 2, 3, 20 });
     expectLot(lots.lot(1, lots.a.secer), { 3, 3, 2, 3, 20 });
+}
+
+// A cancelling posting compares the lot with the note as both are to 10
+// decimals: what sums of tenths or earlier roundings left on the lot
+// neither refuses it nor stays on the lot, which ends at exactly 0 at its
+// prices; goods short by the tenth decimal, or at another price, are still
+// refused.
+TEST(StockLots, CancellationTakesTheLotAsItIsToTenDecimals)
+{
+    const QString fifoShort = QString::fromUtf8("Na zalihi primke broj 1 nema dovoljno artikla 'Čokolada' za storno: "
+                                                "na zalihi je 4,9999999999, a stornira se 5.");
+    const QString otherPrice = QString::fromUtf8("Nabavna cijena artikla 'Čokolada' na zalihi (2) nije ista nabavnoj "
+                                                 "cijeni na stavci (2,5) a zbroj količina je nula. Nije dozvoljeno "
+                                                 "knjiženje.");
+    const struct
+    {
+        const char *name;
+        double naZalihi;
+        double storno;
+        double nabavna;
+        QString fifoRefusal; // empty: posted
+        QString singleLotRefusal;
+    } cases[] = {
+        { "sums of tenths", 0.1 + 0.2 + 3.3, 3.6, 2, {}, {} },
+        { "what rounding to ten decimals left", 4.99999999995, 5, 2, {}, {} },
+        { "short by the tenth decimal", 4.9999999999, 5, 2, fifoShort, {} },
+        { "another price", 4.99999999995, 5, 2.5, {}, otherPrice },
+    };
+    for (const QString &metoda : { stock::metodaFifo, stock::metodaProsjecnaCijena, stock::metodaZadnjaCijena }) {
+        const bool fifo = metoda == stock::metodaFifo;
+        const int lot = fifo ? 1 : 0;
+        for (const auto &c : cases) {
+            SCOPED_TRACE((metoda + u' ' + QString::fromUtf8(c.name)).toStdString());
+            // A short single lot is averaged, not refused.
+            if (!fifo && c.fifoRefusal.size())
+                continue;
+            Lots lots;
+            const int artikal = lots.a.cokolada;
+            lots.post(metoda, 1, { { artikal, c.storno, 2, 3 } });
+            lots.db().exec(QStringLiteral("UPDATE NABAVE SET KOLICINA = ?"), { c.naZalihi });
+
+            const QList<test::NoteLine> storno { { artikal, -c.storno, c.nabavna, 3 } };
+            const QString &refusal = fifo ? c.fifoRefusal : c.singleLotRefusal;
+            if (!refusal.isEmpty()) {
+                EXPECT_EQ(lots.refused(metoda, 2, storno, 1).message().toStdString(), refusal.toStdString());
+                continue;
+            }
+            lots.post(metoda, 2, storno, 1);
+            const std::optional<test::StockLot> after = lots.lot(lot, artikal);
+            ASSERT_TRUE(after.has_value());
+            EXPECT_EQ(after->kolicina, 0);
+            EXPECT_EQ(after->nabavnaCijena, 2);
+            EXPECT_EQ(after->prodajnaCijena, 3);
+        }
+    }
 }
 
 TEST(StockLots, NoteWithoutArticlesIsRefused)
