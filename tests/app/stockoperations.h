@@ -129,6 +129,7 @@ public:
 
     // A receiving note of one to three goods, its header costs spread over
     // them when given, posted as "Proknjiži" posts it.
+    // `large`: quantities of hundreds of thousands.
     Done receivingNote(Draws &d, bool spread, bool large = false)
     {
         const int multiuser = core::NovaMultiuserSifra(db());
@@ -142,47 +143,6 @@ public:
             clearNote(multiuser);
             throw;
         }
-    }
-
-    Done postNote(Draws &d, bool spread, bool large, int multiuser, int proposed)
-    {
-        QStringList text;
-        QList<int> chosen = goods;
-        const int count = 1 + d.pick(3);
-        while (chosen.size() > count)
-            chosen.removeAt(d.pick(int(chosen.size())));
-        double fakturna = 0;
-        for (const int artikal : chosen) {
-            const double kolicina = large ? 200000 + d.pick(800000) + d.pick(1000) / 1000.0 : quantity(d);
-            const double nabavna = d.price();
-            const double prodajna = sellingPrice(d, nabavna);
-            purchasing::UpisiStavkuPrivremeno(db(), store, year, multiuser, proposed,
-                { artikal, kolicina, nabavna, kolicina * nabavna, prodajna, kolicina * prodajna });
-            fakturna += kolicina * nabavna;
-            text << QStringLiteral("%1 %2 × %3 (prodajna %4)").arg(name(artikal), number(kolicina), number(nabavna),
-                number(prodajna));
-        }
-        if (spread) {
-            const core::HeaderCosts costs = headerCosts(d, fakturna);
-            purchasing::RasporediTroskove(db(), store, year, proposed, multiuser, costs);
-            text << costsText(costs);
-        }
-        purchasing::NewReceivingNote n;
-        n.skladiste = store;
-        n.godina = year;
-        n.typedNumber = proposed;
-        n.datum = today;
-        n.sifraDobavljaca = dobavljac;
-        n.dobavljac = QStringLiteral("Kraš d.d.");
-        n.dokumentDobavljaca = QStringLiteral("R-%1").arg(proposed);
-        n.datumDokumentaDobavljaca = today;
-        n.skladisnaMetoda = metoda;
-        n.datumValute = today;
-        n.multiuser = multiuser;
-        const int broj = purchasing::postReceivingNote(db(), n, {}, true);
-        clearNote(multiuser);
-        notes << Note { broj, false };
-        return { QStringLiteral("primka %1: %2").arg(broj).arg(text.join(QStringLiteral(", "))) };
     }
 
     // One more good on a posted note, as the item dialog adds it.
@@ -353,6 +313,22 @@ public:
         }
     }
 
+    // A lot whose quantity is less than the least quantity the steps move
+    // but not 0 to ten decimals, as text; empty when there is none.
+    QString lotWithNoise()
+    {
+        QSqlQuery q = db().exec(QStringLiteral("SELECT SKLADISTE, BROJ_PRIMKE, SIFRA_ARTIKLA, KOLICINA, \"NABAVNA CIJENA\" "
+                                               "FROM NABAVE WHERE KOLICINA <> 0 AND KOLICINA > -0.0001 "
+                                               "AND KOLICINA < 0.0001"));
+        while (q.next() && core::round10(q.value(3).toDouble()) == 0) { }
+        if (!q.isValid())
+            return {};
+        return QStringLiteral("skladište %1, primka %2, %3: količina %4 po nabavnoj cijeni %5")
+            .arg(q.value(0).toInt())
+            .arg(q.value(1).toInt())
+            .arg(name(q.value(2).toInt()), number(q.value(3).toDouble()), number(q.value(4).toDouble()));
+    }
+
     // The tables a refused step must leave as they were.
     static QStringList stockTables()
     {
@@ -368,6 +344,47 @@ public:
     const QDate today { year, 12, 17 };
 
 private:
+    Done postNote(Draws &d, bool spread, bool large, int multiuser, int proposed)
+    {
+        QStringList text;
+        QList<int> chosen = goods;
+        const int count = 1 + d.pick(3);
+        while (chosen.size() > count)
+            chosen.removeAt(d.pick(int(chosen.size())));
+        double fakturna = 0;
+        for (const int artikal : chosen) {
+            const double kolicina = large ? 200000 + d.pick(800000) + d.pick(1000) / 1000.0 : quantity(d);
+            const double nabavna = d.price();
+            const double prodajna = sellingPrice(d, nabavna);
+            purchasing::UpisiStavkuPrivremeno(db(), store, year, multiuser, proposed,
+                { artikal, kolicina, nabavna, kolicina * nabavna, prodajna, kolicina * prodajna });
+            fakturna += kolicina * nabavna;
+            text << QStringLiteral("%1 %2 × %3 (prodajna %4)").arg(name(artikal), number(kolicina), number(nabavna),
+                number(prodajna));
+        }
+        if (spread) {
+            const core::HeaderCosts costs = headerCosts(d, fakturna);
+            purchasing::RasporediTroskove(db(), store, year, proposed, multiuser, costs);
+            text << costsText(costs);
+        }
+        purchasing::NewReceivingNote n;
+        n.skladiste = store;
+        n.godina = year;
+        n.typedNumber = proposed;
+        n.datum = today;
+        n.sifraDobavljaca = dobavljac;
+        n.dobavljac = QStringLiteral("Kraš d.d.");
+        n.dokumentDobavljaca = QStringLiteral("R-%1").arg(proposed);
+        n.datumDokumentaDobavljaca = today;
+        n.skladisnaMetoda = metoda;
+        n.datumValute = today;
+        n.multiuser = multiuser;
+        const int broj = purchasing::postReceivingNote(db(), n, {}, true);
+        clearNote(multiuser);
+        notes << Note { broj, false };
+        return { QStringLiteral("primka %1: %2").arg(broj).arg(text.join(QStringLiteral(", "))) };
+    }
+
     int article(const char *naziv)
     {
         return int(db().insert(QStringLiteral("INSERT INTO ARTIKLI (NAZIV, JED_M, GRUPA_A, GRUPA_P) VALUES (?, 'kom', ?, ?)"),

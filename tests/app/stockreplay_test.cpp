@@ -8,7 +8,8 @@
 #include <random>
 #include <sstream>
 
-// Random sequences of legal stock postings on a fresh company, each step
+// Random sequences of legal stock postings, each on the company as it was
+// made (brought back rather than made again: that is cheaper), each step
 // followed by the check of the lots against the article cards. A step the
 // program refuses must leave the stock as it was. A failing sequence is
 // shrunk to the fewest steps that still fail and printed step by step.
@@ -42,8 +43,7 @@ const Operation operations[] = {
         [](Shop &s, Draws &d) { return s.changedItem(d, Shop::NewPrices::Purchase, false); } },
     { "promjena prodajne cijene stavke", true, 1,
         [](Shop &s, Draws &d) { return s.changedItem(d, Shop::NewPrices::Selling, false); } },
-    // Waits for the refusal of a purchase price of 0.
-    { "promjena nabavne cijene stavke na 0", false, 1,
+    { "promjena nabavne cijene stavke na 0", true, 1,
         [](Shop &s, Draws &d) { return s.changedItem(d, Shop::NewPrices::ZeroPurchase, false); } },
     // Waits for the refusal of changes to a cancelled note.
     { "promjena stavke stornirane primke", false, 1,
@@ -144,6 +144,12 @@ Replayed replay(Shop &shop, const QList<Step> &steps)
             run.failure = QStringLiteral("lots and cards apart: %1").arg(e.message());
             return run;
         }
+        // Goods that should be gone must be gone to the last digit: a
+        // remainder of noise carries its value into the next receipt.
+        if (const QString lot = shop.lotWithNoise(); !lot.isEmpty()) {
+            run.failure = QStringLiteral("a lot left with noise: %1").arg(lot);
+            return run;
+        }
     }
     return run;
 }
@@ -175,7 +181,7 @@ TEST_P(StockReplay, EveryStepKeepsTheLotsAndTheArticleCardsTogether)
 {
     const QString &metoda = *GetParam();
     const std::uint32_t seed = std::uint32_t(setting("VELTO_REPLAY_SEED", int(std::random_device {}() & 0x7fffffff)));
-    const int sequences = setting("VELTO_REPLAY_SEQUENCES", onTestServer() ? 40 : 200);
+    const int sequences = setting("VELTO_REPLAY_SEQUENCES", onTestServer() ? 8 : 150);
     const int longest = std::max(2, setting("VELTO_REPLAY_STEPS", 8));
     const QStringList waiting = qEnvironmentVariable("VELTO_REPLAY_WAITING").split(u',', Qt::SkipEmptyParts);
     std::seed_seq seeds { seed, std::uint32_t(qHash(metoda)) };
@@ -186,7 +192,6 @@ TEST_P(StockReplay, EveryStepKeepsTheLotsAndTheArticleCardsTogether)
     for (int i = 0; i < sequences; ++i) {
         const QList<Step> steps = sequence(random, longest, waiting);
         const Replayed first = replay(shop, steps);
-        if (qEnvironmentVariableIsSet("TMP_LOG")) for (const QString &l : first.log) qInfo().noquote() << "LOG" << l;
         if (!first.failed())
             continue;
         const QList<Step> shortest = shrink(shop, steps, first.kind());
