@@ -84,8 +84,7 @@ inline QString number(double value)
 class Shop
 {
 public:
-    explicit Shop(const QString &metoda)
-        : metoda(metoda)
+    Shop()
     {
         // What a crash of the test would lose need not reach the disk.
         if (!onTestServer())
@@ -105,11 +104,13 @@ public:
         baseline.emplace(db());
     }
 
-    // Back to the company as it was made, without a document.
-    void reset()
+    // Back to the company as it was made, without a document, to be run
+    // under the stock method.
+    void reset(const QString &skladisnaMetoda)
     {
         baseline->restore(db());
         notes.clear();
+        metoda = skladisnaMetoda;
     }
 
     db::Database &db() { return company.db(); }
@@ -340,7 +341,7 @@ public:
             QStringLiteral("STAVKE_PRIMKE_PRIVREMENO"), QStringLiteral("STAVKE_RACUNA_PRIVREMENO") };
     }
 
-    const QString metoda;
+    QString metoda;
     const QDate today { year, 12, 17 };
 
 private:
