@@ -84,7 +84,8 @@ inline QString number(double value)
 class Shop
 {
 public:
-    Shop()
+    explicit Shop(const QString &metoda)
+        : metoda(metoda)
     {
         // What a crash of the test would lose need not reach the disk.
         if (!onTestServer())
@@ -104,13 +105,11 @@ public:
         baseline.emplace(db());
     }
 
-    // Back to the company as it was made, without a document, to be run
-    // under the stock method.
-    void reset(const QString &skladisnaMetoda)
+    // Back to the company as it was made, without a document.
+    void reset()
     {
         baseline->restore(db());
         notes.clear();
-        metoda = skladisnaMetoda;
     }
 
     db::Database &db() { return company.db(); }
@@ -341,7 +340,7 @@ public:
             QStringLiteral("STAVKE_PRIMKE_PRIVREMENO"), QStringLiteral("STAVKE_RACUNA_PRIVREMENO") };
     }
 
-    QString metoda;
+    const QString metoda;
     const QDate today { year, 12, 17 };
 
 private:

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 #include <random>
 #include <sstream>
 
@@ -103,10 +102,10 @@ struct Replayed
     QString kind() const { return failure.section(u':', 0, 0); }
 };
 
-Replayed replay(Shop &shop, const QString &metoda, const QList<Step> &steps)
+Replayed replay(Shop &shop, const QList<Step> &steps)
 {
     Replayed run;
-    shop.reset(metoda);
+    shop.reset();
     for (const Step &step : steps) {
         const Operation &o = operations[step.operation];
         Draws draws(step.draws);
@@ -157,7 +156,7 @@ Replayed replay(Shop &shop, const QString &metoda, const QList<Step> &steps)
 
 // Drops steps, longest stretches first, while the sequence still fails
 // the same way.
-QList<Step> shrink(Shop &shop, const QString &metoda, QList<Step> steps, const QString &kind)
+QList<Step> shrink(Shop &shop, QList<Step> steps, const QString &kind)
 {
     int tries = 0;
     for (qsizetype chunk = steps.size() / 2; chunk >= 1; chunk /= 2) {
@@ -165,7 +164,7 @@ QList<Step> shrink(Shop &shop, const QString &metoda, QList<Step> steps, const Q
             QList<Step> shorter = steps;
             shorter.remove(at, chunk);
             ++tries;
-            if (!shorter.isEmpty() && replay(shop, metoda, shorter).kind() == kind)
+            if (!shorter.isEmpty() && replay(shop, shorter).kind() == kind)
                 steps = shorter;
             else
                 at += chunk;
@@ -174,13 +173,8 @@ QList<Step> shrink(Shop &shop, const QString &metoda, QList<Step> steps, const Q
     return steps;
 }
 
-// One company for every stock method: on a server a new one takes seconds.
 class StockReplay : public ::testing::TestWithParam<const QString *>
 {
-protected:
-    static void SetUpTestSuite() { shop = std::make_unique<Shop>(); }
-    static void TearDownTestSuite() { shop.reset(); }
-    static inline std::unique_ptr<Shop> shop;
 };
 
 TEST_P(StockReplay, EveryStepKeepsTheLotsAndTheArticleCardsTogether)
@@ -194,13 +188,14 @@ TEST_P(StockReplay, EveryStepKeepsTheLotsAndTheArticleCardsTogether)
     std::mt19937 random(seeds);
     QElapsedTimer clock;
     clock.start();
+    Shop shop(metoda);
     for (int i = 0; i < sequences; ++i) {
         const QList<Step> steps = sequence(random, longest, waiting);
-        const Replayed first = replay(*shop, metoda, steps);
+        const Replayed first = replay(shop, steps);
         if (!first.failed())
             continue;
-        const QList<Step> shortest = shrink(*shop, metoda, steps, first.kind());
-        const Replayed run = replay(*shop, metoda, shortest);
+        const QList<Step> shortest = shrink(shop, steps, first.kind());
+        const Replayed run = replay(shop, shortest);
         std::ostringstream out;
         out << "VELTO_REPLAY_SEED=" << seed << ", sequence " << i + 1 << " of " << metoda.toStdString() << ": "
             << run.failure.toStdString() << " after\n";
