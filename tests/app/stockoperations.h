@@ -1,0 +1,473 @@
+#pragma once
+
+#include "companybaseline.h"
+#include "core/money.h"
+#include "core/multiuser.h"
+#include "core/postingerror.h"
+#include "core/receivingnotecorrection.h"
+#include "db/database.h"
+#include "db/transaction.h"
+#include "pos/lineentry.h"
+#include "pos/receiptposting.h"
+#include "pos/tilllines.h"
+#include "purchasing/costspreading.h"
+#include "purchasing/receivingitems.h"
+#include "purchasing/receivingnotecancellation.h"
+#include "purchasing/receivingnotechanges.h"
+#include "purchasing/receivingnoteposting.h"
+#include "stock/itemchange.h"
+#include "stock/stockcheck.h"
+#include "support/receivingnotes.h"
+#include "support/tempcompany.h"
+
+#include <QDate>
+#include <QSqlQuery>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+
+// The stock postings that a shop makes day by day, each called as its
+// window calls it, on a company of a store, a shop selling from it, three
+// goods and a sandwich the till makes from sugar when it has none. A step
+// names its operation and carries the random numbers it draws its
+// document, articles, quantities and prices from, so that the same steps
+// replay the same documents on a fresh company.
+namespace velto::test::replay {
+
+inline constexpr int store = 1; // receiving notes, and the stock of both tills
+inline constexpr int shop = 2;  // a till whose goods come over from the store
+inline constexpr int year = 2026;
+
+// The random numbers a step draws from, in order.
+class Draws
+{
+public:
+    explicit Draws(const std::array<std::uint32_t, 12> &values)
+        : m_values(values)
+    {
+    }
+    // 0 .. n-1.
+    int pick(int n) { return n <= 0 ? 0 : int(next() % std::uint32_t(n)); }
+    template <typename T, std::size_t N> T of(const T (&choices)[N]) { return choices[pick(int(N))]; }
+    // A price of 0,50 to 20,00.
+    double price() { return (50 + pick(1951)) / 100.0; }
+
+private:
+    std::uint32_t next() { return m_values[m_index++ % m_values.size()]; }
+    std::array<std::uint32_t, 12> m_values;
+    std::size_t m_index = 0;
+};
+
+// What a step did: its readable text, or that it had nothing to work on.
+struct Done
+{
+    QString text;
+    bool skipped = false;
+};
+
+// A refusal whose cause is the stock check of the posting itself: not the
+// user's refusal but lots and cards that would part.
+inline bool isCheckRefusal(const Error &e)
+{
+    return e.message().startsWith(QStringLiteral("S ovom promjenom pojavila bi se razlika"));
+}
+
+inline QString number(double value)
+{
+    return QString::number(value, 'g', 12);
+}
+
+class Shop
+{
+public:
+    explicit Shop(const QString &metoda)
+        : metoda(metoda)
+    {
+        // What a crash of the test would lose need not reach the disk.
+        if (!onTestServer())
+            db().exec(QStringLiteral("PRAGMA synchronous = OFF"));
+        db().exec(QStringLiteral("INSERT INTO SKLADISTA (SIFRA, NAZIV, MALOPRODAJA, SKLADISTE_ZALIHA) VALUES "
+                                 "(?, 'Skladište', 0, ?), (?, 'Prodavaonica', -1, ?)"),
+            { store, store, shop, store });
+        grupa = int(db().insert(QStringLiteral("INSERT INTO GRUPE_A (NAZIV, MALOPRODAJNA_MARZA) VALUES ('Hrana', 25)")));
+        dobavljac = int(db().insert(QStringLiteral("INSERT INTO PARTNERI (NAZIV, Dobavljac) VALUES ('Kraš d.d.', -1)")));
+        for (const char *naziv : { "Čokolada", "Šećer", "Džem" })
+            goods << article(naziv);
+        sendvic = article("Sendvič");
+        db().exec(QStringLiteral("UPDATE ARTIKLI SET CIJENA_U_VALUTI = 12, VALUTA = 1 WHERE SIFRA = ?"), { sendvic });
+        const int bill = int(db().insert(QStringLiteral("INSERT INTO SASTAVNICE (SIFRA_ARTIKLA) VALUES (?)"), { sendvic }));
+        db().exec(QStringLiteral("INSERT INTO STAVKE_SASTAVNICA (SIFRA_SASTAVNICE, SIFRA_DIJELA, KOLICINA) VALUES (?, ?, 0.5)"),
+            { bill, goods[1] });
+        baseline.emplace(db());
+    }
+
+    // Back to the company as it was made, without a document.
+    void reset()
+    {
+        baseline->restore(db());
+        notes.clear();
+    }
+
+    db::Database &db() { return company.db(); }
+
+    QString name(int artikal)
+    {
+        return db().scalar(QStringLiteral("SELECT NAZIV FROM ARTIKLI WHERE SIFRA = ?"), { artikal }).toString();
+    }
+
+    // The notes of the store the steps posted, by their number.
+    struct Note
+    {
+        int broj = 0;
+        bool cancelled = false;
+    };
+    QList<Note> notes;
+
+    // A receiving note of one to three goods, its header costs spread over
+    // them when given, posted as "Proknjiži" posts it.
+    // `large`: quantities of hundreds of thousands.
+    Done receivingNote(Draws &d, bool spread, bool large = false)
+    {
+        const int multiuser = core::NovaMultiuserSifra(db());
+        const int proposed = int(db().scalar(QStringLiteral("SELECT COALESCE(MAX(\"BROJ PRIMKE\"), 0) + 1 FROM PRIMKE "
+                                                             "WHERE SKLADISTE = ? AND GODINA = ? AND TIP_PRIMKE = 1"),
+                                         { store, year })
+                                     .toInt());
+        try {
+            return postNote(d, spread, large, multiuser, proposed);
+        } catch (...) {
+            clearNote(multiuser);
+            throw;
+        }
+    }
+
+    // One more good on a posted note, as the item dialog adds it.
+    Done addedLine(Draws &d, bool toCancelled)
+    {
+        const std::optional<Note> note = chooseNote(d, toCancelled);
+        if (!note)
+            return { {}, true };
+        QList<int> missing;
+        for (const int artikal : goods)
+            if (!onNote(note->broj, artikal))
+                missing << artikal;
+        if (missing.isEmpty())
+            return { {}, true };
+        const int artikal = missing[d.pick(int(missing.size()))];
+        const double kolicina = quantity(d);
+        const double nabavna = d.price();
+        const double prodajna = sellingPrice(d, nabavna);
+        purchasing::addLineToPostedNote(db(), store, year, note->broj,
+            { artikal, kolicina, nabavna, kolicina * nabavna, prodajna, kolicina * prodajna }, today, metoda, true);
+        return { QStringLiteral("na primku %1 dodana stavka: %2 %3 × %4 (prodajna %5)")
+                     .arg(note->broj)
+                     .arg(name(artikal), number(kolicina), number(nabavna), number(prodajna)) };
+    }
+
+    enum class NewPrices { Both, Purchase, Selling, ZeroPurchase };
+
+    // A posted item given other prices in the item dialog: no discount nor
+    // costs, the quantity as it was.
+    Done changedItem(Draws &d, NewPrices which, bool ofCancelled)
+    {
+        const std::optional<Note> note = chooseNote(d, ofCancelled);
+        if (!note)
+            return { {}, true };
+        QSqlQuery q = db().exec(QStringLiteral("SELECT SIFRA, KOLICINA, NABAVNA_CIJENA, CIJENA FROM STAVKE_PRIMKI "
+                                               "WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = ? "
+                                               "AND TIP_STAVKE = 'ART' ORDER BY RBR_STAVKE"),
+            { store, year, note->broj });
+        QList<std::array<double, 4>> items;
+        while (q.next())
+            items.append({ q.value(0).toDouble(), q.value(1).toDouble(), q.value(2).toDouble(), q.value(3).toDouble() });
+        if (items.isEmpty())
+            return { {}, true };
+        const auto [sifra, kolicina, staraNabavna, staraProdajna] = items[d.pick(int(items.size()))];
+        double nabavna = staraNabavna;
+        double prodajna = staraProdajna;
+        if (which == NewPrices::Both || which == NewPrices::Purchase)
+            nabavna = d.price();
+        if (which == NewPrices::ZeroPurchase)
+            nabavna = 0;
+        if (which == NewPrices::Both || which == NewPrices::Selling)
+            prodajna = sellingPrice(d, nabavna == 0 ? staraNabavna : nabavna);
+        const int artikal = int(sifra);
+        db::Transaction transaction(db());
+        stock::IzmijeniStavkuPrimke(db(), store, year, note->broj, artikal,
+            { kolicina, nabavna, kolicina * nabavna, 0, 0, nabavna, kolicina * nabavna, 0, 0, 0, 0, 0, 0, nabavna,
+                kolicina * nabavna, prodajna, kolicina * prodajna });
+        stock::ProvjeriSkladisteIKartice(db(), true);
+        transaction.commit();
+        return { QStringLiteral("na primci %1 promijenjena stavka %2: nabavna %3 → %4, prodajna %5 → %6")
+                     .arg(note->broj)
+                     .arg(name(artikal), number(staraNabavna), number(nabavna), number(staraProdajna),
+                         number(prodajna)) };
+    }
+
+    // The header costs of a posted note typed again and spread ("Zbirni p.").
+    Done spreadOnPosted(Draws &d, bool ofCancelled)
+    {
+        const std::optional<Note> note = chooseNote(d, ofCancelled);
+        if (!note)
+            return { {}, true };
+        const core::HeaderCosts sums = purchasing::sumsOfPostedNote(db(), store, year, note->broj);
+        const core::HeaderCosts costs = headerCosts(d, sums.FAKTURNA_VRIJEDNOST);
+        purchasing::RasporediTroskoveKnjizene(db(), store, year, note->broj, costs, true);
+        return { QStringLiteral("na primci %1 raspoređeni troškovi: %2").arg(note->broj).arg(costsText(costs)) };
+    }
+
+    // A posted note cancelled from the list of notes; under "Zadnja
+    // cijena" the user may keep the current selling prices.
+    Done cancelled(Draws &d)
+    {
+        const std::optional<Note> note = chooseNote(d, false);
+        if (!note)
+            return { {}, true };
+        const bool zadrziCijene = metoda == stock::metodaZadnjaCijena && d.pick(2) == 1;
+        db::Transaction transaction(db());
+        const int storno = purchasing::StornirajPrimku(db(), store, year, note->broj, metoda, zadrziCijene, true);
+        transaction.commit();
+        for (Note &n : notes)
+            if (n.broj == note->broj)
+                n.cancelled = true;
+        return { QStringLiteral("primka %1 stornirana primkom %2%3")
+                     .arg(note->broj)
+                     .arg(storno)
+                     .arg(zadrziCijene ? QStringLiteral(" uz zadržane cijene") : QString()) };
+    }
+
+    // The group's retail margin changed in the list of article groups.
+    Done groupMargin(Draws &d)
+    {
+        const double marza = d.of({ 0.0, 10.0, 20.0, 25.0, 33.3, 50.0 });
+        db().exec(QStringLiteral("UPDATE GRUPE_A SET MALOPRODAJNA_MARZA = ? WHERE SIFRA = ?"), { marza, grupa });
+        return { QStringLiteral("maloprodajna marža grupe %1 %").arg(number(marza)) };
+    }
+
+    enum class Till { Store, Shop, WorkOrder };
+
+    // A receipt of one or two lines at the till, some at a discount,
+    // posted with F12. A line the stock cannot give is refused at entry and
+    // left off; a refused posting leaves the lines to be thrown away as
+    // closing the till does.
+    Done receipt(Draws &d, Till till)
+    {
+        pos::TillReceipt r;
+        r.skladiste = till == Till::Shop ? shop : store;
+        r.godina = year;
+        r.skladisteZaliha = store;
+        r.multiuser = core::NovaMultiuserSifra(db());
+        r.brojRacuna = 1;
+        r.datum = today;
+        r.kupac = 1; // "Kupac u maloprodaji"
+        r.uvjetProdajeIzbor = d.pick(2) == 0 ? 1 : 2;
+        r.uvjetProdaje = 1;
+        pos::TillSettings s;
+        s.skladisnaMetoda = metoda;
+        s.automatskiRadniNalozi = till == Till::WorkOrder;
+        s.skladisteRadnihNaloga = till == Till::WorkOrder ? store : 0;
+        const pos::TillCodes codes { r.multiuser, core::NovaMultiuserSifra(db()), core::NovaMultiuserSifra(db()) };
+
+        QStringList text;
+        const int count = till == Till::WorkOrder ? 1 : 1 + d.pick(2);
+        for (int i = 0; i < count; ++i) {
+            const int artikal = till == Till::WorkOrder ? sendvic : goods[d.pick(int(goods.size()))];
+            // A share of what is free, now and then all of it or more.
+            const double share = d.of({ 0.1, 0.25, 0.5, 0.5, 1.0, 1.0, 1.25 });
+            const double kolicina = till == Till::WorkOrder ? d.of({ 0.5, 1.0, 2.0, 3.0 })
+                                                            : core::roundTo(share * freeInStore(artikal), 3);
+            if (kolicina <= 0)
+                continue;
+            const double rabat = d.of({ 0.0, 0.0, 5.0, 10.0, 12.5, 33.0 });
+            const pos::EntryResult e = pos::UpisiStavkuRacuna(db(), r, s, artikal, pos::anyLot, kolicina, rabat);
+            text << QStringLiteral("%1 %2%3%4")
+                        .arg(name(artikal), number(kolicina))
+                        .arg(rabat != 0 ? QStringLiteral(" rabat %1 %").arg(number(rabat)) : QString())
+                        .arg(e.outcome == pos::EntryOutcome::Added ? QString() : QStringLiteral(" (odbijeno: %1)").arg(e.message));
+        }
+        const QString what = QStringLiteral("račun %1%2: %3")
+                                 .arg(till == Till::Shop ? QStringLiteral("prodavaonice") : QStringLiteral("skladišta"))
+                                 .arg(till == Till::WorkOrder ? QStringLiteral(" s radnim nalogom") : QString())
+                                 .arg(text.join(QStringLiteral(", ")));
+        if (!pos::imaStavkiRacuna(db(), r.multiuser))
+            return { what + QStringLiteral(" — nijedna stavka") };
+        pos::ReceiptPosting p = pos::ReceiptPosting::of(r);
+        p.korisnik = QStringLiteral("blagajnik");
+        p.skladisnaMetoda = metoda;
+        p.multiuserProizvodnje = codes.meduskladisnica;
+        p.skladisteRadnihNaloga = s.skladisteRadnihNaloga;
+        p.multiuserRadniNalog = codes.radniNalog;
+        p.debugMode = true;
+        try {
+            db::Transaction transaction(db());
+            const int broj = pos::KnjiziRacunBlagajne(db(), p);
+            transaction.commit();
+            return { what + QStringLiteral(" → račun %1").arg(broj) };
+        } catch (const Error &) {
+            pos::zatvoriBlagajnu(db(), codes, r, core::NovaMultiuserSifra(db()));
+            throw;
+        }
+    }
+
+    // A lot whose quantity is less than the least quantity the steps move
+    // but not 0 to ten decimals, as text; empty when there is none.
+    QString lotWithNoise()
+    {
+        QSqlQuery q = db().exec(QStringLiteral("SELECT SKLADISTE, BROJ_PRIMKE, SIFRA_ARTIKLA, KOLICINA, \"NABAVNA CIJENA\" "
+                                               "FROM NABAVE WHERE KOLICINA <> 0 AND KOLICINA > -0.0001 "
+                                               "AND KOLICINA < 0.0001"));
+        while (q.next() && core::round10(q.value(3).toDouble()) == 0) { }
+        if (!q.isValid())
+            return {};
+        return QStringLiteral("skladište %1, primka %2, %3: količina %4 po nabavnoj cijeni %5")
+            .arg(q.value(0).toInt())
+            .arg(q.value(1).toInt())
+            .arg(name(q.value(2).toInt()), number(q.value(3).toDouble()), number(q.value(4).toDouble()));
+    }
+
+    // The tables a refused step must leave as they were.
+    static QStringList stockTables()
+    {
+        return { QStringLiteral("PRIMKE"), QStringLiteral("STAVKE_PRIMKI"), QStringLiteral("NABAVE"),
+            QStringLiteral("TRGOVACKA_KNJIGA_VELEPRODAJE"), QStringLiteral("TRGOVACKA_KNJIGA_MALOPRODAJE"),
+            QStringLiteral("IZMJENE_CIJENA"), QStringLiteral("STAVKE_IZMJENA_CIJENA"), QStringLiteral("RACUNI"),
+            QStringLiteral("STAVKE_RACUNA"), QStringLiteral("MEDUSKLADISNICE"), QStringLiteral("STAVKE_MEDUSKLADISNICA"),
+            QStringLiteral("RADNI_NALOZI"), QStringLiteral("STAVKE_RADNIH_NALOGA"),
+            QStringLiteral("STAVKE_PRIMKE_PRIVREMENO"), QStringLiteral("STAVKE_RACUNA_PRIVREMENO") };
+    }
+
+    const QString metoda;
+    const QDate today { year, 12, 17 };
+
+private:
+    Done postNote(Draws &d, bool spread, bool large, int multiuser, int proposed)
+    {
+        QStringList text;
+        QList<int> chosen = goods;
+        const int count = 1 + d.pick(3);
+        while (chosen.size() > count)
+            chosen.removeAt(d.pick(int(chosen.size())));
+        double fakturna = 0;
+        for (const int artikal : chosen) {
+            const double kolicina = large ? 200000 + d.pick(800000) + d.pick(1000) / 1000.0 : quantity(d);
+            const double nabavna = d.price();
+            const double prodajna = sellingPrice(d, nabavna);
+            purchasing::UpisiStavkuPrivremeno(db(), store, year, multiuser, proposed,
+                { artikal, kolicina, nabavna, kolicina * nabavna, prodajna, kolicina * prodajna });
+            fakturna += kolicina * nabavna;
+            text << QStringLiteral("%1 %2 × %3 (prodajna %4)").arg(name(artikal), number(kolicina), number(nabavna),
+                number(prodajna));
+        }
+        if (spread) {
+            const core::HeaderCosts costs = headerCosts(d, fakturna);
+            purchasing::RasporediTroskove(db(), store, year, proposed, multiuser, costs);
+            text << costsText(costs);
+        }
+        purchasing::NewReceivingNote n;
+        n.skladiste = store;
+        n.godina = year;
+        n.typedNumber = proposed;
+        n.datum = today;
+        n.sifraDobavljaca = dobavljac;
+        n.dobavljac = QStringLiteral("Kraš d.d.");
+        n.dokumentDobavljaca = QStringLiteral("R-%1").arg(proposed);
+        n.datumDokumentaDobavljaca = today;
+        n.skladisnaMetoda = metoda;
+        n.datumValute = today;
+        n.multiuser = multiuser;
+        const int broj = purchasing::postReceivingNote(db(), n, {}, true);
+        clearNote(multiuser);
+        notes << Note { broj, false };
+        return { QStringLiteral("primka %1: %2").arg(broj).arg(text.join(QStringLiteral(", "))) };
+    }
+
+    int article(const char *naziv)
+    {
+        return int(db().insert(QStringLiteral("INSERT INTO ARTIKLI (NAZIV, JED_M, GRUPA_A, GRUPA_P) VALUES (?, 'kom', ?, ?)"),
+            { QString::fromUtf8(naziv), grupa, pdv }));
+    }
+
+    // Mostly whole units, sometimes halves, quarters or thirds.
+    static double quantity(Draws &d)
+    {
+        const double whole = 1 + d.pick(12);
+        return whole + d.of({ 0.0, 0.0, 0.0, 0.5, 0.25, 1.0 / 3 });
+    }
+
+    static double sellingPrice(Draws &d, double nabavna)
+    {
+        return std::round(nabavna * d.of({ 1.1, 1.25, 1.3333, 1.5, 2.0 }) * 100) / 100;
+    }
+
+    static core::HeaderCosts headerCosts(Draws &d, double fakturna)
+    {
+        core::HeaderCosts c;
+        c.FAKTURNA_VRIJEDNOST = fakturna;
+        c.RABAT_POSTO = d.of({ 0.0, 2.0, 5.0, 10.0 });
+        c.RABAT_IZNOS = fakturna * c.RABAT_POSTO / 100;
+        const double netto = fakturna - c.RABAT_IZNOS;
+        c.CARINA_POSTO = d.of({ 0.0, 3.0 });
+        c.CARINA_IZNOS = netto * c.CARINA_POSTO / 100;
+        c.SPEDICIJA_POSTO = d.of({ 0.0, 1.5 });
+        c.SPEDICIJA_IZNOS = netto * c.SPEDICIJA_POSTO / 100;
+        c.ZAVISNI_TROSAK_POSTO = d.of({ 0.0, 4.0, 7.5 });
+        c.ZAVISNI_TROSAK_IZNOS = netto * c.ZAVISNI_TROSAK_POSTO / 100;
+        return c;
+    }
+
+    static QString costsText(const core::HeaderCosts &c)
+    {
+        return QStringLiteral("rabat %1 %, carina %2 %, špedicija %3 %, zavisni troškovi %4 %")
+            .arg(number(c.RABAT_POSTO), number(c.CARINA_POSTO), number(c.SPEDICIJA_POSTO),
+                number(c.ZAVISNI_TROSAK_POSTO));
+    }
+
+    std::optional<Note> chooseNote(Draws &d, bool cancelledOnes)
+    {
+        QList<Note> candidates;
+        for (const Note &n : notes)
+            if (n.cancelled == cancelledOnes)
+                candidates << n;
+        if (candidates.isEmpty())
+            return std::nullopt;
+        return candidates[d.pick(int(candidates.size()))];
+    }
+
+    double freeInStore(int artikal)
+    {
+        return db()
+            .scalar(QStringLiteral("SELECT COALESCE(SUM(KOLICINA_PRIVREMENO), 0) FROM NABAVE WHERE SKLADISTE = ? "
+                                   "AND GODINA = ? AND SIFRA_ARTIKLA = ?"),
+                { store, year, artikal })
+            .toDouble();
+    }
+
+    bool onNote(int broj, int artikal)
+    {
+        return db()
+            .scalar(QStringLiteral("SELECT 1 FROM STAVKE_PRIMKI WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = ? "
+                                   "AND TIP_STAVKE = 'ART' AND SIFRA = ?"),
+                { store, year, broj, artikal })
+            .isValid();
+    }
+
+    // The note window deletes its temporary items after a posting, and
+    // when it is closed without one.
+    void clearNote(int multiuser)
+    {
+        db().exec(QStringLiteral("DELETE FROM STAVKE_PRIMKE_PRIVREMENO WHERE Multiuser_sifra = ?"), { multiuser });
+    }
+
+    TempCompany company;
+    std::optional<CompanyBaseline> baseline;
+    int grupa = 0;
+    int dobavljac = 0;
+    QList<int> goods;
+    int sendvic = 0;
+};
+
+} // namespace velto::test::replay

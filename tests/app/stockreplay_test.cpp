@@ -1,0 +1,214 @@
+#include "stockoperations.h"
+
+#include <QElapsedTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <random>
+#include <sstream>
+
+// Random sequences of legal stock postings, each on the company as it was
+// made (brought back rather than made again: that is cheaper), each step
+// followed by the check of the lots against the article cards. A step the
+// program refuses must leave the stock as it was. A failing sequence is
+// shrunk to the fewest steps that still fail and printed step by step.
+//
+// VELTO_REPLAY_SEED repeats a run (its seed is printed on failure),
+// VELTO_REPLAY_SEQUENCES sets the number of sequences per stock method
+// and VELTO_REPLAY_STEPS the longest sequence; VELTO_REPLAY_WAITING takes in
+// operations that wait for a mend, by their names (comma-separated) or "all".
+namespace velto::test::replay {
+namespace {
+
+struct Operation
+{
+    const char *name;
+    bool on; // off: waits for the mend named beside it
+    int weight;
+    std::function<Done(Shop &, Draws &)> run;
+};
+
+// Receiving-note operations first, then the till's.
+const Operation operations[] = {
+    { "primka", true, 4, [](Shop &s, Draws &d) { return s.receivingNote(d, false); } },
+    { "primka s troškovima", true, 2, [](Shop &s, Draws &d) { return s.receivingNote(d, true); } },
+    // Waits for the exact rounding of large quantities.
+    { "primka velikih količina", false, 1, [](Shop &s, Draws &d) { return s.receivingNote(d, false, true); } },
+    { "stavka dodana knjiženoj primci", true, 2, [](Shop &s, Draws &d) { return s.addedLine(d, false); } },
+    { "stavka dodana storniranoj primci", true, 1, [](Shop &s, Draws &d) { return s.addedLine(d, true); } },
+    { "promjena cijena stavke", true, 2,
+        [](Shop &s, Draws &d) { return s.changedItem(d, Shop::NewPrices::Both, false); } },
+    { "promjena nabavne cijene stavke", true, 1,
+        [](Shop &s, Draws &d) { return s.changedItem(d, Shop::NewPrices::Purchase, false); } },
+    { "promjena prodajne cijene stavke", true, 1,
+        [](Shop &s, Draws &d) { return s.changedItem(d, Shop::NewPrices::Selling, false); } },
+    { "promjena nabavne cijene stavke na 0", true, 1,
+        [](Shop &s, Draws &d) { return s.changedItem(d, Shop::NewPrices::ZeroPurchase, false); } },
+    // Waits for the refusal of changes to a cancelled note.
+    { "promjena stavke stornirane primke", false, 1,
+        [](Shop &s, Draws &d) { return s.changedItem(d, Shop::NewPrices::Both, true); } },
+    { "raspored troškova knjižene primke", true, 2, [](Shop &s, Draws &d) { return s.spreadOnPosted(d, false); } },
+    // Waits for the refusal of changes to a cancelled note.
+    { "raspored troškova stornirane primke", false, 1, [](Shop &s, Draws &d) { return s.spreadOnPosted(d, true); } },
+    { "storno primke", true, 2, [](Shop &s, Draws &d) { return s.cancelled(d); } },
+    { "marža grupe", true, 1, [](Shop &s, Draws &d) { return s.groupMargin(d); } },
+    { "račun", true, 3, [](Shop &s, Draws &d) { return s.receipt(d, Shop::Till::Store); } },
+    { "račun s međuskladišnicom", true, 2, [](Shop &s, Draws &d) { return s.receipt(d, Shop::Till::Shop); } },
+    { "račun s radnim nalogom", true, 2, [](Shop &s, Draws &d) { return s.receipt(d, Shop::Till::WorkOrder); } },
+};
+
+struct Step
+{
+    int operation = 0;
+    std::array<std::uint32_t, 12> draws {};
+};
+
+int setting(const char *name, int fallback)
+{
+    bool ok = false;
+    const int value = qEnvironmentVariableIntValue(name, &ok);
+    return ok ? value : fallback;
+}
+
+// Each sequence starts with a note: without goods the rest has nothing to do.
+QList<Step> sequence(std::mt19937 &random, int longest, const QStringList &waiting)
+{
+    std::vector<int> weights;
+    for (const Operation &o : operations)
+        weights.push_back(o.on || waiting.contains(QStringLiteral("all")) || waiting.contains(QString::fromUtf8(o.name))
+                ? o.weight
+                : 0);
+    std::discrete_distribution<int> choice(weights.begin(), weights.end());
+    QList<Step> steps;
+    const int length = 2 + int(random() % std::uint32_t(longest - 1));
+    for (int i = 0; i < length; ++i) {
+        Step s;
+        s.operation = i == 0 ? 0 : choice(random);
+        for (std::uint32_t &d : s.draws)
+            d = random();
+        steps << s;
+    }
+    return steps;
+}
+
+// A run of steps: the failure, if any, and what each step did.
+struct Replayed
+{
+    QString failure;
+    QStringList log;
+    bool failed() const { return !failure.isEmpty(); }
+    // What went wrong without the figures, for the shrinking to keep.
+    QString kind() const { return failure.section(u':', 0, 0); }
+};
+
+Replayed replay(Shop &shop, const QList<Step> &steps)
+{
+    Replayed run;
+    shop.reset();
+    for (const Step &step : steps) {
+        const Operation &o = operations[step.operation];
+        Draws draws(step.draws);
+        const QStringList before = tableDump(shop.db(), Shop::stockTables());
+        QString line;
+        try {
+            const Done done = o.run(shop, draws);
+            if (done.skipped)
+                continue;
+            line = done.text;
+        } catch (const Error &e) {
+            line = QStringLiteral("%1 — odbijeno: %2").arg(QString::fromUtf8(o.name), e.message());
+            run.log << line;
+            if (isCheckRefusal(e)) {
+                run.failure = QStringLiteral("the posting's own check found lots and cards apart");
+                return run;
+            }
+            if (!e.detail().isEmpty()) {
+                run.failure = QStringLiteral("a database error: %1").arg(e.detail());
+                return run;
+            }
+            if (tableDump(shop.db(), Shop::stockTables()) != before) {
+                run.failure = QStringLiteral("the refusal left the stock changed");
+                return run;
+            }
+        } catch (const std::exception &e) {
+            run.log << QStringLiteral("%1 — %2").arg(QString::fromUtf8(o.name), QString::fromUtf8(e.what()));
+            run.failure = QStringLiteral("the step failed");
+            return run;
+        }
+        if (!line.isEmpty())
+            run.log << line;
+        try {
+            stock::ProvjeriSkladisteIKartice(shop.db(), true);
+        } catch (const Error &e) {
+            run.failure = QStringLiteral("lots and cards apart: %1").arg(e.message());
+            return run;
+        }
+        // Goods that should be gone must be gone to the last digit: a
+        // remainder of noise carries its value into the next receipt.
+        if (const QString lot = shop.lotWithNoise(); !lot.isEmpty()) {
+            run.failure = QStringLiteral("a lot left with noise: %1").arg(lot);
+            return run;
+        }
+    }
+    return run;
+}
+
+// Drops steps, longest stretches first, while the sequence still fails
+// the same way.
+QList<Step> shrink(Shop &shop, QList<Step> steps, const QString &kind)
+{
+    int tries = 0;
+    for (qsizetype chunk = steps.size() / 2; chunk >= 1; chunk /= 2) {
+        for (qsizetype at = 0; at + chunk <= steps.size() && tries < 150;) {
+            QList<Step> shorter = steps;
+            shorter.remove(at, chunk);
+            ++tries;
+            if (!shorter.isEmpty() && replay(shop, shorter).kind() == kind)
+                steps = shorter;
+            else
+                at += chunk;
+        }
+    }
+    return steps;
+}
+
+class StockReplay : public ::testing::TestWithParam<const QString *>
+{
+};
+
+TEST_P(StockReplay, EveryStepKeepsTheLotsAndTheArticleCardsTogether)
+{
+    const QString &metoda = *GetParam();
+    const std::uint32_t seed = std::uint32_t(setting("VELTO_REPLAY_SEED", int(std::random_device {}() & 0x7fffffff)));
+    const int sequences = setting("VELTO_REPLAY_SEQUENCES", onTestServer() ? 8 : 150);
+    const int longest = std::max(2, setting("VELTO_REPLAY_STEPS", 8));
+    const QStringList waiting = qEnvironmentVariable("VELTO_REPLAY_WAITING").split(u',', Qt::SkipEmptyParts);
+    std::seed_seq seeds { seed, std::uint32_t(qHash(metoda)) };
+    std::mt19937 random(seeds);
+    QElapsedTimer clock;
+    clock.start();
+    Shop shop(metoda);
+    for (int i = 0; i < sequences; ++i) {
+        const QList<Step> steps = sequence(random, longest, waiting);
+        const Replayed first = replay(shop, steps);
+        if (!first.failed())
+            continue;
+        const QList<Step> shortest = shrink(shop, steps, first.kind());
+        const Replayed run = replay(shop, shortest);
+        std::ostringstream out;
+        out << "VELTO_REPLAY_SEED=" << seed << ", sequence " << i + 1 << " of " << metoda.toStdString() << ": "
+            << run.failure.toStdString() << " after\n";
+        for (const QString &line : run.log)
+            out << "  " << line.toStdString() << '\n';
+        FAIL() << out.str();
+    }
+    RecordProperty("milliseconds", int(clock.elapsed()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Methods, StockReplay,
+    ::testing::Values(&stock::metodaFifo, &stock::metodaProsjecnaCijena, &stock::metodaZadnjaCijena),
+    [](const auto &info) { return info.index == 0 ? "Fifo" : info.index == 1 ? "Prosjecna" : "Zadnja"; });
+
+} // namespace
+} // namespace velto::test::replay
