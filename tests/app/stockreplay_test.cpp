@@ -16,46 +16,41 @@
 //
 // VELTO_REPLAY_SEED repeats a run (its seed is printed on failure),
 // VELTO_REPLAY_SEQUENCES sets the number of sequences per stock method
-// and VELTO_REPLAY_STEPS the longest sequence; VELTO_REPLAY_WAITING takes in
-// operations that wait for a mend, by their names (comma-separated) or "all".
+// and VELTO_REPLAY_STEPS the longest sequence.
 namespace velto::test::replay {
 namespace {
 
 struct Operation
 {
     const char *name;
-    bool on; // off: waits for the mend named beside it
     int weight;
     std::function<Done(Shop &, Draws &)> run;
 };
 
 // Receiving-note operations first, then the till's.
 const Operation operations[] = {
-    { "primka", true, 4, [](Shop &s, Draws &d) { return s.receivingNote(d, false); } },
-    { "primka s troškovima", true, 2, [](Shop &s, Draws &d) { return s.receivingNote(d, true); } },
-    // Waits for the exact rounding of large quantities.
-    { "primka velikih količina", false, 1, [](Shop &s, Draws &d) { return s.receivingNote(d, false, true); } },
-    { "stavka dodana knjiženoj primci", true, 2, [](Shop &s, Draws &d) { return s.addedLine(d, false); } },
-    { "stavka dodana storniranoj primci", true, 1, [](Shop &s, Draws &d) { return s.addedLine(d, true); } },
-    { "promjena cijena stavke", true, 2,
+    { "primka", 4, [](Shop &s, Draws &d) { return s.receivingNote(d, false); } },
+    { "primka s troškovima", 2, [](Shop &s, Draws &d) { return s.receivingNote(d, true); } },
+    { "primka velikih količina", 1, [](Shop &s, Draws &d) { return s.receivingNote(d, false, true); } },
+    { "stavka dodana knjiženoj primci", 2, [](Shop &s, Draws &d) { return s.addedLine(d, false); } },
+    { "stavka dodana storniranoj primci", 1, [](Shop &s, Draws &d) { return s.addedLine(d, true); } },
+    { "promjena cijena stavke", 2,
         [](Shop &s, Draws &d) { return s.changedItem(d, Shop::NewPrices::Both, false); } },
-    { "promjena nabavne cijene stavke", true, 1,
+    { "promjena nabavne cijene stavke", 1,
         [](Shop &s, Draws &d) { return s.changedItem(d, Shop::NewPrices::Purchase, false); } },
-    { "promjena prodajne cijene stavke", true, 1,
+    { "promjena prodajne cijene stavke", 1,
         [](Shop &s, Draws &d) { return s.changedItem(d, Shop::NewPrices::Selling, false); } },
-    { "promjena nabavne cijene stavke na 0", true, 1,
+    { "promjena nabavne cijene stavke na 0", 1,
         [](Shop &s, Draws &d) { return s.changedItem(d, Shop::NewPrices::ZeroPurchase, false); } },
-    // Waits for the refusal of changes to a cancelled note.
-    { "promjena stavke stornirane primke", false, 1,
+    { "promjena stavke stornirane primke", 1,
         [](Shop &s, Draws &d) { return s.changedItem(d, Shop::NewPrices::Both, true); } },
-    { "raspored troškova knjižene primke", true, 2, [](Shop &s, Draws &d) { return s.spreadOnPosted(d, false); } },
-    // Waits for the refusal of changes to a cancelled note.
-    { "raspored troškova stornirane primke", false, 1, [](Shop &s, Draws &d) { return s.spreadOnPosted(d, true); } },
-    { "storno primke", true, 2, [](Shop &s, Draws &d) { return s.cancelled(d); } },
-    { "marža grupe", true, 1, [](Shop &s, Draws &d) { return s.groupMargin(d); } },
-    { "račun", true, 3, [](Shop &s, Draws &d) { return s.receipt(d, Shop::Till::Store); } },
-    { "račun s međuskladišnicom", true, 2, [](Shop &s, Draws &d) { return s.receipt(d, Shop::Till::Shop); } },
-    { "račun s radnim nalogom", true, 2, [](Shop &s, Draws &d) { return s.receipt(d, Shop::Till::WorkOrder); } },
+    { "raspored troškova knjižene primke", 2, [](Shop &s, Draws &d) { return s.spreadOnPosted(d, false); } },
+    { "raspored troškova stornirane primke", 1, [](Shop &s, Draws &d) { return s.spreadOnPosted(d, true); } },
+    { "storno primke", 2, [](Shop &s, Draws &d) { return s.cancelled(d); } },
+    { "marža grupe", 1, [](Shop &s, Draws &d) { return s.groupMargin(d); } },
+    { "račun", 3, [](Shop &s, Draws &d) { return s.receipt(d, Shop::Till::Store); } },
+    { "račun s međuskladišnicom", 2, [](Shop &s, Draws &d) { return s.receipt(d, Shop::Till::Shop); } },
+    { "račun s radnim nalogom", 2, [](Shop &s, Draws &d) { return s.receipt(d, Shop::Till::WorkOrder); } },
 };
 
 struct Step
@@ -72,13 +67,11 @@ int setting(const char *name, int fallback)
 }
 
 // Each sequence starts with a note: without goods the rest has nothing to do.
-QList<Step> sequence(std::mt19937 &random, int longest, const QStringList &waiting)
+QList<Step> sequence(std::mt19937 &random, int longest)
 {
     std::vector<int> weights;
     for (const Operation &o : operations)
-        weights.push_back(o.on || waiting.contains(QStringLiteral("all")) || waiting.contains(QString::fromUtf8(o.name))
-                ? o.weight
-                : 0);
+        weights.push_back(o.weight);
     std::discrete_distribution<int> choice(weights.begin(), weights.end());
     QList<Step> steps;
     const int length = 2 + int(random() % std::uint32_t(longest - 1));
@@ -183,14 +176,13 @@ TEST_P(StockReplay, EveryStepKeepsTheLotsAndTheArticleCardsTogether)
     const std::uint32_t seed = std::uint32_t(setting("VELTO_REPLAY_SEED", int(std::random_device {}() & 0x7fffffff)));
     const int sequences = setting("VELTO_REPLAY_SEQUENCES", onTestServer() ? 8 : 150);
     const int longest = std::max(2, setting("VELTO_REPLAY_STEPS", 8));
-    const QStringList waiting = qEnvironmentVariable("VELTO_REPLAY_WAITING").split(u',', Qt::SkipEmptyParts);
     std::seed_seq seeds { seed, std::uint32_t(qHash(metoda)) };
     std::mt19937 random(seeds);
     QElapsedTimer clock;
     clock.start();
     Shop shop(metoda);
     for (int i = 0; i < sequences; ++i) {
-        const QList<Step> steps = sequence(random, longest, waiting);
+        const QList<Step> steps = sequence(random, longest);
         const Replayed first = replay(shop, steps);
         if (!first.failed())
             continue;
