@@ -76,10 +76,7 @@ private:
             refuse();
         ++m_pos;
         --m_depth;
-        // Conditions joined by OR come bracketed; AND binds closer than OR
-        // as in SQL, so nothing else needs brackets of its own, and the
-        // database's parser meets no deeper nesting than the formula's.
-        return inner;
+        return u'(' + inner + u')';
     }
 
     QString comparison(QVariantList &values)
