@@ -47,11 +47,13 @@ void dumpServerCompany(const ServerAddress &address, const QString &archivePath)
                {QStringLiteral("--format=custom"), QStringLiteral("--no-password"),
                 QStringLiteral("--host=") + address.host, QStringLiteral("--port=") + QString::number(address.port),
                 QStringLiteral("--username=") + address.user, QStringLiteral("--file=") + archivePath});
-    if (!dump.waitForStarted())
+    if (!dump.waitForStarted()) {
+        QFile::remove(archivePath);
         throw Error(QStringLiteral("Kopija baze %1 nije napravljena: nije pronađen program pg_dump. Instalirajte "
                                    "klijentske programe PostgreSQL-a (pg_dump) na ovo računalo.")
                         .arg(displayName(address.toString())),
                     dump.errorString());
+    }
     dump.waitForFinished(-1);
     if (dump.exitStatus() == QProcess::NormalExit && dump.exitCode() == 0)
         return;
