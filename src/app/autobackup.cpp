@@ -57,9 +57,16 @@ QStringList serverCopy(const QString &location, const db::ServerAddress &address
         kit::BusyCursor busy;
         const QString target = weekdayServerBackupPath(folder, location, QDate::currentDate());
         const QString partial = QStringLiteral("%1.%2.partial").arg(target).arg(QCoreApplication::applicationPid());
-        if (!QDir().mkpath(folder))
-            throw Error(QStringLiteral("Kopija baze %1 nije napravljena: nije moguće napraviti mapu %2.")
-                            .arg(db::displayName(location), QDir::toNativeSeparators(folder)));
+        // The archive holds the whole company: only this user may read it,
+        // in a folder only this user may enter.
+        try {
+            db::makePrivateFolder(folder);
+            db::createPrivate(partial);
+        } catch (const Error &error) {
+            throw Error(QStringLiteral("Kopija baze %1 nije napravljena: %2")
+                            .arg(db::displayName(location), error.message()),
+                        error.detail());
+        }
         db::dumpServerCompany(address, partial);
         QFile::remove(target);
         if (!QFile::rename(partial, target)) {

@@ -24,8 +24,9 @@ QString weekdayServerBackupPath(const QString &folder, const QString &serverAddr
 // left by an interrupted run was removed.
 //
 // A company on a server is copied by the server's pg_dump into an archive
-// in `serverBackupFolder` (the program's data folder when empty); when
-// pg_dump is missing or fails, the note says so.
+// in `serverBackupFolder` (the program's data folder when empty), written
+// 0600 in a folder made this user's alone (0700); when pg_dump is missing
+// or fails, or the folder is another user's, the note says so.
 QStringList AutomatskaKopijaBaze(const QString &databasePath, const QString &serverBackupFolder = {});
 
 } // namespace velto::app

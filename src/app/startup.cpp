@@ -40,7 +40,11 @@ void UcitajGlavniProzor(VeltoMain &window)
         kit::BusyCursor busy;
         window.show();
         QApplication::processEvents();
-        pos::PokreniPrijemPoruka();
+        try {
+            pos::PokreniPrijemPoruka();
+        } catch (const Error &error) {
+            kit::showError(&window, error);
+        }
     }
     checkProgramPassword(&window);
     {

@@ -16,6 +16,17 @@ void giveModeOf(int fd, const QString &original);
 // file of that name is removed first).
 void createLike(const QString &path, const QString &original);
 
+// Makes a new empty file that only its maker can read or write (0600);
+// throws Error when it cannot be made (an old file of that name is removed
+// first).
+void createPrivate(const QString &path);
+
+// Makes the folder, or takes the one there, as one that only this user
+// may enter (0700): a folder of this user's with wider access is narrowed.
+// Throws Error when it cannot be made, or when the name is taken by
+// something else: another user's folder, a link or a file.
+void makePrivateFolder(const QString &path);
+
 // A byte-for-byte copy of `source` at `target`, with the mode of `source`;
 // throws Error when it cannot be made (a half copy is removed).
 void copyFileLike(const QString &source, const QString &target);

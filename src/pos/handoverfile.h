@@ -36,15 +36,20 @@ struct PredaniRacun
 // velto_racun.xml in the program's data folder when it is empty.
 QString datotekaPredanogRacuna(const QString &postavka);
 
-// Reads the hand-over file. Racun and Zaglavlje are the first elements of
-// those names anywhere; every value is the first element of its name
-// beneath its container, its text without surrounding blanks. Prices and
-// discounts are numbers in the Croatian format, the date is the XML
-// date-time form whose time is dropped. A missing or unreadable file, text
-// that is no XML, a missing element, a comment or loose text directly in
-// Racun, a bad number or date, no performed service, or a performed
-// service whose code the sender's list of services does not name, throws
-// velto::Error saying what is wrong.
-PredaniRacun procitajPredaniRacun(const QString &putanja);
+// Reads the hand-over file as it streams. Racun and Zaglavlje are the
+// first elements of those names anywhere; every value is the first element
+// of its name beneath its container, its text without surrounding blanks.
+// Prices (0 to 1.000.000.000) and discounts (0 to 100 %) are numbers in
+// the Croatian format, the date is the XML date-time form whose time is
+// dropped. Throws velto::Error saying what is wrong, naming the file as
+// `ime` (the path when empty) or the element, for: a missing or unreadable
+// file, one over 10 MB or nested deeper than 64, a document type (entities
+// are never declared, expanded nor fetched), text that is no XML, a
+// missing element, a comment or loose text directly in Racun, a bad or
+// negative number (also "-0") or one out of its range, a text over its
+// length (255 characters, a note 1000), more than 10 000 performed
+// services or entries of the list, a bad date, no performed service, or a
+// performed service whose code the sender's list of services does not name.
+PredaniRacun procitajPredaniRacun(const QString &putanja, const QString &ime = {});
 
 } // namespace velto::pos

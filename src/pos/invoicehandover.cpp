@@ -19,6 +19,10 @@
 #include <QFile>
 #include <QMap>
 
+#include <memory>
+
+#include <unistd.h>
+
 namespace velto::pos {
 
 namespace {
@@ -222,30 +226,115 @@ int knjiziPredaniRacun(db::Database &db, const UvozRacuna &uvoz, const PredaniRa
     return broj;
 }
 
-// The file leaves its place before the commit and comes back when the
-// commit fails: a posted invoice is never announced again, and one that
-// was not posted is not lost.
+// The hand-over on its way into the books. The file is first taken from
+// where the sender writes it, so that the sender's next file cannot take
+// its place while it is posted; just before the commit a note names the
+// invoice it became. An import killed on the way leaves the taken file:
+// with a note whose invoice is in the books it was posted and goes; else
+// it waits, and is posted before the sender's next file.
 class HandedOverFile
 {
 public:
     explicit HandedOverFile(const QString &path)
         : m_path(path)
-        , m_aside(path + QStringLiteral(".knjizi"))
+        , m_taken(path + QStringLiteral(".knjizi"))
+        , m_note(path + QStringLiteral(".knjizeno"))
     { }
 
-    void moveAside()
+    bool present() const { return QFile::exists(m_taken) || QFile::exists(m_path); }
+
+    // Whether a file waits to be posted; the remains of a posted one are
+    // removed.
+    bool waits(db::Database &db)
     {
-        QFile::remove(m_aside);
-        QFile file(m_path);
-        if (!file.rename(m_aside))
-            throw Error(QStringLiteral("Datoteka računa %1 se ne može izbrisati.").arg(m_path), file.errorString());
+        if (QFile::exists(m_taken) && !takenWasPosted(db))
+            return true;
+        QFile::remove(m_taken);
+        // Once the taken file is gone a note is left over from a finished
+        // import.
+        QFile::remove(m_note);
+        return QFile::exists(m_path);
     }
-    void putBack() { QFile::rename(m_aside, m_path); }
-    void remove() { QFile::remove(m_aside); }
+
+    // Takes the file to post: the one taken and left unposted, else the
+    // sender's.
+    void take(db::Database &db)
+    {
+        if (!waits(db))
+            return; // reading the sender's tells that there is none
+        if (QFile::exists(m_taken)) {
+            m_leftOver = true;
+            return;
+        }
+        QFile file(m_path);
+        if (!file.rename(m_taken))
+            throw Error(QStringLiteral("Datoteka računa %1 se ne može preuzeti.").arg(m_path), file.errorString());
+        m_takenNow = true;
+    }
+
+    // Where the taken file is read, and how the messages name it: as the
+    // sender wrote it, unless an earlier import left it.
+    QString readFrom() const { return m_leftOver || m_takenNow ? m_taken : m_path; }
+    QString shownAs() const { return m_leftOver ? m_taken : m_path; }
+
+    // Written through to the disk before the commit: after a kill it tells
+    // whether the commit happened.
+    void noteInvoice(db::Database &db, const UvozRacuna &uvoz, int broj)
+    {
+        const QString posted = db.scalar(QStringLiteral("SELECT DATUM_I_VRIJEME_KNJIZENJA FROM RACUNI WHERE "
+                                                        "SKLADISTE = ? AND IRA = ? AND GODINA = ? AND \"BROJ RACUNA\" = ?"),
+                                          { uvoz.skladiste, handoverBook, uvoz.godina, broj })
+                                   .toString();
+        const QByteArray note = QStringList { db.path(), QString::number(uvoz.skladiste), QString::number(uvoz.godina),
+            QString::number(broj), posted }
+                                    .join(u'\n')
+                                    .toUtf8();
+        QFile file(m_note);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(note) != note.size() || !file.flush()
+            || ::fsync(file.handle()) != 0)
+            throw Error(QStringLiteral("Datoteka %1 se ne može zapisati.").arg(m_note), file.errorString());
+    }
+
+    void posted()
+    {
+        QFile::remove(m_taken);
+        QFile::remove(m_note);
+    }
+
+    // Back where the sender left it, unless the sender has written the
+    // next one there meanwhile: then it waits under its taken name.
+    void notPosted()
+    {
+        QFile::remove(m_note);
+        if (QFile::exists(m_taken) && !QFile::exists(m_path))
+            QFile::rename(m_taken, m_path);
+    }
 
 private:
+    bool takenWasPosted(db::Database &db)
+    {
+        QFile file(m_note);
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        const QStringList note = QString::fromUtf8(file.readAll()).split(u'\n');
+        if (note.size() != 5)
+            return false;
+        std::unique_ptr<db::Database> other;
+        if (note[0] != db.path())
+            other = std::make_unique<db::Database>(note[0]);
+        return (other ? *other : db)
+            .scalar(QStringLiteral("SELECT COUNT(*) FROM RACUNI WHERE SKLADISTE = ? AND IRA = ? AND GODINA = ? "
+                                   "AND \"BROJ RACUNA\" = ? AND DATUM_I_VRIJEME_KNJIZENJA = ?"),
+                { note[1].toInt(), handoverBook, note[2].toInt(), note[3].toInt(), note[4] })
+            .toInt()
+            > 0;
+    }
+
     QString m_path;
-    QString m_aside;
+    QString m_taken;
+    QString m_note;
+    bool m_leftOver = false;
+    bool m_takenNow = false;
 };
 
 } // namespace
@@ -257,24 +346,35 @@ QString upitPoNazivu(const char *table, const char *columns)
             db::croatianKey(QStringLiteral("?")));
 }
 
+bool cekaPredaniRacun(db::Database &db, const QString &datoteka)
+{
+    return HandedOverFile(datoteka).waits(db);
+}
+
+bool imaPredanogRacuna(const QString &datoteka)
+{
+    return HandedOverFile(datoteka).present();
+}
+
 UvezeniRacun UveziRacunIzXml(db::Database &db, const UvozRacuna &uvoz)
 {
     return core::postingStep(uvozRacunaStep, [&] {
-        const PredaniRacun r = procitajPredaniRacun(uvoz.datoteka);
-        db::Transaction transaction(db);
-        UvezeniRacun uvezeni;
-        uvezeni.kupac = kupacRacuna(db, r);
-        uvezeni.broj = knjiziPredaniRacun(db, uvoz, r, uvezeni.kupac);
         HandedOverFile file(uvoz.datoteka);
-        file.moveAside();
+        file.take(db);
         try {
+            const PredaniRacun r = procitajPredaniRacun(file.readFrom(), file.shownAs());
+            db::Transaction transaction(db);
+            UvezeniRacun uvezeni;
+            uvezeni.kupac = kupacRacuna(db, r);
+            uvezeni.broj = knjiziPredaniRacun(db, uvoz, r, uvezeni.kupac);
+            file.noteInvoice(db, uvoz, uvezeni.broj);
             transaction.commit();
+            file.posted();
+            return uvezeni;
         } catch (...) {
-            file.putBack();
+            file.notPosted();
             throw;
         }
-        file.remove();
-        return uvezeni;
     });
 }
 

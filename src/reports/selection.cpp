@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QRegularExpression>
 
+#include <cmath>
 #include <optional>
 
 namespace velto::reports {
@@ -24,6 +25,9 @@ public:
 
     SqlCondition read()
     {
+        // A NUL ends a text early in one engine and is refused by the other.
+        if (m_text.contains(QChar(0)))
+            throw Error(QStringLiteral("Neispravan uvjet izvještaja: sadrži nedopušteni znak (NUL)."));
         SqlCondition condition;
         skipBlanks();
         if (atEnd())
@@ -60,6 +64,10 @@ private:
     {
         if (atEnd() || m_text.at(m_pos) != u'(')
             return comparison(values);
+        // Each level costs a frame here and in the database's own parser.
+        if (++m_depth > maxSelectionDepth)
+            throw Error(QStringLiteral("Neispravan uvjet izvještaja: više od %1 zagrada jedna u drugoj.")
+                            .arg(maxSelectionDepth));
         ++m_pos;
         skipBlanks();
         const QString inner = alternatives(values);
@@ -67,6 +75,7 @@ private:
         if (atEnd() || m_text.at(m_pos) != u')')
             refuse();
         ++m_pos;
+        --m_depth;
         return u'(' + inner + u')';
     }
 
@@ -167,9 +176,13 @@ private:
         if (!match.hasMatch())
             refuse();
         m_pos = match.capturedEnd();
-        if (match.hasCaptured(1))
-            return match.captured(0).toDouble();
-        return match.captured(0).toLongLong();
+        bool ok = false;
+        const QVariant read = match.hasCaptured(1) ? QVariant(match.captured(0).toDouble(&ok))
+                                                   : QVariant(match.captured(0).toLongLong(&ok));
+        if (!ok || (match.hasCaptured(1) && !std::isfinite(read.toDouble())))
+            throw Error(QStringLiteral("Neispravan uvjet izvještaja: broj %1 je izvan dopuštenog raspona.")
+                            .arg(match.captured(0)));
+        return read;
     }
 
     // The keyword, in any case, followed by a blank or a parenthesis.
@@ -200,6 +213,7 @@ private:
 
     const QString m_text;
     qsizetype m_pos = 0;
+    int m_depth = 0;
 };
 
 // A formula written as the engine's expression: texts in quotes (the

@@ -26,7 +26,10 @@ struct SqlCondition
 // A selection formula: conditions "{TABLE.FIELD} op value" joined by AND
 // and OR (AND binds closer) and grouped in parentheses, op one of = <> < <= > >=, value a number, a quoted text ('...' or "...",
 // the quote doubled inside) or DATE(year,month,day). An empty formula
-// gives an empty condition. Throws velto::Error for anything else.
+// gives an empty condition. Throws velto::Error for anything else, for
+// parentheses nested deeper than maxSelectionDepth, a number no 64-bit
+// integer or double holds, and a NUL anywhere.
+inline constexpr int maxSelectionDepth = 16;
 SqlCondition parseSelection(const QString &formula);
 
 // The selection of a document's rows by its key: "{TABLE.FIELD}=value"

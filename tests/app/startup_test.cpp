@@ -144,10 +144,16 @@ TEST_F(ServerAutoBackup, DumpsIntoTheFolderAndReplacesLastWeeksCopy)
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("last week");
     old.close();
+    // A folder others may enter, and last week's copy they may read.
+    ASSERT_TRUE(QFile::setPermissions(folder.path(), QFile::Permissions(0x7755)));
+    ASSERT_TRUE(old.setPermissions(QFile::Permissions(0x6644)));
 
     EXPECT_EQ(app::AutomatskaKopijaBaze(company.path(), folder.path()), QStringList());
 
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QFileInfo(serverBackup()).fileName()});
+    // Only this user may enter the folder and read the copy.
+    EXPECT_EQ(int(QFileInfo(folder.path()).permissions() & 0x0777), 0x0700);
+    EXPECT_EQ(int(QFileInfo(serverBackup()).permissions() & 0x0777), 0x0600);
     QProcess restore;
     restore.start(QStringLiteral("pg_restore"), {QStringLiteral("--list"), serverBackup()});
     ASSERT_TRUE(restore.waitForFinished(60000));
@@ -165,6 +171,19 @@ TEST_F(ServerAutoBackup, MissingPgDumpIsToldAndNoCopyLeft)
     ASSERT_EQ(notes.size(), 1);
     EXPECT_TRUE(notes.first().contains(QStringLiteral("nije pronađen program pg_dump"))) << notes.first().toStdString();
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList());
+}
+
+// A folder name that leads elsewhere (a link, which another user may have
+// made) is not written through.
+TEST_F(ServerAutoBackup, AFolderNotTheUsersOwnIsToldAndNotWritten)
+{
+    QTemporaryDir elsewhere;
+    const QString link = folder.filePath(QStringLiteral("kopije"));
+    ASSERT_TRUE(QFile::link(elsewhere.path(), link));
+    const QStringList notes = app::AutomatskaKopijaBaze(company.path(), link);
+    ASSERT_EQ(notes.size(), 1);
+    EXPECT_TRUE(notes.first().contains(QStringLiteral("ne pripada ovom korisniku"))) << notes.first().toStdString();
+    EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::Files), QStringList());
 }
 
 TEST(AutoBackupFailure, MissingDatabaseMakesNoCopyAndNoError)

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 namespace {
@@ -29,6 +30,54 @@ TEST(ServerDump, FailureIsToldAndLeavesNoArchive)
         EXPECT_TRUE(error.message().contains(QStringLiteral("velto_nema_te_baze"))) << error.message().toStdString();
     }
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList());
+}
+
+// The password reaches pg_dump in a file only this user reads, made for the
+// run and removed after it; neither its environment nor its arguments
+// hold it. A stand-in pg_dump writes down what it was given.
+TEST(ServerDump, PasswordGoesInAPrivateFileMadeForTheRun)
+{
+    QTemporaryDir bin;
+    QTemporaryDir folder;
+    const QString seen = folder.filePath(QStringLiteral("seen"));
+    QFile script(bin.filePath(QStringLiteral("pg_dump")));
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(QStringLiteral("#!/bin/sh\n"
+                                "{ echo \"args: $*\"; env; printf 'passfile: %s %s\\n' \"$(stat -c %a \"$PGPASSFILE\")\" "
+                                "\"$(cat \"$PGPASSFILE\")\"; echo \"passfile-path: $PGPASSFILE\"; } > '%1'\n"
+                                "for a; do case \"$a\" in --file=*) echo archive > \"${a#--file=}\";; esac; done\n")
+                     .arg(seen)
+                     .toUtf8());
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", bin.path().toLocal8Bit() + ':' + path);
+    qputenv("PGPASSWORD", "stara");
+    velto::db::ServerAddress address;
+    address.host = QStringLiteral("127.0.0.1");
+    address.database = QStringLiteral("trgovina");
+    address.user = QStringLiteral("velto");
+    velto::db::rememberServerPassword(address, QStringLiteral("ta:jna\\lozinka"));
+    const QString archive = folder.filePath(QStringLiteral("trgovina_Utorak.bak"));
+
+    EXPECT_NO_THROW(velto::db::dumpServerCompany(address, archive));
+    qputenv("PATH", path);
+    qunsetenv("PGPASSWORD");
+    velto::db::forgetServerPassword(address);
+
+    QFile f(seen);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString said = QString::fromUtf8(f.readAll());
+    EXPECT_TRUE(QFile::exists(archive));
+    // Only the password file holds it, escaped there.
+    EXPECT_FALSE(said.contains(QStringLiteral("ta:jna\\lozinka"))) << said.toStdString();
+    EXPECT_FALSE(said.contains(QStringLiteral("PGPASSWORD"))) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("passfile: 600 *:*:*:*:ta\\:jna\\\\lozinka"))) << said.toStdString();
+    const qsizetype at = said.indexOf(QStringLiteral("passfile-path: "));
+    ASSERT_GE(at, 0);
+    const QString passFile = said.mid(at + 15).trimmed();
+    EXPECT_FALSE(passFile.isEmpty());
+    EXPECT_FALSE(QFile::exists(passFile)) << "left behind: " << passFile.toStdString();
 }
 
 } // namespace

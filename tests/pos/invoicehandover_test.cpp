@@ -157,6 +157,35 @@ protected:
         return p;
     }
 
+    // The file is refused saying `says`: nothing is posted, no price of the
+    // service list changes, and the file is back where the sender left it.
+    void expectRefused(const std::optional<QString> &content, const char *says)
+    {
+        QFile::remove(file());
+        if (content)
+            write(*content);
+        const char *const tables[]
+            = { "PARTNERI", "USLUGE", "TIPOVI_KARTICA", "RACUNI", "STAVKE_RACUNA", "UPLATE", "NAPLATA" };
+        const auto snapshot = [&] {
+            QStringList rows;
+            for (const char *table : tables)
+                rows << QString::number(count(table));
+            rows << value(QStringLiteral("SELECT COALESCE(SUM(CIJENA), 0) FROM USLUGE")).toString();
+            return rows;
+        };
+        const QStringList before = snapshot();
+        try {
+            import();
+            ADD_FAILURE() << "posted";
+        } catch (const core::PostingError &e) {
+            EXPECT_EQ(e.step(), pos::uvozRacunaStep);
+            EXPECT_TRUE(e.message().contains(QString::fromUtf8(says))) << e.message().left(300).toStdString();
+        }
+        EXPECT_EQ(snapshot(), before);
+        EXPECT_EQ(QFile::exists(file()), content.has_value());
+        EXPECT_FALSE(QFile::exists(file() + QStringLiteral(".knjizi")));
+    }
+
     test::TempCompany company;
 };
 
@@ -428,29 +457,96 @@ TEST_F(InvoiceHandover, AnIncompleteFilePostsNothing)
         { "empty discount", replaced(QStringLiteral("<PopustPosto>10<"), QStringLiteral("<PopustPosto><")),
             "\"PopustPosto\" u 1. elementu \"ObavljeneUsluge\" u datoteci računa nije broj" },
     };
-    const char *const tables[]
-        = { "PARTNERI", "USLUGE", "TIPOVI_KARTICA", "RACUNI", "STAVKE_RACUNA", "UPLATE", "NAPLATA" };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        QFile::remove(file());
-        if (c.content)
-            write(*c.content);
-        QList<int> before;
-        for (const char *table : tables)
-            before << count(table);
-        try {
-            import();
-            ADD_FAILURE() << "posted";
-        } catch (const core::PostingError &e) {
-            EXPECT_EQ(e.step(), pos::uvozRacunaStep);
-            EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.says))) << e.message().toStdString();
-        }
-        QList<int> after;
-        for (const char *table : tables)
-            after << count(table);
-        EXPECT_EQ(after, before);
-        EXPECT_EQ(QFile::exists(file()), c.content.has_value());
+        expectRefused(c.content, c.says);
     }
+}
+
+// A file no invoice can come from is refused before anything is posted,
+// naming the file or the element, and the program goes on: too deep, too
+// big, a document type (whose entities, internal or external, are never
+// expanded), numbers no invoice line holds (each would also have become
+// the service's list price), texts beyond any invoice's, too many
+// services.
+TEST_F(InvoiceHandover, HostileFilesAreRefused)
+{
+    db().exec(QStringLiteral("INSERT INTO USLUGE (NAZIV, JED_M, GRUPA_P, CIJENA) VALUES ('Šišanje', 'h', ?, 10)"),
+        { test::pdv });
+    const QString valid = QString::fromUtf8(handoverValidFile);
+    const QString body = valid.mid(valid.indexOf(QStringLiteral("<Poruka>")));
+    const auto replaced = [&](const QString &before, const QString &after) {
+        QString content = valid;
+        content.replace(before, after);
+        return content;
+    };
+    const auto price = [&](const QString &cijena) {
+        return replaced(QStringLiteral("<Cijena>125</Cijena><PopustPosto>10<"),
+            QStringLiteral("<Cijena>%1</Cijena><PopustPosto>10<").arg(cijena));
+    };
+    const auto discount = [&](const QString &popust) {
+        return replaced(QStringLiteral("<PopustPosto>10<"), QStringLiteral("<PopustPosto>%1<").arg(popust));
+    };
+    const auto nested = [&](int levels, const QString &inside) {
+        return QString(QStringLiteral("<a>")).repeated(levels) + inside + QString(QStringLiteral("</a>")).repeated(levels);
+    };
+    QString manyPerformed;
+    for (int i = 0; i <= 10000; ++i)
+        manyPerformed += QStringLiteral("<ObavljeneUsluge><Sifra>S1</Sifra><Cijena>1</Cijena><PopustPosto>0</PopustPosto>"
+                                        "<Napomena/></ObavljeneUsluge>");
+    const QString doctype = QStringLiteral("<?xml version=\"1.0\"?>\n<!DOCTYPE Poruka [%1]>\n");
+
+    const struct
+    {
+        const char *name;
+        QString content;
+        const char *says;
+    } cases[] = {
+        { "nested 200 000 deep", nested(200000, QString()), "dublje od 64" },
+        { "the invoice 65 deep", nested(61, body), "dublje od 64" },
+        { "over 10 MB", QString(valid).insert(valid.indexOf(QStringLiteral("kratko")), QString(11 * 1024 * 1024, u'x')),
+            "veća od 10 MB" },
+        { "a note too long", replaced(QStringLiteral("<Napomena>kratko</Napomena>"),
+                                 QStringLiteral("<Napomena>%1</Napomena>").arg(QString(1001, u'x'))),
+            "\"Napomena\" u 1. elementu \"ObavljeneUsluge\" u datoteci računa je predug" },
+        { "a name too long", replaced(QStringLiteral("Horvat Ana"), QString(256, u'A')),
+            "\"PrezimeIme\" u elementu \"Racun\" u datoteci računa je predug" },
+        { "negative price", price(QStringLiteral("-125")), "\"Cijena\" u 1. elementu \"ObavljeneUsluge\" u datoteci "
+                                                            "računa nije cijena od 0 do 1.000.000.000: \"-125\"" },
+        { "price -0", price(QStringLiteral("-0")), "\"Cijena\" u 1. elementu" },
+        { "price 1 and 300 zeros", price(QStringLiteral("1") + QString(300, u'0')), "\"Cijena\" u 1. elementu" },
+        { "price over a billion", price(QStringLiteral("1000000000,01")), "\"Cijena\" u 1. elementu" },
+        { "discount 150 %", discount(QStringLiteral("150")),
+            "\"PopustPosto\" u 1. elementu \"ObavljeneUsluge\" u datoteci računa nije popust od 0 do 100 posto" },
+        { "discount -50 %", discount(QStringLiteral("-50")), "\"PopustPosto\" u 1. elementu" },
+        { "discount -0", discount(QStringLiteral("-0")), "\"PopustPosto\" u 1. elementu" },
+        { "too many performed services",
+            replaced(QStringLiteral("<Usluge><Sifra>S1"), manyPerformed + QStringLiteral("<Usluge><Sifra>S1")),
+            "više od 10000 elemenata \"ObavljeneUsluge\"" },
+        { "internal entities",
+            doctype.arg(QStringLiteral("<!ENTITY a \"ha\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;\">"))
+                + QString(body).replace(QStringLiteral("Horvat Ana"), QStringLiteral("&b;")),
+            "DOCTYPE" },
+        { "external entity",
+            doctype.arg(QStringLiteral("<!ENTITY x SYSTEM \"file:///etc/passwd\">"))
+                + QString(body).replace(QStringLiteral("Horvat Ana"), QStringLiteral("&x;")),
+            "DOCTYPE" },
+        { "external document type", QStringLiteral("<?xml version=\"1.0\"?>\n<!DOCTYPE Poruka SYSTEM "
+                                                   "\"http://127.0.0.1:9/racun.dtd\">\n")
+                                        + body,
+            "DOCTYPE" },
+        { "an entity never declared", QString(body).replace(QStringLiteral("Horvat Ana"), QStringLiteral("&x;")),
+            "Datoteka računa" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        expectRefused(c.content, c.says);
+    }
+    EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT CIJENA FROM USLUGE WHERE NAZIV = 'Šišanje'")).toDouble(), 10);
+
+    // As deep as a sender's layout may go, the invoice posts.
+    write(nested(60, body));
+    EXPECT_NE(import().broj, 0);
 }
 
 // A failure after the first rows were written keeps none of them, nor
@@ -507,6 +603,67 @@ TEST_F(InvoiceHandover, AFailedCommitPutsTheFileBack)
     EXPECT_TRUE(QFile::exists(file()));
     EXPECT_EQ(QDir(company.dir()).entryList({ QStringLiteral("velto_racun*") }), QStringList { "velto_racun.xml" });
     EXPECT_EQ(count("RACUNI") + count("STAVKE_RACUNA") + count("UPLATE") + count("NAPLATA"), 0);
+}
+
+// An import killed on its way leaves the file it took from the sender
+// (velto_racun.xml.knjizi) and, once it got to the commit, the note of
+// the invoice it was committing. The next import posts such a file unless
+// its note's invoice is in the books, before the sender's next file; it is
+// never removed unposted, nor posted twice.
+TEST_F(InvoiceHandover, AnImportKilledOnTheWayIsFinishedOnce)
+{
+    const QString taken = file() + QStringLiteral(".knjizi");
+    const QString note = file() + QStringLiteral(".knjizeno");
+    const QString valid = QString::fromUtf8(handoverValidFile);
+    const auto writeTo = [](const QString &path, const QString &content) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(content.toUtf8());
+    };
+    const auto noteOf = [&](int broj) {
+        const QString posted = value(QStringLiteral("SELECT DATUM_I_VRIJEME_KNJIZENJA FROM RACUNI WHERE "
+                                                    "\"BROJ RACUNA\" = ?"),
+            { broj })
+                                   .toString();
+        return QStringList { db().path(), QString::number(handoverWarehouse), QString::number(handoverYear),
+            QString::number(broj), posted.isEmpty() ? QStringLiteral("2026-12-15 14:30:01") : posted }
+            .join(u'\n');
+    };
+    const auto customers = [&] {
+        QStringList names;
+        QSqlQuery q = db().exec(QStringLiteral("SELECT \"ISPORUKA NAZIV\" FROM RACUNI ORDER BY \"BROJ RACUNA\""));
+        while (q.next())
+            names << q.value(0).toString();
+        return names;
+    };
+    const QString next = QString(valid).replace(QStringLiteral("Horvat Ana"), QStringLiteral("Kovač Ivo"));
+
+    // Killed after taking the file: posted now.
+    writeTo(taken, valid);
+    ASSERT_TRUE(pos::cekaPredaniRacun(db(), file()));
+    const int first = import().broj;
+    EXPECT_EQ(customers(), QStringList { "Horvat Ana" });
+
+    // Killed after the commit: the note's invoice is in the books, so the
+    // file goes and nothing is posted again.
+    writeTo(taken, valid);
+    writeTo(note, noteOf(first));
+    EXPECT_FALSE(pos::cekaPredaniRacun(db(), file()));
+    EXPECT_EQ(QDir(company.dir()).entryList({ QStringLiteral("velto_racun*") }), QStringList());
+
+    // Killed after the note, before the commit, while the sender wrote its
+    // next file: the taken one goes first, then the sender's.
+    writeTo(taken, valid);
+    writeTo(note, noteOf(first + 1));
+    write(next);
+    import();
+    EXPECT_EQ(customers(), (QStringList { "Horvat Ana", "Horvat Ana" }));
+    EXPECT_TRUE(QFile::exists(file()));
+    ASSERT_TRUE(pos::cekaPredaniRacun(db(), file()));
+    import();
+    EXPECT_EQ(customers(), (QStringList { "Horvat Ana", "Horvat Ana", "Kovač Ivo" }));
+    EXPECT_FALSE(pos::cekaPredaniRacun(db(), file()));
+    EXPECT_EQ(QDir(company.dir()).entryList({ QStringLiteral("velto_racun*") }), QStringList());
 }
 
 // The names handed over are sought on the name indexes.

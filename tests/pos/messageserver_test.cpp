@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace velto;
@@ -69,6 +70,45 @@ TEST(MessageServer, TakesOverANameLeftBehind)
     pos::ZaustaviPrijemPoruka();
 }
 
+// The socket lies in a folder only this user may enter, narrowed when it
+// was left open to others; a folder name that leads elsewhere (a link
+// another user may have made) is told, and nothing listens.
+TEST(MessageServer, ListensOnlyInAFolderOfTheUsersOwn)
+{
+    const QString name = pos::imePosluziteljaPoruka();
+    EXPECT_TRUE(name.contains(QStringLiteral("/velto-"))) << name.toStdString();
+    QTemporaryDir dir;
+    const QString open = dir.filePath(QStringLiteral("otvorena"));
+    ASSERT_TRUE(QDir().mkdir(open));
+    ASSERT_TRUE(QFile::setPermissions(open, QFile::Permissions(0x7777)));
+    const QString link = dir.filePath(QStringLiteral("poveznica"));
+    ASSERT_TRUE(QFile::link(open, link));
+
+    pos::PokreniPrijemPoruka();
+    EXPECT_TRUE(pos::primaPoruke());
+    EXPECT_EQ(int(QFileInfo(QFileInfo(name).path()).permissions() & 0x0777), 0x0700);
+    pos::ZaustaviPrijemPoruka();
+
+    pos::postaviImePosluziteljaPoruka(open + QStringLiteral("/Velto-MessageServer"));
+    pos::PokreniPrijemPoruka();
+    EXPECT_TRUE(pos::primaPoruke());
+    EXPECT_EQ(int(QFileInfo(open).permissions() & 0x0777), 0x0700);
+    pos::ZaustaviPrijemPoruka();
+
+    pos::postaviImePosluziteljaPoruka(link + QStringLiteral("/Velto-MessageServer"));
+    try {
+        pos::PokreniPrijemPoruka();
+        ADD_FAILURE() << "listens through a link";
+    } catch (const Error &error) {
+        EXPECT_TRUE(error.message().startsWith(QStringLiteral("Predani računi se neće primati: Mapa")))
+            << error.message().toStdString();
+        EXPECT_TRUE(error.message().contains(QStringLiteral("ne pripada ovom korisniku")))
+            << error.message().toStdString();
+    }
+    EXPECT_FALSE(pos::primaPoruke());
+    pos::postaviImePosluziteljaPoruka(name);
+}
+
 // The program as the sender meets it: a company and warehouse open, the
 // hand-over file where the settings say, what the server tells observed.
 class Announcement : public ::testing::Test
@@ -89,6 +129,7 @@ protected:
 
     void TearDown() override
     {
+        QTest::qWait(50);
         pos::ZaustaviPrijemPoruka();
         pos::postaviPrikazGreskeUvoza({});
         pos::postaviNakonUvoza({});
@@ -196,22 +237,70 @@ TEST_F(Announcement, TheImportedInvoiceIsPrintedWithTheDrawerOpened)
     EXPECT_EQ(count("RACUNI"), 1);
 }
 
-// Without a new file, or without an open company, the announcement is
-// told as failed and posts nothing.
+// Without a file the announcement does nothing; without an open company
+// it is told as failed and posts nothing.
 TEST_F(Announcement, AFailedImportIsToldAndPostsNothing)
 {
-    send({ pos::porukaRacuna }, 1);
-    ASSERT_EQ(failures.size(), 1);
-    EXPECT_TRUE(failures[0].contains(QStringLiteral("ne postoji"))) << failures[0].toStdString();
+    send({ pos::porukaRacuna }, 0);
+    QTest::qWait(100);
+    EXPECT_TRUE(failures.isEmpty()) << failures.join('\n').toStdString();
 
     handOver("drugi");
     state().PutanjaBaze.clear();
-    send({ pos::porukaRacuna }, 2);
-    ASSERT_EQ(failures.size(), 2);
-    EXPECT_TRUE(failures[1].contains(QStringLiteral("Nijedna firma nije otvorena"))) << failures[1].toStdString();
+    send({ pos::porukaRacuna }, 1);
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_TRUE(failures[0].contains(QStringLiteral("Nijedna firma nije otvorena"))) << failures[0].toStdString();
     EXPECT_TRUE(QFile::exists(file()));
     EXPECT_TRUE(imported.isEmpty());
     EXPECT_EQ(count("RACUNI"), 0);
+}
+
+// A flood of announcements, from one connection writing megabytes and from
+// many writing a few, makes one import; the flooding connection is cut,
+// and the server takes the next file as before.
+TEST_F(Announcement, AFloodOfAnnouncementsMakesOneImport)
+{
+    handOver("prvi");
+    QLocalSocket flood;
+    flood.connectToServer(pos::imePosluziteljaPoruka());
+    ASSERT_TRUE(flood.waitForConnected(2000));
+    flood.write(pos::porukaRacuna.repeated(100000));
+    QList<QLocalSocket *> many;
+    for (int i = 0; i < 20; ++i) {
+        auto *peer = new QLocalSocket;
+        peer->connectToServer(pos::imePosluziteljaPoruka());
+        ASSERT_TRUE(peer->waitForConnected(2000));
+        peer->write(pos::porukaRacuna.repeated(3));
+        many << peer;
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return flood.state() == QLocalSocket::UnconnectedState; }, 10000));
+    QTest::qWait(300);
+    qDeleteAll(many);
+
+    EXPECT_TRUE(failures.isEmpty()) << failures.join('\n').toStdString();
+    EXPECT_EQ(imported.size(), 1);
+    EXPECT_EQ(count("RACUNI"), 1);
+
+    handOver("drugi");
+    send({ pos::porukaRacuna }, 2);
+    EXPECT_EQ(imported.size(), 2);
+}
+
+// A hand-over that an import killed on its way had taken, still unposted,
+// is posted when the program starts again with the company open.
+TEST_F(Announcement, ATakenFileIsPostedAtTheNextStart)
+{
+    pos::ZaustaviPrijemPoruka();
+    handOver("prekinut");
+    ASSERT_TRUE(QFile::rename(file(), file() + QStringLiteral(".knjizi")));
+
+    pos::PokreniPrijemPoruka();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !imported.isEmpty() || !failures.isEmpty(); }, 10000));
+
+    EXPECT_TRUE(failures.isEmpty()) << failures.join('\n').toStdString();
+    EXPECT_EQ(imported.size(), 1);
+    EXPECT_EQ(company.db().scalar(QStringLiteral("SELECT OPIS FROM STAVKE_RACUNA")).toString(), QStringLiteral("prekinut"));
+    EXPECT_EQ(QDir(company.dir()).entryList({ QStringLiteral("racun.xml*") }), QStringList());
 }
 
 // After the server stops, an announcement reaches nothing.

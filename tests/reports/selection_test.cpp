@@ -89,6 +89,53 @@ TEST(Selection, RefusesWhatItCannotBind)
     }
 }
 
+// Formulas the database could not take, or would take wrongly, are refused
+// in Croatian before they reach it; the deepest nesting allowed still runs
+// on either engine.
+TEST(Selection, RefusesDepthsNumbersAndCharactersTheDatabaseCannotTake)
+{
+    // Conditions joined by OR in parentheses, one inside the other.
+    const auto nested = [](int depth) {
+        QString formula = QStringLiteral("{PARTNERI.SIFRA}=1");
+        for (int i = 0; i < depth; ++i)
+            formula = QStringLiteral("({PARTNERI.SIFRA}=%1 OR %2)").arg(i).arg(formula);
+        return formula;
+    };
+    const struct
+    {
+        QString formula;
+        const char *says; // nullptr: read and run
+    } cases[] = {
+        {nested(reports::maxSelectionDepth), nullptr},
+        {nested(reports::maxSelectionDepth + 1), "zagrada"},
+        {QString(100000, u'(') + QStringLiteral("{PARTNERI.SIFRA}=1") + QString(100000, u')'), "zagrada"},
+        {QStringLiteral("{PARTNERI.SIFRA}=9223372036854775807"), nullptr},
+        {QStringLiteral("{PARTNERI.SIFRA}=99999999999999999999"), "izvan dopuštenog raspona"},
+        {QStringLiteral("{PARTNERI.SIFRA}=-99999999999999999999"), "izvan dopuštenog raspona"},
+        {QStringLiteral("{PARTNERI.SIFRA}=1") + QString(400, u'0') + QStringLiteral(".5"), "izvan dopuštenog raspona"},
+        {QStringLiteral("{PARTNERI.NAZIV}='Ana") + QChar(0) + QStringLiteral("'"), "NUL"},
+        {QStringLiteral("{PARTNERI.SIFRA}=1") + QChar(0), "NUL"},
+    };
+    test::TempCompany company;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.formula.left(80).toStdString());
+        if (!c.says) {
+            reports::ReportData data;
+            EXPECT_NO_THROW(data = reports::readReportData(company.db(),
+                                                           QStringLiteral("SELECT COUNT(*) AS N FROM PARTNERI WHERE {selection}"),
+                                                           reports::parseSelection(c.formula)));
+            EXPECT_EQ(data.rows.size(), 1);
+            continue;
+        }
+        try {
+            reports::parseSelection(c.formula);
+            ADD_FAILURE() << "read";
+        } catch (const Error &error) {
+            EXPECT_TRUE(error.message().contains(QString::fromUtf8(c.says))) << error.message().left(200).toStdString();
+        }
+    }
+}
+
 TEST(Selection, NamedFormulasKeepTheirTextBetweenTheOuterQuotes)
 {
     const QHash<QString, QString> values = reports::parseFormulas(
