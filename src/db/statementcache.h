@@ -37,7 +37,6 @@ public:
     // Lets every statement go after a statement that changes the design:
     // a server's prepared plan does not follow a table that changed.
     void clearAfter(const QString &sql);
-    int size() const { return int(m_statements.size()); }
 
     // The caller's query on an executed statement, reading its rows.
     static QSqlQuery lease(const std::shared_ptr<QSqlQuery> &statement);
