@@ -175,7 +175,9 @@ std::map<int, db::ServerAddress> &serverCompanies()
 
 bool serverNamed()
 {
-    return db::parseServerAddress(qEnvironmentVariable("VELTO_TEST_SERVER")).has_value();
+    // Asked while the benchmarks register, before other files' statics are
+    // made: the variable alone.
+    return !qEnvironmentVariableIsEmpty("VELTO_TEST_SERVER");
 }
 
 QString serverCompany(Size size)
