@@ -47,9 +47,18 @@ protected:
     QVariant lastInsertId() const override { return m_statement->lastInsertId(); }
     void detachFromResultSet() override { m_statement->finish(); }
 
-    // A leased statement is run again only through the cache.
+    // The holder may run its statement again with the values it was run
+    // with (as a model read anew does), but not make it another one.
+    bool exec() override
+    {
+        const bool ran = m_statement->exec();
+        setLastError(m_statement->lastError());
+        setSelect(m_statement->isSelect());
+        setActive(m_statement->isActive());
+        setAt(m_statement->at());
+        return ran;
+    }
     bool reset(const QString &) override { return refuse(); }
-    bool exec() override { return refuse(); }
     bool prepare(const QString &) override { return refuse(); }
 
 private:
@@ -60,7 +69,7 @@ private:
     }
     bool refuse()
     {
-        setLastError(QSqlError(QString(), QStringLiteral("a statement of the connection's cache is not run again"),
+        setLastError(QSqlError(QString(), QStringLiteral("a statement of the connection's cache is not made another one"),
                                QSqlError::StatementError));
         return false;
     }

@@ -153,6 +153,16 @@ TEST_F(StatementCacheTest, KeptStatementsOutliveRollbacks)
         EXPECT_EQ(prepared(db(), QString::fromUtf8(marker)), 1) << marker;
 }
 
+// A model reads its rows anew by running the query it holds again.
+TEST_F(StatementCacheTest, HeldQueryRunsAgainWithItsValues)
+{
+    QSqlQuery held = db().select(namesAfter, {sifre[1]});
+    EXPECT_EQ(rows(held), QStringList{QStringLiteral("Treće")});
+    db().exec(QStringLiteral("INSERT INTO SKLADISTA (NAZIV) VALUES (?)"), {QStringLiteral("Četvrto")});
+    ASSERT_TRUE(held.exec());
+    EXPECT_EQ(rows(held), (QStringList{QStringLiteral("Treće"), QStringLiteral("Četvrto")}));
+}
+
 TEST_F(StatementCacheTest, KeepsTheMostRecentlyUsedUpToItsBound)
 {
     const auto lookUp = [&](int n) {
