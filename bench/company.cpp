@@ -1,5 +1,9 @@
 #include "company.h"
 
+#include "db/servercompany.h"
+#include "db/servermove.h"
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -8,6 +12,7 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <map>
 #include <cstdio>
 #include <stdexcept>
 #include <string>
@@ -156,6 +161,48 @@ QString cachedCompany(Size size)
     if (!QFile::exists(company))
         generate(folder, size);
     return company;
+}
+
+namespace {
+
+std::map<int, db::ServerAddress> &serverCompanies()
+{
+    static std::map<int, db::ServerAddress> moved;
+    return moved;
+}
+
+} // namespace
+
+bool serverNamed()
+{
+    // Asked while the benchmarks register, before other files' statics are
+    // made: the variable alone.
+    return !qEnvironmentVariableIsEmpty("VELTO_TEST_SERVER");
+}
+
+QString serverCompany(Size size)
+{
+    auto it = serverCompanies().find(size.articles);
+    if (it == serverCompanies().end()) {
+        const std::optional<db::ServerAddress> server = db::parseServerAddress(qEnvironmentVariable("VELTO_TEST_SERVER"));
+        if (!server)
+            throw std::runtime_error("VELTO_TEST_SERVER names no server");
+        const db::ServerAddress address = server->withDatabase(
+            QStringLiteral("velto_bench_%1_%2").arg(QCoreApplication::applicationPid()).arg(size.articles));
+        QElapsedTimer timer;
+        timer.start();
+        db::moveCompanyToServer(cachedCompany(size), address);
+        std::fprintf(stderr, "moved %d articles onto the server in %.1f s\n", size.articles, timer.elapsed() / 1000.0);
+        it = serverCompanies().emplace(size.articles, address).first;
+    }
+    return it->second.toString();
+}
+
+void dropServerCompanies()
+{
+    for (const auto &[articles, address] : serverCompanies())
+        db::dropServerCompany(address);
+    serverCompanies().clear();
 }
 
 BenchCompany::BenchCompany(Size s)

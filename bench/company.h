@@ -45,6 +45,14 @@ private:
 // The cached company of this size, made when missing; its company file.
 QString cachedCompany(Size size);
 
+// The cached company of this size moved onto the server VELTO_TEST_SERVER
+// names (its password in PGPASSWORD), once per run: its address. Shared by
+// the benchmarks of the run, dropped by dropServerCompanies.
+QString serverCompany(Size size);
+// Whether a server is named for the benchmarks.
+bool serverNamed();
+void dropServerCompanies();
+
 // Closes the companies the benchmarks opened, before the application ends.
 void closeCompanies();
 

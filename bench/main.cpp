@@ -15,6 +15,7 @@ int main(int argc, char **argv)
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     velto::bench::closeCompanies();
+    velto::bench::dropServerCompanies();
     benchmark::Shutdown();
     return 0;
 }

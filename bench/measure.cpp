@@ -1,10 +1,19 @@
 #include "measure.h"
 
+#include "company.h"
+
+#include "db/serveraddress.h"
+#include "db/serverdialect.h"
+
+#include <libpq-fe.h>
 #include <sqlite3.h>
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
+#include <optional>
 #include <stdexcept>
+#include <vector>
 
 namespace velto::bench {
 
@@ -17,16 +26,39 @@ double secondsSince(Clock::time_point start)
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
+// The processor time of this thread: on a machine busy with other work,
+// steadier than the wall clock, but without a server's own time.
+double threadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
 } // namespace
 
 Raw::Raw(const QString &path)
 {
+    if (const std::optional<db::ServerAddress> server = db::parseServerAddress(path)) {
+        const QByteArray port = QByteArray::number(server->port), host = server->host.toUtf8(),
+                         name = server->database.toUtf8(), user = server->user.toUtf8(),
+                         password = db::serverPassword(*server).toUtf8();
+        const char *keys[] = {"host", "port", "dbname", "user", "password", nullptr};
+        const char *values[] = {host.constData(), port.constData(), name.constData(), user.constData(),
+                                password.isEmpty() ? nullptr : password.constData(), nullptr};
+        m_server = PQconnectdbParams(keys, values, 0);
+        if (PQstatus(m_server) != CONNECTION_OK)
+            throw std::runtime_error(PQerrorMessage(m_server));
+        return;
+    }
     if (sqlite3_open(path.toUtf8().constData(), &m_db) != SQLITE_OK)
         throw std::runtime_error("cannot open the company");
 }
 
 Raw::~Raw()
 {
+    if (m_server)
+        PQfinish(m_server);
     for (auto &[sql, stmt] : m_statements)
         sqlite3_finalize(stmt);
     sqlite3_close(m_db);
@@ -34,6 +66,8 @@ Raw::~Raw()
 
 int Raw::run(const QString &sql, const QStringList &values)
 {
+    if (m_server)
+        return runOnServer(sql, values);
     sqlite3_stmt *&stmt = m_statements[sql];
     if (!stmt && sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &stmt, nullptr) != SQLITE_OK)
         throw std::runtime_error(sqlite3_errmsg(m_db));
@@ -54,36 +88,112 @@ int Raw::run(const QString &sql, const QStringList &values)
     return rows;
 }
 
+namespace {
+
+// ? numbered $1, $2, ... as the server takes them, outside quotes.
+QString numberedValues(const QString &sql)
+{
+    QString out;
+    int n = 0;
+    QChar quote;
+    for (const QChar c : sql) {
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+        } else if (c == u'\'' || c == u'"') {
+            quote = c;
+        } else if (c == u'?') {
+            out += QStringLiteral("$%1").arg(++n);
+            continue;
+        }
+        out += c;
+    }
+    return out;
+}
+
+} // namespace
+
+int Raw::runOnServer(const QString &sql, const QStringList &values)
+{
+    auto [it, added] = m_serverStatements.try_emplace(sql, "s" + QByteArray::number(m_serverStatements.size()));
+    if (added) {
+        // The write lock of a file has no statement on the server.
+        const QString text = sql == u"BEGIN IMMEDIATE" ? QStringLiteral("BEGIN") : numberedValues(db::toServerSql(sql));
+        PGresult *prepared = PQprepare(m_server, it->second.constData(), text.toUtf8().constData(), 0, nullptr);
+        const bool ok = PQresultStatus(prepared) == PGRES_COMMAND_OK;
+        PQclear(prepared);
+        if (!ok)
+            throw std::runtime_error(PQerrorMessage(m_server));
+    }
+    std::vector<QByteArray> utf8;
+    std::vector<const char *> params;
+    for (const QString &value : values)
+        utf8.push_back(value.toUtf8());
+    for (const QByteArray &value : utf8)
+        params.push_back(value.constData());
+    PGresult *result = PQexecPrepared(m_server, it->second.constData(), int(params.size()), params.data(), nullptr,
+                                      nullptr, 0);
+    const ExecStatusType status = PQresultStatus(result);
+    int rows = 0;
+    if (status == PGRES_TUPLES_OK) {
+        rows = PQntuples(result);
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < PQnfields(result); ++c)
+                benchmark::DoNotOptimize(PQgetvalue(result, r, c));
+    }
+    PQclear(result);
+    if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK)
+        throw std::runtime_error(PQerrorMessage(m_server));
+    return rows;
+}
+
+void sizesAndEngines(benchmark::internal::Benchmark *b)
+{
+    b->ArgNames({"articles", "server"})->Args({10000, 0})->Args({100000, 0});
+    if (serverNamed())
+        b->Args({10000, 1});
+}
+
 void Untimed::operator()(const std::function<void()> &work)
 {
     const auto start = Clock::now();
+    const double startCpu = threadSeconds();
     m_state.PauseTiming();
     work();
     m_state.ResumeTiming();
     seconds += secondsSince(start);
+    cpuSeconds += threadSeconds() - startCpu;
 }
 
 void compare(benchmark::State &state, const std::function<void(Untimed &)> &program, const std::function<void()> &raw)
 {
     Untimed untimed(state);
     double programSeconds = 0;
+    const double programStartCpu = threadSeconds();
     for (auto _ : state) {
         const auto start = Clock::now();
         program(untimed);
         programSeconds += secondsSince(start);
     }
-    const double perProgram = (programSeconds - untimed.seconds) / double(state.iterations());
+    const double iterations = double(state.iterations());
+    const double perProgram = (programSeconds - untimed.seconds) / iterations;
+    const double perProgramCpu = (threadSeconds() - programStartCpu - untimed.cpuSeconds) / iterations;
     int n = 0;
     const auto start = Clock::now();
+    const double rawStartCpu = threadSeconds();
     double rawSeconds = 0;
     do {
         raw();
         ++n;
-    } while ((rawSeconds = secondsSince(start)) < std::min(0.5, perProgram * double(state.iterations())) && n < 100000);
+    } while ((rawSeconds = secondsSince(start)) < std::min(0.5, perProgram * iterations) && n < 100000);
     const double perRaw = rawSeconds / n;
+    const double perRawCpu = (threadSeconds() - rawStartCpu) / n;
     state.counters["program_ms"] = perProgram * 1000;
     state.counters["raw_ms"] = perRaw * 1000;
     state.counters["ratio"] = perProgram / perRaw;
+    state.counters["program_cpu_ms"] = perProgramCpu * 1000;
+    state.counters["raw_cpu_ms"] = perRawCpu * 1000;
+    state.counters["cpu_ratio"] = perProgramCpu / perRawCpu;
 }
 
 } // namespace velto::bench

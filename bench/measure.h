@@ -10,13 +10,16 @@
 
 struct sqlite3;
 struct sqlite3_stmt;
+struct pg_conn;
 
 // Timing the program beside the raw SQLite statements that do the same
 // work.
 namespace velto::bench {
 
 // A raw connection to the same company and its statements, each prepared
-// once, stepped through every row and column as a list read does.
+// once, stepped through every row and column as a list read does: SQLite's
+// own interface on a file, libpq on a server company (the statements in
+// the server's words, as the program sends them).
 class Raw
 {
 public:
@@ -30,8 +33,12 @@ public:
     int run(const QString &sql, const QStringList &values = {});
 
 private:
+    int runOnServer(const QString &sql, const QStringList &values);
+
     sqlite3 *m_db = nullptr;
     std::map<QString, sqlite3_stmt *> m_statements;
+    pg_conn *m_server = nullptr;
+    std::map<QString, QByteArray> m_serverStatements; // text, prepared name
 };
 
 // Work of an iteration that is not the program's, left out of its time.
@@ -43,13 +50,20 @@ public:
     { }
     void operator()(const std::function<void()> &work);
     double seconds = 0;
+    double cpuSeconds = 0;
 
 private:
     benchmark::State &m_state;
 };
 
+// The arguments of a benchmark on a file and on a server: the articles of
+// the company, and 0 for a company file, 1 for the same company on the
+// server (10 000 articles, when a server is named).
+void sizesAndEngines(benchmark::internal::Benchmark *b);
+
 // Times the program's work in the loop, then the raw statement doing the
-// same work for about as long, and states both and their ratio.
+// same work for about as long, and states both and their ratio, by the
+// wall clock and by this thread's processor time.
 void compare(benchmark::State &state, const std::function<void(Untimed &)> &program, const std::function<void()> &raw);
 
 } // namespace velto::bench

@@ -26,8 +26,9 @@ void PostATillReceipt(benchmark::State &state)
     const int articles = int(state.range(0));
     const bench::Size size { articles };
     bench::BenchCompany files(size);
-    db::Database db(files.path());
-    bench::Raw raw(files.path());
+    const QString company = state.range(1) ? bench::serverCompany(size) : files.path();
+    db::Database db(company);
+    bench::Raw raw(company);
 
     pos::ReceiptPosting posting;
     posting.skladiste = 1;
@@ -109,4 +110,4 @@ void PostATillReceipt(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(PostATillReceipt)->Arg(10000)->Arg(100000)->Iterations(50)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(PostATillReceipt)->Apply(bench::sizesAndEngines)->Iterations(50)->Unit(benchmark::kMillisecond)->UseRealTime();

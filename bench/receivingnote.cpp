@@ -50,8 +50,9 @@ void PostReceivingNote(benchmark::State &state)
     const int articles = int(state.range(0));
     const QString &metoda = methods[state.range(1)];
     bench::BenchCompany files(bench::Size { articles });
-    db::Database db(files.path());
-    bench::Raw raw(files.path());
+    const QString company = state.range(2) ? bench::serverCompany(bench::Size { articles }) : files.path();
+    db::Database db(company);
+    bench::Raw raw(company);
     int note = 0;
 
     purchasing::NewReceivingNote n;
@@ -122,10 +123,18 @@ void PostReceivingNote(benchmark::State &state)
 
 } // namespace
 
-// Articles of the company, and the stock method: 0 FIFO, 1 average price,
-// 2 last price.
+// Articles of the company, the stock method (0 FIFO, 1 average price, 2
+// last price), and 1 for the company on a server (FIFO, 10 000 articles,
+// when a server is named).
+void sizesMethodsAndEngines(benchmark::internal::Benchmark *b)
+{
+    b->ArgsProduct({ { 10000, 100000 }, { 0, 1, 2 }, { 0 } });
+    if (bench::serverNamed())
+        b->Args({ 10000, 0, 1 });
+}
+
 BENCHMARK(PostReceivingNote)
-    ->ArgsProduct({ { 10000, 100000 }, { 0, 1, 2 } })
+    ->Apply(sizesMethodsAndEngines)
     ->Iterations(20)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

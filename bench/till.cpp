@@ -26,8 +26,9 @@ void ScanAtTheTill(benchmark::State &state)
 {
     const int articles = int(state.range(0));
     bench::BenchCompany files(bench::Size { articles });
-    db::Database db(files.path());
-    bench::Raw raw(files.path());
+    const QString company = state.range(1) ? bench::serverCompany(bench::Size { articles }) : files.path();
+    db::Database db(company);
+    bench::Raw raw(company);
 
     pos::TillReceipt receipt;
     receipt.skladiste = 1;
@@ -82,4 +83,4 @@ void ScanAtTheTill(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(ScanAtTheTill)->Arg(10000)->Arg(100000)->Iterations(200)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ScanAtTheTill)->Apply(bench::sizesAndEngines)->Iterations(200)->Unit(benchmark::kMillisecond)->UseRealTime();

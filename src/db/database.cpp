@@ -70,6 +70,7 @@ Database::Database(const QString &path, Kind kind)
 
 Database::~Database()
 {
+    m_statements.clear();
     connection().close();
     QSqlDatabase::removeDatabase(m_connectionName);
 }
@@ -102,6 +103,7 @@ void Database::open(Kind kind)
         if (kind == Kind::Company)
             attachDetailDatabase(*this);
     } catch (...) {
+        m_statements.clear();
         connection().close();
         throw;
     }
@@ -147,29 +149,32 @@ QString Database::engineSql(const QString &sql) const
 QSqlQuery Database::run(const QString &sql, const std::function<void(QSqlQuery &)> &bind, bool forwardOnly,
                         bool takesValues)
 {
-    QSqlQuery query(connection());
     // A server's forward-only result is fetched row by row and cut short by
     // the next statement on the connection; code that writes while it reads
     // rows needs the whole result at once.
-    query.setForwardOnly(forwardOnly && !onServer());
-    if (onServer()) {
-        const QString serverSql = toServerSql(sql);
-        // The server prepares only statements that take values; the design's
-        // statements and those without values run as they are.
-        if (!takesValues) {
-            if (!query.exec(serverSql))
-                throwQueryError(query, sql, m_path);
-            return query;
-        }
-        if (!query.prepare(serverSql))
+    forwardOnly = forwardOnly && !onServer();
+    // The server prepares only statements that take values; the design's
+    // statements and those without values run as they are.
+    if (onServer() && !takesValues) {
+        QSqlQuery query(connection());
+        query.setForwardOnly(forwardOnly);
+        if (!query.exec(toServerSql(sql)))
             throwQueryError(query, sql, m_path);
-    } else if (!query.prepare(sql)) {
-        throwQueryError(query, sql, m_path);
+        m_statements.clearAfter(sql);
+        return query;
     }
-    bind(query);
-    if (!query.exec())
-        throwQueryError(query, sql, m_path);
-    return query;
+    std::shared_ptr<QSqlQuery> query = m_statements.idle(sql, forwardOnly);
+    if (!query) {
+        query = std::make_shared<QSqlQuery>(connection());
+        query->setForwardOnly(forwardOnly);
+        if (!query->prepare(engineSql(sql)))
+            throwQueryError(*query, sql, m_path);
+        m_statements.keep(sql, forwardOnly, query);
+    }
+    bind(*query);
+    if (!query->exec())
+        throwQueryError(*query, sql, m_path);
+    return StatementCache::lease(query);
 }
 
 namespace {

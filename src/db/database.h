@@ -1,5 +1,7 @@
 #pragma once
 
+#include "db/statementcache.h"
+
 #include <QHash>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -85,6 +87,7 @@ private:
     QString m_connectionName;
     Engine m_engine = Engine::SQLite;
     QHash<QString, QString> m_identityColumns;
+    StatementCache m_statements;
     int m_transactionDepth = 0;
     bool m_readOnly = false;
 };

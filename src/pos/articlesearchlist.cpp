@@ -21,6 +21,9 @@ ArticleSearchList::ArticleSearchList(QWidget *parent)
     layout->addWidget(m_list, 1);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setFocusPolicy(Qt::NoFocus);
+    // Every row is one line of text: the list lays out only the rows it
+    // shows instead of measuring each of the articles.
+    m_list->setUniformItemSizes(true);
     setFocusProxy(m_line);
     m_line->installEventFilter(this);
     connect(m_line, &QLineEdit::textEdited, this, &ArticleSearchList::findTyped);

@@ -5,6 +5,8 @@
 #include "support/queryplans.h"
 #include "support/tempcompany.h"
 
+#include <QSqlQuery>
+
 #include <gtest/gtest.h>
 
 using namespace velto;
@@ -44,6 +46,29 @@ TEST(TillPlans, TillLookUpsWalkIndexes)
             const pos::ArticleListSql list = pos::articleListSql(form, QString::fromUtf8(naming), 1, 2026);
             EXPECT_EQ(test::fullScans(db, list.sql, list.values, true), "") << list.sql.toStdString();
         }
+}
+
+// A list asks the lots of every article: each article's lots are found by
+// the article, never by walking the warehouse's lots up to it.
+TEST(TillPlans, ArticleListsFindTheLotsOfEachArticleByTheArticle)
+{
+    if (test::onTestServer())
+        GTEST_SKIP() << "the plans of SQLite's query planner";
+    test::TempCompany company;
+    for (pos::ArticleListForm form : { pos::ArticleListForm::LotsOfTheYear,
+             pos::ArticleListForm::StockOrBillOfMaterials, pos::ArticleListForm::StockOrBillOfMaterialsPriced }) {
+        const pos::ArticleListSql list = pos::articleListSql(form, QStringLiteral("po nazivu"), 1, 2026);
+        QSqlQuery plan = company.db().exec(QStringLiteral("EXPLAIN QUERY PLAN ") + list.sql, list.values);
+        int lotSearches = 0;
+        while (plan.next()) {
+            const QString step = plan.value(3).toString();
+            if (!step.contains(QStringLiteral(" NABAVE ")))
+                continue;
+            ++lotSearches;
+            EXPECT_TRUE(step.contains(QStringLiteral("SIFRA_ARTIKLA=?"))) << step.toStdString();
+        }
+        EXPECT_EQ(lotSearches, 1) << list.sql.toStdString();
+    }
 }
 
 } // namespace

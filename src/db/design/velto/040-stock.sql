@@ -25,6 +25,9 @@ CREATE TABLE NABAVE (
 );
 -- Lots of one article: stock sums, lot lists and the lowest lot in stock.
 CREATE INDEX NABAVE_ARTIKAL ON NABAVE (SKLADISTE, GODINA, SIFRA_ARTIKLA, BROJ_PRIMKE);
+-- The lots holding goods of one article in a warehouse, whatever the year:
+-- the till's list of articles in stock asks it of every article.
+CREATE INDEX NABAVE_ZALIHA ON NABAVE (SKLADISTE, SIFRA_ARTIKLA) WHERE KOLICINA <> 0;
 
 -- Wholesale trade book: one row per stock-changing document of a warehouse
 -- and year, with the running value of the stock after it. RBR numbers the
