@@ -1,5 +1,6 @@
 #include "core/money.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -99,6 +100,15 @@ Rest restOf(const DecimalText &d, int kept, double value)
     return allZero(d.digits + kept + 1, d.count - kept - 1) ? Rest::Half : Rest::AboveHalf;
 }
 
+// The decimals of the value's shortest decimal text: 3 for 426478.305.
+int decimalPlaces(double value)
+{
+    if (!std::isfinite(value) || value == 0)
+        return 0;
+    const DecimalText d = decimalText(value);
+    return std::max(0, d.count - 1 - d.exponent);
+}
+
 enum class HalfRule { AwayFromZero, ToEven };
 
 // Rounds the decimal text of the value, not its binary value times a power of
@@ -144,7 +154,14 @@ bool coversQuantity(double onHand, double needed)
 
 double sumQuantities(double a, double b)
 {
-    return round10(round10(a) + round10(b)) == 0 ? 0.0 : a + b;
+    if (round10(round10(a) + round10(b)) == 0)
+        return 0.0;
+    // Quantities written with at most 10 decimals add up to one with no more
+    // decimals than they have: the sum is kept as that decimal, not as the
+    // arithmetic leaves it, which near a million is a last digit off and
+    // rounds the wrong way at the tenth decimal.
+    const int decimals = std::max(decimalPlaces(a), decimalPlaces(b));
+    return decimals <= 10 ? roundTo(a + b, decimals) : a + b;
 }
 
 bool sameAmount(double a, double b)

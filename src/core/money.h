@@ -25,7 +25,8 @@ bool samePrice(double a, double b);
 bool coversQuantity(double onHand, double needed);
 
 // Two quantities added: goods that empty a lot to 10 decimals leave exactly
-// 0, not what the arithmetic leaves over; any other sum keeps every digit,
+// 0, not what the arithmetic leaves over; quantities written with at most 10
+// decimals add up to the decimal they make; any other sum keeps every digit,
 // so that thirds taken and given back do not drift a step at a time.
 double sumQuantities(double a, double b);
 

@@ -164,16 +164,16 @@ void addLine(SaleEntry &e, int lot, double q, std::optional<double> purchasePric
     holdOnLot(e.db, e.receipt.skladisteZaliha, e.receipt.godina, lot, e.artikal, q);
 }
 
-// The line's quantity changes by d; its values follow from its own stored
-// prices, and the entry's discount applies to d alone. A line whose price
-// is 0 has no discount to blend and keeps its percent.
-void mergeLine(SaleEntry &e, int lot, double d)
+// The line's quantity k changes by d; its values follow from its own
+// stored prices, and the entry's discount applies to d alone. A line whose
+// price is 0 has no discount to blend and keeps its percent.
+void mergeLine(SaleEntry &e, int lot, double k, double d)
 {
     const QVariantList key { e.receipt.multiuser, e.artikal, lot };
-    e.db.exec(QStringLiteral("UPDATE STAVKE_RACUNA_PRIVREMENO SET KOLICINA = KOLICINA + ?, "
+    e.db.exec(QStringLiteral("UPDATE STAVKE_RACUNA_PRIVREMENO SET KOLICINA = ?, "
                              "RABAT_IZNOS = RABAT_IZNOS + CIJENA_BEZ_RABATA * ? * ? / 100 "
                              "WHERE Multiuser_sifra = ? AND TIP_STAVKE = 'ART' AND SIFRA = ? AND BROJ_PRIMKE = ?"),
-        QVariantList { d, d, e.rabat } + key);
+        QVariantList { core::sumQuantities(k, d), d, e.rabat } + key);
     e.db.exec(QStringLiteral("UPDATE STAVKE_RACUNA_PRIVREMENO SET NABAVNA_VRIJEDNOST = NABAVNA_CIJENA * KOLICINA, "
                              "VRIJEDNOST_BEZ_RABATA = CIJENA_BEZ_RABATA * KOLICINA "
                              "WHERE Multiuser_sifra = ? AND TIP_STAVKE = 'ART' AND SIFRA = ? AND BROJ_PRIMKE = ?"),
@@ -215,17 +215,18 @@ double takeFromLot(SaleEntry &e, const SaleLot &lot, double remaining)
         const double q = std::min(onHand, remaining);
         if (core::round10(q) != 0)
             addLine(e, lot.broj, q, lot.nabavnaCijena);
-        return remaining - q;
+        return core::sumQuantities(remaining, -q);
     }
     const double k = *held;
-    const double d = core::coversQuantity(onHand, k + remaining) ? remaining : onHand - k;
+    const double d
+        = core::coversQuantity(onHand, core::sumQuantities(k, remaining)) ? remaining : core::sumQuantities(onHand, -k);
     if (core::round10(d) == 0)
-        return remaining - d;
+        return core::sumQuantities(remaining, -d);
     if (core::sumQuantities(k, d) == 0)
         removeLine(e, lot.broj, k);
     else
-        mergeLine(e, lot.broj, d);
-    return remaining - d;
+        mergeLine(e, lot.broj, k, d);
+    return core::sumQuantities(remaining, -d);
 }
 
 bool hasBillOfMaterials(db::Database &db, int artikal)
@@ -262,7 +263,7 @@ void addWithoutStock(SaleEntry &e, double remaining)
         if (core::sumQuantities(*held, remaining) == 0)
             removeLine(e, 0, *held);
         else
-            mergeLine(e, 0, remaining);
+            mergeLine(e, 0, *held, remaining);
     } else {
         addLine(e, 0, remaining, std::nullopt);
     }

@@ -82,6 +82,11 @@ TEST(Money, ComparesAndAddsQuantitiesToTenDecimals)
     EXPECT_EQ(sumQuantities(238461.265, -238461.261 - 0.004), 0);
     EXPECT_EQ(round10(sumQuantities(5, -4.9999999999)), 1e-10);
 
+    // A lot of 852 956,611 sold in two halves is empty, though a double
+    // near a million is a tenth of a ten-billionth coarse.
+    EXPECT_EQ(sumQuantities(sumQuantities(852956.611, -426478.306), -426478.305), 0);
+    EXPECT_EQ(sumQuantities(sumQuantities(992028.185, -496014.093), -496014.092), 0);
+
     // A sixth sold twice and a third given back leave the lot as it was.
     double lot = 4.17;
     for (const double q : { -1.0 / 6, -1.0 / 6, 1.0 / 3 })
