@@ -2,6 +2,7 @@
 #include "db/enginetext.h"
 #include "db/error.h"
 #include "db/serveraddress.h"
+#include "db/transaction.h"
 #include "support/filedamage.h"
 #include "support/tempcompany.h"
 
@@ -116,6 +117,44 @@ TEST(EngineText, FailuresOfAServerCompanyAreSaidInCroatian)
     } catch (const db::DbError &error) {
         EXPECT_TRUE(error.message().contains(QStringLiteral("Veza s poslužiteljem %1 je prekinuta").arg(address.host)))
             << error.message().toStdString();
+    }
+}
+
+// Once the server has ended the connection, every later statement, of
+// whatever kind, still says that the connection is cut: never an empty
+// engine text.
+TEST(EngineText, EveryFailureAfterACutConnectionNamesTheCut)
+{
+    test::TempCompany company;
+    if (!company.db().onServer())
+        GTEST_SKIP() << "a server company's own behaviour";
+    const QString host = db::parseServerAddress(company.path())->host;
+    db::Database &db = company.db();
+    const QVariant session = db.scalar(QStringLiteral("SELECT pg_backend_pid()"));
+    company.openAnother()->scalar(QStringLiteral("SELECT pg_terminate_backend(?)"), {session});
+    const struct
+    {
+        const char *statement;
+        std::function<void()> run;
+    } statements[] = {
+        {"a read", [&] { db.scalar(QStringLiteral("SELECT COUNT(*) FROM ARTIKLI")); }},
+        {"a read with values", [&] { db.scalar(QStringLiteral("SELECT NAZIV FROM ARTIKLI WHERE SIFRA = ?"), {1}); }},
+        {"the same read again", [&] { db.scalar(QStringLiteral("SELECT COUNT(*) FROM ARTIKLI")); }},
+        {"a lone write", [&] { db.exec(QStringLiteral("DELETE FROM ARTIKLI WHERE SIFRA = ?"), {1}); }},
+        {"a new row", [&] { db.insert(QStringLiteral("INSERT INTO SKLADISTA (NAZIV) VALUES (?)"), {QStringLiteral("X")}); }},
+        {"a transaction", [&] { db::Transaction transaction(db); }},
+        {"a scrolling read", [&] { db.select(QStringLiteral("SELECT * FROM SKLADISTA WHERE SIFRA > ?"), {0}); }},
+    };
+    for (const auto &s : statements) {
+        SCOPED_TRACE(s.statement);
+        try {
+            s.run();
+            ADD_FAILURE() << "ran through a cut connection";
+        } catch (const db::DbError &error) {
+            EXPECT_TRUE(error.message().contains(QStringLiteral("Veza s poslužiteljem %1 je prekinuta").arg(host)))
+                << error.message().toStdString() << " / " << error.detail().toStdString();
+            EXPECT_EQ(error.cause(), db::DbError::Cause::ConnectionLost);
+        }
     }
 }
 
