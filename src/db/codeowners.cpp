@@ -2,6 +2,7 @@
 
 #include "db/companylock.h"
 #include "db/database.h"
+#include "db/error.h"
 
 #include <QHash>
 #include <QSet>
@@ -17,14 +18,19 @@ constexpr int codeLockKey = 860515;
 
 // A session of this process's own on each server company it drew codes
 // in, open until the process ends: its locks are the codes' lives. It is
-// never closed, so that no code dies while its holder lives.
-Database &holdingSession(const QString &path)
+// never closed while it works, so that no code dies while its holder lives.
+QHash<QString, Database *> &holdingSessions()
 {
     static QHash<QString, Database *> sessions;
-    Database *&session = sessions[path];
+    return sessions;
+}
+
+void lockOnHoldingSession(const QString &path, int code)
+{
+    Database *&session = holdingSessions()[path];
     if (!session)
         session = new Database(path, Database::Kind::Standalone);
-    return *session;
+    session->exec(QStringLiteral("SELECT pg_advisory_lock(?, ?)"), {codeLockKey, code});
 }
 
 } // namespace
@@ -37,7 +43,16 @@ void holdCode(Database &db, int code)
         holdCodeOfFile(db.path(), code);
         return;
     }
-    holdingSession(db.path()).exec(QStringLiteral("SELECT pg_advisory_lock(?, ?)"), {codeLockKey, code});
+    try {
+        lockOnHoldingSession(db.path(), code);
+    } catch (const DbError &error) {
+        if (error.cause() != DbError::Cause::ConnectionLost)
+            throw;
+        // The server lost the session (restarted, or ended it): the codes
+        // it held died with it, and a new one holds the codes from now on.
+        delete holdingSessions().take(db.path());
+        lockOnHoldingSession(db.path(), code);
+    }
 }
 
 QList<int> deadCodes(Database &db, const QList<int> &codes)

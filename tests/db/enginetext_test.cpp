@@ -171,6 +171,8 @@ TEST(EngineText, AServerIsUnderstoodByItsCodeInAnyLanguage)
         {"FEHLER:  Anweisung wegen Sperrzeitüberschreitung abgebrochen\n(55P03)", QStringLiteral("Baza je u upotrebi: ")},
         {"FATAL:  Verbindung wird abgebrochen\n(57P01)", QStringLiteral("Veza s poslužiteljem db.lan je prekinuta")},
         {"ERREUR:  la relation « stari » n'existe pas\n(42P01)", QStringLiteral("U bazi podataka firma nema tablice")},
+        {"ERROR:  deadlock detected\n(40P01)", QStringLiteral("Drugi korisnik istodobno je mijenjao iste podatke na "
+                                                             "poslužitelju db.lan")},
     };
     for (const auto &c : cases)
         EXPECT_TRUE(db::engineMessage(QString::fromUtf8(c.engineText), company).startsWith(c.says)) << c.engineText;
