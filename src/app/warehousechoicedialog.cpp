@@ -124,6 +124,7 @@ void WarehouseChoiceDialog::acceptChoice()
         s.MultiuserSifra = core::NovaMultiuserSifra(db);
         s.MultiuserSifraProizvodnje = core::NovaMultiuserSifra(db);
         s.MultiuserSifraMeduskladisnice = core::NovaMultiuserSifra(db);
+        core::VratiSifreUgaslihInstanci(db);
         setMenuItemsVisible(tradesmanBookItems(), UcitajPodatkeFirme(db, s));
 
         const QVariant chosen = m_warehouseCombo->boundValue();

@@ -1,6 +1,11 @@
 #include "core/multiuser.h"
 
+#include "core/freequantities.h"
+#include "db/codeowners.h"
 #include "db/database.h"
+#include "db/transaction.h"
+
+#include <QSqlQuery>
 
 #include <QStringList>
 
@@ -44,11 +49,89 @@ QStringList tablesOf(PrivremeneStavke kind)
     return {};
 }
 
+// Every table of temporary lines, those of windows with codes of their
+// own included.
+const char *const everyTemporaryTable[] = {
+    "STAVKE_RACUNA_PRIVREMENO",
+    "STAVKE_RACUNA_DJELATNICI_PRIVREMENO",
+    "STAVKE_RACUNA_DODATNI_PODACI_PRIVREMENO",
+    "STAVKE_PRIMKE_PRIVREMENO",
+    "STAVKE_MALOPRODAJNE_PRIMKE_PRIVREMENO",
+    "STAVKE_IZMJENA_CIJENA_PRIVREMENO",
+    "STAVKE_REZERVACIJA_PRIVREMENO",
+    "STAVKE_SPECIFIKACIJA_PRIVREMENO",
+    "STAVKE_MEDUSKLADISNICA_PRIVREMENO",
+    "STAVKE_MALOPRODAJNE_MEDUSKLADISNICE_PRIVREMENO",
+    "STAVKE_INVENTURA_PRIVREMENO",
+    "STAVKE_RASHODA_PRIVREMENO",
+    "STAVKE_ODJAVA_PRIVREMENO",
+    "STAVKE_IZDATNICA_PRIVREMENO",
+    "STAVKE_POVRATNICA_PRIVREMENO",
+    "STAVKE_NARUDZBENICE_PRIVREMENO",
+    "STAVKE_POVRATNICA_DOBAVLJACIMA_PRIVREMENO",
+    "STAVKE_RADNIH_NALOGA_PRIVREMENO",
+    "STAVKE_RADNIH_NALOGA_TROSKOVI_PRIVREMENO",
+    "STAVKE_RADNIH_NALOGA_DORADA_PRIVREMENO",
+    "STAVKE_RADNIH_NALOGA_DORADA_USLUGE_PRIVREMENO",
+};
+
+// Every code that has a row of Multiuser or tags temporary lines.
+QList<int> codesInUse(db::Database &db)
+{
+    QString sql = QStringLiteral("SELECT SIFRA FROM Multiuser");
+    for (const char *table : everyTemporaryTable)
+        sql += QStringLiteral(" UNION SELECT Multiuser_sifra FROM %1").arg(QLatin1String(table));
+    QSqlQuery query = db.exec(sql);
+    QList<int> codes;
+    while (query.next())
+        if (!query.value(0).isNull())
+            codes << query.value(0).toInt();
+    return codes;
+}
+
 } // namespace
 
 int NovaMultiuserSifra(db::Database &db)
 {
-    return int(db.insert(QStringLiteral("INSERT INTO Multiuser DEFAULT VALUES")));
+    // The code is held before any other instance can see its row, so that
+    // none takes it for the code of an instance that is gone.
+    db::Transaction transaction(db);
+    const int code = int(db.insert(QStringLiteral("INSERT INTO Multiuser DEFAULT VALUES")));
+    db::holdCode(db, code);
+    transaction.commit();
+    return code;
+}
+
+void VratiSifreUgaslihInstanci(db::Database &db)
+{
+    // Under the write lock: no instance draws a code meanwhile, nor writes
+    // lines under one.
+    db::Transaction transaction(db);
+    const QList<int> dead = db::deadCodes(db, codesInUse(db));
+    if (dead.isEmpty())
+        return;
+    QStringList marks;
+    QVariantList values;
+    for (int code : dead) {
+        marks << QStringLiteral("?");
+        values << code;
+    }
+    const QString among = marks.join(u',');
+    const bool held = db.scalar(QStringLiteral("SELECT COUNT(*) FROM STAVKE_RACUNA_PRIVREMENO WHERE TIP_STAVKE = 'ART' "
+                                               "AND Multiuser_sifra IN (%1)")
+                                    .arg(among),
+                                values)
+                          .toInt()
+        > 0;
+    // Table names come from the list above, never from outside.
+    for (const char *table : everyTemporaryTable)
+        db.exec(QStringLiteral("DELETE FROM %1 WHERE Multiuser_sifra IN (%2)").arg(QLatin1String(table), among), values);
+    db.exec(QStringLiteral("DELETE FROM Multiuser WHERE SIFRA IN (%1)").arg(among), values);
+    // What their sales lines held goes back to the lots: every lot's free
+    // quantity follows the lines still open.
+    if (held)
+        resetFreeQuantities(db);
+    transaction.commit();
 }
 
 void VratiMultiuserSifru(db::Database &db, int code)

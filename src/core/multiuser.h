@@ -10,12 +10,19 @@ class Database;
 // or change each other's open lines.
 namespace velto::core {
 
-// Draws a new code: the number of a new row of Multiuser. Inside a
-// transaction the row goes with a rollback.
+// Draws a new code: the number of a new row of Multiuser, held by this
+// process as long as it lives (db/codeowners.h). Inside a transaction the
+// row goes with a rollback.
 int NovaMultiuserSifra(db::Database &db);
 
 // Gives a code back: deletes its row of Multiuser.
 void VratiMultiuserSifru(db::Database &db, int code);
+
+// Gives back what the codes of instances that are gone left: their
+// temporary lines of every kind, what their sales lines held of the lots,
+// and their rows of Multiuser. A program killed, crashed or cut off
+// never deleted them itself; codes of living instances are not touched.
+void VratiSifreUgaslihInstanci(db::Database &db);
 
 // The kinds of open documents whose lines an instance keeps under its own
 // code.

@@ -49,12 +49,25 @@ QString keyOf(const QString &companyPath)
     return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
 }
 
-// Sets the whole-file lock without waiting; false when another holds it.
-bool setLock(int fd, short type)
+// Byte 0 of the lock file stands for the company, byte codeByte + code for
+// a multiuser code an instance holds.
+constexpr off_t companyByte = 0;
+constexpr off_t codeByte = 1;
+
+struct flock byteLock(short type, off_t byte)
 {
     struct flock lock = {};
     lock.l_type = type;
     lock.l_whence = SEEK_SET;
+    lock.l_start = byte;
+    lock.l_len = 1;
+    return lock;
+}
+
+// Sets the lock on one byte without waiting; false when another holds it.
+bool setLock(int fd, short type, off_t byte = companyByte)
+{
+    struct flock lock = byteLock(type, byte);
     return fcntl(fd, F_OFD_SETLK, &lock) == 0;
 }
 
@@ -177,6 +190,43 @@ ExclusiveUse::~ExclusiveUse()
     }
     ::close(entry.fd);
     registry().erase(m_key);
+}
+
+namespace {
+
+// The lock files whose code bytes this process holds, open until it ends.
+std::map<QString, int> &codeLockFiles()
+{
+    static std::map<QString, int> files;
+    return files;
+}
+
+} // namespace
+
+void holdCodeOfFile(const QString &companyPath, int code)
+{
+    std::lock_guard guard(registryMutex());
+    const QString key = keyOf(companyPath);
+    auto it = codeLockFiles().find(key);
+    if (it == codeLockFiles().end())
+        it = codeLockFiles().emplace(key, openLockFile(key)).first;
+    if (it->second >= 0)
+        setLock(it->second, F_RDLCK, codeByte + code);
+}
+
+std::optional<bool> codeOfFileHeld(const QString &companyPath, int code)
+{
+    const int fd = ::open(QFile::encodeName(lockPathFor(keyOf(companyPath))).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    // A descriptor of its own: the locks of this process's other
+    // descriptors count as another holder's.
+    struct flock lock = byteLock(F_WRLCK, codeByte + code);
+    const bool asked = ::fcntl(fd, F_OFD_GETLK, &lock) == 0;
+    ::close(fd);
+    if (!asked)
+        return std::nullopt;
+    return lock.l_type != F_UNLCK;
 }
 
 } // namespace velto::db

@@ -2,12 +2,14 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace velto::db {
 
 // Program instances see one another through a lock on a small file beside
 // the company ("<company>-lock"): each instance that has the company open
-// holds a shared lock on it from opening to closing, and whoever rewrites
-// the file (compaction, repair) needs it alone. The operating system lets
+// holds a shared lock on its first byte from opening to closing, and
+// whoever rewrites the file (compaction, repair) needs that byte alone. The operating system lets
 // go of the locks of a process that ends in any way, a kill included.
 
 // This instance has the company open while the object lives. Several
@@ -47,6 +49,15 @@ public:
 private:
     QString m_key;
 };
+
+// A multiuser code this process holds, as long as it lives: its own byte
+// of the company's lock file, which the system frees when the process
+// ends in any way. Nothing is held where the lock file cannot be opened.
+void holdCodeOfFile(const QString &companyPath, int code);
+
+// Whether a living process holds the code; nullopt when the lock file
+// cannot tell (missing, unreadable).
+std::optional<bool> codeOfFileHeld(const QString &companyPath, int code);
 
 // The lock file of a company.
 QString lockPathFor(const QString &companyPath);

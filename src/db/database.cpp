@@ -8,10 +8,12 @@
 #include "db/refusals.h"
 #include "db/serveraddress.h"
 #include "db/serverdialect.h"
+#include "db/transaction.h"
 #include "db/values.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSqlDriver>
 #include <QSqlError>
 
 #include <atomic>
@@ -26,6 +28,14 @@ QString nextConnectionName()
     return QStringLiteral("velto-%1").arg(++counter);
 }
 
+// Once a server's connection is lost the driver closes it: no later
+// statement reaches the server, nor has an engine text of its own.
+bool connectionClosed(const QSqlQuery &query, const QString &path)
+{
+    return isServerAddress(path) && query.lastError().databaseText().isEmpty() && query.driver()
+        && !query.driver()->isOpen();
+}
+
 } // namespace
 
 void throwQueryError(const QSqlQuery &query, const QString &sql, const QString &path)
@@ -35,9 +45,13 @@ void throwQueryError(const QSqlQuery &query, const QString &sql, const QString &
     // engine's text stays in the detail.
     if (const QString refusal = refusalMessage(query, sql); !refusal.isEmpty())
         throw DbError(refusal, engineText + u'\n' + sql);
+    if (connectionClosed(query, path))
+        throw DbError(QStringLiteral("Greška u radu s bazom podataka: %1")
+                          .arg(connectionLostMessage(parseServerAddress(path)->host)),
+                      sql, DbError::Cause::ConnectionLost);
     const QString said = path.isEmpty() ? QString() : engineMessage(engineText, path);
     throw DbError(QStringLiteral("Greška u radu s bazom podataka: %1").arg(said.isEmpty() ? engineText : said),
-                  engineText + u'\n' + sql);
+                  engineText + u'\n' + sql, engineCause(engineText, path));
 }
 
 Database::Database(const QString &path, Kind kind)
@@ -204,24 +218,53 @@ std::function<void(QSqlQuery &)> named(const QVariantMap &values)
 
 } // namespace
 
+namespace {
+
+bool writes(const QString &sql)
+{
+    static const QRegularExpression writing(QStringLiteral(R"(^\s*(INSERT|UPDATE|DELETE)\b)"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    return writing.match(sql).hasMatch();
+}
+
+} // namespace
+
+QSqlQuery Database::statement(const QString &sql, const std::function<void(QSqlQuery &)> &bind, bool forwardOnly,
+                              bool takesValues)
+{
+    // A file's lone writing statement takes the write lock itself. A
+    // server's would lock its rows without the company's lock, in an order
+    // of its own, deadlocking with a transaction that holds the lock and
+    // reading what such a transaction has not committed yet: it becomes a
+    // transaction of its own, which may run again when it still clashes.
+    if (!onServer() || m_transactionDepth > 0 || !writes(sql))
+        return run(sql, bind, forwardOnly, takesValues);
+    return rerunOnConflict([&] {
+        Transaction transaction(*this);
+        QSqlQuery query = run(sql, bind, forwardOnly, takesValues);
+        transaction.commit();
+        return query;
+    });
+}
+
 QSqlQuery Database::exec(const QString &sql, const QVariantList &values)
 {
-    return run(sql, positional(values), true, !values.isEmpty());
+    return statement(sql, positional(values), true, !values.isEmpty());
 }
 
 QSqlQuery Database::select(const QString &sql, const QVariantList &values)
 {
-    return run(sql, positional(values), false, !values.isEmpty());
+    return statement(sql, positional(values), false, !values.isEmpty());
 }
 
 QSqlQuery Database::selectNamed(const QString &sql, const QVariantMap &values)
 {
-    return run(sql, named(values), false, !values.isEmpty());
+    return statement(sql, named(values), false, !values.isEmpty());
 }
 
 QSqlQuery Database::execNamed(const QString &sql, const QVariantMap &values)
 {
-    return run(sql, named(values), true, !values.isEmpty());
+    return statement(sql, named(values), true, !values.isEmpty());
 }
 
 QVariant Database::scalar(const QString &sql, const QVariantList &values)

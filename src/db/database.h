@@ -79,6 +79,10 @@ private:
     void openOnServer();
     // The column a server table numbers itself, empty when it has none.
     QString identityColumn(const QString &table);
+    // Runs one statement as run() does, a lone writing one under the
+    // company's write lock.
+    QSqlQuery statement(const QString &sql, const std::function<void(QSqlQuery &)> &bind, bool forwardOnly,
+                        bool takesValues);
     // Prepares, binds and runs one statement; throws DbError on failure.
     QSqlQuery run(const QString &sql, const std::function<void(QSqlQuery &)> &bind, bool forwardOnly,
                   bool takesValues);

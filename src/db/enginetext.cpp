@@ -22,17 +22,33 @@ QString sqlState(const QString &engineText)
     return code.match(engineText).captured(1);
 }
 
+bool serverConnectionLost(const QString &engineText)
+{
+    const QString state = sqlState(engineText);
+    const auto says = [&engineText](const char *text) { return engineText.contains(QLatin1String(text), Qt::CaseInsensitive); };
+    return state.startsWith(QLatin1String("08")) || state == QLatin1String("57P01") || state == QLatin1String("57P02")
+        || state == QLatin1String("57P03") || says("server closed the connection") || says("terminating connection")
+        || says("no connection to the server") || says("could not receive data from server")
+        || says("could not send data to server") || says("connection to server") || says("SSL connection has been closed");
+}
+
+// A deadlock the server broke, or two writers that clashed: the victim's
+// work was rolled back whole and may be run again.
+bool serverConflict(const QString &engineText)
+{
+    const QString state = sqlState(engineText);
+    return state == QLatin1String("40P01") || state == QLatin1String("40001");
+}
+
 // A server's failures in the middle of work; empty for others.
 QString serverWorkMessage(const QString &engineText, const ServerAddress &address)
 {
     const QString state = sqlState(engineText);
-    const auto says = [&engineText](const char *text) { return engineText.contains(QLatin1String(text), Qt::CaseInsensitive); };
-    if (state.startsWith(QLatin1String("08")) || state == QLatin1String("57P01") || state == QLatin1String("57P02")
-        || state == QLatin1String("57P03") || says("server closed the connection") || says("terminating connection")
-        || says("no connection to the server") || says("could not receive data from server")
-        || says("could not send data to server") || says("connection to server") || says("SSL connection has been closed"))
-        return QStringLiteral("Veza s poslužiteljem %1 je prekinuta: promjene koje nisu bile spremljene nisu upisane. "
-                              "Ponovno otvorite firmu.")
+    if (serverConnectionLost(engineText))
+        return connectionLostMessage(address.host);
+    if (serverConflict(engineText))
+        return QStringLiteral("Drugi korisnik istodobno je mijenjao iste podatke na poslužitelju %1: promjena nije "
+                              "upisana. Pokušajte ponovno.")
             .arg(address.host);
     // Another PC held the company's write lock longer than a writer waits.
     if (state == QLatin1String("55P03"))
@@ -48,6 +64,22 @@ QString serverWorkMessage(const QString &engineText, const ServerAddress &addres
 }
 
 } // namespace
+
+QString connectionLostMessage(const QString &host)
+{
+    return QStringLiteral("Veza s poslužiteljem %1 je prekinuta: promjene koje nisu bile spremljene nisu upisane. "
+                          "Ponovno otvorite firmu.")
+        .arg(host);
+}
+
+DbError::Cause engineCause(const QString &engineText, const QString &path)
+{
+    if (!isServerAddress(path))
+        return DbError::Cause::Other;
+    if (serverConnectionLost(engineText))
+        return DbError::Cause::ConnectionLost;
+    return serverConflict(engineText) ? DbError::Cause::Conflict : DbError::Cause::Other;
+}
 
 QString engineMessage(const QString &engineText, const QString &path)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "db/error.h"
+
 #include <QString>
 
 namespace velto::db {
@@ -13,6 +15,13 @@ struct ServerAddress;
 // failure that has no sentence of its own here (the caller then shows the
 // engine text).
 QString engineMessage(const QString &engineText, const QString &path);
+
+// What the program does about a failure with the engine's text: a server
+// company's lost connection, or a conflict that may be run again.
+DbError::Cause engineCause(const QString &engineText, const QString &path);
+
+// What every failure says once the connection to the server is lost.
+QString connectionLostMessage(const QString &host);
 
 // The message of a read-only company, shown before anything is written.
 QString readOnlyMessage(const QString &path);

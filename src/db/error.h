@@ -31,7 +31,23 @@ namespace db {
 class DbError : public Error
 {
 public:
-    using Error::Error;
+    // What the program itself does something about.
+    enum class Cause {
+        Other,
+        Conflict,       // a server broke a deadlock or a clash of two writers: the work may be run again
+        ConnectionLost, // the server is gone: nothing more goes through this connection
+    };
+
+    explicit DbError(QString message, QString detail = {}, Cause cause = Cause::Other)
+        : Error(std::move(message), std::move(detail))
+        , m_cause(cause)
+    {
+    }
+
+    Cause cause() const { return m_cause; }
+
+private:
+    Cause m_cause;
 };
 
 } // namespace db

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "db/error.h"
+
 #include <QString>
 
 namespace velto::db {
@@ -35,5 +37,21 @@ private:
     int m_level;
     bool m_finished = false;
 };
+
+// Runs the work, and once more when the server rolled it back to break a
+// deadlock or a clash with another writer. The work is a whole transaction
+// of its own, with nothing done outside the database: it can run again as
+// if for the first time. A second clash reaches the caller.
+template<typename Work>
+auto rerunOnConflict(Work &&work)
+{
+    try {
+        return work();
+    } catch (const DbError &error) {
+        if (error.cause() != DbError::Cause::Conflict)
+            throw;
+    }
+    return work();
+}
 
 } // namespace velto::db

@@ -38,6 +38,7 @@ TillWindow *otvoriBlagajnu()
         codes.racun = core::NovaMultiuserSifra(db);
         codes.meduskladisnica = core::NovaMultiuserSifra(db);
         codes.radniNalog = core::NovaMultiuserSifra(db);
+        core::VratiSifreUgaslihInstanci(db);
     } catch (const Error &error) {
         kit::showError(childArea(), error);
         return nullptr;

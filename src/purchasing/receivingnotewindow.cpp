@@ -4,6 +4,7 @@
 #include "core/correctionloading.h"
 #include "core/documenttotals.h"
 #include "core/freequantities.h"
+#include "core/multiuser.h"
 #include "core/numberformat.h"
 #include "core/totallabels.h"
 #include "db/database.h"
@@ -136,8 +137,10 @@ void ReceivingNoteWindow::load()
         postButton->setEnabled(true);
         numberEdit->setEnabled(false);
     }
-    // Every lot gets back what no open document holds any more; the lines
-    // of sales documents open in other instances keep theirs.
+    // What instances that are gone left behind is given back; every lot
+    // gets back what no open document holds any more, the lines of sales
+    // documents open in other instances keep theirs.
+    core::VratiSifreUgaslihInstanci(database());
     core::resetFreeQuantities(database());
     SifraValute = 1;
     DatumValute = QDate::currentDate();

@@ -26,6 +26,7 @@ NoviProdajniDokument pripremiNoviDokument(db::Database &db, NoviDokument vrsta, 
                                           : core::NoviBroj(db, core::Dokument::Otpremnica, skladiste, godina);
     d.MultiuserRacun = core::NovaMultiuserSifra(db);
     d.MultiuserRacunMeduskladisnica = core::NovaMultiuserSifra(db);
+    core::VratiSifreUgaslihInstanci(db);
     if (vrsta == NoviDokument::Racun)
         core::resetFreeQuantities(db);
     transaction.commit();

@@ -1,6 +1,7 @@
 // Several program instances, as on several PCs, working on one company at
 // once: a file shared by two processes, or a server company reached over
 // two connections.
+#include "core/multiuser.h"
 #include "core/numbering.h"
 #include "db/database.h"
 #include "db/error.h"
@@ -121,11 +122,19 @@ TEST_F(SeveralInstances, TwoInstancesNeverGetTheSameNumberOrCode)
         stored.insert(rows.value(0).toInt(), rows.value(1).toString());
     EXPECT_EQ(stored, numberedBy);
 
-    QSet<int> kept;
-    QSqlQuery codeRows = company.db().exec(QStringLiteral("SELECT SIFRA FROM Multiuser"));
-    while (codeRows.next())
-        kept.insert(codeRows.value(0).toInt());
-    EXPECT_TRUE(kept.contains(codes)) << "codes drawn but not kept";
+    // Each code was stored, unless the other instance gave it back after
+    // its instance ended; once both have ended, the next start gives every
+    // one of them back.
+    const auto kept = [this] {
+        QSet<int> rows;
+        QSqlQuery codeRows = company.db().exec(QStringLiteral("SELECT SIFRA FROM Multiuser"));
+        while (codeRows.next())
+            rows.insert(codeRows.value(0).toInt());
+        return rows;
+    };
+    EXPECT_FALSE(kept().intersect(codes).isEmpty()) << "no code drawn was kept";
+    core::VratiSifreUgaslihInstanci(company.db());
+    EXPECT_TRUE(kept().intersect(codes).isEmpty()) << "an ended instance's codes stayed";
 }
 
 // A writing transaction waits for another's to commit and then sees its

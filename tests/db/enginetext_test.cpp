@@ -2,6 +2,7 @@
 #include "db/enginetext.h"
 #include "db/error.h"
 #include "db/serveraddress.h"
+#include "db/transaction.h"
 #include "support/filedamage.h"
 #include "support/tempcompany.h"
 
@@ -119,6 +120,44 @@ TEST(EngineText, FailuresOfAServerCompanyAreSaidInCroatian)
     }
 }
 
+// Once the server has ended the connection, every later statement, of
+// whatever kind, still says that the connection is cut: never an empty
+// engine text.
+TEST(EngineText, EveryFailureAfterACutConnectionNamesTheCut)
+{
+    test::TempCompany company;
+    if (!company.db().onServer())
+        GTEST_SKIP() << "a server company's own behaviour";
+    const QString host = db::parseServerAddress(company.path())->host;
+    db::Database &db = company.db();
+    const QVariant session = db.scalar(QStringLiteral("SELECT pg_backend_pid()"));
+    company.openAnother()->scalar(QStringLiteral("SELECT pg_terminate_backend(?)"), {session});
+    const struct
+    {
+        const char *statement;
+        std::function<void()> run;
+    } statements[] = {
+        {"a read", [&] { db.scalar(QStringLiteral("SELECT COUNT(*) FROM ARTIKLI")); }},
+        {"a read with values", [&] { db.scalar(QStringLiteral("SELECT NAZIV FROM ARTIKLI WHERE SIFRA = ?"), {1}); }},
+        {"the same read again", [&] { db.scalar(QStringLiteral("SELECT COUNT(*) FROM ARTIKLI")); }},
+        {"a lone write", [&] { db.exec(QStringLiteral("DELETE FROM ARTIKLI WHERE SIFRA = ?"), {1}); }},
+        {"a new row", [&] { db.insert(QStringLiteral("INSERT INTO SKLADISTA (NAZIV) VALUES (?)"), {QStringLiteral("X")}); }},
+        {"a transaction", [&] { db::Transaction transaction(db); }},
+        {"a scrolling read", [&] { db.select(QStringLiteral("SELECT * FROM SKLADISTA WHERE SIFRA > ?"), {0}); }},
+    };
+    for (const auto &s : statements) {
+        SCOPED_TRACE(s.statement);
+        try {
+            s.run();
+            ADD_FAILURE() << "ran through a cut connection";
+        } catch (const db::DbError &error) {
+            EXPECT_TRUE(error.message().contains(QStringLiteral("Veza s poslužiteljem %1 je prekinuta").arg(host)))
+                << error.message().toStdString() << " / " << error.detail().toStdString();
+            EXPECT_EQ(error.cause(), db::DbError::Cause::ConnectionLost);
+        }
+    }
+}
+
 // A server set to speak another language is still understood by the code
 // its driver gives after the text.
 TEST(EngineText, AServerIsUnderstoodByItsCodeInAnyLanguage)
@@ -132,6 +171,8 @@ TEST(EngineText, AServerIsUnderstoodByItsCodeInAnyLanguage)
         {"FEHLER:  Anweisung wegen Sperrzeitüberschreitung abgebrochen\n(55P03)", QStringLiteral("Baza je u upotrebi: ")},
         {"FATAL:  Verbindung wird abgebrochen\n(57P01)", QStringLiteral("Veza s poslužiteljem db.lan je prekinuta")},
         {"ERREUR:  la relation « stari » n'existe pas\n(42P01)", QStringLiteral("U bazi podataka firma nema tablice")},
+        {"ERROR:  deadlock detected\n(40P01)", QStringLiteral("Drugi korisnik istodobno je mijenjao iste podatke na "
+                                                             "poslužitelju db.lan")},
     };
     for (const auto &c : cases)
         EXPECT_TRUE(db::engineMessage(QString::fromUtf8(c.engineText), company).startsWith(c.says)) << c.engineText;

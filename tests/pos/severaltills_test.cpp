@@ -1,5 +1,8 @@
-// Two program instances, as two tills on two PCs, posting receipts into one
-// company at the same moment.
+// Program instances, as tills and receiving-note clerks on several PCs,
+// posting into one company at the same moment, and tills that die with
+// lines on their receipts.
+#include "core/freequantities.h"
+#include "core/multiuser.h"
 #include "support/helperprocess.h"
 #include "support/tillcompany.h"
 
@@ -69,6 +72,132 @@ TEST(SeveralTills, TwoTillsPostingAtOnceNeverShareANumberNorLoseStock)
                     { test::shop })
                   .toInt(),
         2 * each);
+}
+
+std::unique_ptr<test::HelperProcess> startHelper(const QStringList &args)
+{
+    return std::make_unique<test::HelperProcess>(companyHelper, args);
+}
+
+// What a helper printed until it ended.
+QStringList outputOf(test::HelperProcess &helper)
+{
+    EXPECT_TRUE(helper.process().waitForFinished(180000));
+    return QString::fromUtf8(helper.process().readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+// Two tills and two receiving-note clerks at once: the clerks' window
+// opening sets every lot's free quantity anew while the tills hold and
+// post. No posting may fail (a deadlock, a lock waited for too long), and
+// when all is done every lot is free as far as it is on hand.
+TEST(SeveralTills, TillsAndReceivingNoteClerksPostAtOnceWithoutAFailure)
+{
+    test::TillCompany till;
+    // A lot of a note beyond those the clerks post, whose lots come first
+    // and never run out.
+    till.lot(99999, till.kruh, 100000, 1, 2, test::store);
+    const QString article = QString::number(till.kruh);
+    const QString warehouse = QString::number(test::store);
+    const QString year = QString::number(test::tillYear);
+    std::vector<std::unique_ptr<test::HelperProcess>> helpers;
+    for (int n = 0; n < 2; ++n) {
+        helpers.push_back(startHelper({QStringLiteral("sell"), till.company.path(), QStringLiteral("20"), warehouse,
+                                       year, article}));
+        ASSERT_EQ(helpers.back()->line(), QStringLiteral("ready"));
+        helpers.push_back(startHelper({QStringLiteral("receive"), till.company.path(), QStringLiteral("10"),
+                                       warehouse, year, article}));
+        ASSERT_EQ(helpers.back()->line(), QStringLiteral("ready"));
+    }
+    for (auto &h : helpers)
+        h->tell();
+    int receipts = 0;
+    int notes = 0;
+    for (auto &h : helpers) {
+        const QStringList lines = outputOf(*h);
+        for (const QString &line : lines) {
+            EXPECT_FALSE(line.startsWith(u"failed")) << line.toStdString();
+            receipts += line.startsWith(u"receipt ") ? 1 : 0;
+            notes += line.startsWith(u"note ") ? 1 : 0;
+        }
+        EXPECT_EQ(h->process().exitCode(), 0);
+    }
+    EXPECT_EQ(receipts, 40);
+    EXPECT_EQ(notes, 20);
+
+    db::Database &db = till.db();
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM STAVKE_RACUNA_PRIVREMENO")).toInt(), 0);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM NABAVE WHERE SKLADISTE = ? AND SIFRA_ARTIKLA = ?"),
+                        {test::store, till.kruh})
+                  .toInt(),
+              21);
+    EXPECT_DOUBLE_EQ(db.scalar(QStringLiteral("SELECT SUM(KOLICINA) FROM NABAVE WHERE SKLADISTE = ?"), {test::store})
+                         .toDouble(),
+                     100000 + 20 * 1000 - 40);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM NABAVE WHERE SKLADISTE = ? "
+                                       "AND ABS(KOLICINA - KOLICINA_PRIVREMENO) > 0.0000001"),
+                        {test::store})
+                  .toInt(),
+              0);
+}
+
+// Another till's line entry, committed while the free quantities are set
+// anew, keeps what it holds: the reset waits for the entry and counts its
+// line.
+TEST(SeveralTills, FreeQuantityResetRacingAnOpenLineCountsTheLine)
+{
+    test::TillCompany till;
+    till.lot(1, till.kruh, 100000, 1, 2, test::store);
+    auto entering = startHelper({QStringLiteral("enter"), till.company.path(), QString::number(test::store),
+                                 QString::number(test::tillYear), QString::number(till.kruh), QStringLiteral("5"),
+                                 QStringLiteral("1500")});
+    ASSERT_TRUE(entering->line().startsWith(u"code "));
+    ASSERT_EQ(entering->line(), QStringLiteral("entered"));
+    core::resetFreeQuantities(till.db());
+    EXPECT_EQ(entering->line(), QStringLiteral("committed"));
+    EXPECT_DOUBLE_EQ(till.freeQuantity(1, till.kruh), 99995);
+}
+
+// A till killed with lines on its receipt and on a receiving note: the next
+// instance to look gives back what its lines held and removes them with
+// its code; a living till keeps its own.
+TEST(SeveralTills, AKilledTillsLinesAndHoldsAreGivenBack)
+{
+    test::TillCompany till;
+    till.lot(1, till.kruh, 100000, 1, 2, test::store);
+    const auto startTill = [&](const char *kolicina) {
+        auto helper = startHelper({QStringLiteral("enter"), till.company.path(), QString::number(test::store),
+                                   QString::number(test::tillYear), QString::number(till.kruh),
+                                   QString::fromUtf8(kolicina), QStringLiteral("0")});
+        const int code = helper->line().mid(5).toInt();
+        EXPECT_EQ(helper->line(), QStringLiteral("entered"));
+        EXPECT_EQ(helper->line(), QStringLiteral("committed"));
+        EXPECT_EQ(helper->line(), QStringLiteral("open"));
+        return std::make_pair(std::move(helper), code);
+    };
+    auto [killed, killedCode] = startTill("5");
+    auto [living, livingCode] = startTill("7");
+    ASSERT_NE(killedCode, 0);
+    EXPECT_DOUBLE_EQ(till.freeQuantity(1, till.kruh), 100000 - 12);
+
+    killed->process().kill();
+    ASSERT_TRUE(killed->process().waitForFinished(10000));
+    db::Database &db = till.db();
+    core::VratiSifreUgaslihInstanci(db);
+
+    const auto rowsOf = [&](const char *table, const char *column, int code) {
+        return db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(QLatin1String(table),
+                                                                                 QLatin1String(column)),
+                         {code})
+            .toInt();
+    };
+    EXPECT_EQ(rowsOf("STAVKE_RACUNA_PRIVREMENO", "Multiuser_sifra", killedCode), 0);
+    EXPECT_EQ(rowsOf("STAVKE_PRIMKE_PRIVREMENO", "Multiuser_sifra", killedCode), 0);
+    EXPECT_EQ(rowsOf("Multiuser", "SIFRA", killedCode), 0);
+    EXPECT_EQ(rowsOf("STAVKE_RACUNA_PRIVREMENO", "Multiuser_sifra", livingCode), 1);
+    EXPECT_EQ(rowsOf("STAVKE_PRIMKE_PRIVREMENO", "Multiuser_sifra", livingCode), 1);
+    EXPECT_EQ(rowsOf("Multiuser", "SIFRA", livingCode), 1);
+    EXPECT_EQ(rowsOf("Multiuser", "SIFRA", till.multiuser), 1);
+    EXPECT_DOUBLE_EQ(till.freeQuantity(1, till.kruh), 100000 - 7);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/documentrows.h"
+#include "db/codeowners.h"
 #include "db/database.h"
 #include "db/values.h"
 #include "support/documentwindows.h"
@@ -22,6 +23,10 @@ protected:
     void SetUp() override
     {
         logOn(company.path());
+        // The codes are this running instance's: their lines are no dead
+        // instance's to give back.
+        db::holdCode(db(), multiuserSifra);
+        db::holdCode(db(), multiuserSifraProizvodnje);
         state().SkladisnaMetoda = QStringLiteral("FIFO");
         db().exec(QStringLiteral("INSERT INTO VALUTE_TECAJ (SIFRA, DATUM, TECAJ) VALUES (1, ?, 1), (1, '2024-03-05', 1)"),
                   {db::isoDate(QDate::currentDate())});

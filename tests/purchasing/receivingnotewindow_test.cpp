@@ -49,6 +49,7 @@ TEST_F(NewReceivingNote, OpensWithTheNextPurchaseNumberTodayAndThisInstancesLine
     postedNote(4);
     postedNote(100001, 2);
     temporaryLine(cokolada, 100, 1);
+    db::holdCode(db(), 8); // another instance, still running
     temporaryLine(keks, 100, 1, "ART", 8);
     QLabel status;
     kit::setStatusLabel(&status);

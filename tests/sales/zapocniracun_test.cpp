@@ -1,3 +1,4 @@
+#include "core/multiuser.h"
 #include "core/numberformat.h"
 #include "kit/boundcombo.h"
 #include "kit/boundgrid.h"
@@ -75,7 +76,9 @@ protected:
 TEST_F(NewSalesDocument, TwoInvoicesGetFourCodesAndTheSecondIsFormaRacuna)
 {
     line(instanceCode); // left behind by this instance: thrown away
-    line(instanceCode + 1); // another instance's window: kept
+    // A window of another instance that is still running: kept.
+    const int otherWindow = core::NovaMultiuserSifra(db());
+    line(otherWindow);
 
     SalesDocumentWindow *first = invoice();
     ASSERT_TRUE(first);
@@ -89,7 +92,7 @@ TEST_F(NewSalesDocument, TwoInvoicesGetFourCodesAndTheSecondIsFormaRacuna)
         EXPECT_TRUE(codeExists(code)) << code;
     EXPECT_EQ(state().FormaRacuna, second);
     EXPECT_EQ(linesOf(instanceCode), 0);
-    EXPECT_EQ(linesOf(instanceCode + 1), 1);
+    EXPECT_EQ(linesOf(otherWindow), 1);
 
     EXPECT_EQ(kit::statusText(), QStringLiteral(" Knjiženje računa"));
     EXPECT_EQ(second->windowTitle(), QStringLiteral("Račun"));

@@ -43,6 +43,27 @@
 //                                       cashier presses F12. The first
 //                                       receipt, entered, prints "ready" and
 //                                       waits for a line of input to post
+//   companyhelper receive <company> <count> <warehouse> <year> <article>
+//                                       a receiving-note clerk: prints
+//                                       "ready" and waits for a line of
+//                                       input; then <count> times opens the
+//                                       receiving-note window's work (giving
+//                                       back what dead instances left, the
+//                                       free quantities set anew), enters
+//                                       1000 units of the article and posts
+//                                       the note, printing "note N"; a
+//                                       posting that fails prints "failed
+//                                       <message>" and is posted again
+//   companyhelper enter <company> <warehouse> <year> <article> <quantity> <ms>
+//                                       a till: draws its code ("code N"),
+//                                       puts the quantity of the article on
+//                                       the receipt in one transaction,
+//                                       prints "entered", keeps the
+//                                       transaction open <ms> milliseconds,
+//                                       commits ("committed"), adds a line
+//                                       of a receiving note under the same
+//                                       code, prints "open" and keeps the
+//                                       till open until its input ends
 //   companyhelper write <company> <name>
 //                                       prints "begin", takes the write lock
 //                                       with a transaction, prints "seen N"
@@ -54,6 +75,7 @@
 #include "admin/odrzavanje.h"
 #include "app/autobackup.h"
 #include "app/companydatabase.h"
+#include "core/freequantities.h"
 #include "core/multiuser.h"
 #include "core/numbering.h"
 #include "db/companylock.h"
@@ -62,6 +84,8 @@
 #include "db/transaction.h"
 #include "pos/lineentry.h"
 #include "pos/receiptposting.h"
+#include "purchasing/receivingitems.h"
+#include "purchasing/receivingnoteposting.h"
 #include "sales/noviprodajnidokument.h"
 #include "sales/situacija.h"
 
@@ -270,6 +294,102 @@ int sell(const QString &company, int count, int skladiste, int godina, int artik
     return 0;
 }
 
+// The stock warehouse a till of the warehouse sells from.
+int stockWarehouseOf(db::Database &db, int skladiste)
+{
+    const int zaliha = db.scalar(QStringLiteral("SELECT SKLADISTE_ZALIHA FROM SKLADISTA WHERE SIFRA = ?"), {skladiste})
+                           .toInt();
+    return zaliha > 0 ? zaliha : skladiste;
+}
+
+int receive(const QString &company, int count, int skladiste, int godina, int artikal)
+{
+    try {
+        db::Database db(company);
+        const int code = core::NovaMultiuserSifra(db);
+        const int dobavljac = int(db.insert(QStringLiteral("INSERT INTO PARTNERI (NAZIV, Dobavljac) VALUES (?, -1)"),
+                                            {QStringLiteral("Dobavljač %1").arg(code)}));
+        say(QStringLiteral("ready"));
+        waitForLine();
+        for (int n = 0; n < count; ++n) {
+            for (int attempt = 0;; ++attempt) {
+                try {
+                    core::VratiSifreUgaslihInstanci(db);
+                    core::resetFreeQuantities(db);
+                    purchasing::NewReceivingNote note;
+                    note.skladiste = skladiste;
+                    note.godina = godina;
+                    note.typedNumber = 1; // taken: the next free one is posted
+                    note.datum = QDate(godina, 3, 5);
+                    note.sifraDobavljaca = dobavljac;
+                    note.dobavljac = QStringLiteral("Dobavljač %1").arg(code);
+                    note.dokumentDobavljaca = QStringLiteral("R-%1").arg(n);
+                    note.datumDokumentaDobavljaca = note.datum;
+                    note.skladisnaMetoda = QStringLiteral("FIFO");
+                    note.datumValute = note.datum;
+                    note.multiuser = code;
+                    core::ObrisiPrivremene(db, core::PrivremeneStavke::Primke, code);
+                    purchasing::UpisiStavkuPrivremeno(db, skladiste, godina, code, note.typedNumber,
+                                                      {artikal, 1000, 1, 1000, 2, 2000});
+                    say(QStringLiteral("note %1").arg(purchasing::postReceivingNote(db, note, {}, false)));
+                    core::ObrisiPrivremene(db, core::PrivremeneStavke::Primke, code);
+                    break;
+                } catch (const Error &error) {
+                    say(QStringLiteral("failed ") + error.message());
+                    if (attempt == 5)
+                        return 1;
+                }
+            }
+        }
+    } catch (const Error &error) {
+        say(QStringLiteral("failed ") + error.message());
+        return 1;
+    }
+    return 0;
+}
+
+int enter(const QString &company, int skladiste, int godina, int artikal, double kolicina, int ms)
+{
+    try {
+        db::Database db(company);
+        pos::TillReceipt receipt;
+        receipt.skladiste = skladiste;
+        receipt.skladisteZaliha = stockWarehouseOf(db, skladiste);
+        receipt.godina = godina;
+        receipt.multiuser = core::NovaMultiuserSifra(db);
+        receipt.brojRacuna = 1;
+        receipt.datum = QDate(godina, 12, 17);
+        receipt.kupac = 1;
+        receipt.uvjetProdajeIzbor = 1;
+        receipt.uvjetProdaje = 1;
+        pos::TillSettings settings;
+        settings.skladisnaMetoda = QStringLiteral("FIFO");
+        say(QStringLiteral("code %1").arg(receipt.multiuser));
+        {
+            db::Transaction transaction(db);
+            const pos::EntryResult entry
+                = pos::UpisiStavkuRacuna(db, receipt, settings, artikal, pos::anyLot, kolicina, 0);
+            if (entry.outcome != pos::EntryOutcome::Added) {
+                say(QStringLiteral("failed ") + entry.message);
+                return 1;
+            }
+            say(QStringLiteral("entered"));
+            QThread::msleep(ms);
+            transaction.commit();
+        }
+        say(QStringLiteral("committed"));
+        purchasing::UpisiStavkuPrivremeno(db, skladiste, godina, receipt.multiuser, 1, {artikal, 3, 1, 3, 2, 6});
+        say(QStringLiteral("open"));
+        std::string line;
+        while (std::getline(std::cin, line)) {
+        }
+    } catch (const Error &error) {
+        say(QStringLiteral("failed ") + error.message());
+        return 1;
+    }
+    return 0;
+}
+
 int holdWrite(const QString &company, const QString &name)
 {
     try {
@@ -313,8 +433,13 @@ int main(int argc, char **argv)
         return take(args.at(2), args.at(3).toInt(), args.at(4));
     if (args.size() >= 7 && args.at(1) == u"sell")
         return sell(args.at(2), args.at(3).toInt(), args.at(4).toInt(), args.at(5).toInt(), args.at(6).toInt());
+    if (args.size() >= 7 && args.at(1) == u"receive")
+        return receive(args.at(2), args.at(3).toInt(), args.at(4).toInt(), args.at(5).toInt(), args.at(6).toInt());
+    if (args.size() >= 8 && args.at(1) == u"enter")
+        return enter(args.at(2), args.at(3).toInt(), args.at(4).toInt(), args.at(5).toInt(), args.at(6).toDouble(),
+                     args.at(7).toInt());
     if (args.size() >= 4 && args.at(1) == u"write")
         return holdWrite(args.at(2), args.at(3));
-    std::cerr << "usage: companyhelper save|hold|readhold|compact|read|backing|take|sell|write <company> [...]" << std::endl;
+    std::cerr << "usage: companyhelper save|hold|readhold|compact|read|backing|take|sell|receive|enter|write <company> [...]" << std::endl;
     return 2;
 }

@@ -1,0 +1,81 @@
+#include "db/codeowners.h"
+
+#include "db/companylock.h"
+#include "db/database.h"
+#include "db/error.h"
+
+#include <QHash>
+#include <QSet>
+#include <QSqlQuery>
+
+namespace velto::db {
+
+namespace {
+
+// The advisory locks that stand for a server company's multiuser codes:
+// this number with the code.
+constexpr int codeLockKey = 860515;
+
+// A session of this process's own on each server company it drew codes
+// in, open until the process ends: its locks are the codes' lives. It is
+// never closed while it works, so that no code dies while its holder lives.
+QHash<QString, Database *> &holdingSessions()
+{
+    static QHash<QString, Database *> sessions;
+    return sessions;
+}
+
+void lockOnHoldingSession(const QString &path, int code)
+{
+    Database *&session = holdingSessions()[path];
+    if (!session)
+        session = new Database(path, Database::Kind::Standalone);
+    session->exec(QStringLiteral("SELECT pg_advisory_lock(?, ?)"), {codeLockKey, code});
+}
+
+} // namespace
+
+void holdCode(Database &db, int code)
+{
+    if (code == 0)
+        return;
+    if (!db.onServer()) {
+        holdCodeOfFile(db.path(), code);
+        return;
+    }
+    try {
+        lockOnHoldingSession(db.path(), code);
+    } catch (const DbError &error) {
+        if (error.cause() != DbError::Cause::ConnectionLost)
+            throw;
+        // The server lost the session (restarted, or ended it): the codes
+        // it held died with it, and a new one holds the codes from now on.
+        delete holdingSessions().take(db.path());
+        lockOnHoldingSession(db.path(), code);
+    }
+}
+
+QList<int> deadCodes(Database &db, const QList<int> &codes)
+{
+    QList<int> dead;
+    if (!db.onServer()) {
+        for (int code : codes)
+            if (code != 0 && codeOfFileHeld(db.path(), code) == false)
+                dead << code;
+        return dead;
+    }
+    QSet<int> held;
+    QSqlQuery locks = db.exec(QStringLiteral("SELECT objid::bigint FROM pg_locks WHERE locktype = 'advisory' "
+                                             "AND database = (SELECT oid FROM pg_database "
+                                             "WHERE datname = current_database()) "
+                                             "AND classid::bigint = ? AND objsubid = 2"),
+                              {codeLockKey});
+    while (locks.next())
+        held.insert(locks.value(0).toInt());
+    for (int code : codes)
+        if (code != 0 && !held.contains(code))
+            dead << code;
+    return dead;
+}
+
+} // namespace velto::db

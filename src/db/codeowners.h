@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QList>
+
+namespace velto::db {
+
+class Database;
+
+// Whose multiuser codes are still alive. A process holds every code it
+// draws for as long as it lives: in a company file by a lock on the
+// company's lock file, on a server by a lock of a session of its own. The
+// system drops both when the process ends, however it ends (killed,
+// crashed, its PC switched off), so the code of a process that is gone is
+// known to be dead, and what it left behind can be given back.
+void holdCode(Database &db, int code);
+
+// The codes, of those given, whose holder is known to be gone. A code
+// whose holder cannot be told (a lock file nobody may open) counts as
+// alive; so does 0, the code of a failed draw.
+QList<int> deadCodes(Database &db, const QList<int> &codes);
+
+} // namespace velto::db
