@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds Velto and runs every test headless: each test program on company
-# files (SQLite) and again on the tests' private PostgreSQL server.
+# files (SQLite) and again on the tests' private PostgreSQL server. Prints
+# at the end how long the tests ran (ctest's label summary above it splits
+# the programs' time into the file run and the server run).
 #   bash scripts/test.sh                 everything
 #   bash scripts/test.sh -L postgresql   the server runs only
 #   bash scripts/test.sh -LE postgresql  the file runs only
@@ -11,4 +13,9 @@ export QT_QPA_PLATFORM=offscreen
 source "$root/scripts/testserver.sh"
 trap stop_test_server EXIT
 cd "$root/build"
-ctest --output-on-failure -j"$(nproc)" "$@"
+started=$SECONDS
+status=0
+ctest --output-on-failure -j"$(nproc)" "$@" || status=$?
+elapsed=$((SECONDS - started))
+printf 'The tests ran %d min %02d s on %d cores.\n' $((elapsed / 60)) $((elapsed % 60)) "$(nproc)"
+exit "$status"

@@ -34,15 +34,26 @@ printf '%s\n' "$VELTO_TEST_PASSWORD" | "${test_server_as[@]}" sh -c "umask 077; 
 }
 "${test_server_as[@]}" rm -f "$test_server_dir/pw"
 
-# A test server keeps nothing worth a disk sync; many test programs connect at once.
+# A throwaway server: nothing worth a disk sync, a crash's recovery or a
+# standby, so no write-ahead log beyond what a commit needs and no
+# checkpoint but those that making and dropping databases force; the tests'
+# companies live for one test program at most, so no vacuum either, and no
+# query is worth compiling to machine code. Many test programs connect at once.
+test_server_settings=(
+  fsync=off synchronous_commit=off full_page_writes=off
+  wal_level=minimal max_wal_senders=0 max_wal_size=4GB checkpoint_timeout=1d
+  autovacuum=off jit=off
+  max_connections=300 shared_buffers=128MB
+)
 test_server_started=""
 for attempt in 1 2 3 4 5; do
   test_server_port=$((20000 + RANDOM % 30000))
+  test_server_options="-p $test_server_port -c listen_addresses=127.0.0.1 -k $test_server_dir"
+  for setting in "${test_server_settings[@]}"; do
+    test_server_options+=" -c $setting"
+  done
   if "${test_server_as[@]}" "$test_server_bin/pg_ctl" -D "$test_server_dir/data" -w -t 60 \
-      -l "$test_server_dir/server.log" \
-      -o "-p $test_server_port -c listen_addresses=127.0.0.1 -k $test_server_dir -c fsync=off \
-          -c synchronous_commit=off -c full_page_writes=off -c max_connections=300 \
-          -c shared_buffers=128MB" start >/dev/null 2>&1; then
+      -l "$test_server_dir/server.log" -o "$test_server_options" start >/dev/null 2>&1; then
     test_server_started=1
     break
   fi

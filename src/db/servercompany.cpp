@@ -108,6 +108,16 @@ QString startingNumber(const QString &statement)
         .arg(match.captured(1).toLower(), match.captured(2));
 }
 
+// A company copied from another copies its files: a server from version 15
+// on would otherwise write every page of it to its log, which costs a small
+// company's copy several times over.
+QString copiedAsFiles(Database &server)
+{
+    return server.scalar(QStringLiteral("SHOW server_version_num")).toInt() >= 150000
+               ? QStringLiteral(" STRATEGY FILE_COPY")
+               : QString();
+}
+
 } // namespace
 
 QStringList serverDesignStatements()
@@ -133,31 +143,34 @@ bool serverCompanyExists(const ServerAddress &address)
 
 void createServerCompany(const ServerAddress &address, const QString &templateDatabase)
 {
-    {
-        Database server(address.maintenance().toString(), Database::Kind::Standalone);
-        if (server.scalar(QStringLiteral("SELECT COUNT(*) FROM pg_database WHERE datname = ?"), {address.database})
-                .toInt()
-            > 0)
-            throw DbError(QStringLiteral("Na poslužitelju %1 već postoji baza podataka %2.")
-                              .arg(address.host, address.database));
-        // A database's name cannot be a bound value; it is quoted instead.
-        try {
-            if (templateDatabase.isEmpty())
-                server.exec(QStringLiteral("CREATE DATABASE %1 TEMPLATE template0 ENCODING 'UTF8' "
-                                           "LC_COLLATE 'C' LC_CTYPE 'C'")
-                                .arg(quotedName(address.database)));
-            else
-                server.exec(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2")
-                                .arg(quotedName(address.database), quotedName(templateDatabase)));
-        } catch (const DbError &error) {
-            if (!error.detail().contains(QLatin1String("permission denied"), Qt::CaseInsensitive))
-                throw;
-            throw DbError(QStringLiteral("Korisnik %1 nema pravo stvaranja baza podataka na poslužitelju %2.")
-                              .arg(address.user, address.host),
-                          error.detail());
-        }
-        server.exec(QStringLiteral("ALTER DATABASE %1 SET search_path = public, det").arg(quotedName(address.database)));
+    Database server(address.maintenance().toString(), Database::Kind::Standalone);
+    createServerCompany(server, address, templateDatabase);
+}
+
+void createServerCompany(Database &server, const ServerAddress &address, const QString &templateDatabase)
+{
+    if (server.scalar(QStringLiteral("SELECT COUNT(*) FROM pg_database WHERE datname = ?"), {address.database}).toInt()
+        > 0)
+        throw DbError(QStringLiteral("Na poslužitelju %1 već postoji baza podataka %2.")
+                          .arg(address.host, address.database));
+    // A database's name cannot be a bound value; it is quoted instead.
+    try {
+        if (templateDatabase.isEmpty())
+            server.exec(QStringLiteral("CREATE DATABASE %1 TEMPLATE template0 ENCODING 'UTF8' "
+                                       "LC_COLLATE 'C' LC_CTYPE 'C'")
+                            .arg(quotedName(address.database)));
+        else
+            server.exec(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2%3")
+                            .arg(quotedName(address.database), quotedName(templateDatabase),
+                                 copiedAsFiles(server)));
+    } catch (const DbError &error) {
+        if (!error.detail().contains(QLatin1String("permission denied"), Qt::CaseInsensitive))
+            throw;
+        throw DbError(QStringLiteral("Korisnik %1 nema pravo stvaranja baza podataka na poslužitelju %2.")
+                          .arg(address.user, address.host),
+                      error.detail());
     }
+    server.exec(QStringLiteral("ALTER DATABASE %1 SET search_path = public, det").arg(quotedName(address.database)));
     if (!templateDatabase.isEmpty())
         return;
     try {
@@ -167,7 +180,7 @@ void createServerCompany(const ServerAddress &address, const QString &templateDa
         numberLikeAFile(company);
         transaction.commit();
     } catch (...) {
-        dropServerCompany(address);
+        dropServerCompany(server, address);
         throw;
     }
 }
@@ -175,6 +188,11 @@ void createServerCompany(const ServerAddress &address, const QString &templateDa
 void dropServerCompany(const ServerAddress &address)
 {
     Database server(address.maintenance().toString(), Database::Kind::Standalone);
+    dropServerCompany(server, address);
+}
+
+void dropServerCompany(Database &server, const ServerAddress &address)
+{
     server.exec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(quotedName(address.database)));
 }
 

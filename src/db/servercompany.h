@@ -14,15 +14,21 @@
 // one on both.
 namespace velto::db {
 
+class Database;
+
 // Makes the database the address names and builds the company design in
 // it; with `templateDatabase`, copies that company database of the same
 // server instead (as tests do, to save the design's time). Throws DbError,
 // with the server's refusal in Croatian, when the name is taken or the
 // user may not make databases; a half-made database is dropped.
 void createServerCompany(const ServerAddress &address, const QString &templateDatabase = {});
+// The same through an open connection to the server's maintenance
+// database, for one who makes many companies (as tests do).
+void createServerCompany(Database &server, const ServerAddress &address, const QString &templateDatabase = {});
 
 // Drops a server company and everything in it; throws DbError.
 void dropServerCompany(const ServerAddress &address);
+void dropServerCompany(Database &server, const ServerAddress &address);
 
 // Whether the server holds a database of that name; throws DbError when
 // the server cannot be reached.

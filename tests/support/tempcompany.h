@@ -27,7 +27,8 @@ QString testServerAddress(const QString &database);
 // A fresh company in a folder of its own, removed with the fixture: the
 // company database "firma.mdb" with its detail database "firma.det" made
 // from the built templates, or on a server run a database of the tests'
-// server made from the design (and the folder for files beside it).
+// server as a fresh copy of the design is (servercompanypool.h), with the
+// folder for files beside it.
 class TempCompany
 {
 public:
