@@ -161,7 +161,11 @@ double sumQuantities(double a, double b)
     // arithmetic leaves it, which near a million is a last digit off and
     // rounds the wrong way at the tenth decimal.
     const int decimals = std::max(decimalPlaces(a), decimalPlaces(b));
-    return decimals <= 10 ? roundTo(a + b, decimals) : a + b;
+    if (decimals <= 10)
+        return roundTo(a + b, decimals);
+    // Past its 15th significant digit a double's digits are noise: a sum
+    // with five whole digits or more keeps its 10 decimals and no more.
+    return std::max(std::abs(a), std::abs(b)) >= 1e4 ? round10(a + b) : a + b;
 }
 
 bool sameAmount(double a, double b)
