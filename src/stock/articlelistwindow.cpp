@@ -52,6 +52,7 @@ const masterdata::CodeListWindow::Member artikli{
     " Dodavanje novog artikla",
     " Brisanje artikla",
     "NAZIV1",
+    true, // the list holds its text; the current article is read whole
 };
 
 // Ctrl+B, which barcode scanners can send ahead of the code.
@@ -312,8 +313,8 @@ void ArticleListWindow::readCodeLists()
 masterdata::CodeListWindow::RecordSource ArticleListWindow::recordSource() const
 {
     if (!m_grupa.isValid())
-        return {upitArtikala(), {}};
-    return {upitArtikala(QStringLiteral("GRUPA_A = ?")), {m_grupa}};
+        return {upitPopisaArtikala(), {}};
+    return {upitPopisaArtikala(QStringLiteral("GRUPA_A = ?")), {m_grupa}};
 }
 
 masterdata::CodeListWindow::RecordSource ArticleListWindow::rowSource(const QVariant &key) const
@@ -322,8 +323,8 @@ masterdata::CodeListWindow::RecordSource ArticleListWindow::rowSource(const QVar
     if (!mjestoUPopisu(state().PrikazArtikalaRaspored, QSqlRecord()))
         return {};
     if (!m_grupa.isValid())
-        return {upitArtikala(QStringLiteral("SIFRA = ?")), {key}};
-    return {upitArtikala(QStringLiteral("GRUPA_A = ? AND SIFRA = ?")), {m_grupa, key}};
+        return {upitPopisaArtikala(QStringLiteral("SIFRA = ?")), {key}};
+    return {upitPopisaArtikala(QStringLiteral("GRUPA_A = ? AND SIFRA = ?")), {m_grupa, key}};
 }
 
 bool ArticleListWindow::rowBefore(const QSqlRecord &a, const QSqlRecord &b) const
