@@ -123,6 +123,9 @@ ArticleListWindow::ArticleListWindow(QWidget *parent)
     applySettings();
     orderFields();
 
+    // Rows of one line each: their height is the first row's, not every
+    // one of a hundred thousand laid out.
+    nameList->setUniformItemSizes(true);
     searchEdit->installEventFilter(this);
     // No list text is longer than a name, " - " and a code.
     searchEdit->setMaxLength(255 + 3 + 20);
