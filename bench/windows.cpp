@@ -129,7 +129,7 @@ void OpenArticleWindowFromMenu(benchmark::State &state)
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             });
         },
-        [&, sql = stock::upitArtikala()] { raw.run(sql); });
+        [&, sql = stock::upitPopisaArtikala()] { raw.run(sql); });
 }
 
 } // namespace

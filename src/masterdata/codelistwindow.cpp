@@ -131,7 +131,31 @@ QLabel *CodeListWindow::label(const char *name, const char *caption)
 
 QVariant CodeListWindow::current(const QString &column) const
 {
-    return m_current < 0 ? QVariant() : listRows->record(m_current).value(column);
+    return m_current < 0 ? QVariant() : currentRecord().value(column);
+}
+
+QSqlRecord CodeListWindow::currentRecord() const
+{
+    if (m_current < 0)
+        return QSqlRecord();
+    return m_member.narrowRows ? m_record : listRows->record(m_current);
+}
+
+void CodeListWindow::readCurrentRecord()
+{
+    if (!m_member.narrowRows)
+        return;
+    m_record = m_current < 0 ? QSqlRecord() : listRows->record(m_current);
+    if (m_current < 0)
+        return;
+    try {
+        QSqlQuery row = database().exec(QStringLiteral("SELECT * FROM %1 WHERE SIFRA = ?").arg(QLatin1String(m_member.table)),
+                                        {m_record.value(QStringLiteral("SIFRA"))});
+        if (row.next())
+            m_record = row.record();
+    } catch (const Error &error) {
+        kit::showError(this, error);
+    }
 }
 
 QVariant CodeListWindow::currentSifra() const
@@ -148,6 +172,7 @@ void CodeListWindow::requery()
     readRows(listRows, source.sql, source.values);
     // The current row stays the same record wherever the order put it.
     m_current = rowOf(key);
+    readCurrentRecord();
     if (m_current >= 0)
         nameList->setCurrentIndex(listRows->index(m_current, nameList->modelColumn()));
 }
@@ -163,6 +188,7 @@ void CodeListWindow::requeryCurrent()
         return requery();
     m_current = m_rows->replaceRow(m_current, row.record(),
                                    [this](const QSqlRecord &a, const QSqlRecord &b) { return rowBefore(a, b); });
+    readCurrentRecord();
     nameList->setCurrentIndex(listRows->index(m_current, nameList->modelColumn()));
 }
 
@@ -212,6 +238,7 @@ void CodeListWindow::makeCurrent(int row)
         row = rowOf(key);
     }
     m_current = row;
+    readCurrentRecord();
     if (row >= 0)
         nameList->setCurrentIndex(listRows->index(row, nameList->modelColumn()));
     showCurrent();
@@ -220,7 +247,7 @@ void CodeListWindow::makeCurrent(int row)
 
 void CodeListWindow::showCurrent()
 {
-    m_shown = m_current < 0 ? QSqlRecord() : listRows->record(m_current);
+    m_shown = currentRecord();
     for (Binding &binding : m_bindings)
         showValue(binding, current(binding.column));
     m_dirty = false;
@@ -362,7 +389,7 @@ void CodeListWindow::takeStoredRow()
 {
     if (m_current < 0)
         return;
-    const QSqlRecord stored = listRows->record(m_current);
+    const QSqlRecord stored = currentRecord();
     for (int field = 0; field < stored.count(); ++field) {
         const QString column = stored.fieldName(field);
         const QVariant now = stored.value(field);

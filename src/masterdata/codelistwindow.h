@@ -55,6 +55,11 @@ public:
         const char *statusDodaj = nullptr; // no status text when null
         const char *statusIzbrisi = nullptr;
         const char *listColumn = "NAZIV"; // what the list shows of a row
+        // The record source reads only what the list shows, orders and
+        // finds its rows by, with SIFRA; the other columns of the current
+        // row are read from the table by its SIFRA when it becomes current.
+        // A list of a hundred thousand rows then holds a few columns each.
+        bool narrowRows = false;
     };
 
     // The statement that reads the rows in list order, with its values.
@@ -170,6 +175,11 @@ private:
     };
 
     void requery();
+    // The current row whole, as the fields show and write it.
+    QSqlRecord currentRecord() const;
+    // Reads the current row's columns for a member with narrow rows; a row
+    // another user deleted meanwhile shows as the list has it.
+    void readCurrentRecord();
     // After a save: the current row read again where the member can say
     // how, the whole list otherwise.
     void requeryCurrent();
@@ -196,6 +206,8 @@ private:
     // The current row as the window showed it, field by field: what an edit
     // is written over.
     QSqlRecord m_shown;
+    // The current row as last read from the table, for narrow rows.
+    QSqlRecord m_record;
     std::unique_ptr<db::Database> m_db;
     kit::Proportions *m_proportions;
     kit::RowsModel *const m_rows; // listRows

@@ -52,6 +52,7 @@ const masterdata::CodeListWindow::Member artikli{
     " Dodavanje novog artikla",
     " Brisanje artikla",
     "NAZIV1",
+    true, // the list holds its text; the current article is read whole
 };
 
 // Ctrl+B, which barcode scanners can send ahead of the code.
@@ -122,6 +123,9 @@ ArticleListWindow::ArticleListWindow(QWidget *parent)
     applySettings();
     orderFields();
 
+    // Rows of one line each: their height is the first row's, not every
+    // one of a hundred thousand laid out.
+    nameList->setUniformItemSizes(true);
     searchEdit->installEventFilter(this);
     // No list text is longer than a name, " - " and a code.
     searchEdit->setMaxLength(255 + 3 + 20);
@@ -312,8 +316,8 @@ void ArticleListWindow::readCodeLists()
 masterdata::CodeListWindow::RecordSource ArticleListWindow::recordSource() const
 {
     if (!m_grupa.isValid())
-        return {upitArtikala(), {}};
-    return {upitArtikala(QStringLiteral("GRUPA_A = ?")), {m_grupa}};
+        return {upitPopisaArtikala(), {}};
+    return {upitPopisaArtikala(QStringLiteral("GRUPA_A = ?")), {m_grupa}};
 }
 
 masterdata::CodeListWindow::RecordSource ArticleListWindow::rowSource(const QVariant &key) const
@@ -322,8 +326,8 @@ masterdata::CodeListWindow::RecordSource ArticleListWindow::rowSource(const QVar
     if (!mjestoUPopisu(state().PrikazArtikalaRaspored, QSqlRecord()))
         return {};
     if (!m_grupa.isValid())
-        return {upitArtikala(QStringLiteral("SIFRA = ?")), {key}};
-    return {upitArtikala(QStringLiteral("GRUPA_A = ? AND SIFRA = ?")), {m_grupa, key}};
+        return {upitPopisaArtikala(QStringLiteral("SIFRA = ?")), {key}};
+    return {upitPopisaArtikala(QStringLiteral("GRUPA_A = ? AND SIFRA = ?")), {m_grupa, key}};
 }
 
 bool ArticleListWindow::rowBefore(const QSqlRecord &a, const QSqlRecord &b) const

@@ -233,6 +233,34 @@ std::optional<SastavTeksta> sastavTeksta(const QString &polja, const QString &ra
     return sastav;
 }
 
+QString upitPopisaArtikala(const QString &uvjet)
+{
+    const ProgramState &s = state();
+    return upitArtikala(poljaPopisa(s.PrikazArtikalaPolja, s.PrikazArtikalaRaspored), s.PrikazArtikalaRaspored, uvjet);
+}
+
+QString poljaPopisa(const QString &polja, const QString &raspored)
+{
+    // A naming reads the whole row ("*, ") and then its own columns; the
+    // whole row gives way to SIFRA and the columns the list is ordered and
+    // searched by that the naming's own do not name already.
+    static const QString cijeliRed = QStringLiteral("*, ");
+    if (!polja.startsWith(cijeliRed))
+        return polja;
+    const QString vlastita = polja.mid(cijeliRed.size());
+    QStringList stupci{QStringLiteral("SIFRA")};
+    stupci << stupciRasporeda(raspored).value_or(QStringList());
+    if (const std::optional<SastavTeksta> sastav = sastavTeksta(polja, raspored))
+        stupci << sastav->prvi << sastav->drugi;
+    QStringList potrebni;
+    for (const QString &stupac : std::as_const(stupci)) {
+        const QRegularExpression imenovan(QStringLiteral("(?:^|, )%1(?:, |$)").arg(stupac));
+        if (!stupac.isEmpty() && !potrebni.contains(stupac) && !imenovan.match(vlastita).hasMatch())
+            potrebni << stupac;
+    }
+    return potrebni.join(QStringLiteral(", ")) + QStringLiteral(", ") + vlastita;
+}
+
 QString upitArtikala(const QString &polja, const QString &raspored, const QString &uvjet)
 {
     const QString gdje = uvjet.isEmpty() ? QString() : QStringLiteral(" WHERE ") + uvjet;

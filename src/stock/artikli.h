@@ -82,6 +82,11 @@ std::optional<int> zadanaValuta(db::Database &db);
 // column plus the list text NAZIV1, in the order of that text. The
 // condition, when given, narrows the rows ("GRUPA_A = ?").
 QString upitArtikala(const QString &uvjet = {});
+// The statement of the article list as a window shows it, narrowed to what
+// the list needs of each row: SIFRA, the list text NAZIV1 and the columns
+// its order and text are made of (every column, for a naming that does not
+// read the whole row first). The condition as above.
+QString upitPopisaArtikala(const QString &uvjet = {});
 // The place of an article's row (its columns as the list reads them) in
 // a list of this order: bytes that compare as the order sorts. None for an
 // order other than the Croatian keys of columns, which only SQL can place.
@@ -90,6 +95,9 @@ std::optional<QByteArray> mjestoUPopisu(const QString &raspored, const QSqlRecor
 // The same of a naming given by its columns and order (as the company's
 // settings hold them).
 QString upitArtikala(const QString &polja, const QString &raspored, const QString &uvjet = {});
+
+// The columns of that narrowed list of a naming.
+QString poljaPopisa(const QString &polja, const QString &raspored);
 
 // How a naming makes its list text NAZIV1 of columns: the leading column
 // alone, or the leading column, " - " and the trailing one (a null column

@@ -175,12 +175,56 @@ TEST_F(ArtikliWindow, ListsInCroatianOrderInEveryNaming)
         if (test::onTestServer())
             continue; // the plan below is SQLite's
 
-        QSqlQuery plan = company.db().exec(QStringLiteral("EXPLAIN QUERY PLAN ") + stock::upitArtikala());
+        QSqlQuery plan = company.db().exec(QStringLiteral("EXPLAIN QUERY PLAN ") + stock::upitPopisaArtikala());
         QString detail;
         while (plan.next())
             detail += plan.value(3).toString() + u'\n';
         EXPECT_TRUE(detail.contains(QStringLiteral("INDEX ARTIKLI_"))) << detail.toStdString();
         EXPECT_FALSE(detail.contains(QStringLiteral("TEMP B-TREE"))) << detail.toStdString();
+    }
+}
+
+// A hundred thousand articles are listed by their text, code and the
+// columns that order and find them; the article chosen is read whole, as
+// it is stored at that moment.
+TEST_F(ArtikliWindow, ListHoldsOnlyItsTextAndTheChosenArticleIsReadWhole)
+{
+    const int prvi = artikal(QStringLiteral("Prvi"), QStringLiteral("P1"), QStringLiteral("111"));
+    const int drugi = artikal(QStringLiteral("Drugi"), QStringLiteral("D1"));
+    company.db().exec(QStringLiteral("UPDATE ARTIKLI SET NAPOMENA = 'Krhko', MIN_ZAL = 4 WHERE SIFRA = ?"), {prvi});
+    const struct
+    {
+        const char *choice;
+        QStringList columns;
+    } cases[] = {
+        {"po nazivu", {"SIFRA", "NAZIV", "NAZIV1"}},
+        {"po nazivu i šifri", {"SIFRA", "NAZIV", "OPIS", "NAZIV1"}},
+        {"po šifri i nazivu", {"SIFRA", "OPIS", "NAZIV", "NAZIV1"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.choice);
+        postaviPrikazArtikala(QString::fromUtf8(c.choice), state());
+        company.db().exec(QStringLiteral("UPDATE ARTIKLI SET NAPOMENA = NULL WHERE SIFRA = ?"), {drugi});
+        auto w = open();
+        const QSqlRecord listed = static_cast<QSqlQueryModel *>(w->nameList->model())->record();
+        QStringList columns;
+        for (int field = 0; field < listed.count(); ++field)
+            columns << listed.fieldName(field).toUpper();
+        EXPECT_EQ(columns, c.columns);
+
+        test::chooseCode(*w, prvi);
+        EXPECT_EQ(w->noteEdit->text(), QStringLiteral("Krhko"));
+        EXPECT_EQ(w->barcodeEdit->text(), QStringLiteral("111"));
+        EXPECT_EQ(w->minimumStockEdit->text(), QStringLiteral("4"));
+        // Another user's note shows when the article is chosen, and this
+        // user's edit is written over it.
+        company.openAnother()->exec(QStringLiteral("UPDATE ARTIKLI SET NAPOMENA = 'Staklo' WHERE SIFRA = ?"), {drugi});
+        test::chooseCode(*w, drugi);
+        EXPECT_EQ(w->noteEdit->text(), QStringLiteral("Staklo"));
+        type(w->noteEdit, QStringLiteral("Lomljivo"));
+        test::chooseCode(*w, prvi);
+        EXPECT_EQ(stored(drugi, QStringLiteral("NAPOMENA")), QStringLiteral("Lomljivo"));
+        EXPECT_EQ(stored(prvi, QStringLiteral("NAPOMENA")), QStringLiteral("Krhko"));
     }
 }
 
