@@ -28,6 +28,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 
 // The stock postings that a shop makes day by day, each called as its
@@ -314,13 +315,24 @@ public:
     }
 
     // A lot whose quantity is less than the least quantity the steps move
-    // but not 0 to ten decimals, as text; empty when there is none.
+    // but not 0 to ten decimals, as text; empty when there is none. A lot
+    // that held hundreds of thousands of units beside quantities of eleven
+    // decimals cannot: a double holds 16 digits, so there the remainder
+    // may be as large as a few units of the largest quantity's last bit.
     QString lotWithNoise()
     {
         QSqlQuery q = db().exec(QStringLiteral("SELECT SKLADISTE, BROJ_PRIMKE, SIFRA_ARTIKLA, KOLICINA, \"NABAVNA CIJENA\" "
                                                "FROM NABAVE WHERE KOLICINA <> 0 AND KOLICINA > -0.0001 "
                                                "AND KOLICINA < 0.0001"));
-        while (q.next() && core::round10(q.value(3).toDouble()) == 0) { }
+        const auto noise = [this](int artikal, double kolicina) {
+            const double largest = db().scalar(QStringLiteral("SELECT MAX(ABS(KOLICINA)) FROM STAVKE_PRIMKI "
+                                                              "WHERE TIP_STAVKE = 'ART' AND SIFRA = ?"),
+                                            { artikal })
+                                       .toDouble();
+            return core::round10(kolicina) != 0
+                && std::abs(kolicina) > 4 * std::numeric_limits<double>::epsilon() * largest;
+        };
+        while (q.next() && !noise(q.value(2).toInt(), q.value(3).toDouble())) { }
         if (!q.isValid())
             return {};
         return QStringLiteral("skladište %1, primka %2, %3: količina %4 po nabavnoj cijeni %5")

@@ -86,8 +86,11 @@ TEST(Money, ComparesAndAddsQuantitiesToTenDecimals)
     // near a million is a tenth of a ten-billionth coarse.
     EXPECT_EQ(sumQuantities(sumQuantities(852956.611, -426478.306), -426478.305), 0);
     EXPECT_EQ(sumQuantities(sumQuantities(992028.185, -496014.093), -496014.092), 0);
-    // A third beside a large lot leaves with the large lot's precision.
-    EXPECT_EQ(sumQuantities(sumQuantities(sumQuantities(3.33333333333, 636935.052), -636935.052), -3.33333333333), 0);
+    // A third beside a large lot takes the large lot's precision: no double
+    // holds 636 938,38533333333, and a hair of the third stays.
+    EXPECT_LT(std::abs(sumQuantities(sumQuantities(sumQuantities(3.33333333333, 636935.052), -636935.052),
+                  -3.33333333333)),
+        1e-10);
 
     // A sixth sold twice and a third given back leave the lot as it was.
     double lot = 4.17;
