@@ -6,16 +6,22 @@
 #include "db/database.h"
 #include "stock/articlelookups.h"
 
+#include <QRegularExpression>
+#include <QSqlRecord>
+
+#include <algorithm>
+#include <vector>
+
 namespace velto::pos {
 
 namespace {
 
-// The shown name and order of a naming, as every article pick list has
-// them, with SIFRA first.
+// The shown name of a naming, as every article pick list has it, with
+// SIFRA first, and the texts whose Croatian keys order it.
 struct Naming
 {
     QString columns;
-    QString order;
+    QStringList orderTexts;
 };
 
 Naming naming(const QString &artikli)
@@ -24,7 +30,14 @@ Naming naming(const QString &artikli)
     postaviPrikazArtikala(artikli, s);
     QString columns = s.PrikazArtikalaPolja;
     columns.replace(0, columns.indexOf(u',') + 1, QStringLiteral("SIFRA,"));
-    return { columns, db::withCroatianKeys(s.PrikazArtikalaRaspored) };
+    // The order is CROATIAN_KEY(text), ... ; a text may hold parentheses of
+    // its own, so each ends at the parenthesis before ", " or the end.
+    static const QRegularExpression key(QStringLiteral("CROATIAN_KEY\\((.*?)\\)(?:, |$)"));
+    QStringList orderTexts;
+    for (const QRegularExpressionMatch &m : key.globalMatch(s.PrikazArtikalaRaspored))
+        orderTexts << m.captured(1);
+    Q_ASSERT(!orderTexts.isEmpty());
+    return { columns, orderTexts };
 }
 
 } // namespace
@@ -44,24 +57,49 @@ ArticleListForm warehouseChangeListForm(bool automatskiRadniNalozi)
 ArticleListSql articleListSql(ArticleListForm form, const QString &artikli, int skladisteZaliha, int godina)
 {
     const Naming n = naming(artikli);
+    const QString columns = QStringLiteral("SELECT ") + n.columns + QStringLiteral(", ")
+        + n.orderTexts.join(QStringLiteral(", ")) + QStringLiteral(" FROM ARTIKLI WHERE ");
+    const int orderColumns = int(n.orderTexts.size());
     // Each article once, however many lots it has: the lots are asked
     // whether one exists rather than joined.
     if (form == ArticleListForm::LotsOfTheYear)
-        return { QStringLiteral("SELECT ") + n.columns
-                + QStringLiteral(", OPIS FROM ARTIKLI WHERE EXISTS (SELECT 1 FROM NABAVE WHERE NABAVE.SKLADISTE = ? "
-                                 "AND NABAVE.GODINA = ? AND NABAVE.SIFRA_ARTIKLA = ARTIKLI.SIFRA) ORDER BY ")
-                + n.order,
-            { skladisteZaliha, godina } };
+        return { columns
+                + QStringLiteral("EXISTS (SELECT 1 FROM NABAVE WHERE NABAVE.SKLADISTE = ? "
+                                 "AND NABAVE.GODINA = ? AND NABAVE.SIFRA_ARTIKLA = ARTIKLI.SIFRA)"),
+            { skladisteZaliha, godina }, orderColumns };
     const QString priced = form == ArticleListForm::StockOrBillOfMaterialsPriced
         ? QStringLiteral("ARTIKLI.CIJENA_U_VALUTI <> 0 AND ")
         : QString();
-    return { QStringLiteral("SELECT ") + n.columns + QStringLiteral(" FROM ARTIKLI WHERE ") + priced
+    return { columns + priced
             + QStringLiteral("(EXISTS (SELECT 1 FROM NABAVE WHERE NABAVE.SKLADISTE = ? "
                              "AND NABAVE.SIFRA_ARTIKLA = ARTIKLI.SIFRA AND NABAVE.KOLICINA <> 0) "
-                             "OR EXISTS (SELECT 1 FROM SASTAVNICE WHERE SASTAVNICE.SIFRA_ARTIKLA = ARTIKLI.SIFRA)) "
-                             "ORDER BY ")
-            + n.order,
-        { skladisteZaliha } };
+                             "OR EXISTS (SELECT 1 FROM SASTAVNICE WHERE SASTAVNICE.SIFRA_ARTIKLA = ARTIKLI.SIFRA))"),
+        { skladisteZaliha }, orderColumns };
+}
+
+QList<ArticleListRow> articleList(db::Database &db, ArticleListForm form, const QString &naming, int skladisteZaliha,
+    int godina)
+{
+    const ArticleListSql list = articleListSql(form, naming, skladisteZaliha, godina);
+    QSqlQuery q = db.exec(list.sql, list.values);
+    const int firstOrder = q.record().count() - list.orderColumns;
+    // The keys one after another, each closed by a byte below every letter:
+    // a key that is the beginning of another comes first, as in SQL.
+    std::vector<std::pair<QByteArray, ArticleListRow>> keyed;
+    while (q.next()) {
+        QByteArray key;
+        for (int column = firstOrder; column < firstOrder + list.orderColumns; ++column)
+            key += db::croatianSortKey(q.value(column).toString()) + '\0';
+        keyed.emplace_back(std::move(key), ArticleListRow { q.value(0).toInt(), q.value(firstOrder - 1).toString() });
+    }
+    std::sort(keyed.begin(), keyed.end(), [](const auto &a, const auto &b) {
+        return a.first != b.first ? a.first < b.first : a.second.sifra < b.second.sifra;
+    });
+    QList<ArticleListRow> rows;
+    rows.reserve(qsizetype(keyed.size()));
+    for (auto &entry : keyed)
+        rows.append(std::move(entry.second));
+    return rows;
 }
 
 QString articleNaming(db::Database &db)
