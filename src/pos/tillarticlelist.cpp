@@ -7,7 +7,6 @@
 #include "stock/articlelookups.h"
 
 #include <QRegularExpression>
-#include <QSqlRecord>
 
 #include <algorithm>
 #include <vector>
@@ -16,20 +15,43 @@ namespace velto::pos {
 
 namespace {
 
-// The shown name of a naming, as every article pick list has it, with
-// SIFRA first, and the texts whose Croatian keys order it.
+// The shown name of a naming, as every article pick list has it, and the
+// texts whose Croatian keys order it.
 struct Naming
 {
-    QString columns;
+    QString shown;
     QStringList orderTexts;
 };
+
+// The last item of a select list: after its last comma outside parentheses
+// and quotes.
+QString lastItem(const QString &columns)
+{
+    qsizetype start = 0;
+    int depth = 0;
+    bool quoted = false;
+    for (qsizetype i = 0; i < columns.size(); ++i) {
+        const QChar c = columns.at(i);
+        if (c == u'\'')
+            quoted = !quoted;
+        else if (!quoted && c == u'(')
+            ++depth;
+        else if (!quoted && c == u')')
+            --depth;
+        else if (!quoted && depth == 0 && c == u',')
+            start = i + 1;
+    }
+    return columns.mid(start).trimmed();
+}
 
 Naming naming(const QString &artikli)
 {
     ProgramState s; // "po nazivu" unless the naming is one of the others
     postaviPrikazArtikala(artikli, s);
-    QString columns = s.PrikazArtikalaPolja;
-    columns.replace(0, columns.indexOf(u',') + 1, QStringLiteral("SIFRA,"));
+    // The pick list's columns end with the shown name: "text AS NAZIV1".
+    static const QString alias = QStringLiteral(" AS NAZIV1");
+    const QString shown = lastItem(s.PrikazArtikalaPolja);
+    Q_ASSERT(shown.endsWith(alias));
     // The order is CROATIAN_KEY(text), ... ; a text may hold parentheses of
     // its own, so each ends at the parenthesis before ", " or the end.
     static const QRegularExpression key(QStringLiteral("CROATIAN_KEY\\((.*?)\\)(?:, |$)"));
@@ -37,7 +59,7 @@ Naming naming(const QString &artikli)
     for (const QRegularExpressionMatch &m : key.globalMatch(s.PrikazArtikalaRaspored))
         orderTexts << m.captured(1);
     Q_ASSERT(!orderTexts.isEmpty());
-    return { columns, orderTexts };
+    return { shown.chopped(alias.size()), orderTexts };
 }
 
 } // namespace
@@ -57,9 +79,19 @@ ArticleListForm warehouseChangeListForm(bool automatskiRadniNalozi)
 ArticleListSql articleListSql(ArticleListForm form, const QString &artikli, int skladisteZaliha, int godina)
 {
     const Naming n = naming(artikli);
-    const QString columns = QStringLiteral("SELECT ") + n.columns + QStringLiteral(", ")
-        + n.orderTexts.join(QStringLiteral(", ")) + QStringLiteral(" FROM ARTIKLI WHERE ");
-    const int orderColumns = int(n.orderTexts.size());
+    // A text that orders the list and is the shown name is read once.
+    QString columns = QStringLiteral("SELECT SIFRA, ") + n.shown + QStringLiteral(" AS NAZIV1");
+    QList<int> orderColumns;
+    int nextColumn = 2;
+    for (const QString &text : n.orderTexts) {
+        if (text == n.shown) {
+            orderColumns << 1;
+        } else {
+            orderColumns << nextColumn++;
+            columns += QStringLiteral(", ") + text;
+        }
+    }
+    columns += QStringLiteral(" FROM ARTIKLI WHERE ");
     // Each article once, however many lots it has: the lots are asked
     // whether one exists rather than joined.
     if (form == ArticleListForm::LotsOfTheYear)
@@ -82,15 +114,14 @@ QList<ArticleListRow> articleList(db::Database &db, ArticleListForm form, const 
 {
     const ArticleListSql list = articleListSql(form, naming, skladisteZaliha, godina);
     QSqlQuery q = db.exec(list.sql, list.values);
-    const int firstOrder = q.record().count() - list.orderColumns;
     // The keys one after another, each closed by a byte below every letter:
     // a key that is the beginning of another comes first, as in SQL.
     std::vector<std::pair<QByteArray, ArticleListRow>> keyed;
     while (q.next()) {
         QByteArray key;
-        for (int column = firstOrder; column < firstOrder + list.orderColumns; ++column)
+        for (int column : list.orderColumns)
             key += db::croatianSortKey(q.value(column).toString()) + '\0';
-        keyed.emplace_back(std::move(key), ArticleListRow { q.value(0).toInt(), q.value(firstOrder - 1).toString() });
+        keyed.emplace_back(std::move(key), ArticleListRow { q.value(0).toInt(), q.value(1).toString() });
     }
     std::sort(keyed.begin(), keyed.end(), [](const auto &a, const auto &b) {
         return a.first != b.first ? a.first < b.first : a.second.sifra < b.second.sifra;

@@ -15,8 +15,9 @@ class Database;
 // Croatian letters on the keys the article indexes are built on.
 namespace velto::pos {
 
-// The statement of a search list: SIFRA first, the shown name NAZIV1, and
-// last the texts whose Croatian keys, one after another, order the list.
+// The statement of a search list: SIFRA, the shown name NAZIV1, and the
+// texts whose Croatian keys, one after another, order the list (their
+// column numbers; the shown name may be one).
 // It reads the articles in the order of their codes and asks each one's
 // lots by the article, so that both are read where they lie; walking the
 // articles in the order of their names would reach every article row and
@@ -25,7 +26,7 @@ struct ArticleListSql
 {
     QString sql;
     QVariantList values;
-    int orderColumns = 1;
+    QList<int> orderColumns;
 };
 
 // An article of a search list: its code and its shown name.

@@ -95,7 +95,9 @@ TillWindow::TillWindow(const TillCodes &codes, QWidget *parent)
 
 TillWindow::~TillWindow()
 {
-    // The rows go before the connection they were read on.
+    // The rows go before the connection they were read on; the emptied
+    // warehouse list is no choice of another warehouse to read articles of.
+    m_opened = false;
     for (QSqlQueryModel *model : {lineRows, customerRows, termsRows, warehouseRows})
         model->clear();
 }
