@@ -9,7 +9,6 @@
 #include <QRegularExpression>
 
 #include <algorithm>
-#include <vector>
 
 namespace velto::pos {
 
@@ -62,7 +61,20 @@ Naming naming(const QString &artikli)
     return { shown.chopped(alias.size()), orderTexts };
 }
 
+// A row of a list beside the key it is ordered by.
+struct KeyedRow
+{
+    QByteArray key;
+    ArticleListRow row;
+};
+
 } // namespace
+
+} // namespace velto::pos
+
+Q_DECLARE_TYPEINFO(velto::pos::KeyedRow, Q_RELOCATABLE_TYPE);
+
+namespace velto::pos {
 
 ArticleListForm openingListForm(bool automatskiRadniNalozi, bool cijeneIzArtikala)
 {
@@ -114,22 +126,22 @@ QList<ArticleListRow> articleList(db::Database &db, ArticleListForm form, const 
 {
     const ArticleListSql list = articleListSql(form, naming, skladisteZaliha, godina);
     QSqlQuery q = db.exec(list.sql, list.values);
-    // The keys one after another, each closed by a byte below every letter:
-    // a key that is the beginning of another comes first, as in SQL.
-    std::vector<std::pair<QByteArray, ArticleListRow>> keyed;
+    QList<KeyedRow> keyed;
     while (q.next()) {
-        QByteArray key;
-        for (int column : list.orderColumns)
-            key += db::croatianSortKey(q.value(column).toString()) + '\0';
-        keyed.emplace_back(std::move(key), ArticleListRow { q.value(0).toInt(), q.value(1).toString() });
+        // The keys one after another, parted by a byte below every letter:
+        // a key that is the beginning of another comes first, as in SQL.
+        QByteArray key = db::croatianSortKey(q.value(list.orderColumns.first()).toString());
+        for (qsizetype i = 1; i < list.orderColumns.size(); ++i)
+            key += '\0' + db::croatianSortKey(q.value(list.orderColumns.at(i)).toString());
+        keyed.append({ std::move(key), { q.value(0).toInt(), q.value(1).toString() } });
     }
-    std::sort(keyed.begin(), keyed.end(), [](const auto &a, const auto &b) {
-        return a.first != b.first ? a.first < b.first : a.second.sifra < b.second.sifra;
+    std::sort(keyed.begin(), keyed.end(), [](const KeyedRow &a, const KeyedRow &b) {
+        return a.key != b.key ? a.key < b.key : a.row.sifra < b.row.sifra;
     });
     QList<ArticleListRow> rows;
-    rows.reserve(qsizetype(keyed.size()));
-    for (auto &entry : keyed)
-        rows.append(std::move(entry.second));
+    rows.reserve(keyed.size());
+    for (KeyedRow &entry : keyed)
+        rows.append(std::move(entry.row));
     return rows;
 }
 

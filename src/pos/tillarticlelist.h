@@ -34,7 +34,6 @@ struct ArticleListRow
 {
     int sifra = 0;
     QString naziv1;
-    friend bool operator==(const ArticleListRow &, const ArticleListRow &) = default;
 };
 
 // Which articles the list holds.
@@ -49,6 +48,13 @@ enum class ArticleListForm {
     // opening's list under automatic work orders with prices from articles.
     StockOrBillOfMaterialsPriced,
 };
+
+} // namespace velto::pos
+
+// Kept by the hundred thousand: moved as bytes.
+Q_DECLARE_TYPEINFO(velto::pos::ArticleListRow, Q_RELOCATABLE_TYPE);
+
+namespace velto::pos {
 
 // The form of the list at the opening, and after a change of the stock
 // warehouse (which has no priced form).
