@@ -1,10 +1,10 @@
 #include "pos/articlesearchlist.h"
 
+#include "pos/articlelistmodel.h"
+
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
-#include <QSqlQueryModel>
-#include <QSqlRecord>
 #include <QVBoxLayout>
 
 namespace velto::pos {
@@ -33,19 +33,10 @@ ArticleSearchList::ArticleSearchList(QWidget *parent)
     });
 }
 
-void ArticleSearchList::setModel(QSqlQueryModel *model)
+void ArticleSearchList::setModel(ArticleListModel *model)
 {
     m_model = model;
     m_list->setModel(model);
-    connect(model, &QAbstractItemModel::modelReset, this, [this] {
-        m_shown = m_model->record().indexOf(QStringLiteral("NAZIV1"));
-        m_bound = m_model->record().indexOf(QStringLiteral("SIFRA"));
-        if (m_shown < 0) // a server names the columns in small letters
-            m_shown = m_model->record().indexOf(QStringLiteral("naziv1"));
-        if (m_bound < 0)
-            m_bound = m_model->record().indexOf(QStringLiteral("sifra"));
-        m_list->setModelColumn(qMax(m_shown, 0));
-    });
 }
 
 int ArticleSearchList::currentRow() const
@@ -57,25 +48,14 @@ int ArticleSearchList::currentRow() const
 QVariant ArticleSearchList::boundValue() const
 {
     const int row = currentRow();
-    if (row < 0 || !m_model || m_bound < 0)
+    if (row < 0 || !m_model)
         return {};
-    return m_model->data(m_model->index(row, m_bound));
+    return m_model->sifra(row);
 }
 
 void ArticleSearchList::setBoundValue(const QVariant &sifra)
 {
-    int found = -1;
-    for (int row = 0; !sifra.isNull() && m_model && m_bound >= 0 && row < m_model->rowCount(); ++row)
-        if (m_model->data(m_model->index(row, m_bound)).toInt() == sifra.toInt()) {
-            found = row;
-            break;
-        }
-    chooseRow(found, true);
-}
-
-QString ArticleSearchList::shownName(int row) const
-{
-    return m_model && m_shown >= 0 ? m_model->data(m_model->index(row, m_shown)).toString() : QString();
+    chooseRow(sifra.isNull() || !m_model ? -1 : m_model->rowOf(sifra.toInt()), true);
 }
 
 void ArticleSearchList::chooseRow(int row, bool showName)
@@ -85,11 +65,11 @@ void ArticleSearchList::chooseRow(int row, bool showName)
         if (showName)
             m_line->clear();
     } else {
-        const QModelIndex index = m_model->index(row, qMax(m_shown, 0));
+        const QModelIndex index = m_model->index(row);
         m_list->setCurrentIndex(index);
         m_list->scrollTo(index, QAbstractItemView::PositionAtTop);
         if (showName)
-            m_line->setText(shownName(row));
+            m_line->setText(m_model->naziv1(row));
     }
     emit changed();
 }
@@ -97,7 +77,7 @@ void ArticleSearchList::chooseRow(int row, bool showName)
 void ArticleSearchList::findTyped(const QString &text)
 {
     for (int row = 0; m_model && !text.isEmpty() && row < m_model->rowCount(); ++row)
-        if (shownName(row).startsWith(text, Qt::CaseInsensitive)) {
+        if (m_model->naziv1(row).startsWith(text, Qt::CaseInsensitive)) {
             chooseRow(row, false);
             return;
         }

@@ -5,9 +5,10 @@
 
 class QLineEdit;
 class QListView;
-class QSqlQueryModel;
 
 namespace velto::pos {
+
+class ArticleListModel;
 
 // The till's article search: a text line over a list that stays open below
 // it. Typing moves the list to the first article whose shown name begins
@@ -20,7 +21,7 @@ public:
     explicit ArticleSearchList(QWidget *parent = nullptr);
 
     // The list shows NAZIV1 and stands for SIFRA.
-    void setModel(QSqlQueryModel *model);
+    void setModel(ArticleListModel *model);
 
     QLineEdit *textLine() const { return m_line; }
     QListView *list() const { return m_list; }
@@ -43,13 +44,10 @@ protected:
 private:
     void chooseRow(int row, bool showName);
     void findTyped(const QString &text);
-    QString shownName(int row) const;
 
     QLineEdit *m_line;
     QListView *m_list;
-    QSqlQueryModel *m_model = nullptr;
-    int m_shown = -1;
-    int m_bound = -1;
+    ArticleListModel *m_model = nullptr;
 };
 
 } // namespace velto::pos

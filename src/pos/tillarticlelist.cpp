@@ -6,28 +6,75 @@
 #include "db/database.h"
 #include "stock/articlelookups.h"
 
+#include <QRegularExpression>
+
+#include <algorithm>
+
 namespace velto::pos {
 
 namespace {
 
-// The shown name and order of a naming, as every article pick list has
-// them, with SIFRA first.
+// The shown name of a naming, as every article pick list has it, and the
+// texts whose Croatian keys order it.
 struct Naming
 {
-    QString columns;
-    QString order;
+    QString shown;
+    QStringList orderTexts;
 };
+
+// The last item of a select list: after its last comma outside parentheses
+// and quotes.
+QString lastItem(const QString &columns)
+{
+    qsizetype start = 0;
+    int depth = 0;
+    bool quoted = false;
+    for (qsizetype i = 0; i < columns.size(); ++i) {
+        const QChar c = columns.at(i);
+        if (c == u'\'')
+            quoted = !quoted;
+        else if (!quoted && c == u'(')
+            ++depth;
+        else if (!quoted && c == u')')
+            --depth;
+        else if (!quoted && depth == 0 && c == u',')
+            start = i + 1;
+    }
+    return columns.mid(start).trimmed();
+}
 
 Naming naming(const QString &artikli)
 {
     ProgramState s; // "po nazivu" unless the naming is one of the others
     postaviPrikazArtikala(artikli, s);
-    QString columns = s.PrikazArtikalaPolja;
-    columns.replace(0, columns.indexOf(u',') + 1, QStringLiteral("SIFRA,"));
-    return { columns, db::withCroatianKeys(s.PrikazArtikalaRaspored) };
+    // The pick list's columns end with the shown name: "text AS NAZIV1".
+    static const QString alias = QStringLiteral(" AS NAZIV1");
+    const QString shown = lastItem(s.PrikazArtikalaPolja);
+    Q_ASSERT(shown.endsWith(alias));
+    // The order is CROATIAN_KEY(text), ... ; a text may hold parentheses of
+    // its own, so each ends at the parenthesis before ", " or the end.
+    static const QRegularExpression key(QStringLiteral("CROATIAN_KEY\\((.*?)\\)(?:, |$)"));
+    QStringList orderTexts;
+    for (const QRegularExpressionMatch &m : key.globalMatch(s.PrikazArtikalaRaspored))
+        orderTexts << m.captured(1);
+    Q_ASSERT(!orderTexts.isEmpty());
+    return { shown.chopped(alias.size()), orderTexts };
 }
 
+// A row of a list beside the key it is ordered by.
+struct KeyedRow
+{
+    QByteArray key;
+    ArticleListRow row;
+};
+
 } // namespace
+
+} // namespace velto::pos
+
+Q_DECLARE_TYPEINFO(velto::pos::KeyedRow, Q_RELOCATABLE_TYPE);
+
+namespace velto::pos {
 
 ArticleListForm openingListForm(bool automatskiRadniNalozi, bool cijeneIzArtikala)
 {
@@ -44,24 +91,58 @@ ArticleListForm warehouseChangeListForm(bool automatskiRadniNalozi)
 ArticleListSql articleListSql(ArticleListForm form, const QString &artikli, int skladisteZaliha, int godina)
 {
     const Naming n = naming(artikli);
+    // A text that orders the list and is the shown name is read once.
+    QString columns = QStringLiteral("SELECT SIFRA, ") + n.shown + QStringLiteral(" AS NAZIV1");
+    QList<int> orderColumns;
+    int nextColumn = 2;
+    for (const QString &text : n.orderTexts) {
+        if (text == n.shown) {
+            orderColumns << 1;
+        } else {
+            orderColumns << nextColumn++;
+            columns += QStringLiteral(", ") + text;
+        }
+    }
+    columns += QStringLiteral(" FROM ARTIKLI WHERE ");
     // Each article once, however many lots it has: the lots are asked
     // whether one exists rather than joined.
     if (form == ArticleListForm::LotsOfTheYear)
-        return { QStringLiteral("SELECT ") + n.columns
-                + QStringLiteral(", OPIS FROM ARTIKLI WHERE EXISTS (SELECT 1 FROM NABAVE WHERE NABAVE.SKLADISTE = ? "
-                                 "AND NABAVE.GODINA = ? AND NABAVE.SIFRA_ARTIKLA = ARTIKLI.SIFRA) ORDER BY ")
-                + n.order,
-            { skladisteZaliha, godina } };
+        return { columns
+                + QStringLiteral("EXISTS (SELECT 1 FROM NABAVE WHERE NABAVE.SKLADISTE = ? "
+                                 "AND NABAVE.GODINA = ? AND NABAVE.SIFRA_ARTIKLA = ARTIKLI.SIFRA)"),
+            { skladisteZaliha, godina }, orderColumns };
     const QString priced = form == ArticleListForm::StockOrBillOfMaterialsPriced
         ? QStringLiteral("ARTIKLI.CIJENA_U_VALUTI <> 0 AND ")
         : QString();
-    return { QStringLiteral("SELECT ") + n.columns + QStringLiteral(" FROM ARTIKLI WHERE ") + priced
+    return { columns + priced
             + QStringLiteral("(EXISTS (SELECT 1 FROM NABAVE WHERE NABAVE.SKLADISTE = ? "
                              "AND NABAVE.SIFRA_ARTIKLA = ARTIKLI.SIFRA AND NABAVE.KOLICINA <> 0) "
-                             "OR EXISTS (SELECT 1 FROM SASTAVNICE WHERE SASTAVNICE.SIFRA_ARTIKLA = ARTIKLI.SIFRA)) "
-                             "ORDER BY ")
-            + n.order,
-        { skladisteZaliha } };
+                             "OR EXISTS (SELECT 1 FROM SASTAVNICE WHERE SASTAVNICE.SIFRA_ARTIKLA = ARTIKLI.SIFRA))"),
+        { skladisteZaliha }, orderColumns };
+}
+
+QList<ArticleListRow> articleList(db::Database &db, ArticleListForm form, const QString &naming, int skladisteZaliha,
+    int godina)
+{
+    const ArticleListSql list = articleListSql(form, naming, skladisteZaliha, godina);
+    QSqlQuery q = db.exec(list.sql, list.values);
+    QList<KeyedRow> keyed;
+    while (q.next()) {
+        // The keys one after another, parted by a byte below every letter:
+        // a key that is the beginning of another comes first, as in SQL.
+        QByteArray key = db::croatianSortKey(q.value(list.orderColumns.first()).toString());
+        for (qsizetype i = 1; i < list.orderColumns.size(); ++i)
+            key += '\0' + db::croatianSortKey(q.value(list.orderColumns.at(i)).toString());
+        keyed.append({ std::move(key), { q.value(0).toInt(), q.value(1).toString() } });
+    }
+    std::sort(keyed.begin(), keyed.end(), [](const KeyedRow &a, const KeyedRow &b) {
+        return a.key != b.key ? a.key < b.key : a.row.sifra < b.row.sifra;
+    });
+    QList<ArticleListRow> rows;
+    rows.reserve(keyed.size());
+    for (KeyedRow &entry : keyed)
+        rows.append(std::move(entry.row));
+    return rows;
 }
 
 QString articleNaming(db::Database &db)

@@ -15,10 +15,25 @@ class Database;
 // Croatian letters on the keys the article indexes are built on.
 namespace velto::pos {
 
+// The statement of a search list: SIFRA, the shown name NAZIV1, and the
+// texts whose Croatian keys, one after another, order the list (their
+// column numbers; the shown name may be one).
+// It reads the articles in the order of their codes and asks each one's
+// lots by the article, so that both are read where they lie; walking the
+// articles in the order of their names would reach every article row and
+// its lots at a scattered place. The order is made from the keys read.
 struct ArticleListSql
 {
     QString sql;
     QVariantList values;
+    QList<int> orderColumns;
+};
+
+// An article of a search list: its code and its shown name.
+struct ArticleListRow
+{
+    int sifra = 0;
+    QString naziv1;
 };
 
 // Which articles the list holds.
@@ -34,6 +49,13 @@ enum class ArticleListForm {
     StockOrBillOfMaterialsPriced,
 };
 
+} // namespace velto::pos
+
+// Kept by the hundred thousand: moved as bytes.
+Q_DECLARE_TYPEINFO(velto::pos::ArticleListRow, Q_RELOCATABLE_TYPE);
+
+namespace velto::pos {
+
 // The form of the list at the opening, and after a change of the stock
 // warehouse (which has no priced form).
 ArticleListForm openingListForm(bool automatskiRadniNalozi, bool cijeneIzArtikala);
@@ -43,6 +65,9 @@ ArticleListForm warehouseChangeListForm(bool automatskiRadniNalozi);
 // PODACI_FIRME.ARTIKLI: "po nazivu", "po nazivu i šifri", "po šifri i
 // nazivu"; any other reads "po nazivu").
 ArticleListSql articleListSql(ArticleListForm form, const QString &naming, int skladisteZaliha, int godina);
+// The articles of that list in its Croatian order.
+QList<ArticleListRow> articleList(db::Database &db, ArticleListForm form, const QString &naming, int skladisteZaliha,
+    int godina);
 
 // The company's naming of article lists.
 QString articleNaming(db::Database &db);

@@ -2,6 +2,8 @@
 // fields, the barcode field and the search list, and the entry of a line.
 #include "pos/tillwindow.h"
 
+#include "pos/articlelistmodel.h"
+
 #include "app/state/programstate.h"
 #include "core/numberformat.h"
 #include "db/database.h"
@@ -9,7 +11,7 @@
 #include "kit/boundcombo.h"
 #include "kit/busycursor.h"
 #include "kit/messages.h"
-#include "kit/modelrows.h"
+#include "pos/articlelistmodel.h"
 #include "pos/articlesearchlist.h"
 #include "pos/customerdisplay.h"
 #include "pos/entryline.h"
@@ -20,7 +22,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSqlQueryModel>
 #include <QTimer>
 
 namespace velto::pos {
@@ -304,9 +305,8 @@ bool TillWindow::upisiStavku(int artikal, double kolicina)
 
 void TillWindow::reloadArticles(const QString &naming, int form)
 {
-    const ArticleListSql list
-        = articleListSql(ArticleListForm(form), naming, m_skladisteZaliha, state().GodinaKnjizenja);
-    kit::showRows(articleRows, database().select(list.sql, list.values));
+    articleRows->setRows(
+        articleList(database(), ArticleListForm(form), naming, m_skladisteZaliha, state().GodinaKnjizenja));
 }
 
 // Pause switches the list between the name first and the code first; the

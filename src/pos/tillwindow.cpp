@@ -15,6 +15,7 @@
 #include "kit/modelrows.h"
 #include "kit/numberentry.h"
 #include "kit/numbercells.h"
+#include "pos/articlelistmodel.h"
 #include "pos/articlesearchlist.h"
 #include "pos/cashdrawer.h"
 #include "pos/customerdisplay.h"
@@ -94,8 +95,10 @@ TillWindow::TillWindow(const TillCodes &codes, QWidget *parent)
 
 TillWindow::~TillWindow()
 {
-    // The rows go before the connection they were read on.
-    for (QSqlQueryModel *model : {articleRows, lineRows, customerRows, termsRows, warehouseRows})
+    // The rows go before the connection they were read on; the emptied
+    // warehouse list is no choice of another warehouse to read articles of.
+    m_opened = false;
+    for (QSqlQueryModel *model : {lineRows, customerRows, termsRows, warehouseRows})
         model->clear();
 }
 
@@ -174,7 +177,8 @@ void TillWindow::buildControls()
         m->setObjectName(QLatin1String(name));
         return m;
     };
-    articleRows = model("Data1");
+    articleRows = new ArticleListModel(this);
+    articleRows->setObjectName(QStringLiteral("Data1"));
     lineRows = model("Data2");
     customerRows = model("Data5");
     termsRows = model("Data6");

@@ -27,6 +27,7 @@ class BoundGrid;
 
 namespace velto::pos {
 
+class ArticleListModel;
 class ArticleSearchList;
 
 // "POS Kasa": one till, one window. The cashier builds a receipt line by
@@ -163,7 +164,8 @@ public:
 private:
     TillCodes m_codes;
     std::unique_ptr<db::Database> m_db;
-    QSqlQueryModel *articleRows, *lineRows, *customerRows, *termsRows, *warehouseRows;
+    ArticleListModel *articleRows;
+    QSqlQueryModel *lineRows, *customerRows, *termsRows, *warehouseRows;
     QString m_tag;
     Mode m_mode = Mode::Ekran2;
     int m_brojBlagajne = 0;

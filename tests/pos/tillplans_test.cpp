@@ -13,8 +13,7 @@ using namespace velto;
 
 namespace {
 
-// The till's look-ups walk indexes; its article lists read the articles in
-// the order of an index and ask the lots of each on theirs.
+// The till's look-ups walk indexes.
 TEST(TillPlans, TillLookUpsWalkIndexes)
 {
     if (test::onTestServer())
@@ -26,7 +25,6 @@ TEST(TillPlans, TillLookUpsWalkIndexes)
         const char *name;
         QString sql;
         QVariantList values;
-        bool wholeList = false;
     } lookups[] = {
         { "issued receipt", pos::upitIzdanogRacuna(), { 1, 1, 2026, 5 } },
         { "customer by name", pos::upitKupcaPoNazivu(), { QStringLiteral("Kupac u maloprodaji") } },
@@ -37,38 +35,39 @@ TEST(TillPlans, TillLookUpsWalkIndexes)
     };
     for (const auto &l : lookups) {
         SCOPED_TRACE(l.name);
-        EXPECT_EQ(test::fullScans(db, l.sql, l.values, l.wholeList), "") << l.sql.toStdString();
+        EXPECT_EQ(test::fullScans(db, l.sql, l.values), "") << l.sql.toStdString();
     }
-    for (pos::ArticleListForm form : { pos::ArticleListForm::LotsOfTheYear,
-             pos::ArticleListForm::StockOrBillOfMaterials, pos::ArticleListForm::StockOrBillOfMaterialsPriced })
-        for (const char *naming : { "po nazivu", "po nazivu i šifri", "po šifri i nazivu" }) {
-            SCOPED_TRACE(naming);
-            const pos::ArticleListSql list = pos::articleListSql(form, QString::fromUtf8(naming), 1, 2026);
-            EXPECT_EQ(test::fullScans(db, list.sql, list.values, true), "") << list.sql.toStdString();
-        }
 }
 
-// A list asks the lots of every article: each article's lots are found by
-// the article, never by walking the warehouse's lots up to it.
-TEST(TillPlans, ArticleListsFindTheLotsOfEachArticleByTheArticle)
+// A list reads every article once in the order of the table and asks the
+// lots of each by the article: walking the articles by a name index instead
+// reaches each article row and its lots at a scattered place, a hundred
+// thousand times. The order comes from the keys in memory, not a sort here.
+TEST(TillPlans, ArticleListsReadTheArticlesInTheirOwnOrderAndTheLotsByTheArticle)
 {
     if (test::onTestServer())
         GTEST_SKIP() << "the plans of SQLite's query planner";
     test::TempCompany company;
     for (pos::ArticleListForm form : { pos::ArticleListForm::LotsOfTheYear,
-             pos::ArticleListForm::StockOrBillOfMaterials, pos::ArticleListForm::StockOrBillOfMaterialsPriced }) {
-        const pos::ArticleListSql list = pos::articleListSql(form, QStringLiteral("po nazivu"), 1, 2026);
-        QSqlQuery plan = company.db().exec(QStringLiteral("EXPLAIN QUERY PLAN ") + list.sql, list.values);
-        int lotSearches = 0;
-        while (plan.next()) {
-            const QString step = plan.value(3).toString();
-            if (!step.contains(QStringLiteral(" NABAVE ")))
-                continue;
-            ++lotSearches;
-            EXPECT_TRUE(step.contains(QStringLiteral("SIFRA_ARTIKLA=?"))) << step.toStdString();
+             pos::ArticleListForm::StockOrBillOfMaterials, pos::ArticleListForm::StockOrBillOfMaterialsPriced })
+        for (const char *naming : { "po nazivu", "po nazivu i šifri", "po šifri i nazivu" }) {
+            SCOPED_TRACE(naming);
+            const pos::ArticleListSql list = pos::articleListSql(form, QString::fromUtf8(naming), 1, 2026);
+            QSqlQuery plan = company.db().exec(QStringLiteral("EXPLAIN QUERY PLAN ") + list.sql, list.values);
+            int lotSearches = 0;
+            while (plan.next()) {
+                const QString step = plan.value(3).toString();
+                if (step.startsWith(QStringLiteral("SCAN "))) {
+                    EXPECT_EQ(step, QStringLiteral("SCAN ARTIKLI")) << list.sql.toStdString();
+                }
+                EXPECT_FALSE(step.contains(QStringLiteral("TEMP B-TREE"))) << step.toStdString();
+                if (step.contains(QStringLiteral(" NABAVE "))) {
+                    ++lotSearches;
+                    EXPECT_TRUE(step.contains(QStringLiteral("SIFRA_ARTIKLA=?"))) << step.toStdString();
+                }
+            }
+            EXPECT_EQ(lotSearches, 1) << list.sql.toStdString();
         }
-        EXPECT_EQ(lotSearches, 1) << list.sql.toStdString();
-    }
 }
 
 } // namespace

@@ -46,12 +46,11 @@ protected:
     }
 
     // The shown names of a list, in its order.
-    QStringList names(const pos::ArticleListSql &list)
+    QStringList names(pos::ArticleListForm form, const char *naming)
     {
         QStringList shown;
-        QSqlQuery q = db().exec(list.sql, list.values);
-        while (q.next())
-            shown << q.value(QStringLiteral("NAZIV1")).toString();
+        for (const pos::ArticleListRow &row : pos::articleList(db(), form, QString::fromUtf8(naming), skladiste, godina))
+            shown << row.naziv1;
         return shown;
     }
 
@@ -199,7 +198,7 @@ TEST_F(TillRules, ArticleListsHoldTheirArticlesInCroatianOrder)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(names(pos::articleListSql(c.form, QString::fromUtf8(c.naming), skladiste, godina)), c.shown);
+        EXPECT_EQ(names(c.form, c.naming), c.shown);
     }
     EXPECT_EQ(pos::openingListForm(true, true), ArticleListForm::StockOrBillOfMaterialsPriced);
     EXPECT_EQ(pos::warehouseChangeListForm(true), ArticleListForm::StockOrBillOfMaterials);
