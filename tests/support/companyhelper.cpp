@@ -98,6 +98,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <functional>
 #include <iostream>
 #include <string>
 
@@ -209,6 +210,21 @@ int backing(const QString &company)
 constexpr int skladiste = 1;
 constexpr int godina = 2024;
 
+// A posting that another instance may refuse for a moment (a number taken,
+// a lock held) is tried again, six times in all; each failure is said.
+bool postedWithinSixTries(const std::function<void()> &post)
+{
+    for (int attempt = 0; attempt < 6; ++attempt) {
+        try {
+            post();
+            return true;
+        } catch (const Error &error) {
+            say(QStringLiteral("failed ") + error.message());
+        }
+    }
+    return false;
+}
+
 void waitForLine()
 {
     std::string line;
@@ -273,19 +289,14 @@ int sell(const QString &company, int count, int skladiste, int godina, int artik
             pos::ReceiptPosting posting = pos::ReceiptPosting::of(receipt);
             posting.korisnik = QStringLiteral("blagajnik");
             posting.skladisnaMetoda = settings.skladisnaMetoda;
-            for (int attempt = 0;; ++attempt) {
-                try {
-                    db::Transaction transaction(db);
-                    const int broj = pos::KnjiziRacunBlagajne(db, posting);
-                    transaction.commit();
-                    say(QStringLiteral("receipt %1").arg(broj));
-                    break;
-                } catch (const Error &error) {
-                    say(QStringLiteral("failed ") + error.message());
-                    if (attempt == 5)
-                        return 1;
-                }
-            }
+            const bool posted = postedWithinSixTries([&] {
+                db::Transaction transaction(db);
+                const int broj = pos::KnjiziRacunBlagajne(db, posting);
+                transaction.commit();
+                say(QStringLiteral("receipt %1").arg(broj));
+            });
+            if (!posted)
+                return 1;
         }
     } catch (const Error &error) {
         say(QStringLiteral("failed ") + error.message());
@@ -312,34 +323,29 @@ int receive(const QString &company, int count, int skladiste, int godina, int ar
         say(QStringLiteral("ready"));
         waitForLine();
         for (int n = 0; n < count; ++n) {
-            for (int attempt = 0;; ++attempt) {
-                try {
-                    core::VratiSifreUgaslihInstanci(db);
-                    core::resetFreeQuantities(db);
-                    purchasing::NewReceivingNote note;
-                    note.skladiste = skladiste;
-                    note.godina = godina;
-                    note.typedNumber = 1; // taken: the next free one is posted
-                    note.datum = QDate(godina, 3, 5);
-                    note.sifraDobavljaca = dobavljac;
-                    note.dobavljac = QStringLiteral("Dobavljač %1").arg(code);
-                    note.dokumentDobavljaca = QStringLiteral("R-%1").arg(n);
-                    note.datumDokumentaDobavljaca = note.datum;
-                    note.skladisnaMetoda = QStringLiteral("FIFO");
-                    note.datumValute = note.datum;
-                    note.multiuser = code;
-                    core::ObrisiPrivremene(db, core::PrivremeneStavke::Primke, code);
-                    purchasing::UpisiStavkuPrivremeno(db, skladiste, godina, code, note.typedNumber,
-                                                      {artikal, 1000, 1, 1000, 2, 2000});
-                    say(QStringLiteral("note %1").arg(purchasing::postReceivingNote(db, note, {}, false)));
-                    core::ObrisiPrivremene(db, core::PrivremeneStavke::Primke, code);
-                    break;
-                } catch (const Error &error) {
-                    say(QStringLiteral("failed ") + error.message());
-                    if (attempt == 5)
-                        return 1;
-                }
-            }
+            const bool posted = postedWithinSixTries([&] {
+                core::VratiSifreUgaslihInstanci(db);
+                core::resetFreeQuantities(db);
+                purchasing::NewReceivingNote note;
+                note.skladiste = skladiste;
+                note.godina = godina;
+                note.typedNumber = 1; // taken: the next free one is posted
+                note.datum = QDate(godina, 3, 5);
+                note.sifraDobavljaca = dobavljac;
+                note.dobavljac = QStringLiteral("Dobavljač %1").arg(code);
+                note.dokumentDobavljaca = QStringLiteral("R-%1").arg(n);
+                note.datumDokumentaDobavljaca = note.datum;
+                note.skladisnaMetoda = QStringLiteral("FIFO");
+                note.datumValute = note.datum;
+                note.multiuser = code;
+                core::ObrisiPrivremene(db, core::PrivremeneStavke::Primke, code);
+                purchasing::UpisiStavkuPrivremeno(db, skladiste, godina, code, note.typedNumber,
+                                                  {artikal, 1000, 1, 1000, 2, 2000});
+                say(QStringLiteral("note %1").arg(purchasing::postReceivingNote(db, note, {}, false)));
+                core::ObrisiPrivremene(db, core::PrivremeneStavke::Primke, code);
+            });
+            if (!posted)
+                return 1;
         }
     } catch (const Error &error) {
         say(QStringLiteral("failed ") + error.message());
