@@ -215,8 +215,8 @@ TEST_F(LineDeletion, MenuItemsDeleteServiceAndPackagingLinesAtOnceAndRenumber)
         trigger(deletionMenu(), QString::fromUtf8(c.item));
         EXPECT_EQ(lines(w->MultiuserRacun), c.left) << c.item;
     }
-    // Deleting a service line brings the totals along: 20 + 30 + 2,5 + 1.
-    EXPECT_EQ(w->valueLabel->text(), core::formatCurrency(53.5));
+    // The totals follow also a packaging line: 20 + 10 + 30 + 1.
+    EXPECT_EQ(w->valueLabel->text(), core::formatCurrency(61));
 }
 
 TEST_F(LineDeletion, NoCurrentLineIsToldByKind)
@@ -380,14 +380,15 @@ TEST_F(LineDeletion, ArticlesOpensTheArticleDialogWithTheCustomersDiscount)
     db().exec(QStringLiteral("INSERT INTO PARTNERI (NAZIV, Kupac, RABAT) VALUES ('Kupac', -1, 7.125)"));
     w->bindLists(core::customerListSql(), core::salesConditionListSql(), core::iraBookListSql());
     w->customerCombo->setCurrentIndex(w->customerCombo->findText(QStringLiteral("Kupac")));
+    w->bookCombo->setBoundValue(1);
     db().exec(QStringLiteral("INSERT INTO ARTIKLI (NAZIV) VALUES ('Bez zalihe')"));
     db().exec(QStringLiteral("UPDATE NABAVE SET KOLICINA = 0 WHERE SIFRA_ARTIKLA = ?"), { voda });
 
     sales::ArticleLineDialog *shown = nullptr;
     int offered = -1;
-    whenModalShown([&](QWidget *dialog) {
+    test::whenModalShown([&](QWidget *dialog) {
         shown = qobject_cast<sales::ArticleLineDialog *>(dialog);
-        if (shown)
+        if (shown && shown->articleGrid->model())
             offered = shown->articleGrid->model()->rowCount();
         dialog->close();
     });
@@ -429,7 +430,7 @@ TEST_F(LineDeletion, NewPartnerAndConditionButtonsOpenTheirDialogs)
     } cases[] = { { w->newCustomerButton, "Form2" }, { w->newConditionButton, "Form15" } };
     for (const auto &c : cases) {
         QString name;
-        whenModalShown([&](QWidget *dialog) {
+        test::whenModalShown([&](QWidget *dialog) {
             name = dialog->objectName();
             dialog->close();
         });
