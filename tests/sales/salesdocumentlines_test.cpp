@@ -1,9 +1,12 @@
+#include "core/correctionloading.h"
+#include "core/documentrows.h"
 #include "core/freequantities.h"
 #include "core/multiuser.h"
 #include "core/saleslists.h"
 #include "core/numberformat.h"
 #include "kit/boundcombo.h"
 #include "kit/boundgrid.h"
+#include "masterdata/newpartnerdialog.h"
 #include "sales/articlelinedialog.h"
 #include "sales/noviprodajnidokument.h"
 #include "sales/salescorrection.h"
@@ -14,12 +17,17 @@
 #include "salesfixture.h"
 
 #include <QLineEdit>
+#include <QCheckBox>
 #include <QMenu>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QSqlQueryModel>
 #include <QTest>
+
+#include <functional>
+#include <memory>
+#include <vector>
 
 using namespace velto;
 using sales::SalesDocumentWindow;
@@ -421,6 +429,29 @@ TEST_F(LineDeletion, PickListOfferesEveryArticleOrThoseInStock)
     EXPECT_FALSE(sales::knjigaSkida(db(), 2));
 }
 
+TEST_F(LineDeletion, NewPartnerIsChosenInANewDocumentOnly)
+{
+    for (bool correction : { false, true }) {
+        w->setTag(correction ? QStringLiteral("ISPRAVAK") : QString());
+        w->customerCombo->setCurrentIndex(-1);
+        const QString name = correction ? QStringLiteral("Drugi kupac") : QStringLiteral("Novi kupac");
+        test::whenModalShown([&](QWidget *dialog) {
+            auto *partner = qobject_cast<masterdata::NewPartnerDialog *>(dialog);
+            ASSERT_TRUE(partner);
+            partner->nameEdit->setText(name);
+            partner->addressEdit->setText(QStringLiteral("Ilica 1"));
+            partner->placeEdit->setText(QStringLiteral("Zagreb"));
+            partner->customerCheck->setChecked(true);
+            partner->acceptButton->click();
+        });
+        QTest::mouseClick(w->newCustomerButton, Qt::LeftButton);
+        // The list holds the new partner either way.
+        EXPECT_GE(w->customerCombo->findText(name), 0);
+        EXPECT_EQ(w->customerCombo->currentText(), correction ? QString() : name);
+    }
+    w->setTag(QString());
+}
+
 TEST_F(LineDeletion, NewPartnerAndConditionButtonsOpenTheirDialogs)
 {
     const struct
@@ -436,6 +467,63 @@ TEST_F(LineDeletion, NewPartnerAndConditionButtonsOpenTheirDialogs)
         });
         QTest::mouseClick(c.button, Qt::LeftButton);
         EXPECT_EQ(name, QLatin1String(c.dialog));
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A posted offer or pro-forma open for correction: a changed discount is
+// written into its posted line at once.
+class PostedDiscountEdit : public test::SalesFixture
+{
+protected:
+    void TearDown() override
+    {
+        windows.clear();
+        SalesFixture::TearDown();
+    }
+    std::vector<std::unique_ptr<SalesDocumentWindow>> windows;
+};
+
+TEST_F(PostedDiscountEdit, OfferAndProFormaLinesAreRewrittenAtOnce)
+{
+    const int customer = int(db().insert(QStringLiteral("INSERT INTO PARTNERI (NAZIV, Kupac) VALUES ('K', -1)")));
+    const core::SalesDocumentKey key { skladiste, 1, godina, 4 };
+    const struct
+    {
+        const test::PostedSales &kind;
+        std::function<core::SalesCorrection(db::Database &)> load;
+    } cases[] = {
+        { test::postedSales[4],
+            [&](db::Database &d) { return core::loadOfferForCorrection(d, skladiste, 1, godina, 4, sales::priceRights()); } },
+        { test::postedSales[2],
+            [&](db::Database &d) {
+                return core::loadProFormaForCorrection(d, skladiste, 1, godina, 4, sales::priceRights());
+            } },
+    };
+    for (const auto &c : cases) {
+        test::postHeader(db(), c.kind, key,
+            { { QStringLiteral("DATUM"), QStringLiteral("2026-03-07") }, { QStringLiteral("UVJET PRODAJE"), 2 },
+                { QStringLiteral("SIFRA PARTNERA"), customer } });
+        QVariantMap line = test::salesLine(test::keyColumns(c.kind, key, c.kind.lineNumber), QStringLiteral("ART"), 100, 25, 125);
+        line.insert({ { QStringLiteral("KOLICINA"), 4 }, { QStringLiteral("VRIJEDNOST_BEZ_RABATA"), 100 },
+            { QStringLiteral("CIJENA_BEZ_RABATA"), 25 }, { QStringLiteral("NABAVNA_VRIJEDNOST"), 60 },
+            { QStringLiteral("POREZ_%"), 25 } });
+        test::insertRow(db(), QLatin1String(c.kind.lines), line);
+        windows.push_back(std::make_unique<SalesDocumentWindow>());
+        SalesDocumentWindow &w = *windows.back();
+        sales::applySalesCorrection(w, c.load(w.database()));
+        ASSERT_EQ(w.articleLines->rowCount(), 1) << c.kind.lines;
+
+        QAbstractItemModel *cells = w.articleGrid->model();
+        ASSERT_TRUE(cells->setData(cells->index(0, w.articleLines->record().indexOf(QStringLiteral("RABAT_%"))),
+            QStringLiteral("10")));
+        EXPECT_DOUBLE_EQ(
+            db().scalar(QStringLiteral("SELECT UKUPNO_ FROM %1").arg(QLatin1String(c.kind.lines))).toDouble(), 112.5);
+        EXPECT_EQ(w.totalLabel->text(), core::formatCurrency(112.5));
+        EXPECT_EQ(w.articleLines->rowCount(), 1);
     }
 }
 
