@@ -13,6 +13,7 @@
 #include "masterdata/currencychoicedialog.h"
 #include "masterdata/newpartnerdialog.h"
 #include "masterdata/newsalesconditiondialog.h"
+#include "reports/cancellationprint.h"
 #include "reports/currencyprints.h"
 #include "reports/documentprints.h"
 #include "reports/invoicedeliveryprints.h"
@@ -55,13 +56,24 @@ struct PostedDocument
 
 using Print = std::function<void(const PostedDocument &)>;
 
-void printFromMenu(SalesDocumentWindow &window, const Print &print)
+void printFromMenu(SalesDocumentWindow &window, const Print &print, const Print &cancellation = {})
 {
     try {
         kit::BusyCursor busy;
         const bool book = window.TipDokumenta != u"Otpremnica";
-        print({ window.SkladisteRacuna, book ? core::wholeNumber(window.bookCombo->boundText()) : 0, window.Godina,
-            core::wholeNumber(window.numberEdit->text()) });
+        const PostedDocument d { window.SkladisteRacuna,
+            book ? core::wholeNumber(window.bookCombo->boundText()) : 0, window.Godina,
+            core::wholeNumber(window.numberEdit->text()) };
+        switch (postedState(window.database(), window.TipDokumenta, d.skladiste, d.ira, d.godina, d.broj)) {
+        case PostedState::None:
+            return;
+        case PostedState::Cancelled:
+            (cancellation ? cancellation : print)(d);
+            return;
+        case PostedState::Standing:
+            print(d);
+            return;
+        }
     } catch (const Error &error) {
         kit::showError(&window, error);
     }
@@ -80,9 +92,10 @@ void printInCurrency(SalesDocumentWindow &window, const CurrencyPrint &print)
     printFromMenu(window, [&](const PostedDocument &d) { print(d, choice.Valuta, choice.Tecaj); });
 }
 
-void addPrint(QMenu *menu, SalesDocumentWindow &window, const QString &item, const Print &print)
+void addPrint(QMenu *menu, SalesDocumentWindow &window, const QString &item, const Print &print,
+    const Print &cancellation = {})
 {
-    menu->addAction(item, &window, [&window, print] { printFromMenu(window, print); });
+    menu->addAction(item, &window, [&window, print, cancellation] { printFromMenu(window, print, cancellation); });
 }
 
 void addCurrencyPrint(QMenu *menu, SalesDocumentWindow &window, const QString &item, const CurrencyPrint &print)
@@ -208,6 +221,27 @@ QString articlePickListSql(const QString &polja, const QString &raspored, bool o
                     : QString());
 }
 
+PostedState postedState(
+    db::Database &db, const QString &tipDokumenta, int skladiste, int ira, int godina, int broj)
+{
+    QVariant storno;
+    if (tipDokumenta == u"Otpremnica")
+        storno = db.scalar(
+            QStringLiteral("SELECT 0 FROM OTPREMNICE WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_OTPREMNICE = ?"),
+            { skladiste, godina, broj });
+    else if (tipDokumenta == u"Predračun")
+        storno = db.scalar(QStringLiteral("SELECT 0 FROM PREDRACUNI WHERE SKLADISTE = ? AND IRA = ? AND GODINA = ? "
+                                          "AND \"BROJ RACUNA\" = ?"),
+            { skladiste, ira, godina, broj });
+    else
+        storno = db.scalar(QStringLiteral("SELECT STORNO FROM RACUNI WHERE SKLADISTE = ? AND IRA = ? AND GODINA = ? "
+                                          "AND \"BROJ RACUNA\" = ?"),
+            { skladiste, ira, godina, broj });
+    if (!storno.isValid())
+        return PostedState::None;
+    return storno.toBool() ? PostedState::Cancelled : PostedState::Standing;
+}
+
 bool knjigaSkida(db::Database &db, int knjiga)
 {
     return db.scalar(QStringLiteral("SELECT SKIDA FROM KNJIGE_IRA WHERE SIFRA = ?"), { knjiga }).toBool();
@@ -243,13 +277,22 @@ QMenu *printMenu(SalesDocumentWindow &window)
 {
     if (window.TipDokumenta == u"Račun") {
         QMenu *menu = menuOf(window, "Ispis");
-        addPrint(menu, window, QStringLiteral("Ispis računa"),
-            [](const PostedDocument &d) { reports::IspisRacuna(d.skladiste, d.ira, d.godina, d.broj, preview); });
-        addPrint(menu, window, QStringLiteral("Ispis računa-otpremnice"), [](const PostedDocument &d) {
-            reports::IspisRacunaOtpremnice(d.skladiste, d.ira, d.godina, d.broj, preview);
-        });
-        addPrint(menu, window, QStringLiteral("Ispis otpremnice"),
-            [](const PostedDocument &d) { reports::IspisOtpremnice(d.skladiste, d.ira, d.godina, d.broj, preview); });
+        const Print cancellation
+            = [](const PostedDocument &d) { reports::IspisStornaRacuna(d.skladiste, d.ira, d.godina, d.broj, preview); };
+        addPrint(
+            menu, window, QStringLiteral("Ispis računa"),
+            [](const PostedDocument &d) { reports::IspisRacuna(d.skladiste, d.ira, d.godina, d.broj, preview); },
+            cancellation);
+        addPrint(
+            menu, window, QStringLiteral("Ispis računa-otpremnice"),
+            [](const PostedDocument &d) {
+                reports::IspisRacunaOtpremnice(d.skladiste, d.ira, d.godina, d.broj, preview);
+            },
+            cancellation);
+        addPrint(
+            menu, window, QStringLiteral("Ispis otpremnice"),
+            [](const PostedDocument &d) { reports::IspisOtpremnice(d.skladiste, d.ira, d.godina, d.broj, preview); },
+            cancellation);
         menu->addSeparator();
         addCurrencyPrint(menu, window, QStringLiteral("Ispis deviznog računa"),
             [](const PostedDocument &d, const QString &valuta, double tecaj) {

@@ -429,6 +429,33 @@ TEST_F(LineDeletion, PickListOfferesEveryArticleOrThoseInStock)
     EXPECT_FALSE(sales::knjigaSkida(db(), 2));
 }
 
+TEST_F(LineDeletion, PrintsFindThePostedDocumentOrNone)
+{
+    const core::SalesDocumentKey key { skladiste, 1, godina, 4 };
+    for (const int kind : { 0, 2, 3 })
+        test::postHeader(db(), test::postedSales[kind], key);
+    db().exec(QStringLiteral("UPDATE RACUNI SET STORNO = -1"));
+    test::postHeader(db(), test::postedSales[0], { skladiste, 1, godina, 5 });
+    const struct
+    {
+        const char *kind;
+        int ira;
+        int broj;
+        sales::PostedState expected;
+    } cases[] = {
+        { "Račun", 1, 4, sales::PostedState::Cancelled },
+        { "Račun", 1, 5, sales::PostedState::Standing },
+        { "Račun", 2, 4, sales::PostedState::None },
+        { "Predračun", 1, 4, sales::PostedState::Standing },
+        { "Predračun", 1, 5, sales::PostedState::None },
+        { "Otpremnica", 0, 4, sales::PostedState::Standing },
+        { "Otpremnica", 0, 6, sales::PostedState::None },
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(sales::postedState(db(), QString::fromUtf8(c.kind), skladiste, c.ira, godina, c.broj), c.expected)
+            << c.kind << " " << c.ira << " " << c.broj;
+}
+
 TEST_F(LineDeletion, NewPartnerIsChosenInANewDocumentOnly)
 {
     for (bool correction : { false, true }) {
