@@ -61,9 +61,8 @@ void printFromMenu(SalesDocumentWindow &window, const Print &print, const Print 
     try {
         kit::BusyCursor busy;
         const bool book = window.TipDokumenta != u"Otpremnica";
-        const PostedDocument d { window.SkladisteRacuna,
-            book ? core::wholeNumber(window.bookCombo->boundText()) : 0, window.Godina,
-            core::wholeNumber(window.numberEdit->text()) };
+        const PostedDocument d { window.SkladisteRacuna, book ? core::wholeNumber(window.bookCombo->boundText()) : 0,
+            window.Godina, core::wholeNumber(window.numberEdit->text()) };
         switch (postedState(window.database(), window.TipDokumenta, d.skladiste, d.ira, d.godina, d.broj)) {
         case PostedState::None:
             return;
@@ -92,8 +91,8 @@ void printInCurrency(SalesDocumentWindow &window, const CurrencyPrint &print)
     printFromMenu(window, [&](const PostedDocument &d) { print(d, choice.Valuta, choice.Tecaj); });
 }
 
-void addPrint(QMenu *menu, SalesDocumentWindow &window, const QString &item, const Print &print,
-    const Print &cancellation = {})
+void addPrint(
+    QMenu *menu, SalesDocumentWindow &window, const QString &item, const Print &print, const Print &cancellation = {})
 {
     menu->addAction(item, &window, [&window, print, cancellation] { printFromMenu(window, print, cancellation); });
 }
@@ -139,14 +138,16 @@ void newPartner(SalesDocumentWindow &window)
     }
 }
 
-void newCondition(SalesDocumentWindow &window)
+// A code list's entry dialog beside one of the window's lists: the list is
+// read again afterwards and keeps its choice.
+void addToList(SalesDocumentWindow &window, masterdata::EntryDialog &&dialog, QSqlQueryModel *rows,
+    kit::BoundCombo *combo, const QString &sql)
 {
-    masterdata::NewSalesConditionDialog dialog(&window);
     dialog.addRow();
-    const QString chosen = window.conditionCombo->boundText();
+    const QString chosen = combo->boundText();
     try {
-        window.bind(window.conditions, core::salesConditionListSql());
-        window.conditionCombo->setBoundValue(chosen);
+        window.bind(rows, sql);
+        combo->setBoundValue(chosen);
     } catch (const Error &error) {
         kit::showError(&window, error);
     }
@@ -178,8 +179,7 @@ QSqlQueryModel *articlePickList(SalesDocumentWindow &window)
         list->setObjectName(QStringLiteral("Data6"));
     }
     const bool offer = window.TipDokumenta == u"Ponuda" || window.TipDokumenta == u"Predračun";
-    const bool inStock
-        = !offer && knjigaSkida(window.database(), core::wholeNumber(window.bookCombo->boundText()));
+    const bool inStock = !offer && knjigaSkida(window.database(), core::wholeNumber(window.bookCombo->boundText()));
     const QString sql = articlePickListSql(state().PrikazArtikalaPolja, state().PrikazArtikalaRaspored, inStock);
     // A correction takes from its own warehouse's lots.
     const QVariantList values = inStock
@@ -221,8 +221,7 @@ QString articlePickListSql(const QString &polja, const QString &raspored, bool o
                     : QString());
 }
 
-PostedState postedState(
-    db::Database &db, const QString &tipDokumenta, int skladiste, int ira, int godina, int broj)
+PostedState postedState(db::Database &db, const QString &tipDokumenta, int skladiste, int ira, int godina, int broj)
 {
     QVariant storno;
     if (tipDokumenta == u"Otpremnica")
@@ -250,10 +249,10 @@ bool knjigaSkida(db::Database &db, int knjiga)
 QMenu *deletionMenu(SalesDocumentWindow &window)
 {
     const char *name = window.TipDokumenta == u"Račun" ? "Brisanje_stavke_racuna"
-        : window.TipDokumenta == u"Otpremnica"          ? "Brisanje_stavke_otpremnice"
-        : window.TipDokumenta == u"Ponuda"              ? "Brisanje_stavke_ponude"
-        : window.TipDokumenta == u"Predračun"           ? "Brisanje_stavke_predracuna"
-                                                        : nullptr;
+        : window.TipDokumenta == u"Otpremnica"         ? "Brisanje_stavke_otpremnice"
+        : window.TipDokumenta == u"Ponuda"             ? "Brisanje_stavke_ponude"
+        : window.TipDokumenta == u"Predračun"          ? "Brisanje_stavke_predracuna"
+                                                       : nullptr;
     if (!name)
         return nullptr;
     QMenu *menu = menuOf(window, name);
@@ -277,8 +276,9 @@ QMenu *printMenu(SalesDocumentWindow &window)
 {
     if (window.TipDokumenta == u"Račun") {
         QMenu *menu = menuOf(window, "Ispis");
-        const Print cancellation
-            = [](const PostedDocument &d) { reports::IspisStornaRacuna(d.skladiste, d.ira, d.godina, d.broj, preview); };
+        const Print cancellation = [](const PostedDocument &d) {
+            reports::IspisStornaRacuna(d.skladiste, d.ira, d.godina, d.broj, preview);
+        };
         addPrint(
             menu, window, QStringLiteral("Ispis računa"),
             [](const PostedDocument &d) { reports::IspisRacuna(d.skladiste, d.ira, d.godina, d.broj, preview); },
@@ -331,8 +331,10 @@ void connectLineButtons(SalesDocumentWindow &window)
 {
     QObject::connect(window.articlesButton, &QPushButton::clicked, &window, [&window] { articles(window); });
     QObject::connect(window.newCustomerButton, &QPushButton::clicked, &window, [&window] { newPartner(window); });
-    QObject::connect(
-        window.newConditionButton, &QPushButton::clicked, &window, [&window] { newCondition(window); });
+    QObject::connect(window.newConditionButton, &QPushButton::clicked, &window, [&window] {
+        addToList(window, masterdata::NewSalesConditionDialog(&window), window.conditions, window.conditionCombo,
+            core::salesConditionListSql());
+    });
     QObject::connect(window.printButton, &QPushButton::clicked, &window, [&window] { print(window); });
     QObject::connect(window.deleteButton, &QPushButton::clicked, &window, [&window] {
         state().FormaRacuna = &window;

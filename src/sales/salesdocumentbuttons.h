@@ -33,8 +33,7 @@ QString articlePickListSql(const QString &polja, const QString &raspored, bool o
 // (they then do nothing), the document, or a cancelled invoice, which
 // prints as its cancellation. A delivery note has no book.
 enum class PostedState { None, Standing, Cancelled };
-PostedState postedState(
-    db::Database &db, const QString &tipDokumenta, int skladiste, int ira, int godina, int broj);
+PostedState postedState(db::Database &db, const QString &tipDokumenta, int skladiste, int ira, int godina, int broj);
 
 // Whether the book of outgoing invoices takes goods off stock (SKIDA);
 // false for a book that is not there.

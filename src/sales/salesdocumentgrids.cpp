@@ -98,7 +98,7 @@ void showArticleLines(SalesDocumentWindow &window)
 ArticleLine articleLineAt(const SalesDocumentWindow &window, int row)
 {
     ArticleLine line;
-    line.lines = !window.isCorrection() ? ArticleLines::Privremene
+    line.lines = !window.isCorrection()    ? ArticleLines::Privremene
         : window.TipDokumenta == u"Ponuda" ? ArticleLines::Ponuda
                                            : ArticleLines::Predracun;
     const QSqlQueryModel *lines = window.articleLines;
@@ -172,14 +172,16 @@ void obrisiStavku(SalesDocumentWindow &window, core::SalesLines kind, Question q
         return;
     try {
         kit::BusyCursor busy;
-        const TemporaryLine line { window.MultiuserRacun, valueAt(g.lines, row, QStringLiteral("TIP_STAVKE")).toString(),
+        const TemporaryLine line { window.MultiuserRacun,
+            valueAt(g.lines, row, QStringLiteral("TIP_STAVKE")).toString(),
             valueAt(g.lines, row, QStringLiteral("SIFRA")).toInt(),
             valueAt(g.lines, row, QStringLiteral("BROJ_PRIMKE")).toInt(),
             valueAt(g.lines, row, QStringLiteral("RBR_STAVKE")).toInt() };
         ObrisiPrivremenuStavku(window.database(), line, state().SifraSkladistaZaliha);
         // Every grid: the lines after the deleted one have new numbers, and
         // an article's packaging may have gone with it.
-        for (core::SalesLines shown : { core::SalesLines::Artikli, core::SalesLines::Usluge, core::SalesLines::Ambalaza })
+        for (core::SalesLines shown :
+            { core::SalesLines::Artikli, core::SalesLines::Usluge, core::SalesLines::Ambalaza })
             showLines(window, shown);
         prikaziZbroj(window);
     } catch (const Error &error) {

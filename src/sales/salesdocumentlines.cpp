@@ -12,8 +12,8 @@ namespace velto::sales {
 
 namespace {
 
-const QString oneTemporaryLine = QStringLiteral(
-    "Multiuser_sifra = ? AND TIP_STAVKE = ? AND SIFRA = ? AND BROJ_PRIMKE = ? AND RBR_STAVKE = ?");
+const QString oneTemporaryLine
+    = QStringLiteral("Multiuser_sifra = ? AND TIP_STAVKE = ? AND SIFRA = ? AND BROJ_PRIMKE = ? AND RBR_STAVKE = ?");
 
 QVariantList keyOf(const TemporaryLine &line)
 {
@@ -102,8 +102,8 @@ void PromijeniRabatStavke(db::Database &db, const ArticleLine &line, double raba
         valuesOf(line));
     if (!q.next())
         throw Error(QStringLiteral("Stavka nije pronađena."));
-    const DiscountedLine d = discounted(q.value(0).toDouble(), rabatPosto, q.value(1).toDouble(),
-        q.value(2).toDouble(), q.value(3).toDouble(), q.value(4).toDouble());
+    const DiscountedLine d = discounted(q.value(0).toDouble(), rabatPosto, q.value(1).toDouble(), q.value(2).toDouble(),
+        q.value(3).toDouble(), q.value(4).toDouble());
     db.exec(QStringLiteral("UPDATE %1 SET \"RABAT_%\" = ?, RABAT_IZNOS = ?, VRIJEDNOST_ = ?, CIJENA_ = ?, "
                            "RUC_IZNOS = ?, POREZ_IZNOS = ?, UKUPNO_ = ? WHERE %2")
                 .arg(table, whereOf(line)),

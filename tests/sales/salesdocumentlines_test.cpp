@@ -2,8 +2,8 @@
 #include "core/documentrows.h"
 #include "core/freequantities.h"
 #include "core/multiuser.h"
-#include "core/saleslists.h"
 #include "core/numberformat.h"
+#include "core/saleslists.h"
 #include "kit/boundcombo.h"
 #include "kit/boundgrid.h"
 #include "masterdata/newpartnerdialog.h"
@@ -16,13 +16,13 @@
 #include "sales/zapocniracun.h"
 #include "salesfixture.h"
 
-#include <QLineEdit>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <QSqlQueryModel>
+#include <QSqlRecord>
 #include <QTest>
 
 #include <functional>
@@ -47,7 +47,7 @@ struct Line
 // A new invoice's window over lines of every kind: two articles with a
 // bottle deposit each, in lots of the stock warehouse, services between
 // them and the bottles the articles took.
-class LineDeletion : public test::SalesFixture
+class SalesWindowLines : public test::SalesFixture
 {
 protected:
     void SetUp() override
@@ -56,7 +56,8 @@ protected:
         state().SifraSkladistaZaliha = skladiste;
         sok = article("Sok");
         voda = article("Voda");
-        boca = int(db().insert(QStringLiteral("INSERT INTO AMBALAZA (NAZIV, JED_M, CIJENA) VALUES ('Boca', 'kom', 0.5)")));
+        boca = int(
+            db().insert(QStringLiteral("INSERT INTO AMBALAZA (NAZIV, JED_M, CIJENA) VALUES ('Boca', 'kom', 0.5)")));
         for (int a : { sok, voda })
             db().exec(QStringLiteral("INSERT INTO ARTIKLI_AMBALAZA (Artikal, Ambalaza, Kolicina) VALUES (?, ?, 1)"),
                 { a, boca });
@@ -90,7 +91,8 @@ protected:
                                          "WHERE SIFRA_ARTIKLA = ? AND BROJ_PRIMKE = ?"),
                     { l.kolicina, l.sifra, l.lot });
         }
-        for (core::SalesLines kind : { core::SalesLines::Artikli, core::SalesLines::Usluge, core::SalesLines::Ambalaza })
+        for (core::SalesLines kind :
+            { core::SalesLines::Artikli, core::SalesLines::Usluge, core::SalesLines::Ambalaza })
             w->bindLines(kind, sales::privremeneStavke(kind, w->MultiuserRacun, sales::priceRights()));
     }
 
@@ -154,7 +156,7 @@ protected:
     int boca = 0;
 };
 
-TEST_F(LineDeletion, ArticleLineGoesWithItsBottlesAndOnlyItsHoldOnTheLot)
+TEST_F(SalesWindowLines, ArticleLineGoesWithItsBottlesAndOnlyItsHoldOnTheLot)
 {
     write(w->MultiuserRacun, mixed());
     // Another window holds one of the same lot.
@@ -189,7 +191,7 @@ TEST_F(LineDeletion, ArticleLineGoesWithItsBottlesAndOnlyItsHoldOnTheLot)
     EXPECT_EQ(w->totalLabel->text(), core::formatCurrency(52.75));
 }
 
-TEST_F(LineDeletion, NoKeepsEveryLine)
+TEST_F(SalesWindowLines, NoKeepsEveryLine)
 {
     write(w->MultiuserRacun, mixed());
     const QStringList before = lines(w->MultiuserRacun);
@@ -200,7 +202,7 @@ TEST_F(LineDeletion, NoKeepsEveryLine)
     EXPECT_DOUBLE_EQ(freeQuantity(sok), 8);
 }
 
-TEST_F(LineDeletion, MenuItemsDeleteServiceAndPackagingLinesAtOnceAndRenumber)
+TEST_F(SalesWindowLines, MenuItemsDeleteServiceAndPackagingLinesAtOnceAndRenumber)
 {
     const struct
     {
@@ -227,7 +229,7 @@ TEST_F(LineDeletion, MenuItemsDeleteServiceAndPackagingLinesAtOnceAndRenumber)
     EXPECT_EQ(w->valueLabel->text(), core::formatCurrency(61));
 }
 
-TEST_F(LineDeletion, NoCurrentLineIsToldByKind)
+TEST_F(SalesWindowLines, NoCurrentLineIsToldByKind)
 {
     const struct
     {
@@ -246,7 +248,7 @@ TEST_F(LineDeletion, NoCurrentLineIsToldByKind)
     }
 }
 
-TEST_F(LineDeletion, EachKindPopsUpItsOwnMenus)
+TEST_F(SalesWindowLines, EachKindPopsUpItsOwnMenus)
 {
     const struct
     {
@@ -312,12 +314,12 @@ TEST(DiscountedLine, FollowsFromTheDiscount)
     }
 }
 
-class DiscountEdit : public LineDeletion
+class DiscountEdit : public SalesWindowLines
 {
 protected:
     void SetUp() override
     {
-        LineDeletion::SetUp();
+        SalesWindowLines::SetUp();
         write(w->MultiuserRacun, { { 1, QStringLiteral("ART"), sok, 5, 4, 0 } });
         db().exec(QStringLiteral("UPDATE STAVKE_RACUNA_PRIVREMENO SET VRIJEDNOST_BEZ_RABATA = 100, VRIJEDNOST_ = 100, "
                                  "CIJENA_BEZ_RABATA = 25, NABAVNA_VRIJEDNOST = 60, \"POREZ_%\" = 25, "
@@ -382,7 +384,7 @@ TEST_F(DiscountEdit, AnyOtherChangeIsRefused)
     }
 }
 
-TEST_F(LineDeletion, ArticlesOpensTheArticleDialogWithTheCustomersDiscount)
+TEST_F(SalesWindowLines, ArticlesOpensTheArticleDialogWithTheCustomersDiscount)
 {
     state().FormatBrojeva = QStringLiteral("#,##0.00");
     db().exec(QStringLiteral("INSERT INTO PARTNERI (NAZIV, Kupac, RABAT) VALUES ('Kupac', -1, 7.125)"));
@@ -412,7 +414,7 @@ TEST_F(LineDeletion, ArticlesOpensTheArticleDialogWithTheCustomersDiscount)
     EXPECT_EQ(state().FormaRacuna, w);
 }
 
-TEST_F(LineDeletion, PickListOfferesEveryArticleOrThoseInStock)
+TEST_F(SalesWindowLines, PickListOffersEveryArticleOrThoseInStock)
 {
     db().exec(QStringLiteral("UPDATE NABAVE SET KOLICINA = 0 WHERE SIFRA_ARTIKLA = ?"), { voda });
     for (bool inStock : { false, true }) {
@@ -422,14 +424,15 @@ TEST_F(LineDeletion, PickListOfferesEveryArticleOrThoseInStock)
         QStringList names;
         while (q.next())
             names << q.value(QStringLiteral("NAZIV1")).toString();
-        EXPECT_EQ(names, inStock ? QStringList { QStringLiteral("Sok") }
-                                 : QStringList({ QStringLiteral("Sok"), QStringLiteral("Voda") }));
+        EXPECT_EQ(names,
+            inStock ? QStringList { QStringLiteral("Sok") }
+                    : QStringList({ QStringLiteral("Sok"), QStringLiteral("Voda") }));
     }
     EXPECT_TRUE(sales::knjigaSkida(db(), 1));
     EXPECT_FALSE(sales::knjigaSkida(db(), 2));
 }
 
-TEST_F(LineDeletion, PrintsFindThePostedDocumentOrNone)
+TEST_F(SalesWindowLines, PrintsFindThePostedDocumentOrNone)
 {
     const core::SalesDocumentKey key { skladiste, 1, godina, 4 };
     for (const int kind : { 0, 2, 3 })
@@ -456,7 +459,7 @@ TEST_F(LineDeletion, PrintsFindThePostedDocumentOrNone)
             << c.kind << " " << c.ira << " " << c.broj;
 }
 
-TEST_F(LineDeletion, NewPartnerIsChosenInANewDocumentOnly)
+TEST_F(SalesWindowLines, NewPartnerIsChosenInANewDocumentOnly)
 {
     for (bool correction : { false, true }) {
         w->setTag(correction ? QStringLiteral("ISPRAVAK") : QString());
@@ -479,7 +482,7 @@ TEST_F(LineDeletion, NewPartnerIsChosenInANewDocumentOnly)
     w->setTag(QString());
 }
 
-TEST_F(LineDeletion, NewPartnerAndConditionButtonsOpenTheirDialogs)
+TEST_F(SalesWindowLines, NewPartnerAndConditionButtonsOpenTheirDialogs)
 {
     const struct
     {
@@ -524,7 +527,9 @@ TEST_F(PostedDiscountEdit, OfferAndProFormaLinesAreRewrittenAtOnce)
         std::function<core::SalesCorrection(db::Database &)> load;
     } cases[] = {
         { test::postedSales[4],
-            [&](db::Database &d) { return core::loadOfferForCorrection(d, skladiste, 1, godina, 4, sales::priceRights()); } },
+            [&](db::Database &d) {
+                return core::loadOfferForCorrection(d, skladiste, 1, godina, 4, sales::priceRights());
+            } },
         { test::postedSales[2],
             [&](db::Database &d) {
                 return core::loadProFormaForCorrection(d, skladiste, 1, godina, 4, sales::priceRights());
@@ -534,7 +539,8 @@ TEST_F(PostedDiscountEdit, OfferAndProFormaLinesAreRewrittenAtOnce)
         test::postHeader(db(), c.kind, key,
             { { QStringLiteral("DATUM"), QStringLiteral("2026-03-07") }, { QStringLiteral("UVJET PRODAJE"), 2 },
                 { QStringLiteral("SIFRA PARTNERA"), customer } });
-        QVariantMap line = test::salesLine(test::keyColumns(c.kind, key, c.kind.lineNumber), QStringLiteral("ART"), 100, 25, 125);
+        QVariantMap line
+            = test::salesLine(test::keyColumns(c.kind, key, c.kind.lineNumber), QStringLiteral("ART"), 100, 25, 125);
         line.insert({ { QStringLiteral("KOLICINA"), 4 }, { QStringLiteral("VRIJEDNOST_BEZ_RABATA"), 100 },
             { QStringLiteral("CIJENA_BEZ_RABATA"), 25 }, { QStringLiteral("NABAVNA_VRIJEDNOST"), 60 },
             { QStringLiteral("POREZ_%"), 25 } });
@@ -545,8 +551,8 @@ TEST_F(PostedDiscountEdit, OfferAndProFormaLinesAreRewrittenAtOnce)
         ASSERT_EQ(w.articleLines->rowCount(), 1) << c.kind.lines;
 
         QAbstractItemModel *cells = w.articleGrid->model();
-        ASSERT_TRUE(cells->setData(cells->index(0, w.articleLines->record().indexOf(QStringLiteral("RABAT_%"))),
-            QStringLiteral("10")));
+        ASSERT_TRUE(cells->setData(
+            cells->index(0, w.articleLines->record().indexOf(QStringLiteral("RABAT_%"))), QStringLiteral("10")));
         EXPECT_DOUBLE_EQ(
             db().scalar(QStringLiteral("SELECT UKUPNO_ FROM %1").arg(QLatin1String(c.kind.lines))).toDouble(), 112.5);
         EXPECT_EQ(w.totalLabel->text(), core::formatCurrency(112.5));
