@@ -5,7 +5,7 @@
 #include "db/transaction.h"
 #include "pos/lotholds.h"
 #include "pos/tillstatements.h"
-#include "stock/documentpackaging.h"
+#include "sales/salesdocumentlines.h"
 
 #include <QSqlQuery>
 
@@ -62,24 +62,8 @@ void ObrisiStavku(db::Database &db, const TillReceipt &receipt, const QString &t
     QSqlQuery line = db.exec(upitStavkeRacuna(), { receipt.multiuser, receipt.skladiste, receipt.godina, tipStavke, sifra, brojPrimke });
     if (!line.next())
         throw Error(QStringLiteral("Stavka nije pronađena."));
-    const int rbr = line.value(0).toInt();
-    const int ira = line.value(1).toInt();
-    const int brojRacuna = line.value(2).toInt();
-    const double kolicina = line.value(3).toDouble();
-    const bool article = tipStavke == QLatin1String("ART");
-    if (article)
-        stock::OduzmiAmbalazuRacuna(
-            db, { receipt.skladiste, ira, receipt.godina, brojRacuna, receipt.multiuser }, sifra, kolicina);
-    // Only the line found goes: a service may stand on the receipt more
-    // than once.
-    db.exec(QStringLiteral("DELETE FROM STAVKE_RACUNA_PRIVREMENO WHERE Multiuser_sifra = ? AND SKLADISTE = ? "
-                           "AND GODINA = ? AND TIP_STAVKE = ? AND SIFRA = ? AND BROJ_PRIMKE = ? AND RBR_STAVKE = ?"),
-        { receipt.multiuser, receipt.skladiste, receipt.godina, tipStavke, sifra, brojPrimke, rbr });
-    db.exec(QStringLiteral("UPDATE STAVKE_RACUNA_PRIVREMENO SET RBR_STAVKE = RBR_STAVKE - 1 "
-                           "WHERE RBR_STAVKE > ? AND Multiuser_sifra = ?"),
-        { rbr, receipt.multiuser });
-    if (article)
-        holdOnLot(db, receipt.skladisteZaliha, receipt.godina, brojPrimke, sifra, -kolicina);
+    sales::ObrisiPrivremenuStavku(
+        db, { receipt.multiuser, tipStavke, sifra, brojPrimke, line.value(0).toInt() }, receipt.skladisteZaliha);
     transaction.commit();
 }
 

@@ -10,6 +10,8 @@
 #include "kit/enternavigation.h"
 #include "kit/messages.h"
 #include "kit/proportions.h"
+#include "sales/salesdocumentbuttons.h"
+#include "sales/salesdocumentgrids.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -58,6 +60,16 @@ SalesDocumentWindow::SalesDocumentWindow(QWidget *parent)
           named(new QPushButton(QStringLiteral("Ispis"), this), "Command7"), QStringLiteral("Kliknite ovdje za ispis")))
     , newBookButton(withToolTip(named(new QPushButton(QStringLiteral("..."), this), "Command9"),
           QStringLiteral("Kliknite ovdje za upis nove knjige IRA")))
+    , newConditionButton(withToolTip(named(new QPushButton(QStringLiteral("..."), this), "Command6"),
+          QStringLiteral("Kliknite ovdje za upis novog uvjeta prodaje")))
+    , articlesButton(withToolTip(named(new QPushButton(QStringLiteral("Artikli"), this), "Command2"),
+          QStringLiteral("Kliknite ovdje za upis artikla")))
+    , servicesButton(withToolTip(named(new QPushButton(QStringLiteral("Usluge"), this), "Command4"),
+          QStringLiteral("Kliknite ovdje za upis usluge")))
+    , packagingButton(withToolTip(named(new QPushButton(QStringLiteral("Ambalaža"), this), "Command3"),
+          QStringLiteral("Kliknite ovdje za upis ambalaže")))
+    , deleteButton(withToolTip(named(new QPushButton(QStringLiteral("Brisanje"), this), "Command8"),
+          QStringLiteral("Kliknite ovdje za za brisanje stavke artikla, usluge ili ambalaže")))
     , compositeArticleButton(withToolTip(named(new QPushButton(QStringLiteral("Sl. artikli"), this), "Command10"),
           QStringLiteral("Kliknite ovdje za upis složenog artikla")))
     , conditionCaption(named(new QLabel(QStringLiteral("Uvjet pr. :"), this), "Label4"))
@@ -82,10 +94,13 @@ SalesDocumentWindow::SalesDocumentWindow(QWidget *parent)
     if (state().SkladisnaMetoda == u"FIFO")
         compositeArticleButton->setVisible(false);
 
-    kit::setTabOrder({ dateEdit, customerCombo, bookCombo, conditionCombo, postButton, numberEdit, newCustomerButton,
-        printButton, articleGrid, serviceGrid, packagingGrid, newBookButton, compositeArticleButton });
+    kit::setTabOrder({ dateEdit, customerCombo, bookCombo, conditionCombo, articlesButton, servicesButton,
+        packagingButton, deleteButton, postButton, numberEdit, newCustomerButton, newConditionButton, printButton,
+        articleGrid, serviceGrid, packagingGrid, newBookButton, compositeArticleButton });
     kit::enterMovesFocus(this);
     layOut();
+    connectGrids(*this);
+    connectLineButtons(*this);
 }
 
 void SalesDocumentWindow::layOut()
@@ -103,6 +118,7 @@ void SalesDocumentWindow::layOut()
         .place(newBookButton, 0.56, 0.09, 0.04)
         .place(conditionCaption, 0.62, 0.09, 0.1)
         .place(conditionCombo, 0.72, 0.09, 0.22)
+        .place(newConditionButton, 0.94, 0.09, 0.04)
         .place(articleGrid, 0, 0.16, 1, 0.27)
         .place(serviceGrid, 0, 0.44, 1, 0.27)
         .place(valueHeading, 0.1, 0.72, 0.15)
@@ -113,7 +129,11 @@ void SalesDocumentWindow::layOut()
         .place(totalLabel, 0.85, 0.72, 0.15)
         .place(packagingGrid, 0, 0.76, 1, 0.11)
         .place(printButton, 0.05, 0.9, 0.1)
+        .place(deleteButton, 0.25, 0.9, 0.1)
+        .place(packagingButton, 0.37, 0.9, 0.1)
+        .place(servicesButton, 0.49, 0.9, 0.1)
         .place(compositeArticleButton, 0.61, 0.9, 0.1)
+        .place(articlesButton, 0.73, 0.9, 0.1)
         .place(postButton, 0.85, 0.9, 0.1);
     p->apply();
 }

@@ -76,6 +76,11 @@ public:
     QPushButton *const newCustomerButton;
     QPushButton *const printButton;
     QPushButton *const newBookButton;
+    QPushButton *const newConditionButton;
+    QPushButton *const articlesButton; // "Artikli"
+    QPushButton *const servicesButton; // "Usluge"
+    QPushButton *const packagingButton; // "Ambalaža"
+    QPushButton *const deleteButton; // "Brisanje"
     QPushButton *const compositeArticleButton; // "Sl. artikli"
 
     // Captions that a delivery note hides.

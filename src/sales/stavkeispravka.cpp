@@ -64,6 +64,11 @@ void PrikaziStavkePonudeAmbalaza(SalesDocumentWindow &window)
     prikaziStavke(window, core::SalesDocument::Ponuda, core::SalesLines::Ambalaza);
 }
 
+void PrikaziStavkePredracunaArtikli(SalesDocumentWindow &window)
+{
+    prikaziStavke(window, core::SalesDocument::Predracun, core::SalesLines::Artikli);
+}
+
 void ZbrojOtpremnice(SalesDocumentWindow &window)
 {
     core::showSalesTotals(
@@ -82,6 +87,17 @@ void ZbrojPonude(SalesDocumentWindow &window)
         [&window] {
             const core::SalesDocumentKey k = keyOf(window, core::SalesDocument::Ponuda);
             return core::ZbrojPonude(window.database(), k.skladiste, k.ira, k.godina, k.broj);
+        },
+        state().DozvoljenaPromjenaCijene);
+}
+
+void ZbrojPredracuna(SalesDocumentWindow &window)
+{
+    core::showSalesTotals(
+        window.totalLabels(),
+        [&window] {
+            const core::SalesDocumentKey k = keyOf(window, core::SalesDocument::Predracun);
+            return core::ZbrojPredracuna(window.database(), k.skladiste, k.ira, k.godina, k.broj);
         },
         state().DozvoljenaPromjenaCijene);
 }

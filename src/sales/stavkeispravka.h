@@ -19,6 +19,8 @@ void PrikaziStavkePonudeArtikli(SalesDocumentWindow &window);
 void PrikaziStavkePonudeUsluge(SalesDocumentWindow &window);
 void PrikaziStavkePonudeAmbalaza(SalesDocumentWindow &window);
 
+void PrikaziStavkePredracunaArtikli(SalesDocumentWindow &window);
+
 // The name the article line dialog calls.
 inline void PrikaziStavkePonudeArtikli2(SalesDocumentWindow &window)
 {
@@ -30,5 +32,6 @@ inline void PrikaziStavkePonudeArtikli2(SalesDocumentWindow &window)
 // silently.
 void ZbrojOtpremnice(SalesDocumentWindow &window);
 void ZbrojPonude(SalesDocumentWindow &window);
+void ZbrojPredracuna(SalesDocumentWindow &window);
 
 } // namespace velto::sales

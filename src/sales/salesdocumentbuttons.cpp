@@ -1,0 +1,346 @@
+#include "sales/salesdocumentbuttons.h"
+
+#include "app/state/programstate.h"
+#include "core/documenttotals.h"
+#include "core/numberformat.h"
+#include "core/saleslists.h"
+#include "db/database.h"
+#include "db/error.h"
+#include "kit/boundcolumns.h"
+#include "kit/boundcombo.h"
+#include "kit/busycursor.h"
+#include "kit/messages.h"
+#include "masterdata/currencychoicedialog.h"
+#include "masterdata/newpartnerdialog.h"
+#include "masterdata/newsalesconditiondialog.h"
+#include "reports/cancellationprint.h"
+#include "reports/currencyprints.h"
+#include "reports/documentprints.h"
+#include "reports/invoicedeliveryprints.h"
+#include "reports/invoiceprint.h"
+#include "sales/articlelinedialog.h"
+#include "sales/salesdocumentgrids.h"
+#include "sales/salesdocumentwindow.h"
+#include "stock/artikli.h"
+
+#include <QCursor>
+#include <QDate>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSqlQueryModel>
+
+#include <functional>
+
+namespace velto::sales {
+
+namespace {
+
+QMenu *menuOf(SalesDocumentWindow &window, const char *name)
+{
+    auto *menu = new QMenu(&window);
+    menu->setObjectName(QLatin1String(name));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    return menu;
+}
+
+// The posted document the window holds: warehouse, book (none for a
+// delivery note), year and number.
+struct PostedDocument
+{
+    int skladiste = 0;
+    int ira = 0;
+    int godina = 0;
+    int broj = 0;
+};
+
+using Print = std::function<void(const PostedDocument &)>;
+
+void printFromMenu(SalesDocumentWindow &window, const Print &print, const Print &cancellation = {})
+{
+    try {
+        kit::BusyCursor busy;
+        const bool book = window.TipDokumenta != u"Otpremnica";
+        const PostedDocument d { window.SkladisteRacuna, book ? core::wholeNumber(window.bookCombo->boundText()) : 0,
+            window.Godina, core::wholeNumber(window.numberEdit->text()) };
+        switch (postedState(window.database(), window.TipDokumenta, d.skladiste, d.ira, d.godina, d.broj)) {
+        case PostedState::None:
+            return;
+        case PostedState::Cancelled:
+            (cancellation ? cancellation : print)(d);
+            return;
+        case PostedState::Standing:
+            print(d);
+            return;
+        }
+    } catch (const Error &error) {
+        kit::showError(&window, error);
+    }
+}
+
+// A foreign-currency print: the currency and its rate on the document's
+// day are asked first; nothing is printed when none is chosen.
+using CurrencyPrint = std::function<void(const PostedDocument &, const QString &valuta, double tecaj)>;
+
+void printInCurrency(SalesDocumentWindow &window, const CurrencyPrint &print)
+{
+    masterdata::ValutaITecaj choice;
+    masterdata::CurrencyChoiceDialog::choose(core::parseDate(window.dateEdit->text()), choice, &window);
+    if (choice.Valuta.isEmpty())
+        return;
+    printFromMenu(window, [&](const PostedDocument &d) { print(d, choice.Valuta, choice.Tecaj); });
+}
+
+void addPrint(
+    QMenu *menu, SalesDocumentWindow &window, const QString &item, const Print &print, const Print &cancellation = {})
+{
+    menu->addAction(item, &window, [&window, print, cancellation] { printFromMenu(window, print, cancellation); });
+}
+
+void addCurrencyPrint(QMenu *menu, SalesDocumentWindow &window, const QString &item, const CurrencyPrint &print)
+{
+    menu->addAction(item, &window, [&window, print] { printInCurrency(window, print); });
+}
+
+constexpr int preview = 0;
+
+void print(SalesDocumentWindow &window)
+{
+    state().FormaRacuna = &window;
+    if (window.TipDokumenta == u"Račun" && window.DetaljniRacun) {
+        if (!state().PosPrinter)
+            kit::inform(&window,
+                QStringLiteral("Ispis detaljnog računa moguć je samo na POS printer. Postavite parametre POS "
+                               "printera u konfiguraciji programa."));
+        return;
+    }
+    if (QMenu *menu = printMenu(window))
+        menu->popup(QCursor::pos());
+}
+
+void newPartner(SalesDocumentWindow &window)
+{
+    masterdata::NewPartnerDialog dialog(&window);
+    const QVariant added = dialog.addRow();
+    const QString chosen = window.customerCombo->boundText();
+    try {
+        window.bind(window.customers, core::customerListSql());
+    } catch (const Error &error) {
+        kit::showError(&window, error);
+        return;
+    }
+    // A correction keeps its customer; a cancelled dialog keeps the choice.
+    if (!window.isCorrection() && added.isValid()) {
+        chooseRow(*window.customerCombo, { state().NoviPartnerSifra, state().NoviPartnerNaziv });
+        window.customerCombo->setFocus();
+    } else {
+        window.customerCombo->setBoundValue(chosen);
+    }
+}
+
+// A code list's entry dialog beside one of the window's lists: the list is
+// read again afterwards and keeps its choice.
+void addToList(SalesDocumentWindow &window, masterdata::EntryDialog &&dialog, QSqlQueryModel *rows,
+    kit::BoundCombo *combo, const QString &sql)
+{
+    dialog.addRow();
+    const QString chosen = combo->boundText();
+    try {
+        window.bind(rows, sql);
+        combo->setBoundValue(chosen);
+    } catch (const Error &error) {
+        kit::showError(&window, error);
+    }
+}
+
+// The customer's discount in percent, from the customer list's row of the
+// chosen name; none when the name is not in the list.
+std::optional<double> customerDiscount(const SalesDocumentWindow &window)
+{
+    const int row = window.customerCombo->findText(window.customerCombo->currentText(), Qt::MatchExactly);
+    const int column = kit::columnNamed(window.customers, QStringLiteral("RABAT"));
+    if (row < 0 || column < 0)
+        return std::nullopt;
+    return window.customers->index(row, column).data().toDouble();
+}
+
+// The window's article pick list: made on first use, read again after.
+// Its kind (every article, or those in stock) stays as first made; an
+// empty list is made anew.
+QSqlQueryModel *articlePickList(SalesDocumentWindow &window)
+{
+    auto *list = window.findChild<QSqlQueryModel *>(QStringLiteral("Data6"), Qt::FindDirectChildrenOnly);
+    if (list && list->rowCount() > 0) {
+        window.bind(list, list->property("sql").toString(), list->property("values").toList());
+        return list;
+    }
+    if (!list) {
+        list = new QSqlQueryModel(&window);
+        list->setObjectName(QStringLiteral("Data6"));
+    }
+    const bool offer = window.TipDokumenta == u"Ponuda" || window.TipDokumenta == u"Predračun";
+    const bool inStock = !offer && knjigaSkida(window.database(), core::wholeNumber(window.bookCombo->boundText()));
+    const QString sql = articlePickListSql(state().PrikazArtikalaPolja, state().PrikazArtikalaRaspored, inStock);
+    // A correction takes from its own warehouse's lots.
+    const QVariantList values = inStock
+        ? QVariantList { window.isCorrection() ? window.SkladisteRacuna : state().SifraSkladistaZaliha, window.Godina }
+        : QVariantList {};
+    list->setProperty("sql", sql);
+    list->setProperty("values", values);
+    window.bind(list, sql, values);
+    return list;
+}
+
+void articles(SalesDocumentWindow &window)
+{
+    state().FormaRacuna = &window;
+    ArticleLineDialog *dialog = window.findChild<ArticleLineDialog *>();
+    if (!dialog)
+        dialog = new ArticleLineDialog(&window);
+    if (const std::optional<double> rabat = customerDiscount(window))
+        dialog->setDiscount(*rabat);
+    dialog->ArtPolja = state().PrikazArtikalaPolja;
+    dialog->ArtRaspored = state().PrikazArtikalaRaspored;
+    try {
+        kit::BusyCursor busy;
+        dialog->setArticles(articlePickList(window));
+    } catch (const Error &) {
+        // The dialog opens without the list; the next use makes it again.
+    }
+    window.numberEdit->setEnabled(false);
+    dialog->exec();
+}
+
+} // namespace
+
+QString articlePickListSql(const QString &polja, const QString &raspored, bool onlyInStock)
+{
+    return stock::upitArtikala(polja, raspored,
+        onlyInStock ? QStringLiteral("EXISTS (SELECT 1 FROM NABAVE WHERE NABAVE.SKLADISTE = ? AND NABAVE.GODINA = ? "
+                                     "AND NABAVE.SIFRA_ARTIKLA = ARTIKLI.SIFRA AND NABAVE.KOLICINA <> 0)")
+                    : QString());
+}
+
+PostedState postedState(db::Database &db, const QString &tipDokumenta, int skladiste, int ira, int godina, int broj)
+{
+    QVariant storno;
+    if (tipDokumenta == u"Otpremnica")
+        storno = db.scalar(
+            QStringLiteral("SELECT 0 FROM OTPREMNICE WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_OTPREMNICE = ?"),
+            { skladiste, godina, broj });
+    else if (tipDokumenta == u"Predračun")
+        storno = db.scalar(QStringLiteral("SELECT 0 FROM PREDRACUNI WHERE SKLADISTE = ? AND IRA = ? AND GODINA = ? "
+                                          "AND \"BROJ RACUNA\" = ?"),
+            { skladiste, ira, godina, broj });
+    else
+        storno = db.scalar(QStringLiteral("SELECT STORNO FROM RACUNI WHERE SKLADISTE = ? AND IRA = ? AND GODINA = ? "
+                                          "AND \"BROJ RACUNA\" = ?"),
+            { skladiste, ira, godina, broj });
+    if (!storno.isValid())
+        return PostedState::None;
+    return storno.toBool() ? PostedState::Cancelled : PostedState::Standing;
+}
+
+bool knjigaSkida(db::Database &db, int knjiga)
+{
+    return db.scalar(QStringLiteral("SELECT SKIDA FROM KNJIGE_IRA WHERE SIFRA = ?"), { knjiga }).toBool();
+}
+
+QMenu *deletionMenu(SalesDocumentWindow &window)
+{
+    const char *name = window.TipDokumenta == u"Račun" ? "Brisanje_stavke_racuna"
+        : window.TipDokumenta == u"Otpremnica"         ? "Brisanje_stavke_otpremnice"
+        : window.TipDokumenta == u"Ponuda"             ? "Brisanje_stavke_ponude"
+        : window.TipDokumenta == u"Predračun"          ? "Brisanje_stavke_predracuna"
+                                                       : nullptr;
+    if (!name)
+        return nullptr;
+    QMenu *menu = menuOf(window, name);
+    const struct
+    {
+        const char *item;
+        void (*deletion)(SalesDocumentWindow &, Question);
+    } items[] = { { "brisanje artikla", obrisiStavkuArtikla }, { "brisanje usluge", obrisiStavkuUsluge },
+        { "brisanje ambalaže", obrisiStavkuAmbalaze } };
+    for (const auto &i : items) {
+        QAction *action = menu->addAction(QString::fromUtf8(i.item), &window,
+            [&window, deletion = i.deletion] { deletion(window, Question::DontAsk); });
+        // The posted lines of a correction go by the deletion of posted
+        // documents, which reverses what they did to stock and books.
+        action->setEnabled(!window.isCorrection());
+    }
+    return menu;
+}
+
+QMenu *printMenu(SalesDocumentWindow &window)
+{
+    if (window.TipDokumenta == u"Račun") {
+        QMenu *menu = menuOf(window, "Ispis");
+        const Print cancellation = [](const PostedDocument &d) {
+            reports::IspisStornaRacuna(d.skladiste, d.ira, d.godina, d.broj, preview);
+        };
+        addPrint(
+            menu, window, QStringLiteral("Ispis računa"),
+            [](const PostedDocument &d) { reports::IspisRacuna(d.skladiste, d.ira, d.godina, d.broj, preview); },
+            cancellation);
+        addPrint(
+            menu, window, QStringLiteral("Ispis računa-otpremnice"),
+            [](const PostedDocument &d) {
+                reports::IspisRacunaOtpremnice(d.skladiste, d.ira, d.godina, d.broj, preview);
+            },
+            cancellation);
+        addPrint(
+            menu, window, QStringLiteral("Ispis otpremnice"),
+            [](const PostedDocument &d) { reports::IspisOtpremnice(d.skladiste, d.ira, d.godina, d.broj, preview); },
+            cancellation);
+        menu->addSeparator();
+        addCurrencyPrint(menu, window, QStringLiteral("Ispis deviznog računa"),
+            [](const PostedDocument &d, const QString &valuta, double tecaj) {
+                reports::IspisDeviznogRacuna(d.skladiste, d.ira, d.godina, d.broj, preview, valuta, tecaj);
+            });
+        return menu;
+    }
+    if (window.TipDokumenta == u"Predračun") {
+        QMenu *menu = menuOf(window, "Ispis_predracuna_menu");
+        addPrint(menu, window, QStringLiteral("Ispis"),
+            [](const PostedDocument &d) { reports::IspisPredracuna(d.skladiste, d.ira, d.godina, d.broj, preview); });
+        addCurrencyPrint(menu, window, QStringLiteral("Devizni ispis"),
+            [](const PostedDocument &d, const QString &valuta, double tecaj) {
+                reports::IspisDeviznogPredracuna(d.skladiste, d.ira, d.godina, d.broj, preview, valuta, tecaj);
+            });
+        return menu;
+    }
+    if (window.TipDokumenta == u"Otpremnica") {
+        QMenu *menu = menuOf(window, "Ispis_otpremnice_menu");
+        addPrint(menu, window, QStringLiteral("Ispis"), [](const PostedDocument &d) {
+            reports::IspisSamostalneOtpremnice(d.skladiste, d.godina, d.broj, preview);
+        });
+        addPrint(menu, window, QStringLiteral("Sa nabavnim cijenama"), [](const PostedDocument &d) {
+            reports::IspisSamostalneOtpremniceSNabavnim(d.skladiste, d.godina, d.broj, preview);
+        });
+        addCurrencyPrint(menu, window, QStringLiteral("Devizni ispis"),
+            [](const PostedDocument &d, const QString &valuta, double tecaj) {
+                reports::IspisDevizneOtpremnice(d.skladiste, d.godina, d.broj, preview, valuta, tecaj);
+            });
+        return menu;
+    }
+    return nullptr;
+}
+
+void connectLineButtons(SalesDocumentWindow &window)
+{
+    QObject::connect(window.articlesButton, &QPushButton::clicked, &window, [&window] { articles(window); });
+    QObject::connect(window.newCustomerButton, &QPushButton::clicked, &window, [&window] { newPartner(window); });
+    QObject::connect(window.newConditionButton, &QPushButton::clicked, &window, [&window] {
+        addToList(window, masterdata::NewSalesConditionDialog(&window), window.conditions, window.conditionCombo,
+            core::salesConditionListSql());
+    });
+    QObject::connect(window.printButton, &QPushButton::clicked, &window, [&window] { print(window); });
+    QObject::connect(window.deleteButton, &QPushButton::clicked, &window, [&window] {
+        state().FormaRacuna = &window;
+        if (QMenu *menu = deletionMenu(window))
+            menu->popup(QCursor::pos());
+    });
+}
+
+} // namespace velto::sales

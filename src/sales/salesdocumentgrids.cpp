@@ -1,0 +1,239 @@
+#include "sales/salesdocumentgrids.h"
+
+#include "app/state/programstate.h"
+#include "core/documenttotals.h"
+#include "core/numberformat.h"
+#include "core/totallabels.h"
+#include "db/error.h"
+#include "kit/boundcolumns.h"
+#include "kit/boundgrid.h"
+#include "kit/busycursor.h"
+#include "kit/messages.h"
+#include "kit/numbercells.h"
+#include "sales/noviprodajnidokument.h"
+#include "sales/salescorrection.h"
+#include "sales/salesdocumentlines.h"
+#include "sales/salesdocumentwindow.h"
+#include "sales/stavkeispravka.h"
+
+#include <QIdentityProxyModel>
+#include <QSqlQueryModel>
+
+#include <functional>
+
+namespace velto::sales {
+
+namespace {
+
+const QString discountColumn = QStringLiteral("RABAT_%");
+
+// A column's value in a row of the grid's lines by the column's name.
+QVariant valueAt(const QSqlQueryModel *lines, int row, const QString &column)
+{
+    return lines->index(row, kit::columnNamed(lines, column)).data(Qt::EditRole);
+}
+
+// The model row of the grid's current line; -1 for none.
+int currentRow(const kit::BoundGrid &grid)
+{
+    const QModelIndex current = grid.currentIndex();
+    return current.isValid() ? current.row() : -1;
+}
+
+// The article grid's cells may all be typed in; what is typed reaches the
+// writer, which refuses what may not change. A cell is typed as the text
+// it shows, so that numbers are typed as the user writes them.
+class TypedCells : public QIdentityProxyModel
+{
+public:
+    using Writer = std::function<bool(int row, int column, const QString &typed)>;
+
+    TypedCells(QSqlQueryModel *lines, kit::BoundGrid *grid, Writer writer)
+        : QIdentityProxyModel(grid)
+        , m_grid(grid)
+        , m_writer(std::move(writer))
+    {
+        setSourceModel(lines);
+    }
+
+    Qt::ItemFlags flags(const QModelIndex &index) const override
+    {
+        return QIdentityProxyModel::flags(index) | Qt::ItemIsEditable;
+    }
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (role == Qt::EditRole)
+            return kit::NumberCells::of(m_grid)->text(index);
+        return QIdentityProxyModel::data(index, role);
+    }
+
+    bool setData(const QModelIndex &index, const QVariant &value, int role) override
+    {
+        return role == Qt::EditRole && index.isValid() && m_writer(index.row(), index.column(), value.toString());
+    }
+
+private:
+    kit::BoundGrid *m_grid;
+    Writer m_writer;
+};
+
+void showLines(SalesDocumentWindow &window, core::SalesLines lines)
+{
+    window.bindLines(lines, privremeneStavke(lines, window.MultiuserRacun, priceRights()));
+}
+
+// The posted article lines of an offer or pro-forma under correction, or
+// the temporary ones.
+void showArticleLines(SalesDocumentWindow &window)
+{
+    if (!window.isCorrection())
+        showLines(window, core::SalesLines::Artikli);
+    else if (window.TipDokumenta == u"Ponuda")
+        PrikaziStavkePonudeArtikli(window);
+    else
+        PrikaziStavkePredracunaArtikli(window);
+}
+
+ArticleLine articleLineAt(const SalesDocumentWindow &window, int row)
+{
+    ArticleLine line;
+    line.lines = !window.isCorrection()    ? ArticleLines::Privremene
+        : window.TipDokumenta == u"Ponuda" ? ArticleLines::Ponuda
+                                           : ArticleLines::Predracun;
+    const QSqlQueryModel *lines = window.articleLines;
+    line.skladiste = valueAt(lines, row, QStringLiteral("SKLADISTE")).toInt();
+    line.ira = valueAt(lines, row, QStringLiteral("IRA")).toInt();
+    line.godina = valueAt(lines, row, QStringLiteral("GODINA")).toInt();
+    line.brojRacuna = valueAt(lines, row, QStringLiteral("BROJ_RACUNA")).toInt();
+    line.sifra = valueAt(lines, row, QStringLiteral("SIFRA")).toInt();
+    line.brojPrimke = valueAt(lines, row, QStringLiteral("BROJ_PRIMKE")).toInt();
+    line.multiuser = window.MultiuserRacun;
+    return line;
+}
+
+bool writeDiscount(SalesDocumentWindow &window, int row, int column, const QString &typed)
+{
+    try {
+        provjeriIzmjenuStavke(window.TipDokumenta, window.articleLines->record().fieldName(column));
+        const std::optional<double> rabat = core::readNumber(typed);
+        if (!rabat) {
+            kit::inform(&window, QStringLiteral("Nije ispravno upisan broj !"));
+            return false;
+        }
+        kit::BusyCursor busy;
+        PromijeniRabatStavke(window.database(), articleLineAt(window, row), *rabat);
+        showArticleLines(window);
+        prikaziZbroj(window);
+        window.articleGrid->setCurrentIndex(window.articleGrid->model()->index(row, column));
+        return true;
+    } catch (const Error &error) {
+        kit::showError(&window, error);
+        return false;
+    }
+}
+
+struct GridLine
+{
+    QSqlQueryModel *lines;
+    kit::BoundGrid *grid;
+    const char *none; // the message when no line is current
+    const char *question;
+};
+
+GridLine gridLine(SalesDocumentWindow &window, core::SalesLines kind)
+{
+    switch (kind) {
+    case core::SalesLines::Artikli:
+        return { window.articleLines, window.articleGrid, "Nema označenog artikla za brisanje.",
+            "Želite li izbrisati stavku artikla ?" };
+    case core::SalesLines::Usluge:
+        return { window.serviceLines, window.serviceGrid, "Nema označene usluge za brisanje.",
+            "Želite li izbrisati stavku usluge ?" };
+    case core::SalesLines::Ambalaza:
+        break;
+    }
+    return { window.packagingLines, window.packagingGrid, "Nema označene ambalaže za brisanje.",
+        "Želite li izbrisati stavku ambalaže ?" };
+}
+
+void obrisiStavku(SalesDocumentWindow &window, core::SalesLines kind, Question question)
+{
+    // Only the temporary lines of a new document are deleted here.
+    if (window.isCorrection())
+        return;
+    const GridLine g = gridLine(window, kind);
+    const int row = currentRow(*g.grid);
+    if (row < 0) {
+        kit::inform(&window, QString::fromUtf8(g.none));
+        return;
+    }
+    if (question == Question::Ask && !kit::ask(&window, QString::fromUtf8(g.question)))
+        return;
+    try {
+        kit::BusyCursor busy;
+        const TemporaryLine line { window.MultiuserRacun,
+            valueAt(g.lines, row, QStringLiteral("TIP_STAVKE")).toString(),
+            valueAt(g.lines, row, QStringLiteral("SIFRA")).toInt(),
+            valueAt(g.lines, row, QStringLiteral("BROJ_PRIMKE")).toInt(),
+            valueAt(g.lines, row, QStringLiteral("RBR_STAVKE")).toInt() };
+        ObrisiPrivremenuStavku(window.database(), line, state().SifraSkladistaZaliha);
+        // Every grid: the lines after the deleted one have new numbers, and
+        // an article's packaging may have gone with it.
+        for (core::SalesLines shown :
+            { core::SalesLines::Artikli, core::SalesLines::Usluge, core::SalesLines::Ambalaza })
+            showLines(window, shown);
+        prikaziZbroj(window);
+    } catch (const Error &error) {
+        kit::showError(&window, error);
+    }
+}
+
+} // namespace
+
+void connectGrids(SalesDocumentWindow &window)
+{
+    kit::deleteKeyRuns(window.articleGrid, [&window] { obrisiStavkuArtikla(window, Question::Ask); });
+    kit::deleteKeyRuns(window.serviceGrid, [&window] { obrisiStavkuUsluge(window, Question::Ask); });
+    kit::deleteKeyRuns(window.packagingGrid, [&window] { obrisiStavkuAmbalaze(window, Question::Ask); });
+
+    window.articleGrid->setModel(new TypedCells(window.articleLines, window.articleGrid,
+        [&window](int row, int column, const QString &typed) { return writeDiscount(window, row, column, typed); }));
+    // The discount is typed in a number field.
+    QObject::connect(window.articleLines, &QAbstractItemModel::modelReset, window.articleGrid, [&window] {
+        if (const int column = kit::columnNamed(window.articleLines, discountColumn); column >= 0)
+            kit::NumberCells::of(window.articleGrid)->setNumberEntry(column);
+    });
+}
+
+void obrisiStavkuArtikla(SalesDocumentWindow &window, Question question)
+{
+    obrisiStavku(window, core::SalesLines::Artikli, question);
+}
+
+void obrisiStavkuUsluge(SalesDocumentWindow &window, Question question)
+{
+    obrisiStavku(window, core::SalesLines::Usluge, question);
+}
+
+void obrisiStavkuAmbalaze(SalesDocumentWindow &window, Question question)
+{
+    obrisiStavku(window, core::SalesLines::Ambalaza, question);
+}
+
+void prikaziZbroj(SalesDocumentWindow &window)
+{
+    if (window.isCorrection()) {
+        if (window.TipDokumenta == u"Ponuda")
+            ZbrojPonude(window);
+        else if (window.TipDokumenta == u"Predračun")
+            ZbrojPredracuna(window);
+        return;
+    }
+    core::showSalesTotals(
+        window.totalLabels(),
+        [&window] { return core::ZbrojPrivremenogRacuna(window.database(), window.MultiuserRacun); },
+        state().DozvoljenaPromjenaCijene, core::KeepTotal::InTag);
+}
+
+} // namespace velto::sales
