@@ -65,8 +65,8 @@ int noviBrojRacunaPoUvjetu(db::Database &db, int skladiste, int godina, int knji
 // untaxed 7, 8, 9, 13); another group throws OdbijeniUvjet "Nemožete
 // promijeniti na ovaj uvjet prodaje." with the posted condition; a posted
 // treatment of neither group writes nothing. Returns the number a new
-// invoice is to show; none for other documents. Throws velto::Error for a
-// code no condition or book has; a header written stays written.
+// invoice is to show; none for other documents. Throws velto::Error when
+// a code is no number or names no condition.
 std::optional<int> napustenUvjet(
     db::Database &db, const ProdajniDokument &dokument, const QString &uvjet, const DozvoleSkladista &dozvole);
 

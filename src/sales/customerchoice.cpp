@@ -11,8 +11,8 @@ namespace velto::sales {
 namespace {
 
 // The parts of customer payments applied to the invoice, on NAPLATA_Racun.
-const QString naplateRacuna = QStringLiteral(
-    "FROM NAPLATA WHERE \"Skladište\" = ? AND IRA = ? AND Godina = ? AND \"Broj računa\" = ?");
+const QString naplateRacuna
+    = QStringLiteral("FROM NAPLATA WHERE \"Skladište\" = ? AND IRA = ? AND Godina = ? AND \"Broj računa\" = ?");
 
 std::optional<int> sifraKupca(const IzabraniKupac &kupac)
 {
@@ -38,7 +38,8 @@ void upisiKupca(db::Database &db, const ZaglavljeDokumenta &z, int sifra)
     if (!partner.next())
         throw Error(QStringLiteral("Ne postoji partner sa šifrom %1.").arg(sifra));
     upisiUZaglavlje(db, z,
-        z.stupacKupca + QStringLiteral(" = ?, \"ISPORUKA NAZIV\" = ?, \"ISPORUKA ADRESA\" = ?, \"ISPORUKA MJESTO\" = ?"),
+        z.stupacKupca
+            + QStringLiteral(" = ?, \"ISPORUKA NAZIV\" = ?, \"ISPORUKA ADRESA\" = ?, \"ISPORUKA MJESTO\" = ?"),
         { sifra, partner.value(0), partner.value(1), partner.value(2) });
 }
 
@@ -46,8 +47,7 @@ void upisiKupca(db::Database &db, const ZaglavljeDokumenta &z, int sifra)
 
 NaplataOstajeKupcu::NaplataOstajeKupcu()
     : Error(QStringLiteral("Kupca nemožete promijeniti dok ne obrišete plaćanje ovog računa."))
-{
-}
+{ }
 
 bool imaNaplata(db::Database &db, const ProdajniDokument &dokument)
 {

@@ -1,7 +1,6 @@
 #include "sales/documentchoices.h"
 
 #include "app/state/programstate.h"
-#include "core/correctionloading.h"
 #include "kit/boundcombo.h"
 #include "kit/busycursor.h"
 #include "kit/leaving.h"

@@ -28,9 +28,9 @@ ZaglavljeDokumenta zaglavlje(const ProdajniDokument &d, core::SalesDocument vrst
             QStringLiteral("SKLADISTE = ? AND GODINA = ? AND BROJ_OTPREMNICE = ?"), { d.skladiste, d.godina, broj } };
     }
     const QString tablica = vrsta == core::SalesDocument::Racun ? QStringLiteral("RACUNI")
-        : vrsta == core::SalesDocument::RacunDetaljno          ? QStringLiteral("RACUNI_DETALJNO")
-        : vrsta == core::SalesDocument::Ponuda                 ? QStringLiteral("PONUDE")
-                                                               : QStringLiteral("PREDRACUNI");
+        : vrsta == core::SalesDocument::RacunDetaljno           ? QStringLiteral("RACUNI_DETALJNO")
+        : vrsta == core::SalesDocument::Ponuda                  ? QStringLiteral("PONUDE")
+                                                                : QStringLiteral("PREDRACUNI");
     return { vrsta, tablica, QStringLiteral("\"SIFRA PARTNERA\""),
         QStringLiteral("SKLADISTE = ? AND IRA = ? AND GODINA = ? AND \"BROJ RACUNA\" = ?"),
         { d.skladiste, core::wholeNumber(d.knjiga), d.godina, broj } };

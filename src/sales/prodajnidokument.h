@@ -50,7 +50,7 @@ ZaglavljeDokumenta zaglavlje(const ProdajniDokument &dokument, core::SalesDocume
 bool postojiZaglavlje(db::Database &db, const ZaglavljeDokumenta &zaglavlje);
 
 // Sets the columns of the header ("A = ?, B = ?") to the values.
-void upisiUZaglavlje(db::Database &db, const ZaglavljeDokumenta &zaglavlje, const QString &stupci,
-    const QVariantList &vrijednosti);
+void upisiUZaglavlje(
+    db::Database &db, const ZaglavljeDokumenta &zaglavlje, const QString &stupci, const QVariantList &vrijednosti);
 
 } // namespace velto::sales

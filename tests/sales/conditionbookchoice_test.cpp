@@ -96,11 +96,7 @@ TEST_F(ConditionBookChoice, NewInvoiceNumberFollowsTheSeriesOfConditionAndBook)
         const char *uvjet;
         int broj;
     } cases[] = {
-        { "1", "1", 8 },
-        { "1", "2", 42 },
-        { "1", "4", 42 },
-        { "2", "2", 91 },
-        { "2", "1", 1 },
+        { "1", "1", 8 }, { "1", "2", 42 }, { "1", "4", 42 }, { "2", "2", 91 }, { "2", "1", 1 },
         { "1", "8", 500 }, // own numbering, from its starting number
     };
     for (const auto &c : cases) {
@@ -122,8 +118,8 @@ TEST_F(ConditionBookChoice, NewInvoiceNumberFollowsTheSeriesOfConditionAndBook)
     EXPECT_EQ(sales::napustenaKnjiga(db(), posted, QStringLiteral("2")), std::nullopt);
 
     // No book chosen: an error, not a number.
-    EXPECT_THROW(sales::napustenaKnjiga(db(), newDocument(QStringLiteral("Račun"), QString()), QStringLiteral("2")),
-        Error);
+    EXPECT_THROW(
+        sales::napustenaKnjiga(db(), newDocument(QStringLiteral("Račun"), QString()), QStringLiteral("2")), Error);
 }
 
 enum class IshodUvjeta { Upisan, Odbijen, Zadrzan };
@@ -171,8 +167,9 @@ TEST_F(ConditionBookChoice, CorrectionTakesAConditionOfThePostedTaxGroupOnly)
         const QString number = QLatin1String(kind.headerNumber);
         const QVariantList stored = [&] {
             QVariantList all;
-            QSqlQuery q = db().exec(QStringLiteral("SELECT \"UVJET PRODAJE\" FROM %1 WHERE \"%2\" = 5 ORDER BY GODINA, %3")
-                                        .arg(table, number, kind.book ? QStringLiteral("IRA") : QStringLiteral("1")));
+            QSqlQuery q
+                = db().exec(QStringLiteral("SELECT \"UVJET PRODAJE\" FROM %1 WHERE \"%2\" = 5 ORDER BY GODINA, %3")
+                                .arg(table, number, kind.book ? QStringLiteral("IRA") : QStringLiteral("1")));
             while (q.next())
                 all << q.value(0).toInt();
             return all;

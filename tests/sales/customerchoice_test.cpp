@@ -58,15 +58,16 @@ protected:
     QStringList headers(SalesDocument document)
     {
         const test::PostedSales &kind = kindOf(document);
-        QSqlQuery q = db().exec(QStringLiteral("SELECT \"%1\", \"ISPORUKA NAZIV\", \"ISPORUKA ADRESA\", "
-                                               "\"ISPORUKA MJESTO\" FROM %2 WHERE \"%3\" = 5 ORDER BY %4")
-                                    .arg(customerColumn(document), QLatin1String(kind.header),
-                                        QLatin1String(kind.headerNumber),
-                                        kind.book ? QStringLiteral("IRA") : QStringLiteral("GODINA")));
+        QSqlQuery q
+            = db().exec(QStringLiteral("SELECT \"%1\", \"ISPORUKA NAZIV\", \"ISPORUKA ADRESA\", "
+                                       "\"ISPORUKA MJESTO\" FROM %2 WHERE \"%3\" = 5 ORDER BY %4")
+                            .arg(customerColumn(document), QLatin1String(kind.header), QLatin1String(kind.headerNumber),
+                                kind.book ? QStringLiteral("IRA") : QStringLiteral("GODINA")));
         QStringList rows;
         while (q.next())
             rows << QStringLiteral("%1|%2|%3|%4")
-                        .arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString());
+                        .arg(
+                            q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString());
         return rows;
     }
     static sales::ProdajniDokument posted(const QString &tip, bool detaljni = false)
@@ -78,7 +79,8 @@ protected:
     int payment(const core::SalesDocumentKey &invoice, int partner = 501)
     {
         const int sifra = int(db().insert(
-            QStringLiteral("INSERT INTO UPLATE (Skladiste, Godina, Partner, Tip, Iznos) VALUES (?, ?, ?, 'Virman', 100)"),
+            QStringLiteral(
+                "INSERT INTO UPLATE (Skladiste, Godina, Partner, Tip, Iznos) VALUES (?, ?, ?, 'Virman', 100)"),
             { skladiste, godina, partner }));
         for (int broj : { invoice.broj, 77 })
             test::insertRow(db(), QStringLiteral("NAPLATA"),
@@ -150,7 +152,8 @@ TEST_F(CustomerChoice, CorrectionWritesTheCustomerAndItsDeliveryIntoTheHeaderOfI
             EXPECT_EQ(headers(SalesDocument::Racun), QStringList { stari });
 
         // Passing through without a change writes the partner's delivery again.
-        db().exec(QStringLiteral("UPDATE %1 SET \"ISPORUKA MJESTO\" = 'Sesvete'").arg(QLatin1String(kindOf(c.document).header)));
+        db().exec(QStringLiteral("UPDATE %1 SET \"ISPORUKA MJESTO\" = 'Sesvete'")
+                      .arg(QLatin1String(kindOf(c.document).header)));
         sales::napustenKupac(db(), dokument, drugi, sales::Naplate::Ostaju);
         EXPECT_EQ(headers(c.document).last(), QStringLiteral("502|Kupac 502 d.o.o.|Ilica 502|Zagreb"));
     }
@@ -202,7 +205,8 @@ TEST_F(CustomerChoice, PaymentsOfTheInvoiceMoveWholeToTheNewCustomerOrTheChangeI
         sales::napustenKupac(db(), racun, drugi, sales::Naplate::Ostaju);
         FAIL() << "the change went through";
     } catch (const sales::NaplataOstajeKupcu &refusal) {
-        EXPECT_EQ(refusal.message(), QStringLiteral("Kupca nemožete promijeniti dok ne obrišete plaćanje ovog računa."));
+        EXPECT_EQ(
+            refusal.message(), QStringLiteral("Kupca nemožete promijeniti dok ne obrišete plaćanje ovog računa."));
     }
     EXPECT_EQ(headers(SalesDocument::Racun), QStringList { stari });
     EXPECT_EQ(payer(uplata), 501);

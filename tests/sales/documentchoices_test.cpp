@@ -52,10 +52,7 @@ protected:
             { { "SKLADISTE", skladiste }, { "IRA", ira }, { "GODINA", godina }, { "BROJ RACUNA", broj },
                 { "UVJET PRODAJE", uvjet }, { "SIFRA PARTNERA", kupac }, { "DATUM", QStringLiteral("2026-03-02") } });
     }
-    int payer()
-    {
-        return count(QStringLiteral("SELECT Partner FROM UPLATE"));
-    }
+    int payer() { return count(QStringLiteral("SELECT Partner FROM UPLATE")); }
     int invoiceCustomer() { return count(QStringLiteral("SELECT \"SIFRA PARTNERA\" FROM RACUNI WHERE IRA = 1")); }
 
     SalesDocumentWindow *correction()
@@ -89,7 +86,8 @@ TEST_F(DocumentChoices, NewInvoiceTakesCustomerRetailRuleAndNumberBySeries)
     QString message;
     readMessage(message);
     choose(window, window->conditionCombo, 1);
-    EXPECT_EQ(message, QStringLiteral("Ovo nije maloprodajno skladište i nije dozvoljena izrada maloprodajnog računa."));
+    EXPECT_EQ(
+        message, QStringLiteral("Ovo nije maloprodajno skladište i nije dozvoljena izrada maloprodajnog računa."));
     EXPECT_EQ(window->conditionCombo->boundText(), QStringLiteral("2"));
     EXPECT_EQ(window->conditionCombo->currentText(), QStringLiteral("Veleprodaja"));
     EXPECT_EQ(window->numberEdit->text(), QStringLiteral("55"));
@@ -121,8 +119,8 @@ TEST_F(DocumentChoices, DeliveryNoteKeepsItsNumberAndShowsItsCustomer)
 TEST_F(DocumentChoices, InvoiceWithPaymentsAsksAndNoLocksTheCustomer)
 {
     invoice(1, 5, 2, 501);
-    const int uplata = int(db().insert(
-        QStringLiteral("INSERT INTO UPLATE (Skladiste, Godina, Partner, Tip, Iznos) VALUES (1, 2026, 501, 'Virman', 10)")));
+    const int uplata = int(db().insert(QStringLiteral(
+        "INSERT INTO UPLATE (Skladiste, Godina, Partner, Tip, Iznos) VALUES (1, 2026, 501, 'Virman', 10)")));
     test::insertRow(db(), QStringLiteral("NAPLATA"),
         { { "Skladište", skladiste }, { "IRA", 1 }, { "Godina", godina }, { "Broj računa", 5 }, { "Iznos", 10 },
             { "Sifra uplate", uplata } });
