@@ -36,6 +36,7 @@ constexpr Rule rules[] = {
     { "SKLADISTA", "TELEFON", { 25, false, "Telefon skladišta" } },
     { "VALUTE", "NAZIV", { 5, true, "Naziv valute" } },
     { "KNJIGE_IRA", "NAZIV", { 255, true, "Naziv knjige izlaznih računa" } },
+    { "KNJIGE_IRA", "TekstIspis", { 255, true, "Tekst na ispisu računa" } },
     { "KNJIGE_URA", "NAZIV", { 255, true, "Naziv knjige ulaznih računa" } },
     { "KONTAKTI_TIPOVI_UPISA", "NAZIV", { 255, true, "Naziv tipa upisa" } },
     { "KPI_TIPOVI_UPISA", "NAZIV", { 255, true, "Naziv tipa upisa" } },

@@ -12,6 +12,7 @@
 #include "purchasing/receivingnotelistwindow.h"
 #include "purchasing/receivingnoteopening.h"
 #include "sales/itemisation.h"
+#include "sales/outgoinginvoicebooklistwindow.h"
 #include "sales/zapocniracun.h"
 #include "stock/articlelistwindow.h"
 #include "stock/servicelistwindow.h"
@@ -43,6 +44,7 @@ const Opener openers[] = {
     {"Sifarnici_grupe_poreza", &masterdata::TaxGroupListWindow::open},
     {"Sifarnici_uvjeti_prodaje", &masterdata::SalesConditionListWindow::open},
     {"Sifarnici_nacini_isporuke", &masterdata::DeliveryMethodListWindow::open},
+    {"Sifarnici_knjige_ira", &sales::OutgoingInvoiceBookListWindow::open},
     {"Sifarnici_valute", &masterdata::CurrencyListWindow::open},
     {"Sifarnici_Tipovi_kartica", &masterdata::CardTypeListWindow::open},
     {"Sifarnici_grupe_artikala", &stock::ArticleGroupListWindow::open},

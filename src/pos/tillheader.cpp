@@ -6,20 +6,12 @@
 #include "db/database.h"
 #include "db/error.h"
 #include "pos/tillreceipt.h"
+#include "sales/conditionbookchoice.h"
 
 #include <cmath>
 #include <limits>
 
 namespace velto::pos {
-
-namespace {
-
-// The tax treatment of final consumption, the retail one.
-constexpr int retailTreatment = 12;
-// The terms a refused retail choice falls back to.
-constexpr int fallbackTerms = 2;
-
-} // namespace
 
 int sljedeciMaloprodajniBroj(db::Database &db, int skladiste, int godina, bool sumiranje)
 {
@@ -47,26 +39,15 @@ DatumRacuna provjeriDatumRacuna(const QString &text, const QDate &today)
         date.dayOfWeek() == Qt::Sunday ? QStringLiteral("Ovaj datum je nedjelja !") : QString() };
 }
 
-QString odbijanjeMaloprodaje()
-{
-    return QStringLiteral("Ovo nije maloprodajno skladište i nije dozvoljena izrada maloprodajnog računa.");
-}
-
 IzborUvjeta izaberiUvjetProdaje(db::Database &db, const SkladisteBlagajne &s, int uvjet)
 {
-    QSqlQuery q = db.exec(QStringLiteral("SELECT TIP_OPOREZIVANJA FROM UVJETI_PRODAJE WHERE SIFRA = ?"), { uvjet });
-    if (!q.next())
-        throw Error(QStringLiteral("Ne postoji uvjet prodaje sa šifrom %1.").arg(uvjet));
-    // Terms without a treatment are never refused.
-    const QVariant tip = q.value(0);
-    if (!tip.isNull() && tip.toInt() == retailTreatment && !s.maloprodajno && !s.sviRacuni) {
+    if (const std::optional<core::ComboChoice> zamjena
+        = sales::zamjenaMaloprodajnogUvjeta(db, uvjet, { s.maloprodajno, s.sviRacuni })) {
         IzborUvjeta refused;
         refused.refused = true;
         refused.message = odbijanjeMaloprodaje();
-        refused.uvjet = fallbackTerms;
-        refused.nazivUvjeta
-            = db.scalar(QStringLiteral("SELECT NAZIV FROM UVJETI_PRODAJE WHERE SIFRA = ?"), { fallbackTerms })
-                  .toString();
+        refused.uvjet = zamjena->code;
+        refused.nazivUvjeta = zamjena->name;
         return refused;
     }
     IzborUvjeta accepted;

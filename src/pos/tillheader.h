@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sales/conditionbookchoice.h"
+
 #include <QDate>
 #include <QString>
 
@@ -60,7 +62,7 @@ IzborUvjeta izaberiUvjetProdaje(db::Database &db, const SkladisteBlagajne &sklad
 
 // The refusal of retail receipts in a warehouse that is neither retail nor
 // open to all invoices; the till's menu item shows it too.
-QString odbijanjeMaloprodaje();
+using sales::odbijanjeMaloprodaje;
 
 // The customer every receipt starts with, "Kupac u maloprodaji"; 0 when the
 // company has no such partner.

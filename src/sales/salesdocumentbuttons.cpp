@@ -19,6 +19,7 @@
 #include "reports/invoicedeliveryprints.h"
 #include "reports/invoiceprint.h"
 #include "sales/articlelinedialog.h"
+#include "sales/newoutgoinginvoicebookdialog.h"
 #include "sales/salesdocumentgrids.h"
 #include "sales/salesdocumentwindow.h"
 #include "stock/artikli.h"
@@ -334,6 +335,9 @@ void connectLineButtons(SalesDocumentWindow &window)
     QObject::connect(window.newConditionButton, &QPushButton::clicked, &window, [&window] {
         addToList(window, masterdata::NewSalesConditionDialog(&window), window.conditions, window.conditionCombo,
             core::salesConditionListSql());
+    });
+    QObject::connect(window.newBookButton, &QPushButton::clicked, &window, [&window] {
+        addToList(window, NewOutgoingInvoiceBookDialog(&window), window.books, window.bookCombo, core::iraBookListSql());
     });
     QObject::connect(window.printButton, &QPushButton::clicked, &window, [&window] { print(window); });
     QObject::connect(window.deleteButton, &QPushButton::clicked, &window, [&window] {

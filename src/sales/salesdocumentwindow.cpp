@@ -10,6 +10,7 @@
 #include "kit/enternavigation.h"
 #include "kit/messages.h"
 #include "kit/proportions.h"
+#include "sales/documentchoices.h"
 #include "sales/salesdocumentbuttons.h"
 #include "sales/salesdocumentgrids.h"
 
@@ -101,6 +102,7 @@ SalesDocumentWindow::SalesDocumentWindow(QWidget *parent)
     layOut();
     connectGrids(*this);
     connectLineButtons(*this);
+    connectDocumentChoices(*this);
 }
 
 void SalesDocumentWindow::layOut()

@@ -44,6 +44,7 @@ TEST(MenuDispatch, CodeListItemsOpenOneWindowEach)
         {"Sifarnici_grupe_poreza", "Form12"},
         {"Sifarnici_uvjeti_prodaje", "Form14"},
         {"Sifarnici_nacini_isporuke", "Form157"},
+        {"Sifarnici_knjige_ira", "Form147"},
         {"Sifarnici_valute", "Form132"},
         {"Sifarnici_Tipovi_kartica", "Form163"},
         {"Sifarnici_grupe_artikala", "Form9"},

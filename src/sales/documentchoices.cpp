@@ -1,0 +1,92 @@
+#include "sales/documentchoices.h"
+
+#include "app/state/programstate.h"
+#include "kit/boundcombo.h"
+#include "kit/busycursor.h"
+#include "kit/leaving.h"
+#include "kit/messages.h"
+#include "sales/conditionbookchoice.h"
+#include "sales/customerchoice.h"
+#include "sales/prodajnidokument.h"
+#include "sales/salesdocumentwindow.h"
+
+#include <QLineEdit>
+
+namespace velto::sales {
+
+namespace {
+
+void customerLeft(SalesDocumentWindow &window)
+{
+    const ProdajniDokument dokument = dokumentProzora(window);
+    const IzabraniKupac kupac { window.customerCombo->boundText(), window.customerCombo->currentText() };
+    try {
+        bool placen = false;
+        {
+            kit::BusyCursor busy;
+            placen = imaNaplata(window.database(), dokument);
+        }
+        const Naplate naplate
+            = placen && kit::ask(&window, QStringLiteral("Želite li promijeniti naplatu računa na novog kupca ?"))
+            ? Naplate::PrelazeNaKupca
+            : Naplate::Ostaju;
+        kit::BusyCursor busy;
+        if (const std::optional<QString> naslov = napustenKupac(window.database(), dokument, kupac, naplate))
+            window.setWindowTitle(*naslov);
+    } catch (const NaplataOstajeKupcu &refusal) {
+        // The list stays locked: the payments keep this invoice to its customer.
+        window.customerCombo->setEnabled(false);
+        kit::inform(&window, refusal.message());
+    } catch (const Error &error) {
+        kit::showError(&window, error);
+    }
+}
+
+void showNumber(SalesDocumentWindow &window, const std::optional<int> &broj)
+{
+    if (broj)
+        window.numberEdit->setText(QString::number(*broj));
+}
+
+void conditionLeft(SalesDocumentWindow &window)
+{
+    const DozvoleSkladista dozvole { state().MaloprodajnoSkladiste, state().DozvoljeniSviRacuni };
+    try {
+        kit::BusyCursor busy;
+        showNumber(window,
+            napustenUvjet(window.database(), dokumentProzora(window), window.conditionCombo->boundText(), dozvole));
+    } catch (const OdbijeniUvjet &refusal) {
+        kit::inform(&window, refusal.message());
+        chooseRow(*window.conditionCombo, refusal.vraceni());
+    } catch (const Error &error) {
+        kit::showError(&window, error);
+    }
+}
+
+void bookLeft(SalesDocumentWindow &window)
+{
+    try {
+        kit::BusyCursor busy;
+        showNumber(
+            window, napustenaKnjiga(window.database(), dokumentProzora(window), window.conditionCombo->boundText()));
+    } catch (const Error &error) {
+        kit::showError(&window, error);
+    }
+}
+
+} // namespace
+
+ProdajniDokument dokumentProzora(const SalesDocumentWindow &window)
+{
+    return { window.TipDokumenta, window.isCorrection(), window.DetaljniRacun, window.SkladisteRacuna, window.Godina,
+        window.bookCombo->boundText(), window.numberEdit->text() };
+}
+
+void connectDocumentChoices(SalesDocumentWindow &window)
+{
+    kit::whenLeft(window.customerCombo, [&window] { customerLeft(window); });
+    kit::whenLeft(window.conditionCombo, [&window] { conditionLeft(window); });
+    kit::whenLeft(window.bookCombo, [&window] { bookLeft(window); });
+}
+
+} // namespace velto::sales
