@@ -195,6 +195,12 @@ void handToProduction(db::Database &db, const ReceiptPosting &p, const SoldArtic
 QStringList NaknadnoSkidanjeRacuna(db::Database &db, const DeferredDeduction &run)
 {
     const ReceiptPosting &p = run.posting;
+    // Under "FIFO" the lines name lots of their own, which this run does
+    // not deduct: marking their receipts would put the sales on the article
+    // cards while the lots keep the goods.
+    if (p.skladisnaMetoda == stock::metodaFifo
+        && db.select(QStringLiteral("SELECT 1 %1 LIMIT 1").arg(deferredReceipts), { p.skladiste, p.godina }).next())
+        throw Error(naknadnoSkidanjeFifo);
     ProblemList problems(db, run);
     QList<SoldArticle> sold;
     for (const SoldArticle &a : soldArticles(db, p)) {
@@ -207,8 +213,6 @@ QStringList NaknadnoSkidanjeRacuna(db::Database &db, const DeferredDeduction &ru
     // An article is taken off its lot whole or not at all.
     bool production = false;
     for (SoldArticle &a : sold) {
-        if (p.skladisnaMetoda == stock::metodaFifo)
-            throw Error(naknadnoSkidanjeFifo);
         const std::optional<Lot> lot = lotOf(db, p, a.sifra);
         const bool covered = lot && core::round10(lot->kolicina - a.kolicina) >= 0;
         if (covered) {

@@ -196,7 +196,7 @@ TEST_F(DeferredDeduction, AutomaticWorkOrderMakesTheWholeNetQuantity)
     EXPECT_EQ(deducted(), 1);
 }
 
-TEST_F(DeferredDeduction, FifoIsRefusedOnlyWhenThereIsSomethingToDeduct)
+TEST_F(DeferredDeduction, FifoIsRefusedWhileAReceiptWaits)
 {
     metoda = QStringLiteral("FIFO");
     pos::DeferredDeduction d = run();
