@@ -24,10 +24,12 @@ namespace velto::pos {
 namespace {
 
 // The receipts still waiting for the deduction, with their lines joined.
+// The few waiting receipts lead (CROSS JOIN keeps that order in a file),
+// never the year's lines.
 const QString deferredReceipts = QStringLiteral(
-    "FROM RACUNI R JOIN STAVKE_RACUNA S ON S.SKLADISTE = R.SKLADISTE AND S.IRA = R.IRA AND S.GODINA = R.GODINA "
-    "AND S.BROJ_RACUNA = R.\"BROJ RACUNA\" WHERE R.SKLADISTE = ? AND R.GODINA = ? AND R.NAKNADNO_SKIDANJE <> 0 "
-    "AND S.TIP_STAVKE = 'ART'");
+    "FROM RACUNI R CROSS JOIN STAVKE_RACUNA S WHERE S.SKLADISTE = R.SKLADISTE AND S.IRA = R.IRA "
+    "AND S.GODINA = R.GODINA AND S.BROJ_RACUNA = R.\"BROJ RACUNA\" AND R.SKLADISTE = ? AND R.GODINA = ? "
+    "AND R.NAKNADNO_SKIDANJE <> 0 AND S.TIP_STAVKE = 'ART'");
 
 // One article's lines on the uncancelled deferred receipts, added up.
 struct SoldArticle
