@@ -20,12 +20,12 @@
 
 namespace velto::pos {
 
-namespace {
-
 QString posFilePath(const QString &folder)
 {
     return QDir(folder).filePath(posFileName);
 }
+
+namespace {
 
 QByteArray readPosFile(const QString &folder)
 {

@@ -37,6 +37,7 @@ PosPrinterSettings posPrinterSettings(const ProgramState &state);
 
 // Where pos.txt is written: the program's data folder.
 QString posFolder();
+QString posFilePath(const QString &folder);
 
 // Writes the lines to pos.txt of the folder, each ended by CR LF, in the
 // Windows-1250 code page. Throws velto::Error when the file cannot be

@@ -61,7 +61,7 @@ QFont arial(double points, bool bold = true)
 }
 
 // The grid's columns.
-enum LineColumn { TipStavke, Sifra, BrojPrimke, Oznaka, Naziv, Kol, Jmj, Cijena, Ukupno };
+enum GridColumn { TipStavke, Sifra, BrojPrimke, Oznaka, Naziv, Kol, Jmj, Cijena, Ukupno };
 
 const QString keyHelp = QStringLiteral("Barkod i kol.-F4  Barkod-F5  Traži-F6  Usluge-F7  Sl.proiz.-Home  Briši-F8  ");
 const QString keyHelpXZ = QStringLiteral("X-F9  Z-F10  ");
@@ -204,7 +204,7 @@ void TillWindow::connectControls()
     connect(discountCheck, &QCheckBox::toggled, discountEdit, &QWidget::setEnabled);
     connect(postButton, &QPushButton::clicked, this, &TillWindow::proknjiziRacun);
     connect(xButton, &QPushButton::clicked, this, &TillWindow::xReport);
-    connect(zButton, &QPushButton::clicked, this, &TillWindow::notBuiltYet);
+    connect(zButton, &QPushButton::clicked, this, &TillWindow::zReport);
     connect(drawerButton, &QPushButton::clicked, this, &TillWindow::openCashDrawer);
     connect(newPartnerButton, &QPushButton::clicked, this, &TillWindow::newPartner);
     connect(newTermsButton, &QPushButton::clicked, this, &TillWindow::newTerms);
@@ -524,14 +524,6 @@ void TillWindow::notBuiltYet()
     kit::inform(this, QStringLiteral("Ova naredba blagajne još nije ugrađena."));
 }
 
-// Anyone but "admin" chooses between the whole turnover and their own.
-void TillWindow::xReport()
-{
-    const bool sviProdavaci = state().Korisnik == QLatin1String("admin")
-        || kit::ask(this, QStringLiteral("Želite li ukupni ispis za sve prodavače ?"));
-    PrometUMaloprodajiPos(this, database(), state().SumiranjeMaloprodajnihRacuna, sviProdavaci);
-}
-
 void TillWindow::openCashDrawer()
 {
     const ProgramState &s = state();
@@ -588,7 +580,7 @@ void TillWindow::ObradiTipku(int key)
         break;
     case Qt::Key_F10:
         if (s.DozvoljenZKase)
-            notBuiltYet();
+            zReport();
         break;
     case Qt::Key_F11:
         openCashDrawer();

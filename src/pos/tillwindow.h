@@ -147,7 +147,11 @@ private:
     void openCashDrawer();
     void returnPackaging();
     void notBuiltYet();
+    // The end of the day: the X report, and Z with its closing steps.
     void xReport();
+    void zReport();
+    void bookTakingsIntoKpi();
+    void deductDeferredReceipts();
     void pripremiSljedeciRacun();
 
 public:

@@ -7,6 +7,7 @@
 #include "core/receivingnotecorrection.h"
 #include "db/database.h"
 #include "db/transaction.h"
+#include "pos/deferreddeduction.h"
 #include "pos/lineentry.h"
 #include "pos/receiptposting.h"
 #include "pos/tilllines.h"
@@ -254,8 +255,9 @@ public:
     // A receipt of one or two lines at the till, some at a discount,
     // posted with F12. A line the stock cannot give is refused at entry and
     // left off; a refused posting leaves the lines to be thrown away as
-    // closing the till does.
-    Done receipt(Draws &d, Till till)
+    // closing the till does. `deferred`: its goods leave the lots with the
+    // day's deduction.
+    Done receipt(Draws &d, Till till, bool deferred = false)
     {
         pos::TillReceipt r;
         r.skladiste = till == Till::Shop ? shop : store;
@@ -271,6 +273,7 @@ public:
         s.skladisnaMetoda = metoda;
         s.automatskiRadniNalozi = till == Till::WorkOrder;
         s.skladisteRadnihNaloga = till == Till::WorkOrder ? store : 0;
+        s.naknadnoSkidanje = deferred;
         const pos::TillCodes codes { r.multiuser, core::NovaMultiuserSifra(db()), core::NovaMultiuserSifra(db()) };
 
         QStringList text;
@@ -290,9 +293,10 @@ public:
                         .arg(rabat != 0 ? QStringLiteral(" rabat %1 %").arg(number(rabat)) : QString())
                         .arg(e.outcome == pos::EntryOutcome::Added ? QString() : QStringLiteral(" (odbijeno: %1)").arg(e.message));
         }
-        const QString what = QStringLiteral("račun %1%2: %3")
+        const QString what = QStringLiteral("račun %1%2%3: %4")
                                  .arg(till == Till::Shop ? QStringLiteral("prodavaonice") : QStringLiteral("skladišta"))
                                  .arg(till == Till::WorkOrder ? QStringLiteral(" s radnim nalogom") : QString())
+                                 .arg(deferred ? QStringLiteral(" s naknadnim skidanjem") : QString())
                                  .arg(text.join(QStringLiteral(", ")));
         if (!pos::imaStavkiRacuna(db(), r.multiuser))
             return { what + QStringLiteral(" — nijedna stavka") };
@@ -302,6 +306,7 @@ public:
         p.multiuserProizvodnje = codes.meduskladisnica;
         p.skladisteRadnihNaloga = s.skladisteRadnihNaloga;
         p.multiuserRadniNalog = codes.radniNalog;
+        p.naknadnoSkidanje = deferred;
         p.debugMode = true;
         try {
             db::Transaction transaction(db());
@@ -312,6 +317,27 @@ public:
             pos::zatvoriBlagajnu(db(), codes, r, core::NovaMultiuserSifra(db()));
             throw;
         }
+    }
+
+    // The end of the day's deduction of the store's deferred receipts, with
+    // the sandwich made by a work order when its lot is short; a run with
+    // problems lists them and changes nothing.
+    Done deferredDeduction()
+    {
+        pos::DeferredDeduction run;
+        run.posting.skladiste = store;
+        run.posting.godina = year;
+        run.posting.skladisteZaliha = store;
+        run.posting.skladisnaMetoda = metoda;
+        run.posting.skladisteRadnihNaloga = store;
+        run.posting.multiuser = core::NovaMultiuserSifra(db());
+        run.posting.multiuserRadniNalog = core::NovaMultiuserSifra(db());
+        run.posting.debugMode = true;
+        run.automatskiRadniNalozi = true;
+        run.domacaValuta = QStringLiteral("EUR");
+        const QStringList problems = pos::NaknadnoSkidanje(db(), run);
+        return { problems.isEmpty() ? QStringLiteral("naknadno skidanje")
+                                    : QStringLiteral("naknadno skidanje: %1").arg(problems.join(QStringLiteral(" "))) };
     }
 
     // A lot whose quantity is less than the least quantity the steps move

@@ -51,6 +51,10 @@ const Operation operations[] = {
     { "račun", 3, [](Shop &s, Draws &d) { return s.receipt(d, Shop::Till::Store); } },
     { "račun s međuskladišnicom", 2, [](Shop &s, Draws &d) { return s.receipt(d, Shop::Till::Shop); } },
     { "račun s radnim nalogom", 2, [](Shop &s, Draws &d) { return s.receipt(d, Shop::Till::WorkOrder); } },
+    { "račun s naknadnim skidanjem", 2, [](Shop &s, Draws &d) { return s.receipt(d, Shop::Till::Store, true); } },
+    { "račun s radnim nalogom i naknadnim skidanjem", 1,
+        [](Shop &s, Draws &d) { return s.receipt(d, Shop::Till::WorkOrder, true); } },
+    { "naknadno skidanje", 2, [](Shop &s, Draws &) { return s.deferredDeduction(); } },
 };
 
 struct Step

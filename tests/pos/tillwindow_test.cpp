@@ -176,7 +176,7 @@ TEST_F(TillWindowTest, KeysWorkFromTheEntryControlsButNotFromTheNumberField)
     // Shift does not change a key.
     for (Qt::KeyboardModifiers modifiers : { Qt::NoModifier, Qt::ShiftModifier, Qt::ControlModifier })
         EXPECT_EQ(messagesOf([&] { QTest::keyClick(focused(), Qt::Key_F2, modifiers); }), QStringList { notBuilt });
-    for (Qt::Key key : { Qt::Key_F2, Qt::Key_F3, Qt::Key_Home, Qt::Key_F10 })
+    for (Qt::Key key : { Qt::Key_F2, Qt::Key_F3, Qt::Key_Home })
         EXPECT_EQ(messagesOf([&] { press(key); }), QStringList { notBuilt });
     // Without the right F9 and F10 do nothing; Insert needs packaging.
     state().DozvoljenZKase = false;

@@ -91,6 +91,8 @@ CREATE INDEX RACUNI_Datum ON RACUNI (SKLADISTE, GODINA, DATUM);
 CREATE INDEX RACUNI_Storno ON RACUNI (SKLADISTE, GODINA, RBR_STORNO_DOKUMENTA);
 -- Documents of a situation.
 CREATE INDEX RACUNI_Situacija ON RACUNI (SKLADISTE, GODINA, SITUACIJA);
+-- Till receipts whose goods leave stock at the end of the day.
+CREATE INDEX RACUNI_NaknadnoSkidanje ON RACUNI (SKLADISTE, GODINA) WHERE NAKNADNO_SKIDANJE <> 0;
 
 -- A line of a posted invoice or till receipt: an article from one stock lot
 -- ("ART"), a service ("USL"), packaging issued ("AMB") or taken back

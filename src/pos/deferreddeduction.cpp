@@ -1,0 +1,276 @@
+#include "pos/deferreddeduction.h"
+
+#include "core/money.h"
+#include "core/numberformat.h"
+#include "core/numbering.h"
+#include "db/database.h"
+#include "db/error.h"
+#include "db/transaction.h"
+#include "db/values.h"
+#include "pos/posprinter.h"
+#include "pos/productioncost.h"
+#include "pos/receiptworkorder.h"
+#include "stock/billofmaterials.h"
+#include "stock/stockcheck.h"
+#include "stock/stocklots.h"
+
+#include <QFile>
+#include <QSqlQuery>
+
+#include <optional>
+
+namespace velto::pos {
+
+namespace {
+
+// The receipts still waiting for the deduction, with their lines joined.
+// The few waiting receipts lead (CROSS JOIN keeps that order in a file),
+// never the year's lines.
+const QString deferredReceipts = QStringLiteral(
+    "FROM RACUNI R CROSS JOIN STAVKE_RACUNA S WHERE S.SKLADISTE = R.SKLADISTE AND S.IRA = R.IRA "
+    "AND S.GODINA = R.GODINA AND S.BROJ_RACUNA = R.\"BROJ RACUNA\" AND R.SKLADISTE = ? AND R.GODINA = ? "
+    "AND R.NAKNADNO_SKIDANJE <> 0 AND S.TIP_STAVKE = 'ART'");
+
+// One article's lines on the uncancelled deferred receipts, added up.
+struct SoldArticle
+{
+    int sifra = 0;
+    double kolicina = 0;   // net quantity sold, below 0 when returns exceed sales
+    double vrijednost = 0; // net value without tax
+    double cijena = 0;     // the average net price without tax
+    double zaSkinuti = 0;  // what is still to leave the lot
+};
+
+QList<SoldArticle> soldArticles(db::Database &db, const ReceiptPosting &p)
+{
+    QSqlQuery q = db.select(QStringLiteral("SELECT S.SIFRA, SUM(S.KOLICINA), SUM(S.VRIJEDNOST_) %1 AND R.STORNO = 0 "
+                                           "AND S.BROJ_PRIMKE = 0 GROUP BY S.SIFRA ORDER BY S.SIFRA")
+                                .arg(deferredReceipts),
+        { p.skladiste, p.godina });
+    QList<SoldArticle> sold;
+    while (q.next()) {
+        SoldArticle a { q.value(0).toInt(), q.value(1).toDouble(), q.value(2).toDouble() };
+        a.cijena = core::round10(a.kolicina) == 0 ? 0 : a.vrijednost / a.kolicina;
+        a.zaSkinuti = a.kolicina;
+        sold.append(a);
+    }
+    return sold;
+}
+
+struct Lot
+{
+    double kolicina = 0;
+    double prodajnaCijena = 0; // without tax
+    double nabavnaCijena = 0;
+};
+
+std::optional<Lot> lotOf(db::Database &db, const ReceiptPosting &p, int sifra)
+{
+    QSqlQuery q = db.select(QStringLiteral("SELECT KOLICINA, \"VELEPRODAJNA CIJENA\", \"NABAVNA CIJENA\" FROM NABAVE "
+                                           "WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = 0 "
+                                           "AND SIFRA_ARTIKLA = ?"),
+        { p.skladiste, p.godina, sifra });
+    if (!q.next())
+        return std::nullopt;
+    return Lot { q.value(0).toDouble(), q.value(1).toDouble(), q.value(2).toDouble() };
+}
+
+void takeOffLot(db::Database &db, const ReceiptPosting &p, int sifra, double kolicina)
+{
+    db.exec(QStringLiteral("UPDATE NABAVE SET KOLICINA = ? WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = 0 "
+                           "AND SIFRA_ARTIKLA = ?"),
+        { kolicina, p.skladiste, p.godina, sifra });
+}
+
+// Every deferred line of the article, cancelled receipts included, gets the
+// lot's purchase price and the margin it leaves; a purchase value of 0
+// leaves a margin of 0 rather than a division by it.
+void priceLines(db::Database &db, const ReceiptPosting &p, int sifra, double nabavnaCijena)
+{
+    db.exec(QStringLiteral("UPDATE STAVKE_RACUNA SET NABAVNA_CIJENA = ?, NABAVNA_VRIJEDNOST = ? * KOLICINA, "
+                           "\"RUC_%\" = CASE WHEN ? * KOLICINA = 0 THEN 0 ELSE (VRIJEDNOST_ / (? * KOLICINA) - 1) * 100 "
+                           "END, RUC_IZNOS = VRIJEDNOST_ - ? * KOLICINA WHERE SKLADISTE = ? AND GODINA = ? "
+                           "AND TIP_STAVKE = 'ART' AND SIFRA = ? AND EXISTS (SELECT 1 FROM RACUNI R "
+                           "WHERE R.SKLADISTE = STAVKE_RACUNA.SKLADISTE AND R.IRA = STAVKE_RACUNA.IRA "
+                           "AND R.GODINA = STAVKE_RACUNA.GODINA AND R.\"BROJ RACUNA\" = STAVKE_RACUNA.BROJ_RACUNA "
+                           "AND R.NAKNADNO_SKIDANJE <> 0)"),
+        { nabavnaCijena, nabavnaCijena, nabavnaCijena, nabavnaCijena, nabavnaCijena, p.skladiste, p.godina, sifra });
+}
+
+// What the problem list says of an article: its name, unit and tax rate.
+struct ArticleNaming
+{
+    QString naziv;
+    QString jedinica;
+    double stopa = 0;
+
+    double withTax(double value) const { return value * (1 + stopa / 100); }
+};
+
+ArticleNaming namingOf(db::Database &db, int sifra)
+{
+    QSqlQuery q = db.select(QStringLiteral("SELECT A.NAZIV, A.JED_M, A.GRUPA_P, G.STOPA FROM ARTIKLI A "
+                                           "LEFT JOIN GRUPE_POREZA G ON G.SIFRA = A.GRUPA_P WHERE A.SIFRA = ?"),
+        { sifra });
+    if (!q.next())
+        throw Error(QStringLiteral("Nema artikla sa šifrom %1.").arg(sifra));
+    if (q.value(3).isNull())
+        throw Error(QStringLiteral("Nema grupe poreza %1 artikla '%2'.").arg(q.value(2).toString(), q.value(0).toString()));
+    return { q.value(0).toString(), q.value(1).toString(), q.value(3).toDouble() };
+}
+
+QString number(double value)
+{
+    return core::formatNumber(value, QString());
+}
+
+class ProblemList
+{
+public:
+    ProblemList(db::Database &db, const DeferredDeduction &run)
+        : m_db(db)
+        , m_run(run)
+    {
+    }
+
+    void soldForNothing(int sifra, double kolicina, double vrijednost)
+    {
+        const ArticleNaming a = namingOf(m_db, sifra);
+        m_lines << QStringLiteral("Artikla '%1' je prodano %2 %3 a prodana vrijednost je %4 %5.")
+                       .arg(a.naziv, number(kolicina), a.jedinica, number(a.withTax(vrijednost)), m_run.domacaValuta)
+                << QStringLiteral("Prodajte 1, napravite izmjenu cijena, skinite artikle sa skladišta, napravite "
+                                  "izmjenu cijena na staru cijenu i vratite 1.");
+    }
+
+    void soldAtAnotherPrice(int sifra, double cijena, double cijenaLota)
+    {
+        const ArticleNaming a = namingOf(m_db, sifra);
+        m_lines << QStringLiteral("Artikal '%1' je prodavan po %2 a na skladištu ima cijenu od %3.")
+                       .arg(a.naziv, number(a.withTax(cijena)), number(a.withTax(cijenaLota)));
+    }
+
+    void shortOf(int sifra, double kolicina)
+    {
+        const ArticleNaming a = namingOf(m_db, sifra);
+        m_lines << QStringLiteral("Nedovoljna količina artikla '%1', potrebno je još %2 %3.")
+                       .arg(a.naziv, number(kolicina), a.jedinica);
+    }
+
+    const QStringList &lines() const { return m_lines; }
+
+private:
+    db::Database &m_db;
+    const DeferredDeduction &m_run;
+    QStringList m_lines;
+};
+
+// The lot's price against the average price the article was sold at: a
+// discount or a price changed since the sale shows here.
+void comparePrice(ProblemList &problems, const SoldArticle &a, const Lot &lot)
+{
+    if (core::round10(a.cijena) != core::round10(lot.prodajnaCijena))
+        problems.soldAtAnotherPrice(a.sifra, a.cijena, lot.prodajnaCijena);
+}
+
+// Takes the article's whole net quantity off its lot and prices its lines.
+void deduct(db::Database &db, const ReceiptPosting &p, SoldArticle &a, const Lot &lot)
+{
+    takeOffLot(db, p, a.sifra, core::round10(lot.kolicina - a.kolicina));
+    a.zaSkinuti = core::round10(a.zaSkinuti - a.kolicina);
+    if (a.zaSkinuti == 0)
+        priceLines(db, p, a.sifra, lot.nabavnaCijena);
+}
+
+// The article becomes part of the run's one automatic work order, which
+// makes its whole net quantity; the lot keeps what it holds.
+void handToProduction(db::Database &db, const ReceiptPosting &p, const SoldArticle &a)
+{
+    const double c = IzracunajProizvodnuCijenu(db, a.sifra, a.kolicina, p.skladisteRadnihNaloga, p.godina);
+    const double z = ZavisniTroskoviSastavnice(db, a.sifra);
+    const int n = core::NoviBroj(db, core::Dokument::RadniNalog, p.skladiste, p.godina);
+    stock::UpisiSastavnicuURadniNalog(db, a.sifra, p.skladisteRadnihNaloga, p.skladiste, n, p.multiuserRadniNalog,
+        p.multiuserRadniNalog, a.kolicina, c, z, a.cijena, p.godina);
+}
+
+} // namespace
+
+QStringList NaknadnoSkidanjeRacuna(db::Database &db, const DeferredDeduction &run)
+{
+    const ReceiptPosting &p = run.posting;
+    // Under "FIFO" the lines name lots of their own, which this run does
+    // not deduct: marking their receipts would put the sales on the article
+    // cards while the lots keep the goods.
+    if (p.skladisnaMetoda == stock::metodaFifo
+        && db.select(QStringLiteral("SELECT 1 %1 LIMIT 1").arg(deferredReceipts), { p.skladiste, p.godina }).next())
+        throw Error(naknadnoSkidanjeFifo);
+    ProblemList problems(db, run);
+    QList<SoldArticle> sold;
+    for (const SoldArticle &a : soldArticles(db, p)) {
+        if (core::round10(a.kolicina) != 0)
+            sold.append(a);
+        else if (core::round10(a.vrijednost) != 0)
+            problems.soldForNothing(a.sifra, a.kolicina, a.vrijednost);
+    }
+
+    // An article is taken off its lot whole or not at all.
+    bool production = false;
+    for (SoldArticle &a : sold) {
+        const std::optional<Lot> lot = lotOf(db, p, a.sifra);
+        const bool covered = lot && core::round10(lot->kolicina - a.kolicina) >= 0;
+        if (covered) {
+            comparePrice(problems, a, *lot);
+            deduct(db, p, a, *lot);
+        } else if (core::round10(a.zaSkinuti) > 0) {
+            if (run.automatskiRadniNalozi) {
+                handToProduction(db, p, a);
+                production = true;
+            } else {
+                problems.shortOf(a.sifra, a.zaSkinuti);
+            }
+        }
+    }
+
+    if (production) {
+        KnjiziAutomatskiRadniNalog(db, p);
+        for (SoldArticle &a : sold) {
+            if (core::round10(a.zaSkinuti) <= 0)
+                continue;
+            const std::optional<Lot> lot = lotOf(db, p, a.sifra);
+            if (!lot)
+                throw Error(QStringLiteral("Nema nabave artikla sa šifrom %1.").arg(a.sifra));
+            comparePrice(problems, a, *lot);
+            deduct(db, p, a, *lot);
+        }
+    }
+    return problems.lines();
+}
+
+QString writeProblemList(const QString &folder, const QStringList &problems)
+{
+    QByteArray text;
+    for (const QString &line : problems)
+        text.append(line.toUtf8()).append("\r\n");
+    QFile file(posFilePath(folder));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text) != text.size() || !file.flush())
+        throw Error(QStringLiteral("Popis grešaka (%1) se ne može zapisati.").arg(file.fileName()), file.errorString());
+    return file.fileName();
+}
+
+QStringList NaknadnoSkidanje(db::Database &db, const DeferredDeduction &run)
+{
+    const ReceiptPosting &p = run.posting;
+    db::Transaction transaction(db);
+    const QStringList problems = NaknadnoSkidanjeRacuna(db, run);
+    if (!problems.isEmpty())
+        return problems; // the transaction rolls back as it leaves
+    db.exec(QStringLiteral("UPDATE RACUNI SET SKIDA = ?, NAKNADNO_SKIDANJE = ? WHERE SKLADISTE = ? AND GODINA = ? "
+                           "AND NAKNADNO_SKIDANJE <> 0 AND EXISTS (SELECT 1 FROM STAVKE_RACUNA S "
+                           "WHERE S.SKLADISTE = RACUNI.SKLADISTE AND S.IRA = RACUNI.IRA AND S.GODINA = RACUNI.GODINA "
+                           "AND S.BROJ_RACUNA = RACUNI.\"BROJ RACUNA\" AND S.TIP_STAVKE = 'ART')"),
+        { db::yesNo(true), db::yesNo(false), p.skladiste, p.godina });
+    stock::ProvjeriSkladisteIKartice(db, p.debugMode);
+    transaction.commit();
+    return {};
+}
+
+} // namespace velto::pos

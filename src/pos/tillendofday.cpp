@@ -1,0 +1,133 @@
+// The till's end of the day: X prints the takings, Z prints them again and
+// closes the day step by step. Each step stands on its own: what one
+// committed stays when a later one fails or is declined, and Z can be run
+// again at any time.
+#include "pos/tillwindow.h"
+
+#include "app/state/programstate.h"
+#include "core/cashtakings.h"
+#include "core/numberformat.h"
+#include "core/postingerror.h"
+#include "db/database.h"
+#include "db/transaction.h"
+#include "kit/busycursor.h"
+#include "kit/messages.h"
+#include "pos/deferreddeduction.h"
+#include "pos/posprinter.h"
+#include "pos/posreports.h"
+#include "stock/stocklots.h"
+
+#include <QDate>
+#include <QDesktopServices>
+#include <QInputDialog>
+#include <QUrl>
+
+namespace velto::pos {
+
+namespace {
+
+bool isAdmin(const ProgramState &s)
+{
+    return s.Korisnik == QLatin1String("admin");
+}
+
+// A date as the user may type it: the Croatian form, or the ISO one.
+QDate typedDate(const QString &text)
+{
+    const QDate date = core::parseDate(text.trimmed());
+    return date.isValid() ? date : QDate::fromString(text.trimmed(), Qt::ISODate);
+}
+
+} // namespace
+
+// Anyone but "admin" chooses between the whole turnover and their own.
+void TillWindow::xReport()
+{
+    const bool sviProdavaci = isAdmin(state())
+        || kit::ask(this, QStringLiteral("Želite li ukupni ispis za sve prodavače ?"));
+    PrometUMaloprodajiPos(this, database(), state().SumiranjeMaloprodajnihRacuna, sviProdavaci);
+}
+
+void TillWindow::zReport()
+{
+    const ProgramState &s = state();
+    xReport();
+    if (!s.SumiranjeMaloprodajnihRacuna) {
+        try {
+            bookTakingsIntoKpi();
+        } catch (const core::PostingError &error) {
+            kit::showError(this, error);
+            kit::inform(this, error.step(), QMessageBox::Critical);
+            focusScanField();
+            return;
+        }
+    }
+    if (!isAdmin(s)) {
+        focusScanField();
+        return;
+    }
+    if (s.SumiranjeMaloprodajnihRacuna) {
+        if (kit::ask(this, QStringLiteral("Želite li sumirati maloprodajne račune ?")))
+            notBuiltYet();
+    } else if (s.NaknadnoSkidanjeArtikalaPos
+        && kit::ask(this, QStringLiteral("Želite li napraviti skidanje artikala sa skladišta ?"))) {
+        deductDeferredReceipts();
+    }
+    if (s.SumiranjeMeduskladisnicaIPrimki && s.SkladisnaMetoda != stock::metodaFifo
+        && kit::ask(this, QStringLiteral("Želite li sumirati međuskladišnice i primke ?"))) {
+        QInputDialog entry(this);
+        entry.setWindowTitle(QStringLiteral("Unos datuma"));
+        entry.setLabelText(QStringLiteral("Upišite datum za sumiranje međuskladišnica i primki."));
+        entry.setTextValue(core::formatDate(QDate::currentDate()));
+        const bool accepted = entry.exec() == QDialog::Accepted;
+        if (!accepted || !typedDate(entry.textValue()).isValid())
+            kit::inform(this,
+                QStringLiteral("Datum za sumiranje međuskladišnica i primki nije ispravno upisan. Pokušajte ponovo."));
+        else
+            notBuiltYet();
+    }
+    focusScanField();
+}
+
+// The day's row of the book is deleted and written again, so both happen
+// or neither.
+void TillWindow::bookTakingsIntoKpi()
+{
+    const ProgramState &s = state();
+    core::postingStep(core::cashTakingsStep, [&] {
+        kit::BusyCursor busy;
+        db::Transaction transaction(database());
+        core::KnjiziGotovinskiPrometUKpi(database(), QDate::currentDate(), s.GodinaKnjizenja, s.FormatBrojeva);
+        transaction.commit();
+    });
+}
+
+// The problem list is written anew by every run (empty after a clean one)
+// and opened in the desktop's text editor when it holds anything.
+void TillWindow::deductDeferredReceipts()
+{
+    const ProgramState &s = state();
+    DeferredDeduction run { posting(), s.AutomatskiRadniNalozi, s.DomacaValuta };
+    QStringList problems;
+    try {
+        kit::BusyCursor busy;
+        problems = NaknadnoSkidanje(database(), run);
+    } catch (const Error &error) {
+        kit::showError(this, error);
+        kit::inform(this, db::failedTransactionMessage, QMessageBox::Critical);
+    }
+    QString list;
+    try {
+        list = writeProblemList(posFolder(), problems);
+    } catch (const Error &error) {
+        kit::showError(this, error);
+    }
+    if (problems.isEmpty())
+        return;
+    if (!list.isEmpty())
+        QDesktopServices::openUrl(QUrl::fromLocalFile(list));
+    kit::inform(this, naknadnoSkidanjeProblemi, QMessageBox::Critical);
+    kit::inform(this, db::failedTransactionMessage, QMessageBox::Critical);
+}
+
+} // namespace velto::pos

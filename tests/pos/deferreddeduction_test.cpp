@@ -1,0 +1,233 @@
+#include "core/multiuser.h"
+#include "db/values.h"
+#include "pos/deferreddeduction.h"
+#include "pos/lineentry.h"
+#include "receiptpostingfixture.h"
+#include "support/tillcompany.h"
+
+#include <QFile>
+#include <algorithm>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace velto;
+
+namespace {
+
+// A shop under the average price method that posts its receipts without
+// touching stock, and deducts them at the end of the day. Juice (25 %) and
+// bread (0 %) come in on a posted receiving note, so that the stock check
+// can compare the lots with the article cards.
+class DeferredDeduction : public test::ReceiptPostingTest
+{
+protected:
+    void SetUp() override
+    {
+        metoda = QStringLiteral("Prosječna cijena");
+        till.db().exec(QStringLiteral("UPDATE ARTIKLI SET JED_M = 'kom'"));
+    }
+
+    void stocked(double sok, double kruh)
+    {
+        postedNote(test::shop, 1, 0, { { till.sok, sok, 2.4, 4 }, { till.kruh, kruh, 1.2, 2 } });
+    }
+
+    // Sold on receipt `broj` as the till sells while deduction is deferred.
+    void sell(int broj, int artikal, double kolicina, double rabat = 0)
+    {
+        pos::TillSettings s;
+        s.skladisnaMetoda = metoda;
+        s.naknadnoSkidanje = true;
+        s.automatskiRadniNalozi = radniNaloziIz != 0;
+        s.skladisteRadnihNaloga = radniNaloziIz;
+        const pos::EntryResult r
+            = pos::UpisiStavkuRacuna(till.db(), receipt(broj), s, artikal, pos::anyLot, kolicina, rabat);
+        ASSERT_EQ(r.outcome, pos::EntryOutcome::Added) << r.message.toStdString();
+    }
+
+    void close(int broj)
+    {
+        pos::ReceiptPosting p = posting(broj);
+        p.naknadnoSkidanje = true;
+        ASSERT_EQ(post(p), broj);
+    }
+
+    pos::DeferredDeduction run()
+    {
+        pos::DeferredDeduction d { posting(), radniNaloziIz != 0, QStringLiteral("EUR") };
+        d.posting.skladisteRadnihNaloga = radniNaloziIz;
+        d.posting.multiuserRadniNalog = workOrderCode;
+        d.posting.debugMode = true;
+        return d;
+    }
+
+    double stock(int artikal) { return lotOf(0, artikal).kolicina; }
+    int deferred() { return count("RACUNI", QStringLiteral("NAKNADNO_SKIDANJE <> 0")); }
+    int deducted() { return count("RACUNI", QStringLiteral("NAKNADNO_SKIDANJE = 0 AND SKIDA <> 0")); }
+
+    double purchasePrice(int artikal)
+    {
+        return till.db()
+            .scalar(QStringLiteral("SELECT MAX(NABAVNA_CIJENA) FROM STAVKE_RACUNA WHERE TIP_STAVKE = 'ART' AND SIFRA = ?"), { artikal })
+            .toDouble();
+    }
+
+    int workOrderCode = 0;
+};
+
+TEST_F(DeferredDeduction, TakesEachArticlesNetQuantityOffItsLotPricesTheLinesAndMarksTheReceipts)
+{
+    stocked(10, 10);
+    sell(1, till.sok, 3);
+    close(1);
+    sell(2, till.sok, 2);
+    sell(2, till.kruh, 10);
+    close(2);
+    // The lines carry the lot's purchase price at the deduction, whatever
+    // the entry wrote.
+    till.db().exec(QStringLiteral(
+        "UPDATE STAVKE_RACUNA SET NABAVNA_CIJENA = 0, NABAVNA_VRIJEDNOST = 0, \"RUC_%\" = 0, RUC_IZNOS = 0"));
+
+    EXPECT_TRUE(pos::NaknadnoSkidanje(till.db(), run()).isEmpty());
+    EXPECT_DOUBLE_EQ(stock(till.sok), 5);
+    EXPECT_DOUBLE_EQ(stock(till.kruh), 0); // exactly what the lot held
+    EXPECT_DOUBLE_EQ(purchasePrice(till.sok), 2.4);
+    EXPECT_DOUBLE_EQ(purchasePrice(till.kruh), 1.2);
+    QSqlQuery line = till.db().exec(QStringLiteral(
+        "SELECT NABAVNA_VRIJEDNOST, \"RUC_%\", RUC_IZNOS FROM STAVKE_RACUNA WHERE TIP_STAVKE = 'ART' AND SIFRA = ? "
+        "AND BROJ_RACUNA = 1"),
+        { till.sok });
+    ASSERT_TRUE(line.next());
+    EXPECT_NEAR(line.value(0).toDouble(), 7.2, 1e-9);
+    EXPECT_NEAR(line.value(1).toDouble(), 100.0 * (12 / 7.2 - 1), 1e-9);
+    EXPECT_NEAR(line.value(2).toDouble(), 4.8, 1e-9);
+    EXPECT_EQ(deferred(), 0);
+    EXPECT_EQ(deducted(), 2);
+
+    // The next run finds nothing left to do.
+    EXPECT_TRUE(pos::NaknadnoSkidanje(till.db(), run()).isEmpty());
+    EXPECT_DOUBLE_EQ(stock(till.sok), 5);
+}
+
+TEST_F(DeferredDeduction, ReturnsBeyondSalesComeBackToTheLot)
+{
+    stocked(10, 10);
+    sell(1, till.kruh, -3);
+    close(1);
+    EXPECT_TRUE(pos::NaknadnoSkidanje(till.db(), run()).isEmpty());
+    EXPECT_DOUBLE_EQ(stock(till.kruh), 13);
+    EXPECT_EQ(deducted(), 1);
+}
+
+struct Sale
+{
+    int broj;
+    bool sok; // juice, else bread
+    double kolicina;
+    double rabat;
+};
+
+struct ProblemCase
+{
+    const char *name;
+    QList<Sale> sales;
+    QStringList problems;
+};
+
+class DeferredDeductionProblems : public DeferredDeduction, public ::testing::WithParamInterface<ProblemCase>
+{
+};
+
+// Every problem of a run is listed, and the run leaves everything as it was:
+// the lots, the lines' prices and the receipts still waiting.
+TEST_P(DeferredDeductionProblems, AreListedAndNothingIsDeducted)
+{
+    stocked(4, 10);
+    for (const Sale &s : GetParam().sales) {
+        sell(s.broj, s.sok ? till.sok : till.kruh, s.kolicina, s.rabat);
+        close(s.broj);
+    }
+    EXPECT_EQ(pos::NaknadnoSkidanje(till.db(), run()), GetParam().problems);
+    EXPECT_DOUBLE_EQ(stock(till.sok), 4);
+    EXPECT_DOUBLE_EQ(stock(till.kruh), 10);
+    EXPECT_EQ(deferred(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Run, DeferredDeductionProblems,
+    ::testing::Values(
+        ProblemCase { "discount", { { 1, false, 1, 0 }, { 2, true, 2, 10 } },
+            { QStringLiteral("Artikal 'Sok' je prodavan po 4,5 a na skladištu ima cijenu od 5.") } },
+        // The lot covers 4 of 5: the whole 5 are named, nothing leaves it.
+        ProblemCase { "short", { { 1, false, 1, 0 }, { 2, true, 5, 0 } },
+            { QStringLiteral("Nedovoljna količina artikla 'Sok', potrebno je još 5 kom.") } },
+        ProblemCase { "taken back at another price", { { 1, true, 3, 0 }, { 2, true, -3, 50 } },
+            { QStringLiteral("Artikla 'Sok' je prodano 0 kom a prodana vrijednost je 7,5 EUR."),
+                QStringLiteral("Prodajte 1, napravite izmjenu cijena, skinite artikle sa skladišta, napravite "
+                               "izmjenu cijena na staru cijenu i vratite 1.") } }),
+    [](const ::testing::TestParamInfo<ProblemCase> &info) {
+        std::string name = info.param.name;
+        std::replace(name.begin(), name.end(), ' ', '_');
+        return name;
+    });
+
+// A sandwich the lot holds 4 of: the run's work order makes all 5 sold
+// from the parts of the stock warehouse, and the deduction takes the 5.
+TEST_F(DeferredDeduction, AutomaticWorkOrderMakesTheWholeNetQuantity)
+{
+    radniNaloziIz = test::store;
+    workOrderCode = core::NovaMultiuserSifra(till.db());
+    const int sendvic = product("Sendvič", "3850020", 30);
+    part(billOf(sendvic), till.kruh, 0.5);
+    postedNote(test::shop, 1, 0, { { sendvic, 4, 10, 30 } });
+    postedNote(test::store, 2, 0, { { till.kruh, 10, 1.2, 2 } });
+    sell(1, sendvic, 5);
+    close(1);
+
+    EXPECT_TRUE(pos::NaknadnoSkidanje(till.db(), run()).isEmpty());
+    EXPECT_DOUBLE_EQ(stock(sendvic), 4);
+    EXPECT_DOUBLE_EQ(till.db()
+                         .scalar(QStringLiteral("SELECT KOLICINA FROM NABAVE WHERE SKLADISTE = ? AND SIFRA_ARTIKLA = ?"),
+                             { test::store, till.kruh })
+                         .toDouble(),
+        7.5);
+    EXPECT_EQ(count("RADNI_NALOZI"), 1);
+    EXPECT_EQ(deducted(), 1);
+}
+
+TEST_F(DeferredDeduction, FifoIsRefusedWhileAReceiptWaits)
+{
+    metoda = QStringLiteral("FIFO");
+    pos::DeferredDeduction d = run();
+    // Nothing sold: the run succeeds.
+    EXPECT_TRUE(pos::NaknadnoSkidanje(till.db(), d).isEmpty());
+
+    metoda = QStringLiteral("Prosječna cijena");
+    stocked(10, 10);
+    sell(1, till.kruh, 2);
+    close(1);
+    d.posting.skladisnaMetoda = QStringLiteral("FIFO");
+    try {
+        pos::NaknadnoSkidanje(till.db(), d);
+        FAIL() << "FIFO deducted";
+    } catch (const Error &e) {
+        EXPECT_EQ(e.message(), pos::naknadnoSkidanjeFifo);
+    }
+    EXPECT_EQ(deferred(), 1);
+    EXPECT_DOUBLE_EQ(stock(till.kruh), 10);
+}
+
+TEST_F(DeferredDeduction, ProblemListIsWrittenAnewInTheDesktopsEncoding)
+{
+    QTemporaryDir folder;
+    const QString path = pos::writeProblemList(folder.path(), { QStringLiteral("Nedovoljna količina"), QStringLiteral("Šećer") });
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(file.readAll()), QStringLiteral("Nedovoljna količina\r\nŠećer\r\n"));
+    file.close();
+    pos::writeProblemList(folder.path(), {});
+    EXPECT_EQ(QFile(path).size(), 0);
+}
+
+} // namespace

@@ -1,0 +1,73 @@
+#include "tillfixture.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace velto;
+
+namespace {
+
+class TillEndOfDay : public test::TillFixture
+{
+protected:
+    // Z run with every question answered No and every other dialog (the
+    // report's period, the date entry) cancelled; the questions asked.
+    QStringList questionsOfZ()
+    {
+        QTimer others;
+        others.setInterval(10);
+        QObject::connect(&others, &QTimer::timeout, [] {
+            QWidget *dialog = QApplication::activeModalWidget();
+            if (dialog && dialog->isVisible() && !qobject_cast<QMessageBox *>(dialog))
+                QTest::keyClick(dialog, Qt::Key_Escape);
+        });
+        others.start();
+        return messagesOf([] { press(Qt::Key_F10); });
+    }
+};
+
+const QString allSellers = QStringLiteral("Želite li ukupni ispis za sve prodavače ?");
+const QString sumReceipts = QStringLiteral("Želite li sumirati maloprodajne račune ?");
+const QString deduct = QStringLiteral("Želite li napraviti skidanje artikala sa skladišta ?");
+const QString sumTransfers = QStringLiteral("Želite li sumirati međuskladišnice i primke ?");
+
+// Which closing steps Z offers follows the user and the company's settings;
+// a step declined skips that step alone.
+TEST_F(TillEndOfDay, ZOffersItsStepsByUserAndSettings)
+{
+    struct Case
+    {
+        const char *name;
+        const char *korisnik;
+        bool sumiranje, naknadno, sumiranjeMeduskladisnica;
+        const char *metoda;
+        QStringList questions;
+    };
+    const Case cases[] = {
+        { "cashier", "blagajnik", false, true, true, "Prosječna cijena", { allSellers } },
+        // Only the exact "admin" is the administrator.
+        { "Admin is no administrator", "Admin", true, true, true, "Prosječna cijena", { allSellers } },
+        { "admin, deferred deduction", "admin", false, true, true, "Prosječna cijena", { deduct, sumTransfers } },
+        { "admin, summing excludes the deduction", "admin", true, true, false, "Prosječna cijena", { sumReceipts } },
+        { "admin, neither", "admin", false, false, false, "Prosječna cijena", {} },
+        { "admin, FIFO leaves out the transfers only", "admin", false, true, true, "FIFO", { deduct } },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramState &s = state();
+        s.Korisnik = QString::fromUtf8(c.korisnik);
+        s.SumiranjeMaloprodajnihRacuna = c.sumiranje;
+        s.NaknadnoSkidanjeArtikalaPos = c.naknadno;
+        s.SumiranjeMeduskladisnicaIPrimki = c.sumiranjeMeduskladisnica;
+        s.SkladisnaMetoda = QString::fromUtf8(c.metoda);
+        pos::TillWindow *till = openTill();
+        ASSERT_TRUE(till);
+        EXPECT_EQ(questionsOfZ(), c.questions);
+        till->close();
+    }
+}
+
+} // namespace
