@@ -60,7 +60,8 @@ void ScanAtTheTill(benchmark::State &state)
                                                  QStringLiteral("2026") });
             raw.run(QStringLiteral("SELECT GRUPA_P FROM ARTIKLI WHERE SIFRA = ?"), { sifra });
             raw.run(QStringLiteral("SELECT STOPA, NAZIV FROM GRUPE_POREZA WHERE SIFRA = 880458552"));
-            raw.run(pos::upitNabavaArtikla(pos::LotsOfArticle::All), { QStringLiteral("1"), QStringLiteral("2026"), sifra });
+            // The sale reads the article's lots only until they cover it: here the first.
+            raw.run(pos::upitNabavaArtikla(pos::LotsOfArticle::FirstAny), { QStringLiteral("1"), QStringLiteral("2026"), sifra });
             raw.run(QStringLiteral("SELECT Cjenik FROM PARTNERI WHERE SIFRA = 1"));
             raw.run(QStringLiteral("SELECT \"VELEPRODAJNA CIJENA\", MALOPRODAJNA_MARZA FROM NABAVE WHERE SKLADISTE = 1 "
                                    "AND GODINA = 2026 AND BROJ_PRIMKE = 1 AND SIFRA_ARTIKLA = ?"),

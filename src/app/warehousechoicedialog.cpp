@@ -10,6 +10,7 @@
 #include "core/multiuser.h"
 #include "db/croatian.h"
 #include "db/database.h"
+#include "db/designindexes.h"
 #include "db/error.h"
 #include "kit/boundcombo.h"
 #include "kit/busycursor.h"
@@ -116,6 +117,7 @@ void WarehouseChoiceDialog::acceptChoice()
         try {
             books::DopuniStupceKnjigeUlaznihRacuna(db);
             stock::DopuniPorezneGrupeStavki(db);
+            db::addMissingIndexes(db);
         } catch (const Error &error) {
             kit::showError(this, error);
         }

@@ -207,6 +207,17 @@ QStringList viewNames(Database &db)
     return objectNames(db, QStringLiteral("view"), QStringLiteral("VIEW"));
 }
 
+QStringList indexNames(Database &db)
+{
+    QSqlQuery names = db.onServer()
+        ? db.exec(QStringLiteral("SELECT indexname FROM pg_indexes WHERE schemaname = ANY (current_schemas(false))"))
+        : db.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index'"));
+    QStringList list;
+    while (names.next())
+        list << names.value(0).toString();
+    return list;
+}
+
 bool hasTable(Database &db, const QString &name)
 {
     if (db.onServer())

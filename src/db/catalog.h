@@ -25,6 +25,9 @@ struct CatalogColumn
 // The tables of the company, its detail tables on a server included.
 QStringList tableNames(Database &db);
 QStringList viewNames(Database &db);
+// The names of the company's indexes, its detail tables' on a server
+// included.
+QStringList indexNames(Database &db);
 // Whether a table or view of that name exists, whatever the letter case.
 bool hasTable(Database &db, const QString &name);
 // The columns of a table or view in their order; empty when it is missing.

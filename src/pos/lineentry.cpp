@@ -14,6 +14,7 @@
 #include <QSqlQuery>
 
 #include <algorithm>
+#include <optional>
 
 namespace velto::pos {
 
@@ -81,17 +82,29 @@ std::optional<SaleArticle> findArticle(db::Database &db, int artikal)
     return SaleArticle { q.value(0).toString(), q.value(1).toInt(), q.value(2), q.value(3).toDouble() };
 }
 
-QList<SaleLot> lotsOf(db::Database &db, const TillReceipt &receipt, int artikal, int lot)
+// The article's lots, lowest receiving note first, read one by one as the
+// sale takes them: most sales are covered by the first lot, and each lot
+// read costs a look-up of its row.
+class LotsOf
 {
-    QVariantList values { receipt.skladisteZaliha, receipt.godina, artikal };
-    if (lot != anyLot)
-        values << lot;
-    QSqlQuery q = db.exec(upitNabavaArtikla(lot != anyLot ? LotsOfArticle::Chosen : LotsOfArticle::All), values);
-    QList<SaleLot> lots;
-    while (q.next())
-        lots << SaleLot { q.value(0).toInt(), q.value(1).toDouble(), q.value(2).toDouble() };
-    return lots;
-}
+public:
+    LotsOf(db::Database &db, const TillReceipt &receipt, int artikal, int lot)
+        : m_lots(db.exec(upitNabavaArtikla(lot != anyLot ? LotsOfArticle::Chosen : LotsOfArticle::All),
+              lot != anyLot ? QVariantList { receipt.skladisteZaliha, receipt.godina, artikal, lot }
+                            : QVariantList { receipt.skladisteZaliha, receipt.godina, artikal }))
+    {
+    }
+
+    std::optional<SaleLot> next()
+    {
+        if (!m_lots.next())
+            return std::nullopt;
+        return SaleLot { m_lots.value(0).toInt(), m_lots.value(1).toDouble(), m_lots.value(2).toDouble() };
+    }
+
+private:
+    QSqlQuery m_lots;
+};
 
 std::optional<int> latestLot(db::Database &db, const TillReceipt &receipt, int artikal)
 {
@@ -172,16 +185,16 @@ void mergeLine(SaleEntry &e, int lot, double k, double d)
     const QVariantList key { e.receipt.multiuser, e.artikal, lot };
     e.db.exec(QStringLiteral("UPDATE STAVKE_RACUNA_PRIVREMENO SET KOLICINA = ?, "
                              "RABAT_IZNOS = RABAT_IZNOS + CIJENA_BEZ_RABATA * ? * ? / 100 "
-                             "WHERE Multiuser_sifra = ? AND TIP_STAVKE = 'ART' AND SIFRA = ? AND BROJ_PRIMKE = ?"),
+                             "WHERE ") + uvjetStavkeArtikla(),
         QVariantList { core::sumQuantities(k, d), d, e.rabat } + key);
     e.db.exec(QStringLiteral("UPDATE STAVKE_RACUNA_PRIVREMENO SET NABAVNA_VRIJEDNOST = NABAVNA_CIJENA * KOLICINA, "
                              "VRIJEDNOST_BEZ_RABATA = CIJENA_BEZ_RABATA * KOLICINA "
-                             "WHERE Multiuser_sifra = ? AND TIP_STAVKE = 'ART' AND SIFRA = ? AND BROJ_PRIMKE = ?"),
+                             "WHERE ") + uvjetStavkeArtikla(),
         key);
     e.db.exec(QStringLiteral("UPDATE STAVKE_RACUNA_PRIVREMENO SET \"RABAT_%\" = CASE WHEN VRIJEDNOST_BEZ_RABATA = 0 "
                              "THEN \"RABAT_%\" ELSE RABAT_IZNOS / VRIJEDNOST_BEZ_RABATA * 100 END, "
                              "VRIJEDNOST_ = VRIJEDNOST_BEZ_RABATA - RABAT_IZNOS "
-                             "WHERE Multiuser_sifra = ? AND TIP_STAVKE = 'ART' AND SIFRA = ? AND BROJ_PRIMKE = ?"),
+                             "WHERE ") + uvjetStavkeArtikla(),
         key);
     e.db.exec(QStringLiteral("UPDATE STAVKE_RACUNA_PRIVREMENO SET CIJENA_ = VRIJEDNOST_ / KOLICINA, "
                              "RUC_IZNOS = VRIJEDNOST_ - NABAVNA_VRIJEDNOST, "
@@ -189,15 +202,14 @@ void mergeLine(SaleEntry &e, int lot, double k, double d)
                              "ELSE (VRIJEDNOST_ - NABAVNA_VRIJEDNOST) / NABAVNA_VRIJEDNOST * 100 END, "
                              "POREZ_IZNOS = VRIJEDNOST_ * \"POREZ_%\" / 100, "
                              "UKUPNO_ = VRIJEDNOST_ + VRIJEDNOST_ * \"POREZ_%\" / 100 "
-                             "WHERE Multiuser_sifra = ? AND TIP_STAVKE = 'ART' AND SIFRA = ? AND BROJ_PRIMKE = ?"),
+                             "WHERE ") + uvjetStavkeArtikla(),
         key);
     holdOnLot(e.db, e.receipt.skladisteZaliha, e.receipt.godina, lot, e.artikal, d);
 }
 
 void removeLine(SaleEntry &e, int lot, double k)
 {
-    e.db.exec(QStringLiteral("DELETE FROM STAVKE_RACUNA_PRIVREMENO WHERE Multiuser_sifra = ? AND TIP_STAVKE = 'ART' "
-                             "AND SIFRA = ? AND BROJ_PRIMKE = ?"),
+    e.db.exec(QStringLiteral("DELETE FROM STAVKE_RACUNA_PRIVREMENO WHERE ") + uvjetStavkeArtikla(),
         { e.receipt.multiuser, e.artikal, lot });
     holdOnLot(e.db, e.receipt.skladisteZaliha, e.receipt.godina, lot, e.artikal, -k);
 }
@@ -298,8 +310,9 @@ EntryResult UpisiStavkuRacuna(db::Database &db, const TillReceipt &receipt, cons
         e.tax = *tax;
 
         double remaining = kolicina;
-        for (const SaleLot &l : lotsOf(db, receipt, artikal, lot)) {
-            remaining = takeFromLot(e, l, remaining);
+        LotsOf lots(db, receipt, artikal, lot);
+        while (const std::optional<SaleLot> l = lots.next()) {
+            remaining = takeFromLot(e, *l, remaining);
             if (core::round10(remaining) == 0)
                 break;
         }

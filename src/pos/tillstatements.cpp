@@ -30,10 +30,16 @@ QString upitNabavaArtikla(LotsOfArticle which)
         + condition + order;
 }
 
+QString uvjetStavkeArtikla()
+{
+    // The code cast, so that the statement stays compiled (see the header).
+    return QStringLiteral("Multiuser_sifra = ? AND TIP_STAVKE = 'ART' AND SIFRA = CAST(? AS INTEGER) "
+                          "AND BROJ_PRIMKE = ?");
+}
+
 QString upitStavkeArtikla()
 {
-    return QStringLiteral("SELECT KOLICINA FROM STAVKE_RACUNA_PRIVREMENO WHERE Multiuser_sifra = ? "
-                          "AND TIP_STAVKE = 'ART' AND SIFRA = ? AND BROJ_PRIMKE = ?");
+    return QStringLiteral("SELECT KOLICINA FROM STAVKE_RACUNA_PRIVREMENO WHERE ") + uvjetStavkeArtikla();
 }
 
 QString upitKolicineNaLotovima()
@@ -41,7 +47,7 @@ QString upitKolicineNaLotovima()
     return QStringLiteral("SELECT COALESCE(SUM(S.KOLICINA), 0) FROM STAVKE_RACUNA_PRIVREMENO S "
                           "INNER JOIN NABAVE N ON N.SKLADISTE = ? AND N.GODINA = ? AND N.BROJ_PRIMKE = S.BROJ_PRIMKE "
                           "AND N.SIFRA_ARTIKLA = S.SIFRA "
-                          "WHERE S.Multiuser_sifra = ? AND S.TIP_STAVKE = 'ART' AND S.SIFRA = ?");
+                          "WHERE S.Multiuser_sifra = ? AND S.TIP_STAVKE = 'ART' AND S.SIFRA = CAST(? AS INTEGER)");
 }
 
 QString upitSljedecegRbr()
@@ -54,7 +60,7 @@ QString upitStavkeRacuna()
 {
     return QStringLiteral("SELECT RBR_STAVKE, IRA, BROJ_RACUNA, KOLICINA FROM STAVKE_RACUNA_PRIVREMENO "
                           "WHERE Multiuser_sifra = ? AND SKLADISTE = ? AND GODINA = ? AND TIP_STAVKE = ? "
-                          "AND SIFRA = ? AND BROJ_PRIMKE = ?");
+                          "AND SIFRA = CAST(? AS INTEGER) AND BROJ_PRIMKE = ?");
 }
 
 QList<stock::UpitArtikala> upitiBlagajne()

@@ -8,6 +8,11 @@
 // The statements with which the till finds lots and its own lines, in one
 // place, so that the check of the engine's plans runs each of them: every
 // one walks an index however many lots and lines the company holds.
+//
+// A line's code is bound as CAST(? AS INTEGER): the lines' unique index
+// holds the rows "WHERE ... OR SIFRA = 1", and SQLite compiles a statement
+// comparing SIFRA with a bare value anew whenever that value changes, to
+// see whether the index could serve it; a cast value is not compared.
 namespace velto::pos {
 
 // Which of an article's lots in the stock warehouse and year.
@@ -22,6 +27,10 @@ enum class LotsOfArticle {
 // BROJ_PRIMKE, KOLICINA and "NABAVNA CIJENA" of the lots. Values: stock
 // warehouse, year, article, and the lot for Chosen.
 QString upitNabavaArtikla(LotsOfArticle which);
+
+// The condition naming the till's line of an article on a lot. Values: the
+// till's code, article, lot.
+QString uvjetStavkeArtikla();
 
 // KOLICINA of the till's line of an article on a lot. Values: the till's
 // code, article, lot.

@@ -3,6 +3,7 @@
 #include "app/startofwork.h"
 #include "app/state/mainwindowhooks.h"
 #include "app/state/programstate.h"
+#include "db/catalog.h"
 #include "kit/boundcombo.h"
 #include "support/gui.h"
 #include "support/tempcompany.h"
@@ -72,6 +73,18 @@ TEST_F(WarehouseChoiceDialogTest, AcceptingAWarehouseStartsWork)
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     // The domestic currency's rate for today is there without a question.
     EXPECT_EQ(company.db().scalar(QStringLiteral("SELECT COUNT(*) FROM VALUTE_TECAJ WHERE SIFRA = 1")).toInt(), 1);
+}
+
+TEST_F(WarehouseChoiceDialogTest, ACompanyMadeBeforeAnIndexGetsItWhenItIsOpened)
+{
+    company.db().exec(QStringLiteral("DROP INDEX NABAVE_ZALIHA"));
+    app::WarehouseChoiceDialog dialog;
+    dialog.show();
+    test::child<kit::BoundCombo>(&dialog, QStringLiteral("DBCombo1"))->setShownText(QStringLiteral("Trgovina"));
+    QTest::mouseClick(test::child<QPushButton>(&dialog, QStringLiteral("Command1")), Qt::LeftButton);
+
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(db::indexNames(company.db()).contains(QStringLiteral("NABAVE_ZALIHA"), Qt::CaseInsensitive));
 }
 
 TEST_F(WarehouseChoiceDialogTest, AMissingRateOfTheDayIsAskedWhenTheWarehouseIsChosen)

@@ -41,6 +41,24 @@ TEST(LookupPlans, ArticleLookUpsAndStartOfWorkWalkIndexes)
     }
 }
 
+// The look-ups a scan at the till runs stay compiled from one article to
+// the next: SQLite compiles anew, at every value, a statement whose value
+// a partial index's condition names (the lines' unique index holds
+// "... OR SIFRA = 1").
+TEST(LookupPlans, TillAndArticleLookUpsStayCompiledForOtherValues)
+{
+    if (test::onTestServer())
+        GTEST_SKIP() << "SQLite's own compiled statements";
+    test::TempCompany company;
+    db::Database &db = company.db();
+    QList<stock::UpitArtikala> upiti = pos::upitiBlagajne();
+    upiti << stock::upitiArtikala();
+    for (const stock::UpitArtikala &upit : std::as_const(upiti)) {
+        SCOPED_TRACE(upit.naziv.toStdString());
+        EXPECT_EQ(test::recompilations(db, upit.sql, upit.vrijednosti), 0) << upit.sql.toStdString();
+    }
+}
+
 // The check itself: a statement that misses its index is caught, whether
 // the table is named or aliased; a small code list read whole is not.
 TEST(LookupPlans, FullScansOfLargeTablesAreCaught)

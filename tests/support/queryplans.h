@@ -18,4 +18,10 @@ namespace velto::test {
 // rows may be read whole. Empty when every step walks an index.
 std::string fullScans(db::Database &db, const QString &sql, const QVariantList &values, bool wholeList = false);
 
+// How often SQLite compiled the statement anew when it ran a second time
+// with other values (each number one more, each text with a letter more):
+// it does so when a value may change its plan, as when a partial index's
+// condition names the column the value is compared with.
+int recompilations(db::Database &db, const QString &sql, const QVariantList &values);
+
 } // namespace velto::test

@@ -1,0 +1,112 @@
+// A company made before an index was designed gets it when it is opened;
+// what it already has is left as it is.
+#include "db/catalog.h"
+#include "db/croatian.h"
+#include "db/designindexes.h"
+#include "db/error.h"
+#include "support/tempcompany.h"
+
+#include <gtest/gtest.h>
+
+using velto::db::Database;
+
+namespace {
+
+bool hasIndex(Database &db, const QString &name)
+{
+    return velto::db::indexNames(db).contains(name, Qt::CaseInsensitive);
+}
+
+bool plans(Database &db, const QString &sql, const QString &index)
+{
+    return velto::db::plannedIndexes(db, sql).contains(index, Qt::CaseInsensitive);
+}
+
+// How the engine keeps an index's definition.
+QString definitionOf(Database &db, const QString &index)
+{
+    return db.onServer()
+        ? db.scalar(QStringLiteral("SELECT indexdef FROM pg_indexes WHERE indexname = lower(?)"), {index}).toString()
+        : db.scalar(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'index' AND name = ?"), {index})
+              .toString();
+}
+
+struct LookUp
+{
+    const char *index;
+    QString sql;
+};
+
+const LookUp lookUps[] = {
+    {"NABAVE_ZALIHA", QStringLiteral("SELECT SIFRA_ARTIKLA FROM NABAVE WHERE SKLADISTE = ? AND SIFRA_ARTIKLA = ? "
+                                     "AND KOLICINA <> 0")},
+    {"PRIMKE_DOKUMENT_DOBAVLJACA", QStringLiteral("SELECT \"BROJ PRIMKE\" FROM PRIMKE WHERE SKLADISTE = ? AND GODINA = ? "
+                                                  "AND \"DOKUMENT DOBAVLJACA\" = ?")},
+    // an index on the Croatian key, written out as the engine runs it
+    {"ARTIKLI_NAZIV", QStringLiteral("SELECT SIFRA FROM ARTIKLI WHERE ") + velto::db::croatianKey(QStringLiteral("NAZIV"))
+                          + QStringLiteral(" = ") + velto::db::croatianKey(QStringLiteral("?"))},
+};
+
+TEST(DesignIndexes, ACompanyWithoutAnIndexGetsItAndItsLookUpWalksIt)
+{
+    velto::test::TempCompany company;
+    Database &db = company.db();
+    for (const LookUp &c : lookUps)
+        db.exec(QStringLiteral("DROP INDEX %1").arg(QLatin1String(c.index)));
+    for (const LookUp &c : lookUps)
+        ASSERT_FALSE(plans(db, c.sql, QLatin1String(c.index))) << c.index;
+
+    velto::db::addMissingIndexes(db);
+
+    for (const LookUp &c : lookUps) {
+        EXPECT_TRUE(hasIndex(db, QLatin1String(c.index))) << c.index;
+        EXPECT_TRUE(plans(db, c.sql, QLatin1String(c.index))) << c.index;
+    }
+    // Another instance sees them too.
+    EXPECT_TRUE(hasIndex(*company.openAnother(), QStringLiteral("NABAVE_ZALIHA")));
+}
+
+TEST(DesignIndexes, ATemplateCompanyHasEveryDesignedIndex)
+{
+    velto::test::TempCompany company;
+    const QStringList present = velto::db::indexNames(company.db());
+    ASSERT_GT(velto::db::designIndexes().size(), 100);
+    for (const velto::db::DesignIndex &index : velto::db::designIndexes())
+        EXPECT_TRUE(present.contains(index.name, Qt::CaseInsensitive)) << qPrintable(index.name);
+    EXPECT_NO_THROW(velto::db::addMissingIndexes(company.db()));
+}
+
+TEST(DesignIndexes, AnIndexOfTheSameNameIsLeftAsItIs)
+{
+    velto::test::TempCompany company;
+    Database &db = company.db();
+    db.exec(QStringLiteral("DROP INDEX NABAVE_ZALIHA"));
+    db.exec(QStringLiteral("CREATE INDEX NABAVE_ZALIHA ON NABAVE (SIFRA_ARTIKLA)"));
+    const QString before = definitionOf(db, QStringLiteral("NABAVE_ZALIHA"));
+    ASSERT_FALSE(before.isEmpty());
+
+    velto::db::addMissingIndexes(db);
+
+    EXPECT_EQ(definitionOf(db, QStringLiteral("NABAVE_ZALIHA")), before);
+}
+
+TEST(DesignIndexes, AnIndexTheRowsRefuseIsNamedAndTheOthersAreStillMade)
+{
+    velto::test::TempCompany company;
+    Database &db = company.db();
+    db.exec(QStringLiteral("DROP INDEX PARTNERI_NAZIV"));
+    db.exec(QStringLiteral("DROP INDEX NABAVE_ZALIHA"));
+    // Two names one by Croatian letters: the unique index cannot be made.
+    db.exec(QStringLiteral("INSERT INTO PARTNERI (NAZIV) VALUES ('Čačak'), ('ČAČAK')"));
+
+    try {
+        velto::db::addMissingIndexes(db);
+        FAIL() << "a unique index over equal names was made";
+    } catch (const velto::db::DbError &error) {
+        EXPECT_TRUE(error.message().contains(QStringLiteral("PARTNERI_NAZIV"))) << qPrintable(error.message());
+    }
+    EXPECT_TRUE(hasIndex(db, QStringLiteral("NABAVE_ZALIHA")));
+    EXPECT_FALSE(hasIndex(db, QStringLiteral("PARTNERI_NAZIV")));
+}
+
+} // namespace
