@@ -27,7 +27,8 @@ struct Operation
     std::function<Done(Shop &, Draws &)> run;
 };
 
-// Receiving-note operations first, then the till's.
+// Receiving-note operations first, then the till's, then invoices and
+// delivery notes.
 const Operation operations[] = {
     { "primka", 4, [](Shop &s, Draws &d) { return s.receivingNote(d, false); } },
     { "primka s troškovima", 2, [](Shop &s, Draws &d) { return s.receivingNote(d, true); } },
@@ -51,6 +52,10 @@ const Operation operations[] = {
     { "račun", 3, [](Shop &s, Draws &d) { return s.receipt(d, Shop::Till::Store); } },
     { "račun s međuskladišnicom", 2, [](Shop &s, Draws &d) { return s.receipt(d, Shop::Till::Shop); } },
     { "račun s radnim nalogom", 2, [](Shop &s, Draws &d) { return s.receipt(d, Shop::Till::WorkOrder); } },
+    { "faktura", 2, [](Shop &s, Draws &d) { return s.salesDocument(d, sales::SalesStockKind::Racun, false); } },
+    { "otpremnica", 1, [](Shop &s, Draws &d) { return s.salesDocument(d, sales::SalesStockKind::Otpremnica, false); } },
+    { "faktura prodavaonice", 2,
+        [](Shop &s, Draws &d) { return s.salesDocument(d, sales::SalesStockKind::Racun, true); } },
 };
 
 struct Step
