@@ -39,7 +39,9 @@ int knjiziUKnjiguVeleprodaje(db::Database &db, const stock::SaleFromStock &sale,
 SalesStockDocuments postSalesStock(db::Database &db, const SalesStockPosting &posting)
 {
     const bool racun = posting.vrsta == SalesStockKind::Racun;
-    const bool skida = !racun || stock::knjigaSkida(db, posting.ira);
+    const bool skida = !racun
+        || core::postingStep(QStringLiteral("Greška kod knjiženja stavki računa"),
+            [&] { return stock::knjigaSkida(db, posting.ira); });
     const stock::SaleFromStock sale = saleOf(posting);
     stock::AutomaticDocuments automatski;
     if (skida && sale.izSkladistaZaliha())

@@ -12,7 +12,10 @@ namespace velto::stock {
 
 bool knjigaSkida(db::Database &db, int ira)
 {
-    return db::isYes(db.scalar(QStringLiteral("SELECT SKIDA FROM KNJIGE_IRA WHERE SIFRA = ?"), { ira }));
+    const QVariant skida = db.scalar(QStringLiteral("SELECT SKIDA FROM KNJIGE_IRA WHERE SIFRA = ?"), { ira });
+    if (!skida.isValid())
+        throw Error(QStringLiteral("Ne postoji knjiga IRA sa šifrom %1.").arg(ira));
+    return db::isYes(skida);
 }
 
 int KnjiziProdajuUKnjiguVeleprodaje(

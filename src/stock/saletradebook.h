@@ -11,7 +11,8 @@ namespace velto::stock {
 struct SaleFromStock;
 
 // Whether invoices of the book of outgoing invoices take goods off stock
-// (KNJIGE_IRA.SKIDA); a book that does not exist takes none.
+// (KNJIGE_IRA.SKIDA). A book that does not exist throws velto::Error: its
+// invoice cannot tell whether its goods leave the lots.
 bool knjigaSkida(db::Database &db, int ira);
 
 // The sale's row in its warehouse's wholesale trade book: the sales value

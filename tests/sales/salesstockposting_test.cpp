@@ -238,6 +238,7 @@ TEST_P(SalesStockPosting, PostsTheLinesOffTheLotsTheyNameOrRefusesTheWhole)
         const char *refusal; // empty: posted
         QList<LotLeft> left;
         double promjena; // the price change's value, 0: none
+        int ira = book;
     } cases[] = {
         { "an invoice at the lot's price", K::Racun, true, { { 5, 3, 10 } }, "", { { store, 5, 7 } }, 0 },
         { "a delivery note at the lot's price", K::Otpremnica, false, { { 5, 3, 10 } }, "", { { store, 5, 7 } }, 0 },
@@ -255,6 +256,8 @@ TEST_P(SalesStockPosting, PostsTheLinesOffTheLotsTheyNameOrRefusesTheWhole)
             { { store, 5, 9 } }, 0 },
         { "a negative quantity gives goods back", K::Racun, true, { { 5, -2, 10 } }, "", { { store, 5, 12 } }, 0 },
         { "a book that takes no stock", K::Racun, false, { { 5, 3, 12.5 } }, "", { { store, 5, 10 } }, 0 },
+        { "a book that does not exist", K::Racun, true, { { 5, 3, 10 } }, "Ne postoji knjiga IRA sa šifrom 9.", {}, 0,
+            9 },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -269,7 +272,9 @@ TEST_P(SalesStockPosting, PostsTheLinesOffTheLotsTheyNameOrRefusesTheWhole)
         const QString before = everything();
         std::optional<sales::SalesStockDocuments> d;
         try {
-            d = post(posting(c.vrsta, store));
+            sales::SalesStockPosting p = posting(c.vrsta, store);
+            p.ira = c.ira;
+            d = post(p);
         } catch (const core::PostingError &e) {
             EXPECT_EQ(e.message().toStdString(), c.refusal);
             EXPECT_EQ(e.step().toStdString(),
