@@ -4,8 +4,8 @@
 #include "pos/lineentry.h"
 #include "pos/receiptposting.h"
 #include "stock/salepricechange.h"
-#include "receiptpostingfixture.h"
 #include "stock/tradebook.h"
+#include "support/receiptpostingfixture.h"
 #include "support/refusedwrites.h"
 #include "support/tillcompany.h"
 

@@ -6,8 +6,8 @@
 #include "pos/receiptposting.h"
 #include "production/automaticworkorder.h"
 #include "production/productsreceivingnote.h"
-#include "receiptpostingfixture.h"
 #include "support/queryplans.h"
+#include "support/receiptpostingfixture.h"
 #include "support/refusedwrites.h"
 #include "support/tillcompany.h"
 
