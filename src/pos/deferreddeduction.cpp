@@ -8,8 +8,8 @@
 #include "db/transaction.h"
 #include "db/values.h"
 #include "pos/posprinter.h"
-#include "pos/productioncost.h"
-#include "pos/receiptworkorder.h"
+#include "production/automaticworkorder.h"
+#include "production/productioncost.h"
 #include "stock/billofmaterials.h"
 #include "stock/stockcheck.h"
 #include "stock/stocklots.h"
@@ -185,8 +185,8 @@ void deduct(db::Database &db, const ReceiptPosting &p, SoldArticle &a, const Lot
 // makes its whole net quantity; the lot keeps what it holds.
 void handToProduction(db::Database &db, const ReceiptPosting &p, const SoldArticle &a)
 {
-    const double c = IzracunajProizvodnuCijenu(db, a.sifra, a.kolicina, p.skladisteRadnihNaloga, p.godina);
-    const double z = ZavisniTroskoviSastavnice(db, a.sifra);
+    const double c = production::IzracunajProizvodnuCijenu(db, a.sifra, a.kolicina, p.skladisteRadnihNaloga, p.godina);
+    const double z = production::ZavisniTroskoviSastavnice(db, a.sifra);
     const int n = core::NoviBroj(db, core::Dokument::RadniNalog, p.skladiste, p.godina);
     stock::UpisiSastavnicuURadniNalog(db, a.sifra, p.skladisteRadnihNaloga, p.skladiste, n, p.multiuserRadniNalog,
         p.multiuserRadniNalog, a.kolicina, c, z, a.cijena, p.godina);
@@ -213,7 +213,7 @@ QStringList NaknadnoSkidanjeRacuna(db::Database &db, const DeferredDeduction &ru
     }
 
     // An article is taken off its lot whole or not at all.
-    bool production = false;
+    bool madeByWorkOrder = false;
     for (SoldArticle &a : sold) {
         const std::optional<Lot> lot = lotOf(db, p, a.sifra);
         const bool covered = lot && core::round10(lot->kolicina - a.kolicina) >= 0;
@@ -223,15 +223,15 @@ QStringList NaknadnoSkidanjeRacuna(db::Database &db, const DeferredDeduction &ru
         } else if (core::round10(a.zaSkinuti) > 0) {
             if (run.automatskiRadniNalozi) {
                 handToProduction(db, p, a);
-                production = true;
+                madeByWorkOrder = true;
             } else {
                 problems.shortOf(a.sifra, a.zaSkinuti);
             }
         }
     }
 
-    if (production) {
-        KnjiziAutomatskiRadniNalog(db, p);
+    if (madeByWorkOrder) {
+        production::KnjiziAutomatskiRadniNalog(db, p);
         for (SoldArticle &a : sold) {
             if (core::round10(a.zaSkinuti) <= 0)
                 continue;

@@ -5,36 +5,13 @@
 #include "db/values.h"
 #include "pos/receiptposting.h"
 #include "pos/tillreceipt.h"
+#include "stock/saletradebook.h"
 #include "stock/tradebook.h"
 
 #include <QDateTime>
 #include <QSqlQuery>
 
 namespace velto::pos {
-
-namespace {
-
-// Service and packaging lines carry no goods into the book.
-struct ProdajaRacuna
-{
-    double vrijednost = 0;
-    double porez = 0;
-};
-
-ProdajaRacuna prodajaRacuna(db::Database &db, int multiuser)
-{
-    QSqlQuery q = db.select(QStringLiteral("SELECT VRIJEDNOST_, POREZ_IZNOS FROM STAVKE_RACUNA_PRIVREMENO "
-                                           "WHERE Multiuser_sifra = ? AND TIP_STAVKE = 'ART'"),
-        { multiuser });
-    ProdajaRacuna p;
-    while (q.next()) {
-        p.vrijednost += q.value(0).toDouble();
-        p.porez += q.value(1).toDouble();
-    }
-    return p;
-}
-
-} // namespace
 
 void upisiZaglavljeRacuna(db::Database &db, const ReceiptHeaderRow &row, bool detaljno)
 {
@@ -62,31 +39,14 @@ void upisiZaglavljeRacuna(db::Database &db, const ReceiptHeaderRow &row, bool de
             rbrTk, row.korisnik, db::isoDateTime(QDateTime::currentDateTime()) });
 }
 
-bool knjigaSkida(db::Database &db)
-{
-    return db::isYes(db.scalar(QStringLiteral("SELECT SKIDA FROM KNJIGE_IRA WHERE SIFRA = ?"), { tillBook }));
-}
-
 int KnjiziUTrgovackuKnjigu(db::Database &db, const ReceiptPosting &p, int brojRacuna)
 {
-    return core::postingStep(QStringLiteral("Greška kod knjiženja u trgovačku knjigu veleprodaje"), [&] {
-        const ProdajaRacuna prodaja = prodajaRacuna(db, p.multiuser);
-        stock::TradeBookRow row;
-        row.skladiste = p.skladiste;
-        row.godina = p.godina;
-        row.tipDokumenta = QStringLiteral("%1RAČUN").arg(tillBook);
-        row.brojDokumenta = brojRacuna;
-        row.datum = p.datum;
-        row.opis = QStringLiteral("RAČUN %1 Maloprodaja").arg(brojRacuna);
-        row.prodajaVrijednost = prodaja.vrijednost;
-        row.prodajaPorez = prodaja.porez;
-        row.prodajaUkupno = prodaja.vrijednost + prodaja.porez;
-        return stock::appendWholesaleRow(db, row);
-    });
+    return stock::KnjiziProdajuUKnjiguVeleprodaje(
+        db, p, QStringLiteral("%1RAČUN").arg(tillBook), brojRacuna, QStringLiteral("RAČUN %1 Maloprodaja").arg(brojRacuna));
 }
 
 void KnjiziZaglavljeRacuna(
-    db::Database &db, const ReceiptPosting &p, int brojRacuna, bool skida, const AutomaticDocuments &automatski)
+    db::Database &db, const ReceiptPosting &p, int brojRacuna, bool skida, const stock::AutomaticDocuments &automatski)
 {
     core::postingStep(QStringLiteral("Greška kod knjiženja zaglavlja računa"), [&] {
         QSqlQuery kupac = db.select(

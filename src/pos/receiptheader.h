@@ -8,10 +8,13 @@ namespace velto::db {
 class Database;
 }
 
+namespace velto::stock {
+struct AutomaticDocuments;
+}
+
 namespace velto::pos {
 
 struct ReceiptPosting;
-struct AutomaticDocuments;
 
 // A posted header of book 1, as the till and the handed-over invoices
 // write it. The number goes as text into OTPREMNICA and "POZIV NA BROJ";
@@ -52,9 +55,6 @@ int KnjiziUTrgovackuKnjigu(db::Database &db, const ReceiptPosting &p, int brojRa
 // receipts are summed. `skida`: book 1 takes goods off stock. Fails as
 // "Greška kod knjiženja zaglavlja računa".
 void KnjiziZaglavljeRacuna(
-    db::Database &db, const ReceiptPosting &p, int brojRacuna, bool skida, const AutomaticDocuments &automatski);
-
-// Whether the book of outgoing invoices 1 takes goods off stock.
-bool knjigaSkida(db::Database &db);
+    db::Database &db, const ReceiptPosting &p, int brojRacuna, bool skida, const stock::AutomaticDocuments &automatski);
 
 } // namespace velto::pos

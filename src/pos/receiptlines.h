@@ -4,10 +4,13 @@ namespace velto::db {
 class Database;
 }
 
+namespace velto::stock {
+struct AutomaticDocuments;
+}
+
 namespace velto::pos {
 
 struct ReceiptPosting;
-struct AutomaticDocuments;
 
 // Moves the till's lines under the posted number into STAVKE_RACUNA (or
 // STAVKE_RACUNA_DETALJNO while summing) with the employees of its service
@@ -26,6 +29,6 @@ struct AutomaticDocuments;
 // lie. The lines the work order made (`proizvedeno`) stay as they are, on
 // the products' lot, whose free quantity the work order already took.
 void KnjiziStavkeRacuna(
-    db::Database &db, const ReceiptPosting &p, int brojRacuna, bool skidanje, const AutomaticDocuments &automatski);
+    db::Database &db, const ReceiptPosting &p, int brojRacuna, bool skidanje, const stock::AutomaticDocuments &automatski);
 
 } // namespace velto::pos

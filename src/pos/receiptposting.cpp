@@ -4,11 +4,12 @@
 #include "db/database.h"
 #include "pos/receiptheader.h"
 #include "pos/receiptlines.h"
-#include "pos/receiptpricechange.h"
-#include "pos/receipttransfer.h"
-#include "pos/receiptworkorder.h"
 #include "pos/tillreceipt.h"
+#include "production/automaticworkorder.h"
 #include "sales/serviceitemisation.h"
+#include "stock/automatictransfer.h"
+#include "stock/salepricechange.h"
+#include "stock/saletradebook.h"
 #include "stock/stockcheck.h"
 
 namespace velto::pos {
@@ -56,14 +57,15 @@ int KnjiziRacunBlagajne(db::Database &db, const ReceiptPosting &p)
     const int broj = slobodniBrojRacuna(db, p);
     // Articles sold beyond their stock are made first, so that the lines
     // find them on stock; deferred deduction makes them at the end of day.
-    AutomaticDocuments automatski;
-    if (!p.naknadnoSkidanje && imaStavkiZaProizvodnju(db, p.multiuser))
-        automatski.proizvedeno = KnjiziAutomatskiRadniNalog(db, p);
-    const bool skida = knjigaSkida(db);
+    stock::AutomaticDocuments automatski;
+    if (!p.naknadnoSkidanje && production::imaStavkiZaProizvodnju(db, p.multiuser))
+        automatski.proizvedeno = production::KnjiziAutomatskiRadniNalog(db, p);
+    const bool skida = stock::knjigaSkida(db, tillBook);
     if (skida && !p.naknadnoSkidanje && p.skladisteZaliha != p.skladiste)
-        automatski.brojPrimkeMeduskladisnice = KnjiziMeduskladisnicu(db, p, automatski);
+        automatski.brojPrimkeMeduskladisnice = stock::KnjiziMeduskladisnicuZaliha(db, p, automatski);
     if (skida && !p.naknadnoSkidanje)
-        automatski.brojIzmjeneCijena = KnjiziIzmjenuCijena(db, p, broj, automatski);
+        automatski.brojIzmjeneCijena
+            = stock::KnjiziIzmjenuCijenaRacuna(db, p, broj, QStringLiteral("Maloprodaja"), automatski);
     if (!p.sumiranje)
         KnjiziUTrgovackuKnjigu(db, p, broj);
     KnjiziZaglavljeRacuna(db, p, broj, skida, automatski);

@@ -1,13 +1,10 @@
 #pragma once
 
 #include "pos/tillreceipt.h"
-#include "stock/stocklots.h"
+#include "production/automaticworkorder.h"
+#include "stock/salefromstock.h"
 
-#include <QDate>
-#include <QList>
 #include <QString>
-
-#include <algorithm>
 
 namespace velto::db {
 class Database;
@@ -19,22 +16,16 @@ class Database;
 // transaction and begin none; a failed step throws core::PostingError.
 namespace velto::pos {
 
-// What one posting reads of the till and of the company's settings.
-struct ReceiptPosting
+// What one posting reads of the till and of the company's settings: the
+// sale (its warehouses, year, code, date, stock method) and where its
+// automatic work order takes its parts from.
+struct ReceiptPosting : production::AutomaticWorkOrder
 {
-    int skladiste = 0;       // the current warehouse (SifraSkladista)
-    int godina = 0;          // the posting year
-    int skladisteZaliha = 0; // the warehouse whose lots the till sells from
-    int multiuser = 0;       // the till's receipt code
     int multiuserProizvodnje = 0; // the instance's second code (MultiuserSifraProizvodnje)
-    int skladisteRadnihNaloga = 0; // whose lots give the parts of automatic work orders, 0 for none
-    int multiuserRadniNalog = 0;   // the till's code of its automatic work order and products' note
     int brojRacuna = 0;      // the number the till shows
-    QDate datum;
     int kupac = 0;           // PARTNERI.SIFRA
     int uvjetProdaje = 1;    // the accepted terms of sale
     QString korisnik;        // the seller written into the header
-    QString skladisnaMetoda; // "FIFO", "Prosječna cijena" or "Zadnja cijena"
     bool naknadnoSkidanje = false; // "Naknadno skidanje artikala POS"
     bool sumiranje = false;        // "Sumiranje maloprodajnih računa"
     bool debugMode = false;        // the stock check after the posting
@@ -42,41 +33,6 @@ struct ReceiptPosting
     // The receipt's own part: its warehouses, year, code, number, date,
     // customer and accepted terms. The settings stay to be filled.
     static ReceiptPosting of(const TillReceipt &receipt);
-};
-
-// A line the automatic work order made: it sells from the products' lot,
-// which the work order's note brought into the current warehouse.
-struct ProducedLine
-{
-    int sifra = 0;
-    int brojPrimke = 0;
-    double kolicina = 0;
-};
-
-// What the automatic documents posted with one receipt leave to the steps
-// after them. Each posting starts from nothing: a receipt never names the
-// documents of the one before.
-struct AutomaticDocuments
-{
-    QList<ProducedLine> proizvedeno;   // the lines the work order made, already where they are sold
-    int brojIzmjeneCijena = 0;         // the price change posted with the receipt
-    int brojPrimkeMeduskladisnice = 0; // the automatic transfer's receiving note here
-
-    // The lot of the current warehouse into which the transfer's note
-    // brought the goods: the note's own under "FIFO", the article's single
-    // lot 0 under the other methods.
-    int lotPrijenosa(const QString &skladisnaMetoda) const
-    {
-        return skladisnaMetoda == stock::metodaFifo ? brojPrimkeMeduskladisnice : 0;
-    }
-
-    // Whether the till's article line of this article and lot is one the
-    // work order made.
-    bool proizveden(int sifra, int brojPrimke) const
-    {
-        return std::any_of(proizvedeno.begin(), proizvedeno.end(),
-            [&](const ProducedLine &l) { return l.sifra == sifra && l.brojPrimke == brojPrimke; });
-    }
 };
 
 // Whether the till holds any line of any kind.

@@ -6,11 +6,6 @@ namespace velto::stock {
 
 namespace {
 
-const QString salesLineColumns = QStringLiteral(
-    "SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, SIFRA, BROJ_PRIMKE, KOLICINA, NABAVNA_CIJENA, "
-    "NABAVNA_VRIJEDNOST, \"RUC_%\", RUC_IZNOS, CIJENA_BEZ_RABATA, VRIJEDNOST_BEZ_RABATA, \"RABAT_%\", RABAT_IZNOS, "
-    "CIJENA_, VRIJEDNOST_, GRUPA_POREZA, \"POREZ_%\", POREZ_IZNOS, UKUPNO_, TIP_OPOREZIVANJA, OPIS, RBR_STAVKE");
-
 QVariantList salesLineValues(const DocumentLines &document, const SalesLine &line)
 {
     return { document.skladiste, document.ira, document.godina, document.brojRacuna, line.tipStavke, line.sifra,

@@ -12,6 +12,18 @@ class Database;
 // lines of a document posted straight from outside (STAVKE_RACUNA).
 namespace velto::stock {
 
+// The columns a line is written with, the same in the temporary, posted
+// and detailed tables; STAVKE_OTPREMNICA names BROJ_RACUNA BROJ_OTPREMNICE
+// and has no IRA.
+inline const QString salesLineColumns = QStringLiteral(
+    "SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, SIFRA, BROJ_PRIMKE, KOLICINA, NABAVNA_CIJENA, "
+    "NABAVNA_VRIJEDNOST, \"RUC_%\", RUC_IZNOS, CIJENA_BEZ_RABATA, VRIJEDNOST_BEZ_RABATA, \"RABAT_%\", RABAT_IZNOS, "
+    "CIJENA_, VRIJEDNOST_, GRUPA_POREZA, \"POREZ_%\", POREZ_IZNOS, UKUPNO_, TIP_OPOREZIVANJA, OPIS, RBR_STAVKE");
+
+// The columns of the employees who did a line (STAVKE_RACUNA_DJELATNICI).
+inline const QString salesLineEmployeeColumns
+    = QStringLiteral("SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, SIFRA, BROJ_PRIMKE, DJELATNIK");
+
 // The lines of one document; the multiuser code names an open one's.
 struct DocumentLines
 {

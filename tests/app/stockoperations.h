@@ -8,6 +8,7 @@
 #include "db/database.h"
 #include "db/transaction.h"
 #include "pos/deferreddeduction.h"
+#include "db/values.h"
 #include "pos/lineentry.h"
 #include "pos/receiptposting.h"
 #include "pos/tilllines.h"
@@ -16,7 +17,10 @@
 #include "purchasing/receivingnotecancellation.h"
 #include "purchasing/receivingnotechanges.h"
 #include "purchasing/receivingnoteposting.h"
+#include "sales/salesstockposting.h"
 #include "stock/itemchange.h"
+#include "stock/lotdeduction.h"
+#include "stock/salesline.h"
 #include "stock/stockcheck.h"
 #include "support/receivingnotes.h"
 #include "support/tempcompany.h"
@@ -43,6 +47,7 @@ namespace velto::test::replay {
 inline constexpr int store = 1; // receiving notes, and the stock of both tills
 inline constexpr int shop = 2;  // a till whose goods come over from the store
 inline constexpr int year = 2026;
+inline constexpr int wholesaleBook = 4;
 
 // The random numbers a step draws from, in order.
 class Draws
@@ -104,6 +109,11 @@ public:
         const int bill = int(db().insert(QStringLiteral("INSERT INTO SASTAVNICE (SIFRA_ARTIKLA) VALUES (?)"), { sendvic }));
         db().exec(QStringLiteral("INSERT INTO STAVKE_SASTAVNICA (SIFRA_SASTAVNICE, SIFRA_DIJELA, KOLICINA) VALUES (?, ?, 0.5)"),
             { bill, goods[1] });
+        // Invoices go to books of their own, so that their numbers meet no
+        // till receipt's: one that takes goods off stock, and the template's
+        // book 2 that takes none.
+        db().exec(QStringLiteral("INSERT INTO KNJIGE_IRA (SIFRA, NAZIV, SKIDA) VALUES (?, 'Veleprodaja', -1)"),
+            { wholesaleBook });
         baseline.emplace(db());
     }
 
@@ -340,6 +350,107 @@ public:
                                     : QStringLiteral("naknadno skidanje: %1").arg(problems.join(QStringLiteral(" "))) };
     }
 
+    // An invoice or a delivery note of one or two lines, each entered on a
+    // lot of the store that has free goods, some at a discount or another
+    // price, posted as the header dialog posts it: the stock side, the
+    // header, the check, the commit. A refused posting leaves the lines to
+    // be thrown away as closing the window does.
+    Done salesDocument(Draws &d, sales::SalesStockKind vrsta, bool fromShop)
+    {
+        const bool racun = vrsta == sales::SalesStockKind::Racun;
+        sales::SalesStockPosting p;
+        p.vrsta = vrsta;
+        p.skladiste = fromShop ? shop : store;
+        p.godina = year;
+        p.skladisteZaliha = store;
+        p.multiuser = core::NovaMultiuserSifra(db());
+        p.ira = d.of({ wholesaleBook, wholesaleBook, 2 });
+        p.datum = today;
+        p.kupac = QStringLiteral("Kupac d.o.o.");
+        p.skladisnaMetoda = metoda;
+        p.broj = racun ? db().scalar(QStringLiteral("SELECT COALESCE(MAX(\"BROJ RACUNA\"), 0) + 1 FROM RACUNI "
+                                                    "WHERE SKLADISTE = ? AND IRA = ? AND GODINA = ?"),
+                                 { p.skladiste, p.ira, year })
+                             .toInt()
+                       : db().scalar(QStringLiteral("SELECT COALESCE(MAX(BROJ_OTPREMNICE), 0) + 1 FROM OTPREMNICE "
+                                                    "WHERE SKLADISTE = ? AND GODINA = ?"),
+                                 { p.skladiste, year })
+                             .toInt();
+
+        QStringList text;
+        QList<std::pair<int, int>> entered; // article and lot: a lot once per article
+        for (int i = 0, count = 1 + d.pick(2); i < count; ++i) {
+            const int artikal = goods[d.pick(int(goods.size()))];
+            QSqlQuery lots = db().exec(QStringLiteral("SELECT BROJ_PRIMKE, KOLICINA_PRIVREMENO, \"NABAVNA CIJENA\", "
+                                                      "\"VELEPRODAJNA CIJENA\" FROM NABAVE WHERE SKLADISTE = ? AND GODINA = ? "
+                                                      "AND SIFRA_ARTIKLA = ? AND KOLICINA_PRIVREMENO > 0 ORDER BY BROJ_PRIMKE"),
+                { store, year, artikal });
+            QList<QVariantList> free;
+            while (lots.next())
+                free << QVariantList { lots.value(0), lots.value(1), lots.value(2), lots.value(3) };
+            if (free.isEmpty())
+                continue;
+            const QVariantList &lot = free[d.pick(int(free.size()))];
+            const double kolicina
+                = core::roundTo(d.of({ 0.1, 0.25, 0.5, 1.0, 1.0, 1.25 }) * lot[1].toDouble(), 3);
+            if (kolicina <= 0 || entered.contains(std::pair { artikal, lot[0].toInt() }))
+                continue;
+            entered << std::pair { artikal, lot[0].toInt() };
+            stock::SalesLine l;
+            l.tipStavke = QStringLiteral("ART");
+            l.sifra = artikal;
+            l.brojPrimke = lot[0].toInt();
+            l.kolicina = kolicina;
+            l.nabavnaCijena = lot[2].toDouble();
+            l.nabavnaVrijednost = kolicina * l.nabavnaCijena;
+            l.cijenaBezRabata = lot[3].toDouble() * d.of({ 1.0, 1.0, 1.0, 1.1, 0.95 });
+            l.vrijednostBezRabata = kolicina * l.cijenaBezRabata;
+            l.rabatPosto = d.of({ 0.0, 0.0, 5.0, 12.5 });
+            l.rabatIznos = l.vrijednostBezRabata * l.rabatPosto / 100;
+            l.cijena = l.cijenaBezRabata * (1 - l.rabatPosto / 100);
+            l.vrijednost = kolicina * l.cijena;
+            l.rucIznos = l.vrijednost - l.nabavnaVrijednost;
+            l.porezPosto = 25;
+            l.porezIznos = l.vrijednost * 0.25;
+            l.ukupno = l.vrijednost + l.porezIznos;
+            l.tipOporezivanja = 10;
+            l.rbr = i + 1;
+            stock::upisiPrivremenuStavku(db(), { p.skladiste, p.ira, year, 0, p.multiuser }, l);
+            stock::holdOnLot(db(), store, year, l.brojPrimke, artikal, kolicina);
+            text << QStringLiteral("%1 %2 × %3 s primke %4%5")
+                        .arg(name(artikal), number(kolicina), number(l.cijenaBezRabata))
+                        .arg(l.brojPrimke)
+                        .arg(l.rabatPosto != 0 ? QStringLiteral(" rabat %1 %").arg(number(l.rabatPosto)) : QString());
+        }
+        const QString what = QStringLiteral("%1 %2%3: %4")
+                                 .arg(racun ? QStringLiteral("faktura knjige %1").arg(p.ira) : QStringLiteral("otpremnica"))
+                                 .arg(p.broj)
+                                 .arg(fromShop ? QStringLiteral(" prodavaonice") : QString())
+                                 .arg(text.join(QStringLiteral(", ")));
+        if (entered.isEmpty())
+            return { what + QStringLiteral(" — nijedna stavka") };
+        try {
+            db::Transaction transaction(db());
+            const sales::SalesStockDocuments documents = sales::postSalesStock(db(), p);
+            if (racun)
+                db().exec(QStringLiteral("INSERT INTO RACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", SKIDA, DATUM, "
+                                         "RBR_TK, IZMJENA_CIJENA) SELECT ?, SIFRA, ?, ?, SKIDA, ?, ?, ? FROM KNJIGE_IRA "
+                                         "WHERE SIFRA = ?"),
+                    { p.skladiste, year, p.broj, db::isoDate(today), documents.rbrTk, documents.brojIzmjeneCijena,
+                        p.ira });
+            else
+                db().exec(QStringLiteral("INSERT INTO OTPREMNICE (SKLADISTE, GODINA, BROJ_OTPREMNICE, DATUM, RBR_TK, "
+                                         "IZMJENA_CIJENA) VALUES (?, ?, ?, ?, ?, ?)"),
+                    { p.skladiste, year, p.broj, db::isoDate(today), documents.rbrTk, documents.brojIzmjeneCijena });
+            stock::ProvjeriSkladisteIKartice(db(), true);
+            transaction.commit();
+            return { what };
+        } catch (const Error &) {
+            closeSalesWindow(p.multiuser);
+            throw;
+        }
+    }
+
     // A lot whose quantity is less than the least quantity the steps move
     // but not 0 to ten decimals, as text; empty when there is none. A lot
     // that held hundreds of thousands of units beside quantities of eleven
@@ -374,7 +485,8 @@ public:
             QStringLiteral("TRGOVACKA_KNJIGA_VELEPRODAJE"), QStringLiteral("TRGOVACKA_KNJIGA_MALOPRODAJE"),
             QStringLiteral("IZMJENE_CIJENA"), QStringLiteral("STAVKE_IZMJENA_CIJENA"), QStringLiteral("RACUNI"),
             QStringLiteral("STAVKE_RACUNA"), QStringLiteral("MEDUSKLADISNICE"), QStringLiteral("STAVKE_MEDUSKLADISNICA"),
-            QStringLiteral("RADNI_NALOZI"), QStringLiteral("STAVKE_RADNIH_NALOGA"),
+            QStringLiteral("RADNI_NALOZI"), QStringLiteral("STAVKE_RADNIH_NALOGA"), QStringLiteral("OTPREMNICE"),
+            QStringLiteral("STAVKE_OTPREMNICA"),
             QStringLiteral("STAVKE_PRIMKE_PRIVREMENO"), QStringLiteral("STAVKE_RACUNA_PRIVREMENO") };
     }
 
@@ -491,6 +603,21 @@ private:
                                    "AND TIP_STAVKE = 'ART' AND SIFRA = ?"),
                 { store, year, broj, artikal })
             .isValid();
+    }
+
+    // The sales window closed without a posting gives back what its lines
+    // held of the lots and deletes them.
+    void closeSalesWindow(int multiuser)
+    {
+        QSqlQuery lines = db().exec(QStringLiteral("SELECT SIFRA, BROJ_PRIMKE, KOLICINA FROM STAVKE_RACUNA_PRIVREMENO "
+                                                   "WHERE Multiuser_sifra = ? AND TIP_STAVKE = 'ART'"),
+            { multiuser });
+        QList<QVariantList> held;
+        while (lines.next())
+            held << QVariantList { lines.value(0), lines.value(1), lines.value(2) };
+        for (const QVariantList &l : held)
+            stock::holdOnLot(db(), store, year, l[1].toInt(), l[0].toInt(), -l[2].toDouble());
+        db().exec(QStringLiteral("DELETE FROM STAVKE_RACUNA_PRIVREMENO WHERE Multiuser_sifra = ?"), { multiuser });
     }
 
     // The note window deletes its temporary items after a posting, and

@@ -27,7 +27,8 @@ struct Operation
     std::function<Done(Shop &, Draws &)> run;
 };
 
-// Receiving-note operations first, then the till's.
+// Receiving-note operations first, then the till's, then invoices and
+// delivery notes.
 const Operation operations[] = {
     { "primka", 4, [](Shop &s, Draws &d) { return s.receivingNote(d, false); } },
     { "primka s troškovima", 2, [](Shop &s, Draws &d) { return s.receivingNote(d, true); } },
@@ -55,6 +56,10 @@ const Operation operations[] = {
     { "račun s radnim nalogom i naknadnim skidanjem", 1,
         [](Shop &s, Draws &d) { return s.receipt(d, Shop::Till::WorkOrder, true); } },
     { "naknadno skidanje", 2, [](Shop &s, Draws &) { return s.deferredDeduction(); } },
+    { "faktura", 2, [](Shop &s, Draws &d) { return s.salesDocument(d, sales::SalesStockKind::Racun, false); } },
+    { "otpremnica", 1, [](Shop &s, Draws &d) { return s.salesDocument(d, sales::SalesStockKind::Otpremnica, false); } },
+    { "faktura prodavaonice", 2,
+        [](Shop &s, Draws &d) { return s.salesDocument(d, sales::SalesStockKind::Racun, true); } },
 };
 
 struct Step

@@ -7,9 +7,9 @@
 #include "pos/posstocklists.h"
 #include "pos/posturnover.h"
 #include "pos/servicelines.h"
-#include "receiptpostingfixture.h"
 #include "reports/reportperioddialog.h"
 #include "support/gui.h"
+#include "support/receiptpostingfixture.h"
 #include "tillfixture.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 #include "pos/receiptposting.h"
 #include "stock/stockcheck.h"
 #include "stock/stocklots.h"
-#include "receiptpostingfixture.h"
+#include "support/receiptpostingfixture.h"
 #include "support/tillcompany.h"
 
 #include <QSqlQuery>

@@ -3,9 +3,9 @@
 #include "db/values.h"
 #include "pos/lineentry.h"
 #include "pos/receiptposting.h"
+#include "support/receiptpostingfixture.h"
 #include "support/refusedwrites.h"
 #include "support/tillcompany.h"
-#include "receiptpostingfixture.h"
 
 #include <QSqlQuery>
 

@@ -2,9 +2,9 @@
 #include "db/values.h"
 #include "pos/receiptposting.h"
 #include "pos/servicelines.h"
+#include "support/receiptpostingfixture.h"
 #include "support/refusedwrites.h"
 #include "support/tillcompany.h"
-#include "receiptpostingfixture.h"
 #include "tillfixture.h"
 
 #include <QSqlQuery>

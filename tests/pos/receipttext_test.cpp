@@ -2,8 +2,8 @@
 #include "pos/postextlayout.h"
 #include "pos/receipttext.h"
 #include "pos/servicelines.h"
-#include "receiptpostingfixture.h"
 #include "support/queryplans.h"
+#include "support/receiptpostingfixture.h"
 
 #include <QDir>
 #include <QFile>

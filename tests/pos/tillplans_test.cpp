@@ -1,6 +1,6 @@
 #include "pos/tillarticlelist.h"
 #include "pos/receiptposting.h"
-#include "pos/receiptpricechange.h"
+#include "stock/salepricechange.h"
 #include "pos/tillheader.h"
 #include "support/queryplans.h"
 #include "support/tempcompany.h"
@@ -30,8 +30,8 @@ TEST(TillPlans, TillLookUpsWalkIndexes)
         { "customer by name", pos::upitKupcaPoNazivu(), { QStringLiteral("Kupac u maloprodaji") } },
         { "lots holding goods", pos::lotsSql(true), { 1, 2026, 1 } },
         { "lots of the year", pos::lotsSql(false), { 1, 2026, 1 } },
-        { "line prices beside their lots", pos::upitStavkiSCijenomLota(false), { 1, 2026, 7 } },
-        { "line prices beside one lot", pos::upitStavkiSCijenomLota(true), { 1, 2026, 5, 7 } },
+        { "line prices beside their lots", stock::upitStavkiSCijenomLota(false), { 1, 2026, 7 } },
+        { "line prices beside one lot", stock::upitStavkiSCijenomLota(true), { 1, 2026, 5, 7 } },
     };
     for (const auto &l : lookups) {
         SCOPED_TRACE(l.name);

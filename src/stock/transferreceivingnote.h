@@ -8,11 +8,11 @@ namespace velto::db {
 class Database;
 }
 
-// The receiving note by which the goods a till sold from its stock
-// warehouse come into the current warehouse: a note of type 2 with one
+// The receiving note by which the goods a sale took from its stock
+// warehouse come into the document's warehouse: a note of type 2 with one
 // line per article, its row in the warehouse's wholesale trade book and the
 // lots of the warehouse under the company's stock method.
-namespace velto::pos {
+namespace velto::stock {
 
 // Goods of one article that left the stock warehouse at one purchase price,
 // selling price and margin.
@@ -33,7 +33,7 @@ double vrijednostRobe(const QList<TransferredGoods> &groups);
 
 struct TransferReceivingNote
 {
-    int skladiste = 0; // where the goods arrive: the current warehouse
+    int skladiste = 0; // where the goods arrive: the document's warehouse
     int godina = 0;
     int brojPrimke = 0;
     int brojMeduskladisnice = 0;
@@ -49,4 +49,4 @@ struct TransferReceivingNote
 void KnjiziPrimkuMeduskladisnice(
     db::Database &db, const TransferReceivingNote &note, const QList<TransferredGoods> &groups);
 
-} // namespace velto::pos
+} // namespace velto::stock

@@ -3,9 +3,9 @@
 #include "db/values.h"
 #include "pos/lineentry.h"
 #include "pos/receiptposting.h"
-#include "pos/receiptpricechange.h"
-#include "receiptpostingfixture.h"
+#include "stock/salepricechange.h"
 #include "stock/tradebook.h"
+#include "support/receiptpostingfixture.h"
 #include "support/refusedwrites.h"
 #include "support/tillcompany.h"
 
@@ -334,10 +334,10 @@ TEST_P(TransferredPriceChange, ComparesEachLineWithTheLotTheTransferMadeHere)
 
     pos::ReceiptPosting p = posting();
     p.skladisteZaliha = test::store;
-    pos::AutomaticDocuments automatski;
+    stock::AutomaticDocuments automatski;
     automatski.brojPrimkeMeduskladisnice = primkaPrijenosa;
     db::Transaction transaction(till.db());
-    EXPECT_EQ(pos::KnjiziIzmjenuCijena(till.db(), p, 1, automatski), 1);
+    EXPECT_EQ(stock::KnjiziIzmjenuCijenaRacuna(till.db(), p, 1, QStringLiteral("Maloprodaja"), automatski), 1);
     transaction.commit();
 
     const QList<Row> rows = changeRows(1);

@@ -1,14 +1,12 @@
-#include "pos/receiptworkorder.h"
+#include "production/automaticworkorder.h"
 
 #include "core/money.h"
 #include "core/numbering.h"
 #include "core/postingerror.h"
 #include "db/database.h"
 #include "db/values.h"
-#include "pos/lotholds.h"
-#include "pos/productioncost.h"
-#include "pos/receiptposting.h"
-#include "pos/receiptproducts.h"
+#include "production/productioncost.h"
+#include "production/productsreceivingnote.h"
 #include "stock/billofmaterials.h"
 #include "stock/lotdeduction.h"
 #include "stock/poreznegrupestavki.h"
@@ -18,7 +16,7 @@
 
 #include <QSqlQuery>
 
-namespace velto::pos {
+namespace velto::production {
 
 namespace {
 
@@ -56,11 +54,11 @@ double marginPercent(double vrijednost, double nabavnaVrijednost)
 // Takes the row's quantity off its lot as the explosion priced it. The
 // lot's free quantity falls with it: no open line holds what the work
 // order took.
-void takeOffLot(db::Database &db, const ReceiptPosting &p, const MaterialRow &row)
+void takeOffLot(db::Database &db, const AutomaticWorkOrder &p, const MaterialRow &row)
 {
     stock::skiniSLotaPoCijeni(
         db, p.skladisteRadnihNaloga, p.godina, row.brojPrimke, row.sifra, row.kolicina, row.prodajnaCijena);
-    holdOnLot(db, p.skladisteRadnihNaloga, p.godina, row.brojPrimke, row.sifra, row.kolicina);
+    stock::holdOnLot(db, p.skladisteRadnihNaloga, p.godina, row.brojPrimke, row.sifra, row.kolicina);
 }
 
 const QString materialColumns = QStringLiteral("SKLADISTE, GODINA, BROJ_RADNOG_NALOGA, SIFRA_ARTIKLA, BROJ_PRIMKE, "
@@ -94,10 +92,10 @@ bool imaStavkiZaProizvodnju(db::Database &db, int multiuser)
     return db.select(upitStavkiZaProizvodnju(), { multiuser }).next();
 }
 
-QList<ProducedLine> KnjiziStavkeRadnogNaloga(db::Database &db, const ReceiptPosting &p)
+QList<stock::ProducedLine> KnjiziStavkeRadnogNaloga(db::Database &db, const AutomaticWorkOrder &p)
 {
     return core::postingStep(knjizenjeStavkiRadnogNaloga, [&] {
-        QList<ProducedLine> produced;
+        QList<stock::ProducedLine> produced;
         for (const LineToProduce &l : linesToProduce(db, p.multiuser)) {
             const double c = IzracunajProizvodnuCijenu(db, l.sifra, l.kolicina, p.skladisteRadnihNaloga, p.godina);
             const double z = ZavisniTroskoviSastavnice(db, l.sifra);
@@ -121,14 +119,14 @@ QList<ProducedLine> KnjiziStavkeRadnogNaloga(db::Database &db, const ReceiptPost
                     l.vrijednost - nabavnaVrijednost, p.multiuser, l.sifra });
             // The entry's hold on lot 0 (when the article had one) goes
             // back: the line now sells the products' lot.
-            holdOnLot(db, p.skladisteZaliha, p.godina, 0, l.sifra, -l.kolicina);
+            stock::holdOnLot(db, p.skladisteZaliha, p.godina, 0, l.sifra, -l.kolicina);
             produced.append({ l.sifra, lot, l.kolicina });
         }
         return produced;
     });
 }
 
-int KnjiziRadniNalog(db::Database &db, const ReceiptPosting &p, int brojPrimkeProizvoda)
+int KnjiziRadniNalog(db::Database &db, const AutomaticWorkOrder &p, int brojPrimkeProizvoda)
 {
     return core::postingStep(knjizenjeRadnogNaloga, [&] {
         const int skladiste = p.skladisteRadnihNaloga;
@@ -163,18 +161,18 @@ int KnjiziRadniNalog(db::Database &db, const ReceiptPosting &p, int brojPrimkePr
     });
 }
 
-QList<ProducedLine> KnjiziAutomatskiRadniNalog(db::Database &db, const ReceiptPosting &p)
+QList<stock::ProducedLine> KnjiziAutomatskiRadniNalog(db::Database &db, const AutomaticWorkOrder &p)
 {
-    const QList<ProducedLine> produced = KnjiziStavkeRadnogNaloga(db, p);
+    const QList<stock::ProducedLine> produced = KnjiziStavkeRadnogNaloga(db, p);
     const int brojPrimke = KnjiziPrimkuGotovihProizvoda(db, p);
     KnjiziRadniNalog(db, p, brojPrimke);
-    // The products came into the till's warehouse all free, and the
-    // receipt's lines take them from there.
+    // The products came into the document's warehouse all free, and the
+    // sale's lines take them from there.
     core::postingStep(knjizenjeStavkiRadnogNaloga, [&] {
-        for (const ProducedLine &l : produced)
-            holdOnLot(db, p.skladiste, p.godina, l.brojPrimke, l.sifra, l.kolicina);
+        for (const stock::ProducedLine &l : produced)
+            stock::holdOnLot(db, p.skladiste, p.godina, l.brojPrimke, l.sifra, l.kolicina);
     });
     return produced;
 }
 
-} // namespace velto::pos
+} // namespace velto::production

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pos/receiptposting.h"
+#include "stock/salefromstock.h"
 
 #include <QList>
 #include <QString>
@@ -9,34 +9,42 @@ namespace velto::db {
 class Database;
 }
 
-// The automatic work order of a till receipt: the articles the till sold
-// beyond their stock (lines of lot 0 without a purchase price) are made
-// from their bills of materials before the receipt's own lines take them
-// out of stock. The parts leave the lots of the work-order warehouse, the
-// products come into the till's warehouse by a receiving note, and the
-// receipt's lines then sell from the products' lot. One work order and one
+// The automatic work order of a sale: the articles sold beyond their stock
+// (lines of lot 0 without a purchase price) are made from their bills of
+// materials before the sale's own lines take them out of stock. The parts
+// leave the lots of the work-order warehouse, the products come into the
+// document's warehouse by a receiving note, and the sale's lines then sell
+// from the products' lot. One work order and one
 // receiving note per posting. Runs inside the caller's transaction and
 // begins none; a failure throws core::PostingError and the caller's
 // rollback takes everything back.
-namespace velto::pos {
+namespace velto::production {
+
+// The sale and where its work order takes its parts from and keeps its
+// temporary rows.
+struct AutomaticWorkOrder : stock::SaleFromStock
+{
+    int skladisteRadnihNaloga = 0; // whose lots give the parts, 0 for none
+    int multiuserRadniNalog = 0;   // the code of the work order and the products' note
+};
 
 inline const QString knjizenjeStavkiRadnogNaloga = QStringLiteral("Greška kod knjiženja stavki radnog naloga.");
 inline const QString knjizenjeRadnogNaloga = QStringLiteral("Greška kod knjiženja radnog naloga");
 
-// The till's lines to be produced (values: the till's code): article,
+// The sale's lines to be produced (values: the window's code): article,
 // quantity, price without tax before discount, value after discount.
 QString upitStavkiZaProizvodnju();
 
-// Whether the till holds a line to be produced.
+// Whether the window holds a line to be produced.
 bool imaStavkiZaProizvodnju(db::Database &db, int multiuser);
 
 // Explodes each line to be produced into the work order's temporary rows
-// under the till's work-order code (parts by lot, cost lines, the product
+// under the work-order code (parts by lot, cost lines, the product
 // as a receiving-note line) and prices the line: its purchase price the
 // production cost plus the bill's costs per unit, its lot the products'
-// note under "FIFO" (the next type-2 note of the till's warehouse), else
+// note under "FIFO" (the next type-2 note of the document's warehouse), else
 // the article's one lot 0. Fails as knjizenjeStavkiRadnogNaloga.
-QList<ProducedLine> KnjiziStavkeRadnogNaloga(db::Database &db, const ReceiptPosting &p);
+QList<stock::ProducedLine> KnjiziStavkeRadnogNaloga(db::Database &db, const AutomaticWorkOrder &p);
 
 // Posts the work order of the parts and costs the code holds: its header
 // (dated today, naming the products' note), the parts taken off their lots,
@@ -45,12 +53,12 @@ QList<ProducedLine> KnjiziStavkeRadnogNaloga(db::Database &db, const ReceiptPost
 // ("Napravljen je storno primke po kojoj je ušao artikal <NAZIV>"), short
 // ("Nedovoljna količina artikla <NAZIV>") or repriced since the explosion
 // ("Promijenjena je cijena artikla <NAZIV>").
-int KnjiziRadniNalog(db::Database &db, const ReceiptPosting &p, int brojPrimkeProizvoda);
+int KnjiziRadniNalog(db::Database &db, const AutomaticWorkOrder &p, int brojPrimkeProizvoda);
 
 // The three steps in their order: lines, the products' receiving note, the
 // work order. The produced lines' hold on free quantity moves to the
 // products' lot. Returns the lines it made, which later steps leave on
 // that lot.
-QList<ProducedLine> KnjiziAutomatskiRadniNalog(db::Database &db, const ReceiptPosting &p);
+QList<stock::ProducedLine> KnjiziAutomatskiRadniNalog(db::Database &db, const AutomaticWorkOrder &p);
 
-} // namespace velto::pos
+} // namespace velto::production

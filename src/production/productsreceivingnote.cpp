@@ -1,9 +1,9 @@
-#include "pos/receiptproducts.h"
+#include "production/productsreceivingnote.h"
 
 #include "core/numbering.h"
 #include "core/postingerror.h"
 #include "db/database.h"
-#include "pos/receiptposting.h"
+#include "production/automaticworkorder.h"
 #include "stock/receivingnoterecords.h"
 #include "stock/stocklots.h"
 #include "stock/tradebook.h"
@@ -11,7 +11,7 @@
 #include <QList>
 #include <QSqlQuery>
 
-namespace velto::pos {
+namespace velto::production {
 
 namespace {
 
@@ -42,7 +42,7 @@ QList<ProductLine> productLines(db::Database &db, int multiuser)
 
 } // namespace
 
-int KnjiziPrimkuGotovihProizvoda(db::Database &db, const ReceiptPosting &p)
+int KnjiziPrimkuGotovihProizvoda(db::Database &db, const AutomaticWorkOrder &p)
 {
     return core::postingStep(knjizenjePrimkeProizvoda, [&] {
         const QList<ProductLine> lines = productLines(db, p.multiuserRadniNalog);
@@ -88,4 +88,4 @@ int KnjiziPrimkuGotovihProizvoda(db::Database &db, const ReceiptPosting &p)
     });
 }
 
-} // namespace velto::pos
+} // namespace velto::production

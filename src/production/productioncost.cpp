@@ -1,4 +1,4 @@
-#include "pos/productioncost.h"
+#include "production/productioncost.h"
 
 #include "core/money.h"
 #include "core/postingerror.h"
@@ -10,7 +10,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 
-namespace velto::pos {
+namespace velto::production {
 
 namespace {
 
@@ -121,4 +121,4 @@ double ZavisniTroskoviSastavnice(db::Database &db, int sifraArtikla)
     });
 }
 
-} // namespace velto::pos
+} // namespace velto::production

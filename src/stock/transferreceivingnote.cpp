@@ -1,4 +1,4 @@
-#include "pos/receipttransfernote.h"
+#include "stock/transferreceivingnote.h"
 
 #include "core/multiuser.h"
 #include "db/database.h"
@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-namespace velto::pos {
+namespace velto::stock {
 
 namespace {
 
@@ -91,7 +91,7 @@ double vrijednostRobe(const QList<TransferredGoods> &groups)
 void KnjiziPrimkuMeduskladisnice(
     db::Database &db, const TransferReceivingNote &note, const QList<TransferredGoods> &groups)
 {
-    stock::ReceivingNoteHeader header;
+    ReceivingNoteHeader header;
     header.skladiste = note.skladiste;
     header.godina = note.godina;
     header.brojPrimke = note.brojPrimke;
@@ -101,10 +101,10 @@ void KnjiziPrimkuMeduskladisnice(
     header.skladisnaMetoda = note.skladisnaMetoda;
     header.valuta = 1;
     header.datumValute = note.datum;
-    header.tipPrimke = stock::PrimkaMeduskladisnice;
-    stock::KnjiziZaglavljePrimke(db, header);
+    header.tipPrimke = PrimkaMeduskladisnice;
+    KnjiziZaglavljePrimke(db, header);
 
-    stock::TradeBookRow row;
+    TradeBookRow row;
     row.skladiste = note.skladiste;
     row.godina = note.godina;
     row.tipDokumenta = QStringLiteral("PRIMKA");
@@ -112,17 +112,17 @@ void KnjiziPrimkuMeduskladisnice(
     row.datum = note.datum;
     row.opis = QStringLiteral("PRIMKA-MEĐUSKL. %1 ").arg(note.brojPrimke);
     row.nabavaVrijednost = vrijednostRobe(groups);
-    stock::appendWholesaleRow(db, row);
+    appendWholesaleRow(db, row);
 
     // The lots are posted from temporary lines under a code of the note's
-    // own, so that nothing the till keeps under its codes mixes in.
+    // own, so that nothing the window keeps under its codes mixes in.
     const int multiuser = core::NovaMultiuserSifra(db);
     for (const TransferNoteLine &l : linijePrimkeMeduskladisnice(groups))
         addTransferNoteLine(db, note, multiuser, l);
-    stock::KnjiziStavkePrimke(db, note.brojPrimke, multiuser);
-    stock::KnjiziNabave(db, multiuser, note.datum, note.godina, note.skladisnaMetoda);
+    KnjiziStavkePrimke(db, note.brojPrimke, multiuser);
+    KnjiziNabave(db, multiuser, note.datum, note.godina, note.skladisnaMetoda);
     core::ObrisiPrivremene(db, core::PrivremeneStavke::Primke, multiuser);
     core::VratiMultiuserSifru(db, multiuser);
 }
 
-} // namespace velto::pos
+} // namespace velto::stock

@@ -10,7 +10,7 @@ class Database;
 // purchase prices of the lots that would give its parts, and the costs its
 // bill adds per unit. Both only read; they run inside the caller's
 // transaction when there is one.
-namespace velto::pos {
+namespace velto::production {
 
 inline const QString izracunProizvodneCijene = QStringLiteral("Greška kod izračunavanja proizvodne cijene.");
 inline const QString zavisniTroskoviProizvoda
@@ -31,4 +31,4 @@ double IzracunajProizvodnuCijenu(
 // all its bills; 0 when it has none. Fails as zavisniTroskoviProizvoda.
 double ZavisniTroskoviSastavnice(db::Database &db, int sifraArtikla);
 
-} // namespace velto::pos
+} // namespace velto::production

@@ -3,9 +3,9 @@
 #include "db/values.h"
 #include "pos/receiptposting.h"
 #include "stock/stocklots.h"
+#include "support/receiptpostingfixture.h"
 #include "support/refusedwrites.h"
 #include "support/tillcompany.h"
-#include "receiptpostingfixture.h"
 
 #include <QSqlQuery>
 

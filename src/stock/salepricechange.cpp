@@ -1,10 +1,10 @@
-#include "pos/receiptpricechange.h"
+#include "stock/salepricechange.h"
 
 #include "core/money.h"
 #include "core/postingerror.h"
 #include "db/database.h"
-#include "pos/receiptposting.h"
 #include "stock/automaticpricechange.h"
+#include "stock/salefromstock.h"
 
 #include <QList>
 #include <QSqlQuery>
@@ -12,15 +12,15 @@
 #include <functional>
 #include <optional>
 
-namespace velto::pos {
+namespace velto::stock {
 
 namespace {
 
-// The till's article lines, picked by `uzmi` on their article and the lot
+// The sale's article lines, picked by `uzmi` on their article and the lot
 // they name, whose price after discount differs from the selling price of
 // their lot, or of `jedanLot` when given.
-void dodajRazlikeCijena(db::Database &db, const ReceiptPosting &p, std::optional<int> jedanLot,
-    const std::function<bool(int, int)> &uzmi, QList<stock::PriceChangeRow> &rows)
+void dodajRazlikeCijena(db::Database &db, const SaleFromStock &p, std::optional<int> jedanLot,
+    const std::function<bool(int, int)> &uzmi, QList<PriceChangeRow> &rows)
 {
     QVariantList values { p.skladiste, p.godina };
     if (jedanLot)
@@ -30,7 +30,7 @@ void dodajRazlikeCijena(db::Database &db, const ReceiptPosting &p, std::optional
     while (q.next()) {
         if (!uzmi(q.value(0).toInt(), q.value(5).toInt()))
             continue;
-        stock::PriceChangeRow row;
+        PriceChangeRow row;
         row.skladiste = p.skladiste;
         row.godina = p.godina;
         row.artikal = q.value(0).toInt();
@@ -43,11 +43,11 @@ void dodajRazlikeCijena(db::Database &db, const ReceiptPosting &p, std::optional
     }
 }
 
-QList<stock::PriceChangeRow> stavkeSRazlikomCijene(
-    db::Database &db, const ReceiptPosting &p, const AutomaticDocuments &automatski)
+QList<PriceChangeRow> stavkeSRazlikomCijene(
+    db::Database &db, const SaleFromStock &p, const AutomaticDocuments &automatski)
 {
-    QList<stock::PriceChangeRow> rows;
-    if (p.skladisteZaliha == p.skladiste) {
+    QList<PriceChangeRow> rows;
+    if (!p.izSkladistaZaliha()) {
         dodajRazlikeCijena(db, p, std::nullopt, [](int, int) { return true; }, rows);
         return rows;
     }
@@ -72,24 +72,25 @@ QString upitStavkiSCijenomLota(bool jedanLot)
         .arg(jedanLot ? QLatin1String("?") : QLatin1String("S.BROJ_PRIMKE"));
 }
 
-int KnjiziIzmjenuCijena(db::Database &db, const ReceiptPosting &p, int brojRacuna, const AutomaticDocuments &automatski)
+int KnjiziIzmjenuCijenaRacuna(db::Database &db, const SaleFromStock &p, int brojRacuna, const QString &kupac,
+    const AutomaticDocuments &automatski)
 {
     return core::postingStep(QStringLiteral("Greška kod knjiženja izmijene cijena vezane za račun"), [&] {
-        QList<stock::PriceChangeRow> rows = stavkeSRazlikomCijene(db, p, automatski);
+        QList<PriceChangeRow> rows = stavkeSRazlikomCijene(db, p, automatski);
         if (rows.isEmpty())
             return 0;
         // The header takes the RBR that the change's own row below gets.
-        const int broj = stock::startReceiptPriceChange(db, p.skladiste, p.godina, brojRacuna, p.datum);
+        const int broj = startReceiptPriceChange(db, p.skladiste, p.godina, brojRacuna, p.datum);
         double vrijednost = 0;
-        for (stock::PriceChangeRow &row : rows) {
+        for (PriceChangeRow &row : rows) {
             row.brojIzmjene = broj;
-            stock::appendPriceChangeRow(db, row);
+            appendPriceChangeRow(db, row);
             vrijednost += row.value();
         }
-        stock::appendPriceChangeToBook(db, p.skladiste, p.godina, broj, p.datum, vrijednost,
-            QStringLiteral("IZMJENA CIJENA (NIVELACIJA) %1 Maloprodaja").arg(broj));
+        appendPriceChangeToBook(db, p.skladiste, p.godina, broj, p.datum, vrijednost,
+            QStringLiteral("IZMJENA CIJENA (NIVELACIJA) %1 %2").arg(broj).arg(kupac));
         return broj;
     });
 }
 
-} // namespace velto::pos
+} // namespace velto::stock

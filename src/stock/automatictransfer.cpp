@@ -1,20 +1,20 @@
-#include "pos/receipttransfer.h"
+#include "stock/automatictransfer.h"
 
 #include "core/money.h"
 #include "core/numbering.h"
 #include "core/postingerror.h"
 #include "db/database.h"
 #include "db/values.h"
-#include "pos/receiptposting.h"
-#include "pos/receipttransfernote.h"
 #include "stock/lotdeduction.h"
+#include "stock/salefromstock.h"
 #include "stock/tradebook.h"
+#include "stock/transferreceivingnote.h"
 
 #include <QSqlQuery>
 
 #include <optional>
 
-namespace velto::pos {
+namespace velto::stock {
 
 namespace {
 
@@ -33,7 +33,7 @@ struct StockLot
     double marza = 0;
 };
 
-std::optional<StockLot> stockLot(db::Database &db, const ReceiptPosting &p, int brojPrimke, int artikal)
+std::optional<StockLot> stockLot(db::Database &db, const SaleFromStock &p, int brojPrimke, int artikal)
 {
     QSqlQuery q = db.exec(QStringLiteral("SELECT COALESCE(\"NABAVNA CIJENA\", 0), "
                                          "COALESCE(\"VELEPRODAJNA CIJENA\", 0), COALESCE(MALOPRODAJNA_MARZA, 0) "
@@ -45,10 +45,10 @@ std::optional<StockLot> stockLot(db::Database &db, const ReceiptPosting &p, int 
     return StockLot { q.value(0).toDouble(), q.value(1).toDouble(), q.value(2).toDouble() };
 }
 
-// The receipt's article lines at their lots' prices, in the till's order.
+// The sale's article lines at their lots' prices, in the window's order.
 // A transfer holds an article and lot once, so lines on one lot go as one.
 // What the work order made is sold where it was made: it does not move.
-QList<MovedLine> linesToMove(db::Database &db, const ReceiptPosting &p, const AutomaticDocuments &automatski)
+QList<MovedLine> linesToMove(db::Database &db, const SaleFromStock &p, const AutomaticDocuments &automatski)
 {
     QSqlQuery q = db.exec(QStringLiteral("SELECT SIFRA, BROJ_PRIMKE, COALESCE(KOLICINA, 0) FROM STAVKE_RACUNA_PRIVREMENO "
                                          "WHERE Multiuser_sifra = ? AND TIP_STAVKE = 'ART' "
@@ -70,7 +70,7 @@ QList<MovedLine> linesToMove(db::Database &db, const ReceiptPosting &p, const Au
         const std::optional<StockLot> lot = stockLot(db, p, brojPrimke, artikal);
         if (!lot)
             throw Error(QStringLiteral("Napravljen je storno primke po kojoj je ušao artikal ")
-                + stock::nazivArtiklaPoSifri(db, artikal));
+                + nazivArtiklaPoSifri(db, artikal));
         lines.append(MovedLine { brojPrimke, { artikal, kolicina, lot->nabavnaCijena, lot->cijena, lot->marza } });
     }
     return lines;
@@ -94,12 +94,12 @@ QList<TransferredGoods> groupsOf(const QList<MovedLine> &lines)
     return groups;
 }
 
-// The line's goods leave their lot. Only the quantity falls: the till took
-// them off the lot's free quantity when the line was entered.
-void takeOffStockLot(db::Database &db, const ReceiptPosting &p, int brojMeduskladisnice, const MovedLine &l)
+// The line's goods leave their lot. Only the quantity falls: the window
+// took them off the lot's free quantity when the line was entered.
+void takeOffStockLot(db::Database &db, const SaleFromStock &p, int brojMeduskladisnice, const MovedLine &l)
 {
     const TransferredGoods &g = l.goods;
-    stock::skiniSLotaPoCijeni(db, p.skladisteZaliha, p.godina, l.brojPrimke, g.artikal, g.kolicina, g.cijena);
+    skiniSLotaPoCijeni(db, p.skladisteZaliha, p.godina, l.brojPrimke, g.artikal, g.kolicina, g.cijena);
     // The goods keep their selling price where they arrive.
     db.exec(QStringLiteral("INSERT INTO STAVKE_MEDUSKLADISNICA (SKLADISTE, GODINA, BROJ_MEDUSKLADISNICE, "
                            "SIFRA_ARTIKLA, BROJ_PRIMKE, KOLICINA, NABAVNA_CIJENA, NABAVNA_VRIJEDNOST, CIJENA, "
@@ -111,7 +111,7 @@ void takeOffStockLot(db::Database &db, const ReceiptPosting &p, int brojMeduskla
 
 } // namespace
 
-int KnjiziMeduskladisnicu(db::Database &db, const ReceiptPosting &p, const AutomaticDocuments &automatski)
+int KnjiziMeduskladisnicuZaliha(db::Database &db, const SaleFromStock &p, const AutomaticDocuments &automatski)
 {
     return core::postingStep(QStringLiteral("Greška kod knjiženja međuskladišnice"), [&] {
         const QList<MovedLine> lines = linesToMove(db, p, automatski);
@@ -131,7 +131,7 @@ int KnjiziMeduskladisnicu(db::Database &db, const ReceiptPosting &p, const Autom
         note.datum = p.datum;
         note.skladisnaMetoda = p.skladisnaMetoda;
 
-        stock::TradeBookRow row;
+        TradeBookRow row;
         row.skladiste = p.skladisteZaliha;
         row.godina = p.godina;
         row.tipDokumenta = QStringLiteral("MEĐUSKLADIŠNICA");
@@ -139,7 +139,7 @@ int KnjiziMeduskladisnicu(db::Database &db, const ReceiptPosting &p, const Autom
         row.datum = p.datum;
         row.opis = QStringLiteral("MEĐUSKLADIŠNICA %1 ").arg(note.brojMeduskladisnice);
         row.nabavaVrijednost = -vrijednost;
-        const int rbr = stock::appendWholesaleRow(db, row);
+        const int rbr = appendWholesaleRow(db, row);
         db.exec(QStringLiteral("INSERT INTO MEDUSKLADISNICE (SKLADISTE, GODINA, BROJ_MEDUSKLADISNICE, "
                                "ODREDISNO_SKLADISTE, BROJ_ODREDISNE_PRIMKE, DATUM, RBR_TK) VALUES (?, ?, ?, ?, ?, ?, ?)"),
             { p.skladisteZaliha, p.godina, note.brojMeduskladisnice, p.skladiste, note.brojPrimke,
@@ -153,4 +153,4 @@ int KnjiziMeduskladisnicu(db::Database &db, const ReceiptPosting &p, const Autom
     });
 }
 
-} // namespace velto::pos
+} // namespace velto::stock

@@ -4,10 +4,10 @@
 #include "db/values.h"
 #include "pos/lineentry.h"
 #include "pos/receiptposting.h"
-#include "pos/receiptproducts.h"
-#include "pos/receiptworkorder.h"
-#include "receiptpostingfixture.h"
+#include "production/automaticworkorder.h"
+#include "production/productsreceivingnote.h"
 #include "support/queryplans.h"
+#include "support/receiptpostingfixture.h"
 #include "support/refusedwrites.h"
 #include "support/tillcompany.h"
 
@@ -380,7 +380,7 @@ TEST_F(ReceiptWorkOrder, AProductThatCannotBeMadeRefusesThePosting)
     partLot(2, 2, sunka, 0.3, 50, 80);
     sell(sendvic, 4);
     const int lines = int(till.lines().size());
-    const QString step = pos::knjizenjeStavkiRadnogNaloga;
+    const QString step = production::knjizenjeStavkiRadnogNaloga;
 
     // The ham is short by 0.1.
     expectRefused(orderPosting(), step,
@@ -430,14 +430,14 @@ TEST_F(ReceiptWorkOrder, ARefusedWriteInAnyStepLeavesNothingBehind)
         QString step;
     };
     const Case cases[] = {
-        { "INSERT", "STAVKE_RADNIH_NALOGA_PRIVREMENO", "1 = 1", pos::knjizenjeStavkiRadnogNaloga },
-        { "UPDATE", "STAVKE_RACUNA_PRIVREMENO", "1 = 1", pos::knjizenjeStavkiRadnogNaloga },
-        { "INSERT", "PRIMKE", "1 = 1", pos::knjizenjePrimkeProizvoda },
-        { "INSERT", "STAVKE_PRIMKI", "1 = 1", pos::knjizenjePrimkeProizvoda },
-        { "INSERT", "NABAVE", "1 = 1", pos::knjizenjePrimkeProizvoda },
-        { "INSERT", "RADNI_NALOZI", "1 = 1", pos::knjizenjeRadnogNaloga },
-        { "UPDATE", "NABAVE", "NEW.SKLADISTE = 2", pos::knjizenjeRadnogNaloga },
-        { "INSERT", "STAVKE_RADNIH_NALOGA_TROSKOVI", "1 = 1", pos::knjizenjeRadnogNaloga },
+        { "INSERT", "STAVKE_RADNIH_NALOGA_PRIVREMENO", "1 = 1", production::knjizenjeStavkiRadnogNaloga },
+        { "UPDATE", "STAVKE_RACUNA_PRIVREMENO", "1 = 1", production::knjizenjeStavkiRadnogNaloga },
+        { "INSERT", "PRIMKE", "1 = 1", production::knjizenjePrimkeProizvoda },
+        { "INSERT", "STAVKE_PRIMKI", "1 = 1", production::knjizenjePrimkeProizvoda },
+        { "INSERT", "NABAVE", "1 = 1", production::knjizenjePrimkeProizvoda },
+        { "INSERT", "RADNI_NALOZI", "1 = 1", production::knjizenjeRadnogNaloga },
+        { "UPDATE", "NABAVE", "NEW.SKLADISTE = 2", production::knjizenjeRadnogNaloga },
+        { "INSERT", "STAVKE_RADNIH_NALOGA_TROSKOVI", "1 = 1", production::knjizenjeRadnogNaloga },
     };
     partLot(1, 1, till.kruh, 10, 4, 6);
     partLot(2, 2, sunka, 1, 50, 80);
@@ -482,14 +482,14 @@ TEST_F(ReceiptWorkOrder, TheWorkOrderRefusesALotThatChangedSinceTheExplosion)
         SCOPED_TRACE(c.message);
         db::Transaction transaction(till.db());
         const pos::ReceiptPosting p = orderPosting();
-        pos::KnjiziStavkeRadnogNaloga(till.db(), p);
-        const int primka = pos::KnjiziPrimkuGotovihProizvoda(till.db(), p);
+        production::KnjiziStavkeRadnogNaloga(till.db(), p);
+        const int primka = production::KnjiziPrimkuGotovihProizvoda(till.db(), p);
         till.db().exec(QString::fromLatin1(c.sql));
         try {
-            pos::KnjiziRadniNalog(till.db(), p, primka);
+            production::KnjiziRadniNalog(till.db(), p, primka);
             ADD_FAILURE() << "posted";
         } catch (const core::PostingError &e) {
-            EXPECT_EQ(e.step(), pos::knjizenjeRadnogNaloga);
+            EXPECT_EQ(e.step(), production::knjizenjeRadnogNaloga);
             EXPECT_EQ(e.message(), QString::fromUtf8(c.message));
         }
     }
@@ -501,7 +501,7 @@ TEST_F(ReceiptWorkOrder, TheLinesToBeProducedAreFoundOnAnIndex)
 {
     if (test::onTestServer())
         GTEST_SKIP() << "the plans of SQLite's query planner";
-    EXPECT_EQ(test::fullScans(till.db(), pos::upitStavkiZaProizvodnju(), { 7 }), "");
+    EXPECT_EQ(test::fullScans(till.db(), production::upitStavkiZaProizvodnju(), { 7 }), "");
 }
 
 } // namespace

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+namespace velto::db {
+class Database;
+}
+
+namespace velto::stock {
+
+struct SaleFromStock;
+struct AutomaticDocuments;
+
+// The levelling ("nivelacija") of a sale that takes goods off stock: the
+// trade book holds the stock at its lots' selling prices, so each article
+// line sold at another price first re-prices its sold quantity. One price
+// change tied to the invoice `brojRacuna` (0 for none), a row per such line
+// (the lot's price as the old one, the line's price after discount as the
+// new one) and its row in the wholesale trade book, "IZMJENA CIJENA
+// (NIVELACIJA) <N> <kupac>"; the lots keep their prices. After the
+// automatic transfer the lines are compared with the lot that received
+// their goods. Lines whose lot is gone are left to the line step. Returns
+// the change's number, 0 when no line differs and nothing was written.
+// Fails as "Greška kod knjiženja izmijene cijena vezane za račun".
+int KnjiziIzmjenuCijenaRacuna(db::Database &db, const SaleFromStock &p, int brojRacuna, const QString &kupac,
+    const AutomaticDocuments &automatski);
+
+// The sale's article lines beside the selling price of their lots: the
+// article, the lot compared, quantity, price after discount, the lot's
+// selling price and the lot the line names. Values: warehouse, year, the
+// window's code; with `jedanLot` the lot's number comes before the code
+// and every line is compared with that one lot.
+QString upitStavkiSCijenomLota(bool jedanLot);
+
+} // namespace velto::stock
