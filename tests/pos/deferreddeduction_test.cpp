@@ -2,13 +2,14 @@
 #include "db/values.h"
 #include "pos/deferreddeduction.h"
 #include "pos/lineentry.h"
-#include "receiptpostingfixture.h"
+#include "support/receiptpostingfixture.h"
 #include "support/tillcompany.h"
 
 #include <QFile>
-#include <algorithm>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 

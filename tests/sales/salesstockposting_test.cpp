@@ -30,7 +30,7 @@ const QString kupac = QStringLiteral("Kupac d.o.o.");
 
 // An article line as the window enters it on one lot: the purchase price
 // is the lot's, the tax 25 %.
-struct Line
+struct EnteredLine
 {
     int lot = 0;
     double kolicina = 0;
@@ -93,7 +93,7 @@ protected:
     }
 
     // The line as the window writes it, holding its quantity of the lot.
-    void enter(int skladiste, const Line &l, int rbr, const char *tip = "ART")
+    void enter(int skladiste, const EnteredLine &l, int rbr, const char *tip = "ART")
     {
         const bool artikal = QLatin1String(tip) == QLatin1String("ART");
         stock::SalesLine s;
@@ -234,7 +234,7 @@ TEST_P(SalesStockPosting, PostsTheLinesOffTheLotsTheyNameOrRefusesTheWhole)
         const char *name;
         K vrsta;
         bool skida; // the book's
-        QList<Line> lines;
+        QList<EnteredLine> lines;
         const char *refusal; // empty: posted
         QList<LotLeft> left;
         double promjena; // the price change's value, 0: none
@@ -264,7 +264,7 @@ TEST_P(SalesStockPosting, PostsTheLinesOffTheLotsTheyNameOrRefusesTheWhole)
         db::Transaction scratch(db()); // every case starts from the same lots
         db().exec(QStringLiteral("UPDATE KNJIGE_IRA SET SKIDA = ? WHERE SIFRA = ?"), { db::yesNo(c.skida), book });
         int rbr = 0;
-        for (Line l : c.lines) {
+        for (EnteredLine l : c.lines) {
             l.lot = l.lot == vanished ? vanished : lot(l.lot);
             enter(store, l, ++rbr);
         }
@@ -289,7 +289,7 @@ TEST_P(SalesStockPosting, PostsTheLinesOffTheLotsTheyNameOrRefusesTheWhole)
         EXPECT_EQ(count(c.vrsta == K::Racun ? "STAVKE_RACUNA" : "STAVKE_OTPREMNICA"), rbr);
 
         double vrijednost = 0, porez = 0;
-        for (const Line &l : c.lines) {
+        for (const EnteredLine &l : c.lines) {
             vrijednost += l.kolicina * l.cijenaBezRabata * (1 - l.rabat / 100);
             porez += l.kolicina * l.cijenaBezRabata * (1 - l.rabat / 100) * 0.25;
         }
@@ -448,7 +448,7 @@ TEST_P(FifoSalesStockPosting, ShopsRefusedSaleLeavesNoTransferBehind)
     const struct
     {
         const char *name;
-        QList<Line> lines;
+        QList<EnteredLine> lines;
         const char *refusal;
     } cases[] = {
         { "the store's lot short", { { 5, 11, 10 } }, "Nedovoljna količina artikla Sok" },
@@ -460,7 +460,7 @@ TEST_P(FifoSalesStockPosting, ShopsRefusedSaleLeavesNoTransferBehind)
         SCOPED_TRACE(c.name);
         db::Transaction scratch(db());
         int rbr = 0;
-        for (const Line &l : c.lines)
+        for (const EnteredLine &l : c.lines)
             enter(shop, l, ++rbr);
         const QString before = everything();
         try {
