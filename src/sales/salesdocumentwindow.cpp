@@ -1,6 +1,7 @@
 #include "sales/salesdocumentwindow.h"
 
 #include "app/state/programstate.h"
+#include "core/documenttotals.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "kit/boundcombo.h"
@@ -10,8 +11,13 @@
 #include "kit/enternavigation.h"
 #include "kit/messages.h"
 #include "kit/proportions.h"
+#include "sales/documentcheck.h"
+#include "sales/salesdocumentfields.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -50,16 +56,18 @@ SalesDocumentWindow::SalesDocumentWindow(QWidget *parent)
     , dateEdit(withToolTip(named(new QLineEdit(this), "Text2"),
           QStringLiteral("Ovdje upišite datum računa ili predračuna u formatu koji je određen u "
                          "Control Panelu")))
-    , postButton(withToolTip(named(new QPushButton(QStringLiteral("Proknjiži"), this), "Command1"),
-          QStringLiteral("Kliknite ovdje za knjiženje")))
-    , newCustomerButton(withToolTip(named(new QPushButton(QStringLiteral("..."), this), "Command5"),
-          QStringLiteral("Kliknite ovdje za upis novog partnera")))
-    , printButton(withToolTip(
-          named(new QPushButton(QStringLiteral("Ispis"), this), "Command7"), QStringLiteral("Kliknite ovdje za ispis")))
-    , newBookButton(withToolTip(named(new QPushButton(QStringLiteral("..."), this), "Command9"),
-          QStringLiteral("Kliknite ovdje za upis nove knjige IRA")))
-    , compositeArticleButton(withToolTip(named(new QPushButton(QStringLiteral("Sl. artikli"), this), "Command10"),
-          QStringLiteral("Kliknite ovdje za upis složenog artikla")))
+    , postButton(kit::button(this, "Command1", "Proknjiži", "Kliknite ovdje za knjiženje"))
+    , articleButton(kit::button(this, "Command2", "Artikli", "Kliknite ovdje za upis artikla"))
+    , compositeArticleButton(
+          kit::button(this, "Command10", "Sl. artikli", "Kliknite ovdje za upis složenog artikla"))
+    , serviceButton(kit::button(this, "Command4", "Usluge", "Kliknite ovdje za upis usluge"))
+    , packagingButton(kit::button(this, "Command3", "Ambalaža", "Kliknite ovdje za upis ambalaže"))
+    , deleteButton(kit::button(
+          this, "Command8", "Brisanje", "Kliknite ovdje za za brisanje stavke artikla, usluge ili ambalaže"))
+    , printButton(kit::button(this, "Command7", "Ispis", "Kliknite ovdje za ispis"))
+    , newCustomerButton(kit::button(this, "Command5", "...", "Kliknite ovdje za upis novog partnera"))
+    , newBookButton(kit::button(this, "Command9", "...", "Kliknite ovdje za upis nove knjige IRA"))
+    , newConditionButton(kit::button(this, "Command6", "...", "Kliknite ovdje za upis novog uvjeta prodaje"))
     , conditionCaption(named(new QLabel(QStringLiteral("Uvjet pr. :"), this), "Label4"))
     , bookCaption(named(new QLabel(QStringLiteral("Knjiga IRA :"), this), "Label11"))
     , valueHeading(named(new QLabel(QStringLiteral("Vrijednost :"), this), "Label5"))
@@ -70,6 +78,7 @@ SalesDocumentWindow::SalesDocumentWindow(QWidget *parent)
     , totalLabel(named(new QLabel(this), "Label6"))
 {
     kit::BusyCursor busy;
+    setFont(QFont(QStringLiteral("Arial")));
     articleGrid->setModel(articleLines);
     serviceGrid->setModel(serviceLines);
     packagingGrid->setModel(packagingLines);
@@ -82,9 +91,15 @@ SalesDocumentWindow::SalesDocumentWindow(QWidget *parent)
     if (state().SkladisnaMetoda == u"FIFO")
         compositeArticleButton->setVisible(false);
 
-    kit::setTabOrder({ dateEdit, customerCombo, bookCombo, conditionCombo, postButton, numberEdit, newCustomerButton,
-        printButton, articleGrid, serviceGrid, packagingGrid, newBookButton, compositeArticleButton });
+    m_tabOrder = { dateEdit, customerCombo, bookCombo, conditionCombo, articleButton, serviceButton,
+        packagingButton, deleteButton, postButton, numberEdit, newCustomerButton, newConditionButton, printButton,
+        articleGrid, serviceGrid, packagingGrid, newBookButton, compositeArticleButton };
+    kit::setTabOrder(m_tabOrder);
     kit::enterMovesFocus(this);
+    // Enter in the number goes back to the date, the first field.
+    kit::enterMovesTo(numberEdit, { dateEdit }, kit::EnterKey::Dropped);
+    kit::selectAllOnFocus(dateEdit);
+    new SalesDocumentFields(*this);
     layOut();
 }
 
@@ -103,6 +118,7 @@ void SalesDocumentWindow::layOut()
         .place(newBookButton, 0.56, 0.09, 0.04)
         .place(conditionCaption, 0.62, 0.09, 0.1)
         .place(conditionCombo, 0.72, 0.09, 0.22)
+        .place(newConditionButton, 0.94, 0.09, 0.04)
         .place(articleGrid, 0, 0.16, 1, 0.27)
         .place(serviceGrid, 0, 0.44, 1, 0.27)
         .place(valueHeading, 0.1, 0.72, 0.15)
@@ -113,8 +129,15 @@ void SalesDocumentWindow::layOut()
         .place(totalLabel, 0.85, 0.72, 0.15)
         .place(packagingGrid, 0, 0.76, 1, 0.11)
         .place(printButton, 0.05, 0.9, 0.1)
+        .place(deleteButton, 0.25, 0.9, 0.1)
+        .place(packagingButton, 0.37, 0.9, 0.1)
+        .place(serviceButton, 0.49, 0.9, 0.1)
         .place(compositeArticleButton, 0.61, 0.9, 0.1)
+        .place(articleButton, 0.73, 0.9, 0.1)
         .place(postButton, 0.85, 0.9, 0.1);
+    // The "..." buttons are as high as the customer list.
+    for (QPushButton *b : { newCustomerButton, newBookButton, newConditionButton })
+        b->setFixedHeight(customerCombo->sizeHint().height());
     p->apply();
 }
 
@@ -149,6 +172,51 @@ core::SalesTotalLabels SalesDocumentWindow::totalLabels() const
     return { valueHeading, taxHeading, totalHeading, valueLabel, taxLabel, totalLabel };
 }
 
+NumeracijaDokumenta SalesDocumentWindow::numeracija() const
+{
+    return { TipDokumenta, SkladisteRacuna, Godina, bookCombo->boundText(), conditionCombo->boundText() };
+}
+
+core::SalesDocumentKey SalesDocumentWindow::documentKey() const
+{
+    const int ira = TipDokumenta == u"Otpremnica" ? 0 : core::wholeNumber(bookCombo->boundText());
+    return { SkladisteRacuna, ira, Godina, core::wholeNumber(numberEdit->text()) };
+}
+
+bool SalesDocumentWindow::provjeriDokument()
+{
+    try {
+        ProvjeriDokument(database(), customerCombo->boundText(), conditionCombo->boundText(), bookCombo->boundText());
+        return true;
+    } catch (const NepotpunDokument &refusal) {
+        kit::inform(this, refusal.message());
+        using Polje = NepotpunDokument::Polje;
+        kit::BoundCombo *list = refusal.polje() == Polje::Kupac ? customerCombo
+            : refusal.polje() == Polje::Uvjet                   ? conditionCombo
+                                                                : bookCombo;
+        list->setFocus(Qt::OtherFocusReason);
+    } catch (const Error &error) {
+        kit::showError(this, error);
+    }
+    return false;
+}
+
+void SalesDocumentWindow::showEvent(QShowEvent *event)
+{
+    kit::DocumentWindow::showEvent(event);
+    if (m_shown)
+        return;
+    m_shown = true;
+    // The first field that can take the focus: the date, unless a
+    // correction locked it.
+    for (QWidget *w : std::as_const(m_tabOrder)) {
+        if (w->isEnabled() && w->isVisibleTo(this)) {
+            w->setFocus(Qt::OtherFocusReason);
+            break;
+        }
+    }
+}
+
 void SalesDocumentWindow::closeEvent(QCloseEvent *event)
 {
     if (!isCorrection() && !Knjizenje && !kit::ask(this, QStringLiteral("Želite li odustati od računa ?"))) {
@@ -156,7 +224,23 @@ void SalesDocumentWindow::closeEvent(QCloseEvent *event)
         return;
     }
     deleteTemporaryLines();
+    if (isCorrection())
+        leaveHeaderField();
     kit::DocumentWindow::closeEvent(event);
+}
+
+void SalesDocumentWindow::leaveHeaderField()
+{
+    // The window holds on to its focus field also while another window is
+    // active, so the field is told directly rather than through the focus.
+    QWidget *focus = focusWidget();
+    QWidget *left = focus == dateEdit                                                       ? dateEdit
+        : focus && (focus == customerCombo || customerCombo->isAncestorOf(focus)) ? static_cast<QWidget *>(customerCombo)
+                                                                                            : nullptr;
+    if (!left)
+        return;
+    QFocusEvent leaving(QEvent::FocusOut, Qt::OtherFocusReason);
+    QCoreApplication::sendEvent(left, &leaving);
 }
 
 void SalesDocumentWindow::deleteTemporaryLines()
