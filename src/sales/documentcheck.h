@@ -21,8 +21,7 @@ public:
     NepotpunDokument(Polje polje, const QString &message)
         : Error(message)
         , m_polje(polje)
-    {
-    }
+    { }
 
     Polje polje() const { return m_polje; }
 

@@ -27,10 +27,10 @@ SalesDocumentFields::SalesDocumentFields(SalesDocumentWindow &window)
 bool SalesDocumentFields::eventFilter(QObject *watched, QEvent *event)
 {
     // Coming back to the window is no new entering: what was typed before
-    // still counts as a change.
+    // still counts as a change. The window's first activation is.
     if (watched == m_window.dateEdit && event->type() == QEvent::FocusIn) {
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+        if (!m_enteredDate || (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason))
             m_enteredDate = m_window.dateEdit->text();
     }
     return false;
@@ -58,7 +58,7 @@ void SalesDocumentFields::dateLeft()
         kit::inform(&m_window, checked.message);
     // A new document's date is read from the field when it is posted.
     const QDate datum = core::parseDate(checked.text);
-    if (!m_window.isCorrection() || datum == core::parseDate(m_enteredDate))
+    if (!m_window.isCorrection() || (m_enteredDate && datum == core::parseDate(*m_enteredDate)))
         return;
     try {
         kit::BusyCursor busy;

@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QString>
 
+#include <optional>
+
 namespace velto::sales {
 
 class SalesDocumentWindow;
@@ -27,7 +29,9 @@ private:
     void dateLeft();
 
     SalesDocumentWindow &m_window;
-    QString m_enteredDate; // the date field's text as the user entered it
+    // The date field's text as the user entered it; none before the field
+    // first took the focus.
+    std::optional<QString> m_enteredDate;
 };
 
 } // namespace velto::sales

@@ -58,8 +58,7 @@ SalesDocumentWindow::SalesDocumentWindow(QWidget *parent)
                          "Control Panelu")))
     , postButton(kit::button(this, "Command1", "Proknjiži", "Kliknite ovdje za knjiženje"))
     , articleButton(kit::button(this, "Command2", "Artikli", "Kliknite ovdje za upis artikla"))
-    , compositeArticleButton(
-          kit::button(this, "Command10", "Sl. artikli", "Kliknite ovdje za upis složenog artikla"))
+    , compositeArticleButton(kit::button(this, "Command10", "Sl. artikli", "Kliknite ovdje za upis složenog artikla"))
     , serviceButton(kit::button(this, "Command4", "Usluge", "Kliknite ovdje za upis usluge"))
     , packagingButton(kit::button(this, "Command3", "Ambalaža", "Kliknite ovdje za upis ambalaže"))
     , deleteButton(kit::button(
@@ -91,9 +90,9 @@ SalesDocumentWindow::SalesDocumentWindow(QWidget *parent)
     if (state().SkladisnaMetoda == u"FIFO")
         compositeArticleButton->setVisible(false);
 
-    m_tabOrder = { dateEdit, customerCombo, bookCombo, conditionCombo, articleButton, serviceButton,
-        packagingButton, deleteButton, postButton, numberEdit, newCustomerButton, newConditionButton, printButton,
-        articleGrid, serviceGrid, packagingGrid, newBookButton, compositeArticleButton };
+    m_tabOrder = { dateEdit, customerCombo, bookCombo, conditionCombo, articleButton, serviceButton, packagingButton,
+        deleteButton, postButton, numberEdit, newCustomerButton, newConditionButton, printButton, articleGrid,
+        serviceGrid, packagingGrid, newBookButton, compositeArticleButton };
     kit::setTabOrder(m_tabOrder);
     kit::enterMovesFocus(this);
     // Enter in the number goes back to the date, the first field.
@@ -234,9 +233,11 @@ void SalesDocumentWindow::leaveHeaderField()
     // The window holds on to its focus field also while another window is
     // active, so the field is told directly rather than through the focus.
     QWidget *focus = focusWidget();
-    QWidget *left = focus == dateEdit                                                       ? dateEdit
-        : focus && (focus == customerCombo || customerCombo->isAncestorOf(focus)) ? static_cast<QWidget *>(customerCombo)
-                                                                                            : nullptr;
+    QWidget *left = nullptr;
+    if (focus == dateEdit)
+        left = dateEdit;
+    else if (focus && (focus == customerCombo || customerCombo->isAncestorOf(focus)))
+        left = customerCombo;
     if (!left)
         return;
     QFocusEvent leaving(QEvent::FocusOut, Qt::OtherFocusReason);

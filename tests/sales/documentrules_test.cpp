@@ -188,7 +188,8 @@ TEST_F(SalesDocumentRules, DateIsWrittenIntoThePostedHeaderOfItsKindAlone)
             EXPECT_EQ(datum(1, godina), before);
     }
     // A document that is not there: nothing is written, nothing thrown.
-    EXPECT_NO_THROW(sales::PromijeniDatumDokumenta(db(), ponuda, false, { skladiste, 3, godina, 99 }, QDate(2026, 1, 1)));
+    EXPECT_NO_THROW(
+        sales::PromijeniDatumDokumenta(db(), ponuda, false, { skladiste, 3, godina, 99 }, QDate(2026, 1, 1)));
 }
 
 // The lists' codes as the window holds them: empty when nothing is

@@ -151,8 +151,9 @@ TEST_F(SalesDocumentWindowTest, EachKindOpensNewAndLeavesOnlyTheTransferCodeWhen
         EXPECT_TRUE(w->close());
         EXPECT_EQ(question, QStringLiteral("Želite li odustati od računa ?"));
         for (const char *table : { "STAVKE_RACUNA_PRIVREMENO", "STAVKE_RACUNA_DJELATNICI_PRIVREMENO" })
-            EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Multiuser_sifra = ?").arg(QLatin1String(table)),
-                          { own }),
+            EXPECT_EQ(
+                count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Multiuser_sifra = ?").arg(QLatin1String(table)),
+                    { own }),
                 0)
                 << table;
         EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Multiuser WHERE SIFRA = ?"), { own }), 0);
@@ -184,7 +185,8 @@ TEST_F(SalesDocumentWindowTest, EachKindOpensInCorrection)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.kind.header);
-        const char *customerColumn = c.kind.document == core::SalesDocument::Otpremnica ? "SIFRA_PARTNERA" : "SIFRA PARTNERA";
+        const char *customerColumn
+            = c.kind.document == core::SalesDocument::Otpremnica ? "SIFRA_PARTNERA" : "SIFRA PARTNERA";
         test::postHeader(db(), c.kind, { skladiste, 2, godina, 5 },
             { { "DATUM", "2026-03-07" }, { customerColumn, kupac }, { "UVJET PRODAJE", 3 } });
         const int codes = count(QStringLiteral("SELECT COUNT(*) FROM Multiuser"));
@@ -234,8 +236,8 @@ TEST_F(SalesDocumentWindowTest, InvoiceOfDeliveryNotesLocksItsLines)
     EXPECT_EQ(messages,
         QStringList { QStringLiteral("Izmjene na stavkama ovog računa nisu dozvoljene jer su na njega vezane (2) "
                                      "otpremnice.") });
-    for (QWidget *locked : std::initializer_list<QWidget *> { w->articleButton, w->packagingButton, w->serviceButton,
-             w->deleteButton, w->dateEdit, w->customerCombo })
+    for (QWidget *locked : std::initializer_list<QWidget *> {
+             w->articleButton, w->packagingButton, w->serviceButton, w->deleteButton, w->dateEdit, w->customerCombo })
         EXPECT_FALSE(locked->isEnabled()) << qPrintable(locked->objectName());
     EXPECT_TRUE(w->postButton->isEnabled());
 }
@@ -254,7 +256,8 @@ TEST_F(SalesDocumentWindowTest, NumberTakenByAnotherInstanceMakesWayForTheNextFr
         const char *message;
     } cases[] = {
         { [] { sales::ZapocniRacun(); }, "RACUNI", "BROJ RACUNA", true, "Račun pod ovim brojem je već napravljen !" },
-        { [] { sales::ZapocniPonudu(); }, "PONUDE", "BROJ RACUNA", true, "Ponuda pod ovim brojem je već napravljena !" },
+        { [] { sales::ZapocniPonudu(); }, "PONUDE", "BROJ RACUNA", true,
+            "Ponuda pod ovim brojem je već napravljena !" },
         { [] { sales::ZapocniPredracun(); }, "PREDRACUNI", "BROJ RACUNA", true,
             "Predračun pod ovim brojem je već napravljen !" },
         { [] { sales::ZapocniOtpremnicu(); }, "OTPREMNICE", "BROJ_OTPREMNICE", false,
@@ -274,8 +277,7 @@ TEST_F(SalesDocumentWindowTest, NumberTakenByAnotherInstanceMakesWayForTheNextFr
             { skladiste, godina });
         activate(w);
         w->numberEdit->setFocus(Qt::TabFocusReason);
-        const QStringList messages
-            = messagesDuring([w] { QTest::keyClick(w->numberEdit, Qt::Key_Return); });
+        const QStringList messages = messagesDuring([w] { QTest::keyClick(w->numberEdit, Qt::Key_Return); });
         EXPECT_EQ(messages, QStringList { QString::fromUtf8(c.message) });
         EXPECT_EQ(w->numberEdit->text(), QStringLiteral("2"));
         EXPECT_EQ(w->focusWidget(), w->dateEdit);
@@ -326,7 +328,8 @@ TEST_F(SalesDocumentWindowTest, CorrectionWritesTheChangedDateIntoThePostedHeade
             { { "DATUM", "2026-03-07" }, { "SIFRA PARTNERA", customer(QStringLiteral("Kupac %1").arg(k.ira)) },
                 { "UVJET PRODAJE", 2 } });
     SalesDocumentWindow *w = nullptr;
-    const QStringList opening = messagesDuring([&] { w = opened([] { sales::OtvoriPonuduZaIspravak(skladiste, 2, godina, 5); }); });
+    const QStringList opening
+        = messagesDuring([&] { w = opened([] { sales::OtvoriPonuduZaIspravak(skladiste, 2, godina, 5); }); });
     EXPECT_TRUE(opening.isEmpty()) << opening.join(QLatin1Char('|')).toStdString();
     ASSERT_TRUE(w);
     activate(w);
@@ -345,8 +348,8 @@ TEST_F(SalesDocumentWindowTest, CorrectionWritesTheChangedDateIntoThePostedHeade
     w->dateEdit->setFocus(Qt::TabFocusReason);
     w->dateEdit->setText(QStringLiteral("31.2.2026"));
     const QStringList messages = messagesDuring([w] { EXPECT_TRUE(w->close()); });
-    EXPECT_EQ(messages,
-        QStringList { QStringLiteral("Nije ispravno upisan datum. Biti će postavljen današnji datum.") });
+    EXPECT_EQ(
+        messages, QStringList { QStringLiteral("Nije ispravno upisan datum. Biti će postavljen današnji datum.") });
     EXPECT_EQ(postedDate(kind, key), db::isoDate(QDate::currentDate()));
 }
 
@@ -366,10 +369,16 @@ TEST_F(SalesDocumentWindowTest, DocumentWithoutCustomerConditionOrBookIsRefusedA
         kit::BoundCombo *list;
     } cases[] = {
         { [] {}, "Nije izabran kupac !", w->customerCombo },
-        { [&] { w->customerCombo->setBoundValue(kupac); w->conditionCombo->setCurrentIndex(-1); },
+        { [&] {
+             w->customerCombo->setBoundValue(kupac);
+             w->conditionCombo->setCurrentIndex(-1);
+         },
             "Nije izabran uvjet prodaje !", w->conditionCombo },
-        { [&] { w->conditionCombo->setBoundValue(3); w->bookCombo->setCurrentIndex(-1); }, "Nije izabrana knjiga IRA !",
-            w->bookCombo },
+        { [&] {
+             w->conditionCombo->setBoundValue(3);
+             w->bookCombo->setCurrentIndex(-1);
+         },
+            "Nije izabrana knjiga IRA !", w->bookCombo },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.message);
@@ -377,8 +386,8 @@ TEST_F(SalesDocumentWindowTest, DocumentWithoutCustomerConditionOrBookIsRefusedA
         activate(w);
         w->articleGrid->setFocus(Qt::TabFocusReason);
         bool complete = true;
-        EXPECT_EQ(messagesDuring([&] { complete = w->provjeriDokument(); }),
-            QStringList { QString::fromUtf8(c.message) });
+        EXPECT_EQ(
+            messagesDuring([&] { complete = w->provjeriDokument(); }), QStringList { QString::fromUtf8(c.message) });
         EXPECT_FALSE(complete);
         EXPECT_TRUE(c.list == w->focusWidget() || c.list->isAncestorOf(w->focusWidget()));
     }
