@@ -56,17 +56,26 @@ SalesDocumentWindow::SalesDocumentWindow(QWidget *parent)
     , dateEdit(withToolTip(named(new QLineEdit(this), "Text2"),
           QStringLiteral("Ovdje upišite datum računa ili predračuna u formatu koji je određen u "
                          "Control Panelu")))
-    , postButton(kit::button(this, "Command1", "Proknjiži", "Kliknite ovdje za knjiženje"))
-    , articleButton(kit::button(this, "Command2", "Artikli", "Kliknite ovdje za upis artikla"))
-    , compositeArticleButton(kit::button(this, "Command10", "Sl. artikli", "Kliknite ovdje za upis složenog artikla"))
-    , serviceButton(kit::button(this, "Command4", "Usluge", "Kliknite ovdje za upis usluge"))
-    , packagingButton(kit::button(this, "Command3", "Ambalaža", "Kliknite ovdje za upis ambalaže"))
-    , deleteButton(kit::button(
-          this, "Command8", "Brisanje", "Kliknite ovdje za za brisanje stavke artikla, usluge ili ambalaže"))
-    , printButton(kit::button(this, "Command7", "Ispis", "Kliknite ovdje za ispis"))
-    , newCustomerButton(kit::button(this, "Command5", "...", "Kliknite ovdje za upis novog partnera"))
-    , newBookButton(kit::button(this, "Command9", "...", "Kliknite ovdje za upis nove knjige IRA"))
-    , newConditionButton(kit::button(this, "Command6", "...", "Kliknite ovdje za upis novog uvjeta prodaje"))
+    , postButton(withToolTip(named(new QPushButton(QStringLiteral("Proknjiži"), this), "Command1"),
+          QStringLiteral("Kliknite ovdje za knjiženje")))
+    , newCustomerButton(withToolTip(named(new QPushButton(QStringLiteral("..."), this), "Command5"),
+          QStringLiteral("Kliknite ovdje za upis novog partnera")))
+    , printButton(withToolTip(
+          named(new QPushButton(QStringLiteral("Ispis"), this), "Command7"), QStringLiteral("Kliknite ovdje za ispis")))
+    , newBookButton(withToolTip(named(new QPushButton(QStringLiteral("..."), this), "Command9"),
+          QStringLiteral("Kliknite ovdje za upis nove knjige IRA")))
+    , newConditionButton(withToolTip(named(new QPushButton(QStringLiteral("..."), this), "Command6"),
+          QStringLiteral("Kliknite ovdje za upis novog uvjeta prodaje")))
+    , articlesButton(withToolTip(named(new QPushButton(QStringLiteral("Artikli"), this), "Command2"),
+          QStringLiteral("Kliknite ovdje za upis artikla")))
+    , servicesButton(withToolTip(named(new QPushButton(QStringLiteral("Usluge"), this), "Command4"),
+          QStringLiteral("Kliknite ovdje za upis usluge")))
+    , packagingButton(withToolTip(named(new QPushButton(QStringLiteral("Ambalaža"), this), "Command3"),
+          QStringLiteral("Kliknite ovdje za upis ambalaže")))
+    , deleteButton(withToolTip(named(new QPushButton(QStringLiteral("Brisanje"), this), "Command8"),
+          QStringLiteral("Kliknite ovdje za za brisanje stavke artikla, usluge ili ambalaže")))
+    , compositeArticleButton(withToolTip(named(new QPushButton(QStringLiteral("Sl. artikli"), this), "Command10"),
+          QStringLiteral("Kliknite ovdje za upis složenog artikla")))
     , conditionCaption(named(new QLabel(QStringLiteral("Uvjet pr. :"), this), "Label4"))
     , bookCaption(named(new QLabel(QStringLiteral("Knjiga IRA :"), this), "Label11"))
     , valueHeading(named(new QLabel(QStringLiteral("Vrijednost :"), this), "Label5"))
@@ -90,7 +99,7 @@ SalesDocumentWindow::SalesDocumentWindow(QWidget *parent)
     if (state().SkladisnaMetoda == u"FIFO")
         compositeArticleButton->setVisible(false);
 
-    m_tabOrder = { dateEdit, customerCombo, bookCombo, conditionCombo, articleButton, serviceButton, packagingButton,
+    m_tabOrder = { dateEdit, customerCombo, bookCombo, conditionCombo, articlesButton, servicesButton, packagingButton,
         deleteButton, postButton, numberEdit, newCustomerButton, newConditionButton, printButton, articleGrid,
         serviceGrid, packagingGrid, newBookButton, compositeArticleButton };
     kit::setTabOrder(m_tabOrder);
@@ -130,9 +139,9 @@ void SalesDocumentWindow::layOut()
         .place(printButton, 0.05, 0.9, 0.1)
         .place(deleteButton, 0.25, 0.9, 0.1)
         .place(packagingButton, 0.37, 0.9, 0.1)
-        .place(serviceButton, 0.49, 0.9, 0.1)
+        .place(servicesButton, 0.49, 0.9, 0.1)
         .place(compositeArticleButton, 0.61, 0.9, 0.1)
-        .place(articleButton, 0.73, 0.9, 0.1)
+        .place(articlesButton, 0.73, 0.9, 0.1)
         .place(postButton, 0.85, 0.9, 0.1);
     // The "..." buttons are as high as the customer list.
     for (QPushButton *b : { newCustomerButton, newBookButton, newConditionButton })

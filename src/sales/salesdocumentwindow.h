@@ -93,15 +93,15 @@ public:
     QLineEdit *const dateEdit;
 
     QPushButton *const postButton; // "Proknjiži"; "Zaglavlje" on a correction
-    QPushButton *const articleButton; // "Artikli"
-    QPushButton *const compositeArticleButton; // "Sl. artikli"
-    QPushButton *const serviceButton; // "Usluge"
-    QPushButton *const packagingButton; // "Ambalaža"
-    QPushButton *const deleteButton; // "Brisanje"
-    QPushButton *const printButton; // "Ispis", shown in a correction
-    QPushButton *const newCustomerButton; // "..." beside each list
+    QPushButton *const newCustomerButton;
+    QPushButton *const printButton;
     QPushButton *const newBookButton;
     QPushButton *const newConditionButton;
+    QPushButton *const articlesButton; // "Artikli"
+    QPushButton *const servicesButton; // "Usluge"
+    QPushButton *const packagingButton; // "Ambalaža"
+    QPushButton *const deleteButton; // "Brisanje"
+    QPushButton *const compositeArticleButton; // "Sl. artikli"
 
     // Captions that a delivery note hides.
     QLabel *const conditionCaption;

@@ -131,7 +131,7 @@ TEST_F(SalesDocumentWindowTest, EachKindOpensNewAndLeavesOnlyTheTransferCodeWhen
         EXPECT_FALSE(w->postButton->isEnabled());
         EXPECT_TRUE(w->printButton->isHidden());
         EXPECT_TRUE(w->compositeArticleButton->isEnabled());
-        for (QPushButton *b : { w->articleButton, w->serviceButton, w->packagingButton, w->deleteButton })
+        for (QPushButton *b : { w->articlesButton, w->servicesButton, w->packagingButton, w->deleteButton })
             EXPECT_TRUE(b->isEnabled() && !b->isHidden()) << qPrintable(b->objectName());
         EXPECT_EQ(w->focusWidget(), w->dateEdit) << "the window opens on the date";
 
@@ -211,7 +211,7 @@ TEST_F(SalesDocumentWindowTest, EachKindOpensInCorrection)
         EXPECT_TRUE(w->postButton->isEnabled());
         EXPECT_FALSE(w->printButton->isHidden());
         EXPECT_FALSE(w->compositeArticleButton->isEnabled());
-        for (QPushButton *b : { w->articleButton, w->serviceButton, w->packagingButton, w->deleteButton })
+        for (QPushButton *b : { w->articlesButton, w->servicesButton, w->packagingButton, w->deleteButton })
             EXPECT_TRUE(b->isEnabled()) << qPrintable(b->objectName());
         EXPECT_EQ(w->focusWidget(), w->dateEdit);
         EXPECT_TRUE(messagesDuring([w] { EXPECT_TRUE(w->close()); }).isEmpty());
@@ -237,7 +237,7 @@ TEST_F(SalesDocumentWindowTest, InvoiceOfDeliveryNotesLocksItsLines)
         QStringList { QStringLiteral("Izmjene na stavkama ovog računa nisu dozvoljene jer su na njega vezane (2) "
                                      "otpremnice.") });
     for (QWidget *locked : std::initializer_list<QWidget *> {
-             w->articleButton, w->packagingButton, w->serviceButton, w->deleteButton, w->dateEdit, w->customerCombo })
+             w->articlesButton, w->packagingButton, w->servicesButton, w->deleteButton, w->dateEdit, w->customerCombo })
         EXPECT_FALSE(locked->isEnabled()) << qPrintable(locked->objectName());
     EXPECT_TRUE(w->postButton->isEnabled());
 }
@@ -418,9 +418,9 @@ TEST_F(SalesDocumentWindowTest, ControlsKeepTheirSharesOfTheWindow)
         { w.printButton, 0.05, 0.9, 0.1 },
         { w.deleteButton, 0.25, 0.9, 0.1 },
         { w.packagingButton, 0.37, 0.9, 0.1 },
-        { w.serviceButton, 0.49, 0.9, 0.1 },
+        { w.servicesButton, 0.49, 0.9, 0.1 },
         { w.compositeArticleButton, 0.61, 0.9, 0.1 },
-        { w.articleButton, 0.73, 0.9, 0.1 },
+        { w.articlesButton, 0.73, 0.9, 0.1 },
         { w.postButton, 0.85, 0.9, 0.1 },
     };
     for (const auto &c : cases) {
