@@ -27,7 +27,7 @@ struct NumeracijaDokumenta
 // series; offers and pro-formas count per book, delivery notes per
 // warehouse and year. Throws velto::Error with "Nije izabrana knjiga IRA !"
 // or "Nije izabran uvjet prodaje !" when the series needs a code the lists
-// do not give, and when the condition of an invoice names no row.
+// do not give.
 int predloziBrojDokumenta(db::Database &db, const NumeracijaDokumenta &numeracija);
 
 // What became of a typed number on leaving its field.
