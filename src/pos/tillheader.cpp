@@ -29,16 +29,6 @@ QString provjeriBrojRacuna(db::Database &db, int skladiste, int godina, const QS
     return taken ? QStringLiteral("Račun pod ovim brojem je već napravljen !") : QString();
 }
 
-DatumRacuna provjeriDatumRacuna(const QString &text, const QDate &today)
-{
-    const QDate date = core::parseDate(text.trimmed());
-    if (!date.isValid())
-        return { core::formatDate(today),
-            QStringLiteral("Nije ispravno upisan datum. Biti će postavljen današnji datum.") };
-    return { core::formatDate(date),
-        date.dayOfWeek() == Qt::Sunday ? QStringLiteral("Ovaj datum je nedjelja !") : QString() };
-}
-
 IzborUvjeta izaberiUvjetProdaje(db::Database &db, const SkladisteBlagajne &s, int uvjet)
 {
     if (const std::optional<core::ComboChoice> zamjena

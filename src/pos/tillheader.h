@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/documentdate.h"
 #include "sales/conditionbookchoice.h"
 
 #include <QDate>
@@ -24,15 +25,12 @@ int sljedeciMaloprodajniBroj(db::Database &db, int skladiste, int godina, bool s
 // already posted in the warehouse, book 1 and year, whatever the terms.
 QString provjeriBrojRacuna(db::Database &db, int skladiste, int godina, const QString &text);
 
-// The date field's text as it is left: the text to show and the message to
-// show first (empty for none). A text that is no date gives today's date;
-// a Sunday is told and kept.
-struct DatumRacuna
+// The date field's text as it is left, as every document header checks it.
+using DatumRacuna = core::DatumDokumenta;
+inline DatumRacuna provjeriDatumRacuna(const QString &text, const QDate &today = QDate::currentDate())
 {
-    QString text;
-    QString message;
-};
-DatumRacuna provjeriDatumRacuna(const QString &text, const QDate &today = QDate::currentDate());
+    return core::provjeriDatumDokumenta(text, today);
+}
 
 // What the current warehouse allows of retail receipts.
 struct SkladisteBlagajne

@@ -2,10 +2,9 @@
 
 #include "core/freequantities.h"
 #include "core/multiuser.h"
-#include "core/numbering.h"
 #include "db/database.h"
 #include "db/transaction.h"
-
+#include "sales/documentnumber.h"
 
 namespace velto::sales {
 
@@ -16,14 +15,29 @@ constexpr int uvjetNovogDokumenta = 2;
 
 } // namespace
 
+QString tipDokumenta(NoviDokument vrsta)
+{
+    switch (vrsta) {
+    case NoviDokument::Racun:
+        return QStringLiteral("Račun");
+    case NoviDokument::Otpremnica:
+        return QStringLiteral("Otpremnica");
+    case NoviDokument::Ponuda:
+        return QStringLiteral("Ponuda");
+    case NoviDokument::Predracun:
+        return QStringLiteral("Predračun");
+    }
+    Q_UNREACHABLE();
+}
+
 NoviProdajniDokument pripremiNoviDokument(db::Database &db, NoviDokument vrsta, int skladiste, int godina)
 {
     db::Transaction transaction(db);
     NoviProdajniDokument d;
     d.knjiga = core::iraBookRow(db, knjigaNovogDokumenta);
     d.uvjet = core::salesConditionRow(db, uvjetNovogDokumenta);
-    d.broj = vrsta == NoviDokument::Racun ? core::NoviBrojRacuna(db, skladiste, godina, d.knjiga.code, d.uvjet.code)
-                                          : core::NoviBroj(db, core::Dokument::Otpremnica, skladiste, godina);
+    d.broj = predloziBrojDokumenta(
+        db, { tipDokumenta(vrsta), skladiste, godina, QString::number(d.knjiga.code), QString::number(d.uvjet.code) });
     d.MultiuserRacun = core::NovaMultiuserSifra(db);
     d.MultiuserRacunMeduskladisnica = core::NovaMultiuserSifra(db);
     core::VratiSifreUgaslihInstanci(db);

@@ -3,17 +3,21 @@
 #include "core/codelookup.h"
 #include "core/itemgridbinding.h"
 
+#include <QString>
 #include <QVariant>
 
 namespace velto::db {
 class Database;
 }
 
-// What a new invoice or delivery note starts with before its window shows
-// it.
+// What a new invoice, delivery note, offer or pro-forma starts with before
+// its window shows it.
 namespace velto::sales {
 
-enum class NoviDokument { Racun, Otpremnica };
+enum class NoviDokument { Racun, Otpremnica, Ponuda, Predracun };
+
+// The kind's name, as the window's TipDokumenta holds it.
+QString tipDokumenta(NoviDokument vrsta);
 
 struct NoviProdajniDokument
 {
@@ -24,8 +28,8 @@ struct NoviProdajniDokument
     int broj = 0; // the proposed number
 };
 
-// Proposes book 1, condition 2 and the next number of the warehouse and
-// year, and draws the window's two multiuser codes. An invoice also sets the
+// Proposes book 1, condition 2 and the next number of their series in the
+// warehouse and year, and draws the window's two multiuser codes. An invoice also sets the
 // free quantities of the stock lots back to what open lines leave free.
 // All or nothing: throws velto::Error (book 1 or condition 2 missing, the
 // database) and then has drawn no code.

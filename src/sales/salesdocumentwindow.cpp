@@ -1,6 +1,7 @@
 #include "sales/salesdocumentwindow.h"
 
 #include "app/state/programstate.h"
+#include "core/documenttotals.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "kit/boundcombo.h"
@@ -10,11 +11,16 @@
 #include "kit/enternavigation.h"
 #include "kit/messages.h"
 #include "kit/proportions.h"
+#include "sales/documentcheck.h"
 #include "sales/documentchoices.h"
 #include "sales/salesdocumentbuttons.h"
+#include "sales/salesdocumentfields.h"
 #include "sales/salesdocumentgrids.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -83,6 +89,7 @@ SalesDocumentWindow::SalesDocumentWindow(QWidget *parent)
     , totalLabel(named(new QLabel(this), "Label6"))
 {
     kit::BusyCursor busy;
+    setFont(QFont(QStringLiteral("Arial")));
     articleGrid->setModel(articleLines);
     serviceGrid->setModel(serviceLines);
     packagingGrid->setModel(packagingLines);
@@ -95,10 +102,15 @@ SalesDocumentWindow::SalesDocumentWindow(QWidget *parent)
     if (state().SkladisnaMetoda == u"FIFO")
         compositeArticleButton->setVisible(false);
 
-    kit::setTabOrder({ dateEdit, customerCombo, bookCombo, conditionCombo, articlesButton, servicesButton,
-        packagingButton, deleteButton, postButton, numberEdit, newCustomerButton, newConditionButton, printButton,
-        articleGrid, serviceGrid, packagingGrid, newBookButton, compositeArticleButton });
+    m_tabOrder = { dateEdit, customerCombo, bookCombo, conditionCombo, articlesButton, servicesButton, packagingButton,
+        deleteButton, postButton, numberEdit, newCustomerButton, newConditionButton, printButton, articleGrid,
+        serviceGrid, packagingGrid, newBookButton, compositeArticleButton };
+    kit::setTabOrder(m_tabOrder);
     kit::enterMovesFocus(this);
+    // Enter in the number goes back to the date, the first field.
+    kit::enterMovesTo(numberEdit, { dateEdit }, kit::EnterKey::Dropped);
+    kit::selectAllOnFocus(dateEdit);
+    new SalesDocumentFields(*this);
     layOut();
     connectGrids(*this);
     connectLineButtons(*this);
@@ -137,6 +149,9 @@ void SalesDocumentWindow::layOut()
         .place(compositeArticleButton, 0.61, 0.9, 0.1)
         .place(articlesButton, 0.73, 0.9, 0.1)
         .place(postButton, 0.85, 0.9, 0.1);
+    // The "..." buttons are as high as the customer list.
+    for (QPushButton *b : { newCustomerButton, newBookButton, newConditionButton })
+        b->setFixedHeight(customerCombo->sizeHint().height());
     p->apply();
 }
 
@@ -171,6 +186,51 @@ core::SalesTotalLabels SalesDocumentWindow::totalLabels() const
     return { valueHeading, taxHeading, totalHeading, valueLabel, taxLabel, totalLabel };
 }
 
+NumeracijaDokumenta SalesDocumentWindow::numeracija() const
+{
+    return { TipDokumenta, SkladisteRacuna, Godina, bookCombo->boundText(), conditionCombo->boundText() };
+}
+
+core::SalesDocumentKey SalesDocumentWindow::documentKey() const
+{
+    const int ira = TipDokumenta == u"Otpremnica" ? 0 : core::wholeNumber(bookCombo->boundText());
+    return { SkladisteRacuna, ira, Godina, core::wholeNumber(numberEdit->text()) };
+}
+
+bool SalesDocumentWindow::provjeriDokument()
+{
+    try {
+        ProvjeriDokument(database(), customerCombo->boundText(), conditionCombo->boundText(), bookCombo->boundText());
+        return true;
+    } catch (const NepotpunDokument &refusal) {
+        kit::inform(this, refusal.message());
+        using Polje = NepotpunDokument::Polje;
+        kit::BoundCombo *list = refusal.polje() == Polje::Kupac ? customerCombo
+            : refusal.polje() == Polje::Uvjet                   ? conditionCombo
+                                                                : bookCombo;
+        list->setFocus(Qt::OtherFocusReason);
+    } catch (const Error &error) {
+        kit::showError(this, error);
+    }
+    return false;
+}
+
+void SalesDocumentWindow::showEvent(QShowEvent *event)
+{
+    kit::DocumentWindow::showEvent(event);
+    if (m_shown)
+        return;
+    m_shown = true;
+    // The first field that can take the focus: the date, unless a
+    // correction locked it.
+    for (QWidget *w : std::as_const(m_tabOrder)) {
+        if (w->isEnabled() && w->isVisibleTo(this)) {
+            w->setFocus(Qt::OtherFocusReason);
+            break;
+        }
+    }
+}
+
 void SalesDocumentWindow::closeEvent(QCloseEvent *event)
 {
     if (!isCorrection() && !Knjizenje && !kit::ask(this, QStringLiteral("Želite li odustati od računa ?"))) {
@@ -178,7 +238,25 @@ void SalesDocumentWindow::closeEvent(QCloseEvent *event)
         return;
     }
     deleteTemporaryLines();
+    if (isCorrection())
+        leaveHeaderField();
     kit::DocumentWindow::closeEvent(event);
+}
+
+void SalesDocumentWindow::leaveHeaderField()
+{
+    // The window holds on to its focus field also while another window is
+    // active, so the field is told directly rather than through the focus.
+    QWidget *focus = focusWidget();
+    QWidget *left = nullptr;
+    if (focus == dateEdit)
+        left = dateEdit;
+    else if (focus && (focus == customerCombo || customerCombo->isAncestorOf(focus)))
+        left = customerCombo;
+    if (!left)
+        return;
+    QFocusEvent leaving(QEvent::FocusOut, Qt::OtherFocusReason);
+    QCoreApplication::sendEvent(left, &leaving);
 }
 
 void SalesDocumentWindow::deleteTemporaryLines()

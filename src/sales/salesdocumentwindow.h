@@ -4,7 +4,9 @@
 #include "core/itemgridbinding.h"
 #include "core/totallabels.h"
 #include "kit/documentwindow.h"
+#include "sales/documentnumber.h"
 
+#include <QList>
 #include <QString>
 
 class QLabel;
@@ -29,6 +31,11 @@ namespace velto::sales {
 // posted lines and has no code. The window opens its connection to the
 // company (PutanjaBaze) on first use, so that its openers show a company
 // that cannot be opened as any other error.
+//
+// The window itself checks its number and date as they are left and
+// throws a new document's lines away when it closes. What its lists, grids
+// and buttons do is connected to the members below by the code that owns
+// each of them.
 class SalesDocumentWindow : public kit::DocumentWindow
 {
     Q_OBJECT
@@ -55,6 +62,17 @@ public:
 
     core::SalesTotalLabels totalLabels() const;
 
+    // The number series of a new document as the lists now choose it.
+    NumeracijaDokumenta numeracija() const;
+    // The posted document a correction holds; throws velto::Error when the
+    // number or the book is no whole number.
+    core::SalesDocumentKey documentKey() const;
+
+    // Before a button opens a line or header dialog of a new document:
+    // whether customer, condition and book are chosen. When one is not,
+    // the user is told, the focus goes to its list, and false comes back.
+    bool provjeriDokument();
+
     // The lines and lists, and the grids and combos over them.
     QSqlQueryModel *const articleLines;
     QSqlQueryModel *const serviceLines;
@@ -69,6 +87,8 @@ public:
     kit::BoundCombo *const conditionCombo; // sales condition
     kit::BoundCombo *const bookCombo; // book of outgoing invoices
 
+    // The number is disabled in a correction, and for good once a line
+    // button of a new document has been clicked.
     QLineEdit *const numberEdit;
     QLineEdit *const dateEdit;
 
@@ -95,13 +115,20 @@ public:
     QLabel *const totalLabel;
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
     void layOut();
+    // A correction's date or customer still being typed reaches the posted
+    // document: the field the focus is in is left.
+    void leaveHeaderField();
     // Deletes the window's temporary lines and its Multiuser row; errors
     // are ignored, so that the window always closes.
     void deleteTemporaryLines();
+
+    QList<QWidget *> m_tabOrder;
+    bool m_shown = false;
 };
 
 // Chooses the row of a list by its code; when the list holds no such row

@@ -47,9 +47,15 @@ void bind(SalesDocumentWindow &window, const NoviProdajniDokument &d)
     }
 }
 
+// What sets the kinds apart as they open.
+struct Otvaranje
+{
+    NoviDokument vrsta;
+    QString statusText;
+};
+
 void fill(SalesDocumentWindow &window, NoviDokument vrsta, const QVariant &situacija)
 {
-    const bool racun = vrsta == NoviDokument::Racun;
     const NoviProdajniDokument d
         = pripremiNoviDokument(window.database(), vrsta, state().SifraSkladista, state().GodinaKnjizenja);
     window.MultiuserRacun = d.MultiuserRacun;
@@ -58,25 +64,25 @@ void fill(SalesDocumentWindow &window, NoviDokument vrsta, const QVariant &situa
 
     chooseRow(*window.bookCombo, d.knjiga);
     chooseRow(*window.conditionCombo, d.uvjet);
-    if (!racun)
-        window.setWindowTitle(QStringLiteral("Otpremnica"));
+    // An invoice keeps the window's own caption.
+    if (vrsta != NoviDokument::Racun)
+        window.setWindowTitle(tipDokumenta(vrsta));
     window.proposeNew(d.broj, QDate::currentDate(), kit::DocumentWindow::situacijaFrom(situacija));
-    if (!racun) {
+    if (vrsta == NoviDokument::Otpremnica) {
         // A delivery note goes into no book; its condition list stays.
         for (QWidget *w : std::initializer_list<QWidget *> {
                  window.bookCaption, window.bookCombo, window.newBookButton, window.conditionCaption })
             w->setVisible(false);
     }
-    window.TipDokumenta = racun ? QStringLiteral("Račun") : QStringLiteral("Otpremnica");
+    window.TipDokumenta = tipDokumenta(vrsta);
     window.SkladisteRacuna = state().SifraSkladista;
     window.Godina = state().GodinaKnjizenja;
     window.compositeArticleButton->setEnabled(true);
 }
 
-void zapocni(NoviDokument vrsta, const QVariant &situacija)
+void zapocni(const Otvaranje &otvaranje, const QVariant &situacija)
 {
-    const bool racun = vrsta == NoviDokument::Racun;
-    kit::setStatusText(racun ? QStringLiteral(" Knjiženje računa") : QStringLiteral(" Knjiženje otpremnice"));
+    kit::setStatusText(otvaranje.statusText);
     auto window = std::make_unique<SalesDocumentWindow>();
     try {
         kit::BusyCursor busy;
@@ -87,13 +93,13 @@ void zapocni(NoviDokument vrsta, const QVariant &situacija)
     }
     try {
         kit::BusyCursor busy;
-        fill(*window, vrsta, situacija);
+        fill(*window, otvaranje.vrsta, situacija);
     } catch (const Error &error) {
         kit::showError(childArea(), error);
         return;
     }
-    // The buttons of a delivery note's window register it themselves.
-    if (racun)
+    // The buttons of the other kinds' windows register them themselves.
+    if (otvaranje.vrsta == NoviDokument::Racun)
         state().FormaRacuna = window.get();
     showChildWindow(window.release());
 }
@@ -102,12 +108,22 @@ void zapocni(NoviDokument vrsta, const QVariant &situacija)
 
 void ZapocniRacun(const QVariant &situacija)
 {
-    zapocni(NoviDokument::Racun, situacija);
+    zapocni({ NoviDokument::Racun, QStringLiteral(" Knjiženje računa") }, situacija);
 }
 
 void ZapocniOtpremnicu(const QVariant &situacija)
 {
-    zapocni(NoviDokument::Otpremnica, situacija);
+    zapocni({ NoviDokument::Otpremnica, QStringLiteral(" Knjiženje otpremnice") }, situacija);
+}
+
+void ZapocniPonudu()
+{
+    zapocni({ NoviDokument::Ponuda, QStringLiteral(" Izrada ponude") }, {});
+}
+
+void ZapocniPredracun()
+{
+    zapocni({ NoviDokument::Predracun, QStringLiteral(" Izrada predračuna") }, {});
 }
 
 } // namespace velto::sales

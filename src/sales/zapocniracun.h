@@ -2,12 +2,15 @@
 
 #include <QVariant>
 
-// Opening a new, empty invoice or delivery note in a sales document window
-// of its own. The main menu calls these without a situation; the situation
-// window passes its number, which the document is posted under.
+// Opening a new, empty invoice, delivery note, offer or pro-forma in a
+// sales document window of its own. The main menu calls these without a
+// situation; the situation window passes its number, which the invoice or
+// delivery note is posted under. Offers and pro-formas belong to none.
 namespace velto::sales {
 
 void ZapocniRacun(const QVariant &situacija = {});
 void ZapocniOtpremnicu(const QVariant &situacija = {});
+void ZapocniPonudu();
+void ZapocniPredracun();
 
 } // namespace velto::sales

@@ -1,6 +1,7 @@
 #include "app/state/childwindows.h"
 #include "app/state/programstate.h"
 #include "menus/menudispatch.h"
+#include "sales/salesdocumentwindow.h"
 #include "db/values.h"
 #include "support/gui.h"
 #include "support/tempcompany.h"
@@ -133,6 +134,48 @@ TEST(MenuDispatch, PosKasaOpensANewTillEachTime)
         till->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(company.db().scalar(QStringLiteral("SELECT COUNT(*) FROM Multiuser")).toInt(), 0);
+    state() = ProgramState();
+}
+
+// "Ponuda" and "Predračun" open a new sales document window of their kind
+// each time.
+TEST(MenuDispatch, OfferAndProFormaOpenANewSalesWindowEachTime)
+{
+    test::TempCompany company;
+    state() = ProgramState();
+    state().PutanjaBaze = company.path();
+    state().SifraSkladista = 1;
+    state().GodinaKnjizenja = 2024;
+    QObject context;
+    QHash<QString, QAction *> actions;
+    menus::poveziIzbornik(
+        [&](const QString &name) {
+            auto *action = new QAction(name, &context);
+            actions.insert(name, action);
+            return action;
+        },
+        &context);
+    const auto windows = [](const QString &tip) {
+        QList<sales::SalesDocumentWindow *> open;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *form = qobject_cast<sales::SalesDocumentWindow *>(w); form && form->isVisible() && form->TipDokumenta == tip)
+                open << form;
+        return open;
+    };
+    for (const char *item : {"Knjizenje_ponuda", "Knjizenje_predracun"}) {
+        actions.value(QLatin1String(item))->trigger();
+        actions.value(QLatin1String(item))->trigger();
+    }
+    for (const QString &tip : {QStringLiteral("Ponuda"), QStringLiteral("Predračun")}) {
+        SCOPED_TRACE(tip.toStdString());
+        EXPECT_EQ(windows(tip).size(), 2);
+        for (sales::SalesDocumentWindow *w : windows(tip)) {
+            EXPECT_EQ(w->windowTitle(), tip);
+            w->Knjizenje = true;
+            w->close();
+        }
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     state() = ProgramState();
 }
 

@@ -1,0 +1,28 @@
+#include "sales/ispravakdokumenta.h"
+
+#include "sales/salescorrection.h"
+
+namespace velto::sales {
+
+void OtvoriRacunZaIspravak(int skladiste, int ira, int godina, int broj, bool detaljniRacun)
+{
+    otvoriZaIspravak([=](db::Database &db) {
+        return core::loadInvoiceForCorrection(db, skladiste, ira, godina, broj, detaljniRacun, priceRights());
+    });
+}
+
+void OtvoriOtpremnicuZaIspravak(int skladiste, int godina, int broj)
+{
+    otvoriZaIspravak([=](db::Database &db) {
+        return core::loadDeliveryNoteForCorrection(db, skladiste, godina, broj, priceRights());
+    });
+}
+
+void OtvoriPonuduZaIspravak(int skladiste, int ira, int godina, int broj)
+{
+    otvoriZaIspravak([=](db::Database &db) {
+        return core::loadOfferForCorrection(db, skladiste, ira, godina, broj, priceRights());
+    });
+}
+
+} // namespace velto::sales
