@@ -8,7 +8,6 @@
 #include <QDialog>
 #include <QList>
 #include <QString>
-#include <QVariant>
 
 #include <optional>
 
@@ -31,7 +30,6 @@ struct ServiceLineTarget
 {
     QString caption; // "Račun" in it allows employees; "Ponuda" hides their hint
     QString uvjetNaziv; // the document's sales condition: the line's default
-    QVariant uvjetSifra;
     QString vrijednostDokumenta; // the value without tax as shown; empty before any totals
     bool ispravak = false; // a posted document open for correction
     // Under correction, the kind of the posted document; none for a kind
@@ -75,7 +73,6 @@ public:
     QPushButton *const cancelButton; // Command2 "Odustani"
 
     double stopaPoreza() const { return m_stopa; }
-    const ServiceLineValues &values() const { return m_values; }
     const QList<admin::Djelatnik> &djelatnici() const { return m_djelatnici; }
 
 protected:

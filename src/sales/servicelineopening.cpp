@@ -51,7 +51,6 @@ ServiceLineTarget targetOf(const SalesDocumentWindow &window)
     ServiceLineTarget t;
     t.caption = window.windowTitle();
     t.uvjetNaziv = window.conditionCombo->currentText();
-    t.uvjetSifra = window.conditionCombo->boundValue();
     t.vrijednostDokumenta = window.valueLabel->text();
     t.ispravak = window.isCorrection();
     t.posted = postedKind(window);

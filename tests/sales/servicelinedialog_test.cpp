@@ -4,6 +4,7 @@
 #include "kit/boundcombo.h"
 #include "sales/servicelinedialog.h"
 #include "support/gui.h"
+#include "support/refusedwrites.h"
 #include "support/tempcompany.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -55,7 +57,6 @@ protected:
         sales::ServiceLineTarget t;
         t.caption = caption;
         t.uvjetNaziv = QStringLiteral("Veleprodaja");
-        t.uvjetSifra = 2;
         t.vrijednostDokumenta = QStringLiteral("200,00");
         t.document = { 1, 1, 2026, 5, 900 };
         return t;
@@ -205,6 +206,72 @@ TEST_F(ServiceDialog, RefusedEntriesKeepTheDialogOpenOnTheFieldToMend)
     EXPECT_TRUE(told.endsWith(QStringLiteral("|Količina ne može biti nula !"))) << told.toStdString();
     EXPECT_EQ(d.focusWidget(), d.quantityEdit);
     EXPECT_TRUE(lines().isEmpty());
+}
+
+TEST_F(ServiceDialog, TheSameServiceAgainIsAddedToItsLineWhenTheClerkSaysSo)
+{
+    for (const char *answer : { "Da", "Ne" }) {
+        SCOPED_TRACE(answer);
+        db().exec(QStringLiteral("DELETE FROM STAVKE_RACUNA_PRIVREMENO"));
+        for (const char *kolicina : { "2", "1" }) {
+            ServiceLineDialog d(db(), invoice());
+            activate(&d);
+            pick(d.serviceCombo, QStringLiteral("Servis"));
+            type(d.quantityEdit, QString::fromUtf8(kolicina));
+            QString told;
+            const bool again = lines().size() == 1;
+            if (again)
+                test::answerMessage(QString::fromUtf8(answer), &told);
+            d.acceptButton->click();
+            if (again) {
+                EXPECT_TRUE(told.endsWith(QStringLiteral("|Ova usluga je već upisana. Želite li dodati na postojeću "
+                                                         "stavku?")))
+                    << told.toStdString();
+            }
+        }
+        const QList<QVariantMap> written = lines();
+        ASSERT_EQ(written.size(), 1);
+        EXPECT_DOUBLE_EQ(written[0].value("KOLICINA").toDouble(), QString::fromUtf8(answer) == u"Da" ? 3 : 2);
+    }
+}
+
+TEST_F(ServiceDialog, AFailedWriteIsToldAndTheDialogClosesAllTheSame)
+{
+    test::RefusedWrites refused(db(), QStringLiteral("INSERT"), QStringLiteral("STAVKE_RACUNA_PRIVREMENO"),
+        QStringLiteral("NEW.TIP_STAVKE = 'USL'"), QStringLiteral("Stavka je zaključana."));
+    ServiceLineDialog d(db(), invoice());
+    activate(&d);
+    pick(d.serviceCombo, QStringLiteral("Servis"));
+    type(d.quantityEdit, QStringLiteral("1"));
+    QStringList told;
+    QTimer watch;
+    watch.setInterval(10);
+    QObject::connect(&watch, &QTimer::timeout, [&told] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()); box && box->isVisible()) {
+            told << box->text();
+            box->done(QMessageBox::Ok);
+        }
+    });
+    watch.start();
+    d.acceptButton->click();
+    ASSERT_EQ(told.size(), 2);
+    EXPECT_TRUE(told[0].contains(QStringLiteral("Stavka je zaključana."))) << told[0].toStdString();
+    EXPECT_EQ(told[1], QStringLiteral("Neuspjela transakcija - promjene su vraćene na staro"));
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_TRUE(lines().isEmpty());
+}
+
+TEST_F(ServiceDialog, APostedDocumentOfAnotherKindTakesNoLineAndTheDialogStays)
+{
+    sales::ServiceLineTarget target = invoice(QStringLiteral("Specifikacija"));
+    target.ispravak = true;
+    ServiceLineDialog d(db(), target);
+    activate(&d);
+    pick(d.serviceCombo, QStringLiteral("Servis"));
+    type(d.quantityEdit, QStringLiteral("1"));
+    d.acceptButton->click();
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(d.result(), 0);
 }
 
 TEST_F(ServiceDialog, CassaScontoAsksThePercentageOfTheDocumentsValue)
