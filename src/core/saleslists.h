@@ -24,4 +24,10 @@ inline QString iraBookListSql()
     return QStringLiteral("SELECT * FROM KNJIGE_IRA ORDER BY ") + db::croatianOrder(QStringLiteral("NAZIV"));
 }
 
+// The services of the service-line dialogs.
+inline QString serviceListSql()
+{
+    return QStringLiteral("SELECT SIFRA, NAZIV FROM USLUGE ORDER BY ") + db::croatianKey(QStringLiteral("NAZIV"));
+}
+
 } // namespace velto::core

@@ -2,6 +2,7 @@
 
 #include "app/state/programstate.h"
 #include "core/numberformat.h"
+#include "core/saleslists.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "db/transaction.h"
@@ -14,6 +15,7 @@
 #include "kit/numberentry.h"
 #include "kit/proportions.h"
 #include "pos/servicelines.h"
+#include "sales/servicelinevalues.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -43,7 +45,7 @@ ServiceLineDialog::ServiceLineDialog(const TillReceipt &receipt, QWidget *parent
 
     try {
         m_db = std::make_unique<db::Database>(state().PutanjaBaze);
-        kit::showRows(m_services, m_db->select(popisUslugaSql()));
+        kit::showRows(m_services, m_db->select(core::serviceListSql()));
         serviceList->bind(m_services, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
     } catch (const Error &error) {
         kit::showError(this, error);
@@ -89,12 +91,9 @@ void ServiceLineDialog::layOut()
     p->apply();
 }
 
-// A number in the company's format; a text that is no number yet (empty,
-// "-") stays as it is.
 QString ServiceLineDialog::shown(const QString &typed) const
 {
-    const std::optional<double> value = core::readNumber(typed);
-    return value ? core::formatNumber(*value, state().FormatBrojeva) : typed;
+    return sales::shownNumber(typed, state().FormatBrojeva);
 }
 
 bool ServiceLineDialog::ObradiTipku(int key)
@@ -146,7 +145,7 @@ void ServiceLineDialog::PrikaziPodatkeUsluge()
     try {
         // The price shown carries the group's rate whatever the terms.
         if (const std::optional<ServicePrice> price = cijenaUsluge(*m_db, usluga))
-            priceLabel->setText(core::formatCurrency(price->cijena + price->cijena * price->stopa / 100));
+            priceLabel->setText(core::formatCurrency(sales::cijenaSPorezom(price->cijena, 0, price->stopa)));
     } catch (const Error &error) {
         kit::showError(this, error);
     }

@@ -56,6 +56,8 @@ private:
     void quantityLeft();
     void discountEntered();
     void UpisiUslugu();
+    // A number in the company's format; a text that is no number yet
+    // (empty, "-") stays as it is.
     QString shown(const QString &typed) const;
 
     TillReceipt m_receipt;

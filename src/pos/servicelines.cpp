@@ -1,10 +1,11 @@
 #include "pos/servicelines.h"
 
-#include "db/croatian.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "pos/taxtreatment.h"
 #include "pos/tillstatements.h"
+#include "sales/servicechoice.h"
+#include "sales/servicelinevalues.h"
 #include "stock/salesline.h"
 
 #include <QSqlQuery>
@@ -40,19 +41,12 @@ TaxTreatment serviceTax(db::Database &db, int grupaP, int uvjetProdaje)
 
 } // namespace
 
-QString popisUslugaSql()
-{
-    return QStringLiteral("SELECT SIFRA, NAZIV FROM USLUGE ORDER BY ") + db::croatianKey(QStringLiteral("NAZIV"));
-}
-
 std::optional<ServicePrice> cijenaUsluge(db::Database &db, int usluga)
 {
-    const std::optional<Service> service = readService(db, usluga);
+    const std::optional<sales::UslugaZaStavku> service = sales::uslugaZaStavku(db, usluga);
     if (!service)
         return std::nullopt;
-    const QVariant stopa
-        = db.scalar(QStringLiteral("SELECT STOPA FROM GRUPE_POREZA WHERE SIFRA = ?"), { service->grupaP });
-    return ServicePrice { service->cijena, stopa.toDouble() };
+    return ServicePrice { service->cijena, service->grupa ? service->grupa->stopa : 0 };
 }
 
 void UpisiUslugu(db::Database &db, const TillReceipt &receipt, const ServiceLine &line)
@@ -68,38 +62,31 @@ void UpisiUslugu(db::Database &db, const TillReceipt &receipt, const ServiceLine
 
     const double p = service->cijena;
     const double q = line.kolicina;
-    const double d = line.popust;
-    const double s = tax.stopa;
-    const double cijena = p - (d / 100) * p;
-    const double vrijednost = q * cijena;
-    const double porez = q * (cijena * (s / 100));
-    const int rbr = db.scalar(upitSljedecegRbr(), { receipt.multiuser, receipt.skladiste, receipt.godina }).toInt();
+    const double vrijednostBezRabata = q * p;
+    const sales::ServiceLineAmounts amounts
+        = sales::serviceLineAmounts(p, vrijednostBezRabata, line.popust, tax.stopa);
     stock::SalesLine stavka;
     stavka.tipStavke = QStringLiteral("USL");
     stavka.sifra = line.usluga;
     stavka.kolicina = q;
-    // A service has no purchase value: all of its price is margin.
+    // A service has no purchase value: all of its price is margin, which the
+    // till counts before the discount.
     stavka.rucPosto = 100;
-    stavka.rucIznos = q * p;
-    stavka.cijenaBezRabata = (p * q) / q;
-    stavka.vrijednostBezRabata = q * p;
-    stavka.rabatPosto = d;
-    stavka.rabatIznos = q * ((d / 100) * p);
-    stavka.cijena = cijena;
-    stavka.vrijednost = vrijednost;
+    stavka.rucIznos = vrijednostBezRabata;
+    stavka.cijenaBezRabata = p;
+    stavka.vrijednostBezRabata = vrijednostBezRabata;
+    stavka.rabatPosto = line.popust;
+    stavka.rabatIznos = amounts.rabatIznos;
+    stavka.cijena = amounts.cijena;
+    stavka.vrijednost = amounts.vrijednost;
     stavka.grupaPoreza = tax.grupa;
-    stavka.porezPosto = s;
-    stavka.porezIznos = porez;
-    stavka.ukupno = porez + vrijednost;
+    stavka.porezPosto = tax.stopa;
+    stavka.porezIznos = amounts.porezIznos;
+    stavka.ukupno = amounts.ukupno;
     stavka.tipOporezivanja = tax.tipOporezivanja;
-    stavka.rbr = rbr;
+    stavka.rbr = db.scalar(upitSljedecegRbr(), { receipt.multiuser, receipt.skladiste, receipt.godina }).toInt();
     stock::upisiPrivremenuStavku(db, receipt.lines(), stavka);
-    for (int djelatnik : line.djelatnici)
-        db.exec(QStringLiteral("INSERT INTO STAVKE_RACUNA_DJELATNICI_PRIVREMENO (SKLADISTE, IRA, GODINA, BROJ_RACUNA, "
-                               "TIP_STAVKE, SIFRA, BROJ_PRIMKE, DJELATNIK, Multiuser_sifra) "
-                               "VALUES (?, ?, ?, ?, 'USL', ?, 0, ?, ?)"),
-            { receipt.skladiste, tillBook, receipt.godina, receipt.brojRacuna, line.usluga, djelatnik,
-                receipt.multiuser });
+    stock::upisiPrivremeneDjelatnike(db, receipt.lines(), line.usluga, line.djelatnici);
 }
 
 } // namespace velto::pos

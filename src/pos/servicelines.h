@@ -26,9 +26,6 @@ struct ServicePrice
     double stopa = 0; // the tax group's rate in percent, 0 without a group
 };
 
-// SIFRA and NAZIV of every service, by name: the dialog's list.
-QString popisUslugaSql();
-
 // None for a service that is not in the code list.
 std::optional<ServicePrice> cijenaUsluge(db::Database &db, int usluga);
 

@@ -1,24 +1,11 @@
 #include "pos/taxtreatment.h"
 
 #include "db/database.h"
+#include "stock/salesline.h"
 
 #include <QSqlQuery>
 
 namespace velto::pos {
-
-bool taxesNothing(int tipOporezivanja)
-{
-    switch (tipOporezivanja) {
-    case 7:
-    case 8:
-    case 9:
-    case 13:
-    case 14:
-        return true;
-    default:
-        return false;
-    }
-}
 
 std::optional<TaxTreatment> taxTreatment(db::Database &db, int grupaPoreza, int uvjetProdaje, bool termsRequired)
 {
@@ -37,7 +24,7 @@ std::optional<TaxTreatment> taxTreatment(db::Database &db, int grupaPoreza, int 
             return std::nullopt;
         tax.tipOporezivanja = tip.toInt();
     }
-    if (taxesNothing(tax.tipOporezivanja))
+    if (stock::taxesNothing(tax.tipOporezivanja))
         tax.stopa = 0;
     return tax;
 }

@@ -20,7 +20,64 @@ QString placeholders(qsizetype count)
     return QStringList(count, QStringLiteral("?")).join(QStringLiteral(", "));
 }
 
+// Where the lines of a posted document of the kind are kept, and under
+// which key: a delivery note has no book and its own number column.
+struct PostedLines
+{
+    QLatin1String table;
+    bool hasBook = true;
+    QLatin1String numberColumn = QLatin1String("BROJ_RACUNA");
+};
+
+PostedLines postedLines(core::SalesDocument kind)
+{
+    switch (kind) {
+    case core::SalesDocument::Racun:
+        return { QLatin1String("STAVKE_RACUNA") };
+    case core::SalesDocument::RacunDetaljno:
+        return { QLatin1String("STAVKE_RACUNA_DETALJNO") };
+    case core::SalesDocument::Predracun:
+        return { QLatin1String("STAVKE_PREDRACUNA") };
+    case core::SalesDocument::Ponuda:
+        return { QLatin1String("STAVKE_PONUDA") };
+    case core::SalesDocument::Otpremnica:
+        break;
+    }
+    return { QLatin1String("STAVKE_OTPREMNICA"), false, QLatin1String("BROJ_OTPREMNICE") };
+}
+
+void insertEmployees(db::Database &db, const QString &table, const QVariantList &key, const QList<int> &djelatnici,
+    const QVariant &multiuser)
+{
+    const bool temporary = multiuser.isValid();
+    const QString sql = QStringLiteral("INSERT INTO %1 (SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, SIFRA, "
+                                       "BROJ_PRIMKE, DJELATNIK%2) VALUES (?, ?, ?, ?, 'USL', ?, 0, ?%3)")
+                            .arg(table, temporary ? QStringLiteral(", Multiuser_sifra") : QString(),
+                                temporary ? QStringLiteral(", ?") : QString());
+    for (int djelatnik : djelatnici) {
+        QVariantList values = key;
+        values << djelatnik;
+        if (temporary)
+            values << multiuser;
+        db.exec(sql, values);
+    }
+}
+
 } // namespace
+
+bool taxesNothing(int tipOporezivanja)
+{
+    switch (tipOporezivanja) {
+    case 7:
+    case 8:
+    case 9:
+    case 13:
+    case 14:
+        return true;
+    default:
+        return false;
+    }
+}
 
 void upisiPrivremenuStavku(db::Database &db, const DocumentLines &document, const SalesLine &line)
 {
@@ -33,9 +90,50 @@ void upisiPrivremenuStavku(db::Database &db, const DocumentLines &document, cons
 
 void upisiStavkuRacuna(db::Database &db, const DocumentLines &document, const SalesLine &line)
 {
-    const QVariantList values = salesLineValues(document, line);
-    db.exec(QStringLiteral("INSERT INTO STAVKE_RACUNA (%1) VALUES (%2)").arg(salesLineColumns, placeholders(values.size())),
+    upisiStavkuDokumenta(db, core::SalesDocument::Racun, document, line);
+}
+
+void upisiStavkuDokumenta(db::Database &db, core::SalesDocument kind, const DocumentLines &document,
+    const SalesLine &line)
+{
+    const PostedLines lines = postedLines(kind);
+    QVariantList values = salesLineValues(document, line);
+    QString columns = salesLineColumns;
+    if (!lines.hasBook) {
+        values.removeAt(1);
+        columns.replace(QStringLiteral("IRA, "), QString());
+    }
+    columns.replace(QStringLiteral("BROJ_RACUNA"), lines.numberColumn);
+    db.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(lines.table, columns, placeholders(values.size())),
         values);
+}
+
+int sljedeciRbrStavke(db::Database &db, core::SalesDocument kind, const DocumentLines &document)
+{
+    const PostedLines lines = postedLines(kind);
+    QVariantList key { document.skladiste, document.godina, document.brojRacuna };
+    if (lines.hasBook)
+        key << document.ira;
+    return db
+        .scalar(QStringLiteral("SELECT COALESCE(MAX(RBR_STAVKE), 0) + 1 FROM %1 WHERE SKLADISTE = ? AND GODINA = ? "
+                               "AND %2 = ?%3")
+                    .arg(lines.table, lines.numberColumn, lines.hasBook ? QStringLiteral(" AND IRA = ?") : QString()),
+            key)
+        .toInt();
+}
+
+void upisiPrivremeneDjelatnike(db::Database &db, const DocumentLines &document, int usluga,
+    const QList<int> &djelatnici)
+{
+    insertEmployees(db, QStringLiteral("STAVKE_RACUNA_DJELATNICI_PRIVREMENO"),
+        { document.skladiste, document.ira, document.godina, document.brojRacuna, usluga }, djelatnici,
+        document.multiuser);
+}
+
+void upisiDjelatnikeRacuna(db::Database &db, const DocumentLines &document, int usluga, const QList<int> &djelatnici)
+{
+    insertEmployees(db, QStringLiteral("STAVKE_RACUNA_DJELATNICI"),
+        { document.skladiste, document.ira, document.godina, document.brojRacuna, usluga }, djelatnici, QVariant());
 }
 
 } // namespace velto::stock

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/itemgridbinding.h"
+
+#include <QList>
 #include <QString>
 
 namespace velto::db {
@@ -60,11 +63,34 @@ struct SalesLine
     int rbr = 0;             // RBR_STAVKE
 };
 
+// Treatments 7, 8, 9, 13 and 14 tax nothing; 10, 11, 12 and any other keep
+// the rate of the line's tax group.
+bool taxesNothing(int tipOporezivanja);
+
 // Adds the line to the open document. A line already there under the
 // same key is refused by the database (velto::db::DbError).
 void upisiPrivremenuStavku(db::Database &db, const DocumentLines &document, const SalesLine &line);
 
 // Adds the line to a posted invoice (the multiuser code is not used).
 void upisiStavkuRacuna(db::Database &db, const DocumentLines &document, const SalesLine &line);
+
+// Adds the line to a posted document of the kind: an invoice (plain or
+// detailed), pro-forma, delivery note (which has no book: the book is not
+// used) or offer. The multiuser code is not used.
+void upisiStavkuDokumenta(db::Database &db, core::SalesDocument kind, const DocumentLines &document,
+    const SalesLine &line);
+
+// The number after the highest line number of the posted document,
+// whatever kind of line holds it; 1 for a document without lines. Gaps
+// are not filled.
+int sljedeciRbrStavke(db::Database &db, core::SalesDocument kind, const DocumentLines &document);
+
+// The employees who did a service of the open document: one row each, tied
+// to the document and the service, not to one line.
+void upisiPrivremeneDjelatnike(db::Database &db, const DocumentLines &document, int usluga,
+    const QList<int> &djelatnici);
+
+// The same for a posted invoice, plain or detailed.
+void upisiDjelatnikeRacuna(db::Database &db, const DocumentLines &document, int usluga, const QList<int> &djelatnici);
 
 } // namespace velto::stock

@@ -1,0 +1,31 @@
+#include "sales/postedserviceline.h"
+
+#include "db/transaction.h"
+#include "stock/stockcheck.h"
+
+namespace velto::sales {
+
+namespace {
+
+bool isInvoice(core::SalesDocument kind)
+{
+    return kind == core::SalesDocument::Racun || kind == core::SalesDocument::RacunDetaljno;
+}
+
+} // namespace
+
+void UpisiUsluguNaDokument(db::Database &db, core::SalesDocument kind, const stock::DocumentLines &document,
+    const ServiceEntry &entry, bool debugMode)
+{
+    db::Transaction transaction(db);
+    stock::SalesLine line = serviceSalesLine(entry);
+    line.rbr = stock::sljedeciRbrStavke(db, kind, document);
+    stock::upisiStavkuDokumenta(db, kind, document, line);
+    if (isInvoice(kind))
+        stock::upisiDjelatnikeRacuna(db, document, entry.usluga, entry.djelatnici);
+    if (isInvoice(kind) || kind == core::SalesDocument::Otpremnica)
+        stock::ProvjeriSkladisteIKartice(db, debugMode);
+    transaction.commit();
+}
+
+} // namespace velto::sales
