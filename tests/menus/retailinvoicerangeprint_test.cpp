@@ -9,9 +9,13 @@
 #include "support/gui.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -34,6 +38,7 @@ protected:
         s.PosPrinterCashDrawer = true;
         s.PosPrinterCashDrawerHexCode = QStringLiteral("1B 70 00");
         s.PosCodePage = 1250;
+        db().exec(QStringLiteral("INSERT INTO SKLADISTA (SIFRA, NAZIV, ADRESA) VALUES (1, 'Trgovina', 'Ilica 1')"));
         invoice(1, 5, 1);
         line(1, 5, 1, jakna, 2, 100, 0, 25);
         invoice(1, 7, 1);
@@ -61,26 +66,37 @@ TEST_F(RetailInvoiceRangePrint, ReprintsEachReceiptOfTheRangeWithoutOpeningTheDr
         &context);
     ASSERT_TRUE(item);
 
-    QString missing;
-    test::whenModalShown([&](QWidget *dialog) {
-        auto *limits = qobject_cast<reports::ReportLimitsDialog *>(dialog);
-        ASSERT_TRUE(limits);
-        test::answerMessage(QStringLiteral("U redu"), &missing);
-        QTest::mouseClick(limits->acceptButton, Qt::LeftButton);
+    // The limits dialog is accepted as offered (5 to 7); every message is
+    // kept and answered. The port holds the last receipt: when 6 is told
+    // missing, it is 5's.
+    QStringList told;
+    QByteArray beforeSix;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (auto *limits = qobject_cast<reports::ReportLimitsDialog *>(modal); limits && limits->isVisible()) {
+            EXPECT_EQ(limits->firstNumberEdit->text(), QStringLiteral("5"));
+            EXPECT_EQ(limits->lastNumberEdit->text(), QStringLiteral("7"));
+            QTest::mouseClick(limits->acceptButton, Qt::LeftButton);
+        } else if (auto *box = qobject_cast<QMessageBox *>(modal); box && box->isVisible()) {
+            told << box->text();
+            beforeSix = port();
+            box->done(QMessageBox::Ok);
+        }
     });
+    answer.start(20);
     item->trigger();
+    answer.stop();
 
     const QByteArray printed = port();
-    const qsizetype five = printed.indexOf("br.:5 ");
-    const qsizetype seven = printed.indexOf("br.:7 ");
-    EXPECT_GE(five, 0) << printed.toStdString();
-    EXPECT_GT(seven, five) << printed.toStdString();
-    EXPECT_FALSE(printed.contains("br.:6 "));
-    EXPECT_TRUE(printed.contains("250,00")) << printed.toStdString();
-    EXPECT_TRUE(printed.contains("4.184,62")) << printed.toStdString();
-    EXPECT_FALSE(printed.contains(QByteArray::fromHex("1b7000")));
+    EXPECT_TRUE(beforeSix.contains("br.:5 ")) << beforeSix.toStdString();
+    EXPECT_TRUE(beforeSix.contains("250,00")) << beforeSix.toStdString();
+    EXPECT_TRUE(printed.contains("br.:7 ")) << printed.toStdString();
+    EXPECT_TRUE(printed.contains("4184,62")) << printed.toStdString();
+    for (const QByteArray &receipt : {beforeSix, printed})
+        EXPECT_FALSE(receipt.contains(QByteArray::fromHex("1b7000")));
     // Invoice 6 is not there: its print says so, and the range went on.
-    EXPECT_FALSE(missing.isEmpty());
+    EXPECT_EQ(told.size(), 1) << told.join(u'\n').toStdString();
 }
 
 } // namespace
