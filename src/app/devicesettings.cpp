@@ -80,6 +80,12 @@ void UcitajPostavkeUredaja(const QString &path, ProgramState &s, SerialPorts &po
     s.PostavkaIspisRacunaOtpremnice = r.flag(QStringLiteral("Ispis računa-otpremnice")).value_or(false);
     s.PostavkaIspisOtpremnice = r.flag(QStringLiteral("Ispis otpremnice")).value_or(false);
     text("Datoteka predanog računa", s.DatotekaPredanogRacuna, QString());
+    // Names separated by ";", each taken whole: a warehouse name may hold
+    // blanks and commas.
+    s.SkladistaPosebnePonude = r.text(QStringLiteral("Skladišta posebne ponude"))
+                                   .value_or(QString())
+                                   .split(u';', Qt::SkipEmptyParts);
+    text("Report posebne ponude", s.ReportPosebnePonude, QString());
     // The till writes to the customer display without reaching the main
     // window's ports.
     s.CustomerDisplayPort = ports.MSComm2.deviceName();

@@ -7,6 +7,7 @@
 #include "masterdata/salesconditionlistwindow.h"
 #include "masterdata/taxgrouplistwindow.h"
 #include "masterdata/warehouselistwindow.h"
+#include "menus/retailinvoicerangeprint.h"
 #include "pos/tillopening.h"
 #include "production/zapocni.h"
 #include "purchasing/receivingnotelistwindow.h"
@@ -52,6 +53,7 @@ const Opener openers[] = {
     {"Sifarnici_usluge", &stock::ServiceListWindow::open},
     {"Knjizenje_primka", [] { purchasing::ZapocniPrimku(); }},
     {"Knjizenje_kasa", [] { pos::otvoriBlagajnu(); }},
+    {"Maloprodajni_racuni_od_do", &IspisMaloprodajnihRacunaOdDo},
     {"Pregledi_primke", &purchasing::ReceivingNoteListWindow::showList},
     {"Knjizenje_racun", &withoutSituation<&sales::ZapocniRacun>},
     {"Knjizenje_otpremnica", &withoutSituation<&sales::ZapocniOtpremnicu>},

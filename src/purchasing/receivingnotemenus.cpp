@@ -6,8 +6,8 @@
 #include "kit/busycursor.h"
 #include "kit/messages.h"
 #include "purchasing/receivingnotelines.h"
-#include "purchasing/receivingnoteprint.h"
 #include "purchasing/receivingnotewindow.h"
+#include "reports/documentprints.h"
 #include "reports/receivingnoteprint.h"
 #include "reports/reportsteps.h"
 
@@ -54,8 +54,8 @@ QMenu *printMenu(ReceivingNoteWindow &window)
         });
     });
     menu->addAction(QStringLiteral("Samo prodajne cijene"), &window, [&window] {
-        printFromMenu(window, [&window](int skladiste, int godina, int broj) {
-            IspisPrimkeProdajneCijene(window.database(), skladiste, godina, broj, PrintTo::Preview);
+        printFromMenu(window, [](int skladiste, int godina, int broj) {
+            reports::IspisPrimkeProdajneCijeneGodine(skladiste, godina, broj, reports::PreviewDestination);
         });
     });
     return menu;

@@ -1,6 +1,8 @@
 #include "reports/documentprints.h"
 
 #include "app/state/programstate.h"
+#include "db/database.h"
+#include "reports/documentlayouts.h"
 #include "reports/printparts.h"
 #include "reports/reportcontrol.h"
 #include "reports/reporterror.h"
@@ -8,6 +10,7 @@
 #include "reports/reportsteps.h"
 #include "reports/selection.h"
 
+#include <QDateTime>
 #include <QPointer>
 
 #include <array>
@@ -16,7 +19,7 @@ namespace velto::reports {
 
 namespace {
 
-constexpr std::array<DocumentPrintKind, 20> printKinds{{
+constexpr std::array<DocumentPrintKind, 25> printKinds{{
     {"blag_uplatnica.rpt", "BLAGAJNA_UPLATNICE", "BROJ", "Ispis blagajničke uplatnice br. "},
     {"blag_isplatnica.rpt", "BLAGAJNA_ISPLATNICE", "BROJ", "Ispis blagajničke isplatnice br. "},
     {"predrac.rpt", "STAVKE_PREDRACUNA", "BROJ_RACUNA", "Ispis predračuna br. "},
@@ -38,6 +41,12 @@ constexpr std::array<DocumentPrintKind, 20> printKinds{{
     {"povratnica_kolicina.rpt", "STAVKE_POVRATNICA", "BROJ", "Ispis povratnice br. "},
     {"Otpremnica.rpt", "STAVKE_OTPREMNICA", "BROJ_OTPREMNICE", "Ispis otpremnice br. "},
     {"Otpremnica_nab.rpt", "STAVKE_OTPREMNICA", "BROJ_OTPREMNICE", "Ispis otpremnice br. "},
+    {"odjava.rpt", "STAVKE_ODJAVA", "BROJ_ODJAVE", "Ispis odjave br. "},
+    {"r_nalog_dor.rpt", "STAVKE_RADNIH_NALOGA_DORADA", "BROJ_RADNOG_NALOGA", "Ispis radnog naloga dorada br. ",
+     "r_nalog_dor_trosk", "STAVKE_RADNIH_NALOGA_DORADA_USLUGE"},
+    {"", "PDVObrasciOd2006", "Rbr", "Ispis PDV obrasca br. "},
+    {"", "STAVKE_PONUDA", "BROJ_RACUNA", "Ispis ponude br. "},
+    {"primka_k_mpc.rpt", "STAVKE_PRIMKI", "BROJ_PRIMKE", "Ispis primke br. ", "PRIMKA_K_POREZ.RPT", "STAVKE_PRIMKI"},
 }};
 
 int yearBeingPosted()
@@ -54,15 +63,25 @@ const DocumentPrintKind &documentPrintKind(DocumentPrint print)
 
 QString documentSelection(DocumentPrint print, int skladiste, int godina, int broj, int ira)
 {
-    const DocumentPrintKind &kind = documentPrintKind(print);
-    const QString table = QLatin1String(kind.table);
-    if (print == DocumentPrint::Predracun)
-        return keySelection(table,
-                            {{"SKLADISTE", skladiste}, {"IRA", ira}, {"GODINA", godina}, {kind.numberColumn, broj}});
-    return keySelection(table, {{"SKLADISTE", skladiste}, {"GODINA", godina}, {kind.numberColumn, broj}});
+    return documentSelection(print, QLatin1String(documentPrintKind(print).table), skladiste, godina, broj, ira);
 }
 
-void IspisDokumenta(DocumentPrint print, int skladiste, int ira, int godina, int broj, int odrediste)
+QString documentSelection(DocumentPrint print, const QString &table, int skladiste, int godina, int broj, int ira)
+{
+    const char *number = documentPrintKind(print).numberColumn;
+    switch (print) {
+    case DocumentPrint::Predracun:
+    case DocumentPrint::Ponuda:
+        return keySelection(table, {{"SKLADISTE", skladiste}, {"IRA", ira}, {"GODINA", godina}, {number, broj}});
+    case DocumentPrint::PdvObrazac:
+        return keySelection(table, {{"GODINA", godina}, {number, broj}});
+    default:
+        return keySelection(table, {{"SKLADISTE", skladiste}, {"GODINA", godina}, {number, broj}});
+    }
+}
+
+void IspisDokumenta(DocumentPrint print, int skladiste, int ira, int godina, int broj, int odrediste,
+                    const LayoutChoice &chooseLayout)
 {
     const DocumentPrintKind &kind = documentPrintKind(print);
     ReportControl &control = reportControl();
@@ -70,10 +89,14 @@ void IspisDokumenta(DocumentPrint print, int skladiste, int ira, int godina, int
     const std::optional<ReportError> failure = runPrintSteps([&] {
         handOverDatabase(control);
         control.setSelectionFormula(documentSelection(print, skladiste, godina, broj, ira));
+        const QString layout = chooseLayout ? chooseLayout() : QLatin1String(kind.reportFile);
         if (odrediste == PreviewDestination)
             preview = openPreview(control, QString::fromUtf8(kind.caption) + QString::number(broj));
-        control.setReportFileName(reportFile(QLatin1String(kind.reportFile)));
+        control.setReportFileName(reportFile(layout));
         control.setDestination(odrediste);
+        if (kind.subreport)
+            setSubreport(control, QLatin1String(kind.subreport),
+                         documentSelection(print, QLatin1String(kind.subreportTable), skladiste, godina, broj, ira));
         runReport(control);
     });
     endPrint(failure, preview, FailedPreview::ClosesUnlessStopped);
@@ -177,6 +200,40 @@ void IspisSamostalneOtpremnice(int skladiste, int godina, int broj, int odredist
 void IspisSamostalneOtpremniceSNabavnim(int skladiste, int godina, int broj, int odrediste)
 {
     IspisDokumenta(DocumentPrint::SamostalnaOtpremnicaSNabavnim, skladiste, 0, godina, broj, odrediste);
+}
+
+void IspisOdjave(int skladiste, int broj, int odrediste)
+{
+    IspisDokumenta(DocumentPrint::Odjava, skladiste, 0, yearBeingPosted(), broj, odrediste);
+}
+
+void IspisRadnogNalogaDorada(int skladiste, int broj, int odrediste)
+{
+    IspisDokumenta(DocumentPrint::RadniNalogDorada, skladiste, 0, yearBeingPosted(), broj, odrediste);
+}
+
+void IspisPdvObrasca(int rbr, int odrediste)
+{
+    IspisDokumenta(DocumentPrint::PdvObrazac, 0, 0, yearBeingPosted(), rbr, odrediste,
+                   [] { return vatReturnLayout(QDateTime::currentDateTime()); });
+}
+
+void IspisPonudeIzPonuda(int skladiste, int ira, int godina, int broj, int odrediste)
+{
+    IspisDokumenta(DocumentPrint::Ponuda, skladiste, ira, godina, broj, odrediste, [=] {
+        db::Database db(state().PutanjaBaze);
+        return offerLayout(state().NazivSkladista, offerLayoutSettings(), offerHasDiscount(db, skladiste, ira, godina, broj));
+    });
+}
+
+void IspisPrimkeProdajneCijene(int skladiste, int broj, int odrediste)
+{
+    IspisPrimkeProdajneCijeneGodine(skladiste, yearBeingPosted(), broj, odrediste);
+}
+
+void IspisPrimkeProdajneCijeneGodine(int skladiste, int godina, int broj, int odrediste)
+{
+    IspisDokumenta(DocumentPrint::PrimkaProdajneCijene, skladiste, 0, godina, broj, odrediste);
 }
 
 } // namespace velto::reports

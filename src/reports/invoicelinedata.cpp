@@ -7,10 +7,19 @@
 
 namespace velto::reports {
 
+namespace {
+
+// The width the article codes are padded to, so that the names line up.
+constexpr int codeWidth = 20;
+
+} // namespace
+
 QString DodatniPodaciStavkiRacuna(db::Database &db, int skladiste, int ira, int godina, int broj)
 {
+    // In the key's order, so that the items of one article follow each
+    // other on both engines.
     QSqlQuery rows = db.exec(
-        QStringLiteral("SELECT D.SIFRA, D.BROJ_PRIMKE, A.OPIS, A.NAZIV, D.NAZIV AS PODATAK, D.VRIJEDNOST"
+        QStringLiteral("SELECT D.SIFRA, A.OPIS, A.NAZIV, D.NAZIV AS PODATAK, D.VRIJEDNOST"
                        " FROM STAVKE_RACUNA_DODATNI_PODACI D"
                        " LEFT JOIN ARTIKLI A ON A.SIFRA = D.SIFRA"
                        " WHERE D.SKLADISTE = ? AND D.IRA = ? AND D.GODINA = ? AND D.BROJ_RACUNA = ?"
@@ -18,29 +27,27 @@ QString DodatniPodaciStavkiRacuna(db::Database &db, int skladiste, int ira, int 
                        " ORDER BY D.SIFRA, D.BROJ_PRIMKE, D.RBR"),
         {skladiste, ira, godina, broj});
     QStringList articles;
-    QStringList pairs;
-    QString article;
-    QVariantList line;
+    QStringList items;
+    QString heading;
+    QVariant article;
     auto close = [&] {
-        if (!line.isEmpty())
-            articles << article + pairs.join(QStringLiteral(", "));
-        pairs.clear();
+        if (!items.isEmpty())
+            articles << quotedText(heading + items.join(QStringLiteral(", ")));
+        items.clear();
     };
     while (rows.next()) {
-        const QVariantList thisLine{rows.value(0), rows.value(1)};
-        if (thisLine != line) {
+        if (rows.value(0) != article) {
             close();
-            line = thisLine;
-            article = rows.value(2).toString() + u' ' + rows.value(3).toString() + QStringLiteral(": ");
+            article = rows.value(0);
+            heading = rows.value(1).toString().leftJustified(codeWidth) + rows.value(2).toString()
+                      + QStringLiteral(" - ");
         }
-        pairs << rows.value(4).toString() + u':' + rows.value(5).toString();
+        items << rows.value(3).toString() + u':' + rows.value(4).toString();
     }
     close();
     if (articles.isEmpty())
         return {};
-    for (QString &text : articles)
-        text = quotedText(text);
-    return articles.join(QStringLiteral(" + Chr(10) + "));
+    return u' ' + articles.join(QStringLiteral(" + Chr(10) + "));
 }
 
 } // namespace velto::reports

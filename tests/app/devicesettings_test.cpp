@@ -77,6 +77,21 @@ TEST_F(DeviceSettings, TheHandOverFileIsAWorkstationSetting)
     EXPECT_EQ(s.DatotekaPredanogRacuna, QStringLiteral("/srv/razmjena/racun.xml"));
 }
 
+// The warehouses of the alternative offer layout: whole names between ";",
+// blanks and commas kept; none when the setting is empty.
+TEST_F(DeviceSettings, TheAlternativeOfferLayoutNamesWarehousesWhole)
+{
+    read();
+    EXPECT_TRUE(s.SkladistaPosebnePonude.isEmpty());
+    EXPECT_EQ(s.ReportPosebnePonude, QString());
+    set(QStringLiteral("Skladišta posebne ponude"), QStringLiteral("Veleprodaja Split, Poljud;Trgovina 2"));
+    set(QStringLiteral("Report posebne ponude"), QStringLiteral("ponuda_split.rpt"));
+    read();
+    EXPECT_EQ(s.SkladistaPosebnePonude,
+              (QStringList{QStringLiteral("Veleprodaja Split, Poljud"), QStringLiteral("Trgovina 2")}));
+    EXPECT_EQ(s.ReportPosebnePonude, QStringLiteral("ponuda_split.rpt"));
+}
+
 TEST_F(DeviceSettings, EmptyTableGivesDefaultsAndKeepsTheRest)
 {
     s.PosPrinter = true;

@@ -82,6 +82,8 @@ const Setting deviceSettings[] = {
     { "Ispis računa", "True" },
     { "Ispis računa-otpremnice", "False" },
     { "Ispis otpremnice", "False" },
+    { "Skladišta posebne ponude", "" },
+    { "Report posebne ponude", "" },
     { "Datoteka predanog računa", "" },
 };
 

@@ -356,7 +356,10 @@ TEST_F(NumbersShown, EveryWindowWithLinesShowsItsNumbersInTheCroatianFormat)
         const QStringList wrong = wronglyShownNumbers(*window);
         EXPECT_TRUE(wrong.isEmpty()) << wrong.join(u'\n').toStdString();
     }
-    EXPECT_GE(windows, int(items.size()));
+    // The reprint of a range of retail invoices only asks its range in a
+    // dialog, which was cancelled.
+    const qsizetype dialogOnly = items.contains(QStringLiteral("Maloprodajni_racuni_od_do")) ? 1 : 0;
+    EXPECT_GE(windows, int(items.size() - dialogOnly));
     // The document windows showed their lines.
     for (const char *form : {"Form17", "Form24", "Form57", "Form152", "Form85", "Form115", "Form144", "Form190", "Form192"})
         EXPECT_GT(fractionCells.value(QLatin1String(form)), 0) << form;

@@ -198,7 +198,7 @@ TEST_F(ReceivingNoteCorrectionWindow, PrintMenuPreviewsTheNote)
         const char *title;
         int columns;
         int nameColumn;
-    } items[] = {{0, "Ispis", "Ispis primke br. 5", 12, 2}, {1, "Samo prodajne cijene", "Primka br. 5", 6, 1}};
+    } items[] = {{0, "Ispis", "Ispis primke br. 5", 12, 2}, {1, "Samo prodajne cijene", "Ispis primke br. 5", 8, 2}};
     for (const auto &item : items) {
         SCOPED_TRACE(item.caption);
         EXPECT_EQ(menu->actions()[item.item]->text(), QString::fromUtf8(item.caption));

@@ -47,7 +47,7 @@ TEST_F(InvoicePrint, APrintedInvoiceShowsPartiesLinesTaxByRateTotalsAndWords)
           QStringLiteral("Ukupno bez PDV-a: 230,00"), QStringLiteral("Iznos PDV-a: 51,50"),
           QStringLiteral("UKUPNO: 281,50"), QStringLiteral("Za platiti: 281,50"),
           QStringLiteral("Slovima: ") + core::IznosSlovima(281.5, QStringLiteral("EUR")),
-          QStringLiteral("J-01 Jakna zimska: Boja:crvena"), QStringLiteral("Hvala na povjerenju!")}) {
+          QStringLiteral("Jakna zimska - Boja:crvena"), QStringLiteral("Hvala na povjerenju!")}) {
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n" << text.toStdString();
     }
     // Tax by rate: rate, base, tax and total of each.
@@ -169,7 +169,8 @@ TEST_F(InvoicePrint, AdditionalDataOfArticleLinesBecomeOneFormulaPerInvoice)
     data(knjiga, 1, "Posveta", "Za O'Neilla");
     const QString expression = reports::DodatniPodaciStavkiRacuna(db(), 1, 1, 2012, 5);
     EXPECT_EQ(reports::parseFormulas({QStringLiteral("DodatniPodaci= ") + expression}).value(QStringLiteral("DodatniPodaci")),
-              QStringLiteral("J-01 Jakna zimska: Boja:crvena, Veličina:XL\nK-02 Knjiga o vrtu: Posveta:Za O'Neilla"));
+              QStringLiteral("J-01                Jakna zimska - Boja:crvena, Veličina:XL\n"
+                             "K-02                Knjiga o vrtu - Posveta:Za O'Neilla"));
 
     // The next invoice's print shows its own data only.
     reports::IspisRacuna(1, 1, 2012, 5, 1);

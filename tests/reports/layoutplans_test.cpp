@@ -39,6 +39,20 @@ TEST_F(LayoutPlans, DocumentLayoutsReadTheirRowsOnIndexes)
         const auto print = reports::DocumentPrint(i);
         check(QLatin1String(reports::documentPrintKind(print).reportFile), reports::documentSelection(print, 1, 2012, 7, 1));
     }
+    // The documents whose print chooses among layouts, and the subreports
+    // by the selection of their own tables.
+    const auto selection = [](reports::DocumentPrint print) { return reports::documentSelection(print, 1, 2012, 7, 1); };
+    check(QStringLiteral("odjava.rpt"), selection(reports::DocumentPrint::Odjava));
+    check(QStringLiteral("r_nalog_dor.rpt"), selection(reports::DocumentPrint::RadniNalogDorada));
+    check(QStringLiteral("r_nalog_dor_trosk.rpt"),
+          reports::documentSelection(reports::DocumentPrint::RadniNalogDorada,
+                                     QStringLiteral("STAVKE_RADNIH_NALOGA_DORADA_USLUGE"), 1, 2012, 7, 1));
+    for (const char *file : {"pdv.rpt", "pdv_prije_01_03_2012.rpt"})
+        check(QLatin1String(file), selection(reports::DocumentPrint::PdvObrazac));
+    for (const char *file : {"ponuda.rpt", "BezRabata_ponuda.rpt"})
+        check(QLatin1String(file), selection(reports::DocumentPrint::Ponuda));
+    for (const char *file : {"primka_k_mpc.rpt", "primka_k_mpc_porez.rpt"})
+        check(QLatin1String(file), selection(reports::DocumentPrint::PrimkaProdajneCijene));
     const QString lines = QStringLiteral("{STAVKE_RACUNA.SKLADISTE}=1 AND {STAVKE_RACUNA.IRA}=1 AND {STAVKE_RACUNA.GODINA}=2012"
                                          " AND {STAVKE_RACUNA.BROJ_RACUNA}=5");
     check(QStringLiteral("racun.rpt"), lines);

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 namespace velto {
@@ -96,6 +97,10 @@ struct ProgramState
     QString CustomerDisplaySettings; // "baud,parity,data,stop"
     bool DebugMode = false;
     int ReportZoom = 0;
+    // The warehouses whose offers print on their own layout, by whole name,
+    // and that layout's file.
+    QStringList SkladistaPosebnePonude;
+    QString ReportPosebnePonude;
     int PosCodePage = 0;
     bool OtvaranjeZadnjeBaze = false;
     bool PostavkaIspisRacuna = false;

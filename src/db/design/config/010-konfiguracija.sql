@@ -32,5 +32,8 @@ INSERT INTO Konfiguracija (Naziv, Vrijednost) VALUES
     ('Ispis računa', 'True'),
     ('Ispis računa-otpremnice', 'False'),
     ('Ispis otpremnice', 'False'),
+    -- warehouse names separated by ";" whose offers print on the layout below
+    ('Skladišta posebne ponude', ''),
+    ('Report posebne ponude', ''),
     -- empty: velto_racun.xml in the program's data folder
     ('Datoteka predanog računa', '');
