@@ -10,6 +10,7 @@
 #include "kit/enternavigation.h"
 #include "kit/messages.h"
 #include "kit/proportions.h"
+#include "sales/postinghandoff.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -86,6 +87,7 @@ SalesDocumentWindow::SalesDocumentWindow(QWidget *parent)
         printButton, articleGrid, serviceGrid, packagingGrid, newBookButton, compositeArticleButton });
     kit::enterMovesFocus(this);
     layOut();
+    connect(postButton, &QPushButton::clicked, this, [this] { predajZaglavlju(*this); });
 }
 
 void SalesDocumentWindow::layOut()
