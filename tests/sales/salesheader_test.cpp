@@ -1,7 +1,9 @@
 #include "core/postingerror.h"
 #include "db/values.h"
 #include "kit/boundcombo.h"
+#include "sales/afterposting.h"
 #include "sales/headercorrection.h"
+#include "sales/invoicepayment.h"
 #include "sales/headerdefaults.h"
 #include "sales/salesheaderdialog.h"
 #include "sales/salesposting.h"
@@ -26,9 +28,31 @@ namespace {
 class SalesHeader : public test::SalesHeaderFixture
 {
 protected:
+    // A window holding the document, as its openers leave it.
+    sales::SalesDocumentWindow *window(const QString &kind, const QString &number, bool correction = false)
+    {
+        auto *w = new sales::SalesDocumentWindow;
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        w->TipDokumenta = kind;
+        w->SkladisteRacuna = skladiste;
+        w->Godina = godina;
+        w->MultiuserRacun = correction ? 0 : code;
+        if (correction)
+            w->setTag(QStringLiteral("ISPRAVAK"));
+        w->bindLists(core::customerListSql(), core::salesConditionListSql(), core::iraBookListSql());
+        w->customerCombo->setBoundValue(kupac);
+        w->conditionCombo->setBoundValue(2);
+        w->bookCombo->setBoundValue(1);
+        w->numberEdit->setText(number);
+        w->dateEdit->setText(QStringLiteral("01.03.2026"));
+        w->postButton->setEnabled(true);
+        w->show();
+        return w;
+    }
+
     void post(const sales::ProdajniDokument &d, const sales::PoljaZaglavlja &p)
     {
-        sales::KnjiziProdajniDokument(db(), d, p, { QStringLiteral("ana"), QStringLiteral("Prosječna cijena"), 0, false });
+        sales::KnjiziProdajniDokument(db(), d, p, { QStringLiteral("ana"), QStringLiteral("Prosječna cijena"), 0, true });
     }
 
     QVariant stored(const QString &table, const QString &column)
@@ -208,20 +232,7 @@ TEST_F(SalesHeader, ProknjiziHandsTheOfferToTheDialogWhichPostsItAndClosesTheWin
     company.openAnother()->exec(
         QStringLiteral("INSERT INTO PONUDE (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\") VALUES (?, 1, ?, 1)"),
         { skladiste, godina });
-    auto *window = new sales::SalesDocumentWindow;
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->TipDokumenta = QStringLiteral("Ponuda");
-    window->SkladisteRacuna = skladiste;
-    window->Godina = godina;
-    window->MultiuserRacun = code;
-    window->bindLists(core::customerListSql(), core::salesConditionListSql(), core::iraBookListSql());
-    window->customerCombo->setBoundValue(kupac);
-    window->conditionCombo->setBoundValue(2);
-    window->bookCombo->setBoundValue(1);
-    window->numberEdit->setText(QStringLiteral("1"));
-    window->dateEdit->setText(QStringLiteral("01.03.2026"));
-    window->postButton->setEnabled(true);
-    window->show();
+    sales::SalesDocumentWindow *form = window(QStringLiteral("Ponuda"), QStringLiteral("1"));
 
     QString title;
     test::whenModalShown([&](QWidget *modal) {
@@ -235,8 +246,8 @@ TEST_F(SalesHeader, ProknjiziHandsTheOfferToTheDialogWhichPostsItAndClosesTheWin
         dialog->acceptButton->click();
     });
     test::MessageLog log;
-    QPointer<sales::SalesDocumentWindow> guard(window);
-    window->postButton->click();
+    QPointer<sales::SalesDocumentWindow> guard(form);
+    form->postButton->click();
     EXPECT_EQ(title, QStringLiteral("Zaglavlje ponude"));
     EXPECT_EQ(log.texts, QStringList { QStringLiteral("Ponuda je proknjižena pod brojem 2") });
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -301,6 +312,86 @@ TEST_F(SalesHeader, CorrectionOfADeliveryNoteAndOfAMissingDocument)
         QStringList({ QStringLiteral("Greška kod traženja dokumenta."), QStringLiteral("Greška kod izmjene zaglavlja računa") }));
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_FALSE(sales::procitajZaglavlje(db(), document(VrstaDokumenta::Ponuda, QStringLiteral("9"))));
+}
+
+TEST_F(SalesHeader, ZaglavljeOfACorrectionShowsTheStoredHeaderOrSaysItIsMissing)
+{
+    sales::PoljaZaglavlja p = header();
+    p.robuPreuzeo = QStringLiteral("Ivo");
+    post(document(VrstaDokumenta::Ponuda), p);
+
+    sales::SalesDocumentWindow *missing = window(QStringLiteral("Ponuda"), QStringLiteral("5"), true);
+    test::MessageLog log;
+    missing->postButton->click();
+    EXPECT_EQ(log.texts, QStringList { QStringLiteral("Greška kod traženja dokumenta.") });
+    EXPECT_TRUE(missing->isVisible());
+
+    sales::SalesDocumentWindow *posted = window(QStringLiteral("Ponuda"), QStringLiteral("1"), true);
+    test::whenModalShown([&](QWidget *modal) {
+        auto *dialog = qobject_cast<sales::SalesHeaderDialog *>(modal);
+        ASSERT_TRUE(dialog);
+        EXPECT_EQ(dialog->takenBy->text(), QStringLiteral("Ivo")); // hidden, but kept
+        EXPECT_EQ(dialog->customerName->text(), QStringLiteral("Kupac d.o.o."));
+        EXPECT_FALSE(dialog->printDocument->isVisible());
+        dialog->orderNumber->setText(QStringLiteral("N-8"));
+        dialog->acceptButton->click();
+    });
+    posted->postButton->click();
+    EXPECT_TRUE(posted->isVisible()); // a correction keeps its window
+    EXPECT_EQ(stored(QStringLiteral("PONUDE"), QStringLiteral("NARUDZBENICA")).toString(), QStringLiteral("N-8"));
+    EXPECT_EQ(stored(QStringLiteral("PONUDE"), QStringLiteral("\"ROBU PREUZEO\"")).toString(), QStringLiteral("Ivo"));
+    posted->close();
+    missing->close();
+}
+
+TEST_F(SalesHeader, StoredTextsOpenOnceAndGiveTheirTextOnLeaving)
+{
+    db().exec(QStringLiteral("INSERT INTO DODATNI_TEKSTOVI_ZA_RACUNE (TEKST) VALUES ('Plaćanje u roku')"));
+    sales::SalesHeaderDialog dialog(db(), document(VrstaDokumenta::Racun), false);
+    dialog.show();
+    dialog.additionalText->setPlainText(QStringLiteral("staro"));
+    dialog.storedTextsButton->click();
+    ASSERT_TRUE(dialog.storedTexts->isVisible());
+    dialog.storedTexts->setCurrentIndex(0);
+    dialog.storedTextsButton->click(); // already open: nothing
+    EXPECT_TRUE(dialog.storedTexts->isVisible());
+    test::leave(dialog.storedTexts);
+    EXPECT_FALSE(dialog.storedTexts->isVisible());
+    EXPECT_EQ(dialog.additionalText->toPlainText(), QStringLiteral("Plaćanje u roku"));
+}
+
+struct PaymentCase
+{
+    VrstaDokumenta vrsta;
+    int uvjet;
+    double vecPlaceno;
+    bool maloprodaja;
+    bool paid;
+};
+
+TEST_F(SalesHeader, InvoicesOfConditionOneOrPaidInRetailAreTakenToThePayment)
+{
+    const PaymentCase cases[] = {
+        { VrstaDokumenta::Racun, 1, 0, false, true },
+        { VrstaDokumenta::Racun, 2, 100, true, true },
+        { VrstaDokumenta::Racun, 2, 100, false, false },
+        { VrstaDokumenta::Racun, 2, 0, true, false },
+    };
+    QList<sales::NaplataRacuna> asked;
+    sales::naplataRacuna() = [&](QWidget *, const sales::NaplataRacuna &r) { asked << r; };
+    for (const PaymentCase &c : cases) {
+        asked.clear();
+        sales::naplatiRacun(nullptr, document(c.vrsta, QStringLiteral("3"), c.uvjet), 3, 125.255, c.vecPlaceno,
+            c.maloprodaja);
+        ASSERT_EQ(asked.size(), c.paid ? 1 : 0);
+        if (c.paid) {
+            EXPECT_EQ(asked[0].brojRacuna, 3);
+            EXPECT_EQ(asked[0].iznosRacuna, 125.255);
+            EXPECT_EQ(asked[0].vecPlaceno, c.vecPlaceno);
+            EXPECT_EQ(asked[0].sifraPartnera, kupac);
+        }
+    }
+    sales::naplataRacuna() = nullptr;
 }
 
 } // namespace

@@ -18,7 +18,7 @@ class SalesPosting : public test::SalesHeaderFixture
 protected:
     sales::ProknjizeniDokument post(const sales::ProdajniDokument &d, const sales::PoljaZaglavlja &p)
     {
-        return sales::KnjiziProdajniDokument(db(), d, p, { QStringLiteral("ana"), QStringLiteral("Prosječna cijena"), 0, false });
+        return sales::KnjiziProdajniDokument(db(), d, p, { QStringLiteral("ana"), QStringLiteral("Prosječna cijena"), 0, true });
     }
 
     // Every row the posting of an offer or pro-forma may touch.
