@@ -60,10 +60,11 @@ void PostAnOffer(benchmark::State &state)
             // The window's lines, one an article.
             untimed([&] {
                 for (int l = 1; l <= offerLines; ++l)
-                    db.exec(QStringLiteral("INSERT INTO STAVKE_RACUNA_PRIVREMENO (SKLADISTE, IRA, GODINA, BROJ_RACUNA, "
-                                           "TIP_STAVKE, SIFRA, BROJ_PRIMKE, KOLICINA, CIJENA_, VRIJEDNOST_, \"POREZ_%\", "
-                                           "POREZ_IZNOS, UKUPNO_, OPIS, RBR_STAVKE, Multiuser_sifra) VALUES (1, 1, 2026, ?, "
-                                           "'ART', ?, 0, 1, 3, 3, 25, 0.75, 3.75, '', ?, ?)"),
+                    db.exec(QStringLiteral(
+                                "INSERT INTO STAVKE_RACUNA_PRIVREMENO (SKLADISTE, IRA, GODINA, BROJ_RACUNA, "
+                                "TIP_STAVKE, SIFRA, BROJ_PRIMKE, KOLICINA, CIJENA_, VRIJEDNOST_, \"POREZ_%\", "
+                                "POREZ_IZNOS, UKUPNO_, OPIS, RBR_STAVKE, Multiuser_sifra) VALUES (1, 1, 2026, ?, "
+                                "'ART', ?, 0, 1, 3, 3, 25, 0.75, 3.75, '', ?, ?)"),
                         { broj, 1 + (l * 7919) % articles, l, windowCode });
             });
             benchmark::DoNotOptimize(sales::KnjiziProdajniDokument(db, offer, header, settings));
@@ -85,10 +86,11 @@ void PostAnOffer(benchmark::State &state)
                                    "'2026-03-10', ?, 15, '2026-03-25', 'virmanom', ?, 'HR1210010051863000160', 0)"),
                 { number, number, number });
             for (int l = 1; l <= offerLines; ++l)
-                raw.run(QStringLiteral("INSERT INTO STAVKE_PONUDA (SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, "
-                                       "SIFRA, BROJ_PRIMKE, KOLICINA, CIJENA_, VRIJEDNOST_, \"POREZ_%\", POREZ_IZNOS, "
-                                       "UKUPNO_, OPIS, RBR_STAVKE) VALUES (1, 1, 2026, ?, 'ART', ?, 0, 1, 3, 3, 25, 0.75, "
-                                       "3.75, '', ?)"),
+                raw.run(
+                    QStringLiteral("INSERT INTO STAVKE_PONUDA (SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, "
+                                   "SIFRA, BROJ_PRIMKE, KOLICINA, CIJENA_, VRIJEDNOST_, \"POREZ_%\", POREZ_IZNOS, "
+                                   "UKUPNO_, OPIS, RBR_STAVKE) VALUES (1, 1, 2026, ?, 'ART', ?, 0, 1, 3, 3, 25, 0.75, "
+                                   "3.75, '', ?)"),
                     { number, QString::number(1 + (l * 7919) % articles), QString::number(l) });
             raw.run(QStringLiteral("COMMIT"));
         });

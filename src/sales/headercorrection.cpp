@@ -69,8 +69,8 @@ void IspraviZaglavlje(db::Database &db, const ProdajniDokument &d, const PoljaZa
             values << value;
         }
         const auto [where, keyValues] = kljucZaglavlja(d);
-        QSqlQuery q = db.exec(
-            QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(tablicaZaglavlja(d), sets.join(QStringLiteral(", ")), where),
+        QSqlQuery q = db.exec(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                                  .arg(tablicaZaglavlja(d), sets.join(QStringLiteral(", ")), where),
             values + keyValues);
         if (q.numRowsAffected() < 1)
             throw Error(dokumentNijePronaden);

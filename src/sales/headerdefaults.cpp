@@ -16,8 +16,7 @@ KupacZaglavlja procitajKupca(db::Database &db, int kupac)
     return { q.value(0).toString(), q.value(1).toString(), q.value(2).toString() };
 }
 
-NovoZaglavlje pripremiZaglavlje(db::Database &db, const ProdajniDokument &d, int sifraSkladista,
-    double ukupnoDokumenta)
+NovoZaglavlje pripremiZaglavlje(db::Database &db, const ProdajniDokument &d, int sifraSkladista, double ukupnoDokumenta)
 {
     NovoZaglavlje z;
     z.kupac = procitajKupca(db, d.kupac);
@@ -28,16 +27,17 @@ NovoZaglavlje pripremiZaglavlje(db::Database &db, const ProdajniDokument &d, int
 
     int odgoda = 15; // the dialog's own term when the customer gives none
     QSqlQuery kupac = db.exec(
-        QStringLiteral("SELECT P.ODGODA, N.NAZIV FROM PARTNERI P LEFT JOIN NACINI_ISPORUKE N ON N.SIFRA = P.NacinIsporuke "
-                       "WHERE P.SIFRA = ?"),
+        QStringLiteral(
+            "SELECT P.ODGODA, N.NAZIV FROM PARTNERI P LEFT JOIN NACINI_ISPORUKE N ON N.SIFRA = P.NacinIsporuke "
+            "WHERE P.SIFRA = ?"),
         { d.kupac });
     if (kupac.next()) {
         odgoda = kupac.value(0).toInt();
         p.nacinIsporuke = kupac.value(1).toString();
     }
 
-    p.ziroRacun = db.scalar(QStringLiteral("SELECT ZIRO_RACUN FROM SKLADISTA WHERE SIFRA = ?"), { sifraSkladista })
-                      .toString();
+    p.ziroRacun
+        = db.scalar(QStringLiteral("SELECT ZIRO_RACUN FROM SKLADISTA WHERE SIFRA = ?"), { sifraSkladista }).toString();
     if (p.ziroRacun.isEmpty())
         p.ziroRacun = db.scalar(QStringLiteral("SELECT ZIRO_RACUN FROM PODACI_FIRME")).toString();
 

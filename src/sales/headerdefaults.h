@@ -38,7 +38,7 @@ struct NovoZaglavlje
 //   the typed number;
 // - already paid: on a cash invoice (condition 1) the total as shown, in
 //   cents, else 0.
-NovoZaglavlje pripremiZaglavlje(db::Database &db, const ProdajniDokument &d, int sifraSkladista,
-    double ukupnoDokumenta);
+NovoZaglavlje pripremiZaglavlje(
+    db::Database &db, const ProdajniDokument &d, int sifraSkladista, double ukupnoDokumenta);
 
 } // namespace velto::sales

@@ -51,13 +51,12 @@ void insertRow(db::Database &db, const QString &table, const Stupci &stupci)
         values);
 }
 
-// The 25 columns of a posted offer or pro-forma line, as the temporary
+// The columns of a posted line after its document's key, as the temporary
 // line has them.
 const QString stupciStavke = QStringLiteral(
-    "SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, SIFRA, BROJ_PRIMKE, KOLICINA, NABAVNA_CIJENA, "
-    "NABAVNA_VRIJEDNOST, \"RUC_%\", RUC_IZNOS, CIJENA_BEZ_RABATA, VRIJEDNOST_BEZ_RABATA, \"RABAT_%\", "
-    "RABAT_IZNOS, CIJENA_, VRIJEDNOST_, GRUPA_POREZA, \"POREZ_%\", POREZ_IZNOS, UKUPNO_, TIP_OPOREZIVANJA, OPIS, "
-    "RBR_STAVKE");
+    "TIP_STAVKE, SIFRA, BROJ_PRIMKE, KOLICINA, NABAVNA_CIJENA, NABAVNA_VRIJEDNOST, \"RUC_%\", "
+    "RUC_IZNOS, CIJENA_BEZ_RABATA, VRIJEDNOST_BEZ_RABATA, \"RABAT_%\", RABAT_IZNOS, CIJENA_, "
+    "VRIJEDNOST_, GRUPA_POREZA, \"POREZ_%\", POREZ_IZNOS, UKUPNO_, TIP_OPOREZIVANJA, OPIS, RBR_STAVKE");
 
 } // namespace
 
@@ -75,8 +74,8 @@ void KnjiziZaglavlje(db::Database &db, const ProdajniDokument &d, const PoljaZag
         if (racun)
             stupci.append({ QStringLiteral("SKIDA"), knjigaSkida(db, d.ira) });
         stupci.append({ QStringLiteral("DATUM"), db::isoDate(d.datum) });
-        stupci.append({ otpremnica ? QStringLiteral("SIFRA_PARTNERA") : QStringLiteral("\"SIFRA PARTNERA\""),
-            d.kupac });
+        stupci.append(
+            { otpremnica ? QStringLiteral("SIFRA_PARTNERA") : QStringLiteral("\"SIFRA PARTNERA\""), d.kupac });
         stupci.append({ QStringLiteral("\"UVJET PRODAJE\""), d.uvjetProdaje });
         stupci += stupciZaglavlja(d, polja, broj.oznakaOtpremnice, broj.pozivNaBroj);
         stupci.append({ QStringLiteral("IZMJENA_CIJENA"), broj.brojIzmjeneCijena });
@@ -95,18 +94,33 @@ void KnjiziZaglavlje(db::Database &db, const ProdajniDokument &d, const PoljaZag
     });
 }
 
-void KnjiziStavkePonudeIliPredracuna(db::Database &db, const ProdajniDokument &d, int broj)
+void KnjiziStavkeKakoSuUpisane(db::Database &db, const ProdajniDokument &d, int broj)
 {
-    const bool ponuda = d.vrsta == VrstaDokumenta::Ponuda;
-    Q_ASSERT(ponuda || d.vrsta == VrstaDokumenta::Predracun);
-    const QString korak = ponuda ? QStringLiteral("Greška kod knjiženja stavki ponude")
-                                 : QStringLiteral("Greška kod knjiženja stavki predračuna");
-    core::postingStep(korak, [&] {
+    struct Stavke
+    {
+        const char *tablica;
+        const char16_t *korak;
+    };
+    const Stavke stavke = d.vrsta == VrstaDokumenta::Ponuda
+        ? Stavke { "STAVKE_PONUDA", u"Greška kod knjiženja stavki ponude" }
+        : d.vrsta == VrstaDokumenta::Predracun
+        ? Stavke { "STAVKE_PREDRACUNA", u"Greška kod knjiženja stavki predračuna" }
+        : d.vrsta == VrstaDokumenta::Racun ? Stavke { "STAVKE_RACUNA", u"Greška kod knjiženja stavki računa" }
+                                           : Stavke { "STAVKE_OTPREMNICA", u"Greška kod knjiženja stavki otpremnice" };
+    // A delivery note has no book, and its number column is its own.
+    const bool otpremnica = d.vrsta == VrstaDokumenta::Otpremnica;
+    const QString stupciU = (otpremnica ? QStringLiteral("SKLADISTE, GODINA, BROJ_OTPREMNICE, ")
+                                        : QStringLiteral("SKLADISTE, IRA, GODINA, BROJ_RACUNA, "))
+        + stupciStavke;
+    const QString stupciIz = (otpremnica ? QStringLiteral("SKLADISTE, GODINA, BROJ_RACUNA, ")
+                                         : QStringLiteral("SKLADISTE, IRA, GODINA, BROJ_RACUNA, "))
+        + stupciStavke;
+    core::postingStep(QString::fromUtf16(stavke.korak), [&] {
         db.exec(QStringLiteral("UPDATE STAVKE_RACUNA_PRIVREMENO SET BROJ_RACUNA = ? WHERE Multiuser_sifra = ?"),
             { broj, d.multiuserRacun });
-        db.exec(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM STAVKE_RACUNA_PRIVREMENO "
+        db.exec(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM STAVKE_RACUNA_PRIVREMENO "
                                "WHERE Multiuser_sifra = ? ORDER BY RBR_STAVKE")
-                    .arg(ponuda ? QLatin1String("STAVKE_PONUDA") : QLatin1String("STAVKE_PREDRACUNA"), stupciStavke),
+                    .arg(QLatin1String(stavke.tablica), stupciU, stupciIz),
             { d.multiuserRacun });
         db.exec(QStringLiteral("DELETE FROM STAVKE_RACUNA_PRIVREMENO WHERE Multiuser_sifra = ?"), { d.multiuserRacun });
     });

@@ -26,8 +26,9 @@ void KnjiziZaglavlje(db::Database &db, const ProdajniDokument &d, const PoljaZag
 
 // Moves the window's temporary lines of every kind, numbered with the
 // posted number and otherwise as entered, into the posted lines of the
-// offer or pro-forma (STAVKE_PONUDA, STAVKE_PREDRACUNA). No line at all is
-// no error.
-void KnjiziStavkePonudeIliPredracuna(db::Database &db, const ProdajniDokument &d, int broj);
+// document's kind (STAVKE_PONUDA, STAVKE_PREDRACUNA, STAVKE_RACUNA,
+// STAVKE_OTPREMNICA). They take nothing off stock. No line at all is no
+// error.
+void KnjiziStavkeKakoSuUpisane(db::Database &db, const ProdajniDokument &d, int broj);
 
 } // namespace velto::sales

@@ -48,8 +48,8 @@ void predajZaglavlju(SalesDocumentWindow &window)
             }
             dialog.fill(procitajKupca(db, d.kupac), *stored);
         } else {
-            const NovoZaglavlje defaults = pripremiZaglavlje(db, d, state().SifraSkladista,
-                core::unroundedTotal(*window.totalLabel));
+            const NovoZaglavlje defaults
+                = pripremiZaglavlje(db, d, state().SifraSkladista, core::unroundedTotal(*window.totalLabel));
             dialog.fill(defaults.kupac, defaults.polja);
         }
         dialog.exec();

@@ -74,8 +74,8 @@ std::optional<OdbijenoPolje> provjeriZaglavlje(VrstaDokumenta vrsta, const Polja
     return std::nullopt;
 }
 
-Stupci stupciZaglavlja(const ProdajniDokument &d, const PoljaZaglavlja &p, const QString &otpremnica,
-    const QString &pozivNaBroj)
+Stupci stupciZaglavlja(
+    const ProdajniDokument &d, const PoljaZaglavlja &p, const QString &otpremnica, const QString &pozivNaBroj)
 {
     const bool placanje = d.vrsta != VrstaDokumenta::Otpremnica;
     Stupci stupci;

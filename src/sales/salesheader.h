@@ -96,8 +96,8 @@ using Stupci = QList<std::pair<QString, QVariant>>;
 // payment and reference texts, PLACENO), with their stored values; the
 // references as given. The table's columns decide: a delivery note has no
 // payment columns, and an empty delivery date is left out.
-Stupci stupciZaglavlja(const ProdajniDokument &d, const PoljaZaglavlja &polja, const QString &otpremnica,
-    const QString &pozivNaBroj);
+Stupci stupciZaglavlja(
+    const ProdajniDokument &d, const PoljaZaglavlja &polja, const QString &otpremnica, const QString &pozivNaBroj);
 
 // The table holding the posted header of the kind, and its number column.
 QString tablicaZaglavlja(const ProdajniDokument &d);

@@ -75,8 +75,8 @@ const char deliveryTip[] = "Upišite ovdje adresu za isporuku ako se razlikuje o
 
 } // namespace
 
-SalesHeaderDialog::SalesHeaderDialog(db::Database &db, const ProdajniDokument &document, bool correction,
-    double ukupnoDokumenta, QWidget *parent)
+SalesHeaderDialog::SalesHeaderDialog(
+    db::Database &db, const ProdajniDokument &document, bool correction, double ukupnoDokumenta, QWidget *parent)
     : QDialog(parent)
     , customerName(named(new QLabel(this), "Label2"))
     , customerAddress(named(new QLabel(this), "Label3"))
@@ -97,12 +97,12 @@ SalesHeaderDialog::SalesHeaderDialog(db::Database &db, const ProdajniDokument &d
     , paymentReference(field(this, "Text12", "Upišite poziv na broj (nije obavezno)"))
     , alreadyPaid(field(this, "Text13", "Upišite iznos koji je već plaćen"))
     , additionalText(named(new QPlainTextEdit(this), "Text14", "Upišite dodatni tekst (nije obavezno)"))
-    , storedTextsButton(kit::button(
-          this, "Command3", "•", "Kliknite ovdje za izbor iz već definiranih dodatnih tekstova"))
+    , storedTextsButton(
+          kit::button(this, "Command3", "•", "Kliknite ovdje za izbor iz već definiranih dodatnih tekstova"))
     , storedTexts(named(new QComboBox(this), "Dbcombo1", "Dvaput kliknite ili pritisnite Enter za izbor"))
     , printFrame(named(new QGroupBox(QStringLiteral("Ispis"), this), "Frame1"))
-    , printInvoice(kit::checkBox(
-          printFrame, "Check2", " računa", "Kliknite ovdje za ispis računa odmah nakon proknjižavanja"))
+    , printInvoice(
+          kit::checkBox(printFrame, "Check2", " računa", "Kliknite ovdje za ispis računa odmah nakon proknjižavanja"))
     , printInvoiceDeliveryNote(kit::checkBox(printFrame, "Check3", " računa-otpremnice",
           "Kliknite ovdje za ispis računa-otpremnice odmah nakon proknjižavanja"))
     , printDeliveryNote(kit::checkBox(
@@ -255,8 +255,8 @@ void SalesHeaderDialog::shapeForKind()
     const bool invoice = kind == VrstaDokumenta::Racun;
     const bool deliveryNoteKind = kind == VrstaDokumenta::Otpremnica;
     const bool payment = !deliveryNoteKind;
-    const char16_t *title = invoice ? u"Zaglavlje računa"
-        : kind == VrstaDokumenta::Ponuda ? u"Zaglavlje ponude"
+    const char16_t *title = invoice         ? u"Zaglavlje računa"
+        : kind == VrstaDokumenta::Ponuda    ? u"Zaglavlje ponude"
         : kind == VrstaDokumenta::Predracun ? u"Zaglavlje predračuna"
                                             : u"Zaglavlje otpremnice";
     setWindowTitle(QString::fromUtf16(title));
@@ -269,9 +269,9 @@ void SalesHeaderDialog::shapeForKind()
     setFieldVisible(deliveryDate, invoice || kind == VrstaDokumenta::Ponuda);
     setFieldVisible(takenBy, invoice || deliveryNoteKind);
     setFieldVisible(deliveryNote, invoice);
-    for (QWidget *w : { static_cast<QWidget *>(paymentDays), static_cast<QWidget *>(dueDate),
-             static_cast<QWidget *>(paymentMethod), static_cast<QWidget *>(paymentReference),
-             static_cast<QWidget *>(alreadyPaid) })
+    for (QWidget *w :
+        { static_cast<QWidget *>(paymentDays), static_cast<QWidget *>(dueDate), static_cast<QWidget *>(paymentMethod),
+            static_cast<QWidget *>(paymentReference), static_cast<QWidget *>(alreadyPaid) })
         setFieldVisible(w, payment);
     storedTextsButton->setVisible(payment);
 

@@ -33,8 +33,8 @@ class SalesHeaderDialog : public QDialog
 public:
     // The document of the sales document window; ukupnoDokumenta its total
     // with tax, unrounded (the payment's amount).
-    SalesHeaderDialog(db::Database &db, const ProdajniDokument &document, bool correction,
-        double ukupnoDokumenta = 0, QWidget *parent = nullptr);
+    SalesHeaderDialog(db::Database &db, const ProdajniDokument &document, bool correction, double ukupnoDokumenta = 0,
+        QWidget *parent = nullptr);
 
     void fill(const KupacZaglavlja &kupac, const PoljaZaglavlja &polja);
     PoljaZaglavlja fields() const;

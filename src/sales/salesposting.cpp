@@ -32,7 +32,7 @@ bool brojZauzet(db::Database &db, const ProdajniDokument &d, int broj)
     if (d.vrsta == VrstaDokumenta::Otpremnica)
         return !db.scalar(QStringLiteral("SELECT 1 FROM OTPREMNICE WHERE SKLADISTE = ? AND GODINA = ? AND "
                                          "BROJ_OTPREMNICE = ?"),
-                       { d.skladiste, d.godina, broj })
+                      { d.skladiste, d.godina, broj })
                     .isNull();
     return !db.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE SKLADISTE = ? AND IRA = ? AND GODINA = ? AND "
                                      "\"BROJ RACUNA\" = ?")
@@ -47,14 +47,14 @@ QString referenca(const QString &upisano, const ProdajniDokument &d, int broj)
     return upisano == d.upisaniBroj ? QString::number(broj) : upisano;
 }
 
-void knjizi(db::Database &db, const ProdajniDokument &d, const PoljaZaglavlja &polja,
-    const PostavkeKnjizenja &postavke, const BrojKnjizenja &broj)
+void knjizi(db::Database &db, const ProdajniDokument &d, const PoljaZaglavlja &polja, const PostavkeKnjizenja &postavke,
+    const BrojKnjizenja &broj)
 {
     switch (d.vrsta) {
     case VrstaDokumenta::Ponuda:
     case VrstaDokumenta::Predracun:
         KnjiziZaglavlje(db, d, polja, broj, postavke.korisnik);
-        KnjiziStavkePonudeIliPredracuna(db, d, broj.broj);
+        KnjiziStavkeKakoSuUpisane(db, d, broj.broj);
         break;
     case VrstaDokumenta::Racun:
     case VrstaDokumenta::Otpremnica: {
@@ -63,8 +63,10 @@ void knjizi(db::Database &db, const ProdajniDokument &d, const PoljaZaglavlja &p
         // the header: the automatic transfer from the stock warehouse, the
         // price change (its number into broj.brojIzmjeneCijena), the
         // trade-book row the header then points to, and the lines taken out
-        // of their lots.
+        // of their lots, which then take the place of the lines moved as
+        // entered below.
         KnjiziZaglavlje(db, d, polja, broj, postavke.korisnik);
+        KnjiziStavkeKakoSuUpisane(db, d, broj.broj);
         if (d.vrsta == VrstaDokumenta::Racun)
             AutomatskaSpecifikacijaUsluga(db,
                 { d.skladiste, d.ira, d.godina, broj.broj, postavke.skladisnaMetoda, postavke.multiuserProizvodnje });
@@ -89,8 +91,8 @@ BrojKnjizenja odrediBrojKnjizenja(db::Database &db, const ProdajniDokument &d, c
     return b;
 }
 
-ProknjizeniDokument KnjiziProdajniDokument(db::Database &db, const ProdajniDokument &d, const PoljaZaglavlja &polja,
-    const PostavkeKnjizenja &postavke)
+ProknjizeniDokument KnjiziProdajniDokument(
+    db::Database &db, const ProdajniDokument &d, const PoljaZaglavlja &polja, const PostavkeKnjizenja &postavke)
 {
     return db::rerunOnConflict([&] {
         db::Transaction transaction(db);
@@ -104,9 +106,9 @@ ProknjizeniDokument KnjiziProdajniDokument(db::Database &db, const ProdajniDokum
 QString porukaPromijenjenogBroja(VrstaDokumenta vrsta, int broj)
 {
     const char16_t *tekst = vrsta == VrstaDokumenta::Racun ? u"Račun je proknjižen pod brojem "
-        : vrsta == VrstaDokumenta::Ponuda                   ? u"Ponuda je proknjižena pod brojem "
-        : vrsta == VrstaDokumenta::Predracun                ? u"Predračun je proknjižen pod brojem "
-                                                            : u"Otpremnica je proknjižena pod brojem ";
+        : vrsta == VrstaDokumenta::Ponuda                  ? u"Ponuda je proknjižena pod brojem "
+        : vrsta == VrstaDokumenta::Predracun               ? u"Predračun je proknjižen pod brojem "
+                                                           : u"Otpremnica je proknjižena pod brojem ";
     return QString::fromUtf16(tekst) + QString::number(broj);
 }
 

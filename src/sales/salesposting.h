@@ -42,8 +42,8 @@ struct ProknjizeniDokument
 // server broke it off in a clash with another writer. Throws
 // core::PostingError naming the failed step (or velto::Error from the
 // database); nothing is kept then.
-ProknjizeniDokument KnjiziProdajniDokument(db::Database &db, const ProdajniDokument &d, const PoljaZaglavlja &polja,
-    const PostavkeKnjizenja &postavke);
+ProknjizeniDokument KnjiziProdajniDokument(
+    db::Database &db, const ProdajniDokument &d, const PoljaZaglavlja &polja, const PostavkeKnjizenja &postavke);
 
 // "Račun je proknjižen pod brojem " and the kind's like, with the number.
 QString porukaPromijenjenogBroja(VrstaDokumenta vrsta, int broj);

@@ -1,15 +1,15 @@
 #include "core/postingerror.h"
+#include "core/saleslists.h"
 #include "db/values.h"
 #include "kit/boundcombo.h"
 #include "sales/afterposting.h"
 #include "sales/headercorrection.h"
-#include "sales/invoicepayment.h"
 #include "sales/headerdefaults.h"
+#include "sales/invoicepayment.h"
 #include "sales/salesheaderdialog.h"
 #include "sales/salesposting.h"
 #include "salesheaderfixture.h"
 #include "support/refusedwrites.h"
-#include "core/saleslists.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -52,7 +52,8 @@ protected:
 
     void post(const sales::ProdajniDokument &d, const sales::PoljaZaglavlja &p)
     {
-        sales::KnjiziProdajniDokument(db(), d, p, { QStringLiteral("ana"), QStringLiteral("Prosječna cijena"), 0, true });
+        sales::KnjiziProdajniDokument(
+            db(), d, p, { QStringLiteral("ana"), QStringLiteral("Prosječna cijena"), 0, true });
     }
 
     QVariant stored(const QString &table, const QString &column)
@@ -124,8 +125,8 @@ TEST_F(SalesHeader, DialogShowsTheFieldsAndPrintChoicesOfEachKind)
             { "Frame1", "Check5", "Text5", "Text7", "Text8", "DBCombo2", "Text13", "Command3" } },
         { VrstaDokumenta::Ponuda, false, "Zaglavlje ponude", "Ponuda vrijedi do :", { "Frame1", "Text7", "Text8" },
             { "Check1", "Text5", "Text9", "Text10", "DBCombo4", "Text12", "Text13" } },
-        { VrstaDokumenta::Predracun, false, "Zaglavlje predračuna", "Predračun vrijedi do :",
-            { "Frame1", "Text5", "Label7", "Text7", "Text8" }, { "Check1", "Text10" } },
+        { VrstaDokumenta::Predracun, false, "Zaglavlje predračuna",
+            "Predračun vrijedi do :", { "Frame1", "Text5", "Label7", "Text7", "Text8" }, { "Check1", "Text10" } },
         { VrstaDokumenta::Otpremnica, false, "Zaglavlje otpremnice", "Dospijeće računa :",
             { "Frame1", "DBCombo2", "Label18", "Text5", "Text8", "Text9", "Text10", "DBCombo4", "Text12", "Text13",
                 "Command3" },
@@ -183,7 +184,8 @@ TEST_F(SalesHeader, CopiesRefuseLettersAndBecomeWholeOnLeaving)
     EXPECT_TRUE(log.texts.isEmpty());
     QTest::keyClicks(dialog.copies, QStringLiteral("x"));
     QTRY_COMPARE(log.texts.size(), 1);
-    EXPECT_EQ(log.texts.constFirst(), QStringLiteral("Nije ispravno upisan broj. Vrijednost će biti postavljena na nulu."));
+    EXPECT_EQ(
+        log.texts.constFirst(), QStringLiteral("Nije ispravno upisan broj. Vrijednost će biti postavljena na nulu."));
     EXPECT_EQ(dialog.copies->text(), QStringLiteral("0"));
     dialog.copies->setText(QStringLiteral("2,5"));
     test::leave(dialog.copies);
@@ -222,7 +224,8 @@ TEST_F(SalesHeader, FailedPostingTellsTheStepAndTheRollbackAndKeepsTheLines)
     EXPECT_EQ(log.texts.at(2), QStringLiteral("Neuspjela transakcija - promjene su vraćene na staro"));
     EXPECT_FALSE(dialog.posted());
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM PONUDE")), 0);
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM STAVKE_RACUNA_PRIVREMENO WHERE Multiuser_sifra = ?"), { code }), 3);
+    EXPECT_EQ(
+        count(QStringLiteral("SELECT COUNT(*) FROM STAVKE_RACUNA_PRIVREMENO WHERE Multiuser_sifra = ?"), { code }), 3);
 }
 
 TEST_F(SalesHeader, ProknjiziHandsTheOfferToTheDialogWhichPostsItAndClosesTheWindow)
@@ -300,7 +303,8 @@ TEST_F(SalesHeader, CorrectionOfADeliveryNoteAndOfAMissingDocument)
     p.robuPreuzeo = QStringLiteral("Ivo");
     p.rokPlacanja = QStringLiteral("nije broj"); // a delivery note has no term
     sales::IspraviZaglavlje(db(), document(VrstaDokumenta::Otpremnica), p);
-    EXPECT_EQ(stored(QStringLiteral("OTPREMNICE"), QStringLiteral("\"ROBU PREUZEO\"")).toString(), QStringLiteral("Ivo"));
+    EXPECT_EQ(
+        stored(QStringLiteral("OTPREMNICE"), QStringLiteral("\"ROBU PREUZEO\"")).toString(), QStringLiteral("Ivo"));
 
     // The dialog in correction: the engine's cause, then the step; it closes.
     sales::SalesHeaderDialog dialog(db(), document(VrstaDokumenta::Ponuda, QStringLiteral("9")), true);
@@ -309,7 +313,8 @@ TEST_F(SalesHeader, CorrectionOfADeliveryNoteAndOfAMissingDocument)
     test::MessageLog log;
     dialog.acceptButton->click();
     EXPECT_EQ(log.texts,
-        QStringList({ QStringLiteral("Greška kod traženja dokumenta."), QStringLiteral("Greška kod izmjene zaglavlja računa") }));
+        QStringList({ QStringLiteral("Greška kod traženja dokumenta."),
+            QStringLiteral("Greška kod izmjene zaglavlja računa") }));
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_FALSE(sales::procitajZaglavlje(db(), document(VrstaDokumenta::Ponuda, QStringLiteral("9"))));
 }
@@ -381,8 +386,8 @@ TEST_F(SalesHeader, InvoicesOfConditionOneOrPaidInRetailAreTakenToThePayment)
     sales::naplataRacuna() = [&](QWidget *, const sales::NaplataRacuna &r) { asked << r; };
     for (const PaymentCase &c : cases) {
         asked.clear();
-        sales::naplatiRacun(nullptr, document(c.vrsta, QStringLiteral("3"), c.uvjet), 3, 125.255, c.vecPlaceno,
-            c.maloprodaja);
+        sales::naplatiRacun(
+            nullptr, document(c.vrsta, QStringLiteral("3"), c.uvjet), 3, 125.255, c.vecPlaceno, c.maloprodaja);
         ASSERT_EQ(asked.size(), c.paid ? 1 : 0);
         if (c.paid) {
             EXPECT_EQ(asked[0].brojRacuna, 3);

@@ -62,8 +62,8 @@ protected:
             { kupac, dostava });
     }
 
-    sales::ProdajniDokument document(sales::VrstaDokumenta vrsta, const QString &broj = QStringLiteral("1"),
-        int uvjet = 2)
+    sales::ProdajniDokument document(
+        sales::VrstaDokumenta vrsta, const QString &broj = QStringLiteral("1"), int uvjet = 2)
     {
         sales::ProdajniDokument d;
         d.vrsta = vrsta;
@@ -100,7 +100,7 @@ protected:
     }
 
     // A line of the window: an article, a service and a packaging line.
-    void lines(int multiuser = code)
+    void lines(int multiuser = code, int ira = 1)
     {
         const struct
         {
@@ -110,10 +110,12 @@ protected:
             int rbr;
         } rows[] = { { "ART", 100, 2.5, 1 }, { "USL", 1, 1, 2 }, { "AMB", 7, 3, 3 } };
         for (const auto &r : rows)
-            db().exec(QStringLiteral("INSERT INTO STAVKE_RACUNA_PRIVREMENO (SKLADISTE, IRA, GODINA, BROJ_RACUNA, "
-                                     "TIP_STAVKE, SIFRA, BROJ_PRIMKE, KOLICINA, CIJENA_, VRIJEDNOST_, OPIS, "
-                                     "RBR_STAVKE, Multiuser_sifra) VALUES (?, 1, ?, 1, ?, ?, 0, ?, 10.5, ?, 'opis', ?, ?)"),
-                { skladiste, godina, QLatin1String(r.tip), r.sifra, r.kolicina, 10.5 * r.kolicina, r.rbr, multiuser });
+            db().exec(
+                QStringLiteral("INSERT INTO STAVKE_RACUNA_PRIVREMENO (SKLADISTE, IRA, GODINA, BROJ_RACUNA, "
+                               "TIP_STAVKE, SIFRA, BROJ_PRIMKE, KOLICINA, CIJENA_, VRIJEDNOST_, OPIS, "
+                               "RBR_STAVKE, Multiuser_sifra) VALUES (?, ?, ?, 1, ?, ?, 0, ?, 10.5, ?, 'opis', ?, ?)"),
+                { skladiste, ira, godina, QLatin1String(r.tip), r.sifra, r.kolicina, 10.5 * r.kolicina, r.rbr,
+                    multiuser });
     }
 
     int dostava = 0;

@@ -16,17 +16,20 @@ namespace {
 class SalesPosting : public test::SalesHeaderFixture
 {
 protected:
-    sales::ProknjizeniDokument post(const sales::ProdajniDokument &d, const sales::PoljaZaglavlja &p)
+    // With the stock check of debug mode unless told otherwise.
+    sales::ProknjizeniDokument post(
+        const sales::ProdajniDokument &d, const sales::PoljaZaglavlja &p, bool debugMode = true)
     {
-        return sales::KnjiziProdajniDokument(db(), d, p, { QStringLiteral("ana"), QStringLiteral("Prosječna cijena"), 0, true });
+        return sales::KnjiziProdajniDokument(
+            db(), d, p, { QStringLiteral("ana"), QStringLiteral("Prosječna cijena"), 0, debugMode });
     }
 
     // Every row the posting of an offer or pro-forma may touch.
     QList<int> footprint()
     {
         QList<int> rows;
-        for (const char *table : { "PONUDE", "STAVKE_PONUDA", "PREDRACUNI", "STAVKE_PREDRACUNA", "RACUNI",
-                 "OTPREMNICE", "STAVKE_RACUNA_PRIVREMENO", "TRGOVACKA_KNJIGA_VELEPRODAJE" })
+        for (const char *table : { "PONUDE", "STAVKE_PONUDA", "PREDRACUNI", "STAVKE_PREDRACUNA", "RACUNI", "OTPREMNICE",
+                 "STAVKE_RACUNA_PRIVREMENO", "TRGOVACKA_KNJIGA_VELEPRODAJE" })
             rows << count(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(table));
         rows << count(QStringLiteral("SELECT SUM(BROJ_RACUNA) FROM STAVKE_RACUNA_PRIVREMENO"));
         return rows;
@@ -53,13 +56,14 @@ TEST_F(SalesPosting, OffersAndProFormasPostTheirHeaderAndEveryLineUnderTheNumber
         EXPECT_EQ(posted.broj, 1);
         EXPECT_FALSE(posted.promijenjenBroj);
 
-        QSqlQuery h = db().exec(QStringLiteral("SELECT PLACENO, DATUM, \"SIFRA PARTNERA\", \"UVJET PRODAJE\", "
-                                               "\"DATUM ISPORUKE\", \"DOSPIJECE RACUNA\", \"ROK PLACANJA\", OTPREMNICA, "
-                                               "\"POZIV NA BROJ\", \"VEC PLACENO\", ZIRO_RACUN, \"NACIN ISPORUKE\", "
-                                               "IZMJENA_CIJENA, RBR_TK, \"DODATNI TEKST\", NARUDZBENICA FROM %1 "
-                                               "WHERE SKLADISTE = ? AND IRA = 1 AND GODINA = ? AND \"BROJ RACUNA\" = 1")
-                                    .arg(QLatin1String(c.header)),
-            { skladiste, godina });
+        QSqlQuery h
+            = db().exec(QStringLiteral("SELECT PLACENO, DATUM, \"SIFRA PARTNERA\", \"UVJET PRODAJE\", "
+                                       "\"DATUM ISPORUKE\", \"DOSPIJECE RACUNA\", \"ROK PLACANJA\", OTPREMNICA, "
+                                       "\"POZIV NA BROJ\", \"VEC PLACENO\", ZIRO_RACUN, \"NACIN ISPORUKE\", "
+                                       "IZMJENA_CIJENA, RBR_TK, \"DODATNI TEKST\", NARUDZBENICA FROM %1 "
+                                       "WHERE SKLADISTE = ? AND IRA = 1 AND GODINA = ? AND \"BROJ RACUNA\" = 1")
+                            .arg(QLatin1String(c.header)),
+                { skladiste, godina });
         ASSERT_TRUE(h.next());
         EXPECT_FALSE(db::isYes(h.value(0)));
         EXPECT_EQ(h.value(1).toString(), QStringLiteral("2026-03-01"));
@@ -78,25 +82,26 @@ TEST_F(SalesPosting, OffersAndProFormasPostTheirHeaderAndEveryLineUnderTheNumber
         EXPECT_EQ(h.value(14).toString(), QStringLiteral("Hvala"));
         EXPECT_EQ(h.value(15).toString(), QStringLiteral("N-7"));
 
-        QSqlQuery l = db().exec(QStringLiteral("SELECT TIP_STAVKE, SIFRA, KOLICINA, VRIJEDNOST_, RBR_STAVKE, BROJ_RACUNA "
-                                               "FROM %1 ORDER BY RBR_STAVKE")
-                                    .arg(QLatin1String(c.lines)));
+        QSqlQuery l
+            = db().exec(QStringLiteral("SELECT TIP_STAVKE, SIFRA, KOLICINA, VRIJEDNOST_, RBR_STAVKE, BROJ_RACUNA "
+                                       "FROM %1 ORDER BY RBR_STAVKE")
+                            .arg(QLatin1String(c.lines)));
         QStringList posted_lines;
         while (l.next())
             posted_lines << QStringLiteral("%1 %2 %3 %4 %5 %6")
                                 .arg(l.value(0).toString(), l.value(1).toString(), l.value(2).toString(),
                                     l.value(3).toString(), l.value(4).toString(), l.value(5).toString());
-        EXPECT_EQ(posted_lines,
-            QStringList({ "ART 100 2.5 26.25 1 1", "USL 1 1 10.5 2 1", "AMB 7 3 31.5 3 1" }));
-        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM STAVKE_RACUNA_PRIVREMENO WHERE Multiuser_sifra = ?"),
-                      { code }),
+        EXPECT_EQ(posted_lines, QStringList({ "ART 100 2.5 26.25 1 1", "USL 1 1 10.5 2 1", "AMB 7 3 31.5 3 1" }));
+        EXPECT_EQ(
+            count(QStringLiteral("SELECT COUNT(*) FROM STAVKE_RACUNA_PRIVREMENO WHERE Multiuser_sifra = ?"), { code }),
             0);
     }
 }
 
 TEST_F(SalesPosting, OfferWithoutLinesAndCashConditionPostsPaidHeaderAlone)
 {
-    const sales::ProknjizeniDokument posted = post(document(VrstaDokumenta::Ponuda, QStringLiteral("007"), 1), header());
+    const sales::ProknjizeniDokument posted
+        = post(document(VrstaDokumenta::Ponuda, QStringLiteral("007"), 1), header());
     EXPECT_EQ(posted.broj, 7);
     EXPECT_FALSE(posted.promijenjenBroj); // 007 reads as 7
     EXPECT_TRUE(db::isYes(db().scalar(QStringLiteral("SELECT PLACENO FROM PONUDE WHERE \"BROJ RACUNA\" = 7"))));
@@ -131,7 +136,8 @@ TEST_F(SalesPosting, NumberTakenByAnotherInstanceGivesTheNextAndTheReferencesFol
     lines();
     {
         const auto other = company.openAnother();
-        other->exec(QStringLiteral("INSERT INTO PREDRACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\") VALUES (?, 1, ?, 3)"),
+        other->exec(
+            QStringLiteral("INSERT INTO PREDRACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\") VALUES (?, 1, ?, 3)"),
             { skladiste, godina });
     }
     sales::PoljaZaglavlja p = header(QStringLiteral("3"));
@@ -139,8 +145,8 @@ TEST_F(SalesPosting, NumberTakenByAnotherInstanceGivesTheNextAndTheReferencesFol
     const sales::ProknjizeniDokument posted = post(document(VrstaDokumenta::Predracun, QStringLiteral("3")), p);
     EXPECT_EQ(posted.broj, 4);
     EXPECT_TRUE(posted.promijenjenBroj);
-    QSqlQuery h = db().exec(
-        QStringLiteral("SELECT OTPREMNICA, \"POZIV NA BROJ\" FROM PREDRACUNI WHERE \"BROJ RACUNA\" = 4"));
+    QSqlQuery h
+        = db().exec(QStringLiteral("SELECT OTPREMNICA, \"POZIV NA BROJ\" FROM PREDRACUNI WHERE \"BROJ RACUNA\" = 4"));
     ASSERT_TRUE(h.next());
     EXPECT_EQ(h.value(0).toString(), QStringLiteral("4"));
     EXPECT_EQ(h.value(1).toString(), QStringLiteral("ugovor 12"));
@@ -151,24 +157,29 @@ TEST_F(SalesPosting, NumberTakenByAnotherInstanceGivesTheNextAndTheReferencesFol
 
 TEST_F(SalesPosting, ChangedNumberMessagesOfEveryKind)
 {
-    EXPECT_EQ(sales::porukaPromijenjenogBroja(VrstaDokumenta::Racun, 12), QStringLiteral("Račun je proknjižen pod brojem 12"));
-    EXPECT_EQ(sales::porukaPromijenjenogBroja(VrstaDokumenta::Ponuda, 2), QStringLiteral("Ponuda je proknjižena pod brojem 2"));
+    EXPECT_EQ(sales::porukaPromijenjenogBroja(VrstaDokumenta::Racun, 12),
+        QStringLiteral("Račun je proknjižen pod brojem 12"));
+    EXPECT_EQ(sales::porukaPromijenjenogBroja(VrstaDokumenta::Ponuda, 2),
+        QStringLiteral("Ponuda je proknjižena pod brojem 2"));
     EXPECT_EQ(sales::porukaPromijenjenogBroja(VrstaDokumenta::Otpremnica, 9),
         QStringLiteral("Otpremnica je proknjižena pod brojem 9"));
 }
 
-TEST_F(SalesPosting, InvoiceHeaderKeepsItsBookUserSituationAndTradeBookRow)
+TEST_F(SalesPosting, InvoiceKeepsItsBookUserSituationTradeBookRowAndLines)
 {
     db().exec(QStringLiteral("INSERT INTO TRGOVACKA_KNJIGA_VELEPRODAJE (SKLADISTE, GODINA, RBR) VALUES (?, ?, 8)"),
         { skladiste, godina });
     for (const int book : { 1, 2 }) {
         SCOPED_TRACE(book);
+        lines(code, book);
         sales::ProdajniDokument d = document(VrstaDokumenta::Racun, QString::number(book));
         d.ira = book;
         d.situacija = 4;
         sales::PoljaZaglavlja p = header(QString::number(book));
         p.datumIsporuke.clear();
-        post(d, p);
+        // Article lines without their lots and trade-book row: the stock
+        // check has nothing to agree with here.
+        post(d, p, false);
         QSqlQuery h = db().exec(QStringLiteral("SELECT SKIDA, RBR_TK, KORISNIK, SITUACIJA, \"DATUM ISPORUKE\", "
                                                "DATUM_I_VRIJEME_KNJIZENJA FROM RACUNI WHERE IRA = ?"),
             { book });
@@ -179,6 +190,9 @@ TEST_F(SalesPosting, InvoiceHeaderKeepsItsBookUserSituationAndTradeBookRow)
         EXPECT_EQ(h.value(3).toInt(), 4);
         EXPECT_TRUE(h.value(4).isNull());
         EXPECT_FALSE(h.value(5).toString().isEmpty());
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM STAVKE_RACUNA WHERE IRA = ? AND BROJ_RACUNA = ?"),
+                      { book, book }),
+            3);
     }
 }
 
@@ -195,8 +209,9 @@ TEST_F(SalesPosting, InvoiceOfABookThatIsGoneFailsItsHeaderStep)
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM RACUNI")), 0);
 }
 
-TEST_F(SalesPosting, DeliveryNoteStoresNoPaymentColumnsAndItsOwnPartnerColumn)
+TEST_F(SalesPosting, DeliveryNoteStoresNoPaymentColumnsItsOwnPartnerColumnAndItsLines)
 {
+    lines();
     sales::PoljaZaglavlja p = header();
     p.ziroRacun.clear();
     p.rokPlacanja = QStringLiteral("x"); // no check applies to a delivery note
@@ -209,6 +224,9 @@ TEST_F(SalesPosting, DeliveryNoteStoresNoPaymentColumnsAndItsOwnPartnerColumn)
     EXPECT_EQ(h.value(0).toInt(), kupac);
     EXPECT_EQ(h.value(1).toString(), QStringLiteral("Zagreb"));
     EXPECT_EQ(h.value(2).toInt(), 2);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM STAVKE_OTPREMNICA WHERE BROJ_OTPREMNICE = ? AND KOLICINA > 0"),
+                  { posted.broj }),
+        3);
 }
 
 struct CheckCase
@@ -224,14 +242,20 @@ TEST_F(SalesPosting, HeaderFieldsAreCheckedInOrderWithTheirMessages)
     using F = sales::PoljeZaglavlja;
     const CheckCase cases[] = {
         { VrstaDokumenta::Racun, [](sales::PoljaZaglavlja &) {}, std::nullopt, "" },
-        { VrstaDokumenta::Racun, [](sales::PoljaZaglavlja &p) { p.isporukaNaziv = QString(80, u'x'); }, std::nullopt, "" },
-        { VrstaDokumenta::Racun, [](sales::PoljaZaglavlja &p) { p.isporukaMjesto = QStringLiteral(" "); }, std::nullopt, "" },
+        { VrstaDokumenta::Racun, [](sales::PoljaZaglavlja &p) { p.isporukaNaziv = QString(80, u'x'); }, std::nullopt,
+            "" },
+        { VrstaDokumenta::Racun, [](sales::PoljaZaglavlja &p) { p.isporukaMjesto = QStringLiteral(" "); }, std::nullopt,
+            "" },
         { VrstaDokumenta::Racun, [](sales::PoljaZaglavlja &p) { p.datumIsporuke.clear(); }, std::nullopt, "" },
         { VrstaDokumenta::Racun, [](sales::PoljaZaglavlja &p) { p.isporukaNaziv = QString(81, u'x'); },
             F::IsporukaNaziv, "Isporuka-naziv je duži od 80 znakova ili nije upisan" },
         { VrstaDokumenta::Otpremnica, [](sales::PoljaZaglavlja &p) { p.isporukaAdresa.clear(); }, F::IsporukaAdresa,
             "Isporuka-adresa je duža od 80 znakova ili nije upisana" },
-        { VrstaDokumenta::Ponuda, [](sales::PoljaZaglavlja &p) { p.isporukaMjesto.clear(); p.ziroRacun.clear(); },
+        { VrstaDokumenta::Ponuda,
+            [](sales::PoljaZaglavlja &p) {
+                p.isporukaMjesto.clear();
+                p.ziroRacun.clear();
+            },
             F::IsporukaMjesto, "Isporuka-mjesto je duže od 80 znakova ili nije upisano" },
         { VrstaDokumenta::Predracun, [](sales::PoljaZaglavlja &p) { p.ziroRacun = QString(81, u'1'); }, F::ZiroRacun,
             "Žiro račun je duži od 80 znakova ili nije upisan" },
@@ -241,8 +265,8 @@ TEST_F(SalesPosting, HeaderFieldsAreCheckedInOrderWithTheirMessages)
             F::RokPlacanja, "U polje rok plaćanja mora biti upisan broj." },
         { VrstaDokumenta::Ponuda, [](sales::PoljaZaglavlja &p) { p.dospijece.clear(); }, F::Dospijece,
             "U polje dospijeće računa mora biti upisan datum." },
-        { VrstaDokumenta::Racun, [](sales::PoljaZaglavlja &p) { p.vecPlaceno = QStringLiteral("12.5"); },
-            F::VecPlaceno, "U polje već plaćeno mora biti upisan broj odnosno nula." },
+        { VrstaDokumenta::Racun, [](sales::PoljaZaglavlja &p) { p.vecPlaceno = QStringLiteral("12.5"); }, F::VecPlaceno,
+            "U polje već plaćeno mora biti upisan broj odnosno nula." },
         { VrstaDokumenta::Racun, [](sales::PoljaZaglavlja &p) { p.vecPlaceno = QStringLiteral("1.234,56"); },
             std::nullopt, "" },
     };
