@@ -19,22 +19,20 @@ KupacZaglavlja procitajKupca(db::Database &db, int kupac)
 NovoZaglavlje pripremiZaglavlje(db::Database &db, const ProdajniDokument &d, int sifraSkladista, double ukupnoDokumenta)
 {
     NovoZaglavlje z;
-    z.kupac = procitajKupca(db, d.kupac);
     PoljaZaglavlja &p = z.polja;
+    int odgoda = 15; // the dialog's own term when there is no customer
+    QSqlQuery kupac
+        = db.exec(QStringLiteral("SELECT P.NAZIV, P.ADRESA, P.MJESTO, P.ODGODA, N.NAZIV FROM PARTNERI P "
+                                 "LEFT JOIN NACINI_ISPORUKE N ON N.SIFRA = P.NacinIsporuke WHERE P.SIFRA = ?"),
+            { d.kupac });
+    if (kupac.next()) {
+        z.kupac = { kupac.value(0).toString(), kupac.value(1).toString(), kupac.value(2).toString() };
+        odgoda = kupac.value(3).toInt();
+        p.nacinIsporuke = kupac.value(4).toString();
+    }
     p.isporukaNaziv = z.kupac.naziv;
     p.isporukaAdresa = z.kupac.adresa;
     p.isporukaMjesto = z.kupac.mjesto;
-
-    int odgoda = 15; // the dialog's own term when the customer gives none
-    QSqlQuery kupac = db.exec(
-        QStringLiteral(
-            "SELECT P.ODGODA, N.NAZIV FROM PARTNERI P LEFT JOIN NACINI_ISPORUKE N ON N.SIFRA = P.NacinIsporuke "
-            "WHERE P.SIFRA = ?"),
-        { d.kupac });
-    if (kupac.next()) {
-        odgoda = kupac.value(0).toInt();
-        p.nacinIsporuke = kupac.value(1).toString();
-    }
 
     p.ziroRacun
         = db.scalar(QStringLiteral("SELECT ZIRO_RACUN FROM SKLADISTA WHERE SIFRA = ?"), { sifraSkladista }).toString();

@@ -50,29 +50,17 @@ QString referenca(const QString &upisano, const ProdajniDokument &d, int broj)
 void knjizi(db::Database &db, const ProdajniDokument &d, const PoljaZaglavlja &polja, const PostavkeKnjizenja &postavke,
     const BrojKnjizenja &broj)
 {
-    switch (d.vrsta) {
-    case VrstaDokumenta::Ponuda:
-    case VrstaDokumenta::Predracun:
-        KnjiziZaglavlje(db, d, polja, broj, postavke.korisnik);
-        KnjiziStavkeKakoSuUpisane(db, d, broj.broj);
-        break;
-    case VrstaDokumenta::Racun:
-    case VrstaDokumenta::Otpremnica: {
-        // STOCK SIDE: the goods of an invoice whose book takes stock
-        // (KNJIGE_IRA.SKIDA), and of every delivery note, join here, before
-        // the header: the automatic transfer from the stock warehouse, the
-        // price change (its number into broj.brojIzmjeneCijena), the
-        // trade-book row the header then points to, and the lines taken out
-        // of their lots, which then take the place of the lines moved as
-        // entered below.
-        KnjiziZaglavlje(db, d, polja, broj, postavke.korisnik);
-        KnjiziStavkeKakoSuUpisane(db, d, broj.broj);
-        if (d.vrsta == VrstaDokumenta::Racun)
-            AutomatskaSpecifikacijaUsluga(db,
-                { d.skladiste, d.ira, d.godina, broj.broj, postavke.skladisnaMetoda, postavke.multiuserProizvodnje });
-        break;
-    }
-    }
+    // STOCK SIDE: the goods of an invoice whose book takes stock
+    // (KNJIGE_IRA.SKIDA), and of every delivery note, join here, before the
+    // header: the automatic transfer from the stock warehouse, the price
+    // change (its number into broj.brojIzmjeneCijena), the trade-book row
+    // the header then points to, and the lines taken out of their lots,
+    // which then take the place of the lines moved as entered below.
+    KnjiziZaglavlje(db, d, polja, broj, postavke.korisnik);
+    KnjiziStavkeKakoSuUpisane(db, d, broj.broj);
+    if (d.vrsta == VrstaDokumenta::Racun)
+        AutomatskaSpecifikacijaUsluga(
+            db, { d.skladiste, d.ira, d.godina, broj.broj, postavke.skladisnaMetoda, postavke.multiuserProizvodnje });
     stock::ProvjeriSkladisteIKartice(db, postavke.debugMode);
 }
 
