@@ -23,6 +23,8 @@
 #include "app/warehousechoicedialog.h"
 #include "core/multiuser.h"
 #include "db/croatian.h"
+#include "pos/paymentdialog.h"
+#include "sales/invoicepayment.h"
 #include "db/database.h"
 #include "db/detaillinks.h"
 #include "db/enginetext.h"
@@ -208,6 +210,9 @@ void CompanyRoad::connectHooks()
             action->setVisible(visible);
     };
     hooks.setCaption = [] { PostaviNaslovGlavnogProzora(); };
+    sales::naplataRacuna() = [](QWidget *parent, const sales::NaplataRacuna &r) {
+        pos::platiRacun(parent, { r.brojRacuna, r.ira, r.datumRacuna, r.sifraPartnera, r.iznosRacuna, r.vecPlaceno });
+    };
     hooks.readSettingsAgain = &ponovoUcitajPostavke;
     hooks.logOnAgain = [this] {
         LoginDialog login(&m_window);

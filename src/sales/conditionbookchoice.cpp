@@ -93,6 +93,9 @@ int noviBrojRacunaPoUvjetu(db::Database &db, int skladiste, int godina, int knji
 std::optional<int> napustenUvjet(
     db::Database &db, const ProdajniDokument &dokument, const QString &uvjet, const DozvoleSkladista &dozvole)
 {
+    // An emptied list changes nothing: the document check tells of it.
+    if (uvjet.trimmed().isEmpty())
+        return std::nullopt;
     const int sifra = core::wholeNumber(uvjet);
     if (const std::optional<core::ComboChoice> zamjena = zamjenaMaloprodajnogUvjeta(db, sifra, dozvole))
         throw OdbijeniUvjet(odbijanjeMaloprodaje(), *zamjena);
@@ -103,7 +106,7 @@ std::optional<int> napustenUvjet(
 
 std::optional<int> napustenaKnjiga(db::Database &db, const ProdajniDokument &dokument, const QString &uvjet)
 {
-    if (!noviRacun(dokument))
+    if (!noviRacun(dokument) || dokument.knjiga.trimmed().isEmpty() || uvjet.trimmed().isEmpty())
         return std::nullopt;
     return noviBrojRacunaPoUvjetu(
         db, dokument.skladiste, dokument.godina, core::wholeNumber(dokument.knjiga), core::wholeNumber(uvjet));

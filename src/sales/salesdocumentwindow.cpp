@@ -13,6 +13,7 @@
 #include "kit/proportions.h"
 #include "sales/documentcheck.h"
 #include "sales/documentchoices.h"
+#include "sales/postinghandoff.h"
 #include "sales/salesdocumentbuttons.h"
 #include "sales/salesdocumentfields.h"
 #include "sales/salesdocumentgrids.h"
@@ -115,6 +116,7 @@ SalesDocumentWindow::SalesDocumentWindow(QWidget *parent)
     connectGrids(*this);
     connectLineButtons(*this);
     connectDocumentChoices(*this);
+    connect(postButton, &QPushButton::clicked, this, [this] { predajZaglavlju(*this); });
 }
 
 void SalesDocumentWindow::layOut()

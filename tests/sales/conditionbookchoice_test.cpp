@@ -117,9 +117,10 @@ TEST_F(ConditionBookChoice, NewInvoiceNumberFollowsTheSeriesOfConditionAndBook)
     posted.ispravak = true;
     EXPECT_EQ(sales::napustenaKnjiga(db(), posted, QStringLiteral("2")), std::nullopt);
 
-    // No book chosen: an error, not a number.
-    EXPECT_THROW(
-        sales::napustenaKnjiga(db(), newDocument(QStringLiteral("Račun"), QString()), QStringLiteral("2")), Error);
+    // No book or condition chosen: no number; the document check tells of it.
+    EXPECT_EQ(sales::napustenaKnjiga(db(), newDocument(QStringLiteral("Račun"), QString()), QStringLiteral("2")),
+        std::nullopt);
+    EXPECT_EQ(sales::napustenaKnjiga(db(), newDocument(QStringLiteral("Račun")), QString()), std::nullopt);
 }
 
 enum class IshodUvjeta { Upisan, Odbijen, Zadrzan };

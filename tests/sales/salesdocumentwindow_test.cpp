@@ -384,7 +384,8 @@ TEST_F(SalesDocumentWindowTest, DocumentWithoutCustomerConditionOrBookIsRefusedA
         SCOPED_TRACE(c.message);
         c.change();
         activate(w);
-        w->articleGrid->setFocus(Qt::TabFocusReason);
+        // Leaving an emptied list says nothing yet: the check does.
+        EXPECT_TRUE(messagesDuring([&] { w->articleGrid->setFocus(Qt::TabFocusReason); }).isEmpty());
         bool complete = true;
         EXPECT_EQ(
             messagesDuring([&] { complete = w->provjeriDokument(); }), QStringList { QString::fromUtf8(c.message) });

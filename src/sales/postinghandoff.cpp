@@ -1,0 +1,66 @@
+#include "sales/postinghandoff.h"
+
+#include "app/state/programstate.h"
+#include "core/numberformat.h"
+#include "core/totallabels.h"
+#include "db/error.h"
+#include "kit/boundcombo.h"
+#include "kit/messages.h"
+#include "sales/headercorrection.h"
+#include "sales/headerdefaults.h"
+#include "sales/salesdocumentwindow.h"
+#include "sales/salesheaderdialog.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace velto::sales {
+
+DokumentZaKnjizenje dokumentZaKnjizenje(SalesDocumentWindow &window)
+{
+    DokumentZaKnjizenje d;
+    d.vrsta = vrstaDokumenta(window.TipDokumenta);
+    d.skladiste = window.SkladisteRacuna;
+    d.godina = window.Godina;
+    d.ira = window.bookCombo->boundValue().toInt();
+    d.upisaniBroj = window.numberEdit->text();
+    d.datum = core::parseDate(window.dateEdit->text());
+    d.kupac = window.customerCombo->boundValue().toInt();
+    d.uvjetProdaje = window.conditionCombo->boundValue().toInt();
+    d.situacija = window.Situacija();
+    d.multiuserRacun = window.MultiuserRacun;
+    d.detaljniRacun = window.DetaljniRacun;
+    return d;
+}
+
+void predajZaglavlju(SalesDocumentWindow &window)
+{
+    const bool correction = window.isCorrection();
+    try {
+        const DokumentZaKnjizenje d = dokumentZaKnjizenje(window);
+        db::Database &db = window.database();
+        SalesHeaderDialog dialog(db, d, correction, core::unroundedTotal(*window.totalLabel), &window);
+        if (correction) {
+            const std::optional<PoljaZaglavlja> stored = procitajZaglavlje(db, d);
+            if (!stored) {
+                kit::inform(&window, dokumentNijePronaden);
+                return;
+            }
+            dialog.fill(procitajKupca(db, d.kupac), *stored);
+        } else {
+            const NovoZaglavlje defaults
+                = pripremiZaglavlje(db, d, state().SifraSkladista, core::unroundedTotal(*window.totalLabel));
+            dialog.fill(defaults.kupac, defaults.polja);
+        }
+        dialog.exec();
+        if (!dialog.posted())
+            return;
+    } catch (const Error &error) {
+        kit::showError(&window, error);
+        return;
+    }
+    window.Knjizenje = true;
+    window.close();
+}
+
+} // namespace velto::sales

@@ -1,0 +1,124 @@
+#pragma once
+
+#include "db/database.h"
+#include "sales/salesheader.h"
+#include "salesfixture.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QMessageBox>
+#include <QStringList>
+#include <QTimer>
+
+// A company with a warehouse, a customer and the lines of a document being
+// entered, for posting sales documents through their header.
+namespace velto::test {
+
+// The field loses the focus as when the user tabs on.
+inline void leave(QWidget *field)
+{
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(field, &out);
+}
+
+// Answers every message box while it lives, keeping their texts in order.
+class MessageLog
+{
+public:
+    MessageLog()
+    {
+        m_timer.setInterval(5);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            texts << box->text();
+            box->buttons().constFirst()->click();
+        });
+        m_timer.start();
+    }
+
+    QStringList texts;
+
+private:
+    QTimer m_timer;
+};
+
+class SalesHeaderFixture : public SalesFixture
+{
+protected:
+    static constexpr int kupac = 10;
+    static constexpr int code = 4711; // the window's lines
+
+    void SetUp() override
+    {
+        SalesFixture::SetUp();
+        state().Korisnik = QStringLiteral("ana");
+        db().exec(QStringLiteral("INSERT INTO SKLADISTA (SIFRA, NAZIV, SKLADISTE_ZALIHA) VALUES (?, 'Salon', ?)"),
+            { skladiste, skladiste });
+        dostava = int(db().insert(QStringLiteral("INSERT INTO NACINI_ISPORUKE (NAZIV) VALUES ('Dostava')")));
+        db().exec(QStringLiteral("INSERT INTO PARTNERI (SIFRA, NAZIV, ADRESA, MJESTO, ODGODA, Kupac, NacinIsporuke) "
+                                 "VALUES (?, 'Kupac d.o.o.', 'Ilica 1', 'Zagreb', 30, -1, ?)"),
+            { kupac, dostava });
+    }
+
+    sales::DokumentZaKnjizenje document(
+        sales::VrstaDokumenta vrsta, const QString &broj = QStringLiteral("1"), int uvjet = 2)
+    {
+        sales::DokumentZaKnjizenje d;
+        d.vrsta = vrsta;
+        d.skladiste = skladiste;
+        d.godina = godina;
+        d.ira = vrsta == sales::VrstaDokumenta::Otpremnica ? 0 : 1;
+        d.upisaniBroj = broj;
+        d.datum = QDate(godina, 3, 1);
+        d.kupac = kupac;
+        d.uvjetProdaje = uvjet;
+        d.multiuserRacun = code;
+        return d;
+    }
+
+    // A complete header as a user leaves it.
+    static sales::PoljaZaglavlja header(const QString &broj = QStringLiteral("1"))
+    {
+        sales::PoljaZaglavlja p;
+        p.isporukaNaziv = QStringLiteral("Kupac d.o.o.");
+        p.isporukaAdresa = QStringLiteral("Ilica 1");
+        p.isporukaMjesto = QStringLiteral("Zagreb");
+        p.ziroRacun = QStringLiteral("HR1210010051863000160");
+        p.narudzbenica = QStringLiteral("N-7");
+        p.datumIsporuke = QStringLiteral("01.03.2026");
+        p.nacinIsporuke = QStringLiteral("Dostava");
+        p.otpremnica = broj;
+        p.rokPlacanja = QStringLiteral("30");
+        p.dospijece = QStringLiteral("31.03.2026");
+        p.nacinPlacanja = QStringLiteral("virmanom");
+        p.pozivNaBroj = broj;
+        p.vecPlaceno = QStringLiteral("0");
+        p.dodatniTekst = QStringLiteral("Hvala");
+        return p;
+    }
+
+    // A line of the window: an article, a service and a packaging line.
+    void lines(int multiuser = code, int ira = 1)
+    {
+        const struct
+        {
+            const char *tip;
+            int sifra;
+            double kolicina;
+            int rbr;
+        } rows[] = { { "ART", 100, 2.5, 1 }, { "USL", 1, 1, 2 }, { "AMB", 7, 3, 3 } };
+        for (const auto &r : rows)
+            db().exec(
+                QStringLiteral("INSERT INTO STAVKE_RACUNA_PRIVREMENO (SKLADISTE, IRA, GODINA, BROJ_RACUNA, "
+                               "TIP_STAVKE, SIFRA, BROJ_PRIMKE, KOLICINA, CIJENA_, VRIJEDNOST_, OPIS, "
+                               "RBR_STAVKE, Multiuser_sifra) VALUES (?, ?, ?, 1, ?, ?, 0, ?, 10.5, ?, 'opis', ?, ?)"),
+                { skladiste, ira, godina, QLatin1String(r.tip), r.sifra, r.kolicina, 10.5 * r.kolicina, r.rbr,
+                    multiuser });
+    }
+
+    int dostava = 0;
+};
+
+} // namespace velto::test
