@@ -6,20 +6,6 @@
 
 namespace velto::pos {
 
-bool taxesNothing(int tipOporezivanja)
-{
-    switch (tipOporezivanja) {
-    case 7:
-    case 8:
-    case 9:
-    case 13:
-    case 14:
-        return true;
-    default:
-        return false;
-    }
-}
-
 std::optional<TaxTreatment> taxTreatment(db::Database &db, int grupaPoreza, int uvjetProdaje, bool termsRequired)
 {
     QSqlQuery group = db.exec(QStringLiteral("SELECT STOPA, NAZIV FROM GRUPE_POREZA WHERE SIFRA = ?"), { grupaPoreza });

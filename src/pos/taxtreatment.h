@@ -1,5 +1,7 @@
 #pragma once
 
+#include "stock/taxationtypes.h"
+
 #include <QString>
 
 #include <optional>
@@ -19,9 +21,7 @@ struct TaxTreatment
     QString grupa;           // the tax group's name
 };
 
-// Treatments 7, 8, 9, 13 and 14 tax nothing; 10, 11, 12 and any other keep
-// the group's rate.
-bool taxesNothing(int tipOporezivanja);
+using stock::taxesNothing;
 
 // The tax of an article's line under the terms of sale. Without the tax
 // group: none. Terms that are not found leave the treatment 0, which keeps
