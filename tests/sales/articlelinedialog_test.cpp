@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QTest>
 
@@ -78,6 +79,9 @@ protected:
     {
         dialog = new ArticleLineDialog(w);
         dialog->setAttribute(Qt::WA_DeleteOnClose, false);
+        // Shown without its own modality, so that only message boxes are
+        // the modal windows the test answers.
+        dialog->setModal(false);
         dialog->setDiscount(10);
         dialog->ArtPolja = state().PrikazArtikalaPolja;
         dialog->ArtRaspored = state().PrikazArtikalaRaspored;
@@ -238,4 +242,149 @@ TEST_F(ArticleLineDialogTest, AnInvoiceTakesLinesByCodeBarcodeAndListByKeysOnly)
     EXPECT_EQ(row(voda, 5), QStringLiteral("3 135 168.75"));
     EXPECT_DOUBLE_EQ(freeQuantity(voda, 5), 7);
     EXPECT_EQ(w->totalLabel->text(), total());
+}
+
+TEST_F(ArticleLineDialogTest, OpensLaidOutForTheKindModeAndRights)
+{
+    db().exec(QStringLiteral("INSERT INTO RACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", IZMJENA_CIJENA) "
+                             "VALUES (?, 1, ?, 41, 0), (?, 1, ?, 42, 7)"),
+        { skladiste, godina, skladiste, godina });
+    const struct
+    {
+        const char *what;
+        const char *kind;
+        const char *caption;
+        int broj; // a posted invoice under correction; 0 for a new document
+        int uvjet;
+        bool purchasePrices, priceChanges;
+        bool svi, purchaseShown, priceEnabled, discountShown;
+        const char *discountCaption;
+        const char *mark;
+    } cases[] = {
+        { "invoice", "Račun", "Račun - Kupac", 0, 2, true, true, true, true, true, true, "Rabat % :", "" },
+        { "delivery note", "Otpremnica", "Otpremnica - Kupac", 0, 2, true, true, true, true, true, true, "Rabat % :",
+            "" },
+        { "pro-forma is no invoice", "Predračun", "Predračun - Kupac", 0, 2, true, true, false, true, true, true,
+            "Rabat % :", "" },
+        { "offer", "Ponuda", "Ponuda - Kupac", 0, 2, true, true, false, true, true, true, "Rabat % :", "" },
+        { "retail terms", "Račun", "Račun - Kupac", 0, 1, true, true, true, true, true, true, "Popust %", "" },
+        { "no purchase prices", "Račun", "Račun - Kupac", 0, 2, false, true, true, false, true, true, "Rabat % :",
+            "" },
+        { "no price changes", "Račun", "Račun - Kupac", 0, 2, true, false, true, true, false, false, "Rabat % :",
+            "" },
+        { "correction without a price change", "Račun", "Račun br. 41 - Kupac", 41, 2, true, true, true, true, false,
+            true, "Rabat % :", "NEMA IZMJENE" },
+        { "correction with a price change", "Račun", "Račun br. 42 - Kupac", 42, 2, true, true, true, true, true, true,
+            "Rabat % :", "" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        state().VidljiveNabavneCijene = c.purchasePrices;
+        state().DozvoljenaPromjenaCijene = c.priceChanges;
+        w->TipDokumenta = QString::fromUtf8(c.kind);
+        w->setWindowTitle(QString::fromUtf8(c.caption));
+        w->conditionCombo->setBoundValue(c.uvjet);
+        w->setTag(c.broj ? QStringLiteral("ISPRAVAK") : QString());
+        w->numberEdit->setText(QString::number(c.broj));
+        open();
+        EXPECT_EQ(dialog->allCheck->isVisibleTo(dialog), c.svi);
+        EXPECT_EQ(dialog->purchasePriceEdit->isVisibleTo(dialog), c.purchaseShown);
+        EXPECT_EQ(dialog->purchaseValueLabel->isVisibleTo(dialog), c.purchaseShown);
+        EXPECT_EQ(dialog->priceEdit->isEnabled(), c.priceEnabled);
+        EXPECT_EQ(dialog->valueEdit->isEnabled(), c.priceEnabled);
+        EXPECT_EQ(dialog->discountEdit->isVisibleTo(dialog), c.discountShown);
+        EXPECT_EQ(dialog->taxedPriceEdit->isVisibleTo(dialog), c.discountShown);
+        EXPECT_EQ(dialog->discountCaption->text(), QString::fromUtf8(c.discountCaption));
+        EXPECT_EQ(dialog->mark(), QString::fromUtf8(c.mark));
+        EXPECT_EQ(dialog->conditionCombo->boundValue().toInt(), c.uvjet);
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Upis artikla"));
+        delete dialog;
+    }
+}
+
+TEST_F(ArticleLineDialogTest, WarnsInTheSystemsWords)
+{
+    db().exec(QStringLiteral("UPDATE ARTIKLI SET MIN_ZAL = 9 WHERE SIFRA = ?"), { sok });
+    open();
+    QString message;
+
+    readMessage(message);
+    dialog->acceptButton->click();
+    EXPECT_EQ(message, QStringLiteral("Nije izabran artikal !"));
+
+    typeInto(dialog->articleCombo, QString::number(sok));
+    press(Qt::Key_Return);
+    readMessage(message);
+    dialog->acceptButton->click();
+    EXPECT_EQ(message, QStringLiteral("Količina ne može biti nula !"));
+    EXPECT_EQ(dialog->focusWidget(), dialog->quantityEdit);
+
+    // More than the lot holds is lowered while it is typed.
+    readMessage(message);
+    typeInto(dialog->quantityEdit, QStringLiteral("12"));
+    EXPECT_EQ(message,
+        QStringLiteral("Nedovoljna zaliha artikla. Količina će biti postavljena na najveću dopuštenu vrijednost."));
+    EXPECT_EQ(dialog->quantityEdit->text(), QStringLiteral("10,00"));
+    EXPECT_DOUBLE_EQ(dialog->figures().kolicina, 10);
+
+    // Leaving it warns of the minimum stock it goes below.
+    typeInto(dialog->quantityEdit, QStringLiteral("2"));
+    readMessage(message);
+    press(Qt::Key_Return);
+    EXPECT_EQ(message, QStringLiteral("Količina artikla Sok će pasti na 8 kom šta je ispod minimalne zalihe od 9 kom."));
+
+    // A price below the purchase price of 80 after the discount.
+    dialog->priceEdit->setFocus();
+    typeInto(dialog->priceEdit, QStringLiteral("85"));
+    readMessage(message);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(message, QStringLiteral("Prodajna cijena je manja od nabavne"));
+    EXPECT_DOUBLE_EQ(dialog->figures().vrijednost, 170);
+
+    // Not a number at all.
+    dialog->discountEdit->setFocus();
+    readMessage(message);
+    typeInto(dialog->discountEdit, QStringLiteral("x"));
+    EXPECT_EQ(message, QStringLiteral("Nije ispravno upisan broj. Vrijednost će biti postavljena na nulu."));
+    EXPECT_EQ(dialog->discountEdit->text(), QStringLiteral("0,00"));
+}
+
+TEST_F(ArticleLineDialogTest, ALineUnderAnUntaxedConditionCarriesNoTax)
+{
+    open();
+    typeInto(dialog->articleCombo, QString::number(sok));
+    press(Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(dialog->stopaPoreza(), 25);
+    // "Oslobođeno poreza" (9) picked for the line: loaded again, untaxed.
+    dialog->conditionCombo->setBoundValue(4);
+    emit dialog->conditionCombo->activated(dialog->conditionCombo->currentIndex());
+    EXPECT_DOUBLE_EQ(dialog->stopaPoreza(), 0);
+    EXPECT_EQ(dialog->conditionCombo->boundValue().toInt(), 4);
+    dialog->quantityEdit->setFocus();
+    typeInto(dialog->quantityEdit, QStringLiteral("2"));
+    press(Qt::Key_Return);
+    press(Qt::Key_Return);
+    press(Qt::Key_Return);
+    QSqlQuery line = db().select(QStringLiteral("SELECT UKUPNO_, POREZ_IZNOS, TIP_OPOREZIVANJA "
+                                                "FROM STAVKE_RACUNA_PRIVREMENO WHERE SIFRA = ?"),
+        { sok });
+    ASSERT_TRUE(line.next());
+    EXPECT_DOUBLE_EQ(line.value(0).toDouble(), 180);
+    EXPECT_DOUBLE_EQ(line.value(1).toDouble(), 0);
+    EXPECT_EQ(line.value(2).toInt(), 9);
+    line.finish();
+
+    // The same article and lot under the document's taxed terms is
+    // another line of the same key: refused.
+    dialog->conditionCombo->setBoundValue(2);
+    emit dialog->conditionCombo->activated(dialog->conditionCombo->currentIndex());
+    dialog->quantityEdit->setFocus();
+    typeInto(dialog->quantityEdit, QStringLiteral("1"));
+    press(Qt::Key_Return);
+    press(Qt::Key_Return);
+    QString message;
+    readMessage(message);
+    press(Qt::Key_Return);
+    EXPECT_EQ(message, QStringLiteral("Ova stavka je već upisana."));
+    EXPECT_DOUBLE_EQ(freeQuantity(sok, 5), 8);
 }
