@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -87,10 +88,15 @@ sales::ArticleLineDialog *openDialog(sales::SalesDocumentWindow &window, QSqlQue
     return dialog;
 }
 
-// The barcode scanned into the article list, which the clerk then leaves.
+// The barcode scanned into the article list, key by key as a scanner
+// types it, and the list then left.
 void scan(sales::ArticleLineDialog &dialog, const QString &barcode)
 {
-    dialog.articleCombo->setEditText(barcode);
+    dialog.articleCombo->lineEdit()->selectAll();
+    for (const QChar c : barcode) {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_0 + c.digitValue(), Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(dialog.articleCombo, &key);
+    }
     QFocusEvent left(QEvent::FocusOut, Qt::TabFocusReason);
     QCoreApplication::sendEvent(dialog.articleCombo, &left);
 }
@@ -152,7 +158,13 @@ void BarcodeToFilledLine(benchmark::State &state)
     int i = 0;
     const auto next = [&] { return 1 + (i++ * 7919) % size; };
     bench::compare(
-        state, [&](bench::Untimed &) { scan(*dialog, bench::BenchCompany::barcode(next())); },
+        state,
+        [&](bench::Untimed &) {
+            const int artikal = next();
+            scan(*dialog, bench::BenchCompany::barcode(artikal));
+            if (dialog->article() != artikal || dialog->figures().cijena == 0)
+                state.SkipWithError("the scanned article was not loaded");
+        },
         [&] { rawLoad(raw, next()); });
     delete dialog;
     closeInvoice(window);
@@ -178,6 +190,10 @@ void AcceptArticleLine(benchmark::State &state)
                 QCoreApplication::sendEvent(dialog->quantityEdit, &left);
             });
             dialog->acceptButton->click();
+            untimed([&] {
+                if (window->articleLines->rowCount() != i)
+                    state.SkipWithError("the line was not written");
+            });
         },
         [&] {
             const QString sifra = QString::number(next());

@@ -104,6 +104,10 @@ ArticleLineDialog::ArticleLineDialog(QWidget *parent)
     // A list of many thousand articles is not measured row by row.
     articleCombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     articleCombo->installEventFilter(this);
+    // Leaving the list finds the article by its code, barcode or name
+    // (articleLeft); Qt's own search of the typed text through every row
+    // of the list would cost more than a frame at a hundred thousand.
+    QObject::disconnect(articleCombo->lineEdit(), &QLineEdit::editingFinished, nullptr, nullptr);
     purchasePriceEdit->setEnabled(false);
     for (QPushButton *button : { acceptButton, cancelButton, newArticleButton, newGroupButton, newConditionButton })
         button->setAutoDefault(false);
@@ -300,9 +304,9 @@ void ArticleLineDialog::setDiscount(double rabat)
 
 bool ArticleLineDialog::provjeriStavku()
 {
-    const QVariant sifra = articleCombo->boundValue();
-    if (!sifra.isValid()
-        || !m_db->scalar(QStringLiteral("SELECT 1 FROM ARTIKLI WHERE SIFRA = ?"), { sifra.toInt() }).isValid()) {
+    // The article picked last, as the list's bound value keeps it.
+    if (m_artikal == 0
+        || !m_db->scalar(QStringLiteral("SELECT 1 FROM ARTIKLI WHERE SIFRA = ?"), { m_artikal }).isValid()) {
         kit::inform(this, QStringLiteral("Nije izabran artikal !"));
         articleCombo->setFocus();
         return false;

@@ -124,6 +124,7 @@ private:
     void allClicked();
     void switchNaming();
     void articlePicked();
+    void pickArticle(int artikal);
     void articleLeft();
     void lotChosen();
     void conditionChosen();
@@ -153,6 +154,7 @@ private:
     QString m_mark;
     QString m_naming; // "Naziv" or "Sifra" once the Pause key switched it
     int m_artikal = 0;
+    QString m_shownArticle; // the article list's text once it was picked
     int m_lot = 0;
     double m_stopaPoreza = 0;
     QString m_nazivGrupePoreza;

@@ -6,7 +6,6 @@
 #include "sales/articlelinedialog.h"
 
 #include "app/state/programstate.h"
-#include "core/documenttotals.h"
 #include "core/numberformat.h"
 #include "db/database.h"
 #include "db/error.h"

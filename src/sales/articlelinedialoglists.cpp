@@ -7,8 +7,8 @@
 
 #include "app/state/companydata.h"
 #include "app/state/programstate.h"
-#include "core/documenttotals.h"
 #include "core/numberformat.h"
+#include "db/croatian.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "kit/boundcombo.h"
@@ -24,6 +24,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSqlQuery>
 #include <QSqlQueryModel>
 
 namespace velto::sales {
@@ -73,10 +74,8 @@ void ArticleLineDialog::readArticles(std::optional<int> grupa, ArticleLots lots)
     kit::showRows(articleRows, m_db->select(upitPopisaArtikala(ArtPolja, ArtRaspored, grupa.has_value(), lots), values));
     const QString typed = articleCombo->currentText();
     articleCombo->bind(articleRows, QStringLiteral("NAZIV1"), QStringLiteral("SIFRA"));
-    // The article picked stays picked.
-    articleCombo->setBoundValue(m_artikal);
-    if (articleCombo->currentIndex() < 0)
-        articleCombo->setEditText(typed);
+    // The article picked stays picked, and shown as it was.
+    articleCombo->setEditText(typed);
 }
 
 void ArticleLineDialog::groupChosen()
@@ -141,9 +140,15 @@ void ArticleLineDialog::switchNaming()
 void ArticleLineDialog::articlePicked()
 {
     const QVariant sifra = articleCombo->boundValue();
-    if (!sifra.isValid() || !m_db)
+    if (sifra.isValid())
+        pickArticle(sifra.toInt());
+}
+
+void ArticleLineDialog::pickArticle(int artikal)
+{
+    if (!m_db)
         return;
-    m_artikal = sifra.toInt();
+    m_artikal = artikal;
     const LineContext c = lineContext();
     try {
         const bool svi = allCheck->isChecked();
@@ -156,6 +161,7 @@ void ArticleLineDialog::articlePicked()
     } catch (const Error &) {
     }
     loadArticle();
+    m_shownArticle = articleCombo->currentText();
     checkLotQuantity();
 }
 
@@ -164,27 +170,28 @@ void ArticleLineDialog::articleLeft()
     if (!m_db)
         return;
     const QString typed = articleCombo->currentText();
-    // A row picked and shown as it is: nothing to look up.
-    if (articleCombo->currentIndex() >= 0 && articleCombo->itemText(articleCombo->currentIndex()) == typed
-        && articleCombo->boundValue() == QVariant(m_artikal))
+    // The article picked and shown as it was: nothing to look up.
+    if (m_artikal != 0 && typed == m_shownArticle)
         return;
     try {
-        articleCombo->setShownText(typed);
-        std::optional<int> found;
-        if (articleCombo->currentIndex() >= 0)
-            found = articleCombo->boundValue().toInt();
-        else
-            found = artikalPoSifriIliBarkodu(*m_db, typed, typed);
-        if (!found)
-            return;
-        articleCombo->setBoundValue(*found);
-        if (articleCombo->currentIndex() < 0) {
-            // An article the list does not hold now (another group, no
-            // stock) is still the one the clerk named.
-            readArticles(std::nullopt, ArticleLots::Any);
-            articleCombo->setBoundValue(*found);
+        // A code or barcode is found on its index, however long the list;
+        // a name typed in full picks its row of the list.
+        std::optional<int> found = artikalPoSifriIliBarkodu(*m_db, typed, typed);
+        if (found) {
+            // The article is shown by its list text, whether or not the
+            // list holds it now (another group, no stock).
+            articleCombo->setCurrentIndex(-1);
+            QSqlQuery named = m_db->select(
+                db::withCroatianKeys(QStringLiteral("SELECT %1 FROM ARTIKLI WHERE SIFRA = ?").arg(ArtPolja)),
+                { *found });
+            articleCombo->setEditText(named.next() ? named.value(QStringLiteral("NAZIV1")).toString() : typed);
+        } else if (!typed.isEmpty()) {
+            articleCombo->setShownText(typed);
+            if (articleCombo->currentIndex() >= 0)
+                found = articleCombo->boundValue().toInt();
         }
-        articlePicked();
+        if (found)
+            pickArticle(*found);
     } catch (const Error &error) {
         kit::showError(this, error);
     }
