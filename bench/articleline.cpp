@@ -143,7 +143,9 @@ void OpenArticleLineDialog(benchmark::State &state)
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             });
         },
-        [&] { raw.run(pickListSql(), { QStringLiteral("1"), QStringLiteral("2026") }); });
+        [&] {
+            raw.run(pickListSql(), { QStringLiteral("1"), QStringLiteral("2026") });
+        });
     closeInvoice(window);
 }
 
@@ -206,16 +208,18 @@ void AcceptArticleLine(benchmark::State &state)
             raw.run(QStringLiteral("SELECT COALESCE(MAX(RBR_STAVKE), 0) + 1 FROM STAVKE_RACUNA_PRIVREMENO "
                                    "WHERE Multiuser_sifra = ? AND SKLADISTE = 1 AND GODINA = 2026"),
                 { code });
-            raw.run(QStringLiteral("INSERT INTO STAVKE_RACUNA_PRIVREMENO (SKLADISTE, IRA, GODINA, BROJ_RACUNA, "
-                                   "TIP_STAVKE, SIFRA, BROJ_PRIMKE, KOLICINA, CIJENA_BEZ_RABATA, CIJENA_, VRIJEDNOST_, "
-                                   "\"POREZ_%\", UKUPNO_, RBR_STAVKE, Multiuser_sifra) VALUES (1, 1, 2026, 1, 'ART', ?, "
-                                   "1, 1, 3, 3, 3, 25, 3.75, ?, ?)"),
+            raw.run(
+                QStringLiteral("INSERT INTO STAVKE_RACUNA_PRIVREMENO (SKLADISTE, IRA, GODINA, BROJ_RACUNA, "
+                               "TIP_STAVKE, SIFRA, BROJ_PRIMKE, KOLICINA, CIJENA_BEZ_RABATA, CIJENA_, VRIJEDNOST_, "
+                               "\"POREZ_%\", UKUPNO_, RBR_STAVKE, Multiuser_sifra) VALUES (1, 1, 2026, 1, 'ART', ?, "
+                               "1, 1, 3, 3, 3, 25, 3.75, ?, ?)"),
                 { sifra, QString::number(i), code });
             raw.run(QStringLiteral("SELECT AMBALAZA.SIFRA FROM ARTIKLI_AMBALAZA INNER JOIN AMBALAZA "
                                    "ON ARTIKLI_AMBALAZA.AMBALAZA = AMBALAZA.SIFRA WHERE ARTIKLI_AMBALAZA.Artikal = ?"),
                 { sifra });
-            raw.run(QStringLiteral("UPDATE NABAVE SET KOLICINA_PRIVREMENO = KOLICINA_PRIVREMENO - 1 WHERE SKLADISTE = 1 "
-                                   "AND GODINA = 2026 AND BROJ_PRIMKE = 1 AND SIFRA_ARTIKLA = ?"),
+            raw.run(
+                QStringLiteral("UPDATE NABAVE SET KOLICINA_PRIVREMENO = KOLICINA_PRIVREMENO - 1 WHERE SKLADISTE = 1 "
+                               "AND GODINA = 2026 AND BROJ_PRIMKE = 1 AND SIFRA_ARTIKLA = ?"),
                 { sifra });
             raw.run(QStringLiteral("COMMIT"));
             raw.run(QStringLiteral("SELECT * FROM STAVKE_RACUNA_PRIVREMENO WHERE Multiuser_sifra = ? "

@@ -56,8 +56,8 @@ std::optional<LineCondition> uvjetPoNazivu(db::Database &db, const QString &nazi
 
 // The price of the chosen lot for the customer; the look-up's message is
 // kept for the clerk and none is returned.
-std::optional<double> priceFor(db::Database &db, const LineContext &c, int artikal, int lot, bool &uValuti,
-    QStringList &poruke)
+std::optional<double> priceFor(
+    db::Database &db, const LineContext &c, int artikal, int lot, bool &uValuti, QStringList &poruke)
 {
     try {
         return stock::CijenaArtiklaZaKupca(
@@ -212,10 +212,11 @@ std::optional<int> artikalPoSifriIliBarkodu(db::Database &db, const QString &bou
 
 double kolicinaNaDokumentu(db::Database &db, int skladiste, int godina, int artikal, int multiuser)
 {
-    return db.scalar(QStringLiteral("SELECT COALESCE(SUM(KOLICINA), 0) FROM STAVKE_RACUNA_PRIVREMENO "
-                                    "WHERE Multiuser_sifra = ? AND SKLADISTE = ? AND GODINA = ? "
-                                    "AND TIP_STAVKE = 'ART' AND SIFRA = ?"),
-        { multiuser, skladiste, godina, artikal })
+    return db
+        .scalar(QStringLiteral("SELECT COALESCE(SUM(KOLICINA), 0) FROM STAVKE_RACUNA_PRIVREMENO "
+                               "WHERE Multiuser_sifra = ? AND SKLADISTE = ? AND GODINA = ? "
+                               "AND TIP_STAVKE = 'ART' AND SIFRA = ?"),
+            { multiuser, skladiste, godina, artikal })
         .toDouble();
 }
 

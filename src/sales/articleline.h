@@ -52,22 +52,22 @@ std::optional<LineCondition> uvjetProdaje(db::Database &db, int sifra);
 struct LoadedArticle
 {
     enum class Lot { Chosen, Other, None };
-    Lot lot = Lot::None;       // the lot asked for, the article's first one, or none
+    Lot lot = Lot::None; // the lot asked for, the article's first one, or none
     double nabavnaCijena = 0;
-    double cijena = 0;         // per unit, without tax, before the discount
+    double cijena = 0; // per unit, without tax, before the discount
     double cijenaSPorezom = 0; // of the chosen lot's price, the discount left out
-    std::optional<double> rabat;    // none where the discount is not looked up
+    std::optional<double> rabat; // none where the discount is not looked up
     std::optional<double> maxRabat; // 1 − N / P on the chosen lot with a price
-    QString cijenaUValuti;     // "12,50 EUR"
+    QString cijenaUValuti; // "12,50 EUR"
     double stopaPoreza = 0;
     QString nazivGrupePoreza;
-    LineCondition uvjet;       // the document's, or "Neoporezivo" for an untaxed group
+    LineCondition uvjet; // the document's, or "Neoporezivo" for an untaxed group
     double minimalnaZaliha = 0;
     double rezerviranaKolicina = 0;
     QString jedinicaMjere;
-    double zalihaArtikla = 0;  // every lot of the warehouse and year
-    double kolicinaLota = 0;   // B, the lot found, 0 for none
-    QStringList poruke;        // what the price look-up said, to be shown
+    double zalihaArtikla = 0; // every lot of the warehouse and year
+    double kolicinaLota = 0; // B, the lot found, 0 for none
+    QStringList poruke; // what the price look-up said, to be shown
 };
 
 // Loads the article on the lot; none when there is no such article.

@@ -264,10 +264,10 @@ void ArticleLineDialog::load()
                 ? m_db->scalar(QStringLiteral("SELECT IZMJENA_CIJENA FROM %1 WHERE SKLADISTE = ? AND IRA = ? "
                                               "AND GODINA = ? AND \"BROJ RACUNA\" = ?")
                                    .arg(w.DetaljniRacun ? QStringLiteral("RACUNI_DETALJNO") : QStringLiteral("RACUNI")),
-                      { w.SkladisteRacuna, w.bookCombo->boundValue().toInt(), w.Godina, broj })
+                    { w.SkladisteRacuna, w.bookCombo->boundValue().toInt(), w.Godina, broj })
                 : m_db->scalar(QStringLiteral("SELECT IZMJENA_CIJENA FROM OTPREMNICE WHERE SKLADISTE = ? "
                                               "AND GODINA = ? AND BROJ_OTPREMNICE = ?"),
-                      { w.SkladisteRacuna, w.Godina, broj });
+                    { w.SkladisteRacuna, w.Godina, broj });
             if (!izmjena.isValid())
                 throw Error(QStringLiteral("Nije pronađeno zaglavlje dokumenta."));
             if (izmjena.toInt() == 0) {

@@ -67,32 +67,32 @@ public:
     // price change, else empty.
     const QString &mark() const { return m_mark; }
 
-    kit::BoundCombo *const groupCombo;      // "Grupa artikala :"
-    QPushButton *const newGroupButton;      // "..."
-    kit::BoundCombo *const articleCombo;    // "Artikal :"
-    QPushButton *const newArticleButton;    // "..."
-    QComboBox *const lotCombo;              // the receiving notes of the article's lots
-    QCheckBox *const allCheck;              // "svi"
-    kit::BoundCombo *const conditionCombo;  // "Uvjet prodaje :"
-    QPushButton *const newConditionButton;  // "..."
+    kit::BoundCombo *const groupCombo; // "Grupa artikala :"
+    QPushButton *const newGroupButton; // "..."
+    kit::BoundCombo *const articleCombo; // "Artikal :"
+    QPushButton *const newArticleButton; // "..."
+    QComboBox *const lotCombo; // the receiving notes of the article's lots
+    QCheckBox *const allCheck; // "svi"
+    kit::BoundCombo *const conditionCombo; // "Uvjet prodaje :"
+    QPushButton *const newConditionButton; // "..."
     QLineEdit *const quantityEdit;
     QLineEdit *const purchasePriceEdit;
-    QLineEdit *const priceEdit;             // without tax, before the discount
-    QLineEdit *const valueEdit;             // without tax, before the discount
-    QLineEdit *const discountEdit;          // percent
+    QLineEdit *const priceEdit; // without tax, before the discount
+    QLineEdit *const valueEdit; // without tax, before the discount
+    QLineEdit *const discountEdit; // percent
     QLineEdit *const discountAmountEdit;
-    QLineEdit *const taxedPriceEdit;        // after the discount
+    QLineEdit *const taxedPriceEdit; // after the discount
     QLineEdit *const taxedValueEdit;
     QLineEdit *const descriptionEdit;
-    QLabel *const stockLabel;               // lot + the other lots, and the unit
+    QLabel *const stockLabel; // lot + the other lots, and the unit
     QLabel *const purchaseValueLabel;
     QLabel *const maxDiscountLabel;
     QLabel *const currencyPriceLabel;
-    QLabel *const discountCaption;          // "Rabat % :" or "Popust %"
-    QLabel *const discountAmountCaption;    // "Rabat :" or "Popust"
+    QLabel *const discountCaption; // "Rabat % :" or "Popust %"
+    QLabel *const discountAmountCaption; // "Rabat :" or "Popust"
     QLabel *const maxDiscountCaption;
-    QPushButton *const acceptButton;        // "Prihvati"
-    QPushButton *const cancelButton;        // "Odustani", also Esc
+    QPushButton *const acceptButton; // "Prihvati"
+    QPushButton *const cancelButton; // "Odustani", also Esc
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -31,9 +31,9 @@ const QString invalidNumber = QStringLiteral("Nije ispravno upisan broj. Vrijedn
 const QString notEnoughStock
     = QStringLiteral("Nedovoljna zaliha artikla. Količina će biti postavljena na najveću dopuštenu vrijednost.");
 
-constexpr LineField allFields[] = { LineField::Kolicina, LineField::NabavnaCijena, LineField::Cijena,
-    LineField::RabatPosto, LineField::Vrijednost, LineField::RabatIznos, LineField::VrijednostSPorezom,
-    LineField::CijenaSPorezom };
+constexpr LineField allFields[]
+    = { LineField::Kolicina, LineField::NabavnaCijena, LineField::Cijena, LineField::RabatPosto, LineField::Vrijednost,
+          LineField::RabatIznos, LineField::VrijednostSPorezom, LineField::CijenaSPorezom };
 
 // A number as the format shows it, read back.
 double atDisplayPrecision(double value)

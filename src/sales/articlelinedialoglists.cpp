@@ -71,7 +71,8 @@ void ArticleLineDialog::readArticles(std::optional<int> grupa, ArticleLots lots)
         values << *grupa;
     if (lots != ArticleLots::Any)
         values << lineContext().skladiste << document().Godina;
-    kit::showRows(articleRows, m_db->select(upitPopisaArtikala(ArtPolja, ArtRaspored, grupa.has_value(), lots), values));
+    kit::showRows(
+        articleRows, m_db->select(upitPopisaArtikala(ArtPolja, ArtRaspored, grupa.has_value(), lots), values));
     const QString typed = articleCombo->currentText();
     articleCombo->bind(articleRows, QStringLiteral("NAZIV1"), QStringLiteral("SIFRA"));
     // The article picked stays picked, and shown as it was.
@@ -88,14 +89,13 @@ void ArticleLineDialog::groupChosen()
     try {
         const bool stockKind = !isOffer(document().TipDokumenta);
         const bool noBook = !m_db->scalar(QStringLiteral("SELECT 1 FROM KNJIGE_IRA WHERE SIFRA = ?"),
-                                      { document().bookCombo->boundValue().toInt() })
+                                     { document().bookCombo->boundValue().toInt() })
                                  .isValid();
         if (stockKind && (noBook || takesOffStock()))
             readArticles(grupa.toInt(), allCheck->isChecked() ? ArticleLots::InLots : ArticleLots::InStock);
         else
             readArticles(grupa.toInt(), ArticleLots::Any);
-    } catch (const Error &) {
-    }
+    } catch (const Error &) { }
 }
 
 void ArticleLineDialog::allClicked()
@@ -110,8 +110,7 @@ void ArticleLineDialog::allClicked()
             readArticles(g, ArticleLots::Any);
         else
             readArticles(g, allCheck->isChecked() ? ArticleLots::InLots : ArticleLots::InStock);
-    } catch (const Error &) {
-    }
+    } catch (const Error &) { }
 }
 
 void ArticleLineDialog::switchNaming()
@@ -158,8 +157,7 @@ void ArticleLineDialog::pickArticle(int artikal)
         // Without a lot the line takes none.
         m_lot = pocetniLot(*m_db, c.skladiste, c.godina, m_artikal, svi).value_or(0);
         lotCombo->setCurrentIndex(lotCombo->findText(QString::number(m_lot)));
-    } catch (const Error &) {
-    }
+    } catch (const Error &) { }
     loadArticle();
     m_shownArticle = articleCombo->currentText();
     checkLotQuantity();
@@ -217,8 +215,7 @@ void ArticleLineDialog::conditionChosen()
             if (stock::taxesNothing(m_uvjet.tipOporezivanja))
                 m_stopaPoreza = 0;
         }
-    } catch (const Error &) {
-    }
+    } catch (const Error &) { }
 }
 
 void ArticleLineDialog::loadArticle()
@@ -229,8 +226,7 @@ void ArticleLineDialog::loadArticle()
     std::optional<LoadedArticle> a;
     try {
         a = UcitajArtikal(*m_db, lineContext(), m_artikal, m_lot);
-    } catch (const Error &) {
-    }
+    } catch (const Error &) { }
     if (!a)
         return;
     for (const QString &poruka : a->poruke)
@@ -252,8 +248,9 @@ void ArticleLineDialog::loadArticle()
     purchasePriceEdit->setEnabled(a->lot == LoadedArticle::Lot::None);
     maxDiscountLabel->setText(a->maxRabat ? core::formatPercent(*a->maxRabat) : QString());
     if (a->lot == LoadedArticle::Lot::Chosen)
-        maxDiscountCaption->setText(document().conditionCombo->boundValue().toInt() == 1 ? QStringLiteral("Max. popust : ")
-                                                                                   : QStringLiteral("Max. rabat : "));
+        maxDiscountCaption->setText(document().conditionCombo->boundValue().toInt() == 1
+                ? QStringLiteral("Max. popust : ")
+                : QStringLiteral("Max. rabat : "));
     currencyPriceLabel->setText(a->cijenaUValuti);
     conditionCombo->setBoundValue(m_uvjet.sifra);
     stockLabel->setText(core::formatNumber(a->kolicinaLota, format) + QStringLiteral(" + ")

@@ -11,24 +11,24 @@ namespace velto::sales {
 enum class LineField {
     Kolicina,
     NabavnaCijena,
-    Cijena,             // without tax, before the discount
+    Cijena, // without tax, before the discount
     RabatPosto,
-    Vrijednost,         // without tax, before the discount
+    Vrijednost, // without tax, before the discount
     RabatIznos,
     VrijednostSPorezom,
-    CijenaSPorezom,     // after the discount
+    CijenaSPorezom, // after the discount
 };
 
 struct LineFigures
 {
-    double kolicina = 0;           // Q
-    double nabavnaCijena = 0;      // N
-    double nabavnaVrijednost = 0;  // N × Q
-    double cijena = 0;             // P
-    double rabatPosto = 0;         // D
-    double vrijednost = 0;         // V = Q × P
-    double rabatIznos = 0;         // R = V × D / 100
-    double cijenaSPorezom = 0;     // C = S + S × rate / 100
+    double kolicina = 0; // Q
+    double nabavnaCijena = 0; // N
+    double nabavnaVrijednost = 0; // N × Q
+    double cijena = 0; // P
+    double rabatPosto = 0; // D
+    double vrijednost = 0; // V = Q × P
+    double rabatIznos = 0; // R = V × D / 100
+    double cijenaSPorezom = 0; // C = S + S × rate / 100
     double vrijednostSPorezom = 0; // W = Q × C
 };
 

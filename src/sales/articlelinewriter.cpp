@@ -73,8 +73,7 @@ void storeMerged(db::Database &db, const stock::DocumentLines &d, const ArticleL
                            "POREZ_IZNOS = ?, UKUPNO_ = ?, OPIS = ? WHERE ")
             + keyCondition,
         QVariantList { l.kolicina, l.nabavnaCijena, l.nabavnaVrijednost, l.rucPosto, l.rucIznos, l.cijenaBezRabata,
-            l.vrijednostBezRabata, l.rabatPosto, l.rabatIznos, l.cijena, l.vrijednost, l.porezIznos, l.ukupno,
-            l.opis }
+            l.vrijednostBezRabata, l.rabatPosto, l.rabatIznos, l.cijena, l.vrijednost, l.porezIznos, l.ukupno, l.opis }
             + keyValues(d, e));
 }
 
@@ -141,11 +140,11 @@ ExistingLine postojecaStavka(db::Database &db, const stock::DocumentLines &d, co
     if (!q.next())
         return ExistingLine::None;
     return q.value(0).toString() == e.grupaPoreza && q.value(1).toInt() == e.tipOporezivanja ? ExistingLine::SameTax
-                                                                                              : ExistingLine::OtherTax;
+                                                                                             : ExistingLine::OtherTax;
 }
 
-void UpisiStavkuRacunaPrivremeno(db::Database &db, const stock::DocumentLines &document,
-    const ArticleLineEntry &entry, int skladisteZaliha, bool merge)
+void UpisiStavkuRacunaPrivremeno(db::Database &db, const stock::DocumentLines &document, const ArticleLineEntry &entry,
+    int skladisteZaliha, bool merge)
 {
     db::Transaction transaction(db);
     if (merge) {
@@ -154,13 +153,12 @@ void UpisiStavkuRacunaPrivremeno(db::Database &db, const stock::DocumentLines &d
         const int rbr = db.scalar(QStringLiteral("SELECT COALESCE(MAX(RBR_STAVKE), 0) + 1 FROM "
                                                  "STAVKE_RACUNA_PRIVREMENO WHERE Multiuser_sifra = ? "
                                                  "AND SKLADISTE = ? AND GODINA = ?"),
-            { document.multiuser, document.skladiste, document.godina })
-                              .toInt();
+                              { document.multiuser, document.skladiste, document.godina })
+                            .toInt();
         stock::upisiPrivremenuStavku(db, document, novaStavka(entry, rbr));
     }
     stock::UpisiAmbalazuRacuna(db, document, entry.artikal, entry.figures.kolicina);
-    stock::holdOnLot(
-        db, skladisteZaliha, document.godina, entry.brojPrimke, entry.artikal, entry.figures.kolicina);
+    stock::holdOnLot(db, skladisteZaliha, document.godina, entry.brojPrimke, entry.artikal, entry.figures.kolicina);
     transaction.commit();
 }
 

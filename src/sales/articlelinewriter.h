@@ -48,7 +48,7 @@ ExistingLine postojecaStavka(db::Database &db, const stock::DocumentLines &docum
 // (`merge`), with the article's packaging for its quantity, and holds the
 // quantity on its lot in the stock warehouse. One transaction: nothing is
 // written when a step fails (velto::Error).
-void UpisiStavkuRacunaPrivremeno(db::Database &db, const stock::DocumentLines &document,
-    const ArticleLineEntry &entry, int skladisteZaliha, bool merge);
+void UpisiStavkuRacunaPrivremeno(db::Database &db, const stock::DocumentLines &document, const ArticleLineEntry &entry,
+    int skladisteZaliha, bool merge);
 
 } // namespace velto::sales

@@ -12,8 +12,8 @@ using sales::LoadedArticle;
 
 namespace {
 
-constexpr int pdv = 880458552;     // "PDV", 25 %
-constexpr int neoporezivo = 1;     // the untaxed group, 0 %
+constexpr int pdv = 880458552; // "PDV", 25 %
+constexpr int neoporezivo = 1; // the untaxed group, 0 %
 constexpr int euro = 2;
 
 // A company with articles in lots of warehouse 1, 2026, customers with and
@@ -49,8 +49,7 @@ protected:
             { QString::fromUtf8(naziv), grupaPoreza, grupa }));
     }
 
-    void lot(int artikal, int broj, double kolicina, double slobodno, double nabavna, double veleprodajna,
-        double marza)
+    void lot(int artikal, int broj, double kolicina, double slobodno, double nabavna, double veleprodajna, double marza)
     {
         db().exec(QStringLiteral("INSERT INTO NABAVE (SKLADISTE, GODINA, BROJ_PRIMKE, SIFRA_ARTIKLA, KOLICINA, "
                                  "KOLICINA_PRIVREMENO, \"NABAVNA CIJENA\", \"VELEPRODAJNA CIJENA\", "
@@ -67,9 +66,10 @@ protected:
 
     double freeQuantity(int artikal, int broj)
     {
-        return db().scalar(QStringLiteral("SELECT KOLICINA_PRIVREMENO FROM NABAVE WHERE SKLADISTE = ? AND GODINA = ? "
-                                          "AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
-                       { skladiste, godina, broj, artikal })
+        return db()
+            .scalar(QStringLiteral("SELECT KOLICINA_PRIVREMENO FROM NABAVE WHERE SKLADISTE = ? AND GODINA = ? "
+                                   "AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
+                { skladiste, godina, broj, artikal })
             .toDouble();
     }
 
@@ -144,8 +144,7 @@ TEST_F(ArticleLine, LoadsPriceDiscountAndTaxFromLotPriceListAndCondition)
 
 TEST_F(ArticleLine, LoadsTheStockAndLimitsOfTheLotFound)
 {
-    db().exec(QStringLiteral("INSERT INTO VALUTE_TECAJ (SIFRA, DATUM, TECAJ) VALUES (?, '2026-03-02', 7.5)"),
-        { euro });
+    db().exec(QStringLiteral("INSERT INTO VALUTE_TECAJ (SIFRA, DATUM, TECAJ) VALUES (?, '2026-03-02', 7.5)"), { euro });
     const int bezLota = article("Bez lota", pdv);
     const struct
     {
@@ -191,9 +190,10 @@ TEST_F(ArticleLine, LoadsTheStockAndLimitsOfTheLotFound)
     const std::optional<LoadedArticle> kept = sales::UcitajArtikal(db(), context, sok, 8);
     EXPECT_DOUBLE_EQ(kept->cijena, 95);
     EXPECT_FALSE(kept->rabat);
-    EXPECT_EQ(kept->poruke, QStringList { QStringLiteral("Na ovaj račun nema vezane izmjene cijena te će prodajna "
-                                                         "cijena biti iz kalkulacije a ne na osnovu tečaja i cijene "
-                                                         "u valuti.") });
+    EXPECT_EQ(kept->poruke,
+        QStringList { QStringLiteral("Na ovaj račun nema vezane izmjene cijena te će prodajna "
+                                     "cijena biti iz kalkulacije a ne na osnovu tečaja i cijene "
+                                     "u valuti.") });
 }
 
 TEST_F(ArticleLine, ListsLotsAndTheLotPickedFirst)
@@ -228,7 +228,8 @@ TEST_F(ArticleLine, ListsArticlesByGroupAndStockAndFindsThemByCodeOrBarcode)
     };
     EXPECT_EQ(names(false, sales::ArticleLots::Any, {}),
         (QStringList { QStringLiteral("Kruh"), QStringLiteral("Prazno"), QStringLiteral("Sok") }));
-    EXPECT_EQ(names(true, sales::ArticleLots::Any, { 7 }), (QStringList { QStringLiteral("Prazno"), QStringLiteral("Sok") }));
+    EXPECT_EQ(
+        names(true, sales::ArticleLots::Any, { 7 }), (QStringList { QStringLiteral("Prazno"), QStringLiteral("Sok") }));
     EXPECT_EQ(names(false, sales::ArticleLots::InStock, { skladiste, godina }), QStringList { QStringLiteral("Sok") });
     EXPECT_EQ(names(true, sales::ArticleLots::InLots, { 7, skladiste, godina }),
         (QStringList { QStringLiteral("Prazno"), QStringLiteral("Sok") }));
@@ -248,7 +249,8 @@ TEST_F(ArticleLine, StockWarningsSayWhatTheQuantityLeaves)
             QStringLiteral("Količina artikla Sok će pasti na 3 kom šta je ispod rezervirane količine od 4 kom.") }));
     EXPECT_TRUE(sales::upozorenjaZalihe(limits, QStringLiteral("Sok"), 0).isEmpty());
     EXPECT_EQ(sales::upozorenjaZalihe(limits, QStringLiteral("Sok"), 1.5),
-        QStringList { QStringLiteral("Količina artikla Sok će pasti na 4,5 kom šta je ispod minimalne zalihe od 5 kom.") });
+        QStringList {
+            QStringLiteral("Količina artikla Sok će pasti na 4,5 kom šta je ispod minimalne zalihe od 5 kom.") });
 }
 
 namespace {
@@ -307,8 +309,8 @@ TEST_F(ArticleLine, NewAndMergedLinesAddUpAsTheClerkEnteredThem)
     EXPECT_DOUBLE_EQ(keptMargin.rucPosto, 25);
     EXPECT_DOUBLE_EQ(keptMargin.rucIznos, 120);
     // A line given away cannot take a discount's percent.
-    EXPECT_THROW(sales::spojenaStavka(sales::novaStavka(entryOf(sok, 5, 1, 0, 0, 0, 10), 1),
-                     entryOf(sok, 5, 1, 0, 0, 0, 10)),
+    EXPECT_THROW(
+        sales::spojenaStavka(sales::novaStavka(entryOf(sok, 5, 1, 0, 0, 0, 10), 1), entryOf(sok, 5, 1, 0, 0, 0, 10)),
         Error);
 }
 
@@ -316,8 +318,8 @@ TEST_F(ArticleLine, WritesTheLineWithItsPackagingAndHoldOnTheLot)
 {
     const int boca
         = int(db().insert(QStringLiteral("INSERT INTO AMBALAZA (NAZIV, JED_M, CIJENA) VALUES ('Boca', 'kom', 0.5)")));
-    db().exec(QStringLiteral("INSERT INTO ARTIKLI_AMBALAZA (Artikal, Ambalaza, Kolicina) VALUES (?, ?, 1)"),
-        { sok, boca });
+    db().exec(
+        QStringLiteral("INSERT INTO ARTIKLI_AMBALAZA (Artikal, Ambalaza, Kolicina) VALUES (?, ?, 1)"), { sok, boca });
     const stock::DocumentLines document { skladiste, 1, godina, 17, instanceCode };
     const sales::ArticleLineEntry entry = entryOf(sok, 5, 2, 140, 180, 0, 10);
     EXPECT_EQ(sales::postojecaStavka(db(), document, entry), sales::ExistingLine::None);
@@ -341,8 +343,8 @@ TEST_F(ArticleLine, WritesTheLineWithItsPackagingAndHoldOnTheLot)
     EXPECT_EQ(sales::postojecaStavka(db(), document, entryOf(sok, 5, 1, 70, 90, 0, 8)), sales::ExistingLine::OtherTax);
     // Another lot is a line of its own, numbered after the packaging.
     sales::UpisiStavkuRacunaPrivremeno(db(), document, entryOf(sok, 8, 1, 75, 95, 0, 10), skladiste, false);
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT RBR_STAVKE FROM STAVKE_RACUNA_PRIVREMENO WHERE BROJ_PRIMKE = 8"))
-                  .toInt(),
+    EXPECT_EQ(
+        db().scalar(QStringLiteral("SELECT RBR_STAVKE FROM STAVKE_RACUNA_PRIVREMENO WHERE BROJ_PRIMKE = 8")).toInt(),
         3);
 }
 

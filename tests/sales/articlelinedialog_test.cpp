@@ -35,8 +35,7 @@ protected:
         s.FormatBrojeva = QStringLiteral("#,##0.00");
         s.PrikazArtikalaPolja = QStringLiteral("SIFRA, NAZIV, NAZIV AS NAZIV1");
         s.PrikazArtikalaRaspored = QStringLiteral("NAZIV");
-        kupac = int(db().insert(
-            QStringLiteral("INSERT INTO PARTNERI (NAZIV, Kupac, RABAT) VALUES ('Kupac', -1, 10)")));
+        kupac = int(db().insert(QStringLiteral("INSERT INTO PARTNERI (NAZIV, Kupac, RABAT) VALUES ('Kupac', -1, 10)")));
         sok = article("Sok", "3850001");
         voda = article("Voda", "3850002");
         kruh = article("Kruh", "3850003");
@@ -86,8 +85,8 @@ protected:
         dialog->ArtPolja = state().PrikazArtikalaPolja;
         dialog->ArtRaspored = state().PrikazArtikalaRaspored;
         articles = new QSqlQueryModel(w);
-        w->bind(articles, sales::articlePickListSql(dialog->ArtPolja, dialog->ArtRaspored, true),
-            { skladiste, godina });
+        w->bind(
+            articles, sales::articlePickListSql(dialog->ArtPolja, dialog->ArtRaspored, true), { skladiste, godina });
         dialog->setArticles(articles);
         dialog->show();
         dialog->activateWindow();
@@ -98,9 +97,10 @@ protected:
 
     double freeQuantity(int artikal, int broj)
     {
-        return db().scalar(QStringLiteral("SELECT KOLICINA_PRIVREMENO FROM NABAVE WHERE SKLADISTE = ? "
-                                          "AND GODINA = ? AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
-                       { skladiste, godina, broj, artikal })
+        return db()
+            .scalar(QStringLiteral("SELECT KOLICINA_PRIVREMENO FROM NABAVE WHERE SKLADISTE = ? "
+                                   "AND GODINA = ? AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
+                { skladiste, godina, broj, artikal })
             .toDouble();
     }
 
@@ -158,9 +158,9 @@ TEST_F(ArticleLineDialogTest, AnInvoiceTakesLinesByCodeBarcodeAndListByKeysOnly)
                                                  "WHERE Multiuser_sifra = ? AND TIP_STAVKE = 'ART' AND SIFRA = ? "
                                                  "AND BROJ_PRIMKE = ?"),
             { w->MultiuserRacun, artikal, lot });
-        return q.next() ? QStringLiteral("%1 %2 %3").arg(q.value(0).toString(), q.value(1).toString(),
-                              q.value(2).toString())
-                        : QString();
+        return q.next()
+            ? QStringLiteral("%1 %2 %3").arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString())
+            : QString();
     };
     const auto total = [&] {
         return core::formatCurrency(db().scalar(QStringLiteral("SELECT SUM(UKUPNO_) FROM STAVKE_RACUNA_PRIVREMENO "
@@ -262,16 +262,14 @@ TEST_F(ArticleLineDialogTest, OpensLaidOutForTheKindModeAndRights)
         const char *mark;
     } cases[] = {
         { "invoice", "Račun", "Račun - Kupac", 0, 2, true, true, true, true, true, true, "Rabat % :", "" },
-        { "delivery note", "Otpremnica", "Otpremnica - Kupac", 0, 2, true, true, true, true, true, true, "Rabat % :",
-            "" },
+        { "delivery note", "Otpremnica", "Otpremnica - Kupac", 0, 2, true, true, true, true, true, true,
+            "Rabat % :", "" },
         { "pro-forma is no invoice", "Predračun", "Predračun - Kupac", 0, 2, true, true, false, true, true, true,
             "Rabat % :", "" },
         { "offer", "Ponuda", "Ponuda - Kupac", 0, 2, true, true, false, true, true, true, "Rabat % :", "" },
         { "retail terms", "Račun", "Račun - Kupac", 0, 1, true, true, true, true, true, true, "Popust %", "" },
-        { "no purchase prices", "Račun", "Račun - Kupac", 0, 2, false, true, true, false, true, true, "Rabat % :",
-            "" },
-        { "no price changes", "Račun", "Račun - Kupac", 0, 2, true, false, true, true, false, false, "Rabat % :",
-            "" },
+        { "no purchase prices", "Račun", "Račun - Kupac", 0, 2, false, true, true, false, true, true, "Rabat % :", "" },
+        { "no price changes", "Račun", "Račun - Kupac", 0, 2, true, false, true, true, false, false, "Rabat % :", "" },
         { "correction without a price change", "Račun", "Račun br. 41 - Kupac", 41, 2, true, true, true, true, false,
             true, "Rabat % :", "NEMA IZMJENE" },
         { "correction with a price change", "Račun", "Račun br. 42 - Kupac", 42, 2, true, true, true, true, true, true,
@@ -331,7 +329,8 @@ TEST_F(ArticleLineDialogTest, WarnsInTheSystemsWords)
     typeInto(dialog->quantityEdit, QStringLiteral("2"));
     readMessage(message);
     press(Qt::Key_Return);
-    EXPECT_EQ(message, QStringLiteral("Količina artikla Sok će pasti na 8 kom šta je ispod minimalne zalihe od 9 kom."));
+    EXPECT_EQ(
+        message, QStringLiteral("Količina artikla Sok će pasti na 8 kom šta je ispod minimalne zalihe od 9 kom."));
 
     // A price below the purchase price of 80 after the discount.
     dialog->priceEdit->setFocus();
@@ -387,4 +386,44 @@ TEST_F(ArticleLineDialogTest, ALineUnderAnUntaxedConditionCarriesNoTax)
     press(Qt::Key_Return);
     EXPECT_EQ(message, QStringLiteral("Ova stavka je već upisana."));
     EXPECT_DOUBLE_EQ(freeQuantity(sok, 5), 8);
+}
+
+TEST_F(ArticleLineDialogTest, ListsNarrowByGroupAndStockAndTheirNamingSwitches)
+{
+    db().exec(QStringLiteral("INSERT INTO GRUPE_A (SIFRA, NAZIV) VALUES (7, 'Pića')"));
+    db().exec(
+        QStringLiteral("UPDATE ARTIKLI SET GRUPA_A = 7, OPIS = 'S' || SIFRA WHERE SIFRA IN (?, ?)"), { sok, voda });
+    const QString sifraSoka = QStringLiteral("S") + QString::number(sok);
+    db().exec(QStringLiteral("UPDATE NABAVE SET KOLICINA = 0 WHERE SIFRA_ARTIKLA = ?"), { voda });
+    open();
+    const auto listed = [&] {
+        QStringList names;
+        for (int row = 0; row < dialog->articleCombo->count(); ++row)
+            names << dialog->articleCombo->itemText(row);
+        return names;
+    };
+    // The window's list: the articles holding goods.
+    EXPECT_EQ(listed(), (QStringList { QStringLiteral("Kruh"), QStringLiteral("Sok") }));
+
+    dialog->groupCombo->setBoundValue(7);
+    emit dialog->groupCombo->activated(dialog->groupCombo->currentIndex());
+    EXPECT_EQ(listed(), QStringList { QStringLiteral("Sok") });
+
+    QTest::mouseClick(dialog->allCheck, Qt::LeftButton);
+    EXPECT_EQ(listed(), (QStringList { QStringLiteral("Sok"), QStringLiteral("Voda") }));
+
+    // Pause lists the group's articles holding goods, name first, then
+    // code first; "svi" no longer counts.
+    QTest::keyClick(dialog->articleCombo, Qt::Key_Pause);
+    EXPECT_EQ(listed(), QStringList { QStringLiteral("Sok - ") + sifraSoka });
+    QTest::keyClick(dialog->articleCombo, Qt::Key_Pause);
+    EXPECT_EQ(listed(), QStringList { sifraSoka + QStringLiteral(" - Sok") });
+
+    // An empty article takes its lots with "svi": the first one listed.
+    dialog->articleCombo->setFocus();
+    typeInto(dialog->articleCombo, QString::number(voda));
+    press(Qt::Key_Return);
+    EXPECT_EQ(dialog->lot(), 5);
+    EXPECT_EQ(dialog->lotCombo->count(), 1);
+    EXPECT_EQ(dialog->stockLabel->text(), QStringLiteral("0,00 + 0,00 kom"));
 }

@@ -37,9 +37,9 @@ TEST(ArticleLineFigures, FiguresWorkEachOtherOutForEveryTaxationType)
     const struct
     {
         const char *what;
-        int tip;              // the sales condition's taxation type
+        int tip; // the sales condition's taxation type
         LineField left;
-        double typed;         // the figure typed into the field left
+        double typed; // the figure typed into the field left
         LineFigures expected; // Q, N, NV, P, D, V, R, C, W
     } cases[] = {
         { "price, taxable to traders", 10, LineField::Cijena, 100, { 2, 80, 0, 100, 10, 200, 20, 112.5, 225 } },
