@@ -1,6 +1,7 @@
 #include "pos/taxtreatment.h"
 
 #include "db/database.h"
+#include "stock/taxationtypes.h"
 #include "stock/salesline.h"
 
 #include <QSqlQuery>

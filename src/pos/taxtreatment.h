@@ -1,5 +1,7 @@
 #pragma once
 
+#include "stock/taxationtypes.h"
+
 #include <QString>
 
 #include <optional>
@@ -18,6 +20,8 @@ struct TaxTreatment
     int tipOporezivanja = 0; // 13 for a group whose rate is 0, else the terms' treatment
     QString grupa;           // the tax group's name
 };
+
+using stock::taxesNothing;
 
 // The tax of an article's line under the terms of sale. Without the tax
 // group: none. Terms that are not found leave the treatment 0, which keeps

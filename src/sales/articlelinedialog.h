@@ -1,27 +1,51 @@
 #pragma once
 
+#include "sales/articleline.h"
+#include "sales/articlelinefigures.h"
+#include "sales/articlelinewriter.h"
+
 #include <QDialog>
 #include <QString>
 
+#include <array>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSqlQueryModel;
 
+namespace velto::db {
+class Database;
+}
+
 namespace velto::kit {
-class BoundGrid;
+class BoundCombo;
 }
 
 namespace velto::sales {
 
-// "Upis artikla": the article line dialog of the sales document window.
+class SalesDocumentWindow;
+
+// "Upis artikla": the article line dialog over the sales document window
+// (its parent). The clerk picks an article from the list (narrowed by
+// group and stock), by its code or barcode, picks its lot and the line's
+// sales condition, and types the quantity and the money; each figure left
+// works the others out again (articlelinefigures.h). "Prihvati" adds the
+// line to a new document's temporary lines with its packaging and its hold
+// on the lot, and the window's grids and totals follow.
+//
 // The window hands it the customer's discount, the naming of the article
-// list and the list itself (the window's article pick list) before it
-// shows it; the dialog reads the rest of the document through FormaRacuna.
+// list and the list itself before it shows it. The dialog deletes itself
+// when it closes; the window makes it anew at the next opening.
 class ArticleLineDialog : public QDialog
 {
     Q_OBJECT
 public:
-    explicit ArticleLineDialog(QWidget *parent = nullptr);
+    explicit ArticleLineDialog(QWidget *parent);
+    ~ArticleLineDialog() override;
 
     // The list's columns and its order, in the company's article naming.
     QString ArtPolja;
@@ -32,14 +56,114 @@ public:
     // The customer's discount in percent, kept unrounded and shown in the
     // company's number format.
     void setDiscount(double rabat);
-    double discount() const { return m_rabat; }
+    double discount() const { return m_figures.rabatPosto; }
 
-    QLineEdit *const discountEdit;
-    kit::BoundGrid *const articleGrid;
-    QPushButton *const cancelButton; // "Odustani"
+    // The figures of the line as kept, unrounded, and what the line rests on.
+    const LineFigures &figures() const { return m_figures; }
+    int article() const { return m_artikal; }
+    int lot() const { return m_lot; }
+    double stopaPoreza() const { return m_stopaPoreza; }
+    // "NEMA IZMJENE" on a corrected invoice or delivery note without a
+    // price change, else empty.
+    const QString &mark() const { return m_mark; }
+
+    kit::BoundCombo *const groupCombo; // "Grupa artikala :"
+    QPushButton *const newGroupButton; // "..."
+    kit::BoundCombo *const articleCombo; // "Artikal :"
+    QPushButton *const newArticleButton; // "..."
+    QComboBox *const lotCombo; // the receiving notes of the article's lots
+    QCheckBox *const allCheck; // "svi"
+    kit::BoundCombo *const conditionCombo; // "Uvjet prodaje :"
+    QPushButton *const newConditionButton; // "..."
+    QLineEdit *const quantityEdit;
+    QLineEdit *const purchasePriceEdit;
+    QLineEdit *const priceEdit; // without tax, before the discount
+    QLineEdit *const valueEdit; // without tax, before the discount
+    QLineEdit *const discountEdit; // percent
+    QLineEdit *const discountAmountEdit;
+    QLineEdit *const taxedPriceEdit; // after the discount
+    QLineEdit *const taxedValueEdit;
+    QLineEdit *const descriptionEdit;
+    QLabel *const stockLabel; // lot + the other lots, and the unit
+    QLabel *const purchaseValueLabel;
+    QLabel *const maxDiscountLabel;
+    QLabel *const currencyPriceLabel;
+    QLabel *const discountCaption; // "Rabat % :" or "Popust %"
+    QLabel *const discountAmountCaption; // "Rabat :" or "Popust"
+    QLabel *const maxDiscountCaption;
+    QPushButton *const acceptButton; // "Prihvati"
+    QPushButton *const cancelButton; // "Odustani", also Esc
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    double m_rabat = 0;
+    SalesDocumentWindow &document() const;
+    bool isInvoiceCaption() const;
+    bool takesOffStock() const;
+    LineContext lineContext() const;
+
+    // Opening and accepting (articlelinedialog.cpp).
+    void placeControls();
+    void applyRights();
+    void load();
+    void prihvati();
+    bool provjeriStavku();
+    bool writeTemporaryLine(const ArticleLineEntry &entry);
+    void refreshDocument();
+    void novaGrupa();
+    void noviArtikal();
+    void noviUvjet();
+
+    // The lists (articlelinedialoglists.cpp).
+    // The articles the document offers at first: every article, or those
+    // holding goods where its book takes goods off stock.
+    ArticleLots offeredLots() const;
+    void readArticles(std::optional<int> grupa, ArticleLots lots);
+    void groupChosen();
+    void allClicked();
+    void switchNaming();
+    void articlePicked();
+    void pickArticle(int artikal);
+    void articleLeft();
+    void lotChosen();
+    void conditionChosen();
+    void loadArticle();
+    void checkLotQuantity();
+
+    // The number fields (articlelinedialogfields.cpp).
+    void setUpNumberFields();
+    void setUpEnterMoves();
+    void clearFields(); // OcistiPolja
+    void showFigures();
+    void showNumber(LineField field);
+    bool take(LineField field);
+    void fieldLeft(LineField field);
+    void quantityChanged();
+    void quantityLeft();
+    void setQuantity(double kolicina);
+    QLineEdit *field(LineField f) const { return m_fields[size_t(f)]; }
+    double &value(LineField f);
+
+    std::unique_ptr<db::Database> m_db;
+    QSqlQueryModel *const articleRows;
+    QSqlQueryModel *const groupRows;
+    QSqlQueryModel *const conditionRows;
+    std::array<QLineEdit *, 8> m_fields;
+    LineFigures m_figures;
+    QString m_mark;
+    QString m_naming; // "Naziv" or "Sifra" once the Pause key switched it
+    int m_artikal = 0;
+    QString m_shownArticle; // the article list's text once it was picked
+    int m_lot = 0;
+    double m_stopaPoreza = 0;
+    QString m_nazivGrupePoreza;
+    LineCondition m_uvjet;
+    double m_kolicinaLota = 0;
+    double m_zalihaArtikla = 0;
+    double m_minimalnaZaliha = 0;
+    double m_rezerviranaKolicina = 0;
+    QString m_jedinicaMjere;
 };
 
 } // namespace velto::sales

@@ -20,6 +20,7 @@
 #include "sales/servicechoice.h"
 #include "sales/temporaryserviceline.h"
 #include "stock/newservicedialog.h"
+#include "stock/taxationtypes.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>

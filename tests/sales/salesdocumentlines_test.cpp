@@ -394,20 +394,26 @@ TEST_F(SalesWindowLines, ArticlesOpensTheArticleDialogWithTheCustomersDiscount)
     db().exec(QStringLiteral("INSERT INTO ARTIKLI (NAZIV) VALUES ('Bez zalihe')"));
     db().exec(QStringLiteral("UPDATE NABAVE SET KOLICINA = 0 WHERE SIFRA_ARTIKLA = ?"), { voda });
 
-    sales::ArticleLineDialog *shown = nullptr;
+    // The dialog deletes itself when it closes: what it showed is read first.
+    QString name;
+    double discount = -1;
+    QString discountText;
     int offered = -1;
     test::whenModalShown([&](QWidget *dialog) {
-        shown = qobject_cast<sales::ArticleLineDialog *>(dialog);
-        if (shown && shown->articleGrid->model())
-            offered = shown->articleGrid->model()->rowCount();
+        if (auto *shown = qobject_cast<sales::ArticleLineDialog *>(dialog)) {
+            name = shown->objectName();
+            discount = shown->discount();
+            discountText = shown->discountEdit->text();
+            if (shown->articleCombo->model())
+                offered = shown->articleCombo->model()->rowCount();
+        }
         dialog->close();
     });
     QTest::mouseClick(w->articlesButton, Qt::LeftButton);
 
-    ASSERT_TRUE(shown);
-    EXPECT_EQ(shown->objectName(), QStringLiteral("Form27"));
-    EXPECT_DOUBLE_EQ(shown->discount(), 7.125);
-    EXPECT_EQ(shown->discountEdit->text(), QStringLiteral("7,13"));
+    EXPECT_EQ(name, QStringLiteral("Form27"));
+    EXPECT_DOUBLE_EQ(discount, 7.125);
+    EXPECT_EQ(discountText, QStringLiteral("7,13"));
     // Book 1 takes goods off stock: only the juice has a lot with goods.
     EXPECT_EQ(offered, 1);
     EXPECT_FALSE(w->numberEdit->isEnabled());

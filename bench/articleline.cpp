@@ -1,0 +1,243 @@
+// The article line dialog of a sales invoice on the large company: opened
+// as the window's "Artikli" opens it, a scanned barcode leaving the article
+// list until the line is filled, and "Prihvati" writing the line with its
+// hold on the lot and showing the window's lines and totals again; each
+// beside the raw SQLite statements reading and writing the same rows.
+
+#include "company.h"
+#include "measure.h"
+
+#include "app/state/companydata.h"
+#include "app/state/programstate.h"
+#include "core/saleslists.h"
+#include "kit/boundcombo.h"
+#include "sales/articlelinedialog.h"
+#include "sales/salesdocumentbuttons.h"
+#include "sales/salesdocumentwindow.h"
+#include "sales/zapocniracun.h"
+#include "stock/articlelookups.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSqlQueryModel>
+
+#include <benchmark/benchmark.h>
+
+using namespace velto;
+
+namespace {
+
+void invoiceState(const QString &company)
+{
+    ProgramState &s = state();
+    s = ProgramState();
+    s.PutanjaBaze = company;
+    s.Korisnik = QStringLiteral("admin");
+    s.SifraSkladista = 1;
+    s.SifraSkladistaZaliha = 1;
+    s.GodinaKnjizenja = 2026;
+    s.MultiuserSifra = 905;
+    s.SkladisnaMetoda = QStringLiteral("FIFO");
+    s.FormatBrojeva = QStringLiteral("#,##0.00");
+    s.VidljiveNabavneCijene = true;
+    s.DozvoljenaPromjenaCijene = true;
+    postaviPrikazArtikala(QStringLiteral("po nazivu"), s);
+}
+
+// A new invoice's window to the retail customer under the wholesale terms,
+// book 1 (takes goods off stock).
+sales::SalesDocumentWindow *newInvoice()
+{
+    sales::ZapocniRacun();
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *window = qobject_cast<sales::SalesDocumentWindow *>(w); window && window->isVisible()) {
+            window->bindLists(core::customerListSql(), core::salesConditionListSql(), core::iraBookListSql());
+            window->customerCombo->setBoundValue(1);
+            window->conditionCombo->setBoundValue(2);
+            window->bookCombo->setBoundValue(1);
+            window->setWindowTitle(QStringLiteral("Račun"));
+            return window;
+        }
+    return nullptr;
+}
+
+void closeInvoice(sales::SalesDocumentWindow *window)
+{
+    window->Knjizenje = true;
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The dialog as "Artikli" opens it: the customer's discount, the naming
+// and the window's list of the articles in stock, read again.
+sales::ArticleLineDialog *openDialog(sales::SalesDocumentWindow &window, QSqlQueryModel *articles)
+{
+    auto *dialog = new sales::ArticleLineDialog(&window);
+    dialog->setDiscount(0);
+    dialog->ArtPolja = state().PrikazArtikalaPolja;
+    dialog->ArtRaspored = state().PrikazArtikalaRaspored;
+    window.bind(articles, sales::articlePickListSql(dialog->ArtPolja, dialog->ArtRaspored, true), { 1, 2026 });
+    dialog->setArticles(articles);
+    dialog->show();
+    QCoreApplication::processEvents();
+    return dialog;
+}
+
+// The barcode scanned into the article list, key by key as a scanner
+// types it, and the list then left.
+void scan(sales::ArticleLineDialog &dialog, const QString &barcode)
+{
+    dialog.articleCombo->lineEdit()->selectAll();
+    for (const QChar c : barcode) {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_0 + c.digitValue(), Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(dialog.articleCombo, &key);
+    }
+    QFocusEvent left(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(dialog.articleCombo, &left);
+}
+
+QString pickListSql()
+{
+    return sales::articlePickListSql(state().PrikazArtikalaPolja, state().PrikazArtikalaRaspored, true);
+}
+
+void rawLoad(bench::Raw &raw, int artikal)
+{
+    const QString sifra = QString::number(artikal);
+    raw.run(stock::upitArtiklaPo(stock::StupacArtikla::Barkod), { bench::BenchCompany::barcode(artikal) });
+    raw.run(QStringLiteral("SELECT BROJ_PRIMKE FROM NABAVE WHERE SKLADISTE = 1 AND GODINA = 2026 "
+                           "AND SIFRA_ARTIKLA = ? AND KOLICINA <> 0 ORDER BY BROJ_PRIMKE"),
+        { sifra });
+    raw.run(QStringLiteral("SELECT A.MIN_ZAL, A.REZERVIRANO, A.JED_M, A.CIJENA_U_VALUTI, V.NAZIV, G.STOPA, G.NAZIV "
+                           "FROM ARTIKLI A LEFT JOIN VALUTE V ON V.SIFRA = A.VALUTA "
+                           "LEFT JOIN GRUPE_POREZA G ON G.SIFRA = A.GRUPA_P WHERE A.SIFRA = ?"),
+        { sifra });
+    raw.run(QStringLiteral("SELECT CJENIK, RABAT FROM PARTNERI WHERE SIFRA = 1"));
+    raw.run(QStringLiteral("SELECT BROJ_PRIMKE, KOLICINA, \"NABAVNA CIJENA\", \"VELEPRODAJNA CIJENA\", "
+                           "MALOPRODAJNA_MARZA FROM NABAVE WHERE SKLADISTE = 1 AND GODINA = 2026 "
+                           "AND SIFRA_ARTIKLA = ? ORDER BY BROJ_PRIMKE LIMIT 1"),
+        { sifra });
+    raw.run(QStringLiteral("SELECT SUM(KOLICINA) FROM NABAVE WHERE SKLADISTE = 1 AND GODINA = 2026 "
+                           "AND SIFRA_ARTIKLA = ?"),
+        { sifra });
+}
+
+void OpenArticleLineDialog(benchmark::State &state)
+{
+    bench::BenchCompany files(bench::Size { int(state.range(0)) });
+    bench::Raw raw(files.path());
+    invoiceState(files.path());
+    sales::SalesDocumentWindow *window = newInvoice();
+    auto *articles = new QSqlQueryModel(window);
+    bench::compare(
+        state,
+        [&](bench::Untimed &untimed) {
+            QPointer<sales::ArticleLineDialog> dialog = openDialog(*window, articles);
+            untimed([&] {
+                dialog->close();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            });
+        },
+        [&] {
+            raw.run(pickListSql(), { QStringLiteral("1"), QStringLiteral("2026") });
+        });
+    closeInvoice(window);
+}
+
+void BarcodeToFilledLine(benchmark::State &state)
+{
+    const int size = int(state.range(0));
+    bench::BenchCompany files(bench::Size { size });
+    bench::Raw raw(files.path());
+    invoiceState(files.path());
+    sales::SalesDocumentWindow *window = newInvoice();
+    QPointer<sales::ArticleLineDialog> dialog = openDialog(*window, new QSqlQueryModel(window));
+    int i = 0;
+    const auto next = [&] { return 1 + (i++ * 7919) % size; };
+    bench::compare(
+        state,
+        [&](bench::Untimed &) {
+            const int artikal = next();
+            scan(*dialog, bench::BenchCompany::barcode(artikal));
+            if (dialog->article() != artikal || dialog->figures().cijena == 0)
+                state.SkipWithError("the scanned article was not loaded");
+        },
+        [&] { rawLoad(raw, next()); });
+    delete dialog;
+    closeInvoice(window);
+}
+
+void AcceptArticleLine(benchmark::State &state)
+{
+    const int size = int(state.range(0));
+    bench::BenchCompany files(bench::Size { size });
+    bench::Raw raw(files.path());
+    invoiceState(files.path());
+    sales::SalesDocumentWindow *window = newInvoice();
+    QPointer<sales::ArticleLineDialog> dialog = openDialog(*window, new QSqlQueryModel(window));
+    int i = 0;
+    const auto next = [&] { return 1 + (i++ * 7919) % size; };
+    bench::compare(
+        state,
+        [&](bench::Untimed &untimed) {
+            untimed([&] {
+                scan(*dialog, bench::BenchCompany::barcode(next()));
+                dialog->quantityEdit->setText(QStringLiteral("1"));
+                QFocusEvent left(QEvent::FocusOut, Qt::TabFocusReason);
+                QCoreApplication::sendEvent(dialog->quantityEdit, &left);
+            });
+            dialog->acceptButton->click();
+            untimed([&] {
+                if (window->articleLines->rowCount() != i)
+                    state.SkipWithError("the line was not written");
+            });
+        },
+        [&] {
+            const QString sifra = QString::number(next());
+            const QString code = QString::number(state.range(0) + 906);
+            raw.run(QStringLiteral("BEGIN IMMEDIATE"));
+            raw.run(QStringLiteral("SELECT GRUPA_POREZA, TIP_OPOREZIVANJA FROM STAVKE_RACUNA_PRIVREMENO WHERE "
+                                   "SKLADISTE = 1 AND IRA = 1 AND GODINA = 2026 AND BROJ_RACUNA = 1 "
+                                   "AND TIP_STAVKE = 'ART' AND SIFRA = ? AND BROJ_PRIMKE = 1 AND Multiuser_sifra = ?"),
+                { sifra, code });
+            raw.run(QStringLiteral("SELECT COALESCE(MAX(RBR_STAVKE), 0) + 1 FROM STAVKE_RACUNA_PRIVREMENO "
+                                   "WHERE Multiuser_sifra = ? AND SKLADISTE = 1 AND GODINA = 2026"),
+                { code });
+            raw.run(
+                QStringLiteral("INSERT INTO STAVKE_RACUNA_PRIVREMENO (SKLADISTE, IRA, GODINA, BROJ_RACUNA, "
+                               "TIP_STAVKE, SIFRA, BROJ_PRIMKE, KOLICINA, CIJENA_BEZ_RABATA, CIJENA_, VRIJEDNOST_, "
+                               "\"POREZ_%\", UKUPNO_, RBR_STAVKE, Multiuser_sifra) VALUES (1, 1, 2026, 1, 'ART', ?, "
+                               "1, 1, 3, 3, 3, 25, 3.75, ?, ?)"),
+                { sifra, QString::number(i), code });
+            raw.run(QStringLiteral("SELECT AMBALAZA.SIFRA FROM ARTIKLI_AMBALAZA INNER JOIN AMBALAZA "
+                                   "ON ARTIKLI_AMBALAZA.AMBALAZA = AMBALAZA.SIFRA WHERE ARTIKLI_AMBALAZA.Artikal = ?"),
+                { sifra });
+            raw.run(
+                QStringLiteral("UPDATE NABAVE SET KOLICINA_PRIVREMENO = KOLICINA_PRIVREMENO - 1 WHERE SKLADISTE = 1 "
+                               "AND GODINA = 2026 AND BROJ_PRIMKE = 1 AND SIFRA_ARTIKLA = ?"),
+                { sifra });
+            raw.run(QStringLiteral("COMMIT"));
+            raw.run(QStringLiteral("SELECT * FROM STAVKE_RACUNA_PRIVREMENO WHERE Multiuser_sifra = ? "
+                                   "AND TIP_STAVKE = 'ART' ORDER BY RBR_STAVKE"),
+                { code });
+            raw.run(QStringLiteral("SELECT * FROM STAVKE_RACUNA_PRIVREMENO WHERE Multiuser_sifra = ? "
+                                   "AND TIP_STAVKE IN ('AMB', 'AMP') ORDER BY RBR_STAVKE"),
+                { code });
+            raw.run(QStringLiteral("SELECT SUM(VRIJEDNOST_), SUM(POREZ_IZNOS), SUM(UKUPNO_) FROM "
+                                   "STAVKE_RACUNA_PRIVREMENO WHERE Multiuser_sifra = ?"),
+                { code });
+        });
+    delete dialog;
+    closeInvoice(window);
+}
+
+} // namespace
+
+BENCHMARK(OpenArticleLineDialog)->Arg(100000)->Iterations(10)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BarcodeToFilledLine)->Arg(100000)->Iterations(200)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(AcceptArticleLine)->Arg(100000)->Iterations(100)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -1,0 +1,273 @@
+// The article, group and lot lists of the article line dialog: the article
+// list narrowed by group and stock and renamed with the Pause key, the
+// article picked from it or found by its code or barcode, its lots, and
+// the line's sales condition; each pick loads the line anew.
+
+#include "sales/articlelinedialog.h"
+
+#include "app/state/companydata.h"
+#include "app/state/programstate.h"
+#include "core/numberformat.h"
+#include "db/croatian.h"
+#include "db/database.h"
+#include "db/error.h"
+#include "kit/boundcombo.h"
+#include "kit/busycursor.h"
+#include "kit/leaving.h"
+#include "kit/messages.h"
+#include "kit/modelrows.h"
+#include "sales/salesdocumentwindow.h"
+#include "stock/taxationtypes.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSqlQuery>
+#include <QSqlQueryModel>
+
+namespace velto::sales {
+
+namespace {
+
+std::pair<QString, QString> articleNaming(const char *naming)
+{
+    ProgramState named;
+    postaviPrikazArtikala(QString::fromUtf8(naming), named);
+    return { named.PrikazArtikalaPolja, named.PrikazArtikalaRaspored };
+}
+
+bool isOffer(const QString &tipDokumenta)
+{
+    return tipDokumenta == u"Ponuda" || tipDokumenta == u"Predračun";
+}
+
+} // namespace
+
+bool ArticleLineDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == articleCombo && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Pause) {
+        switchNaming();
+        return true;
+    }
+    if (watched == articleCombo && kit::isLeaving(event) && isVisible())
+        articleLeft();
+    return QDialog::eventFilter(watched, event);
+}
+
+ArticleLots ArticleLineDialog::offeredLots() const
+{
+    if (isOffer(document().TipDokumenta) || !takesOffStock())
+        return ArticleLots::Any;
+    return ArticleLots::InStock;
+}
+
+void ArticleLineDialog::readArticles(std::optional<int> grupa, ArticleLots lots)
+{
+    QVariantList values;
+    if (grupa)
+        values << *grupa;
+    if (lots != ArticleLots::Any)
+        values << lineContext().skladiste << document().Godina;
+    kit::showRows(
+        articleRows, m_db->select(upitPopisaArtikala(ArtPolja, ArtRaspored, grupa.has_value(), lots), values));
+    const QString typed = articleCombo->currentText();
+    articleCombo->bind(articleRows, QStringLiteral("NAZIV1"), QStringLiteral("SIFRA"));
+    // The article picked stays picked, and shown as it was.
+    articleCombo->setEditText(typed);
+}
+
+void ArticleLineDialog::groupChosen()
+{
+    const QVariant grupa = groupCombo->boundValue();
+    if (!grupa.isValid() || !m_db)
+        return;
+    kit::BusyCursor busy;
+    // A list that cannot be read keeps the one shown.
+    try {
+        const bool stockKind = !isOffer(document().TipDokumenta);
+        const bool noBook = !m_db->scalar(QStringLiteral("SELECT 1 FROM KNJIGE_IRA WHERE SIFRA = ?"),
+                                     { document().bookCombo->boundValue().toInt() })
+                                 .isValid();
+        if (stockKind && (noBook || takesOffStock()))
+            readArticles(grupa.toInt(), allCheck->isChecked() ? ArticleLots::InLots : ArticleLots::InStock);
+        else
+            readArticles(grupa.toInt(), ArticleLots::Any);
+    } catch (const Error &) { }
+}
+
+void ArticleLineDialog::allClicked()
+{
+    if (!m_db)
+        return;
+    kit::BusyCursor busy;
+    const QVariant grupa = groupCombo->boundValue();
+    const std::optional<int> g = grupa.isValid() ? std::optional<int>(grupa.toInt()) : std::nullopt;
+    try {
+        if (isOffer(document().TipDokumenta))
+            readArticles(g, ArticleLots::Any);
+        else
+            readArticles(g, allCheck->isChecked() ? ArticleLots::InLots : ArticleLots::InStock);
+    } catch (const Error &) { }
+}
+
+void ArticleLineDialog::switchNaming()
+{
+    kit::BusyCursor busy;
+    // The first press lists names first, whatever the company's naming.
+    if (m_naming == u"Naziv") {
+        m_naming = QStringLiteral("Sifra");
+        std::tie(ArtPolja, ArtRaspored) = articleNaming("po šifri i nazivu");
+    } else {
+        m_naming = QStringLiteral("Naziv");
+        std::tie(ArtPolja, ArtRaspored) = articleNaming("po nazivu i šifri");
+    }
+    try {
+        if (isOffer(document().TipDokumenta)) {
+            readArticles(std::nullopt, ArticleLots::Any);
+        } else {
+            const QVariant grupa = groupCombo->boundValue();
+            readArticles(grupa.isValid() ? std::optional<int>(grupa.toInt()) : std::nullopt, ArticleLots::InStock);
+        }
+    } catch (const Error &error) {
+        kit::showError(this, error);
+    }
+}
+
+void ArticleLineDialog::articlePicked()
+{
+    const QVariant sifra = articleCombo->boundValue();
+    if (sifra.isValid())
+        pickArticle(sifra.toInt());
+}
+
+void ArticleLineDialog::pickArticle(int artikal)
+{
+    if (!m_db)
+        return;
+    m_artikal = artikal;
+    const LineContext c = lineContext();
+    try {
+        const bool svi = allCheck->isChecked();
+        lotCombo->clear();
+        for (int lot : lotoviArtikla(*m_db, c.skladiste, c.godina, m_artikal, svi))
+            lotCombo->addItem(QString::number(lot));
+        // Without a lot the line takes none.
+        m_lot = pocetniLot(*m_db, c.skladiste, c.godina, m_artikal, svi).value_or(0);
+        lotCombo->setCurrentIndex(lotCombo->findText(QString::number(m_lot)));
+    } catch (const Error &) { }
+    loadArticle();
+    m_shownArticle = articleCombo->currentText();
+    checkLotQuantity();
+}
+
+void ArticleLineDialog::articleLeft()
+{
+    if (!m_db)
+        return;
+    const QString typed = articleCombo->currentText();
+    // The article picked and shown as it was: nothing to look up.
+    if (m_artikal != 0 && typed == m_shownArticle)
+        return;
+    try {
+        // A code or barcode is found on its index, however long the list;
+        // a name typed in full picks its row of the list.
+        std::optional<int> found = artikalPoSifriIliBarkodu(*m_db, typed, typed);
+        if (found) {
+            // The article is shown by its list text, whether or not the
+            // list holds it now (another group, no stock).
+            articleCombo->setCurrentIndex(-1);
+            QSqlQuery named = m_db->select(
+                db::withCroatianKeys(QStringLiteral("SELECT %1 FROM ARTIKLI WHERE SIFRA = ?").arg(ArtPolja)),
+                { *found });
+            articleCombo->setEditText(named.next() ? named.value(QStringLiteral("NAZIV1")).toString() : typed);
+        } else if (!typed.isEmpty()) {
+            articleCombo->setShownText(typed);
+            if (articleCombo->currentIndex() >= 0)
+                found = articleCombo->boundValue().toInt();
+        }
+        if (found)
+            pickArticle(*found);
+    } catch (const Error &error) {
+        kit::showError(this, error);
+    }
+}
+
+void ArticleLineDialog::lotChosen()
+{
+    m_lot = lotCombo->currentText().toInt();
+    loadArticle();
+    checkLotQuantity();
+}
+
+void ArticleLineDialog::conditionChosen()
+{
+    const QVariant picked = conditionCombo->boundValue();
+    loadArticle();
+    conditionCombo->setBoundValue(picked);
+    // The price stays the document condition's; the condition picked for
+    // the line brings its taxation type, which can only take the tax off.
+    try {
+        if (const std::optional<LineCondition> uvjet = uvjetProdaje(*m_db, picked.toInt())) {
+            m_uvjet = *uvjet;
+            if (stock::taxesNothing(m_uvjet.tipOporezivanja))
+                m_stopaPoreza = 0;
+        }
+    } catch (const Error &) { }
+}
+
+void ArticleLineDialog::loadArticle()
+{
+    if (!m_db)
+        return;
+    clearFields();
+    std::optional<LoadedArticle> a;
+    try {
+        a = UcitajArtikal(*m_db, lineContext(), m_artikal, m_lot);
+    } catch (const Error &) { }
+    if (!a)
+        return;
+    for (const QString &poruka : a->poruke)
+        kit::inform(this, poruka);
+    const QString &format = state().FormatBrojeva;
+    m_stopaPoreza = a->stopaPoreza;
+    m_nazivGrupePoreza = a->nazivGrupePoreza;
+    m_uvjet = a->uvjet;
+    m_kolicinaLota = a->kolicinaLota;
+    m_zalihaArtikla = a->zalihaArtikla;
+    m_minimalnaZaliha = a->minimalnaZaliha;
+    m_rezerviranaKolicina = a->rezerviranaKolicina;
+    m_jedinicaMjere = a->jedinicaMjere;
+    m_figures.nabavnaCijena = a->nabavnaCijena;
+    m_figures.cijena = a->cijena;
+    m_figures.cijenaSPorezom = a->cijenaSPorezom;
+    if (a->rabat)
+        m_figures.rabatPosto = *a->rabat;
+    purchasePriceEdit->setEnabled(a->lot == LoadedArticle::Lot::None);
+    maxDiscountLabel->setText(a->maxRabat ? core::formatPercent(*a->maxRabat) : QString());
+    if (a->lot == LoadedArticle::Lot::Chosen)
+        maxDiscountCaption->setText(document().conditionCombo->boundValue().toInt() == 1
+                ? QStringLiteral("Max. popust : ")
+                : QStringLiteral("Max. rabat : "));
+    currencyPriceLabel->setText(a->cijenaUValuti);
+    conditionCombo->setBoundValue(m_uvjet.sifra);
+    stockLabel->setText(core::formatNumber(a->kolicinaLota, format) + QStringLiteral(" + ")
+        + core::formatNumber(a->zalihaArtikla - a->kolicinaLota, format) + u' ' + a->jedinicaMjere);
+    showFigures();
+}
+
+void ArticleLineDialog::checkLotQuantity()
+{
+    // An invoice takes no more than its lot holds: after a load the
+    // quantity is 0, so only a lot below nothing lowers it.
+    if (!isInvoiceCaption() || !(m_kolicinaLota < m_figures.kolicina))
+        return;
+    kit::inform(this,
+        QStringLiteral("Nedovoljna zaliha artikla. Količina će biti postavljena na najveću dopuštenu vrijednost."));
+    setQuantity(m_kolicinaLota);
+    quantityEdit->selectAll();
+}
+
+} // namespace velto::sales
