@@ -3,6 +3,7 @@
 #include "core/numberformat.h"
 #include "sales/servicechoice.h"
 #include "sales/servicelinevalues.h"
+#include "stock/taxationtypes.h"
 
 namespace velto::sales {
 

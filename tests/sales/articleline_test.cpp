@@ -12,8 +12,8 @@ using sales::LoadedArticle;
 
 namespace {
 
-constexpr int pdv = 880458552; // "PDV", 25 %
-constexpr int neoporezivo = 1; // the untaxed group, 0 %
+using test::pdv;
+using test::neoporezivo;
 constexpr int euro = 2;
 
 // A company with articles in lots of warehouse 1, 2026, customers with and

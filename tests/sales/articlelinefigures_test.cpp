@@ -1,6 +1,7 @@
 #include "db/error.h"
 #include "sales/articlelinefigures.h"
 #include "stock/taxationtypes.h"
+#include "support/tempcompany.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,7 @@ using sales::LineFigures;
 
 namespace {
 
-const QString format = QStringLiteral("#,##0.00");
+using test::formatBrojeva;
 
 // The tax rate a line carries: the group's, unless the sales condition's
 // taxation type taxes nothing.
@@ -86,7 +87,7 @@ TEST(ArticleLineFigures, FiguresWorkEachOtherOutForEveryTaxationType)
         case LineField::VrijednostSPorezom:
             break;
         }
-        const LineFigures r = sales::recomputed(f, c.left, rateUnder(c.tip, 25), format);
+        const LineFigures r = sales::recomputed(f, c.left, rateUnder(c.tip, 25), formatBrojeva);
         EXPECT_DOUBLE_EQ(r.kolicina, c.expected.kolicina);
         EXPECT_DOUBLE_EQ(r.nabavnaCijena, c.expected.nabavnaCijena);
         EXPECT_DOUBLE_EQ(r.nabavnaVrijednost, c.expected.nabavnaVrijednost);
@@ -101,9 +102,9 @@ TEST(ArticleLineFigures, FiguresWorkEachOtherOutForEveryTaxationType)
 
 TEST(ArticleLineFigures, ValueWithTaxKeepsTheDiscountAmountAndMovesThePercent)
 {
-    LineFigures f = sales::recomputed(typedLine(), LineField::Cijena, 25, format);
+    LineFigures f = sales::recomputed(typedLine(), LineField::Cijena, 25, formatBrojeva);
     f.vrijednostSPorezom = 250;
-    const LineFigures r = sales::recomputed(f, LineField::VrijednostSPorezom, 25, format);
+    const LineFigures r = sales::recomputed(f, LineField::VrijednostSPorezom, 25, formatBrojeva);
     EXPECT_DOUBLE_EQ(r.vrijednost, 220);
     EXPECT_DOUBLE_EQ(r.cijena, 110);
     EXPECT_NEAR(r.rabatPosto, 20.0 / 220 * 100, 1e-12);
@@ -127,7 +128,7 @@ TEST(ArticleLineFigures, AFigureThatCannotBeWorkedOutIsRefused)
         { "price with tax under a full discount", LineField::CijenaSPorezom, { 2, 0, 0, 100, 100, 0, 0, 50, 0 } },
     };
     for (const auto &c : cases)
-        EXPECT_THROW(sales::recomputed(c.f, c.left, 25, format), Error) << c.what;
+        EXPECT_THROW(sales::recomputed(c.f, c.left, 25, formatBrojeva), Error) << c.what;
 }
 
 TEST(ArticleLineFigures, PurchasePriceAboveTheNetPriceWarns)

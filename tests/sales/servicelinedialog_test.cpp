@@ -24,8 +24,8 @@ using sales::ServiceLineDialog;
 
 namespace {
 
-constexpr int pdv = 880458552; // the template's tax group of 25 %
-constexpr int neoporezivo = 1; // its group of 0 %
+using test::pdv;
+using test::neoporezivo;
 
 // "Upis usluge" over a new invoice of warehouse 1, sold under "Veleprodaja".
 class ServiceDialog : public ::testing::Test

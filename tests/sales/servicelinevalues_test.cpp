@@ -1,5 +1,6 @@
 #include "db/error.h"
 #include "sales/servicelinevalues.h"
+#include "support/tempcompany.h"
 
 #include <QString>
 
@@ -15,7 +16,7 @@ using sales::ServiceLineValues;
 
 namespace {
 
-const QString format = QStringLiteral("#,##0.00");
+using test::formatBrojeva;
 
 constexpr ServiceField fields[] = { ServiceField::Kolicina, ServiceField::Cijena, ServiceField::Vrijednost,
     ServiceField::Rabat, ServiceField::CijenaSPorezom, ServiceField::VrijednostSPorezom };
@@ -90,14 +91,14 @@ TEST(ServiceLineValues, FollowFromWhicheverFieldIsLeft)
 {
     for (const ValuesCase &c : valuesCases) {
         SCOPED_TRACE(c.name);
-        ServiceLineValues v = sales::zeroServiceValues(format);
+        ServiceLineValues v = sales::zeroServiceValues(formatBrojeva);
         for (std::size_t i = 0; i < c.steps.size(); ++i) {
             const auto &[field, typed] = c.steps[i];
             const bool last = i + 1 == c.steps.size();
             if (last && c.lastStepFails) {
-                EXPECT_THROW(sales::serviceFieldLeft(v, field, typed, c.stopa, format), Error);
+                EXPECT_THROW(sales::serviceFieldLeft(v, field, typed, c.stopa, formatBrojeva), Error);
             } else {
-                sales::serviceFieldLeft(v, field, typed, c.stopa, format);
+                sales::serviceFieldLeft(v, field, typed, c.stopa, formatBrojeva);
             }
         }
         ServiceLineValues expected = c.expected;
@@ -113,16 +114,16 @@ TEST(ServiceLineValues, FollowFromWhicheverFieldIsLeft)
 
 TEST(ServiceLineValues, DivisionsByZeroSayWhatIsMissing)
 {
-    ServiceLineValues v = sales::zeroServiceValues(format);
+    ServiceLineValues v = sales::zeroServiceValues(formatBrojeva);
     try {
-        sales::serviceFieldLeft(v, ServiceField::VrijednostSPorezom, QStringLiteral("50"), 25, format);
+        sales::serviceFieldLeft(v, ServiceField::VrijednostSPorezom, QStringLiteral("50"), 25, formatBrojeva);
         FAIL() << "no error";
     } catch (const Error &e) {
         EXPECT_EQ(e.message(), QStringLiteral("Iz vrijednosti s porezom ne može se izračunati cijena: količina je nula."));
     }
-    sales::serviceFieldLeft(v, ServiceField::Rabat, QStringLiteral("100"), 25, format);
+    sales::serviceFieldLeft(v, ServiceField::Rabat, QStringLiteral("100"), 25, formatBrojeva);
     try {
-        sales::serviceFieldLeft(v, ServiceField::CijenaSPorezom, QStringLiteral("50"), 25, format);
+        sales::serviceFieldLeft(v, ServiceField::CijenaSPorezom, QStringLiteral("50"), 25, formatBrojeva);
         FAIL() << "no error";
     } catch (const Error &e) {
         EXPECT_EQ(e.message(), QStringLiteral("Iz cijene s porezom ne može se izračunati cijena: rabat je 100 %."));
@@ -131,16 +132,16 @@ TEST(ServiceLineValues, DivisionsByZeroSayWhatIsMissing)
 
 TEST(ServiceLineValues, CassaScontoIsOneUnitAtANegativeShareOfTheDocument)
 {
-    ServiceLineValues v = sales::zeroServiceValues(format);
-    sales::serviceFieldLeft(v, ServiceField::Rabat, QStringLiteral("5"), 25, format);
-    EXPECT_EQ(sales::cassaSconto(v, 10, 200, 25, format), QStringLiteral("10%"));
+    ServiceLineValues v = sales::zeroServiceValues(formatBrojeva);
+    sales::serviceFieldLeft(v, ServiceField::Rabat, QStringLiteral("5"), 25, formatBrojeva);
+    EXPECT_EQ(sales::cassaSconto(v, 10, 200, 25, formatBrojeva), QStringLiteral("10%"));
     EXPECT_EQ(v.kolicina, f("1", "1"));
     EXPECT_EQ(v.cijena, f("-20,00", "-20"));
     EXPECT_EQ(v.vrijednost, f("-20,00", "-20"));
     EXPECT_EQ(v.cijenaSPorezom, f("-25,00", "-25"));
     EXPECT_EQ(v.vrijednostSPorezom, f("-25,00", "-25"));
     EXPECT_EQ(v.rabat, f("5,00", "5"));
-    EXPECT_EQ(sales::cassaSconto(v, 2.5, 1000, 0, format), QStringLiteral("2,5%"));
+    EXPECT_EQ(sales::cassaSconto(v, 2.5, 1000, 0, formatBrojeva), QStringLiteral("2,5%"));
     EXPECT_EQ(v.cijenaSPorezom, f("-25,00", "-25"));
 }
 

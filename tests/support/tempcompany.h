@@ -12,6 +12,11 @@ namespace velto::test {
 // The code of the template's tax group "PDV", 25 %, the group new articles
 // and services start with.
 inline constexpr int pdv = 880458552;
+// Its group "Neoporezivo", 0 %.
+inline constexpr int neoporezivo = 1;
+
+// The number format the tests' windows and routines show amounts in.
+inline const QString formatBrojeva = QStringLiteral("#,##0.00");
 
 // The program folder of the build: templates and settings database.
 QString programDir();
