@@ -28,11 +28,13 @@ class Host : public purchasing::ReceivingNoteHost
 public:
     int noteNumber() const override { return number; }
     QDate noteDate() const override { return QDate(2026, 3, 2); }
+    purchasing::CalculationHeader calculationHeader() const override { return header; }
     bool isCorrection() const override { return correction; }
     void linesWritten() override { ++written; }
     void showArticleLine(int sifraArtikla) override { shownLines << sifraArtikla; }
 
     int number = 7;
+    purchasing::CalculationHeader header;
     bool correction = false;
     int written = 0;
     QList<int> shownLines;
