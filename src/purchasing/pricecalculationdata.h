@@ -24,7 +24,7 @@ struct CalculationHeader
     double spedicijaPosto = 0;
     double zavisniPosto = 0;
     bool carinaIzArtikala = false; // the customs percentage of each article
-    std::optional<int> sifraDobavljaca;
+    std::optional<int> sifraDobavljaca = std::nullopt;
 };
 
 // The starting values of a new calculation of the article.

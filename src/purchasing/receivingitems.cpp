@@ -97,13 +97,12 @@ void writeLine(db::Database &db, int skladiste, int godina, int brojPrimke, cons
     db.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(to.table, columns, marks), values);
 }
 
-// A percentage of a base; 0 against a base of 0.
+} // namespace
+
 double percentOf(double amount, double base)
 {
-    return base == 0 ? 0 : amount / base * 100;
+    return base == 0 ? 0 : 100 * amount / base;
 }
-
-} // namespace
 
 stock::ReceivingItemValues itemValues(const ReceivingLine &line)
 {

@@ -47,10 +47,14 @@ struct ReceivingLine
     double prodajnaCijena = 0;
     double prodajnaVrijednost = 0;
     // None for a line typed with both prices.
-    std::optional<InvoiceSide> fakturno;
+    std::optional<InvoiceSide> fakturno = std::nullopt;
     // None: the retail margin of the article's group.
-    std::optional<double> maloprodajnaMarza;
+    std::optional<double> maloprodajnaMarza = std::nullopt;
 };
+
+// An amount as a percentage of its base (a discount of the invoice value,
+// a cost of the net invoice value); 0 against a base of 0.
+double percentOf(double amount, double base);
 
 // The line's values as the item is stored: a line typed with both prices
 // has its purchase price as invoice and net invoice price.
