@@ -4,7 +4,7 @@
 #include "purchasing/receivingnotechanges.h"
 #include "stock/newarticledialog.h"
 #include "stock/newarticlegroupdialog.h"
-#include "purchasing/receivingnotehost.h"
+#include "fakenotehost.h"
 #include "receivingfixture.h"
 #include "support/gui.h"
 
@@ -22,23 +22,7 @@ using Dialog = purchasing::ReceivingItemDialog;
 
 namespace {
 
-// The receiving-note window as the dialog sees it.
-class Host : public purchasing::ReceivingNoteHost
-{
-public:
-    int noteNumber() const override { return number; }
-    QDate noteDate() const override { return QDate(2026, 3, 2); }
-    purchasing::CalculationHeader calculationHeader() const override { return header; }
-    bool isCorrection() const override { return correction; }
-    void linesWritten() override { ++written; }
-    void showArticleLine(int sifraArtikla) override { shownLines << sifraArtikla; }
-
-    int number = 7;
-    purchasing::CalculationHeader header;
-    bool correction = false;
-    int written = 0;
-    QList<int> shownLines;
-};
+using Host = test::FakeNoteHost;
 
 class ReceivingItemDialogTest : public test::ReceivingFixture
 {
@@ -347,7 +331,7 @@ TEST_F(ReceivingItemDialogTest, WithoutBothPricesTheCalculationOpensAndTheEntryC
             modal->findChild<QPushButton *>(QStringLiteral("Command2"))->click();
         });
         d->acceptButton->click();
-        EXPECT_EQ(opened, QStringLiteral("Form20|10 ") + d->unitLabel->text());
+        EXPECT_EQ(opened, QStringLiteral("Form20|10,00 ") + d->unitLabel->text());
         EXPECT_FALSE(d->isVisible());
         EXPECT_TRUE(temporaryLines().isEmpty());
         EXPECT_EQ(host.written, 0);
