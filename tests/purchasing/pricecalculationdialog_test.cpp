@@ -2,6 +2,7 @@
 
 #include "db/transaction.h"
 #include "purchasing/receivingnotechanges.h"
+#include "purchasing/receivingnoteposting.h"
 
 #include "fakenotehost.h"
 #include "receivingfixture.h"
@@ -123,14 +124,19 @@ TEST_F(PriceCalculationWindow, AClerkCalculatesByKeysPostsChangesThePostedLineAn
     EXPECT_EQ(line("STAVKE_PRIMKE_PRIVREMENO", host.number),
               (QVariantList{75.0, 10.0, 75.0, 33.75, 72.9, 87.48, 874.8, 12.5}));
 
-    // The same line added to a posted note, then posted.
-    postedNote(12, 0);
-    db().exec(QStringLiteral("UPDATE PRIMKE SET VALUTA = 1, DATUM_VALUTE = '2026-03-02'"));
-    host.number = 12;
-    d = open(Calculation::Mode::Ispravak);
-    typeAndEnter(*d, Polje::CijenaUValuti, QStringLiteral("10"));
-    d->acceptButton->click();
-    EXPECT_FALSE(d->isVisible());
+    // The note posted.
+    purchasing::NewReceivingNote note;
+    note.skladiste = skladiste;
+    note.godina = godina;
+    note.typedNumber = 12;
+    note.datum = note.datumDokumentaDobavljaca = note.datumValute = QDate(2026, 3, 2);
+    note.sifraDobavljaca =
+        int(db().insert(QStringLiteral("INSERT INTO PARTNERI (NAZIV, Dobavljac) VALUES ('Pekara', -1)")));
+    note.dobavljac = QStringLiteral("Pekara");
+    note.dokumentDobavljaca = QStringLiteral("R-1");
+    note.skladisnaMetoda = QStringLiteral("FIFO");
+    note.multiuser = multiuser;
+    ASSERT_EQ(purchasing::postReceivingNote(db(), note, {}, true), 12);
     EXPECT_EQ(line("STAVKE_PRIMKI", 12), (QVariantList{75.0, 10.0, 75.0, 33.75, 72.9, 87.48, 874.8, 12.5}));
     const auto lot = [this] {
         QSqlQuery q = db().exec(QStringLiteral("SELECT KOLICINA, \"NABAVNA CIJENA\", \"VELEPRODAJNA CIJENA\" "
@@ -141,6 +147,13 @@ TEST_F(PriceCalculationWindow, AClerkCalculatesByKeysPostsChangesThePostedLineAn
                         : QVariantList{};
     };
     EXPECT_EQ(lot(), (QVariantList{10.0, 72.9, 87.48}));
+    const auto bookedValue = [this] {
+        return db().scalar(QStringLiteral("SELECT NABAVA_VRIJEDNOST FROM TRGOVACKA_KNJIGA_VELEPRODAJE "
+                                          "WHERE TIP_DOKUMENTA = 'PRIMKA' AND BROJ_DOKUMENTA = 12"))
+            .toDouble();
+    };
+    EXPECT_NEAR(bookedValue(), 874.8, 1e-9);
+    host.number = 12;
 
     // "Promjena": the posted line opens with the figures it was posted
     // with, its selling side locked.
@@ -159,6 +172,44 @@ TEST_F(PriceCalculationWindow, AClerkCalculatesByKeysPostsChangesThePostedLineAn
     EXPECT_FALSE(d->isVisible());
     EXPECT_EQ(line("STAVKE_PRIMKI", 12), (QVariantList{67.5, 10.0, 67.5, 30.375, 65.61, 87.48, 874.8, 12.5}));
     EXPECT_EQ(lot(), (QVariantList{10.0, 65.61, 87.48}));
+    EXPECT_NEAR(bookedValue(), 874.8, 1e-9); // the selling side stayed
+}
+
+TEST_F(PriceCalculationWindow, ACalculatedLineJoinsAPostedNoteWithItsLot)
+{
+    postedNote(12, 0);
+    db().exec(QStringLiteral("UPDATE PRIMKE SET VALUTA = 1, DATUM_VALUTE = '2026-03-02'"));
+    host.number = 12;
+    auto d = open(Calculation::Mode::Ispravak);
+    typeAndEnter(*d, Polje::CijenaUValuti, QStringLiteral("10"));
+    d->acceptButton->click();
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_EQ(host.written, 1);
+    EXPECT_EQ(line("STAVKE_PRIMKI", 12), (QVariantList{75.0, 10.0, 75.0, 33.75, 72.9, 87.48, 874.8, 12.5}));
+    EXPECT_NEAR(db().scalar(QStringLiteral("SELECT \"NABAVNA CIJENA\" FROM NABAVE WHERE BROJ_PRIMKE = 12")).toDouble(),
+                72.9, 1e-9);
+}
+
+TEST_F(PriceCalculationWindow, TheSameArticleAgainIsAddedToItsLineOnlyWhenTheUserSaysSo)
+{
+    for (const bool yes : {false, true}) {
+        SCOPED_TRACE(yes);
+        auto d = open(Calculation::Mode::Upis);
+        typeAndEnter(*d, Polje::CijenaUValuti, QStringLiteral("10"));
+        if (temporaryLines().isEmpty()) {
+            d->acceptButton->click();
+            d = open(Calculation::Mode::Upis);
+            typeAndEnter(*d, Polje::CijenaUValuti, QStringLiteral("10"));
+        }
+        QString question;
+        test::answerMessage(yes ? QStringLiteral("Da") : QStringLiteral("Ne"), &question);
+        d->acceptButton->click();
+        EXPECT_EQ(question, QStringLiteral("Velto|Ovaj artikal je već upisan. Želite li dodati na postojeću stavku?"));
+        EXPECT_FALSE(d->isVisible());
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT KOLICINA FROM STAVKE_PRIMKE_PRIVREMENO WHERE SIFRA = ?"), {kruh})
+                      .toDouble(),
+                  yes ? 20 : 10);
+    }
 }
 
 TEST_F(PriceCalculationWindow, ARefusedPostingRollsBackAndTheCalculationStaysOpen)
