@@ -119,7 +119,7 @@ PriceCalculationDialog::PriceCalculationDialog(Mode mode, db::Database &db, Rece
     chainEnter();
     connect(acceptButton, &QPushButton::clicked, this, &PriceCalculationDialog::prihvati);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
-    open(item);
+    load(item);
 }
 
 PriceCalculationDialog::~PriceCalculationDialog()
@@ -219,7 +219,7 @@ void PriceCalculationDialog::chainEnter()
     to(P::CijenaSPorezomIAmbalazom, {acceptButton});
 }
 
-void PriceCalculationDialog::open(const Item &item)
+void PriceCalculationDialog::load(const Item &item)
 {
     const ProgramState &s = state();
     m_sifraArtikla = item.sifraArtikla;

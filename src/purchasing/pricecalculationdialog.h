@@ -60,7 +60,7 @@ private:
     void createFields();
     void layOut();
     void chainEnter();
-    void open(const Item &item);
+    void load(const Item &item);
     CalculationContext context() const;
     void showValues();
     void typed(Polje p);

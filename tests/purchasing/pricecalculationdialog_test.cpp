@@ -102,6 +102,32 @@ TEST_F(PriceCalculationWindow, OpensWithTheArticleDefaultsAndTheItemFromTheEntry
     EXPECT_TRUE(temporaryLines().isEmpty());
 }
 
+TEST_F(PriceCalculationWindow, EnterFromThePricesLeadsByTheWarehouseAndThePackaging)
+{
+    const struct
+    {
+        bool retail, packaging;
+        const char *afterPriceWithoutTax, *afterPriceWithTax;
+    } cases[] = {
+        {false, false, "Command1", "Command1"},
+        {true, false, "Text18", "Command1"},
+        {true, true, "Text18", "Text32"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.afterPriceWithTax);
+        state().MaloprodajnoSkladiste = c.retail;
+        state().KoristenjeAmbalaze = c.packaging;
+        auto d = open(Calculation::Mode::Upis);
+        EXPECT_EQ(d->field(Polje::CijenaSAmbalazom)->isVisible(), c.packaging);
+        for (const auto &[from, to] : {std::pair{Polje::CijenaBezPoreza, c.afterPriceWithoutTax},
+                                       std::pair{Polje::CijenaSPorezom, c.afterPriceWithTax}}) {
+            d->field(from)->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(d->field(from), Qt::Key_Return);
+            EXPECT_EQ(QApplication::focusWidget()->objectName(), QString::fromLatin1(to));
+        }
+    }
+}
+
 TEST_F(PriceCalculationWindow, AClerkCalculatesByKeysPostsChangesThePostedLineAndTheLotFollows)
 {
     // A line of the note being entered: the currency price typed, Enter
