@@ -217,12 +217,12 @@ void PriceCalculation::forward(const CalculationContext &c, bool roundPriceWitho
     store(P::RabatVrijednost, v[P::FakturnaVrijednost] * (v[P::RabatPosto] / 100));
     store(P::NettoFakturnaCijena, v[P::FakturnaCijena] - v[P::RabatCijena]);
     store(P::NettoFakturnaVrijednost, q * v[P::NettoFakturnaCijena]);
-    for (const Polje posto : {P::CarinaPosto, P::SpedicijaPosto, P::ZtrPosto}) {
+    for (const Polje posto : { P::CarinaPosto, P::SpedicijaPosto, P::ZtrPosto }) {
         store(Polje(int(posto) + 1), v[P::NettoFakturnaCijena] * (v[posto] / 100));
         store(Polje(int(posto) + 2), v[P::NettoFakturnaVrijednost] * (v[posto] / 100));
     }
-    store(P::NabavnaCijena,
-          ((v[P::NettoFakturnaCijena] + v[P::CarinaCijena]) + v[P::SpedicijaCijena]) + v[P::ZtrCijena]);
+    store(
+        P::NabavnaCijena, ((v[P::NettoFakturnaCijena] + v[P::CarinaCijena]) + v[P::SpedicijaCijena]) + v[P::ZtrCijena]);
     store(P::NabavnaVrijednost, q * v[P::NabavnaCijena]);
     if (!c.promjena) {
         store(P::MarzaIznos, v[P::NabavnaCijena] * (v[P::MarzaPosto] / 100));

@@ -20,16 +20,16 @@
 namespace velto::purchasing {
 
 enum class Polje {
-    CijenaSAmbalazom,         // invoice price in currency with the packaging
-    VrijednostSAmbalazom,     // invoice value in currency with the packaging
-    CijenaUValuti,            // invoice price in the note's currency
-    VrijednostUValuti,        // invoice value in the note's currency
-    FakturnaCijena,           // domestic invoice price
-    FakturnaVrijednost,       // domestic invoice value
-    RabatPosto,               // supplier's discount
+    CijenaSAmbalazom, // invoice price in currency with the packaging
+    VrijednostSAmbalazom, // invoice value in currency with the packaging
+    CijenaUValuti, // invoice price in the note's currency
+    VrijednostUValuti, // invoice value in the note's currency
+    FakturnaCijena, // domestic invoice price
+    FakturnaVrijednost, // domestic invoice value
+    RabatPosto, // supplier's discount
     RabatCijena,
     RabatVrijednost,
-    NettoFakturnaCijena,      // after the discount
+    NettoFakturnaCijena, // after the discount
     NettoFakturnaVrijednost,
     CarinaPosto,
     CarinaCijena,
@@ -37,19 +37,19 @@ enum class Polje {
     SpedicijaPosto,
     SpedicijaCijena,
     SpedicijaVrijednost,
-    ZtrPosto,                 // other dependent costs
+    ZtrPosto, // other dependent costs
     ZtrCijena,
     ZtrVrijednost,
     NabavnaCijena,
     NabavnaVrijednost,
-    MarzaPosto,               // wholesale margin
+    MarzaPosto, // wholesale margin
     MarzaIznos,
     CijenaBezPoreza,
     PorezPosto,
     PorezIznos,
     CijenaSPorezom,
     CijenaSPorezomIAmbalazom,
-    MaloprodajnaMarza,        // the article group's retail margin, never shown
+    MaloprodajnaMarza, // the article group's retail margin, never shown
 };
 inline constexpr int brojPolja = int(Polje::MaloprodajnaMarza) + 1;
 
@@ -57,10 +57,10 @@ inline constexpr int brojPolja = int(Polje::MaloprodajnaMarza) + 1;
 struct CalculationContext
 {
     double kolicina = 0;
-    double tecaj = 1;          // domestic money per unit of the note's currency
-    double iznosAmbalaze = 0;  // packaging per unit of the article
-    bool promjena = false;     // a posted item changed: its price without tax stays
-    QString formatBrojeva;     // the company's number format that rounds the three prices
+    double tecaj = 1; // domestic money per unit of the note's currency
+    double iznosAmbalaze = 0; // packaging per unit of the article
+    bool promjena = false; // a posted item changed: its price without tax stays
+    QString formatBrojeva; // the company's number format that rounds the three prices
 };
 
 class PriceCalculation
@@ -104,7 +104,7 @@ private:
 
     bool m_overflowStops = false;
 
-    std::array<double, brojPolja> m_values{};
+    std::array<double, brojPolja> m_values {};
 };
 
 } // namespace velto::purchasing

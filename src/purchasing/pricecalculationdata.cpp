@@ -32,8 +32,8 @@ double number(const QSqlQuery &q, int column, const QString &what)
 
 QString currencyMark(db::Database &db, const QVariant &valuta)
 {
-    return oneRow(db, QStringLiteral("SELECT NAZIV FROM VALUTE WHERE SIFRA = ?"), {valuta},
-                  QStringLiteral("Valuta %1 ne postoji.").arg(valuta.toString()))
+    return oneRow(db, QStringLiteral("SELECT NAZIV FROM VALUTE WHERE SIFRA = ?"), { valuta },
+        QStringLiteral("Valuta %1 ne postoji.").arg(valuta.toString()))
         .value(0)
         .toString();
 }
@@ -48,45 +48,44 @@ struct NoteCurrency
 NoteCurrency noteCurrency(db::Database &db, int skladiste, int godina, int brojPrimke)
 {
     QSqlQuery header = oneRow(db,
-                              QStringLiteral("SELECT VALUTA, DATUM_VALUTE FROM PRIMKE WHERE SKLADISTE = ? AND GODINA = ? "
-                                             "AND \"BROJ PRIMKE\" = ?"),
-                              {skladiste, godina, brojPrimke},
-                              QStringLiteral("Primka broj %1 ne postoji.").arg(brojPrimke));
+        QStringLiteral("SELECT VALUTA, DATUM_VALUTE FROM PRIMKE WHERE SKLADISTE = ? AND GODINA = ? "
+                       "AND \"BROJ PRIMKE\" = ?"),
+        { skladiste, godina, brojPrimke }, QStringLiteral("Primka broj %1 ne postoji.").arg(brojPrimke));
     const QVariant valuta = header.value(0);
     const std::optional<double> tecaj = core::storedRate(db, valuta.toInt(), header.value(1).toDate());
     if (valuta.isNull() || !tecaj)
         throw Error(QStringLiteral("Nema tečaja valute primke broj %1 na datum valute.").arg(brojPrimke));
     if (*tecaj == 0)
         throw Error(QStringLiteral("Tečaj valute primke broj %1 je nula.").arg(brojPrimke));
-    return {currencyMark(db, valuta), *tecaj};
+    return { currencyMark(db, valuta), *tecaj };
 }
 
 } // namespace
 
-ArticleDefaults UcitajPodatkeArtikla(db::Database &db, int skladiste, int godina, int sifraArtikla,
-                                     const CalculationHeader &header)
+ArticleDefaults UcitajPodatkeArtikla(
+    db::Database &db, int skladiste, int godina, int sifraArtikla, const CalculationHeader &header)
 {
     ArticleDefaults d;
     QSqlQuery article = oneRow(db,
-                               QStringLiteral("SELECT GRUPA_P, GRUPA_A, \"CARINA%\", CIJENA_U_VALUTI, VALUTA "
-                                              "FROM ARTIKLI WHERE SIFRA = ?"),
-                               {sifraArtikla}, QStringLiteral("Artikal %1 ne postoji.").arg(sifraArtikla));
+        QStringLiteral("SELECT GRUPA_P, GRUPA_A, \"CARINA%\", CIJENA_U_VALUTI, VALUTA "
+                       "FROM ARTIKLI WHERE SIFRA = ?"),
+        { sifraArtikla }, QStringLiteral("Artikal %1 ne postoji.").arg(sifraArtikla));
     d.porezPosto = number(oneRow(db, QStringLiteral("SELECT STOPA FROM GRUPE_POREZA WHERE SIFRA = ?"),
-                                 {article.value(0)}, QStringLiteral("Grupa poreza artikla ne postoji.")),
-                          0, QStringLiteral("stopa poreza"));
-    QSqlQuery group = oneRow(db,
-                             QStringLiteral("SELECT VELEPRODAJNA_MARZA, MALOPRODAJNA_MARZA FROM GRUPE_A WHERE SIFRA = ?"),
-                             {article.value(1)}, QStringLiteral("Grupa artikla ne postoji."));
+                              { article.value(0) }, QStringLiteral("Grupa poreza artikla ne postoji.")),
+        0, QStringLiteral("stopa poreza"));
+    QSqlQuery group
+        = oneRow(db, QStringLiteral("SELECT VELEPRODAJNA_MARZA, MALOPRODAJNA_MARZA FROM GRUPE_A WHERE SIFRA = ?"),
+            { article.value(1) }, QStringLiteral("Grupa artikla ne postoji."));
     d.marzaPosto = number(group, 0, QStringLiteral("veleprodajna marža"));
     d.maloprodajnaMarza = number(group, 1, QStringLiteral("maloprodajna marža"));
     d.carinaPosto = header.carinaIzArtikala ? number(article, 2, QStringLiteral("carina artikla")) : header.carinaPosto;
     d.spedicijaPosto = header.spedicijaPosto;
     d.ztrPosto = header.zavisniPosto;
     d.rabatPosto = header.sifraDobavljaca
-                       ? number(oneRow(db, QStringLiteral("SELECT RABAT FROM PARTNERI WHERE SIFRA = ?"),
-                                       {*header.sifraDobavljaca}, QStringLiteral("Dobavljač ne postoji.")),
-                                0, QStringLiteral("rabat dobavljača"))
-                       : 0;
+        ? number(oneRow(db, QStringLiteral("SELECT RABAT FROM PARTNERI WHERE SIFRA = ?"), { *header.sifraDobavljaca },
+                     QStringLiteral("Dobavljač ne postoji.")),
+            0, QStringLiteral("rabat dobavljača"))
+        : 0;
     // The supplier's own discount wins over the header's.
     if (d.rabatPosto == 0)
         d.rabatPosto = header.rabatPosto;
@@ -97,18 +96,18 @@ ArticleDefaults UcitajPodatkeArtikla(db::Database &db, int skladiste, int godina
     // makes a transfer or production receipt win over any ordinary one.
     const QVariant broj = db.scalar(QStringLiteral("SELECT MAX(BROJ_PRIMKE) FROM STAVKE_PRIMKI WHERE SKLADISTE = ? "
                                                    "AND GODINA = ? AND TIP_STAVKE = 'ART' AND SIFRA = ?"),
-                                    {skladiste, godina, sifraArtikla});
+        { skladiste, godina, sifraArtikla });
     if (broj.isNull() || !broj.isValid())
         return d;
     QSqlQuery line = oneRow(db,
-                            QStringLiteral("SELECT FAKTURNA_CIJENA, NETTO_FAKTURNA_CIJENA, \"RABAT_%\", CIJENA "
-                                           "FROM STAVKE_PRIMKI WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = ? "
-                                           "AND TIP_STAVKE = 'ART' AND SIFRA = ?"),
-                            {skladiste, godina, broj, sifraArtikla}, QStringLiteral("Stavka primke ne postoji."));
+        QStringLiteral("SELECT FAKTURNA_CIJENA, NETTO_FAKTURNA_CIJENA, \"RABAT_%\", CIJENA "
+                       "FROM STAVKE_PRIMKI WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = ? "
+                       "AND TIP_STAVKE = 'ART' AND SIFRA = ?"),
+        { skladiste, godina, broj, sifraArtikla }, QStringLiteral("Stavka primke ne postoji."));
     const NoteCurrency currency = noteCurrency(db, skladiste, godina, broj.toInt());
     ArticleDefaults::Earlier earlier;
-    earlier.nettoUValuti =
-        core::formatCurrency(number(line, 1, QStringLiteral("netto fakturna cijena")) / currency.tecaj) + u' '
+    earlier.nettoUValuti
+        = core::formatCurrency(number(line, 1, QStringLiteral("netto fakturna cijena")) / currency.tecaj) + u' '
         + currency.mark;
     earlier.fakturnaCijenaUValuti = number(line, 0, QStringLiteral("fakturna cijena")) / currency.tecaj;
     earlier.rabatPosto = number(line, 2, QStringLiteral("rabat"));
@@ -135,17 +134,17 @@ void startCalculation(PriceCalculation &calc, const ArticleDefaults &d, bool tak
 }
 
 void UcitajStavkuPrimke(db::Database &db, int skladiste, int godina, int brojPrimke, int sifraArtikla,
-                        PriceCalculation &calc, const CalculationContext &c)
+    PriceCalculation &calc, const CalculationContext &c)
 {
     QSqlQuery q = oneRow(db,
-                         QStringLiteral("SELECT FAKTURNA_CIJENA, FAKTURNA_VRIJEDNOST, \"RABAT_%\", RABAT_IZNOS, KOLICINA, "
-                                        "NETTO_FAKTURNA_CIJENA, NETTO_FAKTURNA_VRIJEDNOST, \"CARINA_%\", CARINA_IZNOS, "
-                                        "\"SPEDICIJA_%\", SPEDICIJA_IZNOS, \"ZTR_%\", ZTR_IZNOS, NABAVNA_CIJENA, "
-                                        "NABAVNA_VRIJEDNOST, \"RUC_%\", RUC_IZNOS, CIJENA FROM STAVKE_PRIMKI "
-                                        "WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = ? "
-                                        "AND TIP_STAVKE = 'ART' AND SIFRA = ?"),
-                         {skladiste, godina, brojPrimke, sifraArtikla},
-                         QStringLiteral("Stavka artikla ne postoji na primci broj %1.").arg(brojPrimke));
+        QStringLiteral("SELECT FAKTURNA_CIJENA, FAKTURNA_VRIJEDNOST, \"RABAT_%\", RABAT_IZNOS, KOLICINA, "
+                       "NETTO_FAKTURNA_CIJENA, NETTO_FAKTURNA_VRIJEDNOST, \"CARINA_%\", CARINA_IZNOS, "
+                       "\"SPEDICIJA_%\", SPEDICIJA_IZNOS, \"ZTR_%\", ZTR_IZNOS, NABAVNA_CIJENA, "
+                       "NABAVNA_VRIJEDNOST, \"RUC_%\", RUC_IZNOS, CIJENA FROM STAVKE_PRIMKI "
+                       "WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = ? "
+                       "AND TIP_STAVKE = 'ART' AND SIFRA = ?"),
+        { skladiste, godina, brojPrimke, sifraArtikla },
+        QStringLiteral("Stavka artikla ne postoji na primci broj %1.").arg(brojPrimke));
     const double tecaj = noteCurrency(db, skladiste, godina, brojPrimke).tecaj;
     const auto stored = [&](int column) { return number(q, column, QStringLiteral("stavka primke")); };
     const double kolicina = stored(4);
@@ -182,9 +181,10 @@ void UcitajStavkuPrimke(db::Database &db, int skladiste, int godina, int brojPri
 
 double IznosAmbalaze(db::Database &db, int sifraArtikla)
 {
-    return db.scalar(QStringLiteral("SELECT SUM(AA.KOLICINA * A.CIJENA) FROM ARTIKLI_AMBALAZA AA "
-                                    "JOIN AMBALAZA A ON A.SIFRA = AA.AMBALAZA WHERE AA.Artikal = ?"),
-                     {sifraArtikla})
+    return db
+        .scalar(QStringLiteral("SELECT SUM(AA.KOLICINA * A.CIJENA) FROM ARTIKLI_AMBALAZA AA "
+                               "JOIN AMBALAZA A ON A.SIFRA = AA.AMBALAZA WHERE AA.Artikal = ?"),
+            { sifraArtikla })
         .toDouble();
 }
 
@@ -193,10 +193,9 @@ ReceivingLine calculatedLine(int sifraArtikla, const PriceCalculation &v, const 
     ReceivingLine line;
     line.sifraArtikla = sifraArtikla;
     line.kolicina = c.kolicina;
-    line.fakturno = InvoiceSide{v[P::FakturnaCijena],     v[P::FakturnaVrijednost], v[P::RabatPosto],
-                                v[P::RabatVrijednost],    v[P::NettoFakturnaCijena], v[P::NettoFakturnaVrijednost],
-                                v[P::CarinaPosto],        v[P::CarinaVrijednost],   v[P::SpedicijaPosto],
-                                v[P::SpedicijaVrijednost], v[P::ZtrPosto],          v[P::ZtrVrijednost]};
+    line.fakturno = InvoiceSide { v[P::FakturnaCijena], v[P::FakturnaVrijednost], v[P::RabatPosto],
+        v[P::RabatVrijednost], v[P::NettoFakturnaCijena], v[P::NettoFakturnaVrijednost], v[P::CarinaPosto],
+        v[P::CarinaVrijednost], v[P::SpedicijaPosto], v[P::SpedicijaVrijednost], v[P::ZtrPosto], v[P::ZtrVrijednost] };
     line.nabavnaCijena = v[P::NabavnaCijena];
     line.nabavnaVrijednost = v[P::NabavnaVrijednost];
     line.prodajnaCijena = v[P::CijenaBezPoreza];

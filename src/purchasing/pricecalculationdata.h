@@ -56,15 +56,15 @@ struct ArticleDefaults
 // header, the supplier's discount (the header's when the supplier gives
 // none), and the two reference prices. Throws velto::Error when the
 // article, its groups, the supplier or a currency or rate it needs is gone.
-ArticleDefaults UcitajPodatkeArtikla(db::Database &db, int skladiste, int godina, int sifraArtikla,
-                                     const CalculationHeader &header);
+ArticleDefaults UcitajPodatkeArtikla(
+    db::Database &db, int skladiste, int godina, int sifraArtikla, const CalculationHeader &header);
 
 // Puts the defaults into a new calculation. With the earlier figures taken
 // over (the company's "Prethodni podaci artikla u kalkulaciji"), the
 // earlier invoice price in currency, discount and price without tax are
 // taken and the calculation follows them.
-void startCalculation(PriceCalculation &calc, const ArticleDefaults &defaults, bool takeEarlier,
-                      const CalculationContext &c);
+void startCalculation(
+    PriceCalculation &calc, const ArticleDefaults &defaults, bool takeEarlier, const CalculationContext &c);
 
 // UcitajStavkuPrimke: the posted article line as it was calculated, the
 // per-unit amounts from its stored totals over its stored quantity and the
@@ -72,7 +72,7 @@ void startCalculation(PriceCalculation &calc, const ArticleDefaults &defaults, b
 // as far as it can: the fields before a failing one (no line, no rate, a
 // rate or quantity of 0) stay, and the failure is thrown as velto::Error.
 void UcitajStavkuPrimke(db::Database &db, int skladiste, int godina, int brojPrimke, int sifraArtikla,
-                        PriceCalculation &calc, const CalculationContext &c);
+    PriceCalculation &calc, const CalculationContext &c);
 
 // IznosAmbalaze: the returnable packaging per unit of the article, the sum
 // of each tied packaging's count times its price; 0 for none.

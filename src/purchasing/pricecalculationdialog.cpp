@@ -30,7 +30,7 @@ struct FieldSpec
 {
     Polje polje;
     const char *name;
-    int row;    // from the top of the grid
+    int row; // from the top of the grid
     int column; // 0 percent, 1 price, 2 value
     const char *tip; // none for a field that is worked out
 };
@@ -43,49 +43,56 @@ struct RowSpec
 };
 
 constexpr RowSpec rows[] = {
-    {"Label23", "F. cij. sa ambalažom"}, {"Label19", "FAKT. CIJ./VRIJ. (u valuti)"},
-    {"Label3", "FAKT. CIJ./VRIJ."},      {"Label4", "Rabat"},
-    {"Label5", "Netto fak.c./v."},       {"Label14", "Carina"},
-    {"Label20", "Špedicija"},            {"Label6", "Zavisni troškovi"},
-    {"Label7", "NABAVNA C./V."},         {"Label8", "Marža"},
-    {"Label9", "Cijena bez poreza"},     {"Label10", "Porez %/iznos"},
-    {"Label18", "Cijena sa porezom"},    {"Label24", "Cij. sa por. i amb."},
-    {"Label11", "Malop. marža"},
+    { "Label23", "F. cij. sa ambalažom" },
+    { "Label19", "FAKT. CIJ./VRIJ. (u valuti)" },
+    { "Label3", "FAKT. CIJ./VRIJ." },
+    { "Label4", "Rabat" },
+    { "Label5", "Netto fak.c./v." },
+    { "Label14", "Carina" },
+    { "Label20", "Špedicija" },
+    { "Label6", "Zavisni troškovi" },
+    { "Label7", "NABAVNA C./V." },
+    { "Label8", "Marža" },
+    { "Label9", "Cijena bez poreza" },
+    { "Label10", "Porez %/iznos" },
+    { "Label18", "Cijena sa porezom" },
+    { "Label24", "Cij. sa por. i amb." },
+    { "Label11", "Malop. marža" },
 };
 
 // In the tab order of the window.
 constexpr FieldSpec fields[] = {
-    {P::CijenaSAmbalazom, "Text31", 0, 1, "Upišite fakturnu cijenu artikla"},
-    {P::VrijednostSAmbalazom, "Text30", 0, 2, "Upišite vrijednost artikla"},
-    {P::CijenaUValuti, "Text26", 1, 1, "Upišite fakturnu cijenu artikla"},
-    {P::VrijednostUValuti, "Text25", 1, 2, "Upišite vrijednost artikla"},
-    {P::FakturnaCijena, "Text1", 2, 1, "Upišite fakturnu cijenu artikla"},
-    {P::FakturnaVrijednost, "Text2", 2, 2, "Upišite vrijednost artikla"},
-    {P::RabatPosto, "Text3", 3, 0, "Upišite rabat u postotku koji Vam je odobrio Vaš dobavljač"},
-    {P::RabatCijena, "Text4", 3, 1, "Upišite rabat u iznosu koji Vam je odobrio dobavljač po jednom artiklu"},
-    {P::RabatVrijednost, "Text5", 3, 2,
-     "Upišite rabat u iznosu koji Vam je odobrio dobavljač na ukupnu količinu artikla"},
-    {P::NettoFakturnaCijena, "Text6", 4, 1, nullptr},
-    {P::NettoFakturnaVrijednost, "Text7", 4, 2, nullptr},
-    {P::CarinaPosto, "Text22", 5, 0, "Upišite carinu po artiklu u postotku"},
-    {P::CarinaCijena, "Text23", 5, 1, "Upišite carinu po artiklu u iznosu"},
-    {P::CarinaVrijednost, "Text24", 5, 2, "Upišite carinu po ukupnoj količini artikla u iznosu"},
-    {P::SpedicijaPosto, "Text27", 6, 0, "Upišite špediciju po artiklu u postotku"},
-    {P::SpedicijaCijena, "Text28", 6, 1, "Upišite špediciju po artiklu u iznosu"},
-    {P::SpedicijaVrijednost, "Text29", 6, 2, "Upišite špediciju po ukupnoj količini artikla u iznosu"},
-    {P::ZtrPosto, "Text8", 7, 0, "Upišite zavisni trošak po artiklu u postotku"},
-    {P::ZtrCijena, "Text9", 7, 1, "Upišite zavisni trošak po artiklu u iznosu"},
-    {P::ZtrVrijednost, "Text10", 7, 2, "Upišite zavisni trošak po ukupnoj količini artikla u iznosu"},
-    {P::NabavnaCijena, "Text11", 8, 1, nullptr},
-    {P::NabavnaVrijednost, "Text12", 8, 2, nullptr},
-    {P::MarzaPosto, "Text13", 9, 0, "Upišite Vašu veleprodajnu maržu u postotku"},
-    {P::MarzaIznos, "Text14", 9, 1, "Upišite Vašu veleprodajnu maržu u iznosu po jednom artiklu"},
-    {P::CijenaBezPoreza, "Text15", 10, 1, "Upišite cijenu bez poreza"},
-    {P::PorezPosto, "Text16", 11, 0, nullptr},
-    {P::PorezIznos, "Text17", 11, 1, nullptr},
-    {P::CijenaSPorezom, "Text18", 12, 1, "Upišite cijenu sa porezom"},
-    {P::CijenaSPorezomIAmbalazom, "Text32", 13, 1, ""},
-    {P::MaloprodajnaMarza, "Text19", 14, 0, "Upišite maloprodajnu maržu po artiklu u postotku"},
+    { P::CijenaSAmbalazom, "Text31", 0, 1, "Upišite fakturnu cijenu artikla" },
+    { P::VrijednostSAmbalazom, "Text30", 0, 2, "Upišite vrijednost artikla" },
+    { P::CijenaUValuti, "Text26", 1, 1, "Upišite fakturnu cijenu artikla" },
+    { P::VrijednostUValuti, "Text25", 1, 2, "Upišite vrijednost artikla" },
+    { P::FakturnaCijena, "Text1", 2, 1, "Upišite fakturnu cijenu artikla" },
+    { P::FakturnaVrijednost, "Text2", 2, 2, "Upišite vrijednost artikla" },
+    { P::RabatPosto, "Text3", 3, 0, "Upišite rabat u postotku koji Vam je odobrio Vaš dobavljač" },
+    { P::RabatCijena, "Text4", 3, 1, "Upišite rabat u iznosu koji Vam je odobrio dobavljač po jednom artiklu" },
+    { P::RabatVrijednost, "Text5", 3, 2,
+        "Upišite rabat u iznosu koji Vam je odobrio dobavljač na ukupnu količinu artikla" },
+    { P::NettoFakturnaCijena, "Text6", 4, 1, nullptr },
+    { P::NettoFakturnaVrijednost, "Text7", 4, 2, nullptr },
+    { P::CarinaPosto, "Text22", 5, 0, "Upišite carinu po artiklu u postotku" },
+    { P::CarinaCijena, "Text23", 5, 1, "Upišite carinu po artiklu u iznosu" },
+    { P::CarinaVrijednost, "Text24", 5, 2, "Upišite carinu po ukupnoj količini artikla u iznosu" },
+    { P::SpedicijaPosto, "Text27", 6, 0, "Upišite špediciju po artiklu u postotku" },
+    { P::SpedicijaCijena, "Text28", 6, 1, "Upišite špediciju po artiklu u iznosu" },
+    { P::SpedicijaVrijednost, "Text29", 6, 2, "Upišite špediciju po ukupnoj količini artikla u iznosu" },
+    { P::ZtrPosto, "Text8", 7, 0, "Upišite zavisni trošak po artiklu u postotku" },
+    { P::ZtrCijena, "Text9", 7, 1, "Upišite zavisni trošak po artiklu u iznosu" },
+    { P::ZtrVrijednost, "Text10", 7, 2, "Upišite zavisni trošak po ukupnoj količini artikla u iznosu" },
+    { P::NabavnaCijena, "Text11", 8, 1, nullptr },
+    { P::NabavnaVrijednost, "Text12", 8, 2, nullptr },
+    { P::MarzaPosto, "Text13", 9, 0, "Upišite Vašu veleprodajnu maržu u postotku" },
+    { P::MarzaIznos, "Text14", 9, 1, "Upišite Vašu veleprodajnu maržu u iznosu po jednom artiklu" },
+    { P::CijenaBezPoreza, "Text15", 10, 1, "Upišite cijenu bez poreza" },
+    { P::PorezPosto, "Text16", 11, 0, nullptr },
+    { P::PorezIznos, "Text17", 11, 1, nullptr },
+    { P::CijenaSPorezom, "Text18", 12, 1, "Upišite cijenu sa porezom" },
+    { P::CijenaSPorezomIAmbalazom, "Text32", 13, 1, "" },
+    { P::MaloprodajnaMarza, "Text19", 14, 0, "Upišite maloprodajnu maržu po artiklu u postotku" },
 };
 
 // One row every 0.05 of the window's height.
@@ -96,8 +103,8 @@ double rowTop(int row)
 
 } // namespace
 
-PriceCalculationDialog::PriceCalculationDialog(Mode mode, db::Database &db, ReceivingNoteHost &host, const Item &item,
-                                               int brojPrimke, QWidget *parent)
+PriceCalculationDialog::PriceCalculationDialog(
+    Mode mode, db::Database &db, ReceivingNoteHost &host, const Item &item, int brojPrimke, QWidget *parent)
     : QDialog(parent)
     , articleLabel(kit::label(this, "Label15", ""))
     , quantityLabel(kit::label(this, "Label16", ""))
@@ -105,7 +112,8 @@ PriceCalculationDialog::PriceCalculationDialog(Mode mode, db::Database &db, Rece
     , earlierNetLabel(kit::label(this, "Label21", ""))
     , currencyPriceLabel(kit::label(this, "Label22", ""))
     , acceptButton(kit::button(this, "Command1", "Prihvati", "Kliknite ovdje za prihvat upisa artikla na primku"))
-    , cancelButton(kit::button(this, "Command2", "Odustani", "Kliknite ovdje za odustajanje od upisa artikla na primku"))
+    , cancelButton(
+          kit::button(this, "Command2", "Odustani", "Kliknite ovdje za odustajanje od upisa artikla na primku"))
     , m_mode(mode)
     , m_db(db)
     , m_host(host)
@@ -177,10 +185,10 @@ void PriceCalculationDialog::layOut()
     box->setStyleSheet(QStringLiteral("background-color: rgb(128, 255, 255)"));
     box->lower();
     place->place(box, 0.76, 0.51, 0.2, 0.28);
-    const double tops[] = {0.56, 0.61, 0.66, 0.71, 0.76};
-    QLabel *const labels[] = {articleLabel, quantityLabel, latestPriceLabel, earlierNetLabel, currencyPriceLabel};
-    const char *const tips[] = {"Naziv artikla", "Količina", "Zadnja prodajna cijena bez poreza",
-                                "Zadnja netto fakturna cijena u valuti", "Cijena u valuti"};
+    const double tops[] = { 0.56, 0.61, 0.66, 0.71, 0.76 };
+    QLabel *const labels[] = { articleLabel, quantityLabel, latestPriceLabel, earlierNetLabel, currencyPriceLabel };
+    const char *const tips[] = { "Naziv artikla", "Količina", "Zadnja prodajna cijena bez poreza",
+        "Zadnja netto fakturna cijena u valuti", "Cijena u valuti" };
     for (int i = 0; i < 5; ++i) {
         labels[i]->setToolTip(QString::fromUtf8(tips[i]));
         labels[i]->setStyleSheet(QStringLiteral("background-color: rgb(128, 255, 255)"));
@@ -200,23 +208,22 @@ void PriceCalculationDialog::chainEnter()
     };
     // Down the grid, row by row; the retail warehouse's price with tax
     // comes after the price without tax.
-    const Polje chain[] = {P::CijenaSAmbalazom, P::VrijednostSAmbalazom, P::CijenaUValuti, P::VrijednostUValuti,
-                           P::FakturnaCijena,   P::FakturnaVrijednost,   P::RabatPosto,    P::RabatCijena,
-                           P::RabatVrijednost,  P::CarinaPosto,          P::CarinaCijena,  P::CarinaVrijednost,
-                           P::SpedicijaPosto,   P::SpedicijaCijena,      P::SpedicijaVrijednost, P::ZtrPosto,
-                           P::ZtrCijena,        P::ZtrVrijednost,        P::MarzaPosto,    P::MarzaIznos};
+    const Polje chain[] = { P::CijenaSAmbalazom, P::VrijednostSAmbalazom, P::CijenaUValuti, P::VrijednostUValuti,
+        P::FakturnaCijena, P::FakturnaVrijednost, P::RabatPosto, P::RabatCijena, P::RabatVrijednost, P::CarinaPosto,
+        P::CarinaCijena, P::CarinaVrijednost, P::SpedicijaPosto, P::SpedicijaCijena, P::SpedicijaVrijednost,
+        P::ZtrPosto, P::ZtrCijena, P::ZtrVrijednost, P::MarzaPosto, P::MarzaIznos };
     for (size_t i = 0; i + 1 < std::size(chain); ++i)
-        to(chain[i], {field(chain[i + 1])});
+        to(chain[i], { field(chain[i + 1]) });
     // A change of a posted item keeps its margin: past the costs lies
     // "Prihvati".
-    to(P::ZtrVrijednost, {field(P::MarzaPosto), acceptButton});
-    to(P::MarzaIznos, {field(P::CijenaBezPoreza)});
+    to(P::ZtrVrijednost, { field(P::MarzaPosto), acceptButton });
+    to(P::MarzaIznos, { field(P::CijenaBezPoreza) });
     if (state().MaloprodajnoSkladiste)
-        to(P::CijenaBezPoreza, {field(P::CijenaSPorezom)});
+        to(P::CijenaBezPoreza, { field(P::CijenaSPorezom) });
     else
-        to(P::CijenaBezPoreza, {acceptButton});
-    to(P::CijenaSPorezom, {field(P::CijenaSPorezomIAmbalazom), acceptButton});
-    to(P::CijenaSPorezomIAmbalazom, {acceptButton});
+        to(P::CijenaBezPoreza, { acceptButton });
+    to(P::CijenaSPorezom, { field(P::CijenaSPorezomIAmbalazom), acceptButton });
+    to(P::CijenaSPorezomIAmbalazom, { acceptButton });
 }
 
 void PriceCalculationDialog::load(const Item &item)
@@ -234,14 +241,14 @@ void PriceCalculationDialog::load(const Item &item)
         kit::showError(this, error);
     }
     if (!s.KoristenjeAmbalaze) {
-        for (const char *name : {"Label23", "Label24"})
+        for (const char *name : { "Label23", "Label24" })
             findChild<QLabel *>(QString::fromLatin1(name))->hide();
-        for (const Polje p : {P::CijenaSAmbalazom, P::VrijednostSAmbalazom, P::CijenaSPorezomIAmbalazom})
+        for (const Polje p : { P::CijenaSAmbalazom, P::VrijednostSAmbalazom, P::CijenaSPorezomIAmbalazom })
             field(p)->hide();
     }
     try {
-        const ArticleDefaults defaults =
-            UcitajPodatkeArtikla(m_db, s.SifraSkladista, s.GodinaKnjizenja, m_sifraArtikla, m_host.calculationHeader());
+        const ArticleDefaults defaults = UcitajPodatkeArtikla(
+            m_db, s.SifraSkladista, s.GodinaKnjizenja, m_sifraArtikla, m_host.calculationHeader());
         currencyPriceLabel->setText(defaults.cijenaUValuti);
         if (defaults.earlier)
             earlierNetLabel->setText(defaults.earlier->nettoUValuti);
@@ -251,11 +258,11 @@ void PriceCalculationDialog::load(const Item &item)
     }
     if (m_mode == Mode::Promjena) {
         // The selling side stays as posted.
-        for (const Polje p : {P::MarzaPosto, P::MarzaIznos, P::CijenaBezPoreza, P::CijenaSPorezom})
+        for (const Polje p : { P::MarzaPosto, P::MarzaIznos, P::CijenaBezPoreza, P::CijenaSPorezom })
             field(p)->setEnabled(false);
         try {
-            UcitajStavkuPrimke(m_db, s.SifraSkladista, s.GodinaKnjizenja, m_brojPrimke, m_sifraArtikla, m_calc,
-                               context());
+            UcitajStavkuPrimke(
+                m_db, s.SifraSkladista, s.GodinaKnjizenja, m_brojPrimke, m_sifraArtikla, m_calc, context());
         } catch (const Error &error) {
             kit::showError(this, error);
         }
@@ -267,8 +274,8 @@ void PriceCalculationDialog::load(const Item &item)
 CalculationContext PriceCalculationDialog::context() const
 {
     // The note's rate is read afresh: its header may change it meanwhile.
-    return {m_kolicina, m_host.calculationHeader().tecaj, m_iznosAmbalaze, m_mode == Mode::Promjena,
-            state().FormatBrojeva};
+    return { m_kolicina, m_host.calculationHeader().tecaj, m_iznosAmbalaze, m_mode == Mode::Promjena,
+        state().FormatBrojeva };
 }
 
 void PriceCalculationDialog::showValues()
@@ -300,7 +307,7 @@ void PriceCalculationDialog::typed(Polje p)
     } catch (const Error &error) {
         kit::showError(this, error);
     }
-    for (const Polje follows : {P::VrijednostUValuti, P::CijenaSAmbalazom, P::VrijednostSAmbalazom})
+    for (const Polje follows : { P::VrijednostUValuti, P::CijenaSAmbalazom, P::VrijednostSAmbalazom })
         if (follows != p)
             field(follows)->setText(core::formatNumber(m_calc[follows], {}));
 }
@@ -361,11 +368,10 @@ void PriceCalculationDialog::knjizi()
     try {
         if (m_mode == Mode::Ispravak)
             addLineToPostedNote(m_db, s.SifraSkladista, s.GodinaKnjizenja, m_host.noteNumber(),
-                                calculatedLine(m_sifraArtikla, m_calc, context()), m_host.noteDate(),
-                                s.SkladisnaMetoda, s.DebugMode);
+                calculatedLine(m_sifraArtikla, m_calc, context()), m_host.noteDate(), s.SkladisnaMetoda, s.DebugMode);
         else
             changePostedLine(m_db, s.SifraSkladista, s.GodinaKnjizenja, m_brojPrimke,
-                             calculatedLine(m_sifraArtikla, m_calc, context()), s.DebugMode);
+                calculatedLine(m_sifraArtikla, m_calc, context()), s.DebugMode);
     } catch (const Error &error) {
         // Rolled back: the calculation stays for another try.
         kit::showError(this, error);

@@ -40,18 +40,18 @@ public:
     };
 
     // brojPrimke names the posted note whose item a Promjena changes.
-    PriceCalculationDialog(Mode mode, db::Database &db, ReceivingNoteHost &host, const Item &item,
-                           int brojPrimke = 0, QWidget *parent = nullptr);
+    PriceCalculationDialog(Mode mode, db::Database &db, ReceivingNoteHost &host, const Item &item, int brojPrimke = 0,
+        QWidget *parent = nullptr);
     ~PriceCalculationDialog() override;
 
     // The field of the calculation's value.
     QLineEdit *field(Polje p) const { return m_fields[size_t(p)]; }
     const PriceCalculation &calculation() const { return m_calc; }
 
-    QLabel *const articleLabel;      // Label15
-    QLabel *const quantityLabel;     // Label16
-    QLabel *const latestPriceLabel;  // Label17
-    QLabel *const earlierNetLabel;   // Label21 "Zadnja netto fakturna cijena u valuti"
+    QLabel *const articleLabel; // Label15
+    QLabel *const quantityLabel; // Label16
+    QLabel *const latestPriceLabel; // Label17
+    QLabel *const earlierNetLabel; // Label21 "Zadnja netto fakturna cijena u valuti"
     QLabel *const currencyPriceLabel; // Label22 "Cijena u valuti"
     QPushButton *const acceptButton; // Command1 "Prihvati"
     QPushButton *const cancelButton; // Command2 "Odustani", also Esc
@@ -77,7 +77,7 @@ private:
     double m_kolicina = 0;
     double m_iznosAmbalaze = 0;
     PriceCalculation m_calc;
-    std::array<QLineEdit *, brojPolja> m_fields{};
+    std::array<QLineEdit *, brojPolja> m_fields {};
 };
 
 } // namespace velto::purchasing

@@ -82,12 +82,12 @@ void writeLine(db::Database &db, int skladiste, int godina, int brojPrimke, cons
         "\"SPEDICIJA_%\", SPEDICIJA_IZNOS, \"ZTR_%\", ZTR_IZNOS, NABAVNA_CIJENA, NABAVNA_VRIJEDNOST, \"RUC_%\", "
         "RUC_IZNOS, CIJENA, VRIJEDNOST, RBR_STAVKE, MALOPRODAJNA_MARZA");
     QString marks = QStringLiteral("?, ?, ?, 'ART', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?");
-    QVariantList values{skladiste,         godina,        brojPrimke,         line.sifraArtikla,
-                        v.kolicina,        v.fakturnaCijena, v.fakturnaVrijednost, v.rabatPosto,
-                        v.rabatIznos,      v.nettoFakturnaCijena, v.nettoFakturnaVrijednost, v.carinaPosto,
-                        v.carinaIznos,     v.spedicijaPosto, v.spedicijaIznos, v.ztrPosto,
-                        v.ztrIznos,        v.nabavnaCijena, v.nabavnaVrijednost, rucPosto,
-                        rucIznos,          v.cijena,        v.vrijednost,      rbr,
+    QVariantList values{skladiste,     godina,         brojPrimke,           line.sifraArtikla,
+                        v.kolicina,    v.fakturnaCijena, v.fakturnaVrijednost, v.rabatPosto,
+                        v.rabatIznos,  v.nettoFakturnaCijena, v.nettoFakturnaVrijednost, v.carinaPosto,
+                        v.carinaIznos, v.spedicijaPosto, v.spedicijaIznos,     v.ztrPosto,
+                        v.ztrIznos,    v.nabavnaCijena,  v.nabavnaVrijednost,  rucPosto,
+                        rucIznos,      v.cijena,         v.vrijednost,         rbr,
                         marza};
     if (to.multiuser) {
         columns += QStringLiteral(", Multiuser_sifra");

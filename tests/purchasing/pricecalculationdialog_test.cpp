@@ -33,21 +33,20 @@ protected:
         ReceivingFixture::SetUp();
         state().SkracenaKalkulacija = false;
         state().DebugMode = true; // the stock is checked against the cards
-        const qlonglong porez =
-            db().insert(QStringLiteral("INSERT INTO GRUPE_POREZA (NAZIV, STOPA) VALUES ('PDV 25', 25)"));
-        db().exec(QStringLiteral("UPDATE ARTIKLI SET GRUPA_P = ?"), {porez});
+        const qlonglong porez
+            = db().insert(QStringLiteral("INSERT INTO GRUPE_POREZA (NAZIV, STOPA) VALUES ('PDV 25', 25)"));
+        db().exec(QStringLiteral("UPDATE ARTIKLI SET GRUPA_P = ?"), { porez });
         db().exec(QStringLiteral("UPDATE GRUPE_A SET VELEPRODAJNA_MARZA = 20"));
         // The note is in a currency of rate 7.5, with the header's costs.
         db().exec(QStringLiteral("INSERT INTO VALUTE_TECAJ (SIFRA, DATUM, TECAJ) VALUES (1, '2026-03-02', 7.5)"));
-        host.header = {7.5, 10, 5, 2, 1, false};
+        host.header = { 7.5, 10, 5, 2, 1, false };
     }
 
     std::unique_ptr<Calculation> open(Calculation::Mode mode, int brojPrimke = 0)
     {
         auto d = std::make_unique<Calculation>(mode, db(), host,
-                                               Calculation::Item{kruh, QStringLiteral("Kruh"), QStringLiteral("10"),
-                                                                 QStringLiteral("kom"), QString()},
-                                               brojPrimke);
+            Calculation::Item { kruh, QStringLiteral("Kruh"), QStringLiteral("10"), QStringLiteral("kom"), QString() },
+            brojPrimke);
         d->show();
         EXPECT_TRUE(QTest::qWaitForWindowActive(d.get()));
         return d;
@@ -69,7 +68,7 @@ protected:
                                                "NABAVNA_CIJENA, CIJENA, VRIJEDNOST, MALOPRODAJNA_MARZA FROM %1 "
                                                "WHERE BROJ_PRIMKE = ? AND TIP_STAVKE = 'ART' AND SIFRA = ?")
                                     .arg(QString::fromLatin1(table)),
-                                {broj, kruh});
+            { broj, kruh });
         QVariantList values;
         if (q.next())
             for (int i = 0; i < 8; ++i)
@@ -86,10 +85,9 @@ TEST_F(PriceCalculationWindow, OpensWithTheArticleDefaultsAndTheItemFromTheEntry
     EXPECT_EQ(d->objectName(), QStringLiteral("Form20"));
     EXPECT_EQ(d->quantityLabel->text(), QStringLiteral("10 kom"));
     EXPECT_EQ(d->articleLabel->text(), QStringLiteral("Kruh"));
-    const std::pair<Polje, QString> shown[] = {{Polje::PorezPosto, "25"}, {Polje::MarzaPosto, "20"},
-                                               {Polje::RabatPosto, "10"}, {Polje::CarinaPosto, "5"},
-                                               {Polje::SpedicijaPosto, "2"}, {Polje::ZtrPosto, "1"},
-                                               {Polje::CijenaUValuti, "0"}};
+    const std::pair<Polje, QString> shown[] = { { Polje::PorezPosto, "25" }, { Polje::MarzaPosto, "20" },
+        { Polje::RabatPosto, "10" }, { Polje::CarinaPosto, "5" }, { Polje::SpedicijaPosto, "2" },
+        { Polje::ZtrPosto, "1" }, { Polje::CijenaUValuti, "0" } };
     for (const auto &[p, text] : shown)
         EXPECT_EQ(d->field(p)->text(), text) << int(p);
     // Packaging not in use: its rows are not shown; the retail row never.
@@ -109,9 +107,9 @@ TEST_F(PriceCalculationWindow, EnterFromThePricesLeadsByTheWarehouseAndThePackag
         bool retail, packaging;
         const char *afterPriceWithoutTax, *afterPriceWithTax;
     } cases[] = {
-        {false, false, "Command1", "Command1"},
-        {true, false, "Text18", "Command1"},
-        {true, true, "Text18", "Text32"},
+        { false, false, "Command1", "Command1" },
+        { true, false, "Text18", "Command1" },
+        { true, true, "Text18", "Text32" },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.afterPriceWithTax);
@@ -119,8 +117,8 @@ TEST_F(PriceCalculationWindow, EnterFromThePricesLeadsByTheWarehouseAndThePackag
         state().KoristenjeAmbalaze = c.packaging;
         auto d = open(Calculation::Mode::Upis);
         EXPECT_EQ(d->field(Polje::CijenaSAmbalazom)->isVisible(), c.packaging);
-        for (const auto &[from, to] : {std::pair{Polje::CijenaBezPoreza, c.afterPriceWithoutTax},
-                                       std::pair{Polje::CijenaSPorezom, c.afterPriceWithTax}}) {
+        for (const auto &[from, to] : { std::pair { Polje::CijenaBezPoreza, c.afterPriceWithoutTax },
+                 std::pair { Polje::CijenaSPorezom, c.afterPriceWithTax } }) {
             d->field(from)->setFocus(Qt::TabFocusReason);
             QTest::keyClick(d->field(from), Qt::Key_Return);
             EXPECT_EQ(QApplication::focusWidget()->objectName(), QString::fromLatin1(to));
@@ -148,7 +146,7 @@ TEST_F(PriceCalculationWindow, AClerkCalculatesByKeysPostsChangesThePostedLineAn
     EXPECT_FALSE(d->isVisible());
     EXPECT_EQ(host.written, 1);
     EXPECT_EQ(line("STAVKE_PRIMKE_PRIVREMENO", host.number),
-              (QVariantList{75.0, 10.0, 75.0, 33.75, 72.9, 87.48, 874.8, 12.5}));
+        (QVariantList { 75.0, 10.0, 75.0, 33.75, 72.9, 87.48, 874.8, 12.5 }));
 
     // The note posted.
     purchasing::NewReceivingNote note;
@@ -156,26 +154,27 @@ TEST_F(PriceCalculationWindow, AClerkCalculatesByKeysPostsChangesThePostedLineAn
     note.godina = godina;
     note.typedNumber = 12;
     note.datum = note.datumDokumentaDobavljaca = note.datumValute = QDate(2026, 3, 2);
-    note.sifraDobavljaca =
-        int(db().insert(QStringLiteral("INSERT INTO PARTNERI (NAZIV, Dobavljac) VALUES ('Pekara', -1)")));
+    note.sifraDobavljaca
+        = int(db().insert(QStringLiteral("INSERT INTO PARTNERI (NAZIV, Dobavljac) VALUES ('Pekara', -1)")));
     note.dobavljac = QStringLiteral("Pekara");
     note.dokumentDobavljaca = QStringLiteral("R-1");
     note.skladisnaMetoda = QStringLiteral("FIFO");
     note.multiuser = multiuser;
     ASSERT_EQ(purchasing::postReceivingNote(db(), note, {}, true), 12);
-    EXPECT_EQ(line("STAVKE_PRIMKI", 12), (QVariantList{75.0, 10.0, 75.0, 33.75, 72.9, 87.48, 874.8, 12.5}));
+    EXPECT_EQ(line("STAVKE_PRIMKI", 12), (QVariantList { 75.0, 10.0, 75.0, 33.75, 72.9, 87.48, 874.8, 12.5 }));
     const auto lot = [this] {
         QSqlQuery q = db().exec(QStringLiteral("SELECT KOLICINA, \"NABAVNA CIJENA\", \"VELEPRODAJNA CIJENA\" "
                                                "FROM NABAVE WHERE BROJ_PRIMKE = 12 AND SIFRA_ARTIKLA = ?"),
-                                {kruh});
-        return q.next() ? QVariantList{q.value(0).toDouble(), qRound64(q.value(1).toDouble() * 1000) / 1000.0,
-                                       qRound64(q.value(2).toDouble() * 1000) / 1000.0}
-                        : QVariantList{};
+            { kruh });
+        return q.next() ? QVariantList { q.value(0).toDouble(), qRound64(q.value(1).toDouble() * 1000) / 1000.0,
+            qRound64(q.value(2).toDouble() * 1000) / 1000.0 }
+                        : QVariantList {};
     };
-    EXPECT_EQ(lot(), (QVariantList{10.0, 72.9, 87.48}));
+    EXPECT_EQ(lot(), (QVariantList { 10.0, 72.9, 87.48 }));
     const auto bookedValue = [this] {
-        return db().scalar(QStringLiteral("SELECT NABAVA_VRIJEDNOST FROM TRGOVACKA_KNJIGA_VELEPRODAJE "
-                                          "WHERE TIP_DOKUMENTA = 'PRIMKA' AND BROJ_DOKUMENTA = 12"))
+        return db()
+            .scalar(QStringLiteral("SELECT NABAVA_VRIJEDNOST FROM TRGOVACKA_KNJIGA_VELEPRODAJE "
+                                   "WHERE TIP_DOKUMENTA = 'PRIMKA' AND BROJ_DOKUMENTA = 12"))
             .toDouble();
     };
     EXPECT_NEAR(bookedValue(), 874.8, 1e-9);
@@ -196,8 +195,8 @@ TEST_F(PriceCalculationWindow, AClerkCalculatesByKeysPostsChangesThePostedLineAn
     EXPECT_EQ(d->field(Polje::CijenaBezPoreza)->text(), QStringLiteral("87,48"));
     d->acceptButton->click();
     EXPECT_FALSE(d->isVisible());
-    EXPECT_EQ(line("STAVKE_PRIMKI", 12), (QVariantList{67.5, 10.0, 67.5, 30.375, 65.61, 87.48, 874.8, 12.5}));
-    EXPECT_EQ(lot(), (QVariantList{10.0, 65.61, 87.48}));
+    EXPECT_EQ(line("STAVKE_PRIMKI", 12), (QVariantList { 67.5, 10.0, 67.5, 30.375, 65.61, 87.48, 874.8, 12.5 }));
+    EXPECT_EQ(lot(), (QVariantList { 10.0, 65.61, 87.48 }));
     EXPECT_NEAR(bookedValue(), 874.8, 1e-9); // the selling side stayed
 }
 
@@ -211,14 +210,14 @@ TEST_F(PriceCalculationWindow, ACalculatedLineJoinsAPostedNoteWithItsLot)
     d->acceptButton->click();
     EXPECT_FALSE(d->isVisible());
     EXPECT_EQ(host.written, 1);
-    EXPECT_EQ(line("STAVKE_PRIMKI", 12), (QVariantList{75.0, 10.0, 75.0, 33.75, 72.9, 87.48, 874.8, 12.5}));
+    EXPECT_EQ(line("STAVKE_PRIMKI", 12), (QVariantList { 75.0, 10.0, 75.0, 33.75, 72.9, 87.48, 874.8, 12.5 }));
     EXPECT_NEAR(db().scalar(QStringLiteral("SELECT \"NABAVNA CIJENA\" FROM NABAVE WHERE BROJ_PRIMKE = 12")).toDouble(),
-                72.9, 1e-9);
+        72.9, 1e-9);
 }
 
 TEST_F(PriceCalculationWindow, TheSameArticleAgainIsAddedToItsLineOnlyWhenTheUserSaysSo)
 {
-    for (const bool yes : {false, true}) {
+    for (const bool yes : { false, true }) {
         SCOPED_TRACE(yes);
         auto d = open(Calculation::Mode::Upis);
         typeAndEnter(*d, Polje::CijenaUValuti, QStringLiteral("10"));
@@ -232,9 +231,9 @@ TEST_F(PriceCalculationWindow, TheSameArticleAgainIsAddedToItsLineOnlyWhenTheUse
         d->acceptButton->click();
         EXPECT_EQ(question, QStringLiteral("Velto|Ovaj artikal je već upisan. Želite li dodati na postojeću stavku?"));
         EXPECT_FALSE(d->isVisible());
-        EXPECT_EQ(db().scalar(QStringLiteral("SELECT KOLICINA FROM STAVKE_PRIMKE_PRIVREMENO WHERE SIFRA = ?"), {kruh})
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT KOLICINA FROM STAVKE_PRIMKE_PRIVREMENO WHERE SIFRA = ?"), { kruh })
                       .toDouble(),
-                  yes ? 20 : 10);
+            yes ? 20 : 10);
     }
 }
 
@@ -247,8 +246,8 @@ TEST_F(PriceCalculationWindow, ARefusedPostingRollsBackAndTheCalculationStaysOpe
     posted.kolicina = 1;
     posted.nabavnaCijena = posted.nabavnaVrijednost = 1;
     posted.prodajnaCijena = posted.prodajnaVrijednost = 2;
-    purchasing::addLineToPostedNote(db(), skladiste, godina, 12, posted, QDate(2026, 3, 2),
-                                    QStringLiteral("FIFO"), false);
+    purchasing::addLineToPostedNote(
+        db(), skladiste, godina, 12, posted, QDate(2026, 3, 2), QStringLiteral("FIFO"), false);
     db().exec(QStringLiteral("UPDATE PRIMKE SET VALUTA = 1, DATUM_VALUTE = '2026-03-02'"));
     auto d = open(Calculation::Mode::Ispravak);
     typeAndEnter(*d, Polje::CijenaUValuti, QStringLiteral("10"));
