@@ -1,6 +1,7 @@
 #pragma once
 
 #include "purchasing/pricecalculation.h"
+#include "purchasing/receivingitemdialog.h"
 
 #include <QDialog>
 
@@ -28,7 +29,8 @@ class PriceCalculationDialog : public QDialog
 {
     Q_OBJECT
 public:
-    enum class Mode { Upis, Ispravak, Promjena };
+    // The item entry's mode, which the calculation takes over.
+    using Mode = ReceivingItemDialog::Mode;
     // The item as the item entry shows it.
     struct Item
     {

@@ -158,15 +158,11 @@ bool ReceivingItemDialog::takenDirectly() const
 
 void ReceivingItemDialog::calculate(int sifraArtikla)
 {
-    using Calculation = PriceCalculationDialog;
-    const Calculation::Mode mode = m_mode == Mode::Upis       ? Calculation::Mode::Upis
-                                   : m_mode == Mode::Ispravak ? Calculation::Mode::Ispravak
-                                                              : Calculation::Mode::Promjena;
     {
-        Calculation calculation(mode, *m_db, m_host,
-                                {sifraArtikla, articleCombo->currentText(), quantityEdit->text(), unitLabel->text(),
-                                 m_latestPrice},
-                                m_brojPrimke, this);
+        PriceCalculationDialog calculation(m_mode, *m_db, m_host,
+                                           {sifraArtikla, articleCombo->currentText(), quantityEdit->text(),
+                                            unitLabel->text(), m_latestPrice},
+                                           m_brojPrimke, this);
         calculation.exec();
     }
     // Whatever became of the calculation, the entry ends with it.
