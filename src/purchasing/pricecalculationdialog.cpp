@@ -14,6 +14,7 @@
 #include "purchasing/receivingnotechanges.h"
 #include "purchasing/receivingnotehost.h"
 
+#include <QFont>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -161,6 +162,10 @@ void PriceCalculationDialog::createFields()
 
 void PriceCalculationDialog::layOut()
 {
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(9.75);
+    font.setBold(true);
+    setFont(font);
     kit::placeOnScreen(this, 0.1, 0.05, 0.8, 0.9);
     auto *const place = new kit::Proportions(this);
     place->place(kit::label(this, "Label13", "%"), 0.28, 0.01, 0.2)
