@@ -1,5 +1,7 @@
 #include "purchasing/costspreading.h"
 
+#include "purchasing/receivingitems.h"
+
 #include "core/money.h"
 #include "core/postingerror.h"
 #include "db/database.h"
@@ -78,11 +80,6 @@ void deriveValues(db::Database &db, const ItemSet &items)
                        "\"RUC_%\" = CASE WHEN NABAVNA_VRIJEDNOST = 0 THEN 0 "
                        "ELSE (VRIJEDNOST - NABAVNA_VRIJEDNOST) / NABAVNA_VRIJEDNOST * 100 END, "
                        "RUC_IZNOS = VRIJEDNOST - NABAVNA_VRIJEDNOST"));
-}
-
-double percentOf(double amount, double base)
-{
-    return base == 0 ? 0 : 100 * amount / base;
 }
 
 } // namespace

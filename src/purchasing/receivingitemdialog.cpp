@@ -12,6 +12,7 @@
 #include "kit/numberentry.h"
 #include "kit/proportions.h"
 #include "kit/windowplacing.h"
+#include "purchasing/pricecalculationdialog.h"
 #include "purchasing/receivingnotechanges.h"
 #include "purchasing/receivingnotehost.h"
 
@@ -148,18 +149,24 @@ void ReceivingItemDialog::load()
     }
 }
 
-bool ReceivingItemDialog::pricesGiven()
+bool ReceivingItemDialog::takenDirectly() const
 {
     // A price counts when it is not exactly 0; a negative one counts.
-    const bool nabavna = m_stored[NabavnaCijena] != 0;
-    const bool prodajna = m_stored[ProdajnaCijena] != 0;
-    if (nabavna && prodajna)
-        return true;
-    kit::inform(this, !nabavna && !prodajna ? QStringLiteral("Nisu upisane nabavna i prodajna cijena !")
-                      : !nabavna            ? QStringLiteral("Nije upisana nabavna cijena !")
-                                            : QStringLiteral("Nije upisana prodajna cijena !"));
-    (nabavna ? sellingPriceEdit : purchasePriceEdit)->setFocus();
-    return false;
+    const bool pricesTyped = m_stored[NabavnaCijena] != 0 && m_stored[ProdajnaCijena] != 0;
+    return pricesTyped && (m_mode == Mode::Upis || state().SkracenaKalkulacija);
+}
+
+void ReceivingItemDialog::calculate(int sifraArtikla)
+{
+    {
+        PriceCalculationDialog calculation(m_mode, *m_db, m_host,
+                                           {sifraArtikla, articleCombo->currentText(), quantityEdit->text(),
+                                            unitLabel->text(), m_latestPrice},
+                                           m_brojPrimke, this);
+        calculation.exec();
+    }
+    // Whatever became of the calculation, the entry ends with it.
+    accept();
 }
 
 void ReceivingItemDialog::prihvati()
@@ -178,8 +185,10 @@ void ReceivingItemDialog::prihvati()
         kit::showError(this, error);
         return;
     }
-    if (!pricesGiven())
+    if (!takenDirectly()) {
+        calculate(sifra);
         return;
+    }
     const ReceivingLine line = enteredLine(sifra);
     if (m_mode == Mode::Upis)
         upisiNovuStavku(line);

@@ -29,8 +29,10 @@ class ReceivingNoteHost;
 // shows its unit, stock and latest selling price, and takes the quantity,
 // the purchase price and value and the selling price and value. "Prihvati"
 // writes a new line of a note being entered (Upis), adds a line to a posted
-// note (Ispravak) or changes the purchase price of a posted line
-// (Promjena), whose other entries cannot be edited.
+// note (Ispravak) or changes a posted line (Promjena), whose other entries
+// cannot be edited: as typed when both prices are there (for a posted note
+// only with the short calculation), otherwise through the price
+// calculation.
 //
 // Each of the five number fields shows its value in the company's number
 // format and keeps the unrounded number behind it, which is what the
@@ -83,8 +85,11 @@ private:
     void prihvati();
     void upisiNovuStavku(const ReceivingLine &line);
     void knjiziStavku(const ReceivingLine &line);
-    // Says which price is missing; true when both are there.
-    bool pricesGiven();
+    // The line is written as typed: both prices typed, for a posted note
+    // only with the short calculation ("Skraćena kalkulacija").
+    bool takenDirectly() const;
+    // The price calculation of the line, after which the entry closes.
+    void calculate(int sifraArtikla);
 
     // The article and group lists (receivingitemdialogarticles.cpp).
     void readArticles();

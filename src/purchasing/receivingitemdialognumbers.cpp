@@ -97,8 +97,14 @@ void ReceivingItemDialog::showLine(const ReceivingLine &line)
 
 ReceivingLine ReceivingItemDialog::enteredLine(int sifraArtikla) const
 {
-    return {sifraArtikla,         m_stored[Kolicina],       m_stored[NabavnaCijena],
-            m_stored[NabavnaVrijednost], m_stored[ProdajnaCijena], m_stored[ProdajnaVrijednost]};
+    ReceivingLine line;
+    line.sifraArtikla = sifraArtikla;
+    line.kolicina = m_stored[Kolicina];
+    line.nabavnaCijena = m_stored[NabavnaCijena];
+    line.nabavnaVrijednost = m_stored[NabavnaVrijednost];
+    line.prodajnaCijena = m_stored[ProdajnaCijena];
+    line.prodajnaVrijednost = m_stored[ProdajnaVrijednost];
+    return line;
 }
 
 } // namespace velto::purchasing

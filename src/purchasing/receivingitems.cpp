@@ -57,15 +57,16 @@ struct Destination
     std::optional<int> multiuser;
 };
 
-// Writes the article line: the next line number, the group's margin and
-// the margin of the line's values. Refuses a second line of the article
-// before the unique key would, so that a server's transaction stays usable.
+// Writes the article line: the next line number, the group's margin (or
+// the line's own) and the margin of the line's values. Refuses a second
+// line of the article before the unique key would, so that a server's
+// transaction stays usable.
 void writeLine(db::Database &db, int skladiste, int godina, int brojPrimke, const ReceivingLine &line,
                const Destination &to)
 {
     if (db.scalar(to.duplicateSql, to.duplicateValues).isValid())
         throw DuplicateItem();
-    const double marza = groupMargin(db, line.sifraArtikla);
+    const double marza = line.maloprodajnaMarza ? *line.maloprodajnaMarza : groupMargin(db, line.sifraArtikla);
     // The margin in percent of a line bought for nothing is no number.
     if (line.nabavnaVrijednost == 0)
         throw Error(QStringLiteral("Nabavna vrijednost stavke je nula, pa se razlika u cijeni u postotku ne može "
@@ -73,29 +74,20 @@ void writeLine(db::Database &db, int skladiste, int godina, int brojPrimke, cons
     const double rucPosto = (line.prodajnaVrijednost / line.nabavnaVrijednost - 1) * 100;
     const double rucIznos = line.prodajnaVrijednost - line.nabavnaVrijednost;
     const int rbr = db.scalar(to.lineNumberSql, to.lineNumberValues).toInt() + 1;
+    const stock::ReceivingItemValues v = itemValues(line);
 
     QString columns = QStringLiteral(
         "SKLADISTE, GODINA, BROJ_PRIMKE, TIP_STAVKE, SIFRA, KOLICINA, FAKTURNA_CIJENA, FAKTURNA_VRIJEDNOST, "
         "\"RABAT_%\", RABAT_IZNOS, NETTO_FAKTURNA_CIJENA, NETTO_FAKTURNA_VRIJEDNOST, \"CARINA_%\", CARINA_IZNOS, "
         "\"SPEDICIJA_%\", SPEDICIJA_IZNOS, \"ZTR_%\", ZTR_IZNOS, NABAVNA_CIJENA, NABAVNA_VRIJEDNOST, \"RUC_%\", "
         "RUC_IZNOS, CIJENA, VRIJEDNOST, RBR_STAVKE, MALOPRODAJNA_MARZA");
-    QString marks = QStringLiteral("?, ?, ?, 'ART', ?, ?, ?, ?, 0, 0, ?, ?, 0, 0, 0, 0, 0, 0, ?, ?, ?, ?, ?, ?, ?, ?");
-    QVariantList values{skladiste,
-                        godina,
-                        brojPrimke,
-                        line.sifraArtikla,
-                        line.kolicina,
-                        line.nabavnaCijena,
-                        line.nabavnaVrijednost,
-                        line.nabavnaCijena,
-                        line.nabavnaVrijednost,
-                        line.nabavnaCijena,
-                        line.nabavnaVrijednost,
-                        rucPosto,
-                        rucIznos,
-                        line.prodajnaCijena,
-                        line.prodajnaVrijednost,
-                        rbr,
+    QString marks = QStringLiteral("?, ?, ?, 'ART', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?");
+    QVariantList values{skladiste,     godina,         brojPrimke,           line.sifraArtikla,
+                        v.kolicina,    v.fakturnaCijena, v.fakturnaVrijednost, v.rabatPosto,
+                        v.rabatIznos,  v.nettoFakturnaCijena, v.nettoFakturnaVrijednost, v.carinaPosto,
+                        v.carinaIznos, v.spedicijaPosto, v.spedicijaIznos,     v.ztrPosto,
+                        v.ztrIznos,    v.nabavnaCijena,  v.nabavnaVrijednost,  rucPosto,
+                        rucIznos,      v.cijena,         v.vrijednost,         rbr,
                         marza};
     if (to.multiuser) {
         columns += QStringLiteral(", Multiuser_sifra");
@@ -106,6 +98,22 @@ void writeLine(db::Database &db, int skladiste, int godina, int brojPrimke, cons
 }
 
 } // namespace
+
+double percentOf(double amount, double base)
+{
+    return base == 0 ? 0 : 100 * amount / base;
+}
+
+stock::ReceivingItemValues itemValues(const ReceivingLine &line)
+{
+    const InvoiceSide f = line.fakturno.value_or(InvoiceSide{line.nabavnaCijena, line.nabavnaVrijednost, 0, 0,
+                                                             line.nabavnaCijena, line.nabavnaVrijednost});
+    return {line.kolicina,        f.fakturnaCijena,         f.fakturnaVrijednost, f.rabatPosto,
+            f.rabatIznos,         f.nettoFakturnaCijena,    f.nettoFakturnaVrijednost, f.carinaPosto,
+            f.carinaIznos,        f.spedicijaPosto,         f.spedicijaIznos,     f.ztrPosto,
+            f.ztrIznos,           line.nabavnaCijena,       line.nabavnaVrijednost, line.prodajnaCijena,
+            line.prodajnaVrijednost};
+}
 
 DuplicateItem::DuplicateItem()
     : Error(QStringLiteral("Ova stavka je već upisana."))
@@ -137,6 +145,48 @@ void UpisiStavkuPrivremeno(db::Database &db, int skladiste, int godina, int mult
                               "AND GODINA = ? AND BROJ_PRIMKE = ? AND SIFRA = ? AND TIP_STAVKE = 'ART'"),
                {multiuser, skladiste, godina, brojPrimke, line.sifraArtikla},
                multiuser});
+    UpisiAmbalazuPrimke(db, skladiste, godina, multiuser, line.sifraArtikla, line.kolicina);
+    transaction.commit();
+}
+
+void DodajNaPostojecuStavku(db::Database &db, int skladiste, int godina, int multiuser, int brojPrimke,
+                            const ReceivingLine &line)
+{
+    const QString where = QStringLiteral(" FROM STAVKE_PRIMKE_PRIVREMENO WHERE Multiuser_sifra = ? AND SKLADISTE = ? "
+                                         "AND GODINA = ? AND BROJ_PRIMKE = ? AND TIP_STAVKE = 'ART' AND SIFRA = ?");
+    const QVariantList key{multiuser, skladiste, godina, brojPrimke, line.sifraArtikla};
+    db::Transaction transaction(db);
+    QSqlQuery q = db.exec(QStringLiteral("SELECT KOLICINA, FAKTURNA_VRIJEDNOST, RABAT_IZNOS, NETTO_FAKTURNA_VRIJEDNOST, "
+                                         "CARINA_IZNOS, SPEDICIJA_IZNOS, ZTR_IZNOS, NABAVNA_VRIJEDNOST, VRIJEDNOST")
+                              + where,
+                          key);
+    if (!q.next())
+        throw Error(QStringLiteral("Stavka artikla više ne postoji na primci."));
+    const stock::ReceivingItemValues v = itemValues(line);
+    const double kolicina = q.value(0).toDouble() + v.kolicina;
+    const double fakturna = q.value(1).toDouble() + v.fakturnaVrijednost;
+    const double rabat = q.value(2).toDouble() + v.rabatIznos;
+    const double netto = q.value(3).toDouble() + v.nettoFakturnaVrijednost;
+    const double carina = q.value(4).toDouble() + v.carinaIznos;
+    const double spedicija = q.value(5).toDouble() + v.spedicijaIznos;
+    const double ztr = q.value(6).toDouble() + v.ztrIznos;
+    const double nabavna = q.value(7).toDouble() + v.nabavnaVrijednost;
+    const double vrijednost = q.value(8).toDouble() + v.vrijednost;
+    // A line whose quantities cancel out has no price per unit.
+    const auto perUnit = [&](double value) { return kolicina == 0 ? 0 : value / kolicina; };
+    db.exec(QStringLiteral("UPDATE STAVKE_PRIMKE_PRIVREMENO SET KOLICINA = ?, FAKTURNA_CIJENA = ?, "
+                           "FAKTURNA_VRIJEDNOST = ?, \"RABAT_%\" = ?, RABAT_IZNOS = ?, NETTO_FAKTURNA_CIJENA = ?, "
+                           "NETTO_FAKTURNA_VRIJEDNOST = ?, \"CARINA_%\" = ?, CARINA_IZNOS = ?, \"SPEDICIJA_%\" = ?, "
+                           "SPEDICIJA_IZNOS = ?, \"ZTR_%\" = ?, ZTR_IZNOS = ?, NABAVNA_CIJENA = ?, "
+                           "NABAVNA_VRIJEDNOST = ?, \"RUC_%\" = ?, RUC_IZNOS = ?, CIJENA = ?, VRIJEDNOST = ?, "
+                           "MALOPRODAJNA_MARZA = ? WHERE Multiuser_sifra = ? AND SKLADISTE = ? AND GODINA = ? "
+                           "AND BROJ_PRIMKE = ? AND TIP_STAVKE = 'ART' AND SIFRA = ?"),
+            {kolicina, perUnit(fakturna), fakturna, percentOf(rabat, fakturna), rabat, perUnit(netto), netto,
+             percentOf(carina, netto), carina, percentOf(spedicija, netto), spedicija, percentOf(ztr, netto), ztr,
+             perUnit(nabavna), nabavna, percentOf(vrijednost - nabavna, nabavna), vrijednost - nabavna,
+             perUnit(vrijednost), vrijednost,
+             line.maloprodajnaMarza ? QVariant(*line.maloprodajnaMarza) : QVariant(groupMargin(db, line.sifraArtikla)),
+             multiuser, skladiste, godina, brojPrimke, line.sifraArtikla});
     UpisiAmbalazuPrimke(db, skladiste, godina, multiuser, line.sifraArtikla, line.kolicina);
     transaction.commit();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/error.h"
+#include "stock/itemchange.h"
 
 #include <QString>
 #include <QVariant>
@@ -11,13 +12,32 @@ namespace velto::db {
 class Database;
 }
 
-// The article lines that the item dialog of the receiving note writes with
-// both prices typed in: no discount and no dependent costs, so the typed
-// purchase price is at once the invoice, the net invoice and the purchase
-// price. Values are stored unrounded, as typed or computed.
+// The article lines of a receiving note, as the item dialog writes them
+// with both prices typed in (no discount and no dependent costs, so the
+// typed purchase price is at once the invoice, the net invoice and the
+// purchase price) or as the price calculation worked them out. Values are
+// stored unrounded, as typed or computed.
 namespace velto::purchasing {
 
-// One article line as the dialog holds it.
+// The invoice side of a calculated line, from the invoice price through
+// the discount and the dependent costs (amounts for the whole quantity).
+struct InvoiceSide
+{
+    double fakturnaCijena = 0;
+    double fakturnaVrijednost = 0;
+    double rabatPosto = 0;
+    double rabatIznos = 0;
+    double nettoFakturnaCijena = 0;
+    double nettoFakturnaVrijednost = 0;
+    double carinaPosto = 0;
+    double carinaIznos = 0;
+    double spedicijaPosto = 0;
+    double spedicijaIznos = 0;
+    double ztrPosto = 0;
+    double ztrIznos = 0;
+};
+
+// One article line.
 struct ReceivingLine
 {
     int sifraArtikla = 0;
@@ -26,7 +46,19 @@ struct ReceivingLine
     double nabavnaVrijednost = 0;
     double prodajnaCijena = 0;
     double prodajnaVrijednost = 0;
+    // None for a line typed with both prices.
+    std::optional<InvoiceSide> fakturno = std::nullopt;
+    // None: the retail margin of the article's group.
+    std::optional<double> maloprodajnaMarza = std::nullopt;
 };
+
+// An amount as a percentage of its base (a discount of the invoice value,
+// a cost of the net invoice value); 0 against a base of 0.
+double percentOf(double amount, double base);
+
+// The line's values as the item is stored: a line typed with both prices
+// has its purchase price as invoice and net invoice price.
+stock::ReceivingItemValues itemValues(const ReceivingLine &line);
 
 // An entry the check refused: the message, and the field to correct.
 class RefusedItem : public Error
@@ -63,6 +95,14 @@ int ProvjeriStavku(db::Database &db, const QVariant &sifraArtikla, double kolici
 // has the article, any other failure as velto::Error.
 void UpisiStavkuPrivremeno(db::Database &db, int skladiste, int godina, int multiuser, int brojPrimke,
                            const ReceivingLine &line);
+
+// The calculated line added to the note's temporary line of the same
+// article (the user said so): quantity and values add up, the prices are
+// the values over the quantity, the percentages follow from the values,
+// the retail margin is the line's; the packaging for the added quantity
+// joins too. Throws velto::Error when the line is gone.
+void DodajNaPostojecuStavku(db::Database &db, int skladiste, int godina, int multiuser, int brojPrimke,
+                            const ReceivingLine &line);
 
 // UpisiStavkuKnjizenu: the line joins the posted note, numbered after its
 // last line; no packaging. For the caller's transaction: fails as a

@@ -18,7 +18,8 @@ void addLineToPostedNote(db::Database &db, int skladiste, int godina, int brojPr
     UpisiStavkuKnjizenu(db, skladiste, godina, brojPrimke, line);
     // 0: the retail margin of the article's group.
     stock::KnjiziNabavuArtikla(db, skladiste, godina, brojPrimke, line.sifraArtikla, line.kolicina,
-                               line.nabavnaCijena, line.prodajnaCijena, 0, datum, skladisnaMetoda);
+                               line.nabavnaCijena, line.prodajnaCijena, line.maloprodajnaMarza.value_or(0), datum,
+                               skladisnaMetoda);
     // The goods came in with the note, so its row of the trade book takes
     // their selling value; the stock value of the later rows follows.
     core::postingStep(QStringLiteral("Greška kod knjiženja u trgovačku knjigu veleprodaje"), [&] {
@@ -33,12 +34,7 @@ void changePostedLine(db::Database &db, int skladiste, int godina, int brojPrimk
                       bool debugMode)
 {
     db::Transaction transaction(db);
-    // Typed here, the purchase price is at once the invoice and the net
-    // invoice price: no discount and no dependent costs.
-    stock::IzmijeniStavkuPrimke(db, skladiste, godina, brojPrimke, line.sifraArtikla,
-                                {line.kolicina, line.nabavnaCijena, line.nabavnaVrijednost, 0, 0, line.nabavnaCijena,
-                                 line.nabavnaVrijednost, 0, 0, 0, 0, 0, 0, line.nabavnaCijena,
-                                 line.nabavnaVrijednost, line.prodajnaCijena, line.prodajnaVrijednost});
+    stock::IzmijeniStavkuPrimke(db, skladiste, godina, brojPrimke, line.sifraArtikla, itemValues(line));
     stock::ProvjeriSkladisteIKartice(db, debugMode);
     transaction.commit();
 }

@@ -23,9 +23,9 @@ namespace velto::purchasing {
 void addLineToPostedNote(db::Database &db, int skladiste, int godina, int brojPrimke, const ReceivingLine &line,
                          const QDate &datum, const QString &skladisnaMetoda, bool debugMode);
 
-// The purchase price and value of a posted line changed, the line having
-// no discount and no dependent costs: the change and its carrying into the
-// lot and the later documents, then the check.
+// A posted line changed (its invoice side, purchase and selling price): the
+// change and its carrying into the lot and the later documents, then the
+// check.
 void changePostedLine(db::Database &db, int skladiste, int godina, int brojPrimke, const ReceivingLine &line,
                       bool debugMode);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "purchasing/pricecalculationdata.h"
+
 #include <QDate>
 
 namespace velto::purchasing {
@@ -17,6 +19,9 @@ public:
     virtual int noteNumber() const = 0;
     // The date of the note (Text2); throws velto::Error when it is no date.
     virtual QDate noteDate() const = 0;
+    // The rate and the header costs of the note, and its supplier, as the
+    // price calculation starts from them.
+    virtual CalculationHeader calculationHeader() const = 0;
     // A posted note open for correction (Tag "ISPRAVAK").
     virtual bool isCorrection() const = 0;
 

@@ -248,6 +248,17 @@ int ReceivingNoteWindow::noteNumber() const
     return noteNumberOf(*numberEdit);
 }
 
+CalculationHeader ReceivingNoteWindow::calculationHeader() const
+{
+    CalculationHeader h{Tecaj,        troskovi.RABAT_POSTO, troskovi.CARINA_POSTO, troskovi.SPEDICIJA_POSTO,
+                        troskovi.ZAVISNI_TROSAK_POSTO, m_carinaIzArtikala};
+    bool ok = false;
+    const int dobavljac = supplierCombo->boundValue().toInt(&ok);
+    if (ok)
+        h.sifraDobavljaca = dobavljac;
+    return h;
+}
+
 QDate ReceivingNoteWindow::noteDate() const
 {
     const QDate date = core::parseDate(dateEdit->text());

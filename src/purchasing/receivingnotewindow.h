@@ -63,6 +63,7 @@ public:
     // ReceivingNoteHost
     int noteNumber() const override;
     QDate noteDate() const override;
+    CalculationHeader calculationHeader() const override;
     bool isCorrection() const override { return kit::DocumentWindow::isCorrection(); }
     void linesWritten() override;
     void showArticleLine(int sifraArtikla) override;

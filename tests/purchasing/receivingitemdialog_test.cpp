@@ -4,7 +4,7 @@
 #include "purchasing/receivingnotechanges.h"
 #include "stock/newarticledialog.h"
 #include "stock/newarticlegroupdialog.h"
-#include "purchasing/receivingnotehost.h"
+#include "fakenotehost.h"
 #include "receivingfixture.h"
 #include "support/gui.h"
 
@@ -22,21 +22,7 @@ using Dialog = purchasing::ReceivingItemDialog;
 
 namespace {
 
-// The receiving-note window as the dialog sees it.
-class Host : public purchasing::ReceivingNoteHost
-{
-public:
-    int noteNumber() const override { return number; }
-    QDate noteDate() const override { return QDate(2026, 3, 2); }
-    bool isCorrection() const override { return correction; }
-    void linesWritten() override { ++written; }
-    void showArticleLine(int sifraArtikla) override { shownLines << sifraArtikla; }
-
-    int number = 7;
-    bool correction = false;
-    int written = 0;
-    QList<int> shownLines;
-};
+using Host = test::FakeNoteHost;
 
 class ReceivingItemDialogTest : public test::ReceivingFixture
 {
@@ -48,6 +34,11 @@ protected:
                           "\"VELEPRODAJNA CIJENA\") VALUES (?, ?, ?, ?, ?, ?)";
         db().exec(QString::fromLatin1(lot), {skladiste, godina, 3, pivo, 6, 7.0});
         db().exec(QString::fromLatin1(lot), {skladiste, godina, 5, pivo, 0.5, 9.5});
+        // What the price calculation starts from.
+        const qlonglong porez =
+            db().insert(QStringLiteral("INSERT INTO GRUPE_POREZA (NAZIV, STOPA) VALUES ('PDV 25', 25)"));
+        db().exec(QStringLiteral("UPDATE ARTIKLI SET GRUPA_P = ?"), {porez});
+        db().exec(QStringLiteral("INSERT INTO VALUTE_TECAJ (SIFRA, DATUM, TECAJ) VALUES (1, '2026-03-02', 1)"));
     }
 
     std::unique_ptr<Dialog> open(Dialog::Mode mode = Dialog::Mode::Upis, int brojPrimke = 0, int sifra = 0)
@@ -275,7 +266,7 @@ TEST_F(ReceivingItemDialogTest, PauseListsNamesFirstThenCodesFirstWithinTheChose
     EXPECT_EQ(listed(d->articleCombo).first(), QStringLiteral("Ajvar - Z-0"));
 }
 
-TEST_F(ReceivingItemDialogTest, UpisWritesALineWithBothPricesOrSaysWhatIsMissing)
+TEST_F(ReceivingItemDialogTest, UpisWritesALineWithBothPricesOrSaysWhatIsWrong)
 {
     purchasing::UpisiStavkuPrivremeno(db(), skladiste, godina, multiuser, 7, {sok, 1, 1, 1, 2, 2});
     const struct
@@ -287,9 +278,6 @@ TEST_F(ReceivingItemDialogTest, UpisWritesALineWithBothPricesOrSaysWhatIsMissing
         bool closed;
         int lines; // the code's temporary lines after it, packaging included
     } cases[] = {
-        {"no purchase price", "Pivo", {"10", "0", "5"}, "Nije upisana nabavna cijena !", false, 2},
-        {"no selling price", "Pivo", {"10", "4", "0"}, "Nije upisana prodajna cijena !", false, 2},
-        {"no prices", "Pivo", {"10"}, "Nisu upisane nabavna i prodajna cijena !", false, 2},
         {"no quantity", "Pivo", {"0", "4", "5"}, "Količina nesmije biti nula !", false, 2},
         {"already on the note", "Sok", {"2", "4", "5"}, "Ova stavka je već upisana.", true, 2},
         {"written", "Pivo", {"10", "4", "-5"}, "", true, 4}, // with two kinds of packaging
@@ -314,6 +302,40 @@ TEST_F(ReceivingItemDialogTest, UpisWritesALineWithBothPricesOrSaysWhatIsMissing
                                  {pivo})
                          .toDouble(),
                      -50);
+}
+
+TEST_F(ReceivingItemDialogTest, WithoutBothPricesTheCalculationOpensAndTheEntryClosesAfterIt)
+{
+    const struct
+    {
+        const char *why;
+        Dialog::Mode mode;
+        QStringList figures; // quantity, purchase price, selling price
+        bool skracena;
+    } cases[] = {
+        {"no purchase price", Dialog::Mode::Upis, {"10", "0", "5"}, false},
+        {"no selling price", Dialog::Mode::Upis, {"10", "4", "0"}, false},
+        {"no prices", Dialog::Mode::Upis, {"10"}, false},
+        {"posted note without the short calculation", Dialog::Mode::Ispravak, {"10", "4", "5"}, false},
+        {"posted note without prices", Dialog::Mode::Ispravak, {"10"}, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.why);
+        host = Host();
+        state().SkracenaKalkulacija = c.skracena;
+        auto d = open(c.mode);
+        enter(*d, QStringLiteral("Pivo"), c.figures);
+        QString opened;
+        test::whenModalShown([&opened](QWidget *modal) {
+            opened = modal->objectName() + u'|' + modal->findChild<QLabel *>(QStringLiteral("Label16"))->text();
+            modal->findChild<QPushButton *>(QStringLiteral("Command2"))->click();
+        });
+        d->acceptButton->click();
+        EXPECT_EQ(opened, QStringLiteral("Form20|10,00 ") + d->unitLabel->text());
+        EXPECT_FALSE(d->isVisible());
+        EXPECT_TRUE(temporaryLines().isEmpty());
+        EXPECT_EQ(host.written, 0);
+    }
 }
 
 TEST_F(ReceivingItemDialogTest, ANewArticleIsChosenAndANewGroupListed)
@@ -427,6 +449,7 @@ TEST_F(ReceivingItemDialogTest, PromjenaChangesThePurchasePriceAtOnceWhenBothPri
     purchasing::addLineToPostedNote(db(), skladiste, godina, 12, {kruh, 10, 4, 40, 5, 50}, QDate(2026, 3, 2),
                                     QStringLiteral("FIFO"), false);
     postedLine(12, "ART", sok, 2, 3, 2.5, 4, 10.0);
+    db().exec(QStringLiteral("UPDATE PRIMKE SET VALUTA = 1, DATUM_VALUTE = '2026-03-02'"));
     const auto purchasePrice = [this](int sifra) {
         return db().scalar(QStringLiteral("SELECT NABAVNA_CIJENA FROM STAVKE_PRIMKI WHERE BROJ_PRIMKE = 12 "
                                           "AND SIFRA = ?"),
@@ -434,14 +457,18 @@ TEST_F(ReceivingItemDialogTest, PromjenaChangesThePurchasePriceAtOnceWhenBothPri
             .toDouble();
     };
 
-    // A discount on the line: the prices start at 0 and stay to be typed.
+    // A discount on the line: the prices start at 0, and the line goes
+    // through the calculation.
     auto d = open(Dialog::Mode::Promjena, 12, sok);
     type(d->purchasePriceEdit, QStringLiteral("3"));
-    QString message;
-    test::answerMessage(QStringLiteral("U redu"), &message);
+    QString opened;
+    test::whenModalShown([&opened](QWidget *modal) {
+        opened = modal->objectName();
+        modal->findChild<QPushButton *>(QStringLiteral("Command2"))->click();
+    });
     d->acceptButton->click();
-    EXPECT_EQ(message, QStringLiteral("Velto|Nije upisana prodajna cijena !"));
-    EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(opened, QStringLiteral("Form20"));
+    EXPECT_FALSE(d->isVisible());
     EXPECT_DOUBLE_EQ(purchasePrice(sok), 2.5);
 
     d = open(Dialog::Mode::Promjena, 12, kruh);
