@@ -57,7 +57,8 @@ void ispisiDokument(QWidget *parent, const DokumentZaKnjizenje &d, int broj, con
             reports::IspisSamostalneOtpremnice(d.skladiste, d.godina, broj, naPisac);
         break;
     case VrstaDokumenta::Ponuda:
-        // The offer's own print (ponuda.rpt) is not in the report set yet.
+        if (izbori.dokument)
+            reports::IspisPonudeIzPonuda(d.skladiste, d.ira, d.godina, broj, naPisac);
         break;
     }
 }

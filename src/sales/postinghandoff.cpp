@@ -36,6 +36,8 @@ DokumentZaKnjizenje dokumentZaKnjizenje(SalesDocumentWindow &window)
 void predajZaglavlju(SalesDocumentWindow &window)
 {
     const bool correction = window.isCorrection();
+    if (!correction && !window.provjeriDokument())
+        return;
     try {
         const DokumentZaKnjizenje d = dokumentZaKnjizenje(window);
         db::Database &db = window.database();

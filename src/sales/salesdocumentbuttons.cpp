@@ -22,6 +22,7 @@
 #include "sales/newoutgoinginvoicebookdialog.h"
 #include "sales/salesdocumentgrids.h"
 #include "sales/salesdocumentwindow.h"
+#include "sales/servicelineopening.h"
 #include "stock/artikli.h"
 
 #include <QCursor>
@@ -115,6 +116,16 @@ void print(SalesDocumentWindow &window)
                                "printera u konfiguraciji programa."));
         return;
     }
+    // An offer has no menu: it goes to a report window at once.
+    if (window.TipDokumenta == u"Ponuda") {
+        try {
+            reports::IspisPonudeIzPonuda(window.SkladisteRacuna, core::wholeNumber(window.bookCombo->boundText()),
+                window.Godina, core::wholeNumber(window.numberEdit->text()), preview);
+        } catch (const Error &error) {
+            kit::showError(&window, error);
+        }
+        return;
+    }
     if (QMenu *menu = printMenu(window))
         menu->popup(QCursor::pos());
 }
@@ -192,8 +203,17 @@ QSqlQueryModel *articlePickList(SalesDocumentWindow &window)
     return list;
 }
 
+// A new document takes lines only once its customer, condition and book
+// are chosen.
+bool readyForLines(SalesDocumentWindow &window)
+{
+    return window.isCorrection() || window.provjeriDokument();
+}
+
 void articles(SalesDocumentWindow &window)
 {
+    if (!readyForLines(window))
+        return;
     state().FormaRacuna = &window;
     ArticleLineDialog *dialog = window.findChild<ArticleLineDialog *>();
     if (!dialog)
@@ -331,6 +351,12 @@ QMenu *printMenu(SalesDocumentWindow &window)
 void connectLineButtons(SalesDocumentWindow &window)
 {
     QObject::connect(window.articlesButton, &QPushButton::clicked, &window, [&window] { articles(window); });
+    QObject::connect(window.servicesButton, &QPushButton::clicked, &window, [&window] {
+        if (!readyForLines(window))
+            return;
+        window.numberEdit->setEnabled(false);
+        openServiceLineDialog(window);
+    });
     QObject::connect(window.newCustomerButton, &QPushButton::clicked, &window, [&window] { newPartner(window); });
     QObject::connect(window.newConditionButton, &QPushButton::clicked, &window, [&window] {
         addToList(window, masterdata::NewSalesConditionDialog(&window), window.conditions, window.conditionCombo,

@@ -4,6 +4,7 @@
 #include "core/documenttotals.h"
 #include "db/database.h"
 #include "db/error.h"
+#include "db/transaction.h"
 #include "kit/boundcombo.h"
 #include "kit/boundgrid.h"
 #include "kit/busycursor.h"
@@ -17,6 +18,7 @@
 #include "sales/salesdocumentbuttons.h"
 #include "sales/salesdocumentfields.h"
 #include "sales/salesdocumentgrids.h"
+#include "stock/lotdeduction.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -266,14 +268,19 @@ void SalesDocumentWindow::deleteTemporaryLines()
     // A correction has no code, and so no lines of its own.
     if (MultiuserRacun == 0)
         return;
-    for (const char *sql : { "DELETE FROM STAVKE_RACUNA_PRIVREMENO WHERE Multiuser_sifra = ?",
-             "DELETE FROM STAVKE_RACUNA_DJELATNICI_PRIVREMENO WHERE Multiuser_sifra = ?",
-             "DELETE FROM Multiuser WHERE SIFRA = ?" }) {
-        try {
+    try {
+        // A document thrown away gives back what its lines held of the lots
+        // together with the lines; a posted one's goods have left them.
+        db::Transaction transaction(database());
+        if (!Knjizenje)
+            stock::releaseHolds(database(), MultiuserRacun, state().SifraSkladistaZaliha, Godina);
+        for (const char *sql : { "DELETE FROM STAVKE_RACUNA_PRIVREMENO WHERE Multiuser_sifra = ?",
+                 "DELETE FROM STAVKE_RACUNA_DJELATNICI_PRIVREMENO WHERE Multiuser_sifra = ?",
+                 "DELETE FROM Multiuser WHERE SIFRA = ?" })
             database().exec(QLatin1String(sql), { MultiuserRacun });
-        } catch (const Error &) {
-            // The window closes all the same; its lines stay behind.
-        }
+        transaction.commit();
+    } catch (const Error &) {
+        // The window closes all the same; its lines stay behind.
     }
 }
 

@@ -6,6 +6,7 @@
 #include "sales/postedheaders.h"
 #include "sales/salesstockposting.h"
 #include "sales/serviceitemisation.h"
+#include "stock/lotdeduction.h"
 #include "stock/stockcheck.h"
 
 namespace velto::sales {
@@ -70,6 +71,9 @@ void knjizi(db::Database &db, const DokumentZaKnjizenje &d, const PoljaZaglavlja
         posted.brojIzmjeneCijena = postSalesStock(db, stock).brojIzmjeneCijena;
         KnjiziZaglavlje(db, d, polja, posted, postavke.korisnik);
     } else {
+        // An offer or pro-forma takes no goods: what its lines held of the
+        // lots is free again.
+        stock::releaseHolds(db, d.multiuserRacun, postavke.skladisteZaliha, d.godina);
         KnjiziZaglavlje(db, d, polja, broj, postavke.korisnik);
         KnjiziStavkeKakoSuUpisane(db, d, broj.broj);
     }

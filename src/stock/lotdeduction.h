@@ -28,6 +28,11 @@ void skiniSLotaPoCijeni(
 // written then.
 void holdOnLot(db::Database &db, int skladiste, int godina, int lot, int artikal, double kolicina);
 
+// Every article line of the code in the temporary sales lines gives what
+// it holds back to its lot in the stock warehouse: the document is thrown
+// away.
+void releaseHolds(db::Database &db, int multiuser, int skladisteZaliha, int godina);
+
 // The article's name for the messages of a posting; empty when there is
 // no such article.
 QString nazivArtiklaPoSifri(db::Database &db, int artikal);

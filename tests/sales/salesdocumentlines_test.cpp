@@ -384,12 +384,29 @@ TEST_F(DiscountEdit, AnyOtherChangeIsRefused)
     }
 }
 
+// A new document takes lines only once its customer, condition and book
+// are chosen: the check tells what is missing and no dialog opens.
+TEST_F(SalesWindowLines, LineButtonsOfANewDocumentCheckItFirst)
+{
+    w->bindLists(core::customerListSql(), core::salesConditionListSql(), core::iraBookListSql());
+    w->customerCombo->setCurrentIndex(-1);
+    for (QPushButton *button : { w->articlesButton, w->servicesButton }) {
+        SCOPED_TRACE(button->text().toStdString());
+        QString told;
+        test::answerMessage(QStringLiteral("U redu"), &told);
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_TRUE(told.endsWith(QStringLiteral("|Nije izabran kupac !"))) << told.toStdString();
+        EXPECT_TRUE(w->numberEdit->isEnabled());
+    }
+}
+
 TEST_F(SalesWindowLines, ArticlesOpensTheArticleDialogWithTheCustomersDiscount)
 {
     state().FormatBrojeva = QStringLiteral("#,##0.00");
     db().exec(QStringLiteral("INSERT INTO PARTNERI (NAZIV, Kupac, RABAT) VALUES ('Kupac', -1, 7.125)"));
     w->bindLists(core::customerListSql(), core::salesConditionListSql(), core::iraBookListSql());
     w->customerCombo->setCurrentIndex(w->customerCombo->findText(QStringLiteral("Kupac")));
+    w->conditionCombo->setBoundValue(2);
     w->bookCombo->setBoundValue(1);
     db().exec(QStringLiteral("INSERT INTO ARTIKLI (NAZIV) VALUES ('Bez zalihe')"));
     db().exec(QStringLiteral("UPDATE NABAVE SET KOLICINA = 0 WHERE SIFRA_ARTIKLA = ?"), { voda });
