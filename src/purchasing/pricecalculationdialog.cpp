@@ -358,13 +358,7 @@ void PriceCalculationDialog::upisi()
     } catch (const Error &error) {
         kit::showError(this, error);
     }
-    try {
-        m_host.linesWritten();
-    } catch (const Error &error) {
-        kit::showError(this, error);
-        return;
-    }
-    accept();
+    showLinesAndClose();
 }
 
 void PriceCalculationDialog::knjizi()
@@ -383,6 +377,13 @@ void PriceCalculationDialog::knjizi()
         kit::inform(this, db::failedTransactionMessage, QMessageBox::Critical);
         return;
     }
+    showLinesAndClose();
+}
+
+// The note's window shows its lines again; the dialog stays open when it
+// cannot.
+void PriceCalculationDialog::showLinesAndClose()
+{
     try {
         m_host.linesWritten();
     } catch (const Error &error) {

@@ -70,6 +70,7 @@ private:
     void prihvati();
     void upisi();
     void knjizi();
+    void showLinesAndClose();
 
     const Mode m_mode;
     db::Database &m_db;

@@ -25,26 +25,7 @@ namespace {
 class SalesDocumentWindowTest : public test::SalesFixture
 {
 protected:
-    // Runs the action and answers every message box it shows with OK,
-    // keeping their texts: a message that should not come is seen, not
-    // waited on.
-    static QStringList messagesDuring(const std::function<void()> &action)
-    {
-        QStringList texts;
-        QTimer timer;
-        timer.setInterval(10);
-        QObject::connect(&timer, &QTimer::timeout, [&texts] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (box && box->isVisible()) {
-                texts << box->text();
-                box->accept();
-            }
-        });
-        timer.start();
-        action();
-        timer.stop();
-        return texts;
-    }
+    static QStringList messagesDuring(const std::function<void()> &action) { return test::messagesDuring(action); }
 
     static void activate(QWidget *w)
     {

@@ -243,17 +243,7 @@ TEST_F(ServiceDialog, AFailedWriteIsToldAndTheDialogClosesAllTheSame)
     activate(&d);
     pick(d.serviceCombo, QStringLiteral("Servis"));
     type(d.quantityEdit, QStringLiteral("1"));
-    QStringList told;
-    QTimer watch;
-    watch.setInterval(10);
-    QObject::connect(&watch, &QTimer::timeout, [&told] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()); box && box->isVisible()) {
-            told << box->text();
-            box->done(QMessageBox::Ok);
-        }
-    });
-    watch.start();
-    d.acceptButton->click();
+    const QStringList told = test::messagesDuring([&] { d.acceptButton->click(); });
     ASSERT_EQ(told.size(), 2);
     EXPECT_TRUE(told[0].contains(QStringLiteral("Stavka je zaključana."))) << told[0].toStdString();
     EXPECT_EQ(told[1], QStringLiteral("Neuspjela transakcija - promjene su vraćene na staro"));

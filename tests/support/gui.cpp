@@ -66,6 +66,23 @@ void answerMessage(const QString &button, QString *text)
     });
 }
 
+QStringList messagesDuring(const std::function<void()> &action)
+{
+    QStringList texts;
+    QTimer watch;
+    watch.setInterval(10);
+    QObject::connect(&watch, &QTimer::timeout, [&texts] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (box && box->isVisible()) {
+            texts << box->text();
+            box->done(QMessageBox::Ok);
+        }
+    });
+    watch.start();
+    action();
+    return texts;
+}
+
 QString typedWithKeypadDecimal(const QWidget *window, const QString &field)
 {
     auto *edit = child<QLineEdit>(window, field);

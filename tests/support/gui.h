@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -22,6 +23,11 @@ void clickOnModal(const QString &buttonText);
 // Answers the next message box with the button of this text and keeps its
 // title and text as "title|text".
 void answerMessage(const QString &button, QString *text = nullptr);
+
+// Runs the action and closes every message box it shows (a question is
+// answered No), keeping their texts: a message that should not come is
+// seen, not waited on.
+QStringList messagesDuring(const std::function<void()> &action);
 
 // What a test's end-program hook throws: the program ends there, the test
 // process does not.
