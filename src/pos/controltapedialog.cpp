@@ -98,7 +98,7 @@ void ControlTapeDialog::toPrinter()
                            "konfiguraciji programa."));
         return;
     }
-    if (buildTape(day))
+    if (buildTape(day, true))
         PosIspisDatoteke(parentWidget(), posFolder(), posPrinterSettings(s));
 }
 
@@ -108,17 +108,19 @@ void ControlTapeDialog::toScreen()
     if (!chosenDay(day))
         return;
     accept();
-    if (buildTape(day))
+    if (buildTape(day, false))
         showPosFileOnScreen(parentWidget(), posFolder());
 }
 
-bool ControlTapeDialog::buildTape(const ControlTapeDay &day)
+bool ControlTapeDialog::buildTape(const ControlTapeDay &day, bool toPrinter)
 {
     const ProgramState &s = state();
+    PosReceiptSettings settings = posReceiptSettings(s);
+    settings.popustUslugeUvijek = toPrinter;
     ControlTape tape;
     try {
         kit::BusyCursor busy;
-        tape = tekstKontrolneTrake(m_db, day, posReceiptSettings(s));
+        tape = tekstKontrolneTrake(m_db, day, settings);
         writePosFile(posFolder(), tape.lines);
     } catch (const Error &error) {
         kit::showError(parentWidget(), error);

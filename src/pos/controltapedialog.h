@@ -35,8 +35,9 @@ private:
     bool chosenDay(ControlTapeDay &day);
     void toPrinter();
     void toScreen();
-    // Writes the tape to pos.txt; false when it could not be built (told).
-    bool buildTape(const ControlTapeDay &day);
+    // Writes the tape to pos.txt, for the POS printer or the screen; false
+    // when it could not be built (told).
+    bool buildTape(const ControlTapeDay &day, bool toPrinter);
 
     db::Database &m_db;
 };

@@ -1,5 +1,6 @@
 #include "goldentext.h"
 #include "pos/controltape.h"
+#include "pos/servicelines.h"
 #include "support/queryplans.h"
 #include "support/receiptpostingfixture.h"
 
@@ -109,6 +110,32 @@ TEST_F(ControlTape, WhichReceiptsTheDayHolds)
         EXPECT_EQ(numbers.join(u',').toStdString(), c.numbers);
         EXPECT_EQ(t.receipts, numbers.size());
         EXPECT_EQ(t.lines.isEmpty(), numbers.isEmpty());
+    }
+}
+
+// The tape's print writes every service with its discount, "0%" too; on
+// screen it reads as the receipt did.
+TEST_F(ControlTape, OnlyThePrintedTapeShowsAServiceWithoutDiscount)
+{
+    const int usluga = int(till.db().insert(
+        QStringLiteral("INSERT INTO USLUGE (NAZIV, JED_M, CIJENA, GRUPA_P) VALUES ('Dostava', 'kom', 4, ?)"),
+        { test::pdv }));
+    pos::ServiceLine line;
+    line.usluga = usluga;
+    line.kolicina = 1;
+    {
+        db::Transaction transaction(till.db());
+        pos::UpisiUslugu(till.db(), receipt(1), line);
+        transaction.commit();
+    }
+    ASSERT_EQ(post(posting(1)), 1);
+    for (const bool printer : { false, true }) {
+        SCOPED_TRACE(printer);
+        settings.popustUslugeUvijek = printer;
+        const QStringList lines = tape(test::tillDate).lines;
+        const QString first = printer ? QStringLiteral("1   Dostava") + QString(15 + 12, u' ') + QStringLiteral("0%")
+                                      : QStringLiteral("1   Dostava");
+        EXPECT_TRUE(lines.contains(first)) << lines.join(u'\n').toStdString();
     }
 }
 

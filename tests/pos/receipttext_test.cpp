@@ -6,7 +6,6 @@
 #include "support/queryplans.h"
 #include "support/receiptpostingfixture.h"
 
-
 using namespace velto;
 
 namespace {
