@@ -9,18 +9,25 @@
 
 namespace velto::pos {
 
+PosReceiptSettings posReceiptSettings(const ProgramState &state)
+{
+    PosReceiptSettings s;
+    s.sifraSkladista = state.SifraSkladista;
+    s.ispisVremena = state.IspisVremenaNaPosRacunu;
+    s.dodatniTekst = state.DodatniTekst;
+    s.podnozje = state.PodnozjePosRacuna;
+    s.lineFeedNumber = state.PosPrinterLineFeedNumber;
+    s.codePage = state.PosCodePage;
+    return s;
+}
+
 PosReceiptPrint posReceiptPrint(const ProgramState &state, const PosReceiptKey &key, bool otvoriLadicu)
 {
     PosReceiptPrint p;
     p.key = key;
     p.otvoriLadicu = otvoriLadicu;
     p.drawerHexCode = state.PosPrinterCashDrawerHexCode;
-    p.text.sifraSkladista = state.SifraSkladista;
-    p.text.ispisVremena = state.IspisVremenaNaPosRacunu;
-    p.text.dodatniTekst = state.DodatniTekst;
-    p.text.podnozje = state.PodnozjePosRacuna;
-    p.text.lineFeedNumber = state.PosPrinterLineFeedNumber;
-    p.text.codePage = state.PosCodePage;
+    p.text = posReceiptSettings(state);
     p.printer = posPrinterSettings(state);
     p.folder = posFolder();
     return p;

@@ -29,6 +29,9 @@ struct PosReceiptPrint
     QString folder; // where pos.txt is written
 };
 
+// The receipt's text settings as the program state sets them up.
+PosReceiptSettings posReceiptSettings(const ProgramState &state);
+
 // The print of a receipt as the program state sets it up, pos.txt in the
 // program's data folder.
 PosReceiptPrint posReceiptPrint(const ProgramState &state, const PosReceiptKey &key, bool otvoriLadicu);

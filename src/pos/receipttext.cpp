@@ -255,8 +255,9 @@ private:
             } else {
                 const QString naziv = required(
                     name("USLUGE", l.sifra, QStringLiteral("Usluga")), QStringLiteral("naziv usluge %1").arg(l.sifra));
-                first += hasDiscount(l.rabatPosto) ? cutPadded(naziv, 22) + rightAligned(discountText(l.rabatPosto), 14)
-                                                   : naziv.left(22);
+                first += hasDiscount(l.rabatPosto) || m_settings.popustUslugeUvijek
+                    ? cutPadded(naziv, 22) + rightAligned(discountText(l.rabatPosto), 14)
+                    : naziv.left(22);
             }
             converted(first);
             const double cijena = l.cijenaBezRabata * (1 + l.porezPosto / 100) + (article ? packagingOf(l.sifra) : 0);

@@ -34,6 +34,9 @@ struct PosReceiptSettings
     QString podnozje; // the installation's foot line
     int lineFeedNumber = 5;
     int codePage = 437;
+    // The control tape's print shows a service's discount even when it is
+    // none ("0%").
+    bool popustUslugeUvijek = false;
 };
 
 // The anonymous customer of the till: a receipt for it carries no

@@ -18,6 +18,7 @@
 #include "pos/articlelistmodel.h"
 #include "pos/articlesearchlist.h"
 #include "pos/cashdrawer.h"
+#include "pos/controltapedialog.h"
 #include "pos/customerdisplay.h"
 #include "pos/posreports.h"
 #include "pos/servicelinedialog.h"
@@ -592,7 +593,11 @@ void TillWindow::ObradiTipku(int key)
         ZbrojiUkupno();
         break;
     }
-    case Qt::Key_F2:
+    case Qt::Key_F2: {
+        ControlTapeDialog dialog(database(), this);
+        dialog.exec();
+        break;
+    }
     case Qt::Key_F3:
     case Qt::Key_Home:
         notBuiltYet();

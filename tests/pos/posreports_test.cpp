@@ -2,6 +2,7 @@
 #include "core/numberformat.h"
 #include "db/error.h"
 #include "db/values.h"
+#include "goldentext.h"
 #include "pos/posrecapitulations.h"
 #include "pos/posreports.h"
 #include "pos/posstocklists.h"
@@ -32,15 +33,6 @@ const QString stars(40, u'*');
 std::string joined(const QStringList &lines)
 {
     return lines.join(u'\n').toStdString();
-}
-
-QStringList goldenReport(const char *name)
-{
-    QFile f(QDir(QStringLiteral(VELTO_POS_GOLDEN_DIR)).filePath(QString::fromLatin1(name)));
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name;
-    QStringList lines = QString::fromUtf8(f.readAll()).split(u'\n');
-    lines.removeLast(); // after the last line's end
-    return lines;
 }
 
 // Receipts posted at the shop's till, and the reports of its POS printer
@@ -197,7 +189,7 @@ protected:
 TEST_F(PosTurnover, TheDaysTurnoverOfAllSellersReadsAsTheGoldenText)
 {
     const QStringList lines = text(true);
-    EXPECT_EQ(lines.join(u'\n').toStdString(), goldenReport("turnover-report.txt").join(u'\n').toStdString());
+    EXPECT_EQ(lines.join(u'\n').toStdString(), test::goldenText("turnover-report.txt").join(u'\n').toStdString());
     for (const QString &line : lines)
         EXPECT_LE(line.size(), 40) << line.toStdString();
 }

@@ -1,12 +1,10 @@
 #include "db/error.h"
+#include "goldentext.h"
 #include "pos/postextlayout.h"
 #include "pos/receipttext.h"
 #include "pos/servicelines.h"
 #include "support/queryplans.h"
 #include "support/receiptpostingfixture.h"
-
-#include <QDir>
-#include <QFile>
 
 using namespace velto;
 
@@ -89,19 +87,10 @@ protected:
     pos::PosReceiptSettings settings;
 };
 
-QStringList golden(const char *name)
-{
-    QFile f(QDir(QStringLiteral(VELTO_POS_GOLDEN_DIR)).filePath(QString::fromLatin1(name)));
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name;
-    QStringList lines = QString::fromUtf8(f.readAll()).split(u'\n');
-    lines.removeLast(); // after the last line's end
-    return lines;
-}
-
 TEST_F(ReceiptText, AMixedReceiptReadsAsTheGoldenText)
 {
     const QStringList lines = text(postMixedReceipt());
-    const QStringList expected = golden("retail-receipt.txt");
+    const QStringList expected = test::goldenText("retail-receipt.txt");
     EXPECT_EQ(lines.join(u'\n').toStdString(), expected.join(u'\n').toStdString());
     for (const QString &line : lines)
         EXPECT_LE(line.size(), pos::posReportWidth) << line.toStdString();

@@ -175,8 +175,8 @@ TEST_F(TillWindowTest, KeysWorkFromTheEntryControlsButNotFromTheNumberField)
     EXPECT_EQ(till->Tag(), QStringLiteral("EKRAN_3"));
     // Shift does not change a key.
     for (Qt::KeyboardModifiers modifiers : { Qt::NoModifier, Qt::ShiftModifier, Qt::ControlModifier })
-        EXPECT_EQ(messagesOf([&] { QTest::keyClick(focused(), Qt::Key_F2, modifiers); }), QStringList { notBuilt });
-    for (Qt::Key key : { Qt::Key_F2, Qt::Key_F3, Qt::Key_Home })
+        EXPECT_EQ(messagesOf([&] { QTest::keyClick(focused(), Qt::Key_F3, modifiers); }), QStringList { notBuilt });
+    for (Qt::Key key : { Qt::Key_F3, Qt::Key_Home })
         EXPECT_EQ(messagesOf([&] { press(key); }), QStringList { notBuilt });
     // Without the right F9 and F10 do nothing; Insert needs packaging.
     state().DozvoljenZKase = false;

@@ -1,0 +1,177 @@
+#include "core/numberformat.h"
+#include "pos/controltapedialog.h"
+#include "pos/controltapeview.h"
+#include "pos/posprinter.h"
+#include "tillfixture.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextEdit>
+
+using namespace velto;
+
+namespace {
+
+const QString today = core::formatDate(QDate::currentDate());
+
+// The till's control tape: F2, the day, the POS printer (a plain file as
+// its port here) or the screen.
+class ControlTapeDialogTest : public test::TillFixture
+{
+protected:
+    void SetUp() override
+    {
+        TillFixture::SetUp();
+        db().exec(QStringLiteral("UPDATE SKLADISTA SET ADRESA = 'Ilica 1' WHERE SIFRA = ?"), { skladiste });
+        db().exec(QStringLiteral("UPDATE PODACI_FIRME SET NAZIV = 'Šipak', ADRESA = 'Ilica 12', MJESTO = 'Zagreb'"));
+        const int kruh = article(QStringLiteral("Kruh"), QStringLiteral("K-1"), QStringLiteral("3850002"));
+        lot(kruh, 1, 10, 1.00);
+        ProgramState &s = state();
+        s.PosPrinter = false;
+        s.PosPrinterPort = dir.filePath(QStringLiteral("lp0"));
+        s.PosPrinterLineFeedNumber = 0;
+        s.PosCodePage = 437;
+        QFile::remove(posFile());
+    }
+
+    // One receipt of today, printed as an invoice (no POS printer yet).
+    void sellOne()
+    {
+        till = openTill();
+        ASSERT_TRUE(till);
+        scan("3850002");
+        EXPECT_TRUE(postedAndPaid([] { press(Qt::Key_F12); }).isEmpty());
+    }
+
+    pos::ControlTapeDialog *openDialog()
+    {
+        auto *dialog = new pos::ControlTapeDialog(db(), till);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->show();
+        activate(dialog);
+        return dialog;
+    }
+
+    static QString posFile() { return pos::posFilePath(pos::posFolder()); }
+
+    QByteArray port() const
+    {
+        QFile f(state().PosPrinterPort);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    QTemporaryDir dir;
+    pos::TillWindow *till = nullptr;
+};
+
+TEST_F(ControlTapeDialogTest, F2OpensTheDialogOnTodayWithTheBoxUnticked)
+{
+    till = openTill();
+    ASSERT_TRUE(till);
+    QString name, date;
+    bool ticked = true;
+    test::whenModalShown([&](QWidget *dialog) {
+        name = dialog->objectName();
+        date = test::child<QLineEdit>(dialog, QStringLiteral("Text1"))->text();
+        ticked = test::child<QCheckBox>(dialog, QStringLiteral("Check1"))->isChecked();
+        dialog->close();
+    });
+    EXPECT_TRUE(messagesOf([] { press(Qt::Key_F2); }).isEmpty());
+    EXPECT_EQ(name, QStringLiteral("Form32"));
+    EXPECT_EQ(date, today);
+    EXPECT_FALSE(ticked);
+    // Closed by its close box, it builds nothing.
+    EXPECT_FALSE(QFile::exists(posFile()));
+}
+
+TEST_F(ControlTapeDialogTest, TheDateFieldPutsTodayBackAndTheButtonsRefuseNoDate)
+{
+    pos::ControlTapeDialog *dialog = openDialog();
+    EXPECT_EQ(QApplication::focusWidget(), dialog->dateEdit);
+    type(QStringLiteral("32.13.2026"));
+    EXPECT_EQ(messagesOf([] { press(Qt::Key_Tab); }),
+        QStringList { QStringLiteral("Nije ispravno upisan datum. Biti će postavljen današnji datum.") });
+    EXPECT_EQ(dialog->dateEdit->text(), today);
+
+    // Enter goes on to "Ekran" and builds nothing.
+    dialog->dateEdit->setFocus();
+    EXPECT_TRUE(messagesOf([] { press(Qt::Key_Return); }).isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), dialog->screenButton);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_FALSE(QFile::exists(posFile()));
+
+    for (QPushButton *button : { dialog->printerButton, dialog->screenButton }) {
+        SCOPED_TRACE(button->text().toStdString());
+        dialog->dateEdit->setText(QStringLiteral("jučer"));
+        EXPECT_EQ(messagesOf([&] { button->click(); }), QStringList { QStringLiteral("Datum nije ispravno upisan.") });
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), dialog->dateEdit);
+    }
+    EXPECT_FALSE(QFile::exists(posFile()));
+    dialog->close();
+}
+
+TEST_F(ControlTapeDialogTest, ThePrinterTakesTheTapeOnlyOnAPosPrinter)
+{
+    sellOne();
+    pos::ControlTapeDialog *dialog = openDialog();
+    EXPECT_EQ(messagesOf([&] { dialog->printerButton->click(); }),
+        QStringList { QStringLiteral("Kontrolna traka se može printati samo na POS printer. Postavite parametre POS "
+                                     "printera u konfiguraciji programa.") });
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_FALSE(QFile::exists(posFile()));
+    EXPECT_TRUE(port().isEmpty());
+
+    state().PosPrinter = true;
+    dialog = openDialog();
+    EXPECT_TRUE(messagesOf([&] { dialog->printerButton->click(); }).isEmpty());
+    const QByteArray printed = port();
+    // The day's receipt in code page 437's 7-bit letters; pos.txt is gone
+    // to the port.
+    EXPECT_TRUE(printed.contains("\r\nIlica 12\r\nZagreb\r\n")) << printed.toStdString();
+    EXPECT_TRUE(printed.contains("\r\nRA^UN br.:1 Datum:")) << printed.toStdString();
+    EXPECT_FALSE(QFile::exists(posFile()));
+}
+
+TEST_F(ControlTapeDialogTest, TheScreenShowsTheTapeAndItsFileGoesWhenTheViewCloses)
+{
+    sellOne();
+    const struct
+    {
+        const char *name;
+        QDate dan;
+        bool summed;
+        bool receipt; // the receipt is on the tape
+    } cases[] = {
+        { "today", QDate::currentDate(), false, true },
+        { "a day without receipts", QDate::currentDate().addDays(-1), false, false },
+        { "summed: the detailed receipts", QDate::currentDate(), true, false },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        pos::ControlTapeDialog *dialog = openDialog();
+        dialog->dateEdit->setText(core::formatDate(c.dan));
+        dialog->summedCheck->setChecked(c.summed);
+        QString name, shown;
+        bool fileWhileOpen = false;
+        test::whenModalShown([&](QWidget *view) {
+            name = view->objectName();
+            shown = test::child<QTextEdit>(view, QStringLiteral("RichTextBox1"))->toPlainText();
+            fileWhileOpen = QFile::exists(posFile());
+            view->close();
+        });
+        EXPECT_TRUE(messagesOf([&] { dialog->screenButton->click(); }).isEmpty());
+        EXPECT_EQ(name, QStringLiteral("Form68"));
+        EXPECT_TRUE(fileWhileOpen);
+        // The text as the POS printer's code page has it.
+        EXPECT_EQ(shown.contains(QStringLiteral("RA^UN br.:1 Datum:") + today), c.receipt) << shown.toStdString();
+        EXPECT_EQ(shown.isEmpty(), !c.receipt);
+        EXPECT_FALSE(QFile::exists(posFile()));
+    }
+}
+
+} // namespace
