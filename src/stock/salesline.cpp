@@ -38,9 +38,67 @@ void upisiPrivremenuStavku(db::Database &db, const DocumentLines &document, cons
 
 void upisiStavkuRacuna(db::Database &db, const DocumentLines &document, const SalesLine &line)
 {
-    const QVariantList values = salesLineValues(document, line);
-    db.exec(QStringLiteral("INSERT INTO STAVKE_RACUNA (%1) VALUES (%2)").arg(salesLineColumns, placeholders(values.size())),
+    upisiStavkuDokumenta(db, core::SalesDocument::Racun, document, line);
+}
+
+QString tablicaStavki(core::SalesDocument kind)
+{
+    switch (kind) {
+    case core::SalesDocument::Racun: return QStringLiteral("STAVKE_RACUNA");
+    case core::SalesDocument::RacunDetaljno: return QStringLiteral("STAVKE_RACUNA_DETALJNO");
+    case core::SalesDocument::Predracun: return QStringLiteral("STAVKE_PREDRACUNA");
+    case core::SalesDocument::Otpremnica: return QStringLiteral("STAVKE_OTPREMNICA");
+    case core::SalesDocument::Ponuda: return QStringLiteral("STAVKE_PONUDA");
+    }
+    Q_UNREACHABLE();
+}
+
+QString uvjetDokumenta(core::SalesDocument kind)
+{
+    return kind == core::SalesDocument::Otpremnica
+        ? QStringLiteral("SKLADISTE = ? AND GODINA = ? AND BROJ_OTPREMNICE = ?")
+        : QStringLiteral("SKLADISTE = ? AND IRA = ? AND GODINA = ? AND BROJ_RACUNA = ?");
+}
+
+QVariantList kljucDokumenta(core::SalesDocument kind, const DocumentLines &document)
+{
+    if (kind == core::SalesDocument::Otpremnica)
+        return { document.skladiste, document.godina, document.brojRacuna };
+    return { document.skladiste, document.ira, document.godina, document.brojRacuna };
+}
+
+void upisiStavkuDokumenta(
+    db::Database &db, core::SalesDocument kind, const DocumentLines &document, const SalesLine &line)
+{
+    QVariantList values = salesLineValues(document, line);
+    QString columns = salesLineColumns;
+    if (kind == core::SalesDocument::Otpremnica) {
+        values.removeAt(1); // IRA
+        columns.replace(QStringLiteral("IRA, GODINA, BROJ_RACUNA"), QStringLiteral("GODINA, BROJ_OTPREMNICE"));
+    }
+    db.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                .arg(tablicaStavki(kind), columns, placeholders(values.size())),
         values);
+}
+
+bool imaStavkuDokumenta(db::Database &db, core::SalesDocument kind, const DocumentLines &document,
+    const QString &tipStavke, int sifra, int brojPrimke)
+{
+    return db
+        .scalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 AND TIP_STAVKE = ? AND SIFRA = ? AND BROJ_PRIMKE = ?")
+                    .arg(tablicaStavki(kind), uvjetDokumenta(kind)),
+            kljucDokumenta(kind, document) + QVariantList { tipStavke, sifra, brojPrimke })
+        .isValid();
+}
+
+int sljedeciRbrStavkeDokumenta(db::Database &db, core::SalesDocument kind, const DocumentLines &document)
+{
+    return db
+               .scalar(QStringLiteral("SELECT COALESCE(MAX(RBR_STAVKE), 0) FROM %1 WHERE %2")
+                           .arg(tablicaStavki(kind), uvjetDokumenta(kind)),
+                   kljucDokumenta(kind, document))
+               .toInt()
+        + 1;
 }
 
 } // namespace velto::stock

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/itemgridbinding.h"
+
 #include <QString>
 
 namespace velto::db {
@@ -54,5 +56,26 @@ void upisiPrivremenuStavku(db::Database &db, const DocumentLines &document, cons
 
 // Adds the line to a posted invoice (the multiuser code is not used).
 void upisiStavkuRacuna(db::Database &db, const DocumentLines &document, const SalesLine &line);
+
+// Adds the line to a posted document of any kind: a delivery note has no
+// book and keeps the number in BROJ_OTPREMNICE. A second line of the same
+// key is refused by the database (velto::db::DbError).
+void upisiStavkuDokumenta(
+    db::Database &db, core::SalesDocument kind, const DocumentLines &document, const SalesLine &line);
+
+// Whether the posted document already holds a line of this kind, code and
+// lot.
+bool imaStavkuDokumenta(db::Database &db, core::SalesDocument kind, const DocumentLines &document,
+    const QString &tipStavke, int sifra, int brojPrimke);
+
+// The number a new line of the posted document takes: the highest of its
+// lines of any kind plus 1, 1 for a document without lines.
+int sljedeciRbrStavkeDokumenta(db::Database &db, core::SalesDocument kind, const DocumentLines &document);
+
+// The line table of a posted document and the condition on its key
+// columns, bound in the order skladiste, (ira,) godina, broj.
+QString tablicaStavki(core::SalesDocument kind);
+QString uvjetDokumenta(core::SalesDocument kind);
+QVariantList kljucDokumenta(core::SalesDocument kind, const DocumentLines &document);
 
 } // namespace velto::stock

@@ -1,0 +1,72 @@
+#include "sales/postedarticleline.h"
+
+#include "core/postingerror.h"
+#include "db/database.h"
+#include "db/values.h"
+#include "stock/lotdeduction.h"
+
+#include <QSqlQuery>
+
+namespace velto::sales {
+
+std::optional<PostedHeader> zaglavljeDokumenta(db::Database &db, const PostedDocument &document)
+{
+    QString sql;
+    switch (document.kind) {
+    case core::SalesDocument::Racun:
+    case core::SalesDocument::RacunDetaljno:
+        sql = QStringLiteral("SELECT SKIDA, IZMJENA_CIJENA, DATUM FROM %1 WHERE SKLADISTE = ? AND IRA = ? "
+                             "AND GODINA = ? AND \"BROJ RACUNA\" = ?")
+                  .arg(document.kind == core::SalesDocument::Racun ? QLatin1String("RACUNI")
+                                                                   : QLatin1String("RACUNI_DETALJNO"));
+        break;
+    case core::SalesDocument::Otpremnica:
+        sql = QStringLiteral("SELECT -1, IZMJENA_CIJENA, DATUM FROM OTPREMNICE WHERE SKLADISTE = ? AND GODINA = ? "
+                             "AND BROJ_OTPREMNICE = ?");
+        break;
+    case core::SalesDocument::Predracun:
+    case core::SalesDocument::Ponuda: return std::nullopt;
+    }
+    QSqlQuery q = db.select(sql, stock::kljucDokumenta(document.kind, document.key));
+    if (!q.next())
+        return std::nullopt;
+    return PostedHeader { db::isYes(q.value(0)), q.value(1).toInt(), db::dateFromIso(q.value(2)) };
+}
+
+QString korakUpisaStavke(core::SalesDocument kind)
+{
+    switch (kind) {
+    case core::SalesDocument::Racun:
+    case core::SalesDocument::RacunDetaljno: return QStringLiteral("Greška kod upisa stavke artikla na račun.");
+    case core::SalesDocument::Predracun: return QStringLiteral("Greška kod upisa stavke artikla na predračun.");
+    case core::SalesDocument::Otpremnica: return QStringLiteral("Greška kod upisa stavke artikla na otpremnicu.");
+    case core::SalesDocument::Ponuda: return QStringLiteral("Greška kod upisa stavke artikla na ponudu.");
+    }
+    Q_UNREACHABLE();
+}
+
+int UpisiStavkuNaIspravak(db::Database &db, const PostedDocument &document, stock::SalesLine line)
+{
+    return core::postingStep(korakUpisaStavke(document.kind), [&] {
+        // Asked first rather than left to the unique index, whose refusal
+        // each engine words in its own way.
+        if (stock::imaStavkuDokumenta(db, document.kind, document.key, line.tipStavke, line.sifra, line.brojPrimke))
+            throw Error(QStringLiteral("Ova stavka je već upisana."));
+        line.rbr = stock::sljedeciRbrStavkeDokumenta(db, document.kind, document.key);
+        stock::upisiStavkuDokumenta(db, document.kind, document.key, line);
+        return line.rbr;
+    });
+}
+
+void SkiniKolicinuSNabave(
+    db::Database &db, const PostedDocument &document, int artikal, int brojPrimke, double kolicina)
+{
+    core::postingStep(korakSkidanjaKolicine, [&] {
+        const stock::DocumentLines &d = document.key;
+        stock::skiniSLota(db, d.skladiste, d.godina, brojPrimke, artikal, kolicina);
+        // No open document held these goods: what is free falls with them.
+        stock::holdOnLot(db, d.skladiste, d.godina, brojPrimke, artikal, kolicina);
+    });
+}
+
+} // namespace velto::sales
