@@ -9,11 +9,11 @@
 namespace velto::sales {
 
 int PrihvatiStavkuIspravka(
-    db::Database &db, const PostedDocument &document, const stock::SalesLine &line, bool debugMode)
+    db::Database &db, const CorrectedDocument &document, const stock::SalesLine &line, bool debugMode)
 {
     db::Transaction transaction(db);
     const int rbr = UpisiStavkuNaIspravak(db, document, line);
-    const std::optional<PostedHeader> header = zaglavljeDokumenta(db, document);
+    const std::optional<CorrectedHeader> header = zaglavljeDokumenta(db, document);
     if (header && header->skida) {
         SkiniKolicinuSNabave(db, document, line.sifra, line.brojPrimke, line.kolicina);
         UpisiIzmjenuCijeneStavke(db, document, line.sifra, line.brojPrimke);

@@ -10,7 +10,7 @@ struct SalesLine;
 
 namespace velto::sales {
 
-struct PostedDocument;
+struct CorrectedDocument;
 
 // "Prihvati" of the article line dialog over a posted document open for
 // correction, in one transaction: the line written into the document;
@@ -22,6 +22,6 @@ struct PostedDocument;
 // of its step; the window shows its message, then
 // db::failedTransactionMessage. Returns the line's number.
 int PrihvatiStavkuIspravka(
-    db::Database &db, const PostedDocument &document, const stock::SalesLine &line, bool debugMode);
+    db::Database &db, const CorrectedDocument &document, const stock::SalesLine &line, bool debugMode);
 
 } // namespace velto::sales

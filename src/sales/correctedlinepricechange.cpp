@@ -13,7 +13,7 @@ namespace velto::sales {
 namespace {
 
 // Ties a price change made now to the document's header.
-void linkPriceChange(db::Database &db, const PostedDocument &document, int brojIzmjene)
+void linkPriceChange(db::Database &db, const CorrectedDocument &document, int brojIzmjene)
 {
     const stock::DocumentLines &d = document.key;
     if (document.kind == core::SalesDocument::Otpremnica) {
@@ -31,7 +31,7 @@ void linkPriceChange(db::Database &db, const PostedDocument &document, int brojI
 
 } // namespace
 
-void UpisiIzmjenuCijeneStavke(db::Database &db, const PostedDocument &document, int artikal, int brojPrimke)
+void UpisiIzmjenuCijeneStavke(db::Database &db, const CorrectedDocument &document, int artikal, int brojPrimke)
 {
     core::postingStep(QStringLiteral("Greška kod upisa stavke izmjene cijena."), [&] {
         const stock::DocumentLines &d = document.key;
@@ -53,7 +53,7 @@ void UpisiIzmjenuCijeneStavke(db::Database &db, const PostedDocument &document, 
         if (!staraCijena.isValid() || core::samePrice(cijena, staraCijena.toDouble()))
             return;
 
-        const std::optional<PostedHeader> header = zaglavljeDokumenta(db, document);
+        const std::optional<CorrectedHeader> header = zaglavljeDokumenta(db, document);
         if (!header)
             throw Error(QStringLiteral("Zaglavlje dokumenta nije pronađeno."));
         const stock::PriceChangeRow row { d.skladiste, d.godina, header->izmjenaCijena, brojPrimke, artikal, kolicina,

@@ -6,7 +6,7 @@ class Database;
 
 namespace velto::sales {
 
-struct PostedDocument;
+struct CorrectedDocument;
 
 // UpisiIzmjenuCijeneStavke: the article line just written into a posted
 // invoice or delivery note, sold at a price (after the discount) other
@@ -18,6 +18,6 @@ struct PostedDocument;
 // cards still agree. A lot that is gone changes nothing. Runs inside the
 // caller's transaction; fails as a core::PostingError of "Greška kod
 // upisa stavke izmjene cijena.".
-void UpisiIzmjenuCijeneStavke(db::Database &db, const PostedDocument &document, int artikal, int brojPrimke);
+void UpisiIzmjenuCijeneStavke(db::Database &db, const CorrectedDocument &document, int artikal, int brojPrimke);
 
 } // namespace velto::sales

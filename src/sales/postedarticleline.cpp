@@ -9,7 +9,7 @@
 
 namespace velto::sales {
 
-std::optional<PostedHeader> zaglavljeDokumenta(db::Database &db, const PostedDocument &document)
+std::optional<CorrectedHeader> zaglavljeDokumenta(db::Database &db, const CorrectedDocument &document)
 {
     QString sql;
     switch (document.kind) {
@@ -30,7 +30,7 @@ std::optional<PostedHeader> zaglavljeDokumenta(db::Database &db, const PostedDoc
     QSqlQuery q = db.select(sql, stock::kljucDokumenta(document.kind, document.key));
     if (!q.next())
         return std::nullopt;
-    return PostedHeader { db::isYes(q.value(0)), q.value(1).toInt(), db::dateFromIso(q.value(2)) };
+    return CorrectedHeader { db::isYes(q.value(0)), q.value(1).toInt(), db::dateFromIso(q.value(2)) };
 }
 
 QString korakUpisaStavke(core::SalesDocument kind)
@@ -45,7 +45,7 @@ QString korakUpisaStavke(core::SalesDocument kind)
     Q_UNREACHABLE();
 }
 
-int UpisiStavkuNaIspravak(db::Database &db, const PostedDocument &document, stock::SalesLine line)
+int UpisiStavkuNaIspravak(db::Database &db, const CorrectedDocument &document, stock::SalesLine line)
 {
     return core::postingStep(korakUpisaStavke(document.kind), [&] {
         // Asked first rather than left to the unique index, whose refusal
@@ -59,7 +59,7 @@ int UpisiStavkuNaIspravak(db::Database &db, const PostedDocument &document, stoc
 }
 
 void SkiniKolicinuSNabave(
-    db::Database &db, const PostedDocument &document, int artikal, int brojPrimke, double kolicina)
+    db::Database &db, const CorrectedDocument &document, int artikal, int brojPrimke, double kolicina)
 {
     core::postingStep(korakSkidanjaKolicine, [&] {
         const stock::DocumentLines &d = document.key;

@@ -20,7 +20,7 @@ namespace velto::sales {
 
 // The posted document: its kind (RacunDetaljno for a detailed retail
 // invoice) and key; the multiuser code is not used.
-struct PostedDocument
+struct CorrectedDocument
 {
     core::SalesDocument kind = core::SalesDocument::Racun;
     stock::DocumentLines key;
@@ -28,13 +28,13 @@ struct PostedDocument
 
 // What the correction reads of the document's header; none for an offer
 // or a pro-forma, and when the header is gone.
-struct PostedHeader
+struct CorrectedHeader
 {
     bool skida = false;    // an invoice's goods leave stock; always on a delivery note
     int izmjenaCijena = 0; // the price change posted with it, 0 for none
     QDate datum;
 };
-std::optional<PostedHeader> zaglavljeDokumenta(db::Database &db, const PostedDocument &document);
+std::optional<CorrectedHeader> zaglavljeDokumenta(db::Database &db, const CorrectedDocument &document);
 
 // The step each writer fails under.
 QString korakUpisaStavke(core::SalesDocument kind);
@@ -45,12 +45,12 @@ inline const QString korakSkidanjaKolicine = QStringLiteral("Greška kod skidanj
 // the posted document after its last line of any kind, and returns the
 // number it took. The document already holding the article from this lot
 // refuses it with "Ova stavka je već upisana.".
-int UpisiStavkuNaIspravak(db::Database &db, const PostedDocument &document, stock::SalesLine line);
+int UpisiStavkuNaIspravak(db::Database &db, const CorrectedDocument &document, stock::SalesLine line);
 
 // Takes the line's quantity off its lot in the document's own warehouse
 // and year, and off the lot's free quantity with it. A lot that is gone or
 // holds too little refuses (stock::skiniSLota's messages).
 void SkiniKolicinuSNabave(
-    db::Database &db, const PostedDocument &document, int artikal, int brojPrimke, double kolicina);
+    db::Database &db, const CorrectedDocument &document, int artikal, int brojPrimke, double kolicina);
 
 } // namespace velto::sales

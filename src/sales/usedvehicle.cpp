@@ -1,5 +1,6 @@
 #include "sales/usedvehicle.h"
 
+#include "db/croatian.h"
 #include "db/database.h"
 #include "db/transaction.h"
 #include "stock/salesline.h"
@@ -41,8 +42,11 @@ void UpisiPolovnoVozilo(db::Database &db, const stock::DocumentLines &document, 
     double cijenaSPorezom, int tipOporezivanja, int rbr)
 {
     db::Transaction transaction(db);
-    const QVariant neoporezivo = db.scalar(
-        QStringLiteral("SELECT NAZIV FROM GRUPE_POREZA WHERE UPPER(NAZIV) = 'NEOPOREZIVO'"));
+    // The name in any letter case; the code list holds a handful of groups.
+    const QVariant neoporezivo
+        = db.scalar(QStringLiteral("SELECT NAZIV FROM GRUPE_POREZA WHERE %1 = %2")
+                        .arg(db::croatianKey(QStringLiteral("NAZIV")), db::croatianKey(QStringLiteral("?"))),
+            { QStringLiteral("Neoporezivo") });
     if (!neoporezivo.isValid())
         throw Error(QStringLiteral("Nije upisana porezna grupa 'Neoporezivo'."));
 

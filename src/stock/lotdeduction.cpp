@@ -12,9 +12,16 @@ namespace velto::stock {
 
 void holdOnLot(db::Database &db, int skladiste, int godina, int lot, int artikal, double kolicina)
 {
-    db.exec(QStringLiteral("UPDATE NABAVE SET KOLICINA_PRIVREMENO = COALESCE(KOLICINA_PRIVREMENO, 0) - ? "
+    // Summed here rather than in SQL, so that 5 less 4,9 leaves 0,1.
+    const QVariant slobodno = db.scalar(QStringLiteral("SELECT COALESCE(KOLICINA_PRIVREMENO, 0) FROM NABAVE "
+                                                       "WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = ? "
+                                                       "AND SIFRA_ARTIKLA = ?"),
+        { skladiste, godina, lot, artikal });
+    if (!slobodno.isValid())
+        return;
+    db.exec(QStringLiteral("UPDATE NABAVE SET KOLICINA_PRIVREMENO = ? "
                            "WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
-        { kolicina, skladiste, godina, lot, artikal });
+        { core::sumQuantities(slobodno.toDouble(), -kolicina), skladiste, godina, lot, artikal });
 }
 
 QString nazivArtiklaPoSifri(db::Database &db, int artikal)

@@ -27,7 +27,8 @@ struct Operation
     std::function<Done(Shop &, Draws &)> run;
 };
 
-// Receiving-note operations first, then the till's.
+// Receiving-note operations first, then the till's, then the corrections
+// of posted sales documents.
 const Operation operations[] = {
     { "primka", 4, [](Shop &s, Draws &d) { return s.receivingNote(d, false); } },
     { "primka s troškovima", 2, [](Shop &s, Draws &d) { return s.receivingNote(d, true); } },
@@ -55,6 +56,8 @@ const Operation operations[] = {
     { "račun s radnim nalogom i naknadnim skidanjem", 1,
         [](Shop &s, Draws &d) { return s.receipt(d, Shop::Till::WorkOrder, true); } },
     { "naknadno skidanje", 2, [](Shop &s, Draws &) { return s.deferredDeduction(); } },
+    { "stavka dodana knjiženom računu", 2, [](Shop &s, Draws &d) { return s.correctedLine(d, false); } },
+    { "stavka dodana knjiženoj otpremnici", 2, [](Shop &s, Draws &d) { return s.correctedLine(d, true); } },
 };
 
 struct Step
