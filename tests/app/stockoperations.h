@@ -21,6 +21,7 @@
 #include "sales/postedarticleline.h"
 #include "stock/itemchange.h"
 #include "stock/stockcheck.h"
+#include "stock/tradebook.h"
 #include "support/receivingnotes.h"
 #include "support/tempcompany.h"
 
@@ -369,9 +370,16 @@ public:
                                                             "OTPREMNICE WHERE SKLADISTE = ? AND GODINA = ?"),
                                              { store, year })
                                      .toInt());
+            stock::TradeBookRow row;
+            row.skladiste = store;
+            row.godina = year;
+            row.tipDokumenta = QStringLiteral("OTPREMNICA");
+            row.brojDokumenta = broj;
+            row.datum = today;
+            const int rbrTk = stock::appendWholesaleRow(db(), row);
             db().exec(QStringLiteral("INSERT INTO OTPREMNICE (SKLADISTE, GODINA, BROJ_OTPREMNICE, DATUM, "
-                                     "IZMJENA_CIJENA) VALUES (?, ?, ?, ?, 0)"),
-                { store, year, broj, db::isoDate(today) });
+                                     "IZMJENA_CIJENA, RBR_TK) VALUES (?, ?, ?, ?, 0, ?)"),
+                { store, year, broj, db::isoDate(today), rbrTk });
             candidates = { stock::DocumentLines { store, 0, year, broj, 0 } };
         }
         if (candidates.isEmpty())
