@@ -25,7 +25,7 @@ void linkPriceChange(db::Database &db, const CorrectedDocument &document, int br
     db.exec(QStringLiteral("UPDATE %1 SET IZMJENA_CIJENA = ? WHERE SKLADISTE = ? AND IRA = ? AND GODINA = ? "
                            "AND \"BROJ RACUNA\" = ?")
                 .arg(document.kind == core::SalesDocument::RacunDetaljno ? QLatin1String("RACUNI_DETALJNO")
-                                                                          : QLatin1String("RACUNI")),
+                                                                         : QLatin1String("RACUNI")),
         { brojIzmjene, d.skladiste, d.ira, d.godina, d.brojRacuna });
 }
 
@@ -35,21 +35,21 @@ void UpisiIzmjenuCijeneStavke(db::Database &db, const CorrectedDocument &documen
 {
     core::postingStep(QStringLiteral("Greška kod upisa stavke izmjene cijena."), [&] {
         const stock::DocumentLines &d = document.key;
-        QSqlQuery line = db.select(
-            QStringLiteral("SELECT KOLICINA, CIJENA_ FROM %1 WHERE %2 AND TIP_STAVKE = 'ART' AND SIFRA = ? "
-                           "AND BROJ_PRIMKE = ?")
-                .arg(stock::tablicaStavki(document.kind), stock::uvjetDokumenta(document.kind)),
-            stock::kljucDokumenta(document.kind, d) + QVariantList { artikal, brojPrimke });
+        QSqlQuery line
+            = db.select(QStringLiteral("SELECT KOLICINA, CIJENA_ FROM %1 WHERE %2 AND TIP_STAVKE = 'ART' AND SIFRA = ? "
+                                       "AND BROJ_PRIMKE = ?")
+                            .arg(stock::tablicaStavki(document.kind), stock::uvjetDokumenta(document.kind)),
+                stock::kljucDokumenta(document.kind, d) + QVariantList { artikal, brojPrimke });
         if (!line.next())
             throw Error(QStringLiteral("Stavka artikla nije upisana na dokument."));
         const double kolicina = line.value(0).toDouble();
         const double cijena = line.value(1).toDouble();
         line.finish();
 
-        const QVariant staraCijena = db.scalar(
-            QStringLiteral("SELECT \"VELEPRODAJNA CIJENA\" FROM NABAVE WHERE SKLADISTE = ? AND GODINA = ? "
-                           "AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
-            { d.skladiste, d.godina, brojPrimke, artikal });
+        const QVariant staraCijena
+            = db.scalar(QStringLiteral("SELECT \"VELEPRODAJNA CIJENA\" FROM NABAVE WHERE SKLADISTE = ? AND GODINA = ? "
+                                       "AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
+                { d.skladiste, d.godina, brojPrimke, artikal });
         if (!staraCijena.isValid() || core::samePrice(cijena, staraCijena.toDouble()))
             return;
 

@@ -51,7 +51,7 @@ void UpisiDodatnePodatke(db::Database &db, const stock::DocumentLines &document,
                                            "WHERE Multiuser_sifra = ? AND SKLADISTE = ? AND IRA = ? AND GODINA = ? "
                                            "AND BROJ_RACUNA = ? AND SIFRA = ? AND BROJ_PRIMKE = ? "
                                            "AND TIP_STAVKE = 'ART'"),
-                      line)
+                        line)
                       .toInt()
             + 1;
         QString summary;

@@ -25,7 +25,8 @@ std::optional<CorrectedHeader> zaglavljeDokumenta(db::Database &db, const Correc
                              "AND BROJ_OTPREMNICE = ?");
         break;
     case core::SalesDocument::Predracun:
-    case core::SalesDocument::Ponuda: return std::nullopt;
+    case core::SalesDocument::Ponuda:
+        return std::nullopt;
     }
     QSqlQuery q = db.select(sql, stock::kljucDokumenta(document.kind, document.key));
     if (!q.next())
@@ -37,10 +38,14 @@ QString korakUpisaStavke(core::SalesDocument kind)
 {
     switch (kind) {
     case core::SalesDocument::Racun:
-    case core::SalesDocument::RacunDetaljno: return QStringLiteral("Greška kod upisa stavke artikla na račun.");
-    case core::SalesDocument::Predracun: return QStringLiteral("Greška kod upisa stavke artikla na predračun.");
-    case core::SalesDocument::Otpremnica: return QStringLiteral("Greška kod upisa stavke artikla na otpremnicu.");
-    case core::SalesDocument::Ponuda: return QStringLiteral("Greška kod upisa stavke artikla na ponudu.");
+    case core::SalesDocument::RacunDetaljno:
+        return QStringLiteral("Greška kod upisa stavke artikla na račun.");
+    case core::SalesDocument::Predracun:
+        return QStringLiteral("Greška kod upisa stavke artikla na predračun.");
+    case core::SalesDocument::Otpremnica:
+        return QStringLiteral("Greška kod upisa stavke artikla na otpremnicu.");
+    case core::SalesDocument::Ponuda:
+        return QStringLiteral("Greška kod upisa stavke artikla na ponudu.");
     }
     Q_UNREACHABLE();
 }

@@ -30,7 +30,7 @@ struct CorrectedDocument
 // or a pro-forma, and when the header is gone.
 struct CorrectedHeader
 {
-    bool skida = false;    // an invoice's goods leave stock; always on a delivery note
+    bool skida = false; // an invoice's goods leave stock; always on a delivery note
     int izmjenaCijena = 0; // the price change posted with it, 0 for none
     QDate datum;
 };

@@ -120,7 +120,10 @@ protected:
         }
     }
 
-    int count(const QString &table) { return db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)).toInt(); }
+    int count(const QString &table)
+    {
+        return db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)).toInt();
+    }
 
     QStringList everything()
     {
@@ -136,8 +139,14 @@ protected:
 
 TEST_F(PostedArticleLine, EveryKindTakesTheLineAfterItsHighestNumberUnderItsOwnKey)
 {
-    for (const SalesDocument kind : { SalesDocument::Racun, SalesDocument::RacunDetaljno, SalesDocument::Predracun,
-             SalesDocument::Otpremnica, SalesDocument::Ponuda }) {
+    const std::pair<SalesDocument, QString> kinds[] = {
+        { SalesDocument::Racun, QStringLiteral("Greška kod upisa stavke artikla na račun.") },
+        { SalesDocument::RacunDetaljno, QStringLiteral("Greška kod upisa stavke artikla na račun.") },
+        { SalesDocument::Predracun, QStringLiteral("Greška kod upisa stavke artikla na predračun.") },
+        { SalesDocument::Otpremnica, QStringLiteral("Greška kod upisa stavke artikla na otpremnicu.") },
+        { SalesDocument::Ponuda, QStringLiteral("Greška kod upisa stavke artikla na ponudu.") },
+    };
+    for (const auto &[kind, step] : kinds) {
         const test::PostedSales &k = kindOf(kind);
         SCOPED_TRACE(k.lines);
         const sales::CorrectedDocument d = post(kind);
@@ -152,6 +161,13 @@ TEST_F(PostedArticleLine, EveryKindTakesTheLineAfterItsHighestNumberUnderItsOwnK
             test::insertRow(db(), QLatin1String(k.lines), l);
         }
         EXPECT_EQ(sales::UpisiStavkuNaIspravak(db(), d, line()), 6);
+        try {
+            sales::UpisiStavkuNaIspravak(db(), d, line(1));
+            ADD_FAILURE() << "the same article and lot written twice";
+        } catch (const core::PostingError &e) {
+            EXPECT_EQ(e.step(), step);
+            EXPECT_EQ(e.message(), QStringLiteral("Ova stavka je već upisana."));
+        }
 
         QSqlQuery q = db().exec(QStringLiteral("SELECT KOLICINA, NABAVNA_VRIJEDNOST, \"RUC_%\", RUC_IZNOS, "
                                                "\"RABAT_%\", RABAT_IZNOS, CIJENA_, VRIJEDNOST_, POREZ_IZNOS, UKUPNO_, "
@@ -336,19 +352,21 @@ TEST_F(PostedArticleLine, DocumentPostedWithoutPriceChangeGetsOneThatKeepsLotsAn
         // The check passes; the article cards leave detailed retail
         // receipts to the summary receipt made of them.
         sales::PrihvatiStavkuIspravka(db(), d, l, kind != SalesDocument::RacunDetaljno);
-        const int izmjena = db().scalar(QStringLiteral("SELECT IZMJENA_CIJENA FROM %1 WHERE SKLADISTE = ? AND GODINA = ?")
-                                            .arg(QLatin1String(k.header)),
-                                    { skladiste, godina })
-                                .toInt();
+        const int izmjena
+            = db().scalar(QStringLiteral("SELECT IZMJENA_CIJENA FROM %1 WHERE SKLADISTE = ? AND GODINA = ?")
+                              .arg(QLatin1String(k.header)),
+                      { skladiste, godina })
+                  .toInt();
         EXPECT_NE(izmjena, 0);
         EXPECT_EQ(db().scalar(QStringLiteral("SELECT DATUM FROM IZMJENE_CIJENA WHERE SKLADISTE = ? AND GODINA = ? "
                                              "AND BROJ_IZMJENE_CIJENA = ?"),
                           { skladiste, godina, izmjena })
                       .toString(),
             QStringLiteral("2026-03-07"));
-        EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM STAVKE_IZMJENA_CIJENA WHERE BROJ_IZMJENE_CIJENA = ?"),
-                          { izmjena })
-                      .toInt(),
+        EXPECT_EQ(
+            db().scalar(QStringLiteral("SELECT COUNT(*) FROM STAVKE_IZMJENA_CIJENA WHERE BROJ_IZMJENE_CIJENA = ?"),
+                    { izmjena })
+                .toInt(),
             1);
         EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM TRGOVACKA_KNJIGA_VELEPRODAJE WHERE "
                                              "TIP_DOKUMENTA = 'IZMJENA CIJENA' AND BROJ_DOKUMENTA = ?"),

@@ -18,8 +18,8 @@ class UsedVehicle : public ::testing::Test
 protected:
     void SetUp() override
     {
-        artikal = int(db().insert(QStringLiteral("INSERT INTO ARTIKLI (NAZIV, JED_M, GRUPA_P) VALUES ('Golf', 'kom', ?)"),
-            { test::pdv }));
+        artikal = int(db().insert(
+            QStringLiteral("INSERT INTO ARTIKLI (NAZIV, JED_M, GRUPA_P) VALUES ('Golf', 'kom', ?)"), { test::pdv }));
     }
 
     db::Database &db() { return company.db(); }
@@ -36,12 +36,13 @@ protected:
     // The line's columns, in the table's order from KOLICINA to RBR_STAVKE.
     QVariantList line(const QString &tipStavke)
     {
-        QSqlQuery q = db().exec(QStringLiteral("SELECT SIFRA, BROJ_PRIMKE, KOLICINA, NABAVNA_CIJENA, NABAVNA_VRIJEDNOST, "
-                                               "\"RUC_%\", RUC_IZNOS, CIJENA_BEZ_RABATA, VRIJEDNOST_BEZ_RABATA, "
-                                               "\"RABAT_%\", RABAT_IZNOS, CIJENA_, VRIJEDNOST_, GRUPA_POREZA, "
-                                               "\"POREZ_%\", POREZ_IZNOS, UKUPNO_, TIP_OPOREZIVANJA, OPIS, RBR_STAVKE "
-                                               "FROM STAVKE_RACUNA_PRIVREMENO WHERE TIP_STAVKE = ? AND Multiuser_sifra = 31"),
-            { tipStavke });
+        QSqlQuery q
+            = db().exec(QStringLiteral("SELECT SIFRA, BROJ_PRIMKE, KOLICINA, NABAVNA_CIJENA, NABAVNA_VRIJEDNOST, "
+                                       "\"RUC_%\", RUC_IZNOS, CIJENA_BEZ_RABATA, VRIJEDNOST_BEZ_RABATA, "
+                                       "\"RABAT_%\", RABAT_IZNOS, CIJENA_, VRIJEDNOST_, GRUPA_POREZA, "
+                                       "\"POREZ_%\", POREZ_IZNOS, UKUPNO_, TIP_OPOREZIVANJA, OPIS, RBR_STAVKE "
+                                       "FROM STAVKE_RACUNA_PRIVREMENO WHERE TIP_STAVKE = ? AND Multiuser_sifra = 31"),
+                { tipStavke });
         QVariantList values;
         if (q.next())
             for (int c = 0; c < 20; ++c)
@@ -101,14 +102,16 @@ TEST_F(UsedVehicle, TwoLinesComeToThePriceWithTaxAndTheServiceIsMadeWhenMissing)
     EXPECT_EQ(s[17].toInt(), 13);
     EXPECT_EQ(s[18].toString(), QString());
     EXPECT_EQ(s[19].toInt(), 5);
-    EXPECT_DOUBLE_EQ(db().scalar(QStringLiteral("SELECT SUM(UKUPNO_) FROM STAVKE_RACUNA_PRIVREMENO")).toDouble(), 24400);
+    EXPECT_DOUBLE_EQ(
+        db().scalar(QStringLiteral("SELECT SUM(UKUPNO_) FROM STAVKE_RACUNA_PRIVREMENO")).toDouble(), 24400);
 }
 
 TEST_F(UsedVehicle, ServiceAtTwentyTwoPercentAndTheUntaxedGroupAsStored)
 {
     const int pdv22 = int(db().insert(QStringLiteral("INSERT INTO GRUPE_POREZA (NAZIV, STOPA) VALUES ('PDV 22', 22)")));
     db().exec(QStringLiteral("DELETE FROM USLUGE WHERE SIFRA = 1"));
-    db().exec(QStringLiteral("INSERT INTO USLUGE (SIFRA, NAZIV, JED_M, GRUPA_P) VALUES (1, 'Porezna osnovica 22%', ' ', ?)"),
+    db().exec(
+        QStringLiteral("INSERT INTO USLUGE (SIFRA, NAZIV, JED_M, GRUPA_P) VALUES (1, 'Porezna osnovica 22%', ' ', ?)"),
         { pdv22 });
     db().exec(QStringLiteral("UPDATE GRUPE_POREZA SET NAZIV = 'NEOPOREZIVO' WHERE NAZIV = 'Neoporezivo'"));
     sales::UpisiPolovnoVozilo(db(), document, vehicle(), 12200, 10, 1);
@@ -124,7 +127,8 @@ TEST_F(UsedVehicle, PriceBelowThePurchasePriceGivesANegativeBase)
 {
     sales::UpisiPolovnoVozilo(db(), document, vehicle(), 9000, 10, 1);
     EXPECT_DOUBLE_EQ(line(QStringLiteral("USL"))[16].toDouble(), -2000);
-    EXPECT_DOUBLE_EQ(db().scalar(QStringLiteral("SELECT SUM(UKUPNO_) FROM STAVKE_RACUNA_PRIVREMENO")).toDouble(), 18000);
+    EXPECT_DOUBLE_EQ(
+        db().scalar(QStringLiteral("SELECT SUM(UKUPNO_) FROM STAVKE_RACUNA_PRIVREMENO")).toDouble(), 18000);
 }
 
 TEST_F(UsedVehicle, SecondUsedVehicleOfTheDocumentIsRefusedWhole)
