@@ -35,11 +35,10 @@ void UpisiIzmjenuCijeneStavke(db::Database &db, const CorrectedDocument &documen
 {
     core::postingStep(QStringLiteral("Greška kod upisa stavke izmjene cijena."), [&] {
         const stock::DocumentLines &d = document.key;
-        QSqlQuery line
-            = db.select(QStringLiteral("SELECT KOLICINA, CIJENA_ FROM %1 WHERE %2 AND TIP_STAVKE = 'ART' AND SIFRA = ? "
-                                       "AND BROJ_PRIMKE = ?")
-                            .arg(stock::tablicaStavki(document.kind), stock::uvjetDokumenta(document.kind)),
-                stock::kljucDokumenta(document.kind, d) + QVariantList { artikal, brojPrimke });
+        const stock::PostedLineKey key
+            = stock::kljucStavkeDokumenta(document.kind, d, QStringLiteral("ART"), artikal, brojPrimke);
+        QSqlQuery line = db.select(
+            QStringLiteral("SELECT KOLICINA, CIJENA_ FROM %1 WHERE %2").arg(key.table, key.condition), key.values);
         if (!line.next())
             throw Error(QStringLiteral("Stavka artikla nije upisana na dokument."));
         const double kolicina = line.value(0).toDouble();

@@ -11,24 +11,26 @@ namespace velto::sales {
 
 std::optional<CorrectedHeader> zaglavljeDokumenta(db::Database &db, const CorrectedDocument &document)
 {
-    QString sql;
+    const stock::DocumentLines &d = document.key;
+    QSqlQuery q;
     switch (document.kind) {
     case core::SalesDocument::Racun:
     case core::SalesDocument::RacunDetaljno:
-        sql = QStringLiteral("SELECT SKIDA, IZMJENA_CIJENA, DATUM FROM %1 WHERE SKLADISTE = ? AND IRA = ? "
-                             "AND GODINA = ? AND \"BROJ RACUNA\" = ?")
-                  .arg(document.kind == core::SalesDocument::Racun ? QLatin1String("RACUNI")
-                                                                   : QLatin1String("RACUNI_DETALJNO"));
+        q = db.select(QStringLiteral("SELECT SKIDA, IZMJENA_CIJENA, DATUM FROM %1 WHERE SKLADISTE = ? AND IRA = ? "
+                                     "AND GODINA = ? AND \"BROJ RACUNA\" = ?")
+                          .arg(document.kind == core::SalesDocument::Racun ? QLatin1String("RACUNI")
+                                                                           : QLatin1String("RACUNI_DETALJNO")),
+            { d.skladiste, d.ira, d.godina, d.brojRacuna });
         break;
     case core::SalesDocument::Otpremnica:
-        sql = QStringLiteral("SELECT -1, IZMJENA_CIJENA, DATUM FROM OTPREMNICE WHERE SKLADISTE = ? AND GODINA = ? "
-                             "AND BROJ_OTPREMNICE = ?");
+        q = db.select(QStringLiteral("SELECT -1, IZMJENA_CIJENA, DATUM FROM OTPREMNICE WHERE SKLADISTE = ? "
+                                     "AND GODINA = ? AND BROJ_OTPREMNICE = ?"),
+            { d.skladiste, d.godina, d.brojRacuna });
         break;
     case core::SalesDocument::Predracun:
     case core::SalesDocument::Ponuda:
         return std::nullopt;
     }
-    QSqlQuery q = db.select(sql, stock::kljucDokumenta(document.kind, document.key));
     if (!q.next())
         return std::nullopt;
     return CorrectedHeader { db::isYes(q.value(0)), q.value(1).toInt(), db::dateFromIso(q.value(2)) };
@@ -55,9 +57,11 @@ int UpisiStavkuNaIspravak(db::Database &db, const CorrectedDocument &document, s
     return core::postingStep(korakUpisaStavke(document.kind), [&] {
         // Asked first rather than left to the unique index, whose refusal
         // each engine words in its own way.
-        if (stock::imaStavkuDokumenta(db, document.kind, document.key, line.tipStavke, line.sifra, line.brojPrimke))
+        const stock::PostedLineKey key
+            = stock::kljucStavkeDokumenta(document.kind, document.key, line.tipStavke, line.sifra, line.brojPrimke);
+        if (db.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2").arg(key.table, key.condition), key.values).isValid())
             throw Error(QStringLiteral("Ova stavka je već upisana."));
-        line.rbr = stock::sljedeciRbrStavkeDokumenta(db, document.kind, document.key);
+        line.rbr = stock::sljedeciRbrStavke(db, document.kind, document.key);
         stock::upisiStavkuDokumenta(db, document.kind, document.key, line);
         return line.rbr;
     });

@@ -6,11 +6,6 @@ namespace velto::stock {
 
 namespace {
 
-const QString salesLineColumns = QStringLiteral(
-    "SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, SIFRA, BROJ_PRIMKE, KOLICINA, NABAVNA_CIJENA, "
-    "NABAVNA_VRIJEDNOST, \"RUC_%\", RUC_IZNOS, CIJENA_BEZ_RABATA, VRIJEDNOST_BEZ_RABATA, \"RABAT_%\", RABAT_IZNOS, "
-    "CIJENA_, VRIJEDNOST_, GRUPA_POREZA, \"POREZ_%\", POREZ_IZNOS, UKUPNO_, TIP_OPOREZIVANJA, OPIS, RBR_STAVKE");
-
 QVariantList salesLineValues(const DocumentLines &document, const SalesLine &line)
 {
     return { document.skladiste, document.ira, document.godina, document.brojRacuna, line.tipStavke, line.sifra,
@@ -25,7 +20,64 @@ QString placeholders(qsizetype count)
     return QStringList(count, QStringLiteral("?")).join(QStringLiteral(", "));
 }
 
+// Where the lines of a posted document of the kind are kept, and under
+// which key: a delivery note has no book and its own number column.
+struct PostedLines
+{
+    QLatin1String table;
+    bool hasBook = true;
+    QLatin1String numberColumn = QLatin1String("BROJ_RACUNA");
+};
+
+PostedLines postedLines(core::SalesDocument kind)
+{
+    switch (kind) {
+    case core::SalesDocument::Racun:
+        return { QLatin1String("STAVKE_RACUNA") };
+    case core::SalesDocument::RacunDetaljno:
+        return { QLatin1String("STAVKE_RACUNA_DETALJNO") };
+    case core::SalesDocument::Predracun:
+        return { QLatin1String("STAVKE_PREDRACUNA") };
+    case core::SalesDocument::Ponuda:
+        return { QLatin1String("STAVKE_PONUDA") };
+    case core::SalesDocument::Otpremnica:
+        break;
+    }
+    return { QLatin1String("STAVKE_OTPREMNICA"), false, QLatin1String("BROJ_OTPREMNICE") };
+}
+
+void insertEmployees(db::Database &db, const QString &table, const QVariantList &key, const QList<int> &djelatnici,
+    const QVariant &multiuser)
+{
+    const bool temporary = multiuser.isValid();
+    const QString sql = QStringLiteral("INSERT INTO %1 (SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, SIFRA, "
+                                       "BROJ_PRIMKE, DJELATNIK%2) VALUES (?, ?, ?, ?, 'USL', ?, 0, ?%3)")
+                            .arg(table, temporary ? QStringLiteral(", Multiuser_sifra") : QString(),
+                                temporary ? QStringLiteral(", ?") : QString());
+    for (int djelatnik : djelatnici) {
+        QVariantList values = key;
+        values << djelatnik;
+        if (temporary)
+            values << multiuser;
+        db.exec(sql, values);
+    }
+}
+
 } // namespace
+
+bool taxesNothing(int tipOporezivanja)
+{
+    switch (tipOporezivanja) {
+    case 7:
+    case 8:
+    case 9:
+    case 13:
+    case 14:
+        return true;
+    default:
+        return false;
+    }
+}
 
 void upisiPrivremenuStavku(db::Database &db, const DocumentLines &document, const SalesLine &line)
 {
@@ -41,64 +93,61 @@ void upisiStavkuRacuna(db::Database &db, const DocumentLines &document, const Sa
     upisiStavkuDokumenta(db, core::SalesDocument::Racun, document, line);
 }
 
-QString tablicaStavki(core::SalesDocument kind)
+void upisiStavkuDokumenta(db::Database &db, core::SalesDocument kind, const DocumentLines &document,
+    const SalesLine &line)
 {
-    switch (kind) {
-    case core::SalesDocument::Racun: return QStringLiteral("STAVKE_RACUNA");
-    case core::SalesDocument::RacunDetaljno: return QStringLiteral("STAVKE_RACUNA_DETALJNO");
-    case core::SalesDocument::Predracun: return QStringLiteral("STAVKE_PREDRACUNA");
-    case core::SalesDocument::Otpremnica: return QStringLiteral("STAVKE_OTPREMNICA");
-    case core::SalesDocument::Ponuda: return QStringLiteral("STAVKE_PONUDA");
-    }
-    Q_UNREACHABLE();
-}
-
-QString uvjetDokumenta(core::SalesDocument kind)
-{
-    return kind == core::SalesDocument::Otpremnica
-        ? QStringLiteral("SKLADISTE = ? AND GODINA = ? AND BROJ_OTPREMNICE = ?")
-        : QStringLiteral("SKLADISTE = ? AND IRA = ? AND GODINA = ? AND BROJ_RACUNA = ?");
-}
-
-QVariantList kljucDokumenta(core::SalesDocument kind, const DocumentLines &document)
-{
-    if (kind == core::SalesDocument::Otpremnica)
-        return { document.skladiste, document.godina, document.brojRacuna };
-    return { document.skladiste, document.ira, document.godina, document.brojRacuna };
-}
-
-void upisiStavkuDokumenta(
-    db::Database &db, core::SalesDocument kind, const DocumentLines &document, const SalesLine &line)
-{
+    const PostedLines lines = postedLines(kind);
     QVariantList values = salesLineValues(document, line);
     QString columns = salesLineColumns;
-    if (kind == core::SalesDocument::Otpremnica) {
-        values.removeAt(1); // IRA
-        columns.replace(QStringLiteral("IRA, GODINA, BROJ_RACUNA"), QStringLiteral("GODINA, BROJ_OTPREMNICE"));
+    if (!lines.hasBook) {
+        values.removeAt(1);
+        columns.replace(QStringLiteral("IRA, "), QString());
     }
-    db.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                .arg(tablicaStavki(kind), columns, placeholders(values.size())),
+    columns.replace(QStringLiteral("BROJ_RACUNA"), lines.numberColumn);
+    db.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(lines.table, columns, placeholders(values.size())),
         values);
 }
 
-bool imaStavkuDokumenta(db::Database &db, core::SalesDocument kind, const DocumentLines &document,
-    const QString &tipStavke, int sifra, int brojPrimke)
+int sljedeciRbrStavke(db::Database &db, core::SalesDocument kind, const DocumentLines &document)
 {
+    const PostedLines lines = postedLines(kind);
+    QVariantList key { document.skladiste, document.godina, document.brojRacuna };
+    if (lines.hasBook)
+        key << document.ira;
     return db
-        .scalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 AND TIP_STAVKE = ? AND SIFRA = ? AND BROJ_PRIMKE = ?")
-                    .arg(tablicaStavki(kind), uvjetDokumenta(kind)),
-            kljucDokumenta(kind, document) + QVariantList { tipStavke, sifra, brojPrimke })
-        .isValid();
+        .scalar(QStringLiteral("SELECT COALESCE(MAX(RBR_STAVKE), 0) + 1 FROM %1 WHERE SKLADISTE = ? AND GODINA = ? "
+                               "AND %2 = ?%3")
+                    .arg(lines.table, lines.numberColumn, lines.hasBook ? QStringLiteral(" AND IRA = ?") : QString()),
+            key)
+        .toInt();
 }
 
-int sljedeciRbrStavkeDokumenta(db::Database &db, core::SalesDocument kind, const DocumentLines &document)
+PostedLineKey kljucStavkeDokumenta(core::SalesDocument kind, const DocumentLines &document, const QString &tipStavke,
+    int sifra, int brojPrimke)
 {
-    return db
-               .scalar(QStringLiteral("SELECT COALESCE(MAX(RBR_STAVKE), 0) FROM %1 WHERE %2")
-                           .arg(tablicaStavki(kind), uvjetDokumenta(kind)),
-                   kljucDokumenta(kind, document))
-               .toInt()
-        + 1;
+    const PostedLines lines = postedLines(kind);
+    PostedLineKey key { lines.table,
+        QStringLiteral("SKLADISTE = ? AND GODINA = ? AND %1 = ?%2 AND TIP_STAVKE = ? AND SIFRA = ? AND BROJ_PRIMKE = ?")
+            .arg(lines.numberColumn, lines.hasBook ? QStringLiteral(" AND IRA = ?") : QString()),
+        { document.skladiste, document.godina, document.brojRacuna } };
+    if (lines.hasBook)
+        key.values << document.ira;
+    key.values << tipStavke << sifra << brojPrimke;
+    return key;
+}
+
+void upisiPrivremeneDjelatnike(db::Database &db, const DocumentLines &document, int usluga,
+    const QList<int> &djelatnici)
+{
+    insertEmployees(db, QStringLiteral("STAVKE_RACUNA_DJELATNICI_PRIVREMENO"),
+        { document.skladiste, document.ira, document.godina, document.brojRacuna, usluga }, djelatnici,
+        document.multiuser);
+}
+
+void upisiDjelatnikeRacuna(db::Database &db, const DocumentLines &document, int usluga, const QList<int> &djelatnici)
+{
+    insertEmployees(db, QStringLiteral("STAVKE_RACUNA_DJELATNICI"),
+        { document.skladiste, document.ira, document.godina, document.brojRacuna, usluga }, djelatnici, QVariant());
 }
 
 } // namespace velto::stock

@@ -2,6 +2,7 @@
 
 #include "core/itemgridbinding.h"
 
+#include <QList>
 #include <QString>
 
 namespace velto::db {
@@ -13,6 +14,18 @@ class Database;
 // temporary lines of an open document (STAVKE_RACUNA_PRIVREMENO), and the
 // lines of a document posted straight from outside (STAVKE_RACUNA).
 namespace velto::stock {
+
+// The columns a line is written with, the same in the temporary, posted
+// and detailed tables; STAVKE_OTPREMNICA names BROJ_RACUNA BROJ_OTPREMNICE
+// and has no IRA.
+inline const QString salesLineColumns = QStringLiteral(
+    "SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, SIFRA, BROJ_PRIMKE, KOLICINA, NABAVNA_CIJENA, "
+    "NABAVNA_VRIJEDNOST, \"RUC_%\", RUC_IZNOS, CIJENA_BEZ_RABATA, VRIJEDNOST_BEZ_RABATA, \"RABAT_%\", RABAT_IZNOS, "
+    "CIJENA_, VRIJEDNOST_, GRUPA_POREZA, \"POREZ_%\", POREZ_IZNOS, UKUPNO_, TIP_OPOREZIVANJA, OPIS, RBR_STAVKE");
+
+// The columns of the employees who did a line (STAVKE_RACUNA_DJELATNICI).
+inline const QString salesLineEmployeeColumns
+    = QStringLiteral("SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, SIFRA, BROJ_PRIMKE, DJELATNIK");
 
 // The lines of one document; the multiuser code names an open one's.
 struct DocumentLines
@@ -50,6 +63,10 @@ struct SalesLine
     int rbr = 0;             // RBR_STAVKE
 };
 
+// Treatments 7, 8, 9, 13 and 14 tax nothing; 10, 11, 12 and any other keep
+// the rate of the line's tax group.
+bool taxesNothing(int tipOporezivanja);
+
 // Adds the line to the open document. A line already there under the
 // same key is refused by the database (velto::db::DbError).
 void upisiPrivremenuStavku(db::Database &db, const DocumentLines &document, const SalesLine &line);
@@ -57,25 +74,34 @@ void upisiPrivremenuStavku(db::Database &db, const DocumentLines &document, cons
 // Adds the line to a posted invoice (the multiuser code is not used).
 void upisiStavkuRacuna(db::Database &db, const DocumentLines &document, const SalesLine &line);
 
-// Adds the line to a posted document of any kind: a delivery note has no
-// book and keeps the number in BROJ_OTPREMNICE. A second line of the same
-// key is refused by the database (velto::db::DbError).
-void upisiStavkuDokumenta(
-    db::Database &db, core::SalesDocument kind, const DocumentLines &document, const SalesLine &line);
+// Adds the line to a posted document of the kind: an invoice (plain or
+// detailed), pro-forma, delivery note (which has no book: the book is not
+// used) or offer. The multiuser code is not used.
+void upisiStavkuDokumenta(db::Database &db, core::SalesDocument kind, const DocumentLines &document,
+    const SalesLine &line);
 
-// Whether the posted document already holds a line of this kind, code and
-// lot.
-bool imaStavkuDokumenta(db::Database &db, core::SalesDocument kind, const DocumentLines &document,
-    const QString &tipStavke, int sifra, int brojPrimke);
+// The number after the highest line number of the posted document,
+// whatever kind of line holds it; 1 for a document without lines. Gaps
+// are not filled.
+int sljedeciRbrStavke(db::Database &db, core::SalesDocument kind, const DocumentLines &document);
 
-// The number a new line of the posted document takes: the highest of its
-// lines of any kind plus 1, 1 for a document without lines.
-int sljedeciRbrStavkeDokumenta(db::Database &db, core::SalesDocument kind, const DocumentLines &document);
+// Where one line of a posted document is found: its table, and the
+// condition on the document, kind, code and lot with the values it binds.
+struct PostedLineKey
+{
+    QString table;
+    QString condition;
+    QVariantList values;
+};
+PostedLineKey kljucStavkeDokumenta(core::SalesDocument kind, const DocumentLines &document, const QString &tipStavke,
+    int sifra, int brojPrimke);
 
-// The line table of a posted document and the condition on its key
-// columns, bound in the order skladiste, (ira,) godina, broj.
-QString tablicaStavki(core::SalesDocument kind);
-QString uvjetDokumenta(core::SalesDocument kind);
-QVariantList kljucDokumenta(core::SalesDocument kind, const DocumentLines &document);
+// The employees who did a service of the open document: one row each, tied
+// to the document and the service, not to one line.
+void upisiPrivremeneDjelatnike(db::Database &db, const DocumentLines &document, int usluga,
+    const QList<int> &djelatnici);
+
+// The same for a posted invoice, plain or detailed.
+void upisiDjelatnikeRacuna(db::Database &db, const DocumentLines &document, int usluga, const QList<int> &djelatnici);
 
 } // namespace velto::stock

@@ -27,8 +27,8 @@ struct Operation
     std::function<Done(Shop &, Draws &)> run;
 };
 
-// Receiving-note operations first, then the till's, then the corrections
-// of posted sales documents.
+// Receiving-note operations first, then the till's, then invoices and
+// delivery notes.
 const Operation operations[] = {
     { "primka", 4, [](Shop &s, Draws &d) { return s.receivingNote(d, false); } },
     { "primka s troškovima", 2, [](Shop &s, Draws &d) { return s.receivingNote(d, true); } },
@@ -49,6 +49,8 @@ const Operation operations[] = {
     { "raspored troškova stornirane primke", 1, [](Shop &s, Draws &d) { return s.spreadOnPosted(d, true); } },
     { "storno primke", 2, [](Shop &s, Draws &d) { return s.cancelled(d); } },
     { "marža grupe", 1, [](Shop &s, Draws &d) { return s.groupMargin(d); } },
+    { "stavka dodana knjiženom računu", 2, [](Shop &s, Draws &d) { return s.correctedLine(d, false); } },
+    { "stavka dodana knjiženoj otpremnici", 2, [](Shop &s, Draws &d) { return s.correctedLine(d, true); } },
     { "račun", 3, [](Shop &s, Draws &d) { return s.receipt(d, Shop::Till::Store); } },
     { "račun s međuskladišnicom", 2, [](Shop &s, Draws &d) { return s.receipt(d, Shop::Till::Shop); } },
     { "račun s radnim nalogom", 2, [](Shop &s, Draws &d) { return s.receipt(d, Shop::Till::WorkOrder); } },
@@ -56,8 +58,6 @@ const Operation operations[] = {
     { "račun s radnim nalogom i naknadnim skidanjem", 1,
         [](Shop &s, Draws &d) { return s.receipt(d, Shop::Till::WorkOrder, true); } },
     { "naknadno skidanje", 2, [](Shop &s, Draws &) { return s.deferredDeduction(); } },
-    { "stavka dodana knjiženom računu", 2, [](Shop &s, Draws &d) { return s.correctedLine(d, false); } },
-    { "stavka dodana knjiženoj otpremnici", 2, [](Shop &s, Draws &d) { return s.correctedLine(d, true); } },
 };
 
 struct Step

@@ -340,15 +340,7 @@ TEST_F(PostedArticleLine, DocumentPostedWithoutPriceChangeGetsOneThatKeepsLotsAn
             db().exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
         db().exec(QStringLiteral("UPDATE NABAVE SET KOLICINA = 5, KOLICINA_PRIVREMENO = 5"));
         const sales::CorrectedDocument d = post(kind, true, 0);
-        // The card takes a delivery note's goods at their price before the
-        // discount: there the line differs from its lot without one.
-        const stock::SalesLine l = kind == SalesDocument::Otpremnica ? [&] {
-            stock::SalesLine n = line(2, 30);
-            n.cijenaBezRabata = 30;
-            n.rabatPosto = 0;
-            return n;
-        }()
-                                                                       : line(2, 22.5);
+        const stock::SalesLine l = line(2, 22.5);
         // The check passes; the article cards leave detailed retail
         // receipts to the summary receipt made of them.
         sales::PrihvatiStavkuIspravka(db(), d, l, kind != SalesDocument::RacunDetaljno);

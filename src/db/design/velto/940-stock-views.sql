@@ -29,9 +29,9 @@ GROUP BY IZMJENE_CIJENA.SKLADISTE, IZMJENE_CIJENA.GODINA, IZMJENE_CIJENA.BROJ_IZ
 -- STORNO_RBR_TK). Quantities in and out, the prices stored on the
 -- document's line, and the movement's value at purchase and at selling
 -- price, signed (goods out lower the stock). A price change moves no goods,
--- only the selling value of the lots it re-priced. A receipt leaves at its
--- price after discount: the levelling price change posted with it brings
--- the lots' price to that first; only a receipt that took its goods off
+-- only the selling value of the lots it re-priced. A receipt, an invoice
+-- or a delivery note leaves at its price after discount: the levelling
+-- price change posted with it brings the lots' price to that first; only a receipt that took its goods off
 -- stock (SKIDA) moves them, a deferred one once the deduction has run. A
 -- receiving note made
 -- by a transfer or a work order brings the goods into its own warehouse.
@@ -63,8 +63,8 @@ UNION ALL
 SELECT H.SKLADISTE, H.GODINA, H.RBR_TK AS RBR, H.DATUM AS DATUM, 'OTPREMNICA' AS TIP_DOKUMENTA,
        H.BROJ_OTPREMNICE AS BROJ_DOKUMENTA, L.SIFRA AS ARTIKAL,
        0 AS "KOLIČINA ULAZ", L.KOLICINA AS "KOLIČINA IZLAZ",
-       L.NABAVNA_CIJENA AS "NABAVNA CIJENA", L.CIJENA_BEZ_RABATA AS "VELEPRODAJNA CIJENA",
-       -L.KOLICINA * L.NABAVNA_CIJENA AS "NABAVNA VRIJEDNOST", -L.KOLICINA * L.CIJENA_BEZ_RABATA AS "VELEPRODAJNA VRIJEDNOST"
+       L.NABAVNA_CIJENA AS "NABAVNA CIJENA", L.CIJENA_ AS "VELEPRODAJNA CIJENA",
+       -L.KOLICINA * L.NABAVNA_CIJENA AS "NABAVNA VRIJEDNOST", -L.KOLICINA * L.CIJENA_ AS "VELEPRODAJNA VRIJEDNOST"
 FROM OTPREMNICE H JOIN STAVKE_OTPREMNICA L ON L.SKLADISTE = H.SKLADISTE AND L.GODINA = H.GODINA AND L.BROJ_OTPREMNICE = H.BROJ_OTPREMNICE
 WHERE L.TIP_STAVKE = 'ART'
 UNION ALL
