@@ -88,6 +88,20 @@ void upisiPrivremenuStavku(db::Database &db, const DocumentLines &document, cons
         values);
 }
 
+PostedLineKey kljucStavkeDokumenta(core::SalesDocument kind, const DocumentLines &document, const QString &tipStavke,
+    int sifra, int brojPrimke)
+{
+    const PostedLines lines = postedLines(kind);
+    PostedLineKey key { lines.table,
+        QStringLiteral("SKLADISTE = ? AND GODINA = ? AND %1 = ?%2 AND TIP_STAVKE = ? AND SIFRA = ? AND BROJ_PRIMKE = ?")
+            .arg(lines.numberColumn, lines.hasBook ? QStringLiteral(" AND IRA = ?") : QString()),
+        { document.skladiste, document.godina, document.brojRacuna } };
+    if (lines.hasBook)
+        key.values << document.ira;
+    key.values << tipStavke << sifra << brojPrimke;
+    return key;
+}
+
 void upisiStavkuRacuna(db::Database &db, const DocumentLines &document, const SalesLine &line)
 {
     upisiStavkuDokumenta(db, core::SalesDocument::Racun, document, line);
@@ -120,20 +134,6 @@ int sljedeciRbrStavke(db::Database &db, core::SalesDocument kind, const Document
                     .arg(lines.table, lines.numberColumn, lines.hasBook ? QStringLiteral(" AND IRA = ?") : QString()),
             key)
         .toInt();
-}
-
-PostedLineKey kljucStavkeDokumenta(core::SalesDocument kind, const DocumentLines &document, const QString &tipStavke,
-    int sifra, int brojPrimke)
-{
-    const PostedLines lines = postedLines(kind);
-    PostedLineKey key { lines.table,
-        QStringLiteral("SKLADISTE = ? AND GODINA = ? AND %1 = ?%2 AND TIP_STAVKE = ? AND SIFRA = ? AND BROJ_PRIMKE = ?")
-            .arg(lines.numberColumn, lines.hasBook ? QStringLiteral(" AND IRA = ?") : QString()),
-        { document.skladiste, document.godina, document.brojRacuna } };
-    if (lines.hasBook)
-        key.values << document.ira;
-    key.values << tipStavke << sifra << brojPrimke;
-    return key;
 }
 
 void upisiPrivremeneDjelatnike(db::Database &db, const DocumentLines &document, int usluga,

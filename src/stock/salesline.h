@@ -71,6 +71,17 @@ bool taxesNothing(int tipOporezivanja);
 // same key is refused by the database (velto::db::DbError).
 void upisiPrivremenuStavku(db::Database &db, const DocumentLines &document, const SalesLine &line);
 
+// Where one line of a posted document is found: its table, and the
+// condition on the document, kind, code and lot with the values it binds.
+struct PostedLineKey
+{
+    QString table;
+    QString condition;
+    QVariantList values;
+};
+PostedLineKey kljucStavkeDokumenta(core::SalesDocument kind, const DocumentLines &document, const QString &tipStavke,
+    int sifra, int brojPrimke);
+
 // Adds the line to a posted invoice (the multiuser code is not used).
 void upisiStavkuRacuna(db::Database &db, const DocumentLines &document, const SalesLine &line);
 
@@ -84,17 +95,6 @@ void upisiStavkuDokumenta(db::Database &db, core::SalesDocument kind, const Docu
 // whatever kind of line holds it; 1 for a document without lines. Gaps
 // are not filled.
 int sljedeciRbrStavke(db::Database &db, core::SalesDocument kind, const DocumentLines &document);
-
-// Where one line of a posted document is found: its table, and the
-// condition on the document, kind, code and lot with the values it binds.
-struct PostedLineKey
-{
-    QString table;
-    QString condition;
-    QVariantList values;
-};
-PostedLineKey kljucStavkeDokumenta(core::SalesDocument kind, const DocumentLines &document, const QString &tipStavke,
-    int sifra, int brojPrimke);
 
 // The employees who did a service of the open document: one row each, tied
 // to the document and the service, not to one line.
