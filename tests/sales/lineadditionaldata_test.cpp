@@ -14,7 +14,7 @@ namespace {
 
 // An invoice being entered under multiuser code 31 with an article line of
 // lot 5; the questions are answered from a list and kept.
-class LineAdditionalData : public ::testing::Test
+class InvoiceLineAdditionalData : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -65,7 +65,7 @@ protected:
     QStringList prompts;
 };
 
-TEST_F(LineAdditionalData, EachUnitIsAskedEveryItemBelowTheAnswersSoFar)
+TEST_F(InvoiceLineAdditionalData, EachUnitIsAskedEveryItemBelowTheAnswersSoFar)
 {
     items({ QStringLiteral("Serijski broj"), QStringLiteral("IMEI") });
     answers = { QStringLiteral("S1"), QStringLiteral("I1"), QString(), QStringLiteral("I2") };
@@ -89,7 +89,7 @@ TEST_F(LineAdditionalData, EachUnitIsAskedEveryItemBelowTheAnswersSoFar)
     EXPECT_TRUE(stored().last().startsWith(QStringLiteral("1 2 2026 40 ART %1 5 6 IMEI I3").arg(artikal)));
 }
 
-TEST_F(LineAdditionalData, UnitsAreTheQuantityRoundedHalfToEven)
+TEST_F(InvoiceLineAdditionalData, UnitsAreTheQuantityRoundedHalfToEven)
 {
     items({ QStringLiteral("Serijski broj") });
     const std::pair<double, int> cases[] = { { 0.5, 0 }, { -1, 0 }, { 1.49, 1 }, { 2.5, 2 }, { 3.5, 4 } };
@@ -100,14 +100,14 @@ TEST_F(LineAdditionalData, UnitsAreTheQuantityRoundedHalfToEven)
     }
 }
 
-TEST_F(LineAdditionalData, ArticleWithoutItemsAsksNothing)
+TEST_F(InvoiceLineAdditionalData, ArticleWithoutItemsAsksNothing)
 {
     enter(3);
     EXPECT_TRUE(prompts.isEmpty());
     EXPECT_TRUE(stored().isEmpty());
 }
 
-TEST_F(LineAdditionalData, QuantityBeyondTheUnitCountFailsBeforeAnyQuestion)
+TEST_F(InvoiceLineAdditionalData, QuantityBeyondTheUnitCountFailsBeforeAnyQuestion)
 {
     items({ QStringLiteral("Serijski broj") });
     try {

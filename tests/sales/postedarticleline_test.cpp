@@ -19,26 +19,26 @@ using core::SalesDocument;
 
 namespace {
 
-constexpr int skladiste = 1;
-constexpr int ira = 2;
-constexpr int godina = 2026;
-constexpr int broj = 7;
-constexpr int lot = 5;
-
-const test::PostedSales &kindOf(SalesDocument document)
-{
-    for (const test::PostedSales &k : test::postedSales)
-        if (k.document == document)
-            return k;
-    Q_UNREACHABLE();
-}
-
 // A posted document open for correction and an article whose lot holds 5
 // at purchase price 6 and wholesale price 25, received on a note, so that
 // the lots and the article cards agree before the correction.
 class PostedArticleLine : public ::testing::Test
 {
 protected:
+    static constexpr int skladiste = 1;
+    static constexpr int ira = 2;
+    static constexpr int godina = 2026;
+    static constexpr int broj = 7;
+    static constexpr int lot = 5;
+
+    static const test::PostedSales &kindOf(SalesDocument document)
+    {
+        for (const test::PostedSales &k : test::postedSales)
+            if (k.document == document)
+                return k;
+        Q_UNREACHABLE();
+    }
+
     void SetUp() override
     {
         artikal = int(db().insert(QStringLiteral("INSERT INTO ARTIKLI (NAZIV, JED_M, GRUPA_P) VALUES ('Čokolada', "
@@ -198,7 +198,7 @@ TEST_F(PostedArticleLine, EveryKindTakesTheLineAfterItsHighestNumberUnderItsOwnK
 }
 
 // What accepting a line does to the stock, by kind of document.
-struct AcceptCase
+struct CorrectionAcceptCase
 {
     SalesDocument kind;
     bool skida;
@@ -207,7 +207,7 @@ struct AcceptCase
 
 TEST_F(PostedArticleLine, AcceptedLineTakesStockAndPriceChangeOnlyWhereGoodsLeave)
 {
-    const AcceptCase cases[] = {
+    const CorrectionAcceptCase cases[] = {
         { SalesDocument::Racun, true, true },
         { SalesDocument::Racun, false, false },
         { SalesDocument::RacunDetaljno, true, true },
@@ -215,7 +215,7 @@ TEST_F(PostedArticleLine, AcceptedLineTakesStockAndPriceChangeOnlyWhereGoodsLeav
         { SalesDocument::Ponuda, true, false },
         { SalesDocument::Predracun, true, false },
     };
-    for (const AcceptCase &c : cases) {
+    for (const CorrectionAcceptCase &c : cases) {
         SCOPED_TRACE(testing::Message() << kindOf(c.kind).lines << " SKIDA " << c.skida);
         clearDocuments();
         db().exec(QStringLiteral("UPDATE NABAVE SET KOLICINA = 5, KOLICINA_PRIVREMENO = 5"));
@@ -291,7 +291,7 @@ TEST_F(PostedArticleLine, CheckFindingLotsAndCardsApartRollsBackTheWholeAccept)
 }
 
 // The price change of a line by its price after the discount.
-struct PriceCase
+struct CorrectionPriceCase
 {
     const char *what;
     double cijena;
@@ -300,14 +300,14 @@ struct PriceCase
 
 TEST_F(PostedArticleLine, PriceOtherThanTheLotsToTenDecimalsAddsARowToTheDocumentsPriceChange)
 {
-    const PriceCase cases[] = {
+    const CorrectionPriceCase cases[] = {
         { "the lot's price", 25, false },
         { "a difference beyond the tenth decimal", 25.00000000001, false },
         { "a discount", 22.5, true },
         { "a price above the lot's", 25.0000001, true },
     };
     const sales::CorrectedDocument d = post(SalesDocument::Racun, true, 3);
-    for (const PriceCase &c : cases) {
+    for (const CorrectionPriceCase &c : cases) {
         SCOPED_TRACE(c.what);
         db().exec(QStringLiteral("DELETE FROM STAVKE_RACUNA"));
         db().exec(QStringLiteral("DELETE FROM STAVKE_IZMJENA_CIJENA"));

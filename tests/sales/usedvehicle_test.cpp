@@ -13,7 +13,7 @@ using namespace velto;
 namespace {
 
 // An offer being entered under multiuser code 31 and a vehicle article.
-class UsedVehicle : public ::testing::Test
+class UsedVehicleMarginScheme : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -55,7 +55,7 @@ protected:
     int artikal = 0;
 };
 
-TEST_F(UsedVehicle, KindHoldingPolovnoInAnyCaseIsAUsedVehicle)
+TEST_F(UsedVehicleMarginScheme, KindHoldingPolovnoInAnyCaseIsAUsedVehicle)
 {
     EXPECT_FALSE(sales::jePolovnoVozilo(db(), artikal)) << "no vehicle data";
     const std::pair<QVariant, bool> kinds[] = {
@@ -71,7 +71,7 @@ TEST_F(UsedVehicle, KindHoldingPolovnoInAnyCaseIsAUsedVehicle)
     }
 }
 
-TEST_F(UsedVehicle, TwoLinesComeToThePriceWithTaxAndTheServiceIsMadeWhenMissing)
+TEST_F(UsedVehicleMarginScheme, TwoLinesComeToThePriceWithTaxAndTheServiceIsMadeWhenMissing)
 {
     db().exec(QStringLiteral("DELETE FROM USLUGE WHERE SIFRA = 1"));
     sales::UpisiPolovnoVozilo(db(), document, vehicle(), 12200, 13, 4);
@@ -106,7 +106,7 @@ TEST_F(UsedVehicle, TwoLinesComeToThePriceWithTaxAndTheServiceIsMadeWhenMissing)
         db().scalar(QStringLiteral("SELECT SUM(UKUPNO_) FROM STAVKE_RACUNA_PRIVREMENO")).toDouble(), 24400);
 }
 
-TEST_F(UsedVehicle, ServiceAtTwentyTwoPercentAndTheUntaxedGroupAsStored)
+TEST_F(UsedVehicleMarginScheme, ServiceAtTwentyTwoPercentAndTheUntaxedGroupAsStored)
 {
     const int pdv22 = int(db().insert(QStringLiteral("INSERT INTO GRUPE_POREZA (NAZIV, STOPA) VALUES ('PDV 22', 22)")));
     db().exec(QStringLiteral("DELETE FROM USLUGE WHERE SIFRA = 1"));
@@ -123,7 +123,7 @@ TEST_F(UsedVehicle, ServiceAtTwentyTwoPercentAndTheUntaxedGroupAsStored)
     EXPECT_DOUBLE_EQ(s[16].toDouble(), 4400);
 }
 
-TEST_F(UsedVehicle, PriceBelowThePurchasePriceGivesANegativeBase)
+TEST_F(UsedVehicleMarginScheme, PriceBelowThePurchasePriceGivesANegativeBase)
 {
     sales::UpisiPolovnoVozilo(db(), document, vehicle(), 9000, 10, 1);
     EXPECT_DOUBLE_EQ(line(QStringLiteral("USL"))[16].toDouble(), -2000);
@@ -131,7 +131,7 @@ TEST_F(UsedVehicle, PriceBelowThePurchasePriceGivesANegativeBase)
         db().scalar(QStringLiteral("SELECT SUM(UKUPNO_) FROM STAVKE_RACUNA_PRIVREMENO")).toDouble(), 18000);
 }
 
-TEST_F(UsedVehicle, SecondUsedVehicleOfTheDocumentIsRefusedWhole)
+TEST_F(UsedVehicleMarginScheme, SecondUsedVehicleOfTheDocumentIsRefusedWhole)
 {
     sales::UpisiPolovnoVozilo(db(), document, vehicle(), 12200, 10, 1);
     sales::UsedVehicle other = vehicle();
@@ -141,7 +141,7 @@ TEST_F(UsedVehicle, SecondUsedVehicleOfTheDocumentIsRefusedWhole)
         << "the second vehicle's line is taken back with its refused tax-base line";
 }
 
-TEST_F(UsedVehicle, NoUntaxedGroupWritesNothing)
+TEST_F(UsedVehicleMarginScheme, NoUntaxedGroupWritesNothing)
 {
     db().exec(QStringLiteral("DELETE FROM GRUPE_POREZA WHERE NAZIV = 'Neoporezivo'"));
     try {
