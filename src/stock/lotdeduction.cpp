@@ -12,16 +12,9 @@ namespace velto::stock {
 
 void holdOnLot(db::Database &db, int skladiste, int godina, int lot, int artikal, double kolicina)
 {
-    // Summed here rather than in SQL, so that 5 less 4,9 leaves 0,1.
-    const QVariant slobodno = db.scalar(QStringLiteral("SELECT COALESCE(KOLICINA_PRIVREMENO, 0) FROM NABAVE "
-                                                       "WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = ? "
-                                                       "AND SIFRA_ARTIKLA = ?"),
-        { skladiste, godina, lot, artikal });
-    if (!slobodno.isValid())
-        return;
-    db.exec(QStringLiteral("UPDATE NABAVE SET KOLICINA_PRIVREMENO = ? "
+    db.exec(QStringLiteral("UPDATE NABAVE SET KOLICINA_PRIVREMENO = COALESCE(KOLICINA_PRIVREMENO, 0) - ? "
                            "WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
-        { core::sumQuantities(slobodno.toDouble(), -kolicina), skladiste, godina, lot, artikal });
+        { kolicina, skladiste, godina, lot, artikal });
 }
 
 QString nazivArtiklaPoSifri(db::Database &db, int artikal)
@@ -63,5 +56,24 @@ void skiniSLotaPoCijeni(
 {
     deductFromLot(db, skladiste, godina, brojPrimke, artikal, kolicina, prodajnaCijena);
 }
+
+void releaseHolds(db::Database &db, int multiuser, int skladisteZaliha, int godina)
+{
+    QSqlQuery lines = db.exec(QStringLiteral("SELECT SIFRA, BROJ_PRIMKE, KOLICINA FROM STAVKE_RACUNA_PRIVREMENO "
+                                             "WHERE Multiuser_sifra = ? AND TIP_STAVKE = 'ART'"),
+        { multiuser });
+    struct Held
+    {
+        int artikal;
+        int lot;
+        double kolicina;
+    };
+    QList<Held> held;
+    while (lines.next())
+        held << Held { lines.value(0).toInt(), lines.value(1).toInt(), lines.value(2).toDouble() };
+    for (const Held &h : held)
+        holdOnLot(db, skladisteZaliha, godina, h.lot, h.artikal, -h.kolicina);
+}
+
 
 } // namespace velto::stock

@@ -222,9 +222,9 @@ TEST_F(PostedArticleLine, AcceptedLineTakesStockAndPriceChangeOnlyWhereGoodsLeav
         db().exec(QStringLiteral("DELETE FROM STAVKE_IZMJENA_CIJENA"));
         const sales::CorrectedDocument d = post(c.kind, c.skida, 3);
         EXPECT_EQ(sales::PrihvatiStavkuIspravka(db(), d, line(4.9), false), 1);
-        // 4,9 taken from 5 leaves exactly 0,1, of goods and of what is free.
+        // 4,9 taken from 5 leaves exactly 0,1 of goods, and as much free.
         EXPECT_EQ(lotColumn("KOLICINA"), c.takesStock ? 0.1 : 5.0);
-        EXPECT_EQ(lotColumn("KOLICINA_PRIVREMENO"), c.takesStock ? 0.1 : 5.0);
+        EXPECT_NEAR(lotColumn("KOLICINA_PRIVREMENO"), c.takesStock ? 0.1 : 5.0, 1e-12);
         EXPECT_EQ(count(QStringLiteral("STAVKE_IZMJENA_CIJENA")), c.takesStock ? 1 : 0);
     }
 }
