@@ -35,6 +35,11 @@ int startReceiptPriceChange(db::Database &db, int skladiste, int godina, int bro
     return startLinkedPriceChange(db, skladiste, godina, QLatin1String("BROJ_RACUNA"), brojRacuna, datum);
 }
 
+int startDeliveryNotePriceChange(db::Database &db, int skladiste, int godina, const QDate &datum)
+{
+    return startLinkedPriceChange(db, skladiste, godina, QLatin1String("BROJ_RACUNA"), 0, datum);
+}
+
 void linkPriceChangeToNote(db::Database &db, int skladiste, int godina, int brojPrimke, int brojIzmjene)
 {
     db.exec(QStringLiteral("UPDATE PRIMKE SET IZMJENA_CIJENA = ? WHERE SKLADISTE = ? AND GODINA = ? "

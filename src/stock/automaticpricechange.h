@@ -25,6 +25,10 @@ int startAutomaticPriceChange(db::Database &db, int skladiste, int godina, int b
 // receipt (BROJ_RACUNA) instead of a receiving note. Returns N.
 int startReceiptPriceChange(db::Database &db, int skladiste, int godina, int brojRacuna, const QDate &datum);
 
+// The same for a price change that a delivery note's correction makes: the
+// note keeps its number in its own IZMJENA_CIJENA. Returns N.
+int startDeliveryNotePriceChange(db::Database &db, int skladiste, int godina, const QDate &datum);
+
 // Sets the receiving note's IZMJENA_CIJENA; a note that does not exist is
 // left alone.
 void linkPriceChangeToNote(db::Database &db, int skladiste, int godina, int brojPrimke, int brojIzmjene);

@@ -65,6 +65,20 @@ void insertEmployees(db::Database &db, const QString &table, const QVariantList 
 
 } // namespace
 
+bool taxesNothing(int tipOporezivanja)
+{
+    switch (tipOporezivanja) {
+    case 7:
+    case 8:
+    case 9:
+    case 13:
+    case 14:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void upisiPrivremenuStavku(db::Database &db, const DocumentLines &document, const SalesLine &line)
 {
     QVariantList values = salesLineValues(document, line);
@@ -72,6 +86,20 @@ void upisiPrivremenuStavku(db::Database &db, const DocumentLines &document, cons
     db.exec(QStringLiteral("INSERT INTO STAVKE_RACUNA_PRIVREMENO (%1, Multiuser_sifra) VALUES (%2)")
                 .arg(salesLineColumns, placeholders(values.size())),
         values);
+}
+
+PostedLineKey kljucStavkeDokumenta(core::SalesDocument kind, const DocumentLines &document, const QString &tipStavke,
+    int sifra, int brojPrimke)
+{
+    const PostedLines lines = postedLines(kind);
+    PostedLineKey key { lines.table,
+        QStringLiteral("SKLADISTE = ? AND GODINA = ? AND %1 = ?%2 AND TIP_STAVKE = ? AND SIFRA = ? AND BROJ_PRIMKE = ?")
+            .arg(lines.numberColumn, lines.hasBook ? QStringLiteral(" AND IRA = ?") : QString()),
+        { document.skladiste, document.godina, document.brojRacuna } };
+    if (lines.hasBook)
+        key.values << document.ira;
+    key.values << tipStavke << sifra << brojPrimke;
+    return key;
 }
 
 void upisiStavkuRacuna(db::Database &db, const DocumentLines &document, const SalesLine &line)

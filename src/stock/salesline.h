@@ -63,9 +63,24 @@ struct SalesLine
     int rbr = 0;             // RBR_STAVKE
 };
 
+// Treatments 7, 8, 9, 13 and 14 tax nothing; 10, 11, 12 and any other keep
+// the rate of the line's tax group.
+bool taxesNothing(int tipOporezivanja);
+
 // Adds the line to the open document. A line already there under the
 // same key is refused by the database (velto::db::DbError).
 void upisiPrivremenuStavku(db::Database &db, const DocumentLines &document, const SalesLine &line);
+
+// Where one line of a posted document is found: its table, and the
+// condition on the document, kind, code and lot with the values it binds.
+struct PostedLineKey
+{
+    QString table;
+    QString condition;
+    QVariantList values;
+};
+PostedLineKey kljucStavkeDokumenta(core::SalesDocument kind, const DocumentLines &document, const QString &tipStavke,
+    int sifra, int brojPrimke);
 
 // Adds the line to a posted invoice (the multiuser code is not used).
 void upisiStavkuRacuna(db::Database &db, const DocumentLines &document, const SalesLine &line);

@@ -17,11 +17,14 @@
 #include "purchasing/receivingnotecancellation.h"
 #include "purchasing/receivingnotechanges.h"
 #include "purchasing/receivingnoteposting.h"
+#include "sales/correctedlineaccept.h"
+#include "sales/postedarticleline.h"
 #include "sales/salesstockposting.h"
 #include "stock/itemchange.h"
 #include "stock/lotdeduction.h"
 #include "stock/salesline.h"
 #include "stock/stockcheck.h"
+#include "stock/tradebook.h"
 #include "support/receivingnotes.h"
 #include "support/tempcompany.h"
 
@@ -258,6 +261,90 @@ public:
         const double marza = d.of({ 0.0, 10.0, 20.0, 25.0, 33.3, 50.0 });
         db().exec(QStringLiteral("UPDATE GRUPE_A SET MALOPRODAJNA_MARZA = ? WHERE SIFRA = ?"), { marza, grupa });
         return { QStringLiteral("maloprodajna marža grupe %1 %").arg(number(marza)) };
+    }
+
+    // An article line added to a posted receipt that took its goods off
+    // stock, or to a delivery note (a new one posted empty when there is
+    // none), opened for correction: goods from a lot of the document's
+    // warehouse, now and then more than it holds, at the lot's price or
+    // another, some at a discount.
+    Done correctedLine(Draws &d, bool deliveryNote)
+    {
+        sales::CorrectedDocument doc;
+        doc.kind = deliveryNote ? core::SalesDocument::Otpremnica : core::SalesDocument::Racun;
+        QSqlQuery documents = db().exec(deliveryNote
+                ? QStringLiteral("SELECT SKLADISTE, 0, BROJ_OTPREMNICE FROM OTPREMNICE WHERE GODINA = ? "
+                                 "ORDER BY BROJ_OTPREMNICE")
+                : QStringLiteral("SELECT SKLADISTE, IRA, \"BROJ RACUNA\" FROM RACUNI WHERE GODINA = ? AND SKIDA <> 0 "
+                                 "AND STORNO = 0 AND NAKNADNO_SKIDANJE = 0 ORDER BY SKLADISTE, \"BROJ RACUNA\""),
+            { year });
+        QList<stock::DocumentLines> candidates;
+        // A new delivery note is posted with its first line or not at all.
+        db::Transaction transaction(db());
+        while (documents.next())
+            candidates << stock::DocumentLines { documents.value(0).toInt(), documents.value(1).toInt(), year,
+                documents.value(2).toInt(), 0 };
+        if (deliveryNote && (candidates.isEmpty() || d.pick(3) == 0)) {
+            const int broj = int(db().scalar(QStringLiteral("SELECT COALESCE(MAX(BROJ_OTPREMNICE), 0) + 1 FROM "
+                                                            "OTPREMNICE WHERE SKLADISTE = ? AND GODINA = ?"),
+                                             { store, year })
+                                     .toInt());
+            stock::TradeBookRow row;
+            row.skladiste = store;
+            row.godina = year;
+            row.tipDokumenta = QStringLiteral("OTPREMNICA");
+            row.brojDokumenta = broj;
+            row.datum = today;
+            const int rbrTk = stock::appendWholesaleRow(db(), row);
+            db().exec(QStringLiteral("INSERT INTO OTPREMNICE (SKLADISTE, GODINA, BROJ_OTPREMNICE, DATUM, "
+                                     "IZMJENA_CIJENA, RBR_TK) VALUES (?, ?, ?, ?, 0, ?)"),
+                { store, year, broj, db::isoDate(today), rbrTk });
+            candidates = { stock::DocumentLines { store, 0, year, broj, 0 } };
+        }
+        if (candidates.isEmpty())
+            return { {}, true };
+        doc.key = candidates[d.pick(int(candidates.size()))];
+        QSqlQuery lots = db().exec(QStringLiteral("SELECT BROJ_PRIMKE, SIFRA_ARTIKLA, KOLICINA, \"NABAVNA CIJENA\", "
+                                                  "\"VELEPRODAJNA CIJENA\" FROM NABAVE WHERE SKLADISTE = ? AND "
+                                                  "GODINA = ? AND KOLICINA > 0 ORDER BY BROJ_PRIMKE, SIFRA_ARTIKLA"),
+            { doc.key.skladiste, year });
+        QList<std::array<double, 5>> found;
+        while (lots.next())
+            found.append({ lots.value(0).toDouble(), lots.value(1).toDouble(), lots.value(2).toDouble(),
+                lots.value(3).toDouble(), lots.value(4).toDouble() });
+        if (found.isEmpty())
+            return { {}, true };
+        const auto [lot, artikal, naLotu, nabavna, veleprodajna] = found[d.pick(int(found.size()))];
+        stock::SalesLine l;
+        l.tipStavke = QStringLiteral("ART");
+        l.sifra = int(artikal);
+        l.brojPrimke = int(lot);
+        l.kolicina = core::roundTo(d.of({ 0.25, 0.5, 1.0, 1.0, 1.25 }) * naLotu, 3);
+        l.nabavnaCijena = nabavna;
+        l.nabavnaVrijednost = l.kolicina * nabavna;
+        l.cijenaBezRabata = d.pick(2) == 0 ? veleprodajna : d.price();
+        l.vrijednostBezRabata = l.kolicina * l.cijenaBezRabata;
+        l.rabatPosto = d.of({ 0.0, 0.0, 5.0, 12.5 });
+        l.rabatIznos = l.vrijednostBezRabata * l.rabatPosto / 100;
+        l.vrijednost = l.vrijednostBezRabata - l.rabatIznos;
+        l.cijena = l.kolicina == 0 ? l.cijenaBezRabata : l.vrijednost / l.kolicina;
+        l.rucIznos = l.vrijednost - l.nabavnaVrijednost;
+        l.grupaPoreza = QStringLiteral("PDV");
+        l.porezPosto = 25;
+        l.porezIznos = l.vrijednost * 0.25;
+        l.ukupno = l.vrijednost + l.porezIznos;
+        l.tipOporezivanja = 10;
+        if (l.kolicina <= 0)
+            return { {}, true };
+        const QString what = QStringLiteral("%1 %2 (skladište %3): dodana stavka %4 %5 × %6 s primke %7")
+                                 .arg(deliveryNote ? QStringLiteral("otpremnica") : QStringLiteral("račun"))
+                                 .arg(doc.key.brojRacuna)
+                                 .arg(doc.key.skladiste)
+                                 .arg(name(l.sifra), number(l.kolicina), number(l.cijena))
+                                 .arg(l.brojPrimke);
+        sales::PrihvatiStavkuIspravka(db(), doc, l, true);
+        transaction.commit();
+        return { what };
     }
 
     enum class Till { Store, Shop, WorkOrder };

@@ -49,6 +49,8 @@ const Operation operations[] = {
     { "raspored troškova stornirane primke", 1, [](Shop &s, Draws &d) { return s.spreadOnPosted(d, true); } },
     { "storno primke", 2, [](Shop &s, Draws &d) { return s.cancelled(d); } },
     { "marža grupe", 1, [](Shop &s, Draws &d) { return s.groupMargin(d); } },
+    { "stavka dodana knjiženom računu", 2, [](Shop &s, Draws &d) { return s.correctedLine(d, false); } },
+    { "stavka dodana knjiženoj otpremnici", 2, [](Shop &s, Draws &d) { return s.correctedLine(d, true); } },
     { "račun", 3, [](Shop &s, Draws &d) { return s.receipt(d, Shop::Till::Store); } },
     { "račun s međuskladišnicom", 2, [](Shop &s, Draws &d) { return s.receipt(d, Shop::Till::Shop); } },
     { "račun s radnim nalogom", 2, [](Shop &s, Draws &d) { return s.receipt(d, Shop::Till::WorkOrder); } },

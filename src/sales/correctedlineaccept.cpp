@@ -1,0 +1,26 @@
+#include "sales/correctedlineaccept.h"
+
+#include "db/transaction.h"
+#include "sales/correctedlinepricechange.h"
+#include "sales/postedarticleline.h"
+#include "stock/salesline.h"
+#include "stock/stockcheck.h"
+
+namespace velto::sales {
+
+int PrihvatiStavkuIspravka(
+    db::Database &db, const CorrectedDocument &document, const stock::SalesLine &line, bool debugMode)
+{
+    db::Transaction transaction(db);
+    const int rbr = UpisiStavkuNaIspravak(db, document, line);
+    const std::optional<CorrectedHeader> header = zaglavljeDokumenta(db, document);
+    if (header && header->skida) {
+        SkiniKolicinuSNabave(db, document, line.sifra, line.brojPrimke, line.kolicina);
+        UpisiIzmjenuCijeneStavke(db, document, line.sifra, line.brojPrimke);
+        stock::ProvjeriSkladisteIKartice(db, debugMode);
+    }
+    transaction.commit();
+    return rbr;
+}
+
+} // namespace velto::sales
