@@ -1,11 +1,14 @@
 #include "sales/articlelinedialog.h"
 
 #include "app/state/programstate.h"
+#include "core/itemgridbinding.h"
 #include "core/numberformat.h"
+#include "core/postingerror.h"
 #include "core/saleslists.h"
 #include "db/croatian.h"
 #include "db/database.h"
 #include "db/error.h"
+#include "db/transaction.h"
 #include "kit/boundcolumns.h"
 #include "kit/boundcombo.h"
 #include "kit/boundgrid.h"
@@ -18,7 +21,9 @@
 #include "kit/proportions.h"
 #include "kit/windowplacing.h"
 #include "masterdata/newsalesconditiondialog.h"
+#include "sales/correctedlineaccept.h"
 #include "sales/noviprodajnidokument.h"
+#include "sales/postedarticleline.h"
 #include "sales/salescorrection.h"
 #include "sales/salesdocumentbuttons.h"
 #include "sales/salesdocumentgrids.h"
@@ -329,13 +334,12 @@ void ArticleLineDialog::prihvati()
         if (!provjeriStavku())
             return;
         SalesDocumentWindow &w = document();
-        if (w.isCorrection()) {
-            kit::inform(this, QStringLiteral("Upis stavke u proknjiženi dokument još nije ugrađen."));
-            return;
-        }
         const ArticleLineEntry entry { m_artikal, m_lot, m_figures, m_stopaPoreza, m_nazivGrupePoreza,
             m_uvjet.tipOporezivanja, descriptionEdit->text() };
-        if (writeTemporaryLine(entry)) {
+        if (w.isCorrection()) {
+            if (!writePostedLine(entry))
+                return;
+        } else if (writeTemporaryLine(entry)) {
             if (stock::taxesNothing(entry.tipOporezivanja))
                 m_stopaPoreza = 0;
             refreshDocument();
@@ -366,6 +370,28 @@ bool ArticleLineDialog::writeTemporaryLine(const ArticleLineEntry &entry)
         return false;
     kit::BusyCursor busy;
     UpisiStavkuRacunaPrivremeno(*m_db, lines, entry, state().SifraSkladistaZaliha, existing == ExistingLine::SameTax);
+    return true;
+}
+
+// The line goes straight into the posted document, with its goods off the
+// lot and its price change, in one transaction; a refusal leaves the
+// document as it was and the dialog open with the entry.
+bool ArticleLineDialog::writePostedLine(const ArticleLineEntry &entry)
+{
+    SalesDocumentWindow &w = document();
+    const core::SalesDocumentKey k = w.documentKey();
+    const CorrectedDocument corrected { *postedKind(w), { k.skladiste, k.ira, k.godina, k.broj, 0 } };
+    try {
+        kit::BusyCursor busy;
+        PrihvatiStavkuIspravka(*m_db, corrected, novaStavka(entry, 0), state().DebugMode);
+    } catch (const core::PostingError &error) {
+        kit::inform(this, error.message(), QMessageBox::Critical);
+        kit::inform(this, db::failedTransactionMessage, QMessageBox::Critical);
+        return false;
+    }
+    for (core::SalesLines shown : { core::SalesLines::Artikli, core::SalesLines::Ambalaza })
+        w.bindLines(shown, core::postedSalesLines(corrected.kind, shown, k, priceRights()));
+    prikaziZbroj(w);
     return true;
 }
 

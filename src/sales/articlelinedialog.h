@@ -110,6 +110,7 @@ private:
     void prihvati();
     bool provjeriStavku();
     bool writeTemporaryLine(const ArticleLineEntry &entry);
+    bool writePostedLine(const ArticleLineEntry &entry);
     void refreshDocument();
     void novaGrupa();
     void noviArtikal();

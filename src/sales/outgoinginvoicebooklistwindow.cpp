@@ -1,6 +1,7 @@
 #include "sales/outgoinginvoicebooklistwindow.h"
 
 #include "app/state/childwindows.h"
+#include "kit/boundcombo.h"
 #include "kit/busycursor.h"
 #include "kit/enternavigation.h"
 #include "kit/proportions.h"

@@ -224,16 +224,43 @@ void obrisiStavkuAmbalaze(SalesDocumentWindow &window, Question question)
 void prikaziZbroj(SalesDocumentWindow &window)
 {
     if (window.isCorrection()) {
-        if (window.TipDokumenta == u"Ponuda")
+        if (window.TipDokumenta == u"Ponuda") {
             ZbrojPonude(window);
-        else if (window.TipDokumenta == u"Predračun")
+        } else if (window.TipDokumenta == u"Predračun") {
             ZbrojPredracuna(window);
+        } else {
+            const core::SalesDocumentKey k = window.documentKey();
+            const bool racun = window.TipDokumenta == u"Račun";
+            core::showSalesTotals(
+                window.totalLabels(),
+                [&] {
+                    return racun ? core::ZbrojRacuna(window.database(), k.skladiste, k.ira, k.godina, k.broj,
+                                       window.DetaljniRacun)
+                                 : core::ZbrojOtpremnice(window.database(), k.skladiste, k.godina, k.broj);
+                },
+                state().DozvoljenaPromjenaCijene);
+        }
         return;
     }
     core::showSalesTotals(
         window.totalLabels(),
         [&window] { return core::ZbrojPrivremenogRacuna(window.database(), window.MultiuserRacun); },
         state().DozvoljenaPromjenaCijene, core::KeepTotal::InTag);
+}
+
+// The posted document a correction holds, by the window's kind; none for a
+// kind that takes no service lines.
+std::optional<core::SalesDocument> postedKind(const SalesDocumentWindow &window)
+{
+    if (window.TipDokumenta == u"Račun")
+        return window.DetaljniRacun ? core::SalesDocument::RacunDetaljno : core::SalesDocument::Racun;
+    if (window.TipDokumenta == u"Predračun")
+        return core::SalesDocument::Predracun;
+    if (window.TipDokumenta == u"Otpremnica")
+        return core::SalesDocument::Otpremnica;
+    if (window.TipDokumenta == u"Ponuda")
+        return core::SalesDocument::Ponuda;
+    return std::nullopt;
 }
 
 } // namespace velto::sales

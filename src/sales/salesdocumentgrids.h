@@ -1,5 +1,9 @@
 #pragma once
 
+#include "core/itemgridbinding.h"
+
+#include <optional>
+
 // What the item grids of the sales document window do themselves: the
 // Delete key deletes the current line of a new document after a question,
 // the article grid of an offer or pro-forma takes a new discount in
@@ -23,5 +27,9 @@ void obrisiStavkuAmbalaze(SalesDocumentWindow &window, Question question);
 // The totals beneath the grids: of the temporary lines, or of the posted
 // document under correction.
 void prikaziZbroj(SalesDocumentWindow &window);
+
+// The posted document a correction holds, by the window's kind; none for a
+// kind that takes no lines.
+std::optional<core::SalesDocument> postedKind(const SalesDocumentWindow &window);
 
 } // namespace velto::sales

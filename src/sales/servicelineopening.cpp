@@ -10,6 +10,7 @@
 #include "kit/messages.h"
 #include "sales/noviprodajnidokument.h"
 #include "sales/salescorrection.h"
+#include "sales/salesdocumentgrids.h"
 #include "sales/salesdocumentwindow.h"
 #include "sales/servicechoice.h"
 #include "sales/servicelinedialog.h"
@@ -22,21 +23,6 @@
 namespace velto::sales {
 
 namespace {
-
-// The posted document a correction holds, by the window's kind; none for a
-// kind that takes no service lines.
-std::optional<core::SalesDocument> postedKind(const SalesDocumentWindow &window)
-{
-    if (window.TipDokumenta == u"Račun")
-        return window.DetaljniRacun ? core::SalesDocument::RacunDetaljno : core::SalesDocument::Racun;
-    if (window.TipDokumenta == u"Predračun")
-        return core::SalesDocument::Predracun;
-    if (window.TipDokumenta == u"Otpremnica")
-        return core::SalesDocument::Otpremnica;
-    if (window.TipDokumenta == u"Ponuda")
-        return core::SalesDocument::Ponuda;
-    return std::nullopt;
-}
 
 // A delivery note has no book.
 int bookOf(const SalesDocumentWindow &window)

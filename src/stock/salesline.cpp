@@ -65,20 +65,6 @@ void insertEmployees(db::Database &db, const QString &table, const QVariantList 
 
 } // namespace
 
-bool taxesNothing(int tipOporezivanja)
-{
-    switch (tipOporezivanja) {
-    case 7:
-    case 8:
-    case 9:
-    case 13:
-    case 14:
-        return true;
-    default:
-        return false;
-    }
-}
-
 void upisiPrivremenuStavku(db::Database &db, const DocumentLines &document, const SalesLine &line)
 {
     QVariantList values = salesLineValues(document, line);

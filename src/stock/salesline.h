@@ -63,10 +63,6 @@ struct SalesLine
     int rbr = 0;             // RBR_STAVKE
 };
 
-// Treatments 7, 8, 9, 13 and 14 tax nothing; 10, 11, 12 and any other keep
-// the rate of the line's tax group.
-bool taxesNothing(int tipOporezivanja);
-
 // Adds the line to the open document. A line already there under the
 // same key is refused by the database (velto::db::DbError).
 void upisiPrivremenuStavku(db::Database &db, const DocumentLines &document, const SalesLine &line);
