@@ -22,12 +22,14 @@
 #include "kit/windowplacing.h"
 #include "masterdata/newsalesconditiondialog.h"
 #include "sales/correctedlineaccept.h"
+#include "sales/lineadditionaldata.h"
 #include "sales/noviprodajnidokument.h"
 #include "sales/postedarticleline.h"
 #include "sales/salescorrection.h"
 #include "sales/salesdocumentbuttons.h"
 #include "sales/salesdocumentgrids.h"
 #include "sales/salesdocumentwindow.h"
+#include "sales/usedvehicle.h"
 #include "stock/newarticledialog.h"
 #include "stock/newarticlegroupdialog.h"
 #include "stock/taxationtypes.h"
@@ -342,6 +344,8 @@ void ArticleLineDialog::prihvati()
         } else if (writeTemporaryLine(entry)) {
             if (stock::taxesNothing(entry.tipOporezivanja))
                 m_stopaPoreza = 0;
+            if (w.TipDokumenta == u"Račun" && !askAdditionalData(entry))
+                return;
             refreshDocument();
         }
     } catch (const Error &error) {
@@ -357,8 +361,7 @@ void ArticleLineDialog::prihvati()
 bool ArticleLineDialog::writeTemporaryLine(const ArticleLineEntry &entry)
 {
     SalesDocumentWindow &w = document();
-    const stock::DocumentLines lines { w.SkladisteRacuna, w.bookCombo->boundValue().toInt(), w.Godina,
-        w.numberEdit->text().toInt(), w.MultiuserRacun };
+    const stock::DocumentLines lines = temporaryLines();
     const ExistingLine existing = postojecaStavka(*m_db, lines, entry);
     if (existing == ExistingLine::OtherTax) {
         kit::inform(this, QStringLiteral("Ova stavka je već upisana."));
@@ -368,8 +371,52 @@ bool ArticleLineDialog::writeTemporaryLine(const ArticleLineEntry &entry)
     if (existing == ExistingLine::SameTax
         && !kit::ask(this, QStringLiteral("Ovaj artikal je već upisan. Želite li dodati na postojeću stavku?")))
         return false;
+    if (jePolovnoVozilo(*m_db, entry.artikal))
+        return writeUsedVehicle(lines, entry);
     kit::BusyCursor busy;
     UpisiStavkuRacunaPrivremeno(*m_db, lines, entry, state().SifraSkladistaZaliha, existing == ExistingLine::SameTax);
+    return true;
+}
+
+// The new document's temporary lines, under the window's code.
+stock::DocumentLines ArticleLineDialog::temporaryLines()
+{
+    SalesDocumentWindow &w = document();
+    return { w.SkladisteRacuna, w.bookCombo->boundValue().toInt(), w.Godina, w.numberEdit->text().toInt(),
+        w.MultiuserRacun };
+}
+
+// A used vehicle is sold under the margin scheme: its price with tax is
+// asked, and it goes in as its two lines.
+bool ArticleLineDialog::writeUsedVehicle(const stock::DocumentLines &lines, const ArticleLineEntry &entry)
+{
+    const std::optional<QString> typed = kit::askNumber(this, upitCijenePolovnogVozila);
+    if (!typed)
+        return false;
+    const double cijenaSPorezom = core::requireNumber(*typed);
+    try {
+        kit::BusyCursor busy;
+        UpisiPolovnoVoziloPrivremeno(*m_db, lines, entry, cijenaSPorezom, state().SifraSkladistaZaliha);
+    } catch (const db::DbError &) {
+        kit::inform(this, QStringLiteral("Ova stavka je već upisana."));
+        return false;
+    }
+    return true;
+}
+
+// The article's additional data items, asked for each unit of the invoice
+// line; a failure keeps the line and what was answered, and the window is
+// not refreshed.
+bool ArticleLineDialog::askAdditionalData(const ArticleLineEntry &entry)
+{
+    try {
+        UpisiDodatnePodatke(*m_db, temporaryLines(), entry.artikal, entry.brojPrimke, entry.figures.kolicina,
+            [this](const QString &prompt) { return askLineDatum(this, prompt); });
+    } catch (const core::PostingError &error) {
+        kit::inform(this, error.message(), QMessageBox::Critical);
+        kit::inform(this, error.step(), QMessageBox::Critical);
+        return false;
+    }
     return true;
 }
 

@@ -111,6 +111,9 @@ private:
     bool provjeriStavku();
     bool writeTemporaryLine(const ArticleLineEntry &entry);
     bool writePostedLine(const ArticleLineEntry &entry);
+    bool writeUsedVehicle(const stock::DocumentLines &lines, const ArticleLineEntry &entry);
+    bool askAdditionalData(const ArticleLineEntry &entry);
+    stock::DocumentLines temporaryLines();
     void refreshDocument();
     void novaGrupa();
     void noviArtikal();

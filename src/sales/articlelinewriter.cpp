@@ -3,6 +3,7 @@
 #include "db/database.h"
 #include "db/error.h"
 #include "db/transaction.h"
+#include "sales/usedvehicle.h"
 #include "stock/documentpackaging.h"
 #include "stock/lotdeduction.h"
 #include "stock/taxationtypes.h"
@@ -77,6 +78,23 @@ void storeMerged(db::Database &db, const stock::DocumentLines &d, const ArticleL
             + keyValues(d, e));
 }
 
+int nextLineNumber(db::Database &db, const stock::DocumentLines &document)
+{
+    return db.scalar(QStringLiteral("SELECT COALESCE(MAX(RBR_STAVKE), 0) + 1 FROM STAVKE_RACUNA_PRIVREMENO "
+                                    "WHERE Multiuser_sifra = ? AND SKLADISTE = ? AND GODINA = ?"),
+                 { document.multiuser, document.skladiste, document.godina })
+        .toInt();
+}
+
+// The article's returnable packaging comes with the line, and the line
+// holds its quantity of the lot.
+void packagingAndHold(
+    db::Database &db, const stock::DocumentLines &document, const ArticleLineEntry &entry, int skladisteZaliha)
+{
+    stock::UpisiAmbalazuRacuna(db, document, entry.artikal, entry.figures.kolicina);
+    stock::holdOnLot(db, skladisteZaliha, document.godina, entry.brojPrimke, entry.artikal, entry.figures.kolicina);
+}
+
 } // namespace
 
 stock::SalesLine novaStavka(const ArticleLineEntry &e, int rbr)
@@ -147,18 +165,22 @@ void UpisiStavkuRacunaPrivremeno(db::Database &db, const stock::DocumentLines &d
     int skladisteZaliha, bool merge)
 {
     db::Transaction transaction(db);
-    if (merge) {
+    if (merge)
         storeMerged(db, document, entry, spojenaStavka(storedLine(db, document, entry), entry));
-    } else {
-        const int rbr = db.scalar(QStringLiteral("SELECT COALESCE(MAX(RBR_STAVKE), 0) + 1 FROM "
-                                                 "STAVKE_RACUNA_PRIVREMENO WHERE Multiuser_sifra = ? "
-                                                 "AND SKLADISTE = ? AND GODINA = ?"),
-                              { document.multiuser, document.skladiste, document.godina })
-                            .toInt();
-        stock::upisiPrivremenuStavku(db, document, novaStavka(entry, rbr));
-    }
-    stock::UpisiAmbalazuRacuna(db, document, entry.artikal, entry.figures.kolicina);
-    stock::holdOnLot(db, skladisteZaliha, document.godina, entry.brojPrimke, entry.artikal, entry.figures.kolicina);
+    else
+        stock::upisiPrivremenuStavku(db, document, novaStavka(entry, nextLineNumber(db, document)));
+    packagingAndHold(db, document, entry, skladisteZaliha);
+    transaction.commit();
+}
+
+void UpisiPolovnoVoziloPrivremeno(db::Database &db, const stock::DocumentLines &document,
+    const ArticleLineEntry &entry, double cijenaSPorezom, int skladisteZaliha)
+{
+    db::Transaction transaction(db);
+    const UsedVehicle vozilo { entry.artikal, entry.brojPrimke, entry.figures.kolicina, entry.figures.nabavnaCijena,
+        entry.figures.nabavnaVrijednost, entry.opis };
+    UpisiPolovnoVozilo(db, document, vozilo, cijenaSPorezom, entry.tipOporezivanja, nextLineNumber(db, document));
+    packagingAndHold(db, document, entry, skladisteZaliha);
     transaction.commit();
 }
 

@@ -51,4 +51,11 @@ ExistingLine postojecaStavka(db::Database &db, const stock::DocumentLines &docum
 void UpisiStavkuRacunaPrivremeno(db::Database &db, const stock::DocumentLines &document, const ArticleLineEntry &entry,
     int skladisteZaliha, bool merge);
 
+// A used vehicle goes in as its two lines (the vehicle without tax and the
+// tax-base service line for its price with tax), with its packaging and
+// hold, all or nothing. A second used vehicle on the document is refused
+// by the database (velto::db::DbError).
+void UpisiPolovnoVoziloPrivremeno(db::Database &db, const stock::DocumentLines &document,
+    const ArticleLineEntry &entry, double cijenaSPorezom, int skladisteZaliha);
+
 } // namespace velto::sales

@@ -427,3 +427,36 @@ TEST_F(ArticleLineDialogTest, ListsNarrowByGroupAndStockAndTheirNamingSwitches)
     EXPECT_EQ(dialog->lotCombo->count(), 1);
     EXPECT_EQ(dialog->stockLabel->text(), QStringLiteral("0,00 + 0,00 kom"));
 }
+
+// A posted invoice under correction takes the line at once: into its lines,
+// its goods off the lot, and the window shows the posted lines again.
+TEST_F(ArticleLineDialogTest, ACorrectedInvoiceTakesTheLineIntoItsPostedLinesAndLot)
+{
+    db().exec(QStringLiteral("INSERT INTO RACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", SKIDA, IZMJENA_CIJENA, "
+                             "\"SIFRA PARTNERA\", \"UVJET PRODAJE\") VALUES (?, 1, ?, 41, -1, 0, ?, 2)"),
+        { skladiste, godina, kupac });
+    w->setTag(QStringLiteral("ISPRAVAK"));
+    w->numberEdit->setText(QStringLiteral("41"));
+    w->setWindowTitle(QStringLiteral("Račun br. 41 - Kupac"));
+    open();
+    typeInto(dialog->articleCombo, QString::number(sok));
+    press(Qt::Key_Return);
+    typeInto(dialog->quantityEdit, QStringLiteral("2"));
+    press(Qt::Key_Return);
+    press(Qt::Key_Return);
+    press(Qt::Key_Return);
+
+    QSqlQuery line = db().select(QStringLiteral("SELECT KOLICINA, BROJ_PRIMKE FROM STAVKE_RACUNA WHERE SKLADISTE = ? "
+                                                "AND IRA = 1 AND GODINA = ? AND BROJ_RACUNA = 41 AND SIFRA = ?"),
+        { skladiste, godina, sok });
+    ASSERT_TRUE(line.next());
+    EXPECT_DOUBLE_EQ(line.value(0).toDouble(), 2);
+    EXPECT_EQ(line.value(1).toInt(), 5);
+    EXPECT_DOUBLE_EQ(db().scalar(QStringLiteral("SELECT KOLICINA FROM NABAVE WHERE SKLADISTE = ? AND GODINA = ? "
+                                                "AND BROJ_PRIMKE = 5 AND SIFRA_ARTIKLA = ?"),
+                             { skladiste, godina, sok })
+                         .toDouble(),
+        8);
+    EXPECT_EQ(w->articleLines->rowCount(), 1);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM STAVKE_RACUNA_PRIVREMENO")).toInt(), 0);
+}

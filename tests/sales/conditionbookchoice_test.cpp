@@ -85,6 +85,7 @@ TEST_F(ConditionBookChoice, RetailConditionOnlyWhereTheWarehouseAllowsRetail)
 TEST_F(ConditionBookChoice, NewInvoiceNumberFollowsTheSeriesOfConditionAndBook)
 {
     const int vlastiti = masterdata::upisiUvjetProdaje(db(), QStringLiteral("Akcija"), 10, 500, true);
+    ASSERT_EQ(vlastiti, 8); // the condition of the last case
     invoice(1, 7, 1); // retail series of book 1
     invoice(1, 40, 2); // the shared series of book 1
     invoice(1, 41, 3);
