@@ -78,7 +78,6 @@ protected:
     sales::LineContext context;
 };
 
-} // namespace
 
 TEST_F(ArticleLine, LoadsPriceDiscountAndTaxFromLotPriceListAndCondition)
 {
@@ -253,7 +252,6 @@ TEST_F(ArticleLine, StockWarningsSayWhatTheQuantityLeaves)
             QStringLiteral("Količina artikla Sok će pasti na 4,5 kom šta je ispod minimalne zalihe od 5 kom.") });
 }
 
-namespace {
 
 sales::ArticleLineEntry entryOf(int artikal, int lot, double q, double nabavnaVrijednost, double vrijednost,
     double rabatIznos, int tip, const char *opis = "")
@@ -275,7 +273,6 @@ sales::ArticleLineEntry entryOf(int artikal, int lot, double q, double nabavnaVr
     return e;
 }
 
-} // namespace
 
 TEST_F(ArticleLine, NewAndMergedLinesAddUpAsTheClerkEnteredThem)
 {
@@ -362,3 +359,5 @@ TEST_F(ArticleLine, AFailedWriteLeavesTheDocumentAndTheLotAsTheyWere)
             .toDouble(),
         1);
 }
+
+} // namespace

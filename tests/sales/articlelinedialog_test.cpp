@@ -110,7 +110,6 @@ protected:
     QSqlQueryModel *articles = nullptr;
 };
 
-} // namespace
 
 TEST_F(ArticleLineDialogTest, Opens)
 {
@@ -119,7 +118,6 @@ TEST_F(ArticleLineDialogTest, Opens)
     EXPECT_EQ(dialog->articleCombo->count(), 3);
 }
 
-namespace {
 
 void typeInto(QWidget *field, const QString &text)
 {
@@ -148,7 +146,6 @@ void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     QTest::keyClick(focus, key, modifiers);
 }
 
-} // namespace
 
 TEST_F(ArticleLineDialogTest, AnInvoiceTakesLinesByCodeBarcodeAndListByKeysOnly)
 {
@@ -460,3 +457,5 @@ TEST_F(ArticleLineDialogTest, ACorrectedInvoiceTakesTheLineIntoItsPostedLinesAnd
     EXPECT_EQ(w->articleLines->rowCount(), 1);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM STAVKE_RACUNA_PRIVREMENO")).toInt(), 0);
 }
+
+} // namespace

@@ -148,8 +148,9 @@ TEST_F(CustomerChoice, CorrectionWritesTheCustomerAndItsDeliveryIntoTheHeaderOfI
         EXPECT_EQ(sales::napustenKupac(db(), dokument, drugi, sales::Naplate::Ostaju),
             QString::fromUtf8(c.tip) + QStringLiteral(" br.5 - Kupac 502 d.o.o."));
         EXPECT_EQ(headers(c.document), (QStringList { stari, "502|Kupac 502 d.o.o.|Ilica 502|Zagreb" }));
-        if (c.detaljni)
+        if (c.detaljni) {
             EXPECT_EQ(headers(SalesDocument::Racun), QStringList { stari });
+        }
 
         // Passing through without a change writes the partner's delivery again.
         db().exec(QStringLiteral("UPDATE %1 SET \"ISPORUKA MJESTO\" = 'Sesvete'")

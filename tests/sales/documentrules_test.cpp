@@ -109,8 +109,9 @@ TEST_F(SalesDocumentRules, TypedNumberStandsOrMakesWayForTheNextOfItsSeries)
         const NumeracijaDokumenta n { c.tip, skladiste, godina, QLatin1String(c.knjiga), QLatin1String(c.uvjet) };
         const sales::ProvjeraBroja checked = sales::provjeriBrojDokumenta(db(), n, QString::fromUtf8(c.typed));
         EXPECT_EQ(checked.poruka, c.poruka);
-        if (!c.poruka.isEmpty())
+        if (!c.poruka.isEmpty()) {
             EXPECT_EQ(checked.prijedlog, c.prijedlog);
+        }
     }
 }
 
@@ -184,8 +185,9 @@ TEST_F(SalesDocumentRules, DateIsWrittenIntoThePostedHeaderOfItsKindAlone)
         };
         EXPECT_EQ(datum(2, godina), QStringLiteral("2026-04-%1").arg(day++));
         EXPECT_EQ(datum(2, godina - 1), before);
-        if (c.kind.book)
+        if (c.kind.book) {
             EXPECT_EQ(datum(1, godina), before);
+        }
     }
     // A document that is not there: nothing is written, nothing thrown.
     EXPECT_NO_THROW(

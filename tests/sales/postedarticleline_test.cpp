@@ -189,11 +189,12 @@ TEST_F(PostedArticleLine, EveryKindTakesTheLineAfterItsHighestNumberUnderItsOwnK
         EXPECT_EQ(q.value(10).toString(), QStringLiteral("PDV"));
         EXPECT_EQ(q.value(11).toInt(), 10);
         EXPECT_EQ(q.value(12).toString(), QStringLiteral("crna"));
-        if (k.book)
+        if (k.book) {
             EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE IRA = ?").arg(QLatin1String(k.lines)),
                               { ira })
                           .toInt(),
                 4);
+        }
     }
 }
 

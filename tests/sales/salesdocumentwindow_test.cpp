@@ -186,8 +186,9 @@ TEST_F(SalesDocumentWindowTest, EachKindOpensInCorrection)
         EXPECT_EQ(w->conditionCombo->boundText(), QStringLiteral("3"));
         EXPECT_EQ(w->conditionCombo->isEnabled(), !c.conditionLocked);
         EXPECT_EQ(w->bookCombo->isHidden(), !c.bookShown);
-        if (c.bookShown)
+        if (c.bookShown) {
             EXPECT_EQ(w->bookCombo->boundText(), QStringLiteral("2"));
+        }
         EXPECT_EQ(w->postButton->text(), QStringLiteral("Zaglavlje"));
         EXPECT_TRUE(w->postButton->isEnabled());
         EXPECT_FALSE(w->printButton->isHidden());
