@@ -5,6 +5,7 @@
 #include "sales/saleslinesposting.h"
 #include "stock/automaticpricechange.h"
 #include "stock/automatictransfer.h"
+#include "stock/lotdeduction.h"
 #include "stock/salefromstock.h"
 #include "stock/salepricechange.h"
 #include "stock/saletradebook.h"
@@ -61,6 +62,10 @@ SalesStockDocuments postSalesStock(db::Database &db, const SalesStockPosting &po
     documents.brojIzmjeneCijena = automatski.brojIzmjeneCijena;
     documents.brojPrimkeMeduskladisnice = automatski.brojPrimkeMeduskladisnice;
     documents.rbrTk = knjiziUKnjiguVeleprodaje(db, sale, posting);
+    // A book that takes nothing off stock leaves the goods in their lots:
+    // what the lines held of them is free again.
+    if (!skida)
+        stock::releaseHolds(db, posting.multiuser, posting.skladisteZaliha, posting.godina);
     if (racun)
         KnjiziStavkeRacuna(db, sale, posting.ira, posting.broj, skida, automatski);
     else

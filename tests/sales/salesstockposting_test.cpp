@@ -178,10 +178,11 @@ protected:
         return rows.join(QLatin1Char('\n'));
     }
 
-    double lotQuantity(int skladiste, int lotBroj)
+    double lotQuantity(int skladiste, int lotBroj, const char *column = "KOLICINA")
     {
-        const QVariant k = db().scalar(QStringLiteral("SELECT KOLICINA FROM NABAVE WHERE SKLADISTE = ? AND GODINA = ? "
-                                                      "AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
+        const QVariant k = db().scalar(QStringLiteral("SELECT %1 FROM NABAVE WHERE SKLADISTE = ? AND GODINA = ? "
+                                                      "AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?")
+                                           .arg(QLatin1String(column)),
             { skladiste, tillYear, lotBroj, till.sok });
         return k.isValid() ? k.toDouble() : -999;
     }
@@ -283,8 +284,11 @@ TEST_P(SalesStockPosting, PostsTheLinesOffTheLotsTheyNameOrRefusesTheWhole)
             continue;
         }
         ASSERT_STREQ(c.refusal, "");
-        for (const LotLeft &l : c.left)
+        // The lot is free again but for what left it: no line holds any more.
+        for (const LotLeft &l : c.left) {
             EXPECT_NEAR(lotQuantity(l.skladiste, lot(l.lot)), l.kolicina, 1e-9);
+            EXPECT_NEAR(lotQuantity(l.skladiste, lot(l.lot), "KOLICINA_PRIVREMENO"), l.kolicina, 1e-9);
+        }
         EXPECT_EQ(count("STAVKE_RACUNA_PRIVREMENO"), 0);
         EXPECT_EQ(count(c.vrsta == K::Racun ? "STAVKE_RACUNA" : "STAVKE_OTPREMNICA"), rbr);
 
