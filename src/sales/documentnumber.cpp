@@ -3,6 +3,7 @@
 #include "core/numbering.h"
 #include "db/database.h"
 #include "db/error.h"
+#include "sales/conditionbookchoice.h"
 
 #include <optional>
 
@@ -81,9 +82,7 @@ int predloziBrojDokumenta(db::Database &db, const NumeracijaDokumenta &n)
         return core::NoviBrojPredracuna(db, n.skladiste, n.godina, knjigaOf(n));
     const int knjiga = knjigaOf(n);
     const int uvjet = code(n.uvjet, QStringLiteral("Nije izabran uvjet prodaje !"));
-    // Condition 1 sells at retail, whose invoices count in a series of their own.
-    return uvjet == 1 ? core::NoviBrojMaloprodajnogRacuna(db, n.skladiste, n.godina, knjiga)
-                      : core::NoviBrojRacuna(db, n.skladiste, n.godina, knjiga, uvjet);
+    return noviBrojRacunaPoUvjetu(db, n.skladiste, n.godina, knjiga, uvjet);
 }
 
 ProvjeraBroja provjeriBrojDokumenta(db::Database &db, const NumeracijaDokumenta &n, const QString &text)

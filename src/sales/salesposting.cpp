@@ -3,6 +3,7 @@
 #include "core/numbering.h"
 #include "db/database.h"
 #include "db/transaction.h"
+#include "sales/conditionbookchoice.h"
 #include "sales/postedheaders.h"
 #include "sales/salesstockposting.h"
 #include "sales/serviceitemisation.h"
@@ -21,8 +22,7 @@ int sljedeciBroj(db::Database &db, const DokumentZaKnjizenje &d)
     case VrstaDokumenta::Predracun:
         return core::NoviBrojPredracuna(db, d.skladiste, d.godina, d.ira);
     case VrstaDokumenta::Racun:
-        return d.uvjetProdaje == 1 ? core::NoviBrojMaloprodajnogRacuna(db, d.skladiste, d.godina, d.ira)
-                                   : core::NoviBrojRacuna(db, d.skladiste, d.godina, d.ira, d.uvjetProdaje);
+        return noviBrojRacunaPoUvjetu(db, d.skladiste, d.godina, d.ira, d.uvjetProdaje);
     case VrstaDokumenta::Otpremnica:
         return core::NoviBroj(db, core::Dokument::Otpremnica, d.skladiste, d.godina);
     }
