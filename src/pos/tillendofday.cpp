@@ -31,13 +31,6 @@ bool isAdmin(const ProgramState &s)
     return s.Korisnik == QLatin1String("admin");
 }
 
-// A date as the user may type it: the Croatian form, or the ISO one.
-QDate typedDate(const QString &text)
-{
-    const QDate date = core::parseDate(text.trimmed());
-    return date.isValid() ? date : QDate::fromString(text.trimmed(), Qt::ISODate);
-}
-
 } // namespace
 
 // Anyone but "admin" chooses between the whole turnover and their own.
@@ -80,7 +73,7 @@ void TillWindow::zReport()
         entry.setLabelText(QStringLiteral("Upišite datum za sumiranje međuskladišnica i primki."));
         entry.setTextValue(core::formatDate(QDate::currentDate()));
         const bool accepted = entry.exec() == QDialog::Accepted;
-        if (!accepted || !typedDate(entry.textValue()).isValid())
+        if (!accepted || !core::parseDate(entry.textValue().trimmed()).isValid())
             kit::inform(this,
                 QStringLiteral("Datum za sumiranje međuskladišnica i primki nije ispravno upisan. Pokušajte ponovo."));
         else

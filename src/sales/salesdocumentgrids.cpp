@@ -10,7 +10,9 @@
 #include "kit/busycursor.h"
 #include "kit/messages.h"
 #include "kit/numbercells.h"
+#include "sales/documentchoices.h"
 #include "sales/noviprodajnidokument.h"
+#include "sales/prodajnidokument.h"
 #include "sales/salescorrection.h"
 #include "sales/salesdocumentlines.h"
 #include "sales/salesdocumentwindow.h"
@@ -248,19 +250,9 @@ void prikaziZbroj(SalesDocumentWindow &window)
         state().DozvoljenaPromjenaCijene, core::KeepTotal::InTag);
 }
 
-// The posted document a correction holds, by the window's kind; none for a
-// kind that takes no service lines.
 std::optional<core::SalesDocument> postedKind(const SalesDocumentWindow &window)
 {
-    if (window.TipDokumenta == u"Račun")
-        return window.DetaljniRacun ? core::SalesDocument::RacunDetaljno : core::SalesDocument::Racun;
-    if (window.TipDokumenta == u"Predračun")
-        return core::SalesDocument::Predracun;
-    if (window.TipDokumenta == u"Otpremnica")
-        return core::SalesDocument::Otpremnica;
-    if (window.TipDokumenta == u"Ponuda")
-        return core::SalesDocument::Ponuda;
-    return std::nullopt;
+    return vrstaDokumenta(dokumentProzora(window));
 }
 
 } // namespace velto::sales
