@@ -7,6 +7,7 @@
 #include "db/error.h"
 #include "kit/boundcombo.h"
 #include "kit/controls.h"
+#include "kit/datefield.h"
 #include "kit/enternavigation.h"
 #include "kit/leaving.h"
 #include "kit/messages.h"
@@ -70,7 +71,7 @@ NewContactDialog::NewContactDialog(int partner, QWidget *parent)
     typeCombo->setBoundValue(1);
     dateEdit->setText(core::formatDate(QDate::currentDate()));
 
-    kit::whenLeft(dateEdit, [this] { checkDate(); });
+    kit::keepDateOnLeaving(dateEdit);
     connect(acceptButton, &QPushButton::clicked, this, &NewContactDialog::acceptContact);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(newTypeButton, &QPushButton::clicked, this, &NewContactDialog::editTypes);
@@ -90,20 +91,9 @@ void NewContactDialog::readTypes()
     typeCombo->bind(types, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
 }
 
-void NewContactDialog::checkDate()
-{
-    const QDate date = core::parseDate(dateEdit->text());
-    if (date.isValid()) {
-        dateEdit->setText(core::formatDate(date));
-        return;
-    }
-    dateEdit->setText(core::formatDate(QDate::currentDate()));
-    kit::inform(this, QStringLiteral("Nije ispravno upisan datum. Biti će postavljen današnji datum."));
-}
-
 void NewContactDialog::acceptContact()
 {
-    checkDate();
+    kit::keepDate(dateEdit);
     bool chosen = false;
     const int tip = typeCombo->boundText().toInt(&chosen);
     try {

@@ -38,7 +38,6 @@ public:
 private:
     void readTypes();
     // Replaces a date that is no date with today's, after saying so.
-    void checkDate();
     void acceptContact();
     void editTypes();
 

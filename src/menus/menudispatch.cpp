@@ -12,6 +12,8 @@
 #include "production/zapocni.h"
 #include "purchasing/receivingnotelistwindow.h"
 #include "purchasing/receivingnoteopening.h"
+#include "reports/packagingcarddialog.h"
+#include "reports/packagingdebtwindow.h"
 #include "sales/itemisation.h"
 #include "sales/outgoinginvoicebooklistwindow.h"
 #include "sales/zapocniracun.h"
@@ -65,6 +67,8 @@ const Opener openers[] = {
     {"Knjizenje_rashod", &withoutSituation<&stock::ZapocniRashod>},
     {"Knjizenje_izdatnica", &withoutSituation<&stock::ZapocniIzdatnicu>},
     {"Knjizenje_povratnica", &withoutSituation<&stock::ZapocniPovratnicu>},
+    {"Zaduzenost_ambalaze", &reports::PackagingDebtWindow::open},
+    {"Rekapitulacija_povratne_ambalaze", &reports::PackagingCardDialog::openFromMenu},
 };
 
 } // namespace

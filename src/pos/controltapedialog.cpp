@@ -6,6 +6,7 @@
 #include "db/error.h"
 #include "kit/busycursor.h"
 #include "kit/controls.h"
+#include "kit/datefield.h"
 #include "kit/enternavigation.h"
 #include "kit/leaving.h"
 #include "kit/messages.h"
@@ -57,17 +58,9 @@ ControlTapeDialog::ControlTapeDialog(db::Database &db, QWidget *parent)
     dateEdit->setText(core::formatDate(QDate::currentDate()));
     kit::selectAllOnFocus(dateEdit);
     kit::enterMovesTo(dateEdit, { screenButton }, kit::EnterKey::Dropped);
-    kit::whenLeft(dateEdit, [this] { checkDate(); });
+    kit::keepDateOnLeaving(dateEdit);
     connect(printerButton, &QPushButton::clicked, this, &ControlTapeDialog::toPrinter);
     connect(screenButton, &QPushButton::clicked, this, &ControlTapeDialog::toScreen);
-}
-
-void ControlTapeDialog::checkDate()
-{
-    if (core::parseDate(dateEdit->text().trimmed()).isValid())
-        return;
-    kit::inform(this, QStringLiteral("Nije ispravno upisan datum. Biti će postavljen današnji datum."));
-    dateEdit->setText(core::formatDate(QDate::currentDate()));
 }
 
 bool ControlTapeDialog::chosenDay(ControlTapeDay &day)

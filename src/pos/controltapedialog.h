@@ -31,7 +31,6 @@ public:
     QCheckBox *summedCheck;
 
 private:
-    void checkDate();
     bool chosenDay(ControlTapeDay &day);
     void toPrinter();
     void toScreen();

@@ -3,6 +3,7 @@
 #include "app/state/mainwindowhooks.h"
 #include "app/state/programstate.h"
 #include "core/numberformat.h"
+#include "core/saleslists.h"
 #include "db/croatian.h"
 #include "db/database.h"
 #include "db/error.h"
@@ -325,16 +326,12 @@ void TillWindow::otvori()
 
 void TillWindow::readCustomers()
 {
-    kit::showRows(customerRows,
-        database().select(QStringLiteral("SELECT * FROM PARTNERI WHERE Kupac <> 0 ORDER BY ")
-            + db::croatianKey(QStringLiteral("NAZIV"))));
+    kit::showRows(customerRows, database().select(core::customerListSql()));
 }
 
 void TillWindow::readTerms()
 {
-    kit::showRows(termsRows,
-        database().select(
-            QStringLiteral("SELECT * FROM UVJETI_PRODAJE ORDER BY ") + db::croatianOrder(QStringLiteral("NAZIV"))));
+    kit::showRows(termsRows, database().select(core::salesConditionListSql()));
 }
 
 void TillWindow::fillLists()

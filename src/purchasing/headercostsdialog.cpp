@@ -11,6 +11,7 @@
 #include "kit/boundgrid.h"
 #include "kit/busycursor.h"
 #include "kit/controls.h"
+#include "kit/datefield.h"
 #include "kit/enternavigation.h"
 #include "kit/leaving.h"
 #include "kit/messages.h"
@@ -236,14 +237,8 @@ void HeaderCostsDialog::lookUpRate()
 
 void HeaderCostsDialog::leaveRateDate()
 {
-    const QDate day = core::parseDate(rateDateEdit->text().trimmed());
-    if (!day.isValid()) {
-        kit::inform(this, QStringLiteral("Nije ispravno upisan datum. Biti će postavljen današnji datum."));
-        rateDateEdit->setText(core::formatDate(QDate::currentDate()));
-        return;
-    }
-    rateDateEdit->setText(core::formatDate(day));
-    lookUpRate();
+    if (kit::keepDate(rateDateEdit))
+        lookUpRate();
 }
 
 void HeaderCostsDialog::convertCurrencyAmounts()

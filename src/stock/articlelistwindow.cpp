@@ -9,6 +9,7 @@
 #include "kit/busycursor.h"
 #include "kit/controls.h"
 #include "kit/enternavigation.h"
+#include "kit/keys.h"
 #include "kit/leaving.h"
 #include "kit/hoverstatus.h"
 #include "kit/messages.h"
@@ -54,18 +55,6 @@ const masterdata::CodeListWindow::Member artikli{
     "NAZIV1",
     true, // the list holds its text; the current article is read whole
 };
-
-// Ctrl+B, which barcode scanners can send ahead of the code.
-bool isBarcodePrefix(const QKeyEvent *key)
-{
-    return key->text() == QStringLiteral("\x02")
-        || (key->key() == Qt::Key_B && key->modifiers().testFlag(Qt::ControlModifier));
-}
-
-bool isEnter(const QKeyEvent *key)
-{
-    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-}
 
 } // namespace
 
@@ -518,11 +507,11 @@ bool ArticleListWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress && (watched == searchEdit || watched == nameList)) {
         const auto *key = static_cast<QKeyEvent *>(event);
-        if (isBarcodePrefix(key)) {
+        if (kit::isBarcodePrefix(key)) {
             ukljuciBarkodMod(watched == nameList);
             return true;
         }
-        if (watched == searchEdit && isEnter(key)) {
+        if (watched == searchEdit && kit::isEnter(key)) {
             enterUTrazilici();
             return true;
         }

@@ -112,6 +112,8 @@ CREATE TABLE AMBALAZA (
 );
 -- Deleting packaging lines and importing documents find a packaging by name.
 CREATE UNIQUE INDEX AMBALAZA_NAZIV ON AMBALAZA (CROATIAN_KEY(NAZIV));
+-- The packaging card finds a scanned packaging by its barcode.
+CREATE INDEX AMBALAZA_BARKOD ON AMBALAZA (BARKOD);
 
 -- Packaging that goes with each unit of an article. Nothing relies on a
 -- tie being unique: readers add up all rows of an article.
