@@ -185,9 +185,6 @@ void PriceListWindow::loadCodeLists()
     try {
         if (!m_db)
             m_db = std::make_unique<db::Database>(s.PutanjaBaze);
-        kit::showRows(m_lists,
-            m_db->select(QStringLiteral("SELECT SIFRA, NAZIV FROM CJENICI ORDER BY ")
-                + db::croatianOrder(QStringLiteral("NAZIV"))));
         kit::showRows(m_articles,
             m_db->select(db::withCroatianKeys(
                 QStringLiteral("SELECT %1 FROM ARTIKLI ORDER BY %2").arg(s.PrikazArtikalaPolja, s.PrikazArtikalaRaspored))));
@@ -200,12 +197,28 @@ void PriceListWindow::loadCodeLists()
     } catch (const Error &error) {
         kit::showError(this, error);
     }
-    priceListCombo->bind(m_lists, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
+    reloadLists();
     articleCombo->bind(m_articles, QStringLiteral("NAZIV1"), QStringLiteral("SIFRA"));
     groupCombo->bind(m_groups, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
     currencyCombo->bind(m_currencies, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
     for (kit::BoundCombo *combo : { priceListCombo, articleCombo, groupCombo, currencyCombo })
         combo->setCurrentIndex(-1);
+}
+
+void PriceListWindow::reloadLists()
+{
+    if (!m_db)
+        return;
+    const QVariant chosen = priceListCombo->boundValue();
+    try {
+        kit::showRows(m_lists,
+            m_db->select(
+                QStringLiteral("SELECT SIFRA, NAZIV FROM CJENICI ORDER BY ") + db::croatianOrder(QStringLiteral("NAZIV"))));
+    } catch (const Error &error) {
+        kit::showError(this, error);
+    }
+    priceListCombo->bind(m_lists, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
+    priceListCombo->setBoundValue(chosen);
 }
 
 void PriceListWindow::chooseList()
@@ -382,9 +395,7 @@ void PriceListWindow::editNames()
         if (editor.isLoaded())
             editor.exec();
     }
-    const QVariant chosen = priceListCombo->boundValue();
-    loadCodeLists();
-    priceListCombo->setBoundValue(chosen);
+    reloadLists();
 }
 
 void PriceListWindow::copyList()
@@ -404,9 +415,7 @@ void PriceListWindow::copyList()
             kit::inform(this, db::failedTransactionMessage, QMessageBox::Critical);
         return;
     }
-    const QVariant chosen = priceListCombo->boundValue();
-    loadCodeLists();
-    priceListCombo->setBoundValue(chosen);
+    reloadLists();
 }
 
 } // namespace velto::masterdata

@@ -57,6 +57,8 @@ public:
 private:
     void layOut();
     void loadCodeLists();
+    // The list names as they are now; the choice stays.
+    void reloadLists();
     void chooseList();
     void showPrices();
     void showDiscounts();
