@@ -162,6 +162,8 @@ TEST_F(PriceLists, TheWindowKeepsAListByKeysAndCopiesIt)
     EXPECT_EQ(told, QStringLiteral("Velto|Nije izabran artikal"));
 
     window.articleCombo->setBoundValue(sok);
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     window.priceEdit->setFocus();
     window.priceEdit->setText(QStringLiteral("10"));
     window.priceWithTaxEdit->setFocus();

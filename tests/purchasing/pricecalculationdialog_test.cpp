@@ -217,7 +217,7 @@ TEST_F(PriceCalculationWindow, ACalculatedLineJoinsAPostedNoteWithItsLot)
 
 TEST_F(PriceCalculationWindow, TheSameArticleAgainIsAddedToItsLineOnlyWhenTheUserSaysSo)
 {
-    tie(kruh, packaging(QStringLiteral("Gajba"), 2.5), 1);
+    tie(kruh, gajba, 1);
     const auto packed = [this] {
         return db().scalar(QStringLiteral("SELECT SUM(KOLICINA) FROM STAVKE_PRIMKE_PRIVREMENO WHERE TIP_STAVKE = 'AMB'"))
             .toDouble();

@@ -2,12 +2,12 @@
 #include "core/numbering.h"
 #include "db/error.h"
 #include "db/transaction.h"
+#include "kit/boundcombo.h"
 #include "stock/automaticpricechange.h"
 #include "stock/priceequalising.h"
 #include "stock/priceequalisingdialog.h"
 #include "stock/stockcheck.h"
 #include "stock/stockrows.h"
-#include "kit/boundcombo.h"
 #include "support/gui.h"
 #include "support/tempcompany.h"
 
