@@ -204,16 +204,20 @@ TEST_F(EntryLine, PricesFromAListKeptAndCopiedInThePriceListWindow)
     masterdata::SpremiCijenuCjenika(till.db(), izvor, till.sok, 2, usd);
     const int kopija = masterdata::KopirajCjenik(till.db(), izvor, QStringLiteral("Dolarski 2"));
     masterdata::SpremiCijenuCjenika(till.db(), kopija, till.sok, 3, usd);
-    const auto priced = [&](int cjenik) {
+    const int naIzvoru = till.customer("Na izvoru", izvor);
+    const int naKopiji = till.customer("Na kopiji", kopija);
+    const auto priced = [&](int kupac) {
         pos::TillReceipt r = till.receipt();
-        r.kupac = till.customer("Kupac", cjenik);
+        r.uvjetProdajeIzbor = test::wholesaleTerms;
+        r.uvjetProdaje = test::wholesaleTerms;
+        r.kupac = kupac;
         return pos::podaciArtikla(till.db(), r, entryLineFifo(), till.sok, pos::anyLot, false).cijenaSPorezom;
     };
     // The list's price in dollars at the day's rate, with 25 % tax.
-    EXPECT_DOUBLE_EQ(priced(izvor), 10);
-    EXPECT_DOUBLE_EQ(priced(kopija), 15);
+    EXPECT_DOUBLE_EQ(priced(naIzvoru), 10);
+    EXPECT_DOUBLE_EQ(priced(naKopiji), 15);
     masterdata::ObrisiCijenuCjenika(till.db(), kopija, till.sok);
-    EXPECT_DOUBLE_EQ(priced(kopija), 12.5); // the lot's price again
+    EXPECT_DOUBLE_EQ(priced(naKopiji), 12.5); // the lot's wholesale price again
 }
 
 TEST_F(EntryLine, DiscountIsProposedOnlyWhenAskedFromTheListDefaultOrCustomer)
