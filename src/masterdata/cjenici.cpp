@@ -78,10 +78,10 @@ int KopirajCjenik(db::Database &db, int cjenik, const QString &naziv)
     db::Transaction transaction(db);
     const int novi = int(db.insert(QStringLiteral("INSERT INTO CJENICI (NAZIV) VALUES (?)"), { naziv }));
     db.exec(QStringLiteral("INSERT INTO CJENICI_STAVKE_CIJENA (SIFRA_CJENIKA, SIFRA_ARTIKLA, CIJENA, VALUTA) "
-                           "SELECT ?, SIFRA_ARTIKLA, CIJENA, VALUTA FROM CJENICI_STAVKE_CIJENA WHERE SIFRA_CJENIKA = ?"),
+                           "SELECT CAST(? AS INTEGER), SIFRA_ARTIKLA, CIJENA, VALUTA FROM CJENICI_STAVKE_CIJENA WHERE SIFRA_CJENIKA = ?"),
         { novi, cjenik });
     db.exec(QStringLiteral("INSERT INTO CJENICI_STAVKE_RABATA (SIFRA_CJENIKA, SIFRA_GRUPE_ARTIKALA, RABAT, "
-                           "CijenaValuta) SELECT ?, SIFRA_GRUPE_ARTIKALA, RABAT, CijenaValuta "
+                           "CijenaValuta) SELECT CAST(? AS INTEGER), SIFRA_GRUPE_ARTIKALA, RABAT, CijenaValuta "
                            "FROM CJENICI_STAVKE_RABATA WHERE SIFRA_CJENIKA = ?"),
         { novi, cjenik });
     transaction.commit();

@@ -43,8 +43,8 @@ int IzjednaciCijeneSaSkladistem(
         QSqlQuery inserted = db.exec(
             QStringLiteral("INSERT INTO STAVKE_IZMJENA_CIJENA_PRIVREMENO (SKLADISTE, GODINA, BROJ_IZMJENE_CIJENA, "
                            "BROJ_PRIMKE, ARTIKAL, KOLICINA, STARA_CIJENA, NOVA_CIJENA, Multiuser_sifra) "
-                           "SELECT DISTINCT N.SKLADISTE, N.GODINA, ?, N.BROJ_PRIMKE, N.SIFRA_ARTIKLA, N.KOLICINA, "
-                           "N.\"VELEPRODAJNA CIJENA\", M.NAJVECA, ?")
+                           "SELECT DISTINCT N.SKLADISTE, N.GODINA, CAST(? AS INTEGER), N.BROJ_PRIMKE, N.SIFRA_ARTIKLA, N.KOLICINA, "
+                           "N.\"VELEPRODAJNA CIJENA\", M.NAJVECA, CAST(? AS INTEGER)")
                 + lotsToEqualise,
             QVariantList { izmjena.brojIzmjene, izmjena.multiuser } + lots);
         written += inserted.numRowsAffected();
