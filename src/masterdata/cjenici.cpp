@@ -28,8 +28,8 @@ void SpremiCijenuCjenika(db::Database &db, int cjenik, int artikal, double cijen
 {
     db::Transaction transaction(db);
     const QVariantList key { cjenik, artikal };
-    if (db.scalar(QStringLiteral("SELECT 1 FROM CJENICI_STAVKE_CIJENA WHERE SIFRA_CJENIKA = ? AND SIFRA_ARTIKLA = ?"),
-              key)
+    if (db.scalar(
+              QStringLiteral("SELECT 1 FROM CJENICI_STAVKE_CIJENA WHERE SIFRA_CJENIKA = ? AND SIFRA_ARTIKLA = ?"), key)
             .isValid())
         db.exec(QStringLiteral("UPDATE CJENICI_STAVKE_CIJENA SET CIJENA = ?, VALUTA = ? "
                                "WHERE SIFRA_CJENIKA = ? AND SIFRA_ARTIKLA = ?"),
@@ -78,7 +78,8 @@ int KopirajCjenik(db::Database &db, int cjenik, const QString &naziv)
     db::Transaction transaction(db);
     const int novi = int(db.insert(QStringLiteral("INSERT INTO CJENICI (NAZIV) VALUES (?)"), { naziv }));
     db.exec(QStringLiteral("INSERT INTO CJENICI_STAVKE_CIJENA (SIFRA_CJENIKA, SIFRA_ARTIKLA, CIJENA, VALUTA) "
-                           "SELECT CAST(? AS INTEGER), SIFRA_ARTIKLA, CIJENA, VALUTA FROM CJENICI_STAVKE_CIJENA WHERE SIFRA_CJENIKA = ?"),
+                           "SELECT CAST(? AS INTEGER), SIFRA_ARTIKLA, CIJENA, VALUTA FROM CJENICI_STAVKE_CIJENA WHERE "
+                           "SIFRA_CJENIKA = ?"),
         { novi, cjenik });
     db.exec(QStringLiteral("INSERT INTO CJENICI_STAVKE_RABATA (SIFRA_CJENIKA, SIFRA_GRUPE_ARTIKALA, RABAT, "
                            "CijenaValuta) SELECT CAST(? AS INTEGER), SIFRA_GRUPE_ARTIKALA, RABAT, CijenaValuta "

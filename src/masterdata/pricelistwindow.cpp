@@ -104,8 +104,8 @@ PriceListWindow::PriceListWindow(QWidget *parent)
     , addDiscountButton(kit::button(this, "CommandRabatDodaj", "Dodaj",
           "Kliknite ovdje za dodavanje novog rabata za izabranog partnera i grupu artikala"))
     , discountsGrid(grid(this, "DBGridRabati"))
-    , deleteDiscountButton(kit::button(
-          this, "CommandRabatiBrisanje", "Brisanje", "Kliknite ovdje za brisanje označene stavke rabata"))
+    , deleteDiscountButton(
+          kit::button(this, "CommandRabatiBrisanje", "Brisanje", "Kliknite ovdje za brisanje označene stavke rabata"))
     , m_lists(new QSqlQueryModel(this))
     , m_articles(new QSqlQueryModel(this))
     , m_currencies(new QSqlQueryModel(this))
@@ -186,14 +186,14 @@ void PriceListWindow::loadCodeLists()
         if (!m_db)
             m_db = std::make_unique<db::Database>(s.PutanjaBaze);
         kit::showRows(m_articles,
-            m_db->select(db::withCroatianKeys(
-                QStringLiteral("SELECT %1 FROM ARTIKLI ORDER BY %2").arg(s.PrikazArtikalaPolja, s.PrikazArtikalaRaspored))));
+            m_db->select(db::withCroatianKeys(QStringLiteral("SELECT %1 FROM ARTIKLI ORDER BY %2")
+                                                  .arg(s.PrikazArtikalaPolja, s.PrikazArtikalaRaspored))));
         kit::showRows(m_groups,
-            m_db->select(
-                QStringLiteral("SELECT SIFRA, NAZIV FROM GRUPE_A ORDER BY ") + db::croatianOrder(QStringLiteral("NAZIV"))));
+            m_db->select(QStringLiteral("SELECT SIFRA, NAZIV FROM GRUPE_A ORDER BY ")
+                + db::croatianOrder(QStringLiteral("NAZIV"))));
         kit::showRows(m_currencies,
-            m_db->select(
-                QStringLiteral("SELECT SIFRA, NAZIV FROM VALUTE ORDER BY ") + db::croatianOrder(QStringLiteral("NAZIV"))));
+            m_db->select(QStringLiteral("SELECT SIFRA, NAZIV FROM VALUTE ORDER BY ")
+                + db::croatianOrder(QStringLiteral("NAZIV"))));
     } catch (const Error &error) {
         kit::showError(this, error);
     }
@@ -212,8 +212,8 @@ void PriceListWindow::reloadLists()
     const QVariant chosen = priceListCombo->boundValue();
     try {
         kit::showRows(m_lists,
-            m_db->select(
-                QStringLiteral("SELECT SIFRA, NAZIV FROM CJENICI ORDER BY ") + db::croatianOrder(QStringLiteral("NAZIV"))));
+            m_db->select(QStringLiteral("SELECT SIFRA, NAZIV FROM CJENICI ORDER BY ")
+                + db::croatianOrder(QStringLiteral("NAZIV"))));
     } catch (const Error &error) {
         kit::showError(this, error);
     }
@@ -336,8 +336,8 @@ void PriceListWindow::addDiscount()
     }
     try {
         const kit::BusyCursor busy;
-        SpremiRabatCjenika(*m_db, *cjenik, *grupa, core::requireNumber(discountEdit->text()),
-            currencyPricesCheck->isChecked());
+        SpremiRabatCjenika(
+            *m_db, *cjenik, *grupa, core::requireNumber(discountEdit->text()), currencyPricesCheck->isChecked());
     } catch (const Error &error) {
         kit::showError(this, error);
         return;

@@ -33,17 +33,18 @@ int IzjednaciCijeneSaSkladistem(
         // A lot the change already holds is told before the unique key
         // refuses it, so that a server's transaction stays usable.
         if (db.scalar(QStringLiteral("SELECT 1") + lotsToEqualise
-                    + QStringLiteral(" AND EXISTS (SELECT 1 FROM STAVKE_IZMJENA_CIJENA_PRIVREMENO P "
-                                     "WHERE P.Multiuser_sifra = ? AND P.SKLADISTE = N.SKLADISTE "
-                                     "AND P.GODINA = N.GODINA AND P.BROJ_IZMJENE_CIJENA = ? "
-                                     "AND P.BROJ_PRIMKE = N.BROJ_PRIMKE AND P.ARTIKAL = N.SIFRA_ARTIKLA)"),
+                      + QStringLiteral(" AND EXISTS (SELECT 1 FROM STAVKE_IZMJENA_CIJENA_PRIVREMENO P "
+                                       "WHERE P.Multiuser_sifra = ? AND P.SKLADISTE = N.SKLADISTE "
+                                       "AND P.GODINA = N.GODINA AND P.BROJ_IZMJENE_CIJENA = ? "
+                                       "AND P.BROJ_PRIMKE = N.BROJ_PRIMKE AND P.ARTIKAL = N.SIFRA_ARTIKLA)"),
                   lots + QVariantList { izmjena.multiuser, izmjena.brojIzmjene })
                 .isValid())
             throw Error(QStringLiteral("Ova stavka je već upisana."));
         QSqlQuery inserted = db.exec(
             QStringLiteral("INSERT INTO STAVKE_IZMJENA_CIJENA_PRIVREMENO (SKLADISTE, GODINA, BROJ_IZMJENE_CIJENA, "
                            "BROJ_PRIMKE, ARTIKAL, KOLICINA, STARA_CIJENA, NOVA_CIJENA, Multiuser_sifra) "
-                           "SELECT DISTINCT N.SKLADISTE, N.GODINA, CAST(? AS INTEGER), N.BROJ_PRIMKE, N.SIFRA_ARTIKLA, N.KOLICINA, "
+                           "SELECT DISTINCT N.SKLADISTE, N.GODINA, CAST(? AS INTEGER), N.BROJ_PRIMKE, N.SIFRA_ARTIKLA, "
+                           "N.KOLICINA, "
                            "N.\"VELEPRODAJNA CIJENA\", M.NAJVECA, CAST(? AS INTEGER)")
                 + lotsToEqualise,
             QVariantList { izmjena.brojIzmjene, izmjena.multiuser } + lots);

@@ -48,8 +48,8 @@ PriceEqualisingDialog::PriceEqualisingDialog(const OpenPriceChange &izmjena, QWi
     try {
         m_db = std::make_unique<db::Database>(state().PutanjaBaze);
         kit::showRows(m_warehouses,
-            m_db->select(
-                QStringLiteral("SELECT SIFRA, NAZIV FROM SKLADISTA ORDER BY ") + db::croatianOrder(QStringLiteral("NAZIV"))));
+            m_db->select(QStringLiteral("SELECT SIFRA, NAZIV FROM SKLADISTA ORDER BY ")
+                + db::croatianOrder(QStringLiteral("NAZIV"))));
         QSqlQuery groups = m_db->select(
             QStringLiteral("SELECT NAZIV FROM GRUPE_A ORDER BY ") + db::croatianOrder(QStringLiteral("NAZIV")));
         while (groups.next())

@@ -31,9 +31,11 @@ protected:
         porez = int(db().insert(QStringLiteral("INSERT INTO GRUPE_POREZA (NAZIV, STOPA) VALUES ('PDV 25', 25)")));
         pica = int(db().insert(QStringLiteral("INSERT INTO GRUPE_A (NAZIV) VALUES ('Pića')")));
         hrana = int(db().insert(QStringLiteral("INSERT INTO GRUPE_A (NAZIV) VALUES ('Hrana')")));
-        sok = int(db().insert(QStringLiteral("INSERT INTO ARTIKLI (NAZIV, OPIS, GRUPA_A, GRUPA_P) VALUES ('Sok', 'S1', ?, ?)"),
+        sok = int(db().insert(
+            QStringLiteral("INSERT INTO ARTIKLI (NAZIV, OPIS, GRUPA_A, GRUPA_P) VALUES ('Sok', 'S1', ?, ?)"),
             { pica, porez }));
-        kruh = int(db().insert(QStringLiteral("INSERT INTO ARTIKLI (NAZIV, OPIS, GRUPA_A, GRUPA_P) VALUES ('Kruh', 'K1', ?, ?)"),
+        kruh = int(db().insert(
+            QStringLiteral("INSERT INTO ARTIKLI (NAZIV, OPIS, GRUPA_A, GRUPA_P) VALUES ('Kruh', 'K1', ?, ?)"),
             { hrana, porez }));
         euro = int(db().insert(QStringLiteral("INSERT INTO VALUTE (NAZIV) VALUES ('EUR')")));
         veleprodaja = int(db().insert(QStringLiteral("INSERT INTO CJENICI (NAZIV) VALUES ('Veleprodaja')")));
@@ -56,9 +58,10 @@ protected:
     QVariantList discounts(int cjenik)
     {
         QVariantList rows;
-        QSqlQuery q = db().exec(QStringLiteral("SELECT SIFRA_GRUPE_ARTIKALA, RABAT, CijenaValuta FROM "
-                                               "CJENICI_STAVKE_RABATA WHERE SIFRA_CJENIKA = ? ORDER BY SIFRA_GRUPE_ARTIKALA"),
-            { cjenik });
+        QSqlQuery q
+            = db().exec(QStringLiteral("SELECT SIFRA_GRUPE_ARTIKALA, RABAT, CijenaValuta FROM "
+                                       "CJENICI_STAVKE_RABATA WHERE SIFRA_CJENIKA = ? ORDER BY SIFRA_GRUPE_ARTIKALA"),
+                { cjenik });
         while (q.next())
             rows << q.value(0).toInt() << q.value(1).toDouble() << (q.value(2).toInt() != 0);
         return rows;

@@ -219,7 +219,8 @@ TEST_F(PriceCalculationWindow, TheSameArticleAgainIsAddedToItsLineOnlyWhenTheUse
 {
     tie(kruh, gajba, 1);
     const auto packed = [this] {
-        return db().scalar(QStringLiteral("SELECT SUM(KOLICINA) FROM STAVKE_PRIMKE_PRIVREMENO WHERE TIP_STAVKE = 'AMB'"))
+        return db()
+            .scalar(QStringLiteral("SELECT SUM(KOLICINA) FROM STAVKE_PRIMKE_PRIVREMENO WHERE TIP_STAVKE = 'AMB'"))
             .toDouble();
     };
     for (const bool yes : { false, true }) {

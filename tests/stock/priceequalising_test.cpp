@@ -29,8 +29,9 @@ class PriceEqualising : public ::testing::Test
 protected:
     void SetUp() override
     {
-        a = addStockArticles(db(), int(db().insert(QStringLiteral("INSERT INTO GRUPE_POREZA (NAZIV, STOPA) "
-                                                                  "VALUES ('PDV', 25)"))));
+        a = addStockArticles(db(),
+            int(db().insert(QStringLiteral("INSERT INTO GRUPE_POREZA (NAZIV, STOPA) "
+                                           "VALUES ('PDV', 25)"))));
         db().exec(QStringLiteral("INSERT INTO SKLADISTA (SIFRA, NAZIV) VALUES (?, 'Maloprodaja')"), { druga });
         pica = int(db().insert(QStringLiteral("INSERT INTO GRUPE_A (NAZIV) VALUES ('Pića')")));
         sok = int(db().insert(QStringLiteral("INSERT INTO ARTIKLI (NAZIV, GRUPA_A) VALUES ('Sok', ?)"), { pica }));
@@ -40,9 +41,10 @@ protected:
 
     void lot(int skladiste, int broj, int artikal, double kolicina, double cijena, int godina = god)
     {
-        db().exec(QStringLiteral("INSERT INTO NABAVE (SKLADISTE, GODINA, BROJ_PRIMKE, SIFRA_ARTIKLA, KOLICINA, "
-                                 "KOLICINA_PRIVREMENO, \"NABAVNA CIJENA\", \"VELEPRODAJNA CIJENA\", MALOPRODAJNA_MARZA) "
-                                 "VALUES (?, ?, ?, ?, ?, ?, 1, ?, 0)"),
+        db().exec(
+            QStringLiteral("INSERT INTO NABAVE (SKLADISTE, GODINA, BROJ_PRIMKE, SIFRA_ARTIKLA, KOLICINA, "
+                           "KOLICINA_PRIVREMENO, \"NABAVNA CIJENA\", \"VELEPRODAJNA CIJENA\", MALOPRODAJNA_MARZA) "
+                           "VALUES (?, ?, ?, ?, ?, ?, 1, ?, 0)"),
             { skladiste, godina, broj, artikal, kolicina, kolicina, cijena });
     }
 
