@@ -87,7 +87,7 @@ EntryLine podaciArtikla(db::Database &db, const TillReceipt &receipt, const Till
     int lot, bool predloziRabat)
 {
     EntryLine line;
-    QSqlQuery article = db.exec(QStringLiteral("SELECT NAZIV, JED_M, GRUPA_A, GRUPA_P, VALUTA, CIJENA_U_VALUTI "
+    QSqlQuery article = db.exec(QStringLiteral("SELECT NAZIV, JED_M, GRUPA_P, VALUTA, CIJENA_U_VALUTI "
                                                "FROM ARTIKLI WHERE SIFRA = ?"),
         { artikal });
     if (!article.next())
@@ -106,7 +106,7 @@ EntryLine podaciArtikla(db::Database &db, const TillReceipt &receipt, const Till
 
     // An article whose tax group is missing is shown untaxed.
     const double stopa
-        = taxTreatment(db, article.value(3).toInt(), receipt.uvjetProdaje, false).value_or(TaxTreatment {}).stopa;
+        = taxTreatment(db, article.value(2).toInt(), receipt.uvjetProdaje, false).value_or(TaxTreatment {}).stopa;
 
     double cijena = 0;
     if (const std::optional<FoundLot> found = shownLot(db, receipt, settings, artikal, lot)) {
@@ -120,7 +120,7 @@ EntryLine podaciArtikla(db::Database &db, const TillReceipt &receipt, const Till
             line.messages << e.message();
         }
     } else if (settings.skladisteRadnihNaloga != 0) {
-        cijena = ownDomesticPrice(db, article.value(4), article.value(5).toDouble(), line.messages);
+        cijena = ownDomesticPrice(db, article.value(3), article.value(4).toDouble(), line.messages);
     }
     line.cijenaSPorezom = cijena + cijena * stopa / 100;
 
