@@ -36,6 +36,9 @@ const QList<Reference> allReferences {
 
     { "NACINI_ISPORUKE", "PARTNERI", "NacinIsporuke", "partneri" },
     { "CJENICI", "PARTNERI", "Cjenik", "partneri" },
+    // A list goes only once its prices and discounts are deleted.
+    { "CJENICI", "CJENICI_STAVKE_CIJENA", "SIFRA_CJENIKA", "cijene artikala" },
+    { "CJENICI", "CJENICI_STAVKE_RABATA", "SIFRA_CJENIKA", "rabati po grupama artikala" },
     { "KONTAKTI_TIPOVI_UPISA", "KONTAKTI", "TIP_KONTAKTA", "kontakti" },
     { "KPI_TIPOVI_UPISA", "KNJIGA_PRIMITAKA_I_IZDATAKA_UPIS", "TIP_UPISA", "upisi knjige primitaka i izdataka" },
     { "TIPOVI_KARTICA", "UPLATE", "\"Tip kartice\"", "uplate kupaca" },

@@ -46,28 +46,6 @@ std::optional<FoundLot> shownLot(db::Database &db, const TillReceipt &receipt, c
     return found;
 }
 
-// The customer's discount: a price list's row for the article's group, the
-// company-wide default row (list 0, group 0) when the list has none or has
-// a fixed price for the article, else the customer's own discount.
-double proposedDiscount(db::Database &db, int kupac, int artikal, int grupaArtikla)
-{
-    QSqlQuery partner = db.exec(QStringLiteral("SELECT Cjenik, RABAT FROM PARTNERI WHERE SIFRA = ?"), { kupac });
-    const bool hasPartner = partner.next();
-    const QVariant cjenik = hasPartner ? partner.value(0) : QVariant();
-    const double own = hasPartner ? partner.value(1).toDouble() : 0;
-    const QString rowOf = QStringLiteral(
-        "SELECT RABAT FROM CJENICI_STAVKE_RABATA WHERE SIFRA_CJENIKA = ? AND SIFRA_GRUPE_ARTIKALA = ?");
-    QVariant rabat;
-    if (cjenik.isNull()
-        || db.scalar(QStringLiteral("SELECT 1 FROM CJENICI_STAVKE_CIJENA WHERE SIFRA_CJENIKA = ? AND SIFRA_ARTIKLA = ?"),
-                   { cjenik, artikal })
-               .isValid())
-        rabat = db.scalar(rowOf, { 0, 0 });
-    else
-        rabat = db.scalar(rowOf, { cjenik, grupaArtikla });
-    return rabat.isValid() ? rabat.toDouble() : own;
-}
-
 // The price of an article without a lot: its own price in the home
 // currency; a price in another currency is not taken over.
 double ownDomesticPrice(db::Database &db, const QVariant &valuta, double cijenaUValuti, QStringList &messages)
@@ -109,7 +87,7 @@ EntryLine podaciArtikla(db::Database &db, const TillReceipt &receipt, const Till
     int lot, bool predloziRabat)
 {
     EntryLine line;
-    QSqlQuery article = db.exec(QStringLiteral("SELECT NAZIV, JED_M, GRUPA_A, GRUPA_P, VALUTA, CIJENA_U_VALUTI "
+    QSqlQuery article = db.exec(QStringLiteral("SELECT NAZIV, JED_M, GRUPA_P, VALUTA, CIJENA_U_VALUTI "
                                                "FROM ARTIKLI WHERE SIFRA = ?"),
         { artikal });
     if (!article.next())
@@ -124,11 +102,11 @@ EntryLine podaciArtikla(db::Database &db, const TillReceipt &receipt, const Till
                           { artikal })
                       .toDouble();
     if (predloziRabat)
-        line.predlozeniRabat = proposedDiscount(db, receipt.kupac, artikal, article.value(2).toInt());
+        line.predlozeniRabat = stock::RabatArtiklaZaKupca(db, receipt.kupac, artikal);
 
     // An article whose tax group is missing is shown untaxed.
     const double stopa
-        = taxTreatment(db, article.value(3).toInt(), receipt.uvjetProdaje, false).value_or(TaxTreatment {}).stopa;
+        = taxTreatment(db, article.value(2).toInt(), receipt.uvjetProdaje, false).value_or(TaxTreatment {}).stopa;
 
     double cijena = 0;
     if (const std::optional<FoundLot> found = shownLot(db, receipt, settings, artikal, lot)) {
@@ -142,7 +120,7 @@ EntryLine podaciArtikla(db::Database &db, const TillReceipt &receipt, const Till
             line.messages << e.message();
         }
     } else if (settings.skladisteRadnihNaloga != 0) {
-        cijena = ownDomesticPrice(db, article.value(4), article.value(5).toDouble(), line.messages);
+        cijena = ownDomesticPrice(db, article.value(3), article.value(4).toDouble(), line.messages);
     }
     line.cijenaSPorezom = cijena + cijena * stopa / 100;
 

@@ -224,7 +224,11 @@ void PriceCalculation::forward(const CalculationContext &c, bool roundPriceWitho
     store(
         P::NabavnaCijena, ((v[P::NettoFakturnaCijena] + v[P::CarinaCijena]) + v[P::SpedicijaCijena]) + v[P::ZtrCijena]);
     store(P::NabavnaVrijednost, q * v[P::NabavnaCijena]);
-    if (!c.promjena) {
+    if (c.promjena) {
+        // The posted price stays; a price over no purchase price ends the
+        // rule before the selling rows change.
+        store(P::MarzaPosto, quotient((v[P::CijenaBezPoreza] - v[P::NabavnaCijena]) * 100, v[P::NabavnaCijena]));
+    } else {
         store(P::MarzaIznos, v[P::NabavnaCijena] * (v[P::MarzaPosto] / 100));
         const double cijena = v[P::NabavnaCijena] + v[P::MarzaIznos];
         store(P::CijenaBezPoreza, roundPriceWithoutTax ? rounded(cijena, c.formatBrojeva) : cijena);
@@ -232,6 +236,10 @@ void PriceCalculation::forward(const CalculationContext &c, bool roundPriceWitho
     store(P::PorezIznos, v[P::CijenaBezPoreza] * v[P::PorezPosto] / 100);
     store(P::CijenaSPorezom, rounded(v[P::CijenaBezPoreza] + v[P::PorezIznos], c.formatBrojeva));
     store(P::CijenaSPorezomIAmbalazom, rounded(v[P::CijenaSPorezom] + c.iznosAmbalaze, c.formatBrojeva));
+    store(P::MaloprodajnaMarzaIznos, v[P::CijenaBezPoreza] * v[P::MaloprodajnaMarza] / 100);
+    const double maloprodajnaBezPoreza = v[P::CijenaBezPoreza] + v[P::MaloprodajnaMarzaIznos];
+    store(P::MaloprodajnaCijena,
+        rounded(maloprodajnaBezPoreza + maloprodajnaBezPoreza * v[P::PorezPosto] / 100, c.formatBrojeva));
     // The margin agrees with the price without tax as it was rounded.
     store(P::MarzaPosto, quotient((v[P::CijenaBezPoreza] - v[P::NabavnaCijena]) * 100, v[P::NabavnaCijena]));
     store(P::MarzaIznos, v[P::NabavnaCijena] * (v[P::MarzaPosto] / 100));

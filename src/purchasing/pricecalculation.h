@@ -11,8 +11,9 @@
 // user typed in is handed in, the other rows follow.
 //
 // Every value is kept to 15 significant digits; only the price without tax,
-// the price with tax and the price with tax and packaging are rounded, to
-// the company's number format, and only by the forward recalculation.
+// the price with tax, the price with tax and packaging and the retail price
+// are rounded, to the company's number format, and only by the forward
+// recalculation.
 //
 // A step whose arithmetic overflows (0 ÷ 0 counts as an overflow) is
 // skipped and the rule goes on; a number other than 0 divided by 0 ends the
@@ -50,8 +51,10 @@ enum class Polje {
     CijenaSPorezom,
     CijenaSPorezomIAmbalazom,
     MaloprodajnaMarza, // the article group's retail margin, never shown
+    MaloprodajnaMarzaIznos, // the retail margin per unit, never shown
+    MaloprodajnaCijena, // the retail price with tax, never shown
 };
-inline constexpr int brojPolja = int(Polje::MaloprodajnaMarza) + 1;
+inline constexpr int brojPolja = int(Polje::MaloprodajnaCijena) + 1;
 
 // What the calculation takes from outside its rows.
 struct CalculationContext

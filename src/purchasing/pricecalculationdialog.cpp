@@ -1,5 +1,7 @@
 #include "purchasing/pricecalculationdialog.h"
 
+#include "purchasing/receivingpackaging.h"
+
 #include "app/state/programstate.h"
 #include "core/numberformat.h"
 #include "db/transaction.h"
@@ -13,6 +15,7 @@
 #include "purchasing/pricecalculationdata.h"
 #include "purchasing/receivingnotechanges.h"
 #include "purchasing/receivingnotehost.h"
+#include "purchasing/receivingpackaging.h"
 
 #include <QFont>
 #include <QFrame>
@@ -59,6 +62,7 @@ constexpr RowSpec rows[] = {
     { "Label18", "Cijena sa porezom" },
     { "Label24", "Cij. sa por. i amb." },
     { "Label11", "Malop. marža" },
+    { "Label12", "MPC" },
 };
 
 // In the tab order of the window.
@@ -94,6 +98,8 @@ constexpr FieldSpec fields[] = {
     { P::CijenaSPorezom, "Text18", 12, 1, "Upišite cijenu sa porezom" },
     { P::CijenaSPorezomIAmbalazom, "Text32", 13, 1, "" },
     { P::MaloprodajnaMarza, "Text19", 14, 0, "Upišite maloprodajnu maržu po artiklu u postotku" },
+    { P::MaloprodajnaMarzaIznos, "Text20", 14, 1, "Upišite maloprodajnu maržu po artiklu u iznosu" },
+    { P::MaloprodajnaCijena, "Text21", 15, 1, "Upišite maloprodajnu cijenu" },
 };
 
 // One row every 0.05 of the window's height.
@@ -182,8 +188,10 @@ void PriceCalculationDialog::layOut()
     field(P::CijenaUValuti)->setStyleSheet(QStringLiteral("color: blue"));
     field(P::VrijednostUValuti)->setStyleSheet(QStringLiteral("color: blue"));
     // The retail rows hold the group's margin for the item, never shown.
-    findChild<QLabel *>(QStringLiteral("Label11"))->hide();
-    field(P::MaloprodajnaMarza)->hide();
+    for (const char *name : { "Label11", "Label12" })
+        findChild<QLabel *>(QString::fromLatin1(name))->hide();
+    for (const Polje p : { P::MaloprodajnaMarza, P::MaloprodajnaMarzaIznos, P::MaloprodajnaCijena })
+        field(p)->hide();
 
     auto *const box = new QFrame(this);
     box->setObjectName(QStringLiteral("Shape1"));
@@ -348,12 +356,13 @@ void PriceCalculationDialog::upisi()
         try {
             UpisiStavkuPrivremeno(m_db, s.SifraSkladista, s.GodinaKnjizenja, s.MultiuserSifra, broj, line);
         } catch (const DuplicateItem &) {
-            if (!kit::ask(this, QStringLiteral("Ovaj artikal je već upisan. Želite li dodati na postojeću stavku?"))) {
-                m_host.linesWritten();
-                accept();
-                return;
-            }
-            DodajNaPostojecuStavku(m_db, s.SifraSkladista, s.GodinaKnjizenja, s.MultiuserSifra, broj, line);
+            // The packaging comes in with the goods whether or not their
+            // line takes the quantity.
+            if (kit::ask(this, QStringLiteral("Ovaj artikal je već upisan. Želite li dodati na postojeću stavku?")))
+                DodajNaPostojecuStavku(m_db, s.SifraSkladista, s.GodinaKnjizenja, s.MultiuserSifra, broj, line);
+            else
+                UpisiAmbalazuPrimke(
+                    m_db, s.SifraSkladista, s.GodinaKnjizenja, s.MultiuserSifra, line.sifraArtikla, line.kolicina);
         }
     } catch (const Error &error) {
         kit::showError(this, error);

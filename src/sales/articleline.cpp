@@ -79,30 +79,6 @@ std::optional<LineCondition> uvjetProdaje(db::Database &db, int sifra)
     return LineCondition { q.value(0).toInt(), q.value(1).toString(), q.value(2).toInt() };
 }
 
-double rabatZaKupca(db::Database &db, int kupac, int artikal)
-{
-    QSqlQuery customer = db.select(QStringLiteral("SELECT CJENIK, RABAT FROM PARTNERI WHERE SIFRA = ?"), { kupac });
-    const bool found = customer.next();
-    const QVariant cjenik = found ? customer.value(0) : QVariant();
-    const double vlastiti = found ? customer.value(1).toDouble() : 0;
-    const QString general = QStringLiteral(
-        "SELECT Rabat FROM CJENICI_STAVKE_RABATA WHERE SIFRA_CJENIKA = 0 AND SIFRA_GRUPE_ARTIKALA = 0");
-    QVariant rabat;
-    if (cjenik.isNull()) {
-        rabat = db.scalar(general);
-    } else if (db.scalar(QStringLiteral("SELECT 1 FROM CJENICI_STAVKE_CIJENA WHERE SIFRA_CJENIKA = ? "
-                                        "AND SIFRA_ARTIKLA = ?"),
-                     { cjenik, artikal })
-                   .isValid()) {
-        rabat = db.scalar(general);
-    } else {
-        rabat = db.scalar(QStringLiteral("SELECT Rabat FROM CJENICI_STAVKE_RABATA WHERE SIFRA_CJENIKA = ? "
-                                         "AND SIFRA_GRUPE_ARTIKALA = (SELECT GRUPA_A FROM ARTIKLI WHERE SIFRA = ?)"),
-            { cjenik, artikal });
-    }
-    return rabat.isValid() ? rabat.toDouble() : vlastiti;
-}
-
 std::optional<LoadedArticle> UcitajArtikal(db::Database &db, const LineContext &c, int artikal, int lot)
 {
     QSqlQuery article = db.select(QStringLiteral("SELECT A.MIN_ZAL, A.REZERVIRANO, A.JED_M, A.CIJENA_U_VALUTI, "
@@ -118,7 +94,7 @@ std::optional<LoadedArticle> UcitajArtikal(db::Database &db, const LineContext &
         a.poruke << QStringLiteral("Na ovaj račun nema vezane izmjene cijena te će prodajna cijena biti iz "
                                    "kalkulacije a ne na osnovu tečaja i cijene u valuti.");
     if (!c.nemaIzmjene)
-        a.rabat = rabatZaKupca(db, c.kupac, artikal);
+        a.rabat = stock::RabatArtiklaZaKupca(db, c.kupac, artikal);
     a.minimalnaZaliha = article.value(0).toDouble();
     a.rezerviranaKolicina = article.value(1).toDouble();
     a.jedinicaMjere = article.value(2).toString();

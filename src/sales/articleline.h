@@ -73,12 +73,6 @@ struct LoadedArticle
 // Loads the article on the lot; none when there is no such article.
 std::optional<LoadedArticle> UcitajArtikal(db::Database &db, const LineContext &c, int artikal, int lot);
 
-// The customer's discount for the article: the price list's discount for
-// the article's group (the general row, list 0 group 0, when the list has
-// a price of its own for the article or the customer has no list), else
-// the customer's own.
-double rabatZaKupca(db::Database &db, int kupac, int artikal);
-
 // The article list: every article, one group's, or those with a lot in the
 // warehouse and year (holding goods, or any), in the naming's columns and
 // order. Values: the group, then warehouse and year, as asked.

@@ -69,4 +69,24 @@ double CijenaArtiklaZaKupca(db::Database &db, int artikal, int kupac, const QDat
     });
 }
 
+double RabatArtiklaZaKupca(db::Database &db, int kupac, int artikal)
+{
+    QSqlQuery customer = db.exec(QStringLiteral("SELECT Cjenik, RABAT FROM PARTNERI WHERE SIFRA = ?"), { kupac });
+    const bool found = customer.next();
+    const QVariant cjenik = found ? customer.value(0) : QVariant();
+    const double vlastiti = found ? customer.value(1).toDouble() : 0;
+    const QString rowOf = QStringLiteral(
+        "SELECT RABAT FROM CJENICI_STAVKE_RABATA WHERE SIFRA_CJENIKA = ? AND SIFRA_GRUPE_ARTIKALA = ?");
+    QVariant rabat;
+    if (cjenik.isNull()
+        || db.scalar(QStringLiteral("SELECT 1 FROM CJENICI_STAVKE_CIJENA WHERE SIFRA_CJENIKA = ? AND SIFRA_ARTIKLA = ?"),
+                   { cjenik, artikal })
+               .isValid())
+        rabat = db.scalar(rowOf, { 0, 0 });
+    else
+        rabat = db.scalar(rowOf,
+            { cjenik, db.scalar(QStringLiteral("SELECT GRUPA_A FROM ARTIKLI WHERE SIFRA = ?"), { artikal }) });
+    return rabat.isValid() ? rabat.toDouble() : vlastiti;
+}
+
 } // namespace velto::stock

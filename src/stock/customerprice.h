@@ -24,4 +24,10 @@ namespace velto::stock {
 double CijenaArtiklaZaKupca(db::Database &db, int artikal, int kupac, const QDate &datum, int lot, int godina,
     int skladiste, int uvjetProdaje, bool &cijenaUValuti);
 
+// The customer's discount for the article: the price list's discount for
+// the article's group (the general row, list 0 group 0, when the list has
+// a price of its own for the article or the customer has no list), else
+// the customer's own.
+double RabatArtiklaZaKupca(db::Database &db, int kupac, int artikal);
+
 } // namespace velto::stock

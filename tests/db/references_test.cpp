@@ -124,6 +124,10 @@ TEST(References, ARowStillNamedIsNotDeletedAndTheMessageSaysWhoUsesIt)
             { "INSERT INTO CJENICI (SIFRA, NAZIV) VALUES (50, 'Veleprodaja'), (51, 'Akcija')",
                 "INSERT INTO PARTNERI (NAZIV, Cjenik) VALUES ('Alfa', 50)" },
             "partneri" },
+        { "CJENICI",
+            { "INSERT INTO CJENICI (SIFRA, NAZIV) VALUES (50, 'Veleprodaja'), (51, 'Akcija')",
+                "INSERT INTO CJENICI_STAVKE_RABATA (SIFRA_CJENIKA, SIFRA_GRUPE_ARTIKALA, RABAT) VALUES (50, 1, 5)" },
+            "rabati po grupama artikala" },
     };
     for (const GuardCase &c : cases) {
         const QString what = QLatin1String(c.codeList) + QStringLiteral(": ") + c.setup.last();

@@ -2,6 +2,7 @@
 #include "app/state/programstate.h"
 #include "codelisttesting.h"
 #include "db/values.h"
+#include "kit/boundcombo.h"
 #include "masterdata/newdeliverymethoddialog.h"
 #include "masterdata/newpartnerdialog.h"
 #include "masterdata/partneri.h"
@@ -583,9 +584,8 @@ TEST_F(PartnerWindows, PartnerListDodajListsTheNewPartnerAndCjeniciOpensThePrice
     auto *cjenici = qobject_cast<masterdata::PriceListWindow *>(findChildWindow(QStringLiteral("Form126")));
     ASSERT_TRUE(cjenici);
     EXPECT_EQ(cjenici->windowTitle(), QStringLiteral("Cjenici"));
-    EXPECT_EQ(cjenici->nameList->model()->rowCount(), 2);
-    EXPECT_EQ(
-        cjenici->nameList->model()->index(0, cjenici->nameList->modelColumn()).data().toString(), QStringLiteral("Akcija"));
+    EXPECT_EQ(cjenici->priceListCombo->count(), 2);
+    EXPECT_EQ(cjenici->priceListCombo->itemText(0), QStringLiteral("Akcija"));
     window.priceListsButton->click(); // the one window again
     EXPECT_EQ(findChildWindow(QStringLiteral("Form126")), cjenici);
     cjenici->close();

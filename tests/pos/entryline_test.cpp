@@ -1,3 +1,4 @@
+#include "masterdata/cjenici.h"
 #include "pos/entryline.h"
 #include "pos/lineentry.h"
 #include "support/tillcompany.h"
@@ -193,6 +194,30 @@ TEST_F(EntryLine, AFailedPriceLookUpShowsZeroAndTheCause)
     EXPECT_EQ(line.priceText(), QStringLiteral("0,50 (AMB)"));
     EXPECT_EQ(line.messages, QStringList { QStringLiteral("Nije upisan tečaj 'USD' za 17.12.2026.") });
     EXPECT_DOUBLE_EQ(line.stockLimit.kolicina, 5);
+}
+
+TEST_F(EntryLine, PricesFromAListKeptAndCopiedInThePriceListWindow)
+{
+    till.lot(1, till.sok, 5, 8, 10);
+    const int usd = till.currency("USD", 4);
+    const int izvor = int(till.db().insert(QStringLiteral("INSERT INTO CJENICI (NAZIV) VALUES ('Dolarski')")));
+    masterdata::SpremiCijenuCjenika(till.db(), izvor, till.sok, 2, usd);
+    const int kopija = masterdata::KopirajCjenik(till.db(), izvor, QStringLiteral("Dolarski 2"));
+    masterdata::SpremiCijenuCjenika(till.db(), kopija, till.sok, 3, usd);
+    const int naIzvoru = till.customer("Na izvoru", izvor);
+    const int naKopiji = till.customer("Na kopiji", kopija);
+    const auto priced = [&](int kupac) {
+        pos::TillReceipt r = till.receipt();
+        r.uvjetProdajeIzbor = test::wholesaleTerms;
+        r.uvjetProdaje = test::wholesaleTerms;
+        r.kupac = kupac;
+        return pos::podaciArtikla(till.db(), r, entryLineFifo(), till.sok, pos::anyLot, false).cijenaSPorezom;
+    };
+    // The list's price in dollars at the day's rate, with 25 % tax.
+    EXPECT_DOUBLE_EQ(priced(naIzvoru), 10);
+    EXPECT_DOUBLE_EQ(priced(naKopiji), 15);
+    masterdata::ObrisiCijenuCjenika(till.db(), kopija, till.sok);
+    EXPECT_DOUBLE_EQ(priced(naKopiji), 12.5); // the lot's wholesale price again
 }
 
 TEST_F(EntryLine, DiscountIsProposedOnlyWhenAskedFromTheListDefaultOrCustomer)

@@ -127,6 +127,32 @@ INSTANTIATE_TEST_SUITE_P(HandChecked, PriceCalculationTable,
         Case { "ChangeOfAPostedItemKeepsItsPriceWithoutTax", context(5, 1, 0, true),
             { { P::CijenaBezPoreza, 12 }, { P::PorezPosto, 25 } }, { { P::FakturnaCijena, 8 } },
             { { P::CijenaBezPoreza, 12 }, { P::MarzaPosto, 50 }, { P::MarzaIznos, 4 }, { P::CijenaSPorezom, 15 } } },
+        Case { "RoundedPriceGivesTheEffectiveMarginAndTheRetailRows", context(1, 1, 0.5),
+            { { P::MarzaPosto, 20 }, { P::PorezPosto, 25 }, { P::MaloprodajnaMarza, 30 } },
+            { { P::FakturnaCijena, 10.123 } },
+            { { P::NabavnaCijena, 10.123 }, { P::CijenaBezPoreza, 12.15 }, { P::MarzaPosto, 20.0237083868418 },
+                { P::MarzaIznos, 2.027 }, { P::PorezIznos, 3.0375 }, { P::CijenaSPorezom, 15.19 },
+                { P::CijenaSPorezomIAmbalazom, 15.69 }, { P::MaloprodajnaMarzaIznos, 3.645 },
+                { P::MaloprodajnaCijena, 19.74 } } },
+        Case { "RecalculatingTheEffectiveMarginKeepsTheRoundedPrice", context(1),
+            { { P::MarzaPosto, 20 }, { P::PorezPosto, 25 } }, { { P::FakturnaCijena, 10.123 }, { P::ZtrPosto, 0 } },
+            { { P::CijenaBezPoreza, 12.15 }, { P::MarzaPosto, 20.0237083868418 }, { P::CijenaSPorezom, 15.19 } } },
+        Case { "QuantityZeroEmptiesTheValuesOnly", context(0), { { P::CarinaPosto, 10 }, { P::ZtrPosto, 5 } },
+            { { P::FakturnaCijena, 10 } },
+            { { P::NettoFakturnaCijena, 10 }, { P::NettoFakturnaVrijednost, 0 }, { P::CarinaCijena, 1 },
+                { P::CarinaVrijednost, 0 }, { P::ZtrCijena, 0.5 }, { P::ZtrVrijednost, 0 }, { P::NabavnaCijena, 11.5 },
+                { P::NabavnaVrijednost, 0 } } },
+        Case { "OtherCostsTypedPerUnitBecomeTheirPercent", context(3), {},
+            { { P::FakturnaCijena, 30 }, { P::ZtrCijena, 1.5 } },
+            { { P::NettoFakturnaVrijednost, 90 }, { P::ZtrPosto, 5 }, { P::ZtrVrijednost, 4.5 }, { P::ZtrCijena, 1.5 },
+                { P::NabavnaCijena, 31.5 } } },
+        Case { "NoPurchasePriceKeepsTheTypedMargin", context(1), { { P::MarzaPosto, 20 } }, { { P::CarinaPosto, 0 } },
+            { { P::CijenaBezPoreza, 0 }, { P::MarzaPosto, 20 }, { P::MarzaIznos, 0 }, { P::MaloprodajnaCijena, 0 } } },
+        Case { "ChangeOfAPostedItemGivesTheMarginOfItsPrice", context(1, 1, 0, true),
+            { { P::CijenaBezPoreza, 50 }, { P::PorezPosto, 10 }, { P::MaloprodajnaMarza, 10 } },
+            { { P::FakturnaCijena, 40 } },
+            { { P::CijenaBezPoreza, 50 }, { P::MarzaPosto, 25 }, { P::MarzaIznos, 10 }, { P::CijenaSPorezom, 55 },
+                { P::MaloprodajnaMarzaIznos, 5 }, { P::MaloprodajnaCijena, 60.5 } } },
         Case { "NewCalculationLeftEverywhereStaysZero", context(1), {},
             { { P::CarinaCijena, 0 }, { P::MarzaIznos, 0 }, { P::CijenaBezPoreza, 0 }, { P::CijenaSPorezom, 0 } },
             { { P::CarinaPosto, 0 }, { P::MarzaPosto, 0 }, { P::CijenaSPorezom, 0 }, { P::FakturnaCijena, 0 } } }),
@@ -158,6 +184,24 @@ TEST(PriceCalculation, ZeroAmountAgainstAZeroBaseKeepsThePercent)
     calc.left(P::SpedicijaVrijednost, 0, c);
     EXPECT_EQ(calc[P::SpedicijaPosto], 4);
     EXPECT_NEAR(calc[P::SpedicijaCijena], 0.8, 1e-12);
+}
+
+TEST(PriceCalculation, ChangedPostedPriceOverNoPurchasePriceKeepsTheSellingRows)
+{
+    const CalculationContext c = context(1, 1, 0.5, true);
+    PriceCalculation calc;
+    calc.set(P::PorezPosto, 25, c);
+    calc.set(P::MaloprodajnaMarza, 10, c);
+    calc.left(P::FakturnaCijena, 40, c);
+    calc.set(P::CijenaBezPoreza, 50, c);
+    calc.left(P::FakturnaCijena, 40, c);
+    const PriceCalculation before = calc;
+    EXPECT_THROW(calc.left(P::FakturnaCijena, 0, c), Error);
+    EXPECT_EQ(calc[P::NabavnaCijena], 0);
+    for (const Polje p : { P::MarzaPosto, P::MarzaIznos, P::PorezIznos, P::CijenaSPorezom, P::CijenaSPorezomIAmbalazom,
+             P::MaloprodajnaMarzaIznos, P::MaloprodajnaCijena })
+        EXPECT_EQ(calc[p], before[p]) << "field " << int(p);
+    EXPECT_EQ(calc[P::CijenaSPorezom], 62.5);
 }
 
 TEST(PriceCalculation, RateZeroStopsTheInvoicePriceBeforeTheCurrencyRow)

@@ -217,6 +217,12 @@ TEST_F(PriceCalculationWindow, ACalculatedLineJoinsAPostedNoteWithItsLot)
 
 TEST_F(PriceCalculationWindow, TheSameArticleAgainIsAddedToItsLineOnlyWhenTheUserSaysSo)
 {
+    tie(kruh, gajba, 1);
+    const auto packed = [this] {
+        return db()
+            .scalar(QStringLiteral("SELECT SUM(KOLICINA) FROM STAVKE_PRIMKE_PRIVREMENO WHERE TIP_STAVKE = 'AMB'"))
+            .toDouble();
+    };
     for (const bool yes : { false, true }) {
         SCOPED_TRACE(yes);
         auto d = open(Calculation::Mode::Upis);
@@ -234,6 +240,8 @@ TEST_F(PriceCalculationWindow, TheSameArticleAgainIsAddedToItsLineOnlyWhenTheUse
         EXPECT_EQ(db().scalar(QStringLiteral("SELECT KOLICINA FROM STAVKE_PRIMKE_PRIVREMENO WHERE SIFRA = ?"), { kruh })
                       .toDouble(),
             yes ? 20 : 10);
+        // The packaging follows every entry, also one the line did not take.
+        EXPECT_EQ(packed(), yes ? 30 : 20);
     }
 }
 

@@ -1,11 +1,14 @@
 #include "core/numberformat.h"
 #include "db/database.h"
 #include "db/error.h"
+#include "masterdata/cjenici.h"
 #include "sales/articleline.h"
 #include "sales/articlelinewriter.h"
 #include "salesfixture.h"
 
 #include <QSqlQuery>
+
+#include <tuple>
 
 using namespace velto;
 using sales::LoadedArticle;
@@ -139,6 +142,36 @@ TEST_F(ArticleLine, LoadsPriceDiscountAndTaxFromLotPriceListAndCondition)
         EXPECT_DOUBLE_EQ(a->nabavnaCijena, 70);
         EXPECT_TRUE(a->poruke.isEmpty());
     }
+}
+
+TEST_F(ArticleLine, PricesFromAListKeptAndCopiedInThePriceListWindow)
+{
+    db().exec(QStringLiteral("DELETE FROM CJENICI_STAVKE_RABATA WHERE SIFRA_CJENIKA = 0"));
+    const int izvor = int(db().insert(QStringLiteral("INSERT INTO CJENICI (NAZIV) VALUES ('Veleprodaja')")));
+    masterdata::SpremiCijenuCjenika(db(), izvor, sok, 60, 1);
+    masterdata::SpremiRabatCjenika(db(), izvor, 7, 11, false);
+    const int kopija = masterdata::KopirajCjenik(db(), izvor, QStringLiteral("Akcija"));
+    // The copy is changed: the source keeps its own.
+    masterdata::SpremiCijenuCjenika(db(), kopija, sok, 55, 1);
+    const int naIzvoru = customer("Na izvoru", 4, izvor);
+    const int naKopiji = customer("Na kopiji", 4, kopija);
+    const int bezCijene = customer("Bez cijene", 4, izvor);
+    for (const auto &[kupac, cijena, rabat] : { std::tuple { naIzvoru, 60.0, 4.0 }, std::tuple { naKopiji, 55.0, 4.0 } }) {
+        context.kupac = kupac;
+        const std::optional<LoadedArticle> a = sales::UcitajArtikal(db(), context, sok, 5);
+        ASSERT_TRUE(a);
+        EXPECT_DOUBLE_EQ(a->cijena, cijena);
+        // A fixed price passes over the group's discount.
+        EXPECT_DOUBLE_EQ(a->rabat.value_or(-1), rabat);
+    }
+    // Without its fixed price the article takes the lot's price and the
+    // group's discount of the list.
+    masterdata::ObrisiCijenuCjenika(db(), izvor, sok);
+    context.kupac = bezCijene;
+    const std::optional<LoadedArticle> a = sales::UcitajArtikal(db(), context, sok, 5);
+    ASSERT_TRUE(a);
+    EXPECT_DOUBLE_EQ(a->cijena, 90);
+    EXPECT_DOUBLE_EQ(a->rabat.value_or(-1), 11);
 }
 
 TEST_F(ArticleLine, LoadsTheStockAndLimitsOfTheLotFound)
