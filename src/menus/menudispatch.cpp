@@ -7,6 +7,8 @@
 #include "masterdata/salesconditionlistwindow.h"
 #include "masterdata/taxgrouplistwindow.h"
 #include "masterdata/warehouselistwindow.h"
+#include "menus/declarationsmenu.h"
+#include "menus/pricelistdialog.h"
 #include "menus/retailinvoicerangeprint.h"
 #include "pos/tillopening.h"
 #include "production/zapocni.h"
@@ -65,6 +67,8 @@ const Opener openers[] = {
     {"Knjizenje_rashod", &withoutSituation<&stock::ZapocniRashod>},
     {"Knjizenje_izdatnica", &withoutSituation<&stock::ZapocniIzdatnicu>},
     {"Knjizenje_povratnica", &withoutSituation<&stock::ZapocniPovratnicu>},
+    {"Cjenik_artikala", &PriceListDialog::showDialog},
+    {"Ispis_deklaracija1", &DeclarationsMenu::showMenu},
 };
 
 } // namespace
