@@ -7,7 +7,11 @@
 #include "stock/code128.h"
 #include "support/gui.h"
 
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 #include <gtest/gtest.h>
 
@@ -43,7 +47,7 @@ protected:
     void noteLine(int rbr, int sifra, double kolicina, double cijena, const QString &tip = QStringLiteral("ART"))
     {
         db().exec(QStringLiteral("INSERT INTO STAVKE_PRIMKI (SKLADISTE, GODINA, BROJ_PRIMKE, TIP_STAVKE, SIFRA,"
-                                 " KOLICINA, CIJENA, RBR_STAVKE) VALUES (1, 2012, 7, ?, ?, ?, ?, ?)"),
+                                 " KOLICINA, CIJENA, RBR_STAVKE, \"POREZ_%\") VALUES (1, 2012, 7, ?, ?, ?, ?, ?, 25)"),
                   {tip, sifra, kolicina, cijena, rbr});
     }
 
@@ -101,6 +105,34 @@ protected:
         return texts;
     }
 
+    // What zbarimg reads off each barcode of the first page drawn at
+    // 300 dpi, barcode by barcode; empty texts where it reads nothing (or
+    // zbarimg, of zbar-tools, is missing).
+    QStringList scanned(const reports::Report &report)
+    {
+        const qreal scale = 300 / 72.0;
+        QImage page((reports::pageSizePoints() * scale).toSize(), QImage::Format_RGB32);
+        page.fill(Qt::white);
+        {
+            QPainter painter(&page);
+            painter.scale(scale, scale);
+            reports::paintPage(painter, report.layout, report.pages.first());
+        }
+        QStringList texts;
+        for (const reports::ReportLine &line : report.pages.first().lines) {
+            if (line.kind != Kind::Barcode)
+                continue;
+            const QRectF bars(line.left, line.top, line.width, line.height);
+            const QString path = folder.filePath(QStringLiteral("barcode.png"));
+            page.copy(QRectF(bars.topLeft() * scale, bars.size() * scale).toRect()).save(path);
+            QProcess zbarimg;
+            zbarimg.start(QStringLiteral("zbarimg"), {QStringLiteral("--quiet"), QStringLiteral("--raw"), path});
+            zbarimg.waitForFinished(30000);
+            texts << QString::fromUtf8(zbarimg.readAllStandardOutput()).trimmed();
+        }
+        return texts;
+    }
+
     qint64 dobavljac = 0;
 };
 
@@ -131,8 +163,9 @@ TEST_F(LabelPrints, ReceivingNoteLabelsShowNamesCodesRetailPricesAndBarcodes)
 
     const reports::Report &report = reports::reportControl().lastReport();
     EXPECT_EQ(report.pages.size(), 1) << "several labels to a page";
-    EXPECT_EQ(barcodes(report), QStringList({stock::Code128Tekst(QStringLiteral("K02-ABC"))}).repeated(3)
-                                    + QStringList({stock::Code128Tekst(QStringLiteral("3850001000011"))}).repeated(2));
+    const QString k02 = stock::Code128Tekst(QStringLiteral("K02-ABC"));
+    const QString j01 = stock::Code128Tekst(QStringLiteral("3850001000011"));
+    EXPECT_EQ(barcodes(report), QStringList({k02, k02, k02, j01, j01}));
     const QString text = previewText(QStringLiteral("Ispis grupnih deklaracija za primku br. 7"));
     ASSERT_FALSE(text.isEmpty()) << "pdftotext (poppler-utils) is needed";
     // Retail prices: 10,50 and 100,00 with 25 % tax.
@@ -142,6 +175,10 @@ TEST_F(LabelPrints, ReceivingNoteLabelsShowNamesCodesRetailPricesAndBarcodes)
                                     QStringLiteral("K02-ABC")})
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n" << text.toStdString();
     EXPECT_EQ(text.count(QStringLiteral("MPC:")), 5);
+    EXPECT_EQ(scanned(report), QStringList({QStringLiteral("K02-ABC"), QStringLiteral("K02-ABC"),
+                                            QStringLiteral("K02-ABC"), QStringLiteral("3850001000011"),
+                                            QStringLiteral("3850001000011")}))
+        << "zbarimg (zbar-tools) reads every label's barcode";
 }
 
 TEST_F(LabelPrints, LabelsOfAWholesaleWarehouseAreWarnedOfAndPrinted)
@@ -208,7 +245,8 @@ TEST_F(LabelPrints, PriceChangeDeclarationsReadTheLinesAndLeaveTheLabelTable)
                              " ARTIKAL, KOLICINA, NOVA_CIJENA) VALUES (2, 2012, 4, 1, ?, 5, 1234.5)"),
               {jakna});
     changeLine(7, knjiga, 7, 12); // warehouse 1's change of the same number
-    reports::IspisDeklaracijaIzmjene(4);
+    const QStringList messages = test::messagesDuring([] { reports::IspisDeklaracijaIzmjene(4); });
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
     const reports::ReportControl &control = reports::reportControl();
     EXPECT_EQ(control.mainReport().selection,
               QStringLiteral("{STAVKE_IZMJENA_CIJENA.SKLADISTE}=2 AND {STAVKE_IZMJENA_CIJENA.GODINA}=2012"
@@ -246,7 +284,7 @@ TEST_F(LabelPrints, SingleArticleLabelsComeFromTheChosenLot)
     EXPECT_EQ(reports::DodajDeklaracije1(db(), jakna, 2.5, 10, 12.5), 2);
     EXPECT_EQ(reports::DodajDeklaracije1(db(), knjiga, 0, 9, 12.5), 0);
     EXPECT_EQ(rows(QStringLiteral("SELECT \"Naziv robe\", \"Kataloški broj\", Cijena, Porez, Ukupno FROM Deklaracije1")),
-              QStringList({QStringLiteral("Jakna zimska|J-01|10|2.5|12.5")}).repeated(2));
+              QStringList(2, QStringLiteral("Jakna zimska|J-01|10|2.5|12.5")));
 
     reports::IspisDeklaracijaArtikala();
     EXPECT_EQ(reports::reportControl().reportFileName(), layoutPath(QStringLiteral("dekl4_mpc.rpt")));
