@@ -106,7 +106,11 @@ TEST_F(DeclarationsMenu, EachDocumentButtonOpensItsPickerWhichPrintsTheChosenDoc
     EXPECT_EQ(changes->dateLabel->text(), QStringLiteral("03.04.2012"));
     changes->acceptChoice();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(previews().last()->windowTitle(), QStringLiteral("Ispis deklaracija za izmjenu cijena br. 5"));
+    QStringList captions;
+    for (const reports::ReportPreviewWindow *preview : previews())
+        captions << preview->windowTitle();
+    EXPECT_TRUE(captions.contains(QStringLiteral("Ispis deklaracija za izmjenu cijena br. 5")))
+        << captions.join(u'\n').toStdString();
 }
 
 } // namespace

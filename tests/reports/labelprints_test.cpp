@@ -73,7 +73,7 @@ protected:
         while (query.next()) {
             QStringList cells;
             for (int i = 0; i < query.record().count(); ++i)
-                cells << query.value(i).toString();
+                cells << (query.isNull(i) ? QString() : query.value(i).toString());
             all << cells.join(u'|');
         }
         return all;
@@ -202,7 +202,8 @@ TEST_F(LabelPrints, DeclarationsOfANoteOpenTheImportersAndTheGroupedOnes)
     reports::IspisDeklaracijaPrimke(7);
 
     const QString jaknaRow = QStringLiteral("Jakna zimska|J-01|Dobavljač O'Brien d.o.o.|2012-03-15|7|||");
-    EXPECT_EQ(labelRows(), QStringList({jaknaRow, jaknaRow})) << "declarations replace the labels, without prices";
+    EXPECT_EQ(labelRows(), QStringList({jaknaRow, jaknaRow}))
+        << "declarations replace the labels, without prices: " << labelRows().join(u'\n').toStdString();
     ASSERT_EQ(previews().size(), 2);
     const QString importers = previewText(QStringLiteral("Ispis deklaracija za primku br. 7"));
     for (const QString &expected : {QStringLiteral("DEKLARACIJA"), QStringLiteral("Kataloški broj: J-01"),
