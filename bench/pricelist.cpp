@@ -18,8 +18,8 @@ using namespace velto;
 
 namespace {
 
-constexpr int godina = 2026;
-constexpr int grupa = 17;
+constexpr int cjenikGodina = 2026;
+constexpr int cjenikGrupa = 17;
 
 void PriceListOfAGroup(benchmark::State &state)
 {
@@ -31,7 +31,7 @@ void PriceListOfAGroup(benchmark::State &state)
     reports::ReportControl control;
     qsizetype pages = 0;
     control.setPrinterOutput([&](const reports::Report &report) { pages = report.pages.size(); });
-    const QString selection = reports::cjenikSelection({grupa, std::nullopt, true}, false, godina, 1);
+    const QString selection = reports::cjenikSelection({cjenikGrupa, std::nullopt, true}, false, cjenikGodina, 1);
     bench::compare(
         state,
         [&](bench::Untimed &) {
@@ -54,7 +54,7 @@ void PriceListOfAGroup(benchmark::State &state)
                         "LEFT JOIN GRUPE_POREZA ON ARTIKLI.GRUPA_P = GRUPE_POREZA.SIFRA "
                         "WHERE NABAVE.GODINA = ? AND NABAVE.KOLICINA > 0 AND NABAVE.SKLADISTE = 1 "
                         "AND ARTIKLI.GRUPA_A = ? ORDER BY ARTIKLI.NAZIV, NABAVE.BROJ_PRIMKE"),
-                    { QString::number(godina), QString::number(grupa) });
+                    { QString::number(cjenikGodina), QString::number(cjenikGrupa) });
         });
     state.counters["pages"] = double(pages);
 }
