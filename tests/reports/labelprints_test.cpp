@@ -1,11 +1,13 @@
 #include "reports/deklaracije.h"
 #include "reports/deklaracijeartikala.h"
 #include "reports/labelprints.h"
+#include "reports/layout.h"
 #include "reports/reportcontrol.h"
 #include "reports/reportpreviewwindow.h"
 #include "salesprintfixture.h"
 #include "stock/code128.h"
 #include "support/gui.h"
+#include "support/queryplans.h"
 
 #include <QImage>
 #include <QPainter>
@@ -293,6 +295,18 @@ TEST_F(LabelPrints, SingleArticleLabelsComeFromTheChosenLot)
     EXPECT_EQ(text.count(QStringLiteral("MPC: 12,50")), 2) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("3850001000011")));
     EXPECT_EQ(barcodes(reports::reportControl().lastReport()).size(), 2);
+}
+
+TEST_F(LabelPrints, LabelsFindTheirArticlesThroughTheCodeIndex)
+{
+    if (db().onServer())
+        GTEST_SKIP() << "the plans are SQLite's";
+    for (const char *name : {"dekl_primka_barkod_1.rpt", "dekl4.inc"}) {
+        const QString query = reports::readLayout(layoutPath(QString::fromUtf8(name))).query;
+        // The label tables are read whole; every article is looked up.
+        EXPECT_EQ(QString::fromStdString(test::fullScans(db(), query, {})).count(QStringLiteral("ARTIKLI")), 0)
+            << name << ": " << test::fullScans(db(), query, {});
+    }
 }
 
 TEST_F(LabelPrints, LongNamesAndCodesPrintWholeOnTheirLabels)
