@@ -10,7 +10,7 @@ packages=(
   googletest libgtest-dev libbenchmark-dev
   qt6-translations-l10n
   fonts-dejavu-core fonts-dejavu-extra
-  poppler-utils
+  poppler-utils zbar-tools
 )
 
 missing=()

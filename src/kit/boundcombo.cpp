@@ -33,6 +33,13 @@ QString BoundCombo::boundText() const
     return boundValue().toString();
 }
 
+std::optional<int> BoundCombo::boundCode() const
+{
+    bool isNumber = false;
+    const int code = boundText().toInt(&isNumber);
+    return isNumber ? std::optional<int>(code) : std::nullopt;
+}
+
 void BoundCombo::setBoundValue(const QVariant &value)
 {
     setCurrentIndex(m_columns.rowOfValue(value));

@@ -6,6 +6,8 @@
 #include <QElapsedTimer>
 #include <QListView>
 
+#include <optional>
+
 namespace velto::kit {
 
 // A combo box over a model that shows one column and stands for another:
@@ -23,6 +25,8 @@ public:
     QVariant boundValue() const;
     // The bound value as text; empty while no row is chosen.
     QString boundText() const;
+    // The bound value as a whole-number code; none while no row is chosen.
+    std::optional<int> boundCode() const;
     void setBoundValue(const QVariant &value);
 
     // Choosing by the shown text selects that row and with it the bound

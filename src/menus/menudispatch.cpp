@@ -7,6 +7,8 @@
 #include "masterdata/salesconditionlistwindow.h"
 #include "masterdata/taxgrouplistwindow.h"
 #include "masterdata/warehouselistwindow.h"
+#include "menus/declarationsmenu.h"
+#include "menus/pricelistdialog.h"
 #include "menus/retailinvoicerangeprint.h"
 #include "pos/tillopening.h"
 #include "production/zapocni.h"
@@ -69,6 +71,8 @@ const Opener openers[] = {
     {"Knjizenje_povratnica", &withoutSituation<&stock::ZapocniPovratnicu>},
     {"Zaduzenost_ambalaze", &reports::PackagingDebtWindow::open},
     {"Rekapitulacija_povratne_ambalaze", &reports::PackagingCardDialog::openFromMenu},
+    {"Cjenik_artikala", &PriceListDialog::showDialog},
+    {"Ispis_deklaracija1", &DeclarationsMenu::showMenu},
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "reports/documentpages.h"
 
 #include "db/error.h"
+#include "reports/labelpages.h"
 #include "reports/placeholders.h"
 #include "reports/report.h"
 
@@ -317,6 +318,8 @@ QList<ReportPage> layOutDocument(const ReportLayout &layout, const QHash<QString
 QList<ReportPage> layOutReportPages(const ReportLayout &layout, const QHash<QString, QString> &formulas,
                                     const ReportData &data, const QHash<QString, DocumentTable> &tables)
 {
+    if (layout.isLabels())
+        return layOutLabels(layout, formulas, data);
     if (!layout.isDocument())
         return layOutPages(layout, titleOf(layout, formulas), data);
     return layOutDocument(layout, formulas, data, tables);

@@ -25,7 +25,7 @@ struct DocumentTable
 QList<ReportPage> layOutDocument(const ReportLayout &layout, const QHash<QString, QString> &formulas,
                                  const ReportData &data, const QHash<QString, DocumentTable> &tables);
 
-// The pages of any layout: a list under its title, or a document.
+// The pages of any layout: a list under its title, a document or labels.
 QList<ReportPage> layOutReportPages(const ReportLayout &layout, const QHash<QString, QString> &formulas,
                                     const ReportData &data, const QHash<QString, DocumentTable> &tables);
 

@@ -164,6 +164,18 @@ ReportLayout parseLayout(const QString &text)
             layout.columns.removeIf([&](const ReportColumn &c) { return c.field == value; });
         } else if (key == QLatin1String("lineformula")) {
             layout.lineFormulas.append(lineFormula(value, i + 1, line));
+        } else if (key == QLatin1String("label")) {
+            const QStringList size = value.split(u'|');
+            if (size.size() != 2)
+                refuse(i + 1, line);
+            layout.labelWidthMm = millimetres(size[0], i + 1, line);
+            layout.labelHeightMm = millimetres(size[1], i + 1, line);
+            if (!layout.isLabels())
+                refuse(i + 1, line);
+        } else if (key == QLatin1String("labeltext")) {
+            layout.labelTexts.append(placedText(value, true, i + 1, line));
+        } else if (key == QLatin1String("barcode")) {
+            layout.barcode = logoPlace(value, i + 1, line);
         } else if (key == QLatin1String("recap")) {
             layout.recap = column(value, i + 1, line);
         } else if (key == QLatin1String("recapsum")) {
@@ -172,7 +184,7 @@ ReportLayout parseLayout(const QString &text)
             refuse(i + 1, line);
         }
     }
-    if ((layout.query.isEmpty() && !layout.fedByCaller) || (layout.columns.isEmpty() && !layout.isDocument()))
+    if ((layout.query.isEmpty() && !layout.fedByCaller) || (layout.columns.isEmpty() && !layout.isDocument() && !layout.isLabels()))
         throw Error(QStringLiteral("Izgled izvještaja nema upit ili stupce."));
     layout.query = db::withCroatianKeys(layout.query);
     for (const QString &total : std::as_const(layout.totals)) {

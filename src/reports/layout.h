@@ -69,6 +69,20 @@
 //           totals and formulas take it as "@name".
 // recap     in a table's layout: its rows summed by this field's value
 //           (tax by rate), with the recapsum columns.
+// Labels (shelf labels, declarations) print each row of the data as one
+// label of a fixed size, label beside label and row below row, as many to
+// a page as fit:
+//
+//   label:     width | height
+//   labeltext: x | y | width | style | text
+//   barcode:   FIELD | x | y | width | height
+//
+// label     the size of one label in millimetres.
+// labeltext a text of the label, placed within it; its marks take the
+//           fields of the label's own row. A text starts below the one
+//           before it when that one wraps onto more lines than planned.
+// barcode   the Code 128 bars of a field holding a barcode-font text
+//           (ARTIKLI.BarCodeString), placed within the label.
 // Texts take {NAME} for a named formula (one the layout declares is empty
 // until the caller sets it), else a field of the first row; {NAME|format}
 // shows it in a format ("date", "#,##0.00"), {SUM(FIELD)|format}
@@ -146,8 +160,15 @@ struct ReportLayout
     ReportColumn recap;
     QList<ReportColumn> recapSums;
 
+    qreal labelWidthMm = 0;
+    qreal labelHeightMm = 0;
+    QList<PlacedText> labelTexts;
+    // The barcode's field and place, given as a logo's.
+    LogoPlace barcode;
+
     // A document places texts and tables; a list has only its columns.
     bool isDocument() const { return !heads.isEmpty() || !body.isEmpty(); }
+    bool isLabels() const { return labelWidthMm > 0 && labelHeightMm > 0; }
     bool isTotal(const ReportColumn &column) const { return totals.contains(column.field); }
 };
 

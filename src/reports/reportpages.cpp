@@ -3,6 +3,7 @@
 #include "core/numberformat.h"
 #include "db/error.h"
 #include "db/values.h"
+#include "reports/barcode128.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -35,6 +36,7 @@ qreal heightOf(Kind kind)
     case Kind::Footer:
     case Kind::Text:
     case Kind::Picture:
+    case Kind::Barcode:
         break;
     }
     return 14;
@@ -360,6 +362,9 @@ void paintPage(QPainter &painter, const ReportLayout &layout, const ReportPage &
             continue;
         case Kind::Picture:
             paintPicture(painter, line);
+            continue;
+        case Kind::Barcode:
+            drawCode128(painter, QRectF(line.left, line.top, line.width, line.height), line.cells.value(0));
             continue;
         case Kind::Header:
             if (line.cellSpans.isEmpty())

@@ -18,7 +18,7 @@ namespace velto::reports {
 
 struct ReportLine
 {
-    enum class Kind { Title, Header, Group, Row, GroupTotal, GrandTotal, Footer, Text, Picture };
+    enum class Kind { Title, Header, Group, Row, GroupTotal, GrandTotal, Footer, Text, Picture, Barcode };
 
     Kind kind;
     // One text per column for headers, rows and totals; one text for the
@@ -34,6 +34,7 @@ struct ReportLine
     qreal width = 0;
     QString style;
     QByteArray picture;
+    // A barcode's Code 128 barcode-font text is its one cell.
     QList<QRectF> cellSpans;
     QList<bool> cellIsNumber;
 };

@@ -3,6 +3,7 @@
 #include "reports/documentpages.h"
 #include "reports/reporterror.h"
 #include "reports/reportsteps.h"
+#include "reports/selection.h"
 #include "reports/sourcedreport.h"
 
 #include <QDir>
@@ -39,7 +40,9 @@ void ViewerReport::setFormulaField(const QString &name, const QString &text)
 {
     static const QRegularExpression marks(QStringLiteral("^\\{@(.+)\\}$"));
     const QRegularExpressionMatch marked = marks.match(name.trimmed());
-    m_formulas.insert(marked.hasMatch() ? marked.captured(1) : name.trimmed(), text);
+    // A formula's text literal ('O''Brien') shows as the text it holds.
+    const QString value = parseFormulas({QStringLiteral("F= ") + text}).value(QStringLiteral("F"));
+    m_formulas.insert(marked.hasMatch() ? marked.captured(1) : name.trimmed(), value);
 }
 
 void ViewerReport::setData(const Recordset &rows)

@@ -356,9 +356,12 @@ TEST_F(NumbersShown, EveryWindowWithLinesShowsItsNumbersInTheCroatianFormat)
         const QStringList wrong = wronglyShownNumbers(*window);
         EXPECT_TRUE(wrong.isEmpty()) << wrong.join(u'\n').toStdString();
     }
-    // The reprint of a range of retail invoices only asks its range in a
-    // dialog, which was cancelled.
-    const qsizetype dialogOnly = items.contains(QStringLiteral("Maloprodajni_racuni_od_do")) ? 1 : 0;
+    // Some items only ask in a dialog, which was cancelled: the reprint of
+    // a range of retail invoices its range, the price list its group and
+    // customer, the declarations menu what to print.
+    qsizetype dialogOnly = 0;
+    for (const char *item : {"Maloprodajni_racuni_od_do", "Cjenik_artikala", "Ispis_deklaracija1"})
+        dialogOnly += items.contains(QLatin1String(item)) ? 1 : 0;
     EXPECT_GE(windows, int(items.size() - dialogOnly));
     // The document windows showed their lines.
     for (const char *form : {"Form17", "Form24", "Form57", "Form152", "Form85", "Form115", "Form144", "Form190", "Form192"})

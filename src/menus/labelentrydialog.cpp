@@ -1,0 +1,222 @@
+#include "menus/labelentrydialog.h"
+
+#include "app/state/programstate.h"
+#include "core/numberformat.h"
+#include "db/croatian.h"
+#include "db/database.h"
+#include "db/error.h"
+#include "kit/boundcombo.h"
+#include "kit/busycursor.h"
+#include "kit/controls.h"
+#include "kit/enternavigation.h"
+#include "kit/messages.h"
+#include "kit/numberentry.h"
+#include "kit/proportions.h"
+#include "kit/windowplacing.h"
+#include "reports/deklaracijeartikala.h"
+#include "reports/labelprints.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QStandardItemModel>
+
+namespace velto::menus {
+
+namespace {
+
+void setRows(QStandardItemModel *model, const QList<std::pair<int, QString>> &rows)
+{
+    model->removeRows(0, model->rowCount());
+    for (const auto &[sifra, naziv] : rows)
+        model->appendRow({new QStandardItem(naziv), new QStandardItem(QString::number(sifra))});
+}
+
+QString zeroText()
+{
+    return core::formatNumber(0, state().FormatBrojeva);
+}
+
+} // namespace
+
+LabelEntryDialog::LabelEntryDialog(QWidget *parent)
+    : QDialog(parent)
+    , groupCombo(kit::boundCombo(this, "DBCombo1", "Izaberite grupu artikla"))
+    , articleCombo(kit::boundCombo(this, "DBCombo2"))
+    , lotList(new QListWidget(this))
+    , quantityEdit(kit::numberEdit(this, "Text1"))
+    , priceEdit(kit::numberEdit(this, "Text2"))
+    , retailPriceEdit(kit::numberEdit(this, "Text3"))
+    , addButton(kit::button(this, "Command1", "Dodaj"))
+    , printButton(kit::button(this, "Command2", "Ispis"))
+    , m_groups(new QStandardItemModel(0, 2, this))
+    , m_articles(new QStandardItemModel(0, 2, this))
+{
+    setObjectName(QStringLiteral("Form113"));
+    setWindowTitle(QStringLiteral("Upis"));
+    lotList->setObjectName(QStringLiteral("DBList2"));
+    lotList->setToolTip(QStringLiteral("Izaberite broj primke"));
+    groupCombo->bind(m_groups, 0, 1);
+    articleCombo->bind(m_articles, 0, 1);
+
+    auto *proportions = new kit::Proportions(this);
+    proportions->place(kit::label(this, "Label1", "Grupa artikla :"), 0.05, 0.05, 0.5)
+        .place(groupCombo, 0.05, 0.15, 0.5)
+        .place(kit::label(this, "Label2", "Artikli :"), 0.05, 0.25, 0.5)
+        .place(articleCombo, 0.05, 0.35, 0.5)
+        .place(kit::label(this, "Label3", "Primka :"), 0.85, 0.05, 0.1)
+        .place(lotList, 0.85, 0.15, 0.1, 0.8)
+        .place(kit::label(this, "Label4", "Količina :"), 0.6, 0.05, 0.2)
+        .place(quantityEdit, 0.6, 0.15, 0.2)
+        .place(kit::label(this, "Label5", "Cijena :"), 0.6, 0.3, 0.2)
+        .place(priceEdit, 0.6, 0.4, 0.2)
+        .place(kit::label(this, "Label6", "Cijena sa porezom :"), 0.6, 0.55, 0.2)
+        .place(retailPriceEdit, 0.6, 0.65, 0.2)
+        .place(addButton, 0.35, 0.8, 0.2)
+        .place(printButton, 0.6, 0.8, 0.2);
+    kit::placeOnScreen(this, 0.05, 0.2, 0.9, 0.6);
+
+    kit::setTabOrder({groupCombo, articleCombo, lotList, quantityEdit, priceEdit, retailPriceEdit, addButton,
+                      printButton});
+    kit::enterMovesTo(groupCombo, {articleCombo}, kit::EnterKey::Dropped);
+    kit::enterMovesTo(articleCombo, {lotList}, kit::EnterKey::Dropped);
+    kit::enterMovesTo(lotList, {quantityEdit}, kit::EnterKey::Dropped);
+    kit::enterMovesTo(quantityEdit, {priceEdit}, kit::EnterKey::Dropped);
+    kit::enterMovesTo(priceEdit, {addButton}, kit::EnterKey::Dropped);
+    kit::selectAllOnFocus(quantityEdit);
+    kit::selectAllOnFocus(priceEdit);
+    kit::checkNumberEntry(quantityEdit, zeroText());
+    kit::checkNumberEntry(priceEdit, zeroText());
+
+    connect(groupCombo, &QComboBox::activated, this, &LabelEntryDialog::chooseGroup);
+    connect(articleCombo, &QComboBox::activated, this, &LabelEntryDialog::chooseArticle);
+    connect(lotList, &QListWidget::currentRowChanged, this, &LabelEntryDialog::showLot);
+    connect(quantityEdit, &QLineEdit::textChanged, this, &LabelEntryDialog::capQuantity);
+    connect(addButton, &QPushButton::clicked, this, &LabelEntryDialog::addLabels);
+    connect(printButton, &QPushButton::clicked, this, &LabelEntryDialog::printLabels);
+
+    try {
+        kit::BusyCursor busy;
+        db::Database db(state().PutanjaBaze);
+        reports::ObrisiDeklaracije1(db);
+        m_naming = db.scalar(QStringLiteral("SELECT ARTIKLI FROM PODACI_FIRME")).toString();
+        QList<std::pair<int, QString>> groups;
+        QSqlQuery rows = db.select(QStringLiteral("SELECT SIFRA, NAZIV FROM GRUPE_A ORDER BY ")
+                                   + db::croatianKey(QStringLiteral("NAZIV")));
+        while (rows.next())
+            groups.append({rows.value(0).toInt(), rows.value(1).toString()});
+        setRows(m_groups, groups);
+        groupCombo->setCurrentIndex(-1);
+    } catch (const Error &error) {
+        kit::showError(this, error);
+        return;
+    }
+    loadArticles(std::nullopt);
+    loadLots(std::nullopt);
+}
+
+void LabelEntryDialog::loadArticles(std::optional<int> grupa)
+{
+    try {
+        kit::BusyCursor busy;
+        db::Database db(state().PutanjaBaze);
+        QList<std::pair<int, QString>> rows;
+        for (const reports::ArtiklZaDeklaraciju &artikl :
+             reports::artikliNaZalihi(db, state().SifraSkladista, state().GodinaKnjizenja, grupa, m_naming))
+            rows.append({artikl.sifra, artikl.naziv});
+        const QVariant chosen = articleCombo->boundValue();
+        setRows(m_articles, rows);
+        articleCombo->setBoundValue(chosen);
+    } catch (const Error &error) {
+        kit::showError(this, error);
+    }
+}
+
+void LabelEntryDialog::loadLots(std::optional<int> artikl)
+{
+    lotList->clear();
+    try {
+        db::Database db(state().PutanjaBaze);
+        for (int primka : reports::primkeNaZalihi(db, state().SifraSkladista, state().GodinaKnjizenja, artikl))
+            lotList->addItem(QString::number(primka));
+    } catch (const Error &error) {
+        kit::showError(this, error);
+    }
+}
+
+void LabelEntryDialog::chooseGroup()
+{
+    // While no group is chosen the list stays as it is.
+    if (const std::optional<int> grupa = groupCombo->boundCode())
+        loadArticles(grupa);
+}
+
+void LabelEntryDialog::chooseArticle()
+{
+    const std::optional<int> artikl = articleCombo->boundCode();
+    if (!artikl)
+        return;
+    loadLots(artikl);
+    lotList->setCurrentRow(0);
+    showLot();
+}
+
+void LabelEntryDialog::showLot()
+{
+    const std::optional<int> artikl = articleCombo->boundCode();
+    const QListWidgetItem *lot = lotList->currentItem();
+    reports::PodaciNabave podaci;
+    try {
+        if (artikl && lot) {
+            db::Database db(state().PutanjaBaze);
+            podaci = reports::podaciNabave(db, state().SifraSkladista, state().GodinaKnjizenja, lot->text().toInt(),
+                                           *artikl);
+        }
+    } catch (const Error &) {
+        // A lot that cannot be read shows as none.
+    }
+    m_lotQuantity = podaci.kolicina;
+    quantityEdit->setText(core::formatNumber(podaci.kolicina, QString()));
+    priceEdit->setText(core::formatNumber(podaci.cijena, QString()));
+    retailPriceEdit->setText(core::formatNumber(podaci.cijenaSPorezom, QString()));
+}
+
+void LabelEntryDialog::capQuantity()
+{
+    const std::optional<double> typed = core::readNumber(quantityEdit->text());
+    if (!typed || !m_lotQuantity || *typed <= *m_lotQuantity)
+        return;
+    kit::inform(this,
+                QStringLiteral("Nedovoljna zaliha artikla. Količina će biti postavljena na najveću dopuštenu vrijednost."));
+    quantityEdit->setText(core::formatNumber(*m_lotQuantity, state().FormatBrojeva));
+    quantityEdit->selectAll();
+}
+
+void LabelEntryDialog::addLabels()
+{
+    const std::optional<int> artikl = articleCombo->boundCode();
+    if (articleCombo->currentText().isEmpty() || !artikl)
+        return;
+    try {
+        const double kolicina = core::requireNumber(quantityEdit->text());
+        const double cijena = core::requireNumber(priceEdit->text());
+        const double cijenaSPorezom = core::requireNumber(retailPriceEdit->text());
+        kit::BusyCursor busy;
+        db::Database db(state().PutanjaBaze);
+        reports::DodajDeklaracije1(db, *artikl, kolicina, cijena, cijenaSPorezom);
+    } catch (const Error &error) {
+        kit::showError(this, error);
+        return;
+    }
+    kit::inform(this, QStringLiteral("Artikal je dodan za ispis deklaracija"));
+}
+
+void LabelEntryDialog::printLabels()
+{
+    close();
+    reports::IspisDeklaracijaArtikala();
+}
+
+} // namespace velto::menus

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QDialog>
+
+#include <optional>
+
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QStandardItemModel;
+
+namespace velto::kit {
+class BoundCombo;
+}
+
+namespace velto::menus {
+
+// "Upis" (Form113): labels collected article by article from the lots in
+// stock of the working warehouse and year. The user picks an article
+// (narrowed by its group), one of its lots, how many labels (at most the
+// lot's quantity) and the prices; "Dodaj" appends the labels, "Ispis"
+// prints all of them and closes the dialog. Opening it empties the labels
+// collected before.
+class LabelEntryDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit LabelEntryDialog(QWidget *parent = nullptr);
+
+    kit::BoundCombo *groupCombo;
+    kit::BoundCombo *articleCombo;
+    QListWidget *lotList;
+    QLineEdit *quantityEdit;
+    QLineEdit *priceEdit;
+    QLineEdit *retailPriceEdit;
+    QPushButton *addButton;
+    QPushButton *printButton;
+
+    void chooseGroup();
+    void chooseArticle();
+    void showLot();
+    void addLabels();
+    void printLabels();
+
+private:
+    void loadArticles(std::optional<int> grupa);
+    void loadLots(std::optional<int> artikl);
+    void capQuantity();
+
+    QStandardItemModel *m_groups;
+    QStandardItemModel *m_articles;
+    QString m_naming;
+    // The chosen lot's quantity, the most labels it takes; none before a
+    // lot is chosen.
+    std::optional<double> m_lotQuantity;
+};
+
+} // namespace velto::menus

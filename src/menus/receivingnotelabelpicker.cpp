@@ -1,0 +1,32 @@
+#include "menus/receivingnotelabelpicker.h"
+
+#include "reports/labelprints.h"
+
+#include <QPushButton>
+
+namespace velto::menus {
+
+ReceivingNoteLabelPicker::ReceivingNoteLabelPicker(LabelKind kind, QWidget *parent)
+    : stock::ReceivingNoteChooser(parent, "Form100", {0.05, 0.13, 0.23, 0.31, 0.41, 0.49, 0.59, 0.67})
+    , m_kind(kind)
+{
+    setWindowTitle(QStringLiteral("Izbor primke za ispis deklaracija"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    acceptButton->setToolTip(QStringLiteral("Kliknite ovdje za ispis deklaracija izabrane primke"));
+}
+
+void ReceivingNoteLabelPicker::acceptChoice()
+{
+    // The picker closes before the print, which opens windows of its own.
+    const std::optional<int> broj = chosenNumber();
+    const LabelKind kind = m_kind;
+    close();
+    if (!broj)
+        return;
+    if (kind == LabelKind::BarcodeLabels)
+        reports::IspisBarkodDeklaracijaPrimke(*broj);
+    else if (kind == LabelKind::Declarations)
+        reports::IspisDeklaracijaPrimke(*broj);
+}
+
+} // namespace velto::menus

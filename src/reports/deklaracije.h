@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+namespace velto::db {
+class Database;
+}
+
+// The work tables of shelf labels and declarations. DEKLARACIJE holds the
+// labels of the last receiving note or price change printed, one row per
+// whole package of each line; Deklaracije1 the labels collected article by
+// article. Neither tells users apart: a fill replaces what another fill
+// left.
+namespace velto::reports {
+
+// How many labels a line gets: one for each whole package of its quantity
+// (the article's package size, or 1 where that is 0); none for less than
+// one package or a negative quantity.
+int brojPakovanja(double kolicina, double pakovanje);
+
+// What a receiving-note fill writes: labels carry the year, the warehouse
+// and the line's selling price without tax, declarations leave them empty.
+enum class Deklaracije { SaCijenama, BezCijena };
+
+// Replaces the rows of DEKLARACIJE by those of the article lines of
+// receiving note `broj` (in the order of their line numbers), the supplier's
+// name as producer. One transaction; throws db::DbError.
+void PopuniDeklaracijePrimke(db::Database &db, int skladiste, int godina, int broj, Deklaracije vrsta);
+
+// Replaces the rows of DEKLARACIJE by those of the lines of posted price
+// change `broj` in the order of the articles' names: the change's date and
+// number, its new price without tax, no producer. One transaction; throws
+// db::DbError.
+void PopuniDeklaracijeIzmjene(db::Database &db, int skladiste, int godina, int broj);
+
+// A posted price change as its label picker lists it.
+struct IzmjenaCijena
+{
+    int broj = 0;
+    QString datum; // dd.mm.yyyy, empty without a date
+};
+
+// The posted price changes of the warehouse and year, ascending by number.
+// Throws db::DbError.
+QList<IzmjenaCijena> izmjeneCijena(db::Database &db, int skladiste, int godina);
+
+} // namespace velto::reports
