@@ -358,9 +358,11 @@ TEST_F(NumbersShown, EveryWindowWithLinesShowsItsNumbersInTheCroatianFormat)
     }
     // Some items only ask in a dialog, which was cancelled: the reprint of
     // a range of retail invoices its range, the price list its group and
-    // customer, the declarations menu what to print.
+    // customer, the declarations menu what to print, the packaging card its
+    // packaging and period.
     qsizetype dialogOnly = 0;
-    for (const char *item : {"Maloprodajni_racuni_od_do", "Cjenik_artikala", "Ispis_deklaracija1"})
+    for (const char *item :
+         {"Maloprodajni_racuni_od_do", "Cjenik_artikala", "Ispis_deklaracija1", "Rekapitulacija_povratne_ambalaze"})
         dialogOnly += items.contains(QLatin1String(item)) ? 1 : 0;
     EXPECT_GE(windows, int(items.size() - dialogOnly));
     // The document windows showed their lines.
