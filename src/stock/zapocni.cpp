@@ -5,6 +5,8 @@
 #include "core/numbering.h"
 #include "kit/boundgrid.h"
 #include "stock/documentopening.h"
+#include "db/transaction.h"
+#include "stock/lotremovals.h"
 #include "stock/writeoffwindow.h"
 #include "stock/issuenotewindow.h"
 #include "stock/returnnotewindow.h"
@@ -30,13 +32,35 @@ Opening opening(
         } };
 }
 
+// The lines of a write-off or stock removal hold their lots: thrown away,
+// they give the goods back.
+template <typename Window>
+Opening lotRemovalOpening(const char *statusText, const RemovalKind &kind, core::PrivremeneStavke lines,
+    core::Dokument document)
+{
+    Opening o = opening<Window>(statusText, Window::kindTexts.objectName, lines, Window::kindTexts.newQuery, document);
+    o.clear = [&kind](db::Database &db) {
+        db::Transaction transaction(db);
+        ObrisiPrivremeneOtpise(db, kind, state().MultiuserSifra);
+        transaction.commit();
+    };
+    return o;
+}
+
 } // namespace
 
 void ZapocniRashod(const QVariant &situacija)
 {
-    zapocniDokument(opening<WriteOffWindow>(" Knjiženje rashoda", "Form144", core::PrivremeneStavke::Rashodi,
-                        "STAVKE_RASHOD_PRIVREMENO", core::Dokument::Rashod),
+    zapocniDokument(lotRemovalOpening<WriteOffWindow>(
+                        " Knjiženje rashoda", rashod(), core::PrivremeneStavke::Rashodi, core::Dokument::Rashod),
         situacija);
+}
+
+void ZapocniOdjavu()
+{
+    zapocniDokument(lotRemovalOpening<StockRemovalWindow>(
+                        " Knjiženje odjave", odjava(), core::PrivremeneStavke::Odjave, core::Dokument::Odjava),
+        {});
 }
 
 void ZapocniIzdatnicu(const QVariant &situacija)
