@@ -3,6 +3,7 @@
 #include "core/money.h"
 #include "core/numbering.h"
 #include "core/postingerror.h"
+#include "db/croatian.h"
 #include "db/database.h"
 #include "db/values.h"
 #include "stock/artikli.h"
@@ -342,7 +343,7 @@ QString upitLotovaZaOtpis(bool artikal)
 
 QString upitGrupaZaOtpis()
 {
-    return QStringLiteral("SELECT SIFRA, NAZIV FROM GRUPE_A ORDER BY CROATIAN_KEY(NAZIV)");
+    return QStringLiteral("SELECT SIFRA, NAZIV FROM GRUPE_A ORDER BY ") + db::croatianKey(QStringLiteral("NAZIV"));
 }
 
 } // namespace velto::stock

@@ -2,6 +2,7 @@
 #include "../stock/stockrows.h"
 #include "app/state/childwindows.h"
 #include "kit/boundcombo.h"
+#include "kit/boundgrid.h"
 #include "stock/lotremovallinedialog.h"
 #include "stock/lotremovallistwindow.h"
 #include "stock/lotremovals.h"
@@ -20,6 +21,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 using namespace velto;
 
@@ -65,14 +68,16 @@ protected:
 TEST_P(LotRemovalRoad, PostsPrintsAndDeletesThroughItsWindows)
 {
     const Road &road = GetParam();
-    road.open();
+    EXPECT_EQ(test::messagesDuring(road.open), QStringList());
     auto *window = qobject_cast<stock::LotRemovalWindow *>(findChildWindow(QLatin1String(road.window)));
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->numberField()->text(), QStringLiteral("1"));
     EXPECT_FALSE(window->postButton->isEnabled());
 
     {
-        stock::LotRemovalLineDialog dialog(*window);
+        std::optional<stock::LotRemovalLineDialog> made;
+        EXPECT_EQ(test::messagesDuring([&] { made.emplace(*window); }).join(u'|').toStdString(), "");
+        stock::LotRemovalLineDialog &dialog = *made;
         const int row = dialog.articleCombo->findText(QStringLiteral("Čokolada"));
         ASSERT_GE(row, 0);
         dialog.articleCombo->setCurrentIndex(row);
@@ -145,7 +150,8 @@ TEST_P(LotRemovalRoad, PostsPrintsAndDeletesThroughItsWindows)
     lot = test::stockLot(db(), 1, a.cokolada);
     EXPECT_DOUBLE_EQ(lot->kolicina, 10);
     EXPECT_DOUBLE_EQ(lot->privremeno, 10);
-    EXPECT_EQ(test::wholesaleBook(db()), QStringList { QStringLiteral("1 PRIMKA 1 50 50") });
+    // The stock-taking's row stays: only its document went.
+    EXPECT_EQ(test::wholesaleBook(db()).join(u'|').toStdString(), "1  0 50 50|3  0 0 50");
 }
 
 INSTANTIATE_TEST_SUITE_P(Documents, LotRemovalRoad,

@@ -32,6 +32,7 @@ protected:
     {
         a = test::addStockArticles(db(), test::pdv);
         test::postNote(db(), { 1, 1, GetParam().metoda, a.cokolada, 10, 4, 5 });
+        stock::PreracunajKnjiguVeleprodaje(db(), skl, god);
     }
 
     db::Database &db() { return company.db(); }
@@ -89,6 +90,17 @@ protected:
             QLatin1String(kind().header), QLatin1String(kind().lines), QLatin1String(kind().temporary) };
     }
 
+    // A posted price change of the lot with its place in the book.
+    void priceChange(const test::LaterDocument &d)
+    {
+        db().exec(QStringLiteral("INSERT INTO IZMJENE_CIJENA (SKLADISTE, GODINA, BROJ_IZMJENE_CIJENA, RBR_TK) "
+                                 "VALUES (?, ?, ?, ?)"),
+            { skl, god, d.broj, d.rbrTk });
+        db().exec(QStringLiteral("INSERT INTO STAVKE_IZMJENA_CIJENA (SKLADISTE, GODINA, BROJ_IZMJENE_CIJENA, "
+                                 "BROJ_PRIMKE, ARTIKAL) VALUES (?, ?, ?, ?, ?)"),
+            { skl, god, d.broj, d.lot, d.artikal });
+    }
+
     int count(const char *table)
     {
         return db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))).toInt();
@@ -108,8 +120,7 @@ TEST_P(LotRemovals, EnteredLinesHoldTheLotAndPostingTakesTheGoodsWithARowOfTheBo
 
     test::expectLot(test::stockLot(db(), lot(), a.cokolada), { 5, 5, 4, 5, 17.5 });
     const QString tip = kind().tipDokumenta;
-    EXPECT_EQ(test::wholesaleBook(db()), (QStringList { QStringLiteral("1 PRIMKA 1 50 50"),
-                                             QStringLiteral("2 %1 1 -25 25").arg(tip) }));
+    EXPECT_EQ(test::wholesaleBook(db()).join(u'|').toStdString(), QStringLiteral("1  0 50 50|2 %1 1 -25 25").arg(tip).toStdString());
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT OPIS FROM TRGOVACKA_KNJIGA_VELEPRODAJE WHERE RBR = 2")).toString(),
         tip + QStringLiteral(" 1"));
     const std::optional<stock::RemovalHeader> header = stock::zaglavljeOtpisa(db(), kind(), skl, god, 1);
@@ -202,7 +213,7 @@ TEST_P(LotRemovals, DeletingGivesTheGoodsBackAsIfNothingHadBeenPosted)
     }
     test::expectLot(test::stockLot(db(), lot(), a.cokolada), { 10, 10, 4, 5, 17.5 });
     EXPECT_EQ(test::wholesaleBook(db()),
-        (QStringList { QStringLiteral("1 PRIMKA 1 50 50"), QStringLiteral("3 PRIMKA 2 6 56") }));
+        (QStringList { QStringLiteral("1  0 50 50"), QStringLiteral("3  0 6 56") }));
     EXPECT_EQ(count(kind().header), 0);
     EXPECT_EQ(count(kind().lines), 0);
     EXPECT_NO_THROW(stock::ProvjeriSkladisteIKartice(db(), true));
@@ -210,16 +221,13 @@ TEST_P(LotRemovals, DeletingGivesTheGoodsBackAsIfNothingHadBeenPosted)
 
 TEST_P(LotRemovals, DeletingIsRefusedAfterALaterPriceChangeOrStockTakingOrAnotherPrice)
 {
+    // A price change and a stock-taking of the lot before the document (the
+    // book's rows 2 and 3) and one of another lot after it do not stop it.
+    priceChange({ 1, 2, a.cokolada, lot(), 0, 4, 5 });
+    test::postLater(db(), test::laterKind("INVENTURE"), { 1, 3, a.cokolada, lot(), 0, 4, 5 });
     enter(4);
-    post(1); // the book's row 2
-    const test::LaterDocument earlier { 1, 1, a.cokolada, lot(), 0, 4, 5 };
-    const test::LaterDocument later { 2, 3, a.cokolada, lot(), 0, 4, 5 };
-    const test::LaterDocument otherLot { 3, 4, a.cokolada, lot() + 50, 0, 4, 5 };
-
-    // A price change or stock-taking before it, or on another lot, does not stop it.
-    test::postLater(db(), test::laterKind("IZMJENE_CIJENA"), earlier);
-    test::postLater(db(), test::laterKind("INVENTURE"), earlier);
-    test::postLater(db(), test::laterKind("INVENTURE"), otherLot);
+    post(1); // the book's row 4
+    test::postLater(db(), test::laterKind("INVENTURE"), { 2, 5, a.cokolada, lot() + 50, 0, 4, 5 });
     {
         db::Transaction probe(db());
         EXPECT_NO_THROW(stock::ObrisiOtpis(db(), kind(), skl, god, 1, false));
@@ -228,14 +236,14 @@ TEST_P(LotRemovals, DeletingIsRefusedAfterALaterPriceChangeOrStockTakingOrAnothe
     EXPECT_EQ(refusedDeletion(9), kind().notPosted + QStringLiteral("9"));
 
     // Only the lot's latest price change counts.
-    test::postLater(db(), test::laterKind("IZMJENE_CIJENA"), later);
+    priceChange({ 2, 6, a.cokolada, lot(), 0, 4, 5 });
     EXPECT_EQ(refusedDeletion(), kind().laterPriceChange);
     db().exec(QStringLiteral("DELETE FROM IZMJENE_CIJENA WHERE BROJ_IZMJENE_CIJENA = 2"));
     db().exec(QStringLiteral("DELETE FROM STAVKE_IZMJENA_CIJENA WHERE BROJ_IZMJENE_CIJENA = 2"));
 
-    test::postLater(db(), test::laterKind("INVENTURE"), later);
+    test::postLater(db(), test::laterKind("INVENTURE"), { 3, 7, a.cokolada, lot(), 0, 4, 5 });
     EXPECT_EQ(refusedDeletion(), kind().laterStockTaking);
-    db().exec(QStringLiteral("DELETE FROM INVENTURE WHERE BROJ_INVENTURE = 2"));
+    db().exec(QStringLiteral("DELETE FROM INVENTURE WHERE BROJ_INVENTURE = 3"));
 
     db().exec(QStringLiteral("UPDATE NABAVE SET \"VELEPRODAJNA CIJENA\" = 5.0000001"));
     EXPECT_EQ(refusedDeletion(), kind().otherPrice);
