@@ -1,5 +1,6 @@
 #include "stock/lotremovallinedialog.h"
 
+#include "app/state/companydata.h"
 #include "app/state/programstate.h"
 #include "core/numberformat.h"
 #include "db/database.h"
@@ -51,6 +52,8 @@ LotRemovalLineDialog::LotRemovalLineDialog(LotRemovalWindow &window)
     , m_groups(new QSqlQueryModel(this))
     , m_articles(new QSqlQueryModel(this))
     , m_lots(new QSqlQueryModel(this))
+    , ArtPolja(state().PrikazArtikalaPolja)
+    , ArtRaspored(state().PrikazArtikalaRaspored)
 {
     setObjectName(QLatin1String(window.texts().lineDialogName));
     setWindowTitle(QStringLiteral("Upis artikla"));
@@ -113,7 +116,7 @@ void LotRemovalLineDialog::readArticles()
     if (grupa.isValid())
         values << grupa;
     values << s.SifraSkladista << s.GodinaKnjizenja;
-    const QString sql = upitArtikalaZaOtpis(s.PrikazArtikalaPolja, s.PrikazArtikalaRaspored, grupa.isValid());
+    const QString sql = upitArtikalaZaOtpis(ArtPolja, ArtRaspored, grupa.isValid());
     const QVariant chosen = articleCombo->boundValue();
     kit::showRows(m_articles, m_window.database().select(sql, values));
     const QSignalBlocker quiet(articleCombo);
@@ -182,8 +185,30 @@ void LotRemovalLineDialog::checkQuantity()
     quantityEdit->selectAll();
 }
 
+void LotRemovalLineDialog::switchNaming()
+{
+    kit::BusyCursor busy;
+    // The first press lists names first, whatever the company's naming.
+    m_naming = m_naming == u"Naziv" ? QStringLiteral("Sifra") : QStringLiteral("Naziv");
+    ProgramState named;
+    postaviPrikazArtikala(m_naming == u"Naziv" ? QStringLiteral("po nazivu i šifri") : QStringLiteral("po šifri i nazivu"),
+        named);
+    ArtPolja = named.PrikazArtikalaPolja;
+    ArtRaspored = named.PrikazArtikalaRaspored;
+    try {
+        readArticles();
+    } catch (const Error &error) {
+        kit::showError(this, error);
+    }
+}
+
 bool LotRemovalLineDialog::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == articleCombo && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Pause) {
+        switchNaming();
+        return true;
+    }
     if (watched == articleCombo && event->type() == QEvent::KeyPress && m_window.kind().hasSituation) {
         auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_B && key->modifiers() & Qt::ControlModifier) {

@@ -45,12 +45,18 @@ private:
     void showLot();
     void checkQuantity();
     void findBarcode();
+    void switchNaming();
     void accept() override;
 
     LotRemovalWindow &m_window;
     QSqlQueryModel *m_groups;
     QSqlQueryModel *m_articles;
     QSqlQueryModel *m_lots;
+    // The article list's columns and order: the company's naming until the
+    // Pause key switches between name first and code first.
+    QString ArtPolja;
+    QString ArtRaspored;
+    QString m_naming;
     double m_limit = 0;
     bool m_readingBarcode = false;
 };

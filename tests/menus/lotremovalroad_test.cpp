@@ -78,7 +78,11 @@ TEST_P(LotRemovalRoad, PostsPrintsAndDeletesThroughItsWindows)
         std::optional<stock::LotRemovalLineDialog> made;
         EXPECT_EQ(test::messagesDuring([&] { made.emplace(*window); }).join(u'|').toStdString(), "");
         stock::LotRemovalLineDialog &dialog = *made;
-        const int row = dialog.articleCombo->findText(QStringLiteral("Čokolada"));
+        ASSERT_GE(dialog.articleCombo->findText(QStringLiteral("Čokolada")), 0);
+        // Pause lists names first with their codes, then codes first.
+        QTest::keyClick(dialog.articleCombo, Qt::Key_Pause);
+        QTest::keyClick(dialog.articleCombo, Qt::Key_Pause);
+        const int row = dialog.articleCombo->findText(QStringLiteral("C-1 - Čokolada"));
         ASSERT_GE(row, 0);
         dialog.articleCombo->setCurrentIndex(row);
         emit dialog.articleCombo->activated(row);
