@@ -3,6 +3,7 @@
 #include "app/state/childwindows.h"
 #include "kit/boundcombo.h"
 #include "kit/boundgrid.h"
+#include "db/transaction.h"
 #include "stock/lotremovallinedialog.h"
 #include "stock/lotremovallistwindow.h"
 #include "stock/lotremovals.h"
@@ -14,6 +15,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QMessageBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -156,6 +158,85 @@ TEST_P(LotRemovalRoad, PostsPrintsAndDeletesThroughItsWindows)
     EXPECT_DOUBLE_EQ(lot->privremeno, 10);
     // The stock-taking's row stays: only its document went.
     EXPECT_EQ(test::wholesaleBook(db()).join(u'|').toStdString(), "1  0 50 50|3  0 0 50");
+}
+
+// A new write-off throws away the lines an earlier one left, and gives
+// back what they held; the number field refuses a text and a number taken.
+TEST_P(LotRemovalRoad, ANewDocumentClearsTheOldLinesAndChecksItsNumber)
+{
+    const Road &road = GetParam();
+    stock::UpisiStavkuOtpisa(db(), *road.kind, { test::skl, test::god, 1, 41 }, a.cokolada, 1, 4);
+    EXPECT_DOUBLE_EQ(test::stockLot(db(), 1, a.cokolada)->privremeno, 6);
+    EXPECT_EQ(test::messagesDuring(road.open), QStringList());
+    EXPECT_DOUBLE_EQ(test::stockLot(db(), 1, a.cokolada)->privremeno, 10);
+    auto *window = qobject_cast<stock::LotRemovalWindow *>(findChildWindow(QLatin1String(road.window)));
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->grid()->model()->rowCount(), 0);
+
+    db().exec(QStringLiteral("INSERT INTO %1 (SKLADISTE, GODINA, %2) VALUES (?, ?, 1)")
+                  .arg(QLatin1String(road.kind->header), QLatin1String(road.kind->numberColumn)),
+        { test::skl, test::god });
+    for (const char *typed : { "x", "1" }) {
+        window->numberField()->setText(QString::fromUtf8(typed));
+        // Left by Tab.
+        QFocusEvent left(QEvent::FocusOut, Qt::TabFocusReason);
+        const QStringList told = test::messagesDuring([&] { QApplication::sendEvent(window->numberField(), &left); });
+        EXPECT_EQ(told, QStringList { *typed == 'x' ? QStringLiteral("Nije ispravno upisan broj !")
+                                                    : road.kind->numberTaken });
+        EXPECT_EQ(window->numberField()->text(), QStringLiteral("2"));
+    }
+    window->close();
+}
+
+// A posted document opened from its list: read-only lines, the caption of
+// its number and description, its date and description stored on leaving.
+TEST_P(LotRemovalRoad, APostedDocumentOpensForCorrectionOfDateAndDescription)
+{
+    const Road &road = GetParam();
+    stock::UpisiStavkuOtpisa(db(), *road.kind, { test::skl, test::god, 1, 41 }, a.cokolada, 1, 4);
+    {
+        db::Transaction transaction(db());
+        stock::KnjiziOtpis(db(), *road.kind, { { test::skl, test::god, 1, 41 }, QDate(2026, 5, 4),
+                                                 QStringLiteral("Lom"), 0, false });
+        transaction.commit();
+    }
+    stock::LotRemovalListWindow list(*road.kind, *road.list, road.make);
+    EXPECT_TRUE(test::messagesDuring([&] { list.numberEdit->setText(QStringLiteral("7")); }).isEmpty());
+    EXPECT_EQ(test::messagesDuring([&] { list.acceptButton->click(); }),
+        QStringList { road.kind->notPosted + QStringLiteral("7") });
+    list.numberEdit->setText(QStringLiteral("1"));
+    EXPECT_EQ(list.dateLabel->text(), QStringLiteral("04.05.2026"));
+    EXPECT_EQ(list.descriptionLabel->text(), QStringLiteral("Lom"));
+    list.acceptButton->click();
+
+    stock::LotRemovalWindow *window = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *candidate = qobject_cast<stock::LotRemovalWindow *>(w); candidate && candidate->isCorrection())
+            window = candidate;
+    ASSERT_NE(window, nullptr);
+    const QString caption = road.kind == &stock::rashod() ? QStringLiteral("Rashod") : QStringLiteral("Odjava");
+    EXPECT_EQ(window->windowTitle(), caption + QStringLiteral(" br.1 - Lom"));
+    EXPECT_FALSE(window->numberField()->isEnabled());
+    EXPECT_FALSE(window->postButton->isEnabled());
+    EXPECT_FALSE(window->entryButton->isEnabled());
+    EXPECT_FALSE(window->deleteButton->isEnabled());
+    EXPECT_FALSE(window->printButton->isHidden());
+    EXPECT_TRUE(window->printCheck->isHidden());
+    EXPECT_EQ(window->grid()->model()->rowCount(), 1);
+
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    window->dateField()->setFocus();
+    window->dateField()->setText(QStringLiteral("6.5.2026"));
+    window->descriptionEdit->setFocus();
+    window->descriptionEdit->setText(QStringLiteral("Lom stakla"));
+    window->dateField()->setFocus();
+    const std::optional<stock::RemovalHeader> header = stock::zaglavljeOtpisa(db(), *road.kind, test::skl, test::god, 1);
+    ASSERT_TRUE(header.has_value());
+    EXPECT_EQ(header->datum, QDate(2026, 5, 6));
+    EXPECT_EQ(header->opis, QStringLiteral("Lom stakla"));
+    window->close();
 }
 
 INSTANTIATE_TEST_SUITE_P(Documents, LotRemovalRoad,
