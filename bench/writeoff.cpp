@@ -75,10 +75,11 @@ void PostWriteOff(benchmark::State &state)
                 { QString::number(rawCode) });
             raw.run(QStringLiteral("SELECT RBR, STANJE_ROBE FROM TRGOVACKA_KNJIGA_VELEPRODAJE WHERE SKLADISTE = 1 "
                                    "AND GODINA = 2026 ORDER BY RBR DESC LIMIT 1"));
-            raw.run(QStringLiteral("INSERT INTO TRGOVACKA_KNJIGA_VELEPRODAJE (SKLADISTE, GODINA, RBR, TIP_DOKUMENTA, "
-                                   "BROJ_DOKUMENTA, DATUM, OPIS, NABAVA_VRIJEDNOST, PRODAJA_VRIJEDNOST, STANJE_ROBE) "
-                                   "SELECT 1, 2026, COALESCE(MAX(RBR), 0) + 1, 'RASHOD', ?, '2026-03-10', 'RASHOD', -1, 0, "
-                                   "0 FROM TRGOVACKA_KNJIGA_VELEPRODAJE WHERE SKLADISTE = 1 AND GODINA = 2026"),
+            raw.run(
+                QStringLiteral("INSERT INTO TRGOVACKA_KNJIGA_VELEPRODAJE (SKLADISTE, GODINA, RBR, TIP_DOKUMENTA, "
+                               "BROJ_DOKUMENTA, DATUM, OPIS, NABAVA_VRIJEDNOST, PRODAJA_VRIJEDNOST, STANJE_ROBE) "
+                               "SELECT 1, 2026, COALESCE(MAX(RBR), 0) + 1, 'RASHOD', ?, '2026-03-10', 'RASHOD', -1, 0, "
+                               "0 FROM TRGOVACKA_KNJIGA_VELEPRODAJE WHERE SKLADISTE = 1 AND GODINA = 2026"),
                 { number });
             raw.run(QStringLiteral("INSERT INTO RASHODI (SKLADISTE, GODINA, BROJ_RASHODA, DATUM, OPIS, RBR_TK) "
                                    "VALUES (1, 2026, ?, '2026-03-10', 'Lom', 1)"),
@@ -88,8 +89,9 @@ void PostWriteOff(benchmark::State &state)
                 raw.run(QStringLiteral("SELECT KOLICINA, \"VELEPRODAJNA CIJENA\" FROM NABAVE WHERE SKLADISTE = 1 "
                                        "AND GODINA = 2026 AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
                     key);
-                raw.run(QStringLiteral("UPDATE NABAVE SET KOLICINA = KOLICINA - 1 WHERE SKLADISTE = 1 AND GODINA = 2026 "
-                                       "AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
+                raw.run(
+                    QStringLiteral("UPDATE NABAVE SET KOLICINA = KOLICINA - 1 WHERE SKLADISTE = 1 AND GODINA = 2026 "
+                                   "AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
                     key);
             }
             raw.run(QStringLiteral("INSERT INTO STAVKE_RASHODA (SKLADISTE, GODINA, BROJ_RASHODA, SIFRA_ARTIKLA, "

@@ -167,7 +167,8 @@ void LotRemovalLineDialog::showLot()
     quantityEdit->setText(plain(m_limit));
     if (found) {
         priceLabel->setText(plain(found->veleprodajnaCijena));
-        taxedPriceLabel->setText(plain(found->veleprodajnaCijena + found->veleprodajnaCijena * found->stopaPoreza / 100));
+        taxedPriceLabel->setText(
+            plain(found->veleprodajnaCijena + found->veleprodajnaCijena * found->stopaPoreza / 100));
     } else {
         priceLabel->clear();
         taxedPriceLabel->clear();
@@ -191,8 +192,8 @@ void LotRemovalLineDialog::switchNaming()
     // The first press lists names first, whatever the company's naming.
     m_naming = m_naming == u"Naziv" ? QStringLiteral("Sifra") : QStringLiteral("Naziv");
     ProgramState named;
-    postaviPrikazArtikala(m_naming == u"Naziv" ? QStringLiteral("po nazivu i šifri") : QStringLiteral("po šifri i nazivu"),
-        named);
+    postaviPrikazArtikala(
+        m_naming == u"Naziv" ? QStringLiteral("po nazivu i šifri") : QStringLiteral("po šifri i nazivu"), named);
     ArtPolja = named.PrikazArtikalaPolja;
     ArtRaspored = named.PrikazArtikalaRaspored;
     try {

@@ -73,8 +73,8 @@ const LotRemovalListWindow::Texts LotRemovalListWindow::stockRemovals { "Form156
     "Kliknite ovdje za otvaranje izabrane odjave",
     "Kliknite ovdje za brisanje izabrane odjave (kao da nikad nije bila ni upisana)" };
 
-LotRemovalListWindow::LotRemovalListWindow(const RemovalKind &kind, const Texts &texts,
-    std::function<LotRemovalWindow *()> makeWindow, QWidget *parent)
+LotRemovalListWindow::LotRemovalListWindow(
+    const RemovalKind &kind, const Texts &texts, std::function<LotRemovalWindow *()> makeWindow, QWidget *parent)
     : QDialog(parent)
     , numberEdit(new QLineEdit)
     , numberList(new QListWidget)
@@ -124,16 +124,16 @@ LotRemovalListWindow::LotRemovalListWindow(const RemovalKind &kind, const Texts 
 void LotRemovalListWindow::showWriteOffs()
 {
     kit::setStatusText(QStringLiteral(" Pregled rashoda"));
-    LotRemovalListWindow list(rashod(), writeOffs, [] { return new WriteOffWindow; },
-        QApplication::activeWindow());
+    LotRemovalListWindow list(
+        rashod(), writeOffs, [] { return new WriteOffWindow; }, QApplication::activeWindow());
     list.exec();
 }
 
 void LotRemovalListWindow::showStockRemovals()
 {
     kit::setStatusText(QStringLiteral(" Pregled odjava"));
-    LotRemovalListWindow list(odjava(), stockRemovals, [] { return new StockRemovalWindow; },
-        QApplication::activeWindow());
+    LotRemovalListWindow list(
+        odjava(), stockRemovals, [] { return new StockRemovalWindow; }, QApplication::activeWindow());
     list.exec();
 }
 

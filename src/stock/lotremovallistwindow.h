@@ -37,8 +37,8 @@ public:
     static const Texts writeOffs;
     static const Texts stockRemovals;
 
-    LotRemovalListWindow(const RemovalKind &kind, const Texts &texts,
-        std::function<LotRemovalWindow *()> makeWindow, QWidget *parent = nullptr);
+    LotRemovalListWindow(const RemovalKind &kind, const Texts &texts, std::function<LotRemovalWindow *()> makeWindow,
+        QWidget *parent = nullptr);
 
     // The menu items "Rashodi" and "Odjave".
     static void showWriteOffs();

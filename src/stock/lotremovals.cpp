@@ -21,13 +21,15 @@ const RemovalKind &rashod()
 {
     static const RemovalKind kind { "RASHODI", "STAVKE_RASHODA", "STAVKE_RASHODA_PRIVREMENO", "BROJ_RASHODA",
         QStringLiteral("RASHOD"), QStringLiteral("Greška kod knjiženja rashoda"),
-        QStringLiteral("Rashod pod ovim brojem je već napravljen !"), QStringLiteral("Rashod je proknjižen pod brojem "),
-        QStringLiteral("Ne postoji proknjiženi rashod broj "), QStringLiteral("Želite li izbrisati rashod!"),
+        QStringLiteral("Rashod pod ovim brojem je već napravljen !"),
+        QStringLiteral("Rashod je proknjižen pod brojem "), QStringLiteral("Ne postoji proknjiženi rashod broj "),
+        QStringLiteral("Želite li izbrisati rashod!"),
         QStringLiteral("Ovaj rashod nemožete stornirati jer su na artiklima iz rashoda nakon njenog izdavanja rađene "
                        "izmjene cijena."),
         QStringLiteral("Ovaj rashod nemožete stornirati jer su na artiklima iz rashoda nakon njegovog izdavanja rađene "
                        "inventure."),
-        QStringLiteral("Ovaj rashod nemožete izbrisati jer neki artikal iz rashoda više nema istu cijenu na skladištu."),
+        QStringLiteral(
+            "Ovaj rashod nemožete izbrisati jer neki artikal iz rashoda više nema istu cijenu na skladištu."),
         true };
     return kind;
 }
@@ -66,9 +68,9 @@ core::Dokument dokument(const RemovalKind &kind)
     return &kind == &rashod() ? core::Dokument::Rashod : core::Dokument::Odjava;
 }
 
-constexpr const char *lineColumns = (
-    "SKLADISTE, GODINA, {N}, SIFRA_ARTIKLA, BROJ_PRIMKE, KOLICINA, NABAVNA_CIJENA, NABAVNA_VRIJEDNOST, CIJENA, "
-    "VRIJEDNOST");
+constexpr const char *lineColumns
+    = ("SKLADISTE, GODINA, {N}, SIFRA_ARTIKLA, BROJ_PRIMKE, KOLICINA, NABAVNA_CIJENA, NABAVNA_VRIJEDNOST, CIJENA, "
+       "VRIJEDNOST");
 
 struct PostedLine
 {
@@ -81,8 +83,9 @@ struct PostedLine
 
 QList<PostedLine> temporaryLines(db::Database &db, const RemovalKind &kind, int multiuser)
 {
-    QSqlQuery q = db.exec(sql(kind, "SELECT SIFRA_ARTIKLA, BROJ_PRIMKE, COALESCE(KOLICINA, 0), "
-                                    "COALESCE(NABAVNA_CIJENA, 0), COALESCE(CIJENA, 0) FROM {T} WHERE Multiuser_sifra = ?"),
+    QSqlQuery q = db.exec(sql(kind,
+                              "SELECT SIFRA_ARTIKLA, BROJ_PRIMKE, COALESCE(KOLICINA, 0), "
+                              "COALESCE(NABAVNA_CIJENA, 0), COALESCE(CIJENA, 0) FROM {T} WHERE Multiuser_sifra = ?"),
         { multiuser });
     QList<PostedLine> lines;
     while (q.next())
@@ -93,9 +96,10 @@ QList<PostedLine> temporaryLines(db::Database &db, const RemovalKind &kind, int 
 
 QList<PostedLine> postedLines(db::Database &db, const RemovalKind &kind, int skladiste, int godina, int broj)
 {
-    QSqlQuery q = db.exec(sql(kind, "SELECT SIFRA_ARTIKLA, BROJ_PRIMKE, COALESCE(KOLICINA, 0), "
-                                    "COALESCE(NABAVNA_CIJENA, 0), COALESCE(CIJENA, 0) FROM {L} "
-                                    "WHERE SKLADISTE = ? AND GODINA = ? AND {N} = ?"),
+    QSqlQuery q = db.exec(sql(kind,
+                              "SELECT SIFRA_ARTIKLA, BROJ_PRIMKE, COALESCE(KOLICINA, 0), "
+                              "COALESCE(NABAVNA_CIJENA, 0), COALESCE(CIJENA, 0) FROM {L} "
+                              "WHERE SKLADISTE = ? AND GODINA = ? AND {N} = ?"),
         { skladiste, godina, broj });
     QList<PostedLine> lines;
     while (q.next())
@@ -106,8 +110,9 @@ QList<PostedLine> postedLines(db::Database &db, const RemovalKind &kind, int skl
 
 bool headerExists(db::Database &db, const RemovalKind &kind, int skladiste, int godina, int broj)
 {
-    return db.scalar(sql(kind, "SELECT 1 FROM {H} WHERE SKLADISTE = ? AND GODINA = ? AND {N} = ?"),
-                 { skladiste, godina, broj })
+    return db
+        .scalar(
+            sql(kind, "SELECT 1 FROM {H} WHERE SKLADISTE = ? AND GODINA = ? AND {N} = ?"), { skladiste, godina, broj })
         .isValid();
 }
 
@@ -116,10 +121,10 @@ bool headerExists(db::Database &db, const RemovalKind &kind, int skladiste, int 
 int latestOnLot(db::Database &db, const char *linesTable, const char *articleColumn, const char *headerTable,
     const char *numberColumn, int skladiste, int godina, const PostedLine &line)
 {
-    const QString latest = QStringLiteral("SELECT MAX(%1) FROM %2 WHERE SKLADISTE = ? AND GODINA = ? "
-                                          "AND BROJ_PRIMKE = ? AND %3 = ?")
-                               .arg(QLatin1String(numberColumn), QLatin1String(linesTable),
-                                   QLatin1String(articleColumn));
+    const QString latest
+        = QStringLiteral("SELECT MAX(%1) FROM %2 WHERE SKLADISTE = ? AND GODINA = ? "
+                         "AND BROJ_PRIMKE = ? AND %3 = ?")
+              .arg(QLatin1String(numberColumn), QLatin1String(linesTable), QLatin1String(articleColumn));
     return db
         .scalar(QStringLiteral("SELECT RBR_TK FROM %1 WHERE SKLADISTE = ? AND GODINA = ? AND %2 = (%3)")
                     .arg(QLatin1String(headerTable), QLatin1String(numberColumn), latest),
@@ -131,13 +136,14 @@ int latestOnLot(db::Database &db, const char *linesTable, const char *articleCol
 
 std::optional<LotForRemoval> lotZaOtpis(db::Database &db, int skladiste, int godina, int brojPrimke, int artikal)
 {
-    QSqlQuery q = db.exec(QStringLiteral("SELECT COALESCE(N.KOLICINA_PRIVREMENO, 0), COALESCE(N.\"NABAVNA CIJENA\", 0), "
-                                         "COALESCE(N.\"VELEPRODAJNA CIJENA\", 0), "
-                                         "(SELECT G.STOPA FROM ARTIKLI A JOIN GRUPE_POREZA G ON G.SIFRA = A.GRUPA_P "
-                                         "WHERE A.SIFRA = N.SIFRA_ARTIKLA) "
-                                         "FROM NABAVE N WHERE N.SKLADISTE = ? AND N.GODINA = ? AND N.BROJ_PRIMKE = ? "
-                                         "AND N.SIFRA_ARTIKLA = ?"),
-        { skladiste, godina, brojPrimke, artikal });
+    QSqlQuery q
+        = db.exec(QStringLiteral("SELECT COALESCE(N.KOLICINA_PRIVREMENO, 0), COALESCE(N.\"NABAVNA CIJENA\", 0), "
+                                 "COALESCE(N.\"VELEPRODAJNA CIJENA\", 0), "
+                                 "(SELECT G.STOPA FROM ARTIKLI A JOIN GRUPE_POREZA G ON G.SIFRA = A.GRUPA_P "
+                                 "WHERE A.SIFRA = N.SIFRA_ARTIKLA) "
+                                 "FROM NABAVE N WHERE N.SKLADISTE = ? AND N.GODINA = ? AND N.BROJ_PRIMKE = ? "
+                                 "AND N.SIFRA_ARTIKLA = ?"),
+            { skladiste, godina, brojPrimke, artikal });
     if (!q.next())
         return std::nullopt;
     return LotForRemoval { q.value(0).toDouble(), q.value(1).toDouble(), q.value(2).toDouble(), q.value(3).toDouble() };
@@ -148,10 +154,11 @@ void UpisiStavkuOtpisa(
 {
     const std::optional<LotForRemoval> lot = lotZaOtpis(db, doc.skladiste, doc.godina, brojPrimke, artikal);
     if (!lot)
-        throw Error(QStringLiteral("Napravljen je storno primke po kojoj je ušao artikal ")
-            + nazivArtiklaPoSifri(db, artikal));
-    db.exec(sql(kind, "INSERT INTO {T} (SKLADISTE, GODINA, {N}, SIFRA_ARTIKLA, BROJ_PRIMKE, KOLICINA, NABAVNA_CIJENA, "
-                      "NABAVNA_VRIJEDNOST, CIJENA, VRIJEDNOST, Multiuser_sifra) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        throw Error(
+            QStringLiteral("Napravljen je storno primke po kojoj je ušao artikal ") + nazivArtiklaPoSifri(db, artikal));
+    db.exec(sql(kind,
+                "INSERT INTO {T} (SKLADISTE, GODINA, {N}, SIFRA_ARTIKLA, BROJ_PRIMKE, KOLICINA, NABAVNA_CIJENA, "
+                "NABAVNA_VRIJEDNOST, CIJENA, VRIJEDNOST, Multiuser_sifra) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
         { doc.skladiste, doc.godina, doc.broj, artikal, brojPrimke, kolicina, lot->nabavnaCijena,
             kolicina * lot->nabavnaCijena, lot->veleprodajnaCijena, kolicina * lot->veleprodajnaCijena,
             doc.multiuser });
@@ -164,10 +171,11 @@ void ObrisiStavkuOtpisa(
     // Two lines of the same lot and quantity are alike: one of them goes.
     const QString id = db.rowIdentity();
     const int deleted
-        = db.exec(sql(kind, "DELETE FROM {T} WHERE %1 = (SELECT %1 FROM {T} WHERE Multiuser_sifra = ? AND SKLADISTE = ? "
-                            "AND GODINA = ? AND SIFRA_ARTIKLA = ? AND BROJ_PRIMKE = ? AND KOLICINA = ? LIMIT 1)")
-                          .arg(id),
-              { multiuser, skladiste, godina, line.artikal, line.brojPrimke, line.kolicina })
+        = db.exec(sql(kind,
+                      "DELETE FROM {T} WHERE %1 = (SELECT %1 FROM {T} WHERE Multiuser_sifra = ? AND SKLADISTE = ? "
+                      "AND GODINA = ? AND SIFRA_ARTIKLA = ? AND BROJ_PRIMKE = ? AND KOLICINA = ? LIMIT 1)")
+                      .arg(id),
+                { multiuser, skladiste, godina, line.artikal, line.brojPrimke, line.kolicina })
               .numRowsAffected();
     if (deleted > 0)
         holdOnLot(db, skladiste, godina, line.brojPrimke, line.artikal, -line.kolicina);
@@ -175,8 +183,9 @@ void ObrisiStavkuOtpisa(
 
 void ObrisiPrivremeneOtpise(db::Database &db, const RemovalKind &kind, int multiuser)
 {
-    QSqlQuery q = db.exec(sql(kind, "SELECT SKLADISTE, GODINA, BROJ_PRIMKE, SIFRA_ARTIKLA, COALESCE(KOLICINA, 0) "
-                                    "FROM {T} WHERE Multiuser_sifra = ?"),
+    QSqlQuery q = db.exec(sql(kind,
+                              "SELECT SKLADISTE, GODINA, BROJ_PRIMKE, SIFRA_ARTIKLA, COALESCE(KOLICINA, 0) "
+                              "FROM {T} WHERE Multiuser_sifra = ?"),
         { multiuser });
     struct Held
     {
@@ -248,8 +257,9 @@ int KnjiziOtpis(db::Database &db, const RemovalKind &kind, const RemovalPosting 
 std::optional<RemovalHeader> zaglavljeOtpisa(
     db::Database &db, const RemovalKind &kind, int skladiste, int godina, int broj)
 {
-    QSqlQuery q = db.exec(sql(kind, "SELECT DATUM, OPIS, COALESCE(RBR_TK, 0) FROM {H} "
-                                    "WHERE SKLADISTE = ? AND GODINA = ? AND {N} = ?"),
+    QSqlQuery q = db.exec(sql(kind,
+                              "SELECT DATUM, OPIS, COALESCE(RBR_TK, 0) FROM {H} "
+                              "WHERE SKLADISTE = ? AND GODINA = ? AND {N} = ?"),
         { skladiste, godina, broj });
     if (!q.next())
         return std::nullopt;
@@ -258,21 +268,23 @@ std::optional<RemovalHeader> zaglavljeOtpisa(
 
 QList<int> brojeviOtpisa(db::Database &db, const RemovalKind &kind, int skladiste, int godina)
 {
-    QSqlQuery q = db.exec(sql(kind, "SELECT {N} FROM {H} WHERE SKLADISTE = ? AND GODINA = ? ORDER BY {N}"),
-        { skladiste, godina });
+    QSqlQuery q = db.exec(
+        sql(kind, "SELECT {N} FROM {H} WHERE SKLADISTE = ? AND GODINA = ? ORDER BY {N}"), { skladiste, godina });
     QList<int> numbers;
     while (q.next())
         numbers << q.value(0).toInt();
     return numbers;
 }
 
-void UpisiDatumOtpisa(db::Database &db, const RemovalKind &kind, int skladiste, int godina, int broj, const QDate &datum)
+void UpisiDatumOtpisa(
+    db::Database &db, const RemovalKind &kind, int skladiste, int godina, int broj, const QDate &datum)
 {
     db.exec(sql(kind, "UPDATE {H} SET DATUM = ? WHERE SKLADISTE = ? AND GODINA = ? AND {N} = ?"),
         { db::isoDate(datum), skladiste, godina, broj });
 }
 
-void UpisiOpisOtpisa(db::Database &db, const RemovalKind &kind, int skladiste, int godina, int broj, const QString &opis)
+void UpisiOpisOtpisa(
+    db::Database &db, const RemovalKind &kind, int skladiste, int godina, int broj, const QString &opis)
 {
     db.exec(sql(kind, "UPDATE {H} SET OPIS = ? WHERE SKLADISTE = ? AND GODINA = ? AND {N} = ?"),
         { opis, skladiste, godina, broj });
@@ -287,8 +299,8 @@ void ObrisiOtpis(db::Database &db, const RemovalKind &kind, int skladiste, int g
     // Every line passes the first guard before any meets the second, and
     // no lot changes before both have passed.
     for (const PostedLine &l : lines)
-        if (latestOnLot(db, "STAVKE_IZMJENA_CIJENA", "ARTIKAL", "IZMJENE_CIJENA", "BROJ_IZMJENE_CIJENA", skladiste,
-                godina, l)
+        if (latestOnLot(
+                db, "STAVKE_IZMJENA_CIJENA", "ARTIKAL", "IZMJENE_CIJENA", "BROJ_IZMJENE_CIJENA", skladiste, godina, l)
             > header->rbrTk)
             throw RefusedRemovalDeletion(kind.laterPriceChange);
     for (const PostedLine &l : lines)

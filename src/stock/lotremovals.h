@@ -27,11 +27,11 @@ namespace velto::stock {
 
 struct RemovalKind
 {
-    const char *header;       // RASHODI
-    const char *lines;        // STAVKE_RASHODA
-    const char *temporary;    // STAVKE_RASHODA_PRIVREMENO
+    const char *header; // RASHODI
+    const char *lines; // STAVKE_RASHODA
+    const char *temporary; // STAVKE_RASHODA_PRIVREMENO
     const char *numberColumn; // BROJ_RASHODA
-    QString tipDokumenta;     // the trade-book kind, and the word of its description
+    QString tipDokumenta; // the trade-book kind, and the word of its description
     QString postingStep;
     QString numberTaken;
     QString postedUnder;
@@ -79,8 +79,8 @@ struct RemovalDocument
 // "Prihvati" of the line dialog: a line of the lot's prices of this
 // moment, whose quantity the lot then holds. Throws velto::Error when there
 // is no such lot.
-void UpisiStavkuOtpisa(
-    db::Database &db, const RemovalKind &kind, const RemovalDocument &doc, int artikal, int brojPrimke, double kolicina);
+void UpisiStavkuOtpisa(db::Database &db, const RemovalKind &kind, const RemovalDocument &doc, int artikal,
+    int brojPrimke, double kolicina);
 
 // One line of the document being entered, as the grid shows it.
 struct RemovalLine
@@ -92,8 +92,8 @@ struct RemovalLine
 
 // "Brisanje": one line of the instance with these values goes, and its
 // lot holds its quantity no more.
-void ObrisiStavkuOtpisa(db::Database &db, const RemovalKind &kind, int skladiste, int godina, int multiuser,
-    const RemovalLine &line);
+void ObrisiStavkuOtpisa(
+    db::Database &db, const RemovalKind &kind, int skladiste, int godina, int multiuser, const RemovalLine &line);
 
 // Throws away every line of the instance (a new document, an instance that
 // is gone): what they held goes back to the lots.
@@ -138,8 +138,10 @@ int NoviBrojOtpisa(db::Database &db, const RemovalKind &kind, int skladiste, int
 
 // A correction window's date and description, stored into the header
 // alone; nothing happens when the document is gone.
-void UpisiDatumOtpisa(db::Database &db, const RemovalKind &kind, int skladiste, int godina, int broj, const QDate &datum);
-void UpisiOpisOtpisa(db::Database &db, const RemovalKind &kind, int skladiste, int godina, int broj, const QString &opis);
+void UpisiDatumOtpisa(
+    db::Database &db, const RemovalKind &kind, int skladiste, int godina, int broj, const QDate &datum);
+void UpisiOpisOtpisa(
+    db::Database &db, const RemovalKind &kind, int skladiste, int godina, int broj, const QString &opis);
 
 // Deletes a posted document as if it had never been posted: every line's
 // quantity goes back to its lot (a lot that is gone is passed over), the

@@ -26,7 +26,7 @@ namespace velto::stock {
 
 LotRemovalWindow::LotRemovalWindow(const RemovalKind &kind, const Texts &texts, QWidget *parent)
     : StockDocumentWindow(QLatin1String(texts.objectName), QString::fromUtf8(texts.caption),
-          QString::fromUtf8(texts.numberLabel), texts.dateTip, parent)
+        QString::fromUtf8(texts.numberLabel), texts.dateTip, parent)
     , descriptionEdit(kit::lineEdit(this, "Text3", "Ovdje upišite opis"))
     , entryButton(kit::button(this, "Command2", "Upis", texts.entryTip))
     , deleteButton(kit::button(this, "Command6", "Brisanje", "Kliknite ovdje za za brisanje stavke artikla"))
@@ -81,7 +81,8 @@ void LotRemovalWindow::showPostedDocument(int broj, const RemovalHeader &header)
     setWindowTitle(QStringLiteral("%1 br.%2 - %3").arg(QString::fromUtf8(m_texts.caption)).arg(broj).arg(header.opis));
     writeDateChanges([this](const QDate &datum) {
         const ProgramState &st = state();
-        UpisiDatumOtpisa(database(), m_kind, st.SifraSkladista, st.GodinaKnjizenja, numberField()->text().toInt(), datum);
+        UpisiDatumOtpisa(
+            database(), m_kind, st.SifraSkladista, st.GodinaKnjizenja, numberField()->text().toInt(), datum);
     });
 }
 
@@ -111,7 +112,8 @@ void LotRemovalWindow::checkNumber()
         if (refusal.isEmpty())
             return;
         kit::inform(this, refusal);
-        numberField()->setText(QString::number(NoviBrojOtpisa(database(), m_kind, s.SifraSkladista, s.GodinaKnjizenja)));
+        numberField()->setText(
+            QString::number(NoviBrojOtpisa(database(), m_kind, s.SifraSkladista, s.GodinaKnjizenja)));
     } catch (const Error &error) {
         kit::showError(this, error);
     }

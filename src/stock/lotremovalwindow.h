@@ -31,7 +31,7 @@ public:
         const char *postTip;
         const char *lineDialogName;
         const char *lineAcceptTip;
-        const char *newQuery;    // the stored query of the lines being entered
+        const char *newQuery; // the stored query of the lines being entered
         const char *postedQuery; // of a posted document's lines
         const char *postedNumberParameter;
         void (*print)(int skladiste, int broj, int odrediste);

@@ -5,11 +5,11 @@
 
 namespace velto::stock {
 
-const LotRemovalWindow::Texts WriteOffWindow::kindTexts { "Form144", "Rashod", "Rashod br. :",
-    "Ovdje upišite datum rashoda u formatu koji je određen u Control Panelu", "Kliknite ovdje za ispis cijelog rashoda",
-    "Kliknite ovdje za upis stavki rashoda", "Kliknite ovdje za knjiženje rashoda", "Form145",
-    "Kliknite ovdje za prihvat upisa artikla na rashod", "STAVKE_RASHOD_PRIVREMENO", "STAVKE_RASHOD", "BROJ_RASHODA",
-    &reports::IspisRashoda };
+const LotRemovalWindow::Texts WriteOffWindow::kindTexts { "Form144", "Rashod",
+    "Rashod br. :", "Ovdje upišite datum rashoda u formatu koji je određen u Control Panelu",
+    "Kliknite ovdje za ispis cijelog rashoda", "Kliknite ovdje za upis stavki rashoda",
+    "Kliknite ovdje za knjiženje rashoda", "Form145", "Kliknite ovdje za prihvat upisa artikla na rashod",
+    "STAVKE_RASHOD_PRIVREMENO", "STAVKE_RASHOD", "BROJ_RASHODA", &reports::IspisRashoda };
 
 const LotRemovalWindow::Texts StockRemovalWindow::kindTexts { "Form154", "Odjava", "Odjava br. :", nullptr,
     "Kliknite ovdje za ispis cijele odjave", "Kliknite ovdje za upis stavki odjave",

@@ -35,32 +35,31 @@ Opening opening(
 // The lines of a write-off or stock removal hold their lots: thrown away,
 // they give the goods back.
 template <typename Window>
-Opening lotRemovalOpening(const char *statusText, const RemovalKind &kind, core::PrivremeneStavke lines,
-    core::Dokument document)
+Opening lotRemovalOpening(const char *statusText, const RemovalKind &kind)
 {
-    Opening o = opening<Window>(statusText, Window::kindTexts.objectName, lines, Window::kindTexts.newQuery, document);
-    o.clear = [&kind](db::Database &db) {
-        db::Transaction transaction(db);
-        ObrisiPrivremeneOtpise(db, kind, state().MultiuserSifra);
-        transaction.commit();
-    };
-    return o;
+    return { QString::fromUtf8(statusText), QLatin1String(Window::kindTexts.objectName), [] { return new Window; },
+        [&kind](db::Database &db) {
+            db::Transaction transaction(db);
+            ObrisiPrivremeneOtpise(db, kind, state().MultiuserSifra);
+            transaction.commit();
+        },
+        [](kit::DocumentWindow &w) {
+            static_cast<StockDocumentWindow &>(w).bindNew(
+                QLatin1String(Window::kindTexts.newQuery), state().MultiuserSifra);
+        },
+        [&kind](db::Database &db) { return NoviBrojOtpisa(db, kind, state().SifraSkladista, state().GodinaKnjizenja); } };
 }
 
 } // namespace
 
 void ZapocniRashod(const QVariant &situacija)
 {
-    zapocniDokument(lotRemovalOpening<WriteOffWindow>(
-                        " Knjiženje rashoda", rashod(), core::PrivremeneStavke::Rashodi, core::Dokument::Rashod),
-        situacija);
+    zapocniDokument(lotRemovalOpening<WriteOffWindow>(" Knjiženje rashoda", rashod()), situacija);
 }
 
 void ZapocniOdjavu()
 {
-    zapocniDokument(lotRemovalOpening<StockRemovalWindow>(
-                        " Knjiženje odjave", odjava(), core::PrivremeneStavke::Odjave, core::Dokument::Odjava),
-        {});
+    zapocniDokument(lotRemovalOpening<StockRemovalWindow>(" Knjiženje odjave", odjava()), {});
 }
 
 void ZapocniIzdatnicu(const QVariant &situacija)

@@ -1,9 +1,9 @@
 #include "../reports/printfixture.h"
 #include "../stock/stockrows.h"
 #include "app/state/childwindows.h"
+#include "db/transaction.h"
 #include "kit/boundcombo.h"
 #include "kit/boundgrid.h"
-#include "db/transaction.h"
 #include "stock/lotremovallinedialog.h"
 #include "stock/lotremovallistwindow.h"
 #include "stock/lotremovals.h"
@@ -16,9 +16,9 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QFocusEvent>
-#include <QMessageBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 
@@ -93,7 +93,8 @@ TEST_P(LotRemovalRoad, PostsPrintsAndDeletesThroughItsWindows)
         EXPECT_EQ(dialog.taxedPriceLabel->text(), QStringLiteral("6,25"));
         // More than the lot has free is cut back to it.
         dialog.quantityEdit->clear();
-        const QStringList told = test::messagesDuring([&] { QTest::keyClicks(dialog.quantityEdit, QStringLiteral("12")); });
+        const QStringList told
+            = test::messagesDuring([&] { QTest::keyClicks(dialog.quantityEdit, QStringLiteral("12")); });
         EXPECT_EQ(told.size(), 1);
         EXPECT_EQ(dialog.quantityEdit->text(), QStringLiteral("10,00"));
         for (const char *kolicina : { "3", "1,5" }) {
@@ -122,9 +123,9 @@ TEST_P(LotRemovalRoad, PostsPrintsAndDeletesThroughItsWindows)
     ASSERT_FALSE(text.isEmpty()) << "pdftotext (poppler-utils) is needed";
     EXPECT_TRUE(text.contains(QString::fromUtf8(road.heading))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Istek roka"))) << text.toStdString();
-    EXPECT_TRUE(test::hasRow(text, { QStringLiteral("C-1"), QStringLiteral("Čokolada"), QStringLiteral("kom"),
-                                 QStringLiteral("3,00"), QStringLiteral("4,00"), QStringLiteral("12,00"),
-                                 QStringLiteral("5,00"), QStringLiteral("15,00") }))
+    EXPECT_TRUE(test::hasRow(text,
+        { QStringLiteral("C-1"), QStringLiteral("Čokolada"), QStringLiteral("kom"), QStringLiteral("3,00"),
+            QStringLiteral("4,00"), QStringLiteral("12,00"), QStringLiteral("5,00"), QStringLiteral("15,00") }))
         << text.toStdString();
     // The totals: 4,5 pieces at 4 and at 5.
     EXPECT_TRUE(test::hasRow(text, { QStringLiteral("18,00"), QStringLiteral("22,50") })) << text.toStdString();
@@ -181,8 +182,8 @@ TEST_P(LotRemovalRoad, ANewDocumentClearsTheOldLinesAndChecksItsNumber)
         // Left by Tab.
         QFocusEvent left(QEvent::FocusOut, Qt::TabFocusReason);
         const QStringList told = test::messagesDuring([&] { QApplication::sendEvent(window->numberField(), &left); });
-        EXPECT_EQ(told, QStringList { *typed == 'x' ? QStringLiteral("Nije ispravno upisan broj !")
-                                                    : road.kind->numberTaken });
+        EXPECT_EQ(told,
+            QStringList { *typed == 'x' ? QStringLiteral("Nije ispravno upisan broj !") : road.kind->numberTaken });
         EXPECT_EQ(window->numberField()->text(), QStringLiteral("2"));
     }
     window->close();
@@ -196,8 +197,8 @@ TEST_P(LotRemovalRoad, APostedDocumentOpensForCorrectionOfDateAndDescription)
     stock::UpisiStavkuOtpisa(db(), *road.kind, { test::skl, test::god, 1, 41 }, a.cokolada, 1, 4);
     {
         db::Transaction transaction(db());
-        stock::KnjiziOtpis(db(), *road.kind, { { test::skl, test::god, 1, 41 }, QDate(2026, 5, 4),
-                                                 QStringLiteral("Lom"), 0, false });
+        stock::KnjiziOtpis(
+            db(), *road.kind, { { test::skl, test::god, 1, 41 }, QDate(2026, 5, 4), QStringLiteral("Lom"), 0, false });
         transaction.commit();
     }
     stock::LotRemovalListWindow list(*road.kind, *road.list, road.make);
@@ -232,7 +233,8 @@ TEST_P(LotRemovalRoad, APostedDocumentOpensForCorrectionOfDateAndDescription)
     window->descriptionEdit->setFocus();
     window->descriptionEdit->setText(QStringLiteral("Lom stakla"));
     window->dateField()->setFocus();
-    const std::optional<stock::RemovalHeader> header = stock::zaglavljeOtpisa(db(), *road.kind, test::skl, test::god, 1);
+    const std::optional<stock::RemovalHeader> header
+        = stock::zaglavljeOtpisa(db(), *road.kind, test::skl, test::god, 1);
     ASSERT_TRUE(header.has_value());
     EXPECT_EQ(header->datum, QDate(2026, 5, 6));
     EXPECT_EQ(header->opis, QStringLiteral("Lom stakla"));
@@ -240,9 +242,9 @@ TEST_P(LotRemovalRoad, APostedDocumentOpensForCorrectionOfDateAndDescription)
 }
 
 INSTANTIATE_TEST_SUITE_P(Documents, LotRemovalRoad,
-    ::testing::Values(Road { "Rashod", &stock::rashod(), [] { stock::ZapocniRashod(); }, "Form144",
-                          &stock::LotRemovalListWindow::writeOffs, [] { return new stock::WriteOffWindow; },
-                          "RASHOD br. 1" },
+    ::testing::Values(
+        Road { "Rashod", &stock::rashod(), [] { stock::ZapocniRashod(); }, "Form144",
+            &stock::LotRemovalListWindow::writeOffs, [] { return new stock::WriteOffWindow; }, "RASHOD br. 1" },
         Road { "Odjava", &stock::odjava(), &stock::ZapocniOdjavu, "Form154",
             &stock::LotRemovalListWindow::stockRemovals, [] { return new stock::StockRemovalWindow; },
             "ODJAVA br. 1" }),

@@ -47,8 +47,8 @@ protected:
     int post(int broj = 1, int situacija = 0)
     {
         db::Transaction transaction(db());
-        const int posted = stock::KnjiziOtpis(db(), kind(), { { skl, god, broj, 7 }, QDate(2026, 5, 4),
-                                                                QStringLiteral("Lom"), situacija, true });
+        const int posted = stock::KnjiziOtpis(
+            db(), kind(), { { skl, god, broj, 7 }, QDate(2026, 5, 4), QStringLiteral("Lom"), situacija, true });
         transaction.commit();
         return posted;
     }
@@ -86,8 +86,8 @@ protected:
 
     QStringList stockTables() const
     {
-        return { QStringLiteral("NABAVE"), QStringLiteral("TRGOVACKA_KNJIGA_VELEPRODAJE"),
-            QLatin1String(kind().header), QLatin1String(kind().lines), QLatin1String(kind().temporary) };
+        return { QStringLiteral("NABAVE"), QStringLiteral("TRGOVACKA_KNJIGA_VELEPRODAJE"), QLatin1String(kind().header),
+            QLatin1String(kind().lines), QLatin1String(kind().temporary) };
     }
 
     // A posted price change of the lot with its place in the book.
@@ -120,7 +120,8 @@ TEST_P(LotRemovals, EnteredLinesHoldTheLotAndPostingTakesTheGoodsWithARowOfTheBo
 
     test::expectLot(test::stockLot(db(), lot(), a.cokolada), { 5, 5, 4, 5, 17.5 });
     const QString tip = kind().tipDokumenta;
-    EXPECT_EQ(test::wholesaleBook(db()).join(u'|').toStdString(), QStringLiteral("1  0 50 50|2 %1 1 -25 25").arg(tip).toStdString());
+    EXPECT_EQ(test::wholesaleBook(db()).join(u'|').toStdString(),
+        QStringLiteral("1  0 50 50|2 %1 1 -25 25").arg(tip).toStdString());
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT OPIS FROM TRGOVACKA_KNJIGA_VELEPRODAJE WHERE RBR = 2")).toString(),
         tip + QStringLiteral(" 1"));
     const std::optional<stock::RemovalHeader> header = stock::zaglavljeOtpisa(db(), kind(), skl, god, 1);
@@ -128,8 +129,9 @@ TEST_P(LotRemovals, EnteredLinesHoldTheLotAndPostingTakesTheGoodsWithARowOfTheBo
     EXPECT_EQ(header->rbrTk, 2);
     EXPECT_EQ(header->datum, QDate(2026, 5, 4));
     EXPECT_EQ(header->opis, QStringLiteral("Lom"));
-    if (kind().hasSituation)
+    if (kind().hasSituation) {
         EXPECT_EQ(db().scalar(QStringLiteral("SELECT SITUACIJA FROM RASHODI")).toInt(), 12);
+    }
     QSqlQuery lines = db().exec(QStringLiteral("SELECT SUM(KOLICINA), SUM(NABAVNA_VRIJEDNOST), SUM(VRIJEDNOST), "
                                                "MIN(GRUPA_POREZA), MIN(\"POREZ_%\") FROM %1")
                                     .arg(QLatin1String(kind().lines)));
@@ -212,8 +214,7 @@ TEST_P(LotRemovals, DeletingGivesTheGoodsBackAsIfNothingHadBeenPosted)
         transaction.commit();
     }
     test::expectLot(test::stockLot(db(), lot(), a.cokolada), { 10, 10, 4, 5, 17.5 });
-    EXPECT_EQ(test::wholesaleBook(db()),
-        (QStringList { QStringLiteral("1  0 50 50"), QStringLiteral("3  0 6 56") }));
+    EXPECT_EQ(test::wholesaleBook(db()), (QStringList { QStringLiteral("1  0 50 50"), QStringLiteral("3  0 6 56") }));
     EXPECT_EQ(count(kind().header), 0);
     EXPECT_EQ(count(kind().lines), 0);
     EXPECT_NO_THROW(stock::ProvjeriSkladisteIKartice(db(), true));
