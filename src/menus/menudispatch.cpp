@@ -20,6 +20,7 @@
 #include "sales/outgoinginvoicebooklistwindow.h"
 #include "sales/zapocniracun.h"
 #include "stock/articlelistwindow.h"
+#include "stock/lotremovallistwindow.h"
 #include "stock/servicelistwindow.h"
 #include "stock/articlegrouplistwindow.h"
 #include "stock/zapocni.h"
@@ -67,6 +68,9 @@ const Opener openers[] = {
     {"Knjizenje_radni_nalog", &withoutSituation<&production::ZapocniRadniNalog>},
     {"Knjizenje_radni_nalog_dorada", &withoutSituation<&production::ZapocniRadniNalogDorada>},
     {"Knjizenje_rashod", &withoutSituation<&stock::ZapocniRashod>},
+    {"Knjizenje_odjava", &stock::ZapocniOdjavu},
+    {"Pregledi_rashodi", &stock::LotRemovalListWindow::showWriteOffs},
+    {"Pregledi_odjave", &stock::LotRemovalListWindow::showStockRemovals},
     {"Knjizenje_izdatnica", &withoutSituation<&stock::ZapocniIzdatnicu>},
     {"Knjizenje_povratnica", &withoutSituation<&stock::ZapocniPovratnicu>},
     {"Zaduzenost_ambalaze", &reports::PackagingDebtWindow::open},

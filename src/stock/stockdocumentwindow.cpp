@@ -40,7 +40,12 @@ StockDocumentWindow::StockDocumentWindow(const QString &objectName, const QStrin
 
 void StockDocumentWindow::bindNew(const QString &query, int multiuserSifra)
 {
-    bind(itemRows, core::ItemBinding { query, { { QStringLiteral("MULTISIFRA"), multiuserSifra } }, {} }, itemGrid);
+    bindLines(core::ItemBinding { query, { { QStringLiteral("MULTISIFRA"), multiuserSifra } }, {} });
+}
+
+void StockDocumentWindow::bindLines(const core::ItemBinding &binding)
+{
+    bind(itemRows, binding, itemGrid);
 }
 
 } // namespace velto::stock

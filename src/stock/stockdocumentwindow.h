@@ -23,6 +23,8 @@ public:
     // Binds the grid to the lines being entered under the multiuser code,
     // through the kind's stored query.
     void bindNew(const QString &query, int multiuserSifra);
+    // Binds the grid to the lines the binding reads (a posted document's).
+    void bindLines(const core::ItemBinding &binding);
 
     kit::BoundGrid *grid() const { return itemGrid; }
 

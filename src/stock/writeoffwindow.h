@@ -1,15 +1,25 @@
 #pragma once
 
-#include "stock/stockdocumentwindow.h"
+#include "stock/lotremovalwindow.h"
 
 namespace velto::stock {
 
-// "Rashod": the write-off window, one default instance.
-class WriteOffWindow : public StockDocumentWindow
+// "Rashod": the write-off window.
+class WriteOffWindow : public LotRemovalWindow
 {
     Q_OBJECT
 public:
     explicit WriteOffWindow(QWidget *parent = nullptr);
+    static const Texts kindTexts;
+};
+
+// "Odjava": the window of a stock removal from a consignment warehouse.
+class StockRemovalWindow : public LotRemovalWindow
+{
+    Q_OBJECT
+public:
+    explicit StockRemovalWindow(QWidget *parent = nullptr);
+    static const Texts kindTexts;
 };
 
 } // namespace velto::stock

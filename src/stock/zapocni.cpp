@@ -5,6 +5,8 @@
 #include "core/numbering.h"
 #include "kit/boundgrid.h"
 #include "stock/documentopening.h"
+#include "db/transaction.h"
+#include "stock/lotremovals.h"
 #include "stock/writeoffwindow.h"
 #include "stock/issuenotewindow.h"
 #include "stock/returnnotewindow.h"
@@ -30,13 +32,34 @@ Opening opening(
         } };
 }
 
+// The lines of a write-off or stock removal hold their lots: thrown away,
+// they give the goods back.
+template <typename Window>
+Opening lotRemovalOpening(const char *statusText, const RemovalKind &kind)
+{
+    return { QString::fromUtf8(statusText), QLatin1String(Window::kindTexts.objectName), [] { return new Window; },
+        [&kind](db::Database &db) {
+            db::Transaction transaction(db);
+            ObrisiPrivremeneOtpise(db, kind, state().MultiuserSifra);
+            transaction.commit();
+        },
+        [](kit::DocumentWindow &w) {
+            static_cast<StockDocumentWindow &>(w).bindNew(
+                QLatin1String(Window::kindTexts.newQuery), state().MultiuserSifra);
+        },
+        [&kind](db::Database &db) { return NoviBrojOtpisa(db, kind, state().SifraSkladista, state().GodinaKnjizenja); } };
+}
+
 } // namespace
 
 void ZapocniRashod(const QVariant &situacija)
 {
-    zapocniDokument(opening<WriteOffWindow>(" Knjiženje rashoda", "Form144", core::PrivremeneStavke::Rashodi,
-                        "STAVKE_RASHOD_PRIVREMENO", core::Dokument::Rashod),
-        situacija);
+    zapocniDokument(lotRemovalOpening<WriteOffWindow>(" Knjiženje rashoda", rashod()), situacija);
+}
+
+void ZapocniOdjavu()
+{
+    zapocniDokument(lotRemovalOpening<StockRemovalWindow>(" Knjiženje odjave", odjava()), {});
 }
 
 void ZapocniIzdatnicu(const QVariant &situacija)

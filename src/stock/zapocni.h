@@ -10,6 +10,8 @@
 namespace velto::stock {
 
 void ZapocniRashod(const QVariant &situacija = {});
+// A stock removal of the consignment warehouse; it belongs to no situation.
+void ZapocniOdjavu();
 void ZapocniIzdatnicu(const QVariant &situacija = {});
 void ZapocniPovratnicu(const QVariant &situacija = {});
 

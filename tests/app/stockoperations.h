@@ -22,6 +22,7 @@
 #include "sales/salesstockposting.h"
 #include "stock/itemchange.h"
 #include "stock/lotdeduction.h"
+#include "stock/lotremovals.h"
 #include "stock/salesline.h"
 #include "stock/stockcheck.h"
 #include "stock/tradebook.h"
@@ -538,6 +539,60 @@ public:
         }
     }
 
+    // A write-off or a stock removal of one or two lots of the store that
+    // hold free goods, each line entered as the line dialog enters it (now
+    // and then more than the lot holds), posted as "Proknjiži" posts it. A
+    // refused posting leaves its lines to be thrown away as the next
+    // document does.
+    Done lotRemoval(Draws &d, const stock::RemovalKind &kind)
+    {
+        const int multiuser = core::NovaMultiuserSifra(db());
+        const int broj = stock::NoviBrojOtpisa(db(), kind, store, year);
+        QStringList text;
+        for (int i = 0, count = 1 + d.pick(2); i < count; ++i) {
+            const int artikal = goods[d.pick(int(goods.size()))];
+            QSqlQuery lots = db().exec(QStringLiteral("SELECT BROJ_PRIMKE, KOLICINA_PRIVREMENO FROM NABAVE "
+                                                      "WHERE SKLADISTE = ? AND GODINA = ? AND SIFRA_ARTIKLA = ? "
+                                                      "AND KOLICINA_PRIVREMENO > 0 ORDER BY BROJ_PRIMKE"),
+                { store, year, artikal });
+            QList<std::pair<int, double>> free;
+            while (lots.next())
+                free << std::pair { lots.value(0).toInt(), lots.value(1).toDouble() };
+            if (free.isEmpty())
+                continue;
+            const auto [lot, slobodno] = free[d.pick(int(free.size()))];
+            const double kolicina = core::roundTo(d.of({ 0.1, 0.25, 0.5, 1.0, 1.0, 1.25 }) * slobodno, 3);
+            stock::UpisiStavkuOtpisa(db(), kind, { store, year, broj, multiuser }, artikal, lot, kolicina);
+            text << QStringLiteral("%1 %2 s primke %3").arg(name(artikal), number(kolicina)).arg(lot);
+        }
+        const QString what
+            = QStringLiteral("%1 %2: %3").arg(kind.tipDokumenta.toLower()).arg(broj).arg(text.join(QStringLiteral(", ")));
+        if (text.isEmpty())
+            return { what + QStringLiteral(" — nijedna stavka") };
+        try {
+            db::Transaction transaction(db());
+            stock::KnjiziOtpis(db(), kind, { { store, year, broj, multiuser }, today, QStringLiteral("Lom"), 0, true });
+            transaction.commit();
+            return { what };
+        } catch (const Error &) {
+            stock::ObrisiPrivremeneOtpise(db(), kind, multiuser);
+            throw;
+        }
+    }
+
+    // A posted write-off or stock removal deleted from its list.
+    Done deletedLotRemoval(Draws &d, const stock::RemovalKind &kind)
+    {
+        const QList<int> posted = stock::brojeviOtpisa(db(), kind, store, year);
+        if (posted.isEmpty())
+            return { {}, true };
+        const int broj = posted[d.pick(int(posted.size()))];
+        db::Transaction transaction(db());
+        stock::ObrisiOtpis(db(), kind, store, year, broj, true);
+        transaction.commit();
+        return { QStringLiteral("brisanje: %1 %2").arg(kind.tipDokumenta.toLower()).arg(broj) };
+    }
+
     // A lot whose quantity is less than the least quantity the steps move
     // but not 0 to ten decimals, as text; empty when there is none. A lot
     // that held hundreds of thousands of units beside quantities of eleven
@@ -574,7 +629,9 @@ public:
             QStringLiteral("STAVKE_RACUNA"), QStringLiteral("MEDUSKLADISNICE"), QStringLiteral("STAVKE_MEDUSKLADISNICA"),
             QStringLiteral("RADNI_NALOZI"), QStringLiteral("STAVKE_RADNIH_NALOGA"), QStringLiteral("OTPREMNICE"),
             QStringLiteral("STAVKE_OTPREMNICA"),
-            QStringLiteral("STAVKE_PRIMKE_PRIVREMENO"), QStringLiteral("STAVKE_RACUNA_PRIVREMENO") };
+            QStringLiteral("STAVKE_PRIMKE_PRIVREMENO"), QStringLiteral("STAVKE_RACUNA_PRIVREMENO"),
+            QStringLiteral("RASHODI"), QStringLiteral("STAVKE_RASHODA"), QStringLiteral("STAVKE_RASHODA_PRIVREMENO"),
+            QStringLiteral("ODJAVE"), QStringLiteral("STAVKE_ODJAVA"), QStringLiteral("STAVKE_ODJAVA_PRIVREMENO") };
     }
 
     const QString metoda;

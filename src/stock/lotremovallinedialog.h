@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSqlQueryModel;
+
+namespace velto::kit {
+class BoundCombo;
+class BoundList;
+} // namespace velto::kit
+
+namespace velto::stock {
+
+class LotRemovalWindow;
+
+// "Upis artikla": adds lines to the document open in its write-off or
+// stock removal window, one lot at a time. The article list can be
+// narrowed to a group; a write-off's article can be read by a barcode
+// scanner (Ctrl+B, the code, Enter). The quantity is held to what the lot
+// has free.
+class LotRemovalLineDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit LotRemovalLineDialog(LotRemovalWindow &window);
+
+    kit::BoundCombo *groupCombo;
+    kit::BoundCombo *articleCombo;
+    kit::BoundList *lotList;
+    QLabel *priceLabel;
+    QLabel *taxedPriceLabel;
+    QLineEdit *quantityEdit;
+    QPushButton *acceptButton;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void readArticles();
+    void readLots(bool ofArticle);
+    void articleChosen();
+    void showLot();
+    void checkQuantity();
+    void findBarcode();
+    void switchNaming();
+    void accept() override;
+
+    LotRemovalWindow &m_window;
+    QSqlQueryModel *m_groups;
+    QSqlQueryModel *m_articles;
+    QSqlQueryModel *m_lots;
+    // The article list's columns and order: the company's naming until the
+    // Pause key switches between name first and code first.
+    QString ArtPolja;
+    QString ArtRaspored;
+    QString m_naming;
+    double m_limit = 0;
+    bool m_readingBarcode = false;
+};
+
+} // namespace velto::stock

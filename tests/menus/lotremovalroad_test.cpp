@@ -1,0 +1,253 @@
+#include "../reports/printfixture.h"
+#include "../stock/stockrows.h"
+#include "app/state/childwindows.h"
+#include "db/transaction.h"
+#include "kit/boundcombo.h"
+#include "kit/boundgrid.h"
+#include "stock/lotremovallinedialog.h"
+#include "stock/lotremovallistwindow.h"
+#include "stock/lotremovals.h"
+#include "stock/stockcheck.h"
+#include "stock/writeoffwindow.h"
+#include "stock/zapocni.h"
+#include "support/gui.h"
+#include "support/pdftext.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+using namespace velto;
+
+namespace {
+
+// The road of a write-off and a stock removal through their windows: two
+// lines entered in the line dialog on a note of 10 pieces of chocolate
+// (purchase 4, selling 5), posted with "Ispis dokumenta" ticked, printed,
+// then deleted from the list of posted documents.
+struct Road
+{
+    const char *name;
+    const stock::RemovalKind *kind;
+    void (*open)();
+    const char *window;
+    const stock::LotRemovalListWindow::Texts *list;
+    std::function<stock::LotRemovalWindow *()> make;
+    const char *heading;
+};
+
+class LotRemovalRoad : public test::PrintFixture, public ::testing::WithParamInterface<Road>
+{
+protected:
+    void SetUp() override
+    {
+        PrintFixture::SetUp();
+        state().SifraSkladista = test::skl;
+        state().GodinaKnjizenja = test::god;
+        state().MultiuserSifra = 41;
+        state().DebugMode = true;
+        state().ZatvaranjeProzoraNakonStavke = false;
+        state().FormatBrojeva = QStringLiteral("#,##0.00");
+        a = test::addStockArticles(db(), test::pdv);
+        db().exec(QStringLiteral("UPDATE ARTIKLI SET OPIS = 'C-1', JED_M = 'kom' WHERE SIFRA = ?"), { a.cokolada });
+        test::postNote(db(), { 1, 1, "FIFO", a.cokolada, 10, 4, 5 });
+    }
+
+    db::Database &db() { return company.db(); }
+
+    test::StockArticles a;
+};
+
+TEST_P(LotRemovalRoad, PostsPrintsAndDeletesThroughItsWindows)
+{
+    const Road &road = GetParam();
+    EXPECT_EQ(test::messagesDuring(road.open), QStringList());
+    auto *window = qobject_cast<stock::LotRemovalWindow *>(findChildWindow(QLatin1String(road.window)));
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->numberField()->text(), QStringLiteral("1"));
+    EXPECT_FALSE(window->postButton->isEnabled());
+
+    {
+        std::optional<stock::LotRemovalLineDialog> made;
+        EXPECT_EQ(test::messagesDuring([&] { made.emplace(*window); }).join(u'|').toStdString(), "");
+        stock::LotRemovalLineDialog &dialog = *made;
+        ASSERT_GE(dialog.articleCombo->findText(QStringLiteral("Čokolada")), 0);
+        // Pause lists names first with their codes, then codes first.
+        QTest::keyClick(dialog.articleCombo, Qt::Key_Pause);
+        QTest::keyClick(dialog.articleCombo, Qt::Key_Pause);
+        const int row = dialog.articleCombo->findText(QStringLiteral("C-1 - Čokolada"));
+        ASSERT_GE(row, 0);
+        dialog.articleCombo->setCurrentIndex(row);
+        emit dialog.articleCombo->activated(row);
+        EXPECT_EQ(dialog.quantityEdit->text(), QStringLiteral("10"));
+        EXPECT_EQ(dialog.priceLabel->text(), QStringLiteral("5"));
+        EXPECT_EQ(dialog.taxedPriceLabel->text(), QStringLiteral("6,25"));
+        // More than the lot has free is cut back to it.
+        dialog.quantityEdit->clear();
+        const QStringList told
+            = test::messagesDuring([&] { QTest::keyClicks(dialog.quantityEdit, QStringLiteral("12")); });
+        EXPECT_EQ(told.size(), 1);
+        EXPECT_EQ(dialog.quantityEdit->text(), QStringLiteral("10,00"));
+        for (const char *kolicina : { "3", "1,5" }) {
+            dialog.quantityEdit->setText(QString::fromUtf8(kolicina));
+            EXPECT_TRUE(test::messagesDuring([&] { dialog.acceptButton->click(); }).isEmpty());
+        }
+    }
+    EXPECT_TRUE(window->postButton->isEnabled());
+    EXPECT_EQ(window->grid()->model()->rowCount(), 2);
+    std::optional<test::StockLot> lot = test::stockLot(db(), 1, a.cokolada);
+    EXPECT_DOUBLE_EQ(lot->privremeno, 5.5);
+
+    window->descriptionEdit->setText(QStringLiteral("Istek roka"));
+    window->printCheck->setChecked(true);
+    EXPECT_TRUE(test::messagesDuring([&] { window->postButton->click(); }).isEmpty());
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(findChildWindow(QLatin1String(road.window)), nullptr);
+
+    lot = test::stockLot(db(), 1, a.cokolada);
+    EXPECT_DOUBLE_EQ(lot->kolicina, 5.5);
+    EXPECT_DOUBLE_EQ(lot->privremeno, 5.5);
+    EXPECT_NO_THROW(stock::ProvjeriSkladisteIKartice(db(), true));
+
+    ASSERT_EQ(printed.size(), 1);
+    const QString text = test::pdfText(printed.first(), folder.filePath(QStringLiteral("dokument.pdf")));
+    ASSERT_FALSE(text.isEmpty()) << "pdftotext (poppler-utils) is needed";
+    EXPECT_TRUE(text.contains(QString::fromUtf8(road.heading))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Istek roka"))) << text.toStdString();
+    EXPECT_TRUE(test::hasRow(text,
+        { QStringLiteral("C-1"), QStringLiteral("Čokolada"), QStringLiteral("kom"), QStringLiteral("3,00"),
+            QStringLiteral("4,00"), QStringLiteral("12,00"), QStringLiteral("5,00"), QStringLiteral("15,00") }))
+        << text.toStdString();
+    // The totals: 4,5 pieces at 4 and at 5.
+    EXPECT_TRUE(test::hasRow(text, { QStringLiteral("18,00"), QStringLiteral("22,50") })) << text.toStdString();
+
+    // Deleting from the list: the guard of a later stock-taking first.
+    stock::LotRemovalListWindow list(*road.kind, *road.list, road.make);
+    list.numberEdit->setText(QStringLiteral("1"));
+    test::postLater(db(), test::laterKind("INVENTURE"), { 1, 3, a.cokolada, 1, 0, 4, 5 });
+    // "Da" to the question, then what the deletion tells.
+    const auto deleteAnswering = [&list] {
+        QString told;
+        test::whenModalShown([&told](QWidget *question) {
+            test::answerMessage(QStringLiteral("U redu"), &told);
+            for (QAbstractButton *b : qobject_cast<QMessageBox *>(question)->buttons())
+                if (b->text() == QStringLiteral("Da"))
+                    b->click();
+        });
+        list.deleteButton->click();
+        return told;
+    };
+    EXPECT_TRUE(deleteAnswering().endsWith(road.kind->laterStockTaking));
+    EXPECT_EQ(list.numberList->count(), 1);
+
+    db().exec(QStringLiteral("DELETE FROM INVENTURE"));
+    db().exec(QStringLiteral("DELETE FROM STAVKE_INVENTURA"));
+    test::answerMessage(QStringLiteral("Da"));
+    list.deleteButton->click();
+    EXPECT_EQ(list.numberList->count(), 0);
+    lot = test::stockLot(db(), 1, a.cokolada);
+    EXPECT_DOUBLE_EQ(lot->kolicina, 10);
+    EXPECT_DOUBLE_EQ(lot->privremeno, 10);
+    // The stock-taking's row stays: only its document went.
+    EXPECT_EQ(test::wholesaleBook(db()).join(u'|').toStdString(), "1  0 50 50|3  0 0 50");
+}
+
+// A new write-off throws away the lines an earlier one left, and gives
+// back what they held; the number field refuses a text and a number taken.
+TEST_P(LotRemovalRoad, ANewDocumentClearsTheOldLinesAndChecksItsNumber)
+{
+    const Road &road = GetParam();
+    stock::UpisiStavkuOtpisa(db(), *road.kind, { test::skl, test::god, 1, 41 }, a.cokolada, 1, 4);
+    EXPECT_DOUBLE_EQ(test::stockLot(db(), 1, a.cokolada)->privremeno, 6);
+    EXPECT_EQ(test::messagesDuring(road.open), QStringList());
+    EXPECT_DOUBLE_EQ(test::stockLot(db(), 1, a.cokolada)->privremeno, 10);
+    auto *window = qobject_cast<stock::LotRemovalWindow *>(findChildWindow(QLatin1String(road.window)));
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->grid()->model()->rowCount(), 0);
+
+    db().exec(QStringLiteral("INSERT INTO %1 (SKLADISTE, GODINA, %2) VALUES (?, ?, 1)")
+                  .arg(QLatin1String(road.kind->header), QLatin1String(road.kind->numberColumn)),
+        { test::skl, test::god });
+    for (const char *typed : { "x", "1" }) {
+        window->numberField()->setText(QString::fromUtf8(typed));
+        // Left by Tab.
+        QFocusEvent left(QEvent::FocusOut, Qt::TabFocusReason);
+        const QStringList told = test::messagesDuring([&] { QApplication::sendEvent(window->numberField(), &left); });
+        EXPECT_EQ(told,
+            QStringList { *typed == 'x' ? QStringLiteral("Nije ispravno upisan broj !") : road.kind->numberTaken });
+        EXPECT_EQ(window->numberField()->text(), QStringLiteral("2"));
+    }
+    window->close();
+}
+
+// A posted document opened from its list: read-only lines, the caption of
+// its number and description, its date and description stored on leaving.
+TEST_P(LotRemovalRoad, APostedDocumentOpensForCorrectionOfDateAndDescription)
+{
+    const Road &road = GetParam();
+    stock::UpisiStavkuOtpisa(db(), *road.kind, { test::skl, test::god, 1, 41 }, a.cokolada, 1, 4);
+    {
+        db::Transaction transaction(db());
+        stock::KnjiziOtpis(
+            db(), *road.kind, { { test::skl, test::god, 1, 41 }, QDate(2026, 5, 4), QStringLiteral("Lom"), 0, false });
+        transaction.commit();
+    }
+    stock::LotRemovalListWindow list(*road.kind, *road.list, road.make);
+    EXPECT_TRUE(test::messagesDuring([&] { list.numberEdit->setText(QStringLiteral("7")); }).isEmpty());
+    EXPECT_EQ(test::messagesDuring([&] { list.acceptButton->click(); }),
+        QStringList { road.kind->notPosted + QStringLiteral("7") });
+    list.numberEdit->setText(QStringLiteral("1"));
+    EXPECT_EQ(list.dateLabel->text(), QStringLiteral("04.05.2026"));
+    EXPECT_EQ(list.descriptionLabel->text(), QStringLiteral("Lom"));
+    list.acceptButton->click();
+
+    stock::LotRemovalWindow *window = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *candidate = qobject_cast<stock::LotRemovalWindow *>(w); candidate && candidate->isCorrection())
+            window = candidate;
+    ASSERT_NE(window, nullptr);
+    const QString caption = road.kind == &stock::rashod() ? QStringLiteral("Rashod") : QStringLiteral("Odjava");
+    EXPECT_EQ(window->windowTitle(), caption + QStringLiteral(" br.1 - Lom"));
+    EXPECT_FALSE(window->numberField()->isEnabled());
+    EXPECT_FALSE(window->postButton->isEnabled());
+    EXPECT_FALSE(window->entryButton->isEnabled());
+    EXPECT_FALSE(window->deleteButton->isEnabled());
+    EXPECT_FALSE(window->printButton->isHidden());
+    EXPECT_TRUE(window->printCheck->isHidden());
+    EXPECT_EQ(window->grid()->model()->rowCount(), 1);
+
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    window->dateField()->setFocus();
+    window->dateField()->setText(QStringLiteral("6.5.2026"));
+    window->descriptionEdit->setFocus();
+    window->descriptionEdit->setText(QStringLiteral("Lom stakla"));
+    window->dateField()->setFocus();
+    const std::optional<stock::RemovalHeader> header
+        = stock::zaglavljeOtpisa(db(), *road.kind, test::skl, test::god, 1);
+    ASSERT_TRUE(header.has_value());
+    EXPECT_EQ(header->datum, QDate(2026, 5, 6));
+    EXPECT_EQ(header->opis, QStringLiteral("Lom stakla"));
+    window->close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Documents, LotRemovalRoad,
+    ::testing::Values(
+        Road { "Rashod", &stock::rashod(), [] { stock::ZapocniRashod(); }, "Form144",
+            &stock::LotRemovalListWindow::writeOffs, [] { return new stock::WriteOffWindow; }, "RASHOD br. 1" },
+        Road { "Odjava", &stock::odjava(), &stock::ZapocniOdjavu, "Form154",
+            &stock::LotRemovalListWindow::stockRemovals, [] { return new stock::StockRemovalWindow; },
+            "ODJAVA br. 1" }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace
