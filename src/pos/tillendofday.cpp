@@ -16,7 +16,6 @@
 #include "pos/posprinter.h"
 #include "pos/posreports.h"
 #include "pos/receiptsumming.h"
-#include "reports/reportperioddialog.h"
 #include "stock/stocklots.h"
 #include "stock/transfermerge.h"
 
@@ -131,16 +130,9 @@ void TillWindow::deductDeferredReceipts()
 // and says nothing.
 void TillWindow::sumRetailReceipts()
 {
-    ProgramState &s = state();
-    {
-        reports::ReportPeriodDialog period(this);
-        const QString danas = core::formatDate(QDate::currentDate());
-        period.fromEdit->setText(danas);
-        period.toEdit->setText(danas);
-        period.exec();
-    }
-    if (s.IzvjestajOdustani)
+    if (!pitajRazdobljeOdDanas(this))
         return;
+    const ProgramState &s = state();
     const ReceiptSumming run { s.SifraSkladista, s.GodinaKnjizenja, s.SkladisnaMetoda, s.Korisnik,
         core::parseDate(s.IzvjestajDatumOd), core::parseDate(s.IzvjestajDatumDo), s.DebugMode };
     try {
