@@ -1,0 +1,160 @@
+// The summing run of a day of 2 000 detailed receipts with 20 000 lines
+// over 1 000 articles, paid in cash: re-priced, taken off the lots, one
+// article sold below its lot's price levelled, one summary receipt with
+// its lines, book row and payment written, the receipts marked; beside the
+// raw SQLite statements doing the same on a day of another year, which
+// they leave waiting.
+
+#include "company.h"
+#include "measure.h"
+
+#include "db/database.h"
+#include "db/transaction.h"
+#include "pos/receiptsumming.h"
+
+#include <QDate>
+
+#include <benchmark/benchmark.h>
+
+using namespace velto;
+
+namespace receiptsumming {
+
+constexpr int receipts = 2000;
+constexpr int linesPerReceipt = 10;
+constexpr int soldArticles = 1000;
+constexpr int programYear = 2026;
+constexpr int rawYear = 2025;
+
+void lotsOfTheDay(db::Database &db, int godina)
+{
+    for (int sifra = 1; sifra <= soldArticles; ++sifra)
+        db.exec(QStringLiteral("INSERT INTO NABAVE (SKLADISTE, GODINA, BROJ_PRIMKE, SIFRA_ARTIKLA, KOLICINA, "
+                               "KOLICINA_PRIVREMENO, \"NABAVNA CIJENA\", \"VELEPRODAJNA CIJENA\") "
+                               "VALUES (1, ?, 0, ?, 1000000000, 1000000000, 2, 3)"),
+            { godina, sifra });
+}
+
+// Article 1 sells at 2.5 instead of its lot's 3.
+void dayOfReceipts(db::Database &db, int godina, int first, const QDate &datum)
+{
+    db::Transaction transaction(db);
+    const QString dan = datum.toString(Qt::ISODate);
+    for (int r = 0; r < receipts; ++r) {
+        const int broj = first + r;
+        db.exec(QStringLiteral("INSERT INTO RACUNI_DETALJNO (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", SKIDA, "
+                               "NAKNADNO_SKIDANJE, PLACENO, DATUM, \"SIFRA PARTNERA\", \"UVJET PRODAJE\", "
+                               "\"ISPORUKA NAZIV\") VALUES (1, 1, ?, ?, 0, -1, -1, ?, 1, 1, 'Kupac u maloprodaji')"),
+            { godina, broj, dan });
+        for (int l = 0; l < linesPerReceipt; ++l) {
+            const int sifra = 1 + (r * linesPerReceipt + l) % soldArticles;
+            const double cijena = sifra == 1 ? 2.5 : 3;
+            db.exec(QStringLiteral("INSERT INTO STAVKE_RACUNA_DETALJNO (SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, "
+                                   "SIFRA, BROJ_PRIMKE, KOLICINA, CIJENA_BEZ_RABATA, VRIJEDNOST_BEZ_RABATA, CIJENA_, "
+                                   "VRIJEDNOST_, GRUPA_POREZA, \"POREZ_%\", POREZ_IZNOS, UKUPNO_, RBR_STAVKE) "
+                                   "VALUES (1, 1, ?, ?, 'ART', ?, 0, 1, ?, ?, ?, ?, 'PDV', 25, ?, ?, ?)"),
+                { godina, broj, sifra, cijena, cijena, cijena, cijena, cijena / 4, cijena * 1.25, l + 1 });
+        }
+        db.exec(QStringLiteral("INSERT INTO NAPLATA_DETALJNO (\"Skladište\", IRA, Godina, \"Broj računa\", Tip, Datum, "
+                               "Iznos) VALUES (1, 1, ?, ?, 'gotovina', ?, 37.5)"),
+            { godina, broj, dan });
+    }
+    transaction.commit();
+}
+
+void SumReceiptsOfADay(benchmark::State &state)
+{
+    const bench::Size size { int(state.range(0)) };
+    bench::BenchCompany files(size);
+    db::Database db(files.path());
+    bench::Raw raw(files.path());
+    lotsOfTheDay(db, programYear);
+    lotsOfTheDay(db, rawYear);
+    const QDate rawDay(rawYear, 3, 10);
+    dayOfReceipts(db, rawYear, 1, rawDay);
+    raw.run(QStringLiteral("ATTACH DATABASE ? AS det"), { QString(files.path()).replace(QStringLiteral(".mdb"), QStringLiteral(".det")) });
+
+    pos::ReceiptSumming run { 1, programYear, QStringLiteral("Prosječna cijena"), QStringLiteral("admin"), {}, {}, false };
+    QDate day(programYear, 1, 1);
+    int first = 1;
+    int rawNumber = 1;
+    bench::compare(
+        state,
+        [&](bench::Untimed &untimed) {
+            untimed([&] {
+                dayOfReceipts(db, programYear, first, day);
+                first += receipts;
+            });
+            run.od = run.doDana = day;
+            day = day.addDays(1);
+            pos::SumirajMaloprodajneRacune(db, run);
+        },
+        [&] {
+            const QString godina = QString::number(rawYear);
+            const QString dan = rawDay.toString(Qt::ISODate);
+            const QString receiptsOfTheDay = QStringLiteral(
+                "SELECT \"BROJ RACUNA\" FROM det.RACUNI_DETALJNO WHERE SKLADISTE = 1 AND GODINA = ? AND IRA = 1 "
+                "AND SUMARNI = 0 AND \"UVJET PRODAJE\" = 1 AND substr(DATUM, 1, 10) >= ? AND substr(DATUM, 1, 10) <= ?");
+            raw.run(QStringLiteral("BEGIN IMMEDIATE"));
+            raw.run(QStringLiteral("UPDATE det.STAVKE_RACUNA_DETALJNO SET NABAVNA_CIJENA = 2, NABAVNA_VRIJEDNOST = 2 * "
+                                   "KOLICINA WHERE SKLADISTE = 1 AND IRA = 1 AND GODINA = ? AND TIP_STAVKE = 'ART' "
+                                   "AND BROJ_PRIMKE = 0 AND BROJ_RACUNA IN (%1)")
+                        .arg(receiptsOfTheDay),
+                { godina, godina, dan, dan });
+            raw.run(QStringLiteral("UPDATE det.STAVKE_RACUNA_DETALJNO SET RUC_IZNOS = VRIJEDNOST_BEZ_RABATA - "
+                                   "NABAVNA_VRIJEDNOST, \"RUC_%\" = 50 WHERE SKLADISTE = 1 AND IRA = 1 AND GODINA = ? "
+                                   "AND TIP_STAVKE = 'ART' AND BROJ_PRIMKE = 0 AND BROJ_RACUNA IN (%1)")
+                        .arg(receiptsOfTheDay),
+                { godina, godina, dan, dan });
+            raw.run(QStringLiteral("SELECT S.SIFRA, SUM(S.KOLICINA), SUM(S.NABAVNA_VRIJEDNOST), SUM(S.VRIJEDNOST_), "
+                                   "SUM(S.POREZ_IZNOS), SUM(S.UKUPNO_) FROM det.RACUNI_DETALJNO R JOIN "
+                                   "det.STAVKE_RACUNA_DETALJNO S ON S.SKLADISTE = R.SKLADISTE AND S.IRA = R.IRA "
+                                   "AND S.GODINA = R.GODINA AND S.BROJ_RACUNA = R.\"BROJ RACUNA\" WHERE R.SKLADISTE = 1 "
+                                   "AND R.GODINA = ? AND R.SUMARNI = 0 AND R.IRA = 1 AND R.\"UVJET PRODAJE\" = 1 "
+                                   "AND substr(R.DATUM, 1, 10) >= ? AND substr(R.DATUM, 1, 10) <= ? "
+                                   "GROUP BY R.DATUM, S.SIFRA ORDER BY R.DATUM, S.SIFRA"),
+                { godina, dan, dan });
+            const QString broj = QString::number(rawNumber++);
+            raw.run(QStringLiteral("INSERT INTO TRGOVACKA_KNJIGA_VELEPRODAJE (SKLADISTE, GODINA, RBR, TIP_DOKUMENTA, "
+                                   "BROJ_DOKUMENTA, PRODAJA_VRIJEDNOST) VALUES (1, ?, ?, '1RAČUN', ?, 60000)"),
+                { godina, broj, broj });
+            raw.run(QStringLiteral("INSERT INTO RACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", SKIDA, SUMARNI, DATUM) "
+                                   "VALUES (1, 1, ?, ?, -1, -1, ?)"),
+                { godina, broj, dan });
+            for (int sifra = 1; sifra <= soldArticles; ++sifra) {
+                const QString code = QString::number(sifra);
+                raw.run(QStringLiteral("SELECT KOLICINA, \"VELEPRODAJNA CIJENA\" FROM NABAVE WHERE SKLADISTE = 1 "
+                                       "AND GODINA = ? AND BROJ_PRIMKE = 0 AND SIFRA_ARTIKLA = ?"),
+                    { godina, code });
+                raw.run(QStringLiteral("UPDATE NABAVE SET KOLICINA = KOLICINA - 20 WHERE SKLADISTE = 1 AND GODINA = ? "
+                                       "AND BROJ_PRIMKE = 0 AND SIFRA_ARTIKLA = ?"),
+                    { godina, code });
+                raw.run(QStringLiteral("INSERT INTO STAVKE_RACUNA (SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, SIFRA, "
+                                       "BROJ_PRIMKE, KOLICINA, NABAVNA_VRIJEDNOST, VRIJEDNOST_, RBR_STAVKE) "
+                                       "VALUES (1, 1, ?, ?, 'ART', ?, 0, 20, 40, 60, ?)"),
+                    { godina, broj, code, code });
+            }
+            raw.run(QStringLiteral("SELECT SUM(N.Iznos) FROM det.RACUNI_DETALJNO R JOIN det.NAPLATA_DETALJNO N "
+                                   "ON N.\"Skladište\" = R.SKLADISTE AND N.IRA = R.IRA AND N.Godina = R.GODINA "
+                                   "AND N.\"Broj računa\" = R.\"BROJ RACUNA\" WHERE R.SKLADISTE = 1 AND R.GODINA = ? "
+                                   "AND R.SUMARNI = 0 AND R.IRA = 1 AND substr(R.DATUM, 1, 10) >= ? "
+                                   "AND substr(R.DATUM, 1, 10) <= ? GROUP BY R.DATUM, N.Tip"),
+                { godina, dan, dan });
+            raw.run(QStringLiteral("INSERT INTO UPLATE (Skladiste, Godina, Partner, Tip, Iznos) "
+                                   "VALUES (1, ?, 1, 'gotovina', 75000)"),
+                { godina });
+            raw.run(QStringLiteral("INSERT INTO NAPLATA (\"Skladište\", IRA, Godina, \"Broj računa\", Tip, Iznos) "
+                                   "VALUES (1, 1, ?, ?, 'gotovina', 75000)"),
+                { godina, broj });
+            // The raw day stays waiting, so that every round finds it.
+            raw.run(QStringLiteral("UPDATE det.RACUNI_DETALJNO SET SKIDA = -1 WHERE SKLADISTE = 1 AND IRA = 1 "
+                                   "AND GODINA = ? AND \"BROJ RACUNA\" IN (%1)")
+                        .arg(receiptsOfTheDay),
+                { godina, godina, dan, dan });
+            raw.run(QStringLiteral("COMMIT"));
+        });
+}
+
+} // namespace receiptsumming
+
+BENCHMARK(receiptsumming::SumReceiptsOfADay)->Arg(100000)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
