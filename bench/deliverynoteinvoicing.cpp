@@ -11,6 +11,7 @@
 #include "sales/invoicesfromdeliverynotes.h"
 
 #include <QDate>
+#include <QSqlQuery>
 
 #include <benchmark/benchmark.h>
 
@@ -25,14 +26,24 @@ constexpr int soldArticles = 1000;
 constexpr int programYear = 2026;
 constexpr int rawYear = 2025;
 
-void monthOfNotes(db::Database &db, int godina, int first, const QDate &month)
+// The first partners of the company, as the customers of the notes.
+QList<int> customersOf(db::Database &db)
+{
+    QSqlQuery q = db.exec(QStringLiteral("SELECT SIFRA FROM PARTNERI ORDER BY SIFRA LIMIT ?"), { customers });
+    QList<int> codes;
+    while (q.next())
+        codes << q.value(0).toInt();
+    return codes;
+}
+
+void monthOfNotes(db::Database &db, const QList<int> &kupci, int godina, int first, const QDate &month)
 {
     db::Transaction transaction(db);
     for (int n = 0; n < notes; ++n) {
         const int broj = first + n;
         db.exec(QStringLiteral("INSERT INTO OTPREMNICE (SKLADISTE, GODINA, BROJ_OTPREMNICE, DATUM, SIFRA_PARTNERA, "
                                "\"UVJET PRODAJE\") VALUES (1, ?, ?, ?, ?, 2)"),
-            { godina, broj, month.addDays(n % 28).toString(Qt::ISODate), 1 + n % customers });
+            { godina, broj, month.addDays(n % 28).toString(Qt::ISODate), kupci[n % customers] });
         for (int l = 0; l < linesPerNote; ++l)
             db.exec(QStringLiteral("INSERT INTO STAVKE_OTPREMNICA (SKLADISTE, GODINA, BROJ_OTPREMNICE, TIP_STAVKE, SIFRA, "
                                    "BROJ_PRIMKE, KOLICINA, NABAVNA_VRIJEDNOST, RUC_IZNOS, VRIJEDNOST_BEZ_RABATA, "
@@ -51,7 +62,8 @@ void InvoiceAMonthOfDeliveryNotes(benchmark::State &state)
     db::Database db(files.path());
     bench::Raw raw(files.path());
     const QDate rawMonth(rawYear, 3, 1);
-    monthOfNotes(db, rawYear, 1, rawMonth);
+    const QList<int> kupci = customersOf(db);
+    monthOfNotes(db, kupci, rawYear, 1, rawMonth);
 
     sales::DeliveryNoteInvoicing run { 1, programYear, {}, {}, 0, QStringLiteral("admin"), false };
     QDate month(programYear, 1, 1);
@@ -61,7 +73,7 @@ void InvoiceAMonthOfDeliveryNotes(benchmark::State &state)
         state,
         [&](bench::Untimed &untimed) {
             untimed([&] {
-                monthOfNotes(db, programYear, first, month);
+                monthOfNotes(db, kupci, programYear, first, month);
                 first += notes;
             });
             run.od = month;
@@ -86,7 +98,7 @@ void InvoiceAMonthOfDeliveryNotes(benchmark::State &state)
                                    "AND S.TIP_STAVKE IN ('ART', 'USL') GROUP BY 1, 2, 3, 4, 5, 6, 7, 8 "
                                    "ORDER BY 1, 2, 3, 4, 5, 6, 7, 8"),
                 { godina, od, doDana });
-            for (int kupac = 1; kupac <= customers; ++kupac) {
+            for (int kupac : kupci) {
                 const QString broj = QString::number(rawNumber++);
                 raw.run(QStringLiteral("SELECT O.BROJ_OTPREMNICE FROM OTPREMNICE O WHERE O.SKLADISTE = 1 AND O.GODINA = ? "
                                        "AND substr(O.DATUM, 1, 10) >= ? AND substr(O.DATUM, 1, 10) <= ? "

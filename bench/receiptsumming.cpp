@@ -9,6 +9,7 @@
 #include "measure.h"
 
 #include "db/database.h"
+#include "db/storedqueries.h"
 #include "db/transaction.h"
 #include "pos/receiptsumming.h"
 
@@ -96,24 +97,28 @@ void SumReceiptsOfADay(benchmark::State &state)
                 "SELECT \"BROJ RACUNA\" FROM det.RACUNI_DETALJNO WHERE SKLADISTE = 1 AND GODINA = ? AND IRA = 1 "
                 "AND SUMARNI = 0 AND \"UVJET PRODAJE\" = 1 AND substr(DATUM, 1, 10) >= ? AND substr(DATUM, 1, 10) <= ?");
             raw.run(QStringLiteral("BEGIN IMMEDIATE"));
-            raw.run(QStringLiteral("UPDATE det.STAVKE_RACUNA_DETALJNO SET NABAVNA_CIJENA = 2, NABAVNA_VRIJEDNOST = 2 * "
-                                   "KOLICINA WHERE SKLADISTE = 1 AND IRA = 1 AND GODINA = ? AND TIP_STAVKE = 'ART' "
-                                   "AND BROJ_PRIMKE = 0 AND BROJ_RACUNA IN (%1)")
-                        .arg(receiptsOfTheDay),
+            const QString lotPrice = QStringLiteral(
+                "(SELECT N.\"NABAVNA CIJENA\" FROM NABAVE N WHERE N.SKLADISTE = STAVKE_RACUNA_DETALJNO.SKLADISTE "
+                "AND N.GODINA = STAVKE_RACUNA_DETALJNO.GODINA AND N.BROJ_PRIMKE = 0 "
+                "AND N.SIFRA_ARTIKLA = STAVKE_RACUNA_DETALJNO.SIFRA)");
+            const QString repriced = QStringLiteral(
+                "WHERE SKLADISTE = 1 AND IRA = 1 AND GODINA = ? AND TIP_STAVKE = 'ART' AND BROJ_PRIMKE = 0 "
+                "AND BROJ_RACUNA IN (%1) AND EXISTS (SELECT 1 FROM NABAVE N WHERE N.SKLADISTE = 1 "
+                "AND N.GODINA = STAVKE_RACUNA_DETALJNO.GODINA AND N.BROJ_PRIMKE = 0 "
+                "AND N.SIFRA_ARTIKLA = STAVKE_RACUNA_DETALJNO.SIFRA)")
+                                         .arg(receiptsOfTheDay);
+            raw.run(QStringLiteral("UPDATE det.STAVKE_RACUNA_DETALJNO SET NABAVNA_CIJENA = %1, NABAVNA_VRIJEDNOST = "
+                                   "KOLICINA * %1 %2")
+                        .arg(lotPrice, repriced),
                 { godina, godina, dan, dan });
             raw.run(QStringLiteral("UPDATE det.STAVKE_RACUNA_DETALJNO SET RUC_IZNOS = VRIJEDNOST_BEZ_RABATA - "
-                                   "NABAVNA_VRIJEDNOST, \"RUC_%\" = 50 WHERE SKLADISTE = 1 AND IRA = 1 AND GODINA = ? "
-                                   "AND TIP_STAVKE = 'ART' AND BROJ_PRIMKE = 0 AND BROJ_RACUNA IN (%1)")
-                        .arg(receiptsOfTheDay),
+                                   "NABAVNA_VRIJEDNOST, \"RUC_%\" = CASE WHEN NABAVNA_VRIJEDNOST = 0 THEN 0 "
+                                   "ELSE (VRIJEDNOST_BEZ_RABATA / NABAVNA_VRIJEDNOST - 1) * 100 END %1")
+                        .arg(repriced),
                 { godina, godina, dan, dan });
-            raw.run(QStringLiteral("SELECT S.SIFRA, SUM(S.KOLICINA), SUM(S.NABAVNA_VRIJEDNOST), SUM(S.VRIJEDNOST_), "
-                                   "SUM(S.POREZ_IZNOS), SUM(S.UKUPNO_) FROM det.RACUNI_DETALJNO R JOIN "
-                                   "det.STAVKE_RACUNA_DETALJNO S ON S.SKLADISTE = R.SKLADISTE AND S.IRA = R.IRA "
-                                   "AND S.GODINA = R.GODINA AND S.BROJ_RACUNA = R.\"BROJ RACUNA\" WHERE R.SKLADISTE = 1 "
-                                   "AND R.GODINA = ? AND R.SUMARNI = 0 AND R.IRA = 1 AND R.\"UVJET PRODAJE\" = 1 "
-                                   "AND substr(R.DATUM, 1, 10) >= ? AND substr(R.DATUM, 1, 10) <= ? "
-                                   "GROUP BY R.DATUM, S.SIFRA ORDER BY R.DATUM, S.SIFRA"),
-                { godina, dan, dan });
+            // The program's own summing query, its named values in order.
+            raw.run(db::storedQuery(QStringLiteral("STAVKE_RACUNA_SUMIRANJE_DETALJNO")),
+                { QStringLiteral("1"), godina, dan, dan });
             const QString broj = QString::number(rawNumber++);
             raw.run(QStringLiteral("INSERT INTO TRGOVACKA_KNJIGA_VELEPRODAJE (SKLADISTE, GODINA, RBR, TIP_DOKUMENTA, "
                                    "BROJ_DOKUMENTA, PRODAJA_VRIJEDNOST) VALUES (1, ?, ?, '1RAČUN', ?, 60000)"),

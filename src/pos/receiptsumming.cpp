@@ -84,6 +84,25 @@ Article articleOf(db::Database &db, int sifra)
     return { q.value(0).toString(), q.value(1).toString() };
 }
 
+// An article's one lot under the average and last-price methods.
+struct SummingLot
+{
+    double kolicina = 0;
+    double prodajnaCijena = 0; // VELEPRODAJNA CIJENA, without tax
+};
+
+// The row's lot; throws velto::Error naming the article when it has none.
+SummingLot lotRetka(db::Database &db, const SummingRow &row)
+{
+    QSqlQuery q = db.exec(QStringLiteral("SELECT KOLICINA, \"VELEPRODAJNA CIJENA\" FROM NABAVE WHERE SKLADISTE = ? "
+                                           "AND GODINA = ? AND BROJ_PRIMKE = 0 AND SIFRA_ARTIKLA = ?"),
+        { row.skladiste, row.godina, row.sifra });
+    if (q.next())
+        return { q.value(0).toDouble(), q.value(1).toDouble() };
+    const Article a = articleOf(db, row.sifra);
+    throw Error(QStringLiteral("Artikla '%1' nema na skladištu.").arg(a.naziv));
+}
+
 } // namespace
 
 QList<SummingRow> redoviSumiranja(db::Database &db, const ReceiptSumming &run)
@@ -120,26 +139,16 @@ QList<SummingRow> redoviSumiranja(db::Database &db, const ReceiptSumming &run)
     return rows;
 }
 
-SummingLot lotRetka(db::Database &db, const SummingRow &row)
-{
-    QSqlQuery q = db.select(QStringLiteral("SELECT KOLICINA, \"VELEPRODAJNA CIJENA\" FROM NABAVE WHERE SKLADISTE = ? "
-                                           "AND GODINA = ? AND BROJ_PRIMKE = 0 AND SIFRA_ARTIKLA = ?"),
-        { row.skladiste, row.godina, row.sifra });
-    if (q.next())
-        return { q.value(0).toDouble(), q.value(1).toDouble() };
-    const Article a = articleOf(db, row.sifra);
-    throw Error(QStringLiteral("Artikla '%1' nema na skladištu.").arg(a.naziv));
-}
-
-bool SkiniRobuSumiranihRacuna(db::Database &db, const QList<SummingRow> &rows)
+bool SkiniRobuSumiranihRacuna(db::Database &db, QList<SummingRow> &rows)
 {
     bool drugaCijena = false;
-    for (const SummingRow &row : rows) {
+    for (SummingRow &row : rows) {
         if (!row.isArticle())
             continue;
         // A lot missing under either method stops the run: the goods sold
         // would leave the article card but no lot.
         const SummingLot lot = lotRetka(db, row);
+        row.cijenaLota = lot.prodajnaCijena;
         if (core::round10(row.kolicina) == 0) {
             // Sales and returns that cancel out move nothing; a value left
             // over has no quantity to level or to take off.
@@ -171,7 +180,7 @@ void SumirajMaloprodajneRacune(db::Database &db, const ReceiptSumming &run)
     if (run.skladisnaMetoda == stock::metodaFifo)
         throw Error(sumiranjeFifo);
     reprice(db, run);
-    const QList<SummingRow> rows = redoviSumiranja(db, run);
+    QList<SummingRow> rows = redoviSumiranja(db, run);
     if (SkiniRobuSumiranihRacuna(db, rows))
         KnjiziNivelacijuSumiranja(db, rows, run);
     KnjiziSumarneRacune(db, rows, run);

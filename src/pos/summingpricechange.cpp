@@ -31,13 +31,12 @@ void KnjiziNivelacijuSumiranja(db::Database &db, const QList<SummingRow> &rows, 
     for (const SummingRow &row : rows) {
         if (!row.isArticle() || core::round10(row.kolicina) == 0)
             continue;
-        const SummingLot lot = lotRetka(db, row);
-        if (core::round10(row.cijena()) == core::round10(lot.prodajnaCijena))
+        if (core::round10(row.cijena()) == core::round10(row.cijenaLota))
             continue;
         const auto known = lineOf.constFind(row.sifra);
         if (known == lineOf.cend()) {
             lineOf.insert(row.sifra, lines.size());
-            lines.append({ skladiste, godina, broj, 0, row.sifra, row.kolicina, lot.prodajnaCijena, row.cijena() });
+            lines.append({ skladiste, godina, broj, 0, row.sifra, row.kolicina, row.cijenaLota, row.cijena() });
         } else {
             stock::PriceChangeRow &line = lines[*known];
             line.novaCijena = (line.novaCijena * line.kolicina + row.vrijednost) / (line.kolicina + row.kolicina);

@@ -32,6 +32,7 @@ struct SummingRow
     double vrijednost = 0;         // VRIJEDNOST_1, after discount, without tax
     double porezIznos = 0;         // POREZ_IZNOS1
     double ukupno = 0;             // UKUPNO_1
+    double cijenaLota = 0;         // the lot's selling price, as the stock pass found it
 
     bool isArticle() const { return tipStavke == QLatin1String("ART"); }
     // The average price charged, without tax and after discount.
@@ -42,23 +43,15 @@ struct SummingRow
 // year and period, in the query's order (equal keys together).
 QList<SummingRow> redoviSumiranja(db::Database &db, const ReceiptSumming &run);
 
-// An article's one lot under the average and last-price methods.
-struct SummingLot
-{
-    double kolicina = 0;
-    double prodajnaCijena = 0; // VELEPRODAJNA CIJENA, without tax
-};
-
-// The row's lot; throws velto::Error naming the article when it has none.
-SummingLot lotRetka(db::Database &db, const SummingRow &row);
-
-// Takes the goods of the article rows off their lots. Returns whether any
-// article was sold at another price than its lot's, which the price
-// change levels. Throws velto::Error on a missing lot or a shortage.
-bool SkiniRobuSumiranihRacuna(db::Database &db, const QList<SummingRow> &rows);
+// Takes the goods of the article rows off their lots and notes each
+// row's lot price. Returns whether any article was sold at another price
+// than its lot's, which the price change levels. Throws velto::Error on a
+// missing lot or a shortage.
+bool SkiniRobuSumiranihRacuna(db::Database &db, QList<SummingRow> &rows);
 
 // One price change for every article sold at another price than its
-// lot's, tied to the first summary receipt the run writes.
+// lot's (as the stock pass noted it; the run leaves the lots' prices
+// alone), tied to the first summary receipt the run writes.
 void KnjiziNivelacijuSumiranja(db::Database &db, const QList<SummingRow> &rows, const ReceiptSumming &run);
 
 // One summary receipt per key, with its lines and trade-book row.

@@ -356,9 +356,12 @@ TEST_F(NumbersShown, EveryWindowWithLinesShowsItsNumbersInTheCroatianFormat)
         const QStringList wrong = wronglyShownNumbers(*window);
         EXPECT_TRUE(wrong.isEmpty()) << wrong.join(u'\n').toStdString();
     }
-    // The reprint of a range of retail invoices only asks its range in a
-    // dialog, which was cancelled.
-    const qsizetype dialogOnly = items.contains(QStringLiteral("Maloprodajni_racuni_od_do")) ? 1 : 0;
+    // The reprint of a range of retail invoices only asks its range, and the
+    // invoicing of delivery notes its period, in a dialog, which was
+    // cancelled.
+    const qsizetype dialogOnly = std::count_if(items.keyBegin(), items.keyEnd(), [](const QString &item) {
+        return item == QLatin1String("Maloprodajni_racuni_od_do") || item == QLatin1String("Racuni_iz_otpremnica");
+    });
     EXPECT_GE(windows, int(items.size() - dialogOnly));
     // The document windows showed their lines.
     for (const char *form : {"Form17", "Form24", "Form57", "Form152", "Form85", "Form115", "Form144", "Form190", "Form192"})
