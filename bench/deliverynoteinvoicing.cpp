@@ -23,8 +23,8 @@ constexpr int notes = 500;
 constexpr int linesPerNote = 10;
 constexpr int customers = 50;
 constexpr int soldArticles = 1000;
-constexpr int programYear = 2026;
-constexpr int rawYear = 2025;
+constexpr int programYear = 2027; // apart from the retail receipts of the other benchmarks
+constexpr int rawYear = 2024;
 
 // The first partners of the company, as the customers of the notes.
 QList<int> customersOf(db::Database &db)
@@ -59,8 +59,9 @@ void InvoiceAMonthOfDeliveryNotes(benchmark::State &state)
 {
     const bench::Size size { int(state.range(0)) };
     bench::BenchCompany files(size);
-    db::Database db(files.path());
-    bench::Raw raw(files.path());
+    const QString company = state.range(1) ? bench::serverCompany(size) : files.path();
+    db::Database db(company);
+    bench::Raw raw(company);
     const QDate rawMonth(rawYear, 3, 1);
     const QList<int> kupci = customersOf(db);
     monthOfNotes(db, kupci, rawYear, 1, rawMonth);
@@ -127,4 +128,4 @@ void InvoiceAMonthOfDeliveryNotes(benchmark::State &state)
 
 } // namespace deliverynoteinvoicing
 
-BENCHMARK(deliverynoteinvoicing::InvoiceAMonthOfDeliveryNotes)->Arg(100000)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(deliverynoteinvoicing::InvoiceAMonthOfDeliveryNotes)->Apply(bench::sizesAndEngines)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -66,14 +66,25 @@ void dayOfReceipts(db::Database &db, int godina, int first, const QDate &datum)
 void SumReceiptsOfADay(benchmark::State &state)
 {
     const bench::Size size { int(state.range(0)) };
+    const bool onServer = state.range(1) != 0;
     bench::BenchCompany files(size);
-    db::Database db(files.path());
-    bench::Raw raw(files.path());
+    const QString company = onServer ? bench::serverCompany(size) : files.path();
+    db::Database db(company);
+    bench::Raw raw(company);
+    // A file reaches its detail database attached as "det"; a server
+    // company holds the detail tables itself.
+    const auto runRaw = [&](QString sql, const QStringList &values = {}) {
+        if (onServer)
+            sql.remove(QStringLiteral("det."));
+        return raw.run(sql, values);
+    };
     lotsOfTheDay(db, programYear);
     lotsOfTheDay(db, rawYear);
     const QDate rawDay(rawYear, 3, 10);
     dayOfReceipts(db, rawYear, 1, rawDay);
-    raw.run(QStringLiteral("ATTACH DATABASE ? AS det"), { QString(files.path()).replace(QStringLiteral(".mdb"), QStringLiteral(".det")) });
+    if (!onServer)
+        raw.run(QStringLiteral("ATTACH DATABASE ? AS det"),
+            { QString(files.path()).replace(QStringLiteral(".mdb"), QStringLiteral(".det")) });
 
     pos::ReceiptSumming run { 1, programYear, QStringLiteral("Prosječna cijena"), QStringLiteral("admin"), {}, {}, false };
     QDate day(programYear, 1, 1);
@@ -96,7 +107,7 @@ void SumReceiptsOfADay(benchmark::State &state)
             const QString receiptsOfTheDay = QStringLiteral(
                 "SELECT \"BROJ RACUNA\" FROM det.RACUNI_DETALJNO WHERE SKLADISTE = 1 AND GODINA = ? AND IRA = 1 "
                 "AND SUMARNI = 0 AND \"UVJET PRODAJE\" = 1 AND substr(DATUM, 1, 10) >= ? AND substr(DATUM, 1, 10) <= ?");
-            raw.run(QStringLiteral("BEGIN IMMEDIATE"));
+            runRaw(QStringLiteral("BEGIN IMMEDIATE"));
             const QString lotPrice = QStringLiteral(
                 "(SELECT N.\"NABAVNA CIJENA\" FROM NABAVE N WHERE N.SKLADISTE = STAVKE_RACUNA_DETALJNO.SKLADISTE "
                 "AND N.GODINA = STAVKE_RACUNA_DETALJNO.GODINA AND N.BROJ_PRIMKE = 0 "
@@ -107,59 +118,61 @@ void SumReceiptsOfADay(benchmark::State &state)
                 "AND N.GODINA = STAVKE_RACUNA_DETALJNO.GODINA AND N.BROJ_PRIMKE = 0 "
                 "AND N.SIFRA_ARTIKLA = STAVKE_RACUNA_DETALJNO.SIFRA)")
                                          .arg(receiptsOfTheDay);
-            raw.run(QStringLiteral("UPDATE det.STAVKE_RACUNA_DETALJNO SET NABAVNA_CIJENA = %1, NABAVNA_VRIJEDNOST = "
+            runRaw(QStringLiteral("UPDATE det.STAVKE_RACUNA_DETALJNO SET NABAVNA_CIJENA = %1, NABAVNA_VRIJEDNOST = "
                                    "KOLICINA * %1 %2")
                         .arg(lotPrice, repriced),
                 { godina, godina, dan, dan });
-            raw.run(QStringLiteral("UPDATE det.STAVKE_RACUNA_DETALJNO SET RUC_IZNOS = VRIJEDNOST_BEZ_RABATA - "
+            runRaw(QStringLiteral("UPDATE det.STAVKE_RACUNA_DETALJNO SET RUC_IZNOS = VRIJEDNOST_BEZ_RABATA - "
                                    "NABAVNA_VRIJEDNOST, \"RUC_%\" = CASE WHEN NABAVNA_VRIJEDNOST = 0 THEN 0 "
                                    "ELSE (VRIJEDNOST_BEZ_RABATA / NABAVNA_VRIJEDNOST - 1) * 100 END %1")
                         .arg(repriced),
                 { godina, godina, dan, dan });
             // The program's own summing query, its named values in order.
-            raw.run(db::storedQuery(QStringLiteral("STAVKE_RACUNA_SUMIRANJE_DETALJNO")),
-                { QStringLiteral("1"), godina, dan, dan });
+            QString summing = db::storedQuery(QStringLiteral("STAVKE_RACUNA_SUMIRANJE_DETALJNO"));
+            for (const char *name : { ":QSkladiste", ":QGodina", ":DATUM1", ":DATUM2" })
+                summing.replace(QLatin1String(name), QStringLiteral("?"));
+            runRaw(summing, { QStringLiteral("1"), godina, dan, dan });
             const QString broj = QString::number(rawNumber++);
-            raw.run(QStringLiteral("INSERT INTO TRGOVACKA_KNJIGA_VELEPRODAJE (SKLADISTE, GODINA, RBR, TIP_DOKUMENTA, "
+            runRaw(QStringLiteral("INSERT INTO TRGOVACKA_KNJIGA_VELEPRODAJE (SKLADISTE, GODINA, RBR, TIP_DOKUMENTA, "
                                    "BROJ_DOKUMENTA, PRODAJA_VRIJEDNOST) VALUES (1, ?, ?, '1RAČUN', ?, 60000)"),
                 { godina, broj, broj });
-            raw.run(QStringLiteral("INSERT INTO RACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", SKIDA, SUMARNI, DATUM) "
+            runRaw(QStringLiteral("INSERT INTO RACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", SKIDA, SUMARNI, DATUM) "
                                    "VALUES (1, 1, ?, ?, -1, -1, ?)"),
                 { godina, broj, dan });
             for (int sifra = 1; sifra <= soldArticles; ++sifra) {
                 const QString code = QString::number(sifra);
-                raw.run(QStringLiteral("SELECT KOLICINA, \"VELEPRODAJNA CIJENA\" FROM NABAVE WHERE SKLADISTE = 1 "
+                runRaw(QStringLiteral("SELECT KOLICINA, \"VELEPRODAJNA CIJENA\" FROM NABAVE WHERE SKLADISTE = 1 "
                                        "AND GODINA = ? AND BROJ_PRIMKE = 0 AND SIFRA_ARTIKLA = ?"),
                     { godina, code });
-                raw.run(QStringLiteral("UPDATE NABAVE SET KOLICINA = KOLICINA - 20 WHERE SKLADISTE = 1 AND GODINA = ? "
+                runRaw(QStringLiteral("UPDATE NABAVE SET KOLICINA = KOLICINA - 20 WHERE SKLADISTE = 1 AND GODINA = ? "
                                        "AND BROJ_PRIMKE = 0 AND SIFRA_ARTIKLA = ?"),
                     { godina, code });
-                raw.run(QStringLiteral("INSERT INTO STAVKE_RACUNA (SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, SIFRA, "
+                runRaw(QStringLiteral("INSERT INTO STAVKE_RACUNA (SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, SIFRA, "
                                        "BROJ_PRIMKE, KOLICINA, NABAVNA_VRIJEDNOST, VRIJEDNOST_, RBR_STAVKE) "
                                        "VALUES (1, 1, ?, ?, 'ART', ?, 0, 20, 40, 60, ?)"),
                     { godina, broj, code, code });
             }
-            raw.run(QStringLiteral("SELECT SUM(N.Iznos) FROM det.RACUNI_DETALJNO R JOIN det.NAPLATA_DETALJNO N "
+            runRaw(QStringLiteral("SELECT SUM(N.Iznos) FROM det.RACUNI_DETALJNO R JOIN det.NAPLATA_DETALJNO N "
                                    "ON N.\"Skladište\" = R.SKLADISTE AND N.IRA = R.IRA AND N.Godina = R.GODINA "
                                    "AND N.\"Broj računa\" = R.\"BROJ RACUNA\" WHERE R.SKLADISTE = 1 AND R.GODINA = ? "
                                    "AND R.SUMARNI = 0 AND R.IRA = 1 AND substr(R.DATUM, 1, 10) >= ? "
                                    "AND substr(R.DATUM, 1, 10) <= ? GROUP BY R.DATUM, N.Tip"),
                 { godina, dan, dan });
-            raw.run(QStringLiteral("INSERT INTO UPLATE (Skladiste, Godina, Partner, Tip, Iznos) "
+            runRaw(QStringLiteral("INSERT INTO UPLATE (Skladiste, Godina, Partner, Tip, Iznos) "
                                    "VALUES (1, ?, 1, 'gotovina', 75000)"),
                 { godina });
-            raw.run(QStringLiteral("INSERT INTO NAPLATA (\"Skladište\", IRA, Godina, \"Broj računa\", Tip, Iznos) "
+            runRaw(QStringLiteral("INSERT INTO NAPLATA (\"Skladište\", IRA, Godina, \"Broj računa\", Tip, Iznos) "
                                    "VALUES (1, 1, ?, ?, 'gotovina', 75000)"),
                 { godina, broj });
             // The raw day stays waiting, so that every round finds it.
-            raw.run(QStringLiteral("UPDATE det.RACUNI_DETALJNO SET SKIDA = -1 WHERE SKLADISTE = 1 AND IRA = 1 "
+            runRaw(QStringLiteral("UPDATE det.RACUNI_DETALJNO SET SKIDA = -1 WHERE SKLADISTE = 1 AND IRA = 1 "
                                    "AND GODINA = ? AND \"BROJ RACUNA\" IN (%1)")
                         .arg(receiptsOfTheDay),
                 { godina, godina, dan, dan });
-            raw.run(QStringLiteral("COMMIT"));
+            runRaw(QStringLiteral("COMMIT"));
         });
 }
 
 } // namespace receiptsumming
 
-BENCHMARK(receiptsumming::SumReceiptsOfADay)->Arg(100000)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(receiptsumming::SumReceiptsOfADay)->Apply(bench::sizesAndEngines)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -188,6 +188,19 @@ TEST_F(ReceiptSumming, SumsTheDayOfTwoTillsIntoASummaryReceiptWithItsBookRowsPay
     EXPECT_FALSE(paid.next());
 }
 
+// A receipt kept for summing moves no goods and levels no price at the
+// till: the summing run does both, once.
+TEST_F(ReceiptSumming, ADetailedReceiptWaitsForTheSummingToTakeItsGoods)
+{
+    receiptSold(1, till.multiuser, { { till.sok, 3, 10 } });
+    EXPECT_DOUBLE_EQ(stock(till.sok), 10);
+    EXPECT_EQ(count("IZMJENE_CIJENA"), 0);
+    EXPECT_EQ(count("RACUNI_DETALJNO_LINKED", QStringLiteral("SKIDA = 0 AND NAKNADNO_SKIDANJE <> 0")), 1);
+    pos::SumirajMaloprodajneRacune(till.db(), run());
+    EXPECT_DOUBLE_EQ(stock(till.sok), 7);
+    EXPECT_EQ(count("IZMJENE_CIJENA"), 1);
+}
+
 TEST_F(ReceiptSumming, ASecondRunOfAnotherDayContinuesTheNumbersAndLeavesTheFirstAlone)
 {
     receiptSold(1, till.multiuser, { { till.kruh, 2 } });
