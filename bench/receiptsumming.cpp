@@ -104,29 +104,36 @@ void SumReceiptsOfADay(benchmark::State &state)
         [&] {
             const QString godina = QString::number(rawYear);
             const QString dan = rawDay.toString(Qt::ISODate);
-            const QString receiptsOfTheDay = QStringLiteral(
-                "SELECT \"BROJ RACUNA\" FROM det.RACUNI_DETALJNO WHERE SKLADISTE = 1 AND GODINA = ? AND IRA = 1 "
-                "AND SUMARNI = 0 AND \"UVJET PRODAJE\" = 1 AND substr(DATUM, 1, 10) >= ? AND substr(DATUM, 1, 10) <= ?");
+            const QString isSelected = QStringLiteral(
+                "R.IRA = 1 AND R.SUMARNI = 0 AND R.\"UVJET PRODAJE\" = 1 AND substr(R.DATUM, 1, 10) >= ? "
+                "AND substr(R.DATUM, 1, 10) <= ?");
             runRaw(QStringLiteral("BEGIN IMMEDIATE"));
+            runRaw(QStringLiteral("SELECT MIN(R.\"BROJ RACUNA\"), MAX(R.\"BROJ RACUNA\") FROM det.RACUNI_DETALJNO R "
+                                  "WHERE R.SKLADISTE = 1 AND R.GODINA = ? AND %1")
+                       .arg(isSelected),
+                { godina, dan, dan });
+            const QString first = QStringLiteral("1"), last = QString::number(receipts);
             const QString lotPrice = QStringLiteral(
                 "(SELECT N.\"NABAVNA CIJENA\" FROM NABAVE N WHERE N.SKLADISTE = STAVKE_RACUNA_DETALJNO.SKLADISTE "
                 "AND N.GODINA = STAVKE_RACUNA_DETALJNO.GODINA AND N.BROJ_PRIMKE = 0 "
                 "AND N.SIFRA_ARTIKLA = STAVKE_RACUNA_DETALJNO.SIFRA)");
             const QString repriced = QStringLiteral(
-                "WHERE SKLADISTE = 1 AND IRA = 1 AND GODINA = ? AND TIP_STAVKE = 'ART' AND BROJ_PRIMKE = 0 "
-                "AND BROJ_RACUNA IN (%1) AND EXISTS (SELECT 1 FROM NABAVE N WHERE N.SKLADISTE = 1 "
+                "WHERE SKLADISTE = 1 AND IRA = 1 AND GODINA = ? AND BROJ_RACUNA BETWEEN ? AND ? AND TIP_STAVKE = 'ART' "
+                "AND BROJ_PRIMKE = 0 AND (SELECT 1 FROM det.RACUNI_DETALJNO R WHERE R.SKLADISTE = 1 "
+                "AND R.GODINA = STAVKE_RACUNA_DETALJNO.GODINA AND R.\"BROJ RACUNA\" = STAVKE_RACUNA_DETALJNO.BROJ_RACUNA "
+                "AND %1) IS NOT NULL AND (SELECT 1 FROM NABAVE N WHERE N.SKLADISTE = 1 "
                 "AND N.GODINA = STAVKE_RACUNA_DETALJNO.GODINA AND N.BROJ_PRIMKE = 0 "
-                "AND N.SIFRA_ARTIKLA = STAVKE_RACUNA_DETALJNO.SIFRA)")
-                                         .arg(receiptsOfTheDay);
+                "AND N.SIFRA_ARTIKLA = STAVKE_RACUNA_DETALJNO.SIFRA) IS NOT NULL")
+                                         .arg(isSelected);
             runRaw(QStringLiteral("UPDATE det.STAVKE_RACUNA_DETALJNO SET NABAVNA_CIJENA = %1, NABAVNA_VRIJEDNOST = "
-                                   "KOLICINA * %1 %2")
-                        .arg(lotPrice, repriced),
-                { godina, godina, dan, dan });
+                                  "KOLICINA * %1 %2")
+                       .arg(lotPrice, repriced),
+                { godina, first, last, dan, dan });
             runRaw(QStringLiteral("UPDATE det.STAVKE_RACUNA_DETALJNO SET RUC_IZNOS = VRIJEDNOST_BEZ_RABATA - "
-                                   "NABAVNA_VRIJEDNOST, \"RUC_%\" = CASE WHEN NABAVNA_VRIJEDNOST = 0 THEN 0 "
-                                   "ELSE (VRIJEDNOST_BEZ_RABATA / NABAVNA_VRIJEDNOST - 1) * 100 END %1")
-                        .arg(repriced),
-                { godina, godina, dan, dan });
+                                  "NABAVNA_VRIJEDNOST, \"RUC_%\" = CASE WHEN NABAVNA_VRIJEDNOST = 0 THEN 0 "
+                                  "ELSE (VRIJEDNOST_BEZ_RABATA / NABAVNA_VRIJEDNOST - 1) * 100 END %1")
+                       .arg(repriced),
+                { godina, first, last, dan, dan });
             // The program's own summing query, its named values in order.
             QString summing = db::storedQuery(QStringLiteral("STAVKE_RACUNA_SUMIRANJE_DETALJNO"));
             for (const char *name : { ":QSkladiste", ":QGodina", ":DATUM1", ":DATUM2" })
@@ -166,9 +173,9 @@ void SumReceiptsOfADay(benchmark::State &state)
                 { godina, broj });
             // The raw day stays waiting, so that every round finds it.
             runRaw(QStringLiteral("UPDATE det.RACUNI_DETALJNO SET SKIDA = -1 WHERE SKLADISTE = 1 AND IRA = 1 "
-                                   "AND GODINA = ? AND \"BROJ RACUNA\" IN (%1)")
-                        .arg(receiptsOfTheDay),
-                { godina, godina, dan, dan });
+                                  "AND GODINA = ? AND \"BROJ RACUNA\" BETWEEN ? AND ? AND %1")
+                       .arg(QString(isSelected).replace(QStringLiteral("R."), QString())),
+                { godina, first, last, dan, dan });
             runRaw(QStringLiteral("COMMIT"));
         });
 }

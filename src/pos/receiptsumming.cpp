@@ -17,31 +17,50 @@ namespace velto::pos {
 
 namespace {
 
-// The detailed receipts of the run, as the summing query selects them;
-// values: warehouse, year, first and last day.
-const QString selectedReceipts = QStringLiteral(
-    "SELECT R.\"BROJ RACUNA\" FROM RACUNI_DETALJNO R WHERE R.SKLADISTE = ? AND R.GODINA = ? AND R.IRA = 1 "
-    "AND R.SUMARNI = 0 AND R.\"UVJET PRODAJE\" = 1 AND substr(R.DATUM, 1, 10) >= ? AND substr(R.DATUM, 1, 10) <= ?");
+// A detailed receipt of the run, as the summing query selects it; values:
+// first and last day.
+const QString isSelected = QStringLiteral(
+    "R.IRA = 1 AND R.SUMARNI = 0 AND R.\"UVJET PRODAJE\" = 1 AND substr(R.DATUM, 1, 10) >= ? "
+    "AND substr(R.DATUM, 1, 10) <= ?");
 
-QVariantList selection(const ReceiptSumming &run)
+// The numbers the run's receipts lie between: every statement below reads
+// only that range of the warehouse's receipts and lines, by their keys,
+// whatever the server's planner knows of the tables. None when the run
+// has no receipt.
+struct Numbers
 {
-    return { run.skladiste, run.godina, db::isoDate(run.od), db::isoDate(run.doDana) };
+    QVariant first;
+    QVariant last;
+};
+
+Numbers numbersOf(db::Database &db, const ReceiptSumming &run)
+{
+    QSqlQuery q = db.exec(QStringLiteral("SELECT MIN(R.\"BROJ RACUNA\"), MAX(R.\"BROJ RACUNA\") FROM RACUNI_DETALJNO R "
+                                         "WHERE R.SKLADISTE = ? AND R.GODINA = ? AND %1")
+                              .arg(isSelected),
+        { run.skladiste, run.godina, db::isoDate(run.od), db::isoDate(run.doDana) });
+    q.next();
+    return { q.value(0), q.value(1) };
 }
 
-// The article lines of the selection whose lot exists; values: warehouse
-// and year, then the selection's.
+// The article lines of the run's receipts whose lot exists; values:
+// warehouse, year, the numbers, first and last day. Each line checks its
+// receipt and its lot by their keys.
 const QString repricedLines = QStringLiteral(
-    "WHERE SKLADISTE = ? AND IRA = 1 AND GODINA = ? AND TIP_STAVKE = 'ART' AND BROJ_PRIMKE = 0 "
-    "AND BROJ_RACUNA IN (%1) AND EXISTS (SELECT 1 FROM NABAVE N WHERE N.SKLADISTE = STAVKE_RACUNA_DETALJNO.SKLADISTE "
+    "WHERE SKLADISTE = ? AND IRA = 1 AND GODINA = ? AND BROJ_RACUNA BETWEEN ? AND ? AND TIP_STAVKE = 'ART' "
+    "AND BROJ_PRIMKE = 0 AND (SELECT 1 FROM RACUNI_DETALJNO R WHERE R.SKLADISTE = STAVKE_RACUNA_DETALJNO.SKLADISTE "
+    "AND R.GODINA = STAVKE_RACUNA_DETALJNO.GODINA AND R.\"BROJ RACUNA\" = STAVKE_RACUNA_DETALJNO.BROJ_RACUNA "
+    "AND %1) IS NOT NULL AND (SELECT 1 FROM NABAVE N WHERE N.SKLADISTE = STAVKE_RACUNA_DETALJNO.SKLADISTE "
     "AND N.GODINA = STAVKE_RACUNA_DETALJNO.GODINA AND N.BROJ_PRIMKE = 0 "
-    "AND N.SIFRA_ARTIKLA = STAVKE_RACUNA_DETALJNO.SIFRA)")
-                                      .arg(selectedReceipts);
+    "AND N.SIFRA_ARTIKLA = STAVKE_RACUNA_DETALJNO.SIFRA) IS NOT NULL")
+                                      .arg(isSelected);
 
 // The lines carry the lot's purchase price at the summing, whatever the
 // till wrote; a purchase value of 0 leaves a margin of 0 percent.
-void reprice(db::Database &db, const ReceiptSumming &run)
+void reprice(db::Database &db, const ReceiptSumming &run, const Numbers &n)
 {
-    const QVariantList values = QVariantList { run.skladiste, run.godina } + selection(run);
+    const QVariantList values { run.skladiste, run.godina, n.first, n.last, db::isoDate(run.od),
+        db::isoDate(run.doDana) };
     const QString lotPrice = QStringLiteral(
         "(SELECT N.\"NABAVNA CIJENA\" FROM NABAVE N WHERE N.SKLADISTE = STAVKE_RACUNA_DETALJNO.SKLADISTE "
         "AND N.GODINA = STAVKE_RACUNA_DETALJNO.GODINA AND N.BROJ_PRIMKE = 0 "
@@ -56,13 +75,14 @@ void reprice(db::Database &db, const ReceiptSumming &run)
         values);
 }
 
-void markSummed(db::Database &db, const ReceiptSumming &run)
+void markSummed(db::Database &db, const ReceiptSumming &run, const Numbers &n)
 {
     db.exec(QStringLiteral("UPDATE RACUNI_DETALJNO SET SKIDA = ?, SUMARNI = ?, NAKNADNO_SKIDANJE = ? "
-                           "WHERE SKLADISTE = ? AND IRA = 1 AND GODINA = ? AND \"BROJ RACUNA\" IN (%1)")
-                .arg(selectedReceipts),
-        QVariantList { db::yesNo(true), db::yesNo(true), db::yesNo(false), run.skladiste, run.godina }
-            + selection(run));
+                           "WHERE SKLADISTE = ? AND IRA = 1 AND GODINA = ? AND \"BROJ RACUNA\" BETWEEN ? AND ? "
+                           "AND %1")
+                .arg(QString(isSelected).replace(QStringLiteral("R."), QString())),
+        { db::yesNo(true), db::yesNo(true), db::yesNo(false), run.skladiste, run.godina, n.first, n.last,
+            db::isoDate(run.od), db::isoDate(run.doDana) });
 }
 
 double numberOf(const QSqlRecord &r, const char *column)
@@ -179,13 +199,16 @@ void SumirajMaloprodajneRacune(db::Database &db, const ReceiptSumming &run)
     db::Transaction transaction(db);
     if (run.skladisnaMetoda == stock::metodaFifo)
         throw Error(sumiranjeFifo);
-    reprice(db, run);
+    const Numbers numbers = numbersOf(db, run);
+    if (!numbers.first.isNull())
+        reprice(db, run, numbers);
     QList<SummingRow> rows = redoviSumiranja(db, run);
     if (SkiniRobuSumiranihRacuna(db, rows))
         KnjiziNivelacijuSumiranja(db, rows, run);
     KnjiziSumarneRacune(db, rows, run);
     KnjiziNaplateSumarnihRacuna(db, run);
-    markSummed(db, run);
+    if (!numbers.first.isNull())
+        markSummed(db, run, numbers);
     stock::ProvjeriSkladisteIKartice(db, run.debugMode);
     transaction.commit();
 }
