@@ -91,18 +91,14 @@ QList<int> notesOf(db::Database &db, const DeliveryNoteInvoicing &run, const QVa
     return notes;
 }
 
-// The same selection as notesOf: the notes listed on the invoice are those
-// linked to it.
-void linkNotes(db::Database &db, const DeliveryNoteInvoicing &run, const QVariant &kupac, int broj)
+// The notes listed on the invoice are those linked to it, each by its key.
+void linkNotes(db::Database &db, const DeliveryNoteInvoicing &run, const QList<int> &notes, int broj)
 {
-    db.exec(QStringLiteral("UPDATE OTPREMNICE SET SKLADISTE_RACUNA = ?, IRA_RACUNA = ?, GODINA_RACUNA = ?, "
-                           "BROJ_RACUNA = ? WHERE BROJ_OTPREMNICE IN (SELECT O.BROJ_OTPREMNICE FROM OTPREMNICE O "
-                           "WHERE %1 AND EXISTS (SELECT 1 FROM STAVKE_OTPREMNICA S WHERE S.SKLADISTE = O.SKLADISTE "
-                           "AND S.GODINA = O.GODINA AND S.BROJ_OTPREMNICE = O.BROJ_OTPREMNICE AND %2)) "
-                           "AND SKLADISTE = ? AND GODINA = ?")
-                .arg(coveredNotes(true), invoicedLines),
-        QVariantList { run.skladiste, knjiga, run.godina, broj } + coveredValues(run)
-            + QVariantList { kupac, run.skladiste, run.godina });
+    for (int note : notes)
+        db.exec(QStringLiteral("UPDATE OTPREMNICE SET SKLADISTE_RACUNA = ?, IRA_RACUNA = ?, GODINA_RACUNA = ?, "
+                               "BROJ_RACUNA = ? WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_OTPREMNICE = ? "
+                               "AND BROJ_RACUNA IS NULL"),
+            { run.skladiste, knjiga, run.godina, broj, run.skladiste, run.godina, note });
 }
 
 void writeHeader(db::Database &db, const DeliveryNoteInvoicing &run, const Group &first, int broj,
@@ -174,7 +170,7 @@ QList<int> RacuniIzOtpremnica(db::Database &db, const DeliveryNoteInvoicing &run
             broj = noviBrojRacunaPoUvjetu(db, run.skladiste, run.godina, knjiga, g.uvjet);
             const QList<int> notes = notesOf(db, run, g.kupac);
             writeHeader(db, run, g, broj, notes, ziroRacun);
-            linkNotes(db, run, g.kupac, broj);
+            linkNotes(db, run, notes, broj);
             invoices << broj;
             rbr = 1;
         }
