@@ -60,6 +60,7 @@ const MenuRow menuTree[] = {
         {1, "Knjizenje_racun", "Račun"},
         {1, "Knjizenje_kasa", "POS Kasa"},
         {1, "Knjizenje_otpremnica", "Otpremnica"},
+        {1, "Racuni_iz_otpremnica", "Računi iz otpremnica"},
         {1, "Knjizenje_izmjena_cijena", "Izmjena cijena"},
         {1, "Knjizenje_meduskladisnica", "Međuskladišnica"},
         {1, "Knjizenje_povratnica_dobavljacu", "Povratnica dobavljaču"},

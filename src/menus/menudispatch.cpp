@@ -16,6 +16,7 @@
 #include "purchasing/receivingnoteopening.h"
 #include "reports/packagingcarddialog.h"
 #include "reports/packagingdebtwindow.h"
+#include "sales/deliverynoteinvoicingdialog.h"
 #include "sales/itemisation.h"
 #include "sales/outgoinginvoicebooklistwindow.h"
 #include "sales/zapocniracun.h"
@@ -62,6 +63,7 @@ const Opener openers[] = {
     {"Pregledi_primke", &purchasing::ReceivingNoteListWindow::showList},
     {"Knjizenje_racun", &withoutSituation<&sales::ZapocniRacun>},
     {"Knjizenje_otpremnica", &withoutSituation<&sales::ZapocniOtpremnicu>},
+    {"Racuni_iz_otpremnica", &sales::DeliveryNoteInvoicingDialog::openModal},
     {"Knjizenje_ponuda", &sales::ZapocniPonudu},
     {"Knjizenje_predracun", &sales::ZapocniPredracun},
     {"Knjizenje_specifikacija", &withoutSituation<&sales::ZapocniSpecifikaciju>},

@@ -28,7 +28,7 @@ QString opisNaplate(int brojRacuna)
 
 void upisiUplatuRacuna(db::Database &db, const UplataRacuna &u)
 {
-    const QString opis = opisNaplate(u.brojRacuna);
+    const QString opis = u.opis.isEmpty() ? opisNaplate(u.brojRacuna) : u.opis;
     const QString datum = db::isoDate(u.datum);
     const QVariant tipKartice = u.tipKartice.isNull() ? QVariant(QMetaType::fromType<int>()) : u.tipKartice;
     const qint64 uplata = db.insert(

@@ -75,7 +75,8 @@ bool nedostajeTipKartice(const Payment &payment);
 
 // One payment of a posted invoice: the money received (UPLATE) and the
 // closing that applies all of it to the invoice (NAPLATA), both described
-// by opisNaplate. A null card type leaves the column empty.
+// by `opis`, or by opisNaplate when it is empty. A null card type leaves
+// the column empty.
 struct UplataRacuna
 {
     int skladiste = 0;
@@ -87,6 +88,7 @@ struct UplataRacuna
     QDate datum;
     double iznos = 0;
     QVariant tipKartice;
+    QString opis;
 };
 
 // "Račun m. br. " and the invoice's number: what payment rows say.

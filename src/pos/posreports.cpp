@@ -85,16 +85,19 @@ void PosRekapitulacijaRacunaPoStavkama(
     printReport(parent, print, [&] { return tekstRekapitulacijeRacunaPoStavkama(db, print.text, period); });
 }
 
+bool pitajRazdobljeOdDanas(QWidget *parent)
+{
+    reports::ReportPeriodDialog dialog(parent);
+    const QString danas = core::formatDate(QDate::currentDate());
+    dialog.fromEdit->setText(danas);
+    dialog.toEdit->setText(danas);
+    dialog.exec();
+    return state().IzvjestajOdustani != -1;
+}
+
 void PrometUMaloprodajiPos(QWidget *parent, db::Database &db, bool saDetaljnima, bool sviProdavaci)
 {
-    {
-        reports::ReportPeriodDialog dialog(parent);
-        const QString danas = core::formatDate(QDate::currentDate());
-        dialog.fromEdit->setText(danas);
-        dialog.toEdit->setText(danas);
-        dialog.exec();
-    }
-    if (state().IzvjestajOdustani == -1)
+    if (!pitajRazdobljeOdDanas(parent))
         return;
     PosPeriod period { core::parseDate(state().IzvjestajDatumOd), core::parseDate(state().IzvjestajDatumDo),
         state().IzvjestajDatumOd, state().IzvjestajDatumDo };

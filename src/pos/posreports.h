@@ -48,6 +48,10 @@ void PosRekapitulacijaRacunaPoGrupama(
 void PosRekapitulacijaRacunaPoStavkama(
     QWidget *parent, db::Database &db, const PosReportPrint &print, const PosPeriod &period);
 
+// The period dialog with both days today; false when it was cancelled,
+// else the period stands in the program state.
+bool pitajRazdobljeOdDanas(QWidget *parent);
+
 // The X report of the till: asks the period (today preset), prints the
 // turnover of the current warehouse and then offers the user "admin" the
 // recapitulations and the stock list of the same period. Cancelling the

@@ -64,8 +64,9 @@ void KnjiziZaglavljeRacuna(
         row.skladiste = p.skladiste;
         row.godina = p.godina;
         row.broj = brojRacuna;
-        row.skida = !p.naknadnoSkidanje && skida;
-        row.naknadnoSkidanje = p.naknadnoSkidanje;
+        // A detailed receipt waits for the summing run to take its goods.
+        row.skida = !p.naknadnoSkidanje && !p.sumiranje && skida;
+        row.naknadnoSkidanje = p.naknadnoSkidanje || p.sumiranje;
         row.datum = p.datum;
         row.kupac = p.kupac;
         row.uvjetProdaje = p.uvjetProdaje;

@@ -34,9 +34,10 @@ void KnjiziStavkeRacuna(
                         .arg(stock::salesLineEmployeeColumns),
                 { p.multiuser });
         // Goods that left the lots, or leave them with the day's deferred
-        // deduction, stay held; a book that takes nothing off stock gives
-        // the holds back, or the lots' free quantity would fall for good.
-        if (!skidanje && !p.naknadnoSkidanje)
+        // deduction or summing, stay held; a book that takes nothing off
+        // stock gives the holds back, or the lots' free quantity would fall
+        // for good.
+        if (!skidanje && !p.naknadnoSkidanje && !p.sumiranje)
             releaseHolds(db, p.multiuser, p.skladisteZaliha, p.godina);
         db.exec(QStringLiteral("DELETE FROM STAVKE_RACUNA_PRIVREMENO WHERE Multiuser_sifra = ?"), { p.multiuser });
         db.exec(QStringLiteral("DELETE FROM STAVKE_RACUNA_DJELATNICI_PRIVREMENO WHERE Multiuser_sifra = ?"),

@@ -63,13 +63,16 @@ int KnjiziRacunBlagajne(db::Database &db, const ReceiptPosting &p)
     const bool skida = stock::knjigaSkida(db, tillBook);
     if (skida && !p.naknadnoSkidanje && p.skladisteZaliha != p.skladiste)
         automatski.brojPrimkeMeduskladisnice = stock::KnjiziMeduskladisnicuZaliha(db, p, automatski);
-    if (skida && !p.naknadnoSkidanje)
+    // A detailed receipt's goods leave the till's lots with the summing
+    // run, which also levels the prices they were sold at.
+    const bool skidaSada = skida && !p.naknadnoSkidanje && !p.sumiranje;
+    if (skidaSada)
         automatski.brojIzmjeneCijena
             = stock::KnjiziIzmjenuCijenaRacuna(db, p, broj, QStringLiteral("Maloprodaja"), automatski);
     if (!p.sumiranje)
         KnjiziUTrgovackuKnjigu(db, p, broj);
     KnjiziZaglavljeRacuna(db, p, broj, skida, automatski);
-    KnjiziStavkeRacuna(db, p, broj, skida && !p.naknadnoSkidanje, automatski);
+    KnjiziStavkeRacuna(db, p, broj, skidaSada, automatski);
     // The articles its services use leave stock with the receipt. A summed
     // receipt lies in the detailed tables, which the specifikacija does not
     // read: it gets none.

@@ -15,7 +15,9 @@
 #include "pos/deferreddeduction.h"
 #include "pos/posprinter.h"
 #include "pos/posreports.h"
+#include "pos/receiptsumming.h"
 #include "stock/stocklots.h"
+#include "stock/transfermerge.h"
 
 #include <QDate>
 #include <QDesktopServices>
@@ -61,7 +63,7 @@ void TillWindow::zReport()
     }
     if (s.SumiranjeMaloprodajnihRacuna) {
         if (kit::ask(this, QStringLiteral("Želite li sumirati maloprodajne račune ?")))
-            notBuiltYet();
+            sumRetailReceipts();
     } else if (s.NaknadnoSkidanjeArtikalaPos
         && kit::ask(this, QStringLiteral("Želite li napraviti skidanje artikala sa skladišta ?"))) {
         deductDeferredReceipts();
@@ -73,11 +75,12 @@ void TillWindow::zReport()
         entry.setLabelText(QStringLiteral("Upišite datum za sumiranje međuskladišnica i primki."));
         entry.setTextValue(core::formatDate(QDate::currentDate()));
         const bool accepted = entry.exec() == QDialog::Accepted;
-        if (!accepted || !core::parseDate(entry.textValue().trimmed()).isValid())
+        const QDate dan = core::parseDate(entry.textValue().trimmed());
+        if (!accepted || !dan.isValid())
             kit::inform(this,
                 QStringLiteral("Datum za sumiranje međuskladišnica i primki nije ispravno upisan. Pokušajte ponovo."));
         else
-            notBuiltYet();
+            mergeTransfers(dan);
     }
     focusScanField();
 }
@@ -121,6 +124,42 @@ void TillWindow::deductDeferredReceipts()
         QDesktopServices::openUrl(QUrl::fromLocalFile(list));
     kit::inform(this, naknadnoSkidanjeProblemi, QMessageBox::Critical);
     kit::inform(this, db::failedTransactionMessage, QMessageBox::Critical);
+}
+
+// The period is asked with both days today; cancelling it sums nothing
+// and says nothing.
+void TillWindow::sumRetailReceipts()
+{
+    if (!pitajRazdobljeOdDanas(this))
+        return;
+    const ProgramState &s = state();
+    const ReceiptSumming run { s.SifraSkladista, s.GodinaKnjizenja, s.SkladisnaMetoda, s.Korisnik,
+        core::parseDate(s.IzvjestajDatumOd), core::parseDate(s.IzvjestajDatumDo), s.DebugMode };
+    try {
+        kit::BusyCursor busy;
+        SumirajMaloprodajneRacune(database(), run);
+    } catch (const Error &error) {
+        kit::showError(this, error);
+        kit::inform(this, sumiranjeGreska, QMessageBox::Critical);
+        kit::inform(this, db::failedTransactionMessage, QMessageBox::Critical);
+        return;
+    }
+    kit::inform(this, sumiranjeUspjelo);
+}
+
+void TillWindow::mergeTransfers(const QDate &dan)
+{
+    const ProgramState &s = state();
+    try {
+        kit::BusyCursor busy;
+        stock::SumirajMeduskladisniceIPrimke(database(), { s.SifraSkladista, s.GodinaKnjizenja, dan, s.DebugMode });
+    } catch (const Error &error) {
+        kit::showError(this, error);
+        kit::inform(this, stock::sumiranjeMeduskladisnicaGreska, QMessageBox::Critical);
+        kit::inform(this, db::failedTransactionMessage, QMessageBox::Critical);
+        return;
+    }
+    kit::inform(this, stock::sumiranjeMeduskladisnicaUspjelo);
 }
 
 } // namespace velto::pos

@@ -152,6 +152,8 @@ private:
     void zReport();
     void bookTakingsIntoKpi();
     void deductDeferredReceipts();
+    void sumRetailReceipts();
+    void mergeTransfers(const QDate &dan);
     void pripremiSljedeciRacun();
 
 public:

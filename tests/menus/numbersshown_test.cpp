@@ -357,13 +357,13 @@ TEST_F(NumbersShown, EveryWindowWithLinesShowsItsNumbersInTheCroatianFormat)
         EXPECT_TRUE(wrong.isEmpty()) << wrong.join(u'\n').toStdString();
     }
     // Some items only ask in a dialog, which was cancelled: the reprint of
-    // a range of retail invoices its range, the price list its group and
-    // customer, the declarations menu what to print, the packaging card its
-    // packaging and period; the lists of posted write-offs and stock
-    // removals are dialogs themselves.
+    // a range of retail invoices its range, the invoicing of delivery notes
+    // its period, the price list its group and customer, the declarations
+    // menu what to print, the packaging card its packaging and period; the
+    // lists of posted write-offs and stock removals are dialogs themselves.
     qsizetype dialogOnly = 0;
-    for (const char *item : {"Maloprodajni_racuni_od_do", "Cjenik_artikala", "Ispis_deklaracija1",
-             "Rekapitulacija_povratne_ambalaze", "Pregledi_rashodi", "Pregledi_odjave"})
+    for (const char *item : {"Maloprodajni_racuni_od_do", "Racuni_iz_otpremnica", "Cjenik_artikala",
+             "Ispis_deklaracija1", "Rekapitulacija_povratne_ambalaze", "Pregledi_rashodi", "Pregledi_odjave"})
         dialogOnly += items.contains(QLatin1String(item)) ? 1 : 0;
     EXPECT_GE(windows, int(items.size() - dialogOnly));
     // The document windows showed their lines.

@@ -1,6 +1,12 @@
 #include "tillfixture.h"
 
+#include "pos/receiptsumming.h"
+#include "reports/reportperioddialog.h"
+#include "stock/transfermerge.h"
+
 #include <QApplication>
+#include <QAbstractButton>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -68,6 +74,50 @@ TEST_F(TillEndOfDay, ZOffersItsStepsByUserAndSettings)
         EXPECT_EQ(questionsOfZ(), c.questions);
         till->close();
     }
+}
+
+// "admin" answering Yes runs both summing routines, each with its period
+// or day accepted as offered; each tells its own outcome (the X report's
+// period is cancelled).
+TEST_F(TillEndOfDay, ZRunsTheSummingOfReceiptsAndTheMergeOfTransfers)
+{
+    ProgramState &s = state();
+    s.Korisnik = QStringLiteral("admin");
+    s.SumiranjeMaloprodajnihRacuna = true;
+    s.SumiranjeMeduskladisnicaIPrimki = true;
+    s.SkladisnaMetoda = QStringLiteral("Prosječna cijena");
+    pos::TillWindow *till = openTill();
+    ASSERT_TRUE(till);
+
+    QStringList told;
+    int periods = 0;
+    QTimer user;
+    user.setInterval(10);
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        if (!dialog || !dialog->isVisible())
+            return;
+        if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
+            told << box->text();
+            const bool yes = box->text() == sumReceipts || box->text() == sumTransfers;
+            if (QAbstractButton *answer = box->findChild<QAbstractButton *>(QStringLiteral("yes")); yes && answer)
+                answer->click();
+            else
+                box->done(QMessageBox::Ok);
+        } else if (auto *period = qobject_cast<reports::ReportPeriodDialog *>(dialog)) {
+            if (periods++ == 0)
+                period->reject();
+            else
+                period->acceptButton->click();
+        } else if (auto *input = qobject_cast<QInputDialog *>(dialog)) {
+            input->accept();
+        }
+    });
+    user.start();
+    press(Qt::Key_F10);
+    QTest::qWait(30);
+    EXPECT_EQ(told, (QStringList { sumReceipts, pos::sumiranjeUspjelo, sumTransfers, stock::sumiranjeMeduskladisnicaUspjelo }));
+    till->close();
 }
 
 } // namespace

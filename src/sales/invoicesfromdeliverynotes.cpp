@@ -1,0 +1,184 @@
+#include "sales/invoicesfromdeliverynotes.h"
+
+#include "db/database.h"
+#include "db/error.h"
+#include "db/transaction.h"
+#include "db/values.h"
+#include "sales/conditionbookchoice.h"
+#include "stock/stockcheck.h"
+#include "stock/tradebook.h"
+
+#include <QDateTime>
+#include <QSqlQuery>
+
+namespace velto::sales {
+
+namespace {
+
+constexpr int knjiga = 1;
+
+// The open delivery notes of the run with an article or service line;
+// values: warehouse, year, first and last day, then the customer when one
+// is given.
+QString coveredNotes(bool oneCustomer)
+{
+    return QStringLiteral("O.SKLADISTE = ? AND O.GODINA = ? AND substr(O.DATUM, 1, 10) >= ? "
+                          "AND substr(O.DATUM, 1, 10) <= ? AND O.BROJ_RACUNA IS NULL%1")
+        .arg(oneCustomer ? QStringLiteral(" AND O.SIFRA_PARTNERA = ?") : QString());
+}
+
+QVariantList coveredValues(const DeliveryNoteInvoicing &run)
+{
+    return { run.skladiste, run.godina, db::isoDate(run.od), db::isoDate(run.doDana) };
+}
+
+const QString invoicedLines = QStringLiteral("S.TIP_STAVKE IN ('ART', 'USL')");
+
+// The summed lines: per customer, terms, kind, code, lot and tax, in that
+// order, so that each customer's groups come together.
+const QString groupKeys = QStringLiteral("O.SIFRA_PARTNERA, O.\"UVJET PRODAJE\", S.TIP_STAVKE, S.SIFRA, S.BROJ_PRIMKE, "
+                                         "S.GRUPA_POREZA, S.\"POREZ_%\", S.TIP_OPOREZIVANJA");
+
+struct Group
+{
+    QVariant kupac;
+    int uvjet = 0;
+    QVariantList keys; // kind, code, lot, tax group, rate, taxation type
+    double kolicina = 0, nabavna = 0, ruc = 0, bezRabata = 0, rabat = 0, vrijednost = 0, porez = 0, ukupno = 0;
+};
+
+QList<Group> groupsOf(db::Database &db, const DeliveryNoteInvoicing &run)
+{
+    QSqlQuery q = db.exec(QStringLiteral("SELECT %1, SUM(S.KOLICINA), SUM(S.NABAVNA_VRIJEDNOST), SUM(S.RUC_IZNOS), "
+                                         "SUM(S.VRIJEDNOST_BEZ_RABATA), SUM(S.RABAT_IZNOS), SUM(S.VRIJEDNOST_), "
+                                         "SUM(S.POREZ_IZNOS), SUM(S.UKUPNO_) FROM OTPREMNICE O JOIN STAVKE_OTPREMNICA S "
+                                         "ON S.SKLADISTE = O.SKLADISTE AND S.GODINA = O.GODINA "
+                                         "AND S.BROJ_OTPREMNICE = O.BROJ_OTPREMNICE WHERE %2 AND %3 "
+                                         "GROUP BY %1 ORDER BY %1")
+                              .arg(groupKeys, coveredNotes(run.kupac != 0), invoicedLines),
+        coveredValues(run) + (run.kupac != 0 ? QVariantList { run.kupac } : QVariantList {}));
+    QList<Group> groups;
+    while (q.next()) {
+        Group g;
+        g.kupac = q.value(0);
+        g.uvjet = q.value(1).toInt();
+        for (int c = 2; c < 8; ++c)
+            g.keys << q.value(c);
+        g.kolicina = q.value(8).toDouble();
+        g.nabavna = q.value(9).toDouble();
+        g.ruc = q.value(10).toDouble();
+        g.bezRabata = q.value(11).toDouble();
+        g.rabat = q.value(12).toDouble();
+        g.vrijednost = q.value(13).toDouble();
+        g.porez = q.value(14).toDouble();
+        g.ukupno = q.value(15).toDouble();
+        groups.append(g);
+    }
+    return groups;
+}
+
+QList<int> notesOf(db::Database &db, const DeliveryNoteInvoicing &run, const QVariant &kupac)
+{
+    QSqlQuery q = db.exec(QStringLiteral("SELECT O.BROJ_OTPREMNICE FROM OTPREMNICE O WHERE %1 AND EXISTS (SELECT 1 "
+                                         "FROM STAVKE_OTPREMNICA S WHERE S.SKLADISTE = O.SKLADISTE "
+                                         "AND S.GODINA = O.GODINA AND S.BROJ_OTPREMNICE = O.BROJ_OTPREMNICE AND %2) "
+                                         "ORDER BY O.BROJ_OTPREMNICE")
+                              .arg(coveredNotes(true), invoicedLines),
+        coveredValues(run) + QVariantList { kupac });
+    QList<int> notes;
+    while (q.next())
+        notes << q.value(0).toInt();
+    return notes;
+}
+
+// The notes listed on the invoice are those linked to it, each by its key.
+void linkNotes(db::Database &db, const DeliveryNoteInvoicing &run, const QList<int> &notes, int broj)
+{
+    for (int note : notes)
+        db.exec(QStringLiteral("UPDATE OTPREMNICE SET SKLADISTE_RACUNA = ?, IRA_RACUNA = ?, GODINA_RACUNA = ?, "
+                               "BROJ_RACUNA = ? WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_OTPREMNICE = ? "
+                               "AND BROJ_RACUNA IS NULL"),
+            { run.skladiste, knjiga, run.godina, broj, run.skladiste, run.godina, note });
+}
+
+void writeHeader(db::Database &db, const DeliveryNoteInvoicing &run, const Group &first, int broj,
+    const QList<int> &notes, const QVariant &ziroRacun)
+{
+    QSqlQuery kupac = db.exec(QStringLiteral("SELECT NAZIV, ADRESA, MJESTO, ODGODA FROM PARTNERI WHERE SIFRA = ?"),
+        { first.kupac });
+    if (!kupac.next())
+        throw Error(QStringLiteral("Kupca otpremnica (šifra %1) nema među partnerima.").arg(first.kupac.toString()));
+    const int odgoda = kupac.value(3).toInt();
+    QStringList otpremnice;
+    for (int note : notes)
+        otpremnice << QString::number(note);
+    const QDate danas = QDate::currentDate();
+    const QString prazno = QStringLiteral("");
+    db.exec(QStringLiteral("INSERT INTO RACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", SKIDA, PLACENO, DATUM, "
+                           "\"SIFRA PARTNERA\", \"UVJET PRODAJE\", \"ISPORUKA NAZIV\", \"ISPORUKA ADRESA\", "
+                           "\"ISPORUKA MJESTO\", \"NACIN ISPORUKE\", \"ROBU PREUZEO\", NARUDZBENICA, \"DODATNI TEKST\", "
+                           "OTPREMNICA, \"ROK PLACANJA\", \"DOSPIJECE RACUNA\", \"NACIN PLACANJA\", \"POZIV NA BROJ\", "
+                           "\"VEC PLACENO\", ZIRO_RACUN, IZMJENA_CIJENA, MALOPRODAJNA_MEDUSKLADISNICA, "
+                           "MALOPRODAJNA_PRIMKA, RBR_TK, KORISNIK, DATUM_I_VRIJEME_KNJIZENJA) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        { run.skladiste, knjiga, run.godina, broj, db::yesNo(false), db::yesNo(false), db::isoDate(danas), first.kupac,
+            first.uvjet, kupac.value(0), kupac.value(1), kupac.value(2), prazno, prazno, prazno, prazno,
+            otpremnice.join(u','), odgoda, db::isoDate(danas.addDays(odgoda)), QStringLiteral("virmanom"),
+            QString::number(broj), 0.0, ziroRacun, 0, 0, 0,
+            stock::NoviRbrKnjigeVeleprodaje(db, run.skladiste, run.godina), run.korisnik,
+            db::isoDateTime(QDateTime::currentDateTime()) });
+}
+
+double ratio(double part, double whole, double factor = 1)
+{
+    return whole == 0 ? 0 : factor * part / whole;
+}
+
+void writeLine(db::Database &db, const DeliveryNoteInvoicing &run, const Group &g, int broj, int rbr)
+{
+    // A quantity that nets to nothing has no unit price to carry.
+    if (g.kolicina == 0)
+        throw Error(QStringLiteral("Količine šifre %1 na otpremnicama kupca %2 daju zbroj 0, pa se cijena ne može "
+                                   "izračunati.")
+                        .arg(g.keys.at(1).toString(), g.kupac.toString()));
+    db.exec(QStringLiteral("INSERT INTO STAVKE_RACUNA (SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, SIFRA, "
+                           "BROJ_PRIMKE, GRUPA_POREZA, \"POREZ_%\", TIP_OPOREZIVANJA, KOLICINA, NABAVNA_CIJENA, "
+                           "NABAVNA_VRIJEDNOST, \"RUC_%\", RUC_IZNOS, CIJENA_BEZ_RABATA, VRIJEDNOST_BEZ_RABATA, "
+                           "\"RABAT_%\", RABAT_IZNOS, CIJENA_, VRIJEDNOST_, POREZ_IZNOS, UKUPNO_, OPIS, RBR_STAVKE) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        QVariantList { run.skladiste, knjiga, run.godina, broj } + g.keys
+            + QVariantList { g.kolicina, g.nabavna / g.kolicina, g.nabavna, ratio(g.ruc, g.nabavna, 100), g.ruc,
+                g.bezRabata / g.kolicina, g.bezRabata, ratio(g.rabat, g.bezRabata, 100), g.rabat,
+                g.vrijednost / g.kolicina, g.vrijednost, g.porez, g.ukupno, QStringLiteral(""), rbr });
+}
+
+} // namespace
+
+QList<int> RacuniIzOtpremnica(db::Database &db, const DeliveryNoteInvoicing &run)
+{
+    db::Transaction transaction(db);
+    const QVariant ziroRacun = db.scalar(QStringLiteral("SELECT ZIRO_RACUN FROM PODACI_FIRME"));
+    const QList<Group> groups = groupsOf(db, run);
+    QList<int> invoices;
+    int broj = 0;
+    int rbr = 0;
+    for (qsizetype i = 0; i < groups.size(); ++i) {
+        const Group &g = groups[i];
+        if (i == 0 || g.kupac != groups[i - 1].kupac) {
+            // The customer's first group, of the lowest terms, numbers the
+            // invoice and names its terms.
+            broj = noviBrojRacunaPoUvjetu(db, run.skladiste, run.godina, knjiga, g.uvjet);
+            const QList<int> notes = notesOf(db, run, g.kupac);
+            writeHeader(db, run, g, broj, notes, ziroRacun);
+            linkNotes(db, run, notes, broj);
+            invoices << broj;
+            rbr = 1;
+        }
+        writeLine(db, run, g, broj, rbr++);
+    }
+    stock::ProvjeriSkladisteIKartice(db, run.debugMode);
+    transaction.commit();
+    return invoices;
+}
+
+} // namespace velto::sales
