@@ -18,6 +18,8 @@
 #include "stock/articlelistwindow.h"
 #include "stock/servicelistwindow.h"
 #include "stock/articlegrouplistwindow.h"
+#include "stock/postedpricechangesdialog.h"
+#include "stock/pricechangewindow.h"
 #include "stock/zapocni.h"
 
 #include <QAction>
@@ -65,6 +67,8 @@ const Opener openers[] = {
     {"Knjizenje_rashod", &withoutSituation<&stock::ZapocniRashod>},
     {"Knjizenje_izdatnica", &withoutSituation<&stock::ZapocniIzdatnicu>},
     {"Knjizenje_povratnica", &withoutSituation<&stock::ZapocniPovratnicu>},
+    {"Knjizenje_izmjena_cijena", &stock::ZapocniIzmjenuCijena},
+    {"Pregledi_izmjene_cijena", &stock::PostedPriceChangesDialog::showList},
 };
 
 } // namespace
