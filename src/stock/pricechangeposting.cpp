@@ -243,6 +243,23 @@ void ObrisiIzmjenuCijena(db::Database &db, int skladiste, int godina, int broj, 
     transaction.commit();
 }
 
+bool lotRepricedByHandAfter(db::Database &db, int skladiste, int godina, int brojPrimke, int artikal, int odRbr)
+{
+    // A typed change names no document; the levelling of a delivery note
+    // names none either, but it is the note's and leaves the lots alone.
+    return db
+        .scalar(QStringLiteral("SELECT 1 FROM STAVKE_IZMJENA_CIJENA s JOIN IZMJENE_CIJENA h "
+                               "ON h.SKLADISTE = s.SKLADISTE AND h.GODINA = s.GODINA "
+                               "AND h.BROJ_IZMJENE_CIJENA = s.BROJ_IZMJENE_CIJENA "
+                               "WHERE s.SKLADISTE = ? AND s.GODINA = ? AND s.BROJ_PRIMKE = ? AND s.ARTIKAL = ? "
+                               "AND h.RBR_TK > ? AND h.BROJ_PRIMKE = 0 AND h.BROJ_RACUNA = 0 "
+                               "AND h.BROJ_SPECIFIKACIJE = 0 AND NOT EXISTS (SELECT 1 FROM OTPREMNICE o "
+                               "WHERE o.SKLADISTE = h.SKLADISTE AND o.GODINA = h.GODINA "
+                               "AND o.IZMJENA_CIJENA = h.BROJ_IZMJENE_CIJENA)"),
+            { skladiste, godina, brojPrimke, artikal, odRbr })
+        .isValid();
+}
+
 void promijeniDatumIzmjeneCijena(db::Database &db, int skladiste, int godina, int broj, const QDate &datum)
 {
     db.exec(QStringLiteral("UPDATE IZMJENE_CIJENA SET DATUM = ? WHERE SKLADISTE = ? AND GODINA = ? "

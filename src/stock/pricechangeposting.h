@@ -39,6 +39,11 @@ int KnjiziIzmjenuCijena(db::Database &db, int skladiste, int godina, int brojUPo
 // core::PostingError of "Greška kod brisanja izmjene cijena".
 void ObrisiIzmjenuCijena(db::Database &db, int skladiste, int godina, int broj, bool debugMode);
 
+// Whether a price change typed by hand set the lot's price after the
+// trade-book ordinal: a document of the lot's goods posted before it can no
+// longer give them another selling price or take them back at its own.
+bool lotRepricedByHandAfter(db::Database &db, int skladiste, int godina, int brojPrimke, int artikal, int odRbr);
+
 // Gives a posted price change another date; its trade-book row keeps its
 // own. A number without a change writes nothing.
 void promijeniDatumIzmjeneCijena(db::Database &db, int skladiste, int godina, int broj, const QDate &datum);

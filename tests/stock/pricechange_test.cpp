@@ -2,6 +2,7 @@
 #include "db/transaction.h"
 #include "db/values.h"
 #include "stock/automaticpricechange.h"
+#include "stock/itemchange.h"
 #include "stock/pricechangelines.h"
 #include "stock/pricechangeposting.h"
 #include "stock/receivingnoterecords.h"
@@ -359,6 +360,28 @@ TEST_F(PriceChangeFifo, DeletionTakesBackOnlyWhatTheChangeAddedToALotThatGrewSin
     EXPECT_DOUBLE_EQ(lotPrice(1, a.cokolada), (140 - 10.0) / 20);
     EXPECT_FALSE(stock::postojiIzmjenaCijena(db(), lotWarehouse, lotYear, broj));
     EXPECT_TRUE(test::priceChangeRows(db(), broj).isEmpty());
+}
+
+TEST_P(PriceChangeByMethod, AnItemRepricedByHandKeepsItsSellingPriceButNotItsPurchasePrice)
+{
+    received(1, { { a.cokolada, 10, 4, 5 } });
+    stock::upisiStavkuIzmjene(db(), draft(), lotOf(1), a.cokolada, 5, 6);
+    post();
+    const auto item = [](double nabavna, double cijena) {
+        return stock::ReceivingItemValues { 10, nabavna, 10 * nabavna, 0, 0, nabavna, 10 * nabavna, 0, 0, 0, 0, 0, 0,
+            nabavna, 10 * nabavna, cijena, 10 * cijena };
+    };
+    try {
+        stock::IzmijeniStavkuPrimke(db(), lotWarehouse, lotYear, 1, a.cokolada, item(4, 5.5));
+        ADD_FAILURE() << "the selling price changed";
+    } catch (const Error &e) {
+        EXPECT_EQ(e.message(),
+            QStringLiteral("Ovoj stavci nije moguće promijeniti prodajnu cijenu jer je nakon primke rađena izmjena "
+                           "cijena artikla."));
+    }
+    stock::IzmijeniStavkuPrimke(db(), lotWarehouse, lotYear, 1, a.cokolada, item(4.2, 5));
+    EXPECT_DOUBLE_EQ(lotPrice(lotOf(1), a.cokolada), 6);
+    EXPECT_NO_THROW(stock::ProvjeriSkladisteIKartice(db(), true));
 }
 
 TEST_F(PriceChangeFifo, ReDatingChangesTheHeaderAloneAndProposesTheNextNumber)
