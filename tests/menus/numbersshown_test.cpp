@@ -357,11 +357,14 @@ TEST_F(NumbersShown, EveryWindowWithLinesShowsItsNumbersInTheCroatianFormat)
         EXPECT_TRUE(wrong.isEmpty()) << wrong.join(u'\n').toStdString();
     }
     // The reprint of a range of retail invoices only asks its range in a
-    // dialog, which was cancelled.
-    const qsizetype dialogOnly = items.contains(QStringLiteral("Maloprodajni_racuni_od_do")) ? 1 : 0;
+    // dialog, and the list of posted price changes is one: both were
+    // cancelled.
+    qsizetype dialogOnly = 0;
+    for (const char *item : {"Maloprodajni_racuni_od_do", "Pregledi_izmjene_cijena"})
+        dialogOnly += items.contains(QLatin1String(item)) ? 1 : 0;
     EXPECT_GE(windows, int(items.size() - dialogOnly));
     // The document windows showed their lines.
-    for (const char *form : {"Form17", "Form24", "Form57", "Form152", "Form85", "Form115", "Form144", "Form190", "Form192"})
+    for (const char *form : {"Form17", "Form24", "Form57", "Form152", "Form85", "Form115", "Form144", "Form190", "Form192", "Form16"})
         EXPECT_GT(fractionCells.value(QLatin1String(form)), 0) << form;
 
     // The entry of the posted note's incoming invoice.
