@@ -211,19 +211,48 @@ TEST_F(PriceChangeWindowTest, TheNumberFieldRefusesTextAndTakenNumbers)
     }
 }
 
-TEST_F(PriceChangeWindowTest, PurchasePriceFillPostsEveryLotAndTheCheckPasses)
+TEST_F(PriceChangeWindowTest, EachFillPostsItsLotsAndTheCheckPasses)
 {
-    stock::ZapocniIzmjenuCijena();
-    kit::DocumentWindow *window = test::documentWindow(QStringLiteral("Form16"));
-    ASSERT_NE(window, nullptr);
-    focusIn(window);
-    auto *fill = test::child<QPushButton>(window, QStringLiteral("Command5"));
-    keyOn(window, fill, Qt::Key_Space);
-    EXPECT_EQ(test::rows(window, "Data1"), 1);
-    auto *post = test::child<QPushButton>(window, QStringLiteral("Command1"));
-    const QStringList told = test::messagesDuring([&] { keyOn(window, post, Qt::Key_Space); });
-    EXPECT_TRUE(told.isEmpty()) << told.join(u'\n').toStdString();
-    EXPECT_DOUBLE_EQ(lotPrice(), 4);
+    struct Case
+    {
+        const char *button;
+        const char *percentage; // typed in the percentage dialog; none for the fills without one
+        double price;
+    };
+    // Purchase price 4, wholesale 5 with 25 % tax (6,25 needs no rounding).
+    const Case cases[] = { { "Command5", nullptr, 4 }, { "Command4", "10", 5.5 }, { "Command4", "-2,5", 4.875 },
+        { "Command8", nullptr, 5 } };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.button);
+        // The goods as received, before the case's change.
+        db().exec(QStringLiteral("UPDATE NABAVE SET \"VELEPRODAJNA CIJENA\" = 5"));
+        for (const char *table : { "IZMJENE_CIJENA", "STAVKE_IZMJENA_CIJENA" })
+            db().exec(QStringLiteral("DELETE FROM ") + QLatin1String(table));
+        db().exec(QStringLiteral("DELETE FROM TRGOVACKA_KNJIGA_VELEPRODAJE WHERE RBR > 1"));
+        stock::ZapocniIzmjenuCijena();
+        kit::DocumentWindow *window = test::documentWindow(QStringLiteral("Form16"));
+        ASSERT_NE(window, nullptr);
+        focusIn(window);
+        if (c.percentage) {
+            test::whenModalShown([&](QWidget *dialog) {
+                EXPECT_EQ(dialog->objectName(), QStringLiteral("Form89"));
+                focusIn(dialog);
+                auto *percentage = test::child<QLineEdit>(dialog, QStringLiteral("Text1"));
+                percentage->setFocus();
+                percentage->selectAll();
+                type(dialog, QString::fromUtf8(c.percentage));
+                press(dialog, Qt::Key_Return);
+                EXPECT_EQ(focusIn(dialog)->objectName(), QStringLiteral("Command1"));
+                press(dialog, Qt::Key_Return);
+            });
+        }
+        keyOn(window, test::child<QPushButton>(window, QLatin1String(c.button)), Qt::Key_Space);
+        EXPECT_EQ(test::rows(window, "Data1"), 1);
+        auto *post = test::child<QPushButton>(window, QStringLiteral("Command1"));
+        const QStringList told = test::messagesDuring([&] { keyOn(window, post, Qt::Key_Space); });
+        EXPECT_TRUE(told.isEmpty()) << told.join(u'\n').toStdString();
+        EXPECT_DOUBLE_EQ(lotPrice(), c.price);
+    }
 }
 
 } // namespace
