@@ -24,6 +24,8 @@
 #include "stock/lotremovallistwindow.h"
 #include "stock/servicelistwindow.h"
 #include "stock/articlegrouplistwindow.h"
+#include "stock/postedpricechangesdialog.h"
+#include "stock/pricechangewindow.h"
 #include "stock/zapocni.h"
 
 #include <QAction>
@@ -79,6 +81,8 @@ const Opener openers[] = {
     {"Rekapitulacija_povratne_ambalaze", &reports::PackagingCardDialog::openFromMenu},
     {"Cjenik_artikala", &PriceListDialog::showDialog},
     {"Ispis_deklaracija1", &DeclarationsMenu::showMenu},
+    {"Knjizenje_izmjena_cijena", &stock::ZapocniIzmjenuCijena},
+    {"Pregledi_izmjene_cijena", &stock::PostedPriceChangesDialog::showList},
 };
 
 } // namespace

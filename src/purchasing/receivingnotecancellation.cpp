@@ -6,6 +6,7 @@
 #include "db/database.h"
 #include "db/values.h"
 #include "stock/cancellednotes.h"
+#include "stock/pricechangeposting.h"
 #include "stock/receivingnoterecords.h"
 #include "stock/stockcheck.h"
 #include "stock/stocklots.h"
@@ -99,12 +100,38 @@ void keepCurrentPrices(db::Database &db, int multiuser)
             {multiuser});
 }
 
+// Goods whose lot a typed price change re-priced after the note no longer
+// leave at the note's selling price; under "Zadnja cijena" the
+// cancellation's own price change carries the difference.
+void refuseWhenRepricedByHand(
+    db::Database &db, int skladiste, int godina, int brojPrimke, const QString &skladisnaMetoda)
+{
+    if (skladisnaMetoda == stock::metodaZadnjaCijena)
+        return;
+    const int rbrTk = db.scalar(QStringLiteral("SELECT RBR_TK FROM PRIMKE WHERE SKLADISTE = ? AND GODINA = ? "
+                                               "AND \"BROJ PRIMKE\" = ?"),
+                            {skladiste, godina, brojPrimke})
+                          .toInt();
+    QSqlQuery items = db.select(QStringLiteral("SELECT S.SIFRA, A.NAZIV FROM STAVKE_PRIMKI S LEFT JOIN ARTIKLI A "
+                                               "ON A.SIFRA = S.SIFRA WHERE S.SKLADISTE = ? AND S.GODINA = ? "
+                                               "AND S.BROJ_PRIMKE = ? AND S.TIP_STAVKE = 'ART'"),
+                                {skladiste, godina, brojPrimke});
+    const int lot = skladisnaMetoda == stock::metodaFifo ? brojPrimke : 0;
+    while (items.next())
+        if (stock::lotRepricedByHandAfter(db, skladiste, godina, lot, items.value(0).toInt(), rbrTk))
+            throw core::PostingError(stornoStep,
+                                     QStringLiteral("Primku nije moguće stornirati jer je nakon nje rađena izmjena "
+                                                    "cijena artikla %1.")
+                                         .arg(items.value(1).toString()));
+}
+
 } // namespace
 
 int StornirajPrimku(db::Database &db, int skladiste, int godina, int brojPrimke, const QString &skladisnaMetoda,
     bool zadrziCijene, bool debugMode)
 {
     CancelledNote c = readCancelledNote(db, skladiste, godina, brojPrimke);
+    refuseWhenRepricedByHand(db, skladiste, godina, brojPrimke, skladisnaMetoda);
     const int multiuser = core::NovaMultiuserSifra(db);
     core::postingStep(stornoStep, [&] {
         c.header.brojPrimke = core::NoviBrojPrimke(db, skladiste, godina, c.header.tipPrimke);

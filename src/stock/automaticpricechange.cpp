@@ -10,16 +10,24 @@ namespace velto::stock {
 
 namespace {
 
-// The header under the next number, linked through `link` (a column of
-// IZMJENE_CIJENA) to the document that made the change.
-int startLinkedPriceChange(
-    db::Database &db, int skladiste, int godina, QLatin1String link, int dokument, const QDate &datum)
+// The header of change `broj`, linked through `link` (a column of
+// IZMJENE_CIJENA) to the document that made the change; its RBR_TK is the
+// number the warehouse's next trade-book row takes.
+void writePriceChangeHeader(db::Database &db, int skladiste, int godina, int broj, QLatin1String link, int dokument,
+    const QDate &datum)
 {
-    const int broj = core::NoviBroj(db, core::Dokument::IzmjenaCijena, skladiste, godina);
     db.exec(QStringLiteral("INSERT INTO IZMJENE_CIJENA (SKLADISTE, GODINA, BROJ_IZMJENE_CIJENA, %1, DATUM, "
                            "RBR_TK) VALUES (?, ?, ?, ?, ?, ?)")
                 .arg(link),
         { skladiste, godina, broj, dokument, db::isoDate(datum), NoviRbrKnjigeVeleprodaje(db, skladiste, godina) });
+}
+
+// The same under the next number. Returns it.
+int startLinkedPriceChange(
+    db::Database &db, int skladiste, int godina, QLatin1String link, int dokument, const QDate &datum)
+{
+    const int broj = core::NoviBroj(db, core::Dokument::IzmjenaCijena, skladiste, godina);
+    writePriceChangeHeader(db, skladiste, godina, broj, link, dokument, datum);
     return broj;
 }
 
@@ -38,6 +46,12 @@ int startReceiptPriceChange(db::Database &db, int skladiste, int godina, int bro
 int startDeliveryNotePriceChange(db::Database &db, int skladiste, int godina, const QDate &datum)
 {
     return startLinkedPriceChange(db, skladiste, godina, QLatin1String("BROJ_RACUNA"), 0, datum);
+}
+
+void startTypedPriceChange(db::Database &db, int skladiste, int godina, int broj, const QDate &datum)
+{
+    // No document: the link columns keep their "none".
+    writePriceChangeHeader(db, skladiste, godina, broj, QLatin1String("BROJ_PRIMKE"), 0, datum);
 }
 
 void linkPriceChangeToNote(db::Database &db, int skladiste, int godina, int brojPrimke, int brojIzmjene)

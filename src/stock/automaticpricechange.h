@@ -29,6 +29,10 @@ int startReceiptPriceChange(db::Database &db, int skladiste, int godina, int bro
 // note keeps its number in its own IZMJENA_CIJENA. Returns N.
 int startDeliveryNotePriceChange(db::Database &db, int skladiste, int godina, const QDate &datum);
 
+// The header of a price change typed by hand under the number given, tied
+// to no document.
+void startTypedPriceChange(db::Database &db, int skladiste, int godina, int broj, const QDate &datum);
+
 // Sets the receiving note's IZMJENA_CIJENA; a note that does not exist is
 // left alone.
 void linkPriceChangeToNote(db::Database &db, int skladiste, int godina, int brojPrimke, int brojIzmjene);

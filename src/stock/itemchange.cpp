@@ -1,5 +1,7 @@
 #include "stock/itemchange.h"
 
+#include "stock/pricechangeposting.h"
+
 #include "core/money.h"
 #include "core/postingerror.h"
 #include "db/database.h"
@@ -74,6 +76,11 @@ void IzmijeniStavkuPrimke(
         refuseZeroPurchasePrice(sifraArtikla, v.nabavnaCijena);
         const PostedNoteHeader note = postedNoteHeader(db, skladiste, godina, brojPrimke);
         const bool sellingChanged = !core::samePrice(before.cijena, v.cijena);
+        if (sellingChanged
+            && lotRepricedByHandAfter(db, skladiste, godina,
+                note.skladisnaMetoda == metodaFifo ? brojPrimke : 0, sifraArtikla, note.rbrTk))
+            throw Error(QStringLiteral("Ovoj stavci nije moguće promijeniti prodajnu cijenu jer je nakon primke "
+                                       "rađena izmjena cijena artikla."));
 
         rewriteItem(db, skladiste, godina, brojPrimke, sifraArtikla, v);
         if (note.rbrTk > 0 && v.vrijednost != before.vrijednost)

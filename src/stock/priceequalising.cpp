@@ -24,7 +24,7 @@ const QString lotsToEqualise = QStringLiteral(
 } // namespace
 
 int IzjednaciCijeneSaSkladistem(
-    db::Database &db, const OpenPriceChange &izmjena, int izvorCijena, const QStringList &grupe)
+    db::Database &db, const PriceChangeDraft &izmjena, int izvorCijena, const QStringList &grupe)
 {
     int written = 0;
     for (const QString &grupa : grupe) {
@@ -37,7 +37,7 @@ int IzjednaciCijeneSaSkladistem(
                                        "WHERE P.Multiuser_sifra = ? AND P.SKLADISTE = N.SKLADISTE "
                                        "AND P.GODINA = N.GODINA AND P.BROJ_IZMJENE_CIJENA = ? "
                                        "AND P.BROJ_PRIMKE = N.BROJ_PRIMKE AND P.ARTIKAL = N.SIFRA_ARTIKLA)"),
-                  lots + QVariantList { izmjena.multiuser, izmjena.brojIzmjene })
+                  lots + QVariantList { izmjena.multiuser, izmjena.broj })
                 .isValid())
             throw Error(QStringLiteral("Ova stavka je već upisana."));
         QSqlQuery inserted = db.exec(
@@ -47,7 +47,7 @@ int IzjednaciCijeneSaSkladistem(
                            "N.KOLICINA, "
                            "N.\"VELEPRODAJNA CIJENA\", M.NAJVECA, CAST(? AS INTEGER)")
                 + lotsToEqualise,
-            QVariantList { izmjena.brojIzmjene, izmjena.multiuser } + lots);
+            QVariantList { izmjena.broj, izmjena.multiuser } + lots);
         written += inserted.numRowsAffected();
         transaction.commit();
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "stock/pricechangelines.h"
+
 #include <QStringList>
 
 namespace velto::db {
@@ -14,21 +16,12 @@ class Database;
 // the open price change; posting it stays with the price change.
 namespace velto::stock {
 
-// The open price change the lines join.
-struct OpenPriceChange
-{
-    int skladiste = 0;
-    int godina = 0;
-    int brojIzmjene = 0;
-    int multiuser = 0;
-};
-
 // Writes the lines of each named article group in turn, each group in one
 // statement of its own that stands or falls whole: a group failing leaves
 // the groups before it written. A lot already among the change's lines
 // fails its group with "Ova stavka je već upisana.". The other warehouse
 // may be the same one. Returns the number of lines written.
 int IzjednaciCijeneSaSkladistem(
-    db::Database &db, const OpenPriceChange &izmjena, int izvorCijena, const QStringList &grupe);
+    db::Database &db, const PriceChangeDraft &izmjena, int izvorCijena, const QStringList &grupe);
 
 } // namespace velto::stock

@@ -19,7 +19,7 @@
 
 namespace velto::stock {
 
-PriceEqualisingDialog::PriceEqualisingDialog(const OpenPriceChange &izmjena, QWidget *parent)
+PriceEqualisingDialog::PriceEqualisingDialog(const PriceChangeDraft &izmjena, QWidget *parent)
     : QDialog(parent)
     , warehouseCombo(kit::boundCombo(this, "DBCombo1", "Izaberite skladište"))
     , groupList(new QListWidget(this))

@@ -30,7 +30,7 @@ class PriceEqualisingDialog : public QDialog
 {
     Q_OBJECT
 public:
-    PriceEqualisingDialog(const OpenPriceChange &izmjena, QWidget *parent = nullptr);
+    PriceEqualisingDialog(const PriceChangeDraft &izmjena, QWidget *parent = nullptr);
     ~PriceEqualisingDialog() override;
 
     kit::BoundCombo *const warehouseCombo; // DBCombo1
@@ -41,7 +41,7 @@ public:
 private:
     void prihvati();
 
-    const OpenPriceChange m_izmjena;
+    const PriceChangeDraft m_izmjena;
     std::unique_ptr<db::Database> m_db;
     QSqlQueryModel *const m_warehouses;
 };

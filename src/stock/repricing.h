@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QStringList>
 #include <QString>
 #include <QVariantList>
 
@@ -59,6 +60,12 @@ struct PriceStretch
 // line of the article's lot 0 are passed over.
 void PrenesiCijeneRazdobljima(
     db::Database &db, int skladiste, int godina, int sifraArtikla, const QList<PriceStretch> &stretches);
+
+// The kinds of document (their header tables: "RACUNI", "INVENTURE", ...)
+// whose lines took goods of the lot in a document posted after the
+// trade-book ordinal.
+QStringList laterDocumentsOfLot(db::Database &db, int skladiste, int godina, int brojPrimke, int sifraArtikla,
+    int odRbr);
 
 // The refusals when a selling-price change would reach goods already sold.
 inline const QString refusalInvoices

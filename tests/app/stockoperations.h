@@ -23,6 +23,8 @@
 #include "stock/itemchange.h"
 #include "stock/lotdeduction.h"
 #include "stock/lotremovals.h"
+#include "stock/pricechangelines.h"
+#include "stock/pricechangeposting.h"
 #include "stock/salesline.h"
 #include "stock/stockcheck.h"
 #include "stock/tradebook.h"
@@ -262,6 +264,65 @@ public:
         const double marza = d.of({ 0.0, 10.0, 20.0, 25.0, 33.3, 50.0 });
         db().exec(QStringLiteral("UPDATE GRUPE_A SET MALOPRODAJNA_MARZA = ? WHERE SIFRA = ?"), { marza, grupa });
         return { QStringLiteral("maloprodajna marža grupe %1 %").arg(number(marza)) };
+    }
+
+    // A price change typed by hand on the store's lots: one lot at a new
+    // price, an article's lots by a percentage of their wholesale or
+    // purchase price, or every lot at its purchase price; posted as its
+    // window posts it, and now and then deleted again at once.
+    Done priceChange(Draws &d)
+    {
+        const int multiuser = core::NovaMultiuserSifra(db());
+        const stock::PriceChangeDraft draft { store, year,
+            stock::NoviBrojIzmjeneCijena(db(), store, year), multiuser };
+        QString text;
+        try {
+            switch (d.pick(3)) {
+            case 0: {
+                QSqlQuery lots = db().exec(QStringLiteral("SELECT BROJ_PRIMKE, SIFRA_ARTIKLA, \"VELEPRODAJNA CIJENA\" "
+                                                          "FROM NABAVE WHERE SKLADISTE = ? AND GODINA = ? "
+                                                          "AND KOLICINA <> 0 ORDER BY SIFRA_ARTIKLA, BROJ_PRIMKE"),
+                    { store, year });
+                QList<std::array<double, 3>> found;
+                while (lots.next())
+                    found.append({ lots.value(0).toDouble(), lots.value(1).toDouble(), lots.value(2).toDouble() });
+                if (found.isEmpty())
+                    return { {}, true };
+                const std::array<double, 3> lot = found[d.pick(int(found.size()))];
+                const double nova = d.price();
+                stock::upisiStavkuIzmjene(db(), draft, int(lot[0]), int(lot[1]), lot[2], nova);
+                text = QStringLiteral("izmjena cijena: %1 (primka %2) na %3")
+                           .arg(name(int(lot[1])))
+                           .arg(int(lot[0]))
+                           .arg(number(nova));
+                break;
+            }
+            case 1: {
+                const int artikal = goods[d.pick(int(goods.size()))];
+                const double postotak = d.of({ -50.0, -12.5, -5.0, 5.0, 10.0, 33.3 });
+                const bool odNabavne = d.pick(2) == 1;
+                if (stock::dodajUPostotku(db(), draft, { artikal }, postotak, odNabavne) == 0)
+                    return { {}, true };
+                text = QStringLiteral("izmjena cijena: %1 za %2 % %3")
+                           .arg(name(artikal), number(postotak),
+                               odNabavne ? QStringLiteral("nabavne") : QStringLiteral("prodajne"));
+                break;
+            }
+            default:
+                if (stock::dodajNaNabavnuCijenu(db(), draft) == 0)
+                    return { {}, true };
+                text = QStringLiteral("izmjena cijena: sve na nabavnu");
+            }
+            const int broj = stock::KnjiziIzmjenuCijena(db(), store, year, draft.broj, today, multiuser, true);
+            if (d.pick(4) == 0) {
+                stock::ObrisiIzmjenuCijena(db(), store, year, broj, true);
+                text += QStringLiteral(", pa izbrisana");
+            }
+        } catch (...) {
+            core::ObrisiPrivremene(db(), core::PrivremeneStavke::IzmjeneCijena, multiuser);
+            throw;
+        }
+        return { text };
     }
 
     // An article line added to a posted receipt that took its goods off

@@ -49,6 +49,7 @@ const Operation operations[] = {
     { "raspored troškova stornirane primke", 1, [](Shop &s, Draws &d) { return s.spreadOnPosted(d, true); } },
     { "storno primke", 2, [](Shop &s, Draws &d) { return s.cancelled(d); } },
     { "marža grupe", 1, [](Shop &s, Draws &d) { return s.groupMargin(d); } },
+    { "izmjena cijena", 2, [](Shop &s, Draws &d) { return s.priceChange(d); } },
     { "stavka dodana knjiženom računu", 2, [](Shop &s, Draws &d) { return s.correctedLine(d, false); } },
     { "stavka dodana knjiženoj otpremnici", 2, [](Shop &s, Draws &d) { return s.correctedLine(d, true); } },
     { "račun", 3, [](Shop &s, Draws &d) { return s.receipt(d, Shop::Till::Store); } },

@@ -360,14 +360,17 @@ TEST_F(NumbersShown, EveryWindowWithLinesShowsItsNumbersInTheCroatianFormat)
     // a range of retail invoices its range, the invoicing of delivery notes
     // its period, the price list its group and customer, the declarations
     // menu what to print, the packaging card its packaging and period; the
-    // lists of posted write-offs and stock removals are dialogs themselves.
+    // lists of posted write-offs, stock removals and price changes are
+    // dialogs themselves.
     qsizetype dialogOnly = 0;
     for (const char *item : {"Maloprodajni_racuni_od_do", "Racuni_iz_otpremnica", "Cjenik_artikala",
-             "Ispis_deklaracija1", "Rekapitulacija_povratne_ambalaze", "Pregledi_rashodi", "Pregledi_odjave"})
+             "Ispis_deklaracija1", "Rekapitulacija_povratne_ambalaze", "Pregledi_rashodi", "Pregledi_odjave",
+             "Pregledi_izmjene_cijena"})
         dialogOnly += items.contains(QLatin1String(item)) ? 1 : 0;
     EXPECT_GE(windows, int(items.size() - dialogOnly));
     // The document windows showed their lines.
-    for (const char *form : {"Form17", "Form24", "Form57", "Form152", "Form85", "Form115", "Form144", "Form154", "Form190", "Form192"})
+    for (const char *form :
+         {"Form17", "Form24", "Form57", "Form152", "Form85", "Form115", "Form144", "Form154", "Form190", "Form192", "Form16"})
         EXPECT_GT(fractionCells.value(QLatin1String(form)), 0) << form;
 
     // The entry of the posted note's incoming invoice.

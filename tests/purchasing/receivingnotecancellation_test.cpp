@@ -5,6 +5,8 @@
 #include "purchasing/receivingnotecancellation.h"
 #include "purchasing/receivingnotedeletion.h"
 #include "postednote.h"
+#include "stock/pricechangelines.h"
+#include "stock/pricechangeposting.h"
 #include "stock/stockcheck.h"
 #include "stock/stocklots.h"
 #include "support/receivingnotes.h"
@@ -211,6 +213,28 @@ TEST_P(ReceivingNoteCancellation, RefusalsLeaveNothingBehind)
         EXPECT_EQ(count("SELECT COUNT(*) FROM PRIMKE"), 2);
         EXPECT_NEAR(lotQuantity(1, a.cokolada), 10, 1e-9);
     }
+}
+
+TEST_P(ReceivingNoteCancellation, GoodsRepricedByHandAfterTheNoteAreNotCancelledAtItsPrice)
+{
+    const stock::PriceChangeDraft draft{lotWarehouse, lotYear, 1, cancellationMultiuser};
+    stock::upisiStavkuIzmjene(db(), draft, lotOf(1), a.secer, 3, 2.5);
+    stock::KnjiziIzmjenuCijena(db(), lotWarehouse, lotYear, 1, QDate(2026, 3, 9), cancellationMultiuser, true);
+    if (metoda() == stock::metodaZadnjaCijena) {
+        // Cancelled at the prices the goods have now.
+        cancel(1, true);
+        expectConsistent();
+        return;
+    }
+    try {
+        cancel(1);
+        ADD_FAILURE() << "no refusal";
+    } catch (const core::PostingError &e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Primku nije moguće stornirati jer je nakon nje rađena izmjena cijena "
+                                              "artikla Šećer."));
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM PRIMKE"), 2);
+    expectConsistent();
 }
 
 TEST_P(ReceivingNoteCancellation, DeletionLeavesTheStockAsIfTheNoteWereNeverEntered)
