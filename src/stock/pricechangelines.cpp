@@ -21,7 +21,7 @@ void requireDocumentNumber(const PriceChangeDraft &draft)
         throw Error(QStringLiteral("Nije ispravno upisan broj !"));
 }
 
-const QString lineColumns = QStringLiteral(
+const QString priceChangeLineColumns = QStringLiteral(
     "INSERT INTO STAVKE_IZMJENA_CIJENA_PRIVREMENO (SKLADISTE, GODINA, BROJ_IZMJENE_CIJENA, BROJ_PRIMKE, ARTIKAL, "
     "KOLICINA, STARA_CIJENA, NOVA_CIJENA, Multiuser_sifra) ");
 
@@ -46,7 +46,7 @@ int insertLots(db::Database &db, const PriceChangeDraft &draft, const QString &n
     values << novaValues << draft.multiuser << draft.skladiste << draft.godina << whereValues << draft.multiuser
            << draft.broj;
     return db
-        .exec(lineColumns
+        .exec(priceChangeLineColumns
                 + QStringLiteral("SELECT N.SKLADISTE, N.GODINA, CAST(? AS INTEGER), N.BROJ_PRIMKE, N.SIFRA_ARTIKLA, "
                                  "N.KOLICINA, N.\"VELEPRODAJNA CIJENA\", %1, CAST(? AS INTEGER) FROM NABAVE N "
                                  "JOIN ARTIKLI A ON A.SIFRA = N.SIFRA_ARTIKLA %2 "
@@ -167,7 +167,7 @@ void upisiStavkuIzmjene(db::Database &db, const PriceChangeDraft &draft, int bro
             { draft.multiuser, draft.skladiste, draft.godina, draft.broj, brojPrimke, artikal })
             .isValid())
         throw Error(QStringLiteral("Ova stavka je već upisana."));
-    db.exec(lineColumns + QStringLiteral("VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+    db.exec(priceChangeLineColumns + QStringLiteral("VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
         { draft.skladiste, draft.godina, draft.broj, brojPrimke, artikal, kolicina.toDouble(), staraCijena, novaCijena,
             draft.multiuser });
     transaction.commit();
