@@ -40,7 +40,20 @@ StockDocumentWindow::StockDocumentWindow(const QString &objectName, const QStrin
 
 void StockDocumentWindow::bindNew(const QString &query, int multiuserSifra)
 {
-    bind(itemRows, core::ItemBinding { query, { { QStringLiteral("MULTISIFRA"), multiuserSifra } }, {} }, itemGrid);
+    bindLines(core::ItemBinding { query, { { QStringLiteral("MULTISIFRA"), multiuserSifra } }, {} });
+}
+
+void StockDocumentWindow::bindLines(core::ItemBinding binding)
+{
+    // The columns that only find a line again.
+    binding.hiddenNames = QStringList { QStringLiteral("SKLADISTE"), QStringLiteral("GODINA"), QStringLiteral("BROJ"),
+        QStringLiteral("SIFRA_ARTIKLA"), QStringLiteral("BROJ_PRIMKE"), QStringLiteral("Multiuser_sifra") };
+    QList<int> widths;
+    for (int c = 0; c < itemRows->columnCount(); ++c)
+        widths << itemGrid->columnWidth(c);
+    bind(itemRows, binding, itemGrid);
+    for (int c = 0; c < widths.size() && c < itemRows->columnCount(); ++c)
+        itemGrid->setColumnWidth(c, widths[c]);
 }
 
 } // namespace velto::stock

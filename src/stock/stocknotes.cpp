@@ -48,8 +48,9 @@ void knjizi(db::Database &db, StockNote kind, const NewStockNote &note, int broj
 {
     const StockNoteKind &k = stockNoteKind(kind);
     core::postingStep(k.postingStep, [&] {
-        db.exec(QStringLiteral("INSERT INTO %1 (SKLADISTE, GODINA, BROJ, DATUM, OPIS, RBR_TK) VALUES (?, ?, ?, ?, ?, ?)")
-                    .arg(k.header),
+        db.exec(
+            QStringLiteral("INSERT INTO %1 (SKLADISTE, GODINA, BROJ, DATUM, OPIS, RBR_TK) VALUES (?, ?, ?, ?, ?, ?)")
+                .arg(k.header),
             { note.skladiste, note.godina, broj, db::isoDate(note.datum), note.opis, rbrTk });
         if (note.situacija != 0)
             db.exec(QStringLiteral("UPDATE %1 SET SITUACIJA = ? WHERE SKLADISTE = ? AND GODINA = ? AND BROJ = ?")
@@ -76,9 +77,12 @@ void knjizi(db::Database &db, StockNote kind, const NewStockNote &note, int broj
             throw Error(QStringLiteral("Dokument nema stavki."));
         // Each lot is written before the next line is tested, so two lines
         // of one lot are tested against what the first left.
-        for (const Line &line : lines)
-            skiniSLotaPoCijeni(
-                db, note.skladiste, note.godina, line.lot, line.artikal, -k.sign * line.kolicina, line.cijena);
+        for (const Line &line : lines) {
+            const double taken = -k.sign * line.kolicina;
+            skiniSLotaPoCijeni(db, note.skladiste, note.godina, line.lot, line.artikal, taken, line.cijena);
+            // No open line held these goods: what is free goes with them.
+            holdOnLot(db, note.skladiste, note.godina, line.lot, line.artikal, taken);
+        }
 
         db.exec(QStringLiteral("UPDATE %1 SET BROJ = ? WHERE Multiuser_sifra = ?").arg(k.temporary),
             { broj, note.multiuser });
@@ -103,13 +107,13 @@ QString headerWhere()
 const StockNoteKind &stockNoteKind(StockNote note)
 {
     static const StockNoteKind izdatnica { QStringLiteral("IZDATNICE"), QStringLiteral("STAVKE_IZDATNICA"),
-        QStringLiteral("STAVKE_IZDATNICA_PRIVREMENO"), QStringLiteral("STAVKE_IZDATNICE"),
-        QStringLiteral("BROJ_IZDATNICE"), QStringLiteral("IZDATNICA"),
-        QStringLiteral("Greška kod knjiženja izdatnice"), -1, QStringLiteral("izdatnica"),
-        QStringLiteral("izdatnicu"), QStringLiteral("izdatnice") };
+        QStringLiteral("STAVKE_IZDATNICA_PRIVREMENO"), QStringLiteral("STAVKE_IZDATNICE_PRIVREMENO"),
+        QStringLiteral("STAVKE_IZDATNICE"), QStringLiteral("BROJ_IZDATNICE"), QStringLiteral("IZDATNICA"),
+        QStringLiteral("Greška kod knjiženja izdatnice"), -1, QStringLiteral("izdatnica"), QStringLiteral("izdatnicu"),
+        QStringLiteral("izdatnice") };
     static const StockNoteKind povratnica { QStringLiteral("POVRATNICE"), QStringLiteral("STAVKE_POVRATNICA"),
-        QStringLiteral("STAVKE_POVRATNICA_PRIVREMENO"), QStringLiteral("STAVKE_POVRATNICE"),
-        QStringLiteral("BROJ_POVRATNICE"), QStringLiteral("POVRATNICA"),
+        QStringLiteral("STAVKE_POVRATNICA_PRIVREMENO"), QStringLiteral("STAVKE_POVRATNICE_PRIVREMENO"),
+        QStringLiteral("STAVKE_POVRATNICE"), QStringLiteral("BROJ_POVRATNICE"), QStringLiteral("POVRATNICA"),
         QStringLiteral("Greška kod knjiženja POVRATNICE"), 1, QStringLiteral("povratnica"),
         QStringLiteral("povratnicu"), QStringLiteral("povratnice") };
     return note == StockNote::Izdatnica ? izdatnica : povratnica;
@@ -137,6 +141,18 @@ void upisiStavkuNote(db::Database &db, StockNote note, const StockNoteLine &line
                 .arg(stockNoteKind(note).temporary),
         { line.skladiste, line.godina, line.broj, line.artikal, line.brojPrimke, line.kolicina, lot->nabavnaCijena,
             line.kolicina * lot->nabavnaCijena, lot->cijena, line.kolicina * lot->cijena, line.multiuser });
+}
+
+void obrisiStavkuNote(db::Database &db, StockNote note, int multiuser, int artikal, int brojPrimke, double kolicina)
+{
+    const QString table = stockNoteKind(note).temporary;
+    const QString id = db.rowIdentity();
+    const QVariant row = db.scalar(QStringLiteral("SELECT %1 FROM %2 WHERE Multiuser_sifra = ? AND SIFRA_ARTIKLA = ? "
+                                                  "AND BROJ_PRIMKE = ? AND KOLICINA = ? LIMIT 1")
+                                       .arg(id, table),
+        { multiuser, artikal, brojPrimke, kolicina });
+    if (!row.isNull())
+        db.exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(table, id), { row });
 }
 
 int KnjiziIzdatnicuUTrgovackuKnjigu(db::Database &db, const NewStockNote &note, int broj)
@@ -176,8 +192,9 @@ int proknjiziNotu(db::Database &db, StockNote kind, const NewStockNote &note)
 
 bool postojiNota(db::Database &db, StockNote kind, int skladiste, int godina, int broj)
 {
-    return db.select(QStringLiteral("SELECT 1 FROM %1").arg(stockNoteKind(kind).header) + headerWhere(),
-                 { skladiste, godina, broj })
+    return db
+        .select(QStringLiteral("SELECT 1 FROM %1").arg(stockNoteKind(kind).header) + headerWhere(),
+            { skladiste, godina, broj })
         .next();
 }
 
@@ -194,8 +211,9 @@ QList<int> brojeviNota(db::Database &db, StockNote kind, int skladiste, int godi
 
 std::optional<NoteHeader> zaglavljeNote(db::Database &db, StockNote kind, int skladiste, int godina, int broj)
 {
-    QSqlQuery q = db.select(QStringLiteral("SELECT DATUM, OPIS FROM %1").arg(stockNoteKind(kind).header) + headerWhere(),
-        { skladiste, godina, broj });
+    QSqlQuery q
+        = db.select(QStringLiteral("SELECT DATUM, OPIS FROM %1").arg(stockNoteKind(kind).header) + headerWhere(),
+            { skladiste, godina, broj });
     if (!q.next())
         return std::nullopt;
     return NoteHeader { db::dateFromIso(q.value(0)), q.value(1).toString() };

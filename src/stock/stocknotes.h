@@ -23,15 +23,16 @@ enum class StockNote { Izdatnica, Povratnica };
 
 struct StockNoteKind
 {
-    QString header;      // IZDATNICE
-    QString lines;       // STAVKE_IZDATNICA
-    QString temporary;   // STAVKE_IZDATNICA_PRIVREMENO
-    QString linesQuery;  // stored query of the posted lines: STAVKE_IZDATNICE
+    QString header; // IZDATNICE
+    QString lines; // STAVKE_IZDATNICA
+    QString temporary; // STAVKE_IZDATNICA_PRIVREMENO
+    QString openLinesQuery; // stored query of the open lines: STAVKE_IZDATNICE_PRIVREMENO
+    QString linesQuery; // stored query of the posted lines: STAVKE_IZDATNICE
     QString numberParameter; // its number parameter: BROJ_IZDATNICE
     QString tipDokumenta; // of the trade-book row: IZDATNICA
-    QString postingStep;  // "Greška kod knjiženja izdatnice"
-    int sign;             // what a line's quantity does to its lot: -1 takes off, +1 puts back
-    QString naziv;        // "izdatnica", in the texts of the list and deletion
+    QString postingStep; // "Greška kod knjiženja izdatnice"
+    int sign; // what a line's quantity does to its lot: -1 takes off, +1 puts back
+    QString naziv; // "izdatnica", in the texts of the list and deletion
     QString nazivAkuzativ; // "izdatnicu"
     QString dokumentGenitiv; // "izdatnice", in the refusals of the deletion
 };
@@ -63,6 +64,10 @@ std::optional<NoteLot> lotOfArticle(db::Database &db, int skladiste, int godina,
 // Adds the line to the kind's temporary rows at its lot's prices; throws
 // velto::Error when the lot is not there.
 void upisiStavkuNote(db::Database &db, StockNote note, const StockNoteLine &line);
+
+// Removes one open line of the multiuser code: the first of the article,
+// lot and quantity, so that of two equal lines one stays.
+void obrisiStavkuNote(db::Database &db, StockNote note, int multiuser, int artikal, int brojPrimke, double kolicina);
 
 // What "Proknjiži" hands the posting.
 struct NewStockNote

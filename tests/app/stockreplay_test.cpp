@@ -28,7 +28,7 @@ struct Operation
 };
 
 // Receiving-note operations first, then the till's, then invoices and
-// delivery notes.
+// delivery notes, then issue and return notes.
 const Operation operations[] = {
     { "primka", 4, [](Shop &s, Draws &d) { return s.receivingNote(d, false); } },
     { "primka s troškovima", 2, [](Shop &s, Draws &d) { return s.receivingNote(d, true); } },
@@ -62,6 +62,10 @@ const Operation operations[] = {
     { "otpremnica", 1, [](Shop &s, Draws &d) { return s.salesDocument(d, sales::SalesStockKind::Otpremnica, false); } },
     { "faktura prodavaonice", 2,
         [](Shop &s, Draws &d) { return s.salesDocument(d, sales::SalesStockKind::Racun, true); } },
+    { "izdatnica", 2, [](Shop &s, Draws &d) { return s.stockNote(d, stock::StockNote::Izdatnica); } },
+    { "povratnica", 2, [](Shop &s, Draws &d) { return s.stockNote(d, stock::StockNote::Povratnica); } },
+    { "brisanje izdatnice", 1, [](Shop &s, Draws &d) { return s.deletedNote(d, stock::StockNote::Izdatnica); } },
+    { "brisanje povratnice", 1, [](Shop &s, Draws &d) { return s.deletedNote(d, stock::StockNote::Povratnica); } },
 };
 
 struct Step

@@ -17,8 +17,8 @@ using test::lotYear;
 
 namespace {
 
-constexpr int fifoLot = 4;
-constexpr int multiuser = 77;
+constexpr int noteLot = 4;
+constexpr int noteMultiuser = 77;
 
 // Čokolada on lot 4 (5 pieces, purchase 8, wholesale 10) and Šećer on the
 // single lot 0 (2 pieces, purchase 3, wholesale 4), after a receiving note
@@ -29,13 +29,13 @@ protected:
     void SetUp() override
     {
         a = test::addStockArticles(db(), test::pdv);
-        addLot(fifoLot, a.cokolada, 5, 8, 10);
+        addLot(noteLot, a.cokolada, 5, 8, 10);
         addLot(0, a.secer, 2, 3, 4);
         stock::TradeBookRow primka;
         primka.skladiste = lotWarehouse;
         primka.godina = lotYear;
         primka.tipDokumenta = QStringLiteral("PRIMKA");
-        primka.brojDokumenta = fifoLot;
+        primka.brojDokumenta = noteLot;
         primka.datum = QDate(lotYear, 3, 1);
         primka.nabavaVrijednost = 100;
         stock::appendWholesaleRow(db(), primka);
@@ -53,13 +53,13 @@ protected:
 
     void enter(StockNote kind, int lot, int artikal, double kolicina, int broj = 1)
     {
-        stock::upisiStavkuNote(db(), kind, { lotWarehouse, lotYear, broj, artikal, lot, kolicina, multiuser });
+        stock::upisiStavkuNote(db(), kind, { lotWarehouse, lotYear, broj, artikal, lot, kolicina, noteMultiuser });
     }
 
     stock::NewStockNote note(int broj = 1)
     {
-        return { lotWarehouse, lotYear, multiuser, broj, QDate(lotYear, 3, 9), QStringLiteral("Za reprezentaciju"),
-            0, false };
+        return { lotWarehouse, lotYear, noteMultiuser, broj, QDate(lotYear, 3, 9), QStringLiteral("Za reprezentaciju"), 0,
+            false };
     }
 
     double onLot(int lot, int artikal) { return test::stockLot(db(), lot, artikal)->kolicina; }
@@ -82,14 +82,15 @@ protected:
 
 TEST_F(StockNotes, LineTakesTheLotsPricesAndValuesAsTyped)
 {
-    enter(StockNote::Izdatnica, fifoLot, a.cokolada, 1.5, 12);
-    QSqlQuery q = db().exec(QStringLiteral("SELECT SKLADISTE, GODINA, BROJ, KOLICINA, NABAVNA_CIJENA, NABAVNA_VRIJEDNOST, "
-                                           "CIJENA, VRIJEDNOST, Multiuser_sifra FROM STAVKE_IZDATNICA_PRIVREMENO"));
+    enter(StockNote::Izdatnica, noteLot, a.cokolada, 1.5, 12);
+    QSqlQuery q
+        = db().exec(QStringLiteral("SELECT SKLADISTE, GODINA, BROJ, KOLICINA, NABAVNA_CIJENA, NABAVNA_VRIJEDNOST, "
+                                   "CIJENA, VRIJEDNOST, Multiuser_sifra FROM STAVKE_IZDATNICA_PRIVREMENO"));
     ASSERT_TRUE(q.next());
-    const QVariantList expected { lotWarehouse, lotYear, 12, 1.5, 8.0, 12.0, 10.0, 15.0, multiuser };
+    const QVariantList expected { lotWarehouse, lotYear, 12, 1.5, 8.0, 12.0, 10.0, 15.0, noteMultiuser };
     for (int i = 0; i < expected.size(); ++i)
         EXPECT_EQ(q.value(i).toDouble(), expected[i].toDouble()) << i;
-    EXPECT_THROW(enter(StockNote::Izdatnica, fifoLot + 1, a.cokolada, 1), Error);
+    EXPECT_THROW(enter(StockNote::Izdatnica, noteLot + 1, a.cokolada, 1), Error);
 }
 
 // The note's goods leave their lots (or come back to them), the book gets
@@ -112,20 +113,21 @@ TEST_F(StockNotes, PostingMovesTheLotsAndWritesTheBookHeaderAndLines)
         SCOPED_TRACE(c.header);
         db::Transaction undo(db());
         // Two lines of one lot are tested one after the other.
-        enter(c.kind, fifoLot, a.cokolada, 2);
-        enter(c.kind, fifoLot, a.cokolada, 1);
+        enter(c.kind, noteLot, a.cokolada, 2);
+        enter(c.kind, noteLot, a.cokolada, 1);
         enter(c.kind, 0, a.secer, 2);
         stock::NewStockNote n = note(7);
         n.situacija = 3;
         EXPECT_EQ(stock::proknjiziNotu(db(), c.kind, n), 7);
 
-        EXPECT_DOUBLE_EQ(onLot(fifoLot, a.cokolada), c.cokolada);
+        EXPECT_DOUBLE_EQ(onLot(noteLot, a.cokolada), c.cokolada);
         EXPECT_DOUBLE_EQ(onLot(0, a.secer), c.secer);
         const QString tip = stock::stockNoteKind(c.kind).tipDokumenta;
-        QSqlQuery book = db().exec(QStringLiteral("SELECT RBR, OPIS, NABAVA_VRIJEDNOST, PRODAJA_VRIJEDNOST, STANJE_ROBE "
-                                                  "FROM TRGOVACKA_KNJIGA_VELEPRODAJE WHERE TIP_DOKUMENTA = ? "
-                                                  "AND BROJ_DOKUMENTA = 7"),
-            { tip });
+        QSqlQuery book
+            = db().exec(QStringLiteral("SELECT RBR, OPIS, NABAVA_VRIJEDNOST, PRODAJA_VRIJEDNOST, STANJE_ROBE "
+                                       "FROM TRGOVACKA_KNJIGA_VELEPRODAJE WHERE TIP_DOKUMENTA = ? "
+                                       "AND BROJ_DOKUMENTA = 7"),
+                { tip });
         ASSERT_TRUE(book.next());
         EXPECT_EQ(book.value(0).toInt(), 2);
         EXPECT_EQ(book.value(1).toString(), tip + QStringLiteral(" 7"));
@@ -152,7 +154,7 @@ TEST_F(StockNotes, TakenNumberPostsUnderTheNextFreeOne)
 {
     db().exec(QStringLiteral("INSERT INTO IZDATNICE (SKLADISTE, GODINA, BROJ) VALUES (?, ?, 3), (?, ?, 5)"),
         { lotWarehouse, lotYear, lotWarehouse, lotYear });
-    enter(StockNote::Izdatnica, fifoLot, a.cokolada, 1, 3);
+    enter(StockNote::Izdatnica, noteLot, a.cokolada, 1, 3);
     EXPECT_EQ(stock::proknjiziNotu(db(), StockNote::Izdatnica, note(3)), 6);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM STAVKE_IZDATNICA WHERE BROJ = 6")), 1);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM TRGOVACKA_KNJIGA_VELEPRODAJE WHERE BROJ_DOKUMENTA = 6 "
@@ -173,12 +175,13 @@ TEST_F(StockNotes, RefusedPostingLeavesEverythingAsItWas)
         const char *before; // done to the lot after the line was entered
         const char *refusal;
     } cases[] = {
-        { "more than the lot holds", StockNote::Izdatnica, fifoLot, 5.5, "", "Nedovoljna količina artikla Čokolada" },
-        { "a return that takes the lot below zero", StockNote::Povratnica, fifoLot, -6, "",
+        { "more than the lot holds", StockNote::Izdatnica, noteLot, 5.5, "", "Nedovoljna količina artikla Čokolada" },
+        { "a return that takes the lot below zero", StockNote::Povratnica, noteLot, -6, "",
             "Nedovoljna količina artikla Čokolada" },
-        { "a lot whose note was cancelled", StockNote::Izdatnica, fifoLot, 1, "DELETE FROM NABAVE WHERE BROJ_PRIMKE = 4",
+        { "a lot whose note was cancelled", StockNote::Izdatnica, noteLot, 1,
+            "DELETE FROM NABAVE WHERE BROJ_PRIMKE = 4",
             "Napravljen je storno primke po kojoj je ušao artikal Čokolada" },
-        { "a price changed after entry", StockNote::Povratnica, fifoLot, 1,
+        { "a price changed after entry", StockNote::Povratnica, noteLot, 1,
             "UPDATE NABAVE SET \"VELEPRODAJNA CIJENA\" = 10.5", "Promijenjena je cijena artikla Čokolada" },
     };
     for (const auto &c : cases) {
@@ -205,9 +208,9 @@ TEST_F(StockNotes, RefusedPostingLeavesEverythingAsItWas)
 
 TEST_F(StockNotes, ListsAndCorrectionOfPostedNotes)
 {
-    enter(StockNote::Povratnica, fifoLot, a.cokolada, 1, 4);
+    enter(StockNote::Povratnica, noteLot, a.cokolada, 1, 4);
     stock::proknjiziNotu(db(), StockNote::Povratnica, note(4));
-    enter(StockNote::Povratnica, fifoLot, a.cokolada, 1, 2);
+    enter(StockNote::Povratnica, noteLot, a.cokolada, 1, 2);
     stock::proknjiziNotu(db(), StockNote::Povratnica, note(2));
     EXPECT_EQ(stock::brojeviNota(db(), StockNote::Povratnica, lotWarehouse, lotYear), (QList<int> { 2, 4 }));
     EXPECT_TRUE(stock::brojeviNota(db(), StockNote::Izdatnica, lotWarehouse, lotYear).isEmpty());
@@ -215,7 +218,8 @@ TEST_F(StockNotes, ListsAndCorrectionOfPostedNotes)
     const QStringList book = test::wholesaleBook(db());
     stock::ispraviDatumNote(db(), StockNote::Povratnica, lotWarehouse, lotYear, 4, QDate(lotYear, 4, 1));
     stock::ispraviOpisNote(db(), StockNote::Povratnica, lotWarehouse, lotYear, 4, QStringLiteral("Vraćeno"));
-    const std::optional<stock::NoteHeader> h = stock::zaglavljeNote(db(), StockNote::Povratnica, lotWarehouse, lotYear, 4);
+    const std::optional<stock::NoteHeader> h
+        = stock::zaglavljeNote(db(), StockNote::Povratnica, lotWarehouse, lotYear, 4);
     ASSERT_TRUE(h);
     EXPECT_EQ(h->datum, QDate(lotYear, 4, 1));
     EXPECT_EQ(h->opis, QStringLiteral("Vraćeno"));
@@ -231,8 +235,8 @@ TEST_F(StockNotes, DeletionRestoresTheLotsAndTheBook)
         SCOPED_TRACE(stock::stockNoteKind(kind).naziv.toStdString());
         db::Transaction undo(db());
         const QStringList before = everything();
-        enter(kind, fifoLot, a.cokolada, 3);
-        enter(kind, fifoLot, a.cokolada, 0.1);
+        enter(kind, noteLot, a.cokolada, 3);
+        enter(kind, noteLot, a.cokolada, 0.1);
         enter(kind, 0, a.secer, 2);
         stock::proknjiziNotu(db(), kind, note());
         stock::obrisiNotu(db(), kind, lotWarehouse, lotYear, 1, false);
@@ -284,7 +288,7 @@ TEST_F(StockNotes, DeletionIsRefusedWhenLaterDocumentsDependOnTheLots)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         db::Transaction undo(db());
-        enter(c.kind, fifoLot, a.cokolada, c.kolicina);
+        enter(c.kind, noteLot, a.cokolada, c.kolicina);
         stock::proknjiziNotu(db(), c.kind, note());
         const int rbrTk = count(QStringLiteral("SELECT RBR_TK FROM %1").arg(stock::stockNoteKind(c.kind).header));
         for (const QString &sql : QString::fromUtf8(c.after).arg(rbrTk).split(u';'))
