@@ -357,8 +357,11 @@ TEST_F(NumbersShown, EveryWindowWithLinesShowsItsNumbersInTheCroatianFormat)
         EXPECT_TRUE(wrong.isEmpty()) << wrong.join(u'\n').toStdString();
     }
     // The reprint of a range of retail invoices only asks its range in a
-    // dialog, which was cancelled.
-    const qsizetype dialogOnly = items.contains(QStringLiteral("Maloprodajni_racuni_od_do")) ? 1 : 0;
+    // dialog, and the lists of posted issue and return notes are dialogs:
+    // they were cancelled.
+    qsizetype dialogOnly = 0;
+    for (const char *item : {"Maloprodajni_racuni_od_do", "Pregledi_izdatnice", "Pregledi_povratnice"})
+        dialogOnly += items.contains(QLatin1String(item)) ? 1 : 0;
     EXPECT_GE(windows, int(items.size() - dialogOnly));
     // The document windows showed their lines.
     for (const char *form : {"Form17", "Form24", "Form57", "Form152", "Form85", "Form115", "Form144", "Form190", "Form192"})

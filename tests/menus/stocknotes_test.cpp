@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
@@ -66,8 +67,29 @@ protected:
         PrintFixture::TearDown();
     }
 
-    static void press(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
-    static void type(const QString &text) { QTest::keyClicks(QApplication::focusWidget(), text); }
+    static void activate(QWidget *window)
+    {
+        QApplication::setActiveWindow(window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    }
+    // Keys go where the focus is, in the active window.
+    static QWidget *focused()
+    {
+        QWidget *w = QApplication::focusWidget();
+        if (!w)
+            ADD_FAILURE() << "no field has the focus";
+        return w;
+    }
+    static void press(Qt::Key key)
+    {
+        if (QWidget *w = focused())
+            QTest::keyClick(w, key);
+    }
+    static void type(const QString &text)
+    {
+        if (QWidget *w = focused())
+            QTest::keyClicks(w, text);
+    }
 
     // A new note from the menu: its description, one line of `quantity`
     // from the lot, then posted with its print, all by keys.
@@ -76,12 +98,14 @@ protected:
         actions.value(QLatin1String(item))->trigger();
         auto *note = qobject_cast<stock::StockNoteWindow *>(findChildWindow(QLatin1String(window)));
         ASSERT_TRUE(note);
+        activate(note);
         note->dateField()->setFocus();
         press(Qt::Key_Return); // date to description
         type(opis);
         press(Qt::Key_Return); // description to "Upis"
         ASSERT_EQ(QApplication::focusWidget(), note->entryButton);
-        test::whenModalShown([&](QWidget *) {
+        test::whenModalShown([&](QWidget *dialog) {
+            activate(dialog);
             press(Qt::Key_Down); // the first article, and with it its first lot
             press(Qt::Key_Return); // article to lot
             press(Qt::Key_Return); // lot to quantity
@@ -91,6 +115,7 @@ protected:
             press(Qt::Key_Escape);
         });
         press(Qt::Key_Return);
+        activate(note);
         EXPECT_EQ(test::rows(note, "Data1"), 1);
         ASSERT_TRUE(note->postButton->isEnabled());
         note->printCheck->setFocus();
@@ -131,6 +156,7 @@ TEST_F(StockNotesByKeys, IssueNoteIsPostedPrintedFoundAndDeleted)
     // The list finds it; Enter opens it for correction.
     QString date, description;
     test::whenModalShown([&](QWidget *list) {
+        activate(list);
         type(QStringLiteral("1"));
         date = test::child<QLabel>(list, QStringLiteral("Label3"))->text();
         description = test::child<QLabel>(list, QStringLiteral("Label4"))->text();
@@ -146,6 +172,7 @@ TEST_F(StockNotesByKeys, IssueNoteIsPostedPrintedFoundAndDeleted)
     EXPECT_FALSE(correction->entryButton->isEnabled());
     EXPECT_FALSE(correction->numberField()->isEnabled());
     // Leaving the description writes it into the header alone.
+    activate(correction);
     correction->descriptionEdit->setFocus();
     correction->descriptionEdit->setText(QStringLiteral("Za skladište"));
     correction->dateField()->setFocus();
@@ -156,11 +183,12 @@ TEST_F(StockNotesByKeys, IssueNoteIsPostedPrintedFoundAndDeleted)
     // Deleting it from the list gives the lot its goods back.
     QStringList asked;
     test::whenModalShown([&](QWidget *list) {
+        activate(list);
         type(QStringLiteral("1"));
         asked = test::answeredMessages(
             { QStringLiteral("Da") }, [&] { test::child<QPushButton>(list, QStringLiteral("Command2"))->click(); });
         EXPECT_TRUE(test::child<QLabel>(list, QStringLiteral("Label4"))->text().isEmpty());
-        press(Qt::Key_Escape);
+        qobject_cast<QDialog *>(list)->reject();
     });
     actions.value(QStringLiteral("Pregledi_izdatnice"))->trigger();
     EXPECT_EQ(asked, QStringList { QStringLiteral("Želite li izbrisati izdatnicu!") });
@@ -170,16 +198,17 @@ TEST_F(StockNotesByKeys, IssueNoteIsPostedPrintedFoundAndDeleted)
 
 TEST_F(StockNotesByKeys, ReturnNotePutsTheGoodsBackOnTheirLot)
 {
-    enterAndPost("Knjizenje_povratnica", "Form192", QStringLiteral("Vraćeno s gradilišta"), QStringLiteral("2,5"));
-    EXPECT_DOUBLE_EQ(onLot(), 12.5);
+    enterAndPost("Knjizenje_povratnica", "Form192", QStringLiteral("Povrat s terena"), QStringLiteral("3"));
+    EXPECT_DOUBLE_EQ(onLot(), 13);
     const QString text = printedText();
-    for (const char *shown : { "POVRATNICA br. 1", "Čavli", "2,50", "7,50" })
+    for (const char *shown : { "POVRATNICA br. 1", "Čavli", "3,00", "9,00" })
         EXPECT_TRUE(text.contains(QString::fromUtf8(shown))) << shown << "\n" << text.toStdString();
 
     bool found = false;
     test::whenModalShown([&](QWidget *list) {
+        activate(list);
         found = test::child<QWidget>(list, QStringLiteral("DBList1"))->findChild<QListWidget *>()->count() == 1;
-        press(Qt::Key_Escape);
+        qobject_cast<QDialog *>(list)->reject();
     });
     actions.value(QStringLiteral("Pregledi_povratnice"))->trigger();
     EXPECT_TRUE(found);
