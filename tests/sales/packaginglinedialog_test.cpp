@@ -46,13 +46,16 @@ protected:
             auto *d = qobject_cast<sales::PackagingLineDialog *>(dialog);
             ASSERT_TRUE(d);
             EXPECT_EQ(d->objectName(), QStringLiteral("Form43"));
+            QApplication::setActiveWindow(d);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(d));
             d->kindCombo->setBoundValue(gajba);
             emit d->kindCombo->activated(d->kindCombo->currentIndex());
             d->quantityEdit->setFocus();
             d->quantityEdit->selectAll();
             QTest::keyClicks(d->quantityEdit, kolicina);
             QTest::keyClick(d->quantityEdit, Qt::Key_Return);
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            ASSERT_EQ(d->focusWidget(), d->acceptButton);
+            QTest::keyClick(d->acceptButton, Qt::Key_Return);
         });
     }
 
@@ -125,6 +128,7 @@ TEST_F(PackagingLines, APostedDocumentGetsItStraightInItsOwnTable)
         header.insert(c.kind.book ? QStringLiteral("SIFRA PARTNERA") : QStringLiteral("SIFRA_PARTNERA"), customer);
         test::postHeader(db(), c.kind, key, header);
         test::postLine(db(), c.kind, key, QStringLiteral("ART"), 100, 25, 125);
+        db().exec(QStringLiteral("UPDATE %1 SET RBR_STAVKE = 5").arg(QLatin1String(c.kind.lines)));
         windows.push_back(std::make_unique<SalesDocumentWindow>());
         SalesDocumentWindow &w = *windows.back();
         sales::applySalesCorrection(w, c.load(w.database()));
@@ -140,7 +144,7 @@ TEST_F(PackagingLines, APostedDocumentGetsItStraightInItsOwnTable)
             { gajba });
         ASSERT_TRUE(q.next());
         EXPECT_EQ(q.value(0).toDouble(), -4);
-        EXPECT_EQ(q.value(1).toInt(), 2);
+        EXPECT_EQ(q.value(1).toInt(), 6);
         EXPECT_EQ(q.value(2).toString(), QStringLiteral("AMBALAŽA"));
         EXPECT_EQ(q.value(3).toDouble(), 0);
     }
