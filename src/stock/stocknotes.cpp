@@ -18,11 +18,6 @@ namespace {
 
 const QString tradeBookStep = QStringLiteral("Greška kod knjiženja u trgovačku knjigu veleprodaje");
 
-core::Dokument numberingOf(StockNote note)
-{
-    return note == StockNote::Izdatnica ? core::Dokument::Izdatnica : core::Dokument::Povratnica;
-}
-
 int knjiziUTrgovackuKnjigu(db::Database &db, StockNote kind, const NewStockNote &note, int broj)
 {
     const StockNoteKind &k = stockNoteKind(kind);
@@ -179,7 +174,7 @@ int proknjiziNotu(db::Database &db, StockNote kind, const NewStockNote &note)
 {
     db::Transaction transaction(db);
     const int broj = postojiNota(db, kind, note.skladiste, note.godina, note.broj)
-        ? core::NoviBroj(db, numberingOf(kind), note.skladiste, note.godina)
+        ? noviBrojNote(db, kind, note.skladiste, note.godina)
         : note.broj;
     if (kind == StockNote::Izdatnica)
         KnjiziIzdatnicu(db, note, broj, KnjiziIzdatnicuUTrgovackuKnjigu(db, note, broj));
@@ -188,6 +183,12 @@ int proknjiziNotu(db::Database &db, StockNote kind, const NewStockNote &note)
     ProvjeriSkladisteIKartice(db, note.debugMode);
     transaction.commit();
     return broj;
+}
+
+int noviBrojNote(db::Database &db, StockNote kind, int skladiste, int godina)
+{
+    return core::NoviBroj(
+        db, kind == StockNote::Izdatnica ? core::Dokument::Izdatnica : core::Dokument::Povratnica, skladiste, godina);
 }
 
 bool postojiNota(db::Database &db, StockNote kind, int skladiste, int godina, int broj)

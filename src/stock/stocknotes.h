@@ -102,6 +102,9 @@ void KnjiziPovratnicu(db::Database &db, const NewStockNote &note, int broj, int 
 // the stock check. Returns the number posted under.
 int proknjiziNotu(db::Database &db, StockNote kind, const NewStockNote &note);
 
+// The next free number of the kind in the warehouse and year.
+int noviBrojNote(db::Database &db, StockNote kind, int skladiste, int godina);
+
 // Whether a posted note of the number exists in the warehouse and year.
 bool postojiNota(db::Database &db, StockNote kind, int skladiste, int godina, int broj);
 

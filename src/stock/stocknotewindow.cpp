@@ -5,7 +5,6 @@
 #include "core/correctionloading.h"
 #include "core/documentdate.h"
 #include "core/numberformat.h"
-#include "core/numbering.h"
 #include "db/database.h"
 #include "db/transaction.h"
 #include "kit/boundgrid.h"
@@ -33,11 +32,6 @@
 namespace velto::stock {
 
 namespace {
-
-core::Dokument numbering(StockNote kind)
-{
-    return kind == StockNote::Izdatnica ? core::Dokument::Izdatnica : core::Dokument::Povratnica;
-}
 
 QString capitalised(const QString &naziv)
 {
@@ -242,8 +236,7 @@ void StockNoteWindow::leaveNumber()
         if (refusal.isEmpty())
             return;
         kit::inform(this, refusal);
-        numberField()->setText(
-            QString::number(core::NoviBroj(database(), numbering(m_kind), s.SifraSkladista, s.GodinaKnjizenja)));
+        numberField()->setText(QString::number(noviBrojNote(database(), m_kind, s.SifraSkladista, s.GodinaKnjizenja)));
     } catch (const Error &error) {
         kit::showError(this, error);
     }

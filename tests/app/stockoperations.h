@@ -3,7 +3,6 @@
 #include "companybaseline.h"
 #include "core/money.h"
 #include "core/multiuser.h"
-#include "core/numbering.h"
 #include "core/postingerror.h"
 #include "core/receivingnotecorrection.h"
 #include "db/database.h"
@@ -597,7 +596,7 @@ public:
             text << QStringLiteral("%1 %2 s primke %3").arg(name(lot[1].toInt()), number(q)).arg(lot[0].toInt());
         }
         stock::NewStockNote note { store, year, multiuser,
-            core::NoviBroj(db(), izdatnica ? core::Dokument::Izdatnica : core::Dokument::Povratnica, store, year),
+            stock::noviBrojNote(db(), kind, store, year),
             today, QString(), 0, true };
         const int broj = stock::proknjiziNotu(db(), kind, note);
         return { QStringLiteral("%1 %2: %3")
