@@ -10,7 +10,8 @@ namespace {
 
 const char *const articleLine = "TIP_STAVKE = 'ART'";
 const char *const serviceLine = "TIP_STAVKE = 'USL'";
-const char *const packagingLine = "TIP_STAVKE = 'AMB'";
+// Packaging handed out ('AMB') or taken back ('AMP').
+const char *const packagingLine = "TIP_STAVKE IN ('AMB', 'AMP')";
 
 // Documents' lines go with their headers, so a header is enough where the
 // code stands in the header; lines are listed where they name the row.
@@ -146,6 +147,11 @@ const QList<Reference> allReferences {
     { "AMBALAZA", "STAVKE_PRIMKI", "SIFRA", "primke", packagingLine },
     { "AMBALAZA", "STAVKE_RACUNA", "SIFRA", "računi", packagingLine },
     { "AMBALAZA", "STAVKE_OTPREMNICA", "SIFRA", "otpremnice", packagingLine },
+    { "AMBALAZA", "STAVKE_RACUNA_DETALJNO", "SIFRA", "računi", packagingLine },
+    { "AMBALAZA", "STAVKE_PONUDA", "SIFRA", "ponude", packagingLine },
+    { "AMBALAZA", "STAVKE_PREDRACUNA", "SIFRA", "predračuni", packagingLine },
+    { "AMBALAZA", "STAVKE_RACUNA_PRIVREMENO", "SIFRA", "dokumenti u izradi", packagingLine },
+    { "AMBALAZA", "STAVKE_PRIMKE_PRIVREMENO", "SIFRA", "primke u izradi", packagingLine },
 };
 
 } // namespace

@@ -22,7 +22,9 @@
 #include "sales/zapocniracun.h"
 #include "stock/articlelistwindow.h"
 #include "stock/lotremovallistwindow.h"
+#include "stock/packaginglistwindow.h"
 #include "stock/servicelistwindow.h"
+#include "stock/stocknotelistwindow.h"
 #include "stock/articlegrouplistwindow.h"
 #include "stock/postedpricechangesdialog.h"
 #include "stock/pricechangewindow.h"
@@ -59,10 +61,13 @@ const Opener openers[] = {
     {"Sifarnici_grupe_artikala", &stock::ArticleGroupListWindow::open},
     {"Sifarnici_artikli", &stock::ArticleListWindow::open},
     {"Sifarnici_usluge", &stock::ServiceListWindow::open},
+    {"Sifarnici_ambalaza", &stock::PackagingListWindow::open},
     {"Knjizenje_primka", [] { purchasing::ZapocniPrimku(); }},
     {"Knjizenje_kasa", [] { pos::otvoriBlagajnu(); }},
     {"Maloprodajni_racuni_od_do", &IspisMaloprodajnihRacunaOdDo},
     {"Pregledi_primke", &purchasing::ReceivingNoteListWindow::showList},
+    {"Pregledi_izdatnice", &stock::StockNoteListWindow::showIssueNotes},
+    {"Pregledi_povratnice", &stock::StockNoteListWindow::showReturnNotes},
     {"Knjizenje_racun", &withoutSituation<&sales::ZapocniRacun>},
     {"Knjizenje_otpremnica", &withoutSituation<&sales::ZapocniOtpremnicu>},
     {"Racuni_iz_otpremnica", &sales::DeliveryNoteInvoicingDialog::openModal},

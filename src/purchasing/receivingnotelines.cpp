@@ -30,6 +30,8 @@ constexpr LotUse lotUses[] = {
     {"STAVKE_MEDUSKLADISNICA", "SIFRA_ARTIKLA", nullptr},
     {"STAVKE_RASHODA", "SIFRA_ARTIKLA", nullptr},
     {"STAVKE_ODJAVA", "SIFRA_ARTIKLA", nullptr},
+    {"STAVKE_IZDATNICA", "SIFRA_ARTIKLA", nullptr},
+    {"STAVKE_POVRATNICA", "SIFRA_ARTIKLA", nullptr},
     {"STAVKE_SPECIFIKACIJA", "SIFRA_ARTIKLA", nullptr},
     {"STAVKE_RADNIH_NALOGA", "SIFRA_ARTIKLA", nullptr},
     {"STAVKE_RADNIH_NALOGA_DORADA", "SIFRA_ARTIKLA", nullptr},

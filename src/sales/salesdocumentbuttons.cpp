@@ -22,6 +22,7 @@
 #include "sales/newoutgoinginvoicebookdialog.h"
 #include "sales/salesdocumentgrids.h"
 #include "sales/salesdocumentwindow.h"
+#include "sales/packaginglinedialog.h"
 #include "sales/servicelineopening.h"
 #include "stock/artikli.h"
 
@@ -357,6 +358,8 @@ void connectLineButtons(SalesDocumentWindow &window)
         window.numberEdit->setEnabled(false);
         openServiceLineDialog(window);
     });
+    QObject::connect(
+        window.packagingButton, &QPushButton::clicked, &window, [&window] { openPackagingLineDialog(window); });
     QObject::connect(window.newCustomerButton, &QPushButton::clicked, &window, [&window] { newPartner(window); });
     QObject::connect(window.newConditionButton, &QPushButton::clicked, &window, [&window] {
         addToList(window, masterdata::NewSalesConditionDialog(&window), window.conditions, window.conditionCombo,

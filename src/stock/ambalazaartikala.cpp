@@ -93,33 +93,9 @@ void promijeniKolicinuAmbalaze(db::Database &db, const VezanaAmbalaza &veza, int
 
 void promijeniAmbalazu(db::Database &db, int ambalaza, PodatakAmbalaze podatak, const QString &vrijednost)
 {
-    QString stupac;
-    QVariant novo = vrijednost;
-    switch (podatak) {
-    case PodatakAmbalaze::Naziv: {
-        const int najvise = db::textLimit(QStringLiteral("AMBALAZA"), QStringLiteral("NAZIV"))->maxLength;
-        if (vrijednost.isEmpty() || vrijednost.size() > najvise)
-            throw Error(QStringLiteral("Naziv je duži od %1 znakova ili nije upisan").arg(najvise));
-        stupac = QStringLiteral("NAZIV");
-        break;
-    }
-    case PodatakAmbalaze::JedinicaMjere: {
-        const int najvise = db::textLimit(QStringLiteral("AMBALAZA"), QStringLiteral("JED_M"))->maxLength;
-        if (vrijednost.isEmpty() || vrijednost.size() > najvise)
-            throw Error(QStringLiteral("Jedinica mjere je duža od %1 znaka ili nije upisana").arg(najvise));
-        stupac = QStringLiteral("JED_M");
-        break;
-    }
-    case PodatakAmbalaze::Cijena: {
-        const std::optional<double> cijena = core::readNumber(vrijednost);
-        if (!cijena)
-            throw Error(QStringLiteral("Cijena nije ispravno upisana"));
-        stupac = QStringLiteral("CIJENA");
-        novo = *cijena;
-        break;
-    }
-    }
-    db.exec(QStringLiteral("UPDATE AMBALAZA SET %1 = ? WHERE SIFRA = ?").arg(stupac), { novo, ambalaza });
+    static const char *const stupci[] = { "NAZIV", "JED_M", "CIJENA" };
+    db.exec(QStringLiteral("UPDATE AMBALAZA SET %1 = ? WHERE SIFRA = ?").arg(QLatin1String(stupci[int(podatak)])),
+        { provjeriPodatakAmbalaze(podatak, vrijednost), ambalaza });
 }
 
 } // namespace velto::stock

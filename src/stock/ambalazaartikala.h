@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/error.h"
+#include "stock/ambalaza.h"
 
 #include <QList>
 #include <QString>
@@ -63,8 +64,7 @@ void promijeniKolicinuAmbalaze(db::Database &db, const VezanaAmbalaza &veza, int
 
 // The kind's own data as changed in the packaging window's grid, for every
 // article tied to it: the name (1 to 40 characters), the unit (1 to 3) or
-// the price (a number).
-enum class PodatakAmbalaze { Naziv, JedinicaMjere, Cijena };
+// the price (a number); see provjeriPodatakAmbalaze.
 void promijeniAmbalazu(db::Database &db, int ambalaza, PodatakAmbalaze podatak, const QString &vrijednost);
 
 } // namespace velto::stock

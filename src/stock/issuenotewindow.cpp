@@ -3,8 +3,8 @@
 namespace velto::stock {
 
 IssueNoteWindow::IssueNoteWindow(QWidget *parent)
-    : StockDocumentWindow(
-        QStringLiteral("Form190"), QStringLiteral("Izdatnica"), QStringLiteral("Izdatnica br. :"), nullptr, parent)
+    : StockNoteWindow(StockNote::Izdatnica, QStringLiteral("Form190"), QStringLiteral("Izdatnica"),
+        QStringLiteral("Izdatnica br. :"), parent)
 { }
 
 } // namespace velto::stock

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "stock/stockdocumentwindow.h"
+#include "stock/stocknotewindow.h"
 
 namespace velto::stock {
 
 // "Izdatnica": the issue note window, one default instance.
-class IssueNoteWindow : public StockDocumentWindow
+class IssueNoteWindow : public StockNoteWindow
 {
     Q_OBJECT
 public:

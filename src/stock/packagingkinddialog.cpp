@@ -13,6 +13,7 @@
 #include "kit/proportions.h"
 #include "kit/windowplacing.h"
 #include "stock/ambalazaartikala.h"
+#include "stock/newpackagingdialog.h"
 #include "stock/usluge.h"
 
 #include <QLabel>
@@ -40,8 +41,6 @@ PackagingKindDialog::PackagingKindDialog(const QString &objectName, const QStrin
     // Enter belongs to the fields; no button takes it as the default one.
     for (QPushButton *b : { acceptButton, cancelButton, newKindButton })
         b->setAutoDefault(false);
-    // The new-packaging dialog is not part of the program yet.
-    newKindButton->setEnabled(false);
 
     kit::placeOnScreen(this, 0.05, 0.3, 0.9, 0.4);
     (new kit::Proportions(this))
@@ -68,20 +67,40 @@ PackagingKindDialog::PackagingKindDialog(const QString &objectName, const QStrin
     kit::selectAllOnFocus(quantityEdit);
 
     connect(kindCombo, &QComboBox::activated, this, [this] { PrikaziPodatkeAmbalaze(kindCombo->boundValue()); });
+    connect(newKindButton, &QPushButton::clicked, this, &PackagingKindDialog::addKind);
     connect(acceptButton, &QPushButton::clicked, this, &PackagingKindDialog::prihvati);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
     try {
         m_db = std::make_unique<db::Database>(state().PutanjaBaze);
-        kit::showRows(kindRows,
-            m_db->select(
-                QStringLiteral("SELECT * FROM AMBALAZA ORDER BY ") + db::croatianKey(QStringLiteral("NAZIV"))));
-        kindCombo->bind(kindRows, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
-        kindCombo->setCurrentIndex(-1);
+        readKinds();
     } catch (const Error &error) {
         kit::showError(this, error);
     }
     quantityEdit->setText(core::formatNumber(0, state().FormatBrojeva));
+}
+
+void PackagingKindDialog::readKinds()
+{
+    kit::showRows(kindRows,
+        m_db->select(QStringLiteral("SELECT * FROM AMBALAZA ORDER BY ") + db::croatianKey(QStringLiteral("NAZIV"))));
+    kindCombo->bind(kindRows, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
+    kindCombo->setCurrentIndex(-1);
+}
+
+void PackagingKindDialog::addKind()
+{
+    NewPackagingDialog(this).exec();
+    if (!m_db)
+        return;
+    // A kind just made can be chosen; the choice made before is kept.
+    const QVariant chosen = kindCombo->boundValue();
+    try {
+        readKinds();
+        kindCombo->setBoundValue(chosen);
+    } catch (const Error &error) {
+        kit::showError(this, error);
+    }
 }
 
 PackagingKindDialog::~PackagingKindDialog()

@@ -47,6 +47,9 @@ protected:
     virtual void write(db::Database &db, int ambalaza, double kolicina) = 0;
 
 private:
+    void readKinds();
+    // "...": a new kind through "Upis nove ambalaže", then the kinds again.
+    void addKind();
     bool ProvjeriAmbalazu();
     void PrikaziPodatkeAmbalaze(const QVariant &sifra);
     void prihvati();

@@ -1,40 +1,24 @@
 #pragma once
 
-#include <QDialog>
+#include "stock/postednumberchooser.h"
 
 #include <array>
-#include <optional>
 
 class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
-
-namespace velto::kit {
-class Proportions;
-}
 
 namespace velto::stock {
 
 // "Izbor primke": the posted receiving notes of the working warehouse and
-// year by number, in a number field over the list (digits only; Enter or a
-// double click accepts), and the chosen note's header beside it. Modal over
-// the program, it closes when another window of the program takes the
-// activation. What "Prihvati" does is the picker's own.
-class ReceivingNoteChooser : public QDialog
+// year, with the chosen note's date, supplier and supplier's document
+// beside the list. What "Prihvati" does is the picker's own.
+class ReceivingNoteChooser : public PostedNumberChooser
 {
     Q_OBJECT
 public:
-    QLineEdit *numberEdit;
-    QListWidget *numberList;
     QLabel *dateLabel;
     QLabel *supplierLabel;
     QLabel *documentLabel;
     QLabel *documentDateLabel;
-    QPushButton *acceptButton;
-
-    // "Prihvati", Enter in the number field and a double click on a number.
-    virtual void acceptChoice() = 0;
 
 protected:
     // The tops of the eight labels beside the list, as shares of the
@@ -42,19 +26,9 @@ protected:
     // document, its date.
     ReceivingNoteChooser(QWidget *parent, const char *objectName, const std::array<double, 8> &labelTops);
 
-    kit::Proportions *proportions() const { return m_proportions; }
-
-    // The number typed or picked; none while the field is empty.
-    std::optional<int> chosenNumber() const;
-    // The numbers read again; a failure is shown.
-    void loadNumbers();
+    QList<int> numbers(db::Database &db) override;
     // The labels of the typed number; empty when it is no posted note.
-    void showChosenNote();
-
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
-    kit::Proportions *m_proportions;
+    void showChosenNote() override;
 };
 
 } // namespace velto::stock

@@ -37,6 +37,9 @@ struct DocumentKind
     // A cancelled document brought the goods back in at its own row of the
     // book, which follows their value as well.
     bool cancellable = false;
+    // A return note brings goods in: its row of the book grows with their
+    // value instead of falling.
+    bool goodsIn = false;
 };
 
 // In the order the interval walk visits them.
@@ -80,6 +83,13 @@ const QList<DocumentKind> &documentKinds()
             { QStringLiteral("BROJ_RASHODA") }, false, QStringLiteral("NABAVNA_CIJENA"),
             QStringLiteral("NABAVNA_VRIJEDNOST"), false, QStringLiteral("CIJENA"), QStringLiteral("VRIJEDNOST"),
             QStringLiteral("KOLICINA") },
+        { QStringLiteral("IZDATNICE"), { QStringLiteral("BROJ") }, QStringLiteral("STAVKE_IZDATNICA"),
+            { QStringLiteral("BROJ") }, false, QStringLiteral("NABAVNA_CIJENA"), QStringLiteral("NABAVNA_VRIJEDNOST"),
+            false, QStringLiteral("CIJENA"), QStringLiteral("VRIJEDNOST"), QStringLiteral("KOLICINA") },
+        { QStringLiteral("POVRATNICE"), { QStringLiteral("BROJ") }, QStringLiteral("STAVKE_POVRATNICA"),
+            { QStringLiteral("BROJ") }, false, QStringLiteral("NABAVNA_CIJENA"), QStringLiteral("NABAVNA_VRIJEDNOST"),
+            false, QStringLiteral("CIJENA"), QStringLiteral("VRIJEDNOST"), QStringLiteral("KOLICINA"), nullptr, {}, {},
+            false, true },
         { QStringLiteral("ODJAVE"), { QStringLiteral("BROJ_ODJAVE") }, QStringLiteral("STAVKE_ODJAVA"),
             { QStringLiteral("BROJ_ODJAVE") }, false, QStringLiteral("NABAVNA_CIJENA"),
             QStringLiteral("NABAVNA_VRIJEDNOST"), false, QStringLiteral("CIJENA"), QStringLiteral("VRIJEDNOST"),
@@ -254,7 +264,7 @@ void carrySellingPrice(db::Database &db, const DocumentKind &kind, const Reach &
         if (c.value == 0)
             continue;
         if (c.rbr > 0)
-            addToWholesaleRow(db, reach.skladiste, reach.godina, c.rbr, -c.value, 0);
+            addToWholesaleRow(db, reach.skladiste, reach.godina, c.rbr, kind.goodsIn ? c.value : -c.value, 0);
         if (c.cancelledRbr > 0)
             addToWholesaleRow(db, reach.skladiste, reach.godina, c.cancelledRbr, c.value, 0);
     }

@@ -3,8 +3,8 @@
 namespace velto::stock {
 
 ReturnNoteWindow::ReturnNoteWindow(QWidget *parent)
-    : StockDocumentWindow(
-        QStringLiteral("Form192"), QStringLiteral("Povratnica"), QStringLiteral("Povratnica br. :"), nullptr, parent)
+    : StockNoteWindow(StockNote::Povratnica, QStringLiteral("Form192"), QStringLiteral("Povratnica"),
+        QStringLiteral("Povratnica br. :"), parent)
 { }
 
 } // namespace velto::stock

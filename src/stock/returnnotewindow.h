@@ -1,11 +1,11 @@
 #pragma once
 
-#include "stock/stockdocumentwindow.h"
+#include "stock/stocknotewindow.h"
 
 namespace velto::stock {
 
 // "Povratnica": the return note window, one default instance.
-class ReturnNoteWindow : public StockDocumentWindow
+class ReturnNoteWindow : public StockNoteWindow
 {
     Q_OBJECT
 public:

@@ -45,7 +45,12 @@ void StockDocumentWindow::bindNew(const QString &query, int multiuserSifra)
 
 void StockDocumentWindow::bindLines(const core::ItemBinding &binding)
 {
+    QList<int> widths;
+    for (int c = 0; c < itemRows->columnCount(); ++c)
+        widths << itemGrid->columnWidth(c);
     bind(itemRows, binding, itemGrid);
+    for (int c = 0; c < widths.size() && c < itemRows->columnCount(); ++c)
+        itemGrid->setColumnWidth(c, widths[c]);
 }
 
 } // namespace velto::stock

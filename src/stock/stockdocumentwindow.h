@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/itemgridbinding.h"
 #include "kit/documentwindow.h"
 
 class QLabel;
@@ -23,10 +24,12 @@ public:
     // Binds the grid to the lines being entered under the multiuser code,
     // through the kind's stored query.
     void bindNew(const QString &query, int multiuserSifra);
-    // Binds the grid to the lines the binding reads (a posted document's).
+    // Binds the grid to the lines the binding reads (a posted document's),
+    // keeping the width the user gave each column.
     void bindLines(const core::ItemBinding &binding);
 
     kit::BoundGrid *grid() const { return itemGrid; }
+    QSqlQueryModel *lines() const { return itemRows; }
 
 protected:
     // dateTip: the date field's tooltip (UTF-8), none when null.

@@ -27,6 +27,8 @@
 #include "stock/pricechangeposting.h"
 #include "stock/salesline.h"
 #include "stock/stockcheck.h"
+#include "stock/stocknotedeletion.h"
+#include "stock/stocknotes.h"
 #include "stock/tradebook.h"
 #include "support/receivingnotes.h"
 #include "support/tempcompany.h"
@@ -682,6 +684,56 @@ public:
     }
 
     // The tables a refused step must leave as they were.
+    // An issue note takes part of a lot's goods off it; a return note puts
+    // goods back on a lot (now and then takes some off with a negative
+    // line). Lines go in as the line dialog writes them, at the lot's prices.
+    Done stockNote(Draws &d, stock::StockNote kind)
+    {
+        const bool izdatnica = kind == stock::StockNote::Izdatnica;
+        const int multiuser = core::NovaMultiuserSifra(db());
+        QSqlQuery lots = db().exec(QStringLiteral("SELECT BROJ_PRIMKE, SIFRA_ARTIKLA, KOLICINA FROM NABAVE "
+                                                  "WHERE SKLADISTE = ? AND GODINA = ? AND KOLICINA > 0 "
+                                                  "ORDER BY SIFRA_ARTIKLA, BROJ_PRIMKE"),
+            { store, year });
+        QList<QVariantList> held;
+        while (lots.next())
+            held << QVariantList { lots.value(0), lots.value(1), lots.value(2) };
+        if (held.isEmpty())
+            return { {}, true };
+        QStringList text;
+        for (int i = 0, count = 1 + d.pick(2); i < count; ++i) {
+            const QVariantList &lot = held[d.pick(int(held.size()))];
+            const double share = d.of({ 0.1, 0.25, 0.5, 1.0 });
+            const double kolicina = izdatnica || d.pick(4) == 0 ? -core::roundTo(share * lot[2].toDouble(), 3)
+                                                               : d.of({ 0.5, 1.0, 2.5, 7.0 });
+            const double q = izdatnica ? -kolicina : kolicina;
+            stock::upisiStavkuNote(
+                db(), kind, { store, year, 0, lot[1].toInt(), lot[0].toInt(), q, multiuser });
+            text << QStringLiteral("%1 %2 s primke %3").arg(name(lot[1].toInt()), number(q)).arg(lot[0].toInt());
+        }
+        stock::NewStockNote note { store, year, multiuser,
+            stock::noviBrojNote(db(), kind, store, year),
+            today, QString(), 0, true };
+        const int broj = stock::proknjiziNotu(db(), kind, note);
+        return { QStringLiteral("%1 %2: %3")
+                     .arg(izdatnica ? QStringLiteral("izdatnica") : QStringLiteral("povratnica"))
+                     .arg(broj)
+                     .arg(text.join(QStringLiteral(", "))) };
+    }
+
+    // A posted issue or return note deleted, its goods back where they were.
+    Done deletedNote(Draws &d, stock::StockNote kind)
+    {
+        const QList<int> numbers = stock::brojeviNota(db(), kind, store, year);
+        if (numbers.isEmpty())
+            return { {}, true };
+        const int broj = numbers[d.pick(int(numbers.size()))];
+        stock::obrisiNotu(db(), kind, store, year, broj, true);
+        return { QStringLiteral("brisanje %1 %2")
+                     .arg(kind == stock::StockNote::Izdatnica ? QStringLiteral("izdatnice") : QStringLiteral("povratnice"))
+                     .arg(broj) };
+    }
+
     static QStringList stockTables()
     {
         return { QStringLiteral("PRIMKE"), QStringLiteral("STAVKE_PRIMKI"), QStringLiteral("NABAVE"),
@@ -689,7 +741,8 @@ public:
             QStringLiteral("IZMJENE_CIJENA"), QStringLiteral("STAVKE_IZMJENA_CIJENA"), QStringLiteral("RACUNI"),
             QStringLiteral("STAVKE_RACUNA"), QStringLiteral("MEDUSKLADISNICE"), QStringLiteral("STAVKE_MEDUSKLADISNICA"),
             QStringLiteral("RADNI_NALOZI"), QStringLiteral("STAVKE_RADNIH_NALOGA"), QStringLiteral("OTPREMNICE"),
-            QStringLiteral("STAVKE_OTPREMNICA"),
+            QStringLiteral("STAVKE_OTPREMNICA"), QStringLiteral("IZDATNICE"), QStringLiteral("STAVKE_IZDATNICA"),
+            QStringLiteral("POVRATNICE"), QStringLiteral("STAVKE_POVRATNICA"),
             QStringLiteral("STAVKE_PRIMKE_PRIVREMENO"), QStringLiteral("STAVKE_RACUNA_PRIVREMENO"),
             QStringLiteral("RASHODI"), QStringLiteral("STAVKE_RASHODA"), QStringLiteral("STAVKE_RASHODA_PRIVREMENO"),
             QStringLiteral("ODJAVE"), QStringLiteral("STAVKE_ODJAVA"), QStringLiteral("STAVKE_ODJAVA_PRIVREMENO") };

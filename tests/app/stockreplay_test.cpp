@@ -28,7 +28,7 @@ struct Operation
 };
 
 // Receiving-note operations first, then the till's, then invoices and
-// delivery notes, then write-offs and stock removals.
+// delivery notes, then write-offs, stock removals, issue and return notes.
 const Operation operations[] = {
     { "primka", 4, [](Shop &s, Draws &d) { return s.receivingNote(d, false); } },
     { "primka s troškovima", 2, [](Shop &s, Draws &d) { return s.receivingNote(d, true); } },
@@ -67,6 +67,10 @@ const Operation operations[] = {
     { "odjava", 1, [](Shop &s, Draws &d) { return s.lotRemoval(d, stock::odjava()); } },
     { "brisanje rashoda", 1, [](Shop &s, Draws &d) { return s.deletedLotRemoval(d, stock::rashod()); } },
     { "brisanje odjave", 1, [](Shop &s, Draws &d) { return s.deletedLotRemoval(d, stock::odjava()); } },
+    { "izdatnica", 2, [](Shop &s, Draws &d) { return s.stockNote(d, stock::StockNote::Izdatnica); } },
+    { "povratnica", 2, [](Shop &s, Draws &d) { return s.stockNote(d, stock::StockNote::Povratnica); } },
+    { "brisanje izdatnice", 1, [](Shop &s, Draws &d) { return s.deletedNote(d, stock::StockNote::Izdatnica); } },
+    { "brisanje povratnice", 1, [](Shop &s, Draws &d) { return s.deletedNote(d, stock::StockNote::Povratnica); } },
 };
 
 struct Step

@@ -51,6 +51,7 @@ TEST(MenuDispatch, CodeListItemsOpenOneWindowEach)
         {"Sifarnici_grupe_artikala", "Form9"},
         {"Sifarnici_artikli", "Form3"},
         {"Sifarnici_usluge", "Form5"},
+        {"Sifarnici_ambalaza", "Form7"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.item);

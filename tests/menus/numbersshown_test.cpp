@@ -360,12 +360,12 @@ TEST_F(NumbersShown, EveryWindowWithLinesShowsItsNumbersInTheCroatianFormat)
     // a range of retail invoices its range, the invoicing of delivery notes
     // its period, the price list its group and customer, the declarations
     // menu what to print, the packaging card its packaging and period; the
-    // lists of posted write-offs, stock removals and price changes are
-    // dialogs themselves.
+    // lists of posted write-offs, stock removals, price changes, issue and
+    // return notes are dialogs themselves.
     qsizetype dialogOnly = 0;
     for (const char *item : {"Maloprodajni_racuni_od_do", "Racuni_iz_otpremnica", "Cjenik_artikala",
              "Ispis_deklaracija1", "Rekapitulacija_povratne_ambalaze", "Pregledi_rashodi", "Pregledi_odjave",
-             "Pregledi_izmjene_cijena"})
+             "Pregledi_izmjene_cijena", "Pregledi_izdatnice", "Pregledi_povratnice"})
         dialogOnly += items.contains(QLatin1String(item)) ? 1 : 0;
     EXPECT_GE(windows, int(items.size() - dialogOnly));
     // The document windows showed their lines.

@@ -23,7 +23,8 @@ TEST_F(PackagingEntry, OneLineAtThePackagingsPriceRefreshesTheWindow)
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Upis ambalaže ( za evidentno praćenje )"));
 
     EXPECT_EQ(test::messageOf([&] { dialog.acceptButton->click(); }), QStringLiteral("Nije izabrana ambalaža !"));
-    dialog.packagingCombo->setBoundValue(gajba);
+    dialog.kindCombo->setBoundValue(gajba);
+    dialog.kindCombo->activated(dialog.kindCombo->currentIndex());
     EXPECT_EQ(dialog.unitLabel->text(), QStringLiteral("kom"));
     EXPECT_EQ(dialog.priceLabel->text(), core::formatNumber(2.5, QString()));
     dialog.quantityEdit->setText(QStringLiteral("0"));

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QDialog>
+
+#include <optional>
+
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace velto::db {
+class Database;
+}
+namespace velto::kit {
+class Proportions;
+}
+
+namespace velto::stock {
+
+// The list of a kind of posted document of the working warehouse and year
+// by number: a number field over the list (digits only; Enter or a double
+// click accepts), the chosen document's header beside it, shown by the
+// kind, and "Prihvati". Modal over the program, it closes when another
+// window of the program takes the activation.
+class PostedNumberChooser : public QDialog
+{
+    Q_OBJECT
+public:
+    QLineEdit *numberEdit;
+    QListWidget *numberList;
+    QPushButton *acceptButton;
+
+    // "Prihvati", Enter in the number field and a double click on a number.
+    virtual void acceptChoice() = 0;
+
+protected:
+    // The list (DBList1) takes the left of the window; the kind places its
+    // labels on the right.
+    PostedNumberChooser(QWidget *parent, const char *objectName, const QString &caption, const QString &listTip);
+
+    kit::Proportions *proportions() const { return m_proportions; }
+
+    // The numbers of the warehouse and year, ascending.
+    virtual QList<int> numbers(db::Database &db) = 0;
+    // The header of the typed number, or empty labels when it names none.
+    virtual void showChosenNote() = 0;
+
+    // The number typed or picked; none while the field is empty.
+    std::optional<int> chosenNumber() const;
+    // The numbers read again; a failure is shown. Called by the kind once
+    // it is made.
+    void loadNumbers();
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    kit::Proportions *m_proportions;
+};
+
+} // namespace velto::stock
