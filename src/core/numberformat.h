@@ -15,7 +15,7 @@ namespace velto::core {
 // starts the decimals; characters outside the digit run are kept as they
 // stand. An empty format shows the plain number: up to 15 significant
 // digits, no grouping, never an exponent (1250,5).
-QString formatNumber(double value, const QString &format);
+QString formatNumber(double value, const QString &format = QString());
 
 // The regional currency format of totals: two decimals, grouped.
 QString formatCurrency(double value);

@@ -29,16 +29,6 @@
 
 namespace velto::stock {
 
-namespace {
-
-// The plain decimal text of a number, in the regional notation.
-QString plain(double value)
-{
-    return core::formatNumber(value, QString());
-}
-
-} // namespace
-
 LotRemovalLineDialog::LotRemovalLineDialog(LotRemovalWindow &window)
     : QDialog(&window)
     , groupCombo(kit::boundCombo(this, "dbcombo1", "Izaberite grupu artikla"))
@@ -164,11 +154,11 @@ void LotRemovalLineDialog::showLot()
     }
     // The limit first, so that the quantity set next is checked against it.
     m_limit = found ? found->slobodno : 0;
-    quantityEdit->setText(plain(m_limit));
+    quantityEdit->setText(core::formatNumber(m_limit));
     if (found) {
-        priceLabel->setText(plain(found->veleprodajnaCijena));
+        priceLabel->setText(core::formatNumber(found->veleprodajnaCijena));
         taxedPriceLabel->setText(
-            plain(found->veleprodajnaCijena + found->veleprodajnaCijena * found->stopaPoreza / 100));
+            core::formatNumber(found->veleprodajnaCijena + found->veleprodajnaCijena * found->stopaPoreza / 100));
     } else {
         priceLabel->clear();
         taxedPriceLabel->clear();

@@ -32,12 +32,6 @@ namespace velto::stock {
 
 namespace {
 
-// The plain text of a number: every digit it has, no grouping.
-QString plain(double value)
-{
-    return core::formatNumber(value, QString());
-}
-
 // Articles with goods in the warehouse and year, found through their lots.
 const QString inStock = QStringLiteral("EXISTS (SELECT 1 FROM NABAVE N WHERE N.SKLADISTE = ? AND N.GODINA = ? "
                                        "AND N.SIFRA_ARTIKLA = ARTIKLI.SIFRA AND N.KOLICINA <> 0)");
@@ -106,11 +100,11 @@ PriceChangeLineDialog::PriceChangeLineDialog(PriceChangeWindow *window)
     connect(acceptButton, &QPushButton::clicked, this, &PriceChangeLineDialog::accept);
     kit::whenLeft(newPriceEdit, [this] {
         if (const std::optional<double> p = core::readNumber(newPriceEdit->text()))
-            newPriceWithTaxEdit->setText(plain(*p + *p * m_stopa / 100));
+            newPriceWithTaxEdit->setText(core::formatNumber(*p + *p * m_stopa / 100));
     });
     kit::whenLeft(newPriceWithTaxEdit, [this] {
         if (const std::optional<double> q = core::readNumber(newPriceWithTaxEdit->text()))
-            newPriceEdit->setText(plain(*q / (m_stopa / 100 + 1)));
+            newPriceEdit->setText(core::formatNumber(*q / (m_stopa / 100 + 1)));
     });
 
     try {
@@ -175,8 +169,8 @@ void PriceChangeLineDialog::showOldPrice()
         m_stopa = stopaPorezaArtikla(db, artikal.toInt());
         m_staraCijena = cijenaLota(
             db, state().SifraSkladista, state().GodinaKnjizenja, lotList->currentItem()->text().toInt(), artikal.toInt());
-        oldPriceLabel->setText(m_staraCijena ? plain(*m_staraCijena) : QString());
-        oldPriceWithTaxLabel->setText(m_staraCijena ? plain(*m_staraCijena + *m_staraCijena * m_stopa / 100) : QString());
+        oldPriceLabel->setText(m_staraCijena ? core::formatNumber(*m_staraCijena) : QString());
+        oldPriceWithTaxLabel->setText(m_staraCijena ? core::formatNumber(*m_staraCijena + *m_staraCijena * m_stopa / 100) : QString());
     } catch (const Error &) {
         // The prices shown stay.
     }

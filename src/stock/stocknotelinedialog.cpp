@@ -27,16 +27,6 @@
 
 namespace velto::stock {
 
-namespace {
-
-// The lot's figures as plain number text, every digit kept.
-QString plain(double value)
-{
-    return QLocale().toString(value, 'g', 15);
-}
-
-} // namespace
-
 StockNoteLineDialog::StockNoteLineDialog(StockNoteWindow &window)
     : QDialog(&window)
     , groupCombo(kit::boundCombo(this, "DBCombo1", "Izaberite grupu artikla"))
@@ -179,9 +169,9 @@ void StockNoteLineDialog::PrikaziStanjeLota()
         const std::optional<NoteLot> lot
             = lotOfArticle(*m_db, s.SifraSkladista, s.GodinaKnjizenja, lotList->boundValue().toInt(), artikal.toInt());
         m_lotQuantity = lot ? lot->kolicina : 0;
-        lotQuantityLabel->setText(plain(m_lotQuantity));
-        priceLabel->setText(lot ? plain(lot->cijena) : QString());
-        taxedPriceLabel->setText(lot ? plain(lot->cijena + lot->cijena * stopa / 100) : QString());
+        lotQuantityLabel->setText(core::formatNumber(m_lotQuantity));
+        priceLabel->setText(lot ? core::formatNumber(lot->cijena) : QString());
+        taxedPriceLabel->setText(lot ? core::formatNumber(lot->cijena + lot->cijena * stopa / 100) : QString());
     } catch (const Error &) {
         // The figures keep what they showed.
     }
