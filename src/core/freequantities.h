@@ -12,7 +12,8 @@ namespace velto::core {
 // line (STAVKE_RACUNA_PRIVREMENO, TIP_STAVKE 'ART') holds its quantity of
 // the lot of its year, receiving note and article in the stock warehouse
 // of its own warehouse (SKLADISTE_ZALIHA, or the warehouse itself when it
-// names none). Lines left behind by a program that ended abnormally go on
+// names none). The lines of new transfers (STAVKE_MEDUSKLADISNICA_PRIVREMENO)
+// hold theirs of the lot they name in their own warehouse. Lines left behind by a program that ended abnormally go on
 // holding until their code's lines are deleted.
 void resetFreeQuantities(db::Database &db);
 

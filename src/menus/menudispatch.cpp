@@ -18,6 +18,8 @@
 #include "stock/articlelistwindow.h"
 #include "stock/servicelistwindow.h"
 #include "stock/articlegrouplistwindow.h"
+#include "stock/transferlist.h"
+#include "stock/transferopening.h"
 #include "stock/zapocni.h"
 
 #include <QAction>
@@ -65,6 +67,8 @@ const Opener openers[] = {
     {"Knjizenje_rashod", &withoutSituation<&stock::ZapocniRashod>},
     {"Knjizenje_izdatnica", &withoutSituation<&stock::ZapocniIzdatnicu>},
     {"Knjizenje_povratnica", &withoutSituation<&stock::ZapocniPovratnicu>},
+    {"Knjizenje_meduskladisnica", &stock::ZapocniMeduskladisnicu},
+    {"Pregledi_meduskladisnice", &stock::TransferListWindow::showList},
 };
 
 } // namespace
