@@ -113,6 +113,22 @@ bool targetNoteHasArticle(db::Database &db, const PostedTransferKey &k, const Po
         .isValid();
 }
 
+// A lot of the target warehouse that the note's goods made and that is
+// empty again goes with them, as it came.
+void dropEmptiedTargetLots(db::Database &db, const PostedTransferKey &k, const PostedHeader &h, std::optional<int> artikal)
+{
+    QString sql = QStringLiteral("DELETE FROM NABAVE WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE IN (0, ?) "
+                                 "AND KOLICINA = 0 AND COALESCE(KOLICINA_PRIVREMENO, 0) = 0 AND SIFRA_ARTIKLA IN "
+                                 "(SELECT SIFRA_ARTIKLA FROM STAVKE_MEDUSKLADISNICA WHERE SKLADISTE = ? AND GODINA = ? "
+                                 "AND BROJ_MEDUSKLADISNICE = ?)");
+    QVariantList values { h.odrediste, k.godina, h.brojPrimke, k.skladiste, k.godina, k.broj };
+    if (artikal) {
+        sql += QStringLiteral(" AND SIFRA_ARTIKLA = ?");
+        values << *artikal;
+    }
+    db.exec(sql, values);
+}
+
 } // namespace
 
 void ObrisiStavkuMeduskladisnice(
@@ -143,14 +159,16 @@ void ObrisiStavkuMeduskladisnice(
                                    "jednu stavku: stavku nemožete obrisati, međuskladišnicu možete stornirati."));
 
     giveBackToLot(db, k, l, *lot);
-    db.exec(QStringLiteral("DELETE FROM STAVKE_MEDUSKLADISNICA WHERE SKLADISTE = ? AND GODINA = ? "
-                           "AND BROJ_MEDUSKLADISNICE = ? AND SIFRA_ARTIKLA = ? AND BROJ_PRIMKE = ?"),
-        { k.skladiste, k.godina, k.broj, artikal, brojPrimke });
     if (h.rbrTk != 0)
         addToWholesaleRow(db, k.skladiste, k.godina, h.rbrTk, l.vrijednost, 0);
     // A note line already gone needs nothing undone.
-    if (targetNoteHasArticle(db, k, h, artikal))
+    if (targetNoteHasArticle(db, k, h, artikal)) {
         purchasing::ObrisiStavkuPrimke(db, h.odrediste, k.godina, h.brojPrimke, artikal);
+        dropEmptiedTargetLots(db, k, h, artikal);
+    }
+    db.exec(QStringLiteral("DELETE FROM STAVKE_MEDUSKLADISNICA WHERE SKLADISTE = ? AND GODINA = ? "
+                           "AND BROJ_MEDUSKLADISNICE = ? AND SIFRA_ARTIKLA = ? AND BROJ_PRIMKE = ?"),
+        { k.skladiste, k.godina, k.broj, artikal, brojPrimke });
     ProvjeriSkladisteIKartice(db, debugMode);
 }
 
@@ -179,6 +197,7 @@ void StornirajMeduskladisnicu(db::Database &db, const PostedTransferKey &k, bool
     if (PostojiOdredisnaPrimka(db, k)) {
         try {
             purchasing::ObrisiPrimku(db, h.odrediste, k.godina, h.brojPrimke, false);
+            dropEmptiedTargetLots(db, k, h, std::nullopt);
         } catch (const purchasing::RefusedDeletion &refusal) {
             throw Error(refusal.message() + QStringLiteral("\nZbog nemogućnosti storniranja primke storno "
                                                            "međuskladišnice je prekinut."));
