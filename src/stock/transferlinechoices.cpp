@@ -1,5 +1,6 @@
 #include "stock/transferlinechoices.h"
 
+#include "db/croatian.h"
 #include "db/database.h"
 
 namespace velto::stock {
@@ -16,7 +17,7 @@ QSqlQuery transferArticles(db::Database &db, int skladiste, int godina, const QS
         values << *grupa;
     }
     // The company's own column list and order, never the user's text.
-    return db.select(sql + QStringLiteral(" ORDER BY ") + order, values);
+    return db.select(db::withCroatianKeys(sql + QStringLiteral(" ORDER BY ") + order), values);
 }
 
 QSqlQuery transferLots(db::Database &db, int skladiste, int godina, std::optional<int> artikal)

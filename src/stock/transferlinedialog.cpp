@@ -82,9 +82,13 @@ TransferLineDialog::TransferLineDialog(TransferWindow &transfer)
         .place(taxedPriceEdit, 0.6, 0.6, 0.2)
         .place(acceptButton, 0.6, 0.7, 0.2);
 
+    // Enter on "Prihvati" presses it; in the fields it moves along the
+    // chain below.
+    kit::enterMovesFocus(this);
     kit::setTabOrder({ articleCombo, lotList, quantityEdit, priceEdit, acceptButton, groupCombo, taxedPriceEdit });
     kit::enterMovesTo(groupCombo, { articleCombo }, kit::EnterKey::Dropped);
-    kit::enterMovesTo(articleCombo, { lotList }, kit::EnterKey::Dropped);
+    // Enter on a typed name or a scanned barcode chooses the article.
+    kit::enterMovesTo(articleCombo, { lotList }, kit::EnterKey::GoesOn);
     kit::enterMovesTo(lotList, { quantityEdit }, kit::EnterKey::Dropped);
     kit::enterMovesTo(quantityEdit, { priceEdit }, kit::EnterKey::Dropped);
     kit::enterMovesTo(priceEdit, { taxedPriceEdit }, kit::EnterKey::Dropped);
@@ -102,6 +106,7 @@ TransferLineDialog::TransferLineDialog(TransferWindow &transfer)
     kit::whenLeft(priceEdit, [this] { priceLeft(); });
     kit::whenLeft(taxedPriceEdit, [this] { taxedPriceLeft(); });
     kit::whenLeft(articleCombo, [this] { barcodeEntered(); });
+    connect(articleCombo->lineEdit(), &QLineEdit::returnPressed, this, &TransferLineDialog::barcodeEntered);
     kit::whenLeft(lotList, [this] { lotChosen(); });
 
     kit::BusyCursor busy;
@@ -221,11 +226,17 @@ void TransferLineDialog::taxedPriceLeft()
 
 void TransferLineDialog::barcodeEntered()
 {
-    // A scanned code that is no name in the list is an article's barcode.
+    // A name typed whole chooses its article; a scanned code that is no
+    // name in the list is an article's barcode.
     const QString typed = articleCombo->currentText().trimmed();
-    if (typed.isEmpty() || articleCombo->findText(typed) >= 0) {
-        if (chosenArticle() && lotList->currentRow() < 0)
+    if (typed.isEmpty())
+        return;
+    const int row = articleCombo->findText(typed);
+    if (row >= 0) {
+        if (row != articleCombo->currentIndex() || lotList->currentRow() < 0) {
+            articleCombo->setCurrentIndex(row);
             articleChosen();
+        }
         return;
     }
     try {
