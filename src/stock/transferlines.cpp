@@ -171,20 +171,15 @@ void ObrisiPrivremenuStavkuMeduskladisnice(db::Database &db, const OpenTransfer 
 
 void ObrisiPrivremeneMeduskladisnice(db::Database &db, int multiuser)
 {
-    QSqlQuery q = db.exec(QStringLiteral("SELECT SKLADISTE, GODINA, BROJ_PRIMKE, SIFRA_ARTIKLA, KOLICINA "
-                                         "FROM STAVKE_MEDUSKLADISNICA_PRIVREMENO WHERE Multiuser_sifra = ?"),
-        { multiuser });
-    struct Held
-    {
-        int skladiste, godina, lot, artikal;
-        double kolicina;
-    };
-    QList<Held> held;
-    while (q.next())
-        held << Held { q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt(),
-            q.value(4).toDouble() };
-    for (const Held &h : held)
-        holdOnLot(db, h.skladiste, h.godina, h.lot, h.artikal, -h.kolicina);
+    // One statement for every lot, however many lines the code holds: the
+    // lots are found through their key from the code's lines.
+    db.exec(QStringLiteral("UPDATE NABAVE SET KOLICINA_PRIVREMENO = COALESCE(KOLICINA_PRIVREMENO, 0) + ("
+                           "SELECT SUM(T.KOLICINA) FROM STAVKE_MEDUSKLADISNICA_PRIVREMENO T WHERE T.Multiuser_sifra = ? "
+                           "AND T.SKLADISTE = NABAVE.SKLADISTE AND T.GODINA = NABAVE.GODINA "
+                           "AND T.BROJ_PRIMKE = NABAVE.BROJ_PRIMKE AND T.SIFRA_ARTIKLA = NABAVE.SIFRA_ARTIKLA) "
+                           "WHERE (SKLADISTE, GODINA, BROJ_PRIMKE, SIFRA_ARTIKLA) IN (SELECT SKLADISTE, GODINA, "
+                           "BROJ_PRIMKE, SIFRA_ARTIKLA FROM STAVKE_MEDUSKLADISNICA_PRIVREMENO WHERE Multiuser_sifra = ?)"),
+        { multiuser, multiuser });
     db.exec(QStringLiteral("DELETE FROM STAVKE_MEDUSKLADISNICA_PRIVREMENO WHERE Multiuser_sifra = ?"), { multiuser });
 }
 
