@@ -357,8 +357,9 @@ TEST_F(NumbersShown, EveryWindowWithLinesShowsItsNumbersInTheCroatianFormat)
         EXPECT_TRUE(wrong.isEmpty()) << wrong.join(u'\n').toStdString();
     }
     // The reprint of a range of retail invoices only asks its range in a
-    // dialog, which was cancelled.
-    const qsizetype dialogOnly = items.contains(QStringLiteral("Maloprodajni_racuni_od_do")) ? 1 : 0;
+    // dialog, and the list of transfers is one; both were cancelled.
+    const qsizetype dialogOnly = (items.contains(QStringLiteral("Maloprodajni_racuni_od_do")) ? 1 : 0)
+        + (items.contains(QStringLiteral("Pregledi_meduskladisnice")) ? 1 : 0);
     EXPECT_GE(windows, int(items.size() - dialogOnly));
     // The document windows showed their lines.
     for (const char *form : {"Form17", "Form24", "Form57", "Form152", "Form85", "Form115", "Form144", "Form190", "Form192"})
