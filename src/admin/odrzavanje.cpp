@@ -1,6 +1,7 @@
 #include "admin/odrzavanje.h"
 
 #include "app/state/programstate.h"
+#include "core/freequantities.h"
 #include "core/passwordhash.h"
 #include "db/companylock.h"
 #include "db/database.h"
@@ -67,6 +68,8 @@ void dropOtherInstances(db::Database &db, int multiuserSifra)
     for (const char *table : privremeneTablice)
         db.exec(QStringLiteral("DELETE FROM %1 WHERE Multiuser_sifra <> ?").arg(QLatin1String(table)), {multiuserSifra});
     db.exec(QStringLiteral("DELETE FROM Multiuser WHERE SIFRA <> ?"), {multiuserSifra});
+    // What the dropped lines held goes back to their lots.
+    core::resetFreeQuantities(db);
     tx.commit();
 }
 

@@ -12,8 +12,8 @@ namespace velto::core {
 // line (STAVKE_RACUNA_PRIVREMENO, TIP_STAVKE 'ART') holds its quantity of
 // the lot of its year, receiving note and article in the stock warehouse
 // of its own warehouse (SKLADISTE_ZALIHA, or the warehouse itself when it
-// names none). A line of a write-off or stock removal being entered holds
-// its quantity of the lot it names in its own warehouse. Lines left behind by a program that ended abnormally go on
+// names none). A line of a write-off, stock removal or new transfer being
+// entered holds its quantity of the lot it names in its own warehouse. Lines left behind by a program that ended abnormally go on
 // holding until their code's lines are deleted.
 void resetFreeQuantities(db::Database &db);
 

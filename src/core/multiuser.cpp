@@ -122,16 +122,18 @@ void VratiSifreUgaslihInstanci(db::Database &db)
                                                "+ (SELECT COUNT(*) FROM STAVKE_RASHODA_PRIVREMENO "
                                                "WHERE Multiuser_sifra IN (%1)) "
                                                "+ (SELECT COUNT(*) FROM STAVKE_ODJAVA_PRIVREMENO "
+                                               "WHERE Multiuser_sifra IN (%1)) "
+                                               "+ (SELECT COUNT(*) FROM STAVKE_MEDUSKLADISNICA_PRIVREMENO "
                                                "WHERE Multiuser_sifra IN (%1))")
                                     .arg(among),
-                                values + values + values)
+                                values + values + values + values)
                           .toInt()
         > 0;
     // Table names come from the list above, never from outside.
     for (const char *table : everyTemporaryTable)
         db.exec(QStringLiteral("DELETE FROM %1 WHERE Multiuser_sifra IN (%2)").arg(QLatin1String(table), among), values);
     db.exec(QStringLiteral("DELETE FROM Multiuser WHERE SIFRA IN (%1)").arg(among), values);
-    // What their sales, write-off and removal lines held goes back to the lots: every lot's free
+    // What their sales, transfer, write-off and removal lines held goes back to the lots: every lot's free
     // quantity follows the lines still open.
     if (held)
         resetFreeQuantities(db);

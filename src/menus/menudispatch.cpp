@@ -28,6 +28,8 @@
 #include "stock/articlegrouplistwindow.h"
 #include "stock/postedpricechangesdialog.h"
 #include "stock/pricechangewindow.h"
+#include "stock/transferlist.h"
+#include "stock/transferopening.h"
 #include "stock/zapocni.h"
 
 #include <QAction>
@@ -88,6 +90,8 @@ const Opener openers[] = {
     {"Ispis_deklaracija1", &DeclarationsMenu::showMenu},
     {"Knjizenje_izmjena_cijena", &stock::ZapocniIzmjenuCijena},
     {"Pregledi_izmjene_cijena", &stock::PostedPriceChangesDialog::showList},
+    {"Knjizenje_meduskladisnica", &stock::ZapocniMeduskladisnicu},
+    {"Pregledi_meduskladisnice", &stock::TransferListWindow::showList},
 };
 
 } // namespace

@@ -41,7 +41,7 @@ void ReceivingNotePickerDialog::acceptChoice()
     // user.
     for (const QString &message : shortStock)
         kit::inform(this, message);
-    m_transfer.primkaUcitana();
+    m_transfer.stavkeUpisane();
     close();
 }
 

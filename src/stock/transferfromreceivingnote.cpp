@@ -5,6 +5,7 @@
 #include "db/database.h"
 #include "db/error.h"
 #include "db/values.h"
+#include "stock/lotdeduction.h"
 #include "stock/stockcheck.h"
 #include "stock/stocklots.h"
 #include "stock/tradebook.h"
@@ -42,9 +43,13 @@ struct TakenGoods
     int artikal = 0;
     double q = 0;
     SourceLot lot;
+    double odredisnaCijena = 0; // the selling price where the goods arrive
+    int rbrStavke = 0;          // 0: no line number
 
     double nabavnaVrijednost() const { return lot.nabavnaCijena * q; }
     double vrijednost() const { return lot.prodajnaCijena * q; }
+    double odredisnaVrijednost() const { return odredisnaCijena * q; }
+    QVariant rbr() const { return rbrStavke != 0 ? QVariant(rbrStavke) : QVariant(); }
 };
 
 // The receiving note that a posted transfer made in the target warehouse,
@@ -128,7 +133,9 @@ void refuseDuplicate(db::Database &db, const QString &sql, const QVariantList &v
         throw Error(duplicateLine);
 }
 
-// The transfer line; RBR_STAVKE stays empty on lines taken from a note.
+// The transfer line; RBR_STAVKE stays empty on lines taken from a note. A
+// new transfer's line holds its goods on the lot's free quantity until the
+// transfer is posted or the line deleted.
 void addTransferLine(db::Database &db, const TransferTarget &t, const TakenGoods &g)
 {
     const QString table
@@ -147,17 +154,19 @@ void addTransferLine(db::Database &db, const TransferTarget &t, const TakenGoods
 
     QString columns = QStringLiteral("SKLADISTE, GODINA, BROJ_MEDUSKLADISNICE, SIFRA_ARTIKLA, BROJ_PRIMKE, KOLICINA, "
                                      "NABAVNA_CIJENA, NABAVNA_VRIJEDNOST, CIJENA, VRIJEDNOST, ODREDISNA_CIJENA, "
-                                     "ODREDISNA_VRIJEDNOST, MALOPRODAJNA_MARZA");
-    QString marks = QStringLiteral("?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?");
+                                     "ODREDISNA_VRIJEDNOST, MALOPRODAJNA_MARZA, RBR_STAVKE");
+    QString marks = QStringLiteral("?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?");
     QVariantList values { t.skladiste, t.godina, t.brojMeduskladisnice, g.artikal, g.lot.brojPrimke, g.q,
-        g.lot.nabavnaCijena, g.nabavnaVrijednost(), g.lot.prodajnaCijena, g.vrijednost(), g.lot.prodajnaCijena,
-        g.vrijednost(), g.lot.marza };
+        g.lot.nabavnaCijena, g.nabavnaVrijednost(), g.lot.prodajnaCijena, g.vrijednost(), g.odredisnaCijena,
+        g.odredisnaVrijednost(), g.lot.marza, g.rbr() };
     if (!t.ispravak) {
         columns += QStringLiteral(", Multiuser_sifra");
         marks += QStringLiteral(", ?");
         values << t.multiuser;
     }
     db.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columns, marks), values);
+    if (!t.ispravak)
+        holdOnLot(db, t.skladiste, t.godina, g.lot.brojPrimke, g.artikal, g.q);
 }
 
 // The goods leave the source lot for good: its free quantity follows, so
@@ -179,18 +188,18 @@ void addTargetNoteLine(db::Database &db, const TargetNote &note, const TakenGood
                        "AND SIFRA = ? AND TIP_STAVKE = 'ART'"),
         { note.skladiste, note.godina, note.broj, g.artikal });
     const double nabavna = g.nabavnaVrijednost();
-    const double vrijednost = g.vrijednost();
+    const double vrijednost = g.odredisnaVrijednost();
     // A line bought at nothing has no margin to speak of.
     const double ruc = nabavna != 0 ? 100 * (vrijednost / nabavna - 1) : 0;
     db.exec(QStringLiteral("INSERT INTO STAVKE_PRIMKI (SKLADISTE, GODINA, BROJ_PRIMKE, TIP_STAVKE, SIFRA, KOLICINA, "
                            "FAKTURNA_CIJENA, FAKTURNA_VRIJEDNOST, \"RABAT_%\", RABAT_IZNOS, NETTO_FAKTURNA_CIJENA, "
                            "NETTO_FAKTURNA_VRIJEDNOST, \"CARINA_%\", CARINA_IZNOS, \"SPEDICIJA_%\", SPEDICIJA_IZNOS, "
                            "\"ZTR_%\", ZTR_IZNOS, NABAVNA_CIJENA, NABAVNA_VRIJEDNOST, \"RUC_%\", RUC_IZNOS, CIJENA, "
-                           "VRIJEDNOST, MALOPRODAJNA_MARZA) "
-                           "VALUES (?, ?, ?, 'ART', ?, ?, ?, ?, 0, 0, ?, ?, 0, 0, 0, 0, 0, 0, ?, ?, ?, ?, ?, ?, ?)"),
+                           "VRIJEDNOST, MALOPRODAJNA_MARZA, RBR_STAVKE) "
+                           "VALUES (?, ?, ?, 'ART', ?, ?, ?, ?, 0, 0, ?, ?, 0, 0, 0, 0, 0, 0, ?, ?, ?, ?, ?, ?, ?, ?)"),
         { note.skladiste, note.godina, note.broj, g.artikal, g.q, g.lot.nabavnaCijena, nabavna, g.lot.nabavnaCijena,
-            nabavna, g.lot.nabavnaCijena, nabavna, ruc, vrijednost - nabavna, g.lot.prodajnaCijena, vrijednost,
-            g.lot.marza });
+            nabavna, g.lot.nabavnaCijena, nabavna, ruc, vrijednost - nabavna, g.odredisnaCijena, vrijednost,
+            g.lot.marza, g.rbr() });
 }
 
 void correctPostedTransfer(db::Database &db, const TransferTarget &t, const TargetNote &note, const TakenGoods &g,
@@ -203,7 +212,7 @@ void correctPostedTransfer(db::Database &db, const TransferTarget &t, const Targ
     // carry, so that the lots and the cards keep the same value; margin 0
     // is the article group's.
     KnjiziNabavuArtikla(db, note.skladiste, note.godina, note.broj, g.artikal, g.q, g.lot.nabavnaCijena,
-        g.lot.prodajnaCijena, 0, note.datum, skladisnaMetoda);
+        g.odredisnaCijena, 0, note.datum, skladisnaMetoda);
     // The goods leave the source warehouse with the transfer's row and come
     // into the target warehouse with its note's row; the stock value of
     // the later rows follows. A document posted without a row keeps none.
@@ -211,11 +220,29 @@ void correctPostedTransfer(db::Database &db, const TransferTarget &t, const Targ
         if (note.transferRbrTk != 0)
             addToWholesaleRow(db, t.skladiste, t.godina, note.transferRbrTk, -g.vrijednost(), 0);
         if (note.rbrTk != 0)
-            addToWholesaleRow(db, note.skladiste, note.godina, note.rbrTk, g.vrijednost(), 0);
+            addToWholesaleRow(db, note.skladiste, note.godina, note.rbrTk, g.odredisnaVrijednost(), 0);
     });
 }
 
 } // namespace
+
+void UpisiStavkuKnjizeneMeduskladisnice(db::Database &db, const TransferTarget &target, const PostedTransferLine &line,
+    const QString &skladisnaMetoda)
+{
+    const std::optional<SourceLot> lot = findLot(db, target.skladiste, target.godina, line.brojPrimke, line.artikal);
+    if (!lot)
+        throw Error(QStringLiteral("Napravljen je storno primke po kojoj je ušao artikal ")
+            + articleName(db, line.artikal));
+    if (!core::coversQuantity(lot->kolicina, line.kolicina))
+        throw Error(QStringLiteral("Nedovoljna količina artikla ") + articleName(db, line.artikal));
+    const TargetNote note = targetNoteOf(db, target);
+    const QVariant highest = db.scalar(QStringLiteral("SELECT MAX(RBR_STAVKE) FROM STAVKE_MEDUSKLADISNICA "
+                                                      "WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_MEDUSKLADISNICE = ?"),
+        { target.skladiste, target.godina, target.brojMeduskladisnice });
+    TakenGoods goods { line.artikal, line.kolicina, *lot, line.odredisnaCijena };
+    goods.rbrStavke = highest.isNull() ? 1 : highest.toInt() + 1;
+    correctPostedTransfer(db, target, note, goods, skladisnaMetoda);
+}
 
 bool JeOdredisnoSkladiste(db::Database &db, const QVariant &sifra)
 {
@@ -252,7 +279,7 @@ QStringList UcitajPrimkuUMeduskladisnicu(
             shortStock << nedovoljnaKolicinaMessage(articleName(db, item.artikal));
             continue;
         }
-        const TakenGoods goods { item.artikal, item.kolicina, *lot };
+        const TakenGoods goods { item.artikal, item.kolicina, *lot, lot->prodajnaCijena };
         if (note)
             correctPostedTransfer(db, target, *note, goods, skladisnaMetoda);
         else

@@ -11,8 +11,8 @@ class Database;
 // A posted receiving note of the source warehouse taken into a transfer:
 // every article line of the note whose lot still holds the line's whole
 // quantity becomes a transfer line at the lot's prices; the others are
-// skipped with a message. Packaging lines are never taken, and nothing is
-// reserved on the source lots of a new transfer.
+// skipped with a message. Packaging lines are never taken; a new
+// transfer's lines hold their goods on the source lots' free quantity.
 namespace velto::stock {
 
 // The transfer the note goes into.
@@ -49,6 +49,23 @@ struct TransferTarget
 // upisana."); a failed posting or check.
 QStringList UcitajPrimkuUMeduskladisnicu(
     db::Database &db, const TransferTarget &target, int brojPrimke, const QString &skladisnaMetoda, bool debugMode);
+
+// One line the line dialog adds to a posted transfer under correction.
+struct PostedTransferLine
+{
+    int artikal = 0;
+    int brojPrimke = 0; // the source lot
+    double kolicina = 0;
+    double odredisnaCijena = 0;
+};
+
+// Adds the line to the posted transfer at once, as a note's lines are
+// added above: the next line number on the transfer and on its target
+// note, the goods off the source lot (which must still hold them), into
+// the target warehouse at the typed target price, both trade-book rows
+// following. Inside the caller's transaction; throws velto::Error.
+void UpisiStavkuKnjizeneMeduskladisnice(db::Database &db, const TransferTarget &target, const PostedTransferLine &line,
+    const QString &skladisnaMetoda);
 
 // Whether the value chosen as the transfer's target is the code of a
 // warehouse; the picker opens only then.

@@ -59,13 +59,14 @@ QList<TransferNoteLine> linijePrimkeMeduskladisnice(const QList<TransferredGoods
         auto line = std::find_if(
             lines.begin(), lines.end(), [&](const TransferNoteLine &l) { return l.artikal == g.artikal; });
         if (line == lines.end()) {
-            lines.append(TransferNoteLine { g.artikal, g.kolicina, g.nabavnaCijena, g.nabavnaVrijednost(), g.cijena, g.vrijednost(),
-                transferMarginPercent(g.vrijednost(), g.nabavnaVrijednost()), g.marza });
+            lines.append(TransferNoteLine { g.artikal, g.kolicina, g.nabavnaCijena, g.nabavnaVrijednost(),
+                g.odredisnaCijena, g.odredisnaVrijednost(),
+                transferMarginPercent(g.odredisnaVrijednost(), g.nabavnaVrijednost()), g.marza });
             continue;
         }
         line->kolicina += g.kolicina;
         line->nabavnaVrijednost += g.nabavnaVrijednost();
-        line->vrijednost += g.vrijednost();
+        line->vrijednost += g.odredisnaVrijednost();
         // Quantities that cancel out give no unit price: the line keeps the
         // one it had.
         if (line->kolicina != 0) {
@@ -85,6 +86,14 @@ double vrijednostRobe(const QList<TransferredGoods> &groups)
     double vrijednost = 0;
     for (const TransferredGoods &g : groups)
         vrijednost += g.vrijednost();
+    return vrijednost;
+}
+
+double odredisnaVrijednostRobe(const QList<TransferredGoods> &groups)
+{
+    double vrijednost = 0;
+    for (const TransferredGoods &g : groups)
+        vrijednost += g.odredisnaVrijednost();
     return vrijednost;
 }
 
@@ -110,8 +119,8 @@ void KnjiziPrimkuMeduskladisnice(
     row.tipDokumenta = QStringLiteral("PRIMKA");
     row.brojDokumenta = note.brojPrimke;
     row.datum = note.datum;
-    row.opis = QStringLiteral("PRIMKA-MEĐUSKL. %1 ").arg(note.brojPrimke);
-    row.nabavaVrijednost = vrijednostRobe(groups);
+    row.opis = QStringLiteral("PRIMKA-MEĐUSKL. %1 %2").arg(note.brojPrimke).arg(note.odrediste);
+    row.nabavaVrijednost = odredisnaVrijednostRobe(groups);
     appendWholesaleRow(db, row);
 
     // The lots are posted from temporary lines under a code of the note's

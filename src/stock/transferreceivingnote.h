@@ -15,21 +15,25 @@ class Database;
 namespace velto::stock {
 
 // Goods of one article that left the stock warehouse at one purchase price,
-// selling price and margin.
+// selling price and margin, for one selling price where they arrive.
 struct TransferredGoods
 {
     int artikal = 0;
     double kolicina = 0;
     double nabavnaCijena = 0;
-    double cijena = 0; // selling price without tax, kept where the goods arrive
-    double marza = 0;  // retail margin percent
+    double cijena = 0;          // the source lot's selling price without tax
+    double marza = 0;           // retail margin percent
+    double odredisnaCijena = 0; // selling price without tax where the goods arrive
 
     double nabavnaVrijednost() const { return kolicina * nabavnaCijena; }
     double vrijednost() const { return kolicina * cijena; }
+    double odredisnaVrijednost() const { return kolicina * odredisnaCijena; }
 };
 
-// What the goods are worth at their selling prices.
+// What the goods are worth at the source's selling prices.
 double vrijednostRobe(const QList<TransferredGoods> &groups);
+// What they are worth where they arrive.
+double odredisnaVrijednostRobe(const QList<TransferredGoods> &groups);
 
 struct TransferReceivingNote
 {
@@ -38,6 +42,7 @@ struct TransferReceivingNote
     int brojPrimke = 0;
     int brojMeduskladisnice = 0;
     QString skladisteZaliha; // the stock warehouse's name, for the note's document text
+    QString odrediste;       // the name the note's trade-book row ends with; may be empty
     QDate datum;
     QString skladisnaMetoda;
 };

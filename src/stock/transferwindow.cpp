@@ -7,6 +7,9 @@
 #include "db/croatian.h"
 #include "db/database.h"
 #include "db/error.h"
+#include "db/transaction.h"
+#include "kit/boundcolumns.h"
+#include "kit/leaving.h"
 #include "kit/boundcombo.h"
 #include "kit/boundgrid.h"
 #include "kit/controls.h"
@@ -17,6 +20,9 @@
 #include "stock/meduskladisnicaispravak.h"
 #include "stock/receivingnotepickerdialog.h"
 #include "stock/transferfromreceivingnote.h"
+#include "stock/transferlinedialog.h"
+#include "stock/transferlines.h"
+#include "stock/transferreversal.h"
 #include "stock/transfertotals.h"
 
 #include <QAbstractItemView>
@@ -76,6 +82,18 @@ TransferWindow::TransferWindow(QWidget *parent)
         .place(postButton, 0.85, 0.90, 0.13);
 
     connect(loadReceivingNoteButton, &QPushButton::clicked, this, &TransferWindow::ucitajPrimku);
+    connect(addButton, &QPushButton::clicked, this, &TransferWindow::upis);
+    connect(postButton, &QPushButton::clicked, this, &TransferWindow::proknjizi);
+    connect(deleteButton, &QPushButton::clicked, this, &TransferWindow::brisanje);
+    connect(loadWarehouseButton, &QPushButton::clicked, this, &TransferWindow::ucitajSkladiste);
+    kit::whenLeft(numberEdit, [this] { numberLeft(); });
+    // The grid's Delete key asks first; "Brisanje" deletes at once.
+    kit::deleteKeyRuns(itemGrid, [this] {
+        if (!isCorrection())
+            deleteLine(true);
+    });
+    kit::setTabOrder({ dateEdit, warehouseCombo, addButton, postButton, itemGrid, printCheck, printButton,
+        numberEdit, deleteButton, loadReceivingNoteButton, loadWarehouseButton });
 }
 
 namespace {
@@ -97,15 +115,18 @@ void TransferWindow::novaMeduskladisnica()
         { { QStringLiteral("MULTISIFRA"), s.MultiuserSifra } }, purchaseColumns(s.VidljiveNabavneCijene) };
     bind(itemRows, m_lines, itemGrid);
     bind(warehouseRows,
-        QStringLiteral("SELECT * FROM SKLADISTA ORDER BY ") + db::croatianOrder(QStringLiteral("NAZIV")));
+        QStringLiteral("SELECT * FROM SKLADISTA WHERE SIFRA <> ? ORDER BY ") + db::croatianOrder(QStringLiteral("NAZIV")),
+        { m_skladiste });
     warehouseCombo->bind(warehouseRows, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
     warehouseCombo->setCurrentIndex(-1);
+    numberEdit->setEnabled(true);
 
     setTag(QString());
     proposeNew(
         core::NoviBroj(database(), core::Dokument::Meduskladisnica, m_skladiste, m_godina), QDate::currentDate(), 0);
     postButton->setEnabled(false);
     ZBROJI_UKUPNO_STAVKE_MEDUSKLADISNICE_PRIVREMENO();
+    dateEdit->setFocus();
 }
 
 void TransferWindow::ispravak(const TransferCorrection &c)
@@ -135,7 +156,7 @@ void TransferWindow::ispravak(const TransferCorrection &c)
     });
 }
 
-void TransferWindow::ucitajPrimku()
+bool TransferWindow::targetChosen()
 {
     state().FormaMeduskladisnice = this;
     numberEdit->setEnabled(false);
@@ -143,18 +164,159 @@ void TransferWindow::ucitajPrimku()
         const bool chosen = JeOdredisnoSkladiste(database(), warehouseCombo->boundValue());
         if (!chosen) {
             kit::inform(this, QStringLiteral("Nije izabrano odredišno skladište !"));
-            return;
+            return false;
         }
     } catch (const Error &error) {
         kit::showError(this, error);
-        return;
+        return false;
     }
     if (!transferTarget()) {
-        // Open again, or the transfer could never take a note.
+        // Open again, or the transfer could never take a line.
         numberEdit->setEnabled(!isCorrection());
         kit::inform(this, QStringLiteral("Broj međuskladišnice nije ispravno upisan."));
+        return false;
+    }
+    return true;
+}
+
+void TransferWindow::upis()
+{
+    if (!targetChosen())
+        return;
+    TransferLineDialog dialog(*this);
+    dialog.exec();
+}
+
+void TransferWindow::numberLeft()
+{
+    if (isCorrection() || !numberEdit->isEnabled())
+        return;
+    bool isNumber = false;
+    const int broj = numberEdit->text().trimmed().toInt(&isNumber);
+    try {
+        db::Database &db = database();
+        QString refusal;
+        if (!isNumber || broj <= 0)
+            refusal = QStringLiteral("Nije ispravno upisan broj !");
+        else if (JeKnjizenaMeduskladisnica(db, { m_skladiste, m_godina, broj }))
+            refusal = QStringLiteral("Međuskladišnica pod ovim brojem je već napravljena !");
+        if (refusal.isEmpty())
+            return;
+        kit::inform(this, refusal);
+        numberEdit->setText(
+            QString::number(core::NoviBroj(db, core::Dokument::Meduskladisnica, m_skladiste, m_godina)));
+    } catch (const Error &error) {
+        kit::showError(this, error);
+    }
+}
+
+void TransferWindow::proknjizi()
+{
+    const ProgramState &s = state();
+    const std::optional<TransferTarget> t = transferTarget();
+    const QDate datum = core::parseDate(dateEdit->text());
+    if (!t || !datum.isValid()) {
+        kit::inform(this, t ? QStringLiteral("Nije ispravno upisan datum.") : QStringLiteral("Nije ispravno upisan broj !"));
         return;
     }
+    TransferPosting p;
+    p.transfer = { m_skladiste, m_godina, s.MultiuserSifra, t->brojMeduskladisnice };
+    p.odrediste = warehouseCombo->currentIndex() >= 0 ? warehouseCombo->boundValue().toInt() : 0;
+    p.datum = datum;
+    p.skladisnaMetoda = s.SkladisnaMetoda;
+    p.debugMode = s.DebugMode;
+    PostedTransfer posted;
+    try {
+        kit::BusyCursor busy;
+        db::Transaction transaction(database());
+        posted = KnjiziNovuMeduskladisnicu(database(), p);
+        transaction.commit();
+    } catch (const Error &error) {
+        kit::showError(this, error);
+        kit::inform(this, db::failedTransactionMessage, QMessageBox::Critical);
+        return;
+    }
+    if (posted.broj != t->brojMeduskladisnice)
+        kit::inform(this, QStringLiteral("Međuskladišnica je proknjižena pod brojem %1").arg(posted.broj));
+    close();
+}
+
+void TransferWindow::brisanje()
+{
+    deleteLine(false);
+}
+
+void TransferWindow::deleteLine(bool asked)
+{
+    const QModelIndex current = itemGrid->currentIndex();
+    const int artikalColumn = kit::columnNamed(itemRows, QStringLiteral("SIFRA_ARTIKLA"));
+    const int lotColumn = kit::columnNamed(itemRows, QStringLiteral("BROJ_PRIMKE"));
+    const std::optional<TransferTarget> t = transferTarget();
+    if (!current.isValid() || artikalColumn < 0 || lotColumn < 0 || !t) {
+        kit::inform(this, QStringLiteral("Nema označenog artikla za brisanje."));
+        return;
+    }
+    const int artikal = itemRows->index(current.row(), artikalColumn).data().toInt();
+    const int brojPrimke = itemRows->index(current.row(), lotColumn).data().toInt();
+    const bool ispravak = isCorrection();
+    if ((ispravak || asked)
+        && !kit::ask(this,
+            ispravak ? QStringLiteral("Želite li izbrisati stavku artikla ?") : QStringLiteral("Želite li izbrisati stavku ?")))
+        return;
+    try {
+        kit::BusyCursor busy;
+        db::Database &db = database();
+        db::Transaction transaction(db);
+        if (ispravak)
+            ObrisiStavkuMeduskladisnice(db, { m_skladiste, m_godina, t->brojMeduskladisnice }, artikal, brojPrimke,
+                state().DebugMode);
+        else
+            ObrisiPrivremenuStavkuMeduskladisnice(
+                db, { m_skladiste, m_godina, t->multiuser, t->brojMeduskladisnice }, artikal, brojPrimke);
+        transaction.commit();
+    } catch (const Error &error) {
+        kit::showError(this, error);
+        if (ispravak)
+            kit::inform(this, db::failedTransactionMessage, QMessageBox::Critical);
+    }
+    // Shown again after a refusal too: what is there is what the lines are.
+    if (ispravak) {
+        try {
+            totalLabel->setText(core::formatCurrency(
+                UkupnoMeduskladisnice(database(), m_skladiste, m_godina, t->brojMeduskladisnice)));
+        } catch (const Error &) {
+            totalLabel->setText(core::formatCurrency(0));
+        }
+    } else {
+        ZBROJI_UKUPNO_STAVKE_MEDUSKLADISNICE_PRIVREMENO();
+    }
+    refreshLines();
+}
+
+void TransferWindow::ucitajSkladiste()
+{
+    state().FormaMeduskladisnice = this;
+    const std::optional<TransferTarget> t = transferTarget();
+    if (isCorrection() || !t)
+        return;
+    try {
+        kit::BusyCursor busy;
+        db::Database &db = database();
+        db::Transaction transaction(db);
+        UcitajSkladisteUMeduskladisnicu(db, { m_skladiste, m_godina, t->multiuser, t->brojMeduskladisnice });
+        transaction.commit();
+    } catch (const Error &error) {
+        kit::showError(this, error);
+        kit::inform(this, db::failedTransactionMessage, QMessageBox::Critical);
+        return;
+    }
+    stavkeUpisane();
+}
+
+void TransferWindow::ucitajPrimku()
+{
+    if (!targetChosen())
+        return;
     ReceivingNotePickerDialog picker(*this);
     picker.exec();
     if (!state().VidljiveNabavneCijene) {
@@ -178,7 +340,7 @@ std::optional<TransferTarget> TransferWindow::transferTarget() const
     return t;
 }
 
-void TransferWindow::primkaUcitana()
+void TransferWindow::stavkeUpisane()
 {
     try {
         if (isCorrection()) {

@@ -35,11 +35,24 @@ public:
     void ispravak(const TransferCorrection &c);
 
     // A new transfer of the program's warehouse and year under its
-    // multiuser code: the proposed number, today's date, the target
-    // warehouses, the lines the code holds and their total. Its posting is
-    // not part of the window yet: "Proknjiži" only comes on once lines were
-    // added.
+    // multiuser code: the proposed number, today's date, the other
+    // warehouses as targets, the lines the code holds and their total.
+    // "Proknjiži" comes on once lines were added.
     void novaMeduskladisnica();
+
+    // "Upis": with a target warehouse chosen, the line dialog.
+    void upis();
+
+    // "Proknjiži": posts the new transfer and closes the window; a number
+    // another user took meanwhile is replaced and told.
+    void proknjizi();
+
+    // "Brisanje": the chosen line goes; a posted one after a question,
+    // with its goods back on the source lot and off the target note.
+    void brisanje();
+
+    // "Uč. sklad.": every lot of the warehouse into the new transfer.
+    void ucitajSkladiste();
 
     // "Uč. primku": with a target warehouse chosen and a transfer number
     // typed, the picker of the working warehouse's receiving notes fills
@@ -50,9 +63,9 @@ public:
     // transfer number.
     std::optional<TransferTarget> transferTarget() const;
 
-    // After a picker wrote lines: the total, "Proknjiži" of a new
+    // After a dialog wrote lines: the total, "Proknjiži" of a new
     // transfer, and the lines read again in the columns' widths.
-    void primkaUcitana();
+    void stavkeUpisane();
 
     // The total of a new transfer's lines in the currency format; 0 when
     // it cannot be read.
@@ -60,6 +73,9 @@ public:
 
 private:
     void refreshLines();
+    bool targetChosen();
+    void numberLeft();
+    void deleteLine(bool asked);
 
     int m_skladiste = 0;
     int m_godina = 0;

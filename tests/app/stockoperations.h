@@ -30,6 +30,8 @@
 #include "stock/stocknotedeletion.h"
 #include "stock/stocknotes.h"
 #include "stock/tradebook.h"
+#include "stock/transferlines.h"
+#include "core/numbering.h"
 #include "support/receivingnotes.h"
 #include "support/tempcompany.h"
 
@@ -639,6 +641,62 @@ public:
             return { what };
         } catch (const Error &) {
             stock::ObrisiPrivremeneOtpise(db(), kind, multiuser);
+            throw;
+        }
+    }
+
+    // A transfer of one or two lots of the store that have free goods into
+    // the shop, each line entered as the line dialog enters it (holding its
+    // goods) at the lot's selling price or a tenth more there, and posted as
+    // "Proknjiži" posts it. A refused posting leaves the lines to be thrown
+    // away as starting the next transfer does.
+    Done transfer(Draws &d)
+    {
+        const stock::OpenTransfer t { store, year, core::NovaMultiuserSifra(db()),
+            core::NoviBroj(db(), core::Dokument::Meduskladisnica, store, year) };
+        QStringList text;
+        for (int i = 0, count = 1 + d.pick(2); i < count; ++i) {
+            const int artikal = goods[d.pick(int(goods.size()))];
+            QSqlQuery lots = db().exec(QStringLiteral("SELECT BROJ_PRIMKE, KOLICINA_PRIVREMENO, \"VELEPRODAJNA CIJENA\" "
+                                                      "FROM NABAVE WHERE SKLADISTE = ? AND GODINA = ? "
+                                                      "AND SIFRA_ARTIKLA = ? AND KOLICINA_PRIVREMENO > 0 ORDER BY BROJ_PRIMKE"),
+                { store, year, artikal });
+            QList<QVariantList> free;
+            while (lots.next())
+                free << QVariantList { lots.value(0), lots.value(1), lots.value(2) };
+            if (free.isEmpty())
+                continue;
+            const QVariantList &lot = free[d.pick(int(free.size()))];
+            const double kolicina = core::roundTo(d.of({ 0.1, 0.5, 1.0, 1.0 }) * lot[1].toDouble(), 3);
+            const double cijena = lot[2].toDouble() * d.of({ 1.0, 1.0, 1.1 });
+            if (kolicina <= 0)
+                continue;
+            db::Transaction transaction(db());
+            stock::UpisiStavkuMeduskladisnice(db(), t, { artikal, lot[0].toInt(), kolicina, cijena });
+            transaction.commit();
+            text << QStringLiteral("%1 %2 s primke %3 po %4")
+                        .arg(name(artikal), number(kolicina))
+                        .arg(lot[0].toInt())
+                        .arg(number(cijena));
+        }
+        const QString what = QStringLiteral("međuskladišnica %1 u prodavaonicu: %2").arg(t.broj).arg(text.join(QStringLiteral(", ")));
+        if (text.isEmpty())
+            return { what + QStringLiteral(" — nijedna stavka") };
+        stock::TransferPosting p;
+        p.transfer = t;
+        p.odrediste = shop;
+        p.datum = today;
+        p.skladisnaMetoda = metoda;
+        p.debugMode = true;
+        try {
+            db::Transaction transaction(db());
+            stock::KnjiziNovuMeduskladisnicu(db(), p);
+            transaction.commit();
+            return { what };
+        } catch (const Error &) {
+            db::Transaction transaction(db());
+            stock::ObrisiPrivremeneMeduskladisnice(db(), t.multiuser);
+            transaction.commit();
             throw;
         }
     }

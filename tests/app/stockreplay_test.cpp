@@ -28,7 +28,8 @@ struct Operation
 };
 
 // Receiving-note operations first, then the till's, then invoices and
-// delivery notes, then write-offs, stock removals, issue and return notes.
+// delivery notes, then transfers, write-offs, stock removals, issue and
+// return notes.
 const Operation operations[] = {
     { "primka", 4, [](Shop &s, Draws &d) { return s.receivingNote(d, false); } },
     { "primka s troškovima", 2, [](Shop &s, Draws &d) { return s.receivingNote(d, true); } },
@@ -63,6 +64,7 @@ const Operation operations[] = {
     { "otpremnica", 1, [](Shop &s, Draws &d) { return s.salesDocument(d, sales::SalesStockKind::Otpremnica, false); } },
     { "faktura prodavaonice", 2,
         [](Shop &s, Draws &d) { return s.salesDocument(d, sales::SalesStockKind::Racun, true); } },
+    { "međuskladišnica", 2, [](Shop &s, Draws &d) { return s.transfer(d); } },
     { "rashod", 2, [](Shop &s, Draws &d) { return s.lotRemoval(d, stock::rashod()); } },
     { "odjava", 1, [](Shop &s, Draws &d) { return s.lotRemoval(d, stock::odjava()); } },
     { "brisanje rashoda", 1, [](Shop &s, Draws &d) { return s.deletedLotRemoval(d, stock::rashod()); } },

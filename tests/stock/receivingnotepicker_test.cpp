@@ -118,7 +118,8 @@ TEST_F(ReceivingNotePicker, ANewTransferStartsEmptyUnderTheProposedNumber)
     EXPECT_TRUE(control<QLineEdit>("Text2")->isEnabled());
     EXPECT_FALSE(control<QPushButton>("Command1")->isEnabled());
     EXPECT_EQ(control<QLabel>("Label6")->text(), core::formatCurrency(0));
-    EXPECT_EQ(control<kit::BoundCombo>("DBCombo1")->count(), 2);
+    // The other warehouses only: the goods never go back where they are.
+    EXPECT_EQ(control<kit::BoundCombo>("DBCombo1")->count(), 1);
     EXPECT_EQ(test::rows(window, "Data1"), 0);
 }
 

@@ -189,9 +189,9 @@ TEST_P(TransferFromNoteByMethod, NewTransferTakesEveryArticleLineAtItsLotsPrices
                       { transferOwner })
                   .toInt(),
         2);
-    // Nothing is reserved on the source lots.
+    // The goods stay on hand, held for the transfer.
     EXPECT_EQ(lotQuantity(lotWarehouse, lot, a.cokolada), 10);
-    EXPECT_EQ(lotQuantity(lotWarehouse, lot, a.cokolada, "KOLICINA_PRIVREMENO"), 10);
+    EXPECT_EQ(lotQuantity(lotWarehouse, lot, a.cokolada, "KOLICINA_PRIVREMENO"), 0);
 }
 
 TEST_F(TransferFromNote, TheMethodRecordedOnTheNoteChoosesTheLot)

@@ -64,6 +64,14 @@
 //                                       of a receiving note under the same
 //                                       code, prints "open" and keeps the
 //                                       till open until its input ends
+//   companyhelper transfer <company> <from> <to> <year> <article> <lot> <quantity>
+//                                       a transfer window: enters the
+//                                       quantity of the article's lot as
+//                                       the one line of a new transfer under
+//                                       a code of its own, prints "ready" and
+//                                       waits for a line of input; then posts
+//                                       it as "Proknjiži" does, printing
+//                                       "posted N" or "failed <message>"
 //   companyhelper write <company> <name>
 //                                       prints "begin", takes the write lock
 //                                       with a transaction, prints "seen N"
@@ -88,6 +96,7 @@
 #include "purchasing/receivingnoteposting.h"
 #include "sales/noviprodajnidokument.h"
 #include "sales/situacija.h"
+#include "stock/transferlines.h"
 
 #include <QApplication>
 #include <QDate>
@@ -418,6 +427,39 @@ int holdWrite(const QString &company, const QString &name)
 
 } // namespace
 
+int transfer(const QString &company, int from, int to, int godina, int artikal, int lot, double kolicina)
+{
+    try {
+        db::Database db(company);
+        const stock::OpenTransfer t { from, godina, core::NovaMultiuserSifra(db),
+            core::NoviBroj(db, core::Dokument::Meduskladisnica, from, godina) };
+        {
+            db::Transaction transaction(db);
+            stock::UpisiStavkuMeduskladisnice(db, t, { artikal, lot, kolicina, 1 });
+            transaction.commit();
+        }
+        say(QStringLiteral("ready"));
+        waitForLine();
+        stock::TransferPosting p;
+        p.transfer = t;
+        p.odrediste = to;
+        p.datum = QDate(godina, 12, 17);
+        p.skladisnaMetoda = QStringLiteral("FIFO");
+        try {
+            db::Transaction transaction(db);
+            const stock::PostedTransfer posted = stock::KnjiziNovuMeduskladisnicu(db, p);
+            transaction.commit();
+            say(QStringLiteral("posted %1").arg(posted.broj));
+        } catch (const Error &e) {
+            say(QStringLiteral("failed ") + e.message());
+        }
+        return 0;
+    } catch (const Error &e) {
+        say(QStringLiteral("failed ") + e.message());
+        return 1;
+    }
+}
+
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -444,8 +486,11 @@ int main(int argc, char **argv)
     if (args.size() >= 8 && args.at(1) == u"enter")
         return enter(args.at(2), args.at(3).toInt(), args.at(4).toInt(), args.at(5).toInt(), args.at(6).toDouble(),
                      args.at(7).toInt());
+    if (args.size() >= 9 && args.at(1) == u"transfer")
+        return transfer(args.at(2), args.at(3).toInt(), args.at(4).toInt(), args.at(5).toInt(), args.at(6).toInt(),
+                        args.at(7).toInt(), args.at(8).toDouble());
     if (args.size() >= 4 && args.at(1) == u"write")
         return holdWrite(args.at(2), args.at(3));
-    std::cerr << "usage: companyhelper save|hold|readhold|compact|read|backing|take|sell|receive|enter|write <company> [...]" << std::endl;
+    std::cerr << "usage: companyhelper save|hold|readhold|compact|read|backing|take|sell|receive|enter|transfer|write <company> [...]" << std::endl;
     return 2;
 }
