@@ -18,6 +18,9 @@
 #include "stock/articlelistwindow.h"
 #include "stock/servicelistwindow.h"
 #include "stock/articlegrouplistwindow.h"
+#include "stock/articlecarddialog.h"
+#include "stock/postedstocktakingswindow.h"
+#include "stock/stocktakingwindow.h"
 #include "stock/zapocni.h"
 
 #include <QAction>
@@ -65,6 +68,9 @@ const Opener openers[] = {
     {"Knjizenje_rashod", &withoutSituation<&stock::ZapocniRashod>},
     {"Knjizenje_izdatnica", &withoutSituation<&stock::ZapocniIzdatnicu>},
     {"Knjizenje_povratnica", &withoutSituation<&stock::ZapocniPovratnicu>},
+    {"Knjizenje_inventura", &stock::StocktakingWindow::ZapocniInventuru},
+    {"Pregledi_inventure", &stock::PostedStocktakingsWindow::showList},
+    {"Kartice_artikala", &stock::ArticleCardDialog::showDialog},
 };
 
 } // namespace

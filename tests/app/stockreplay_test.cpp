@@ -28,7 +28,7 @@ struct Operation
 };
 
 // Receiving-note operations first, then the till's, then invoices and
-// delivery notes.
+// delivery notes, then the stock-taking.
 const Operation operations[] = {
     { "primka", 4, [](Shop &s, Draws &d) { return s.receivingNote(d, false); } },
     { "primka s troškovima", 2, [](Shop &s, Draws &d) { return s.receivingNote(d, true); } },
@@ -62,6 +62,8 @@ const Operation operations[] = {
     { "otpremnica", 1, [](Shop &s, Draws &d) { return s.salesDocument(d, sales::SalesStockKind::Otpremnica, false); } },
     { "faktura prodavaonice", 2,
         [](Shop &s, Draws &d) { return s.salesDocument(d, sales::SalesStockKind::Racun, true); } },
+    { "inventura", 2, [](Shop &s, Draws &d) { return s.stocktaking(d); } },
+    { "brisanje inventure", 1, [](Shop &s, Draws &) { return s.deletedStocktaking(); } },
 };
 
 struct Step
