@@ -15,9 +15,15 @@ namespace velto::reports {
 // dates, the first and last day included.
 QString articleCardSelection(int godina, int skladiste, int artikal, const QDate &od, const QDate &doDana);
 
-// The report with its title "Kartica artikla <article as the list shows
+// The card kart_art.rpt with its title "Kartica artikla <article as the list shows
 // it> od <first date> do <last date>", the dates as typed.
 ReportRequest articleCardRequest(int godina, int skladiste, int artikal, const QString &artikalTekst,
     const QDate &od, const QString &odTekst, const QDate &doDana, const QString &doTekst);
+
+// Runs the card through the report control: into a new preview window
+// captioned "Kartica artikla" (Odrediste 0) or to the printer (1). A
+// failure is told to the user; an engine's broken-off run leaves its
+// preview open, any other failure closes it.
+void IspisKarticeArtikla(const ReportRequest &request, int odrediste);
 
 } // namespace velto::reports

@@ -17,7 +17,7 @@
 #include "kit/windowplacing.h"
 #include "reports/articlecardrequest.h"
 #include "reports/reportlimits.h"
-#include "reports/reportpreviewwindow.h"
+#include "reports/reportsteps.h"
 #include "stock/articlelookups.h"
 #include "stock/artikli.h"
 
@@ -190,16 +190,10 @@ void ArticleCardDialog::showCard()
         return;
     }
     kit::setStatusText(QStringLiteral(" Kartica artikla"));
-    try {
-        kit::BusyCursor busy;
-        reports::ReportPreviewWindow::prikazi(*m_db,
-            reports::articleCardRequest(state().GodinaKnjizenja, state().SifraSkladista, artikal.toInt(),
-                articleCombo->currentText(), od, fromEdit->text(), doDana, toEdit->text()),
-            QStringLiteral("Kartica artikla"));
-    } catch (const Error &error) {
-        kit::showError(this, error);
-        return;
-    }
+    reports::IspisKarticeArtikla(reports::articleCardRequest(state().GodinaKnjizenja, state().SifraSkladista,
+                                     artikal.toInt(), articleCombo->currentText(), od, fromEdit->text(), doDana,
+                                     toEdit->text()),
+        reports::PreviewDestination);
     accept();
 }
 

@@ -117,7 +117,8 @@ protected:
                 cells << (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::LongLong
                                   || v.typeId() == QMetaType::Int
                               ? QString::number(v.toDouble())
-                              : v.toString().left(10));
+                              : QLatin1String(field) == QLatin1String("DATUM") ? v.toString().left(10)
+                                                                                : v.toString());
             }
             rows << cells.join(u' ');
         }
@@ -156,11 +157,14 @@ TEST_F(ArticleCard, ListsEachMovementWithTheRunningStock)
     // A first date after the last: no movements.
     EXPECT_TRUE(card(QDate(lotYear, 3, 9), QDate(lotYear, 3, 7)).isEmpty());
 
-    const reports::Report report = reports::makeReport(db(),
+    state().PutanjaBaze = company.path();
+    reports::IspisKarticeArtikla(
         reports::articleCardRequest(lotYear, lotWarehouse, a.cokolada, QStringLiteral("Čokolada 'Dorina'"),
-            QDate(lotYear, 1, 1), QStringLiteral("01.01.2026"), QDate(lotYear, 12, 31), QStringLiteral("31.12.2026")));
+            QDate(lotYear, 1, 1), QStringLiteral("01.01.2026"), QDate(lotYear, 12, 31), QStringLiteral("31.12.2026")),
+        1);
+    ASSERT_EQ(printed.size(), 1);
     QStringList texts;
-    for (const reports::ReportPage &page : report.pages)
+    for (const reports::ReportPage &page : printed.last().pages)
         for (const reports::ReportLine &line : page.lines)
             texts << line.cells;
     EXPECT_TRUE(texts.contains(QStringLiteral("Kartica artikla Čokolada 'Dorina' od 01.01.2026 do 31.12.2026")))

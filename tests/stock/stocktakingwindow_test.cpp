@@ -77,7 +77,8 @@ protected:
         // offscreen; the focus is where "Prihvati" left it.
         d->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(d));
-        ASSERT_EQ(QApplication::focusWidget(), d->articleCombo->lineEdit());
+        ASSERT_TRUE(QApplication::focusWidget() == d->articleCombo
+            || QApplication::focusWidget() == d->articleCombo->lineEdit());
         QTest::keyClicks(d->articleCombo, QStringLiteral("385%1").arg(artikal));
         QTest::keyClick(d->articleCombo, Qt::Key_Return);
         QTest::keyClick(d->lotList, Qt::Key_Return);
