@@ -235,8 +235,6 @@ StocktakingWindow *StocktakingWindow::openPosted(int broj, const QString &datum)
 
 void StocktakingWindow::showTotals(double nabavna, double prodajna)
 {
-    m_purchase = nabavna;
-    m_sale = prodajna;
     m_purchaseTotal->setText(core::formatCurrency(nabavna));
     m_saleTotal->setText(core::formatCurrency(prodajna));
 }
@@ -254,20 +252,9 @@ void StocktakingWindow::readTotals()
 void StocktakingWindow::lotCounted(int brojPrimke, int sifraArtikla, double stvarnoKolicina, double stvarnoVrijednost)
 {
     m_post->setEnabled(true);
-    const int row = m_lines->rowOf(brojPrimke, sifraArtikla);
-    if (row < 0) {
-        readTotals();
-        return;
-    }
-    // The totals move by the row's change alone: a scan never sums the
-    // whole count again.
-    const QSqlRecord was = m_lines->record(row);
-    const double nabavna = was.value(QStringLiteral("nabavna cijena")).toDouble();
-    const double staraKolicina = m_lines->data(m_lines->index(row, column(m_lines, "stvarna količina"))).toDouble();
-    const double staraVrijednost
-        = m_lines->data(m_lines->index(row, column(m_lines, "stvarna vrijednost"))).toDouble();
-    m_lines->showCounted(row, stvarnoKolicina, stvarnoVrijednost);
-    showTotals(m_purchase + (stvarnoKolicina - staraKolicina) * nabavna, m_sale + stvarnoVrijednost - staraVrijednost);
+    if (const int row = m_lines->rowOf(brojPrimke, sifraArtikla); row >= 0)
+        m_lines->showCounted(row, stvarnoKolicina, stvarnoVrijednost);
+    readTotals();
 }
 
 void StocktakingWindow::enterLines()

@@ -91,8 +91,6 @@ private:
     QPushButton *m_entry;
     QPushButton *m_post;
     StocktakingLineDialog *m_dialog = nullptr;
-    double m_purchase = 0;
-    double m_sale = 0;
 };
 
 } // namespace velto::stock
