@@ -43,9 +43,12 @@ protected:
     }
     void TearDown() override
     {
+        // A posted count closed its window; the others close now. Child
+        // windows are deleted when closed.
         for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->objectName() == QLatin1String("Form47"))
-                delete w;
+            if (w->objectName() == QLatin1String("Form47") && w->isVisible())
+                w->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         state() = ProgramState();
     }
 
