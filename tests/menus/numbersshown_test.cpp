@@ -328,10 +328,14 @@ TEST_F(NumbersShown, EveryWindowWithLinesShowsItsNumbersInTheCroatianFormat)
         QWidget *dialog = QApplication::activeModalWidget();
         if (!dialog || !dialog->isVisible())
             return;
-        if (auto *message = qobject_cast<QMessageBox *>(dialog))
-            messages << message->text();
-        else
+        // The stock-taking asks how its count begins (No: from the book).
+        const QString startOfCount = QStringLiteral("Želite li prikaz stvarnog stanja nula?");
+        if (auto *message = qobject_cast<QMessageBox *>(dialog)) {
+            if (message->text() != startOfCount)
+                messages << message->text();
+        } else {
             wrongInDialogs << wronglyShownNumbers(*dialog);
+        }
         if (auto *modal = qobject_cast<QDialog *>(dialog))
             modal->reject();
         else
@@ -357,8 +361,11 @@ TEST_F(NumbersShown, EveryWindowWithLinesShowsItsNumbersInTheCroatianFormat)
         EXPECT_TRUE(wrong.isEmpty()) << wrong.join(u'\n').toStdString();
     }
     // The reprint of a range of retail invoices only asks its range in a
-    // dialog, which was cancelled.
-    const qsizetype dialogOnly = items.contains(QStringLiteral("Maloprodajni_racuni_od_do")) ? 1 : 0;
+    // dialog, which was cancelled; so do the list of stock-takings and the
+    // article card.
+    qsizetype dialogOnly = 0;
+    for (const char *item : {"Maloprodajni_racuni_od_do", "Pregledi_inventure", "Kartice_artikala"})
+        dialogOnly += items.contains(QLatin1String(item)) ? 1 : 0;
     EXPECT_GE(windows, int(items.size() - dialogOnly));
     // The document windows showed their lines.
     for (const char *form : {"Form17", "Form24", "Form57", "Form152", "Form85", "Form115", "Form144", "Form190", "Form192"})
