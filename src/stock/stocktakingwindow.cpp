@@ -37,8 +37,6 @@ namespace velto::stock {
 
 namespace {
 
-const QString countedQuantity = QStringLiteral("STVARNO_KOLICINA");
-
 int column(const QSqlQueryModel *model, const char *name)
 {
     return model->record().indexOf(QLatin1String(name));
