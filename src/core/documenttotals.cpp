@@ -55,6 +55,12 @@ PurchaseAndSale ZbrojPrivremeneInventure(db::Database &db, int multiuserSifra)
                               byCode, {multiuserSifra});
 }
 
+PurchaseAndSale ZbrojInventure(db::Database &db, int skladiste, int godina, int brojInventure)
+{
+    return sumPurchaseAndSale(db, "STVARNO_KOLICINA * N_CIJENA", "STVARNO_VRIJEDNOST", "STAVKE_INVENTURA",
+                              "SKLADISTE = ? AND GODINA = ? AND BROJ_INVENTURE = ?", {skladiste, godina, brojInventure});
+}
+
 PurchaseAndSale ZbrojPrivremeneSpecifikacije(db::Database &db, int multiuserSifra)
 {
     return sumPurchaseAndSale(db, "NABAVNA_VRIJEDNOST", "VRIJEDNOST", "STAVKE_SPECIFIKACIJA_PRIVREMENO", byCode,

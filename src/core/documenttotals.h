@@ -33,6 +33,7 @@ PurchaseAndSale ZbrojPrivremenePrimke(db::Database &db, int multiuserSifra);
 PurchaseAndSale ZbrojPrimke(db::Database &db, int skladiste, int godina, int brojPrimke);
 // Purchase value = counted quantity times purchase price.
 PurchaseAndSale ZbrojPrivremeneInventure(db::Database &db, int multiuserSifra);
+PurchaseAndSale ZbrojInventure(db::Database &db, int skladiste, int godina, int brojInventure);
 PurchaseAndSale ZbrojPrivremeneSpecifikacije(db::Database &db, int multiuserSifra);
 
 SalesTotals ZbrojPrivremenogRacuna(db::Database &db, int multiuserRacun);

@@ -10,17 +10,17 @@ namespace {
 
 const QString title = QStringLiteral("Velto");
 
-// A box with two answers where the second is the default; true when the
-// first was chosen.
+// A box with two answers where the second is the default unless asked
+// otherwise; true when the first was chosen.
 bool twoWay(QWidget *parent, const QString &text, const QString &yes, const QString &no,
-            const QString &caption = title)
+            const QString &caption = title, bool yesIsDefault = false)
 {
     QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::NoButton, parent);
     QPushButton *yesButton = box.addButton(yes, QMessageBox::YesRole);
     QPushButton *noButton = box.addButton(no, QMessageBox::NoRole);
     yesButton->setObjectName(QStringLiteral("yes"));
     noButton->setObjectName(QStringLiteral("no"));
-    box.setDefaultButton(noButton);
+    box.setDefaultButton(yesIsDefault ? yesButton : noButton);
     box.setEscapeButton(noButton);
     box.exec();
     return box.clickedButton() == yesButton;
@@ -48,6 +48,11 @@ bool ask(QWidget *parent, const QString &text)
 bool ask(QWidget *parent, const QString &text, const QString &caption)
 {
     return twoWay(parent, text, QStringLiteral("Da"), QStringLiteral("Ne"), caption);
+}
+
+bool askYesFirst(QWidget *parent, const QString &text)
+{
+    return twoWay(parent, text, QStringLiteral("Da"), QStringLiteral("Ne"), title, true);
 }
 
 bool confirm(QWidget *parent, const QString &text)

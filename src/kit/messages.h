@@ -20,6 +20,10 @@ void showError(QWidget *parent, const Error &error);
 bool ask(QWidget *parent, const QString &text);
 bool ask(QWidget *parent, const QString &text, const QString &caption);
 
+// "Da" / "Ne" where Enter answers Yes: a question asked after every
+// line of a count, where Yes is the usual answer. Esc still answers No.
+bool askYesFirst(QWidget *parent, const QString &text);
+
 // "U redu" / "Odustani"; Cancel is the default and the Esc answer.
 bool confirm(QWidget *parent, const QString &text);
 

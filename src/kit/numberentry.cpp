@@ -63,11 +63,14 @@ void numberColumn(QAbstractItemView *grid, int column)
     NumberCells::of(grid)->setNumberEntry(column);
 }
 
-std::optional<QString> askNumber(QWidget *parent, const QString &prompt)
+std::optional<QString> askNumber(QWidget *parent, const QString &prompt, const QString &proposed, const QString &title)
 {
     QInputDialog dialog(parent);
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setLabelText(prompt);
+    dialog.setTextValue(proposed);
+    if (!title.isEmpty())
+        dialog.setWindowTitle(title);
     if (auto *field = dialog.findChild<QLineEdit *>())
         makeNumberField(field);
     if (dialog.exec() != QDialog::Accepted)

@@ -24,7 +24,10 @@ void numberColumn(QAbstractItemView *grid, int column);
 
 // Asks for a number in a small modal dialog whose field is a number field:
 // the text typed, none when the dialog is cancelled.
-std::optional<QString> askNumber(QWidget *parent, const QString &prompt);
+// The field starts with the proposed text; the dialog bears the title
+// when one is given.
+std::optional<QString> askNumber(
+    QWidget *parent, const QString &prompt, const QString &proposed = {}, const QString &title = {});
 
 // A number field of the entry dialogs whose text is checked at every
 // change, typed or set by the program. A number in the regional format

@@ -20,14 +20,17 @@
 #include "sales/itemisation.h"
 #include "sales/outgoinginvoicebooklistwindow.h"
 #include "sales/zapocniracun.h"
+#include "stock/articlecarddialog.h"
+#include "stock/articlegrouplistwindow.h"
 #include "stock/articlelistwindow.h"
 #include "stock/lotremovallistwindow.h"
 #include "stock/packaginglistwindow.h"
+#include "stock/postedpricechangesdialog.h"
+#include "stock/postedstocktakingswindow.h"
+#include "stock/pricechangewindow.h"
 #include "stock/servicelistwindow.h"
 #include "stock/stocknotelistwindow.h"
-#include "stock/articlegrouplistwindow.h"
-#include "stock/postedpricechangesdialog.h"
-#include "stock/pricechangewindow.h"
+#include "stock/stocktakingwindow.h"
 #include "stock/transferlist.h"
 #include "stock/transferopening.h"
 #include "stock/zapocni.h"
@@ -92,6 +95,9 @@ const Opener openers[] = {
     {"Pregledi_izmjene_cijena", &stock::PostedPriceChangesDialog::showList},
     {"Knjizenje_meduskladisnica", &stock::ZapocniMeduskladisnicu},
     {"Pregledi_meduskladisnice", &stock::TransferListWindow::showList},
+    {"Knjizenje_inventura", &stock::StocktakingWindow::ZapocniInventuru},
+    {"Pregledi_inventure", &stock::PostedStocktakingsWindow::showList},
+    {"Kartice_artikala", &stock::ArticleCardDialog::showDialog},
 };
 
 } // namespace

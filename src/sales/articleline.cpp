@@ -136,30 +136,6 @@ std::optional<LoadedArticle> UcitajArtikal(db::Database &db, const LineContext &
     return a;
 }
 
-QString upitPopisaArtikala(const QString &polja, const QString &raspored, bool grupa, ArticleLots lots)
-{
-    QStringList uvjeti;
-    if (grupa)
-        uvjeti << QStringLiteral("GRUPA_A = ?");
-    if (lots != ArticleLots::Any)
-        uvjeti << QStringLiteral("EXISTS (SELECT 1 FROM NABAVE WHERE NABAVE.SKLADISTE = ? AND NABAVE.GODINA = ? "
-                                 "AND NABAVE.SIFRA_ARTIKLA = ARTIKLI.SIFRA%1)")
-                      .arg(lots == ArticleLots::InStock ? QStringLiteral(" AND NABAVE.KOLICINA <> 0") : QString());
-    return stock::upitArtikala(polja, raspored, uvjeti.join(QStringLiteral(" AND ")));
-}
-
-QList<int> lotoviArtikla(db::Database &db, int skladiste, int godina, int artikal, bool svi)
-{
-    QSqlQuery q = db.select(QStringLiteral("SELECT BROJ_PRIMKE FROM NABAVE WHERE SKLADISTE = ? AND GODINA = ? "
-                                           "AND SIFRA_ARTIKLA = ?%1 ORDER BY BROJ_PRIMKE")
-                                .arg(svi ? QString() : QStringLiteral(" AND KOLICINA <> 0")),
-        { skladiste, godina, artikal });
-    QList<int> lots;
-    while (q.next())
-        lots << q.value(0).toInt();
-    return lots;
-}
-
 std::optional<int> pocetniLot(db::Database &db, int skladiste, int godina, int artikal, bool svi)
 {
     const QVariant held = db.scalar(QStringLiteral("SELECT MIN(BROJ_PRIMKE) FROM NABAVE WHERE SKLADISTE = ? "

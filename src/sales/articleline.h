@@ -1,5 +1,7 @@
 #pragma once
 
+#include "stock/articlelookups.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -73,15 +75,10 @@ struct LoadedArticle
 // Loads the article on the lot; none when there is no such article.
 std::optional<LoadedArticle> UcitajArtikal(db::Database &db, const LineContext &c, int artikal, int lot);
 
-// The article list: every article, one group's, or those with a lot in the
-// warehouse and year (holding goods, or any), in the naming's columns and
-// order. Values: the group, then warehouse and year, as asked.
-enum class ArticleLots { Any, InLots, InStock };
-QString upitPopisaArtikala(const QString &polja, const QString &raspored, bool grupa, ArticleLots lots);
-
-// The article's lots in the warehouse and year, lowest receiving note
-// first: those holding goods (a negative quantity counts), or all.
-QList<int> lotoviArtikla(db::Database &db, int skladiste, int godina, int artikal, bool svi);
+// The article list and an article's lots, as every line dialog picks them.
+using stock::ArticleLots;
+using stock::lotoviArtikla;
+using stock::upitPopisaArtikala;
 // The lot an article pick preselects: the lowest holding goods, else the
 // first listed; none without lots.
 std::optional<int> pocetniLot(db::Database &db, int skladiste, int godina, int artikal, bool svi);

@@ -46,6 +46,16 @@ struct UpitArtikala
     QVariantList vrijednosti;
     bool cijeliPopis = false; // reads every row, walking an index in list order
 };
+// The article list: every article, one group's, or those with a lot in the
+// warehouse and year (holding goods, or any), in the naming's columns and
+// order. Values: the group, then warehouse and year, as asked.
+enum class ArticleLots { Any, InLots, InStock };
+QString upitPopisaArtikala(const QString &polja, const QString &raspored, bool grupa, ArticleLots lots);
+
+// The article's lots in the warehouse and year, lowest receiving note
+// first: those holding goods (a negative quantity counts), or all.
+QList<int> lotoviArtikla(db::Database &db, int skladiste, int godina, int artikal, bool svi);
+
 // Every statement above, with the article lists of each naming.
 QList<UpitArtikala> upitiArtikala();
 

@@ -3,6 +3,7 @@
 #include "companybaseline.h"
 #include "core/money.h"
 #include "core/multiuser.h"
+#include "core/numbering.h"
 #include "core/postingerror.h"
 #include "core/receivingnotecorrection.h"
 #include "db/database.h"
@@ -29,6 +30,7 @@
 #include "stock/stockcheck.h"
 #include "stock/stocknotedeletion.h"
 #include "stock/stocknotes.h"
+#include "stock/stocktaking.h"
 #include "stock/tradebook.h"
 #include "stock/transferlines.h"
 #include "core/numbering.h"
@@ -714,6 +716,58 @@ public:
         return { QStringLiteral("brisanje: %1 %2").arg(kind.tipDokumenta.toLower()).arg(broj) };
     }
 
+    // A stock-taking of the store as its window posts it: every lot as the
+    // book, one to three of them counted otherwise (fewer, more, none).
+    Done stocktaking(Draws &d)
+    {
+        const int multiuser = core::NovaMultiuserSifra(db());
+        const int broj = core::NoviBroj(db(), core::Dokument::Inventura, store, year);
+        if (stock::PripremiInventuru(db(), store, year, broj, multiuser, std::nullopt) == 0) {
+            core::VratiMultiuserSifru(db(), multiuser);
+            return { {}, true };
+        }
+        QSqlQuery q = db().exec(QStringLiteral("SELECT BROJ_PRIMKE, SIFRA_ARTIKLA, KNJIZNO_KOLICINA FROM "
+                                               "STAVKE_INVENTURA_PRIVREMENO WHERE Multiuser_sifra = ? "
+                                               "ORDER BY BROJ_PRIMKE, SIFRA_ARTIKLA"),
+            { multiuser });
+        QList<std::pair<stock::CountedLot, double>> lots;
+        while (q.next())
+            lots.append({ { q.value(0).toInt(), q.value(1).toInt() }, q.value(2).toDouble() });
+        QStringList text;
+        for (int i = 0, n = 1 + d.pick(3); i < n; ++i) {
+            const auto &[lot, book] = lots[d.pick(int(lots.size()))];
+            const double counted = d.pick(4) == 0 ? 0 : std::max(0.0, book + d.of({ -2.0, -1.0, -0.5, 1.0, 3.0 }));
+            stock::UpisiPrebrojanuKolicinu(
+                db(), store, year, broj, multiuser, lot, counted, stock::Brojanje::Zamijeni);
+            text << QStringLiteral("%1 (primka %2) %3 → %4")
+                        .arg(name(lot.sifraArtikla))
+                        .arg(lot.brojPrimke)
+                        .arg(number(book), number(counted));
+        }
+        try {
+            const int posted = stock::ProknjiziInventuru(db(), store, year, multiuser, today, true);
+            core::VratiMultiuserSifru(db(), multiuser);
+            return { QStringLiteral("inventura %1: %2").arg(posted).arg(text.join(QStringLiteral(", "))) };
+        } catch (...) {
+            core::ObrisiPrivremene(db(), core::PrivremeneStavke::Inventure, multiuser);
+            core::VratiMultiuserSifru(db(), multiuser);
+            throw;
+        }
+    }
+
+    // The latest stock-taking deleted from its list, lots falling below
+    // zero agreed to.
+    Done deletedStocktaking()
+    {
+        const QVariant broj = db().scalar(
+            QStringLiteral("SELECT MAX(BROJ_INVENTURE) FROM INVENTURE WHERE SKLADISTE = ? AND GODINA = ?"),
+            { store, year });
+        if (broj.isNull())
+            return { {}, true };
+        stock::IzbrisiInventuru(db(), store, year, broj.toInt(), [] { return true; }, true);
+        return { QStringLiteral("brisanje inventure %1").arg(broj.toInt()) };
+    }
+
     // A lot whose quantity is less than the least quantity the steps move
     // but not 0 to ten decimals, as text; empty when there is none. A lot
     // that held hundreds of thousands of units beside quantities of eleven
@@ -799,8 +853,9 @@ public:
             QStringLiteral("IZMJENE_CIJENA"), QStringLiteral("STAVKE_IZMJENA_CIJENA"), QStringLiteral("RACUNI"),
             QStringLiteral("STAVKE_RACUNA"), QStringLiteral("MEDUSKLADISNICE"), QStringLiteral("STAVKE_MEDUSKLADISNICA"),
             QStringLiteral("RADNI_NALOZI"), QStringLiteral("STAVKE_RADNIH_NALOGA"), QStringLiteral("OTPREMNICE"),
-            QStringLiteral("STAVKE_OTPREMNICA"), QStringLiteral("IZDATNICE"), QStringLiteral("STAVKE_IZDATNICA"),
-            QStringLiteral("POVRATNICE"), QStringLiteral("STAVKE_POVRATNICA"),
+            QStringLiteral("STAVKE_OTPREMNICA"), QStringLiteral("INVENTURE"), QStringLiteral("STAVKE_INVENTURA"),
+            QStringLiteral("IZDATNICE"), QStringLiteral("STAVKE_IZDATNICA"), QStringLiteral("POVRATNICE"),
+            QStringLiteral("STAVKE_POVRATNICA"),
             QStringLiteral("STAVKE_PRIMKE_PRIVREMENO"), QStringLiteral("STAVKE_RACUNA_PRIVREMENO"),
             QStringLiteral("RASHODI"), QStringLiteral("STAVKE_RASHODA"), QStringLiteral("STAVKE_RASHODA_PRIVREMENO"),
             QStringLiteral("ODJAVE"), QStringLiteral("STAVKE_ODJAVA"), QStringLiteral("STAVKE_ODJAVA_PRIVREMENO") };

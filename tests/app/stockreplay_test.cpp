@@ -28,8 +28,8 @@ struct Operation
 };
 
 // Receiving-note operations first, then the till's, then invoices and
-// delivery notes, then transfers, write-offs, stock removals, issue and
-// return notes.
+// delivery notes, then the stock-taking, transfers, write-offs, stock
+// removals, issue and return notes.
 const Operation operations[] = {
     { "primka", 4, [](Shop &s, Draws &d) { return s.receivingNote(d, false); } },
     { "primka s troškovima", 2, [](Shop &s, Draws &d) { return s.receivingNote(d, true); } },
@@ -64,6 +64,8 @@ const Operation operations[] = {
     { "otpremnica", 1, [](Shop &s, Draws &d) { return s.salesDocument(d, sales::SalesStockKind::Otpremnica, false); } },
     { "faktura prodavaonice", 2,
         [](Shop &s, Draws &d) { return s.salesDocument(d, sales::SalesStockKind::Racun, true); } },
+    { "inventura", 2, [](Shop &s, Draws &d) { return s.stocktaking(d); } },
+    { "brisanje inventure", 1, [](Shop &s, Draws &) { return s.deletedStocktaking(); } },
     { "međuskladišnica", 2, [](Shop &s, Draws &d) { return s.transfer(d); } },
     { "rashod", 2, [](Shop &s, Draws &d) { return s.lotRemoval(d, stock::rashod()); } },
     { "odjava", 1, [](Shop &s, Draws &d) { return s.lotRemoval(d, stock::odjava()); } },

@@ -328,10 +328,14 @@ TEST_F(NumbersShown, EveryWindowWithLinesShowsItsNumbersInTheCroatianFormat)
         QWidget *dialog = QApplication::activeModalWidget();
         if (!dialog || !dialog->isVisible())
             return;
-        if (auto *message = qobject_cast<QMessageBox *>(dialog))
-            messages << message->text();
-        else
+        // The stock-taking asks how its count begins (No: from the book).
+        const QString startOfCount = QStringLiteral("Želite li prikaz stvarnog stanja nula?");
+        if (auto *message = qobject_cast<QMessageBox *>(dialog)) {
+            if (message->text() != startOfCount)
+                messages << message->text();
+        } else {
             wrongInDialogs << wronglyShownNumbers(*dialog);
+        }
         if (auto *modal = qobject_cast<QDialog *>(dialog))
             modal->reject();
         else
@@ -361,12 +365,13 @@ TEST_F(NumbersShown, EveryWindowWithLinesShowsItsNumbersInTheCroatianFormat)
     // its period, the price list its group and customer, the declarations
     // menu what to print, the packaging card its packaging and period; the
     // lists of posted write-offs, stock removals, price changes, issue and
-    // return notes and transfers are dialogs themselves.
+    // return notes, transfers and stock-takings, and the article card, are
+    // dialogs themselves.
     qsizetype dialogOnly = 0;
     for (const char *item : {"Maloprodajni_racuni_od_do", "Racuni_iz_otpremnica", "Cjenik_artikala",
              "Ispis_deklaracija1", "Rekapitulacija_povratne_ambalaze", "Pregledi_rashodi", "Pregledi_odjave",
              "Pregledi_izmjene_cijena", "Pregledi_izdatnice", "Pregledi_povratnice",
-             "Pregledi_meduskladisnice"})
+             "Pregledi_meduskladisnice", "Pregledi_inventure", "Kartice_artikala"})
         dialogOnly += items.contains(QLatin1String(item)) ? 1 : 0;
     EXPECT_GE(windows, int(items.size() - dialogOnly));
     // The document windows showed their lines.
