@@ -1,5 +1,6 @@
 #include "db/error.h"
 #include "db/transaction.h"
+#include "db/values.h"
 #include "stock/receivingnoterecords.h"
 #include "stock/stocklots.h"
 #include "stock/tradebook.h"
