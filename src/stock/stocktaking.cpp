@@ -24,6 +24,15 @@ const QString tradeBookStep = QStringLiteral("Greška kod knjiženja u trgovačk
 const QString postingStepText = QStringLiteral("Greška kod knjiženja inventure");
 const QString tipDokumenta = QStringLiteral("INVENTURA");
 
+// The lot holds the counted quantity; its free quantity moves by as much,
+// so that what open lines hold of it stays held.
+void setLotQuantity(db::Database &db, int skladiste, int godina, int brojPrimke, int artikal, double kolicina)
+{
+    db.exec(QStringLiteral("UPDATE NABAVE SET KOLICINA_PRIVREMENO = COALESCE(KOLICINA_PRIVREMENO, 0) + ? - KOLICINA, "
+                           "KOLICINA = ? WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
+        { kolicina, kolicina, skladiste, godina, brojPrimke, artikal });
+}
+
 // The code's row of the lot: its counted quantity and wholesale price.
 struct CountRow
 {
@@ -104,9 +113,7 @@ void setLots(db::Database &db, int skladiste, int godina, int multiuser)
             changes << Change { rows.value(7).toInt(), artikal, stvarno };
     }
     for (const Change &c : changes)
-        db.exec(QStringLiteral("UPDATE NABAVE SET KOLICINA = ? WHERE SKLADISTE = ? AND GODINA = ? "
-                               "AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
-            { c.kolicina, skladiste, godina, c.brojPrimke, c.artikal });
+        setLotQuantity(db, skladiste, godina, c.brojPrimke, c.artikal, c.kolicina);
 }
 
 void postCount(db::Database &db, int skladiste, int godina, int broj, const QDate &datum, int rbrTk, int multiuser)
@@ -255,9 +262,7 @@ void IzbrisiInventuru(db::Database &db, int skladiste, int godina, int broj,
         if (l.priceMoved && !recost.contains(l.artikal))
             recost << l.artikal;
         if (l.razlika != 0)
-            db.exec(QStringLiteral("UPDATE NABAVE SET KOLICINA = ? WHERE SKLADISTE = ? AND GODINA = ? "
-                                   "AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
-                { kolicina, skladiste, godina, l.brojPrimke, l.artikal });
+            setLotQuantity(db, skladiste, godina, l.brojPrimke, l.artikal, kolicina);
     }
 
     db.exec(QStringLiteral("DELETE FROM TRGOVACKA_KNJIGA_VELEPRODAJE WHERE SKLADISTE = ? AND TIP_DOKUMENTA = ? "

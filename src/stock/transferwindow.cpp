@@ -17,6 +17,7 @@
 #include "kit/enternavigation.h"
 #include "kit/messages.h"
 #include "kit/proportions.h"
+#include "reports/documentprints.h"
 #include "stock/meduskladisnicaispravak.h"
 #include "stock/receivingnotepickerdialog.h"
 #include "stock/transferfromreceivingnote.h"
@@ -27,9 +28,11 @@
 
 #include <QAbstractItemView>
 #include <QCheckBox>
+#include <QCursor>
 #include <QDate>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSqlQueryModel>
 
@@ -86,6 +89,7 @@ TransferWindow::TransferWindow(QWidget *parent)
     connect(postButton, &QPushButton::clicked, this, &TransferWindow::proknjizi);
     connect(deleteButton, &QPushButton::clicked, this, &TransferWindow::brisanje);
     connect(loadWarehouseButton, &QPushButton::clicked, this, &TransferWindow::ucitajSkladiste);
+    connect(printButton, &QPushButton::clicked, this, &TransferWindow::ispis);
     kit::whenLeft(numberEdit, [this] { numberLeft(); });
     // The grid's Delete key asks first; "Brisanje" deletes at once.
     kit::deleteKeyRuns(itemGrid, [this] {
@@ -236,9 +240,35 @@ void TransferWindow::proknjizi()
         kit::inform(this, db::failedTransactionMessage, QMessageBox::Critical);
         return;
     }
+    // Printing follows the commit: a failed print leaves the transfer posted.
+    if (printCheck->isChecked())
+        reports::IspisMeduskladisnice(m_skladiste, posted.broj, 1);
     if (posted.broj != t->brojMeduskladisnice)
         kit::inform(this, QStringLiteral("Međuskladišnica je proknjižena pod brojem %1").arg(posted.broj));
     close();
+}
+
+void TransferWindow::ispis()
+{
+    const int broj = numberEdit->text().toInt();
+    QMenu menu(QStringLiteral("Ispis međuskladišnice"), this);
+    menu.setObjectName(QStringLiteral("Ispis_meduskladisnice_menu"));
+    QAction *withPrices = menu.addAction(QStringLiteral("Sa nabavnim i prodajnim cijenama"));
+    QAction *quantities = menu.addAction(QStringLiteral("Samo količine"));
+    QAction *chosen = menu.exec(QCursor::pos());
+    if (!chosen)
+        return;
+    try {
+        if (!JeKnjizenaMeduskladisnica(database(), { m_skladiste, m_godina, broj }))
+            return;
+    } catch (const Error &error) {
+        kit::showError(this, error);
+        return;
+    }
+    if (chosen == withPrices)
+        reports::IspisMeduskladisnice(m_skladiste, broj, 0);
+    else if (chosen == quantities)
+        reports::IspisMeduskladisniceKolicine(m_skladiste, broj, 0);
 }
 
 void TransferWindow::brisanje()

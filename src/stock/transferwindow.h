@@ -47,6 +47,10 @@ public:
     // another user took meanwhile is replaced and told.
     void proknjizi();
 
+    // "Ispis" of a posted transfer: with prices or quantities only, in a
+    // preview window.
+    void ispis();
+
     // "Brisanje": the chosen line goes; a posted one after a question,
     // with its goods back on the source lot and off the target note.
     void brisanje();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/money.h"
 #include "db/database.h"
 
 #include <QSqlRecord>
@@ -161,7 +162,7 @@ inline QStringList priceChangeRows(db::Database &db, int brojIzmjene)
 }
 
 // Every row of the tables, sorted, as text: to tell that a failed posting
-// left the company exactly as it was.
+// left the company as it was, numbers to ten decimals.
 inline QStringList tableDump(db::Database &db, const QStringList &tables)
 {
     QStringList dump;
@@ -170,8 +171,17 @@ inline QStringList tableDump(db::Database &db, const QStringList &tables)
         QStringList rows;
         while (q.next()) {
             QStringList values;
-            for (int c = 0; c < q.record().count(); ++c)
-                values << (q.value(c).isNull() ? QStringLiteral("NULL") : q.value(c).toString());
+            for (int c = 0; c < q.record().count(); ++c) {
+                const QVariant v = q.value(c);
+                // Quantities compare to ten decimals: what a hold takes off
+                // a lot and gives back may differ in its last bit.
+                if (v.isNull())
+                    values << QStringLiteral("NULL");
+                else if (v.typeId() == QMetaType::Double)
+                    values << QString::number(core::round10(v.toDouble()), 'g', 17);
+                else
+                    values << v.toString();
+            }
             rows << table + u':' + values.join(u'|');
         }
         std::sort(rows.begin(), rows.end());
