@@ -1,13 +1,11 @@
 #include "stock/lotremovallistwindow.h"
 
-#include "app/state/childareaplacing.h"
 #include "app/state/childwindows.h"
 #include "app/state/programstate.h"
 #include "core/numberformat.h"
 #include "db/database.h"
 #include "db/transaction.h"
 #include "kit/busycursor.h"
-#include "kit/closeondeactivation.h"
 #include "kit/controls.h"
 #include "kit/messages.h"
 #include "kit/proportions.h"
@@ -16,55 +14,12 @@
 #include "stock/writeoffwindow.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QVBoxLayout>
 
 namespace velto::stock {
-
-namespace {
-
-// Digits and Backspace type the number; Enter opens it; other keys that
-// type something are refused with a beep.
-class NumberKeys : public QObject
-{
-public:
-    NumberKeys(QLineEdit *field, std::function<void()> enter)
-        : QObject(field)
-        , m_enter(std::move(enter))
-    {
-        field->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() != QEvent::KeyPress)
-            return QObject::eventFilter(watched, event);
-        auto *key = static_cast<QKeyEvent *>(event);
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            m_enter();
-            return true;
-        }
-        const QString typed = key->text();
-        const bool passes = typed.isEmpty() || key->key() == Qt::Key_Backspace
-            || (typed.size() == 1 && typed.at(0) >= u'0' && typed.at(0) <= u'9');
-        if (!passes) {
-            QApplication::beep();
-            return true;
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> m_enter;
-};
-
-} // namespace
 
 const LotRemovalListWindow::Texts LotRemovalListWindow::writeOffs { "Form146", "Rashodi", "Izaberite rashod",
     "Kliknite ovdje za otvaranje izabranog rashoda",
@@ -75,49 +30,23 @@ const LotRemovalListWindow::Texts LotRemovalListWindow::stockRemovals { "Form156
 
 LotRemovalListWindow::LotRemovalListWindow(
     const RemovalKind &kind, const Texts &texts, std::function<LotRemovalWindow *()> makeWindow, QWidget *parent)
-    : QDialog(parent)
-    , numberEdit(new QLineEdit)
-    , numberList(new QListWidget)
+    : PostedNumberChooser(
+          parent, texts.objectName, QString::fromUtf8(texts.caption), QString::fromUtf8(texts.listTip))
     , dateLabel(kit::label(this, "Label3", ""))
     , descriptionLabel(kit::label(this, "Label4", ""))
-    , acceptButton(kit::button(this, "Command1", "Prihvati", texts.acceptTip))
     , deleteButton(kit::button(this, "Command2", "Izbriši", texts.deleteTip))
     , m_kind(kind)
     , m_makeWindow(std::move(makeWindow))
 {
-    setObjectName(QLatin1String(texts.objectName));
-    setWindowTitle(QString::fromUtf8(texts.caption));
-    // The number field with its list always open under it.
-    auto *chooser = new QWidget(this);
-    chooser->setObjectName(QStringLiteral("DBList1"));
-    chooser->setToolTip(QString::fromUtf8(texts.listTip));
-    numberEdit->setObjectName(QStringLiteral("DBList1Broj"));
-    numberEdit->setMaxLength(9);
-    numberList->setObjectName(QStringLiteral("DBList1Lista"));
-    auto *chooserLayout = new QVBoxLayout(chooser);
-    chooserLayout->setContentsMargins(0, 0, 0, 0);
-    chooserLayout->addWidget(numberEdit);
-    chooserLayout->addWidget(numberList, 1);
-    acceptButton->setAutoDefault(false);
+    acceptButton->setToolTip(QString::fromUtf8(texts.acceptTip));
     deleteButton->setAutoDefault(false);
-    (new kit::Proportions(this))
-        ->place(chooser, 0.05, 0.05, 0.4, 0.9)
-        .place(kit::label(this, "Label1", "Datum :"), 0.55, 0.05, 0.4)
+    proportions()
+        ->place(kit::label(this, "Label1", "Datum :"), 0.55, 0.05, 0.4)
         .place(dateLabel, 0.55, 0.13, 0.4)
         .place(kit::label(this, "Label2", "Opis :"), 0.55, 0.23, 0.4)
         .place(descriptionLabel, 0.55, 0.31, 0.4)
-        .place(deleteButton, 0.55, 0.8, 0.18, 0.1)
-        .place(acceptButton, 0.77, 0.8, 0.18, 0.1);
-    new NumberKeys(numberEdit, [this] { acceptChoice(); });
-
-    connect(numberEdit, &QLineEdit::textChanged, this, &LotRemovalListWindow::showChosen);
-    connect(numberList, &QListWidget::currentTextChanged, numberEdit, &QLineEdit::setText);
-    connect(numberList, &QListWidget::itemDoubleClicked, this, &LotRemovalListWindow::acceptChoice);
-    connect(acceptButton, &QPushButton::clicked, this, &LotRemovalListWindow::acceptChoice);
+        .place(deleteButton, 0.55, 0.8, 0.18, 0.1);
     connect(deleteButton, &QPushButton::clicked, this, &LotRemovalListWindow::deleteChoice);
-
-    placeOverChildArea(this, 0.25, 0.35, 0.5, 0.5);
-    kit::closeWhenAnotherWindowActivates(this);
     loadNumbers();
 }
 
@@ -137,29 +66,13 @@ void LotRemovalListWindow::showStockRemovals()
     list.exec();
 }
 
-void LotRemovalListWindow::loadNumbers()
+QList<int> LotRemovalListWindow::numbers(db::Database &db)
 {
-    numberList->clear();
-    try {
-        kit::BusyCursor busy;
-        db::Database db(state().PutanjaBaze);
-        for (int broj : brojeviOtpisa(db, m_kind, state().SifraSkladista, state().GodinaKnjizenja))
-            numberList->addItem(QString::number(broj));
-    } catch (const Error &error) {
-        kit::showError(this, error);
-    }
+    return brojeviOtpisa(db, m_kind, state().SifraSkladista, state().GodinaKnjizenja);
 }
 
-std::optional<int> LotRemovalListWindow::chosenNumber() const
+void LotRemovalListWindow::showChosenNote()
 {
-    bool whole = false;
-    const int broj = numberEdit->text().toInt(&whole);
-    return whole ? std::optional<int>(broj) : std::nullopt;
-}
-
-void LotRemovalListWindow::showChosen()
-{
-    // A number that names no document leaves the labels as they were.
     try {
         if (const std::optional<int> broj = chosenNumber()) {
             db::Database db(state().PutanjaBaze);

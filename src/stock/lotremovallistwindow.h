@@ -1,14 +1,13 @@
 #pragma once
 
-#include <QDialog>
+#include "stock/postednumberchooser.h"
+
+#include <QString>
 
 #include <functional>
 #include <optional>
 
 class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
 
 namespace velto::stock {
 
@@ -19,9 +18,8 @@ struct RemovalKind;
 // working warehouse and year by number, the chosen one's date and
 // description beside them. "Prihvati" opens the document for correction in
 // a window of its own; "Izbriši" deletes it as if it had never been
-// posted. Modal; it closes when another window of the program takes the
-// activation.
-class LotRemovalListWindow : public QDialog
+// posted.
+class LotRemovalListWindow : public PostedNumberChooser
 {
     Q_OBJECT
 public:
@@ -44,20 +42,19 @@ public:
     static void showWriteOffs();
     static void showStockRemovals();
 
-    QLineEdit *numberEdit;
-    QListWidget *numberList;
     QLabel *dateLabel;
     QLabel *descriptionLabel;
-    QPushButton *acceptButton;
     QPushButton *deleteButton;
 
-    void acceptChoice();
+    void acceptChoice() override;
     void deleteChoice();
 
+protected:
+    QList<int> numbers(db::Database &db) override;
+    // A number that names no document leaves the labels as they were.
+    void showChosenNote() override;
+
 private:
-    std::optional<int> chosenNumber() const;
-    void loadNumbers();
-    void showChosen();
 
     const RemovalKind &m_kind;
     std::function<LotRemovalWindow *()> m_makeWindow;

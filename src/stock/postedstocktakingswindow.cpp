@@ -1,13 +1,11 @@
 #include "stock/postedstocktakingswindow.h"
 
-#include "app/state/childareaplacing.h"
 #include "app/state/programstate.h"
 #include "core/numberformat.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "db/transaction.h"
 #include "kit/busycursor.h"
-#include "kit/closeondeactivation.h"
 #include "kit/controls.h"
 #include "kit/messages.h"
 #include "kit/proportions.h"
@@ -16,58 +14,26 @@
 #include "stock/stocktakingwindow.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QSqlQuery>
-#include <QVBoxLayout>
 
 #include <optional>
 
 namespace velto::stock {
 
 PostedStocktakingsWindow::PostedStocktakingsWindow(QWidget *parent)
-    : QDialog(parent)
-    , numberEdit(new QLineEdit)
-    , numberList(new QListWidget)
+    : PostedNumberChooser(parent, "Form52", QStringLiteral("Izbor inventure"), QStringLiteral("Izaberite inventuru"))
     , dateLabel(kit::label(this, "Label3", ""))
-    , acceptButton(kit::button(this, "Command1", "Prihvati", "Kliknite ovdje za otvaranje izabrane inventure"))
     , deleteButton(kit::button(this, "Command2", "Izbriši", "Kliknite ovdje za brisanje izabrane inventure"))
 {
-    setObjectName(QStringLiteral("Form52"));
-    setWindowTitle(QStringLiteral("Izbor inventure"));
-    // The number field with its list always shown under it.
-    auto *chooser = new QWidget(this);
-    chooser->setObjectName(QStringLiteral("DBList1"));
-    chooser->setToolTip(QStringLiteral("Izaberite inventuru"));
-    numberEdit->setObjectName(QStringLiteral("DBList1Broj"));
-    numberEdit->setMaxLength(9);
-    numberEdit->installEventFilter(this);
-    numberList->setObjectName(QStringLiteral("DBList1Lista"));
-    auto *chooserLayout = new QVBoxLayout(chooser);
-    chooserLayout->setContentsMargins(0, 0, 0, 0);
-    chooserLayout->addWidget(numberEdit);
-    chooserLayout->addWidget(numberList, 1);
-    acceptButton->setAutoDefault(false);
+    acceptButton->setToolTip(QStringLiteral("Kliknite ovdje za otvaranje izabrane inventure"));
     deleteButton->setAutoDefault(false);
-
-    (new kit::Proportions(this))
-        ->place(chooser, 0.05, 0.05, 0.4, 0.9)
-        .place(kit::label(this, "Label1", "Datum :"), 0.55, 0.05, 0.4)
+    proportions()
+        ->place(kit::label(this, "Label1", "Datum :"), 0.55, 0.05, 0.4)
         .place(dateLabel, 0.55, 0.13, 0.4)
-        .place(deleteButton, 0.55, 0.8, 0.18, 0.1)
-        .place(acceptButton, 0.77, 0.8, 0.18, 0.1);
-
-    connect(numberEdit, &QLineEdit::textChanged, this, &PostedStocktakingsWindow::showDate);
-    connect(numberList, &QListWidget::currentTextChanged, numberEdit, &QLineEdit::setText);
-    connect(numberList, &QListWidget::itemDoubleClicked, this, &PostedStocktakingsWindow::acceptChoice);
-    connect(acceptButton, &QPushButton::clicked, this, &PostedStocktakingsWindow::acceptChoice);
+        .place(deleteButton, 0.55, 0.8, 0.18, 0.1);
     connect(deleteButton, &QPushButton::clicked, this, &PostedStocktakingsWindow::deleteChoice);
-
-    placeOverChildArea(this, 0.25, 0.35, 0.5, 0.5);
-    kit::closeWhenAnotherWindowActivates(this);
     loadNumbers();
 }
 
@@ -78,31 +44,18 @@ void PostedStocktakingsWindow::showList()
     list.exec();
 }
 
-void PostedStocktakingsWindow::loadNumbers()
+QList<int> PostedStocktakingsWindow::numbers(db::Database &db)
 {
-    numberList->clear();
-    try {
-        kit::BusyCursor busy;
-        db::Database db(state().PutanjaBaze);
-        QSqlQuery q = db.select(QStringLiteral("SELECT BROJ_INVENTURE FROM INVENTURE WHERE SKLADISTE = ? AND GODINA = ? "
-                                               "ORDER BY BROJ_INVENTURE"),
-            { state().SifraSkladista, state().GodinaKnjizenja });
-        while (q.next())
-            numberList->addItem(q.value(0).toString());
-    } catch (const Error &error) {
-        kit::showError(this, error);
-    }
+    QSqlQuery q = db.select(QStringLiteral("SELECT BROJ_INVENTURE FROM INVENTURE WHERE SKLADISTE = ? AND GODINA = ? "
+                                           "ORDER BY BROJ_INVENTURE"),
+        { state().SifraSkladista, state().GodinaKnjizenja });
+    QList<int> brojevi;
+    while (q.next())
+        brojevi << q.value(0).toInt();
+    return brojevi;
 }
 
-std::optional<int> PostedStocktakingsWindow::chosenNumber() const
-{
-    bool isNumber = false;
-    const int broj = numberEdit->text().toInt(&isNumber);
-    return isNumber ? std::optional<int>(broj) : std::nullopt;
-}
-
-// A number without a stock-taking leaves the date shown.
-void PostedStocktakingsWindow::showDate()
+void PostedStocktakingsWindow::showChosenNote()
 {
     try {
         if (const std::optional<int> broj = chosenNumber()) {
@@ -174,25 +127,6 @@ void PostedStocktakingsWindow::deleteChoice()
     }
     loadNumbers();
     dateLabel->clear();
-}
-
-bool PostedStocktakingsWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == numberEdit && event->type() == QEvent::KeyPress) {
-        auto *key = static_cast<QKeyEvent *>(event);
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            acceptChoice();
-            return true;
-        }
-        const QString typed = key->text();
-        const bool passes = typed.isEmpty() || key->key() == Qt::Key_Backspace
-            || (typed.size() == 1 && typed.at(0) >= u'0' && typed.at(0) <= u'9');
-        if (!passes) {
-            QApplication::beep();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 } // namespace velto::stock

@@ -1,23 +1,16 @@
 #pragma once
 
-#include <QDialog>
-
-#include <optional>
+#include "stock/postednumberchooser.h"
 
 class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
 
 namespace velto::stock {
 
 // "Izbor inventure" (Form52): the posted stock-takings of the current
-// warehouse and year by number, typed into the field over the list
-// (digits only) or picked, with the chosen one's date. "Prihvati" opens it
-// in a stock-taking window of its own; "Izbriši" deletes it with the lots
-// given back. Modal over the program, it closes when another window of the
-// program takes the activation.
-class PostedStocktakingsWindow : public QDialog
+// warehouse and year by number, with the chosen one's date. "Prihvati"
+// opens it in a stock-taking window of its own; "Izbriši" deletes it with
+// the lots given back.
+class PostedStocktakingsWindow : public PostedNumberChooser
 {
     Q_OBJECT
 public:
@@ -26,22 +19,16 @@ public:
     // "Pregledi" / "Inventure" of the main menu.
     static void showList();
 
-    QLineEdit *numberEdit;
-    QListWidget *numberList;
     QLabel *dateLabel;
-    QPushButton *acceptButton;
     QPushButton *deleteButton;
 
-    void acceptChoice();
+    void acceptChoice() override;
     void deleteChoice();
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
-    std::optional<int> chosenNumber() const;
-    void loadNumbers();
-    void showDate();
+    QList<int> numbers(db::Database &db) override;
+    // A number without a stock-taking leaves the date shown.
+    void showChosenNote() override;
 };
 
 } // namespace velto::stock
