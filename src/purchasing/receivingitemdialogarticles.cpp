@@ -25,18 +25,6 @@
 
 namespace velto::purchasing {
 
-namespace {
-
-// The columns and order of a list named by one of the company's namings.
-std::pair<QString, QString> articleNaming(const char *naming)
-{
-    ProgramState named;
-    postaviPrikazArtikala(QString::fromUtf8(naming), named);
-    return {named.PrikazArtikalaPolja, named.PrikazArtikalaRaspored};
-}
-
-} // namespace
-
 bool ReceivingItemDialog::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == articleCombo && event->type() == QEvent::KeyPress
@@ -88,10 +76,10 @@ void ReceivingItemDialog::switchNaming()
     // The first press lists names first, whatever the company's naming.
     if (m_naming == u"Naziv") {
         m_naming = QStringLiteral("Sifra");
-        std::tie(m_polja, m_raspored) = articleNaming("po šifri i nazivu");
+        std::tie(m_polja, m_raspored) = prikazArtikala(false);
     } else {
         m_naming = QStringLiteral("Naziv");
-        std::tie(m_polja, m_raspored) = articleNaming("po nazivu i šifri");
+        std::tie(m_polja, m_raspored) = prikazArtikala(true);
     }
     try {
         readArticles();

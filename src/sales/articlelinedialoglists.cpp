@@ -31,13 +31,6 @@ namespace velto::sales {
 
 namespace {
 
-std::pair<QString, QString> articleNaming(const char *naming)
-{
-    ProgramState named;
-    postaviPrikazArtikala(QString::fromUtf8(naming), named);
-    return { named.PrikazArtikalaPolja, named.PrikazArtikalaRaspored };
-}
-
 bool isOffer(const QString &tipDokumenta)
 {
     return tipDokumenta == u"Ponuda" || tipDokumenta == u"Predračun";
@@ -119,10 +112,10 @@ void ArticleLineDialog::switchNaming()
     // The first press lists names first, whatever the company's naming.
     if (m_naming == u"Naziv") {
         m_naming = QStringLiteral("Sifra");
-        std::tie(ArtPolja, ArtRaspored) = articleNaming("po šifri i nazivu");
+        std::tie(ArtPolja, ArtRaspored) = prikazArtikala(false);
     } else {
         m_naming = QStringLiteral("Naziv");
-        std::tie(ArtPolja, ArtRaspored) = articleNaming("po nazivu i šifri");
+        std::tie(ArtPolja, ArtRaspored) = prikazArtikala(true);
     }
     try {
         if (isOffer(document().TipDokumenta)) {

@@ -181,11 +181,7 @@ void LotRemovalLineDialog::switchNaming()
     kit::BusyCursor busy;
     // The first press lists names first, whatever the company's naming.
     m_naming = m_naming == u"Naziv" ? QStringLiteral("Sifra") : QStringLiteral("Naziv");
-    ProgramState named;
-    postaviPrikazArtikala(
-        m_naming == u"Naziv" ? QStringLiteral("po nazivu i šifri") : QStringLiteral("po šifri i nazivu"), named);
-    ArtPolja = named.PrikazArtikalaPolja;
-    ArtRaspored = named.PrikazArtikalaRaspored;
+    std::tie(ArtPolja, ArtRaspored) = prikazArtikala(m_naming == u"Naziv");
     try {
         readArticles();
     } catch (const Error &error) {

@@ -179,12 +179,7 @@ void PriceChangeLineDialog::showOldPrice()
 void PriceChangeLineDialog::switchNaming()
 {
     m_naming = m_naming == QLatin1String("Naziv") ? QStringLiteral("Sifra") : QStringLiteral("Naziv");
-    ProgramState named;
-    postaviPrikazArtikala(m_naming == QLatin1String("Naziv") ? QStringLiteral("po nazivu i šifri")
-                                                               : QStringLiteral("po šifri i nazivu"),
-        named);
-    m_polja = named.PrikazArtikalaPolja;
-    m_raspored = named.PrikazArtikalaRaspored;
+    std::tie(m_polja, m_raspored) = prikazArtikala(m_naming == QLatin1String("Naziv"));
     readArticles();
 }
 

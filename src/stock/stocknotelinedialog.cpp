@@ -203,13 +203,10 @@ void StockNoteLineDialog::switchNaming()
 {
     kit::BusyCursor busy;
     m_naming = m_naming == u"Naziv" ? QStringLiteral("Sifra") : QStringLiteral("Naziv");
-    ProgramState named;
-    postaviPrikazArtikala(
-        m_naming == u"Naziv" ? QStringLiteral("po nazivu i šifri") : QStringLiteral("po šifri i nazivu"), named);
+    const auto [polja, raspored] = prikazArtikala(m_naming == u"Naziv");
     // One entry per article, by its code and the list text alone.
-    ArtPolja = QStringLiteral("SIFRA, ")
-        + named.PrikazArtikalaPolja.mid(named.PrikazArtikalaPolja.indexOf(u',') + 1).trimmed();
-    ArtRaspored = named.PrikazArtikalaRaspored;
+    ArtPolja = QStringLiteral("SIFRA, ") + polja.mid(polja.indexOf(u',') + 1).trimmed();
+    ArtRaspored = raspored;
     articleCombo->setProperty("naming", m_naming);
     fillArticles();
 }

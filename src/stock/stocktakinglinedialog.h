@@ -3,6 +3,7 @@
 #include <QDialog>
 
 #include <optional>
+#include <utility>
 
 class QLineEdit;
 class QListWidget;
@@ -50,9 +51,12 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void readArticles(std::optional<int> grupa);
+    // Pause: the articles listed by name first, then by code, and so on.
+    void switchNaming();
     void articleLeft();
     void chooseArticle(int sifra);
     void proposeQuantity();
@@ -63,6 +67,8 @@ private:
     QSqlQueryModel *m_articles;
     QSqlQueryModel *m_groups;
     std::optional<int> m_article;
+    std::pair<QString, QString> m_listing; // the list's columns and order
+    bool m_byName = false;
 };
 
 } // namespace velto::stock

@@ -147,6 +147,24 @@ TEST_F(StocktakingByKeys, CountingFromZeroAddsEveryScan)
     EXPECT_DOUBLE_EQ(s.lotQuantity(2, s.a.cokolada), 0);
 }
 
+TEST_F(StocktakingByKeys, PauseListsTheArticlesByNameThenByCode)
+{
+    s.db().exec(QStringLiteral("UPDATE ARTIKLI SET OPIS = 'B' WHERE SIFRA = ?"), { s.a.cokolada });
+    s.db().exec(QStringLiteral("UPDATE ARTIKLI SET OPIS = 'A' WHERE SIFRA = ?"), { s.a.secer });
+    stock::StocktakingWindow *w = start(false);
+    ASSERT_TRUE(w);
+    QStringList firstShown;
+    countByKeys(w, [&](stock::StocktakingLineDialog *d) {
+        d->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+        for (int press = 0; press < 2; ++press) {
+            QTest::keyClick(d->articleCombo->lineEdit(), Qt::Key_Pause);
+            firstShown << d->articleCombo->itemText(0);
+        }
+    });
+    EXPECT_EQ(firstShown, QStringList({ QStringLiteral("Čokolada - B"), QStringLiteral("A - Šećer") }));
+}
+
 // Deleting from the list of posted stock-takings brings the lots back.
 TEST_F(StocktakingByKeys, TheListDeletesAPostedStocktaking)
 {

@@ -36,6 +36,13 @@ void postaviPrikazArtikala(const QString &artikli, ProgramState &s)
     }
 }
 
+std::pair<QString, QString> prikazArtikala(bool poNazivu)
+{
+    ProgramState named;
+    postaviPrikazArtikala(poNazivu ? QStringLiteral("po nazivu i šifri") : QStringLiteral("po šifri i nazivu"), named);
+    return { named.PrikazArtikalaPolja, named.PrikazArtikalaRaspored };
+}
+
 const QStringList &tradesmanBookItems()
 {
     static const QStringList items{QStringLiteral("KPI"), QStringLiteral("PDI"), QStringLiteral("Knjiga_prometa")};
