@@ -1,6 +1,5 @@
 #include "stock/stocktakinglinedialog.h"
 
-#include "app/state/companydata.h"
 #include "app/state/programstate.h"
 #include "core/numberformat.h"
 #include "db/croatian.h"
@@ -17,10 +16,10 @@
 #include "kit/proportions.h"
 #include "kit/windowplacing.h"
 #include "stock/articlelookups.h"
+#include "stock/articlenamingswitch.h"
 #include "stock/stocktaking.h"
 #include "stock/stocktakingwindow.h"
 
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -51,6 +50,14 @@ StocktakingLineDialog::StocktakingLineDialog(StocktakingWindow &window)
     lotList->setToolTip(QStringLiteral("Izaberite broj primke"));
     articleCombo->setEditable(true);
     articleCombo->setInsertPolicy(QComboBox::NoInsert);
+    m_naming = new ArticleNamingSwitch(articleCombo->lineEdit(), [this] {
+        const QVariant grupa = groupCombo->boundValue();
+        try {
+            readArticles(grupa.isValid() ? std::optional<int>(grupa.toInt()) : std::nullopt);
+        } catch (const Error &error) {
+            kit::showError(this, error);
+        }
+    });
     kit::checkNumberEntry(quantityEdit, core::formatNumber(0, state().FormatBrojeva));
     kit::selectAllOnFocus(quantityEdit);
     acceptButton->setAutoDefault(true);
@@ -60,7 +67,6 @@ StocktakingLineDialog::StocktakingLineDialog(StocktakingWindow &window)
         kit::showRows(m_groups, m_db.select(QStringLiteral("SELECT SIFRA, NAZIV FROM GRUPE_A ORDER BY ") + db::croatianOrder(QStringLiteral("NAZIV"))));
         groupCombo->bind(m_groups, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
         groupCombo->setCurrentIndex(-1);
-        m_listing = { state().PrikazArtikalaPolja, state().PrikazArtikalaRaspored };
         readArticles(std::nullopt);
     }
 
@@ -96,7 +102,7 @@ StocktakingLineDialog::StocktakingLineDialog(StocktakingWindow &window)
             chooseArticle(sifra.toInt());
     });
     kit::whenLeft(articleCombo, [this] { articleLeft(); });
-    articleCombo->lineEdit()->installEventFilter(this);
+
     connect(lotList, &QListWidget::itemClicked, this, [this] { proposeQuantity(); });
     connect(acceptButton, &QPushButton::clicked, this, &StocktakingLineDialog::acceptLine);
 }
@@ -129,35 +135,11 @@ void StocktakingLineDialog::readArticles(std::optional<int> grupa)
     values << state().SifraSkladista << state().GodinaKnjizenja;
     const QString typed = articleCombo->currentText();
     kit::showRows(m_articles,
-        m_db.select(upitPopisaArtikala(m_listing.first, m_listing.second, grupa.has_value(),
+        m_db.select(upitPopisaArtikala(m_naming->polja(), m_naming->raspored(), grupa.has_value(),
                         ArticleLots::InLots),
             values));
     articleCombo->bind(m_articles, QStringLiteral("NAZIV1"), QStringLiteral("SIFRA"));
     articleCombo->setEditText(typed);
-}
-
-bool StocktakingLineDialog::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == articleCombo->lineEdit() && event->type() == QEvent::KeyPress
-        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Pause) {
-        switchNaming();
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
-}
-
-// The first press lists names first, whatever the company's naming.
-void StocktakingLineDialog::switchNaming()
-{
-    kit::BusyCursor busy;
-    m_byName = !m_byName;
-    m_listing = prikazArtikala(m_byName);
-    const QVariant grupa = groupCombo->boundValue();
-    try {
-        readArticles(grupa.isValid() ? std::optional<int>(grupa.toInt()) : std::nullopt);
-    } catch (const Error &error) {
-        kit::showError(this, error);
-    }
 }
 
 // The field's text is an article's code, else a barcode; a text that is

@@ -3,7 +3,6 @@
 #include <QDialog>
 
 #include <optional>
-#include <utility>
 
 class QLineEdit;
 class QListWidget;
@@ -18,6 +17,8 @@ class BoundCombo;
 }
 
 namespace velto::stock {
+
+class ArticleNamingSwitch;
 
 class StocktakingWindow;
 
@@ -51,12 +52,9 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void readArticles(std::optional<int> grupa);
-    // Pause: the articles listed by name first, then by code, and so on.
-    void switchNaming();
     void articleLeft();
     void chooseArticle(int sifra);
     void proposeQuantity();
@@ -67,8 +65,7 @@ private:
     QSqlQueryModel *m_articles;
     QSqlQueryModel *m_groups;
     std::optional<int> m_article;
-    std::pair<QString, QString> m_listing; // the list's columns and order
-    bool m_byName = false;
+    ArticleNamingSwitch *m_naming = nullptr;
 };
 
 } // namespace velto::stock

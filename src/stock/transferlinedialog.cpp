@@ -16,6 +16,7 @@
 #include "kit/modelrows.h"
 #include "kit/numberentry.h"
 #include "kit/proportions.h"
+#include "stock/articlenamingswitch.h"
 #include "stock/stockcheck.h"
 #include "stock/transferfromreceivingnote.h"
 #include "stock/transferlinechoices.h"
@@ -98,6 +99,7 @@ TransferLineDialog::TransferLineDialog(TransferWindow &transfer)
     kit::checkNumberEntry(priceEdit, QStringLiteral("0"));
     kit::checkNumberEntry(taxedPriceEdit, QStringLiteral("0"));
 
+    m_naming = new ArticleNamingSwitch(articleCombo->lineEdit(), [this] { fillArticles(); });
     connect(groupCombo, &QComboBox::activated, this, &TransferLineDialog::fillArticles);
     connect(articleCombo, &QComboBox::activated, this, &TransferLineDialog::articleChosen);
     connect(lotList, &QAbstractItemView::clicked, this, &TransferLineDialog::lotChosen);
@@ -137,8 +139,8 @@ void TransferLineDialog::fillArticles()
         grupa = groupCombo->boundValue().toInt();
     try {
         kit::showRows(articleRows,
-            transferArticles(*m_db, s.SifraSkladista, s.GodinaKnjizenja, s.PrikazArtikalaPolja,
-                s.PrikazArtikalaRaspored, grupa));
+            transferArticles(*m_db, s.SifraSkladista, s.GodinaKnjizenja, m_naming->polja(), m_naming->raspored(),
+                grupa));
         articleCombo->bind(articleRows, QStringLiteral("NAZIV1"), QStringLiteral("SIFRA"));
         articleCombo->setCurrentIndex(-1);
     } catch (const Error &) {

@@ -19,6 +19,7 @@ class BoundList;
 
 namespace velto::stock {
 
+class ArticleNamingSwitch;
 class TransferWindow;
 
 // "Upis": one line of a transfer at a time. An article with goods in the
@@ -58,6 +59,7 @@ private:
     QSqlQueryModel *groupRows;
     QSqlQueryModel *articleRows;
     QSqlQueryModel *lotRows;
+    ArticleNamingSwitch *m_naming = nullptr;
     double m_stopaPoreza = 0;
     std::optional<double> m_naZalihi; // the chosen lot's quantity on hand: the cap
 };

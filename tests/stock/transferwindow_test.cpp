@@ -1,10 +1,13 @@
 #include "app/state/programstate.h"
 #include "db/transaction.h"
+#include "kit/boundcombo.h"
 #include "kit/boundgrid.h"
 #include "stock/receivingnoterecords.h"
 #include "stock/stocklots.h"
 #include "stock/tradebook.h"
+#include "stock/transferlinedialog.h"
 #include "stock/transferopening.h"
+#include "stock/transferwindow.h"
 #include "support/documentwindows.h"
 #include "support/gui.h"
 #include "support/receivingnotes.h"
@@ -144,6 +147,23 @@ TEST_F(TransferWindowKeys, ATransferIsEnteredAndPostedByKeysAlone)
                   .toDouble(),
         6);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM STAVKE_MEDUSKLADISNICA_PRIVREMENO")).toInt(), 0);
+}
+
+TEST_F(TransferWindowKeys, PauseListsTheArticlesByNameThenByCode)
+{
+    db().exec(QStringLiteral("UPDATE ARTIKLI SET OPIS = 'B' WHERE SIFRA = ?"), { a.cokolada });
+    stock::ZapocniMeduskladisnicu();
+    auto *window = qobject_cast<stock::TransferWindow *>(test::documentWindow(QStringLiteral("Form13")));
+    ASSERT_NE(window, nullptr);
+    stock::TransferLineDialog dialog(*window);
+    dialog.show();
+    auto *articles = test::child<kit::BoundCombo>(&dialog, QStringLiteral("DBCombo2"));
+    QStringList firstShown;
+    for (int press = 0; press < 2; ++press) {
+        QTest::keyClick(articles->lineEdit(), Qt::Key_Pause);
+        firstShown << articles->itemText(0);
+    }
+    EXPECT_EQ(firstShown, QStringList({ QStringLiteral("Čokolada - B"), QStringLiteral("B - Čokolada") }));
 }
 
 } // namespace

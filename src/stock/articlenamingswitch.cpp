@@ -1,0 +1,31 @@
+#include "stock/articlenamingswitch.h"
+
+#include "app/state/companydata.h"
+#include "app/state/programstate.h"
+#include "kit/busycursor.h"
+
+#include <QKeyEvent>
+#include <QWidget>
+
+namespace velto::stock {
+
+ArticleNamingSwitch::ArticleNamingSwitch(QWidget *field, std::function<void()> reread)
+    : QObject(field)
+    , m_listing(state().PrikazArtikalaPolja, state().PrikazArtikalaRaspored)
+    , m_reread(std::move(reread))
+{
+    field->installEventFilter(this);
+}
+
+bool ArticleNamingSwitch::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent *>(event)->key() != Qt::Key_Pause)
+        return QObject::eventFilter(watched, event);
+    kit::BusyCursor busy;
+    m_byName = !m_byName;
+    m_listing = prikazArtikala(m_byName);
+    m_reread();
+    return true;
+}
+
+} // namespace velto::stock
