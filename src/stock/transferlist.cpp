@@ -1,15 +1,19 @@
 #include "stock/transferlist.h"
 
+#include "app/state/childwindows.h"
 #include "app/state/programstate.h"
 #include "core/numberformat.h"
+#include "db/croatian.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "db/transaction.h"
+#include "kit/boundgrid.h"
 #include "kit/busycursor.h"
 #include "kit/controls.h"
-#include "kit/enternavigation.h"
 #include "kit/messages.h"
 #include "kit/proportions.h"
+#include "kit/statustext.h"
+#include "reports/documentbrowserwindow.h"
 #include "stock/meduskladisnicaispravak.h"
 #include "stock/transferheaders.h"
 #include "stock/transferreversal.h"
@@ -17,75 +21,49 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
+
+#include <memory>
 
 namespace velto::stock {
 
 TransferListWindow::TransferListWindow(QWidget *parent)
-    : QDialog(parent)
-    , numberEdit(kit::lineEdit(this, "DBList1", "Izaberite međuskladišnicu"))
-    , numberList(new QListWidget(this))
+    : PostedNumberChooser(
+          parent, "Form30", QStringLiteral("Izbor međuskladišnice"), QStringLiteral("Izaberite međuskladišnicu"))
     , dateLabel(kit::label(this, "Label3", ""))
     , targetLabel(kit::label(this, "Label4", ""))
-    , acceptButton(kit::button(this, "Command1", "Prihvati", "Kliknite ovdje za otvaranje izabrane međuskladišnice"))
     , deleteButton(kit::button(this, "Command2", "Izbriši", "Kliknite ovdje za brisanje izabrane međuskladišnice"))
+    , tableButton(kit::button(this, "Command4", "Tablično", "Kliknite ovdje za tablični prikaz međuskladišnica"))
 {
-    setObjectName(QStringLiteral("Form30"));
-    setWindowTitle(QStringLiteral("Izbor međuskladišnice"));
-    setModal(true);
-    numberList->setObjectName(QStringLiteral("DBList1List"));
-    numberEdit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), numberEdit));
-    for (QPushButton *b : { acceptButton, deleteButton })
+    acceptButton->setToolTip(QStringLiteral("Kliknite ovdje za otvaranje izabrane međuskladišnice"));
+    for (QPushButton *b : { deleteButton, tableButton })
         b->setAutoDefault(false);
-    (new kit::Proportions(this))
-        ->place(numberEdit, 0.05, 0.05, 0.4)
-        .place(numberList, 0.05, 0.12, 0.4, 0.83)
-        .place(kit::label(this, "Label1", "Datum :"), 0.55, 0.05, 0.4)
+    proportions()
+        ->place(kit::label(this, "Label1", "Datum :"), 0.55, 0.05, 0.4)
         .place(dateLabel, 0.55, 0.13, 0.4)
         .place(kit::label(this, "Label2", "Odredišno skladište :"), 0.55, 0.23, 0.4)
         .place(targetLabel, 0.55, 0.31, 0.4)
-        .place(deleteButton, 0.55, 0.8, 0.18, 0.1)
-        .place(acceptButton, 0.77, 0.8, 0.18, 0.1);
-    kit::keepEnter(numberEdit);
-
-    connect(numberEdit, &QLineEdit::textChanged, this, &TransferListWindow::showChosen);
-    connect(numberEdit, &QLineEdit::returnPressed, this, &TransferListWindow::prihvati);
-    connect(numberList, &QListWidget::currentTextChanged, numberEdit, &QLineEdit::setText);
-    connect(numberList, &QListWidget::itemDoubleClicked, this, &TransferListWindow::prihvati);
-    connect(acceptButton, &QPushButton::clicked, this, &TransferListWindow::prihvati);
+        .place(tableButton, 0.77, 0.65, 0.18, 0.1)
+        .place(deleteButton, 0.55, 0.8, 0.18, 0.1);
     connect(deleteButton, &QPushButton::clicked, this, &TransferListWindow::izbrisi);
+    connect(tableButton, &QPushButton::clicked, this, &TransferListWindow::tablicno);
     loadNumbers();
     numberEdit->setFocus();
 }
 
 void TransferListWindow::showList()
 {
+    kit::setStatusText(QStringLiteral(" Pregled međuskladišnica"));
     TransferListWindow list(QApplication::activeWindow());
     list.exec();
 }
 
-std::optional<int> TransferListWindow::chosenNumber() const
+QList<int> TransferListWindow::numbers(db::Database &db)
 {
-    bool isNumber = false;
-    const int broj = numberEdit->text().toInt(&isNumber);
-    return isNumber ? std::optional<int>(broj) : std::nullopt;
+    return brojeviMeduskladisnica(db, state().SifraSkladista, state().GodinaKnjizenja);
 }
 
-void TransferListWindow::loadNumbers()
-{
-    numberList->clear();
-    try {
-        db::Database db(state().PutanjaBaze);
-        for (int broj : brojeviMeduskladisnica(db, state().SifraSkladista, state().GodinaKnjizenja))
-            numberList->addItem(QString::number(broj));
-    } catch (const Error &error) {
-        kit::showError(this, error);
-    }
-}
-
-void TransferListWindow::showChosen()
+void TransferListWindow::showChosenNote()
 {
     dateLabel->clear();
     targetLabel->clear();
@@ -103,7 +81,7 @@ void TransferListWindow::showChosen()
     }
 }
 
-void TransferListWindow::prihvati()
+void TransferListWindow::acceptChoice()
 {
     const std::optional<int> broj = chosenNumber();
     if (!broj)
@@ -141,6 +119,43 @@ void TransferListWindow::izbrisi()
     loadNumbers();
     numberEdit->clear();
     numberEdit->setFocus();
+}
+
+void TransferListWindow::tablicno()
+{
+    const ProgramState &s = state();
+    try {
+        kit::BusyCursor busy;
+        auto browser = std::make_unique<reports::DocumentBrowserWindow>(QStringLiteral("Međuskladišnice"));
+        browser->setWindowTitle(QStringLiteral("Međuskladišnice"));
+        browser->setPartnerRows(
+            QStringLiteral("SELECT * FROM SKLADISTA ORDER BY ") + db::croatianOrder(QStringLiteral("NAZIV")));
+        browser->setDocumentRows(meduskladisniceTablicnoSql(), { s.SifraSkladista, s.GodinaKnjizenja });
+        const QStringList columns = browser->documentColumns();
+        browser->filterColumnCombo->addItems(columns.mid(meduskladisniceTablicnoPrviIznos + 1));
+        for (qsizetype c = meduskladisniceTablicnoPrviIznos; c < columns.size(); ++c)
+            browser->setColumnAlignment(int(c), Qt::AlignRight);
+        if (!s.VidljiveNabavneCijene)
+            browser->grid->hideColumn(meduskladisniceTablicnoPrviIznos);
+        close();
+        showChildWindow(browser.release());
+    } catch (const Error &error) {
+        // The list stays open.
+        kit::showError(this, error);
+    }
+}
+
+QString meduskladisniceTablicnoSql()
+{
+    return QStringLiteral(
+        "SELECT M.BROJ_MEDUSKLADISNICE AS \"Broj\", S.NAZIV AS \"Odredišno skladište\", "
+        "M.BROJ_ODREDISNE_PRIMKE AS \"Broj odredišne primke\", M.DATUM AS \"Datum\", "
+        "SUM(L.NABAVNA_VRIJEDNOST) AS \"Nabavna vrijednost\", SUM(L.VRIJEDNOST) AS \"Vrijednost\" "
+        "FROM MEDUSKLADISNICE M INNER JOIN STAVKE_MEDUSKLADISNICA L ON M.SKLADISTE = L.SKLADISTE "
+        "AND M.GODINA = L.GODINA AND M.BROJ_MEDUSKLADISNICE = L.BROJ_MEDUSKLADISNICE "
+        "INNER JOIN SKLADISTA S ON M.ODREDISNO_SKLADISTE = S.SIFRA "
+        "WHERE M.SKLADISTE = ? AND M.GODINA = ? "
+        "GROUP BY M.BROJ_MEDUSKLADISNICE, S.NAZIV, M.BROJ_ODREDISNE_PRIMKE, M.DATUM ORDER BY M.BROJ_MEDUSKLADISNICE");
 }
 
 } // namespace velto::stock

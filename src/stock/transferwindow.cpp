@@ -17,6 +17,7 @@
 #include "kit/enternavigation.h"
 #include "kit/messages.h"
 #include "kit/proportions.h"
+#include "masterdata/newwarehousedialog.h"
 #include "reports/documentprints.h"
 #include "stock/meduskladisnicaispravak.h"
 #include "stock/receivingnotepickerdialog.h"
@@ -52,6 +53,7 @@ TransferWindow::TransferWindow(QWidget *parent)
     , deleteButton(named(new QPushButton(QStringLiteral("Brisanje"), this), "Command6"))
     , loadWarehouseButton(named(new QPushButton(QStringLiteral("Uč. sklad."), this), "Command7"))
     , printButton(named(new QPushButton(QStringLiteral("Ispis"), this), "Command4"))
+    , newWarehouseButton(named(new QPushButton(QStringLiteral("..."), this), "Command3"))
     , printCheck(named(new QCheckBox(QStringLiteral(" Ispis dokumenta"), this), "Check1"))
     , totalLabel(kit::amountLabel(this, "Label6"))
 {
@@ -73,6 +75,7 @@ TransferWindow::TransferWindow(QWidget *parent)
         .place(dateEdit, 0.31, 0.02, 0.10)
         .place(warehouseCaption, 0.44, 0.02, 0.13)
         .place(warehouseCombo, 0.57, 0.02, 0.25)
+        .place(newWarehouseButton, 0.83, 0.02, 0.03)
         .place(itemGrid, 0.02, 0.08, 0.96, 0.74)
         .place(totalCaption, 0.70, 0.83, 0.10)
         .place(totalLabel, 0.80, 0.83, 0.18)
@@ -90,6 +93,8 @@ TransferWindow::TransferWindow(QWidget *parent)
     connect(deleteButton, &QPushButton::clicked, this, &TransferWindow::brisanje);
     connect(loadWarehouseButton, &QPushButton::clicked, this, &TransferWindow::ucitajSkladiste);
     connect(printButton, &QPushButton::clicked, this, &TransferWindow::ispis);
+    newWarehouseButton->setToolTip(QStringLiteral("Kliknite ovdje za upis novog skladišta"));
+    connect(newWarehouseButton, &QPushButton::clicked, this, &TransferWindow::novoSkladiste);
     kit::whenLeft(numberEdit, [this] { numberLeft(); });
     // The grid's Delete key asks first; "Brisanje" deletes at once.
     kit::deleteKeyRuns(itemGrid, [this] {
@@ -97,7 +102,7 @@ TransferWindow::TransferWindow(QWidget *parent)
             deleteLine(true);
     });
     kit::setTabOrder({ dateEdit, warehouseCombo, addButton, postButton, itemGrid, printCheck, printButton,
-        numberEdit, deleteButton, loadReceivingNoteButton, loadWarehouseButton });
+        newWarehouseButton, numberEdit, deleteButton, loadReceivingNoteButton, loadWarehouseButton });
 }
 
 namespace {
@@ -118,10 +123,7 @@ void TransferWindow::novaMeduskladisnica()
     m_lines = { QStringLiteral("STAVKE_MEDUSKLADISNICE_PRIVREMENO"),
         { { QStringLiteral("MULTISIFRA"), s.MultiuserSifra } }, purchaseColumns(s.VidljiveNabavneCijene) };
     bind(itemRows, m_lines, itemGrid);
-    bind(warehouseRows,
-        QStringLiteral("SELECT * FROM SKLADISTA WHERE SIFRA <> ? ORDER BY ") + db::croatianOrder(QStringLiteral("NAZIV")),
-        { m_skladiste });
-    warehouseCombo->bind(warehouseRows, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
+    readTargets();
     warehouseCombo->setCurrentIndex(-1);
     numberEdit->setEnabled(true);
 
@@ -158,6 +160,31 @@ void TransferWindow::ispravak(const TransferCorrection &c)
     writeDateChanges([this, skladiste = c.skladiste, godina = c.godina, broj = c.broj](const QDate &datum) {
         PromijeniDatumMeduskladisnice(database(), skladiste, godina, broj, datum);
     });
+}
+
+// The warehouses goods can go to: every other one.
+void TransferWindow::readTargets()
+{
+    bind(warehouseRows,
+        QStringLiteral("SELECT * FROM SKLADISTA WHERE SIFRA <> ? ORDER BY ") + db::croatianOrder(QStringLiteral("NAZIV")),
+        { m_skladiste });
+    warehouseCombo->bind(warehouseRows, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
+}
+
+void TransferWindow::novoSkladiste()
+{
+    masterdata::NewWarehouseDialog dialog(this);
+    dialog.exec();
+    // A posted transfer's target stays as it is.
+    if (isCorrection())
+        return;
+    const QVariant chosen = warehouseCombo->boundValue();
+    try {
+        readTargets();
+    } catch (const Error &error) {
+        kit::showError(this, error);
+    }
+    warehouseCombo->setBoundValue(chosen);
 }
 
 bool TransferWindow::targetChosen()

@@ -47,6 +47,10 @@ public:
     // another user took meanwhile is replaced and told.
     void proknjizi();
 
+    // "...": the new-warehouse dialog, then the targets read again so that
+    // a new warehouse can be chosen.
+    void novoSkladiste();
+
     // "Ispis" of a posted transfer: with prices or quantities only, in a
     // preview window.
     void ispis();
@@ -78,6 +82,7 @@ public:
 private:
     void refreshLines();
     bool targetChosen();
+    void readTargets();
     void numberLeft();
     void deleteLine(bool asked);
 
@@ -96,6 +101,7 @@ private:
     QPushButton *deleteButton;
     QPushButton *loadWarehouseButton;
     QPushButton *printButton;
+    QPushButton *newWarehouseButton;
     QCheckBox *printCheck;
     QLabel *totalLabel;
 };

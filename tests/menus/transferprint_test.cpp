@@ -1,14 +1,19 @@
-// A posted transfer printed from its window: after posting when asked, and
-// from the correction's "Ispis" with prices or quantities only.
+// A posted transfer printed from its window (after posting when asked, and
+// from the correction's "Ispis" with prices or quantities only) and found
+// in the list of transfers and its table; a new warehouse to send to.
 
 #include "../reports/printfixture.h"
 
 #include "db/transaction.h"
 #include "kit/boundcombo.h"
+#include "masterdata/newwarehousedialog.h"
+#include "reports/documentbrowserwindow.h"
+#include "kit/boundgrid.h"
 #include "stock/meduskladisnicaispravak.h"
 #include "stock/receivingnoterecords.h"
 #include "stock/stocklots.h"
 #include "stock/tradebook.h"
+#include "stock/transferlist.h"
 #include "stock/transferlines.h"
 #include "stock/transferopening.h"
 #include "stock/transferwindow.h"
@@ -18,6 +23,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -143,6 +149,65 @@ TEST_F(TransferPrint, ATransferAskedToPrintGoesToThePrinterOnceItIsPosted)
     EXPECT_TRUE(text.contains(QStringLiteral("Čokolada"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("2,00"))) << text.toStdString();
     EXPECT_EQ(company.db().scalar(QStringLiteral("SELECT COUNT(*) FROM MEDUSKLADISNICE")).toInt(), 2);
+}
+
+TEST_F(TransferPrint, TheListOpensATransferAndShowsThemAllAsATable)
+{
+    state().VidljiveNabavneCijene = true;
+    {
+        stock::TransferListWindow list;
+        ASSERT_EQ(list.numberList->count(), 1);
+        list.numberList->setCurrentRow(0);
+        EXPECT_EQ(list.targetLabel->text(), QStringLiteral("Dućan"));
+        list.acceptButton->click();
+    }
+    QWidget *window = test::documentWindow(QStringLiteral("Form13"));
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Međuskladišnica br.%1 - Dućan").arg(broj));
+
+    stock::TransferListWindow list;
+    list.tableButton->click();
+    reports::DocumentBrowserWindow *browser = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *b = qobject_cast<reports::DocumentBrowserWindow *>(w); b && b->isVisible())
+            browser = b;
+    ASSERT_NE(browser, nullptr);
+    EXPECT_EQ(browser->windowTitle(), QStringLiteral("Međuskladišnice"));
+    EXPECT_EQ(browser->documentColumns(),
+        QStringList({ QStringLiteral("Broj"), QStringLiteral("Odredišno skladište"), QStringLiteral("Broj odredišne primke"),
+            QStringLiteral("Datum"), QStringLiteral("Nabavna vrijednost"), QStringLiteral("Vrijednost") }));
+    QAbstractItemModel *rows = browser->grid->model();
+    ASSERT_EQ(rows->rowCount(), 1);
+    EXPECT_EQ(rows->index(0, 0).data().toInt(), broj);
+    EXPECT_EQ(rows->index(0, 1).data().toString(), QStringLiteral("Dućan"));
+    EXPECT_DOUBLE_EQ(rows->index(0, 4).data(Qt::EditRole).toDouble(), 8); // 4 at 2
+    EXPECT_DOUBLE_EQ(rows->index(0, 5).data(Qt::EditRole).toDouble(), 12); // 4 at 3
+    browser->close();
+}
+
+TEST_F(TransferPrint, ANewWarehouseCanBeChosenAtOnce)
+{
+    stock::ZapocniMeduskladisnicu();
+    QWidget *window = test::documentWindow(QStringLiteral("Form13"));
+    ASSERT_NE(window, nullptr);
+    QStringList told;
+    test::whenModalShown([&told](QWidget *dialog) {
+        auto *entry = qobject_cast<masterdata::NewWarehouseDialog *>(dialog);
+        ASSERT_NE(entry, nullptr);
+        entry->nameEdit->setText(QStringLiteral("Skladište Split"));
+        entry->addressEdit->setText(QStringLiteral("Riva 1"));
+        entry->phoneEdit->setText(QStringLiteral("021 123"));
+        told = test::messagesDuring([entry] { entry->acceptButton->click(); });
+        if (entry->isVisible())
+            entry->reject();
+    });
+    test::child<QPushButton>(window, QStringLiteral("Command3"))->click();
+    EXPECT_EQ(told, QStringList());
+    auto *targets = test::child<kit::BoundCombo>(window, QStringLiteral("DBCombo1"));
+    QStringList offered;
+    for (int row = 0; row < targets->count(); ++row)
+        offered << targets->itemText(row);
+    EXPECT_EQ(offered, QStringList({ QStringLiteral("Dućan"), QStringLiteral("Skladište Split") }));
 }
 
 } // namespace
