@@ -285,14 +285,19 @@ void PriceListWindow::priceWithTaxLeft()
     }
 }
 
+std::optional<int> PriceListWindow::requireChosen(kit::BoundCombo *combo, const QString &notChosen)
+{
+    const std::optional<int> code = chosenCode(combo);
+    if (!code) {
+        kit::inform(this, notChosen);
+        combo->setFocus();
+    }
+    return code;
+}
+
 std::optional<int> PriceListWindow::chosenList()
 {
-    const std::optional<int> cjenik = chosenCode(priceListCombo);
-    if (!cjenik) {
-        kit::inform(this, QStringLiteral("Nije izabran cjenik"));
-        priceListCombo->setFocus();
-    }
-    return cjenik;
+    return requireChosen(priceListCombo, QStringLiteral("Nije izabran cjenik"));
 }
 
 void PriceListWindow::addPrice()
@@ -300,18 +305,12 @@ void PriceListWindow::addPrice()
     const std::optional<int> cjenik = chosenList();
     if (!cjenik)
         return;
-    const std::optional<int> artikal = chosenCode(articleCombo);
-    if (!artikal) {
-        kit::inform(this, QStringLiteral("Nije izabran artikal"));
-        articleCombo->setFocus();
+    const std::optional<int> artikal = requireChosen(articleCombo, QStringLiteral("Nije izabran artikal"));
+    if (!artikal)
         return;
-    }
-    const std::optional<int> valuta = chosenCode(currencyCombo);
-    if (!valuta) {
-        kit::inform(this, QStringLiteral("Nije izabrana valuta"));
-        currencyCombo->setFocus();
+    const std::optional<int> valuta = requireChosen(currencyCombo, QStringLiteral("Nije izabrana valuta"));
+    if (!valuta)
         return;
-    }
     try {
         const kit::BusyCursor busy;
         SpremiCijenuCjenika(*m_db, *cjenik, *artikal, core::requireNumber(priceEdit->text()), *valuta);
@@ -328,12 +327,9 @@ void PriceListWindow::addDiscount()
     const std::optional<int> cjenik = chosenList();
     if (!cjenik)
         return;
-    const std::optional<int> grupa = chosenCode(groupCombo);
-    if (!grupa) {
-        kit::inform(this, QStringLiteral("Nije izabrana grupa artikala"));
-        groupCombo->setFocus();
+    const std::optional<int> grupa = requireChosen(groupCombo, QStringLiteral("Nije izabrana grupa artikala"));
+    if (!grupa)
         return;
-    }
     try {
         const kit::BusyCursor busy;
         SpremiRabatCjenika(

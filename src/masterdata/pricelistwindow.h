@@ -70,7 +70,9 @@ private:
     void deleteDiscount(bool ask);
     void editNames();
     void copyList();
-    // The list chosen in the combo; none after telling the user so.
+    // The code chosen in the combo; none after telling the user so and
+    // putting the focus there.
+    std::optional<int> requireChosen(kit::BoundCombo *combo, const QString &notChosen);
     std::optional<int> chosenList();
 
     std::unique_ptr<db::Database> m_db;

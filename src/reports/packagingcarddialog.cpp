@@ -114,8 +114,7 @@ void PackagingCardDialog::packagingEntered()
     const QString typed = packagingCombo->currentText().remove(QChar(2)).trimmed();
     if (!m_scanning) {
         // A name typed whole picks its packaging as a click would.
-        if (packagingCombo->currentIndex() < 0 || packagingCombo->itemText(packagingCombo->currentIndex()) != typed)
-            packagingCombo->setShownText(typed);
+        packagingCombo->setShownText(typed);
         return;
     }
     try {
