@@ -28,8 +28,8 @@ std::string lines(const QStringList &rows)
 // The card under one stock method: the lots the documents take chocolate
 // from (the receiving notes' under FIFO, the one lot 0 otherwise), the
 // store's card as the hand-computed rows "date|document|number|in|out|
-// purchase value|selling value|stock|its purchase value|its selling value",
-// and the shop's one row.
+// purchase value|selling value|stock|its purchase value|its selling value"
+// with its grand total, and the shop's one row.
 struct Case
 {
     const QString *metoda;
@@ -37,6 +37,7 @@ struct Case
     int firstLot;
     int secondLot;
     QStringList store;
+    QString totals;
     QString shop;
 };
 
@@ -45,8 +46,8 @@ struct Case
 // (10), its levelling first adding 2 × (10 - 8); the transfer's receiving
 // note in the shop is numbered among the notes that postings make.
 // FIFO keeps lot 1 (5 / 8) and lot 2 (7 / 12); the invoice's levelling is
-// 3 × (6 - 8); the transfer leaves lot 2, the write-off and the count lot 1
-// (4 on the book, 2 counted).
+// 3 × (6 - 8); the transfer leaves lot 2, the write-off lot 1; the count
+// finds 2 of lot 1's 4 (at 5 / 8) and 8 of lot 2's 7 (at 7 / 12).
 // "Prosječna cijena" averages note 2 into the one lot: (8 × 5 + 8 × 7) / 16
 // = 6 and (8 × 8 + 8 × 12) / 16 = 10; the levelling is 3 × (6 - 10).
 // "Zadnja cijena" averages the purchase price to 6 but takes the selling
@@ -62,7 +63,8 @@ const Case cases[] = {
             QStringLiteral("08.03.2026|RAČUN|1|0,00|3,00|-15,00|-18,00|13,00|81,00|136,00"),
             QStringLiteral("09.03.2026|MEĐUSKLADIŠNICA|1|0,00|1,00|-7,00|-12,00|12,00|74,00|124,00"),
             QStringLiteral("10.03.2026|RASHOD|1|0,00|1,00|-5,00|-8,00|11,00|69,00|116,00"),
-            QStringLiteral("11.03.2026|INVENTURA|1|0,00|2,00|-10,00|-16,00|9,00|59,00|100,00") },
+            QStringLiteral("11.03.2026|INVENTURA|1|1,00|2,00|-3,00|-4,00|10,00|66,00|112,00") },
+        QStringLiteral("Sveukupno|||19,00|9,00|66,00|112,00|||"),
         QStringLiteral("09.03.2026|PRIMKA|100.001|1,00|0,00|7,00|15,00|1,00|7,00|15,00") },
     { &stock::metodaProsjecnaCijena, "Prosjecna", 0, 0,
         { QStringLiteral("05.03.2026|PRIMKA|1|10,00|0,00|50,00|80,00|10,00|50,00|80,00"),
@@ -74,6 +76,7 @@ const Case cases[] = {
             QStringLiteral("09.03.2026|MEĐUSKLADIŠNICA|1|0,00|1,00|-6,00|-10,00|12,00|72,00|120,00"),
             QStringLiteral("10.03.2026|RASHOD|1|0,00|1,00|-6,00|-10,00|11,00|66,00|110,00"),
             QStringLiteral("11.03.2026|INVENTURA|1|0,00|2,00|-12,00|-20,00|9,00|54,00|90,00") },
+        QStringLiteral("Sveukupno|||18,00|9,00|54,00|90,00|||"),
         QStringLiteral("09.03.2026|PRIMKA|100.001|1,00|0,00|6,00|15,00|1,00|6,00|15,00") },
     { &stock::metodaZadnjaCijena, "Zadnja", 0, 0,
         { QStringLiteral("05.03.2026|PRIMKA|1|10,00|0,00|50,00|80,00|10,00|50,00|80,00"),
@@ -86,6 +89,7 @@ const Case cases[] = {
             QStringLiteral("09.03.2026|MEĐUSKLADIŠNICA|1|0,00|1,00|-6,00|-12,00|12,00|72,00|144,00"),
             QStringLiteral("10.03.2026|RASHOD|1|0,00|1,00|-6,00|-12,00|11,00|66,00|132,00"),
             QStringLiteral("11.03.2026|INVENTURA|1|0,00|2,00|-12,00|-24,00|9,00|54,00|108,00") },
+        QStringLiteral("Sveukupno|||18,00|9,00|54,00|108,00|||"),
         QStringLiteral("09.03.2026|PRIMKA|100.001|1,00|0,00|6,00|15,00|1,00|6,00|15,00") },
 };
 
@@ -120,7 +124,8 @@ protected:
     // 8.3. invoice: 3 from the first lot, typed at 8 less 25 % (6).
     // 9.3. transfer into the shop: 1 from the second lot, at 15 there.
     // 10.3. write-off: 1 from the first lot.
-    // 11.3. stock-taking: the first lot counted at 2 less than its book.
+    // 11.3. stock-taking: the first lot counted at 2 less than its book, the
+    //       second (when it is another) at 1 more.
     void postTheMonth()
     {
         const Case &c = GetParam();
@@ -151,6 +156,8 @@ protected:
         for (const auto &[lot, book] : stocktaking.prepare())
             if (lot.sifraArtikla == cokolada && lot.brojPrimke == c.firstLot)
                 stocktaking.count(lot, book - 2);
+            else if (lot.sifraArtikla == cokolada && lot.brojPrimke == c.secondLot)
+                stocktaking.count(lot, book + 1);
         stocktaking.post(march(11));
     }
 
@@ -200,9 +207,7 @@ TEST_P(ArticleCard, ListsEachMovementWithTheRunningStock)
     const Printed month = card(firm::store, march(1), QDate(firm::year, 12, 31));
     EXPECT_EQ(lines(month.rows), lines(c.store));
     EXPECT_EQ(month.title, QStringLiteral("Kartica artikla Čokolada 'Dorina' od 01.03.2026 do 31.12.2026"));
-    // From the year's first movement the movements sum to the last stock.
-    const QStringList last = c.store.last().split(u'|');
-    EXPECT_EQ(lines(month.totals), lines({ QStringLiteral("Sveukupno|||18,00|9,00|%1|%2|||").arg(last[8], last[9]) }));
+    EXPECT_EQ(lines(month.totals), lines({ c.totals }));
 
     // Later dates leave the earlier movements out, not their stock.
     QStringList from8to10;
