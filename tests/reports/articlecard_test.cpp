@@ -113,8 +113,9 @@ protected:
 
     void receive(const QDate &datum, const QList<test::ReceivedGoods> &goods)
     {
-        test::postReceivingNote(db(), { firm::store, firm::year, datum, made.dobavljac, QStringLiteral("Kraš d.d."),
-                                          *GetParam().metoda, goods, {} });
+        test::postReceivingNote(db(),
+            { firm::store, firm::year, datum, made.dobavljac, QStringLiteral("Kraš d.d."), *GetParam().metoda, goods,
+                {} });
     }
 
     // 5.3. receiving note 1: 10 chocolates at purchase 5 and selling 8, and
@@ -139,8 +140,9 @@ protected:
         receive(march(7), { { cokolada, 8, 7, 12 } });
 
         const double firstPurchase = c.firstLot == 0 ? 6 : 5;
-        test::SalesSale invoice(db(), { sales::SalesStockKind::Racun, firm::store, firm::year, firm::store,
-                                          firm::wholesaleBook, march(8), metoda });
+        test::SalesSale invoice(db(),
+            { sales::SalesStockKind::Racun, firm::store, firm::year, firm::store, firm::wholesaleBook, march(8),
+                metoda });
         invoice.enter({ cokolada, c.firstLot, 3, firstPurchase, 8, 25 });
         invoice.post();
 
@@ -173,9 +175,9 @@ protected:
     {
         printed.clear();
         const QString format = QStringLiteral("dd.MM.yyyy");
-        reports::IspisKarticeArtikla(reports::articleCardRequest(firm::year, skladiste, cokolada,
-                                         QStringLiteral("Čokolada 'Dorina'"), od, od.toString(format), doDana,
-                                         doDana.toString(format)),
+        reports::IspisKarticeArtikla(
+            reports::articleCardRequest(firm::year, skladiste, cokolada, QStringLiteral("Čokolada 'Dorina'"), od,
+                od.toString(format), doDana, doDana.toString(format)),
             1);
         Printed card;
         if (printed.size() != 1) {
@@ -221,8 +223,8 @@ TEST_P(ArticleCard, ListsEachMovementWithTheRunningStock)
     EXPECT_EQ(lines(card(firm::shop, march(1), march(31)).rows), lines({ c.shop }));
 }
 
-INSTANTIATE_TEST_SUITE_P(Methods, ArticleCard, ::testing::ValuesIn(cases),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Methods, ArticleCard, ::testing::ValuesIn(cases), [](const auto &info) { return std::string(info.param.name); });
 
 TEST(ArticleCardSelection, DatesGoWithoutLeadingZeros)
 {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/receivingnotecorrection.h"
 #include "core/multiuser.h"
 #include "core/numbering.h"
+#include "core/receivingnotecorrection.h"
 #include "db/database.h"
 #include "db/transaction.h"
 #include "db/values.h"
@@ -63,8 +63,8 @@ inline int postReceivingNote(db::Database &db, const ReceivingNoteDraft &draft)
     const int multiuser = core::NovaMultiuserSifra(db);
     const int proposed = int(db.scalar(QStringLiteral("SELECT COALESCE(MAX(\"BROJ PRIMKE\"), 0) + 1 FROM PRIMKE "
                                                       "WHERE SKLADISTE = ? AND GODINA = ? AND TIP_PRIMKE = 1"),
-                                  { draft.skladiste, draft.godina })
-                              .toInt());
+                                   { draft.skladiste, draft.godina })
+                                 .toInt());
     // The window deletes its temporary items after a posting, and when it
     // is closed without one.
     const auto clear = [&] {
@@ -104,7 +104,7 @@ class TillSale
 public:
     struct Setup
     {
-        int skladiste = 0;       // the till's warehouse
+        int skladiste = 0; // the till's warehouse
         int godina = 0;
         int skladisteZaliha = 0; // whose lots it sells from
         QDate datum;
@@ -245,7 +245,8 @@ public:
         l.ukupno = l.vrijednost + l.porezIznos;
         l.tipOporezivanja = 10;
         l.rbr = ++m_lines;
-        stock::upisiPrivremenuStavku(m_db, { m_posting.skladiste, m_posting.ira, m_posting.godina, 0, m_posting.multiuser }, l);
+        stock::upisiPrivremenuStavku(
+            m_db, { m_posting.skladiste, m_posting.ira, m_posting.godina, 0, m_posting.multiuser }, l);
         stock::holdOnLot(m_db, m_posting.skladisteZaliha, m_posting.godina, line.lot, line.artikal, line.kolicina);
     }
 
@@ -257,11 +258,12 @@ public:
             db::Transaction transaction(m_db);
             const sales::SalesStockDocuments documents = sales::postSalesStock(m_db, p);
             if (p.vrsta == sales::SalesStockKind::Racun)
-                m_db.exec(QStringLiteral("INSERT INTO RACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", SKIDA, DATUM, "
-                                         "RBR_TK, IZMJENA_CIJENA) SELECT ?, SIFRA, ?, ?, SKIDA, ?, ?, ? FROM KNJIGE_IRA "
-                                         "WHERE SIFRA = ?"),
-                    { p.skladiste, p.godina, p.broj, db::isoDate(p.datum), documents.rbrTk,
-                        documents.brojIzmjeneCijena, p.ira });
+                m_db.exec(
+                    QStringLiteral("INSERT INTO RACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", SKIDA, DATUM, "
+                                   "RBR_TK, IZMJENA_CIJENA) SELECT ?, SIFRA, ?, ?, SKIDA, ?, ?, ? FROM KNJIGE_IRA "
+                                   "WHERE SIFRA = ?"),
+                    { p.skladiste, p.godina, p.broj, db::isoDate(p.datum), documents.rbrTk, documents.brojIzmjeneCijena,
+                        p.ira });
             else
                 m_db.exec(QStringLiteral("INSERT INTO OTPREMNICE (SKLADISTE, GODINA, BROJ_OTPREMNICE, DATUM, RBR_TK, "
                                          "IZMJENA_CIJENA) VALUES (?, ?, ?, ?, ?, ?)"),
@@ -288,10 +290,10 @@ private:
         while (lines.next())
             held << QVariantList { lines.value(0), lines.value(1), lines.value(2) };
         for (const QVariantList &l : held)
-            stock::holdOnLot(m_db, m_posting.skladisteZaliha, m_posting.godina, l[1].toInt(), l[0].toInt(),
-                -l[2].toDouble());
-        m_db.exec(QStringLiteral("DELETE FROM STAVKE_RACUNA_PRIVREMENO WHERE Multiuser_sifra = ?"),
-            { m_posting.multiuser });
+            stock::holdOnLot(
+                m_db, m_posting.skladisteZaliha, m_posting.godina, l[1].toInt(), l[0].toInt(), -l[2].toDouble());
+        m_db.exec(
+            QStringLiteral("DELETE FROM STAVKE_RACUNA_PRIVREMENO WHERE Multiuser_sifra = ?"), { m_posting.multiuser });
     }
 
     db::Database &m_db;
@@ -308,8 +310,7 @@ public:
         : m_db(db)
         , m_transfer { skladiste, godina, core::NovaMultiuserSifra(db),
             core::NoviBroj(db, core::Dokument::Meduskladisnica, skladiste, godina) }
-    {
-    }
+    { }
 
     const stock::OpenTransfer &transfer() const { return m_transfer; }
 
@@ -359,8 +360,7 @@ public:
         , m_kind(kind)
         , m_document { skladiste, godina, stock::NoviBrojOtpisa(db, kind, skladiste, godina),
             core::NovaMultiuserSifra(db) }
-    {
-    }
+    { }
 
     int broj() const { return m_document.broj; }
 
@@ -401,8 +401,7 @@ public:
         , m_godina(godina)
         , m_multiuser(core::NovaMultiuserSifra(db))
         , m_broj(core::NoviBroj(db, core::Dokument::Inventura, skladiste, godina))
-    {
-    }
+    { }
 
     // The lots prepared, each with its book quantity; none when the
     // warehouse has no lots, and the instance's code is given back then.
