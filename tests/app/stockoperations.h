@@ -35,6 +35,8 @@
 #include "stock/transferlines.h"
 #include "core/numbering.h"
 #include "support/receivingnotes.h"
+#include "support/shopcompany.h"
+#include "support/stockpostings.h"
 #include "support/tempcompany.h"
 
 #include <QDate>
@@ -49,17 +51,16 @@
 #include <optional>
 
 // The stock postings that a shop makes day by day, each called as its
-// window calls it, on a company of a store, a shop selling from it, three
-// goods and a sandwich the till makes from sugar when it has none. A step
+// window calls it, on the company of a store and a shop (shopcompany.h). A step
 // names its operation and carries the random numbers it draws its
 // document, articles, quantities and prices from, so that the same steps
 // replay the same documents on a fresh company.
 namespace velto::test::replay {
 
-inline constexpr int store = 1; // receiving notes, and the stock of both tills
-inline constexpr int shop = 2;  // a till whose goods come over from the store
-inline constexpr int year = 2026;
-inline constexpr int wholesaleBook = 4;
+using shopcompany::shop;
+using shopcompany::store;
+using shopcompany::wholesaleBook;
+using shopcompany::year;
 
 // The random numbers a step draws from, in order.
 class Draws
@@ -109,23 +110,11 @@ public:
         // What a crash of the test would lose need not reach the disk.
         if (!onTestServer())
             db().exec(QStringLiteral("PRAGMA synchronous = OFF"));
-        db().exec(QStringLiteral("INSERT INTO SKLADISTA (SIFRA, NAZIV, MALOPRODAJA, SKLADISTE_ZALIHA) VALUES "
-                                 "(?, 'Skladište', 0, ?), (?, 'Prodavaonica', -1, ?)"),
-            { store, store, shop, store });
-        grupa = int(db().insert(QStringLiteral("INSERT INTO GRUPE_A (NAZIV, MALOPRODAJNA_MARZA) VALUES ('Hrana', 25)")));
-        dobavljac = int(db().insert(QStringLiteral("INSERT INTO PARTNERI (NAZIV, Dobavljac) VALUES ('Kraš d.d.', -1)")));
-        for (const char *naziv : { "Čokolada", "Šećer", "Džem" })
-            goods << article(naziv);
-        sendvic = article("Sendvič");
-        db().exec(QStringLiteral("UPDATE ARTIKLI SET CIJENA_U_VALUTI = 12, VALUTA = 1 WHERE SIFRA = ?"), { sendvic });
-        const int bill = int(db().insert(QStringLiteral("INSERT INTO SASTAVNICE (SIFRA_ARTIKLA) VALUES (?)"), { sendvic }));
-        db().exec(QStringLiteral("INSERT INTO STAVKE_SASTAVNICA (SIFRA_SASTAVNICE, SIFRA_DIJELA, KOLICINA) VALUES (?, ?, 0.5)"),
-            { bill, goods[1] });
-        // Invoices go to books of their own, so that their numbers meet no
-        // till receipt's: one that takes goods off stock, and the template's
-        // book 2 that takes none.
-        db().exec(QStringLiteral("INSERT INTO KNJIGE_IRA (SIFRA, NAZIV, SKIDA) VALUES (?, 'Veleprodaja', -1)"),
-            { wholesaleBook });
+        const shopcompany::Made made = shopcompany::make(db());
+        grupa = made.grupa;
+        dobavljac = made.dobavljac;
+        goods = made.goods;
+        sendvic = made.sendvic;
         baseline.emplace(db());
     }
 
@@ -156,17 +145,29 @@ public:
     // `large`: quantities of hundreds of thousands.
     Done receivingNote(Draws &d, bool spread, bool large = false)
     {
-        const int multiuser = core::NovaMultiuserSifra(db());
-        const int proposed = int(db().scalar(QStringLiteral("SELECT COALESCE(MAX(\"BROJ PRIMKE\"), 0) + 1 FROM PRIMKE "
-                                                             "WHERE SKLADISTE = ? AND GODINA = ? AND TIP_PRIMKE = 1"),
-                                         { store, year })
-                                     .toInt());
-        try {
-            return postNote(d, spread, large, multiuser, proposed);
-        } catch (...) {
-            clearNote(multiuser);
-            throw;
+        ReceivingNoteDraft draft { store, year, today, dobavljac, QStringLiteral("Kraš d.d."), metoda, {}, {} };
+        QStringList text;
+        QList<int> chosen = goods;
+        const int count = 1 + d.pick(3);
+        while (chosen.size() > count)
+            chosen.removeAt(d.pick(int(chosen.size())));
+        double fakturna = 0;
+        for (const int artikal : chosen) {
+            const double kolicina = large ? 200000 + d.pick(800000) + d.pick(1000) / 1000.0 : quantity(d);
+            const double nabavna = d.price();
+            const double prodajna = sellingPrice(d, nabavna);
+            draft.goods << ReceivedGoods { artikal, kolicina, nabavna, prodajna };
+            fakturna += kolicina * nabavna;
+            text << QStringLiteral("%1 %2 × %3 (prodajna %4)").arg(name(artikal), number(kolicina), number(nabavna),
+                number(prodajna));
         }
+        if (spread) {
+            draft.costs = headerCosts(d, fakturna);
+            text << costsText(*draft.costs);
+        }
+        const int broj = postReceivingNote(db(), draft);
+        notes << Note { broj, false };
+        return { QStringLiteral("primka %1: %2").arg(broj).arg(text.join(QStringLiteral(", "))) };
     }
 
     // One more good on a posted note, as the item dialog adds it.
@@ -424,22 +425,9 @@ public:
     // day's deduction.
     Done receipt(Draws &d, Till till, bool deferred = false)
     {
-        pos::TillReceipt r;
-        r.skladiste = till == Till::Shop ? shop : store;
-        r.godina = year;
-        r.skladisteZaliha = store;
-        r.multiuser = core::NovaMultiuserSifra(db());
-        r.brojRacuna = 1;
-        r.datum = today;
-        r.kupac = 1; // "Kupac u maloprodaji"
-        r.uvjetProdajeIzbor = d.pick(2) == 0 ? 1 : 2;
-        r.uvjetProdaje = 1;
-        pos::TillSettings s;
-        s.skladisnaMetoda = metoda;
-        s.automatskiRadniNalozi = till == Till::WorkOrder;
-        s.skladisteRadnihNaloga = till == Till::WorkOrder ? store : 0;
-        s.naknadnoSkidanje = deferred;
-        const pos::TillCodes codes { r.multiuser, core::NovaMultiuserSifra(db()), core::NovaMultiuserSifra(db()) };
+        TillSale sale(db(),
+            { till == Till::Shop ? shop : store, year, store, today, metoda, d.pick(2) == 0 ? 1 : 2,
+                till == Till::WorkOrder ? store : 0, deferred });
 
         QStringList text;
         const int count = till == Till::WorkOrder ? 1 : 1 + d.pick(2);
@@ -452,7 +440,7 @@ public:
             if (kolicina <= 0)
                 continue;
             const double rabat = d.of({ 0.0, 0.0, 5.0, 10.0, 12.5, 33.0 });
-            const pos::EntryResult e = pos::UpisiStavkuRacuna(db(), r, s, artikal, pos::anyLot, kolicina, rabat);
+            const pos::EntryResult e = sale.enter(artikal, kolicina, rabat);
             text << QStringLiteral("%1 %2%3%4")
                         .arg(name(artikal), number(kolicina))
                         .arg(rabat != 0 ? QStringLiteral(" rabat %1 %").arg(number(rabat)) : QString())
@@ -463,25 +451,9 @@ public:
                                  .arg(till == Till::WorkOrder ? QStringLiteral(" s radnim nalogom") : QString())
                                  .arg(deferred ? QStringLiteral(" s naknadnim skidanjem") : QString())
                                  .arg(text.join(QStringLiteral(", ")));
-        if (!pos::imaStavkiRacuna(db(), r.multiuser))
+        if (!sale.hasLines())
             return { what + QStringLiteral(" — nijedna stavka") };
-        pos::ReceiptPosting p = pos::ReceiptPosting::of(r);
-        p.korisnik = QStringLiteral("blagajnik");
-        p.skladisnaMetoda = metoda;
-        p.multiuserProizvodnje = codes.meduskladisnica;
-        p.skladisteRadnihNaloga = s.skladisteRadnihNaloga;
-        p.multiuserRadniNalog = codes.radniNalog;
-        p.naknadnoSkidanje = deferred;
-        p.debugMode = true;
-        try {
-            db::Transaction transaction(db());
-            const int broj = pos::KnjiziRacunBlagajne(db(), p);
-            transaction.commit();
-            return { what + QStringLiteral(" → račun %1").arg(broj) };
-        } catch (const Error &) {
-            pos::zatvoriBlagajnu(db(), codes, r, core::NovaMultiuserSifra(db()));
-            throw;
-        }
+        return { what + QStringLiteral(" → račun %1").arg(sale.post()) };
     }
 
     // The end of the day's deduction of the store's deferred receipts, with
@@ -513,24 +485,9 @@ public:
     Done salesDocument(Draws &d, sales::SalesStockKind vrsta, bool fromShop)
     {
         const bool racun = vrsta == sales::SalesStockKind::Racun;
-        sales::SalesStockPosting p;
-        p.vrsta = vrsta;
-        p.skladiste = fromShop ? shop : store;
-        p.godina = year;
-        p.skladisteZaliha = store;
-        p.multiuser = core::NovaMultiuserSifra(db());
-        p.ira = d.of({ wholesaleBook, wholesaleBook, 2 });
-        p.datum = today;
-        p.kupac = QStringLiteral("Kupac d.o.o.");
-        p.skladisnaMetoda = metoda;
-        p.broj = racun ? db().scalar(QStringLiteral("SELECT COALESCE(MAX(\"BROJ RACUNA\"), 0) + 1 FROM RACUNI "
-                                                    "WHERE SKLADISTE = ? AND IRA = ? AND GODINA = ?"),
-                                 { p.skladiste, p.ira, year })
-                             .toInt()
-                       : db().scalar(QStringLiteral("SELECT COALESCE(MAX(BROJ_OTPREMNICE), 0) + 1 FROM OTPREMNICE "
-                                                    "WHERE SKLADISTE = ? AND GODINA = ?"),
-                                 { p.skladiste, year })
-                             .toInt();
+        SalesSale sale(db(), { vrsta, fromShop ? shop : store, year, store, d.of({ wholesaleBook, wholesaleBook, 2 }),
+                                 today, metoda });
+        const sales::SalesStockPosting &p = sale.posting();
 
         QStringList text;
         QList<std::pair<int, int>> entered; // article and lot: a lot once per article
@@ -551,30 +508,12 @@ public:
             if (kolicina <= 0 || entered.contains(std::pair { artikal, lot[0].toInt() }))
                 continue;
             entered << std::pair { artikal, lot[0].toInt() };
-            stock::SalesLine l;
-            l.tipStavke = QStringLiteral("ART");
-            l.sifra = artikal;
-            l.brojPrimke = lot[0].toInt();
-            l.kolicina = kolicina;
-            l.nabavnaCijena = lot[2].toDouble();
-            l.nabavnaVrijednost = kolicina * l.nabavnaCijena;
-            l.cijenaBezRabata = lot[3].toDouble() * d.of({ 1.0, 1.0, 1.0, 1.1, 0.95 });
-            l.vrijednostBezRabata = kolicina * l.cijenaBezRabata;
-            l.rabatPosto = d.of({ 0.0, 0.0, 5.0, 12.5 });
-            l.rabatIznos = l.vrijednostBezRabata * l.rabatPosto / 100;
-            l.cijena = l.cijenaBezRabata * (1 - l.rabatPosto / 100);
-            l.vrijednost = kolicina * l.cijena;
-            l.rucIznos = l.vrijednost - l.nabavnaVrijednost;
-            l.porezPosto = 25;
-            l.porezIznos = l.vrijednost * 0.25;
-            l.ukupno = l.vrijednost + l.porezIznos;
-            l.tipOporezivanja = 10;
-            l.rbr = i + 1;
-            stock::upisiPrivremenuStavku(db(), { p.skladiste, p.ira, year, 0, p.multiuser }, l);
-            stock::holdOnLot(db(), store, year, l.brojPrimke, artikal, kolicina);
+            const SalesSale::Line l { artikal, lot[0].toInt(), kolicina, lot[2].toDouble(),
+                lot[3].toDouble() * d.of({ 1.0, 1.0, 1.0, 1.1, 0.95 }), d.of({ 0.0, 0.0, 5.0, 12.5 }) };
+            sale.enter(l);
             text << QStringLiteral("%1 %2 × %3 s primke %4%5")
                         .arg(name(artikal), number(kolicina), number(l.cijenaBezRabata))
-                        .arg(l.brojPrimke)
+                        .arg(l.lot)
                         .arg(l.rabatPosto != 0 ? QStringLiteral(" rabat %1 %").arg(number(l.rabatPosto)) : QString());
         }
         const QString what = QStringLiteral("%1 %2%3: %4")
@@ -584,26 +523,8 @@ public:
                                  .arg(text.join(QStringLiteral(", ")));
         if (entered.isEmpty())
             return { what + QStringLiteral(" — nijedna stavka") };
-        try {
-            db::Transaction transaction(db());
-            const sales::SalesStockDocuments documents = sales::postSalesStock(db(), p);
-            if (racun)
-                db().exec(QStringLiteral("INSERT INTO RACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", SKIDA, DATUM, "
-                                         "RBR_TK, IZMJENA_CIJENA) SELECT ?, SIFRA, ?, ?, SKIDA, ?, ?, ? FROM KNJIGE_IRA "
-                                         "WHERE SIFRA = ?"),
-                    { p.skladiste, year, p.broj, db::isoDate(today), documents.rbrTk, documents.brojIzmjeneCijena,
-                        p.ira });
-            else
-                db().exec(QStringLiteral("INSERT INTO OTPREMNICE (SKLADISTE, GODINA, BROJ_OTPREMNICE, DATUM, RBR_TK, "
-                                         "IZMJENA_CIJENA) VALUES (?, ?, ?, ?, ?, ?)"),
-                    { p.skladiste, year, p.broj, db::isoDate(today), documents.rbrTk, documents.brojIzmjeneCijena });
-            stock::ProvjeriSkladisteIKartice(db(), true);
-            transaction.commit();
-            return { what };
-        } catch (const Error &) {
-            closeSalesWindow(p.multiuser);
-            throw;
-        }
+        sale.post();
+        return { what };
     }
 
     // A write-off or a stock removal of one or two lots of the store that
@@ -613,8 +534,7 @@ public:
     // document does.
     Done lotRemoval(Draws &d, const stock::RemovalKind &kind)
     {
-        const int multiuser = core::NovaMultiuserSifra(db());
-        const int broj = stock::NoviBrojOtpisa(db(), kind, store, year);
+        LotRemovalEntry removal(db(), kind, store, year);
         QStringList text;
         for (int i = 0, count = 1 + d.pick(2); i < count; ++i) {
             const int artikal = goods[d.pick(int(goods.size()))];
@@ -629,22 +549,15 @@ public:
                 continue;
             const auto [lot, slobodno] = free[d.pick(int(free.size()))];
             const double kolicina = core::roundTo(d.of({ 0.1, 0.25, 0.5, 1.0, 1.0, 1.25 }) * slobodno, 3);
-            stock::UpisiStavkuOtpisa(db(), kind, { store, year, broj, multiuser }, artikal, lot, kolicina);
+            removal.enter(artikal, lot, kolicina);
             text << QStringLiteral("%1 %2 s primke %3").arg(name(artikal), number(kolicina)).arg(lot);
         }
         const QString what
-            = QStringLiteral("%1 %2: %3").arg(kind.tipDokumenta.toLower()).arg(broj).arg(text.join(QStringLiteral(", ")));
+            = QStringLiteral("%1 %2: %3").arg(kind.tipDokumenta.toLower()).arg(removal.broj()).arg(text.join(QStringLiteral(", ")));
         if (text.isEmpty())
             return { what + QStringLiteral(" — nijedna stavka") };
-        try {
-            db::Transaction transaction(db());
-            stock::KnjiziOtpis(db(), kind, { { store, year, broj, multiuser }, today, QStringLiteral("Lom"), 0, true });
-            transaction.commit();
-            return { what };
-        } catch (const Error &) {
-            stock::ObrisiPrivremeneOtpise(db(), kind, multiuser);
-            throw;
-        }
+        removal.post(today, QStringLiteral("Lom"));
+        return { what };
     }
 
     // A transfer of one or two lots of the store that have free goods into
@@ -654,8 +567,7 @@ public:
     // away as starting the next transfer does.
     Done transfer(Draws &d)
     {
-        const stock::OpenTransfer t { store, year, core::NovaMultiuserSifra(db()),
-            core::NoviBroj(db(), core::Dokument::Meduskladisnica, store, year) };
+        TransferEntry transfer(db(), store, year);
         QStringList text;
         for (int i = 0, count = 1 + d.pick(2); i < count; ++i) {
             const int artikal = goods[d.pick(int(goods.size()))];
@@ -673,34 +585,19 @@ public:
             const double cijena = lot[2].toDouble() * d.of({ 1.0, 1.0, 1.1 });
             if (kolicina <= 0)
                 continue;
-            db::Transaction transaction(db());
-            stock::UpisiStavkuMeduskladisnice(db(), t, { artikal, lot[0].toInt(), kolicina, cijena });
-            transaction.commit();
+            transfer.enter(artikal, lot[0].toInt(), kolicina, cijena);
             text << QStringLiteral("%1 %2 s primke %3 po %4")
                         .arg(name(artikal), number(kolicina))
                         .arg(lot[0].toInt())
                         .arg(number(cijena));
         }
-        const QString what = QStringLiteral("međuskladišnica %1 u prodavaonicu: %2").arg(t.broj).arg(text.join(QStringLiteral(", ")));
+        const QString what = QStringLiteral("međuskladišnica %1 u prodavaonicu: %2")
+                                 .arg(transfer.transfer().broj)
+                                 .arg(text.join(QStringLiteral(", ")));
         if (text.isEmpty())
             return { what + QStringLiteral(" — nijedna stavka") };
-        stock::TransferPosting p;
-        p.transfer = t;
-        p.odrediste = shop;
-        p.datum = today;
-        p.skladisnaMetoda = metoda;
-        p.debugMode = true;
-        try {
-            db::Transaction transaction(db());
-            stock::KnjiziNovuMeduskladisnicu(db(), p);
-            transaction.commit();
-            return { what };
-        } catch (const Error &) {
-            db::Transaction transaction(db());
-            stock::ObrisiPrivremeneMeduskladisnice(db(), t.multiuser);
-            transaction.commit();
-            throw;
-        }
+        transfer.post(shop, today, metoda);
+        return { what };
     }
 
     // A posted write-off or stock removal deleted from its list.
@@ -720,39 +617,22 @@ public:
     // book, one to three of them counted otherwise (fewer, more, none).
     Done stocktaking(Draws &d)
     {
-        const int multiuser = core::NovaMultiuserSifra(db());
-        const int broj = core::NoviBroj(db(), core::Dokument::Inventura, store, year);
-        if (stock::PripremiInventuru(db(), store, year, broj, multiuser, std::nullopt) == 0) {
-            core::VratiMultiuserSifru(db(), multiuser);
+        StocktakingEntry entry(db(), store, year);
+        const QList<std::pair<stock::CountedLot, double>> lots = entry.prepare();
+        if (lots.isEmpty())
             return { {}, true };
-        }
-        QSqlQuery q = db().exec(QStringLiteral("SELECT BROJ_PRIMKE, SIFRA_ARTIKLA, KNJIZNO_KOLICINA FROM "
-                                               "STAVKE_INVENTURA_PRIVREMENO WHERE Multiuser_sifra = ? "
-                                               "ORDER BY BROJ_PRIMKE, SIFRA_ARTIKLA"),
-            { multiuser });
-        QList<std::pair<stock::CountedLot, double>> lots;
-        while (q.next())
-            lots.append({ { q.value(0).toInt(), q.value(1).toInt() }, q.value(2).toDouble() });
         QStringList text;
         for (int i = 0, n = 1 + d.pick(3); i < n; ++i) {
             const auto &[lot, book] = lots[d.pick(int(lots.size()))];
             const double counted = d.pick(4) == 0 ? 0 : std::max(0.0, book + d.of({ -2.0, -1.0, -0.5, 1.0, 3.0 }));
-            stock::UpisiPrebrojanuKolicinu(
-                db(), store, year, broj, multiuser, lot, counted, stock::Brojanje::Zamijeni);
+            entry.count(lot, counted);
             text << QStringLiteral("%1 (primka %2) %3 → %4")
                         .arg(name(lot.sifraArtikla))
                         .arg(lot.brojPrimke)
                         .arg(number(book), number(counted));
         }
-        try {
-            const int posted = stock::ProknjiziInventuru(db(), store, year, multiuser, today, true);
-            core::VratiMultiuserSifru(db(), multiuser);
-            return { QStringLiteral("inventura %1: %2").arg(posted).arg(text.join(QStringLiteral(", "))) };
-        } catch (...) {
-            core::ObrisiPrivremene(db(), core::PrivremeneStavke::Inventure, multiuser);
-            core::VratiMultiuserSifru(db(), multiuser);
-            throw;
-        }
+        const int posted = entry.post(today);
+        return { QStringLiteral("inventura %1: %2").arg(posted).arg(text.join(QStringLiteral(", "))) };
     }
 
     // The latest stock-taking deleted from its list, lots falling below
@@ -865,53 +745,6 @@ public:
     const QDate today { year, 12, 17 };
 
 private:
-    Done postNote(Draws &d, bool spread, bool large, int multiuser, int proposed)
-    {
-        QStringList text;
-        QList<int> chosen = goods;
-        const int count = 1 + d.pick(3);
-        while (chosen.size() > count)
-            chosen.removeAt(d.pick(int(chosen.size())));
-        double fakturna = 0;
-        for (const int artikal : chosen) {
-            const double kolicina = large ? 200000 + d.pick(800000) + d.pick(1000) / 1000.0 : quantity(d);
-            const double nabavna = d.price();
-            const double prodajna = sellingPrice(d, nabavna);
-            purchasing::UpisiStavkuPrivremeno(db(), store, year, multiuser, proposed,
-                { artikal, kolicina, nabavna, kolicina * nabavna, prodajna, kolicina * prodajna });
-            fakturna += kolicina * nabavna;
-            text << QStringLiteral("%1 %2 × %3 (prodajna %4)").arg(name(artikal), number(kolicina), number(nabavna),
-                number(prodajna));
-        }
-        if (spread) {
-            const core::HeaderCosts costs = headerCosts(d, fakturna);
-            purchasing::RasporediTroskove(db(), store, year, proposed, multiuser, costs);
-            text << costsText(costs);
-        }
-        purchasing::NewReceivingNote n;
-        n.skladiste = store;
-        n.godina = year;
-        n.typedNumber = proposed;
-        n.datum = today;
-        n.sifraDobavljaca = dobavljac;
-        n.dobavljac = QStringLiteral("Kraš d.d.");
-        n.dokumentDobavljaca = QStringLiteral("R-%1").arg(proposed);
-        n.datumDokumentaDobavljaca = today;
-        n.skladisnaMetoda = metoda;
-        n.datumValute = today;
-        n.multiuser = multiuser;
-        const int broj = purchasing::postReceivingNote(db(), n, {}, true);
-        clearNote(multiuser);
-        notes << Note { broj, false };
-        return { QStringLiteral("primka %1: %2").arg(broj).arg(text.join(QStringLiteral(", "))) };
-    }
-
-    int article(const char *naziv)
-    {
-        return int(db().insert(QStringLiteral("INSERT INTO ARTIKLI (NAZIV, JED_M, GRUPA_A, GRUPA_P) VALUES (?, 'kom', ?, ?)"),
-            { QString::fromUtf8(naziv), grupa, pdv }));
-    }
-
     // Mostly whole units, sometimes halves, quarters or thirds.
     static double quantity(Draws &d)
     {
@@ -974,28 +807,6 @@ private:
                                    "AND TIP_STAVKE = 'ART' AND SIFRA = ?"),
                 { store, year, broj, artikal })
             .isValid();
-    }
-
-    // The sales window closed without a posting gives back what its lines
-    // held of the lots and deletes them.
-    void closeSalesWindow(int multiuser)
-    {
-        QSqlQuery lines = db().exec(QStringLiteral("SELECT SIFRA, BROJ_PRIMKE, KOLICINA FROM STAVKE_RACUNA_PRIVREMENO "
-                                                   "WHERE Multiuser_sifra = ? AND TIP_STAVKE = 'ART'"),
-            { multiuser });
-        QList<QVariantList> held;
-        while (lines.next())
-            held << QVariantList { lines.value(0), lines.value(1), lines.value(2) };
-        for (const QVariantList &l : held)
-            stock::holdOnLot(db(), store, year, l[1].toInt(), l[0].toInt(), -l[2].toDouble());
-        db().exec(QStringLiteral("DELETE FROM STAVKE_RACUNA_PRIVREMENO WHERE Multiuser_sifra = ?"), { multiuser });
-    }
-
-    // The note window deletes its temporary items after a posting, and
-    // when it is closed without one.
-    void clearNote(int multiuser)
-    {
-        db().exec(QStringLiteral("DELETE FROM STAVKE_PRIMKE_PRIVREMENO WHERE Multiuser_sifra = ?"), { multiuser });
     }
 
     TempCompany company;
