@@ -3,6 +3,7 @@
 #include "app/state/mainwindowhooks.h"
 #include "app/state/programstate.h"
 #include "core/numberformat.h"
+#include "core/postingerror.h"
 #include "core/saleslists.h"
 #include "db/croatian.h"
 #include "db/database.h"
@@ -510,6 +511,11 @@ void TillWindow::ObrisiStavku()
     try {
         pos::ObrisiStavku(
             database(), receipt(), value(TipStavke).toString(), value(Sifra).toInt(), value(BrojPrimke).toInt());
+    } catch (const core::PostingError &error) {
+        // Taking the article's packaging back failed, and the line stays:
+        // what went wrong, then the step that failed.
+        kit::showError(this, error);
+        kit::inform(this, error.step(), QMessageBox::Critical);
     } catch (const Error &error) {
         kit::showError(this, error);
     }

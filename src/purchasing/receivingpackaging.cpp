@@ -1,5 +1,6 @@
 #include "purchasing/receivingpackaging.h"
 
+#include "core/money.h"
 #include "core/postingerror.h"
 #include "db/database.h"
 
@@ -51,16 +52,30 @@ void UpisiAmbalazuPrimke(db::Database &db, int skladiste, int godina, int multiu
             const QVariantList line{multiuser, ambalaza};
             const QString ofLine = QStringLiteral(" WHERE Multiuser_sifra = ? AND TIP_STAVKE = 'AMB' "
                                                   "AND BROJ_PRIMKE = 0 AND SIFRA = ?");
-            if (db.scalar(QStringLiteral("SELECT 1 FROM STAVKE_PRIMKE_PRIVREMENO") + ofLine, line).isValid()) {
-                db.exec(QStringLiteral("UPDATE STAVKE_PRIMKE_PRIVREMENO SET KOLICINA = KOLICINA + ?") + ofLine,
-                        {dodano, multiuser, ambalaza});
-                db.exec(QStringLiteral("UPDATE STAVKE_PRIMKE_PRIVREMENO SET "
-                                       "FAKTURNA_VRIJEDNOST = KOLICINA * FAKTURNA_CIJENA, "
-                                       "NETTO_FAKTURNA_VRIJEDNOST = KOLICINA * NETTO_FAKTURNA_CIJENA, "
-                                       "NABAVNA_VRIJEDNOST = KOLICINA * NABAVNA_CIJENA, "
-                                       "VRIJEDNOST = KOLICINA * CIJENA")
+            struct Held
+            {
+                double kolicina;
+                double fakturnaCijena;
+            };
+            std::optional<Held> held;
+            {
+                QSqlQuery row = db.exec(
+                    QStringLiteral("SELECT KOLICINA, FAKTURNA_CIJENA FROM STAVKE_PRIMKE_PRIVREMENO") + ofLine, line);
+                if (row.next())
+                    held = Held{row.value(0).toDouble(), row.value(1).toDouble()};
+            }
+            if (held) {
+                // The line keeps the price it came in at: every price is
+                // its invoice price, every value that price times the sum.
+                const double ukupno = core::sumQuantities(held->kolicina, dodano);
+                const double cijenaLinije = held->fakturnaCijena;
+                const double vrijednost = cijenaLinije * ukupno;
+                db.exec(QStringLiteral("UPDATE STAVKE_PRIMKE_PRIVREMENO SET KOLICINA = ?, FAKTURNA_VRIJEDNOST = ?, "
+                                       "NETTO_FAKTURNA_CIJENA = ?, NETTO_FAKTURNA_VRIJEDNOST = ?, NABAVNA_CIJENA = ?, "
+                                       "NABAVNA_VRIJEDNOST = ?, CIJENA = ?, VRIJEDNOST = ?")
                             + ofLine,
-                        line);
+                        {ukupno, vrijednost, cijenaLinije, vrijednost, cijenaLinije, vrijednost, cijenaLinije,
+                         vrijednost, multiuser, ambalaza});
                 continue;
             }
             const int rbr = db.scalar(QStringLiteral("SELECT MAX(RBR_STAVKE) FROM STAVKE_PRIMKE_PRIVREMENO "

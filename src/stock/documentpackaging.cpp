@@ -110,7 +110,8 @@ void UpisiAmbalazuRacuna(db::Database &db, const DocumentLines &lines, int artik
             const double q = p.poJedinici * kolicina;
             const QList<PackagingLine> existing = packagingLines(db, lines.multiuser, p.sifra);
             if (!existing.isEmpty()) {
-                setQuantity(db, lines.multiuser, p.sifra, existing.first(), existing.first().kolicina + q);
+                setQuantity(
+                    db, lines.multiuser, p.sifra, existing.first(), core::sumQuantities(existing.first().kolicina, q));
                 continue;
             }
             dodajStavkuAmbalaze(db, lines, QStringLiteral("AMB"), p.sifra, q, p.cijena, rbr);
@@ -125,8 +126,10 @@ void OduzmiAmbalazuRacuna(db::Database &db, const DocumentLines &lines, int arti
             const QList<PackagingLine> existing = packagingLines(db, lines.multiuser, p.sifra);
             if (existing.size() != 1)
                 continue;
-            const double left = existing.first().kolicina - p.poJedinici * kolicina;
-            if (core::round10(left) == 0)
+            // Summed as every quantity is, so that what the entries gave
+            // (0.1 three times) comes back out to nothing, not a hair.
+            const double left = core::sumQuantities(existing.first().kolicina, -p.poJedinici * kolicina);
+            if (left == 0)
                 db.exec(QStringLiteral("DELETE FROM STAVKE_RACUNA_PRIVREMENO WHERE ") + oneLine,
                     keyOf(lines.multiuser, p.sifra, existing.first()));
             else

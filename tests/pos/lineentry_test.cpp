@@ -292,6 +292,25 @@ TEST_F(LineEntry, PackagingFollowsAndTheDisplayShowsTheEntry)
     EXPECT_DOUBLE_EQ(rows[1].kolicina, 5);
 }
 
+// The line and its packaging are one entry: packaging that cannot be
+// written takes the line back out, and what it held of the lot.
+TEST_F(LineEntry, PackagingThatCannotBeWrittenTakesTheLineWithIt)
+{
+    till.lot(1, till.sok, 10, 6, 10);
+    enter(till.sok, 2);
+    const int before = till.lines().size();
+    till.db().exec(QStringLiteral("ALTER TABLE AMBALAZA RENAME TO AMBALAZA_STARA"));
+    try {
+        enter(till.sok, 3);
+        ADD_FAILURE() << "no failure";
+    } catch (const core::PostingError &e) {
+        EXPECT_EQ(e.step(), QStringLiteral("Greška kod upisa ambalaže."));
+    }
+    ASSERT_EQ(till.lines().size(), before);
+    EXPECT_DOUBLE_EQ(till.lines()[0].kolicina, 2);
+    EXPECT_DOUBLE_EQ(till.freeQuantity(1, till.sok), 8);
+}
+
 TEST_F(LineEntry, TillsKeepTheirLinesApart)
 {
     till.lot(1, till.sok, 10, 6, 10);

@@ -261,4 +261,31 @@ TEST_F(TillJourney, TheCapLeavesWhatTheReceiptDoesNotHoldYetAndTheEntryTakesIt)
     EXPECT_EQ(till->quantityEdit->text(), QStringLiteral("10"));
 }
 
+// A line whose packaging cannot be taken back stays, with its bottle and
+// what it holds of the lot; the cashier reads what went wrong, then the
+// step that failed.
+TEST_F(TillJourney, ALineWhosePackagingCannotBeTakenBackStays)
+{
+    pos::TillWindow *till = openTill();
+    ASSERT_TRUE(till);
+    const auto *lines = test::child<QSqlQueryModel>(till, QStringLiteral("Data2"));
+    keys([] {
+        press(Qt::Key_F5);
+        type(QStringLiteral("3850001"));
+        press(Qt::Key_Return);
+    });
+    ASSERT_EQ(lines->rowCount(), 2);
+    ASSERT_EQ(lines->data(lines->index(0, 0)).toString(), QStringLiteral("ART"));
+    db().exec(QStringLiteral("ALTER TABLE ARTIKLI_AMBALAZA RENAME TO ARTIKLI_AMBALAZA_STARA"));
+
+    till->lineGrid->setFocus(Qt::MouseFocusReason);
+    till->lineGrid->setCurrentIndex(till->lineGrid->model()->index(0, 0));
+    const QStringList told = test::messagesDuring([] { press(Qt::Key_F8); });
+    ASSERT_EQ(told.size(), 2) << told.join(u'|').toStdString();
+    EXPECT_EQ(told[1], QStringLiteral("Greška kod upisa ambalaže."));
+    EXPECT_EQ(lines->rowCount(), 2);
+    expectAmount(till, 2.50 + 0.50);
+    EXPECT_DOUBLE_EQ(free(sok), 9);
+}
+
 } // namespace

@@ -75,6 +75,19 @@ TEST_F(ReceivingItems, TemporaryLinesAreNumberedAfterEveryLineOfTheCodeAndBringT
     EXPECT_EQ(packagingFigures(gajba), QStringLiteral("0.5|1.5|1.5|1.5|1.5|3|0|0"));
 }
 
+TEST_F(ReceivingItems, PackagingInTenthsAddsUpToItsDecimal)
+{
+    tie(kruh, gajba, 0.1);
+    for (int i = 0; i < 3; ++i)
+        purchasing::UpisiAmbalazuPrimke(db(), skladiste, godina, multiuser, kruh, 1);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT KOLICINA FROM STAVKE_PRIMKE_PRIVREMENO WHERE TIP_STAVKE = 'AMB' "
+                                         "AND SIFRA = ?"),
+                          {gajba})
+                  .toDouble(),
+              0.3);
+    EXPECT_EQ(packagingFigures(gajba), QStringLiteral("0.3|0.9|0.9|0.9|0.9|3|0|0"));
+}
+
 TEST_F(ReceivingItems, ALineCarriesItsPricesUnroundedWithTheMarginOfItsGroup)
 {
     newLine({kruh, 10, 4, 40, 5, 50});

@@ -1,4 +1,5 @@
 #include "core/numberformat.h"
+#include "core/postingerror.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "masterdata/cjenici.h"
@@ -391,6 +392,15 @@ TEST_F(ArticleLine, AFailedWriteLeavesTheDocumentAndTheLotAsTheyWere)
                 { instanceCode })
             .toDouble(),
         1);
+
+    // A line whose packaging cannot be written is not written either: a
+    // line without its packaging would post short.
+    db().exec(QStringLiteral("ALTER TABLE ARTIKLI_AMBALAZA RENAME TO ARTIKLI_AMBALAZA_STARA"));
+    EXPECT_THROW(
+        sales::UpisiStavkuRacunaPrivremeno(db(), document, entryOf(sok, 8, 1, 75, 95, 0, 10), skladiste, false),
+        core::PostingError);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM STAVKE_RACUNA_PRIVREMENO")).toInt(), 1);
+    EXPECT_DOUBLE_EQ(freeQuantity(sok, 8), 8);
 }
 
 } // namespace

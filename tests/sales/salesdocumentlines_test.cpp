@@ -191,6 +191,20 @@ TEST_F(SalesWindowLines, ArticleLineGoesWithItsBottlesAndOnlyItsHoldOnTheLot)
     EXPECT_EQ(w->totalLabel->text(), core::formatCurrency(52.75));
 }
 
+// The article line stays when its bottles cannot be taken back, the user
+// told once what went wrong.
+TEST_F(SalesWindowLines, ALineWhosePackagingCannotBeTakenBackStays)
+{
+    write(w->MultiuserRacun, mixed());
+    const QStringList before = lines(w->MultiuserRacun);
+    db().exec(QStringLiteral("ALTER TABLE ARTIKLI_AMBALAZA RENAME TO ARTIKLI_AMBALAZA_STARA"));
+    w->articleGrid->setCurrentIndex(w->articleGrid->model()->index(0, 1));
+    const QStringList told = test::messagesDuring([this] { sales::obrisiStavkuArtikla(*w, sales::Question::DontAsk); });
+    EXPECT_EQ(told.size(), 1);
+    EXPECT_EQ(lines(w->MultiuserRacun), before);
+    EXPECT_DOUBLE_EQ(freeQuantity(sok), 8);
+}
+
 TEST_F(SalesWindowLines, NoKeepsEveryLine)
 {
     write(w->MultiuserRacun, mixed());

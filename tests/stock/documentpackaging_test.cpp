@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 using namespace velto;
 
 namespace {
@@ -20,6 +22,15 @@ protected:
         till.db().exec(QStringLiteral("INSERT INTO ARTIKLI_AMBALAZA (Artikal, Ambalaza, Kolicina) VALUES (?, ?, 0.1)"),
             { till.sok, gajba });
         lines = { test::shop, 1, test::tillYear, 1, till.multiuser };
+    }
+
+    // The crates the document holds, or none when it has no crate line.
+    std::optional<test::StoredLine> crates()
+    {
+        for (const test::StoredLine &l : till.lines())
+            if (l.sifra == gajba)
+                return l;
+        return std::nullopt;
     }
 
     test::TillCompany till;
@@ -72,6 +83,39 @@ TEST_F(DocumentPackaging, LinesAreAddedGrowAndShrink)
     rows = till.lines();
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(rows[0].tip, QStringLiteral("ART"));
+}
+
+TEST_F(DocumentPackaging, QuantitiesAddUpAsDecimalsAndALineGoesOnlyWhenItIsEmpty)
+{
+    const struct
+    {
+        const char *why;
+        QList<double> entered; // juice per line entered
+        QList<double> takenBack; // juice per line deleted
+        std::optional<double> left; // crates; none when the line is gone
+    } cases[] = {
+        { "tenths add up to their decimal", { 1, 1, 1 }, {}, 0.3 },
+        { "tenths taken back leave nothing", { 1, 1, 1 }, { 1, 1, 1 }, std::nullopt },
+        { "a return line brings its packaging negative", { -5 }, {}, -0.5 },
+        { "a line of nothing still brings its packaging line", { 0 }, {}, 0.0 },
+        { "more taken back than the line holds", { 1 }, { 2 }, -0.1 },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.why);
+        till.db().exec(QStringLiteral("DELETE FROM STAVKE_RACUNA_PRIVREMENO"));
+        for (double kolicina : c.entered)
+            stock::UpisiAmbalazuRacuna(till.db(), lines, till.sok, kolicina);
+        for (double kolicina : c.takenBack)
+            stock::OduzmiAmbalazuRacuna(till.db(), lines, till.sok, kolicina);
+        const std::optional<test::StoredLine> line = crates();
+        ASSERT_EQ(line.has_value(), c.left.has_value());
+        if (!line)
+            continue;
+        EXPECT_EQ(line->tip, QStringLiteral("AMB"));
+        EXPECT_EQ(line->kolicina, *c.left);
+        EXPECT_DOUBLE_EQ(line->ukupno, 3 * *c.left);
+        EXPECT_DOUBLE_EQ(line->vrijednost, 3 * *c.left);
+    }
 }
 
 TEST_F(DocumentPackaging, ArticleWithoutPackagingAndOtherDocumentsAreLeftAlone)
