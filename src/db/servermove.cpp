@@ -4,6 +4,7 @@
 #include "db/database.h"
 #include "db/detaillinks.h"
 #include "db/error.h"
+#include "db/plannerstatistics.h"
 #include "db/servercompany.h"
 #include "db/serverdialect.h"
 #include "db/transaction.h"
@@ -214,6 +215,8 @@ void copyCompany(Database &company, Database *detail, Database &server, const Mo
     if (detail)
         continueNumbering(server, QStringLiteral("det"), fileSequences(*detail));
     transaction.commit();
+    // A bulk copy leaves the server nothing to plan the moved rows by.
+    refreshPlannerStatistics(server);
 }
 
 } // namespace

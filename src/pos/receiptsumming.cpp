@@ -4,6 +4,7 @@
 #include "core/numberformat.h"
 #include "db/database.h"
 #include "db/error.h"
+#include "db/plannerstatistics.h"
 #include "db/storedqueries.h"
 #include "db/transaction.h"
 #include "db/values.h"
@@ -199,6 +200,11 @@ void SumirajMaloprodajneRacune(db::Database &db, const ReceiptSumming &run)
     db::Transaction transaction(db);
     if (run.skladisnaMetoda == stock::metodaFifo)
         throw Error(sumiranjeFifo);
+    // The tills wrote the period's receipts in bulk since the server last
+    // looked at these tables.
+    db::refreshPlannerStatistics(db,
+        { QStringLiteral("RACUNI_DETALJNO"), QStringLiteral("STAVKE_RACUNA_DETALJNO"),
+            QStringLiteral("NAPLATA_DETALJNO") });
     const Numbers numbers = numbersOf(db, run);
     if (!numbers.first.isNull())
         reprice(db, run, numbers);

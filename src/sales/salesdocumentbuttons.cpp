@@ -6,7 +6,6 @@
 #include "core/saleslists.h"
 #include "db/database.h"
 #include "db/error.h"
-#include "kit/boundcolumns.h"
 #include "kit/boundcombo.h"
 #include "kit/busycursor.h"
 #include "kit/messages.h"
@@ -25,6 +24,7 @@
 #include "sales/packaginglinedialog.h"
 #include "sales/servicelineopening.h"
 #include "stock/artikli.h"
+#include "stock/customerprice.h"
 
 #include <QCursor>
 #include <QDate>
@@ -166,17 +166,6 @@ void addToList(SalesDocumentWindow &window, masterdata::EntryDialog &&dialog, QS
     }
 }
 
-// The customer's discount in percent, from the customer list's row of the
-// chosen name; none when the name is not in the list.
-std::optional<double> customerDiscount(const SalesDocumentWindow &window)
-{
-    const int row = window.customerCombo->findText(window.customerCombo->currentText(), Qt::MatchExactly);
-    const int column = kit::columnNamed(window.customers, QStringLiteral("RABAT"));
-    if (row < 0 || column < 0)
-        return std::nullopt;
-    return window.customers->index(row, column).data().toDouble();
-}
-
 // The window's article pick list: made on first use, read again after.
 // Its kind (every article, or those in stock) stays as first made; an
 // empty list is made anew.
@@ -219,7 +208,7 @@ void articles(SalesDocumentWindow &window)
     ArticleLineDialog *dialog = window.findChild<ArticleLineDialog *>();
     if (!dialog)
         dialog = new ArticleLineDialog(&window);
-    if (const std::optional<double> rabat = customerDiscount(window))
+    if (const std::optional<double> rabat = stock::RabatKupca(window.database(), window.customerCombo->boundValue()))
         dialog->setDiscount(*rabat);
     dialog->ArtPolja = state().PrikazArtikalaPolja;
     dialog->ArtRaspored = state().PrikazArtikalaRaspored;

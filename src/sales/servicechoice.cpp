@@ -20,9 +20,4 @@ std::optional<UslugaZaStavku> uslugaZaStavku(db::Database &db, int usluga)
     return u;
 }
 
-double rabatKupca(db::Database &db, const QVariant &kupac)
-{
-    return db.scalar(QStringLiteral("SELECT RABAT FROM PARTNERI WHERE SIFRA = ?"), { kupac }).toDouble();
-}
-
 } // namespace velto::sales

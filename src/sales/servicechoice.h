@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QVariant>
 
 #include <optional>
 
@@ -9,7 +8,7 @@ namespace velto::db {
 class Database;
 }
 
-// What the service-line dialogs read of a service and of the customer.
+// What the service-line dialogs read of a service.
 namespace velto::sales {
 
 struct GrupaPorezaUsluge
@@ -27,8 +26,5 @@ struct UslugaZaStavku
 
 // None for a code that names no service.
 std::optional<UslugaZaStavku> uslugaZaStavku(db::Database &db, int usluga);
-
-// The customer's discount in percent; 0 for none.
-double rabatKupca(db::Database &db, const QVariant &kupac);
 
 } // namespace velto::sales

@@ -12,8 +12,8 @@
 #include "sales/salescorrection.h"
 #include "sales/salesdocumentgrids.h"
 #include "sales/salesdocumentwindow.h"
-#include "sales/servicechoice.h"
 #include "sales/servicelinedialog.h"
+#include "stock/customerprice.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -103,7 +103,8 @@ void openServiceLineDialog(SalesDocumentWindow &window)
         const ServiceLineTarget target = targetOf(window);
         ServiceLineDialog dialog(window.database(), target, &window);
         dialog.setDiscount(
-            core::formatNumber(rabatKupca(window.database(), window.customerCombo->boundValue()), QString()));
+            core::formatNumber(
+                stock::RabatKupca(window.database(), window.customerCombo->boundValue()).value_or(0), QString()));
         if (dialog.exec() != QDialog::Accepted)
             return;
         showWritten(window, target);

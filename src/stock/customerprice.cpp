@@ -13,15 +13,14 @@ namespace {
 
 const QString priceStep = QStringLiteral("Greška kod traženja cijene artikla.");
 
-// A price in a currency, in the home currency at the rate of the date. The
-// home currency is worth 1 also on a day without a stored rate.
-double inHomeCurrency(db::Database &db, double price, const QVariant &valuta, const QDate &datum)
+// The rate of the currency on the day of the date. The home currency too
+// needs its stored row of the day (rate 1), which the daily rate check
+// writes when a warehouse is chosen.
+double rateOf(db::Database &db, const QVariant &valuta, const QDate &datum)
 {
     const int currency = valuta.toInt();
     if (const std::optional<double> rate = core::storedRate(db, currency, datum))
-        return price * *rate;
-    if (currency == 1)
-        return price;
+        return *rate;
     const QString naziv
         = db.scalar(QStringLiteral("SELECT NAZIV FROM VALUTE WHERE SIFRA = ?"), { currency }).toString();
     throw Error(QStringLiteral("Nije upisan tečaj '%1' za %2.").arg(naziv, core::formatDate(datum)));
@@ -49,7 +48,10 @@ double CijenaArtiklaZaKupca(db::Database &db, int artikal, int kupac, const QDat
             QStringLiteral("SELECT GRUPA_A, VALUTA, CIJENA_U_VALUTI FROM ARTIKLI WHERE SIFRA = ?"), { artikal });
         if (!article.next())
             throw Error(QStringLiteral("Nije pronađena cijena artikla."));
-        const QVariant cjenik = db.scalar(QStringLiteral("SELECT Cjenik FROM PARTNERI WHERE SIFRA = ?"), { kupac });
+        QSqlQuery customer = db.exec(QStringLiteral("SELECT Cjenik FROM PARTNERI WHERE SIFRA = ?"), { kupac });
+        if (!customer.next())
+            throw Error(QStringLiteral("Ne postoji partner sa šifrom %1.").arg(kupac));
+        const QVariant cjenik = customer.value(0);
         if (!cjenik.isNull()) {
             QSqlQuery discount = db.exec(QStringLiteral("SELECT CijenaValuta FROM CJENICI_STAVKE_RABATA "
                                                         "WHERE SIFRA_CJENIKA = ? AND SIFRA_GRUPE_ARTIKALA = ?"),
@@ -60,21 +62,30 @@ double CijenaArtiklaZaKupca(db::Database &db, int artikal, int kupac, const QDat
                                                      "WHERE SIFRA_CJENIKA = ? AND SIFRA_ARTIKLA = ?"),
                 { cjenik, artikal });
             if (fixed.next())
-                return inHomeCurrency(db, fixed.value(0).toDouble(), fixed.value(1), datum);
+                return fixed.value(0).toDouble() * rateOf(db, fixed.value(1), datum);
         }
-        const double currencyPrice = article.value(2).toDouble();
-        if (cijenaUValuti && currencyPrice != 0)
-            return inHomeCurrency(db, currencyPrice, article.value(1), datum);
+        if (cijenaUValuti) {
+            // The rate is asked first: an article without a price of its own
+            // still needs its currency's rate of the day.
+            const double tecaj = rateOf(db, article.value(1), datum);
+            if (const double currencyPrice = article.value(2).toDouble(); currencyPrice != 0)
+                return currencyPrice * tecaj;
+        }
         return lotPrice(db, artikal, lot, godina, skladiste, uvjetProdaje);
     });
 }
 
+std::optional<double> RabatKupca(db::Database &db, const QVariant &kupac)
+{
+    QSqlQuery q = db.exec(QStringLiteral("SELECT RABAT FROM PARTNERI WHERE SIFRA = ?"), { kupac });
+    if (!q.next())
+        return std::nullopt;
+    return q.value(0).toDouble();
+}
+
 double RabatArtiklaZaKupca(db::Database &db, int kupac, int artikal)
 {
-    QSqlQuery customer = db.exec(QStringLiteral("SELECT Cjenik, RABAT FROM PARTNERI WHERE SIFRA = ?"), { kupac });
-    const bool found = customer.next();
-    const QVariant cjenik = found ? customer.value(0) : QVariant();
-    const double vlastiti = found ? customer.value(1).toDouble() : 0;
+    const QVariant cjenik = db.scalar(QStringLiteral("SELECT Cjenik FROM PARTNERI WHERE SIFRA = ?"), { kupac });
     const QString rowOf = QStringLiteral(
         "SELECT RABAT FROM CJENICI_STAVKE_RABATA WHERE SIFRA_CJENIKA = ? AND SIFRA_GRUPE_ARTIKALA = ?");
     QVariant rabat;
@@ -86,7 +97,7 @@ double RabatArtiklaZaKupca(db::Database &db, int kupac, int artikal)
     else
         rabat = db.scalar(rowOf,
             { cjenik, db.scalar(QStringLiteral("SELECT GRUPA_A FROM ARTIKLI WHERE SIFRA = ?"), { artikal }) });
-    return rabat.isValid() ? rabat.toDouble() : vlastiti;
+    return rabat.isValid() ? rabat.toDouble() : RabatKupca(db, kupac).value_or(0);
 }
 
 } // namespace velto::stock

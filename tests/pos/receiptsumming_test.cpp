@@ -1,4 +1,6 @@
 #include "core/multiuser.h"
+#include "db/storedqueries.h"
+#include "db/transaction.h"
 #include "db/values.h"
 #include "pos/lineentry.h"
 #include "pos/payments.h"
@@ -295,6 +297,49 @@ TEST_F(ReceiptSumming, APaymentMatchingAnEarlierSummaryReceiptOfTheDayStopsTheRu
         EXPECT_EQ(error.message(), pos::naplataSumarnihGreska);
     }
     EXPECT_EQ(snapshot(), before);
+}
+
+// On a server, the tills write a day's receipts in bulk while the server
+// gathers no statistics of its own (as the tests' server never does): the
+// run leaves its planner knowing the detailed tables, so that summing the
+// next day looks up each receipt's lines by its number instead of testing
+// every line of the year against every receipt.
+TEST_F(ReceiptSumming, LeavesTheServerPlanningTheNextDayFromTheReceiptsRows)
+{
+    if (!till.db().onServer())
+        GTEST_SKIP() << "a file plans by its indexes alone";
+    const QDate nextDay = test::tillDate.addDays(1);
+    receiptSold(1, till.multiuser, { { till.kruh, 2 } });
+    {
+        db::Transaction transaction(till.db());
+        for (int broj = 2; broj <= 600; ++broj) {
+            till.db().exec(QStringLiteral("INSERT INTO RACUNI_DETALJNO (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", "
+                                          "SKIDA, NAKNADNO_SKIDANJE, DATUM, \"SIFRA PARTNERA\", \"UVJET PRODAJE\") "
+                                          "VALUES (?, 1, ?, ?, 0, -1, ?, ?, 1)"),
+                { test::shop, test::tillYear, broj, db::isoDate(nextDay), test::retailCustomer });
+            for (int artikal : { till.sok, till.kruh })
+                till.db().exec(QStringLiteral("INSERT INTO STAVKE_RACUNA_DETALJNO (SKLADISTE, IRA, GODINA, "
+                                              "BROJ_RACUNA, TIP_STAVKE, SIFRA, BROJ_PRIMKE, KOLICINA) "
+                                              "VALUES (?, 1, ?, ?, 'ART', ?, 0, 1)"),
+                    { test::shop, test::tillYear, broj, artikal });
+        }
+        transaction.commit();
+    }
+    pos::SumirajMaloprodajneRacune(till.db(), run());
+
+    // The server explains no prepared statement: the test's own constants
+    // are written into the text.
+    const QString day = QStringLiteral("'%1'").arg(db::isoDate(nextDay));
+    QString summing = db::storedQuery(QStringLiteral("STAVKE_RACUNA_SUMIRANJE_DETALJNO"));
+    QSqlQuery q = till.db().exec(QStringLiteral("EXPLAIN ")
+        + summing.replace(QStringLiteral(":QSkladiste"), QString::number(test::shop))
+              .replace(QStringLiteral(":QGodina"), QString::number(test::tillYear))
+              .replace(QStringLiteral(":DATUM1"), day)
+              .replace(QStringLiteral(":DATUM2"), day));
+    QString plan;
+    while (q.next())
+        plan += q.value(0).toString() + u'\n';
+    EXPECT_FALSE(plan.contains(QStringLiteral("Join Filter"))) << plan.toStdString();
 }
 
 } // namespace receiptsumming

@@ -316,6 +316,7 @@ TEST_P(ReceivingNoteCancellation, TheTillCannotSellCancelledGoods)
     receipt.multiuser = cancellationMultiuser + 1;
     receipt.brojRacuna = 1;
     receipt.datum = QDate(lotYear, 3, 2);
+    receipt.kupac = 1; // the template's "Kupac u maloprodaji", whom the till starts with
     pos::TillSettings settings;
     settings.skladisnaMetoda = metoda();
     const auto sell = [&](int artikal, double kolicina) {

@@ -43,6 +43,9 @@ protected:
         context.godinaCijene = godina;
         context.kupac = kupac;
         context.datum = QDate(2026, 3, 2);
+        // The home currency's rate of the day, as the daily rate check
+        // stores it when the warehouse is chosen.
+        db().exec(QStringLiteral("INSERT INTO VALUTE_TECAJ (SIFRA, DATUM, TECAJ) VALUES (1, '2026-03-02', 1)"));
         context.uvjetProdaje = 2;
         context.nazivUvjeta = QStringLiteral("Veleprodaja");
     }

@@ -13,6 +13,7 @@
 #include "sales/salesdocumentbuttons.h"
 #include "sales/salesdocumentgrids.h"
 #include "sales/salesdocumentlines.h"
+#include "sales/servicelinedialog.h"
 #include "sales/zapocniracun.h"
 #include "salesfixture.h"
 
@@ -449,6 +450,37 @@ TEST_F(SalesWindowLines, ArticlesOpensTheArticleDialogWithTheCustomersDiscount)
     EXPECT_EQ(offered, 1);
     EXPECT_FALSE(w->numberEdit->isEnabled());
     EXPECT_EQ(state().FormaRacuna, w);
+}
+
+// The customer's discount changed in another instance after this window
+// read its customer list: both line buttons offer the one now stored.
+TEST_F(SalesWindowLines, BothLineButtonsOfferTheCustomersDiscountAsStoredNow)
+{
+    state().FormatBrojeva = QStringLiteral("#,##0.00");
+    const int kupac = int(db().insert(QStringLiteral("INSERT INTO PARTNERI (NAZIV, Kupac, RABAT) VALUES ('Kupac', -1, 7)")));
+    w->bindLists(core::customerListSql(), core::salesConditionListSql(), core::iraBookListSql());
+    w->customerCombo->setCurrentIndex(w->customerCombo->findText(QStringLiteral("Kupac")));
+    w->conditionCombo->setBoundValue(2);
+    w->bookCombo->setBoundValue(1);
+    company.openAnother()->exec(QStringLiteral("UPDATE PARTNERI SET RABAT = 12.5 WHERE SIFRA = ?"), { kupac });
+
+    double articleDiscount = -1;
+    QString serviceDiscount;
+    test::whenModalShown([&](QWidget *dialog) {
+        if (auto *articles = qobject_cast<sales::ArticleLineDialog *>(dialog))
+            articleDiscount = articles->discount();
+        dialog->close();
+    });
+    QTest::mouseClick(w->articlesButton, Qt::LeftButton);
+    test::whenModalShown([&](QWidget *dialog) {
+        if (auto *services = qobject_cast<sales::ServiceLineDialog *>(dialog))
+            serviceDiscount = services->discountEdit->text();
+        dialog->close();
+    });
+    QTest::mouseClick(w->servicesButton, Qt::LeftButton);
+
+    EXPECT_DOUBLE_EQ(articleDiscount, 12.5);
+    EXPECT_EQ(serviceDiscount, QStringLiteral("12,5"));
 }
 
 TEST_F(SalesWindowLines, PickListOffersEveryArticleOrThoseInStock)
