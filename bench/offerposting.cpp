@@ -30,7 +30,7 @@ void PostAnOffer(benchmark::State &state)
     bench::Raw raw(company);
 
     sales::DokumentZaKnjizenje offer;
-    offer.vrsta = sales::VrstaDokumenta::Ponuda;
+    offer.vrsta = core::SalesDocument::Ponuda;
     offer.skladiste = 1;
     offer.godina = 2026;
     offer.ira = 1;

@@ -45,18 +45,19 @@ void naplatiRacun(QWidget *parent, const DokumentZaKnjizenje &d, int broj, doubl
 void ispisiDokument(QWidget *parent, const DokumentZaKnjizenje &d, int broj, const IzboriIspisa &izbori)
 {
     switch (d.vrsta) {
-    case VrstaDokumenta::Racun:
+    case core::SalesDocument::Racun:
+    case core::SalesDocument::RacunDetaljno:
         ispisiRacun(parent, d, broj, izbori);
         break;
-    case VrstaDokumenta::Predracun:
+    case core::SalesDocument::Predracun:
         if (izbori.dokument)
             reports::IspisPredracuna(d.skladiste, d.ira, d.godina, broj, naPisac);
         break;
-    case VrstaDokumenta::Otpremnica:
+    case core::SalesDocument::Otpremnica:
         if (izbori.dokument)
             reports::IspisSamostalneOtpremnice(d.skladiste, d.godina, broj, naPisac);
         break;
-    case VrstaDokumenta::Ponuda:
+    case core::SalesDocument::Ponuda:
         if (izbori.dokument)
             reports::IspisPonudeIzPonuda(d.skladiste, d.ira, d.godina, broj, naPisac);
         break;

@@ -47,7 +47,7 @@ Skupina skupina(int tip)
 void upisiUvjetIspravka(db::Database &db, const ProdajniDokument &dokument, int uvjet)
 {
     const std::optional<core::SalesDocument> vrsta = vrstaDokumenta(dokument);
-    if (!vrsta || *vrsta == core::SalesDocument::Racun || *vrsta == core::SalesDocument::RacunDetaljno)
+    if (!vrsta || core::isInvoice(*vrsta))
         return;
     const ZaglavljeDokumenta z = zaglavlje(dokument, *vrsta);
     QSqlQuery header

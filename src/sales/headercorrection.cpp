@@ -17,7 +17,7 @@ namespace {
 std::pair<QString, QVariantList> kljucZaglavlja(const DokumentZaKnjizenje &d)
 {
     const int broj = d.upisaniBroj.trimmed().toInt();
-    if (d.vrsta == VrstaDokumenta::Otpremnica)
+    if (d.vrsta == core::SalesDocument::Otpremnica)
         return { QStringLiteral("SKLADISTE = ? AND GODINA = ? AND BROJ_OTPREMNICE = ?"),
             { d.skladiste, d.godina, broj } };
     return { QStringLiteral("SKLADISTE = ? AND IRA = ? AND GODINA = ? AND \"BROJ RACUNA\" = ?"),
@@ -46,7 +46,7 @@ std::optional<PoljaZaglavlja> procitajZaglavlje(db::Database &db, const Dokument
     p.nacinIsporuke = text("NACIN ISPORUKE");
     p.robuPreuzeo = text("ROBU PREUZEO");
     p.dodatniTekst = text("DODATNI TEKST");
-    if (d.vrsta != VrstaDokumenta::Otpremnica) {
+    if (d.vrsta != core::SalesDocument::Otpremnica) {
         p.ziroRacun = text("ZIRO_RACUN");
         p.datumIsporuke = datum(q.value(QStringLiteral("DATUM ISPORUKE")));
         p.otpremnica = text("OTPREMNICA");

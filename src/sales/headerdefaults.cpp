@@ -48,8 +48,8 @@ NovoZaglavlje pripremiZaglavlje(db::Database &db, const DokumentZaKnjizenje &d, 
     p.datumIsporuke = core::formatDate(d.datum);
     p.otpremnica = d.upisaniBroj;
     p.pozivNaBroj = d.upisaniBroj;
-    p.vecPlaceno = gotovina && d.vrsta == VrstaDokumenta::Racun ? core::formatNumber(core::round2(ukupnoDokumenta), {})
-                                                                : QStringLiteral("0");
+    p.vecPlaceno = gotovina && core::isInvoice(d.vrsta) ? core::formatNumber(core::round2(ukupnoDokumenta), {})
+                                                        : QStringLiteral("0");
     return z;
 }
 

@@ -15,22 +15,23 @@ constexpr int uvjetNovogDokumenta = 2;
 
 } // namespace
 
-QString tipDokumenta(NoviDokument vrsta)
+QString tipDokumenta(core::SalesDocument vrsta)
 {
     switch (vrsta) {
-    case NoviDokument::Racun:
+    case core::SalesDocument::Racun:
+    case core::SalesDocument::RacunDetaljno:
         return QStringLiteral("Račun");
-    case NoviDokument::Otpremnica:
+    case core::SalesDocument::Otpremnica:
         return QStringLiteral("Otpremnica");
-    case NoviDokument::Ponuda:
+    case core::SalesDocument::Ponuda:
         return QStringLiteral("Ponuda");
-    case NoviDokument::Predracun:
+    case core::SalesDocument::Predracun:
         return QStringLiteral("Predračun");
     }
     Q_UNREACHABLE();
 }
 
-NoviProdajniDokument pripremiNoviDokument(db::Database &db, NoviDokument vrsta, int skladiste, int godina)
+NoviProdajniDokument pripremiNoviDokument(db::Database &db, core::SalesDocument vrsta, int skladiste, int godina)
 {
     db::Transaction transaction(db);
     NoviProdajniDokument d;
@@ -41,7 +42,7 @@ NoviProdajniDokument pripremiNoviDokument(db::Database &db, NoviDokument vrsta, 
     d.MultiuserRacun = core::NovaMultiuserSifra(db);
     d.MultiuserRacunMeduskladisnica = core::NovaMultiuserSifra(db);
     core::VratiSifreUgaslihInstanci(db);
-    if (vrsta == NoviDokument::Racun)
+    if (vrsta == core::SalesDocument::Racun)
         core::resetFreeQuantities(db);
     transaction.commit();
     return d;

@@ -6,8 +6,10 @@
 #include "db/error.h"
 #include "kit/boundcombo.h"
 #include "kit/messages.h"
+#include "sales/documentchoices.h"
 #include "sales/headercorrection.h"
 #include "sales/headerdefaults.h"
+#include "sales/prodajnidokument.h"
 #include "sales/salesdocumentwindow.h"
 #include "sales/salesheaderdialog.h"
 
@@ -18,8 +20,11 @@ namespace velto::sales {
 
 DokumentZaKnjizenje dokumentZaKnjizenje(SalesDocumentWindow &window)
 {
+    const std::optional<core::SalesDocument> vrsta = vrstaDokumenta(dokumentProzora(window));
+    if (!vrsta)
+        throw Error(QStringLiteral("Nepoznata vrsta dokumenta: ") + window.TipDokumenta);
     DokumentZaKnjizenje d;
-    d.vrsta = vrstaDokumenta(window.TipDokumenta);
+    d.vrsta = *vrsta;
     d.skladiste = window.SkladisteRacuna;
     d.godina = window.Godina;
     d.ira = window.bookCombo->boundValue().toInt();
@@ -29,7 +34,6 @@ DokumentZaKnjizenje dokumentZaKnjizenje(SalesDocumentWindow &window)
     d.uvjetProdaje = window.conditionCombo->boundValue().toInt();
     d.situacija = window.Situacija();
     d.multiuserRacun = window.MultiuserRacun;
-    d.detaljniRacun = window.DetaljniRacun;
     return d;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/salesdocument.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -13,16 +15,10 @@
 // the refusals of those fields. Plain values, no windows.
 namespace velto::sales {
 
-enum class VrstaDokumenta { Racun, Ponuda, Predracun, Otpremnica };
-
-// The window's TipDokumenta ("Račun", "Ponuda", "Predračun", "Otpremnica");
-// throws velto::Error for any other text.
-VrstaDokumenta vrstaDokumenta(const QString &tipDokumenta);
-
 // The document in the sales document window.
 struct DokumentZaKnjizenje
 {
-    VrstaDokumenta vrsta = VrstaDokumenta::Racun;
+    core::SalesDocument vrsta = core::SalesDocument::Racun;
     int skladiste = 0;
     int godina = 0;
     int ira = 0; // the book of outgoing invoices; a delivery note has none
@@ -32,7 +28,6 @@ struct DokumentZaKnjizenje
     int uvjetProdaje = 0;
     int situacija = 0; // 0: none
     int multiuserRacun = 0; // the code of the window's temporary lines
-    bool detaljniRacun = false; // an invoice kept in RACUNI_DETALJNO
 };
 
 // The header dialog's fields, as typed: the payment term, dates and the
@@ -79,7 +74,7 @@ struct OdbijenoPolje
 // on a delivery note the bank account likewise, the delivery date empty or
 // a date, the payment term and the amount paid numbers, the due date a
 // date. None when all pass.
-std::optional<OdbijenoPolje> provjeriZaglavlje(VrstaDokumenta vrsta, const PoljaZaglavlja &polja);
+std::optional<OdbijenoPolje> provjeriZaglavlje(core::SalesDocument vrsta, const PoljaZaglavlja &polja);
 
 // The number the header is posted under, and what follows from it.
 struct BrojKnjizenja
@@ -101,6 +96,6 @@ Stupci stupciZaglavlja(
 
 // The table holding the posted header of the kind, and its number column.
 QString tablicaZaglavlja(const DokumentZaKnjizenje &d);
-QString stupacBroja(VrstaDokumenta vrsta);
+QString stupacBroja(core::SalesDocument vrsta);
 
 } // namespace velto::sales

@@ -47,6 +47,6 @@ ProknjizeniDokument KnjiziProdajniDokument(
     db::Database &db, const DokumentZaKnjizenje &d, const PoljaZaglavlja &polja, const PostavkeKnjizenja &postavke);
 
 // "Račun je proknjižen pod brojem " and the kind's like, with the number.
-QString porukaPromijenjenogBroja(VrstaDokumenta vrsta, int broj);
+QString porukaPromijenjenogBroja(core::SalesDocument vrsta, int broj);
 
 } // namespace velto::sales

@@ -510,9 +510,9 @@ public:
     // price, posted as the header dialog posts it: the stock side, the
     // header, the check, the commit. A refused posting leaves the lines to
     // be thrown away as closing the window does.
-    Done salesDocument(Draws &d, sales::SalesStockKind vrsta, bool fromShop)
+    Done salesDocument(Draws &d, core::SalesDocument vrsta, bool fromShop)
     {
-        const bool racun = vrsta == sales::SalesStockKind::Racun;
+        const bool racun = vrsta == core::SalesDocument::Racun;
         sales::SalesStockPosting p;
         p.vrsta = vrsta;
         p.skladiste = fromShop ? shop : store;
