@@ -29,7 +29,7 @@ void PostAnOffer(benchmark::State &state)
     db::Database db(company);
     bench::Raw raw(company);
 
-    sales::DokumentZaKnjizenje offer;
+    sales::ProdajniDokument offer;
     offer.vrsta = core::SalesDocument::Ponuda;
     offer.skladiste = 1;
     offer.godina = 2026;

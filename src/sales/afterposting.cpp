@@ -13,7 +13,7 @@ namespace {
 
 constexpr int naPisac = 1;
 
-void ispisiRacun(QWidget *parent, const DokumentZaKnjizenje &d, int broj, const IzboriIspisa &izbori)
+void ispisiRacun(QWidget *parent, const ProdajniDokument &d, int broj, const IzboriIspisa &izbori)
 {
     for (int kopija = 0; kopija < izbori.kopija; ++kopija) {
         if (izbori.racun)
@@ -33,7 +33,7 @@ void ispisiRacun(QWidget *parent, const DokumentZaKnjizenje &d, int broj, const 
 
 } // namespace
 
-void naplatiRacun(QWidget *parent, const DokumentZaKnjizenje &d, int broj, double ukupnoDokumenta, double vecPlaceno,
+void naplatiRacun(QWidget *parent, const ProdajniDokument &d, int broj, double ukupnoDokumenta, double vecPlaceno,
     bool maloprodajnoSkladiste)
 {
     if (d.uvjetProdaje != 1 && !(vecPlaceno > 0 && maloprodajnoSkladiste))
@@ -42,7 +42,7 @@ void naplatiRacun(QWidget *parent, const DokumentZaKnjizenje &d, int broj, doubl
         naplata(parent, { broj, d.ira, d.datum, d.kupac, ukupnoDokumenta, vecPlaceno });
 }
 
-void ispisiDokument(QWidget *parent, const DokumentZaKnjizenje &d, int broj, const IzboriIspisa &izbori)
+void ispisiDokument(QWidget *parent, const ProdajniDokument &d, int broj, const IzboriIspisa &izbori)
 {
     switch (d.vrsta) {
     case core::SalesDocument::Racun:

@@ -7,7 +7,8 @@ namespace velto::sales {
 class SalesDocumentWindow;
 struct ProdajniDokument;
 
-// The document the window holds, as its fields and members read now.
+// The document the window holds, as its fields and members read now;
+// throws velto::Error when its TipDokumenta names no kind.
 ProdajniDokument dokumentProzora(const SalesDocumentWindow &window);
 
 // Connects the three lists: each runs its rule every time it is left,

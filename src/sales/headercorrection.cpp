@@ -14,7 +14,7 @@ namespace {
 
 // The WHERE of the posted header and its values: a delivery note has no
 // book.
-std::pair<QString, QVariantList> kljucZaglavlja(const DokumentZaKnjizenje &d)
+std::pair<QString, QVariantList> kljucZaglavlja(const ProdajniDokument &d)
 {
     const int broj = d.upisaniBroj.trimmed().toInt();
     if (d.vrsta == core::SalesDocument::Otpremnica)
@@ -31,7 +31,7 @@ QString datum(const QVariant &stored)
 
 } // namespace
 
-std::optional<PoljaZaglavlja> procitajZaglavlje(db::Database &db, const DokumentZaKnjizenje &d)
+std::optional<PoljaZaglavlja> procitajZaglavlje(db::Database &db, const ProdajniDokument &d)
 {
     const auto [where, values] = kljucZaglavlja(d);
     QSqlQuery q = db.exec(QStringLiteral("SELECT * FROM %1 WHERE %2").arg(tablicaZaglavlja(d), where), values);
@@ -59,7 +59,7 @@ std::optional<PoljaZaglavlja> procitajZaglavlje(db::Database &db, const Dokument
     return p;
 }
 
-void IspraviZaglavlje(db::Database &db, const DokumentZaKnjizenje &d, const PoljaZaglavlja &polja)
+void IspraviZaglavlje(db::Database &db, const ProdajniDokument &d, const PoljaZaglavlja &polja)
 {
     core::postingStep(QStringLiteral("Greška kod izmjene zaglavlja računa"), [&] {
         QStringList sets;

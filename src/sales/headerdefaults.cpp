@@ -16,7 +16,7 @@ KupacZaglavlja procitajKupca(db::Database &db, int kupac)
     return { q.value(0).toString(), q.value(1).toString(), q.value(2).toString() };
 }
 
-NovoZaglavlje pripremiZaglavlje(db::Database &db, const DokumentZaKnjizenje &d, int sifraSkladista, double ukupnoDokumenta)
+NovoZaglavlje pripremiZaglavlje(db::Database &db, const ProdajniDokument &d, int sifraSkladista, double ukupnoDokumenta)
 {
     NovoZaglavlje z;
     PoljaZaglavlja &p = z.polja;

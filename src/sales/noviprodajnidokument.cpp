@@ -5,6 +5,7 @@
 #include "db/database.h"
 #include "db/transaction.h"
 #include "sales/documentnumber.h"
+#include "sales/prodajnidokument.h"
 
 namespace velto::sales {
 
@@ -14,22 +15,6 @@ constexpr int knjigaNovogDokumenta = 1;
 constexpr int uvjetNovogDokumenta = 2;
 
 } // namespace
-
-QString tipDokumenta(core::SalesDocument vrsta)
-{
-    switch (vrsta) {
-    case core::SalesDocument::Racun:
-    case core::SalesDocument::RacunDetaljno:
-        return QStringLiteral("Račun");
-    case core::SalesDocument::Otpremnica:
-        return QStringLiteral("Otpremnica");
-    case core::SalesDocument::Ponuda:
-        return QStringLiteral("Ponuda");
-    case core::SalesDocument::Predracun:
-        return QStringLiteral("Predračun");
-    }
-    Q_UNREACHABLE();
-}
 
 NoviProdajniDokument pripremiNoviDokument(db::Database &db, core::SalesDocument vrsta, int skladiste, int godina)
 {

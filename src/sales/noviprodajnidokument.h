@@ -14,10 +14,6 @@ class Database;
 // its window shows it.
 namespace velto::sales {
 
-// The kind's name, as the window's TipDokumenta holds it; a detailed
-// invoice is a "Račun" too.
-QString tipDokumenta(core::SalesDocument vrsta);
-
 struct NoviProdajniDokument
 {
     int MultiuserRacun = 0;

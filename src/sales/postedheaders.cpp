@@ -61,7 +61,7 @@ const QString stupciStavke = QStringLiteral(
 
 } // namespace
 
-void KnjiziZaglavlje(db::Database &db, const DokumentZaKnjizenje &d, const PoljaZaglavlja &polja,
+void KnjiziZaglavlje(db::Database &db, const ProdajniDokument &d, const PoljaZaglavlja &polja,
     const BrojKnjizenja &broj, const QString &korisnik)
 {
     core::postingStep(korakZaglavlja(d.vrsta), [&] {
@@ -95,7 +95,7 @@ void KnjiziZaglavlje(db::Database &db, const DokumentZaKnjizenje &d, const Polja
     });
 }
 
-void KnjiziStavkeKakoSuUpisane(db::Database &db, const DokumentZaKnjizenje &d, int broj)
+void KnjiziStavkeKakoSuUpisane(db::Database &db, const ProdajniDokument &d, int broj)
 {
     struct Stavke
     {

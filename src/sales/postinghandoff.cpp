@@ -1,10 +1,8 @@
 #include "sales/postinghandoff.h"
 
 #include "app/state/programstate.h"
-#include "core/numberformat.h"
 #include "core/totallabels.h"
 #include "db/error.h"
-#include "kit/boundcombo.h"
 #include "kit/messages.h"
 #include "sales/documentchoices.h"
 #include "sales/headercorrection.h"
@@ -14,28 +12,8 @@
 #include "sales/salesheaderdialog.h"
 
 #include <QLabel>
-#include <QLineEdit>
 
 namespace velto::sales {
-
-DokumentZaKnjizenje dokumentZaKnjizenje(SalesDocumentWindow &window)
-{
-    const std::optional<core::SalesDocument> vrsta = vrstaDokumenta(dokumentProzora(window));
-    if (!vrsta)
-        throw Error(QStringLiteral("Nepoznata vrsta dokumenta: ") + window.TipDokumenta);
-    DokumentZaKnjizenje d;
-    d.vrsta = *vrsta;
-    d.skladiste = window.SkladisteRacuna;
-    d.godina = window.Godina;
-    d.ira = window.bookCombo->boundValue().toInt();
-    d.upisaniBroj = window.numberEdit->text();
-    d.datum = core::parseDate(window.dateEdit->text());
-    d.kupac = window.customerCombo->boundValue().toInt();
-    d.uvjetProdaje = window.conditionCombo->boundValue().toInt();
-    d.situacija = window.Situacija();
-    d.multiuserRacun = window.MultiuserRacun;
-    return d;
-}
 
 void predajZaglavlju(SalesDocumentWindow &window)
 {
@@ -43,7 +21,7 @@ void predajZaglavlju(SalesDocumentWindow &window)
     if (!correction && !window.provjeriDokument())
         return;
     try {
-        const DokumentZaKnjizenje d = dokumentZaKnjizenje(window);
+        const ProdajniDokument d = dokumentProzora(window);
         db::Database &db = window.database();
         SalesHeaderDialog dialog(db, d, correction, core::unroundedTotal(*window.totalLabel), &window);
         if (correction) {

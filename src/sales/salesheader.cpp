@@ -61,7 +61,7 @@ std::optional<OdbijenoPolje> provjeriZaglavlje(core::SalesDocument vrsta, const 
 }
 
 Stupci stupciZaglavlja(
-    const DokumentZaKnjizenje &d, const PoljaZaglavlja &p, const QString &otpremnica, const QString &pozivNaBroj)
+    const ProdajniDokument &d, const PoljaZaglavlja &p, const QString &otpremnica, const QString &pozivNaBroj)
 {
     const bool placanje = d.vrsta != core::SalesDocument::Otpremnica;
     Stupci stupci;
@@ -90,7 +90,7 @@ Stupci stupciZaglavlja(
     return stupci;
 }
 
-QString tablicaZaglavlja(const DokumentZaKnjizenje &d)
+QString tablicaZaglavlja(const ProdajniDokument &d)
 {
     switch (d.vrsta) {
     case core::SalesDocument::Racun:

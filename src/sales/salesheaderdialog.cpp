@@ -76,7 +76,7 @@ const char deliveryTip[] = "Upišite ovdje adresu za isporuku ako se razlikuje o
 } // namespace
 
 SalesHeaderDialog::SalesHeaderDialog(
-    db::Database &db, const DokumentZaKnjizenje &document, bool correction, double ukupnoDokumenta, QWidget *parent)
+    db::Database &db, const ProdajniDokument &document, bool correction, double ukupnoDokumenta, QWidget *parent)
     : QDialog(parent)
     , customerName(named(new QLabel(this), "Label2"))
     , customerAddress(named(new QLabel(this), "Label3"))

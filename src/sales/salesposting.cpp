@@ -14,7 +14,7 @@ namespace velto::sales {
 
 namespace {
 
-int sljedeciBroj(db::Database &db, const DokumentZaKnjizenje &d)
+int sljedeciBroj(db::Database &db, const ProdajniDokument &d)
 {
     switch (d.vrsta) {
     case core::SalesDocument::Ponuda:
@@ -30,7 +30,7 @@ int sljedeciBroj(db::Database &db, const DokumentZaKnjizenje &d)
     return 0;
 }
 
-bool brojZauzet(db::Database &db, const DokumentZaKnjizenje &d, int broj)
+bool brojZauzet(db::Database &db, const ProdajniDokument &d, int broj)
 {
     if (d.vrsta == core::SalesDocument::Otpremnica)
         return !db.scalar(QStringLiteral("SELECT 1 FROM OTPREMNICE WHERE SKLADISTE = ? AND GODINA = ? AND "
@@ -45,12 +45,12 @@ bool brojZauzet(db::Database &db, const DokumentZaKnjizenje &d, int broj)
 }
 
 // A reference left as the typed number follows the posted number.
-QString referenca(const QString &upisano, const DokumentZaKnjizenje &d, int broj)
+QString referenca(const QString &upisano, const ProdajniDokument &d, int broj)
 {
     return upisano == d.upisaniBroj ? QString::number(broj) : upisano;
 }
 
-void knjizi(db::Database &db, const DokumentZaKnjizenje &d, const PoljaZaglavlja &polja, const PostavkeKnjizenja &postavke,
+void knjizi(db::Database &db, const ProdajniDokument &d, const PoljaZaglavlja &polja, const PostavkeKnjizenja &postavke,
     const BrojKnjizenja &broj)
 {
     // The goods of an invoice and of a delivery note leave their lots before
@@ -86,7 +86,7 @@ void knjizi(db::Database &db, const DokumentZaKnjizenje &d, const PoljaZaglavlja
 
 } // namespace
 
-BrojKnjizenja odrediBrojKnjizenja(db::Database &db, const DokumentZaKnjizenje &d, const PoljaZaglavlja &polja)
+BrojKnjizenja odrediBrojKnjizenja(db::Database &db, const ProdajniDokument &d, const PoljaZaglavlja &polja)
 {
     bool jeBroj = false;
     const int upisani = d.upisaniBroj.trimmed().toInt(&jeBroj);
@@ -100,7 +100,7 @@ BrojKnjizenja odrediBrojKnjizenja(db::Database &db, const DokumentZaKnjizenje &d
 }
 
 ProknjizeniDokument KnjiziProdajniDokument(
-    db::Database &db, const DokumentZaKnjizenje &d, const PoljaZaglavlja &polja, const PostavkeKnjizenja &postavke)
+    db::Database &db, const ProdajniDokument &d, const PoljaZaglavlja &polja, const PostavkeKnjizenja &postavke)
 {
     return db::rerunOnConflict([&] {
         db::Transaction transaction(db);

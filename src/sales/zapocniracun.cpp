@@ -10,6 +10,7 @@
 #include "kit/messages.h"
 #include "kit/statustext.h"
 #include "sales/noviprodajnidokument.h"
+#include "sales/prodajnidokument.h"
 #include "sales/salescorrection.h"
 #include "sales/salesdocumentwindow.h"
 

@@ -51,7 +51,7 @@ protected:
         return w;
     }
 
-    void post(const sales::DokumentZaKnjizenje &d, const sales::PoljaZaglavlja &p)
+    void post(const sales::ProdajniDokument &d, const sales::PoljaZaglavlja &p)
     {
         sales::KnjiziProdajniDokument(
             db(), d, p, { QStringLiteral("ana"), QStringLiteral("Prosječna cijena"), 0, true });
@@ -273,7 +273,7 @@ TEST_F(SalesHeader, CorrectionRewritesOnlyTheHeaderTexts)
     db().exec(QStringLiteral("INSERT INTO TRGOVACKA_KNJIGA_VELEPRODAJE (SKLADISTE, GODINA, RBR) VALUES (?, ?, 3)"),
         { skladiste, godina });
     post(document(SalesDocument::Predracun), header());
-    sales::DokumentZaKnjizenje d = document(SalesDocument::Predracun, QStringLiteral("1"), 1);
+    sales::ProdajniDokument d = document(SalesDocument::Predracun, QStringLiteral("1"), 1);
     const std::optional<sales::PoljaZaglavlja> read = sales::procitajZaglavlje(db(), d);
     ASSERT_TRUE(read);
     EXPECT_EQ(read->dospijece, QStringLiteral("31.03.2026"));
@@ -308,7 +308,7 @@ TEST_F(SalesHeader, CorrectionOfADetailedInvoiceKeepsToItsOwnTable)
             test::postHeader(db(), kind, { skladiste, 1, godina, 1 },
                 { { QStringLiteral("ISPORUKA NAZIV"), QLatin1String(kind.header) } });
     }
-    const sales::DokumentZaKnjizenje d = document(SalesDocument::RacunDetaljno);
+    const sales::ProdajniDokument d = document(SalesDocument::RacunDetaljno);
     const std::optional<sales::PoljaZaglavlja> read = sales::procitajZaglavlje(db(), d);
     ASSERT_TRUE(read);
     EXPECT_EQ(read->isporukaNaziv, QStringLiteral("RACUNI_DETALJNO"));

@@ -62,10 +62,10 @@ protected:
             { kupac, dostava });
     }
 
-    sales::DokumentZaKnjizenje document(
+    sales::ProdajniDokument document(
         core::SalesDocument vrsta, const QString &broj = QStringLiteral("1"), int uvjet = 2)
     {
-        sales::DokumentZaKnjizenje d;
+        sales::ProdajniDokument d;
         d.vrsta = vrsta;
         d.skladiste = skladiste;
         d.godina = godina;

@@ -18,7 +18,7 @@ class SalesPosting : public test::SalesHeaderFixture
 protected:
     // With the stock check of debug mode unless told otherwise.
     sales::ProknjizeniDokument post(
-        const sales::DokumentZaKnjizenje &d, const sales::PoljaZaglavlja &p, bool debugMode = true)
+        const sales::ProdajniDokument &d, const sales::PoljaZaglavlja &p, bool debugMode = true)
     {
         return sales::KnjiziProdajniDokument(
             db(), d, p, { QStringLiteral("ana"), QStringLiteral("Prosječna cijena"), 0, debugMode, skladiste });
@@ -61,7 +61,7 @@ TEST_F(SalesPosting, OffersAndProFormasPostTheirHeaderAndEveryLineUnderTheNumber
     for (const KindCase &c : cases) {
         SCOPED_TRACE(c.header);
         lines();
-        sales::DokumentZaKnjizenje d = document(c.vrsta, QStringLiteral("1"));
+        sales::ProdajniDokument d = document(c.vrsta, QStringLiteral("1"));
         d.situacija = 4; // offers and pro-formas keep none
         const sales::ProknjizeniDokument posted = post(d, header());
         EXPECT_EQ(posted.broj, 1);
@@ -183,7 +183,7 @@ TEST_F(SalesPosting, InvoiceKeepsItsBookUserSituationTradeBookRowAndLines)
     for (const int book : { 1, 2 }) {
         SCOPED_TRACE(book);
         lines(code, book);
-        sales::DokumentZaKnjizenje d = document(SalesDocument::Racun, QString::number(book));
+        sales::ProdajniDokument d = document(SalesDocument::Racun, QString::number(book));
         d.ira = book;
         d.situacija = 4;
         sales::PoljaZaglavlja p = header(QString::number(book));
@@ -207,7 +207,7 @@ TEST_F(SalesPosting, InvoiceKeepsItsBookUserSituationTradeBookRowAndLines)
 
 TEST_F(SalesPosting, InvoiceOfABookThatIsGoneFailsItsHeaderStep)
 {
-    sales::DokumentZaKnjizenje d = document(SalesDocument::Racun);
+    sales::ProdajniDokument d = document(SalesDocument::Racun);
     d.ira = 77;
     try {
         post(d, header());
