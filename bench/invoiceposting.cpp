@@ -31,7 +31,7 @@ void PostAnInvoiceOverLots(benchmark::State &state)
     bench::Raw raw(company);
 
     sales::SalesStockPosting posting;
-    posting.vrsta = sales::SalesStockKind::Racun;
+    posting.vrsta = core::SalesDocument::Racun;
     posting.skladiste = 1;
     posting.godina = 2026;
     posting.skladisteZaliha = 1;

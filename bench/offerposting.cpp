@@ -29,8 +29,8 @@ void PostAnOffer(benchmark::State &state)
     db::Database db(company);
     bench::Raw raw(company);
 
-    sales::DokumentZaKnjizenje offer;
-    offer.vrsta = sales::VrstaDokumenta::Ponuda;
+    sales::ProdajniDokument offer;
+    offer.vrsta = core::SalesDocument::Ponuda;
     offer.skladiste = 1;
     offer.godina = 2026;
     offer.ira = 1;

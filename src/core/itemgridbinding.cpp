@@ -35,7 +35,7 @@ QString numberParameter(SalesDocument document, SalesLines lines)
 {
     if (document == SalesDocument::Otpremnica)
         return QStringLiteral("BrojOtpremnice");
-    const bool invoice = document == SalesDocument::Racun || document == SalesDocument::RacunDetaljno;
+    const bool invoice = isInvoice(document);
     return invoice && lines == SalesLines::Artikli ? QStringLiteral("BrojRacuna") : QStringLiteral("broj_racuna");
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/salesdocument.h"
+
 #include <QList>
 #include <QSqlQuery>
 #include <QString>
@@ -55,7 +57,6 @@ struct SalesDocumentKey
     int broj = 0;
 };
 
-enum class SalesDocument { Racun, RacunDetaljno, Predracun, Otpremnica, Ponuda };
 enum class SalesLines { Artikli, Usluge, Ambalaza };
 
 // The lines of one kind of a posted sales document, as the rebinding

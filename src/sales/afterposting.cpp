@@ -13,7 +13,7 @@ namespace {
 
 constexpr int naPisac = 1;
 
-void ispisiRacun(QWidget *parent, const DokumentZaKnjizenje &d, int broj, const IzboriIspisa &izbori)
+void ispisiRacun(QWidget *parent, const ProdajniDokument &d, int broj, const IzboriIspisa &izbori)
 {
     for (int kopija = 0; kopija < izbori.kopija; ++kopija) {
         if (izbori.racun)
@@ -33,7 +33,7 @@ void ispisiRacun(QWidget *parent, const DokumentZaKnjizenje &d, int broj, const 
 
 } // namespace
 
-void naplatiRacun(QWidget *parent, const DokumentZaKnjizenje &d, int broj, double ukupnoDokumenta, double vecPlaceno,
+void naplatiRacun(QWidget *parent, const ProdajniDokument &d, int broj, double ukupnoDokumenta, double vecPlaceno,
     bool maloprodajnoSkladiste)
 {
     if (d.uvjetProdaje != 1 && !(vecPlaceno > 0 && maloprodajnoSkladiste))
@@ -42,21 +42,22 @@ void naplatiRacun(QWidget *parent, const DokumentZaKnjizenje &d, int broj, doubl
         naplata(parent, { broj, d.ira, d.datum, d.kupac, ukupnoDokumenta, vecPlaceno });
 }
 
-void ispisiDokument(QWidget *parent, const DokumentZaKnjizenje &d, int broj, const IzboriIspisa &izbori)
+void ispisiDokument(QWidget *parent, const ProdajniDokument &d, int broj, const IzboriIspisa &izbori)
 {
     switch (d.vrsta) {
-    case VrstaDokumenta::Racun:
+    case core::SalesDocument::Racun:
+    case core::SalesDocument::RacunDetaljno:
         ispisiRacun(parent, d, broj, izbori);
         break;
-    case VrstaDokumenta::Predracun:
+    case core::SalesDocument::Predracun:
         if (izbori.dokument)
             reports::IspisPredracuna(d.skladiste, d.ira, d.godina, broj, naPisac);
         break;
-    case VrstaDokumenta::Otpremnica:
+    case core::SalesDocument::Otpremnica:
         if (izbori.dokument)
             reports::IspisSamostalneOtpremnice(d.skladiste, d.godina, broj, naPisac);
         break;
-    case VrstaDokumenta::Ponuda:
+    case core::SalesDocument::Ponuda:
         if (izbori.dokument)
             reports::IspisPonudeIzPonuda(d.skladiste, d.ira, d.godina, broj, naPisac);
         break;

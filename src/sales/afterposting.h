@@ -22,12 +22,12 @@ struct IzboriIspisa
 // An invoice is paid at once under sales condition 1, or when something
 // was already paid in a retail warehouse: the payment dialog opens with
 // the amount already paid as cash and as the amount tendered.
-void naplatiRacun(QWidget *parent, const DokumentZaKnjizenje &d, int broj, double ukupnoDokumenta, double vecPlaceno,
+void naplatiRacun(QWidget *parent, const ProdajniDokument &d, int broj, double ukupnoDokumenta, double vecPlaceno,
     bool maloprodajnoSkladiste);
 
 // Prints the posted document straight to the printer: an invoice's
 // choices once per copy, in the order invoice, invoice-delivery note,
 // delivery note, foreign-currency invoice; the other kinds once.
-void ispisiDokument(QWidget *parent, const DokumentZaKnjizenje &d, int broj, const IzboriIspisa &izbori);
+void ispisiDokument(QWidget *parent, const ProdajniDokument &d, int broj, const IzboriIspisa &izbori);
 
 } // namespace velto::sales

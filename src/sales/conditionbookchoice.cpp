@@ -46,10 +46,9 @@ Skupina skupina(int tip)
 // of the posted one's tax group.
 void upisiUvjetIspravka(db::Database &db, const ProdajniDokument &dokument, int uvjet)
 {
-    const std::optional<core::SalesDocument> vrsta = vrstaDokumenta(dokument);
-    if (!vrsta || *vrsta == core::SalesDocument::Racun || *vrsta == core::SalesDocument::RacunDetaljno)
+    if (core::isInvoice(dokument.vrsta))
         return;
-    const ZaglavljeDokumenta z = zaglavlje(dokument, *vrsta);
+    const ZaglavljeDokumenta z = zaglavlje(dokument);
     QSqlQuery header
         = db.exec(QStringLiteral("SELECT \"UVJET PRODAJE\" FROM %1 WHERE %2").arg(z.tablica, z.uvjet), z.kljuc);
     if (!header.next())
@@ -66,7 +65,7 @@ void upisiUvjetIspravka(db::Database &db, const ProdajniDokument &dokument, int 
 
 bool noviRacun(const ProdajniDokument &dokument)
 {
-    return !dokument.ispravak && dokument.TipDokumenta == u"Račun";
+    return !dokument.ispravak && core::isInvoice(dokument.vrsta);
 }
 
 } // namespace
@@ -106,10 +105,9 @@ std::optional<int> napustenUvjet(
 
 std::optional<int> napustenaKnjiga(db::Database &db, const ProdajniDokument &dokument, const QString &uvjet)
 {
-    if (!noviRacun(dokument) || dokument.knjiga.trimmed().isEmpty() || uvjet.trimmed().isEmpty())
+    if (!noviRacun(dokument) || dokument.ira == 0 || uvjet.trimmed().isEmpty())
         return std::nullopt;
-    return noviBrojRacunaPoUvjetu(
-        db, dokument.skladiste, dokument.godina, core::wholeNumber(dokument.knjiga), core::wholeNumber(uvjet));
+    return noviBrojRacunaPoUvjetu(db, dokument.skladiste, dokument.godina, dokument.ira, core::wholeNumber(uvjet));
 }
 
 } // namespace velto::sales

@@ -51,22 +51,18 @@ NaplataOstajeKupcu::NaplataOstajeKupcu()
 
 bool imaNaplata(db::Database &db, const ProdajniDokument &dokument)
 {
-    if (!dokument.ispravak || vrstaDokumenta(dokument) != core::SalesDocument::Racun)
+    if (!dokument.ispravak || dokument.vrsta != core::SalesDocument::Racun)
         return false;
-    return db.exec(QStringLiteral("SELECT 1 ") + naplateRacuna, zaglavlje(dokument, core::SalesDocument::Racun).kljuc)
-        .next();
+    return db.exec(QStringLiteral("SELECT 1 ") + naplateRacuna, zaglavlje(dokument).kljuc).next();
 }
 
 std::optional<QString> napustenKupac(
     db::Database &db, const ProdajniDokument &dokument, const IzabraniKupac &kupac, Naplate naplate)
 {
-    const std::optional<core::SalesDocument> vrsta = vrstaDokumenta(dokument);
-    if (!vrsta)
-        return std::nullopt;
     if (!dokument.ispravak)
-        return dokument.TipDokumenta + QStringLiteral(" - ") + kupac.naziv;
+        return tipDokumenta(dokument.vrsta) + QStringLiteral(" - ") + kupac.naziv;
 
-    const ZaglavljeDokumenta z = zaglavlje(dokument, *vrsta);
+    const ZaglavljeDokumenta z = zaglavlje(dokument);
     db::Transaction transaction(db);
     if (!postojiZaglavlje(db, z))
         return std::nullopt;
@@ -78,7 +74,8 @@ std::optional<QString> napustenKupac(
     if (const std::optional<int> sifra = sifraKupca(kupac))
         upisiKupca(db, z, *sifra);
     transaction.commit();
-    return dokument.TipDokumenta + QStringLiteral(" br.") + dokument.broj + QStringLiteral(" - ") + kupac.naziv;
+    return tipDokumenta(dokument.vrsta) + QStringLiteral(" br.") + dokument.upisaniBroj + QStringLiteral(" - ")
+        + kupac.naziv;
 }
 
 } // namespace velto::sales

@@ -1,6 +1,7 @@
 #include "sales/documentchoices.h"
 
 #include "app/state/programstate.h"
+#include "core/numberformat.h"
 #include "kit/boundcombo.h"
 #include "kit/busycursor.h"
 #include "kit/leaving.h"
@@ -18,9 +19,9 @@ namespace {
 
 void customerLeft(SalesDocumentWindow &window)
 {
-    const ProdajniDokument dokument = dokumentProzora(window);
     const IzabraniKupac kupac { window.customerCombo->boundText(), window.customerCombo->currentText() };
     try {
+        const ProdajniDokument dokument = dokumentProzora(window);
         bool placen = false;
         {
             kit::BusyCursor busy;
@@ -78,8 +79,22 @@ void bookLeft(SalesDocumentWindow &window)
 
 ProdajniDokument dokumentProzora(const SalesDocumentWindow &window)
 {
-    return { window.TipDokumenta, window.isCorrection(), window.DetaljniRacun, window.SkladisteRacuna, window.Godina,
-        window.bookCombo->boundText(), window.numberEdit->text() };
+    const std::optional<core::SalesDocument> vrsta = vrstaDokumenta(window.TipDokumenta, window.DetaljniRacun);
+    if (!vrsta)
+        throw Error(QStringLiteral("Nepoznata vrsta dokumenta: ") + window.TipDokumenta);
+    ProdajniDokument d;
+    d.vrsta = *vrsta;
+    d.ispravak = window.isCorrection();
+    d.skladiste = window.SkladisteRacuna;
+    d.godina = window.Godina;
+    d.ira = window.bookCombo->boundValue().toInt();
+    d.upisaniBroj = window.numberEdit->text();
+    d.datum = core::parseDate(window.dateEdit->text());
+    d.kupac = window.customerCombo->boundValue().toInt();
+    d.uvjetProdaje = window.conditionCombo->boundValue().toInt();
+    d.situacija = window.Situacija();
+    d.multiuserRacun = window.MultiuserRacun;
+    return d;
 }
 
 void connectDocumentChoices(SalesDocumentWindow &window)

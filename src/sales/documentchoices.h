@@ -1,13 +1,15 @@
 #pragma once
 
-// What leaving the customer, condition and book lists of the sales
-// document window does; the window connects it once as it is made.
+// The document the sales document window holds, as its lists and its
+// posting read it, and what leaving the customer, condition and book lists
+// does; the window connects those once as it is made.
 namespace velto::sales {
 
 class SalesDocumentWindow;
 struct ProdajniDokument;
 
-// The document the window holds, as its fields and members read now.
+// The document as the window's fields and members read now; throws
+// velto::Error when its TipDokumenta names no kind.
 ProdajniDokument dokumentProzora(const SalesDocumentWindow &window);
 
 // Connects the three lists: each runs its rule every time it is left,

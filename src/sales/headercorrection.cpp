@@ -12,18 +12,6 @@ namespace velto::sales {
 
 namespace {
 
-// The WHERE of the posted header and its values: a delivery note has no
-// book.
-std::pair<QString, QVariantList> kljucZaglavlja(const DokumentZaKnjizenje &d)
-{
-    const int broj = d.upisaniBroj.trimmed().toInt();
-    if (d.vrsta == VrstaDokumenta::Otpremnica)
-        return { QStringLiteral("SKLADISTE = ? AND GODINA = ? AND BROJ_OTPREMNICE = ?"),
-            { d.skladiste, d.godina, broj } };
-    return { QStringLiteral("SKLADISTE = ? AND IRA = ? AND GODINA = ? AND \"BROJ RACUNA\" = ?"),
-        { d.skladiste, d.ira, d.godina, broj } };
-}
-
 QString datum(const QVariant &stored)
 {
     return core::formatDate(db::dateFromIso(stored));
@@ -31,10 +19,10 @@ QString datum(const QVariant &stored)
 
 } // namespace
 
-std::optional<PoljaZaglavlja> procitajZaglavlje(db::Database &db, const DokumentZaKnjizenje &d)
+std::optional<PoljaZaglavlja> procitajZaglavlje(db::Database &db, const ProdajniDokument &d)
 {
-    const auto [where, values] = kljucZaglavlja(d);
-    QSqlQuery q = db.exec(QStringLiteral("SELECT * FROM %1 WHERE %2").arg(tablicaZaglavlja(d), where), values);
+    const ZaglavljeDokumenta z = zaglavlje(d);
+    QSqlQuery q = db.exec(QStringLiteral("SELECT * FROM %1 WHERE %2").arg(z.tablica, z.uvjet), z.kljuc);
     if (!q.next())
         return std::nullopt;
     const auto text = [&](const char *column) { return q.value(QLatin1String(column)).toString(); };
@@ -46,7 +34,7 @@ std::optional<PoljaZaglavlja> procitajZaglavlje(db::Database &db, const Dokument
     p.nacinIsporuke = text("NACIN ISPORUKE");
     p.robuPreuzeo = text("ROBU PREUZEO");
     p.dodatniTekst = text("DODATNI TEKST");
-    if (d.vrsta != VrstaDokumenta::Otpremnica) {
+    if (d.vrsta != core::SalesDocument::Otpremnica) {
         p.ziroRacun = text("ZIRO_RACUN");
         p.datumIsporuke = datum(q.value(QStringLiteral("DATUM ISPORUKE")));
         p.otpremnica = text("OTPREMNICA");
@@ -59,7 +47,7 @@ std::optional<PoljaZaglavlja> procitajZaglavlje(db::Database &db, const Dokument
     return p;
 }
 
-void IspraviZaglavlje(db::Database &db, const DokumentZaKnjizenje &d, const PoljaZaglavlja &polja)
+void IspraviZaglavlje(db::Database &db, const ProdajniDokument &d, const PoljaZaglavlja &polja)
 {
     core::postingStep(QStringLiteral("Greška kod izmjene zaglavlja računa"), [&] {
         QStringList sets;
@@ -68,10 +56,10 @@ void IspraviZaglavlje(db::Database &db, const DokumentZaKnjizenje &d, const Polj
             sets << name + QStringLiteral(" = ?");
             values << value;
         }
-        const auto [where, keyValues] = kljucZaglavlja(d);
-        QSqlQuery q = db.exec(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
-                                  .arg(tablicaZaglavlja(d), sets.join(QStringLiteral(", ")), where),
-            values + keyValues);
+        const ZaglavljeDokumenta z = zaglavlje(d);
+        QSqlQuery q = db.exec(
+            QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(z.tablica, sets.join(QStringLiteral(", ")), z.uvjet),
+            values + z.kljuc);
         if (q.numRowsAffected() < 1)
             throw Error(dokumentNijePronaden);
     });

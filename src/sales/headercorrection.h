@@ -21,13 +21,13 @@ inline const QString dokumentNijePronaden = QStringLiteral("Greška kod traženj
 // without the book) as the dialog shows it: dates dd.mm.yyyy, the amount
 // paid in the Croatian format, an empty delivery date when none is stored.
 // None when the document is not there. Throws velto::Error.
-std::optional<PoljaZaglavlja> procitajZaglavlje(db::Database &db, const DokumentZaKnjizenje &d);
+std::optional<PoljaZaglavlja> procitajZaglavlje(db::Database &db, const ProdajniDokument &d);
 
 // Rewrites the header's delivery, payment and reference texts, and PLACENO
 // by the window's sales condition, in one statement of its own; an empty
 // delivery date keeps the stored one, the references are stored as typed.
 // Throws core::PostingError of "Greška kod izmjene zaglavlja računa",
 // also when no posted header has the document's key.
-void IspraviZaglavlje(db::Database &db, const DokumentZaKnjizenje &d, const PoljaZaglavlja &polja);
+void IspraviZaglavlje(db::Database &db, const ProdajniDokument &d, const PoljaZaglavlja &polja);
 
 } // namespace velto::sales

@@ -16,7 +16,7 @@ KupacZaglavlja procitajKupca(db::Database &db, int kupac)
     return { q.value(0).toString(), q.value(1).toString(), q.value(2).toString() };
 }
 
-NovoZaglavlje pripremiZaglavlje(db::Database &db, const DokumentZaKnjizenje &d, int sifraSkladista, double ukupnoDokumenta)
+NovoZaglavlje pripremiZaglavlje(db::Database &db, const ProdajniDokument &d, int sifraSkladista, double ukupnoDokumenta)
 {
     NovoZaglavlje z;
     PoljaZaglavlja &p = z.polja;
@@ -48,8 +48,8 @@ NovoZaglavlje pripremiZaglavlje(db::Database &db, const DokumentZaKnjizenje &d, 
     p.datumIsporuke = core::formatDate(d.datum);
     p.otpremnica = d.upisaniBroj;
     p.pozivNaBroj = d.upisaniBroj;
-    p.vecPlaceno = gotovina && d.vrsta == VrstaDokumenta::Racun ? core::formatNumber(core::round2(ukupnoDokumenta), {})
-                                                                : QStringLiteral("0");
+    p.vecPlaceno = gotovina && core::isInvoice(d.vrsta) ? core::formatNumber(core::round2(ukupnoDokumenta), {})
+                                                        : QStringLiteral("0");
     return z;
 }
 

@@ -39,6 +39,6 @@ struct NovoZaglavlje
 // - already paid: on a cash invoice (condition 1) the total as shown, in
 //   cents, else 0.
 NovoZaglavlje pripremiZaglavlje(
-    db::Database &db, const DokumentZaKnjizenje &d, int sifraSkladista, double ukupnoDokumenta);
+    db::Database &db, const ProdajniDokument &d, int sifraSkladista, double ukupnoDokumenta);
 
 } // namespace velto::sales

@@ -5,6 +5,7 @@
 #include "db/database.h"
 #include "db/transaction.h"
 #include "sales/documentnumber.h"
+#include "sales/prodajnidokument.h"
 
 namespace velto::sales {
 
@@ -15,22 +16,7 @@ constexpr int uvjetNovogDokumenta = 2;
 
 } // namespace
 
-QString tipDokumenta(NoviDokument vrsta)
-{
-    switch (vrsta) {
-    case NoviDokument::Racun:
-        return QStringLiteral("Račun");
-    case NoviDokument::Otpremnica:
-        return QStringLiteral("Otpremnica");
-    case NoviDokument::Ponuda:
-        return QStringLiteral("Ponuda");
-    case NoviDokument::Predracun:
-        return QStringLiteral("Predračun");
-    }
-    Q_UNREACHABLE();
-}
-
-NoviProdajniDokument pripremiNoviDokument(db::Database &db, NoviDokument vrsta, int skladiste, int godina)
+NoviProdajniDokument pripremiNoviDokument(db::Database &db, core::SalesDocument vrsta, int skladiste, int godina)
 {
     db::Transaction transaction(db);
     NoviProdajniDokument d;
@@ -41,7 +27,7 @@ NoviProdajniDokument pripremiNoviDokument(db::Database &db, NoviDokument vrsta, 
     d.MultiuserRacun = core::NovaMultiuserSifra(db);
     d.MultiuserRacunMeduskladisnica = core::NovaMultiuserSifra(db);
     core::VratiSifreUgaslihInstanci(db);
-    if (vrsta == NoviDokument::Racun)
+    if (vrsta == core::SalesDocument::Racun)
         core::resetFreeQuantities(db);
     transaction.commit();
     return d;

@@ -14,11 +14,6 @@ class Database;
 // its window shows it.
 namespace velto::sales {
 
-enum class NoviDokument { Racun, Otpremnica, Ponuda, Predracun };
-
-// The kind's name, as the window's TipDokumenta holds it.
-QString tipDokumenta(NoviDokument vrsta);
-
 struct NoviProdajniDokument
 {
     int MultiuserRacun = 0;
@@ -33,7 +28,7 @@ struct NoviProdajniDokument
 // free quantities of the stock lots back to what open lines leave free.
 // All or nothing: throws velto::Error (book 1 or condition 2 missing, the
 // database) and then has drawn no code.
-NoviProdajniDokument pripremiNoviDokument(db::Database &db, NoviDokument vrsta, int skladiste, int godina);
+NoviProdajniDokument pripremiNoviDokument(db::Database &db, core::SalesDocument vrsta, int skladiste, int godina);
 
 // The lines of one kind of the document being entered under the window's
 // code; the article lines hide columns by the user's rights.

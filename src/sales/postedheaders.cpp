@@ -12,16 +12,17 @@ namespace velto::sales {
 
 namespace {
 
-QString korakZaglavlja(VrstaDokumenta vrsta)
+QString korakZaglavlja(core::SalesDocument vrsta)
 {
     switch (vrsta) {
-    case VrstaDokumenta::Racun:
+    case core::SalesDocument::Racun:
+    case core::SalesDocument::RacunDetaljno:
         return QStringLiteral("Greška kod knjiženja zaglavlja računa");
-    case VrstaDokumenta::Ponuda:
+    case core::SalesDocument::Ponuda:
         return QStringLiteral("Greška kod knjiženja zaglavlja ponude");
-    case VrstaDokumenta::Predracun:
+    case core::SalesDocument::Predracun:
         return QStringLiteral("Greška kod knjiženja zaglavlja predračuna");
-    case VrstaDokumenta::Otpremnica:
+    case core::SalesDocument::Otpremnica:
         return QStringLiteral("Greška kod knjiženja zaglavlja otpremnice");
     }
     return {};
@@ -60,12 +61,12 @@ const QString stupciStavke = QStringLiteral(
 
 } // namespace
 
-void KnjiziZaglavlje(db::Database &db, const DokumentZaKnjizenje &d, const PoljaZaglavlja &polja,
+void KnjiziZaglavlje(db::Database &db, const ProdajniDokument &d, const PoljaZaglavlja &polja,
     const BrojKnjizenja &broj, const QString &korisnik)
 {
     core::postingStep(korakZaglavlja(d.vrsta), [&] {
-        const bool racun = d.vrsta == VrstaDokumenta::Racun;
-        const bool otpremnica = d.vrsta == VrstaDokumenta::Otpremnica;
+        const bool racun = core::isInvoice(d.vrsta);
+        const bool otpremnica = d.vrsta == core::SalesDocument::Otpremnica;
         Stupci stupci { { QStringLiteral("SKLADISTE"), d.skladiste } };
         if (!otpremnica)
             stupci.append({ QStringLiteral("IRA"), d.ira });
@@ -94,21 +95,21 @@ void KnjiziZaglavlje(db::Database &db, const DokumentZaKnjizenje &d, const Polja
     });
 }
 
-void KnjiziStavkeKakoSuUpisane(db::Database &db, const DokumentZaKnjizenje &d, int broj)
+void KnjiziStavkeKakoSuUpisane(db::Database &db, const ProdajniDokument &d, int broj)
 {
     struct Stavke
     {
         const char *tablica;
         const char16_t *korak;
     };
-    const Stavke stavke = d.vrsta == VrstaDokumenta::Ponuda
+    const Stavke stavke = d.vrsta == core::SalesDocument::Ponuda
         ? Stavke { "STAVKE_PONUDA", u"Greška kod knjiženja stavki ponude" }
-        : d.vrsta == VrstaDokumenta::Predracun
+        : d.vrsta == core::SalesDocument::Predracun
         ? Stavke { "STAVKE_PREDRACUNA", u"Greška kod knjiženja stavki predračuna" }
-        : d.vrsta == VrstaDokumenta::Racun ? Stavke { "STAVKE_RACUNA", u"Greška kod knjiženja stavki računa" }
-                                           : Stavke { "STAVKE_OTPREMNICA", u"Greška kod knjiženja stavki otpremnice" };
+        : core::isInvoice(d.vrsta) ? Stavke { "STAVKE_RACUNA", u"Greška kod knjiženja stavki računa" }
+                                   : Stavke { "STAVKE_OTPREMNICA", u"Greška kod knjiženja stavki otpremnice" };
     // A delivery note has no book, and its number column is its own.
-    const bool otpremnica = d.vrsta == VrstaDokumenta::Otpremnica;
+    const bool otpremnica = d.vrsta == core::SalesDocument::Otpremnica;
     const QString stupciU = (otpremnica ? QStringLiteral("SKLADISTE, GODINA, BROJ_OTPREMNICE, ")
                                         : QStringLiteral("SKLADISTE, IRA, GODINA, BROJ_RACUNA, "))
         + stupciStavke;

@@ -21,7 +21,7 @@ namespace velto::sales {
 // the one its posting has just written. An invoice also stores its book's
 // SKIDA (a book that does not exist fails the step), the user and the
 // moment of posting. A number taken meanwhile fails on the table's key.
-void KnjiziZaglavlje(db::Database &db, const DokumentZaKnjizenje &d, const PoljaZaglavlja &polja,
+void KnjiziZaglavlje(db::Database &db, const ProdajniDokument &d, const PoljaZaglavlja &polja,
     const BrojKnjizenja &broj, const QString &korisnik);
 
 // Moves the window's temporary lines of every kind, numbered with the
@@ -29,6 +29,6 @@ void KnjiziZaglavlje(db::Database &db, const DokumentZaKnjizenje &d, const Polja
 // document's kind (STAVKE_PONUDA, STAVKE_PREDRACUNA, STAVKE_RACUNA,
 // STAVKE_OTPREMNICA). They take nothing off stock. No line at all is no
 // error.
-void KnjiziStavkeKakoSuUpisane(db::Database &db, const DokumentZaKnjizenje &d, int broj);
+void KnjiziStavkeKakoSuUpisane(db::Database &db, const ProdajniDokument &d, int broj);
 
 } // namespace velto::sales

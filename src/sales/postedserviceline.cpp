@@ -5,15 +5,6 @@
 
 namespace velto::sales {
 
-namespace {
-
-bool isInvoice(core::SalesDocument kind)
-{
-    return kind == core::SalesDocument::Racun || kind == core::SalesDocument::RacunDetaljno;
-}
-
-} // namespace
-
 void UpisiUsluguNaDokument(db::Database &db, core::SalesDocument kind, const stock::DocumentLines &document,
     const ServiceEntry &entry, bool debugMode)
 {
@@ -21,9 +12,9 @@ void UpisiUsluguNaDokument(db::Database &db, core::SalesDocument kind, const sto
     stock::SalesLine line = serviceSalesLine(entry);
     line.rbr = stock::sljedeciRbrStavke(db, kind, document);
     stock::upisiStavkuDokumenta(db, kind, document, line);
-    if (isInvoice(kind))
+    if (core::isInvoice(kind))
         stock::upisiDjelatnikeRacuna(db, document, entry.usluga, entry.djelatnici);
-    if (isInvoice(kind) || kind == core::SalesDocument::Otpremnica)
+    if (core::isInvoice(kind) || kind == core::SalesDocument::Otpremnica)
         stock::ProvjeriSkladisteIKartice(db, debugMode);
     transaction.commit();
 }

@@ -1,37 +1,19 @@
 #include "sales/postinghandoff.h"
 
 #include "app/state/programstate.h"
-#include "core/numberformat.h"
 #include "core/totallabels.h"
 #include "db/error.h"
-#include "kit/boundcombo.h"
 #include "kit/messages.h"
+#include "sales/documentchoices.h"
 #include "sales/headercorrection.h"
 #include "sales/headerdefaults.h"
+#include "sales/prodajnidokument.h"
 #include "sales/salesdocumentwindow.h"
 #include "sales/salesheaderdialog.h"
 
 #include <QLabel>
-#include <QLineEdit>
 
 namespace velto::sales {
-
-DokumentZaKnjizenje dokumentZaKnjizenje(SalesDocumentWindow &window)
-{
-    DokumentZaKnjizenje d;
-    d.vrsta = vrstaDokumenta(window.TipDokumenta);
-    d.skladiste = window.SkladisteRacuna;
-    d.godina = window.Godina;
-    d.ira = window.bookCombo->boundValue().toInt();
-    d.upisaniBroj = window.numberEdit->text();
-    d.datum = core::parseDate(window.dateEdit->text());
-    d.kupac = window.customerCombo->boundValue().toInt();
-    d.uvjetProdaje = window.conditionCombo->boundValue().toInt();
-    d.situacija = window.Situacija();
-    d.multiuserRacun = window.MultiuserRacun;
-    d.detaljniRacun = window.DetaljniRacun;
-    return d;
-}
 
 void predajZaglavlju(SalesDocumentWindow &window)
 {
@@ -39,7 +21,7 @@ void predajZaglavlju(SalesDocumentWindow &window)
     if (!correction && !window.provjeriDokument())
         return;
     try {
-        const DokumentZaKnjizenje d = dokumentZaKnjizenje(window);
+        const ProdajniDokument d = dokumentProzora(window);
         db::Database &db = window.database();
         SalesHeaderDialog dialog(db, d, correction, core::unroundedTotal(*window.totalLabel), &window);
         if (correction) {

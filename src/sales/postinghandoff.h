@@ -6,11 +6,6 @@ namespace velto::sales {
 
 class SalesDocumentWindow;
 
-// The document of the sales document window as the posting takes it: kind,
-// warehouse, year, book, typed number and date, customer, sales condition,
-// situation and the code of its lines.
-DokumentZaKnjizenje dokumentZaKnjizenje(SalesDocumentWindow &window);
-
 // "Proknjiži" of the sales document window ("Zaglavlje" on a correction):
 // opens the header dialog, for a new document with the defaults of its kind
 // and customer, for a posted one with its stored header ("Greška kod

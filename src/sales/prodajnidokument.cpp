@@ -2,38 +2,51 @@
 
 #include "core/documenttotals.h"
 #include "db/database.h"
+#include "sales/salesheader.h"
 
 #include <QSqlQuery>
 
 namespace velto::sales {
 
-std::optional<core::SalesDocument> vrstaDokumenta(const ProdajniDokument &d)
+std::optional<core::SalesDocument> vrstaDokumenta(const QString &tipDokumenta, bool detaljniRacun)
 {
-    if (d.TipDokumenta == u"Račun")
-        return d.DetaljniRacun ? core::SalesDocument::RacunDetaljno : core::SalesDocument::Racun;
-    if (d.TipDokumenta == u"Ponuda")
+    if (tipDokumenta == u"Račun")
+        return detaljniRacun ? core::SalesDocument::RacunDetaljno : core::SalesDocument::Racun;
+    if (tipDokumenta == u"Ponuda")
         return core::SalesDocument::Ponuda;
-    if (d.TipDokumenta == u"Predračun")
+    if (tipDokumenta == u"Predračun")
         return core::SalesDocument::Predracun;
-    if (d.TipDokumenta == u"Otpremnica")
+    if (tipDokumenta == u"Otpremnica")
         return core::SalesDocument::Otpremnica;
     return std::nullopt;
 }
 
-ZaglavljeDokumenta zaglavlje(const ProdajniDokument &d, core::SalesDocument vrsta)
+QString tipDokumenta(core::SalesDocument vrsta)
 {
-    const int broj = core::wholeNumber(d.broj);
-    if (vrsta == core::SalesDocument::Otpremnica) {
-        return { vrsta, QStringLiteral("OTPREMNICE"), QStringLiteral("SIFRA_PARTNERA"),
+    switch (vrsta) {
+    case core::SalesDocument::Racun:
+    case core::SalesDocument::RacunDetaljno:
+        return QStringLiteral("Račun");
+    case core::SalesDocument::Otpremnica:
+        return QStringLiteral("Otpremnica");
+    case core::SalesDocument::Ponuda:
+        return QStringLiteral("Ponuda");
+    case core::SalesDocument::Predracun:
+        return QStringLiteral("Predračun");
+    }
+    Q_UNREACHABLE();
+}
+
+ZaglavljeDokumenta zaglavlje(const ProdajniDokument &d)
+{
+    const int broj = core::wholeNumber(d.upisaniBroj);
+    if (d.vrsta == core::SalesDocument::Otpremnica) {
+        return { d.vrsta, tablicaZaglavlja(d), QStringLiteral("SIFRA_PARTNERA"),
             QStringLiteral("SKLADISTE = ? AND GODINA = ? AND BROJ_OTPREMNICE = ?"), { d.skladiste, d.godina, broj } };
     }
-    const QString tablica = vrsta == core::SalesDocument::Racun ? QStringLiteral("RACUNI")
-        : vrsta == core::SalesDocument::RacunDetaljno           ? QStringLiteral("RACUNI_DETALJNO")
-        : vrsta == core::SalesDocument::Ponuda                  ? QStringLiteral("PONUDE")
-                                                                : QStringLiteral("PREDRACUNI");
-    return { vrsta, tablica, QStringLiteral("\"SIFRA PARTNERA\""),
+    return { d.vrsta, tablicaZaglavlja(d), QStringLiteral("\"SIFRA PARTNERA\""),
         QStringLiteral("SKLADISTE = ? AND IRA = ? AND GODINA = ? AND \"BROJ RACUNA\" = ?"),
-        { d.skladiste, core::wholeNumber(d.knjiga), d.godina, broj } };
+        { d.skladiste, d.ira, d.godina, broj } };
 }
 
 bool postojiZaglavlje(db::Database &db, const ZaglavljeDokumenta &z)

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "core/itemgridbinding.h"
+#include "core/salesdocument.h"
 
+#include <QDate>
 #include <QString>
 #include <QVariantList>
 
@@ -12,23 +13,33 @@ class Database;
 }
 
 // The sales document a sales document window holds, as the choices of its
-// customer, condition and book read it, and the posted header a correction
-// writes into.
+// customer, condition and book, the header dialog and the posting read it,
+// and the posted header a correction writes into.
 namespace velto::sales {
 
 struct ProdajniDokument
 {
-    QString TipDokumenta; // "Račun", "Ponuda", "Predračun" or "Otpremnica"
+    core::SalesDocument vrsta = core::SalesDocument::Racun;
     bool ispravak = false; // Tag "ISPRAVAK": a posted document
-    bool DetaljniRacun = false;
     int skladiste = 0;
     int godina = 0;
-    QString knjiga; // the book list's code
-    QString broj; // the number field
+    int ira = 0; // the book of outgoing invoices, 0 while none is chosen; a delivery note has none
+    QString upisaniBroj; // the number as typed in the window
+    QDate datum;
+    int kupac = 0; // PARTNERI.SIFRA
+    int uvjetProdaje = 0;
+    int situacija = 0; // 0: none
+    int multiuserRacun = 0; // the code of the window's temporary lines
 };
 
-// The kind of the window's TipDokumenta; none for any other text.
-std::optional<core::SalesDocument> vrstaDokumenta(const ProdajniDokument &dokument);
+// The kind of the window's TipDokumenta ("Račun", "Ponuda", "Predračun" or
+// "Otpremnica"), a "Račun" kept in RACUNI_DETALJNO a detailed invoice;
+// none for any other text.
+std::optional<core::SalesDocument> vrstaDokumenta(const QString &tipDokumenta, bool detaljniRacun);
+
+// The kind's name, as the window's TipDokumenta holds it; a detailed
+// invoice is a "Račun" too.
+QString tipDokumenta(core::SalesDocument vrsta);
 
 // The posted header of a document under correction, found by its key on
 // the table's primary key.
@@ -41,10 +52,9 @@ struct ZaglavljeDokumenta
     QVariantList kljuc;
 };
 
-// The header of a document of one of the four kinds; a detailed receipt's
-// lies in RACUNI_DETALJNO. Throws velto::Error when the book or the number
-// is no whole number.
-ZaglavljeDokumenta zaglavlje(const ProdajniDokument &dokument, core::SalesDocument vrsta);
+// The header of the document; a detailed invoice's lies in
+// RACUNI_DETALJNO. Throws velto::Error when the number is no whole number.
+ZaglavljeDokumenta zaglavlje(const ProdajniDokument &dokument);
 
 // Whether the posted header is there.
 bool postojiZaglavlje(db::Database &db, const ZaglavljeDokumenta &zaglavlje);

@@ -10,7 +10,6 @@
 #include "kit/busycursor.h"
 #include "kit/messages.h"
 #include "kit/numbercells.h"
-#include "sales/documentchoices.h"
 #include "sales/noviprodajnidokument.h"
 #include "sales/prodajnidokument.h"
 #include "sales/salescorrection.h"
@@ -252,7 +251,7 @@ void prikaziZbroj(SalesDocumentWindow &window)
 
 std::optional<core::SalesDocument> postedKind(const SalesDocumentWindow &window)
 {
-    return vrstaDokumenta(dokumentProzora(window));
+    return vrstaDokumenta(window.TipDokumenta, window.DetaljniRacun);
 }
 
 } // namespace velto::sales

@@ -2,7 +2,6 @@
 
 #include "core/money.h"
 #include "core/numberformat.h"
-#include "db/error.h"
 #include "db/values.h"
 
 namespace velto::sales {
@@ -28,22 +27,9 @@ bool jeBroj(const QString &text)
 
 } // namespace
 
-VrstaDokumenta vrstaDokumenta(const QString &tipDokumenta)
+std::optional<OdbijenoPolje> provjeriZaglavlje(core::SalesDocument vrsta, const PoljaZaglavlja &p)
 {
-    if (tipDokumenta == u"Račun")
-        return VrstaDokumenta::Racun;
-    if (tipDokumenta == u"Ponuda")
-        return VrstaDokumenta::Ponuda;
-    if (tipDokumenta == u"Predračun")
-        return VrstaDokumenta::Predracun;
-    if (tipDokumenta == u"Otpremnica")
-        return VrstaDokumenta::Otpremnica;
-    throw Error(QStringLiteral("Nepoznata vrsta dokumenta: ") + tipDokumenta);
-}
-
-std::optional<OdbijenoPolje> provjeriZaglavlje(VrstaDokumenta vrsta, const PoljaZaglavlja &p)
-{
-    const bool otpremnica = vrsta == VrstaDokumenta::Otpremnica;
+    const bool otpremnica = vrsta == core::SalesDocument::Otpremnica;
     const struct
     {
         bool ispravno;
@@ -75,9 +61,9 @@ std::optional<OdbijenoPolje> provjeriZaglavlje(VrstaDokumenta vrsta, const Polja
 }
 
 Stupci stupciZaglavlja(
-    const DokumentZaKnjizenje &d, const PoljaZaglavlja &p, const QString &otpremnica, const QString &pozivNaBroj)
+    const ProdajniDokument &d, const PoljaZaglavlja &p, const QString &otpremnica, const QString &pozivNaBroj)
 {
-    const bool placanje = d.vrsta != VrstaDokumenta::Otpremnica;
+    const bool placanje = d.vrsta != core::SalesDocument::Otpremnica;
     Stupci stupci;
     if (placanje)
         stupci.append({ QStringLiteral("PLACENO"), db::yesNo(d.uvjetProdaje == 1) });
@@ -104,24 +90,27 @@ Stupci stupciZaglavlja(
     return stupci;
 }
 
-QString tablicaZaglavlja(const DokumentZaKnjizenje &d)
+QString tablicaZaglavlja(const ProdajniDokument &d)
 {
     switch (d.vrsta) {
-    case VrstaDokumenta::Racun:
-        return d.detaljniRacun ? QStringLiteral("RACUNI_DETALJNO") : QStringLiteral("RACUNI");
-    case VrstaDokumenta::Ponuda:
+    case core::SalesDocument::Racun:
+        return QStringLiteral("RACUNI");
+    case core::SalesDocument::RacunDetaljno:
+        return QStringLiteral("RACUNI_DETALJNO");
+    case core::SalesDocument::Ponuda:
         return QStringLiteral("PONUDE");
-    case VrstaDokumenta::Predracun:
+    case core::SalesDocument::Predracun:
         return QStringLiteral("PREDRACUNI");
-    case VrstaDokumenta::Otpremnica:
+    case core::SalesDocument::Otpremnica:
         return QStringLiteral("OTPREMNICE");
     }
     return {};
 }
 
-QString stupacBroja(VrstaDokumenta vrsta)
+QString stupacBroja(core::SalesDocument vrsta)
 {
-    return vrsta == VrstaDokumenta::Otpremnica ? QStringLiteral("BROJ_OTPREMNICE") : QStringLiteral("\"BROJ RACUNA\"");
+    return vrsta == core::SalesDocument::Otpremnica ? QStringLiteral("BROJ_OTPREMNICE")
+                                                    : QStringLiteral("\"BROJ RACUNA\"");
 }
 
 } // namespace velto::sales

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDate>
+#include "sales/prodajnidokument.h"
+
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -12,28 +13,6 @@
 // of the sales document window, the header fields the user completes, and
 // the refusals of those fields. Plain values, no windows.
 namespace velto::sales {
-
-enum class VrstaDokumenta { Racun, Ponuda, Predracun, Otpremnica };
-
-// The window's TipDokumenta ("Račun", "Ponuda", "Predračun", "Otpremnica");
-// throws velto::Error for any other text.
-VrstaDokumenta vrstaDokumenta(const QString &tipDokumenta);
-
-// The document in the sales document window.
-struct DokumentZaKnjizenje
-{
-    VrstaDokumenta vrsta = VrstaDokumenta::Racun;
-    int skladiste = 0;
-    int godina = 0;
-    int ira = 0; // the book of outgoing invoices; a delivery note has none
-    QString upisaniBroj; // the number as typed in the window
-    QDate datum;
-    int kupac = 0; // PARTNERI.SIFRA
-    int uvjetProdaje = 0;
-    int situacija = 0; // 0: none
-    int multiuserRacun = 0; // the code of the window's temporary lines
-    bool detaljniRacun = false; // an invoice kept in RACUNI_DETALJNO
-};
 
 // The header dialog's fields, as typed: the payment term, dates and the
 // amount already paid in the Croatian format (1.234,56; dd.mm.yyyy); the
@@ -79,7 +58,7 @@ struct OdbijenoPolje
 // on a delivery note the bank account likewise, the delivery date empty or
 // a date, the payment term and the amount paid numbers, the due date a
 // date. None when all pass.
-std::optional<OdbijenoPolje> provjeriZaglavlje(VrstaDokumenta vrsta, const PoljaZaglavlja &polja);
+std::optional<OdbijenoPolje> provjeriZaglavlje(core::SalesDocument vrsta, const PoljaZaglavlja &polja);
 
 // The number the header is posted under, and what follows from it.
 struct BrojKnjizenja
@@ -97,10 +76,10 @@ using Stupci = QList<std::pair<QString, QVariant>>;
 // references as given. The table's columns decide: a delivery note has no
 // payment columns, and an empty delivery date is left out.
 Stupci stupciZaglavlja(
-    const DokumentZaKnjizenje &d, const PoljaZaglavlja &polja, const QString &otpremnica, const QString &pozivNaBroj);
+    const ProdajniDokument &d, const PoljaZaglavlja &polja, const QString &otpremnica, const QString &pozivNaBroj);
 
 // The table holding the posted header of the kind, and its number column.
-QString tablicaZaglavlja(const DokumentZaKnjizenje &d);
-QString stupacBroja(VrstaDokumenta vrsta);
+QString tablicaZaglavlja(const ProdajniDokument &d);
+QString stupacBroja(core::SalesDocument vrsta);
 
 } // namespace velto::sales

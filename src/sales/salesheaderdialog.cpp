@@ -76,7 +76,7 @@ const char deliveryTip[] = "Upišite ovdje adresu za isporuku ako se razlikuje o
 } // namespace
 
 SalesHeaderDialog::SalesHeaderDialog(
-    db::Database &db, const DokumentZaKnjizenje &document, bool correction, double ukupnoDokumenta, QWidget *parent)
+    db::Database &db, const ProdajniDokument &document, bool correction, double ukupnoDokumenta, QWidget *parent)
     : QDialog(parent)
     , customerName(named(new QLabel(this), "Label2"))
     , customerAddress(named(new QLabel(this), "Label3"))
@@ -251,22 +251,22 @@ void SalesHeaderDialog::setFieldVisible(QWidget *field, bool visible)
 
 void SalesHeaderDialog::shapeForKind()
 {
-    const VrstaDokumenta kind = m_document.vrsta;
-    const bool invoice = kind == VrstaDokumenta::Racun;
-    const bool deliveryNoteKind = kind == VrstaDokumenta::Otpremnica;
+    const core::SalesDocument kind = m_document.vrsta;
+    const bool invoice = core::isInvoice(kind);
+    const bool deliveryNoteKind = kind == core::SalesDocument::Otpremnica;
     const bool payment = !deliveryNoteKind;
-    const char16_t *title = invoice         ? u"Zaglavlje računa"
-        : kind == VrstaDokumenta::Ponuda    ? u"Zaglavlje ponude"
-        : kind == VrstaDokumenta::Predracun ? u"Zaglavlje predračuna"
-                                            : u"Zaglavlje otpremnice";
+    const char16_t *title = invoice              ? u"Zaglavlje računa"
+        : kind == core::SalesDocument::Ponuda    ? u"Zaglavlje ponude"
+        : kind == core::SalesDocument::Predracun ? u"Zaglavlje predračuna"
+                                                 : u"Zaglavlje otpremnice";
     setWindowTitle(QString::fromUtf16(title));
-    if (QLabel *due = m_captions.value(dueDate); due && kind == VrstaDokumenta::Ponuda)
+    if (QLabel *due = m_captions.value(dueDate); due && kind == core::SalesDocument::Ponuda)
         due->setText(QStringLiteral("Ponuda vrijedi do :"));
-    else if (due && kind == VrstaDokumenta::Predracun)
+    else if (due && kind == core::SalesDocument::Predracun)
         due->setText(QStringLiteral("Predračun vrijedi do :"));
 
     setFieldVisible(bankAccount, payment);
-    setFieldVisible(deliveryDate, invoice || kind == VrstaDokumenta::Ponuda);
+    setFieldVisible(deliveryDate, invoice || kind == core::SalesDocument::Ponuda);
     setFieldVisible(takenBy, invoice || deliveryNoteKind);
     setFieldVisible(deliveryNote, invoice);
     for (QWidget *w :
@@ -278,7 +278,7 @@ void SalesHeaderDialog::shapeForKind()
     printFrame->setVisible(invoice && !m_correction);
     printForeignCurrency->setVisible(invoice && !m_correction);
     printDocument->setVisible(!invoice && !m_correction);
-    if (kind == VrstaDokumenta::Predracun)
+    if (kind == core::SalesDocument::Predracun)
         printDocument->setText(QStringLiteral(" Ispis predračuna"));
     if (deliveryNoteKind) {
         printDocument->setText(QStringLiteral("Ispis otpremnice"));
@@ -298,7 +298,7 @@ void SalesHeaderDialog::fill(const KupacZaglavlja &kupac, const PoljaZaglavlja &
     deliveryMethod->setEditText(p.nacinIsporuke);
     takenBy->setText(p.robuPreuzeo);
     additionalText->setPlainText(p.dodatniTekst);
-    if (m_document.vrsta == VrstaDokumenta::Otpremnica)
+    if (m_document.vrsta == core::SalesDocument::Otpremnica)
         return;
     bankAccount->setEditText(p.ziroRacun);
     deliveryDate->setText(p.datumIsporuke);
@@ -455,7 +455,7 @@ void SalesHeaderDialog::prihvati()
 // second time from this window.
 void SalesHeaderDialog::afterPosting(int broj, bool changedNumber)
 {
-    if (m_document.vrsta == VrstaDokumenta::Racun)
+    if (core::isInvoice(m_document.vrsta))
         naplatiRacun(this, m_document, broj, m_ukupno, core::readNumber(alreadyPaid->text()).value_or(0),
             state().MaloprodajnoSkladiste);
     IzboriIspisa izbori;

@@ -33,7 +33,7 @@ class SalesHeaderDialog : public QDialog
 public:
     // The document of the sales document window; ukupnoDokumenta its total
     // with tax, unrounded (the payment's amount).
-    SalesHeaderDialog(db::Database &db, const DokumentZaKnjizenje &document, bool correction, double ukupnoDokumenta = 0,
+    SalesHeaderDialog(db::Database &db, const ProdajniDokument &document, bool correction, double ukupnoDokumenta = 0,
         QWidget *parent = nullptr);
 
     void fill(const KupacZaglavlja &kupac, const PoljaZaglavlja &polja);
@@ -91,7 +91,7 @@ private:
     void setFieldVisible(QWidget *field, bool visible);
 
     db::Database &m_db;
-    const DokumentZaKnjizenje m_document;
+    const ProdajniDokument m_document;
     const bool m_correction;
     const double m_ukupno;
     bool m_posted = false;

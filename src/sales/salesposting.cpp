@@ -14,24 +14,25 @@ namespace velto::sales {
 
 namespace {
 
-int sljedeciBroj(db::Database &db, const DokumentZaKnjizenje &d)
+int sljedeciBroj(db::Database &db, const ProdajniDokument &d)
 {
     switch (d.vrsta) {
-    case VrstaDokumenta::Ponuda:
+    case core::SalesDocument::Ponuda:
         return core::NoviBrojPonude(db, d.skladiste, d.godina, d.ira);
-    case VrstaDokumenta::Predracun:
+    case core::SalesDocument::Predracun:
         return core::NoviBrojPredracuna(db, d.skladiste, d.godina, d.ira);
-    case VrstaDokumenta::Racun:
+    case core::SalesDocument::Racun:
+    case core::SalesDocument::RacunDetaljno:
         return noviBrojRacunaPoUvjetu(db, d.skladiste, d.godina, d.ira, d.uvjetProdaje);
-    case VrstaDokumenta::Otpremnica:
+    case core::SalesDocument::Otpremnica:
         return core::NoviBroj(db, core::Dokument::Otpremnica, d.skladiste, d.godina);
     }
     return 0;
 }
 
-bool brojZauzet(db::Database &db, const DokumentZaKnjizenje &d, int broj)
+bool brojZauzet(db::Database &db, const ProdajniDokument &d, int broj)
 {
-    if (d.vrsta == VrstaDokumenta::Otpremnica)
+    if (d.vrsta == core::SalesDocument::Otpremnica)
         return !db.scalar(QStringLiteral("SELECT 1 FROM OTPREMNICE WHERE SKLADISTE = ? AND GODINA = ? AND "
                                          "BROJ_OTPREMNICE = ?"),
                       { d.skladiste, d.godina, broj })
@@ -44,20 +45,20 @@ bool brojZauzet(db::Database &db, const DokumentZaKnjizenje &d, int broj)
 }
 
 // A reference left as the typed number follows the posted number.
-QString referenca(const QString &upisano, const DokumentZaKnjizenje &d, int broj)
+QString referenca(const QString &upisano, const ProdajniDokument &d, int broj)
 {
     return upisano == d.upisaniBroj ? QString::number(broj) : upisano;
 }
 
-void knjizi(db::Database &db, const DokumentZaKnjizenje &d, const PoljaZaglavlja &polja, const PostavkeKnjizenja &postavke,
+void knjizi(db::Database &db, const ProdajniDokument &d, const PoljaZaglavlja &polja, const PostavkeKnjizenja &postavke,
     const BrojKnjizenja &broj)
 {
     // The goods of an invoice and of a delivery note leave their lots before
     // the header is written, which then names the price change and the
     // document's own trade-book row (the last one by then).
-    if (d.vrsta == VrstaDokumenta::Racun || d.vrsta == VrstaDokumenta::Otpremnica) {
+    if (core::isInvoice(d.vrsta) || d.vrsta == core::SalesDocument::Otpremnica) {
         SalesStockPosting stock;
-        stock.vrsta = d.vrsta == VrstaDokumenta::Racun ? SalesStockKind::Racun : SalesStockKind::Otpremnica;
+        stock.vrsta = d.vrsta;
         stock.skladiste = d.skladiste;
         stock.godina = d.godina;
         stock.skladisteZaliha = postavke.skladisteZaliha;
@@ -77,7 +78,7 @@ void knjizi(db::Database &db, const DokumentZaKnjizenje &d, const PoljaZaglavlja
         KnjiziZaglavlje(db, d, polja, broj, postavke.korisnik);
         KnjiziStavkeKakoSuUpisane(db, d, broj.broj);
     }
-    if (d.vrsta == VrstaDokumenta::Racun)
+    if (core::isInvoice(d.vrsta))
         AutomatskaSpecifikacijaUsluga(
             db, { d.skladiste, d.ira, d.godina, broj.broj, postavke.skladisnaMetoda, postavke.multiuserProizvodnje });
     stock::ProvjeriSkladisteIKartice(db, postavke.debugMode);
@@ -85,13 +86,13 @@ void knjizi(db::Database &db, const DokumentZaKnjizenje &d, const PoljaZaglavlja
 
 } // namespace
 
-BrojKnjizenja odrediBrojKnjizenja(db::Database &db, const DokumentZaKnjizenje &d, const PoljaZaglavlja &polja)
+BrojKnjizenja odrediBrojKnjizenja(db::Database &db, const ProdajniDokument &d, const PoljaZaglavlja &polja)
 {
     bool jeBroj = false;
     const int upisani = d.upisaniBroj.trimmed().toInt(&jeBroj);
     BrojKnjizenja b;
     b.broj = jeBroj && upisani > 0 && !brojZauzet(db, d, upisani) ? upisani : sljedeciBroj(db, d);
-    if (d.vrsta != VrstaDokumenta::Otpremnica) {
+    if (d.vrsta != core::SalesDocument::Otpremnica) {
         b.oznakaOtpremnice = referenca(polja.otpremnica, d, b.broj);
         b.pozivNaBroj = referenca(polja.pozivNaBroj, d, b.broj);
     }
@@ -99,7 +100,7 @@ BrojKnjizenja odrediBrojKnjizenja(db::Database &db, const DokumentZaKnjizenje &d
 }
 
 ProknjizeniDokument KnjiziProdajniDokument(
-    db::Database &db, const DokumentZaKnjizenje &d, const PoljaZaglavlja &polja, const PostavkeKnjizenja &postavke)
+    db::Database &db, const ProdajniDokument &d, const PoljaZaglavlja &polja, const PostavkeKnjizenja &postavke)
 {
     return db::rerunOnConflict([&] {
         db::Transaction transaction(db);
@@ -110,12 +111,12 @@ ProknjizeniDokument KnjiziProdajniDokument(
     });
 }
 
-QString porukaPromijenjenogBroja(VrstaDokumenta vrsta, int broj)
+QString porukaPromijenjenogBroja(core::SalesDocument vrsta, int broj)
 {
-    const char16_t *tekst = vrsta == VrstaDokumenta::Racun ? u"Račun je proknjižen pod brojem "
-        : vrsta == VrstaDokumenta::Ponuda                  ? u"Ponuda je proknjižena pod brojem "
-        : vrsta == VrstaDokumenta::Predracun               ? u"Predračun je proknjižen pod brojem "
-                                                           : u"Otpremnica je proknjižena pod brojem ";
+    const char16_t *tekst = core::isInvoice(vrsta) ? u"Račun je proknjižen pod brojem "
+        : vrsta == core::SalesDocument::Ponuda     ? u"Ponuda je proknjižena pod brojem "
+        : vrsta == core::SalesDocument::Predracun  ? u"Predračun je proknjižen pod brojem "
+                                                   : u"Otpremnica je proknjižena pod brojem ";
     return QString::fromUtf16(tekst) + QString::number(broj);
 }
 

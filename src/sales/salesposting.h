@@ -31,7 +31,7 @@ struct PostavkeKnjizenja
 // payment references follow the number where they were left equal to the
 // typed text, and otherwise stay as typed. Runs inside the caller's
 // transaction.
-BrojKnjizenja odrediBrojKnjizenja(db::Database &db, const DokumentZaKnjizenje &d, const PoljaZaglavlja &polja);
+BrojKnjizenja odrediBrojKnjizenja(db::Database &db, const ProdajniDokument &d, const PoljaZaglavlja &polja);
 
 struct ProknjizeniDokument
 {
@@ -44,9 +44,9 @@ struct ProknjizeniDokument
 // core::PostingError naming the failed step (or velto::Error from the
 // database); nothing is kept then.
 ProknjizeniDokument KnjiziProdajniDokument(
-    db::Database &db, const DokumentZaKnjizenje &d, const PoljaZaglavlja &polja, const PostavkeKnjizenja &postavke);
+    db::Database &db, const ProdajniDokument &d, const PoljaZaglavlja &polja, const PostavkeKnjizenja &postavke);
 
 // "Račun je proknjižen pod brojem " and the kind's like, with the number.
-QString porukaPromijenjenogBroja(VrstaDokumenta vrsta, int broj);
+QString porukaPromijenjenogBroja(core::SalesDocument vrsta, int broj);
 
 } // namespace velto::sales

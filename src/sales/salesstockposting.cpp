@@ -28,7 +28,7 @@ stock::SaleFromStock saleOf(const SalesStockPosting &posting)
 
 int knjiziUKnjiguVeleprodaje(db::Database &db, const stock::SaleFromStock &sale, const SalesStockPosting &posting)
 {
-    if (posting.vrsta == SalesStockKind::Otpremnica)
+    if (posting.vrsta == core::SalesDocument::Otpremnica)
         return stock::KnjiziProdajuUKnjiguVeleprodaje(db, sale, QStringLiteral("OTPREMNICA"), posting.broj,
             QStringLiteral("OTPREMNICA %1 %2").arg(posting.broj).arg(posting.kupac));
     return stock::KnjiziProdajuUKnjiguVeleprodaje(db, sale, QStringLiteral("%1RAČUN").arg(posting.ira), posting.broj,
@@ -39,7 +39,7 @@ int knjiziUKnjiguVeleprodaje(db::Database &db, const stock::SaleFromStock &sale,
 
 SalesStockDocuments postSalesStock(db::Database &db, const SalesStockPosting &posting)
 {
-    const bool racun = posting.vrsta == SalesStockKind::Racun;
+    const bool racun = core::isInvoice(posting.vrsta);
     const bool skida = !racun
         || core::postingStep(QStringLiteral("Greška kod knjiženja stavki računa"),
             [&] { return stock::knjigaSkida(db, posting.ira); });

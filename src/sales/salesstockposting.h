@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/salesdocument.h"
+
 #include <QDate>
 #include <QString>
 
@@ -15,12 +17,10 @@ class Database;
 // rollback leaves the database as it was.
 namespace velto::sales {
 
-enum class SalesStockKind { Racun, Otpremnica };
-
 // What the posting reads of the sales-document window and the settings.
 struct SalesStockPosting
 {
-    SalesStockKind vrsta = SalesStockKind::Racun;
+    core::SalesDocument vrsta = core::SalesDocument::Racun; // an invoice or a delivery note
     int skladiste = 0;       // the document's warehouse
     int godina = 0;
     int skladisteZaliha = 0; // the warehouse's stock warehouse; its own code when it keeps its own stock

@@ -10,6 +10,7 @@
 #include "kit/messages.h"
 #include "kit/statustext.h"
 #include "sales/noviprodajnidokument.h"
+#include "sales/prodajnidokument.h"
 #include "sales/salescorrection.h"
 #include "sales/salesdocumentwindow.h"
 
@@ -50,11 +51,11 @@ void bind(SalesDocumentWindow &window, const NoviProdajniDokument &d)
 // What sets the kinds apart as they open.
 struct Otvaranje
 {
-    NoviDokument vrsta;
+    core::SalesDocument vrsta;
     QString statusText;
 };
 
-void fill(SalesDocumentWindow &window, NoviDokument vrsta, const QVariant &situacija)
+void fill(SalesDocumentWindow &window, core::SalesDocument vrsta, const QVariant &situacija)
 {
     const NoviProdajniDokument d
         = pripremiNoviDokument(window.database(), vrsta, state().SifraSkladista, state().GodinaKnjizenja);
@@ -65,10 +66,10 @@ void fill(SalesDocumentWindow &window, NoviDokument vrsta, const QVariant &situa
     chooseRow(*window.bookCombo, d.knjiga);
     chooseRow(*window.conditionCombo, d.uvjet);
     // An invoice keeps the window's own caption.
-    if (vrsta != NoviDokument::Racun)
+    if (vrsta != core::SalesDocument::Racun)
         window.setWindowTitle(tipDokumenta(vrsta));
     window.proposeNew(d.broj, QDate::currentDate(), kit::DocumentWindow::situacijaFrom(situacija));
-    if (vrsta == NoviDokument::Otpremnica) {
+    if (vrsta == core::SalesDocument::Otpremnica) {
         // A delivery note goes into no book; its condition list stays.
         for (QWidget *w : std::initializer_list<QWidget *> {
                  window.bookCaption, window.bookCombo, window.newBookButton, window.conditionCaption })
@@ -99,7 +100,7 @@ void zapocni(const Otvaranje &otvaranje, const QVariant &situacija)
         return;
     }
     // The buttons of the other kinds' windows register them themselves.
-    if (otvaranje.vrsta == NoviDokument::Racun)
+    if (otvaranje.vrsta == core::SalesDocument::Racun)
         state().FormaRacuna = window.get();
     showChildWindow(window.release());
 }
@@ -108,22 +109,22 @@ void zapocni(const Otvaranje &otvaranje, const QVariant &situacija)
 
 void ZapocniRacun(const QVariant &situacija)
 {
-    zapocni({ NoviDokument::Racun, QStringLiteral(" Knjiženje računa") }, situacija);
+    zapocni({ core::SalesDocument::Racun, QStringLiteral(" Knjiženje računa") }, situacija);
 }
 
 void ZapocniOtpremnicu(const QVariant &situacija)
 {
-    zapocni({ NoviDokument::Otpremnica, QStringLiteral(" Knjiženje otpremnice") }, situacija);
+    zapocni({ core::SalesDocument::Otpremnica, QStringLiteral(" Knjiženje otpremnice") }, situacija);
 }
 
 void ZapocniPonudu()
 {
-    zapocni({ NoviDokument::Ponuda, QStringLiteral(" Izrada ponude") }, {});
+    zapocni({ core::SalesDocument::Ponuda, QStringLiteral(" Izrada ponude") }, {});
 }
 
 void ZapocniPredracun()
 {
-    zapocni({ NoviDokument::Predracun, QStringLiteral(" Izrada predračuna") }, {});
+    zapocni({ core::SalesDocument::Predracun, QStringLiteral(" Izrada predračuna") }, {});
 }
 
 } // namespace velto::sales

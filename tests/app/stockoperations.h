@@ -482,9 +482,9 @@ public:
     // price, posted as the header dialog posts it: the stock side, the
     // header, the check, the commit. A refused posting leaves the lines to
     // be thrown away as closing the window does.
-    Done salesDocument(Draws &d, sales::SalesStockKind vrsta, bool fromShop)
+    Done salesDocument(Draws &d, core::SalesDocument vrsta, bool fromShop)
     {
-        const bool racun = vrsta == sales::SalesStockKind::Racun;
+        const bool racun = vrsta == core::SalesDocument::Racun;
         SalesSale sale(db(), { vrsta, fromShop ? shop : store, year, store, d.of({ wholesaleBook, wholesaleBook, 2 }),
                                  today, metoda });
         const sales::SalesStockPosting &p = sale.posting();

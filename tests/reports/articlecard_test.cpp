@@ -141,7 +141,7 @@ protected:
 
         const double firstPurchase = c.firstLot == 0 ? 6 : 5;
         test::SalesSale invoice(db(),
-            { sales::SalesStockKind::Racun, firm::store, firm::year, firm::store, firm::wholesaleBook, march(8),
+            { core::SalesDocument::Racun, firm::store, firm::year, firm::store, firm::wholesaleBook, march(8),
                 metoda });
         invoice.enter({ cokolada, c.firstLot, 3, firstPurchase, 8, 25 });
         invoice.post();

@@ -34,9 +34,22 @@ protected:
                 { "UVJET PRODAJE", uvjet } });
     }
 
-    static sales::ProdajniDokument newDocument(const QString &tip, const QString &knjiga = QStringLiteral("1"))
+    static sales::ProdajniDokument document(const QString &tip, bool ispravak, int knjiga, const QString &broj)
     {
-        return { tip, false, false, skladiste, godina, knjiga, QStringLiteral("999") };
+        sales::ProdajniDokument d;
+        d.vrsta = *sales::vrstaDokumenta(tip, false);
+        d.ispravak = ispravak;
+        d.skladiste = skladiste;
+        d.godina = godina;
+        d.ira = knjiga;
+        d.upisaniBroj = broj;
+        return d;
+    }
+
+    // Book 0: none chosen.
+    static sales::ProdajniDokument newDocument(const QString &tip, int knjiga = 1)
+    {
+        return document(tip, false, knjiga, QStringLiteral("999"));
     }
 
     test::TempCompany company;
@@ -93,16 +106,16 @@ TEST_F(ConditionBookChoice, NewInvoiceNumberFollowsTheSeriesOfConditionAndBook)
     const sales::DozvoleSkladista maloprodaja { true, false };
     const struct
     {
-        const char *knjiga;
+        int knjiga;
         const char *uvjet;
         int broj;
     } cases[] = {
-        { "1", "1", 8 }, { "1", "2", 42 }, { "1", "4", 42 }, { "2", "2", 91 }, { "2", "1", 1 },
-        { "1", "8", 500 }, // own numbering, from its starting number
+        { 1, "1", 8 }, { 1, "2", 42 }, { 1, "4", 42 }, { 2, "2", 91 }, { 2, "1", 1 },
+        { 1, "8", 500 }, // own numbering, from its starting number
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(std::string(c.knjiga) + "/" + c.uvjet);
-        const sales::ProdajniDokument racun = newDocument(QStringLiteral("Račun"), QLatin1String(c.knjiga));
+        SCOPED_TRACE(std::to_string(c.knjiga) + "/" + c.uvjet);
+        const sales::ProdajniDokument racun = newDocument(QStringLiteral("Račun"), c.knjiga);
         EXPECT_EQ(sales::napustenUvjet(db(), racun, QLatin1String(c.uvjet), maloprodaja), c.broj);
         EXPECT_EQ(sales::napustenaKnjiga(db(), racun, QLatin1String(c.uvjet)), c.broj);
     }
@@ -119,8 +132,7 @@ TEST_F(ConditionBookChoice, NewInvoiceNumberFollowsTheSeriesOfConditionAndBook)
     EXPECT_EQ(sales::napustenaKnjiga(db(), posted, QStringLiteral("2")), std::nullopt);
 
     // No book or condition chosen: no number; the document check tells of it.
-    EXPECT_EQ(sales::napustenaKnjiga(db(), newDocument(QStringLiteral("Račun"), QString()), QStringLiteral("2")),
-        std::nullopt);
+    EXPECT_EQ(sales::napustenaKnjiga(db(), newDocument(QStringLiteral("Račun"), 0), QStringLiteral("2")), std::nullopt);
     EXPECT_EQ(sales::napustenaKnjiga(db(), newDocument(QStringLiteral("Račun")), QString()), std::nullopt);
 }
 
@@ -155,8 +167,7 @@ TEST_F(ConditionBookChoice, CorrectionTakesAConditionOfThePostedTaxGroupOnly)
         // The same number in the neighbouring book (or year) stays as it is.
         test::postHeader(db(), kind, { skladiste, kind.book ? 1 : 2, kind.book ? godina : godina - 1, 5 },
             { { "UVJET PRODAJE", c.stari } });
-        const sales::ProdajniDokument dokument { QString::fromUtf8(c.tip), true, false, skladiste, godina,
-            QStringLiteral("2"), QStringLiteral("5") };
+        const sales::ProdajniDokument dokument = document(QString::fromUtf8(c.tip), true, 2, QStringLiteral("5"));
         try {
             EXPECT_EQ(sales::napustenUvjet(db(), dokument, QString::number(c.novi), sviRacuni), std::nullopt);
             EXPECT_NE(c.outcome, Odbijen);
@@ -184,8 +195,7 @@ TEST_F(ConditionBookChoice, CorrectionTakesAConditionOfThePostedTaxGroupOnly)
 TEST_F(ConditionBookChoice, InvoiceUnderCorrectionKeepsItsCondition)
 {
     invoice(1, 5, 2);
-    const sales::ProdajniDokument racun { QStringLiteral("Račun"), true, false, skladiste, godina, QStringLiteral("1"),
-        QStringLiteral("5") };
+    const sales::ProdajniDokument racun = document(QStringLiteral("Račun"), true, 1, QStringLiteral("5"));
     EXPECT_EQ(sales::napustenUvjet(db(), racun, QStringLiteral("3"), { false, true }), std::nullopt);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT \"UVJET PRODAJE\" FROM RACUNI")).toInt(), 2);
 }

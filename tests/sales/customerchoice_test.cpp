@@ -72,7 +72,14 @@ protected:
     }
     static sales::ProdajniDokument posted(const QString &tip, bool detaljni = false)
     {
-        return { tip, true, detaljni, skladiste, godina, QStringLiteral("2"), QStringLiteral("5") };
+        sales::ProdajniDokument d;
+        d.vrsta = *sales::vrstaDokumenta(tip, detaljni);
+        d.ispravak = true;
+        d.skladiste = skladiste;
+        d.godina = godina;
+        d.ira = 2;
+        d.upisaniBroj = QStringLiteral("5");
+        return d;
     }
 
     // A customer payment of 501 applied to the invoice and to another one.
@@ -109,7 +116,6 @@ TEST_F(CustomerChoice, NewDocumentShowsTheCustomerInTheCaptionOnly)
         { "Ponuda", QStringLiteral("Ponuda - Kupac 502 d.o.o.") },
         { "Predračun", QStringLiteral("Predračun - Kupac 502 d.o.o.") },
         { "Otpremnica", QStringLiteral("Otpremnica - Kupac 502 d.o.o.") },
-        { "POS Kasa", std::nullopt },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.tip);
@@ -117,6 +123,8 @@ TEST_F(CustomerChoice, NewDocumentShowsTheCustomerInTheCaptionOnly)
         novi.ispravak = false;
         EXPECT_EQ(sales::napustenKupac(db(), novi, drugi, sales::Naplate::Ostaju), c.caption);
     }
+    // The till's kind is no sales document: there is none to caption.
+    EXPECT_EQ(sales::vrstaDokumenta(QStringLiteral("POS Kasa"), false), std::nullopt);
     EXPECT_EQ(headers(SalesDocument::Racun), QStringList { "501|Skladište Sesvete|Rudeška 1|Sesvete" });
 }
 
@@ -164,7 +172,7 @@ TEST_F(CustomerChoice, NoHeaderOrNoCustomerWritesNothing)
 {
     post(SalesDocument::Ponuda);
     sales::ProdajniDokument drugaPonuda = posted(QStringLiteral("Ponuda"));
-    drugaPonuda.broj = QStringLiteral("6");
+    drugaPonuda.upisaniBroj = QStringLiteral("6");
     EXPECT_EQ(sales::napustenKupac(db(), drugaPonuda, drugi, sales::Naplate::Ostaju), std::nullopt);
 
     // Text typed that names no partner: the caption shows it, the header

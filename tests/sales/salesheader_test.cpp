@@ -1,3 +1,4 @@
+#include "core/documentrows.h"
 #include "core/postingerror.h"
 #include "core/saleslists.h"
 #include "db/values.h"
@@ -21,7 +22,7 @@
 #include <QTest>
 
 using namespace velto;
-using sales::VrstaDokumenta;
+using core::SalesDocument;
 
 namespace {
 
@@ -50,7 +51,7 @@ protected:
         return w;
     }
 
-    void post(const sales::DokumentZaKnjizenje &d, const sales::PoljaZaglavlja &p)
+    void post(const sales::ProdajniDokument &d, const sales::PoljaZaglavlja &p)
     {
         sales::KnjiziProdajniDokument(
             db(), d, p, { QStringLiteral("ana"), QStringLiteral("Prosječna cijena"), 0, true });
@@ -64,7 +65,7 @@ protected:
 
 struct DefaultsCase
 {
-    VrstaDokumenta vrsta;
+    SalesDocument vrsta;
     int uvjet;
     const char *rok;
     const char *dospijece;
@@ -75,11 +76,11 @@ struct DefaultsCase
 TEST_F(SalesHeader, HandOffDefaultsFollowKindConditionAndCustomer)
 {
     const DefaultsCase cases[] = {
-        { VrstaDokumenta::Racun, 2, "30", "31.03.2026", "virmanom", "0" },
-        { VrstaDokumenta::Racun, 1, "0", "01.03.2026", "gotovinom", "1234,57" },
-        { VrstaDokumenta::Ponuda, 1, "0", "01.03.2026", "gotovinom", "0" },
-        { VrstaDokumenta::Predracun, 2, "30", "31.03.2026", "virmanom", "0" },
-        { VrstaDokumenta::Otpremnica, 1, "0", "01.03.2026", "gotovinom", "0" },
+        { SalesDocument::Racun, 2, "30", "31.03.2026", "virmanom", "0" },
+        { SalesDocument::Racun, 1, "0", "01.03.2026", "gotovinom", "1234,57" },
+        { SalesDocument::Ponuda, 1, "0", "01.03.2026", "gotovinom", "0" },
+        { SalesDocument::Predracun, 2, "30", "31.03.2026", "virmanom", "0" },
+        { SalesDocument::Otpremnica, 1, "0", "01.03.2026", "gotovinom", "0" },
     };
     db().exec(QStringLiteral("UPDATE PODACI_FIRME SET ZIRO_RACUN = 'HR-FIRMA'"));
     for (const DefaultsCase &c : cases) {
@@ -103,14 +104,14 @@ TEST_F(SalesHeader, HandOffDefaultsFollowKindConditionAndCustomer)
     // method leaves the field empty.
     db().exec(QStringLiteral("UPDATE SKLADISTA SET ZIRO_RACUN = 'HR-SALON'"));
     db().exec(QStringLiteral("UPDATE PARTNERI SET NacinIsporuke = NULL"));
-    const sales::NovoZaglavlje z = sales::pripremiZaglavlje(db(), document(VrstaDokumenta::Racun), skladiste, 0);
+    const sales::NovoZaglavlje z = sales::pripremiZaglavlje(db(), document(SalesDocument::Racun), skladiste, 0);
     EXPECT_EQ(z.polja.ziroRacun, QStringLiteral("HR-SALON"));
     EXPECT_TRUE(z.polja.nacinIsporuke.isEmpty());
 }
 
 struct ShapeCase
 {
-    VrstaDokumenta vrsta;
+    SalesDocument vrsta;
     bool correction;
     const char *title;
     const char *dueCaption;
@@ -121,19 +122,21 @@ struct ShapeCase
 TEST_F(SalesHeader, DialogShowsTheFieldsAndPrintChoicesOfEachKind)
 {
     const ShapeCase cases[] = {
-        { VrstaDokumenta::Racun, false, "Zaglavlje računa", "Dospijeće računa :", { "Check1" },
+        { SalesDocument::Racun, false, "Zaglavlje računa", "Dospijeće računa :", { "Check1" },
             { "Frame1", "Check5", "Text5", "Text7", "Text8", "DBCombo2", "Text13", "Command3" } },
-        { VrstaDokumenta::Ponuda, false, "Zaglavlje ponude", "Ponuda vrijedi do :", { "Frame1", "Text7", "Text8" },
+        { SalesDocument::Ponuda, false, "Zaglavlje ponude", "Ponuda vrijedi do :", { "Frame1", "Text7", "Text8" },
             { "Check1", "Text5", "Text9", "Text10", "DBCombo4", "Text12", "Text13" } },
-        { VrstaDokumenta::Predracun, false, "Zaglavlje predračuna",
+        { SalesDocument::Predracun, false, "Zaglavlje predračuna",
             "Predračun vrijedi do :", { "Frame1", "Text5", "Label7", "Text7", "Text8" }, { "Check1", "Text10" } },
-        { VrstaDokumenta::Otpremnica, false, "Zaglavlje otpremnice", "Dospijeće računa :",
+        { SalesDocument::Otpremnica, false, "Zaglavlje otpremnice", "Dospijeće računa :",
             { "Frame1", "DBCombo2", "Label18", "Text5", "Text8", "Text9", "Text10", "DBCombo4", "Text12", "Text13",
                 "Command3" },
             { "Check1", "Text4", "DBCombo3", "Text7", "Text14", "Command4" } },
-        { VrstaDokumenta::Racun, true, "Zaglavlje računa", "Dospijeće računa :", { "Frame1", "Check1" },
+        { SalesDocument::Racun, true, "Zaglavlje računa", "Dospijeće računa :", { "Frame1", "Check1" },
             { "Text8", "Text13" } },
-        { VrstaDokumenta::Ponuda, true, "Zaglavlje ponude", "Ponuda vrijedi do :", { "Frame1", "Check1" }, {} },
+        { SalesDocument::RacunDetaljno, true, "Zaglavlje računa", "Dospijeće računa :", { "Frame1", "Check1" },
+            { "Text8", "Text13" } },
+        { SalesDocument::Ponuda, true, "Zaglavlje ponude", "Ponuda vrijedi do :", { "Frame1", "Check1" }, {} },
     };
     for (const ShapeCase &c : cases) {
         SCOPED_TRACE(c.title);
@@ -146,19 +149,19 @@ TEST_F(SalesHeader, DialogShowsTheFieldsAndPrintChoicesOfEachKind)
         for (const QString &name : c.shown)
             EXPECT_TRUE(test::child<QWidget>(&dialog, name)->isVisible()) << name.toStdString();
     }
-    sales::SalesHeaderDialog proForma(db(), document(VrstaDokumenta::Predracun), false);
+    sales::SalesHeaderDialog proForma(db(), document(SalesDocument::Predracun), false);
     EXPECT_EQ(proForma.printDocument->text(), QStringLiteral(" Ispis predračuna"));
     state().PostavkaIspisRacuna = true;
-    sales::SalesHeaderDialog note(db(), document(VrstaDokumenta::Otpremnica), false);
+    sales::SalesHeaderDialog note(db(), document(SalesDocument::Otpremnica), false);
     EXPECT_EQ(note.printDocument->text(), QStringLiteral("Ispis otpremnice"));
     EXPECT_FALSE(note.printInvoice->isChecked());
-    sales::SalesHeaderDialog invoice(db(), document(VrstaDokumenta::Racun), false);
+    sales::SalesHeaderDialog invoice(db(), document(SalesDocument::Racun), false);
     EXPECT_TRUE(invoice.printInvoice->isChecked());
 }
 
 TEST_F(SalesHeader, LeavingThePaymentTermSetsTheDueDateFromTheDocumentDate)
 {
-    sales::SalesHeaderDialog dialog(db(), document(VrstaDokumenta::Racun), false);
+    sales::SalesHeaderDialog dialog(db(), document(SalesDocument::Racun), false);
     dialog.show();
     const struct
     {
@@ -176,7 +179,7 @@ TEST_F(SalesHeader, LeavingThePaymentTermSetsTheDueDateFromTheDocumentDate)
 
 TEST_F(SalesHeader, CopiesRefuseLettersAndBecomeWholeOnLeaving)
 {
-    sales::SalesHeaderDialog dialog(db(), document(VrstaDokumenta::Racun), false);
+    sales::SalesHeaderDialog dialog(db(), document(SalesDocument::Racun), false);
     dialog.show();
     test::MessageLog log;
     dialog.copies->clear();
@@ -198,7 +201,7 @@ TEST_F(SalesHeader, CopiesRefuseLettersAndBecomeWholeOnLeaving)
 TEST_F(SalesHeader, RefusedFieldIsToldAndPostsNothing)
 {
     lines();
-    sales::SalesHeaderDialog dialog(db(), document(VrstaDokumenta::Ponuda), false);
+    sales::SalesHeaderDialog dialog(db(), document(SalesDocument::Ponuda), false);
     dialog.show();
     dialog.fill({}, header());
     dialog.deliveryPlace->setText(QString(81, u'x'));
@@ -215,7 +218,7 @@ TEST_F(SalesHeader, FailedPostingTellsTheStepAndTheRollbackAndKeepsTheLines)
     lines();
     const test::RefusedWrites refused(db(), QStringLiteral("INSERT"), QStringLiteral("STAVKE_PONUDA"),
         QStringLiteral("NEW.SIFRA = 7"), QStringLiteral("Zaključano"));
-    sales::SalesHeaderDialog dialog(db(), document(VrstaDokumenta::Ponuda), false);
+    sales::SalesHeaderDialog dialog(db(), document(SalesDocument::Ponuda), false);
     dialog.fill({}, header());
     test::MessageLog log;
     dialog.acceptButton->click();
@@ -269,8 +272,8 @@ TEST_F(SalesHeader, CorrectionRewritesOnlyTheHeaderTexts)
     lines();
     db().exec(QStringLiteral("INSERT INTO TRGOVACKA_KNJIGA_VELEPRODAJE (SKLADISTE, GODINA, RBR) VALUES (?, ?, 3)"),
         { skladiste, godina });
-    post(document(VrstaDokumenta::Predracun), header());
-    sales::DokumentZaKnjizenje d = document(VrstaDokumenta::Predracun, QStringLiteral("1"), 1);
+    post(document(SalesDocument::Predracun), header());
+    sales::ProdajniDokument d = document(SalesDocument::Predracun, QStringLiteral("1"), 1);
     const std::optional<sales::PoljaZaglavlja> read = sales::procitajZaglavlje(db(), d);
     ASSERT_TRUE(read);
     EXPECT_EQ(read->dospijece, QStringLiteral("31.03.2026"));
@@ -296,18 +299,41 @@ TEST_F(SalesHeader, CorrectionRewritesOnlyTheHeaderTexts)
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM STAVKE_PREDRACUNA")), 3);
 }
 
+// A detailed invoice and a plain one may share a key: the correction of
+// the detailed one reads and rewrites its own header only.
+TEST_F(SalesHeader, CorrectionOfADetailedInvoiceKeepsToItsOwnTable)
+{
+    for (const test::PostedSales &kind : test::postedSales) {
+        if (core::isInvoice(kind.document))
+            test::postHeader(db(), kind, { skladiste, 1, godina, 1 },
+                { { QStringLiteral("ISPORUKA NAZIV"), QLatin1String(kind.header) } });
+    }
+    const sales::ProdajniDokument d = document(SalesDocument::RacunDetaljno);
+    const std::optional<sales::PoljaZaglavlja> read = sales::procitajZaglavlje(db(), d);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->isporukaNaziv, QStringLiteral("RACUNI_DETALJNO"));
+
+    sales::PoljaZaglavlja p = header();
+    p.isporukaNaziv = QStringLiteral("Podružnica");
+    sales::IspraviZaglavlje(db(), d, p);
+    EXPECT_EQ(stored(QStringLiteral("RACUNI_DETALJNO"), QStringLiteral("\"ISPORUKA NAZIV\"")).toString(),
+        QStringLiteral("Podružnica"));
+    EXPECT_EQ(
+        stored(QStringLiteral("RACUNI"), QStringLiteral("\"ISPORUKA NAZIV\"")).toString(), QStringLiteral("RACUNI"));
+}
+
 TEST_F(SalesHeader, CorrectionOfADeliveryNoteAndOfAMissingDocument)
 {
-    post(document(VrstaDokumenta::Otpremnica), header());
+    post(document(SalesDocument::Otpremnica), header());
     sales::PoljaZaglavlja p = header();
     p.robuPreuzeo = QStringLiteral("Ivo");
     p.rokPlacanja = QStringLiteral("nije broj"); // a delivery note has no term
-    sales::IspraviZaglavlje(db(), document(VrstaDokumenta::Otpremnica), p);
+    sales::IspraviZaglavlje(db(), document(SalesDocument::Otpremnica), p);
     EXPECT_EQ(
         stored(QStringLiteral("OTPREMNICE"), QStringLiteral("\"ROBU PREUZEO\"")).toString(), QStringLiteral("Ivo"));
 
     // The dialog in correction: the engine's cause, then the step; it closes.
-    sales::SalesHeaderDialog dialog(db(), document(VrstaDokumenta::Ponuda, QStringLiteral("9")), true);
+    sales::SalesHeaderDialog dialog(db(), document(SalesDocument::Ponuda, QStringLiteral("9")), true);
     dialog.fill({}, header());
     dialog.show();
     test::MessageLog log;
@@ -316,14 +342,14 @@ TEST_F(SalesHeader, CorrectionOfADeliveryNoteAndOfAMissingDocument)
         QStringList({ QStringLiteral("Greška kod traženja dokumenta."),
             QStringLiteral("Greška kod izmjene zaglavlja računa") }));
     EXPECT_FALSE(dialog.isVisible());
-    EXPECT_FALSE(sales::procitajZaglavlje(db(), document(VrstaDokumenta::Ponuda, QStringLiteral("9"))));
+    EXPECT_FALSE(sales::procitajZaglavlje(db(), document(SalesDocument::Ponuda, QStringLiteral("9"))));
 }
 
 TEST_F(SalesHeader, ZaglavljeOfACorrectionShowsTheStoredHeaderOrSaysItIsMissing)
 {
     sales::PoljaZaglavlja p = header();
     p.robuPreuzeo = QStringLiteral("Ivo");
-    post(document(VrstaDokumenta::Ponuda), p);
+    post(document(SalesDocument::Ponuda), p);
 
     sales::SalesDocumentWindow *missing = window(QStringLiteral("Ponuda"), QStringLiteral("5"), true);
     test::MessageLog log;
@@ -352,7 +378,7 @@ TEST_F(SalesHeader, ZaglavljeOfACorrectionShowsTheStoredHeaderOrSaysItIsMissing)
 TEST_F(SalesHeader, StoredTextsOpenOnceAndGiveTheirTextOnLeaving)
 {
     db().exec(QStringLiteral("INSERT INTO DODATNI_TEKSTOVI_ZA_RACUNE (TEKST) VALUES ('Plaćanje u roku')"));
-    sales::SalesHeaderDialog dialog(db(), document(VrstaDokumenta::Racun), false);
+    sales::SalesHeaderDialog dialog(db(), document(SalesDocument::Racun), false);
     dialog.show();
     dialog.additionalText->setPlainText(QStringLiteral("staro"));
     dialog.storedTextsButton->click();
@@ -367,7 +393,7 @@ TEST_F(SalesHeader, StoredTextsOpenOnceAndGiveTheirTextOnLeaving)
 
 struct PaymentCase
 {
-    VrstaDokumenta vrsta;
+    SalesDocument vrsta;
     int uvjet;
     double vecPlaceno;
     bool maloprodaja;
@@ -377,10 +403,10 @@ struct PaymentCase
 TEST_F(SalesHeader, InvoicesOfConditionOneOrPaidInRetailAreTakenToThePayment)
 {
     const PaymentCase cases[] = {
-        { VrstaDokumenta::Racun, 1, 0, false, true },
-        { VrstaDokumenta::Racun, 2, 100, true, true },
-        { VrstaDokumenta::Racun, 2, 100, false, false },
-        { VrstaDokumenta::Racun, 2, 0, true, false },
+        { SalesDocument::Racun, 1, 0, false, true },
+        { SalesDocument::Racun, 2, 100, true, true },
+        { SalesDocument::Racun, 2, 100, false, false },
+        { SalesDocument::Racun, 2, 0, true, false },
     };
     QList<sales::NaplataRacuna> asked;
     sales::naplataRacuna() = [&](QWidget *, const sales::NaplataRacuna &r) { asked << r; };

@@ -62,14 +62,14 @@ protected:
             { kupac, dostava });
     }
 
-    sales::DokumentZaKnjizenje document(
-        sales::VrstaDokumenta vrsta, const QString &broj = QStringLiteral("1"), int uvjet = 2)
+    sales::ProdajniDokument document(
+        core::SalesDocument vrsta, const QString &broj = QStringLiteral("1"), int uvjet = 2)
     {
-        sales::DokumentZaKnjizenje d;
+        sales::ProdajniDokument d;
         d.vrsta = vrsta;
         d.skladiste = skladiste;
         d.godina = godina;
-        d.ira = vrsta == sales::VrstaDokumenta::Otpremnica ? 0 : 1;
+        d.ira = vrsta == core::SalesDocument::Otpremnica ? 0 : 1;
         d.upisaniBroj = broj;
         d.datum = QDate(godina, 3, 1);
         d.kupac = kupac;

@@ -9,7 +9,7 @@
 #include <QSqlQuery>
 
 using namespace velto;
-using sales::VrstaDokumenta;
+using core::SalesDocument;
 
 namespace {
 
@@ -18,7 +18,7 @@ class SalesPosting : public test::SalesHeaderFixture
 protected:
     // With the stock check of debug mode unless told otherwise.
     sales::ProknjizeniDokument post(
-        const sales::DokumentZaKnjizenje &d, const sales::PoljaZaglavlja &p, bool debugMode = true)
+        const sales::ProdajniDokument &d, const sales::PoljaZaglavlja &p, bool debugMode = true)
     {
         return sales::KnjiziProdajniDokument(
             db(), d, p, { QStringLiteral("ana"), QStringLiteral("Prosječna cijena"), 0, debugMode, skladiste });
@@ -49,19 +49,19 @@ protected:
 
 struct KindCase
 {
-    VrstaDokumenta vrsta;
+    SalesDocument vrsta;
     const char *header;
     const char *lines;
 };
 
 TEST_F(SalesPosting, OffersAndProFormasPostTheirHeaderAndEveryLineUnderTheNumber)
 {
-    const KindCase cases[] = { { VrstaDokumenta::Ponuda, "PONUDE", "STAVKE_PONUDA" },
-        { VrstaDokumenta::Predracun, "PREDRACUNI", "STAVKE_PREDRACUNA" } };
+    const KindCase cases[] = { { SalesDocument::Ponuda, "PONUDE", "STAVKE_PONUDA" },
+        { SalesDocument::Predracun, "PREDRACUNI", "STAVKE_PREDRACUNA" } };
     for (const KindCase &c : cases) {
         SCOPED_TRACE(c.header);
         lines();
-        sales::DokumentZaKnjizenje d = document(c.vrsta, QStringLiteral("1"));
+        sales::ProdajniDokument d = document(c.vrsta, QStringLiteral("1"));
         d.situacija = 4; // offers and pro-formas keep none
         const sales::ProknjizeniDokument posted = post(d, header());
         EXPECT_EQ(posted.broj, 1);
@@ -111,8 +111,7 @@ TEST_F(SalesPosting, OffersAndProFormasPostTheirHeaderAndEveryLineUnderTheNumber
 
 TEST_F(SalesPosting, OfferWithoutLinesAndCashConditionPostsPaidHeaderAlone)
 {
-    const sales::ProknjizeniDokument posted
-        = post(document(VrstaDokumenta::Ponuda, QStringLiteral("007"), 1), header());
+    const sales::ProknjizeniDokument posted = post(document(SalesDocument::Ponuda, QStringLiteral("007"), 1), header());
     EXPECT_EQ(posted.broj, 7);
     EXPECT_FALSE(posted.promijenjenBroj); // 007 reads as 7
     EXPECT_TRUE(db::isYes(db().scalar(QStringLiteral("SELECT PLACENO FROM PONUDE WHERE \"BROJ RACUNA\" = 7"))));
@@ -130,7 +129,7 @@ TEST_F(SalesPosting, RefusedLineWriteLeavesTheDatabaseAsItWas)
         const test::RefusedWrites refused(db(), QStringLiteral("INSERT"), QStringLiteral("STAVKE_PONUDA"),
             QStringLiteral("NEW.TIP_STAVKE = 'AMB'"), QStringLiteral("Zaključano"));
         try {
-            post(document(VrstaDokumenta::Ponuda), header());
+            post(document(SalesDocument::Ponuda), header());
             FAIL() << "posted";
         } catch (const core::PostingError &error) {
             EXPECT_EQ(error.step(), QStringLiteral("Greška kod knjiženja stavki ponude"));
@@ -139,7 +138,7 @@ TEST_F(SalesPosting, RefusedLineWriteLeavesTheDatabaseAsItWas)
     EXPECT_EQ(footprint(), before);
     EXPECT_EQ(core::NoviBrojPonude(db(), skladiste, godina, 1), nextNumber);
     // Posting again, once the lock is gone, takes the same number.
-    EXPECT_EQ(post(document(VrstaDokumenta::Ponuda), header()).broj, nextNumber);
+    EXPECT_EQ(post(document(SalesDocument::Ponuda), header()).broj, nextNumber);
 }
 
 TEST_F(SalesPosting, NumberTakenByAnotherInstanceGivesTheNextAndTheReferencesFollowIt)
@@ -153,7 +152,7 @@ TEST_F(SalesPosting, NumberTakenByAnotherInstanceGivesTheNextAndTheReferencesFol
     }
     sales::PoljaZaglavlja p = header(QStringLiteral("3"));
     p.pozivNaBroj = QStringLiteral("ugovor 12"); // typed by the user: stays
-    const sales::ProknjizeniDokument posted = post(document(VrstaDokumenta::Predracun, QStringLiteral("3")), p);
+    const sales::ProknjizeniDokument posted = post(document(SalesDocument::Predracun, QStringLiteral("3")), p);
     EXPECT_EQ(posted.broj, 4);
     EXPECT_TRUE(posted.promijenjenBroj);
     QSqlQuery h
@@ -162,17 +161,17 @@ TEST_F(SalesPosting, NumberTakenByAnotherInstanceGivesTheNextAndTheReferencesFol
     EXPECT_EQ(h.value(0).toString(), QStringLiteral("4"));
     EXPECT_EQ(h.value(1).toString(), QStringLiteral("ugovor 12"));
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM STAVKE_PREDRACUNA WHERE BROJ_RACUNA = 4")), 3);
-    EXPECT_EQ(sales::porukaPromijenjenogBroja(VrstaDokumenta::Predracun, posted.broj),
+    EXPECT_EQ(sales::porukaPromijenjenogBroja(SalesDocument::Predracun, posted.broj),
         QStringLiteral("Predračun je proknjižen pod brojem 4"));
 }
 
 TEST_F(SalesPosting, ChangedNumberMessagesOfEveryKind)
 {
-    EXPECT_EQ(sales::porukaPromijenjenogBroja(VrstaDokumenta::Racun, 12),
-        QStringLiteral("Račun je proknjižen pod brojem 12"));
-    EXPECT_EQ(sales::porukaPromijenjenogBroja(VrstaDokumenta::Ponuda, 2),
+    EXPECT_EQ(
+        sales::porukaPromijenjenogBroja(SalesDocument::Racun, 12), QStringLiteral("Račun je proknjižen pod brojem 12"));
+    EXPECT_EQ(sales::porukaPromijenjenogBroja(SalesDocument::Ponuda, 2),
         QStringLiteral("Ponuda je proknjižena pod brojem 2"));
-    EXPECT_EQ(sales::porukaPromijenjenogBroja(VrstaDokumenta::Otpremnica, 9),
+    EXPECT_EQ(sales::porukaPromijenjenogBroja(SalesDocument::Otpremnica, 9),
         QStringLiteral("Otpremnica je proknjižena pod brojem 9"));
 }
 
@@ -184,7 +183,7 @@ TEST_F(SalesPosting, InvoiceKeepsItsBookUserSituationTradeBookRowAndLines)
     for (const int book : { 1, 2 }) {
         SCOPED_TRACE(book);
         lines(code, book);
-        sales::DokumentZaKnjizenje d = document(VrstaDokumenta::Racun, QString::number(book));
+        sales::ProdajniDokument d = document(SalesDocument::Racun, QString::number(book));
         d.ira = book;
         d.situacija = 4;
         sales::PoljaZaglavlja p = header(QString::number(book));
@@ -208,7 +207,7 @@ TEST_F(SalesPosting, InvoiceKeepsItsBookUserSituationTradeBookRowAndLines)
 
 TEST_F(SalesPosting, InvoiceOfABookThatIsGoneFailsItsHeaderStep)
 {
-    sales::DokumentZaKnjizenje d = document(VrstaDokumenta::Racun);
+    sales::ProdajniDokument d = document(SalesDocument::Racun);
     d.ira = 77;
     try {
         post(d, header());
@@ -226,8 +225,8 @@ TEST_F(SalesPosting, DeliveryNoteStoresNoPaymentColumnsItsOwnPartnerColumnAndIts
     sales::PoljaZaglavlja p = header();
     p.ziroRacun.clear();
     p.rokPlacanja = QStringLiteral("x"); // no check applies to a delivery note
-    EXPECT_FALSE(sales::provjeriZaglavlje(VrstaDokumenta::Otpremnica, p));
-    const sales::ProknjizeniDokument posted = post(document(VrstaDokumenta::Otpremnica), p, false);
+    EXPECT_FALSE(sales::provjeriZaglavlje(SalesDocument::Otpremnica, p));
+    const sales::ProknjizeniDokument posted = post(document(SalesDocument::Otpremnica), p, false);
     QSqlQuery h = db().exec(QStringLiteral("SELECT SIFRA_PARTNERA, \"ISPORUKA MJESTO\", \"UVJET PRODAJE\" FROM "
                                            "OTPREMNICE WHERE BROJ_OTPREMNICE = ?"),
         { posted.broj });
@@ -242,7 +241,7 @@ TEST_F(SalesPosting, DeliveryNoteStoresNoPaymentColumnsItsOwnPartnerColumnAndIts
 
 struct CheckCase
 {
-    VrstaDokumenta vrsta;
+    SalesDocument vrsta;
     void (*change)(sales::PoljaZaglavlja &);
     std::optional<sales::PoljeZaglavlja> polje;
     const char *poruka;
@@ -252,33 +251,33 @@ TEST_F(SalesPosting, HeaderFieldsAreCheckedInOrderWithTheirMessages)
 {
     using F = sales::PoljeZaglavlja;
     const CheckCase cases[] = {
-        { VrstaDokumenta::Racun, [](sales::PoljaZaglavlja &) {}, std::nullopt, "" },
-        { VrstaDokumenta::Racun, [](sales::PoljaZaglavlja &p) { p.isporukaNaziv = QString(80, u'x'); }, std::nullopt,
+        { SalesDocument::Racun, [](sales::PoljaZaglavlja &) {}, std::nullopt, "" },
+        { SalesDocument::Racun, [](sales::PoljaZaglavlja &p) { p.isporukaNaziv = QString(80, u'x'); }, std::nullopt,
             "" },
-        { VrstaDokumenta::Racun, [](sales::PoljaZaglavlja &p) { p.isporukaMjesto = QStringLiteral(" "); }, std::nullopt,
+        { SalesDocument::Racun, [](sales::PoljaZaglavlja &p) { p.isporukaMjesto = QStringLiteral(" "); }, std::nullopt,
             "" },
-        { VrstaDokumenta::Racun, [](sales::PoljaZaglavlja &p) { p.datumIsporuke.clear(); }, std::nullopt, "" },
-        { VrstaDokumenta::Racun, [](sales::PoljaZaglavlja &p) { p.isporukaNaziv = QString(81, u'x'); },
-            F::IsporukaNaziv, "Isporuka-naziv je duži od 80 znakova ili nije upisan" },
-        { VrstaDokumenta::Otpremnica, [](sales::PoljaZaglavlja &p) { p.isporukaAdresa.clear(); }, F::IsporukaAdresa,
+        { SalesDocument::Racun, [](sales::PoljaZaglavlja &p) { p.datumIsporuke.clear(); }, std::nullopt, "" },
+        { SalesDocument::Racun, [](sales::PoljaZaglavlja &p) { p.isporukaNaziv = QString(81, u'x'); }, F::IsporukaNaziv,
+            "Isporuka-naziv je duži od 80 znakova ili nije upisan" },
+        { SalesDocument::Otpremnica, [](sales::PoljaZaglavlja &p) { p.isporukaAdresa.clear(); }, F::IsporukaAdresa,
             "Isporuka-adresa je duža od 80 znakova ili nije upisana" },
-        { VrstaDokumenta::Ponuda,
+        { SalesDocument::Ponuda,
             [](sales::PoljaZaglavlja &p) {
                 p.isporukaMjesto.clear();
                 p.ziroRacun.clear();
             },
             F::IsporukaMjesto, "Isporuka-mjesto je duže od 80 znakova ili nije upisano" },
-        { VrstaDokumenta::Predracun, [](sales::PoljaZaglavlja &p) { p.ziroRacun = QString(81, u'1'); }, F::ZiroRacun,
+        { SalesDocument::Predracun, [](sales::PoljaZaglavlja &p) { p.ziroRacun = QString(81, u'1'); }, F::ZiroRacun,
             "Žiro račun je duži od 80 znakova ili nije upisan" },
-        { VrstaDokumenta::Racun, [](sales::PoljaZaglavlja &p) { p.datumIsporuke = QStringLiteral("sutra"); },
+        { SalesDocument::Racun, [](sales::PoljaZaglavlja &p) { p.datumIsporuke = QStringLiteral("sutra"); },
             F::DatumIsporuke, "U polje datum isporuke mora biti upisan datum." },
-        { VrstaDokumenta::Racun, [](sales::PoljaZaglavlja &p) { p.rokPlacanja = QStringLiteral("trideset"); },
+        { SalesDocument::Racun, [](sales::PoljaZaglavlja &p) { p.rokPlacanja = QStringLiteral("trideset"); },
             F::RokPlacanja, "U polje rok plaćanja mora biti upisan broj." },
-        { VrstaDokumenta::Ponuda, [](sales::PoljaZaglavlja &p) { p.dospijece.clear(); }, F::Dospijece,
+        { SalesDocument::Ponuda, [](sales::PoljaZaglavlja &p) { p.dospijece.clear(); }, F::Dospijece,
             "U polje dospijeće računa mora biti upisan datum." },
-        { VrstaDokumenta::Racun, [](sales::PoljaZaglavlja &p) { p.vecPlaceno = QStringLiteral("12.5"); }, F::VecPlaceno,
+        { SalesDocument::Racun, [](sales::PoljaZaglavlja &p) { p.vecPlaceno = QStringLiteral("12.5"); }, F::VecPlaceno,
             "U polje već plaćeno mora biti upisan broj odnosno nula." },
-        { VrstaDokumenta::Racun, [](sales::PoljaZaglavlja &p) { p.vecPlaceno = QStringLiteral("1.234,56"); },
+        { SalesDocument::Racun, [](sales::PoljaZaglavlja &p) { p.vecPlaceno = QStringLiteral("1.234,56"); },
             std::nullopt, "" },
     };
     int i = 0;

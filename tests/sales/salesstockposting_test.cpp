@@ -121,7 +121,7 @@ protected:
             stock::holdOnLot(db(), store, tillYear, l.lot, till.sok, l.kolicina);
     }
 
-    sales::SalesStockPosting posting(sales::SalesStockKind vrsta, int skladiste) const
+    sales::SalesStockPosting posting(core::SalesDocument vrsta, int skladiste) const
     {
         sales::SalesStockPosting p;
         p.vrsta = vrsta;
@@ -143,7 +143,7 @@ protected:
     {
         db::Transaction transaction(db());
         const sales::SalesStockDocuments d = sales::postSalesStock(db(), p);
-        if (p.vrsta == sales::SalesStockKind::Racun)
+        if (p.vrsta == core::SalesDocument::Racun)
             db().exec(QStringLiteral("INSERT INTO RACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", SKIDA, DATUM, RBR_TK, "
                                      "IZMJENA_CIJENA) VALUES (?, ?, ?, ?, ?, '2026-12-17', ?, ?)"),
                 { p.skladiste, book, tillYear, p.broj,
@@ -229,7 +229,7 @@ protected:
 // the stock value by its sales value.
 TEST_P(SalesStockPosting, PostsTheLinesOffTheLotsTheyNameOrRefusesTheWhole)
 {
-    using K = sales::SalesStockKind;
+    using K = core::SalesDocument;
     const struct
     {
         const char *name;
@@ -339,7 +339,7 @@ TEST_P(FifoSalesStockPosting, ShopSellsFromTheStoreByTransferAndReceivingNote)
     db().exec(QStringLiteral("UPDATE KNJIGE_IRA SET SKIDA = -1 WHERE SIFRA = ?"), { book });
     enter(shop, { 5, 2, 10, 10 }, 1);
     enter(shop, { 7, 3, 12, 20 }, 2);
-    const sales::SalesStockDocuments d = post(posting(sales::SalesStockKind::Racun, shop));
+    const sales::SalesStockDocuments d = post(posting(core::SalesDocument::Racun, shop));
 
     EXPECT_EQ(d.brojPrimkeMeduskladisnice, 100001);
     EXPECT_NEAR(lotQuantity(store, 5), 8, 1e-9);
@@ -385,7 +385,7 @@ TEST_P(FifoSalesStockPosting, ShopSellsFromTheStoreByTransferAndReceivingNote)
 TEST_P(SalesStockPosting, ShopsLineSellsTheLotTheTransferFilled)
 {
     enter(shop, { lot(5), 4, 10 }, 1);
-    const sales::SalesStockDocuments d = post(posting(sales::SalesStockKind::Otpremnica, shop));
+    const sales::SalesStockDocuments d = post(posting(core::SalesDocument::Otpremnica, shop));
     const int received = fifo() ? 100001 : 0;
     EXPECT_EQ(d.brojPrimkeMeduskladisnice, 100001);
     EXPECT_EQ(d.brojIzmjeneCijena, 0);
@@ -408,7 +408,7 @@ TEST_P(SalesStockPosting, ShopsLineSellsTheLotTheTransferFilled)
 // keeps none. Nothing stays under the window's code for its next document.
 TEST_P(SalesStockPosting, CompanionsFollowTheInvoicesLinesAndNothingStaysBehind)
 {
-    using K = sales::SalesStockKind;
+    using K = core::SalesDocument;
     const int djelatnik = int(db().insert(QStringLiteral("INSERT INTO DJELATNICI (IME) VALUES ('Ana')")));
     for (const auto &[vrsta, skida] : { std::pair { K::Racun, true }, std::pair { K::Racun, false },
              std::pair { K::Otpremnica, true } }) {
@@ -468,7 +468,7 @@ TEST_P(FifoSalesStockPosting, ShopsRefusedSaleLeavesNoTransferBehind)
             enter(shop, l, ++rbr);
         const QString before = everything();
         try {
-            post(posting(sales::SalesStockKind::Otpremnica, shop));
+            post(posting(core::SalesDocument::Otpremnica, shop));
             ADD_FAILURE() << "posted";
         } catch (const core::PostingError &e) {
             EXPECT_EQ(e.message().toStdString(), c.refusal);

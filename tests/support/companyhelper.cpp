@@ -247,8 +247,8 @@ int take(const QString &company, int count, const QString &label)
         say(QStringLiteral("ready"));
         waitForLine();
         for (int n = 0; n < count; ++n) {
-            const sales::NoviProdajniDokument d =
-                sales::pripremiNoviDokument(db, sales::NoviDokument::Racun, skladiste, godina);
+            const sales::NoviProdajniDokument d
+                = sales::pripremiNoviDokument(db, core::SalesDocument::Racun, skladiste, godina);
             say(QStringLiteral("code %1").arg(d.MultiuserRacun));
             say(QStringLiteral("code %1").arg(d.MultiuserRacunMeduskladisnica));
             // The proposal of a new document reserves nothing: the number

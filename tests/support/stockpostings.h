@@ -178,7 +178,7 @@ class SalesSale
 public:
     struct Setup
     {
-        sales::SalesStockKind vrsta = sales::SalesStockKind::Racun;
+        core::SalesDocument vrsta = core::SalesDocument::Racun;
         int skladiste = 0;
         int godina = 0;
         int skladisteZaliha = 0;
@@ -201,7 +201,7 @@ public:
     SalesSale(db::Database &db, const Setup &setup)
         : m_db(db)
     {
-        const bool racun = setup.vrsta == sales::SalesStockKind::Racun;
+        const bool racun = setup.vrsta == core::SalesDocument::Racun;
         m_posting.vrsta = setup.vrsta;
         m_posting.skladiste = setup.skladiste;
         m_posting.godina = setup.godina;
@@ -257,7 +257,7 @@ public:
         try {
             db::Transaction transaction(m_db);
             const sales::SalesStockDocuments documents = sales::postSalesStock(m_db, p);
-            if (p.vrsta == sales::SalesStockKind::Racun)
+            if (p.vrsta == core::SalesDocument::Racun)
                 m_db.exec(
                     QStringLiteral("INSERT INTO RACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", SKIDA, DATUM, "
                                    "RBR_TK, IZMJENA_CIJENA) SELECT ?, SIFRA, ?, ?, SKIDA, ?, ?, ? FROM KNJIGE_IRA "

@@ -1,0 +1,15 @@
+#pragma once
+
+// The kind of a sales document. A detailed invoice is one of its own: it
+// is kept in tables of its own (RACUNI_DETALJNO and its lines), and is
+// otherwise an invoice.
+namespace velto::core {
+
+enum class SalesDocument { Racun, RacunDetaljno, Predracun, Otpremnica, Ponuda };
+
+constexpr bool isInvoice(SalesDocument document)
+{
+    return document == SalesDocument::Racun || document == SalesDocument::RacunDetaljno;
+}
+
+} // namespace velto::core
