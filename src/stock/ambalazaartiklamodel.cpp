@@ -10,14 +10,21 @@ AmbalazaArtiklaModel::AmbalazaArtiklaModel(QObject *parent)
 
 void AmbalazaArtiklaModel::setArtikal(db::Database &db, int artikal)
 {
+    // Read before anything changes: after a failed read the rows shown and
+    // the article that edits and deletions name still belong together.
+    QList<VezanaAmbalaza> veze = ambalazaArtikla(db, artikal);
     m_db = &db;
     m_artikal = artikal;
-    reload();
+    showTies(std::move(veze));
 }
 
 void AmbalazaArtiklaModel::reload()
 {
-    QList<VezanaAmbalaza> veze = ambalazaArtikla(*m_db, m_artikal);
+    showTies(ambalazaArtikla(*m_db, m_artikal));
+}
+
+void AmbalazaArtiklaModel::showTies(QList<VezanaAmbalaza> veze)
+{
     beginResetModel();
     m_veze = std::move(veze);
     endResetModel();

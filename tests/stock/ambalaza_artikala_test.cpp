@@ -192,6 +192,33 @@ TEST_F(AmbalazaArtikala, WindowListsArticlesByNameAndTheTiesOfThePickedOne)
     window->close();
 }
 
+TEST_F(AmbalazaArtikala, AfterAFailedReadTheGridsRowsStillNameTheirOwnArticle)
+{
+    const int pivo = article("Pivo 0,5 l");
+    const int voda = article("Voda 1,5 l");
+    stock::upisiAmbalazuArtikla(company.db(), pivo, boca, 1);
+    stock::upisiAmbalazuArtikla(company.db(), voda, boca, 1);
+    stock::ArticlePackagingWindow window;
+    window.show();
+    ASSERT_EQ(shown(window.packagingGrid), QStringList { "Boca|kom|0,5|1" });
+
+    // Picking another article while its ties cannot be read keeps the
+    // first article's ties in the grid.
+    company.db().exec(QStringLiteral("ALTER TABLE ARTIKLI_AMBALAZA RENAME TO ARTIKLI_AMBALAZA_STARO"));
+    QTest::keyClick(window.articleList, Qt::Key_End);
+    EXPECT_EQ(window.articleList->currentIndex().data().toString(), QStringLiteral("Voda 1,5 l"));
+    company.db().exec(QStringLiteral("ALTER TABLE ARTIKLI_AMBALAZA_STARO RENAME TO ARTIKLI_AMBALAZA"));
+    EXPECT_EQ(shown(window.packagingGrid), QStringList { "Boca|kom|0,5|1" });
+
+    // Deleting the row shown takes that article's tie, not the picked one's.
+    window.packagingGrid->setFocus();
+    QTest::keyClick(window.packagingGrid, Qt::Key_Home);
+    QTest::keyClick(window.packagingGrid, Qt::Key_Delete);
+    EXPECT_TRUE(ties(pivo).isEmpty());
+    EXPECT_EQ(ties(voda), QStringList { "Boca 1" });
+    EXPECT_EQ(shown(window.packagingGrid), QStringList { "Boca|kom|0,5|1" });
+}
+
 TEST_F(AmbalazaArtikala, UpisTiesAKindAndTheGridIsReadAgainAlsoAfterOdustani)
 {
     const int voda = article("Voda 1,5 l");
