@@ -24,6 +24,8 @@ public:
     // Reads the ties of the article from the database, which the model
     // keeps using; when the read fails, the model stays as it was.
     void setArtikal(db::Database &db, int artikal);
+    // Reads the article's ties again; while they stand in the same order
+    // the rows only change their values, so that a view keeps its cursor.
     void reload();
     void setErrorHandler(std::function<void(const Error &)> handler) { m_onError = std::move(handler); }
 

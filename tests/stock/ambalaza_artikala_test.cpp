@@ -9,6 +9,7 @@
 #include "support/tempcompany.h"
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -273,6 +274,43 @@ TEST_F(AmbalazaArtikala, EntryWithoutAKindIsRefusedWithTheFocusOnTheList)
     EXPECT_TRUE(refusal.endsWith(QStringLiteral("|Nije izabrana ambalaža !"))) << refusal.toStdString();
     EXPECT_EQ(form.focusWidget(), form.kindCombo);
     EXPECT_EQ(company.db().scalar(QStringLiteral("SELECT COUNT(*) FROM ARTIKLI_AMBALAZA")).toInt(), 0);
+}
+
+TEST_F(AmbalazaArtikala, GridCellsEditedByKeysAreWrittenAndTheCursorStaysOnTheCell)
+{
+    const int pivo = article("Pivo 0,5 l");
+    stock::upisiAmbalazuArtikla(company.db(), pivo, boca, 1);
+    stock::upisiAmbalazuArtikla(company.db(), pivo, gajba, 0.05);
+    stock::ArticlePackagingWindow window;
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTableView *grid = window.packagingGrid;
+    const auto typeInto = [grid](const QString &text) {
+        QTest::keyClick(grid, Qt::Key_F2);
+        auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        ASSERT_TRUE(editor);
+        editor->selectAll();
+        QTest::keyClicks(editor, text);
+    };
+
+    // The quantity of the second tie, written on Enter.
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Down);
+    QTest::keyClick(grid, Qt::Key_End);
+    typeInto(QStringLiteral("0,1"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ties(pivo), (QStringList { "Boca 1", "Gajba 0.1" }));
+    EXPECT_EQ(grid->currentIndex(), grid->model()->index(1, 3));
+
+    // Its kind's price, written when the focus leaves the cell.
+    QTest::keyClick(grid, Qt::Key_Left);
+    typeInto(QStringLiteral("3,5"));
+    window.articleList->setFocus();
+    EXPECT_EQ(company.db().scalar(QStringLiteral("SELECT CIJENA FROM AMBALAZA WHERE SIFRA = ?"), { gajba }).toDouble(), 3.5);
+    EXPECT_EQ(shown(grid), (QStringList { "Boca|kom|0,5|1", "Gajba|kom|3,5|0,1" }));
+    EXPECT_EQ(grid->currentIndex(), grid->model()->index(1, 2));
 }
 
 } // namespace
