@@ -97,6 +97,8 @@ TEST_F(AmbalazaArtikala, TheEntryIsCheckedForAKindAndAQuantityOtherThanZero)
         { 999, "2", "Nije izabrana ambalaža !", true, 0 },
         { 1, "0", "Količina ne može biti nula !", false, 0 },
         { 1, "0,00", "Količina ne može biti nula !", false, 0 },
+        // Nothing but a remnant beyond the tenth decimal is nothing.
+        { 1, "0,00000000001", "Količina ne može biti nula !", false, 0 },
         { 1, "dvije", "Upisana vrijednost \"dvije\" nije broj.", false, 0 },
         { 1, "-3", nullptr, false, -3 },
         { 1, "1,5", nullptr, false, 1.5 },
