@@ -263,6 +263,18 @@ TEST_F(AmbalazaArtikala, UpisTiesAKindAndTheGridIsReadAgainAlsoAfterOdustani)
     EXPECT_EQ(shown(window.packagingGrid), (QStringList { "Boca|kom|0,5|-2", "Gajba|kom|3|0,1" }));
 }
 
+TEST_F(AmbalazaArtikala, WithoutAnyArticleUpisTellsWhyAndOpensNoEntry)
+{
+    company.db().exec(QStringLiteral("DELETE FROM ARTIKLI"));
+    stock::ArticlePackagingWindow window;
+    window.show();
+    EXPECT_EQ(window.articleList->model()->rowCount(), 0);
+    EXPECT_TRUE(shown(window.packagingGrid).isEmpty());
+    const QStringList told = test::messagesDuring([&] { QTest::keyClick(window.addButton, Qt::Key_Space); });
+    EXPECT_EQ(told, QStringList { QStringLiteral("Nema izabranog artikla.") });
+    EXPECT_EQ(company.db().scalar(QStringLiteral("SELECT COUNT(*) FROM ARTIKLI_AMBALAZA")).toInt(), 0);
+}
+
 TEST_F(AmbalazaArtikala, EntryWithoutAKindIsRefusedWithTheFocusOnTheList)
 {
     stock::NewArticlePackagingDialog form;
