@@ -1,5 +1,6 @@
 #include "stock/ambalazaartikala.h"
 
+#include "core/money.h"
 #include "core/numberformat.h"
 #include "db/croatian.h"
 #include "db/columnlimits.h"
@@ -70,7 +71,7 @@ double provjeriAmbalazu(db::Database &db, const QVariant &ambalaza, const QStrin
     if (!ok || !db.scalar(QStringLiteral("SELECT 1 FROM AMBALAZA WHERE SIFRA = ?"), { sifra }).isValid())
         throw OdbijenaAmbalaza(true, QStringLiteral("Nije izabrana ambalaža !"));
     const double vrijednost = kolicinaIzTeksta(kolicina);
-    if (vrijednost == 0)
+    if (core::round10(vrijednost) == 0)
         throw OdbijenaAmbalaza(false, QStringLiteral("Količina ne može biti nula !"));
     return vrijednost;
 }

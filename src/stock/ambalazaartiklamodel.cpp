@@ -2,6 +2,8 @@
 
 #include "stock/usluge.h"
 
+#include <algorithm>
+
 namespace velto::stock {
 
 AmbalazaArtiklaModel::AmbalazaArtiklaModel(QObject *parent)
@@ -10,14 +12,30 @@ AmbalazaArtiklaModel::AmbalazaArtiklaModel(QObject *parent)
 
 void AmbalazaArtiklaModel::setArtikal(db::Database &db, int artikal)
 {
+    // Read before anything changes: after a failed read the rows shown and
+    // the article that edits and deletions name still belong together.
+    QList<VezanaAmbalaza> veze = ambalazaArtikla(db, artikal);
     m_db = &db;
     m_artikal = artikal;
-    reload();
+    showTies(std::move(veze));
 }
 
 void AmbalazaArtiklaModel::reload()
 {
     QList<VezanaAmbalaza> veze = ambalazaArtikla(*m_db, m_artikal);
+    const auto kind = [](const VezanaAmbalaza &v) { return v.ambalaza; };
+    if (!std::ranges::equal(veze, m_veze, {}, kind, kind)) {
+        showTies(std::move(veze));
+        return;
+    }
+    // The rows stand where they stood: the grid keeps its cursor.
+    m_veze = std::move(veze);
+    if (!m_veze.isEmpty())
+        emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
+}
+
+void AmbalazaArtiklaModel::showTies(QList<VezanaAmbalaza> veze)
+{
     beginResetModel();
     m_veze = std::move(veze);
     endResetModel();
@@ -99,7 +117,7 @@ bool AmbalazaArtiklaModel::setData(const QModelIndex &index, const QVariant &val
             promijeniKolicinuAmbalaze(*m_db, veza, m_artikal, tekst);
             break;
         }
-        // A new name moves the row; every tie of the kind shows the change.
+        // Every tie of the kind shows the change; a new name may move the row.
         reload();
         return true;
     } catch (const Error &error) {

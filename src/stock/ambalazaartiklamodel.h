@@ -22,8 +22,10 @@ public:
     explicit AmbalazaArtiklaModel(QObject *parent = nullptr);
 
     // Reads the ties of the article from the database, which the model
-    // keeps using.
+    // keeps using; when the read fails, the model stays as it was.
     void setArtikal(db::Database &db, int artikal);
+    // Reads the article's ties again; while they stand in the same order
+    // the rows only change their values, so that a view keeps its cursor.
     void reload();
     void setErrorHandler(std::function<void(const Error &)> handler) { m_onError = std::move(handler); }
 
@@ -38,6 +40,8 @@ public:
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
 
 private:
+    void showTies(QList<VezanaAmbalaza> veze);
+
     db::Database *m_db = nullptr;
     int m_artikal = 0;
     QList<VezanaAmbalaza> m_veze;

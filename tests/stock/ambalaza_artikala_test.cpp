@@ -9,6 +9,7 @@
 #include "support/tempcompany.h"
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -96,6 +97,8 @@ TEST_F(AmbalazaArtikala, TheEntryIsCheckedForAKindAndAQuantityOtherThanZero)
         { 999, "2", "Nije izabrana ambalaža !", true, 0 },
         { 1, "0", "Količina ne može biti nula !", false, 0 },
         { 1, "0,00", "Količina ne može biti nula !", false, 0 },
+        // Nothing but a remnant beyond the tenth decimal is nothing.
+        { 1, "0,00000000001", "Količina ne može biti nula !", false, 0 },
         { 1, "dvije", "Upisana vrijednost \"dvije\" nije broj.", false, 0 },
         { 1, "-3", nullptr, false, -3 },
         { 1, "1,5", nullptr, false, 1.5 },
@@ -192,6 +195,33 @@ TEST_F(AmbalazaArtikala, WindowListsArticlesByNameAndTheTiesOfThePickedOne)
     window->close();
 }
 
+TEST_F(AmbalazaArtikala, AfterAFailedReadTheGridsRowsStillNameTheirOwnArticle)
+{
+    const int pivo = article("Pivo 0,5 l");
+    const int voda = article("Voda 1,5 l");
+    stock::upisiAmbalazuArtikla(company.db(), pivo, boca, 1);
+    stock::upisiAmbalazuArtikla(company.db(), voda, boca, 1);
+    stock::ArticlePackagingWindow window;
+    window.show();
+    ASSERT_EQ(shown(window.packagingGrid), QStringList { "Boca|kom|0,5|1" });
+
+    // Picking another article while its ties cannot be read keeps the
+    // first article's ties in the grid.
+    company.db().exec(QStringLiteral("ALTER TABLE ARTIKLI_AMBALAZA RENAME TO ARTIKLI_AMBALAZA_STARO"));
+    QTest::keyClick(window.articleList, Qt::Key_End);
+    EXPECT_EQ(window.articleList->currentIndex().data().toString(), QStringLiteral("Voda 1,5 l"));
+    company.db().exec(QStringLiteral("ALTER TABLE ARTIKLI_AMBALAZA_STARO RENAME TO ARTIKLI_AMBALAZA"));
+    EXPECT_EQ(shown(window.packagingGrid), QStringList { "Boca|kom|0,5|1" });
+
+    // Deleting the row shown takes that article's tie, not the picked one's.
+    window.packagingGrid->setFocus();
+    QTest::keyClick(window.packagingGrid, Qt::Key_Home);
+    QTest::keyClick(window.packagingGrid, Qt::Key_Delete);
+    EXPECT_TRUE(ties(pivo).isEmpty());
+    EXPECT_EQ(ties(voda), QStringList { "Boca 1" });
+    EXPECT_EQ(shown(window.packagingGrid), QStringList { "Boca|kom|0,5|1" });
+}
+
 TEST_F(AmbalazaArtikala, UpisTiesAKindAndTheGridIsReadAgainAlsoAfterOdustani)
 {
     const int voda = article("Voda 1,5 l");
@@ -233,6 +263,18 @@ TEST_F(AmbalazaArtikala, UpisTiesAKindAndTheGridIsReadAgainAlsoAfterOdustani)
     EXPECT_EQ(shown(window.packagingGrid), (QStringList { "Boca|kom|0,5|-2", "Gajba|kom|3|0,1" }));
 }
 
+TEST_F(AmbalazaArtikala, WithoutAnyArticleUpisTellsWhyAndOpensNoEntry)
+{
+    company.db().exec(QStringLiteral("DELETE FROM ARTIKLI"));
+    stock::ArticlePackagingWindow window;
+    window.show();
+    EXPECT_EQ(window.articleList->model()->rowCount(), 0);
+    EXPECT_TRUE(shown(window.packagingGrid).isEmpty());
+    const QStringList told = test::messagesDuring([&] { QTest::keyClick(window.addButton, Qt::Key_Space); });
+    EXPECT_EQ(told, QStringList { QStringLiteral("Nema izabranog artikla.") });
+    EXPECT_EQ(company.db().scalar(QStringLiteral("SELECT COUNT(*) FROM ARTIKLI_AMBALAZA")).toInt(), 0);
+}
+
 TEST_F(AmbalazaArtikala, EntryWithoutAKindIsRefusedWithTheFocusOnTheList)
 {
     stock::NewArticlePackagingDialog form;
@@ -246,6 +288,43 @@ TEST_F(AmbalazaArtikala, EntryWithoutAKindIsRefusedWithTheFocusOnTheList)
     EXPECT_TRUE(refusal.endsWith(QStringLiteral("|Nije izabrana ambalaža !"))) << refusal.toStdString();
     EXPECT_EQ(form.focusWidget(), form.kindCombo);
     EXPECT_EQ(company.db().scalar(QStringLiteral("SELECT COUNT(*) FROM ARTIKLI_AMBALAZA")).toInt(), 0);
+}
+
+TEST_F(AmbalazaArtikala, GridCellsEditedByKeysAreWrittenAndTheCursorStaysOnTheCell)
+{
+    const int pivo = article("Pivo 0,5 l");
+    stock::upisiAmbalazuArtikla(company.db(), pivo, boca, 1);
+    stock::upisiAmbalazuArtikla(company.db(), pivo, gajba, 0.05);
+    stock::ArticlePackagingWindow window;
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTableView *grid = window.packagingGrid;
+    const auto typeInto = [grid](const QString &text) {
+        QTest::keyClick(grid, Qt::Key_F2);
+        auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        ASSERT_TRUE(editor);
+        editor->selectAll();
+        QTest::keyClicks(editor, text);
+    };
+
+    // The quantity of the second tie, written on Enter.
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Down);
+    QTest::keyClick(grid, Qt::Key_End);
+    typeInto(QStringLiteral("0,1"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ties(pivo), (QStringList { "Boca 1", "Gajba 0.1" }));
+    EXPECT_EQ(grid->currentIndex(), grid->model()->index(1, 3));
+
+    // Its kind's price, written when the focus leaves the cell.
+    QTest::keyClick(grid, Qt::Key_Left);
+    typeInto(QStringLiteral("3,5"));
+    window.articleList->setFocus();
+    EXPECT_EQ(company.db().scalar(QStringLiteral("SELECT CIJENA FROM AMBALAZA WHERE SIFRA = ?"), { gajba }).toDouble(), 3.5);
+    EXPECT_EQ(shown(grid), (QStringList { "Boca|kom|0,5|1", "Gajba|kom|3,5|0,1" }));
+    EXPECT_EQ(grid->currentIndex(), grid->model()->index(1, 2));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "support/gui.h"
 #include "support/tempcompany.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -173,6 +174,60 @@ TEST_F(PackagingReturn, DialogListsKindsByNameAndPrihvatiWritesTheTypedReturn)
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(packagingLines(receipt.multiuser),
         QStringList { "AMP Gajba -2.5 -7.5 -7.5 -7.5 -7.5 3 3 3 0 0 0 0 AMBALAŽA 0 0 7  1 1 1 2026 15 0" });
+}
+
+TEST_F(PackagingReturn, AKindAddedThroughTheDotsCanBeChosenAtOnceByKeys)
+{
+    stock::PackagingReturnDialog dialog(receipt);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+
+    test::whenModalShown([](QWidget *form) {
+        EXPECT_EQ(form->objectName(), QStringLiteral("Form8"));
+        QApplication::setActiveWindow(form);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+        QTest::keyClicks(test::child<QLineEdit>(form, QStringLiteral("Text2")), QStringLiteral("Kanta"));
+        QTest::keyClicks(test::child<QLineEdit>(form, QStringLiteral("Text3")), QStringLiteral("kom"));
+        auto *price = test::child<QLineEdit>(form, QStringLiteral("Text4"));
+        QTest::keyClicks(price, QStringLiteral("2,5"));
+        QTest::keyClick(price, Qt::Key_Return);
+        QWidget *accept = form->focusWidget();
+        EXPECT_EQ(accept, test::child<QPushButton>(form, QStringLiteral("Command1")));
+        QTest::keyClick(accept, Qt::Key_Return);
+        if (form->isVisible())
+            static_cast<QDialog *>(form)->reject();
+    });
+    dialog.newKindButton->setFocus();
+    QTest::keyClick(dialog.newKindButton, Qt::Key_Space);
+    QApplication::setActiveWindow(&dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    const int kanta = db().scalar(QStringLiteral("SELECT SIFRA FROM AMBALAZA WHERE NAZIV = ?"),
+                                { QStringLiteral("Kanta") })
+                            .toInt();
+    ASSERT_NE(kanta, 0);
+
+    // Chosen by its first letter, then Enter to the quantity and on.
+    dialog.kindCombo->setFocus();
+    QTest::keyClicks(dialog.kindCombo, QStringLiteral("K"));
+    EXPECT_EQ(dialog.kindCombo->boundValue().toInt(), kanta);
+    EXPECT_EQ(dialog.unitLabel->text(), QStringLiteral("kom"));
+    EXPECT_EQ(dialog.priceLabel->text(), QStringLiteral("2,5"));
+    QTest::keyClick(dialog.kindCombo, Qt::Key_Return);
+    ASSERT_EQ(dialog.focusWidget(), dialog.quantityEdit);
+    QTest::keyClicks(dialog.quantityEdit, QStringLiteral("2"));
+    QTest::keyClick(dialog.quantityEdit, Qt::Key_Return);
+    ASSERT_EQ(dialog.focusWidget(), dialog.acceptButton);
+    QTest::keyClick(dialog.acceptButton, Qt::Key_Return);
+
+    EXPECT_FALSE(dialog.isVisible());
+    QSqlQuery line = db().exec(QStringLiteral("SELECT TIP_STAVKE, KOLICINA, UKUPNO_ FROM STAVKE_RACUNA_PRIVREMENO "
+                                              "WHERE Multiuser_sifra = ? AND SIFRA = ?"),
+        { receipt.multiuser, kanta });
+    ASSERT_TRUE(line.next());
+    EXPECT_EQ(line.value(0).toString(), QStringLiteral("AMP"));
+    EXPECT_EQ(line.value(1).toDouble(), -2);
+    EXPECT_EQ(line.value(2).toDouble(), -5);
 }
 
 TEST_F(PackagingReturn, DialogTellsARefusedReturnAndOdustaniWritesNothing)
