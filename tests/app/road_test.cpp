@@ -22,7 +22,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
@@ -134,9 +133,7 @@ TEST_F(Road, NewCompanyCloseReopenAndLeave)
     };
     test::whenModalShown([inFile](QWidget *kind) {
         test::whenModalShown(inFile);
-        for (QAbstractButton *button : static_cast<QMessageBox *>(kind)->buttons())
-            if (button->text() == QStringLiteral("Datoteka"))
-                button->click();
+        test::answer(static_cast<QMessageBox *>(kind), QStringLiteral("Datoteka"));
     });
     window->menuAction(QStringLiteral("Upis_novog"))->trigger();
 
