@@ -117,7 +117,9 @@ ModalWatch::ModalWatch(std::function<void(QWidget *dialog)> action)
         if (!dialog || !dialog->isVisible() || m_handing.contains(dialog))
             return;
         // Handed on from a timer of its own: a timer does not fire while its
-        // own handler runs, and the action may open the next dialog.
+        // own handler runs, and the action may open the next dialog. By then
+        // another may be on top (a window made modal, not run as a dialog,
+        // is on top only between dialogs): only the one on top is handed.
         m_handing.insert(dialog);
         QTimer::singleShot(0, &m_timer, [this, dialog, shown = QPointer<QWidget>(dialog)] {
             if (shown && shown->isVisible() && shown == QApplication::activeModalWidget())
