@@ -11,7 +11,6 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QSpinBox>
-#include <QTimer>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -80,9 +79,7 @@ TEST_F(DatabaseMaintenanceDialogTest, CompactsOnlyAfterTheBackupWarningIsAnswere
 
     test::whenModalShown([&](QWidget *box) {
         answerPasswords({}); // the next box is the report
-        for (QAbstractButton *button : static_cast<QMessageBox *>(box)->buttons())
-            if (button->text() == u"Da")
-                QTest::mouseClick(button, Qt::LeftButton);
+        test::answer(static_cast<QMessageBox *>(box), QStringLiteral("Da"));
     });
     QTest::mouseClick(compact, Qt::LeftButton);
     EXPECT_EQ(told, QStringLiteral("Pakiranje datoteke napravljeno uspješno."));
@@ -143,18 +140,6 @@ TEST_F(DatabaseMaintenanceDialogTest, ProgramPasswordIsAskedMaskedAndAWrongOldOn
     EXPECT_EQ(asked, QList<QLineEdit::EchoMode>(3, QLineEdit::Password));
 }
 
-// The message box that follows a longer job, whatever other modal window
-// (its progress) comes before it.
-void whenMessageBoxShown(std::function<void(QMessageBox *)> action)
-{
-    test::whenModalShown([action](QWidget *dialog) {
-        if (auto *box = qobject_cast<QMessageBox *>(dialog))
-            action(box);
-        else
-            QTimer::singleShot(20, [action] { whenMessageBoxShown(action); });
-    });
-}
-
 // The whole way of a move: the file, the server's data, the question to
 // open the moved company, which the dialog then gives its opener.
 TEST(DatabaseMaintenanceMove, MovesTheChosenFileAndOffersToOpenIt)
@@ -179,11 +164,9 @@ TEST(DatabaseMaintenanceMove, MovesTheChosenFileAndOffersToOpenIt)
             test::child<QLineEdit>(where, QStringLiteral("txtDatabase"))->setText(address.database);
             test::child<QLineEdit>(where, QStringLiteral("txtUser"))->setText(address.user);
             test::child<QLineEdit>(where, QStringLiteral("txtPassword"))->setText(qEnvironmentVariable("VELTO_TEST_PASSWORD"));
-            whenMessageBoxShown([&](QMessageBox *box) {
+            test::whenMessageShown([&](QMessageBox *box) {
                 question = box->text();
-                for (QAbstractButton *button : box->buttons())
-                    if (button->text() == u"Da")
-                        button->click();
+                test::answer(box, QStringLiteral("Da"));
             });
             QTest::mouseClick(test::child<QPushButton>(where, QStringLiteral("cmdOK")), Qt::LeftButton);
         });

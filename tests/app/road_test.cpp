@@ -14,15 +14,14 @@
 #include "app/state/programstate.h"
 #include "app/veltomain.h"
 #include "db/database.h"
-#include "kit/boundcombo.h"
 #include "pos/messageserver.h"
 #include "support/filedamage.h"
 #include "support/gui.h"
+#include "newcompanysteps.h"
 #include "support/tempcompany.h"
 
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
@@ -35,37 +34,12 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTest>
-#include <QTimer>
 
 using namespace velto;
 
 namespace {
 
 using velto::test::EndedAtOnce;
-
-void click(QWidget *dialog, const char *button)
-{
-    QTest::mouseClick(test::child<QPushButton>(dialog, QLatin1String(button)), Qt::LeftButton);
-}
-
-void type(QWidget *dialog, const char *field, const QString &text)
-{
-    test::child<QLineEdit>(dialog, QLatin1String(field))->setText(text);
-}
-
-// The log-on as "admin" with the template's empty password, then the
-// choice of the named warehouse.
-void logOnAndChoose(const QString &warehouse)
-{
-    test::whenModalShown([warehouse](QWidget *login) {
-        test::whenModalShown([warehouse](QWidget *warehouseChoice) {
-            test::child<kit::BoundCombo>(warehouseChoice, QStringLiteral("DBCombo1"))->setShownText(warehouse);
-            click(warehouseChoice, "Command1");
-        });
-        type(login, "txtUserName", QStringLiteral("admin"));
-        click(login, "cmdOK");
-    });
-}
 
 class Road : public ::testing::Test
 {
@@ -105,38 +79,14 @@ TEST_F(Road, NewCompanyCloseReopenAndLeave)
 
     // A new company: in a file, its data, the administrator, a first warehouse.
     const auto inFile = [path](QWidget *dialog) {
-        test::whenModalShown([](QWidget *companyData) {
-            test::whenModalShown([](QWidget *login) {
-                test::whenModalShown([](QWidget *warehouseChoice) {
-                    test::whenModalShown([warehouseChoice](QWidget *newWarehouse) {
-                        type(newWarehouse, "Text2", QStringLiteral("Glavno skladište"));
-                        type(newWarehouse, "Text3", QStringLiteral("Ilica 1"));
-                        type(newWarehouse, "Text4", QStringLiteral("01 555 0101"));
-                        click(newWarehouse, "Command1");
-                        QTimer::singleShot(0, warehouseChoice, [warehouseChoice] {
-                            test::child<kit::BoundCombo>(warehouseChoice, QStringLiteral("DBCombo1"))
-                                ->setShownText(QStringLiteral("Glavno skladište"));
-                            click(warehouseChoice, "Command1");
-                        });
-                    });
-                    click(warehouseChoice, "Command2");
-                });
-                EXPECT_EQ(test::child<QLineEdit>(login, QStringLiteral("txtUserName"))->text(), QStringLiteral("admin"));
-                click(login, "cmdOK");
-            });
-            type(companyData, "Text1", QStringLiteral("Trgovina d.o.o."));
-            type(companyData, "Text8", QStringLiteral("HR1210010051863000160"));
-            click(companyData, "Command1");
-        });
+        test::whenNewCompanyDataAsked(QStringLiteral("Glavno skladište"));
         auto *files = static_cast<QFileDialog *>(dialog);
         files->selectFile(path);
         QMetaObject::invokeMethod(files, "accept");
     };
     test::whenModalShown([inFile](QWidget *kind) {
         test::whenModalShown(inFile);
-        for (QAbstractButton *button : static_cast<QMessageBox *>(kind)->buttons())
-            if (button->text() == QStringLiteral("Datoteka"))
-                button->click();
+        test::answer(static_cast<QMessageBox *>(kind), QStringLiteral("Datoteka"));
     });
     window->menuAction(QStringLiteral("Upis_novog"))->trigger();
 
@@ -163,7 +113,7 @@ TEST_F(Road, NewCompanyCloseReopenAndLeave)
     EXPECT_TRUE(window->menuAction(QStringLiteral("Baza1"))->isVisible());
 
     // Opened again from the recent list.
-    logOnAndChoose(QStringLiteral("Glavno skladište"));
+    test::logOnAsAdminAndChoose(QStringLiteral("Glavno skladište"));
     window->menuAction(QStringLiteral("Baza1"))->trigger();
     ASSERT_EQ(s.PutanjaBaze, path);
     EXPECT_TRUE(companyMenusShown());
@@ -203,7 +153,7 @@ TEST_F(Road, PasswordProtectedCompanyAsksAndRefusesAWrongPassword)
 
     // The right password opens it.
     test::whenModalShown([](QWidget *prompt) {
-        logOnAndChoose(QStringLiteral("Prodavaonica"));
+        test::logOnAsAdminAndChoose(QStringLiteral("Prodavaonica"));
         static_cast<QInputDialog *>(prompt)->setTextValue(QStringLiteral("Tajna"));
         static_cast<QInputDialog *>(prompt)->accept();
     });
@@ -245,7 +195,7 @@ TEST_F(Road, FaultyFileIsNamedAndOnlyDamageIsRepairedBeforeWork)
     test::whenModalShown([&](QWidget *box) {
         test::whenModalShown([&](QWidget *done) {
             second = said(done);
-            logOnAndChoose(QStringLiteral("Prodavaonica"));
+            test::logOnAsAdminAndChoose(QStringLiteral("Prodavaonica"));
             QTest::keyClick(done, Qt::Key_Return);
         });
         first = said(box);

@@ -15,9 +15,9 @@
 #include "db/database.h"
 #include "db/serveraddress.h"
 #include "db/servercompany.h"
-#include "kit/boundcombo.h"
 #include "pos/messageserver.h"
 #include "support/gui.h"
+#include "newcompanysteps.h"
 #include "support/tempcompany.h"
 
 #include <gtest/gtest.h>
@@ -31,18 +31,12 @@
 #include <QSettings>
 #include <QSpinBox>
 #include <QTest>
-#include <QTimer>
 
 #include <optional>
 
 using namespace velto;
 
 namespace {
-
-void pressButtonOf(QWidget *dialog, const char *button)
-{
-    QTest::mouseClick(test::child<QPushButton>(dialog, QLatin1String(button)), Qt::LeftButton);
-}
 
 void pressButtonTitled(QWidget *dialog, const QString &text)
 {
@@ -52,39 +46,18 @@ void pressButtonTitled(QWidget *dialog, const QString &text)
     ADD_FAILURE() << "no button " << text.toStdString();
 }
 
-void typeInto(QWidget *dialog, const char *field, const QString &text)
-{
-    auto *edit = test::child<QLineEdit>(dialog, QLatin1String(field));
-    edit->selectAll();
-    QTest::keyClicks(edit, text);
-}
-
 // The server form filled in as the user types it; OK is pressed.
 void fillServerForm(QWidget *form, const db::ServerAddress &address, const QString &password)
 {
-    typeInto(form, "txtHost", address.host);
+    test::typeInto(form, "txtHost", address.host);
     auto *port = test::child<QSpinBox>(form, QStringLiteral("txtPort"));
     EXPECT_EQ(port->value(), db::ServerAddress::defaultPort);
     port->selectAll();
     QTest::keyClicks(port, QString::number(address.port));
-    typeInto(form, "txtDatabase", address.database);
-    typeInto(form, "txtUser", address.user);
-    typeInto(form, "txtPassword", password);
-    pressButtonOf(form, "cmdOK");
-}
-
-// The log-on as "admin" with the design's empty password and the choice of
-// the named warehouse.
-void logOnAsAdminAndChoose(const QString &warehouse)
-{
-    test::whenModalShown([warehouse](QWidget *login) {
-        test::whenModalShown([warehouse](QWidget *warehouseChoice) {
-            test::child<kit::BoundCombo>(warehouseChoice, QStringLiteral("DBCombo1"))->setShownText(warehouse);
-            pressButtonOf(warehouseChoice, "Command1");
-        });
-        typeInto(login, "txtUserName", QStringLiteral("admin"));
-        pressButtonOf(login, "cmdOK");
-    });
+    test::typeInto(form, "txtDatabase", address.database);
+    test::typeInto(form, "txtUser", address.user);
+    test::typeInto(form, "txtPassword", password);
+    test::pressButtonOf(form, "cmdOK");
 }
 
 // The message box the user is shown next, answered with Enter; its text
@@ -192,28 +165,7 @@ TEST_F(ServerCompanyRoad, NewCompanyIsMadeOnTheServerAndReopenedFromTheRecentLis
     // warehouse.
     test::whenModalShown([this](QWidget *kind) {
         test::whenModalShown([this](QWidget *form) {
-            test::whenModalShown([](QWidget *companyData) {
-                test::whenModalShown([](QWidget *login) {
-                    test::whenModalShown([](QWidget *warehouseChoice) {
-                        test::whenModalShown([warehouseChoice](QWidget *newWarehouse) {
-                            typeInto(newWarehouse, "Text2", QStringLiteral("Prodavaonica"));
-                            typeInto(newWarehouse, "Text3", QStringLiteral("Ilica 1"));
-                            typeInto(newWarehouse, "Text4", QStringLiteral("01 555 0101"));
-                            pressButtonOf(newWarehouse, "Command1");
-                            QTimer::singleShot(0, warehouseChoice, [warehouseChoice] {
-                                test::child<kit::BoundCombo>(warehouseChoice, QStringLiteral("DBCombo1"))
-                                    ->setShownText(QStringLiteral("Prodavaonica"));
-                                pressButtonOf(warehouseChoice, "Command1");
-                            });
-                        });
-                        pressButtonOf(warehouseChoice, "Command2");
-                    });
-                    pressButtonOf(login, "cmdOK");
-                });
-                typeInto(companyData, "Text1", QStringLiteral("Trgovina d.o.o."));
-                typeInto(companyData, "Text8", QStringLiteral("HR1210010051863000160"));
-                pressButtonOf(companyData, "Command1");
-            });
+            test::whenNewCompanyDataAsked(QStringLiteral("Prodavaonica"));
             EXPECT_EQ(form->objectName(), QStringLiteral("ServerCompanyDialog"));
             EXPECT_EQ(test::child<QLineEdit>(form, QStringLiteral("txtPassword"))->echoMode(), QLineEdit::Password);
             fillServerForm(form, address, password);
@@ -249,8 +201,8 @@ TEST_F(ServerCompanyRoad, NewCompanyIsMadeOnTheServerAndReopenedFromTheRecentLis
         EXPECT_FALSE(test::child<QLineEdit>(form, QStringLiteral("txtHost"))->isEnabled());
         readMessage(&said);
         test::whenModalShown([](QWidget *again) { QTest::keyClick(again, Qt::Key_Escape); });
-        typeInto(form, "txtPassword", QStringLiteral("krivo"));
-        pressButtonOf(form, "cmdOK");
+        test::typeInto(form, "txtPassword", QStringLiteral("krivo"));
+        test::pressButtonOf(form, "cmdOK");
     });
     window->menuAction(QStringLiteral("Baza1"))->trigger();
     EXPECT_EQ(
@@ -260,9 +212,9 @@ TEST_F(ServerCompanyRoad, NewCompanyIsMadeOnTheServerAndReopenedFromTheRecentLis
 
     // The right one opens it to the log-on and the warehouse choice.
     test::whenModalShown([this](QWidget *form) {
-        logOnAsAdminAndChoose(QStringLiteral("Prodavaonica"));
-        typeInto(form, "txtPassword", password);
-        pressButtonOf(form, "cmdOK");
+        test::logOnAsAdminAndChoose(QStringLiteral("Prodavaonica"));
+        test::typeInto(form, "txtPassword", password);
+        test::pressButtonOf(form, "cmdOK");
     });
     window->menuAction(QStringLiteral("Baza1"))->trigger();
     ASSERT_EQ(s.PutanjaBaze, location);
@@ -272,7 +224,7 @@ TEST_F(ServerCompanyRoad, NewCompanyIsMadeOnTheServerAndReopenedFromTheRecentLis
 
     // Once known in the run, it is not asked again: the log-on comes first.
     window->menuAction(QStringLiteral("Zatvori"))->trigger();
-    logOnAsAdminAndChoose(QStringLiteral("Prodavaonica"));
+    test::logOnAsAdminAndChoose(QStringLiteral("Prodavaonica"));
     window->menuAction(QStringLiteral("Baza1"))->trigger();
     EXPECT_EQ(s.PutanjaBaze, location);
     EXPECT_EQ(s.Korisnik, QStringLiteral("admin"));
@@ -298,18 +250,18 @@ TEST_F(ServerCompanyRoad, OpeningSaysWhatIsWrongAndLetsTheUserTryAgain)
             EXPECT_TRUE(test::child<QLineEdit>(form, QStringLiteral("txtDatabase"))->text().isEmpty());
             readMessage(&said);
             test::whenModalShown([&](QWidget *again) {
-                logOnAsAdminAndChoose(QStringLiteral("Prodavaonica"));
+                test::logOnAsAdminAndChoose(QStringLiteral("Prodavaonica"));
                 // The entry stays; the password is typed again.
                 EXPECT_EQ(
                     test::child<QLineEdit>(again, QStringLiteral("txtDatabase"))->text(), QStringLiteral("nema_je"));
                 EXPECT_TRUE(test::child<QLineEdit>(again, QStringLiteral("txtPassword"))->text().isEmpty());
-                typeInto(again, "txtDatabase", existing.database);
-                typeInto(again, "txtPassword", password);
-                pressButtonOf(again, "cmdOK");
+                test::typeInto(again, "txtDatabase", existing.database);
+                test::typeInto(again, "txtPassword", password);
+                test::pressButtonOf(again, "cmdOK");
             });
-            typeInto(form, "txtDatabase", QStringLiteral("nema_je"));
-            typeInto(form, "txtPassword", password);
-            pressButtonOf(form, "cmdOK");
+            test::typeInto(form, "txtDatabase", QStringLiteral("nema_je"));
+            test::typeInto(form, "txtPassword", password);
+            test::pressButtonOf(form, "cmdOK");
         });
         pressButtonTitled(kind, QStringLiteral("Poslužitelj"));
     });

@@ -214,9 +214,7 @@ TEST_F(GrupePoreza, AGroupThatArticlesOrServicesUseStaysAfterTheQuestion)
                 seen << refusal->text();
                 refusal->buttons().value(0)->click();
             });
-            for (QAbstractButton *b : box->buttons())
-                if (b->text() == QLatin1String("Da"))
-                    b->click();
+            test::answer(box, QStringLiteral("Da"));
         });
         window.deleteButton->click();
         ASSERT_EQ(seen.size(), 2) << c.what;

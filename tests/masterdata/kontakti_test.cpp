@@ -17,7 +17,6 @@
 #include "support/gui.h"
 #include "support/tempcompany.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,7 +24,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -86,20 +84,7 @@ protected:
     // button of this text; returns the boxes' texts.
     static QStringList answering(const QString &button, const std::function<void()> &action)
     {
-        QStringList texts;
-        QTimer watcher;
-        QObject::connect(&watcher, &QTimer::timeout, [&] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible())
-                return;
-            texts << box->text();
-            for (QAbstractButton *b : box->buttons())
-                if (b->text() == button)
-                    b->click();
-        });
-        watcher.start(10);
-        action();
-        return texts;
+        return test::messagesDuring(action, [button](const QMessageBox &) { return button; });
     }
 
     static void choose(masterdata::ContactsWindow &window, const QString &naziv)

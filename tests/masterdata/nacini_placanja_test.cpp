@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QSqlQuery>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -93,14 +92,10 @@ TEST_F(NaciniPlacanja, DeleteKeyTakesTheChosenRowWithoutAQuestion)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
     // A question would be answered No and noted.
     bool asked = false;
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [&asked] {
-        if (QWidget *modal = QApplication::activeModalWidget()) {
-            asked = true;
-            modal->close();
-        }
+    test::ModalWatch watch([&asked](QWidget *modal) {
+        asked = true;
+        modal->close();
     });
-    watch.start(10);
     dialog.grid->setFocus();
     dialog.grid->selectRow(shown(dialog).indexOf(QStringLiteral("karticom")));
     QTest::keyClick(dialog.grid, Qt::Key_Delete);

@@ -11,7 +11,6 @@
 #include "support/gui.h"
 #include "support/tempcompany.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -22,7 +21,6 @@
 #include <QPushButton>
 #include <QSqlRecord>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -44,32 +42,12 @@ protected:
         kit::setStatusLabel(&status);
         mainWindowHooks().refillWarehouses = [this] { ++refills; };
         mainWindowHooks().showWarehouse = [this](const QString &name) { shownInMainWindow << name; };
-        connect(&catcher);
-        catcher.start(10);
     }
 
     void TearDown() override
     {
-        catcher.stop();
         kit::setStatusLabel(nullptr);
         mainWindowHooks() = MainWindowHooks{};
-    }
-
-    void connect(QTimer *timer)
-    {
-        QObject::connect(timer, &QTimer::timeout, [this] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible() || box->property("answered").toBool())
-                return;
-            box->setProperty("answered", true);
-            messages << box->windowTitle() + QLatin1Char('|') + box->text();
-            QAbstractButton *button = box->escapeButton() ? box->escapeButton() : box->buttons().value(0);
-            const QString wanted = answers.isEmpty() ? QString() : answers.takeFirst();
-            for (QAbstractButton *b : box->buttons())
-                if (b->text() == wanted)
-                    button = b;
-            button->click();
-        });
     }
 
     int add(const char *name, bool currentOne = false)
@@ -115,10 +93,15 @@ protected:
     }
 
     test::TempCompany company;
-    QTimer catcher;
     QLabel status;
-    QStringList messages;
-    QStringList answers;
+    QStringList messages; // "title|text"
+    QStringList answers; // the buttons of the next boxes, in turn
+    test::ModalWatch catcher{[this](QWidget *dialog) {
+        if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
+            messages << box->windowTitle() + QLatin1Char('|') + box->text();
+            test::answer(box, answers.isEmpty() ? QString() : answers.takeFirst());
+        }
+    }};
     int refills = 0;
     QStringList shownInMainWindow;
 };

@@ -13,7 +13,6 @@
 #include "support/gui.h"
 #include "support/pdftext.h"
 
-#include <QAbstractButton>
 #include <QCheckBox>
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -139,9 +138,7 @@ TEST_P(LotRemovalRoad, PostsPrintsAndDeletesThroughItsWindows)
         QString told;
         test::whenModalShown([&told](QWidget *question) {
             test::answerMessage(QStringLiteral("U redu"), &told);
-            for (QAbstractButton *b : qobject_cast<QMessageBox *>(question)->buttons())
-                if (b->text() == QStringLiteral("Da"))
-                    b->click();
+            test::answer(qobject_cast<QMessageBox *>(question), QStringLiteral("Da"));
         });
         list.deleteButton->click();
         return told;

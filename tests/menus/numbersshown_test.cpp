@@ -25,7 +25,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
-#include <QMessageBox>
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
@@ -36,7 +35,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <QTimer>
 
 using namespace velto;
 
@@ -322,30 +320,22 @@ TEST_F(NumbersShown, EveryWindowWithLinesShowsItsNumbersInTheCroatianFormat)
     // posted notes, the incoming invoice's entry) is looked at and closed;
     // no message is expected.
     QStringList wrongInDialogs;
-    QStringList messages;
-    QTimer dialogs;
-    QObject::connect(&dialogs, &QTimer::timeout, [&] {
-        QWidget *dialog = QApplication::activeModalWidget();
-        if (!dialog || !dialog->isVisible())
-            return;
-        // The stock-taking asks how its count begins (No: from the book).
-        const QString startOfCount = QStringLiteral("Želite li prikaz stvarnog stanja nula?");
-        if (auto *message = qobject_cast<QMessageBox *>(dialog)) {
-            if (message->text() != startOfCount)
-                messages << message->text();
-        } else {
-            wrongInDialogs << wronglyShownNumbers(*dialog);
-        }
+    test::MessageLog dialogs({}, [&wrongInDialogs](QWidget *dialog) {
+        wrongInDialogs << wronglyShownNumbers(*dialog);
         if (auto *modal = qobject_cast<QDialog *>(dialog))
             modal->reject();
         else
             dialog->close();
     });
-    dialogs.start(20);
-
+    // The stock-taking asks how its count begins (No: from the book).
+    const auto messages = [&dialogs] {
+        QStringList told = dialogs.texts;
+        told.removeAll(QStringLiteral("Želite li prikaz stvarnog stanja nula?"));
+        return told;
+    };
     for (QAction *item : std::as_const(items))
         item->trigger();
-    ASSERT_TRUE(purchasing::OtvoriPrimkuZaIspravak(skladiste, godina, brojPrimke)) << messages.join(u'\n').toStdString();
+    ASSERT_TRUE(purchasing::OtvoriPrimkuZaIspravak(skladiste, godina, brojPrimke)) << messages().join(u'\n').toStdString();
 
     addTemporaryLines();
     int windows = 0;
@@ -389,7 +379,7 @@ TEST_F(NumbersShown, EveryWindowWithLinesShowsItsNumbersInTheCroatianFormat)
     note.datumDokumentaDobavljaca = datum;
     purchasing::PrenesiUKnjiguURA(nullptr, db(), note, brojPrimke, state().FormatBrojeva);
     EXPECT_TRUE(wrongInDialogs.isEmpty()) << wrongInDialogs.join(u'\n').toStdString();
-    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    EXPECT_TRUE(messages().isEmpty()) << messages().join(u'\n').toStdString();
 }
 
 } // namespace

@@ -9,13 +9,11 @@
 #include "support/gui.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -69,24 +67,20 @@ TEST_F(RetailInvoiceRangePrint, ReprintsEachReceiptOfTheRangeWithoutOpeningTheDr
     // The limits dialog is accepted as offered (5 to 7); every message is
     // kept and answered. The port holds the last receipt: when 6 is told
     // missing, it is 5's.
-    QStringList told;
     QByteArray beforeSix;
-    QTimer answer;
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (auto *limits = qobject_cast<reports::ReportLimitsDialog *>(modal); limits && limits->isVisible()) {
-            EXPECT_EQ(limits->firstNumberEdit->text(), QStringLiteral("5"));
-            EXPECT_EQ(limits->lastNumberEdit->text(), QStringLiteral("7"));
-            QTest::mouseClick(limits->acceptButton, Qt::LeftButton);
-        } else if (auto *box = qobject_cast<QMessageBox *>(modal); box && box->isVisible()) {
-            told << box->text();
+    const QStringList told = test::messagesDuring(
+        [item] { item->trigger(); },
+        [&](const QMessageBox &) {
             beforeSix = port();
-            box->done(QMessageBox::Ok);
-        }
-    });
-    answer.start(20);
-    item->trigger();
-    answer.stop();
+            return QString();
+        },
+        [](QWidget *dialog) {
+            if (auto *limits = qobject_cast<reports::ReportLimitsDialog *>(dialog)) {
+                EXPECT_EQ(limits->firstNumberEdit->text(), QStringLiteral("5"));
+                EXPECT_EQ(limits->lastNumberEdit->text(), QStringLiteral("7"));
+                QTest::mouseClick(limits->acceptButton, Qt::LeftButton);
+            }
+        });
 
     const QByteArray printed = port();
     EXPECT_TRUE(beforeSix.contains("br.:5 ")) << beforeSix.toStdString();

@@ -15,7 +15,6 @@
 #include <QPointer>
 #include <QSqlQuery>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -269,21 +268,7 @@ protected:
     // The texts of the message boxes the action shows, each answered.
     QStringList messagesOf(const std::function<void()> &action, const QString &answer = QStringLiteral("U redu"))
     {
-        QStringList told;
-        QTimer watch;
-        watch.setInterval(10);
-        QObject::connect(&watch, &QTimer::timeout, [&] {
-            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()); box && box->isVisible()) {
-                told << box->text();
-                for (QAbstractButton *b : box->buttons())
-                    if (b->text() == answer || box->buttons().size() == 1) {
-                        b->click();
-                        break;
-                    }
-            }
-        });
-        watch.start();
-        action();
+        const QStringList told = test::messagesDuring(action, [answer](const QMessageBox &) { return answer; });
         QTest::qWait(50);
         if (dialog && dialog->isVisible() && QApplication::activeWindow() != dialog.data()) {
             QApplication::setActiveWindow(dialog);

@@ -13,14 +13,12 @@
 #include "support/receiptpostingfixture.h"
 #include "tillfixture.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
 
 using namespace velto;
 
@@ -415,29 +413,15 @@ TEST(PosTextLayout, ALabelledAmountEndsInTheLastColumn)
 QStringList drivenXReport(bool acceptPeriod, const QStringList &yesTo, const std::function<void()> &action)
 {
     QStringList told;
-    QTimer watch;
-    watch.setInterval(10);
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible())
-            return;
+    test::ModalWatch watch([&](QWidget *modal) {
         if (auto *period = qobject_cast<reports::ReportPeriodDialog *>(modal)) {
             told << QStringLiteral("[%1 - %2]").arg(period->fromEdit->text(), period->toEdit->text());
             (acceptPeriod ? period->acceptButton : period->cancelButton)->click();
         } else if (auto *box = qobject_cast<QMessageBox *>(modal)) {
             told << box->text();
-            const QString answer = yesTo.contains(box->text()) ? QStringLiteral("Da") : QStringLiteral("Ne");
-            bool clicked = false;
-            for (QAbstractButton *button : box->buttons())
-                if (button->text() == answer && !clicked) {
-                    clicked = true;
-                    button->click();
-                }
-            if (!clicked)
-                box->done(QMessageBox::Ok);
+            test::answer(box, yesTo.contains(box->text()) ? QStringLiteral("Da") : QStringLiteral("Ne"));
         }
     });
-    watch.start();
     action();
     return told;
 }

@@ -4,11 +4,8 @@
 #include "reports/reportperioddialog.h"
 #include "stock/transfermerge.h"
 
-#include <QApplication>
-#include <QAbstractButton>
 #include <QInputDialog>
 #include <QMessageBox>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -23,15 +20,7 @@ protected:
     // report's period, the date entry) cancelled; the questions asked.
     QStringList questionsOfZ()
     {
-        QTimer others;
-        others.setInterval(10);
-        QObject::connect(&others, &QTimer::timeout, [] {
-            QWidget *dialog = QApplication::activeModalWidget();
-            if (dialog && dialog->isVisible() && !qobject_cast<QMessageBox *>(dialog))
-                QTest::keyClick(dialog, Qt::Key_Escape);
-        });
-        others.start();
-        return messagesOf([] { press(Qt::Key_F10); });
+        return messagesOf([] { press(Qt::Key_F10); }, [](QWidget *dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
     }
 };
 
@@ -89,33 +78,26 @@ TEST_F(TillEndOfDay, ZRunsTheSummingOfReceiptsAndTheMergeOfTransfers)
     pos::TillWindow *till = openTill();
     ASSERT_TRUE(till);
 
-    QStringList told;
     int periods = 0;
-    QTimer user;
-    user.setInterval(10);
-    QObject::connect(&user, &QTimer::timeout, [&] {
-        QWidget *dialog = QApplication::activeModalWidget();
-        if (!dialog || !dialog->isVisible())
-            return;
-        if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
-            told << box->text();
-            const bool yes = box->text() == sumReceipts || box->text() == sumTransfers;
-            if (QAbstractButton *answer = box->findChild<QAbstractButton *>(QStringLiteral("yes")); yes && answer)
-                answer->click();
-            else
-                box->done(QMessageBox::Ok);
-        } else if (auto *period = qobject_cast<reports::ReportPeriodDialog *>(dialog)) {
-            if (periods++ == 0)
-                period->reject();
-            else
-                period->acceptButton->click();
-        } else if (auto *input = qobject_cast<QInputDialog *>(dialog)) {
-            input->accept();
-        }
-    });
-    user.start();
-    press(Qt::Key_F10);
-    QTest::qWait(30);
+    const QStringList told = test::messagesDuring(
+        [] {
+            press(Qt::Key_F10);
+            QTest::qWait(30);
+        },
+        [](const QMessageBox &box) {
+            const bool yes = box.text() == sumReceipts || box.text() == sumTransfers;
+            return yes ? QStringLiteral("Da") : QString();
+        },
+        [&periods](QWidget *dialog) {
+            if (auto *period = qobject_cast<reports::ReportPeriodDialog *>(dialog)) {
+                if (periods++ == 0)
+                    period->reject();
+                else
+                    period->acceptButton->click();
+            } else if (auto *input = qobject_cast<QInputDialog *>(dialog)) {
+                input->accept();
+            }
+        });
     EXPECT_EQ(told, (QStringList { sumReceipts, pos::sumiranjeUspjelo, sumTransfers, stock::sumiranjeMeduskladisnicaUspjelo }));
     till->close();
 }

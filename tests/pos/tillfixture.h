@@ -16,7 +16,6 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -112,23 +111,19 @@ protected:
     }
 
 public:
-    // Every message box the action shows, answered with its default; other
-    // tests of the till's neighbours use it too.
-    static QStringList messagesOf(const std::function<void()> &action)
+    // Every message box the action shows, answered with its default, and
+    // every other dialog handed to otherDialog; other tests of the till's
+    // neighbours use it too.
+    static QStringList messagesOf(const std::function<void()> &action,
+                                  std::function<void(QWidget *dialog)> otherDialog = {})
     {
-        QStringList told;
-        QTimer watch;
-        watch.setInterval(10);
-        QObject::connect(&watch, &QTimer::timeout, [&told] {
-            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()); box && box->isVisible()) {
-                told << box->text();
-                box->done(QMessageBox::Ok);
-            }
-        });
-        watch.start();
         QPointer<QWidget> active = QApplication::activeWindow();
-        action();
-        QTest::qWait(30);
+        const QStringList told = messagesDuring(
+            [&action] {
+                action();
+                QTest::qWait(30);
+            },
+            {}, std::move(otherDialog));
         // No window manager gives the activation back offscreen.
         if (active && active->isVisible() && QApplication::activeWindow() != active)
             activate(active);
@@ -152,16 +147,11 @@ protected:
     // "Prihvati".
     static QStringList postedAndPaid(const std::function<void()> &post)
     {
-        QTimer cashier;
-        cashier.setInterval(10);
-        QObject::connect(&cashier, &QTimer::timeout, [] {
-            QWidget *dialog = QApplication::activeModalWidget();
+        return messagesOf(post, [](QWidget *dialog) {
             QWidget *field = QApplication::focusWidget();
-            if (dialog && dialog->objectName() == QLatin1String("Form117") && field && dialog->isAncestorOf(field))
+            if (dialog->objectName() == QLatin1String("Form117") && field && dialog->isAncestorOf(field))
                 QTest::keyClick(field, Qt::Key_Return);
         });
-        cashier.start();
-        return messagesOf(post);
     }
 
     int article(const QString &naziv, const QString &opis, const QString &barkod)

@@ -132,9 +132,7 @@ TEST_F(DocumentChoices, InvoiceWithPaymentsAsksAndNoLocksTheCustomer)
     test::whenModalShown([&](QWidget *box) {
         question = static_cast<QMessageBox *>(box)->text();
         readMessage(refusal);
-        for (QAbstractButton *button : static_cast<QMessageBox *>(box)->buttons())
-            if (button->text() == u"Ne")
-                button->click();
+        test::answer(static_cast<QMessageBox *>(box), QStringLiteral("Ne"));
     });
     choose(window, window->customerCombo, 502);
     EXPECT_EQ(question, QStringLiteral("Želite li promijeniti naplatu računa na novog kupca ?"));

@@ -6,7 +6,6 @@
 #include "support/gui.h"
 #include "support/tempcompany.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
@@ -86,13 +85,7 @@ protected:
             auto *box = qobject_cast<QMessageBox *>(dialog);
             ASSERT_TRUE(box);
             *text = box->text();
-            for (QAbstractButton *b : box->buttons()) {
-                if (b->text() == button) {
-                    b->click();
-                    return;
-                }
-            }
-            FAIL() << "no button " << button.toStdString();
+            EXPECT_TRUE(test::answer(box, button)) << "no button " << button.toStdString();
         });
     }
 

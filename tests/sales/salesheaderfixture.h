@@ -4,11 +4,8 @@
 #include "sales/salesheader.h"
 #include "salesfixture.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QFocusEvent>
-#include <QMessageBox>
-#include <QStringList>
-#include <QTimer>
 
 // A company with a warehouse, a customer and the lines of a document being
 // entered, for posting sales documents through their header.
@@ -20,29 +17,6 @@ inline void leave(QWidget *field)
     QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
     QCoreApplication::sendEvent(field, &out);
 }
-
-// Answers every message box while it lives, keeping their texts in order.
-class MessageLog
-{
-public:
-    MessageLog()
-    {
-        m_timer.setInterval(5);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible())
-                return;
-            texts << box->text();
-            box->buttons().constFirst()->click();
-        });
-        m_timer.start();
-    }
-
-    QStringList texts;
-
-private:
-    QTimer m_timer;
-};
 
 class SalesHeaderFixture : public SalesFixture
 {

@@ -22,9 +22,7 @@
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QMessageBox>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -843,22 +841,13 @@ TEST_F(ArtikliWindow, EnterWalksTheFieldsInOrderPassingHiddenOnes)
 TEST_F(ArtikliWindow, CompanyThatCannotBeOpenedIsReportedNotFatal)
 {
     state().PutanjaBaze = company.path() + QStringLiteral("/nema/firma.emp");
-    QStringList messages;
-    QTimer answering;
-    QObject::connect(&answering, &QTimer::timeout, [&messages] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            messages << box->text();
-            box->accept();
-        }
-    });
-    answering.start(10);
+    test::MessageLog messages;
     stock::ArticleListWindow w;
     w.show();
     w.sviArtikli();
     w.searchEdit->setText(QStringLiteral("x"));
     w.traziDalje();
-    answering.stop();
-    EXPECT_FALSE(messages.isEmpty());
+    EXPECT_FALSE(messages.texts.isEmpty());
     EXPECT_EQ(w.currentRow(), -1);
 }
 

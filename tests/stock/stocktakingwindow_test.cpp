@@ -60,9 +60,7 @@ protected:
             if (fromZero) {
                 // The quantity proposed, 0, taken with Enter.
                 test::pressOnModal(Qt::Key_Return);
-                for (QAbstractButton *b : box->buttons())
-                    if (b->text() == QLatin1String("Da"))
-                        b->click();
+                test::answer(box, QStringLiteral("Da"));
             } else {
                 QTest::keyClick(box, Qt::Key_Return);
             }

@@ -6,13 +6,11 @@
 
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
 #include <QSqlQueryModel>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
 
@@ -86,26 +84,8 @@ inline QString messageOf(const std::function<void()> &action)
 // closed, so that a test expecting fewer boxes fails instead of waiting.
 inline QStringList answeredMessages(const QStringList &buttons, const std::function<void()> &action)
 {
-    QStringList texts;
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
-        const qsizetype i = texts.size();
-        texts << box->text();
-        if (i < buttons.size()) {
-            for (QAbstractButton *button : box->buttons())
-                if (button->text() == buttons[i]) {
-                    button->click();
-                    return;
-                }
-        }
-        box->done(QMessageBox::Cancel);
-    });
-    watch.start(10);
-    action();
-    return texts;
+    qsizetype next = 0;
+    return messagesDuring(action, [&buttons, &next](const QMessageBox &) { return buttons.value(next++); });
 }
 
 inline int rows(const QWidget *window, const char *model)

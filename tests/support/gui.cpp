@@ -5,6 +5,7 @@
 #include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
@@ -12,23 +13,49 @@ namespace velto::test {
 
 namespace {
 
-void poll(std::function<void(QWidget *)> action, QDeadlineTimer deadline)
+// How often the dialog on top is looked at: seldom enough to cost nothing,
+// often enough that no test waits on it.
+constexpr int lookEvery = 5; // ms
+
+// Looks for the modal dialog on top until the action takes one; a dialog it
+// passes over keeps the wait going.
+void poll(std::function<bool(QWidget *)> action, QDeadlineTimer deadline)
 {
     QWidget *modal = QApplication::activeModalWidget();
     if (modal && modal->isVisible()) {
-        action(modal);
-        return;
+        if (action(modal))
+            return;
+        deadline = QDeadlineTimer(5000);
     }
     if (deadline.hasExpired())
         qFatal("no modal dialog was shown");
-    QTimer::singleShot(10, [action = std::move(action), deadline]() mutable { poll(std::move(action), deadline); });
+    QTimer::singleShot(lookEvery,
+                       [action = std::move(action), deadline]() mutable { poll(std::move(action), deadline); });
+}
+
+void whenShown(std::function<bool(QWidget *)> action)
+{
+    QTimer::singleShot(0, [action = std::move(action)]() mutable { poll(std::move(action), QDeadlineTimer(5000)); });
 }
 
 } // namespace
 
 void whenModalShown(std::function<void(QWidget *dialog)> action)
 {
-    QTimer::singleShot(0, [action = std::move(action)]() mutable { poll(std::move(action), QDeadlineTimer(5000)); });
+    whenShown([action = std::move(action)](QWidget *dialog) {
+        action(dialog);
+        return true;
+    });
+}
+
+void whenMessageShown(std::function<void(QMessageBox *box)> action)
+{
+    whenShown([action = std::move(action)](QWidget *dialog) {
+        auto *box = qobject_cast<QMessageBox *>(dialog);
+        if (box)
+            action(box);
+        return box != nullptr;
+    });
 }
 
 void pressOnModal(Qt::Key key)
@@ -52,6 +79,23 @@ void clickOnModal(const QString &buttonText)
     });
 }
 
+bool answer(QMessageBox *box, const QString &button)
+{
+    if (!button.isEmpty()) {
+        for (QAbstractButton *b : box->buttons()) {
+            if (b->text() == button) {
+                b->click();
+                return true;
+            }
+        }
+    }
+    QTest::keyClick(box, Qt::Key_Escape);
+    // A box with no answer for Esc is closed all the same.
+    if (box->isVisible())
+        box->done(QMessageBox::Cancel);
+    return false;
+}
+
 void answerMessage(const QString &button, QString *text)
 {
     whenModalShown([button, text](QWidget *dialog) {
@@ -60,27 +104,50 @@ void answerMessage(const QString &button, QString *text)
             qFatal("expected a message box");
         if (text)
             *text = box->windowTitle() + QLatin1Char('|') + box->text();
-        for (QAbstractButton *b : box->buttons())
-            if (b->text() == button)
-                b->click();
+        answer(box, button);
     });
 }
 
-QStringList messagesDuring(const std::function<void()> &action)
+ModalWatch::ModalWatch(std::function<void(QWidget *dialog)> action)
+    : m_action(std::move(action))
 {
-    QStringList texts;
-    QTimer watch;
-    watch.setInterval(10);
-    QObject::connect(&watch, &QTimer::timeout, [&texts] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (box && box->isVisible()) {
-            texts << box->text();
-            box->done(QMessageBox::Ok);
-        }
+    m_timer.setInterval(lookEvery);
+    QObject::connect(&m_timer, &QTimer::timeout, [this] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        if (!dialog || !dialog->isVisible() || m_handing.contains(dialog))
+            return;
+        // Handed on from a timer of its own: a timer does not fire while its
+        // own handler runs, and the action may open the next dialog. By then
+        // another may be on top (a window made modal, not run as a dialog,
+        // is on top only between dialogs): only the one on top is handed.
+        m_handing.insert(dialog);
+        QTimer::singleShot(0, &m_timer, [this, dialog, shown = QPointer<QWidget>(dialog)] {
+            if (shown && shown->isVisible() && shown == QApplication::activeModalWidget())
+                m_action(shown);
+            m_handing.remove(dialog);
+        });
     });
-    watch.start();
+    m_timer.start();
+}
+
+MessageLog::MessageLog(Answer button, std::function<void(QWidget *dialog)> otherDialog)
+    : m_watch([this, button = std::move(button), otherDialog = std::move(otherDialog)](QWidget *dialog) {
+        if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
+            texts << box->text();
+            answer(box, button ? button(*box) : QString());
+        } else if (otherDialog) {
+            otherDialog(dialog);
+        }
+    })
+{
+}
+
+QStringList messagesDuring(const std::function<void()> &action, Answer button,
+                           std::function<void(QWidget *dialog)> otherDialog)
+{
+    MessageLog log(std::move(button), std::move(otherDialog));
     action();
-    return texts;
+    return log.texts;
 }
 
 QString typedWithKeypadDecimal(const QWidget *window, const QString &field)

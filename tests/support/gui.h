@@ -1,10 +1,14 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <QWidget>
 
 #include <functional>
+
+class QMessageBox;
 
 // Driving windows offscreen: modal dialogs run their own event loop, so
 // what happens in them is scheduled before they open.
@@ -14,20 +18,62 @@ namespace velto::test {
 // a few seconds); the dialog is passed in.
 void whenModalShown(std::function<void(QWidget *dialog)> action);
 
+// Runs the action on the next message box as soon as it is shown, passing
+// over any other modal dialog (a job's progress) shown before it.
+void whenMessageShown(std::function<void(QMessageBox *box)> action);
+
 // Presses a key on the next modal dialog, as the user would.
 void pressOnModal(Qt::Key key);
 
 // Clicks the button with this text on the next modal dialog.
 void clickOnModal(const QString &buttonText);
 
+// Clicks the box's button of this text; a box without one is closed as Esc
+// closes it, so that a question is answered No. True when the box had it.
+bool answer(QMessageBox *box, const QString &button = {});
+
 // Answers the next message box with the button of this text and keeps its
 // title and text as "title|text".
 void answerMessage(const QString &button, QString *text = nullptr);
 
-// Runs the action and closes every message box it shows (a question is
-// answered No), keeping their texts: a message that should not come is
-// seen, not waited on.
-QStringList messagesDuring(const std::function<void()> &action);
+// Sees each modal dialog shown while it lives, a few milliseconds after it
+// is shown, and hands it to the action; a dialog the action leaves open is
+// handed again.
+class ModalWatch
+{
+public:
+    explicit ModalWatch(std::function<void(QWidget *dialog)> action);
+    ModalWatch(const ModalWatch &) = delete;
+    ModalWatch &operator=(const ModalWatch &) = delete;
+
+private:
+    std::function<void(QWidget *)> m_action;
+    QSet<QWidget *> m_handing;
+    QTimer m_timer;
+};
+
+// The text of the button a test answers this box with; none, or one the
+// box lacks: the box is closed as Esc closes it.
+using Answer = std::function<QString(const QMessageBox &box)>;
+
+// Answers every message box shown while it lives and keeps their texts in
+// turn; any other modal dialog is handed to otherDialog.
+class MessageLog
+{
+public:
+    explicit MessageLog(Answer button = {}, std::function<void(QWidget *dialog)> otherDialog = {});
+
+    QStringList texts;
+
+private:
+    ModalWatch m_watch;
+};
+
+// Runs the action and answers every message box it shows (by default as
+// Esc: a question is answered No), keeping their texts: a message that
+// should not come is seen, not waited on.
+QStringList messagesDuring(const std::function<void()> &action, Answer button = {},
+                           std::function<void(QWidget *dialog)> otherDialog = {});
 
 // What a test's end-program hook throws: the program ends there, the test
 // process does not.

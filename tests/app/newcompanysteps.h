@@ -1,0 +1,78 @@
+#pragma once
+
+#include "kit/boundcombo.h"
+#include "support/gui.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+// The dialogs a user goes through to make a new company and to open one,
+// answered as the user answers them.
+namespace velto::test {
+
+inline void pressButtonOf(QWidget *dialog, const char *button)
+{
+    QTest::mouseClick(child<QPushButton>(dialog, QLatin1String(button)), Qt::LeftButton);
+}
+
+inline void typeInto(QWidget *dialog, const char *field, const QString &text)
+{
+    auto *edit = child<QLineEdit>(dialog, QLatin1String(field));
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+}
+
+// The field set whole, as pasted: the test's keys give no Croatian letter.
+inline void pasteInto(QWidget *dialog, const char *field, const QString &text)
+{
+    child<QLineEdit>(dialog, QLatin1String(field))->setText(text);
+}
+
+// The log-on as "admin" with the design's empty password, then the choice
+// of the named warehouse.
+inline void logOnAsAdminAndChoose(const QString &warehouse)
+{
+    whenModalShown([warehouse](QWidget *login) {
+        whenModalShown([warehouse](QWidget *warehouseChoice) {
+            child<kit::BoundCombo>(warehouseChoice, QStringLiteral("DBCombo1"))->setShownText(warehouse);
+            pressButtonOf(warehouseChoice, "Command1");
+        });
+        typeInto(login, "txtUserName", QStringLiteral("admin"));
+        pressButtonOf(login, "cmdOK");
+    });
+}
+
+// What follows the new company's place: its data, the administrator's
+// log-on (offered as "admin"), and a first warehouse of this name made and
+// chosen.
+inline void whenNewCompanyDataAsked(const QString &warehouse)
+{
+    whenModalShown([warehouse](QWidget *companyData) {
+        whenModalShown([warehouse](QWidget *login) {
+            whenModalShown([warehouse](QWidget *warehouseChoice) {
+                whenModalShown([warehouse, warehouseChoice](QWidget *newWarehouse) {
+                    pasteInto(newWarehouse, "Text2", warehouse);
+                    pasteInto(newWarehouse, "Text3", QStringLiteral("Ilica 1"));
+                    pasteInto(newWarehouse, "Text4", QStringLiteral("01 555 0101"));
+                    pressButtonOf(newWarehouse, "Command1");
+                    QTimer::singleShot(0, warehouseChoice, [warehouse, warehouseChoice] {
+                        child<kit::BoundCombo>(warehouseChoice, QStringLiteral("DBCombo1"))->setShownText(warehouse);
+                        pressButtonOf(warehouseChoice, "Command1");
+                    });
+                });
+                pressButtonOf(warehouseChoice, "Command2");
+            });
+            EXPECT_EQ(child<QLineEdit>(login, QStringLiteral("txtUserName"))->text(), QStringLiteral("admin"));
+            pressButtonOf(login, "cmdOK");
+        });
+        pasteInto(companyData, "Text1", QStringLiteral("Trgovina d.o.o."));
+        pasteInto(companyData, "Text8", QStringLiteral("HR1210010051863000160"));
+        pressButtonOf(companyData, "Command1");
+    });
+}
+
+} // namespace velto::test
