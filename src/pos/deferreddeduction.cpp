@@ -81,36 +81,17 @@ void takeOffLot(db::Database &db, const ReceiptPosting &p, int sifra, double kol
         { kolicina, p.skladiste, p.godina, sifra });
 }
 
-// Every deferred line of the articles, cancelled receipts included, gets
-// the purchase price of the article's lot and the margin it leaves; a
-// purchase value of 0 leaves a margin of 0 rather than a division by it.
 // Called once the articles are off their lots, before anything else can
-// change the lots' prices. The lines are found through the waiting
-// receipts, a day's few, never through the articles' lines of the whole
-// year: the receipt's part of the line index is all the statement looks up
-// (its condition repeats the index's own, and the unary plus keeps the
-// list of articles out of the look-up).
+// change the lots' prices.
 void priceLines(db::Database &db, const ReceiptPosting &p, const QList<int> &articles)
 {
     constexpr qsizetype articlesAtOnce = 500;
-    const QString cijena = QStringLiteral(
-        "(SELECT COALESCE(N.\"NABAVNA CIJENA\", 0) FROM NABAVE N WHERE N.SKLADISTE = STAVKE_RACUNA.SKLADISTE "
-        "AND N.GODINA = STAVKE_RACUNA.GODINA AND N.BROJ_PRIMKE = 0 AND N.SIFRA_ARTIKLA = STAVKE_RACUNA.SIFRA)");
     for (qsizetype first = 0; first < articles.size(); first += articlesAtOnce) {
         const QList<int> part = articles.mid(first, articlesAtOnce);
         QVariantList values { p.skladiste, p.godina };
         for (const int sifra : part)
             values << sifra;
-        QStringList marks(part.size(), QStringLiteral("?"));
-        db.exec(QStringLiteral("UPDATE STAVKE_RACUNA SET NABAVNA_CIJENA = %1, NABAVNA_VRIJEDNOST = %1 * KOLICINA, "
-                               "\"RUC_%\" = CASE WHEN %1 * KOLICINA = 0 THEN 0 "
-                               "ELSE (VRIJEDNOST_ / (%1 * KOLICINA) - 1) * 100 END, RUC_IZNOS = VRIJEDNOST_ - %1 * KOLICINA "
-                               "WHERE (SKLADISTE, IRA, GODINA, BROJ_RACUNA) IN (SELECT R.SKLADISTE, R.IRA, R.GODINA, "
-                               "R.\"BROJ RACUNA\" FROM RACUNI R WHERE R.SKLADISTE = ? AND R.GODINA = ? "
-                               "AND R.NAKNADNO_SKIDANJE <> 0) AND TIP_STAVKE = 'ART' "
-                               "AND (TIP_STAVKE <> 'USL' OR SIFRA = 1) AND +SIFRA IN (%2)")
-                    .arg(cijena, marks.join(QStringLiteral(", "))),
-            values);
+        db.exec(upitCijeneStavki(int(part.size())), values);
     }
 }
 
@@ -211,6 +192,26 @@ void handToProduction(db::Database &db, const ReceiptPosting &p, const SoldArtic
 }
 
 } // namespace
+
+QString upitCijeneStavki(int artikala)
+{
+    // The lines are found through the waiting receipts, a day's few, never
+    // through the articles' lines of the whole year: the receipt's part of
+    // the line index is all the statement looks up (its condition repeats
+    // the index's own, and the unary plus keeps the articles out of it).
+    const QString cijena = QStringLiteral(
+        "(SELECT COALESCE(N.\"NABAVNA CIJENA\", 0) FROM NABAVE N WHERE N.SKLADISTE = STAVKE_RACUNA.SKLADISTE "
+        "AND N.GODINA = STAVKE_RACUNA.GODINA AND N.BROJ_PRIMKE = 0 AND N.SIFRA_ARTIKLA = STAVKE_RACUNA.SIFRA)");
+    const QStringList marks(artikala, QStringLiteral("?"));
+    return QStringLiteral("UPDATE STAVKE_RACUNA SET NABAVNA_CIJENA = %1, NABAVNA_VRIJEDNOST = %1 * KOLICINA, "
+                          "\"RUC_%\" = CASE WHEN %1 * KOLICINA = 0 THEN 0 "
+                          "ELSE (VRIJEDNOST_ / (%1 * KOLICINA) - 1) * 100 END, RUC_IZNOS = VRIJEDNOST_ - %1 * KOLICINA "
+                          "WHERE (SKLADISTE, IRA, GODINA, BROJ_RACUNA) IN (SELECT R.SKLADISTE, R.IRA, R.GODINA, "
+                          "R.\"BROJ RACUNA\" FROM RACUNI R WHERE R.SKLADISTE = ? AND R.GODINA = ? "
+                          "AND R.NAKNADNO_SKIDANJE <> 0) AND TIP_STAVKE = 'ART' "
+                          "AND (TIP_STAVKE <> 'USL' OR SIFRA = 1) AND +SIFRA IN (%2)")
+        .arg(cijena, marks.join(QStringLiteral(", ")));
+}
 
 QStringList NaknadnoSkidanjeRacuna(db::Database &db, const DeferredDeduction &run)
 {
