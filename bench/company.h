@@ -37,6 +37,8 @@ public:
     static QString name(int article);
     static QString code(int article);
     static QString barcode(int article);
+    // The receiving note of the article's first lot.
+    static int firstLot(int article) { return 1 + (article - 1) / Size::linesPerNote; }
 
 private:
     QTemporaryDir m_dir;

@@ -1,8 +1,11 @@
 // The till's deduction at the end of the day on the large company: a day of
 // 500 deferred receipts of 10 lines over 1 000 articles, added up per
-// article, each article's net quantity taken off its lot and its lines
+// article, each article's net quantity taken off its lot, the day's lines
 // priced, the receipts marked; beside the raw SQLite statements doing the
 // same on a second such day of another year, which they leave waiting.
+// The second case has the year's earlier receipts behind the day, already
+// deducted, 200 000 lines with one article on each receipt: the day's
+// run must not grow with them.
 
 #include "company.h"
 #include "measure.h"
@@ -48,6 +51,27 @@ void dayOfReceipts(db::Database &db, int godina, int first)
     }
 }
 
+// The year's receipts before the day, deducted and numbered from a million:
+// `lines` lines of 10 a receipt, the first article on each receipt and the
+// others spread over the day's articles.
+void earlierReceipts(db::Database &db, int godina, int lines)
+{
+    const int count = lines / linesPerReceipt;
+    if (count == 0)
+        return;
+    db.exec(QStringLiteral("INSERT INTO RACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", SKIDA, NAKNADNO_SKIDANJE, "
+                           "STORNO, DATUM, \"SIFRA PARTNERA\", \"UVJET PRODAJE\") "
+                           "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                           "SELECT 1, 1, ?, 1000000 + i, -1, 0, 0, '2026-02-10', 1, 1 FROM n"),
+        { count, godina });
+    db.exec(QStringLiteral("INSERT INTO STAVKE_RACUNA (SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, SIFRA, "
+                           "BROJ_PRIMKE, KOLICINA, CIJENA_, VRIJEDNOST_, RBR_STAVKE, NABAVNA_CIJENA) "
+                           "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                           "SELECT 1, 1, ?, 1000001 + i / ?, 'ART', CASE WHEN i % ? = 0 THEN 1 ELSE 2 + i % ? END, 0, 1, 3, 3, "
+                           "1 + i % ?, 1.5 FROM n"),
+        { count * linesPerReceipt - 1, godina, linesPerReceipt, linesPerReceipt, soldArticles - 1, linesPerReceipt });
+}
+
 void DeductDeferredReceipts(benchmark::State &state)
 {
     const bench::Size size { int(state.range(0)) };
@@ -56,6 +80,8 @@ void DeductDeferredReceipts(benchmark::State &state)
     bench::Raw raw(files.path());
     lotsOfTheDay(db, programYear);
     lotsOfTheDay(db, rawYear);
+    for (const int godina : { programYear, rawYear })
+        earlierReceipts(db, godina, int(state.range(1)));
     dayOfReceipts(db, rawYear, 1);
 
     pos::DeferredDeduction run;
@@ -92,14 +118,13 @@ void DeductDeferredReceipts(benchmark::State &state)
                 raw.run(QStringLiteral("UPDATE NABAVE SET KOLICINA = KOLICINA - 5 WHERE SKLADISTE = 1 AND GODINA = ? "
                                        "AND BROJ_PRIMKE = 0 AND SIFRA_ARTIKLA = ?"),
                     { godina, code });
-                raw.run(QStringLiteral("UPDATE STAVKE_RACUNA SET NABAVNA_CIJENA = 2, NABAVNA_VRIJEDNOST = 2 * KOLICINA, "
-                                       "\"RUC_%\" = 50, RUC_IZNOS = VRIJEDNOST_ - 2 * KOLICINA WHERE SKLADISTE = 1 "
-                                       "AND GODINA = ? AND TIP_STAVKE = 'ART' AND SIFRA = ? AND EXISTS (SELECT 1 FROM "
-                                       "RACUNI R WHERE R.SKLADISTE = STAVKE_RACUNA.SKLADISTE AND R.IRA = STAVKE_RACUNA.IRA "
-                                       "AND R.GODINA = STAVKE_RACUNA.GODINA AND R.\"BROJ RACUNA\" = "
-                                       "STAVKE_RACUNA.BROJ_RACUNA AND R.NAKNADNO_SKIDANJE <> 0)"),
-                    { godina, code });
             }
+            raw.run(QStringLiteral("UPDATE STAVKE_RACUNA SET NABAVNA_CIJENA = 2, NABAVNA_VRIJEDNOST = 2 * KOLICINA, "
+                                   "\"RUC_%\" = 50, RUC_IZNOS = VRIJEDNOST_ - 2 * KOLICINA WHERE (SKLADISTE, IRA, "
+                                   "GODINA, BROJ_RACUNA) IN (SELECT R.SKLADISTE, R.IRA, R.GODINA, R.\"BROJ RACUNA\" "
+                                   "FROM RACUNI R WHERE R.SKLADISTE = 1 AND R.GODINA = ? AND R.NAKNADNO_SKIDANJE <> 0) "
+                                   "AND TIP_STAVKE = 'ART' AND (TIP_STAVKE <> 'USL' OR SIFRA = 1)"),
+                { godina });
             // The raw day stays waiting, so that every round finds it.
             raw.run(QStringLiteral("UPDATE RACUNI SET SKIDA = -1 WHERE SKLADISTE = 1 AND GODINA = ? "
                                    "AND NAKNADNO_SKIDANJE <> 0"),
@@ -110,4 +135,8 @@ void DeductDeferredReceipts(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(DeductDeferredReceipts)->Arg(100000)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(DeductDeferredReceipts)
+    ->ArgNames({ "articles", "earlier_lines" })
+    ->Args({ 100000, 0 })
+    ->Args({ 100000, 200000 })
+    ->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();

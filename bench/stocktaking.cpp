@@ -73,23 +73,24 @@ void ScanIntoCount(benchmark::State &state)
         [&] {
             const int artikal = next();
             const QString sifra = QString::number(artikal);
+            const QString lot = QString::number(bench::BenchCompany::firstLot(artikal));
             raw.run(stock::upitArtiklaPo(stock::StupacArtikla::Barkod), { bench::BenchCompany::barcode(artikal) });
             raw.run(QStringLiteral("SELECT BROJ_PRIMKE FROM NABAVE WHERE SKLADISTE = 1 AND GODINA = 2026 "
                                    "AND SIFRA_ARTIKLA = ? ORDER BY BROJ_PRIMKE"),
                 { sifra });
             raw.run(QStringLiteral("SELECT KOLICINA FROM NABAVE WHERE SKLADISTE = 1 AND GODINA = 2026 "
-                                   "AND BROJ_PRIMKE = 1 AND SIFRA_ARTIKLA = ?"),
-                { sifra });
+                                   "AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
+                { lot, sifra });
             raw.run(QStringLiteral("BEGIN IMMEDIATE"));
             raw.run(QStringLiteral("SELECT STVARNO_KOLICINA, V_CIJENA FROM STAVKE_INVENTURA_PRIVREMENO "
                                    "WHERE Multiuser_sifra = ? AND SKLADISTE = 1 AND GODINA = 2026 "
-                                   "AND BROJ_INVENTURE = 1 AND BROJ_PRIMKE = 1 AND SIFRA_ARTIKLA = ?"),
-                { code, sifra });
+                                   "AND BROJ_INVENTURE = 1 AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
+                { code, lot, sifra });
             raw.run(QStringLiteral("UPDATE STAVKE_INVENTURA_PRIVREMENO SET STVARNO_KOLICINA = STVARNO_KOLICINA + 1, "
                                    "STVARNO_VRIJEDNOST = (STVARNO_KOLICINA + 1) * V_CIJENA WHERE Multiuser_sifra = ? "
-                                   "AND SKLADISTE = 1 AND GODINA = 2026 AND BROJ_INVENTURE = 1 AND BROJ_PRIMKE = 1 "
+                                   "AND SKLADISTE = 1 AND GODINA = 2026 AND BROJ_INVENTURE = 1 AND BROJ_PRIMKE = ? "
                                    "AND SIFRA_ARTIKLA = ?"),
-                { code, sifra });
+                { code, lot, sifra });
             raw.run(QStringLiteral("COMMIT"));
         });
 }

@@ -16,11 +16,43 @@ int columnNamed(const QAbstractItemModel *model, const QString &name)
     return -1;
 }
 
+BoundColumns::~BoundColumns()
+{
+    for (const QMetaObject::Connection &watch : std::as_const(m_watches))
+        QObject::disconnect(watch);
+}
+
 void BoundColumns::bind(QAbstractItemModel *model, int shownColumn, int boundColumn)
 {
+    for (const QMetaObject::Connection &watch : std::as_const(m_watches))
+        QObject::disconnect(watch);
+    m_watches.clear();
+    forgetValues();
     m_model = model;
     m_shown = shownColumn;
     m_bound = boundColumn;
+    if (!model)
+        return;
+    const auto forget = [this] { forgetValues(); };
+    m_watches << QObject::connect(model, &QAbstractItemModel::modelReset, forget)
+              << QObject::connect(model, &QAbstractItemModel::layoutChanged, forget)
+              << QObject::connect(model, &QAbstractItemModel::rowsInserted, forget)
+              << QObject::connect(model, &QAbstractItemModel::rowsRemoved, forget)
+              << QObject::connect(model, &QAbstractItemModel::rowsMoved, forget)
+              << QObject::connect(model, &QAbstractItemModel::dataChanged, forget);
+}
+
+void BoundColumns::forgetValues()
+{
+    m_rowOfValue.clear();
+    m_valuesKnown = false;
+}
+
+void BoundColumns::fetchAll() const
+{
+    // A SQL model fetches in portions; a value may sit past the first one.
+    while (m_model->canFetchMore({}))
+        m_model->fetchMore({});
 }
 
 QVariant BoundColumns::boundValueAt(int row) const
@@ -34,9 +66,7 @@ int BoundColumns::rowWhere(int column, const QString &text) const
 {
     if (!m_model)
         return -1;
-    // A SQL model fetches in portions; a value may sit past the first one.
-    while (m_model->canFetchMore({}))
-        m_model->fetchMore({});
+    fetchAll();
     for (int row = 0; row < m_model->rowCount(); ++row) {
         if (m_model->index(row, column).data(Qt::EditRole).toString() == text)
             return row;
@@ -51,7 +81,16 @@ int BoundColumns::rowOfText(const QString &text) const
 
 int BoundColumns::rowOfValue(const QVariant &value) const
 {
-    return value.isNull() ? -1 : rowWhere(m_bound, value.toString());
+    if (value.isNull() || !m_model)
+        return -1;
+    fetchAll();
+    if (!m_valuesKnown) {
+        // From the last row up, so that the first row of a value stays.
+        for (int row = m_model->rowCount() - 1; row >= 0; --row)
+            m_rowOfValue.insert(m_model->index(row, m_bound).data(Qt::EditRole).toString(), row);
+        m_valuesKnown = true;
+    }
+    return m_rowOfValue.value(value.toString(), -1);
 }
 
 } // namespace velto::kit

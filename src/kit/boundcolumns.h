@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QAbstractItemModel>
+#include <QHash>
+#include <QList>
 #include <QPointer>
 #include <QString>
 #include <QVariant>
@@ -17,6 +19,11 @@ int columnNamed(const QAbstractItemModel *model, const QString &name);
 class BoundColumns
 {
 public:
+    BoundColumns() = default;
+    ~BoundColumns();
+    BoundColumns(const BoundColumns &) = delete;
+    BoundColumns &operator=(const BoundColumns &) = delete;
+
     void bind(QAbstractItemModel *model, int shownColumn, int boundColumn);
 
     QAbstractItemModel *model() const { return m_model; }
@@ -29,11 +36,19 @@ public:
     int rowOfValue(const QVariant &value) const;
 
 private:
+    void fetchAll() const;
     int rowWhere(int column, const QString &text) const;
+    void forgetValues();
 
     QPointer<QAbstractItemModel> m_model;
     int m_shown = 0;
     int m_bound = 0;
+    // The first row of each bound value, made at the first look-up and let
+    // go whenever the model changes: a scanned code is found among a
+    // hundred thousand rows at once, not by reading them all again.
+    mutable QHash<QString, int> m_rowOfValue;
+    mutable bool m_valuesKnown = false;
+    QList<QMetaObject::Connection> m_watches;
 };
 
 } // namespace velto::kit

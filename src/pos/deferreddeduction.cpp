@@ -61,18 +61,17 @@ struct Lot
 {
     double kolicina = 0;
     double prodajnaCijena = 0; // without tax
-    double nabavnaCijena = 0;
 };
 
 std::optional<Lot> lotOf(db::Database &db, const ReceiptPosting &p, int sifra)
 {
-    QSqlQuery q = db.select(QStringLiteral("SELECT KOLICINA, \"VELEPRODAJNA CIJENA\", \"NABAVNA CIJENA\" FROM NABAVE "
+    QSqlQuery q = db.select(QStringLiteral("SELECT KOLICINA, \"VELEPRODAJNA CIJENA\" FROM NABAVE "
                                            "WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = 0 "
                                            "AND SIFRA_ARTIKLA = ?"),
         { p.skladiste, p.godina, sifra });
     if (!q.next())
         return std::nullopt;
-    return Lot { q.value(0).toDouble(), q.value(1).toDouble(), q.value(2).toDouble() };
+    return Lot { q.value(0).toDouble(), q.value(1).toDouble() };
 }
 
 void takeOffLot(db::Database &db, const ReceiptPosting &p, int sifra, double kolicina)
@@ -82,19 +81,18 @@ void takeOffLot(db::Database &db, const ReceiptPosting &p, int sifra, double kol
         { kolicina, p.skladiste, p.godina, sifra });
 }
 
-// Every deferred line of the article, cancelled receipts included, gets the
-// lot's purchase price and the margin it leaves; a purchase value of 0
-// leaves a margin of 0 rather than a division by it.
-void priceLines(db::Database &db, const ReceiptPosting &p, int sifra, double nabavnaCijena)
+// Called once the articles are off their lots, before anything else can
+// change the lots' prices.
+void priceLines(db::Database &db, const ReceiptPosting &p, const QList<int> &articles)
 {
-    db.exec(QStringLiteral("UPDATE STAVKE_RACUNA SET NABAVNA_CIJENA = ?, NABAVNA_VRIJEDNOST = ? * KOLICINA, "
-                           "\"RUC_%\" = CASE WHEN ? * KOLICINA = 0 THEN 0 ELSE (VRIJEDNOST_ / (? * KOLICINA) - 1) * 100 "
-                           "END, RUC_IZNOS = VRIJEDNOST_ - ? * KOLICINA WHERE SKLADISTE = ? AND GODINA = ? "
-                           "AND TIP_STAVKE = 'ART' AND SIFRA = ? AND EXISTS (SELECT 1 FROM RACUNI R "
-                           "WHERE R.SKLADISTE = STAVKE_RACUNA.SKLADISTE AND R.IRA = STAVKE_RACUNA.IRA "
-                           "AND R.GODINA = STAVKE_RACUNA.GODINA AND R.\"BROJ RACUNA\" = STAVKE_RACUNA.BROJ_RACUNA "
-                           "AND R.NAKNADNO_SKIDANJE <> 0)"),
-        { nabavnaCijena, nabavnaCijena, nabavnaCijena, nabavnaCijena, nabavnaCijena, p.skladiste, p.godina, sifra });
+    constexpr qsizetype articlesAtOnce = 500;
+    for (qsizetype first = 0; first < articles.size(); first += articlesAtOnce) {
+        const QList<int> part = articles.mid(first, articlesAtOnce);
+        QVariantList values { p.skladiste, p.godina };
+        for (const int sifra : part)
+            values << sifra;
+        db.exec(upitCijeneStavki(int(part.size())), values);
+    }
 }
 
 // What the problem list says of an article: its name, unit and tax rate.
@@ -172,13 +170,14 @@ void comparePrice(ProblemList &problems, const SoldArticle &a, const Lot &lot)
         problems.soldAtAnotherPrice(a.sifra, a.cijena, lot.prodajnaCijena);
 }
 
-// Takes the article's whole net quantity off its lot and prices its lines.
-void deduct(db::Database &db, const ReceiptPosting &p, SoldArticle &a, const Lot &lot)
+// Takes the article's whole net quantity off its lot; its lines are priced
+// with the others of the pass.
+void deduct(db::Database &db, const ReceiptPosting &p, SoldArticle &a, const Lot &lot, QList<int> &deducted)
 {
     takeOffLot(db, p, a.sifra, core::round10(lot.kolicina - a.kolicina));
     a.zaSkinuti = core::round10(a.zaSkinuti - a.kolicina);
     if (a.zaSkinuti == 0)
-        priceLines(db, p, a.sifra, lot.nabavnaCijena);
+        deducted << a.sifra;
 }
 
 // The article becomes part of the run's one automatic work order, which
@@ -193,6 +192,26 @@ void handToProduction(db::Database &db, const ReceiptPosting &p, const SoldArtic
 }
 
 } // namespace
+
+QString upitCijeneStavki(int artikala)
+{
+    // The lines are found through the waiting receipts, a day's few, never
+    // through the articles' lines of the whole year: the receipt's part of
+    // the line index is all the statement looks up (its condition repeats
+    // the index's own, and the unary plus keeps the articles out of it).
+    const QString cijena = QStringLiteral(
+        "(SELECT COALESCE(N.\"NABAVNA CIJENA\", 0) FROM NABAVE N WHERE N.SKLADISTE = STAVKE_RACUNA.SKLADISTE "
+        "AND N.GODINA = STAVKE_RACUNA.GODINA AND N.BROJ_PRIMKE = 0 AND N.SIFRA_ARTIKLA = STAVKE_RACUNA.SIFRA)");
+    const QStringList marks(artikala, QStringLiteral("?"));
+    return QStringLiteral("UPDATE STAVKE_RACUNA SET NABAVNA_CIJENA = %1, NABAVNA_VRIJEDNOST = %1 * KOLICINA, "
+                          "\"RUC_%\" = CASE WHEN %1 * KOLICINA = 0 THEN 0 "
+                          "ELSE (VRIJEDNOST_ / (%1 * KOLICINA) - 1) * 100 END, RUC_IZNOS = VRIJEDNOST_ - %1 * KOLICINA "
+                          "WHERE (SKLADISTE, IRA, GODINA, BROJ_RACUNA) IN (SELECT R.SKLADISTE, R.IRA, R.GODINA, "
+                          "R.\"BROJ RACUNA\" FROM RACUNI R WHERE R.SKLADISTE = ? AND R.GODINA = ? "
+                          "AND R.NAKNADNO_SKIDANJE <> 0) AND TIP_STAVKE = 'ART' "
+                          "AND (TIP_STAVKE <> 'USL' OR SIFRA = 1) AND +SIFRA IN (%2)")
+        .arg(cijena, marks.join(QStringLiteral(", ")));
+}
 
 QStringList NaknadnoSkidanjeRacuna(db::Database &db, const DeferredDeduction &run)
 {
@@ -214,12 +233,13 @@ QStringList NaknadnoSkidanjeRacuna(db::Database &db, const DeferredDeduction &ru
 
     // An article is taken off its lot whole or not at all.
     bool madeByWorkOrder = false;
+    QList<int> deducted;
     for (SoldArticle &a : sold) {
         const std::optional<Lot> lot = lotOf(db, p, a.sifra);
         const bool covered = lot && core::round10(lot->kolicina - a.kolicina) >= 0;
         if (covered) {
             comparePrice(problems, a, *lot);
-            deduct(db, p, a, *lot);
+            deduct(db, p, a, *lot, deducted);
         } else if (core::round10(a.zaSkinuti) > 0) {
             if (run.automatskiRadniNalozi) {
                 handToProduction(db, p, a);
@@ -230,8 +250,12 @@ QStringList NaknadnoSkidanjeRacuna(db::Database &db, const DeferredDeduction &ru
         }
     }
 
+    priceLines(db, p, deducted);
+
     if (madeByWorkOrder) {
+        // The work order sets the price of the lots it makes.
         production::KnjiziAutomatskiRadniNalog(db, p);
+        deducted.clear();
         for (SoldArticle &a : sold) {
             if (core::round10(a.zaSkinuti) <= 0)
                 continue;
@@ -239,8 +263,9 @@ QStringList NaknadnoSkidanjeRacuna(db::Database &db, const DeferredDeduction &ru
             if (!lot)
                 throw Error(QStringLiteral("Nema nabave artikla sa šifrom %1.").arg(a.sifra));
             comparePrice(problems, a, *lot);
-            deduct(db, p, a, *lot);
+            deduct(db, p, a, *lot, deducted);
         }
+        priceLines(db, p, deducted);
     }
     return problems.lines();
 }

@@ -54,4 +54,10 @@ QString writeProblemList(const QString &folder, const QStringList &problems);
 // problem list and leaves the rollback to the caller when it is not empty.
 QStringList NaknadnoSkidanjeRacuna(db::Database &db, const DeferredDeduction &run);
 
+// The statement that gives every deferred line of `artikala` articles
+// (cancelled receipts included) the purchase price of the article's lot
+// and the margin it leaves; a purchase value of 0 leaves a margin of 0
+// rather than a division by it. Values: warehouse, year, the articles.
+QString upitCijeneStavki(int artikala);
+
 } // namespace velto::pos

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QSqlQueryModel>
 #include <QSqlTableModel>
 #include <QTest>
@@ -53,6 +54,39 @@ TEST_F(BoundWidgets, ComboShowsOneColumnAndBindsAnother)
 
     combo.setShownText(QStringLiteral("maloprodaja")); // names compare exactly
     EXPECT_EQ(combo.boundText(), QString());
+}
+
+// The rows of the bound values are remembered only until the model
+// changes: read anew, rows inserted or moved, a value edited.
+TEST_F(BoundWidgets, ComboFindsValuesAfterTheModelChanges)
+{
+    kit::BoundCombo combo;
+    QSqlQueryModel *model = warehouses(&combo);
+    combo.bind(model, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
+    combo.setBoundValue(3);
+    EXPECT_EQ(combo.currentIndex(), 2);
+    company.db().exec(QStringLiteral("DELETE FROM SKLADISTA WHERE SIFRA = 2"));
+    company.db().exec(QStringLiteral("INSERT INTO SKLADISTA (NAZIV) VALUES ('Skladište 4')"));
+    model->setQuery(QStringLiteral("SELECT SIFRA, NAZIV FROM SKLADISTA ORDER BY SIFRA"), company.db().connection());
+    combo.setBoundValue(3);
+    EXPECT_EQ(combo.currentIndex(), 1);
+    combo.setBoundValue(2);
+    EXPECT_EQ(combo.currentIndex(), -1);
+
+    QStandardItemModel items(0, 2);
+    for (const auto &[sifra, naziv] : { std::pair { "1", "Jedan" }, std::pair { "2", "Dva" } })
+        items.appendRow({ new QStandardItem(QString::fromUtf8(sifra)), new QStandardItem(QString::fromUtf8(naziv)) });
+    combo.bind(&items, 1, 0);
+    combo.setBoundValue(2);
+    EXPECT_EQ(combo.currentText(), QStringLiteral("Dva"));
+    items.insertRow(0, { new QStandardItem(QStringLiteral("2")), new QStandardItem(QStringLiteral("Dva prvi")) });
+    combo.setBoundValue(2);
+    EXPECT_EQ(combo.currentText(), QStringLiteral("Dva prvi")) << "the first row holding the value";
+    items.item(0, 0)->setText(QStringLiteral("3"));
+    combo.setBoundValue(3);
+    EXPECT_EQ(combo.currentText(), QStringLiteral("Dva prvi"));
+    combo.setBoundValue(2);
+    EXPECT_EQ(combo.currentText(), QStringLiteral("Dva"));
 }
 
 TEST_F(BoundWidgets, ListSelectsByTextAndValue)

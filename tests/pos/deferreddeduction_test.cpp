@@ -112,6 +112,31 @@ TEST_F(DeferredDeduction, TakesEachArticlesNetQuantityOffItsLotPricesTheLinesAnd
     EXPECT_DOUBLE_EQ(stock(till.sok), 5);
 }
 
+// A receipt deducted by an earlier run keeps the purchase price it got
+// then; the next run prices the waiting receipts' lines of the same article
+// only.
+TEST_F(DeferredDeduction, PricesTheWaitingReceiptsLinesOnly)
+{
+    stocked(10, 10);
+    sell(1, till.sok, 3);
+    close(1);
+    ASSERT_TRUE(pos::NaknadnoSkidanje(till.db(), run()).isEmpty());
+    const QString priceOfReceipt = QStringLiteral(
+        "SELECT NABAVNA_CIJENA FROM STAVKE_RACUNA WHERE TIP_STAVKE = 'ART' AND SIFRA = ? AND BROJ_RACUNA = ?");
+    // The deducted line is marked with a price of its own, which the stock
+    // check would count against the lot: the next run goes without it.
+    till.db().exec(QStringLiteral("UPDATE STAVKE_RACUNA SET NABAVNA_CIJENA = 9 WHERE BROJ_RACUNA = 1"));
+    pos::DeferredDeduction next = run();
+    next.posting.debugMode = false;
+
+    sell(2, till.sok, 1);
+    close(2);
+    EXPECT_TRUE(pos::NaknadnoSkidanje(till.db(), next).isEmpty());
+    EXPECT_DOUBLE_EQ(till.db().scalar(priceOfReceipt, { till.sok, 1 }).toDouble(), 9);
+    EXPECT_DOUBLE_EQ(till.db().scalar(priceOfReceipt, { till.sok, 2 }).toDouble(), 2.4);
+    EXPECT_DOUBLE_EQ(stock(till.sok), 6);
+}
+
 TEST_F(DeferredDeduction, ReturnsBeyondSalesComeBackToTheLot)
 {
     stocked(10, 10);

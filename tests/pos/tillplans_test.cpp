@@ -1,3 +1,4 @@
+#include "pos/deferreddeduction.h"
 #include "pos/tillarticlelist.h"
 #include "pos/receiptposting.h"
 #include "stock/salepricechange.h"
@@ -37,6 +38,27 @@ TEST(TillPlans, TillLookUpsWalkIndexes)
         SCOPED_TRACE(l.name);
         EXPECT_EQ(test::fullScans(db, l.sql, l.values), "") << l.sql.toStdString();
     }
+}
+
+// The day's deduction prices the lines of the articles it took off their
+// lots through the waiting receipts, a day's few: an article's lines of
+// the whole year are not read.
+TEST(TillPlans, DeferredLinesArePricedThroughTheWaitingReceipts)
+{
+    if (test::onTestServer())
+        GTEST_SKIP() << "the plans of SQLite's query planner";
+    test::TempCompany company;
+    const QString sql = pos::upitCijeneStavki(2);
+    const QVariantList values { 1, 2026, 7, 8 };
+    EXPECT_EQ(test::fullScans(company.db(), sql, values), "");
+    QSqlQuery plan = company.db().exec(QStringLiteral("EXPLAIN QUERY PLAN ") + sql, values);
+    QStringList lineSteps;
+    while (plan.next())
+        if (const QString step = plan.value(3).toString(); step.contains(QStringLiteral("STAVKE_RACUNA")))
+            lineSteps << step;
+    ASSERT_EQ(lineSteps.size(), 1) << lineSteps.join(u'\n').toStdString();
+    EXPECT_TRUE(lineSteps[0].contains(QStringLiteral("BROJ_RACUNA=?"))) << lineSteps[0].toStdString();
+    EXPECT_FALSE(lineSteps[0].contains(QStringLiteral("SIFRA=?"))) << lineSteps[0].toStdString();
 }
 
 // A list reads every article once in the order of the table and asks the
