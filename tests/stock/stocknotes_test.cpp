@@ -319,10 +319,6 @@ TEST_F(StockNotes, DeletionIsRefusedWhenLaterDocumentsDependOnTheLots)
     }
 }
 
-} // namespace
-
-namespace {
-
 // The list of posted notes shows the chosen one's date and description,
 // keeps them while the typed number names none, and forgets them with the
 // note it deleted.
