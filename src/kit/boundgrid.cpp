@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMetaProperty>
+#include <QScopedValueRollback>
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QSqlTableModel>
@@ -239,6 +240,12 @@ bool BoundGrid::writeChanges(QWidget *editor)
 
 void BoundGrid::commitData(QWidget *editor)
 {
+    // A message shown while the cell is written takes the focus from its
+    // editor, which would commit the same text again; an editor that rows
+    // read again took away has nothing left to commit.
+    if (m_committing || state() != EditingState)
+        return;
+    const QScopedValueRollback committing(m_committing, true);
     // A typed text that breaks its column's width or "not empty" never
     // reaches the model: a table model may write it at once.
     auto *table = qobject_cast<QSqlTableModel *>(model());
@@ -258,6 +265,9 @@ void BoundGrid::commitData(QWidget *editor)
 
 void BoundGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
 {
+    // Rows read again while the cell was written took its editor with them.
+    if (state() != EditingState)
+        return;
     // A refused text: the editor closes with nothing written, a new row
     // goes, and the user is told why.
     if (!m_refusal.isEmpty()) {

@@ -82,6 +82,7 @@ private:
     QList<QMetaObject::Connection> m_modelConnections;
     bool m_addingRows = false;
     QString m_refusal; // of the text the open editor holds
+    bool m_committing = false;
     QString m_deleteQuestion;
     bool m_deletingUnasked = false;
     std::function<bool(const QList<int> &)> m_beforeDelete;

@@ -1,5 +1,6 @@
 #include "kit/enternavigation.h"
 
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -67,6 +68,15 @@ bool inEnterWindow(const QWidget *w)
     return false;
 }
 
+// A cell's editor in a grid: Enter ends the edit there, as Tab would not.
+bool editsACell(const QWidget *w)
+{
+    for (w = w->parentWidget(); w && !w->isWindow(); w = w->parentWidget())
+        if (qobject_cast<const QAbstractItemView *>(w))
+            return true;
+    return false;
+}
+
 // Where the dialog's tab order begins: the control it named, else the
 // first in the focus chain.
 QWidget *tabOrderStart(QWidget *dialog)
@@ -122,7 +132,7 @@ protected:
             return false;
         auto *widget = static_cast<QWidget *>(watched);
         const QWidget *field = fieldOf(widget);
-        if (field->property(keepProperty).toBool() || !inEnterWindow(widget))
+        if (field->property(keepProperty).toBool() || !inEnterWindow(widget) || editsACell(widget))
             return false;
         if (auto *button = qobject_cast<QPushButton *>(widget)) {
             if (button->isEnabled())

@@ -15,6 +15,7 @@
 #include "purchasing/pricecalculationdialog.h"
 #include "purchasing/receivingnotechanges.h"
 #include "purchasing/receivingnotehost.h"
+#include "stock/articlenamingswitch.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -53,6 +54,13 @@ ReceivingItemDialog::ReceivingItemDialog(Mode mode, ReceivingNoteHost &host, int
     articleCombo->setEditable(true);
     articleCombo->setInsertPolicy(QComboBox::NoInsert);
     articleCombo->installEventFilter(this);
+    m_naming = new stock::ArticleNamingSwitch(articleCombo, [this] {
+        try {
+            readArticles();
+        } catch (const Error &error) {
+            kit::showError(this, error);
+        }
+    });
     for (QPushButton *button : {acceptButton, cancelButton, newArticleButton, newGroupButton})
         button->setAutoDefault(false);
     placeControls();
@@ -114,8 +122,6 @@ void ReceivingItemDialog::load()
 {
     kit::BusyCursor busy;
     const ProgramState &s = state();
-    m_polja = s.PrikazArtikalaPolja;
-    m_raspored = s.PrikazArtikalaRaspored;
     // Until the full price calculation is there, the prices are always
     // typed here; the caption still follows the company's setting.
     setWindowTitle(s.SkracenaKalkulacija

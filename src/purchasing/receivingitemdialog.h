@@ -16,6 +16,10 @@ namespace velto::db {
 class Database;
 }
 
+namespace velto::stock {
+class ArticleNamingSwitch;
+}
+
 namespace velto::kit {
 class BoundCombo;
 }
@@ -73,7 +77,7 @@ public:
     const QString &latestPrice() const { return m_latestPrice; }
     // The naming of the article list chosen with the Pause key: "Naziv"
     // (name first), "Sifra" (code first) or empty (the company's naming).
-    const QString &naming() const { return m_naming; }
+    QString naming() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -94,7 +98,6 @@ private:
     // The article and group lists (receivingitemdialogarticles.cpp).
     void readArticles();
     void readGroups();
-    void switchNaming();
     void groupChosen();
     void articleChosen();
     void articleLeft();
@@ -120,9 +123,7 @@ private:
     std::unique_ptr<db::Database> m_db;
     QSqlQueryModel *const articleRows;
     QSqlQueryModel *const groupRows;
-    QString m_polja;
-    QString m_raspored;
-    QString m_naming;
+    stock::ArticleNamingSwitch *m_naming = nullptr; // the article list's columns and order
     QString m_latestPrice;
     std::array<QLineEdit *, 5> m_fields;
     std::array<double, 5> m_stored{};

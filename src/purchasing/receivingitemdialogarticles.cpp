@@ -1,10 +1,9 @@
-// The article and group lists of the receiving-note item dialog: the
-// naming switched with the Pause key, the group filter, the article chosen
-// from the list or found by its barcode, and the new article and group.
+// The article and group lists of the receiving-note item dialog: the group
+// filter, the article chosen from the list or found by its barcode, and the
+// new article and group.
 
 #include "purchasing/receivingitemdialog.h"
 
-#include "app/state/companydata.h"
 #include "app/state/programstate.h"
 #include "core/numberformat.h"
 #include "db/croatian.h"
@@ -14,11 +13,11 @@
 #include "kit/leaving.h"
 #include "kit/messages.h"
 #include "kit/modelrows.h"
+#include "stock/articlenamingswitch.h"
 #include "stock/artikli.h"
 #include "stock/newarticledialog.h"
 #include "stock/newarticlegroupdialog.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSqlQueryModel>
@@ -27,11 +26,6 @@ namespace velto::purchasing {
 
 bool ReceivingItemDialog::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == articleCombo && event->type() == QEvent::KeyPress
-        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Pause) {
-        switchNaming();
-        return true;
-    }
     if (watched == articleCombo && kit::isLeaving(event) && articleCombo->isVisible())
         articleLeft();
     return QDialog::eventFilter(watched, event);
@@ -46,10 +40,10 @@ void ReceivingItemDialog::readArticles()
     const QString typed = articleCombo->currentText();
     const QVariant grupa = groupCombo->boundValue();
     if (grupa.isValid())
-        kit::showRows(articleRows, m_db->select(stock::upitArtikala(m_polja, m_raspored, QStringLiteral("GRUPA_A = ?")),
+        kit::showRows(articleRows, m_db->select(stock::upitArtikala(m_naming->polja(), m_naming->raspored(), QStringLiteral("GRUPA_A = ?")),
                                                 {grupa}));
     else
-        kit::showRows(articleRows, m_db->select(stock::upitArtikala(m_polja, m_raspored)));
+        kit::showRows(articleRows, m_db->select(stock::upitArtikala(m_naming->polja(), m_naming->raspored())));
     articleCombo->bind(articleRows, QStringLiteral("NAZIV1"), QStringLiteral("SIFRA"));
     if (chosen.isValid())
         articleCombo->setBoundValue(chosen);
@@ -70,22 +64,9 @@ void ReceivingItemDialog::readGroups()
         groupCombo->setBoundValue(chosen);
 }
 
-void ReceivingItemDialog::switchNaming()
+QString ReceivingItemDialog::naming() const
 {
-    kit::BusyCursor busy;
-    // The first press lists names first, whatever the company's naming.
-    if (m_naming == u"Naziv") {
-        m_naming = QStringLiteral("Sifra");
-        std::tie(m_polja, m_raspored) = prikazArtikala(false);
-    } else {
-        m_naming = QStringLiteral("Naziv");
-        std::tie(m_polja, m_raspored) = prikazArtikala(true);
-    }
-    try {
-        readArticles();
-    } catch (const Error &error) {
-        kit::showError(this, error);
-    }
+    return m_naming->naming();
 }
 
 void ReceivingItemDialog::groupChosen()

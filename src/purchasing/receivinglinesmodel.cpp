@@ -26,19 +26,4 @@ QVariant ReceivingLinesModel::headerData(int section, Qt::Orientation orientatio
     return QSqlQueryModel::headerData(section, orientation, role);
 }
 
-Qt::ItemFlags ReceivingLinesModel::flags(const QModelIndex &index) const
-{
-    Qt::ItemFlags f = QSqlQueryModel::flags(index);
-    if (m_writer && index.isValid())
-        f |= Qt::ItemIsEditable;
-    return f;
-}
-
-bool ReceivingLinesModel::setData(const QModelIndex &index, const QVariant &value, int role)
-{
-    if (role != Qt::EditRole || !m_writer || !index.isValid())
-        return false;
-    return m_writer(index, value);
-}
-
 } // namespace velto::purchasing

@@ -237,19 +237,19 @@ void ReceivingNoteWindow::post()
     close();
 }
 
-bool ReceivingNoteWindow::writeLineNumber(const QModelIndex &cell, const QVariant &value)
+bool ReceivingNoteWindow::writeLineNumber(int row, int column, const QString &typed)
 {
-    if (cell.column() != 0) {
+    if (column != 0) {
         kit::inform(this, QStringLiteral("Mijenjati možete samo redni broj."));
         return false;
     }
-    const std::optional<double> number = core::readNumber(value.toString());
+    const std::optional<double> number = core::readNumber(typed);
     if (!number || *number != std::trunc(*number)) {
         kit::inform(this, QStringLiteral("Nije ispravno upisan broj !"));
         return false;
     }
     try {
-        PromijeniRedniBrojStavke(database(), noteLines(), articleLines->value(cell.row(), QStringLiteral("SIFRA")).toInt(),
+        PromijeniRedniBrojStavke(database(), noteLines(), articleLines->value(row, QStringLiteral("SIFRA")).toInt(),
                                  int(*number));
         refreshLines();
     } catch (const Error &error) {

@@ -17,6 +17,7 @@
 #include "kit/messages.h"
 #include "kit/modelrows.h"
 #include "kit/proportions.h"
+#include "kit/typedcells.h"
 #include "purchasing/receivinglinesmodel.h"
 #include "stock/cancellednotes.h"
 
@@ -57,7 +58,9 @@ ReceivingNoteWindow::ReceivingNoteWindow(QWidget *parent)
     , printCheck(kit::checkBox(this, "Check1", " Ispis dokumenta",
                                "Kliknite ovdje za ispis primke odmah nakon proknjižavanja"))
 {
-    articleGrid->setModel(articleLines);
+    // Every cell may be typed in; the writer refuses all but the line number.
+    new kit::TypedCells(articleLines, articleGrid,
+        [this](int row, int column, const QString &typed) { return writeLineNumber(row, column, typed); });
     articleGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     articleGrid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                                  | QAbstractItemView::AnyKeyPressed);
@@ -66,7 +69,6 @@ ReceivingNoteWindow::ReceivingNoteWindow(QWidget *parent)
     packagingGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     for (kit::BoundGrid *grid : {articleGrid, packagingGrid})
         grid->setColumnsFitContents();
-    articleLines->setWriter([this](const QModelIndex &cell, const QVariant &value) { return writeLineNumber(cell, value); });
     setDocumentFields(numberEdit, dateEdit);
     for (QLineEdit *field : {dateEdit, documentEdit, documentDateEdit})
         kit::selectAllOnFocus(field);

@@ -134,7 +134,7 @@ private:
     // a number or supplier that is none.
     NewReceivingNote noteToPost() const;
 
-    bool writeLineNumber(const QModelIndex &index, const QVariant &value);
+    bool writeLineNumber(int row, int column, const QString &typed);
     void deleteArticleLine();
     void deletePackagingLine();
 

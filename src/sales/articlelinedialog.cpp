@@ -30,6 +30,7 @@
 #include "sales/salesdocumentgrids.h"
 #include "sales/salesdocumentwindow.h"
 #include "sales/usedvehicle.h"
+#include "stock/articlenamingswitch.h"
 #include "stock/newarticledialog.h"
 #include "stock/newarticlegroupdialog.h"
 #include "stock/taxationtypes.h"
@@ -111,6 +112,7 @@ ArticleLineDialog::ArticleLineDialog(QWidget *parent)
     // A list of many thousand articles is not measured row by row.
     articleCombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     articleCombo->installEventFilter(this);
+    m_naming = new stock::ArticleNamingSwitch(articleCombo, [this] { readInNaming(); });
     // Leaving the list finds the article by its code, barcode or name
     // (articleLeft); Qt's own search of the typed text through every row
     // of the list would cost more than a frame at a hundred thousand.

@@ -21,6 +21,10 @@ namespace velto::db {
 class Database;
 }
 
+namespace velto::stock {
+class ArticleNamingSwitch;
+}
+
 namespace velto::kit {
 class BoundCombo;
 }
@@ -126,7 +130,8 @@ private:
     void readArticles(std::optional<int> grupa, ArticleLots lots);
     void groupChosen();
     void allClicked();
-    void switchNaming();
+    // The list read again in the naming Pause switched to.
+    void readInNaming();
     void articlePicked();
     void pickArticle(int artikal);
     void articleLeft();
@@ -156,7 +161,7 @@ private:
     std::array<QLineEdit *, 8> m_fields;
     LineFigures m_figures;
     QString m_mark;
-    QString m_naming; // "Naziv" or "Sifra" once the Pause key switched it
+    stock::ArticleNamingSwitch *m_naming = nullptr;
     int m_artikal = 0;
     QString m_shownArticle; // the article list's text once it was picked
     int m_lot = 0;

@@ -5,7 +5,6 @@
 
 #include "sales/articlelinedialog.h"
 
-#include "app/state/companydata.h"
 #include "app/state/programstate.h"
 #include "core/numberformat.h"
 #include "db/croatian.h"
@@ -17,11 +16,11 @@
 #include "kit/messages.h"
 #include "kit/modelrows.h"
 #include "sales/salesdocumentwindow.h"
+#include "stock/articlenamingswitch.h"
 #include "stock/taxationtypes.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSqlQuery>
@@ -40,11 +39,6 @@ bool isOffer(const QString &tipDokumenta)
 
 bool ArticleLineDialog::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == articleCombo && event->type() == QEvent::KeyPress
-        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Pause) {
-        switchNaming();
-        return true;
-    }
     if (watched == articleCombo && kit::isLeaving(event) && isVisible())
         articleLeft();
     return QDialog::eventFilter(watched, event);
@@ -106,17 +100,10 @@ void ArticleLineDialog::allClicked()
     } catch (const Error &) { }
 }
 
-void ArticleLineDialog::switchNaming()
+void ArticleLineDialog::readInNaming()
 {
-    kit::BusyCursor busy;
-    // The first press lists names first, whatever the company's naming.
-    if (m_naming == u"Naziv") {
-        m_naming = QStringLiteral("Sifra");
-        std::tie(ArtPolja, ArtRaspored) = prikazArtikala(false);
-    } else {
-        m_naming = QStringLiteral("Naziv");
-        std::tie(ArtPolja, ArtRaspored) = prikazArtikala(true);
-    }
+    ArtPolja = m_naming->polja();
+    ArtRaspored = m_naming->raspored();
     try {
         if (isOffer(document().TipDokumenta)) {
             readArticles(std::nullopt, ArticleLots::Any);

@@ -10,6 +10,7 @@
 #include "kit/busycursor.h"
 #include "kit/messages.h"
 #include "kit/numbercells.h"
+#include "kit/typedcells.h"
 #include "sales/noviprodajnidokument.h"
 #include "sales/prodajnidokument.h"
 #include "sales/salescorrection.h"
@@ -17,10 +18,7 @@
 #include "sales/salesdocumentwindow.h"
 #include "sales/stavkeispravka.h"
 
-#include <QIdentityProxyModel>
 #include <QSqlQueryModel>
-
-#include <functional>
 
 namespace velto::sales {
 
@@ -40,44 +38,6 @@ int currentRow(const kit::BoundGrid &grid)
     const QModelIndex current = grid.currentIndex();
     return current.isValid() ? current.row() : -1;
 }
-
-// The article grid's cells may all be typed in; what is typed reaches the
-// writer, which refuses what may not change. A cell is typed as the text
-// it shows, so that numbers are typed as the user writes them.
-class TypedCells : public QIdentityProxyModel
-{
-public:
-    using Writer = std::function<bool(int row, int column, const QString &typed)>;
-
-    TypedCells(QSqlQueryModel *lines, kit::BoundGrid *grid, Writer writer)
-        : QIdentityProxyModel(grid)
-        , m_grid(grid)
-        , m_writer(std::move(writer))
-    {
-        setSourceModel(lines);
-    }
-
-    Qt::ItemFlags flags(const QModelIndex &index) const override
-    {
-        return QIdentityProxyModel::flags(index) | Qt::ItemIsEditable;
-    }
-
-    QVariant data(const QModelIndex &index, int role) const override
-    {
-        if (role == Qt::EditRole)
-            return kit::NumberCells::of(m_grid)->text(index);
-        return QIdentityProxyModel::data(index, role);
-    }
-
-    bool setData(const QModelIndex &index, const QVariant &value, int role) override
-    {
-        return role == Qt::EditRole && index.isValid() && m_writer(index.row(), index.column(), value.toString());
-    }
-
-private:
-    kit::BoundGrid *m_grid;
-    Writer m_writer;
-};
 
 void showLines(SalesDocumentWindow &window, core::SalesLines lines)
 {
@@ -198,8 +158,10 @@ void connectGrids(SalesDocumentWindow &window)
     kit::deleteKeyRuns(window.serviceGrid, [&window] { obrisiStavkuUsluge(window, Question::Ask); });
     kit::deleteKeyRuns(window.packagingGrid, [&window] { obrisiStavkuAmbalaze(window, Question::Ask); });
 
-    window.articleGrid->setModel(new TypedCells(window.articleLines, window.articleGrid,
-        [&window](int row, int column, const QString &typed) { return writeDiscount(window, row, column, typed); }));
+    // Every cell of the article grid may be typed in; the writer refuses
+    // all but the discount.
+    new kit::TypedCells(window.articleLines, window.articleGrid,
+        [&window](int row, int column, const QString &typed) { return writeDiscount(window, row, column, typed); });
     // The discount is typed in a number field.
     QObject::connect(window.articleLines, &QAbstractItemModel::modelReset, window.articleGrid, [&window] {
         if (const int column = kit::columnNamed(window.articleLines, discountColumn); column >= 0)

@@ -17,13 +17,20 @@ ArticleNamingSwitch::ArticleNamingSwitch(QWidget *field, std::function<void()> r
     field->installEventFilter(this);
 }
 
+QString ArticleNamingSwitch::naming() const
+{
+    if (!m_byName)
+        return {};
+    return *m_byName ? QStringLiteral("Naziv") : QStringLiteral("Sifra");
+}
+
 bool ArticleNamingSwitch::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent *>(event)->key() != Qt::Key_Pause)
         return QObject::eventFilter(watched, event);
     kit::BusyCursor busy;
-    m_byName = !m_byName;
-    m_listing = prikazArtikala(m_byName);
+    m_byName = !m_byName.value_or(false);
+    m_listing = prikazArtikala(*m_byName);
     m_reread();
     return true;
 }

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <utility>
 
 class QWidget;
@@ -22,13 +23,15 @@ public:
 
     const QString &polja() const { return m_listing.first; }
     const QString &raspored() const { return m_listing.second; }
+    // "Naziv" or "Sifra" once Pause switched the listing; empty before.
+    QString naming() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     std::pair<QString, QString> m_listing;
-    bool m_byName = false;
+    std::optional<bool> m_byName;
     std::function<void()> m_reread;
 };
 

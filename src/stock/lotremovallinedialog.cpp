@@ -1,6 +1,5 @@
 #include "stock/lotremovallinedialog.h"
 
-#include "app/state/companydata.h"
 #include "app/state/programstate.h"
 #include "core/numberformat.h"
 #include "db/database.h"
@@ -14,6 +13,7 @@
 #include "kit/numberentry.h"
 #include "kit/proportions.h"
 #include "stock/articlelookups.h"
+#include "stock/articlenamingswitch.h"
 #include "stock/lotremovals.h"
 #include "stock/lotremovalwindow.h"
 
@@ -42,8 +42,6 @@ LotRemovalLineDialog::LotRemovalLineDialog(LotRemovalWindow &window)
     , m_groups(new QSqlQueryModel(this))
     , m_articles(new QSqlQueryModel(this))
     , m_lots(new QSqlQueryModel(this))
-    , ArtPolja(state().PrikazArtikalaPolja)
-    , ArtRaspored(state().PrikazArtikalaRaspored)
 {
     setObjectName(QLatin1String(window.texts().lineDialogName));
     setWindowTitle(QStringLiteral("Upis artikla"));
@@ -71,6 +69,13 @@ LotRemovalLineDialog::LotRemovalLineDialog(LotRemovalWindow &window)
     kit::setTabOrder({ articleCombo, lotList, quantityEdit, acceptButton, groupCombo });
     kit::enterMovesFocus(this);
     articleCombo->installEventFilter(this);
+    m_naming = new ArticleNamingSwitch(articleCombo, [this] {
+        try {
+            readArticles();
+        } catch (const Error &error) {
+            kit::showError(this, error);
+        }
+    });
 
     db::Database &db = m_window.database();
     try {
@@ -106,7 +111,7 @@ void LotRemovalLineDialog::readArticles()
     if (grupa.isValid())
         values << grupa;
     values << s.SifraSkladista << s.GodinaKnjizenja;
-    const QString sql = upitArtikalaZaOtpis(ArtPolja, ArtRaspored, grupa.isValid());
+    const QString sql = upitArtikalaZaOtpis(m_naming->polja(), m_naming->raspored(), grupa.isValid());
     const QVariant chosen = articleCombo->boundValue();
     kit::showRows(m_articles, m_window.database().select(sql, values));
     const QSignalBlocker quiet(articleCombo);
@@ -176,26 +181,8 @@ void LotRemovalLineDialog::checkQuantity()
     quantityEdit->selectAll();
 }
 
-void LotRemovalLineDialog::switchNaming()
-{
-    kit::BusyCursor busy;
-    // The first press lists names first, whatever the company's naming.
-    m_naming = m_naming == u"Naziv" ? QStringLiteral("Sifra") : QStringLiteral("Naziv");
-    std::tie(ArtPolja, ArtRaspored) = prikazArtikala(m_naming == u"Naziv");
-    try {
-        readArticles();
-    } catch (const Error &error) {
-        kit::showError(this, error);
-    }
-}
-
 bool LotRemovalLineDialog::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == articleCombo && event->type() == QEvent::KeyPress
-        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Pause) {
-        switchNaming();
-        return true;
-    }
     if (watched == articleCombo && event->type() == QEvent::KeyPress && m_window.kind().hasSituation) {
         auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_B && key->modifiers() & Qt::ControlModifier) {

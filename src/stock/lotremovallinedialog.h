@@ -14,6 +14,7 @@ class BoundList;
 
 namespace velto::stock {
 
+class ArticleNamingSwitch;
 class LotRemovalWindow;
 
 // "Upis artikla": adds lines to the document open in its write-off or
@@ -45,18 +46,14 @@ private:
     void showLot();
     void checkQuantity();
     void findBarcode();
-    void switchNaming();
     void accept() override;
 
     LotRemovalWindow &m_window;
     QSqlQueryModel *m_groups;
     QSqlQueryModel *m_articles;
     QSqlQueryModel *m_lots;
-    // The article list's columns and order: the company's naming until the
-    // Pause key switches between name first and code first.
-    QString ArtPolja;
-    QString ArtRaspored;
-    QString m_naming;
+    // The article list's columns and order, switched by Pause.
+    ArticleNamingSwitch *m_naming = nullptr;
     double m_limit = 0;
     bool m_readingBarcode = false;
 };

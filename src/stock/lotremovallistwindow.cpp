@@ -2,22 +2,17 @@
 
 #include "app/state/childwindows.h"
 #include "app/state/programstate.h"
-#include "core/numberformat.h"
 #include "db/database.h"
 #include "db/transaction.h"
 #include "kit/busycursor.h"
-#include "kit/controls.h"
 #include "kit/messages.h"
-#include "kit/proportions.h"
 #include "kit/statustext.h"
 #include "stock/lotremovals.h"
 #include "stock/writeoffwindow.h"
 
 #include <QApplication>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSignalBlocker>
 
 namespace velto::stock {
 
@@ -30,23 +25,13 @@ const LotRemovalListWindow::Texts LotRemovalListWindow::stockRemovals { "Form156
 
 LotRemovalListWindow::LotRemovalListWindow(
     const RemovalKind &kind, const Texts &texts, std::function<LotRemovalWindow *()> makeWindow, QWidget *parent)
-    : PostedNumberChooser(
+    : DescribedNumberChooser(
           parent, texts.objectName, QString::fromUtf8(texts.caption), QString::fromUtf8(texts.listTip))
-    , dateLabel(kit::label(this, "Label3", ""))
-    , descriptionLabel(kit::label(this, "Label4", ""))
-    , deleteButton(kit::button(this, "Command2", "Izbriši", texts.deleteTip))
     , m_kind(kind)
     , m_makeWindow(std::move(makeWindow))
 {
     acceptButton->setToolTip(QString::fromUtf8(texts.acceptTip));
-    deleteButton->setAutoDefault(false);
-    proportions()
-        ->place(kit::label(this, "Label1", "Datum :"), 0.55, 0.05, 0.4)
-        .place(dateLabel, 0.55, 0.13, 0.4)
-        .place(kit::label(this, "Label2", "Opis :"), 0.55, 0.23, 0.4)
-        .place(descriptionLabel, 0.55, 0.31, 0.4)
-        .place(deleteButton, 0.55, 0.8, 0.18, 0.1);
-    connect(deleteButton, &QPushButton::clicked, this, &LotRemovalListWindow::deleteChoice);
+    deleteButton->setToolTip(QString::fromUtf8(texts.deleteTip));
     loadNumbers();
 }
 
@@ -71,18 +56,13 @@ QList<int> LotRemovalListWindow::numbers(db::Database &db)
     return brojeviOtpisa(db, m_kind, state().SifraSkladista, state().GodinaKnjizenja);
 }
 
-void LotRemovalListWindow::showChosenNote()
+auto LotRemovalListWindow::described(db::Database &db, int broj) -> std::optional<Described>
 {
-    try {
-        if (const std::optional<int> broj = chosenNumber()) {
-            db::Database db(state().PutanjaBaze);
-            if (const std::optional<RemovalHeader> header
-                = zaglavljeOtpisa(db, m_kind, state().SifraSkladista, state().GodinaKnjizenja, *broj)) {
-                dateLabel->setText(header->datum.isValid() ? core::formatDate(header->datum) : QString());
-                descriptionLabel->setText(header->datum.isValid() ? header->opis : QString());
-            }
-        }
-    } catch (const Error &) { }
+    const std::optional<RemovalHeader> header
+        = zaglavljeOtpisa(db, m_kind, state().SifraSkladista, state().GodinaKnjizenja, broj);
+    if (!header)
+        return std::nullopt;
+    return Described { header->datum, header->opis };
 }
 
 void LotRemovalListWindow::acceptChoice()
@@ -135,11 +115,7 @@ void LotRemovalListWindow::deleteChoice()
         kit::inform(this, db::failedTransactionMessage, QMessageBox::Critical);
         return;
     }
-    loadNumbers();
-    const QSignalBlocker quiet(numberEdit);
-    numberEdit->clear();
-    dateLabel->clear();
-    descriptionLabel->clear();
+    forgetDeleted();
 }
 
 } // namespace velto::stock

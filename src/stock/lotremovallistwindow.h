@@ -1,13 +1,9 @@
 #pragma once
 
-#include "stock/postednumberchooser.h"
-
-#include <QString>
+#include "stock/describednumberchooser.h"
 
 #include <functional>
 #include <optional>
-
-class QLabel;
 
 namespace velto::stock {
 
@@ -19,7 +15,7 @@ struct RemovalKind;
 // description beside them. "Prihvati" opens the document for correction in
 // a window of its own; "Izbriši" deletes it as if it had never been
 // posted.
-class LotRemovalListWindow : public PostedNumberChooser
+class LotRemovalListWindow : public DescribedNumberChooser
 {
     Q_OBJECT
 public:
@@ -42,20 +38,14 @@ public:
     static void showWriteOffs();
     static void showStockRemovals();
 
-    QLabel *dateLabel;
-    QLabel *descriptionLabel;
-    QPushButton *deleteButton;
-
     void acceptChoice() override;
-    void deleteChoice();
+    void deleteChoice() override;
 
 protected:
     QList<int> numbers(db::Database &db) override;
-    // A number that names no document leaves the labels as they were.
-    void showChosenNote() override;
+    std::optional<Described> described(db::Database &db, int broj) override;
 
 private:
-
     const RemovalKind &m_kind;
     std::function<LotRemovalWindow *()> m_makeWindow;
 };

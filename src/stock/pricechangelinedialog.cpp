@@ -1,7 +1,6 @@
 #include "stock/pricechangelinedialog.h"
 
 #include "app/state/childareaplacing.h"
-#include "app/state/companydata.h"
 #include "app/state/programstate.h"
 #include "core/numberformat.h"
 #include "db/croatian.h"
@@ -17,6 +16,7 @@
 #include "kit/numberentry.h"
 #include "kit/proportions.h"
 #include "stock/articlelookups.h"
+#include "stock/articlenamingswitch.h"
 #include "stock/artikli.h"
 #include "stock/pricechangelines.h"
 #include "stock/pricechangewindow.h"
@@ -51,8 +51,6 @@ PriceChangeLineDialog::PriceChangeLineDialog(PriceChangeWindow *window)
     , m_window(window)
     , articleRows(new QSqlQueryModel(this))
     , groupRows(new QSqlQueryModel(this))
-    , m_polja(state().PrikazArtikalaPolja)
-    , m_raspored(state().PrikazArtikalaRaspored)
 {
     setObjectName(QStringLiteral("Form19"));
     setWindowTitle(QStringLiteral("Upis"));
@@ -62,6 +60,7 @@ PriceChangeLineDialog::PriceChangeLineDialog(PriceChangeWindow *window)
     oldPriceWithTaxLabel->setToolTip(QStringLiteral("Stara cijena s porezom izabranog artikla po izabranoj primci"));
     articleCombo->setEditable(true);
     articleCombo->installEventFilter(this);
+    m_naming = new ArticleNamingSwitch(articleCombo, [this] { readArticles(); });
     acceptButton->setAutoDefault(false);
     for (QLineEdit *edit : { newPriceEdit, newPriceWithTaxEdit }) {
         kit::checkNumberEntry(edit, QStringLiteral("0"));
@@ -133,7 +132,7 @@ void PriceChangeLineDialog::readArticles()
             condition += QStringLiteral(" AND GRUPA_A = ?");
             values << grupa;
         }
-        kit::showRows(articleRows, m_window->database().select(upitArtikala(m_polja, m_raspored, condition), values));
+        kit::showRows(articleRows, m_window->database().select(upitArtikala(m_naming->polja(), m_naming->raspored(), condition), values));
         articleCombo->bind(articleRows, QStringLiteral("NAZIV1"), QStringLiteral("SIFRA"));
         articleCombo->setCurrentIndex(-1);
     } catch (const Error &) {
@@ -176,13 +175,6 @@ void PriceChangeLineDialog::showOldPrice()
     }
 }
 
-void PriceChangeLineDialog::switchNaming()
-{
-    m_naming = m_naming == QLatin1String("Naziv") ? QStringLiteral("Sifra") : QStringLiteral("Naziv");
-    std::tie(m_polja, m_raspored) = prikazArtikala(m_naming == QLatin1String("Naziv"));
-    readArticles();
-}
-
 void PriceChangeLineDialog::findByBarcode()
 {
     m_barcode = false;
@@ -201,10 +193,6 @@ bool PriceChangeLineDialog::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == articleCombo && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
-        if (key->key() == Qt::Key_Pause) {
-            switchNaming();
-            return true;
-        }
         if (key->key() == Qt::Key_B && key->modifiers().testFlag(Qt::ControlModifier)) {
             m_barcode = true;
             return true;

@@ -16,6 +16,8 @@ class BoundCombo;
 
 namespace velto::stock {
 
+class ArticleNamingSwitch;
+
 class PriceChangeWindow;
 
 // "Upis": one line of the price change open in the window, modal over it.
@@ -46,16 +48,13 @@ private:
     void readArticles();
     void articleChosen();
     void showOldPrice();
-    void switchNaming();
     void findByBarcode();
     void accept() override;
 
     PriceChangeWindow *m_window;
     QSqlQueryModel *articleRows;
     QSqlQueryModel *groupRows;
-    QString m_polja;
-    QString m_raspored;
-    QString m_naming;
+    ArticleNamingSwitch *m_naming = nullptr; // the article list's columns and order
     double m_stopa = 0;
     // The lot's price as read, which the line keeps whole whatever the
     // label shows of it.

@@ -1,6 +1,5 @@
 #include "stock/stocknotelinedialog.h"
 
-#include "app/state/companydata.h"
 #include "app/state/programstate.h"
 #include "core/money.h"
 #include "core/numberformat.h"
@@ -15,6 +14,7 @@
 #include "kit/numberentry.h"
 #include "kit/proportions.h"
 #include "kit/windowplacing.h"
+#include "stock/articlenamingswitch.h"
 #include "stock/artikli.h"
 #include "stock/stocknotewindow.h"
 
@@ -41,8 +41,6 @@ StockNoteLineDialog::StockNoteLineDialog(StockNoteWindow &window)
     , groups(new QSqlQueryModel(this))
     , articles(new QSqlQueryModel(this))
     , lots(new QSqlQueryModel(this))
-    , ArtPolja(state().PrikazArtikalaPolja)
-    , ArtRaspored(state().PrikazArtikalaRaspored)
 {
     setObjectName(window.kind() == StockNote::Izdatnica ? QStringLiteral("Form191") : QStringLiteral("Form193"));
     setWindowTitle(QStringLiteral("Upis artikla"));
@@ -73,9 +71,10 @@ StockNoteLineDialog::StockNoteLineDialog(StockNoteWindow &window)
     kit::enterMovesTo(lotList, { quantityEdit }, kit::EnterKey::Dropped);
     kit::enterMovesTo(quantityEdit, { acceptButton }, kit::EnterKey::Dropped);
     kit::selectAllOnFocus(quantityEdit);
-    // Enter, Pause and the barcode keys of the article list are the
-    // dialog's own.
+    // Enter and the barcode keys of the article list are the dialog's
+    // own; Pause switches its naming.
     articleCombo->installEventFilter(this);
+    m_naming = new ArticleNamingSwitch(articleCombo, [this] { fillArticles(); });
 
     const QString zero = core::formatNumber(0, state().FormatBrojeva);
     kit::checkNumberEntry(quantityEdit, zero);
@@ -127,7 +126,7 @@ void StockNoteLineDialog::fillArticles()
     }
     try {
         kit::BusyCursor busy;
-        kit::showRows(articles, m_db->select(upitArtikala(ArtPolja, ArtRaspored, uvjet), values));
+        kit::showRows(articles, m_db->select(upitArtikala(m_naming->polja(), m_naming->raspored(), uvjet), values));
         articleCombo->bind(articles, QStringLiteral("NAZIV1"), QStringLiteral("SIFRA"));
         articleCombo->setCurrentIndex(-1);
     } catch (const Error &) {
@@ -199,18 +198,6 @@ void StockNoteLineDialog::testQuantity()
     m_testing = false;
 }
 
-void StockNoteLineDialog::switchNaming()
-{
-    kit::BusyCursor busy;
-    m_naming = m_naming == u"Naziv" ? QStringLiteral("Sifra") : QStringLiteral("Naziv");
-    const auto [polja, raspored] = prikazArtikala(m_naming == u"Naziv");
-    // One entry per article, by its code and the list text alone.
-    ArtPolja = QStringLiteral("SIFRA, ") + polja.mid(polja.indexOf(u',') + 1).trimmed();
-    ArtRaspored = raspored;
-    articleCombo->setProperty("naming", m_naming);
-    fillArticles();
-}
-
 void StockNoteLineDialog::findByBarcode()
 {
     try {
@@ -231,10 +218,6 @@ bool StockNoteLineDialog::eventFilter(QObject *watched, QEvent *event)
     if (watched == articleCombo && event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
         const bool povratnica = m_window.kind() == StockNote::Povratnica;
-        if (key->key() == Qt::Key_Pause) {
-            switchNaming();
-            return true;
-        }
         if (povratnica && key->key() == Qt::Key_B && key->modifiers().testFlag(Qt::ControlModifier)) {
             UnosBarkoda = true;
             m_barcode.clear();

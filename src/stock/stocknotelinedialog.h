@@ -19,6 +19,8 @@ class BoundList;
 
 namespace velto::stock {
 
+class ArticleNamingSwitch;
+
 class StockNoteWindow;
 
 // "Upis artikla": one line of an issue or return note. The articles that
@@ -56,7 +58,6 @@ private:
     void chooseArticle();
     void PrikaziStanjeLota();
     void testQuantity();
-    void switchNaming();
     void findByBarcode();
 
     StockNoteWindow &m_window;
@@ -64,9 +65,7 @@ private:
     QSqlQueryModel *const groups;
     QSqlQueryModel *const articles;
     QSqlQueryModel *const lots;
-    QString ArtPolja;
-    QString ArtRaspored;
-    QString m_naming; // "", "Naziv" or "Sifra"
+    ArticleNamingSwitch *m_naming = nullptr; // the article list's columns and order
     double m_lotQuantity = 0;
     bool m_testing = false;
     bool UnosBarkoda = false;

@@ -1,22 +1,17 @@
 #include "stock/stocknotelistwindow.h"
 
 #include "app/state/programstate.h"
-#include "core/numberformat.h"
 #include "db/database.h"
 #include "db/transaction.h"
 #include "kit/busycursor.h"
-#include "kit/controls.h"
 #include "kit/messages.h"
-#include "kit/proportions.h"
 #include "kit/statustext.h"
 #include "stock/stocknotedeletion.h"
 #include "stock/stocknotewindow.h"
 
 #include <QApplication>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSignalBlocker>
 
 namespace velto::stock {
 
@@ -32,26 +27,15 @@ void showList(StockNote kind, const char *status)
 } // namespace
 
 StockNoteListWindow::StockNoteListWindow(StockNote kind, QWidget *parent)
-    : PostedNumberChooser(parent, kind == StockNote::Izdatnica ? "Form194" : "Form195",
+    : DescribedNumberChooser(parent, kind == StockNote::Izdatnica ? "Form194" : "Form195",
         kind == StockNote::Izdatnica ? QStringLiteral("Izdatnice") : QStringLiteral("Povratnice"),
         QStringLiteral("Izaberite ") + stockNoteKind(kind).nazivAkuzativ)
-    , dateLabel(kit::label(this, "Label3", ""))
-    , descriptionLabel(kit::label(this, "Label4", ""))
-    , deleteButton(kit::button(this, "Command2", "Izbriši"))
     , m_kind(kind)
 {
     const QString naziv = stockNoteKind(kind).dokumentGenitiv;
     acceptButton->setToolTip(QStringLiteral("Kliknite ovdje za otvaranje izabrane ") + naziv);
     deleteButton->setToolTip(
         QStringLiteral("Kliknite ovdje za brisanje izabrane %1 (kao da nikad nije bila ni upisana)").arg(naziv));
-    deleteButton->setAutoDefault(false);
-    proportions()
-        ->place(kit::label(this, "Label1", "Datum :"), 0.55, 0.05, 0.4)
-        .place(dateLabel, 0.55, 0.13, 0.4)
-        .place(kit::label(this, "Label2", "Opis :"), 0.55, 0.23, 0.4)
-        .place(descriptionLabel, 0.55, 0.31, 0.4)
-        .place(deleteButton, 0.55, 0.8, 0.18, 0.1);
-    connect(deleteButton, &QPushButton::clicked, this, &StockNoteListWindow::deleteChoice);
     loadNumbers();
 }
 
@@ -70,19 +54,12 @@ QList<int> StockNoteListWindow::numbers(db::Database &db)
     return brojeviNota(db, m_kind, state().SifraSkladista, state().GodinaKnjizenja);
 }
 
-void StockNoteListWindow::showChosenNote()
+auto StockNoteListWindow::described(db::Database &db, int broj) -> std::optional<Described>
 {
-    // A number that names no note leaves the labels as they were.
-    try {
-        if (const std::optional<int> broj = chosenNumber()) {
-            db::Database db(state().PutanjaBaze);
-            if (const std::optional<NoteHeader> h
-                = zaglavljeNote(db, m_kind, state().SifraSkladista, state().GodinaKnjizenja, *broj)) {
-                dateLabel->setText(h->datum.isValid() ? core::formatDate(h->datum) : QString());
-                descriptionLabel->setText(h->datum.isValid() ? h->opis : QString());
-            }
-        }
-    } catch (const Error &) { }
+    const std::optional<NoteHeader> h = zaglavljeNote(db, m_kind, state().SifraSkladista, state().GodinaKnjizenja, broj);
+    if (!h)
+        return std::nullopt;
+    return Described { h->datum, h->opis };
 }
 
 void StockNoteListWindow::acceptChoice()
@@ -128,11 +105,7 @@ void StockNoteListWindow::deleteChoice()
         kit::inform(this, db::failedTransactionMessage, QMessageBox::Critical);
         return;
     }
-    loadNumbers();
-    const QSignalBlocker quiet(numberEdit);
-    numberEdit->clear();
-    dateLabel->clear();
-    descriptionLabel->clear();
+    forgetDeleted();
 }
 
 } // namespace velto::stock

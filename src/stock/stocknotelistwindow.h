@@ -1,9 +1,7 @@
 #pragma once
 
-#include "stock/postednumberchooser.h"
+#include "stock/describednumberchooser.h"
 #include "stock/stocknotes.h"
-
-class QLabel;
 
 namespace velto::stock {
 
@@ -12,7 +10,7 @@ namespace velto::stock {
 // "Prihvati" (the note opens for correction in a window of its own and the
 // list closes) and "Izbriši" (the note is deleted after a question, its
 // stock effects taken back).
-class StockNoteListWindow : public PostedNumberChooser
+class StockNoteListWindow : public DescribedNumberChooser
 {
     Q_OBJECT
 public:
@@ -22,16 +20,12 @@ public:
     static void showIssueNotes();
     static void showReturnNotes();
 
-    QLabel *const dateLabel; // Label3
-    QLabel *const descriptionLabel; // Label4
-    QPushButton *const deleteButton; // Command2 "Izbriši"
-
     void acceptChoice() override;
-    void deleteChoice();
+    void deleteChoice() override;
 
 protected:
     QList<int> numbers(db::Database &db) override;
-    void showChosenNote() override;
+    std::optional<Described> described(db::Database &db, int broj) override;
 
 private:
     StockNote m_kind;

@@ -16,12 +16,10 @@ namespace velto::stock {
 
 namespace {
 
-const QString tradeBookStep = QStringLiteral("Greška kod knjiženja u trgovačku knjigu veleprodaje");
-
 int knjiziUTrgovackuKnjigu(db::Database &db, StockNote kind, const NewStockNote &note, int broj)
 {
     const StockNoteKind &k = stockNoteKind(kind);
-    return core::postingStep(tradeBookStep, [&] {
+    return core::postingStep(QStringLiteral("Greška kod knjiženja u trgovačku knjigu veleprodaje"), [&] {
         const double vrijednost
             = db.scalar(QStringLiteral("SELECT COALESCE(SUM(VRIJEDNOST), 0) FROM %1 WHERE Multiuser_sifra = ?")
                             .arg(k.temporary),

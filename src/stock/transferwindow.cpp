@@ -17,12 +17,14 @@
 #include "kit/enternavigation.h"
 #include "kit/messages.h"
 #include "kit/proportions.h"
+#include "kit/typedcells.h"
 #include "masterdata/newwarehousedialog.h"
 #include "reports/documentprints.h"
 #include "stock/meduskladisnicaispravak.h"
 #include "stock/receivingnotepickerdialog.h"
 #include "stock/transferfromreceivingnote.h"
 #include "stock/transferlinedialog.h"
+#include "stock/transferlinenumber.h"
 #include "stock/transferlines.h"
 #include "stock/transferreversal.h"
 #include "stock/transfertotals.h"
@@ -36,6 +38,9 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSqlQueryModel>
+
+#include <cmath>
+#include <limits>
 
 namespace velto::stock {
 
@@ -61,9 +66,11 @@ TransferWindow::TransferWindow(QWidget *parent)
     QLabel *const dateCaption = named(new QLabel(QStringLiteral("Datum :"), this), "Label2");
     QLabel *const warehouseCaption = named(new QLabel(QStringLiteral("Odredišno skladište :"), this), "Label3");
     QLabel *const totalCaption = named(new QLabel(QStringLiteral("Ukupno :"), this), "Label7");
-    itemGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    itemGrid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+        | QAbstractItemView::AnyKeyPressed);
     itemGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    itemGrid->setModel(itemRows);
+    new kit::TypedCells(itemRows, itemGrid,
+        [this](int row, int column, const QString &typed) { return writeLineNumber(row, column, typed); });
     printButton->setVisible(false);
     setDocumentFields(numberEdit, dateEdit);
     kit::enterMovesFocus(this);
@@ -348,6 +355,39 @@ void TransferWindow::deleteLine(bool asked)
         ZBROJI_UKUPNO_STAVKE_MEDUSKLADISNICE_PRIVREMENO();
     }
     refreshLines();
+}
+
+bool TransferWindow::writeLineNumber(int row, int column, const QString &typed)
+{
+    if (column != 0) {
+        kit::inform(this, QStringLiteral("Mijenjati možete samo redni broj."));
+        return false;
+    }
+    const std::optional<double> number = core::readNumber(typed);
+    if (!number || *number != std::trunc(*number) || std::abs(*number) > std::numeric_limits<int>::max()) {
+        kit::inform(this, QStringLiteral("Nije ispravno upisan broj !"));
+        return false;
+    }
+    const auto value = [this](int r, const char *name) {
+        return itemRows->index(r, kit::columnNamed(itemRows, QLatin1String(name))).data(Qt::EditRole).toInt();
+    };
+    TransferLineKey line { value(row, "SKLADISTE"), value(row, "GODINA"), value(row, "BROJ_MEDUSKLADISNICE"),
+        value(row, "SIFRA_ARTIKLA"), value(row, "BROJ_PRIMKE") };
+    if (!isCorrection())
+        line.multiuser = state().MultiuserSifra;
+    try {
+        kit::BusyCursor busy;
+        PromijeniRedniBrojStavkeMeduskladisnice(database(), line, int(*number));
+        refreshLines();
+    } catch (const Error &error) {
+        kit::showError(this, error);
+        return false;
+    }
+    // The cursor follows the line to its place in the new order.
+    for (int r = 0; r < itemRows->rowCount(); ++r)
+        if (value(r, "SIFRA_ARTIKLA") == line.artikal && value(r, "BROJ_PRIMKE") == line.brojPrimke)
+            itemGrid->setCurrentIndex(itemGrid->model()->index(r, column));
+    return true;
 }
 
 void TransferWindow::ucitajSkladiste()

@@ -85,6 +85,8 @@ private:
     void readTargets();
     void numberLeft();
     void deleteLine(bool asked);
+    // The grid changes a line's ordinal number and nothing else.
+    bool writeLineNumber(int row, int column, const QString &typed);
 
     int m_skladiste = 0;
     int m_godina = 0;

@@ -214,16 +214,18 @@ TEST_F(NewReceivingNote, OnlyTheLineNumberCanBeChangedInTheArticleGrid)
     window.bindNewNote();
     ASSERT_EQ(window.articleLines->rowCount(), 2);
 
+    // The grid's cells, as the user types them.
+    QAbstractItemModel *cells = window.articleGrid->model();
     bool written = true;
-    EXPECT_EQ(test::messageOf([&] { written = window.articleLines->setData(window.articleLines->index(0, 4), 9); }),
+    EXPECT_EQ(test::messageOf([&] { written = cells->setData(cells->index(0, 4), 9); }),
               QStringLiteral("Mijenjati možete samo redni broj."));
     EXPECT_FALSE(written);
-    EXPECT_TRUE(window.articleLines->setData(window.articleLines->index(0, 0), QStringLiteral("3")));
+    EXPECT_TRUE(cells->setData(cells->index(0, 0), QStringLiteral("3")));
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT RBR_STAVKE FROM STAVKE_PRIMKE_PRIVREMENO WHERE SIFRA = ?"), {cokolada})
                   .toInt(),
               3);
     EXPECT_EQ(window.articleLines->value(0, QStringLiteral("SIFRA")).toInt(), keks) << "read again in the new order";
-    EXPECT_EQ(test::messageOf([&] { written = window.articleLines->setData(window.articleLines->index(0, 0), "x"); }),
+    EXPECT_EQ(test::messageOf([&] { written = cells->setData(cells->index(0, 0), "x"); }),
               QStringLiteral("Nije ispravno upisan broj !"));
     EXPECT_FALSE(written);
 }

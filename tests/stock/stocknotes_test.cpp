@@ -1,13 +1,21 @@
+#include "app/state/programstate.h"
 #include "core/postingerror.h"
 #include "db/transaction.h"
 #include "stock/stocknotedeletion.h"
+#include "stock/stocknotelistwindow.h"
 #include "stock/stocknotes.h"
 #include "stock/tradebook.h"
+#include "support/documentwindows.h"
+#include "support/gui.h"
 #include "support/receivingnotes.h"
 #include "support/tempcompany.h"
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QSqlQuery>
 
 using namespace velto;
@@ -308,6 +316,37 @@ TEST_F(StockNotes, DeletionIsRefusedWhenLaterDocumentsDependOnTheLots)
         ADD_FAILURE() << "deleted";
     } catch (const stock::RefusedNoteDeletion &e) {
         EXPECT_EQ(e.message(), QStringLiteral("Ne postoji proknjižena izdatnica broj 9"));
+    }
+}
+
+// The list of posted notes shows the chosen one's date and description,
+// keeps them while the typed number names none, and forgets them with the
+// note it deleted.
+TEST_F(StockNotes, TheListDescribesTheChosenNoteUntilItIsDeleted)
+{
+    test::logOn(company.path());
+    state().SifraSkladista = lotWarehouse;
+    state().GodinaKnjizenja = lotYear;
+    for (StockNote kind : { StockNote::Izdatnica, StockNote::Povratnica }) {
+        SCOPED_TRACE(stock::stockNoteKind(kind).naziv.toStdString());
+        enter(kind, noteLot, a.cokolada, 1);
+        stock::proknjiziNotu(db(), kind, note());
+        stock::StockNoteListWindow list(kind);
+        ASSERT_EQ(list.numberList->count(), 1);
+        const auto shown = [&list] { return list.dateLabel->text() + u'|' + list.descriptionLabel->text(); };
+        const QString described = QStringLiteral("09.03.%1|Za reprezentaciju").arg(lotYear);
+        list.numberList->setCurrentRow(0);
+        EXPECT_EQ(list.numberEdit->text(), QStringLiteral("1"));
+        EXPECT_EQ(shown(), described);
+        list.numberEdit->setText(QStringLiteral("7"));
+        EXPECT_EQ(shown(), described);
+
+        list.numberEdit->setText(QStringLiteral("1"));
+        test::answerMessage(QStringLiteral("Da"));
+        list.deleteButton->click();
+        EXPECT_EQ(list.numberList->count(), 0);
+        EXPECT_EQ(list.numberEdit->text(), QString());
+        EXPECT_EQ(shown(), QStringLiteral("|"));
     }
 }
 

@@ -1,0 +1,34 @@
+#include "kit/typedcells.h"
+
+#include "kit/boundgrid.h"
+#include "kit/numbercells.h"
+
+namespace velto::kit {
+
+TypedCells::TypedCells(QAbstractItemModel *rows, BoundGrid *grid, Writer writer)
+    : QIdentityProxyModel(grid)
+    , m_grid(grid)
+    , m_writer(std::move(writer))
+{
+    setSourceModel(rows);
+    grid->setModel(this);
+}
+
+Qt::ItemFlags TypedCells::flags(const QModelIndex &index) const
+{
+    return QIdentityProxyModel::flags(index) | Qt::ItemIsEditable;
+}
+
+QVariant TypedCells::data(const QModelIndex &index, int role) const
+{
+    if (role == Qt::EditRole)
+        return NumberCells::of(m_grid)->text(index);
+    return QIdentityProxyModel::data(index, role);
+}
+
+bool TypedCells::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    return role == Qt::EditRole && index.isValid() && m_writer(index.row(), index.column(), value.toString());
+}
+
+} // namespace velto::kit

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QIdentityProxyModel>
+
+#include <functional>
+
+namespace velto::kit {
+
+class BoundGrid;
+
+// The cells of a grid over rows read by a query, typed in as the user
+// writes them: every cell opens for typing (a number in the text its cell
+// shows, 1.234,56), and what is typed goes to the writer, which decides
+// what may change and how it is written; true when it wrote. The writer
+// tells the user why it refused, and reads the rows again when it wrote.
+class TypedCells : public QIdentityProxyModel
+{
+public:
+    using Writer = std::function<bool(int row, int column, const QString &typed)>;
+
+    // Sets itself as the grid's model over the rows.
+    TypedCells(QAbstractItemModel *rows, BoundGrid *grid, Writer writer);
+
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    bool setData(const QModelIndex &index, const QVariant &value, int role) override;
+
+private:
+    BoundGrid *m_grid;
+    Writer m_writer;
+};
+
+} // namespace velto::kit
