@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <limits>
 
 namespace velto::core {
 
@@ -124,6 +125,15 @@ std::optional<double> readNumber(const QString &text)
     bool ok = false;
     const double value = plain.toDouble(&ok);
     return ok && std::isfinite(value) ? std::optional(value) : std::nullopt;
+}
+
+std::optional<int> readWholeNumber(const QString &text)
+{
+    const std::optional<double> number = readNumber(text);
+    if (!number || *number != std::trunc(*number) || *number < std::numeric_limits<int>::min()
+        || *number > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return int(*number);
 }
 
 double requireNumber(const QString &text)

@@ -33,6 +33,10 @@ QString formatPercent(double value);
 // inside, exponents, "inf" and "nan".
 std::optional<double> readNumber(const QString &text);
 
+// readNumber's value when it is a whole number that an int holds; none
+// for any other text ("2,5", "1.000.000.000.000").
+std::optional<int> readWholeNumber(const QString &text);
+
 // readNumber's value; for a refused text throws velto::Error with the
 // message that tells the user why.
 double requireNumber(const QString &text);

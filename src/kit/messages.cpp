@@ -1,5 +1,6 @@
 #include "kit/messages.h"
 
+#include "core/postingerror.h"
 #include "db/error.h"
 
 #include <QPushButton>
@@ -38,6 +39,12 @@ void inform(QWidget *parent, const QString &text, QMessageBox::Icon icon)
 void showError(QWidget *parent, const Error &error)
 {
     inform(parent, error.message(), QMessageBox::Critical);
+}
+
+void showPostingError(QWidget *parent, const core::PostingError &error)
+{
+    showError(parent, error);
+    inform(parent, error.step(), QMessageBox::Critical);
 }
 
 bool ask(QWidget *parent, const QString &text)

@@ -9,12 +9,18 @@ namespace velto {
 class Error;
 }
 
+namespace velto::core {
+class PostingError;
+}
+
 // The system's message boxes: Croatian buttons, and No as the default
 // answer of every Yes/No question, so that a stray Enter never confirms.
 namespace velto::kit {
 
 void inform(QWidget *parent, const QString &text, QMessageBox::Icon icon = QMessageBox::Information);
 void showError(QWidget *parent, const Error &error);
+// A failed posting step: what went wrong, then the step that failed.
+void showPostingError(QWidget *parent, const core::PostingError &error);
 
 // "Da" / "Ne"; No is the default and the Esc answer.
 bool ask(QWidget *parent, const QString &text);

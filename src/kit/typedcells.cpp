@@ -1,6 +1,8 @@
 #include "kit/typedcells.h"
 
+#include "core/numberformat.h"
 #include "kit/boundgrid.h"
+#include "kit/messages.h"
 #include "kit/numbercells.h"
 
 namespace velto::kit {
@@ -29,6 +31,18 @@ QVariant TypedCells::data(const QModelIndex &index, int role) const
 bool TypedCells::setData(const QModelIndex &index, const QVariant &value, int role)
 {
     return role == Qt::EditRole && index.isValid() && m_writer(index.row(), index.column(), value.toString());
+}
+
+std::optional<int> typedLineNumber(QWidget *window, int column, const QString &typed)
+{
+    if (column != 0) {
+        inform(window, QStringLiteral("Mijenjati možete samo redni broj."));
+        return std::nullopt;
+    }
+    const std::optional<int> number = core::readWholeNumber(typed);
+    if (!number)
+        inform(window, QStringLiteral("Nije ispravno upisan broj !"));
+    return number;
 }
 
 } // namespace velto::kit

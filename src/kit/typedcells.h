@@ -3,6 +3,9 @@
 #include <QIdentityProxyModel>
 
 #include <functional>
+#include <optional>
+
+class QWidget;
 
 namespace velto::kit {
 
@@ -29,5 +32,10 @@ private:
     BoundGrid *m_grid;
     Writer m_writer;
 };
+
+// What a writer of a grid that changes only its lines' ordinal numbers
+// (the first column) takes from a typed cell: the whole number typed
+// there; none, after telling the user why, for any other cell or text.
+std::optional<int> typedLineNumber(QWidget *window, int column, const QString &typed);
 
 } // namespace velto::kit

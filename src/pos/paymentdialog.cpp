@@ -229,8 +229,7 @@ void PaymentDialog::prihvati()
         KnjiziNaplatu(*m_db, books, m_target, payment);
         transaction.commit();
     } catch (const core::PostingError &error) {
-        kit::inform(this, error.message(), QMessageBox::Critical);
-        kit::inform(this, error.step(), QMessageBox::Critical);
+        kit::showPostingError(this, error);
         kit::inform(this, db::failedTransactionMessage, QMessageBox::Critical);
         return;
     } catch (const Error &error) {

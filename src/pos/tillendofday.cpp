@@ -51,8 +51,7 @@ void TillWindow::zReport()
         try {
             bookTakingsIntoKpi();
         } catch (const core::PostingError &error) {
-            kit::showError(this, error);
-            kit::inform(this, error.step(), QMessageBox::Critical);
+            kit::showPostingError(this, error);
             focusScanField();
             return;
         }

@@ -512,10 +512,8 @@ void TillWindow::ObrisiStavku()
         pos::ObrisiStavku(
             database(), receipt(), value(TipStavke).toString(), value(Sifra).toInt(), value(BrojPrimke).toInt());
     } catch (const core::PostingError &error) {
-        // Taking the article's packaging back failed, and the line stays:
-        // what went wrong, then the step that failed.
-        kit::showError(this, error);
-        kit::inform(this, error.step(), QMessageBox::Critical);
+        // Taking the article's packaging back failed, and the line stays.
+        kit::showPostingError(this, error);
     } catch (const Error &error) {
         kit::showError(this, error);
     }

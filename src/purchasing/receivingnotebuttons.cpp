@@ -11,6 +11,7 @@
 #include "kit/busycursor.h"
 #include "kit/leaving.h"
 #include "kit/messages.h"
+#include "kit/typedcells.h"
 #include "masterdata/newpartnerdialog.h"
 #include "purchasing/costspreading.h"
 #include "purchasing/headercostsdialog.h"
@@ -25,8 +26,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-
-#include <cmath>
 
 namespace velto::purchasing {
 
@@ -239,18 +238,12 @@ void ReceivingNoteWindow::post()
 
 bool ReceivingNoteWindow::writeLineNumber(int row, int column, const QString &typed)
 {
-    if (column != 0) {
-        kit::inform(this, QStringLiteral("Mijenjati možete samo redni broj."));
+    const std::optional<int> number = kit::typedLineNumber(this, column, typed);
+    if (!number)
         return false;
-    }
-    const std::optional<double> number = core::readNumber(typed);
-    if (!number || *number != std::trunc(*number)) {
-        kit::inform(this, QStringLiteral("Nije ispravno upisan broj !"));
-        return false;
-    }
     try {
         PromijeniRedniBrojStavke(database(), noteLines(), articleLines->value(row, QStringLiteral("SIFRA")).toInt(),
-                                 int(*number));
+                                 *number);
         refreshLines();
     } catch (const Error &error) {
         kit::showError(this, error);

@@ -52,23 +52,13 @@ void UpisiAmbalazuPrimke(db::Database &db, int skladiste, int godina, int multiu
             const QVariantList line{multiuser, ambalaza};
             const QString ofLine = QStringLiteral(" WHERE Multiuser_sifra = ? AND TIP_STAVKE = 'AMB' "
                                                   "AND BROJ_PRIMKE = 0 AND SIFRA = ?");
-            struct Held
-            {
-                double kolicina;
-                double fakturnaCijena;
-            };
-            std::optional<Held> held;
-            {
-                QSqlQuery row = db.exec(
-                    QStringLiteral("SELECT KOLICINA, FAKTURNA_CIJENA FROM STAVKE_PRIMKE_PRIVREMENO") + ofLine, line);
-                if (row.next())
-                    held = Held{row.value(0).toDouble(), row.value(1).toDouble()};
-            }
-            if (held) {
+            QSqlQuery held = db.exec(
+                QStringLiteral("SELECT KOLICINA, FAKTURNA_CIJENA FROM STAVKE_PRIMKE_PRIVREMENO") + ofLine, line);
+            if (held.next()) {
                 // The line keeps the price it came in at: every price is
                 // its invoice price, every value that price times the sum.
-                const double ukupno = core::sumQuantities(held->kolicina, dodano);
-                const double cijenaLinije = held->fakturnaCijena;
+                const double ukupno = core::sumQuantities(held.value(0).toDouble(), dodano);
+                const double cijenaLinije = held.value(1).toDouble();
                 const double vrijednost = cijenaLinije * ukupno;
                 db.exec(QStringLiteral("UPDATE STAVKE_PRIMKE_PRIVREMENO SET KOLICINA = ?, FAKTURNA_VRIJEDNOST = ?, "
                                        "NETTO_FAKTURNA_CIJENA = ?, NETTO_FAKTURNA_VRIJEDNOST = ?, NABAVNA_CIJENA = ?, "

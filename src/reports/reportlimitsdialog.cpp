@@ -12,25 +12,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <cmath>
-#include <limits>
 #include <optional>
 
 namespace velto::reports {
-
-namespace {
-
-// A whole number that 32 bits hold, as typed in the Croatian format.
-std::optional<int> wholeNumber(const QString &text)
-{
-    const std::optional<double> number = core::readNumber(text);
-    if (!number || *number != std::trunc(*number) || *number < std::numeric_limits<int>::min()
-        || *number > std::numeric_limits<int>::max())
-        return std::nullopt;
-    return int(*number);
-}
-
-} // namespace
 
 ReportLimitsDialog::ReportLimitsDialog(QWidget *parent)
     : QDialog(parent)
@@ -78,8 +62,8 @@ void ReportLimitsDialog::reject()
 
 void ReportLimitsDialog::prihvati()
 {
-    const std::optional<int> od = wholeNumber(firstNumberEdit->text());
-    const std::optional<int> doBroja = wholeNumber(lastNumberEdit->text());
+    const std::optional<int> od = core::readWholeNumber(firstNumberEdit->text());
+    const std::optional<int> doBroja = core::readWholeNumber(lastNumberEdit->text());
     const QDate datumOd = core::parseDate(firstDateEdit->text());
     const QDate datumDo = core::parseDate(lastDateEdit->text());
     if (!od || !doBroja || !datumOd.isValid() || !datumDo.isValid()) {

@@ -415,8 +415,7 @@ bool ArticleLineDialog::askAdditionalData(const ArticleLineEntry &entry)
         UpisiDodatnePodatke(*m_db, temporaryLines(), entry.artikal, entry.brojPrimke, entry.figures.kolicina,
             [this](const QString &prompt) { return askLineDatum(this, prompt); });
     } catch (const core::PostingError &error) {
-        kit::inform(this, error.message(), QMessageBox::Critical);
-        kit::inform(this, error.step(), QMessageBox::Critical);
+        kit::showPostingError(this, error);
         return false;
     }
     return true;

@@ -423,8 +423,7 @@ void SalesHeaderDialog::prihvati()
             kit::BusyCursor busy;
             IspraviZaglavlje(m_db, m_document, polja);
         } catch (const core::PostingError &error) {
-            kit::inform(this, error.message(), QMessageBox::Critical);
-            kit::inform(this, error.step(), QMessageBox::Critical);
+            kit::showPostingError(this, error);
         }
         accept();
         return;

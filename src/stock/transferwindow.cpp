@@ -39,9 +39,6 @@
 #include <QPushButton>
 #include <QSqlQueryModel>
 
-#include <cmath>
-#include <limits>
-
 namespace velto::stock {
 
 TransferWindow::TransferWindow(QWidget *parent)
@@ -359,15 +356,9 @@ void TransferWindow::deleteLine(bool asked)
 
 bool TransferWindow::writeLineNumber(int row, int column, const QString &typed)
 {
-    if (column != 0) {
-        kit::inform(this, QStringLiteral("Mijenjati možete samo redni broj."));
+    const std::optional<int> number = kit::typedLineNumber(this, column, typed);
+    if (!number)
         return false;
-    }
-    const std::optional<double> number = core::readNumber(typed);
-    if (!number || *number != std::trunc(*number) || std::abs(*number) > std::numeric_limits<int>::max()) {
-        kit::inform(this, QStringLiteral("Nije ispravno upisan broj !"));
-        return false;
-    }
     const auto value = [this](int r, const char *name) {
         return itemRows->index(r, kit::columnNamed(itemRows, QLatin1String(name))).data(Qt::EditRole).toInt();
     };
@@ -377,7 +368,7 @@ bool TransferWindow::writeLineNumber(int row, int column, const QString &typed)
         line.multiuser = state().MultiuserSifra;
     try {
         kit::BusyCursor busy;
-        PromijeniRedniBrojStavkeMeduskladisnice(database(), line, int(*number));
+        PromijeniRedniBrojStavkeMeduskladisnice(database(), line, *number);
         refreshLines();
     } catch (const Error &error) {
         kit::showError(this, error);

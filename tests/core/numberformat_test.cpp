@@ -118,6 +118,31 @@ TEST(NumberFormat, ReadsDigitsBeyondWhatADoubleHolds)
     EXPECT_FALSE(readNumber(huge).has_value());
 }
 
+TEST(NumberFormat, ReadsAWholeNumberOnlyWhenAnIntHoldsIt)
+{
+    struct Case
+    {
+        const char *text;
+        std::optional<int> value;
+    };
+    const Case cases[] = {
+        {"12", 12},
+        {" -3 ", -3},
+        {"1.000", 1000},
+        {"2,0", 2},
+        {"2,5", std::nullopt},
+        {"2.147.483.647", 2147483647},
+        {"2.147.483.648", std::nullopt},
+        {"-2.147.483.648", -2147483647 - 1},
+        {"-2.147.483.649", std::nullopt},
+        {"1.000.000.000.000", std::nullopt},
+        {"", std::nullopt},
+        {"abc", std::nullopt},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(readWholeNumber(QString::fromUtf8(c.text)), c.value) << c.text;
+}
+
 TEST(NumberFormat, RefusalSaysHowNumbersAreWritten)
 {
     EXPECT_DOUBLE_EQ(requireNumber(QStringLiteral("1.250,5")), 1250.5);
