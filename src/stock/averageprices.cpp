@@ -153,9 +153,8 @@ void PreracunajCijeneArtikla(
     // A price change set the lot's selling price from its ordinal on: the
     // documents after it took that price, and the next receipt averaged
     // with it.
-    const std::map<int, double> priceChanges = prodajnaCijenaPromijenjena
-        ? lotPriceChanges(db, skladiste, godina, sifraArtikla)
-        : std::map<int, double> {};
+    const std::map<int, double> priceChanges
+        = prodajnaCijenaPromijenjena ? lotPriceChanges(db, skladiste, godina, sifraArtikla) : std::map<int, double> {};
 
     double stock = 0;
     double nabavna = receipts.first().nabavnaCijena;
@@ -187,7 +186,8 @@ void PreracunajCijeneArtikla(
             }
         }
         stock += r.kolicina;
-        const auto selling = [&] { return prodajnaCijenaPromijenjena ? std::optional<double>(prodajna) : std::nullopt; };
+        const auto selling
+            = [&] { return prodajnaCijenaPromijenjena ? std::optional<double>(prodajna) : std::nullopt; };
         int from = r.rbrTk;
         for (auto it = priceChanges.upper_bound(r.rbrTk); it != priceChanges.end() && it->first < next; ++it) {
             stretches.append({ from, it->first, nabavna, selling() });
