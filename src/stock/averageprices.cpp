@@ -51,6 +51,17 @@ RepricingStatement movementsStatement(int skladiste, int godina, int sifraArtikl
         { skladiste, godina, sifraArtikla } };
 }
 
+// The selling prices that price changes gave the article's lot 0, by
+// their trade-book ordinal.
+RepricingStatement lotPriceChangesStatement(int skladiste, int godina, int sifraArtikla)
+{
+    return { QStringLiteral("SELECT h.RBR_TK, s.NOVA_CIJENA FROM STAVKE_IZMJENA_CIJENA s JOIN IZMJENE_CIJENA h "
+                            "ON h.SKLADISTE = s.SKLADISTE AND h.GODINA = s.GODINA "
+                            "AND h.BROJ_IZMJENE_CIJENA = s.BROJ_IZMJENE_CIJENA "
+                            "WHERE s.SKLADISTE = ? AND s.GODINA = ? AND s.ARTIKAL = ? AND s.BROJ_PRIMKE = 0"),
+        { skladiste, godina, sifraArtikla } };
+}
+
 QList<Receipt> receiptsOfArticle(db::Database &db, int skladiste, int godina, int sifraArtikla)
 {
     const RepricingStatement s = receiptsStatement(skladiste, godina, sifraArtikla);
@@ -72,6 +83,16 @@ std::map<int, double> movementsOfArticle(db::Database &db, int skladiste, int go
     while (q.next())
         movements[q.value(0).toInt()] += q.value(1).toDouble();
     return movements;
+}
+
+std::map<int, double> lotPriceChanges(db::Database &db, int skladiste, int godina, int sifraArtikla)
+{
+    const RepricingStatement s = lotPriceChangesStatement(skladiste, godina, sifraArtikla);
+    QSqlQuery q = db.exec(s.sql, s.values);
+    std::map<int, double> prices;
+    while (q.next())
+        prices[q.value(0).toInt()] = q.value(1).toDouble();
+    return prices;
 }
 
 // The goods that left strictly between two ordinals; none when no movement
@@ -129,6 +150,11 @@ void PreracunajCijeneArtikla(
     if (receipts.isEmpty())
         return;
     const std::map<int, double> movements = movementsOfArticle(db, skladiste, godina, sifraArtikla);
+    // A price change set the lot's selling price from its ordinal on: the
+    // documents after it took that price, and the next receipt averaged
+    // with it.
+    const std::map<int, double> priceChanges
+        = prodajnaCijenaPromijenjena ? lotPriceChanges(db, skladiste, godina, sifraArtikla) : std::map<int, double> {};
 
     double stock = 0;
     double nabavna = receipts.first().nabavnaCijena;
@@ -160,8 +186,15 @@ void PreracunajCijeneArtikla(
             }
         }
         stock += r.kolicina;
-        stretches.append(
-            { r.rbrTk, next, nabavna, prodajnaCijenaPromijenjena ? std::optional<double>(prodajna) : std::nullopt });
+        const auto selling
+            = [&] { return prodajnaCijenaPromijenjena ? std::optional<double>(prodajna) : std::nullopt; };
+        int from = r.rbrTk;
+        for (auto it = priceChanges.upper_bound(r.rbrTk); it != priceChanges.end() && it->first < next; ++it) {
+            stretches.append({ from, it->first, nabavna, selling() });
+            prodajna = it->second;
+            from = it->first;
+        }
+        stretches.append({ from, next, nabavna, selling() });
         previous = r.rbrTk;
     }
     // The reads above do not change with the prices, so the stretches are
@@ -180,7 +213,7 @@ void PreracunajCijeneArtikla(
 
 QList<RepricingStatement> averagePriceStatements()
 {
-    return { receiptsStatement(1, 2026, 7), movementsStatement(1, 2026, 7) };
+    return { receiptsStatement(1, 2026, 7), movementsStatement(1, 2026, 7), lotPriceChangesStatement(1, 2026, 7) };
 }
 
 } // namespace velto::stock

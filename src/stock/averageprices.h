@@ -24,7 +24,8 @@ namespace velto::stock {
 // With a changed selling price it carries a running selling price too: a
 // receipt posted under "Prosječna cijena" averages it, one under "Zadnja
 // cijena" refuses the change when its selling price differs from the
-// running one. A receipt that brings the stock to 0 keeps the prices as
+// running one, and a price change of the lot sets it to its new price for
+// the documents after it and the next receipt. A receipt that brings the stock to 0 keeps the prices as
 // they were, and must come at them, as its posting demanded: the lot and
 // the article card would part otherwise, so a change that would give the
 // stock another price there is refused, and so is one that would leave

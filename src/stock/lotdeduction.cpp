@@ -12,9 +12,18 @@ namespace velto::stock {
 
 void holdOnLot(db::Database &db, int skladiste, int godina, int lot, int artikal, double kolicina)
 {
-    db.exec(QStringLiteral("UPDATE NABAVE SET KOLICINA_PRIVREMENO = COALESCE(KOLICINA_PRIVREMENO, 0) - ? "
-                           "WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
-        { kolicina, skladiste, godina, lot, artikal });
+    const QVariantList key { skladiste, godina, lot, artikal };
+    const QVariant held = db.scalar(QStringLiteral("SELECT COALESCE(KOLICINA_PRIVREMENO, 0) FROM NABAVE "
+                                                   "WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = ? "
+                                                   "AND SIFRA_ARTIKLA = ?"),
+        key);
+    if (!held.isValid())
+        return;
+    // Summed as decimals: near a million the plain difference is a last
+    // digit off, and a hold given back would not leave the lot as it was.
+    db.exec(QStringLiteral("UPDATE NABAVE SET KOLICINA_PRIVREMENO = ? WHERE SKLADISTE = ? AND GODINA = ? "
+                           "AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
+        QVariantList { core::sumQuantities(held.toDouble(), -kolicina) } + key);
 }
 
 QString nazivArtiklaPoSifri(db::Database &db, int artikal)

@@ -36,18 +36,21 @@ struct LotBeforeReceipt
     double kolicina = 0;
     double nabavnaCijena = 0;
     double prodajnaCijena = 0;
+    double privremeno = 0;
 };
 
 std::optional<LotBeforeReceipt> findReceivingLot(
     db::Database &db, int skladiste, int godina, int brojPrimke, int artikal)
 {
     QSqlQuery q = db.exec(QStringLiteral("SELECT COALESCE(KOLICINA, 0), COALESCE(\"NABAVNA CIJENA\", 0), "
-                                         "COALESCE(\"VELEPRODAJNA CIJENA\", 0) FROM NABAVE WHERE SKLADISTE = ? "
+                                         "COALESCE(\"VELEPRODAJNA CIJENA\", 0), COALESCE(KOLICINA_PRIVREMENO, 0) "
+                                         "FROM NABAVE WHERE SKLADISTE = ? "
                                          "AND GODINA = ? AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
         { skladiste, godina, brojPrimke, artikal });
     if (!q.next())
         return std::nullopt;
-    return LotBeforeReceipt { brojPrimke, q.value(0).toDouble(), q.value(1).toDouble(), q.value(2).toDouble() };
+    return LotBeforeReceipt { brojPrimke, q.value(0).toDouble(), q.value(1).toDouble(), q.value(2).toDouble(),
+        q.value(3).toDouble() };
 }
 
 void appendReceivingLot(db::Database &db, const ReceivedGoods &goods, int brojPrimke)
@@ -126,11 +129,13 @@ void postIntoSingleLot(db::Database &db, const ReceivedGoods &goods, bool lastPr
     if (lastPrice && !core::samePrice(goods.prodajnaCijena, lot->prodajnaCijena)
         && (!changeNeedsStock || core::round10(lot->kolicina) != 0))
         priceChanged(goods, *lot);
+    // The free quantity is summed as the quantity on hand: near a million
+    // the plain sum is a last digit off the decimal both should hold.
     db.exec(QStringLiteral("UPDATE NABAVE SET \"NABAVNA CIJENA\" = ?, \"VELEPRODAJNA CIJENA\" = ?, "
-                           "MALOPRODAJNA_MARZA = ?, KOLICINA = ?, "
-                           "KOLICINA_PRIVREMENO = COALESCE(KOLICINA_PRIVREMENO, 0) + ? "
+                           "MALOPRODAJNA_MARZA = ?, KOLICINA = ?, KOLICINA_PRIVREMENO = ? "
                            "WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = 0 AND SIFRA_ARTIKLA = ?"),
-        { nabavna, prodajna, goods.marza, total, q, goods.skladiste, goods.godina, goods.artikal });
+        { nabavna, prodajna, goods.marza, total, core::sumQuantities(lot->privremeno, q), goods.skladiste,
+            goods.godina, goods.artikal });
 }
 
 // Under "FIFO" the goods of a note are a lot of their own; a note holds an
@@ -149,17 +154,17 @@ void takeOffCancelledLot(db::Database &db, const ReceivedGoods &goods, int storn
     const std::optional<LotBeforeReceipt> lot
         = findReceivingLot(db, goods.skladiste, goods.godina, storniranaPrimka, goods.artikal);
     const double onHand = lot ? lot->kolicina : 0;
+    const double free = lot ? lot->privremeno : 0;
     if (!core::coversQuantity(onHand, -goods.kolicina))
         throw Error(
             QStringLiteral("Na zalihi primke broj %1 nema dovoljno artikla '%2' za storno: na zalihi je %3, "
                            "a stornira se %4.")
                 .arg(storniranaPrimka)
                 .arg(lotArticleName(db, goods.artikal), refusalPriceText(onHand), refusalPriceText(-goods.kolicina)));
-    db.exec(QStringLiteral("UPDATE NABAVE SET KOLICINA = ?, "
-                           "KOLICINA_PRIVREMENO = COALESCE(KOLICINA_PRIVREMENO, 0) + ? "
+    db.exec(QStringLiteral("UPDATE NABAVE SET KOLICINA = ?, KOLICINA_PRIVREMENO = ? "
                            "WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
-        { core::sumQuantities(onHand, goods.kolicina), goods.kolicina, goods.skladiste, goods.godina, storniranaPrimka,
-            goods.artikal });
+        { core::sumQuantities(onHand, goods.kolicina), core::sumQuantities(free, goods.kolicina), goods.skladiste,
+            goods.godina, storniranaPrimka, goods.artikal });
 }
 
 QList<ReceivedGoods> receivingArticleItems(db::Database &db, int multiuser)

@@ -1,6 +1,8 @@
 #include "core/postingerror.h"
 #include "db/transaction.h"
 #include "stock/itemchange.h"
+#include "stock/pricechangelines.h"
+#include "stock/pricechangeposting.h"
 #include "stock/stockcheck.h"
 #include "stock/stockrows.h"
 #include "support/tempcompany.h"
@@ -230,6 +232,29 @@ TEST(ItemChange, AverageIsReplayedOverTheYearInTradeBookOrder)
     EXPECT_DOUBLE_EQ(laterLine(db, laterKind("MEDUSKLADISNICE"), 1, sifra).nabavnaCijena, average);
     EXPECT_DOUBLE_EQ(lotPrices(db, 0, sifra).nabavnaCijena, average);
     EXPECT_DOUBLE_EQ(lotPrices(db, 0, sifra).prodajnaCijena, 10) << "the selling price did not change";
+}
+
+// A price change typed between two receipts gave the lot its selling
+// price: a new selling price of the later receipt averages with that one,
+// and the goods that left after the change keep the price they left at.
+TEST(ItemChange, SellingChangeAveragesWithThePriceOfAnEarlierPriceChange)
+{
+    TempCompany company;
+    db::Database &db = company.db();
+    postNote(db, { 1, 1, "Prosječna cijena", sifra, 10, 4, 10 });
+    stock::PreracunajKnjiguVeleprodaje(db, skl, god);
+    const int multiuser = 1;
+    stock::upisiStavkuIzmjene(db, { skl, god, 1, multiuser }, 0, sifra, 10, 8);
+    stock::KnjiziIzmjenuCijena(db, skl, god, 1, QDate(god, 3, 2), multiuser, true);
+    postLater(db, laterKind("RASHODI"), { 1, 3, sifra, 0, 2, 4, 8 });
+    postNote(db, { 2, 4, "Prosječna cijena", sifra, 10, 4, 6 });
+    db.exec(QStringLiteral("UPDATE NABAVE SET \"VELEPRODAJNA CIJENA\" = ?"), { (8 * 8 + 10 * 6) / 18.0 });
+    stock::PreracunajKnjiguVeleprodaje(db, skl, god);
+
+    change(db, 2, itemValues(10, 4, 12));
+
+    EXPECT_DOUBLE_EQ(*laterLine(db, laterKind("RASHODI"), 1, sifra).cijena, 8);
+    EXPECT_DOUBLE_EQ(lotPrices(db, 0, sifra).prodajnaCijena, (8 * 8 + 10 * 12) / 18.0);
 }
 
 // A receipt that brings the stock to exactly 0 (a cancelling note at the

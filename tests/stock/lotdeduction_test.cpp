@@ -73,4 +73,18 @@ TEST_F(LotDeduction, TestsTheLotAndItsPriceBeforeTakingTheGoods)
     }
 }
 
+// A hold given back leaves the free quantity as it was, to the last digit,
+// also near a million, where the plain difference is a digit off.
+TEST_F(LotDeduction, HoldGivenBackLeavesTheFreeQuantityAsItWas)
+{
+    const double cases[][2] = { { 783484.944, 78348.494 }, { 13.0 / 3, 1.25 }, { 3, 3 } };
+    for (const auto &[free, held] : cases) {
+        SCOPED_TRACE(free);
+        db().exec(QStringLiteral("UPDATE NABAVE SET KOLICINA_PRIVREMENO = ?"), { free });
+        stock::holdOnLot(db(), lotWarehouse, lotYear, lot, a.cokolada, held);
+        stock::holdOnLot(db(), lotWarehouse, lotYear, lot, a.cokolada, -held);
+        EXPECT_EQ(test::stockLot(db(), lot, a.cokolada)->privremeno, free);
+    }
+}
+
 } // namespace

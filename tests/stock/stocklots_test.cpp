@@ -309,6 +309,36 @@ TEST(StockLots, ReturnOfALargeLotLeavesItAtExactlyZero)
     }
 }
 
+// Goods into the single lot and goods cancelled off a note's lot change
+// its free quantity by the decimal they change its quantity on hand by:
+// near a million the plain sum is a last digit off, and the lot would
+// hold other goods than it has free.
+TEST(StockLots, LargeQuantitiesKeepTheFreeQuantityEqualToTheQuantityOnHand)
+{
+    const struct
+    {
+        QString metoda;
+        int lot;
+        double first;
+        double second; // the second note's, cancelling the first under FIFO
+        double left;
+    } cases[] = {
+        { stock::metodaProsjecnaCijena, 0, 705136.45, 78348.494, 783484.944 },
+        { stock::metodaFifo, 1, 587926.937, -79157.485, 508769.452 },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.metoda.toStdString());
+        Lots lots;
+        const int cokolada = lots.a.cokolada;
+        lots.post(c.metoda, 1, { { cokolada, c.first, 5, 8 } });
+        lots.post(c.metoda, 2, { { cokolada, c.second, 5, 8 } }, c.lot);
+        const std::optional<test::StockLot> lot = lots.lot(c.lot, cokolada);
+        ASSERT_TRUE(lot.has_value());
+        EXPECT_EQ(lot->kolicina, c.left);
+        EXPECT_EQ(lot->privremeno, c.left);
+    }
+}
+
 // A cancelling posting under FIFO takes the goods off the cancelled note's
 // lot, so that nothing of them can be sold any more; it cannot take more
 // than the lot holds. Without a note to cancel a negative item is a lot of
