@@ -27,6 +27,7 @@
 #include "stock/servicelistwindow.h"
 #include "stock/newservicedialog.h"
 #include "support/tempcompany.h"
+#include "support/gui.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -206,9 +207,7 @@ TEST_F(DialogWalk, EveryDialogOpensOnItsFirstFieldAndEnterWalksEveryFieldThenPre
     for (const auto &c : cases) {
         SCOPED_TRACE(c.dialog);
         std::unique_ptr<QDialog> dialog(c.make());
-        dialog->show();
-        QApplication::setActiveWindow(dialog.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+        test::activate(dialog.get());
 
         const QStringList fields =
             c.walk ? QString::fromLatin1(c.walk).split(u' ') : tabOrderFields(*dialog);

@@ -59,9 +59,7 @@ TEST_F(Logon, NameAndPasswordMustMatchExactly)
 TEST_F(Logon, EnterWalksToOkAndTheSecondEnterLogsOn)
 {
     app::LoginDialog dialog;
-    dialog.show();
-    QApplication::setActiveWindow(&dialog);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    test::activate(&dialog);
     EXPECT_EQ(state().Korisnik, QString());
     dialog.userNameEdit->setFocus();
     QTest::keyClicks(dialog.userNameEdit, QStringLiteral("Ana"));

@@ -453,7 +453,12 @@ public:
                                  .arg(text.join(QStringLiteral(", ")));
         if (!sale.hasLines())
             return { what + QStringLiteral(" — nijedna stavka") };
-        return { what + QStringLiteral(" → račun %1").arg(sale.post()) };
+        try {
+            return { what + QStringLiteral(" → račun %1").arg(sale.post()) };
+        } catch (...) {
+            sale.close();
+            throw;
+        }
     }
 
     // The end of the day's deduction of the store's deferred receipts, with

@@ -13,6 +13,7 @@
 #include "stock/servicelistwindow.h"
 #include "stock/articlegrouplistwindow.h"
 #include "support/tempcompany.h"
+#include "support/gui.h"
 
 #include <QApplication>
 #include <QMdiArea>
@@ -50,9 +51,7 @@ TEST(WindowArrangement, CascadeAndTilesKeepEveryWindowAtItsSmallestSizeWithoutOv
     state().FormatBrojeva = QStringLiteral("#,##0.00");
     QMdiArea area;
     area.resize(500, 350); // smaller than any of the windows needs
-    area.show();
-    QApplication::setActiveWindow(&area);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&area));
+    test::activate(&area);
     setChildArea(&area);
 
     const std::function<QWidget *()> windows[] = {

@@ -47,9 +47,7 @@ protected:
 
     static void show(QWidget &window)
     {
-        window.show();
-        QApplication::setActiveWindow(&window);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        test::activate(&window);
     }
 
     test::TempCompany company;

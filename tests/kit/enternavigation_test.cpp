@@ -49,9 +49,7 @@ class EnterNavigation : public ::testing::Test
 protected:
     void SetUp() override
     {
-        form.show();
-        QApplication::setActiveWindow(&form);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        test::activate(&form);
     }
 
     EnterForm form;
@@ -106,9 +104,7 @@ TEST(EnterTargets, FocusGoesToTheFirstTargetThatCanTakeIt)
         EnterForm form;
         kit::enterMovesTo(form.text1, { form.combo1, form.command1 }, c.key);
         form.combo1->setEnabled(c.comboEnabled);
-        form.show();
-        QApplication::setActiveWindow(&form);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        test::activate(&form);
         QSignalSpy returned(form.text1, &QLineEdit::returnPressed);
         form.text1->setFocus();
         QTest::keyClick(form.text1, Qt::Key_Return);
@@ -144,9 +140,7 @@ TEST_F(EnterNavigation, ADialogOverTheWindowKeepsItsOwnEnter)
     QDialog over(&form);
     auto *name = new QLineEdit(&over);
     new QLineEdit(&over);
-    over.show();
-    QApplication::setActiveWindow(&over);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&over));
+    test::activate(&over);
     QSignalSpy returned(name, &QLineEdit::returnPressed);
     name->setFocus();
     QTest::keyClick(name, Qt::Key_Return);
@@ -158,9 +152,7 @@ TEST_F(EnterNavigation, OtherWindowsAreLeftAlone)
     QWidget plain;
     auto *field = new QLineEdit(&plain);
     new QLineEdit(&plain);
-    plain.show();
-    QApplication::setActiveWindow(&plain);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&plain));
+    test::activate(&plain);
     QSignalSpy returned(field, &QLineEdit::returnPressed);
     field->setFocus();
     QTest::keyClick(field, Qt::Key_Return);

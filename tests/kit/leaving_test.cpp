@@ -1,4 +1,5 @@
 #include "kit/leaving.h"
+#include "support/gui.h"
 
 #include <gtest/gtest.h>
 
@@ -46,9 +47,7 @@ TEST(Leaving, TabbingOutOfAnUnchangedFieldActsEachTimeAndAHiddenFieldNever)
     auto *other = new QLineEdit;
     layout->addWidget(price);
     layout->addWidget(other);
-    window.show();
-    QApplication::setActiveWindow(&window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    test::activate(&window);
     int acted = 0;
     kit::whenLeft(price, [&acted] { ++acted; });
     for (int pass = 1; pass <= 2; ++pass) {

@@ -23,9 +23,7 @@ namespace velto::test {
 inline void showActive(QWidget &window)
 {
     window.resize(window.size().expandedTo(QSize(1000, 700)));
-    window.show();
-    QApplication::setActiveWindow(&window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    test::activate(&window);
 }
 
 inline QStringList listed(const masterdata::CodeListWindow &window)

@@ -67,29 +67,9 @@ protected:
         PrintFixture::TearDown();
     }
 
-    static void activate(QWidget *window)
-    {
-        QApplication::setActiveWindow(window);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    }
     // Keys go where the focus is, in the active window.
-    static QWidget *focused()
-    {
-        QWidget *w = QApplication::focusWidget();
-        if (!w)
-            ADD_FAILURE() << "no field has the focus";
-        return w;
-    }
-    static void press(Qt::Key key)
-    {
-        if (QWidget *w = focused())
-            QTest::keyClick(w, key);
-    }
-    static void type(const QString &text)
-    {
-        if (QWidget *w = focused())
-            QTest::keyClicks(w, text);
-    }
+    static void press(Qt::Key key) { QTest::keyClick(test::focused(), key); }
+    static void type(const QString &text) { QTest::keyClicks(test::focused(), text); }
 
     // A new note from the menu: its description, one line of `quantity`
     // from the lot, then posted with its print, all by keys.
@@ -98,14 +78,14 @@ protected:
         actions.value(QLatin1String(item))->trigger();
         auto *note = qobject_cast<stock::StockNoteWindow *>(findChildWindow(QLatin1String(window)));
         ASSERT_TRUE(note);
-        activate(note);
+        test::activate(note);
         note->dateField()->setFocus();
         press(Qt::Key_Return); // date to description
         type(opis);
         press(Qt::Key_Return); // description to "Upis"
         ASSERT_EQ(QApplication::focusWidget(), note->entryButton);
         test::whenModalShown([&](QWidget *dialog) {
-            activate(dialog);
+            test::activate(dialog);
             press(Qt::Key_Down); // the first article, and with it its first lot
             press(Qt::Key_Return); // article to lot
             press(Qt::Key_Return); // lot to quantity
@@ -115,7 +95,7 @@ protected:
             press(Qt::Key_Escape);
         });
         press(Qt::Key_Return);
-        activate(note);
+        test::activate(note);
         EXPECT_EQ(test::rows(note, "Data1"), 1);
         ASSERT_TRUE(note->postButton->isEnabled());
         note->printCheck->setFocus();
@@ -156,7 +136,7 @@ TEST_F(StockNotesByKeys, IssueNoteIsPostedPrintedFoundAndDeleted)
     // The list finds it; Enter opens it for correction.
     QString date, description;
     test::whenModalShown([&](QWidget *list) {
-        activate(list);
+        test::activate(list);
         type(QStringLiteral("1"));
         date = test::child<QLabel>(list, QStringLiteral("Label3"))->text();
         description = test::child<QLabel>(list, QStringLiteral("Label4"))->text();
@@ -172,7 +152,7 @@ TEST_F(StockNotesByKeys, IssueNoteIsPostedPrintedFoundAndDeleted)
     EXPECT_FALSE(correction->entryButton->isEnabled());
     EXPECT_FALSE(correction->numberField()->isEnabled());
     // Leaving the description writes it into the header alone.
-    activate(correction);
+    test::activate(correction);
     correction->descriptionEdit->setFocus();
     correction->descriptionEdit->setText(QStringLiteral("Za skladište"));
     correction->dateField()->setFocus();
@@ -183,7 +163,7 @@ TEST_F(StockNotesByKeys, IssueNoteIsPostedPrintedFoundAndDeleted)
     // Deleting it from the list gives the lot its goods back.
     QStringList asked;
     test::whenModalShown([&](QWidget *list) {
-        activate(list);
+        test::activate(list);
         type(QStringLiteral("1"));
         asked = test::answeredMessages(
             { QStringLiteral("Da") }, [&] { test::child<QPushButton>(list, QStringLiteral("Command2"))->click(); });
@@ -206,7 +186,7 @@ TEST_F(StockNotesByKeys, ReturnNotePutsTheGoodsBackOnTheirLot)
 
     bool found = false;
     test::whenModalShown([&](QWidget *list) {
-        activate(list);
+        test::activate(list);
         found = test::child<QWidget>(list, QStringLiteral("DBList1"))->findChild<QListWidget *>()->count() == 1;
         qobject_cast<QDialog *>(list)->reject();
     });

@@ -52,7 +52,7 @@ protected:
         auto *dialog = new pos::ControlTapeDialog(db(), till);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog->show();
-        activate(dialog);
+        test::activate(dialog);
         return dialog;
     }
 

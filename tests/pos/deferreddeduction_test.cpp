@@ -1,7 +1,6 @@
 #include "core/multiuser.h"
 #include "db/values.h"
 #include "pos/deferreddeduction.h"
-#include "pos/lineentry.h"
 #include "support/receiptpostingfixture.h"
 #include "support/tillcompany.h"
 
@@ -27,6 +26,7 @@ protected:
     void SetUp() override
     {
         metoda = QStringLiteral("Prosječna cijena");
+        naknadnoSkidanje = true;
         till.db().exec(QStringLiteral("UPDATE ARTIKLI SET JED_M = 'kom'"));
     }
 
@@ -35,30 +35,11 @@ protected:
         postedNote(test::shop, 1, 0, { { till.sok, sok, 2.4, 4 }, { till.kruh, kruh, 1.2, 2 } });
     }
 
-    // Sold on receipt `broj` as the till sells while deduction is deferred.
-    void sell(int broj, int artikal, double kolicina, double rabat = 0)
-    {
-        pos::TillSettings s;
-        s.skladisnaMetoda = metoda;
-        s.naknadnoSkidanje = true;
-        s.automatskiRadniNalozi = radniNaloziIz != 0;
-        s.skladisteRadnihNaloga = radniNaloziIz;
-        const pos::EntryResult r
-            = pos::UpisiStavkuRacuna(till.db(), receipt(broj), s, artikal, pos::anyLot, kolicina, rabat);
-        ASSERT_EQ(r.outcome, pos::EntryOutcome::Added) << r.message.toStdString();
-    }
-
-    void close(int broj)
-    {
-        pos::ReceiptPosting p = posting(broj);
-        p.naknadnoSkidanje = true;
-        ASSERT_EQ(post(p), broj);
-    }
+    void close(int broj) { ASSERT_EQ(post(posting(broj)), broj); }
 
     pos::DeferredDeduction run()
     {
         pos::DeferredDeduction d { posting(), radniNaloziIz != 0, QStringLiteral("EUR") };
-        d.posting.skladisteRadnihNaloga = radniNaloziIz;
         d.posting.multiuserRadniNalog = workOrderCode;
         d.posting.debugMode = true;
         return d;
@@ -81,10 +62,10 @@ protected:
 TEST_F(DeferredDeduction, TakesEachArticlesNetQuantityOffItsLotPricesTheLinesAndMarksTheReceipts)
 {
     stocked(10, 10);
-    sell(1, till.sok, 3);
+    enter(till.sok, 3);
     close(1);
-    sell(2, till.sok, 2);
-    sell(2, till.kruh, 10);
+    enter(till.sok, 2, 0, 2);
+    enter(till.kruh, 10, 0, 2);
     close(2);
     // The lines carry the lot's purchase price at the deduction, whatever
     // the entry wrote.
@@ -118,7 +99,7 @@ TEST_F(DeferredDeduction, TakesEachArticlesNetQuantityOffItsLotPricesTheLinesAnd
 TEST_F(DeferredDeduction, PricesTheWaitingReceiptsLinesOnly)
 {
     stocked(10, 10);
-    sell(1, till.sok, 3);
+    enter(till.sok, 3);
     close(1);
     ASSERT_TRUE(pos::NaknadnoSkidanje(till.db(), run()).isEmpty());
     const QString priceOfReceipt = QStringLiteral(
@@ -129,7 +110,7 @@ TEST_F(DeferredDeduction, PricesTheWaitingReceiptsLinesOnly)
     pos::DeferredDeduction next = run();
     next.posting.debugMode = false;
 
-    sell(2, till.sok, 1);
+    enter(till.sok, 1, 0, 2);
     close(2);
     EXPECT_TRUE(pos::NaknadnoSkidanje(till.db(), next).isEmpty());
     EXPECT_DOUBLE_EQ(till.db().scalar(priceOfReceipt, { till.sok, 1 }).toDouble(), 9);
@@ -140,7 +121,7 @@ TEST_F(DeferredDeduction, PricesTheWaitingReceiptsLinesOnly)
 TEST_F(DeferredDeduction, ReturnsBeyondSalesComeBackToTheLot)
 {
     stocked(10, 10);
-    sell(1, till.kruh, -3);
+    enter(till.kruh, -3);
     close(1);
     EXPECT_TRUE(pos::NaknadnoSkidanje(till.db(), run()).isEmpty());
     EXPECT_DOUBLE_EQ(stock(till.kruh), 13);
@@ -172,7 +153,7 @@ TEST_P(DeferredDeductionProblems, AreListedAndNothingIsDeducted)
 {
     stocked(4, 10);
     for (const Sale &s : GetParam().sales) {
-        sell(s.broj, s.sok ? till.sok : till.kruh, s.kolicina, s.rabat);
+        enter(s.sok ? till.sok : till.kruh, s.kolicina, s.rabat, s.broj);
         close(s.broj);
     }
     EXPECT_EQ(pos::NaknadnoSkidanje(till.db(), run()), GetParam().problems);
@@ -208,7 +189,7 @@ TEST_F(DeferredDeduction, AutomaticWorkOrderMakesTheWholeNetQuantity)
     part(billOf(sendvic), till.kruh, 0.5);
     postedNote(test::shop, 1, 0, { { sendvic, 4, 10, 30 } });
     postedNote(test::store, 2, 0, { { till.kruh, 10, 1.2, 2 } });
-    sell(1, sendvic, 5);
+    enter(sendvic, 5);
     close(1);
 
     EXPECT_TRUE(pos::NaknadnoSkidanje(till.db(), run()).isEmpty());
@@ -231,7 +212,7 @@ TEST_F(DeferredDeduction, FifoIsRefusedWhileAReceiptWaits)
 
     metoda = QStringLiteral("Prosječna cijena");
     stocked(10, 10);
-    sell(1, till.kruh, 2);
+    enter(till.kruh, 2);
     close(1);
     d.posting.skladisnaMetoda = QStringLiteral("FIFO");
     try {

@@ -241,9 +241,7 @@ protected:
     {
         dialog = new PaymentDialog(target);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
-        dialog->show();
-        QApplication::setActiveWindow(dialog);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+        test::activate(dialog);
     }
 
     void TearDown() override
@@ -256,24 +254,16 @@ protected:
     QLineEdit *field(const char *name) const { return test::child<QLineEdit>(dialog, QLatin1String(name)); }
     QString change() const { return test::child<QLabel>(dialog, QStringLiteral("Label6"))->text(); }
 
-    static QWidget *focused()
-    {
-        for (int i = 0; i < 200 && !QApplication::focusWidget(); ++i)
-            QTest::qWait(10);
-        return QApplication::focusWidget();
-    }
-    static void press(Qt::Key key) { QTest::keyClick(focused(), key); }
-    static void type(const QString &text) { QTest::keyClicks(focused(), text); }
+    static void press(Qt::Key key) { QTest::keyClick(test::focused(), key); }
+    static void type(const QString &text) { QTest::keyClicks(test::focused(), text); }
 
     // The texts of the message boxes the action shows, each answered.
     QStringList messagesOf(const std::function<void()> &action, const QString &answer = QStringLiteral("U redu"))
     {
         const QStringList told = test::messagesDuring(action, [answer](const QMessageBox &) { return answer; });
         QTest::qWait(50);
-        if (dialog && dialog->isVisible() && QApplication::activeWindow() != dialog.data()) {
-            QApplication::setActiveWindow(dialog);
-            EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
-        }
+        if (!closed())
+            test::activate(dialog);
         return told;
     }
 
@@ -296,12 +286,12 @@ TEST_F(PaymentDialogTest, TheCustomerGivesMoreEnterEnterSavesTheExactCash)
     target.pocetnaGotovina = 10.004;
     open(target);
     EXPECT_EQ(field("Text1")->text(), QStringLiteral("10,00"));
-    EXPECT_EQ(focused(), field("Text4"));
+    EXPECT_EQ(test::focused(), field("Text4"));
 
     type(QStringLiteral("20"));
     press(Qt::Key_Return);
     EXPECT_EQ(change(), QStringLiteral("10,00"));
-    EXPECT_EQ(focused()->objectName(), QStringLiteral("Command1"));
+    EXPECT_EQ(test::focused()->objectName(), QStringLiteral("Command1"));
     const QStringList told = messagesOf([] { press(Qt::Key_Return); });
     EXPECT_TRUE(told.isEmpty()) << told.join(u'|').toStdString();
     EXPECT_TRUE(closed());
@@ -346,7 +336,7 @@ TEST_F(PaymentDialogTest, AmountsAreCheckedBeforeAnythingIsSaved)
     enter(kartica);
     type(QStringLiteral("100"));
     EXPECT_EQ(messagesOf(accept), QStringList{noCardTypeMessage});
-    EXPECT_EQ(focused()->objectName(), QStringLiteral("DBCombo1"));
+    EXPECT_EQ(test::focused()->objectName(), QStringLiteral("DBCombo1"));
 
     // Part of it by card with a type: asked, and "Ne" keeps the dialog.
     auto *combo = test::child<QComboBox>(dialog, QStringLiteral("DBCombo1"));
@@ -378,7 +368,7 @@ TEST_F(PaymentDialogTest, WithoutCardTypesTheRefusalSaysWhereToAddThem)
     ASSERT_EQ(told, QStringList { noCardTypesYetMessage });
     EXPECT_TRUE(told[0].startsWith(noCardTypeMessage));
     EXPECT_TRUE(told[0].contains(QStringLiteral("Osnovni podaci → Tipovi kartica")));
-    EXPECT_EQ(focused(), field("Text3"));
+    EXPECT_EQ(test::focused(), field("Text3"));
     EXPECT_FALSE(closed());
     EXPECT_EQ(count("UPLATE"), 0);
 }

@@ -526,7 +526,7 @@ TEST_F(TillXKey, F9AsksTheSellerChoiceOfOthersThenThePeriod)
     const QString period = QStringLiteral("[%1 - %1]").arg(today);
     EXPECT_EQ(drivenXReport(false, {}, [] { press(Qt::Key_F9); }), QStringList { period });
     // No window manager gives the activation back offscreen.
-    activate(till);
+    test::activate(till);
     state().Korisnik = QStringLiteral("blagajnik");
     EXPECT_EQ(drivenXReport(false, {}, [] { press(Qt::Key_F9); }),
         (QStringList { QStringLiteral("Želite li ukupni ispis za sve prodavače ?"), period }));

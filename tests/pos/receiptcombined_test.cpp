@@ -80,7 +80,6 @@ TEST_P(ReceiptCombinedByMethod, WhatTheWorkOrderMadeIsSoldWhereItWasMadeBesideTr
     enter(till.kruh, 1);
 
     pos::ReceiptPosting p = checkedPosting();
-    p.skladisteRadnihNaloga = test::store;
     p.multiuserRadniNalog = core::NovaMultiuserSifra(till.db());
     EXPECT_EQ(post(p), 1);
 
@@ -135,7 +134,6 @@ TEST_F(ReceiptCombined, AnArticlePartlyMadeKeepsTheMadeLineApartFromTheMovedOne)
     enter(sendvic, 3);
 
     pos::ReceiptPosting p = checkedPosting();
-    p.skladisteRadnihNaloga = test::store;
     p.multiuserRadniNalog = core::NovaMultiuserSifra(till.db());
     EXPECT_EQ(post(p), 1);
 

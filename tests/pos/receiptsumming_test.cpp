@@ -28,17 +28,12 @@ protected:
     void SetUp() override
     {
         metoda = QStringLiteral("Prosječna cijena");
+        // The lines are entered whatever the lots hold then: the summing
+        // takes the goods off.
+        naknadnoSkidanje = true;
         till.db().exec(QStringLiteral("UPDATE ARTIKLI SET JED_M = 'kom'"));
         secondTill = core::NovaMultiuserSifra(till.db());
         postedNote(test::shop, 1, 0, { { till.sok, 10, 2.4, 4 }, { till.kruh, 10, 1.2, 2 } });
-    }
-
-    pos::TillReceipt receiptOf(int broj, int code, const QDate &datum) const
-    {
-        pos::TillReceipt r = receipt(broj);
-        r.multiuser = code;
-        r.datum = datum;
-        return r;
     }
 
     // A receipt of the till `code`, its lines given as (article, quantity,
@@ -52,21 +47,17 @@ protected:
     void receiptSold(int broj, int code, const QList<Line> &lines, const char *tip = "gotovina",
         const QDate &datum = test::tillDate)
     {
-        pos::TillSettings s;
-        s.skladisnaMetoda = metoda;
-        s.naknadnoSkidanje = true; // the summing takes the goods off, whatever the lots hold now
+        test::TillSale entry = sale(broj);
+        entry.receipt().multiuser = code;
+        entry.receipt().datum = datum;
         for (const Line &l : lines) {
-            const pos::EntryResult r = pos::UpisiStavkuRacuna(
-                till.db(), receiptOf(broj, code, datum), s, l.artikal, pos::anyLot, l.kolicina, l.rabat);
+            const pos::EntryResult r = entry.enter(l.artikal, l.kolicina, l.rabat);
             ASSERT_EQ(r.outcome, pos::EntryOutcome::Added) << r.message.toStdString();
         }
-        pos::ReceiptPosting p = pos::ReceiptPosting::of(receiptOf(broj, code, datum));
-        p.kupac = test::retailCustomer;
-        p.uvjetProdaje = test::retailTerms;
-        p.korisnik = QStringLiteral("blagajnik");
-        p.skladisnaMetoda = metoda;
+        pos::ReceiptPosting p = entry.posting();
+        p.naknadnoSkidanje = false; // only the entry: the summing takes the goods off
         p.sumiranje = true;
-        ASSERT_EQ(post(p), broj);
+        ASSERT_EQ(entry.post(p), broj);
         const double total = till.db()
                                  .scalar(QStringLiteral("SELECT SUM(UKUPNO_) FROM STAVKE_RACUNA_DETALJNO_LINKED "
                                                         "WHERE BROJ_RACUNA = ?"),

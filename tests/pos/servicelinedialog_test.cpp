@@ -33,7 +33,7 @@ protected:
     {
         auto *d = static_cast<pos::ServiceLineDialog *>(dialog);
         // No window manager gives the activation back after a nested dialog.
-        activate(dialog);
+        test::activate(dialog);
         d->serviceList->setBoundValue(sisanje);
         QTest::keyClick(d->serviceList, Qt::Key_Return);
         EXPECT_EQ(QApplication::focusWidget(), d->quantityEdit);
@@ -77,7 +77,7 @@ TEST_F(ServiceLineDialogTest, F7AddsTheServiceAndTheTillShowsTheNewAmount)
         till->MultiuserRacun());
 
     // The same service again is a line of its own.
-    activate(till);
+    test::activate(till);
     test::whenModalShown([&](QWidget *dialog) {
         // Written as typed, not as the two decimals shown.
         fill(dialog, QStringLiteral("1,255"), QStringLiteral("0"));
@@ -110,7 +110,7 @@ TEST_F(ServiceLineDialogTest, EscAndFailedWritesLeaveTheReceiptAsItWas)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        activate(till);
+        test::activate(till);
         test::whenModalShown([&](QWidget *dialog) {
             auto *d = static_cast<pos::ServiceLineDialog *>(dialog);
             // Employees named, then dropped with the line.

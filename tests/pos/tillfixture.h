@@ -90,25 +90,9 @@ protected:
         return till;
     }
 
-    static void activate(QWidget *window)
-    {
-        QApplication::setActiveWindow(window);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
-    }
-
     // The cashier's keys go to the control that has the focus.
     static void press(int key) { QTest::keyClick(focused(), Qt::Key(key)); }
     static void type(const QString &text) { QTest::keyClicks(focused(), text); }
-
-    // The focus comes back to the till a moment after a message box closed.
-    static QWidget *focused()
-    {
-        for (int i = 0; i < 200 && !QApplication::focusWidget(); ++i)
-            QTest::qWait(10);
-        if (!QApplication::focusWidget())
-            qFatal("no control has the focus");
-        return QApplication::focusWidget();
-    }
 
 public:
     // Every message box the action shows, answered with its default, and

@@ -122,7 +122,7 @@ TEST_F(TillJourney, ACashierBuildsAReceiptWithKeysAlone)
     // A scanner typing into the search list: its code 2 makes the text a
     // barcode, and the juice is chosen for a quantity.
     keys([&] {
-        QTest::sendKeyEvent(QTest::Click, focused(), Qt::Key_unknown, QString(QChar(2)), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Click, test::focused(), Qt::Key_unknown, QString(QChar(2)), Qt::NoModifier);
         type(QStringLiteral("3850001"));
         press(Qt::Key_Return);
     });
@@ -154,7 +154,7 @@ TEST_F(TillJourney, ACashierBuildsAReceiptWithKeysAlone)
     second->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_DOUBLE_EQ(free(kruh), 7);
-    activate(till);
+    test::activate(till);
 
     // The juice's line deleted from the grid (Tab to the grid, up to the
     // line, F8) takes its bottles with it.

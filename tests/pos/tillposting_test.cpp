@@ -107,7 +107,7 @@ TEST_F(TillPosting, ARefusedPostingTellsItsCauseAndKeepsTheReceipt)
     EXPECT_EQ(till->numberEdit->text(), QStringLiteral("1"));
     EXPECT_EQ(till->amountLabel->text(), amount);
     // The cashier scans on after the messages.
-    EXPECT_EQ(focused(), till->barcodeEdit);
+    EXPECT_EQ(test::focused(), till->barcodeEdit);
 }
 
 // Wherever F12 was pressed, the next receipt starts clean with the focus
@@ -149,7 +149,7 @@ TEST_F(TillPosting, TheNextReceiptStartsCleanWithTheFocusWhereTheScanGoes)
         till->lineGrid->setFocus(Qt::MouseFocusReason);
         EXPECT_TRUE(postedAndPaid([] { press(Qt::Key_F12); }).isEmpty());
         EXPECT_EQ(lines->rowCount(), 0);
-        EXPECT_EQ(focused(), scanField);
+        EXPECT_EQ(test::focused(), scanField);
         EXPECT_TRUE(scanField->text().isEmpty());
         EXPECT_TRUE(till->articleNameLabel->text().isEmpty());
         EXPECT_TRUE(till->priceLabel->text().isEmpty());
@@ -162,7 +162,7 @@ TEST_F(TillPosting, TheNextReceiptStartsCleanWithTheFocusWhereTheScanGoes)
         // The next customer's first scan is a line.
         EXPECT_TRUE(messagesOf([&] {
             if (!c.barcodeField)
-                QTest::sendKeyEvent(QTest::Click, focused(), Qt::Key_unknown, QString(QChar(2)), Qt::NoModifier);
+                QTest::sendKeyEvent(QTest::Click, test::focused(), Qt::Key_unknown, QString(QChar(2)), Qt::NoModifier);
             type(QStringLiteral("3850002"));
             press(Qt::Key_Return);
             if (c.mode != Qt::Key_F5) {
@@ -181,7 +181,7 @@ TEST_F(TillPosting, TheFocusedScanFieldShowsItsFocusFrame)
     pos::TillWindow *till = openTill();
     ASSERT_TRUE(till);
     press(Qt::Key_F5);
-    ASSERT_EQ(focused(), till->barcodeEdit);
+    ASSERT_EQ(test::focused(), till->barcodeEdit);
     const QImage focusedLook = till->barcodeEdit->grab().toImage();
     till->postButton->setFocus(Qt::TabFocusReason);
     QTest::qWait(20);

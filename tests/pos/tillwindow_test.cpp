@@ -175,7 +175,7 @@ TEST_F(TillWindowTest, KeysWorkFromTheEntryControlsButNotFromTheNumberField)
     EXPECT_EQ(till->Tag(), QStringLiteral("EKRAN_3"));
     // Shift does not change a key.
     for (Qt::KeyboardModifiers modifiers : { Qt::NoModifier, Qt::ShiftModifier, Qt::ControlModifier })
-        EXPECT_EQ(messagesOf([&] { QTest::keyClick(focused(), Qt::Key_F3, modifiers); }), QStringList { notBuilt });
+        EXPECT_EQ(messagesOf([&] { QTest::keyClick(test::focused(), Qt::Key_F3, modifiers); }), QStringList { notBuilt });
     for (Qt::Key key : { Qt::Key_F3, Qt::Key_Home })
         EXPECT_EQ(messagesOf([&] { press(key); }), QStringList { notBuilt });
     // Without the right F9 and F10 do nothing; Insert needs packaging.
@@ -355,7 +355,7 @@ TEST_F(TillWindowTest, TillsNumberThemselvesAndALogOnWithoutTheTillRightClosesTh
         state().Korisnik = user;
         state().DozvoljenZKase = false;
     };
-    activate(third);
+    test::activate(third);
     press(Qt::Key_PageUp);
     EXPECT_EQ(third->windowTitle(), QStringLiteral("POS Kasa 1, UserName: kasir"));
     EXPECT_FALSE(third->xButton->isEnabled());
@@ -395,7 +395,7 @@ TEST_F(TillWindowTest, InsertTakesPackagingBackOntoThisTillsReceipt)
     EXPECT_EQ(till->amountLabel->text(), core::formatCurrency(-1.0));
     EXPECT_FALSE(till->stockWarehouseCombo->isEnabled());
     // Cancelled, nothing is written and the grid is read again.
-    activate(till);
+    test::activate(till);
     test::clickOnModal(QStringLiteral("Odustani"));
     press(Qt::Key_Insert);
     EXPECT_EQ(lines->rowCount(), 1);

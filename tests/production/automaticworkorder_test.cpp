@@ -2,7 +2,6 @@
 #include "core/postingerror.h"
 #include "db/transaction.h"
 #include "db/values.h"
-#include "pos/lineentry.h"
 #include "pos/receiptposting.h"
 #include "production/automaticworkorder.h"
 #include "production/productsreceivingnote.h"
@@ -36,30 +35,19 @@ protected:
                            "VRIJEDNOST) VALUES (?, 'Rad', 1, 2, 2), (?, 'Omot', 2, 0.25, 0.5)"),
             { bill, bill });
         workOrderCode = core::NovaMultiuserSifra(till.db());
+        radniNaloziIz = test::store;
     }
 
     // A lot of a part as a posted receiving note brought it, so that the
     // lots agree with the article cards.
     void partLot(int note, int lot, int artikal, double kolicina, double nabavna, double veleprodajna)
     {
-        postedNote(partsWarehouse, note, lot, { { artikal, kolicina, nabavna, veleprodajna } });
-    }
-
-    // Sold as the till sells with automatic work orders on.
-    void sell(int artikal, double kolicina)
-    {
-        pos::TillSettings s;
-        s.skladisnaMetoda = metoda;
-        s.automatskiRadniNalozi = true;
-        s.skladisteRadnihNaloga = partsWarehouse;
-        const pos::EntryResult r = pos::UpisiStavkuRacuna(till.db(), receipt(), s, artikal, pos::anyLot, kolicina, 0);
-        ASSERT_EQ(r.outcome, pos::EntryOutcome::Added) << r.message.toStdString();
+        postedNote(radniNaloziIz, note, lot, { { artikal, kolicina, nabavna, veleprodajna } });
     }
 
     pos::ReceiptPosting orderPosting()
     {
         pos::ReceiptPosting p = posting();
-        p.skladisteRadnihNaloga = partsWarehouse;
         p.multiuserRadniNalog = workOrderCode;
         p.debugMode = true;
         return p;
@@ -126,7 +114,7 @@ protected:
         EXPECT_EQ(count("STAVKE_PRIMKE_PRIVREMENO"), 0);
         EXPECT_EQ(till.lines().size(), lines);
         EXPECT_EQ(count("STAVKE_RACUNA_PRIVREMENO", QStringLiteral("BROJ_PRIMKE = 0 AND NABAVNA_CIJENA = 0")), 1);
-        EXPECT_DOUBLE_EQ(quantity(partsWarehouse, kruhLot, till.kruh), kruhOnLot);
+        EXPECT_DOUBLE_EQ(quantity(radniNaloziIz, kruhLot, till.kruh), kruhOnLot);
     }
 
     void expectRefused(const pos::ReceiptPosting &p, const QString &step, const QString &message)
@@ -143,7 +131,6 @@ protected:
     int sendvic = 0;
     int sunka = 0;
     int workOrderCode = 0;
-    int partsWarehouse = test::store;
     int kruhLot = 1;
 };
 
@@ -164,7 +151,7 @@ TEST_P(ReceiptWorkOrderByMethod, ASandwichSoldWithoutStockIsMadeReceivedAndSold)
         partLot(1, 0, till.kruh, 6, 4.5, 7);
         partLot(2, 0, sunka, 2, 50, 80);
     }
-    sell(sendvic, 4);
+    enter(sendvic, 4);
     ASSERT_EQ(count("STAVKE_RACUNA_PRIVREMENO", QStringLiteral("BROJ_PRIMKE = 0 AND NABAVNA_CIJENA = 0")), 1);
 
     EXPECT_EQ(post(orderPosting()), 1);
@@ -302,7 +289,7 @@ TEST_P(ReceiptWorkOrderByMethod, ASandwichSoldWithoutStockIsMadeReceivedAndSold)
 
     // Made again: the entry now holds the product's empty lot 0 under the
     // one-lot methods, and the product's lot ends empty and free of holds.
-    sell(sendvic, 1);
+    enter(sendvic, 1);
     EXPECT_EQ(post(orderPosting()), 2);
     const int lot2 = fifo ? primka + 1 : 0;
     EXPECT_EQ(count("RADNI_NALOZI"), 2);
@@ -318,14 +305,14 @@ INSTANTIATE_TEST_SUITE_P(
 // products sharing the bread, the note's row before the work order's.
 TEST_F(ReceiptWorkOrder, TwoProductsMadeInTheTillsOwnWarehouseShareOneWorkOrderAndOneNote)
 {
-    partsWarehouse = test::shop;
+    radniNaloziIz = test::shop;
     const int tost = product("Tost", "3850022", 12);
     part(billOf(tost), till.kruh, 1);
     partLot(1, 1, till.kruh, 10, 4, 6);
     partLot(2, 2, sunka, 1, 50, 80);
-    sell(sendvic, 2);
-    sell(tost, 3);
-    sell(till.kruh, 1); // from the lot, beside the products
+    enter(sendvic, 2);
+    enter(tost, 3);
+    enter(till.kruh, 1); // from the lot, beside the products
 
     EXPECT_EQ(post(orderPosting()), 1);
 
@@ -361,7 +348,7 @@ TEST_F(ReceiptWorkOrder, APartThatNamesItsLotIsCostedFromThatLotAlone)
     part(billOf(tost), till.kruh, 1, 2);
     partLot(1, 1, till.kruh, 10, 4, 6);
     partLot(2, 2, till.kruh, 3, 5, 7);
-    sell(tost, 3);
+    enter(tost, 3);
 
     post(orderPosting());
 
@@ -378,7 +365,7 @@ TEST_F(ReceiptWorkOrder, AProductThatCannotBeMadeRefusesThePosting)
 {
     partLot(1, 1, till.kruh, 10, 4, 6);
     partLot(2, 2, sunka, 0.3, 50, 80);
-    sell(sendvic, 4);
+    enter(sendvic, 4);
     const int lines = int(till.lines().size());
     const QString step = production::knjizenjeStavkiRadnogNaloga;
 
@@ -405,7 +392,7 @@ TEST_F(ReceiptWorkOrder, DeferredDeductionPostsNoWorkOrder)
 {
     partLot(1, 1, till.kruh, 10, 4, 6);
     partLot(2, 2, sunka, 1, 50, 80);
-    sell(sendvic, 2);
+    enter(sendvic, 2);
     pos::ReceiptPosting p = orderPosting();
     p.naknadnoSkidanje = true;
 
@@ -441,7 +428,7 @@ TEST_F(ReceiptWorkOrder, ARefusedWriteInAnyStepLeavesNothingBehind)
     };
     partLot(1, 1, till.kruh, 10, 4, 6);
     partLot(2, 2, sunka, 1, 50, 80);
-    sell(sendvic, 2);
+    enter(sendvic, 2);
     const int lines = int(till.lines().size());
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.event) + " " + c.table);
@@ -477,7 +464,7 @@ TEST_F(ReceiptWorkOrder, TheWorkOrderRefusesALotThatChangedSinceTheExplosion)
     };
     partLot(1, 1, till.kruh, 10, 4, 6);
     partLot(2, 2, sunka, 1, 50, 80);
-    sell(sendvic, 2);
+    enter(sendvic, 2);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.message);
         db::Transaction transaction(till.db());

@@ -44,9 +44,7 @@ protected:
     std::unique_ptr<Dialog> open(Dialog::Mode mode = Dialog::Mode::Upis, int brojPrimke = 0, int sifra = 0)
     {
         auto dialog = std::make_unique<Dialog>(mode, host, brojPrimke, sifra);
-        dialog->show();
-        QApplication::setActiveWindow(dialog.get());
-        EXPECT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+        test::activate(dialog.get());
         return dialog;
     }
 
@@ -66,8 +64,7 @@ protected:
     // Back in the dialog after a message box, as the user is.
     static void backIn(Dialog &d)
     {
-        QApplication::setActiveWindow(&d);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+        test::activate(&d);
     }
 
     static QStringList texts(const Dialog &d)

@@ -10,6 +10,7 @@
 #include "purchasing/receivingnotewindow.h"
 #include "receivingnotefixture.h"
 #include "reports/reportpreviewwindow.h"
+#include "support/gui.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -134,8 +135,7 @@ TEST_F(ReceivingNoteCorrectionWindow, ClosesWithoutAQuestionSavingTheDateBeingTy
 {
     ReceivingNoteWindow *window = purchasing::OtvoriPrimkuZaIspravak(1, test::godina, 5);
     ASSERT_TRUE(window);
-    QApplication::setActiveWindow(window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    test::activate(window);
     window->dateEdit->setFocus();
     ASSERT_TRUE(window->dateEdit->hasFocus());
     window->dateEdit->setText(QStringLiteral("7.3.2024"));

@@ -1,6 +1,7 @@
 #include "purchasing/receivingnoteopening.h"
 #include "purchasing/receivingnotewindow.h"
 #include "receivingnotefixture.h"
+#include "support/gui.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -40,8 +41,7 @@ protected:
     static void type(QWidget *window, const char *field, const QString &text)
     {
         auto *w = test::child<QWidget>(window, QString::fromLatin1(field));
-        QApplication::setActiveWindow(window);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+        test::activate(window);
         w->setFocus(Qt::TabFocusReason);
         if (auto *edit = qobject_cast<QLineEdit *>(w))
             edit->selectAll();

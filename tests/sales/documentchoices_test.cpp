@@ -4,6 +4,7 @@
 #include "sales/salescorrection.h"
 #include "sales/zapocniracun.h"
 #include "salesfixture.h"
+#include "support/gui.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -30,17 +31,11 @@ protected:
         }
     }
 
-    static void activate(SalesDocumentWindow *window)
-    {
-        ASSERT_TRUE(window);
-        QApplication::setActiveWindow(window);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    }
     // Chooses the row of the code and moves on: the list is left.
     static void choose(SalesDocumentWindow *window, kit::BoundCombo *list, int code)
     {
         // A message box shown before took the window's activation.
-        activate(window);
+        test::activate(window);
         list->setFocus();
         list->setBoundValue(code);
         window->newCustomerButton->setFocus();
@@ -62,7 +57,7 @@ protected:
                 return core::loadInvoiceForCorrection(db, skladiste, 1, godina, 5, false, { true, true });
             });
         });
-        activate(window);
+        test::activate(window);
         return window;
     }
 };
@@ -73,7 +68,7 @@ TEST_F(DocumentChoices, NewInvoiceTakesCustomerRetailRuleAndNumberBySeries)
     invoice(1, 40, 2);
     invoice(2, 90, 2);
     SalesDocumentWindow *window = opened([] { sales::ZapocniRacun({}); });
-    activate(window);
+    test::activate(window);
     ASSERT_EQ(window->numberEdit->text(), QStringLiteral("41"));
 
     choose(window, window->customerCombo, 502);
@@ -108,7 +103,7 @@ TEST_F(DocumentChoices, NewInvoiceTakesCustomerRetailRuleAndNumberBySeries)
 TEST_F(DocumentChoices, DeliveryNoteKeepsItsNumberAndShowsItsCustomer)
 {
     SalesDocumentWindow *window = opened([] { sales::ZapocniOtpremnicu({}); });
-    activate(window);
+    test::activate(window);
     const QString broj = window->numberEdit->text();
     choose(window, window->customerCombo, 501);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Otpremnica - Kupac 501 d.o.o."));

@@ -6,6 +6,7 @@
 #include "sales/ispravakdokumenta.h"
 #include "sales/zapocniracun.h"
 #include "salesfixture.h"
+#include "support/gui.h"
 
 #include <QApplication>
 #include <QDate>
@@ -27,17 +28,11 @@ class SalesDocumentWindowTest : public test::SalesFixture
 protected:
     static QStringList messagesDuring(const std::function<void()> &action) { return test::messagesDuring(action); }
 
-    static void activate(QWidget *w)
-    {
-        w->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(w));
-    }
-
     // The user leaves the field for the next one. A message box shown
     // before took the window's activation.
     static QStringList leave(QWidget *field, QWidget *next)
     {
-        activate(field->window());
+        test::activate(field->window());
         field->setFocus(Qt::TabFocusReason);
         return messagesDuring([next] { next->setFocus(Qt::TabFocusReason); });
     }
@@ -250,14 +245,14 @@ TEST_F(SalesDocumentWindowTest, NumberTakenByAnotherInstanceMakesWayForTheNextFr
         SalesDocumentWindow *w = opened(c.open);
         ASSERT_TRUE(w);
         ASSERT_EQ(w->numberEdit->text(), QStringLiteral("1"));
-        activate(w);
+        test::activate(w);
         EXPECT_TRUE(leave(w->numberEdit, w->dateEdit).isEmpty()) << "a free number passes silently";
 
         db().exec(QStringLiteral("INSERT INTO %1 (SKLADISTE, %2GODINA, \"%3\") VALUES (?, %4?, 1)")
                       .arg(QLatin1String(c.table), c.book ? QStringLiteral("IRA, ") : QString(),
                           QLatin1String(c.numberColumn), c.book ? QStringLiteral("1, ") : QString()),
             { skladiste, godina });
-        activate(w);
+        test::activate(w);
         w->numberEdit->setFocus(Qt::TabFocusReason);
         const QStringList messages = messagesDuring([w] { QTest::keyClick(w->numberEdit, Qt::Key_Return); });
         EXPECT_EQ(messages, QStringList { QString::fromUtf8(c.message) });
@@ -272,7 +267,7 @@ TEST_F(SalesDocumentWindowTest, DateLeftIsAValidDateAndASundayIsTold)
 {
     SalesDocumentWindow *w = opened([] { sales::ZapocniPonudu(); });
     ASSERT_TRUE(w);
-    activate(w);
+    test::activate(w);
     const QString today = core::formatDate(QDate::currentDate());
     const struct
     {
@@ -314,7 +309,7 @@ TEST_F(SalesDocumentWindowTest, CorrectionWritesTheChangedDateIntoThePostedHeade
         = messagesDuring([&] { w = opened([] { sales::OtvoriPonuduZaIspravak(skladiste, 2, godina, 5); }); });
     EXPECT_TRUE(opening.isEmpty()) << opening.join(QLatin1Char('|')).toStdString();
     ASSERT_TRUE(w);
-    activate(w);
+    test::activate(w);
 
     w->dateEdit->setFocus(Qt::TabFocusReason);
     w->dateEdit->setText(QStringLiteral("14.4.2026"));
@@ -326,7 +321,7 @@ TEST_F(SalesDocumentWindowTest, CorrectionWritesTheChangedDateIntoThePostedHeade
     EXPECT_TRUE(leave(w->dateEdit, w->customerCombo).isEmpty());
     EXPECT_EQ(postedDate(kind, key), QStringLiteral("2026-05-01")) << "nothing changed, nothing written";
 
-    activate(w);
+    test::activate(w);
     w->dateEdit->setFocus(Qt::TabFocusReason);
     w->dateEdit->setText(QStringLiteral("31.2.2026"));
     const QStringList messages = messagesDuring([w] { EXPECT_TRUE(w->close()); });
@@ -343,7 +338,7 @@ TEST_F(SalesDocumentWindowTest, DocumentWithoutCustomerConditionOrBookIsRefusedA
     const int kupac = customer(QStringLiteral("Kupac d.o.o."));
     SalesDocumentWindow *w = opened([] { sales::ZapocniRacun(); });
     ASSERT_TRUE(w);
-    activate(w);
+    test::activate(w);
     const struct
     {
         std::function<void()> change;
@@ -365,7 +360,7 @@ TEST_F(SalesDocumentWindowTest, DocumentWithoutCustomerConditionOrBookIsRefusedA
     for (const auto &c : cases) {
         SCOPED_TRACE(c.message);
         c.change();
-        activate(w);
+        test::activate(w);
         // Leaving an emptied list says nothing yet: the check does.
         EXPECT_TRUE(messagesDuring([&] { w->articleGrid->setFocus(Qt::TabFocusReason); }).isEmpty());
         bool complete = true;

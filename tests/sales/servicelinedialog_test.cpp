@@ -62,13 +62,6 @@ protected:
         return t;
     }
 
-    static void activate(QWidget *window)
-    {
-        window->show();
-        QApplication::setActiveWindow(window);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
-    }
-
     static void pick(kit::BoundCombo *combo, const QString &naziv)
     {
         const int row = combo->findText(naziv);
@@ -109,7 +102,7 @@ TEST_F(ServiceDialog, TheFieldsFollowWhatIsTypedAndPrihvatiWritesTheLineWithItsE
     EXPECT_EQ(d.objectName(), QStringLiteral("Form29"));
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Upis usluge"));
     d.setDiscount(QStringLiteral("10"));
-    activate(&d);
+    test::activate(&d);
     EXPECT_EQ(d.conditionCombo->currentText(), QStringLiteral("Veleprodaja"));
     pick(d.serviceCombo, QStringLiteral("Servis"));
     EXPECT_EQ(d.unitLabel->text(), QStringLiteral("h"));
@@ -133,7 +126,7 @@ TEST_F(ServiceDialog, TheFieldsFollowWhatIsTypedAndPrihvatiWritesTheLineWithItsE
     QTest::keyClick(d.valueEdit, Qt::Key_F2);
     ASSERT_EQ(d.djelatnici().size(), 1);
     // No window manager gives the activation back after a nested dialog.
-    activate(&d);
+    test::activate(&d);
 
     // The price typed last is taken when the button is clicked.
     d.priceEdit->setFocus();
@@ -160,7 +153,7 @@ TEST_F(ServiceDialog, AZeroRatedServiceTakesNeoporezivoAndAnUntaxedConditionZero
 {
     service("Savjet", neoporezivo);
     ServiceLineDialog d(db(), invoice());
-    activate(&d);
+    test::activate(&d);
     pick(d.serviceCombo, QStringLiteral("Savjet"));
     EXPECT_EQ(d.conditionCombo->currentText(), QStringLiteral("Neoporezivo"));
     EXPECT_EQ(d.priceWithTaxEdit->text(), QStringLiteral("100,00"));
@@ -191,7 +184,7 @@ TEST_F(ServiceDialog, AZeroRatedServiceTakesNeoporezivoAndAnUntaxedConditionZero
 TEST_F(ServiceDialog, RefusedEntriesKeepTheDialogOpenOnTheFieldToMend)
 {
     ServiceLineDialog d(db(), invoice());
-    activate(&d);
+    test::activate(&d);
     QString told;
     test::answerMessage(QStringLiteral("U redu"), &told);
     d.acceptButton->click();
@@ -199,7 +192,7 @@ TEST_F(ServiceDialog, RefusedEntriesKeepTheDialogOpenOnTheFieldToMend)
     EXPECT_TRUE(d.isVisible());
     EXPECT_EQ(d.focusWidget(), d.serviceCombo);
 
-    activate(&d);
+    test::activate(&d);
     pick(d.serviceCombo, QStringLiteral("Servis"));
     test::answerMessage(QStringLiteral("U redu"), &told);
     d.acceptButton->click();
@@ -215,7 +208,7 @@ TEST_F(ServiceDialog, TheSameServiceAgainIsAddedToItsLineWhenTheClerkSaysSo)
         db().exec(QStringLiteral("DELETE FROM STAVKE_RACUNA_PRIVREMENO"));
         for (const char *kolicina : { "2", "1" }) {
             ServiceLineDialog d(db(), invoice());
-            activate(&d);
+            test::activate(&d);
             pick(d.serviceCombo, QStringLiteral("Servis"));
             type(d.quantityEdit, QString::fromUtf8(kolicina));
             QString told;
@@ -240,7 +233,7 @@ TEST_F(ServiceDialog, AFailedWriteIsToldAndTheDialogClosesAllTheSame)
     test::RefusedWrites refused(db(), QStringLiteral("INSERT"), QStringLiteral("STAVKE_RACUNA_PRIVREMENO"),
         QStringLiteral("NEW.TIP_STAVKE = 'USL'"), QStringLiteral("Stavka je zaključana."));
     ServiceLineDialog d(db(), invoice());
-    activate(&d);
+    test::activate(&d);
     pick(d.serviceCombo, QStringLiteral("Servis"));
     type(d.quantityEdit, QStringLiteral("1"));
     const QStringList told = test::messagesDuring([&] { d.acceptButton->click(); });
@@ -256,7 +249,7 @@ TEST_F(ServiceDialog, APostedDocumentOfAnotherKindTakesNoLineAndTheDialogStays)
     sales::ServiceLineTarget target = invoice(QStringLiteral("Specifikacija"));
     target.ispravak = true;
     ServiceLineDialog d(db(), target);
-    activate(&d);
+    test::activate(&d);
     pick(d.serviceCombo, QStringLiteral("Servis"));
     type(d.quantityEdit, QStringLiteral("1"));
     d.acceptButton->click();
@@ -268,7 +261,7 @@ TEST_F(ServiceDialog, CassaScontoAsksThePercentageOfTheDocumentsValue)
 {
     service("CASSA SCONTO", pdv);
     ServiceLineDialog d(db(), invoice());
-    activate(&d);
+    test::activate(&d);
     pick(d.serviceCombo, QStringLiteral("CASSA SCONTO"));
     test::whenModalShown([](QWidget *dialog) {
         auto *input = qobject_cast<QInputDialog *>(dialog);

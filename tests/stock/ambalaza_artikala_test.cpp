@@ -296,9 +296,7 @@ TEST_F(AmbalazaArtikala, GridCellsEditedByKeysAreWrittenAndTheCursorStaysOnTheCe
     stock::upisiAmbalazuArtikla(company.db(), pivo, boca, 1);
     stock::upisiAmbalazuArtikla(company.db(), pivo, gajba, 0.05);
     stock::ArticlePackagingWindow window;
-    window.show();
-    QApplication::setActiveWindow(&window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    test::activate(&window);
     QTableView *grid = window.packagingGrid;
     const auto typeInto = [grid](const QString &text) {
         QTest::keyClick(grid, Qt::Key_F2);

@@ -143,8 +143,7 @@ TEST_F(PackagingCodeList, WindowKeepsAddsAndDeletesKinds)
     // In order by name: "Boca" comes first and is shown.
     EXPECT_EQ(window.nameEdit->text(), QStringLiteral("Boca"));
 
-    QApplication::setActiveWindow(&window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    test::activate(&window);
     window.priceEdit->setFocus();
     window.priceEdit->setText(QStringLiteral("0,75"));
     window.unitEdit->setFocus();

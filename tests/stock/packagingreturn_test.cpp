@@ -179,9 +179,7 @@ TEST_F(PackagingReturn, DialogListsKindsByNameAndPrihvatiWritesTheTypedReturn)
 TEST_F(PackagingReturn, AKindAddedThroughTheDotsCanBeChosenAtOnceByKeys)
 {
     stock::PackagingReturnDialog dialog(receipt);
-    dialog.show();
-    QApplication::setActiveWindow(&dialog);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    test::activate(&dialog);
 
     test::whenModalShown([](QWidget *form) {
         EXPECT_EQ(form->objectName(), QStringLiteral("Form8"));
@@ -200,8 +198,7 @@ TEST_F(PackagingReturn, AKindAddedThroughTheDotsCanBeChosenAtOnceByKeys)
     });
     dialog.newKindButton->setFocus();
     QTest::keyClick(dialog.newKindButton, Qt::Key_Space);
-    QApplication::setActiveWindow(&dialog);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    test::activate(&dialog);
     const int kanta = db().scalar(QStringLiteral("SELECT SIFRA FROM AMBALAZA WHERE NAZIV = ?"),
                                 { QStringLiteral("Kanta") })
                             .toInt();

@@ -5,6 +5,7 @@
 #include "stock/pricechangewindow.h"
 #include "support/documentwindows.h"
 #include "support/tempcompany.h"
+#include "support/gui.h"
 
 #include <gtest/gtest.h>
 
@@ -58,18 +59,8 @@ protected:
         return db().scalar(QStringLiteral("SELECT \"VELEPRODAJNA CIJENA\" FROM NABAVE")).toDouble();
     }
 
-    // The widget that has the focus in the window, made active first:
-    // offscreen a window is not active until asked, nor after a message.
-    static QWidget *focusIn(QWidget *window)
-    {
-        if (QApplication::activeWindow() != window) {
-            window->activateWindow();
-            EXPECT_TRUE(QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 2000));
-        }
-        return window->focusWidget() ? window->focusWidget() : window;
-    }
-    static void press(QWidget *window, Qt::Key key) { QTest::keyClick(focusIn(window), key); }
-    static void type(QWidget *window, const QString &text) { QTest::keyClicks(focusIn(window), text); }
+    static void press(QWidget *window, Qt::Key key) { QTest::keyClick(test::focused(window), key); }
+    static void type(QWidget *window, const QString &text) { QTest::keyClicks(test::focused(window), text); }
 
     // Tab from the field that has the focus until the control has it, then
     // the key.
@@ -104,10 +95,10 @@ TEST_F(PriceChangeWindowTest, ALineTypedByKeysIsPostedListedReDatedAndDeleted)
     QString oldPrice;
     test::whenModalShown([&](QWidget *dialog) {
         EXPECT_EQ(dialog->objectName(), QStringLiteral("Form19"));
-        EXPECT_EQ(focusIn(dialog)->objectName(), QStringLiteral("DBCombo2")) << "the article comes first";
+        EXPECT_EQ(test::focused(dialog)->objectName(), QStringLiteral("DBCombo2")) << "the article comes first";
         type(dialog, QStringLiteral("Kav"));
         press(dialog, Qt::Key_Return);
-        EXPECT_EQ(focusIn(dialog)->objectName(), QStringLiteral("DBList2"));
+        EXPECT_EQ(test::focused(dialog)->objectName(), QStringLiteral("DBList2"));
         oldPrice = test::child<QLabel>(dialog, QStringLiteral("Label4"))->text();
         press(dialog, Qt::Key_Return);
         type(dialog, QStringLiteral("1"));
@@ -140,7 +131,7 @@ TEST_F(PriceChangeWindowTest, ALineTypedByKeysIsPostedListedReDatedAndDeleted)
     test::whenModalShown([](QWidget *dialog) {
         EXPECT_EQ(dialog->objectName(), QStringLiteral("Form31"));
         QWidget *numberField = test::child<QWidget>(dialog, QStringLiteral("DBList1Broj"));
-        focusIn(dialog);
+        test::activate(dialog);
         numberField->setFocus();
         type(dialog, QStringLiteral("1x"));
         EXPECT_EQ(test::child<QLineEdit>(dialog, QStringLiteral("DBList1Broj"))->text(), QStringLiteral("1"));
@@ -157,7 +148,7 @@ TEST_F(PriceChangeWindowTest, ALineTypedByKeysIsPostedListedReDatedAndDeleted)
 
     // Another date, typed and left by closing the window.
     QLineEdit *postedDate = test::child<QLineEdit>(posted, QStringLiteral("Text1"));
-    focusIn(posted);
+    test::activate(posted);
     postedDate->setFocus();
     postedDate->selectAll();
     type(posted, QStringLiteral("4.3.2024"));
@@ -168,7 +159,7 @@ TEST_F(PriceChangeWindowTest, ALineTypedByKeysIsPostedListedReDatedAndDeleted)
     QString question;
     test::whenModalShown([&](QWidget *dialog) {
         QWidget *numberField = test::child<QWidget>(dialog, QStringLiteral("DBList1Broj"));
-        focusIn(dialog);
+        test::activate(dialog);
         numberField->setFocus();
         type(dialog, QStringLiteral("1"));
         EXPECT_EQ(test::child<QLabel>(dialog, QStringLiteral("Label3"))->text(), QStringLiteral("04.03.2024"));
@@ -193,7 +184,7 @@ TEST_F(PriceChangeWindowTest, TheNumberFieldRefusesTextAndTakenNumbers)
     stock::ZapocniIzmjenuCijena();
     kit::DocumentWindow *window = test::documentWindow(QStringLiteral("Form16"));
     ASSERT_NE(window, nullptr);
-    focusIn(window);
+    test::activate(window);
     auto *number = test::child<QLineEdit>(window, QStringLiteral("Text2"));
     EXPECT_EQ(number->text(), QStringLiteral("5"));
     const std::pair<const char *, const char *> cases[] = {
@@ -201,7 +192,7 @@ TEST_F(PriceChangeWindowTest, TheNumberFieldRefusesTextAndTakenNumbers)
         { "4", "Izmjena cijena pod ovim brojem je već napravljena !" },
     };
     for (const auto &[typed, message] : cases) {
-        focusIn(window);
+        test::activate(window);
         number->setFocus();
         number->selectAll();
         QTest::keyClicks(number, QString::fromUtf8(typed));
@@ -232,17 +223,17 @@ TEST_F(PriceChangeWindowTest, EachFillPostsItsLotsAndTheCheckPasses)
         stock::ZapocniIzmjenuCijena();
         kit::DocumentWindow *window = test::documentWindow(QStringLiteral("Form16"));
         ASSERT_NE(window, nullptr);
-        focusIn(window);
+        test::activate(window);
         if (c.percentage) {
             test::whenModalShown([&](QWidget *dialog) {
                 EXPECT_EQ(dialog->objectName(), QStringLiteral("Form89"));
-                focusIn(dialog);
+                test::activate(dialog);
                 auto *percentage = test::child<QLineEdit>(dialog, QStringLiteral("Text1"));
                 percentage->setFocus();
                 percentage->selectAll();
                 type(dialog, QString::fromUtf8(c.percentage));
                 press(dialog, Qt::Key_Return);
-                EXPECT_EQ(focusIn(dialog)->objectName(), QStringLiteral("Command1"));
+                EXPECT_EQ(test::focused(dialog)->objectName(), QStringLiteral("Command1"));
                 press(dialog, Qt::Key_Return);
             });
         }

@@ -82,15 +82,13 @@ protected:
         transaction.commit();
     }
 
-    // Keys go where the window's focus is, active or not, as offscreen
-    // windows are.
-    static QWidget *focused(QWidget *window) { return window->focusWidget() ? window->focusWidget() : window; }
-    static void key(QWidget *window, Qt::Key k) { QTest::keyClick(focused(window), k); }
+    // Keys go where the window's focus is.
+    static void key(QWidget *window, Qt::Key k) { QTest::keyClick(test::focused(window), k); }
     static void type(QWidget *window, const QString &text)
     {
         // The field selects its text once it has the focus.
         QApplication::processEvents();
-        QTest::keyClicks(focused(window), text);
+        QTest::keyClicks(test::focused(window), text);
     }
 
     test::TempCompany company;
@@ -259,7 +257,7 @@ protected:
         grid->setCurrentIndex(grid->model()->index(row, column));
         return test::messagesDuring([&] {
             for (const QChar c : text)
-                QTest::keyClicks(focused(window), QString(c));
+                QTest::keyClicks(test::focused(window), QString(c));
             key(window, Qt::Key_Return);
             // The editor hands its text over once the key is done.
             QApplication::processEvents();

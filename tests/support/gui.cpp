@@ -9,6 +9,11 @@
 #include <QTest>
 #include <QTimer>
 
+#include <stdexcept>
+#include <string>
+
+#include <gtest/gtest.h>
+
 namespace velto::test {
 
 namespace {
@@ -157,6 +162,61 @@ QString typedWithKeypadDecimal(const QWidget *window, const QString &field)
     QTest::keyClick(edit, Qt::Key_1);
     QTest::keyClick(edit, Qt::Key_Period, Qt::KeypadModifier);
     return edit->text();
+}
+
+namespace {
+
+std::string described(const QWidget *w)
+{
+    if (!w)
+        return "none";
+    return (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName())
+        .toStdString();
+}
+
+// A helper cannot end its caller's test with ASSERT: it fails the test and
+// throws, which ends the test body (and aborts, with the reason, inside an
+// event loop, as a crash would).
+[[noreturn]] void stop(const std::string &why)
+{
+    ADD_FAILURE() << why;
+    throw std::runtime_error(why);
+}
+
+} // namespace
+
+void activate(QWidget *window)
+{
+    if (!window)
+        stop("no window to make active");
+    // A window not shown yet is shown; one closed stays closed.
+    if (!window->testAttribute(Qt::WA_WState_ExplicitShowHide))
+        window->show();
+    if (!window->isVisible())
+        stop("window " + described(window) + " is closed");
+    QApplication::setActiveWindow(window);
+    if (!QTest::qWaitForWindowActive(window))
+        stop("window " + described(window) + " is not active; the active one: "
+            + described(QApplication::activeWindow()));
+}
+
+QWidget *focused()
+{
+    if (!QApplication::focusWidget())
+        QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, 2000);
+    QWidget *w = QApplication::focusWidget();
+    if (!w)
+        stop("no control has the focus; the active window: " + described(QApplication::activeWindow()));
+    return w;
+}
+
+QWidget *focused(QWidget *window)
+{
+    activate(window);
+    QWidget *w = window->focusWidget();
+    if (!w)
+        stop("no control of " + described(window) + " has the focus");
+    return w;
 }
 
 } // namespace velto::test

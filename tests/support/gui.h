@@ -81,6 +81,21 @@ struct EndedAtOnce
 {
 };
 
+// Makes the window the active one, as a click on it would (showing it if
+// it was never shown): offscreen a window is not active until asked, nor
+// again after a message box. A window that does not become active fails
+// the test and stops it.
+void activate(QWidget *window);
+
+// Where the user's keys go: the control that has the focus, waited for a
+// moment (it comes back a moment after a message box closed). With none,
+// the test fails and stops there.
+QWidget *focused();
+
+// The control that has the focus in this window, made the active one
+// first.
+QWidget *focused(QWidget *window);
+
 // A child by objectName that must exist.
 template<typename T>
 T *child(const QWidget *parent, const QString &name)

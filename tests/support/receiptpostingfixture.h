@@ -1,8 +1,8 @@
 #pragma once
 
-#include "db/transaction.h"
 #include "pos/lineentry.h"
 #include "pos/receiptposting.h"
+#include "support/stockpostings.h"
 #include "support/tillcompany.h"
 
 #include <QSqlQuery>
@@ -18,45 +18,28 @@ namespace velto::test {
 class ReceiptPostingTest : public ::testing::Test
 {
 protected:
-    pos::TillReceipt receipt(int broj = 1) const
+    // Receipt `broj` at the till as the test has set it up so far, under
+    // the till's code and no second codes. Priced as the lot's selling
+    // price, so that no price change is due.
+    TillSale sale(int broj = 1)
     {
-        pos::TillReceipt r = till.receipt();
-        r.skladisteZaliha = zalihe;
-        r.brojRacuna = broj;
-        // Priced as the lot's selling price, so that no price change is due.
-        r.uvjetProdajeIzbor = wholesaleTerms;
-        return r;
+        TillSale s(till.db(),
+            { shop, tillYear, zalihe, tillDate, metoda, wholesaleTerms, radniNaloziIz, naknadnoSkidanje, false },
+            { till.multiuser, 0, 0 });
+        s.receipt().brojRacuna = broj;
+        return s;
     }
 
-    pos::ReceiptPosting posting(int broj = 1) const
-    {
-        pos::ReceiptPosting p = pos::ReceiptPosting::of(receipt(broj));
-        p.kupac = retailCustomer;
-        p.uvjetProdaje = retailTerms;
-        p.korisnik = QStringLiteral("blagajnik");
-        p.skladisnaMetoda = metoda;
-        return p;
-    }
+    pos::TillReceipt receipt(int broj = 1) { return sale(broj).receipt(); }
+    pos::ReceiptPosting posting(int broj = 1) { return sale(broj).posting(); }
 
     void enter(int artikal, double kolicina, double rabat = 0, int broj = 1)
     {
-        pos::TillSettings s;
-        s.skladisnaMetoda = metoda;
-        s.automatskiRadniNalozi = radniNaloziIz != 0;
-        s.skladisteRadnihNaloga = radniNaloziIz;
-        const pos::EntryResult r
-            = pos::UpisiStavkuRacuna(till.db(), receipt(broj), s, artikal, pos::anyLot, kolicina, rabat);
+        const pos::EntryResult r = sale(broj).enter(artikal, kolicina, rabat);
         ASSERT_EQ(r.outcome, pos::EntryOutcome::Added) << r.message.toStdString();
     }
 
-    // Posts as the till does: one transaction, committed when it all went.
-    int post(const pos::ReceiptPosting &p)
-    {
-        db::Transaction transaction(till.db());
-        const int broj = pos::KnjiziRacunBlagajne(till.db(), p);
-        transaction.commit();
-        return broj;
-    }
+    int post(const pos::ReceiptPosting &p) { return sale().post(p); }
 
     void lot(int broj, int artikal, double kolicina, double veleprodajna)
     {
@@ -151,6 +134,7 @@ protected:
     QString metoda = QStringLiteral("FIFO");
     int zalihe = shop; // the warehouse whose lots the till sells
     int radniNaloziIz = 0; // the warehouse of the parts of automatic work orders, 0: none made
+    bool naknadnoSkidanje = false; // the goods leave the lots with the day's deduction
     TillCompany till;
 };
 

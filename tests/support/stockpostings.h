@@ -31,8 +31,9 @@
 // The stock documents a shop posts, each entered and posted as its window
 // enters and posts it: lines one by one (holding goods where the window
 // holds them), then the posting in its transaction with the stock check,
-// and on a refusal the lines thrown away as closing the window does. The
-// caller chooses what goes on each line.
+// and on a refusal the lines thrown away as closing the window does (the
+// till keeps them: its caller closes it). The caller chooses what goes on
+// each line.
 namespace velto::test {
 
 // A receiving note's goods: quantity, purchase and selling price.
@@ -98,7 +99,8 @@ inline int postReceivingNote(db::Database &db, const ReceivingNoteDraft &draft)
 }
 
 // A receipt at the till, its lines entered as the till enters them and
-// posted with F12.
+// posted with F12. A refused posting leaves the lines at the till, as the
+// till leaves them; closing the till throws them away.
 class TillSale
 {
 public:
@@ -112,15 +114,25 @@ public:
         int uvjetProdajeIzbor = 1;
         int skladisteRadnihNaloga = 0; // automatic work orders there; 0: none
         bool naknadnoSkidanje = false;
+        bool provjera = true; // lots checked against the article cards after the posting
     };
 
+    // A till of its own: new codes of the instance.
     TillSale(db::Database &db, const Setup &setup)
+        : TillSale(db, setup,
+              { core::NovaMultiuserSifra(db), core::NovaMultiuserSifra(db), core::NovaMultiuserSifra(db) })
+    { }
+
+    // A till under the codes it holds.
+    TillSale(db::Database &db, const Setup &setup, const pos::TillCodes &codes)
         : m_db(db)
+        , m_codes(codes)
+        , m_provjera(setup.provjera)
     {
         m_receipt.skladiste = setup.skladiste;
         m_receipt.godina = setup.godina;
         m_receipt.skladisteZaliha = setup.skladisteZaliha;
-        m_receipt.multiuser = core::NovaMultiuserSifra(db);
+        m_receipt.multiuser = codes.racun;
         m_receipt.brojRacuna = 1;
         m_receipt.datum = setup.datum;
         m_receipt.kupac = 1; // "Kupac u maloprodaji"
@@ -130,8 +142,10 @@ public:
         m_settings.automatskiRadniNalozi = setup.skladisteRadnihNaloga != 0;
         m_settings.skladisteRadnihNaloga = setup.skladisteRadnihNaloga;
         m_settings.naknadnoSkidanje = setup.naknadnoSkidanje;
-        m_codes = { m_receipt.multiuser, core::NovaMultiuserSifra(db), core::NovaMultiuserSifra(db) };
     }
+
+    // The header as the cashier fills it in: number, date, customer, terms.
+    pos::TillReceipt &receipt() { return m_receipt; }
 
     // A line the stock cannot give is refused here and left off.
     pos::EntryResult enter(int artikal, double kolicina, double rabat = 0)
@@ -141,8 +155,8 @@ public:
 
     bool hasLines() const { return pos::imaStavkiRacuna(m_db, m_receipt.multiuser); }
 
-    // Returns the receipt's number.
-    int post()
+    // What F12 posts.
+    pos::ReceiptPosting posting() const
     {
         pos::ReceiptPosting p = pos::ReceiptPosting::of(m_receipt);
         p.korisnik = QStringLiteral("blagajnik");
@@ -151,23 +165,32 @@ public:
         p.skladisteRadnihNaloga = m_settings.skladisteRadnihNaloga;
         p.multiuserRadniNalog = m_codes.radniNalog;
         p.naknadnoSkidanje = m_settings.naknadnoSkidanje;
-        p.debugMode = true;
-        try {
-            db::Transaction transaction(m_db);
-            const int broj = pos::KnjiziRacunBlagajne(m_db, p);
-            transaction.commit();
-            return broj;
-        } catch (...) {
-            pos::zatvoriBlagajnu(m_db, m_codes, m_receipt, core::NovaMultiuserSifra(m_db));
-            throw;
-        }
+        p.debugMode = m_provjera;
+        return p;
     }
+
+    // Returns the receipt's number.
+    int post() { return post(posting()); }
+
+    // Posts what F12 posts as the caller changed it: one transaction,
+    // committed when it all went.
+    int post(const pos::ReceiptPosting &p)
+    {
+        db::Transaction transaction(m_db);
+        const int broj = pos::KnjiziRacunBlagajne(m_db, p);
+        transaction.commit();
+        return broj;
+    }
+
+    // Closing the till gives back what its lines held and deletes them.
+    void close() { pos::zatvoriBlagajnu(m_db, m_codes, m_receipt, core::NovaMultiuserSifra(m_db)); }
 
 private:
     db::Database &m_db;
     pos::TillReceipt m_receipt;
     pos::TillSettings m_settings;
     pos::TillCodes m_codes;
+    bool m_provjera;
 };
 
 // An invoice or a delivery note, each line entered on a lot (holding its
