@@ -112,11 +112,9 @@ PartnerListWindow::PartnerListWindow(QWidget *parent)
 
     // Enter walks the fields down the screen and on to "Dodaj"; from the
     // price list it goes to the delivery method and then to "Dodaj" too.
-    QWidget *order[] = { nameEdit, addressEdit, placeEdit, phoneEdit, oibEdit, registrationNumberEdit, bankAccountEdit,
+    kit::setTabOrder({ nameEdit, addressEdit, placeEdit, phoneEdit, oibEdit, registrationNumberEdit, bankAccountEdit,
         notesEdit, discountEdit, paymentDaysEdit, priceListCombo, deliveryMethodCombo, addButton, deleteButton,
-        contactsButton, priceListsButton, newDeliveryMethodButton, customerCheck, supplierCheck };
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+        contactsButton, priceListsButton, newDeliveryMethodButton, customerCheck, supplierCheck });
     kit::enterMovesFocus(this);
     kit::enterMovesTo(paymentDaysEdit, { addButton }, kit::EnterKey::Dropped);
 

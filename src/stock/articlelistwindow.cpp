@@ -286,10 +286,9 @@ void ArticleListWindow::orderFields()
     // Enter walks the fields in this order, as Tab does, and on to the
     // buttons; a hidden field is passed over. The search box keeps its
     // Enter for the barcode.
-    QWidget *const order[] = {searchEdit, findButton, nameList, nameEdit, descriptionEdit, barcodeEdit, unitEdit, minimumStockEdit, packageEdit, noteEdit, dutyEdit,
-                              groupCombo, taxGroupCombo, priceEdit, priceWithTaxEdit, currencyCombo, allArticlesButton, packagingButton, deleteButton, addButton};
-    for (size_t i = 0; i + 1 < std::size(order); ++i)
-        setTabOrder(order[i], order[i + 1]);
+    kit::setTabOrder({ searchEdit, findButton, nameList, nameEdit, descriptionEdit, barcodeEdit, unitEdit,
+        minimumStockEdit, packageEdit, noteEdit, dutyEdit, groupCombo, taxGroupCombo, priceEdit, priceWithTaxEdit,
+        currencyCombo, allArticlesButton, packagingButton, deleteButton, addButton });
     kit::keepEnter(searchEdit);
     kit::enterMovesFocus(this);
 }

@@ -67,14 +67,8 @@ NewServiceDialog::NewServiceDialog(QWidget *parent)
         .place(durationEdit, 0.05, 0.62, 0.90)
         .place(cancelButton, 0.60, 0.82, 0.15)
         .place(acceptButton, 0.80, 0.82, 0.15);
-    setTabOrder(nameEdit, unitEdit);
-    setTabOrder(unitEdit, taxGroupCombo);
-    setTabOrder(taxGroupCombo, priceEdit);
-    setTabOrder(priceEdit, priceWithTaxEdit);
-    setTabOrder(priceWithTaxEdit, acceptButton);
-    setTabOrder(acceptButton, cancelButton);
-    setTabOrder(cancelButton, newTaxGroupButton);
-    setTabOrder(newTaxGroupButton, durationEdit);
+    kit::setTabOrder({ nameEdit, unitEdit, taxGroupCombo, priceEdit, priceWithTaxEdit, acceptButton, cancelButton,
+        newTaxGroupButton, durationEdit });
     // Enter from the price with tax goes on to the duration where it is
     // shown, and from there to "Prihvati", which it does not press.
     kit::keepEnter(priceWithTaxEdit);
