@@ -102,10 +102,8 @@ WarehouseListWindow::WarehouseListWindow(QWidget *parent)
 
 kit::BoundCombo *WarehouseListWindow::combo(const char *name, const char *tip)
 {
-    kit::BoundCombo *box = kit::boundCombo(this, name, tip);
     // Editable, so that the choice can be emptied.
-    box->setEditable(true);
-    box->setInsertPolicy(QComboBox::NoInsert);
+    kit::BoundCombo *box = kit::editableBoundCombo(this, name, tip);
     box->installEventFilter(this);
     return box;
 }

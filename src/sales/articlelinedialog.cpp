@@ -68,7 +68,7 @@ ArticleLineDialog::ArticleLineDialog(QWidget *parent)
     : QDialog(parent)
     , groupCombo(kit::boundCombo(this, "DBCombo3", "Izaberite grupu artikala"))
     , newGroupButton(kit::button(this, "Command5", "...", "Kliknite ovdje za upis nove grupe artikala"))
-    , articleCombo(kit::boundCombo(this, "DBCombo1", "Izaberite artikal"))
+    , articleCombo(kit::editableBoundCombo(this, "DBCombo1", "Izaberite artikal"))
     , newArticleButton(kit::button(this, "Command4", "...", "Kliknite ovdje za upis novog artikla"))
     , lotCombo(new QComboBox(this))
     , allCheck(kit::checkBox(this, "Check1", "svi", "Kliknite ovdje za prikaz i artikala sa stanjem nula"))
@@ -107,8 +107,6 @@ ArticleLineDialog::ArticleLineDialog(QWidget *parent)
     lotCombo->setObjectName(QStringLiteral("DBCombo4"));
     lotCombo->setToolTip(QStringLiteral("Izaberite primku po kojoj je artikal zaprimljen"));
     stockLabel->setToolTip(QStringLiteral("Zaliha artikla (nabava iz koje trenutno skida + zbroj svih ostalih)"));
-    articleCombo->setEditable(true);
-    articleCombo->setInsertPolicy(QComboBox::NoInsert);
     // A list of many thousand articles is not measured row by row.
     articleCombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     articleCombo->installEventFilter(this);

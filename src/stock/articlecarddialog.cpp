@@ -52,7 +52,7 @@ void checkDateOnLeaving(QLineEdit *field)
 ArticleCardDialog::ArticleCardDialog(QWidget *parent)
     : QDialog(parent)
     , groupCombo(kit::boundCombo(this, "DBCombo2", "Izaberite grupu artikala"))
-    , articleCombo(kit::boundCombo(this, "DBCombo1", "Izaberite artikal"))
+    , articleCombo(kit::editableBoundCombo(this, "DBCombo1", "Izaberite artikal"))
     , fromEdit(kit::lineEdit(this, "Text1", "Upišite datum od kada želite vidjeti karticu izabranog artikla"))
     , toEdit(kit::lineEdit(this, "Text2", "Upišite datum do kada želite vidjeti karticu izabranog artikla"))
     , acceptButton(kit::button(this, "Command1", "Prihvati",
@@ -66,8 +66,6 @@ ArticleCardDialog::ArticleCardDialog(QWidget *parent)
     setWindowTitle(QStringLiteral("Kartica artikla"));
     m_articles->setObjectName(QStringLiteral("Data1"));
     m_groups->setObjectName(QStringLiteral("Data2"));
-    articleCombo->setEditable(true);
-    articleCombo->setInsertPolicy(QComboBox::NoInsert);
     articleCombo->installEventFilter(this);
     acceptButton->setAutoDefault(true);
     cancelButton->setAutoDefault(false);

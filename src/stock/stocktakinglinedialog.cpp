@@ -33,7 +33,7 @@ namespace velto::stock {
 StocktakingLineDialog::StocktakingLineDialog(StocktakingWindow &window)
     : QDialog(&window)
     , groupCombo(kit::boundCombo(this, "dbcombo1", "Izaberite grupu artikla"))
-    , articleCombo(kit::boundCombo(this, "DBCombo2"))
+    , articleCombo(kit::editableBoundCombo(this, "DBCombo2"))
     , lotList(new QListWidget(this))
     , quantityEdit(kit::numberEdit(this, "Text1"))
     , acceptButton(kit::button(this, "Command1", "Prihvati"))
@@ -48,8 +48,6 @@ StocktakingLineDialog::StocktakingLineDialog(StocktakingWindow &window)
     m_groups->setObjectName(QStringLiteral("Data3"));
     lotList->setObjectName(QStringLiteral("DBList2"));
     lotList->setToolTip(QStringLiteral("Izaberite broj primke"));
-    articleCombo->setEditable(true);
-    articleCombo->setInsertPolicy(QComboBox::NoInsert);
     m_naming = new ArticleNamingSwitch(articleCombo->lineEdit(), [this] {
         const QVariant grupa = groupCombo->boundValue();
         try {

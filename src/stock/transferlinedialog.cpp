@@ -45,7 +45,7 @@ TransferLineDialog::TransferLineDialog(TransferWindow &transfer)
     : QDialog(&transfer)
     , m_transfer(transfer)
     , groupCombo(kit::boundCombo(this, "dbcombo1", "Izaberite grupu artikla"))
-    , articleCombo(kit::boundCombo(this, "DBCombo2"))
+    , articleCombo(kit::editableBoundCombo(this, "DBCombo2"))
     , lotList(new kit::BoundList(this))
     , quantityEdit(kit::numberEdit(this, "Text1", "Upišite količinu koju želite prebaciti međuskladišnicom"))
     , priceEdit(kit::numberEdit(
@@ -63,8 +63,6 @@ TransferLineDialog::TransferLineDialog(TransferWindow &transfer)
     setModal(true);
     lotList->setObjectName(QStringLiteral("DBList2"));
     lotList->setToolTip(QStringLiteral("Izaberite broj primke"));
-    articleCombo->setEditable(true);
-    articleCombo->setInsertPolicy(QComboBox::NoInsert);
     articleCombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     acceptButton->setAutoDefault(false);
 
