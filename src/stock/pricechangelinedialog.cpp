@@ -30,14 +30,6 @@
 
 namespace velto::stock {
 
-namespace {
-
-// Articles with goods in the warehouse and year, found through their lots.
-const QString inStock = QStringLiteral("EXISTS (SELECT 1 FROM NABAVE N WHERE N.SKLADISTE = ? AND N.GODINA = ? "
-                                       "AND N.SIFRA_ARTIKLA = ARTIKLI.SIFRA AND N.KOLICINA <> 0)");
-
-} // namespace
-
 PriceChangeLineDialog::PriceChangeLineDialog(PriceChangeWindow *window)
     : QDialog(window)
     , articleCombo(kit::boundCombo(this, "DBCombo2"))
@@ -126,13 +118,16 @@ void PriceChangeLineDialog::readArticles()
 {
     try {
         kit::BusyCursor busy;
-        QVariantList values { state().SifraSkladista, state().GodinaKnjizenja };
-        QString condition = inStock;
-        if (const QVariant grupa = groupCombo->boundValue(); grupa.isValid()) {
-            condition += QStringLiteral(" AND GRUPA_A = ?");
+        // Articles with goods in the warehouse and year, found through their lots.
+        const QVariant grupa = groupCombo->boundValue();
+        QVariantList values;
+        if (grupa.isValid())
             values << grupa;
-        }
-        kit::showRows(articleRows, m_window->database().select(upitArtikala(m_naming->polja(), m_naming->raspored(), condition), values));
+        values << state().SifraSkladista << state().GodinaKnjizenja;
+        kit::showRows(articleRows,
+            m_window->database().select(
+                upitPopisaArtikala(m_naming->polja(), m_naming->raspored(), grupa.isValid(), ArticleLots::InStock),
+                values));
         articleCombo->bind(articleRows, QStringLiteral("NAZIV1"), QStringLiteral("SIFRA"));
         articleCombo->setCurrentIndex(-1);
     } catch (const Error &) {
