@@ -5,7 +5,6 @@
 #include "core/numberformat.h"
 #include "core/postingerror.h"
 #include "core/saleslists.h"
-#include "db/croatian.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "db/transaction.h"
@@ -30,6 +29,7 @@
 #include "sales/salesdocumentgrids.h"
 #include "sales/salesdocumentwindow.h"
 #include "sales/usedvehicle.h"
+#include "stock/articlelookups.h"
 #include "stock/articlenamingswitch.h"
 #include "stock/newarticledialog.h"
 #include "stock/newarticlegroupdialog.h"
@@ -259,9 +259,7 @@ void ArticleLineDialog::load()
         m_db = std::make_unique<db::Database>(state().PutanjaBaze);
         kit::showRows(conditionRows, m_db->select(core::salesConditionListSql()));
         conditionCombo->bind(conditionRows, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
-        kit::showRows(groupRows,
-            m_db->select(QStringLiteral("SELECT SIFRA, NAZIV FROM GRUPE_A ORDER BY ")
-                + db::croatianOrder(QStringLiteral("NAZIV"))));
+        kit::showRows(groupRows, m_db->select(stock::upitGrupaArtikala()));
         groupCombo->bind(groupRows, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
         const bool invoice = isInvoiceCaption();
         const bool deliveryNote = w.windowTitle().contains(QStringLiteral("Otpremnica"));
@@ -456,9 +454,7 @@ void ArticleLineDialog::novaGrupa()
     stock::NewArticleGroupDialog(this).addRow();
     try {
         const QVariant chosen = groupCombo->boundValue();
-        kit::showRows(groupRows,
-            m_db->select(QStringLiteral("SELECT SIFRA, NAZIV FROM GRUPE_A ORDER BY ")
-                + db::croatianOrder(QStringLiteral("NAZIV"))));
+        kit::showRows(groupRows, m_db->select(stock::upitGrupaArtikala()));
         groupCombo->bind(groupRows, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
         groupCombo->setBoundValue(chosen);
     } catch (const Error &error) {

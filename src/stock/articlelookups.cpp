@@ -112,6 +112,11 @@ QString upitPopisaArtikala(const QString &polja, const QString &raspored, bool g
     return upitArtikala(polja, raspored, uvjeti.join(QStringLiteral(" AND ")));
 }
 
+QString upitGrupaArtikala()
+{
+    return QStringLiteral("SELECT SIFRA, NAZIV FROM GRUPE_A ORDER BY ") + db::croatianKey(QStringLiteral("NAZIV"));
+}
+
 QString upitLotovaSaZalihom(bool artikal)
 {
     return QStringLiteral("SELECT DISTINCT BROJ_PRIMKE FROM NABAVE WHERE SKLADISTE = ? AND GODINA = ?%1 "

@@ -82,7 +82,7 @@ LotRemovalLineDialog::LotRemovalLineDialog(LotRemovalWindow &window)
         kit::BusyCursor busy;
         readArticles();
         readLots(false);
-        kit::showRows(m_groups, db.select(upitGrupaZaOtpis()));
+        kit::showRows(m_groups, db.select(upitGrupaArtikala()));
         groupCombo->bind(m_groups, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
         groupCombo->setCurrentIndex(-1);
     } catch (const Error &error) {

@@ -3,7 +3,6 @@
 #include "core/money.h"
 #include "core/numbering.h"
 #include "core/postingerror.h"
-#include "db/croatian.h"
 #include "db/database.h"
 #include "db/values.h"
 #include "stock/artikli.h"
@@ -331,15 +330,6 @@ void ObrisiOtpis(db::Database &db, const RemovalKind &kind, int skladiste, int g
     for (int artikal : recost)
         PreracunajCijeneArtikla(db, skladiste, godina, artikal, false);
     ProvjeriSkladisteIKartice(db, debugMode);
-}
-
-} // namespace velto::stock
-
-namespace velto::stock {
-
-QString upitGrupaZaOtpis()
-{
-    return QStringLiteral("SELECT SIFRA, NAZIV FROM GRUPE_A ORDER BY ") + db::croatianKey(QStringLiteral("NAZIV"));
 }
 
 } // namespace velto::stock

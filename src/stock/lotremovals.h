@@ -154,10 +154,3 @@ void UpisiOpisOtpisa(
 void ObrisiOtpis(db::Database &db, const RemovalKind &kind, int skladiste, int godina, int broj, bool debugMode);
 
 } // namespace velto::stock
-
-// The line dialog's groups (its articles and lots are those of
-// articlelookups.h that hold goods).
-namespace velto::stock {
-// The article groups by name: SIFRA, NAZIV.
-QString upitGrupaZaOtpis();
-} // namespace velto::stock

@@ -3,7 +3,6 @@
 #include "app/state/childareaplacing.h"
 #include "app/state/programstate.h"
 #include "core/numberformat.h"
-#include "db/croatian.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "kit/boundcombo.h"
@@ -104,9 +103,7 @@ PriceChangeLineDialog::PriceChangeLineDialog(PriceChangeWindow *window)
         readArticles();
         for (const int lot : lotoviSaZalihom(db, state().SifraSkladista, state().GodinaKnjizenja))
             lotList->addItem(QString::number(lot));
-        kit::showRows(groupRows,
-            db.select(QStringLiteral("SELECT SIFRA, NAZIV FROM GRUPE_A ORDER BY ")
-                + db::croatianOrder(QStringLiteral("NAZIV"))));
+        kit::showRows(groupRows, db.select(upitGrupaArtikala()));
         groupCombo->bind(groupRows, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
         groupCombo->setCurrentIndex(-1);
     } catch (const Error &error) {

@@ -15,6 +15,7 @@
 #include "kit/modelrows.h"
 #include "kit/numberentry.h"
 #include "kit/proportions.h"
+#include "stock/articlelookups.h"
 #include "stock/pricechangelines.h"
 #include "stock/pricechangewindow.h"
 
@@ -101,9 +102,7 @@ PriceChangePercentageDialog::PriceChangePercentageDialog(PriceChangeWindow *wind
             + db::croatianOrder(QStringLiteral("NAZIV"))));
     taxGroupCombo->bind(taxGroupRows, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
     taxGroupCombo->setCurrentIndex(-1);
-    kit::showRows(articleGroupRows,
-        db.select(
-            QStringLiteral("SELECT SIFRA, NAZIV FROM GRUPE_A ORDER BY ") + db::croatianOrder(QStringLiteral("NAZIV"))));
+    kit::showRows(articleGroupRows, db.select(upitGrupaArtikala()));
     articleGroupCombo->bind(articleGroupRows, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
     articleGroupCombo->setCurrentIndex(-1);
     fillList(int(ArticleFilter::None), 0);

@@ -3,7 +3,6 @@
 #include "app/state/programstate.h"
 #include "core/money.h"
 #include "core/numberformat.h"
-#include "db/croatian.h"
 #include "db/database.h"
 #include "kit/boundcombo.h"
 #include "kit/busycursor.h"
@@ -88,8 +87,7 @@ StockNoteLineDialog::StockNoteLineDialog(StockNoteWindow &window)
     try {
         kit::BusyCursor busy;
         m_db = std::make_unique<db::Database>(state().PutanjaBaze);
-        kit::showRows(groups,
-            m_db->select(QStringLiteral("SELECT * FROM GRUPE_A ORDER BY ") + db::croatianKey(QStringLiteral("NAZIV"))));
+        kit::showRows(groups, m_db->select(upitGrupaArtikala()));
         groupCombo->bind(groups, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
         groupCombo->setCurrentIndex(-1);
         fillArticles();

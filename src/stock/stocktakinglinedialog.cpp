@@ -2,7 +2,6 @@
 
 #include "app/state/programstate.h"
 #include "core/numberformat.h"
-#include "db/croatian.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "kit/boundcombo.h"
@@ -62,7 +61,7 @@ StocktakingLineDialog::StocktakingLineDialog(StocktakingWindow &window)
 
     {
         kit::BusyCursor busy;
-        kit::showRows(m_groups, m_db.select(QStringLiteral("SELECT SIFRA, NAZIV FROM GRUPE_A ORDER BY ") + db::croatianOrder(QStringLiteral("NAZIV"))));
+        kit::showRows(m_groups, m_db.select(upitGrupaArtikala()));
         groupCombo->bind(m_groups, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
         groupCombo->setCurrentIndex(-1);
         readArticles(std::nullopt);

@@ -3,7 +3,6 @@
 #include "app/state/programstate.h"
 #include "core/money.h"
 #include "core/numberformat.h"
-#include "db/croatian.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "db/transaction.h"
@@ -16,6 +15,7 @@
 #include "kit/modelrows.h"
 #include "kit/numberentry.h"
 #include "kit/proportions.h"
+#include "stock/articlelookups.h"
 #include "stock/articlenamingswitch.h"
 #include "stock/stockcheck.h"
 #include "stock/transferfromreceivingnote.h"
@@ -113,9 +113,7 @@ TransferLineDialog::TransferLineDialog(TransferWindow &transfer)
     const ProgramState &s = state();
     try {
         m_db = std::make_unique<db::Database>(s.PutanjaBaze);
-        kit::showRows(groupRows,
-            m_db->select(QStringLiteral("SELECT SIFRA, NAZIV FROM GRUPE_A ORDER BY ")
-                + db::croatianOrder(QStringLiteral("NAZIV"))));
+        kit::showRows(groupRows, m_db->select(upitGrupaArtikala()));
         groupCombo->bind(groupRows, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
         groupCombo->setCurrentIndex(-1);
         fillArticles();
