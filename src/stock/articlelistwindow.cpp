@@ -9,22 +9,23 @@
 #include "kit/busycursor.h"
 #include "kit/controls.h"
 #include "kit/enternavigation.h"
+#include "kit/hoverstatus.h"
 #include "kit/keys.h"
 #include "kit/leaving.h"
-#include "kit/hoverstatus.h"
 #include "kit/messages.h"
 #include "kit/numberentry.h"
 #include "kit/proportions.h"
 #include "kit/statustext.h"
 #include "masterdata/dodanired.h"
+#include "masterdata/grupeporeza.h"
 #include "masterdata/newcurrencydialog.h"
 #include "masterdata/newtaxgroupdialog.h"
 #include "stock/articlelookups.h"
+#include "stock/articlepackagingwindow.h"
 #include "stock/artikli.h"
 #include "stock/dodatnipodaci.h"
-#include "stock/newarticlegroupdialog.h"
-#include "stock/articlepackagingwindow.h"
 #include "stock/newarticledialog.h"
+#include "stock/newarticlegroupdialog.h"
 #include "stock/sifarnikartikala.h"
 
 #include <QCheckBox>
@@ -296,8 +297,7 @@ void ArticleListWindow::orderFields()
 void ArticleListWindow::readCodeLists()
 {
     readRows(m_grupe, QStringLiteral("SELECT * FROM GRUPE_A ORDER BY ") + db::croatianKey(QStringLiteral("NAZIV")));
-    readRows(m_grupePoreza,
-        QStringLiteral("SELECT * FROM GRUPE_POREZA ORDER BY ") + db::croatianOrder(QStringLiteral("NAZIV")));
+    readRows(m_grupePoreza, masterdata::upitGrupaPoreza());
     readRows(m_valute, QStringLiteral("SELECT * FROM VALUTE ORDER BY ") + db::croatianOrder(QStringLiteral("NAZIV")));
 }
 
