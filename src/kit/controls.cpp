@@ -83,6 +83,14 @@ BoundCombo *boundCombo(QWidget *parent, const char *name, const char *tip)
     return named(new BoundCombo(parent), name, tip);
 }
 
+BoundCombo *editableBoundCombo(QWidget *parent, const char *name, const char *tip)
+{
+    BoundCombo *combo = boundCombo(parent, name, tip);
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    return combo;
+}
+
 void setTabOrder(std::initializer_list<QWidget *> order)
 {
     setTabOrder(QList<QWidget *>(order));

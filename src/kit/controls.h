@@ -25,6 +25,9 @@ QLabel *label(QWidget *parent, const char *name, const char *caption);
 // that follows it on the same line.
 QLabel *amountLabel(QWidget *parent, const char *name);
 BoundCombo *boundCombo(QWidget *parent, const char *name, const char *tip = nullptr);
+// A bound combo the user can type in (and empty): a typed text chooses
+// a row of the list and never adds one.
+BoundCombo *editableBoundCombo(QWidget *parent, const char *name, const char *tip = nullptr);
 
 // Typing replaces the field's text: it is selected whenever the field takes
 // the focus, also after a click has placed the cursor.

@@ -83,6 +83,11 @@ bool artikalImaKretanja(db::Database &db, const QVariant &sifraArtikla)
     return db.scalar(upit, { sifraArtikla }).isValid();
 }
 
+QString upitGrupaPoreza()
+{
+    return QStringLiteral("SELECT * FROM GRUPE_POREZA ORDER BY ") + db::croatianOrder(QStringLiteral("NAZIV"));
+}
+
 std::optional<int> zadanaGrupaPoreza(db::Database &db)
 {
     // The name is sought without regard to letter case, as the index seek

@@ -32,6 +32,9 @@ bool stopaZakljucana(db::Database &db, int grupa);
 // may then change only to one of the same rate.
 bool artikalImaKretanja(db::Database &db, const QVariant &sifraArtikla);
 
+// The tax groups by name (a name may repeat): every column.
+QString upitGrupaPoreza();
+
 // The tax group new articles and services start with: the one named "PDV",
 // none when the company has no such group.
 std::optional<int> zadanaGrupaPoreza(db::Database &db);

@@ -4,6 +4,7 @@
 #include "db/croatian.h"
 #include "db/database.h"
 #include "kit/boundcombo.h"
+#include "kit/controls.h"
 #include "kit/messages.h"
 #include "kit/modelrows.h"
 #include "kit/proportions.h"
@@ -83,11 +84,9 @@ NewPartnerDialog::NewPartnerDialog(QWidget *parent)
 
     // Enter follows Tab through every field, the check boxes too, up to
     // "Prihvati".
-    QWidget *order[] = { nameEdit, addressEdit, placeEdit, phoneEdit, oibEdit, registrationNumberEdit, bankAccountEdit,
+    kit::setTabOrder({ nameEdit, addressEdit, placeEdit, phoneEdit, oibEdit, registrationNumberEdit, bankAccountEdit,
         notesEdit, discountEdit, paymentDaysEdit, deliveryMethodCombo, customerCheck, supplierCheck, acceptButton,
-        cancelButton, newDeliveryMethodButton };
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+        cancelButton, newDeliveryMethodButton });
     nameEdit->setFocus();
 
     connect(newDeliveryMethodButton, &QPushButton::clicked, this, &NewPartnerDialog::addDeliveryMethod);

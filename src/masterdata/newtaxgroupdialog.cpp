@@ -2,6 +2,7 @@
 
 #include "app/state/programstate.h"
 #include "db/database.h"
+#include "kit/controls.h"
 #include "kit/proportions.h"
 #include "masterdata/grupeporeza.h"
 #include "masterdata/nazivcheck.h"
@@ -26,9 +27,7 @@ NewTaxGroupDialog::NewTaxGroupDialog(QWidget *parent)
         .place(cancelButton, 0.60, 0.82, 0.15)
         .place(acceptButton, 0.80, 0.82, 0.15);
     // Enter goes from the name to the rate and on to "Prihvati".
-    setTabOrder(nameEdit, rateEdit);
-    setTabOrder(rateEdit, acceptButton);
-    setTabOrder(acceptButton, cancelButton);
+    kit::setTabOrder({ nameEdit, rateEdit, acceptButton, cancelButton });
 }
 
 bool NewTaxGroupDialog::store()

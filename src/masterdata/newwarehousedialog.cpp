@@ -3,6 +3,7 @@
 #include "app/state/mainwindowhooks.h"
 #include "app/state/programstate.h"
 #include "db/database.h"
+#include "kit/controls.h"
 #include "kit/proportions.h"
 #include "masterdata/skladista.h"
 #include "masterdata/skladistakontrole.h"
@@ -42,16 +43,9 @@ NewWarehouseDialog::NewWarehouseDialog(QWidget *parent)
         .place(pricesFromArticlesCheck, 0.05, 0.76, 0.90)
         .place(acceptButton, 0.80, 0.82, 0.15)
         .place(cancelButton, 0.60, 0.82, 0.15);
-    // Enter goes from field to field and from the phone to "Prihvati".
-    setTabOrder(nameEdit, addressEdit);
-    setTabOrder(addressEdit, phoneEdit);
-    // The boxes are fields too: Enter walks them before "Prihvati".
-    setTabOrder(phoneEdit, retailCheck);
-    setTabOrder(retailCheck, allInvoicesCheck);
-    setTabOrder(allInvoicesCheck, consignmentCheck);
-    setTabOrder(consignmentCheck, pricesFromArticlesCheck);
-    setTabOrder(pricesFromArticlesCheck, acceptButton);
-    setTabOrder(acceptButton, cancelButton);
+    // Enter goes from field to field, the boxes too, and on to "Prihvati".
+    kit::setTabOrder({ nameEdit, addressEdit, phoneEdit, retailCheck, allInvoicesCheck, consignmentCheck,
+        pricesFromArticlesCheck, acceptButton, cancelButton });
 }
 
 bool NewWarehouseDialog::store()

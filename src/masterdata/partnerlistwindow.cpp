@@ -43,14 +43,6 @@ const CodeListWindow::Member partneri {
 const QString nacinIsporuke = QStringLiteral("NacinIsporuke");
 const QString cjenik = QStringLiteral("Cjenik");
 
-kit::BoundCombo *combo(QWidget *parent, const char *name, const char *tip)
-{
-    kit::BoundCombo *c = kit::boundCombo(parent, name, tip);
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    return c;
-}
-
 } // namespace
 
 PartnerListWindow::PartnerListWindow(QWidget *parent)
@@ -67,8 +59,8 @@ PartnerListWindow::PartnerListWindow(QWidget *parent)
     , paymentDaysEdit(boundField("Text9", "ODGODA", "Odgodu partnera možete izmijeniti", Save::OnLeave, Kind::Number))
     , customerCheck(boundCheck("Check2", "Kupac", "Kupac", ""))
     , supplierCheck(boundCheck("Check3", "Dobavljač", "Dobavljac", ""))
-    , deliveryMethodCombo(combo(this, "DBCombo1", "Način isporuke možete izmijeniti"))
-    , priceListCombo(combo(this, "DBCombo2", "Cjenik možete izmijeniti"))
+    , deliveryMethodCombo(kit::editableBoundCombo(this, "DBCombo1", "Način isporuke možete izmijeniti"))
+    , priceListCombo(kit::editableBoundCombo(this, "DBCombo2", "Cjenik možete izmijeniti"))
     , newDeliveryMethodButton(kit::button(this, "Command5", "...", "Kliknite ovdje za upis novog načina isporuke"))
     , priceListsButton(kit::button(this, "Command3", "Cjenici", "Kliknite ovdje za definiranje cjenika"))
     , contactsButton(kit::button(this, "Command4", "Kontakti", "Kliknite ovdje za upis kontakata sa partnerima"))
@@ -112,11 +104,9 @@ PartnerListWindow::PartnerListWindow(QWidget *parent)
 
     // Enter walks the fields down the screen and on to "Dodaj"; from the
     // price list it goes to the delivery method and then to "Dodaj" too.
-    QWidget *order[] = { nameEdit, addressEdit, placeEdit, phoneEdit, oibEdit, registrationNumberEdit, bankAccountEdit,
+    kit::setTabOrder({ nameEdit, addressEdit, placeEdit, phoneEdit, oibEdit, registrationNumberEdit, bankAccountEdit,
         notesEdit, discountEdit, paymentDaysEdit, priceListCombo, deliveryMethodCombo, addButton, deleteButton,
-        contactsButton, priceListsButton, newDeliveryMethodButton, customerCheck, supplierCheck };
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+        contactsButton, priceListsButton, newDeliveryMethodButton, customerCheck, supplierCheck });
     kit::enterMovesFocus(this);
     kit::enterMovesTo(paymentDaysEdit, { addButton }, kit::EnterKey::Dropped);
 

@@ -49,14 +49,6 @@ std::optional<int> chosenCode(const kit::BoundCombo *combo)
     return code;
 }
 
-kit::BoundCombo *pickList(QWidget *parent, const char *name, const char *tip = nullptr)
-{
-    kit::BoundCombo *combo = kit::boundCombo(parent, name, tip);
-    combo->setEditable(true);
-    combo->setInsertPolicy(QComboBox::NoInsert);
-    return combo;
-}
-
 kit::BoundGrid *grid(QWidget *parent, const char *name)
 {
     auto *g = new kit::BoundGrid(parent);
@@ -88,17 +80,17 @@ void shareWidth(kit::BoundGrid *g, int shown)
 
 PriceListWindow::PriceListWindow(QWidget *parent)
     : QWidget(parent)
-    , priceListCombo(pickList(this, "DBComboCjenik"))
+    , priceListCombo(kit::editableBoundCombo(this, "DBComboCjenik"))
     , editNamesButton(kit::button(this, "CommandCjenik", "...", "Kliknite ovdje za upis novog cjenika"))
     , copyButton(kit::button(this, "CommandKopiranje", "Kopiranje", "Kliknite ovdje za kopiranje cjenika"))
-    , articleCombo(pickList(this, "DBComboArtikal"))
+    , articleCombo(kit::editableBoundCombo(this, "DBComboArtikal"))
     , priceEdit(kit::numberEdit(this, "TextCijena"))
     , priceWithTaxEdit(kit::numberEdit(this, "TextCijenaSPorezom"))
-    , currencyCombo(pickList(this, "DBComboValuta"))
+    , currencyCombo(kit::editableBoundCombo(this, "DBComboValuta"))
     , addPriceButton(kit::button(this, "CommandCijenaDodaj", "Dodaj"))
     , pricesGrid(grid(this, "DBGridCijene"))
     , deletePriceButton(kit::button(this, "CommandCijeneBrisanje", "Brisanje"))
-    , groupCombo(pickList(this, "DBComboGrupaArtikla", "Izaberite grupu artikala"))
+    , groupCombo(kit::editableBoundCombo(this, "DBComboGrupaArtikla", "Izaberite grupu artikala"))
     , discountEdit(kit::numberEdit(this, "TextRabat", "Upišite postotak rabata"))
     , currencyPricesCheck(kit::checkBox(this, "CheckCijenaValuta", " Cijene iz artikala"))
     , addDiscountButton(kit::button(this, "CommandRabatDodaj", "Dodaj",

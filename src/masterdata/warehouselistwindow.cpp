@@ -91,11 +91,9 @@ WarehouseListWindow::WarehouseListWindow(QWidget *parent)
     kit::enterMovesTo(nameEdit, {addressEdit}, kit::EnterKey::Dropped);
     kit::enterMovesTo(addressEdit, {phoneEdit}, kit::EnterKey::Dropped);
     kit::enterMovesTo(phoneEdit, {deleteButton}, kit::EnterKey::Dropped);
-    QWidget *const order[]
-        = { nameList, nameEdit, addressEdit, phoneEdit, deleteButton, addButton, retailCheck, transferSourceCombo,
-              workOrderSourceCombo, allInvoicesCheck, consignmentCheck, pricesFromArticlesCheck, bankAccountCombo };
-    for (size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    kit::setTabOrder(
+        { nameList, nameEdit, addressEdit, phoneEdit, deleteButton, addButton, retailCheck, transferSourceCombo,
+            workOrderSourceCombo, allInvoicesCheck, consignmentCheck, pricesFromArticlesCheck, bankAccountCombo });
 
     connect(allInvoicesCheck, &QCheckBox::clicked, this, &WarehouseListWindow::allInvoicesClicked);
     pricesFromArticlesCheck->installEventFilter(this);
@@ -104,10 +102,8 @@ WarehouseListWindow::WarehouseListWindow(QWidget *parent)
 
 kit::BoundCombo *WarehouseListWindow::combo(const char *name, const char *tip)
 {
-    kit::BoundCombo *box = kit::boundCombo(this, name, tip);
     // Editable, so that the choice can be emptied.
-    box->setEditable(true);
-    box->setInsertPolicy(QComboBox::NoInsert);
+    kit::BoundCombo *box = kit::editableBoundCombo(this, name, tip);
     box->installEventFilter(this);
     return box;
 }

@@ -2,7 +2,6 @@
 
 #include "app/state/programstate.h"
 #include "core/numberformat.h"
-#include "db/croatian.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "kit/boundcombo.h"
@@ -15,6 +14,7 @@
 #include "kit/windowplacing.h"
 #include "reports/deklaracijeartikala.h"
 #include "reports/labelprints.h"
+#include "stock/articlelookups.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -103,8 +103,7 @@ LabelEntryDialog::LabelEntryDialog(QWidget *parent)
         reports::ObrisiDeklaracije1(db);
         m_naming = db.scalar(QStringLiteral("SELECT ARTIKLI FROM PODACI_FIRME")).toString();
         QList<std::pair<int, QString>> groups;
-        QSqlQuery rows = db.select(QStringLiteral("SELECT SIFRA, NAZIV FROM GRUPE_A ORDER BY ")
-                                   + db::croatianKey(QStringLiteral("NAZIV")));
+        QSqlQuery rows = db.select(stock::upitGrupaArtikala());
         while (rows.next())
             groups.append({rows.value(0).toInt(), rows.value(1).toString()});
         setRows(m_groups, groups);

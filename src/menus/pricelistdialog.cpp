@@ -12,6 +12,7 @@
 #include "kit/windowplacing.h"
 #include "masterdata/newpartnerdialog.h"
 #include "reports/pricelistprint.h"
+#include "stock/articlelookups.h"
 #include "stock/newarticlegroupdialog.h"
 
 #include <QApplication>
@@ -100,8 +101,7 @@ void PriceListDialog::showDialog()
 
 void PriceListDialog::loadGroups()
 {
-    loadRows(this, m_groups, groupCombo,
-             QStringLiteral("SELECT SIFRA, NAZIV FROM GRUPE_A ORDER BY ") + db::croatianKey(QStringLiteral("NAZIV")));
+    loadRows(this, m_groups, groupCombo, stock::upitGrupaArtikala());
 }
 
 void PriceListDialog::loadCustomers()

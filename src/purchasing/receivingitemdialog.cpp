@@ -29,7 +29,7 @@ ReceivingItemDialog::ReceivingItemDialog(Mode mode, ReceivingNoteHost &host, int
     : QDialog(parent)
     , groupCombo(kit::boundCombo(this, "DBCombo2", "Izaberite grupu artikala"))
     , newGroupButton(kit::button(this, "Command4", "...", "Kliknite ovdje za upis nove grupe artikla"))
-    , articleCombo(kit::boundCombo(this, "DBCombo1", "Izaberite artikal"))
+    , articleCombo(kit::editableBoundCombo(this, "DBCombo1", "Izaberite artikal"))
     , newArticleButton(kit::button(this, "Command3", "...", "Kliknite ovdje za upis novog artikla"))
     , quantityEdit(kit::numberEdit(this, "Text2", "Upišite količinu artikla koju zaprimate na skladište"))
     , unitLabel(kit::label(this, "Label4", ""))
@@ -51,8 +51,6 @@ ReceivingItemDialog::ReceivingItemDialog(Mode mode, ReceivingNoteHost &host, int
 {
     setObjectName(QStringLiteral("Form18"));
     unitLabel->setToolTip(QStringLiteral("Jedinica mjere"));
-    articleCombo->setEditable(true);
-    articleCombo->setInsertPolicy(QComboBox::NoInsert);
     articleCombo->installEventFilter(this);
     m_naming = new stock::ArticleNamingSwitch(articleCombo, [this] {
         try {

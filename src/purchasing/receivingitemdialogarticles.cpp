@@ -6,13 +6,13 @@
 
 #include "app/state/programstate.h"
 #include "core/numberformat.h"
-#include "db/croatian.h"
 #include "db/database.h"
 #include "kit/boundcombo.h"
 #include "kit/busycursor.h"
 #include "kit/leaving.h"
 #include "kit/messages.h"
 #include "kit/modelrows.h"
+#include "stock/articlelookups.h"
 #include "stock/articlenamingswitch.h"
 #include "stock/artikli.h"
 #include "stock/newarticledialog.h"
@@ -56,9 +56,7 @@ void ReceivingItemDialog::readGroups()
     if (!m_db)
         return;
     const QVariant chosen = groupCombo->boundValue();
-    kit::showRows(groupRows,
-                  m_db->select(QStringLiteral("SELECT SIFRA, NAZIV FROM GRUPE_A ORDER BY ")
-                               + db::croatianOrder(QStringLiteral("NAZIV"))));
+    kit::showRows(groupRows, m_db->select(stock::upitGrupaArtikala()));
     groupCombo->bind(groupRows, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
     if (chosen.isValid())
         groupCombo->setBoundValue(chosen);

@@ -32,7 +32,7 @@ namespace velto::reports {
 
 PackagingCardDialog::PackagingCardDialog(QWidget *parent)
     : QDialog(parent)
-    , packagingCombo(kit::boundCombo(this, "DBCombo1", "Izaberite artikal"))
+    , packagingCombo(kit::editableBoundCombo(this, "DBCombo1", "Izaberite artikal"))
     , fromLabel(kit::label(this, "Label1", "Datum od :"))
     , fromEdit(kit::lineEdit(this, "Text1", "Upišite datum od kada želite vidjeti karticu izabranog artikla"))
     , toLabel(kit::label(this, "Label2", "Datum do :"))
@@ -47,8 +47,6 @@ PackagingCardDialog::PackagingCardDialog(QWidget *parent)
     setObjectName(QStringLiteral("Form198"));
     setWindowTitle(QStringLiteral("Kartica ambalaže"));
     // A scanner types the barcode into the list.
-    packagingCombo->setEditable(true);
-    packagingCombo->setInsertPolicy(QComboBox::NoInsert);
     try {
         m_db = std::make_unique<db::Database>(state().PutanjaBaze);
         kit::showRows(m_packaging,

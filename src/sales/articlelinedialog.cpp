@@ -5,7 +5,6 @@
 #include "core/numberformat.h"
 #include "core/postingerror.h"
 #include "core/saleslists.h"
-#include "db/croatian.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "db/transaction.h"
@@ -30,6 +29,7 @@
 #include "sales/salesdocumentgrids.h"
 #include "sales/salesdocumentwindow.h"
 #include "sales/usedvehicle.h"
+#include "stock/articlelookups.h"
 #include "stock/articlenamingswitch.h"
 #include "stock/newarticledialog.h"
 #include "stock/newarticlegroupdialog.h"
@@ -68,7 +68,7 @@ ArticleLineDialog::ArticleLineDialog(QWidget *parent)
     : QDialog(parent)
     , groupCombo(kit::boundCombo(this, "DBCombo3", "Izaberite grupu artikala"))
     , newGroupButton(kit::button(this, "Command5", "...", "Kliknite ovdje za upis nove grupe artikala"))
-    , articleCombo(kit::boundCombo(this, "DBCombo1", "Izaberite artikal"))
+    , articleCombo(kit::editableBoundCombo(this, "DBCombo1", "Izaberite artikal"))
     , newArticleButton(kit::button(this, "Command4", "...", "Kliknite ovdje za upis novog artikla"))
     , lotCombo(new QComboBox(this))
     , allCheck(kit::checkBox(this, "Check1", "svi", "Kliknite ovdje za prikaz i artikala sa stanjem nula"))
@@ -107,8 +107,6 @@ ArticleLineDialog::ArticleLineDialog(QWidget *parent)
     lotCombo->setObjectName(QStringLiteral("DBCombo4"));
     lotCombo->setToolTip(QStringLiteral("Izaberite primku po kojoj je artikal zaprimljen"));
     stockLabel->setToolTip(QStringLiteral("Zaliha artikla (nabava iz koje trenutno skida + zbroj svih ostalih)"));
-    articleCombo->setEditable(true);
-    articleCombo->setInsertPolicy(QComboBox::NoInsert);
     // A list of many thousand articles is not measured row by row.
     articleCombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     articleCombo->installEventFilter(this);
@@ -261,9 +259,7 @@ void ArticleLineDialog::load()
         m_db = std::make_unique<db::Database>(state().PutanjaBaze);
         kit::showRows(conditionRows, m_db->select(core::salesConditionListSql()));
         conditionCombo->bind(conditionRows, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
-        kit::showRows(groupRows,
-            m_db->select(QStringLiteral("SELECT SIFRA, NAZIV FROM GRUPE_A ORDER BY ")
-                + db::croatianOrder(QStringLiteral("NAZIV"))));
+        kit::showRows(groupRows, m_db->select(stock::upitGrupaArtikala()));
         groupCombo->bind(groupRows, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
         const bool invoice = isInvoiceCaption();
         const bool deliveryNote = w.windowTitle().contains(QStringLiteral("Otpremnica"));
@@ -457,9 +453,7 @@ void ArticleLineDialog::novaGrupa()
     stock::NewArticleGroupDialog(this).addRow();
     try {
         const QVariant chosen = groupCombo->boundValue();
-        kit::showRows(groupRows,
-            m_db->select(QStringLiteral("SELECT SIFRA, NAZIV FROM GRUPE_A ORDER BY ")
-                + db::croatianOrder(QStringLiteral("NAZIV"))));
+        kit::showRows(groupRows, m_db->select(stock::upitGrupaArtikala()));
         groupCombo->bind(groupRows, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
         groupCombo->setBoundValue(chosen);
     } catch (const Error &error) {

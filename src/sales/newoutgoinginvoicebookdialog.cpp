@@ -2,6 +2,7 @@
 
 #include "app/state/programstate.h"
 #include "db/database.h"
+#include "kit/controls.h"
 #include "kit/enternavigation.h"
 #include "kit/proportions.h"
 #include "sales/outgoinginvoicebooks.h"
@@ -26,10 +27,7 @@ NewOutgoingInvoiceBookDialog::NewOutgoingInvoiceBookDialog(QWidget *parent)
         .place(takesStockCheck, 0.05, 0.50, 0.90)
         .place(cancelButton, 0.60, 0.82, 0.15)
         .place(acceptButton, 0.80, 0.82, 0.15);
-    setTabOrder(nameEdit, printTextEdit);
-    setTabOrder(printTextEdit, takesStockCheck);
-    setTabOrder(takesStockCheck, acceptButton);
-    setTabOrder(acceptButton, cancelButton);
+    kit::setTabOrder({ nameEdit, printTextEdit, takesStockCheck, acceptButton, cancelButton });
     // Enter goes from the print text straight to "Prihvati".
     kit::enterMovesTo(printTextEdit, { acceptButton }, kit::EnterKey::Dropped);
 }

@@ -23,6 +23,7 @@
 #include "sales/salesdocumentwindow.h"
 #include "sales/packaginglinedialog.h"
 #include "sales/servicelineopening.h"
+#include "stock/articlelookups.h"
 #include "stock/artikli.h"
 #include "stock/customerprice.h"
 
@@ -226,10 +227,8 @@ void articles(SalesDocumentWindow &window)
 
 QString articlePickListSql(const QString &polja, const QString &raspored, bool onlyInStock)
 {
-    return stock::upitArtikala(polja, raspored,
-        onlyInStock ? QStringLiteral("EXISTS (SELECT 1 FROM NABAVE WHERE NABAVE.SKLADISTE = ? AND NABAVE.GODINA = ? "
-                                     "AND NABAVE.SIFRA_ARTIKLA = ARTIKLI.SIFRA AND NABAVE.KOLICINA <> 0)")
-                    : QString());
+    return stock::upitPopisaArtikala(
+        polja, raspored, false, onlyInStock ? stock::ArticleLots::InStock : stock::ArticleLots::Any);
 }
 
 PostedState postedState(db::Database &db, const QString &tipDokumenta, int skladiste, int ira, int godina, int broj)

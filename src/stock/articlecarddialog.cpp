@@ -2,7 +2,6 @@
 
 #include "app/state/programstate.h"
 #include "core/numberformat.h"
-#include "db/croatian.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "kit/boundcombo.h"
@@ -52,7 +51,7 @@ void checkDateOnLeaving(QLineEdit *field)
 ArticleCardDialog::ArticleCardDialog(QWidget *parent)
     : QDialog(parent)
     , groupCombo(kit::boundCombo(this, "DBCombo2", "Izaberite grupu artikala"))
-    , articleCombo(kit::boundCombo(this, "DBCombo1", "Izaberite artikal"))
+    , articleCombo(kit::editableBoundCombo(this, "DBCombo1", "Izaberite artikal"))
     , fromEdit(kit::lineEdit(this, "Text1", "Upišite datum od kada želite vidjeti karticu izabranog artikla"))
     , toEdit(kit::lineEdit(this, "Text2", "Upišite datum do kada želite vidjeti karticu izabranog artikla"))
     , acceptButton(kit::button(this, "Command1", "Prihvati",
@@ -66,8 +65,6 @@ ArticleCardDialog::ArticleCardDialog(QWidget *parent)
     setWindowTitle(QStringLiteral("Kartica artikla"));
     m_articles->setObjectName(QStringLiteral("Data1"));
     m_groups->setObjectName(QStringLiteral("Data2"));
-    articleCombo->setEditable(true);
-    articleCombo->setInsertPolicy(QComboBox::NoInsert);
     articleCombo->installEventFilter(this);
     acceptButton->setAutoDefault(true);
     cancelButton->setAutoDefault(false);
@@ -75,7 +72,7 @@ ArticleCardDialog::ArticleCardDialog(QWidget *parent)
     // Lists that cannot be read stay empty.
     try {
         kit::BusyCursor busy;
-        kit::showRows(m_groups, m_db->select(QStringLiteral("SELECT SIFRA, NAZIV FROM GRUPE_A ORDER BY ") + db::croatianOrder(QStringLiteral("NAZIV"))));
+        kit::showRows(m_groups, m_db->select(upitGrupaArtikala()));
         groupCombo->bind(m_groups, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
         groupCombo->setCurrentIndex(-1);
         readArticles({});

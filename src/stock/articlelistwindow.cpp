@@ -9,22 +9,23 @@
 #include "kit/busycursor.h"
 #include "kit/controls.h"
 #include "kit/enternavigation.h"
+#include "kit/hoverstatus.h"
 #include "kit/keys.h"
 #include "kit/leaving.h"
-#include "kit/hoverstatus.h"
 #include "kit/messages.h"
 #include "kit/numberentry.h"
 #include "kit/proportions.h"
 #include "kit/statustext.h"
 #include "masterdata/dodanired.h"
+#include "masterdata/grupeporeza.h"
 #include "masterdata/newcurrencydialog.h"
 #include "masterdata/newtaxgroupdialog.h"
 #include "stock/articlelookups.h"
+#include "stock/articlepackagingwindow.h"
 #include "stock/artikli.h"
 #include "stock/dodatnipodaci.h"
-#include "stock/newarticlegroupdialog.h"
-#include "stock/articlepackagingwindow.h"
 #include "stock/newarticledialog.h"
+#include "stock/newarticlegroupdialog.h"
 #include "stock/sifarnikartikala.h"
 
 #include <QCheckBox>
@@ -286,10 +287,9 @@ void ArticleListWindow::orderFields()
     // Enter walks the fields in this order, as Tab does, and on to the
     // buttons; a hidden field is passed over. The search box keeps its
     // Enter for the barcode.
-    QWidget *const order[] = {searchEdit, findButton, nameList, nameEdit, descriptionEdit, barcodeEdit, unitEdit, minimumStockEdit, packageEdit, noteEdit, dutyEdit,
-                              groupCombo, taxGroupCombo, priceEdit, priceWithTaxEdit, currencyCombo, allArticlesButton, packagingButton, deleteButton, addButton};
-    for (size_t i = 0; i + 1 < std::size(order); ++i)
-        setTabOrder(order[i], order[i + 1]);
+    kit::setTabOrder({ searchEdit, findButton, nameList, nameEdit, descriptionEdit, barcodeEdit, unitEdit,
+        minimumStockEdit, packageEdit, noteEdit, dutyEdit, groupCombo, taxGroupCombo, priceEdit, priceWithTaxEdit,
+        currencyCombo, allArticlesButton, packagingButton, deleteButton, addButton });
     kit::keepEnter(searchEdit);
     kit::enterMovesFocus(this);
 }
@@ -297,8 +297,7 @@ void ArticleListWindow::orderFields()
 void ArticleListWindow::readCodeLists()
 {
     readRows(m_grupe, QStringLiteral("SELECT * FROM GRUPE_A ORDER BY ") + db::croatianKey(QStringLiteral("NAZIV")));
-    readRows(m_grupePoreza,
-        QStringLiteral("SELECT * FROM GRUPE_POREZA ORDER BY ") + db::croatianOrder(QStringLiteral("NAZIV")));
+    readRows(m_grupePoreza, masterdata::upitGrupaPoreza());
     readRows(m_valute, QStringLiteral("SELECT * FROM VALUTE ORDER BY ") + db::croatianOrder(QStringLiteral("NAZIV")));
 }
 

@@ -112,6 +112,18 @@ QString upitPopisaArtikala(const QString &polja, const QString &raspored, bool g
     return upitArtikala(polja, raspored, uvjeti.join(QStringLiteral(" AND ")));
 }
 
+QString upitGrupaArtikala()
+{
+    return QStringLiteral("SELECT SIFRA, NAZIV FROM GRUPE_A ORDER BY ") + db::croatianKey(QStringLiteral("NAZIV"));
+}
+
+QString upitLotovaSaZalihom(bool artikal)
+{
+    return QStringLiteral("SELECT DISTINCT BROJ_PRIMKE FROM NABAVE WHERE SKLADISTE = ? AND GODINA = ?%1 "
+                          "AND KOLICINA <> 0 ORDER BY BROJ_PRIMKE")
+        .arg(artikal ? QStringLiteral(" AND SIFRA_ARTIKLA = ?") : QString());
+}
+
 QList<int> lotoviArtikla(db::Database &db, int skladiste, int godina, int artikal, bool svi)
 {
     QSqlQuery q = db.select(QStringLiteral("SELECT BROJ_PRIMKE FROM NABAVE WHERE SKLADISTE = ? AND GODINA = ? "

@@ -82,7 +82,7 @@ LotRemovalLineDialog::LotRemovalLineDialog(LotRemovalWindow &window)
         kit::BusyCursor busy;
         readArticles();
         readLots(false);
-        kit::showRows(m_groups, db.select(upitGrupaZaOtpis()));
+        kit::showRows(m_groups, db.select(upitGrupaArtikala()));
         groupCombo->bind(m_groups, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
         groupCombo->setCurrentIndex(-1);
     } catch (const Error &error) {
@@ -111,7 +111,8 @@ void LotRemovalLineDialog::readArticles()
     if (grupa.isValid())
         values << grupa;
     values << s.SifraSkladista << s.GodinaKnjizenja;
-    const QString sql = upitArtikalaZaOtpis(m_naming->polja(), m_naming->raspored(), grupa.isValid());
+    const QString sql
+        = upitPopisaArtikala(m_naming->polja(), m_naming->raspored(), grupa.isValid(), ArticleLots::InStock);
     const QVariant chosen = articleCombo->boundValue();
     kit::showRows(m_articles, m_window.database().select(sql, values));
     const QSignalBlocker quiet(articleCombo);
@@ -128,7 +129,7 @@ void LotRemovalLineDialog::readLots(bool ofArticle)
     QVariantList values { s.SifraSkladista, s.GodinaKnjizenja };
     if (ofArticle)
         values << articleCombo->boundValue();
-    kit::showRows(m_lots, m_window.database().select(upitLotovaZaOtpis(ofArticle), values));
+    kit::showRows(m_lots, m_window.database().select(upitLotovaSaZalihom(ofArticle), values));
     lotList->bind(m_lots, QStringLiteral("BROJ_PRIMKE"), QStringLiteral("BROJ_PRIMKE"));
 }
 

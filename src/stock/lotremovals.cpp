@@ -3,7 +3,6 @@
 #include "core/money.h"
 #include "core/numbering.h"
 #include "core/postingerror.h"
-#include "db/croatian.h"
 #include "db/database.h"
 #include "db/values.h"
 #include "stock/artikli.h"
@@ -331,31 +330,6 @@ void ObrisiOtpis(db::Database &db, const RemovalKind &kind, int skladiste, int g
     for (int artikal : recost)
         PreracunajCijeneArtikla(db, skladiste, godina, artikal, false);
     ProvjeriSkladisteIKartice(db, debugMode);
-}
-
-} // namespace velto::stock
-
-namespace velto::stock {
-
-QString upitArtikalaZaOtpis(const QString &polja, const QString &raspored, bool grupa)
-{
-    QString uvjet = QStringLiteral("EXISTS (SELECT 1 FROM NABAVE WHERE NABAVE.SKLADISTE = ? AND NABAVE.GODINA = ? "
-                                   "AND NABAVE.SIFRA_ARTIKLA = ARTIKLI.SIFRA AND NABAVE.KOLICINA <> 0)");
-    if (grupa)
-        uvjet.prepend(QStringLiteral("GRUPA_A = ? AND "));
-    return upitArtikala(polja, raspored, uvjet);
-}
-
-QString upitLotovaZaOtpis(bool artikal)
-{
-    return QStringLiteral("SELECT DISTINCT BROJ_PRIMKE FROM NABAVE WHERE SKLADISTE = ? AND GODINA = ?%1 "
-                          "AND KOLICINA <> 0 ORDER BY BROJ_PRIMKE")
-        .arg(artikal ? QStringLiteral(" AND SIFRA_ARTIKLA = ?") : QString());
-}
-
-QString upitGrupaZaOtpis()
-{
-    return QStringLiteral("SELECT SIFRA, NAZIV FROM GRUPE_A ORDER BY ") + db::croatianKey(QStringLiteral("NAZIV"));
 }
 
 } // namespace velto::stock

@@ -154,15 +154,3 @@ void UpisiOpisOtpisa(
 void ObrisiOtpis(db::Database &db, const RemovalKind &kind, int skladiste, int godina, int broj, bool debugMode);
 
 } // namespace velto::stock
-
-// The line dialog's lists. Articles of the naming's columns and order
-// that have a lot holding goods (or owing them) in the warehouse and year;
-// values: the group when asked, then warehouse and year.
-namespace velto::stock {
-QString upitArtikalaZaOtpis(const QString &polja, const QString &raspored, bool grupa);
-// The lots holding goods in the warehouse and year, of one article when
-// asked; values: warehouse, year, then the article. Column BROJ_PRIMKE.
-QString upitLotovaZaOtpis(bool artikal);
-// The article groups by name: SIFRA, NAZIV.
-QString upitGrupaZaOtpis();
-} // namespace velto::stock

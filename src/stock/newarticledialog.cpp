@@ -93,10 +93,9 @@ NewArticleDialog::NewArticleDialog(QWidget *parent)
         .place(acceptButton, 0.80, 0.80, 0.15);
     newCurrencyButton->setVisible(state().PrikazCijenaUValuti);
 
-    QWidget *order[] = { nameEdit, descriptionEdit, barcodeEdit, unitEdit, minimumStockEdit, packageEdit, noteEdit, dutyEdit, groupCombo, taxGroupCombo, priceEdit, currencyCombo,
-        acceptButton, cancelButton, newGroupButton, newTaxGroupButton, newCurrencyButton };
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    kit::setTabOrder({ nameEdit, descriptionEdit, barcodeEdit, unitEdit, minimumStockEdit, packageEdit, noteEdit,
+        dutyEdit, groupCombo, taxGroupCombo, priceEdit, currencyCombo, acceptButton, cancelButton, newGroupButton,
+        newTaxGroupButton, newCurrencyButton });
     nameEdit->setFocus();
 
     kit::statusOnHover(newGroupButton, QStringLiteral(" Upis nove grupe artikala"));

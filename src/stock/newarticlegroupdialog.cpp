@@ -2,6 +2,7 @@
 
 #include "app/state/programstate.h"
 #include "db/database.h"
+#include "kit/controls.h"
 #include "kit/proportions.h"
 #include "stock/grupeartikala.h"
 
@@ -29,10 +30,7 @@ NewArticleGroupDialog::NewArticleGroupDialog(QWidget *parent)
         .place(retailMarginEdit, 0.05, 0.55, 0.90)
         .place(cancelButton, 0.60, 0.82, 0.15)
         .place(acceptButton, 0.80, 0.82, 0.15);
-    setTabOrder(nameEdit, wholesaleMarginEdit);
-    setTabOrder(wholesaleMarginEdit, retailMarginEdit);
-    setTabOrder(retailMarginEdit, acceptButton);
-    setTabOrder(acceptButton, cancelButton);
+    kit::setTabOrder({ nameEdit, wholesaleMarginEdit, retailMarginEdit, acceptButton, cancelButton });
 }
 
 bool NewArticleGroupDialog::store()

@@ -2,13 +2,12 @@
 
 #include "app/state/programstate.h"
 #include "core/numberformat.h"
-#include "db/croatian.h"
 #include "db/database.h"
 #include "kit/boundcombo.h"
 #include "kit/controls.h"
 #include "kit/enternavigation.h"
-#include "kit/leaving.h"
 #include "kit/hoverstatus.h"
+#include "kit/leaving.h"
 #include "kit/messages.h"
 #include "kit/modelrows.h"
 #include "kit/proportions.h"
@@ -23,13 +22,6 @@
 #include <QSqlQueryModel>
 
 namespace velto::stock {
-
-namespace {
-
-const QString grupePoreza
-    = QStringLiteral("SELECT * FROM GRUPE_POREZA ORDER BY ") + db::croatianOrder(QStringLiteral("NAZIV"));
-
-} // namespace
 
 NewServiceDialog::NewServiceDialog(QWidget *parent)
     : EntryDialog("Form6", "Upis nove usluge", " Upis nove usluge", parent)
@@ -67,14 +59,8 @@ NewServiceDialog::NewServiceDialog(QWidget *parent)
         .place(durationEdit, 0.05, 0.62, 0.90)
         .place(cancelButton, 0.60, 0.82, 0.15)
         .place(acceptButton, 0.80, 0.82, 0.15);
-    setTabOrder(nameEdit, unitEdit);
-    setTabOrder(unitEdit, taxGroupCombo);
-    setTabOrder(taxGroupCombo, priceEdit);
-    setTabOrder(priceEdit, priceWithTaxEdit);
-    setTabOrder(priceWithTaxEdit, acceptButton);
-    setTabOrder(acceptButton, cancelButton);
-    setTabOrder(cancelButton, newTaxGroupButton);
-    setTabOrder(newTaxGroupButton, durationEdit);
+    kit::setTabOrder({ nameEdit, unitEdit, taxGroupCombo, priceEdit, priceWithTaxEdit, acceptButton, cancelButton,
+        newTaxGroupButton, durationEdit });
     // Enter from the price with tax goes on to the duration where it is
     // shown, and from there to "Prihvati", which it does not press.
     kit::keepEnter(priceWithTaxEdit);
@@ -97,7 +83,7 @@ NewServiceDialog::NewServiceDialog(QWidget *parent)
 
     try {
         m_db = std::make_unique<db::Database>(state().PutanjaBaze);
-        kit::showRows(taxGroupRows, m_db->select(grupePoreza));
+        kit::showRows(taxGroupRows, m_db->select(masterdata::upitGrupaPoreza()));
         taxGroupCombo->bind(taxGroupRows, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
         taxGroupCombo->setCurrentIndex(-1);
         if (const std::optional<int> pdv = masterdata::zadanaGrupaPoreza(*m_db))
@@ -122,7 +108,8 @@ void NewServiceDialog::novaGrupaPoreza()
     }
     // The added group is the one chosen; otherwise the choice stays.
     masterdata::NewTaxGroupDialog dialog(this);
-    masterdata::dodajIIzaberi(dialog, taxGroupCombo, [this] { kit::showRows(taxGroupRows, m_db->select(grupePoreza)); });
+    masterdata::dodajIIzaberi(
+        dialog, taxGroupCombo, [this] { kit::showRows(taxGroupRows, m_db->select(masterdata::upitGrupaPoreza())); });
 }
 
 void NewServiceDialog::preracunaj(QLineEdit *izvor, QLineEdit *cilj, double (*racun)(double, double))

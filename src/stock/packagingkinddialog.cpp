@@ -56,10 +56,7 @@ PackagingKindDialog::PackagingKindDialog(const QString &objectName, const QStrin
         .place(acceptButton, 0.80, 0.75, 0.15);
     // "..." is as high as the list.
     newKindButton->setFixedHeight(kindCombo->sizeHint().height());
-    setTabOrder(kindCombo, quantityEdit);
-    setTabOrder(quantityEdit, acceptButton);
-    setTabOrder(acceptButton, cancelButton);
-    setTabOrder(cancelButton, newKindButton);
+    kit::setTabOrder({ kindCombo, quantityEdit, acceptButton, cancelButton, newKindButton });
 
     kit::enterMovesFocus(this);
     kit::enterMovesTo(kindCombo, { quantityEdit }, kit::EnterKey::Dropped);

@@ -3,7 +3,6 @@
 #include "app/state/childareaplacing.h"
 #include "app/state/programstate.h"
 #include "core/numberformat.h"
-#include "db/croatian.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "kit/boundcombo.h"
@@ -29,14 +28,6 @@
 #include <QSqlQueryModel>
 
 namespace velto::stock {
-
-namespace {
-
-// Articles with goods in the warehouse and year, found through their lots.
-const QString inStock = QStringLiteral("EXISTS (SELECT 1 FROM NABAVE N WHERE N.SKLADISTE = ? AND N.GODINA = ? "
-                                       "AND N.SIFRA_ARTIKLA = ARTIKLI.SIFRA AND N.KOLICINA <> 0)");
-
-} // namespace
 
 PriceChangeLineDialog::PriceChangeLineDialog(PriceChangeWindow *window)
     : QDialog(window)
@@ -112,9 +103,7 @@ PriceChangeLineDialog::PriceChangeLineDialog(PriceChangeWindow *window)
         readArticles();
         for (const int lot : lotoviSaZalihom(db, state().SifraSkladista, state().GodinaKnjizenja))
             lotList->addItem(QString::number(lot));
-        kit::showRows(groupRows,
-            db.select(QStringLiteral("SELECT SIFRA, NAZIV FROM GRUPE_A ORDER BY ")
-                + db::croatianOrder(QStringLiteral("NAZIV"))));
+        kit::showRows(groupRows, db.select(upitGrupaArtikala()));
         groupCombo->bind(groupRows, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
         groupCombo->setCurrentIndex(-1);
     } catch (const Error &error) {
@@ -126,13 +115,16 @@ void PriceChangeLineDialog::readArticles()
 {
     try {
         kit::BusyCursor busy;
-        QVariantList values { state().SifraSkladista, state().GodinaKnjizenja };
-        QString condition = inStock;
-        if (const QVariant grupa = groupCombo->boundValue(); grupa.isValid()) {
-            condition += QStringLiteral(" AND GRUPA_A = ?");
+        // Articles with goods in the warehouse and year, found through their lots.
+        const QVariant grupa = groupCombo->boundValue();
+        QVariantList values;
+        if (grupa.isValid())
             values << grupa;
-        }
-        kit::showRows(articleRows, m_window->database().select(upitArtikala(m_naming->polja(), m_naming->raspored(), condition), values));
+        values << state().SifraSkladista << state().GodinaKnjizenja;
+        kit::showRows(articleRows,
+            m_window->database().select(
+                upitPopisaArtikala(m_naming->polja(), m_naming->raspored(), grupa.isValid(), ArticleLots::InStock),
+                values));
         articleCombo->bind(articleRows, QStringLiteral("NAZIV1"), QStringLiteral("SIFRA"));
         articleCombo->setCurrentIndex(-1);
     } catch (const Error &) {

@@ -7,6 +7,7 @@
 #include "db/error.h"
 #include "db/transaction.h"
 #include "db/values.h"
+#include "stock/articlelookups.h"
 
 #include <QSqlQuery>
 
@@ -183,13 +184,9 @@ void obrisiStavkuIzmjene(db::Database &db, const PriceChangeDraft &draft, int br
 QList<int> lotoviSaZalihom(db::Database &db, int skladiste, int godina, std::optional<int> artikal)
 {
     QVariantList values { skladiste, godina };
-    QString sql = QStringLiteral("SELECT DISTINCT BROJ_PRIMKE FROM NABAVE WHERE SKLADISTE = ? AND GODINA = ? "
-                                 "AND KOLICINA <> 0");
-    if (artikal) {
-        sql += QStringLiteral(" AND SIFRA_ARTIKLA = ?");
+    if (artikal)
         values << *artikal;
-    }
-    QSqlQuery q = db.exec(sql + QStringLiteral(" ORDER BY BROJ_PRIMKE"), values);
+    QSqlQuery q = db.exec(upitLotovaSaZalihom(artikal.has_value()), values);
     QList<int> lots;
     while (q.next())
         lots << q.value(0).toInt();

@@ -3,7 +3,6 @@
 #include "app/state/childareaplacing.h"
 #include "app/state/programstate.h"
 #include "core/numberformat.h"
-#include "db/croatian.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "kit/boundcombo.h"
@@ -15,6 +14,8 @@
 #include "kit/modelrows.h"
 #include "kit/numberentry.h"
 #include "kit/proportions.h"
+#include "masterdata/grupeporeza.h"
+#include "stock/articlelookups.h"
 #include "stock/pricechangelines.h"
 #include "stock/pricechangewindow.h"
 
@@ -96,14 +97,10 @@ PriceChangePercentageDialog::PriceChangePercentageDialog(PriceChangeWindow *wind
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
     db::Database &db = m_window->database();
-    kit::showRows(taxGroupRows,
-        db.select(QStringLiteral("SELECT SIFRA, NAZIV FROM GRUPE_POREZA ORDER BY ")
-            + db::croatianOrder(QStringLiteral("NAZIV"))));
+    kit::showRows(taxGroupRows, db.select(masterdata::upitGrupaPoreza()));
     taxGroupCombo->bind(taxGroupRows, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
     taxGroupCombo->setCurrentIndex(-1);
-    kit::showRows(articleGroupRows,
-        db.select(
-            QStringLiteral("SELECT SIFRA, NAZIV FROM GRUPE_A ORDER BY ") + db::croatianOrder(QStringLiteral("NAZIV"))));
+    kit::showRows(articleGroupRows, db.select(upitGrupaArtikala()));
     articleGroupCombo->bind(articleGroupRows, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
     articleGroupCombo->setCurrentIndex(-1);
     fillList(int(ArticleFilter::None), 0);

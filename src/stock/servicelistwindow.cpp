@@ -3,20 +3,20 @@
 #include "app/state/childwindows.h"
 #include "app/state/programstate.h"
 #include "core/numberformat.h"
-#include "db/croatian.h"
 #include "db/database.h"
 #include "kit/boundcombo.h"
 #include "kit/boundgrid.h"
 #include "kit/busycursor.h"
 #include "kit/controls.h"
 #include "kit/enternavigation.h"
-#include "kit/leaving.h"
 #include "kit/hoverstatus.h"
+#include "kit/leaving.h"
 #include "kit/messages.h"
 #include "kit/numberentry.h"
 #include "kit/proportions.h"
 #include "kit/statustext.h"
 #include "masterdata/dodanired.h"
+#include "masterdata/grupeporeza.h"
 #include "masterdata/newtaxgroupdialog.h"
 #include "stock/newservicearticledialog.h"
 #include "stock/newservicedialog.h"
@@ -161,8 +161,7 @@ void ServiceListWindow::deleteRow(db::Database &db, const QVariant &sifra)
 
 void ServiceListWindow::readTaxGroups()
 {
-    readRows(
-        taxGroupRows, QStringLiteral("SELECT * FROM GRUPE_POREZA ORDER BY ") + db::croatianOrder(QStringLiteral("NAZIV")));
+    readRows(taxGroupRows, masterdata::upitGrupaPoreza());
     if (taxGroupCombo->model() != taxGroupRows)
         taxGroupCombo->bind(taxGroupRows, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
 }

@@ -3,7 +3,6 @@
 #include "app/state/programstate.h"
 #include "core/money.h"
 #include "core/numberformat.h"
-#include "db/croatian.h"
 #include "db/database.h"
 #include "kit/boundcombo.h"
 #include "kit/busycursor.h"
@@ -14,6 +13,7 @@
 #include "kit/numberentry.h"
 #include "kit/proportions.h"
 #include "kit/windowplacing.h"
+#include "stock/articlelookups.h"
 #include "stock/articlenamingswitch.h"
 #include "stock/artikli.h"
 #include "stock/stocknotewindow.h"
@@ -87,15 +87,12 @@ StockNoteLineDialog::StockNoteLineDialog(StockNoteWindow &window)
     try {
         kit::BusyCursor busy;
         m_db = std::make_unique<db::Database>(state().PutanjaBaze);
-        kit::showRows(groups,
-            m_db->select(QStringLiteral("SELECT * FROM GRUPE_A ORDER BY ") + db::croatianKey(QStringLiteral("NAZIV"))));
+        kit::showRows(groups, m_db->select(upitGrupaArtikala()));
         groupCombo->bind(groups, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
         groupCombo->setCurrentIndex(-1);
         fillArticles();
-        kit::showRows(lots,
-            m_db->select(QStringLiteral("SELECT DISTINCT BROJ_PRIMKE FROM NABAVE WHERE SKLADISTE = ? AND GODINA = ? "
-                                        "AND KOLICINA <> 0 ORDER BY BROJ_PRIMKE"),
-                { state().SifraSkladista, state().GodinaKnjizenja }));
+        kit::showRows(
+            lots, m_db->select(upitLotovaSaZalihom(false), { state().SifraSkladista, state().GodinaKnjizenja }));
         lotList->bind(lots, 0, 0);
     } catch (const Error &error) {
         kit::showError(this, error);
@@ -117,16 +114,17 @@ void StockNoteLineDialog::fillArticles()
 {
     if (!m_db)
         return;
-    QString uvjet = QStringLiteral("EXISTS (SELECT 1 FROM NABAVE WHERE NABAVE.SKLADISTE = ? AND NABAVE.GODINA = ? "
-                                   "AND NABAVE.SIFRA_ARTIKLA = ARTIKLI.SIFRA AND NABAVE.KOLICINA <> 0)");
-    QVariantList values { state().SifraSkladista, state().GodinaKnjizenja };
-    if (const QVariant grupa = groupCombo->boundValue(); grupa.isValid() && !grupa.isNull()) {
-        uvjet += QStringLiteral(" AND GRUPA_A = ?");
+    const QVariant grupa = groupCombo->boundValue();
+    const bool poGrupi = grupa.isValid() && !grupa.isNull();
+    QVariantList values;
+    if (poGrupi)
         values << grupa;
-    }
+    values << state().SifraSkladista << state().GodinaKnjizenja;
     try {
         kit::BusyCursor busy;
-        kit::showRows(articles, m_db->select(upitArtikala(m_naming->polja(), m_naming->raspored(), uvjet), values));
+        kit::showRows(articles,
+            m_db->select(
+                upitPopisaArtikala(m_naming->polja(), m_naming->raspored(), poGrupi, ArticleLots::InStock), values));
         articleCombo->bind(articles, QStringLiteral("NAZIV1"), QStringLiteral("SIFRA"));
         articleCombo->setCurrentIndex(-1);
     } catch (const Error &) {
@@ -141,9 +139,8 @@ void StockNoteLineDialog::chooseArticle()
     try {
         kit::BusyCursor busy;
         kit::showRows(lots,
-            m_db->select(QStringLiteral("SELECT DISTINCT BROJ_PRIMKE FROM NABAVE WHERE SIFRA_ARTIKLA = ? "
-                                        "AND SKLADISTE = ? AND GODINA = ? AND KOLICINA <> 0 ORDER BY BROJ_PRIMKE"),
-                { articleCombo->boundValue(), state().SifraSkladista, state().GodinaKnjizenja }));
+            m_db->select(upitLotovaSaZalihom(true),
+                { state().SifraSkladista, state().GodinaKnjizenja, articleCombo->boundValue() }));
         lotList->bind(lots, 0, 0);
         if (lots->rowCount() > 0)
             lotList->setCurrentIndex(lots->index(0, 0));

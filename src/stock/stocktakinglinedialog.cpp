@@ -2,7 +2,6 @@
 
 #include "app/state/programstate.h"
 #include "core/numberformat.h"
-#include "db/croatian.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "kit/boundcombo.h"
@@ -33,7 +32,7 @@ namespace velto::stock {
 StocktakingLineDialog::StocktakingLineDialog(StocktakingWindow &window)
     : QDialog(&window)
     , groupCombo(kit::boundCombo(this, "dbcombo1", "Izaberite grupu artikla"))
-    , articleCombo(kit::boundCombo(this, "DBCombo2"))
+    , articleCombo(kit::editableBoundCombo(this, "DBCombo2"))
     , lotList(new QListWidget(this))
     , quantityEdit(kit::numberEdit(this, "Text1"))
     , acceptButton(kit::button(this, "Command1", "Prihvati"))
@@ -48,8 +47,6 @@ StocktakingLineDialog::StocktakingLineDialog(StocktakingWindow &window)
     m_groups->setObjectName(QStringLiteral("Data3"));
     lotList->setObjectName(QStringLiteral("DBList2"));
     lotList->setToolTip(QStringLiteral("Izaberite broj primke"));
-    articleCombo->setEditable(true);
-    articleCombo->setInsertPolicy(QComboBox::NoInsert);
     m_naming = new ArticleNamingSwitch(articleCombo->lineEdit(), [this] {
         const QVariant grupa = groupCombo->boundValue();
         try {
@@ -64,7 +61,7 @@ StocktakingLineDialog::StocktakingLineDialog(StocktakingWindow &window)
 
     {
         kit::BusyCursor busy;
-        kit::showRows(m_groups, m_db.select(QStringLiteral("SELECT SIFRA, NAZIV FROM GRUPE_A ORDER BY ") + db::croatianOrder(QStringLiteral("NAZIV"))));
+        kit::showRows(m_groups, m_db.select(upitGrupaArtikala()));
         groupCombo->bind(m_groups, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
         groupCombo->setCurrentIndex(-1);
         readArticles(std::nullopt);

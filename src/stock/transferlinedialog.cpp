@@ -3,7 +3,6 @@
 #include "app/state/programstate.h"
 #include "core/money.h"
 #include "core/numberformat.h"
-#include "db/croatian.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "db/transaction.h"
@@ -16,6 +15,7 @@
 #include "kit/modelrows.h"
 #include "kit/numberentry.h"
 #include "kit/proportions.h"
+#include "stock/articlelookups.h"
 #include "stock/articlenamingswitch.h"
 #include "stock/stockcheck.h"
 #include "stock/transferfromreceivingnote.h"
@@ -45,7 +45,7 @@ TransferLineDialog::TransferLineDialog(TransferWindow &transfer)
     : QDialog(&transfer)
     , m_transfer(transfer)
     , groupCombo(kit::boundCombo(this, "dbcombo1", "Izaberite grupu artikla"))
-    , articleCombo(kit::boundCombo(this, "DBCombo2"))
+    , articleCombo(kit::editableBoundCombo(this, "DBCombo2"))
     , lotList(new kit::BoundList(this))
     , quantityEdit(kit::numberEdit(this, "Text1", "Upišite količinu koju želite prebaciti međuskladišnicom"))
     , priceEdit(kit::numberEdit(
@@ -63,8 +63,6 @@ TransferLineDialog::TransferLineDialog(TransferWindow &transfer)
     setModal(true);
     lotList->setObjectName(QStringLiteral("DBList2"));
     lotList->setToolTip(QStringLiteral("Izaberite broj primke"));
-    articleCombo->setEditable(true);
-    articleCombo->setInsertPolicy(QComboBox::NoInsert);
     articleCombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     acceptButton->setAutoDefault(false);
 
@@ -115,9 +113,7 @@ TransferLineDialog::TransferLineDialog(TransferWindow &transfer)
     const ProgramState &s = state();
     try {
         m_db = std::make_unique<db::Database>(s.PutanjaBaze);
-        kit::showRows(groupRows,
-            m_db->select(QStringLiteral("SELECT SIFRA, NAZIV FROM GRUPE_A ORDER BY ")
-                + db::croatianOrder(QStringLiteral("NAZIV"))));
+        kit::showRows(groupRows, m_db->select(upitGrupaArtikala()));
         groupCombo->bind(groupRows, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
         groupCombo->setCurrentIndex(-1);
         fillArticles();
