@@ -46,7 +46,7 @@ SalesCorrection common(db::Database &db, SalesDocument document, const SalesDocu
                        const SalesHeader &header, const PriceRights &rights, const QString &tipDokumenta)
 {
     SalesCorrection c;
-    c.TipDokumenta = tipDokumenta;
+    c.vrsta = document;
     c.SkladisteRacuna = key.skladiste;
     c.Godina = key.godina;
     c.articleLines = postedSalesLines(document, SalesLines::Artikli, key, rights);
@@ -76,14 +76,13 @@ SalesCorrection common(db::Database &db, SalesDocument document, const SalesDocu
 
 // An offer or a pro-forma: found by its book too, which is then locked.
 SalesCorrection bookedDocument(db::Database &db, SalesDocument document, const SalesDocumentKey &key,
-                               const PriceRights &rights, const QString &tipDokumenta, const char *table,
-                               const QString &missing)
+                               const PriceRights &rights, const QString &tipDokumenta, const QString &missing)
 {
     const std::optional<SalesHeader> header =
         readHeader(db,
                    QStringLiteral("SELECT DATUM, \"SIFRA PARTNERA\", \"UVJET PRODAJE\", 0, 0 FROM %1 "
                                   "WHERE SKLADISTE = ? AND IRA = ? AND GODINA = ? AND \"BROJ RACUNA\" = ?")
-                       .arg(QLatin1String(table)),
+                       .arg(headerTable(document)),
                    {key.skladiste, key.ira, key.godina, key.broj});
     if (!header)
         throw Error(missing.arg(key.broj));
@@ -101,26 +100,25 @@ const QStringList headerFields{QStringLiteral("Text2"), QStringLiteral("DBCombo1
 } // namespace
 
 SalesCorrection loadInvoiceForCorrection(db::Database &db, int skladiste, int ira, int godina, int brojRacuna,
-                                         bool detaljniRacun, const PriceRights &rights)
+                                         SalesDocument racun, const PriceRights &rights)
 {
+    Q_ASSERT(isInvoice(racun));
     const SalesDocumentKey key{skladiste, ira, godina, brojRacuna};
     const std::optional<SalesHeader> header = readHeader(
         db,
         QStringLiteral("SELECT DATUM, \"SIFRA PARTNERA\", \"UVJET PRODAJE\", STORNO, SUMARNI FROM %1 "
                        "WHERE SKLADISTE = ? AND IRA = ? AND GODINA = ? AND \"BROJ RACUNA\" = ?")
-            .arg(detaljniRacun ? QLatin1String("RACUNI_DETALJNO") : QLatin1String("RACUNI")),
+            .arg(headerTable(racun)),
         {skladiste, ira, godina, brojRacuna});
     if (!header)
         throw Error(QStringLiteral("Ne postoji proknjiženi račun broj %1").arg(brojRacuna));
 
-    SalesCorrection c = common(db, detaljniRacun ? SalesDocument::RacunDetaljno : SalesDocument::Racun, key, *header,
-                               rights, QStringLiteral("Račun"));
-    c.DetaljniRacun = detaljniRacun;
+    SalesCorrection c = common(db, racun, key, *header, rights, QStringLiteral("Račun"));
     c.book = iraBookRow(db, ira);
     c.disabled << QStringLiteral("DBCombo2") << QStringLiteral("DBCombo3");
 
     // The lines of an invoice made from delivery notes are the notes' lines.
-    if (!detaljniRacun) {
+    if (racun == SalesDocument::Racun) {
         const int linkedNotes =
             db.scalar(QStringLiteral("SELECT COUNT(*) FROM OTPREMNICE WHERE SKLADISTE_RACUNA = ? AND IRA_RACUNA = ? "
                                      "AND GODINA_RACUNA = ? AND BROJ_RACUNA = ?"),
@@ -137,7 +135,7 @@ SalesCorrection loadInvoiceForCorrection(db::Database &db, int skladiste, int ir
         addOnce(c.disabled, lineActions);
     if (header->sumarni)
         addOnce(c.disabled, headerFields + lineActions);
-    c.totals = ZbrojRacuna(db, skladiste, ira, godina, brojRacuna, detaljniRacun);
+    c.totals = ZbrojRacuna(db, skladiste, ira, godina, brojRacuna, racun);
     return c;
 }
 
@@ -165,7 +163,7 @@ SalesCorrection loadOfferForCorrection(db::Database &db, int skladiste, int ira,
                                        const PriceRights &rights)
 {
     const SalesDocumentKey key{skladiste, ira, godina, brojPonude};
-    SalesCorrection c = bookedDocument(db, SalesDocument::Ponuda, key, rights, QStringLiteral("Ponuda"), "PONUDE",
+    SalesCorrection c = bookedDocument(db, SalesDocument::Ponuda, key, rights, QStringLiteral("Ponuda"),
                                        QStringLiteral("Ne postoji proknjižena ponuda broj %1"));
     c.totals = ZbrojPonude(db, skladiste, ira, godina, brojPonude);
     return c;
@@ -176,7 +174,7 @@ SalesCorrection loadProFormaForCorrection(db::Database &db, int skladiste, int i
 {
     const SalesDocumentKey key{skladiste, ira, godina, brojPredracuna};
     SalesCorrection c =
-        bookedDocument(db, SalesDocument::Predracun, key, rights, QStringLiteral("Predračun"), "PREDRACUNI",
+        bookedDocument(db, SalesDocument::Predracun, key, rights, QStringLiteral("Predračun"),
                        QStringLiteral("Ne postoji proknjiženi predračun broj %1"));
     c.totals = ZbrojPredracuna(db, skladiste, ira, godina, brojPredracuna);
     return c;

@@ -30,8 +30,7 @@ inline constexpr char correctionTag[] = "ISPRAVAK";
 // by their objectName.
 struct SalesCorrection
 {
-    QString TipDokumenta; // "Račun", "Otpremnica", "Ponuda" or "Predračun"
-    bool DetaljniRacun = false;
+    SalesDocument vrsta = SalesDocument::Racun;
     int SkladisteRacuna = 0;
     int Godina = 0;
 
@@ -61,10 +60,10 @@ struct SalesCorrection
     QStringList shown;
 };
 
-// The invoice is sought only in the table the detailed flag chooses
-// (RACUNI_DETALJNO for a detailed retail receipt).
+// The invoice is sought only in the table of its kind, `racun` being Racun
+// or RacunDetaljno (a detailed retail receipt).
 SalesCorrection loadInvoiceForCorrection(db::Database &db, int skladiste, int ira, int godina, int brojRacuna,
-                                         bool detaljniRacun, const PriceRights &rights);
+                                         SalesDocument racun, const PriceRights &rights);
 SalesCorrection loadDeliveryNoteForCorrection(db::Database &db, int skladiste, int godina, int brojOtpremnice,
                                               const PriceRights &rights);
 SalesCorrection loadOfferForCorrection(db::Database &db, int skladiste, int ira, int godina, int brojPonude,

@@ -22,11 +22,11 @@ PurchaseAndSale sumPurchaseAndSale(db::Database &db, const char *purchase, const
     return {q.value(0).toDouble(), q.value(1).toDouble()};
 }
 
-SalesTotals sumSales(db::Database &db, const char *table, const char *where, const QVariantList &values)
+SalesTotals sumSales(db::Database &db, const QString &table, const char *where, const QVariantList &values)
 {
     QSqlQuery q = db.exec(QStringLiteral("SELECT SUM(VRIJEDNOST_) AS VRIJEDNOST, SUM(POREZ_IZNOS) AS POREZ, "
                                          "SUM(UKUPNO_) AS UKUPNO FROM %1 WHERE %2")
-                              .arg(QLatin1String(table), QLatin1String(where)),
+                              .arg(table, QLatin1String(where)),
                           values);
     q.next();
     return {q.value(0).toDouble(), q.value(1).toDouble(), q.value(2).toDouble()};
@@ -69,29 +69,30 @@ PurchaseAndSale ZbrojPrivremeneSpecifikacije(db::Database &db, int multiuserSifr
 
 SalesTotals ZbrojPrivremenogRacuna(db::Database &db, int multiuserRacun)
 {
-    return sumSales(db, "STAVKE_RACUNA_PRIVREMENO", byCode, {multiuserRacun});
+    return sumSales(db, QStringLiteral("STAVKE_RACUNA_PRIVREMENO"), byCode, {multiuserRacun});
 }
 
-SalesTotals ZbrojRacuna(db::Database &db, int skladiste, int ira, int godina, int brojRacuna, bool detaljniRacun)
+SalesTotals ZbrojRacuna(db::Database &db, int skladiste, int ira, int godina, int brojRacuna, SalesDocument racun)
 {
-    return sumSales(db, detaljniRacun ? "STAVKE_RACUNA_DETALJNO" : "STAVKE_RACUNA", byInvoiceKey,
+    Q_ASSERT(isInvoice(racun));
+    return sumSales(db, lineTable(racun), byInvoiceKey,
                     {skladiste, ira, godina, brojRacuna});
 }
 
 SalesTotals ZbrojPredracuna(db::Database &db, int skladiste, int ira, int godina, int brojRacuna)
 {
-    return sumSales(db, "STAVKE_PREDRACUNA", byInvoiceKey, {skladiste, ira, godina, brojRacuna});
+    return sumSales(db, lineTable(SalesDocument::Predracun), byInvoiceKey, {skladiste, ira, godina, brojRacuna});
 }
 
 SalesTotals ZbrojOtpremnice(db::Database &db, int skladiste, int godina, int brojOtpremnice)
 {
-    return sumSales(db, "STAVKE_OTPREMNICA", "SKLADISTE = ? AND GODINA = ? AND BROJ_OTPREMNICE = ?",
+    return sumSales(db, lineTable(SalesDocument::Otpremnica), "SKLADISTE = ? AND GODINA = ? AND BROJ_OTPREMNICE = ?",
                     {skladiste, godina, brojOtpremnice});
 }
 
 SalesTotals ZbrojPonude(db::Database &db, int skladiste, int ira, int godina, int brojPonude)
 {
-    return sumSales(db, "STAVKE_PONUDA", byInvoiceKey, {skladiste, ira, godina, brojPonude});
+    return sumSales(db, lineTable(SalesDocument::Ponuda), byInvoiceKey, {skladiste, ira, godina, brojPonude});
 }
 
 int wholeNumber(const QString &text)

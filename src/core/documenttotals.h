@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/salesdocument.h"
+
 #include <QString>
 
 namespace velto::db {
@@ -37,8 +39,8 @@ PurchaseAndSale ZbrojInventure(db::Database &db, int skladiste, int godina, int 
 PurchaseAndSale ZbrojPrivremeneSpecifikacije(db::Database &db, int multiuserSifra);
 
 SalesTotals ZbrojPrivremenogRacuna(db::Database &db, int multiuserRacun);
-// A detailed retail receipt keeps its lines in STAVKE_RACUNA_DETALJNO.
-SalesTotals ZbrojRacuna(db::Database &db, int skladiste, int ira, int godina, int brojRacuna, bool detaljniRacun);
+// `racun` is Racun or RacunDetaljno, whose lines are kept apart.
+SalesTotals ZbrojRacuna(db::Database &db, int skladiste, int ira, int godina, int brojRacuna, SalesDocument racun);
 SalesTotals ZbrojPredracuna(db::Database &db, int skladiste, int ira, int godina, int brojRacuna);
 SalesTotals ZbrojOtpremnice(db::Database &db, int skladiste, int godina, int brojOtpremnice);
 SalesTotals ZbrojPonude(db::Database &db, int skladiste, int ira, int godina, int brojPonude);

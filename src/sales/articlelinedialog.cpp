@@ -268,7 +268,7 @@ void ArticleLineDialog::load()
             const QVariant izmjena = invoice
                 ? m_db->scalar(QStringLiteral("SELECT IZMJENA_CIJENA FROM %1 WHERE SKLADISTE = ? AND IRA = ? "
                                               "AND GODINA = ? AND \"BROJ RACUNA\" = ?")
-                                   .arg(w.DetaljniRacun ? QStringLiteral("RACUNI_DETALJNO") : QStringLiteral("RACUNI")),
+                                   .arg(core::headerTable(*postedKind(w))),
                     { w.SkladisteRacuna, w.bookCombo->boundValue().toInt(), w.Godina, broj })
                 : m_db->scalar(QStringLiteral("SELECT IZMJENA_CIJENA FROM OTPREMNICE WHERE SKLADISTE = ? "
                                               "AND GODINA = ? AND BROJ_OTPREMNICE = ?"),

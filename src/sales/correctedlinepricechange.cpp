@@ -24,8 +24,7 @@ void linkPriceChange(db::Database &db, const CorrectedDocument &document, int br
     }
     db.exec(QStringLiteral("UPDATE %1 SET IZMJENA_CIJENA = ? WHERE SKLADISTE = ? AND IRA = ? AND GODINA = ? "
                            "AND \"BROJ RACUNA\" = ?")
-                .arg(document.kind == core::SalesDocument::RacunDetaljno ? QLatin1String("RACUNI_DETALJNO")
-                                                                         : QLatin1String("RACUNI")),
+                .arg(core::headerTable(document.kind)),
         { brojIzmjene, d.skladiste, d.ira, d.godina, d.brojRacuna });
 }
 

@@ -11,39 +11,6 @@ namespace velto::sales {
 
 namespace {
 
-// Each kind's posted headers, sought on their primary key, and what a
-// number already there is told.
-struct Vrsta
-{
-    QString tip;
-    bool poKnjizi; // counted per book of outgoing invoices
-    const char *zauzetUpit; // values: warehouse, [book,] year, number
-    QString zauzet;
-};
-
-const Vrsta *vrstaOf(const QString &tip)
-{
-    static const Vrsta vrste[] = {
-        { QStringLiteral("Račun"), true,
-            "SELECT COUNT(*) FROM RACUNI WHERE SKLADISTE = ? AND IRA = ? AND GODINA = ? AND \"BROJ RACUNA\" = ?",
-            QStringLiteral("Račun pod ovim brojem je već napravljen !") },
-        { QStringLiteral("Ponuda"), true,
-            "SELECT COUNT(*) FROM PONUDE WHERE SKLADISTE = ? AND IRA = ? AND GODINA = ? AND \"BROJ RACUNA\" = ?",
-            QStringLiteral("Ponuda pod ovim brojem je već napravljena !") },
-        { QStringLiteral("Predračun"), true,
-            "SELECT COUNT(*) FROM PREDRACUNI WHERE SKLADISTE = ? AND IRA = ? AND GODINA = ? AND \"BROJ RACUNA\" = ?",
-            QStringLiteral("Predračun pod ovim brojem je već napravljen !") },
-        { QStringLiteral("Otpremnica"), false,
-            "SELECT COUNT(*) FROM OTPREMNICE WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_OTPREMNICE = ?",
-            QStringLiteral("Otpremnica pod ovim brojem je već napravljena !") },
-    };
-    for (const Vrsta &v : vrste) {
-        if (v.tip == tip)
-            return &v;
-    }
-    return nullptr;
-}
-
 // A code of a list, which a number series needs.
 int code(const QString &text, const QString &missing)
 {
@@ -70,15 +37,51 @@ std::optional<int> documentNumber(const QString &text)
     return value;
 }
 
+// What a number already posted of the kind is told.
+QString zauzet(core::SalesDocument vrsta)
+{
+    switch (vrsta) {
+    case core::SalesDocument::Racun:
+    case core::SalesDocument::RacunDetaljno:
+        return QStringLiteral("Račun pod ovim brojem je već napravljen !");
+    case core::SalesDocument::Ponuda:
+        return QStringLiteral("Ponuda pod ovim brojem je već napravljena !");
+    case core::SalesDocument::Predracun:
+        return QStringLiteral("Predračun pod ovim brojem je već napravljen !");
+    case core::SalesDocument::Otpremnica:
+        return QStringLiteral("Otpremnica pod ovim brojem je već napravljena !");
+    }
+    Q_UNREACHABLE();
+}
+
+// Whether the kind's posted headers have the number, sought on their
+// primary key; a delivery note's has no book.
+bool posted(db::Database &db, const NumeracijaDokumenta &n, int broj)
+{
+    if (n.vrsta == core::SalesDocument::Otpremnica) {
+        return db.scalar(QStringLiteral("SELECT COUNT(*) FROM OTPREMNICE WHERE SKLADISTE = ? AND GODINA = ? "
+                                        "AND BROJ_OTPREMNICE = ?"),
+                     { n.skladiste, n.godina, broj })
+                   .toInt()
+            != 0;
+    }
+    return db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE SKLADISTE = ? AND IRA = ? AND GODINA = ? "
+                                    "AND \"BROJ RACUNA\" = ?")
+                         .arg(core::headerTable(*n.vrsta)),
+                 { n.skladiste, knjigaOf(n), n.godina, broj })
+               .toInt()
+        != 0;
+}
+
 } // namespace
 
 int predloziBrojDokumenta(db::Database &db, const NumeracijaDokumenta &n)
 {
-    if (n.TipDokumenta == u"Otpremnica")
+    if (n.vrsta == core::SalesDocument::Otpremnica)
         return core::NoviBroj(db, core::Dokument::Otpremnica, n.skladiste, n.godina);
-    if (n.TipDokumenta == u"Ponuda")
+    if (n.vrsta == core::SalesDocument::Ponuda)
         return core::NoviBrojPonude(db, n.skladiste, n.godina, knjigaOf(n));
-    if (n.TipDokumenta == u"Predračun")
+    if (n.vrsta == core::SalesDocument::Predracun)
         return core::NoviBrojPredracuna(db, n.skladiste, n.godina, knjigaOf(n));
     const int knjiga = knjigaOf(n);
     const int uvjet = code(n.uvjet, QStringLiteral("Nije izabran uvjet prodaje !"));
@@ -87,17 +90,14 @@ int predloziBrojDokumenta(db::Database &db, const NumeracijaDokumenta &n)
 
 ProvjeraBroja provjeriBrojDokumenta(db::Database &db, const NumeracijaDokumenta &n, const QString &text)
 {
-    const Vrsta *vrsta = vrstaOf(n.TipDokumenta);
-    if (!vrsta)
+    if (!n.vrsta)
         return {};
     const std::optional<int> broj = documentNumber(text);
     if (!broj)
         return { QStringLiteral("Nije ispravno upisan broj !"), predloziBrojDokumenta(db, n) };
-    const QVariantList key = vrsta->poKnjizi ? QVariantList { n.skladiste, knjigaOf(n), n.godina, *broj }
-                                             : QVariantList { n.skladiste, n.godina, *broj };
-    if (db.scalar(QLatin1String(vrsta->zauzetUpit), key).toInt() == 0)
+    if (!posted(db, n, *broj))
         return {};
-    return { vrsta->zauzet, predloziBrojDokumenta(db, n) };
+    return { zauzet(*n.vrsta), predloziBrojDokumenta(db, n) };
 }
 
 } // namespace velto::sales

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "core/salesdocument.h"
+
 #include <QString>
+
+#include <optional>
 
 namespace velto::db {
 class Database;
@@ -15,7 +19,7 @@ namespace velto::sales {
 // The series a new document's number belongs to, as its window holds it.
 struct NumeracijaDokumenta
 {
-    QString TipDokumenta; // "Račun", "Ponuda", "Predračun" or "Otpremnica"
+    std::optional<core::SalesDocument> vrsta; // none for a kind without a series
     int skladiste = 0;
     int godina = 0;
     QString knjiga; // the book list's code; a delivery note has no book

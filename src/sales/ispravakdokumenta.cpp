@@ -4,10 +4,10 @@
 
 namespace velto::sales {
 
-void OtvoriRacunZaIspravak(int skladiste, int ira, int godina, int broj, bool detaljniRacun)
+void OtvoriRacunZaIspravak(int skladiste, int ira, int godina, int broj, core::SalesDocument racun)
 {
     otvoriZaIspravak([=](db::Database &db) {
-        return core::loadInvoiceForCorrection(db, skladiste, ira, godina, broj, detaljniRacun, priceRights());
+        return core::loadInvoiceForCorrection(db, skladiste, ira, godina, broj, racun, priceRights());
     });
 }
 

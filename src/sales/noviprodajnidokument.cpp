@@ -23,7 +23,7 @@ NoviProdajniDokument pripremiNoviDokument(db::Database &db, core::SalesDocument 
     d.knjiga = core::iraBookRow(db, knjigaNovogDokumenta);
     d.uvjet = core::salesConditionRow(db, uvjetNovogDokumenta);
     d.broj = predloziBrojDokumenta(
-        db, { tipDokumenta(vrsta), skladiste, godina, QString::number(d.knjiga.code), QString::number(d.uvjet.code) });
+        db, { vrsta, skladiste, godina, QString::number(d.knjiga.code), QString::number(d.uvjet.code) });
     d.MultiuserRacun = core::NovaMultiuserSifra(db);
     d.MultiuserRacunMeduskladisnica = core::NovaMultiuserSifra(db);
     core::VratiSifreUgaslihInstanci(db);

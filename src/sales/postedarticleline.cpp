@@ -18,8 +18,7 @@ std::optional<CorrectedHeader> zaglavljeDokumenta(db::Database &db, const Correc
     case core::SalesDocument::RacunDetaljno:
         q = db.select(QStringLiteral("SELECT SKIDA, IZMJENA_CIJENA, DATUM FROM %1 WHERE SKLADISTE = ? AND IRA = ? "
                                      "AND GODINA = ? AND \"BROJ RACUNA\" = ?")
-                          .arg(document.kind == core::SalesDocument::Racun ? QLatin1String("RACUNI")
-                                                                           : QLatin1String("RACUNI_DETALJNO")),
+                          .arg(core::headerTable(document.kind)),
             { d.skladiste, d.ira, d.godina, d.brojRacuna });
         break;
     case core::SalesDocument::Otpremnica:

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/itemgridbinding.h"
+#include "core/salesdocument.h"
 
 class QDate;
-class QString;
 
 namespace velto::db {
 class Database;
@@ -11,13 +11,11 @@ class Database;
 
 namespace velto::sales {
 
-// Gives a posted sales document of this kind ("Račun", "Ponuda",
-// "Predračun" or "Otpremnica") the date, at once and on its own, as a
-// correction window changes it. A detailed invoice lives in
-// RACUNI_DETALJNO; a delivery note has no book. A document that is not
-// there, or a kind not named here, is left alone. Throws velto::Error when
-// the database refuses.
-void PromijeniDatumDokumenta(db::Database &db, const QString &tipDokumenta, bool detaljniRacun,
-    const core::SalesDocumentKey &key, const QDate &datum);
+// Gives a posted sales document of this kind the date, at once and on its
+// own, as a correction window changes it. A delivery note has no book. A
+// document that is not there is left alone. Throws velto::Error when the
+// database refuses.
+void PromijeniDatumDokumenta(
+    db::Database &db, core::SalesDocument vrsta, const core::SalesDocumentKey &key, const QDate &datum);
 
 } // namespace velto::sales

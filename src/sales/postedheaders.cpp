@@ -91,7 +91,7 @@ void KnjiziZaglavlje(db::Database &db, const ProdajniDokument &d, const PoljaZag
             stupci.append(
                 { QStringLiteral("DATUM_I_VRIJEME_KNJIZENJA"), db::isoDateTime(QDateTime::currentDateTime()) });
         }
-        insertRow(db, tablicaZaglavlja(d), stupci);
+        insertRow(db, core::headerTable(d.vrsta), stupci);
     });
 }
 

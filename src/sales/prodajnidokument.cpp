@@ -41,10 +41,10 @@ ZaglavljeDokumenta zaglavlje(const ProdajniDokument &d)
 {
     const int broj = core::wholeNumber(d.upisaniBroj);
     if (d.vrsta == core::SalesDocument::Otpremnica) {
-        return { d.vrsta, tablicaZaglavlja(d), QStringLiteral("SIFRA_PARTNERA"),
+        return { d.vrsta, core::headerTable(d.vrsta), QStringLiteral("SIFRA_PARTNERA"),
             QStringLiteral("SKLADISTE = ? AND GODINA = ? AND BROJ_OTPREMNICE = ?"), { d.skladiste, d.godina, broj } };
     }
-    return { d.vrsta, tablicaZaglavlja(d), QStringLiteral("\"SIFRA PARTNERA\""),
+    return { d.vrsta, core::headerTable(d.vrsta), QStringLiteral("\"SIFRA PARTNERA\""),
         QStringLiteral("SKLADISTE = ? AND IRA = ? AND GODINA = ? AND \"BROJ RACUNA\" = ?"),
         { d.skladiste, d.ira, d.godina, broj } };
 }

@@ -6,6 +6,7 @@
 #include "db/error.h"
 #include "kit/busycursor.h"
 #include "kit/messages.h"
+#include "sales/prodajnidokument.h"
 #include "sales/salesdocumentwindow.h"
 
 #include <QLabel>
@@ -39,8 +40,8 @@ void applySalesCorrection(SalesDocumentWindow &window, const core::SalesCorrecti
     window.bindLists(c.customerList, c.conditionList, c.bookList);
 
     window.setTag(QLatin1String(core::correctionTag));
-    window.TipDokumenta = c.TipDokumenta;
-    window.DetaljniRacun = c.DetaljniRacun;
+    window.TipDokumenta = tipDokumenta(c.vrsta);
+    window.DetaljniRacun = c.vrsta == core::SalesDocument::RacunDetaljno;
     window.SkladisteRacuna = c.SkladisteRacuna;
     window.Godina = c.Godina;
 

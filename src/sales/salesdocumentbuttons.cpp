@@ -111,7 +111,7 @@ constexpr int preview = 0;
 void print(SalesDocumentWindow &window)
 {
     state().FormaRacuna = &window;
-    if (window.TipDokumenta == u"Račun" && window.DetaljniRacun) {
+    if (postedKind(window) == core::SalesDocument::RacunDetaljno) {
         if (!state().PosPrinter)
             kit::inform(&window,
                 QStringLiteral("Ispis detaljnog računa moguć je samo na POS printer. Postavite parametre POS "

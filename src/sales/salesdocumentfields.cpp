@@ -8,6 +8,7 @@
 #include "kit/messages.h"
 #include "sales/documentnumber.h"
 #include "sales/posteddate.h"
+#include "sales/salesdocumentgrids.h"
 #include "sales/salesdocumentwindow.h"
 
 #include <QFocusEvent>
@@ -60,10 +61,13 @@ void SalesDocumentFields::dateLeft()
     const QDate datum = core::parseDate(checked.text);
     if (!m_window.isCorrection() || (m_enteredDate && datum == core::parseDate(*m_enteredDate)))
         return;
+    // A kind not named here is left alone.
+    const std::optional<core::SalesDocument> vrsta = postedKind(m_window);
+    if (!vrsta)
+        return;
     try {
         kit::BusyCursor busy;
-        PromijeniDatumDokumenta(
-            m_window.database(), m_window.TipDokumenta, m_window.DetaljniRacun, m_window.documentKey(), datum);
+        PromijeniDatumDokumenta(m_window.database(), *vrsta, m_window.documentKey(), datum);
         m_enteredDate = checked.text;
     } catch (const Error &error) {
         kit::showError(&m_window, error);

@@ -193,13 +193,13 @@ void prikaziZbroj(SalesDocumentWindow &window)
             ZbrojPredracuna(window);
         } else {
             const core::SalesDocumentKey k = window.documentKey();
-            const bool racun = window.TipDokumenta == u"Račun";
+            const std::optional<core::SalesDocument> vrsta = postedKind(window);
             core::showSalesTotals(
                 window.totalLabels(),
                 [&] {
-                    return racun ? core::ZbrojRacuna(window.database(), k.skladiste, k.ira, k.godina, k.broj,
-                                       window.DetaljniRacun)
-                                 : core::ZbrojOtpremnice(window.database(), k.skladiste, k.godina, k.broj);
+                    return vrsta && core::isInvoice(*vrsta)
+                        ? core::ZbrojRacuna(window.database(), k.skladiste, k.ira, k.godina, k.broj, *vrsta)
+                        : core::ZbrojOtpremnice(window.database(), k.skladiste, k.godina, k.broj);
                 },
                 state().DozvoljenaPromjenaCijene);
         }

@@ -15,6 +15,7 @@
 #include "sales/documentcheck.h"
 #include "sales/documentchoices.h"
 #include "sales/postinghandoff.h"
+#include "sales/prodajnidokument.h"
 #include "sales/salesdocumentbuttons.h"
 #include "sales/salesdocumentfields.h"
 #include "sales/salesdocumentgrids.h"
@@ -192,7 +193,8 @@ core::SalesTotalLabels SalesDocumentWindow::totalLabels() const
 
 NumeracijaDokumenta SalesDocumentWindow::numeracija() const
 {
-    return { TipDokumenta, SkladisteRacuna, Godina, bookCombo->boundText(), conditionCombo->boundText() };
+    return { vrstaDokumenta(TipDokumenta, DetaljniRacun), SkladisteRacuna, Godina, bookCombo->boundText(),
+        conditionCombo->boundText() };
 }
 
 core::SalesDocumentKey SalesDocumentWindow::documentKey() const

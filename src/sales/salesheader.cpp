@@ -90,23 +90,6 @@ Stupci stupciZaglavlja(
     return stupci;
 }
 
-QString tablicaZaglavlja(const ProdajniDokument &d)
-{
-    switch (d.vrsta) {
-    case core::SalesDocument::Racun:
-        return QStringLiteral("RACUNI");
-    case core::SalesDocument::RacunDetaljno:
-        return QStringLiteral("RACUNI_DETALJNO");
-    case core::SalesDocument::Ponuda:
-        return QStringLiteral("PONUDE");
-    case core::SalesDocument::Predracun:
-        return QStringLiteral("PREDRACUNI");
-    case core::SalesDocument::Otpremnica:
-        return QStringLiteral("OTPREMNICE");
-    }
-    return {};
-}
-
 QString stupacBroja(core::SalesDocument vrsta)
 {
     return vrsta == core::SalesDocument::Otpremnica ? QStringLiteral("BROJ_OTPREMNICE")

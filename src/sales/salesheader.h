@@ -78,8 +78,7 @@ using Stupci = QList<std::pair<QString, QVariant>>;
 Stupci stupciZaglavlja(
     const ProdajniDokument &d, const PoljaZaglavlja &polja, const QString &otpremnica, const QString &pozivNaBroj);
 
-// The table holding the posted header of the kind, and its number column.
-QString tablicaZaglavlja(const ProdajniDokument &d);
+// The number column of the kind's posted header.
 QString stupacBroja(core::SalesDocument vrsta);
 
 } // namespace velto::sales

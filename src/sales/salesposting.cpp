@@ -39,7 +39,7 @@ bool brojZauzet(db::Database &db, const ProdajniDokument &d, int broj)
                     .isNull();
     return !db.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE SKLADISTE = ? AND IRA = ? AND GODINA = ? AND "
                                      "\"BROJ RACUNA\" = ?")
-                          .arg(tablicaZaglavlja(d)),
+                          .arg(core::headerTable(d.vrsta)),
                   { d.skladiste, d.ira, d.godina, broj })
                 .isNull();
 }

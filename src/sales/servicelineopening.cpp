@@ -50,8 +50,7 @@ core::SalesTotals postedTotals(db::Database &db, core::SalesDocument kind, const
     switch (kind) {
     case core::SalesDocument::Racun:
     case core::SalesDocument::RacunDetaljno:
-        return core::ZbrojRacuna(db, d.skladiste, d.ira, d.godina, d.brojRacuna,
-            kind == core::SalesDocument::RacunDetaljno);
+        return core::ZbrojRacuna(db, d.skladiste, d.ira, d.godina, d.brojRacuna, kind);
     case core::SalesDocument::Predracun:
         return core::ZbrojPredracuna(db, d.skladiste, d.ira, d.godina, d.brojRacuna);
     case core::SalesDocument::Otpremnica:

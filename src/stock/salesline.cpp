@@ -24,26 +24,16 @@ QString placeholders(qsizetype count)
 // which key: a delivery note has no book and its own number column.
 struct PostedLines
 {
-    QLatin1String table;
+    QString table;
     bool hasBook = true;
     QLatin1String numberColumn = QLatin1String("BROJ_RACUNA");
 };
 
 PostedLines postedLines(core::SalesDocument kind)
 {
-    switch (kind) {
-    case core::SalesDocument::Racun:
-        return { QLatin1String("STAVKE_RACUNA") };
-    case core::SalesDocument::RacunDetaljno:
-        return { QLatin1String("STAVKE_RACUNA_DETALJNO") };
-    case core::SalesDocument::Predracun:
-        return { QLatin1String("STAVKE_PREDRACUNA") };
-    case core::SalesDocument::Ponuda:
-        return { QLatin1String("STAVKE_PONUDA") };
-    case core::SalesDocument::Otpremnica:
-        break;
-    }
-    return { QLatin1String("STAVKE_OTPREMNICA"), false, QLatin1String("BROJ_OTPREMNICE") };
+    if (kind == core::SalesDocument::Otpremnica)
+        return { core::lineTable(kind), false, QLatin1String("BROJ_OTPREMNICE") };
+    return { core::lineTable(kind) };
 }
 
 void insertEmployees(db::Database &db, const QString &table, const QVariantList &key, const QList<int> &djelatnici,

@@ -72,9 +72,8 @@ TEST_F(CorrectionLoading, InvoiceOpensWithItsHeaderGridsAndTotals)
     const SalesDocumentKey key{2, 3, 2024, 15}; // another warehouse and year than any current one
     post(core::SalesDocument::Racun, key, customer(QStringLiteral("Brodogradnja d.o.o.")));
 
-    const SalesCorrection c = core::loadInvoiceForCorrection(db(), 2, 3, 2024, 15, false, allRights);
-    EXPECT_EQ(c.TipDokumenta, QStringLiteral("Račun"));
-    EXPECT_FALSE(c.DetaljniRacun);
+    const SalesCorrection c = core::loadInvoiceForCorrection(db(), 2, 3, 2024, 15, core::SalesDocument::Racun, allRights);
+    EXPECT_EQ(c.vrsta, core::SalesDocument::Racun);
     EXPECT_EQ(c.SkladisteRacuna, 2);
     EXPECT_EQ(c.Godina, 2024);
     EXPECT_EQ(c.number, QStringLiteral("15"));
@@ -110,7 +109,7 @@ TEST_F(CorrectionLoading, InvoiceOpensWithItsHeaderGridsAndTotals)
 TEST_F(CorrectionLoading, CustomerListHoldsCustomersOnly)
 {
     post(core::SalesDocument::Racun, {1, 1, 2026, 1}, 1);
-    const SalesCorrection c = core::loadInvoiceForCorrection(db(), 1, 1, 2026, 1, false, allRights);
+    const SalesCorrection c = core::loadInvoiceForCorrection(db(), 1, 1, 2026, 1, core::SalesDocument::Racun, allRights);
     QSqlQuery list = db().exec(c.customerList);
     QStringList names;
     while (list.next())
@@ -143,12 +142,13 @@ TEST_F(CorrectionLoading, InvoiceLocksFollowItsDeliveryNotesCancellationAndSumma
     int broj = 0;
     for (const auto &c : cases) {
         const SalesDocumentKey key{1, 1, 2026, ++broj};
-        post(c.detaljno ? core::SalesDocument::RacunDetaljno : core::SalesDocument::Racun, key, 1,
+        const core::SalesDocument racun = c.detaljno ? core::SalesDocument::RacunDetaljno : core::SalesDocument::Racun;
+        post(racun, key, 1,
              {{"STORNO", c.storno ? -1 : 0}, {"SUMARNI", c.sumarni ? -1 : 0}});
         for (int n = 1; n <= c.deliveryNotes; ++n)
             deliveryNoteInvoicedInto(100 * broj + n, key);
 
-        const SalesCorrection loaded = core::loadInvoiceForCorrection(db(), 1, 1, 2026, broj, c.detaljno, allRights);
+        const SalesCorrection loaded = core::loadInvoiceForCorrection(db(), 1, 1, 2026, broj, racun, allRights);
         QStringList expected{"Text1", "DBCombo2", "DBCombo3"};
         for (const QString &name : c.locked) {
             if (!expected.contains(name))
@@ -159,14 +159,14 @@ TEST_F(CorrectionLoading, InvoiceLocksFollowItsDeliveryNotesCancellationAndSumma
         expected.sort();
         EXPECT_EQ(disabled, expected) << c.name;
         EXPECT_EQ(loaded.notice, c.notice) << c.name;
-        EXPECT_EQ(loaded.DetaljniRacun, c.detaljno) << c.name;
+        EXPECT_EQ(loaded.vrsta, racun) << c.name;
     }
 }
 
 TEST_F(CorrectionLoading, DetailedReceiptIsReadFromTheDetailTables)
 {
     post(core::SalesDocument::RacunDetaljno, {1, 1, 2026, 3}, 1);
-    const SalesCorrection c = core::loadInvoiceForCorrection(db(), 1, 1, 2026, 3, true, allRights);
+    const SalesCorrection c = core::loadInvoiceForCorrection(db(), 1, 1, 2026, 3, core::SalesDocument::RacunDetaljno, allRights);
     EXPECT_EQ(c.articleLines.query, QStringLiteral("STAVKE_RACUNA_ARTIKLI_DETALJNO"));
     EXPECT_EQ(c.packagingLines.query, QStringLiteral("STAVKE_RACUNA_AMBALAZA_DETALJNO"));
     EXPECT_DOUBLE_EQ(c.totals.total, 137.505);
@@ -183,11 +183,11 @@ TEST_F(CorrectionLoading, MissingDocumentIsRefusedWithItsMessage)
         std::function<SalesCorrection()> load;
         const char *message;
     } cases[] = {
-        {[&] { return core::loadInvoiceForCorrection(db(), 1, 1, 2026, 5, false, allRights); },
+        {[&] { return core::loadInvoiceForCorrection(db(), 1, 1, 2026, 5, core::SalesDocument::Racun, allRights); },
          "Ne postoji proknjiženi račun broj 5"},
-        {[&] { return core::loadInvoiceForCorrection(db(), 1, 1, 2026, 4, true, allRights); },
+        {[&] { return core::loadInvoiceForCorrection(db(), 1, 1, 2026, 4, core::SalesDocument::RacunDetaljno, allRights); },
          "Ne postoji proknjiženi račun broj 4"},
-        {[&] { return core::loadInvoiceForCorrection(db(), 1, 2, 2026, 4, false, allRights); },
+        {[&] { return core::loadInvoiceForCorrection(db(), 1, 2, 2026, 4, core::SalesDocument::Racun, allRights); },
          "Ne postoji proknjiženi račun broj 4"},
         {[&] { return core::loadDeliveryNoteForCorrection(db(), 1, 2026, 8, allRights); },
          "Ne postoji proknjižena otpremnica broj 8"},
@@ -207,7 +207,7 @@ TEST_F(CorrectionLoading, MissingDocumentIsRefusedWithItsMessage)
 TEST_F(CorrectionLoading, HeaderNamingAMissingRowIsAnError)
 {
     post(core::SalesDocument::Racun, {1, 1, 2026, 1}, 999);
-    EXPECT_THROW(core::loadInvoiceForCorrection(db(), 1, 1, 2026, 1, false, allRights), Error);
+    EXPECT_THROW(core::loadInvoiceForCorrection(db(), 1, 1, 2026, 1, core::SalesDocument::Racun, allRights), Error);
     post(core::SalesDocument::Ponuda, {1, 1, 2026, 1}, 1, {{"UVJET PRODAJE", 99}});
     EXPECT_THROW(core::loadOfferForCorrection(db(), 1, 1, 2026, 1, allRights), Error);
 }
@@ -219,7 +219,7 @@ TEST_F(CorrectionLoading, DeliveryNoteOpensWithoutBookAndWithoutLocks)
          {{"SKLADISTE_RACUNA", 1}, {"IRA_RACUNA", 1}, {"GODINA_RACUNA", 2026}, {"BROJ_RACUNA", 1}}); // invoiced
 
     const SalesCorrection c = core::loadDeliveryNoteForCorrection(db(), 1, 2026, 12, allRights);
-    EXPECT_EQ(c.TipDokumenta, QStringLiteral("Otpremnica"));
+    EXPECT_EQ(c.vrsta, core::SalesDocument::Otpremnica);
     EXPECT_EQ(c.Caption, QStringLiteral("Otpremnica br.12 - Pekara Klas"));
     EXPECT_FALSE(c.book);
     EXPECT_EQ(c.condition.name, QStringLiteral("Veleprodaja"));
@@ -243,7 +243,7 @@ TEST_F(CorrectionLoading, OfferLocksOnlyItsBook)
 {
     post(core::SalesDocument::Ponuda, {1, 2, 2026, 6}, customer(QStringLiteral("Hotel Lav")));
     const SalesCorrection c = core::loadOfferForCorrection(db(), 1, 2, 2026, 6, allRights);
-    EXPECT_EQ(c.TipDokumenta, QStringLiteral("Ponuda"));
+    EXPECT_EQ(c.vrsta, core::SalesDocument::Ponuda);
     EXPECT_EQ(c.Caption, QStringLiteral("Ponuda br.6 - Hotel Lav"));
     ASSERT_TRUE(c.book);
     EXPECT_EQ(c.book->code, 2);
@@ -258,13 +258,13 @@ TEST_F(CorrectionLoading, OfferLocksOnlyItsBook)
 TEST_F(CorrectionLoading, RightsHidePriceColumnsAndTotals)
 {
     post(core::SalesDocument::Racun, {1, 1, 2026, 1}, 1);
-    const SalesCorrection c = core::loadInvoiceForCorrection(db(), 1, 1, 2026, 1, false, {false, false});
+    const SalesCorrection c = core::loadInvoiceForCorrection(db(), 1, 1, 2026, 1, core::SalesDocument::Racun, {false, false});
     EXPECT_EQ(c.articleLines.hiddenColumns, (QList<int>{6, 7, 8, 9, 12, 13, 14, 15, 16, 17, 18}));
     EXPECT_TRUE(c.serviceLines.hiddenColumns.isEmpty());
     EXPECT_TRUE(c.packagingLines.hiddenColumns.isEmpty());
     EXPECT_EQ(c.hidden, totalLabels);
 
-    const SalesCorrection purchaseOnly = core::loadInvoiceForCorrection(db(), 1, 1, 2026, 1, false, {false, true});
+    const SalesCorrection purchaseOnly = core::loadInvoiceForCorrection(db(), 1, 1, 2026, 1, core::SalesDocument::Racun, {false, true});
     EXPECT_EQ(purchaseOnly.articleLines.hiddenColumns, (QList<int>{6, 7, 8, 9}));
     EXPECT_TRUE(purchaseOnly.hidden.isEmpty());
 }

@@ -90,9 +90,9 @@ TEST_F(DocumentTotals, PostedSalesDocumentsSumOnlyTheirOwnLines)
     for (const test::PostedSales &kind : test::postedSales) {
         const std::function<SalesTotals(const SalesDocumentKey &)> sum = [&](const SalesDocumentKey &k) {
             switch (kind.document) {
-            case SalesDocument::Racun: return core::ZbrojRacuna(db(), k.skladiste, k.ira, k.godina, k.broj, false);
+            case SalesDocument::Racun:
             case SalesDocument::RacunDetaljno:
-                return core::ZbrojRacuna(db(), k.skladiste, k.ira, k.godina, k.broj, true);
+                return core::ZbrojRacuna(db(), k.skladiste, k.ira, k.godina, k.broj, kind.document);
             case SalesDocument::Predracun: return core::ZbrojPredracuna(db(), k.skladiste, k.ira, k.godina, k.broj);
             case SalesDocument::Otpremnica: return core::ZbrojOtpremnice(db(), k.skladiste, k.godina, k.broj);
             case SalesDocument::Ponuda: return core::ZbrojPonude(db(), k.skladiste, k.ira, k.godina, k.broj);

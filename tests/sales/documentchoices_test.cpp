@@ -54,7 +54,7 @@ protected:
     {
         SalesDocumentWindow *window = opened([] {
             sales::otvoriZaIspravak([](db::Database &db) {
-                return core::loadInvoiceForCorrection(db, skladiste, 1, godina, 5, false, { true, true });
+                return core::loadInvoiceForCorrection(db, skladiste, 1, godina, 5, core::SalesDocument::Racun, { true, true });
             });
         });
         test::activate(window);

@@ -4,6 +4,7 @@
 #include "sales/documentcheck.h"
 #include "sales/documentnumber.h"
 #include "sales/posteddate.h"
+#include "sales/prodajnidokument.h"
 #include "support/tempcompany.h"
 
 #include <QDate>
@@ -106,7 +107,8 @@ TEST_F(SalesDocumentRules, TypedNumberStandsOrMakesWayForTheNextOfItsSeries)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.tip.toStdString() + " book " + c.knjiga + " condition " + c.uvjet + " typed " + c.typed);
-        const NumeracijaDokumenta n { c.tip, skladiste, godina, QLatin1String(c.knjiga), QLatin1String(c.uvjet) };
+        const NumeracijaDokumenta n { sales::vrstaDokumenta(c.tip, false), skladiste, godina, QLatin1String(c.knjiga),
+            QLatin1String(c.uvjet) };
         const sales::ProvjeraBroja checked = sales::provjeriBrojDokumenta(db(), n, QString::fromUtf8(c.typed));
         EXPECT_EQ(checked.poruka, c.poruka);
         if (!c.poruka.isEmpty()) {
@@ -132,66 +134,55 @@ TEST_F(SalesDocumentRules, ProposalWithoutTheCodeItsSeriesNeedsIsRefused)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.tip.toStdString() + " book " + c.knjiga + " condition " + c.uvjet);
         try {
-            sales::predloziBrojDokumenta(
-                db(), { c.tip, skladiste, godina, QLatin1String(c.knjiga), QLatin1String(c.uvjet) });
+            sales::predloziBrojDokumenta(db(),
+                { sales::vrstaDokumenta(c.tip, false), skladiste, godina, QLatin1String(c.knjiga),
+                    QLatin1String(c.uvjet) });
             ADD_FAILURE() << "no refusal";
         } catch (const Error &error) {
             EXPECT_EQ(error.message(), QString::fromUtf8(c.message));
         }
     }
     // A delivery note needs neither.
-    EXPECT_EQ(sales::predloziBrojDokumenta(db(), { otpremnica, skladiste, godina, {}, {} }), 1);
+    EXPECT_EQ(sales::predloziBrojDokumenta(db(), { core::SalesDocument::Otpremnica, skladiste, godina, {}, {} }), 1);
 }
 
 // The date of a posted document under correction goes into its own header
 // and no other: not the same number of another book, year or kind.
 TEST_F(SalesDocumentRules, DateIsWrittenIntoThePostedHeaderOfItsKindAlone)
 {
-    const struct
-    {
-        QString tip;
-        bool detaljni;
-        const test::PostedSales &kind;
-    } cases[] = {
-        { racun, false, test::postedSales[0] },
-        { racun, true, test::postedSales[1] },
-        { predracun, false, test::postedSales[2] },
-        { otpremnica, false, test::postedSales[3] },
-        { ponuda, false, test::postedSales[4] },
-    };
     const QString before = QStringLiteral("2026-03-07");
-    for (const auto &c : cases) {
-        test::postHeader(db(), c.kind, { skladiste, 2, godina, 5 }, { { "DATUM", before } });
-        test::postHeader(db(), c.kind, { skladiste, 2, godina - 1, 5 }, { { "DATUM", before } });
-        if (c.kind.book)
-            test::postHeader(db(), c.kind, { skladiste, 1, godina, 5 }, { { "DATUM", before } });
+    for (const test::PostedSales &kind : test::postedSales) {
+        test::postHeader(db(), kind, { skladiste, 2, godina, 5 }, { { "DATUM", before } });
+        test::postHeader(db(), kind, { skladiste, 2, godina - 1, 5 }, { { "DATUM", before } });
+        if (kind.book)
+            test::postHeader(db(), kind, { skladiste, 1, godina, 5 }, { { "DATUM", before } });
     }
     // Each kind its own day, so that a write into another kind's table shows.
     int day = 10;
-    for (const auto &c : cases)
-        sales::PromijeniDatumDokumenta(db(), c.tip, c.detaljni, { skladiste, 2, godina, 5 }, QDate(2026, 4, day++));
+    for (const test::PostedSales &kind : test::postedSales)
+        sales::PromijeniDatumDokumenta(db(), kind.document, { skladiste, 2, godina, 5 }, QDate(2026, 4, day++));
     day = 10;
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.kind.header);
-        const QString number = QLatin1Char('"') + QLatin1String(c.kind.headerNumber) + QLatin1Char('"');
+    for (const test::PostedSales &kind : test::postedSales) {
+        SCOPED_TRACE(kind.header);
+        const QString number = QLatin1Char('"') + QLatin1String(kind.headerNumber) + QLatin1Char('"');
         const QString sql = QStringLiteral("SELECT DATUM FROM %1 WHERE SKLADISTE = ? AND GODINA = ? AND %2 = 5")
-                                .arg(QLatin1String(c.kind.header), number)
-            + (c.kind.book ? QStringLiteral(" AND IRA = ?") : QString());
+                                .arg(QLatin1String(kind.header), number)
+            + (kind.book ? QStringLiteral(" AND IRA = ?") : QString());
         const auto datum = [&](int ira, int god) {
             QVariantList values { skladiste, god };
-            if (c.kind.book)
+            if (kind.book)
                 values << ira;
             return db().scalar(sql, values).toString();
         };
         EXPECT_EQ(datum(2, godina), QStringLiteral("2026-04-%1").arg(day++));
         EXPECT_EQ(datum(2, godina - 1), before);
-        if (c.kind.book) {
+        if (kind.book) {
             EXPECT_EQ(datum(1, godina), before);
         }
     }
     // A document that is not there: nothing is written, nothing thrown.
-    EXPECT_NO_THROW(
-        sales::PromijeniDatumDokumenta(db(), ponuda, false, { skladiste, 3, godina, 99 }, QDate(2026, 1, 1)));
+    EXPECT_NO_THROW(sales::PromijeniDatumDokumenta(
+        db(), core::SalesDocument::Ponuda, { skladiste, 3, godina, 99 }, QDate(2026, 1, 1)));
 }
 
 // The lists' codes as the window holds them: empty when nothing is

@@ -106,7 +106,7 @@ TEST_F(PackagingLines, APostedDocumentGetsItStraightInItsOwnTable)
     } cases[] = {
         { test::postedSales[0],
             [](db::Database &d) {
-                return core::loadInvoiceForCorrection(d, skladiste, 1, godina, 4, false, sales::priceRights());
+                return core::loadInvoiceForCorrection(d, skladiste, 1, godina, 4, core::SalesDocument::Racun, sales::priceRights());
             } },
         { test::postedSales[2],
             [](db::Database &d) {

@@ -150,9 +150,9 @@ TEST_F(SalesDocumentWindowTest, EachKindOpensInCorrection)
         bool conditionLocked;
         bool bookShown;
     } cases[] = {
-        { test::postedSales[0], [] { sales::OtvoriRacunZaIspravak(skladiste, 2, godina, 5, false); },
+        { test::postedSales[0], [] { sales::OtvoriRacunZaIspravak(skladiste, 2, godina, 5, core::SalesDocument::Racun); },
             "Račun br.5 - Kupac d.o.o.", true, true },
-        { test::postedSales[1], [] { sales::OtvoriRacunZaIspravak(skladiste, 2, godina, 5, true); },
+        { test::postedSales[1], [] { sales::OtvoriRacunZaIspravak(skladiste, 2, godina, 5, core::SalesDocument::RacunDetaljno); },
             "Račun br.5 - Kupac d.o.o.", true, true },
         { test::postedSales[3], [] { sales::OtvoriOtpremnicuZaIspravak(skladiste, godina, 5); },
             "Otpremnica br.5 - Kupac d.o.o.", false, false },
@@ -208,7 +208,7 @@ TEST_F(SalesDocumentWindowTest, InvoiceOfDeliveryNotesLocksItsLines)
             { skladiste, godina, note, skladiste, godina });
     SalesDocumentWindow *w = nullptr;
     const QStringList messages
-        = messagesDuring([&] { w = opened([] { sales::OtvoriRacunZaIspravak(skladiste, 1, godina, 8, false); }); });
+        = messagesDuring([&] { w = opened([] { sales::OtvoriRacunZaIspravak(skladiste, 1, godina, 8, core::SalesDocument::Racun); }); });
     ASSERT_TRUE(w);
     EXPECT_EQ(messages,
         QStringList { QStringLiteral("Izmjene na stavkama ovog računa nisu dozvoljene jer su na njega vezane (2) "
