@@ -173,12 +173,13 @@ inline QStringList tableDump(db::Database &db, const QStringList &tables)
             QStringList values;
             for (int c = 0; c < q.record().count(); ++c) {
                 const QVariant v = q.value(c);
-                // Quantities compare to ten decimals: what a hold takes off
-                // a lot and gives back may differ in its last bit.
+                // Quantities compare to ten decimals and to the 15 digits a
+                // double holds: what a hold takes off a large lot and gives
+                // back may differ in its last bits.
                 if (v.isNull())
                     values << QStringLiteral("NULL");
                 else if (v.typeId() == QMetaType::Double)
-                    values << QString::number(core::round10(v.toDouble()), 'g', 17);
+                    values << QString::number(core::round10(v.toDouble()), 'g', 15);
                 else
                     values << v.toString();
             }
