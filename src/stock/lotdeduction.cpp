@@ -3,6 +3,7 @@
 #include "core/money.h"
 #include "db/database.h"
 #include "db/error.h"
+#include "db/transaction.h"
 
 #include <QSqlQuery>
 
@@ -12,6 +13,16 @@ namespace velto::stock {
 
 void holdOnLot(db::Database &db, int skladiste, int godina, int lot, int artikal, double kolicina)
 {
+    // The hold is read and written again: under the company's write lock,
+    // so that another instance's hold in between is not lost.
+    if (!db.inTransaction()) {
+        db::rerunOnConflict([&] {
+            db::Transaction transaction(db);
+            holdOnLot(db, skladiste, godina, lot, artikal, kolicina);
+            transaction.commit();
+        });
+        return;
+    }
     const QVariantList key { skladiste, godina, lot, artikal };
     const QVariant held = db.scalar(QStringLiteral("SELECT COALESCE(KOLICINA_PRIVREMENO, 0) FROM NABAVE "
                                                    "WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = ? "

@@ -51,4 +51,36 @@ TEST(SeveralTransfers, TwoPostingsOutOfOneLotNeverTakeMoreThanItHolds)
     EXPECT_EQ(company.db().scalar(QStringLiteral("SELECT SUM(KOLICINA) FROM STAVKE_MEDUSKLADISNICA")).toDouble(), 6);
 }
 
+// Two instances hold units of one lot at the same time, each hold on its
+// own: the lot's free quantity counts every one of them.
+TEST(SeveralTransfers, HoldsOfTwoInstancesOnOneLotAreAllCounted)
+{
+    test::TempCompany company;
+    const test::StockArticles a = test::addStockArticles(company.db(), test::pdv);
+    company.db().exec(QStringLiteral("INSERT INTO NABAVE (SKLADISTE, GODINA, BROJ_PRIMKE, SIFRA_ARTIKLA, KOLICINA, "
+                                     "KOLICINA_PRIVREMENO, \"NABAVNA CIJENA\", \"VELEPRODAJNA CIJENA\") "
+                                     "VALUES (?, ?, 1, ?, 1000, 1000, 1, 2)"),
+        { lotWarehouse, lotYear, a.cokolada });
+    constexpr int holdsEach = 150;
+    std::vector<std::unique_ptr<test::HelperProcess>> instances;
+    for (int n = 0; n < 2; ++n) {
+        instances.push_back(std::make_unique<test::HelperProcess>(QStringLiteral(VELTO_COMPANY_HELPER),
+            QStringList { QStringLiteral("holds"), company.path(), QString::number(lotWarehouse),
+                QString::number(lotYear), QString::number(a.cokolada), QStringLiteral("1"),
+                QString::number(holdsEach) }));
+        ASSERT_EQ(instances.back()->line(), QStringLiteral("ready"));
+    }
+    for (auto &i : instances)
+        i->tell();
+    for (auto &i : instances) {
+        EXPECT_EQ(i->line(60000), QStringLiteral("held"));
+        EXPECT_TRUE(i->process().waitForFinished(60000));
+    }
+    EXPECT_EQ(company.db()
+                  .scalar(QStringLiteral("SELECT KOLICINA_PRIVREMENO FROM NABAVE WHERE SKLADISTE = ? AND BROJ_PRIMKE = 1"),
+                      { lotWarehouse })
+                  .toDouble(),
+        1000 - 2 * holdsEach);
+}
+
 } // namespace

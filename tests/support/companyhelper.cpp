@@ -72,6 +72,12 @@
 //                                       waits for a line of input; then posts
 //                                       it as "Proknjiži" does, printing
 //                                       "posted N" or "failed <message>"
+//   companyhelper holds <company> <warehouse> <year> <article> <lot> <count>
+//                                       prints "ready", waits for a line of
+//                                       input, then holds one unit of the
+//                                       lot <count> times, each on its own
+//                                       as a line entry does, and prints
+//                                       "held"
 //   companyhelper write <company> <name>
 //                                       prints "begin", takes the write lock
 //                                       with a transaction, prints "seen N"
@@ -96,6 +102,7 @@
 #include "purchasing/receivingnoteposting.h"
 #include "sales/noviprodajnidokument.h"
 #include "sales/situacija.h"
+#include "stock/lotdeduction.h"
 #include "stock/transferlines.h"
 
 #include <QApplication>
@@ -427,6 +434,22 @@ int holdWrite(const QString &company, const QString &name)
 
 } // namespace
 
+int holds(const QString &company, int skladiste, int godina, int artikal, int lot, int count)
+{
+    try {
+        db::Database db(company);
+        say(QStringLiteral("ready"));
+        waitForLine();
+        for (int n = 0; n < count; ++n)
+            stock::holdOnLot(db, skladiste, godina, lot, artikal, 1);
+        say(QStringLiteral("held"));
+        return 0;
+    } catch (const Error &e) {
+        say(QStringLiteral("failed ") + e.message());
+        return 1;
+    }
+}
+
 int transfer(const QString &company, int from, int to, int godina, int artikal, int lot, double kolicina)
 {
     try {
@@ -489,8 +512,11 @@ int main(int argc, char **argv)
     if (args.size() >= 9 && args.at(1) == u"transfer")
         return transfer(args.at(2), args.at(3).toInt(), args.at(4).toInt(), args.at(5).toInt(), args.at(6).toInt(),
                         args.at(7).toInt(), args.at(8).toDouble());
+    if (args.size() >= 8 && args.at(1) == u"holds")
+        return holds(args.at(2), args.at(3).toInt(), args.at(4).toInt(), args.at(5).toInt(), args.at(6).toInt(),
+                     args.at(7).toInt());
     if (args.size() >= 4 && args.at(1) == u"write")
         return holdWrite(args.at(2), args.at(3));
-    std::cerr << "usage: companyhelper save|hold|readhold|compact|read|backing|take|sell|receive|enter|transfer|write <company> [...]" << std::endl;
+    std::cerr << "usage: companyhelper save|hold|readhold|compact|read|backing|take|sell|receive|enter|transfer|holds|write <company> [...]" << std::endl;
     return 2;
 }
