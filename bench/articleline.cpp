@@ -7,15 +7,15 @@
 #include "company.h"
 #include "measure.h"
 
-#include "app/state/companydata.h"
-#include "app/state/programstate.h"
 #include "core/saleslists.h"
 #include "kit/boundcombo.h"
 #include "sales/articlelinedialog.h"
 #include "sales/salesdocumentbuttons.h"
+#include "sales/salesdocumentopening.h"
 #include "sales/salesdocumentwindow.h"
-#include "sales/zapocniracun.h"
-#include "stock/articlelookups.h"
+#include "state/companydata.h"
+#include "state/programstate.h"
+#include "stock/articles/articlelookups.h"
 
 #include <QApplication>
 #include <QComboBox>

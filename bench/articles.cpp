@@ -4,15 +4,15 @@
 #include "company.h"
 #include "measure.h"
 
-#include "app/state/companydata.h"
-#include "app/state/programstate.h"
 #include "db/croatian.h"
 #include "db/database.h"
-#include "stock/articlelookups.h"
-#include "stock/artikli.h"
-#include "stock/articlelistwindow.h"
-#include "stock/poreznegrupestavki.h"
-#include "stock/pregledartikla.h"
+#include "state/companydata.h"
+#include "state/programstate.h"
+#include "stock/articles/articlelistwindow.h"
+#include "stock/articles/articlelookups.h"
+#include "stock/articles/articleoverview.h"
+#include "stock/articles/articles.h"
+#include "stock/engine/linetaxgroups.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -7,7 +7,7 @@
 #include "company.h"
 #include "measure.h"
 
-#include "stock/stocknotes.h"
+#include "stock/notes/stocknotes.h"
 
 #include "db/database.h"
 

@@ -7,8 +7,8 @@
 
 #include "db/database.h"
 #include "db/transaction.h"
-#include "stock/pricechangelines.h"
-#include "stock/pricechangeposting.h"
+#include "stock/pricechanges/pricechangelines.h"
+#include "stock/pricechanges/pricechangeposting.h"
 
 #include <benchmark/benchmark.h>
 

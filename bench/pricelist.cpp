@@ -6,11 +6,11 @@
 #include "company.h"
 #include "measure.h"
 
-#include "app/state/programfolder.h"
-#include "app/state/programstate.h"
 #include "reports/pricelistprint.h"
 #include "reports/reportcontrol.h"
 #include "reports/reportsteps.h"
+#include "state/programfolder.h"
+#include "state/programstate.h"
 
 #include <benchmark/benchmark.h>
 
@@ -26,7 +26,7 @@ void PriceListOfAGroup(benchmark::State &state)
     const bench::Size size { int(state.range(0)) };
     bench::BenchCompany files(size);
     bench::Raw raw(files.path());
-    app::setProgramFolder(QStringLiteral(VELTO_PROGRAM_DIR));
+    setProgramFolder(QStringLiteral(VELTO_PROGRAM_DIR));
     velto::state().PutanjaBaze = files.path();
     reports::ReportControl control;
     qsizetype pages = 0;

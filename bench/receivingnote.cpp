@@ -8,7 +8,7 @@
 
 #include "db/database.h"
 #include "purchasing/receivingnoteposting.h"
-#include "stock/stocklots.h"
+#include "stock/engine/stocklots.h"
 
 #include <QDate>
 

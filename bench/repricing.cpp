@@ -16,7 +16,7 @@
 
 #include "db/database.h"
 #include "db/transaction.h"
-#include "stock/itemchange.h"
+#include "stock/engine/itemchange.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>

@@ -5,11 +5,11 @@
 #include "company.h"
 #include "measure.h"
 
-#include "app/state/programstate.h"
 #include "core/saleslists.h"
 #include "db/database.h"
 #include "db/transaction.h"
 #include "sales/salesdocumentwindow.h"
+#include "state/programstate.h"
 
 #include <QSqlQueryModel>
 

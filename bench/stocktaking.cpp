@@ -8,8 +8,8 @@
 #include "measure.h"
 
 #include "db/database.h"
-#include "stock/articlelookups.h"
-#include "stock/stocktaking.h"
+#include "stock/articles/articlelookups.h"
+#include "stock/stocktaking/stocktaking.h"
 
 #include <QDate>
 #include <QSqlQuery>

@@ -10,7 +10,7 @@
 #include "db/database.h"
 #include "pos/lineentry.h"
 #include "pos/tillstatements.h"
-#include "stock/articlelookups.h"
+#include "stock/articles/articlelookups.h"
 
 #include <QDate>
 

@@ -9,7 +9,7 @@
 
 #include "db/database.h"
 #include "db/transaction.h"
-#include "stock/transferlines.h"
+#include "stock/transfers/transferlines.h"
 
 #include <QDate>
 #include <QSqlQuery>

@@ -5,15 +5,15 @@
 #include "company.h"
 #include "measure.h"
 
-#include "app/state/companydata.h"
-#include "app/state/programstate.h"
+#include "kit/boundcombo.h"
+#include "pos/articlesearchlist.h"
 #include "pos/tillarticlelist.h"
 #include "pos/tillopening.h"
 #include "pos/tillwindow.h"
-#include "pos/articlesearchlist.h"
-#include "stock/articlelistwindow.h"
-#include "stock/artikli.h"
-#include "kit/boundcombo.h"
+#include "state/companydata.h"
+#include "state/programstate.h"
+#include "stock/articles/articlelistwindow.h"
+#include "stock/articles/articles.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -9,7 +9,7 @@
 
 #include "db/database.h"
 #include "db/transaction.h"
-#include "stock/lotremovals.h"
+#include "stock/stocktaking/lotremovals.h"
 
 #include <benchmark/benchmark.h>
 

@@ -21,40 +21,56 @@ if(VELTO_HAVE_LLD)
   add_link_options(-fuse-ld=lld)
 endif()
 
-# Every target sees the same Qt modules, so all of them can share one
-# precompiled header.
-add_library(velto_qt INTERFACE)
-target_link_libraries(velto_qt INTERFACE
-  Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Sql Qt6::PrintSupport
-  Qt6::SerialPort Qt6::Charts Qt6::Xml Qt6::Network)
-target_compile_options(velto_qt INTERFACE -Wall -Wextra -Wno-unused-parameter)
+# The database layer and the rules without windows see Qt's core, SQL and
+# network modules only; every other target sees all the Qt modules the
+# program uses. Each of the two kinds shares one precompiled header.
+add_library(velto_qt_base INTERFACE)
+target_link_libraries(velto_qt_base INTERFACE Qt6::Core Qt6::Sql Qt6::Network)
+target_compile_options(velto_qt_base INTERFACE -Wall -Wextra -Wno-unused-parameter)
 
-set(VELTO_PCH_HEADERS
+add_library(velto_qt INTERFACE)
+target_link_libraries(velto_qt INTERFACE velto_qt_base
+  Qt6::Gui Qt6::Widgets Qt6::PrintSupport Qt6::SerialPort Qt6::Charts Qt6::Xml)
+
+set(VELTO_PCH_BASE_HEADERS
   <QString> <QStringList> <QVariant> <QDate> <QDateTime> <QList> <QHash>
   <QObject> <QPointer> <QSqlDatabase> <QSqlQuery> <QSqlError> <QSqlRecord>
-  <QWidget> <QDialog> <QLabel> <QLineEdit> <QPushButton> <QComboBox>
-  <QTableView> <QHeaderView> <QMessageBox> <QBoxLayout> <QGridLayout>
   <memory> <optional> <stdexcept> <vector>)
+set(VELTO_PCH_HEADERS ${VELTO_PCH_BASE_HEADERS}
+  <QWidget> <QDialog> <QLabel> <QLineEdit> <QPushButton> <QComboBox>
+  <QTableView> <QHeaderView> <QMessageBox> <QBoxLayout> <QGridLayout>)
+
+add_library(velto_pch_base STATIC ${CMAKE_SOURCE_DIR}/cmake/pch.cpp)
+target_link_libraries(velto_pch_base PUBLIC velto_qt_base)
+target_precompile_headers(velto_pch_base PRIVATE ${VELTO_PCH_BASE_HEADERS})
 
 add_library(velto_pch STATIC ${CMAKE_SOURCE_DIR}/cmake/pch.cpp)
 target_link_libraries(velto_pch PUBLIC velto_qt)
 target_precompile_headers(velto_pch PRIVATE ${VELTO_PCH_HEADERS})
 
-# velto_area(<area>): the static library of one area, velto_<area>, made of
-# the sources of the calling folder (a program's main.cpp stays out).
+# velto_area(<name> [WITHOUT_WIDGETS] [sources...]): the static library of
+# one area, velto_<name>, made of the sources of the calling folder (a
+# program's main.cpp stays out). WITHOUT_WIDGETS keeps the area to Qt's
+# core, SQL and network modules.
 function(velto_area area)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "WITHOUT_WIDGETS" "" "")
   set(target velto_${area})
   file(GLOB sources CONFIGURE_DEPENDS
     ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
   # An area whose first window is still being written builds empty.
-  if(NOT sources AND NOT ARGN)
+  if(NOT sources AND NOT arg_UNPARSED_ARGUMENTS)
     set(sources ${CMAKE_SOURCE_DIR}/cmake/pch.cpp)
   endif()
-  add_library(${target} STATIC ${sources} ${ARGN})
+  add_library(${target} STATIC ${sources} ${arg_UNPARSED_ARGUMENTS})
   target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/src)
-  target_link_libraries(${target} PUBLIC velto_qt)
-  target_precompile_headers(${target} REUSE_FROM velto_pch)
+  if(arg_WITHOUT_WIDGETS)
+    target_link_libraries(${target} PUBLIC velto_qt_base)
+    target_precompile_headers(${target} REUSE_FROM velto_pch_base)
+  else()
+    target_link_libraries(${target} PUBLIC velto_qt)
+    target_precompile_headers(${target} REUSE_FROM velto_pch)
+  endif()
 endfunction()
 
 # velto_program(<name> <sources...>): a program of the program folder.

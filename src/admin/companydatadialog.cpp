@@ -1,10 +1,6 @@
 #include "admin/companydatadialog.h"
 
 #include "admin/settingswindow.h"
-#include "app/state/childwindows.h"
-#include "app/state/companydata.h"
-#include "app/state/mainwindowhooks.h"
-#include "app/state/programstate.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "db/values.h"
@@ -13,6 +9,10 @@
 #include "kit/enternavigation.h"
 #include "kit/messages.h"
 #include "kit/windowplacing.h"
+#include "state/childwindows.h"
+#include "state/companydata.h"
+#include "state/mainwindowhooks.h"
+#include "state/programstate.h"
 
 #include <QCheckBox>
 #include <QComboBox>

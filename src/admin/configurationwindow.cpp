@@ -1,9 +1,5 @@
 #include "admin/configurationwindow.h"
 
-#include "app/state/childareaplacing.h"
-#include "app/state/mainwindowhooks.h"
-#include "app/state/programfolder.h"
-#include "app/state/programstate.h"
 #include "db/catalog.h"
 #include "db/database.h"
 #include "db/error.h"
@@ -13,6 +9,10 @@
 #include "kit/messages.h"
 #include "kit/namedrowsmodel.h"
 #include "kit/proportions.h"
+#include "state/childareaplacing.h"
+#include "state/mainwindowhooks.h"
+#include "state/programfolder.h"
+#include "state/programstate.h"
 
 #include <QSqlError>
 #include <QSqlTableModel>
@@ -63,7 +63,7 @@ ConfigurationWindow::ConfigurationWindow(QWidget *parent)
     try {
         m_company = std::make_unique<db::Database>(state().PutanjaBaze);
         m_companyRows = bind(companyGrid, *m_company);
-        m_workstation = std::make_unique<db::Database>(app::settingsDatabasePath(), db::Database::Kind::Standalone);
+        m_workstation = std::make_unique<db::Database>(settingsDatabasePath(), db::Database::Kind::Standalone);
         m_workstationRows = bind(workstationGrid, *m_workstation);
     } catch (const Error &error) {
         kit::showError(this, error);

@@ -1,12 +1,12 @@
 #include "admin/databasemaintenancedialog.h"
 
-#include "app/state/programstate.h"
 #include "db/error.h"
 #include "db/servermove.h"
-#include "kit/servercompanydialog.h"
-#include "kit/serverlogon.h"
 #include "kit/busycursor.h"
 #include "kit/messages.h"
+#include "kit/servercompanydialog.h"
+#include "kit/serverlogon.h"
+#include "state/programstate.h"
 
 #include <QFileDialog>
 #include <QInputDialog>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "admin/odrzavanje.h"
+#include "admin/maintenance.h"
 
 #include <QDialog>
 

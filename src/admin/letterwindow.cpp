@@ -1,13 +1,13 @@
 #include "admin/letterwindow.h"
 
-#include "admin/dopis.h"
-#include "app/state/programstate.h"
+#include "admin/letters.h"
 #include "core/correctionloading.h"
 #include "db/error.h"
 #include "kit/boundcombo.h"
 #include "kit/enternavigation.h"
 #include "kit/messages.h"
 #include "kit/proportions.h"
+#include "state/programstate.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -1,12 +1,12 @@
 #include "admin/plannerwindow.h"
 
-#include "app/state/programstate.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "db/values.h"
 #include "kit/boundgrid.h"
 #include "kit/messages.h"
 #include "kit/modelrows.h"
+#include "state/programstate.h"
 
 #include <QAbstractItemView>
 #include <QCalendarWidget>

@@ -2,15 +2,15 @@
 
 #include "admin/additionaltextswindow.h"
 #include "admin/configurationwindow.h"
-#include "admin/postavke.h"
-#include "app/state/childareaplacing.h"
-#include "app/state/programstate.h"
+#include "admin/firmsettings.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "kit/busycursor.h"
 #include "kit/controls.h"
 #include "kit/messages.h"
 #include "kit/proportions.h"
+#include "state/childareaplacing.h"
+#include "state/programstate.h"
 
 #include <QFileDialog>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/logoanimation.h"
-#include "app/state/programfolder.h"
+#include "state/programfolder.h"
 
 #include <QDialog>
 

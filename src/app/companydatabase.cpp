@@ -1,7 +1,5 @@
 #include "app/companydatabase.h"
 
-#include "app/state/programfolder.h"
-#include "app/state/programstate.h"
 #include "core/passwordhash.h"
 #include "db/catalog.h"
 #include "db/companylock.h"
@@ -14,6 +12,8 @@
 #include "db/serveraddress.h"
 #include "db/transaction.h"
 #include "kit/busycursor.h"
+#include "state/programfolder.h"
+#include "state/programstate.h"
 
 #include <QDir>
 #include <QFileInfo>

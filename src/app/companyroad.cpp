@@ -2,29 +2,21 @@
 
 #include "admin/companydatadialog.h"
 #include "admin/databasemaintenancedialog.h"
-#include "admin/planer.h"
+#include "admin/planner.h"
+#include "admin/userswindow.h"
 #include "app/aboutdialog.h"
 #include "app/autobackup.h"
 #include "app/companydatabase.h"
 #include "app/endprogram.h"
 #include "app/installation.h"
 #include "app/logindialog.h"
-#include "app/state/programfolder.h"
+#include "app/menurights.h"
 #include "app/recentdatabases.h"
-#include "app/settingsreading.h"
-#include "kit/servercompanydialog.h"
-#include "kit/serverlogon.h"
 #include "app/startofwork.h"
-#include "app/state/mainwindowhooks.h"
-#include "app/state/programstate.h"
-#include "app/userrights.h"
-#include "app/userswindow.h"
 #include "app/veltomain.h"
 #include "app/warehousechoicedialog.h"
 #include "core/multiuser.h"
 #include "db/croatian.h"
-#include "pos/paymentdialog.h"
-#include "sales/invoicepayment.h"
 #include "db/database.h"
 #include "db/detaillinks.h"
 #include "db/enginetext.h"
@@ -32,9 +24,17 @@
 #include "db/serveraddress.h"
 #include "kit/busycursor.h"
 #include "kit/messages.h"
-#include "menus/menudispatch.h"
+#include "kit/servercompanydialog.h"
+#include "kit/serverlogon.h"
 #include "kit/statustext.h"
+#include "menus/menudispatch.h"
 #include "pos/messageserver.h"
+#include "pos/paymentdialog.h"
+#include "sales/invoicepayment.h"
+#include "state/mainwindowhooks.h"
+#include "state/programfolder.h"
+#include "state/programstate.h"
+#include "state/settingsreading.h"
 
 #include <QAction>
 #include <QApplication>
@@ -171,7 +171,7 @@ CompanyRoad::CompanyRoad(VeltoMain &window)
         }
     });
     connect(window.menuAction(QStringLiteral("Sifarnici_Korisnici")), &QAction::triggered, this,
-            [this] { UsersWindow::showUsers(&m_window); });
+            [this] { admin::UsersWindow::showUsers(&m_window); });
     menus::poveziIzbornik([this](const QString &name) { return m_window.menuAction(name); }, this);
     connect(&window, &VeltoMain::plannerRequested, this, [this] { admin::OtvoriPlaner(m_window.mdiArea()); });
     connect(&window, &VeltoMain::companyDataRequested, this, [this] {

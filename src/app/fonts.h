@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/state/programfolder.h"
+#include "state/programfolder.h"
 
 #include <QString>
 #include <QStringList>

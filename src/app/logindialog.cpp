@@ -1,8 +1,6 @@
 #include "app/logindialog.h"
 
 #include "app/endprogram.h"
-#include "app/logon.h"
-#include "app/state/programstate.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "kit/busycursor.h"
@@ -10,6 +8,8 @@
 #include "kit/enternavigation.h"
 #include "kit/messages.h"
 #include "kit/windowplacing.h"
+#include "state/logon.h"
+#include "state/programstate.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

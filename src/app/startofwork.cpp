@@ -1,10 +1,10 @@
 #include "app/startofwork.h"
 
-#include "app/state/companydata.h"
-#include "app/state/programstate.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "db/values.h"
+#include "state/companydata.h"
+#include "state/programstate.h"
 
 #include <QSqlQuery>
 

@@ -1,16 +1,16 @@
 #include "app/startup.h"
 
-#include "app/devicesettings.h"
 #include "app/endprogram.h"
 #include "app/fonts.h"
 #include "app/installation.h"
 #include "app/splashwindow.h"
-#include "app/state/programstate.h"
 #include "app/veltomain.h"
 #include "db/error.h"
 #include "kit/busycursor.h"
 #include "kit/messages.h"
 #include "pos/messageserver.h"
+#include "state/devicesettings.h"
+#include "state/programstate.h"
 
 #include <QApplication>
 #include <QInputDialog>

@@ -5,11 +5,11 @@
 #include "app/maintoolbar.h"
 #include "app/mdiarrange.h"
 #include "app/recentdatabases.h"
-#include "app/state/childwindows.h"
-#include "app/state/programstate.h"
 #include "db/serveraddress.h"
 #include "kit/messages.h"
 #include "kit/statustext.h"
+#include "state/childwindows.h"
+#include "state/programstate.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

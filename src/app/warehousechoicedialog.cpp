@@ -1,11 +1,7 @@
 #include "app/warehousechoicedialog.h"
 
-#include "app/settingsreading.h"
 #include "app/endprogram.h"
 #include "app/startofwork.h"
-#include "app/state/companydata.h"
-#include "app/state/mainwindowhooks.h"
-#include "app/state/programstate.h"
 #include "books/incominginvoices.h"
 #include "core/multiuser.h"
 #include "db/croatian.h"
@@ -18,9 +14,13 @@
 #include "kit/messages.h"
 #include "kit/numberentry.h"
 #include "kit/windowplacing.h"
+#include "masterdata/dailyrates.h"
 #include "masterdata/newwarehousedialog.h"
-#include "masterdata/tecaj.h"
-#include "stock/poreznegrupestavki.h"
+#include "state/companydata.h"
+#include "state/mainwindowhooks.h"
+#include "state/programstate.h"
+#include "state/settingsreading.h"
+#include "stock/engine/linetaxgroups.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

@@ -1,9 +1,9 @@
 #include "masterdata/cardtypelistwindow.h"
 
-#include "app/state/childwindows.h"
 #include "kit/busycursor.h"
 #include "kit/statustext.h"
 #include "masterdata/newcardtypedialog.h"
+#include "state/childwindows.h"
 
 namespace velto::masterdata {
 

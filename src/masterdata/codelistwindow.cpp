@@ -1,6 +1,5 @@
 #include "masterdata/codelistwindow.h"
 
-#include "app/state/programstate.h"
 #include "core/numberformat.h"
 #include "db/columnlimits.h"
 #include "db/croatian.h"
@@ -13,13 +12,14 @@
 #include "kit/boundcombo.h"
 #include "kit/busycursor.h"
 #include "kit/controls.h"
-#include "kit/leaving.h"
 #include "kit/hoverstatus.h"
+#include "kit/leaving.h"
 #include "kit/messages.h"
 #include "kit/modelrows.h"
 #include "kit/numberentry.h"
 #include "kit/proportions.h"
 #include "kit/rowsmodel.h"
+#include "state/programstate.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

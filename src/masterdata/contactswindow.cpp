@@ -1,7 +1,5 @@
 #include "masterdata/contactswindow.h"
 
-#include "app/state/childwindows.h"
-#include "app/state/programstate.h"
 #include "db/croatian.h"
 #include "db/database.h"
 #include "db/error.h"
@@ -13,11 +11,13 @@
 #include "kit/modelrows.h"
 #include "kit/proportions.h"
 #include "kit/statustext.h"
-#include "masterdata/kontakti.h"
-#include "masterdata/kontaktimodel.h"
+#include "masterdata/contacts.h"
+#include "masterdata/contactsmodel.h"
 #include "masterdata/newcontactdialog.h"
-#include "reports/reportpreviewwindow.h"
 #include "reports/reportperioddialog.h"
+#include "reports/reportpreviewwindow.h"
+#include "state/childwindows.h"
+#include "state/programstate.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>

@@ -1,16 +1,16 @@
 #include "masterdata/currencychoicedialog.h"
 
-#include "app/state/childwindows.h"
-#include "app/state/programstate.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "kit/boundcombo.h"
 #include "kit/busycursor.h"
 #include "kit/controls.h"
 #include "kit/messages.h"
-#include "kit/proportions.h"
-#include "masterdata/valute.h"
 #include "kit/modelrows.h"
+#include "kit/proportions.h"
+#include "masterdata/currencies.h"
+#include "state/childwindows.h"
+#include "state/programstate.h"
 
 #include <QGuiApplication>
 #include <QItemSelectionModel>

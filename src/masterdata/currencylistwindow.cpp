@@ -1,6 +1,5 @@
 #include "masterdata/currencylistwindow.h"
 
-#include "app/state/childwindows.h"
 #include "db/error.h"
 #include "kit/boundcombo.h"
 #include "kit/boundgrid.h"
@@ -10,9 +9,10 @@
 #include "kit/numberentry.h"
 #include "kit/proportions.h"
 #include "kit/statustext.h"
+#include "masterdata/currencies.h"
 #include "masterdata/newcurrencydialog.h"
-#include "masterdata/tecajevimodel.h"
-#include "masterdata/valute.h"
+#include "masterdata/ratesmodel.h"
+#include "state/childwindows.h"
 
 #include <QHeaderView>
 #include <QLabel>

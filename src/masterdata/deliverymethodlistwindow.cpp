@@ -1,9 +1,9 @@
 #include "masterdata/deliverymethodlistwindow.h"
 
-#include "app/state/childwindows.h"
 #include "kit/busycursor.h"
 #include "kit/statustext.h"
 #include "masterdata/newdeliverymethoddialog.h"
+#include "state/childwindows.h"
 
 namespace velto::masterdata {
 

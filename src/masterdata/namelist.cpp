@@ -1,10 +1,10 @@
 #include "masterdata/namelist.h"
 
-#include "app/state/programstate.h"
 #include "db/database.h"
 #include "kit/controls.h"
 #include "kit/proportions.h"
-#include "masterdata/nazivcheck.h"
+#include "masterdata/namecheck.h"
+#include "state/programstate.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -1,6 +1,5 @@
 #include "masterdata/newcontactdialog.h"
 
-#include "app/state/programstate.h"
 #include "core/numberformat.h"
 #include "db/croatian.h"
 #include "db/database.h"
@@ -14,8 +13,9 @@
 #include "kit/modelrows.h"
 #include "kit/proportions.h"
 #include "kit/windowplacing.h"
-#include "masterdata/kontakti.h"
+#include "masterdata/contacts.h"
 #include "masterdata/tableeditordialog.h"
+#include "state/programstate.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

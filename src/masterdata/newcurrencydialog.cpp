@@ -1,11 +1,11 @@
 #include "masterdata/newcurrencydialog.h"
 
-#include "app/state/programstate.h"
 #include "db/database.h"
 #include "kit/controls.h"
 #include "kit/proportions.h"
-#include "masterdata/nazivcheck.h"
-#include "masterdata/valute.h"
+#include "masterdata/currencies.h"
+#include "masterdata/namecheck.h"
+#include "state/programstate.h"
 
 #include <QLineEdit>
 #include <QPushButton>

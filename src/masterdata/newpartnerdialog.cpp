@@ -1,6 +1,5 @@
 #include "masterdata/newpartnerdialog.h"
 
-#include "app/state/programstate.h"
 #include "db/croatian.h"
 #include "db/database.h"
 #include "kit/boundcombo.h"
@@ -8,9 +7,10 @@
 #include "kit/messages.h"
 #include "kit/modelrows.h"
 #include "kit/proportions.h"
-#include "masterdata/dodanired.h"
+#include "masterdata/addtocombo.h"
 #include "masterdata/newdeliverymethoddialog.h"
-#include "masterdata/partneri.h"
+#include "masterdata/partners.h"
+#include "state/programstate.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

@@ -1,13 +1,13 @@
 #include "masterdata/newsalesconditiondialog.h"
 
-#include "app/state/programstate.h"
 #include "db/database.h"
 #include "kit/enternavigation.h"
 #include "kit/numberentry.h"
 #include "kit/proportions.h"
-#include "masterdata/nazivcheck.h"
-#include "masterdata/tipoporezivanjaokvir.h"
-#include "masterdata/uvjetiprodaje.h"
+#include "masterdata/namecheck.h"
+#include "masterdata/salesconditions.h"
+#include "masterdata/taxtreatmentframe.h"
+#include "state/programstate.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

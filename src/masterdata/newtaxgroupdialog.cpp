@@ -1,11 +1,11 @@
 #include "masterdata/newtaxgroupdialog.h"
 
-#include "app/state/programstate.h"
 #include "db/database.h"
 #include "kit/controls.h"
 #include "kit/proportions.h"
-#include "masterdata/grupeporeza.h"
-#include "masterdata/nazivcheck.h"
+#include "masterdata/namecheck.h"
+#include "masterdata/taxgroups.h"
+#include "state/programstate.h"
 
 #include <QLineEdit>
 #include <QPushButton>

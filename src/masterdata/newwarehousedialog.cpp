@@ -1,12 +1,12 @@
 #include "masterdata/newwarehousedialog.h"
 
-#include "app/state/mainwindowhooks.h"
-#include "app/state/programstate.h"
 #include "db/database.h"
 #include "kit/controls.h"
 #include "kit/proportions.h"
-#include "masterdata/skladista.h"
-#include "masterdata/skladistakontrole.h"
+#include "masterdata/warehouseflags.h"
+#include "masterdata/warehouses.h"
+#include "state/mainwindowhooks.h"
+#include "state/programstate.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

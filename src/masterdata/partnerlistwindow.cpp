@@ -1,6 +1,5 @@
 #include "masterdata/partnerlistwindow.h"
 
-#include "app/state/childwindows.h"
 #include "db/croatian.h"
 #include "kit/boundcombo.h"
 #include "kit/busycursor.h"
@@ -10,12 +9,13 @@
 #include "kit/messages.h"
 #include "kit/proportions.h"
 #include "kit/statustext.h"
+#include "masterdata/addtocombo.h"
 #include "masterdata/contactswindow.h"
-#include "masterdata/dodanired.h"
 #include "masterdata/newdeliverymethoddialog.h"
 #include "masterdata/newpartnerdialog.h"
-#include "masterdata/partneri.h"
+#include "masterdata/partners.h"
 #include "masterdata/pricelistwindow.h"
+#include "state/childwindows.h"
 
 #include <QCheckBox>
 #include <QLabel>

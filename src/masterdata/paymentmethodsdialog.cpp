@@ -1,6 +1,5 @@
 #include "masterdata/paymentmethodsdialog.h"
 
-#include "app/state/programstate.h"
 #include "db/catalog.h"
 #include "db/database.h"
 #include "db/error.h"
@@ -10,6 +9,7 @@
 #include "kit/namedrowsmodel.h"
 #include "kit/statustext.h"
 #include "kit/windowplacing.h"
+#include "state/programstate.h"
 
 #include <QHeaderView>
 #include <QSqlError>

@@ -1,7 +1,5 @@
 #include "masterdata/pricelistwindow.h"
 
-#include "app/state/childwindows.h"
-#include "app/state/programstate.h"
 #include "core/numberformat.h"
 #include "db/croatian.h"
 #include "db/database.h"
@@ -18,8 +16,10 @@
 #include "kit/numbercells.h"
 #include "kit/numberentry.h"
 #include "kit/proportions.h"
-#include "masterdata/cjenici.h"
+#include "masterdata/partnerpricelists.h"
 #include "masterdata/tableeditordialog.h"
+#include "state/childwindows.h"
+#include "state/programstate.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,6 +1,5 @@
 #include "masterdata/salesconditionlistwindow.h"
 
-#include "app/state/childwindows.h"
 #include "kit/boundcombo.h"
 #include "kit/busycursor.h"
 #include "kit/enternavigation.h"
@@ -8,8 +7,9 @@
 #include "kit/proportions.h"
 #include "kit/statustext.h"
 #include "masterdata/newsalesconditiondialog.h"
-#include "masterdata/tipoporezivanjaokvir.h"
-#include "masterdata/uvjetiprodaje.h"
+#include "masterdata/salesconditions.h"
+#include "masterdata/taxtreatmentframe.h"
+#include "state/childwindows.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

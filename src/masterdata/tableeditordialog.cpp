@@ -1,7 +1,5 @@
 #include "masterdata/tableeditordialog.h"
 
-#include "app/state/childareaplacing.h"
-#include "app/state/programstate.h"
 #include "db/catalog.h"
 #include "db/database.h"
 #include "db/error.h"
@@ -10,6 +8,8 @@
 #include "kit/messages.h"
 #include "kit/namedrowsmodel.h"
 #include "kit/proportions.h"
+#include "state/childareaplacing.h"
+#include "state/programstate.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

@@ -1,6 +1,5 @@
 #include "masterdata/taxgrouplistwindow.h"
 
-#include "app/state/childwindows.h"
 #include "db/error.h"
 #include "kit/boundcombo.h"
 #include "kit/busycursor.h"
@@ -8,8 +7,9 @@
 #include "kit/messages.h"
 #include "kit/proportions.h"
 #include "kit/statustext.h"
-#include "masterdata/grupeporeza.h"
 #include "masterdata/newtaxgroupdialog.h"
+#include "masterdata/taxgroups.h"
+#include "state/childwindows.h"
 
 #include <QLineEdit>
 #include <QPushButton>

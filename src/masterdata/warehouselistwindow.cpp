@@ -1,8 +1,5 @@
 #include "masterdata/warehouselistwindow.h"
 
-#include "app/state/childwindows.h"
-#include "app/state/mainwindowhooks.h"
-#include "app/state/programstate.h"
 #include "db/croatian.h"
 #include "db/error.h"
 #include "kit/boundcombo.h"
@@ -13,8 +10,11 @@
 #include "kit/proportions.h"
 #include "kit/statustext.h"
 #include "masterdata/newwarehousedialog.h"
-#include "masterdata/skladista.h"
-#include "masterdata/skladistakontrole.h"
+#include "masterdata/warehouseflags.h"
+#include "masterdata/warehouses.h"
+#include "state/childwindows.h"
+#include "state/mainwindowhooks.h"
+#include "state/programstate.h"
 
 #include <QCheckBox>
 #include <QFocusEvent>

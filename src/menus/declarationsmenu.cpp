@@ -1,6 +1,5 @@
 #include "menus/declarationsmenu.h"
 
-#include "app/state/programstate.h"
 #include "books/inventorybooklinks.h"
 #include "db/database.h"
 #include "db/error.h"
@@ -13,6 +12,7 @@
 #include "menus/labelentrydialog.h"
 #include "menus/pricechangelabelpicker.h"
 #include "menus/receivingnotelabelpicker.h"
+#include "state/programstate.h"
 
 #include <QApplication>
 #include <QPushButton>

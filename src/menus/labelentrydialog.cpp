@@ -1,6 +1,5 @@
 #include "menus/labelentrydialog.h"
 
-#include "app/state/programstate.h"
 #include "core/numberformat.h"
 #include "db/database.h"
 #include "db/error.h"
@@ -12,9 +11,10 @@
 #include "kit/numberentry.h"
 #include "kit/proportions.h"
 #include "kit/windowplacing.h"
-#include "reports/deklaracijeartikala.h"
+#include "reports/articledeclarations.h"
 #include "reports/labelprints.h"
-#include "stock/articlelookups.h"
+#include "state/programstate.h"
+#include "stock/articles/articlelookups.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,14 +1,14 @@
 #include "menus/pricechangelabelpicker.h"
 
-#include "app/state/childareaplacing.h"
-#include "app/state/programstate.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "kit/closeondeactivation.h"
 #include "kit/messages.h"
 #include "kit/proportions.h"
-#include "reports/deklaracije.h"
+#include "reports/declarations.h"
 #include "reports/labelprints.h"
+#include "state/childareaplacing.h"
+#include "state/programstate.h"
 
 #include <QLabel>
 #include <QListWidget>

@@ -1,6 +1,5 @@
 #include "menus/pricelistdialog.h"
 
-#include "app/state/programstate.h"
 #include "db/croatian.h"
 #include "db/database.h"
 #include "db/error.h"
@@ -12,8 +11,9 @@
 #include "kit/windowplacing.h"
 #include "masterdata/newpartnerdialog.h"
 #include "reports/pricelistprint.h"
-#include "stock/articlelookups.h"
-#include "stock/newarticlegroupdialog.h"
+#include "state/programstate.h"
+#include "stock/articles/articlelookups.h"
+#include "stock/articles/newarticlegroupdialog.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "menus/labelkind.h"
-#include "stock/receivingnotechooser.h"
+#include "stock/documents/receivingnotechooser.h"
 
 namespace velto::menus {
 

@@ -1,11 +1,11 @@
 #include "menus/retailinvoicerangeprint.h"
 
-#include "app/state/programstate.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "kit/messages.h"
 #include "pos/posreceipt.h"
 #include "reports/retailinvoicerange.h"
+#include "state/programstate.h"
 
 #include <QApplication>
 

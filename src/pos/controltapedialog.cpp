@@ -1,7 +1,5 @@
 #include "pos/controltapedialog.h"
 
-#include "app/state/childwindows.h"
-#include "app/state/programstate.h"
 #include "core/numberformat.h"
 #include "db/error.h"
 #include "kit/busycursor.h"
@@ -17,6 +15,8 @@
 #include "pos/customerdisplay.h"
 #include "pos/posprinter.h"
 #include "pos/posreceipt.h"
+#include "state/childwindows.h"
+#include "state/programstate.h"
 
 #include <QCheckBox>
 #include <QLabel>

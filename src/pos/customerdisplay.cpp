@@ -1,11 +1,11 @@
 #include "pos/customerdisplay.h"
 
-#include "app/state/programstate.h"
 #include "db/error.h"
 #include "kit/busycursor.h"
 #include "kit/messages.h"
 #include "pos/posletters.h"
 #include "reports/printerfailure.h"
+#include "state/programstate.h"
 
 #include <QSerialPort>
 #include <QStringList>

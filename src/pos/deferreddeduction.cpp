@@ -9,10 +9,10 @@
 #include "db/values.h"
 #include "pos/posprinter.h"
 #include "production/automaticworkorder.h"
+#include "production/billofmaterials.h"
 #include "production/productioncost.h"
-#include "stock/billofmaterials.h"
-#include "stock/stockcheck.h"
-#include "stock/stocklots.h"
+#include "stock/engine/stockcheck.h"
+#include "stock/engine/stocklots.h"
 
 #include <QFile>
 #include <QSqlQuery>
@@ -187,7 +187,7 @@ void handToProduction(db::Database &db, const ReceiptPosting &p, const SoldArtic
     const double c = production::IzracunajProizvodnuCijenu(db, a.sifra, a.kolicina, p.skladisteRadnihNaloga, p.godina);
     const double z = production::ZavisniTroskoviSastavnice(db, a.sifra);
     const int n = core::NoviBroj(db, core::Dokument::RadniNalog, p.skladiste, p.godina);
-    stock::UpisiSastavnicuURadniNalog(db, a.sifra, p.skladisteRadnihNaloga, p.skladiste, n, p.multiuserRadniNalog,
+    production::UpisiSastavnicuURadniNalog(db, a.sifra, p.skladisteRadnihNaloga, p.skladiste, n, p.multiuserRadniNalog,
         p.multiuserRadniNalog, a.kolicina, c, z, a.cijena, p.godina);
 }
 

@@ -5,8 +5,8 @@
 #include "db/error.h"
 #include "pos/taxtreatment.h"
 #include "pos/tillstatements.h"
-#include "stock/customerprice.h"
-#include "stock/kolicinanaskladistu.h"
+#include "stock/engine/customerprice.h"
+#include "stock/engine/stockquantity.h"
 
 #include <QSqlQuery>
 

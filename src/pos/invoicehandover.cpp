@@ -6,15 +6,15 @@
 #include "db/database.h"
 #include "db/transaction.h"
 #include "db/values.h"
-#include "masterdata/grupeporeza.h"
-#include "masterdata/nazivcheck.h"
+#include "masterdata/namecheck.h"
 #include "masterdata/newcardtypedialog.h"
-#include "masterdata/partneri.h"
+#include "masterdata/partners.h"
+#include "masterdata/taxgroups.h"
 #include "pos/handoverfile.h"
 #include "pos/payments.h"
 #include "pos/receiptheader.h"
-#include "stock/salesline.h"
-#include "stock/usluge.h"
+#include "stock/engine/salesline.h"
+#include "stock/engine/taxedprices.h"
 
 #include <QFile>
 #include <QMap>

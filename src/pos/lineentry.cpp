@@ -7,9 +7,9 @@
 #include "pos/lotholds.h"
 #include "pos/taxtreatment.h"
 #include "pos/tillstatements.h"
-#include "stock/customerprice.h"
-#include "stock/documentpackaging.h"
-#include "stock/salesline.h"
+#include "stock/engine/customerprice.h"
+#include "stock/engine/salesline.h"
+#include "stock/packaging/documentpackaging.h"
 
 #include <QSqlQuery>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "stock/lotdeduction.h"
+#include "stock/engine/lotdeduction.h"
 
 // What the till's article lines hold of the stock lots: a lot's free
 // quantity (NABAVE.KOLICINA_PRIVREMENO) is its quantity on hand less what

@@ -1,6 +1,5 @@
 #include "pos/messageserver.h"
 
-#include "app/state/programstate.h"
 #include "db/database.h"
 #include "db/filemode.h"
 #include "db/transaction.h"
@@ -10,6 +9,7 @@
 #include "pos/invoicehandover.h"
 #include "pos/posreceipt.h"
 #include "pos/tillreceipt.h"
+#include "state/programstate.h"
 
 #include <QApplication>
 #include <QDir>

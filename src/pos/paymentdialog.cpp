@@ -1,6 +1,5 @@
 #include "pos/paymentdialog.h"
 
-#include "app/state/programstate.h"
 #include "core/numberformat.h"
 #include "core/postingerror.h"
 #include "db/database.h"
@@ -15,6 +14,7 @@
 #include "kit/proportions.h"
 #include "kit/windowplacing.h"
 #include "pos/customerdisplay.h"
+#include "state/programstate.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,12 +1,12 @@
 #include "pos/posprinter.h"
 
-#include "app/state/programstate.h"
 #include "db/error.h"
 #include "kit/busycursor.h"
 #include "kit/messages.h"
 #include "pos/posdevice.h"
 #include "pos/posletters.h"
 #include "reports/printerfailure.h"
+#include "state/programstate.h"
 
 #include <QDir>
 #include <QFile>

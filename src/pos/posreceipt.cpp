@@ -1,11 +1,11 @@
 #include "pos/posreceipt.h"
 
-#include "app/state/programstate.h"
 #include "db/error.h"
 #include "kit/busycursor.h"
 #include "kit/messages.h"
 #include "pos/customerdisplay.h"
 #include "pos/posdevice.h"
+#include "state/programstate.h"
 
 namespace velto::pos {
 

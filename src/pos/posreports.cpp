@@ -1,6 +1,5 @@
 #include "pos/posreports.h"
 
-#include "app/state/programstate.h"
 #include "core/numberformat.h"
 #include "db/error.h"
 #include "kit/busycursor.h"
@@ -9,6 +8,7 @@
 #include "pos/posstocklists.h"
 #include "pos/posturnover.h"
 #include "reports/reportperioddialog.h"
+#include "state/programstate.h"
 
 #include <QLineEdit>
 

@@ -5,8 +5,8 @@
 #include "db/values.h"
 #include "pos/receiptposting.h"
 #include "pos/tillreceipt.h"
-#include "stock/saletradebook.h"
-#include "stock/tradebook.h"
+#include "stock/engine/saletradebook.h"
+#include "stock/engine/tradebook.h"
 
 #include <QDateTime>
 #include <QSqlQuery>

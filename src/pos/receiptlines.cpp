@@ -4,8 +4,8 @@
 #include "db/database.h"
 #include "pos/lotholds.h"
 #include "pos/receiptposting.h"
-#include "stock/salelinelots.h"
-#include "stock/salesline.h"
+#include "stock/engine/salelinelots.h"
+#include "stock/engine/salesline.h"
 
 namespace velto::pos {
 

@@ -7,10 +7,10 @@
 #include "pos/tillreceipt.h"
 #include "production/automaticworkorder.h"
 #include "sales/serviceitemisation.h"
-#include "stock/automatictransfer.h"
-#include "stock/salepricechange.h"
-#include "stock/saletradebook.h"
-#include "stock/stockcheck.h"
+#include "stock/engine/automatictransfer.h"
+#include "stock/engine/salepricechange.h"
+#include "stock/engine/saletradebook.h"
+#include "stock/engine/stockcheck.h"
 
 namespace velto::pos {
 

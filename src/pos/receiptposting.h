@@ -2,7 +2,7 @@
 
 #include "pos/tillreceipt.h"
 #include "production/automaticworkorder.h"
-#include "stock/salefromstock.h"
+#include "stock/engine/salefromstock.h"
 
 #include <QString>
 

@@ -9,8 +9,8 @@
 #include "db/transaction.h"
 #include "db/values.h"
 #include "pos/summingrows.h"
-#include "stock/stockcheck.h"
-#include "stock/stocklots.h"
+#include "stock/engine/stockcheck.h"
+#include "stock/engine/stocklots.h"
 
 #include <QSqlQuery>
 

@@ -1,6 +1,5 @@
 #include "pos/servicelinedialog.h"
 
-#include "app/state/programstate.h"
 #include "core/numberformat.h"
 #include "core/saleslists.h"
 #include "db/database.h"
@@ -16,6 +15,7 @@
 #include "kit/proportions.h"
 #include "pos/servicelines.h"
 #include "sales/servicelinevalues.h"
+#include "state/programstate.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>

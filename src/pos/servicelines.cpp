@@ -6,7 +6,7 @@
 #include "pos/tillstatements.h"
 #include "sales/servicechoice.h"
 #include "sales/servicelinevalues.h"
-#include "stock/salesline.h"
+#include "stock/engine/salesline.h"
 
 #include <QSqlQuery>
 

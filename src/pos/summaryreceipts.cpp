@@ -11,7 +11,7 @@
 #include "pos/receiptsumming.h"
 #include "pos/summingrows.h"
 #include "pos/tillreceipt.h"
-#include "stock/tradebook.h"
+#include "stock/engine/tradebook.h"
 
 #include <QDateTime>
 #include <QSqlQuery>

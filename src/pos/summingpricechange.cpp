@@ -6,7 +6,7 @@
 #include "pos/receiptsumming.h"
 #include "pos/summingrows.h"
 #include "pos/tillreceipt.h"
-#include "stock/automaticpricechange.h"
+#include "stock/engine/automaticpricechange.h"
 
 #include <QHash>
 

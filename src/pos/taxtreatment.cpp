@@ -1,8 +1,8 @@
 #include "pos/taxtreatment.h"
 
 #include "db/database.h"
-#include "stock/taxationtypes.h"
-#include "stock/salesline.h"
+#include "stock/engine/salesline.h"
+#include "stock/engine/taxationtypes.h"
 
 #include <QSqlQuery>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "stock/taxationtypes.h"
+#include "stock/engine/taxationtypes.h"
 
 #include <QString>
 

@@ -1,10 +1,10 @@
 #include "pos/tillarticlelist.h"
 
-#include "app/state/companydata.h"
-#include "app/state/programstate.h"
 #include "db/croatian.h"
 #include "db/database.h"
-#include "stock/articlelookups.h"
+#include "state/companydata.h"
+#include "state/programstate.h"
+#include "stock/articles/articlelookups.h"
 
 #include <QRegularExpression>
 

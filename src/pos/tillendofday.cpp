@@ -4,7 +4,6 @@
 // again at any time.
 #include "pos/tillwindow.h"
 
-#include "app/state/programstate.h"
 #include "core/cashtakings.h"
 #include "core/numberformat.h"
 #include "core/postingerror.h"
@@ -16,8 +15,9 @@
 #include "pos/posprinter.h"
 #include "pos/posreports.h"
 #include "pos/receiptsumming.h"
-#include "stock/stocklots.h"
-#include "stock/transfermerge.h"
+#include "state/programstate.h"
+#include "stock/engine/stocklots.h"
+#include "stock/transfers/transfermerge.h"
 
 #include <QDate>
 #include <QDesktopServices>

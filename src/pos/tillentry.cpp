@@ -4,19 +4,18 @@
 
 #include "pos/articlelistmodel.h"
 
-#include "app/state/programstate.h"
 #include "core/numberformat.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "kit/boundcombo.h"
 #include "kit/busycursor.h"
 #include "kit/messages.h"
-#include "pos/articlelistmodel.h"
 #include "pos/articlesearchlist.h"
 #include "pos/customerdisplay.h"
 #include "pos/entryline.h"
 #include "pos/lineentry.h"
 #include "pos/tillarticlelist.h"
+#include "state/programstate.h"
 
 #include <QCheckBox>
 #include <QComboBox>

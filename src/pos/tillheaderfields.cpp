@@ -2,7 +2,6 @@
 // stock warehouse, checked and applied as each is left or changed.
 #include "pos/tillwindow.h"
 
-#include "app/state/programstate.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "kit/boundcombo.h"
@@ -13,6 +12,7 @@
 #include "masterdata/newsalesconditiondialog.h"
 #include "pos/tillarticlelist.h"
 #include "pos/tillheader.h"
+#include "state/programstate.h"
 
 #include <QLineEdit>
 #include <QSqlQueryModel>

@@ -1,7 +1,5 @@
 #include "pos/tillopening.h"
 
-#include "app/state/childwindows.h"
-#include "app/state/programstate.h"
 #include "core/multiuser.h"
 #include "db/database.h"
 #include "db/error.h"
@@ -10,6 +8,8 @@
 #include "pos/articlesearchlist.h"
 #include "pos/tillheader.h"
 #include "pos/tillwindow.h"
+#include "state/childwindows.h"
+#include "state/programstate.h"
 
 #include <QMdiArea>
 #include <QSqlQuery>

@@ -3,7 +3,6 @@
 // starts the next receipt.
 #include "pos/tillwindow.h"
 
-#include "app/state/programstate.h"
 #include "core/money.h"
 #include "db/database.h"
 #include "db/error.h"
@@ -18,6 +17,7 @@
 #include "pos/tillheader.h"
 #include "pos/tilllines.h"
 #include "reports/invoiceprint.h"
+#include "state/programstate.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "stock/salesline.h"
+#include "stock/engine/salesline.h"
 
 #include <QDate>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "stock/articlelookups.h"
+#include "stock/articles/articlelookups.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,5 @@
 #include "pos/tillwindow.h"
 
-#include "app/state/mainwindowhooks.h"
-#include "app/state/programstate.h"
 #include "core/numberformat.h"
 #include "core/postingerror.h"
 #include "core/saleslists.h"
@@ -15,8 +13,8 @@
 #include "kit/leaving.h"
 #include "kit/messages.h"
 #include "kit/modelrows.h"
-#include "kit/numberentry.h"
 #include "kit/numbercells.h"
+#include "kit/numberentry.h"
 #include "pos/articlelistmodel.h"
 #include "pos/articlesearchlist.h"
 #include "pos/cashdrawer.h"
@@ -27,7 +25,9 @@
 #include "pos/tillarticlelist.h"
 #include "pos/tillheader.h"
 #include "pos/tillopening.h"
-#include "stock/packagingreturndialog.h"
+#include "state/mainwindowhooks.h"
+#include "state/programstate.h"
+#include "stock/packaging/packagingreturndialog.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -5,14 +5,14 @@
 #include "core/postingerror.h"
 #include "db/database.h"
 #include "db/values.h"
+#include "production/billofmaterials.h"
 #include "production/productioncost.h"
 #include "production/productsreceivingnote.h"
-#include "stock/billofmaterials.h"
-#include "stock/lotdeduction.h"
-#include "stock/poreznegrupestavki.h"
-#include "stock/receivingnoterecords.h"
-#include "stock/stocklots.h"
-#include "stock/tradebook.h"
+#include "stock/engine/linetaxgroups.h"
+#include "stock/engine/lotdeduction.h"
+#include "stock/engine/receivingnoterecords.h"
+#include "stock/engine/stocklots.h"
+#include "stock/engine/tradebook.h"
 
 #include <QSqlQuery>
 
@@ -102,7 +102,7 @@ QList<stock::ProducedLine> KnjiziStavkeRadnogNaloga(db::Database &db, const Auto
             // Only marks the rows of this explosion: the work order takes
             // its own number when it is posted.
             const int n = core::NoviBroj(db, core::Dokument::RadniNalog, p.skladiste, p.godina);
-            stock::UpisiSastavnicuURadniNalog(db, l.sifra, p.skladisteRadnihNaloga, p.skladiste, n,
+            production::UpisiSastavnicuURadniNalog(db, l.sifra, p.skladisteRadnihNaloga, p.skladiste, n,
                 p.multiuserRadniNalog, p.multiuserRadniNalog, l.kolicina, c, z, l.cijenaBezRabata, p.godina);
 
             // No note is written before the products' one, so under "FIFO"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "stock/salefromstock.h"
+#include "stock/engine/salefromstock.h"
 
 #include <QList>
 #include <QString>

@@ -1,12 +1,12 @@
 #include "production/orderwindow.h"
 
-#include "app/state/programstate.h"
 #include "db/croatian.h"
 #include "kit/boundcombo.h"
 #include "kit/boundgrid.h"
 #include "kit/controls.h"
 #include "kit/enternavigation.h"
 #include "kit/proportions.h"
+#include "state/programstate.h"
 
 #include <QAbstractItemView>
 #include <QLabel>

@@ -4,7 +4,7 @@
 #include "core/postingerror.h"
 #include "db/croatian.h"
 #include "db/database.h"
-#include "stock/lotdeduction.h"
+#include "stock/engine/lotdeduction.h"
 
 #include <QList>
 #include <QSqlQuery>

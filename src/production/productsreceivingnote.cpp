@@ -4,9 +4,9 @@
 #include "core/postingerror.h"
 #include "db/database.h"
 #include "production/automaticworkorder.h"
-#include "stock/receivingnoterecords.h"
-#include "stock/stocklots.h"
-#include "stock/tradebook.h"
+#include "stock/engine/receivingnoterecords.h"
+#include "stock/engine/stocklots.h"
+#include "stock/engine/tradebook.h"
 
 #include <QList>
 #include <QSqlQuery>

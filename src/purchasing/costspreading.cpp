@@ -7,13 +7,13 @@
 #include "db/database.h"
 #include "db/error.h"
 #include "db/transaction.h"
-#include "stock/averageprices.h"
-#include "stock/cancellednotes.h"
-#include "stock/itemchange.h"
-#include "stock/receivingnoterecords.h"
-#include "stock/repricing.h"
-#include "stock/stockcheck.h"
-#include "stock/stocklots.h"
+#include "stock/engine/averageprices.h"
+#include "stock/engine/cancellednotes.h"
+#include "stock/engine/itemchange.h"
+#include "stock/engine/receivingnoterecords.h"
+#include "stock/engine/repricing.h"
+#include "stock/engine/stockcheck.h"
+#include "stock/engine/stocklots.h"
 
 #include <QSqlQuery>
 

@@ -1,7 +1,5 @@
 #include "purchasing/headercostsdialog.h"
 
-#include "app/state/childwindows.h"
-#include "app/state/programstate.h"
 #include "core/exchangerate.h"
 #include "core/numberformat.h"
 #include "db/croatian.h"
@@ -19,10 +17,12 @@
 #include "kit/numberentry.h"
 #include "kit/proportions.h"
 #include "kit/windowplacing.h"
+#include "masterdata/dailyrates.h"
 #include "masterdata/newcurrencydialog.h"
-#include "masterdata/tecaj.h"
 #include "purchasing/headercosts.h"
 #include "purchasing/receivingnotewindow.h"
+#include "state/childwindows.h"
+#include "state/programstate.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -2,7 +2,6 @@
 
 #include "purchasing/receivingpackaging.h"
 
-#include "app/state/programstate.h"
 #include "core/numberformat.h"
 #include "db/transaction.h"
 #include "kit/controls.h"
@@ -15,7 +14,7 @@
 #include "purchasing/pricecalculationdata.h"
 #include "purchasing/receivingnotechanges.h"
 #include "purchasing/receivingnotehost.h"
-#include "purchasing/receivingpackaging.h"
+#include "state/programstate.h"
 
 #include <QFont>
 #include <QFrame>

@@ -1,6 +1,5 @@
 #include "purchasing/receivingitemdialog.h"
 
-#include "app/state/programstate.h"
 #include "core/postingerror.h"
 #include "db/database.h"
 #include "db/transaction.h"
@@ -15,7 +14,8 @@
 #include "purchasing/pricecalculationdialog.h"
 #include "purchasing/receivingnotechanges.h"
 #include "purchasing/receivingnotehost.h"
-#include "stock/articlenamingswitch.h"
+#include "state/programstate.h"
+#include "stock/articles/articlenamingswitch.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -4,7 +4,6 @@
 
 #include "purchasing/receivingitemdialog.h"
 
-#include "app/state/programstate.h"
 #include "core/numberformat.h"
 #include "db/database.h"
 #include "kit/boundcombo.h"
@@ -12,11 +11,12 @@
 #include "kit/leaving.h"
 #include "kit/messages.h"
 #include "kit/modelrows.h"
-#include "stock/articlelookups.h"
-#include "stock/articlenamingswitch.h"
-#include "stock/artikli.h"
-#include "stock/newarticledialog.h"
-#include "stock/newarticlegroupdialog.h"
+#include "state/programstate.h"
+#include "stock/articles/articlelookups.h"
+#include "stock/articles/articlenamingswitch.h"
+#include "stock/articles/articles.h"
+#include "stock/articles/newarticledialog.h"
+#include "stock/articles/newarticlegroupdialog.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -4,12 +4,12 @@
 
 #include "purchasing/receivingitemdialog.h"
 
-#include "app/state/programstate.h"
 #include "core/numberformat.h"
 #include "kit/controls.h"
 #include "kit/leaving.h"
 #include "kit/messages.h"
 #include "kit/numberentry.h"
+#include "state/programstate.h"
 
 #include <QLineEdit>
 

@@ -4,8 +4,8 @@
 #include "db/database.h"
 #include "db/transaction.h"
 #include "purchasing/receivingpackaging.h"
-#include "stock/articlelookups.h"
-#include "stock/kolicinanaskladistu.h"
+#include "stock/articles/articlelookups.h"
+#include "stock/engine/stockquantity.h"
 
 #include <QSqlQuery>
 

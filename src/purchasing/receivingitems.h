@@ -1,7 +1,7 @@
 #pragma once
 
 #include "db/error.h"
-#include "stock/itemchange.h"
+#include "stock/engine/itemchange.h"
 
 #include <QString>
 #include <QVariant>

@@ -1,7 +1,6 @@
 // The buttons and grids of the receiving-note window.
 #include "purchasing/receivingnotewindow.h"
 
-#include "app/state/programstate.h"
 #include "core/multiuser.h"
 #include "core/numberformat.h"
 #include "db/error.h"
@@ -22,6 +21,7 @@
 #include "purchasing/receivingnotechecks.h"
 #include "purchasing/receivingnotemenus.h"
 #include "reports/receivingnoteprint.h"
+#include "state/programstate.h"
 
 #include <QLineEdit>
 #include <QMenu>

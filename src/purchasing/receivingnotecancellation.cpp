@@ -5,12 +5,12 @@
 #include "core/postingerror.h"
 #include "db/database.h"
 #include "db/values.h"
-#include "stock/cancellednotes.h"
-#include "stock/pricechangeposting.h"
-#include "stock/receivingnoterecords.h"
-#include "stock/stockcheck.h"
-#include "stock/stocklots.h"
-#include "stock/tradebook.h"
+#include "stock/engine/cancellednotes.h"
+#include "stock/engine/receivingnoterecords.h"
+#include "stock/engine/repricing.h"
+#include "stock/engine/stockcheck.h"
+#include "stock/engine/stocklots.h"
+#include "stock/engine/tradebook.h"
 
 #include <QSqlQuery>
 

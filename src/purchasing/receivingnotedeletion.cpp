@@ -4,10 +4,10 @@
 #include "db/database.h"
 #include "db/error.h"
 #include "purchasing/receivingnotelines.h"
-#include "stock/receivingnoterecords.h"
-#include "stock/stockcheck.h"
-#include "stock/stocklots.h"
-#include "stock/tradebook.h"
+#include "stock/engine/receivingnoterecords.h"
+#include "stock/engine/stockcheck.h"
+#include "stock/engine/stocklots.h"
+#include "stock/engine/tradebook.h"
 
 #include <QSqlQuery>
 

@@ -2,7 +2,6 @@
 // it is left and, in a correction, its write into the posted note.
 #include "purchasing/receivingnotewindow.h"
 
-#include "app/state/programstate.h"
 #include "core/numberformat.h"
 #include "core/numbering.h"
 #include "db/error.h"
@@ -10,6 +9,7 @@
 #include "kit/busycursor.h"
 #include "kit/leaving.h"
 #include "kit/messages.h"
+#include "state/programstate.h"
 
 #include <QLineEdit>
 

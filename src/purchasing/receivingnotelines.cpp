@@ -4,10 +4,10 @@
 #include "db/database.h"
 #include "db/error.h"
 #include "purchasing/receivingpackaging.h"
-#include "stock/averageprices.h"
-#include "stock/receivingnoterecords.h"
-#include "stock/stocklots.h"
-#include "stock/tradebook.h"
+#include "stock/engine/averageprices.h"
+#include "stock/engine/receivingnoterecords.h"
+#include "stock/engine/stocklots.h"
+#include "stock/engine/tradebook.h"
 
 #include <QSqlQuery>
 

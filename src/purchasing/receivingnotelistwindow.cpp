@@ -1,7 +1,5 @@
 #include "purchasing/receivingnotelistwindow.h"
 
-#include "app/state/childwindows.h"
-#include "app/state/programstate.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "db/transaction.h"
@@ -12,8 +10,10 @@
 #include "purchasing/receivingnotedeletion.h"
 #include "purchasing/receivingnoteopening.h"
 #include "reports/documentbrowserwindow.h"
-#include "stock/postednotes.h"
-#include "stock/stocklots.h"
+#include "state/childwindows.h"
+#include "state/programstate.h"
+#include "stock/documents/postednotes.h"
+#include "stock/engine/stocklots.h"
 
 #include <QApplication>
 #include <QLineEdit>

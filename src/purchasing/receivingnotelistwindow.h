@@ -1,6 +1,6 @@
 #pragma once
 
-#include "stock/receivingnotechooser.h"
+#include "stock/documents/receivingnotechooser.h"
 
 class QPushButton;
 

@@ -1,7 +1,5 @@
 #include "purchasing/receivingnoteopening.h"
 
-#include "app/state/childwindows.h"
-#include "app/state/programstate.h"
 #include "core/multiuser.h"
 #include "core/numbering.h"
 #include "db/database.h"
@@ -11,6 +9,8 @@
 #include "kit/statustext.h"
 #include "purchasing/headercostsdialog.h"
 #include "purchasing/receivingnotewindow.h"
+#include "state/childwindows.h"
+#include "state/programstate.h"
 
 #include <memory>
 #include <optional>

@@ -4,10 +4,10 @@
 #include "core/postingerror.h"
 #include "db/database.h"
 #include "db/transaction.h"
-#include "stock/receivingnoterecords.h"
-#include "stock/stockcheck.h"
-#include "stock/stocklots.h"
-#include "stock/tradebook.h"
+#include "stock/engine/receivingnoterecords.h"
+#include "stock/engine/stockcheck.h"
+#include "stock/engine/stocklots.h"
+#include "stock/engine/tradebook.h"
 
 namespace velto::purchasing {
 

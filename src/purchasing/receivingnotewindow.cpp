@@ -1,12 +1,10 @@
 #include "purchasing/receivingnotewindow.h"
 
-#include "app/state/programstate.h"
 #include "core/correctionloading.h"
 #include "core/documenttotals.h"
 #include "core/freequantities.h"
 #include "core/multiuser.h"
 #include "core/numberformat.h"
-#include "core/totallabels.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "kit/boundcombo.h"
@@ -17,9 +15,11 @@
 #include "kit/messages.h"
 #include "kit/modelrows.h"
 #include "kit/proportions.h"
+#include "kit/totallabels.h"
 #include "kit/typedcells.h"
 #include "purchasing/receivinglinesmodel.h"
-#include "stock/cancellednotes.h"
+#include "state/programstate.h"
+#include "stock/engine/cancellednotes.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -299,10 +299,10 @@ void ReceivingNoteWindow::refreshLines()
 void ReceivingNoteWindow::showTotals()
 {
     if (isCorrection())
-        core::showTotals(*purchaseTotal, *saleTotal,
+        kit::showTotals(*purchaseTotal, *saleTotal,
                          [this] { return core::ZbrojPrimke(database(), m_skladiste, m_godina, noteNumber()); });
     else
-        core::showTotals(*purchaseTotal, *saleTotal,
+        kit::showTotals(*purchaseTotal, *saleTotal,
                          [this] { return core::ZbrojPrivremenePrimke(database(), state().MultiuserSifra); });
 }
 

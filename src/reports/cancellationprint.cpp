@@ -1,6 +1,5 @@
 #include "reports/cancellationprint.h"
 
-#include "app/state/programstate.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "reports/invoicesums.h"
@@ -9,6 +8,7 @@
 #include "reports/reportpreviewwindow.h"
 #include "reports/reportsteps.h"
 #include "reports/selection.h"
+#include "state/programstate.h"
 
 namespace velto::reports {
 

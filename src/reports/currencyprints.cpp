@@ -1,11 +1,11 @@
 #include "reports/currencyprints.h"
 
-#include "app/state/programstate.h"
 #include "reports/printparts.h"
 #include "reports/reportcontrol.h"
 #include "reports/reportpreviewwindow.h"
 #include "reports/reportsteps.h"
 #include "reports/selection.h"
+#include "state/programstate.h"
 
 namespace velto::reports {
 

@@ -1,6 +1,5 @@
 #include "reports/documentbrowserwindow.h"
 
-#include "app/state/programstate.h"
 #include "core/numberformat.h"
 #include "db/croatian.h"
 #include "db/database.h"
@@ -10,6 +9,7 @@
 #include "kit/controls.h"
 #include "kit/modelrows.h"
 #include "kit/proportions.h"
+#include "state/programstate.h"
 
 #include <QComboBox>
 #include <QHash>

@@ -1,8 +1,8 @@
 #include "reports/documentlayouts.h"
 
-#include "app/state/programstate.h"
 #include "core/money.h"
 #include "db/database.h"
+#include "state/programstate.h"
 
 namespace velto::reports {
 

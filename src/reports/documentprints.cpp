@@ -1,6 +1,5 @@
 #include "reports/documentprints.h"
 
-#include "app/state/programstate.h"
 #include "db/database.h"
 #include "reports/documentlayouts.h"
 #include "reports/printparts.h"
@@ -9,6 +8,7 @@
 #include "reports/reportpreviewwindow.h"
 #include "reports/reportsteps.h"
 #include "reports/selection.h"
+#include "state/programstate.h"
 
 #include <QDateTime>
 #include <QPointer>

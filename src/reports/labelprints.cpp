@@ -1,16 +1,16 @@
 #include "reports/labelprints.h"
 
-#include "app/state/programstate.h"
 #include "core/numbering.h"
 #include "db/database.h"
 #include "kit/messages.h"
 #include "kit/statustext.h"
-#include "reports/deklaracije.h"
+#include "reports/declarations.h"
 #include "reports/printparts.h"
 #include "reports/reportcontrol.h"
 #include "reports/reportpreviewwindow.h"
 #include "reports/reportsteps.h"
 #include "reports/selection.h"
+#include "state/programstate.h"
 
 #include <functional>
 

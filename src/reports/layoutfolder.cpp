@@ -1,6 +1,6 @@
 #include "reports/layoutfolder.h"
 
-#include "app/state/programfolder.h"
+#include "state/programfolder.h"
 
 #include <QDir>
 
@@ -8,7 +8,7 @@ namespace velto::reports {
 
 QString layoutFolder()
 {
-    return QDir(app::programFolder()).filePath(QStringLiteral("reports"));
+    return QDir(programFolder()).filePath(QStringLiteral("reports"));
 }
 
 QString layoutPath(const QString &reportName)

@@ -1,7 +1,5 @@
 #include "reports/packagingcarddialog.h"
 
-#include "app/state/childwindows.h"
-#include "app/state/programstate.h"
 #include "core/firstlastnumbers.h"
 #include "core/numberformat.h"
 #include "db/croatian.h"
@@ -20,6 +18,8 @@
 #include "kit/windowplacing.h"
 #include "reports/packagingprints.h"
 #include "reports/reportlimits.h"
+#include "state/childwindows.h"
+#include "state/programstate.h"
 
 #include <QApplication>
 #include <QKeyEvent>

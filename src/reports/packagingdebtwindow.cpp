@@ -1,7 +1,5 @@
 #include "reports/packagingdebtwindow.h"
 
-#include "app/state/childwindows.h"
-#include "app/state/programstate.h"
 #include "core/saleslists.h"
 #include "db/database.h"
 #include "db/error.h"
@@ -14,6 +12,8 @@
 #include "kit/proportions.h"
 #include "kit/statustext.h"
 #include "reports/packagingprints.h"
+#include "state/childwindows.h"
+#include "state/programstate.h"
 
 #include <QPushButton>
 #include <QSqlQueryModel>

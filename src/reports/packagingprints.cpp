@@ -1,12 +1,12 @@
 #include "reports/packagingprints.h"
 
-#include "app/state/programstate.h"
 #include "reports/printparts.h"
 #include "reports/reportcontrol.h"
 #include "reports/reportlimits.h"
 #include "reports/reportpreviewwindow.h"
 #include "reports/reportsteps.h"
 #include "reports/selection.h"
+#include "state/programstate.h"
 
 namespace velto::reports {
 

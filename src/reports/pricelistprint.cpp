@@ -1,6 +1,5 @@
 #include "reports/pricelistprint.h"
 
-#include "app/state/programstate.h"
 #include "db/croatian.h"
 #include "db/database.h"
 #include "db/error.h"
@@ -12,6 +11,7 @@
 #include "reports/reportsteps.h"
 #include "reports/reportviewerwindow.h"
 #include "reports/selection.h"
+#include "state/programstate.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>

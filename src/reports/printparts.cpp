@@ -1,10 +1,10 @@
 #include "reports/printparts.h"
 
-#include "app/state/programstate.h"
-#include "core/iznosslovima.h"
+#include "core/amountinwords.h"
 #include "reports/reportcontrol.h"
 #include "reports/reportpreviewwindow.h"
 #include "reports/reportsteps.h"
+#include "state/programstate.h"
 
 namespace velto::reports {
 

@@ -1,12 +1,12 @@
 #include "reports/receivingnoteprint.h"
 
-#include "app/state/programstate.h"
 #include "db/database.h"
 #include "reports/printparts.h"
 #include "reports/reportcontrol.h"
 #include "reports/reportpreviewwindow.h"
 #include "reports/reportsteps.h"
 #include "reports/selection.h"
+#include "state/programstate.h"
 
 namespace velto::reports {
 

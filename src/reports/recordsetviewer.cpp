@@ -1,8 +1,8 @@
 #include "reports/recordsetviewer.h"
 
-#include "app/state/childareaplacing.h"
 #include "core/numberformat.h"
 #include "kit/numbercells.h"
+#include "state/childareaplacing.h"
 
 #include <QDate>
 #include <QStandardItemModel>

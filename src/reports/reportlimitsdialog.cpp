@@ -1,11 +1,11 @@
 #include "reports/reportlimitsdialog.h"
 
-#include "app/state/programstate.h"
 #include "core/numberformat.h"
 #include "kit/controls.h"
 #include "kit/enternavigation.h"
 #include "kit/messages.h"
 #include "reports/reportlimits.h"
+#include "state/programstate.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -1,12 +1,12 @@
 #include "reports/reportpreviewwindow.h"
 
-#include "app/state/childwindows.h"
-#include "app/state/programstate.h"
 #include "db/error.h"
 #include "kit/busycursor.h"
 #include "kit/controls.h"
 #include "kit/messages.h"
 #include "reports/reportview.h"
+#include "state/childwindows.h"
+#include "state/programstate.h"
 
 #include <QBoxLayout>
 #include <QFileDialog>

@@ -1,13 +1,13 @@
 #include "reports/reportsteps.h"
 
-#include "app/state/childwindows.h"
-#include "app/state/programstate.h"
 #include "kit/busycursor.h"
 #include "kit/messages.h"
 #include "reports/layoutfolder.h"
 #include "reports/reportcontrol.h"
 #include "reports/reporterror.h"
 #include "reports/reportpreviewwindow.h"
+#include "state/childwindows.h"
+#include "state/programstate.h"
 
 #include <QDir>
 #include <QFileInfo>

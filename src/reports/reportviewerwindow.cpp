@@ -1,8 +1,8 @@
 #include "reports/reportviewerwindow.h"
 
-#include "app/state/childwindows.h"
 #include "reports/reporterror.h"
 #include "reports/reportview.h"
+#include "state/childwindows.h"
 
 #include <QBoxLayout>
 #include <QScrollArea>

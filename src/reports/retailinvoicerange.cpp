@@ -1,6 +1,5 @@
 #include "reports/retailinvoicerange.h"
 
-#include "app/state/programstate.h"
 #include "core/firstlastnumbers.h"
 #include "core/numberformat.h"
 #include "db/database.h"
@@ -10,6 +9,7 @@
 #include "kit/statustext.h"
 #include "reports/invoiceprint.h"
 #include "reports/reportlimitsdialog.h"
+#include "state/programstate.h"
 
 #include <QLineEdit>
 

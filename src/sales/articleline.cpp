@@ -5,11 +5,11 @@
 #include "core/numberformat.h"
 #include "db/database.h"
 #include "db/error.h"
-#include "stock/articlelookups.h"
-#include "stock/artikli.h"
-#include "stock/customerprice.h"
-#include "stock/kolicinanaskladistu.h"
-#include "stock/taxationtypes.h"
+#include "stock/articles/articlelookups.h"
+#include "stock/articles/articles.h"
+#include "stock/engine/customerprice.h"
+#include "stock/engine/stockquantity.h"
+#include "stock/engine/taxationtypes.h"
 
 #include <QSqlQuery>
 

@@ -1,6 +1,5 @@
 #include "sales/articlelinedialog.h"
 
-#include "app/state/programstate.h"
 #include "core/itemgridbinding.h"
 #include "core/numberformat.h"
 #include "core/postingerror.h"
@@ -22,18 +21,19 @@
 #include "masterdata/newsalesconditiondialog.h"
 #include "sales/correctedlineaccept.h"
 #include "sales/lineadditionaldata.h"
-#include "sales/noviprodajnidokument.h"
+#include "sales/newsalesdocument.h"
 #include "sales/postedarticleline.h"
 #include "sales/salescorrection.h"
 #include "sales/salesdocumentbuttons.h"
 #include "sales/salesdocumentgrids.h"
 #include "sales/salesdocumentwindow.h"
 #include "sales/usedvehicle.h"
-#include "stock/articlelookups.h"
-#include "stock/articlenamingswitch.h"
-#include "stock/newarticledialog.h"
-#include "stock/newarticlegroupdialog.h"
-#include "stock/taxationtypes.h"
+#include "state/programstate.h"
+#include "stock/articles/articlelookups.h"
+#include "stock/articles/articlenamingswitch.h"
+#include "stock/articles/newarticledialog.h"
+#include "stock/articles/newarticlegroupdialog.h"
+#include "stock/engine/taxationtypes.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -5,7 +5,6 @@
 
 #include "sales/articlelinedialog.h"
 
-#include "app/state/programstate.h"
 #include "core/numberformat.h"
 #include "db/database.h"
 #include "db/error.h"
@@ -16,6 +15,7 @@
 #include "kit/messages.h"
 #include "kit/numberentry.h"
 #include "sales/salesdocumentwindow.h"
+#include "state/programstate.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -5,7 +5,6 @@
 
 #include "sales/articlelinedialog.h"
 
-#include "app/state/programstate.h"
 #include "core/numberformat.h"
 #include "db/croatian.h"
 #include "db/database.h"
@@ -16,8 +15,9 @@
 #include "kit/messages.h"
 #include "kit/modelrows.h"
 #include "sales/salesdocumentwindow.h"
-#include "stock/articlenamingswitch.h"
-#include "stock/taxationtypes.h"
+#include "state/programstate.h"
+#include "stock/articles/articlenamingswitch.h"
+#include "stock/engine/taxationtypes.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -4,9 +4,9 @@
 #include "db/error.h"
 #include "db/transaction.h"
 #include "sales/usedvehicle.h"
-#include "stock/documentpackaging.h"
-#include "stock/lotdeduction.h"
-#include "stock/taxationtypes.h"
+#include "stock/engine/lotdeduction.h"
+#include "stock/engine/taxationtypes.h"
+#include "stock/packaging/documentpackaging.h"
 
 #include <QSqlQuery>
 

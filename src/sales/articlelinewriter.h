@@ -1,7 +1,7 @@
 #pragma once
 
 #include "sales/articlelinefigures.h"
-#include "stock/salesline.h"
+#include "stock/engine/salesline.h"
 
 #include <QString>
 

@@ -3,8 +3,8 @@
 #include "core/documenttotals.h"
 #include "core/numbering.h"
 #include "db/database.h"
-#include "masterdata/uvjetiprodaje.h"
-#include "sales/prodajnidokument.h"
+#include "masterdata/salesconditions.h"
+#include "sales/windowdocument.h"
 
 #include <QSqlQuery>
 

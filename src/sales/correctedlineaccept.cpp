@@ -3,8 +3,8 @@
 #include "db/transaction.h"
 #include "sales/correctedlinepricechange.h"
 #include "sales/postedarticleline.h"
-#include "stock/salesline.h"
-#include "stock/stockcheck.h"
+#include "stock/engine/salesline.h"
+#include "stock/engine/stockcheck.h"
 
 namespace velto::sales {
 

@@ -4,7 +4,7 @@
 #include "core/postingerror.h"
 #include "db/database.h"
 #include "sales/postedarticleline.h"
-#include "stock/automaticpricechange.h"
+#include "stock/engine/automaticpricechange.h"
 
 #include <QSqlQuery>
 

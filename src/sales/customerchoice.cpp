@@ -2,7 +2,7 @@
 
 #include "db/database.h"
 #include "db/transaction.h"
-#include "sales/prodajnidokument.h"
+#include "sales/windowdocument.h"
 
 #include <QSqlQuery>
 

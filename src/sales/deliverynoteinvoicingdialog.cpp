@@ -1,6 +1,5 @@
 #include "sales/deliverynoteinvoicingdialog.h"
 
-#include "app/state/programstate.h"
 #include "core/numberformat.h"
 #include "db/croatian.h"
 #include "db/database.h"
@@ -17,6 +16,7 @@
 #include "reports/invoiceprint.h"
 #include "reports/reportlimits.h"
 #include "sales/invoicesfromdeliverynotes.h"
+#include "state/programstate.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,6 +1,5 @@
 #include "sales/documentchoices.h"
 
-#include "app/state/programstate.h"
 #include "core/numberformat.h"
 #include "kit/boundcombo.h"
 #include "kit/busycursor.h"
@@ -8,8 +7,9 @@
 #include "kit/messages.h"
 #include "sales/conditionbookchoice.h"
 #include "sales/customerchoice.h"
-#include "sales/prodajnidokument.h"
 #include "sales/salesdocumentwindow.h"
+#include "sales/windowdocument.h"
+#include "state/programstate.h"
 
 #include <QLineEdit>
 

@@ -5,8 +5,8 @@
 #include "db/transaction.h"
 #include "db/values.h"
 #include "sales/conditionbookchoice.h"
-#include "stock/stockcheck.h"
-#include "stock/tradebook.h"
+#include "stock/engine/stockcheck.h"
+#include "stock/engine/tradebook.h"
 
 #include <QDateTime>
 #include <QSqlQuery>

@@ -1,11 +1,11 @@
 #include "sales/itemisation.h"
 
-#include "app/state/programstate.h"
 #include "core/multiuser.h"
 #include "core/numbering.h"
 #include "db/database.h"
 #include "sales/itemisationwindow.h"
-#include "stock/documentopening.h"
+#include "state/programstate.h"
+#include "stock/documents/documentopening.h"
 
 #include <QSqlQuery>
 

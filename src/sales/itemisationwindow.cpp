@@ -1,7 +1,5 @@
 #include "sales/itemisationwindow.h"
 
-#include "app/state/programstate.h"
-#include "core/totallabels.h"
 #include "db/croatian.h"
 #include "db/error.h"
 #include "kit/boundcombo.h"
@@ -10,7 +8,9 @@
 #include "kit/enternavigation.h"
 #include "kit/messages.h"
 #include "kit/proportions.h"
+#include "kit/totallabels.h"
 #include "sales/itemisation.h"
+#include "state/programstate.h"
 
 #include <QAbstractItemView>
 #include <QLabel>
@@ -96,7 +96,7 @@ void ItemisationWindow::PrikaziStavkeSpecifikacije(int skladiste, int godina, in
 
 void ItemisationWindow::ZbrojSpecifikacije(int skladiste, int godina, int broj)
 {
-    core::showTotals(*m_purchaseValueLabel, *m_valueLabel,
+    kit::showTotals(*m_purchaseValueLabel, *m_valueLabel,
         [&] { return ZbrojProknjizeneSpecifikacije(database(), skladiste, godina, broj); });
 }
 

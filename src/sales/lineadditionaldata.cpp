@@ -3,7 +3,7 @@
 #include "core/money.h"
 #include "core/postingerror.h"
 #include "db/database.h"
-#include "stock/salesline.h"
+#include "stock/engine/salesline.h"
 
 #include <QApplication>
 #include <QInputDialog>

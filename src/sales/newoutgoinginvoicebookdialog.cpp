@@ -1,11 +1,11 @@
 #include "sales/newoutgoinginvoicebookdialog.h"
 
-#include "app/state/programstate.h"
 #include "db/database.h"
 #include "kit/controls.h"
 #include "kit/enternavigation.h"
 #include "kit/proportions.h"
 #include "sales/outgoinginvoicebooks.h"
+#include "state/programstate.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

@@ -1,6 +1,5 @@
 #include "sales/outgoinginvoicebooklistwindow.h"
 
-#include "app/state/childwindows.h"
 #include "kit/boundcombo.h"
 #include "kit/busycursor.h"
 #include "kit/enternavigation.h"
@@ -8,6 +7,7 @@
 #include "kit/statustext.h"
 #include "sales/newoutgoinginvoicebookdialog.h"
 #include "sales/outgoinginvoicebooks.h"
+#include "state/childwindows.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

@@ -3,7 +3,7 @@
 #include "db/columnlimits.h"
 #include "db/database.h"
 #include "db/values.h"
-#include "masterdata/nazivcheck.h"
+#include "masterdata/namecheck.h"
 
 namespace velto::sales {
 

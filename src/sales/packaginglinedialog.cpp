@@ -1,16 +1,16 @@
 #include "sales/packaginglinedialog.h"
 
-#include "app/state/programstate.h"
 #include "core/documenttotals.h"
 #include "db/error.h"
 #include "kit/boundcombo.h"
 #include "kit/boundgrid.h"
 #include "kit/messages.h"
-#include "sales/noviprodajnidokument.h"
+#include "sales/newsalesdocument.h"
 #include "sales/salescorrection.h"
 #include "sales/salesdocumentgrids.h"
 #include "sales/salesdocumentwindow.h"
-#include "stock/packagingreturn.h"
+#include "state/programstate.h"
+#include "stock/packaging/packagingreturn.h"
 
 #include <QHeaderView>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "stock/packagingkinddialog.h"
+#include "stock/packaging/packagingkinddialog.h"
 
 namespace velto::sales {
 

@@ -3,7 +3,7 @@
 #include "core/postingerror.h"
 #include "db/database.h"
 #include "db/values.h"
-#include "stock/lotdeduction.h"
+#include "stock/engine/lotdeduction.h"
 
 #include <QSqlQuery>
 

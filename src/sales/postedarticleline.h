@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/itemgridbinding.h"
-#include "stock/salesline.h"
+#include "stock/engine/salesline.h"
 
 #include <QDate>
 #include <QString>

@@ -3,7 +3,7 @@
 #include "core/postingerror.h"
 #include "db/database.h"
 #include "db/values.h"
-#include "stock/tradebook.h"
+#include "stock/engine/tradebook.h"
 
 #include <QDateTime>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #include "sales/postedserviceline.h"
 
 #include "db/transaction.h"
-#include "stock/stockcheck.h"
+#include "stock/engine/stockcheck.h"
 
 namespace velto::sales {
 

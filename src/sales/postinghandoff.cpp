@@ -1,15 +1,15 @@
 #include "sales/postinghandoff.h"
 
-#include "app/state/programstate.h"
-#include "core/totallabels.h"
 #include "db/error.h"
 #include "kit/messages.h"
+#include "kit/totallabels.h"
 #include "sales/documentchoices.h"
 #include "sales/headercorrection.h"
 #include "sales/headerdefaults.h"
-#include "sales/prodajnidokument.h"
 #include "sales/salesdocumentwindow.h"
 #include "sales/salesheaderdialog.h"
+#include "sales/windowdocument.h"
+#include "state/programstate.h"
 
 #include <QLabel>
 
@@ -23,7 +23,7 @@ void predajZaglavlju(SalesDocumentWindow &window)
     try {
         const ProdajniDokument d = dokumentProzora(window);
         db::Database &db = window.database();
-        SalesHeaderDialog dialog(db, d, correction, core::unroundedTotal(*window.totalLabel), &window);
+        SalesHeaderDialog dialog(db, d, correction, kit::unroundedTotal(*window.totalLabel), &window);
         if (correction) {
             const std::optional<PoljaZaglavlja> stored = procitajZaglavlje(db, d);
             if (!stored) {
@@ -33,7 +33,7 @@ void predajZaglavlju(SalesDocumentWindow &window)
             dialog.fill(procitajKupca(db, d.kupac), *stored);
         } else {
             const NovoZaglavlje defaults
-                = pripremiZaglavlje(db, d, state().SifraSkladista, core::unroundedTotal(*window.totalLabel));
+                = pripremiZaglavlje(db, d, state().SifraSkladista, kit::unroundedTotal(*window.totalLabel));
             dialog.fill(defaults.kupac, defaults.polja);
         }
         dialog.exec();

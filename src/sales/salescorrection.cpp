@@ -1,13 +1,13 @@
 #include "sales/salescorrection.h"
 
-#include "app/state/childwindows.h"
-#include "app/state/programstate.h"
 #include "core/numberformat.h"
 #include "db/error.h"
 #include "kit/busycursor.h"
 #include "kit/messages.h"
-#include "sales/prodajnidokument.h"
 #include "sales/salesdocumentwindow.h"
+#include "sales/windowdocument.h"
+#include "state/childwindows.h"
+#include "state/programstate.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,6 +1,5 @@
 #include "sales/salesdocumentbuttons.h"
 
-#include "app/state/programstate.h"
 #include "core/documenttotals.h"
 #include "core/numberformat.h"
 #include "core/saleslists.h"
@@ -19,13 +18,14 @@
 #include "reports/invoiceprint.h"
 #include "sales/articlelinedialog.h"
 #include "sales/newoutgoinginvoicebookdialog.h"
+#include "sales/packaginglinedialog.h"
 #include "sales/salesdocumentgrids.h"
 #include "sales/salesdocumentwindow.h"
-#include "sales/packaginglinedialog.h"
 #include "sales/servicelineopening.h"
-#include "stock/articlelookups.h"
-#include "stock/artikli.h"
-#include "stock/customerprice.h"
+#include "state/programstate.h"
+#include "stock/articles/articlelookups.h"
+#include "stock/articles/articles.h"
+#include "stock/engine/customerprice.h"
 
 #include <QCursor>
 #include <QDate>

@@ -1,22 +1,22 @@
 #include "sales/salesdocumentgrids.h"
 
-#include "app/state/programstate.h"
 #include "core/documenttotals.h"
 #include "core/numberformat.h"
-#include "core/totallabels.h"
 #include "db/error.h"
 #include "kit/boundcolumns.h"
 #include "kit/boundgrid.h"
 #include "kit/busycursor.h"
 #include "kit/messages.h"
 #include "kit/numbercells.h"
+#include "kit/totallabels.h"
 #include "kit/typedcells.h"
-#include "sales/noviprodajnidokument.h"
-#include "sales/prodajnidokument.h"
+#include "sales/newsalesdocument.h"
+#include "sales/postedlinesrefresh.h"
 #include "sales/salescorrection.h"
 #include "sales/salesdocumentlines.h"
 #include "sales/salesdocumentwindow.h"
-#include "sales/stavkeispravka.h"
+#include "sales/windowdocument.h"
+#include "state/programstate.h"
 
 #include <QSqlQueryModel>
 
@@ -194,7 +194,7 @@ void prikaziZbroj(SalesDocumentWindow &window)
         } else {
             const core::SalesDocumentKey k = window.documentKey();
             const std::optional<core::SalesDocument> vrsta = postedKind(window);
-            core::showSalesTotals(
+            kit::showSalesTotals(
                 window.totalLabels(),
                 [&] {
                     return vrsta && core::isInvoice(*vrsta)
@@ -205,10 +205,10 @@ void prikaziZbroj(SalesDocumentWindow &window)
         }
         return;
     }
-    core::showSalesTotals(
+    kit::showSalesTotals(
         window.totalLabels(),
         [&window] { return core::ZbrojPrivremenogRacuna(window.database(), window.MultiuserRacun); },
-        state().DozvoljenaPromjenaCijene, core::KeepTotal::InTag);
+        state().DozvoljenaPromjenaCijene, kit::KeepTotal::InTag);
 }
 
 std::optional<core::SalesDocument> postedKind(const SalesDocumentWindow &window)

@@ -3,8 +3,8 @@
 #include "db/database.h"
 #include "db/error.h"
 #include "db/transaction.h"
-#include "stock/documentpackaging.h"
-#include "stock/lotdeduction.h"
+#include "stock/engine/lotdeduction.h"
+#include "stock/packaging/documentpackaging.h"
 
 #include <QSqlQuery>
 

@@ -1,6 +1,5 @@
 #include "sales/salesdocumentwindow.h"
 
-#include "app/state/programstate.h"
 #include "core/documenttotals.h"
 #include "db/database.h"
 #include "db/error.h"
@@ -15,11 +14,12 @@
 #include "sales/documentcheck.h"
 #include "sales/documentchoices.h"
 #include "sales/postinghandoff.h"
-#include "sales/prodajnidokument.h"
 #include "sales/salesdocumentbuttons.h"
 #include "sales/salesdocumentfields.h"
 #include "sales/salesdocumentgrids.h"
-#include "stock/lotdeduction.h"
+#include "sales/windowdocument.h"
+#include "state/programstate.h"
+#include "stock/engine/lotdeduction.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -186,7 +186,7 @@ void SalesDocumentWindow::bindLists(const QString &customerSql, const QString &c
     }
 }
 
-core::SalesTotalLabels SalesDocumentWindow::totalLabels() const
+kit::SalesTotalLabels SalesDocumentWindow::totalLabels() const
 {
     return { valueHeading, taxHeading, totalHeading, valueLabel, taxLabel, totalLabel };
 }

@@ -2,8 +2,8 @@
 
 #include "core/codelookup.h"
 #include "core/itemgridbinding.h"
-#include "core/totallabels.h"
 #include "kit/documentwindow.h"
+#include "kit/totallabels.h"
 #include "sales/documentnumber.h"
 
 #include <QList>
@@ -60,7 +60,7 @@ public:
     // Fills the customer, condition and book lists.
     void bindLists(const QString &customerSql, const QString &conditionSql, const QString &bookSql);
 
-    core::SalesTotalLabels totalLabels() const;
+    kit::SalesTotalLabels totalLabels() const;
 
     // The number series of a new document as the lists now choose it.
     NumeracijaDokumenta numeracija() const;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sales/prodajnidokument.h"
+#include "sales/windowdocument.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,5 @@
 #include "sales/salesheaderdialog.h"
 
-#include "app/state/programstate.h"
 #include "core/money.h"
 #include "core/multiuser.h"
 #include "core/numberformat.h"
@@ -19,6 +18,7 @@
 #include "sales/afterposting.h"
 #include "sales/headercorrection.h"
 #include "sales/salesposting.h"
+#include "state/programstate.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,9 +2,9 @@
 
 #include "core/postingerror.h"
 #include "db/database.h"
-#include "stock/salefromstock.h"
-#include "stock/salelinelots.h"
-#include "stock/salesline.h"
+#include "stock/engine/salefromstock.h"
+#include "stock/engine/salelinelots.h"
+#include "stock/engine/salesline.h"
 
 namespace velto::sales {
 

@@ -7,8 +7,8 @@
 #include "sales/postedheaders.h"
 #include "sales/salesstockposting.h"
 #include "sales/serviceitemisation.h"
-#include "stock/lotdeduction.h"
-#include "stock/stockcheck.h"
+#include "stock/engine/lotdeduction.h"
+#include "stock/engine/stockcheck.h"
 
 namespace velto::sales {
 

@@ -3,12 +3,12 @@
 #include "core/postingerror.h"
 #include "db/database.h"
 #include "sales/saleslinesposting.h"
-#include "stock/automaticpricechange.h"
-#include "stock/automatictransfer.h"
-#include "stock/lotdeduction.h"
-#include "stock/salefromstock.h"
-#include "stock/salepricechange.h"
-#include "stock/saletradebook.h"
+#include "stock/engine/automaticpricechange.h"
+#include "stock/engine/automatictransfer.h"
+#include "stock/engine/lotdeduction.h"
+#include "stock/engine/salefromstock.h"
+#include "stock/engine/salepricechange.h"
+#include "stock/engine/saletradebook.h"
 
 namespace velto::sales {
 

@@ -3,7 +3,7 @@
 #include "core/numberformat.h"
 #include "sales/servicechoice.h"
 #include "sales/servicelinevalues.h"
-#include "stock/taxationtypes.h"
+#include "stock/engine/taxationtypes.h"
 
 namespace velto::sales {
 

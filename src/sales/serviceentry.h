@@ -1,7 +1,7 @@
 #pragma once
 
 #include "db/error.h"
-#include "stock/salesline.h"
+#include "stock/engine/salesline.h"
 
 #include <QList>
 #include <utility>

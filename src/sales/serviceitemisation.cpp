@@ -6,9 +6,9 @@
 #include "db/database.h"
 #include "db/error.h"
 #include "db/values.h"
-#include "stock/lotdeduction.h"
-#include "stock/stocklots.h"
-#include "stock/tradebook.h"
+#include "stock/engine/lotdeduction.h"
+#include "stock/engine/stocklots.h"
+#include "stock/engine/tradebook.h"
 
 #include <QSqlQuery>
 

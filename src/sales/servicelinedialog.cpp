@@ -1,6 +1,5 @@
 #include "sales/servicelinedialog.h"
 
-#include "app/state/programstate.h"
 #include "core/numberformat.h"
 #include "core/saleslists.h"
 #include "db/database.h"
@@ -19,8 +18,9 @@
 #include "sales/postedserviceline.h"
 #include "sales/servicechoice.h"
 #include "sales/temporaryserviceline.h"
-#include "stock/newservicedialog.h"
-#include "stock/taxationtypes.h"
+#include "state/programstate.h"
+#include "stock/articles/newservicedialog.h"
+#include "stock/engine/taxationtypes.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>

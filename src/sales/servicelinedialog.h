@@ -3,7 +3,7 @@
 #include "admin/employeedialog.h"
 #include "core/itemgridbinding.h"
 #include "sales/servicelinevalues.h"
-#include "stock/salesline.h"
+#include "stock/engine/salesline.h"
 
 #include <QDialog>
 #include <QList>

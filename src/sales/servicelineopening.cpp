@@ -1,19 +1,19 @@
 #include "sales/servicelineopening.h"
 
-#include "app/state/programstate.h"
 #include "core/documenttotals.h"
 #include "core/numberformat.h"
-#include "core/totallabels.h"
 #include "db/error.h"
 #include "kit/boundcombo.h"
 #include "kit/boundgrid.h"
 #include "kit/messages.h"
-#include "sales/noviprodajnidokument.h"
+#include "kit/totallabels.h"
+#include "sales/newsalesdocument.h"
 #include "sales/salescorrection.h"
 #include "sales/salesdocumentgrids.h"
 #include "sales/salesdocumentwindow.h"
 #include "sales/servicelinedialog.h"
-#include "stock/customerprice.h"
+#include "state/programstate.h"
+#include "stock/engine/customerprice.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -79,9 +79,9 @@ void showWritten(SalesDocumentWindow &window, const ServiceLineTarget &target)
     if (!target.ispravak) {
         showServiceLines(window, privremeneStavke(core::SalesLines::Usluge, target.document.multiuser, priceRights()));
         window.postButton->setEnabled(true);
-        core::showSalesTotals(
+        kit::showSalesTotals(
             window.totalLabels(), [&] { return core::ZbrojPrivremenogRacuna(db, target.document.multiuser); },
-            state().DozvoljenaPromjenaCijene, core::KeepTotal::InTag);
+            state().DozvoljenaPromjenaCijene, kit::KeepTotal::InTag);
         return;
     }
     const core::SalesDocument kind = *target.posted;
@@ -89,7 +89,7 @@ void showWritten(SalesDocumentWindow &window, const ServiceLineTarget &target)
     showServiceLines(window,
         core::postedSalesLines(kind, core::SalesLines::Usluge, { d.skladiste, d.ira, d.godina, d.brojRacuna },
             priceRights()));
-    core::showSalesTotals(
+    kit::showSalesTotals(
         window.totalLabels(), [&] { return postedTotals(db, kind, d); }, state().DozvoljenaPromjenaCijene);
 }
 

@@ -1,6 +1,5 @@
 #include "sales/situationwindow.h"
 
-#include "app/state/programstate.h"
 #include "core/correctionloading.h"
 #include "core/documenttotals.h"
 #include "core/numberformat.h"
@@ -11,11 +10,13 @@
 #include "kit/enternavigation.h"
 #include "kit/messages.h"
 #include "kit/proportions.h"
-#include "production/zapocni.h"
-#include "sales/situacija.h"
+#include "production/orderopening.h"
 #include "sales/itemisation.h"
-#include "sales/zapocniracun.h"
-#include "stock/zapocni.h"
+#include "sales/salesdocumentopening.h"
+#include "sales/situations.h"
+#include "state/programstate.h"
+#include "stock/notes/stocknoteopening.h"
+#include "stock/stocktaking/writeoffopening.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

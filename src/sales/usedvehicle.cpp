@@ -3,7 +3,7 @@
 #include "db/croatian.h"
 #include "db/database.h"
 #include "db/transaction.h"
-#include "stock/salesline.h"
+#include "stock/engine/salesline.h"
 
 #include <QSqlQuery>
 

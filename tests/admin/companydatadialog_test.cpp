@@ -1,6 +1,6 @@
 #include "admin/companydatadialog.h"
-#include "app/state/mainwindowhooks.h"
-#include "app/state/programstate.h"
+#include "state/mainwindowhooks.h"
+#include "state/programstate.h"
 #include "support/gui.h"
 #include "support/tempcompany.h"
 

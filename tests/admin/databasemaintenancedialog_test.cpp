@@ -1,7 +1,7 @@
 #include "admin/databasemaintenancedialog.h"
-#include "app/state/programstate.h"
 #include "db/serveraddress.h"
 #include "db/servercompany.h"
+#include "state/programstate.h"
 #include "support/gui.h"
 #include "support/tempcompany.h"
 

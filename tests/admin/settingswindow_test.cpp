@@ -1,10 +1,10 @@
 #include "admin/additionaltextswindow.h"
 #include "admin/companydatadialog.h"
 #include "admin/settingswindow.h"
-#include "app/state/programstate.h"
 #include "db/database.h"
 #include "db/detaillinks.h"
 #include "kit/boundgrid.h"
+#include "state/programstate.h"
 #include "support/gui.h"
 #include "support/tempcompany.h"
 

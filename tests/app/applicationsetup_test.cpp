@@ -1,6 +1,6 @@
 #include "app/applicationsetup.h"
 #include "app/logo.h"
-#include "app/state/childwindows.h"
+#include "state/childwindows.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "app/companydatabase.h"
 #include "app/installation.h"
-#include "app/state/programstate.h"
 #include "db/error.h"
 #include "db/rewrite.h"
+#include "state/programstate.h"
 #include "support/tempcompany.h"
 
 #include <gtest/gtest.h>

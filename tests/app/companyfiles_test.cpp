@@ -1,4 +1,4 @@
-#include "admin/odrzavanje.h"
+#include "admin/maintenance.h"
 #include "app/autobackup.h"
 #include "app/companydatabase.h"
 #include "db/companylock.h"

@@ -5,7 +5,7 @@
 #include "production/workorderwindow.h"
 #include "reports/reportperioddialog.h"
 #include "sales/itemisationwindow.h"
-#include "stock/writeoffwindow.h"
+#include "stock/stocktaking/writeoffwindow.h"
 #include "support/documentwindows.h"
 #include "support/tempcompany.h"
 

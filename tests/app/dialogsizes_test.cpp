@@ -2,12 +2,12 @@
 // main window's client area, on a small screen and on a large one.
 #include "admin/companydatadialog.h"
 #include "app/logindialog.h"
-#include "app/state/childwindows.h"
 #include "app/warehousechoicedialog.h"
 #include "db/database.h"
 #include "db/values.h"
 #include "purchasing/headercostsdialog.h"
 #include "purchasing/receivingnotewindow.h"
+#include "state/childwindows.h"
 #include "support/documentwindows.h"
 #include "support/tempcompany.h"
 

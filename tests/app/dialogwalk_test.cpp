@@ -2,12 +2,11 @@
 // first field, Enter walks each editable field in the tab order, and Enter
 // on a focused button presses it.
 #include "admin/companydatadialog.h"
+#include "admin/userswindow.h"
 #include "app/endprogram.h"
 #include "app/logindialog.h"
-#include "kit/servercompanydialog.h"
-#include "app/state/programstate.h"
-#include "app/userswindow.h"
 #include "app/warehousechoicedialog.h"
+#include "kit/servercompanydialog.h"
 #include "masterdata/currencychoicedialog.h"
 #include "masterdata/newcontactdialog.h"
 #include "masterdata/newcurrencydialog.h"
@@ -18,16 +17,17 @@
 #include "masterdata/newwarehousedialog.h"
 #include "masterdata/tableeditordialog.h"
 #include "reports/reportperioddialog.h"
-#include "stock/newarticlegroupdialog.h"
-#include "stock/vehicledatadialog.h"
-#include "stock/newarticlepackagingdialog.h"
-#include "stock/packagingreturndialog.h"
-#include "stock/newservicearticledialog.h"
-#include "stock/newarticledialog.h"
-#include "stock/servicelistwindow.h"
-#include "stock/newservicedialog.h"
-#include "support/tempcompany.h"
+#include "state/programstate.h"
+#include "stock/articles/newarticledialog.h"
+#include "stock/articles/newarticlegroupdialog.h"
+#include "stock/articles/newservicearticledialog.h"
+#include "stock/articles/newservicedialog.h"
+#include "stock/articles/servicelistwindow.h"
+#include "stock/articles/vehicledatadialog.h"
+#include "stock/packaging/newarticlepackagingdialog.h"
+#include "stock/packaging/packagingreturndialog.h"
 #include "support/gui.h"
+#include "support/tempcompany.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -202,7 +202,7 @@ TEST_F(DialogWalk, EveryDialogOpensOnItsFirstFieldAndEnterWalksEveryFieldThenPre
         // Lists and grids, with no field to walk.
         {"Form83", [&chosen] { return new masterdata::CurrencyChoiceDialog(QDate::currentDate(), chosen); }, "List1", "Command2"},
         {"Form84", [] { return new masterdata::TableEditorDialog(QStringLiteral("KONTAKTI_TIPOVI_UPISA"), QStringLiteral("Tipovi upisa")); }, "DBGrid1", nullptr},
-        {"Form137", [this] { return new app::UsersWindow(nullptr, company.path()); }, "DBGrid1", nullptr},
+        {"Form137", [this] { return new admin::UsersWindow(nullptr, company.path()); }, "DBGrid1", nullptr},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.dialog);

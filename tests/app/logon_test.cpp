@@ -1,8 +1,8 @@
 #include "app/endprogram.h"
 #include "app/logindialog.h"
-#include "app/logon.h"
-#include "app/state/programstate.h"
 #include "core/passwordhash.h"
+#include "state/logon.h"
+#include "state/programstate.h"
 #include "support/gui.h"
 #include "support/tempcompany.h"
 
@@ -50,7 +50,7 @@ TEST_F(Logon, NameAndPasswordMustMatchExactly)
         {"bez", "", true},        {"bez", "nešto", false},      {"Nitko", "", false},
     };
     for (const auto &c : cases) {
-        EXPECT_EQ(app::provjeriKorisnika(company.db(), QString::fromUtf8(c.user), QString::fromUtf8(c.password)),
+        EXPECT_EQ(provjeriKorisnika(company.db(), QString::fromUtf8(c.user), QString::fromUtf8(c.password)),
                   c.accepted)
             << c.user << "/" << c.password;
     }

@@ -7,17 +7,17 @@
 #include "app/companyroad.h"
 #include "app/endprogram.h"
 #include "app/installation.h"
-#include "app/state/programfolder.h"
 #include "app/recentdatabases.h"
 #include "app/startup.h"
-#include "app/state/mainwindowhooks.h"
-#include "app/state/programstate.h"
 #include "app/veltomain.h"
 #include "db/database.h"
+#include "newcompanysteps.h"
 #include "pos/messageserver.h"
+#include "state/mainwindowhooks.h"
+#include "state/programfolder.h"
+#include "state/programstate.h"
 #include "support/filedamage.h"
 #include "support/gui.h"
-#include "newcompanysteps.h"
 #include "support/tempcompany.h"
 
 #include <gtest/gtest.h>
@@ -46,7 +46,7 @@ class Road : public ::testing::Test
 protected:
     void SetUp() override
     {
-        app::setProgramFolder(test::programDir());
+        setProgramFolder(test::programDir());
         state() = ProgramState();
         mainWindowHooks() = MainWindowHooks();
         QSettings().remove(QStringLiteral("ZadnjeBaze"));
@@ -62,7 +62,7 @@ protected:
         window.reset();
         mainWindowHooks() = MainWindowHooks();
         app::setEndProgramHook({});
-        app::setProgramFolder(QString());
+        setProgramFolder(QString());
     }
 
     bool companyMenusShown() const { return window->menuAction(QStringLiteral("Knjizenje"))->isVisible(); }

@@ -8,16 +8,16 @@
 #include "app/installation.h"
 #include "app/recentdatabases.h"
 #include "app/startup.h"
-#include "app/state/mainwindowhooks.h"
-#include "app/state/programfolder.h"
-#include "app/state/programstate.h"
 #include "app/veltomain.h"
 #include "db/database.h"
 #include "db/serveraddress.h"
 #include "db/servercompany.h"
-#include "pos/messageserver.h"
-#include "support/gui.h"
 #include "newcompanysteps.h"
+#include "pos/messageserver.h"
+#include "state/mainwindowhooks.h"
+#include "state/programfolder.h"
+#include "state/programstate.h"
+#include "support/gui.h"
 #include "support/tempcompany.h"
 
 #include <gtest/gtest.h>
@@ -117,7 +117,7 @@ protected:
         // A new run of the program knows no password yet.
         db::forgetServerPassword(address);
 
-        app::setProgramFolder(test::programDir());
+        setProgramFolder(test::programDir());
         state() = ProgramState();
         mainWindowHooks() = MainWindowHooks();
         QSettings().remove(QStringLiteral("ZadnjeBaze"));
@@ -136,7 +136,7 @@ protected:
         window.reset();
         mainWindowHooks() = MainWindowHooks();
         app::setEndProgramHook({});
-        app::setProgramFolder(QString());
+        setProgramFolder(QString());
         QSettings().remove(QStringLiteral("ZadnjeBaze"));
         dropCompany();
         db::forgetServerPassword(address);

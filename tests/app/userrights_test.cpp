@@ -1,7 +1,8 @@
 #include "app/endprogram.h"
-#include "app/state/programstate.h"
-#include "app/userrights.h"
+#include "app/menurights.h"
 #include "app/veltomain.h"
+#include "state/programstate.h"
+#include "state/userrights.h"
 #include "support/gui.h"
 #include "support/tempcompany.h"
 
@@ -83,14 +84,14 @@ const QStringList ungoverned = { "Poduzeca", "Izvjestaji", "Prozori", "Pomoc", "
 
 TEST_F(UserRights, EveryRightNamesRealItemsAndColumns)
 {
-    auto admin = app::redKorisnika(company.db(), QStringLiteral("admin"));
+    auto admin = redKorisnika(company.db(), QStringLiteral("admin"));
     ASSERT_TRUE(admin);
     for (const auto &[right, name] : governed()) {
         EXPECT_TRUE(window.toolbarButton(name) || window.menuAction(name)) << name.toStdString();
-        EXPECT_TRUE(app::imaPravo(*admin, right)) << right.toStdString();
+        EXPECT_TRUE(imaPravo(*admin, right)) << right.toStdString();
     }
-    for (const app::PravoStanja &right : app::pravaStanja())
-        EXPECT_TRUE(app::imaPravo(*admin, right.stupac)) << right.stupac.toStdString();
+    for (const PravoStanja &right : pravaStanja())
+        EXPECT_TRUE(imaPravo(*admin, right.stupac)) << right.stupac.toStdString();
 }
 
 TEST_F(UserRights, AdminGetsEveryItemAndTheAdministration)

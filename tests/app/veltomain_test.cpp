@@ -1,6 +1,6 @@
-#include "app/state/programstate.h"
 #include "app/veltomain.h"
 #include "kit/statustext.h"
+#include "state/programstate.h"
 #include "support/gui.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 #include "app/endprogram.h"
-#include "app/warehousechoicedialog.h"
 #include "app/startofwork.h"
-#include "app/state/mainwindowhooks.h"
-#include "app/state/programstate.h"
+#include "app/warehousechoicedialog.h"
 #include "db/catalog.h"
 #include "kit/boundcombo.h"
+#include "state/mainwindowhooks.h"
+#include "state/programstate.h"
 #include "support/gui.h"
 #include "support/tempcompany.h"
 

@@ -1,19 +1,19 @@
 // "Prozori": cascading and tiling the main window's child windows leaves
 // each of them usable, at least as large as its fields need.
 #include "app/mdiarrange.h"
-#include "app/state/childwindows.h"
-#include "app/state/programstate.h"
 #include "masterdata/currencylistwindow.h"
 #include "masterdata/deliverymethodlistwindow.h"
 #include "masterdata/partnerlistwindow.h"
 #include "masterdata/salesconditionlistwindow.h"
 #include "masterdata/taxgrouplistwindow.h"
 #include "masterdata/warehouselistwindow.h"
-#include "stock/articlelistwindow.h"
-#include "stock/servicelistwindow.h"
-#include "stock/articlegrouplistwindow.h"
-#include "support/tempcompany.h"
+#include "state/childwindows.h"
+#include "state/programstate.h"
+#include "stock/articles/articlegrouplistwindow.h"
+#include "stock/articles/articlelistwindow.h"
+#include "stock/articles/servicelistwindow.h"
 #include "support/gui.h"
+#include "support/tempcompany.h"
 
 #include <QApplication>
 #include <QMdiArea>

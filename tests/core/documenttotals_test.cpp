@@ -1,8 +1,8 @@
 #include "core/documenttotals.h"
 #include "core/numberformat.h"
-#include "core/totallabels.h"
 #include "db/error.h"
 #include "documentrows.h"
+#include "kit/totallabels.h"
 #include "support/tempcompany.h"
 
 #include <QLabel>
@@ -150,7 +150,7 @@ class TotalLabels : public ::testing::Test
 protected:
     void SetUp() override { window.show(); }
 
-    core::SalesTotalLabels salesLabels() { return {&label5, &label9, &label7, &label10, &label8, &label6}; }
+    kit::SalesTotalLabels salesLabels() { return {&label5, &label9, &label7, &label10, &label8, &label6}; }
     bool anyHidden() const
     {
         for (const QLabel *l : {&label5, &label9, &label7, &label10, &label8, &label6}) {
@@ -166,12 +166,12 @@ protected:
 
 TEST_F(TotalLabels, SumsAreShownInTheCurrencyFormatAndZeroWhenTheyFail)
 {
-    core::showTotals(label8, label6, [] { return PurchaseAndSale{1234.5, 0.125}; });
+    kit::showTotals(label8, label6, [] { return PurchaseAndSale{1234.5, 0.125}; });
     EXPECT_EQ(label8.text(), core::formatCurrency(1234.5));
     EXPECT_EQ(label6.text(), core::formatCurrency(0.125));
 
     // A number field holding letters.
-    core::showTotals(label8, label6,
+    kit::showTotals(label8, label6,
                      [] { return PurchaseAndSale{0, double(core::wholeNumber(QStringLiteral("x")))}; });
     EXPECT_EQ(label8.text(), core::formatCurrency(0));
     EXPECT_EQ(label6.text(), core::formatCurrency(0));
@@ -179,41 +179,41 @@ TEST_F(TotalLabels, SumsAreShownInTheCurrencyFormatAndZeroWhenTheyFail)
 
 TEST_F(TotalLabels, DocumentBeingEnteredKeepsItsUnroundedTotalInTheTag)
 {
-    core::showSalesTotals(salesLabels(), [] { return SalesTotals{10.004, 2.501, 12.505}; }, true,
-                          core::KeepTotal::InTag);
+    kit::showSalesTotals(salesLabels(), [] { return SalesTotals{10.004, 2.501, 12.505}; }, true,
+                          kit::KeepTotal::InTag);
     EXPECT_EQ(label10.text(), core::formatCurrency(10.004));
     EXPECT_EQ(label8.text(), core::formatCurrency(2.501));
     EXPECT_EQ(label6.text(), core::formatCurrency(12.505));
-    EXPECT_DOUBLE_EQ(core::unroundedTotal(label6), 12.505);
+    EXPECT_DOUBLE_EQ(kit::unroundedTotal(label6), 12.505);
     EXPECT_FALSE(anyHidden());
 
     // A posted document's sum leaves the kept total alone.
-    core::showSalesTotals(salesLabels(), [] { return SalesTotals{1, 2, 3}; }, true);
-    EXPECT_DOUBLE_EQ(core::unroundedTotal(label6), 12.505);
+    kit::showSalesTotals(salesLabels(), [] { return SalesTotals{1, 2, 3}; }, true);
+    EXPECT_DOUBLE_EQ(kit::unroundedTotal(label6), 12.505);
 }
 
 TEST_F(TotalLabels, FailedSalesSumShowsZeroAndTouchesNothingElse)
 {
-    core::showSalesTotals(salesLabels(), [] { return SalesTotals{10, 2.5, 12.5}; }, true, core::KeepTotal::InTag);
-    core::showSalesTotals(
+    kit::showSalesTotals(salesLabels(), [] { return SalesTotals{10, 2.5, 12.5}; }, true, kit::KeepTotal::InTag);
+    kit::showSalesTotals(
         salesLabels(), []() -> SalesTotals { throw db::DbError(QStringLiteral("no table")); }, false,
-        core::KeepTotal::InTag);
+        kit::KeepTotal::InTag);
     EXPECT_EQ(label10.text(), core::formatCurrency(10));
     EXPECT_EQ(label8.text(), core::formatCurrency(0));
     EXPECT_EQ(label6.text(), core::formatCurrency(0));
-    EXPECT_DOUBLE_EQ(core::unroundedTotal(label6), 12.5);
+    EXPECT_DOUBLE_EQ(kit::unroundedTotal(label6), 12.5);
     EXPECT_FALSE(anyHidden());
 }
 
 TEST_F(TotalLabels, UserWhoMayNotChangePricesSeesNoTotalsButTheTotalIsKept)
 {
-    core::showSalesTotals(salesLabels(), [] { return SalesTotals{10, 2.5, 12.5}; }, false, core::KeepTotal::InTag);
+    kit::showSalesTotals(salesLabels(), [] { return SalesTotals{10, 2.5, 12.5}; }, false, kit::KeepTotal::InTag);
     for (const QLabel *l : {&label5, &label9, &label7, &label10, &label8, &label6})
         EXPECT_FALSE(l->isVisible());
-    EXPECT_DOUBLE_EQ(core::unroundedTotal(label6), 12.5);
+    EXPECT_DOUBLE_EQ(kit::unroundedTotal(label6), 12.5);
 
     // Nothing shows them again, not even a user's later sum with the right.
-    core::showSalesTotals(salesLabels(), [] { return SalesTotals{1, 1, 2}; }, true);
+    kit::showSalesTotals(salesLabels(), [] { return SalesTotals{1, 1, 2}; }, true);
     EXPECT_FALSE(label6.isVisible());
 }
 

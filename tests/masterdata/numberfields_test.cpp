@@ -1,10 +1,10 @@
-#include "app/state/programstate.h"
 #include "masterdata/newpartnerdialog.h"
 #include "masterdata/newsalesconditiondialog.h"
 #include "masterdata/newtaxgroupdialog.h"
 #include "masterdata/partnerlistwindow.h"
 #include "masterdata/salesconditionlistwindow.h"
 #include "masterdata/taxgrouplistwindow.h"
+#include "state/programstate.h"
 #include "support/gui.h"
 #include "support/tempcompany.h"
 

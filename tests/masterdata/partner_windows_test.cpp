@@ -1,13 +1,13 @@
-#include "app/state/childwindows.h"
-#include "app/state/programstate.h"
 #include "codelisttesting.h"
 #include "db/values.h"
 #include "kit/boundcombo.h"
 #include "masterdata/newdeliverymethoddialog.h"
 #include "masterdata/newpartnerdialog.h"
-#include "masterdata/partneri.h"
 #include "masterdata/partnerlistwindow.h"
+#include "masterdata/partners.h"
 #include "masterdata/pricelistwindow.h"
+#include "state/childwindows.h"
+#include "state/programstate.h"
 #include "support/tempcompany.h"
 
 #include <QCheckBox>

@@ -1,6 +1,6 @@
-#include "app/state/programstate.h"
 #include "kit/boundgrid.h"
 #include "masterdata/tableeditordialog.h"
+#include "state/programstate.h"
 #include "support/croatiannames.h"
 #include "support/gui.h"
 #include "support/tempcompany.h"

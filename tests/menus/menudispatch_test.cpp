@@ -1,8 +1,8 @@
-#include "app/state/childwindows.h"
-#include "app/state/programstate.h"
+#include "db/values.h"
 #include "menus/menudispatch.h"
 #include "sales/salesdocumentwindow.h"
-#include "db/values.h"
+#include "state/childwindows.h"
+#include "state/programstate.h"
 #include "support/gui.h"
 #include "support/tempcompany.h"
 

@@ -2,7 +2,6 @@
 // codes carry decimals shows its numbers in the Croatian format: no grid
 // cell, label or field holds a number written with a decimal point, and a
 // cell shows the number it holds.
-#include "app/state/programstate.h"
 #include "core/multiuser.h"
 #include "core/numberformat.h"
 #include "db/catalog.h"
@@ -14,6 +13,7 @@
 #include "purchasing/receivingnoteopening.h"
 #include "purchasing/receivingnoteposting.h"
 #include "purchasing/receivingnotewindow.h"
+#include "state/programstate.h"
 #include "support/gui.h"
 #include "support/tempcompany.h"
 

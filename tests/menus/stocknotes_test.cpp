@@ -4,11 +4,11 @@
 
 #include "../reports/printfixture.h"
 
-#include "app/state/childwindows.h"
 #include "db/database.h"
 #include "kit/boundgrid.h"
 #include "menus/menudispatch.h"
-#include "stock/stocknotewindow.h"
+#include "state/childwindows.h"
+#include "stock/notes/stocknotewindow.h"
 #include "support/documentwindows.h"
 #include "support/gui.h"
 #include "support/pdftext.h"

@@ -1,4 +1,4 @@
-#include "masterdata/cjenici.h"
+#include "masterdata/partnerpricelists.h"
 #include "pos/entryline.h"
 #include "pos/lineentry.h"
 #include "support/tillcompany.h"

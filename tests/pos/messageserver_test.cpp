@@ -1,6 +1,6 @@
-#include "app/state/programstate.h"
 #include "pos/handoverfile.h"
 #include "pos/messageserver.h"
+#include "state/programstate.h"
 #include "support/tempcompany.h"
 #include "tillfixture.h"
 

@@ -1,9 +1,9 @@
-#include "app/state/programstate.h"
 #include "core/postingerror.h"
 #include "db/database.h"
 #include "db/transaction.h"
 #include "pos/paymentdialog.h"
 #include "pos/payments.h"
+#include "state/programstate.h"
 #include "support/gui.h"
 #include "support/tempcompany.h"
 

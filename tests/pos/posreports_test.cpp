@@ -1,4 +1,3 @@
-#include "app/state/programstate.h"
 #include "core/numberformat.h"
 #include "db/error.h"
 #include "db/values.h"
@@ -9,6 +8,7 @@
 #include "pos/posturnover.h"
 #include "pos/servicelines.h"
 #include "reports/reportperioddialog.h"
+#include "state/programstate.h"
 #include "support/gui.h"
 #include "support/receiptpostingfixture.h"
 #include "tillfixture.h"

@@ -1,8 +1,8 @@
 #include "core/multiuser.h"
 #include "db/database.h"
 #include "pos/receiptposting.h"
-#include "stock/stockcheck.h"
-#include "stock/stocklots.h"
+#include "stock/engine/stockcheck.h"
+#include "stock/engine/stocklots.h"
 #include "support/receiptpostingfixture.h"
 #include "support/tillcompany.h"
 

@@ -2,7 +2,7 @@
 
 #include "pos/receiptsumming.h"
 #include "reports/reportperioddialog.h"
-#include "stock/transfermerge.h"
+#include "stock/transfers/transfermerge.h"
 
 #include <QInputDialog>
 #include <QMessageBox>

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/state/mainwindowhooks.h"
-#include "app/state/programfolder.h"
-#include "app/state/programstate.h"
 #include "db/database.h"
 #include "pos/tillopening.h"
 #include "pos/tillwindow.h"
 #include "reports/reportcontrol.h"
+#include "state/mainwindowhooks.h"
+#include "state/programfolder.h"
+#include "state/programstate.h"
 #include "support/gui.h"
 #include "support/tempcompany.h"
 
@@ -50,7 +50,7 @@ protected:
         // Without a POS printer a posted receipt is printed as an invoice:
         // the program's own layouts, and a printer that keeps the reports.
         s.ReportMaloprodajnogRacuna = QStringLiteral("racun_m.rpt");
-        app::setProgramFolder(programDir());
+        setProgramFolder(programDir());
         reports::reportControl() = reports::ReportControl();
         reports::reportControl().setPrinterOutput(
             [this](const reports::Report &report) { invoicesPrinted << report; });
@@ -65,7 +65,7 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         mainWindowHooks().logOnAgain = nullptr;
         reports::reportControl() = reports::ReportControl();
-        app::setProgramFolder(QString());
+        setProgramFolder(QString());
         state() = ProgramState {};
     }
 

@@ -1,8 +1,8 @@
 #include "pos/deferreddeduction.h"
-#include "pos/tillarticlelist.h"
 #include "pos/receiptposting.h"
-#include "stock/salepricechange.h"
+#include "pos/tillarticlelist.h"
 #include "pos/tillheader.h"
+#include "stock/engine/salepricechange.h"
 #include "support/queryplans.h"
 #include "support/tempcompany.h"
 

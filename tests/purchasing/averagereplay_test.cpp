@@ -7,8 +7,8 @@
 #include "purchasing/receivingnotechanges.h"
 #include "purchasing/receivingnotedeletion.h"
 #include "purchasing/receivingnotelines.h"
-#include "stock/stockcheck.h"
-#include "stock/stocklots.h"
+#include "stock/engine/stockcheck.h"
+#include "stock/engine/stocklots.h"
 #include "stock/stockrows.h"
 #include "support/tempcompany.h"
 

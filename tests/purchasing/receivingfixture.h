@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/state/programstate.h"
 #include "db/database.h"
-#include "stock/tradebook.h"
+#include "state/programstate.h"
+#include "stock/engine/tradebook.h"
 #include "support/tempcompany.h"
 
 #include <QSqlQuery>

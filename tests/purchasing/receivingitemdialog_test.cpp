@@ -1,11 +1,11 @@
 #include "core/numberformat.h"
+#include "fakenotehost.h"
 #include "kit/boundcombo.h"
 #include "purchasing/receivingitemdialog.h"
 #include "purchasing/receivingnotechanges.h"
-#include "stock/newarticledialog.h"
-#include "stock/newarticlegroupdialog.h"
-#include "fakenotehost.h"
 #include "receivingfixture.h"
+#include "stock/articles/newarticledialog.h"
+#include "stock/articles/newarticlegroupdialog.h"
 #include "support/gui.h"
 
 #include <QApplication>

@@ -1,4 +1,3 @@
-#include "app/state/programfolder.h"
 #include "core/correctionloading.h"
 #include "core/numberformat.h"
 #include "kit/boundcombo.h"
@@ -10,6 +9,7 @@
 #include "purchasing/receivingnotewindow.h"
 #include "receivingnotefixture.h"
 #include "reports/reportpreviewwindow.h"
+#include "state/programfolder.h"
 #include "support/gui.h"
 
 #include <QApplication>
@@ -180,7 +180,7 @@ namespace {
 // tax; "Samo prodajne cijene" leaves the purchase figures out.
 TEST_F(ReceivingNoteCorrectionWindow, PrintMenuPreviewsTheNote)
 {
-    app::setProgramFolder(test::programDir()); // the built layouts
+    setProgramFolder(test::programDir()); // the built layouts
     postedNote(6);
     postedLine(6, cokolada, 1, 999); // another note's line stays out
     ReceivingNoteWindow *window = purchasing::OtvoriPrimkuZaIspravak(1, test::godina, 5);
@@ -221,7 +221,7 @@ TEST_F(ReceivingNoteCorrectionWindow, PrintMenuPreviewsTheNote)
         delete preview;
     }
     delete menu;
-    app::setProgramFolder(QString());
+    setProgramFolder(QString());
 }
 
 // A cancelled note and its storno note open with their items and costs

@@ -2,11 +2,11 @@
 #include "purchasing/receivingnotewindow.h"
 #include "receivingnotefixture.h"
 
-#include "app/state/childwindows.h"
 #include "db/transaction.h"
 #include "kit/boundcombo.h"
 #include "kit/boundgrid.h"
 #include "reports/documentbrowserwindow.h"
+#include "state/childwindows.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemModelTester>

@@ -3,7 +3,7 @@
 #include "db/transaction.h"
 #include "purchasing/receivingnotechecks.h"
 #include "purchasing/receivingnoteposting.h"
-#include "stock/stocklots.h"
+#include "stock/engine/stocklots.h"
 #include "support/receivingnotes.h"
 #include "support/refusedwrites.h"
 #include "support/tempcompany.h"

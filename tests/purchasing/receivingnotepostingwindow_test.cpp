@@ -1,10 +1,10 @@
-#include "app/state/programfolder.h"
 #include "core/numberformat.h"
 #include "db/transaction.h"
 #include "kit/boundcombo.h"
 #include "purchasing/receivingnotewindow.h"
 #include "receivingnotefixture.h"
 #include "reports/reportcontrol.h"
+#include "state/programfolder.h"
 #include "support/receivingnotes.h"
 
 #include <QLineEdit>
@@ -137,7 +137,7 @@ namespace {
 // number it was posted as, with the layout of its named costs.
 TEST_F(PostingFromTheWindow, TheTickedPrintIsOfTheNumberPosted)
 {
-    app::setProgramFolder(test::programDir()); // the built layouts
+    setProgramFolder(test::programDir()); // the built layouts
     QList<reports::Report> printed;
     reports::reportControl() = reports::ReportControl();
     reports::reportControl().setPrinterOutput([&](const reports::Report &report) { printed.append(report); });
@@ -155,7 +155,7 @@ TEST_F(PostingFromTheWindow, TheTickedPrintIsOfTheNumberPosted)
               QStringLiteral("{STAVKE_PRIMKI.SKLADISTE}=1 AND {STAVKE_PRIMKI.GODINA}=%1 AND {STAVKE_PRIMKI.BROJ_PRIMKE}=16")
                   .arg(test::lotYear));
     reports::reportControl() = reports::ReportControl();
-    app::setProgramFolder(QString());
+    setProgramFolder(QString());
 }
 
 } // namespace

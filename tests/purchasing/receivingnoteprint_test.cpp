@@ -1,9 +1,9 @@
-#include "app/state/programfolder.h"
-#include "app/state/programstate.h"
 #include "purchasing/receivingnoteposting.h"
 #include "reports/receivingnoteprint.h"
 #include "reports/reportcontrol.h"
 #include "reports/reportpreviewwindow.h"
+#include "state/programfolder.h"
+#include "state/programstate.h"
 #include "support/gui.h"
 #include "support/pdftext.h"
 #include "support/receivingnotes.h"
@@ -33,7 +33,7 @@ protected:
         state().PutanjaBaze = company.path();
         state().GodinaKnjizenja = lotYear;
         state().ReportZoom = 100;
-        app::setProgramFolder(test::programDir());
+        setProgramFolder(test::programDir());
         reports::reportControl() = reports::ReportControl();
         reports::reportControl().setPrinterOutput([this](const reports::Report &report) { printed.append(report); });
         db().exec(QStringLiteral("UPDATE PODACI_FIRME SET NAZIV = ?, ADRESA = ?, MJESTO = ?, OIB = ?"),
@@ -52,7 +52,7 @@ protected:
                 widget->close();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         reports::reportControl() = reports::ReportControl();
-        app::setProgramFolder(QString());
+        setProgramFolder(QString());
         state() = ProgramState();
     }
 
@@ -231,7 +231,7 @@ TEST_F(ReceivingNotePrint, PreviewsAndFailures)
     EXPECT_TRUE(printed.isEmpty());
 
     QTemporaryDir empty;
-    app::setProgramFolder(empty.path());
+    setProgramFolder(empty.path());
     for (int odrediste : {0, 1}) {
         SCOPED_TRACE(odrediste);
         QString message;

@@ -4,9 +4,9 @@
 #include "reports/articlecardrequest.h"
 #include "reports/report.h"
 #include "reports/reportpages.h"
-#include "stock/lotremovals.h"
-#include "stock/stockcheck.h"
-#include "stock/stocklots.h"
+#include "stock/engine/stockcheck.h"
+#include "stock/engine/stocklots.h"
+#include "stock/stocktaking/lotremovals.h"
 #include "support/shopcompany.h"
 #include "support/stockpostings.h"
 

@@ -1,7 +1,7 @@
-#include "core/iznosslovima.h"
+#include "core/amountinwords.h"
+#include "invoicefixture.h"
 #include "reports/invoicedeliveryprints.h"
 #include "reports/reportcontrol.h"
-#include "invoicefixture.h"
 #include "support/gui.h"
 #include "support/pdftext.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/state/programstate.h"
 #include "db/database.h"
 #include "printfixture.h"
+#include "state/programstate.h"
 
 namespace velto::test {
 

@@ -1,11 +1,11 @@
-#include "core/iznosslovima.h"
+#include "core/amountinwords.h"
 #include "db/database.h"
+#include "invoicefixture.h"
 #include "reports/invoicelinedata.h"
 #include "reports/invoiceprint.h"
 #include "reports/reportcontrol.h"
 #include "reports/reportsteps.h"
 #include "reports/selection.h"
-#include "invoicefixture.h"
 #include "support/gui.h"
 #include "support/pdftext.h"
 

@@ -1,7 +1,7 @@
 #include "kit/documentwindow.h"
 #include "reports/documentprints.h"
 #include "salesprintfixture.h"
-#include "stock/pricechangewindow.h"
+#include "stock/pricechanges/pricechangewindow.h"
 #include "support/gui.h"
 #include "support/pdftext.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/state/programfolder.h"
-#include "app/state/programstate.h"
 #include "reports/reportcontrol.h"
 #include "reports/reportpreviewwindow.h"
+#include "state/programfolder.h"
+#include "state/programstate.h"
 #include "support/tempcompany.h"
 
 #include <QApplication>
@@ -32,7 +32,7 @@ protected:
         const QDir layouts(QStringLiteral(VELTO_REPORT_LAYOUTS_DIR));
         for (const QString &name : layouts.entryList(QDir::Files))
             ASSERT_TRUE(QFile::copy(layouts.filePath(name), layoutPath(name)));
-        app::setProgramFolder(folder.path());
+        setProgramFolder(folder.path());
         reports::reportControl() = reports::ReportControl();
         reports::reportControl().setPrinterOutput([this](const reports::Report &report) {
             printed.append(report);
@@ -43,7 +43,7 @@ protected:
     {
         closePreviews();
         reports::reportControl() = reports::ReportControl();
-        app::setProgramFolder(QString());
+        setProgramFolder(QString());
     }
 
     QString layoutPath(const QString &name) const { return folder.filePath(QStringLiteral("reports/") + name); }

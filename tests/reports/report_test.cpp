@@ -1,5 +1,3 @@
-#include "app/state/programfolder.h"
-#include "app/state/programstate.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "reports/layout.h"
@@ -8,6 +6,8 @@
 #include "reports/reportpages.h"
 #include "reports/reportpreviewwindow.h"
 #include "reports/reportview.h"
+#include "state/programfolder.h"
+#include "state/programstate.h"
 #include "support/pdftext.h"
 #include "support/tempcompany.h"
 
@@ -181,7 +181,7 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(saldaLayout.toUtf8());
         file.close();
-        app::setProgramFolder(layouts.path());
+        setProgramFolder(layouts.path());
         company.db().exec(QStringLiteral("CREATE TABLE SALDA (PARTNER TEXT, DATUM TEXT, IZNOS REAL)"));
         for (const auto &[partner, datum, iznos] : {std::tuple{"Alfa", "2012-01-01", 1.0},
                                                     std::tuple{"Alfa", "2012-03-31", 2.0},
@@ -189,7 +189,7 @@ protected:
             company.db().exec(QStringLiteral("INSERT INTO SALDA VALUES (?, ?, ?)"),
                               {QString::fromUtf8(partner), QString::fromUtf8(datum), iznos});
     }
-    void TearDown() override { app::setProgramFolder(QString()); }
+    void TearDown() override { setProgramFolder(QString()); }
 
     reports::Report make(const QString &selection)
     {

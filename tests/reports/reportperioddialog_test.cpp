@@ -1,7 +1,7 @@
-#include "app/state/programstate.h"
 #include "core/numberformat.h"
-#include "reports/reportperioddialog.h"
 #include "reports/reportlimits.h"
+#include "reports/reportperioddialog.h"
+#include "state/programstate.h"
 #include "support/gui.h"
 
 #include <QLabel>

@@ -1,7 +1,7 @@
-#include "app/state/programfolder.h"
 #include "reports/reporterror.h"
-#include "reports/reportviewerwindow.h"
 #include "reports/reportview.h"
+#include "reports/reportviewerwindow.h"
+#include "state/programfolder.h"
 
 #include <QApplication>
 #include <QDate>
@@ -28,9 +28,9 @@ protected:
                                                            "column: CIJENA | Cijena | 25 | #,##0.00\n"));
         write(QStringLiteral("kartica.rpt"), QStringLiteral("data: caller\nhead: 0 | 0 | 100 | big | {NASLOV}\n"
                                                             "subreport: stavke | cjenik.rpt\n"));
-        app::setProgramFolder(folder.path());
+        setProgramFolder(folder.path());
     }
-    void TearDown() override { app::setProgramFolder(QString()); }
+    void TearDown() override { setProgramFolder(QString()); }
 
     void write(const QString &name, const QString &text)
     {

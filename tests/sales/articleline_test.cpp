@@ -2,7 +2,7 @@
 #include "core/postingerror.h"
 #include "db/database.h"
 #include "db/error.h"
-#include "masterdata/cjenici.h"
+#include "masterdata/partnerpricelists.h"
 #include "sales/articleline.h"
 #include "sales/articlelinewriter.h"
 #include "salesfixture.h"

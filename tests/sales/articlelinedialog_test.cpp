@@ -5,7 +5,7 @@
 #include "kit/boundgrid.h"
 #include "sales/articlelinedialog.h"
 #include "sales/salesdocumentbuttons.h"
-#include "sales/zapocniracun.h"
+#include "sales/salesdocumentopening.h"
 #include "salesfixture.h"
 
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #include "db/error.h"
 #include "sales/articlelinefigures.h"
-#include "stock/taxationtypes.h"
+#include "stock/engine/taxationtypes.h"
 #include "support/tempcompany.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "core/documentrows.h"
 #include "db/database.h"
-#include "masterdata/uvjetiprodaje.h"
+#include "masterdata/salesconditions.h"
 #include "sales/conditionbookchoice.h"
-#include "sales/prodajnidokument.h"
+#include "sales/windowdocument.h"
 #include "support/tempcompany.h"
 
 #include <QSqlQuery>

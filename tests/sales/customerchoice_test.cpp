@@ -2,7 +2,7 @@
 #include "core/saleslists.h"
 #include "db/database.h"
 #include "sales/customerchoice.h"
-#include "sales/prodajnidokument.h"
+#include "sales/windowdocument.h"
 #include "support/queryplans.h"
 #include "support/tempcompany.h"
 

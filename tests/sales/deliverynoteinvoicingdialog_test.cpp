@@ -1,6 +1,6 @@
-#include "app/state/programstate.h"
 #include "kit/boundcombo.h"
 #include "sales/deliverynoteinvoicingdialog.h"
+#include "state/programstate.h"
 #include "support/gui.h"
 #include "support/tempcompany.h"
 

@@ -2,7 +2,7 @@
 #include "core/documentrows.h"
 #include "kit/boundcombo.h"
 #include "sales/salescorrection.h"
-#include "sales/zapocniracun.h"
+#include "sales/salesdocumentopening.h"
 #include "salesfixture.h"
 #include "support/gui.h"
 

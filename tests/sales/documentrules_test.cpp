@@ -4,7 +4,7 @@
 #include "sales/documentcheck.h"
 #include "sales/documentnumber.h"
 #include "sales/posteddate.h"
-#include "sales/prodajnidokument.h"
+#include "sales/windowdocument.h"
 #include "support/tempcompany.h"
 
 #include <QDate>

@@ -1,7 +1,7 @@
 #include "db/database.h"
 #include "db/error.h"
 #include "sales/invoicesfromdeliverynotes.h"
-#include "stock/tradebook.h"
+#include "stock/engine/tradebook.h"
 #include "support/tempcompany.h"
 
 #include <QSqlQuery>

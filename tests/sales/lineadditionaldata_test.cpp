@@ -1,7 +1,7 @@
 #include "core/postingerror.h"
 #include "db/database.h"
 #include "sales/lineadditionaldata.h"
-#include "stock/salesline.h"
+#include "stock/engine/salesline.h"
 #include "support/tempcompany.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
-#include "app/state/programstate.h"
 #include "db/values.h"
 #include "kit/statustext.h"
 #include "masterdata/codelisttesting.h"
 #include "sales/newoutgoinginvoicebookdialog.h"
 #include "sales/outgoinginvoicebooklistwindow.h"
 #include "sales/outgoinginvoicebooks.h"
+#include "state/programstate.h"
 #include "support/gui.h"
 #include "support/tempcompany.h"
 

@@ -3,9 +3,9 @@
 #include "kit/boundcombo.h"
 #include "sales/packaginglinedialog.h"
 #include "sales/salescorrection.h"
-#include "sales/zapocniracun.h"
+#include "sales/salesdocumentopening.h"
 #include "salesfixture.h"
-#include "stock/packagingreturn.h"
+#include "stock/packaging/packagingreturn.h"
 
 #include <QLineEdit>
 #include <QPushButton>

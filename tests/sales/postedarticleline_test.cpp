@@ -4,7 +4,7 @@
 #include "sales/correctedlineaccept.h"
 #include "sales/correctedlinepricechange.h"
 #include "sales/postedarticleline.h"
-#include "stock/salesline.h"
+#include "stock/engine/salesline.h"
 #include "support/receivingnotes.h"
 #include "support/tempcompany.h"
 

@@ -8,13 +8,13 @@
 #include "kit/boundgrid.h"
 #include "masterdata/newpartnerdialog.h"
 #include "sales/articlelinedialog.h"
-#include "sales/noviprodajnidokument.h"
+#include "sales/newsalesdocument.h"
 #include "sales/salescorrection.h"
 #include "sales/salesdocumentbuttons.h"
 #include "sales/salesdocumentgrids.h"
 #include "sales/salesdocumentlines.h"
+#include "sales/salesdocumentopening.h"
 #include "sales/servicelinedialog.h"
-#include "sales/zapocniracun.h"
 #include "salesfixture.h"
 
 #include <QCheckBox>

@@ -3,8 +3,8 @@
 #include "core/numberformat.h"
 #include "db/values.h"
 #include "kit/boundcombo.h"
-#include "sales/ispravakdokumenta.h"
-#include "sales/zapocniracun.h"
+#include "sales/documentcorrection.h"
+#include "sales/salesdocumentopening.h"
 #include "salesfixture.h"
 #include "support/gui.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/state/programstate.h"
 #include "kit/statustext.h"
 #include "sales/salesdocumentwindow.h"
+#include "state/programstate.h"
 #include "support/gui.h"
 #include "support/tempcompany.h"
 

@@ -2,10 +2,10 @@
 #include "db/transaction.h"
 #include "db/values.h"
 #include "sales/salesstockposting.h"
-#include "stock/lotdeduction.h"
-#include "stock/salesline.h"
-#include "stock/stockcheck.h"
-#include "stock/stocklots.h"
+#include "stock/engine/lotdeduction.h"
+#include "stock/engine/salesline.h"
+#include "stock/engine/stockcheck.h"
+#include "stock/engine/stocklots.h"
 #include "support/tillcompany.h"
 
 #include <QSqlQuery>

@@ -2,7 +2,7 @@
 #include "db/transaction.h"
 #include "db/values.h"
 #include "sales/serviceitemisation.h"
-#include "stock/tradebook.h"
+#include "stock/engine/tradebook.h"
 #include "support/tempcompany.h"
 
 #include <QDate>

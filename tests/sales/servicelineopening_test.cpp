@@ -3,9 +3,9 @@
 #include "core/numberformat.h"
 #include "kit/boundcombo.h"
 #include "sales/salescorrection.h"
+#include "sales/salesdocumentopening.h"
 #include "sales/servicelinedialog.h"
 #include "sales/servicelineopening.h"
-#include "sales/zapocniracun.h"
 #include "salesfixture.h"
 
 #include <QLineEdit>

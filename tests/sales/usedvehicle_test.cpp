@@ -1,7 +1,7 @@
 #include "db/database.h"
 #include "db/error.h"
 #include "sales/usedvehicle.h"
-#include "stock/salesline.h"
+#include "stock/engine/salesline.h"
 #include "support/tempcompany.h"
 
 #include <gtest/gtest.h>

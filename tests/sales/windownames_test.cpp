@@ -1,7 +1,7 @@
-#include "app/state/programstate.h"
+#include "sales/itemisationwindow.h"
 #include "sales/salesdocumentwindow.h"
 #include "sales/situationwindow.h"
-#include "sales/itemisationwindow.h"
+#include "state/programstate.h"
 #include "support/tempcompany.h"
 
 #include <QLabel>

@@ -1,8 +1,8 @@
 #include "db/croatian.h"
-#include "masterdata/partneri.h"
+#include "masterdata/partners.h"
 #include "pos/tillstatements.h"
-#include "stock/articlelookups.h"
-#include "stock/poreznegrupestavki.h"
+#include "stock/articles/articlelookups.h"
+#include "stock/engine/linetaxgroups.h"
 #include "support/queryplans.h"
 #include "support/tempcompany.h"
 

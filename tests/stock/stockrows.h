@@ -2,7 +2,7 @@
 
 #include "core/documentrows.h"
 #include "db/database.h"
-#include "stock/tradebook.h"
+#include "stock/engine/tradebook.h"
 #include "support/receivingnotes.h"
 
 #include <QSqlQuery>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/companydatabase.h"
-#include "app/state/programfolder.h"
-#include "app/state/programstate.h"
+#include "state/programfolder.h"
+#include "state/programstate.h"
 #include "support/tempcompany.h"
 
 #include <gtest/gtest.h>
@@ -19,12 +19,12 @@ protected:
     {
         VELTO_FILE_COMPANY_ONLY();
         state() = ProgramState();
-        app::setProgramFolder(programDir());
+        setProgramFolder(programDir());
     }
     void TearDown() override
     {
         app::zatvoriBazu();
-        app::setProgramFolder(QString());
+        setProgramFolder(QString());
         state() = ProgramState();
     }
 };

@@ -86,7 +86,7 @@
 //                                       prints "written" and waits for a line
 //                                       of input to commit: "committed", or
 //                                       "failed <message>"
-#include "admin/odrzavanje.h"
+#include "admin/maintenance.h"
 #include "app/autobackup.h"
 #include "app/companydatabase.h"
 #include "core/freequantities.h"
@@ -100,10 +100,10 @@
 #include "pos/receiptposting.h"
 #include "purchasing/receivingitems.h"
 #include "purchasing/receivingnoteposting.h"
-#include "sales/noviprodajnidokument.h"
-#include "sales/situacija.h"
-#include "stock/lotdeduction.h"
-#include "stock/transferlines.h"
+#include "sales/newsalesdocument.h"
+#include "sales/situations.h"
+#include "stock/engine/lotdeduction.h"
+#include "stock/transfers/transferlines.h"
 
 #include <QApplication>
 #include <QDate>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/state/programstate.h"
 #include "kit/documentwindow.h"
+#include "state/programstate.h"
 #include "support/gui.h"
 
 #include <gtest/gtest.h>

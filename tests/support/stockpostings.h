@@ -13,12 +13,12 @@
 #include "purchasing/receivingitems.h"
 #include "purchasing/receivingnoteposting.h"
 #include "sales/salesstockposting.h"
-#include "stock/lotdeduction.h"
-#include "stock/lotremovals.h"
-#include "stock/salesline.h"
-#include "stock/stockcheck.h"
-#include "stock/stocktaking.h"
-#include "stock/transferlines.h"
+#include "stock/engine/lotdeduction.h"
+#include "stock/engine/salesline.h"
+#include "stock/engine/stockcheck.h"
+#include "stock/stocktaking/lotremovals.h"
+#include "stock/stocktaking/stocktaking.h"
+#include "stock/transfers/transferlines.h"
 
 #include <QDate>
 #include <QList>

@@ -1,0 +1,66 @@
+#include "admin/firmsettings.h"
+
+#include "db/catalog.h"
+#include "db/database.h"
+#include "db/detaillinks.h"
+#include "db/error.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+
+namespace velto::admin {
+
+QByteArray procitajLogo(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Error(QStringLiteral("Datoteka \"%1\" se ne može pročitati: %2.")
+                        .arg(QDir::toNativeSeparators(path), file.errorString()));
+    const QByteArray picture = file.readAll();
+    // The layouts print only what reads as a picture.
+    if (QImage::fromData(picture).isNull())
+        throw Error(QStringLiteral("Datoteka \"%1\" nije slika (BMP).").arg(QDir::toNativeSeparators(path)));
+    return picture;
+}
+
+void spremiLogo(db::Database &db, const QByteArray &picture)
+{
+    db.exec(QStringLiteral("UPDATE PODACI_FIRME SET Logo = ?"), {picture});
+}
+
+void spremiReporte(db::Database &db, const ReportiRacuna &prije, const ReportiRacuna &sada, const QString &posPort)
+{
+    QStringList assignments{QStringLiteral("\"POS PORT\" = ?")};
+    QVariantList values{posPort};
+    const auto changed = [&](const QString &before, const QString &now, const char *column) {
+        if (before == now)
+            return;
+        assignments << QString::fromUtf8(column) + QStringLiteral(" = ?");
+        values << now;
+    };
+    changed(prije.veleprodajni, sada.veleprodajni, "\"REPORT VRACUNA\"");
+    changed(prije.maloprodajni, sada.maloprodajni, "\"REPORT MRACUNA\"");
+    changed(prije.zaVozilo, sada.zaVozilo, "\"REPORT RACUNA VOZILA\"");
+    changed(prije.formatBrojeva, sada.formatBrojeva, "FormatBroj");
+    // The table holds the company's one row.
+    db.exec(QStringLiteral("UPDATE PODACI_FIRME SET %1").arg(assignments.join(QStringLiteral(", "))), values);
+}
+
+void poveziDetaljnuBazu(db::Database &db, const QString &detailPath)
+{
+    if (db.onServer())
+        throw Error(QStringLiteral("Poduzeće na poslužitelju drži detaljne račune u svojoj bazi; druga detaljna baza "
+                                   "se ne povezuje."));
+    {
+        db::Database detail(detailPath, db::Database::Kind::Standalone);
+        for (const QString &table : db::detailTables()) {
+            if (!db::hasTable(detail, table))
+                throw Error(QStringLiteral("U datoteci \"%1\" nema tablice %2: to nije baza detaljnih računa.")
+                                .arg(QDir::toNativeSeparators(detailPath), table));
+        }
+    }
+    db::linkDetailDatabase(db, detailPath);
+}
+
+} // namespace velto::admin

@@ -1,0 +1,60 @@
+#include "admin/userswindow.h"
+
+#include "admin/passworddelegate.h"
+#include "admin/usersmodel.h"
+#include "db/database.h"
+#include "db/error.h"
+#include "kit/boundgrid.h"
+#include "kit/busycursor.h"
+#include "kit/messages.h"
+#include "kit/statustext.h"
+#include "kit/windowplacing.h"
+#include "state/programstate.h"
+
+#include <QVBoxLayout>
+
+namespace velto::admin {
+
+UsersWindow::UsersWindow(QWidget *parent, const QString &path)
+    : QDialog(parent)
+    , m_db(std::make_unique<db::Database>(path))
+    , m_users(new KorisniciModel(this, m_db->connection()))
+    , m_grid(new kit::BoundGrid(this))
+{
+    setObjectName(QStringLiteral("Form137"));
+    setWindowTitle(QStringLiteral("Korisnici"));
+    m_users->setObjectName(QStringLiteral("Data1"));
+    m_grid->setObjectName(QStringLiteral("DBGrid1"));
+    m_grid->setModel(m_users);
+    m_grid->setItemDelegateForColumn(m_users->passwordColumn(), new PasswordDelegate(m_grid));
+    m_grid->setAddingRows(true);
+    m_grid->setDeleteQuestion(QStringLiteral("Želite li obrisati označene korisnike?"));
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_grid);
+    kit::placeOnScreen(this, 0.025, 0.14, 0.95, 0.75);
+}
+
+UsersWindow::~UsersWindow()
+{
+    // The rows must go before the connection they were read on.
+    delete m_grid;
+    delete m_users;
+}
+
+void UsersWindow::showUsers(QWidget *parent)
+{
+    kit::setStatusText(QStringLiteral(" Korisnici"));
+    std::unique_ptr<UsersWindow> window;
+    try {
+        kit::BusyCursor busy;
+        window = std::make_unique<UsersWindow>(parent, state().PutanjaBaze);
+    } catch (const Error &error) {
+        kit::showError(parent, error);
+        return;
+    }
+    window->exec();
+}
+
+} // namespace velto::admin

@@ -1,0 +1,98 @@
+#include "app/menurights.h"
+
+#include "app/endprogram.h"
+#include "app/veltomain.h"
+#include "db/database.h"
+#include "db/error.h"
+#include "kit/busycursor.h"
+#include "kit/messages.h"
+#include "state/programstate.h"
+#include "state/userrights.h"
+
+#include <QAction>
+#include <QPushButton>
+
+namespace velto::app {
+
+const QList<PravoIzbornika> &pravaIzbornika()
+{
+    // clang-format off
+    static const QList<PravoIzbornika> table = {
+        {"Sifarnici", {"Sifarnici"}, {"SSCommand3", "SSCommand4", "SSCommand5", "SSCommand16"}},
+        {"Knjizenje", {"Knjizenje"}, {}},
+        {"Primka", {"Knjizenje_primka", "Pregledi_primke"}, {"SSCommand6"}},
+        {"Racun", {"Knjizenje_racun", "Pregledi_racuni"}, {"SSCommand7"}},
+        {"POS", {"Knjizenje_kasa"}, {}},
+        {"Otpremnica", {"Knjizenje_otpremnica", "Pregledi_otpremnice"}, {}},
+        {"Izmjena cijena", {"Knjizenje_izmjena_cijena", "Pregledi_izmjene_cijena"}, {"SSCommand8"}},
+        {"Meduskladisnica", {"Knjizenje_meduskladisnica", "Pregledi_meduskladisnice"}, {"SSCommand9"}},
+        {"Povratnica dobavljacu", {"Knjizenje_povratnica_dobavljacu", "Pregledi_povratnice_dobavljacima"}, {}},
+        {"Radni nalog", {"Knjizenje_radni_nalog", "Pregledi_radni_nalozi"}, {}},
+        {"Radni nalog dorada", {"Knjizenje_radni_nalog_dorada", "Pregledi_radni_nalozi_dorada"}, {}},
+        {"Specifikacija", {"Knjizenje_specifikacija", "Pregledi_specifikacije"}, {}},
+        {"Rashod", {"Knjizenje_rashod", "Pregledi_rashodi"}, {}},
+        {"Odjava", {"Knjizenje_odjava", "Pregledi_odjave"}, {}},
+        {"Ponuda", {"Knjizenje_ponuda", "Pregledi_ponude"}, {}},
+        {"Predracun", {"Knjizenje_predracun", "Pregledi_predracuni"}, {}},
+        {"Narudzbenica", {"Knjizenje_narudzbenica", "Pregledi_narudzbenice"}, {}},
+        {"Rezervacija", {"Knjizenje_rezervacija", "Pregledi_rezervacije"}, {}},
+        {"Inventura", {"Knjizenje_inventura", "Pregledi_inventure"}, {}},
+        {"Dopis", {"Dopis", "Pregledi_dopisi"}, {}},
+        {"Prijenos", {"Prijenos"}, {}},
+        {"Promjene", {"Pregledi"}, {}},
+        {"URA IRA", {"Knjiga_izlaznih_racuna", "Knjiga_ulaznih_racuna", "PDV_obrasci"}, {"SSCommand11"}},
+        {"Obrt", {"KPI", "Knjiga_prometa", "PDI"}, {}},
+        {"Knjiga popisa", {"Knjiga_popisa"}, {"SSCommand10"}},
+        {"Rekapitulacije", {"Rekapitulacije"}, {}},
+        {"Blagajnicki izvjestaj", {"Blagajnicki_izvjestaj"}, {}},
+        {"Kartice artikala", {"Kartice_artikala"}, {}},
+        {"Prodaja", {"Prodaja"}, {}},
+        {"Dodatni ispisi", {"Dodatni_ispisi"}, {}},
+        {"Saldakonti kupaca", {"PL_IFA"}, {}},
+        {"Saldakonti dobavljaca", {"PL_UFA"}, {}},
+        {"Grafikoni", {"Grafikoni"}, {"SSCommand13"}},
+        {"Cjenici", {"Cjenici"}, {"SSCommand12"}},
+        {"Stanje na skladistu", {"Stanje_na_skladistu"}, {}},
+    };
+    // clang-format on
+    return table;
+}
+
+void PrimijeniPravaKorisnika()
+{
+    VeltoMain *window = glavniProzor();
+    Q_ASSERT(window);
+    ProgramState &s = state();
+    std::optional<QSqlRecord> red;
+    try {
+        kit::BusyCursor busy;
+        db::Database db(s.PutanjaBaze);
+        red = redKorisnika(db, s.Korisnik);
+        if (red) {
+            const bool admin = s.Korisnik == administrator;
+            window->menuAction(QStringLiteral("Odrzavanje_baze_podataka"))->setEnabled(admin);
+            QAction *korisnici = window->menuAction(QStringLiteral("Sifarnici_Korisnici"));
+            korisnici->setVisible(admin);
+            korisnici->setEnabled(admin);
+
+            for (const PravoIzbornika &pravo : pravaIzbornika()) {
+                const bool enabled = imaPravo(*red, pravo.stupac);
+                for (const QString &stavka : pravo.stavke)
+                    window->menuAction(stavka)->setEnabled(enabled);
+                for (const QString &gumb : pravo.gumbi)
+                    window->toolbarButton(gumb)->setEnabled(enabled);
+            }
+            for (const PravoStanja &pravo : pravaStanja())
+                s.*pravo.pravo = imaPravo(*red, pravo.stupac);
+        }
+    } catch (const Error &error) {
+        kit::showError(window, error);
+        return;
+    }
+    if (!red) {
+        kit::inform(window, QStringLiteral("Neispravan username ili password."));
+        ZavrsiProgramOdmah();
+    }
+}
+
+} // namespace velto::app

@@ -1,0 +1,83 @@
+#include "production/orderopening.h"
+
+#include "core/multiuser.h"
+#include "core/numbering.h"
+#include "production/ordertemporarylines.h"
+#include "production/reworkorderwindow.h"
+#include "production/workorderwindow.h"
+#include "state/programstate.h"
+#include "stock/documents/documentopening.h"
+
+namespace velto::production {
+
+namespace {
+
+const QString materialsOfWorkOrder
+    = QStringLiteral("SELECT ARTIKLI.NAZIV AS artikal, ARTIKLI.OPIS AS \"šifra\", S.KOLICINA AS \"količina\", "
+                     "S.NABAVNA_CIJENA AS \"nabavna cijena\", S.NABAVNA_VRIJEDNOST AS \"nabavna vrijednost\", "
+                     "S.PRODAJNA_CIJENA AS \"prodajna cijena\", S.PRODAJNA_VRIJEDNOST AS \"prodajna vrijednost\" "
+                     "FROM STAVKE_RADNIH_NALOGA_PRIVREMENO S INNER JOIN ARTIKLI ON S.SIFRA_ARTIKLA = ARTIKLI.SIFRA "
+                     "WHERE S.Multiuser_sifra = ?");
+const QString costsOfWorkOrder
+    = QStringLiteral("SELECT OPIS AS opis, KOLICINA AS \"količina\", CIJENA AS \"cijena troška\", "
+                     "VRIJEDNOST AS \"vrijednost troška\" FROM STAVKE_RADNIH_NALOGA_TROSKOVI_PRIVREMENO "
+                     "WHERE Multiuser_sifra = ?");
+
+core::ItemBinding byCode(const char *query, int code)
+{
+    return { QLatin1String(query), { { QStringLiteral("MULTISIFRA"), code } }, {} };
+}
+
+// What both kinds do with their window: the products and the warehouses,
+// after the consumed and cost lines that bindLines gives.
+template <typename Window>
+stock::Opening opening(const char *statusText, const char *window, std::function<void(db::Database &)> clear,
+    std::function<void(OrderWindow &)> bindLines, std::function<int(db::Database &)> number)
+{
+    return { QString::fromUtf8(statusText), QLatin1String(window), [] { return new Window; }, std::move(clear),
+        [bindLines = std::move(bindLines)](kit::DocumentWindow &w) {
+            auto &order = static_cast<OrderWindow &>(w);
+            pripremiProizvodnju(order.database(), state().MultiuserSifraProizvodnje);
+            bindLines(order);
+            order.bindProducts(state().MultiuserSifraProizvodnje, state().VidljiveNabavneCijene);
+        },
+        std::move(number) };
+}
+
+} // namespace
+
+void ZapocniRadniNalog(const QVariant &situacija)
+{
+    stock::zapocniDokument(
+        opening<WorkOrderWindow>(
+            " Knjiženje radnog naloga", "Form57",
+            [](db::Database &db) {
+                core::ObrisiPrivremene(db, core::PrivremeneStavke::RadniNalozi, state().MultiuserSifra);
+            },
+            [](OrderWindow &w) {
+                w.bind(w.consumedLines(), materialsOfWorkOrder, { state().MultiuserSifra });
+                w.bind(w.costLines(), costsOfWorkOrder, { state().MultiuserSifra });
+            },
+            [](db::Database &db) {
+                return core::NoviBroj(db, core::Dokument::RadniNalog, state().SifraSkladista, state().GodinaKnjizenja);
+            }),
+        situacija);
+}
+
+void ZapocniRadniNalogDorada(const QVariant &situacija)
+{
+    stock::zapocniDokument(
+        opening<ReworkOrderWindow>(
+            " Knjiženje radnog naloga dorada", "Form152",
+            [](db::Database &db) { ObrisiPrivremeneRadneNalogeDorada(db, state().MultiuserSifra); },
+            [](OrderWindow &w) {
+                w.bind(w.consumedLines(), byCode("STAVKE_RADNOG_NALOGA_DORADA_PRIVREMENO", state().MultiuserSifra));
+                w.bind(w.costLines(), byCode("STAVKE_RADNOG_NALOGA_DORADA_USLUGE_PRIVREMENO", state().MultiuserSifra));
+            },
+            [](db::Database &db) {
+                return core::NoviBrojRadnogNalogaDorada(db, state().SifraSkladista, state().GodinaKnjizenja);
+            }),
+        situacija);
+}
+
+} // namespace velto::production

@@ -1,0 +1,87 @@
+#include "reports/articledeclarations.h"
+
+#include "db/croatian.h"
+#include "db/database.h"
+#include "db/transaction.h"
+#include "state/companydata.h"
+#include "state/programstate.h"
+
+#include <QSqlQuery>
+
+#include <cmath>
+
+namespace velto::reports {
+
+namespace {
+
+const QString lotsInStock = QStringLiteral("SKLADISTE = ? AND GODINA = ? AND KOLICINA <> 0");
+
+} // namespace
+
+void ObrisiDeklaracije1(db::Database &db)
+{
+    db.exec(QStringLiteral("DELETE FROM Deklaracije1"));
+}
+
+QList<ArtiklZaDeklaraciju> artikliNaZalihi(db::Database &db, int skladiste, int godina, std::optional<int> grupa,
+                                            const QString &nacinPrikaza)
+{
+    ProgramState prikaz;
+    postaviPrikazArtikala(nacinPrikaza, prikaz);
+    QVariantList values{skladiste, godina};
+    if (grupa)
+        values << *grupa;
+    QSqlQuery rows = db.select(
+        QStringLiteral("SELECT %1 FROM ARTIKLI WHERE SIFRA IN (SELECT SIFRA_ARTIKLA FROM NABAVE WHERE %2)%3"
+                       " ORDER BY %4")
+            .arg(prikaz.PrikazArtikalaPolja, lotsInStock, grupa ? QStringLiteral(" AND GRUPA_A = ?") : QString(),
+                 db::withCroatianKeys(prikaz.PrikazArtikalaRaspored)),
+        values);
+    QList<ArtiklZaDeklaraciju> artikli;
+    while (rows.next())
+        artikli.append({rows.value(QStringLiteral("SIFRA")).toInt(), rows.value(QStringLiteral("NAZIV1")).toString()});
+    return artikli;
+}
+
+QList<int> primkeNaZalihi(db::Database &db, int skladiste, int godina, std::optional<int> artikl)
+{
+    QVariantList values{skladiste, godina};
+    if (artikl)
+        values << *artikl;
+    QSqlQuery rows = db.select(QStringLiteral("SELECT DISTINCT BROJ_PRIMKE FROM NABAVE WHERE %1%2 ORDER BY BROJ_PRIMKE")
+                                   .arg(lotsInStock, artikl ? QStringLiteral(" AND SIFRA_ARTIKLA = ?") : QString()),
+                               values);
+    QList<int> primke;
+    while (rows.next())
+        primke << rows.value(0).toInt();
+    return primke;
+}
+
+PodaciNabave podaciNabave(db::Database &db, int skladiste, int godina, int primka, int artikl)
+{
+    QSqlQuery lot = db.select(
+        QStringLiteral("SELECT NABAVE.KOLICINA, NABAVE.\"VELEPRODAJNA CIJENA\", COALESCE(GRUPE_POREZA.STOPA, 0)"
+                       " FROM NABAVE INNER JOIN ARTIKLI ON NABAVE.SIFRA_ARTIKLA = ARTIKLI.SIFRA"
+                       " LEFT JOIN GRUPE_POREZA ON ARTIKLI.GRUPA_P = GRUPE_POREZA.SIFRA"
+                       " WHERE NABAVE.SKLADISTE = ? AND NABAVE.GODINA = ? AND NABAVE.BROJ_PRIMKE = ?"
+                       " AND NABAVE.SIFRA_ARTIKLA = ?"),
+        {skladiste, godina, primka, artikl});
+    if (!lot.next())
+        return {};
+    const double cijena = lot.value(1).toDouble();
+    return {lot.value(0).toDouble(), cijena, cijena + lot.value(2).toDouble() * cijena / 100};
+}
+
+int DodajDeklaracije1(db::Database &db, int artikl, double kolicina, double cijena, double cijenaSPorezom)
+{
+    const int komada = kolicina >= 1 ? int(std::floor(kolicina)) : 0;
+    db::Transaction transaction(db);
+    for (int k = 0; k < komada; ++k)
+        db.exec(QStringLiteral("INSERT INTO Deklaracije1 (\"Naziv robe\", \"Kataloški broj\", Cijena, Porez, Ukupno)"
+                               " SELECT NAZIV, OPIS, ?, ?, ? FROM ARTIKLI WHERE SIFRA = ?"),
+                {cijena, cijenaSPorezom - cijena, cijenaSPorezom, artikl});
+    transaction.commit();
+    return komada;
+}
+
+} // namespace velto::reports

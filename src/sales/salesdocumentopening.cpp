@@ -1,0 +1,130 @@
+#include "sales/salesdocumentopening.h"
+
+#include "core/multiuser.h"
+#include "core/saleslists.h"
+#include "db/error.h"
+#include "kit/boundcombo.h"
+#include "kit/busycursor.h"
+#include "kit/messages.h"
+#include "kit/statustext.h"
+#include "sales/newsalesdocument.h"
+#include "sales/salescorrection.h"
+#include "sales/salesdocumentwindow.h"
+#include "sales/windowdocument.h"
+#include "state/childwindows.h"
+#include "state/programstate.h"
+
+#include <QDate>
+#include <QLabel>
+#include <QMdiArea>
+#include <QPushButton>
+
+#include <memory>
+
+namespace velto::sales {
+
+namespace {
+
+// Binds the window's grids to the lines under its new code and its lists;
+// when that fails the codes are given back, as no window will hold them.
+void bind(SalesDocumentWindow &window, const NoviProdajniDokument &d)
+{
+    const core::PriceRights rights = priceRights();
+    try {
+        for (core::SalesLines lines :
+            { core::SalesLines::Artikli, core::SalesLines::Usluge, core::SalesLines::Ambalaza })
+            window.bindLines(lines, privremeneStavke(lines, d.MultiuserRacun, rights));
+        window.bindLists(core::customerListSql(), core::salesConditionListSql(), core::iraBookListSql());
+    } catch (const Error &) {
+        window.MultiuserRacun = 0;
+        window.MultiuserRacunMeduskladisnica = 0;
+        try {
+            for (int code : { d.MultiuserRacun, d.MultiuserRacunMeduskladisnica })
+                core::VratiMultiuserSifru(window.database(), code);
+        } catch (const Error &) {
+            // An unused code that stays behind harms no one.
+        }
+        throw;
+    }
+}
+
+// What sets the kinds apart as they open.
+struct Otvaranje
+{
+    core::SalesDocument vrsta;
+    QString statusText;
+};
+
+void fill(SalesDocumentWindow &window, core::SalesDocument vrsta, const QVariant &situacija)
+{
+    const NoviProdajniDokument d
+        = pripremiNoviDokument(window.database(), vrsta, state().SifraSkladista, state().GodinaKnjizenja);
+    window.MultiuserRacun = d.MultiuserRacun;
+    window.MultiuserRacunMeduskladisnica = d.MultiuserRacunMeduskladisnica;
+    bind(window, d);
+
+    chooseRow(*window.bookCombo, d.knjiga);
+    chooseRow(*window.conditionCombo, d.uvjet);
+    // An invoice keeps the window's own caption.
+    if (vrsta != core::SalesDocument::Racun)
+        window.setWindowTitle(tipDokumenta(vrsta));
+    window.proposeNew(d.broj, QDate::currentDate(), kit::DocumentWindow::situacijaFrom(situacija));
+    if (vrsta == core::SalesDocument::Otpremnica) {
+        // A delivery note goes into no book; its condition list stays.
+        for (QWidget *w : std::initializer_list<QWidget *> {
+                 window.bookCaption, window.bookCombo, window.newBookButton, window.conditionCaption })
+            w->setVisible(false);
+    }
+    window.TipDokumenta = tipDokumenta(vrsta);
+    window.SkladisteRacuna = state().SifraSkladista;
+    window.Godina = state().GodinaKnjizenja;
+    window.compositeArticleButton->setEnabled(true);
+}
+
+void zapocni(const Otvaranje &otvaranje, const QVariant &situacija)
+{
+    kit::setStatusText(otvaranje.statusText);
+    auto window = std::make_unique<SalesDocumentWindow>();
+    try {
+        kit::BusyCursor busy;
+        // What this instance left under its own code is thrown away first.
+        core::ObrisiPrivremene(window->database(), core::PrivremeneStavke::Racuni, state().MultiuserSifra);
+    } catch (const Error &error) {
+        kit::showError(childArea(), error);
+    }
+    try {
+        kit::BusyCursor busy;
+        fill(*window, otvaranje.vrsta, situacija);
+    } catch (const Error &error) {
+        kit::showError(childArea(), error);
+        return;
+    }
+    // The buttons of the other kinds' windows register them themselves.
+    if (otvaranje.vrsta == core::SalesDocument::Racun)
+        state().FormaRacuna = window.get();
+    showChildWindow(window.release());
+}
+
+} // namespace
+
+void ZapocniRacun(const QVariant &situacija)
+{
+    zapocni({ core::SalesDocument::Racun, QStringLiteral(" Knjiženje računa") }, situacija);
+}
+
+void ZapocniOtpremnicu(const QVariant &situacija)
+{
+    zapocni({ core::SalesDocument::Otpremnica, QStringLiteral(" Knjiženje otpremnice") }, situacija);
+}
+
+void ZapocniPonudu()
+{
+    zapocni({ core::SalesDocument::Ponuda, QStringLiteral(" Izrada ponude") }, {});
+}
+
+void ZapocniPredracun()
+{
+    zapocni({ core::SalesDocument::Predracun, QStringLiteral(" Izrada predračuna") }, {});
+}
+
+} // namespace velto::sales

@@ -1,0 +1,43 @@
+#include "state/programfolder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+
+namespace velto {
+
+namespace {
+QString &chosenFolder()
+{
+    static QString folder;
+    return folder;
+}
+const QString settingsFileName = QStringLiteral("VeltoConfig.cfg");
+
+} // namespace
+
+QString programFolder()
+{
+    return chosenFolder().isEmpty() ? QCoreApplication::applicationDirPath() : chosenFolder();
+}
+
+void setProgramFolder(const QString &folder)
+{
+    chosenFolder() = folder;
+}
+
+QString settingsDatabasePath()
+{
+    const QString dataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QString path = QDir(dataDir).filePath(settingsFileName);
+    if (!QFile::exists(path)) {
+        QDir().mkpath(dataDir);
+        const QString shipped = QDir(programFolder()).filePath(settingsFileName);
+        if (QFile::copy(shipped, path))
+            QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    }
+    return path;
+}
+
+} // namespace velto

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+namespace velto {
+
+// The program folder: where the program's own files (templates, fonts,
+// the optional logo.bmp and kontakt.txt) lie beside the executable.
+QString programFolder();
+
+// Points the program folder elsewhere: tests run from their own folder and
+// use the program folder of the build.
+void setProgramFolder(const QString &folder);
+
+// The settings database of this installation (VeltoConfig.cfg). It ships in
+// the program folder with its starting values and is copied into the data
+// folder on first use, so that a new build never overwrites the user's
+// settings.
+QString settingsDatabasePath();
+
+} // namespace velto

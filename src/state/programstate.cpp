@@ -1,0 +1,11 @@
+#include "state/programstate.h"
+
+namespace velto {
+
+ProgramState &state()
+{
+    static ProgramState record;
+    return record;
+}
+
+} // namespace velto

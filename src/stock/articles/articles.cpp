@@ -1,0 +1,270 @@
+#include "stock/articles/articles.h"
+
+#include "core/numberformat.h"
+#include "db/croatian.h"
+#include "db/database.h"
+#include "db/transaction.h"
+#include "masterdata/namecheck.h"
+#include "state/programstate.h"
+#include "stock/articles/articlelookups.h"
+#include "stock/articles/code128.h"
+
+#include <QRegularExpression>
+#include <QSqlRecord>
+
+
+namespace velto::stock {
+
+namespace {
+
+struct Duljina
+{
+    PoljeArtikla polje;
+    const QString NoviArtikal::*tekst;
+    int najvise;
+    bool obavezno;
+    const char *poruka;
+};
+
+struct Broj
+{
+    PoljeArtikla polje;
+    const QString NoviArtikal::*tekst;
+    const char *poruka;
+};
+
+struct Kljuc
+{
+    PoljeArtikla polje;
+    const QVariant NoviArtikal::*kljuc;
+    const char *tablica;
+    const char *poruka;
+};
+
+struct Jedinstven
+{
+    const QString NoviArtikal::*tekst;
+    StupacArtikla stupac;
+    const char *poruka; // %1 is the text
+};
+
+// The checks in the order the dialog reports them, which is not the order
+// of the entries on the screen; the name comes first, through
+// provjeriNaziv.
+const Duljina duljine[] = {
+    { PoljeArtikla::Opis, &NoviArtikal::opis, 20, false, "Šifra je duža od 20 znakova" },
+    { PoljeArtikla::Napomena, &NoviArtikal::napomena, 50, false, "Napomena je duža od 50 znakova" },
+};
+const Broj carina { PoljeArtikla::Carina, &NoviArtikal::carina,
+    "Carina % mora biti upisana kao broj (možete upisati i nulu)" };
+const Duljina barkod { PoljeArtikla::Barkod, &NoviArtikal::barkod, 20, false, "Barkod je duži od 20 znakova" };
+const Duljina jedinicaMjere { PoljeArtikla::JedinicaMjere, &NoviArtikal::jedinicaMjere, 3, true,
+    "Jedinica mjere je duža od 3 znaka ili nije upisana" };
+const Broj brojevi[] = {
+    { PoljeArtikla::CijenaUValuti, &NoviArtikal::cijenaUValuti,
+        "Cijena u valuti mora biti upisana kao broj (možete upisati i nulu)" },
+    { PoljeArtikla::MinimalnaZaliha, &NoviArtikal::minimalnaZaliha,
+        "Minimalna zaliha mora biti upisana kao broj (možete upisati i nulu)" },
+    { PoljeArtikla::Pakovanje, &NoviArtikal::pakovanje, "Pakovanje mora biti upisano kao broj" },
+};
+const Kljuc kljucevi[] = {
+    { PoljeArtikla::Valuta, &NoviArtikal::valuta, "VALUTE", "Valuta nije ispravno upisana" },
+    { PoljeArtikla::GrupaArtikla, &NoviArtikal::grupaArtikla, "GRUPE_A", "Grupa artikla nije ispravno upisana" },
+    { PoljeArtikla::GrupaPoreza, &NoviArtikal::grupaPoreza, "GRUPE_POREZA", "Grupa poreza nije ispravno upisana" },
+};
+// The columns compare without regard to letter case, on the Croatian key of
+// their unique indexes.
+const Jedinstven jedinstveni[] = {
+    { &NoviArtikal::naziv, StupacArtikla::Naziv, "Artikal sa nazivom '%1' je već upisan." },
+    { &NoviArtikal::opis, StupacArtikla::Opis, "Artikal sa šifrom '%1' je već upisan." },
+    { &NoviArtikal::barkod, StupacArtikla::Barkod, "Artikal sa barkodom '%1' je već upisan." },
+};
+
+void provjeri(const NoviArtikal &a, const Duljina &d)
+{
+    const QString &tekst = a.*d.tekst;
+    if ((d.obavezno && tekst.isEmpty()) || tekst.size() > d.najvise)
+        throw OdbijeniArtikal(d.polje, QString::fromUtf8(d.poruka));
+}
+
+double procitaj(const NoviArtikal &a, const Broj &b)
+{
+    const std::optional<double> broj = core::readNumber(a.*b.tekst);
+    if (!broj)
+        throw OdbijeniArtikal(b.polje, QString::fromUtf8(b.poruka));
+    return *broj;
+}
+
+qlonglong postojeciKljuc(db::Database &db, const NoviArtikal &a, const Kljuc &k)
+{
+    bool ok = false;
+    const qlonglong sifra = (a.*k.kljuc).toString().toLongLong(&ok);
+    if (!ok
+        || !db.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE SIFRA = ?").arg(QLatin1String(k.tablica)), { sifra })
+                .isValid())
+        throw OdbijeniArtikal(k.polje, QString::fromUtf8(k.poruka));
+    return sifra;
+}
+
+// An optional text: written only when given.
+QVariant akoJeUpisan(const QString &tekst)
+{
+    return tekst.isEmpty() ? QVariant() : QVariant(tekst);
+}
+
+// The barcode's Code 128 text; an empty text is stored as such, not as
+// no value, so that it stays marked as worked out.
+QVariant tekstBarkoda(const QString &barkod)
+{
+    if (barkod.isEmpty())
+        return {};
+    const QString tekst = Code128Tekst(barkod);
+    return tekst.isEmpty() ? QVariant(QString(QLatin1String(""))) : QVariant(tekst);
+}
+
+} // namespace
+
+int upisiNoviArtikal(db::Database &db, const NoviArtikal &a)
+{
+    if (const auto refused = masterdata::provjeriNaziv(a.naziv, "ARTIKLI"))
+        throw OdbijeniArtikal(PoljeArtikla::Naziv, *refused);
+    for (const Duljina &d : duljine)
+        provjeri(a, d);
+    const double carinaPosto = procitaj(a, carina);
+    provjeri(a, barkod);
+    provjeri(a, jedinicaMjere);
+    const double cijenaUValuti = procitaj(a, brojevi[0]);
+    const double minimalnaZaliha = procitaj(a, brojevi[1]);
+    const double pakovanje = procitaj(a, brojevi[2]);
+
+    // The look-ups and the insert share one write lock, so that an article
+    // added meanwhile by another instance is seen.
+    db::Transaction transaction(db);
+    const qlonglong valuta = postojeciKljuc(db, a, kljucevi[0]);
+    const qlonglong grupaArtikla = postojeciKljuc(db, a, kljucevi[1]);
+    const qlonglong grupaPoreza = postojeciKljuc(db, a, kljucevi[2]);
+    for (const Jedinstven &j : jedinstveni) {
+        // Any number of articles may lack a code or barcode: an empty text
+        // finds none.
+        const QString &tekst = a.*j.tekst;
+        if (nadjiArtikal(db, j.stupac, tekst).isValid())
+            throw OdbijeniArtikal(std::nullopt, QString::fromUtf8(j.poruka).arg(tekst));
+    }
+
+    const int sifra = int(db.insert(
+        QStringLiteral("INSERT INTO ARTIKLI (NAZIV, OPIS, JED_M, CIJENA_U_VALUTI, VALUTA, MIN_ZAL, GRUPA_A, GRUPA_P, "
+                       "NAPOMENA, PAKOVANJE, \"CARINA%\", BARKOD, BarCodeString) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        { a.naziv, akoJeUpisan(a.opis), a.jedinicaMjere, cijenaUValuti, valuta, minimalnaZaliha, grupaArtikla,
+            grupaPoreza, akoJeUpisan(a.napomena), pakovanje, carinaPosto, akoJeUpisan(a.barkod),
+            tekstBarkoda(a.barkod) }));
+    transaction.commit();
+    return sifra;
+}
+
+std::optional<int> zadanaValuta(db::Database &db)
+{
+    const QVariant sifra = db.scalar(QStringLiteral("SELECT SIFRA FROM VALUTE WHERE SIFRA = 1"));
+    return sifra.isValid() ? std::optional(sifra.toInt()) : std::nullopt;
+}
+
+QString upitArtikala(const QString &uvjet)
+{
+    const ProgramState &s = state();
+    return upitArtikala(s.PrikazArtikalaPolja, s.PrikazArtikalaRaspored, uvjet);
+}
+
+namespace {
+
+// The columns of an order of Croatian keys of columns, "CROATIAN_KEY(NAZIV)"
+// or "CROATIAN_KEY(COALESCE(OPIS, ''))", one or more; none for any other.
+std::optional<QStringList> stupciRasporeda(const QString &raspored)
+{
+    static const QRegularExpression dio(
+        QStringLiteral("CROATIAN_KEY\\((?:COALESCE\\((\\w+), ''\\)|(\\w+))\\)(?:, |$)"));
+    QStringList stupci;
+    qsizetype procitano = 0;
+    for (QRegularExpressionMatchIterator it = dio.globalMatch(raspored); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (m.capturedStart() != procitano)
+            return std::nullopt;
+        procitano = m.capturedEnd();
+        stupci << (m.captured(1).isEmpty() ? m.captured(2) : m.captured(1));
+    }
+    if (procitano == 0 || procitano != raspored.size())
+        return std::nullopt;
+    return stupci;
+}
+
+} // namespace
+
+std::optional<QByteArray> mjestoUPopisu(const QString &raspored, const QSqlRecord &red)
+{
+    // Each key ends in a byte below every key's bytes, so that the keys
+    // joined compare as the columns of the ORDER BY do one by one.
+    const std::optional<QStringList> stupci = stupciRasporeda(raspored);
+    if (!stupci)
+        return std::nullopt;
+    QByteArray mjesto;
+    for (const QString &stupac : *stupci) {
+        mjesto += db::croatianSortKey(red.value(stupac).toString());
+        mjesto += '\0';
+    }
+    return mjesto;
+}
+
+std::optional<SastavTeksta> sastavTeksta(const QString &polja, const QString &raspored)
+{
+    // "..., NAZIV AS NAZIV1", "..., NAZIV || ' - ' || COALESCE(OPIS, '') AS
+    // NAZIV1" and the like (IFNULL in a state saved by an earlier version).
+    static const QRegularExpression tekst(
+        QStringLiteral("(?:^|, )(?:(?:COALESCE|IFNULL)\\((\\w+), ''\\)|(\\w+))"
+                       "(?: \\|\\| ' - ' \\|\\| (?:(?:COALESCE|IFNULL)\\((\\w+), ''\\)|(\\w+)))? AS NAZIV1$"));
+    const QRegularExpressionMatch m = tekst.match(polja);
+    const std::optional<QStringList> stupci = stupciRasporeda(raspored);
+    if (!m.hasMatch() || !stupci)
+        return std::nullopt;
+    SastavTeksta sastav;
+    sastav.prvi = m.captured(1).isEmpty() ? m.captured(2) : m.captured(1);
+    sastav.drugi = m.captured(3).isEmpty() ? m.captured(4) : m.captured(3);
+    if (stupci->first() != sastav.prvi)
+        return std::nullopt;
+    sastav.drugiPoredan = !sastav.drugi.isEmpty() && stupci->size() > 1 && stupci->at(1) == sastav.drugi;
+    return sastav;
+}
+
+QString upitPopisaArtikala(const QString &uvjet)
+{
+    const ProgramState &s = state();
+    return upitArtikala(poljaPopisa(s.PrikazArtikalaPolja, s.PrikazArtikalaRaspored), s.PrikazArtikalaRaspored, uvjet);
+}
+
+QString poljaPopisa(const QString &polja, const QString &raspored)
+{
+    // A naming reads the whole row ("*, ") and then its own columns; the
+    // whole row gives way to SIFRA and the columns the list is ordered and
+    // searched by that the naming's own do not name already.
+    static const QString cijeliRed = QStringLiteral("*, ");
+    if (!polja.startsWith(cijeliRed))
+        return polja;
+    const QString vlastita = polja.mid(cijeliRed.size());
+    QStringList stupci{QStringLiteral("SIFRA")};
+    stupci << stupciRasporeda(raspored).value_or(QStringList());
+    if (const std::optional<SastavTeksta> sastav = sastavTeksta(polja, raspored))
+        stupci << sastav->prvi << sastav->drugi;
+    QStringList potrebni;
+    for (const QString &stupac : std::as_const(stupci)) {
+        const QRegularExpression imenovan(QStringLiteral("(?:^|, )%1(?:, |$)").arg(stupac));
+        if (!stupac.isEmpty() && !potrebni.contains(stupac) && !imenovan.match(vlastita).hasMatch())
+            potrebni << stupac;
+    }
+    return potrebni.join(QStringLiteral(", ")) + QStringLiteral(", ") + vlastita;
+}
+
+QString upitArtikala(const QString &polja, const QString &raspored, const QString &uvjet)
+{
+    const QString gdje = uvjet.isEmpty() ? QString() : QStringLiteral(" WHERE ") + uvjet;
+    return db::withCroatianKeys(QStringLiteral("SELECT %1 FROM ARTIKLI%2 ORDER BY %3").arg(polja, gdje, raspored));
+}
+
+} // namespace velto::stock

@@ -1,0 +1,56 @@
+#include "stock/documents/describednumberchooser.h"
+
+#include "core/numberformat.h"
+#include "db/database.h"
+#include "db/error.h"
+#include "kit/controls.h"
+#include "kit/proportions.h"
+#include "state/programstate.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+namespace velto::stock {
+
+DescribedNumberChooser::DescribedNumberChooser(
+    QWidget *parent, const char *objectName, const QString &caption, const QString &listTip)
+    : PostedNumberChooser(parent, objectName, caption, listTip)
+    , dateLabel(kit::label(this, "Label3", ""))
+    , descriptionLabel(kit::label(this, "Label4", ""))
+    , deleteButton(kit::button(this, "Command2", "Izbriši"))
+{
+    deleteButton->setAutoDefault(false);
+    proportions()
+        ->place(kit::label(this, "Label1", "Datum :"), 0.55, 0.05, 0.4)
+        .place(dateLabel, 0.55, 0.13, 0.4)
+        .place(kit::label(this, "Label2", "Opis :"), 0.55, 0.23, 0.4)
+        .place(descriptionLabel, 0.55, 0.31, 0.4)
+        .place(deleteButton, 0.55, 0.8, 0.18, 0.1);
+    connect(deleteButton, &QPushButton::clicked, this, [this] { deleteChoice(); });
+}
+
+void DescribedNumberChooser::showChosenNote()
+{
+    try {
+        if (const std::optional<int> broj = chosenNumber()) {
+            db::Database db(state().PutanjaBaze);
+            if (const std::optional<Described> shown = described(db, *broj)) {
+                dateLabel->setText(shown->datum.isValid() ? core::formatDate(shown->datum) : QString());
+                descriptionLabel->setText(shown->datum.isValid() ? shown->opis : QString());
+            }
+        }
+    } catch (const Error &) { }
+}
+
+void DescribedNumberChooser::forgetDeleted()
+{
+    loadNumbers();
+    const QSignalBlocker quiet(numberEdit);
+    numberEdit->clear();
+    dateLabel->clear();
+    descriptionLabel->clear();
+}
+
+} // namespace velto::stock

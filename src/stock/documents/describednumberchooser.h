@@ -1,0 +1,46 @@
+#pragma once
+
+#include "stock/documents/postednumberchooser.h"
+
+#include <QDate>
+#include <QString>
+
+class QLabel;
+
+namespace velto::stock {
+
+// A posted-number chooser of documents that carry a date and a
+// description: both shown beside the list for the chosen number, and
+// "Izbriši" under them.
+class DescribedNumberChooser : public PostedNumberChooser
+{
+    Q_OBJECT
+public:
+    QLabel *const dateLabel; // Label3
+    QLabel *const descriptionLabel; // Label4
+    QPushButton *const deleteButton; // Command2 "Izbriši"
+
+    virtual void deleteChoice() = 0;
+
+protected:
+    DescribedNumberChooser(QWidget *parent, const char *objectName, const QString &caption, const QString &listTip);
+
+    struct Described
+    {
+        QDate datum;
+        QString opis;
+    };
+    // The posted document's date and description; none when the number
+    // names none. Throws velto::Error.
+    virtual std::optional<Described> described(db::Database &db, int broj) = 0;
+
+    // A number that names no document, or cannot be looked up, leaves the
+    // labels as they were.
+    void showChosenNote() final;
+
+    // After the chosen document was deleted: the numbers read again,
+    // nothing chosen.
+    void forgetDeleted();
+};
+
+} // namespace velto::stock

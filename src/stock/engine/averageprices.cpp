@@ -1,0 +1,219 @@
+#include "stock/engine/averageprices.h"
+
+#include "core/money.h"
+#include "core/numberformat.h"
+#include "db/database.h"
+#include "db/error.h"
+#include "stock/engine/lotdeduction.h"
+#include "stock/engine/repricing.h"
+#include "stock/engine/stocklots.h"
+
+#include <QList>
+#include <QSqlQuery>
+
+#include <climits>
+#include <iterator>
+#include <map>
+#include <optional>
+
+namespace velto::stock {
+
+namespace {
+
+const QString sellingPriceDiffers
+    = QStringLiteral("Ovu stavku nije moguće promijeniti jer se mijenja prodajna cijena po primkama.");
+
+struct Receipt
+{
+    QString skladisnaMetoda;
+    int brojPrimke;
+    int rbrTk;
+    double kolicina;
+    double nabavnaCijena;
+    double cijena;
+};
+
+RepricingStatement receiptsStatement(int skladiste, int godina, int sifraArtikla)
+{
+    return { QStringLiteral(
+                 "SELECT p.SkladisnaMetoda, p.\"BROJ PRIMKE\", p.RBR_TK, s.KOLICINA, s.NABAVNA_CIJENA, s.CIJENA "
+                 "FROM STAVKE_PRIMKI s JOIN PRIMKE p ON p.SKLADISTE = s.SKLADISTE AND p.GODINA = s.GODINA "
+                 "AND p.\"BROJ PRIMKE\" = s.BROJ_PRIMKE "
+                 "WHERE s.SKLADISTE = ? AND s.GODINA = ? AND s.SIFRA = ? AND s.TIP_STAVKE = 'ART' "
+                 "ORDER BY p.RBR_TK"),
+        { skladiste, godina, sifraArtikla } };
+}
+
+RepricingStatement movementsStatement(int skladiste, int godina, int sifraArtikla)
+{
+    return { QStringLiteral("SELECT RBR, SUM(COALESCE(\"KOLIČINA IZLAZ\", 0) - COALESCE(\"KOLIČINA ULAZ\", 0)) "
+                            "FROM KARTICA_ARTIKLA WHERE SKLADISTE = ? AND GODINA = ? AND ARTIKAL = ? GROUP BY RBR"),
+        { skladiste, godina, sifraArtikla } };
+}
+
+// The selling prices that price changes gave the article's lot 0, by
+// their trade-book ordinal.
+RepricingStatement lotPriceChangesStatement(int skladiste, int godina, int sifraArtikla)
+{
+    return { QStringLiteral("SELECT h.RBR_TK, s.NOVA_CIJENA FROM STAVKE_IZMJENA_CIJENA s JOIN IZMJENE_CIJENA h "
+                            "ON h.SKLADISTE = s.SKLADISTE AND h.GODINA = s.GODINA "
+                            "AND h.BROJ_IZMJENE_CIJENA = s.BROJ_IZMJENE_CIJENA "
+                            "WHERE s.SKLADISTE = ? AND s.GODINA = ? AND s.ARTIKAL = ? AND s.BROJ_PRIMKE = 0"),
+        { skladiste, godina, sifraArtikla } };
+}
+
+QList<Receipt> receiptsOfArticle(db::Database &db, int skladiste, int godina, int sifraArtikla)
+{
+    const RepricingStatement s = receiptsStatement(skladiste, godina, sifraArtikla);
+    QSqlQuery q = db.exec(s.sql, s.values);
+    QList<Receipt> receipts;
+    while (q.next())
+        receipts.append({ q.value(0).toString(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toDouble(),
+            q.value(4).toDouble(), q.value(5).toDouble() });
+    return receipts;
+}
+
+// The article's movements of the year by trade-book ordinal: goods out less
+// goods in. Read once for the whole walk.
+std::map<int, double> movementsOfArticle(db::Database &db, int skladiste, int godina, int sifraArtikla)
+{
+    const RepricingStatement s = movementsStatement(skladiste, godina, sifraArtikla);
+    QSqlQuery q = db.exec(s.sql, s.values);
+    std::map<int, double> movements;
+    while (q.next())
+        movements[q.value(0).toInt()] += q.value(1).toDouble();
+    return movements;
+}
+
+std::map<int, double> lotPriceChanges(db::Database &db, int skladiste, int godina, int sifraArtikla)
+{
+    const RepricingStatement s = lotPriceChangesStatement(skladiste, godina, sifraArtikla);
+    QSqlQuery q = db.exec(s.sql, s.values);
+    std::map<int, double> prices;
+    while (q.next())
+        prices[q.value(0).toInt()] = q.value(1).toDouble();
+    return prices;
+}
+
+// The goods that left strictly between two ordinals; none when no movement
+// lies there.
+std::optional<double> movedBetween(const std::map<int, double> &movements, int after, int before)
+{
+    std::optional<double> sum;
+    for (auto it = movements.upper_bound(after); it != movements.end() && it->first < before; ++it)
+        sum = sum.value_or(0) + it->second;
+    return sum;
+}
+
+// The price a refusal names, as its message declines it.
+struct PriceSide
+{
+    QString nominative;
+    QString dative;
+};
+
+const PriceSide purchaseSide { QStringLiteral("Nabavna"), QStringLiteral("nabavnoj") };
+const PriceSide sellingSide { QStringLiteral("Prodajna"), QStringLiteral("prodajnoj") };
+
+QString priceText(double price)
+{
+    return core::formatNumber(core::round10(price), QString());
+}
+
+// The weighted average of the running price over the running stock and a
+// receipt's price over its quantity; a receipt that brings the stock to 0
+// leaves the price as it was. It must then come at that price, as the
+// posting of such a receipt demands: at another one its goods would leave
+// a value on a lot that holds nothing, and the lot and the article card
+// would part. A line of no goods carries no value.
+double weighted(db::Database &db, const Receipt &r, int sifraArtikla, const PriceSide &side, double running,
+    double stock, double price)
+{
+    const double quantity = r.kolicina;
+    if (core::round10(quantity + stock) != 0)
+        return (price * quantity + running * stock) / (quantity + stock);
+    if (core::round10(quantity) != 0 && !core::samePrice(price, running))
+        throw Error(QStringLiteral("%1 cijena artikla '%2' na zalihi (%3) ne bi bila ista %4 cijeni na primci broj %5 "
+                                   "(%6), a zbroj količina je nula. Promjena nije dozvoljena.")
+                        .arg(side.nominative, nazivArtiklaPoSifri(db, sifraArtikla), priceText(running), side.dative)
+                        .arg(r.brojPrimke)
+                        .arg(priceText(price)));
+    return running;
+}
+
+} // namespace
+
+void PreracunajCijeneArtikla(
+    db::Database &db, int skladiste, int godina, int sifraArtikla, bool prodajnaCijenaPromijenjena)
+{
+    const QList<Receipt> receipts = receiptsOfArticle(db, skladiste, godina, sifraArtikla);
+    if (receipts.isEmpty())
+        return;
+    const std::map<int, double> movements = movementsOfArticle(db, skladiste, godina, sifraArtikla);
+    // A price change set the lot's selling price from its ordinal on: the
+    // documents after it took that price, and the next receipt averaged
+    // with it.
+    const std::map<int, double> priceChanges
+        = prodajnaCijenaPromijenjena ? lotPriceChanges(db, skladiste, godina, sifraArtikla) : std::map<int, double> {};
+
+    double stock = 0;
+    double nabavna = receipts.first().nabavnaCijena;
+    double prodajna = receipts.first().cijena;
+    // The walk starts after row 1: a movement there never counts before
+    // the first receipt.
+    int previous = 1;
+    QList<PriceStretch> stretches;
+    for (qsizetype i = 0; i < receipts.size(); ++i) {
+        const Receipt &r = receipts[i];
+        const int next = i + 1 < receipts.size() ? receipts[i + 1].rbrTk : INT_MAX;
+        if (const std::optional<double> moved = movedBetween(movements, previous, r.rbrTk))
+            stock -= *moved;
+        // Goods that moved before the first receipt kept the prices they
+        // left at, which no receipt gives them: the walk, which values the
+        // stock at its average, would part the lot from the card.
+        if (i == 0 && core::round10(stock) != 0)
+            throw Error(QStringLiteral("Artikal '%1' izlazio bi sa skladišta prije prve primke u godini. "
+                                       "Promjena nije dozvoljena.")
+                            .arg(nazivArtiklaPoSifri(db, sifraArtikla)));
+        nabavna = weighted(db, r, sifraArtikla, purchaseSide, nabavna, stock, r.nabavnaCijena);
+        if (prodajnaCijenaPromijenjena) {
+            if (r.skladisnaMetoda == metodaProsjecnaCijena)
+                prodajna = weighted(db, r, sifraArtikla, sellingSide, prodajna, stock, r.cijena);
+            else if (r.skladisnaMetoda == metodaZadnjaCijena) {
+                if (!core::samePrice(r.cijena, prodajna))
+                    throw Error(sellingPriceDiffers);
+                prodajna = r.cijena;
+            }
+        }
+        stock += r.kolicina;
+        const auto selling
+            = [&] { return prodajnaCijenaPromijenjena ? std::optional<double>(prodajna) : std::nullopt; };
+        int from = r.rbrTk;
+        for (auto it = priceChanges.upper_bound(r.rbrTk); it != priceChanges.end() && it->first < next; ++it) {
+            stretches.append({ from, it->first, nabavna, selling() });
+            prodajna = it->second;
+            from = it->first;
+        }
+        stretches.append({ from, next, nabavna, selling() });
+        previous = r.rbrTk;
+    }
+    // The reads above do not change with the prices, so the stretches are
+    // carried once the walk has priced them all.
+    PrenesiCijeneRazdobljima(db, skladiste, godina, sifraArtikla, stretches);
+
+    const QVariantList lot { skladiste, godina, sifraArtikla };
+    db.exec(QStringLiteral("UPDATE NABAVE SET \"NABAVNA CIJENA\" = ? "
+                           "WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = 0 AND SIFRA_ARTIKLA = ?"),
+        QVariantList { nabavna } + lot);
+    if (prodajnaCijenaPromijenjena)
+        db.exec(QStringLiteral("UPDATE NABAVE SET \"VELEPRODAJNA CIJENA\" = ? "
+                               "WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = 0 AND SIFRA_ARTIKLA = ?"),
+            QVariantList { prodajna } + lot);
+}
+
+QList<RepricingStatement> averagePriceStatements()
+{
+    return { receiptsStatement(1, 2026, 7), movementsStatement(1, 2026, 7), lotPriceChangesStatement(1, 2026, 7) };
+}
+
+} // namespace velto::stock

@@ -1,0 +1,99 @@
+#include "stock/engine/lotdeduction.h"
+
+#include "core/money.h"
+#include "db/database.h"
+#include "db/error.h"
+#include "db/transaction.h"
+
+#include <QSqlQuery>
+
+#include <optional>
+
+namespace velto::stock {
+
+void holdOnLot(db::Database &db, int skladiste, int godina, int lot, int artikal, double kolicina)
+{
+    // The hold is read and written again: under the company's write lock,
+    // so that another instance's hold in between is not lost.
+    if (!db.inTransaction()) {
+        db::rerunOnConflict([&] {
+            db::Transaction transaction(db);
+            holdOnLot(db, skladiste, godina, lot, artikal, kolicina);
+            transaction.commit();
+        });
+        return;
+    }
+    const QVariantList key { skladiste, godina, lot, artikal };
+    const QVariant held = db.scalar(QStringLiteral("SELECT COALESCE(KOLICINA_PRIVREMENO, 0) FROM NABAVE "
+                                                   "WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = ? "
+                                                   "AND SIFRA_ARTIKLA = ?"),
+        key);
+    if (!held.isValid())
+        return;
+    // Summed as decimals: near a million the plain difference is a last
+    // digit off, and a hold given back would not leave the lot as it was.
+    db.exec(QStringLiteral("UPDATE NABAVE SET KOLICINA_PRIVREMENO = ? WHERE SKLADISTE = ? AND GODINA = ? "
+                           "AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
+        QVariantList { core::sumQuantities(held.toDouble(), -kolicina) } + key);
+}
+
+QString nazivArtiklaPoSifri(db::Database &db, int artikal)
+{
+    return db.scalar(QStringLiteral("SELECT NAZIV FROM ARTIKLI WHERE SIFRA = ?"), { artikal }).toString();
+}
+
+namespace {
+
+void deductFromLot(db::Database &db, int skladiste, int godina, int brojPrimke, int artikal, double kolicina,
+    std::optional<double> prodajnaCijena)
+{
+    QSqlQuery lot = db.select(QStringLiteral("SELECT KOLICINA, \"VELEPRODAJNA CIJENA\" FROM NABAVE WHERE SKLADISTE = ? "
+                                             "AND GODINA = ? AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
+        { skladiste, godina, brojPrimke, artikal });
+    if (!lot.next())
+        throw Error(QStringLiteral("Napravljen je storno primke po kojoj je ušao artikal ")
+            + nazivArtiklaPoSifri(db, artikal));
+    const double naZalihi = lot.value(0).toDouble();
+    if (!core::coversQuantity(naZalihi, kolicina))
+        throw Error(QStringLiteral("Nedovoljna količina artikla ") + nazivArtiklaPoSifri(db, artikal));
+    if (prodajnaCijena && !core::samePrice(lot.value(1).toDouble(), *prodajnaCijena))
+        throw Error(QStringLiteral("Promijenjena je cijena artikla ") + nazivArtiklaPoSifri(db, artikal));
+    lot.finish();
+    db.exec(QStringLiteral("UPDATE NABAVE SET KOLICINA = ? WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = ? "
+                           "AND SIFRA_ARTIKLA = ?"),
+        { core::sumQuantities(naZalihi, -kolicina), skladiste, godina, brojPrimke, artikal });
+}
+
+} // namespace
+
+void skiniSLota(db::Database &db, int skladiste, int godina, int brojPrimke, int artikal, double kolicina)
+{
+    deductFromLot(db, skladiste, godina, brojPrimke, artikal, kolicina, std::nullopt);
+}
+
+void skiniSLotaPoCijeni(
+    db::Database &db, int skladiste, int godina, int brojPrimke, int artikal, double kolicina, double prodajnaCijena)
+{
+    deductFromLot(db, skladiste, godina, brojPrimke, artikal, kolicina, prodajnaCijena);
+}
+
+void releaseHolds(db::Database &db, int multiuser, int skladisteZaliha, int godina)
+{
+    QSqlQuery lines = db.exec(QStringLiteral("SELECT SIFRA, BROJ_PRIMKE, KOLICINA FROM STAVKE_RACUNA_PRIVREMENO "
+                                             "WHERE Multiuser_sifra = ? AND TIP_STAVKE = 'ART'"),
+        { multiuser });
+    struct Held
+    {
+        int artikal;
+        int lot;
+        double kolicina;
+    };
+    QList<Held> held;
+    while (lines.next())
+        held << Held { lines.value(0).toInt(), lines.value(1).toInt(), lines.value(2).toDouble() };
+    for (const Held &h : held)
+        holdOnLot(db, skladisteZaliha, godina, h.lot, h.artikal, -h.kolicina);
+}
+
+
+} // namespace velto::stock

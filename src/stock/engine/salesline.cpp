@@ -1,0 +1,129 @@
+#include "stock/engine/salesline.h"
+
+#include "db/database.h"
+
+namespace velto::stock {
+
+namespace {
+
+QVariantList salesLineValues(const DocumentLines &document, const SalesLine &line)
+{
+    return { document.skladiste, document.ira, document.godina, document.brojRacuna, line.tipStavke, line.sifra,
+        line.brojPrimke, line.kolicina, line.nabavnaCijena, line.nabavnaVrijednost, line.rucPosto, line.rucIznos,
+        line.cijenaBezRabata, line.vrijednostBezRabata, line.rabatPosto, line.rabatIznos, line.cijena,
+        line.vrijednost, line.grupaPoreza, line.porezPosto, line.porezIznos, line.ukupno, line.tipOporezivanja,
+        line.opis, line.rbr };
+}
+
+QString placeholders(qsizetype count)
+{
+    return QStringList(count, QStringLiteral("?")).join(QStringLiteral(", "));
+}
+
+// Where the lines of a posted document of the kind are kept, and under
+// which key: a delivery note has no book and its own number column.
+struct PostedLines
+{
+    QString table;
+    bool hasBook = true;
+    QLatin1String numberColumn = QLatin1String("BROJ_RACUNA");
+};
+
+PostedLines postedLines(core::SalesDocument kind)
+{
+    if (kind == core::SalesDocument::Otpremnica)
+        return { core::lineTable(kind), false, QLatin1String("BROJ_OTPREMNICE") };
+    return { core::lineTable(kind) };
+}
+
+void insertEmployees(db::Database &db, const QString &table, const QVariantList &key, const QList<int> &djelatnici,
+    const QVariant &multiuser)
+{
+    const bool temporary = multiuser.isValid();
+    const QString sql = QStringLiteral("INSERT INTO %1 (SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, SIFRA, "
+                                       "BROJ_PRIMKE, DJELATNIK%2) VALUES (?, ?, ?, ?, 'USL', ?, 0, ?%3)")
+                            .arg(table, temporary ? QStringLiteral(", Multiuser_sifra") : QString(),
+                                temporary ? QStringLiteral(", ?") : QString());
+    for (int djelatnik : djelatnici) {
+        QVariantList values = key;
+        values << djelatnik;
+        if (temporary)
+            values << multiuser;
+        db.exec(sql, values);
+    }
+}
+
+} // namespace
+
+void upisiPrivremenuStavku(db::Database &db, const DocumentLines &document, const SalesLine &line)
+{
+    QVariantList values = salesLineValues(document, line);
+    values << document.multiuser;
+    db.exec(QStringLiteral("INSERT INTO STAVKE_RACUNA_PRIVREMENO (%1, Multiuser_sifra) VALUES (%2)")
+                .arg(salesLineColumns, placeholders(values.size())),
+        values);
+}
+
+PostedLineKey kljucStavkeDokumenta(core::SalesDocument kind, const DocumentLines &document, const QString &tipStavke,
+    int sifra, int brojPrimke)
+{
+    const PostedLines lines = postedLines(kind);
+    PostedLineKey key { lines.table,
+        QStringLiteral("SKLADISTE = ? AND GODINA = ? AND %1 = ?%2 AND TIP_STAVKE = ? AND SIFRA = ? AND BROJ_PRIMKE = ?")
+            .arg(lines.numberColumn, lines.hasBook ? QStringLiteral(" AND IRA = ?") : QString()),
+        { document.skladiste, document.godina, document.brojRacuna } };
+    if (lines.hasBook)
+        key.values << document.ira;
+    key.values << tipStavke << sifra << brojPrimke;
+    return key;
+}
+
+void upisiStavkuRacuna(db::Database &db, const DocumentLines &document, const SalesLine &line)
+{
+    upisiStavkuDokumenta(db, core::SalesDocument::Racun, document, line);
+}
+
+void upisiStavkuDokumenta(db::Database &db, core::SalesDocument kind, const DocumentLines &document,
+    const SalesLine &line)
+{
+    const PostedLines lines = postedLines(kind);
+    QVariantList values = salesLineValues(document, line);
+    QString columns = salesLineColumns;
+    if (!lines.hasBook) {
+        values.removeAt(1);
+        columns.replace(QStringLiteral("IRA, "), QString());
+    }
+    columns.replace(QStringLiteral("BROJ_RACUNA"), lines.numberColumn);
+    db.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(lines.table, columns, placeholders(values.size())),
+        values);
+}
+
+int sljedeciRbrStavke(db::Database &db, core::SalesDocument kind, const DocumentLines &document)
+{
+    const PostedLines lines = postedLines(kind);
+    QVariantList key { document.skladiste, document.godina, document.brojRacuna };
+    if (lines.hasBook)
+        key << document.ira;
+    return db
+        .scalar(QStringLiteral("SELECT COALESCE(MAX(RBR_STAVKE), 0) + 1 FROM %1 WHERE SKLADISTE = ? AND GODINA = ? "
+                               "AND %2 = ?%3")
+                    .arg(lines.table, lines.numberColumn, lines.hasBook ? QStringLiteral(" AND IRA = ?") : QString()),
+            key)
+        .toInt();
+}
+
+void upisiPrivremeneDjelatnike(db::Database &db, const DocumentLines &document, int usluga,
+    const QList<int> &djelatnici)
+{
+    insertEmployees(db, QStringLiteral("STAVKE_RACUNA_DJELATNICI_PRIVREMENO"),
+        { document.skladiste, document.ira, document.godina, document.brojRacuna, usluga }, djelatnici,
+        document.multiuser);
+}
+
+void upisiDjelatnikeRacuna(db::Database &db, const DocumentLines &document, int usluga, const QList<int> &djelatnici)
+{
+    insertEmployees(db, QStringLiteral("STAVKE_RACUNA_DJELATNICI"),
+        { document.skladiste, document.ira, document.godina, document.brojRacuna, usluga }, djelatnici, QVariant());
+}
+
+} // namespace velto::stock

@@ -1,0 +1,249 @@
+#include "stock/stocktaking/lotremovallinedialog.h"
+
+#include "core/numberformat.h"
+#include "db/database.h"
+#include "db/transaction.h"
+#include "kit/boundcombo.h"
+#include "kit/busycursor.h"
+#include "kit/controls.h"
+#include "kit/enternavigation.h"
+#include "kit/messages.h"
+#include "kit/modelrows.h"
+#include "kit/numberentry.h"
+#include "kit/proportions.h"
+#include "state/programstate.h"
+#include "stock/articles/articlelookups.h"
+#include "stock/articles/articlenamingswitch.h"
+#include "stock/stocktaking/lotremovals.h"
+#include "stock/stocktaking/lotremovalwindow.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSqlQuery>
+#include <QSqlQueryModel>
+
+#include <optional>
+
+namespace velto::stock {
+
+LotRemovalLineDialog::LotRemovalLineDialog(LotRemovalWindow &window)
+    : QDialog(&window)
+    , groupCombo(kit::boundCombo(this, "dbcombo1", "Izaberite grupu artikla"))
+    , articleCombo(kit::boundCombo(this, "DBCombo2", "Izaberite artikal"))
+    , lotList(new kit::BoundList(this))
+    , priceLabel(kit::label(this, "Label4", ""))
+    , taxedPriceLabel(kit::label(this, "Label6", ""))
+    , quantityEdit(kit::lineEdit(this, "Text1", "Upišite količinu"))
+    , acceptButton(kit::button(this, "Command1", "Prihvati", window.texts().lineAcceptTip))
+    , m_window(window)
+    , m_groups(new QSqlQueryModel(this))
+    , m_articles(new QSqlQueryModel(this))
+    , m_lots(new QSqlQueryModel(this))
+{
+    setObjectName(QLatin1String(window.texts().lineDialogName));
+    setWindowTitle(QStringLiteral("Upis artikla"));
+    lotList->setObjectName(QStringLiteral("DBList2"));
+    lotList->setToolTip(QStringLiteral("Izaberite broj primke"));
+    kit::makeNumberField(quantityEdit);
+    kit::checkNumberEntry(quantityEdit, QStringLiteral("0"));
+    kit::selectAllOnFocus(quantityEdit);
+    acceptButton->setAutoDefault(false);
+
+    (new kit::Proportions(this))
+        ->place(kit::label(this, "Label9", "Grupa artikla :"), 0.05, 0.05, 0.5)
+        .place(groupCombo, 0.05, 0.15, 0.5)
+        .place(kit::label(this, "Label1", "Artikli :"), 0.05, 0.25, 0.5)
+        .place(articleCombo, 0.05, 0.35, 0.5)
+        .place(kit::label(this, "Label3", "Cijena :"), 0.6, 0.05, 0.2)
+        .place(priceLabel, 0.6, 0.12, 0.2)
+        .place(kit::label(this, "Label7", "Cijena s por. :"), 0.6, 0.19, 0.2)
+        .place(taxedPriceLabel, 0.6, 0.26, 0.2)
+        .place(kit::label(this, "Label5", "Količina :"), 0.6, 0.33, 0.2)
+        .place(quantityEdit, 0.6, 0.43, 0.2)
+        .place(acceptButton, 0.6, 0.83, 0.2)
+        .place(kit::label(this, "Label2", "Broj primke :"), 0.85, 0.05, 0.1)
+        .place(lotList, 0.85, 0.15, 0.1, 0.8);
+    kit::setTabOrder({ articleCombo, lotList, quantityEdit, acceptButton, groupCombo });
+    kit::enterMovesFocus(this);
+    articleCombo->installEventFilter(this);
+    m_naming = new ArticleNamingSwitch(articleCombo, [this] {
+        try {
+            readArticles();
+        } catch (const Error &error) {
+            kit::showError(this, error);
+        }
+    });
+
+    db::Database &db = m_window.database();
+    try {
+        kit::BusyCursor busy;
+        readArticles();
+        readLots(false);
+        kit::showRows(m_groups, db.select(upitGrupaArtikala()));
+        groupCombo->bind(m_groups, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
+        groupCombo->setCurrentIndex(-1);
+    } catch (const Error &error) {
+        kit::showError(this, error);
+    }
+
+    connect(groupCombo, &QComboBox::activated, this, [this] {
+        kit::BusyCursor busy;
+        try {
+            readArticles();
+        } catch (const Error &) {
+            // The list keeps what it showed.
+        }
+    });
+    connect(articleCombo, &QComboBox::activated, this, &LotRemovalLineDialog::articleChosen);
+    connect(lotList, &QAbstractItemView::clicked, this, &LotRemovalLineDialog::showLot);
+    connect(quantityEdit, &QLineEdit::textChanged, this, &LotRemovalLineDialog::checkQuantity);
+    connect(acceptButton, &QPushButton::clicked, this, &LotRemovalLineDialog::accept);
+}
+
+void LotRemovalLineDialog::readArticles()
+{
+    const ProgramState &s = state();
+    const QVariant grupa = groupCombo->boundValue();
+    QVariantList values;
+    if (grupa.isValid())
+        values << grupa;
+    values << s.SifraSkladista << s.GodinaKnjizenja;
+    const QString sql
+        = upitPopisaArtikala(m_naming->polja(), m_naming->raspored(), grupa.isValid(), ArticleLots::InStock);
+    const QVariant chosen = articleCombo->boundValue();
+    kit::showRows(m_articles, m_window.database().select(sql, values));
+    const QSignalBlocker quiet(articleCombo);
+    articleCombo->bind(m_articles, QStringLiteral("NAZIV1"), QStringLiteral("SIFRA"));
+    if (chosen.isValid())
+        articleCombo->setBoundValue(chosen);
+    else
+        articleCombo->setCurrentIndex(-1);
+}
+
+void LotRemovalLineDialog::readLots(bool ofArticle)
+{
+    const ProgramState &s = state();
+    QVariantList values { s.SifraSkladista, s.GodinaKnjizenja };
+    if (ofArticle)
+        values << articleCombo->boundValue();
+    kit::showRows(m_lots, m_window.database().select(upitLotovaSaZalihom(ofArticle), values));
+    lotList->bind(m_lots, QStringLiteral("BROJ_PRIMKE"), QStringLiteral("BROJ_PRIMKE"));
+}
+
+void LotRemovalLineDialog::articleChosen()
+{
+    kit::BusyCursor busy;
+    try {
+        readLots(true);
+        if (m_lots->rowCount() > 0)
+            lotList->setBoundValue(m_lots->index(0, 0).data());
+    } catch (const Error &) {
+        // The lot list keeps what it showed.
+    }
+    showLot();
+}
+
+void LotRemovalLineDialog::showLot()
+{
+    const ProgramState &s = state();
+    const QVariant artikal = articleCombo->boundValue();
+    const QVariant lot = lotList->boundValue();
+    std::optional<LotForRemoval> found;
+    try {
+        if (artikal.isValid() && lot.isValid())
+            found = lotZaOtpis(m_window.database(), s.SifraSkladista, s.GodinaKnjizenja, lot.toInt(), artikal.toInt());
+    } catch (const Error &) {
+        // A lot that cannot be read is shown as none.
+    }
+    // The limit first, so that the quantity set next is checked against it.
+    m_limit = found ? found->slobodno : 0;
+    quantityEdit->setText(core::formatNumber(m_limit));
+    if (found) {
+        priceLabel->setText(core::formatNumber(found->veleprodajnaCijena));
+        taxedPriceLabel->setText(
+            core::formatNumber(found->veleprodajnaCijena + found->veleprodajnaCijena * found->stopaPoreza / 100));
+    } else {
+        priceLabel->clear();
+        taxedPriceLabel->clear();
+    }
+}
+
+void LotRemovalLineDialog::checkQuantity()
+{
+    const std::optional<double> typed = core::readNumber(quantityEdit->text());
+    if (!typed || *typed <= m_limit)
+        return;
+    kit::inform(this,
+        QStringLiteral("Nedovoljna zaliha artikla. Količina će biti postavljena na najveću dopuštenu vrijednost."));
+    quantityEdit->setText(core::formatNumber(m_limit, state().FormatBrojeva));
+    quantityEdit->selectAll();
+}
+
+bool LotRemovalLineDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == articleCombo && event->type() == QEvent::KeyPress && m_window.kind().hasSituation) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_B && key->modifiers() & Qt::ControlModifier) {
+            m_readingBarcode = true;
+            return true;
+        }
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && m_readingBarcode) {
+            m_readingBarcode = false;
+            findBarcode();
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void LotRemovalLineDialog::findBarcode()
+{
+    try {
+        const QVariant artikal = nadjiArtikal(m_window.database(), StupacArtikla::Barkod, articleCombo->currentText());
+        if (!artikal.isValid())
+            throw Error(QStringLiteral("Ne postoji artikal s tim barkodom."));
+        articleCombo->setBoundValue(artikal);
+    } catch (const Error &error) {
+        kit::showError(this, error);
+    }
+}
+
+void LotRemovalLineDialog::accept()
+{
+    const ProgramState &s = state();
+    const QVariant artikal = articleCombo->boundValue();
+    const QVariant lot = lotList->boundValue();
+    const std::optional<double> kolicina = core::readNumber(quantityEdit->text());
+    try {
+        if (!artikal.isValid() || !lot.isValid() || !kolicina)
+            throw Error(QStringLiteral("Nije izabran artikal, primka ili količina."));
+        db::Database &db = m_window.database();
+        db::Transaction transaction(db);
+        UpisiStavkuOtpisa(db, m_window.kind(),
+            { s.SifraSkladista, s.GodinaKnjizenja, m_window.numberField()->text().toInt(), s.MultiuserSifra },
+            artikal.toInt(), lot.toInt(), *kolicina);
+        transaction.commit();
+    } catch (const Error &error) {
+        kit::showError(this, error);
+        return;
+    }
+    m_window.refreshLines();
+    m_window.postButton->setEnabled(true);
+    if (s.ZatvaranjeProzoraNakonStavke) {
+        QDialog::accept();
+        return;
+    }
+    // What the lot has free now bounds the next line.
+    try {
+        if (const std::optional<LotForRemoval> left
+            = lotZaOtpis(m_window.database(), s.SifraSkladista, s.GodinaKnjizenja, lot.toInt(), artikal.toInt()))
+            m_limit = left->slobodno;
+    } catch (const Error &) {
+        // The limit stays; the posting tests the lot again.
+    }
+    articleCombo->setFocus();
+}
+
+} // namespace velto::stock

@@ -1,0 +1,335 @@
+#include "stock/stocktaking/lotremovals.h"
+
+#include "core/money.h"
+#include "core/numbering.h"
+#include "core/postingerror.h"
+#include "db/database.h"
+#include "db/values.h"
+#include "stock/articles/articles.h"
+#include "stock/engine/averageprices.h"
+#include "stock/engine/linetaxgroups.h"
+#include "stock/engine/lotdeduction.h"
+#include "stock/engine/stockcheck.h"
+#include "stock/engine/tradebook.h"
+
+#include <QSqlQuery>
+
+namespace velto::stock {
+
+const RemovalKind &rashod()
+{
+    static const RemovalKind kind { "RASHODI", "STAVKE_RASHODA", "STAVKE_RASHODA_PRIVREMENO", "BROJ_RASHODA",
+        QStringLiteral("RASHOD"), QStringLiteral("Greška kod knjiženja rashoda"),
+        QStringLiteral("Rashod pod ovim brojem je već napravljen !"),
+        QStringLiteral("Rashod je proknjižen pod brojem "), QStringLiteral("Ne postoji proknjiženi rashod broj "),
+        QStringLiteral("Želite li izbrisati rashod!"),
+        QStringLiteral("Ovaj rashod nemožete stornirati jer su na artiklima iz rashoda nakon njenog izdavanja rađene "
+                       "izmjene cijena."),
+        QStringLiteral("Ovaj rashod nemožete stornirati jer su na artiklima iz rashoda nakon njegovog izdavanja rađene "
+                       "inventure."),
+        QStringLiteral(
+            "Ovaj rashod nemožete izbrisati jer neki artikal iz rashoda više nema istu cijenu na skladištu."),
+        true };
+    return kind;
+}
+
+const RemovalKind &odjava()
+{
+    static const RemovalKind kind { "ODJAVE", "STAVKE_ODJAVA", "STAVKE_ODJAVA_PRIVREMENO", "BROJ_ODJAVE",
+        QStringLiteral("ODJAVA"), QStringLiteral("Greška kod knjiženja odjave"),
+        QStringLiteral("Odjava pod ovim brojem je već napravljena !"),
+        QStringLiteral("Odjava je proknjižena pod brojem "), QStringLiteral("Ne postoji proknjižena odjava broj "),
+        QStringLiteral("Želite li izbrisati odjavu!"),
+        QStringLiteral("Ovu odjavu nemožete stornirati jer su na artiklima iz odjave nakon njenog izdavanja rađene "
+                       "izmjene cijena."),
+        QStringLiteral("Ovu odjavu nemožete stornirati jer su na artiklima iz odjave nakon njenog izdavanja rađene "
+                       "inventure."),
+        QStringLiteral("Ovu odjavu nemožete izbrisati jer neki artikal iz odjave više nema istu cijenu na skladištu."),
+        false };
+    return kind;
+}
+
+namespace {
+
+// Table and column names below come from the two kinds above, never from
+// outside.
+QString sql(const RemovalKind &kind, const char *text)
+{
+    return QString::fromUtf8(text)
+        .replace(QLatin1String("{H}"), QLatin1String(kind.header))
+        .replace(QLatin1String("{L}"), QLatin1String(kind.lines))
+        .replace(QLatin1String("{T}"), QLatin1String(kind.temporary))
+        .replace(QLatin1String("{N}"), QLatin1String(kind.numberColumn));
+}
+
+core::Dokument dokument(const RemovalKind &kind)
+{
+    return &kind == &rashod() ? core::Dokument::Rashod : core::Dokument::Odjava;
+}
+
+constexpr const char *lineColumns
+    = ("SKLADISTE, GODINA, {N}, SIFRA_ARTIKLA, BROJ_PRIMKE, KOLICINA, NABAVNA_CIJENA, NABAVNA_VRIJEDNOST, CIJENA, "
+       "VRIJEDNOST");
+
+struct PostedLine
+{
+    int artikal = 0;
+    int brojPrimke = 0;
+    double kolicina = 0;
+    double nabavnaCijena = 0;
+    double cijena = 0;
+};
+
+QList<PostedLine> temporaryLines(db::Database &db, const RemovalKind &kind, int multiuser)
+{
+    QSqlQuery q = db.exec(sql(kind,
+                              "SELECT SIFRA_ARTIKLA, BROJ_PRIMKE, COALESCE(KOLICINA, 0), "
+                              "COALESCE(NABAVNA_CIJENA, 0), COALESCE(CIJENA, 0) FROM {T} WHERE Multiuser_sifra = ?"),
+        { multiuser });
+    QList<PostedLine> lines;
+    while (q.next())
+        lines << PostedLine { q.value(0).toInt(), q.value(1).toInt(), q.value(2).toDouble(), q.value(3).toDouble(),
+            q.value(4).toDouble() };
+    return lines;
+}
+
+QList<PostedLine> postedLines(db::Database &db, const RemovalKind &kind, int skladiste, int godina, int broj)
+{
+    QSqlQuery q = db.exec(sql(kind,
+                              "SELECT SIFRA_ARTIKLA, BROJ_PRIMKE, COALESCE(KOLICINA, 0), "
+                              "COALESCE(NABAVNA_CIJENA, 0), COALESCE(CIJENA, 0) FROM {L} "
+                              "WHERE SKLADISTE = ? AND GODINA = ? AND {N} = ?"),
+        { skladiste, godina, broj });
+    QList<PostedLine> lines;
+    while (q.next())
+        lines << PostedLine { q.value(0).toInt(), q.value(1).toInt(), q.value(2).toDouble(), q.value(3).toDouble(),
+            q.value(4).toDouble() };
+    return lines;
+}
+
+bool headerExists(db::Database &db, const RemovalKind &kind, int skladiste, int godina, int broj)
+{
+    return db
+        .scalar(
+            sql(kind, "SELECT 1 FROM {H} WHERE SKLADISTE = ? AND GODINA = ? AND {N} = ?"), { skladiste, godina, broj })
+        .isValid();
+}
+
+// The trade-book position of the latest document of the lot in a table of
+// posted lines, 0 when none names the lot.
+int latestOnLot(db::Database &db, const char *linesTable, const char *articleColumn, const char *headerTable,
+    const char *numberColumn, int skladiste, int godina, const PostedLine &line)
+{
+    const QString latest
+        = QStringLiteral("SELECT MAX(%1) FROM %2 WHERE SKLADISTE = ? AND GODINA = ? "
+                         "AND BROJ_PRIMKE = ? AND %3 = ?")
+              .arg(QLatin1String(numberColumn), QLatin1String(linesTable), QLatin1String(articleColumn));
+    return db
+        .scalar(QStringLiteral("SELECT RBR_TK FROM %1 WHERE SKLADISTE = ? AND GODINA = ? AND %2 = (%3)")
+                    .arg(QLatin1String(headerTable), QLatin1String(numberColumn), latest),
+            { skladiste, godina, skladiste, godina, line.brojPrimke, line.artikal })
+        .toInt();
+}
+
+} // namespace
+
+std::optional<LotForRemoval> lotZaOtpis(db::Database &db, int skladiste, int godina, int brojPrimke, int artikal)
+{
+    QSqlQuery q
+        = db.exec(QStringLiteral("SELECT COALESCE(N.KOLICINA_PRIVREMENO, 0), COALESCE(N.\"NABAVNA CIJENA\", 0), "
+                                 "COALESCE(N.\"VELEPRODAJNA CIJENA\", 0), "
+                                 "(SELECT G.STOPA FROM ARTIKLI A JOIN GRUPE_POREZA G ON G.SIFRA = A.GRUPA_P "
+                                 "WHERE A.SIFRA = N.SIFRA_ARTIKLA) "
+                                 "FROM NABAVE N WHERE N.SKLADISTE = ? AND N.GODINA = ? AND N.BROJ_PRIMKE = ? "
+                                 "AND N.SIFRA_ARTIKLA = ?"),
+            { skladiste, godina, brojPrimke, artikal });
+    if (!q.next())
+        return std::nullopt;
+    return LotForRemoval { q.value(0).toDouble(), q.value(1).toDouble(), q.value(2).toDouble(), q.value(3).toDouble() };
+}
+
+void UpisiStavkuOtpisa(
+    db::Database &db, const RemovalKind &kind, const RemovalDocument &doc, int artikal, int brojPrimke, double kolicina)
+{
+    const std::optional<LotForRemoval> lot = lotZaOtpis(db, doc.skladiste, doc.godina, brojPrimke, artikal);
+    if (!lot)
+        throw Error(
+            QStringLiteral("Napravljen je storno primke po kojoj je ušao artikal ") + nazivArtiklaPoSifri(db, artikal));
+    db.exec(sql(kind,
+                "INSERT INTO {T} (SKLADISTE, GODINA, {N}, SIFRA_ARTIKLA, BROJ_PRIMKE, KOLICINA, NABAVNA_CIJENA, "
+                "NABAVNA_VRIJEDNOST, CIJENA, VRIJEDNOST, Multiuser_sifra) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        { doc.skladiste, doc.godina, doc.broj, artikal, brojPrimke, kolicina, lot->nabavnaCijena,
+            kolicina * lot->nabavnaCijena, lot->veleprodajnaCijena, kolicina * lot->veleprodajnaCijena,
+            doc.multiuser });
+    holdOnLot(db, doc.skladiste, doc.godina, brojPrimke, artikal, kolicina);
+}
+
+void ObrisiStavkuOtpisa(
+    db::Database &db, const RemovalKind &kind, int skladiste, int godina, int multiuser, const RemovalLine &line)
+{
+    // Two lines of the same lot and quantity are alike: one of them goes.
+    const QString id = db.rowIdentity();
+    const int deleted
+        = db.exec(sql(kind,
+                      "DELETE FROM {T} WHERE %1 = (SELECT %1 FROM {T} WHERE Multiuser_sifra = ? AND SKLADISTE = ? "
+                      "AND GODINA = ? AND SIFRA_ARTIKLA = ? AND BROJ_PRIMKE = ? AND KOLICINA = ? LIMIT 1)")
+                      .arg(id),
+                { multiuser, skladiste, godina, line.artikal, line.brojPrimke, line.kolicina })
+              .numRowsAffected();
+    if (deleted > 0)
+        holdOnLot(db, skladiste, godina, line.brojPrimke, line.artikal, -line.kolicina);
+}
+
+void ObrisiPrivremeneOtpise(db::Database &db, const RemovalKind &kind, int multiuser)
+{
+    QSqlQuery q = db.exec(sql(kind,
+                              "SELECT SKLADISTE, GODINA, BROJ_PRIMKE, SIFRA_ARTIKLA, COALESCE(KOLICINA, 0) "
+                              "FROM {T} WHERE Multiuser_sifra = ?"),
+        { multiuser });
+    struct Held
+    {
+        int skladiste, godina, lot, artikal;
+        double kolicina;
+    };
+    QList<Held> held;
+    while (q.next())
+        held << Held { q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt(),
+            q.value(4).toDouble() };
+    q.finish();
+    db.exec(sql(kind, "DELETE FROM {T} WHERE Multiuser_sifra = ?"), { multiuser });
+    for (const Held &h : held)
+        holdOnLot(db, h.skladiste, h.godina, h.lot, h.artikal, -h.kolicina);
+}
+
+int NoviBrojOtpisa(db::Database &db, const RemovalKind &kind, int skladiste, int godina)
+{
+    return core::NoviBroj(db, dokument(kind), skladiste, godina);
+}
+
+int KnjiziOtpis(db::Database &db, const RemovalKind &kind, const RemovalPosting &posting)
+{
+    const RemovalDocument &d = posting.document;
+    const int broj = headerExists(db, kind, d.skladiste, d.godina, d.broj)
+        ? NoviBrojOtpisa(db, kind, d.skladiste, d.godina)
+        : d.broj;
+    const QList<PostedLine> lines = temporaryLines(db, kind, d.multiuser);
+
+    const int rbr = core::postingStep(QStringLiteral("Greška kod knjiženja u trgovačku knjigu veleprodaje"), [&] {
+        double vrijednost = 0;
+        QSqlQuery sum = db.exec(sql(kind, "SELECT VRIJEDNOST FROM {T} WHERE Multiuser_sifra = ?"), { d.multiuser });
+        while (sum.next())
+            vrijednost += sum.value(0).toDouble();
+        TradeBookRow row;
+        row.skladiste = d.skladiste;
+        row.godina = d.godina;
+        row.tipDokumenta = kind.tipDokumenta;
+        row.brojDokumenta = broj;
+        row.datum = posting.datum;
+        row.opis = kind.tipDokumenta + QLatin1Char(' ') + QString::number(broj);
+        row.nabavaVrijednost = -vrijednost;
+        return appendWholesaleRow(db, row);
+    });
+
+    core::postingStep(kind.postingStep, [&] {
+        if (lines.isEmpty())
+            throw Error(QStringLiteral("Nema stavki za knjiženje."));
+        db.exec(sql(kind, "INSERT INTO {H} (SKLADISTE, GODINA, {N}, DATUM, OPIS, RBR_TK) VALUES (?, ?, ?, ?, ?, ?)"),
+            { d.skladiste, d.godina, broj, db::isoDate(posting.datum), posting.opis, rbr });
+        if (kind.hasSituation && posting.situacija != 0)
+            db.exec(sql(kind, "UPDATE {H} SET SITUACIJA = ? WHERE SKLADISTE = ? AND GODINA = ? AND {N} = ?"),
+                { posting.situacija, d.skladiste, d.godina, broj });
+        // Each line is tested against what the lines before it left.
+        for (const PostedLine &l : lines)
+            skiniSLotaPoCijeni(db, d.skladiste, d.godina, l.brojPrimke, l.artikal, l.kolicina, l.cijena);
+        const QString columns = sql(kind, lineColumns);
+        db.exec(sql(kind, "UPDATE {T} SET {N} = ? WHERE Multiuser_sifra = ?"), { broj, d.multiuser });
+        db.exec(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3 WHERE Multiuser_sifra = ?")
+                    .arg(QLatin1String(kind.lines), columns, QLatin1String(kind.temporary)),
+            { d.multiuser });
+        db.exec(sql(kind, "DELETE FROM {T} WHERE Multiuser_sifra = ?"), { d.multiuser });
+        DopuniPorezneGrupe(db, QLatin1String(kind.lines));
+    });
+    ProvjeriSkladisteIKartice(db, posting.debugMode);
+    return broj;
+}
+
+std::optional<RemovalHeader> zaglavljeOtpisa(
+    db::Database &db, const RemovalKind &kind, int skladiste, int godina, int broj)
+{
+    QSqlQuery q = db.exec(sql(kind,
+                              "SELECT DATUM, OPIS, COALESCE(RBR_TK, 0) FROM {H} "
+                              "WHERE SKLADISTE = ? AND GODINA = ? AND {N} = ?"),
+        { skladiste, godina, broj });
+    if (!q.next())
+        return std::nullopt;
+    return RemovalHeader { db::dateFromIso(q.value(0)), q.value(1).toString(), q.value(2).toInt() };
+}
+
+QList<int> brojeviOtpisa(db::Database &db, const RemovalKind &kind, int skladiste, int godina)
+{
+    QSqlQuery q = db.exec(
+        sql(kind, "SELECT {N} FROM {H} WHERE SKLADISTE = ? AND GODINA = ? ORDER BY {N}"), { skladiste, godina });
+    QList<int> numbers;
+    while (q.next())
+        numbers << q.value(0).toInt();
+    return numbers;
+}
+
+void UpisiDatumOtpisa(
+    db::Database &db, const RemovalKind &kind, int skladiste, int godina, int broj, const QDate &datum)
+{
+    db.exec(sql(kind, "UPDATE {H} SET DATUM = ? WHERE SKLADISTE = ? AND GODINA = ? AND {N} = ?"),
+        { db::isoDate(datum), skladiste, godina, broj });
+}
+
+void UpisiOpisOtpisa(
+    db::Database &db, const RemovalKind &kind, int skladiste, int godina, int broj, const QString &opis)
+{
+    db.exec(sql(kind, "UPDATE {H} SET OPIS = ? WHERE SKLADISTE = ? AND GODINA = ? AND {N} = ?"),
+        { opis, skladiste, godina, broj });
+}
+
+void ObrisiOtpis(db::Database &db, const RemovalKind &kind, int skladiste, int godina, int broj, bool debugMode)
+{
+    const QList<PostedLine> lines = postedLines(db, kind, skladiste, godina, broj);
+    const std::optional<RemovalHeader> header = zaglavljeOtpisa(db, kind, skladiste, godina, broj);
+    if (!header)
+        throw RefusedRemovalDeletion(kind.notPosted + QString::number(broj));
+    // Every line passes the first guard before any meets the second, and
+    // no lot changes before both have passed.
+    for (const PostedLine &l : lines)
+        if (latestOnLot(
+                db, "STAVKE_IZMJENA_CIJENA", "ARTIKAL", "IZMJENE_CIJENA", "BROJ_IZMJENE_CIJENA", skladiste, godina, l)
+            > header->rbrTk)
+            throw RefusedRemovalDeletion(kind.laterPriceChange);
+    for (const PostedLine &l : lines)
+        if (latestOnLot(db, "STAVKE_INVENTURA", "SIFRA_ARTIKLA", "INVENTURE", "BROJ_INVENTURE", skladiste, godina, l)
+            > header->rbrTk)
+            throw RefusedRemovalDeletion(kind.laterStockTaking);
+
+    QList<int> recost;
+    for (const PostedLine &l : lines) {
+        const std::optional<LotForRemoval> lot = lotZaOtpis(db, skladiste, godina, l.brojPrimke, l.artikal);
+        if (!lot)
+            continue;
+        if (!core::samePrice(lot->veleprodajnaCijena, l.cijena))
+            throw RefusedRemovalDeletion(kind.otherPrice);
+        if (!core::samePrice(lot->nabavnaCijena, l.nabavnaCijena))
+            recost << l.artikal;
+        // The goods come back on hand and free.
+        skiniSLota(db, skladiste, godina, l.brojPrimke, l.artikal, -l.kolicina);
+        holdOnLot(db, skladiste, godina, l.brojPrimke, l.artikal, -l.kolicina);
+    }
+    db.exec(QStringLiteral("DELETE FROM TRGOVACKA_KNJIGA_VELEPRODAJE WHERE SKLADISTE = ? AND TIP_DOKUMENTA = ? "
+                           "AND GODINA = ? AND BROJ_DOKUMENTA = ?"),
+        { skladiste, kind.tipDokumenta, godina, broj });
+    PreracunajKnjiguVeleprodaje(db, skladiste, godina);
+    // The lines go with their header: the next document may take the number.
+    db.exec(sql(kind, "DELETE FROM {L} WHERE SKLADISTE = ? AND GODINA = ? AND {N} = ?"), { skladiste, godina, broj });
+    db.exec(sql(kind, "DELETE FROM {H} WHERE SKLADISTE = ? AND GODINA = ? AND {N} = ?"), { skladiste, godina, broj });
+    for (int artikal : recost)
+        PreracunajCijeneArtikla(db, skladiste, godina, artikal, false);
+    ProvjeriSkladisteIKartice(db, debugMode);
+}
+
+} // namespace velto::stock

@@ -1,0 +1,296 @@
+#include "stock/stocktaking/stocktaking.h"
+
+#include "core/money.h"
+#include "core/multiuser.h"
+#include "core/numbering.h"
+#include "core/postingerror.h"
+#include "db/database.h"
+#include "db/transaction.h"
+#include "db/values.h"
+#include "stock/engine/averageprices.h"
+#include "stock/engine/linetaxgroups.h"
+#include "stock/engine/lotdeduction.h"
+#include "stock/engine/stockcheck.h"
+#include "stock/engine/tradebook.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace velto::stock {
+
+namespace {
+
+const QString tradeBookStep = QStringLiteral("Greška kod knjiženja u trgovačku knjigu veleprodaje");
+const QString postingStepText = QStringLiteral("Greška kod knjiženja inventure");
+const QString tipDokumenta = QStringLiteral("INVENTURA");
+
+// The lot holds the counted quantity; its free quantity moves by as much,
+// so that what open lines hold of it stays held.
+void setLotQuantity(db::Database &db, int skladiste, int godina, int brojPrimke, int artikal, double kolicina)
+{
+    db.exec(QStringLiteral("UPDATE NABAVE SET KOLICINA_PRIVREMENO = COALESCE(KOLICINA_PRIVREMENO, 0) + ? - KOLICINA, "
+                           "KOLICINA = ? WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
+        { kolicina, kolicina, skladiste, godina, brojPrimke, artikal });
+}
+
+// The code's row of the lot: its counted quantity and wholesale price.
+struct CountRow
+{
+    double stvarnoKolicina = 0;
+    double vCijena = 0;
+};
+
+CountRow countRow(db::Database &db, int skladiste, int godina, int broj, int multiuser, const CountedLot &lot)
+{
+    QSqlQuery q = db.select(QStringLiteral("SELECT STVARNO_KOLICINA, V_CIJENA FROM STAVKE_INVENTURA_PRIVREMENO "
+                                           "WHERE Multiuser_sifra = ? AND SKLADISTE = ? AND GODINA = ? "
+                                           "AND BROJ_INVENTURE = ? AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
+        { multiuser, skladiste, godina, broj, lot.brojPrimke, lot.sifraArtikla });
+    if (!q.next())
+        throw Error(QStringLiteral("Ovaj artikal ne može biti upisan jer nije bio zaprimljen nijednom primkom."));
+    return { q.value(0).toDouble(), q.value(1).toDouble() };
+}
+
+// The difference of the whole count at wholesale prices: positive for
+// goods found over the book, negative for goods missing.
+double countDifference(db::Database &db, int multiuser)
+{
+    return db
+        .scalar(QStringLiteral("SELECT COALESCE(SUM(STVARNO_VRIJEDNOST - KNJIZNO_VRIJEDNOST), 0) "
+                               "FROM STAVKE_INVENTURA_PRIVREMENO WHERE Multiuser_sifra = ?"),
+            { multiuser })
+        .toDouble();
+}
+
+int writeTradeBookRow(db::Database &db, int skladiste, int godina, int broj, const QDate &datum, int multiuser)
+{
+    return core::postingStep(tradeBookStep, [&] {
+        TradeBookRow row;
+        row.skladiste = skladiste;
+        row.godina = godina;
+        row.tipDokumenta = tipDokumenta;
+        row.brojDokumenta = broj;
+        row.datum = datum;
+        row.opis = QStringLiteral("INVENTURA %1").arg(broj);
+        row.nabavaVrijednost = countDifference(db, multiuser);
+        return appendWholesaleRow(db, row);
+    });
+}
+
+// Every counted lot must still be as the count found it in the book: there,
+// with the book quantity exactly and at the same wholesale price. The lots
+// whose count differs get the counted quantity.
+void setLots(db::Database &db, int skladiste, int godina, int multiuser)
+{
+    QSqlQuery rows = db.select(
+        QStringLiteral("SELECT P.SIFRA_ARTIKLA, P.KNJIZNO_KOLICINA, P.STVARNO_KOLICINA, P.V_CIJENA, "
+                       "N.KOLICINA, N.\"VELEPRODAJNA CIJENA\", N.SIFRA_ARTIKLA, P.BROJ_PRIMKE "
+                       "FROM STAVKE_INVENTURA_PRIVREMENO P LEFT JOIN NABAVE N ON N.SKLADISTE = ? AND N.GODINA = ? "
+                       "AND N.BROJ_PRIMKE = P.BROJ_PRIMKE AND N.SIFRA_ARTIKLA = P.SIFRA_ARTIKLA "
+                       "WHERE P.Multiuser_sifra = ?"),
+        { skladiste, godina, multiuser });
+    struct Change
+    {
+        int brojPrimke;
+        int artikal;
+        double kolicina;
+    };
+    QList<Change> changes;
+    while (rows.next()) {
+        const int artikal = rows.value(0).toInt();
+        if (rows.value(6).isNull())
+            throw Error(QStringLiteral("Napravljen je storno primke po kojoj je ušao artikal %1")
+                    .arg(nazivArtiklaPoSifri(db, artikal)));
+        const double knjizno = rows.value(1).toDouble();
+        const double stvarno = rows.value(2).toDouble();
+        // The book quantity is the lot's own figure, copied: any change
+        // at all means goods moved.
+        if (rows.value(4).toDouble() != knjizno)
+            throw Error(QStringLiteral("Količina artikla %1 se promijenila.").arg(nazivArtiklaPoSifri(db, artikal)));
+        if (!core::samePrice(rows.value(3).toDouble(), rows.value(5).toDouble()))
+            throw Error(QStringLiteral("Promijenjena je cijena artikla %1").arg(nazivArtiklaPoSifri(db, artikal)));
+        if (stvarno != knjizno)
+            changes << Change { rows.value(7).toInt(), artikal, stvarno };
+    }
+    for (const Change &c : changes)
+        setLotQuantity(db, skladiste, godina, c.brojPrimke, c.artikal, c.kolicina);
+}
+
+void postCount(db::Database &db, int skladiste, int godina, int broj, const QDate &datum, int rbrTk, int multiuser)
+{
+    core::postingStep(postingStepText, [&] {
+        db.exec(QStringLiteral("INSERT INTO INVENTURE (SKLADISTE, GODINA, BROJ_INVENTURE, DATUM, RBR_TK) "
+                               "VALUES (?, ?, ?, ?, ?)"),
+            { skladiste, godina, broj, db::isoDate(datum), rbrTk });
+        setLots(db, skladiste, godina, multiuser);
+        db.exec(QStringLiteral("INSERT INTO STAVKE_INVENTURA (SKLADISTE, GODINA, BROJ_INVENTURE, BROJ_PRIMKE, "
+                               "SIFRA_ARTIKLA, N_CIJENA, V_CIJENA, KNJIZNO_KOLICINA, KNJIZNO_VRIJEDNOST, "
+                               "STVARNO_KOLICINA, STVARNO_VRIJEDNOST) "
+                               "SELECT SKLADISTE, GODINA, CAST(? AS INTEGER), BROJ_PRIMKE, SIFRA_ARTIKLA, N_CIJENA, V_CIJENA, "
+                               "KNJIZNO_KOLICINA, KNJIZNO_VRIJEDNOST, STVARNO_KOLICINA, STVARNO_VRIJEDNOST "
+                               "FROM STAVKE_INVENTURA_PRIVREMENO WHERE Multiuser_sifra = ?"),
+            { broj, multiuser });
+        core::ObrisiPrivremene(db, core::PrivremeneStavke::Inventure, multiuser);
+        DopuniPorezneGrupe(db, QStringLiteral("STAVKE_INVENTURA"));
+    });
+}
+
+} // namespace
+
+int PripremiInventuru(db::Database &db, int skladiste, int godina, int broj, int multiuser,
+    std::optional<double> postavljenaKolicina)
+{
+    db::Transaction transaction(db);
+    core::ObrisiPrivremene(db, core::PrivremeneStavke::Inventure, multiuser);
+    // One statement: a warehouse of a hundred thousand lots is ready at once.
+    // Values in the list of a SELECT are typed, as a server does not take
+    // their type from the columns they go into.
+    const QString counted = postavljenaKolicina ? QStringLiteral("CAST(? AS DOUBLE PRECISION)") : QStringLiteral("KOLICINA");
+    QVariantList values { broj };
+    if (postavljenaKolicina)
+        values << *postavljenaKolicina << *postavljenaKolicina;
+    values << multiuser << skladiste << godina;
+    db.exec(QStringLiteral("INSERT INTO STAVKE_INVENTURA_PRIVREMENO (SKLADISTE, GODINA, BROJ_INVENTURE, BROJ_PRIMKE, "
+                           "SIFRA_ARTIKLA, N_CIJENA, V_CIJENA, KNJIZNO_KOLICINA, KNJIZNO_VRIJEDNOST, "
+                           "STVARNO_KOLICINA, STVARNO_VRIJEDNOST, Multiuser_sifra) "
+                           "SELECT SKLADISTE, GODINA, CAST(? AS INTEGER), BROJ_PRIMKE, SIFRA_ARTIKLA, \"NABAVNA CIJENA\", "
+                           "\"VELEPRODAJNA CIJENA\", KOLICINA, \"VELEPRODAJNA CIJENA\" * KOLICINA, %1, "
+                           "\"VELEPRODAJNA CIJENA\" * %1, CAST(? AS INTEGER) FROM NABAVE WHERE SKLADISTE = ? AND GODINA = ?")
+                .arg(counted),
+        values);
+    const int rows = db.scalar(QStringLiteral("SELECT COUNT(*) FROM STAVKE_INVENTURA_PRIVREMENO WHERE Multiuser_sifra = ?"),
+                           { multiuser })
+                         .toInt();
+    transaction.commit();
+    return rows;
+}
+
+double PrebrojanaKolicina(db::Database &db, int skladiste, int godina, int broj, int multiuser,
+    const CountedLot &lot)
+{
+    return countRow(db, skladiste, godina, broj, multiuser, lot).stvarnoKolicina;
+}
+
+Prebrojano UpisiPrebrojanuKolicinu(db::Database &db, int skladiste, int godina, int broj, int multiuser,
+    const CountedLot &lot, double kolicina, Brojanje brojanje)
+{
+    db::Transaction transaction(db);
+    const CountRow row = countRow(db, skladiste, godina, broj, multiuser, lot);
+    const double stvarno = brojanje == Brojanje::Dodaj ? row.stvarnoKolicina + kolicina : kolicina;
+    db.exec(QStringLiteral("UPDATE STAVKE_INVENTURA_PRIVREMENO SET STVARNO_KOLICINA = ?, STVARNO_VRIJEDNOST = ? "
+                           "WHERE Multiuser_sifra = ? AND SKLADISTE = ? AND GODINA = ? AND BROJ_INVENTURE = ? "
+                           "AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
+        { stvarno, stvarno * row.vCijena, multiuser, skladiste, godina, broj, lot.brojPrimke, lot.sifraArtikla });
+    transaction.commit();
+    return { stvarno, stvarno * row.vCijena };
+}
+
+double KolicinaLota(db::Database &db, int skladiste, int godina, const CountedLot &lot)
+{
+    return db
+        .scalar(QStringLiteral("SELECT KOLICINA FROM NABAVE WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = ? "
+                               "AND SIFRA_ARTIKLA = ?"),
+            { skladiste, godina, lot.brojPrimke, lot.sifraArtikla })
+        .toDouble();
+}
+
+int ProknjiziInventuru(db::Database &db, int skladiste, int godina, int multiuser, const QDate &datum,
+    bool debugMode)
+{
+    db::Transaction transaction(db);
+    // Taken under the write lock: another instance's stock-taking posted
+    // since the count began has the number shown.
+    const int broj = core::NoviBroj(db, core::Dokument::Inventura, skladiste, godina);
+    core::postingStep(postingStepText, [&] {
+        db.exec(QStringLiteral("UPDATE STAVKE_INVENTURA_PRIVREMENO SET STVARNO_VRIJEDNOST = STVARNO_KOLICINA * V_CIJENA "
+                               "WHERE Multiuser_sifra = ?"),
+            { multiuser });
+    });
+    const int rbrTk = writeTradeBookRow(db, skladiste, godina, broj, datum, multiuser);
+    postCount(db, skladiste, godina, broj, datum, rbrTk, multiuser);
+    ProvjeriSkladisteIKartice(db, debugMode);
+    transaction.commit();
+    return broj;
+}
+
+void IzbrisiInventuru(db::Database &db, int skladiste, int godina, int broj,
+    const std::function<bool()> &potvrdiIspodNule, bool debugMode)
+{
+    db::Transaction transaction(db);
+    if (db.scalar(QStringLiteral("SELECT COUNT(*) FROM INVENTURE WHERE SKLADISTE = ? AND GODINA = ? "
+                                 "AND BROJ_INVENTURE = ?"),
+              { skladiste, godina, broj })
+            .toInt()
+        == 0)
+        throw Error(QStringLiteral("Ne postoji proknjižena inventura broj %1").arg(broj));
+
+    // The lines with the lots they counted, where those still exist.
+    struct Line
+    {
+        int brojPrimke;
+        int artikal;
+        double razlika; // counted less book
+        double kolicina; // the lot's now
+        bool priceMoved;
+    };
+    QList<Line> lines;
+    QSqlQuery q = db.select(
+        QStringLiteral("SELECT L.BROJ_PRIMKE, L.SIFRA_ARTIKLA, L.STVARNO_KOLICINA - L.KNJIZNO_KOLICINA, N.KOLICINA, "
+                       "L.V_CIJENA, N.\"VELEPRODAJNA CIJENA\", L.N_CIJENA, N.\"NABAVNA CIJENA\" "
+                       "FROM STAVKE_INVENTURA L JOIN NABAVE N ON N.SKLADISTE = L.SKLADISTE AND N.GODINA = L.GODINA "
+                       "AND N.BROJ_PRIMKE = L.BROJ_PRIMKE AND N.SIFRA_ARTIKLA = L.SIFRA_ARTIKLA "
+                       "WHERE L.SKLADISTE = ? AND L.GODINA = ? AND L.BROJ_INVENTURE = ?"),
+        { skladiste, godina, broj });
+    while (q.next()) {
+        if (!core::samePrice(q.value(4).toDouble(), q.value(5).toDouble()))
+            throw Error(QStringLiteral("Ovu inventuru nemožete izbrisati jer neki artikal iz inventure više nema "
+                                       "istu cijenu na skladištu."));
+        lines << Line { q.value(0).toInt(), q.value(1).toInt(), q.value(2).toDouble(), q.value(3).toDouble(),
+            !core::samePrice(q.value(6).toDouble(), q.value(7).toDouble()) };
+    }
+
+    bool belowZeroAgreed = false;
+    QList<int> recost;
+    for (const Line &l : lines) {
+        const double kolicina = core::round10(l.kolicina - l.razlika);
+        if (kolicina < 0 && !belowZeroAgreed) {
+            if (!potvrdiIspodNule())
+                throw Error(QStringLiteral("Ovu inventuru nemožete izbrisati jer bi količine nekih artikala pale "
+                                           "ispod nule."));
+            belowZeroAgreed = true;
+        }
+        if (l.priceMoved && !recost.contains(l.artikal))
+            recost << l.artikal;
+        if (l.razlika != 0)
+            setLotQuantity(db, skladiste, godina, l.brojPrimke, l.artikal, kolicina);
+    }
+
+    db.exec(QStringLiteral("DELETE FROM TRGOVACKA_KNJIGA_VELEPRODAJE WHERE SKLADISTE = ? AND TIP_DOKUMENTA = ? "
+                           "AND GODINA = ? AND BROJ_DOKUMENTA = ?"),
+        { skladiste, tipDokumenta, godina, broj });
+    PreracunajKnjiguVeleprodaje(db, skladiste, godina);
+    // The lines go with their header: the number is free again.
+    db.exec(QStringLiteral("DELETE FROM STAVKE_INVENTURA WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_INVENTURE = ?"),
+        { skladiste, godina, broj });
+    db.exec(QStringLiteral("DELETE FROM INVENTURE WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_INVENTURE = ?"),
+        { skladiste, godina, broj });
+    for (const int artikal : recost)
+        PreracunajCijeneArtikla(db, skladiste, godina, artikal, false);
+    ProvjeriSkladisteIKartice(db, debugMode);
+    transaction.commit();
+}
+
+void PromijeniDatumInventure(db::Database &db, int skladiste, int godina, int broj, const QDate &datum)
+{
+    db.exec(QStringLiteral("UPDATE INVENTURE SET DATUM = ? WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_INVENTURE = ?"),
+        { db::isoDate(datum), skladiste, godina, broj });
+}
+
+QDate DatumInventure(db::Database &db, int skladiste, int godina, int broj)
+{
+    return db::dateFromIso(db.scalar(
+        QStringLiteral("SELECT DATUM FROM INVENTURE WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_INVENTURE = ?"),
+        { skladiste, godina, broj }));
+}
+
+} // namespace velto::stock

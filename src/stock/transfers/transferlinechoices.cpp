@@ -1,0 +1,56 @@
+#include "stock/transfers/transferlinechoices.h"
+
+#include "db/croatian.h"
+#include "db/database.h"
+
+namespace velto::stock {
+
+QSqlQuery transferArticles(db::Database &db, int skladiste, int godina, const QString &fields, const QString &order,
+    std::optional<int> grupa)
+{
+    QVariantList values { skladiste, godina };
+    QString sql = QStringLiteral("SELECT %1 FROM ARTIKLI WHERE SIFRA IN (SELECT SIFRA_ARTIKLA FROM NABAVE "
+                                 "WHERE SKLADISTE = ? AND GODINA = ? AND KOLICINA <> 0)")
+                      .arg(fields);
+    if (grupa) {
+        sql += QStringLiteral(" AND GRUPA_A = ?");
+        values << *grupa;
+    }
+    // The company's own column list and order, never the user's text.
+    return db.select(db::withCroatianKeys(sql + QStringLiteral(" ORDER BY ") + order), values);
+}
+
+QSqlQuery transferLots(db::Database &db, int skladiste, int godina, std::optional<int> artikal)
+{
+    QVariantList values { skladiste, godina };
+    QString sql = QStringLiteral("SELECT DISTINCT BROJ_PRIMKE FROM NABAVE WHERE SKLADISTE = ? AND GODINA = ? "
+                                 "AND KOLICINA <> 0");
+    if (artikal) {
+        sql += QStringLiteral(" AND SIFRA_ARTIKLA = ?");
+        values << *artikal;
+    }
+    return db.select(sql + QStringLiteral(" ORDER BY BROJ_PRIMKE"), values);
+}
+
+std::optional<TransferLotOffer> ponudaLota(db::Database &db, int skladiste, int godina, int brojPrimke, int artikal)
+{
+    QSqlQuery q = db.exec(QStringLiteral("SELECT N.KOLICINA, N.\"VELEPRODAJNA CIJENA\", COALESCE(G.STOPA, 0) FROM NABAVE N "
+                                         "LEFT JOIN ARTIKLI A ON A.SIFRA = N.SIFRA_ARTIKLA "
+                                         "LEFT JOIN GRUPE_POREZA G ON G.SIFRA = A.GRUPA_P "
+                                         "WHERE N.SKLADISTE = ? AND N.GODINA = ? AND N.BROJ_PRIMKE = ? "
+                                         "AND N.SIFRA_ARTIKLA = ?"),
+        { skladiste, godina, brojPrimke, artikal });
+    if (!q.next())
+        return std::nullopt;
+    return TransferLotOffer { q.value(0).toDouble(), q.value(1).toDouble(), q.value(2).toDouble() };
+}
+
+std::optional<int> artikalPoBarkodu(db::Database &db, const QString &barkod)
+{
+    const QVariant sifra = db.scalar(QStringLiteral("SELECT SIFRA FROM ARTIKLI WHERE BARKOD = ?"), { barkod });
+    if (!sifra.isValid())
+        return std::nullopt;
+    return sifra.toInt();
+}
+
+} // namespace velto::stock

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "stock/documents/postednumberchooser.h"
+
+class QLabel;
+
+namespace velto::stock {
+
+// "Izbor međuskladišnice": the posted transfers of the working warehouse
+// and year by number, the chosen one's date and target warehouse; it opens
+// the chosen transfer for correction, cancels it, or shows all of them as
+// a table in the document browser.
+class TransferListWindow : public PostedNumberChooser
+{
+    Q_OBJECT
+public:
+    explicit TransferListWindow(QWidget *parent = nullptr);
+
+    // "Pregledi" / "Međuskladišnice" of the main menu.
+    static void showList();
+
+    QLabel *dateLabel;
+    QLabel *targetLabel;
+    QPushButton *deleteButton;
+    QPushButton *tableButton;
+
+    // "Prihvati", Enter and a double click: the transfer opens for
+    // correction and the list closes.
+    void acceptChoice() override;
+    // "Izbriši": after a question the transfer is cancelled; the list is
+    // read again.
+    void izbrisi();
+    // "Tablično": the transfers with their values in the document browser;
+    // the list closes.
+    void tablicno();
+
+protected:
+    QList<int> numbers(db::Database &db) override;
+    void showChosenNote() override;
+};
+
+// The browser's table of the warehouse's transfers in the year (warehouse
+// and year bound), by number; its amounts from the column named.
+QString meduskladisniceTablicnoSql();
+inline constexpr int meduskladisniceTablicnoPrviIznos = 4;
+
+} // namespace velto::stock

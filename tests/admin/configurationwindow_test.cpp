@@ -1,0 +1,157 @@
+#include "admin/configurationwindow.h"
+#include "admin/settingswindow.h"
+#include "db/database.h"
+#include "kit/boundgrid.h"
+#include "state/mainwindowhooks.h"
+#include "state/programfolder.h"
+#include "state/programstate.h"
+#include "state/settingsreading.h"
+#include "support/gui.h"
+#include "support/tempcompany.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace velto;
+
+namespace {
+
+// The configuration over a fresh company and the run's own settings
+// database, closed as the main window would have it: both settings read
+// again.
+class ConfigurationWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        setProgramFolder(test::programDir());
+        QFile::remove(settingsDatabasePath());
+        state() = ProgramState();
+        state().PutanjaBaze = company.path();
+        mainWindowHooks().readSettingsAgain = &ponovoUcitajPostavke;
+    }
+    void TearDown() override
+    {
+        mainWindowHooks() = MainWindowHooks();
+        // The next test starts from the shipped settings again.
+        QFile::remove(settingsDatabasePath());
+        setProgramFolder(QString());
+    }
+
+    static int rowOf(kit::BoundGrid *grid, const QString &key)
+    {
+        for (int row = 0; row < grid->model()->rowCount(); ++row)
+            if (grid->model()->index(row, 0).data().toString() == key)
+                return row;
+        ADD_FAILURE() << "no row " << key.toStdString();
+        return -1;
+    }
+
+    // Types the value into the key's value cell and leaves it with Enter.
+    static void typeValue(kit::BoundGrid *grid, const QString &key, const QString &value)
+    {
+        const QModelIndex cell = grid->model()->index(rowOf(grid, key), 1);
+        grid->setCurrentIndex(cell);
+        grid->edit(cell);
+        auto *editor = grid->viewport()->findChild<QLineEdit *>();
+        ASSERT_TRUE(editor);
+        editor->setText(value);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents(); // the delegate writes after the key
+    }
+
+    QVariant stored(db::Database &db, const QString &key)
+    {
+        return db.scalar(QStringLiteral("SELECT Vrijednost FROM Konfiguracija WHERE Naziv = ?"), {key});
+    }
+
+    test::TempCompany company;
+};
+
+TEST_F(ConfigurationWindowTest, ShowsTheCompanysAndTheWorkstationsSettings)
+{
+    admin::ConfigurationWindow window;
+    EXPECT_EQ(window.objectName(), QStringLiteral("Form141"));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Konfiguracija"));
+    auto *upper = test::child<kit::BoundGrid>(&window, QStringLiteral("DBGrid1"));
+    auto *lower = test::child<kit::BoundGrid>(&window, QStringLiteral("DBGrid2"));
+    EXPECT_GE(rowOf(upper, QStringLiteral("Godina koja se knjiži")), 0);
+    EXPECT_GE(rowOf(lower, QStringLiteral("POS Printer Port")), 0);
+    for (kit::BoundGrid *grid : {upper, lower}) {
+        EXPECT_EQ(grid->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Naziv"));
+        EXPECT_EQ(grid->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Vrijednost"));
+    }
+}
+
+// A changed value is written alone, as its cell is left, and is in force
+// once the window closes: a value another user changed meanwhile stays.
+TEST_F(ConfigurationWindowTest, ChangedValuesTakeEffectWhenTheWindowCloses)
+{
+    const int year = 2031;
+    admin::ConfigurationWindow window;
+    window.show();
+    auto *upper = test::child<kit::BoundGrid>(&window, QStringLiteral("DBGrid1"));
+    auto *lower = test::child<kit::BoundGrid>(&window, QStringLiteral("DBGrid2"));
+    std::unique_ptr<db::Database> other = company.openAnother();
+    other->exec(QStringLiteral("UPDATE Konfiguracija SET Vrijednost = 'DA' WHERE Naziv = 'Ambalaža'"));
+
+    typeValue(upper, QStringLiteral("Godina koja se knjiži"), QString::number(year));
+    typeValue(lower, QStringLiteral("POS Printer Port"), QStringLiteral("/dev/usb/lp0"));
+    EXPECT_EQ(stored(*other, QStringLiteral("Godina koja se knjiži")).toString(), QString::number(year));
+    EXPECT_EQ(stored(*other, QStringLiteral("Ambalaža")).toString(), QStringLiteral("DA"));
+    EXPECT_NE(state().GodinaKnjizenja, year) << "read only when the window closes";
+
+    window.close();
+    EXPECT_EQ(state().GodinaKnjizenja, year);
+    EXPECT_TRUE(state().KoristenjeAmbalaze);
+    EXPECT_EQ(state().PosPrinterPort, QStringLiteral("/dev/usb/lp0"));
+    db::Database settings(settingsDatabasePath(), db::Database::Kind::Standalone);
+    EXPECT_EQ(stored(settings, QStringLiteral("POS Printer Port")).toString(), QStringLiteral("/dev/usb/lp0"));
+}
+
+// Keys are neither changed nor deleted, nor rows added.
+TEST_F(ConfigurationWindowTest, OnlyValuesCanBeChanged)
+{
+    admin::ConfigurationWindow window;
+    window.show();
+    for (const char *name : {"DBGrid1", "DBGrid2"}) {
+        SCOPED_TRACE(name);
+        auto *grid = test::child<kit::BoundGrid>(&window, QLatin1String(name));
+        const int rows = grid->model()->rowCount();
+        const QModelIndex key = grid->model()->index(0, 0);
+        const QString before = key.data().toString();
+        grid->setCurrentIndex(key);
+        QString told;
+        test::answerMessage(QStringLiteral("U redu"), &told);
+        QTest::keyClicks(grid, QStringLiteral("X"));
+        QTRY_COMPARE(told, QStringLiteral("Velto|Mijenjati možete samo polje vrijednosti."));
+        EXPECT_EQ(grid->model()->index(0, 0).data().toString(), before);
+
+        QTest::keyClick(grid, Qt::Key_Delete);
+        QTest::keyClick(grid, Qt::Key_Insert);
+        EXPECT_EQ(grid->model()->rowCount(), rows);
+    }
+    EXPECT_EQ(company.db().scalar(QStringLiteral("SELECT COUNT(*) FROM Konfiguracija WHERE Naziv = ?"),
+                                  {QStringLiteral("X")}).toInt(), 0);
+}
+
+// The settings window opens the configuration, as the company data window
+// opens the settings window.
+TEST_F(ConfigurationWindowTest, IsOpenedFromTheSettingsWindow)
+{
+    admin::SettingsWindow settings;
+    bool opened = false;
+    test::whenModalShown([&opened](QWidget *dialog) {
+        opened = dialog->objectName() == u"Form141";
+        dialog->close();
+    });
+    QTest::mouseClick(test::child<QPushButton>(&settings, QStringLiteral("Command4")), Qt::LeftButton);
+    EXPECT_TRUE(opened);
+}
+
+} // namespace

@@ -1,0 +1,271 @@
+#include "admin/maintenance.h"
+#include "core/passwordhash.h"
+#include "db/error.h"
+#include "state/programstate.h"
+#include "support/tempcompany.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlQuery>
+
+#include <deque>
+
+using namespace velto;
+
+namespace {
+
+const QStringList otherInstancesTables = {
+    "STAVKE_INVENTURA_PRIVREMENO",      "STAVKE_IZMJENA_CIJENA_PRIVREMENO",
+    "STAVKE_MALOPRODAJNE_MEDUSKLADISNICE_PRIVREMENO", "STAVKE_MALOPRODAJNE_PRIMKE_PRIVREMENO",
+    "STAVKE_MEDUSKLADISNICA_PRIVREMENO", "STAVKE_NARUDZBENICE_PRIVREMENO",
+    "STAVKE_PRIMKE_PRIVREMENO",         "STAVKE_RACUNA_PRIVREMENO",
+    "STAVKE_RADNIH_NALOGA_PRIVREMENO",  "STAVKE_RADNIH_NALOGA_TROSKOVI_PRIVREMENO",
+    "STAVKE_REZERVACIJA_PRIVREMENO",    "STAVKE_SPECIFIKACIJA_PRIVREMENO",
+};
+// A temporary table outside the cleanup: its lines stay.
+const QString untouchedTable = QStringLiteral("STAVKE_RASHODA_PRIVREMENO");
+
+// A line of the table tagged with the code: every required column gets 1.
+void addTemporaryLine(db::Database &db, const QString &table, int code)
+{
+    QStringList columns{QStringLiteral("Multiuser_sifra")};
+    QVariantList values{code};
+    QSqlQuery info = db.exec(QStringLiteral("PRAGMA table_info(%1)").arg(table));
+    while (info.next()) {
+        const QString column = info.value(1).toString();
+        if (info.value(3).toBool() && column.compare(u"Multiuser_sifra", Qt::CaseInsensitive) != 0) {
+            columns << column;
+            values << 1;
+        }
+    }
+    const QString marks = QStringList(columns.size(), QStringLiteral("?")).join(QLatin1Char(','));
+    db.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columns.join(QLatin1Char(',')), marks), values);
+}
+
+int count(db::Database &db, const QString &table, const QString &where = QStringLiteral("1"))
+{
+    return db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(table, where)).toInt();
+}
+
+// Answers the password questions in turn and records them; nullopt cancels.
+struct ScriptedAnswers
+{
+    std::deque<std::optional<QString>> answers;
+    QStringList asked;
+
+    admin::PasswordPrompt prompt()
+    {
+        return [this](const QString &question) {
+            asked << question;
+            std::optional<QString> answer = answers.front();
+            answers.pop_front();
+            return answer;
+        };
+    }
+};
+
+const QString oldQuestion = QStringLiteral("Upišite stari password");
+const QString newQuestion = QStringLiteral("Upišite novi password");
+const QString wrongOld = QStringLiteral("Neispravan stari password! Nije Vam omogućeno mijenjanje passworda.");
+
+} // namespace
+
+TEST(KompaktirajBazu, KeepsOnlyThisInstancesTemporaryLinesAndTheData)
+{
+    VELTO_FILE_COMPANY_ONLY();
+    test::TempCompany company;
+    {
+        auto db = company.openAnother();
+        for (int code : {1, 2, 3})
+            db->exec(QStringLiteral("INSERT INTO Multiuser (SIFRA) VALUES (?)"), {code});
+        for (const QString &table : otherInstancesTables + QStringList{untouchedTable})
+            for (int code : {2, 3})
+                addTemporaryLine(*db, table, code);
+        db->exec(QStringLiteral("UPDATE PODACI_FIRME SET NAZIV = ?"), {QStringLiteral("Zadržana d.o.o.")});
+    }
+
+    admin::KompaktirajBazu(company.path(), 2);
+
+    EXPECT_FALSE(QFile::exists(QFileInfo(company.path()).dir().filePath(QStringLiteral("COMPACT.MDB"))));
+    db::Database &db = company.db();
+    EXPECT_EQ(db.scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+    for (const QString &table : otherInstancesTables) {
+        EXPECT_EQ(count(db, table, QStringLiteral("Multiuser_sifra = 2")), 1) << table.toStdString();
+        EXPECT_EQ(count(db, table), 1) << table.toStdString();
+    }
+    EXPECT_EQ(count(db, untouchedTable), 2);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT group_concat(SIFRA) FROM Multiuser")).toString(), QStringLiteral("2"));
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT NAZIV FROM PODACI_FIRME")).toString(), QStringLiteral("Zadržana d.o.o."));
+}
+
+TEST(KompaktirajBazu, RefusesAFileThatAnotherInstanceHasOpen)
+{
+    VELTO_FILE_COMPANY_ONLY();
+    test::TempCompany company;
+    auto other = company.openAnother();
+    addTemporaryLine(*other, otherInstancesTables.first(), 7);
+    const QByteArray before = [&] {
+        QFile f(company.path());
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }();
+
+    try {
+        admin::KompaktirajBazu(company.path(), 1);
+        FAIL() << "compacted a file in use";
+    } catch (const Error &error) {
+        EXPECT_EQ(error.message(), QStringLiteral("Baza je u upotrebi. Trenutno nije moguće pakiranje."));
+    }
+    EXPECT_FALSE(QFile::exists(QFileInfo(company.path()).dir().filePath(QStringLiteral("COMPACT.MDB"))));
+    EXPECT_EQ(count(*other, otherInstancesTables.first()), 1) << "the other instance keeps its lines";
+    QFile f(company.path());
+    f.open(QIODevice::ReadOnly);
+    EXPECT_EQ(f.readAll(), before);
+}
+
+// A server keeps its own databases in order; the instances working on one
+// keep their rows while the user is told whose business compaction is.
+TEST(KompaktirajBazu, ServerCompanyIsLeftToTheServer)
+{
+    if (!test::onTestServer())
+        GTEST_SKIP() << "a company on a server";
+    test::TempCompany company;
+    for (int code : {1, 2, 3})
+        company.db().exec(QStringLiteral("INSERT INTO Multiuser (SIFRA) VALUES (?)"), {code});
+    EXPECT_EQ(admin::ZastoBezPakiranja(company.dir() + QStringLiteral("/firma.mdb")), QString());
+    const QString why = admin::ZastoBezPakiranja(company.path());
+    EXPECT_TRUE(why.contains(QStringLiteral("poslužitelj"))) << why.toStdString();
+    try {
+        admin::KompaktirajBazu(company.path(), 2);
+        FAIL() << "compacted a server company";
+    } catch (const Error &error) {
+        EXPECT_EQ(error.message(), why);
+    }
+    EXPECT_EQ(count(company.db(), QStringLiteral("Multiuser"), QStringLiteral("SIFRA IN (1, 2, 3)")), 3);
+    EXPECT_TRUE(QDir(company.dir()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+TEST(KompaktirajBazu, MissingFileIsAnError)
+{
+    test::TempCompany company;
+    EXPECT_THROW(admin::KompaktirajBazu(company.dir() + QStringLiteral("/nema.mdb"), 1), Error);
+    EXPECT_FALSE(QFile::exists(company.dir() + QStringLiteral("/nema.mdb")));
+}
+
+TEST(PromijeniPasswordPrograma, AsksTheOldOneOnlyWhenSetAndRefusesAWrongOne)
+{
+    struct Case
+    {
+        const char *name;
+        QString stored;
+        std::deque<std::optional<QString>> answers;
+        QStringList asked;
+        QString storedAfter;
+        bool changed;
+        bool refused;
+    };
+    const std::vector<Case> cases = {
+        {"first password", "", {"tajna"}, {newQuestion}, "tajna", true, false},
+        {"right old one", "stara", {"stara", "nova"}, {oldQuestion, newQuestion}, "nova", true, false},
+        {"empty new one removes it", "stara", {"stara", ""}, {oldQuestion, newQuestion}, "", true, false},
+        {"wrong old one", "stara", {"krivo"}, {oldQuestion}, "stara", false, true},
+        {"cancelled old one", "stara", {std::nullopt}, {oldQuestion}, "stara", false, false},
+        {"cancelled new one", "stara", {"stara", std::nullopt}, {oldQuestion, newQuestion}, "stara", false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        // An in-memory store keeping only the hash, as the installation does.
+        QString hash = c.stored.isEmpty() ? QString() : core::hashPassword(c.stored);
+        const admin::LozinkaPrograma store{
+            [&] { return !hash.isEmpty(); },
+            [&](const QString &typed) { return hash.isEmpty() || core::verifyPassword(typed, hash); },
+            [&](const QString &password) { hash = password.isEmpty() ? QString() : core::hashPassword(password); },
+        };
+        ScriptedAnswers user{c.answers, {}};
+        bool changed = false;
+        try {
+            changed = admin::PromijeniPasswordPrograma(store, user.prompt());
+            EXPECT_FALSE(c.refused);
+        } catch (const Error &error) {
+            EXPECT_TRUE(c.refused);
+            EXPECT_EQ(error.message(), wrongOld);
+        }
+        EXPECT_EQ(changed, c.changed);
+        EXPECT_EQ(user.asked, c.asked);
+        EXPECT_EQ(hash.isEmpty(), c.storedAfter.isEmpty());
+        if (!c.storedAfter.isEmpty()) {
+            EXPECT_TRUE(core::verifyPassword(c.storedAfter, hash));
+        }
+    }
+}
+
+class PasswordBazeTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { state() = ProgramState(); }
+    void TearDown() override { state() = ProgramState(); }
+
+    // Stands in for the start-up's store of the database password.
+    admin::PostaviPasswordBaze postavi()
+    {
+        return [](const QString &path, const QString &password) {
+            db::Database db(path, db::Database::Kind::Standalone);
+            db.exec(QStringLiteral("DELETE FROM ZASTITA_BAZE"));
+            if (!password.isEmpty())
+                db.exec(QStringLiteral("INSERT INTO ZASTITA_BAZE (PASSWORD) VALUES (?)"), {core::hashPassword(password)});
+        };
+    }
+    QString stored() { return company.db().scalar(QStringLiteral("SELECT PASSWORD FROM ZASTITA_BAZE")).toString(); }
+
+    test::TempCompany company;
+};
+
+TEST_F(PasswordBazeTest, ChangesThePasswordOnlyForWhoKnowsTheOldOne)
+{
+    ScriptedAnswers first{{QStringLiteral("prva")}, {}};
+    EXPECT_EQ(admin::PromijeniPasswordBaze(company.path(), first.prompt(), postavi()), QStringLiteral("prva"));
+    EXPECT_EQ(first.asked, QStringList{newQuestion});
+    EXPECT_TRUE(core::verifyPassword(QStringLiteral("prva"), stored()));
+
+    ScriptedAnswers wrong{{QStringLiteral("krivo")}, {}};
+    try {
+        admin::PromijeniPasswordBaze(company.path(), wrong.prompt(), postavi());
+        FAIL() << "changed with a wrong old password";
+    } catch (const Error &error) {
+        EXPECT_EQ(error.message(), wrongOld);
+    }
+    EXPECT_TRUE(core::verifyPassword(QStringLiteral("prva"), stored()));
+
+    ScriptedAnswers cancelled{{QStringLiteral("prva"), std::nullopt}, {}};
+    EXPECT_EQ(admin::PromijeniPasswordBaze(company.path(), cancelled.prompt(), postavi()), std::nullopt);
+    EXPECT_TRUE(core::verifyPassword(QStringLiteral("prva"), stored()));
+
+    ScriptedAnswers removed{{QStringLiteral("prva"), QString()}, {}};
+    EXPECT_EQ(admin::PromijeniPasswordBaze(company.path(), removed.prompt(), postavi()), QString());
+    EXPECT_TRUE(stored().isEmpty());
+}
+
+TEST_F(PasswordBazeTest, OnlyTheOpenDatabasesPasswordFollowsIntoTheState)
+{
+    test::TempCompany other;
+    state().PutanjaBaze = company.path();
+    state().PasswordBaze = QStringLiteral("stara");
+    state().ConnectBaze = QStringLiteral(";pwd=stara");
+
+    admin::PrimijeniPasswordBaze(state(), other.path(), QStringLiteral("tuda"));
+    EXPECT_EQ(state().ConnectBaze, QStringLiteral(";pwd=stara"));
+
+    // The open company under another spelling of its path is still the open one.
+    const QString sameCompany
+        = test::onTestServer() ? company.path() : company.dir() + QStringLiteral("/./firma.mdb");
+    admin::PrimijeniPasswordBaze(state(), sameCompany, QStringLiteral("nova"));
+    EXPECT_EQ(state().PasswordBaze, QStringLiteral("nova"));
+    EXPECT_EQ(state().ConnectBaze, QStringLiteral(";pwd=nova"));
+
+    admin::PrimijeniPasswordBaze(state(), company.path(), QString());
+    EXPECT_EQ(state().PasswordBaze, QString());
+    EXPECT_EQ(state().ConnectBaze, QString());
+}

@@ -1,0 +1,146 @@
+// The areas of src/ stand in the order of the README's table, from the
+// database up, and an area includes only areas beneath it. A new area is
+// added to the table, in its place, before its first include is accepted.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The areas in the order of the README's layout table: the rows whose
+// folder is under src/, bottom first.
+std::vector<std::string> areaOrder(const fs::path &readme)
+{
+    std::ifstream in(readme);
+    const std::regex row(R"(^\| `src/([a-z0-9_/]+)/` \|)");
+    std::vector<std::string> areas;
+    std::smatch m;
+    for (std::string line; std::getline(in, line);)
+        if (std::regex_search(line, m, row))
+            areas.push_back(m[1]);
+    return areas;
+}
+
+// The area a folder under src/ belongs to: the longest area that is the
+// folder or holds it.
+std::optional<std::size_t> areaOf(const std::vector<std::string> &areas, const std::string &folder)
+{
+    std::optional<std::size_t> found;
+    for (std::size_t i = 0; i < areas.size(); ++i) {
+        const std::string &a = areas[i];
+        const bool holds = folder == a || folder.rfind(a + '/', 0) == 0;
+        if (holds && (!found || a.size() > areas[*found].size()))
+            found = i;
+    }
+    return found;
+}
+
+// Every include of a source under `src` that runs to an area above the
+// including file's, or that names a folder or sits in a folder of no area,
+// as "file: line".
+std::vector<std::string> wrongIncludes(const fs::path &root)
+{
+    const std::vector<std::string> areas = areaOrder(root / "README.md");
+    const fs::path src = root / "src";
+    const std::regex include(R"(^\s*#\s*include\s+"([a-z0-9_/]+)/[A-Za-z0-9_.]+")");
+    std::vector<std::string> wrong;
+    for (const fs::directory_entry &entry : fs::recursive_directory_iterator(src)) {
+        const std::string ext = entry.path().extension().string();
+        if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h"))
+            continue;
+        const std::string file = fs::relative(entry.path(), src).generic_string();
+        const std::optional<std::size_t> own = areaOf(areas, fs::path(file).parent_path().generic_string());
+        if (!own) {
+            wrong.push_back(file + ": in no area of the README");
+            continue;
+        }
+        std::ifstream in(entry.path());
+        std::smatch m;
+        for (std::string line; std::getline(in, line);) {
+            if (!std::regex_search(line, m, include))
+                continue;
+            const std::optional<std::size_t> included = areaOf(areas, m[1]);
+            if (!included || *included > *own)
+                wrong.push_back(file + ": " + line);
+        }
+    }
+    std::sort(wrong.begin(), wrong.end());
+    return wrong;
+}
+
+std::string joined(const std::vector<std::string> &lines)
+{
+    std::ostringstream out;
+    for (const std::string &line : lines)
+        out << line << '\n';
+    return out.str();
+}
+
+TEST(IncludeOrder, EveryAreaIncludesOnlyAreasBeneathIt)
+{
+    const fs::path root(VELTO_SOURCE_DIR);
+    ASSERT_GT(areaOrder(root / "README.md").size(), 10u) << "the README's layout table was not found";
+    EXPECT_EQ(joined(wrongIncludes(root)), "");
+}
+
+// A small tree of three areas, its README and a few includes.
+class IncludeOrderFixture : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        root = fs::temp_directory_path() / ("velto-includes-" + std::to_string(::getpid()));
+        fs::remove_all(root);
+        write("README.md",
+            "| Folder | What it holds |\n|---|---|\n| `src/db/` | x |\n| `src/stock/engine/` | x |\n"
+            "| `src/stock/transfers/` | x |\n| `tests/` | x |\n");
+        write("src/db/database.h", "#pragma once\n");
+        write("src/stock/engine/lots.cpp", "#include \"db/database.h\"\n#include <QString>\n");
+        write("src/stock/transfers/window.cpp", "#include \"stock/engine/lots.h\"\n");
+    }
+    void TearDown() override { fs::remove_all(root); }
+
+    void write(const std::string &file, const std::string &text)
+    {
+        fs::create_directories((root / file).parent_path());
+        std::ofstream(root / file) << text;
+    }
+
+    fs::path root;
+};
+
+TEST_F(IncludeOrderFixture, FindsWhatRunsUpwardOrOutsideTheTable)
+{
+    EXPECT_EQ(joined(wrongIncludes(root)), "");
+
+    const struct
+    {
+        const char *file;
+        const char *text;
+        const char *reported;
+    } cases[] = {
+        { "src/db/rows.cpp", "#include \"stock/engine/lots.h\"\n", "db/rows.cpp: #include \"stock/engine/lots.h\"\n" },
+        { "src/stock/engine/moves.cpp", "  #  include \"stock/transfers/window.h\"\n",
+            "stock/engine/moves.cpp:   #  include \"stock/transfers/window.h\"\n" },
+        { "src/stock/engine/prices.cpp", "#include \"pos/till.h\"\n", "stock/engine/prices.cpp: #include \"pos/till.h\"\n" },
+        { "src/pos/till.cpp", "#include \"db/database.h\"\n", "pos/till.cpp: in no area of the README\n" },
+    };
+    for (const auto &c : cases) {
+        write(c.file, c.text);
+        EXPECT_EQ(joined(wrongIncludes(root)), c.reported) << c.file;
+        fs::remove(root / c.file);
+    }
+}
+
+} // namespace

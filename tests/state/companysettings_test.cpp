@@ -1,0 +1,138 @@
+#include "db/error.h"
+#include "state/companysettings.h"
+#include "state/programstate.h"
+#include "support/tempcompany.h"
+
+#include <gtest/gtest.h>
+
+#include <QDate>
+
+using namespace velto;
+
+namespace {
+
+class CompanySettings : public ::testing::Test
+{
+protected:
+    void set(const QString &key, const QString &value)
+    {
+        company.db().exec(QStringLiteral("UPDATE Konfiguracija SET Vrijednost = ? WHERE Naziv = ?"), {value, key});
+    }
+    void remove(const QString &key)
+    {
+        company.db().exec(QStringLiteral("DELETE FROM Konfiguracija WHERE Naziv = ?"), {key});
+    }
+    QVariant stored(const QString &key)
+    {
+        return company.db().scalar(QStringLiteral("SELECT Vrijednost FROM Konfiguracija WHERE Naziv = ?"), {key});
+    }
+    void read()
+    {
+        UcitajPostavkeTvrtke(company.db(), s, menus, [this](const QString &text) { messages << text; });
+    }
+
+    test::TempCompany company;
+    ProgramState s;
+    CompanySettingsMenus menus;
+    QStringList messages;
+    const QString thisYear = QString::number(QDate::currentDate().year());
+};
+
+TEST_F(CompanySettings, NewCompanyReadsWithoutRepairs)
+{
+    read();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+    EXPECT_EQ(s.SkladisnaMetoda, QStringLiteral("FIFO"));
+    EXPECT_GT(s.GodinaKnjizenja, 2000);
+    EXPECT_TRUE(s.ZatvaranjeProzoraNakonStavke);
+    EXPECT_FALSE(s.DomacaValuta.isEmpty());
+}
+
+TEST_F(CompanySettings, WrongStockMethodIsRepairedToFifo)
+{
+    for (const char *value : {"fifo", "", "Prosjecna cijena"}) {
+        set(QStringLiteral("Vođenje skladišta"), QString::fromUtf8(value));
+        messages.clear();
+        read();
+        EXPECT_EQ(s.SkladisnaMetoda, QStringLiteral("FIFO")) << value;
+        EXPECT_EQ(stored(QStringLiteral("Vođenje skladišta")).toString(), QStringLiteral("FIFO"));
+        EXPECT_EQ(messages.size(), 1);
+    }
+    set(QStringLiteral("Vođenje skladišta"), QStringLiteral("Zadnja cijena"));
+    read();
+    EXPECT_EQ(s.SkladisnaMetoda, QStringLiteral("Zadnja cijena"));
+}
+
+TEST_F(CompanySettings, MissingOrWrongYearBecomesThisYear)
+{
+    set(QStringLiteral("Godina koja se knjiži"), QString());
+    read();
+    EXPECT_EQ(s.GodinaKnjizenja, thisYear.toInt());
+    EXPECT_EQ(stored(QStringLiteral("Godina koja se knjiži")).toString(), thisYear);
+
+    remove(QStringLiteral("Godina koja se knjiži"));
+    messages.clear();
+    read();
+    EXPECT_EQ(messages.size(), 1);
+    EXPECT_EQ(stored(QStringLiteral("Godina koja se knjiži")).toString(), thisYear);
+
+    set(QStringLiteral("Godina koja se knjiži"), QStringLiteral("2019"));
+    read();
+    EXPECT_EQ(s.GodinaKnjizenja, 2019);
+}
+
+TEST_F(CompanySettings, SummedReceiptsTurnOnLaterDeduction)
+{
+    set(QStringLiteral("Sumiranje maloprodajnih računa"), QStringLiteral("DA"));
+    set(QStringLiteral("Naknadno skidanje artikala POS"), QStringLiteral("NE"));
+    read();
+    EXPECT_TRUE(s.SumiranjeMaloprodajnihRacuna);
+    EXPECT_TRUE(s.NaknadnoSkidanjeArtikalaPos);
+    EXPECT_EQ(stored(QStringLiteral("Naknadno skidanje artikala POS")).toString(), QStringLiteral("DA"));
+
+    remove(QStringLiteral("Naknadno skidanje artikala POS"));
+    read();
+    EXPECT_FALSE(s.NaknadnoSkidanjeArtikalaPos);
+    EXPECT_TRUE(stored(QStringLiteral("Naknadno skidanje artikala POS")).isNull()) << "no row is added";
+}
+
+TEST_F(CompanySettings, FlagsAndMenus)
+{
+    set(QStringLiteral("Prodaja vozila"), QStringLiteral("da"));
+    set(QStringLiteral("Ambalaža"), QStringLiteral("DA"));
+    remove(QStringLiteral("Zatvaranje prozora nakon upisa stavke"));
+    remove(QStringLiteral("Djelatnici i trajanje usluga"));
+    set(QStringLiteral("Word dokumenti"), QStringLiteral("DA"));
+    read();
+    EXPECT_FALSE(s.ProdajaVozila) << "only DA in capitals is on";
+    EXPECT_TRUE(s.KoristenjeAmbalaze);
+    EXPECT_TRUE(s.ZatvaranjeProzoraNakonStavke) << "a missing row is on";
+    EXPECT_TRUE(menus.hideEmployeeItems);
+    EXPECT_EQ(menus.wordDokumentiVisible, true);
+}
+
+TEST_F(CompanySettings, MissingStockMethodReadsNothing)
+{
+    s.GodinaKnjizenja = 1999;
+    remove(QStringLiteral("Vođenje skladišta"));
+    EXPECT_THROW(read(), Error);
+    EXPECT_EQ(s.GodinaKnjizenja, 1999);
+}
+
+TEST_F(CompanySettings, MissingDomesticCurrencyFailsAfterEverythingElse)
+{
+    s.DomacaValuta = QStringLiteral("prije");
+    set(QStringLiteral("Ambalaža"), QStringLiteral("DA"));
+    company.db().exec(QStringLiteral("DELETE FROM VALUTE WHERE SIFRA = 1"));
+    EXPECT_THROW(read(), Error);
+    EXPECT_TRUE(s.KoristenjeAmbalaze);
+    EXPECT_EQ(s.DomacaValuta, QStringLiteral("prije"));
+}
+
+TEST_F(CompanySettings, BadWarehouseNumberOfExternalSourceStops)
+{
+    set(QStringLiteral("Vanjski izvor artikala - šifra skladišta"), QStringLiteral("x"));
+    EXPECT_THROW(read(), Error);
+}
+
+} // namespace

@@ -1,0 +1,252 @@
+#include "core/documentrows.h"
+#include "core/postingerror.h"
+#include "db/transaction.h"
+#include "db/values.h"
+#include "stock/engine/stockcheck.h"
+#include "stock/engine/tradebook.h"
+#include "support/tempcompany.h"
+
+#include <gtest/gtest.h>
+
+#include <QSqlQuery>
+
+using namespace velto;
+
+namespace {
+
+constexpr int bookYear = 2024;
+
+class TradeBook : public ::testing::Test
+{
+protected:
+    db::Database &db() { return company.db(); }
+
+    int append(int skladiste, double in, double out, int year = bookYear)
+    {
+        stock::TradeBookRow row;
+        row.skladiste = skladiste;
+        row.godina = year;
+        row.tipDokumenta = QStringLiteral("RASHOD");
+        row.brojDokumenta = 1;
+        row.datum = QDate(year, 3, 1);
+        row.nabavaVrijednost = in;
+        row.prodajaVrijednost = out;
+        return stock::appendWholesaleRow(db(), row);
+    }
+
+    QList<double> balances(int skladiste, int year = bookYear)
+    {
+        QList<double> found;
+        QSqlQuery rows = db().exec(QStringLiteral("SELECT STANJE_ROBE FROM TRGOVACKA_KNJIGA_VELEPRODAJE "
+                                                  "WHERE SKLADISTE = ? AND GODINA = ? ORDER BY RBR"),
+            { skladiste, year });
+        while (rows.next())
+            found << rows.value(0).toDouble();
+        return found;
+    }
+
+    test::TempCompany company;
+};
+
+TEST_F(TradeBook, AnEmptyBookStartsAtRowOneWithNothingInStock)
+{
+    EXPECT_EQ(stock::NoviRbrKnjigeVeleprodaje(db(), 1, bookYear), 1);
+    EXPECT_EQ(stock::StanjeKnjigeVeleprodaje(db(), 1, bookYear), 0);
+    EXPECT_EQ(stock::NoviRbrKnjigeMaloprodaje(db(), 1, bookYear), 1);
+    EXPECT_EQ(stock::StanjeKnjigeMaloprodaje(db(), 1, bookYear), 0);
+}
+
+TEST_F(TradeBook, RowsRunTheStockValuePerWarehouseAndYear)
+{
+    EXPECT_EQ(append(1, 150, 0), 1);
+    EXPECT_EQ(append(1, 0, 40), 2);
+    EXPECT_EQ(append(2, 70, 0), 1) << "another warehouse has a book of its own";
+    EXPECT_EQ(append(1, 5, 0, bookYear + 1), 1) << "a new year starts again from 1";
+    EXPECT_EQ(balances(1), (QList<double>{ 150, 110 }));
+    EXPECT_EQ(stock::StanjeKnjigeVeleprodaje(db(), 1, bookYear), 110);
+    EXPECT_EQ(stock::NoviRbrKnjigeVeleprodaje(db(), 1, bookYear), 3);
+    EXPECT_EQ(stock::StanjeKnjigeVeleprodaje(db(), 1, bookYear + 1), 5);
+}
+
+TEST_F(TradeBook, RecomputingAfterARowWasRemovedKeepsTheGapsAndSumsWhatIsLeft)
+{
+    append(1, 100, 0);
+    append(1, 50, 0);
+    append(1, 0, 30);
+    append(2, 999, 0);
+    db().exec(QStringLiteral("DELETE FROM TRGOVACKA_KNJIGA_VELEPRODAJE WHERE SKLADISTE = 1 AND RBR = 2"));
+    stock::PreracunajKnjiguVeleprodaje(db(), 1, bookYear);
+    EXPECT_EQ(balances(1), (QList<double>{ 100, 70 }));
+    EXPECT_EQ(balances(2), (QList<double>{ 999 }));
+    EXPECT_EQ(stock::NoviRbrKnjigeVeleprodaje(db(), 1, bookYear), 4) << "a removed number is not given again";
+}
+
+TEST_F(TradeBook, AddingToARowCarriesTheDifferenceIntoEveryLaterBalance)
+{
+    append(1, 100, 0);
+    append(1, 0, 30);
+    append(1, 20, 0);
+    stock::addToWholesaleRow(db(), 1, bookYear, 1, 15, 0);
+    EXPECT_EQ(balances(1), (QList<double>{ 115, 85, 105 }));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT NABAVA_VRIJEDNOST FROM TRGOVACKA_KNJIGA_VELEPRODAJE "
+                                         "WHERE SKLADISTE = 1 AND RBR = 1"))
+                  .toDouble(),
+        115);
+}
+
+TEST_F(TradeBook, AReceivingNoteCountsTheSellingValueOfItsArticlesOnly)
+{
+    append(1, 10, 0);
+    const QVariantMap line{ { QStringLiteral("SKLADISTE"), 1 }, { QStringLiteral("GODINA"), bookYear },
+        { QStringLiteral("BROJ_PRIMKE"), 4 }, { QStringLiteral("Multiuser_sifra"), 7 } };
+    auto item = [&](const char *tip, int sifra, double vrijednost, int multiuser = 7) {
+        QVariantMap row = line;
+        row.insert(QStringLiteral("TIP_STAVKE"), QString::fromLatin1(tip));
+        row.insert(QStringLiteral("SIFRA"), sifra);
+        row.insert(QStringLiteral("VRIJEDNOST"), vrijednost);
+        row.insert(QStringLiteral("Multiuser_sifra"), multiuser);
+        test::insertRow(db(), QStringLiteral("STAVKE_PRIMKE_PRIVREMENO"), row);
+    };
+    item("ART", 1, 100);
+    item("ART", 2, 50);
+    item("AMB", 3, 999);
+    item("ART", 4, 1000, 8);
+    const int rbr = stock::KnjiziPrimkuUKnjiguVeleprodaje(db(), 1, bookYear, 4, QDate(bookYear, 5, 2), QString(), 7);
+    EXPECT_EQ(rbr, 2);
+    QSqlQuery row = db().exec(QStringLiteral("SELECT TIP_DOKUMENTA, BROJ_DOKUMENTA, DATUM, OPIS, NABAVA_VRIJEDNOST, "
+                                             "PRODAJA_VRIJEDNOST, STANJE_ROBE FROM TRGOVACKA_KNJIGA_VELEPRODAJE "
+                                             "WHERE SKLADISTE = 1 AND GODINA = ? AND RBR = 2"),
+        { bookYear });
+    ASSERT_TRUE(row.next());
+    EXPECT_EQ(row.value(0).toString(), QStringLiteral("PRIMKA"));
+    EXPECT_EQ(row.value(1).toInt(), 4);
+    EXPECT_EQ(db::dateFromIso(row.value(2)), QDate(bookYear, 5, 2));
+    EXPECT_EQ(row.value(3).toString(), QStringLiteral("PRIMKA 4 ")) << "an empty supplier keeps the blank";
+    EXPECT_EQ(row.value(4).toDouble(), 150);
+    EXPECT_EQ(row.value(5).toDouble(), 0);
+    EXPECT_EQ(row.value(6).toDouble(), 160);
+}
+
+// An article item without a value fails the row instead of leaving it
+// short; packaging without one does not count anyway.
+TEST_F(TradeBook, AReceivingNoteItemWithoutAValueFailsTheRow)
+{
+    append(1, 10, 0);
+    auto item = [&](const char *tip, int sifra, const QVariant &vrijednost) {
+        test::insertRow(db(), QStringLiteral("STAVKE_PRIMKE_PRIVREMENO"),
+            { { QStringLiteral("SKLADISTE"), 1 }, { QStringLiteral("GODINA"), bookYear },
+                { QStringLiteral("BROJ_PRIMKE"), 4 }, { QStringLiteral("Multiuser_sifra"), 7 },
+                { QStringLiteral("TIP_STAVKE"), QString::fromLatin1(tip) }, { QStringLiteral("SIFRA"), sifra },
+                { QStringLiteral("VRIJEDNOST"), vrijednost } });
+    };
+    item("ART", 1, 100);
+    item("AMB", 3, QVariant(QMetaType::fromType<double>()));
+    EXPECT_NO_THROW(stock::KnjiziPrimkuUKnjiguVeleprodaje(db(), 1, bookYear, 4, QDate(bookYear, 5, 2), QString(), 7));
+    db().exec(QStringLiteral("DELETE FROM TRGOVACKA_KNJIGA_VELEPRODAJE WHERE RBR = 2"));
+
+    item("ART", 2, QVariant(QMetaType::fromType<double>()));
+    try {
+        stock::KnjiziPrimkuUKnjiguVeleprodaje(db(), 1, bookYear, 4, QDate(bookYear, 5, 2), QString(), 7);
+        FAIL() << "the row was written without the item's value";
+    } catch (const core::PostingError &e) {
+        EXPECT_EQ(e.step(), QStringLiteral("Greška kod knjiženja u trgovačku knjigu veleprodaje"));
+        EXPECT_EQ(e.message(), QStringLiteral("Stavka primke s artiklom šifre 2 nema vrijednosti."));
+    }
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM TRGOVACKA_KNJIGA_VELEPRODAJE")).toInt(), 1);
+}
+
+// The article card and the check against the lots: a receipt, a sale and a
+// price change of one article, and then a lot that no document explains.
+class StockCheck : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        db::Database &d = company.db();
+        test::insertRow(d, QStringLiteral("PRIMKE"),
+            { { QStringLiteral("SKLADISTE"), 1 }, { QStringLiteral("GODINA"), bookYear },
+                { QStringLiteral("BROJ PRIMKE"), 1 }, { QStringLiteral("RBR_TK"), 1 } });
+        test::insertRow(d, QStringLiteral("STAVKE_PRIMKI"),
+            { { QStringLiteral("SKLADISTE"), 1 }, { QStringLiteral("GODINA"), bookYear },
+                { QStringLiteral("BROJ_PRIMKE"), 1 }, { QStringLiteral("TIP_STAVKE"), QStringLiteral("ART") },
+                { QStringLiteral("SIFRA"), 5 }, { QStringLiteral("KOLICINA"), 10 },
+                { QStringLiteral("NABAVNA_CIJENA"), 4 }, { QStringLiteral("CIJENA"), 5 } });
+        test::insertRow(d, QStringLiteral("RASHODI"),
+            { { QStringLiteral("SKLADISTE"), 1 }, { QStringLiteral("GODINA"), bookYear },
+                { QStringLiteral("BROJ_RASHODA"), 1 }, { QStringLiteral("RBR_TK"), 2 } });
+        test::insertRow(d, QStringLiteral("STAVKE_RASHODA"),
+            { { QStringLiteral("SKLADISTE"), 1 }, { QStringLiteral("GODINA"), bookYear },
+                { QStringLiteral("BROJ_RASHODA"), 1 }, { QStringLiteral("SIFRA_ARTIKLA"), 5 },
+                { QStringLiteral("BROJ_PRIMKE"), 0 }, { QStringLiteral("KOLICINA"), 3 },
+                { QStringLiteral("NABAVNA_CIJENA"), 4 }, { QStringLiteral("CIJENA"), 5 } });
+        test::insertRow(d, QStringLiteral("IZMJENE_CIJENA"),
+            { { QStringLiteral("SKLADISTE"), 1 }, { QStringLiteral("GODINA"), bookYear },
+                { QStringLiteral("BROJ_IZMJENE_CIJENA"), 1 }, { QStringLiteral("RBR_TK"), 3 } });
+        test::insertRow(d, QStringLiteral("STAVKE_IZMJENA_CIJENA"),
+            { { QStringLiteral("SKLADISTE"), 1 }, { QStringLiteral("GODINA"), bookYear },
+                { QStringLiteral("BROJ_IZMJENE_CIJENA"), 1 }, { QStringLiteral("BROJ_PRIMKE"), 0 },
+                { QStringLiteral("ARTIKAL"), 5 }, { QStringLiteral("KOLICINA"), 7 },
+                { QStringLiteral("STARA_CIJENA"), 5 }, { QStringLiteral("NOVA_CIJENA"), 6 } });
+        // 7 on hand at purchase 4 and the new selling price 6.
+        test::insertRow(d, QStringLiteral("NABAVE"),
+            { { QStringLiteral("SKLADISTE"), 1 }, { QStringLiteral("GODINA"), bookYear },
+                { QStringLiteral("BROJ_PRIMKE"), 0 }, { QStringLiteral("SIFRA_ARTIKLA"), 5 },
+                { QStringLiteral("KOLICINA"), 7 }, { QStringLiteral("NABAVNA CIJENA"), 4 },
+                { QStringLiteral("VELEPRODAJNA CIJENA"), 6 } });
+    }
+
+    test::TempCompany company;
+};
+
+TEST_F(StockCheck, TheCardListsEveryMovementInTheOrderOfTheBook)
+{
+    QSqlQuery card = company.db().exec(QStringLiteral("SELECT RBR, TIP_DOKUMENTA, \"KOLIČINA ULAZ\", "
+                                                      "\"KOLIČINA IZLAZ\", \"VELEPRODAJNA VRIJEDNOST\" "
+                                                      "FROM KARTICA_ARTIKLA WHERE SKLADISTE = 1 AND GODINA = ? "
+                                                      "AND ARTIKAL = 5 ORDER BY RBR"),
+        { bookYear });
+    QStringList seen;
+    while (card.next())
+        seen << QStringLiteral("%1 %2 %3 %4 %5")
+                    .arg(card.value(0).toInt())
+                    .arg(card.value(1).toString())
+                    .arg(card.value(2).toDouble())
+                    .arg(card.value(3).toDouble())
+                    .arg(card.value(4).toDouble());
+    EXPECT_EQ(seen, (QStringList{ QStringLiteral("1 PRIMKA 10 0 50"), QStringLiteral("2 RASHOD 0 3 -15"),
+                        QStringLiteral("3 IZMJENA CIJENA 0 0 7") }));
+}
+
+TEST_F(StockCheck, PassesWhenTheLotsMatchTheCardsAndNamesTheValueThatDiffers)
+{
+    EXPECT_NO_THROW(stock::ProvjeriSkladisteIKartice(company.db(), true));
+
+    struct Case
+    {
+        const char *change;
+        const char *message; // empty: the check passes
+        bool debugMode = true;
+    };
+    const Case cases[] = {
+        { "UPDATE NABAVE SET \"NABAVNA CIJENA\" = 4.0005", "" }, // 0.0035 off: within the tolerance
+        { "UPDATE NABAVE SET KOLICINA = 8",
+            "S ovom promjenom pojavila bi se razlika stanja skladišta i kartica artikala u nabavnoj vrijednosti." },
+        { "UPDATE NABAVE SET \"VELEPRODAJNA CIJENA\" = 6.5",
+            "S ovom promjenom pojavila bi se razlika stanja skladišta i kartica artikala u prodajnoj vrijednosti." },
+        { "UPDATE NABAVE SET KOLICINA = 8", "", false },
+    };
+    for (const Case &c : cases) {
+        db::Transaction undo(company.db());
+        company.db().exec(QString::fromUtf8(c.change));
+        const QString expected = QString::fromUtf8(c.message);
+        try {
+            stock::ProvjeriSkladisteIKartice(company.db(), c.debugMode);
+            EXPECT_TRUE(expected.isEmpty()) << c.change;
+        } catch (const core::PostingError &e) {
+            EXPECT_EQ(e.message(), expected) << c.change;
+            EXPECT_EQ(e.step(), QStringLiteral("Greška kod provjere."));
+        }
+    }
+}
+
+} // namespace

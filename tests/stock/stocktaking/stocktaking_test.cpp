@@ -1,0 +1,260 @@
+#include "core/postingerror.h"
+#include "stock/engine/stockcheck.h"
+#include "stocktakingcompany.h"
+
+#include <gtest/gtest.h>
+
+using namespace velto;
+using test::lotWarehouse;
+using test::lotYear;
+
+namespace {
+
+using test::counter;
+using test::countDate;
+using Stocktaking = test::StocktakingCompany;
+
+class StocktakingMethods : public ::testing::TestWithParam<const QString *>
+{
+};
+
+// Chocolate of note 2 counted 25 instead of 30, sugar 7 instead of 5.
+// The difference at the lots' selling prices: under FIFO and "Zadnja
+// cijena" chocolate sells at 12, under "Prosječna cijena" at the average
+// (10 × 8 + 30 × 12) / 40 = 11.
+TEST_P(StocktakingMethods, PostingSetsTheCountedLotsAndDeletingGivesThemBack)
+{
+    Stocktaking s(*GetParam());
+    const QStringList before = s.stock();
+    const double chocolate = s.fifo() ? 30 : 40;
+    EXPECT_EQ(s.prepare(), s.fifo() ? 3 : 2);
+    s.count(s.lotOfNote2(), s.a.cokolada, chocolate - 5);
+    s.count(s.lotOfNote2(), s.a.secer, 7);
+
+    const double stanjePrije = stock::StanjeKnjigeVeleprodaje(s.db(), lotWarehouse, lotYear);
+    ASSERT_EQ(s.postCount(), 1);
+    const double price = *GetParam() == stock::metodaProsjecnaCijena ? 11 : 12;
+    const double d = -5 * price + 2 * 3;
+    EXPECT_DOUBLE_EQ(s.lotQuantity(s.lotOfNote2(), s.a.cokolada), chocolate - 5);
+    EXPECT_DOUBLE_EQ(s.lotQuantity(s.lotOfNote2(), s.a.secer), 7);
+    if (s.fifo()) {
+        EXPECT_DOUBLE_EQ(s.lotQuantity(1, s.a.cokolada), 10);
+    }
+    const QStringList book = test::wholesaleBook(s.db());
+    const int rbr = stock::NoviRbrKnjigeVeleprodaje(s.db(), lotWarehouse, lotYear) - 1;
+    EXPECT_EQ(book.last(), QStringLiteral("%1 INVENTURA 1 %2 %3").arg(rbr).arg(d).arg(stanjePrije + d));
+    EXPECT_EQ(s.db().scalar(QStringLiteral("SELECT RBR_TK FROM INVENTURE")).toInt(), rbr);
+    EXPECT_EQ(s.db().scalar(QStringLiteral("SELECT COUNT(*) FROM STAVKE_INVENTURA_PRIVREMENO")).toInt(), 0);
+    EXPECT_EQ(s.db().scalar(QStringLiteral("SELECT COUNT(*) FROM STAVKE_INVENTURA WHERE GRUPA_POREZA IS NULL")).toInt(), 0);
+    EXPECT_NO_THROW(stock::ProvjeriSkladisteIKartice(s.db(), true));
+
+    s.remove(1);
+    EXPECT_EQ(s.stock(), before);
+    EXPECT_EQ(s.db().scalar(QStringLiteral("SELECT COUNT(*) FROM STAVKE_INVENTURA")).toInt(), 0);
+    EXPECT_EQ(s.db().scalar(QStringLiteral("SELECT COUNT(*) FROM INVENTURE")).toInt(), 0);
+    EXPECT_NO_THROW(stock::ProvjeriSkladisteIKartice(s.db(), true));
+}
+
+INSTANTIATE_TEST_SUITE_P(Methods, StocktakingMethods,
+    ::testing::Values(&stock::metodaFifo, &stock::metodaProsjecnaCijena, &stock::metodaZadnjaCijena),
+    [](const auto &info) { return info.index == 0 ? "Fifo" : info.index == 1 ? "Prosjecna" : "Zadnja"; });
+
+// Counting up from a preset quantity adds every scan; replacing keeps the
+// last; the counted value follows at the lot's price.
+TEST(Stocktaking, AddingAndReplacingCounts)
+{
+    Stocktaking s(stock::metodaFifo);
+    s.prepare(0.0);
+    s.count(2, s.a.cokolada, 3, stock::Brojanje::Dodaj);
+    s.count(2, s.a.cokolada, 4, stock::Brojanje::Dodaj);
+    EXPECT_DOUBLE_EQ(stock::PrebrojanaKolicina(s.db(), lotWarehouse, lotYear, 1, counter, { 2, s.a.cokolada }), 7);
+    s.count(2, s.a.secer, 3);
+    s.count(2, s.a.secer, -1);
+    EXPECT_DOUBLE_EQ(stock::PrebrojanaKolicina(s.db(), lotWarehouse, lotYear, 1, counter, { 2, s.a.secer }), -1);
+    EXPECT_DOUBLE_EQ(s.db()
+                         .scalar(QStringLiteral("SELECT STVARNO_VRIJEDNOST FROM STAVKE_INVENTURA_PRIVREMENO "
+                                                "WHERE BROJ_PRIMKE = 2 AND SIFRA_ARTIKLA = ?"),
+                             { s.a.cokolada })
+                         .toDouble(),
+        7 * 12);
+    // A lot that came after the count began has no row.
+    s.post(3, { { s.a.dzem, 4, 1, 2 } });
+    try {
+        s.count(3, s.a.dzem, 1);
+        FAIL() << "a lot without a row was counted";
+    } catch (const Error &e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Ovaj artikal ne može biti upisan jer nije bio zaprimljen nijednom primkom."));
+    }
+    // Posting a count from 0: every lot not counted goes to 0, the new lot
+    // keeps its goods.
+    s.postCount();
+    EXPECT_DOUBLE_EQ(s.lotQuantity(1, s.a.cokolada), 0);
+    EXPECT_DOUBLE_EQ(s.lotQuantity(2, s.a.cokolada), 7);
+    EXPECT_DOUBLE_EQ(s.lotQuantity(2, s.a.secer), -1);
+    EXPECT_DOUBLE_EQ(s.lotQuantity(3, s.a.dzem), 4);
+    EXPECT_NO_THROW(stock::ProvjeriSkladisteIKartice(s.db(), true));
+}
+
+TEST(Stocktaking, PresetCountsEveryLotAlsoEmptyOnes)
+{
+    Stocktaking s(stock::metodaFifo);
+    s.prepare();
+    s.count(1, s.a.cokolada, 0);
+    s.postCount();
+    s.prepare(5.0);
+    s.postCount();
+    EXPECT_DOUBLE_EQ(s.lotQuantity(1, s.a.cokolada), 5);
+    EXPECT_DOUBLE_EQ(s.lotQuantity(2, s.a.cokolada), 5);
+    EXPECT_DOUBLE_EQ(s.lotQuantity(2, s.a.secer), 5);
+}
+
+// Goods that moved since the count began refuse the posting, and nothing
+// of it stays; the count keeps its rows for another try.
+TEST(Stocktaking, PostingRefusesLotsThatChangedSinceTheCountBegan)
+{
+    const struct
+    {
+        const char *change;
+        const char *message;
+    } cases[] = {
+        { "UPDATE NABAVE SET KOLICINA = 29 WHERE BROJ_PRIMKE = 2 AND SIFRA_ARTIKLA = %1",
+            "Količina artikla Čokolada se promijenila." },
+        { "UPDATE NABAVE SET KOLICINA = 30.00000000001 WHERE BROJ_PRIMKE = 2 AND SIFRA_ARTIKLA = %1",
+            "Količina artikla Čokolada se promijenila." },
+        { "UPDATE NABAVE SET \"VELEPRODAJNA CIJENA\" = 12.5 WHERE BROJ_PRIMKE = 2 AND SIFRA_ARTIKLA = %1",
+            "Promijenjena je cijena artikla Čokolada" },
+        { "DELETE FROM NABAVE WHERE BROJ_PRIMKE = 2 AND SIFRA_ARTIKLA = %1",
+            "Napravljen je storno primke po kojoj je ušao artikal Čokolada" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.change);
+        Stocktaking s(stock::metodaFifo);
+        s.prepare();
+        s.count(2, s.a.cokolada, 20);
+        s.db().exec(QString::fromUtf8(c.change).arg(s.a.cokolada));
+        const QStringList before = s.everything();
+        try {
+            s.postCount();
+            ADD_FAILURE() << "posted";
+        } catch (const core::PostingError &e) {
+            EXPECT_EQ(e.step(), QStringLiteral("Greška kod knjiženja inventure"));
+            EXPECT_EQ(e.message(), QString::fromUtf8(c.message));
+        }
+        EXPECT_EQ(s.everything(), before);
+    }
+}
+
+TEST(Stocktaking, APriceBeyondTheTenthDecimalIsTheSame)
+{
+    Stocktaking s(stock::metodaFifo);
+    s.prepare();
+    s.db().exec(QStringLiteral("UPDATE NABAVE SET \"VELEPRODAJNA CIJENA\" = 12.00000000001 WHERE BROJ_PRIMKE = 2 "
+                               "AND SIFRA_ARTIKLA = ?"),
+        { s.a.cokolada });
+    EXPECT_EQ(s.postCount(), 1);
+}
+
+// A second count of the same warehouse posts under the next number.
+TEST(Stocktaking, EachPostingTakesTheNextFreeNumber)
+{
+    Stocktaking s(stock::metodaFifo);
+    s.prepare();
+    EXPECT_EQ(s.postCount(), 1);
+    s.prepare();
+    EXPECT_EQ(s.postCount(), 2);
+    EXPECT_EQ(test::wholesaleBook(s.db()).last(), QStringLiteral("4 INVENTURA 2 0 %1").arg(10 * 8 + 30 * 12 + 5 * 3));
+}
+
+// Book 10, counted 8, 3 sold since: the lot gets 5 - (8 - 10) = 7.
+TEST(Stocktaking, DeletingGivesBackTheDifferenceToWhatTheLotHoldsNow)
+{
+    Stocktaking s(stock::metodaFifo);
+    s.prepare();
+    s.count(1, s.a.cokolada, 8);
+    s.postCount();
+    s.db().exec(QStringLiteral("UPDATE NABAVE SET KOLICINA = 5 WHERE BROJ_PRIMKE = 1"));
+    s.remove(1);
+    EXPECT_DOUBLE_EQ(s.lotQuantity(1, s.a.cokolada), 7);
+}
+
+TEST(Stocktaking, DeletingAskesOnceBeforeLotsFallBelowZero)
+{
+    for (const bool agree : { false, true }) {
+        Stocktaking s(stock::metodaFifo);
+        s.prepare();
+        s.count(1, s.a.cokolada, 12);
+        s.count(2, s.a.cokolada, 33);
+        s.postCount();
+        s.db().exec(QStringLiteral("UPDATE NABAVE SET KOLICINA = 1 WHERE SIFRA_ARTIKLA = ?"), { s.a.cokolada });
+        const QStringList before = s.everything();
+        int asked = 0;
+        const auto ask = [&] {
+            ++asked;
+            return agree;
+        };
+        if (agree) {
+            stock::IzbrisiInventuru(s.db(), lotWarehouse, lotYear, 1, ask, false);
+            EXPECT_DOUBLE_EQ(s.lotQuantity(1, s.a.cokolada), -1);
+            EXPECT_DOUBLE_EQ(s.lotQuantity(2, s.a.cokolada), -2);
+        } else {
+            try {
+                stock::IzbrisiInventuru(s.db(), lotWarehouse, lotYear, 1, ask, false);
+                ADD_FAILURE() << "deleted";
+            } catch (const Error &e) {
+                EXPECT_EQ(e.message(),
+                    QStringLiteral("Ovu inventuru nemožete izbrisati jer bi količine nekih artikala pale ispod nule."));
+            }
+            EXPECT_EQ(s.everything(), before);
+        }
+        EXPECT_EQ(asked, 1);
+    }
+}
+
+TEST(Stocktaking, DeletingRefusesAChangedPriceAndAMissingNumber)
+{
+    Stocktaking s(stock::metodaFifo);
+    s.prepare();
+    s.count(2, s.a.secer, 4);
+    s.postCount();
+    s.db().exec(QStringLiteral("UPDATE NABAVE SET \"VELEPRODAJNA CIJENA\" = 3.5 WHERE SIFRA_ARTIKLA = ?"), { s.a.secer });
+    const QStringList before = s.everything();
+    const auto refusal = [&](int broj) {
+        try {
+            s.remove(broj);
+        } catch (const Error &e) {
+            return e.message();
+        }
+        return QString();
+    };
+    EXPECT_EQ(refusal(1),
+        QStringLiteral("Ovu inventuru nemožete izbrisati jer neki artikal iz inventure više nema istu cijenu na skladištu."));
+    EXPECT_EQ(refusal(2), QStringLiteral("Ne postoji proknjižena inventura broj 2"));
+    EXPECT_EQ(s.everything(), before);
+}
+
+// A lot gone since the count is passed over; the rest is given back.
+TEST(Stocktaking, DeletingPassesOverLotsThatAreGone)
+{
+    Stocktaking s(stock::metodaFifo);
+    s.prepare();
+    s.count(1, s.a.cokolada, 9);
+    s.count(2, s.a.secer, 4);
+    s.postCount();
+    s.db().exec(QStringLiteral("DELETE FROM NABAVE WHERE BROJ_PRIMKE = 1"));
+    s.remove(1);
+    EXPECT_DOUBLE_EQ(s.lotQuantity(2, s.a.secer), 5);
+    EXPECT_FALSE(test::stockLot(s.db(), 1, s.a.cokolada).has_value());
+}
+
+TEST(Stocktaking, ThePostedDateCanBeChanged)
+{
+    Stocktaking s(stock::metodaFifo);
+    s.prepare();
+    s.postCount();
+    EXPECT_EQ(stock::DatumInventure(s.db(), lotWarehouse, lotYear, 1), countDate);
+    stock::PromijeniDatumInventure(s.db(), lotWarehouse, lotYear, 1, QDate(2026, 7, 1));
+    EXPECT_EQ(stock::DatumInventure(s.db(), lotWarehouse, lotYear, 1), QDate(2026, 7, 1));
+    EXPECT_TRUE(stock::DatumInventure(s.db(), lotWarehouse, lotYear, 2).isNull());
+}
+
+} // namespace
