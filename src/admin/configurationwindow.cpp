@@ -10,6 +10,7 @@
 #include "kit/namedrowsmodel.h"
 #include "kit/proportions.h"
 #include "state/childareaplacing.h"
+#include "state/companysettings.h"
 #include "state/mainwindowhooks.h"
 #include "state/programfolder.h"
 #include "state/programstate.h"
@@ -63,6 +64,12 @@ ConfigurationWindow::ConfigurationWindow(QWidget *parent)
     try {
         m_company = std::make_unique<db::Database>(state().PutanjaBaze);
         m_companyRows = bind(companyGrid, *m_company);
+        // A company value the stock method cannot run is refused as its
+        // cell is left, with the reason.
+        companyGrid->setBeforeWrite([this](const QModelIndex &cell, const QString &typed) {
+            if (cell.column() == valueColumn)
+                provjeriPostavkuTvrtke(*m_company, cell.siblingAtColumn(0).data().toString(), typed);
+        });
         m_workstation = std::make_unique<db::Database>(settingsDatabasePath(), db::Database::Kind::Standalone);
         m_workstationRows = bind(workstationGrid, *m_workstation);
     } catch (const Error &error) {

@@ -201,6 +201,11 @@ bool BoundGrid::deleteSelectedRows()
     return true;
 }
 
+void BoundGrid::setBeforeWrite(std::function<void(const QModelIndex &cell, const QString &typed)> check)
+{
+    m_beforeWrite = std::move(check);
+}
+
 void BoundGrid::setAddingRows(bool on)
 {
     m_addingRows = on;
@@ -251,10 +256,13 @@ void BoundGrid::commitData(QWidget *editor)
     auto *table = qobject_cast<QSqlTableModel *>(model());
     const QModelIndex cell = currentIndex();
     const QMetaProperty typed = editor->metaObject()->userProperty();
-    if (table && cell.isValid() && typed.isValid() && typed.metaType().id() == QMetaType::QString) {
+    if (cell.isValid() && typed.isValid() && typed.metaType().id() == QMetaType::QString) {
+        const QString text = typed.read(editor).toString();
         try {
-            db::checkText(table->tableName(), table->record().fieldName(cell.column()),
-                          typed.read(editor).toString());
+            if (table)
+                db::checkText(table->tableName(), table->record().fieldName(cell.column()), text);
+            if (m_beforeWrite)
+                m_beforeWrite(cell, text);
         } catch (const Error &error) {
             m_refusal = error.message();
             return;

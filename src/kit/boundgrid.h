@@ -50,6 +50,11 @@ public:
     // or the check cancelled, or the model refused.
     bool deleteSelectedRows();
 
+    // A check of a typed text before it reaches the model: it refuses the
+    // text by throwing velto::Error, and the editor then closes with
+    // nothing written and the user is told why.
+    void setBeforeWrite(std::function<void(const QModelIndex &cell, const QString &typed)> check);
+
     // Adding is off until switched on; then the Insert key does what
     // addRow does: an empty row at the end, its first shown cell in edit.
     void setAddingRows(bool on);
@@ -86,6 +91,7 @@ private:
     QString m_deleteQuestion;
     bool m_deletingUnasked = false;
     std::function<bool(const QList<int> &)> m_beforeDelete;
+    std::function<void(const QModelIndex &, const QString &)> m_beforeWrite;
 };
 
 // The Delete key in the view runs the window's own deletion, as its

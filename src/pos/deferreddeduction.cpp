@@ -213,14 +213,18 @@ QString upitCijeneStavki(int artikala)
         .arg(cijena, marks.join(QStringLiteral(", ")));
 }
 
+bool cekajuNaknadnoSkidanje(db::Database &db, int skladiste, int godina)
+{
+    return db.select(QStringLiteral("SELECT 1 %1 LIMIT 1").arg(deferredReceipts), { skladiste, godina }).next();
+}
+
 QStringList NaknadnoSkidanjeRacuna(db::Database &db, const DeferredDeduction &run)
 {
     const ReceiptPosting &p = run.posting;
     // Under "FIFO" the lines name lots of their own, which this run does
     // not deduct: marking their receipts would put the sales on the article
     // cards while the lots keep the goods.
-    if (p.skladisnaMetoda == stock::metodaFifo
-        && db.select(QStringLiteral("SELECT 1 %1 LIMIT 1").arg(deferredReceipts), { p.skladiste, p.godina }).next())
+    if (p.skladisnaMetoda == stock::metodaFifo && cekajuNaknadnoSkidanje(db, p.skladiste, p.godina))
         throw Error(naknadnoSkidanjeFifo);
     ProblemList problems(db, run);
     QList<SoldArticle> sold;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pos/receiptposting.h"
+#include "state/companysettings.h"
 
 #include <QString>
 #include <QStringList>
@@ -24,8 +25,6 @@ namespace velto::pos {
 
 inline const QString naknadnoSkidanjeProblemi
     = QStringLiteral("Greška kod naknadnog skidanja artikala. Pogledajte priloženi opis greške.");
-inline const QString naknadnoSkidanjeFifo
-    = QStringLiteral("Naknadno skidanje artikala nije podržano ako se skladište vodi po FIFO metodi.");
 
 struct DeferredDeduction
 {
@@ -35,6 +34,10 @@ struct DeferredDeduction
     bool automatskiRadniNalozi = false;
     QString domacaValuta; // names the values on the problem list
 };
+
+// Whether receipts of the warehouse and year with article lines wait for
+// the deduction.
+bool cekajuNaknadnoSkidanje(db::Database &db, int skladiste, int godina);
 
 // The whole run in one transaction of its own, which holds the company's
 // write lock from the first read to the commit: no till posts a receipt in

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "state/companysettings.h"
+
 #include <QDate>
 #include <QString>
 
@@ -17,8 +19,6 @@ class Database;
 // trade-book row and payments, and marks the detailed receipts summed.
 namespace velto::pos {
 
-inline const QString sumiranjeFifo = QStringLiteral(
-    "Naknadno sumiranje maloprodajnih računa nije podržano ako se skladište vodi po FIFO metodi.");
 inline const QString sumiranjeGreska = QStringLiteral("Greška kod sumiranja maloprodajnih računa");
 inline const QString sumiranjeUspjelo = QStringLiteral("Sumiranje maloprodajnih računa napravljeno uspješno.");
 inline const QString naplataSumarnihGreska = QStringLiteral("Greška kod upisa plaćanja računa.");

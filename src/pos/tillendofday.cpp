@@ -11,6 +11,7 @@
 #include "db/transaction.h"
 #include "kit/busycursor.h"
 #include "kit/messages.h"
+#include "pos/dayclosing.h"
 #include "pos/deferreddeduction.h"
 #include "pos/posprinter.h"
 #include "pos/posreports.h"
@@ -43,9 +44,20 @@ void TillWindow::xReport()
     PrometUMaloprodajiPos(this, database(), state().SumiranjeMaloprodajnihRacuna, sviProdavaci);
 }
 
+// A Z that could not take the waiting receipts off the stock is refused
+// before its report, so that no day is closed without them.
 void TillWindow::zReport()
 {
     const ProgramState &s = state();
+    try {
+        provjeriZatvaranjeDana(database(),
+            { s.SifraSkladista, s.GodinaKnjizenja, s.SkladisnaMetoda, s.SumiranjeMaloprodajnihRacuna,
+                s.NaknadnoSkidanjeArtikalaPos });
+    } catch (const Error &error) {
+        kit::showError(this, error);
+        focusScanField();
+        return;
+    }
     xReport();
     if (!s.SumiranjeMaloprodajnihRacuna) {
         try {

@@ -7,6 +7,8 @@
 
 #include <QDate>
 
+#include <utility>
+
 
 namespace velto {
 
@@ -14,6 +16,21 @@ namespace {
 
 const QString stockMethodKey = QStringLiteral("Vođenje skladišta");
 const QString yearKey = QStringLiteral("Godina koja se knjiži");
+const QString summingKey = QStringLiteral("Sumiranje maloprodajnih računa");
+const QString deferredKey = QStringLiteral("Naknadno skidanje artikala POS");
+
+// Whether a stored stock method keeps the stock by "FIFO": any value but
+// the average and the last price, since the reading repairs it so.
+bool vodiSePoFifo(const QString &skladisnaMetoda)
+{
+    return skladisnaMetoda != u"Prosječna cijena" && skladisnaMetoda != u"Zadnja cijena";
+}
+
+// The reason as the middle of a sentence.
+QString reason(const QString &sentence)
+{
+    return sentence.left(1).toLower() + sentence.mid(1);
+}
 
 } // namespace
 
@@ -60,15 +77,14 @@ void UcitajPostavkeTvrtke(db::Database &db, ProgramState &s, CompanySettingsMenu
     s.SkracenaKalkulacija = flag("Skraćena kalkulacija");
     s.PrethodniPodaciUKalkulaciji = flag("Prethodni podaci artikla u kalkulaciji");
     s.AutomatskiRadniNalozi = flag("Automatski radni nalozi");
-    s.NaknadnoSkidanjeArtikalaPos = flag("Naknadno skidanje artikala POS");
-    s.SumiranjeMaloprodajnihRacuna = flag("Sumiranje maloprodajnih računa");
+    s.NaknadnoSkidanjeArtikalaPos = r.flag(deferredKey).value_or(false);
+    s.SumiranjeMaloprodajnihRacuna = r.flag(summingKey).value_or(false);
     if (s.SumiranjeMaloprodajnihRacuna) {
         // Summed receipts take their goods later, so the later deduction
         // must be on too.
-        const QString laterKey = QStringLiteral("Naknadno skidanje artikala POS");
-        s.NaknadnoSkidanjeArtikalaPos = r.value(laterKey).has_value();
+        s.NaknadnoSkidanjeArtikalaPos = r.value(deferredKey).has_value();
         if (s.NaknadnoSkidanjeArtikalaPos)
-            r.write(laterKey, QStringLiteral("DA"));
+            r.write(deferredKey, QStringLiteral("DA"));
     }
     s.SumiranjeMeduskladisnicaIPrimki = flag("Sumiranje međuskladišnica i primki");
     s.VanjskiIzvorArtikala = flag("Vanjski izvor artikala");
@@ -87,6 +103,25 @@ void UcitajPostavkeTvrtke(db::Database &db, ProgramState &s, CompanySettingsMenu
     if (!currency.next())
         throw Error(QStringLiteral("Nema domaće valute (šifra 1) u tablici valuta."));
     s.DomacaValuta = currency.value(0).toString();
+}
+
+void provjeriPostavkuTvrtke(db::Database &db, const QString &naziv, const QString &vrijednost)
+{
+    const Konfiguracija r(db, QStringLiteral("DA"));
+    const bool on = vrijednost == u"DA";
+    if (naziv == summingKey || naziv == deferredKey) {
+        if (!on || !vodiSePoFifo(r.value(stockMethodKey).value_or(QVariant()).toString()))
+            return;
+        throw Error(QStringLiteral("\"%1\" nije moguće uključiti: %2")
+                        .arg(naziv, reason(naziv == summingKey ? sumiranjeFifo : naknadnoSkidanjeFifo)));
+    }
+    if (naziv != stockMethodKey || !vodiSePoFifo(vrijednost))
+        return;
+    for (const auto &[key, why] :
+        { std::pair { summingKey, sumiranjeFifo }, std::pair { deferredKey, naknadnoSkidanjeFifo } })
+        if (r.flag(key).value_or(false))
+            throw Error(QStringLiteral("Skladište nije moguće voditi po FIFO metodi dok je uključeno \"%1\": %2")
+                            .arg(key, reason(why)));
 }
 
 } // namespace velto

@@ -14,6 +14,14 @@ class Database;
 
 namespace velto {
 
+// Why a company kept by "FIFO" runs neither the summing of retail receipts
+// nor the deferred deduction: both take their goods off the one lot an
+// article has under the average and last-price methods.
+inline const QString sumiranjeFifo = QStringLiteral(
+    "Naknadno sumiranje maloprodajnih računa nije podržano ako se skladište vodi po FIFO metodi.");
+inline const QString naknadnoSkidanjeFifo
+    = QStringLiteral("Naknadno skidanje artikala nije podržano ako se skladište vodi po FIFO metodi.");
+
 // What the company settings say of the main window's menu items; unset
 // where the reading did not get that far.
 struct CompanySettingsMenus
@@ -31,5 +39,13 @@ struct CompanySettingsMenus
 // it stays read.
 void UcitajPostavkeTvrtke(db::Database &db, ProgramState &state, CompanySettingsMenus &menus,
                           const std::function<void(const QString &)> &inform);
+
+// Refuses a new value of a company setting that the stock method cannot
+// run, as the other settings stand in the Konfiguracija table: neither the
+// summing of retail receipts nor the deferred deduction is turned on while
+// the stock is kept by "FIFO", nor is "FIFO" chosen while either is on;
+// receipts posted under such settings would never leave the stock. Throws
+// velto::Error saying why; writes nothing.
+void provjeriPostavkuTvrtke(db::Database &db, const QString &naziv, const QString &vrijednost);
 
 } // namespace velto

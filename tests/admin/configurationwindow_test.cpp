@@ -55,6 +55,9 @@ protected:
     // Types the value into the key's value cell and leaves it with Enter.
     static void typeValue(kit::BoundGrid *grid, const QString &key, const QString &value)
     {
+        // The editor of a cell left before is gone first, so that the one
+        // found is this cell's.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         const QModelIndex cell = grid->model()->index(rowOf(grid, key), 1);
         grid->setCurrentIndex(cell);
         grid->edit(cell);
@@ -112,6 +115,62 @@ TEST_F(ConfigurationWindowTest, ChangedValuesTakeEffectWhenTheWindowCloses)
     EXPECT_EQ(state().PosPrinterPort, QStringLiteral("/dev/usb/lp0"));
     db::Database settings(settingsDatabasePath(), db::Database::Kind::Standalone);
     EXPECT_EQ(stored(settings, QStringLiteral("POS Printer Port")).toString(), QStringLiteral("/dev/usb/lp0"));
+}
+
+// A value the company's stock method cannot run is refused as its cell is
+// left, with the reason, and nothing is written; the user types on in the
+// grid. What the method allows is written and in force once the window
+// closes, the summing with the deferred deduction it needs.
+TEST_F(ConfigurationWindowTest, SettingsTheStockMethodCannotRunAreRefusedWhereTheyAreTyped)
+{
+    const QString metoda = QStringLiteral("Vođenje skladišta");
+    const QString sumiranje = QStringLiteral("Sumiranje maloprodajnih računa");
+    const QString naknadno = QStringLiteral("Naknadno skidanje artikala POS");
+    admin::ConfigurationWindow window;
+    window.show();
+    test::activate(&window);
+    auto *upper = test::child<kit::BoundGrid>(&window, QStringLiteral("DBGrid1"));
+    const auto shown
+        = [&](const QString &key) { return upper->model()->index(rowOf(upper, key), 1).data().toString(); };
+    const auto typed = [&](const QString &key, const QString &value) {
+        return test::messagesDuring([&] { typeValue(upper, key, value); });
+    };
+    ASSERT_EQ(stored(company.db(), metoda).toString(), QStringLiteral("FIFO"));
+
+    const struct
+    {
+        const QString &key;
+        const char *value;
+        QString refused; // empty: written
+    } steps[] = {
+        { sumiranje, "DA",
+            QStringLiteral("\"Sumiranje maloprodajnih računa\" nije moguće uključiti: naknadno sumiranje "
+                           "maloprodajnih računa nije podržano ako se skladište vodi po FIFO metodi.") },
+        { naknadno, "DA",
+            QStringLiteral("\"Naknadno skidanje artikala POS\" nije moguće uključiti: naknadno skidanje artikala "
+                           "nije podržano ako se skladište vodi po FIFO metodi.") },
+        { metoda, "Prosječna cijena", {} },
+        { sumiranje, "DA", {} },
+        { metoda, "FIFO",
+            QStringLiteral("Skladište nije moguće voditi po FIFO metodi dok je uključeno \"Sumiranje maloprodajnih "
+                           "računa\": naknadno sumiranje maloprodajnih računa nije podržano ako se skladište vodi "
+                           "po FIFO metodi.") },
+    };
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.key.toStdString() + " " + step.value);
+        const QString before = stored(company.db(), step.key).toString();
+        const QStringList told = typed(step.key, QString::fromUtf8(step.value));
+        const QString stands = step.refused.isEmpty() ? QString::fromUtf8(step.value) : before;
+        EXPECT_EQ(told, step.refused.isEmpty() ? QStringList() : QStringList { step.refused });
+        EXPECT_EQ(stored(company.db(), step.key).toString(), stands);
+        EXPECT_EQ(shown(step.key), stands);
+        EXPECT_EQ(test::focused(&window), upper);
+    }
+
+    window.close();
+    EXPECT_EQ(state().SkladisnaMetoda, QStringLiteral("Prosječna cijena"));
+    EXPECT_TRUE(state().SumiranjeMaloprodajnihRacuna);
+    EXPECT_TRUE(state().NaknadnoSkidanjeArtikalaPos);
 }
 
 // Keys are neither changed nor deleted, nor rows added.

@@ -219,7 +219,7 @@ TEST_F(DeferredDeduction, FifoIsRefusedWhileAReceiptWaits)
         pos::NaknadnoSkidanje(till.db(), d);
         FAIL() << "FIFO deducted";
     } catch (const Error &e) {
-        EXPECT_EQ(e.message(), pos::naknadnoSkidanjeFifo);
+        EXPECT_EQ(e.message(), naknadnoSkidanjeFifo);
     }
     EXPECT_EQ(deferred(), 1);
     EXPECT_DOUBLE_EQ(stock(till.kruh), 10);

@@ -3,6 +3,7 @@
 #include "pos/receiptsumming.h"
 #include "reports/reportperioddialog.h"
 #include "stock/transfers/transfermerge.h"
+#include "support/receivingnotes.h"
 
 #include <QInputDialog>
 #include <QMessageBox>
@@ -100,6 +101,55 @@ TEST_F(TillEndOfDay, ZRunsTheSummingOfReceiptsAndTheMergeOfTransfers)
         });
     EXPECT_EQ(told, (QStringList { sumReceipts, pos::sumiranjeUspjelo, sumTransfers, stock::sumiranjeMeduskladisnicaUspjelo }));
     till->close();
+}
+
+// Under "FIFO" neither the summing nor the deferred deduction can take the
+// day's receipts off the stock: a Z with such receipts waiting is refused
+// as a whole, for every user, before its report, with the reason, and
+// leaves everything as it was; the cashier scans on.
+TEST_F(TillEndOfDay, ZUnderFifoWithReceiptsWaitingForTheirGoodsIsRefused)
+{
+    const int mlijeko = article(QStringLiteral("Mlijeko"), QStringLiteral("M-1"), QStringLiteral("3850010"));
+    lot(mlijeko, 1, 48, 1.00);
+    const QString waitForSumming = QStringLiteral(
+        "Z nije moguće napraviti: maloprodajni računi čekaju sumiranje, a naknadno sumiranje maloprodajnih računa "
+        "nije podržano ako se skladište vodi po FIFO metodi. Roba s tih računa nije skinuta sa skladišta.");
+    const QString waitForDeduction = QStringLiteral(
+        "Z nije moguće napraviti: maloprodajni računi čekaju naknadno skidanje artikala, a naknadno skidanje "
+        "artikala nije podržano ako se skladište vodi po FIFO metodi. Roba s tih računa nije skinuta sa skladišta.");
+    const QStringList tables { QStringLiteral("NABAVE"), QStringLiteral("RACUNI"), QStringLiteral("STAVKE_RACUNA"),
+        QStringLiteral("RACUNI_DETALJNO"), QStringLiteral("STAVKE_RACUNA_DETALJNO"),
+        QStringLiteral("TRGOVACKA_KNJIGA_VELEPRODAJE"), QStringLiteral("KNJIGA_PRIMITAKA_I_IZDATAKA_UPIS"),
+        QStringLiteral("IZMJENE_CIJENA") };
+    const struct
+    {
+        const char *name;
+        bool sumiranje, naknadno; // as the settings reader leaves them
+        const char *korisnik;
+        const QString &told;
+    } cases[] = {
+        { "summing", true, true, "admin", waitForSumming },
+        { "summing, a cashier", true, true, "blagajnik", waitForSumming },
+        { "deferred deduction", false, true, "admin", waitForDeduction },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramState &s = state();
+        s.Korisnik = QString::fromUtf8(c.korisnik);
+        s.SumiranjeMaloprodajnihRacuna = c.sumiranje;
+        s.NaknadnoSkidanjeArtikalaPos = c.naknadno;
+        pos::TillWindow *till = openTill();
+        ASSERT_TRUE(till);
+        for (int i = 0; i < 4; ++i)
+            scan("3850010");
+        EXPECT_TRUE(postedAndPaid([] { press(Qt::Key_F12); }).isEmpty());
+        const QStringList before = test::tableDump(db(), tables);
+
+        EXPECT_EQ(questionsOfZ(), QStringList { c.told });
+        EXPECT_EQ(test::tableDump(db(), tables), before);
+        EXPECT_EQ(test::focused(), till->barcodeEdit);
+        till->close();
+    }
 }
 
 } // namespace

@@ -96,6 +96,64 @@ TEST_F(CompanySettings, SummedReceiptsTurnOnLaterDeduction)
     EXPECT_TRUE(stored(QStringLiteral("Naknadno skidanje artikala POS")).isNull()) << "no row is added";
 }
 
+// The summing of retail receipts and the deferred deduction take their
+// goods off the one lot of the average and last-price methods: a value that
+// would have either run under "FIFO" is refused, whichever of the settings
+// it changes, and a value that leaves them apart passes.
+TEST_F(CompanySettings, SettingsTheStockMethodCannotRunAreRefused)
+{
+    const QString metoda = QStringLiteral("Vođenje skladišta");
+    const QString sumiranje = QStringLiteral("Sumiranje maloprodajnih računa");
+    const QString naknadno = QStringLiteral("Naknadno skidanje artikala POS");
+    const QString noSumming = QStringLiteral("\"Sumiranje maloprodajnih računa\" nije moguće uključiti: naknadno "
+                                             "sumiranje maloprodajnih računa nije podržano ako se skladište vodi po "
+                                             "FIFO metodi.");
+    const QString noDeferred = QStringLiteral("\"Naknadno skidanje artikala POS\" nije moguće uključiti: naknadno "
+                                              "skidanje artikala nije podržano ako se skladište vodi po FIFO metodi.");
+    const QString noFifoSumming = QStringLiteral("Skladište nije moguće voditi po FIFO metodi dok je uključeno "
+                                                 "\"Sumiranje maloprodajnih računa\": naknadno sumiranje "
+                                                 "maloprodajnih računa nije podržano ako se skladište vodi po FIFO "
+                                                 "metodi.");
+    const QString noFifoDeferred = QStringLiteral("Skladište nije moguće voditi po FIFO metodi dok je uključeno "
+                                                  "\"Naknadno skidanje artikala POS\": naknadno skidanje artikala "
+                                                  "nije podržano ako se skladište vodi po FIFO metodi.");
+    const struct
+    {
+        const char *name;
+        const char *metoda, *sumiranje, *naknadno; // as stored
+        const QString &key;
+        const char *value;
+        QString refused; // empty: passes
+    } cases[] = {
+        { "summing under FIFO", "FIFO", "NE", "NE", sumiranje, "DA", noSumming },
+        { "deferred deduction under FIFO", "FIFO", "NE", "NE", naknadno, "DA", noDeferred },
+        { "summing under the average price", "Prosječna cijena", "NE", "NE", sumiranje, "DA", {} },
+        { "deferred deduction under the last price", "Zadnja cijena", "NE", "NE", naknadno, "DA", {} },
+        { "turning summing off under FIFO", "FIFO", "DA", "DA", sumiranje, "NE", {} },
+        { "only DA in capitals turns it on", "FIFO", "NE", "NE", sumiranje, "da", {} },
+        { "a method read as FIFO", "", "NE", "NE", sumiranje, "DA", noSumming },
+        { "FIFO while summing", "Prosječna cijena", "DA", "DA", metoda, "FIFO", noFifoSumming },
+        { "FIFO while deferred deduction", "Zadnja cijena", "NE", "DA", metoda, "FIFO", noFifoDeferred },
+        { "a method repaired to FIFO while summing", "Prosječna cijena", "DA", "NE", metoda, "fifo", noFifoSumming },
+        { "FIFO with both off", "Prosječna cijena", "NE", "NE", metoda, "FIFO", {} },
+        { "leaving FIFO while summing", "FIFO", "DA", "DA", metoda, "Zadnja cijena", {} },
+        { "another setting under FIFO", "FIFO", "DA", "DA", QStringLiteral("Ambalaža"), "DA", {} },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        set(metoda, QString::fromUtf8(c.metoda));
+        set(sumiranje, QString::fromUtf8(c.sumiranje));
+        set(naknadno, QString::fromUtf8(c.naknadno));
+        QString refused;
+        try {
+            provjeriPostavkuTvrtke(company.db(), c.key, QString::fromUtf8(c.value));
+        } catch (const Error &error) {
+            refused = error.message();
+        }
+        EXPECT_EQ(refused, c.refused);
+    }
+}
+
 TEST_F(CompanySettings, FlagsAndMenus)
 {
     set(QStringLiteral("Prodaja vozila"), QStringLiteral("da"));
