@@ -145,8 +145,8 @@ struct LineFormula
     QString field;
     QChar op;
     QString operand;
-    QString function;      // the routine's name; empty for an operation
-    QStringList arguments; // its fields or named formulas, in order
+    QString function = {};      // the routine's name; empty for an operation
+    QStringList arguments = {}; // its fields or named formulas, in order
 };
 
 struct ReportLayout
