@@ -1,6 +1,7 @@
 #include "pos/entryline.h"
 
 #include "core/numberformat.h"
+#include "core/retailprice.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "pos/taxtreatment.h"
@@ -122,7 +123,7 @@ EntryLine podaciArtikla(db::Database &db, const TillReceipt &receipt, const Till
     } else if (settings.skladisteRadnihNaloga != 0) {
         cijena = ownDomesticPrice(db, article.value(3), article.value(4).toDouble(), line.messages);
     }
-    line.cijenaSPorezom = cijena + cijena * stopa / 100;
+    line.cijenaSPorezom = core::cijenaZaNaplatu(cijena, stopa);
 
     line.zaliha = stock::KolicinaNaSkladistu(db, receipt.skladisteZaliha, receipt.godina, artikal);
     line.showsLot = settings.izborPrimke;

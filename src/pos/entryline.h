@@ -31,7 +31,7 @@ struct EntryLine
     bool found = false; // false: no such article; the entry line stays as it was
     QString naziv;
     QString jedinicaMjere;
-    double cijenaSPorezom = 0; // unit price with tax, before discount
+    double cijenaSPorezom = 0; // unit price with tax, before discount, in cents as charged
     double ambalaza = 0;       // deposit of the article's packaging per unit, untaxed
     // The customer's discount in percent; only when it was asked for.
     std::optional<double> predlozeniRabat;

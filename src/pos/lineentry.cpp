@@ -1,10 +1,12 @@
 #include "pos/lineentry.h"
 
 #include "core/money.h"
+#include "core/retailprice.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "db/transaction.h"
 #include "pos/lotholds.h"
+#include "pos/postextlayout.h"
 #include "pos/taxtreatment.h"
 #include "pos/tillstatements.h"
 #include "stock/engine/customerprice.h"
@@ -57,21 +59,63 @@ struct SaleEntry
     double rabat = 0;
     TaxTreatment tax;
     bool cijenaUValuti = false;
-    double cijena = 0;         // P of the lot in hand
-    double cijenaSPorezom = 0; // PT of the last lot priced
+    double cijena = 0;         // P of the lot in hand, as its line keeps it
+    double cijenaSPorezom = 0; // PT of the last lot priced, in cents
 
     void price(int lot)
     {
-        cijena = stock::CijenaArtiklaZaKupca(db, artikal, receipt.kupac, receipt.datum, lot, receipt.godina,
-            receipt.skladisteZaliha, receipt.uvjetProdajeIzbor, cijenaUValuti);
-        setPrice(cijena);
+        setPrice(stock::CijenaArtiklaZaKupca(db, artikal, receipt.kupac, receipt.datum, lot, receipt.godina,
+            receipt.skladisteZaliha, receipt.uvjetProdajeIzbor, cijenaUValuti));
     }
+    // The price with tax is charged as it is shown, in cents; the line
+    // keeps the price without tax that gives it.
     void setPrice(double p)
     {
-        cijena = p;
-        cijenaSPorezom = p + p * tax.stopa / 100;
+        cijena = core::cijenaBezPorezaZaNaplatu(p, tax.stopa);
+        cijenaSPorezom = core::cijenaZaNaplatu(p, tax.stopa);
     }
 };
+
+// The price without tax after a discount, such that its price with tax is
+// in cents: the line's value is its quantity times what it shows.
+double discounted(double cijena, double rabat, double stopa)
+{
+    return core::cijenaBezPorezaZaNaplatu(cijena - cijena * rabat / 100, stopa);
+}
+
+// What a line's values follow from.
+struct LineFigures
+{
+    double kolicina = 0;
+    double nabavnaCijena = 0;
+    double cijenaBezRabata = 0;
+    double cijena = 0;
+    double stopa = 0;
+    bool bezZalihe = false; // a new line without stock has no margin
+    std::optional<double> rabatPosto; // the discount percent; by default, the one its prices make
+};
+
+stock::SalesLine lineOf(const LineFigures &f)
+{
+    stock::SalesLine line;
+    line.kolicina = f.kolicina;
+    line.nabavnaCijena = f.nabavnaCijena;
+    line.nabavnaVrijednost = f.kolicina * f.nabavnaCijena;
+    line.cijenaBezRabata = f.cijenaBezRabata;
+    line.vrijednostBezRabata = f.cijenaBezRabata * f.kolicina;
+    line.cijena = f.cijena;
+    line.vrijednost = f.cijena * f.kolicina;
+    line.rabatIznos = line.vrijednostBezRabata - line.vrijednost;
+    line.rabatPosto = f.rabatPosto ? *f.rabatPosto
+        : line.vrijednostBezRabata != 0 ? line.rabatIznos / line.vrijednostBezRabata * 100
+                                        : 0;
+    line.rucIznos = f.bezZalihe ? 0 : line.vrijednost - line.nabavnaVrijednost;
+    line.rucPosto = line.nabavnaVrijednost != 0 ? line.rucIznos / line.nabavnaVrijednost * 100 : 0;
+    line.porezPosto = f.stopa;
+    line.porezIznos = line.vrijednost * f.stopa / 100;
+    line.ukupno = line.vrijednost + line.porezIznos;
+    return line;
+}
 
 std::optional<SaleArticle> findArticle(db::Database &db, int artikal)
 {
@@ -128,34 +172,12 @@ std::optional<double> existingLine(SaleEntry &e, int lot)
 // without stock has no purchase value and no margin.
 void addLine(SaleEntry &e, int lot, double q, std::optional<double> purchasePrice)
 {
-    const double nabavnaCijena = purchasePrice.value_or(0);
-    const double p = e.cijena;
-    const double r = e.rabat;
-    const double cijena = p - p * r / 100;
-    const double vrijednost = cijena * q;
-    const double nabavnaVrijednost = q * nabavnaCijena;
-    const double ruc = purchasePrice ? vrijednost - nabavnaVrijednost : 0;
-    const double rucPosto = nabavnaVrijednost != 0 ? ruc / nabavnaVrijednost * 100 : 0;
-    const double porez = vrijednost * e.tax.stopa / 100;
-    stock::SalesLine line;
+    stock::SalesLine line = lineOf({ q, purchasePrice.value_or(0), e.cijena,
+        discounted(e.cijena, e.rabat, e.tax.stopa), e.tax.stopa, !purchasePrice, e.rabat });
     line.tipStavke = QStringLiteral("ART");
     line.sifra = e.artikal;
     line.brojPrimke = lot;
-    line.kolicina = q;
-    line.nabavnaCijena = nabavnaCijena;
-    line.nabavnaVrijednost = nabavnaVrijednost;
-    line.rucPosto = rucPosto;
-    line.rucIznos = ruc;
-    line.cijenaBezRabata = p;
-    line.vrijednostBezRabata = p * q;
-    line.rabatPosto = r;
-    line.rabatIznos = p * q * r / 100;
-    line.cijena = cijena;
-    line.vrijednost = vrijednost;
     line.grupaPoreza = e.tax.grupa;
-    line.porezPosto = e.tax.stopa;
-    line.porezIznos = porez;
-    line.ukupno = vrijednost + porez;
     line.tipOporezivanja = e.tax.tipOporezivanja;
     line.rbr = e.rbr;
     try {
@@ -178,32 +200,39 @@ void addLine(SaleEntry &e, int lot, double q, std::optional<double> purchasePric
 }
 
 // The line's quantity k changes by d; its values follow from its own
-// stored prices, and the entry's discount applies to d alone. A line whose
-// price is 0 has no discount to blend and keeps its percent.
+// stored prices, and the entry's discount applies to d alone. The blended
+// price is charged as shown, in cents. A line whose price is 0 has no
+// discount to blend and keeps its percent.
 void mergeLine(SaleEntry &e, int lot, double k, double d)
 {
     const QVariantList key { e.receipt.multiuser, e.artikal, lot };
-    e.db.exec(QStringLiteral("UPDATE STAVKE_RACUNA_PRIVREMENO SET KOLICINA = ?, "
-                             "RABAT_IZNOS = RABAT_IZNOS + CIJENA_BEZ_RABATA * ? * ? / 100 "
-                             "WHERE ") + uvjetStavkeArtikla(),
-        QVariantList { core::sumQuantities(k, d), d, e.rabat } + key);
-    e.db.exec(QStringLiteral("UPDATE STAVKE_RACUNA_PRIVREMENO SET NABAVNA_VRIJEDNOST = NABAVNA_CIJENA * KOLICINA, "
-                             "VRIJEDNOST_BEZ_RABATA = CIJENA_BEZ_RABATA * KOLICINA "
-                             "WHERE ") + uvjetStavkeArtikla(),
+    QSqlQuery row = e.db.exec(QStringLiteral("SELECT NABAVNA_CIJENA, CIJENA_BEZ_RABATA, RABAT_IZNOS, \"RABAT_%\", "
+                                             "\"POREZ_%\" FROM STAVKE_RACUNA_PRIVREMENO WHERE ")
+            + uvjetStavkeArtikla(),
         key);
-    e.db.exec(QStringLiteral("UPDATE STAVKE_RACUNA_PRIVREMENO SET \"RABAT_%\" = CASE WHEN VRIJEDNOST_BEZ_RABATA = 0 "
-                             "THEN \"RABAT_%\" ELSE RABAT_IZNOS / VRIJEDNOST_BEZ_RABATA * 100 END, "
-                             "VRIJEDNOST_ = VRIJEDNOST_BEZ_RABATA - RABAT_IZNOS "
-                             "WHERE ") + uvjetStavkeArtikla(),
-        key);
-    e.db.exec(QStringLiteral("UPDATE STAVKE_RACUNA_PRIVREMENO SET CIJENA_ = VRIJEDNOST_ / KOLICINA, "
-                             "RUC_IZNOS = VRIJEDNOST_ - NABAVNA_VRIJEDNOST, "
-                             "\"RUC_%\" = CASE WHEN NABAVNA_VRIJEDNOST = 0 THEN 0 "
-                             "ELSE (VRIJEDNOST_ - NABAVNA_VRIJEDNOST) / NABAVNA_VRIJEDNOST * 100 END, "
-                             "POREZ_IZNOS = VRIJEDNOST_ * \"POREZ_%\" / 100, "
-                             "UKUPNO_ = VRIJEDNOST_ + VRIJEDNOST_ * \"POREZ_%\" / 100 "
-                             "WHERE ") + uvjetStavkeArtikla(),
-        key);
+    if (!row.next())
+        throw Error(QStringLiteral("Stavka nije pronađena."));
+    LineFigures f;
+    f.kolicina = core::sumQuantities(k, d);
+    f.nabavnaCijena = row.value(0).toDouble();
+    f.cijenaBezRabata = row.value(1).toDouble();
+    f.stopa = row.value(4).toDouble();
+    const double p = f.cijenaBezRabata;
+    const double rabatIznos = row.value(2).toDouble() + (p - discounted(p, e.rabat, f.stopa)) * d;
+    if (p * f.kolicina == 0) {
+        f.cijena = p;
+        f.rabatPosto = row.value(3).toDouble();
+    } else {
+        f.cijena = core::cijenaBezPorezaZaNaplatu((p * f.kolicina - rabatIznos) / f.kolicina, f.stopa);
+    }
+    const stock::SalesLine l = lineOf(f);
+    e.db.exec(QStringLiteral("UPDATE STAVKE_RACUNA_PRIVREMENO SET KOLICINA = ?, NABAVNA_VRIJEDNOST = ?, "
+                             "VRIJEDNOST_BEZ_RABATA = ?, RABAT_IZNOS = ?, \"RABAT_%\" = ?, CIJENA_ = ?, VRIJEDNOST_ = ?, "
+                             "RUC_IZNOS = ?, \"RUC_%\" = ?, POREZ_IZNOS = ?, UKUPNO_ = ? WHERE ")
+            + uvjetStavkeArtikla(),
+        QVariantList { l.kolicina, l.nabavnaVrijednost, l.vrijednostBezRabata, l.rabatIznos, l.rabatPosto, l.cijena,
+            l.vrijednost, l.rucIznos, l.rucPosto, l.porezIznos, l.ukupno }
+            + key);
     holdOnLot(e.db, e.receipt.skladisteZaliha, e.receipt.godina, lot, e.artikal, d);
 }
 
@@ -281,11 +310,6 @@ void addWithoutStock(SaleEntry &e, double remaining)
     }
 }
 
-QString displayNumber(double value)
-{
-    return QString::number(value, 'f', 2).replace(u'.', u',');
-}
-
 } // namespace
 
 EntryResult UpisiStavkuRacuna(db::Database &db, const TillReceipt &receipt, const TillSettings &settings,
@@ -334,8 +358,8 @@ EntryResult UpisiStavkuRacuna(db::Database &db, const TillReceipt &receipt, cons
     }
     result.displayLine1 = article->naziv;
     result.displayLine2 = QStringLiteral("%1*%2=%3")
-                              .arg(displayNumber(kolicina), displayNumber(e.cijenaSPorezom),
-                                  displayNumber(kolicina * e.cijenaSPorezom));
+                              .arg(posQuantity(kolicina), posAmount(e.cijenaSPorezom),
+                                  posAmount(kolicina * e.cijenaSPorezom));
     return result;
 }
 

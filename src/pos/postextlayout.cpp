@@ -30,6 +30,11 @@ QString posAmount(double value)
     return core::formatNumber(value, QStringLiteral("0.00"));
 }
 
+QString posQuantity(double value)
+{
+    return core::formatNumber(value, QStringLiteral("0.00#"));
+}
+
 QString rightAligned(const QString &text, int width)
 {
     return text.rightJustified(width, u' ');

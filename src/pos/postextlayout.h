@@ -42,6 +42,10 @@ struct PosPeriod
 
 // "0.00": two decimals, the Croatian decimal comma, no grouping.
 QString posAmount(double value);
+// A quantity sold: as an amount, or with its third decimal where it has one
+// (goods weighed to the gram), so that it times the price shown is the
+// amount shown.
+QString posQuantity(double value);
 // The text filled with blanks on the left up to the width.
 QString rightAligned(const QString &text, int width);
 // The first `width` characters of the text, filled with blanks on the right.

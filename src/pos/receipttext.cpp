@@ -74,7 +74,7 @@ int centringBlanks(qsizetype length)
 // the value before the line's discount.
 QString priceLine(double kolicina, double porezPosto, double cijena)
 {
-    return rightAligned(posAmount(kolicina), 9) + rightAligned(posAmount(porezPosto), 9) + rightAligned(posAmount(cijena), 10)
+    return rightAligned(posQuantity(kolicina), 9) + rightAligned(posAmount(porezPosto), 9) + rightAligned(posAmount(cijena), 10)
         + rightAligned(posAmount(cijena * kolicina), 12);
 }
 

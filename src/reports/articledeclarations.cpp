@@ -1,5 +1,6 @@
 #include "reports/articledeclarations.h"
 
+#include "core/retailprice.h"
 #include "db/croatian.h"
 #include "db/database.h"
 #include "db/transaction.h"
@@ -59,17 +60,13 @@ QList<int> primkeNaZalihi(db::Database &db, int skladiste, int godina, std::opti
 
 PodaciNabave podaciNabave(db::Database &db, int skladiste, int godina, int primka, int artikl)
 {
-    QSqlQuery lot = db.select(
-        QStringLiteral("SELECT NABAVE.KOLICINA, NABAVE.\"VELEPRODAJNA CIJENA\", COALESCE(GRUPE_POREZA.STOPA, 0)"
-                       " FROM NABAVE INNER JOIN ARTIKLI ON NABAVE.SIFRA_ARTIKLA = ARTIKLI.SIFRA"
-                       " LEFT JOIN GRUPE_POREZA ON ARTIKLI.GRUPA_P = GRUPE_POREZA.SIFRA"
-                       " WHERE NABAVE.SKLADISTE = ? AND NABAVE.GODINA = ? AND NABAVE.BROJ_PRIMKE = ?"
-                       " AND NABAVE.SIFRA_ARTIKLA = ?"),
-        {skladiste, godina, primka, artikl});
+    QSqlQuery lot = db.select(QStringLiteral("SELECT KOLICINA, \"VELEPRODAJNA CIJENA\", MALOPRODAJNA_MARZA FROM NABAVE"
+                                             " WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
+                              {skladiste, godina, primka, artikl});
     if (!lot.next())
         return {};
-    const double cijena = lot.value(1).toDouble();
-    return {lot.value(0).toDouble(), cijena, cijena + lot.value(2).toDouble() * cijena / 100};
+    const double cijena = core::prodajnaCijenaLota(lot.value(1).toDouble(), lot.value(2).toDouble(), true);
+    return {lot.value(0).toDouble(), cijena, core::cijenaZaNaplatu(cijena, core::stopaPorezaArtikla(db, artikl))};
 }
 
 int DodajDeklaracije1(db::Database &db, int artikl, double kolicina, double cijena, double cijenaSPorezom)

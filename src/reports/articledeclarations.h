@@ -20,9 +20,9 @@ struct ArtiklZaDeklaraciju
     QString naziv; // as the company's naming mode shows it (NAZIV1)
 };
 
-// The chosen lot's quantity, price without tax and price with the tax of
-// the article's tax group (none when the group is missing). All 0 when
-// there is no such lot.
+// The chosen lot's quantity, its retail price without tax and its retail
+// price with the tax of the article's tax group (none when the group is
+// missing), as the till charges it. All 0 when there is no such lot.
 struct PodaciNabave
 {
     double kolicina = 0;

@@ -1,6 +1,7 @@
 #include "reports/declarations.h"
 
 #include "core/money.h"
+#include "core/retailprice.h"
 #include "db/croatian.h"
 #include "db/database.h"
 #include "db/transaction.h"
@@ -9,6 +10,8 @@
 #include <QSqlQuery>
 
 #include <cmath>
+#include <functional>
+#include <optional>
 
 namespace velto::reports {
 
@@ -20,18 +23,31 @@ const QString insertDeklaracija = QStringLiteral(
 
 // Empties DEKLARACIJE and writes each source row (name, code, producer,
 // date, number, year, warehouse, price, quantity, package size) once for
-// every whole package.
-void popuni(db::Database &db, QSqlQuery &izvor)
+// every whole package, its price as `cijena` gives it.
+void popuni(db::Database &db, QSqlQuery &izvor, const std::function<QVariant(const QSqlQuery &)> &cijena)
 {
     db.exec(QStringLiteral("DELETE FROM DEKLARACIJE"));
     while (izvor.next()) {
         QVariantList red;
-        for (int i = 0; i < 8; ++i)
+        for (int i = 0; i < 7; ++i)
             red << izvor.value(i);
+        red << cijena(izvor);
         const int komada = brojPakovanja(izvor.value(8).toDouble(), izvor.value(9).toDouble());
         for (int k = 0; k < komada; ++k)
             db.exec(insertDeklaracija, red);
     }
+}
+
+// The retail price without tax of the goods of a document's line as the
+// till prices them: from the lot the document priced, as it stands now,
+// or, when that lot is gone, from the line's own price and margin.
+double retailPrice(db::Database &db, int skladiste, int godina, const QList<int> &lots, int artikal, double cijena,
+                   double marza)
+{
+    for (const int lot : lots)
+        if (const std::optional<double> lotPrice = core::CijenaLota(db, skladiste, godina, lot, artikal, true))
+            return *lotPrice;
+    return core::prodajnaCijenaLota(cijena, marza, true);
 }
 
 } // namespace
@@ -48,7 +64,8 @@ void PopuniDeklaracijePrimke(db::Database &db, int skladiste, int godina, int br
     db::Transaction transaction(db);
     QSqlQuery izvor = db.select(
         QStringLiteral("SELECT ARTIKLI.NAZIV, ARTIKLI.OPIS, COALESCE(PARTNERI.NAZIV, ''), PRIMKE.DATUM,"
-                       " PRIMKE.\"BROJ PRIMKE\", %1, L.KOLICINA, ARTIKLI.PAKOVANJE"
+                       " PRIMKE.\"BROJ PRIMKE\", %1, NULL, L.KOLICINA, ARTIKLI.PAKOVANJE,"
+                       " L.SIFRA, L.CIJENA, L.MALOPRODAJNA_MARZA"
                        " FROM STAVKE_PRIMKI L"
                        " INNER JOIN PRIMKE ON L.SKLADISTE = PRIMKE.SKLADISTE AND L.GODINA = PRIMKE.GODINA"
                        " AND L.BROJ_PRIMKE = PRIMKE.\"BROJ PRIMKE\""
@@ -56,10 +73,16 @@ void PopuniDeklaracijePrimke(db::Database &db, int skladiste, int godina, int br
                        " LEFT JOIN PARTNERI ON PRIMKE.\"SIFRA DOBAVLJACA\" = PARTNERI.SIFRA"
                        " WHERE L.SKLADISTE = ? AND L.GODINA = ? AND L.BROJ_PRIMKE = ? AND L.TIP_STAVKE = 'ART'"
                        " ORDER BY L.RBR_STAVKE")
-            .arg(saCijenama ? QStringLiteral("PRIMKE.GODINA, PRIMKE.SKLADISTE, L.CIJENA")
-                            : QStringLiteral("NULL, NULL, NULL")),
+            .arg(saCijenama ? QStringLiteral("PRIMKE.GODINA, PRIMKE.SKLADISTE") : QStringLiteral("NULL, NULL")),
         {skladiste, godina, broj});
-    popuni(db, izvor);
+    // The note's goods lie in its own lot, or under the one-lot methods in
+    // the article's lot 0.
+    popuni(db, izvor, [&](const QSqlQuery &red) -> QVariant {
+        if (!saCijenama)
+            return {};
+        return retailPrice(db, skladiste, godina, {broj, 0}, red.value(10).toInt(), red.value(11).toDouble(),
+                           red.value(12).toDouble());
+    });
     transaction.commit();
 }
 
@@ -69,7 +92,7 @@ void PopuniDeklaracijeIzmjene(db::Database &db, int skladiste, int godina, int b
     QSqlQuery izvor = db.select(
         QStringLiteral("SELECT ARTIKLI.NAZIV, ARTIKLI.OPIS, NULL, IZMJENE_CIJENA.DATUM,"
                        " IZMJENE_CIJENA.BROJ_IZMJENE_CIJENA, IZMJENE_CIJENA.GODINA, IZMJENE_CIJENA.SKLADISTE,"
-                       " L.NOVA_CIJENA, L.KOLICINA, ARTIKLI.PAKOVANJE"
+                       " NULL, L.KOLICINA, ARTIKLI.PAKOVANJE, L.ARTIKAL, L.BROJ_PRIMKE, L.NOVA_CIJENA"
                        " FROM STAVKE_IZMJENA_CIJENA L"
                        " INNER JOIN IZMJENE_CIJENA ON L.SKLADISTE = IZMJENE_CIJENA.SKLADISTE"
                        " AND L.GODINA = IZMJENE_CIJENA.GODINA"
@@ -79,7 +102,10 @@ void PopuniDeklaracijeIzmjene(db::Database &db, int skladiste, int godina, int b
                        " ORDER BY %1, L.BROJ_PRIMKE")
             .arg(db::croatianKey(QStringLiteral("ARTIKLI.NAZIV"))),
         {skladiste, godina, broj});
-    popuni(db, izvor);
+    popuni(db, izvor, [&](const QSqlQuery &red) -> QVariant {
+        return retailPrice(db, skladiste, godina, {red.value(11).toInt()}, red.value(10).toInt(),
+                           red.value(12).toDouble(), 0);
+    });
     transaction.commit();
 }
 

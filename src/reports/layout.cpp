@@ -2,6 +2,7 @@
 
 #include "db/croatian.h"
 #include "db/error.h"
+#include "reports/lineformulas.h"
 
 #include <QDir>
 #include <QFile>
@@ -75,15 +76,27 @@ LogoPlace logoPlace(const QString &value, int lineNumber, const QString &line)
             millimetres(parts[3], lineNumber, line), millimetres(parts[4], lineNumber, line)};
 }
 
-// "name | FIELD / OPERAND" or with "*".
+// "name | FIELD / OPERAND" or with "*", or "name | ROUTINE(FIELD, ...)"
+// with one of the price routines and as many fields as it takes.
 LineFormula lineFormula(const QString &value, int lineNumber, const QString &line)
 {
     static const QRegularExpression pattern(QStringLiteral("^(\\w+)\\s*\\|\\s*([\\w%]+)\\s*([*/])\\s*([\\w%]+)$"),
                                             QRegularExpression::UseUnicodePropertiesOption);
-    const QRegularExpressionMatch match = pattern.match(value);
+    static const QRegularExpression routine(QStringLiteral("^(\\w+)\\s*\\|\\s*(\\w+)\\s*\\(([^()]*)\\)$"),
+                                            QRegularExpression::UseUnicodePropertiesOption);
+    if (const QRegularExpressionMatch match = pattern.match(value); match.hasMatch())
+        return {match.captured(1), match.captured(2), match.captured(3).front(), match.captured(4), {}, {}};
+    const QRegularExpressionMatch match = routine.match(value);
     if (!match.hasMatch())
         refuse(lineNumber, line);
-    return {match.captured(1), match.captured(2), match.captured(3).front(), match.captured(4)};
+    LineFormula formula{match.captured(1), {}, {}, {}, match.captured(2), {}};
+    for (const QString &argument : match.captured(3).split(u','))
+        formula.arguments << argument.trimmed();
+    const qsizetype taken = priceRoutineArguments(formula.function);
+    if (taken == 0 || formula.arguments.size() != taken
+        || std::any_of(formula.arguments.cbegin(), formula.arguments.cend(), [](const QString &a) { return a.isEmpty(); }))
+        refuse(lineNumber, line);
+    return formula;
 }
 
 void addSubreport(ReportLayout &layout, const QString &value, int lineNumber, const QString &line)

@@ -66,7 +66,12 @@
 // omit      takes away an included column (a layout without discounts).
 // lineformula  name | FIELD / NAME (or *): a value of each row, a field
 //           by a named formula's number or by another field; columns,
-//           totals and formulas take it as "@name".
+//           totals and formulas take it as "@name". Or name |
+//           ROUTINE(FIELD, ...): a price as the till charges it, by the one
+//           routine that prices the till's lines:
+//           MaloprodajnaCijena(wholesale price, retail margin, tax rate) the
+//           retail price with tax of a lot, CijenaZaNaplatu(price, tax
+//           rate) a price without tax with its tax, in cents.
 // recap     in a table's layout: its rows summed by this field's value
 //           (tax by rate), with the recapsum columns.
 // Labels (shelf labels, declarations) print each row of the data as one
@@ -130,14 +135,18 @@ struct BodyItem
 };
 
 // A value worked out for each row: a field times or divided by a named
-// formula's number or another field ({@DEV_UKUPNO} = UKUPNO_ / TECAJ).
-// The rows get it as the field "@name".
+// formula's number or another field ({@DEV_UKUPNO} = UKUPNO_ / TECAJ), or
+// a price routine of the program applied to fields
+// (MaloprodajnaCijena(CIJENA, MARZA, STOPA)). The rows get it as the field
+// "@name".
 struct LineFormula
 {
     QString name;
     QString field;
     QChar op;
     QString operand;
+    QString function = {};      // the routine's name; empty for an operation
+    QStringList arguments = {}; // its fields or named formulas, in order
 };
 
 struct ReportLayout

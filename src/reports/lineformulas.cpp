@@ -1,6 +1,7 @@
 #include "reports/lineformulas.h"
 
 #include "core/numberformat.h"
+#include "core/retailprice.h"
 #include "db/error.h"
 
 #include <QRegularExpression>
@@ -31,7 +32,52 @@ Operand operandOf(const ReportData &data, const QString &name, const QHash<QStri
     return operand;
 }
 
+// The price routines a layout may name, each with the values it takes.
+struct PriceRoutine
+{
+    QLatin1StringView name;
+    qsizetype arguments;
+    double (*price)(const QList<double> &);
+};
+
+const PriceRoutine priceRoutines[] = {
+    {QLatin1StringView("MaloprodajnaCijena"), 3,
+     [](const QList<double> &v) { return core::MaloprodajnaCijena(v[0], v[1], v[2]); }},
+    {QLatin1StringView("CijenaZaNaplatu"), 2, [](const QList<double> &v) { return core::cijenaZaNaplatu(v[0], v[1]); }},
+};
+
+const PriceRoutine *priceRoutine(const QString &name)
+{
+    for (const PriceRoutine &routine : priceRoutines)
+        if (name == routine.name)
+            return &routine;
+    return nullptr;
+}
+
+// Adds a price routine's value to every row.
+void addPrices(ReportData &data, const LineFormula &formula, const QHash<QString, QString> &formulas)
+{
+    const PriceRoutine *routine = priceRoutine(formula.function);
+    if (!routine || formula.arguments.size() != routine->arguments)
+        throw Error(QStringLiteral("Nepoznata formula izvještaja %1.").arg(formula.name));
+    QList<Operand> operands;
+    for (const QString &argument : formula.arguments)
+        operands << operandOf(data, argument, formulas);
+    for (QVariantList &row : data.rows) {
+        QList<double> values;
+        for (const Operand &operand : std::as_const(operands))
+            values << (operand.field >= 0 ? row[operand.field].toDouble() : operand.number);
+        row.append(routine->price(values));
+    }
+}
+
 } // namespace
+
+qsizetype priceRoutineArguments(const QString &routine)
+{
+    const PriceRoutine *found = priceRoutine(routine);
+    return found ? found->arguments : 0;
+}
 
 QString lineFormulaSumMark(const QString &lineFormula, int decimals)
 {
@@ -49,6 +95,11 @@ void addLineFormulas(ReportData &data, const QList<LineFormula> &lineFormulas,
                      const QHash<QString, QString> &formulas)
 {
     for (const LineFormula &formula : lineFormulas) {
+        if (!formula.function.isEmpty()) {
+            addPrices(data, formula, formulas);
+            data.fields.append(u'@' + formula.name);
+            continue;
+        }
         const int field = data.requiredField(formula.field);
         const Operand operand = operandOf(data, formula.operand, formulas);
         for (QVariantList &row : data.rows) {

@@ -22,6 +22,10 @@ QString lineFormulaSumMark(const QString &lineFormula, int decimals);
 // sum.
 QString withoutSumMarks(QString text);
 
+// How many values the price routine of this name takes; 0 for a name that
+// is none of them.
+qsizetype priceRoutineArguments(const QString &routine);
+
 // Gives every row the layout's line formulas as fields "@name". A named
 // formula that is not a number counts as 0, as does an empty field.
 // Throws velto::Error for a field the rows lack and for a division by 0.

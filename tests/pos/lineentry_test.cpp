@@ -75,6 +75,8 @@ TEST_F(LineEntry, FifoSplitsOverLotsUnderOneNumberAndRefusesWhatTheLotsCannotCov
     EXPECT_DOUBLE_EQ(till.freeQuantity(2, till.kruh), 2);
 }
 
+// 2 at 12,50 less 10 % (11,25) and 2 at 12,50 blend to 11,875 a piece
+// with tax, which the line charges as it shows it: 4 at 11,88 = 47,52.
 TEST_F(LineEntry, AMergedLineBlendsTheDiscountOfEachEntry)
 {
     till.lot(1, till.sok, 10, 6, 10);
@@ -86,14 +88,14 @@ TEST_F(LineEntry, AMergedLineBlendsTheDiscountOfEachEntry)
     EXPECT_DOUBLE_EQ(l.kolicina, 4);
     EXPECT_DOUBLE_EQ(l.cijenaBezRabata, 10);
     EXPECT_DOUBLE_EQ(l.vrijednostBezRabata, 40);
-    EXPECT_NEAR(l.rabatIznos, 2, 1e-9);
-    EXPECT_NEAR(l.rabatPosto, 5, 1e-9);
-    EXPECT_NEAR(l.cijena, 9.5, 1e-9);
-    EXPECT_NEAR(l.vrijednost, 38, 1e-9);
+    EXPECT_NEAR(l.cijena * 1.25, 11.88, 1e-9);
+    EXPECT_NEAR(l.vrijednost, 38.016, 1e-9);
+    EXPECT_NEAR(l.rabatIznos, 1.984, 1e-9);
+    EXPECT_NEAR(l.rabatPosto, 4.96, 1e-9);
     EXPECT_NEAR(l.nabavnaVrijednost, 24, 1e-9);
-    EXPECT_NEAR(l.rucIznos, 14, 1e-9);
-    EXPECT_NEAR(l.porezIznos, 9.5, 1e-9);
-    EXPECT_NEAR(l.ukupno, 47.5, 1e-9);
+    EXPECT_NEAR(l.rucIznos, 14.016, 1e-9);
+    EXPECT_NEAR(l.porezIznos, 9.504, 1e-9);
+    EXPECT_NEAR(l.ukupno, 47.52, 1e-9);
     EXPECT_EQ(l.rbr, 1);
     EXPECT_DOUBLE_EQ(till.freeQuantity(1, till.sok), 6);
 }

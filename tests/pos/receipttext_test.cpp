@@ -1,5 +1,9 @@
+#include "core/money.h"
+#include "core/numberformat.h"
 #include "db/error.h"
 #include "goldentext.h"
+#include "pos/entryline.h"
+#include "pos/tilllines.h"
 #include "pos/postextlayout.h"
 #include "pos/receipttext.h"
 #include "pos/servicelines.h"
@@ -203,6 +207,73 @@ TEST_F(ReceiptText, TheDetailedTablesHoldTheSummedReceipts)
     EXPECT_TRUE(lines.contains(QStringLiteral(" Pl. gotovina kn :") + QString(18, u' ') + QStringLiteral("2,40")));
     // Not in the ordinary tables.
     EXPECT_THROW(text(broj), Error);
+}
+
+// A line charges its quantity times the unit price it shows, on the entry
+// line, the customer display, the line grid, the amount to pay, the posted
+// line and the printed receipt alike: the price with tax is charged in
+// cents, so 4 at 1,3125 is 4 at 1,31 = 5,24, never 5,25. Retail terms: the
+// lot's price with its retail margin, 25 % tax.
+TEST_F(ReceiptText, EveryLineChargesItsQuantityTimesThePriceItShows)
+{
+    const struct
+    {
+        double veleprodajna;
+        double marza;
+        double kolicina;
+        double rabat;
+        const char *cijena;   // the unit price shown before the discount
+        const char *naplata;  // the unit price charged after it, as the grid shows it
+        const char *ukupno;   // the line's total charged
+        const char *iznos;    // the receipt's amount before the discount
+    } cases[] = {
+        { 0.84, 25, 4, 0, "1,31", "1,31", "5,24", "5,24" },
+        { 0.84, 25, 3, 0, "1,31", "1,31", "3,93", "3,93" },
+        { 0.84, 25, 0.5, 0, "1,31", "1,31", "0,66", "0,66" },
+        { 3.19, 25, 1.234, 0, "4,98", "4,98", "6,15", "6,15" },
+        { 2.1, 10, 7, 0, "2,89", "2,89", "20,23", "20,23" },
+        { 0.84, 25, 10, 10, "1,31", "1,18", "11,80", "13,10" },
+    };
+    test::TillSale sale(till.db(),
+        { test::shop, test::tillYear, test::shop, test::tillDate, metoda, test::retailTerms, 0, false, true },
+        { till.multiuser, 0, 0 });
+    db::Database &db = till.db();
+    pos::TillSettings settings;
+    settings.skladisnaMetoda = metoda;
+    int broj = 0;
+    for (const auto &c : cases) {
+        ++broj;
+        SCOPED_TRACE(broj);
+        const int artikal = till.article("Mlijeko", QByteArray::number(3860000 + broj).constData(), test::pdv);
+        db.exec(QStringLiteral("UPDATE ARTIKLI SET NAZIV = ? WHERE SIFRA = ?"),
+            { QStringLiteral("Mlijeko %1").arg(broj), artikal });
+        postedNote(test::shop, broj, broj, { { artikal, 100, 0.5, c.veleprodajna, c.marza } });
+        sale.receipt().brojRacuna = broj;
+        const QString kolicina = pos::posQuantity(c.kolicina);
+
+        EXPECT_EQ(pos::podaciArtikla(db, sale.receipt(), settings, artikal, pos::anyLot, false).priceText(),
+            QString::fromLatin1(c.cijena));
+        const pos::EntryResult entered = sale.enter(artikal, c.kolicina, c.rabat);
+        ASSERT_EQ(entered.outcome, pos::EntryOutcome::Added) << entered.message.toStdString();
+        EXPECT_EQ(entered.displayLine2, kolicina + u'*' + QLatin1String(c.cijena) + u'=' + QLatin1String(c.iznos));
+
+        QSqlQuery grid = db.exec(pos::lineListSql(), pos::lineListValues(sale.receipt().multiuser));
+        ASSERT_TRUE(grid.next());
+        EXPECT_EQ(core::formatCurrency(grid.value(QStringLiteral("Cijena")).toDouble()), QLatin1String(c.naplata));
+        EXPECT_EQ(core::formatCurrency(grid.value(QStringLiteral("Ukupno")).toDouble()), QLatin1String(c.ukupno));
+        EXPECT_EQ(core::formatCurrency(pos::iznosRacuna(db, sale.receipt().multiuser)), QLatin1String(c.ukupno));
+
+        ASSERT_EQ(sale.post(), broj);
+        EXPECT_EQ(core::formatCurrency(db.scalar(QStringLiteral("SELECT UKUPNO_ FROM STAVKE_RACUNA WHERE SKLADISTE = ? "
+                                                               "AND GODINA = ? AND BROJ_RACUNA = ? AND TIP_STAVKE = 'ART'"),
+                                             { test::shop, test::tillYear, broj })
+                                         .toDouble()),
+            QLatin1String(c.ukupno));
+        const QString printed = pos::rightAligned(kolicina, 9) + pos::rightAligned(QStringLiteral("25,00"), 9)
+            + pos::rightAligned(QString::fromLatin1(c.cijena), 10) + pos::rightAligned(QString::fromLatin1(c.iznos), 12);
+        const QStringList lines = text(broj);
+        EXPECT_TRUE(lines.contains(printed)) << printed.toStdString() << "\n" << lines.join(u'\n').toStdString();
+    }
 }
 
 TEST_F(ReceiptText, WhatTheReceiptNamesMustBeThere)

@@ -101,6 +101,21 @@ TEST(LineFormulas, LayoutsDeclareThem)
     EXPECT_THROW(reports::parseLayout(QStringLiteral("query: SELECT 1\nhead: 0 | 0 | 10 | | x\n"
                                                      "lineformula: DEV | UKUPNO_ - TECAJ\n")),
                  Error);
+
+    // The till's price routines, by name and with as many fields as they
+    // take.
+    const reports::ReportLayout priced = reports::parseLayout(QStringLiteral(
+        "query: SELECT 1\nhead: 0 | 0 | 10 | | x\nlineformula: MPC | MaloprodajnaCijena(CIJENA, Maloprodajna marža, STOPA)\n"));
+    ASSERT_EQ(priced.lineFormulas.size(), 1);
+    EXPECT_EQ(priced.lineFormulas.first().function, QStringLiteral("MaloprodajnaCijena"));
+    EXPECT_EQ(priced.lineFormulas.first().arguments,
+              QStringList({QStringLiteral("CIJENA"), QStringLiteral("Maloprodajna marža"), QStringLiteral("STOPA")}));
+    for (const char *refused : {"MPC | Cijena(CIJENA, STOPA)", "MPC | MaloprodajnaCijena(CIJENA, STOPA)",
+                                "MPC | CijenaZaNaplatu(CIJENA, , STOPA)", "MPC | CijenaZaNaplatu(CIJENA)"})
+        EXPECT_THROW(reports::parseLayout(QStringLiteral("query: SELECT 1\nhead: 0 | 0 | 10 | | x\nlineformula: ")
+                                          + QString::fromUtf8(refused)),
+                     Error)
+            << refused;
 }
 
 using DocumentCaptions = test::PrintFixture;

@@ -3,6 +3,7 @@
 #include "core/exchangerate.h"
 #include "core/numberformat.h"
 #include "core/postingerror.h"
+#include "core/retailprice.h"
 #include "db/database.h"
 
 #include <QSqlQuery>
@@ -29,13 +30,11 @@ double rateOf(db::Database &db, const QVariant &valuta, const QDate &datum)
 // The lot's wholesale price, with its retail margin for the retail terms.
 double lotPrice(db::Database &db, int artikal, int lot, int godina, int skladiste, int uvjetProdaje)
 {
-    QSqlQuery q = db.exec(QStringLiteral("SELECT \"VELEPRODAJNA CIJENA\", MALOPRODAJNA_MARZA FROM NABAVE "
-                                         "WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
-        { skladiste, godina, lot, artikal });
-    if (!q.next())
+    const std::optional<double> cijena
+        = core::CijenaLota(db, skladiste, godina, lot, artikal, uvjetProdaje == core::maloprodajniUvjetProdaje);
+    if (!cijena)
         throw Error(QStringLiteral("Nije pronađena cijena u tabeli NABAVE."));
-    const double cijena = q.value(0).toDouble();
-    return uvjetProdaje == 1 ? cijena * (q.value(1).toDouble() / 100 + 1) : cijena;
+    return *cijena;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "stock/pricechanges/pricechangelinedialog.h"
 
 #include "core/numberformat.h"
+#include "core/retailprice.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "kit/boundcombo.h"
@@ -157,9 +158,9 @@ void PriceChangeLineDialog::showOldPrice()
         return;
     try {
         db::Database &db = m_window->database();
-        m_stopa = stopaPorezaArtikla(db, artikal.toInt());
-        m_staraCijena = cijenaLota(
-            db, state().SifraSkladista, state().GodinaKnjizenja, lotList->currentItem()->text().toInt(), artikal.toInt());
+        m_stopa = core::stopaPorezaArtikla(db, artikal.toInt());
+        m_staraCijena = core::CijenaLota(db, state().SifraSkladista, state().GodinaKnjizenja,
+            lotList->currentItem()->text().toInt(), artikal.toInt(), false);
         oldPriceLabel->setText(m_staraCijena ? core::formatNumber(*m_staraCijena) : QString());
         oldPriceWithTaxLabel->setText(m_staraCijena ? core::formatNumber(*m_staraCijena + *m_staraCijena * m_stopa / 100) : QString());
     } catch (const Error &) {

@@ -193,24 +193,4 @@ QList<int> lotoviSaZalihom(db::Database &db, int skladiste, int godina, std::opt
     return lots;
 }
 
-std::optional<double> cijenaLota(db::Database &db, int skladiste, int godina, int brojPrimke, int artikal)
-{
-    const QVariant cijena
-        = db.scalar(QStringLiteral("SELECT \"VELEPRODAJNA CIJENA\" FROM NABAVE WHERE SKLADISTE = ? AND GODINA = ? "
-                                   "AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
-            { skladiste, godina, brojPrimke, artikal });
-    if (!cijena.isValid())
-        return std::nullopt;
-    return cijena.toDouble();
-}
-
-double stopaPorezaArtikla(db::Database &db, int artikal)
-{
-    return db
-        .scalar(QStringLiteral("SELECT G.STOPA FROM ARTIKLI A JOIN GRUPE_POREZA G ON G.SIFRA = A.GRUPA_P "
-                               "WHERE A.SIFRA = ?"),
-            { artikal })
-        .toDouble();
-}
-
 } // namespace velto::stock

@@ -74,10 +74,4 @@ void obrisiStavkuIzmjene(db::Database &db, const PriceChangeDraft &draft, int br
 // article's when none is given), lowest first, for the line entry's list.
 QList<int> lotoviSaZalihom(db::Database &db, int skladiste, int godina, std::optional<int> artikal = std::nullopt);
 
-// The lot's wholesale price without tax; none when there is no such lot.
-std::optional<double> cijenaLota(db::Database &db, int skladiste, int godina, int brojPrimke, int artikal);
-
-// The tax rate of the article's tax group, 0 when it has none.
-double stopaPorezaArtikla(db::Database &db, int artikal);
-
 } // namespace velto::stock

@@ -1,0 +1,57 @@
+#include "core/retailprice.h"
+
+#include "core/money.h"
+#include "db/database.h"
+
+#include <QSqlQuery>
+
+namespace velto::core {
+
+double prodajnaCijenaLota(double veleprodajnaCijena, double maloprodajnaMarza, bool maloprodaja)
+{
+    return maloprodaja ? veleprodajnaCijena * (maloprodajnaMarza / 100 + 1) : veleprodajnaCijena;
+}
+
+std::optional<double> CijenaLota(db::Database &db, int skladiste, int godina, int lot, int artikal, bool maloprodaja)
+{
+    QSqlQuery q = db.exec(QStringLiteral("SELECT \"VELEPRODAJNA CIJENA\", MALOPRODAJNA_MARZA FROM NABAVE "
+                                         "WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
+        { skladiste, godina, lot, artikal });
+    if (!q.next())
+        return std::nullopt;
+    return prodajnaCijenaLota(q.value(0).toDouble(), q.value(1).toDouble(), maloprodaja);
+}
+
+double cijenaZaNaplatu(double cijena, double stopa)
+{
+    return round2(cijena * (1 + stopa / 100));
+}
+
+double cijenaBezPorezaZaNaplatu(double cijena, double stopa)
+{
+    return cijenaZaNaplatu(cijena, stopa) / (1 + stopa / 100);
+}
+
+double MaloprodajnaCijena(double veleprodajnaCijena, double maloprodajnaMarza, double stopa)
+{
+    return cijenaZaNaplatu(prodajnaCijenaLota(veleprodajnaCijena, maloprodajnaMarza, true), stopa);
+}
+
+double stopaPorezaArtikla(db::Database &db, int artikal)
+{
+    return db
+        .scalar(QStringLiteral("SELECT GRUPE_POREZA.STOPA FROM ARTIKLI INNER JOIN GRUPE_POREZA "
+                               "ON ARTIKLI.GRUPA_P = GRUPE_POREZA.SIFRA WHERE ARTIKLI.SIFRA = ?"),
+            { artikal })
+        .toDouble();
+}
+
+std::optional<double> MaloprodajnaCijenaLota(db::Database &db, int skladiste, int godina, int lot, int artikal)
+{
+    const std::optional<double> cijena = CijenaLota(db, skladiste, godina, lot, artikal, true);
+    if (!cijena)
+        return std::nullopt;
+    return cijenaZaNaplatu(*cijena, stopaPorezaArtikla(db, artikal));
+}
+
+} // namespace velto::core

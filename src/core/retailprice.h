@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+
+namespace velto::db {
+class Database;
+}
+
+// The price a customer is shown and charged. The till multiplies a line's
+// quantity by it, and shelf labels, declarations and price lists print it,
+// all from these routines, so that a label never says other than the till.
+namespace velto::core {
+
+// The retail terms of sale, the till's: a lot sold under them carries its
+// retail margin.
+inline constexpr int maloprodajniUvjetProdaje = 1;
+
+// The selling price without tax of a lot: its wholesale price, raised by
+// its retail margin in percent when it is sold at retail.
+double prodajnaCijenaLota(double veleprodajnaCijena, double maloprodajnaMarza, bool maloprodaja);
+
+// The same read from the lot (warehouse, year, receiving note, article):
+// none when there is no such lot. Throws db::DbError.
+std::optional<double> CijenaLota(db::Database &db, int skladiste, int godina, int lot, int artikal, bool maloprodaja);
+
+// The unit price with tax of a price without tax at the tax rate in
+// percent, in cents: what is shown, and what a quantity is multiplied by.
+double cijenaZaNaplatu(double cijena, double stopa);
+
+// The price without tax that a line keeps for that charged price: with its
+// tax it gives the charged price again.
+double cijenaBezPorezaZaNaplatu(double cijena, double stopa);
+
+// The retail price with tax of a lot of this wholesale price and retail
+// margin at the rate: what the till charges a retail customer for it.
+double MaloprodajnaCijena(double veleprodajnaCijena, double maloprodajnaMarza, double stopa);
+
+// The rate in percent of the article's tax group; 0 without one. Throws
+// db::DbError.
+double stopaPorezaArtikla(db::Database &db, int artikal);
+
+// The retail price with tax of the article's lot (warehouse, year,
+// receiving note) at the rate of the article's tax group; none when there
+// is no such lot. Throws db::DbError.
+std::optional<double> MaloprodajnaCijenaLota(db::Database &db, int skladiste, int godina, int lot, int artikal);
+
+} // namespace velto::core
