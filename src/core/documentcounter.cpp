@@ -2,6 +2,8 @@
 
 #include "db/database.h"
 
+#include <QStringList>
+
 namespace velto::core {
 
 Counter counterOf(Dokument document)
@@ -42,6 +44,34 @@ QVariant extremeNumber(db::Database &db, Extreme extreme, const Counter &counter
     QVariantList values{skladiste, godina};
     values << filterValues;
     return extremeNumberWhere(db, extreme, counter, QStringLiteral("SKLADISTE = ? AND GODINA = ?") + filter, values);
+}
+
+FreeNumberQuery firstFreeNumberQuery(const Counter &counter, const NumberKey &key, int from)
+{
+    QStringList conditions;
+    FreeNumberQuery q;
+    q.values << from;
+    for (const auto &column : key) {
+        conditions << QLatin1String(column.first) + QStringLiteral(" = ?");
+        q.values << column.second;
+    }
+    q.values << from << from;
+    // Taken in order from `from`, the k-th row of an unbroken run holds
+    // `from` - 1 + k: the run is the rows whose number less their place is
+    // `from` - 1, and the first free number the one after it. One walk
+    // along the key's index and no join, so that a server plans it alike
+    // whatever it knows of the table.
+    q.sql = QStringLiteral("SELECT CAST(? AS INTEGER) + COUNT(*) FROM (SELECT %2 - ROW_NUMBER() OVER (ORDER BY %2) "
+                           "AS pomak FROM %1 WHERE %3 AND %2 >= ?) brojevi WHERE pomak = CAST(? AS INTEGER) - 1")
+                .arg(QLatin1String(counter.table), QLatin1String(counter.column),
+                     conditions.join(QStringLiteral(" AND ")));
+    return q;
+}
+
+int firstFreeNumber(db::Database &db, const Counter &counter, const NumberKey &key, int from)
+{
+    const FreeNumberQuery q = firstFreeNumberQuery(counter, key, from);
+    return db.scalar(q.sql, q.values).toInt();
 }
 
 } // namespace velto::core

@@ -2,8 +2,11 @@
 
 #include "core/numbering.h"
 
+#include <QList>
 #include <QString>
 #include <QVariant>
+
+#include <utility>
 
 namespace velto::db {
 class Database;
@@ -33,5 +36,22 @@ QVariant extremeNumberWhere(db::Database &db, Extreme extreme, const Counter &co
 // (" AND ...") with its values.
 QVariant extremeNumber(db::Database &db, Extreme extreme, const Counter &counter, int skladiste, int godina,
                        const QString &filter = {}, const QVariantList &filterValues = {});
+
+// The columns of a table's key before its number, with their values: the
+// rows whose numbers collide.
+using NumberKey = QList<std::pair<const char *, QVariant>>;
+
+// The first number from `from` on that no row under `key` holds: `from`
+// itself when free, else the number after the run of taken numbers that
+// begins at it. One statement, walking the key's index from `from` on.
+int firstFreeNumber(db::Database &db, const Counter &counter, const NumberKey &key, int from);
+
+// That statement and its values, in the order they are bound.
+struct FreeNumberQuery
+{
+    QString sql;
+    QVariantList values;
+};
+FreeNumberQuery firstFreeNumberQuery(const Counter &counter, const NumberKey &key, int from);
 
 } // namespace velto::core

@@ -7,8 +7,6 @@
 
 #include <QString>
 
-#include <limits>
-
 namespace velto::core {
 
 namespace {
@@ -54,6 +52,14 @@ const char *invoiceTable(bool detaljno)
     return detaljno ? "RACUNI_DETALJNO" : "RACUNI";
 }
 
+// Every series of a book shares the table's key: the series' next number,
+// or the first one after it that no other series took.
+int freeInvoiceNumber(db::Database &db, bool detaljno, int skladiste, int godina, int knjiga, int next)
+{
+    return firstFreeNumber(db, {invoiceTable(detaljno), "\"BROJ RACUNA\""},
+                           {{"SKLADISTE", skladiste}, {"IRA", knjiga}, {"GODINA", godina}}, next);
+}
+
 } // namespace
 
 int NoviBroj(db::Database &db, Dokument document, int skladiste, int godina)
@@ -64,19 +70,22 @@ int NoviBroj(db::Database &db, Dokument document, int skladiste, int godina)
 
 int NoviBrojPrimke(db::Database &db, int skladiste, int godina, int tipPrimke)
 {
-    constexpr qint64 rangeSize = 100000;
-    const qint64 first = (qint64(tipPrimke) - 1) * rangeSize + 1;
-    const qint64 last = first + rangeSize - 1;
-    if (tipPrimke < 1 || last > std::numeric_limits<int>::max())
+    // Purchases, notes of other postings and finished products: no other
+    // type has a series.
+    if (tipPrimke < 1 || tipPrimke > 3)
         throw Error(
             QStringLiteral("Tip primke %1 nije očekivan. Greška kod dodjele novog broja primke.").arg(tipPrimke));
+    constexpr int rangeSize = 100000;
+    const int first = (tipPrimke - 1) * rangeSize + 1;
+    const int last = first + rangeSize - 1;
     // The range is the type's, and all the notes share one key: a note
-    // numbered outside its type's range (typed by hand, or brought from
-    // elsewhere) neither draws its type into another range nor has its
-    // number given again.
-    return nextAfter(highest(db, "PRIMKE", "\"BROJ PRIMKE\"", skladiste, godina,
-                         QStringLiteral(" AND \"BROJ PRIMKE\" BETWEEN ? AND ?"), {int(first), int(last)}),
-                     int(first));
+    // numbered outside its type's range (typed by hand) neither draws its
+    // type into another range nor has its number given again, and a type
+    // that outgrows its range passes over the numbers the next type took.
+    const int next = nextAfter(highest(db, "PRIMKE", "\"BROJ PRIMKE\"", skladiste, godina,
+                                       QStringLiteral(" AND \"BROJ PRIMKE\" BETWEEN ? AND ?"), {first, last}),
+                               first);
+    return firstFreeNumber(db, {"PRIMKE", "\"BROJ PRIMKE\""}, {{"SKLADISTE", skladiste}, {"GODINA", godina}}, next);
 }
 
 int NoviBrojPredracuna(db::Database &db, int skladiste, int godina, int knjiga)
@@ -106,20 +115,22 @@ int NoviBrojRacuna(db::Database &db, int skladiste, int godina, int knjiga, int 
 {
     const Terms terms = termsOf(db, uvjetProdaje);
     if (!terms.ownNumbering) {
-        return nextAfter(highest(db, invoiceTable(detaljno), "\"BROJ RACUNA\"", skladiste, godina,
-                                 QStringLiteral(" AND IRA = ? AND \"UVJET PRODAJE\" <> 1"), {knjiga}),
-                         1);
+        const QVariant last = highest(db, invoiceTable(detaljno), "\"BROJ RACUNA\"", skladiste, godina,
+                                      QStringLiteral(" AND IRA = ? AND \"UVJET PRODAJE\" <> 1"), {knjiga});
+        return freeInvoiceNumber(db, detaljno, skladiste, godina, knjiga, nextAfter(last, 1));
     }
     const QVariant last = highest(db, invoiceTable(detaljno), "\"BROJ RACUNA\"", skladiste, godina,
                                   QStringLiteral(" AND IRA = ? AND \"UVJET PRODAJE\" = ?"), {knjiga, uvjetProdaje});
-    return last.isNull() ? startingNumber(terms, uvjetProdaje) : last.toInt() + 1;
+    return freeInvoiceNumber(db, detaljno, skladiste, godina, knjiga,
+                             last.isNull() ? startingNumber(terms, uvjetProdaje) : last.toInt() + 1);
 }
 
 int NoviBrojMaloprodajnogRacuna(db::Database &db, int skladiste, int godina, int knjiga, bool detaljno)
 {
     const QVariant last = highest(db, invoiceTable(detaljno), "\"BROJ RACUNA\"", skladiste, godina,
                                   QStringLiteral(" AND IRA = ? AND \"UVJET PRODAJE\" = 1"), {knjiga});
-    return last.isNull() ? startingNumber(termsOf(db, 1), 1) : last.toInt() + 1;
+    return freeInvoiceNumber(db, detaljno, skladiste, godina, knjiga,
+                             last.isNull() ? startingNumber(termsOf(db, 1), 1) : last.toInt() + 1);
 }
 
 bool JeMaloprodajnoSkladiste(db::Database &db, int skladiste)

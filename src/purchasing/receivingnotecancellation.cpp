@@ -36,6 +36,23 @@ CancelledNote readCancelledNote(db::Database &db, int skladiste, int godina, int
     if (!note.next())
         throw core::PostingError(stornoStep,
                                  QStringLiteral("Ne postoji proknjižena primka broj %1").arg(brojPrimke));
+    // Only the supplier and the supplier's document may be missing: the
+    // rest is copied onto the cancellation, which is dated as the note.
+    const struct
+    {
+        int column;
+        const char *what;
+        bool date;
+    } required[] = {
+        {0, "datum", true},         {3, "datum dokumenta dobavljača", true}, {4, "skladišnu metodu", false},
+        {5, "valutu", false},       {6, "datum tečaja", true},               {7, "tip primke", false},
+    };
+    for (const auto &r : required) {
+        const QVariant value = note.value(r.column);
+        if (value.isNull() || (r.date && !db::dateFromIso(value).isValid()))
+            throw core::PostingError(
+                stornoStep, QStringLiteral("Primka broj %1 nema %2.").arg(brojPrimke).arg(QString::fromUtf8(r.what)));
+    }
     CancelledNote c;
     stock::ReceivingNoteHeader &h = c.header;
     h.skladiste = skladiste;
@@ -47,10 +64,6 @@ CancelledNote readCancelledNote(db::Database &db, int skladiste, int godina, int
     h.valuta = note.value(5).toInt();
     h.datumValute = db::dateFromIso(note.value(6));
     h.tipPrimke = note.value(7).toInt();
-    // The cancellation is dated as the note; a note without a date has no
-    // day to post it on.
-    if (!h.datum.isValid())
-        throw core::PostingError(stornoStep, QStringLiteral("Primka broj %1 nema datum.").arg(brojPrimke));
     if (!note.value(1).isNull()) {
         h.sifraDobavljaca = note.value(1).toInt();
         QSqlQuery partner = db.select(QStringLiteral("SELECT NAZIV FROM PARTNERI WHERE SIFRA = ?"), {h.sifraDobavljaca});
@@ -131,10 +144,13 @@ int StornirajPrimku(db::Database &db, int skladiste, int godina, int brojPrimke,
     bool zadrziCijene, bool debugMode)
 {
     CancelledNote c = readCancelledNote(db, skladiste, godina, brojPrimke);
+    // The next number of the note's own type; a type without a series of
+    // numbers is refused before anything is written.
+    c.header.brojPrimke = core::postingStep(
+        stornoStep, [&] { return core::NoviBrojPrimke(db, skladiste, godina, c.header.tipPrimke); });
     refuseWhenRepricedByHand(db, skladiste, godina, brojPrimke, skladisnaMetoda);
     const int multiuser = core::NovaMultiuserSifra(db);
     core::postingStep(stornoStep, [&] {
-        c.header.brojPrimke = core::NoviBrojPrimke(db, skladiste, godina, c.header.tipPrimke);
         copyNegatedLines(db, skladiste, godina, brojPrimke, multiuser);
         if (zadrziCijene && skladisnaMetoda == stock::metodaZadnjaCijena)
             keepCurrentPrices(db, multiuser);

@@ -23,8 +23,12 @@ namespace velto::purchasing {
 //
 // Runs inside the caller's transaction, checks stock against the article
 // cards (in debug mode) before returning, and returns the new note's
-// number. Fails as core::PostingError: no such note, a supplier no longer
-// known, a note without article lines, the refusals of the stock posting.
+// number. Fails as core::PostingError, before anything is written where
+// the note itself is refused: no such note, a note without its date, its
+// supplier's document date, stock method, currency, rate date or type, a
+// type without a series of numbers (other than 1, 2 and 3), a supplier no
+// longer known; then a note without article lines, the refusals of the
+// stock posting.
 int StornirajPrimku(db::Database &db, int skladiste, int godina, int brojPrimke, const QString &skladisnaMetoda,
     bool zadrziCijene, bool debugMode);
 

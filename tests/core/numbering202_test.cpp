@@ -49,7 +49,8 @@ TEST_F(DetailedAndOtherNumbers, FirstNumbersWithoutAnyDocument)
 TEST_F(DetailedAndOtherNumbers, ReceiptsAndInvoicesCountInTheDetailedTableAlone)
 {
     // Receipts and invoices of one book share the key of RACUNI_DETALJNO,
-    // so number 12 is the invoice's.
+    // so number 12 is the invoice's, and the invoices' next number passes
+    // over the receipts after it.
     for (int broj = 1; broj <= 57; ++broj) {
         if (broj != 12)
             detailed(broj, 1);
@@ -57,13 +58,13 @@ TEST_F(DetailedAndOtherNumbers, ReceiptsAndInvoicesCountInTheDetailedTableAlone)
     detailed(12, 2);
     EXPECT_EQ(nextReceipt(), 58);
     for (int uvjet : { 2, 3, 4 })
-        EXPECT_EQ(nextInvoice(uvjet), 13) << "condition " << uvjet;
+        EXPECT_EQ(nextInvoice(uvjet), 58) << "condition " << uvjet;
 
     // What RACUNI holds counts only for the plain routines, and the other way round.
     invoice("RACUNI", 1, 1, 2026, 900, 1);
     invoice("RACUNI", 1, 1, 2026, 950, 2);
     EXPECT_EQ(nextReceipt(), 58);
-    EXPECT_EQ(nextInvoice(2), 13);
+    EXPECT_EQ(nextInvoice(2), 58);
     EXPECT_EQ(core::NoviBrojMaloprodajnogRacuna(db(), 1, 2026, 1), 901);
     EXPECT_EQ(core::NoviBrojRacuna(db(), 1, 2026, 1, 2), 951);
 

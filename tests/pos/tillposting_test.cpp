@@ -3,6 +3,10 @@
 #include "kit/boundcombo.h"
 #include "kit/boundgrid.h"
 #include "pos/articlesearchlist.h"
+#include "pos/tillreceipt.h"
+#include "sales/conditionbookchoice.h"
+#include "sales/salesposting.h"
+#include "sales/windowdocument.h"
 #include "tillfixture.h"
 
 #include <QApplication>
@@ -32,6 +36,35 @@ protected:
     int count(const char *table)
     {
         return db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))).toInt();
+    }
+
+    // A wholesale invoice of the till's book, without lines, posted from the
+    // sales window under the number the window proposes; returns the number
+    // posted. The lots of these tests came on no receiving note, so without
+    // the stock check.
+    int invoice()
+    {
+        sales::ProdajniDokument d;
+        d.skladiste = skladiste;
+        d.godina = godina();
+        d.ira = pos::tillBook;
+        d.upisaniBroj = QString::number(sales::noviBrojRacunaPoUvjetu(db(), skladiste, godina(), pos::tillBook, 2));
+        d.datum = QDate::currentDate();
+        d.kupac = 1;
+        d.uvjetProdaje = 2;
+        d.multiuserRacun = instanceCode + 1;
+        const sales::ProknjizeniDokument posted = sales::KnjiziProdajniDokument(
+            db(), d, {}, { QStringLiteral("admin"), QStringLiteral("FIFO"), 0, false, skladiste });
+        EXPECT_FALSE(posted.promijenjenBroj);
+        return posted.broj;
+    }
+
+    int termsOf(int broj)
+    {
+        return db()
+            .scalar(QStringLiteral("SELECT \"UVJET PRODAJE\" FROM RACUNI WHERE IRA = ? AND \"BROJ RACUNA\" = ?"),
+                { pos::tillBook, broj })
+            .toInt();
     }
 
     int kruh = 0;
@@ -83,6 +116,42 @@ TEST_F(TillPosting, F12PostsTheReceiptAndStartsTheNext)
     EXPECT_EQ(count("RACUNI"), 3);
     EXPECT_EQ(count("NAPLATA"), 3);
     EXPECT_EQ(till->numberEdit->text(), QStringLiteral("4"));
+}
+
+// The sales window's invoices share the till's book: whoever took the
+// numbers, the till proposes the next free one of its receipts and F12
+// posts, and the next invoice passes over the till's receipts.
+TEST_F(TillPosting, TillAndInvoicesOfOneBookTakeFreeNumbers)
+{
+    // Invoices first: the till's series has no receipt yet.
+    EXPECT_EQ(invoice(), 1);
+    EXPECT_EQ(invoice(), 2);
+    pos::TillWindow *till = openTill();
+    ASSERT_TRUE(till);
+    EXPECT_EQ(till->numberEdit->text(), QStringLiteral("3"));
+    scan("3850002");
+    EXPECT_TRUE(postedAndPaid([] { press(Qt::Key_F12); }).isEmpty());
+    EXPECT_EQ(termsOf(3), 1);
+    EXPECT_EQ(till->numberEdit->text(), QStringLiteral("4"));
+
+    // Then receipts: the next invoice passes over them, and takes the
+    // number the till shows; F12 posts the receipt under the next free one.
+    EXPECT_EQ(invoice(), 4);
+    scan("3850002");
+    EXPECT_TRUE(postedAndPaid([] { press(Qt::Key_F12); }).isEmpty());
+    EXPECT_EQ(termsOf(4), 2);
+    EXPECT_EQ(termsOf(5), 1);
+    EXPECT_EQ(invoice(), 6);
+    till->close();
+
+    // The till opened again proposes a free number and posts under it.
+    till = openTill();
+    ASSERT_TRUE(till);
+    EXPECT_EQ(till->numberEdit->text(), QStringLiteral("7"));
+    scan("3850002");
+    EXPECT_TRUE(postedAndPaid([] { press(Qt::Key_F12); }).isEmpty());
+    EXPECT_EQ(termsOf(7), 1);
+    EXPECT_EQ(count("RACUNI"), 7);
 }
 
 TEST_F(TillPosting, ARefusedPostingTellsItsCauseAndKeepsTheReceipt)

@@ -13,6 +13,7 @@
 #include "support/tempcompany.h"
 
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 #include <gtest/gtest.h>
 
@@ -88,6 +89,45 @@ protected:
         return db().scalar(QString::fromLatin1(sql)).toInt();
     }
 
+    // The first note's header as posted, changed, and put back.
+    QVariantList firstHeader()
+    {
+        QSqlQuery q = db().exec(QStringLiteral("SELECT %1 FROM PRIMKE WHERE \"BROJ PRIMKE\" = 1").arg(headerColumns));
+        EXPECT_TRUE(q.next());
+        QVariantList values;
+        for (int i = 0; i < q.record().count(); ++i)
+            values << q.value(i);
+        return values;
+    }
+    void change(const char *assignment)
+    {
+        db().exec(QStringLiteral("UPDATE PRIMKE SET %1 WHERE \"BROJ PRIMKE\" = 1").arg(QLatin1String(assignment)));
+    }
+    void restore(const QVariantList &header)
+    {
+        QStringList assignments;
+        for (const QString &column : headerColumns.split(QStringLiteral(", ")))
+            assignments << column + QStringLiteral(" = ?");
+        db().exec(QStringLiteral("UPDATE PRIMKE SET %1 WHERE \"BROJ PRIMKE\" = 1").arg(assignments.join(u',')),
+                  header);
+    }
+    static inline const QString headerColumns
+        = QStringLiteral("DATUM, \"SIFRA DOBAVLJACA\", \"DATUM DOKUMENTA DOBAVLJACA\", SkladisnaMetoda, VALUTA, "
+                         "DATUM_VALUTE, TIP_PRIMKE");
+
+    // What a cancellation writes: notes, lines, book rows, lots and
+    // multiuser codes.
+    QList<int> footprint()
+    {
+        QList<int> rows;
+        for (const char *sql : {"SELECT COUNT(*) FROM PRIMKE", "SELECT COUNT(*) FROM STAVKE_PRIMKI",
+                                "SELECT COUNT(*) FROM STAVKE_PRIMKE_PRIVREMENO",
+                                "SELECT COUNT(*) FROM TRGOVACKA_KNJIGA_VELEPRODAJE", "SELECT COUNT(*) FROM NABAVE",
+                                "SELECT COUNT(*) FROM Multiuser"})
+            rows << count(sql);
+        return rows;
+    }
+
     TempCompany company;
     StockArticles a;
 };
@@ -138,16 +178,15 @@ TEST_P(ReceivingNoteCancellation, PostsTheNoteInMinusUnderTheNextNumber)
     expectConsistent();
 }
 
-// The cancellation of a note of a type beyond the usual three (one brought
-// from elsewhere) is numbered in that type's own range, clear of the next
-// ordinary note.
-TEST_P(ReceivingNoteCancellation, NumbersTheCancellationInItsOwnTypesRange)
+// A note of another program's postings or of finished products is
+// cancelled in its own type's series.
+TEST_P(ReceivingNoteCancellation, NumbersTheCancellationInItsTypesSeries)
 {
-    db().exec(QStringLiteral("UPDATE PRIMKE SET TIP_PRIMKE = 7 WHERE \"BROJ PRIMKE\" = 2"));
+    db().exec(QStringLiteral("UPDATE PRIMKE SET TIP_PRIMKE = 2 WHERE \"BROJ PRIMKE\" = 2"));
     const int storno = cancel(2);
-    EXPECT_EQ(storno, 600001);
+    EXPECT_EQ(storno, 100001);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT TIP_PRIMKE FROM PRIMKE WHERE \"BROJ PRIMKE\" = ?"), {storno}).toInt(),
-              7);
+              2);
     EXPECT_EQ(core::NoviBrojPrimke(db(), lotWarehouse, lotYear, 1), 3);
     expectConsistent();
 }
@@ -183,11 +222,27 @@ TEST_P(ReceivingNoteCancellation, RefusalsLeaveNothingBehind)
         QString message;
     } cases[] = {
         {"no such note", 9, [] {}, QStringLiteral("Ne postoji proknjižena primka broj 9")},
-        {"a supplier no longer known", 1,
-         [this] { db().exec(QStringLiteral("UPDATE PRIMKE SET \"SIFRA DOBAVLJACA\" = 999 WHERE \"BROJ PRIMKE\" = 1")); },
+        {"a supplier no longer known", 1, [this] { change("\"SIFRA DOBAVLJACA\" = 999"); },
          QStringLiteral("Dobavljač primke (šifra 999) ne postoji.")},
+        // Only the supplier and its document may be missing.
+        {"no date", 1, [this] { change("DATUM = NULL"); }, QStringLiteral("Primka broj 1 nema datum.")},
+        {"no document date", 1, [this] { change("\"DATUM DOKUMENTA DOBAVLJACA\" = NULL"); },
+         QStringLiteral("Primka broj 1 nema datum dokumenta dobavljača.")},
+        {"no stock method", 1, [this] { change("SkladisnaMetoda = NULL"); },
+         QStringLiteral("Primka broj 1 nema skladišnu metodu.")},
+        {"no currency", 1, [this] { change("VALUTA = NULL"); }, QStringLiteral("Primka broj 1 nema valutu.")},
+        {"no rate date", 1, [this] { change("DATUM_VALUTE = NULL"); },
+         QStringLiteral("Primka broj 1 nema datum tečaja.")},
+        {"no type", 1, [this] { change("TIP_PRIMKE = NULL"); }, QStringLiteral("Primka broj 1 nema tip primke.")},
+        // Only purchases, notes of other postings and finished products
+        // have a series of numbers.
+        {"a type without a series", 1, [this] { change("TIP_PRIMKE = 7"); },
+         QStringLiteral("Tip primke 7 nije očekivan. Greška kod dodjele novog broja primke.")},
+        {"type 0", 1, [this] { change("TIP_PRIMKE = 0"); },
+         QStringLiteral("Tip primke 0 nije očekivan. Greška kod dodjele novog broja primke.")},
     };
-    const int bookRows = count("SELECT COUNT(*) FROM TRGOVACKA_KNJIGA_VELEPRODAJE");
+    const QList<int> before = footprint();
+    const QVariantList header = firstHeader();
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         c.before();
@@ -195,11 +250,10 @@ TEST_P(ReceivingNoteCancellation, RefusalsLeaveNothingBehind)
             cancel(c.broj);
             ADD_FAILURE() << "no refusal";
         } catch (const core::PostingError &e) {
-            EXPECT_EQ(e.message(), c.message);
+            EXPECT_EQ(e.message().toStdString(), c.message.toStdString());
         }
-        EXPECT_EQ(count("SELECT COUNT(*) FROM PRIMKE"), 2);
-        EXPECT_EQ(count("SELECT COUNT(*) FROM TRGOVACKA_KNJIGA_VELEPRODAJE"), bookRows);
-        EXPECT_EQ(count("SELECT COUNT(*) FROM STAVKE_PRIMKE_PRIVREMENO"), 0);
+        EXPECT_EQ(footprint(), before);
+        restore(header);
     }
 
     // Goods of the note already gone: under "FIFO" its lot no longer holds
