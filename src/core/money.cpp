@@ -147,6 +147,11 @@ bool samePrice(double a, double b)
     return round10(a) == round10(b);
 }
 
+bool unchanged(double before, double now)
+{
+    return before == now;
+}
+
 bool coversQuantity(double onHand, double needed)
 {
     return round10(onHand) >= round10(needed);

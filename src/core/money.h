@@ -20,6 +20,11 @@ double roundToEven(double value, int decimals);
 inline double round10(double value) { return roundTo(value, 10); }
 bool samePrice(double a, double b);
 
+// A figure compared with the one it was copied from, or shown whole and
+// handed back: any difference at all, past the 10th decimal too, is a
+// change (goods that moved, an amount typed anew).
+bool unchanged(double before, double now);
+
 // Goods on hand cover a need when they do to 10 decimals: what is left of
 // a lot after a few sums is not a hair short.
 bool coversQuantity(double onHand, double needed);

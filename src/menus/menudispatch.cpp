@@ -9,7 +9,7 @@
 #include "masterdata/warehouselistwindow.h"
 #include "menus/declarationsmenu.h"
 #include "menus/pricelistdialog.h"
-#include "menus/retailinvoicerangeprint.h"
+#include "pos/receiptreprint.h"
 #include "pos/tillopening.h"
 #include "production/orderopening.h"
 #include "purchasing/receivingnotelistwindow.h"
@@ -37,6 +37,7 @@
 #include "stock/transfers/transferopening.h"
 
 #include <QAction>
+#include <QApplication>
 
 namespace velto::menus {
 
@@ -70,7 +71,7 @@ const Opener openers[] = {
     {"Sifarnici_ambalaza", &stock::PackagingListWindow::open},
     {"Knjizenje_primka", [] { purchasing::ZapocniPrimku(); }},
     {"Knjizenje_kasa", [] { pos::otvoriBlagajnu(); }},
-    {"Maloprodajni_racuni_od_do", &IspisMaloprodajnihRacunaOdDo},
+    {"Maloprodajni_racuni_od_do", [] { pos::IspisMaloprodajnihRacunaOdDo(QApplication::activeWindow()); }},
     {"Pregledi_primke", &purchasing::ReceivingNoteListWindow::showList},
     {"Pregledi_izdatnice", &stock::StockNoteListWindow::showIssueNotes},
     {"Pregledi_povratnice", &stock::StockNoteListWindow::showReturnNotes},

@@ -21,6 +21,7 @@
 #include "pos/controltapedialog.h"
 #include "pos/customerdisplay.h"
 #include "pos/posreports.h"
+#include "pos/receiptreprint.h"
 #include "pos/servicelinedialog.h"
 #include "pos/tillarticlelist.h"
 #include "pos/tillheader.h"
@@ -600,6 +601,8 @@ void TillWindow::ObradiTipku(int key)
         break;
     }
     case Qt::Key_F3:
+        IspisMaloprodajnihRacunaOdDo(this);
+        break;
     case Qt::Key_Home:
         notBuiltYet();
         break;

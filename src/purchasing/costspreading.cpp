@@ -131,15 +131,16 @@ void RasporediTroskoveKnjizene(
         db::Transaction transaction(db);
         const QString skladisnaMetoda = stock::postedNoteHeader(db, skladiste, godina, brojPrimke).skladisnaMetoda;
         const ItemSet items = postedItems(skladiste, godina, brojPrimke);
-        // An amount the user left as the dialog showed it keeps each item's
-        // own share; the dialog's text may differ from the sum below a cent.
-        if (!core::sameAmount(costs.RABAT_IZNOS, sums.RABAT_IZNOS))
+        // An amount left as the items make it keeps each item's own share;
+        // any other, if only by a fraction of a cent, is spread again so
+        // that the items make the header.
+        if (!core::unchanged(sums.RABAT_IZNOS, costs.RABAT_IZNOS))
             spreadDiscount(db, items, costs.RABAT_POSTO);
-        if (!core::sameAmount(costs.CARINA_IZNOS, sums.CARINA_IZNOS))
+        if (!core::unchanged(sums.CARINA_IZNOS, costs.CARINA_IZNOS))
             spreadCost(db, items, QStringLiteral("CARINA"), costs.CARINA_POSTO);
-        if (!core::sameAmount(costs.SPEDICIJA_IZNOS, sums.SPEDICIJA_IZNOS))
+        if (!core::unchanged(sums.SPEDICIJA_IZNOS, costs.SPEDICIJA_IZNOS))
             spreadCost(db, items, QStringLiteral("SPEDICIJA"), costs.SPEDICIJA_POSTO);
-        if (!core::sameAmount(costs.ZAVISNI_TROSAK_IZNOS, sums.ZAVISNI_TROSAK_IZNOS))
+        if (!core::unchanged(sums.ZAVISNI_TROSAK_IZNOS, costs.ZAVISNI_TROSAK_IZNOS))
             spreadCost(db, items, QStringLiteral("ZTR"), costs.ZAVISNI_TROSAK_POSTO);
         deriveValues(db, items);
 

@@ -27,9 +27,9 @@ void RasporediTroskove(
 // forwarding and other costs, with the percentages they make.
 core::HeaderCosts sumsOfPostedNote(db::Database &db, int skladiste, int godina, int brojPrimke);
 
-// The items of a posted note: only the costs whose amount differs from
-// the items' sum (to the cent) are spread again, the others keep each
-// item's own; values, prices and margins are re-derived in every case.
+// The items of a posted note: only the costs whose amount differs at all
+// from the items' sum are spread again, the others keep each item's own;
+// values, prices and margins are re-derived in every case.
 // The new purchase prices then reach the stock: under "FIFO" the note's own
 // lots and every line taken from them, under the other methods the replay
 // of each article's year. With debug mode the stock is checked against the

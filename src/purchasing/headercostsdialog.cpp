@@ -301,12 +301,27 @@ void HeaderCostsDialog::fillPostedSums(const core::HeaderCosts &sums)
     m_posted = true;
     for (QLineEdit *locked : {rateEdit, currencyInvoiceEdit, currencyDiscountEdit, invoiceEdit, discountEdit})
         locked->setEnabled(false);
-    invoiceEdit->setText(plainNumber(sums.FAKTURNA_VRIJEDNOST));
-    discountEdit->setText(plainNumber(sums.RABAT_IZNOS));
-    customsEdit->setText(plainNumber(sums.CARINA_IZNOS));
-    forwardingEdit->setText(plainNumber(sums.SPEDICIJA_IZNOS));
-    otherCostsEdit->setText(plainNumber(sums.ZAVISNI_TROSAK_IZNOS));
+    showSum(invoiceEdit, sums.FAKTURNA_VRIJEDNOST);
+    showSum(discountEdit, sums.RABAT_IZNOS);
+    showSum(customsEdit, sums.CARINA_IZNOS);
+    showSum(forwardingEdit, sums.SPEDICIJA_IZNOS);
+    showSum(otherCostsEdit, sums.ZAVISNI_TROSAK_IZNOS);
     customsEdit->setFocus();
+}
+
+void HeaderCostsDialog::showSum(QLineEdit *box, double sum)
+{
+    box->setText(plainNumber(sum));
+    m_sums.insert(box, {box->text(), sum});
+}
+
+// A sum left as it was shown is handed back whole: its box shows no more
+// than 15 digits of it, and any other figure is an amount spread again.
+double HeaderCostsDialog::amountIn(const QLineEdit *box, const QString &caption) const
+{
+    if (const auto shown = m_sums.constFind(box); shown != m_sums.cend() && shown->first == box->text())
+        return shown->second;
+    return amountOfBox(box->text(), caption);
 }
 
 void HeaderCostsDialog::accept()
@@ -339,7 +354,7 @@ void HeaderCostsDialog::accept()
                  {otherCostsEdit, "Zavisni troškovi", typed.zavisni}};
     for (const auto &b : boxes) {
         try {
-            b.amount = amountOfBox(b.box->text(), QString::fromUtf8(b.caption));
+            b.amount = amountIn(b.box, QString::fromUtf8(b.caption));
         } catch (const Error &e) {
             kit::showError(this, e);
             b.box->setFocus();

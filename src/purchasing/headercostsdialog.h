@@ -3,8 +3,11 @@
 #include "core/receivingnotecorrection.h"
 
 #include <QDialog>
+#include <QHash>
+#include <QString>
 
 #include <memory>
+#include <utility>
 
 class QCheckBox;
 class QLineEdit;
@@ -40,7 +43,8 @@ public:
     // A note being entered: the window's currency, rate and amounts.
     void fillFromWindow();
     // A posted note: the sums of its lines, the invoice part locked; its
-    // currency and rate stay the note's on acceptance.
+    // currency and rate stay the note's on acceptance, and a sum left as
+    // shown comes back exactly as it was.
     void fillPostedSums(const core::HeaderCosts &sums);
 
     kit::BoundCombo *const currencyCombo;  // DBCombo1 "Valuta :"
@@ -66,6 +70,8 @@ private:
     void convertCurrencyAmounts();
     void sumNamedCosts();
     void addCurrency();
+    void showSum(QLineEdit *box, double sum);
+    double amountIn(const QLineEdit *box, const QString &caption) const;
     void accept() override;
 
     ReceivingNoteWindow &m_window;
@@ -73,6 +79,8 @@ private:
     QSqlQueryModel *const currencies;
     QStandardItemModel *const namedCosts;
     bool m_posted = false;
+    // The posted sums behind the text each box was given.
+    QHash<const QLineEdit *, std::pair<QString, double>> m_sums;
     bool m_lookingUp = false;
 };
 

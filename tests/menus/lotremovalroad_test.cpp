@@ -87,11 +87,11 @@ TEST_P(LotRemovalRoad, PostsPrintsAndDeletesThroughItsWindows)
         ASSERT_GE(row, 0);
         dialog.articleCombo->setCurrentIndex(row);
         emit dialog.articleCombo->activated(row);
-        EXPECT_EQ(dialog.quantityEdit->text(), QStringLiteral("10"));
+        EXPECT_TRUE(dialog.quantityEdit->text().isEmpty());
+        EXPECT_EQ(dialog.quantityEdit->placeholderText(), QStringLiteral("Zaliha: 10,00"));
         EXPECT_EQ(dialog.priceLabel->text(), QStringLiteral("5"));
         EXPECT_EQ(dialog.taxedPriceLabel->text(), QStringLiteral("6,25"));
         // More than the lot has free is cut back to it.
-        dialog.quantityEdit->clear();
         const QStringList told
             = test::messagesDuring([&] { QTest::keyClicks(dialog.quantityEdit, QStringLiteral("12")); });
         EXPECT_EQ(told.size(), 1);
@@ -156,6 +156,53 @@ TEST_P(LotRemovalRoad, PostsPrintsAndDeletesThroughItsWindows)
     EXPECT_DOUBLE_EQ(lot->privremeno, 10);
     // The stock-taking's row stays: only its document went.
     EXPECT_EQ(test::wholesaleBook(db()).join(u'|').toStdString(), "1  0 50 50|3  0 0 50");
+}
+
+// The line dialog proposes no quantity: Enter through it to "Prihvati"
+// writes nothing until the clerk types the count, and a count above what
+// the lot holds is cut back to it.
+TEST_P(LotRemovalRoad, TheLineDialogWaitsForTheCountTyped)
+{
+    const Road &road = GetParam();
+    EXPECT_EQ(test::messagesDuring(road.open), QStringList());
+    auto *window = qobject_cast<stock::LotRemovalWindow *>(findChildWindow(QLatin1String(road.window)));
+    ASSERT_NE(window, nullptr);
+    QStringList refused, cut;
+    test::whenModalShown([&](QWidget *shown) {
+        auto *d = qobject_cast<stock::LotRemovalLineDialog *>(shown);
+        ASSERT_NE(d, nullptr);
+        test::activate(d);
+        ASSERT_EQ(test::focused(), d->articleCombo);
+        QTest::keyClick(d->articleCombo, Qt::Key_Down); // the one article in stock, Čokolada
+        EXPECT_EQ(d->priceLabel->text(), QStringLiteral("5"));
+        EXPECT_TRUE(d->quantityEdit->text().isEmpty());
+        QTest::keyClick(d->articleCombo, Qt::Key_Return);
+        ASSERT_EQ(test::focused(), d->lotList);
+        EXPECT_EQ(d->lotList->boundValue().toInt(), 1);
+        QTest::keyClick(d->lotList, Qt::Key_Tab);
+        ASSERT_EQ(test::focused(), d->quantityEdit);
+        QTest::keyClick(d->quantityEdit, Qt::Key_Return);
+        ASSERT_EQ(test::focused(), d->acceptButton);
+        refused = test::messagesDuring([&] { QTest::keyClick(d->acceptButton, Qt::Key_Return); });
+
+        test::activate(d);
+        d->quantityEdit->setFocus();
+        cut = test::messagesDuring([&] { QTest::keyClicks(d->quantityEdit, QStringLiteral("12")); });
+        EXPECT_EQ(d->quantityEdit->text(), QStringLiteral("10,00"));
+        // Typed over the whole text, selected.
+        EXPECT_TRUE(test::messagesDuring([&] { QTest::keyClicks(d->quantityEdit, QStringLiteral("3")); }).isEmpty());
+        QTest::keyClick(d->quantityEdit, Qt::Key_Return);
+        EXPECT_TRUE(test::messagesDuring([&] { QTest::keyClick(d->acceptButton, Qt::Key_Return); }).isEmpty());
+        QTest::keyClick(d, Qt::Key_Escape);
+    });
+    window->entryButton->setFocus();
+    QTest::keyClick(window->entryButton, Qt::Key_Space);
+    EXPECT_EQ(refused, QStringList { QStringLiteral("Nije izabran artikal, primka ili količina.") });
+    EXPECT_EQ(cut, QStringList { QStringLiteral(
+                       "Nedovoljna zaliha artikla. Količina će biti postavljena na najveću dopuštenu vrijednost.") });
+    EXPECT_EQ(window->grid()->model()->rowCount(), 1);
+    EXPECT_DOUBLE_EQ(test::stockLot(db(), 1, a.cokolada)->privremeno, 7);
+    window->close();
 }
 
 // A new write-off throws away the lines an earlier one left, and gives

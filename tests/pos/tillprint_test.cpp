@@ -1,6 +1,7 @@
 #include "pos/customerdisplay.h"
 #include "pos/posletters.h"
 #include "pos/posprinter.h"
+#include "reports/reportlimitsdialog.h"
 #include "tillfixture.h"
 
 #include <QCheckBox>
@@ -75,6 +76,37 @@ TEST_F(TillPrint, APostedReceiptOpensTheDrawerAndPrintsInTheCodePage)
     EXPECT_TRUE(sell().isEmpty());
     EXPECT_EQ(receipts(), 2);
     EXPECT_FALSE(QFile::exists(state().PosPrinterPort));
+}
+
+// F3 reprints a range of the year's receipts: the range asked first, the
+// receipts then on the POS printer with the drawer left shut; cancelled,
+// nothing is printed.
+TEST_F(TillPrint, F3ReprintsARangeOfReceipts)
+{
+    pos::TillWindow *till = openTill();
+    ASSERT_TRUE(till);
+    EXPECT_TRUE(sell().isEmpty());
+    EXPECT_TRUE(sell().isEmpty());
+    for (const bool accepted : { false, true }) {
+        SCOPED_TRACE(accepted);
+        QFile::remove(state().PosPrinterPort);
+        QString shown, range;
+        const QStringList told = messagesOf([] { press(Qt::Key_F3); }, [&](QWidget *dialog) {
+            shown = dialog->objectName();
+            auto *limits = qobject_cast<reports::ReportLimitsDialog *>(dialog);
+            ASSERT_TRUE(limits);
+            range = limits->firstNumberEdit->text() + QLatin1Char('-') + limits->lastNumberEdit->text();
+            QTest::mouseClick(accepted ? limits->acceptButton : limits->cancelButton, Qt::LeftButton);
+        });
+        EXPECT_TRUE(told.isEmpty()) << told.join(u'|').toStdString();
+        EXPECT_EQ(shown, QStringLiteral("Form38"));
+        EXPECT_EQ(range, QStringLiteral("1-2"));
+        // Each receipt replaces the port's file: the last one stays.
+        const QByteArray printed = port();
+        EXPECT_EQ(printed.contains("\r\nRA^UN br.:2 Datum:"), accepted) << printed.toStdString();
+        EXPECT_FALSE(printed.contains(QByteArray::fromHex("1b7000")));
+    }
+    EXPECT_EQ(receipts(), 2);
 }
 
 // The receipt is posted and paid before it is printed: a printer that

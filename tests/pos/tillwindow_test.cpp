@@ -175,9 +175,8 @@ TEST_F(TillWindowTest, KeysWorkFromTheEntryControlsButNotFromTheNumberField)
     EXPECT_EQ(till->Tag(), QStringLiteral("EKRAN_3"));
     // Shift does not change a key.
     for (Qt::KeyboardModifiers modifiers : { Qt::NoModifier, Qt::ShiftModifier, Qt::ControlModifier })
-        EXPECT_EQ(messagesOf([&] { QTest::keyClick(test::focused(), Qt::Key_F3, modifiers); }), QStringList { notBuilt });
-    for (Qt::Key key : { Qt::Key_F3, Qt::Key_Home })
-        EXPECT_EQ(messagesOf([&] { press(key); }), QStringList { notBuilt });
+        EXPECT_EQ(messagesOf([&] { QTest::keyClick(test::focused(), Qt::Key_Home, modifiers); }),
+            QStringList { notBuilt });
     // Without the right F9 and F10 do nothing; Insert needs packaging.
     state().DozvoljenZKase = false;
     for (Qt::Key key : { Qt::Key_F9, Qt::Key_F10, Qt::Key_Insert })

@@ -175,6 +175,37 @@ TEST_F(PostedSpreading, OnlyTheChangedCostIsSpreadAgainAndEveryKindFollows)
         EXPECT_DOUBLE_EQ(laterLine(db, kind, 1, 1).nabavnaCijena, 10.45) << kind.name;
 }
 
+// A cost whose items add up to anything but the header's amount, by a
+// fraction of a cent too, is spread again: the items then make the header.
+TEST_F(PostedSpreading, ACostThatDiffersAtAllFromItsItemsIsSpreadAgain)
+{
+    postItems("FIFO");
+    db::Database &db = company.db();
+    const double netto = 335;
+    const struct
+    {
+        double items; // the customs the items carry
+        double header;
+    } cases[] = { { 10.004, 10.0 }, { 10.0, 10.000001 } };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.header);
+        core::HeaderCosts costs = purchasing::sumsOfPostedNote(db, skl, god, broj);
+        costs.CARINA_IZNOS = c.items;
+        costs.CARINA_POSTO = c.items / netto * 100;
+        purchasing::RasporediTroskoveKnjizene(db, skl, god, broj, costs, true);
+        ASSERT_NEAR(purchasing::sumsOfPostedNote(db, skl, god, broj).CARINA_IZNOS, c.items, 1e-12);
+
+        costs.CARINA_IZNOS = c.header;
+        costs.CARINA_POSTO = c.header / netto * 100;
+        purchasing::RasporediTroskoveKnjizene(db, skl, god, broj, costs, true);
+
+        EXPECT_NEAR(purchasing::sumsOfPostedNote(db, skl, god, broj).CARINA_IZNOS, c.header, 1e-12);
+        const double carina = 95 * c.header / netto;
+        EXPECT_NEAR(spreadOf(db, QStringLiteral("STAVKE_PRIMKI"), 1).carina, carina, 1e-12);
+        EXPECT_NEAR(lotPrices(db, broj, 1).nabavnaCijena, (95 + carina) / 10, 1e-12);
+    }
+}
+
 // A till receipt took 1 of article 1 from the note's lot at 15 less 10 %:
 // 13,50. Customs of 10 % bring its purchase price from 9,50 to 10,45, and
 // its margin follows as the till took it, on the value after the discount:
@@ -246,9 +277,8 @@ TEST_F(PostedSpreading, UnchangedCostsKeepTheItemsOwnAndAFailureChangesNothing)
     postItems("FIFO");
     db::Database &db = company.db();
     const core::HeaderCosts sums = purchasing::sumsOfPostedNote(db, skl, god, broj);
-    // The dialog shows the sums as text; a hair's difference is no change.
+    // The dialog hands back a sum left as it was shown exactly.
     core::HeaderCosts costs = sums;
-    costs.RABAT_IZNOS += 1e-9;
     costs.RABAT_POSTO = 50;
     purchasing::RasporediTroskoveKnjizene(db, skl, god, broj, costs, true);
     expectSpread(spreadOf(db, QStringLiteral("STAVKE_PRIMKI"), 1), { 5, 0, 0, 0, 95, 95, 9.5, 55 });

@@ -78,6 +78,31 @@ TEST_F(HeaderCosts, AcceptingHandsAmountsAndPercentagesToTheWindow)
     }
 }
 
+// A posted note's sums come back exactly unless typed over, though the
+// boxes show no more than 15 digits of them: an amount left as it was is
+// no change to spread.
+TEST_F(HeaderCosts, PostedSumsLeftAsShownComeBackExactly)
+{
+    core::HeaderCosts sums;
+    sums.FAKTURNA_VRIJEDNOST = 1000.0 / 3;
+    sums.RABAT_IZNOS = 0.1 + 0.2;
+    sums.CARINA_IZNOS = 10.004;
+    sums.SPEDICIJA_IZNOS = 2.0 / 3;
+    sums.ZAVISNI_TROSAK_IZNOS = 7;
+    HeaderCostsDialog dialog(*window);
+    dialog.fillPostedSums(sums);
+    ASSERT_NE(*core::readNumber(dialog.discountEdit->text()), sums.RABAT_IZNOS) << "a sum the box cannot show";
+    type(dialog.customsEdit, "10,00");
+    dialog.acceptButton->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    const core::HeaderCosts &t = window->troskovi;
+    EXPECT_EQ(t.FAKTURNA_VRIJEDNOST, sums.FAKTURNA_VRIJEDNOST);
+    EXPECT_EQ(t.RABAT_IZNOS, sums.RABAT_IZNOS);
+    EXPECT_EQ(t.CARINA_IZNOS, 10.0);
+    EXPECT_EQ(t.SPEDICIJA_IZNOS, sums.SPEDICIJA_IZNOS);
+    EXPECT_EQ(t.ZAVISNI_TROSAK_IZNOS, 7);
+}
+
 TEST_F(HeaderCosts, RefusalsAndClosingWriteNothing)
 {
     window->troskovi.FAKTURNA_VRIJEDNOST = 500;

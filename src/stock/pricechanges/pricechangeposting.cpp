@@ -61,7 +61,9 @@ void repriceLot(db::Database &db, int skladiste, int godina, const PriceChangeRo
     if (!q.next())
         throw Error(QStringLiteral("Napravljen je storno primke po kojoj je ušao artikal ")
             + lineArticleName(db, row.artikal));
-    if (core::round10(q.value(0).toDouble()) != core::round10(row.kolicina))
+    // The line holds the lot's own quantity, copied: any change at all
+    // means goods moved.
+    if (!core::unchanged(row.kolicina, q.value(0).toDouble()))
         throw Error(QStringLiteral("Količina artikla %1 se promijenila.").arg(lineArticleName(db, row.artikal)));
     if (!core::samePrice(q.value(1).toDouble(), row.staraCijena))
         throw Error(QStringLiteral("Promijenjena je cijena artikla ") + lineArticleName(db, row.artikal));

@@ -158,9 +158,13 @@ void LotRemovalLineDialog::showLot()
     } catch (const Error &) {
         // A lot that cannot be read is shown as none.
     }
-    // The limit first, so that the quantity set next is checked against it.
+    // The clerk types the count: a proposed quantity would write off the
+    // whole lot at one Enter. What the lot holds free stays in sight, and
+    // bounds what is typed.
     m_limit = found ? found->slobodno : 0;
-    quantityEdit->setText(core::formatNumber(m_limit));
+    quantityEdit->clear();
+    quantityEdit->setPlaceholderText(
+        found ? QStringLiteral("Zaliha: %1").arg(core::formatNumber(m_limit, state().FormatBrojeva)) : QString());
     if (found) {
         priceLabel->setText(core::formatNumber(found->veleprodajnaCijena));
         taxedPriceLabel->setText(

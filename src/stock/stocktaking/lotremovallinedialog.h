@@ -20,8 +20,8 @@ class LotRemovalWindow;
 // "Upis artikla": adds lines to the document open in its write-off or
 // stock removal window, one lot at a time. The article list can be
 // narrowed to a group; a write-off's article can be read by a barcode
-// scanner (Ctrl+B, the code, Enter). The quantity is held to what the lot
-// has free.
+// scanner (Ctrl+B, the code, Enter). No quantity is proposed: the clerk
+// types it, held to what the lot has free.
 class LotRemovalLineDialog : public QDialog
 {
     Q_OBJECT

@@ -105,11 +105,11 @@ void setLots(db::Database &db, int skladiste, int godina, int multiuser)
         const double stvarno = rows.value(2).toDouble();
         // The book quantity is the lot's own figure, copied: any change
         // at all means goods moved.
-        if (rows.value(4).toDouble() != knjizno)
+        if (!core::unchanged(knjizno, rows.value(4).toDouble()))
             throw Error(QStringLiteral("Količina artikla %1 se promijenila.").arg(nazivArtiklaPoSifri(db, artikal)));
         if (!core::samePrice(rows.value(3).toDouble(), rows.value(5).toDouble()))
             throw Error(QStringLiteral("Promijenjena je cijena artikla %1").arg(nazivArtiklaPoSifri(db, artikal)));
-        if (stvarno != knjizno)
+        if (!core::unchanged(knjizno, stvarno))
             changes << Change { rows.value(7).toInt(), artikal, stvarno };
     }
     for (const Change &c : changes)

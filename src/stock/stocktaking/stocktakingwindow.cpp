@@ -9,6 +9,7 @@
 #include "db/database.h"
 #include "db/error.h"
 #include "db/transaction.h"
+#include "kit/boundcolumns.h"
 #include "kit/boundgrid.h"
 #include "kit/busycursor.h"
 #include "kit/controls.h"
@@ -31,16 +32,19 @@
 #include <QPushButton>
 #include <QSqlRecord>
 
+#include <algorithm>
 #include <optional>
 
 namespace velto::stock {
 
 namespace {
 
-int column(const QSqlQueryModel *model, const char *name)
-{
-    return model->record().indexOf(QLatin1String(name));
-}
+// The grid's columns by the names its query gives them, some with
+// Croatian letters.
+const QString lotColumn = QStringLiteral("BROJ_PRIMKE");
+const QString articleColumn = QStringLiteral("SIFRA_ARTIKLA");
+const QString countedQuantityColumn = QStringLiteral("stvarna količina");
+const QString countedValueColumn = QStringLiteral("stvarna vrijednost");
 
 } // namespace
 
@@ -48,14 +52,16 @@ void CountRowsModel::queryChange()
 {
     m_rows.clear();
     m_counted.clear();
+    m_quantityColumn = kit::columnNamed(this, countedQuantityColumn);
+    m_valueColumn = kit::columnNamed(this, countedValueColumn);
 }
 
 int CountRowsModel::rowOf(int brojPrimke, int sifraArtikla)
 {
     // Made once per reading, on the first lot counted.
     if (m_rows.isEmpty()) {
-        const int lot = column(this, "BROJ_PRIMKE");
-        const int article = column(this, "SIFRA_ARTIKLA");
+        const int lot = kit::columnNamed(this, lotColumn);
+        const int article = kit::columnNamed(this, articleColumn);
         for (int row = 0; row < rowCount(); ++row)
             m_rows.insert({ record(row).value(lot).toInt(), record(row).value(article).toInt() }, row);
     }
@@ -65,17 +71,16 @@ int CountRowsModel::rowOf(int brojPrimke, int sifraArtikla)
 void CountRowsModel::showCounted(int row, double stvarnoKolicina, double stvarnoVrijednost)
 {
     m_counted.insert(row, { stvarnoKolicina, stvarnoVrijednost });
-    const int quantity = column(this, "stvarna količina");
-    emit dataChanged(index(row, quantity), index(row, quantity + 1));
+    emit dataChanged(index(row, std::min(m_quantityColumn, m_valueColumn)),
+        index(row, std::max(m_quantityColumn, m_valueColumn)));
 }
 
 QVariant CountRowsModel::data(const QModelIndex &index, int role) const
 {
     if ((role == Qt::DisplayRole || role == Qt::EditRole) && m_counted.contains(index.row())) {
-        const int quantity = column(this, "stvarna količina");
-        if (index.column() == quantity)
+        if (index.column() == m_quantityColumn)
             return m_counted.value(index.row()).first;
-        if (index.column() == quantity + 1)
+        if (index.column() == m_valueColumn)
             return m_counted.value(index.row()).second;
     }
     return QSqlQueryModel::data(index, role);

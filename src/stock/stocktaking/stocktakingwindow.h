@@ -39,6 +39,8 @@ protected:
 private:
     QHash<QPair<int, int>, int> m_rows;
     QHash<int, QPair<double, double>> m_counted;
+    int m_quantityColumn = -1;
+    int m_valueColumn = -1;
 };
 
 // "Inventura" (Form47): a new stock-taking of the current warehouse and

@@ -244,6 +244,10 @@ TEST_F(PriceChangeFifo, ALotThatChangedSinceItsLineRefusesThePosting)
     const Case cases[] = {
         { "UPDATE NABAVE SET KOLICINA = 3 WHERE SIFRA_ARTIKLA = ?", "Količina artikla Šećer se promijenila." },
         { "UPDATE NABAVE SET KOLICINA = 5 WHERE SIFRA_ARTIKLA = ?", "Količina artikla Šećer se promijenila." },
+        // The line holds the lot's own figure: a change past the 10th
+        // decimal is goods that moved all the same.
+        { "UPDATE NABAVE SET KOLICINA = 4.00000000001 WHERE SIFRA_ARTIKLA = ?",
+            "Količina artikla Šećer se promijenila." },
         { "UPDATE NABAVE SET \"VELEPRODAJNA CIJENA\" = 3.01 WHERE SIFRA_ARTIKLA = ?", "Promijenjena je cijena artikla Šećer" },
         { "DELETE FROM NABAVE WHERE SIFRA_ARTIKLA = ?", "Napravljen je storno primke po kojoj je ušao artikal Šećer" },
     };

@@ -1,4 +1,6 @@
 #include "kit/boundcombo.h"
+#include "kit/boundgrid.h"
+#include "kit/numbercells.h"
 #include "state/childwindows.h"
 #include "state/programstate.h"
 #include "stock/engine/stockcheck.h"
@@ -15,6 +17,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSqlRecord>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -104,8 +107,58 @@ protected:
         QTest::keyClick(w->entryButton(), Qt::Key_Space);
     }
 
+    // The text the grid shows in the row of the lot, under the caption.
+    static QString shown(stock::StocktakingWindow *w, int brojPrimke, int artikal, const char *caption)
+    {
+        QAbstractItemModel *lines = w->grid()->model();
+        int column = -1;
+        for (int c = 0; c < lines->columnCount(); ++c)
+            if (lines->headerData(c, Qt::Horizontal).toString() == QString::fromUtf8(caption))
+                column = c;
+        if (column < 0 || !w->grid()->isColumnVisible(column))
+            return QStringLiteral("no column %1").arg(QString::fromUtf8(caption));
+        int row = -1;
+        for (int r = 0; r < w->lines()->rowCount(); ++r) {
+            const QSqlRecord lot = w->lines()->record(r);
+            if (lot.value(QStringLiteral("BROJ_PRIMKE")).toInt() == brojPrimke
+                && lot.value(QStringLiteral("SIFRA_ARTIKLA")).toInt() == artikal)
+                row = r;
+        }
+        return kit::NumberCells::of(w->grid())->text(lines->index(row, column));
+    }
+
     test::StocktakingCompany s { stock::metodaFifo };
 };
+
+// Each row counted shows at once its article and what was counted, as
+// every other row shows its own.
+TEST_F(StocktakingByKeys, EveryCountedRowShowsItsArticleAndCount)
+{
+    stock::StocktakingWindow *w = start(true);
+    ASSERT_TRUE(w);
+    countByKeys(w, [&](stock::StocktakingLineDialog *d) {
+        scan(d, s.a.cokolada, "1234,5", true); // note 1's lot, at 8
+        scan(d, s.a.secer, "2,25", true); // at 3
+    });
+    const struct
+    {
+        int brojPrimke;
+        int artikal;
+        const char *naziv;
+        const char *kolicina;
+        const char *vrijednost;
+    } rows[] = {
+        { 1, s.a.cokolada, "Čokolada", "1234,5", "9876" },
+        { 2, s.a.cokolada, "Čokolada", "0", "0" },
+        { 2, s.a.secer, "Šećer", "2,25", "6,75" },
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.naziv);
+        EXPECT_EQ(shown(w, r.brojPrimke, r.artikal, "artikal").toStdString(), r.naziv);
+        EXPECT_EQ(shown(w, r.brojPrimke, r.artikal, "stvarna količina").toStdString(), r.kolicina);
+        EXPECT_EQ(shown(w, r.brojPrimke, r.artikal, "stvarna vrijednost").toStdString(), r.vrijednost);
+    }
+}
 
 TEST_F(StocktakingByKeys, ReplacingCountsPostWithTheKeysAlone)
 {

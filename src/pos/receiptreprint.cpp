@@ -1,4 +1,4 @@
-#include "menus/retailinvoicerangeprint.h"
+#include "pos/receiptreprint.h"
 
 #include "db/database.h"
 #include "db/error.h"
@@ -9,23 +9,23 @@
 
 #include <QApplication>
 
-namespace velto::menus {
+namespace velto::pos {
 
 void reprintPosReceipt(int skladiste, int godina, int broj)
 {
     QWidget *parent = QApplication::activeWindow();
     try {
         db::Database db(state().PutanjaBaze);
-        const pos::PosReceiptKey key{false, skladiste, 1, godina, broj};
-        pos::IspisPosRacuna(parent, db, pos::posReceiptPrint(state(), key, false));
+        const PosReceiptKey key{false, skladiste, 1, godina, broj};
+        IspisPosRacuna(parent, db, posReceiptPrint(state(), key, false));
     } catch (const Error &error) {
         kit::showError(parent, error);
     }
 }
 
-void IspisMaloprodajnihRacunaOdDo()
+void IspisMaloprodajnihRacunaOdDo(QWidget *parent)
 {
-    reports::IspisMaloprodajnihRacunaOdDo(&reprintPosReceipt, QApplication::activeWindow());
+    reports::IspisMaloprodajnihRacunaOdDo(&reprintPosReceipt, parent);
 }
 
-} // namespace velto::menus
+} // namespace velto::pos
