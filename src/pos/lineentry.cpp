@@ -7,6 +7,7 @@
 #include "pos/lotholds.h"
 #include "pos/taxtreatment.h"
 #include "pos/tillstatements.h"
+#include "production/automaticworkorder.h"
 #include "stock/engine/customerprice.h"
 #include "stock/engine/salesline.h"
 #include "stock/packaging/documentpackaging.h"
@@ -187,9 +188,11 @@ void mergeLine(SaleEntry &e, int lot, double k, double d)
                              "RABAT_IZNOS = RABAT_IZNOS + CIJENA_BEZ_RABATA * ? * ? / 100 "
                              "WHERE ") + uvjetStavkeArtikla(),
         QVariantList { core::sumQuantities(k, d), d, e.rabat } + key);
-    e.db.exec(QStringLiteral("UPDATE STAVKE_RACUNA_PRIVREMENO SET NABAVNA_VRIJEDNOST = NABAVNA_CIJENA * KOLICINA, "
+    e.db.exec(QStringLiteral("UPDATE STAVKE_RACUNA_PRIVREMENO SET "
+                             "NABAVNA_VRIJEDNOST = COALESCE(NABAVNA_CIJENA, 0) * KOLICINA, "
                              "VRIJEDNOST_BEZ_RABATA = CIJENA_BEZ_RABATA * KOLICINA "
-                             "WHERE ") + uvjetStavkeArtikla(),
+                             "WHERE ")
+            + uvjetStavkeArtikla(),
         key);
     e.db.exec(QStringLiteral("UPDATE STAVKE_RACUNA_PRIVREMENO SET \"RABAT_%\" = CASE WHEN VRIJEDNOST_BEZ_RABATA = 0 "
                              "THEN \"RABAT_%\" ELSE RABAT_IZNOS / VRIJEDNOST_BEZ_RABATA * 100 END, "
@@ -268,7 +271,10 @@ void priceWithoutStock(SaleEntry &e)
 }
 
 // The rest goes onto the line without stock (lot 0), which under the
-// average and last-price methods is the article's one lot.
+// average and last-price methods is the article's one lot: a line the lot
+// filled keeps its purchase price and stays the lot's. A new line is one
+// to be produced when the posting makes what the stock lacks; under
+// deferred deduction the day's end takes it off the lots instead.
 void addWithoutStock(SaleEntry &e, double remaining)
 {
     if (const std::optional<double> held = existingLine(e, 0)) {
@@ -278,6 +284,8 @@ void addWithoutStock(SaleEntry &e, double remaining)
             mergeLine(e, 0, *held, remaining);
     } else {
         addLine(e, 0, remaining, std::nullopt);
+        if (!e.settings.naknadnoSkidanje)
+            production::oznaciStavkuZaProizvodnju(e.db, e.receipt.multiuser, e.artikal);
     }
 }
 
