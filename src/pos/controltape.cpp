@@ -1,5 +1,6 @@
 #include "pos/controltape.h"
 
+#include "core/numberformat.h"
 #include "db/database.h"
 #include "pos/postextlayout.h"
 
@@ -12,6 +13,11 @@ QString upitRacunaDana(bool sumirani)
     return QStringLiteral("SELECT \"BROJ RACUNA\" FROM %1 WHERE SKLADISTE = ? AND GODINA = ? AND DATUM >= ? "
                           "AND DATUM < ? AND IRA = 1 AND \"UVJET PRODAJE\" = 1 ORDER BY \"BROJ RACUNA\"")
         .arg(sumirani ? QLatin1String("RACUNI_DETALJNO") : QLatin1String("RACUNI"));
+}
+
+QString praznaKontrolnaTraka(const QDate &dan)
+{
+    return QStringLiteral("Kontrolna traka je prazna: na dan %1 nema maloprodajnih računa.").arg(core::formatDate(dan));
 }
 
 ControlTape tekstKontrolneTrake(db::Database &db, const ControlTapeDay &day, const PosReceiptSettings &settings)

@@ -31,6 +31,9 @@ struct ControlTape
 // headers.
 QString upitRacunaDana(bool sumirani);
 
+// What the cashier is told instead of an empty tape.
+QString praznaKontrolnaTraka(const QDate &dan);
+
 // The receipts of book 1 and retail terms of the warehouse in the settings,
 // in the order of their numbers, whoever posted them; an empty tape when
 // the day has none. Throws velto::Error as tekstPosRacuna does.

@@ -13,6 +13,7 @@
 #include "pos/controltape.h"
 #include "pos/controltapeview.h"
 #include "pos/customerdisplay.h"
+#include "pos/posletters.h"
 #include "pos/posprinter.h"
 #include "pos/posreceipt.h"
 #include "state/childwindows.h"
@@ -56,6 +57,9 @@ ControlTapeDialog::ControlTapeDialog(db::Database &db, QWidget *parent)
     kit::setTabOrder({ dateEdit, printerButton, screenButton, summedCheck });
 
     dateEdit->setText(core::formatDate(QDate::currentDate()));
+    // A company that sums its retail receipts keeps the till's receipts in
+    // the detailed tables until they are summed, and after.
+    summedCheck->setChecked(state().SumiranjeMaloprodajnihRacuna);
     kit::selectAllOnFocus(dateEdit);
     kit::enterMovesTo(dateEdit, { screenButton }, kit::EnterKey::Dropped);
     kit::keepDateOnLeaving(dateEdit);
@@ -91,8 +95,16 @@ void ControlTapeDialog::toPrinter()
                            "konfiguraciji programa."));
         return;
     }
-    if (buildTape(day, true))
-        PosIspisDatoteke(parentWidget(), posFolder(), posPrinterSettings(s));
+    const std::optional<QStringList> tape = tapeOf(day, true);
+    if (!tape)
+        return;
+    try {
+        writePosFile(posFolder(), *tape);
+    } catch (const Error &error) {
+        kit::showError(parentWidget(), error);
+        return;
+    }
+    PosIspisDatoteke(parentWidget(), posFolder(), posPrinterSettings(s));
 }
 
 void ControlTapeDialog::toScreen()
@@ -101,28 +113,34 @@ void ControlTapeDialog::toScreen()
     if (!chosenDay(day))
         return;
     accept();
-    if (buildTape(day, false))
-        showPosFileOnScreen(parentWidget(), posFolder());
+    if (const std::optional<QStringList> tape = tapeOf(day, false))
+        showControlTape(parentWidget(), *tape);
 }
 
-bool ControlTapeDialog::buildTape(const ControlTapeDay &day, bool toPrinter)
+std::optional<QStringList> ControlTapeDialog::tapeOf(const ControlTapeDay &day, bool toPrinter)
 {
     const ProgramState &s = state();
     PosReceiptSettings settings = posReceiptSettings(s);
     settings.popustUslugeUvijek = toPrinter;
+    // The printer's code page is for the printer: the screen shows the
+    // letters themselves.
+    if (!toPrinter)
+        settings.codePage = screenCodePage;
     ControlTape tape;
     try {
         kit::BusyCursor busy;
         tape = tekstKontrolneTrake(m_db, day, settings);
-        writePosFile(posFolder(), tape.lines);
     } catch (const Error &error) {
         kit::showError(parentWidget(), error);
-        return false;
+        return std::nullopt;
+    }
+    if (tape.receipts == 0) {
+        kit::inform(parentWidget(), praznaKontrolnaTraka(day.dan));
+        return std::nullopt;
     }
     // Every receipt ends with the same text on the display: once says it.
-    if (tape.receipts > 0)
-        IspisNaDisplejKupca(parentWidget(), s.DodatniTekst, QString());
-    return true;
+    IspisNaDisplejKupca(parentWidget(), s.DodatniTekst, QString());
+    return tape.lines;
 }
 
 } // namespace velto::pos

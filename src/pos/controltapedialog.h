@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QDialog>
+#include <QStringList>
+
+#include <optional>
 
 class QCheckBox;
 class QLabel;
@@ -34,9 +37,9 @@ private:
     bool chosenDay(ControlTapeDay &day);
     void toPrinter();
     void toScreen();
-    // Writes the tape to pos.txt, for the POS printer or the screen; false
-    // when it could not be built (told).
-    bool buildTape(const ControlTapeDay &day, bool toPrinter);
+    // The day's tape for the POS printer or the screen; none when it could
+    // not be built or the day has no receipts (either told).
+    std::optional<QStringList> tapeOf(const ControlTapeDay &day, bool toPrinter);
 
     db::Database &m_db;
 };

@@ -1,13 +1,8 @@
 #include "pos/controltapeview.h"
 
-#include "db/error.h"
 #include "kit/busycursor.h"
-#include "kit/messages.h"
 #include "kit/windowplacing.h"
-#include "pos/posletters.h"
-#include "pos/posprinter.h"
 
-#include <QFile>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -32,23 +27,11 @@ ControlTapeView::ControlTapeView(QWidget *parent)
     kit::placeOnScreen(this, 0.05, 0.05, 0.9, 0.9);
 }
 
-void showPosFileOnScreen(QWidget *parent, const QString &folder)
+void showControlTape(QWidget *parent, const QStringList &lines)
 {
-    const QString path = posFilePath(folder);
-    try {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            throw Error(
-                QStringLiteral("Datoteka kontrolne trake (%1) se ne može pročitati.").arg(path), file.errorString());
-        ControlTapeView view(parent);
-        view.textBox->setPlainText(fromWindows1250(file.readAll()));
-        file.close();
-        view.exec();
-    } catch (const Error &error) {
-        kit::showError(parent, error);
-        kit::inform(parent, QStringLiteral("Greška kod ispisa na kontrolne trake na ekran."));
-    }
-    QFile::remove(path);
+    ControlTapeView view(parent);
+    view.textBox->setPlainText(lines.join(u'\n'));
+    view.exec();
 }
 
 } // namespace velto::pos

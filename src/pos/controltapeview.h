@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QStringList>
 
 class QTextEdit;
 
@@ -17,8 +18,7 @@ public:
     QTextEdit *textBox;
 };
 
-// Shows pos.txt of the folder in the view until the user closes it, then
-// deletes the file, whatever went wrong.
-void showPosFileOnScreen(QWidget *parent, const QString &folder);
+// Shows the tape's lines in the view until the user closes it.
+void showControlTape(QWidget *parent, const QStringList &lines);
 
 } // namespace velto::pos

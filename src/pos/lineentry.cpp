@@ -9,6 +9,7 @@
 #include "pos/postextlayout.h"
 #include "pos/taxtreatment.h"
 #include "pos/tillstatements.h"
+#include "production/automaticworkorder.h"
 #include "stock/engine/customerprice.h"
 #include "stock/engine/salesline.h"
 #include "stock/packaging/documentpackaging.h"
@@ -297,7 +298,10 @@ void priceWithoutStock(SaleEntry &e)
 }
 
 // The rest goes onto the line without stock (lot 0), which under the
-// average and last-price methods is the article's one lot.
+// average and last-price methods is the article's one lot: a line the lot
+// filled keeps its purchase price and stays the lot's. A new line is one
+// to be produced when the posting makes what the stock lacks; under
+// deferred deduction the day's end takes it off the lots instead.
 void addWithoutStock(SaleEntry &e, double remaining)
 {
     if (const std::optional<double> held = existingLine(e, 0)) {
@@ -307,6 +311,8 @@ void addWithoutStock(SaleEntry &e, double remaining)
             mergeLine(e, 0, *held, remaining);
     } else {
         addLine(e, 0, remaining, std::nullopt);
+        if (!e.settings.naknadnoSkidanje)
+            production::oznaciStavkuZaProizvodnju(e.db, e.receipt.multiuser, e.artikal);
     }
 }
 

@@ -17,6 +17,9 @@ namespace velto::pos {
 // length never does.
 QString PripremiTekstZaPos(const QString &tekst, int codePage);
 
+// The code page of a POS text shown on screen: its letters stay as they are.
+inline constexpr int screenCodePage = 0;
+
 QString HrvatskaSlovaU7Bit(const QString &tekst);
 QString HrvatskaSlovaUCp852(const QString &tekst);
 QString SlovaIz7BitUHrvatska(const QString &tekst);

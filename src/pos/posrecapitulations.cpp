@@ -12,6 +12,23 @@ namespace {
 
 const QString articleHeading = QStringLiteral("Artikal            Količina        Iznos");
 
+// The invoices' lines with their headers' warehouse, year, terms, date and
+// cancellation. While the company sums its retail receipts the till's
+// receipts lie in the detailed tables, summed or not yet: those count, and
+// the summary receipts made of them do not, so that each sale counts once.
+QString invoiceLines(bool saDetaljnima)
+{
+    const QString lines = QStringLiteral(
+        "SELECT L.TIP_STAVKE, L.SIFRA, L.KOLICINA, L.VRIJEDNOST_, L.POREZ_IZNOS, L.UKUPNO_, H.SKLADISTE, H.GODINA, "
+        "H.DATUM, H.STORNO, H.DATUM_STORNA, H.\"UVJET PRODAJE\" AS UVJET FROM %1 L JOIN %2 H "
+        "ON H.SKLADISTE = L.SKLADISTE AND H.IRA = L.IRA AND H.GODINA = L.GODINA AND H.\"BROJ RACUNA\" = L.BROJ_RACUNA");
+    const QString ordinary = lines.arg(QLatin1String("STAVKE_RACUNA"), QLatin1String("RACUNI"));
+    if (!saDetaljnima)
+        return ordinary;
+    return ordinary + QStringLiteral(" WHERE H.SUMARNI = 0 UNION ALL ")
+        + lines.arg(QLatin1String("STAVKE_RACUNA_DETALJNO"), QLatin1String("RACUNI_DETALJNO"));
+}
+
 // Name, quantity and amount in the columns 1-15, 17-27 and 29-40.
 QString itemLine(const QString &naziv, double kolicina, double iznos)
 {
@@ -77,13 +94,11 @@ QStringList tekstRekapitulacijeRacunaPoGrupama(
     out.companyHeading(db, QStringLiteral("Rekapitulacija računa po grupama artikla"), period);
 
     QSqlQuery q = db.exec(QStringLiteral("SELECT G.NAZIV, SUM(L.VRIJEDNOST_), SUM(L.POREZ_IZNOS), SUM(L.UKUPNO_) "
-                                         "FROM STAVKE_RACUNA L JOIN RACUNI H ON H.SKLADISTE = L.SKLADISTE "
-                                         "AND H.IRA = L.IRA AND H.GODINA = L.GODINA "
-                                         "AND H.\"BROJ RACUNA\" = L.BROJ_RACUNA "
-                                         "JOIN ARTIKLI A ON A.SIFRA = L.SIFRA JOIN GRUPE_A G ON G.SIFRA = A.GRUPA_A "
-                                         "WHERE H.SKLADISTE = ? AND H.GODINA = ? AND H.DATUM >= ? AND H.DATUM < ? "
-                                         "GROUP BY G.NAZIV ORDER BY %1")
-                              .arg(db::croatianOrder(QStringLiteral("G.NAZIV"))),
+                                         "FROM (%1) L JOIN ARTIKLI A ON A.SIFRA = L.SIFRA "
+                                         "JOIN GRUPE_A G ON G.SIFRA = A.GRUPA_A "
+                                         "WHERE L.SKLADISTE = ? AND L.GODINA = ? AND L.DATUM >= ? AND L.DATUM < ? "
+                                         "GROUP BY G.NAZIV ORDER BY %2")
+                              .arg(invoiceLines(settings.saDetaljnima), db::croatianOrder(QStringLiteral("G.NAZIV"))),
         { settings.skladiste, settings.godina, period.firstIso(), period.afterLastIso() });
     while (q.next()) {
         out.plain(QString());
@@ -128,18 +143,16 @@ QList<ItemRow> itemRows(db::Database &db, const PosReportSettings &settings, con
 {
     QList<ItemRow> rows;
     for (const bool storno : { false, true }) {
-        const QString sql = QStringLiteral(
-            "SELECT X.NAZIV, SUM(L.KOLICINA), SUM(L.UKUPNO_) FROM STAVKE_RACUNA L "
-            "JOIN RACUNI H ON H.SKLADISTE = L.SKLADISTE AND H.IRA = L.IRA AND H.GODINA = L.GODINA "
-            "AND H.\"BROJ RACUNA\" = L.BROJ_RACUNA JOIN %1 X ON X.SIFRA = L.SIFRA "
-            "WHERE L.TIP_STAVKE = ? AND H.SKLADISTE = ? AND H.GODINA = ? AND %2 AND %3%4 >= ? AND %4 < ? "
-            "GROUP BY X.NAZIV ORDER BY %5")
-                                .arg(QLatin1String(section.codeTable),
-                                    section.retail ? QLatin1String("H.\"UVJET PRODAJE\" = 1")
-                                                   : QLatin1String("COALESCE(H.\"UVJET PRODAJE\", 0) <> 1"),
-                                    storno ? QLatin1String("H.STORNO <> 0 AND ") : QLatin1String(),
-                                    storno ? QLatin1String("H.DATUM_STORNA") : QLatin1String("H.DATUM"),
-                                    db::croatianOrder(QStringLiteral("X.NAZIV")));
+        const QString sql
+            = QStringLiteral(
+                "SELECT X.NAZIV, SUM(L.KOLICINA), SUM(L.UKUPNO_) FROM (%1) L JOIN %2 X ON X.SIFRA = L.SIFRA "
+                "WHERE L.TIP_STAVKE = ? AND L.SKLADISTE = ? AND L.GODINA = ? AND %3 AND %4%5 >= ? AND %5 < ? "
+                "GROUP BY X.NAZIV ORDER BY %6")
+                  .arg(invoiceLines(settings.saDetaljnima), QLatin1String(section.codeTable),
+                      section.retail ? QLatin1String("L.UVJET = 1") : QLatin1String("COALESCE(L.UVJET, 0) <> 1"),
+                      storno ? QLatin1String("L.STORNO <> 0 AND ") : QLatin1String(),
+                      storno ? QLatin1String("L.DATUM_STORNA") : QLatin1String("L.DATUM"),
+                      db::croatianOrder(QStringLiteral("X.NAZIV")));
         QSqlQuery q = db.exec(sql,
             { QString::fromLatin1(section.lineKind), settings.skladiste, settings.godina, period.firstIso(),
                 period.afterLastIso() });

@@ -23,6 +23,9 @@ QStringList tekstRekapitulacijeArtikalaPoDokumentima(
 // "Rekapitulacija računa po grupama artikla": base, tax and total of the
 // invoice lines of the warehouse, year and period by the article group of
 // the line's code; every book, retail and wholesale, cancelled or not.
+// With settings.saDetaljnima the till's receipts are the detailed ones,
+// summed or not, in place of the summary receipts made of them (in this
+// report and the next).
 QStringList tekstRekapitulacijeRacunaPoGrupama(
     db::Database &db, const PosReportSettings &settings, const PosPeriod &period);
 

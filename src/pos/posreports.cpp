@@ -101,7 +101,8 @@ void PrometUMaloprodajiPos(QWidget *parent, db::Database &db, bool saDetaljnima,
         return;
     PosPeriod period { core::parseDate(state().IzvjestajDatumOd), core::parseDate(state().IzvjestajDatumDo),
         state().IzvjestajDatumOd, state().IzvjestajDatumDo };
-    const PosReportPrint print = posReportPrint(state());
+    PosReportPrint print = posReportPrint(state());
+    print.text.saDetaljnima = saDetaljnima; // the recapitulations read what the turnover reads
     const QString korisnik = state().Korisnik;
     const TurnoverReport report { saDetaljnima, sviProdavaci, korisnik };
     if (!writeReport(parent, print, [&] { return tekstPrometaUMaloprodaji(db, print.text, period, report); }))

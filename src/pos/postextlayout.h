@@ -22,6 +22,9 @@ struct PosReportSettings
     int godina = 0;    // the year being posted
     int lineFeedNumber = 5;
     int codePage = 437;
+    // The till's receipts are held in the detailed tables until they are
+    // summed ("Sumiranje maloprodajnih računa").
+    bool saDetaljnima = false;
 };
 
 // The period of a report: the two dates and their texts as the user typed

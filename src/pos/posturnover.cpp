@@ -115,18 +115,18 @@ private:
         m_out.plain(QString());
     }
 
-    // The sellers' turnover always comes from the posted invoices, cancelled
-    // ones included.
+    // The sellers' turnover, cancelled invoices included, from the receipts
+    // the tax groups come from: while the company sums its receipts only the
+    // detailed ones name their sellers.
     void writeSellers()
     {
         m_out.text(QStringLiteral("Prodavač                           Iznos"));
         m_out.plain(posDashes);
         QSqlQuery q = m_db.exec(
-            QStringLiteral("SELECT H.KORISNIK, SUM(L.UKUPNO_) FROM STAVKE_RACUNA L JOIN RACUNI H "
-                           "ON H.SKLADISTE = L.SKLADISTE AND H.IRA = L.IRA AND H.GODINA = L.GODINA "
-                           "AND H.\"BROJ RACUNA\" = L.BROJ_RACUNA WHERE H.SKLADISTE = ? AND H.\"UVJET PRODAJE\" = 1 "
-                           "AND H.DATUM >= ? AND H.DATUM < ? GROUP BY H.KORISNIK ORDER BY %1")
-                .arg(db::croatianOrder(QStringLiteral("H.KORISNIK"))),
+            QStringLiteral(
+                "SELECT H.KORISNIK, SUM(L.UKUPNO_) FROM %1 WHERE H.SKLADISTE = ? AND H.\"UVJET PRODAJE\" = 1 "
+                "AND H.DATUM >= ? AND H.DATUM < ? GROUP BY H.KORISNIK ORDER BY %2")
+                .arg(headerJoin(), db::croatianOrder(QStringLiteral("H.KORISNIK"))),
             { m_settings.skladiste, m_period.firstIso(), m_period.afterLastIso() });
         while (q.next())
             m_out.text(cutPadded(q.value(0).toString(), 30) + rightAligned(posAmount(q.value(1).toDouble()), 10));

@@ -13,6 +13,12 @@ void KnjiziStavkeRacuna(
     db::Database &db, const ReceiptPosting &p, int brojRacuna, bool skidanje, const stock::AutomaticDocuments &automatski)
 {
     core::postingStep(QStringLiteral("Greška kod knjiženja stavki računa"), [&] {
+        // A line marked to be produced that this posting did not make (the
+        // deduction is deferred) waits for the day's end as any line
+        // without stock does: a posted line always has a purchase price.
+        db.exec(QStringLiteral("UPDATE STAVKE_RACUNA_PRIVREMENO SET NABAVNA_CIJENA = 0 WHERE Multiuser_sifra = ? "
+                               "AND NABAVNA_CIJENA IS NULL"),
+            { p.multiuser });
         if (automatski.brojPrimkeMeduskladisnice != 0)
             stock::SpojiStavkePreneseneRobe(db, p, automatski);
         if (skidanje)

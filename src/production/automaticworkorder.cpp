@@ -84,7 +84,14 @@ QString upitStavkiZaProizvodnju()
 {
     return QStringLiteral("SELECT SIFRA, KOLICINA, CIJENA_BEZ_RABATA, VRIJEDNOST_ FROM STAVKE_RACUNA_PRIVREMENO "
                           "WHERE Multiuser_sifra = ? AND TIP_STAVKE = 'ART' AND BROJ_PRIMKE = 0 "
-                          "AND NABAVNA_CIJENA = 0 ORDER BY RBR_STAVKE");
+                          "AND NABAVNA_CIJENA IS NULL ORDER BY RBR_STAVKE");
+}
+
+void oznaciStavkuZaProizvodnju(db::Database &db, int multiuser, int artikal)
+{
+    db.exec(QStringLiteral("UPDATE STAVKE_RACUNA_PRIVREMENO SET NABAVNA_CIJENA = NULL WHERE Multiuser_sifra = ? "
+                           "AND TIP_STAVKE = 'ART' AND SIFRA = ? AND BROJ_PRIMKE = 0"),
+        { multiuser, artikal });
 }
 
 bool imaStavkiZaProizvodnju(db::Database &db, int multiuser)
@@ -114,7 +121,8 @@ QList<stock::ProducedLine> KnjiziStavkeRadnogNaloga(db::Database &db, const Auto
             const double nabavnaVrijednost = l.kolicina * nabavnaCijena;
             db.exec(QStringLiteral("UPDATE STAVKE_RACUNA_PRIVREMENO SET BROJ_PRIMKE = ?, NABAVNA_CIJENA = ?, "
                                    "NABAVNA_VRIJEDNOST = ?, \"RUC_%\" = ?, RUC_IZNOS = ? WHERE Multiuser_sifra = ? "
-                                   "AND TIP_STAVKE = 'ART' AND SIFRA = ? AND BROJ_PRIMKE = 0 AND NABAVNA_CIJENA = 0"),
+                                   "AND TIP_STAVKE = 'ART' AND SIFRA = ? AND BROJ_PRIMKE = 0 "
+                                   "AND NABAVNA_CIJENA IS NULL"),
                 { lot, nabavnaCijena, nabavnaVrijednost, marginPercent(l.vrijednost, nabavnaVrijednost),
                     l.vrijednost - nabavnaVrijednost, p.multiuser, l.sifra });
             // The entry's hold on lot 0 (when the article had one) goes

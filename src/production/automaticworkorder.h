@@ -35,6 +35,13 @@ inline const QString knjizenjeRadnogNaloga = QStringLiteral("Greška kod knjiže
 // quantity, price without tax before discount, value after discount.
 QString upitStavkiZaProizvodnju();
 
+// Marks the window's line of the article without stock (lot 0) as a line
+// to be produced: it has no purchase price (NULL) until the work order
+// costs it. A line taken from a lot always has one, 0 included: under the
+// average and last-price methods lot 0 is the article's own lot, whose
+// average price may well be 0.
+void oznaciStavkuZaProizvodnju(db::Database &db, int multiuser, int artikal);
+
 // Whether the window holds a line to be produced.
 bool imaStavkiZaProizvodnju(db::Database &db, int multiuser);
 

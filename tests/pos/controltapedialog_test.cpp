@@ -1,4 +1,5 @@
 #include "core/numberformat.h"
+#include "pos/controltape.h"
 #include "pos/controltapedialog.h"
 #include "pos/controltapeview.h"
 #include "pos/posprinter.h"
@@ -68,22 +69,28 @@ protected:
     pos::TillWindow *till = nullptr;
 };
 
-TEST_F(ControlTapeDialogTest, F2OpensTheDialogOnTodayWithTheBoxUnticked)
+// The box starts as the company keeps its receipts: ticked while it sums
+// them, so that the tape reads the detailed receipts the till writes then.
+TEST_F(ControlTapeDialogTest, F2OpensTheDialogOnTodayWithTheBoxAsTheCompanySumsItsReceipts)
 {
     till = openTill();
     ASSERT_TRUE(till);
-    QString name, date;
-    bool ticked = true;
-    test::whenModalShown([&](QWidget *dialog) {
-        name = dialog->objectName();
-        date = test::child<QLineEdit>(dialog, QStringLiteral("Text1"))->text();
-        ticked = test::child<QCheckBox>(dialog, QStringLiteral("Check1"))->isChecked();
-        dialog->close();
-    });
-    EXPECT_TRUE(messagesOf([] { press(Qt::Key_F2); }).isEmpty());
-    EXPECT_EQ(name, QStringLiteral("Form32"));
-    EXPECT_EQ(date, today);
-    EXPECT_FALSE(ticked);
+    for (const bool sumiranje : { false, true }) {
+        SCOPED_TRACE(sumiranje ? "summing" : "not summing");
+        state().SumiranjeMaloprodajnihRacuna = sumiranje;
+        QString name, date;
+        bool ticked = !sumiranje;
+        test::whenModalShown([&](QWidget *dialog) {
+            name = dialog->objectName();
+            date = test::child<QLineEdit>(dialog, QStringLiteral("Text1"))->text();
+            ticked = test::child<QCheckBox>(dialog, QStringLiteral("Check1"))->isChecked();
+            dialog->close();
+        });
+        EXPECT_TRUE(messagesOf([] { press(Qt::Key_F2); }).isEmpty());
+        EXPECT_EQ(name, QStringLiteral("Form32"));
+        EXPECT_EQ(date, today);
+        EXPECT_EQ(ticked, sumiranje);
+    }
     // Closed by its close box, it builds nothing.
     EXPECT_FALSE(QFile::exists(posFile()));
 }
@@ -135,9 +142,21 @@ TEST_F(ControlTapeDialogTest, ThePrinterTakesTheTapeOnlyOnAPosPrinter)
     EXPECT_TRUE(printed.contains("\r\nIlica 12\r\nZagreb\r\n")) << printed.toStdString();
     EXPECT_TRUE(printed.contains("\r\nRA^UN br.:1 Datum:")) << printed.toStdString();
     EXPECT_FALSE(QFile::exists(posFile()));
+
+    // A day without receipts is told, and nothing goes to the printer.
+    QFile::remove(state().PosPrinterPort);
+    const QDate jucer = QDate::currentDate().addDays(-1);
+    dialog = openDialog();
+    dialog->dateEdit->setText(core::formatDate(jucer));
+    EXPECT_EQ(messagesOf([&] { dialog->printerButton->click(); }), QStringList { pos::praznaKontrolnaTraka(jucer) });
+    EXPECT_FALSE(QFile::exists(state().PosPrinterPort));
+    EXPECT_FALSE(QFile::exists(posFile()));
 }
 
-TEST_F(ControlTapeDialogTest, TheScreenShowsTheTapeAndItsFileGoesWhenTheViewCloses)
+// The screen shows the tape in the letters of the screen, whatever the POS
+// printer's code page; a day without receipts (or a box that names the
+// other tables) is told instead of an empty view.
+TEST_F(ControlTapeDialogTest, TheScreenShowsTheTapeInItsOwnLettersAndTellsAnEmptyDay)
 {
     sellOne();
     const struct
@@ -156,22 +175,53 @@ TEST_F(ControlTapeDialogTest, TheScreenShowsTheTapeAndItsFileGoesWhenTheViewClos
         pos::ControlTapeDialog *dialog = openDialog();
         dialog->dateEdit->setText(core::formatDate(c.dan));
         dialog->summedCheck->setChecked(c.summed);
-        QString name, shown;
-        bool fileWhileOpen = false;
-        test::whenModalShown([&](QWidget *view) {
-            name = view->objectName();
-            shown = test::child<QTextEdit>(view, QStringLiteral("RichTextBox1"))->toPlainText();
-            fileWhileOpen = QFile::exists(posFile());
-            view->close();
-        });
-        EXPECT_TRUE(messagesOf([&] { dialog->screenButton->click(); }).isEmpty());
-        EXPECT_EQ(name, QStringLiteral("Form68"));
-        EXPECT_TRUE(fileWhileOpen);
-        // The text as the POS printer's code page has it.
-        EXPECT_EQ(shown.contains(QStringLiteral("RA^UN br.:1 Datum:") + today), c.receipt) << shown.toStdString();
-        EXPECT_EQ(shown.isEmpty(), !c.receipt);
+        if (c.receipt) {
+            QString name, shown;
+            test::whenModalShown([&](QWidget *view) {
+                name = view->objectName();
+                shown = test::child<QTextEdit>(view, QStringLiteral("RichTextBox1"))->toPlainText();
+                view->close();
+            });
+            EXPECT_TRUE(messagesOf([&] { dialog->screenButton->click(); }).isEmpty());
+            EXPECT_EQ(name, QStringLiteral("Form68"));
+            EXPECT_TRUE(shown.contains(QStringLiteral("RAČUN br.:1 Datum:") + today)) << shown.toStdString();
+            EXPECT_TRUE(shown.contains(QStringLiteral("Šipak"))) << shown.toStdString();
+        } else {
+            // The message is the only window that opens.
+            QString opened;
+            const QStringList told = messagesOf([&] { dialog->screenButton->click(); },
+                [&](QWidget *other) {
+                    opened = other->objectName();
+                    other->close();
+                });
+            EXPECT_EQ(told, QStringList { pos::praznaKontrolnaTraka(c.dan) });
+            EXPECT_EQ(opened, QString());
+        }
         EXPECT_FALSE(QFile::exists(posFile()));
     }
+}
+
+// While the company sums its receipts the till writes detailed ones, and
+// the tape as the dialog opens finds them.
+TEST_F(ControlTapeDialogTest, WhileTheCompanySumsItsReceiptsTheTapeFindsTheDaysReceipts)
+{
+    state().SumiranjeMaloprodajnihRacuna = true;
+    sellOne();
+    ASSERT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM RACUNI_DETALJNO")).toInt(), 1);
+    state().PosPrinter = true;
+
+    pos::ControlTapeDialog *dialog = openDialog();
+    EXPECT_TRUE(messagesOf([&] { dialog->printerButton->click(); }).isEmpty());
+    EXPECT_TRUE(port().contains("\r\nRA^UN br.:1 Datum:")) << port().toStdString();
+
+    dialog = openDialog();
+    QString shown;
+    test::whenModalShown([&](QWidget *view) {
+        shown = test::child<QTextEdit>(view, QStringLiteral("RichTextBox1"))->toPlainText();
+        view->close();
+    });
+    EXPECT_TRUE(messagesOf([&] { dialog->screenButton->click(); }).isEmpty());
+    EXPECT_TRUE(shown.contains(QStringLiteral("RAČUN br.:1 Datum:") + today)) << shown.toStdString();
 }
 
 } // namespace

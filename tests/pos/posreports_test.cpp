@@ -2,6 +2,7 @@
 #include "db/error.h"
 #include "db/values.h"
 #include "goldentext.h"
+#include "pos/controltape.h"
 #include "pos/posrecapitulations.h"
 #include "pos/posreports.h"
 #include "pos/posstocklists.h"
@@ -31,6 +32,12 @@ const QString stars(40, u'*');
 std::string joined(const QStringList &lines)
 {
     return lines.join(u'\n').toStdString();
+}
+
+// A seller's line: the name in 30 columns, the amount in the last 10.
+QString cutPaddedLine(const QString &naziv, const QString &iznos)
+{
+    return naziv.leftJustified(30, u' ') + iznos.rightJustified(10, u' ');
 }
 
 // Receipts posted at the shop's till, and the reports of its POS printer
@@ -354,8 +361,8 @@ TEST_F(PosTurnover, TheDocumentRecapitulationTotalsEachKindOfDocument)
         joined({ dashes, QStringLiteral("                                    0,00"), QString() }));
 }
 
-// While the company sums its retail receipts, the turnover and payments
-// come from the detailed tables, the sellers' totals from the posted ones.
+// While the company sums its retail receipts, the turnover, the sellers'
+// totals and the payments come from the detailed tables.
 TEST_F(PosTurnover, TheDetailedTablesGiveTheTurnoverAndPayments)
 {
     enter(till.kruh, 5, 0, 7);
@@ -372,10 +379,89 @@ TEST_F(PosTurnover, TheDetailedTablesGiveTheTurnoverAndPayments)
     ASSERT_GT(totals, 0);
     EXPECT_EQ(lines[totals + 3], QStringLiteral("UKUPNO :                            5,00"));
     EXPECT_EQ(lines.mid(totals + 6, 3),
-        (QStringList { dashes, QStringLiteral("admin                               1,00"),
-            QStringLiteral("blagajnik                           9,00") }));
+        (QStringList { dashes, QStringLiteral("blagajnik                           5,00"), QString() }));
     EXPECT_EQ(lines.mid(lines.size() - 2, 2),
         (QStringList { QStringLiteral("gotovina:                           5,00"), QString() }));
+}
+
+// A day of a named seller's receipts, posted as ordinary receipts or, while
+// the company sums its retail receipts, as detailed ones beside the day's
+// wholesale invoice and a summary receipt of receipts already summed: the X
+// report gives the seller's amount, its recapitulations the items and
+// groups once each, and the control tape the receipts, either way.
+TEST_F(PosReports, ANamedSellersDayIsInTheXReportWhetherTheReceiptsAreSummedOrNot)
+{
+    lot(1, till.sok, 100, 2.00);
+    lot(2, till.kruh, 100, 1.00);
+    till.db().exec(QStringLiteral("UPDATE SKLADISTA SET ADRESA = 'Ilica 1' WHERE SIFRA = ?"), { test::shop });
+    int broj = 0;
+    for (const bool sumiranje : { false, true }) {
+        SCOPED_TRACE(sumiranje ? "summed" : "ordinary");
+        const QDate dan = test::tillDate.addDays(sumiranje ? 1 : 0); // each case a day of its own
+        const auto sellAs
+            = [&](const QString &korisnik, std::initializer_list<std::pair<int, double>> items, bool detaljno) {
+                  ++broj;
+                  for (const auto &[artikal, kolicina] : items)
+                      enter(artikal, kolicina, 0, broj);
+                  pos::ReceiptPosting p = posting(broj);
+                  p.korisnik = korisnik;
+                  p.datum = dan;
+                  p.sumiranje = detaljno;
+                  return post(p);
+              };
+        const int prvi = sellAs(QStringLiteral("Ana"), { { till.sok, 2 }, { till.kruh, 3 } }, sumiranje);
+        const int drugi = sellAs(QStringLiteral("Ana"), { { till.kruh, 1 } }, sumiranje);
+        const int veleprodaja = sellAs(QStringLiteral("Iva"), { { till.sok, 4 } }, false);
+        setInvoice(veleprodaja, QStringLiteral("\"UVJET PRODAJE\" = ?"), { test::wholesaleTerms });
+        if (sumiranje) {
+            // What an earlier summing run of the day left: its receipts are
+            // the detailed ones, marked summed.
+            till.db().exec(
+                QStringLiteral("INSERT INTO RACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", DATUM, "
+                               "\"UVJET PRODAJE\", KORISNIK, SUMARNI) VALUES (?, 1, ?, 90, ?, 1, 'admin', -1)"),
+                { test::shop, test::tillYear, db::isoDate(dan) });
+            till.db().exec(QStringLiteral("INSERT INTO STAVKE_RACUNA (SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, "
+                                          "SIFRA, BROJ_PRIMKE, KOLICINA, VRIJEDNOST_, UKUPNO_) "
+                                          "VALUES (?, 1, ?, 90, 'ART', ?, 2, 4, 4, 4)"),
+                { test::shop, test::tillYear, till.kruh });
+        }
+        settings.saDetaljnima = sumiranje;
+        const pos::PosPeriod period = day(dan, dan);
+
+        const QStringList x
+            = pos::tekstPrometaUMaloprodaji(till.db(), settings, period, { sumiranje, true, QStringLiteral("admin") });
+        const qsizetype sellers = x.indexOf(QStringLiteral("Prodavač                           Iznos"));
+        ASSERT_GT(sellers, 0) << joined(x);
+        EXPECT_EQ(joined(x.mid(sellers + 2, 2)),
+            joined({ cutPaddedLine(QStringLiteral("Ana"), QStringLiteral("10,00")), QString() }));
+
+        const QStringList stavke = pos::tekstRekapitulacijeRacunaPoStavkama(till.db(), settings, period);
+        EXPECT_EQ(joined(stavke.mid(10)),
+            joined({ QStringLiteral("MALOPRODAJA - ARTIKLI"), dashes,
+                QStringLiteral("Artikal            Količina        Iznos"), dashes,
+                QStringLiteral("Kruh                   4,00         4,00"),
+                QStringLiteral("Sok                    2,00         5,00"), dashes,
+                QStringLiteral("                                    9,00"), QString(),
+                QStringLiteral("VELEPRODAJA - ARTIKLI"), dashes,
+                QStringLiteral("Artikal            Količina        Iznos"), dashes,
+                QStringLiteral("Sok                    4,00        10,00"), dashes,
+                QStringLiteral("                                   10,00"), QString(), QString() }));
+
+        const QStringList grupe = pos::tekstRekapitulacijeRacunaPoGrupama(till.db(), settings, period);
+        EXPECT_EQ(joined(grupe.mid(10)),
+            joined(
+                { QString(), QStringLiteral("Grupa : Pića"), QStringLiteral("     Osnovica        Porez       Ukupno"),
+                    dashes, QStringLiteral("        19,00         3,00        22,00"), QString() }));
+
+        pos::PosReceiptSettings receipts;
+        receipts.sifraSkladista = test::shop;
+        receipts.codePage = 1250;
+        const pos::ControlTape tape = pos::tekstKontrolneTrake(till.db(), { dan, sumiranje, test::tillYear }, receipts);
+        EXPECT_EQ(tape.receipts, 2);
+        EXPECT_EQ(tape.lines.filter(QStringLiteral("Prodavač:Ana")).size(), 2);
+        for (const int r : { prvi, drugi })
+            EXPECT_EQ(tape.lines.filter(QStringLiteral("RAČUN br.:%1 ").arg(r)).size(), 1);
+    }
 }
 
 TEST_F(PosReports, AMissingCompanyStopsTheReports)
@@ -461,9 +547,10 @@ protected:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
-    QStringList run(bool acceptPeriod, const QStringList &yesTo = {})
+    QStringList run(bool acceptPeriod, const QStringList &yesTo = {}, bool saDetaljnima = false)
     {
-        return drivenXReport(acceptPeriod, yesTo, [&] { pos::PrometUMaloprodajiPos(nullptr, till.db(), false, true); });
+        return drivenXReport(
+            acceptPeriod, yesTo, [&] { pos::PrometUMaloprodajiPos(nullptr, till.db(), saDetaljnima, true); });
     }
 
     QTemporaryDir dir;
@@ -488,6 +575,19 @@ TEST_F(XReport, AdminIsOfferedTheFourReportsAndGetsThoseAnsweredYes)
     state().Korisnik = QStringLiteral("blagajnik");
     EXPECT_EQ(run(true).size(), 1); // the period alone
     EXPECT_TRUE(port().contains("Promet u maloprodaji"));
+}
+
+// While the company sums its receipts, the recapitulation the X report
+// offers reads the detailed receipts as the report does.
+TEST_F(XReport, TheItemRecapitulationOfSummedReceiptsReadsTheDetailedOnes)
+{
+    enter(till.kruh, 5, 0, 7);
+    pos::ReceiptPosting p = posting(7);
+    p.sumiranje = true;
+    p.datum = QDate::currentDate();
+    post(p);
+    run(true, { stavkeQuestion }, true);
+    EXPECT_TRUE(port().contains("Kruh                   5,00         5,00")) << port().toStdString();
 }
 
 TEST_F(XReport, WithoutAPosPrinterTheReportStaysInPosTxt)

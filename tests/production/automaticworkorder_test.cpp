@@ -113,7 +113,7 @@ protected:
         EXPECT_EQ(count("STAVKE_RADNIH_NALOGA_TROSKOVI_PRIVREMENO"), 0);
         EXPECT_EQ(count("STAVKE_PRIMKE_PRIVREMENO"), 0);
         EXPECT_EQ(till.lines().size(), lines);
-        EXPECT_EQ(count("STAVKE_RACUNA_PRIVREMENO", QStringLiteral("BROJ_PRIMKE = 0 AND NABAVNA_CIJENA = 0")), 1);
+        EXPECT_EQ(count("STAVKE_RACUNA_PRIVREMENO", QStringLiteral("BROJ_PRIMKE = 0 AND NABAVNA_CIJENA IS NULL")), 1);
         EXPECT_DOUBLE_EQ(quantity(radniNaloziIz, kruhLot, till.kruh), kruhOnLot);
     }
 
@@ -152,7 +152,7 @@ TEST_P(ReceiptWorkOrderByMethod, ASandwichSoldWithoutStockIsMadeReceivedAndSold)
         partLot(2, 0, sunka, 2, 50, 80);
     }
     enter(sendvic, 4);
-    ASSERT_EQ(count("STAVKE_RACUNA_PRIVREMENO", QStringLiteral("BROJ_PRIMKE = 0 AND NABAVNA_CIJENA = 0")), 1);
+    ASSERT_EQ(count("STAVKE_RACUNA_PRIVREMENO", QStringLiteral("BROJ_PRIMKE = 0 AND NABAVNA_CIJENA IS NULL")), 1);
 
     EXPECT_EQ(post(orderPosting()), 1);
 
@@ -300,6 +300,53 @@ TEST_P(ReceiptWorkOrderByMethod, ASandwichSoldWithoutStockIsMadeReceivedAndSold)
 
 INSTANTIATE_TEST_SUITE_P(
     StockMethods, ReceiptWorkOrderByMethod, ::testing::Values("FIFO", "Prosječna cijena", "Zadnja cijena"));
+
+// Under the one-lot methods a lot whose average purchase price came to 0 is
+// stock like any other: 10 received at 4 and 5 sent back at 8 leave 5 at 0,
+// which the till sells off the lot, while the sandwich it has none of is
+// still made by its work order.
+class ALotAtPriceZero : public ReceiptWorkOrder, public ::testing::WithParamInterface<const char *>
+{
+};
+
+TEST_P(ALotAtPriceZero, IsSoldOffItsLotAndOnlyTheLineWithoutStockIsMade)
+{
+    metoda = QString::fromUtf8(GetParam());
+    const int mlijeko = till.article("Mlijeko", "3850030", test::untaxedGroup);
+    const int dobavljac
+        = int(till.db().insert(QStringLiteral("INSERT INTO PARTNERI (NAZIV, Dobavljac) VALUES ('Mljekara d.d.', -1)")));
+    for (const test::ReceivedGoods &g : { test::ReceivedGoods { mlijeko, 10, 4, 10 }, { mlijeko, -5, 8, 10 } })
+        test::postReceivingNote(till.db(),
+            { test::shop, test::tillYear, test::tillDate, dobavljac, QStringLiteral("Mljekara d.d."), metoda, { g },
+                {} });
+    ASSERT_DOUBLE_EQ(lotOf(0, mlijeko).kolicina, 5);
+    ASSERT_DOUBLE_EQ(till.db()
+                         .scalar(QStringLiteral("SELECT \"NABAVNA CIJENA\" FROM NABAVE WHERE SKLADISTE = ? "
+                                                "AND BROJ_PRIMKE = 0 AND SIFRA_ARTIKLA = ?"),
+                             { test::shop, mlijeko })
+                         .toDouble(),
+        0);
+    partLot(1, 0, till.kruh, 6, 4.5, 7);
+    partLot(2, 0, sunka, 2, 50, 80);
+
+    enter(mlijeko, 2);
+    enter(sendvic, 1);
+    EXPECT_EQ(post(orderPosting()), 1);
+
+    EXPECT_EQ(count("RADNI_NALOZI"), 1);
+    EXPECT_EQ(count("STAVKE_PRIMKI", QStringLiteral("SIFRA = ?"), { mlijeko }), 2); // the two notes alone
+    EXPECT_EQ(count("STAVKE_PRIMKI", QStringLiteral("SIFRA = ?"), { sendvic }), 1);
+    EXPECT_EQ(count("STAVKE_RACUNA",
+                  QStringLiteral("SIFRA = ? AND BROJ_PRIMKE = 0 AND KOLICINA = 2 AND NABAVNA_CIJENA = 0"), { mlijeko }),
+        1);
+    EXPECT_EQ(count("STAVKE_RACUNA", QStringLiteral("SIFRA = ? AND NABAVNA_CIJENA = 9.75"), { sendvic }), 1);
+    const Lot lot = lotOf(0, mlijeko);
+    EXPECT_DOUBLE_EQ(lot.kolicina, 3);
+    EXPECT_DOUBLE_EQ(lot.slobodno, 3);
+    EXPECT_TRUE(till.lines().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(OneLotMethods, ALotAtPriceZero, ::testing::Values("Prosječna cijena", "Zadnja cijena"));
 
 // The shop makes its products itself: one work order and one note for two
 // products sharing the bread, the note's row before the work order's.
