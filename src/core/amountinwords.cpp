@@ -13,17 +13,17 @@ using Words = std::array<const char *, 10>;
 
 enum class Gender { Feminine, Masculine };
 
-constexpr Words units{"", "", "", "tri", "četiri", "pet", "šest", "sedam", "osam", "devet"};
-constexpr Words teens{"deset", "jedanaest", "dvanaest", "trinaest", "četrnaest",
-                      "petnaest", "šesnaest", "sedamnaest", "osamnaest", "devetnaest"};
-constexpr Words tens{"", "", "dvadeset", "trideset", "četrdeset", "pedeset", "šezdeset", "sedamdeset", "osamdeset",
-                     "devedeset"};
+constexpr Words units { "", "", "", "tri", "četiri", "pet", "šest", "sedam", "osam", "devet" };
+constexpr Words teens { "deset", "jedanaest", "dvanaest", "trinaest", "četrnaest", "petnaest", "šesnaest", "sedamnaest",
+    "osamnaest", "devetnaest" };
+constexpr Words tens { "", "", "dvadeset", "trideset", "četrdeset", "pedeset", "šezdeset", "sedamdeset", "osamdeset",
+    "devedeset" };
 // Kuna invoices have always written "dvijesto"; the Croatian standard, as
 // euro amounts are written, is "dvjesto".
-constexpr Words kunaHundreds{"", "sto", "dvijesto", "tristo", "četiristo", "petsto", "šesto", "sedamsto", "osamsto",
-                             "devetsto"};
-constexpr Words hundreds{"", "sto", "dvjesto", "tristo", "četiristo", "petsto", "šesto", "sedamsto", "osamsto",
-                         "devetsto"};
+constexpr Words kunaHundreds { "", "sto", "dvijesto", "tristo", "četiristo", "petsto", "šesto", "sedamsto", "osamsto",
+    "devetsto" };
+constexpr Words hundreds { "", "sto", "dvjesto", "tristo", "četiristo", "petsto", "šesto", "sedamsto", "osamsto",
+    "devetsto" };
 
 // A noun after a number: after 1 (21, 101, ...), after 2 to 4 (22, ...),
 // and after the rest (0, 5 to 20, 25, ...).
@@ -47,21 +47,21 @@ struct Writing
 {
     const Words &hundreds;
     std::array<Scale, 3> scales; // thousands, millions, milliards
-    Gender gender;               // of the currency's own noun
+    Gender gender; // of the currency's own noun
 };
 
-const Writing kuna{kunaHundreds,
-                   {{{Gender::Feminine, {"tisuća", "tisuće", "tisuća"}},
-                     {Gender::Masculine, {"milion", "miliona", "miliona"}},
-                     {Gender::Feminine, {"milijarda", "milijarde", "milijardi"}}}},
-                   Gender::Feminine};
-const Writing euro{hundreds,
-                   {{{Gender::Feminine, {"tisuća", "tisuće", "tisuća"}},
-                     {Gender::Masculine, {"milijun", "milijuna", "milijuna"}},
-                     {Gender::Feminine, {"milijarda", "milijarde", "milijardi"}}}},
-                   Gender::Masculine};
-constexpr Noun euroNoun{"euro", "eura", "eura"};
-constexpr Noun centNoun{"cent", "centa", "centi"};
+const Writing kuna { kunaHundreds,
+    { { { Gender::Feminine, { "tisuća", "tisuće", "tisuća" } },
+        { Gender::Masculine, { "milion", "miliona", "miliona" } },
+        { Gender::Feminine, { "milijarda", "milijarde", "milijardi" } } } },
+    Gender::Feminine };
+const Writing euro { hundreds,
+    { { { Gender::Feminine, { "tisuća", "tisuće", "tisuća" } },
+        { Gender::Masculine, { "milijun", "milijuna", "milijuna" } },
+        { Gender::Feminine, { "milijarda", "milijarde", "milijardi" } } } },
+    Gender::Masculine };
+constexpr Noun euroNoun { "euro", "eura", "eura" };
+constexpr Noun centNoun { "cent", "centa", "centi" };
 
 QString word(const char *text)
 {

@@ -304,10 +304,7 @@ private:
 
     // "UKUPNO kn :" in a kuna company, "UKUPNO EUR :" in a euro one: the
     // label in the first 18 columns, the amount in the other 22.
-    QString currencyLabel(const QString &text) const
-    {
-        return text + u' ' + m_valuta + QStringLiteral(" :");
-    }
+    QString currencyLabel(const QString &text) const { return text + u' ' + m_valuta + QStringLiteral(" :"); }
 
     void writeTotals()
     {
