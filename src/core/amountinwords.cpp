@@ -11,74 +11,131 @@ namespace {
 
 using Words = std::array<const char *, 10>;
 
-// Units in their feminine forms (jedna, dvije), as with kuna and lipa.
-constexpr Words units{"", "jedna", "dvije", "tri", "četiri", "pet", "šest", "sedam", "osam", "devet"};
-constexpr Words teens{"deset", "jedanaest", "dvanaest", "trinaest", "četrnaest",
-                      "petnaest", "šesnaest", "sedamnaest", "osamnaest", "devetnaest"};
-constexpr Words tens{"", "", "dvadeset", "trideset", "četrdeset", "pedeset", "šezdeset", "sedamdeset", "osamdeset",
-                     "devedeset"};
-constexpr Words hundreds{"", "sto", "dvijesto", "tristo", "četiristo", "petsto", "šesto", "sedamsto", "osamsto",
-                         "devetsto"};
+enum class Gender { Feminine, Masculine };
 
-// A group's units digit together with the group's name.
-constexpr std::array<Words, 3> groupUnits{{
-    {"", "jednatisuća", "dvijetisuće", "tritisuće", "četiritisuće", "pettisuća", "šesttisuća", "sedamtisuća",
-     "osamtisuća", "devettisuća"},
-    {"", "jedanmilion", "dvamiliona", "trimiliona", "četirimiliona", "petmiliona", "šestmiliona", "sedammiliona",
-     "osammiliona", "devetmiliona"},
-    {"", "jednamilijarda", "dvijemilijarde", "trimilijarde", "četirimilijarde", "petmilijardi", "šestmilijardi",
-     "sedammilijardi", "osammilijardi", "devetmilijardi"},
-}};
-// The group's name where its units digit does not carry it.
-constexpr std::array<const char *, 3> groupNames{"tisuća", "miliona", "milijardi"};
+constexpr Words units { "", "", "", "tri", "četiri", "pet", "šest", "sedam", "osam", "devet" };
+constexpr Words teens { "deset", "jedanaest", "dvanaest", "trinaest", "četrnaest", "petnaest", "šesnaest", "sedamnaest",
+    "osamnaest", "devetnaest" };
+constexpr Words tens { "", "", "dvadeset", "trideset", "četrdeset", "pedeset", "šezdeset", "sedamdeset", "osamdeset",
+    "devedeset" };
+// Kuna invoices have always written "dvijesto"; the Croatian standard, as
+// euro amounts are written, is "dvjesto".
+constexpr Words kunaHundreds { "", "sto", "dvijesto", "tristo", "četiristo", "petsto", "šesto", "sedamsto", "osamsto",
+    "devetsto" };
+constexpr Words hundreds { "", "sto", "dvjesto", "tristo", "četiristo", "petsto", "šesto", "sedamsto", "osamsto",
+    "devetsto" };
+
+// A noun after a number: after 1 (21, 101, ...), after 2 to 4 (22, ...),
+// and after the rest (0, 5 to 20, 25, ...).
+struct Noun
+{
+    const char *one;
+    const char *few;
+    const char *many;
+};
+
+// A group of thousands, millions or milliards: the gender its number
+// words take and its noun.
+struct Scale
+{
+    Gender gender;
+    Noun noun;
+};
+
+// How a currency's amounts are written.
+struct Writing
+{
+    const Words &hundreds;
+    std::array<Scale, 3> scales; // thousands, millions, milliards
+    Gender gender; // of the currency's own noun
+};
+
+const Writing kuna { kunaHundreds,
+    { { { Gender::Feminine, { "tisuća", "tisuće", "tisuća" } },
+        { Gender::Masculine, { "milion", "miliona", "miliona" } },
+        { Gender::Feminine, { "milijarda", "milijarde", "milijardi" } } } },
+    Gender::Feminine };
+const Writing euro { hundreds,
+    { { { Gender::Feminine, { "tisuća", "tisuće", "tisuća" } },
+        { Gender::Masculine, { "milijun", "milijuna", "milijuna" } },
+        { Gender::Feminine, { "milijarda", "milijarde", "milijardi" } } } },
+    Gender::Masculine };
+constexpr Noun euroNoun { "euro", "eura", "eura" };
+constexpr Noun centNoun { "cent", "centa", "centi" };
 
 QString word(const char *text)
 {
     return QString::fromUtf8(text);
 }
 
-// Words for two digits standing as tens and units (the fraction).
-QString tensAndUnits(int tensDigit, int unitsDigit)
+// The noun's form after a number ending in these two digits.
+QString after(qint64 number, const Noun &noun)
 {
-    if (tensDigit == 1)
-        return word(teens[unitsDigit]);
-    return word(tens[tensDigit]) + word(units[unitsDigit]);
+    const int lastTwo = int(number % 100);
+    const int last = lastTwo % 10;
+    if (lastTwo / 10 == 1 || last == 0 || last > 4)
+        return word(noun.many);
+    return word(last == 1 ? noun.one : noun.few);
 }
 
-// The whole part, digit by digit from the left; rank 1 is the units.
-QString integerWords(const QString &digits)
+QString unitWord(int digit, Gender gender)
+{
+    if (digit == 1)
+        return word(gender == Gender::Feminine ? "jedna" : "jedan");
+    if (digit == 2)
+        return word(gender == Gender::Feminine ? "dvije" : "dva");
+    return word(units[digit]);
+}
+
+// 0 to 999 in words; 0 gives the empty text.
+QString belowThousand(int number, Gender gender, const Words &hundredWords)
+{
+    const int lastTwo = number % 100;
+    QString result = word(hundredWords[number / 100]);
+    if (lastTwo / 10 == 1)
+        return result + word(teens[lastTwo % 10]);
+    return result + word(tens[lastTwo / 10]) + unitWord(lastTwo % 10, gender);
+}
+
+// The whole part below 10^12 in words, group by group from the milliards.
+QString wholeWords(qint64 whole, const Writing &writing)
 {
     QString result;
-    const int count = int(digits.size());
-    auto digitAt = [&](int i) { return i < count ? digits[i].digitValue() : 0; };
-    for (int i = 0; i < count; ++i) {
-        const int rank = count - i;
-        const int d = digitAt(i);
-        if (rank > 12)
-            continue;
-        const int group = (rank - 1) / 3 - 1; // -1 for the last three digits
-        const int place = (rank - 1) % 3;     // 2 hundreds, 1 tens, 0 units
-        if (place == 2) {
-            result += word(hundreds[d]);
-            if (group >= 0 && digitAt(i + 1) == 0 && digitAt(i + 2) == 0) {
-                if (d != 0)
-                    result += word(groupNames[group]);
-                i += 2;
-            }
-        } else if (place == 1) {
-            const int next = digitAt(i + 1);
-            result += d == 1 ? word(teens[next]) : word(tens[d]);
-            if (group >= 0 && (d == 1 || next == 0)) {
-                result += word(groupNames[group]);
-                ++i;
-            } else if (group < 0 && d == 1) {
-                ++i; // the teen word took the units digit
-            }
-        } else {
-            result += group >= 0 ? word(groupUnits[group][d]) : word(units[d]);
-        }
+    qint64 scale = 1'000'000'000;
+    for (int i = 2; i >= 0; --i, scale /= 1000) {
+        const int group = int(whole / scale % 1000);
+        if (group != 0)
+            result += belowThousand(group, writing.scales[i].gender, writing.hundreds)
+                + after(group, writing.scales[i].noun);
     }
+    return result + belowThousand(int(whole % 1000), writing.gender, writing.hundreds);
+}
+
+bool isEuro(const QString &name)
+{
+    const QString n = name.trimmed();
+    return n.compare(u"EUR", Qt::CaseInsensitive) == 0 || n == u"€" || n.compare(u"euro", Qt::CaseInsensitive) == 0;
+}
+
+QString euroWords(qint64 whole, int cents)
+{
+    if (whole == 0 && cents == 0)
+        return {};
+    QString result = (whole == 0 ? QStringLiteral("nula") : wholeWords(whole, euro)) + u' ' + after(whole, euroNoun);
+    if (cents != 0)
+        result += QStringLiteral(" i ") + belowThousand(cents, Gender::Masculine, hundreds) + u' '
+            + after(cents, centNoun);
     return result;
+}
+
+QString kunaWords(qint64 whole, int cents, const QString &currency)
+{
+    const QString words = wholeWords(whole, kuna);
+    if (cents == 0)
+        return words.isEmpty() ? QString() : words + u' ' + currency;
+    const QString fractionName = currency == u"Km" ? QStringLiteral(" feninga") : QStringLiteral(" lp");
+    return words + u' ' + currency + QStringLiteral(" i ") + belowThousand(cents, Gender::Feminine, kunaHundreds)
+        + fractionName;
 }
 
 } // namespace
@@ -88,16 +145,9 @@ QString IznosSlovima(double amount, const QString &domacaValuta)
     if (amount < 0)
         throw Error(QStringLiteral("Iznos slovima ne može se napisati za negativan iznos."));
     const QString text = QString::number(core::roundTo(amount, 2), 'f', 2);
-    const QString integerDigits = text.left(text.size() - 3);
-    const int first = text[text.size() - 2].digitValue();
-    const int second = text[text.size() - 1].digitValue();
-
-    const QString whole = integerWords(integerDigits);
-    const QString fraction = first == 0 ? word(units[second]) : tensAndUnits(first, second);
-    if (fraction.isEmpty())
-        return whole.isEmpty() ? QString() : whole + u' ' + domacaValuta;
-    const QString fractionName = domacaValuta == u"Km" ? QStringLiteral(" feninga") : QStringLiteral(" lp");
-    return whole + u' ' + domacaValuta + QStringLiteral(" i ") + fraction + fractionName;
+    const qint64 whole = text.left(text.size() - 3).right(12).toLongLong();
+    const int cents = text.right(2).toInt();
+    return isEuro(domacaValuta) ? euroWords(whole, cents) : kunaWords(whole, cents, domacaValuta);
 }
 
 } // namespace velto::core

@@ -72,13 +72,16 @@ bool BoundCombo::searchTyped(const QString &typed)
     m_lastKey.start();
     m_search = goesOn ? m_search + typed : typed;
     // The same letter again steps on to the next row that begins with it.
+    // Several letters choose the first row that begins with them: had the
+    // first letter stepped on from the chosen "PDV" to "PDV 0%", typing
+    // "PDV" must not end there.
     const bool sameLetter = m_search.count(m_search.back()) == m_search.size();
     const QString wanted = sameLetter ? m_search.left(1) : m_search;
     const int rows = count();
     if (rows == 0)
         return false;
     const int current = currentIndex();
-    const int from = current < 0 ? 0 : (sameLetter ? current + 1 : current);
+    const int from = current < 0 || !sameLetter ? 0 : current + 1;
     for (int i = 0; i < rows; ++i) {
         const int row = (from + i) % rows;
         if (itemText(row).startsWith(wanted, Qt::CaseInsensitive)) {

@@ -34,8 +34,9 @@ public:
     void setShownText(const QString &text);
 
 protected:
-    // Typed letters choose the next row whose shown text begins with them,
-    // also while no row is chosen yet.
+    // Typed letters choose the first row whose shown text begins with
+    // them, also while no row is chosen yet; one letter typed again steps
+    // on to the next row that begins with it.
     void keyPressEvent(QKeyEvent *event) override;
 
 private:

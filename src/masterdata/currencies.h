@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/domesticcurrency.h"
+
 #include <QDate>
 #include <QList>
 #include <QSqlQuery>
@@ -16,8 +18,7 @@ class Database;
 // unit. Readers look for exactly the day they need.
 namespace velto::masterdata {
 
-// The domestic currency; its rate is always 1.
-constexpr int DomacaValutaSifra = 1;
+using core::DomacaValutaSifra;
 constexpr int najduziNazivValute = 5;
 
 // A rate as the user types it, in the user's number format; nullopt for

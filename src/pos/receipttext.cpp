@@ -1,5 +1,6 @@
 #include "pos/receipttext.h"
 
+#include "core/domesticcurrency.h"
 #include "core/money.h"
 #include "core/numberformat.h"
 #include "db/croatian.h"
@@ -99,6 +100,7 @@ public:
     QStringList write()
     {
         readHeader();
+        m_valuta = core::nazivDomaceValute(m_db);
         readLines();
         writeHeader();
         writeEntries();
@@ -300,12 +302,17 @@ private:
         return iznos;
     }
 
+    // "UKUPNO kn :" in a kuna company, "UKUPNO EUR :" in a euro one: the
+    // label in the first 18 columns, the amount in the other 22.
+    QString currencyLabel(const QString &text) const { return text + u' ' + m_valuta + QStringLiteral(" :"); }
+
     void writeTotals()
     {
-        asIs(QStringLiteral("       UKUPNO kn :") + rightAligned(posAmount(m_ukupno), 22));
+        asIs(rightAligned(currencyLabel(QStringLiteral("UKUPNO")), 18) + rightAligned(posAmount(m_ukupno), 22));
         if (m_popust != 0) {
-            asIs(QStringLiteral("       Popust kn :") + rightAligned(posAmount(m_popust), 22));
-            asIs(QStringLiteral("   Za platiti kn :") + rightAligned(posAmount(m_zaPlatiti), 22));
+            asIs(rightAligned(currencyLabel(QStringLiteral("Popust")), 18) + rightAligned(posAmount(m_popust), 22));
+            asIs(rightAligned(currencyLabel(QStringLiteral("Za platiti")), 18)
+                + rightAligned(posAmount(m_zaPlatiti), 22));
         }
         asIs(posDashes);
     }
@@ -358,9 +365,12 @@ private:
             kind.first = tip;
             kind.second += q.value(1).toDouble();
         }
+        // The kind is cut so that the label keeps to its 18 columns: to 9
+        // letters beside "kn", to 8 beside "EUR".
+        const qsizetype kindWidth = std::max<qsizetype>(0, 18 - 4 - currencyLabel(QString()).size());
         for (const auto &[tip, iznos] : std::as_const(byKind))
-            converted(
-                rightAligned(QStringLiteral("Pl. ") + tip.left(9) + QStringLiteral(" kn :"), 18) + rightAligned(posAmount(iznos), 22));
+            converted(rightAligned(currencyLabel(QStringLiteral("Pl. ") + tip.left(kindWidth)), 18)
+                + rightAligned(posAmount(iznos), 22));
     }
 
     void writeFoot()
@@ -380,6 +390,7 @@ private:
     QDateTime m_vrijeme;
     QString m_korisnik;
     int m_partner = 0;
+    QString m_valuta; // the domestic currency's name
 
     QList<ReceiptLine> m_lines;
     double m_ukupno = 0;

@@ -9,7 +9,8 @@ class Database;
 
 // The retail receipt as the POS printer prints it: 40 columns of text from
 // a posted receipt, the company and shop above it, the totals, the tax by
-// rate, the packaging and the payments below.
+// rate, the packaging and the payments below, the totals and payments in
+// the company's domestic currency (currency 1: "UKUPNO EUR :").
 namespace velto::pos {
 
 // A posted receipt: its warehouse, book, year and number, in the ordinary
@@ -52,8 +53,8 @@ QString upitAmbalazeArtikla();
 
 // The receipt's lines, those with letters already converted for the code
 // page. Throws velto::Error when the receipt is not found or a row it names
-// (partner, article, service, packaging, the warehouse) is missing, or a
-// name or address it prints is empty in the database (null).
+// (partner, article, service, packaging, the warehouse, currency 1) is
+// missing, or a name or address it prints is empty in the database (null).
 QStringList tekstPosRacuna(db::Database &db, const PosReceiptKey &key, const PosReceiptSettings &settings);
 
 } // namespace velto::pos

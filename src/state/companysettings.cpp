@@ -1,5 +1,6 @@
 #include "state/companysettings.h"
 
+#include "core/domesticcurrency.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "state/configurationtable.h"
@@ -99,10 +100,7 @@ void UcitajPostavkeTvrtke(db::Database &db, ProgramState &s, CompanySettingsMenu
     s.SpecifikacijeUsluga = flag("Specifikacije usluga");
     s.IzborPrimkeUPosKasi = flag("Izbor primke u POS kasi");
 
-    QSqlQuery currency = db.exec(QStringLiteral("SELECT NAZIV FROM VALUTE WHERE SIFRA = 1"));
-    if (!currency.next())
-        throw Error(QStringLiteral("Nema domaće valute (šifra 1) u tablici valuta."));
-    s.DomacaValuta = currency.value(0).toString();
+    s.DomacaValuta = core::nazivDomaceValute(db);
 }
 
 void provjeriPostavkuTvrtke(db::Database &db, const QString &naziv, const QString &vrijednost)

@@ -89,7 +89,7 @@ TEST_F(WarehouseChoiceDialogTest, ACompanyMadeBeforeAnIndexGetsItWhenItIsOpened)
 
 TEST_F(WarehouseChoiceDialogTest, AMissingRateOfTheDayIsAskedWhenTheWarehouseIsChosen)
 {
-    company.db().exec(QStringLiteral("INSERT INTO VALUTE (SIFRA, NAZIV) VALUES (2, 'EUR')"));
+    company.db().exec(QStringLiteral("INSERT INTO VALUTE (SIFRA, NAZIV) VALUES (2, 'GBP')"));
     app::WarehouseChoiceDialog dialog;
     dialog.show();
     test::child<kit::BoundCombo>(&dialog, QStringLiteral("DBCombo1"))->setShownText(QStringLiteral("Trgovina"));
@@ -108,7 +108,7 @@ TEST_F(WarehouseChoiceDialogTest, AMissingRateOfTheDayIsAskedWhenTheWarehouseIsC
     });
     QTest::mouseClick(test::child<QPushButton>(&dialog, QStringLiteral("Command1")), Qt::LeftButton);
 
-    EXPECT_TRUE(asked.contains(QStringLiteral("EUR"))) << qPrintable(asked);
+    EXPECT_TRUE(asked.contains(QStringLiteral("GBP"))) << qPrintable(asked);
     EXPECT_DOUBLE_EQ(company.db()
                          .scalar(QStringLiteral("SELECT TECAJ FROM VALUTE_TECAJ WHERE SIFRA = 2 AND DATUM = ?"),
                                  {QDate::currentDate().toString(Qt::ISODate)})

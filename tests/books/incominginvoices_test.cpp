@@ -26,9 +26,16 @@ namespace {
 constexpr int godinaKnjige = 2024;
 const QString formatIznosa = QStringLiteral("#,##0.00");
 
+// The cases build their own rates on the two groups the system relies on,
+// "Neoporezivo" 0 and "PDV" 25, without the template's other rates.
 class IncomingInvoices : public ::testing::Test
 {
 protected:
+    void SetUp() override
+    {
+        db().exec(QStringLiteral("DELETE FROM GRUPE_POREZA WHERE NAZIV NOT IN ('Neoporezivo', 'PDV')"));
+    }
+
     db::Database &db() { return company.db(); }
 
     void taxGroup(const char *naziv, double stopa)
@@ -54,8 +61,7 @@ protected:
 };
 
 // Position 0 is the rate 0, 1 the lowest rate above it (the reduced rate), 2
-// the highest (the general rate), however many groups share a rate; the
-// template has "Neoporezivo" 0 and "PDV" 25.
+// the highest (the general rate), however many groups share a rate.
 TEST_F(IncomingInvoices, StopaPorezaPoReduRanksTheZeroTheReducedAndTheGeneralRate)
 {
     const struct

@@ -62,7 +62,58 @@ TEST(IznosSlovima, FeningaOnlyForKm)
 {
     EXPECT_EQ(IznosSlovima(1.01, QStringLiteral("Km")), QStringLiteral("jedna Km i jedna feninga"));
     EXPECT_EQ(IznosSlovima(1.01, QStringLiteral("KM")), QStringLiteral("jedna KM i jedna lp"));
-    EXPECT_EQ(IznosSlovima(3, QStringLiteral("EUR")), QStringLiteral("tri EUR"));
+    EXPECT_EQ(IznosSlovima(3, QStringLiteral("USD")), QStringLiteral("tri USD"));
+}
+
+// The euro in Croatian: the number words agree with "euro" and "cent", the
+// nouns follow the number's last two digits.
+TEST(IznosSlovima, EuroAmountsInCroatian)
+{
+    const Case cases[] = {
+        {0, ""},
+        {1, "jedan euro"},
+        {2, "dva eura"},
+        {3, "tri eura"},
+        {4, "četiri eura"},
+        {5, "pet eura"},
+        {10, "deset eura"},
+        {11, "jedanaest eura"},
+        {12, "dvanaest eura"},
+        {14, "četrnaest eura"},
+        {20, "dvadeset eura"},
+        {21, "dvadesetjedan euro"},
+        {22, "dvadesetdva eura"},
+        {25, "dvadesetpet eura"},
+        {101, "stojedan euro"},
+        {111, "stojedanaest eura"},
+        {200, "dvjesto eura"},
+        {1000, "jednatisuća eura"},
+        {1001, "jednatisućajedan euro"},
+        {2002, "dvijetisućedva eura"},
+        {5000, "pettisuća eura"},
+        {11000, "jedanaesttisuća eura"},
+        {21000, "dvadesetjednatisuća eura"},
+        {1000000, "jedanmilijun eura"},
+        {2000000, "dvamilijuna eura"},
+        {21000000, "dvadesetjedanmilijun eura"},
+        {2000000000, "dvijemilijarde eura"},
+        {0.01, "nula eura i jedan cent"},
+        {0.02, "nula eura i dva centa"},
+        {0.05, "nula eura i pet centi"},
+        {0.11, "nula eura i jedanaest centi"},
+        {0.21, "nula eura i dvadesetjedan cent"},
+        {0.10, "nula eura i deset centi"},
+        {10.33, "deset eura i tridesettri centa"},
+        {1221.21, "jednatisućadvjestodvadesetjedan euro i dvadesetjedan cent"},
+        {1234.56, "jednatisućadvjestotridesetčetiri eura i pedesetšest centi"},
+        {2.005, "dva eura i jedan cent"},
+        {1000000000000, ""},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(IznosSlovima(c.amount, QStringLiteral("EUR")).toStdString(), c.words) << c.amount;
+    // The euro whatever the company called it.
+    for (const char *name : {"EUR", "eur", "€", "Euro", " EUR "})
+        EXPECT_EQ(IznosSlovima(1.02, QString::fromUtf8(name)), QStringLiteral("jedan euro i dva centa")) << name;
 }
 
 TEST(IznosSlovima, NegativeAmountIsAnError)

@@ -15,7 +15,7 @@ class ReceivingNoteCorrectionTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        db().exec(QStringLiteral("INSERT INTO VALUTE (SIFRA, NAZIV) VALUES (2, 'EUR')"));
+        db().exec(QStringLiteral("INSERT INTO VALUTE (SIFRA, NAZIV) VALUES (2, 'GBP')"));
         db().exec(QStringLiteral("INSERT INTO VALUTE_TECAJ (SIFRA, DATUM, TECAJ) VALUES "
                                  "(1, '2025-02-01', 1), (2, '2025-02-01', 7.5), (2, '2025-02-02', 7.6)"));
     }

@@ -85,7 +85,7 @@ TEST(References, ARowStillNamedIsNotDeletedAndTheMessageSaysWhoUsesIt)
         { "PARTNERI", { partneri, "INSERT INTO UPLATE_URA (Partner, Iznos) VALUES (50, 100)" },
             "plaćanja dobavljačima" },
         { "VALUTE",
-            { "INSERT INTO VALUTE (SIFRA, NAZIV) VALUES (50, 'EUR'), (51, 'USD')",
+            { "INSERT INTO VALUTE (SIFRA, NAZIV) VALUES (50, 'CHF'), (51, 'USD')",
                 "INSERT INTO ARTIKLI (NAZIV, VALUTA) VALUES ('Vijak', 50)" },
             "artikli" },
         { "GRUPE_A",

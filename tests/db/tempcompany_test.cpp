@@ -38,7 +38,7 @@ TEST(TempCompanyTest, NextCompanyHoldsTheTemplatesRowsAndNumbersAfterOneWrittenI
     {
         TempCompany company;
         fresh = snapshot(company.db());
-        company.db().exec(QStringLiteral("UPDATE VALUTE SET NAZIV = 'EUR' WHERE SIFRA = 1"));
+        company.db().exec(QStringLiteral("UPDATE VALUTE SET NAZIV = 'kn' WHERE SIFRA = 1"));
         company.db().insert(QStringLiteral("INSERT INTO VALUTE (NAZIV) VALUES ('USD')"));
         for (const char *naziv : {"Vijak", "Matica", "Podloška"})
             company.db().insert(QStringLiteral("INSERT INTO ARTIKLI (NAZIV) VALUES (?)"), {QString::fromUtf8(naziv)});
@@ -48,7 +48,7 @@ TEST(TempCompanyTest, NextCompanyHoldsTheTemplatesRowsAndNumbersAfterOneWrittenI
     }
     TempCompany next;
     const Snapshot again = snapshot(next.db());
-    EXPECT_EQ(fresh.firstCurrency, QStringLiteral("kn"));
+    EXPECT_EQ(fresh.firstCurrency, QStringLiteral("EUR"));
     EXPECT_EQ(again.currencies, fresh.currencies);
     EXPECT_EQ(again.firstCurrency, fresh.firstCurrency);
     EXPECT_EQ(fresh.articles, 0);

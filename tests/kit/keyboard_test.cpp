@@ -103,4 +103,26 @@ TEST_F(TypedLetters, TheSameLetterStepsToTheNextRowAndWraps)
     QApplication::setKeyboardInputInterval(interval);
 }
 
+// The first letter steps on from the chosen row, but the letters after it
+// choose the first row that begins with them all: a name typed whole over
+// itself stays chosen even where a longer name follows it.
+TEST(TypedName, ChoosesTheFirstRowBeginningWithItWhateverTheFirstLetterSteppedTo)
+{
+    QStandardItemModel rows;
+    for (const char *name : {"Neoporezivo", "PDV", "PDV 0%", "PDV 13%", "PDV 5%"})
+        rows.appendRow({new QStandardItem(QStringLiteral("1")), new QStandardItem(QString::fromLatin1(name))});
+    for (const char *name : {"PDV", "PDV 13%", "PDV 5"}) {
+        SCOPED_TRACE(name);
+        kit::BoundCombo combo; // a search of its own
+        combo.bind(&rows, 1, 0);
+        combo.setCurrentIndex(1);
+        combo.show();
+        combo.setFocus();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&combo));
+        QTest::keyClicks(&combo, QString::fromLatin1(name));
+        EXPECT_TRUE(combo.currentText().startsWith(QString::fromLatin1(name)));
+        EXPECT_EQ(combo.currentIndex(), combo.findText(QString::fromLatin1(name), Qt::MatchStartsWith));
+    }
+}
+
 } // namespace

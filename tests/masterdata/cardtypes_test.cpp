@@ -24,6 +24,8 @@ protected:
     void SetUp() override
     {
         state().PutanjaBaze = company.path();
+        // Three cards of the test's own in place of the template's five.
+        company.db().exec(QStringLiteral("DELETE FROM TIPOVI_KARTICA"));
         for (const char *name : {"Visa", "American Express", "Maestro"})
             masterdata::upisiTipKartice(company.db(), QString::fromUtf8(name));
     }

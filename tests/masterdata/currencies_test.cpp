@@ -27,9 +27,10 @@ protected:
     void SetUp() override
     {
         state().PutanjaBaze = company.path();
-        company.db().exec(QStringLiteral("INSERT INTO VALUTE (SIFRA, NAZIV) VALUES (2, 'USD'), (3, 'EUR')"));
+        // The euro is the domestic currency; the kuna stays for older prices.
+        company.db().exec(QStringLiteral("INSERT INTO VALUTE (SIFRA, NAZIV) VALUES (2, 'USD'), (3, 'kn')"));
         company.db().exec(QStringLiteral("INSERT INTO VALUTE_TECAJ (SIFRA, DATUM, TECAJ) VALUES"
-                                         " (3, '2026-03-02', 7.55), (3, '2026-03-01', 7.5), (2, '2026-03-01', 6.9),"
+                                         " (3, '2026-03-02', 0.14), (3, '2026-03-01', 0.13), (2, '2026-03-01', 0.9),"
                                          " (1, '2026-03-01', 1)"));
     }
 
@@ -91,7 +92,7 @@ TEST_F(Valute, NewCurrencyNameHasAtMostFiveCharacters)
         bool stored;
     } cases[] = {
         { QString(), false }, { QStringLiteral("DOLAR"), true }, { QStringLiteral("DOLARI"), false },
-        { QStringLiteral("EUR"), true }, // a name already there is a second currency
+        { QStringLiteral("USD"), true }, // a name already there is a second currency
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name.toStdString());
@@ -124,15 +125,18 @@ TEST_F(Valute, ChosenCurrencyShowsItsRatesOldestFirst)
     EXPECT_EQ(listed(window), (QStringList { "EUR", "kn", "USD" })); // letter case does not count
     EXPECT_EQ(window.gridCaption(), QStringLiteral("Tečaj EUR"));
     EXPECT_FALSE(window.rateGrid->isColumnVisible(masterdata::TecajeviModel::Sifra));
+
+    choose(window, QStringLiteral("kn"));
+    EXPECT_EQ(window.gridCaption(), QStringLiteral("Tečaj kn"));
     // The empty row at the end takes a new day.
-    EXPECT_EQ(grid(window), (QStringList { "01.03.2026|7,5", "02.03.2026|7,55", "|" }));
+    EXPECT_EQ(grid(window), (QStringList { "01.03.2026|0,13", "02.03.2026|0,14", "|" }));
 
     choose(window, QStringLiteral("USD"));
     EXPECT_EQ(window.gridCaption(), QStringLiteral("Tečaj USD"));
-    EXPECT_EQ(grid(window), (QStringList { "01.03.2026|6,9", "|" }));
+    EXPECT_EQ(grid(window), (QStringList { "01.03.2026|0,9", "|" }));
 
     // The domestic currency's rate is always 1: shown, not edited.
-    choose(window, QStringLiteral("kn"));
+    choose(window, QStringLiteral("EUR"));
     EXPECT_EQ(grid(window), QStringList { "01.03.2026|1" });
     const QModelIndex rate = window.rates->index(0, masterdata::TecajeviModel::Tecaj);
     EXPECT_FALSE(window.rates->flags(rate) & Qt::ItemIsEditable);
@@ -189,7 +193,7 @@ TEST_F(Valute, GridRefusesWhatIsNoRateNoDayOrATakenDay)
         test::answerMessage(QStringLiteral("U redu"), &message);
         EXPECT_FALSE(model.setData(model.index(c.row, c.column), c.typed));
         EXPECT_EQ(message, QStringLiteral("Velto|") + c.message);
-        EXPECT_EQ(rates(2), QStringList { "2026-03-01=6.9" });
+        EXPECT_EQ(rates(2), QStringList { "2026-03-01=0.9" });
     }
 
     // A second rate for a day that has one.
@@ -198,7 +202,7 @@ TEST_F(Valute, GridRefusesWhatIsNoRateNoDayOrATakenDay)
     test::answerMessage(QStringLiteral("U redu"), &message);
     EXPECT_FALSE(model.setData(model.index(1, M::Datum), QStringLiteral("01.03.2026")));
     EXPECT_EQ(message, QStringLiteral("Velto|Tečaj USD za 01.03.2026 već je upisan."));
-    EXPECT_EQ(rates(2), QStringList { "2026-03-01=6.9" });
+    EXPECT_EQ(rates(2), QStringList { "2026-03-01=0.9" });
 }
 
 TEST_F(Valute, RenamingShowsInTheListAtOnceAndKeepsToFiveCharacters)
@@ -209,7 +213,7 @@ TEST_F(Valute, RenamingShowsInTheListAtOnceAndKeepsToFiveCharacters)
     window.nameEdit->setFocus();
     QTest::keyClicks(window.nameEdit, QStringLiteral("xyz"));
     EXPECT_EQ(window.nameEdit->text(), QStringLiteral("USDxy"));
-    EXPECT_EQ(names(), (QStringList { "kn", "USDxy", "EUR" }));
+    EXPECT_EQ(names(), (QStringList { "EUR", "USDxy", "kn" }));
     EXPECT_EQ(listed(window), (QStringList { "EUR", "kn", "USDxy" }));
 }
 
@@ -227,7 +231,7 @@ TEST_F(Valute, DeletingACurrencyTakesItsRatesAlong)
 
     test::answerMessage(QStringLiteral("Da"));
     window.deleteButton->click();
-    EXPECT_EQ(names(), (QStringList { "kn", "EUR" }));
+    EXPECT_EQ(names(), (QStringList { "EUR", "kn" }));
     EXPECT_TRUE(rates(2).isEmpty());
     EXPECT_EQ(rates(3).size(), 2);
     EXPECT_EQ(listed(window), (QStringList { "EUR", "kn" }));
@@ -244,9 +248,9 @@ TEST_F(Valute, DomesticCurrencyAndCurrenciesInUseAreNotDeleted)
         QString name;
         QString message;
     } cases[] = {
-        { QStringLiteral("kn"), QStringLiteral("Domaću valutu ne možete izbrisati") },
-        { QStringLiteral("EUR"),
-            QStringLiteral("Valutu EUR koriste artikli, cjenici ili primke i ne možete je izbrisati") },
+        { QStringLiteral("EUR"), QStringLiteral("Domaću valutu ne možete izbrisati") },
+        { QStringLiteral("kn"),
+            QStringLiteral("Valutu kn koriste artikli, cjenici ili primke i ne možete je izbrisati") },
     };
     for (const auto &c : cases) {
         choose(window, c.name);

@@ -22,10 +22,10 @@ protected:
     {
         state().PutanjaBaze = company.path();
         company.db().exec(
-            QStringLiteral("INSERT INTO VALUTE (SIFRA, NAZIV) VALUES (2, 'USD'), (3, 'EUR'), (4, 'CHF')"));
+            QStringLiteral("INSERT INTO VALUTE (SIFRA, NAZIV) VALUES (2, 'USD'), (3, 'GBP'), (4, 'CHF')"));
         // CHF has no rate on the day, USD only on the day before.
         company.db().exec(QStringLiteral("INSERT INTO VALUTE_TECAJ (SIFRA, DATUM, TECAJ) VALUES"
-                                         " (1, '2026-03-02', 1), (3, '2026-03-02', 7.5), (2, '2026-03-01', 6.9)"));
+                                         " (1, '2026-03-02', 1), (3, '2026-03-02', 1.15), (2, '2026-03-01', 0.9)"));
     }
 
     static QStringList offered(const masterdata::CurrencyChoiceDialog &dialog)
@@ -55,34 +55,34 @@ TEST_F(IzborValute, OffersTheCurrenciesWithARateOnTheDayAndHandsBackNameAndRate)
     masterdata::CurrencyChoiceDialog dialog(day, prozor);
     dialog.show();
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Izbor valute"));
-    EXPECT_EQ(offered(dialog), (QStringList { "EUR", "kn" }));
+    EXPECT_EQ(offered(dialog), (QStringList { "EUR", "GBP" }));
 
-    highlight(&dialog, QStringLiteral("EUR"));
+    highlight(&dialog, QStringLiteral("GBP"));
     dialog.acceptButton->click();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(prozor.Valuta, QStringLiteral("EUR"));
-    EXPECT_DOUBLE_EQ(prozor.Tecaj, 7.5);
+    EXPECT_EQ(prozor.Valuta, QStringLiteral("GBP"));
+    EXPECT_DOUBLE_EQ(prozor.Tecaj, 1.15);
 }
 
 TEST_F(IzborValute, DoubleClickChoosesAsPrihvatiDoes)
 {
     test::whenModalShown([](QWidget *dialog) {
         auto *list = test::child<kit::BoundList>(dialog, QStringLiteral("List1"));
-        list->setShownText(QStringLiteral("kn"));
+        list->setShownText(QStringLiteral("EUR"));
         // A double-click is the press and release of the first click, then the second.
         const QPoint at = list->visualRect(list->currentIndex()).center();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
     });
     masterdata::CurrencyChoiceDialog::choose(day, prozor);
-    EXPECT_EQ(prozor.Valuta, QStringLiteral("kn"));
+    EXPECT_EQ(prozor.Valuta, QStringLiteral("EUR"));
     EXPECT_DOUBLE_EQ(prozor.Tecaj, 1.0);
 }
 
 TEST_F(IzborValute, OdustaniAfterAHighlightHandsBackNothing)
 {
     test::whenModalShown([](QWidget *dialog) {
-        highlight(dialog, QStringLiteral("EUR"));
+        highlight(dialog, QStringLiteral("GBP"));
         test::child<QPushButton>(dialog, QStringLiteral("Command2"))->click();
     });
     masterdata::CurrencyChoiceDialog::choose(day, prozor);

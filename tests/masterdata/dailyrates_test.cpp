@@ -12,7 +12,7 @@ class Tecaj : public ::testing::Test
 protected:
     void SetUp() override
     {
-        company.db().exec(QStringLiteral("INSERT INTO VALUTE (SIFRA, NAZIV) VALUES (2, 'EUR'), (3, 'USD')"));
+        company.db().exec(QStringLiteral("INSERT INTO VALUTE (SIFRA, NAZIV) VALUES (2, 'GBP'), (3, 'USD')"));
     }
     void check(const QString &name = {})
     {
@@ -42,7 +42,7 @@ TEST_F(Tecaj, DomesticGetsOneOthersAreAskedInNameOrder)
     answers = {QStringLiteral("7,53"), QStringLiteral("abc")};
     check();
     EXPECT_EQ(rate(1).toDouble(), 1.0);
-    EXPECT_EQ(prompts, (QStringList{QStringLiteral("Upišite tečaj EUR na dan 16.12.2026"),
+    EXPECT_EQ(prompts, (QStringList{QStringLiteral("Upišite tečaj GBP na dan 16.12.2026"),
                                     QStringLiteral("Upišite tečaj USD na dan 16.12.2026")}));
     EXPECT_DOUBLE_EQ(rate(2).toDouble(), 7.53);
     EXPECT_TRUE(rate(3).isNull());
@@ -81,13 +81,13 @@ TEST_F(Tecaj, ZeroAndNegativeRatesAreStoredWhatIsNoFiniteNumberIsNot)
         company.db().exec(QStringLiteral("DELETE FROM VALUTE_TECAJ"));
         notices.clear();
         answers = {c.answer};
-        check(QStringLiteral("EUR"));
+        check(QStringLiteral("GBP"));
         if (c.stored) {
             EXPECT_EQ(rate(2).toDouble(), *c.stored);
             EXPECT_TRUE(notices.isEmpty());
         } else {
             EXPECT_TRUE(rate(2).isNull());
-            EXPECT_EQ(notices, QStringList{QStringLiteral("Neispravno upisan tečaj EUR")});
+            EXPECT_EQ(notices, QStringList{QStringLiteral("Neispravno upisan tečaj GBP")});
         }
     }
 }

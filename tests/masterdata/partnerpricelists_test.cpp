@@ -37,7 +37,7 @@ protected:
         kruh = int(db().insert(
             QStringLiteral("INSERT INTO ARTIKLI (NAZIV, OPIS, GRUPA_A, GRUPA_P) VALUES ('Kruh', 'K1', ?, ?)"),
             { hrana, porez }));
-        euro = int(db().insert(QStringLiteral("INSERT INTO VALUTE (NAZIV) VALUES ('EUR')")));
+        pound = int(db().insert(QStringLiteral("INSERT INTO VALUTE (NAZIV) VALUES ('GBP')")));
         veleprodaja = int(db().insert(QStringLiteral("INSERT INTO CJENICI (NAZIV) VALUES ('Veleprodaja')")));
     }
 
@@ -73,17 +73,17 @@ protected:
     int hrana = 0;
     int sok = 0;
     int kruh = 0;
-    int euro = 0;
+    int pound = 0;
     int veleprodaja = 0;
 };
 
 TEST_F(PriceLists, ASecondPriceOrDiscountReplacesTheFirst)
 {
     masterdata::SpremiCijenuCjenika(db(), veleprodaja, sok, 10, 1);
-    masterdata::SpremiCijenuCjenika(db(), veleprodaja, sok, 12.345678, euro);
+    masterdata::SpremiCijenuCjenika(db(), veleprodaja, sok, 12.345678, pound);
     masterdata::SpremiRabatCjenika(db(), veleprodaja, pica, 5, true);
     masterdata::SpremiRabatCjenika(db(), veleprodaja, pica, -2.5, false);
-    EXPECT_EQ(prices(veleprodaja), (QVariantList { sok, 12.345678, euro }));
+    EXPECT_EQ(prices(veleprodaja), (QVariantList { sok, 12.345678, pound }));
     EXPECT_EQ(discounts(veleprodaja), (QVariantList { pica, -2.5, false }));
     masterdata::ObrisiCijenuCjenika(db(), veleprodaja, sok);
     masterdata::ObrisiRabatCjenika(db(), veleprodaja, pica);
@@ -93,7 +93,7 @@ TEST_F(PriceLists, ASecondPriceOrDiscountReplacesTheFirst)
 
 TEST_F(PriceLists, ACopyTakesEveryPriceAndDiscountAndLeavesTheSource)
 {
-    masterdata::SpremiCijenuCjenika(db(), veleprodaja, sok, 10, euro);
+    masterdata::SpremiCijenuCjenika(db(), veleprodaja, sok, 10, pound);
     masterdata::SpremiCijenuCjenika(db(), veleprodaja, kruh, 2.5, 1);
     masterdata::SpremiRabatCjenika(db(), veleprodaja, pica, 5, true);
     masterdata::SpremiRabatCjenika(db(), veleprodaja, hrana, 3, false);
@@ -125,10 +125,10 @@ TEST_F(PriceLists, ACopyTakesEveryPriceAndDiscountAndLeavesTheSource)
 TEST_F(PriceLists, TheGridsShowOnlyRowsWhoseArticleGroupAndCurrencyExist)
 {
     masterdata::SpremiCijenuCjenika(db(), veleprodaja, sok, 10, 1);
-    masterdata::SpremiCijenuCjenika(db(), veleprodaja, kruh, 4, euro);
+    masterdata::SpremiCijenuCjenika(db(), veleprodaja, kruh, 4, pound);
     masterdata::SpremiRabatCjenika(db(), veleprodaja, pica, 5, true);
     masterdata::SpremiRabatCjenika(db(), veleprodaja, hrana, 3, false);
-    db().exec(QStringLiteral("DELETE FROM VALUTE WHERE SIFRA = ?"), { euro });
+    db().exec(QStringLiteral("DELETE FROM VALUTE WHERE SIFRA = ?"), { pound });
     db().exec(QStringLiteral("UPDATE GRUPE_POREZA SET STOPA = 13"));
     QSqlQuery p = db().select(masterdata::cijeneCjenikaSql(), { veleprodaja });
     ASSERT_TRUE(p.next());
@@ -177,11 +177,11 @@ TEST_F(PriceLists, TheWindowKeepsAListByKeysAndCopiesIt)
     test::answerMessage(QStringLiteral("U redu"), &told);
     window.addPriceButton->click();
     EXPECT_EQ(told, QStringLiteral("Velto|Nije izabrana valuta"));
-    window.currencyCombo->setBoundValue(euro);
+    window.currencyCombo->setBoundValue(pound);
     window.addPriceButton->click();
-    EXPECT_EQ(prices(veleprodaja), (QVariantList { sok, 12.0, euro }));
+    EXPECT_EQ(prices(veleprodaja), (QVariantList { sok, 12.0, pound }));
     ASSERT_EQ(window.pricesGrid->model()->rowCount(), 1);
-    EXPECT_EQ(window.pricesGrid->model()->index(0, 4).data().toString(), QStringLiteral("EUR"));
+    EXPECT_EQ(window.pricesGrid->model()->index(0, 4).data().toString(), QStringLiteral("GBP"));
 
     window.groupCombo->setBoundValue(pica);
     window.discountEdit->setText(QStringLiteral("7,5"));

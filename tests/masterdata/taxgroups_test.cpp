@@ -16,11 +16,16 @@ using namespace velto;
 
 namespace {
 
-// The tax groups of a fresh company: "Neoporezivo" (1, 0 %) and "PDV" (25 %).
+// The two tax groups the system relies on: "Neoporezivo" (1, 0 %) and
+// "PDV" (25 %), without the template's groups of the other rates.
 class GrupePoreza : public ::testing::Test
 {
 protected:
-    void SetUp() override { state().PutanjaBaze = company.path(); }
+    void SetUp() override
+    {
+        state().PutanjaBaze = company.path();
+        db().exec(QStringLiteral("DELETE FROM GRUPE_POREZA WHERE NAZIV NOT IN ('Neoporezivo', 'PDV')"));
+    }
     void TearDown() override { state() = ProgramState(); }
 
     db::Database &db() { return company.db(); }

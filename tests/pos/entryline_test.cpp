@@ -154,7 +154,7 @@ TEST_F(EntryLine, TheCapLeavesWhatTheReceiptsLinesDoNotTakeYet)
 
 TEST_F(EntryLine, WithoutALotTheArticlesOwnHomePriceIsShownForAutomaticWorkOrders)
 {
-    const int eur = till.currency("EUR", 7.5);
+    const int gbp = till.currency("GBP", 7.5);
     pos::TillSettings orders = entryLineFifo();
     orders.automatskiRadniNalozi = true;
     orders.skladisteRadnihNaloga = 3;
@@ -166,11 +166,11 @@ TEST_F(EntryLine, WithoutALotTheArticlesOwnHomePriceIsShownForAutomaticWorkOrder
     EXPECT_DOUBLE_EQ(line.cijenaSPorezom, 8);
     EXPECT_TRUE(line.messages.isEmpty());
 
-    till.db().exec(QStringLiteral("UPDATE ARTIKLI SET VALUTA = ? WHERE SIFRA = ?"), { eur, till.kruh });
+    till.db().exec(QStringLiteral("UPDATE ARTIKLI SET VALUTA = ? WHERE SIFRA = ?"), { gbp, till.kruh });
     line = show(till.kruh, test::retailTerms, orders);
     EXPECT_DOUBLE_EQ(line.cijenaSPorezom, 0);
     EXPECT_EQ(line.messages,
-        QStringList { QStringLiteral("Artikal ima cijenu u valuti : EUR. Jedino cijena u kunama se upisuje automatski.") });
+        QStringList { QStringLiteral("Artikal ima cijenu u valuti : GBP. Jedino cijena u kunama se upisuje automatski.") });
 
     // Without a warehouse of work orders the price is 0, silently.
     orders.skladisteRadnihNaloga = 0;

@@ -299,7 +299,8 @@ TEST_F(InvoiceHandover, FindsWhatTheCompanyHasByName)
     const int sisanje = int(db().insert(
         QStringLiteral("INSERT INTO USLUGE (NAZIV, JED_M, GRUPA_P, CIJENA) VALUES ('šIŠANJE', 'kom', ?, 1)"),
         { test::pdv }));
-    const int visa = int(db().insert(QStringLiteral("INSERT INTO TIPOVI_KARTICA (NAZIV) VALUES ('VISA')")));
+    db().exec(QStringLiteral("UPDATE TIPOVI_KARTICA SET NAZIV = 'VISA' WHERE NAZIV = 'Visa'"));
+    const int visa = value(QStringLiteral("SELECT SIFRA FROM TIPOVI_KARTICA WHERE NAZIV = 'VISA'")).toInt();
     write(QString::fromUtf8(handoverValidFile));
     const int partners = count("PARTNERI");
     const int cardTypes = count("TIPOVI_KARTICA");

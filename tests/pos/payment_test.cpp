@@ -51,8 +51,9 @@ protected:
         state().SifraSkladista = skladiste;
         state().GodinaKnjizenja = godina;
         state().FormatBrojeva = QStringLiteral("#,##0.00");
-        visa = int(db().insert(QStringLiteral("INSERT INTO TIPOVI_KARTICA (NAZIV) VALUES ('Visa')")));
-        maestro = int(db().insert(QStringLiteral("INSERT INTO TIPOVI_KARTICA (NAZIV) VALUES ('Maestro')")));
+        // The cards of the template.
+        visa = db().scalar(QStringLiteral("SELECT SIFRA FROM TIPOVI_KARTICA WHERE NAZIV = 'Visa'")).toInt();
+        maestro = db().scalar(QStringLiteral("SELECT SIFRA FROM TIPOVI_KARTICA WHERE NAZIV = 'Maestro'")).toInt();
     }
 
     void TearDown() override { state() = ProgramState {}; }
@@ -340,8 +341,8 @@ TEST_F(PaymentDialogTest, AmountsAreCheckedBeforeAnythingIsSaved)
 
     // Part of it by card with a type: asked, and "Ne" keeps the dialog.
     auto *combo = test::child<QComboBox>(dialog, QStringLiteral("DBCombo1"));
-    EXPECT_EQ(combo->itemText(0), QStringLiteral("Maestro"));
-    combo->setCurrentIndex(1);
+    EXPECT_EQ(combo->itemText(0), QStringLiteral("American Express")); // by name
+    combo->setCurrentIndex(combo->findText(QStringLiteral("Visa")));
     enter(kartica);
     type(QStringLiteral("60"));
     EXPECT_EQ(messagesOf(accept, QStringLiteral("Ne")), QStringList{paymentDiffersQuestion});
@@ -353,7 +354,7 @@ TEST_F(PaymentDialogTest, AmountsAreCheckedBeforeAnythingIsSaved)
     EXPECT_EQ(uplate(), (QList<Row>{{QStringLiteral("kartica"), 60, visa, 0}}));
 }
 
-// A new company has no card types: the refusal says where they are added,
+// A company without card types: the refusal says where they are added,
 // and the cashier is back on the card amount.
 TEST_F(PaymentDialogTest, WithoutCardTypesTheRefusalSaysWhereToAddThem)
 {

@@ -169,12 +169,12 @@ protected:
     void SetUp() override
     {
         PosReports::SetUp();
-        till.db().exec(QStringLiteral("INSERT INTO TIPOVI_KARTICA (SIFRA, NAZIV) VALUES (1, 'Visa')"));
+        const int visa = till.db().scalar(QStringLiteral("SELECT SIFRA FROM TIPOVI_KARTICA WHERE NAZIV = 'Visa'")).toInt();
         lot(1, till.sok, 100, 2.00);
         lot(2, till.kruh, 100, 1.00);
         const int prvi = sell(1, { { till.sok, 2 }, { till.kruh, 3 } });
         pay(prvi, "gotovina", 4);
-        pay(prvi, "kartica", 5, 1);
+        pay(prvi, "kartica", 5, visa);
         const int drugi = sell(2, { { till.kruh, 1 } }, QStringLiteral("admin"));
         pay(drugi, "kartica", 1);
         cancel(drugi, test::tillDate);

@@ -100,6 +100,40 @@ TEST_F(ReceiptText, AMixedReceiptReadsAsTheGoldenText)
         EXPECT_LE(line.size(), pos::posReportWidth) << line.toStdString();
 }
 
+// The totals and the payments name the domestic currency, currency 1 of
+// the company's table: the euro of a new company, the kuna of a company
+// from before, each label kept to its 18 columns.
+TEST_F(ReceiptText, TotalsAndPaymentsNameTheCompanysDomesticCurrency)
+{
+    lot(2, till.kruh, 10, 1.00);
+    enter(till.kruh, 2);
+    const int broj = post(posting());
+    pay(broj, "gotovina", 1.50);
+    pay(broj, "žiro račun", 0.50);
+    const struct
+    {
+        const char *valuta; // none: as the template has it
+        QStringList lines;
+    } cases[] = {
+        { nullptr,
+            { "      UKUPNO EUR :                  2,00", "Pl. gotovina EUR :                  1,50",
+                "Pl. žiro rač EUR :                  0,50" } },
+        { "kn",
+            { "       UKUPNO kn :                  2,00", " Pl. gotovina kn :                  1,50",
+                "Pl. žiro raču kn :                  0,50" } },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.valuta ? c.valuta : "template");
+        if (c.valuta)
+            till.db().exec(QStringLiteral("UPDATE VALUTE SET NAZIV = ? WHERE SIFRA = 1"), { QString::fromUtf8(c.valuta) });
+        const QStringList lines = text(broj);
+        for (const QString &line : c.lines)
+            EXPECT_TRUE(lines.contains(line)) << line.toStdString() << "\n" << lines.join(u'\n').toStdString();
+    }
+    till.db().exec(QStringLiteral("DELETE FROM VALUTE WHERE SIFRA = 1"));
+    EXPECT_THROW(text(broj), Error);
+}
+
 TEST_F(ReceiptText, ANamedCustomerGetsTheMarkAndTheCustomerBlock)
 {
     const int kupac = till.customer("Obrt Horvat", QVariant());
@@ -131,7 +165,7 @@ TEST_F(ReceiptText, ANamedCustomerGetsTheMarkAndTheCustomerBlock)
     EXPECT_EQ(lines[13], QStringLiteral("   MB:"));
     // No discount: the short column head and the single total.
     EXPECT_EQ(lines[14], QStringLiteral("Rbr.Naziv                 Šifra"));
-    EXPECT_FALSE(lines.join(u'\n').contains(QStringLiteral("Popust kn :")));
+    EXPECT_FALSE(lines.join(u'\n').contains(QStringLiteral("Popust EUR :")));
     // An empty additional text is a line of 20 blanks; no feed follows
     // the foot line.
     EXPECT_EQ(lines[lines.size() - 2], QString(20, u' '));
@@ -189,7 +223,7 @@ TEST_F(ReceiptText, ReturnedPackagingAloneIsListedWithoutItsHeading)
     EXPECT_EQ(lines[boca + 1], QStringLiteral("    -2,00    25,00      0,50       -1,00"));
     EXPECT_EQ(lines[boca + 2], QString(40, u'='));
     // The returned bottles count in the total but not in the tax table.
-    EXPECT_TRUE(lines.contains(QStringLiteral("       UKUPNO kn :                  0,00")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("      UKUPNO EUR :                  0,00")));
     EXPECT_TRUE(lines.contains(QStringLiteral("  0,00       1,00       0,00        1,00")));
 }
 
@@ -204,7 +238,7 @@ TEST_F(ReceiptText, TheDetailedTablesHoldTheSummedReceipts)
 
     const QStringList lines = text(broj, true);
     EXPECT_TRUE(lines.contains(QStringLiteral("1   Kruh")));
-    EXPECT_TRUE(lines.contains(QStringLiteral(" Pl. gotovina kn :") + QString(18, u' ') + QStringLiteral("2,40")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("Pl. gotovina EUR :") + QString(18, u' ') + QStringLiteral("2,40")));
     // Not in the ordinary tables.
     EXPECT_THROW(text(broj), Error);
 }

@@ -23,7 +23,7 @@ protected:
     void SetUp() override
     {
         test::ReceivingNotes::SetUp();
-        db().exec(QStringLiteral("INSERT INTO VALUTE (SIFRA, NAZIV) VALUES (2, 'EUR')"));
+        db().exec(QStringLiteral("INSERT INTO VALUTE (SIFRA, NAZIV) VALUES (2, 'GBP')"));
         db().exec(QStringLiteral("INSERT INTO VALUTE_TECAJ (SIFRA, DATUM, TECAJ) VALUES (2, '2024-03-05', 7.5)"));
         window = std::make_unique<ReceivingNoteWindow>();
     }
@@ -120,7 +120,7 @@ TEST_F(HeaderCosts, RefusalsAndClosingWriteNothing)
         dialog.currencyCombo->setBoundValue(2);
         dialog.currencyCombo->blockSignals(false);
         EXPECT_EQ(test::messageOf([&] { dialog.acceptButton->click(); }),
-                  QStringLiteral("Nije upisan tečaj EUR za %1.").arg(core::formatDate(QDate::currentDate())));
+                  QStringLiteral("Nije upisan tečaj GBP za %1.").arg(core::formatDate(QDate::currentDate())));
         dialog.reject(); // closed without "Prihvati"
     }
     EXPECT_DOUBLE_EQ(window->troskovi.FAKTURNA_VRIJEDNOST, 500);

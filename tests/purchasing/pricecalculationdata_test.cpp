@@ -23,9 +23,9 @@ protected:
             = db().insert(QStringLiteral("INSERT INTO GRUPE_POREZA (NAZIV, STOPA) VALUES ('PDV 13', 13)"));
         db().exec(QStringLiteral("UPDATE ARTIKLI SET GRUPA_P = ?, \"CARINA%\" = 8"), { porez });
         db().exec(QStringLiteral("UPDATE GRUPE_A SET VELEPRODAJNA_MARZA = 20"));
-        eur = int(db().insert(QStringLiteral("INSERT INTO VALUTE (NAZIV) VALUES ('EUR')")));
+        gbp = int(db().insert(QStringLiteral("INSERT INTO VALUTE (NAZIV) VALUES ('GBP')")));
         db().exec(
-            QStringLiteral("INSERT INTO VALUTE_TECAJ (SIFRA, DATUM, TECAJ) VALUES (?, '2026-03-02', 7.5)"), { eur });
+            QStringLiteral("INSERT INTO VALUTE_TECAJ (SIFRA, DATUM, TECAJ) VALUES (?, '2026-03-02', 7.5)"), { gbp });
     }
 
     int supplier(double rabat)
@@ -34,13 +34,13 @@ protected:
             { QStringLiteral("Dobavljač %1").arg(++suppliers), rabat }));
     }
 
-    // A posted note in euro with the article's line at invoice price 75
-    // (10 in euro), discount 4 % and price without tax 90.
+    // A posted note in pounds with the article's line at invoice price 75
+    // (10 in pounds), discount 4 % and price without tax 90.
     void earlierNote(int broj, int skl = skladiste, int god = godina)
     {
         db().exec(QStringLiteral("INSERT INTO PRIMKE (SKLADISTE, GODINA, \"BROJ PRIMKE\", DATUM, VALUTA, DATUM_VALUTE) "
                                  "VALUES (?, ?, ?, '2026-03-02', ?, '2026-03-02')"),
-            { skl, god, broj, eur });
+            { skl, god, broj, gbp });
         db().exec(QStringLiteral("INSERT INTO STAVKE_PRIMKI (SKLADISTE, GODINA, BROJ_PRIMKE, TIP_STAVKE, SIFRA, "
                                  "RBR_STAVKE, KOLICINA, FAKTURNA_CIJENA, \"RABAT_%\", NETTO_FAKTURNA_CIJENA, CIJENA) "
                                  "VALUES (?, ?, ?, 'ART', ?, 1, 1, 75, 4, 72, ?)"),
@@ -52,7 +52,7 @@ protected:
         return purchasing::UcitajPodatkeArtikla(db(), skladiste, godina, kruh, header);
     }
 
-    int eur = 0;
+    int gbp = 0;
     int suppliers = 0;
 };
 
@@ -90,10 +90,10 @@ TEST_F(CalculationData, DefaultsComeFromTheGroupsTheHeaderAndTheSupplier)
 TEST_F(CalculationData, TheArticlesPriceInCurrencyShowsWhenItIsNotZero)
 {
     const std::pair<QVariant, QString> cases[]
-        = { { 12.5, "12,50 EUR" }, { 0.0, "" }, { 0.00000000001, "" }, { QVariant(), "" } };
+        = { { 12.5, "12,50 GBP" }, { 0.0, "" }, { 0.00000000001, "" }, { QVariant(), "" } };
     for (const auto &[cijena, shown] : cases) {
         db().exec(QStringLiteral("UPDATE ARTIKLI SET CIJENA_U_VALUTI = ?, VALUTA = ? WHERE SIFRA = ?"),
-            { cijena, eur, kruh });
+            { cijena, gbp, kruh });
         EXPECT_EQ(defaults().cijenaUValuti, shown) << cijena.toString().toStdString();
     }
 }
@@ -106,7 +106,7 @@ TEST_F(CalculationData, TheEarlierItemIsOnTheNoteOfTheHighestNumberOfTheWarehous
     earlierNote(100004, skladiste, godina - 1);
     const purchasing::ArticleDefaults d = defaults();
     ASSERT_TRUE(d.earlier);
-    EXPECT_EQ(d.earlier->nettoUValuti, QStringLiteral("9,60 EUR"));
+    EXPECT_EQ(d.earlier->nettoUValuti, QStringLiteral("9,60 GBP"));
     EXPECT_EQ(d.earlier->fakturnaCijenaUValuti, 10);
     EXPECT_EQ(d.earlier->cijena, 95);
 

@@ -1,4 +1,3 @@
-#include "core/amountinwords.h"
 #include "invoicefixture.h"
 #include "reports/invoicedeliveryprints.h"
 #include "reports/reportcontrol.h"
@@ -66,7 +65,7 @@ TEST_F(InvoiceDeliveryPrints, TheDeliveryNoteShowsPartiesLinesTaxAndTotals)
           QStringLiteral("Mjesto isporuke: Skladište Kupca"), QStringLiteral("Lučka 5 21000 Split"),
           QStringLiteral("Jakna zimska"), QStringLiteral("Knjiga o vrtu"), QStringLiteral("Ukupno bez PDV-a: 230,00"),
           QStringLiteral("Iznos PDV-a: 51,50"), QStringLiteral("UKUPNO: 281,50"),
-          QStringLiteral("Slovima: ") + core::IznosSlovima(281.5, QStringLiteral("EUR")),
+          QStringLiteral("Slovima: dvjestoosamdesetjedan euro i pedeset centi"),
           QStringLiteral("Hvala na povjerenju!"), QStringLiteral("Robu preuzeo: Ivo Ivić")}) {
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n" << text.toStdString();
     }
@@ -145,8 +144,7 @@ TEST_F(InvoiceDeliveryPrints, TheAmountInWordsIsWhatIsLeftToPay)
         print(1, 1, 2012, 10, 1);
         print(1, 1, 2012, 11, 1);
         ASSERT_EQ(printed.size(), 2);
-        EXPECT_TRUE(textOf(printed[0]).contains(QStringLiteral("Slovima: ")
-                                                + core::IznosSlovima(150, QStringLiteral("EUR"))));
+        EXPECT_TRUE(textOf(printed[0]).contains(QStringLiteral("Slovima: stopedeset eura")));
         // Paid in full: nothing left, no words.
         EXPECT_TRUE(textOf(printed[1]).contains(QStringLiteral("Za platiti: 0,00")));
         EXPECT_TRUE(textOf(printed[1]).split(u'\n').contains(QStringLiteral("Slovima: ")));

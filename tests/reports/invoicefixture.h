@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/domesticcurrency.h"
 #include "db/database.h"
 #include "printfixture.h"
 #include "state/programstate.h"
@@ -17,7 +18,7 @@ protected:
         state().ReportMaloprodajnogRacuna = QStringLiteral("racun_m.rpt");
         state().ReportVeleprodajnogRacuna = QStringLiteral("racun.rpt");
         state().ReportRacunaZaVozilo = QStringLiteral("racun_vozila.rpt");
-        state().DomacaValuta = QStringLiteral("EUR");
+        state().DomacaValuta = core::nazivDomaceValute(db());
         state().DodatniTekst = QStringLiteral("Hvala na povjerenju!");
         db().exec(QStringLiteral("UPDATE PODACI_FIRME SET NAZIV = ?, ADRESA = ?, MJESTO = ?, OIB = ?, ZIRO_RACUN = ?"),
                   {QStringLiteral("Prodavač d.o.o."), QStringLiteral("Ilica 1"), QStringLiteral("10000 Zagreb"),

@@ -1,4 +1,3 @@
-#include "core/amountinwords.h"
 #include "db/database.h"
 #include "invoicefixture.h"
 #include "reports/invoicelinedata.h"
@@ -6,6 +5,7 @@
 #include "reports/reportcontrol.h"
 #include "reports/reportsteps.h"
 #include "reports/selection.h"
+#include "state/companysettings.h"
 #include "support/gui.h"
 #include "support/pdftext.h"
 
@@ -46,7 +46,7 @@ TEST_F(InvoicePrint, APrintedInvoiceShowsPartiesLinesTaxByRateTotalsAndWords)
           QStringLiteral("Ukupno s PDV-om"),
           QStringLiteral("Ukupno bez PDV-a: 230,00"), QStringLiteral("Iznos PDV-a: 51,50"),
           QStringLiteral("UKUPNO: 281,50"), QStringLiteral("Za platiti: 281,50"),
-          QStringLiteral("Slovima: ") + core::IznosSlovima(281.5, QStringLiteral("EUR")),
+          QStringLiteral("Slovima: dvjestoosamdesetjedan euro i pedeset centi"),
           QStringLiteral("Jakna zimska - Boja:crvena"), QStringLiteral("Hvala na povjerenju!")}) {
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n" << text.toStdString();
     }
@@ -56,6 +56,37 @@ TEST_F(InvoicePrint, APrintedInvoiceShowsPartiesLinesTaxByRateTotalsAndWords)
 
     // The formulas of the amount and the line data go once the print ran.
     EXPECT_EQ(reports::reportControl().mainReport().formulas.keys(), QList<int>{0});
+}
+
+// The words follow the domestic currency, currency 1 of the company's table
+// as its settings are read on opening it: the euro of a new company, the
+// kuna of a company from before.
+TEST_F(InvoicePrint, TheAmountInWordsIsInTheCompanysDomesticCurrency)
+{
+    wholesaleWithDiscount();
+    const struct
+    {
+        const char *valuta; // none: as the template has it
+        const char *words;
+    } cases[] = {
+        {nullptr, "Slovima: dvjestoosamdesetjedan euro i pedeset centi"},
+        {"kn", "Slovima: dvijestoosamdesetjedna kn i pedeset lp"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.words);
+        if (c.valuta)
+            db().exec(QStringLiteral("UPDATE VALUTE SET NAZIV = ? WHERE SIFRA = 1"), {QString::fromLatin1(c.valuta)});
+        CompanySettingsMenus menus;
+        UcitajPostavkeTvrtke(db(), state(), menus, [](const QString &) {});
+        printed.clear();
+        reports::IspisRacuna(1, 1, 2012, 5, 1);
+        ASSERT_EQ(printed.size(), 1);
+        QStringList texts;
+        for (const reports::ReportPage &page : printed.first().pages)
+            for (const reports::ReportLine &line : page.lines)
+                texts << line.cells;
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(c.words))) << texts.join(u'\n').toStdString();
+    }
 }
 
 TEST_F(InvoicePrint, TheLayoutFollowsTermsBookVehicleAndDiscount)

@@ -18,7 +18,7 @@ namespace {
 
 using test::pdv;
 using test::neoporezivo;
-constexpr int euro = 2;
+constexpr int pound = 2;
 
 // A company with articles in lots of warehouse 1, 2026, customers with and
 // without price lists, and the document's context.
@@ -28,12 +28,12 @@ protected:
     void SetUp() override
     {
         SalesFixture::SetUp();
-        db().exec(QStringLiteral("INSERT INTO VALUTE (SIFRA, NAZIV) VALUES (?, 'EUR')"), { euro });
+        db().exec(QStringLiteral("INSERT INTO VALUTE (SIFRA, NAZIV) VALUES (?, 'GBP')"), { pound });
         db().exec(QStringLiteral("INSERT INTO GRUPE_A (SIFRA, NAZIV) VALUES (7, 'Pića'), (8, 'Hrana')"));
         sok = article("Sok", pdv, 7);
         db().exec(QStringLiteral("UPDATE ARTIKLI SET MIN_ZAL = 2, REZERVIRANO = 1, JED_M = 'lit', VALUTA = ?, "
                                  "CIJENA_U_VALUTI = 12.5 WHERE SIFRA = ?"),
-            { euro, sok });
+            { pound, sok });
         lot(sok, 3, 0, 50, 80, 100, 20);
         lot(sok, 5, 4, 4, 70, 90, 10);
         lot(sok, 8, 8, 8, 75, 95, 10);
@@ -180,7 +180,7 @@ TEST_F(ArticleLine, PricesFromAListKeptAndCopiedInThePriceListWindow)
 
 TEST_F(ArticleLine, LoadsTheStockAndLimitsOfTheLotFound)
 {
-    db().exec(QStringLiteral("INSERT INTO VALUTE_TECAJ (SIFRA, DATUM, TECAJ) VALUES (?, '2026-03-02', 7.5)"), { euro });
+    db().exec(QStringLiteral("INSERT INTO VALUTE_TECAJ (SIFRA, DATUM, TECAJ) VALUES (?, '2026-03-02', 7.5)"), { pound });
     const int bezLota = article("Bez lota", pdv);
     const struct
     {
@@ -212,7 +212,7 @@ TEST_F(ArticleLine, LoadsTheStockAndLimitsOfTheLotFound)
     }
     const std::optional<LoadedArticle> a = sales::UcitajArtikal(db(), context, sok, 8);
     EXPECT_NEAR(*a->maxRabat, 1 - 75.0 / 95, 1e-12);
-    EXPECT_EQ(a->cijenaUValuti, QStringLiteral("12,50 EUR"));
+    EXPECT_EQ(a->cijenaUValuti, QStringLiteral("12,50 GBP"));
     EXPECT_DOUBLE_EQ(a->minimalnaZaliha, 2);
     EXPECT_DOUBLE_EQ(a->rezerviranaKolicina, 1);
     EXPECT_EQ(a->jedinicaMjere, QStringLiteral("lit"));

@@ -915,7 +915,7 @@ TEST_F(ArtikliWindow, RowAddedThroughADotsButtonBecomesTheArticlesChoice)
              test::child<QLineEdit>(d, QStringLiteral("Text2"))->setText(QStringLiteral("13"));
          }},
         {"Command7", "DBCombo4", "VALUTA", "VALUTE",
-         [](QWidget *d) { test::child<QLineEdit>(d, QStringLiteral("Text1"))->setText(QStringLiteral("EUR")); }},
+         [](QWidget *d) { test::child<QLineEdit>(d, QStringLiteral("Text1"))->setText(QStringLiteral("GBP")); }},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.button);

@@ -208,4 +208,40 @@ TEST_F(NewArticleDialogTest, ATaxGroupAddedThroughItsButtonIsChosenAtOnceAndACan
         QStringLiteral("PDV 13"));
 }
 
+// A new company has the Croatian rates, each chosen in the tax-group list
+// by typing its name as far as the rate; typing "PDV" again over the preset
+// "PDV" keeps the general rate, though "PDV 0%" follows it in the list.
+TEST_F(NewArticleDialogTest, TypingAGroupsNameAsFarAsItsRateChoosesThatTaxGroup)
+{
+    stock::NewArticleDialog dialog;
+    test::showActive(dialog);
+    kit::BoundCombo *combo = dialog.taxGroupCombo;
+    combo->setFocus();
+    const struct
+    {
+        const char *typed;
+        const char *group;
+        double rate;
+    } cases[] = {
+        { "PDV", "PDV", 25 },
+        { "PDV 13", "PDV 13%", 13 },
+        { "PDV 5", "PDV 5%", 5 },
+        { "PDV 0", "PDV 0%", 0 },
+        { "PDV", "PDV", 25 },
+        { "PDV 13%", "PDV 13%", 13 },
+        { "N", "Neoporezivo", 0 },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        // A pause longer than the typing interval starts a new search.
+        QTest::qWait(QApplication::keyboardInputInterval() + 100);
+        QTest::keyClicks(combo, QString::fromLatin1(c.typed));
+        EXPECT_EQ(combo->currentText(), QString::fromLatin1(c.group));
+        EXPECT_DOUBLE_EQ(
+            company.db().scalar(QStringLiteral("SELECT STOPA FROM GRUPE_POREZA WHERE SIFRA = ?"), { combo->boundValue() })
+                .toDouble(),
+            c.rate);
+    }
+}
+
 } // namespace

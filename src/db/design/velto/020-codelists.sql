@@ -95,6 +95,10 @@ CREATE INDEX TIPOVI_KARTICA_NAZIV ON TIPOVI_KARTICA (NAZIV);
 -- A card type handed over by name is found without regard to letter case.
 CREATE INDEX TIPOVI_KARTICA_KLJUC ON TIPOVI_KARTICA (CROATIAN_KEY(NAZIV));
 
+-- The cards a Croatian shop takes.
+INSERT INTO TIPOVI_KARTICA (SIFRA, NAZIV)
+VALUES (1, 'Maestro'), (2, 'Mastercard'), (3, 'Visa'), (4, 'Diners'), (5, 'American Express');
+
 -- One row per tax group: a VAT rate in percent under a name. Articles and
 -- services hold the code; document lines copy the name and the rate.
 CREATE TABLE GRUPE_POREZA (
@@ -105,9 +109,13 @@ CREATE TABLE GRUPE_POREZA (
 CREATE INDEX GRUPE_POREZA_NAZIV ON GRUPE_POREZA (NAZIV);
 
 -- "Neoporezivo" is the untaxed group of a used-vehicle line; "PDV" is the
--- group of new articles and services and, under its fixed code, the group
--- of the built-in tax-base service 1.
-INSERT INTO GRUPE_POREZA (SIFRA, NAZIV, STOPA) VALUES (1, 'Neoporezivo', 0), (880458552, 'PDV', 25);
+-- general rate, the group of new articles and services and, under its
+-- fixed code, the group of the built-in tax-base service 1. The reduced
+-- rates and the zero rate are named by their rate, so that typing "PDV 13"
+-- in a tax-group list finds the 13 % group.
+INSERT INTO GRUPE_POREZA (SIFRA, NAZIV, STOPA)
+VALUES (1, 'Neoporezivo', 0), (880458552, 'PDV', 25), (880458553, 'PDV 13%', 13), (880458554, 'PDV 5%', 5),
+       (880458555, 'PDV 0%', 0);
 
 -- One row per sales condition: the tax treatment copied onto the lines of
 -- its documents (7, 8, 9, 10, 12, 13 or 14) and how its invoices are
@@ -152,14 +160,15 @@ CREATE TABLE SKLADISTA (
 CREATE INDEX SKLADISTA_NAZIV ON SKLADISTA (NAZIV);
 
 -- One row per currency; code 1 is the domestic currency, whose rate is
--- always 1 and whose name ends every amount in words.
+-- always 1 and whose name the receipts print after their totals and the
+-- amounts in words follow. Croatia pays in euro.
 CREATE TABLE VALUTE (
     SIFRA           INTEGER PRIMARY KEY AUTOINCREMENT,
     NAZIV           TEXT
 );
 CREATE INDEX VALUTE_NAZIV ON VALUTE (NAZIV);
 
-INSERT INTO VALUTE (SIFRA, NAZIV) VALUES (1, 'kn');
+INSERT INTO VALUTE (SIFRA, NAZIV) VALUES (1, 'EUR');
 
 -- One exchange rate per currency and day: the domestic value of one unit.
 -- Readers look for exactly the document's day.
