@@ -48,15 +48,23 @@ add_library(velto_pch STATIC ${CMAKE_SOURCE_DIR}/cmake/pch.cpp)
 target_link_libraries(velto_pch PUBLIC velto_qt)
 target_precompile_headers(velto_pch PRIVATE ${VELTO_PCH_HEADERS})
 
-# velto_area(<name> [WITHOUT_WIDGETS] [sources...]): the static library of
-# one area, velto_<name>, made of the sources of the calling folder (a
-# program's main.cpp stays out). WITHOUT_WIDGETS keeps the area to Qt's
-# core, SQL and network modules.
+# velto_area(<name> [WITHOUT_WIDGETS] [FOLDERS <folder>...] [sources...]):
+# the static library of one area, velto_<name>, made of the sources of the
+# calling folder or of the named folders beneath it (a program's main.cpp
+# stays out). WITHOUT_WIDGETS keeps the area to Qt's core, SQL and network
+# modules.
 function(velto_area area)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "WITHOUT_WIDGETS" "" "")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "WITHOUT_WIDGETS" "" "FOLDERS")
   set(target velto_${area})
-  file(GLOB sources CONFIGURE_DEPENDS
-    ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  if(NOT arg_FOLDERS)
+    set(arg_FOLDERS .)
+  endif()
+  set(sources)
+  foreach(folder ${arg_FOLDERS})
+    file(GLOB folder_sources CONFIGURE_DEPENDS
+      ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.h)
+    list(APPEND sources ${folder_sources})
+  endforeach()
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
   # An area whose first window is still being written builds empty.
   if(NOT sources AND NOT arg_UNPARSED_ARGUMENTS)

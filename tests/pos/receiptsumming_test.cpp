@@ -1,3 +1,5 @@
+#include "core/amountinwords.h"
+#include "core/domesticcurrency.h"
 #include "core/multiuser.h"
 #include "db/storedqueries.h"
 #include "db/transaction.h"
@@ -5,6 +7,9 @@
 #include "pos/lineentry.h"
 #include "pos/payments.h"
 #include "pos/receiptsumming.h"
+#include "pos/receipttext.h"
+#include "state/companysettings.h"
+#include "stock/engine/stockcheck.h"
 #include "support/receiptpostingfixture.h"
 #include "support/refusedwrites.h"
 #include "support/tillcompany.h"
@@ -331,6 +336,41 @@ TEST_F(ReceiptSumming, LeavesTheServerPlanningTheNextDayFromTheReceiptsRows)
     while (q.next())
         plan += q.value(0).toString() + u'\n';
     EXPECT_FALSE(plan.contains(QStringLiteral("Join Filter"))) << plan.toStdString();
+}
+
+// A new company's day as a shop runs it: the template pays in euro, the
+// configuration takes the summing under the average price method, the
+// till's receipts wait in the detailed tables and print their totals in
+// euro, an invoice's amount reads in euro words, and the Z's summing takes
+// every receipt's goods off the lots, which agree with the article cards.
+TEST_F(ReceiptSumming, ANewCompanysDayIsInEuroAndEverySaleLeavesTheStock)
+{
+    db::Database &db = till.db();
+    ASSERT_EQ(core::nazivDomaceValute(db), QStringLiteral("EUR"));
+    const QString summingKey = QStringLiteral("Sumiranje maloprodajnih računa");
+    EXPECT_THROW(provjeriPostavkuTvrtke(db, summingKey, QStringLiteral("DA")), Error) << "the template keeps FIFO";
+    db.exec(QStringLiteral("UPDATE Konfiguracija SET Vrijednost = ? WHERE Naziv = 'Vođenje skladišta'"), { metoda });
+    EXPECT_NO_THROW(provjeriPostavkuTvrtke(db, summingKey, QStringLiteral("DA")));
+
+    // The shop's data, as the owner types them before the first receipt.
+    db.exec(QStringLiteral("UPDATE PODACI_FIRME SET NAZIV = 'Trgovina Šipak d.o.o.', ADRESA = 'Ilica 12', "
+                           "MJESTO = '10000 Zagreb', OIB = '12345678903'"));
+    db.exec(QStringLiteral("UPDATE SKLADISTA SET ADRESA = 'Ilica 12' WHERE SIFRA = ?"), { test::shop });
+
+    receiptSold(1, till.multiuser, { { till.sok, 2 }, { till.kruh, 1 } });
+    receiptSold(2, secondTill, { { till.sok, 1, 10 } });
+    const QStringList text
+        = pos::tekstPosRacuna(db, { true, test::shop, 1, test::tillYear, 1 }, { test::shop, false, {}, {}, 5, 852 });
+    EXPECT_TRUE(text.join(u'\n').contains(QStringLiteral("UKUPNO EUR :"))) << text.join(u'\n').toStdString();
+    EXPECT_FALSE(text.join(u'\n').contains(QStringLiteral(" kn ")));
+    EXPECT_EQ(core::IznosSlovima(12.5, core::nazivDomaceValute(db)), QStringLiteral("dvanaest eura i pedeset centi"));
+
+    EXPECT_EQ(stock(till.sok), 10);
+    pos::SumirajMaloprodajneRacune(db, run());
+    EXPECT_EQ(unsummed(), 0);
+    EXPECT_EQ(stock(till.sok), 7);
+    EXPECT_EQ(stock(till.kruh), 9);
+    EXPECT_NO_THROW(stock::ProvjeriSkladisteIKartice(db, true));
 }
 
 } // namespace receiptsumming
