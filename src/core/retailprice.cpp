@@ -1,6 +1,7 @@
 #include "core/retailprice.h"
 
 #include "core/money.h"
+#include "core/taxedprices.h"
 #include "db/database.h"
 
 #include <QSqlQuery>
@@ -24,12 +25,12 @@ std::optional<double> CijenaLota(db::Database &db, int skladiste, int godina, in
 
 double cijenaZaNaplatu(double cijena, double stopa)
 {
-    return round2(cijena * (1 + stopa / 100));
+    return round2(cijenaSPorezom(cijena, stopa));
 }
 
 double cijenaBezPorezaZaNaplatu(double cijena, double stopa)
 {
-    return cijenaZaNaplatu(cijena, stopa) / (1 + stopa / 100);
+    return cijenaBezPoreza(cijenaZaNaplatu(cijena, stopa), stopa);
 }
 
 double MaloprodajnaCijena(double veleprodajnaCijena, double maloprodajnaMarza, double stopa)

@@ -1,9 +1,9 @@
-#include "stock/engine/taxedprices.h"
+#include "core/taxedprices.h"
 
 #include "core/numberformat.h"
 #include "db/database.h"
 
-namespace velto::stock {
+namespace velto::core {
 
 std::optional<double> stopaGrupePoreza(db::Database &db, const QVariant &grupa)
 {
@@ -29,7 +29,7 @@ double cijenaBezPoreza(double cijenaSPorezom, double stopa)
 
 QString tekstCijene(double cijena)
 {
-    return core::formatNumber(cijena, QString());
+    return formatNumber(cijena, QString());
 }
 
-} // namespace velto::stock
+} // namespace velto::core

@@ -11,13 +11,13 @@ class Database;
 
 // Prices with and without tax, as the code lists and line dialogs compute
 // and show them.
-namespace velto::stock {
+namespace velto::core {
 
 // The rate in percent of the tax group of this code; none when the code is
 // no number or names no group.
 std::optional<double> stopaGrupePoreza(db::Database &db, const QVariant &grupa);
 
-// The two prices of a service, each from the other, unrounded.
+// A price with tax and without it, each from the other, unrounded.
 double cijenaSPorezom(double cijena, double stopa);
 double cijenaBezPoreza(double cijenaSPorezom, double stopa);
 
@@ -25,4 +25,4 @@ double cijenaBezPoreza(double cijenaSPorezom, double stopa);
 // regional format, up to 15 significant digits, no grouping.
 QString tekstCijene(double cijena);
 
-} // namespace velto::stock
+} // namespace velto::core

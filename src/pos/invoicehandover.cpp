@@ -2,6 +2,7 @@
 
 #include "core/numbering.h"
 #include "core/postingerror.h"
+#include "core/taxedprices.h"
 #include "db/croatian.h"
 #include "db/database.h"
 #include "db/transaction.h"
@@ -14,7 +15,6 @@
 #include "pos/payments.h"
 #include "pos/receiptheader.h"
 #include "stock/engine/salesline.h"
-#include "stock/engine/taxedprices.h"
 
 #include <QFile>
 #include <QMap>
@@ -60,7 +60,7 @@ struct PdvGrupa
 PdvGrupa pdvGrupa(db::Database &db)
 {
     const std::optional<int> sifra = masterdata::zadanaGrupaPoreza(db);
-    const std::optional<double> stopa = sifra ? stock::stopaGrupePoreza(db, *sifra) : std::nullopt;
+    const std::optional<double> stopa = sifra ? core::stopaGrupePoreza(db, *sifra) : std::nullopt;
     if (!stopa)
         throw Error(QStringLiteral("Grupa poreza \"PDV\" nije upisana."));
     return { *sifra, *stopa };

@@ -3,6 +3,7 @@
 #include "sales/articlelinefigures.h"
 
 #include "core/numberformat.h"
+#include "core/retailprice.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "stock/articles/articlelookups.h"
@@ -125,8 +126,8 @@ std::optional<LoadedArticle> UcitajArtikal(db::Database &db, const LineContext &
         a.lot = LoadedArticle::Lot::Other;
         a.nabavnaCijena = first->nabavnaCijena;
         a.cijena = priceFor(db, c, artikal, lot, uValuti, a.poruke)
-                       .value_or(c.uvjetProdaje == 1 ? first->veleprodajnaCijena * (first->marza / 100 + 1)
-                                                     : first->veleprodajnaCijena);
+                       .value_or(core::prodajnaCijenaLota(first->veleprodajnaCijena, first->marza,
+                           c.uvjetProdaje == core::maloprodajniUvjetProdaje));
         a.kolicinaLota = first->kolicina;
     } else if (uValuti) {
         // No lot: a currency price is the only one there is.

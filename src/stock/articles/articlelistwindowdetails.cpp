@@ -4,6 +4,7 @@
 #include "stock/articles/articlelistwindow.h"
 
 #include "core/numberformat.h"
+#include "core/taxedprices.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "kit/boundcombo.h"
@@ -13,7 +14,6 @@
 #include "stock/articles/articlerules.h"
 #include "stock/articles/vehicledatadialog.h"
 #include "stock/articles/vehicles.h"
-#include "stock/engine/taxedprices.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -73,15 +73,15 @@ void ArticleListWindow::showDetails()
     showChoice(groupCombo, current(QStringLiteral("GRUPA_A")));
     showChoice(taxGroupCombo, current(QStringLiteral("GRUPA_P")));
     showChoice(currencyCombo, current(QStringLiteral("VALUTA")));
-    reservedLabel->setText(tekstCijene(current(QStringLiteral("REZERVIRANO")).toDouble()));
+    reservedLabel->setText(core::tekstCijene(current(QStringLiteral("REZERVIRANO")).toDouble()));
 
     std::optional<double> stopa;
     try {
-        stopa = stopaGrupePoreza(database(), current(QStringLiteral("GRUPA_P")));
+        stopa = core::stopaGrupePoreza(database(), current(QStringLiteral("GRUPA_P")));
     } catch (const Error &) {
     }
     if (stopa)
-        priceWithTaxEdit->setText(standard(cijenaSPorezom(current(QStringLiteral("CIJENA_U_VALUTI")).toDouble(), *stopa)));
+        priceWithTaxEdit->setText(standard(core::cijenaSPorezom(current(QStringLiteral("CIJENA_U_VALUTI")).toDouble(), *stopa)));
 
     try {
         const ProgramState &s = state();
@@ -91,8 +91,8 @@ void ArticleListWindow::showDetails()
         markupLabel->setText(pregled.marza ? core::formatPercent(*pregled.marza) : QString());
         priceWithoutTaxLabel->setText(currencyOrEmpty(pregled.veleprodajnaCijena));
         if (pregled.veleprodajnaCijena && stopa)
-            priceWithTaxLabel->setText(core::formatCurrency(cijenaSPorezom(*pregled.veleprodajnaCijena, *stopa)));
-        stockLabel->setText(tekstCijene(pregled.stanje));
+            priceWithTaxLabel->setText(core::formatCurrency(core::cijenaSPorezom(*pregled.veleprodajnaCijena, *stopa)));
+        stockLabel->setText(core::tekstCijene(pregled.stanje));
         lastSupplierLabel->setText(pregled.zadnjiDobavljac);
         vehicleCheck->setChecked(pregled.vozilo);
         vehicleDataButton->setEnabled(pregled.vozilo);
@@ -123,7 +123,7 @@ void ArticleListWindow::barcodeLeft()
 
 std::optional<double> ArticleListWindow::chosenRate()
 {
-    return stopaGrupePoreza(database(), taxGroupCombo->boundValue());
+    return core::stopaGrupePoreza(database(), taxGroupCombo->boundValue());
 }
 
 void ArticleListWindow::priceLeft()
@@ -133,7 +133,7 @@ void ArticleListWindow::priceLeft()
     const std::optional<double> cijena = core::readNumber(priceEdit->text());
     try {
         if (const std::optional<double> stopa = chosenRate(); stopa && cijena)
-            priceWithTaxEdit->setText(standard(cijenaSPorezom(*cijena, *stopa)));
+            priceWithTaxEdit->setText(standard(core::cijenaSPorezom(*cijena, *stopa)));
     } catch (const Error &error) {
         kit::showError(this, error);
     }
@@ -146,7 +146,7 @@ void ArticleListWindow::priceWithTaxLeft()
     try {
         const double cijena = core::requireNumber(priceWithTaxEdit->text());
         if (const std::optional<double> stopa = chosenRate()) {
-            priceEdit->setText(tekstCijene(cijenaBezPoreza(cijena, *stopa)));
+            priceEdit->setText(core::tekstCijene(core::cijenaBezPoreza(cijena, *stopa)));
             markEdited();
         }
     } catch (const Error &error) {

@@ -1,12 +1,12 @@
 #include "stock/articles/articlerules.h"
 
+#include "core/taxedprices.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "db/references.h"
 #include "masterdata/taxgroups.h"
 #include "stock/articles/articlelookups.h"
 #include "stock/articles/code128.h"
-#include "stock/engine/taxedprices.h"
 
 namespace velto::stock {
 
@@ -60,8 +60,8 @@ bool promjenaGrupePorezaDozvoljena(db::Database &db, const QVariant &sifra, cons
     }
     if (!kretanja)
         return true;
-    const std::optional<double> staraStopa = stopaGrupePoreza(db, stara);
-    const std::optional<double> novaStopa = stopaGrupePoreza(db, nova);
+    const std::optional<double> staraStopa = core::stopaGrupePoreza(db, stara);
+    const std::optional<double> novaStopa = core::stopaGrupePoreza(db, nova);
     return staraStopa && novaStopa && *staraStopa == *novaStopa;
 }
 

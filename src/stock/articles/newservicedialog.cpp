@@ -1,6 +1,7 @@
 #include "stock/articles/newservicedialog.h"
 
 #include "core/numberformat.h"
+#include "core/taxedprices.h"
 #include "db/database.h"
 #include "kit/boundcombo.h"
 #include "kit/controls.h"
@@ -15,7 +16,6 @@
 #include "masterdata/taxgroups.h"
 #include "state/programstate.h"
 #include "stock/articles/services.h"
-#include "stock/engine/taxedprices.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -70,8 +70,8 @@ NewServiceDialog::NewServiceDialog(QWidget *parent)
     kit::enterMovesTo(durationEdit, {acceptButton}, kit::EnterKey::Dropped);
 
     connect(newTaxGroupButton, &QPushButton::clicked, this, &NewServiceDialog::novaGrupaPoreza);
-    kit::whenLeft(priceEdit, [this] { preracunaj(priceEdit, priceWithTaxEdit, cijenaSPorezom); });
-    kit::whenLeft(priceWithTaxEdit, [this] { preracunaj(priceWithTaxEdit, priceEdit, cijenaBezPoreza); });
+    kit::whenLeft(priceEdit, [this] { preracunaj(priceEdit, priceWithTaxEdit, core::cijenaSPorezom); });
+    kit::whenLeft(priceWithTaxEdit, [this] { preracunaj(priceWithTaxEdit, priceEdit, core::cijenaBezPoreza); });
 
     const bool trajanje = state().DjelatniciITrajanjeUsluga;
     durationCaption->setVisible(trajanje);
@@ -117,11 +117,11 @@ void NewServiceDialog::preracunaj(QLineEdit *izvor, QLineEdit *cilj, double (*ra
 {
     try {
         db::Database db(state().PutanjaBaze);
-        const std::optional<double> stopa = stopaGrupePoreza(db, taxGroupCombo->boundValue());
+        const std::optional<double> stopa = core::stopaGrupePoreza(db, taxGroupCombo->boundValue());
         if (!stopa)
             return;
         const double cijena = core::requireNumber(izvor->text());
-        cilj->setText(tekstCijene(racun(cijena, *stopa)));
+        cilj->setText(core::tekstCijene(racun(cijena, *stopa)));
     } catch (const Error &error) {
         kit::showError(this, error);
     }

@@ -1,6 +1,7 @@
 #include "stock/articles/servicelistwindow.h"
 
 #include "core/numberformat.h"
+#include "core/taxedprices.h"
 #include "db/database.h"
 #include "kit/boundcombo.h"
 #include "kit/boundgrid.h"
@@ -23,7 +24,6 @@
 #include "stock/articles/servicearticles.h"
 #include "stock/articles/servicearticlesmodel.h"
 #include "stock/articles/services.h"
-#include "stock/engine/taxedprices.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -170,7 +170,7 @@ void ServiceListWindow::readTaxGroups()
 std::optional<double> ServiceListWindow::showTaxGroup()
 {
     const QVariant grupa = current(QStringLiteral("GRUPA_P"));
-    const std::optional<double> stopa = stopaGrupePoreza(database(), grupa);
+    const std::optional<double> stopa = core::stopaGrupePoreza(database(), grupa);
     if (stopa) {
         const QSignalBlocker quiet(taxGroupCombo);
         taxGroupCombo->setBoundValue(grupa.toInt());
@@ -208,7 +208,7 @@ void ServiceListWindow::rowChanged()
         return;
     try {
         if (const std::optional<double> stopa = showTaxGroup())
-            priceWithTaxEdit->setText(tekstCijene(cijenaSPorezom(current(QStringLiteral("CIJENA")).toDouble(), *stopa)));
+            priceWithTaxEdit->setText(core::tekstCijene(core::cijenaSPorezom(current(QStringLiteral("CIJENA")).toDouble(), *stopa)));
     } catch (const Error &) {
     }
 }
@@ -221,7 +221,7 @@ void ServiceListWindow::priceLeft()
         const std::optional<double> cijena = core::readNumber(priceEdit->text());
         const std::optional<double> stopa = showTaxGroup();
         if (stopa && cijena)
-            priceWithTaxEdit->setText(tekstCijene(cijenaSPorezom(*cijena, *stopa)));
+            priceWithTaxEdit->setText(core::tekstCijene(core::cijenaSPorezom(*cijena, *stopa)));
     } catch (const Error &error) {
         kit::showError(this, error);
     }
@@ -237,7 +237,7 @@ void ServiceListWindow::priceWithTaxLeft()
         const std::optional<double> stopa = showTaxGroup();
         if (!stopa)
             throw Error(QStringLiteral("Grupa poreza nije pronađena."));
-        priceEdit->setText(tekstCijene(cijenaBezPoreza(cijena, *stopa)));
+        priceEdit->setText(core::tekstCijene(core::cijenaBezPoreza(cijena, *stopa)));
     } catch (const Error &error) {
         kit::showError(this, error);
         return;

@@ -1,16 +1,16 @@
 #include "stock/articles/services.h"
 
 #include "core/numberformat.h"
+#include "core/taxedprices.h"
 #include "db/croatian.h"
 #include "db/database.h"
 #include "db/references.h"
-#include "stock/engine/taxedprices.h"
 
 namespace velto::stock {
 
 int upisiUslugu(db::Database &db, const NovaUsluga &usluga)
 {
-    if (!stopaGrupePoreza(db, usluga.grupaPoreza))
+    if (!core::stopaGrupePoreza(db, usluga.grupaPoreza))
         throw OdbijenaUsluga(PoljeUsluge::GrupaPoreza, QStringLiteral("Grupa poreza nije ispravno upisana"));
     if (usluga.naziv.isEmpty() || usluga.naziv.size() > 255)
         throw OdbijenaUsluga(PoljeUsluge::Naziv, QStringLiteral("Naziv je duži od 255 znakova ili nije upisan"));

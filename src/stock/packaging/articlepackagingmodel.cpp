@@ -1,6 +1,6 @@
 #include "stock/packaging/articlepackagingmodel.h"
 
-#include "stock/engine/taxedprices.h"
+#include "core/taxedprices.h"
 
 #include <algorithm>
 
@@ -62,9 +62,9 @@ QVariant AmbalazaArtiklaModel::data(const QModelIndex &index, int role) const
     case Jmj:
         return v.jedinicaMjere;
     case Cijena:
-        return tekstCijene(v.cijena);
+        return core::tekstCijene(v.cijena);
     case Kolicina:
-        return tekstCijene(v.kolicina);
+        return core::tekstCijene(v.kolicina);
     }
     return {};
 }

@@ -1,6 +1,7 @@
 #include "stock/packaging/packagingkinddialog.h"
 
 #include "core/numberformat.h"
+#include "core/taxedprices.h"
 #include "db/croatian.h"
 #include "db/database.h"
 #include "kit/boundcombo.h"
@@ -12,7 +13,6 @@
 #include "kit/proportions.h"
 #include "kit/windowplacing.h"
 #include "state/programstate.h"
-#include "stock/engine/taxedprices.h"
 #include "stock/packaging/articlepackaging.h"
 #include "stock/packaging/newpackagingdialog.h"
 
@@ -117,7 +117,7 @@ void PackagingKindDialog::PrikaziPodatkeAmbalaze(const QVariant &sifra)
             = m_db->exec(QStringLiteral("SELECT JED_M, CIJENA FROM AMBALAZA WHERE SIFRA = ?"), { ambalaza });
         if (query.next()) {
             unitLabel->setText(query.value(0).toString());
-            priceLabel->setText(tekstCijene(query.value(1).toDouble()));
+            priceLabel->setText(core::tekstCijene(query.value(1).toDouble()));
         }
     } catch (const Error &error) {
         kit::showError(this, error);
