@@ -33,9 +33,24 @@ double cijenaBezPorezaZaNaplatu(double cijena, double stopa)
     return cijenaBezPoreza(cijenaZaNaplatu(cijena, stopa), stopa);
 }
 
+double cijenaSRabatomZaNaplatu(double cijena, double rabat, double stopa)
+{
+    return cijenaBezPorezaZaNaplatu(cijena - cijena * rabat / 100, stopa);
+}
+
 double MaloprodajnaCijena(double veleprodajnaCijena, double maloprodajnaMarza, double stopa)
 {
     return cijenaZaNaplatu(prodajnaCijenaLota(veleprodajnaCijena, maloprodajnaMarza, true), stopa);
+}
+
+double maloprodajnaCijenaNezaokruzena(double veleprodajnaCijena, double maloprodajnaMarza, double stopa)
+{
+    return cijenaSPorezom(prodajnaCijenaLota(veleprodajnaCijena, maloprodajnaMarza, true), stopa);
+}
+
+double veleprodajnaCijenaZaMaloprodajnu(double maloprodajnaCijena, double maloprodajnaMarza, double stopa)
+{
+    return cijenaBezPoreza(maloprodajnaCijena, stopa) / (maloprodajnaMarza / 100 + 1);
 }
 
 double stopaPorezaArtikla(db::Database &db, int artikal)

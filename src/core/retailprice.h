@@ -31,9 +31,19 @@ double cijenaZaNaplatu(double cijena, double stopa);
 // tax it gives the charged price again.
 double cijenaBezPorezaZaNaplatu(double cijena, double stopa);
 
+// The price without tax after a discount in percent such that its price
+// with tax is in cents: a line's value is its quantity times what it shows.
+double cijenaSRabatomZaNaplatu(double cijena, double rabat, double stopa);
+
 // The retail price with tax of a lot of this wholesale price and retail
 // margin at the rate: what the till charges a retail customer for it.
 double MaloprodajnaCijena(double veleprodajnaCijena, double maloprodajnaMarza, double stopa);
+
+// The retail price with tax before its rounding to cents, and back: the
+// wholesale price that with the margin and the tax gives this retail price,
+// unrounded.
+double maloprodajnaCijenaNezaokruzena(double veleprodajnaCijena, double maloprodajnaMarza, double stopa);
+double veleprodajnaCijenaZaMaloprodajnu(double maloprodajnaCijena, double maloprodajnaMarza, double stopa);
 
 // The rate in percent of the article's tax group; 0 without one. Throws
 // db::DbError.

@@ -52,6 +52,21 @@ void BoundCombo::setShownText(const QString &text)
         setEditText(text);
 }
 
+namespace {
+
+// The text or, with anyWord, one of its words begins with the letters.
+bool beginsWith(const QString &text, const QString &letters, bool anyWord)
+{
+    if (!anyWord)
+        return text.startsWith(letters, Qt::CaseInsensitive);
+    for (qsizetype at = text.indexOf(u' '); at >= 0; at = text.indexOf(u' ', at + 1))
+        if (QStringView(text).mid(at + 1).startsWith(letters, Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+} // namespace
+
 void BoundCombo::keyPressEvent(QKeyEvent *event)
 {
     // Qt's own search starts in the model's first column while no row is
@@ -82,13 +97,17 @@ bool BoundCombo::searchTyped(const QString &typed)
         return false;
     const int current = currentIndex();
     const int from = current < 0 || !sameLetter ? 0 : current + 1;
-    for (int i = 0; i < rows; ++i) {
-        const int row = (from + i) % rows;
-        if (itemText(row).startsWith(wanted, Qt::CaseInsensitive)) {
-            if (row == current)
-                return false;
-            setCurrentIndex(row);
-            return true;
+    // A row whose name begins with the letters comes first; failing one, a
+    // row with a word that begins with them ("13" finds "PDV 13%").
+    for (const bool anyWord : { false, true }) {
+        for (int i = 0; i < rows; ++i) {
+            const int row = (from + i) % rows;
+            if (beginsWith(itemText(row), wanted, anyWord)) {
+                if (row == current)
+                    return false;
+                setCurrentIndex(row);
+                return true;
+            }
         }
     }
     return false;

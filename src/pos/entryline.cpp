@@ -58,7 +58,7 @@ double ownDomesticPrice(db::Database &db, const QVariant &valuta, double cijenaU
         return 0;
     if (valuta.toInt() == 1)
         return cijenaUValuti;
-    messages << QStringLiteral("Artikal ima cijenu u valuti : %1. Jedino cijena u kunama se upisuje automatski.")
+    messages << QStringLiteral("Artikal ima cijenu u valuti : %1. Jedino cijena u domaćoj valuti se upisuje automatski.")
                     .arg(naziv.toString());
     return 0;
 }

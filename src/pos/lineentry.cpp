@@ -77,13 +77,6 @@ struct SaleEntry
     }
 };
 
-// The price without tax after a discount, such that its price with tax is
-// in cents: the line's value is its quantity times what it shows.
-double discounted(double cijena, double rabat, double stopa)
-{
-    return core::cijenaBezPorezaZaNaplatu(cijena - cijena * rabat / 100, stopa);
-}
-
 // What a line's values follow from.
 struct LineFigures
 {
@@ -174,7 +167,7 @@ std::optional<double> existingLine(SaleEntry &e, int lot)
 void addLine(SaleEntry &e, int lot, double q, std::optional<double> purchasePrice)
 {
     stock::SalesLine line = lineOf({ q, purchasePrice.value_or(0), e.cijena,
-        discounted(e.cijena, e.rabat, e.tax.stopa), e.tax.stopa, !purchasePrice, e.rabat });
+        core::cijenaSRabatomZaNaplatu(e.cijena, e.rabat, e.tax.stopa), e.tax.stopa, !purchasePrice, e.rabat });
     line.tipStavke = QStringLiteral("ART");
     line.sifra = e.artikal;
     line.brojPrimke = lot;
@@ -219,7 +212,7 @@ void mergeLine(SaleEntry &e, int lot, double k, double d)
     f.cijenaBezRabata = row.value(1).toDouble();
     f.stopa = row.value(4).toDouble();
     const double p = f.cijenaBezRabata;
-    const double rabatIznos = row.value(2).toDouble() + (p - discounted(p, e.rabat, f.stopa)) * d;
+    const double rabatIznos = row.value(2).toDouble() + (p - core::cijenaSRabatomZaNaplatu(p, e.rabat, f.stopa)) * d;
     if (p * f.kolicina == 0) {
         f.cijena = p;
         f.rabatPosto = row.value(3).toDouble();

@@ -1,11 +1,11 @@
 #include "pos/servicelines.h"
 
+#include "core/retailprice.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "pos/taxtreatment.h"
 #include "pos/tillstatements.h"
 #include "sales/servicechoice.h"
-#include "sales/servicelinevalues.h"
 #include "stock/engine/salesline.h"
 
 #include <QSqlQuery>
@@ -60,11 +60,14 @@ void UpisiUslugu(db::Database &db, const TillReceipt &receipt, const ServiceLine
         throw Error(QStringLiteral("Količina usluge ne smije biti nula."));
     const TaxTreatment tax = serviceTax(db, service->grupaP, receipt.uvjetProdajeIzbor);
 
-    const double p = service->cijena;
+    // The unit price with tax is charged as the dialog shows it, in cents,
+    // before the discount and after it, as on an article's line.
+    const double p = core::cijenaBezPorezaZaNaplatu(service->cijena, tax.stopa);
     const double q = line.kolicina;
     const double vrijednostBezRabata = q * p;
-    const sales::ServiceLineAmounts amounts
-        = sales::serviceLineAmounts(p, vrijednostBezRabata, line.popust, tax.stopa);
+    const double cijena = core::cijenaSRabatomZaNaplatu(p, line.popust, tax.stopa);
+    const double vrijednost = q * cijena;
+    const double porezIznos = vrijednost * tax.stopa / 100;
     stock::SalesLine stavka;
     stavka.tipStavke = QStringLiteral("USL");
     stavka.sifra = line.usluga;
@@ -76,13 +79,13 @@ void UpisiUslugu(db::Database &db, const TillReceipt &receipt, const ServiceLine
     stavka.cijenaBezRabata = p;
     stavka.vrijednostBezRabata = vrijednostBezRabata;
     stavka.rabatPosto = line.popust;
-    stavka.rabatIznos = amounts.rabatIznos;
-    stavka.cijena = amounts.cijena;
-    stavka.vrijednost = amounts.vrijednost;
+    stavka.rabatIznos = vrijednostBezRabata - vrijednost;
+    stavka.cijena = cijena;
+    stavka.vrijednost = vrijednost;
     stavka.grupaPoreza = tax.grupa;
     stavka.porezPosto = tax.stopa;
-    stavka.porezIznos = amounts.porezIznos;
-    stavka.ukupno = amounts.ukupno;
+    stavka.porezIznos = porezIznos;
+    stavka.ukupno = vrijednost + porezIznos;
     stavka.tipOporezivanja = tax.tipOporezivanja;
     stavka.rbr = db.scalar(upitSljedecegRbr(), { receipt.multiuser, receipt.skladiste, receipt.godina }).toInt();
     stock::upisiPrivremenuStavku(db, receipt.lines(), stavka);

@@ -125,4 +125,28 @@ TEST(TypedName, ChoosesTheFirstRowBeginningWithItWhateverTheFirstLetterSteppedTo
     }
 }
 
+// Letters no name begins with find a name with a word that begins with
+// them: the rate alone finds its tax group.
+TEST(TypedName, WithoutARowBeginningWithItChoosesTheFirstWithAWordBeginningWithIt)
+{
+    QStandardItemModel rows;
+    for (const char *name : {"Neoporezivo", "PDV", "PDV 0%", "PDV 13%", "PDV 5%"})
+        rows.appendRow({new QStandardItem(QStringLiteral("1")), new QStandardItem(QString::fromLatin1(name))});
+    const struct
+    {
+        const char *typed, *chosen;
+    } cases[] = {{"13", "PDV 13%"}, {"5", "PDV 5%"}, {"0%", "PDV 0%"}, {"ne", "Neoporezivo"}, {"7", "PDV"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        kit::BoundCombo combo;
+        combo.bind(&rows, 1, 0);
+        combo.setCurrentIndex(1);
+        combo.show();
+        combo.setFocus();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&combo));
+        QTest::keyClicks(&combo, QString::fromLatin1(c.typed));
+        EXPECT_EQ(combo.currentText(), QString::fromLatin1(c.chosen));
+    }
+}
+
 } // namespace

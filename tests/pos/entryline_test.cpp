@@ -170,7 +170,7 @@ TEST_F(EntryLine, WithoutALotTheArticlesOwnHomePriceIsShownForAutomaticWorkOrder
     line = show(till.kruh, test::retailTerms, orders);
     EXPECT_DOUBLE_EQ(line.cijenaSPorezom, 0);
     EXPECT_EQ(line.messages,
-        QStringList { QStringLiteral("Artikal ima cijenu u valuti : GBP. Jedino cijena u kunama se upisuje automatski.") });
+        QStringList { QStringLiteral("Artikal ima cijenu u valuti : GBP. Jedino cijena u domaćoj valuti se upisuje automatski.") });
 
     // Without a warehouse of work orders the price is 0, silently.
     orders.skladisteRadnihNaloga = 0;

@@ -93,6 +93,29 @@ TEST_F(ServiceLines, ValuesFollowPriceQuantityDiscountAndTheTaxOfTermsAndGroup)
     }
 }
 
+// A service's price with tax is in cents, as the dialog shows it, before
+// its discount and after: the line charges its quantity times that.
+TEST_F(ServiceLines, ChargesTheQuantityTimesThePriceWithTaxTheDialogShows)
+{
+    const int servis = service("Servis", 10.01, test::pdv); // 12,5125 with tax, shown 12,51
+    const struct
+    {
+        double popust, ukupno;
+    } cases[] = {
+        { 0, 3 * 12.51 },
+        { 10, 3 * 11.26 }, // 12,51 less 10 % is 11,259
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.popust);
+        till.db().exec(QStringLiteral("DELETE FROM STAVKE_RACUNA_PRIVREMENO"));
+        write({ servis, 3, c.popust, {} });
+        const test::StoredLine l = till.lines().value(0);
+        EXPECT_NEAR(l.ukupno, c.ukupno, 1e-9);
+        EXPECT_NEAR(l.vrijednost + l.porezIznos, l.ukupno, 1e-9);
+        EXPECT_NEAR(l.vrijednostBezRabata - l.rabatIznos, l.vrijednost, 1e-9);
+    }
+}
+
 TEST_F(ServiceLines, EachEntryIsANewLineAfterTheLastWithItsEmployees)
 {
     till.lot(1, till.sok, 10, 6, 10);

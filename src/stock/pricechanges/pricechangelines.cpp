@@ -2,6 +2,7 @@
 
 #include "core/money.h"
 #include "core/numbering.h"
+#include "core/retailprice.h"
 #include "db/croatian.h"
 #include "db/database.h"
 #include "db/error.h"
@@ -90,11 +91,14 @@ int dodajNaNabavnuCijenu(db::Database &db, const PriceChangeDraft &draft)
 
 int dodajZaokruzeniMpc(db::Database &db, const PriceChangeDraft &draft)
 {
-    // The cents of the price with tax are rounded here, one rule for every
-    // engine; the lots are read and written in one transaction.
+    // The cents of the retail price are rounded here, one rule for every
+    // engine; the lots are read and written in one transaction. The retail
+    // price carries the lot's retail margin, as the till charges it, so a
+    // price already in whole cents keeps what the till charges.
     db::Transaction transaction(db);
     QSqlQuery lots = db.select(QStringLiteral("SELECT N.BROJ_PRIMKE, N.SIFRA_ARTIKLA, N.\"VELEPRODAJNA CIJENA\", "
-                                              "G.STOPA FROM NABAVE N JOIN ARTIKLI A ON A.SIFRA = N.SIFRA_ARTIKLA "
+                                              "N.MALOPRODAJNA_MARZA, G.STOPA FROM NABAVE N "
+                                              "JOIN ARTIKLI A ON A.SIFRA = N.SIFRA_ARTIKLA "
                                               "JOIN GRUPE_POREZA G ON G.SIFRA = A.GRUPA_P "
                                               "WHERE N.SKLADISTE = ? AND N.GODINA = ? AND N.KOLICINA <> 0"),
         { draft.skladiste, draft.godina });
@@ -106,9 +110,12 @@ int dodajZaokruzeniMpc(db::Database &db, const PriceChangeDraft &draft)
     };
     QList<Lot> rounded;
     while (lots.next()) {
-        const double faktor = 1 + lots.value(3).toDouble() / 100;
+        const double marza = lots.value(3).toDouble();
+        const double stopa = lots.value(4).toDouble();
+        const double mpc = core::roundToEvenCent(
+            core::maloprodajnaCijenaNezaokruzena(lots.value(2).toDouble(), marza, stopa));
         rounded << Lot { lots.value(0).toInt(), lots.value(1).toInt(),
-            core::roundToEven(lots.value(2).toDouble() * faktor, 2) / faktor };
+            core::veleprodajnaCijenaZaMaloprodajnu(mpc, marza, stopa) };
     }
     int added = 0;
     for (const Lot &lot : rounded)

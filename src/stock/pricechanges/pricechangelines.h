@@ -39,8 +39,9 @@ int brojStavakaIzmjene(db::Database &db, int skladiste, int godina, int multiuse
 int dodajNaNabavnuCijenu(db::Database &db, const PriceChangeDraft &draft);
 
 // Every such lot whose article has a tax group, at the retail price with
-// tax rounded to cents (a half to the even cent) and taken back without
-// tax, unrounded ("Zaokruži MPC").
+// tax as the till charges it (with the lot's retail margin) rounded to
+// cents (a half to the even cent) and taken back to the wholesale price,
+// unrounded ("Zaokruži MPC").
 int dodajZaokruzeniMpc(db::Database &db, const PriceChangeDraft &draft);
 
 // The lots of the chosen articles raised or lowered by a percentage of

@@ -1,4 +1,5 @@
 #include "core/postingerror.h"
+#include "core/retailprice.h"
 #include "db/transaction.h"
 #include "db/values.h"
 #include "stock/engine/automaticpricechange.h"
@@ -158,7 +159,7 @@ public:
 
 TEST_F(PriceChangeFifo, FillsTakeEachLotOnceAndKeepTheFirstPrice)
 {
-    received(1, { { a.cokolada, 10, 8, 9.5 }, { a.secer, 2, 1, 10.01 }, { a.dzem, 3, 1, 10 } });
+    received(1, { { a.cokolada, 10, 8, 9.5, 0 }, { a.secer, 2, 1, 10.01, 0 }, { a.dzem, 3, 1, 10 } });
     db().exec(QStringLiteral("UPDATE ARTIKLI SET GRUPA_P = NULL WHERE SIFRA = ?"), { a.dzem });
 
     // The retail price with tax to the cent: 10,01 × 1,25 = 12,5125 → 12,51;
@@ -172,6 +173,35 @@ TEST_F(PriceChangeFifo, FillsTakeEachLotOnceAndKeepTheFirstPrice)
     EXPECT_EQ(stock::dodajNaNabavnuCijenu(db(), draft()), 1);
     EXPECT_EQ(stock::dodajUPostotku(db(), draft(), { a.cokolada, a.secer }, 10, true), 0);
     EXPECT_EQ(draftLines().size(), 3);
+}
+
+// The retail price rounded is the one the till charges, with the lot's
+// retail margin: a price already in whole cents stays, and the new wholesale
+// price with its margin and tax is in whole cents.
+TEST_F(PriceChangeFifo, RoundingTheRetailPriceKeepsTheMarginTheTillAdds)
+{
+    const struct
+    {
+        double cijena, marza, charged;
+    } cases[] = {
+        { 3.19, 25, 4.98 }, // 4,984375: rounded without the margin, the till would charge 4,99
+        { 10.01, 0, 12.51 }, // 12,5125
+        { 9.5, 20, 14.25 }, // already whole cents
+        { 2.3, 10, 3.16 }, // 3,1625
+    };
+    int broj = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.cijena);
+        db().exec(QStringLiteral("DELETE FROM STAVKE_IZMJENA_CIJENA_PRIVREMENO"));
+        received(++broj, { { a.cokolada, 10, 1, c.cijena, c.marza } });
+        ASSERT_EQ(stock::dodajZaokruzeniMpc(db(), draft()), broj);
+        const double nova = db().scalar(QStringLiteral("SELECT NOVA_CIJENA FROM STAVKE_IZMJENA_CIJENA_PRIVREMENO "
+                                                       "WHERE BROJ_PRIMKE = ?"),
+                                    { broj })
+                                .toDouble();
+        EXPECT_NEAR(core::maloprodajnaCijenaNezaokruzena(nova, c.marza, 25), c.charged, 1e-9);
+        EXPECT_EQ(core::MaloprodajnaCijena(nova, c.marza, 25), c.charged);
+    }
 }
 
 TEST_F(PriceChangeFifo, PercentageTakesTheChosenArticlesFromTheirBasePrice)
