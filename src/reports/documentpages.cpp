@@ -18,29 +18,16 @@ using Kind = ReportLine::Kind;
 constexpr qreal tableLineHeight = 14;
 constexpr qreal blockGap = 6;
 
-// The cells of a row of columns, from the left margin; columns wider
-// together than the page are narrowed in proportion.
-struct CellPlaces
+// A table's columns and their widths on the page.
+struct TableColumns
 {
-    QList<QRectF> spans;
-    QList<bool> numbers;
+    QList<ReportColumn> columns;
+    QList<qreal> widths;
 };
 
-CellPlaces cellPlaces(const QList<ReportColumn> &columns, qreal top, qreal height)
+TableColumns tableColumns(const QList<ReportColumn> &columns, const QList<TableCells> &lines)
 {
-    qreal total = 0;
-    for (const ReportColumn &column : columns)
-        total += column.widthMm * pointsPerMm;
-    const qreal scale = total > printableWidth() ? printableWidth() / total : 1;
-    CellPlaces places;
-    qreal x = pageMargin;
-    for (const ReportColumn &column : columns) {
-        const qreal width = column.widthMm * pointsPerMm * scale;
-        places.spans << QRectF(x, top, width, height);
-        places.numbers << column.isNumber();
-        x += width;
-    }
-    return places;
+    return {columns, columnWidths(columns, lines)};
 }
 
 QList<int> fieldsOf(const QList<ReportColumn> &columns, const ReportData &data)
@@ -79,30 +66,40 @@ public:
 
     void table(const DocumentTable &table)
     {
-        const QList<ReportColumn> &columns = table.layout.columns;
-        const QList<int> fields = fieldsOf(columns, table.data);
-        QStringList captions;
-        for (const ReportColumn &column : columns)
-            captions << column.caption;
+        const QList<ReportColumn> &all = table.layout.columns;
+        const QList<int> fields = fieldsOf(all, table.data);
+        const QStringList captions = captionsOf(all);
+        // The rows first, so that the columns fit the widest of their cells.
+        QList<TableCells> lines{{Kind::Header, captions}};
+        QList<double> sums(all.size(), 0.0);
+        for (const QVariantList &row : table.data.rows) {
+            QStringList texts;
+            for (int i = 0; i < all.size(); ++i) {
+                texts << cellText(row[fields[i]], all[i]);
+                sums[i] += row[fields[i]].toDouble();
+            }
+            lines.append({Kind::Row, texts});
+        }
+        const bool totalled = !table.layout.totals.isEmpty();
+        if (totalled)
+            lines.append({Kind::GrandTotal, totalCells(all, table.layout, sums)});
+        const TableColumns columns = tableColumns(all, lines);
+
         const qreal captionsHeight = cellsHeight(Kind::Header, captions, columns);
         // The captions do not stay alone at the foot of a page.
         room(captionsHeight + tableLineHeight);
         cells(Kind::Header, captions, columns, captionsHeight);
-        QList<double> sums(columns.size(), 0.0);
-        for (const QVariantList &row : table.data.rows) {
-            QStringList texts;
-            for (int i = 0; i < columns.size(); ++i) {
-                texts << cellText(row[fields[i]], columns[i]);
-                sums[i] += row[fields[i]].toDouble();
-            }
-            const qreal height = cellsHeight(Kind::Row, texts, columns);
+        for (qsizetype r = 1; r < lines.size(); ++r) {
+            if (lines[r].kind != Kind::Row)
+                continue;
+            const qreal height = cellsHeight(Kind::Row, lines[r].cells, columns);
             if (m_top + height > bottom()) {
                 startPage();
                 cells(Kind::Header, captions, columns, captionsHeight);
             }
-            cells(Kind::Row, texts, columns, height);
+            cells(Kind::Row, lines[r].cells, columns, height);
         }
-        if (!table.layout.totals.isEmpty())
+        if (totalled)
             totals(columns, table.layout, sums);
         if (!table.layout.recap.field.isEmpty())
             recap(table);
@@ -206,44 +203,56 @@ private:
     }
 
     // The height of a table line: long names and codes wrap.
-    static qreal cellsHeight(Kind kind, const QStringList &texts, const QList<ReportColumn> &columns)
+    static qreal cellsHeight(Kind kind, const QStringList &texts, const TableColumns &columns)
     {
-        return wrappedLineHeight(kind, texts, cellPlaces(columns, 0, tableLineHeight).spans, tableLineHeight);
+        return wrappedLineHeight(kind, texts, columnSpans(columns.widths, 0, tableLineHeight), tableLineHeight);
     }
 
-    void cells(Kind kind, const QStringList &texts, const QList<ReportColumn> &columns)
+    void cells(Kind kind, const QStringList &texts, const TableColumns &columns)
     {
         cells(kind, texts, columns, cellsHeight(kind, texts, columns));
     }
 
     // A table line whose height (cellsHeight's) is known.
-    void cells(Kind kind, const QStringList &texts, const QList<ReportColumn> &columns, qreal height)
+    void cells(Kind kind, const QStringList &texts, const TableColumns &columns, qreal height)
     {
-        const CellPlaces places = cellPlaces(columns, m_top, height);
         ReportLine line{kind, texts, m_top, height};
-        line.cellSpans = places.spans;
-        line.cellIsNumber = places.numbers;
+        line.cellSpans = columnSpans(columns.widths, m_top, height);
+        for (const ReportColumn &column : columns.columns)
+            line.cellIsNumber << column.isNumber();
         m_pages.last().lines << line;
         m_top += height;
     }
 
+    // The texts of the sums under their columns; their caption spans the
+    // columns before them.
+    static QStringList totalCells(const QList<ReportColumn> &columns, const ReportLayout &layout,
+                                  const QList<double> &sums)
+    {
+        QStringList texts;
+        for (int i = 0; i < columns.size(); ++i)
+            texts << (layout.isTotal(columns[i]) ? cellText(sums[i], columns[i]) : QString());
+        return texts;
+    }
+
     // The sums under their columns, captioned "Ukupno" across the columns
     // before the first sum.
-    void totals(const QList<ReportColumn> &columns, const ReportLayout &layout, const QList<double> &sums)
+    void totals(const TableColumns &table, const ReportLayout &layout, const QList<double> &sums)
     {
-        const CellPlaces places = cellPlaces(columns, 0, tableLineHeight);
+        const QList<ReportColumn> &columns = table.columns;
+        const QList<QRectF> spans = columnSpans(table.widths, 0, tableLineHeight);
         ReportLine line{Kind::GrandTotal, {}, 0, tableLineHeight};
         int first = 0;
         while (first < columns.size() && !layout.isTotal(columns[first]))
             ++first;
         if (first > 0) {
             line.cells << QStringLiteral("Ukupno");
-            line.cellSpans << places.spans[0].united(places.spans[first - 1]);
+            line.cellSpans << spans[0].united(spans[first - 1]);
             line.cellIsNumber << false;
         }
         for (int i = first; i < columns.size(); ++i) {
             line.cells << (layout.isTotal(columns[i]) ? cellText(sums[i], columns[i]) : QString());
-            line.cellSpans << places.spans[i];
+            line.cellSpans << spans[i];
             line.cellIsNumber << columns[i].isNumber();
         }
         line.height = wrappedLineHeight(line.kind, line.cells, line.cellSpans, tableLineHeight);
@@ -273,17 +282,18 @@ private:
                 sum[i] += row[fields[i + 1]].toDouble();
         }
         m_top += blockGap;
-        QStringList captions;
-        for (const ReportColumn &column : columns)
-            captions << column.caption;
-        room(tableLineHeight * (sums.size() + 1));
-        cells(Kind::Header, captions, columns);
+        const QStringList captions = captionsOf(columns);
+        QList<TableCells> lines{{Kind::Header, captions}};
         for (auto it = sums.cbegin(); it != sums.cend(); ++it) {
             QStringList texts{cellText(keys.value(it.key()), columns[0])};
             for (int i = 0; i < layout.recapSums.size(); ++i)
                 texts << cellText(it.value()[i], columns[i + 1]);
-            cells(Kind::Row, texts, columns);
+            lines.append({Kind::Row, texts});
         }
+        const TableColumns placed = tableColumns(columns, lines);
+        room(tableLineHeight * (sums.size() + 1));
+        for (const TableCells &line : lines)
+            cells(line.kind, line.cells, placed);
     }
 
     const ReportLayout &m_layout;

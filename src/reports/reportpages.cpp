@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QPageSize>
 #include <QPainter>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -96,31 +97,33 @@ qsizetype mostLines(const QList<QStringList> &wrapped)
     return most;
 }
 
-// Left edge and width of every column; columns wider together than the
-// page are narrowed in proportion.
-QList<QRectF> columnSpans(const ReportLayout &layout, qreal top, qreal height)
+// The widest piece of the text between the places where its lines may
+// break, as the wrapping breaks them.
+qreal widestPiece(const QString &text, const QFontMetricsF &metrics)
 {
-    qreal total = 0;
-    for (const ReportColumn &column : layout.columns)
-        total += column.widthMm * pointsPerMm;
-    const qreal scale = total > printableWidth() ? printableWidth() / total : 1;
-    QList<QRectF> spans;
-    qreal x = margin;
-    for (const ReportColumn &column : layout.columns) {
-        const qreal width = column.widthMm * pointsPerMm * scale;
-        spans << QRectF(x, top, width, height);
-        x += width;
+    qreal widest = 0;
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    qsizetype from = 0;
+    for (qsizetype at = breaks.toNextBoundary(); at > 0; at = breaks.toNextBoundary()) {
+        widest = std::max(widest, metrics.horizontalAdvance(QStringView(text).mid(from, at - from).trimmed().toString()));
+        from = at;
     }
-    return spans;
+    return widest;
+}
+
+bool isTableLine(Kind kind)
+{
+    return kind == Kind::Header || kind == Kind::Row || kind == Kind::GroupTotal || kind == Kind::GrandTotal;
 }
 
 // Lays the lines out page by page.
 class PageBuilder
 {
 public:
-    PageBuilder(const ReportLayout &layout, const QString &title)
+    PageBuilder(const ReportLayout &layout, const QString &title, const QList<qreal> &widths)
         : m_layout(layout)
         , m_title(title)
+        , m_widths(widths)
     {
     }
 
@@ -149,26 +152,41 @@ private:
     {
         m_pages.append(ReportPage());
         m_top = margin;
-        add(Kind::Title, {m_title}, heightOf(Kind::Title));
-        QStringList captions;
-        for (const ReportColumn &column : m_layout.columns)
-            captions << column.caption;
+        add(Kind::Title, {m_title}, titleHeight());
+        const QStringList captions = captionsOf(m_layout.columns);
         add(Kind::Header, captions, columnsHeight(Kind::Header, captions));
     }
 
     qreal columnsHeight(Kind kind, const QStringList &cells) const
     {
-        return wrappedLineHeight(kind, cells, columnSpans(m_layout, 0, heightOf(kind)), heightOf(kind));
+        return wrappedLineHeight(kind, cells, columnSpans(m_widths, 0, heightOf(kind)), heightOf(kind));
+    }
+
+    // A long title wraps across the page rather than being cut.
+    qreal titleHeight() const
+    {
+        const QFontMetricsF metrics(fontOf(Kind::Title));
+        const qreal used
+            = metrics.boundingRect(QRectF(0, 0, printableWidth(), 10000), Qt::AlignLeft | Qt::TextWordWrap, m_title)
+                  .height();
+        return std::max(heightOf(Kind::Title), used + heightOf(Kind::Title) - metrics.height());
     }
 
     void add(Kind kind, const QStringList &cells, qreal height)
     {
-        m_pages.last().lines << ReportLine{kind, cells, m_top, height};
+        ReportLine line{kind, cells, m_top, height};
+        if (isTableLine(kind)) {
+            line.cellSpans = columnSpans(m_widths, m_top, height);
+            for (const ReportColumn &column : m_layout.columns)
+                line.cellIsNumber << column.isNumber();
+        }
+        m_pages.last().lines << line;
         m_top += height;
     }
 
     const ReportLayout &m_layout;
     const QString m_title;
+    const QList<qreal> m_widths;
     QList<ReportPage> m_pages;
     qreal m_top = 0;
 };
@@ -259,6 +277,62 @@ qreal printableWidth()
     return pageSizePoints().width() - 2 * margin;
 }
 
+QList<qreal> columnWidths(const QList<ReportColumn> &columns, const QList<TableCells> &lines)
+{
+    qreal total = 0;
+    for (const ReportColumn &column : columns)
+        total += column.widthMm * pointsPerMm;
+    const qreal scale = total > printableWidth() ? printableWidth() / total : 1;
+    QList<qreal> widths;
+    for (const ReportColumn &column : columns)
+        widths << column.widthMm * pointsPerMm * scale;
+
+    QList<qreal> needed(widths.size(), 0.0);
+    const qreal padding = cellBox(QRectF(0, 0, 100, 1)).width() - 100;
+    for (const TableCells &line : lines) {
+        const QFontMetricsF metrics(fontOf(line.kind));
+        for (qsizetype i = 0; i < needed.size() && i < line.cells.size(); ++i) {
+            // A number is read whole: it never breaks at its separators.
+            const bool whole = line.kind != Kind::Header && columns[i].isNumber();
+            const qreal width = whole ? metrics.horizontalAdvance(line.cells[i]) : widestPiece(line.cells[i], metrics);
+            needed[i] = std::max(needed[i], width - padding);
+        }
+    }
+    qreal lacking = 0, spare = 0;
+    for (qsizetype i = 0; i < widths.size(); ++i) {
+        lacking += std::max(0.0, needed[i] - widths[i]);
+        spare += std::max(0.0, widths[i] - needed[i]);
+    }
+    if (lacking == 0 || spare == 0)
+        return widths;
+    // What the spare room allows, shared in proportion on both sides.
+    const qreal moved = std::min(lacking, spare);
+    for (qsizetype i = 0; i < widths.size(); ++i) {
+        const qreal difference = needed[i] - widths[i];
+        widths[i] += difference > 0 ? difference * moved / lacking : difference * moved / spare;
+    }
+    return widths;
+}
+
+QStringList captionsOf(const QList<ReportColumn> &columns)
+{
+    QStringList captions;
+    for (const ReportColumn &column : columns)
+        captions << column.caption;
+    return captions;
+}
+
+QList<QRectF> columnSpans(const QList<qreal> &widths, qreal top, qreal height)
+{
+    QList<QRectF> spans;
+    qreal x = margin;
+    for (const qreal width : widths) {
+        spans << QRectF(x, top, width, height);
+        x += width;
+    }
+    return spans;
+}
+
 ReportLine pageNumberLine(qsizetype page, qsizetype pages, qreal top, qreal height)
 {
     ReportLine line;
@@ -312,30 +386,40 @@ QList<ReportPage> layOutPages(const ReportLayout &layout, const QString &title, 
     const int groupField = layout.group.isEmpty() ? -1 : data.requiredField(layout.group);
     const bool totals = !layout.totals.isEmpty();
 
-    PageBuilder pages(layout, title);
+    // The lines first, so that the columns fit the widest of their cells
+    // on every page alike.
+    QList<TableCells> lines;
     Totals grand(layout);
     std::optional<Totals> group;
     QVariant groupValue;
     for (const QVariantList &row : data.rows) {
         if (groupField >= 0 && (!group || row[groupField] != groupValue)) {
             if (group && totals)
-                pages.body(Kind::GroupTotal, group->cells(QStringLiteral("Ukupno")));
+                lines.append({Kind::GroupTotal, group->cells(QStringLiteral("Ukupno"))});
             group.emplace(layout);
             groupValue = row[groupField];
-            pages.body(Kind::Group, {groupValue.toString()});
+            lines.append({Kind::Group, {groupValue.toString()}});
         }
         QStringList cells;
         for (int i = 0; i < layout.columns.size(); ++i)
             cells << cellText(row[fieldOf[i]], layout.columns[i]);
-        pages.body(Kind::Row, cells);
+        lines.append({Kind::Row, cells});
         grand.add(row, fieldOf);
         if (group)
             group->add(row, fieldOf);
     }
     if (group && totals)
-        pages.body(Kind::GroupTotal, group->cells(QStringLiteral("Ukupno")));
+        lines.append({Kind::GroupTotal, group->cells(QStringLiteral("Ukupno"))});
     if (totals)
-        pages.body(Kind::GrandTotal, grand.cells(QStringLiteral("Sveukupno")));
+        lines.append({Kind::GrandTotal, grand.cells(QStringLiteral("Sveukupno"))});
+
+    QList<TableCells> measured{{Kind::Header, captionsOf(layout.columns)}};
+    for (const TableCells &line : lines)
+        if (isTableLine(line.kind))
+            measured << line;
+    PageBuilder pages(layout, title, columnWidths(layout.columns, measured));
+    for (const TableCells &line : lines)
+        pages.body(line.kind, line.cells);
     return pages.finish();
 }
 
@@ -350,6 +434,8 @@ void paintPage(QPainter &painter, const ReportLayout &layout, const ReportPage &
         const QRectF whole(margin, line.top, printableWidth(), line.height);
         switch (line.kind) {
         case Kind::Title:
+            painter.drawText(whole, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, line.cells.value(0));
+            continue;
         case Kind::Group:
             painter.drawText(whole, Qt::AlignLeft | Qt::AlignVCenter,
                              metrics.elidedText(line.cells.value(0), Qt::ElideRight, whole.width()));
@@ -379,7 +465,8 @@ void paintPage(QPainter &painter, const ReportLayout &layout, const ReportPage &
             break;
         }
         const bool ownSpans = !line.cellSpans.isEmpty();
-        const QList<QRectF> spans = ownSpans ? line.cellSpans : columnSpans(layout, line.top, line.height);
+        const QList<QRectF> spans = ownSpans ? line.cellSpans : columnSpans(columnWidths(layout.columns, {}),
+                                                                            line.top, line.height);
         if (ownSpans && line.kind == Kind::Header)
             painter.drawLine(QPointF(spans.first().left(), line.top + line.height),
                              QPointF(spans.last().right(), line.top + line.height));

@@ -64,6 +64,27 @@ ReportLine pageNumberLine(qsizetype page, qsizetype pages, qreal top, qreal heig
 // print whole.
 qreal wrappedLineHeight(ReportLine::Kind kind, const QStringList &cells, const QList<QRectF> &spans, qreal oneLine);
 
+// The cells of one table line, for the columns' widths.
+struct TableCells
+{
+    ReportLine::Kind kind;
+    QStringList cells;
+};
+
+// The widths of a table's columns in points: the layout's, narrowed in
+// proportion where together they are wider than the page; a column then
+// narrower than the widest piece of its cells that cannot break (a word, a
+// date, a unit, a number) at the lines' fonts takes the room it lacks
+// from the columns with room to spare, so that nothing breaks inside a
+// word while the page has room for it.
+QList<qreal> columnWidths(const QList<ReportColumn> &columns, const QList<TableCells> &lines);
+
+// The columns' captions, in their order.
+QStringList captionsOf(const QList<ReportColumn> &columns);
+
+// The cells of columns of these widths from the left margin.
+QList<QRectF> columnSpans(const QList<qreal> &widths, qreal top, qreal height);
+
 // The font of a document text of this style ("bold big").
 QFont textFont(const QString &style);
 // The height a document text takes in its width.

@@ -159,6 +159,35 @@ TEST(ReportPages, LongTextsWrapInTheirColumns)
     EXPECT_EQ(shown, QString(note).remove(u' '));
 }
 
+// Columns too narrow for a date, a unit or a total's caption take the room
+// they need from a column with room to spare, so that no word, date or
+// unit is split inside; a long title wraps across the page whole.
+TEST(ReportPages, ColumnsTakeTheirLongestWordAndATitleIsNeverCut)
+{
+    const reports::ReportLayout layout = reports::parseLayout(QStringLiteral(
+        "title: Kartica\nquery: SELECT 1\ncolumn: DATUM | Datum | 8 | date\ncolumn: JED | Jed. | 3\n"
+        "column: NAZIV | Naziv | 140\ncolumn: IZNOS | Iznos | 10 | #,##0.00\ntotal: IZNOS\n"));
+    const QString title = QStringLiteral("Kartica artikla Čokolada s lješnjacima i grožđicama 100 g, "
+                                         "skladište Glavno skladište Zagreb, od 01.01.2026 do 31.12.2026");
+    const auto pages = reports::layOutPages(
+        layout, title,
+        {{QStringLiteral("DATUM"), QStringLiteral("JED"), QStringLiteral("NAZIV"), QStringLiteral("IZNOS")},
+         {{QStringLiteral("2026-12-18"), QStringLiteral("kom"), QStringLiteral("Ulje suncokretovo"), 1234567.5}}});
+    ASSERT_EQ(pages.size(), 1);
+    for (const reports::ReportLine &line : pages[0].lines)
+        if (line.kind == Kind::Row || line.kind == Kind::GrandTotal) // one text line each
+            EXPECT_EQ(line.height, line.kind == Kind::Row ? 14 : 18) << line.cells.join(u'|').toStdString();
+
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("kartica.pdf"));
+    reports::exportPdf({layout, pages}, pdf);
+    QStringList words;
+    for (const test::PdfWord &word : test::pdfWords(pdf))
+        words << word.text;
+    for (const char *whole : {"18.12.2026", "kom", "Jed.", "Sveukupno", "1.234.567,50", "31.12.2026", "grožđicama"})
+        EXPECT_TRUE(words.contains(QString::fromUtf8(whole))) << whole << " in " << words.join(u' ').toStdString();
+}
+
 TEST(ReportPages, AnEmptyReportIsOnePageAndAMissingFieldIsRefused)
 {
     const reports::ReportLayout layout = reports::parseLayout(saldaLayout);
