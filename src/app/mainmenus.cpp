@@ -1,7 +1,9 @@
 #include "app/mainmenus.h"
 
+#include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSet>
 
 #include <vector>
 
@@ -11,8 +13,8 @@ namespace {
 
 // One line of the menu tree: its depth (0 = a menu of the bar), its name
 // and its caption ("-" draws a separator line; "&" marks the letter that
-// opens a menu of the bar with Alt). A line is a menu when the
-// next line lies deeper.
+// opens a menu of the bar with Alt; the items inside take theirs from
+// their captions). A line is a menu when the next line lies deeper.
 struct MenuRow
 {
     int level;
@@ -254,6 +256,44 @@ const MenuRow menuTree[] = {
 };
 // clang-format on
 
+// The letter that the open menu takes for each item without one: the
+// first word's first letter that no item before it took, then the other
+// words' first letters, then any letter of the caption. An item whose
+// letters are all taken shares its first letter: typing it steps through
+// the items that have it, and Enter chooses.
+void giveAccessKeys(const QList<QAction *> &items)
+{
+    QSet<QChar> taken;
+    for (const QAction *item : items) {
+        const qsizetype marked = item->text().indexOf(u'&');
+        if (marked >= 0 && marked + 1 < item->text().size())
+            taken.insert(item->text().at(marked + 1).toLower());
+    }
+    for (QAction *item : items) {
+        const QString caption = item->text();
+        if (item->isSeparator() || caption.contains(u'&'))
+            continue;
+        QList<qsizetype> candidates;
+        for (qsizetype i = 0; i < caption.size(); ++i)
+            if (caption.at(i).isLetter() && (i == 0 || caption.at(i - 1) == u' '))
+                candidates << i;
+        for (qsizetype i = 0; i < caption.size(); ++i)
+            if (caption.at(i).isLetter())
+                candidates << i;
+        if (candidates.isEmpty())
+            continue;
+        qsizetype chosen = candidates.first();
+        for (const qsizetype at : candidates) {
+            if (!taken.contains(caption.at(at).toLower())) {
+                chosen = at;
+                break;
+            }
+        }
+        taken.insert(caption.at(chosen).toLower());
+        item->setText(QString(caption).insert(chosen, u'&'));
+    }
+}
+
 } // namespace
 
 MainMenus::MainMenus(QMenuBar *bar)
@@ -283,6 +323,8 @@ MainMenus::MainMenus(QMenuBar *bar)
         action->setData(int(group.size()) + 1);
         group.append(action);
     }
+    for (QMenu *menu : std::as_const(m_menus))
+        giveAccessKeys(menu->actions());
 }
 
 QAction *MainMenus::action(const QString &name, int index) const

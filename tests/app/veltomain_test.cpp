@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSet>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -62,6 +63,46 @@ TEST(VeltoMain, ShowsFrameWithStatusStrip)
 
     kit::setStatusText(QStringLiteral(" Otvaranje poduzeća"));
     EXPECT_EQ(test::child<QLabel>(&window, QStringLiteral("Panel3d2"))->text(), QStringLiteral(" Otvaranje poduzeća"));
+}
+
+// Every item of a menu has a letter to choose it by keys, its own unless
+// the items before it took every letter of its caption, and the letter
+// typed in the open menu chooses it.
+TEST_F(MainWindow, EveryMenuItemHasAnAccessLetter)
+{
+    app::VeltoMain window;
+    for (const QMenu *menu : window.findChildren<QMenu *>()) {
+        SCOPED_TRACE(menu->objectName().toStdString());
+        QSet<QChar> taken;
+        for (const QAction *item : menu->actions()) {
+            if (item->isSeparator() || item->objectName().startsWith(QStringLiteral("Baza")))
+                continue;
+            const QString caption = item->text();
+            const qsizetype marked = caption.indexOf(u'&');
+            ASSERT_GE(marked, 0) << caption.toStdString();
+            const QChar letter = caption.at(marked + 1).toLower();
+            if (taken.contains(letter)) {
+                for (const QChar c : QString(caption).remove(u'&'))
+                    EXPECT_TRUE(!c.isLetter() || taken.contains(c.toLower()))
+                        << caption.toStdString() << " shares a letter but has " << QString(c).toStdString() << " free";
+            }
+            taken.insert(letter);
+        }
+    }
+
+    openCompany(window);
+    window.show();
+    QMenu *booking = window.menu(QStringLiteral("Knjizenje"));
+    QAction *priceChange = window.menuAction(QStringLiteral("Knjizenje_izmjena_cijena"));
+    bool chosen = false;
+    // The item only says it was chosen: opening its window needs a company.
+    priceChange->disconnect();
+    QObject::connect(priceChange, &QAction::triggered, [&chosen] { chosen = true; });
+    booking->popup(QPoint(0, 0));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(booking));
+    const QKeySequence letter = QKeySequence::mnemonic(priceChange->text());
+    QTest::keyClick(booking, Qt::Key(letter[0].key()));
+    EXPECT_TRUE(chosen) << priceChange->text().toStdString();
 }
 
 TEST_F(MainWindow, MenuTreeCarriesTheDesignedNamesCaptionsAndPlaces)
