@@ -6,14 +6,17 @@
 #include "kit/boundgrid.h"
 #include "kit/busycursor.h"
 #include "kit/captioned.h"
+#include "kit/entrycells.h"
 #include "kit/messages.h"
 #include "kit/namedrowsmodel.h"
 #include "kit/proportions.h"
 #include "state/childareaplacing.h"
 #include "state/companysettings.h"
+#include "state/devicesettings.h"
 #include "state/mainwindowhooks.h"
 #include "state/programfolder.h"
 #include "state/programstate.h"
+#include "state/settingkinds.h"
 
 #include <QSqlError>
 #include <QSqlTableModel>
@@ -42,6 +45,35 @@ protected:
     }
 };
 
+// The control a setting's value is typed in; a key no reading reads takes
+// any text.
+kit::CellEntry entryOf(const Setting *setting)
+{
+    using Control = kit::CellEntry::Control;
+    if (!setting)
+        return {};
+    const QStringList values = offeredValues(*setting);
+    switch (setting->kind) {
+    case Setting::Kind::YesNo:
+    case Setting::Kind::OneOf:
+        return { Control::Choice, values };
+    case Setting::Kind::WholeNumber:
+        return { Control::WholeNumber, {} };
+    case Setting::Kind::SerialPort:
+    case Setting::Kind::Text:
+        break;
+    }
+    return { values.isEmpty() ? Control::Text : Control::ChoiceOrText, values };
+}
+
+// Each value is typed in the control of its setting, as the key in the
+// row names it.
+void typeValuesBy(kit::BoundGrid *grid, const Setting *(*setting)(const QString &key))
+{
+    new kit::EntryCells(grid, valueColumn,
+        [setting](const QModelIndex &cell) { return entryOf(setting(cell.siblingAtColumn(0).data().toString())); });
+}
+
 } // namespace
 
 ConfigurationWindow::ConfigurationWindow(QWidget *parent)
@@ -64,14 +96,20 @@ ConfigurationWindow::ConfigurationWindow(QWidget *parent)
     try {
         m_company = std::make_unique<db::Database>(state().PutanjaBaze);
         m_companyRows = bind(companyGrid, *m_company);
-        // A company value the stock method cannot run is refused as its
-        // cell is left, with the reason.
+        typeValuesBy(companyGrid, &companySetting);
+        // A value the program cannot use, or the stock method cannot run,
+        // is refused as its cell is left, with the reason.
         companyGrid->setBeforeWrite([this](const QModelIndex &cell, const QString &typed) {
             if (cell.column() == valueColumn)
                 provjeriPostavkuTvrtke(*m_company, cell.siblingAtColumn(0).data().toString(), typed);
         });
         m_workstation = std::make_unique<db::Database>(settingsDatabasePath(), db::Database::Kind::Standalone);
         m_workstationRows = bind(workstationGrid, *m_workstation);
+        typeValuesBy(workstationGrid, &workstationSetting);
+        workstationGrid->setBeforeWrite([](const QModelIndex &cell, const QString &typed) {
+            if (cell.column() == valueColumn)
+                provjeriPostavkuUredaja(cell.siblingAtColumn(0).data().toString(), typed);
+        });
     } catch (const Error &error) {
         kit::showError(this, error);
     }

@@ -17,10 +17,13 @@ namespace velto::admin {
 
 // "Konfiguracija": the company's settings (its Konfiguracija table) above
 // and the workstation's (the settings database's) below, each value
-// changed in place and written as its cell is left; keys are neither
-// changed, added nor deleted here. A company value the stock method
-// cannot run is refused with its reason and not written. Closing reads
-// both into the program again, so that a change takes effect at once.
+// changed in place in the control of its setting's kind (a list of its
+// yes/no or values, a number field, a list of ports or printers) and
+// written alone as its cell is left; keys are neither changed, added nor
+// deleted here. A value the program cannot use, or a company value the
+// stock method cannot run, is refused with its reason and not written.
+// Closing reads both into the program again, so that a change takes
+// effect at once.
 class ConfigurationWindow : public QDialog
 {
     Q_OBJECT

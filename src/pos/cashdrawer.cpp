@@ -1,6 +1,7 @@
 #include "pos/cashdrawer.h"
 
 #include "pos/posdevice.h"
+#include "state/devicesettings.h"
 
 namespace velto::pos {
 

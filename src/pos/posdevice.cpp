@@ -2,41 +2,12 @@
 
 #include "db/error.h"
 #include "reports/printerfailure.h"
+#include "state/devicesettings.h"
+#include "state/serialportcontrol.h"
 
 #include <QFile>
 
-#include <QStringList>
-#include <algorithm>
-
 namespace velto::pos {
-
-namespace {
-
-constexpr int codePositions = 3;
-
-bool isHexDigit(QChar c)
-{
-    return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F') || (c >= u'a' && c <= u'f');
-}
-
-} // namespace
-
-QByteArray codeSequence(const QString &setting)
-{
-    const QStringList values = setting.split(u' ', Qt::SkipEmptyParts);
-    QByteArray bytes;
-    for (int i = 0; i < values.size() && i < codePositions; ++i) {
-        const QString &value = values.at(i);
-        const bool digits = std::all_of(value.cbegin(), value.cend(), isHexDigit);
-        const uint number = digits ? value.toUInt(nullptr, 16) : 0;
-        if (!digits || number > 0xFF)
-            throw Error(QStringLiteral("Kod \"%1\" u postavci \"%2\" nije heksadecimalni broj od 0 do FF.")
-                            .arg(value, setting));
-        bytes.append(char(number));
-    }
-    bytes.append("\r\n");
-    return bytes;
-}
 
 PosDevice::PosDevice(QString port)
     : m_port(std::move(port))
@@ -48,9 +19,13 @@ void PosDevice::write(const QByteArray &bytes)
         throw Error(QStringLiteral("POS printer nije postavljen. U konfiguraciji programa (%1) upišite u \"POS "
                                    "Printer Port\" ime instaliranog pisača, \"%2\" za zadani pisač, ili port POS "
                                    "printera (npr. /dev/usb/lp0).")
-                        .arg(reports::whereDevicesAreSet, QStringLiteral("DefaultPrinter")));
-    QFile out(m_port);
-    const QIODevice::OpenMode mode = QIODevice::WriteOnly | (m_started ? QIODevice::Append : QIODevice::Truncate);
+                        .arg(reports::whereDevicesAreSet, defaultPrinterName));
+    // A COM name is a device that is there or not: no file is made for it.
+    const QString file = SerialPortControl::fileOf(m_port);
+    QFile out(file);
+    QIODevice::OpenMode mode = QIODevice::WriteOnly | (m_started ? QIODevice::Append : QIODevice::Truncate);
+    if (file != m_port)
+        mode |= QIODevice::ExistingOnly;
     if (!out.open(mode))
         throw portFailure(out.errorString());
     m_started = true;

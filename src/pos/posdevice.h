@@ -8,16 +8,9 @@ class Error;
 }
 
 // Raw output to the POS printer's port: a device (/dev/usb/lp0,
-// /dev/ttyS0) or a plain file, named by the POS Printer Port setting.
+// /dev/ttyS0, or COMn for the system's n-th serial device) or a plain file,
+// named by the POS Printer Port setting.
 namespace velto::pos {
-
-// The bytes of a code setting (printer initialisation, paper cut, cash
-// drawer): up to three hexadecimal byte values separated by blanks, each
-// from 0 to FF, a last one of a single digit too ("1B 70 5"); values after
-// the third are ignored. The values given are sent in order, an empty
-// setting sends none, and CR LF ends the sequence. Throws velto::Error for a
-// value that is not a hexadecimal number from 0 to FF.
-QByteArray codeSequence(const QString &setting);
 
 // One print's writes to the port, each in an open of its own, so that the
 // port is free between them. The print's first write replaces a file of

@@ -6,6 +6,7 @@
 #include "pos/posdevice.h"
 #include "pos/posletters.h"
 #include "reports/printerfailure.h"
+#include "state/devicesettings.h"
 #include "state/programstate.h"
 
 #include <QDir>

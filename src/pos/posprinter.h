@@ -16,7 +16,6 @@ namespace velto::pos {
 class PosDevice;
 
 inline const QString posFileName = QStringLiteral("pos.txt");
-inline const QString defaultPrinterName = QStringLiteral("DefaultPrinter");
 inline const QString posPrintFailedMessage = QStringLiteral("Greška kod ispisa na POS printer.");
 
 // The workstation's POS printer settings.

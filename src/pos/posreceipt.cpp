@@ -5,6 +5,7 @@
 #include "kit/messages.h"
 #include "pos/customerdisplay.h"
 #include "pos/posdevice.h"
+#include "state/devicesettings.h"
 #include "state/programstate.h"
 
 namespace velto::pos {

@@ -6,6 +6,7 @@
 #include "kit/messages.h"
 #include "reports/reportview.h"
 #include "state/childwindows.h"
+#include "state/devicesettings.h"
 #include "state/programstate.h"
 
 #include <QBoxLayout>
@@ -39,7 +40,7 @@ ReportPreviewWindow::ReportPreviewWindow(QWidget *parent)
     setObjectName(QStringLiteral("Form33"));
     setWindowTitle(QStringLiteral("Izvještaj"));
     zoomSpin->setObjectName(QStringLiteral("Zoom"));
-    zoomSpin->setRange(10, 400);
+    zoomSpin->setRange(reportZoomMinimum, reportZoomMaximum);
     zoomSpin->setSingleStep(10);
     zoomSpin->setSuffix(QStringLiteral(" %"));
     zoomSpin->setValue(startingZoom());

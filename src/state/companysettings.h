@@ -7,6 +7,7 @@
 
 namespace velto {
 struct ProgramState;
+struct Setting;
 namespace db {
 class Database;
 }
@@ -40,12 +41,18 @@ struct CompanySettingsMenus
 void UcitajPostavkeTvrtke(db::Database &db, ProgramState &state, CompanySettingsMenus &menus,
                           const std::function<void(const QString &)> &inform);
 
-// Refuses a new value of a company setting that the stock method cannot
-// run, as the other settings stand in the Konfiguracija table: neither the
-// summing of retail receipts nor the deferred deduction is turned on while
-// the stock is kept by "FIFO", nor is "FIFO" chosen while either is on;
-// receipts posted under such settings would never leave the stock. Throws
-// velto::Error saying why; writes nothing.
+// The description of a company setting by its key; none for a key that no
+// reading reads.
+const Setting *companySetting(const QString &key);
+
+// Refuses a new value of a company setting that the program cannot use:
+// one its description refuses ("DA" or "NE", a year of four digits, a stock
+// method of the three), or one the stock method cannot run, as the other
+// settings stand in the Konfiguracija table: neither the summing of retail
+// receipts nor the deferred deduction is turned on while the stock is kept
+// by "FIFO", nor is "FIFO" chosen while either is on; receipts posted under
+// such settings would never leave the stock. Throws velto::Error saying
+// why; writes nothing. A key no reading reads takes any value.
 void provjeriPostavkuTvrtke(db::Database &db, const QString &naziv, const QString &vrijednost);
 
 } // namespace velto

@@ -3,14 +3,14 @@
 #include "core/numberformat.h"
 #include "db/database.h"
 #include "db/error.h"
+#include "state/settingkinds.h"
 
 #include <cmath>
 
 namespace velto {
 
-Konfiguracija::Konfiguracija(db::Database &db, QString onText)
+Konfiguracija::Konfiguracija(db::Database &db)
     : m_db(db)
-    , m_onText(std::move(onText))
 {
 }
 
@@ -22,16 +22,17 @@ std::optional<QVariant> Konfiguracija::value(const QString &key) const
     return q.value(0);
 }
 
-std::optional<bool> Konfiguracija::flag(const QString &key) const
+std::optional<bool> Konfiguracija::flag(const Setting &setting) const
 {
-    const auto v = value(key);
+    const auto v = value(setting.key);
     if (!v)
         return std::nullopt;
-    return v->toString() == m_onText;
+    return v->toString() == setting.values.value(0);
 }
 
-std::optional<int> Konfiguracija::number(const QString &key) const
+std::optional<int> Konfiguracija::number(const Setting &setting) const
 {
+    const QString &key = setting.key;
     const auto v = value(key);
     if (!v)
         return std::nullopt;
@@ -41,8 +42,9 @@ std::optional<int> Konfiguracija::number(const QString &key) const
     return int(std::lround(*parsed));
 }
 
-std::optional<QString> Konfiguracija::text(const QString &key) const
+std::optional<QString> Konfiguracija::text(const Setting &setting) const
 {
+    const QString &key = setting.key;
     const auto v = value(key);
     if (!v)
         return std::nullopt;

@@ -93,7 +93,7 @@ struct ProgramState
     QString PosPrinterCashDrawerHexCode;
     bool PosMultiWindow = false;
     bool CustomerDisplay = false;
-    QString CustomerDisplayPort;     // the serial device, as "ttyS1"
+    QString CustomerDisplayPort; // the serial device, as "/dev/ttyS1"
     QString CustomerDisplaySettings; // "baud,parity,data,stop"
     bool DebugMode = false;
     int ReportZoom = 0;

@@ -2,25 +2,24 @@
 
 #include "db/error.h"
 
+#include <QRegularExpression>
 #include <QSerialPort>
-#include <QStringList>
+#include <QSerialPortInfo>
 
 namespace velto {
 
 QString SerialPortControl::deviceName() const
 {
-#ifdef Q_OS_WIN
-    return QStringLiteral("COM%1").arg(CommPort);
-#else
-    return QStringLiteral("ttyS%1").arg(CommPort - 1);
-#endif
+    return DevicePath.isEmpty() ? deviceOf(CommPort) : DevicePath;
 }
 
 void SerialPortControl::openAndClose() const
 {
     QSerialPort port(deviceName());
-    if (!port.open(QIODevice::ReadWrite))
-        throw Error(QStringLiteral("Serijski port COM%1 nije moguće otvoriti: %2").arg(CommPort).arg(port.errorString()));
+    if (!port.open(QIODevice::ReadWrite)) {
+        const QString name = DevicePath.isEmpty() ? QStringLiteral("COM%1").arg(CommPort) : DevicePath;
+        throw Error(QStringLiteral("Serijski port %1 nije moguće otvoriti: %2").arg(name, port.errorString()));
+    }
     port.close();
 }
 
@@ -37,6 +36,48 @@ void SerialPortControl::checkSettings(const QString &settings)
                        && (stopBits == u"1" || stopBits == u"1.5" || stopBits == u"2");
     if (!valid)
         throw Error(QStringLiteral("Neispravne postavke serijskog porta: %1").arg(settings));
+}
+
+std::optional<int> SerialPortControl::comPortNumber(const QString &value)
+{
+    if (!value.startsWith(u"COM") || value.size() < 4 || !value[3].isDigit())
+        return std::nullopt;
+    return value[3].digitValue();
+}
+
+bool SerialPortControl::isComName(const QString &value)
+{
+    return value.size() == 4 && comPortNumber(value).value_or(0) >= 1;
+}
+
+QString SerialPortControl::deviceOf(int commPort)
+{
+#ifdef Q_OS_WIN
+    return QStringLiteral("COM%1").arg(commPort);
+#else
+    return QStringLiteral("/dev/ttyS%1").arg(commPort - 1);
+#endif
+}
+
+QString SerialPortControl::fileOf(const QString &port)
+{
+    const std::optional<int> number = comPortNumber(port);
+    return number ? deviceOf(*number) : port;
+}
+
+QStringList SerialPortControl::machinePorts()
+{
+    QStringList ports;
+    for (const QSerialPortInfo &port : QSerialPortInfo::availablePorts())
+        ports << port.systemLocation();
+    ports.sort();
+    return ports;
+}
+
+bool SerialPortControl::isDevicePath(const QString &value)
+{
+    static const QRegularExpression usual(QStringLiteral("^/dev/tty(S|USB|ACM)[0-9]+$"));
+    return usual.match(value).hasMatch() || (value.startsWith(u"/dev/") && machinePorts().contains(value));
 }
 
 } // namespace velto

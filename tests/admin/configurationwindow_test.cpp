@@ -12,9 +12,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QPrinterInfo>
 #include <QPushButton>
+#include <QSerialPortInfo>
 #include <QTest>
 
 using namespace velto;
@@ -52,18 +55,32 @@ protected:
         return -1;
     }
 
-    // Types the value into the key's value cell and leaves it with Enter.
-    static void typeValue(kit::BoundGrid *grid, const QString &key, const QString &value)
+    // Opens the key's value cell for typing (F2) and returns its editor.
+    static QWidget *openValue(kit::BoundGrid *grid, const QString &key)
     {
         // The editor of a cell left before is gone first, so that the one
         // found is this cell's.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         const QModelIndex cell = grid->model()->index(rowOf(grid, key), 1);
         grid->setCurrentIndex(cell);
-        grid->edit(cell);
-        auto *editor = grid->viewport()->findChild<QLineEdit *>();
+        QTest::keyClick(grid, Qt::Key_F2);
+        return grid->indexWidget(cell);
+    }
+
+    // Types the value by keys into the key's value cell and leaves it with
+    // Enter: over the text of a field (a list's own too), into a list to
+    // choose from as its first letters pick the value.
+    static void typeValue(kit::BoundGrid *grid, const QString &key, const QString &value)
+    {
+        QWidget *editor = openValue(grid, key);
         ASSERT_TRUE(editor);
-        editor->setText(value);
+        auto *list = qobject_cast<QComboBox *>(editor);
+        if (!list || list->isEditable()) {
+            QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(editor, Qt::Key_Delete);
+        }
+        for (const QChar letter : value)
+            QTest::sendKeyEvent(QTest::Click, editor, Qt::Key_unknown, QString(letter), Qt::NoModifier);
         QTest::keyClick(editor, Qt::Key_Return);
         QCoreApplication::processEvents(); // the delegate writes after the key
     }
@@ -171,6 +188,159 @@ TEST_F(ConfigurationWindowTest, SettingsTheStockMethodCannotRunAreRefusedWhereTh
     EXPECT_EQ(state().SkladisnaMetoda, QStringLiteral("Prosječna cijena"));
     EXPECT_TRUE(state().SumiranjeMaloprodajnihRacuna);
     EXPECT_TRUE(state().NaknadnoSkidanjeArtikalaPos);
+}
+
+// What is typed into a value is refused at once, naming the setting, when
+// the program cannot use it, and nothing is written; what it can use is
+// written in the form the readers read (a number in plain digits, the
+// value a list's first letters pick).
+TEST_F(ConfigurationWindowTest, ValuesTheProgramCannotUseAreRefusedWhenTyped)
+{
+    admin::ConfigurationWindow window;
+    window.show();
+    test::activate(&window);
+    auto *upper = test::child<kit::BoundGrid>(&window, QStringLiteral("DBGrid1"));
+    auto *lower = test::child<kit::BoundGrid>(&window, QStringLiteral("DBGrid2"));
+    db::Database settings(settingsDatabasePath(), db::Database::Kind::Standalone);
+    const QString notAPort = QStringLiteral("Postavka \"Customer Display Port\" mora biti serijski port: COM1 do "
+                                            "COM9 ili serijski uređaj računala (npr. /dev/ttyUSB0).");
+    const struct
+    {
+        bool company; // else the workstation's
+        const char *key;
+        const char *typed;
+        const char *written; // none: refused with the message
+        QString refused = {};
+    } cases[] = {
+        { true, "Godina koja se knjiži", "2.031", "2031" },
+        { true, "Godina koja se knjiži", "20,31", nullptr,
+            QStringLiteral("Postavka \"Godina koja se knjiži\" mora biti cijeli broj od 1.900 do 9.999.") },
+        { true, "Godina koja se knjiži", "dvije tisuće", nullptr,
+            QStringLiteral("Postavka \"Godina koja se knjiži\" mora biti cijeli broj od 1.900 do 9.999.") },
+        { true, "Vanjski izvor artikala - šifra skladišta", "-1", nullptr,
+            QStringLiteral("Postavka \"Vanjski izvor artikala - šifra skladišta\" mora biti cijeli broj od 0 do "
+                           "2.147.483.647.") },
+        { true, "Prodaja vozila", "da", "DA" },
+        { true, "Vođenje skladišta", "Zad", "Zadnja cijena" },
+        { true, "Fiksni dodatni tekst", "Hvala, dođite opet!", "Hvala, dođite opet!" },
+        { false, "Report Zoom", "1.000", nullptr,
+            QStringLiteral("Postavka \"Report Zoom\" mora biti cijeli broj od 10 do 400.") },
+        { false, "Report Zoom", "150", "150" },
+        { false, "POS Printer Line Feed Number", "2,5", nullptr,
+            QStringLiteral("Postavka \"POS Printer Line Feed Number\" mora biti cijeli broj od 0 do 99.") },
+        { false, "Debug Mode", "T", "True" },
+        { false, "POS Code Page", "8", "852" },
+        { false, "Customer Display Port", "COM12", nullptr, notAPort },
+        { false, "Customer Display Port", "/dev/usb/lp0", nullptr, notAPort },
+        { false, "Customer Display Port", "/dev/ttyUSB0", "/dev/ttyUSB0" },
+        { false, "Customer Display Port", "COM3", "COM3" },
+        { false, "Customer Display Port", "", "" },
+        { false, "POS Printer Port", "", nullptr,
+            QStringLiteral("Postavka \"POS Printer Port\" nije ispravna. Upišite ime instaliranog pisača, "
+                           "\"DefaultPrinter\" za zadani pisač ili port POS printera (npr. /dev/usb/lp0).") },
+        { false, "POS Printer Port", "COM", nullptr,
+            QStringLiteral("Postavka \"POS Printer Port\" nije ispravna. Serijski port je COM1 do COM9 ili serijski "
+                           "uređaj računala (npr. /dev/ttyUSB0).") },
+        { false, "POS Printer Port", "/dev/usb/lp0", "/dev/usb/lp0" },
+        { false, "POS Printer Settings", "9600,x,8,1", nullptr,
+            QStringLiteral("Postavka \"POS Printer Settings\" nije ispravna. Neispravne postavke serijskog porta: "
+                           "9600,x,8,1") },
+        { false, "Customer Display Settings", "19200,e,7,2", "19200,e,7,2" },
+        { false, "POS Printer Cash Drawer Hex Code", "1B ZZ", nullptr,
+            QStringLiteral("Postavka \"POS Printer Cash Drawer Hex Code\" nije ispravna. Kod \"ZZ\" u postavci "
+                           "\"1B ZZ\" nije heksadecimalni broj od 0 do FF.") },
+        { false, "POS Printer Cash Drawer Hex Code", "1B 70 00", "1B 70 00" },
+    };
+    for (const auto &c : cases) {
+        const QString key = QString::fromUtf8(c.key);
+        SCOPED_TRACE(std::string(c.key) + " " + c.typed);
+        kit::BoundGrid *grid = c.company ? upper : lower;
+        db::Database &db = c.company ? company.db() : settings;
+        const QString before = stored(db, key).toString();
+        const QStringList told = test::messagesDuring([&] { typeValue(grid, key, QString::fromUtf8(c.typed)); });
+        const QString stands = c.written ? QString::fromUtf8(c.written) : before;
+        EXPECT_EQ(told, c.written ? QStringList() : QStringList { c.refused });
+        EXPECT_EQ(stored(db, key).toString(), stands);
+        EXPECT_EQ(grid->model()->index(rowOf(grid, key), 1).data().toString(), stands);
+        EXPECT_EQ(test::focused(&window), grid);
+    }
+}
+
+// Each value opens in the control of its setting's kind: a list of the
+// yes/no texts or of the values the program knows, a number field, a
+// list of the machine's serial ports or its printers and ports that takes
+// any other text too, a plain field where any text goes.
+TEST_F(ConfigurationWindowTest, EachValueIsTypedInTheControlOfItsKind)
+{
+    admin::ConfigurationWindow window;
+    window.show();
+    test::activate(&window);
+    auto *upper = test::child<kit::BoundGrid>(&window, QStringLiteral("DBGrid1"));
+    auto *lower = test::child<kit::BoundGrid>(&window, QStringLiteral("DBGrid2"));
+    QStringList serialPorts;
+    for (const QSerialPortInfo &port : QSerialPortInfo::availablePorts())
+        serialPorts << port.systemLocation();
+    serialPorts.sort();
+    QStringList ports;
+    for (int n = 1; n <= 9; ++n)
+        ports << QStringLiteral("COM%1").arg(n);
+    ports << serialPorts;
+    QStringList printers
+        = QStringList { QStringLiteral("DefaultPrinter") } + QPrinterInfo::availablePrinterNames() + serialPorts;
+    printers.removeDuplicates();
+
+    enum class Control { List, ListOrText, NumberField, Field };
+    const struct
+    {
+        bool company;
+        const char *key;
+        Control control;
+        QStringList values = {}; // of a list
+        const char *opensOn = nullptr; // a list's value as it opens
+    } cases[] = {
+        { true, "Prodaja vozila", Control::List, { "DA", "NE" }, "NE" },
+        { true, "Vođenje skladišta", Control::List,
+            { QStringLiteral("Prosječna cijena"), QStringLiteral("Zadnja cijena"), QStringLiteral("FIFO") }, "FIFO" },
+        { true, "Godina koja se knjiži", Control::NumberField },
+        { true, "Fiksni dodatni tekst", Control::Field },
+        { false, "POS Printer", Control::List, { "True", "False" }, "False" },
+        { false, "POS Code Page", Control::List, { "437", "852", "1250" }, "437" },
+        { false, "Report Zoom", Control::NumberField },
+        { false, "Customer Display Port", Control::ListOrText, ports, "" },
+        { false, "POS Printer Port", Control::ListOrText, printers, "DefaultPrinter" },
+        { false, "Podnožje POS računa", Control::Field },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.key);
+        kit::BoundGrid *grid = c.company ? upper : lower;
+        QWidget *editor = openValue(grid, QString::fromUtf8(c.key));
+        ASSERT_TRUE(editor);
+        auto *list = qobject_cast<QComboBox *>(editor);
+        auto *field = qobject_cast<QLineEdit *>(editor);
+        switch (c.control) {
+        case Control::List:
+        case Control::ListOrText: {
+            ASSERT_TRUE(list);
+            EXPECT_EQ(list->isEditable(), c.control == Control::ListOrText);
+            QStringList values;
+            for (int i = 0; i < list->count(); ++i)
+                values << list->itemText(i);
+            EXPECT_EQ(values, c.values);
+            EXPECT_EQ(list->currentText(), QString::fromUtf8(c.opensOn));
+            break;
+        }
+        case Control::NumberField:
+        case Control::Field:
+            ASSERT_TRUE(field);
+            // The keypad's decimal key types the decimal comma in a number
+            // field only.
+            field->clear();
+            QTest::keyClick(field, Qt::Key_Period, Qt::KeypadModifier);
+            EXPECT_EQ(field->text(), c.control == Control::NumberField ? QStringLiteral(",") : QStringLiteral("."));
+            break;
+        }
+        QTest::keyClick(editor, Qt::Key_Escape);
+    }
 }
 
 // Keys are neither changed nor deleted, nor rows added.

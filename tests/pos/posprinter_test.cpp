@@ -1,6 +1,7 @@
 #include "db/error.h"
 #include "pos/posdevice.h"
 #include "pos/posprinter.h"
+#include "state/devicesettings.h"
 
 #include <QDir>
 #include <QFile>
@@ -182,7 +183,7 @@ TEST_F(PosPrinterPort, DefaultPrinterInOtherLettersIsAFileName)
 TEST_F(PosPrinterPort, AllWritesOfOnePrintReachAFileAsPort)
 {
     pos::PosDevice device(settings.port);
-    device.write(pos::codeSequence(QStringLiteral("1B 70 00")));
+    device.write(codeSequence(QStringLiteral("1B 70 00")));
     pos::writePosFile(folder(), { QStringLiteral("A") });
     pos::posaljiPosDatoteku(folder(), settings, &device);
     EXPECT_EQ(port(), QByteArray::fromHex("1b7000") + "\r\n" + init + "A\r\n" + cut);
@@ -190,6 +191,22 @@ TEST_F(PosPrinterPort, AllWritesOfOnePrintReachAFileAsPort)
     pos::PosDevice next(settings.port);
     next.write("B");
     EXPECT_EQ(port(), QByteArray("B"));
+}
+
+// A COM name as the port is the system's serial device of that number, as
+// it is on the port's setting: a port the machine has not is told, the
+// text never left in a file named COM9 beside the program, a print told as
+// done.
+TEST_F(PosPrinterPort, AComNameIsTheSerialDeviceNotAFile)
+{
+    if (QFile::exists(SerialPortControl::deviceOf(9)))
+        GTEST_SKIP() << "this machine has the port";
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    EXPECT_THROW(pos::PosDevice(QStringLiteral("COM9")).write("x"), Error);
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("COM9"))));
+    EXPECT_FALSE(QFile::exists(SerialPortControl::deviceOf(9))) << "nor a file made where the device would be";
+    QDir::setCurrent(before);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "pos/posdevice.h"
 #include "pos/tillarticlelist.h"
 #include "pos/tillheader.h"
+#include "state/devicesettings.h"
 #include "support/tempcompany.h"
 
 #include <QFile>
@@ -241,9 +242,9 @@ TEST(CashDrawer, UpToThreeHexCodesAndALineEndReachThePort)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.codes);
         if (c.refused)
-            EXPECT_THROW(pos::codeSequence(QString::fromUtf8(c.codes)), Error);
+            EXPECT_THROW(codeSequence(QString::fromUtf8(c.codes)), Error);
         else
-            EXPECT_EQ(pos::codeSequence(QString::fromUtf8(c.codes)), c.bytes);
+            EXPECT_EQ(codeSequence(QString::fromUtf8(c.codes)), c.bytes);
     }
 
     QTemporaryDir dir;

@@ -159,6 +159,31 @@ TEST_F(DeviceSettings, OtherPortNamesLeaveTheSerialPortAlone)
     }
 }
 
+// A port setting naming a serial device by its path sets up that device
+// and checks that it opens, as a COM name does: the customer display
+// writes to it.
+TEST_F(DeviceSettings, ASerialDeviceNamedByItsPathIsThePortsDevice)
+{
+    set(QStringLiteral("Customer Display Port"), QStringLiteral("/dev/ttyUSB9"));
+    try {
+        read();
+        ADD_FAILURE() << "no such device here";
+    } catch (const Error &error) {
+        EXPECT_TRUE(error.message().startsWith(QStringLiteral("Serijski port /dev/ttyUSB9 nije moguće otvoriti")))
+            << error.message().toStdString();
+    }
+    EXPECT_EQ(ports.MSComm2.deviceName(), QStringLiteral("/dev/ttyUSB9"));
+
+    // A COM name afterwards is its port number's device again.
+    set(QStringLiteral("Customer Display Port"), QStringLiteral("COM4"));
+    try {
+        read();
+    } catch (const Error &) {
+        // whether the machine has it or not
+    }
+    EXPECT_EQ(ports.MSComm2.deviceName(), SerialPortControl::deviceOf(4));
+}
+
 TEST_F(DeviceSettings, MissingFileIsAnError)
 {
     EXPECT_THROW(UcitajPostavkeUredaja(dir.filePath(QStringLiteral("nema.cfg")), s, ports), Error);
