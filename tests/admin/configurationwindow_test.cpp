@@ -6,6 +6,7 @@
 #include "state/programfolder.h"
 #include "state/programstate.h"
 #include "state/settingsreading.h"
+#include "support/configurationcells.h"
 #include "support/gui.h"
 #include "support/tempcompany.h"
 
@@ -13,7 +14,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -43,31 +43,6 @@ protected:
         setProgramFolder(QString());
     }
 
-    static int rowOf(kit::BoundGrid *grid, const QString &key)
-    {
-        for (int row = 0; row < grid->model()->rowCount(); ++row)
-            if (grid->model()->index(row, 0).data().toString() == key)
-                return row;
-        ADD_FAILURE() << "no row " << key.toStdString();
-        return -1;
-    }
-
-    // Types the value into the key's value cell and leaves it with Enter.
-    static void typeValue(kit::BoundGrid *grid, const QString &key, const QString &value)
-    {
-        // The editor of a cell left before is gone first, so that the one
-        // found is this cell's.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        const QModelIndex cell = grid->model()->index(rowOf(grid, key), 1);
-        grid->setCurrentIndex(cell);
-        grid->edit(cell);
-        auto *editor = grid->viewport()->findChild<QLineEdit *>();
-        ASSERT_TRUE(editor);
-        editor->setText(value);
-        QTest::keyClick(editor, Qt::Key_Return);
-        QCoreApplication::processEvents(); // the delegate writes after the key
-    }
-
     QVariant stored(db::Database &db, const QString &key)
     {
         return db.scalar(QStringLiteral("SELECT Vrijednost FROM Konfiguracija WHERE Naziv = ?"), {key});
@@ -83,8 +58,8 @@ TEST_F(ConfigurationWindowTest, ShowsTheCompanysAndTheWorkstationsSettings)
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Konfiguracija"));
     auto *upper = test::child<kit::BoundGrid>(&window, QStringLiteral("DBGrid1"));
     auto *lower = test::child<kit::BoundGrid>(&window, QStringLiteral("DBGrid2"));
-    EXPECT_GE(rowOf(upper, QStringLiteral("Godina koja se knjiži")), 0);
-    EXPECT_GE(rowOf(lower, QStringLiteral("POS Printer Port")), 0);
+    EXPECT_GE(test::rowOf(upper, QStringLiteral("Godina koja se knjiži")), 0);
+    EXPECT_GE(test::rowOf(lower, QStringLiteral("POS Printer Port")), 0);
     for (kit::BoundGrid *grid : {upper, lower}) {
         EXPECT_EQ(grid->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Naziv"));
         EXPECT_EQ(grid->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Vrijednost"));
@@ -103,8 +78,8 @@ TEST_F(ConfigurationWindowTest, ChangedValuesTakeEffectWhenTheWindowCloses)
     std::unique_ptr<db::Database> other = company.openAnother();
     other->exec(QStringLiteral("UPDATE Konfiguracija SET Vrijednost = 'DA' WHERE Naziv = 'Ambalaža'"));
 
-    typeValue(upper, QStringLiteral("Godina koja se knjiži"), QString::number(year));
-    typeValue(lower, QStringLiteral("POS Printer Port"), QStringLiteral("/dev/usb/lp0"));
+    test::typeValue(upper, QStringLiteral("Godina koja se knjiži"), QString::number(year));
+    test::typeValue(lower, QStringLiteral("POS Printer Port"), QStringLiteral("/dev/usb/lp0"));
     EXPECT_EQ(stored(*other, QStringLiteral("Godina koja se knjiži")).toString(), QString::number(year));
     EXPECT_EQ(stored(*other, QStringLiteral("Ambalaža")).toString(), QStringLiteral("DA"));
     EXPECT_NE(state().GodinaKnjizenja, year) << "read only when the window closes";
@@ -131,9 +106,9 @@ TEST_F(ConfigurationWindowTest, SettingsTheStockMethodCannotRunAreRefusedWhereTh
     test::activate(&window);
     auto *upper = test::child<kit::BoundGrid>(&window, QStringLiteral("DBGrid1"));
     const auto shown
-        = [&](const QString &key) { return upper->model()->index(rowOf(upper, key), 1).data().toString(); };
+        = [&](const QString &key) { return upper->model()->index(test::rowOf(upper, key), 1).data().toString(); };
     const auto typed = [&](const QString &key, const QString &value) {
-        return test::messagesDuring([&] { typeValue(upper, key, value); });
+        return test::messagesDuring([&] { test::typeValue(upper, key, value); });
     };
     ASSERT_EQ(stored(company.db(), metoda).toString(), QStringLiteral("FIFO"));
 
