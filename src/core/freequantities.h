@@ -14,7 +14,10 @@ namespace velto::core {
 // of its own warehouse (SKLADISTE_ZALIHA, or the warehouse itself when it
 // names none). A line of a write-off, stock removal or new transfer being
 // entered holds its quantity of the lot it names in its own warehouse. Lines left behind by a program that ended abnormally go on
-// holding until their code's lines are deleted.
+// holding until their code's lines are deleted. The article lines of
+// posted till receipts whose goods leave the lots only at the end of the
+// day (those waiting for the deferred deduction, and the detailed ones
+// waiting for the summing) hold theirs as the till's lines did.
 void resetFreeQuantities(db::Database &db);
 
 } // namespace velto::core

@@ -30,16 +30,19 @@ struct Entry
     short held = F_RDLCK; // what the holds take: exclusive on a network file system
 };
 
+// Both outlive every hold, never destroyed: the program's open company is
+// a hold in a static of its own, let go as the process ends, whichever
+// static was made first.
 std::mutex &registryMutex()
 {
-    static std::mutex m;
-    return m;
+    static auto *m = new std::mutex;
+    return *m;
 }
 
 std::map<QString, Entry> &registry()
 {
-    static std::map<QString, Entry> r;
-    return r;
+    static auto *r = new std::map<QString, Entry>;
+    return *r;
 }
 
 QString keyOf(const QString &companyPath)

@@ -123,9 +123,7 @@ void attachDetailDatabase(Database &db)
     // A server company holds its detail tables itself.
     if (db.onServer())
         return;
-    const bool attached = db.scalar(QStringLiteral("SELECT COUNT(*) FROM pragma_database_list WHERE name = ?"),
-                                    {schema}).toInt() > 0;
-    if (attached) {
+    if (detailTablesAttached(db)) {
         for (const QString &table : detailTables())
             db.exec(QStringLiteral("DROP VIEW IF EXISTS temp.%1").arg(quotedName(linkedName(table))));
         db.exec(QStringLiteral("DETACH DATABASE %1").arg(schema));
@@ -144,6 +142,12 @@ void attachDetailDatabase(Database &db)
     }
     for (const QString &table : detailTables())
         createLink(db, table);
+}
+
+bool detailTablesAttached(Database &db)
+{
+    return db.onServer()
+        || db.scalar(QStringLiteral("SELECT COUNT(*) FROM pragma_database_list WHERE name = ?"), {schema}).toInt() > 0;
 }
 
 } // namespace velto::db

@@ -32,4 +32,8 @@ void linkDetailDatabase(Database &db, const QString &detailPath);
 // linked names readable and writable on this connection.
 void attachDetailDatabase(Database &db);
 
+// Whether this connection reaches the detail tables: a server company
+// always, a company file once its detail database is attached.
+bool detailTablesAttached(Database &db);
+
 } // namespace velto::db

@@ -6,6 +6,7 @@
 #include "state/programfolder.h"
 #include "state/programstate.h"
 #include "state/settingsreading.h"
+#include "support/configurationcells.h"
 #include "support/gui.h"
 #include "support/tempcompany.h"
 
@@ -46,45 +47,6 @@ protected:
         setProgramFolder(QString());
     }
 
-    static int rowOf(kit::BoundGrid *grid, const QString &key)
-    {
-        for (int row = 0; row < grid->model()->rowCount(); ++row)
-            if (grid->model()->index(row, 0).data().toString() == key)
-                return row;
-        ADD_FAILURE() << "no row " << key.toStdString();
-        return -1;
-    }
-
-    // Opens the key's value cell for typing (F2) and returns its editor.
-    static QWidget *openValue(kit::BoundGrid *grid, const QString &key)
-    {
-        // The editor of a cell left before is gone first, so that the one
-        // found is this cell's.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        const QModelIndex cell = grid->model()->index(rowOf(grid, key), 1);
-        grid->setCurrentIndex(cell);
-        QTest::keyClick(grid, Qt::Key_F2);
-        return grid->indexWidget(cell);
-    }
-
-    // Types the value by keys into the key's value cell and leaves it with
-    // Enter: over the text of a field (a list's own too), into a list to
-    // choose from as its first letters pick the value.
-    static void typeValue(kit::BoundGrid *grid, const QString &key, const QString &value)
-    {
-        QWidget *editor = openValue(grid, key);
-        ASSERT_TRUE(editor);
-        auto *list = qobject_cast<QComboBox *>(editor);
-        if (!list || list->isEditable()) {
-            QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClick(editor, Qt::Key_Delete);
-        }
-        for (const QChar letter : value)
-            QTest::sendKeyEvent(QTest::Click, editor, Qt::Key_unknown, QString(letter), Qt::NoModifier);
-        QTest::keyClick(editor, Qt::Key_Return);
-        QCoreApplication::processEvents(); // the delegate writes after the key
-    }
-
     QVariant stored(db::Database &db, const QString &key)
     {
         return db.scalar(QStringLiteral("SELECT Vrijednost FROM Konfiguracija WHERE Naziv = ?"), {key});
@@ -100,8 +62,8 @@ TEST_F(ConfigurationWindowTest, ShowsTheCompanysAndTheWorkstationsSettings)
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Konfiguracija"));
     auto *upper = test::child<kit::BoundGrid>(&window, QStringLiteral("DBGrid1"));
     auto *lower = test::child<kit::BoundGrid>(&window, QStringLiteral("DBGrid2"));
-    EXPECT_GE(rowOf(upper, QStringLiteral("Godina koja se knjiži")), 0);
-    EXPECT_GE(rowOf(lower, QStringLiteral("POS Printer Port")), 0);
+    EXPECT_GE(test::rowOf(upper, QStringLiteral("Godina koja se knjiži")), 0);
+    EXPECT_GE(test::rowOf(lower, QStringLiteral("POS Printer Port")), 0);
     for (kit::BoundGrid *grid : {upper, lower}) {
         EXPECT_EQ(grid->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Naziv"));
         EXPECT_EQ(grid->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Vrijednost"));
@@ -120,8 +82,8 @@ TEST_F(ConfigurationWindowTest, ChangedValuesTakeEffectWhenTheWindowCloses)
     std::unique_ptr<db::Database> other = company.openAnother();
     other->exec(QStringLiteral("UPDATE Konfiguracija SET Vrijednost = 'DA' WHERE Naziv = 'Ambalaža'"));
 
-    typeValue(upper, QStringLiteral("Godina koja se knjiži"), QString::number(year));
-    typeValue(lower, QStringLiteral("POS Printer Port"), QStringLiteral("/dev/usb/lp0"));
+    test::typeValue(upper, QStringLiteral("Godina koja se knjiži"), QString::number(year));
+    test::typeValue(lower, QStringLiteral("POS Printer Port"), QStringLiteral("/dev/usb/lp0"));
     EXPECT_EQ(stored(*other, QStringLiteral("Godina koja se knjiži")).toString(), QString::number(year));
     EXPECT_EQ(stored(*other, QStringLiteral("Ambalaža")).toString(), QStringLiteral("DA"));
     EXPECT_NE(state().GodinaKnjizenja, year) << "read only when the window closes";
@@ -148,9 +110,9 @@ TEST_F(ConfigurationWindowTest, SettingsTheStockMethodCannotRunAreRefusedWhereTh
     test::activate(&window);
     auto *upper = test::child<kit::BoundGrid>(&window, QStringLiteral("DBGrid1"));
     const auto shown
-        = [&](const QString &key) { return upper->model()->index(rowOf(upper, key), 1).data().toString(); };
+        = [&](const QString &key) { return upper->model()->index(test::rowOf(upper, key), 1).data().toString(); };
     const auto typed = [&](const QString &key, const QString &value) {
-        return test::messagesDuring([&] { typeValue(upper, key, value); });
+        return test::messagesDuring([&] { test::typeValue(upper, key, value); });
     };
     ASSERT_EQ(stored(company.db(), metoda).toString(), QStringLiteral("FIFO"));
 
@@ -257,11 +219,11 @@ TEST_F(ConfigurationWindowTest, ValuesTheProgramCannotUseAreRefusedWhenTyped)
         kit::BoundGrid *grid = c.company ? upper : lower;
         db::Database &db = c.company ? company.db() : settings;
         const QString before = stored(db, key).toString();
-        const QStringList told = test::messagesDuring([&] { typeValue(grid, key, QString::fromUtf8(c.typed)); });
+        const QStringList told = test::messagesDuring([&] { test::typeValue(grid, key, QString::fromUtf8(c.typed)); });
         const QString stands = c.written ? QString::fromUtf8(c.written) : before;
         EXPECT_EQ(told, c.written ? QStringList() : QStringList { c.refused });
         EXPECT_EQ(stored(db, key).toString(), stands);
-        EXPECT_EQ(grid->model()->index(rowOf(grid, key), 1).data().toString(), stands);
+        EXPECT_EQ(grid->model()->index(test::rowOf(grid, key), 1).data().toString(), stands);
         EXPECT_EQ(test::focused(&window), grid);
     }
 }
@@ -313,7 +275,7 @@ TEST_F(ConfigurationWindowTest, EachValueIsTypedInTheControlOfItsKind)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.key);
         kit::BoundGrid *grid = c.company ? upper : lower;
-        QWidget *editor = openValue(grid, QString::fromUtf8(c.key));
+        QWidget *editor = test::openValue(grid, QString::fromUtf8(c.key));
         ASSERT_TRUE(editor);
         auto *list = qobject_cast<QComboBox *>(editor);
         auto *field = qobject_cast<QLineEdit *>(editor);

@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <cstdlib>
+
 using namespace velto;
 using app::OpenCheck;
 
@@ -162,6 +164,23 @@ TEST(ProgramPassword, StoredHashedAndCheckedExactly)
     EXPECT_FALSE(app::provjeriLozinkuPrograma(QStringLiteral("ulaz1")));
     EXPECT_FALSE(app::provjeriLozinkuPrograma(QString()));
     app::postaviLozinkuPrograma(QString());
+}
+
+// The program ends by returning from main with its company still open,
+// after a server company (which holds no file) was closed earlier: the
+// company file is let go as the process ends, cleanly. Run in a process
+// of its own, from its start, so that nothing else held a file before.
+TEST(CompanyHeldAtTheEnd, IsLetGoCleanlyAsTheProgramEnds)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const test::TempCompany company(test::TempCompany::Place::File);
+    EXPECT_EXIT(
+        {
+            app::zatvoriBazu();
+            app::zadrziBazu(company.path());
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST(FirstStart, FlagClearsOnce)

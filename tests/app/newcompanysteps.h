@@ -3,6 +3,7 @@
 #include "kit/boundcombo.h"
 #include "support/gui.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -46,18 +47,22 @@ inline void logOnAsAdminAndChoose(const QString &warehouse)
     });
 }
 
+enum class WarehouseKind { Wholesale, Retail };
+
 // What follows the new company's place: its data, the administrator's
 // log-on (offered as "admin"), and a first warehouse of this name made and
-// chosen.
-inline void whenNewCompanyDataAsked(const QString &warehouse)
+// chosen; a retail one with " Maloprodajno skladište" ticked by Space.
+inline void whenNewCompanyDataAsked(const QString &warehouse, WarehouseKind kind = WarehouseKind::Wholesale)
 {
-    whenModalShown([warehouse](QWidget *companyData) {
-        whenModalShown([warehouse](QWidget *login) {
-            whenModalShown([warehouse](QWidget *warehouseChoice) {
-                whenModalShown([warehouse, warehouseChoice](QWidget *newWarehouse) {
+    whenModalShown([warehouse, kind](QWidget *companyData) {
+        whenModalShown([warehouse, kind](QWidget *login) {
+            whenModalShown([warehouse, kind](QWidget *warehouseChoice) {
+                whenModalShown([warehouse, kind, warehouseChoice](QWidget *newWarehouse) {
                     pasteInto(newWarehouse, "Text2", warehouse);
                     pasteInto(newWarehouse, "Text3", QStringLiteral("Ilica 1"));
                     pasteInto(newWarehouse, "Text4", QStringLiteral("01 555 0101"));
+                    if (kind == WarehouseKind::Retail)
+                        keyOn(newWarehouse, child<QCheckBox>(newWarehouse, QStringLiteral("Check1")), Qt::Key_Space);
                     pressButtonOf(newWarehouse, "Command1");
                     QTimer::singleShot(0, warehouseChoice, [warehouse, warehouseChoice] {
                         child<kit::BoundCombo>(warehouseChoice, QStringLiteral("DBCombo1"))->setShownText(warehouse);

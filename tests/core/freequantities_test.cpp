@@ -69,4 +69,48 @@ TEST_F(FreeQuantities, OpenArticleLinesKeepTheirHoldOnTheirLot)
     EXPECT_DOUBLE_EQ(free(11, 2026, 5, 100), 10 - 1.5 - 2) << "a closed window's hold is given back";
 }
 
+// A posted till receipt whose goods leave the lots only at the end of the
+// day goes on holding them until then: the deferred ones until the
+// deduction, the detailed ones until the summing. One already deducted or
+// summed holds nothing, nor does its service.
+TEST_F(FreeQuantities, PostedReceiptsKeepTheirHoldUntilTheirGoodsLeaveTheLots)
+{
+    warehouse(11, 0);
+    warehouse(12, 11); // sells the stock of 11
+    const struct
+    {
+        const char *name;
+        const char *receipts, *lines, *waitingFlag;
+    } kinds[] = {
+        { "deferred deduction", "RACUNI", "STAVKE_RACUNA", "NAKNADNO_SKIDANJE" },
+        { "summing", "RACUNI_DETALJNO", "STAVKE_RACUNA_DETALJNO", "SUMARNI" },
+    };
+    for (const auto &k : kinds) {
+        SCOPED_TRACE(k.name);
+        for (const auto &other : kinds)
+            for (const char *table : { other.receipts, other.lines })
+                db().exec(QStringLiteral("DELETE FROM ") + QLatin1String(table));
+        db().exec(QStringLiteral("DELETE FROM NABAVE"));
+        lot(11, 2026, 0, 100, 10, 10);
+        const bool summing = QLatin1String(k.waitingFlag) == u"SUMARNI";
+        const auto receipt = [&](int skladiste, int broj, bool waiting, const char *tip, double kolicina) {
+            db().exec(
+                QStringLiteral("INSERT INTO %1 (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", %2) VALUES (?, 1, 2026, ?, ?)")
+                    .arg(QLatin1String(k.receipts), QLatin1String(k.waitingFlag)),
+                { skladiste, broj, waiting != summing ? -1 : 0 });
+            db().exec(QStringLiteral("INSERT INTO %1 (SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, SIFRA, "
+                                     "BROJ_PRIMKE, KOLICINA, RBR_STAVKE) VALUES (?, 1, 2026, ?, ?, 100, 0, ?, 1)")
+                          .arg(QLatin1String(k.lines)),
+                { skladiste, broj, QLatin1String(tip), kolicina });
+        };
+        receipt(11, 1, true, "ART", 2);
+        receipt(12, 2, true, "ART", 1.5);
+        receipt(11, 3, true, "USL", 4);
+        receipt(11, 4, false, "ART", 3);
+
+        core::resetFreeQuantities(db());
+        EXPECT_DOUBLE_EQ(free(11, 2026, 0, 100), 10 - 2 - 1.5);
+    }
+}
+
 } // namespace

@@ -9,13 +9,11 @@
 #include "state/programstate.h"
 #include "support/gui.h"
 #include "support/tempcompany.h"
+#include "support/tillkeys.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDate>
-#include <QMessageBox>
-#include <QPointer>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -91,8 +89,8 @@ protected:
     }
 
     // The cashier's keys go to the control that has the focus.
-    static void press(int key) { QTest::keyClick(focused(), Qt::Key(key)); }
-    static void type(const QString &text) { QTest::keyClicks(focused(), text); }
+    static void press(int key) { tillkeys::press(key); }
+    static void type(const QString &text) { tillkeys::type(text); }
 
 public:
     // Every message box the action shows, answered with its default, and
@@ -101,42 +99,17 @@ public:
     static QStringList messagesOf(const std::function<void()> &action,
                                   std::function<void(QWidget *dialog)> otherDialog = {})
     {
-        QPointer<QWidget> active = QApplication::activeWindow();
-        const QStringList told = messagesDuring(
-            [&action] {
-                action();
-                QTest::qWait(30);
-            },
-            {}, std::move(otherDialog));
-        // No window manager gives the activation back offscreen.
-        if (active && active->isVisible() && QApplication::activeWindow() != active)
-            activate(active);
-        return told;
+        return tillkeys::messagesOf(action, std::move(otherDialog));
     }
 
 protected:
-
     // A barcode scanned into the search field, with no message.
-    void scan(const char *barcode)
-    {
-        EXPECT_TRUE(messagesOf([&] {
-            press(Qt::Key_F5);
-            type(QString::fromLatin1(barcode));
-            press(Qt::Key_Return);
-        }).isEmpty());
-    }
+    void scan(const char *barcode) { tillkeys::scan(QString::fromLatin1(barcode)); }
 
     // The posting's action, with the payment dialog that follows a retail
     // receipt paid in cash by Enter on the amount given and Enter on
     // "Prihvati".
-    static QStringList postedAndPaid(const std::function<void()> &post)
-    {
-        return messagesOf(post, [](QWidget *dialog) {
-            QWidget *field = QApplication::focusWidget();
-            if (dialog->objectName() == QLatin1String("Form117") && field && dialog->isAncestorOf(field))
-                QTest::keyClick(field, Qt::Key_Return);
-        });
-    }
+    static QStringList postedAndPaid(const std::function<void()> &post) { return tillkeys::postedAndPaid(post); }
 
     int article(const QString &naziv, const QString &opis, const QString &barkod)
     {

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace velto;
 using Kind = reports::ReportLine::Kind;
 
@@ -297,7 +299,49 @@ TEST_F(LabelPrints, SingleArticleLabelsComeFromTheChosenLot)
     EXPECT_EQ(barcodes(reports::reportControl().lastReport()).size(), 2);
 }
 
-TEST_F(LabelPrints, LabelsFindTheirArticlesThroughTheCodeIndex)
+// The code ("Šifra") of an article may be left empty: each label finds its
+// article by its name all the same, for the tax, the barcode and the lot,
+// and says what the till charges: the lot's price as it stands.
+TEST_F(LabelPrints, LabelsOfArticlesWithoutACodeCarryTheirTaxBarcodeAndLotPrice)
+{
+    db().exec(QStringLiteral("UPDATE ARTIKLI SET OPIS = NULL"));
+    noteLine(1, jakna, 1, 100);
+    // The note's lot repriced since: 80 and no margin.
+    db().exec(QStringLiteral("INSERT INTO NABAVE (SKLADISTE, GODINA, BROJ_PRIMKE, SIFRA_ARTIKLA, KOLICINA,"
+                             " \"VELEPRODAJNA CIJENA\", MALOPRODAJNA_MARZA) VALUES (1, 2012, 7, ?, 1, 80, 0)"),
+              {jakna});
+    const struct
+    {
+        const char *print;
+        std::function<void()> run;
+        QString caption;
+        QStringList shows;
+    } prints[] = {
+        {"labels of the receiving note", [] { reports::IspisBarkodDeklaracijaPrimke(7); },
+         QStringLiteral("Ispis grupnih deklaracija za primku br. 7"),
+         {QStringLiteral("MPC: 100,00"), QStringLiteral("3850001000011")}},
+        {"grouped declarations of the receiving note", [] { reports::IspisDeklaracijaPrimke(7); },
+         QStringLiteral("Ispis grupnih deklaracija za primku br. 7"), {QStringLiteral("MPC: 100,00")}},
+        {"labels of single articles",
+         [this] {
+             reports::ObrisiDeklaracije1(db());
+             reports::DodajDeklaracije1(db(), jakna, 1, 80, 100);
+             reports::IspisDeklaracijaArtikala();
+         },
+         QStringLiteral("Ispis deklaracija"), {QStringLiteral("MPC: 100,00"), QStringLiteral("3850001000011")}},
+    };
+    for (const auto &p : prints) {
+        SCOPED_TRACE(p.print);
+        closePreviews();
+        p.run();
+        const QString text = previewText(p.caption);
+        ASSERT_FALSE(text.isEmpty()) << "pdftotext (poppler-utils) is needed";
+        for (const QString &expected : p.shows)
+            EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n" << text.toStdString();
+    }
+}
+
+TEST_F(LabelPrints, LabelsFindTheirArticlesThroughTheNameIndex)
 {
     if (db().onServer())
         GTEST_SKIP() << "the plans are SQLite's";

@@ -219,4 +219,18 @@ QWidget *focused(QWidget *window)
     return w;
 }
 
+void tabTo(QWidget *window, QWidget *control)
+{
+    for (int i = 0; i < 30 && !control->hasFocus(); ++i)
+        QTest::keyClick(focused(window), Qt::Key_Tab);
+    if (!control->hasFocus())
+        stop("Tab does not reach " + described(control));
+}
+
+void keyOn(QWidget *window, QWidget *control, Qt::Key key)
+{
+    tabTo(window, control);
+    QTest::keyClick(control, key);
+}
+
 } // namespace velto::test

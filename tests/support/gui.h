@@ -96,6 +96,14 @@ QWidget *focused();
 // first.
 QWidget *focused(QWidget *window);
 
+// Tab from the control that has the focus in the window until the control
+// has it, as a user reaches a button by keys. A control that Tab does not
+// reach fails the test and stops it.
+void tabTo(QWidget *window, QWidget *control);
+
+// Tab to the control, then the key on it.
+void keyOn(QWidget *window, QWidget *control, Qt::Key key);
+
 // A child by objectName that must exist.
 template<typename T>
 T *child(const QWidget *parent, const QString &name)

@@ -62,16 +62,6 @@ protected:
     static void press(QWidget *window, Qt::Key key) { QTest::keyClick(test::focused(window), key); }
     static void type(QWidget *window, const QString &text) { QTest::keyClicks(test::focused(window), text); }
 
-    // Tab from the field that has the focus until the control has it, then
-    // the key.
-    static void keyOn(QWidget *window, QWidget *control, Qt::Key key)
-    {
-        for (int i = 0; i < 30 && !control->hasFocus(); ++i)
-            press(window, Qt::Key_Tab);
-        ASSERT_TRUE(control->hasFocus()) << control->objectName().toStdString();
-        QTest::keyClick(control, key);
-    }
-
     test::TempCompany company;
     QLabel status;
     int cokolada = 0;
@@ -120,7 +110,7 @@ TEST_F(PriceChangeWindowTest, ALineTypedByKeysIsPostedListedReDatedAndDeleted)
     ASSERT_TRUE(post->isEnabled());
 
     // 7,50 with tax is 6 without it.
-    const QStringList told = test::messagesDuring([&] { keyOn(window, post, Qt::Key_Return); });
+    const QStringList told = test::messagesDuring([&] { test::keyOn(window, post, Qt::Key_Return); });
     EXPECT_TRUE(told.isEmpty()) << told.join(u'\n').toStdString();
     EXPECT_DOUBLE_EQ(lotPrice(), 6);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT STANJE_ROBE FROM TRGOVACKA_KNJIGA_VELEPRODAJE WHERE RBR = 2")).toDouble(),
@@ -237,10 +227,10 @@ TEST_F(PriceChangeWindowTest, EachFillPostsItsLotsAndTheCheckPasses)
                 press(dialog, Qt::Key_Return);
             });
         }
-        keyOn(window, test::child<QPushButton>(window, QLatin1String(c.button)), Qt::Key_Space);
+        test::keyOn(window, test::child<QPushButton>(window, QLatin1String(c.button)), Qt::Key_Space);
         EXPECT_EQ(test::rows(window, "Data1"), 1);
         auto *post = test::child<QPushButton>(window, QStringLiteral("Command1"));
-        const QStringList told = test::messagesDuring([&] { keyOn(window, post, Qt::Key_Space); });
+        const QStringList told = test::messagesDuring([&] { test::keyOn(window, post, Qt::Key_Space); });
         EXPECT_TRUE(told.isEmpty()) << told.join(u'\n').toStdString();
         EXPECT_DOUBLE_EQ(lotPrice(), c.price);
     }
