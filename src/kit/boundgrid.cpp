@@ -124,20 +124,12 @@ void BoundGrid::setModel(QAbstractItemModel *model)
         }
     }
     applyColumns();
-    if (m_fitColumns)
-        fitColumns(Fit::Exactly);
-}
-
-void BoundGrid::setColumnsFitContents()
-{
-    m_fitColumns = true;
-    fitColumns();
+    fitColumns(Fit::Exactly);
 }
 
 void BoundGrid::setColumns(QList<GridColumn> columns)
 {
     m_columns = std::move(columns);
-    m_fitColumns = true;
     applyColumns();
     fitColumns(Fit::Exactly);
 }
@@ -151,6 +143,13 @@ void BoundGrid::followModel()
         return;
     m_modelConnections << connect(model(), &QAbstractItemModel::modelAboutToBeReset, this, &BoundGrid::rememberWidths)
                        << connect(model(), &QAbstractItemModel::modelReset, this, &BoundGrid::restoreWidths)
+                       << connect(model(), &QAbstractItemModel::headerDataChanged, this,
+                                  [this](Qt::Orientation orientation) {
+                                      // Captions given to the rows after they were read (a server's
+                                      // names as the statement writes them) give way to the described.
+                                      if (orientation == Qt::Horizontal && !m_applying)
+                                          applyColumns();
+                                  })
                        << connect(model(), &QAbstractItemModel::rowsInserted, this, [this] { fitColumns(); })
                        << connect(model(), &QAbstractItemModel::layoutChanged, this, [this] { fitColumns(); });
 }
@@ -175,8 +174,7 @@ void BoundGrid::restoreWidths()
         for (int c = 0; c < widths.size(); ++c)
             if (widths[c] >= 0)
                 setColumnWidth(c, widths[c]);
-    if (m_fitColumns)
-        fitColumns(same ? Fit::Wider : Fit::Exactly);
+    fitColumns(same ? Fit::Wider : Fit::Exactly);
     m_sizing = false;
 }
 
@@ -194,6 +192,7 @@ void BoundGrid::applyColumns()
     if (!model())
         return;
     const QScopedValueRollback sizing(m_sizing, true);
+    const QScopedValueRollback applying(m_applying, true);
     NumberCells *cells = NumberCells::of(this);
     for (int c = 0; c < model()->columnCount(); ++c) {
         const bool hidden = m_hiddenNames.contains(columnName(model(), c).toCaseFolded());
@@ -225,7 +224,8 @@ int BoundGrid::neededWidth(int column) const
 
 void BoundGrid::fitColumns(Fit fit)
 {
-    if (!m_fitColumns || !model())
+    // Only described columns are sized by the grid.
+    if (m_columns.isEmpty() || !model())
         return;
     for (int c = 0; c < model()->columnCount(); ++c) {
         if (isColumnHidden(c))
@@ -239,7 +239,7 @@ void BoundGrid::fitColumns(Fit fit)
 
 void BoundGrid::giveStretchTheRest()
 {
-    if (m_userSized || !model())
+    if (m_userSized || m_columns.isEmpty() || !model())
         return;
     int stretch = -1;
     int others = 0;

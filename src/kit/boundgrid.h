@@ -34,9 +34,8 @@ GridColumn wholeColumn(const char *name, const char *caption);
 
 // A grid over a query or table model, as the document windows and code
 // lists use it: columns described by name or shown, hidden and sized by
-// index, a signal for a
-// click on a column header, and deletion of the selected rows with the
-// Delete key after a question that can cancel it. Over a table model that
+// index, a signal for a click on a column header, and deletion of the
+// selected rows with the Delete key after a question that can cancel it. Over a table model that
 // writes as it goes (any strategy but manual submit), an edit reaches the
 // table as soon as its cell is left; a text beyond its column's width or
 // left empty where the column needs one is refused before it is written,
@@ -64,10 +63,6 @@ public:
     // A column hidden stays hidden whenever rows are read again.
     void setColumnVisible(int column, bool visible);
 
-    // Each time rows are read, every column grows to show its caption and
-    // the texts of the rows in view whole; rows read again by the same
-    // query keep the widths the user left (none is made narrower).
-    void setColumnsFitContents();
     bool isColumnVisible(int column) const;
 
     // Model rows of the selection, in ascending order.
@@ -126,11 +121,11 @@ private:
     void giveStretchTheRest();
     void sizeColumn(int column, int width);
 
-    bool m_fitColumns = false;
     QList<int> m_widthsBeforeReset;
     QList<GridColumn> m_columns;
     QSet<QString> m_hiddenNames; // case-folded
     bool m_sizing = false; // the grid itself sizes a column
+    bool m_applying = false; // the grid itself captions its columns
     bool m_userSized = false;
     QList<QMetaObject::Connection> m_modelConnections;
     bool m_addingRows = false;
