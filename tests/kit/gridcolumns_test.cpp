@@ -30,21 +30,18 @@ protected:
         db().exec(QStringLiteral("INSERT INTO STAVKE_PRIMKE_PRIVREMENO (SKLADISTE, GODINA, BROJ_PRIMKE, TIP_STAVKE, "
                                  "SIFRA, RBR_STAVKE, KOLICINA, NABAVNA_CIJENA, Multiuser_sifra) "
                                  "VALUES (1, 2024, 1, 'ART', ?, 1, 1.25, ?, 7)"),
-                  {artikal, nabavnaCijena});
+            { artikal, nabavnaCijena });
         grid.setModel(&rows);
-        grid.setColumns({kit::wholeColumn("RBR_STAVKE", "Rbr"), kit::nameColumn("artikal", "Naziv"),
-                         kit::textColumn("jmj", "Jmj"), kit::quantityColumn("količina", "Količina"),
-                         kit::amountColumn("nabavna cijena", "Nab. cijena")});
+        grid.setColumns(
+            { kit::wholeColumn("RBR_STAVKE", "Rbr"), kit::nameColumn("artikal", "Naziv"), kit::textColumn("jmj", "Jmj"),
+                kit::quantityColumn("količina", "Količina"), kit::amountColumn("nabavna cijena", "Nab. cijena") });
     }
 
     void TearDown() override { rows.clear(); }
 
     db::Database &db() { return company.db(); }
 
-    void read()
-    {
-        kit::showRows(&rows, db().select(statement), statement);
-    }
+    void read() { kit::showRows(&rows, db().select(statement), statement); }
 
     QStringList shownCaptions() const
     {
@@ -72,8 +69,9 @@ protected:
 TEST_F(GridColumns, ShowCaptionsAndFormatsOverTheStoredValues)
 {
     read();
-    EXPECT_EQ(shownCaptions(), (QStringList{QStringLiteral("Rbr"), QStringLiteral("Naziv"), QStringLiteral("Jmj"),
-                                            QStringLiteral("Količina"), QStringLiteral("Nab. cijena")}));
+    EXPECT_EQ(shownCaptions(),
+        (QStringList { QStringLiteral("Rbr"), QStringLiteral("Naziv"), QStringLiteral("Jmj"),
+            QStringLiteral("Količina"), QStringLiteral("Nab. cijena") }));
     EXPECT_EQ(shown("nabavna cijena"), QStringLiteral("19,88"));
     EXPECT_EQ(shown("količina"), QStringLiteral("1,25"));
     EXPECT_EQ(shown("RBR_STAVKE"), QStringLiteral("1"));
@@ -92,8 +90,9 @@ TEST_F(GridColumns, RowsReadAgainKeepCaptionsHiddenColumnsAndWidths)
     for (int again = 0; again < 2; ++again) {
         SCOPED_TRACE(again);
         read();
-        EXPECT_EQ(shownCaptions(), (QStringList{QStringLiteral("Rbr"), QStringLiteral("Naziv"),
-                                                QStringLiteral("Količina"), QStringLiteral("Nab. cijena")}));
+        EXPECT_EQ(shownCaptions(),
+            (QStringList { QStringLiteral("Rbr"), QStringLiteral("Naziv"), QStringLiteral("Količina"),
+                QStringLiteral("Nab. cijena") }));
         EXPECT_EQ(grid.columnWidth(cijena), 333);
         EXPECT_EQ(shown("nabavna cijena"), QStringLiteral("19,88"));
     }
@@ -121,7 +120,7 @@ TEST_F(GridColumns, ColumnsFitTheirTextsAndTheNameTakesTheRest)
         EXPECT_EQ(total, grid.viewport()->width()) << width;
         // A short column is as wide as its texts, not as a column starts.
         EXPECT_LT(grid.columnWidth(rows.record().indexOf(QStringLiteral("jmj"))),
-                  grid.horizontalHeader()->defaultSectionSize());
+            grid.horizontalHeader()->defaultSectionSize());
     };
     fits(900);
     grid.resize(1200, 300);
