@@ -105,6 +105,11 @@ QString currencyFormat()
     return QStringLiteral("#,##0.00");
 }
 
+QString quantityFormat()
+{
+    return QStringLiteral("#,##0.###");
+}
+
 QString formatCurrency(double value)
 {
     return formatNumber(value, currencyFormat());

@@ -17,9 +17,15 @@ namespace velto::core {
 // digits, no grouping, never an exponent (1250,5).
 QString formatNumber(double value, const QString &format = QString());
 
-// The regional currency format of totals: two decimals, grouped.
+// The regional currency format of totals: two decimals, grouped. Amounts,
+// prices and percentages in the item grids and lists read so too.
 QString formatCurrency(double value);
 QString currencyFormat();
+
+// Quantities in the item grids and lists: grouped, with the decimals the
+// quantity has up to the thousandth a weighed or measured unit needs (3 kom,
+// 1,25 kg, 0,125 l).
+QString quantityFormat();
 
 // A ratio as a percentage: the value times 100, two decimals, no grouping,
 // a percent sign (0.2 gives "20,00%").

@@ -1,12 +1,28 @@
 #include "kit/boundcolumns.h"
 
+#include <QIdentityProxyModel>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
 
 namespace velto::kit {
 
+namespace {
+
+// The model beneath proxies that keep its columns.
+const QAbstractItemModel *columnSource(const QAbstractItemModel *model)
+{
+    while (const auto *proxy = qobject_cast<const QIdentityProxyModel *>(model))
+        model = proxy->sourceModel();
+    return model;
+}
+
+} // namespace
+
 int columnNamed(const QAbstractItemModel *model, const QString &name)
 {
+    model = columnSource(model);
+    if (!model)
+        return -1;
     if (const auto *sql = qobject_cast<const QSqlQueryModel *>(model))
         return sql->record().indexOf(name);
     for (int c = 0; c < model->columnCount(); ++c) {
@@ -14,6 +30,16 @@ int columnNamed(const QAbstractItemModel *model, const QString &name)
             return c;
     }
     return -1;
+}
+
+QString columnName(const QAbstractItemModel *model, int column)
+{
+    model = columnSource(model);
+    if (!model)
+        return {};
+    if (const auto *sql = qobject_cast<const QSqlQueryModel *>(model))
+        return sql->record().fieldName(column);
+    return model->headerData(column, Qt::Horizontal).toString();
 }
 
 BoundColumns::~BoundColumns()

@@ -3,13 +3,16 @@
 #include "db/catalog.h"
 #include "db/columnlimits.h"
 #include "db/error.h"
+#include "core/numberformat.h"
 #include "db/refusals.h"
+#include "kit/boundcolumns.h"
 #include "kit/messages.h"
 #include "kit/numbercells.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMetaProperty>
+#include <QResizeEvent>
 #include <QScopedValueRollback>
 #include <QSqlError>
 #include <QSqlRecord>
@@ -59,7 +62,37 @@ QString refusalOf(const QSqlTableModel &table, int row, const QString &what)
     return refusal.isEmpty() ? error.databaseText() : refusal;
 }
 
+GridColumn column(const char *name, const char *caption, const QString &format, bool stretches = false)
+{
+    return {QString::fromUtf8(name), QString::fromUtf8(caption), format, stretches};
+}
+
 } // namespace
+
+GridColumn textColumn(const char *name, const char *caption)
+{
+    return column(name, caption, {});
+}
+
+GridColumn nameColumn(const char *name, const char *caption)
+{
+    return column(name, caption, {}, true);
+}
+
+GridColumn amountColumn(const char *name, const char *caption)
+{
+    return column(name, caption, core::currencyFormat());
+}
+
+GridColumn quantityColumn(const char *name, const char *caption)
+{
+    return column(name, caption, core::quantityFormat());
+}
+
+GridColumn wholeColumn(const char *name, const char *caption)
+{
+    return column(name, caption, QStringLiteral("0"));
+}
 
 BoundGrid::BoundGrid(QWidget *parent)
     : QTableView(parent)
@@ -68,28 +101,37 @@ BoundGrid::BoundGrid(QWidget *parent)
     showNumbers(this);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &BoundGrid::headerClicked);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int, int oldSize, int newSize) {
+        // Hiding or showing a column is no sizing of it.
+        if (!m_sizing && oldSize > 0 && newSize > 0)
+            m_userSized = true;
+    });
 }
 
 void BoundGrid::setModel(QAbstractItemModel *model)
 {
-    QTableView::setModel(model);
-    followModel();
-    auto *table = qobject_cast<QSqlTableModel *>(model);
-    if (!table)
-        return;
-    const QSqlRecord record = table->record();
-    for (int c = 0; c < record.count(); ++c) {
-        const QString designed = db::designedColumnName(table->tableName(), record.fieldName(c));
-        if (designed != record.fieldName(c))
-            table->setHeaderData(c, Qt::Horizontal, designed);
+    {
+        const QScopedValueRollback sizing(m_sizing, true);
+        QTableView::setModel(model);
     }
+    followModel();
+    if (auto *table = qobject_cast<QSqlTableModel *>(model)) {
+        const QSqlRecord record = table->record();
+        for (int c = 0; c < record.count(); ++c) {
+            const QString designed = db::designedColumnName(table->tableName(), record.fieldName(c));
+            if (designed != record.fieldName(c))
+                table->setHeaderData(c, Qt::Horizontal, designed);
+        }
+    }
+    applyColumns();
+    fitColumns(Fit::Exactly);
 }
 
-void BoundGrid::setColumnsFitContents()
+void BoundGrid::setColumns(QList<GridColumn> columns)
 {
-    m_fitColumns = true;
-    followModel();
-    fitColumns();
+    m_columns = std::move(columns);
+    applyColumns();
+    fitColumns(Fit::Exactly);
 }
 
 void BoundGrid::followModel()
@@ -97,48 +139,143 @@ void BoundGrid::followModel()
     for (const QMetaObject::Connection &connection : std::as_const(m_modelConnections))
         disconnect(connection);
     m_modelConnections.clear();
-    if (!m_fitColumns || !model())
+    if (!model())
         return;
     m_modelConnections << connect(model(), &QAbstractItemModel::modelAboutToBeReset, this, &BoundGrid::rememberWidths)
                        << connect(model(), &QAbstractItemModel::modelReset, this, &BoundGrid::restoreWidths)
-                       << connect(model(), &QAbstractItemModel::rowsInserted, this, &BoundGrid::fitColumns)
-                       << connect(model(), &QAbstractItemModel::layoutChanged, this, &BoundGrid::fitColumns);
+                       << connect(model(), &QAbstractItemModel::headerDataChanged, this,
+                                  [this](Qt::Orientation orientation) {
+                                      // Captions given to the rows after they were read (a server's
+                                      // names as the statement writes them) give way to the described.
+                                      if (orientation == Qt::Horizontal && !m_applying)
+                                          applyColumns();
+                                  })
+                       << connect(model(), &QAbstractItemModel::rowsInserted, this, [this] { fitColumns(); })
+                       << connect(model(), &QAbstractItemModel::layoutChanged, this, [this] { fitColumns(); });
 }
 
 void BoundGrid::rememberWidths()
 {
+    m_sizing = true;
     m_widthsBeforeReset.clear();
     for (int c = 0; c < horizontalHeader()->count(); ++c)
-        m_widthsBeforeReset << columnWidth(c);
+        m_widthsBeforeReset << (isColumnHidden(c) ? -1 : columnWidth(c));
 }
 
 void BoundGrid::restoreWidths()
 {
-    // The same query read again has the same columns; a new one starts
-    // from its captions.
+    // The same query read again has the same columns, which keep their
+    // captions, formats, hidden state and widths; a new one starts from
+    // its captions and texts.
     const QList<int> widths = std::exchange(m_widthsBeforeReset, {});
-    if (widths.size() == model()->columnCount())
+    applyColumns();
+    const bool same = widths.size() == model()->columnCount();
+    if (same)
         for (int c = 0; c < widths.size(); ++c)
-            setColumnWidth(c, widths[c]);
-    fitColumns();
+            if (widths[c] >= 0)
+                setColumnWidth(c, widths[c]);
+    fitColumns(same ? Fit::Wider : Fit::Exactly);
+    m_sizing = false;
 }
 
-void BoundGrid::fitColumns()
+const GridColumn *BoundGrid::describedColumn(int column) const
+{
+    const QString name = columnName(model(), column);
+    for (const GridColumn &described : m_columns)
+        if (described.name.compare(name, Qt::CaseInsensitive) == 0)
+            return &described;
+    return nullptr;
+}
+
+void BoundGrid::applyColumns()
 {
     if (!model())
+        return;
+    const QScopedValueRollback sizing(m_sizing, true);
+    const QScopedValueRollback applying(m_applying, true);
+    NumberCells *cells = NumberCells::of(this);
+    for (int c = 0; c < model()->columnCount(); ++c) {
+        const bool hidden = m_hiddenNames.contains(columnName(model(), c).toCaseFolded());
+        if (m_columns.isEmpty()) {
+            if (hidden)
+                setColumnHidden(c, true);
+            continue;
+        }
+        const GridColumn *described = describedColumn(c);
+        if (described) {
+            if (model()->headerData(c, Qt::Horizontal).toString() != described->caption)
+                model()->setHeaderData(c, Qt::Horizontal, described->caption);
+            cells->setColumnFormat(c, described->format);
+        }
+        setColumnHidden(c, !described || hidden);
+    }
+}
+
+void BoundGrid::sizeColumn(int column, int width)
+{
+    const QScopedValueRollback sizing(m_sizing, true);
+    setColumnWidth(column, width);
+}
+
+int BoundGrid::neededWidth(int column) const
+{
+    return std::max(horizontalHeader()->sectionSizeHint(column), sizeHintForColumn(column));
+}
+
+void BoundGrid::fitColumns(Fit fit)
+{
+    // Only described columns are sized by the grid.
+    if (m_columns.isEmpty() || !model())
         return;
     for (int c = 0; c < model()->columnCount(); ++c) {
         if (isColumnHidden(c))
             continue;
-        const int needed = std::max(horizontalHeader()->sectionSizeHint(c), sizeHintForColumn(c));
-        if (columnWidth(c) < needed)
-            setColumnWidth(c, needed);
+        const int needed = neededWidth(c);
+        if (fit == Fit::Exactly || columnWidth(c) < needed)
+            sizeColumn(c, needed);
     }
+    giveStretchTheRest();
+}
+
+void BoundGrid::giveStretchTheRest()
+{
+    if (m_userSized || m_columns.isEmpty() || !model())
+        return;
+    int stretch = -1;
+    int others = 0;
+    for (int c = 0; c < model()->columnCount(); ++c) {
+        if (isColumnHidden(c))
+            continue;
+        const GridColumn *described = describedColumn(c);
+        if (stretch < 0 && described && described->stretches)
+            stretch = c;
+        else
+            others += columnWidth(c);
+    }
+    if (stretch < 0)
+        return;
+    sizeColumn(stretch, std::max(neededWidth(stretch), viewport()->width() - others));
+}
+
+void BoundGrid::resizeEvent(QResizeEvent *event)
+{
+    QTableView::resizeEvent(event);
+    giveStretchTheRest();
 }
 
 void BoundGrid::setColumnVisible(int column, bool visible)
 {
-    setColumnHidden(column, !visible);
+    if (model() && column >= 0 && column < model()->columnCount()) {
+        const QString name = columnName(model(), column).toCaseFolded();
+        if (visible)
+            m_hiddenNames.remove(name);
+        else
+            m_hiddenNames.insert(name);
+    }
+    const QScopedValueRollback sizing(m_sizing, true);
+    setColumnHidden(column, !visible || (!m_columns.isEmpty() && !describedColumn(column)));
+    if (visible)
+        fitColumns();
 }
 
 bool BoundGrid::isColumnVisible(int column) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QTableView>
 
@@ -8,10 +9,33 @@
 
 namespace velto::kit {
 
+// How a grid shows one column of its rows, the column found by the name
+// the rows give it (a statement's own, in any letters): the caption over
+// it and, for numbers, the format they are shown in (core::formatNumber's;
+// empty for text and codes). The stretching column, the name of what a
+// line holds, takes the width the others leave.
+struct GridColumn
+{
+    QString name;
+    QString caption;
+    QString format{};
+    bool stretches = false;
+};
+
+// The kinds of column item grids and lists show, names and captions in
+// UTF-8: text and codes as they stand, the name that stretches, amounts
+// (prices, values, percentages) in the currency format, quantities in the
+// quantity format, ordinal and lot numbers in plain digits.
+GridColumn textColumn(const char *name, const char *caption);
+GridColumn nameColumn(const char *name, const char *caption);
+GridColumn amountColumn(const char *name, const char *caption);
+GridColumn quantityColumn(const char *name, const char *caption);
+GridColumn wholeColumn(const char *name, const char *caption);
+
 // A grid over a query or table model, as the document windows and code
-// lists use it: columns shown or hidden and sized by index, a signal for a
-// click on a column header, and deletion of the selected rows with the
-// Delete key after a question that can cancel it. Over a table model that
+// lists use it: columns described by name or shown, hidden and sized by
+// index, a signal for a click on a column header, and deletion of the
+// selected rows with the Delete key after a question that can cancel it. Over a table model that
 // writes as it goes (any strategy but manual submit), an edit reaches the
 // table as soon as its cell is left; a text beyond its column's width or
 // left empty where the column needs one is refused before it is written,
@@ -27,12 +51,18 @@ public:
     // design writes it, whatever letters the engine gives.
     void setModel(QAbstractItemModel *model) override;
 
+    // The columns the grid shows, in the rows' order, under their captions
+    // and in their number formats; every other column is hidden. The model
+    // keeps the values as stored. Whenever rows are read, by a new binding
+    // or the same statement again, the columns keep their captions, formats
+    // and widths; the first rows size every column to its caption and
+    // texts, and the stretching column takes what is left of the grid's
+    // width, as long as the user has not sized a column.
+    void setColumns(QList<GridColumn> columns);
+
+    // A column hidden stays hidden whenever rows are read again.
     void setColumnVisible(int column, bool visible);
 
-    // Each time rows are read, every column grows to show its caption and
-    // the texts of the rows in view whole; rows read again by the same
-    // query keep the widths the user left (none is made narrower).
-    void setColumnsFitContents();
     bool isColumnVisible(int column) const;
 
     // Model rows of the selection, in ascending order.
@@ -68,6 +98,7 @@ Q_SIGNALS:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void commitData(QWidget *editor) override;
     void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
     bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
@@ -77,13 +108,25 @@ private:
     // open editor then closed without moving on.
     bool writeChanges(QWidget *editor = nullptr);
 
-    void fitColumns();
+    // Exactly: every column as wide as its caption and texts; Wider: none
+    // made narrower.
+    enum class Fit { Exactly, Wider };
+    void fitColumns(Fit fit = Fit::Wider);
+    int neededWidth(int column) const;
     void followModel();
     void rememberWidths();
     void restoreWidths();
+    void applyColumns();
+    const GridColumn *describedColumn(int column) const;
+    void giveStretchTheRest();
+    void sizeColumn(int column, int width);
 
-    bool m_fitColumns = false;
     QList<int> m_widthsBeforeReset;
+    QList<GridColumn> m_columns;
+    QSet<QString> m_hiddenNames; // case-folded
+    bool m_sizing = false; // the grid itself sizes a column
+    bool m_applying = false; // the grid itself captions its columns
+    bool m_userSized = false;
     QList<QMetaObject::Connection> m_modelConnections;
     bool m_addingRows = false;
     QString m_refusal; // of the text the open editor holds

@@ -47,7 +47,10 @@ NumberCells *NumberCells::of(QAbstractItemView *view)
 
 void NumberCells::setColumnFormat(int column, const QString &format)
 {
-    m_formats.insert(column, format);
+    if (format.isEmpty())
+        m_formats.remove(column);
+    else
+        m_formats.insert(column, format);
 }
 
 void NumberCells::setNumberEntry(int column)
@@ -68,6 +71,16 @@ QString NumberCells::text(const QModelIndex &index) const
     if (isWhole(value))
         return value.toString();
     return displayText(value, QLocale());
+}
+
+QString NumberCells::editText(const QModelIndex &index) const
+{
+    const QVariant value = index.data(Qt::EditRole);
+    if (isFraction(value))
+        return core::formatNumber(value.toDouble());
+    if (value.isNull())
+        return {};
+    return isWhole(value) ? value.toString() : displayText(value, QLocale());
 }
 
 void NumberCells::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const

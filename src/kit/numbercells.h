@@ -25,12 +25,16 @@ public:
     // The view's own, made and set on first use.
     static NumberCells *of(QAbstractItemView *view);
 
-    // A format as core::formatNumber takes it ("#,##0.00").
+    // A format as core::formatNumber takes it ("#,##0.00"); an empty one
+    // shows the column's numbers plain again.
     void setColumnFormat(int column, const QString &format);
     void setNumberEntry(int column);
 
     // The text the cell shows.
     QString text(const QModelIndex &index) const;
+    // The text a cell is typed over in: its number whole (1250,123456),
+    // whatever decimals the cell shows.
+    QString editText(const QModelIndex &index) const;
 
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
                           const QModelIndex &index) const override;

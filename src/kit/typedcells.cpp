@@ -24,7 +24,7 @@ Qt::ItemFlags TypedCells::flags(const QModelIndex &index) const
 QVariant TypedCells::data(const QModelIndex &index, int role) const
 {
     if (role == Qt::EditRole)
-        return NumberCells::of(m_grid)->text(index);
+        return NumberCells::of(m_grid)->editText(mapToSource(index));
     return QIdentityProxyModel::data(index, role);
 }
 

@@ -12,8 +12,8 @@ namespace velto::kit {
 class BoundGrid;
 
 // The cells of a grid over rows read by a query, typed in as the user
-// writes them: every cell opens for typing (a number in the text its cell
-// shows, 1.234,56), and what is typed goes to the writer, which decides
+// writes them: every cell opens for typing (a number whole, 1234,5678, however
+// few decimals its cell shows), and what is typed goes to the writer, which decides
 // what may change and how it is written; true when it wrote. The writer
 // tells the user why it refused, and reads the rows again when it wrote.
 class TypedCells : public QIdentityProxyModel

@@ -13,7 +13,6 @@
 #include "kit/leaving.h"
 #include "kit/messages.h"
 #include "kit/modelrows.h"
-#include "kit/numbercells.h"
 #include "kit/numberentry.h"
 #include "kit/proportions.h"
 #include "masterdata/partnerpricelists.h"
@@ -116,7 +115,11 @@ PriceListWindow::PriceListWindow(QWidget *parent)
     }
     pricesGrid->setModel(m_prices);
     discountsGrid->setModel(m_discounts);
-    kit::NumberCells::of(pricesGrid)->setColumnFormat(2, QStringLiteral("#,##0.00"));
+    pricesGrid->setColumns({ kit::textColumn("Artikal", "Artikal"), kit::textColumn("Šifra", "Šifra"),
+        kit::amountColumn("Cijena bez poreza", "Cijena bez poreza"),
+        kit::amountColumn("Cijena s porezom", "Cijena s porezom"), kit::textColumn("Valuta", "Valuta") });
+    discountsGrid->setColumns({ kit::textColumn("Grupa artikala", "Grupa artikala"), kit::amountColumn("Rabat", "Rabat"),
+        kit::textColumn("Cijene iz artikala", "Cijene iz artikala") });
     kit::enterMovesFocus(this);
     kit::setTabOrder({ priceListCombo, articleCombo, priceEdit, priceWithTaxEdit, currencyCombo, addPriceButton,
         groupCombo, discountEdit, currencyPricesCheck, addDiscountButton });
@@ -231,7 +234,6 @@ void PriceListWindow::showPrices()
         // A list that cannot be read shows nothing, as the user sees.
         return;
     }
-    pricesGrid->setColumnVisible(5, false);
     shareWidth(pricesGrid, 5);
 }
 
@@ -245,7 +247,6 @@ void PriceListWindow::showDiscounts()
     } catch (const Error &) {
         return;
     }
-    discountsGrid->setColumnVisible(0, false);
     shareWidth(discountsGrid, 3);
 }
 

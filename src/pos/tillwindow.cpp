@@ -13,7 +13,6 @@
 #include "kit/leaving.h"
 #include "kit/messages.h"
 #include "kit/modelrows.h"
-#include "kit/numbercells.h"
 #include "kit/numberentry.h"
 #include "pos/articlelistmodel.h"
 #include "pos/articlesearchlist.h"
@@ -189,9 +188,11 @@ void TillWindow::buildControls()
     warehouseRows = model("Data7");
     searchList->setModel(articleRows);
     lineGrid->setModel(lineRows);
-    // Prices and amounts of the line grid in the currency form.
-    kit::numberFormatColumn(lineGrid, Cijena, core::currencyFormat());
-    kit::numberFormatColumn(lineGrid, Ukupno, core::currencyFormat());
+    // Prices and amounts in the currency form; the line's kind, code and
+    // lot stay hidden.
+    lineGrid->setColumns({ kit::textColumn("Šifra", "Šifra"), kit::textColumn("Artikal/Usluga", "Artikal/Usluga"),
+        kit::quantityColumn("Kol", "Kol"), kit::textColumn("Jmj", "Jmj"), kit::amountColumn("Cijena", "Cijena"),
+        kit::amountColumn("Ukupno", "Ukupno") });
 
     kit::setTabOrder({ barcodeEdit, searchList->textLine(), quantityEdit, discountCheck, discountEdit, lineGrid, numberEdit, dateEdit, customerCombo, newPartnerButton,
         termsCombo, newTermsButton, lotCombo, stockWarehouseCombo, printCheck, postButton, drawerButton, xButton, zButton });
@@ -480,8 +481,6 @@ void TillWindow::OsvjeziStavke()
         const int widths[] = { W / 6, 2 * W / 6, W / 12, W / 12, int(0.8 * W / 6), int(0.8 * W / 6) };
         for (int c = Oznaka; c <= Ukupno; ++c)
             lineGrid->setColumnWidth(c, widths[c - Oznaka]);
-        for (int c : { TipStavke, Sifra, BrojPrimke })
-            lineGrid->setColumnVisible(c, false);
         // The stock warehouse can change only while the receipt is empty.
         stockWarehouseCombo->setEnabled(rows == 0);
     } catch (const Error &error) {

@@ -7,6 +7,7 @@
 #include "kit/enternavigation.h"
 #include "kit/proportions.h"
 #include "state/programstate.h"
+#include "stock/documents/linecolumns.h"
 
 #include <QAbstractItemView>
 #include <QLabel>
@@ -50,6 +51,17 @@ OrderWindow::OrderWindow(const QString &objectName, const QString &caption, cons
     , m_consumedGrid(named(linesGrid(new kit::BoundGrid(this), m_consumedLines), "DBGrid2"))
     , m_costGrid(named(linesGrid(new kit::BoundGrid(this), m_costLines), "DBGrid3"))
 {
+    m_productGrid->setColumns(stock::receivingArticleColumns());
+    // The parts taken off their lots, in every layout the two kinds bind.
+    m_consumedGrid->setColumns({ kit::nameColumn("artikal", "Naziv"), kit::textColumn("šifra", "Šifra"),
+        kit::quantityColumn("količina", "Količina"), kit::amountColumn("nabavna cijena", "Nab. cijena"),
+        kit::amountColumn("nabavna vrijednost", "Nab. vrijednost"), kit::amountColumn("prodajna cijena", "Prod. cijena"),
+        kit::amountColumn("prodajna vrijednost", "Prod. vrijednost"), kit::wholeColumn("broj primke", "Primka"),
+        kit::textColumn("složeni artikal", "Složeni artikal") });
+    m_costGrid->setColumns({ kit::nameColumn("opis", "Opis"), kit::quantityColumn("količina", "Količina"),
+        kit::amountColumn("cijena troška", "Cijena troška"), kit::amountColumn("vrijednost troška", "Vrijednost troška"),
+        kit::amountColumn("nabavna cijena", "Nab. cijena"), kit::amountColumn("nabavna vrijednost", "Nab. vrijednost"),
+        kit::textColumn("složeni artikal", "Složeni artikal") });
     m_dateEdit->setToolTip(QStringLiteral("Ovdje upišite datum %1 u formatu koji je određen u Control Panelu")
                                .arg(documentName));
     setDocumentFields(m_numberEdit, m_dateEdit);

@@ -18,12 +18,4 @@ QVariant ReceivingLinesModel::value(int row, const QString &column) const
     return record(row).value(field);
 }
 
-QVariant ReceivingLinesModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    if (orientation == Qt::Horizontal && role == Qt::DisplayRole
-        && record().fieldName(section).compare(QLatin1String("RBR_STAVKE"), Qt::CaseInsensitive) == 0)
-        return QStringLiteral("rbr.");
-    return QSqlQueryModel::headerData(section, orientation, role);
-}
-
 } // namespace velto::purchasing

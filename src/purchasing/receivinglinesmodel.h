@@ -14,10 +14,6 @@ public:
     // A column's value in a row by the column's name, whatever letters
     // the engine gives it; null when there is no such row or column.
     QVariant value(int row, const QString &column) const;
-
-    // The line number, the one column under its design name, is captioned
-    // as the user knows it.
-    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 };
 
 } // namespace velto::purchasing

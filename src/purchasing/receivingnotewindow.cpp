@@ -19,6 +19,7 @@
 #include "kit/typedcells.h"
 #include "purchasing/receivinglinesmodel.h"
 #include "state/programstate.h"
+#include "stock/documents/linecolumns.h"
 #include "stock/engine/cancellednotes.h"
 
 #include <QAbstractItemView>
@@ -67,8 +68,8 @@ ReceivingNoteWindow::ReceivingNoteWindow(QWidget *parent)
     packagingGrid->setModel(packagingLines);
     packagingGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     packagingGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    for (kit::BoundGrid *grid : {articleGrid, packagingGrid})
-        grid->setColumnsFitContents();
+    articleGrid->setColumns(stock::receivingArticleColumns());
+    packagingGrid->setColumns(stock::receivingPackagingColumns());
     setDocumentFields(numberEdit, dateEdit);
     for (QLineEdit *field : {dateEdit, documentEdit, documentDateEdit})
         kit::selectAllOnFocus(field);

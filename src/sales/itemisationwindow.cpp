@@ -43,6 +43,11 @@ ItemisationWindow::ItemisationWindow(QWidget *parent)
     m_lineGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_lineGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_lineGrid->setModel(m_lines);
+    m_lineGrid->setColumns({ kit::nameColumn("artikal", "Naziv"), kit::textColumn("Šifra", "Šifra"),
+        kit::wholeColumn("broj primke", "Primka"), kit::quantityColumn("količina", "Količina"),
+        kit::textColumn("Jmj", "Jmj"), kit::amountColumn("NABAVNA_CIJENA", "Nab. cijena"),
+        kit::amountColumn("NABAVNA_VRIJEDNOST", "Nab. vrijednost"), kit::amountColumn("CIJENA", "Cijena"),
+        kit::amountColumn("VRIJEDNOST", "Vrijednost"), kit::amountColumn("POREZ_%", "PDV %") });
     setDocumentFields(m_numberEdit, m_dateEdit);
     kit::enterMovesFocus(this);
 

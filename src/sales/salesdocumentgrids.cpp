@@ -150,10 +150,53 @@ void obrisiStavku(SalesDocumentWindow &window, core::SalesLines kind, Question q
     }
 }
 
+// The figures of an article or service line after its quantity: the price
+// and value before the discount, the discount, the price and value after
+// it, the tax and the total.
+QList<kit::GridColumn> pricedColumns()
+{
+    return { kit::amountColumn("CIJENA_BEZ_RABATA", "Cijena"), kit::amountColumn("VRIJEDNOST_BEZ_RABATA", "Vrijednost"),
+        kit::amountColumn("RABAT_%", "Rabat %"), kit::amountColumn("RABAT_IZNOS", "Rabat"),
+        kit::amountColumn("CIJENA_", "Cijena s rab."), kit::amountColumn("VRIJEDNOST_", "Iznos"),
+        kit::amountColumn("POREZ_%", "PDV %"), kit::amountColumn("POREZ_IZNOS", "PDV"),
+        kit::amountColumn("UKUPNO_", "Ukupno"), kit::textColumn("OPIS", "Opis") };
+}
+
+QList<kit::GridColumn> articleColumns()
+{
+    return QList<kit::GridColumn> { kit::wholeColumn("RBR_STAVKE", "Rbr"), kit::nameColumn("artikal", "Naziv"),
+               kit::textColumn("Šifra", "Šifra"), kit::wholeColumn("broj primke", "Primka"),
+               kit::quantityColumn("količina", "Količina"), kit::textColumn("Jmj", "Jmj"),
+               kit::amountColumn("NABAVNA_CIJENA", "Nab. cijena"),
+               kit::amountColumn("NABAVNA_VRIJEDNOST", "Nab. vrijednost"), kit::amountColumn("RUC_%", "RUC %"),
+               kit::amountColumn("RUC_IZNOS", "RUC") }
+        + pricedColumns();
+}
+
+QList<kit::GridColumn> serviceColumns()
+{
+    return QList<kit::GridColumn> { kit::wholeColumn("RBR_STAVKE", "Rbr"), kit::nameColumn("usluga", "Naziv"),
+               kit::quantityColumn("količina", "Količina"), kit::textColumn("Jmj", "Jmj") }
+        + pricedColumns();
+}
+
+// AMB packaging issued, AMP taken back.
+QList<kit::GridColumn> packagingColumns()
+{
+    return { kit::wholeColumn("RBR_STAVKE", "Rbr"), kit::nameColumn("ambalaža", "Ambalaža"),
+        kit::textColumn("TIP_STAVKE", "Vrsta"), kit::quantityColumn("količina", "Količina"), kit::textColumn("Jmj", "Jmj"),
+        kit::amountColumn("NABAVNA_CIJENA", "Cijena"), kit::amountColumn("VRIJEDNOST_", "Vrijednost"),
+        kit::amountColumn("UKUPNO_", "Ukupno") };
+}
+
 } // namespace
 
 void connectGrids(SalesDocumentWindow &window)
 {
+    window.articleGrid->setColumns(articleColumns());
+    window.serviceGrid->setColumns(serviceColumns());
+    window.packagingGrid->setColumns(packagingColumns());
+
     kit::deleteKeyRuns(window.articleGrid, [&window] { obrisiStavkuArtikla(window, Question::Ask); });
     kit::deleteKeyRuns(window.serviceGrid, [&window] { obrisiStavkuUsluge(window, Question::Ask); });
     kit::deleteKeyRuns(window.packagingGrid, [&window] { obrisiStavkuAmbalaze(window, Question::Ask); });

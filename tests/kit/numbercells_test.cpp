@@ -82,7 +82,8 @@ TEST(NumberCells, FittingGridShowsCaptionsAndTextsWhole)
     model.setHorizontalHeaderLabels({QStringLiteral("neto fakturna vrijednost"), QStringLiteral("artikal")});
     kit::BoundGrid grid;
     grid.setModel(&model);
-    grid.setColumnsFitContents();
+    grid.setColumns({kit::amountColumn("neto fakturna vrijednost", "neto fakturna vrijednost"),
+                     kit::nameColumn("artikal", "artikal")});
     const QFontMetrics metrics = grid.horizontalHeader()->fontMetrics();
     EXPECT_GE(grid.columnWidth(0), metrics.horizontalAdvance(QStringLiteral("neto fakturna vrijednost")));
 

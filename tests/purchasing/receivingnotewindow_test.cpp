@@ -342,7 +342,7 @@ TEST_F(NewReceivingNote, GridsShowReadableColumnsAndTheTotalsStandApart)
     for (kit::BoundGrid *grid : {window.articleGrid, window.packagingGrid}) {
         SCOPED_TRACE(grid->objectName().toStdString());
         const QAbstractItemModel &model = *grid->model();
-        EXPECT_EQ(model.headerData(0, Qt::Horizontal).toString(), QStringLiteral("rbr."));
+        EXPECT_EQ(model.headerData(0, Qt::Horizontal).toString(), QStringLiteral("Rbr"));
         for (int c = 0; c < model.columnCount(); ++c) {
             const QString caption = model.headerData(c, Qt::Horizontal).toString();
             const bool key = core::receivingLineKeys().contains(caption, Qt::CaseInsensitive);
@@ -354,7 +354,7 @@ TEST_F(NewReceivingNote, GridsShowReadableColumnsAndTheTotalsStandApart)
     }
     const auto *cells = qobject_cast<kit::NumberCells *>(window.articleGrid->itemDelegate());
     ASSERT_TRUE(cells);
-    EXPECT_EQ(cells->text(window.articleLines->index(0, 20)), QStringLiteral("38,4")) << "nabavna vrijednost";
+    EXPECT_EQ(cells->text(window.articleLines->index(0, 20)), QStringLiteral("38,40")) << "nabavna vrijednost";
 
     // A line with a longer name widens its column; one the user widened
     // stays so.

@@ -222,21 +222,39 @@ TEST_F(NewSalesDocument, ArticleColumnsHiddenByPriceRights)
         { true, false, prices },
         { false, false, purchase + prices },
     };
+    // The service and packaging grids show what they show whatever the
+    // rights.
+    const auto shownColumns = [](const kit::BoundGrid *grid) {
+        QList<int> shown;
+        for (int column = 0; column < grid->model()->columnCount(); ++column)
+            if (grid->isColumnVisible(column))
+                shown << column;
+        return shown;
+    };
+    QList<int> shownServices;
+    QList<int> shownPackaging;
     for (const auto &c : cases) {
         state().VidljiveNabavneCijene = c.vidljiveNabavne;
         state().DozvoljenaPromjenaCijene = c.promjenaCijene;
         for (SalesDocumentWindow *w : { invoice(), deliveryNote() }) {
             ASSERT_TRUE(w);
             ASSERT_GE(w->articleLines->columnCount(), 19);
-            for (int column = 0; column < w->articleLines->columnCount(); ++column)
+            // The line, its article and lot, quantity and figures; the
+            // columns after them only find the line again.
+            for (int column = 0; column < 19; ++column)
                 EXPECT_EQ(w->articleGrid->isColumnVisible(column), !c.hidden.contains(column))
                     << w->TipDokumenta.toStdString() << " column " << column << " rights " << c.vidljiveNabavne
                     << c.promjenaCijene;
-            for (kit::BoundGrid *other : { w->serviceGrid, w->packagingGrid })
-                for (int column = 0; column < other->model()->columnCount(); ++column)
-                    EXPECT_TRUE(other->isColumnVisible(column));
+            if (shownServices.isEmpty()) {
+                shownServices = shownColumns(w->serviceGrid);
+                shownPackaging = shownColumns(w->packagingGrid);
+            }
+            EXPECT_EQ(shownColumns(w->serviceGrid), shownServices);
+            EXPECT_EQ(shownColumns(w->packagingGrid), shownPackaging);
         }
     }
+    EXPECT_GE(shownServices.size(), 13);
+    EXPECT_GE(shownPackaging.size(), 7);
 }
 
 TEST_F(NewSalesDocument, SituationComesFromTheArgument)

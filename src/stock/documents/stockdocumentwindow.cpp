@@ -5,6 +5,7 @@
 #include "kit/enternavigation.h"
 #include "kit/proportions.h"
 #include "state/programstate.h"
+#include "stock/documents/linecolumns.h"
 
 #include <QAbstractItemView>
 #include <QLabel>
@@ -27,6 +28,7 @@ StockDocumentWindow::StockDocumentWindow(const QString &objectName, const QStrin
     itemGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     itemGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     itemGrid->setModel(itemRows);
+    itemGrid->setColumns(stockLineColumns());
     setDocumentFields(numberEdit, dateEdit);
     kit::enterMovesFocus(this);
 
@@ -45,12 +47,7 @@ void StockDocumentWindow::bindNew(const QString &query, int multiuserSifra)
 
 void StockDocumentWindow::bindLines(const core::ItemBinding &binding)
 {
-    QList<int> widths;
-    for (int c = 0; c < itemRows->columnCount(); ++c)
-        widths << itemGrid->columnWidth(c);
     bind(itemRows, binding, itemGrid);
-    for (int c = 0; c < widths.size() && c < itemRows->columnCount(); ++c)
-        itemGrid->setColumnWidth(c, widths[c]);
 }
 
 } // namespace velto::stock

@@ -24,8 +24,8 @@ public:
     // Binds the grid to the lines being entered under the multiuser code,
     // through the kind's stored query.
     void bindNew(const QString &query, int multiuserSifra);
-    // Binds the grid to the lines the binding reads (a posted document's),
-    // keeping the width the user gave each column.
+    // Binds the grid to the lines the binding reads (a posted document's);
+    // the grid keeps the width the user gave each column.
     void bindLines(const core::ItemBinding &binding);
 
     kit::BoundGrid *grid() const { return itemGrid; }

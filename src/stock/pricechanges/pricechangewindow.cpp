@@ -80,6 +80,10 @@ PriceChangeWindow::PriceChangeWindow(QWidget *parent)
     linesGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     linesGrid->setSelectionMode(QAbstractItemView::SingleSelection);
     linesGrid->setModel(lineRows);
+    linesGrid->setColumns({ kit::nameColumn("naziv artikla", "Naziv"), kit::textColumn("šifra", "Šifra"),
+        kit::wholeColumn("broj primke", "Primka"), kit::quantityColumn("količina", "Količina"),
+        kit::amountColumn("stara cijena", "Stara cijena"), kit::amountColumn("nova cijena", "Nova cijena"),
+        kit::amountColumn("razlika", "Razlika"), kit::amountColumn("porez %", "PDV %") });
     linesGrid->installEventFilter(this);
     setDocumentFields(numberEdit, dateEdit);
     kit::selectAllOnFocus(dateEdit);
@@ -165,12 +169,8 @@ PriceChangeDraft PriceChangeWindow::draft() const
 
 void PriceChangeWindow::linesAdded()
 {
-    QList<int> widths;
-    for (int c = 0; c < lineRows->columnCount(); ++c)
-        widths << linesGrid->columnWidth(c);
+    // The grid keeps the user's column widths through the new rows.
     bindNew();
-    for (int c = 0; c < widths.size() && c < lineRows->columnCount(); ++c)
-        linesGrid->setColumnWidth(c, widths[c]);
     postButton->setEnabled(true);
 }
 

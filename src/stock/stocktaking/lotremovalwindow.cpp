@@ -15,7 +15,6 @@
 #include "stock/stocktaking/lotremovals.h"
 
 #include <QCheckBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -88,12 +87,7 @@ void LotRemovalWindow::showPostedDocument(int broj, const RemovalHeader &header)
 
 void LotRemovalWindow::refreshLines()
 {
-    QList<int> widths;
-    for (int c = 0; c < grid()->horizontalHeader()->count(); ++c)
-        widths << grid()->columnWidth(c);
     bindNew(QLatin1String(m_texts.newQuery), state().MultiuserSifra);
-    for (int c = 0; c < widths.size(); ++c)
-        grid()->setColumnWidth(c, widths[c]);
 }
 
 void LotRemovalWindow::checkNumber()

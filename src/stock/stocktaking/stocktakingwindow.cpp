@@ -110,6 +110,12 @@ StocktakingWindow::StocktakingWindow(QWidget *parent)
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setModel(m_lines);
+    m_grid->setColumns({ kit::nameColumn("artikal", "Naziv"), kit::textColumn("šifra", "Šifra"),
+        kit::wholeColumn("broj primke", "Primka"), kit::amountColumn("nabavna cijena", "Nab. cijena"),
+        kit::amountColumn("cijena", "Cijena"), kit::quantityColumn("knjižna količina", "Knjižna količina"),
+        kit::amountColumn("knjižna vrijednost", "Knjižna vrijednost"),
+        kit::quantityColumn("stvarna količina", "Stvarna količina"),
+        kit::amountColumn("stvarna vrijednost", "Stvarna vrijednost") });
 
     (new kit::Proportions(this))
         ->place(kit::label(this, "Label1", "Inventura br. :"), 0.05, 0.05, 0.2)

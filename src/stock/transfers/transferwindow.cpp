@@ -68,6 +68,13 @@ TransferWindow::TransferWindow(QWidget *parent)
     itemGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     new kit::TypedCells(itemRows, itemGrid,
         [this](int row, int column, const QString &typed) { return writeLineNumber(row, column, typed); });
+    itemGrid->setColumns({ kit::wholeColumn("rbr", "Rbr"), kit::nameColumn("artikal", "Naziv"),
+        kit::wholeColumn("broj primke", "Primka"), kit::quantityColumn("količina", "Količina"),
+        kit::amountColumn("nabavna cijena", "Nab. cijena"), kit::amountColumn("nabavna vrijednost", "Nab. vrijednost"),
+        kit::amountColumn("cijena", "Cijena"), kit::amountColumn("vrijednost", "Vrijednost"),
+        kit::amountColumn("odredišna cijena", "Odr. cijena"),
+        kit::amountColumn("odredišna vrijednost", "Odr. vrijednost"), kit::amountColumn("marža %", "MP marža %"),
+        kit::textColumn("šifra", "Šifra") });
     printButton->setVisible(false);
     setDocumentFields(numberEdit, dateEdit);
     kit::enterMovesFocus(this);
@@ -447,15 +454,8 @@ void TransferWindow::stavkeUpisane()
 
 void TransferWindow::refreshLines()
 {
-    // The user's column widths outlast the new rows; hidden columns keep
-    // theirs for when they are shown.
-    QList<int> widths;
-    for (int c = 0; c < itemRows->columnCount(); ++c)
-        widths << (itemGrid->isColumnHidden(c) ? -1 : itemGrid->columnWidth(c));
+    // The grid keeps the user's column widths through the new rows.
     bind(itemRows, m_lines, itemGrid);
-    for (int c = 0; c < widths.size() && c < itemRows->columnCount(); ++c)
-        if (widths[c] >= 0 && !itemGrid->isColumnHidden(c))
-            itemGrid->setColumnWidth(c, widths[c]);
 }
 
 void TransferWindow::ZBROJI_UKUPNO_STAVKE_MEDUSKLADISNICE_PRIVREMENO()

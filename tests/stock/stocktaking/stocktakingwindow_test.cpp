@@ -148,15 +148,15 @@ TEST_F(StocktakingByKeys, EveryCountedRowShowsItsArticleAndCount)
         const char *kolicina;
         const char *vrijednost;
     } rows[] = {
-        { 1, s.a.cokolada, "Čokolada", "1234,5", "9876" },
-        { 2, s.a.cokolada, "Čokolada", "0", "0" },
+        { 1, s.a.cokolada, "Čokolada", "1.234,5", "9.876,00" },
+        { 2, s.a.cokolada, "Čokolada", "0", "0,00" },
         { 2, s.a.secer, "Šećer", "2,25", "6,75" },
     };
     for (const auto &r : rows) {
         SCOPED_TRACE(r.naziv);
-        EXPECT_EQ(shown(w, r.brojPrimke, r.artikal, "artikal").toStdString(), r.naziv);
-        EXPECT_EQ(shown(w, r.brojPrimke, r.artikal, "stvarna količina").toStdString(), r.kolicina);
-        EXPECT_EQ(shown(w, r.brojPrimke, r.artikal, "stvarna vrijednost").toStdString(), r.vrijednost);
+        EXPECT_EQ(shown(w, r.brojPrimke, r.artikal, "Naziv").toStdString(), r.naziv);
+        EXPECT_EQ(shown(w, r.brojPrimke, r.artikal, "Stvarna količina").toStdString(), r.kolicina);
+        EXPECT_EQ(shown(w, r.brojPrimke, r.artikal, "Stvarna vrijednost").toStdString(), r.vrijednost);
     }
 }
 
