@@ -194,16 +194,17 @@ protected:
                 child->close(); // as its close button: the window asks first
             return true;
         }
-        if (event->type() != QEvent::KeyPress || editsACell(widget))
+        if (event->type() != QEvent::KeyPress)
             return false;
-        if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
+        const bool escape = key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier;
+        const bool enter = (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+            && !(key->modifiers() & ~Qt::KeypadModifier);
+        if ((!escape && !enter) || editsACell(widget))
+            return false;
+        if (escape) {
             QDialog *dialog = dialogOf(widget);
             return dialog && escapeFrom(dialog);
         }
-        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
-            return false;
-        if (key->modifiers() & ~Qt::KeypadModifier)
-            return false;
         const QWidget *field = fieldOf(widget);
         if (field->property(keepProperty).toBool())
             return false;
