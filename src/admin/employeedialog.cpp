@@ -6,6 +6,7 @@
 #include "kit/boundcombo.h"
 #include "kit/boundgrid.h"
 #include "kit/controls.h"
+#include "kit/enternavigation.h"
 #include "kit/messages.h"
 #include "kit/modelrows.h"
 #include "kit/proportions.h"
@@ -54,6 +55,8 @@ EmployeeDialog::EmployeeDialog(db::Database &db, QList<Djelatnik> &djelatnici, Q
 
     employeeCombo->installEventFilter(this);
     connect(acceptButton, &QPushButton::clicked, this, &QDialog::accept);
+    // Esc keeps the employees named, as "Prihvati" does.
+    kit::onEscape(this, [this] { accept(); });
     connect(cancelButton, &QPushButton::clicked, this, [this] {
         m_djelatnici.clear();
         reject();

@@ -11,7 +11,7 @@ namespace velto::app {
 void prepareApplication()
 {
     kit::installQtTranslation();
-    kit::focusFirstFieldOfDialogs();
+    kit::installSharedKeys();
     QApplication::setWindowIcon(programIcon());
 }
 

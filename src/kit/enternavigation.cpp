@@ -9,6 +9,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QList>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 
@@ -106,9 +109,61 @@ void focusFirstField(QWidget *dialog)
     } while ((w = w->nextInFocusChain()) && w != start);
 }
 
+// What a dialog's Esc does instead of pressing its "Odustani".
+class EscapeAction : public QObject
+{
+public:
+    EscapeAction(QDialog *dialog, std::function<void()> action)
+        : QObject(dialog)
+        , run(std::move(action))
+    {
+    }
+    const std::function<void()> run;
+};
+
+// The dialog a key is pressed in; a message box keeps its own Esc.
+QDialog *dialogOf(QWidget *w)
+{
+    auto *dialog = qobject_cast<QDialog *>(w->window());
+    return dialog && !qobject_cast<QMessageBox *>(dialog) ? dialog : nullptr;
+}
+
+// Esc in a dialog: what it asked for, else its "Odustani" pressed. False
+// leaves the key to the dialog (Qt's reject).
+bool escapeFrom(QDialog *dialog)
+{
+    for (const QObject *child : dialog->children()) {
+        if (const auto *action = dynamic_cast<const EscapeAction *>(child)) {
+            action->run();
+            return true;
+        }
+    }
+    for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
+        if (button->text() == u"Odustani" && button->window() == dialog && button->isEnabled()
+            && button->isVisibleTo(dialog)) {
+            button->click();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool isCtrlF4(const QKeyEvent *key)
+{
+    return key->key() == Qt::Key_F4 && (key->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
+}
+
+// The child window Ctrl+F4 closes: the active one of the window's area of
+// child windows (none in a dialog, which has no such area).
+QMdiSubWindow *activeChildWindow(const QWidget *w)
+{
+    const auto *area = w->window()->findChild<QMdiArea *>();
+    return area ? area->activeSubWindow() : nullptr;
+}
+
 // One filter on the application sees every key before the field does, and
 // so also the fields a window adds after it was set up.
-class EnterFilter : public QObject
+class KeyFilter : public QObject
 {
 public:
     using QObject::QObject;
@@ -123,22 +178,44 @@ protected:
                 focusFirstField(dialog);
             return false;
         }
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
+            return false;
+        auto *key = static_cast<QKeyEvent *>(event);
+        auto *widget = static_cast<QWidget *>(watched);
+        if (isCtrlF4(key)) {
+            QMdiSubWindow *child = activeChildWindow(widget);
+            if (!child)
+                return false;
+            // Taken before any shortcut of the platform (Ctrl+F4 on
+            // Windows only), so that it works alike everywhere.
+            if (event->type() == QEvent::ShortcutOverride)
+                event->accept();
+            else
+                child->close(); // as its close button: the window asks first
+            return true;
+        }
         if (event->type() != QEvent::KeyPress)
             return false;
-        const auto *key = static_cast<QKeyEvent *>(event);
-        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+        const bool escape = key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier;
+        const bool enter = (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+            && !(key->modifiers() & ~Qt::KeypadModifier);
+        if ((!escape && !enter) || editsACell(widget))
             return false;
-        if (key->modifiers() & ~Qt::KeypadModifier)
-            return false;
-        auto *widget = static_cast<QWidget *>(watched);
+        if (escape) {
+            QDialog *dialog = dialogOf(widget);
+            return dialog && escapeFrom(dialog);
+        }
         const QWidget *field = fieldOf(widget);
-        if (field->property(keepProperty).toBool() || !inEnterWindow(widget) || editsACell(widget))
+        if (field->property(keepProperty).toBool())
             return false;
+        // A focused button is pressed in every window, as Space presses it.
         if (auto *button = qobject_cast<QPushButton *>(widget)) {
             if (button->isEnabled())
                 button->click();
             return true;
         }
+        if (!inEnterWindow(widget))
+            return false;
         if (!isEntryField(widget) && !isChoice(widget))
             return false;
         if (const auto *combo = qobject_cast<const QComboBox *>(field); combo && combo->view()->isVisible())
@@ -188,19 +265,24 @@ private:
 
 } // namespace
 
-void focusFirstFieldOfDialogs()
+void installSharedKeys()
 {
-    static EnterFilter *filter = nullptr;
+    static KeyFilter *filter = nullptr;
     if (!filter) {
-        filter = new EnterFilter(qApp);
+        filter = new KeyFilter(qApp);
         qApp->installEventFilter(filter);
     }
 }
 
 void enterMovesFocus(QWidget *window)
 {
-    focusFirstFieldOfDialogs();
+    installSharedKeys();
     window->setProperty(windowProperty, true);
+}
+
+void onEscape(QDialog *dialog, std::function<void()> action)
+{
+    new EscapeAction(dialog, std::move(action));
 }
 
 void setFirstInTabOrder(QWidget *control)

@@ -1,22 +1,33 @@
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 
+class QDialog;
 class QWidget;
 
 namespace velto::kit {
 
+// The keys every window shares, set once at start-up (enterMovesFocus
+// sets them too):
+// - every dialog opens with the focus on the field it chose, or else on
+//   the first field of its tab order (the first of setTabOrder's list, or
+//   the first in Qt's focus chain);
+// - Enter on a focused button presses it, in every window, as Space does;
+// - Esc in a dialog presses its "Odustani" (a dialog without one rejects);
+// - Ctrl+F4 closes the active child window of the main window's area as
+//   its close button does, so the window asks first what it asks there.
+// A cell being edited in a grid keeps its Enter and Esc.
+void installSharedKeys();
+
 // In the given window, Enter in an entry field (line edit, spin or date
 // box, combo box) or on a check box or option moves the focus to the next
-// field, as Tab does, and the key itself goes no further; Enter on a
-// button presses it. Fields added to the window later follow too.
+// field, as Tab does, and the key itself goes no further. Fields added to
+// the window later follow too.
 void enterMovesFocus(QWidget *window);
 
-// Every dialog opens with the focus on the field it chose, or else on the
-// first field of its tab order (the first of setTabOrder's list, or the
-// first in Qt's focus chain). Set once at start-up; enterMovesFocus sets
-// it too.
-void focusFirstFieldOfDialogs();
+// Esc in the dialog runs the action rather than pressing its "Odustani".
+void onEscape(QDialog *dialog, std::function<void()> action);
 
 // The control the window's tab order begins with (setTabOrder's first).
 void setFirstInTabOrder(QWidget *control);

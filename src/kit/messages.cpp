@@ -3,6 +3,8 @@
 #include "core/postingerror.h"
 #include "db/error.h"
 
+#include <QApplication>
+#include <QPointer>
 #include <QPushButton>
 
 namespace velto::kit {
@@ -10,6 +12,24 @@ namespace velto::kit {
 namespace {
 
 const QString title = QStringLiteral("Velto");
+
+// Runs the box. The window it was shown over takes the activation back as
+// it closes, and with it the focus stands again in the window's field: the
+// one the message is about, or the one the user was moving to when the
+// message stopped him. Offscreen, or where the window manager activates
+// another window, the focus would be nowhere and the next keys lost.
+void run(QMessageBox &box, QWidget *parent)
+{
+    const QPointer<QWidget> window
+        = QApplication::activeWindow() ? QApplication::activeWindow() : parent ? parent->window() : nullptr;
+    box.exec();
+    if (!window || !window->isVisible())
+        return;
+    if (!window->isActiveWindow())
+        window->activateWindow();
+    else if (QWidget *field = window->focusWidget(); field && !QApplication::focusWidget())
+        field->setFocus(Qt::ActiveWindowFocusReason);
+}
 
 // A box with two answers where the second is the default unless asked
 // otherwise; true when the first was chosen.
@@ -23,7 +43,7 @@ bool twoWay(QWidget *parent, const QString &text, const QString &yes, const QStr
     noButton->setObjectName(QStringLiteral("no"));
     box.setDefaultButton(yesIsDefault ? yesButton : noButton);
     box.setEscapeButton(noButton);
-    box.exec();
+    run(box, parent);
     return box.clickedButton() == yesButton;
 }
 
@@ -33,7 +53,7 @@ void inform(QWidget *parent, const QString &text, QMessageBox::Icon icon)
 {
     QMessageBox box(icon, title, text, QMessageBox::NoButton, parent);
     box.addButton(QStringLiteral("U redu"), QMessageBox::AcceptRole)->setObjectName(QStringLiteral("ok"));
-    box.exec();
+    run(box, parent);
 }
 
 void showError(QWidget *parent, const Error &error)

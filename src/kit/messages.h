@@ -15,6 +15,8 @@ class PostingError;
 
 // The system's message boxes: Croatian buttons, and No as the default
 // answer of every Yes/No question, so that a stray Enter never confirms.
+// As a box closes, the window it was shown over is active again with the
+// focus in its field, where the user types next.
 namespace velto::kit {
 
 void inform(QWidget *parent, const QString &text, QMessageBox::Icon icon = QMessageBox::Information);

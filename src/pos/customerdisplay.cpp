@@ -3,12 +3,15 @@
 #include "db/error.h"
 #include "kit/busycursor.h"
 #include "kit/messages.h"
+#include "kit/statustext.h"
 #include "pos/posletters.h"
 #include "reports/printerfailure.h"
 #include "state/programstate.h"
 
 #include <QSerialPort>
 #include <QStringList>
+
+#include <optional>
 
 namespace velto::pos {
 
@@ -51,10 +54,20 @@ void IspisNaDisplejKupca(QWidget *parent, const QString &line1, const QString &l
     const ProgramState &s = state();
     if (!s.CustomerDisplay)
         return;
+    // The port of a display found unreachable and told so in a box: after
+    // that only the status line tells it, for a box at every scan would
+    // take the next scan's keys. Reached again, or set to another port, it
+    // is told anew.
+    static std::optional<QString> toldPort;
     try {
         kit::BusyCursor busy;
         writeToDisplay(s.CustomerDisplayPort, s.CustomerDisplaySettings, displayBytes(line1, line2, s.PosCodePage));
+        toldPort.reset();
     } catch (const Error &error) {
+        kit::setStatusText(QStringLiteral(" Na displej kupca nije moguće pisati (%1)").arg(s.CustomerDisplayPort));
+        if (toldPort == s.CustomerDisplayPort)
+            return;
+        toldPort = s.CustomerDisplayPort;
         kit::showError(parent, error);
     }
 }

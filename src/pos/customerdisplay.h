@@ -17,7 +17,8 @@ QByteArray displayBytes(const QString &line1, const QString &line2, int codePage
 
 // Shows the two lines when a customer display is in use
 // (state().CustomerDisplay), on the serial port the device settings name.
-// A failure is shown to the cashier and goes no further.
+// A failure goes no further: the first is shown to the cashier in a box,
+// the ones after it in the status line until the display is reached again.
 void IspisNaDisplejKupca(QWidget *parent, const QString &line1, const QString &line2);
 
 } // namespace velto::pos

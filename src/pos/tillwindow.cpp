@@ -561,7 +561,11 @@ void TillWindow::ObradiTipku(int key)
         logOnAgain();
         break;
     case Qt::Key_Escape:
-        focusPreviousChild();
+        // Back along the tab order, but not out of the entry line: from its
+        // first field that would be the last button, where the next scans
+        // go nowhere.
+        if (QApplication::focusWidget() != scanField())
+            focusPreviousChild();
         break;
     case Qt::Key_F4:
     case Qt::Key_F5:

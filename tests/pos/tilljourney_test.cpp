@@ -1,6 +1,7 @@
 #include "core/numberformat.h"
 #include "kit/boundcombo.h"
 #include "kit/boundgrid.h"
+#include "kit/statustext.h"
 #include "pos/articlesearchlist.h"
 #include "tillfixture.h"
 
@@ -8,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSqlQueryModel>
+#include <QTemporaryDir>
 
 using namespace velto;
 
@@ -259,6 +261,74 @@ TEST_F(TillJourney, TheCapLeavesWhatTheReceiptDoesNotHoldYetAndTheEntryTakesIt)
         type(QStringLiteral("10"));
     });
     EXPECT_EQ(till->quantityEdit->text(), QStringLiteral("10"));
+}
+
+// Esc steps back along the entry line and never out of it: from the field
+// a scan goes into it stays there, and the next scan is taken.
+TEST_F(TillJourney, EscLeavesTheFocusInTheEntryLine)
+{
+    pos::TillWindow *till = openTill();
+    ASSERT_TRUE(till);
+    const struct
+    {
+        const char *mode;
+        Qt::Key key;
+        int escapes;
+        QWidget *stays;
+    } cases[] = {
+        { "barcode only", Qt::Key_F5, 1, till->barcodeEdit },
+        { "barcode and quantity, from the quantity", Qt::Key_F4, 2, till->barcodeEdit },
+        { "search", Qt::Key_F6, 1, till->searchList->textLine() },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.mode);
+        keys([&] {
+            press(c.key);
+            if (c.key == Qt::Key_F4) {
+                type(QStringLiteral("3850002"));
+                press(Qt::Key_Return);
+                ASSERT_EQ(QApplication::focusWidget(), till->quantityEdit);
+            }
+            for (int i = 0; i < c.escapes; ++i)
+                press(Qt::Key_Escape);
+        });
+        EXPECT_EQ(QApplication::focusWidget(), c.stays);
+    }
+    // Barcode only again: the scan after Esc makes its line.
+    keys([] {
+        press(Qt::Key_F5);
+        press(Qt::Key_Escape);
+        type(QStringLiteral("3850002"));
+        press(Qt::Key_Return);
+    });
+    expectAmount(till, 1.25);
+}
+
+// A customer display that cannot be reached is told once, as the till
+// opens; after that the status line says it, and no box stands in the way
+// of the scans, each of which makes its line.
+TEST_F(TillJourney, AnUnreachableDisplayIsToldOnceAndStopsNoScan)
+{
+    QTemporaryDir dir;
+    QLabel status;
+    kit::setStatusLabel(&status);
+    state().CustomerDisplay = true;
+    state().CustomerDisplayPort = dir.filePath(QStringLiteral("no-such-tty"));
+    pos::TillWindow *till = nullptr;
+    const QStringList atOpening = messagesOf([&] { till = openTill(); });
+    ASSERT_TRUE(till);
+    ASSERT_EQ(atOpening.size(), 1);
+    EXPECT_TRUE(atOpening.first().contains(state().CustomerDisplayPort)) << atOpening.first().toStdString();
+    keys([] {
+        press(Qt::Key_F5);
+        for (int scan = 0; scan < 3; ++scan) {
+            type(QStringLiteral("3850002"));
+            press(Qt::Key_Return);
+        }
+    });
+    expectAmount(till, 3 * 1.25);
+    EXPECT_EQ(status.text(), QStringLiteral(" Na displej kupca nije moguće pisati (%1)").arg(state().CustomerDisplayPort));
+    kit::setStatusLabel(nullptr);
 }
 
 // A line whose packaging cannot be taken back stays, with its bottle and

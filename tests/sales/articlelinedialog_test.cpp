@@ -345,6 +345,24 @@ TEST_F(ArticleLineDialogTest, WarnsInTheSystemsWords)
     EXPECT_EQ(dialog->discountEdit->text(), QStringLiteral("0,00"));
 }
 
+// The warning of a price below the purchase price stops the clerk on his
+// way out of the price: once it is answered he types on in the field Tab
+// took him to.
+TEST_F(ArticleLineDialogTest, AfterThePurchasePriceWarningTheFocusIsWhereTheClerkMoved)
+{
+    open();
+    typeInto(dialog->articleCombo, QString::number(sok));
+    press(Qt::Key_Return);
+    typeInto(dialog->quantityEdit, QStringLiteral("2"));
+    dialog->priceEdit->setFocus();
+    typeInto(dialog->priceEdit, QStringLiteral("85"));
+    QString message;
+    readMessage(message);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(message, QStringLiteral("Prodajna cijena je manja od nabavne"));
+    EXPECT_EQ(test::focused(), dialog->valueEdit);
+}
+
 TEST_F(ArticleLineDialogTest, ALineUnderAnUntaxedConditionCarriesNoTax)
 {
     open();

@@ -52,7 +52,7 @@ int main(int argc, char **argv)
     QApplication::setOrganizationName(QStringLiteral("Velto"));
     QApplication::setApplicationName(QStringLiteral("Velto"));
     // As the program sets it at start-up.
-    velto::kit::focusFirstFieldOfDialogs();
+    velto::kit::installSharedKeys();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -33,6 +33,8 @@ struct NoviArtikal
     QVariant grupaArtikla;
     QVariant grupaPoreza;
     QVariant valuta;
+
+    bool operator==(const NoviArtikal &) const = default;
 };
 
 // The entry of a new article that a check refused.

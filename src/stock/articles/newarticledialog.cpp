@@ -4,6 +4,7 @@
 #include "db/database.h"
 #include "kit/boundcombo.h"
 #include "kit/controls.h"
+#include "kit/enternavigation.h"
 #include "kit/hoverstatus.h"
 #include "kit/messages.h"
 #include "kit/modelrows.h"
@@ -125,6 +126,13 @@ NewArticleDialog::NewArticleDialog(QWidget *parent)
     } catch (const Error &error) {
         kit::showError(this, error);
     }
+    // Esc, pressed to step back a field as at the till, does not throw away
+    // what was typed unasked; "Odustani" and the close box cancel at once.
+    m_opened = entered();
+    kit::onEscape(this, [this] {
+        if (entered() == m_opened || kit::ask(this, QStringLiteral("Želite li odustati od upisa novog artikla ?")))
+            reject();
+    });
 }
 
 NewArticleDialog::~NewArticleDialog() = default;
@@ -160,9 +168,9 @@ void NewArticleDialog::addThrough(masterdata::EntryDialog &dialog, QSqlQueryMode
     masterdata::dodajIIzaberi(dialog, combo, [=, this] { readList(data, combo, table); });
 }
 
-bool NewArticleDialog::store()
+NoviArtikal NewArticleDialog::entered() const
 {
-    const NoviArtikal artikal {
+    return {
         nameEdit->text(),
         descriptionEdit->text(),
         barcodeEdit->text(),
@@ -176,6 +184,11 @@ bool NewArticleDialog::store()
         taxGroupCombo->boundValue(),
         currencyCombo->boundValue(),
     };
+}
+
+bool NewArticleDialog::store()
+{
+    const NoviArtikal artikal = entered();
     // In the order of PoljeArtikla.
     QWidget *const fields[] = { nameEdit, descriptionEdit, noteEdit, dutyEdit, barcodeEdit, unitEdit, priceEdit, minimumStockEdit, packageEdit, currencyCombo, groupCombo,
         taxGroupCombo };

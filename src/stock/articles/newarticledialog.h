@@ -1,6 +1,7 @@
 #pragma once
 
 #include "masterdata/entrydialog.h"
+#include "stock/articles/articles.h"
 
 #include <memory>
 
@@ -19,7 +20,7 @@ namespace velto::stock {
 // "Upis novog artikla", opened modal by the article list and by the item
 // entries of documents. A stored article is handed back in
 // NoviArtikalNaziv and NoviArtikalSifra of the program state; a cancel
-// leaves both as they were.
+// leaves both as they were. Esc after something was typed asks first.
 class NewArticleDialog : public masterdata::EntryDialog
 {
     Q_OBJECT
@@ -48,6 +49,8 @@ protected:
 
 private:
     QPushButton *dots(const char *name, const char *tip);
+    // The article as its fields hold it now.
+    NoviArtikal entered() const;
     void readList(QSqlQueryModel *data, kit::BoundCombo *combo, const char *table);
     // Shows an entry dialog, then reads its list again; the choice stays.
     void addThrough(masterdata::EntryDialog &dialog, QSqlQueryModel *data, kit::BoundCombo *combo, const char *table);
@@ -56,6 +59,7 @@ private:
     QSqlQueryModel *const groupRows;
     QSqlQueryModel *const taxGroupRows;
     QSqlQueryModel *const currencyRows;
+    NoviArtikal m_opened; // as the dialog opened
 };
 
 } // namespace velto::stock

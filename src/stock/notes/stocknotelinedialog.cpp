@@ -7,6 +7,7 @@
 #include "kit/busycursor.h"
 #include "kit/controls.h"
 #include "kit/enternavigation.h"
+#include "kit/keys.h"
 #include "kit/messages.h"
 #include "kit/modelrows.h"
 #include "kit/numberentry.h"
@@ -24,6 +25,8 @@
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
+
+#include <utility>
 
 namespace velto::stock {
 
@@ -73,6 +76,7 @@ StockNoteLineDialog::StockNoteLineDialog(StockNoteWindow &window)
     kit::selectAllOnFocus(quantityEdit);
     // Enter and the barcode keys of the article list are the dialog's
     // own; Pause switches its naming.
+    kit::keepEnter(articleCombo);
     articleCombo->installEventFilter(this);
     m_naming = new ArticleNamingSwitch(articleCombo, [this] { fillArticles(); });
 
@@ -202,12 +206,13 @@ void StockNoteLineDialog::findByBarcode()
             = m_db->scalar(QStringLiteral("SELECT SIFRA FROM ARTIKLI WHERE BARKOD = ?"), { m_barcode });
         if (sifra.isNull() || !sifra.isValid())
             throw Error(QStringLiteral("Ne postoji artikal s barkodom %1").arg(m_barcode));
+        // Chosen as from the list: its lots follow.
         articleCombo->setBoundValue(sifra);
-        UnosBarkoda = false;
-        m_barcode.clear();
+        chooseArticle();
     } catch (const Error &error) {
         kit::showError(this, error);
     }
+    m_barcode.clear();
 }
 
 bool StockNoteLineDialog::eventFilter(QObject *watched, QEvent *event)
@@ -215,14 +220,16 @@ bool StockNoteLineDialog::eventFilter(QObject *watched, QEvent *event)
     if (watched == articleCombo && event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
         const bool povratnica = m_window.kind() == StockNote::Povratnica;
-        if (povratnica && key->key() == Qt::Key_B && key->modifiers().testFlag(Qt::ControlModifier)) {
+        if (povratnica && kit::isBarcodePrefix(key)) {
             UnosBarkoda = true;
             m_barcode.clear();
             return true;
         }
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        if (kit::isEnter(key)) {
             lotList->setFocus();
-            if (povratnica && UnosBarkoda && m_db)
+            // Each scan starts with its own Ctrl+B; letters typed after
+            // this one choose by name again.
+            if (povratnica && std::exchange(UnosBarkoda, false) && m_db)
                 findByBarcode();
             return true;
         }

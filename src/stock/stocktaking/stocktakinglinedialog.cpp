@@ -1,5 +1,6 @@
 #include "stock/stocktaking/stocktakinglinedialog.h"
 
+#include "core/money.h"
 #include "core/numberformat.h"
 #include "db/database.h"
 #include "db/error.h"
@@ -209,9 +210,12 @@ void StocktakingLineDialog::acceptLine()
     try {
         Prebrojano counted;
         if (PrikazStanjaNula) {
+            // A lot with nothing counted yet takes the count without a
+            // question: there is nothing to add to.
             const double vec = PrebrojanaKolicina(m_db, skladiste, godina, broj, state().MultiuserSifra, lot);
-            if (kit::askYesFirst(this, QStringLiteral("Želite li dodati na već upisanu količinu : %1 ?")
-                                           .arg(core::formatNumber(vec, state().FormatBrojeva))))
+            if (core::round10(vec) == 0
+                || kit::askYesFirst(this, QStringLiteral("Želite li dodati na već upisanu količinu : %1 ?")
+                                              .arg(core::formatNumber(vec, state().FormatBrojeva))))
                 counted = UpisiPrebrojanuKolicinu(m_db, skladiste, godina, broj, state().MultiuserSifra, lot,
                     core::requireNumber(quantityEdit->text()), Brojanje::Dodaj);
             else

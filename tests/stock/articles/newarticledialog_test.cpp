@@ -8,9 +8,11 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -163,6 +165,41 @@ TEST_F(NewArticleDialogTest, OdustaniOrTheCloseBoxWritesNothingAndLeavesTheHandB
         EXPECT_EQ(count(), 0);
         EXPECT_EQ(state().NoviArtikalNaziv, QStringLiteral("Zadnji"));
         EXPECT_EQ(state().NoviArtikalSifra, 77);
+    }
+}
+
+// Esc, pressed to step back as at the till, throws away nothing typed
+// unasked: "Ne" keeps the entry with the focus where it was, "Da" cancels.
+// Nothing typed, Esc cancels at once.
+TEST_F(NewArticleDialogTest, EscAsksBeforeItThrowsAwayWhatWasTyped)
+{
+    const QString question = QStringLiteral("Želite li odustati od upisa novog artikla ?");
+    const struct
+    {
+        const char *typed;
+        const char *answer;
+        QStringList asked;
+        bool stays;
+    } cases[] = {
+        { "", "", {}, false },
+        { "Brusilica", "Ne", { question }, true },
+        { "Brusilica", "Da", { question }, false },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + " " + c.answer);
+        stock::NewArticleDialog dialog;
+        test::showActive(dialog);
+        QTest::keyClicks(dialog.nameEdit, QString::fromUtf8(c.typed));
+        const QStringList asked = test::messagesDuring(
+            [&] { QTest::keyClick(test::focused(), Qt::Key_Escape); },
+            [&c](const QMessageBox &) { return QString::fromUtf8(c.answer); });
+        EXPECT_EQ(asked, c.asked);
+        EXPECT_EQ(dialog.isVisible(), c.stays);
+        if (c.stays) {
+            EXPECT_EQ(dialog.nameEdit->text(), QString::fromUtf8(c.typed));
+            EXPECT_EQ(test::focused(), dialog.nameEdit);
+        }
+        EXPECT_EQ(count(), 0);
     }
 }
 

@@ -74,7 +74,7 @@ protected:
 
     // One scan: the barcode and Enter, Enter on the lot, the quantity and
     // Enter, Enter on "Prihvati" (and on the question of adding, when
-    // counting adds).
+    // counting adds to a lot counted before).
     static void scan(stock::StocktakingLineDialog *d, int artikal, const char *quantity, bool adds)
     {
         // A message box answered before leaves the dialog inactive
@@ -137,8 +137,8 @@ TEST_F(StocktakingByKeys, EveryCountedRowShowsItsArticleAndCount)
     stock::StocktakingWindow *w = start(true);
     ASSERT_TRUE(w);
     countByKeys(w, [&](stock::StocktakingLineDialog *d) {
-        scan(d, s.a.cokolada, "1234,5", true); // note 1's lot, at 8
-        scan(d, s.a.secer, "2,25", true); // at 3
+        scan(d, s.a.cokolada, "1234,5", false); // note 1's lot, at 8, counted first
+        scan(d, s.a.secer, "2,25", false); // at 3
     });
     const struct
     {
@@ -187,10 +187,17 @@ TEST_F(StocktakingByKeys, CountingFromZeroAddsEveryScan)
     stock::StocktakingWindow *w = start(true);
     ASSERT_TRUE(w);
     EXPECT_TRUE(w->PrikazStanjaNula);
+    QStringList asked;
     countByKeys(w, [&](stock::StocktakingLineDialog *d) {
-        scan(d, s.a.secer, "2", true);
-        scan(d, s.a.secer, "3", true);
+        asked = test::messagesDuring(
+            [&] {
+                scan(d, s.a.secer, "2", false);
+                scan(d, s.a.secer, "3", false);
+            },
+            [](const QMessageBox &) { return QStringLiteral("Da"); });
     });
+    // The first count has nothing to add to: only the second asks.
+    EXPECT_EQ(asked, QStringList { QStringLiteral("Želite li dodati na već upisanu količinu : 2,00 ?") });
     w->postButton()->setFocus();
     QTest::keyClick(w->postButton(), Qt::Key_Space);
     EXPECT_DOUBLE_EQ(s.lotQuantity(2, s.a.secer), 5);
