@@ -82,7 +82,9 @@ TEST_F(MainWindow, EveryMenuItemHasAnAccessLetter)
             ASSERT_GE(marked, 0) << caption.toStdString();
             const QChar letter = caption.at(marked + 1).toLower();
             if (taken.contains(letter)) {
-                for (const QChar c : QString(caption).remove(u'&'))
+                // Named: a loop over remove()'s result would outlive the copy it returns.
+                const QString letters = QString(caption).remove(u'&');
+                for (const QChar c : letters)
                     EXPECT_TRUE(!c.isLetter() || taken.contains(c.toLower()))
                         << caption.toStdString() << " shares a letter but has " << QString(c).toStdString() << " free";
             }
