@@ -13,6 +13,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace velto::db {
@@ -154,18 +155,7 @@ protected:
         }
         PQclear(prepared);
         m_name = name;
-        // The types the server gave the parameters, which the values are
-        // written for.
-        PGresult *described = PQdescribePrepared(connection, m_name.constData());
-        if (PQresultStatus(described) != PGRES_COMMAND_OK) {
-            setLastError(errorOf(connection, described, QStringLiteral("Unable to prepare statement")));
-            PQclear(described);
-            return false;
-        }
-        m_parameterTypes.clear();
-        for (int i = 0; i < PQnparams(described); ++i)
-            m_parameterTypes.push_back(PQparamtype(described, i));
-        PQclear(described);
+        m_parameterTypes.reset();
         return true;
     }
 
@@ -178,9 +168,10 @@ protected:
         const QVariantList values = boundValues();
         std::vector<Parameter> parameters;
         parameters.reserve(values.size());
-        for (qsizetype i = 0; i < values.size(); ++i)
-            parameters.push_back(parameterOf(
-                values.at(i), size_t(i) < m_parameterTypes.size() ? m_parameterTypes[size_t(i)] : InvalidOid));
+        for (qsizetype i = 0; i < values.size(); ++i) {
+            const QVariant &value = values.at(i);
+            parameters.push_back(parameterOf(value, isFraction(value) ? parameterType(connection, i) : InvalidOid));
+        }
         std::vector<const char *> data;
         std::vector<int> lengths;
         std::vector<int> formats;
@@ -272,6 +263,29 @@ protected:
     void detachFromResultSet() override { clearRows(); }
 
 private:
+    static bool isFraction(const QVariant &value)
+    {
+        if (value.typeId() != QMetaType::Double && value.typeId() != QMetaType::Float)
+            return false;
+        const double number = value.toDouble();
+        return std::isfinite(number) && number != std::trunc(number);
+    }
+
+    // The type the server gave the index-th parameter, asked once and only
+    // for a statement that is given a fraction.
+    Oid parameterType(PGconn *connection, qsizetype index)
+    {
+        if (!m_parameterTypes) {
+            m_parameterTypes.emplace();
+            PGresult *described = PQdescribePrepared(connection, m_name.constData());
+            if (PQresultStatus(described) == PGRES_COMMAND_OK)
+                for (int i = 0; i < PQnparams(described); ++i)
+                    m_parameterTypes->push_back(PQparamtype(described, i));
+            PQclear(described);
+        }
+        return size_t(index) < m_parameterTypes->size() ? (*m_parameterTypes)[size_t(index)] : InvalidOid;
+    }
+
     // The driver's connection while it is open; the driver goes with its
     // connection, the statement may outlive both.
     PGconn *open()
@@ -363,7 +377,7 @@ private:
     }
 
     QByteArray m_name;
-    std::vector<Oid> m_parameterTypes;
+    std::optional<std::vector<Oid>> m_parameterTypes;
     PGresult *m_rows = nullptr;
     std::vector<QMetaType> m_types;
 };
