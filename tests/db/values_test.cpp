@@ -1,10 +1,14 @@
 #include "db/values.h"
+#include "db/catalog.h"
 #include "db/error.h"
+#include "db/tablemodel.h"
 #include "support/tempcompany.h"
 
 #include <gtest/gtest.h>
 
+#include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 namespace {
 
@@ -102,6 +106,52 @@ TEST(BoundValues, TextsNoColumnKeepsAreRefusedNamingTheField)
     const QString whole = QStringLiteral("Smiješak \U0001F600 i Č");
     db.exec(QStringLiteral("UPDATE SKLADISTA SET NAZIV = ? WHERE SIFRA = ?"), {whole, sifra});
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT NAZIV FROM SKLADISTA WHERE SIFRA = ?"), {sifra}).toString(), whole);
+}
+
+// A grid's table model writes its rows as every statement is written: a
+// text no column keeps is refused naming its field and nothing is stored;
+// rows are added, changed and deleted with texts that would change the
+// statement if they were written into it.
+TEST(BoundValues, TableModelsWriteTheirRowsAsEveryStatement)
+{
+    velto::test::TempCompany company;
+    velto::db::Database &db = company.db();
+    velto::db::TableModel rows(nullptr, db.connection());
+    rows.setTable(velto::db::modelTableName(db.connection(), QStringLiteral("SKLADISTA")));
+    rows.setEditStrategy(QSqlTableModel::OnManualSubmit);
+    ASSERT_TRUE(rows.select());
+    const int naziv = rows.fieldIndex(QStringLiteral("NAZIV"));
+    const auto count = [&db] { return db.scalar(QStringLiteral("SELECT COUNT(*) FROM SKLADISTA")).toInt(); };
+    const int before = count();
+
+    ASSERT_TRUE(rows.insertRow(0));
+    rows.setData(rows.index(0, naziv), QStringLiteral("Sklad") + QChar(0) + QStringLiteral("ište"));
+    EXPECT_FALSE(rows.submitAll());
+    EXPECT_EQ(rows.lastError().databaseText(),
+              QStringLiteral("Tekst u polju \"Naziv skladišta\" sadrži nedozvoljeni znak."));
+    rows.revertAll();
+    EXPECT_EQ(count(), before);
+
+    ASSERT_TRUE(rows.insertRow(0));
+    rows.setData(rows.index(0, naziv), QStringLiteral("O'Brien'); DELETE FROM SKLADISTA; --"));
+    ASSERT_TRUE(rows.submitAll()) << rows.lastError().text().toStdString();
+    EXPECT_EQ(count(), before + 1);
+    const QVariant sifra = db.scalar(QStringLiteral("SELECT SIFRA FROM SKLADISTA WHERE NAZIV = ?"),
+                                     {QStringLiteral("O'Brien'); DELETE FROM SKLADISTA; --")});
+    ASSERT_TRUE(sifra.isValid());
+    rows.setFilter(QStringLiteral("SIFRA = %1").arg(sifra.toLongLong()));
+    ASSERT_TRUE(rows.select());
+    ASSERT_EQ(rows.rowCount(), 1);
+    rows.setData(rows.index(0, naziv), QStringLiteral("Centar ") + QChar(0xD800));
+    EXPECT_FALSE(rows.submitAll());
+    rows.revertAll();
+    rows.setData(rows.index(0, naziv), QStringLiteral("Novi \"Centar\""));
+    ASSERT_TRUE(rows.submitAll()) << rows.lastError().text().toStdString();
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT NAZIV FROM SKLADISTA WHERE SIFRA = ?"), {sifra}).toString(),
+              QStringLiteral("Novi \"Centar\""));
+    ASSERT_TRUE(rows.removeRow(0));
+    ASSERT_TRUE(rows.submitAll()) << rows.lastError().text().toStdString();
+    EXPECT_EQ(count(), before);
 }
 
 // On a server the values travel apart from the statement's text: the
