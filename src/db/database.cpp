@@ -9,7 +9,7 @@
 #include "db/refusals.h"
 #include "db/serveraddress.h"
 #include "db/serverdialect.h"
-#include "db/serverstatement.h"
+#include "db/boundstatement.h"
 #include "db/statementvalues.h"
 #include "db/transaction.h"
 #include "db/values.h"
@@ -194,7 +194,7 @@ QSqlQuery Database::run(const QString &sql, const std::function<void(QSqlQuery &
     }
     std::shared_ptr<QSqlQuery> query = m_statements.idle(sql, forwardOnly);
     if (!query) {
-        query = std::make_shared<QSqlQuery>(onServer() ? boundServerStatement(connection()) : QSqlQuery(connection()));
+        query = std::make_shared<QSqlQuery>(boundStatement(connection()));
         query->setForwardOnly(forwardOnly);
         if (!query->prepare(engineSql(sql)))
             fail(*query, sql);

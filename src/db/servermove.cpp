@@ -8,7 +8,7 @@
 #include "db/plannerstatistics.h"
 #include "db/servercompany.h"
 #include "db/serverdialect.h"
-#include "db/serverstatement.h"
+#include "db/boundstatement.h"
 #include "db/transaction.h"
 #include "db/values.h"
 
@@ -206,7 +206,7 @@ void copyCompany(Database &company, Database *detail, Database &server, const Mo
 
     // Made before the transaction, so that a refused row's statement is let
     // go only after the rollback, when the server takes commands again.
-    QSqlQuery insert = boundServerStatement(server.connection());
+    QSqlQuery insert = boundStatement(server.connection());
     Transaction transaction(server);
     // The file's rows take the place of the design's; the links between
     // tables are checked at the end, when every row is there.

@@ -1,7 +1,7 @@
 #include "db/tablemodel.h"
 
 #include "db/columnlimits.h"
-#include "db/serverstatement.h"
+#include "db/boundstatement.h"
 
 #include <QSqlDriver>
 #include <QSqlError>
@@ -79,7 +79,7 @@ bool TableModel::write(const QString &sql, const QSqlRecord &values, const QSqlR
         setLastError(QSqlError(QStringLiteral("No Fields to update"), {}, QSqlError::StatementError));
         return false;
     }
-    QSqlQuery query = boundServerStatement(database());
+    QSqlQuery query = boundStatement(database());
     bool written = query.prepare(sql);
     if (written) {
         for (int i = 0; i < values.count(); ++i)

@@ -7,7 +7,7 @@ namespace velto::db {
 // A table bound to a grid, whose rows are written as every statement of
 // the program is: a text no column keeps as typed is refused naming its
 // column (columnlimits.h), and on a server the values travel apart from the
-// statement's text (serverstatement.h) instead of written into it, as Qt's
+// statement's text (boundstatement.h) instead of written into it, as Qt's
 // driver would send them. Every table model of the program is one.
 class TableModel : public QSqlTableModel
 {

@@ -4,6 +4,7 @@
 #include "db/database.h"
 #include "db/error.h"
 #include "db/references.h"
+#include "db/boundstatement.h"
 #include "db/tablemodel.h"
 #include "kit/boundgrid.h"
 #include "kit/messages.h"
@@ -45,7 +46,7 @@ public:
         // Reading again drops what was not written, as the table model's
         // own select does.
         revertAll();
-        QSqlQuery query(database());
+        QSqlQuery query = db::boundStatement(database());
         if (!query.prepare(selectStatement() + QStringLiteral(" WHERE Sifra = ? ORDER BY Rbr"))) {
             setLastError(query.lastError());
             return false;

@@ -1,4 +1,4 @@
-#include "db/serverstatement.h"
+#include "db/boundstatement.h"
 
 #include "db/statementvalues.h"
 
@@ -384,8 +384,10 @@ private:
 
 } // namespace
 
-QSqlQuery boundServerStatement(const QSqlDatabase &connection)
+QSqlQuery boundStatement(const QSqlDatabase &connection)
 {
+    if (!connection.driver() || connection.driver()->dbmsType() != QSqlDriver::PostgreSQL)
+        return QSqlQuery(connection);
     return QSqlQuery(new BoundResult(connection.driver()));
 }
 
