@@ -6,7 +6,7 @@ packages=(
   cmake ninja-build g++ ccache pkg-config lld
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libqt6sql6-sqlite libqt6sql6-psql
   qt6-serialport-dev qt6-charts-dev libqt6opengl6-dev libgl-dev
-  libsqlite3-dev sqlite3 postgresql postgresql-client
+  libsqlite3-dev sqlite3 libpq-dev postgresql postgresql-client
   googletest libgtest-dev libbenchmark-dev
   qt6-translations-l10n
   fonts-dejavu-core fonts-dejavu-extra

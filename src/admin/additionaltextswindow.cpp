@@ -3,6 +3,7 @@
 #include "db/catalog.h"
 #include "db/database.h"
 #include "db/error.h"
+#include "db/tablemodel.h"
 #include "kit/boundgrid.h"
 #include "kit/busycursor.h"
 #include "kit/captioned.h"
@@ -30,7 +31,7 @@ AdditionalTextsWindow::AdditionalTextsWindow(QWidget *parent)
     (new kit::Proportions(this))->place(kit::captioned(this, caption, grid), 0.05, 0.05, 0.9, 0.9);
     try {
         m_db = std::make_unique<db::Database>(state().PutanjaBaze);
-        m_texts = new QSqlTableModel(this, m_db->connection());
+        m_texts = new db::TableModel(this, m_db->connection());
         m_texts->setTable(db::modelTableName(m_db->connection(), QStringLiteral("DODATNI_TEKSTOVI_ZA_RACUNE")));
         m_texts->setEditStrategy(QSqlTableModel::OnRowChange);
         if (!m_texts->select())

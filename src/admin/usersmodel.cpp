@@ -15,7 +15,7 @@ const QString passwordMask = QStringLiteral("******");
 }
 
 KorisniciModel::KorisniciModel(QObject *parent, const QSqlDatabase &db)
-    : QSqlTableModel(parent, db)
+    : db::TableModel(parent, db)
 {
     setTable(db::modelTableName(db, QStringLiteral("KORISNICI")));
     setEditStrategy(QSqlTableModel::OnFieldChange);

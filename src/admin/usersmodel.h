@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QSqlTableModel>
+#include "db/tablemodel.h"
 
 namespace velto::admin {
 
@@ -9,7 +9,7 @@ namespace velto::admin {
 // a mask, and a typed one is stored as its salted hash (nothing typed
 // stores an empty password). The rights read as check boxes and store
 // -1 for yes and 0 for no.
-class KorisniciModel : public QSqlTableModel
+class KorisniciModel : public db::TableModel
 {
     Q_OBJECT
 public:

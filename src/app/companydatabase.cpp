@@ -96,13 +96,7 @@ QString companyProblem(const QString &path)
         detail = db::linkedDetailPath(company);
     }
     // A missing detail file stays missing, as the links take it.
-    if (QFileInfo(detail).isFile()) {
-        const db::FileCheck check = db::checkDatabaseFile(detail);
-        if (check.state != db::FileState::Sound)
-            return QStringLiteral("Datoteka stavki %1 ne može se koristiti. %2")
-                .arg(QDir::toNativeSeparators(detail), check.message);
-    }
-    return QString();
+    return QFileInfo(detail).isFile() ? db::detailFileProblem(detail) : QString();
 }
 
 } // namespace

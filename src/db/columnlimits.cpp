@@ -120,8 +120,22 @@ QString columnCaption(const QString &table, const QString &column)
     return column;
 }
 
+bool storableText(const QString &text)
+{
+    return !text.contains(QChar(0)) && QStringView(text).isValidUtf16();
+}
+
+QString characterRefusal(const QString &table, const QString &column)
+{
+    if (column.isEmpty())
+        return QStringLiteral("Upisani tekst sadrži nedozvoljeni znak.");
+    return QStringLiteral("Tekst u polju \"%1\" sadrži nedozvoljeni znak.").arg(columnCaption(table, column));
+}
+
 void checkText(const QString &table, const QString &column, const QString &text)
 {
+    if (!storableText(text))
+        throw Error(characterRefusal(table, column));
     const std::optional<TextLimit> limit = textLimit(table, column);
     if (!limit)
         return;

@@ -23,8 +23,18 @@ std::optional<TextLimit> textLimit(const QString &table, const QString &column);
 // fields the windows show; the column itself where the design gives none.
 QString columnCaption(const QString &table, const QString &column);
 
+// Whether the text holds only what every column keeps as it was typed: no
+// NUL character (a server refuses it, a file keeps it as the engine
+// pleases) and no half of a character (a lone UTF-16 surrogate, which
+// either engine stores as another character).
+bool storableText(const QString &text);
+// The Croatian message of a text that is not storable, naming its field;
+// the column may be unknown (empty).
+QString characterRefusal(const QString &table, const QString &column);
+
 // Throws Error with a Croatian message when the text breaks its column's
-// rule: longer than the column, or empty where the column requires a text.
+// rule: a character no column keeps, longer than the column, or
+// empty where the column requires a text.
 void checkText(const QString &table, const QString &column, const QString &text);
 
 } // namespace velto::db

@@ -1,5 +1,6 @@
 #include "db/database.h"
 
+#include "db/columnlimits.h"
 #include "db/detaillinks.h"
 #include "db/enginetext.h"
 #include "db/error.h"
@@ -8,6 +9,8 @@
 #include "db/refusals.h"
 #include "db/serveraddress.h"
 #include "db/serverdialect.h"
+#include "db/boundstatement.h"
+#include "db/statementvalues.h"
 #include "db/transaction.h"
 #include "db/values.h"
 
@@ -145,6 +148,18 @@ void Database::openOnServer()
     exec(QStringLiteral("SET lock_timeout = %1").arg(busyTimeoutMs));
 }
 
+void Database::fail(const QSqlQuery &query, const QString &sql)
+{
+    // The engine's text of a damaged page names no file, and a company file
+    // reads the pages of its detail database too.
+    const QString engineText = query.lastError().databaseText();
+    if (!onServer() && isDamageText(engineText))
+        if (const QString detail = attachedDetailPath(*this); !detail.isEmpty())
+            if (const QString problem = detailFileProblem(detail, true); !problem.isEmpty())
+                throw DbError(problem, engineText + u'\n' + sql);
+    throwQueryError(query, sql, m_path);
+}
+
 QSqlDatabase Database::connection() const
 {
     return QSqlDatabase::database(m_connectionName, false);
@@ -179,15 +194,15 @@ QSqlQuery Database::run(const QString &sql, const std::function<void(QSqlQuery &
     }
     std::shared_ptr<QSqlQuery> query = m_statements.idle(sql, forwardOnly);
     if (!query) {
-        query = std::make_shared<QSqlQuery>(connection());
+        query = std::make_shared<QSqlQuery>(boundStatement(connection()));
         query->setForwardOnly(forwardOnly);
         if (!query->prepare(engineSql(sql)))
-            throwQueryError(*query, sql, m_path);
+            fail(*query, sql);
         m_statements.keep(sql, forwardOnly, query);
     }
     bind(*query);
     if (!query->exec())
-        throwQueryError(*query, sql, m_path);
+        fail(*query, sql);
     return StatementCache::lease(query);
 }
 
@@ -200,16 +215,31 @@ QVariant stored(const QVariant &value)
     return value.typeId() == QMetaType::Bool ? QVariant(value.toBool() ? 1 : 0) : value;
 }
 
-std::function<void(QSqlQuery &)> positional(const QVariantList &values)
+// A text no column keeps as it stands is refused before anything is bound
+// or run, naming its column: a statement left half bound would take its
+// next values at the wrong places.
+void refuseUnstorable(const QString &sql, const QVariant &value, const std::function<ValueColumn()> &column)
 {
+    if (value.typeId() != QMetaType::QString || storableText(value.toString()))
+        return;
+    const ValueColumn where = column();
+    throw DbError(characterRefusal(where.table, where.column), sql);
+}
+
+std::function<void(QSqlQuery &)> positional(const QString &sql, const QVariantList &values)
+{
+    for (int i = 0; i < values.size(); ++i)
+        refuseUnstorable(sql, values.at(i), [&] { return columnOfValue(sql, i); });
     return [&values](QSqlQuery &query) {
         for (const QVariant &value : values)
             query.addBindValue(stored(value));
     };
 }
 
-std::function<void(QSqlQuery &)> named(const QVariantMap &values)
+std::function<void(QSqlQuery &)> named(const QString &sql, const QVariantMap &values)
 {
+    for (auto it = values.constBegin(); it != values.constEnd(); ++it)
+        refuseUnstorable(sql, it.value(), [&] { return columnOfNamedValue(sql, it.key()); });
     return [&values](QSqlQuery &query) {
         for (auto it = values.constBegin(); it != values.constEnd(); ++it)
             query.bindValue(u':' + it.key(), stored(it.value()));
@@ -249,22 +279,22 @@ QSqlQuery Database::statement(const QString &sql, const std::function<void(QSqlQ
 
 QSqlQuery Database::exec(const QString &sql, const QVariantList &values)
 {
-    return statement(sql, positional(values), true, !values.isEmpty());
+    return statement(sql, positional(sql, values), true, !values.isEmpty());
 }
 
 QSqlQuery Database::select(const QString &sql, const QVariantList &values)
 {
-    return statement(sql, positional(values), false, !values.isEmpty());
+    return statement(sql, positional(sql, values), false, !values.isEmpty());
 }
 
 QSqlQuery Database::selectNamed(const QString &sql, const QVariantMap &values)
 {
-    return statement(sql, named(values), false, !values.isEmpty());
+    return statement(sql, named(sql, values), false, !values.isEmpty());
 }
 
 QSqlQuery Database::execNamed(const QString &sql, const QVariantMap &values)
 {
-    return statement(sql, named(values), true, !values.isEmpty());
+    return statement(sql, named(sql, values), true, !values.isEmpty());
 }
 
 QVariant Database::scalar(const QString &sql, const QVariantList &values)

@@ -83,6 +83,8 @@ private:
     // company's write lock.
     QSqlQuery statement(const QString &sql, const std::function<void(QSqlQuery &)> &bind, bool forwardOnly,
                         bool takesValues);
+    // Throws DbError for the failed statement, naming the file it failed on.
+    [[noreturn]] void fail(const QSqlQuery &query, const QString &sql);
     // Prepares, binds and runs one statement; throws DbError on failure.
     QSqlQuery run(const QString &sql, const std::function<void(QSqlQuery &)> &bind, bool forwardOnly,
                   bool takesValues);

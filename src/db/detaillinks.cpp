@@ -1,10 +1,12 @@
 #include "db/detaillinks.h"
 
 #include "db/database.h"
+#include "db/error.h"
 #include "db/filecheck.h"
 #include "db/networkfs.h"
 #include "db/values.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSqlQuery>
 
@@ -134,20 +136,45 @@ void attachDetailDatabase(Database &db)
     if (!QFileInfo(path).isFile())
         return;
 
-    if (db.readOnly()) {
-        db.exec(QStringLiteral("ATTACH DATABASE ? AS %1").arg(schema), {engineOpenName(path)});
-    } else {
-        db.exec(QStringLiteral("ATTACH DATABASE ? AS %1").arg(schema), {path});
-        setJournalMode(db, schema, path);
+    // Once attached, the connection itself names a damaged detail database.
+    try {
+        db.exec(QStringLiteral("ATTACH DATABASE ? AS %1").arg(schema), {db.readOnly() ? engineOpenName(path) : path});
+    } catch (const DbError &error) {
+        if (const QString problem = detailFileProblem(path); !problem.isEmpty())
+            throw DbError(problem, error.detail());
+        throw;
     }
+    if (!db.readOnly())
+        setJournalMode(db, schema, path);
     for (const QString &table : detailTables())
         createLink(db, table);
 }
 
+QString attachedDetailPath(Database &db)
+{
+    if (db.onServer())
+        return {};
+    // Asked outside the connection's statements: this runs when one of
+    // them has just failed.
+    QSqlQuery list(db.connection());
+    list.prepare(QStringLiteral("SELECT file FROM pragma_database_list WHERE name = ?"));
+    list.addBindValue(schema);
+    return list.exec() && list.next() ? list.value(0).toString() : QString();
+}
+
 bool detailTablesAttached(Database &db)
 {
-    return db.onServer()
-        || db.scalar(QStringLiteral("SELECT COUNT(*) FROM pragma_database_list WHERE name = ?"), {schema}).toInt() > 0;
+    return db.onServer() || !attachedDetailPath(db).isEmpty();
+}
+
+QString detailFileProblem(const QString &detailPath, bool damageOnly)
+{
+    const FileCheck check = checkDatabaseFile(detailPath);
+    if (check.state == FileState::Sound
+        || (damageOnly && check.state != FileState::Damaged && check.state != FileState::Foreign))
+        return {};
+    return QStringLiteral("Datoteka stavki %1 ne može se koristiti. %2")
+        .arg(QDir::toNativeSeparators(detailPath), check.message);
 }
 
 } // namespace velto::db

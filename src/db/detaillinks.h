@@ -25,11 +25,22 @@ QString detailPathFor(const QString &companyPath);
 // the one beside it.
 QString linkedDetailPath(Database &db);
 
+// The detail database attached to the connection; empty when none is.
+QString attachedDetailPath(Database &db);
+
+// Why the detail database cannot be used, naming it, in the words of its
+// own check; empty when it can. With damageOnly, only a damaged file or
+// one that is no database counts (not one in use at the moment). The
+// engine's text of a failure names no file: a damaged detail database
+// must not be taken for the company's.
+QString detailFileProblem(const QString &detailPath, bool damageOnly = false);
+
 // Points every linked table at the given detail database and attaches it.
 void linkDetailDatabase(Database &db, const QString &detailPath);
 
 // Attaches the linked detail database, if its file exists, and makes the
-// linked names readable and writable on this connection.
+// linked names readable and writable on this connection. Throws DbError
+// naming the detail database when it is damaged or no database.
 void attachDetailDatabase(Database &db);
 
 // Whether this connection reaches the detail tables: a server company

@@ -65,6 +65,13 @@ QString serverWorkMessage(const QString &engineText, const ServerAddress &addres
 
 } // namespace
 
+bool isDamageText(const QString &engineText)
+{
+    return engineText.contains(QLatin1String("file is not a database"), Qt::CaseInsensitive)
+        || engineText.contains(QLatin1String("malformed"), Qt::CaseInsensitive)
+        || engineText.contains(QLatin1String("database corrupt"), Qt::CaseInsensitive);
+}
+
 QString connectionLostMessage(const QString &host)
 {
     return QStringLiteral("Veza s poslužiteljem %1 je prekinuta: promjene koje nisu bile spremljene nisu upisane. "

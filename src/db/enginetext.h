@@ -16,6 +16,9 @@ struct ServerAddress;
 // engine text).
 QString engineMessage(const QString &engineText, const QString &path);
 
+// Whether the engine's text tells of a damaged or foreign file.
+bool isDamageText(const QString &engineText);
+
 // What the program does about a failure with the engine's text: a server
 // company's lost connection, or a conflict that may be run again.
 DbError::Cause engineCause(const QString &engineText, const QString &path);

@@ -1,6 +1,8 @@
 #include "db/refusals.h"
 
 #include "db/columnlimits.h"
+#include "db/statementvalues.h"
+#include "db/values.h"
 
 #include <QRegularExpression>
 #include <QSqlDriver>
@@ -14,44 +16,6 @@ namespace {
 bool isDelete(const QString &sql)
 {
     return sql.trimmed().startsWith(QLatin1String("DELETE"), Qt::CaseInsensitive);
-}
-
-// A name of the design as SQL may write it: bare, "quoted" or [bracketed].
-QString bare(QString name)
-{
-    name = name.trimmed();
-    if (name.size() >= 2
-        && ((name.front() == u'"' && name.back() == u'"') || (name.front() == u'[' && name.back() == u']')))
-        name = name.mid(1, name.size() - 2);
-    return name;
-}
-
-// The index of the positional value bound to the column in the statement;
-// -1 when the statement does not show it plainly.
-int valueIndex(const QString &sql, const QString &column)
-{
-    static const QRegularExpression insert(
-        QStringLiteral(R"(^\s*INSERT\s+(?:OR\s+\w+\s+)?INTO\s+\S+\s*\(([^)]*)\)\s*VALUES\s*\(([^)]*)\))"),
-        QRegularExpression::CaseInsensitiveOption);
-    if (const QRegularExpressionMatch match = insert.match(sql); match.hasMatch()) {
-        const QStringList columns = match.captured(1).split(u',');
-        const QStringList values = match.captured(2).split(u',');
-        int marks = 0;
-        for (int i = 0; i < columns.size() && i < values.size(); ++i) {
-            const bool mark = values.at(i).trimmed() == QLatin1String("?");
-            if (bare(columns.at(i)).compare(column, Qt::CaseInsensitive) == 0)
-                return mark ? marks : -1;
-            marks += mark ? 1 : 0;
-        }
-        return -1;
-    }
-    const QRegularExpression assignment(
-        QStringLiteral(R"((?:^|[\s,(.])["\[]?%1["\]]?\s*=\s*\?)").arg(QRegularExpression::escape(column)),
-        QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch match = assignment.match(sql);
-    if (!match.hasMatch())
-        return -1;
-    return int(sql.left(match.capturedEnd()).count(u'?')) - 1;
 }
 
 enum class RefusedRule { None, Unique, ForeignKey, NotNull, Check };
@@ -81,7 +45,7 @@ Refused fileRefusal(const QString &text)
     static const QRegularExpression index(QStringLiteral(R"(constraint failed: index '[^']*_([^_']+)')"));
     if (const QRegularExpressionMatch match = named.match(text); match.hasMatch()) {
         refused.table = match.captured(1);
-        refused.column = bare(match.captured(2));
+        refused.column = unquotedName(match.captured(2));
     } else if (const QRegularExpressionMatch match = index.match(text); match.hasMatch()) {
         refused.column = match.captured(1);
     }
@@ -107,7 +71,7 @@ Refused serverRefusal(const QString &code, const QString &text)
         static const QRegularExpression key(QStringLiteral(R"re(Key \(("[^"]+"|[^\s(),"]+)\)=\()re"));
         static const QRegularExpression index(QStringLiteral(R"re(unique constraint "[^"]*_([^_"]+)")re"));
         if (const QRegularExpressionMatch match = key.match(text); match.hasMatch())
-            refused.column = bare(match.captured(1));
+            refused.column = unquotedName(match.captured(1));
         else if (const QRegularExpressionMatch match = index.match(text); match.hasMatch())
             refused.column = match.captured(1);
     } else if (refused.rule == RefusedRule::NotNull) {

@@ -5,7 +5,15 @@
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
-#include <QTemporaryFile>
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <optional>
 
 namespace velto::db {
 
@@ -20,26 +28,71 @@ QByteArray passwordLine(const QString &password)
     return QByteArrayLiteral("*:*:*:*:") + escaped.toUtf8() + '\n';
 }
 
+// A password file that has no name in any folder: a file in memory, only
+// this user's (0600, as libpq demands), gone with the last process that
+// holds it. Nothing of it outlives the run, even a program killed in the
+// middle of the dump. pg_dump alone inherits it and reads it by the name of
+// its descriptor.
+class UnnamedFile
+{
+public:
+    explicit UnnamedFile(const QByteArray &content)
+        : m_fd(::memfd_create("velto-pgpass", MFD_CLOEXEC))
+    {
+        if (m_fd < 0) {
+            m_error = errno;
+            return;
+        }
+        if (::fchmod(m_fd, 0600) != 0 || ::write(m_fd, content.constData(), size_t(content.size())) != content.size()) {
+            m_error = errno;
+            ::close(m_fd);
+            m_fd = -1;
+        }
+    }
+    ~UnnamedFile()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    UnnamedFile(const UnnamedFile &) = delete;
+    UnnamedFile &operator=(const UnnamedFile &) = delete;
+
+    bool isOpen() const { return m_fd >= 0; }
+    QString errorString() const { return QString::fromLocal8Bit(std::strerror(m_error)); }
+    // Its name in the process that inherits it.
+    QString path() const { return QStringLiteral("/proc/self/fd/%1").arg(m_fd); }
+    // The process started next inherits the file; no other does.
+    void handTo(QProcess &process) const
+    {
+        process.setChildProcessModifier([fd = m_fd] { ::fcntl(fd, F_SETFD, 0); });
+    }
+
+private:
+    int m_fd;
+    int m_error = 0;
+};
+
 } // namespace
 
 void dumpServerCompany(const ServerAddress &address, const QString &archivePath)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    // The password goes in a file only this user reads (QTemporaryFile
-    // makes it 0600), made for this run and removed after it: another
-    // process's environment can be read more widely than a file.
-    QTemporaryFile passwordFile;
+    QProcess dump;
+    // Another process's environment can be read more widely than a file:
+    // the password goes in a file instead.
+    std::optional<UnnamedFile> passwordFile;
     if (const QString password = serverPassword(address); !password.isEmpty()) {
-        if (!passwordFile.open() || passwordFile.write(passwordLine(password)) < 0 || !passwordFile.flush())
+        passwordFile.emplace(passwordLine(password));
+        if (!passwordFile->isOpen())
             throw Error(QStringLiteral("Kopija baze %1 nije napravljena: nije moguće zapisati privremenu datoteku.")
                             .arg(displayName(address.toString())),
-                        passwordFile.errorString());
+                        passwordFile->errorString());
         environment.remove(QStringLiteral("PGPASSWORD"));
-        environment.insert(QStringLiteral("PGPASSFILE"), passwordFile.fileName());
+        environment.insert(QStringLiteral("PGPASSFILE"), passwordFile->path());
+        passwordFile->handTo(dump);
     }
     // A name in --dbname holding "=" would be read as connection settings.
     environment.insert(QStringLiteral("PGDATABASE"), address.database);
-    QProcess dump;
     dump.setProcessEnvironment(environment);
     dump.setProcessChannelMode(QProcess::SeparateChannels);
     // Never waits for a password typed at a terminal that nobody sees.

@@ -1,12 +1,14 @@
 #include "db/servermove.h"
 
 #include "db/catalog.h"
+#include "db/columnlimits.h"
 #include "db/database.h"
 #include "db/detaillinks.h"
 #include "db/error.h"
 #include "db/plannerstatistics.h"
 #include "db/servercompany.h"
 #include "db/serverdialect.h"
+#include "db/boundstatement.h"
 #include "db/transaction.h"
 #include "db/values.h"
 
@@ -107,6 +109,11 @@ bool isNumberType(const QString &declared)
     QString why = insert.lastError().databaseText();
     for (int i = 0; i < columns.size(); ++i) {
         const QVariant value = row.value(i);
+        if (value.typeId() == QMetaType::QString && !storableText(value.toString())) {
+            why = characterRefusal(table.name, columns[i].name);
+            why.chop(1); // its full stop: the sentence goes on
+            break;
+        }
         if (isNumberType(columns[i].type.toUpper()) && value.typeId() == QMetaType::QString) {
             bool number = false;
             value.toString().trimmed().toDouble(&number);
@@ -199,7 +206,7 @@ void copyCompany(Database &company, Database *detail, Database &server, const Mo
 
     // Made before the transaction, so that a refused row's statement is let
     // go only after the rollback, when the server takes commands again.
-    QSqlQuery insert(server.connection());
+    QSqlQuery insert = boundStatement(server.connection());
     Transaction transaction(server);
     // The file's rows take the place of the design's; the links between
     // tables are checked at the end, when every row is there.

@@ -25,6 +25,9 @@ QString sqlName(const QString &name);
 // read from a catalog or typed by a user (a server database's), which
 // cannot be bound as values.
 QString quotedName(const QString &name);
+// A name as SQL may write it (bare, "quoted" or [bracketed]) without its
+// quotes.
+QString unquotedName(QString name);
 
 QString isoDate(const QDate &date);
 QString isoDateTime(const QDateTime &dateTime);

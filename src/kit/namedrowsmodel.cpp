@@ -5,7 +5,7 @@
 namespace velto::kit {
 
 NamedRowsModel::NamedRowsModel(const QString &nameColumn, QObject *parent, const QSqlDatabase &db)
-    : QSqlTableModel(parent, db)
+    : db::TableModel(parent, db)
     , m_nameColumn(nameColumn)
 { }
 

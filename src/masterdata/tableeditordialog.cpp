@@ -4,6 +4,8 @@
 #include "db/database.h"
 #include "db/error.h"
 #include "db/references.h"
+#include "db/boundstatement.h"
+#include "db/tablemodel.h"
 #include "kit/boundgrid.h"
 #include "kit/messages.h"
 #include "kit/namedrowsmodel.h"
@@ -31,11 +33,11 @@ bool cuvaPrviTip(const QString &caption)
 
 // The rows of one article only, its code bound to the statement: a table
 // model's own filter could only splice it into the text.
-class RedoviArtikla : public QSqlTableModel
+class RedoviArtikla : public db::TableModel
 {
 public:
     RedoviArtikla(QObject *parent, const QSqlDatabase &db, int sifraArtikla)
-        : QSqlTableModel(parent, db)
+        : db::TableModel(parent, db)
         , m_sifraArtikla(sifraArtikla)
     { }
 
@@ -44,7 +46,7 @@ public:
         // Reading again drops what was not written, as the table model's
         // own select does.
         revertAll();
-        QSqlQuery query(database());
+        QSqlQuery query = db::boundStatement(database());
         if (!query.prepare(selectStatement() + QStringLiteral(" WHERE Sifra = ? ORDER BY Rbr"))) {
             setLastError(query.lastError());
             return false;

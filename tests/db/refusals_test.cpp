@@ -109,6 +109,10 @@ TEST(Refusals, TextsAreHeldToTheirColumnsWidthAndNotEmpty)
         { "AMBALAZA", "NAZIV", QString(), true },
         { "AMBALAZA", "JED_M", QStringLiteral("kom"), false },
         { "AMBALAZA", "JED_M", QStringLiteral("komad"), true },
+        // Texts no column keeps as typed, in columns with a rule or without.
+        { "KONTAKTI", "NAPOMENA", QStringLiteral("a") + QChar(0) + QStringLiteral("b"), true },
+        { "PARTNERI", "NAZIV", QStringLiteral("Kupac ") + QChar(0xD83D), true },
+        { "PARTNERI", "NAZIV", QStringLiteral("Kupac \U0001F600"), false },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(QStringLiteral("%1.%2 of %3").arg(c.table, c.column).arg(c.text.size()).toStdString());

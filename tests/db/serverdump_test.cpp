@@ -32,10 +32,12 @@ TEST(ServerDump, FailureIsToldAndLeavesNoArchive)
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList());
 }
 
-// The password reaches pg_dump in a file only this user reads, made for the
-// run and removed after it; neither its environment nor its arguments
-// hold it. A stand-in pg_dump writes down what it was given.
-TEST(ServerDump, PasswordGoesInAPrivateFileMadeForTheRun)
+// The password reaches pg_dump in a file only this user reads, which has
+// no name in any folder while pg_dump runs, so that nothing of it is left
+// when the program is killed in the middle of the dump; neither pg_dump's
+// environment nor its arguments hold it. A stand-in pg_dump writes down
+// what it was given.
+TEST(ServerDump, PasswordGoesInAPrivateFileThatNothingOutlives)
 {
     QTemporaryDir bin;
     QTemporaryDir folder;
@@ -43,8 +45,10 @@ TEST(ServerDump, PasswordGoesInAPrivateFileMadeForTheRun)
     QFile script(bin.filePath(QStringLiteral("pg_dump")));
     ASSERT_TRUE(script.open(QIODevice::WriteOnly));
     script.write(QStringLiteral("#!/bin/sh\n"
-                                "{ echo \"args: $*\"; env; printf 'passfile: %s %s\\n' \"$(stat -c %a \"$PGPASSFILE\")\" "
-                                "\"$(cat \"$PGPASSFILE\")\"; echo \"passfile-path: $PGPASSFILE\"; } > '%1'\n"
+                                "{ echo \"args: $*\"; env; printf 'passfile: %s %s\\n' \"$(stat -L -c %a \"$PGPASSFILE\")\" "
+                                "\"$(cat \"$PGPASSFILE\")\"; echo \"passfile-path: $PGPASSFILE\"; "
+                                "if [ -e \"$(readlink -f \"$PGPASSFILE\")\" ]; then echo 'passfile-named: yes'; "
+                                "else echo 'passfile-named: no'; fi; } > '%1'\n"
                                 "for a; do case \"$a\" in --file=*) echo archive > \"${a#--file=}\";; esac; done\n")
                      .arg(seen)
                      .toUtf8());
@@ -73,11 +77,8 @@ TEST(ServerDump, PasswordGoesInAPrivateFileMadeForTheRun)
     EXPECT_FALSE(said.contains(QStringLiteral("ta:jna\\lozinka"))) << said.toStdString();
     EXPECT_FALSE(said.contains(QStringLiteral("PGPASSWORD"))) << said.toStdString();
     EXPECT_TRUE(said.contains(QStringLiteral("passfile: 600 *:*:*:*:ta\\:jna\\\\lozinka"))) << said.toStdString();
-    const qsizetype at = said.indexOf(QStringLiteral("passfile-path: "));
-    ASSERT_GE(at, 0);
-    const QString passFile = said.mid(at + 15).trimmed();
-    EXPECT_FALSE(passFile.isEmpty());
-    EXPECT_FALSE(QFile::exists(passFile)) << "left behind: " << passFile.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("passfile-path: "))) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("passfile-named: no"))) << said.toStdString();
 }
 
 } // namespace

@@ -2,12 +2,15 @@
 #include "db/detaillinks.h"
 #include "db/error.h"
 #include "db/transaction.h"
+#include "support/filedamage.h"
 #include "support/tempcompany.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QSqlQuery>
+
+#include <functional>
 
 using velto::db::Database;
 
@@ -104,6 +107,53 @@ TEST(DetailDatabase, StoredLinkPointsElsewhere)
     EXPECT_EQ(again->scalar(QStringLiteral("SELECT COUNT(*) FROM RACUNI_DETALJNO_LINKED")).toInt(), 1);
     Database original(company.detailPath(), Database::Kind::Standalone);
     EXPECT_EQ(original.scalar(QStringLiteral("SELECT COUNT(*) FROM RACUNI_DETALJNO")).toInt(), 0);
+}
+
+// A damaged detail database is named, never taken for the company file,
+// so that the user restores the file that is broken: when the company
+// opens and when its pages are read.
+TEST(DetailDatabase, DamageOfTheDetailFileIsToldOfIt)
+{
+    VELTO_FILE_COMPANY_ONLY();
+    const auto overwrite = [](const QString &path, qint64 at, qint64 bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.seek(at);
+        file.write(QByteArray(bytes, 'x'));
+    };
+    const struct
+    {
+        const char *damage;
+        std::function<void(const QString &)> make;
+    } cases[] = {
+        {"its header written over", [&](const QString &det) { overwrite(det, 0, 100); }},
+        {"its first page broken", [&](const QString &det) { overwrite(det, 100, 3000); }},
+        {"a page of a table broken",
+         [](const QString &det) { velto::test::overwritePages(det, QStringLiteral("RACUNI_DETALJNO"), 1); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.damage);
+        velto::test::TempCompany company(velto::test::TempCompany::Place::File);
+        {
+            Database db(company.path());
+            velto::db::Transaction transaction(db);
+            for (int broj = 1; broj <= 200; ++broj)
+                db.exec(QStringLiteral("INSERT INTO RACUNI_DETALJNO_LINKED (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", "
+                                       "\"ISPORUKA NAZIV\") VALUES (1, 1, 2026, ?, ?)"),
+                        {broj, QString(100, u'k')});
+            transaction.commit();
+        }
+        c.make(company.detailPath());
+        try {
+            Database db(company.path());
+            db.scalar(QStringLiteral("SELECT MAX(\"ISPORUKA NAZIV\") FROM RACUNI_DETALJNO_LINKED"));
+            ADD_FAILURE() << "read";
+        } catch (const velto::db::DbError &error) {
+            EXPECT_TRUE(error.message().contains(QStringLiteral("Datoteka stavki"))) << error.message().toStdString();
+            EXPECT_TRUE(error.message().contains(QStringLiteral("firma.det"))) << error.message().toStdString();
+            EXPECT_FALSE(error.message().contains(QStringLiteral("firma.mdb"))) << error.message().toStdString();
+        }
+    }
 }
 
 TEST(DetailDatabase, PathIsCompanyPathWithDetExtension)

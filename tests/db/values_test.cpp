@@ -1,8 +1,14 @@
 #include "db/values.h"
+#include "db/catalog.h"
 #include "db/error.h"
+#include "db/tablemodel.h"
 #include "support/tempcompany.h"
 
 #include <gtest/gtest.h>
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
 
 namespace {
 
@@ -29,6 +35,143 @@ TEST(BoundValues, HostileTextsRoundTrip)
     EXPECT_EQ(company.db().scalar(QStringLiteral("SELECT COUNT(*) FROM SKLADISTA")).toInt(), texts.size());
 }
 
+// A text holding a NUL or half of a character (a lone surrogate) is kept
+// by neither engine as it was typed: a file cut or changed it, a server
+// failed on the statement. Every statement refuses it, naming the field,
+// and writes nothing; the statement runs rightly with its next values, and
+// whole characters beyond the first plane are kept.
+TEST(BoundValues, TextsNoColumnKeepsAreRefusedNamingTheField)
+{
+    velto::test::TempCompany company;
+    velto::db::Database &db = company.db();
+    const qint64 sifra = db.insert(QStringLiteral("INSERT INTO SKLADISTA (NAZIV) VALUES (?)"), {QStringLiteral("Centar")});
+    const auto rows = [&db] {
+        QStringList rows;
+        QSqlQuery q = db.exec(QStringLiteral("SELECT SIFRA, NAZIV, ADRESA, TELEFON FROM SKLADISTA ORDER BY SIFRA"));
+        while (q.next())
+            rows << QStringLiteral("%1 %2 %3 %4").arg(q.value(0).toString(), q.value(1).toString(),
+                                                     q.value(2).toString(), q.value(3).toString());
+        return rows << db.scalar(QStringLiteral("SELECT COUNT(*) FROM IZDATNICE")).toString();
+    };
+    const auto broken = [](const char16_t *before, char16_t c, const char16_t *after) {
+        return QString::fromUtf16(before) + QChar(c) + QString::fromUtf16(after);
+    };
+    const struct
+    {
+        const char *sql;
+        QString text;
+        const char *told;
+    } cases[] = {
+        {"INSERT INTO SKLADISTA (NAZIV) VALUES (?)", broken(u"Sklad", 0, u"ište"),
+         "Tekst u polju \"Naziv skladišta\" sadrži nedozvoljeni znak."},
+        {"UPDATE SKLADISTA SET ADRESA = ? WHERE SIFRA = ?", broken(u"x", 0xD800, u"y"),
+         "Tekst u polju \"Adresa skladišta\" sadrži nedozvoljeni znak."},
+        {"UPDATE SKLADISTA SET TELEFON = ? WHERE SIFRA = ?", broken(u"01 ", 0xDC00, u""),
+         "Tekst u polju \"Telefon skladišta\" sadrži nedozvoljeni znak."},
+        {"INSERT INTO IZDATNICE (SKLADISTE, GODINA, BROJ, OPIS) VALUES (1, 2026, 1, ?)", broken(u"", 0, u""),
+         "Tekst u polju \"OPIS\" sadrži nedozvoljeni znak."},
+        {"SELECT COUNT(*) FROM SKLADISTA WHERE NAZIV LIKE ?", broken(u"%", 0, u"%"),
+         "Tekst u polju \"Naziv skladišta\" sadrži nedozvoljeni znak."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.sql);
+        QVariantList values{c.text};
+        if (QString::fromUtf8(c.sql).contains(QLatin1String("SIFRA = ?")))
+            values << sifra;
+        const QStringList before = rows();
+        try {
+            db.exec(QString::fromUtf8(c.sql), values);
+            ADD_FAILURE() << "not refused";
+        } catch (const velto::db::DbError &error) {
+            EXPECT_EQ(error.message(), QString::fromUtf8(c.told));
+        }
+        EXPECT_EQ(rows(), before);
+        // The statement refused is not left half bound.
+        if (values.size() == 2) {
+            db.exec(QString::fromUtf8(c.sql), {QStringLiteral("ul. 7"), sifra});
+            EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM SKLADISTA WHERE ADRESA = ? OR TELEFON = ?"),
+                                {QStringLiteral("ul. 7"), QStringLiteral("ul. 7")})
+                          .toInt(),
+                      1);
+        }
+    }
+    // Named values are named by their column too.
+    try {
+        db.execNamed(QStringLiteral("UPDATE SKLADISTA SET ADRESA = :adresa WHERE SIFRA = :sifra"),
+                     {{QStringLiteral("adresa"), broken(u"", 0xDBFF, u"")}, {QStringLiteral("sifra"), sifra}});
+        ADD_FAILURE() << "not refused";
+    } catch (const velto::db::DbError &error) {
+        EXPECT_EQ(error.message(), QStringLiteral("Tekst u polju \"Adresa skladišta\" sadrži nedozvoljeni znak."));
+    }
+    const QString whole = QStringLiteral("Smiješak \U0001F600 i Č");
+    db.exec(QStringLiteral("UPDATE SKLADISTA SET NAZIV = ? WHERE SIFRA = ?"), {whole, sifra});
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT NAZIV FROM SKLADISTA WHERE SIFRA = ?"), {sifra}).toString(), whole);
+}
+
+// A grid's table model writes its rows as every statement is written: a
+// text no column keeps is refused naming its field and nothing is stored;
+// rows are added, changed and deleted with texts that would change the
+// statement if they were written into it.
+TEST(BoundValues, TableModelsWriteTheirRowsAsEveryStatement)
+{
+    velto::test::TempCompany company;
+    velto::db::Database &db = company.db();
+    velto::db::TableModel rows(nullptr, db.connection());
+    rows.setTable(velto::db::modelTableName(db.connection(), QStringLiteral("SKLADISTA")));
+    rows.setEditStrategy(QSqlTableModel::OnManualSubmit);
+    ASSERT_TRUE(rows.select());
+    const int naziv = rows.fieldIndex(QStringLiteral("NAZIV"));
+    const auto count = [&db] { return db.scalar(QStringLiteral("SELECT COUNT(*) FROM SKLADISTA")).toInt(); };
+    const int before = count();
+
+    ASSERT_TRUE(rows.insertRow(0));
+    rows.setData(rows.index(0, naziv), QStringLiteral("Sklad") + QChar(0) + QStringLiteral("ište"));
+    EXPECT_FALSE(rows.submitAll());
+    EXPECT_EQ(rows.lastError().databaseText(),
+              QStringLiteral("Tekst u polju \"Naziv skladišta\" sadrži nedozvoljeni znak."));
+    rows.revertAll();
+    EXPECT_EQ(count(), before);
+
+    ASSERT_TRUE(rows.insertRow(0));
+    rows.setData(rows.index(0, naziv), QStringLiteral("O'Brien'); DELETE FROM SKLADISTA; --"));
+    ASSERT_TRUE(rows.submitAll()) << rows.lastError().text().toStdString();
+    EXPECT_EQ(count(), before + 1);
+    const QVariant sifra = db.scalar(QStringLiteral("SELECT SIFRA FROM SKLADISTA WHERE NAZIV = ?"),
+                                     {QStringLiteral("O'Brien'); DELETE FROM SKLADISTA; --")});
+    ASSERT_TRUE(sifra.isValid());
+    rows.setFilter(QStringLiteral("SIFRA = %1").arg(sifra.toLongLong()));
+    ASSERT_TRUE(rows.select());
+    ASSERT_EQ(rows.rowCount(), 1);
+    rows.setData(rows.index(0, naziv), QStringLiteral("Centar ") + QChar(0xD800));
+    EXPECT_FALSE(rows.submitAll());
+    rows.revertAll();
+    rows.setData(rows.index(0, naziv), QStringLiteral("Novi \"Centar\""));
+    ASSERT_TRUE(rows.submitAll()) << rows.lastError().text().toStdString();
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT NAZIV FROM SKLADISTA WHERE SIFRA = ?"), {sifra}).toString(),
+              QStringLiteral("Novi \"Centar\""));
+    ASSERT_TRUE(rows.removeRow(0));
+    ASSERT_TRUE(rows.submitAll()) << rows.lastError().text().toStdString();
+    EXPECT_EQ(count(), before);
+}
+
+// On a server the values travel apart from the statement's text: the
+// server's own record of the statement running shows its parameters, never
+// a value written into it.
+TEST(BoundValues, AServerStatementCarriesNoValueInItsText)
+{
+    velto::test::TempCompany company;
+    if (!company.db().onServer())
+        GTEST_SKIP() << "a server's statements";
+    const QString value = QStringLiteral("O'Brien d.o.o.");
+    const QString running = company.db()
+                                .scalar(QStringLiteral("SELECT query FROM pg_stat_activity "
+                                                       "WHERE pid = pg_backend_pid() AND ? <> ''"),
+                                        {value})
+                                .toString();
+    EXPECT_TRUE(running.contains(QLatin1String("$1"))) << running.toStdString();
+    EXPECT_FALSE(running.contains(QLatin1String("Brien"))) << running.toStdString();
+}
+
 TEST(StoredValues, YesNoAndIsoDates)
 {
     EXPECT_EQ(velto::db::yesNo(true), -1);
@@ -49,3 +192,4 @@ TEST(StoredValues, YesNoAndIsoDates)
 }
 
 } // namespace
+

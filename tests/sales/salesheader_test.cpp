@@ -213,6 +213,34 @@ TEST_F(SalesHeader, RefusedFieldIsToldAndPostsNothing)
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM PONUDE")), 0);
 }
 
+// A header text no column keeps as typed (a NUL, half a character) is
+// told naming its field, and nothing is posted; nor is it written by the
+// correction of a posted header.
+TEST_F(SalesHeader, AHeaderTextNoColumnKeepsIsToldAndNothingIsWritten)
+{
+    lines();
+    sales::PoljaZaglavlja broken = header();
+    broken.narudzbenica = QStringLiteral("N-") + QChar(0) + QStringLiteral("7");
+    {
+        sales::SalesHeaderDialog dialog(db(), document(SalesDocument::Ponuda), false);
+        dialog.show();
+        dialog.fill({}, broken);
+        test::MessageLog log;
+        dialog.acceptButton->click();
+        ASSERT_FALSE(log.texts.isEmpty());
+        EXPECT_EQ(log.texts.at(0), QStringLiteral("Tekst u polju \"NARUDZBENICA\" sadrži nedozvoljeni znak."));
+        EXPECT_FALSE(dialog.posted());
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM PONUDE")), 0);
+    }
+    post(document(SalesDocument::Predracun), header());
+    sales::ProdajniDokument d = document(SalesDocument::Predracun);
+    sales::PoljaZaglavlja p = *sales::procitajZaglavlje(db(), d);
+    p.isporukaNaziv = QStringLiteral("Podružnica ") + QChar(0xD800);
+    EXPECT_THROW(sales::IspraviZaglavlje(db(), d, p), Error);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT \"ISPORUKA NAZIV\" FROM PREDRACUNI")).toString(),
+        QStringLiteral("Kupac d.o.o."));
+}
+
 TEST_F(SalesHeader, FailedPostingTellsTheStepAndTheRollbackAndKeepsTheLines)
 {
     lines();

@@ -214,6 +214,40 @@ TEST_F(StockNotes, RefusedPostingLeavesEverythingAsItWas)
     EXPECT_EQ(everything(), before);
 }
 
+// A description no column keeps as typed (a NUL, half a character) is
+// refused naming its field, when the note is posted and when it is
+// corrected, and nothing is stored.
+TEST_F(StockNotes, ADescriptionNoColumnKeepsIsRefusedAndNothingIsStored)
+{
+    const QString told = QStringLiteral("Tekst u polju \"OPIS\" sadrži nedozvoljeni znak.");
+    for (const StockNote kind : { StockNote::Izdatnica, StockNote::Povratnica }) {
+        SCOPED_TRACE(stock::stockNoteKind(kind).header.toStdString());
+        db::Transaction undo(db());
+        enter(kind, noteLot, a.cokolada, 1);
+        const QStringList before = everything();
+        stock::NewStockNote n = note();
+        n.opis = QStringLiteral("Za ") + QChar(0) + QStringLiteral("reprezentaciju");
+        try {
+            stock::proknjiziNotu(db(), kind, n);
+            ADD_FAILURE() << "posted";
+        } catch (const core::PostingError &e) {
+            EXPECT_EQ(e.message(), told);
+        }
+        EXPECT_EQ(everything(), before);
+    }
+    enter(StockNote::Povratnica, noteLot, a.cokolada, 1, 4);
+    stock::proknjiziNotu(db(), StockNote::Povratnica, note(4));
+    const QStringList posted = everything();
+    try {
+        stock::ispraviOpisNote(
+            db(), StockNote::Povratnica, lotWarehouse, lotYear, 4, QStringLiteral("Vraćeno ") + QChar(0xD83D));
+        ADD_FAILURE() << "corrected";
+    } catch (const Error &e) {
+        EXPECT_EQ(e.message(), told);
+    }
+    EXPECT_EQ(everything(), posted);
+}
+
 TEST_F(StockNotes, ListsAndCorrectionOfPostedNotes)
 {
     enter(StockNote::Povratnica, noteLot, a.cokolada, 1, 4);

@@ -145,6 +145,25 @@ TEST_P(LotRemovals, EnteredLinesHoldTheLotAndPostingTakesTheGoodsWithARowOfTheBo
     EXPECT_NO_THROW(stock::ProvjeriSkladisteIKartice(db(), true));
 }
 
+// A description no column keeps as typed is refused naming its field, and
+// nothing of the posting is stored.
+TEST_P(LotRemovals, ADescriptionNoColumnKeepsIsRefusedAndNothingIsStored)
+{
+    enter(2);
+    const QStringList before = test::tableDump(db(), stockTables());
+    try {
+        db::Transaction transaction(db());
+        stock::KnjiziOtpis(db(), kind(),
+            { { skl, god, 1, 7 }, QDate(2026, 5, 4), QStringLiteral("Lom") + QChar(0xDC00), 0, true });
+        transaction.commit();
+        ADD_FAILURE() << "posted";
+    } catch (const core::PostingError &e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Tekst u polju \"OPIS\" sadrži nedozvoljeni znak."));
+        EXPECT_EQ(e.step(), kind().postingStep);
+    }
+    EXPECT_EQ(test::tableDump(db(), stockTables()), before);
+}
+
 TEST_P(LotRemovals, ANumberPostedMeanwhileGivesTheNextFreeOne)
 {
     enter(1);

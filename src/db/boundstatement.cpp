@@ -1,0 +1,394 @@
+#include "db/boundstatement.h"
+
+#include "db/statementvalues.h"
+
+#include <QDateTime>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlField>
+#include <QSqlRecord>
+#include <QSqlResult>
+
+#include <libpq-fe.h>
+
+#include <atomic>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+namespace velto::db {
+
+namespace {
+
+// The server's numbers of the types whose values are more than text
+// (pg_type's oids, fixed since the server's first versions).
+enum TypeOid : Oid {
+    BoolOid = 16,
+    ByteaOid = 17,
+    Int8Oid = 20,
+    Int2Oid = 21,
+    Int4Oid = 23,
+    OidOid = 26,
+    Float4Oid = 700,
+    Float8Oid = 701,
+    DateOid = 1082,
+    TimeOid = 1083,
+    TimestampOid = 1114,
+    TimestampTzOid = 1184,
+    NumericOid = 1700,
+};
+
+// The type a value of the column is read as, as Qt's driver reads it.
+QMetaType typeOf(Oid oid)
+{
+    switch (oid) {
+    case BoolOid:
+        return QMetaType::fromType<bool>();
+    case Int8Oid:
+        return QMetaType::fromType<qlonglong>();
+    case Int2Oid:
+    case Int4Oid:
+    case OidOid:
+        return QMetaType::fromType<int>();
+    case NumericOid:
+    case Float4Oid:
+    case Float8Oid:
+        return QMetaType::fromType<double>();
+    case DateOid:
+        return QMetaType::fromType<QDate>();
+    case TimeOid:
+        return QMetaType::fromType<QTime>();
+    case TimestampOid:
+    case TimestampTzOid:
+        return QMetaType::fromType<QDateTime>();
+    case ByteaOid:
+        return QMetaType::fromType<QByteArray>();
+    default:
+        return QMetaType::fromType<QString>();
+    }
+}
+
+// "?" marks become the server's numbered parameters.
+QString numberedParameters(const QString &sql)
+{
+    QString numbered = sql;
+    const QList<qsizetype> places = markPlaces(sql);
+    for (qsizetype i = places.size() - 1; i >= 0; --i)
+        numbered.replace(places.at(i), 1, u'$' + QString::number(i + 1));
+    return numbered;
+}
+
+// A value as the server's parameter takes it: text, bytes in the binary
+// form, a null as no value at all.
+struct Parameter
+{
+    QByteArray data;
+    bool null = false;
+    bool binary = false;
+};
+
+bool isWholeNumberType(Oid type)
+{
+    return type == Int2Oid || type == Int4Oid || type == Int8Oid;
+}
+
+// The value for a parameter of the given type. A fraction for a whole
+// number is rounded half away from zero, as the server rounds a number
+// written into the statement's text.
+Parameter parameterOf(const QVariant &value, Oid type)
+{
+    if (value.isNull())
+        return {{}, true, false};
+    switch (value.typeId()) {
+    case QMetaType::QByteArray:
+        return {value.toByteArray(), false, true};
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        const double number = value.toDouble();
+        if (isWholeNumberType(type) && std::isfinite(number))
+            return {QByteArray::number(qlonglong(std::llround(number)))};
+        if (std::isnan(number))
+            return {QByteArrayLiteral("NaN")};
+        if (std::isinf(number))
+            return {number < 0 ? QByteArrayLiteral("-Infinity") : QByteArrayLiteral("Infinity")};
+        return {QByteArray::number(number, 'g', QLocale::FloatingPointShortest)};
+    }
+    case QMetaType::Bool:
+        return {value.toBool() ? QByteArrayLiteral("true") : QByteArrayLiteral("false")};
+    default:
+        return {value.toString().toUtf8()};
+    }
+}
+
+std::atomic<quint64> statementNumber{0};
+
+class BoundResult : public QSqlResult
+{
+public:
+    explicit BoundResult(const QSqlDriver *driver)
+        : QSqlResult(driver)
+    {
+    }
+
+    ~BoundResult() override
+    {
+        clearRows();
+        deallocate();
+    }
+
+protected:
+    bool prepare(const QString &sql) override
+    {
+        clearRows();
+        deallocate();
+        PGconn *connection = open();
+        if (!connection)
+            return false;
+        const QByteArray name = "velto_" + QByteArray::number(++statementNumber);
+        PGresult *prepared = PQprepare(connection, name.constData(), numberedParameters(sql).toUtf8().constData(),
+                                       0, nullptr);
+        const bool ok = PQresultStatus(prepared) == PGRES_COMMAND_OK;
+        if (!ok) {
+            setLastError(errorOf(connection, prepared, QStringLiteral("Unable to prepare statement")));
+            PQclear(prepared);
+            return false;
+        }
+        PQclear(prepared);
+        m_name = name;
+        m_parameterTypes.reset();
+        return true;
+    }
+
+    bool exec() override
+    {
+        clearRows();
+        PGconn *connection = open();
+        if (!connection)
+            return false;
+        const QVariantList values = boundValues();
+        std::vector<Parameter> parameters;
+        parameters.reserve(values.size());
+        for (qsizetype i = 0; i < values.size(); ++i) {
+            const QVariant &value = values.at(i);
+            parameters.push_back(parameterOf(value, isFraction(value) ? parameterType(connection, i) : InvalidOid));
+        }
+        std::vector<const char *> data;
+        std::vector<int> lengths;
+        std::vector<int> formats;
+        for (const Parameter &parameter : parameters) {
+            data.push_back(parameter.null ? nullptr : parameter.data.constData());
+            lengths.push_back(int(parameter.data.size()));
+            formats.push_back(parameter.binary ? 1 : 0);
+        }
+        m_rows = PQexecPrepared(connection, m_name.constData(), int(parameters.size()), data.data(), lengths.data(),
+                                formats.data(), 0);
+        return took(connection, QStringLiteral("Unable to execute statement"));
+    }
+
+    bool reset(const QString &sql) override
+    {
+        clearRows();
+        PGconn *connection = open();
+        if (!connection)
+            return false;
+        m_rows = PQexec(connection, sql.toUtf8().constData());
+        return took(connection, QStringLiteral("Unable to create query"));
+    }
+
+    QVariant data(int field) override
+    {
+        if (!m_rows || field < 0 || field >= int(m_types.size()))
+            return {};
+        if (PQgetisnull(m_rows, at(), field))
+            return QVariant(m_types[field]);
+        const char *text = PQgetvalue(m_rows, at(), field);
+        switch (m_types[field].id()) {
+        case QMetaType::Bool:
+            return text[0] == 't';
+        case QMetaType::LongLong:
+            return QByteArray(text).toLongLong();
+        case QMetaType::Int:
+            return QByteArray(text).toInt();
+        case QMetaType::Double:
+            return number(text, PQftype(m_rows, field) == NumericOid);
+        case QMetaType::QDate:
+            return QDate::fromString(QString::fromLatin1(text), Qt::ISODate);
+        case QMetaType::QTime:
+            return QTime::fromString(QString::fromLatin1(text), Qt::ISODate);
+        case QMetaType::QDateTime:
+            return QDateTime::fromString(QString::fromLatin1(text), Qt::ISODate);
+        case QMetaType::QByteArray: {
+            size_t length = 0;
+            unsigned char *bytes = PQunescapeBytea(reinterpret_cast<const unsigned char *>(text), &length);
+            const QByteArray value(reinterpret_cast<const char *>(bytes), qsizetype(length));
+            PQfreemem(bytes);
+            return value;
+        }
+        default:
+            return QString::fromUtf8(text);
+        }
+    }
+
+    bool isNull(int field) override { return !m_rows || PQgetisnull(m_rows, at(), field); }
+
+    bool fetch(int row) override
+    {
+        if (!isActive() || !isSelect() || row < 0 || row >= PQntuples(m_rows))
+            return false;
+        setAt(row);
+        return true;
+    }
+    bool fetchFirst() override { return fetch(0); }
+    bool fetchLast() override { return m_rows && fetch(PQntuples(m_rows) - 1); }
+
+    int size() override { return isSelect() && m_rows ? PQntuples(m_rows) : -1; }
+    int numRowsAffected() override { return m_rows ? QByteArray(PQcmdTuples(m_rows)).toInt() : -1; }
+
+    QSqlRecord record() const override
+    {
+        QSqlRecord record;
+        if (!isSelect() || !m_rows)
+            return record;
+        for (int i = 0; i < int(m_types.size()); ++i)
+            record.append(QSqlField(QString::fromUtf8(PQfname(m_rows, i)), m_types[i]));
+        return record;
+    }
+
+    QVariant lastInsertId() const override
+    {
+        const Oid id = m_rows ? PQoidValue(m_rows) : InvalidOid;
+        return id == InvalidOid ? QVariant() : QVariant(qlonglong(id));
+    }
+
+    void detachFromResultSet() override { clearRows(); }
+
+private:
+    static bool isFraction(const QVariant &value)
+    {
+        if (value.typeId() != QMetaType::Double && value.typeId() != QMetaType::Float)
+            return false;
+        const double number = value.toDouble();
+        return std::isfinite(number) && number != std::trunc(number);
+    }
+
+    // The type the server gave the index-th parameter, asked once and only
+    // for a statement that is given a fraction.
+    Oid parameterType(PGconn *connection, qsizetype index)
+    {
+        if (!m_parameterTypes) {
+            m_parameterTypes.emplace();
+            PGresult *described = PQdescribePrepared(connection, m_name.constData());
+            if (PQresultStatus(described) == PGRES_COMMAND_OK)
+                for (int i = 0; i < PQnparams(described); ++i)
+                    m_parameterTypes->push_back(PQparamtype(described, i));
+            PQclear(described);
+        }
+        return size_t(index) < m_parameterTypes->size() ? (*m_parameterTypes)[size_t(index)] : InvalidOid;
+    }
+
+    // The driver's connection while it is open; the driver goes with its
+    // connection, the statement may outlive both.
+    PGconn *open()
+    {
+        if (driver() && driver()->isOpen()) {
+            const QVariant handle = driver()->handle();
+            if (handle.isValid() && qstrcmp(handle.typeName(), "pg_conn*") == 0)
+                return *static_cast<PGconn *const *>(handle.constData());
+        }
+        setLastError(QSqlError(QStringLiteral("Driver not loaded"), {}, QSqlError::ConnectionError));
+        return nullptr;
+    }
+
+    // Whether the statement just run succeeded; its rows are kept.
+    bool took(PGconn *connection, const QString &what)
+    {
+        switch (PQresultStatus(m_rows)) {
+        case PGRES_TUPLES_OK:
+            m_types.clear();
+            for (int i = 0; i < PQnfields(m_rows); ++i)
+                m_types.push_back(typeOf(PQftype(m_rows, i)));
+            setSelect(true);
+            setActive(true);
+            return true;
+        case PGRES_COMMAND_OK:
+            setSelect(false);
+            setActive(true);
+            return true;
+        default:
+            setLastError(errorOf(connection, m_rows, what));
+            clearRows();
+            return false;
+        }
+    }
+
+    // The error as Qt's driver words it: the server's text, its SQLSTATE
+    // after it in brackets and as the native code.
+    static QSqlError errorOf(PGconn *connection, const PGresult *result, const QString &what)
+    {
+        QString text = QString::fromUtf8(PQerrorMessage(connection));
+        const QString code = QString::fromLatin1(result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr);
+        if (!code.isEmpty())
+            text += u'(' + code + u')';
+        return QSqlError(QStringLiteral("QPSQL: ") + what, text, QSqlError::StatementError, code);
+    }
+
+    QVariant number(const char *text, bool numeric) const
+    {
+        if (numeric && numericalPrecisionPolicy() == QSql::HighPrecision)
+            return QString::fromLatin1(text);
+        bool ok = false;
+        double value = QByteArray(text).toDouble(&ok);
+        if (!ok) {
+            if (qstricmp(text, "NaN") == 0)
+                value = qQNaN();
+            else if (qstricmp(text, "Infinity") == 0)
+                value = qInf();
+            else if (qstricmp(text, "-Infinity") == 0)
+                value = -qInf();
+            else
+                return {};
+        }
+        if (numeric && numericalPrecisionPolicy() == QSql::LowPrecisionInt64)
+            return qlonglong(value);
+        if (numeric && numericalPrecisionPolicy() == QSql::LowPrecisionInt32)
+            return int(value);
+        return value;
+    }
+
+    void clearRows()
+    {
+        PQclear(m_rows);
+        m_rows = nullptr;
+        m_types.clear();
+        setAt(QSql::BeforeFirstRow);
+        setActive(false);
+        setSelect(false);
+    }
+
+    void deallocate()
+    {
+        if (m_name.isEmpty())
+            return;
+        const QByteArray name = std::exchange(m_name, {});
+        if (!driver() || !driver()->isOpen())
+            return;
+        const QByteArray sql = "DEALLOCATE " + name;
+        PQclear(PQexec(open(), sql.constData()));
+    }
+
+    QByteArray m_name;
+    std::optional<std::vector<Oid>> m_parameterTypes;
+    PGresult *m_rows = nullptr;
+    std::vector<QMetaType> m_types;
+};
+
+} // namespace
+
+QSqlQuery boundStatement(const QSqlDatabase &connection)
+{
+    if (!connection.driver() || connection.driver()->dbmsType() != QSqlDriver::PostgreSQL)
+        return QSqlQuery(connection);
+    return QSqlQuery(new BoundResult(connection.driver()));
+}
+
+} // namespace velto::db

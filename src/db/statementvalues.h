@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+namespace velto::db {
+
+// Where a statement's bound value goes, read from the statement's text:
+// the column of its place in an INSERT's column list, or the column before
+// "= ?", "LIKE ?" and the like; the table is the one the statement writes
+// or reads first. Empty where the text does not show it plainly.
+struct ValueColumn
+{
+    QString table;
+    QString column;
+};
+
+// Where the statement's positional (?) values stand, quoted texts and
+// names left out.
+QList<qsizetype> markPlaces(const QString &sql);
+
+// The column of the statement's index-th positional (?) value.
+ValueColumn columnOfValue(const QString &sql, int index);
+// The column of a named (:NAME) value; the name itself where the text shows
+// no other.
+ValueColumn columnOfNamedValue(const QString &sql, const QString &name);
+
+// The index of the positional value bound to the column in the statement;
+// -1 when the statement does not show it plainly.
+int valueIndex(const QString &sql, const QString &column);
+
+} // namespace velto::db

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QSqlTableModel>
+
+namespace velto::db {
+
+// A table bound to a grid, whose rows are written as every statement of
+// the program is: a text no column keeps as typed is refused naming its
+// column (columnlimits.h), and on a server the values travel apart from the
+// statement's text (boundstatement.h) instead of written into it, as Qt's
+// driver would send them. Every table model of the program is one.
+class TableModel : public QSqlTableModel
+{
+public:
+    TableModel(QObject *parent, const QSqlDatabase &db);
+
+protected:
+    bool insertRowIntoTable(const QSqlRecord &values) override;
+    bool updateRowInTable(int row, const QSqlRecord &values) override;
+    bool deleteRowFromTable(int row) override;
+
+private:
+    bool onServer() const;
+    // Whether every text to be written is one a column keeps; the refusal
+    // becomes the model's last error.
+    bool storable(const QSqlRecord &values);
+    // Runs a server's statement with the values to write and then those of
+    // the row's key, as Qt's own model binds them.
+    bool write(const QString &sql, const QSqlRecord &values, const QSqlRecord &where);
+};
+
+} // namespace velto::db
