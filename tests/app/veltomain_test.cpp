@@ -82,7 +82,8 @@ TEST_F(MainWindow, EveryMenuItemHasAnAccessLetter)
             ASSERT_GE(marked, 0) << caption.toStdString();
             const QChar letter = caption.at(marked + 1).toLower();
             if (taken.contains(letter)) {
-                for (const QChar c : QString(caption).remove(u'&'))
+                const QString letters = QString(caption).remove(u'&');
+                for (const QChar c : letters)
                     EXPECT_TRUE(!c.isLetter() || taken.contains(c.toLower()))
                         << caption.toStdString() << " shares a letter but has " << QString(c).toStdString() << " free";
             }
