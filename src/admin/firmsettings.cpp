@@ -4,20 +4,16 @@
 #include "db/database.h"
 #include "db/detaillinks.h"
 #include "db/error.h"
+#include "reports/boundedfile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QImage>
 
 namespace velto::admin {
 
 QByteArray procitajLogo(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Error(QStringLiteral("Datoteka \"%1\" se ne može pročitati: %2.")
-                        .arg(QDir::toNativeSeparators(path), file.errorString()));
-    const QByteArray picture = file.readAll();
+    const QByteArray picture = reports::readBoundedFile(path, reports::maxPictureBytes);
     // The layouts print only what reads as a picture.
     if (QImage::fromData(picture).isNull())
         throw Error(QStringLiteral("Datoteka \"%1\" nije slika (BMP).").arg(QDir::toNativeSeparators(path)));

@@ -13,7 +13,8 @@ class Database;
 namespace velto::admin {
 
 // The picture file chosen for the logo; throws velto::Error when it cannot
-// be read or holds no picture.
+// be read (reports/boundedfile.h: a regular file within the pictures'
+// bound) or holds no picture.
 QByteArray procitajLogo(const QString &path);
 
 // Stores the logo in place of the old one, the picture's bytes as the

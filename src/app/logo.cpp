@@ -1,5 +1,8 @@
 #include "app/logo.h"
 
+#include "db/error.h"
+#include "reports/boundedfile.h"
+
 #include <QDir>
 #include <QLinearGradient>
 #include <QPainter>
@@ -50,7 +53,13 @@ QPixmap drawn(int shineFrame = -1)
 
 QPixmap logoPicture(const QString &folder)
 {
-    const QPixmap file(QDir(folder).filePath(QStringLiteral("logo.bmp")));
+    QPixmap file;
+    try {
+        file.loadFromData(reports::readBoundedFile(QDir(folder).filePath(QStringLiteral("logo.bmp")),
+                                                   reports::maxPictureBytes));
+    } catch (const Error &) {
+        // No picture there that can be read: the program's own logo.
+    }
     return file.isNull() ? drawn() : file;
 }
 

@@ -8,7 +8,9 @@
 namespace velto::app {
 
 // The logo picture: logo.bmp of the program folder when the installation
-// puts one there, otherwise the program's own logo, drawn (99 x 29 pixels).
+// puts one there (a picture in a regular file within the pictures' bound,
+// reports/boundedfile.h), otherwise the program's own logo, drawn (99 x 29
+// pixels).
 QPixmap logoPicture(const QString &folder = programFolder());
 
 // Frame n (0 to 9) of the logo animation, 99 x 29 pixels: the program's own

@@ -24,7 +24,9 @@ QString withCroatianKeys(const QString &sql)
     try {
         return QString::fromStdString(expandCroatianKeys(sql.toStdString()));
     } catch (const std::invalid_argument &e) {
-        throw DbError(QString::fromUtf8(e.what()) + QStringLiteral(": ") + sql);
+        throw DbError(QStringLiteral("Neispravan upit: CROATIAN_KEY( nema svoje zatvorene zagrade ili stoji unutar "
+                                     "drugoga."),
+                      QString::fromUtf8(e.what()) + u'\n' + sql);
     }
 }
 

@@ -83,8 +83,13 @@ std::string expandCroatianKeys(std::string_view sql)
     for (std::size_t at; (at = sql.find(marker, from)) != std::string_view::npos;) {
         const std::size_t inner = at + marker.size();
         const std::size_t end = closingParenthesis(sql, inner);
+        const std::string_view expression = sql.substr(inner, end - 1 - inner);
+        // A key of a key orders nothing better, and each level would write
+        // all those inside it out again.
+        if (expression.find(marker) != std::string_view::npos)
+            throw std::invalid_argument("CROATIAN_KEY( inside another CROATIAN_KEY(");
         result.append(sql.substr(from, at - from));
-        result.append(croatianKeySql(expandCroatianKeys(sql.substr(inner, end - 1 - inner))));
+        result.append(croatianKeySql(expression));
         from = end;
     }
     result.append(sql.substr(from));

@@ -33,7 +33,8 @@ std::string croatianKeySql(std::string_view expression);
 
 // `sql` with every CROATIAN_KEY(expression) written out as the key's
 // expression, for SQL kept in files (the design, stored queries, report
-// layouts). Throws std::invalid_argument when a parenthesis is unclosed.
+// layouts). Throws std::invalid_argument when a parenthesis is unclosed or
+// a key stands inside another.
 std::string expandCroatianKeys(std::string_view sql);
 
 // The key of a UTF-8 text, byte for byte what the SQL expression gives.

@@ -74,6 +74,7 @@ public:
 
 private:
     friend class Transaction;
+    friend class ReadOnlyTransaction;
 
     void open(Kind kind);
     void openOnServer();

@@ -82,9 +82,12 @@ QString connectionLostMessage(const QString &host)
 DbError::Cause engineCause(const QString &engineText, const QString &path)
 {
     if (!isServerAddress(path))
-        return DbError::Cause::Other;
+        return engineText.contains(QLatin1String("readonly database"), Qt::CaseInsensitive) ? DbError::Cause::ReadOnly
+                                                                                             : DbError::Cause::Other;
     if (serverConnectionLost(engineText))
         return DbError::Cause::ConnectionLost;
+    if (sqlState(engineText) == QLatin1String("25006"))
+        return DbError::Cause::ReadOnly;
     return serverConflict(engineText) ? DbError::Cause::Conflict : DbError::Cause::Other;
 }
 

@@ -20,7 +20,8 @@ QString engineMessage(const QString &engineText, const QString &path);
 bool isDamageText(const QString &engineText);
 
 // What the program does about a failure with the engine's text: a server
-// company's lost connection, or a conflict that may be run again.
+// company's lost connection, a conflict that may be run again, or a write
+// the engine refused because it reads only.
 DbError::Cause engineCause(const QString &engineText, const QString &path);
 
 // What every failure says once the connection to the server is lost.

@@ -2,11 +2,12 @@
 
 #include "db/croatian.h"
 #include "db/error.h"
+#include "reports/boundedfile.h"
 #include "reports/lineformulas.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -99,7 +100,30 @@ LineFormula lineFormula(const QString &value, int lineNumber, const QString &lin
     return formula;
 }
 
-void addSubreport(ReportLayout &layout, const QString &value, int lineNumber, const QString &line)
+// Where the settings that a later line of the layout changes stand, so
+// that the line finds them at once, however long the layout.
+struct LaterChanges
+{
+    QHash<QString, QList<qsizetype>> columnsOf; // by field, the columns not omitted
+    QList<bool> omitted;                        // by column
+    QHash<QString, qsizetype> subreportAt;      // by name, its place in the body
+};
+
+void addColumn(ReportLayout &layout, LaterChanges &changes, const ReportColumn &column)
+{
+    changes.columnsOf[column.field].append(layout.columns.size());
+    changes.omitted.append(false);
+    layout.columns.append(column);
+}
+
+void omitColumns(LaterChanges &changes, const QString &field)
+{
+    for (const qsizetype at : changes.columnsOf.take(field))
+        changes.omitted[at] = true;
+}
+
+void addSubreport(ReportLayout &layout, LaterChanges &changes, const QString &value, int lineNumber,
+                  const QString &line)
 {
     const QStringList parts = value.split(u'|');
     if (parts.size() > 2 || parts[0].trimmed().isEmpty())
@@ -107,12 +131,11 @@ void addSubreport(ReportLayout &layout, const QString &value, int lineNumber, co
     BodyItem item;
     item.subreport = parts[0].trimmed();
     item.subreportFile = parts.size() == 2 ? parts[1].trimmed() : item.subreport;
-    for (BodyItem &earlier : layout.body) {
-        if (earlier.subreport == item.subreport) {
-            earlier = item;
-            return;
-        }
+    if (const auto earlier = changes.subreportAt.constFind(item.subreport); earlier != changes.subreportAt.constEnd()) {
+        layout.body[*earlier] = item;
+        return;
     }
+    changes.subreportAt.insert(item.subreport, layout.body.size());
     layout.body.append(item);
 }
 
@@ -121,6 +144,7 @@ void addSubreport(ReportLayout &layout, const QString &value, int lineNumber, co
 ReportLayout parseLayout(const QString &text)
 {
     ReportLayout layout;
+    LaterChanges changes;
     QString *continued = nullptr;
     const QStringList lines = text.split(u'\n');
     for (int i = 0; i < lines.size(); ++i) {
@@ -148,7 +172,7 @@ ReportLayout parseLayout(const QString &text)
         } else if (key == QLatin1String("group")) {
             layout.group = value;
         } else if (key == QLatin1String("column")) {
-            layout.columns.append(column(value, i + 1, line));
+            addColumn(layout, changes, column(value, i + 1, line));
         } else if (key == QLatin1String("total")) {
             layout.totals.append(value);
         } else if (key == QLatin1String("head")) {
@@ -160,7 +184,7 @@ ReportLayout parseLayout(const QString &text)
         } else if (key == QLatin1String("body")) {
             layout.bodyTopMm = millimetres(value, i + 1, line);
         } else if (key == QLatin1String("subreport")) {
-            addSubreport(layout, value, i + 1, line);
+            addSubreport(layout, changes, value, i + 1, line);
         } else if (key == QLatin1String("table") && value.isEmpty()) {
             BodyItem own;
             own.ownRows = true;
@@ -174,7 +198,7 @@ ReportLayout parseLayout(const QString &text)
         } else if (key == QLatin1String("data") && value == QLatin1String("caller")) {
             layout.fedByCaller = true;
         } else if (key == QLatin1String("omit")) {
-            layout.columns.removeIf([&](const ReportColumn &c) { return c.field == value; });
+            omitColumns(changes, value);
         } else if (key == QLatin1String("lineformula")) {
             layout.lineFormulas.append(lineFormula(value, i + 1, line));
         } else if (key == QLatin1String("label")) {
@@ -197,13 +221,16 @@ ReportLayout parseLayout(const QString &text)
             refuse(i + 1, line);
         }
     }
+    QList<ReportColumn> kept;
+    for (qsizetype at = 0; at < layout.columns.size(); ++at)
+        if (!changes.omitted[at])
+            kept.append(layout.columns[at]);
+    layout.columns = kept;
     if ((layout.query.isEmpty() && !layout.fedByCaller) || (layout.columns.isEmpty() && !layout.isDocument() && !layout.isLabels()))
         throw Error(QStringLiteral("Izgled izvještaja nema upit ili stupce."));
     layout.query = db::withCroatianKeys(layout.query);
     for (const QString &total : std::as_const(layout.totals)) {
-        const bool known = std::any_of(layout.columns.cbegin(), layout.columns.cend(),
-                                       [&](const ReportColumn &c) { return c.field == total; });
-        if (!known)
+        if (!changes.columnsOf.contains(total))
             throw Error(QStringLiteral("Zbroj nepoznatog stupca u izgledu izvještaja: %1").arg(total));
     }
     return layout;
@@ -211,22 +238,45 @@ ReportLayout parseLayout(const QString &text)
 
 namespace {
 
-// The file's text with every "include:" line replaced by the text of the
-// layout it names; a layout that includes itself again is refused.
-QString layoutText(const QString &path, QStringList &open)
+// What reading one layout and its includes has taken so far.
+struct LayoutReading
 {
-    if (open.contains(path))
+    QString shown;     // the layout asked for, as messages name it
+    QStringList open;  // the files being read, the outermost first
+    int files = 0;
+    qint64 bytes = 0;
+};
+
+// The file's text with every "include:" line replaced by the text of the
+// layout it names; a layout that includes itself again is refused, and so
+// is one that goes deeper, reads more files or more text than any layout
+// needs.
+QString layoutText(const QString &path, LayoutReading &reading)
+{
+    if (reading.open.contains(path))
         throw Error(QStringLiteral("Izgled izvještaja uključuje sam sebe: %1").arg(path));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        throw Error(QStringLiteral("Nema izvještaja %1").arg(path), file.errorString());
-    open.append(path);
-    QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+    if (reading.open.size() > maxLayoutIncludeDepth)
+        throw Error(QStringLiteral("Izgled izvještaja %1 uključuje izglede preduboko (najviše %2 razina).")
+                        .arg(reading.shown)
+                        .arg(maxLayoutIncludeDepth));
+    if (++reading.files > maxLayoutFiles)
+        throw Error(QStringLiteral("Izgled izvještaja %1 s izgledima koje uključuje čita previše datoteka "
+                                   "(najviše %2).")
+                        .arg(reading.shown)
+                        .arg(maxLayoutFiles));
+    const QByteArray bytes = readBoundedFile(path, maxLayoutFileBytes);
+    reading.bytes += bytes.size();
+    if (reading.bytes > maxLayoutTotalBytes)
+        throw Error(QStringLiteral("Izgled izvještaja %1 s izgledima koje uključuje veći je od %2 MB.")
+                        .arg(reading.shown)
+                        .arg(maxLayoutTotalBytes / megabyte));
+    reading.open.append(path);
+    QStringList lines = QString::fromUtf8(bytes).split(u'\n');
     for (QString &line : lines) {
         if (line.startsWith(QLatin1String("include:")))
-            line = layoutText(QFileInfo(path).dir().filePath(line.mid(8).trimmed()), open);
+            line = layoutText(QFileInfo(path).dir().filePath(line.mid(8).trimmed()), reading);
     }
-    open.removeLast();
+    reading.open.removeLast();
     return lines.join(u'\n');
 }
 
@@ -234,8 +284,11 @@ QString layoutText(const QString &path, QStringList &open)
 
 ReportLayout readLayout(const QString &path)
 {
-    QStringList open;
-    return parseLayout(layoutText(path, open));
+    LayoutReading reading;
+    reading.shown = QDir::toNativeSeparators(path);
+    ReportLayout layout = parseLayout(layoutText(path, reading));
+    layout.file = QFileInfo(path).fileName();
+    return layout;
 }
 
 } // namespace velto::reports

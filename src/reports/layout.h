@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reports/boundedfile.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -151,6 +153,8 @@ struct LineFormula
 
 struct ReportLayout
 {
+    // The name of the file it was read from, as messages name it.
+    QString file;
     QString title;
     QString query;
     QString group;
@@ -183,7 +187,18 @@ struct ReportLayout
 
 // Throws velto::Error naming the line that cannot be read.
 ReportLayout parseLayout(const QString &text);
-// Reads the file and the layouts it includes from its folder.
+
+// The bounds of one layout with the layouts it includes, far beyond what a
+// layout needs (the largest reads four files, three includes deep, 5 kB in
+// all): a layout of many megabytes, or one whose includes each include the
+// next twice, is refused at once.
+inline constexpr qint64 maxLayoutFileBytes = megabyte;
+inline constexpr qint64 maxLayoutTotalBytes = 2 * megabyte;
+inline constexpr int maxLayoutIncludeDepth = 8;
+inline constexpr int maxLayoutFiles = 64;
+
+// Reads the file and the layouts it includes from its folder (regular
+// files only, within the bounds above). Throws velto::Error naming the file.
 ReportLayout readLayout(const QString &path);
 
 } // namespace velto::reports

@@ -17,7 +17,7 @@ Report makeReport(db::Database &db, const ReportRequest &request)
     Report report;
     report.layout = readLayout(layoutPath(request.name));
     const SqlCondition selection = parseSelection(request.selection);
-    const ReportData data = readReportData(db, report.layout.query, selection);
+    const ReportData data = readReportData(db, report.layout, selection);
     report.pages = layOutPages(report.layout, titleOf(report.layout, parseFormulas(request.formulas)), data);
     return report;
 }

@@ -2,6 +2,7 @@
 
 #include "db/database.h"
 #include "db/error.h"
+#include "db/readonlytransaction.h"
 
 #include <QSqlRecord>
 
@@ -31,18 +32,33 @@ QString queryWithSelection(const QString &query, const SqlCondition &selection)
                        selection.sql.isEmpty() ? QStringLiteral("1=1") : u'(' + selection.sql + u')');
 }
 
-ReportData readReportData(db::Database &db, const QString &query, const SqlCondition &selection)
+ReportData readReportData(db::Database &db, const ReportLayout &layout, const SqlCondition &selection)
 {
-    QSqlQuery rows = db.exec(queryWithSelection(query, selection), selection.values);
+    const QString sql = queryWithSelection(layout.query, selection);
+    if (!db::isSingleQuery(sql))
+        throw Error(QStringLiteral("Upit izvještaja %1 mora biti jedna naredba SELECT: izvještaj smije samo čitati "
+                                   "podatke.")
+                        .arg(layout.file),
+                    sql);
     ReportData data;
-    const QSqlRecord record = rows.record();
-    for (int i = 0; i < record.count(); ++i)
-        data.fields << record.fieldName(i);
-    while (rows.next()) {
-        QVariantList row;
+    try {
+        db::ReadOnlyTransaction reading(db);
+        QSqlQuery rows = db.exec(sql, selection.values);
+        const QSqlRecord record = rows.record();
         for (int i = 0; i < record.count(); ++i)
-            row << rows.value(i);
-        data.rows << row;
+            data.fields << record.fieldName(i);
+        while (rows.next()) {
+            QVariantList row;
+            for (int i = 0; i < record.count(); ++i)
+                row << rows.value(i);
+            data.rows << row;
+        }
+    } catch (const db::DbError &error) {
+        if (error.cause() != db::DbError::Cause::ReadOnly)
+            throw;
+        throw Error(QStringLiteral("Upit izvještaja %1 mijenja podatke: izvještaj smije samo čitati podatke.")
+                        .arg(layout.file),
+                    error.detail());
     }
     return data;
 }

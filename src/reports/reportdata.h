@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reports/layout.h"
 #include "reports/selection.h"
 
 #include <QList>
@@ -38,7 +39,10 @@ struct ReportData
 // velto::Error.
 QString queryWithSelection(const QString &query, const SqlCondition &selection);
 
-// Runs the query with the selection's values bound. Throws db::DbError.
-ReportData readReportData(db::Database &db, const QString &query, const SqlCondition &selection);
+// Runs the layout's query with the selection's values bound, as one
+// statement that asks for rows and only reads (db/readonlytransaction.h).
+// Throws velto::Error naming the layout for any other query, db::DbError
+// when the engine cannot run it.
+ReportData readReportData(db::Database &db, const ReportLayout &layout, const SqlCondition &selection);
 
 } // namespace velto::reports

@@ -28,6 +28,9 @@ public:
         // A NUL ends a text early in one engine and is refused by the other.
         if (m_text.contains(QChar(0)))
             throw Error(QStringLiteral("Neispravan uvjet izvještaja: sadrži nedopušteni znak (NUL)."));
+        // Half a character pair; checked once here, not at every match.
+        if (!m_text.isValidUtf16())
+            throw Error(QStringLiteral("Neispravan uvjet izvještaja: sadrži nedopušteni znak."));
         SqlCondition condition;
         skipBlanks();
         if (atEnd())
@@ -81,6 +84,8 @@ private:
 
     QString comparison(QVariantList &values)
     {
+        if (++m_terms > maxSelectionTerms)
+            throw Error(QStringLiteral("Neispravan uvjet izvještaja: više od %1 usporedbi.").arg(maxSelectionTerms));
         const QString name = field();
         skipBlanks();
         const QString op = comparisonOperator();
@@ -95,7 +100,7 @@ private:
     {
         static const QRegularExpression pattern(QStringLiteral("\\G\\{([\\w %/]+)\\.([\\w %/]+)\\}"),
                                                 QRegularExpression::UseUnicodePropertiesOption);
-        const QRegularExpressionMatch match = pattern.match(m_text, m_pos);
+        const QRegularExpressionMatch match = matchHere(pattern);
         if (!match.hasMatch())
             refuse();
         m_pos = match.capturedEnd();
@@ -159,7 +164,7 @@ private:
     QVariant date()
     {
         static const QRegularExpression pattern(QStringLiteral("\\G\\s*\\(\\s*(\\d{1,4})\\s*,\\s*(\\d{1,2})\\s*,\\s*(\\d{1,2})\\s*\\)"));
-        const QRegularExpressionMatch match = pattern.match(m_text, m_pos);
+        const QRegularExpressionMatch match = matchHere(pattern);
         if (!match.hasMatch())
             refuse();
         const QDate day(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt());
@@ -172,7 +177,7 @@ private:
     QVariant number()
     {
         static const QRegularExpression pattern(QStringLiteral("\\G-?\\d+(\\.\\d+)?(?![\\w.])"));
-        const QRegularExpressionMatch match = pattern.match(m_text, m_pos);
+        const QRegularExpressionMatch match = matchHere(pattern);
         if (!match.hasMatch())
             refuse();
         m_pos = match.capturedEnd();
@@ -198,6 +203,14 @@ private:
         return true;
     }
 
+    // The pattern, anchored by \G, where reading stands: it looks at what
+    // it takes, not at the whole rest of the text again.
+    QRegularExpressionMatch matchHere(const QRegularExpression &pattern) const
+    {
+        return pattern.match(m_text, m_pos, QRegularExpression::NormalMatch,
+                             QRegularExpression::DontCheckSubjectStringMatchOption);
+    }
+
     void skipBlanks()
     {
         while (m_pos < m_text.size() && m_text.at(m_pos).isSpace())
@@ -214,6 +227,7 @@ private:
     const QString m_text;
     qsizetype m_pos = 0;
     int m_depth = 0;
+    int m_terms = 0;
 };
 
 // A formula written as the engine's expression: texts in quotes (the

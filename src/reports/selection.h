@@ -27,9 +27,13 @@ struct SqlCondition
 // and OR (AND binds closer) and grouped in parentheses, op one of = <> < <= > >=, value a number, a quoted text ('...' or "...",
 // the quote doubled inside) or DATE(year,month,day). An empty formula
 // gives an empty condition. Throws velto::Error for anything else, for
-// parentheses nested deeper than maxSelectionDepth, a number no 64-bit
-// integer or double holds, and a NUL anywhere.
+// parentheses nested deeper than maxSelectionDepth, more comparisons than
+// maxSelectionTerms, a number no 64-bit integer or double holds, and a NUL
+// anywhere. The prints join a handful of comparisons; a file's engine
+// takes conditions joined by AND or OR only so many levels deep (1 000),
+// each comparison one level.
 inline constexpr int maxSelectionDepth = 16;
+inline constexpr int maxSelectionTerms = 500;
 SqlCondition parseSelection(const QString &formula);
 
 // The selection of a document's rows by its key: "{TABLE.FIELD}=value"

@@ -60,7 +60,7 @@ ReportData dataOf(db::Database &db, const ReportLayout &layout, const ReportSour
         throw ReportError(ReportError::BadSelection, error.message());
     }
     try {
-        return readReportData(db, layout.query, selection);
+        return readReportData(db, layout, selection);
     } catch (const Error &error) {
         throw ReportError(ReportError::NoData, error.message(), error.detail());
     }
@@ -70,7 +70,8 @@ ReportData dataOf(db::Database &db, const ReportLayout &layout, const ReportSour
 
 ReportLayout reportLayoutOf(const QString &path)
 {
-    if (!QFileInfo(path).isFile())
+    // A folder or a device of that name is a layout that cannot be read.
+    if (!QFileInfo::exists(path))
         throw ReportError(ReportError::NoReportFile,
                           QStringLiteral("Nema datoteke izvještaja %1").arg(QDir::toNativeSeparators(path)));
     try {

@@ -9,7 +9,8 @@
 namespace velto::reports {
 
 // The layout of a report file. Throws ReportError: NoReportFile when there
-// is no such file, BadLayout when it cannot be read.
+// is no such file, BadLayout when it cannot be read (also when it is no
+// regular file or is larger than its bound).
 ReportLayout reportLayoutOf(const QString &path);
 
 // Makes the report of a layout file from what the report control was

@@ -1,9 +1,11 @@
 #include "admin/additionaltextswindow.h"
 #include "admin/companydatadialog.h"
+#include "admin/firmsettings.h"
 #include "admin/settingswindow.h"
 #include "db/database.h"
 #include "db/detaillinks.h"
 #include "kit/boundgrid.h"
+#include "reports/boundedfile.h"
 #include "state/programstate.h"
 #include "support/gui.h"
 #include "support/tempcompany.h"
@@ -18,9 +20,12 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <optional>
+
+#include <sys/stat.h>
 
 using namespace velto;
 
@@ -138,6 +143,47 @@ TEST_F(SettingsWindowTest, LogoIsStoredAndReplaced)
     chooseFile(QString());
     click("Command1");
     EXPECT_EQ(storedLogo(), kept);
+}
+
+// A logo file is read only as a regular file within the pictures' bound,
+// its size checked before anything is read; each refusal names the file.
+TEST(LogoFile, OnlyARegularFileWithinTheBoundIsRead)
+{
+    QTemporaryDir dir;
+    const QString picture = dir.filePath(QStringLiteral("logo.bmp"));
+    QImage own(40, 20, QImage::Format_RGB32);
+    own.fill(Qt::red);
+    ASSERT_TRUE(own.save(picture));
+    const QString huge = dir.filePath(QStringLiteral("golemi.bmp"));
+    QFile file(huge);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.resize(reports::maxPictureBytes + 1)); // sparse: nothing written
+    file.close();
+    const QString pipe = dir.filePath(QStringLiteral("cijev.bmp"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+
+    EXPECT_EQ(QImage::fromData(admin::procitajLogo(picture)).size(), QSize(40, 20));
+    const struct
+    {
+        QString path;
+        const char *says;
+    } refused[] = {
+        {QStringLiteral("/dev/zero"), "nije obična datoteka"},
+        {pipe, "nije obična datoteka"},
+        {dir.path(), "nije obična datoteka"},
+        {huge, "veća od 16 MB"},
+        {dir.filePath(QStringLiteral("nema.bmp")), "Nema datoteke"},
+    };
+    for (const auto &c : refused) {
+        SCOPED_TRACE(c.path.toStdString());
+        try {
+            admin::procitajLogo(c.path);
+            ADD_FAILURE() << "read";
+        } catch (const Error &error) {
+            EXPECT_TRUE(error.message().contains(QString::fromUtf8(c.says))) << error.message().toStdString();
+            EXPECT_TRUE(error.message().contains(c.path)) << error.message().toStdString();
+        }
+    }
 }
 
 // The four answers are in force at once; only the changed ones are

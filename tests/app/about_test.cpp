@@ -4,6 +4,7 @@
 #include "app/splashwindow.h"
 #include "app/version.h"
 #include "db/error.h"
+#include "reports/boundedfile.h"
 #include "support/gui.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -22,6 +24,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
+
+#include <sys/stat.h>
 
 using namespace velto;
 
@@ -153,6 +157,24 @@ TEST(Logo, TenFramesOfTheLogoSize)
     own.fill(Qt::red);
     ASSERT_TRUE(own.save(QDir(noLogo.path()).filePath(QStringLiteral("logo.bmp"))));
     EXPECT_EQ(app::logoPicture(noLogo.path()).size(), QSize(40, 20));
+}
+
+// An installation's logo that is no regular file within the pictures'
+// bound is not read: the drawn logo stands, and nothing waits or fills the
+// memory.
+TEST(Logo, ALogoFileThatMayNotBeReadLeavesTheDrawnOne)
+{
+    QTemporaryDir device, pipe, huge;
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), QDir(device.path()).filePath(QStringLiteral("logo.bmp"))));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(QDir(pipe.path()).filePath(QStringLiteral("logo.bmp"))).constData(), 0600), 0);
+    // A true picture, larger than the bound.
+    QImage large(2500, 2500, QImage::Format_RGB888);
+    large.fill(Qt::red);
+    const QString largePath = QDir(huge.path()).filePath(QStringLiteral("logo.bmp"));
+    ASSERT_TRUE(large.save(largePath));
+    ASSERT_GT(QFileInfo(largePath).size(), reports::maxPictureBytes);
+    for (const QTemporaryDir *folder : {&device, &pipe, &huge})
+        EXPECT_EQ(app::logoPicture(folder->path()).size(), QSize(99, 29)) << folder->path().toStdString();
 }
 
 // Both windows stand at shares of the screen and stack their contents

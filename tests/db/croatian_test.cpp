@@ -118,7 +118,22 @@ TEST(CroatianKey, SqlInFilesWritesTheKeyOut)
         EXPECT_EQ(velto::db::expandCroatianKeys(c.sql), c.expected) << c.what;
 
     EXPECT_THROW(velto::db::expandCroatianKeys("ORDER BY CROATIAN_KEY(NAZIV"), std::invalid_argument);
-    EXPECT_THROW(velto::db::withCroatianKeys(QStringLiteral("ORDER BY CROATIAN_KEY((NAZIV)")), velto::db::DbError);
+    // A key inside a key is refused, however deep (a layout's query may be
+    // written so): each level would write all those inside it out again.
+    std::string deep;
+    for (int i = 0; i < 20000; ++i)
+        deep += "CROATIAN_KEY(";
+    deep += "NAZIV" + std::string(20000, ')');
+    for (const std::string &nested : {std::string("ORDER BY CROATIAN_KEY(CROATIAN_KEY(NAZIV))"), deep})
+        EXPECT_THROW(velto::db::expandCroatianKeys(nested), std::invalid_argument) << nested.substr(0, 40);
+    for (const char *broken : {"ORDER BY CROATIAN_KEY((NAZIV)", "ORDER BY CROATIAN_KEY(CROATIAN_KEY(NAZIV))"}) {
+        try {
+            velto::db::withCroatianKeys(QString::fromUtf8(broken));
+            ADD_FAILURE() << broken;
+        } catch (const velto::db::DbError &error) {
+            EXPECT_TRUE(error.message().startsWith(QStringLiteral("Neispravan upit: CROATIAN_KEY("))) << broken;
+        }
+    }
 }
 
 // The look-ups of the duplicate checks, written by the helper, must name

@@ -1,10 +1,14 @@
 #include "db/error.h"
+#include "db/readonlytransaction.h"
 #include "db/transaction.h"
 #include "support/tempcompany.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 using velto::db::DbError;
+using velto::db::ReadOnlyTransaction;
 using velto::db::Transaction;
 
 namespace {
@@ -83,6 +87,39 @@ TEST_F(TransactionTest, OuterRollbackUndoesCommittedInnerWork)
         inner.commit();
     }
     EXPECT_EQ(warehouses(), before);
+}
+
+// Inside read-only work the engine refuses every write, also inside a
+// transaction; afterwards the connection writes again, and the writes of
+// the transaction around it stay.
+TEST_F(TransactionTest, ReadOnlyWorkRefusesWritesAndEndsWritable)
+{
+    const int before = warehouses();
+    for (const bool insideTransaction : {false, true}) {
+        SCOPED_TRACE(insideTransaction);
+        std::optional<Transaction> outer;
+        if (insideTransaction) {
+            outer.emplace(company.db());
+            addWarehouse(QStringLiteral("Vanjsko"));
+        }
+        {
+            ReadOnlyTransaction reading(company.db());
+            EXPECT_EQ(warehouses(), before + (insideTransaction ? 2 : 0));
+            try {
+                addWarehouse(QStringLiteral("Unutarnje"));
+                ADD_FAILURE() << "written";
+            } catch (const DbError &error) {
+                EXPECT_EQ(error.cause(), DbError::Cause::ReadOnly) << error.detail().toStdString();
+            }
+        }
+        addWarehouse(QStringLiteral("Poslije"));
+        if (outer)
+            outer->commit();
+        EXPECT_FALSE(company.db().inTransaction());
+    }
+    EXPECT_EQ(warehouses(), before + 3);
+    EXPECT_EQ(company.db().scalar(QStringLiteral("SELECT COUNT(*) FROM SKLADISTA WHERE NAZIV = ?"),
+                                  {QStringLiteral("Unutarnje")}).toInt(), 0);
 }
 
 TEST(DatabaseOpen, RefusesMissingFileAndNonDatabase)

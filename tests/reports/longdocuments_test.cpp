@@ -62,7 +62,7 @@ QVariant valueOf(const QString &field, int line)
 reports::ReportData longData(db::Database &db, const reports::ReportLayout &layout,
                              const QHash<QString, QString> &formulas)
 {
-    reports::ReportData data{reports::readReportData(db, layout.query, {}).fields, {}};
+    reports::ReportData data{reports::readReportData(db, layout, {}).fields, {}};
     for (int line = 1; line <= lineCount; ++line) {
         QVariantList row;
         for (const QString &field : std::as_const(data.fields))

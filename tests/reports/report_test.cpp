@@ -252,6 +252,54 @@ TEST_F(MadeReport, SelectsItsRowsWithBoundValues)
     EXPECT_THROW(reports::makeReport(company.db(), {QStringLiteral("nepostojeci"), {}, {}}), Error);
 }
 
+// A layout's query only reads: one statement asking for rows, run where
+// the engine refuses any write. Anything else is refused naming the
+// layout, every row stays, and the connection writes again afterwards.
+TEST_F(MadeReport, ALayoutsQueryOnlyReads)
+{
+    struct Case
+    {
+        QString query;
+        const char *says; // nullptr: the report is made
+    };
+    QList<Case> cases{
+        {QStringLiteral("DELETE FROM SALDA"), "jedna naredba SELECT"},
+        {QStringLiteral("SELECT 1 AS IZNOS; DELETE FROM SALDA"), "jedna naredba SELECT"},
+        {QStringLiteral("SELECT 1 AS IZNOS; COMMIT; DELETE FROM SALDA"), "jedna naredba SELECT"},
+        {QStringLiteral("SELECT ';' AS IZNOS"), "jedna naredba SELECT"},
+        {QStringLiteral("PRAGMA journal_mode = DELETE"), "jedna naredba SELECT"},
+        {QStringLiteral("WITH S AS (SELECT 1) DELETE FROM SALDA"), "samo čitati"},
+        {QStringLiteral("WITH S AS (SELECT 1) UPDATE SALDA SET IZNOS = 0"), "samo čitati"},
+        {QStringLiteral("WITH S AS (SELECT 1) INSERT INTO SALDA VALUES ('Gama', '2012-05-01', 8)"), "samo čitati"},
+        {QStringLiteral("SELECT IZNOS FROM SALDA WHERE {selection};"), nullptr},
+        {QStringLiteral("with S as (SELECT IZNOS FROM SALDA) SELECT IZNOS FROM S"), nullptr},
+    };
+    // Only a server's engine writes from inside a query.
+    if (test::onTestServer())
+        cases << Case{QStringLiteral("WITH D AS (DELETE FROM SALDA RETURNING IZNOS) SELECT IZNOS FROM D"), "samo čitati"};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.query.toStdString());
+        QFile file(layouts.filePath(QStringLiteral("reports/pisanje.report")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write((QStringLiteral("query: ") + c.query + QStringLiteral("\ncolumn: IZNOS | Iznos | 40 | #,##0.00\n")).toUtf8());
+        file.close();
+        try {
+            const reports::Report report = reports::makeReport(company.db(), {QStringLiteral("pisanje"), {}, {}});
+            EXPECT_FALSE(c.says) << "made";
+            EXPECT_EQ(linesOf(report.pages, Kind::Row).size(), 3);
+        } catch (const Error &error) {
+            ASSERT_TRUE(c.says) << error.message().toStdString();
+            EXPECT_TRUE(error.message().contains(QStringLiteral("pisanje.report"))) << error.message().toStdString();
+            EXPECT_TRUE(error.message().contains(QString::fromUtf8(c.says))) << error.message().toStdString();
+        }
+        EXPECT_EQ(company.db().scalar(QStringLiteral("SELECT COUNT(*) FROM SALDA")).toInt(), 3);
+        EXPECT_EQ(company.db().scalar(QStringLiteral("SELECT SUM(IZNOS) FROM SALDA")).toDouble(), 7.0);
+    }
+    EXPECT_FALSE(company.db().inTransaction());
+    company.db().exec(QStringLiteral("DELETE FROM SALDA WHERE PARTNER = ?"), {QStringLiteral("Beta")});
+    EXPECT_EQ(company.db().scalar(QStringLiteral("SELECT COUNT(*) FROM SALDA")).toInt(), 2);
+}
+
 TEST_F(MadeReport, PrintsToPdfAndPreviewsAtTheReportZoom)
 {
     const reports::Report report = make(QString());

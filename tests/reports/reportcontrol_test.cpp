@@ -131,6 +131,37 @@ TEST_F(ControlRun, FailuresComeWithTheirNumbers)
     EXPECT_EQ(printed.size(), 2);
 }
 
+// The document prints reach the layouts by the same road: a layout whose
+// query would write, or a report file that is no regular file, is refused
+// naming it, and every row stays.
+TEST_F(ControlRun, ALayoutThatWouldWriteOrIsNoFileIsRefused)
+{
+    const int partners = company.db().scalar(QStringLiteral("SELECT COUNT(*) FROM PARTNERI")).toInt();
+    writeLayout(QStringLiteral("brise.rpt"), QStringLiteral("query: WITH S AS (SELECT 1) DELETE FROM PARTNERI\n"
+                                                            "column: NAZIV | Naziv | 60\n"));
+    const struct
+    {
+        QString file;
+        int number;
+        const char *says;
+    } cases[] = {
+        {reports::reportFile(QStringLiteral("brise.rpt")), reports::ReportError::NoData, "brise.rpt"},
+        {QStringLiteral("/dev/zero"), reports::ReportError::BadLayout, "\"/dev/zero\" nije obična datoteka"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        control.setReportFileName(c.file);
+        try {
+            control.setAction(1);
+            ADD_FAILURE() << "made";
+        } catch (const reports::ReportError &error) {
+            EXPECT_EQ(error.number(), c.number);
+            EXPECT_TRUE(error.description().contains(QString::fromUtf8(c.says))) << error.description().toStdString();
+        }
+    }
+    EXPECT_EQ(company.db().scalar(QStringLiteral("SELECT COUNT(*) FROM PARTNERI")).toInt(), partners);
+}
+
 TEST_F(ControlRun, FormulaExpressionsOfTextsAndLineBreaksAreWorkedOut)
 {
     const QHash<QString, QString> values = reports::parseFormulas(

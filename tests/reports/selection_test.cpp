@@ -57,9 +57,10 @@ TEST(Selection, FieldsOfThePrintsFindTheirColumns)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.formula);
-        const QString query = QStringLiteral("SELECT COUNT(*) AS N FROM %1 WHERE {selection}").arg(QLatin1String(c.table));
+        reports::ReportLayout layout;
+        layout.query = QStringLiteral("SELECT COUNT(*) AS N FROM %1 WHERE {selection}").arg(QLatin1String(c.table));
         reports::ReportData data;
-        EXPECT_NO_THROW(data = reports::readReportData(company.db(), query,
+        EXPECT_NO_THROW(data = reports::readReportData(company.db(), layout,
                                                        reports::parseSelection(QString::fromUtf8(c.formula))));
         EXPECT_EQ(data.rows.value(0).value(0).toInt(), 0);
     }
@@ -90,8 +91,8 @@ TEST(Selection, RefusesWhatItCannotBind)
 }
 
 // Formulas the database could not take, or would take wrongly, are refused
-// in Croatian before they reach it; the deepest nesting allowed still runs
-// on either engine.
+// in Croatian before they reach it; the deepest nesting and the most
+// comparisons allowed still run on either engine.
 TEST(Selection, RefusesDepthsNumbersAndCharactersTheDatabaseCannotTake)
 {
     // Conditions joined by OR in parentheses, one inside the other.
@@ -101,6 +102,13 @@ TEST(Selection, RefusesDepthsNumbersAndCharactersTheDatabaseCannotTake)
             formula = QStringLiteral("({PARTNERI.SIFRA}=%1 OR %2)").arg(i).arg(formula);
         return formula;
     };
+    // Comparisons joined by AND or by OR, one after the other.
+    const auto joined = [](int terms, const char *join) {
+        QStringList comparisons;
+        for (int i = 0; i < terms; ++i)
+            comparisons << QStringLiteral("{PARTNERI.SIFRA}<>%1").arg(i);
+        return comparisons.join(QString::fromUtf8(join));
+    };
     const struct
     {
         QString formula;
@@ -108,6 +116,10 @@ TEST(Selection, RefusesDepthsNumbersAndCharactersTheDatabaseCannotTake)
     } cases[] = {
         {nested(reports::maxSelectionDepth), nullptr},
         {nested(reports::maxSelectionDepth + 1), "zagrada"},
+        {joined(reports::maxSelectionTerms, " AND "), nullptr},
+        {joined(reports::maxSelectionTerms, " OR "), nullptr},
+        {joined(reports::maxSelectionTerms + 1, " AND "), "usporedbi"},
+        {joined(100000, " AND "), "usporedbi"},
         {QString(100000, u'(') + QStringLiteral("{PARTNERI.SIFRA}=1") + QString(100000, u')'), "zagrada"},
         {QStringLiteral("{PARTNERI.SIFRA}=9223372036854775807"), nullptr},
         {QStringLiteral("{PARTNERI.SIFRA}=99999999999999999999"), "izvan dopuštenog raspona"},
@@ -115,15 +127,16 @@ TEST(Selection, RefusesDepthsNumbersAndCharactersTheDatabaseCannotTake)
         {QStringLiteral("{PARTNERI.SIFRA}=1") + QString(400, u'0') + QStringLiteral(".5"), "izvan dopuštenog raspona"},
         {QStringLiteral("{PARTNERI.NAZIV}='Ana") + QChar(0) + QStringLiteral("'"), "NUL"},
         {QStringLiteral("{PARTNERI.SIFRA}=1") + QChar(0), "NUL"},
+        {QStringLiteral("{PARTNERI.NAZIV}='Ana") + QChar(0xD800) + QStringLiteral("'"), "nedopušteni znak"},
     };
     test::TempCompany company;
     for (const auto &c : cases) {
         SCOPED_TRACE(c.formula.left(80).toStdString());
         if (!c.says) {
+            reports::ReportLayout layout;
+            layout.query = QStringLiteral("SELECT COUNT(*) AS N FROM PARTNERI WHERE {selection}");
             reports::ReportData data;
-            EXPECT_NO_THROW(data = reports::readReportData(company.db(),
-                                                           QStringLiteral("SELECT COUNT(*) AS N FROM PARTNERI WHERE {selection}"),
-                                                           reports::parseSelection(c.formula)));
+            EXPECT_NO_THROW(data = reports::readReportData(company.db(), layout, reports::parseSelection(c.formula)));
             EXPECT_EQ(data.rows.size(), 1);
             continue;
         }

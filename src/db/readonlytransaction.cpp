@@ -1,0 +1,66 @@
+#include "db/readonlytransaction.h"
+
+#include "db/database.h"
+#include "db/error.h"
+
+#include <QDebug>
+#include <QRegularExpression>
+
+namespace velto::db {
+
+ReadOnlyTransaction::ReadOnlyTransaction(Database &db)
+    : m_db(db)
+    , m_level(db.m_transactionDepth)
+{
+    if (!m_db.onServer()) {
+        // A file has no read-only transaction; the connection itself reads
+        // only for a while, also inside a transaction already open.
+        m_wasQueryOnly = m_db.scalar(QStringLiteral("PRAGMA query_only")).toInt() != 0;
+        if (!m_wasQueryOnly)
+            m_db.exec(QStringLiteral("PRAGMA query_only = ON"));
+        return;
+    }
+    if (m_level == 0) {
+        m_db.exec(QStringLiteral("BEGIN READ ONLY"));
+    } else {
+        m_db.exec(QStringLiteral("SAVEPOINT ") + savepoint());
+        // Rolling back to the savepoint makes the transaction writable again.
+        m_db.exec(QStringLiteral("SET TRANSACTION READ ONLY"));
+    }
+    // A lone writing statement inside takes no transaction of its own.
+    ++m_db.m_transactionDepth;
+}
+
+ReadOnlyTransaction::~ReadOnlyTransaction()
+{
+    try {
+        if (!m_db.onServer()) {
+            if (!m_wasQueryOnly)
+                m_db.exec(QStringLiteral("PRAGMA query_only = OFF"));
+            return;
+        }
+        --m_db.m_transactionDepth;
+        if (m_level == 0) {
+            m_db.exec(QStringLiteral("ROLLBACK"));
+        } else {
+            m_db.exec(QStringLiteral("ROLLBACK TO ") + savepoint());
+            m_db.exec(QStringLiteral("RELEASE ") + savepoint());
+        }
+    } catch (const DbError &error) {
+        qWarning() << "read-only work:" << error.what();
+    }
+}
+
+QString ReadOnlyTransaction::savepoint() const
+{
+    return QStringLiteral("velto_%1").arg(m_level);
+}
+
+bool isSingleQuery(const QString &sql)
+{
+    static const QRegularExpression query(QStringLiteral(R"(^\s*(SELECT|WITH)\b[^;]*;?\s*$)"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    return query.match(sql).hasMatch();
+}
+
+} // namespace velto::db
