@@ -4,6 +4,7 @@
 
 #include "db/serveraddress.h"
 #include "db/serverdialect.h"
+#include "db/statementvalues.h"
 
 #include <libpq-fe.h>
 #include <sqlite3.h>
@@ -88,37 +89,12 @@ int Raw::run(const QString &sql, const QStringList &values)
     return rows;
 }
 
-namespace {
-
-// ? numbered $1, $2, ... as the server takes them, outside quotes.
-QString numberedValues(const QString &sql)
-{
-    QString out;
-    int n = 0;
-    QChar quote;
-    for (const QChar c : sql) {
-        if (!quote.isNull()) {
-            if (c == quote)
-                quote = QChar();
-        } else if (c == u'\'' || c == u'"') {
-            quote = c;
-        } else if (c == u'?') {
-            out += QStringLiteral("$%1").arg(++n);
-            continue;
-        }
-        out += c;
-    }
-    return out;
-}
-
-} // namespace
-
 int Raw::runOnServer(const QString &sql, const QStringList &values)
 {
     auto [it, added] = m_serverStatements.try_emplace(sql, "s" + QByteArray::number(m_serverStatements.size()));
     if (added) {
         // The write lock of a file has no statement on the server.
-        const QString text = sql == u"BEGIN IMMEDIATE" ? QStringLiteral("BEGIN") : numberedValues(db::toServerSql(sql));
+        const QString text = sql == u"BEGIN IMMEDIATE" ? QStringLiteral("BEGIN") : db::numberedParameters(db::toServerSql(sql));
         PGresult *prepared = PQprepare(m_server, it->second.constData(), text.toUtf8().constData(), 0, nullptr);
         const bool ok = PQresultStatus(prepared) == PGRES_COMMAND_OK;
         PQclear(prepared);

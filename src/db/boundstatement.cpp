@@ -68,16 +68,6 @@ QMetaType typeOf(Oid oid)
     }
 }
 
-// "?" marks become the server's numbered parameters.
-QString numberedParameters(const QString &sql)
-{
-    QString numbered = sql;
-    const QList<qsizetype> places = markPlaces(sql);
-    for (qsizetype i = places.size() - 1; i >= 0; --i)
-        numbered.replace(places.at(i), 1, u'$' + QString::number(i + 1));
-    return numbered;
-}
-
 // A value as the server's parameter takes it: text, bytes in the binary
 // form, a null as no value at all.
 struct Parameter

@@ -2,6 +2,7 @@
 
 #include "db/database.h"
 #include "db/error.h"
+#include "db/transaction.h"
 
 #include <QDebug>
 #include <QRegularExpression>
@@ -23,7 +24,7 @@ ReadOnlyTransaction::ReadOnlyTransaction(Database &db)
     if (m_level == 0) {
         m_db.exec(QStringLiteral("BEGIN READ ONLY"));
     } else {
-        m_db.exec(QStringLiteral("SAVEPOINT ") + savepoint());
+        m_db.exec(QStringLiteral("SAVEPOINT ") + savepointName(m_level));
         // Rolling back to the savepoint makes the transaction writable again.
         m_db.exec(QStringLiteral("SET TRANSACTION READ ONLY"));
     }
@@ -40,20 +41,10 @@ ReadOnlyTransaction::~ReadOnlyTransaction()
             return;
         }
         --m_db.m_transactionDepth;
-        if (m_level == 0) {
-            m_db.exec(QStringLiteral("ROLLBACK"));
-        } else {
-            m_db.exec(QStringLiteral("ROLLBACK TO ") + savepoint());
-            m_db.exec(QStringLiteral("RELEASE ") + savepoint());
-        }
+        rollBackLevel(m_db, m_level);
     } catch (const DbError &error) {
         qWarning() << "read-only work:" << error.what();
     }
-}
-
-QString ReadOnlyTransaction::savepoint() const
-{
-    return QStringLiteral("velto_%1").arg(m_level);
 }
 
 bool isSingleQuery(const QString &sql)

@@ -23,8 +23,6 @@ public:
     ReadOnlyTransaction &operator=(const ReadOnlyTransaction &) = delete;
 
 private:
-    QString savepoint() const;
-
     Database &m_db;
     int m_level;
     bool m_wasQueryOnly = false;

@@ -61,6 +61,15 @@ QList<qsizetype> markPlaces(const QString &sql)
     return places;
 }
 
+QString numberedParameters(const QString &sql)
+{
+    QString numbered = sql;
+    const QList<qsizetype> places = markPlaces(sql);
+    for (qsizetype i = places.size() - 1; i >= 0; --i)
+        numbered.replace(places.at(i), 1, u'$' + QString::number(i + 1));
+    return numbered;
+}
+
 ValueColumn columnOfValue(const QString &sql, int index)
 {
     const QList<qsizetype> places = markPlaces(sql);

@@ -19,6 +19,10 @@ struct ValueColumn
 // names left out.
 QList<qsizetype> markPlaces(const QString &sql);
 
+// The statement with its positional (?) values numbered $1, $2, ... as a
+// server takes them.
+QString numberedParameters(const QString &sql);
+
 // The column of the statement's index-th positional (?) value.
 ValueColumn columnOfValue(const QString &sql, int index);
 // The column of a named (:NAME) value; the name itself where the text shows

@@ -20,7 +20,7 @@ Transaction::Transaction(Database &db)
     , m_level(db.m_transactionDepth)
 {
     if (m_level > 0) {
-        m_db.exec(QStringLiteral("SAVEPOINT ") + savepoint());
+        m_db.exec(QStringLiteral("SAVEPOINT ") + savepointName(m_level));
     } else if (m_db.onServer()) {
         // As a file's write lock does: one writing transaction of a company at
         // a time, the others wait for it, as long as a busy file is waited
@@ -51,9 +51,19 @@ Transaction::~Transaction()
         rollback();
 }
 
-QString Transaction::savepoint() const
+QString savepointName(int level)
 {
-    return QStringLiteral("velto_%1").arg(m_level);
+    return QStringLiteral("velto_%1").arg(level);
+}
+
+void rollBackLevel(Database &db, int level)
+{
+    if (level == 0) {
+        db.exec(QStringLiteral("ROLLBACK"));
+    } else {
+        db.exec(QStringLiteral("ROLLBACK TO ") + savepointName(level));
+        db.exec(QStringLiteral("RELEASE ") + savepointName(level));
+    }
 }
 
 void Transaction::commit()
@@ -62,7 +72,7 @@ void Transaction::commit()
     Q_ASSERT(m_db.m_transactionDepth == m_level + 1);
     // When COMMIT itself fails the transaction is still open: the
     // destructor rolls it back.
-    m_db.exec(m_level == 0 ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE ") + savepoint());
+    m_db.exec(m_level == 0 ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE ") + savepointName(m_level));
     m_finished = true;
     --m_db.m_transactionDepth;
 }
@@ -72,12 +82,7 @@ void Transaction::rollback() noexcept
     m_finished = true;
     --m_db.m_transactionDepth;
     try {
-        if (m_level == 0) {
-            m_db.exec(QStringLiteral("ROLLBACK"));
-        } else {
-            m_db.exec(QStringLiteral("ROLLBACK TO ") + savepoint());
-            m_db.exec(QStringLiteral("RELEASE ") + savepoint());
-        }
+        rollBackLevel(m_db, m_level);
     } catch (const DbError &error) {
         // SQLite may already have rolled back on its own (after a full disk
         // or an interrupt); the connection stays usable either way.

@@ -31,12 +31,17 @@ public:
 
 private:
     void rollback() noexcept;
-    QString savepoint() const;
 
     Database &m_db;
     int m_level;
     bool m_finished = false;
 };
+
+// The savepoint of work begun inside a transaction that is `level` deep,
+// and the undoing of such work: at level 0 the whole transaction is rolled
+// back, deeper only back to its savepoint. Throws DbError.
+QString savepointName(int level);
+void rollBackLevel(Database &db, int level);
 
 // Runs the work, and once more when the server rolled it back to break a
 // deadlock or a clash with another writer. The work is a whole transaction
