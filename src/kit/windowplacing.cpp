@@ -44,6 +44,7 @@ QSize leastSize(const QWidget *window)
 
 // Moves the window's controls, with their layout, into a scroll area that
 // fills the window, and lets the window shrink below what they need.
+// Moved within their window, they keep their tab order.
 void scrollOver(QWidget *window, const QSize &least)
 {
     auto *content = new QWidget;
@@ -61,6 +62,8 @@ void scrollOver(QWidget *window, const QSize &least)
     content->setMinimumSize(content->minimumSize().expandedTo(least));
 
     auto *scroll = new QScrollArea;
+    // Tab passes from the last control to the first, not by the area.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setWidget(content);

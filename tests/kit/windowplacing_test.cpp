@@ -1,6 +1,7 @@
 // Windows placed by shares of the screen stay on it: never larger than its
 // available area, moved onto it, and a window whose fields need more room
 // than the screen has scrolls over them, following the focus.
+#include "kit/controls.h"
 #include "kit/proportions.h"
 #include "kit/windowplacing.h"
 
@@ -35,18 +36,32 @@ QRect onScreen(const QWidget *w)
     return {w->mapToGlobal(QPoint(0, 0)), w->size()};
 }
 
-// A dialog of fields one under another, laid out in shares of its
-// height: the fewer the rows, the less it needs.
+// Fields one under another and a button made after them, which Tab
+// reaches first.
+QList<QWidget *> rowsOf(QDialog *dialog, int rows)
+{
+    QList<QWidget *> controls;
+    for (int row = 0; row < rows; ++row) {
+        controls << new QLineEdit(dialog);
+        controls.last()->setObjectName(QStringLiteral("Text%1").arg(row + 1));
+    }
+    auto *accept = new QPushButton(QStringLiteral("Prihvati"), dialog);
+    accept->setObjectName(QStringLiteral("Command1"));
+    controls.prepend(accept);
+    kit::setTabOrder(controls);
+    return controls;
+}
+
+// A dialog of such rows laid out in shares of its height: the fewer the
+// rows, the less it needs.
 QDialog *rowsByShares(int rows)
 {
     auto *dialog = new QDialog;
     auto *place = new kit::Proportions(dialog);
-    for (int row = 0; row < rows; ++row) {
-        auto *field = new QLineEdit(dialog);
-        field->setObjectName(QStringLiteral("Text%1").arg(row + 1));
-        place->place(field, 0.05, 0.02 + 0.9 * row / rows, 0.9);
-    }
-    place->place(new QPushButton(QStringLiteral("Prihvati"), dialog), 0.7, 0.94, 0.25);
+    const QList<QWidget *> controls = rowsOf(dialog, rows);
+    place->place(controls.first(), 0.7, 0.94, 0.25);
+    for (int row = 0; row < rows; ++row)
+        place->place(controls[row + 1], 0.05, 0.02 + 0.9 * row / rows, 0.9);
     return dialog;
 }
 
@@ -55,12 +70,8 @@ QDialog *rowsInALayout(int rows)
 {
     auto *dialog = new QDialog;
     auto *layout = new QVBoxLayout(dialog);
-    for (int row = 0; row < rows; ++row) {
-        auto *field = new QLineEdit(dialog);
-        field->setObjectName(QStringLiteral("Text%1").arg(row + 1));
-        layout->addWidget(field);
-    }
-    layout->addWidget(new QPushButton(QStringLiteral("Prihvati"), dialog));
+    for (QWidget *control : rowsOf(dialog, rows))
+        layout->addWidget(control);
     return dialog;
 }
 
@@ -92,8 +103,17 @@ TEST(WindowPlacing, AWindowKeepsItsShareOnTheScreenAndScrollsWhenItsFieldsNeedMo
 
         auto *scroll = dialog->findChild<QScrollArea *>();
         EXPECT_EQ(scroll != nullptr, c.scrolls);
+        // Tab goes as it was set, round from the first control back to
+        // the last, in the scroll area too.
+        auto *accept = dialog->findChild<QPushButton *>(QStringLiteral("Command1"));
+        accept->setFocus();
+        QTest::keyClick(accept, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), dialog->findChild<QLineEdit *>(QStringLiteral("Text1")));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
         auto *last = dialog->findChild<QLineEdit *>(QStringLiteral("Text%1").arg(c.scrolls ? 60 : 5));
         ASSERT_NE(last, nullptr);
+        EXPECT_EQ(QApplication::focusWidget(), last);
         EXPECT_EQ(last->window(), dialog.get());
         if (!c.scrolls) {
             EXPECT_TRUE(onScreen(dialog.get()).contains(onScreen(last)));
@@ -102,10 +122,11 @@ TEST(WindowPlacing, AWindowKeepsItsShareOnTheScreenAndScrollsWhenItsFieldsNeedMo
         // The fields keep the room they need, and the one the user goes
         // to comes into sight.
         EXPECT_GT(scroll->widget()->height(), scroll->viewport()->height());
-        EXPECT_FALSE(onScreen(scroll->viewport()).contains(onScreen(last)));
-        last->setFocus();
-        QApplication::processEvents();
-        EXPECT_TRUE(onScreen(scroll->viewport()).contains(onScreen(last)));
+        for (QLineEdit *field : {dialog->findChild<QLineEdit *>(QStringLiteral("Text1")), last}) {
+            field->setFocus();
+            QApplication::processEvents();
+            EXPECT_TRUE(onScreen(scroll->viewport()).contains(onScreen(field))) << qPrintable(field->objectName());
+        }
         EXPECT_GT(scroll->verticalScrollBar()->value(), 0);
     }
 }
