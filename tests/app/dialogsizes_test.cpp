@@ -9,6 +9,7 @@
 #include "purchasing/headercostsdialog.h"
 #include "purchasing/pricecalculationdialog.h"
 #include "purchasing/receivingnotewindow.h"
+#include "reports/packagingdebtwindow.h"
 #include "reports/reportlimitsdialog.h"
 #include "reports/reportperioddialog.h"
 #include "sales/deliverynoteinvoicingdialog.h"
@@ -25,6 +26,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QScreen>
 #include <QTest>
 
@@ -105,6 +107,15 @@ TEST(DialogSizes, TakeTheirShares)
     expectShare(stock::ArticleCardDialog(), client, {0.8, 0.5});
     masterdata::ValutaITecaj currency;
     expectShare(masterdata::CurrencyChoiceDialog(QDate::currentDate(), currency), client, {0.5, 0.7});
+    // A child window at its share of the area, at its place there.
+    reports::PackagingDebtWindow::open();
+    QMdiSubWindow *debt = area.activeSubWindow();
+    ASSERT_NE(debt, nullptr);
+    EXPECT_EQ(debt->widget()->objectName(), QStringLiteral("Form39"));
+    expectShare(*debt, client, {0.6, 0.5});
+    EXPECT_NEAR(debt->x(), 0.2 * client.width(), 1);
+    EXPECT_NEAR(debt->y(), 0.25 * client.height(), 1);
+    delete debt;
     admin::CompanyDataDialog companyData;
     expectShare(companyData, client, {0.8, 1});
     // An IBAN is read whole once the fields are laid out.
