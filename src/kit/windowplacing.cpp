@@ -43,15 +43,22 @@ QSize leastSize(const QWidget *window)
 }
 
 // Moves the window's controls, with their layout, into a scroll area that
-// fills the window, and lets the window shrink below what they need.
-// Moved within their window, they keep their tab order.
+// fills the window, and lets the window shrink below what they need. The
+// area is in the window before they move, so that they stay in its tab
+// order as they were.
 void scrollOver(QWidget *window, const QSize &least)
 {
+    auto *scroll = new QScrollArea(window);
+    // Tab passes from the last control to the first, not by the area.
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
     auto *content = new QWidget;
+    scroll->setWidget(content);
     if (QLayout *layout = window->layout())
         content->setLayout(layout); // takes the widgets it lays out along
     for (QWidget *child : window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        if (child->isWindow())
+        if (child == scroll || child->isWindow())
             continue;
         const bool hidden = child->isHidden() && child->testAttribute(Qt::WA_WState_ExplicitShowHide);
         child->setParent(content);
@@ -60,13 +67,6 @@ void scrollOver(QWidget *window, const QSize &least)
     for (Proportions *place : window->findChildren<Proportions *>(Qt::FindDirectChildrenOnly))
         place->layOutIn(content);
     content->setMinimumSize(content->minimumSize().expandedTo(least));
-
-    auto *scroll = new QScrollArea;
-    // Tab passes from the last control to the first, not by the area.
-    scroll->setFocusPolicy(Qt::NoFocus);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(content);
     window->setMinimumSize(0, 0);
     auto *layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);

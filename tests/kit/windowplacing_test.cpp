@@ -36,8 +36,8 @@ QRect onScreen(const QWidget *w)
     return {w->mapToGlobal(QPoint(0, 0)), w->size()};
 }
 
-// Fields one under another and a button made after them, which Tab
-// reaches first.
+// Fields one under another and a button made after them. Tab goes
+// another way than they were made: from the button up the fields.
 QList<QWidget *> rowsOf(QDialog *dialog, int rows)
 {
     QList<QWidget *> controls;
@@ -47,8 +47,11 @@ QList<QWidget *> rowsOf(QDialog *dialog, int rows)
     }
     auto *accept = new QPushButton(QStringLiteral("Prihvati"), dialog);
     accept->setObjectName(QStringLiteral("Command1"));
+    QList<QWidget *> order{accept};
+    for (auto field = controls.crbegin(); field != controls.crend(); ++field)
+        order << *field;
+    kit::setTabOrder(order);
     controls.prepend(accept);
-    kit::setTabOrder(controls);
     return controls;
 }
 
@@ -103,17 +106,22 @@ TEST(WindowPlacing, AWindowKeepsItsShareOnTheScreenAndScrollsWhenItsFieldsNeedMo
 
         auto *scroll = dialog->findChild<QScrollArea *>();
         EXPECT_EQ(scroll != nullptr, c.scrolls);
-        // Tab goes as it was set, round from the first control back to
-        // the last, in the scroll area too.
-        auto *accept = dialog->findChild<QPushButton *>(QStringLiteral("Command1"));
-        accept->setFocus();
-        QTest::keyClick(accept, Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget(), dialog->findChild<QLineEdit *>(QStringLiteral("Text1")));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-        auto *last = dialog->findChild<QLineEdit *>(QStringLiteral("Text%1").arg(c.scrolls ? 60 : 5));
+        // Tab goes round the controls as it was set, in the scroll area
+        // too.
+        const int rows = c.scrolls ? 60 : 5;
+        QStringList order{QStringLiteral("Command1")};
+        for (int row = rows; row >= 1; --row)
+            order << QStringLiteral("Text%1").arg(row);
+        order << QStringLiteral("Command1");
+        dialog->findChild<QPushButton *>(QStringLiteral("Command1"))->setFocus();
+        QStringList tabbed{QApplication::focusWidget()->objectName()};
+        for (int stop = 0; stop <= rows; ++stop) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            tabbed << QApplication::focusWidget()->objectName();
+        }
+        EXPECT_EQ(tabbed, order);
+        auto *last = dialog->findChild<QLineEdit *>(QStringLiteral("Text%1").arg(rows));
         ASSERT_NE(last, nullptr);
-        EXPECT_EQ(QApplication::focusWidget(), last);
         EXPECT_EQ(last->window(), dialog.get());
         if (!c.scrolls) {
             EXPECT_TRUE(onScreen(dialog.get()).contains(onScreen(last)));
