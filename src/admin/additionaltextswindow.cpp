@@ -9,7 +9,8 @@
 #include "kit/captioned.h"
 #include "kit/messages.h"
 #include "kit/proportions.h"
-#include "state/childareaplacing.h"
+#include "kit/windowplacing.h"
+#include "state/childwindows.h"
 #include "state/programstate.h"
 
 #include <QHeaderView>
@@ -27,7 +28,7 @@ AdditionalTextsWindow::AdditionalTextsWindow(QWidget *parent)
     setObjectName(QStringLiteral("Form71"));
     setWindowTitle(caption);
     grid->setObjectName(QStringLiteral("DBGrid1"));
-    placeOverChildArea(this, 0.15, 0.3, 0.7, 0.8);
+    kit::placeOnArea(this, clientArea(), 0.15, 0.3, 0.7, 0.8);
     (new kit::Proportions(this))->place(kit::captioned(this, caption, grid), 0.05, 0.05, 0.9, 0.9);
     try {
         m_db = std::make_unique<db::Database>(state().PutanjaBaze);

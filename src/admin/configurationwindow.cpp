@@ -10,7 +10,8 @@
 #include "kit/messages.h"
 #include "kit/namedrowsmodel.h"
 #include "kit/proportions.h"
-#include "state/childareaplacing.h"
+#include "kit/windowplacing.h"
+#include "state/childwindows.h"
 #include "state/companysettings.h"
 #include "state/devicesettings.h"
 #include "state/mainwindowhooks.h"
@@ -86,7 +87,7 @@ ConfigurationWindow::ConfigurationWindow(QWidget *parent)
     setWindowTitle(QStringLiteral("Konfiguracija"));
     companyGrid->setObjectName(QStringLiteral("DBGrid1"));
     workstationGrid->setObjectName(QStringLiteral("DBGrid2"));
-    placeOverChildArea(this, 0.15, 0.1, 0.7, 1.0);
+    kit::placeOnArea(this, clientArea(), 0.15, 0.1, 0.7, 1.0);
     auto *proportions = new kit::Proportions(this);
     proportions->place(kit::captioned(this, QStringLiteral("Konfiguracija poduzeća"), companyGrid), 0.05, 0.05, 0.9,
                        0.425);

@@ -9,7 +9,8 @@
 #include "kit/controls.h"
 #include "kit/messages.h"
 #include "kit/proportions.h"
-#include "state/childareaplacing.h"
+#include "kit/windowplacing.h"
+#include "state/childwindows.h"
 #include "state/programstate.h"
 
 #include <QFileDialog>
@@ -49,7 +50,7 @@ SettingsWindow::SettingsWindow(QWidget *parent)
         b->setAutoDefault(false);
     setObjectName(QStringLiteral("Form69"));
     setWindowTitle(QStringLiteral("Postavke"));
-    placeOverChildArea(this, 0.25, 0.25, 0.5, 0.5);
+    kit::placeOnArea(this, clientArea(), 0.25, 0.25, 0.5, 0.5);
     (new kit::Proportions(this))
         ->place(logoButton, 0.05, 0.2, 0.4)
         .place(reportsButton, 0.55, 0.2, 0.4)

@@ -8,6 +8,7 @@
 #include "db/serveraddress.h"
 #include "kit/messages.h"
 #include "kit/statustext.h"
+#include "kit/windowplacing.h"
 #include "state/childwindows.h"
 #include "state/programstate.h"
 
@@ -104,6 +105,9 @@ VeltoMain::VeltoMain(QWidget *parent)
     layout->setSpacing(0);
     layout->addWidget(m_toolbar);
     m_mdiArea->setObjectName(QStringLiteral("MDIArea"));
+    // A child window that needs more room than the area has is scrolled to.
+    m_mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setChildArea(m_mdiArea);
     layout->addWidget(m_mdiArea, 1);
     setCentralWidget(frame);
@@ -138,6 +142,7 @@ VeltoMain::VeltoMain(QWidget *parent)
     m_logoTimer->start();
 
     resize(1024, 720);
+    kit::fitOnScreen(this);
 }
 
 VeltoMain::~VeltoMain()

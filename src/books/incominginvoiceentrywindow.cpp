@@ -12,6 +12,7 @@
 #include "kit/modelrows.h"
 #include "kit/numberentry.h"
 #include "kit/windowplacing.h"
+#include "state/childwindows.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -183,7 +184,7 @@ void IncomingInvoiceEntryWindow::layOut()
     grid->addWidget(dospijeceEdit, row + 1, 1);
     grid->addWidget(cancelButton, row + 2, 4);
     grid->addWidget(acceptButton, row + 2, 5);
-    kit::placeOnScreen(this, 0.1, 0.2, 0.8, 0.6);
+    kit::placeOnArea(this, clientArea(), 0.1, 0.2, 0.8, 0.8);
 
     // The order in which the entry is typed; the general rate's input tax
     // is seldom changed by hand and comes last.

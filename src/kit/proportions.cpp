@@ -46,6 +46,17 @@ int smallestWidth(const QWidget *control)
     return std::max(width, control->minimumSizeHint().width());
 }
 
+// The height of a control that keeps its own, at this width: its size
+// hint, or what its text needs when it wraps it, within the least and most
+// height it allows.
+int ownHeight(const QWidget *control, int width)
+{
+    int height = control->sizeHint().height();
+    if (control->hasHeightForWidth())
+        height = std::max(height, control->heightForWidth(width));
+    return std::clamp(height, control->minimumHeight(), control->maximumHeight());
+}
+
 } // namespace
 
 QSize Proportions::minimumSize() const
@@ -71,7 +82,8 @@ QSize Proportions::minimumSize() const
                 && below.left < share.left + share.width && share.left < below.left + below.width)
                 room = std::min(room, below.top - share.top);
         }
-        height = std::max(height, needed(share.control->sizeHint().height() + 1, room)); // + rounding
+        const int own = ownHeight(share.control, qRound(share.width * m_window->width()));
+        height = std::max(height, needed(own + 1, room)); // + rounding
     }
     return {width, height};
 }
@@ -87,10 +99,20 @@ void Proportions::apply()
         // pixels too, without covering each other.
         const int left = qRound(share.left * w);
         const int top = qRound(share.top * h);
-        const int height = share.height > 0 ? qRound((share.top + share.height) * h) - top
-                                            : share.control->sizeHint().height();
-        share.control->setGeometry(left, top, qRound((share.left + share.width) * w) - left, height);
+        const int width = qRound((share.left + share.width) * w) - left;
+        const int height
+            = share.height > 0 ? qRound((share.top + share.height) * h) - top : ownHeight(share.control, width);
+        share.control->setGeometry(left, top, width, height);
     }
+}
+
+void Proportions::layOutIn(QWidget *surface)
+{
+    m_window->removeEventFilter(this);
+    setParent(surface);
+    m_window = surface;
+    surface->installEventFilter(this);
+    surface->setMinimumSize(minimumSize());
 }
 
 bool Proportions::eventFilter(QObject *watched, QEvent *event)

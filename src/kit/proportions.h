@@ -12,7 +12,7 @@ namespace velto::kit {
 // Places controls at fixed shares of their window's width and height, at
 // once and again on every resize: each control's left, top and width, and
 // for lists and grids also the height. Other controls keep their own
-// height.
+// height, a control that wraps its text the height the text needs.
 class Proportions : public QObject
 {
     Q_OBJECT
@@ -25,6 +25,11 @@ public:
     Proportions &place(QWidget *control, double left, double top, double width, double height = 0);
 
     void apply();
+
+    // Lays the controls out in another widget from now on, one they have
+    // been moved into (the scroll area of a window too large for its
+    // screen); that widget takes the minimum size and owns the layout.
+    void layOutIn(QWidget *surface);
 
     // The smallest window in which every control gets at least its own
     // smallest width and a control of its own height ends before the next

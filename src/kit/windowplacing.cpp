@@ -1,17 +1,151 @@
 #include "kit/windowplacing.h"
 
-#include <QGuiApplication>
+#include "kit/proportions.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QLayout>
 #include <QScreen>
+#include <QScrollArea>
+#include <QVBoxLayout>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace velto::kit {
 
 namespace {
 
+const char fitName[] = "velto_screenFit";
+
+// The room a window's inner area has: its screen's available area less the
+// window's frame.
+QRect roomFor(const QWidget *window)
+{
+    const QScreen *screen = QGuiApplication::screenAt(window->geometry().center());
+    if (!screen)
+        screen = window->screen();
+    const QRect frame = window->frameGeometry();
+    const QRect inner = window->geometry();
+    return screen->availableGeometry().marginsRemoved(QMargins(inner.left() - frame.left(), inner.top() - frame.top(),
+                                                               frame.right() - inner.right(),
+                                                               frame.bottom() - inner.bottom()));
+}
+
+// The least size the window's controls need: its own minimum, its layout's
+// and that of its proportional layouts.
+QSize leastSize(const QWidget *window)
+{
+    QSize least = window->minimumSize().expandedTo(window->minimumSizeHint());
+    for (const Proportions *place : window->findChildren<Proportions *>(Qt::FindDirectChildrenOnly))
+        least = least.expandedTo(place->minimumSize());
+    return least;
+}
+
+// Moves the window's controls, with their layout, into a scroll area that
+// fills the window, and lets the window shrink below what they need. The
+// area is in the window before they move, so that they stay in its tab
+// order as they were.
+void scrollOver(QWidget *window, const QSize &least)
+{
+    auto *scroll = new QScrollArea(window);
+    // Tab passes from the last control to the first, not by the area.
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    auto *content = new QWidget;
+    scroll->setWidget(content);
+    if (QLayout *layout = window->layout())
+        content->setLayout(layout); // takes the widgets it lays out along
+    for (QWidget *child : window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (child == scroll || child->isWindow())
+            continue;
+        const bool hidden = child->isHidden() && child->testAttribute(Qt::WA_WState_ExplicitShowHide);
+        child->setParent(content);
+        child->setVisible(!hidden);
+    }
+    for (Proportions *place : window->findChildren<Proportions *>(Qt::FindDirectChildrenOnly))
+        place->layOutIn(content);
+    content->setMinimumSize(content->minimumSize().expandedTo(least));
+    window->setMinimumSize(0, 0);
+    auto *layout = new QVBoxLayout(window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll);
+    if (window->isVisible())
+        scroll->show();
+    // The field the user types in is always in sight, however the focus
+    // got there.
+    QObject::connect(qApp, &QApplication::focusChanged, scroll, [scroll](QWidget *, QWidget *now) {
+        if (now && scroll->widget()->isAncestorOf(now))
+            scroll->ensureWidgetVisible(now);
+    });
+}
+
+// Sizes and moves the window into its room; scrolls its controls when
+// they cannot fit (only as it is shown: a window being built still gets
+// controls of its own), and then gives it the size it was placed at again,
+// within the room.
+void fit(QWidget *window, const QSize &placed, bool showing)
+{
+    const QRect room = roomFor(window);
+    const QSize least = leastSize(window);
+    const bool scrolls = showing && (least.width() > room.width() || least.height() > room.height());
+    if (scrolls)
+        scrollOver(window, least);
+    const QRect inner = window->geometry();
+    const QSize size = (scrolls ? placed : inner.size()).expandedTo(leastSize(window)).boundedTo(room.size());
+    const QRect fitted(QPoint(std::clamp(inner.left(), room.left(), room.left() + room.width() - size.width()),
+                              std::clamp(inner.top(), room.top(), room.top() + room.height() - size.height())),
+                       size);
+    if (fitted != inner)
+        window->setGeometry(fitted);
+}
+
+// Fits the window again each time it is shown, after its controls have
+// been shown or hidden.
+class ShownOnScreen : public QObject
+{
+public:
+    explicit ShownOnScreen(QWidget *window)
+        : QObject(window)
+        , m_window(window)
+    {
+        setObjectName(QString::fromLatin1(fitName));
+        window->installEventFilter(this);
+    }
+
+    QSize placed;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_window && event->type() == QEvent::Show)
+            fit(m_window, placed, true);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget *m_window;
+};
+
+// Keeps the window on its screen, at this size where it can.
+void keepOnScreen(QWidget *window, const QSize &placed)
+{
+    // Only the filter carries this name.
+    auto *shown = static_cast<ShownOnScreen *>(
+        window->findChild<QObject *>(QString::fromLatin1(fitName), Qt::FindDirectChildrenOnly));
+    if (!shown)
+        shown = new ShownOnScreen(window);
+    shown->placed = placed;
+    fit(window, placed, window->isVisible());
+}
+
 void placeIn(QWidget *window, const QRect &whole, double left, double top, double width, double height)
 {
-    window->setGeometry(whole.x() + qRound(left * whole.width()), whole.y() + qRound(top * whole.height()),
-                        qRound(width * whole.width()), qRound(height * whole.height()));
+    const QRect placed(whole.x() + qRound(left * whole.width()), whole.y() + qRound(top * whole.height()),
+                       qRound(width * whole.width()), qRound(height * whole.height()));
+    window->setGeometry(placed);
+    keepOnScreen(window, placed.size());
 }
 
 } // namespace
@@ -28,6 +162,11 @@ void placeOnArea(QWidget *window, const QWidget *area, double left, double top, 
         return;
     }
     placeIn(window, QRect(area->mapToGlobal(QPoint(0, 0)), area->size()), left, top, width, height);
+}
+
+void fitOnScreen(QWidget *window)
+{
+    keepOnScreen(window, window->size());
 }
 
 void stackCentred(const QList<StackedWidget> &widgets, int top, int gap)

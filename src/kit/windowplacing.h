@@ -5,7 +5,8 @@
 class QWidget;
 
 // Placing of top-level windows and dialogs, which the program lays out in
-// shares of the screen or of the main window's client area.
+// shares of the screen or of the main window's client area. A window placed
+// here stays inside the available area of its screen (fitOnScreen).
 namespace velto::kit {
 
 // Puts the window at these shares of the primary screen: its left and top
@@ -15,6 +16,12 @@ void placeOnScreen(QWidget *window, double left, double top, double width, doubl
 // The same in shares of an area of another window (the main window's area
 // of child windows), on the screen; of the screen when there is none.
 void placeOnArea(QWidget *window, const QWidget *area, double left, double top, double width, double height);
+
+// Keeps a top-level window inside the available area of its screen, now
+// and each time it is shown: never larger than that area and moved onto
+// it. A window whose controls need more room than the screen has shows
+// them in a scroll area that follows the focus.
+void fitOnScreen(QWidget *window);
 
 // One widget of a centred stack; width 0 keeps the widget's own width.
 struct StackedWidget

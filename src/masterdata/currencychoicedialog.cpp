@@ -8,32 +8,16 @@
 #include "kit/messages.h"
 #include "kit/modelrows.h"
 #include "kit/proportions.h"
+#include "kit/windowplacing.h"
 #include "masterdata/currencies.h"
 #include "state/childwindows.h"
 #include "state/programstate.h"
 
-#include <QGuiApplication>
 #include <QItemSelectionModel>
-#include <QMdiArea>
 #include <QPushButton>
-#include <QScreen>
 #include <QSqlQueryModel>
 
 namespace velto::masterdata {
-
-namespace {
-
-// The main window's inner area on the screen; the screen without it.
-QRect mainWindowArea()
-{
-    if (QMdiArea *area = childArea()) {
-        const QWidget *main = area->window();
-        return QRect(main->mapToGlobal(QPoint(0, 0)), main->size());
-    }
-    return QGuiApplication::primaryScreen()->availableGeometry();
-}
-
-} // namespace
 
 CurrencyChoiceDialog::CurrencyChoiceDialog(const QDate &datum, ValutaITecaj &prozor, QWidget *parent)
     : QDialog(parent)
@@ -47,9 +31,7 @@ CurrencyChoiceDialog::CurrencyChoiceDialog(const QDate &datum, ValutaITecaj &pro
     setObjectName(QStringLiteral("Form83"));
     setWindowTitle(QStringLiteral("Izbor valute"));
     currencyList->setObjectName(QStringLiteral("List1"));
-    const QRect area = mainWindowArea();
-    setGeometry(area.x() + int(0.25 * area.width()), area.y() + int(0.2 * area.height()), int(0.5 * area.width()),
-        int(0.7 * area.height()));
+    kit::placeOnArea(this, clientArea(), 0.25, 0.2, 0.5, 0.7);
     (new kit::Proportions(this))
         ->place(currencyList, 0.05, 0.05, 0.90, 0.70)
         .place(cancelButton, 0.50, 0.80, 0.20)

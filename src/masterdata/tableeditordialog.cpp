@@ -10,7 +10,8 @@
 #include "kit/messages.h"
 #include "kit/namedrowsmodel.h"
 #include "kit/proportions.h"
-#include "state/childareaplacing.h"
+#include "kit/windowplacing.h"
+#include "state/childwindows.h"
 #include "state/programstate.h"
 
 #include <QSqlError>
@@ -85,7 +86,7 @@ TableEditorDialog::TableEditorDialog(const Rows &rows, QWidget *parent)
     grid->setObjectName(QStringLiteral("DBGrid1"));
     // 0.7 of the main window's inner width and 0.8 of its height, at 0.15
     // of its width and 0.3 of its height.
-    placeOverChildArea(this, 0.15, 0.3, 0.7, 0.8);
+    kit::placeOnArea(this, clientArea(), 0.15, 0.3, 0.7, 0.8);
     (new kit::Proportions(this))->place(grid, 0.05, 0.05, 0.9, 0.9);
 
     try {

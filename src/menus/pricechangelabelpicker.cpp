@@ -5,9 +5,10 @@
 #include "kit/closeondeactivation.h"
 #include "kit/messages.h"
 #include "kit/proportions.h"
+#include "kit/windowplacing.h"
 #include "reports/declarations.h"
 #include "reports/labelprints.h"
-#include "state/childareaplacing.h"
+#include "state/childwindows.h"
 #include "state/programstate.h"
 
 #include <QLabel>
@@ -56,7 +57,7 @@ PriceChangeLabelPicker::PriceChangeLabelPicker(LabelKind kind, QWidget *parent)
     connect(numberList, &QListWidget::itemDoubleClicked, this, &PriceChangeLabelPicker::acceptChoice);
     connect(acceptButton, &QPushButton::clicked, this, &PriceChangeLabelPicker::acceptChoice);
 
-    placeOverChildArea(this, 0.25, 0.35, 0.5, 0.5);
+    kit::placeOnArea(this, clientArea(), 0.25, 0.35, 0.5, 0.5);
     kit::closeWhenAnotherWindowActivates(this);
 }
 

@@ -13,15 +13,14 @@
 #include "kit/modelrows.h"
 #include "kit/numberentry.h"
 #include "kit/proportions.h"
+#include "kit/windowplacing.h"
 #include "pos/servicelines.h"
 #include "sales/servicelinevalues.h"
 #include "state/programstate.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScreen>
 #include <QSqlQueryModel>
 
 namespace velto::pos {
@@ -75,11 +74,7 @@ ServiceLineDialog::~ServiceLineDialog()
 
 void ServiceLineDialog::layOut()
 {
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        setGeometry(area.x() + int(0.05 * area.width()), area.y() + int(0.25 * area.height()), int(0.9 * area.width()),
-            int(0.6 * area.height()));
-    }
+    kit::placeOnScreen(this, 0.05, 0.25, 0.9, 0.6);
     auto *p = new kit::Proportions(this);
     p->place(serviceList, 0.05, 0.05, 0.9, 0.7)
         .place(priceLabel, 0.05, 0.8, 0.15)

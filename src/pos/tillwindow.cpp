@@ -14,6 +14,7 @@
 #include "kit/messages.h"
 #include "kit/modelrows.h"
 #include "kit/numberentry.h"
+#include "kit/windowplacing.h"
 #include "pos/articlelistmodel.h"
 #include "pos/articlesearchlist.h"
 #include "pos/cashdrawer.h"
@@ -33,7 +34,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFocusEvent>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -41,7 +41,6 @@
 #include <QListView>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 #include <QSqlQueryModel>
 
 namespace velto::pos {
@@ -313,11 +312,7 @@ void TillWindow::otvori()
     resetToZero(discountEdit);
     // Window size: the screen, less a strip for the task bar when several
     // tills share it.
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->geometry();
-        resize(area.width(), s.PosMultiWindow ? int(area.height() * 0.95) : area.height());
-        move(area.topLeft());
-    }
+    kit::placeOnScreen(this, 0, 0, 1, s.PosMultiWindow ? 0.95 : 1);
     EKRAN_2();
     // The grid's columns take their widths from the laid-out grid.
     step([&] { OsvjeziStavke(); });
@@ -709,6 +704,14 @@ void TillWindow::changeEvent(QEvent *event)
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_opened)
         PostaviNaslov();
     QWidget::changeEvent(event);
+}
+
+void TillWindow::resizeEvent(QResizeEvent *event)
+{
+    // Kept on its screen, a till may end up smaller than it was laid out.
+    if (m_opened)
+        RasporediKontrole();
+    QWidget::resizeEvent(event);
 }
 
 void TillWindow::closeEvent(QCloseEvent *event)

@@ -207,7 +207,14 @@ void PriceCalculationDialog::layOut()
         place->place(labels[i], 0.77, tops[i], 0.18);
     }
     articleLabel->setStyleSheet(QStringLiteral("background-color: rgb(128, 255, 255); color: red"));
+    // The name box is as high as two fields, or as the lines of a longer
+    // name; the other facts are as high as one field.
+    const int line = field(P::CijenaBezPoreza)->sizeHint().height();
     articleLabel->setWordWrap(true);
+    articleLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    articleLabel->setMinimumHeight(2 * line);
+    for (QLabel *fact : { quantityLabel, latestPriceLabel, earlierNetLabel, currencyPriceLabel })
+        fact->setFixedHeight(line);
     earlierNetLabel->setStyleSheet(QStringLiteral("background-color: rgb(128, 255, 255); color: blue"));
     currencyPriceLabel->setStyleSheet(QStringLiteral("background-color: rgb(128, 255, 255); color: blue"));
     place->place(cancelButton, 0.8, 0.84, 0.15).place(acceptButton, 0.8, 0.9, 0.15);

@@ -49,7 +49,7 @@ void PackagingDebtWindow::open()
 {
     kit::setStatusText(QStringLiteral(" Zaduženost ambalaže"));
     kit::BusyCursor busy;
-    showChildWindow(new PackagingDebtWindow);
+    showChildWindow(new PackagingDebtWindow, QRectF(0.2, 0.25, 0.6, 0.5));
 }
 
 void PackagingDebtWindow::prihvati()

@@ -2,7 +2,8 @@
 
 #include "core/numberformat.h"
 #include "kit/numbercells.h"
-#include "state/childareaplacing.h"
+#include "kit/windowplacing.h"
+#include "state/childwindows.h"
 
 #include <QDate>
 #include <QStandardItemModel>
@@ -51,7 +52,7 @@ RecordsetViewer::RecordsetViewer(const Recordset &recordset, QWidget *parent)
     layout->addWidget(grid);
     // 0.8 of the main window's inner width and 0.5 of its height, at 0.1 of
     // its width and 0.3 of its height.
-    placeOverChildArea(this, 0.1, 0.3, 0.8, 0.5);
+    kit::placeOnArea(this, clientArea(), 0.1, 0.3, 0.8, 0.5);
 }
 
 } // namespace velto::reports

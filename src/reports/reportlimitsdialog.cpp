@@ -4,10 +4,12 @@
 #include "kit/controls.h"
 #include "kit/enternavigation.h"
 #include "kit/messages.h"
+#include "kit/proportions.h"
+#include "kit/windowplacing.h"
 #include "reports/reportlimits.h"
+#include "state/childwindows.h"
 #include "state/programstate.h"
 
-#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -29,15 +31,16 @@ ReportLimitsDialog::ReportLimitsDialog(QWidget *parent)
     setObjectName(QStringLiteral("Form38"));
     setWindowTitle(QStringLiteral("Određivanje ograničenja izvještaja"));
 
-    auto *layout = new QGridLayout(this);
-    layout->addWidget(kit::label(this, "Label2", "Brojevi"), 0, 0, 1, 2);
-    layout->addWidget(firstNumberEdit, 1, 0);
-    layout->addWidget(lastNumberEdit, 1, 1);
-    layout->addWidget(datesLabel, 2, 0, 1, 2);
-    layout->addWidget(firstDateEdit, 3, 0);
-    layout->addWidget(lastDateEdit, 3, 1);
-    layout->addWidget(acceptButton, 4, 0);
-    layout->addWidget(cancelButton, 4, 1);
+    kit::placeOnArea(this, clientArea(), 0.25, 0.35, 0.5, 0.3);
+    (new kit::Proportions(this))
+        ->place(firstNumberEdit, 0.05, 0.1, 0.35)
+        .place(kit::label(this, "Label2", "Brojevi"), 0.4, 0.1, 0.2)
+        .place(lastNumberEdit, 0.6, 0.1, 0.35)
+        .place(firstDateEdit, 0.05, 0.4, 0.35)
+        .place(datesLabel, 0.4, 0.4, 0.2)
+        .place(lastDateEdit, 0.6, 0.4, 0.35)
+        .place(cancelButton, 0.4, 0.65, 0.25)
+        .place(acceptButton, 0.7, 0.65, 0.25);
     kit::enterMovesFocus(this);
     acceptButton->setAutoDefault(false);
     cancelButton->setAutoDefault(false);

@@ -4,10 +4,12 @@
 #include "kit/controls.h"
 #include "kit/enternavigation.h"
 #include "kit/messages.h"
+#include "kit/proportions.h"
+#include "kit/windowplacing.h"
 #include "reports/reportlimits.h"
+#include "state/childwindows.h"
 #include "state/programstate.h"
 
-#include <QGridLayout>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -27,12 +29,13 @@ ReportPeriodDialog::ReportPeriodDialog(QWidget *parent)
     fromEdit->setText(core::formatDate(period.od));
     toEdit->setText(core::formatDate(period.doDana));
 
-    auto *layout = new QGridLayout(this);
-    layout->addWidget(kit::label(this, "Label1", "Datumi"), 0, 0, 1, 2);
-    layout->addWidget(fromEdit, 1, 0);
-    layout->addWidget(toEdit, 1, 1);
-    layout->addWidget(acceptButton, 2, 0);
-    layout->addWidget(cancelButton, 2, 1);
+    kit::placeOnArea(this, clientArea(), 0.2, 0.25, 0.6, 0.5);
+    (new kit::Proportions(this))
+        ->place(fromEdit, 0.05, 0.23, 0.35)
+        .place(kit::label(this, "Label1", "Datumi"), 0.4, 0.23, 0.2)
+        .place(toEdit, 0.6, 0.23, 0.35)
+        .place(cancelButton, 0.4, 0.55, 0.25)
+        .place(acceptButton, 0.7, 0.55, 0.25);
     kit::enterMovesFocus(this);
     acceptButton->setAutoDefault(false);
     cancelButton->setAutoDefault(false);

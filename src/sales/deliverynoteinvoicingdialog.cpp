@@ -13,9 +13,11 @@
 #include "kit/modelrows.h"
 #include "kit/proportions.h"
 #include "kit/statustext.h"
+#include "kit/windowplacing.h"
 #include "reports/invoiceprint.h"
 #include "reports/reportlimits.h"
 #include "sales/invoicesfromdeliverynotes.h"
+#include "state/childwindows.h"
 #include "state/programstate.h"
 
 #include <QApplication>
@@ -54,7 +56,7 @@ DeliveryNoteInvoicingDialog::DeliveryNoteInvoicingDialog(db::Database &db, QWidg
         .place(toEdit, 0.6, 0.23, 0.35)
         .place(cancelButton, 0.4, 0.55, 0.25)
         .place(acceptButton, 0.7, 0.55, 0.25);
-    resize(600, 220);
+    kit::placeOnArea(this, clientArea(), 0.2, 0.25, 0.6, 0.5);
     for (QLineEdit *field : { fromEdit, toEdit }) {
         kit::selectAllOnFocus(field);
         kit::whenLeft(field, [this, field] { checkDate(field); });

@@ -14,6 +14,7 @@
 #include "kit/modelrows.h"
 #include "kit/numberentry.h"
 #include "kit/proportions.h"
+#include "kit/windowplacing.h"
 #include "masterdata/newsalesconditiondialog.h"
 #include "sales/postedserviceline.h"
 #include "sales/servicechoice.h"
@@ -22,12 +23,10 @@
 #include "stock/articles/newservicedialog.h"
 #include "stock/engine/taxationtypes.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
 
@@ -129,11 +128,7 @@ ServiceLineDialog::~ServiceLineDialog()
 
 void ServiceLineDialog::layOut()
 {
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        setGeometry(area.x() + int(0.05 * area.width()), area.y() + int(0.25 * area.height()),
-            int(0.9 * area.width()), int(0.5 * area.height()));
-    }
+    kit::placeOnScreen(this, 0.05, 0.25, 0.9, 0.5);
     auto *p = new kit::Proportions(this);
     p->place(kit::label(this, "Label1", "Usluga :"), 0.04, 0.05, 0.2)
         .place(serviceCombo, 0.28, 0.05, 0.64)

@@ -28,7 +28,7 @@ QMdiArea *childArea()
     return area();
 }
 
-void showChildWindow(QWidget *window)
+void showChildWindow(QWidget *window, const QRectF &shares)
 {
     window->setAttribute(Qt::WA_DeleteOnClose);
     if (!area()) {
@@ -39,7 +39,10 @@ void showChildWindow(QWidget *window)
     sub->setAttribute(Qt::WA_DeleteOnClose);
     // A client area smaller than the window's fields need leaves the
     // window at its smallest size rather than drawing them over each other.
-    sub->setGeometry(QRect(QPoint(), area()->viewport()->size().expandedTo(sub->minimumSizeHint())));
+    const QSize client = area()->viewport()->size();
+    sub->setGeometry(QRect(QPoint(qRound(shares.left() * client.width()), qRound(shares.top() * client.height())),
+                           QSize(qRound(shares.width() * client.width()), qRound(shares.height() * client.height()))
+                               .expandedTo(sub->minimumSizeHint())));
     // A window that closes itself (posted, abandoned) takes its frame along.
     // Queued: the frame may be the one deleting the window.
     QObject::connect(

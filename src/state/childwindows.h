@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRectF>
 #include <QString>
 
 #include <functional>
@@ -15,9 +16,10 @@ namespace velto {
 void setChildArea(QMdiArea *area);
 QMdiArea *childArea();
 
-// Shows the window as a child of the main window filling its client area;
-// it is deleted when closed, and its frame goes with it.
-void showChildWindow(QWidget *window);
+// Shows the window as a child of the main window filling its client area,
+// or at these shares of it (left, top, width, height); it is deleted when
+// closed, and its frame goes with it.
+void showChildWindow(QWidget *window, const QRectF &shares = QRectF(0, 0, 1, 1));
 
 // The one open window of a kind, found by its object name: brought to the
 // front when open, otherwise made by make() and shown as above.

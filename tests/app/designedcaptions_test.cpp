@@ -6,6 +6,7 @@
 #include "reports/reportperioddialog.h"
 #include "sales/itemisationwindow.h"
 #include "stock/stocktaking/writeoffwindow.h"
+#include "stock/transfers/transferwindow.h"
 #include "support/documentwindows.h"
 #include "support/tempcompany.h"
 
@@ -84,6 +85,22 @@ TEST(DesignedCaptions, ControlsCarryTheirCaptionsAndTooltips)
           {"Text2", nullptr, numberTip},
           {"Label3", "Datum :", ""},
           {"Text1", nullptr, "Ovdje upišite datum rashoda u formatu koji je određen u Control Panelu"}}},
+        {"Form13", [] { return new stock::TransferWindow; },
+         {{"Label1", "Međuskladišnica br. :", ""},
+          {"Text2", nullptr, numberTip},
+          {"Label3", "Datum :", ""},
+          {"Text1", nullptr, "Ovdje upišite datum međuskladišnice u formatu koji je određen u Control Panelu"},
+          {"Label4", "Odredišno skladište :", ""},
+          {"DBCombo1", nullptr, "Izaberite odredišno skladište"},
+          {"Command3", "...", "Kliknite ovdje za upis novog skladišta"},
+          {"Label7", "Ukupno :", ""},
+          {"Check1", " Ispis dokumenta", "Kliknite ovdje za ispis dokumenta odmah nakon proknjižavanja"},
+          {"Command4", "Ispis", "Kliknite ovdje za ispis cijele međuskladišnice"},
+          {"Command1", "Proknjiži", "Kliknite ovdje za knjiženje dokumenta"},
+          {"Command2", "Upis", "Kliknite ovdje za upis stavki međuskladišnice"},
+          {"Command5", "Uč. primku", "Kliknite ovdje za upis stavki sa primke"},
+          {"Command6", "Brisanje", "Kliknite ovdje za brisanje stavke artikla"},
+          {"Command7", "Uč. sklad.", "Kliknite ovdje za upis svih artikala na skladištu"}}},
         {"Form76", [] { return new reports::ReportPeriodDialog; },
          {{"Text1", nullptr, "Upišite datum od kojega želite izvještaj"},
           {"Label1", "Datumi", ""},

@@ -100,6 +100,21 @@ TEST_F(PriceCalculationWindow, OpensWithTheArticleDefaultsAndTheItemFromTheEntry
     EXPECT_TRUE(temporaryLines().isEmpty());
 }
 
+TEST_F(PriceCalculationWindow, ALongArticleNameShowsWholeInTheItemBox)
+{
+    const QString name = QStringLiteral("Čokoladni desert s lješnjacima i bademima, kutija 250 g, kom");
+    ASSERT_EQ(name.size(), 60);
+    Calculation d(Calculation::Mode::Upis, db(), host, { kruh, name, QStringLiteral("10"), QStringLiteral("kom"), {} });
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    const QLabel *box = d.articleLabel;
+    EXPECT_EQ(box->text(), name);
+    EXPECT_LE(box->heightForWidth(box->width()), box->height()) << "the name's lines fit its box";
+    // Its lines start at the box's top, above the quantity.
+    EXPECT_EQ(box->alignment() & Qt::AlignVertical_Mask, Qt::AlignTop);
+    EXPECT_LE(box->geometry().bottom(), d.quantityLabel->geometry().top());
+}
+
 TEST_F(PriceCalculationWindow, EnterFromThePricesLeadsByTheWarehouseAndThePackaging)
 {
     const struct

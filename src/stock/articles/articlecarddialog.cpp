@@ -16,6 +16,7 @@
 #include "reports/articlecardrequest.h"
 #include "reports/reportlimits.h"
 #include "reports/reportsteps.h"
+#include "state/childwindows.h"
 #include "state/programstate.h"
 #include "stock/articles/articlelookups.h"
 #include "stock/articles/articles.h"
@@ -86,7 +87,7 @@ ArticleCardDialog::ArticleCardDialog(QWidget *parent)
     checkDateOnLeaving(fromEdit);
     checkDateOnLeaving(toEdit);
 
-    kit::placeOnScreen(this, 0.1, 0.35, 0.8, 0.5);
+    kit::placeOnArea(this, clientArea(), 0.1, 0.35, 0.8, 0.5);
     (new kit::Proportions(this))
         ->place(groupCombo, 0.05, 0.1, 0.9)
         .place(articleCombo, 0.05, 0.3, 0.9)

@@ -6,7 +6,8 @@
 #include "kit/closeondeactivation.h"
 #include "kit/messages.h"
 #include "kit/proportions.h"
-#include "state/childareaplacing.h"
+#include "kit/windowplacing.h"
+#include "state/childwindows.h"
 #include "state/programstate.h"
 
 #include <QApplication>
@@ -54,7 +55,7 @@ PostedNumberChooser::PostedNumberChooser(
     connect(numberList, &QListWidget::itemDoubleClicked, this, [this] { acceptChoice(); });
     connect(acceptButton, &QPushButton::clicked, this, [this] { acceptChoice(); });
 
-    placeOverChildArea(this, 0.25, 0.35, 0.5, 0.5);
+    kit::placeOnArea(this, clientArea(), 0.25, 0.35, 0.5, 0.5);
     kit::closeWhenAnotherWindowActivates(this);
 }
 

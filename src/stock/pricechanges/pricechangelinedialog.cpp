@@ -13,7 +13,7 @@
 #include "kit/modelrows.h"
 #include "kit/numberentry.h"
 #include "kit/proportions.h"
-#include "state/childareaplacing.h"
+#include "kit/windowplacing.h"
 #include "state/programstate.h"
 #include "stock/articles/articlelookups.h"
 #include "stock/articles/articlenamingswitch.h"
@@ -75,7 +75,7 @@ PriceChangeLineDialog::PriceChangeLineDialog(PriceChangeWindow *window)
         .place(kit::label(this, "Label9", "Nova c. s por. :"), 0.6, 0.53, 0.2)
         .place(newPriceWithTaxEdit, 0.6, 0.63, 0.2)
         .place(acceptButton, 0.6, 0.83, 0.2);
-    placeOverChildArea(this, 0.05, 0.2, 0.9, 0.6);
+    kit::placeOnScreen(this, 0.05, 0.2, 0.9, 0.6);
 
     kit::setTabOrder({ articleCombo, lotList, newPriceEdit, newPriceWithTaxEdit, acceptButton, groupCombo });
     kit::enterMovesFocus(this);

@@ -12,8 +12,9 @@
 #include "kit/modelrows.h"
 #include "kit/numberentry.h"
 #include "kit/proportions.h"
+#include "kit/windowplacing.h"
 #include "masterdata/taxgroups.h"
-#include "state/childareaplacing.h"
+#include "state/childwindows.h"
 #include "state/programstate.h"
 #include "stock/articles/articlelookups.h"
 #include "stock/pricechanges/pricechangelines.h"
@@ -75,7 +76,7 @@ PriceChangePercentageDialog::PriceChangePercentageDialog(PriceChangeWindow *wind
         .place(fromPurchasePrice, 0.3, 0.84, 0.4)
         .place(acceptButton, 0.55, 0.92, 0.2)
         .place(cancelButton, 0.775, 0.92, 0.2);
-    placeOverChildArea(this, 0.2, 0.3, 0.6, 0.7);
+    kit::placeOnArea(this, clientArea(), 0.2, 0.3, 0.6, 0.7);
 
     kit::setTabOrder({ articleList, taxGroupCombo, articleGroupCombo, percentageEdit, fromPurchasePrice, acceptButton,
         cancelButton });

@@ -11,6 +11,7 @@
 #include "kit/modelrows.h"
 #include "kit/numberentry.h"
 #include "kit/proportions.h"
+#include "kit/windowplacing.h"
 #include "state/programstate.h"
 #include "stock/articles/articlelookups.h"
 #include "stock/articles/articlenamingswitch.h"
@@ -66,6 +67,7 @@ LotRemovalLineDialog::LotRemovalLineDialog(LotRemovalWindow &window)
         .place(acceptButton, 0.6, 0.83, 0.2)
         .place(kit::label(this, "Label2", "Broj primke :"), 0.85, 0.05, 0.1)
         .place(lotList, 0.85, 0.15, 0.1, 0.8);
+    kit::placeOnScreen(this, 0.05, 0.2, 0.9, 0.6);
     kit::setTabOrder({ articleCombo, lotList, quantityEdit, acceptButton, groupCombo });
     kit::enterMovesFocus(this);
     articleCombo->installEventFilter(this);

@@ -14,6 +14,7 @@
 #include "kit/modelrows.h"
 #include "kit/numberentry.h"
 #include "kit/proportions.h"
+#include "kit/windowplacing.h"
 #include "state/programstate.h"
 #include "stock/articles/articlelookups.h"
 #include "stock/articles/articlenamingswitch.h"
@@ -80,6 +81,7 @@ TransferLineDialog::TransferLineDialog(TransferWindow &transfer)
         .place(kit::label(this, "Label6", "Odr. cijena s por. :"), 0.6, 0.5, 0.2)
         .place(taxedPriceEdit, 0.6, 0.6, 0.2)
         .place(acceptButton, 0.6, 0.7, 0.2);
+    kit::placeOnScreen(this, 0.05, 0.2, 0.9, 0.6);
 
     // Enter on "Prihvati" presses it; in the fields it moves along the
     // chain below.

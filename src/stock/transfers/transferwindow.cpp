@@ -45,24 +45,24 @@ TransferWindow::TransferWindow(QWidget *parent)
     : kit::DocumentWindow(state().PutanjaBaze, QStringLiteral("Form13"), QStringLiteral("Međuskladišnica"), parent)
     , itemRows(dataModel(QStringLiteral("Data1")))
     , warehouseRows(dataModel(QStringLiteral("Data2")))
-    , numberEdit(named(new QLineEdit(this), "Text2"))
-    , dateEdit(named(new QLineEdit(this), "Text1"))
-    , warehouseCombo(named(new kit::BoundCombo(this), "DBCombo1"))
+    , numberEdit(kit::lineEdit(this, "Text2", "Broj dokumenta možete izmijeniti"))
+    , dateEdit(kit::lineEdit(
+          this, "Text1", "Ovdje upišite datum međuskladišnice u formatu koji je određen u Control Panelu"))
+    , warehouseCombo(kit::boundCombo(this, "DBCombo1", "Izaberite odredišno skladište"))
     , itemGrid(named(new kit::BoundGrid(this), "DBGrid1"))
-    , postButton(named(new QPushButton(QStringLiteral("Proknjiži"), this), "Command1"))
-    , addButton(named(new QPushButton(QStringLiteral("Upis"), this), "Command2"))
-    , loadReceivingNoteButton(named(new QPushButton(QStringLiteral("Uč. primku"), this), "Command5"))
-    , deleteButton(named(new QPushButton(QStringLiteral("Brisanje"), this), "Command6"))
-    , loadWarehouseButton(named(new QPushButton(QStringLiteral("Uč. sklad."), this), "Command7"))
-    , printButton(named(new QPushButton(QStringLiteral("Ispis"), this), "Command4"))
-    , newWarehouseButton(named(new QPushButton(QStringLiteral("..."), this), "Command3"))
-    , printCheck(named(new QCheckBox(QStringLiteral(" Ispis dokumenta"), this), "Check1"))
+    , postButton(kit::button(this, "Command1", "Proknjiži", "Kliknite ovdje za knjiženje dokumenta"))
+    , addButton(kit::button(this, "Command2", "Upis", "Kliknite ovdje za upis stavki međuskladišnice"))
+    , loadReceivingNoteButton(
+          kit::button(this, "Command5", "Uč. primku", "Kliknite ovdje za upis stavki sa primke"))
+    , deleteButton(kit::button(this, "Command6", "Brisanje", "Kliknite ovdje za brisanje stavke artikla"))
+    , loadWarehouseButton(
+          kit::button(this, "Command7", "Uč. sklad.", "Kliknite ovdje za upis svih artikala na skladištu"))
+    , printButton(kit::button(this, "Command4", "Ispis", "Kliknite ovdje za ispis cijele međuskladišnice"))
+    , newWarehouseButton(kit::button(this, "Command3", "...", "Kliknite ovdje za upis novog skladišta"))
+    , printCheck(kit::checkBox(
+          this, "Check1", " Ispis dokumenta", "Kliknite ovdje za ispis dokumenta odmah nakon proknjižavanja"))
     , totalLabel(kit::amountLabel(this, "Label6"))
 {
-    QLabel *const numberCaption = named(new QLabel(QStringLiteral("Međuskladišnica br. :"), this), "Label1");
-    QLabel *const dateCaption = named(new QLabel(QStringLiteral("Datum :"), this), "Label2");
-    QLabel *const warehouseCaption = named(new QLabel(QStringLiteral("Odredišno skladište :"), this), "Label3");
-    QLabel *const totalCaption = named(new QLabel(QStringLiteral("Ukupno :"), this), "Label7");
     itemGrid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
         | QAbstractItemView::AnyKeyPressed);
     itemGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -79,24 +79,28 @@ TransferWindow::TransferWindow(QWidget *parent)
     setDocumentFields(numberEdit, dateEdit);
     kit::enterMovesFocus(this);
 
+    // The print check box and "Ispis" share their place: a new transfer
+    // shows the one, a correction the other. The check box ends where
+    // "Brisanje" begins, so that it takes none of the button's clicks.
     (new kit::Proportions(this))
-        ->place(numberCaption, 0.02, 0.02, 0.13)
-        .place(numberEdit, 0.15, 0.02, 0.08)
-        .place(dateCaption, 0.25, 0.02, 0.06)
-        .place(dateEdit, 0.31, 0.02, 0.10)
-        .place(warehouseCaption, 0.44, 0.02, 0.13)
-        .place(warehouseCombo, 0.57, 0.02, 0.25)
-        .place(newWarehouseButton, 0.83, 0.02, 0.03)
-        .place(itemGrid, 0.02, 0.08, 0.96, 0.74)
-        .place(totalCaption, 0.70, 0.83, 0.10)
-        .place(totalLabel, 0.80, 0.83, 0.18)
-        .place(addButton, 0.02, 0.90, 0.10)
-        .place(deleteButton, 0.13, 0.90, 0.10)
-        .place(loadReceivingNoteButton, 0.24, 0.90, 0.10)
-        .place(loadWarehouseButton, 0.35, 0.90, 0.10)
-        .place(printCheck, 0.55, 0.91, 0.14)
-        .place(printButton, 0.70, 0.90, 0.13)
-        .place(postButton, 0.85, 0.90, 0.13);
+        ->place(kit::label(this, "Label1", "Međuskladišnica br. :"), 0.05, 0.02, 0.2)
+        .place(numberEdit, 0.25, 0.02, 0.2)
+        .place(kit::label(this, "Label3", "Datum :"), 0.05, 0.08, 0.2)
+        .place(dateEdit, 0.25, 0.08, 0.2)
+        .place(kit::label(this, "Label4", "Odredišno skladište :"), 0.55, 0.02, 0.35)
+        .place(warehouseCombo, 0.55, 0.08, 0.35)
+        .place(newWarehouseButton, 0.9, 0.08, 0.05)
+        .place(itemGrid, 0.05, 0.15, 0.9, 0.7)
+        .place(kit::label(this, "Label7", "Ukupno :"), 0.65, 0.86, 0.15)
+        .place(totalLabel, 0.8, 0.86, 0.15)
+        .place(printCheck, 0.05, 0.9, 0.26)
+        .place(printButton, 0.18, 0.9, 0.12)
+        .place(deleteButton, 0.31, 0.9, 0.12)
+        .place(loadWarehouseButton, 0.44, 0.9, 0.12)
+        .place(loadReceivingNoteButton, 0.57, 0.9, 0.12)
+        .place(addButton, 0.7, 0.9, 0.12)
+        .place(postButton, 0.83, 0.9, 0.12);
+    newWarehouseButton->setFixedHeight(warehouseCombo->sizeHint().height());
 
     connect(loadReceivingNoteButton, &QPushButton::clicked, this, &TransferWindow::ucitajPrimku);
     connect(addButton, &QPushButton::clicked, this, &TransferWindow::upis);
@@ -104,7 +108,6 @@ TransferWindow::TransferWindow(QWidget *parent)
     connect(deleteButton, &QPushButton::clicked, this, &TransferWindow::brisanje);
     connect(loadWarehouseButton, &QPushButton::clicked, this, &TransferWindow::ucitajSkladiste);
     connect(printButton, &QPushButton::clicked, this, &TransferWindow::ispis);
-    newWarehouseButton->setToolTip(QStringLiteral("Kliknite ovdje za upis novog skladišta"));
     connect(newWarehouseButton, &QPushButton::clicked, this, &TransferWindow::novoSkladiste);
     kit::whenLeft(numberEdit, [this] { numberLeft(); });
     // The grid's Delete key asks first; "Brisanje" deletes at once.
