@@ -49,7 +49,7 @@ void printReport(const Report &report, QPrinter &printer)
             throw printFailure(printer);
         painter.save();
         painter.scale(scale, scale);
-        paintPage(painter, report.layout, report.pages[i]);
+        paintPage(painter, report.pages[i]);
         painter.restore();
     }
     if (!painter.end())

@@ -423,7 +423,7 @@ QList<ReportPage> layOutPages(const ReportLayout &layout, const QString &title, 
     return pages.finish();
 }
 
-void paintPage(QPainter &painter, const ReportLayout &layout, const ReportPage &page)
+void paintPage(QPainter &painter, const ReportPage &page)
 {
     painter.save();
     painter.setPen(Qt::black);
@@ -453,24 +453,17 @@ void paintPage(QPainter &painter, const ReportLayout &layout, const ReportPage &
             drawCode128(painter, QRectF(line.left, line.top, line.width, line.height), line.cells.value(0));
             continue;
         case Kind::Header:
-            if (line.cellSpans.isEmpty())
-                painter.drawLine(whole.bottomLeft(), whole.bottomRight());
-            break;
         case Kind::GroupTotal:
         case Kind::GrandTotal:
-            if (line.cellSpans.isEmpty())
-                painter.drawLine(whole.topLeft(), whole.topRight());
-            break;
         case Kind::Row:
             break;
         }
-        const bool ownSpans = !line.cellSpans.isEmpty();
-        const QList<QRectF> spans = ownSpans ? line.cellSpans : columnSpans(columnWidths(layout.columns, {}),
-                                                                            line.top, line.height);
-        if (ownSpans && line.kind == Kind::Header)
+        // A table line carries the places of its cells.
+        const QList<QRectF> &spans = line.cellSpans;
+        if (line.kind == Kind::Header)
             painter.drawLine(QPointF(spans.first().left(), line.top + line.height),
                              QPointF(spans.last().right(), line.top + line.height));
-        if (ownSpans && (line.kind == Kind::GroupTotal || line.kind == Kind::GrandTotal))
+        if (line.kind == Kind::GroupTotal || line.kind == Kind::GrandTotal)
             painter.drawLine(QPointF(spans.first().left(), line.top), QPointF(spans.last().right(), line.top));
         // Each text line of a cell sits where a one-line cell's text sits,
         // the further ones a line spacing lower each.
@@ -479,8 +472,7 @@ void paintPage(QPainter &painter, const ReportLayout &layout, const ReportPage &
         const qreal oneLine = line.height - qreal(mostLines(wrapped) - 1) * spacing;
         for (int i = 0; i < wrapped.size(); ++i) {
             const QRectF cell = cellBox(spans[i]);
-            const bool number = ownSpans ? line.cellIsNumber.value(i) : layout.columns[i].isNumber();
-            const Qt::Alignment across = number ? Qt::AlignRight : Qt::AlignLeft;
+            const Qt::Alignment across = line.cellIsNumber.value(i) ? Qt::AlignRight : Qt::AlignLeft;
             const QStringList &texts = wrapped[i];
             for (qsizetype l = 0; l < texts.size(); ++l)
                 painter.drawText(QRectF(cell.left(), cell.top() + qreal(l) * spacing, cell.width(), oneLine),

@@ -26,10 +26,9 @@ struct ReportLine
     QStringList cells;
     qreal top = 0;
     qreal height = 0;
-    // A document's lines carry their own places: a text or picture its
-    // left edge and width, a table line the left edge and width of every
-    // cell (right-aligned where the cell is a number). Without them the
-    // layout's columns place the cells.
+    // Texts, pictures and table lines carry their places: a text or
+    // picture its left edge and width, a table line the left edge and
+    // width of every cell (right-aligned where the cell is a number).
     qreal left = 0;
     qreal width = 0;
     QString style;
@@ -96,6 +95,6 @@ qreal textHeight(const QString &text, const QString &style, qreal width);
 QList<ReportPage> layOutPages(const ReportLayout &layout, const QString &title, const ReportData &data);
 
 // Paints one page in points from the painter's origin.
-void paintPage(QPainter &painter, const ReportLayout &layout, const ReportPage &page);
+void paintPage(QPainter &painter, const ReportPage &page);
 
 } // namespace velto::reports

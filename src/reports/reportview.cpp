@@ -60,7 +60,7 @@ void ReportView::paintEvent(QPaintEvent *event)
         painter.save();
         painter.translate(page.topLeft());
         painter.scale(scale(), scale());
-        paintPage(painter, m_report.layout, m_report.pages[i]);
+        paintPage(painter, m_report.pages[i]);
         painter.restore();
     }
 }

@@ -120,7 +120,7 @@ protected:
         {
             QPainter painter(&page);
             painter.scale(scale, scale);
-            reports::paintPage(painter, report.layout, report.pages.first());
+            reports::paintPage(painter, report.pages.first());
         }
         QStringList texts;
         for (const reports::ReportLine &line : report.pages.first().lines) {

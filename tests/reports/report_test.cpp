@@ -312,7 +312,7 @@ TEST_F(MadeReport, PrintsToPdfAndPreviewsAtTheReportZoom)
     QImage page(600, 850, QImage::Format_RGB32);
     page.fill(Qt::white);
     QPainter painter(&page);
-    reports::paintPage(painter, report.layout, report.pages.first());
+    reports::paintPage(painter, report.pages.first());
     painter.end();
     bool inked = false;
     for (int y = 0; y < page.height() && !inked; ++y)
