@@ -63,13 +63,24 @@ QString serverWorkMessage(const QString &engineText, const ServerAddress &addres
     return {};
 }
 
+// The engine's words for a file that is no database, and for one whose
+// pages it cannot read.
+bool saysNoDatabase(const QString &engineText)
+{
+    return engineText.contains(QLatin1String("file is not a database"), Qt::CaseInsensitive);
+}
+
+bool saysDamaged(const QString &engineText)
+{
+    return engineText.contains(QLatin1String("malformed"), Qt::CaseInsensitive)
+        || engineText.contains(QLatin1String("database corrupt"), Qt::CaseInsensitive);
+}
+
 } // namespace
 
 bool isDamageText(const QString &engineText)
 {
-    return engineText.contains(QLatin1String("file is not a database"), Qt::CaseInsensitive)
-        || engineText.contains(QLatin1String("malformed"), Qt::CaseInsensitive)
-        || engineText.contains(QLatin1String("database corrupt"), Qt::CaseInsensitive);
+    return saysNoDatabase(engineText) || saysDamaged(engineText);
 }
 
 QString connectionLostMessage(const QString &host)
@@ -97,9 +108,9 @@ QString engineMessage(const QString &engineText, const QString &path)
         return serverWorkMessage(engineText, *address);
     const QString name = QDir::toNativeSeparators(path);
     const auto says = [&engineText](const char *text) { return engineText.contains(QLatin1String(text), Qt::CaseInsensitive); };
-    if (says("file is not a database"))
+    if (saysNoDatabase(engineText))
         return QStringLiteral("Datoteka %1 nije baza podataka ili je oštećena.").arg(name);
-    if (says("malformed") || says("database corrupt"))
+    if (saysDamaged(engineText))
         return QStringLiteral("Datoteka %1 je oštećena.").arg(name);
     if (says("readonly database") || says("read-only"))
         return readOnlyMessage(path);
