@@ -250,8 +250,9 @@ private:
             line.cellSpans << spans[0].united(spans[first - 1]);
             line.cellIsNumber << false;
         }
+        const QStringList texts = totalCells(columns, layout, sums);
         for (int i = first; i < columns.size(); ++i) {
-            line.cells << (layout.isTotal(columns[i]) ? cellText(sums[i], columns[i]) : QString());
+            line.cells << texts[i];
             line.cellSpans << spans[i];
             line.cellIsNumber << columns[i].isNumber();
         }
