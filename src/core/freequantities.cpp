@@ -16,18 +16,20 @@ const QString lotWarehouse
     = QStringLiteral("(CASE WHEN W.SKLADISTE_ZALIHA > 0 THEN W.SKLADISTE_ZALIHA ELSE S.SKLADISTE END)");
 
 // The goods that posted receipts of the header and line tables still owe
-// their lots, per lot: held since the till entered them, they leave the
-// lot's quantity on hand only at the end of the day, and the free quantity
-// is already down by them. The few waiting receipts lead (CROSS JOIN keeps
-// that order in a file), never the lines of the year.
+// their lots, per lot of the receipt's own warehouse: held since the till
+// entered them (on the stock warehouse's lot, then on its own one once the
+// posting brought them over), they leave the lot's quantity on hand only
+// at the end of the day, and the free quantity is already down by them.
+// The few waiting receipts lead (CROSS JOIN keeps that order in a file),
+// never the lines of the year.
 void keepWhatReceiptsOwe(db::Database &db, const QString &receipts, const QString &lines, const QString &waiting)
 {
     QSqlQuery owed = db.select(
-        QStringLiteral("SELECT %1, S.GODINA, S.BROJ_PRIMKE, S.SIFRA, SUM(S.KOLICINA) FROM %2 R CROSS JOIN %3 S "
-                       "LEFT JOIN SKLADISTA W ON W.SIFRA = S.SKLADISTE WHERE S.SKLADISTE = R.SKLADISTE "
-                       "AND S.IRA = R.IRA AND S.GODINA = R.GODINA AND S.BROJ_RACUNA = R.\"BROJ RACUNA\" AND %4 "
-                       "AND S.TIP_STAVKE = 'ART' GROUP BY %1, S.GODINA, S.BROJ_PRIMKE, S.SIFRA")
-            .arg(lotWarehouse, receipts, lines, waiting));
+        QStringLiteral("SELECT S.SKLADISTE, S.GODINA, S.BROJ_PRIMKE, S.SIFRA, SUM(S.KOLICINA) FROM %1 R CROSS JOIN %2 S "
+                       "WHERE S.SKLADISTE = R.SKLADISTE AND S.IRA = R.IRA AND S.GODINA = R.GODINA "
+                       "AND S.BROJ_RACUNA = R.\"BROJ RACUNA\" AND %3 AND S.TIP_STAVKE = 'ART' "
+                       "GROUP BY S.SKLADISTE, S.GODINA, S.BROJ_PRIMKE, S.SIFRA")
+            .arg(receipts, lines, waiting));
     QList<QVariantList> lots;
     while (owed.next())
         lots << QVariantList { owed.value(4), owed.value(0), owed.value(1), owed.value(2), owed.value(3) };

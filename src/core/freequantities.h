@@ -17,7 +17,8 @@ namespace velto::core {
 // holding until their code's lines are deleted. The article lines of
 // posted till receipts whose goods leave the lots only at the end of the
 // day (those waiting for the deferred deduction, and the detailed ones
-// waiting for the summing) hold theirs as the till's lines did.
+// waiting for the summing) hold theirs of the lot they name in their own
+// warehouse, where the day's end takes them off.
 void resetFreeQuantities(db::Database &db);
 
 } // namespace velto::core

@@ -65,8 +65,8 @@ void KnjiziZaglavljeRacuna(
         row.godina = p.godina;
         row.broj = brojRacuna;
         // A detailed receipt waits for the summing run to take its goods.
-        row.skida = !p.naknadnoSkidanje && !p.sumiranje && skida;
-        row.naknadnoSkidanje = p.naknadnoSkidanje || p.sumiranje;
+        row.skida = !p.skidaNaknadno() && !p.sumiraSe() && skida;
+        row.naknadnoSkidanje = p.skidaNaknadno() || p.sumiraSe();
         row.datum = p.datum;
         row.kupac = p.kupac;
         row.uvjetProdaje = p.uvjetProdaje;
@@ -81,7 +81,7 @@ void KnjiziZaglavljeRacuna(
         row.izmjenaCijena = automatski.brojIzmjeneCijena;
         row.korisnik = p.korisnik;
         kupac.finish();
-        upisiZaglavljeRacuna(db, row, p.sumiranje);
+        upisiZaglavljeRacuna(db, row, p.sumiraSe());
     });
 }
 

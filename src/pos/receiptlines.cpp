@@ -23,6 +23,8 @@ void KnjiziStavkeRacuna(
             stock::SpojiStavkePreneseneRobe(db, p, automatski);
         if (skidanje)
             stock::SkiniStavkeSaZaliha(db, p, automatski);
+        else
+            stock::ZadrziPrenesenuRobu(db, p, automatski);
         // The employees follow their service line to the posted number, so
         // that they still name it when a taken number was replaced.
         db.exec(QStringLiteral("UPDATE STAVKE_RACUNA_PRIVREMENO SET BROJ_RACUNA = ? WHERE Multiuser_sifra = ?"),
@@ -30,11 +32,11 @@ void KnjiziStavkeRacuna(
         db.exec(QStringLiteral("UPDATE STAVKE_RACUNA_DJELATNICI_PRIVREMENO SET BROJ_RACUNA = ? WHERE Multiuser_sifra = ?"),
             { brojRacuna, p.multiuser });
         db.exec(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM STAVKE_RACUNA_PRIVREMENO WHERE Multiuser_sifra = ?")
-                    .arg(p.sumiranje ? QLatin1String("STAVKE_RACUNA_DETALJNO") : QLatin1String("STAVKE_RACUNA"),
+                    .arg(p.sumiraSe() ? QLatin1String("STAVKE_RACUNA_DETALJNO") : QLatin1String("STAVKE_RACUNA"),
                         stock::salesLineColumns),
             { p.multiuser });
         // Detailed receipts keep no employees.
-        if (!p.sumiranje)
+        if (!p.sumiraSe())
             db.exec(QStringLiteral("INSERT INTO STAVKE_RACUNA_DJELATNICI (%1) SELECT %1 FROM "
                                    "STAVKE_RACUNA_DJELATNICI_PRIVREMENO WHERE Multiuser_sifra = ?")
                         .arg(stock::salesLineEmployeeColumns),
@@ -43,7 +45,7 @@ void KnjiziStavkeRacuna(
         // deduction or summing, stay held; a book that takes nothing off
         // stock gives the holds back, or the lots' free quantity would fall
         // for good.
-        if (!skidanje && !p.naknadnoSkidanje && !p.sumiranje)
+        if (!skidanje && !p.skidaNaknadno() && !p.sumiraSe())
             releaseHolds(db, p.multiuser, p.skladisteZaliha, p.godina);
         db.exec(QStringLiteral("DELETE FROM STAVKE_RACUNA_PRIVREMENO WHERE Multiuser_sifra = ?"), { p.multiuser });
         db.exec(QStringLiteral("DELETE FROM STAVKE_RACUNA_DJELATNICI_PRIVREMENO WHERE Multiuser_sifra = ?"),

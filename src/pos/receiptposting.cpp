@@ -1,9 +1,9 @@
 #include "pos/receiptposting.h"
 
-#include "core/numbering.h"
 #include "db/database.h"
 #include "pos/receiptheader.h"
 #include "pos/receiptlines.h"
+#include "pos/tillheader.h"
 #include "pos/tillreceipt.h"
 #include "production/automaticworkorder.h"
 #include "sales/serviceitemisation.h"
@@ -40,43 +40,46 @@ int slobodniBrojRacuna(db::Database &db, const ReceiptPosting &p)
 {
     const bool taken = db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE SKLADISTE = ? AND IRA = ? AND GODINA = ? "
                                                 "AND \"BROJ RACUNA\" = ?")
-                                     .arg(p.sumiranje ? QLatin1String("RACUNI_DETALJNO") : QLatin1String("RACUNI")),
+                                     .arg(p.sumiraSe() ? QLatin1String("RACUNI_DETALJNO") : QLatin1String("RACUNI")),
                            { p.skladiste, tillBook, p.godina, p.brojRacuna })
                            .toInt()
         > 0;
     // A number below 1 names no receipt: it takes the next one too.
     if (!taken && p.brojRacuna >= 1)
         return p.brojRacuna;
-    if (p.uvjetProdaje == 1)
-        return core::NoviBrojMaloprodajnogRacuna(db, p.skladiste, p.godina, tillBook, p.sumiranje);
-    return core::NoviBrojRacuna(db, p.skladiste, p.godina, tillBook, p.uvjetProdaje, p.sumiranje);
+    return noviBrojRacunaBlagajne(db, p.skladiste, p.godina, p.uvjetProdaje, p.sumiranje);
 }
 
 int KnjiziRacunBlagajne(db::Database &db, const ReceiptPosting &p)
 {
     const int broj = slobodniBrojRacuna(db, p);
+    const bool sumira = p.sumiraSe();
+    const bool naknadno = p.skidaNaknadno();
     // Articles sold beyond their stock are made first, so that the lines
     // find them on stock; deferred deduction makes them at the end of day.
     stock::AutomaticDocuments automatski;
-    if (!p.naknadnoSkidanje && production::imaStavkiZaProizvodnju(db, p.multiuser))
+    if (!naknadno && production::imaStavkiZaProizvodnju(db, p.multiuser))
         automatski.proizvedeno = production::KnjiziAutomatskiRadniNalog(db, p);
+    // Goods sold from the stock warehouse come over now, also when they
+    // leave the lots only at the day's end: the summing and the deferred
+    // deduction take them off the till's own warehouse.
     const bool skida = stock::knjigaSkida(db, tillBook);
-    if (skida && !p.naknadnoSkidanje && p.skladisteZaliha != p.skladiste)
+    if (skida && p.izSkladistaZaliha())
         automatski.brojPrimkeMeduskladisnice = stock::KnjiziMeduskladisnicuZaliha(db, p, automatski);
     // A detailed receipt's goods leave the till's lots with the summing
     // run, which also levels the prices they were sold at.
-    const bool skidaSada = skida && !p.naknadnoSkidanje && !p.sumiranje;
+    const bool skidaSada = skida && !naknadno && !sumira;
     if (skidaSada)
         automatski.brojIzmjeneCijena
             = stock::KnjiziIzmjenuCijenaRacuna(db, p, broj, QStringLiteral("Maloprodaja"), automatski);
-    if (!p.sumiranje)
+    if (!sumira)
         KnjiziUTrgovackuKnjigu(db, p, broj);
     KnjiziZaglavljeRacuna(db, p, broj, skida, automatski);
     KnjiziStavkeRacuna(db, p, broj, skidaSada, automatski);
     // The articles its services use leave stock with the receipt. A summed
     // receipt lies in the detailed tables, which the specifikacija does not
     // read: it gets none.
-    if (!p.sumiranje)
+    if (!sumira)
         sales::AutomatskaSpecifikacijaUsluga(
             db, { p.skladiste, tillBook, p.godina, broj, p.skladisnaMetoda, p.multiuserProizvodnje });
     stock::ProvjeriSkladisteIKartice(db, p.debugMode);

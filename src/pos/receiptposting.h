@@ -33,6 +33,12 @@ struct ReceiptPosting : production::AutomaticWorkOrder
     // The receipt's own part: its warehouses, year, code, number, date,
     // customer and accepted terms. The settings stay to be filled.
     static ReceiptPosting of(const TillReceipt &receipt);
+
+    // What the two settings make of this receipt, by its terms
+    // (tillreceipt.h): it goes to the detailed tables for the summing; its
+    // goods wait for the day's end.
+    bool sumiraSe() const { return pos::sumiraSe(sumiranje, uvjetProdaje); }
+    bool skidaNaknadno() const { return skidaSeNaknadno(naknadnoSkidanje, sumiranje, uvjetProdaje); }
 };
 
 // Whether the till holds any line of any kind.

@@ -1,7 +1,6 @@
 #include "pos/tillheader.h"
 
 #include "core/numberformat.h"
-#include "core/numbering.h"
 #include "db/croatian.h"
 #include "db/database.h"
 #include "db/error.h"
@@ -13,9 +12,14 @@
 
 namespace velto::pos {
 
+int noviBrojRacunaBlagajne(db::Database &db, int skladiste, int godina, int uvjet, bool sumiranje)
+{
+    return sales::noviBrojRacunaPoUvjetu(db, skladiste, godina, tillBook, uvjet, sumiraSe(sumiranje, uvjet));
+}
+
 int sljedeciMaloprodajniBroj(db::Database &db, int skladiste, int godina, bool sumiranje)
 {
-    return core::NoviBrojMaloprodajnogRacuna(db, skladiste, godina, tillBook, sumiranje);
+    return noviBrojRacunaBlagajne(db, skladiste, godina, 1, sumiranje);
 }
 
 QString provjeriBrojRacuna(db::Database &db, int skladiste, int godina, const QString &text)
@@ -42,8 +46,7 @@ IzborUvjeta izaberiUvjetProdaje(db::Database &db, const SkladisteBlagajne &s, in
     }
     IzborUvjeta accepted;
     accepted.uvjet = uvjet;
-    accepted.brojRacuna = uvjet == 1 ? sljedeciMaloprodajniBroj(db, s.skladiste, s.godina, s.sumiranje)
-                                     : core::NoviBrojRacuna(db, s.skladiste, s.godina, tillBook, uvjet, s.sumiranje);
+    accepted.brojRacuna = noviBrojRacunaBlagajne(db, s.skladiste, s.godina, uvjet, s.sumiranje);
     return accepted;
 }
 

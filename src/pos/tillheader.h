@@ -15,8 +15,12 @@ class Database;
 // it gives, and the default customer.
 namespace velto::pos {
 
-// The next retail receipt number of the warehouse and year in book 1,
-// counted in the detailed retail tables when receipts are summed.
+// The next number of a till receipt of the terms in the warehouse and year,
+// in book 1: counted in the detailed retail tables when the receipt is
+// summed (sumiraSe).
+int noviBrojRacunaBlagajne(db::Database &db, int skladiste, int godina, int uvjet, bool sumiranje);
+
+// The next retail receipt number (terms 1).
 int sljedeciMaloprodajniBroj(db::Database &db, int skladiste, int godina, bool sumiranje);
 
 // The number field's text as it is left. An empty message: the number

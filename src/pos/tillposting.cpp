@@ -72,11 +72,11 @@ void TillWindow::proknjiziRacun()
     if (printCheck->isChecked()) {
         if (s.PosPrinter)
             IspisPosRacuna(this, database(),
-                posReceiptPrint(s, { p.sumiranje, p.skladiste, tillBook, p.godina, broj }, s.PosPrinterCashDrawer));
+                posReceiptPrint(s, { p.sumiraSe(), p.skladiste, tillBook, p.godina, broj }, s.PosPrinterCashDrawer));
         // Without the POS printer the receipt goes to the printer as an
         // invoice. A summed receipt is no invoice until it is summed up: the
         // invoice report, which reads invoices only, would find nothing.
-        else if (!p.sumiranje)
+        else if (!p.sumiraSe())
             reports::IspisRacuna(p.skladiste, tillBook, p.godina, broj, 1);
     }
     pripremiSljedeciRacun();

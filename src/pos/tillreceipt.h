@@ -16,6 +16,23 @@ inline constexpr int anyLot = 2147483647;
 // The book of outgoing invoices of every till receipt.
 inline constexpr int tillBook = 1;
 
+// While the company sums its retail receipts, only retail ones (terms 1)
+// are summed, for the summing takes only those. Any other receipt is
+// posted, numbered and printed as with summing off, and takes its goods
+// off the lots at once: the day's end then sums and runs no deferred
+// deduction that could take them later.
+inline bool sumiraSe(bool sumiranje, int uvjetProdaje)
+{
+    return sumiranje && uvjetProdaje == 1;
+}
+
+// Whether a receipt's goods wait for the day's deferred deduction
+// ("Naknadno skidanje artikala POS"), or for the summing of a summed one.
+inline bool skidaSeNaknadno(bool naknadnoSkidanje, bool sumiranje, int uvjetProdaje)
+{
+    return naknadnoSkidanje && (!sumiranje || sumiraSe(sumiranje, uvjetProdaje));
+}
+
 // The receipt being built at one till.
 struct TillReceipt
 {

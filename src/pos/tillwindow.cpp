@@ -237,14 +237,15 @@ void TillWindow::connectControls()
     kit::whenLeft(termsCombo, [this] { termsLeft(); });
 }
 
-TillSettings TillWindow::settings()
+TillSettings TillWindow::settings() const
 {
     const ProgramState &s = state();
     TillSettings t;
     t.skladisnaMetoda = s.SkladisnaMetoda;
     t.izborPrimke = s.IzborPrimkeUPosKasi;
     t.automatskiRadniNalozi = s.AutomatskiRadniNalozi;
-    t.naknadnoSkidanje = s.NaknadnoSkidanjeArtikalaPos;
+    t.naknadnoSkidanje
+        = skidaSeNaknadno(s.NaknadnoSkidanjeArtikalaPos, s.SumiranjeMaloprodajnihRacuna, m_uvjetProdaje);
     t.cijeneIzArtikala = s.CijeneIzArtikala;
     t.skladisteRadnihNaloga = s.SifraSkladistaRadnihNaloga;
     return t;

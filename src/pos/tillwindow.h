@@ -91,7 +91,7 @@ public:
     // Posts the receipt (F12, "Proknjiži  F12") and starts the next one;
     // nothing happens while the till holds no line.
     void proknjiziRacun();
-    static TillSettings settings();
+    TillSettings settings() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

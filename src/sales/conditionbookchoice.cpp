@@ -83,10 +83,11 @@ std::optional<core::ComboChoice> zamjenaMaloprodajnogUvjeta(
     return core::salesConditionRow(db, zamjenskiUvjet);
 }
 
-int noviBrojRacunaPoUvjetu(db::Database &db, int skladiste, int godina, int knjiga, int uvjet)
+int noviBrojRacunaPoUvjetu(db::Database &db, int skladiste, int godina, int knjiga, int uvjet, bool detaljno)
 {
-    return uvjet == masterdata::UvjetMaloprodaja ? core::NoviBrojMaloprodajnogRacuna(db, skladiste, godina, knjiga)
-                                                 : core::NoviBrojRacuna(db, skladiste, godina, knjiga, uvjet);
+    return uvjet == masterdata::UvjetMaloprodaja
+        ? core::NoviBrojMaloprodajnogRacuna(db, skladiste, godina, knjiga, detaljno)
+        : core::NoviBrojRacuna(db, skladiste, godina, knjiga, uvjet, detaljno);
 }
 
 std::optional<int> napustenUvjet(

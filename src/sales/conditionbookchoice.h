@@ -55,8 +55,9 @@ std::optional<core::ComboChoice> zamjenaMaloprodajnogUvjeta(
     db::Database &db, int uvjet, const DozvoleSkladista &dozvole);
 
 // The next number of a new invoice in the book: the retail series for the
-// retail condition 1, the condition's own series otherwise.
-int noviBrojRacunaPoUvjetu(db::Database &db, int skladiste, int godina, int knjiga, int uvjet);
+// retail condition 1, the condition's own series otherwise; counted in the
+// detailed retail tables when `detaljno`.
+int noviBrojRacunaPoUvjetu(db::Database &db, int skladiste, int godina, int knjiga, int uvjet, bool detaljno = false);
 
 // Leaving the condition list (its code as the list binds it). Throws
 // OdbijeniUvjet by the retail-warehouse rule. Under correction of an offer,

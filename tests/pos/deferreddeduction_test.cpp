@@ -1,6 +1,8 @@
+#include "core/freequantities.h"
 #include "core/multiuser.h"
 #include "db/values.h"
 #include "pos/deferreddeduction.h"
+#include "stock/engine/stockcheck.h"
 #include "support/receiptpostingfixture.h"
 #include "support/tillcompany.h"
 
@@ -9,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -201,6 +204,50 @@ TEST_F(DeferredDeduction, AutomaticWorkOrderMakesTheWholeNetQuantity)
         7.5);
     EXPECT_EQ(count("RADNI_NALOZI"), 1);
     EXPECT_EQ(deducted(), 1);
+}
+
+// A shop selling from its stock warehouse: the posting brings the goods
+// over, as it does for a receipt that takes them at once, and the lines
+// hold them on the shop's lot until the deduction takes them off there.
+// The store keeps what is left, free to sell; a new count of the free
+// quantities agrees.
+TEST_F(DeferredDeduction, GoodsSoldFromTheStockWarehouseComeOverAtPostingAndLeaveTheShopsLot)
+{
+    db::Database &db = till.db();
+    zalihe = test::store;
+    postedNote(test::store, 1, 0, { { till.sok, 10, 2.4, 4 }, { till.kruh, 10, 1.2, 2 } });
+    enter(till.sok, 3);
+    enter(till.kruh, 2);
+    pos::ReceiptPosting p = posting();
+    p.debugMode = true;
+    ASSERT_EQ(post(p), 1);
+
+    EXPECT_EQ(count("MEDUSKLADISNICE"), 1);
+    for (const auto &[artikal, sold] : { std::pair { till.sok, 3.0 }, std::pair { till.kruh, 2.0 } }) {
+        SCOPED_TRACE(artikal);
+        EXPECT_DOUBLE_EQ(lotOf(0, artikal, test::store).kolicina, 10 - sold);
+        EXPECT_DOUBLE_EQ(lotOf(0, artikal, test::store).slobodno, 10 - sold);
+        EXPECT_DOUBLE_EQ(lotOf(0, artikal).kolicina, sold);
+        EXPECT_DOUBLE_EQ(lotOf(0, artikal).slobodno, 0);
+    }
+    EXPECT_EQ(count("STAVKE_RACUNA", QStringLiteral("SKLADISTE = ? AND TIP_STAVKE = 'ART' AND BROJ_PRIMKE = 0"),
+                  { test::shop }),
+        2);
+    core::resetFreeQuantities(db);
+    EXPECT_DOUBLE_EQ(lotOf(0, till.sok, test::store).slobodno, 7);
+    EXPECT_DOUBLE_EQ(lotOf(0, till.sok).slobodno, 0);
+
+    EXPECT_TRUE(pos::NaknadnoSkidanje(db, run()).isEmpty());
+    EXPECT_EQ(deducted(), 1);
+    for (const auto &[artikal, sold] : { std::pair { till.sok, 3.0 }, std::pair { till.kruh, 2.0 } }) {
+        SCOPED_TRACE(artikal);
+        EXPECT_DOUBLE_EQ(lotOf(0, artikal).kolicina, 0);
+        EXPECT_DOUBLE_EQ(lotOf(0, artikal).slobodno, 0);
+        EXPECT_DOUBLE_EQ(lotOf(0, artikal, test::store).kolicina, 10 - sold);
+        EXPECT_DOUBLE_EQ(onCard(test::shop, artikal), 0);
+        EXPECT_DOUBLE_EQ(onCard(test::store, artikal), 10 - sold);
+    }
+    EXPECT_NO_THROW(stock::ProvjeriSkladisteIKartice(db, true));
 }
 
 TEST_F(DeferredDeduction, FifoIsRefusedWhileAReceiptWaits)

@@ -1,5 +1,6 @@
 #include "core/amountinwords.h"
 #include "core/domesticcurrency.h"
+#include "core/freequantities.h"
 #include "core/multiuser.h"
 #include "db/storedqueries.h"
 #include "db/transaction.h"
@@ -7,6 +8,7 @@
 #include "pos/lineentry.h"
 #include "pos/payments.h"
 #include "pos/receiptsumming.h"
+#include "pos/tillheader.h"
 #include "pos/receipttext.h"
 #include "state/companysettings.h"
 #include "stock/engine/stockcheck.h"
@@ -215,6 +217,81 @@ TEST_F(ReceiptSumming, ASecondRunOfAnotherDayContinuesTheNumbersAndLeavesTheFirs
     // A run that finds nothing writes nothing.
     pos::SumirajMaloprodajneRacune(till.db(), next);
     EXPECT_EQ(count("RACUNI"), 2);
+}
+
+// The summing takes only retail receipts: while receipts are summed, one
+// under other terms is posted on its own, as with summing off (whatever
+// the deferred deduction's setting, which the Z does not run then). It is
+// numbered in the receipts' series, has its trade-book row and takes its
+// goods off the lot at once; the summing then takes the retail ones, so
+// that every sale is off the lot and on the article card.
+TEST_F(ReceiptSumming, AReceiptUnderOtherTermsIsPostedOnItsOwnAndLeavesTheLotAtOnce)
+{
+    db::Database &db = till.db();
+    const int kupac = till.customer("Obrt Horvat", QVariant());
+    db.exec(QStringLiteral("UPDATE PARTNERI SET ODGODA = 15 WHERE SIFRA = ?"), { kupac });
+    // An invoice of terms 2 the book already holds.
+    db.exec(QStringLiteral("INSERT INTO RACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", SKIDA, NAKNADNO_SKIDANJE, "
+                           "DATUM, \"SIFRA PARTNERA\", \"UVJET PRODAJE\") VALUES (?, 1, ?, 40, 0, 0, ?, ?, ?)"),
+        { test::shop, test::tillYear, db::isoDate(test::tillDate), kupac, test::wholesaleTerms });
+    receiptSold(1, till.multiuser, { { till.sok, 3 } });
+
+    const pos::IzborUvjeta terms
+        = pos::izaberiUvjetProdaje(db, { test::shop, test::tillYear, true, false, true }, test::wholesaleTerms);
+    EXPECT_EQ(terms.brojRacuna, 41);
+    test::TillSale entry = sale(40); // typed over the proposal: taken
+    entry.receipt().kupac = kupac;
+    entry.receipt().uvjetProdaje = test::wholesaleTerms;
+    ASSERT_EQ(entry.enter(till.sok, 2).outcome, pos::EntryOutcome::Added);
+    pos::ReceiptPosting p = entry.posting();
+    p.sumiranje = true; // the deferred deduction stays on, as the configuration keeps it with summing
+    p.debugMode = true;
+    EXPECT_EQ(entry.post(p), 41);
+
+    EXPECT_EQ(count("RACUNI", QStringLiteral("\"BROJ RACUNA\" = 41 AND SKIDA <> 0 AND NAKNADNO_SKIDANJE = 0")), 1);
+    EXPECT_EQ(count("STAVKE_RACUNA", QStringLiteral("BROJ_RACUNA = 41 AND TIP_STAVKE = 'ART'")), 1);
+    EXPECT_EQ(count("RACUNI_DETALJNO_LINKED", QStringLiteral("\"UVJET PRODAJE\" <> 1")), 0);
+    EXPECT_EQ(count("TRGOVACKA_KNJIGA_VELEPRODAJE", QStringLiteral("TIP_DOKUMENTA = '1RAČUN' AND BROJ_DOKUMENTA = 41")),
+        1);
+    EXPECT_DOUBLE_EQ(stock(till.sok), 8);
+
+    pos::SumirajMaloprodajneRacune(db, run());
+    EXPECT_EQ(unsummed(), 0);
+    EXPECT_DOUBLE_EQ(stock(till.sok), 5);
+    EXPECT_DOUBLE_EQ(lotOf(0, till.sok).slobodno, 5);
+    EXPECT_DOUBLE_EQ(onCard(test::shop, till.sok), 5);
+    EXPECT_NO_THROW(stock::ProvjeriSkladisteIKartice(db, true));
+}
+
+// A shop selling from its stock warehouse: the posting brings the goods
+// over, as it does for a receipt that takes them at once, and the lines
+// hold them on the shop's lot, which the summing takes them off. The
+// store keeps what is left, free to sell; a new count of the free
+// quantities agrees.
+TEST_F(ReceiptSumming, GoodsSoldFromTheStockWarehouseComeOverAtPostingAndTheSummingTakesThemOffTheShop)
+{
+    db::Database &db = till.db();
+    zalihe = test::store;
+    postedNote(test::store, 1, 0, { { till.sok, 10, 2.4, 4 } });
+    receiptSold(1, till.multiuser, { { till.sok, 3 } });
+
+    EXPECT_EQ(count("MEDUSKLADISNICE"), 1);
+    const Lot store = lotOf(0, till.sok, test::store);
+    EXPECT_DOUBLE_EQ(store.kolicina, 7);
+    EXPECT_DOUBLE_EQ(store.slobodno, 7);
+    EXPECT_DOUBLE_EQ(lotOf(0, till.sok).kolicina, 13);
+    EXPECT_DOUBLE_EQ(lotOf(0, till.sok).slobodno, 10);
+    core::resetFreeQuantities(db);
+    EXPECT_DOUBLE_EQ(lotOf(0, till.sok, test::store).slobodno, 7);
+    EXPECT_DOUBLE_EQ(lotOf(0, till.sok).slobodno, 10);
+
+    pos::SumirajMaloprodajneRacune(db, run());
+    EXPECT_DOUBLE_EQ(lotOf(0, till.sok).kolicina, 10);
+    EXPECT_DOUBLE_EQ(lotOf(0, till.sok).slobodno, 10);
+    EXPECT_DOUBLE_EQ(lotOf(0, till.sok, test::store).kolicina, 7);
+    EXPECT_DOUBLE_EQ(onCard(test::shop, till.sok), 10);
+    EXPECT_DOUBLE_EQ(onCard(test::store, till.sok), 7);
+    EXPECT_NO_THROW(stock::ProvjeriSkladisteIKartice(db, true));
 }
 
 struct Refusal

@@ -103,13 +103,23 @@ protected:
         double kolicina = 0;
         double slobodno = 0;
     };
-    Lot lotOf(int broj, int artikal)
+    Lot lotOf(int broj, int artikal, int skladiste = shop)
     {
         QSqlQuery q = till.db().exec(QStringLiteral("SELECT KOLICINA, KOLICINA_PRIVREMENO FROM NABAVE WHERE "
                                                     "SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
-            { shop, tillYear, broj, artikal });
+            { skladiste, tillYear, broj, artikal });
         EXPECT_TRUE(q.next());
         return { q.value(0).toDouble(), q.value(1).toDouble() };
+    }
+
+    // What the article card of the warehouse says is on stock: in less out.
+    double onCard(int skladiste, int artikal)
+    {
+        return till.db()
+            .scalar(QStringLiteral("SELECT COALESCE(SUM(\"KOLIČINA ULAZ\"), 0) - COALESCE(SUM(\"KOLIČINA IZLAZ\"), 0) "
+                                   "FROM KARTICA_ARTIKLA WHERE SKLADISTE = ? AND GODINA = ? AND ARTIKAL = ?"),
+                { skladiste, tillYear, artikal })
+            .toDouble();
     }
 
     int count(const char *table, const QString &where = QStringLiteral("1 = 1"), const QVariantList &values = {})

@@ -133,20 +133,42 @@ void SpojiStavkePreneseneRobe(db::Database &db, const SaleFromStock &p, const Au
             { lot, p.multiuser });
 }
 
+namespace {
+
+struct ArticleLine
+{
+    int artikal = 0;
+    int lot = 0;
+    double kolicina = 0;
+};
+
+QList<ArticleLine> articleLines(db::Database &db, int multiuser)
+{
+    QSqlQuery q = db.select(QStringLiteral("SELECT SIFRA, BROJ_PRIMKE, KOLICINA FROM STAVKE_RACUNA_PRIVREMENO "
+                                           "WHERE Multiuser_sifra = ? AND TIP_STAVKE = 'ART'"),
+        { multiuser });
+    QList<ArticleLine> lines;
+    while (q.next())
+        lines << ArticleLine { q.value(0).toInt(), q.value(1).toInt(), q.value(2).toDouble() };
+    return lines;
+}
+
+} // namespace
+
 void SkiniStavkeSaZaliha(db::Database &db, const SaleFromStock &p, const AutomaticDocuments &automatski)
 {
-    const bool preneseno = automatski.brojPrimkeMeduskladisnice != 0;
-    QSqlQuery lines = db.select(QStringLiteral("SELECT SIFRA, BROJ_PRIMKE, KOLICINA FROM STAVKE_RACUNA_PRIVREMENO "
-                                               "WHERE Multiuser_sifra = ? AND TIP_STAVKE = 'ART'"),
-        { p.multiuser });
-    while (lines.next()) {
-        const int artikal = lines.value(0).toInt();
-        const int lot = lines.value(1).toInt();
-        const double kolicina = lines.value(2).toDouble();
-        skiniSLota(db, p.skladiste, p.godina, lot, artikal, kolicina);
-        if (preneseno && !automatski.proizveden(artikal, lot))
-            holdOnLot(db, p.skladiste, p.godina, lot, artikal, kolicina);
-    }
+    for (const ArticleLine &l : articleLines(db, p.multiuser))
+        skiniSLota(db, p.skladiste, p.godina, l.lot, l.artikal, l.kolicina);
+    ZadrziPrenesenuRobu(db, p, automatski);
+}
+
+void ZadrziPrenesenuRobu(db::Database &db, const SaleFromStock &p, const AutomaticDocuments &automatski)
+{
+    if (automatski.brojPrimkeMeduskladisnice == 0)
+        return;
+    for (const ArticleLine &l : articleLines(db, p.multiuser))
+        if (!automatski.proizveden(l.artikal, l.lot))
+            holdOnLot(db, p.skladiste, p.godina, l.lot, l.artikal, l.kolicina);
 }
 
 } // namespace velto::stock

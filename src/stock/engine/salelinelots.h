@@ -32,8 +32,15 @@ void SpojiStavkePreneseneRobe(db::Database &db, const SaleFromStock &p, const Au
 // <NAZIV>"). Only the lot's KOLICINA falls: its free quantity fell when the
 // line was entered. After a transfer the goods came in free while the
 // line's hold lies on the stock warehouse's lot: they leave this lot's
-// free quantity too. The work order's products are held on their lot
-// already.
+// free quantity too (ZadrziPrenesenuRobu). The work order's products are
+// held on their lot already.
 void SkiniStavkeSaZaliha(db::Database &db, const SaleFromStock &p, const AutomaticDocuments &automatski);
+
+// After the automatic transfer the goods came into the document's
+// warehouse free, while the lines' hold went with the goods that left the
+// stock warehouse: each moved line holds its quantity of its new lot, as
+// the lines of a sale whose goods leave that lot later keep holding it.
+// Without a transfer it does nothing.
+void ZadrziPrenesenuRobu(db::Database &db, const SaleFromStock &p, const AutomaticDocuments &automatski);
 
 } // namespace velto::stock
