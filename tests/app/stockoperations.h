@@ -7,11 +7,13 @@
 #include "core/postingerror.h"
 #include "core/receivingnotecorrection.h"
 #include "db/database.h"
+#include "db/detaillinks.h"
 #include "db/transaction.h"
 #include "db/values.h"
 #include "pos/deferreddeduction.h"
 #include "pos/lineentry.h"
 #include "pos/receiptposting.h"
+#include "pos/receiptsumming.h"
 #include "pos/tilllines.h"
 #include "purchasing/costspreading.h"
 #include "purchasing/receivingitems.h"
@@ -48,6 +50,8 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <stdexcept>
+#include <string>
 
 // The stock postings that a shop makes day by day, each called as its
 // window calls it, on the company of a store and a shop (shopcompany.h). A step
@@ -114,13 +118,19 @@ public:
         dobavljac = made.dobavljac;
         goods = made.goods;
         sendvic = made.sendvic;
+        kupac = int(db().insert(
+            QStringLiteral("INSERT INTO PARTNERI (NAZIV, Kupac, ODGODA) VALUES ('Obrt Horvat', -1, 15)")));
         baseline.emplace(db());
     }
 
-    // Back to the company as it was made, without a document.
+    // Back to the company as it was made, without a document. The
+    // detailed receipts lie in the detail database, which in a file the
+    // baseline of the company's own tables does not reach.
     void reset()
     {
         baseline->restore(db());
+        for (const QString &table : db::detailTables())
+            db().exec(QStringLiteral("DELETE FROM %1").arg(db::linkedName(table)));
         notes.clear();
     }
 
@@ -416,17 +426,27 @@ public:
     }
 
     enum class Till { Store, Shop, WorkOrder };
+    // When the till's settings take a receipt's goods off the lots: at
+    // posting, with the day's deferred deduction, or with the day's summing
+    // (the deferred deduction on beside it, as the configuration keeps it).
+    enum class Later { No, Deferred, Summed };
 
     // A receipt of one or two lines at the till, some at a discount,
     // posted with F12. A line the stock cannot give is refused at entry and
     // left off; a refused posting leaves the lines to be thrown away as
-    // closing the till does. `deferred`: its goods leave the lots with the
-    // day's deduction.
-    Done receipt(Draws &d, Till till, bool deferred = false)
+    // closing the till does. `uvjet`: the accepted terms; under other terms
+    // than retail the customer has days to pay.
+    Done receipt(Draws &d, Till till, Later later = Later::No, int uvjet = 1)
     {
+        const bool naknadno = later != Later::No;
+        const bool sumiranje = later == Later::Summed;
         TillSale sale(db(),
             { till == Till::Shop ? shop : store, year, store, today, metoda, d.pick(2) == 0 ? 1 : 2,
-                till == Till::WorkOrder ? store : 0, deferred });
+                till == Till::WorkOrder ? store : 0, pos::skidaSeNaknadno(naknadno, sumiranje, uvjet) });
+        if (uvjet != 1) {
+            sale.receipt().uvjetProdaje = uvjet;
+            sale.receipt().kupac = kupac;
+        }
 
         QStringList text;
         const int count = till == Till::WorkOrder ? 1 : 1 + d.pick(2);
@@ -445,28 +465,35 @@ public:
                         .arg(rabat != 0 ? QStringLiteral(" rabat %1 %").arg(number(rabat)) : QString())
                         .arg(e.outcome == pos::EntryOutcome::Added ? QString() : QStringLiteral(" (odbijeno: %1)").arg(e.message));
         }
-        const QString what = QStringLiteral("račun %1%2%3: %4")
+        const QString what = QStringLiteral("račun %1%2%3%4: %5")
                                  .arg(till == Till::Shop ? QStringLiteral("prodavaonice") : QStringLiteral("skladišta"))
                                  .arg(till == Till::WorkOrder ? QStringLiteral(" s radnim nalogom") : QString())
-                                 .arg(deferred ? QStringLiteral(" s naknadnim skidanjem") : QString())
+                                 .arg(sumiranje ? QStringLiteral(" uz sumiranje")
+                                         : naknadno ? QStringLiteral(" s naknadnim skidanjem")
+                                                    : QString())
+                                 .arg(uvjet != 1 ? QStringLiteral(" po uvjetima %1").arg(uvjet) : QString())
                                  .arg(text.join(QStringLiteral(", ")));
         if (!sale.hasLines())
             return { what + QStringLiteral(" — nijedna stavka") };
+        pos::ReceiptPosting p = sale.posting();
+        p.naknadnoSkidanje = naknadno;
+        p.sumiranje = sumiranje;
         try {
-            return { what + QStringLiteral(" → račun %1").arg(sale.post()) };
+            return { what + QStringLiteral(" → račun %1").arg(sale.post(p)) };
         } catch (...) {
             sale.close();
             throw;
         }
     }
 
-    // The end of the day's deduction of the store's deferred receipts, with
-    // the sandwich made by a work order when its lot is short; a run with
-    // problems lists them and changes nothing.
-    Done deferredDeduction()
+    // The end of the day's deduction of the deferred receipts of the store
+    // or of the shop, with the sandwich made by a work order when its lot
+    // is short; a run with problems lists them and changes nothing.
+    Done deferredDeduction(Draws &d)
     {
+        const int skladiste = d.pick(2) == 0 ? store : shop;
         pos::DeferredDeduction run;
-        run.posting.skladiste = store;
+        run.posting.skladiste = skladiste;
         run.posting.godina = year;
         run.posting.skladisteZaliha = store;
         run.posting.skladisnaMetoda = metoda;
@@ -477,8 +504,24 @@ public:
         run.automatskiRadniNalozi = true;
         run.domacaValuta = QStringLiteral("EUR");
         const QStringList problems = pos::NaknadnoSkidanje(db(), run);
-        return { problems.isEmpty() ? QStringLiteral("naknadno skidanje")
-                                    : QStringLiteral("naknadno skidanje: %1").arg(problems.join(QStringLiteral(" "))) };
+        const QString what = QStringLiteral("naknadno skidanje %1").arg(warehouseName(skladiste));
+        return { problems.isEmpty() ? what : QStringLiteral("%1: %2").arg(what, problems.join(QStringLiteral(" "))) };
+    }
+
+    // The Z's summing of the day's detailed receipts of the store or of the
+    // shop. Once it went, no receipt of the day may wait for it: its goods
+    // would never leave the lots.
+    Done summing(Draws &d)
+    {
+        const int skladiste = d.pick(2) == 0 ? store : shop;
+        pos::SumirajMaloprodajneRacune(db(), { skladiste, year, metoda, QStringLiteral("admin"), today, today, true });
+        const int waiting = db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE SKLADISTE = ? AND SUMARNI = 0")
+                                            .arg(db::linkedName(QStringLiteral("RACUNI_DETALJNO"))),
+                                    { skladiste })
+                                .toInt();
+        if (waiting != 0)
+            throw std::logic_error(std::to_string(waiting) + " receipts left unsummed");
+        return { QStringLiteral("sumiranje %1").arg(warehouseName(skladiste)) };
     }
 
     // An invoice or a delivery note of one or two lines, each entered on a
@@ -795,6 +838,11 @@ private:
         return candidates[d.pick(int(candidates.size()))];
     }
 
+    static QString warehouseName(int skladiste)
+    {
+        return skladiste == store ? QStringLiteral("skladišta") : QStringLiteral("prodavaonice");
+    }
+
     double freeInStore(int artikal)
     {
         return db()
@@ -819,6 +867,7 @@ private:
     int dobavljac = 0;
     QList<int> goods;
     int sendvic = 0;
+    int kupac = 0; // buys under other terms than retail
 };
 
 } // namespace velto::test::replay
