@@ -47,8 +47,6 @@
 #include <QInputDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QSqlQuery>
 
 namespace velto::app {
@@ -83,17 +81,15 @@ enum class CompanyKind { File, Server };
 // server; nothing when the user gives up.
 std::optional<CompanyKind> askCompanyKind(QWidget *parent, const QString &title, const QString &question)
 {
-    QMessageBox box(QMessageBox::Question, title, question, QMessageBox::NoButton, parent);
-    QPushButton *file = box.addButton(QStringLiteral("Datoteka"), QMessageBox::AcceptRole);
-    QPushButton *server = box.addButton(QStringLiteral("Poslužitelj"), QMessageBox::AcceptRole);
-    box.addButton(QStringLiteral("Odustani"), QMessageBox::RejectRole);
-    box.setDefaultButton(file);
-    box.exec();
-    if (box.clickedButton() == file)
+    switch (kit::choose(parent, title, question,
+        { QStringLiteral("Datoteka"), QStringLiteral("Poslužitelj"), QStringLiteral("Odustani") })) {
+    case 0:
         return CompanyKind::File;
-    if (box.clickedButton() == server)
+    case 1:
         return CompanyKind::Server;
-    return std::nullopt;
+    default:
+        return std::nullopt;
+    }
 }
 
 // The server company the user names in the form, once the attempt on it

@@ -79,12 +79,31 @@ bool ask(QWidget *parent, const QString &text, const QString &caption)
 
 bool askYesFirst(QWidget *parent, const QString &text)
 {
-    return twoWay(parent, text, QStringLiteral("Da"), QStringLiteral("Ne"), title, true);
+    return askYesFirst(parent, text, title);
+}
+
+bool askYesFirst(QWidget *parent, const QString &text, const QString &caption)
+{
+    return twoWay(parent, text, QStringLiteral("Da"), QStringLiteral("Ne"), caption, true);
 }
 
 bool confirm(QWidget *parent, const QString &text)
 {
     return twoWay(parent, text, QStringLiteral("U redu"), QStringLiteral("Odustani"));
+}
+
+int choose(QWidget *parent, const QString &caption, const QString &text, const QStringList &answers)
+{
+    Q_ASSERT(!answers.isEmpty());
+    QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::NoButton, parent);
+    QList<QPushButton *> buttons;
+    for (const QString &answer : answers)
+        buttons << box.addButton(answer, QMessageBox::AcceptRole);
+    box.setDefaultButton(buttons.first());
+    box.setEscapeButton(buttons.last());
+    run(box, parent);
+    const int chosen = int(buttons.indexOf(box.clickedButton()));
+    return chosen < 0 ? int(buttons.size()) - 1 : chosen;
 }
 
 } // namespace velto::kit

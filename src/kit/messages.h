@@ -2,6 +2,7 @@
 
 #include <QMessageBox>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -31,8 +32,13 @@ bool ask(QWidget *parent, const QString &text, const QString &caption);
 // "Da" / "Ne" where Enter answers Yes: a question asked after every
 // line of a count, where Yes is the usual answer. Esc still answers No.
 bool askYesFirst(QWidget *parent, const QString &text);
+bool askYesFirst(QWidget *parent, const QString &text, const QString &caption);
 
 // "U redu" / "Odustani"; Cancel is the default and the Esc answer.
 bool confirm(QWidget *parent, const QString &text);
+
+// A question with answers of its own, the first the default and the last
+// the Esc answer: the index of the answer chosen.
+int choose(QWidget *parent, const QString &caption, const QString &text, const QStringList &answers);
 
 } // namespace velto::kit

@@ -55,6 +55,8 @@ ContactsWindow::ContactsWindow(QWidget *parent)
     contactGrid->setObjectName(QStringLiteral("DBGrid1"));
     contactGrid->setDeleteQuestion(QStringLiteral("Želite li izbrisati kontakt ?"));
     contactGrid->verticalHeader()->setVisible(true);
+    contactGrid->setColumns({ kit::textColumn("Datum", "Datum"), kit::nameColumn("Napomena", "Napomena"),
+        kit::textColumn("Tip kontakta", "Tip kontakta") });
 
     (new kit::Proportions(this))
         ->place(partnerCombo, 0.01, 0.01, 0.98)
@@ -119,14 +121,8 @@ void ContactsWindow::showContacts()
         kit::showError(this, error);
         return;
     }
-    if (!contactGrid->model()) {
+    if (!contactGrid->model())
         contactGrid->setModel(contacts);
-        contactGrid->setColumnVisible(KontaktiModel::Sifra, false);
-    }
-    const int width = contactGrid->viewport()->width();
-    contactGrid->setColumnWidth(KontaktiModel::Datum, qRound(0.1 * width));
-    contactGrid->setColumnWidth(KontaktiModel::Napomena, qRound(0.7 * width));
-    contactGrid->setColumnWidth(KontaktiModel::TipKontakta, qRound(0.15 * width));
     setWindowTitle(QStringLiteral("Kontakti : ") + partnerCombo->currentText());
 }
 

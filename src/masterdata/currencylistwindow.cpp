@@ -47,6 +47,7 @@ CurrencyListWindow::CurrencyListWindow(QWidget *parent)
     rateGrid->setObjectName(QStringLiteral("DBGrid1"));
     rateGrid->setStyleSheet(QStringLiteral("QTableView { background-color: #ffffc0; }"));
     rateGrid->horizontalHeader()->setVisible(true);
+    rateGrid->setColumns({ kit::textColumn("datum", "datum"), kit::textColumn("tečaj", "tečaj") });
     rateGrid->setModel(rates);
     kit::numberColumn(rateGrid, TecajeviModel::Tecaj);
     rates->setErrorHandler([this](const Error &error) { kit::showError(this, error); });
@@ -97,7 +98,6 @@ void CurrencyListWindow::rowChanged()
     kit::BusyCursor busy;
     try {
         rates->setValuta(database(), current(QStringLiteral("SIFRA")).toInt(), nameEdit->text());
-        rateGrid->setColumnVisible(TecajeviModel::Sifra, false);
         m_caption->setText(QStringLiteral("Tečaj ") + nameEdit->text());
     } catch (const Error &error) {
         kit::showError(this, error);

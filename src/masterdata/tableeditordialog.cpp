@@ -123,8 +123,12 @@ TableEditorDialog::TableEditorDialog(const Rows &rows, QWidget *parent)
                 record.setGenerated(0, true);
             });
         }
+        // The code stays hidden.
+        if (m_sifraArtikla)
+            grid->setColumns({ kit::textColumn("Rbr", "Rbr"), kit::nameColumn("Naziv", "Naziv") });
+        else
+            grid->setColumns({ kit::nameColumn("Naziv", "Naziv") });
         grid->setModel(data1);
-        grid->setColumnVisible(0, false);
         grid->setAddingRows(true);
         grid->setDeleteQuestion(QStringLiteral("Sigurno želite izbrisati izabrane redove ?"));
         if (!m_sifraArtikla) {

@@ -128,9 +128,8 @@ void izradiRacuneIzOtpremnica(QWidget *parent, db::Database &db, const DeliveryN
         kit::inform(parent, nemaOtpremnicaZaRacune);
         return;
     }
-    const auto answer = QMessageBox::question(parent, QStringLiteral("Računi iz otpremnica"),
-        QStringLiteral("Želite li isprintati napravljene račune?"), QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
-    if (answer != QMessageBox::Yes)
+    if (!kit::askYesFirst(parent, QStringLiteral("Želite li isprintati napravljene račune?"),
+            QStringLiteral("Računi iz otpremnica")))
         return;
     for (int broj : racuni)
         reports::IspisRacuna(run.skladiste, 1, run.godina, broj, 0);

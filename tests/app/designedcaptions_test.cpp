@@ -3,6 +3,7 @@
 #include "admin/employeedialog.h"
 #include "production/reworkorderwindow.h"
 #include "production/workorderwindow.h"
+#include "reports/reportlimitsdialog.h"
 #include "reports/reportperioddialog.h"
 #include "sales/itemisationwindow.h"
 #include "stock/stocktaking/writeoffwindow.h"
@@ -105,6 +106,15 @@ TEST(DesignedCaptions, ControlsCarryTheirCaptionsAndTooltips)
          {{"Text1", nullptr, "Upišite datum od kojega želite izvještaj"},
           {"Label1", "Datumi", ""},
           {"Text2", nullptr, "Upišite datum do kojega želite izvještaj"},
+          {"Command1", "Prihvati", "Kliknite ovdje za izradu izvještaja"},
+          {"Command2", "Odustani", "Kliknite ovdje za odustajanje od izvještaja"}}},
+        {"Form38", [] { return new reports::ReportLimitsDialog; },
+         {{"Text1", nullptr, "Upišite redni broj od kojega želite izvještaj"},
+          {"Label2", "Rbr", ""},
+          {"Text2", nullptr, "Upišite redni broj do kojega želite izvještaj"},
+          {"Text3", nullptr, "Upišite datum od kojega želite izvještaj"},
+          {"Label1", "Datumi", ""},
+          {"Text4", nullptr, "Upišite datum do kojega želite izvještaj"},
           {"Command1", "Prihvati", "Kliknite ovdje za izradu izvještaja"},
           {"Command2", "Odustani", "Kliknite ovdje za odustajanje od izvještaja"}}},
         {"Form116", [&] { return new admin::EmployeeDialog(company.db(), named); },

@@ -1,11 +1,16 @@
-// Every item grid of the windows the menus open reads like the print: its
-// shown columns carry their captions in order, no column shows under the
+// Every item grid of the windows the menus open, and the smaller grids of
+// the code lists, reads like the print: its shown columns carry their
+// captions in order, no column shows under the
 // name a statement gives it, each number shows no more decimals than its
 // column's format and reads back as the number stored, and every text fits
 // its column.
 #include "core/numberformat.h"
+#include "kit/boundcombo.h"
 #include "kit/boundgrid.h"
 #include "kit/numbercells.h"
+#include "masterdata/contactswindow.h"
+#include "masterdata/tableeditordialog.h"
+#include "stock/packaging/articlepackagingwindow.h"
 #include "support/linedcompany.h"
 
 #include <QHeaderView>
@@ -120,6 +125,12 @@ const std::vector<Grid> grids {
     { "Form115", "DBGrid1",
         { { "Šifra" }, { "Artikal/Usluga" }, { "Kol", quantity }, { "Jmj" }, { "Cijena", amount },
             { "Ukupno", amount } } },
+    // The code lists'.
+    { "Form118", "DBGrid1", { { "Datum" }, { "Napomena" }, { "Tip kontakta" } } },
+    { "Form132", "DBGrid1", { { "datum" }, { "tečaj" } } },
+    { "Form84", "DBGrid1", { { "Rbr" }, { "Naziv" } } },
+    { "Form5", "DBGrid1", { { "Sifra" }, { "Naziv" }, { "Kolicina", quantity } } },
+    { "Form184", "DBGrid1", { { "Naziv" }, { "Jmj" }, { "Cijena", amount }, { "Kolicina", quantity } } },
 };
 
 // The most decimals a format shows.
@@ -151,6 +162,26 @@ protected:
         // Long stored values, as prices with tax and averaged prices have.
         fractions = { 19.883720930232558, 2.970770693, 1.251250001, 1250.123456789, 0.123456789 };
         test::LinedCompany::SetUp();
+        state().SpecifikacijeUsluga = true;
+        addRow(QStringLiteral("USLUGE_SPECIFIKACIJA_ARTIKALA"), { { "USLUGA", usluga }, { "ARTIKAL", artikal } });
+        addRow(QStringLiteral("KONTAKTI"), { { "PARTNER", dobavljac }, { "NAPOMENA", QStringLiteral("Ponuda za kavu") } });
+        addRow(QStringLiteral("ARTIKLI_KONFIGURACIJA_DODATNI_PODACI"),
+            { { "Sifra", artikal }, { "Naziv", QStringLiteral("Boja: smeđa") } });
+        db().exec(QStringLiteral("INSERT INTO ARTIKLI_AMBALAZA (Artikal, Ambalaza, Kolicina) SELECT SIFRA, ?, ? FROM ARTIKLI"),
+            { ambalaza, fractions.last() });
+    }
+
+    // The code lists' windows opened from other windows' buttons: the
+    // contacts of the partner, the packaging of the articles, the article's
+    // additional data.
+    void openCodeListGrids()
+    {
+        masterdata::ContactsWindow::open();
+        stock::ArticlePackagingWindow::prikazi();
+        (new masterdata::TableEditorDialog(int(artikal)))->show();
+        for (QWidget *window : QApplication::topLevelWidgets())
+            if (auto *contacts = qobject_cast<masterdata::ContactsWindow *>(window))
+                contacts->partnerCombo->setCurrentText(QStringLiteral("Dobavljač d.o.o."));
     }
 };
 
@@ -164,6 +195,7 @@ TEST_F(GridColumnsShown, EveryItemGridShowsItsCaptionsAndFormats)
             dialog->close();
     });
     ASSERT_TRUE(openEveryWindowWithLines(menuItems(context))) << dialogs.texts.join(u'\n').toStdString();
+    openCodeListGrids();
 
     QHash<QString, int> looked;
     for (QWidget *window : QApplication::topLevelWidgets()) {

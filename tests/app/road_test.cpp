@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
@@ -126,6 +127,24 @@ TEST_F(Road, NewCompanyCloseReopenAndLeave)
     EXPECT_EQ(after.scalar(QStringLiteral("SELECT COUNT(*) FROM Multiuser WHERE SIFRA = ?"), {code}).toInt(), 0);
     EXPECT_EQ(after.scalar(QStringLiteral("SELECT COUNT(*) FROM Multiuser WHERE SIFRA = ?"), {code + 1}).toInt(), 1);
     EXPECT_TRUE(QFile::exists(app::weekdayBackupPath(path, QDate::currentDate())));
+}
+
+// Giving up where the company is, opening or making one, leaves the keys
+// in the main window, where they were.
+TEST_F(Road, GivingUpWhereTheCompanyIsLeavesTheFocusInTheMainWindow)
+{
+    QWidget *area = window->mdiArea();
+    test::activate(window.get());
+    for (const char *item : { "Otvori", "Upis_novog" }) {
+        SCOPED_TRACE(item);
+        area->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), area);
+        const QStringList asked = test::messagesDuring([&] { window->menuAction(QString::fromUtf8(item))->trigger(); },
+            [](const QMessageBox &) { return QStringLiteral("Odustani"); });
+        EXPECT_EQ(asked.size(), 1);
+        EXPECT_TRUE(state().PutanjaBaze.isEmpty());
+        EXPECT_EQ(test::focused(), area);
+    }
 }
 
 TEST_F(Road, PasswordProtectedCompanyAsksAndRefusesAWrongPassword)

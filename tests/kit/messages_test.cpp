@@ -6,6 +6,8 @@
 #include <QAbstractButton>
 #include <QMessageBox>
 
+#include <functional>
+
 using namespace velto;
 
 namespace {
@@ -37,6 +39,26 @@ TEST(Messages, ConfirmDefaultsToCancel)
     EXPECT_FALSE(kit::confirm(nullptr, QStringLiteral("Nastaviti?")));
     test::clickOnModal(QStringLiteral("U redu"));
     EXPECT_TRUE(kit::confirm(nullptr, QStringLiteral("Nastaviti?")));
+}
+
+// Enter takes the first answer, Esc the last, a click the one clicked.
+TEST(Messages, ChoiceGivesTheAnswerChosen)
+{
+    const QStringList answers { QStringLiteral("Datoteka"), QStringLiteral("Poslužitelj"),
+        QStringLiteral("Odustani") };
+    const struct
+    {
+        std::function<void()> answer;
+        int chosen;
+    } cases[] = {
+        { [] { test::pressOnModal(Qt::Key_Return); }, 0 },
+        { [] { test::pressOnModal(Qt::Key_Escape); }, 2 },
+        { [] { test::clickOnModal(QStringLiteral("Poslužitelj")); }, 1 },
+    };
+    for (const auto &c : cases) {
+        c.answer();
+        EXPECT_EQ(kit::choose(nullptr, QStringLiteral("Velto"), QStringLiteral("Gdje?"), answers), c.chosen);
+    }
 }
 
 TEST(Messages, InformShowsTheTextWithAnOkButton)

@@ -15,7 +15,8 @@ namespace deliverynoteinvoicingdialog {
 
 // "Prihvati" without a customer asks about all of them, and No keeps the
 // dialog open with nothing made; with a customer chosen it asks nothing,
-// makes that customer's invoice and offers to preview it.
+// makes that customer's invoice and offers to preview it; once answered,
+// the keys go to the window the dialog was opened over.
 TEST(DeliveryNoteInvoicingDialog, InvoicesTheChosenCustomerOrAllAfterAsking)
 {
     test::TempCompany company;
@@ -32,7 +33,11 @@ TEST(DeliveryNoteInvoicingDialog, InvoicesTheChosenCustomerOrAllAfterAsking)
                            "BROJ_PRIMKE, KOLICINA, VRIJEDNOST_BEZ_RABATA, VRIJEDNOST_, UKUPNO_) "
                            "VALUES (1, 2026, 7, 'ART', 3, 0, 2, 20, 20, 25)"));
 
-    sales::DeliveryNoteInvoicingDialog dialog(db, nullptr);
+    QWidget list;
+    auto *listField = new QLineEdit(&list);
+    test::activate(&list);
+    listField->setFocus();
+    sales::DeliveryNoteInvoicingDialog dialog(db, &list);
     EXPECT_EQ(dialog.objectName(), QStringLiteral("Form151"));
     dialog.fromEdit->setText(QStringLiteral("01.11.2026"));
     dialog.toEdit->setText(QStringLiteral("30.11.2026"));
@@ -44,6 +49,7 @@ TEST(DeliveryNoteInvoicingDialog, InvoicesTheChosenCustomerOrAllAfterAsking)
     EXPECT_EQ(test::messagesDuring([&] { dialog.acceptButton->click(); }),
         QStringList { QStringLiteral("Želite li isprintati napravljene račune?") });
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(test::focused(), listField);
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT OTPREMNICA FROM RACUNI WHERE \"SIFRA PARTNERA\" = ?"), { kupac })
                   .toString(),
         QStringLiteral("7"));

@@ -30,11 +30,14 @@ int UslugeArtikliModel::artikal(int row) const
 
 QVariant UslugeArtikliModel::data(const QModelIndex &index, int role) const
 {
-    // The quantity reads and is typed in the regional number format, with
-    // all its decimals.
+    // The quantity shows in its column's format and is typed over in the
+    // regional number format, with all its decimals.
     if (index.column() == Kolicina && (role == Qt::DisplayRole || role == Qt::EditRole)) {
         const QVariant kolicina = m_stored.value(index.row(), QSqlQueryModel::data(index, role));
-        return kolicina.isNull() ? QVariant(QString()) : QVariant(core::formatNumber(kolicina.toDouble(), QString()));
+        if (kolicina.isNull())
+            return QString();
+        return role == Qt::DisplayRole ? QVariant(kolicina.toDouble())
+                                       : QVariant(core::formatNumber(kolicina.toDouble(), QString()));
     }
     return QSqlQueryModel::data(index, role);
 }

@@ -77,6 +77,8 @@ ServiceListWindow::ServiceListWindow(QWidget *parent)
     QLabel *const caption = label("DBGrid1Caption", "Artikli koji se skidaju po specifikaciji");
     articleGrid->setObjectName(QStringLiteral("DBGrid1"));
     articleGrid->setToolTip(QStringLiteral("Artikli vezani na uslugu koji se automatskom specifikacijom razdužuju"));
+    articleGrid->setColumns({ kit::textColumn("Sifra", "Sifra"), kit::nameColumn("Naziv", "Naziv"),
+        kit::quantityColumn("Kolicina", "Kolicina") });
     articleGrid->setModel(articleRows);
     kit::numberColumn(articleGrid, Kolicina);
     kit::deleteKeyRuns(articleGrid, [this] { izbrisiArtikal(); });
@@ -186,8 +188,6 @@ QVariant ServiceListWindow::currentService() const
 void ServiceListWindow::readServiceArticles()
 {
     articleRows->read(database(), currentService());
-    articleGrid->setColumnVisible(Usluga, false);
-    articleGrid->setColumnVisible(Artikal, false);
     // A list just read stands on its first row, as its recordset does.
     if (articleRows->rowCount() > 0)
         articleGrid->setCurrentIndex(articleRows->index(0, Sifra));

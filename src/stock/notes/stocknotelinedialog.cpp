@@ -2,6 +2,7 @@
 
 #include "core/money.h"
 #include "core/numberformat.h"
+#include "core/retailprice.h"
 #include "db/database.h"
 #include "kit/boundcombo.h"
 #include "kit/busycursor.h"
@@ -23,7 +24,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QSqlQueryModel>
 
 #include <utility>
@@ -162,16 +162,13 @@ void StockNoteLineDialog::PrikaziStanjeLota()
     const ProgramState &s = state();
     try {
         const QVariant artikal = articleCombo->boundValue();
-        const double stopa = m_db->scalar(QStringLiteral("SELECT G.STOPA FROM ARTIKLI A JOIN GRUPE_POREZA G "
-                                                         "ON G.SIFRA = A.GRUPA_P WHERE A.SIFRA = ?"),
-                                     { artikal })
-                                 .toDouble();
+        const double stopa = core::stopaPorezaArtikla(*m_db, artikal.toInt());
         const std::optional<NoteLot> lot
             = lotOfArticle(*m_db, s.SifraSkladista, s.GodinaKnjizenja, lotList->boundValue().toInt(), artikal.toInt());
         m_lotQuantity = lot ? lot->kolicina : 0;
         lotQuantityLabel->setText(core::formatNumber(m_lotQuantity));
         priceLabel->setText(lot ? core::formatNumber(lot->cijena) : QString());
-        taxedPriceLabel->setText(lot ? core::formatNumber(lot->cijena + lot->cijena * stopa / 100) : QString());
+        taxedPriceLabel->setText(lot ? core::formatCurrency(core::cijenaZaNaplatu(lot->cijena, stopa)) : QString());
     } catch (const Error &) {
         // The figures keep what they showed.
     }

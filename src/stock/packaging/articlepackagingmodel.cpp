@@ -61,10 +61,11 @@ QVariant AmbalazaArtiklaModel::data(const QModelIndex &index, int role) const
         return v.naziv;
     case Jmj:
         return v.jedinicaMjere;
+    // The numbers show in their columns' formats and are typed over whole.
     case Cijena:
-        return core::tekstCijene(v.cijena);
+        return role == Qt::EditRole ? QVariant(core::tekstCijene(v.cijena)) : QVariant(v.cijena);
     case Kolicina:
-        return core::tekstCijene(v.kolicina);
+        return role == Qt::EditRole ? QVariant(core::tekstCijene(v.kolicina)) : QVariant(v.kolicina);
     }
     return {};
 }

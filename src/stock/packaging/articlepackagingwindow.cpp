@@ -16,18 +16,16 @@
 #include "stock/packaging/articlepackagingmodel.h"
 #include "stock/packaging/newarticlepackagingdialog.h"
 
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QSqlQueryModel>
-#include <QTableView>
 
 namespace velto::stock {
 
 ArticlePackagingWindow::ArticlePackagingWindow(QWidget *parent)
     : QWidget(parent)
     , articleList(new kit::BoundList(this))
-    , packagingGrid(new QTableView(this))
+    , packagingGrid(new kit::BoundGrid(this))
     , deleteButton(kit::button(this, "Command3", "Izbriši", "Kliknite ovdje za brisanje vezane ambalaže"))
     , addButton(kit::button(this, "Command4", "Upis", "Kliknite ovdje za upis vezane ambalaže"))
     , articleRows(new QSqlQueryModel(this))
@@ -38,9 +36,9 @@ ArticlePackagingWindow::ArticlePackagingWindow(QWidget *parent)
     setWindowTitle(QStringLiteral("Ambalaža vezana uz artikle"));
     articleList->setObjectName(QStringLiteral("List1"));
     packagingGrid->setObjectName(QStringLiteral("DBGrid1"));
-    packagingGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     packagingGrid->setSelectionMode(QAbstractItemView::SingleSelection);
-    packagingGrid->horizontalHeader()->setStretchLastSection(true);
+    packagingGrid->setColumns({ kit::nameColumn("Naziv", "Naziv"), kit::textColumn("Jmj", "Jmj"),
+        kit::amountColumn("Cijena", "Cijena"), kit::quantityColumn("Kolicina", "Kolicina") });
     packagingGrid->setModel(packagingRows);
     for (int column : { AmbalazaArtiklaModel::Cijena, AmbalazaArtiklaModel::Kolicina })
         kit::numberColumn(packagingGrid, column);

@@ -6,12 +6,12 @@
 
 class QPushButton;
 class QSqlQueryModel;
-class QTableView;
 
 namespace velto::db {
 class Database;
 }
 namespace velto::kit {
+class BoundGrid;
 class BoundList;
 }
 
@@ -35,7 +35,7 @@ public:
     static void prikazi();
 
     kit::BoundList *const articleList;
-    QTableView *const packagingGrid;
+    kit::BoundGrid *const packagingGrid;
     QPushButton *const deleteButton; // "Izbriši"
     QPushButton *const addButton; // "Upis"
 

@@ -162,7 +162,8 @@ void PriceChangeLineDialog::showOldPrice()
         m_staraCijena = core::CijenaLota(db, state().SifraSkladista, state().GodinaKnjizenja,
             lotList->currentItem()->text().toInt(), artikal.toInt(), false);
         oldPriceLabel->setText(m_staraCijena ? core::formatNumber(*m_staraCijena) : QString());
-        oldPriceWithTaxLabel->setText(m_staraCijena ? core::formatNumber(*m_staraCijena + *m_staraCijena * m_stopa / 100) : QString());
+        oldPriceWithTaxLabel->setText(
+            m_staraCijena ? core::formatCurrency(core::cijenaZaNaplatu(*m_staraCijena, m_stopa)) : QString());
     } catch (const Error &) {
         // The prices shown stay.
     }

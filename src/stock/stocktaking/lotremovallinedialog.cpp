@@ -1,6 +1,7 @@
 #include "stock/stocktaking/lotremovallinedialog.h"
 
 #include "core/numberformat.h"
+#include "core/retailprice.h"
 #include "db/database.h"
 #include "db/transaction.h"
 #include "kit/boundcombo.h"
@@ -169,8 +170,7 @@ void LotRemovalLineDialog::showLot()
         found ? QStringLiteral("Zaliha: %1").arg(core::formatNumber(m_limit, state().FormatBrojeva)) : QString());
     if (found) {
         priceLabel->setText(core::formatNumber(found->veleprodajnaCijena));
-        taxedPriceLabel->setText(
-            core::formatNumber(found->veleprodajnaCijena + found->veleprodajnaCijena * found->stopaPoreza / 100));
+        taxedPriceLabel->setText(core::formatCurrency(core::cijenaZaNaplatu(found->veleprodajnaCijena, found->stopaPoreza)));
     } else {
         priceLabel->clear();
         taxedPriceLabel->clear();

@@ -1,5 +1,6 @@
 #include "kit/boundcombo.h"
 #include "kit/boundgrid.h"
+#include "kit/numbercells.h"
 #include "masterdata/codelisttesting.h"
 #include "state/programstate.h"
 #include "stock/articles/newarticledialog.h"
@@ -81,11 +82,12 @@ protected:
     {
         QStringList rows;
         const QAbstractItemModel *model = window.articleGrid->model();
+        const kit::NumberCells *cells = kit::NumberCells::of(window.articleGrid);
         for (int row = 0; row < model->rowCount(); ++row) {
-            QStringList cells;
+            QStringList texts;
             for (int column : { stock::Sifra, stock::Naziv, stock::Kolicina })
-                cells << model->index(row, column).data().toString();
-            rows << cells.join(u'|');
+                texts << cells->text(model->index(row, column));
+            rows << texts.join(u'|');
         }
         rows.sort();
         return rows;
