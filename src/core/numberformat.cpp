@@ -120,7 +120,10 @@ QString formatPercent(double value)
     return formatNumber(value * 100, QStringLiteral("0.00")) + u'%';
 }
 
-std::optional<double> readNumber(const QString &text)
+namespace {
+
+// A number of the typed shape, of any finite size.
+std::optional<double> parseNumber(const QString &text)
 {
     const QString t = text.trimmed();
     if (!numberShape().match(t).hasMatch())
@@ -132,9 +135,31 @@ std::optional<double> readNumber(const QString &text)
     return ok && std::isfinite(value) ? std::optional(value) : std::nullopt;
 }
 
+bool withinTypedRange(double value)
+{
+    return std::abs(value) <= maxTypedNumber;
+}
+
+QString typedRange()
+{
+    return QStringLiteral("od %1 do %2").arg(formatNumber(-maxTypedNumber, QStringLiteral("#,##0")),
+                                             formatNumber(maxTypedNumber, QStringLiteral("#,##0")));
+}
+
+} // namespace
+
+std::optional<double> readNumber(const QString &text)
+{
+    const std::optional<double> value = parseNumber(text);
+    if (!value || !withinTypedRange(*value))
+        return std::nullopt;
+    // Adding zero turns -0 into 0.
+    return *value + 0.0;
+}
+
 std::optional<int> readWholeNumber(const QString &text)
 {
-    const std::optional<double> number = readNumber(text);
+    const std::optional<double> number = parseNumber(text);
     if (!number || *number != std::trunc(*number) || *number < std::numeric_limits<int>::min()
         || *number > std::numeric_limits<int>::max())
         return std::nullopt;
@@ -145,6 +170,8 @@ double requireNumber(const QString &text)
 {
     if (const std::optional<double> value = readNumber(text))
         return *value;
+    if (parseNumber(text))
+        throw Error(QStringLiteral("Broj \"%1\" je izvan dopuštenog raspona %2.").arg(text.trimmed(), typedRange()));
     // Digits with dots where none can group thousands are most likely a
     // decimal point typed out of habit; say how numbers are written.
     static const QRegularExpression dotted(QStringLiteral("^[-+]?[0-9.,]*[0-9][0-9.,]*$"));
@@ -159,8 +186,9 @@ double requireNumber(const QString &text)
 bool isNumberBeingTyped(const QString &text)
 {
     const QString t = text.trimmed();
-    return t.isEmpty() || numberShape().match(t, 0, QRegularExpression::PartialPreferCompleteMatch).hasPartialMatch()
-        || numberShape().match(t).hasMatch();
+    if (const std::optional<double> number = parseNumber(t))
+        return withinTypedRange(*number);
+    return t.isEmpty() || numberShape().match(t, 0, QRegularExpression::PartialPreferCompleteMatch).hasPartialMatch();
 }
 
 QString formatDate(const QDate &date)

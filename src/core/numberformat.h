@@ -36,19 +36,26 @@ QString formatPercent(double value);
 // sign and blanks around the number are allowed ("-0,5", ",5", "1250,50",
 // "1.000.000"). Anything else gives none rather than a guess: an empty text,
 // dots that cannot group thousands ("12.5", "1.25.000", "1.2345"), blanks
-// inside, exponents, "inf" and "nan".
+// inside, exponents, "inf" and "nan", and a number beyond maxTypedNumber
+// either way (two barcodes scanned into a quantity). "-0" reads as 0.
 std::optional<double> readNumber(const QString &text);
 
-// readNumber's value when it is a whole number that an int holds; none
-// for any other text ("2,5", "1.000.000.000.000").
+// The largest quantity, price, amount or percentage a user types: what the
+// hand-over of an invoice takes as a price, far below what the columns and
+// the rounding of amounts keep to the cent.
+constexpr double maxTypedNumber = 1e9;
+
+// The number of a text as readNumber reads it, when it is a whole number
+// that an int holds; none for any other text ("2,5", "1.000.000.000.000").
 std::optional<int> readWholeNumber(const QString &text);
 
 // readNumber's value; for a refused text throws velto::Error with the
-// message that tells the user why.
+// message that tells the user why (its range, for one beyond it).
 double requireNumber(const QString &text);
 
 // Whether typing can still make the text a number: a number itself, or the
-// start of one ("", "-", ",", "1.2" on its way to "1.250").
+// start of one ("", "-", ",", "1.2" on its way to "1.250"). A number
+// already beyond maxTypedNumber is not: more digits only take it further.
 bool isNumberBeingTyped(const QString &text);
 
 QString formatDate(const QDate &date);

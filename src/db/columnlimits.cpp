@@ -2,6 +2,7 @@
 
 #include "db/error.h"
 
+#include <cmath>
 #include <iterator>
 
 namespace velto::db {
@@ -130,6 +131,36 @@ QString characterRefusal(const QString &table, const QString &column)
     if (column.isEmpty())
         return QStringLiteral("Upisani tekst sadrži nedozvoljeni znak.");
     return QStringLiteral("Tekst u polju \"%1\" sadrži nedozvoljeni znak.").arg(columnCaption(table, column));
+}
+
+namespace {
+
+bool isNumber(const QVariant &value)
+{
+    return value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float;
+}
+
+} // namespace
+
+bool storableValue(const QVariant &value)
+{
+    if (value.typeId() == QMetaType::QString)
+        return storableText(value.toString());
+    if (isNumber(value)) {
+        const double number = value.toDouble();
+        return std::isfinite(number) && std::abs(number) <= maxStoredNumber;
+    }
+    return true;
+}
+
+QString valueRefusal(const QVariant &value, const QString &table, const QString &column)
+{
+    if (!isNumber(value))
+        return characterRefusal(table, column);
+    const QString range = QStringLiteral("od -10.000.000.000.000 do 10.000.000.000.000");
+    if (column.isEmpty())
+        return QStringLiteral("Upisani broj nije u dopuštenom rasponu %1.").arg(range);
+    return QStringLiteral("Broj u polju \"%1\" nije u dopuštenom rasponu %2.").arg(columnCaption(table, column), range);
 }
 
 void checkText(const QString &table, const QString &column, const QString &text)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 
 #include <optional>
 
@@ -31,6 +32,18 @@ bool storableText(const QString &text);
 // The Croatian message of a text that is not storable, naming its field;
 // the column may be unknown (empty).
 QString characterRefusal(const QString &table, const QString &column);
+
+// The largest number, either way, any column keeps: past every amount of a
+// small firm and within what a double keeps to the cent, so that sums and
+// roundings of the stored figures stay exact.
+constexpr double maxStoredNumber = 1e13;
+
+// Whether a bound value is kept as it is: a storable text, a finite number
+// within maxStoredNumber; any other value passes.
+bool storableValue(const QVariant &value);
+// The Croatian message of a value that is not storable, naming its field;
+// the column may be unknown (empty).
+QString valueRefusal(const QVariant &value, const QString &table, const QString &column);
 
 // Throws Error with a Croatian message when the text breaks its column's
 // rule: a character no column keeps, longer than the column, or

@@ -209,21 +209,27 @@ QSqlQuery Database::run(const QString &sql, const std::function<void(QSqlQuery &
 namespace {
 
 // Yes and no are numbers in the design; a file takes a bool as one, a
-// server does not.
+// server does not. A negative zero is stored as zero: a server would keep
+// its sign and show it back.
 QVariant stored(const QVariant &value)
 {
-    return value.typeId() == QMetaType::Bool ? QVariant(value.toBool() ? 1 : 0) : value;
+    if (value.typeId() == QMetaType::Bool)
+        return value.toBool() ? 1 : 0;
+    if (value.typeId() == QMetaType::Double && value.toDouble() == 0)
+        return 0.0;
+    return value;
 }
 
-// A text no column keeps as it stands is refused before anything is bound
-// or run, naming its column: a statement left half bound would take its
-// next values at the wrong places.
+// A value no column keeps as it stands (a text with a character none
+// keeps, a number beyond every column's range) is refused before anything
+// is bound or run, naming its column: a statement left half bound would
+// take its next values at the wrong places.
 void refuseUnstorable(const QString &sql, const QVariant &value, const std::function<ValueColumn()> &column)
 {
-    if (value.typeId() != QMetaType::QString || storableText(value.toString()))
+    if (storableValue(value))
         return;
     const ValueColumn where = column();
-    throw DbError(characterRefusal(where.table, where.column), sql);
+    throw DbError(valueRefusal(value, where.table, where.column), sql);
 }
 
 std::function<void(QSqlQuery &)> positional(const QString &sql, const QVariantList &values)

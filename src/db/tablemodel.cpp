@@ -23,9 +23,9 @@ bool TableModel::onServer() const
 bool TableModel::storable(const QSqlRecord &values)
 {
     for (int i = 0; i < values.count(); ++i) {
-        if (values.isGenerated(i) && values.value(i).typeId() == QMetaType::QString
-            && !storableText(values.value(i).toString())) {
-            setLastError(QSqlError({}, characterRefusal(tableName(), values.fieldName(i)), QSqlError::StatementError));
+        if (values.isGenerated(i) && !storableValue(values.value(i))) {
+            setLastError(QSqlError({}, valueRefusal(values.value(i), tableName(), values.fieldName(i)),
+                                   QSqlError::StatementError));
             return false;
         }
     }

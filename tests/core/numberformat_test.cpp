@@ -1,6 +1,8 @@
 #include "core/numberformat.h"
 #include "db/error.h"
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 using namespace velto::core;
@@ -102,6 +104,13 @@ TEST(NumberFormat, ReadsTypedNumbersInCroatianFormat)
         {"infinity", std::nullopt},
         {"nan", std::nullopt},
         {"NaN", std::nullopt},
+        // Within the range a user types, and beyond it (two barcodes
+        // scanned into a quantity).
+        {"1.000.000.000", 1e9},
+        {"-1000000000,0", -1e9},
+        {"1.000.000.000,01", std::nullopt},
+        {"-1.000.000.001", std::nullopt},
+        {"12345678901234567890", std::nullopt},
     };
     for (const Case &c : cases) {
         const QString text = QString::fromUtf8(c.text);
@@ -109,6 +118,16 @@ TEST(NumberFormat, ReadsTypedNumbersInCroatianFormat)
         ASSERT_EQ(read.has_value(), c.value.has_value()) << c.text;
         if (c.value)
             EXPECT_DOUBLE_EQ(*read, *c.value) << c.text;
+    }
+}
+
+// A negative zero typed is zero: shown and stored without its sign.
+TEST(NumberFormat, NegativeZeroReadsAsZero)
+{
+    for (const char *text : {"-0", "-0,000", "-,0", "-000"}) {
+        const std::optional<double> read = readNumber(QString::fromUtf8(text));
+        ASSERT_TRUE(read.has_value()) << text;
+        EXPECT_FALSE(std::signbit(*read)) << text;
     }
 }
 
@@ -161,6 +180,9 @@ TEST(NumberFormat, RefusalSaysHowNumbersAreWritten)
     EXPECT_EQ(messageOf("abc"), QStringLiteral("Upisana vrijednost \"abc\" nije broj."));
     EXPECT_EQ(messageOf("nan"), QStringLiteral("Upisana vrijednost \"nan\" nije broj."));
     EXPECT_EQ(messageOf(""), QStringLiteral("Upisana vrijednost \"\" nije broj."));
+    EXPECT_EQ(messageOf(" 12345678901234567890"),
+              QStringLiteral("Broj \"12345678901234567890\" je izvan dopuštenog raspona od -1.000.000.000 do "
+                             "1.000.000.000."));
 }
 
 // A field checked at every change must let a number be typed key by key.
@@ -175,7 +197,8 @@ TEST(NumberFormat, BeginningsOfNumbersCanStillBeTyped)
         {"", true},      {" ", true},     {"-", true},     {",", true},      {"1.", true},
         {"1.2", true},   {"1.25", true},  {"1.250", true}, {"1.250,", true}, {"12.5", true},
         {"-0,5", true},  {"1.2345", false}, {"1..2", false}, {"abc", false},  {"1,2,", false},
-        {"inf", false},  {"1e", false},  {"0.2", false},
+        {"inf", false},  {"1e", false},  {"0.2", false}, {"1.000.000.000", true}, {"1000000000,5", false},
+        {"12345678901", false},
     };
     for (const Case &c : cases)
         EXPECT_EQ(isNumberBeingTyped(QString::fromUtf8(c.text)), c.typing) << c.text;
@@ -197,7 +220,11 @@ TEST(NumberFormat, PlainNumbersReadBackAsShown)
     for (const Case &c : cases) {
         const QString shown = formatNumber(c.value, QString());
         EXPECT_EQ(shown, QString::fromUtf8(c.shown)) << c.value;
-        EXPECT_DOUBLE_EQ(readNumber(shown).value_or(-1), QString::number(c.value, 'g', 15).toDouble()) << c.value;
+        // Beyond what a user types it is shown, never taken back.
+        if (std::abs(c.value) > maxTypedNumber)
+            EXPECT_FALSE(readNumber(shown).has_value()) << c.value;
+        else
+            EXPECT_DOUBLE_EQ(readNumber(shown).value_or(-1), QString::number(c.value, 'g', 15).toDouble()) << c.value;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "db/values.h"
 #include "db/catalog.h"
+#include "db/columnlimits.h"
 #include "db/error.h"
 #include "db/tablemodel.h"
 #include "support/tempcompany.h"
@@ -9,6 +10,9 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -106,6 +110,60 @@ TEST(BoundValues, TextsNoColumnKeepsAreRefusedNamingTheField)
     const QString whole = QStringLiteral("Smiješak \U0001F600 i Č");
     db.exec(QStringLiteral("UPDATE SKLADISTA SET NAZIV = ? WHERE SIFRA = ?"), {whole, sifra});
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT NAZIV FROM SKLADISTA WHERE SIFRA = ?"), {sifra}).toString(), whole);
+}
+
+// A number no figure of a small firm reaches (a price of 1e300 typed or
+// summed, NaN, an infinity) is refused by every statement before anything
+// is written, naming its field; the largest the columns keep is stored as
+// it is, and a negative zero is stored as zero on either engine.
+TEST(BoundValues, NumbersBeyondEveryColumnAreRefusedNamingTheField)
+{
+    velto::test::TempCompany company;
+    velto::db::Database &db = company.db();
+    const qint64 sifra = db.insert(QStringLiteral("INSERT INTO USLUGE (NAZIV, JED_M, CIJENA) VALUES (?, ?, ?)"),
+                                   {QStringLiteral("Šišanje"), QStringLiteral("kom"), 10.0});
+    const auto cijena = [&] {
+        return db.scalar(QStringLiteral("SELECT CIJENA FROM USLUGE WHERE SIFRA = ?"), {sifra}).toDouble();
+    };
+    const QString range = QStringLiteral("od -10.000.000.000.000 do 10.000.000.000.000.");
+    const QString told = QStringLiteral("Broj u polju \"Cijena usluge\" nije u dopuštenom rasponu ") + range;
+    const struct
+    {
+        const char *sql;
+        double value;
+        QString told;
+    } cases[] = {
+        {"UPDATE USLUGE SET CIJENA = ? WHERE SIFRA = ?", 1e300, told},
+        {"UPDATE USLUGE SET CIJENA = ? WHERE SIFRA = ?", -1e13 - 1, told},
+        {"UPDATE USLUGE SET CIJENA = ? WHERE SIFRA = ?", std::numeric_limits<double>::quiet_NaN(), told},
+        {"UPDATE USLUGE SET CIJENA = ? WHERE SIFRA = ?", std::numeric_limits<double>::infinity(), told},
+        {"INSERT INTO USLUGE (CIJENA, NAZIV, JED_M) VALUES (?, 'Brijanje', 'kom')", 2e300, told},
+        {"UPDATE USLUGE SET CIJENA = CIJENA + ? WHERE SIFRA = ?", 1e14,
+         QStringLiteral("Upisani broj nije u dopuštenom rasponu ") + range},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.sql);
+        QVariantList values{c.value};
+        if (QString::fromUtf8(c.sql).contains(QLatin1String("SIFRA = ?")))
+            values << sifra;
+        try {
+            db.exec(QString::fromUtf8(c.sql), values);
+            ADD_FAILURE() << "not refused";
+        } catch (const velto::db::DbError &error) {
+            EXPECT_EQ(error.message(), c.told);
+        }
+        EXPECT_EQ(cijena(), 10.0);
+        EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM USLUGE")).toInt(), 1);
+    }
+    db.execNamed(QStringLiteral("UPDATE USLUGE SET CIJENA = :cijena WHERE SIFRA = :sifra"),
+                 {{QStringLiteral("cijena"), velto::db::maxStoredNumber}, {QStringLiteral("sifra"), sifra}});
+    EXPECT_EQ(cijena(), velto::db::maxStoredNumber);
+    db.exec(QStringLiteral("UPDATE USLUGE SET CIJENA = ? WHERE SIFRA = ?"), {-0.0, sifra});
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM USLUGE WHERE CIJENA = 0 AND CAST(CIJENA AS TEXT) "
+                                       "NOT LIKE '-%'"))
+                  .toInt(),
+              1);
+    EXPECT_FALSE(std::signbit(cijena()));
 }
 
 // A grid's table model writes its rows as every statement is written: a
