@@ -3,7 +3,9 @@
 #include "core/postingerror.h"
 #include "db/database.h"
 #include "db/error.h"
+#include "db/transaction.h"
 #include "purchasing/receivingnotelines.h"
+#include "stock/engine/lateruse.h"
 #include "stock/engine/receivingnoterecords.h"
 #include "stock/engine/stockcheck.h"
 #include "stock/engine/stocklots.h"
@@ -11,95 +13,139 @@
 
 #include <QSqlQuery>
 
-#include <utility>
-
 namespace velto::purchasing {
 
 namespace {
 
-const QString deletionStep = QStringLiteral("Greška kod brisanja primke");
+const QString deletionStep = QStringLiteral("Greška kod storniranja primke");
+const QString cannot = QStringLiteral("Ovu primku nemožete izbrisati jer ");
 
-// Runs a step whose own refusals (a plain velto::Error) refuse the
-// deletion with the text told(refusal) gives; a failure of the database
-// or of a posting step fails it.
-template <typename Step, typename Told>
-decltype(auto) refusable(Step &&step, Told &&told)
+// The kinds whose later lines hold the note's goods, in the order they
+// are asked, and what each is told as.
+struct NoteUse
 {
-    try {
-        return std::forward<Step>(step)();
-    } catch (const core::PostingError &) {
-        throw;
-    } catch (const db::DbError &failure) {
-        throw core::PostingError(deletionStep, failure.message(), failure.detail());
-    } catch (const Error &refusal) {
-        throw RefusedDeletion(deletionStep, told(refusal.message()));
-    }
+    stock::LotUser kind;
+    const char *what;
+};
+
+constexpr NoteUse noteUses[] = {
+    {stock::LotUser::Racun, "su iz njenih nabava već rađeni računi"},
+    {stock::LotUser::Inventura, "je nakon nje rađena inventura"},
+    {stock::LotUser::Meduskladisnica, "je iz njenih nabava već rađena međuskladišnica"},
+    {stock::LotUser::RadniNalog, "je iz njenih nabava već rađen radni nalog"},
+    {stock::LotUser::IzmjenaCijena, "je iz njenih nabava već rađena izmjena cijena"},
+    {stock::LotUser::Specifikacija, "je iz njenih nabava već rađena specifikacija"},
+    {stock::LotUser::PovratnicaDobavljacu, "je iz njenih nabava već rađena povratnica dobavljaču"},
+    {stock::LotUser::Rashod, "je iz njenih nabava već rađen rashod"},
+    {stock::LotUser::Odjava, "je iz njenih nabava već rađena odjava"},
+    // Goods these took would stay on their lines with no lot behind them.
+    {stock::LotUser::Otpremnica, "je iz njenih nabava već rađena otpremnica"},
+    {stock::LotUser::Izdatnica, "je iz njenih nabava već rađena izdatnica"},
+    {stock::LotUser::Povratnica, "je iz njenih nabava već rađena povratnica"},
+    {stock::LotUser::RadniNalogDorade, "je iz njenih nabava već rađen radni nalog dorade"},
+    {stock::LotUser::MaloprodajnaMeduskladisnica, "je iz njenih nabava već rađena maloprodajna međuskladišnica"},
+};
+
+void refuseUse(db::Database &db, const stock::LotUseSearch &search)
+{
+    QList<stock::LotUser> kinds;
+    for (const NoteUse &use : noteUses)
+        kinds << use.kind;
+    if (const std::optional<stock::LotUser> used = stock::laterUseOfLots(db, search, kinds))
+        for (const NoteUse &use : noteUses)
+            if (use.kind == *used)
+                throw RefusedDeletion(deletionStep, cannot + QString::fromUtf8(use.what) + u'.');
 }
 
 } // namespace
 
 void ObrisiPrimku(db::Database &db, int skladiste, int godina, int brojPrimke, bool debugMode)
 {
-    const QVariantList note{skladiste, godina, brojPrimke};
-    // A number without a posted note is told as it stands.
-    const stock::PostedNoteHeader header = refusable(
-        [&] { return stock::postedNoteHeader(db, skladiste, godina, brojPrimke); },
-        [](const QString &missing) { return missing; });
-    const int rbrTk = header.rbrTk;
+    // Whatever fails on the way leaves the note as it was, also to a
+    // caller that goes on with its own work.
+    db::Transaction transaction(db);
+    const QVariantList key{skladiste, godina, brojPrimke};
+    stock::PostedNoteHeader header;
+    try {
+        header = stock::postedNoteHeader(db, skladiste, godina, brojPrimke);
+    } catch (const db::DbError &) {
+        throw;
+    } catch (const Error &missing) {
+        // A number without a posted note is told as it stands.
+        throw RefusedDeletion(deletionStep, missing.message());
+    }
+    const QList<PostedArticleLine> lines = postedArticleLines(db, skladiste, godina, brojPrimke);
     const bool fifo = header.skladisnaMetoda == stock::metodaFifo;
+    if (!fifo && header.skladisnaMetoda != stock::metodaProsjecnaCijena
+        && header.skladisnaMetoda != stock::metodaZadnjaCijena)
+        throw RefusedDeletion(deletionStep, cannot + QStringLiteral("nije poznata skladišna metoda po kojoj je "
+                                                                    "proknjižena."));
 
-    // A price change the note made revalued goods of other notes too; it
-    // cannot be taken back with the note.
-    const int priceChanges = db.scalar(QStringLiteral("SELECT COUNT(*) FROM IZMJENE_CIJENA WHERE SKLADISTE = ? "
-                                                      "AND GODINA = ? AND BROJ_PRIMKE = ?"),
-                                       note)
-                                 .toInt();
-    if (priceChanges > 0)
-        throw RefusedDeletion(deletionStep, QStringLiteral("Ovu primku nemožete izbrisati jer je njome "
-                                                              "proknjižena izmjena cijena."));
+    // The guard first, over every line: a refusal changes nothing.
+    if (fifo)
+        refuseUse(db, {skladiste, godina, brojPrimke});
+    else
+        for (const PostedArticleLine &line : lines) {
+            stock::LotUseSearch search{skladiste, godina, 0, line.sifra, header.rbrTk};
+            // The note's own price change goes with it.
+            search.osimIzmjeneCijena = header.izmjenaCijena;
+            refuseUse(db, search);
+        }
+    for (const PostedArticleLine &line : lines) {
+        switch (lotShortfall(db, skladiste, godina, brojPrimke, header, line)) {
+        case LotShortfall::Gone:
+            throw RefusedDeletion(deletionStep,
+                                  cannot + QStringLiteral("robe artikla %1 s nje više nema na zalihi.").arg(line.naziv));
+        case LotShortfall::BelowZero:
+            throw RefusedDeletion(deletionStep, cannot + QStringLiteral("bi količina artikla %1 pala ispod nule.")
+                                                             .arg(line.naziv));
+        case LotShortfall::None:
+            break;
+        }
+    }
 
-    QSqlQuery articles = db.select(QStringLiteral("SELECT S.SIFRA, A.NAZIV FROM STAVKE_PRIMKI S "
-                                                  "LEFT JOIN ARTIKLI A ON A.SIFRA = S.SIFRA WHERE S.SKLADISTE = ? "
-                                                  "AND S.GODINA = ? AND S.BROJ_PRIMKE = ? AND S.TIP_STAVKE = 'ART'"),
-                                   note);
-    QList<std::pair<int, QString>> lines;
-    while (articles.next())
-        lines << std::pair(articles.value(0).toInt(), articles.value(1).toString());
-    for (const auto &[sifra, naziv] : lines) {
-        // A storno note under "FIFO" took its goods off the cancelled
-        // note's lot and has none of its own to give them back to.
-        if (fifo && !db.select(QStringLiteral("SELECT KOLICINA FROM NABAVE WHERE SKLADISTE = ? AND GODINA = ? "
-                                              "AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
-                               {skladiste, godina, brojPrimke, sifra})
-                         .next())
-            throw RefusedDeletion(deletionStep, QStringLiteral("Ovu primku nemožete izbrisati jer njezina roba "
-                                                                  "nije na njezinoj zalihi (storno primke). "
-                                                                  "Umjesto brisanja je stornirajte."));
-        refusable([&, code = sifra] { ObrisiStavkuPrimke(db, skladiste, godina, brojPrimke, code); },
-                  [name = naziv](const QString &refusal) {
-                      return QStringLiteral("Ovu primku nemožete izbrisati (artikal %1): %2").arg(name, refusal);
-                  });
+    for (const PostedArticleLine &line : lines) {
+        try {
+            core::postingStep(deletionStep,
+                              [&] { removePostedArticleLine(db, skladiste, godina, brojPrimke, header, line); });
+        } catch (const core::PostingError &failure) {
+            // The replay of the single lot refuses what it cannot carry.
+            if (!failure.detail().isEmpty())
+                throw;
+            throw RefusedDeletion(deletionStep, QStringLiteral("Ovu primku nemožete izbrisati (artikal %1): %2")
+                                                    .arg(line.naziv, failure.message()));
+        }
     }
 
     core::postingStep(deletionStep, [&] {
-        // What is left: packaging lines, the emptied lots of the note
-        // under "FIFO", its dependent costs, its book row and the header.
-        db.exec(QStringLiteral("DELETE FROM STAVKE_PRIMKI WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = ?"),
-                note);
-        db.exec(QStringLiteral("DELETE FROM NABAVE WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = ?"), note);
-        db.exec(QStringLiteral("DELETE FROM PRIMKE_ZAVISNI_TROSKOVI WHERE SKLADISTE = ? AND GODINA = ? "
-                               "AND \"BROJ PRIMKE\" = ?"),
-                note);
-        if (rbrTk != 0) {
+        if (header.izmjenaCijena != 0) {
+            const QVariantList change{skladiste, godina, header.izmjenaCijena};
+            db.exec(QStringLiteral("DELETE FROM TRGOVACKA_KNJIGA_VELEPRODAJE WHERE SKLADISTE = ? "
+                                   "AND TIP_DOKUMENTA = 'IZMJENA CIJENA' AND GODINA = ? AND BROJ_DOKUMENTA = ?"),
+                    change);
+            db.exec(QStringLiteral("DELETE FROM STAVKE_IZMJENA_CIJENA WHERE SKLADISTE = ? AND GODINA = ? "
+                                   "AND BROJ_IZMJENE_CIJENA = ?"),
+                    change);
+            db.exec(QStringLiteral("DELETE FROM IZMJENE_CIJENA WHERE SKLADISTE = ? AND GODINA = ? "
+                                   "AND BROJ_IZMJENE_CIJENA = ?"),
+                    change);
+        }
+        if (header.rbrTk != 0)
             db.exec(QStringLiteral("DELETE FROM TRGOVACKA_KNJIGA_VELEPRODAJE WHERE SKLADISTE = ? AND GODINA = ? "
                                    "AND RBR = ?"),
-                    {skladiste, godina, rbrTk});
-            stock::PreracunajKnjiguVeleprodaje(db, skladiste, godina);
-        }
+                    {skladiste, godina, header.rbrTk});
+        stock::PreracunajKnjiguVeleprodaje(db, skladiste, godina);
+        // Its packaging lines and dependent costs go with the header.
+        db.exec(QStringLiteral("DELETE FROM STAVKE_PRIMKI WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = ?"),
+                key);
+        db.exec(QStringLiteral("DELETE FROM PRIMKE_ZAVISNI_TROSKOVI WHERE SKLADISTE = ? AND GODINA = ? "
+                               "AND \"BROJ PRIMKE\" = ?"),
+                key);
         db.exec(QStringLiteral("DELETE FROM PRIMKE WHERE SKLADISTE = ? AND GODINA = ? AND \"BROJ PRIMKE\" = ?"),
-                note);
+                key);
     });
     stock::ProvjeriSkladisteIKartice(db, debugMode);
+    transaction.commit();
 }
 
 } // namespace velto::purchasing

@@ -17,17 +17,19 @@ public:
 };
 
 // Deletes a posted receiving note as if it had never been entered: every
-// article line comes off its stock lot and the note's wholesale trade-book
-// row (with the same guards as deleting a single posted line), then the
-// note's lines, lots, dependent costs, trade-book row and header go, and
-// the book's balances are rewritten. Refused, nothing changed, when a
-// later document took goods of the note, when stock would fall below zero,
-// when the note made a price change, or when the selling price changed
-// after it under "Zadnja cijena".
+// article line's goods come off the lot of the method the note was posted
+// under (see removePostedArticleLine), the note's own price change with
+// its trade-book row goes, then its trade-book row, lines, dependent costs
+// and header, and the book's balances are rewritten. Refused, nothing
+// changed, when a later document used the note's goods (under "FIFO" any
+// line of its lots; otherwise a later line of one of its articles' single
+// lot, other than the note's own price change), when a lot is gone or
+// would fall below zero, and when the note's stock method is none the
+// program knows.
 //
-// Runs inside the caller's transaction and checks stock against the
-// article cards (in debug mode) at its end. A refusal is a RefusedDeletion;
-// any other failure a core::PostingError.
+// Runs in a transaction nested in the caller's and checks stock against
+// the article cards (in debug mode) at its end. A refusal is a
+// RefusedDeletion; any other failure a core::PostingError or db::DbError.
 void ObrisiPrimku(db::Database &db, int skladiste, int godina, int brojPrimke, bool debugMode);
 
 } // namespace velto::purchasing

@@ -3,9 +3,13 @@
 #include "core/money.h"
 #include "db/database.h"
 #include "db/error.h"
+#include "db/transaction.h"
 #include "purchasing/receivingpackaging.h"
+#include "stock/engine/automaticpricechange.h"
 #include "stock/engine/averageprices.h"
+#include "stock/engine/lateruse.h"
 #include "stock/engine/receivingnoterecords.h"
+#include "stock/engine/stockcheck.h"
 #include "stock/engine/stocklots.h"
 #include "stock/engine/tradebook.h"
 
@@ -15,46 +19,87 @@ namespace velto::purchasing {
 
 namespace {
 
-// The lines of later documents that take goods from a lot, each found by
-// its lot index.
-struct LotUse
+// What a later use of a posted line's goods is told as, in the order the
+// kinds are asked.
+struct LineUse
 {
-    const char *table;
-    const char *article;
-    const char *kind; // the article lines of a table that holds other kinds too
+    stock::LotUser kind;
+    const char *what;
 };
 
-constexpr LotUse lotUses[] = {
-    {"STAVKE_RACUNA", "SIFRA", "ART"},
-    {"STAVKE_OTPREMNICA", "SIFRA", "ART"},
-    {"STAVKE_MEDUSKLADISNICA", "SIFRA_ARTIKLA", nullptr},
-    {"STAVKE_RASHODA", "SIFRA_ARTIKLA", nullptr},
-    {"STAVKE_ODJAVA", "SIFRA_ARTIKLA", nullptr},
-    {"STAVKE_IZDATNICA", "SIFRA_ARTIKLA", nullptr},
-    {"STAVKE_POVRATNICA", "SIFRA_ARTIKLA", nullptr},
-    {"STAVKE_SPECIFIKACIJA", "SIFRA_ARTIKLA", nullptr},
-    {"STAVKE_RADNIH_NALOGA", "SIFRA_ARTIKLA", nullptr},
-    {"STAVKE_RADNIH_NALOGA_DORADA", "SIFRA_ARTIKLA", nullptr},
-    {"STAVKE_POVRATNICA_DOBAVLJACIMA", "SIFRA_ARTIKLA", nullptr},
-    {"STAVKE_MALOPRODAJNE_MEDUSKLADISNICE", "SIFRA_ARTIKLA", nullptr},
-    {"STAVKE_INVENTURA", "SIFRA_ARTIKLA", nullptr},
+constexpr LineUse usesBeforePriceChanges[] = {
+    {stock::LotUser::Racun, "rađeni računi"},
+    {stock::LotUser::Inventura, "rađene inventure"},
+    {stock::LotUser::Meduskladisnica, "rađene međuskladišnice"},
+    {stock::LotUser::RadniNalog, "rađeni radni nalozi"},
 };
 
-bool lotUsedLater(db::Database &db, int skladiste, int godina, int lot, int sifraArtikla)
+// Goods that a delivery note, an issue or return note, a rework order or a
+// retail transfer took would stay on their lines with no lot behind them.
+constexpr LineUse usesFromPriceChanges[] = {
+    {stock::LotUser::IzmjenaCijena, "rađene izmjene cijena"},
+    {stock::LotUser::Specifikacija, "rađene specifikacije"},
+    {stock::LotUser::PovratnicaDobavljacu, "rađene povratnice dobavljačima"},
+    {stock::LotUser::Otpremnica, "rađene otpremnice"},
+    {stock::LotUser::Izdatnica, "rađene izdatnice"},
+    {stock::LotUser::Povratnica, "rađene povratnice"},
+    {stock::LotUser::RadniNalogDorade, "rađeni radni nalozi dorade"},
+    {stock::LotUser::MaloprodajnaMeduskladisnica, "rađene maloprodajne međuskladišnice"},
+};
+
+// A lot of the note's own holds no goods of another note: whatever took
+// from it took the note's goods.
+constexpr LineUse usesOfOwnLot[] = {
+    {stock::LotUser::Rashod, "rađeni rashodi"},
+    {stock::LotUser::Odjava, "rađene odjave"},
+};
+
+const QString lineCannot = QStringLiteral("Ovaj artikal primke nemožete obrisati jer ");
+
+template <std::size_t N>
+void refuseUse(db::Database &db, const stock::LotUseSearch &search, const LineUse (&uses)[N])
 {
-    for (const LotUse &use : lotUses) {
-        QString sql = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = ? "
-                                     "AND %2 = ?")
-                          .arg(QLatin1String(use.table), QLatin1String(use.article));
-        QVariantList values{skladiste, godina, lot, sifraArtikla};
-        if (use.kind) {
-            sql += QStringLiteral(" AND TIP_STAVKE = ?");
-            values << QLatin1String(use.kind);
-        }
-        if (db.scalar(sql, values).toInt() > 0)
-            return true;
-    }
-    return false;
+    QList<stock::LotUser> kinds;
+    for (const LineUse &use : uses)
+        kinds << use.kind;
+    if (const std::optional<stock::LotUser> used = stock::laterUseOfLots(db, search, kinds))
+        for (const LineUse &use : uses)
+            if (use.kind == *used)
+                throw Error(lineCannot + QStringLiteral("su na njemu već %1.").arg(QString::fromUtf8(use.what)));
+}
+
+// The note's own price-change line of the article's single lot.
+std::optional<stock::PriceChangeRow> ownPriceChange(db::Database &db, int skladiste, int godina,
+                                                    const stock::PostedNoteHeader &note, int sifraArtikla)
+{
+    if (note.skladisnaMetoda != stock::metodaZadnjaCijena || note.izmjenaCijena == 0)
+        return std::nullopt;
+    QSqlQuery q = db.exec(QStringLiteral("SELECT KOLICINA, STARA_CIJENA, NOVA_CIJENA FROM STAVKE_IZMJENA_CIJENA "
+                                         "WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_IZMJENE_CIJENA = ? "
+                                         "AND BROJ_PRIMKE = 0 AND ARTIKAL = ?"),
+                          {skladiste, godina, note.izmjenaCijena, sifraArtikla});
+    if (!q.next())
+        return std::nullopt;
+    stock::PriceChangeRow row;
+    row.skladiste = skladiste;
+    row.godina = godina;
+    row.brojIzmjene = note.izmjenaCijena;
+    row.artikal = sifraArtikla;
+    row.kolicina = q.value(0).toDouble();
+    row.staraCijena = q.value(1).toDouble();
+    row.novaCijena = q.value(2).toDouble();
+    return row;
+}
+
+// The lot the note's goods went into: its own under "FIFO", the single
+// lot otherwise; none for a method the program does not know.
+std::optional<int> lotOf(const stock::PostedNoteHeader &note, int brojPrimke)
+{
+    if (note.skladisnaMetoda == stock::metodaFifo)
+        return brojPrimke;
+    if (note.skladisnaMetoda == stock::metodaProsjecnaCijena || note.skladisnaMetoda == stock::metodaZadnjaCijena)
+        return 0;
+    return std::nullopt;
 }
 
 // The rows of one note's lines: the posted table by its key, or the
@@ -121,56 +166,132 @@ void UpisiAmbalazuNaPrimku(db::Database &db, const NoteLines &note, int brojPrim
                        note.posted() ? std::nullopt : std::optional<int>(note.multiuser));
 }
 
-void ObrisiStavkuPrimke(db::Database &db, int skladiste, int godina, int brojPrimke, int sifraArtikla)
+QList<PostedArticleLine> postedArticleLines(db::Database &db, int skladiste, int godina, int brojPrimke,
+                                            std::optional<int> sifraArtikla)
 {
-    QSqlQuery line = db.exec(QStringLiteral("SELECT KOLICINA, VRIJEDNOST, CIJENA FROM STAVKE_PRIMKI WHERE SKLADISTE = ? "
-                                            "AND GODINA = ? AND BROJ_PRIMKE = ? AND SIFRA = ? AND TIP_STAVKE = 'ART'"),
-                             {skladiste, godina, brojPrimke, sifraArtikla});
-    if (!line.next())
-        throw Error(QStringLiteral("Artikal nije na primci broj %1.").arg(brojPrimke));
-    const double kolicina = line.value(0).toDouble();
-    const double vrijednost = line.value(1).toDouble();
-    const double cijena = line.value(2).toDouble();
-
-    // The lot is the one the note was posted into, whatever the company's
-    // method is now.
-    const stock::PostedNoteHeader note = stock::postedNoteHeader(db, skladiste, godina, brojPrimke);
-    const QString &metoda = note.skladisnaMetoda;
-    const int lot = metoda == stock::metodaFifo ? brojPrimke : 0;
-    if (lot != 0 && lotUsedLater(db, skladiste, godina, lot, sifraArtikla))
-        throw Error(QStringLiteral("Robu ove stavke već je preuzeo kasniji dokument, stavka se ne može izbrisati."));
-    const double naSkladistu = db.scalar(QStringLiteral("SELECT KOLICINA FROM NABAVE WHERE SKLADISTE = ? AND "
-                                                        "GODINA = ? AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
-                                         {skladiste, godina, lot, sifraArtikla})
-                                   .toDouble();
-    if (!core::coversQuantity(naSkladistu, kolicina))
-        throw Error(QStringLiteral("Brisanjem stavke stanje artikla na skladištu palo bi ispod nule."));
-    // Under "Zadnja cijena" the goods left at the lot's selling price; one
-    // that a later receipt changed leaves a difference that no document
-    // would carry.
-    if (metoda == stock::metodaZadnjaCijena) {
-        const double lotPrice = db.scalar(QStringLiteral("SELECT \"VELEPRODAJNA CIJENA\" FROM NABAVE "
-                                                         "WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = 0 "
-                                                         "AND SIFRA_ARTIKLA = ?"),
-                                          {skladiste, godina, sifraArtikla})
-                                    .toDouble();
-        if (!core::samePrice(lotPrice, cijena))
-            throw Error(QStringLiteral("Prodajna cijena artikla promijenila se nakon ove primke, stavka se ne može "
-                                       "izbrisati."));
+    QString sql = QStringLiteral("SELECT S.SIFRA, A.NAZIV, S.KOLICINA, S.CIJENA, S.VRIJEDNOST, S.MALOPRODAJNA_MARZA "
+                                 "FROM STAVKE_PRIMKI S LEFT JOIN ARTIKLI A ON A.SIFRA = S.SIFRA WHERE S.SKLADISTE = ? "
+                                 "AND S.GODINA = ? AND S.BROJ_PRIMKE = ? AND S.TIP_STAVKE = 'ART'");
+    QVariantList values{skladiste, godina, brojPrimke};
+    if (sifraArtikla) {
+        sql += QStringLiteral(" AND S.SIFRA = ?");
+        values << *sifraArtikla;
     }
+    QSqlQuery q = db.exec(sql, values);
+    QList<PostedArticleLine> lines;
+    while (q.next())
+        lines.append({q.value(0).toInt(), q.value(1).toString(), q.value(2).toDouble(), q.value(3).toDouble(),
+                      q.value(4).toDouble(), q.value(5).toDouble()});
+    return lines;
+}
+
+LotShortfall lotShortfall(db::Database &db, int skladiste, int godina, int brojPrimke,
+                          const stock::PostedNoteHeader &note, const PostedArticleLine &line)
+{
+    const QVariant naSkladistu = db.scalar(QStringLiteral("SELECT KOLICINA FROM NABAVE WHERE SKLADISTE = ? AND "
+                                                          "GODINA = ? AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
+                                           {skladiste, godina, lotOf(note, brojPrimke).value_or(-1), line.sifra});
+    if (!naSkladistu.isValid())
+        return LotShortfall::Gone;
+    return core::coversQuantity(naSkladistu.toDouble(), line.kolicina) ? LotShortfall::None
+                                                                       : LotShortfall::BelowZero;
+}
+
+void removePostedArticleLine(db::Database &db, int skladiste, int godina, int brojPrimke,
+                             const stock::PostedNoteHeader &note, const PostedArticleLine &line)
+{
+    const int lot = lotOf(note, brojPrimke).value();
+    const QVariantList lotKey{skladiste, godina, lot, line.sifra};
+    QSqlQuery onLot = db.exec(QStringLiteral("SELECT KOLICINA, \"VELEPRODAJNA CIJENA\" FROM NABAVE WHERE "
+                                             "SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
+                              lotKey);
+    onLot.next();
+    const double kolicina = onLot.value(0).toDouble();
+    const double cijena = onLot.value(1).toDouble();
+    const double ostaje = core::sumQuantities(kolicina, -line.kolicina);
+    const std::optional<stock::PriceChangeRow> own = ownPriceChange(db, skladiste, godina, note, line.sifra);
 
     db.exec(QStringLiteral("DELETE FROM STAVKE_PRIMKI WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = ? "
                            "AND SIFRA = ? AND TIP_STAVKE = 'ART'"),
-            {skladiste, godina, brojPrimke, sifraArtikla});
-    db.exec(QStringLiteral("UPDATE NABAVE SET KOLICINA = ?, KOLICINA_PRIVREMENO = KOLICINA_PRIVREMENO - ? "
-                           "WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
-            {core::sumQuantities(naSkladistu, -kolicina), kolicina, skladiste, godina, lot, sifraArtikla});
+            {skladiste, godina, brojPrimke, line.sifra});
+    if (ostaje == 0) {
+        db.exec(QStringLiteral("DELETE FROM NABAVE WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = ? "
+                               "AND SIFRA_ARTIKLA = ?"),
+                lotKey);
+    } else {
+        // Under "Zadnja cijena" the goods left keep the value they had
+        // without the line and its price change: the selling price the
+        // lot had before the note, when nothing came in since.
+        const double prodajna = note.skladisnaMetoda == stock::metodaZadnjaCijena
+                                    ? (kolicina * cijena - line.kolicina * line.cijena - (own ? own->value() : 0))
+                                          / ostaje
+                                    : cijena;
+        db.exec(QStringLiteral("UPDATE NABAVE SET KOLICINA = ?, KOLICINA_PRIVREMENO = KOLICINA_PRIVREMENO - ?, "
+                               "\"VELEPRODAJNA CIJENA\" = ?, MALOPRODAJNA_MARZA = ? WHERE SKLADISTE = ? "
+                               "AND GODINA = ? AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
+                QVariantList{ostaje, line.kolicina, prodajna, line.marza} + lotKey);
+    }
     if (note.rbrTk != 0)
-        stock::addToWholesaleRow(db, skladiste, godina, note.rbrTk, -vrijednost, 0);
-    // The single lot's prices are averages that counted the line: the year
-    // is replayed without it, the selling price too where it is averaged.
+        stock::addToWholesaleRow(db, skladiste, godina, note.rbrTk, -line.vrijednost, 0);
+    if (own) {
+        stock::addToPriceChangeInBook(db, skladiste, godina, own->brojIzmjene, -own->value());
+        db.exec(QStringLiteral("DELETE FROM STAVKE_IZMJENA_CIJENA WHERE SKLADISTE = ? AND GODINA = ? "
+                               "AND BROJ_IZMJENE_CIJENA = ? AND BROJ_PRIMKE = 0 AND ARTIKAL = ?"),
+                {skladiste, godina, own->brojIzmjene, line.sifra});
+    }
+    // The single lot's purchase price is an average that counted the line:
+    // the year is replayed without it, the selling price too where it is
+    // averaged.
     if (lot == 0)
-        stock::PreracunajCijeneArtikla(db, skladiste, godina, sifraArtikla, metoda == stock::metodaProsjecnaCijena);
+        stock::PreracunajCijeneArtikla(db, skladiste, godina, line.sifra,
+                                       note.skladisnaMetoda == stock::metodaProsjecnaCijena);
+}
+
+void ObrisiStavkuPrimke(db::Database &db, int skladiste, int godina, int brojPrimke, int sifraArtikla, bool debugMode)
+{
+    db::Transaction transaction(db);
+    const QList<PostedArticleLine> lines = postedArticleLines(db, skladiste, godina, brojPrimke, sifraArtikla);
+    if (lines.isEmpty())
+        throw Error(QStringLiteral("Nije pronađena stavka primke."));
+    const PostedArticleLine &line = lines.first();
+    // The lot is the one the note was posted into, whatever the company's
+    // method is now.
+    const stock::PostedNoteHeader note = stock::postedNoteHeader(db, skladiste, godina, brojPrimke);
+    const std::optional<int> lot = lotOf(note, brojPrimke);
+    if (!lot)
+        throw Error(lineCannot + QStringLiteral("nije poznata skladišna metoda po kojoj je primka proknjižena."));
+
+    stock::LotUseSearch search{skladiste, godina, *lot, sifraArtikla};
+    if (*lot == 0)
+        search.nakonRbrTk = note.rbrTk;
+    search.osimIzmjeneCijena = note.izmjenaCijena;
+    // Where the note set a new selling price, only the goods that left at
+    // it are the note's.
+    if (const std::optional<stock::PriceChangeRow> own = ownPriceChange(db, skladiste, godina, note, sifraArtikla))
+        search.cijena = own->novaCijena;
+    refuseUse(db, search, usesBeforePriceChanges);
+    if (note.skladisnaMetoda == stock::metodaZadnjaCijena) {
+        stock::LotUseSearch ofNotes = search;
+        ofNotes.cijena.reset();
+        ofNotes.samoIzmjenePrimki = true;
+        if (stock::laterUseOfLots(db, ofNotes, {stock::LotUser::IzmjenaCijena}))
+            throw Error(lineCannot + QStringLiteral("su na njemu već rađene izmjene cijena vezane za primke."));
+    }
+    refuseUse(db, search, usesFromPriceChanges);
+    if (*lot != 0)
+        refuseUse(db, search, usesOfOwnLot);
+
+    switch (lotShortfall(db, skladiste, godina, brojPrimke, note, line)) {
+    case LotShortfall::Gone:
+        throw Error(lineCannot + QStringLiteral("ga više nema na skladištu."));
+    case LotShortfall::BelowZero:
+        throw Error(lineCannot + QStringLiteral("bi njegova količina na skladištu pala ispod nule."));
+    case LotShortfall::None:
+        break;
+    }
+    removePostedArticleLine(db, skladiste, godina, brojPrimke, note, line);
+    stock::ProvjeriSkladisteIKartice(db, debugMode);
+    transaction.commit();
 }
 
 } // namespace velto::purchasing

@@ -1,6 +1,11 @@
 #pragma once
 
+#include "stock/engine/receivingnoterecords.h"
+
+#include <QList>
 #include <QString>
+
+#include <optional>
 
 namespace velto::db {
 class Database;
@@ -44,14 +49,46 @@ void ObrisiStavkuAmbalaze(db::Database &db, const NoteLines &note, int rbrStavke
 void UpisiAmbalazuNaPrimku(db::Database &db, const NoteLines &note, int brojPrimke, int sifraAmbalaze,
                            double kolicina);
 
-// Deletes the article's line of a posted note and takes its quantity off
-// its stock lot (the note's own lot under FIFO, the article's single lot
-// otherwise) and its value off the note's row of the wholesale trade book.
-// The single lot's prices are then replayed without the line. The lot is
-// the one of the method the note was posted under. Refused with velto::Error, nothing changed,
-// when a later document took goods of the note's lot (FIFO), when the
-// stock of the lot would fall below zero, or under "Zadnja cijena" when
-// the lot's selling price is no longer the line's.
-void ObrisiStavkuPrimke(db::Database &db, int skladiste, int godina, int brojPrimke, int sifraArtikla);
+// Deletes the article's line of a posted note in a transaction of its own
+// and takes its goods off the lot of the method the note was posted under
+// (see removePostedArticleLine), then checks stock against the article
+// cards. Refused with velto::Error, nothing changed, while a later
+// document used the line's goods (under "FIFO" any line of the note's lot
+// of the article; otherwise a later document of the article's single lot,
+// under "Zadnja cijena" only those at the price the note set, and any
+// later price change another receiving note made), while the lot is gone
+// or would fall below zero.
+void ObrisiStavkuPrimke(db::Database &db, int skladiste, int godina, int brojPrimke, int sifraArtikla,
+                        bool debugMode = false);
+
+// A posted article line of a note.
+struct PostedArticleLine
+{
+    int sifra = 0;
+    QString naziv;
+    double kolicina = 0;
+    double cijena = 0; // selling price without tax
+    double vrijednost = 0;
+    double marza = 0;
+};
+
+// The note's article lines, or the one of the article.
+QList<PostedArticleLine> postedArticleLines(db::Database &db, int skladiste, int godina, int brojPrimke,
+                                            std::optional<int> sifraArtikla = std::nullopt);
+
+// Why a posted line's goods cannot come off their lot.
+enum class LotShortfall { None, Gone, BelowZero };
+
+LotShortfall lotShortfall(db::Database &db, int skladiste, int godina, int brojPrimke,
+                          const stock::PostedNoteHeader &note, const PostedArticleLine &line);
+
+// Deletes the line and takes its goods off its lot, with no guard: the
+// quantity off the lot (an emptied lot goes), the value off the note's
+// trade-book row and, under "Zadnja cijena", the note's own price-change
+// line of the article with its value off that change's row, the lot's
+// selling price losing both values. The single lot's prices are then
+// replayed without the line. The caller has asked lotShortfall first.
+void removePostedArticleLine(db::Database &db, int skladiste, int godina, int brojPrimke,
+                             const stock::PostedNoteHeader &note, const PostedArticleLine &line);
 
 } // namespace velto::purchasing

@@ -243,10 +243,10 @@ TEST_P(AverageReplay, GoodsTakenBeforeTheFirstReceiptRefuseItsDeletion)
     const double average = (5 * 5 + 10 * 7) / 15.0;
     run({
         { "its line", takenBetween, [](ReplayCompany &f) { f.deleteLine(1); }, takenBefore, 15, average },
+        // A whole note is held by any later use of its article's lot.
         { "its note", takenBetween, [](ReplayCompany &f) { f.deleteNote(1); },
-            [=](const ReplayCompany &f) {
-                return "Ovu primku nemožete izbrisati (artikal " + f.article() + "): " + takenBefore(f);
-            },
+            [](const ReplayCompany &) { return std::string("Ovu primku nemožete izbrisati jer je iz njenih nabava "
+                                                           "već rađen rashod."); },
             15, average },
         { "goods taken after the next receipt",
             [](ReplayCompany &f) { f.receive(1, 10), f.receive(2, 10, 7), f.takeOut(5); },

@@ -293,27 +293,12 @@ TEST_P(ReceivingNoteCancellation, GoodsRepricedByHandAfterTheNoteAreNotCancelled
 
 TEST_P(ReceivingNoteCancellation, DeletionLeavesTheStockAsIfTheNoteWereNeverEntered)
 {
-    const bool lastPrice = metoda() == stock::metodaZadnjaCijena;
-    const int bookRows = count("SELECT COUNT(*) FROM TRGOVACKA_KNJIGA_VELEPRODAJE");
-    // The second note made a price change under "Zadnja cijena"; the
-    // first note's chocolate sells at that changed price now.
-    const QString refusal = lastPrice ? QStringLiteral("Ovu primku nemožete izbrisati jer je njome proknjižena "
-                                                       "izmjena cijena.")
-                                      : QString();
-    try {
-        remove(2);
-        EXPECT_FALSE(lastPrice);
-    } catch (const core::PostingError &e) {
-        EXPECT_EQ(e.message(), refusal);
-    }
-    if (lastPrice) {
-        EXPECT_EQ(count("SELECT COUNT(*) FROM PRIMKE"), 2);
-        EXPECT_THROW(remove(1), core::PostingError);
-        EXPECT_EQ(count("SELECT COUNT(*) FROM STAVKE_PRIMKI"), 3);
-        EXPECT_EQ(count("SELECT COUNT(*) FROM TRGOVACKA_KNJIGA_VELEPRODAJE"), bookRows);
-        expectConsistent();
-        return;
-    }
+    // The second note made a price change under "Zadnja cijena" (the
+    // first note's chocolate from 6 to 7): it goes with the note.
+    remove(2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM IZMJENE_CIJENA"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM STAVKE_IZMJENA_CIJENA"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TRGOVACKA_KNJIGA_VELEPRODAJE WHERE TIP_DOKUMENTA = 'IZMJENA CIJENA'"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM STAVKE_PRIMKI WHERE BROJ_PRIMKE = 2"), 0);
     EXPECT_FALSE(stockLot(db(), 2, a.cokolada));
     EXPECT_NEAR(lotQuantity(1, a.cokolada), 10, 1e-9);
@@ -341,20 +326,22 @@ TEST_P(ReceivingNoteCancellation, DeletionRefusalsChangeNothing)
     };
     EXPECT_EQ(refused(9), QStringLiteral("Ne postoji proknjižena primka broj 9"));
 
-    // A storno note under "FIFO" holds no lot of its own to give back.
+    // A storno note under "FIFO" holds no lot of its own to give back: its
+    // goods are not there to take.
     int notes = 2;
     if (metoda() == stock::metodaFifo) {
         const int storno = cancel(1);
-        EXPECT_TRUE(refused(storno).startsWith(QStringLiteral("Ovu primku nemožete izbrisati jer njezina roba")));
+        EXPECT_TRUE(refused(storno).startsWith(QStringLiteral("Ovu primku nemožete izbrisati jer robe artikla Čokolada s nje više "
+                                                              "nema na zalihi.")));
         EXPECT_EQ(count("SELECT COUNT(*) FROM PRIMKE"), ++notes);
     }
 
     // Goods of the second note already gone: its stock would fall below
-    // zero (under "Zadnja cijena" its price change refuses first).
+    // zero.
     db().exec(QStringLiteral("UPDATE NABAVE SET KOLICINA = 5, KOLICINA_PRIVREMENO = 5 WHERE BROJ_PRIMKE = ? "
                              "AND SIFRA_ARTIKLA = ?"),
               {lotOf(2), a.cokolada});
-    EXPECT_TRUE(refused(2).startsWith(QStringLiteral("Ovu primku nemožete izbrisati"))) << refused(2).toStdString();
+    EXPECT_EQ(refused(2), QStringLiteral("Ovu primku nemožete izbrisati jer bi količina artikla Čokolada pala ispod nule."));
     EXPECT_EQ(count("SELECT COUNT(*) FROM PRIMKE"), notes);
     EXPECT_NEAR(lotQuantity(2, a.cokolada), 5, 1e-9);
 

@@ -164,11 +164,11 @@ TEST_F(ReceivingNoteCorrectionWindow, DeletingAnArticleAsksThenTakesItOffTheStoc
     EXPECT_DOUBLE_EQ(db().scalar(QStringLiteral("SELECT NABAVA_VRIJEDNOST FROM TRGOVACKA_KNJIGA_VELEPRODAJE")).toDouble(),
                      60);
 
-    // The other article's lot is short: refused, told, nothing changes.
+    // The other article has no lot: refused, told, nothing changes.
     window->articleGrid->setCurrentIndex(window->articleLines->index(0, 1));
     test::answerMessage(QStringLiteral("Da"));
     EXPECT_EQ(test::messageOf([window] { purchasing::brisanjeArtikla(*window); }),
-              QStringLiteral("Brisanjem stavke stanje artikla na skladištu palo bi ispod nule."));
+              QStringLiteral("Ovaj artikal primke nemožete obrisati jer ga više nema na skladištu."));
     EXPECT_EQ(test::rows(window, "Data1"), 1);
 }
 

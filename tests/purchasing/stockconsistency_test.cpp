@@ -194,14 +194,16 @@ TEST_P(StockConsistency, EveryStepKeepsTheBookTheLotsAndTheCardsEqual)
 
     step("a line deleted from the second note", [&] { EXPECT_EQ(deleteLine(2, a.secer), ""); });
     // The first note's chocolate: under "FIFO" the write-off took from its
-    // lot, under "Zadnja cijena" the second note changed its price; under
+    // lot, under "Zadnja cijena" the second note changed its price by a
+    // change of its own; under
     // "Prosječna cijena" the year is averaged again without it.
     step("a line deleted whose goods were written off", [&] {
         const std::string refusal = deleteLine(1, a.cokolada);
         if (metoda() == stock::metodaFifo)
-            EXPECT_EQ(refusal, "Robu ove stavke već je preuzeo kasniji dokument, stavka se ne može izbrisati.");
+            EXPECT_EQ(refusal, "Ovaj artikal primke nemožete obrisati jer su na njemu već rađeni rashodi.");
         else if (lastPrice)
-            EXPECT_EQ(refusal, "Prodajna cijena artikla promijenila se nakon ove primke, stavka se ne može izbrisati.");
+            EXPECT_EQ(refusal, "Ovaj artikal primke nemožete obrisati jer su na njemu već rađene izmjene cijena vezane "
+                               "za primke.");
         else
             EXPECT_EQ(refusal, "");
     });

@@ -69,12 +69,12 @@ void KnjiziStavkePrimke(db::Database &db, int brojPrimke, int multiuser)
 
 PostedNoteHeader postedNoteHeader(db::Database &db, int skladiste, int godina, int brojPrimke)
 {
-    QSqlQuery q = db.exec(QStringLiteral("SELECT SkladisnaMetoda, RBR_TK FROM PRIMKE "
+    QSqlQuery q = db.exec(QStringLiteral("SELECT SkladisnaMetoda, RBR_TK, IZMJENA_CIJENA FROM PRIMKE "
                                          "WHERE SKLADISTE = ? AND GODINA = ? AND \"BROJ PRIMKE\" = ?"),
         { skladiste, godina, brojPrimke });
     if (!q.next())
         throw Error(QStringLiteral("Ne postoji proknjižena primka broj %1").arg(brojPrimke));
-    return { q.value(0).toString(), q.value(1).toInt() };
+    return { q.value(0).toString(), q.value(1).toInt(), q.value(2).toInt() };
 }
 
 } // namespace velto::stock

@@ -49,12 +49,13 @@ void KnjiziStavkePrimke(db::Database &db, int brojPrimke, int multiuser);
 
 // What the changes of a posted note need of its header: the stock method
 // it was posted under (its lot is that method's, whatever the company uses
-// now) and its row of the wholesale trade book. Throws velto::Error
+// now), its row of the wholesale trade book and its own price change. Throws velto::Error
 // "Ne postoji proknjižena primka broj N" when the note is not posted.
 struct PostedNoteHeader
 {
     QString skladisnaMetoda;
     int rbrTk = 0;
+    int izmjenaCijena = 0; // the price change posted with the note, 0: none
 };
 PostedNoteHeader postedNoteHeader(db::Database &db, int skladiste, int godina, int brojPrimke);
 

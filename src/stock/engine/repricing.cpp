@@ -7,7 +7,6 @@
 #include <QSqlQuery>
 #include <QStringList>
 
-#include <limits>
 
 namespace velto::stock {
 
@@ -335,17 +334,6 @@ void PrenesiCijeneRazdobljima(
         for (const DocumentKind *kind : holding)
             carryStretch(db, *kind, reach, stretch.nabavnaCijena, stretch.prodajnaCijena);
     }
-}
-
-QStringList laterDocumentsOfLot(db::Database &db, int skladiste, int godina, int brojPrimke, int sifraArtikla,
-    int odRbr)
-{
-    const Reach reach { skladiste, godina, sifraArtikla, brojPrimke, true, odRbr, std::numeric_limits<int>::max() };
-    QStringList headers;
-    for (const DocumentKind &kind : documentKinds())
-        if (run(db, lotLines(kind, reach)).next())
-            headers << kind.header;
-    return headers;
 }
 
 QList<RepricingStatement> repricingStatements()

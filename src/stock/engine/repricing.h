@@ -61,12 +61,6 @@ struct PriceStretch
 void PrenesiCijeneRazdobljima(
     db::Database &db, int skladiste, int godina, int sifraArtikla, const QList<PriceStretch> &stretches);
 
-// The kinds of document (their header tables: "RACUNI", "INVENTURE", ...)
-// whose lines took goods of the lot in a document posted after the
-// trade-book ordinal.
-QStringList laterDocumentsOfLot(db::Database &db, int skladiste, int godina, int brojPrimke, int sifraArtikla,
-    int odRbr);
-
 // The refusals when a selling-price change would reach goods already sold.
 inline const QString refusalInvoices
     = QStringLiteral("Ovu stavku nije moguće promijeniti jer već postoje računi sa tim artiklom.");

@@ -8,7 +8,7 @@
 #include "db/transaction.h"
 #include "db/values.h"
 #include "stock/engine/automaticpricechange.h"
-#include "stock/engine/repricing.h"
+#include "stock/engine/lateruse.h"
 #include "stock/engine/stockcheck.h"
 #include "stock/engine/tradebook.h"
 #include "stock/pricechanges/pricechangelines.h"
@@ -84,23 +84,24 @@ struct PostedHeader
 // took goods of one of its lots, in the order they are asked.
 struct LaterKind
 {
-    QStringList headers;
+    LotUser kind;
     const char *what;
 };
 
-const std::array<LaterKind, 9> laterKinds { {
-    { { QStringLiteral("SPECIFIKACIJE") }, "rađene specifikacije" },
-    { { QStringLiteral("POVRATNICE_DOBAVLJACIMA") }, "rađene povratnice dobavljačima" },
-    { { QStringLiteral("INVENTURE") }, "rađene inventure" },
-    { { QStringLiteral("RACUNI") }, "rađeni računi" },
+const std::array<LaterKind, 11> laterKinds { {
+    { LotUser::Specifikacija, "rađene specifikacije" },
+    { LotUser::PovratnicaDobavljacu, "rađene povratnice dobavljačima" },
+    { LotUser::Inventura, "rađene inventure" },
+    { LotUser::Racun, "rađeni računi" },
     // Goods a delivery note took left at a price of their own, as an
     // invoice's did.
-    { { QStringLiteral("OTPREMNICE") }, "rađene otpremnice" },
-    { { QStringLiteral("MEDUSKLADISNICE"), QStringLiteral("MALOPRODAJNE_MEDUSKLADISNICE") },
-        "rađene međuskladišnice" },
-    { { QStringLiteral("RADNI_NALOZI"), QStringLiteral("RADNI_NALOZI_DORADA") }, "rađeni radni nalozi" },
-    { { QStringLiteral("RASHODI") }, "rađeni rashodi" },
-    { { QStringLiteral("ODJAVE") }, "rađene odjave" },
+    { LotUser::Otpremnica, "rađene otpremnice" },
+    { LotUser::Meduskladisnica, "rađene međuskladišnice" },
+    { LotUser::MaloprodajnaMeduskladisnica, "rađene međuskladišnice" },
+    { LotUser::RadniNalog, "rađeni radni nalozi" },
+    { LotUser::RadniNalogDorade, "rađeni radni nalozi" },
+    { LotUser::Rashod, "rađeni rashodi" },
+    { LotUser::Odjava, "rađene odjave" },
 } };
 
 void refuseTiedOrUsed(db::Database &db, int skladiste, int godina, const PostedHeader &header,
@@ -121,15 +122,18 @@ void refuseTiedOrUsed(db::Database &db, int skladiste, int godina, const PostedH
                .isValid())
         throw Error(
             cannot + QStringLiteral("je vezana na postojeću specifikaciju broj %1").arg(header.brojSpecifikacije));
+    QList<LotUser> kinds;
+    for (const LaterKind &kind : laterKinds)
+        kinds << kind.kind;
+    // Every later document of a kind counts, whatever its number.
     for (const PriceChangeRow &line : lines) {
-        const QStringList later
-            = laterDocumentsOfLot(db, skladiste, godina, line.brojPrimke, line.artikal, header.rbrTk);
+        const std::optional<LotUser> used = laterUseOfLots(
+            db, { skladiste, godina, line.brojPrimke, line.artikal, header.rbrTk }, kinds);
         for (const LaterKind &kind : laterKinds)
-            for (const QString &table : kind.headers)
-                if (later.contains(table))
-                    throw Error(cannot
-                        + QStringLiteral("su na artiklima iz izmjene cijena nakon njenog izdavanja %1.")
-                              .arg(QString::fromUtf8(kind.what)));
+            if (used == kind.kind)
+                throw Error(cannot
+                    + QStringLiteral("su na artiklima iz izmjene cijena nakon njenog izdavanja %1.")
+                          .arg(QString::fromUtf8(kind.what)));
     }
 }
 

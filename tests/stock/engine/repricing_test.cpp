@@ -1,5 +1,6 @@
 #include "db/error.h"
 #include "stock/engine/averageprices.h"
+#include "stock/engine/lateruse.h"
 #include "stock/engine/repricing.h"
 #include "stock/stockrows.h"
 #include "support/tempcompany.h"
@@ -282,6 +283,9 @@ TEST(RepricingPlans, EveryStatementOnLaterDocumentsWalksAnIndex)
     // The replay reads the article's receipts and card by the article.
     for (const stock::RepricingStatement &s : stock::averagePriceStatements())
         EXPECT_EQ(weakSteps(company.db(), s.sql, s.values, "SIFRA|ARTIKAL"), "") << s.sql.toStdString();
+    // So does every search for a later use of a lot.
+    for (const stock::LotUseStatement &s : stock::laterUseStatements())
+        EXPECT_EQ(weakSteps(company.db(), s.sql, s.values, "BROJ_PRIMKE=\\?"), "") << s.sql.toStdString();
 }
 
 } // namespace

@@ -1,0 +1,137 @@
+#include "stock/engine/lateruse.h"
+
+#include "core/money.h"
+#include "db/database.h"
+
+#include <QSqlQuery>
+#include <QStringList>
+
+namespace velto::stock {
+
+namespace {
+
+// A kind's tables as they name their columns.
+struct UserTables
+{
+    LotUser kind;
+    const char *header;
+    QStringList headerNumber; // after SKLADISTE and GODINA
+    const char *lines;
+    QStringList lineNumber; // the same, as the lines name them
+    const char *article;
+    const char *price; // the selling price the goods left at
+};
+
+const QList<UserTables> &userTables()
+{
+    static const QList<UserTables> tables {
+        { LotUser::Racun, "RACUNI", { QStringLiteral("IRA"), QStringLiteral("\"BROJ RACUNA\"") }, "STAVKE_RACUNA",
+            { QStringLiteral("IRA"), QStringLiteral("BROJ_RACUNA") }, "SIFRA", "CIJENA_BEZ_RABATA" },
+        { LotUser::Inventura, "INVENTURE", { QStringLiteral("BROJ_INVENTURE") }, "STAVKE_INVENTURA",
+            { QStringLiteral("BROJ_INVENTURE") }, "SIFRA_ARTIKLA", "V_CIJENA" },
+        { LotUser::Meduskladisnica, "MEDUSKLADISNICE", { QStringLiteral("BROJ_MEDUSKLADISNICE") },
+            "STAVKE_MEDUSKLADISNICA", { QStringLiteral("BROJ_MEDUSKLADISNICE") }, "SIFRA_ARTIKLA", "CIJENA" },
+        { LotUser::RadniNalog, "RADNI_NALOZI", { QStringLiteral("BROJ_RADNOG_NALOGA") }, "STAVKE_RADNIH_NALOGA",
+            { QStringLiteral("BROJ_RADNOG_NALOGA") }, "SIFRA_ARTIKLA", "PRODAJNA_CIJENA" },
+        { LotUser::IzmjenaCijena, "IZMJENE_CIJENA", { QStringLiteral("BROJ_IZMJENE_CIJENA") },
+            "STAVKE_IZMJENA_CIJENA", { QStringLiteral("BROJ_IZMJENE_CIJENA") }, "ARTIKAL", "STARA_CIJENA" },
+        { LotUser::Specifikacija, "SPECIFIKACIJE", { QStringLiteral("BROJ_SPECIFIKACIJE") }, "STAVKE_SPECIFIKACIJA",
+            { QStringLiteral("BROJ_SPECIFIKACIJE") }, "SIFRA_ARTIKLA", "CIJENA" },
+        { LotUser::PovratnicaDobavljacu, "POVRATNICE_DOBAVLJACIMA", { QStringLiteral("BROJ_POVRATNICE_DOBAVLJACU") },
+            "STAVKE_POVRATNICA_DOBAVLJACIMA", { QStringLiteral("BROJ_POVRATNICE_DOBAVLJACU") }, "SIFRA_ARTIKLA",
+            "CIJENA" },
+        { LotUser::Rashod, "RASHODI", { QStringLiteral("BROJ_RASHODA") }, "STAVKE_RASHODA",
+            { QStringLiteral("BROJ_RASHODA") }, "SIFRA_ARTIKLA", "CIJENA" },
+        { LotUser::Odjava, "ODJAVE", { QStringLiteral("BROJ_ODJAVE") }, "STAVKE_ODJAVA",
+            { QStringLiteral("BROJ_ODJAVE") }, "SIFRA_ARTIKLA", "CIJENA" },
+        { LotUser::Otpremnica, "OTPREMNICE", { QStringLiteral("BROJ_OTPREMNICE") }, "STAVKE_OTPREMNICA",
+            { QStringLiteral("BROJ_OTPREMNICE") }, "SIFRA", "CIJENA_BEZ_RABATA" },
+        { LotUser::Izdatnica, "IZDATNICE", { QStringLiteral("BROJ") }, "STAVKE_IZDATNICA", { QStringLiteral("BROJ") },
+            "SIFRA_ARTIKLA", "CIJENA" },
+        { LotUser::Povratnica, "POVRATNICE", { QStringLiteral("BROJ") }, "STAVKE_POVRATNICA",
+            { QStringLiteral("BROJ") }, "SIFRA_ARTIKLA", "CIJENA" },
+        { LotUser::RadniNalogDorade, "RADNI_NALOZI_DORADA", { QStringLiteral("BROJ_RADNOG_NALOGA") },
+            "STAVKE_RADNIH_NALOGA_DORADA", { QStringLiteral("BROJ_RADNOG_NALOGA") }, "SIFRA_ARTIKLA",
+            "PRODAJNA_CIJENA" },
+        { LotUser::MaloprodajnaMeduskladisnica, "MALOPRODAJNE_MEDUSKLADISNICE",
+            { QStringLiteral("BROJ_MEDUSKLADISNICE") }, "STAVKE_MALOPRODAJNE_MEDUSKLADISNICE",
+            { QStringLiteral("BROJ_MEDUSKLADISNICE") }, "SIFRA_ARTIKLA", "CIJENA" },
+    };
+    return tables;
+}
+
+const UserTables &tablesOf(LotUser kind)
+{
+    for (const UserTables &t : userTables())
+        if (t.kind == kind)
+            return t;
+    Q_UNREACHABLE();
+}
+
+// The lines of the lot the search reaches, with their price: the lot index
+// finds them, the header (by its key) only where its order or maker counts.
+LotUseStatement useStatement(const UserTables &t, const LotUseSearch &search)
+{
+    QStringList where { QStringLiteral("l.SKLADISTE = ?"), QStringLiteral("l.GODINA = ?"),
+        QStringLiteral("l.BROJ_PRIMKE = ?") };
+    QVariantList values { search.skladiste, search.godina, search.brojPrimke };
+    if (search.sifraArtikla) {
+        where << QStringLiteral("l.%1 = ?").arg(QLatin1String(t.article));
+        values << *search.sifraArtikla;
+    }
+    if (t.kind == LotUser::Racun || t.kind == LotUser::Otpremnica)
+        where << QStringLiteral("l.TIP_STAVKE = 'ART'");
+    const bool priceChange = t.kind == LotUser::IzmjenaCijena;
+    if (priceChange && search.osimIzmjeneCijena != 0) {
+        where << QStringLiteral("l.BROJ_IZMJENE_CIJENA <> ?");
+        values << search.osimIzmjeneCijena;
+    }
+    QString from = QStringLiteral("%1 l").arg(QLatin1String(t.lines));
+    const bool madeByNotes = priceChange && search.samoIzmjenePrimki;
+    if (search.nakonRbrTk || madeByNotes) {
+        QString join = QStringLiteral("h.SKLADISTE = l.SKLADISTE AND h.GODINA = l.GODINA");
+        for (qsizetype i = 0; i < t.headerNumber.size(); ++i)
+            join += QStringLiteral(" AND h.%1 = l.%2").arg(t.headerNumber[i], t.lineNumber[i]);
+        from += QStringLiteral(" JOIN %1 h ON %2").arg(QLatin1String(t.header), join);
+        if (search.nakonRbrTk) {
+            where << QStringLiteral("h.RBR_TK > ?");
+            values << *search.nakonRbrTk;
+        }
+        if (madeByNotes)
+            where << QStringLiteral("h.BROJ_PRIMKE <> 0");
+    }
+    QString sql = QStringLiteral("SELECT l.%1 FROM %2 WHERE %3")
+                      .arg(QLatin1String(t.price), from, where.join(QStringLiteral(" AND ")));
+    // Without a price any line decides; with one, each is compared.
+    if (!search.cijena)
+        sql += QStringLiteral(" LIMIT 1");
+    return { sql, values };
+}
+
+} // namespace
+
+std::optional<LotUser> laterUseOfLots(db::Database &db, const LotUseSearch &search, const QList<LotUser> &kinds)
+{
+    for (LotUser kind : kinds) {
+        const LotUseStatement statement = useStatement(tablesOf(kind), search);
+        QSqlQuery lines = db.exec(statement.sql, statement.values);
+        while (lines.next())
+            if (!search.cijena || core::samePrice(lines.value(0).toDouble(), *search.cijena))
+                return kind;
+    }
+    return std::nullopt;
+}
+
+QList<LotUseStatement> laterUseStatements()
+{
+    LotUseSearch fifoNote { 1, 2026, 5 };
+    LotUseSearch fifoLine { 1, 2026, 5, 7 };
+    LotUseSearch single { 1, 2026, 0, 7, 12, 4.5, 3, true };
+    QList<LotUseStatement> statements;
+    for (const UserTables &t : userTables())
+        for (const LotUseSearch &search : { fifoNote, fifoLine, single })
+            statements << useStatement(t, search);
+    return statements;
+}
+
+} // namespace velto::stock
