@@ -5,6 +5,7 @@
 #include "sales/postedarticleline.h"
 #include "stock/engine/salesline.h"
 #include "stock/engine/stockcheck.h"
+#include "stock/engine/tradebook.h"
 
 namespace velto::sales {
 
@@ -17,6 +18,12 @@ int PrihvatiStavkuIspravka(
     if (header && header->skida) {
         SkiniKolicinuSNabave(db, document, line.sifra, line.brojPrimke, line.kolicina);
         UpisiIzmjenuCijeneStavke(db, document, line.sifra, line.brojPrimke);
+        // The trade book holds the stock's value: the document's row takes
+        // the line's goods out too.
+        if (const std::optional<StoredLine> written
+            = stavkaDokumenta(db, document, QStringLiteral("ART"), line.sifra, line.brojPrimke))
+            stock::addToSaleRow(
+                db, document.key.skladiste, document.key.godina, header->rbrTk, written->vrijednost, written->porez);
         stock::ProvjeriSkladisteIKartice(db, debugMode);
     }
     transaction.commit();

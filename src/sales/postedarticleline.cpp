@@ -16,13 +16,13 @@ std::optional<CorrectedHeader> zaglavljeDokumenta(db::Database &db, const Correc
     switch (document.kind) {
     case core::SalesDocument::Racun:
     case core::SalesDocument::RacunDetaljno:
-        q = db.select(QStringLiteral("SELECT SKIDA, IZMJENA_CIJENA, DATUM FROM %1 WHERE SKLADISTE = ? AND IRA = ? "
+        q = db.select(QStringLiteral("SELECT SKIDA, IZMJENA_CIJENA, DATUM, RBR_TK, \"UVJET PRODAJE\" FROM %1 WHERE SKLADISTE = ? AND IRA = ? "
                                      "AND GODINA = ? AND \"BROJ RACUNA\" = ?")
                           .arg(core::headerTable(document.kind)),
             { d.skladiste, d.ira, d.godina, d.brojRacuna });
         break;
     case core::SalesDocument::Otpremnica:
-        q = db.select(QStringLiteral("SELECT -1, IZMJENA_CIJENA, DATUM FROM OTPREMNICE WHERE SKLADISTE = ? "
+        q = db.select(QStringLiteral("SELECT -1, IZMJENA_CIJENA, DATUM, RBR_TK, 0 FROM OTPREMNICE WHERE SKLADISTE = ? "
                                      "AND GODINA = ? AND BROJ_OTPREMNICE = ?"),
             { d.skladiste, d.godina, d.brojRacuna });
         break;
@@ -32,7 +32,22 @@ std::optional<CorrectedHeader> zaglavljeDokumenta(db::Database &db, const Correc
     }
     if (!q.next())
         return std::nullopt;
-    return CorrectedHeader { db::isYes(q.value(0)), q.value(1).toInt(), db::dateFromIso(q.value(2)) };
+    return CorrectedHeader { db::isYes(q.value(0)), q.value(1).toInt(), db::dateFromIso(q.value(2)), q.value(3).toInt(),
+        q.value(4).toInt() };
+}
+
+std::optional<StoredLine> stavkaDokumenta(
+    db::Database &db, const CorrectedDocument &document, const QString &tipStavke, int sifra, int brojPrimke)
+{
+    const stock::PostedLineKey key = stock::kljucStavkeDokumenta(document.kind, document.key, tipStavke, sifra, brojPrimke);
+    QSqlQuery q = db.select(QStringLiteral("SELECT RBR_STAVKE, KOLICINA, CIJENA_BEZ_RABATA, NABAVNA_CIJENA, VRIJEDNOST_, "
+                                           "POREZ_IZNOS, UKUPNO_ FROM %1 WHERE %2")
+                                .arg(key.table, key.condition),
+        key.values);
+    if (!q.next())
+        return std::nullopt;
+    return StoredLine { q.value(0).toInt(), q.value(1).toDouble(), q.value(2).toDouble(), q.value(3).toDouble(),
+        q.value(4).toDouble(), q.value(5).toDouble(), q.value(6).toDouble() };
 }
 
 QString korakUpisaStavke(core::SalesDocument kind)

@@ -33,8 +33,24 @@ struct CorrectedHeader
     bool skida = false; // an invoice's goods leave stock; always on a delivery note
     int izmjenaCijena = 0; // the price change posted with it, 0 for none
     QDate datum;
+    int rbrTk = 0; // its row in the wholesale trade book
+    int uvjetProdaje = 0; // an invoice's sales condition; 1 the cash one of retail
 };
 std::optional<CorrectedHeader> zaglavljeDokumenta(db::Database &db, const CorrectedDocument &document);
+
+// A line of the posted document as it is stored; none when it is not.
+struct StoredLine
+{
+    int rbrStavke = 0;
+    double kolicina = 0;
+    double cijenaBezRabata = 0;
+    double nabavnaCijena = 0;
+    double vrijednost = 0; // after the discount, without tax
+    double porez = 0;
+    double ukupno = 0;
+};
+std::optional<StoredLine> stavkaDokumenta(
+    db::Database &db, const CorrectedDocument &document, const QString &tipStavke, int sifra, int brojPrimke);
 
 // The step each writer fails under.
 QString korakUpisaStavke(core::SalesDocument kind);

@@ -273,11 +273,8 @@ QMenu *deletionMenu(SalesDocumentWindow &window)
     } items[] = { { "brisanje artikla", obrisiStavkuArtikla }, { "brisanje usluge", obrisiStavkuUsluge },
         { "brisanje ambalaže", obrisiStavkuAmbalaze } };
     for (const auto &i : items) {
-        QAction *action = menu->addAction(QString::fromUtf8(i.item), &window,
+        menu->addAction(QString::fromUtf8(i.item), &window,
             [&window, deletion = i.deletion] { deletion(window, Question::DontAsk); });
-        // The posted lines of a correction go by the deletion of posted
-        // documents, which reverses what they did to stock and books.
-        action->setEnabled(!window.isCorrection());
     }
     return menu;
 }

@@ -11,6 +11,8 @@
 #include "kit/totallabels.h"
 #include "kit/typedcells.h"
 #include "sales/newsalesdocument.h"
+#include "db/transaction.h"
+#include "sales/postedlinedeletion.h"
 #include "sales/postedlinesrefresh.h"
 #include "sales/salescorrection.h"
 #include "sales/salesdocumentlines.h"
@@ -118,11 +120,51 @@ GridLine gridLine(SalesDocumentWindow &window, core::SalesLines kind)
         "Želite li izbrisati stavku ambalaže ?" };
 }
 
+// A posted line of a correction goes after the question, by its keys in
+// the grid's row, with what it did to payments and stock; the grids and
+// totals then show the document as it is, whatever happened.
+void obrisiIspravljenuStavku(SalesDocumentWindow &window, core::SalesLines kind)
+{
+    const GridLine g = gridLine(window, kind);
+    if (!kit::ask(&window, QString::fromUtf8(g.question)))
+        return;
+    const int row = currentRow(*g.grid);
+    if (row < 0) {
+        kit::inform(&window, QString::fromUtf8(g.none));
+        return;
+    }
+    const core::SalesDocumentKey k = window.documentKey();
+    const core::SalesDocument vrsta = *postedKind(window);
+    PostedLineDeletion deletion;
+    deletion.document = { vrsta, { k.skladiste, k.ira, k.godina, k.broj, 0 } };
+    deletion.tipStavke = kind == core::SalesLines::Artikli ? QStringLiteral("ART")
+        : kind == core::SalesLines::Usluge                 ? QStringLiteral("USL")
+                                                           : valueAt(g.lines, row, QStringLiteral("TIP_STAVKE")).toString();
+    deletion.sifra = valueAt(g.lines, row, QStringLiteral("SIFRA")).toInt();
+    deletion.brojPrimke = valueAt(g.lines, row, QStringLiteral("BROJ_PRIMKE")).toInt();
+    deletion.ask = [&window](const QString &text) { return kit::ask(&window, text); };
+    deletion.formatBrojeva = state().FormatBrojeva;
+    deletion.debugMode = state().DebugMode;
+    try {
+        kit::BusyCursor busy;
+        ObrisiStavkuIspravka(window.database(), deletion);
+    } catch (const RefusedLineDeletion &refusal) {
+        kit::inform(&window, refusal.message());
+    } catch (const Error &error) {
+        kit::inform(&window, error.message(), QMessageBox::Critical);
+        kit::inform(&window, db::failedTransactionMessage, QMessageBox::Critical);
+    }
+    for (core::SalesLines shown : { core::SalesLines::Artikli, core::SalesLines::Usluge, core::SalesLines::Ambalaza })
+        window.bindLines(shown, core::postedSalesLines(vrsta, shown, k, priceRights()));
+    prikaziZbroj(window);
+}
+
 void obrisiStavku(SalesDocumentWindow &window, core::SalesLines kind, Question question)
 {
-    // Only the temporary lines of a new document are deleted here.
-    if (window.isCorrection())
+    if (window.isCorrection()) {
+        obrisiIspravljenuStavku(window, kind);
         return;
+    }
     const GridLine g = gridLine(window, kind);
     const int row = currentRow(*g.grid);
     if (row < 0) {
@@ -197,9 +239,17 @@ void connectGrids(SalesDocumentWindow &window)
     window.serviceGrid->setColumns(serviceColumns());
     window.packagingGrid->setColumns(packagingColumns());
 
-    kit::deleteKeyRuns(window.articleGrid, [&window] { obrisiStavkuArtikla(window, Question::Ask); });
-    kit::deleteKeyRuns(window.serviceGrid, [&window] { obrisiStavkuUsluge(window, Question::Ask); });
-    kit::deleteKeyRuns(window.packagingGrid, [&window] { obrisiStavkuAmbalaze(window, Question::Ask); });
+    // The Delete key works on a new document's lines; a posted line goes
+    // by the popup menu of "Brisanje" only.
+    const auto deleteKey = [&window](kit::BoundGrid *grid, void (*deletion)(SalesDocumentWindow &, Question)) {
+        kit::deleteKeyRuns(grid, [&window, deletion] {
+            if (!window.isCorrection())
+                deletion(window, Question::Ask);
+        });
+    };
+    deleteKey(window.articleGrid, obrisiStavkuArtikla);
+    deleteKey(window.serviceGrid, obrisiStavkuUsluge);
+    deleteKey(window.packagingGrid, obrisiStavkuAmbalaze);
 
     // Every cell of the article grid may be typed in; the writer refuses
     // all but the discount.

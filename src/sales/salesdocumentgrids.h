@@ -17,8 +17,9 @@ void connectGrids(SalesDocumentWindow &window);
 
 // Deleting the current line of a new document's article, service or
 // packaging grid, after the question when asked for; with no current
-// line the user is told so. The grids show the lines as they are then,
-// and the totals follow.
+// line the user is told so. A posted document under correction always
+// asks, and loses the line with what it did (postedlinedeletion.h). The
+// grids show the lines as they are then, and the totals follow.
 enum class Question { Ask, DontAsk };
 void obrisiStavkuArtikla(SalesDocumentWindow &window, Question question);
 void obrisiStavkuUsluge(SalesDocumentWindow &window, Question question);

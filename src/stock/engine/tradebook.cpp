@@ -112,6 +112,18 @@ void addToWholesaleRow(db::Database &db, int skladiste, int godina, int rbr, dou
         { change, skladiste, godina, rbr });
 }
 
+void addToSaleRow(db::Database &db, int skladiste, int godina, int rbr, double vrijednost, double porez)
+{
+    if (rbr == 0)
+        return;
+    db.exec(QStringLiteral("UPDATE TRGOVACKA_KNJIGA_VELEPRODAJE SET "
+                           "PRODAJA_POREZ = COALESCE(PRODAJA_POREZ, 0) + ?, "
+                           "PRODAJA_UKUPNO = COALESCE(PRODAJA_UKUPNO, 0) + ? "
+                           "WHERE SKLADISTE = ? AND GODINA = ? AND RBR = ?"),
+        { porez, vrijednost + porez, skladiste, godina, rbr });
+    addToWholesaleRow(db, skladiste, godina, rbr, 0, vrijednost);
+}
+
 int KnjiziPrimkuUKnjiguVeleprodaje(db::Database &db, int skladiste, int godina, int brojDokumenta,
                                    const QDate &datum, const QString &dobavljac, int multiuser)
 {

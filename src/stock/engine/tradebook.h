@@ -61,6 +61,12 @@ int appendWholesaleRow(db::Database &db, const TradeBookRow &row);
 void addToWholesaleRow(db::Database &db, int skladiste, int godina, int rbr, double nabavaVrijednost,
                        double prodajaVrijednost);
 
+// A sale's row after one of its article lines was added (or, with negative
+// amounts, deleted): its value without tax, tax and total go out with the
+// line, and every later row's STANJE_ROBE follows. RBR 0 (a document
+// without a row) changes nothing.
+void addToSaleRow(db::Database &db, int skladiste, int godina, int rbr, double vrijednost, double porez);
+
 // The row of a receiving note being posted: "PRIMKA <number> <supplier>",
 // goods in = the selling value (VRIJEDNOST) of the article items that the
 // multiuser code holds in STAVKE_PRIMKE_PRIVREMENO; packaging does not

@@ -9,6 +9,7 @@
 #include "stock/engine/averageprices.h"
 #include "stock/engine/linetaxgroups.h"
 #include "stock/engine/lotdeduction.h"
+#include "stock/engine/outgoingline.h"
 #include "stock/engine/stockcheck.h"
 #include "stock/engine/tradebook.h"
 
@@ -316,9 +317,7 @@ void ObrisiOtpis(db::Database &db, const RemovalKind &kind, int skladiste, int g
             throw RefusedRemovalDeletion(kind.otherPrice);
         if (!core::samePrice(lot->nabavnaCijena, l.nabavnaCijena))
             recost << l.artikal;
-        // The goods come back on hand and free.
-        skiniSLota(db, skladiste, godina, l.brojPrimke, l.artikal, -l.kolicina);
-        holdOnLot(db, skladiste, godina, l.brojPrimke, l.artikal, -l.kolicina);
+        vratiNaLot(db, skladiste, godina, l.brojPrimke, l.artikal, l.kolicina);
     }
     db.exec(QStringLiteral("DELETE FROM TRGOVACKA_KNJIGA_VELEPRODAJE WHERE SKLADISTE = ? AND TIP_DOKUMENTA = ? "
                            "AND GODINA = ? AND BROJ_DOKUMENTA = ?"),

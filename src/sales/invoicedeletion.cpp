@@ -1,0 +1,223 @@
+#include "sales/invoicedeletion.h"
+
+#include "core/cashtakings.h"
+#include "core/salesdocument.h"
+#include "db/database.h"
+#include "db/transaction.h"
+#include "db/values.h"
+#include "sales/invoiceclosings.h"
+#include "stock/engine/averageprices.h"
+#include "stock/engine/lotdeduction.h"
+#include "stock/engine/outgoingline.h"
+#include "stock/engine/stockcheck.h"
+#include "stock/engine/stocklots.h"
+#include "stock/engine/tradebook.h"
+
+#include <QList>
+#include <QSqlQuery>
+
+namespace velto::sales {
+
+namespace {
+
+struct Header
+{
+    bool storno = false;
+    bool tookGoods = false;
+    int rbrTk = 0;
+    int stornoRbrTk = 0;
+    int izmjenaCijena = 0;
+    QDate datum;
+};
+
+QVariantList keyOf(const stock::DocumentLines &r)
+{
+    return { r.skladiste, r.ira, r.godina, r.brojRacuna };
+}
+
+std::optional<Header> header(db::Database &db, const stock::DocumentLines &r)
+{
+    QSqlQuery q = db.select(QStringLiteral("SELECT STORNO, SKIDA, NAKNADNO_SKIDANJE, RBR_TK, STORNO_RBR_TK, "
+                                           "IZMJENA_CIJENA, DATUM FROM RACUNI WHERE SKLADISTE = ? AND IRA = ? "
+                                           "AND GODINA = ? AND \"BROJ RACUNA\" = ?"),
+        keyOf(r));
+    if (!q.next())
+        return std::nullopt;
+    // A till receipt whose goods wait for the deferred deduction took none.
+    return Header { db::isYes(q.value(0)), db::isYes(q.value(1)) && !db::isYes(q.value(2)), q.value(3).toInt(),
+        q.value(4).toInt(), q.value(5).toInt(), db::dateFromIso(q.value(6)) };
+}
+
+// A trade-book row by its number; 0 names none.
+void deleteBookRow(db::Database &db, int skladiste, int godina, int rbr)
+{
+    if (rbr != 0)
+        db.exec(QStringLiteral("DELETE FROM TRGOVACKA_KNJIGA_VELEPRODAJE WHERE SKLADISTE = ? AND GODINA = ? AND RBR = ?"),
+            { skladiste, godina, rbr });
+}
+
+// The price change posted with the invoice, its lines and its trade-book
+// rows; a standing invoice's lots get their old prices back first.
+void deletePriceChange(db::Database &db, const stock::DocumentLines &r, int broj, bool restorePrices)
+{
+    if (broj == 0)
+        return;
+    QSqlQuery q = db.select(QStringLiteral("SELECT RBR_TK, STORNO_RBR_TK FROM IZMJENE_CIJENA WHERE SKLADISTE = ? "
+                                           "AND GODINA = ? AND BROJ_IZMJENE_CIJENA = ?"),
+        { r.skladiste, r.godina, broj });
+    if (!q.next())
+        return;
+    const int rbrTk = q.value(0).toInt();
+    const int stornoRbrTk = q.value(1).toInt();
+    q.finish();
+    if (restorePrices)
+        stock::VratiStareCijeneIzmjene(db, r.skladiste, r.godina, broj);
+    deleteBookRow(db, r.skladiste, r.godina, rbrTk);
+    deleteBookRow(db, r.skladiste, r.godina, stornoRbrTk);
+    for (const char *table : { "STAVKE_IZMJENA_CIJENA", "IZMJENE_CIJENA" })
+        db.exec(QStringLiteral("DELETE FROM %1 WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_IZMJENE_CIJENA = ?")
+                    .arg(QLatin1String(table)),
+            { r.skladiste, r.godina, broj });
+}
+
+const QString linkedSpecifications
+    = QStringLiteral("FROM SPECIFIKACIJE WHERE SKLADISTE = ? AND IRA = ? AND GODINA_RACUNA = ? AND BROJ_RACUNA = ?");
+
+void deleteSpecifications(db::Database &db, const stock::DocumentLines &r)
+{
+    QSqlQuery q = db.select(QStringLiteral("SELECT BROJ_SPECIFIKACIJE, RBR_TK, STORNO_RBR_TK ") + linkedSpecifications,
+        keyOf(r));
+    QList<QVariantList> specifications;
+    while (q.next())
+        specifications << QVariantList { q.value(0), q.value(1), q.value(2) };
+    for (const QVariantList &s : specifications) {
+        deleteBookRow(db, r.skladiste, r.godina, s[1].toInt());
+        deleteBookRow(db, r.skladiste, r.godina, s[2].toInt());
+        for (const char *table : { "STAVKE_SPECIFIKACIJA", "SPECIFIKACIJE" })
+            db.exec(QStringLiteral("DELETE FROM %1 WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_SPECIFIKACIJE = ?")
+                        .arg(QLatin1String(table)),
+                { r.skladiste, r.godina, s[0] });
+    }
+}
+
+struct ArticleLine
+{
+    stock::OutgoingLine line;
+    double kolicina = 0;
+};
+
+QList<ArticleLine> articleLines(db::Database &db, const stock::DocumentLines &r)
+{
+    QSqlQuery q = db.select(QStringLiteral("SELECT BROJ_PRIMKE, SIFRA, CIJENA_BEZ_RABATA, NABAVNA_CIJENA, KOLICINA "
+                                           "FROM STAVKE_RACUNA WHERE SKLADISTE = ? AND IRA = ? AND GODINA = ? "
+                                           "AND BROJ_RACUNA = ? AND TIP_STAVKE = 'ART' ORDER BY RBR_STAVKE"),
+        keyOf(r));
+    QList<ArticleLine> lines;
+    while (q.next())
+        lines << ArticleLine { { q.value(0).toInt(), q.value(1).toInt(), q.value(2).toDouble(), q.value(3).toDouble() },
+            q.value(4).toDouble() };
+    return lines;
+}
+
+QString price(double value)
+{
+    return QString::number(value, 'g', 15);
+}
+
+// Every line passes before any goods come back. Returns the articles to
+// recost.
+QList<int> giveGoodsBack(db::Database &db, const stock::DocumentLines &r, const Header &h)
+{
+    const stock::OutgoingDocument document { r.skladiste, r.godina, h.rbrTk, h.izmjenaCijena };
+    const QList<ArticleLine> lines = articleLines(db, r);
+    QList<int> recost;
+    for (const ArticleLine &l : lines) {
+        const stock::OutgoingCheck check = stock::provjeriIzlaznuStavku(db, document, l.line);
+        const QString naziv = stock::nazivArtiklaPoSifri(db, l.line.artikal);
+        switch (check.refusal) {
+        case stock::OutgoingRefusal::None:
+            break;
+        case stock::OutgoingRefusal::LaterStockTaking:
+            throw RefusedInvoiceDeletion(QStringLiteral("Ovaj račun nemožete izbrisati jer su na artiklima iz računa "
+                                                        "nakon njegovog knjiženja rađene inventure."));
+        case stock::OutgoingRefusal::PriceChangeGone:
+            throw RefusedInvoiceDeletion(QStringLiteral("Ovaj račun nemožete izbrisati jer artikal '%1' na skladištu "
+                                                        "više nema cijenu po kojoj je prodan.")
+                                             .arg(naziv));
+        case stock::OutgoingRefusal::OtherPrice:
+            throw RefusedInvoiceDeletion(QStringLiteral("Ovaj račun nemožete izbrisati jer je artikal '%1' u trenutku "
+                                                        "izrade imao cijenu bez poreza %2 a sada ima cijenu %3.")
+                                             .arg(naziv, price(check.cijenaIzlaza), price(check.cijenaLota)));
+        }
+        if (check.purchasePriceMoved && !recost.contains(l.line.artikal))
+            recost << l.line.artikal;
+    }
+    for (const ArticleLine &l : lines)
+        if (db.scalar(QStringLiteral("SELECT 1 FROM NABAVE WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = ? "
+                                     "AND SIFRA_ARTIKLA = ?"),
+                  { r.skladiste, r.godina, l.line.brojPrimke, l.line.artikal })
+                .isValid())
+            stock::vratiNaLot(db, r.skladiste, r.godina, l.line.brojPrimke, l.line.artikal, l.kolicina);
+    return recost;
+}
+
+void deleteInvoiceRows(db::Database &db, const stock::DocumentLines &r)
+{
+    for (const char *table : { "STAVKE_RACUNA_DJELATNICI", "STAVKE_RACUNA_DODATNI_PODACI", "STAVKE_RACUNA" })
+        db.exec(QStringLiteral("DELETE FROM %1 WHERE SKLADISTE = ? AND IRA = ? AND GODINA = ? AND BROJ_RACUNA = ?")
+                    .arg(QLatin1String(table)),
+            keyOf(r));
+    db.exec(QStringLiteral("DELETE FROM RACUNI WHERE SKLADISTE = ? AND IRA = ? AND GODINA = ? AND \"BROJ RACUNA\" = ?"),
+        keyOf(r));
+}
+
+} // namespace
+
+bool ObrisiProknjizeniRacun(db::Database &db, const InvoiceDeletion &deletion)
+{
+    const stock::DocumentLines &r = deletion.racun;
+    db::Transaction transaction(db);
+    const std::optional<Header> h = header(db, r);
+    if (!h)
+        throw RefusedInvoiceDeletion(QStringLiteral("Ne postoji proknjiženi račun broj %1").arg(r.brojRacuna));
+
+    const QString linkedNotes = QStringLiteral("WHERE SKLADISTE_RACUNA = ? AND IRA_RACUNA = ? AND GODINA_RACUNA = ? "
+                                               "AND BROJ_RACUNA = ?");
+    const int notes = db.scalar(QStringLiteral("SELECT COUNT(*) FROM OTPREMNICE ") + linkedNotes, keyOf(r)).toInt();
+    if (notes > 0) {
+        if (!deletion.ask(QStringLiteral("Na ovaj račun su vezane (%1) otpremnice. Želite li ga obrisati?").arg(notes)))
+            return false;
+        db.exec(QStringLiteral("UPDATE OTPREMNICE SET SKLADISTE_RACUNA = NULL, IRA_RACUNA = NULL, "
+                               "GODINA_RACUNA = NULL, BROJ_RACUNA = NULL ")
+                + linkedNotes,
+            keyOf(r));
+    }
+
+    QList<int> recost;
+    if (h->storno) {
+        deleteBookRow(db, r.skladiste, r.godina, h->rbrTk);
+        deleteBookRow(db, r.skladiste, r.godina, h->stornoRbrTk);
+        deletePriceChange(db, r, h->izmjenaCijena, false);
+        deleteSpecifications(db, r);
+    } else {
+        if (db.scalar(QStringLiteral("SELECT 1 ") + linkedSpecifications, keyOf(r)).isValid())
+            throw RefusedInvoiceDeletion(
+                QStringLiteral("Ovaj račun nemožete izbrisati jer je na njega vezana specifikacija."));
+        if (h->tookGoods)
+            recost = giveGoodsBack(db, r, *h);
+        deleteBookRow(db, r.skladiste, r.godina, h->rbrTk);
+        deletePriceChange(db, r, h->izmjenaCijena, true);
+    }
+    stock::PreracunajKnjiguVeleprodaje(db, r.skladiste, r.godina);
+    obrisiNaplateRacuna(db, core::SalesDocument::Racun, r, r.godina, deletion.formatBrojeva);
+    deleteInvoiceRows(db, r);
+    // The day's takings lose what the invoice brought them.
+    core::KnjiziGotovinskiPrometUKpi(db, h->datum, r.godina, deletion.formatBrojeva);
+    for (int artikal : recost)
+        stock::PreracunajCijeneArtikla(db, r.skladiste, r.godina, artikal, false);
+    stock::ProvjeriSkladisteIKartice(db, deletion.debugMode);
+    transaction.commit();
+    return true;
+}
+
+} // namespace velto::sales

@@ -1,0 +1,62 @@
+#include "stock/engine/outgoingline.h"
+
+#include "core/money.h"
+#include "db/database.h"
+#include "stock/engine/lotdeduction.h"
+
+#include <QSqlQuery>
+
+namespace velto::stock {
+
+OutgoingCheck provjeriIzlaznuStavku(db::Database &db, const OutgoingDocument &document, const OutgoingLine &line)
+{
+    OutgoingCheck check;
+    const QVariant inventura = db.scalar(
+        QStringLiteral("SELECT i.RBR_TK FROM INVENTURE i WHERE i.SKLADISTE = ? AND i.GODINA = ? AND i.BROJ_INVENTURE = "
+                       "(SELECT MAX(s.BROJ_INVENTURE) FROM STAVKE_INVENTURA s WHERE s.SKLADISTE = ? AND s.GODINA = ? "
+                       "AND s.BROJ_PRIMKE = ? AND s.SIFRA_ARTIKLA = ?)"),
+        { document.skladiste, document.godina, document.skladiste, document.godina, line.brojPrimke, line.artikal });
+    if (inventura.toInt() > document.rbrTk) {
+        check.refusal = OutgoingRefusal::LaterStockTaking;
+        return check;
+    }
+    QSqlQuery lot = db.select(QStringLiteral("SELECT \"VELEPRODAJNA CIJENA\", \"NABAVNA CIJENA\" FROM NABAVE "
+                                             "WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
+        { document.skladiste, document.godina, line.brojPrimke, line.artikal });
+    if (!lot.next())
+        return check;
+    check.lotExists = true;
+    check.cijenaLota = core::round10(lot.value(0).toDouble());
+    check.purchasePriceMoved = !core::samePrice(lot.value(1).toDouble(), line.nabavnaCijena);
+    lot.finish();
+
+    check.cijenaIzlaza = core::round10(line.cijenaBezRabata);
+    if (document.izmjenaCijena != 0) {
+        const bool posted = db.scalar(QStringLiteral("SELECT 1 FROM IZMJENE_CIJENA WHERE SKLADISTE = ? AND GODINA = ? "
+                                                     "AND BROJ_IZMJENE_CIJENA = ?"),
+                                  { document.skladiste, document.godina, document.izmjenaCijena })
+                                .isValid();
+        if (!posted) {
+            check.refusal = OutgoingRefusal::PriceChangeGone;
+            return check;
+        }
+        // A levelled line left at the lot's price before the change.
+        const QVariant stara = db.scalar(
+            QStringLiteral("SELECT STARA_CIJENA FROM STAVKE_IZMJENA_CIJENA WHERE SKLADISTE = ? AND GODINA = ? "
+                           "AND BROJ_IZMJENE_CIJENA = ? AND BROJ_PRIMKE = ? AND ARTIKAL = ?"),
+            { document.skladiste, document.godina, document.izmjenaCijena, line.brojPrimke, line.artikal });
+        if (stara.isValid())
+            check.cijenaIzlaza = core::round10(stara.toDouble());
+    }
+    if (!core::samePrice(check.cijenaIzlaza, check.cijenaLota))
+        check.refusal = OutgoingRefusal::OtherPrice;
+    return check;
+}
+
+void vratiNaLot(db::Database &db, int skladiste, int godina, int brojPrimke, int artikal, double kolicina)
+{
+    skiniSLota(db, skladiste, godina, brojPrimke, artikal, -kolicina);
+    holdOnLot(db, skladiste, godina, brojPrimke, artikal, -kolicina);
+}
+
+} // namespace velto::stock

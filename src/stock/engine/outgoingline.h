@@ -1,0 +1,56 @@
+#pragma once
+
+namespace velto::db {
+class Database;
+}
+
+// Goods that left a lot on an invoice or a delivery note come back onto it
+// only while nothing tells that they left at another value than the lot
+// holds now: the lot's selling price must still be the one they left at,
+// and no stock-taking may have counted the lot after the document. The
+// checks run inside the caller's transaction and write nothing.
+namespace velto::stock {
+
+// The document the goods left on: its place in the trade book and the
+// price change posted with it (0: none).
+struct OutgoingDocument
+{
+    int skladiste = 0;
+    int godina = 0;
+    int rbrTk = 0;
+    int izmjenaCijena = 0;
+};
+
+// One article line of it.
+struct OutgoingLine
+{
+    int brojPrimke = 0;
+    int artikal = 0;
+    double cijenaBezRabata = 0;
+    double nabavnaCijena = 0;
+};
+
+enum class OutgoingRefusal {
+    None,
+    LaterStockTaking, // the lot's latest stock-taking came after the document
+    PriceChangeGone, // the document's price change is no longer posted
+    OtherPrice, // the lot's selling price is no longer the one the goods left at
+};
+
+struct OutgoingCheck
+{
+    OutgoingRefusal refusal = OutgoingRefusal::None;
+    bool lotExists = false;
+    bool purchasePriceMoved = false; // the lot's purchase price is no longer the line's
+    double cijenaIzlaza = 0; // the price the goods left at (the lot's, before a levelling)
+    double cijenaLota = 0; // the lot's selling price now
+};
+
+// The stock-taking is asked first, whether or not the lot still exists;
+// a lot that is gone passes the price test. Prices compare to 10 decimals.
+OutgoingCheck provjeriIzlaznuStavku(db::Database &db, const OutgoingDocument &document, const OutgoingLine &line);
+
+// The goods come back onto the lot, on hand and free.
+void vratiNaLot(db::Database &db, int skladiste, int godina, int brojPrimke, int artikal, double kolicina);
+
+} // namespace velto::stock
