@@ -1,3 +1,4 @@
+#include "core/numberformat.h"
 #include "kit/boundcombo.h"
 #include "kit/boundgrid.h"
 #include "kit/numbercells.h"
