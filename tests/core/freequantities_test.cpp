@@ -72,7 +72,9 @@ TEST_F(FreeQuantities, OpenArticleLinesKeepTheirHoldOnTheirLot)
 // A posted till receipt whose goods leave the lots only at the end of the
 // day goes on holding them until then: the deferred ones until the
 // deduction, the detailed ones until the summing. One already deducted or
-// summed holds nothing, nor does its service.
+// summed holds nothing, nor does its service. The goods of a warehouse
+// that sells another's stock came over when its receipt was posted: the
+// receipt holds its own warehouse's lot.
 TEST_F(FreeQuantities, PostedReceiptsKeepTheirHoldUntilTheirGoodsLeaveTheLots)
 {
     warehouse(11, 0);
@@ -92,6 +94,7 @@ TEST_F(FreeQuantities, PostedReceiptsKeepTheirHoldUntilTheirGoodsLeaveTheLots)
                 db().exec(QStringLiteral("DELETE FROM ") + QLatin1String(table));
         db().exec(QStringLiteral("DELETE FROM NABAVE"));
         lot(11, 2026, 0, 100, 10, 10);
+        lot(12, 2026, 0, 100, 4, 4);
         const bool summing = QLatin1String(k.waitingFlag) == u"SUMARNI";
         const auto receipt = [&](int skladiste, int broj, bool waiting, const char *tip, double kolicina) {
             db().exec(
@@ -109,7 +112,8 @@ TEST_F(FreeQuantities, PostedReceiptsKeepTheirHoldUntilTheirGoodsLeaveTheLots)
         receipt(11, 4, false, "ART", 3);
 
         core::resetFreeQuantities(db());
-        EXPECT_DOUBLE_EQ(free(11, 2026, 0, 100), 10 - 2 - 1.5);
+        EXPECT_DOUBLE_EQ(free(11, 2026, 0, 100), 10 - 2);
+        EXPECT_DOUBLE_EQ(free(12, 2026, 0, 100), 4 - 1.5);
     }
 }
 

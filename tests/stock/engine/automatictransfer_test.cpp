@@ -416,8 +416,8 @@ TEST_F(ReceiptTransfer, AFailedTransferOrLaterStepLeavesNothingBehind)
     }
 }
 
-// No goods leave the stock now, or none are sold: nothing moves, and the
-// lines keep the store's lots they were sold from, the only record of
+// The book takes no goods off stock, or none are sold: nothing moves, and
+// the lines keep the store's lots they were sold from, the only record of
 // where their goods lie.
 TEST_F(ReceiptTransfer, NoTransferWithoutDeductionOrArticles)
 {
@@ -427,14 +427,12 @@ TEST_F(ReceiptTransfer, NoTransferWithoutDeductionOrArticles)
     struct Case
     {
         const char *name;
-        bool naknadno;
         bool knjigaSkida;
         bool article;
     };
     const Case cases[] = {
-        { "deferred", true, true, true },
-        { "book takes nothing", false, false, true },
-        { "service only", false, true, false },
+        { "book takes nothing", false, true },
+        { "service only", true, false },
     };
     int broj = 1;
     for (const Case &c : cases) {
@@ -444,9 +442,7 @@ TEST_F(ReceiptTransfer, NoTransferWithoutDeductionOrArticles)
             enter(till.kruh, 4, 0, broj);
         else
             addEmployeeService(till.db(), till.multiuser);
-        pos::ReceiptPosting p = posting(broj);
-        p.naknadnoSkidanje = c.naknadno;
-        EXPECT_EQ(post(p), broj);
+        EXPECT_EQ(post(posting(broj)), broj);
         if (c.article) {
             EXPECT_EQ(count("STAVKE_RACUNA", QStringLiteral("BROJ_RACUNA = ? AND BROJ_PRIMKE IN (1, 2)"), { broj }), 2);
         }
