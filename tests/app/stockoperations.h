@@ -19,6 +19,8 @@
 #include "purchasing/receivingitems.h"
 #include "purchasing/receivingnotecancellation.h"
 #include "purchasing/receivingnotechanges.h"
+#include "purchasing/receivingnotedeletion.h"
+#include "purchasing/receivingnotelines.h"
 #include "purchasing/receivingnoteposting.h"
 #include "sales/correctedlineaccept.h"
 #include "sales/postedarticleline.h"
@@ -272,6 +274,39 @@ public:
                      .arg(note->broj)
                      .arg(storno)
                      .arg(zadrziCijene ? QStringLiteral(" uz zadržane cijene") : QString()) };
+    }
+
+    // A posted note deleted from the list of notes, as its "Izbriši"
+    // deletes it.
+    Done deletedReceivingNote(Draws &d)
+    {
+        const std::optional<Note> note = chooseNote(d, false);
+        if (!note)
+            return { {}, true };
+        db::Transaction transaction(db());
+        purchasing::ObrisiPrimku(db(), store, year, note->broj, true);
+        transaction.commit();
+        notes.removeIf([&](const Note &n) { return n.broj == note->broj; });
+        return { QStringLiteral("brisanje: primka %1").arg(note->broj) };
+    }
+
+    // One article item of a posted note deleted from its window.
+    Done deletedItem(Draws &d)
+    {
+        const std::optional<Note> note = chooseNote(d, false);
+        if (!note)
+            return { {}, true };
+        QSqlQuery q = db().exec(QStringLiteral("SELECT SIFRA FROM STAVKE_PRIMKI WHERE SKLADISTE = ? AND GODINA = ? "
+                                               "AND BROJ_PRIMKE = ? AND TIP_STAVKE = 'ART' ORDER BY RBR_STAVKE"),
+            { store, year, note->broj });
+        QList<int> items;
+        while (q.next())
+            items << q.value(0).toInt();
+        if (items.isEmpty())
+            return { {}, true };
+        const int artikal = items[d.pick(int(items.size()))];
+        purchasing::ObrisiStavkuPrimke(db(), store, year, note->broj, artikal, true);
+        return { QStringLiteral("s primke %1 izbrisana stavka %2").arg(note->broj).arg(name(artikal)) };
     }
 
     // The group's retail margin changed in the list of article groups.

@@ -48,6 +48,8 @@ const Operation operations[] = {
     { "raspored troškova knjižene primke", 2, [](Shop &s, Draws &d) { return s.spreadOnPosted(d, false); } },
     { "raspored troškova stornirane primke", 1, [](Shop &s, Draws &d) { return s.spreadOnPosted(d, true); } },
     { "storno primke", 2, [](Shop &s, Draws &d) { return s.cancelled(d); } },
+    { "brisanje primke", 1, [](Shop &s, Draws &d) { return s.deletedReceivingNote(d); } },
+    { "brisanje stavke primke", 1, [](Shop &s, Draws &d) { return s.deletedItem(d); } },
     { "marža grupe", 1, [](Shop &s, Draws &d) { return s.groupMargin(d); } },
     { "izmjena cijena", 2, [](Shop &s, Draws &d) { return s.priceChange(d); } },
     { "stavka dodana knjiženom računu", 2, [](Shop &s, Draws &d) { return s.correctedLine(d, false); } },

@@ -335,6 +335,21 @@ TEST_F(PriceChangeFifo, DeletionIsRefusedWhileADocumentIsTiedToTheChangeOrTookIt
                              "BROJ_PRIMKE) VALUES (1, 2026, 1, %1, 1)")
                   .arg(a.cokolada) },
             cannot + QStringLiteral("su na artiklima iz izmjene cijena nakon njenog izdavanja rađene inventure.") },
+        // Every later document counts, not only the highest-numbered one:
+        // invoice 9 came before the change, invoice 1 after it.
+        { { QStringLiteral("INSERT INTO RACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", RBR_TK) "
+                           "VALUES (1, 1, 2026, 9, %1)")
+                  .arg(rbr - 1),
+              QStringLiteral("INSERT INTO STAVKE_RACUNA (SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, SIFRA, "
+                             "BROJ_PRIMKE) VALUES (1, 1, 2026, 9, 'ART', %1, 1)")
+                  .arg(a.cokolada),
+              QStringLiteral("INSERT INTO RACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", RBR_TK) "
+                             "VALUES (1, 1, 2026, 1, %1)")
+                  .arg(rbr + 1),
+              QStringLiteral("INSERT INTO STAVKE_RACUNA (SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, SIFRA, "
+                             "BROJ_PRIMKE) VALUES (1, 1, 2026, 1, 'ART', %1, 1)")
+                  .arg(a.cokolada) },
+            cannot + QStringLiteral("su na artiklima iz izmjene cijena nakon njenog izdavanja rađeni računi.") },
         // A write-off before the change took nothing of what it priced.
         { { QStringLiteral("INSERT INTO RASHODI (SKLADISTE, GODINA, BROJ_RASHODA, RBR_TK) VALUES (1, 2026, 1, %1)")
                   .arg(rbr - 1),

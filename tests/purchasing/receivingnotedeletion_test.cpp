@@ -1,0 +1,293 @@
+#include "core/postingerror.h"
+#include "db/transaction.h"
+#include "postednote.h"
+#include "purchasing/receivingnotedeletion.h"
+#include "purchasing/receivingnotelines.h"
+#include "stock/engine/stockcheck.h"
+#include "stock/engine/stocklots.h"
+#include "stock/pricechanges/pricechangelines.h"
+#include "stock/pricechanges/pricechangeposting.h"
+#include "support/receivingnotes.h"
+#include "support/refusedwrites.h"
+#include "support/tempcompany.h"
+
+#include <QSqlQuery>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+// Deleting a posted receiving note and one of its items under each stock
+// method: the lots, prices and trade book it leaves, worked out by hand;
+// the refusals of a later use, a lot that is gone and an unknown method;
+// and a failure at any write that leaves the note whole.
+namespace velto::test::notedeletion {
+namespace {
+
+constexpr int multiuser = 41;
+
+class NoteDeletion : public ::testing::TestWithParam<const QString *>
+{
+public:
+    void SetUp() override
+    {
+        a = addStockArticles(db(), pdv);
+        // Chocolate 10 at 4 (selling 6) and sugar 5 at 2 (3); then
+        // chocolate 10 more at 5 (7) and jam 4 at 3 (5). Under "Zadnja
+        // cijena" the second note reprices the chocolate on hand (10 from 6
+        // to 7) by a price change of its own.
+        postNote(db(), multiuser, 1, { { a.cokolada, 10, 4, 6 }, { a.secer, 5, 2, 3 } }, metoda());
+        postNote(db(), multiuser, 2, { { a.cokolada, 10, 5, 7 }, { a.dzem, 4, 3, 5 } }, metoda());
+    }
+
+    db::Database &db() { return company.db(); }
+    const QString &metoda() const { return *GetParam(); }
+    bool fifo() const { return metoda() == stock::metodaFifo; }
+    int lotOf(int broj) const { return fifo() ? broj : 0; }
+
+    void remove(int broj)
+    {
+        db::Transaction transaction(db());
+        purchasing::ObrisiPrimku(db(), lotWarehouse, lotYear, broj, true);
+        transaction.commit();
+    }
+
+    // What the step was refused with; "deleted" when it was not.
+    QString refusalOf(const std::function<void()> &step)
+    {
+        try {
+            step();
+        } catch (const Error &e) {
+            return e.message();
+        }
+        return QStringLiteral("deleted");
+    }
+
+    QStringList stock()
+    {
+        return tableDump(db(),
+            { QStringLiteral("PRIMKE"), QStringLiteral("STAVKE_PRIMKI"), QStringLiteral("NABAVE"),
+                QStringLiteral("TRGOVACKA_KNJIGA_VELEPRODAJE"), QStringLiteral("IZMJENE_CIJENA"),
+                QStringLiteral("STAVKE_IZMJENA_CIJENA") });
+    }
+
+    int count(const QString &sql) { return db().scalar(sql).toInt(); }
+
+    // A later document's article line on the article's lot, with its header
+    // after every row of the book.
+    void laterWriteOff(int artikal, int lot)
+    {
+        const int rbr = count(QStringLiteral("SELECT MAX(RBR) FROM TRGOVACKA_KNJIGA_VELEPRODAJE")) + 1;
+        db().exec(QStringLiteral("INSERT INTO RASHODI (SKLADISTE, GODINA, BROJ_RASHODA, RBR_TK) VALUES (?, ?, 1, ?)"),
+            { lotWarehouse, lotYear, rbr });
+        db().exec(QStringLiteral("INSERT INTO STAVKE_RASHODA (SKLADISTE, GODINA, BROJ_RASHODA, SIFRA_ARTIKLA, "
+                                 "BROJ_PRIMKE, KOLICINA) VALUES (?, ?, 1, ?, ?, 0)"),
+            { lotWarehouse, lotYear, artikal, lot });
+    }
+
+    void laterInvoice(int artikal, int lot, double cijena)
+    {
+        const int rbr = count(QStringLiteral("SELECT MAX(RBR) FROM TRGOVACKA_KNJIGA_VELEPRODAJE")) + 1;
+        db().exec(QStringLiteral("INSERT INTO RACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", RBR_TK) "
+                                 "VALUES (?, 1, ?, 1, ?)"),
+            { lotWarehouse, lotYear, rbr });
+        db().exec(QStringLiteral("INSERT INTO STAVKE_RACUNA (SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, SIFRA, "
+                                 "BROJ_PRIMKE, KOLICINA, CIJENA_BEZ_RABATA) VALUES (?, 1, ?, 1, 'ART', ?, ?, 0, ?)"),
+            { lotWarehouse, lotYear, artikal, lot, cijena });
+    }
+
+    TempCompany company;
+    StockArticles a;
+};
+
+// Lot, quantity, purchase and selling price.
+struct Lot
+{
+    int artikal;
+    double kolicina, nabavna, prodajna;
+};
+
+void expectLots(db::Database &db, int lot, const QList<Lot> &lots)
+{
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM NABAVE")).toInt(), lots.size());
+    for (const Lot &l : lots) {
+        SCOPED_TRACE(l.artikal);
+        const std::optional<StockLot> found = stockLot(db, lot, l.artikal);
+        ASSERT_TRUE(found);
+        EXPECT_NEAR(found->kolicina, l.kolicina, 1e-9);
+        EXPECT_NEAR(found->privremeno, l.kolicina, 1e-9);
+        EXPECT_NEAR(found->nabavnaCijena, l.nabavna, 1e-9);
+        EXPECT_NEAR(found->prodajnaCijena, l.prodajna, 1e-9);
+    }
+}
+
+// After the second note the stock is the first note's alone under every
+// method: chocolate 10 at 4 (6), sugar 5 at 2 (3), no jam; the book holds
+// the first note's row, 10 × 6 + 5 × 3 = 75.
+TEST_P(NoteDeletion, TheStockIsAsIfTheNoteWereNeverEntered)
+{
+    remove(2);
+    expectLots(db(), lotOf(1), { { a.cokolada, 10, 4, 6 }, { a.secer, 5, 2, 3 } });
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM PRIMKE")), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM STAVKE_PRIMKI WHERE BROJ_PRIMKE = 2")), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM IZMJENE_CIJENA")), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM STAVKE_IZMJENA_CIJENA")), 0);
+    QSqlQuery book = db().exec(QStringLiteral("SELECT NABAVA_VRIJEDNOST, STANJE_ROBE FROM TRGOVACKA_KNJIGA_VELEPRODAJE"));
+    ASSERT_TRUE(book.next());
+    EXPECT_NEAR(book.value(0).toDouble(), 75, 1e-9);
+    EXPECT_NEAR(book.value(1).toDouble(), 75, 1e-9);
+    EXPECT_FALSE(book.next());
+    EXPECT_NO_THROW(stock::ProvjeriSkladisteIKartice(db(), true));
+}
+
+// One item of the second note: its chocolate leaves as the whole note's
+// would, its jam and its book row's other value stay (4 × 5 = 20 of the
+// row's 90).
+TEST_P(NoteDeletion, AnItemTakesItsGoodsAndItsPriceChangeLine)
+{
+    db::Transaction transaction(db());
+    purchasing::ObrisiStavkuPrimke(db(), lotWarehouse, lotYear, 2, a.cokolada, true);
+    transaction.commit();
+    if (fifo())
+        EXPECT_FALSE(stockLot(db(), 2, a.cokolada));
+    const std::optional<StockLot> chocolate = stockLot(db(), lotOf(1), a.cokolada);
+    ASSERT_TRUE(chocolate);
+    EXPECT_NEAR(chocolate->kolicina, 10, 1e-9);
+    EXPECT_NEAR(chocolate->nabavnaCijena, 4, 1e-9);
+    EXPECT_NEAR(chocolate->prodajnaCijena, 6, 1e-9);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM STAVKE_IZMJENA_CIJENA")), 0);
+    EXPECT_NEAR(db().scalar(QStringLiteral("SELECT NABAVA_VRIJEDNOST FROM TRGOVACKA_KNJIGA_VELEPRODAJE "
+                                           "WHERE TIP_DOKUMENTA = 'PRIMKA' AND BROJ_DOKUMENTA = 2"))
+                    .toDouble(),
+        20, 1e-9);
+    EXPECT_NEAR(db().scalar(QStringLiteral("SELECT STANJE_ROBE FROM TRGOVACKA_KNJIGA_VELEPRODAJE "
+                                           "ORDER BY RBR DESC LIMIT 1"))
+                    .toDouble(),
+        75 + 20, 1e-9);
+    EXPECT_NO_THROW(stock::ProvjeriSkladisteIKartice(db(), true));
+}
+
+// Each refusal says why and changes nothing.
+TEST_P(NoteDeletion, RefusalsChangeNothing)
+{
+    const QString note = QStringLiteral("Ovu primku nemožete izbrisati jer ");
+    const QString item = QStringLiteral("Ovaj artikal primke nemožete obrisati jer ");
+    const bool last = metoda() == stock::metodaZadnjaCijena;
+    const struct Case
+    {
+        const char *name;
+        std::function<void(NoteDeletion &)> setup;
+        QString noteRefusal;
+        QString itemRefusal; // deleting the note's chocolate
+    } cases[] = {
+        { "a later invoice of the note's chocolate at the note's price",
+            [](NoteDeletion &t) { t.laterInvoice(t.a.cokolada, t.lotOf(2), 7); },
+            note + QStringLiteral("su iz njenih nabava već rađeni računi."),
+            item + QStringLiteral("su na njemu već rađeni računi.") },
+        // Under "Zadnja cijena" goods sold at another price than the one
+        // the note set were not the note's.
+        { "a later invoice of the note's chocolate at another price",
+            [](NoteDeletion &t) { t.laterInvoice(t.a.cokolada, t.lotOf(2), 6.5); },
+            note + QStringLiteral("su iz njenih nabava već rađeni računi."),
+            last ? QStringLiteral("deleted") : item + QStringLiteral("su na njemu već rađeni računi.") },
+        { "a later write-off of the note's jam", [](NoteDeletion &t) { t.laterWriteOff(t.a.dzem, t.lotOf(2)); },
+            note + QStringLiteral("je iz njenih nabava već rađen rashod."), QStringLiteral("deleted") },
+        { "the chocolate's lot gone",
+            [](NoteDeletion &t) {
+                t.db().exec(QStringLiteral("DELETE FROM NABAVE WHERE BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
+                    { t.lotOf(2), t.a.cokolada });
+            },
+            note + QStringLiteral("robe artikla Čokolada s nje više nema na zalihi."),
+            item + QStringLiteral("ga više nema na skladištu.") },
+        { "the chocolate's lot short of the note's goods",
+            [](NoteDeletion &t) {
+                t.db().exec(QStringLiteral("UPDATE NABAVE SET KOLICINA = 9.5 WHERE BROJ_PRIMKE = ? "
+                                           "AND SIFRA_ARTIKLA = ?"),
+                    { t.lotOf(2), t.a.cokolada });
+            },
+            note + QStringLiteral("bi količina artikla Čokolada pala ispod nule."),
+            item + QStringLiteral("bi njegova količina na skladištu pala ispod nule.") },
+        { "a note of no known stock method",
+            [](NoteDeletion &t) { t.db().exec(QStringLiteral("UPDATE PRIMKE SET SkladisnaMetoda = ''")); },
+            note + QStringLiteral("nije poznata skladišna metoda po kojoj je proknjižena."),
+            item + QStringLiteral("nije poznata skladišna metoda po kojoj je primka proknjižena.") },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        db::Transaction undone(db());
+        c.setup(*this);
+        const QStringList before = stock();
+        EXPECT_EQ(refusalOf([&] { purchasing::ObrisiPrimku(db(), lotWarehouse, lotYear, 2, true); }), c.noteRefusal);
+        EXPECT_EQ(stock(), before);
+        // The item's deletion is its own: a refusal rolls back what it did.
+        const QString itemRefusal
+            = refusalOf([&] { purchasing::ObrisiStavkuPrimke(db(), lotWarehouse, lotYear, 2, a.cokolada); });
+        EXPECT_EQ(itemRefusal, c.itemRefusal);
+        if (itemRefusal != QStringLiteral("deleted")) {
+            EXPECT_EQ(stock(), before);
+        }
+    }
+}
+
+// A later price change of the chocolate, typed by hand, holds the note;
+// the note's own never does.
+TEST_P(NoteDeletion, ALaterPriceChangeHoldsTheNote)
+{
+    const int lot = lotOf(2);
+    const int draft = 77;
+    stock::upisiStavkuIzmjene(db(), { lotWarehouse, lotYear, stock::NoviBrojIzmjeneCijena(db(), lotWarehouse, lotYear), draft },
+        lot, a.cokolada, stockLot(db(), lot, a.cokolada)->prodajnaCijena, 8);
+    stock::KnjiziIzmjenuCijena(db(), lotWarehouse, lotYear, 0, QDate(2026, 3, 20), draft, true);
+    const QStringList before = stock();
+    EXPECT_EQ(refusalOf([&] { remove(2); }),
+        QStringLiteral("Ovu primku nemožete izbrisati jer je iz njenih nabava već rađena izmjena cijena."));
+    // Under "Zadnja cijena" its old price, 7, is the price the note set.
+    EXPECT_EQ(refusalOf([&] { purchasing::ObrisiStavkuPrimke(db(), lotWarehouse, lotYear, 2, a.cokolada); }),
+        QStringLiteral("Ovaj artikal primke nemožete obrisati jer su na njemu već rađene izmjene cijena."));
+    EXPECT_EQ(stock(), before);
+}
+
+// A failure at any write of the deletion leaves the note, its lots, its
+// price change and the book as they were, inside the caller's transaction.
+TEST_P(NoteDeletion, AFailureAtAnyWriteLeavesTheNoteWhole)
+{
+    const QStringList before = stock();
+    const struct
+    {
+        const char *event;
+        const char *table;
+    } writes[] = {
+        { "UPDATE", "NABAVE" },
+        { "DELETE", "NABAVE" },
+        { "DELETE", "STAVKE_PRIMKI" },
+        { "UPDATE", "TRGOVACKA_KNJIGA_VELEPRODAJE" },
+        { "DELETE", "TRGOVACKA_KNJIGA_VELEPRODAJE" },
+        { "DELETE", "STAVKE_IZMJENA_CIJENA" },
+        { "DELETE", "IZMJENE_CIJENA" },
+        { "DELETE", "PRIMKE" },
+    };
+    int failed = 0;
+    for (const auto &w : writes) {
+        SCOPED_TRACE(std::string(w.event) + " " + w.table);
+        const RefusedWrites refused(db(), QLatin1String(w.event), QLatin1String(w.table), QStringLiteral("1 = 1"),
+            QStringLiteral("kvar"));
+        db::Transaction caller(db());
+        try {
+            purchasing::ObrisiPrimku(db(), lotWarehouse, lotYear, 2, true);
+        } catch (const Error &) {
+            ++failed;
+            EXPECT_EQ(stock(), before);
+        }
+    }
+    // Under "FIFO" the note's lots go whole; under the other methods the
+    // chocolate's lot is rewritten, under "Zadnja cijena" its price change
+    // goes too.
+    EXPECT_EQ(failed, fifo() ? 5 : metoda() == stock::metodaZadnjaCijena ? 8 : 6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Methods, NoteDeletion,
+    ::testing::Values(&stock::metodaFifo, &stock::metodaProsjecnaCijena, &stock::metodaZadnjaCijena),
+    [](const auto &info) { return info.index == 0 ? "Fifo" : info.index == 1 ? "Prosjecna" : "Zadnja"; });
+
+} // namespace
+} // namespace velto::test::notedeletion
