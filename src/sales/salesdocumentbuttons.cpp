@@ -63,11 +63,15 @@ using Print = std::function<void(const PostedDocument &)>;
 void printFromMenu(SalesDocumentWindow &window, const Print &print, const Print &cancellation = {})
 {
     try {
-        kit::BusyCursor busy;
         const bool book = window.TipDokumenta != u"Otpremnica";
         const PostedDocument d { window.SkladisteRacuna, book ? core::wholeNumber(window.bookCombo->boundText()) : 0,
             window.Godina, core::wholeNumber(window.numberEdit->text()) };
-        switch (postedState(window.database(), window.TipDokumenta, d.skladiste, d.ira, d.godina, d.broj)) {
+        PostedState posted = PostedState::None;
+        {
+            kit::BusyCursor busy;
+            posted = postedState(window.database(), window.TipDokumenta, d.skladiste, d.ira, d.godina, d.broj);
+        }
+        switch (posted) {
         case PostedState::None:
             return;
         case PostedState::Cancelled:
@@ -82,28 +86,32 @@ void printFromMenu(SalesDocumentWindow &window, const Print &print, const Print 
     }
 }
 
-// A foreign-currency print: the currency and its rate on the document's
-// day are asked first; nothing is printed when none is chosen.
+// A foreign-currency print: once the document is found (and, for an
+// invoice, not cancelled, which prints as its cancellation without one),
+// the currency and its rate on the document's day are asked; nothing is
+// printed when none is chosen.
 using CurrencyPrint = std::function<void(const PostedDocument &, const QString &valuta, double tecaj)>;
 
-void printInCurrency(SalesDocumentWindow &window, const CurrencyPrint &print)
+void addCurrencyPrint(QMenu *menu, SalesDocumentWindow &window, const QString &item, const CurrencyPrint &print,
+    const Print &cancellation = {})
 {
-    masterdata::ValutaITecaj choice;
-    masterdata::CurrencyChoiceDialog::choose(core::parseDate(window.dateEdit->text()), choice, &window);
-    if (choice.Valuta.isEmpty())
-        return;
-    printFromMenu(window, [&](const PostedDocument &d) { print(d, choice.Valuta, choice.Tecaj); });
+    menu->addAction(item, &window, [&window, print, cancellation] {
+        printFromMenu(
+            window,
+            [&window, &print](const PostedDocument &d) {
+                masterdata::ValutaITecaj choice;
+                masterdata::CurrencyChoiceDialog::choose(core::parseDate(window.dateEdit->text()), choice, &window);
+                if (!choice.Valuta.isEmpty())
+                    print(d, choice.Valuta, choice.Tecaj);
+            },
+            cancellation);
+    });
 }
 
 void addPrint(
     QMenu *menu, SalesDocumentWindow &window, const QString &item, const Print &print, const Print &cancellation = {})
 {
     menu->addAction(item, &window, [&window, print, cancellation] { printFromMenu(window, print, cancellation); });
-}
-
-void addCurrencyPrint(QMenu *menu, SalesDocumentWindow &window, const QString &item, const CurrencyPrint &print)
-{
-    menu->addAction(item, &window, [&window, print] { printInCurrency(window, print); });
 }
 
 constexpr int preview = 0;
@@ -301,10 +309,12 @@ QMenu *printMenu(SalesDocumentWindow &window)
             [](const PostedDocument &d) { reports::IspisOtpremnice(d.skladiste, d.ira, d.godina, d.broj, preview); },
             cancellation);
         menu->addSeparator();
-        addCurrencyPrint(menu, window, QStringLiteral("Ispis deviznog računa"),
+        addCurrencyPrint(
+            menu, window, QStringLiteral("Ispis deviznog računa"),
             [](const PostedDocument &d, const QString &valuta, double tecaj) {
                 reports::IspisDeviznogRacuna(d.skladiste, d.ira, d.godina, d.broj, preview, valuta, tecaj);
-            });
+            },
+            cancellation);
         return menu;
     }
     if (window.TipDokumenta == u"Predračun") {
