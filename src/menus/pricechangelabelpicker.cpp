@@ -77,7 +77,8 @@ void PriceChangeLabelPicker::acceptChoice()
     if (!picked)
         return;
     if (kind == LabelKind::BarcodeLabels)
-        reports::IspisBarkodDeklaracijaIzmjene(broj);
+        reports::IspisBarkodDeklaracijaIzmjene(
+            broj, pos::naplataUMaloprodaji(QDate::currentDate(), state().CijeneIzArtikala));
     else if (kind == LabelKind::Declarations)
         reports::IspisDeklaracijaIzmjene(broj);
 }

@@ -1,6 +1,8 @@
 #include "menus/receivingnotelabelpicker.h"
 
+#include "pos/shelfprice.h"
 #include "reports/labelprints.h"
+#include "state/programstate.h"
 
 #include <QPushButton>
 
@@ -24,7 +26,8 @@ void ReceivingNoteLabelPicker::acceptChoice()
     if (!broj)
         return;
     if (kind == LabelKind::BarcodeLabels)
-        reports::IspisBarkodDeklaracijaPrimke(*broj);
+        reports::IspisBarkodDeklaracijaPrimke(
+            *broj, pos::naplataUMaloprodaji(QDate::currentDate(), state().CijeneIzArtikala));
     else if (kind == LabelKind::Declarations)
         reports::IspisDeklaracijaPrimke(*broj);
 }

@@ -71,12 +71,12 @@ QString byWarehouse(const QString &retail, const QString &wholesale)
 
 } // namespace
 
-void IspisBarkodDeklaracijaPrimke(int brojPrimke)
+void IspisBarkodDeklaracijaPrimke(int brojPrimke, const CijenaNaplate &cijena)
 {
     kit::setStatusText(QStringLiteral(" Ispis barkod deklaracija sa primke"));
     const ProgramState &s = state();
     if (!fill([&](db::Database &db) {
-            PopuniDeklaracijePrimke(db, s.SifraSkladista, s.GodinaKnjizenja, brojPrimke, Deklaracije::SaCijenama);
+            PopuniDeklaracijePrimke(db, s.SifraSkladista, s.GodinaKnjizenja, brojPrimke, cijena);
         }))
         return;
     printLabels(QStringLiteral("Ispis grupnih deklaracija za primku br. %1").arg(brojPrimke), QString(),
@@ -88,7 +88,7 @@ void IspisDeklaracijaPrimke(int brojPrimke)
     kit::setStatusText(QStringLiteral(" Ispis deklaracija sa primke"));
     const ProgramState &s = state();
     if (!fill([&](db::Database &db) {
-            PopuniDeklaracijePrimke(db, s.SifraSkladista, s.GodinaKnjizenja, brojPrimke, Deklaracije::BezCijena);
+            PopuniDeklaracijePrimke(db, s.SifraSkladista, s.GodinaKnjizenja, brojPrimke, {});
         }))
         return;
     kit::setStatusText(QStringLiteral(" Ispis deklaracija"));
@@ -105,11 +105,11 @@ void IspisDeklaracijaPrimke(int brojPrimke)
                 [] { return byWarehouse(QStringLiteral("dekl2_mpc.rpt"), QStringLiteral("dekl2.rpt")); });
 }
 
-void IspisBarkodDeklaracijaIzmjene(int brojIzmjene)
+void IspisBarkodDeklaracijaIzmjene(int brojIzmjene, const CijenaNaplate &cijena)
 {
     kit::setStatusText(QStringLiteral(" Ispis deklaracija sa izmjene cijena"));
     const ProgramState &s = state();
-    if (!fill([&](db::Database &db) { PopuniDeklaracijeIzmjene(db, s.SifraSkladista, s.GodinaKnjizenja, brojIzmjene); }))
+    if (!fill([&](db::Database &db) { PopuniDeklaracijeIzmjene(db, s.SifraSkladista, s.GodinaKnjizenja, brojIzmjene, cijena); }))
         return;
     printLabels(QStringLiteral("Ispis grupnih deklaracija za izmjenu cijena br. %1").arg(brojIzmjene), QString(),
                 [] { return QStringLiteral("dekl_izmjena_cijena_barkod_1.rpt"); }, &warnUnlessRetail);
