@@ -25,11 +25,11 @@ void ReceivingNoteLabelPicker::acceptChoice()
     close();
     if (!broj)
         return;
+    const reports::CijenaNaplate naplata = pos::naplataUMaloprodaji(QDate::currentDate(), state().CijeneIzArtikala);
     if (kind == LabelKind::BarcodeLabels)
-        reports::IspisBarkodDeklaracijaPrimke(
-            *broj, pos::naplataUMaloprodaji(QDate::currentDate(), state().CijeneIzArtikala));
+        reports::IspisBarkodDeklaracijaPrimke(*broj, naplata);
     else if (kind == LabelKind::Declarations)
-        reports::IspisDeklaracijaPrimke(*broj);
+        reports::IspisDeklaracijaPrimke(*broj, naplata);
 }
 
 } // namespace velto::menus

@@ -1,7 +1,6 @@
 #include "reports/declarations.h"
 
 #include "core/money.h"
-#include "core/retailprice.h"
 #include "db/croatian.h"
 #include "db/database.h"
 #include "db/transaction.h"
@@ -38,18 +37,6 @@ void popuni(db::Database &db, QSqlQuery &izvor, const std::function<QVariant(con
     }
 }
 
-// The price without tax of the goods of a document's line as the till
-// charges them: from the first of the lots the document priced that is
-// there, or, when they are gone, from the line's own price and margin.
-double retailPrice(db::Database &db, const CijenaNaplate &naplata, int skladiste, int godina, const QList<int> &lots,
-                   int artikal, double cijena, double marza)
-{
-    for (const int lot : lots)
-        if (const std::optional<double> charged = naplata(db, skladiste, godina, lot, artikal))
-            return *charged;
-    return core::prodajnaCijenaLota(cijena, marza, true);
-}
-
 } // namespace
 
 int brojPakovanja(double kolicina, double pakovanje)
@@ -79,8 +66,8 @@ void PopuniDeklaracijePrimke(db::Database &db, int skladiste, int godina, int br
     popuni(db, izvor, [&](const QSqlQuery &red) -> QVariant {
         if (!cijena)
             return {};
-        return retailPrice(db, cijena, skladiste, godina, {broj, 0}, red.value(10).toInt(), red.value(11).toDouble(),
-                           red.value(12).toDouble());
+        return cijenaStavkeZaNaplatu(db, cijena, skladiste, godina, {broj, 0}, red.value(10).toInt(),
+                                     red.value(11).toDouble(), red.value(12).toDouble());
     });
     transaction.commit();
 }
@@ -102,8 +89,8 @@ void PopuniDeklaracijeIzmjene(db::Database &db, int skladiste, int godina, int b
             .arg(db::croatianKey(QStringLiteral("ARTIKLI.NAZIV"))),
         {skladiste, godina, broj});
     popuni(db, izvor, [&](const QSqlQuery &red) -> QVariant {
-        return retailPrice(db, cijena, skladiste, godina, {red.value(11).toInt()}, red.value(10).toInt(),
-                           red.value(12).toDouble(), 0);
+        return cijenaStavkeZaNaplatu(db, cijena, skladiste, godina, {red.value(11).toInt()}, red.value(10).toInt(),
+                                     red.value(12).toDouble(), 0);
     });
     transaction.commit();
 }

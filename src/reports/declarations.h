@@ -1,10 +1,9 @@
 #pragma once
 
+#include "reports/chargedprice.h"
+
 #include <QList>
 #include <QString>
-
-#include <functional>
-#include <optional>
 
 namespace velto::db {
 class Database;
@@ -22,16 +21,9 @@ namespace velto::reports {
 // one package or a negative quantity.
 int brojPakovanja(double kolicina, double pakovanje);
 
-// The price without tax that the till charges a retail customer for one
-// piece of the article from a lot (warehouse, year, receiving note); none
-// when there is no such lot. The till's area, above the prints, gives it,
-// so that a label never says other than the till. Throws velto::Error.
-using CijenaNaplate = std::function<std::optional<double>(db::Database &db, int skladiste, int godina, int lot,
-                                                          int artikal)>;
-
-// A label's price is that price for the lot its document priced, or, where
-// the lot is gone, the line's own price (and a receiving-note line's
-// retail margin). The label adds the tax.
+// A label's price is the till's price (reports/chargedprice.h) of the lot
+// its document priced, or, where the lot is gone, the line's own price (and
+// a receiving-note line's retail margin). The label adds the tax.
 
 // Replaces the rows of DEKLARACIJE by those of the article lines of
 // receiving note `broj` (in the order of their line numbers), the supplier's

@@ -16,8 +16,9 @@ void IspisBarkodDeklaracijaPrimke(int brojPrimke, const CijenaNaplate &cijena);
 
 // Importer's declarations of the receiving note, one for each whole
 // package (dekl1.rpt), then its grouped declarations with prices
-// (dekl2_mpc.rpt in a retail warehouse, else dekl2.rpt).
-void IspisDeklaracijaPrimke(int brojPrimke);
+// (dekl2_mpc.rpt in a retail warehouse, its prices those `cijena` gives,
+// else dekl2.rpt).
+void IspisDeklaracijaPrimke(int brojPrimke, const CijenaNaplate &cijena);
 
 // Labels with the retail price and the Code 128 barcode for the lots of a
 // posted price change, one for each whole package
@@ -26,8 +27,9 @@ void IspisDeklaracijaPrimke(int brojPrimke);
 void IspisBarkodDeklaracijaIzmjene(int brojIzmjene, const CijenaNaplate &cijena);
 
 // Declarations with the new prices of a posted price change, read from its
-// lines (dekl3_mpc.rpt in a retail warehouse, else dekl3.rpt).
-void IspisDeklaracijaIzmjene(int brojIzmjene);
+// lines (dekl3_mpc.rpt in a retail warehouse, its prices those `cijena`
+// gives, else dekl3.rpt).
+void IspisDeklaracijaIzmjene(int brojIzmjene, const CijenaNaplate &cijena);
 
 // Every label collected in Deklaracije1 (dekl4_mpc.rpt in a retail
 // warehouse, else dekl4.rpt).

@@ -15,6 +15,8 @@
 #include "reports/articledeclarations.h"
 #include "reports/labelprints.h"
 #include "reports/pricelistprint.h"
+#include "reports/reportview.h"
+#include "reports/reportviewerwindow.h"
 #include "stock/articles/code128.h"
 #include "stock/engine/receivingnoterecords.h"
 #include "stock/engine/stocklots.h"
@@ -36,15 +38,15 @@ namespace shelfprices {
 const QDate datum(2026, 3, 5);
 
 // A shop, what its till charges for the two articles after the price change
-// (a bar of chocolate, a kilo of sugar), and whether its declarations and
-// its price list are printed from the lots.
+// (a bar of chocolate, a kilo of sugar), and the rows its price list shows
+// for them.
 struct Shop
 {
     const char *name;
     bool cijeneIzArtikala;
     QString cokolada;
     QString secer;
-    bool printsFromLots;
+    QList<QStringList> cjenik;
 };
 
 // A retail warehouse whose two articles (25 % tax) came in on note 1:
@@ -166,16 +168,15 @@ TEST_P(ShelfPrices, AfterAPriceChangeLabelsDeclarationsAndThePriceListSayWhatThe
         const char *print;
         std::function<void()> run;
         QString caption;
-        bool fromLots;
     } prints[] = {
         {"labels of the price change", [&] { reports::IspisBarkodDeklaracijaIzmjene(1, naplata); },
-         QStringLiteral("Ispis grupnih deklaracija za izmjenu cijena br. 1"), false},
-        {"declarations of the price change", [] { reports::IspisDeklaracijaIzmjene(1); },
-         QStringLiteral("Ispis deklaracija za izmjenu cijena br. 1"), true},
+         QStringLiteral("Ispis grupnih deklaracija za izmjenu cijena br. 1")},
+        {"declarations of the price change", [&] { reports::IspisDeklaracijaIzmjene(1, naplata); },
+         QStringLiteral("Ispis deklaracija za izmjenu cijena br. 1")},
         {"labels of the receiving note", [&] { reports::IspisBarkodDeklaracijaPrimke(1, naplata); },
-         QStringLiteral("Ispis grupnih deklaracija za primku br. 1"), false},
-        {"grouped declarations of the receiving note", [] { reports::IspisDeklaracijaPrimke(1); },
-         QStringLiteral("Ispis grupnih deklaracija za primku br. 1"), true},
+         QStringLiteral("Ispis grupnih deklaracija za primku br. 1")},
+        {"grouped declarations of the receiving note", [&] { reports::IspisDeklaracijaPrimke(1, naplata); },
+         QStringLiteral("Ispis grupnih deklaracija za primku br. 1")},
         {"labels of single articles",
          [&] {
              db::Database &db = this->db();
@@ -187,12 +188,10 @@ TEST_P(ShelfPrices, AfterAPriceChangeLabelsDeclarationsAndThePriceListSayWhatThe
              }
              reports::IspisDeklaracijaArtikala();
          },
-         QStringLiteral("Ispis deklaracija"), false},
+         QStringLiteral("Ispis deklaracija")},
     };
     for (const auto &p : prints) {
         SCOPED_TRACE(p.print);
-        if (p.fromLots && !GetParam().printsFromLots)
-            continue;
         closePreviews();
         const QStringList messages = test::messagesDuring(p.run);
         EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
@@ -203,27 +202,37 @@ TEST_P(ShelfPrices, AfterAPriceChangeLabelsDeclarationsAndThePriceListSayWhatThe
                                                                         << text.toStdString();
     }
 
-    if (!GetParam().printsFromLots)
-        return;
     closePreviews();
     reports::IspisCjenika({std::nullopt, std::nullopt, true});
-    const QString list = previewText(QStringLiteral("Izvještaj : Cjenik artikala"));
-    EXPECT_TRUE(test::hasRow(list, {QStringLiteral("C-1"), QStringLiteral("3,51"), QStringLiteral("25,00"),
-                                    QStringLiteral("25,00"), cokoladaCharged}))
-        << list.toStdString();
-    EXPECT_TRUE(test::hasRow(list, {QStringLiteral("S-2"), QStringLiteral("2,31"), QStringLiteral("10,00"),
-                                    QStringLiteral("25,00"), secerCharged}))
-        << list.toStdString();
+    // From the lots a preview, from the articles a report window.
+    QString list;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (auto *window = qobject_cast<reports::ReportViewerWindow *>(widget)) {
+            list = test::pdfText(window->CRViewer1->report(), folder.filePath(QStringLiteral("list.pdf")));
+            window->deleteLater();
+        }
+    if (list.isEmpty())
+        list = previewText(QStringLiteral("Izvještaj : Cjenik artikala"));
+    for (const QStringList &row : GetParam().cjenik)
+        EXPECT_TRUE(test::hasRow(list, row)) << row.join(u' ').toStdString() << "\n" << list.toStdString();
 }
 
 // 3,19 + 10 % = 3,509, with the margin 4,38625, with tax 5,4828125; 2,10 +
-// 10 % = 2,31, with the margin 2,541, with tax 3,17625. From the articles:
+// 10 % = 2,31, with the margin 2,541, with tax 3,17625: the price list
+// gives each lot's price, margin, tax and retail price. From the articles:
 // 4,00 dollars at 1,10 is 4,40, with tax 5,50; the sugar without a price of
-// its own keeps its lot's.
+// its own keeps its lot's at the till, and the price list, of the articles'
+// prices, leaves it out.
 INSTANTIATE_TEST_SUITE_P(
     Shops, ShelfPrices,
-    ::testing::Values(Shop{"FromLots", false, QStringLiteral("5,48"), QStringLiteral("3,18"), true},
-                      Shop{"FromArticles", true, QStringLiteral("5,50"), QStringLiteral("3,18"), false}),
+    ::testing::Values(Shop{"FromLots", false, QStringLiteral("5,48"), QStringLiteral("3,18"),
+                           {{QStringLiteral("C-1"), QStringLiteral("3,51"), QStringLiteral("25,00"),
+                             QStringLiteral("25,00"), QStringLiteral("5,48")},
+                            {QStringLiteral("S-2"), QStringLiteral("2,31"), QStringLiteral("10,00"),
+                             QStringLiteral("25,00"), QStringLiteral("3,18")}}},
+                      Shop{"FromArticles", true, QStringLiteral("5,50"), QStringLiteral("3,18"),
+                           {{QStringLiteral("C-1"), QStringLiteral("4,40"), QStringLiteral("25,00"),
+                             QStringLiteral("5,50")}}}),
     [](const ::testing::TestParamInfo<Shop> &info) { return std::string(info.param.name); });
 
 } // namespace shelfprices

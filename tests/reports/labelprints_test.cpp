@@ -207,7 +207,7 @@ TEST_F(LabelPrints, DeclarationsOfANoteOpenTheImportersAndTheGroupedOnes)
     noteLine(2, knjiga, 0.5, 10); // less than a package: no importer's declaration
     reports::IspisBarkodDeklaracijaPrimke(7, tillPrices());
     closePreviews();
-    reports::IspisDeklaracijaPrimke(7);
+    reports::IspisDeklaracijaPrimke(7, tillPrices());
 
     const QString jaknaRow = QStringLiteral("Jakna zimska|J-01|Dobavljač O'Brien d.o.o.|2012-03-15|7|||");
     EXPECT_EQ(labelRows(), QStringList({jaknaRow, jaknaRow}))
@@ -254,7 +254,7 @@ TEST_F(LabelPrints, PriceChangeDeclarationsReadTheLinesAndLeaveTheLabelTable)
                              " ARTIKAL, KOLICINA, NOVA_CIJENA) VALUES (2, 2012, 4, 1, ?, 5, 1234.5)"),
               {jakna});
     changeLine(7, knjiga, 7, 12); // warehouse 1's change of the same number
-    const QStringList messages = test::messagesDuring([] { reports::IspisDeklaracijaIzmjene(4); });
+    const QStringList messages = test::messagesDuring([] { reports::IspisDeklaracijaIzmjene(4, tillPrices()); });
     EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
     const reports::ReportControl &control = reports::reportControl();
     EXPECT_EQ(control.mainReport().selection,
@@ -324,7 +324,7 @@ TEST_F(LabelPrints, LabelsOfArticlesWithoutACodeCarryTheirTaxBarcodeAndLotPrice)
         {"labels of the receiving note", [] { reports::IspisBarkodDeklaracijaPrimke(7, tillPrices()); },
          QStringLiteral("Ispis grupnih deklaracija za primku br. 7"),
          {QStringLiteral("MPC: 100,00"), QStringLiteral("3850001000011")}},
-        {"grouped declarations of the receiving note", [] { reports::IspisDeklaracijaPrimke(7); },
+        {"grouped declarations of the receiving note", [] { reports::IspisDeklaracijaPrimke(7, tillPrices()); },
          QStringLiteral("Ispis grupnih deklaracija za primku br. 7"), {QStringLiteral("MPC: 100,00")}},
         {"labels of single articles",
          [this] {
