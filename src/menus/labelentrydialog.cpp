@@ -11,6 +11,7 @@
 #include "kit/numberentry.h"
 #include "kit/proportions.h"
 #include "kit/windowplacing.h"
+#include "pos/shelfprice.h"
 #include "reports/articledeclarations.h"
 #include "reports/labelprints.h"
 #include "state/programstate.h"
@@ -171,7 +172,8 @@ void LabelEntryDialog::showLot()
         if (artikl && lot) {
             db::Database db(state().PutanjaBaze);
             podaci = reports::podaciNabave(db, state().SifraSkladista, state().GodinaKnjizenja, lot->text().toInt(),
-                                           *artikl);
+                                           *artikl,
+                                           pos::naplataUMaloprodaji(QDate::currentDate(), state().CijeneIzArtikala));
         }
     } catch (const Error &) {
         // A lot that cannot be read shows as none.

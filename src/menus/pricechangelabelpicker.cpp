@@ -76,10 +76,11 @@ void PriceChangeLabelPicker::acceptChoice()
     close();
     if (!picked)
         return;
+    const reports::CijenaNaplate naplata = pos::naplataUMaloprodaji(QDate::currentDate(), state().CijeneIzArtikala);
     if (kind == LabelKind::BarcodeLabels)
-        reports::IspisBarkodDeklaracijaIzmjene(broj);
+        reports::IspisBarkodDeklaracijaIzmjene(broj, naplata);
     else if (kind == LabelKind::Declarations)
-        reports::IspisDeklaracijaIzmjene(broj);
+        reports::IspisDeklaracijaIzmjene(broj, naplata);
 }
 
 } // namespace velto::menus

@@ -1,6 +1,8 @@
 #include "menus/receivingnotelabelpicker.h"
 
+#include "pos/shelfprice.h"
 #include "reports/labelprints.h"
+#include "state/programstate.h"
 
 #include <QPushButton>
 
@@ -23,10 +25,11 @@ void ReceivingNoteLabelPicker::acceptChoice()
     close();
     if (!broj)
         return;
+    const reports::CijenaNaplate naplata = pos::naplataUMaloprodaji(QDate::currentDate(), state().CijeneIzArtikala);
     if (kind == LabelKind::BarcodeLabels)
-        reports::IspisBarkodDeklaracijaPrimke(*broj);
+        reports::IspisBarkodDeklaracijaPrimke(*broj, naplata);
     else if (kind == LabelKind::Declarations)
-        reports::IspisDeklaracijaPrimke(*broj);
+        reports::IspisDeklaracijaPrimke(*broj, naplata);
 }
 
 } // namespace velto::menus

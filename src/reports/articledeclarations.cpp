@@ -58,15 +58,19 @@ QList<int> primkeNaZalihi(db::Database &db, int skladiste, int godina, std::opti
     return primke;
 }
 
-PodaciNabave podaciNabave(db::Database &db, int skladiste, int godina, int primka, int artikl)
+PodaciNabave podaciNabave(db::Database &db, int skladiste, int godina, int primka, int artikl,
+                          const CijenaNaplate &cijena)
 {
-    QSqlQuery lot = db.select(QStringLiteral("SELECT KOLICINA, \"VELEPRODAJNA CIJENA\", MALOPRODAJNA_MARZA FROM NABAVE"
-                                             " WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
-                              {skladiste, godina, primka, artikl});
-    if (!lot.next())
+    const QVariant kolicina = db.scalar(QStringLiteral("SELECT KOLICINA FROM NABAVE"
+                                                       " WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = ?"
+                                                       " AND SIFRA_ARTIKLA = ?"),
+                                        {skladiste, godina, primka, artikl});
+    if (!kolicina.isValid())
         return {};
-    const double cijena = core::prodajnaCijenaLota(lot.value(1).toDouble(), lot.value(2).toDouble(), true);
-    return {lot.value(0).toDouble(), cijena, core::cijenaZaNaplatu(cijena, core::stopaPorezaArtikla(db, artikl))};
+    const std::optional<double> charged = cijena(db, skladiste, godina, primka, artikl);
+    if (!charged)
+        return {};
+    return {kolicina.toDouble(), *charged, core::cijenaZaNaplatu(*charged, core::stopaPorezaArtikla(db, artikl))};
 }
 
 int DodajDeklaracije1(db::Database &db, int artikl, double kolicina, double cijena, double cijenaSPorezom)

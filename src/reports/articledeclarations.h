@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reports/declarations.h"
+
 #include <QList>
 #include <QString>
 
@@ -20,9 +22,10 @@ struct ArtiklZaDeklaraciju
     QString naziv; // as the company's naming mode shows it (NAZIV1)
 };
 
-// The chosen lot's quantity, its retail price without tax and its retail
-// price with the tax of the article's tax group (none when the group is
-// missing), as the till charges it. All 0 when there is no such lot.
+// The chosen lot's quantity, the price without tax the till charges for a
+// piece of it (`cijena`) and that price with the tax of the article's tax
+// group (none when the group is missing), in cents. All 0 when there is no
+// such lot.
 struct PodaciNabave
 {
     double kolicina = 0;
@@ -43,7 +46,8 @@ QList<ArtiklZaDeklaraciju> artikliNaZalihi(db::Database &db, int skladiste, int 
 // one article or of all, ascending. Throws db::DbError.
 QList<int> primkeNaZalihi(db::Database &db, int skladiste, int godina, std::optional<int> artikl);
 
-PodaciNabave podaciNabave(db::Database &db, int skladiste, int godina, int primka, int artikl);
+PodaciNabave podaciNabave(db::Database &db, int skladiste, int godina, int primka, int artikl,
+                          const CijenaNaplate &cijena);
 
 // Appends one row for each whole label in `kolicina` (2.5 gives 2, 0 or
 // less none): the article's name and code, the price, the price with tax

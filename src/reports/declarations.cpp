@@ -1,7 +1,6 @@
 #include "reports/declarations.h"
 
 #include "core/money.h"
-#include "core/retailprice.h"
 #include "db/croatian.h"
 #include "db/database.h"
 #include "db/transaction.h"
@@ -38,18 +37,6 @@ void popuni(db::Database &db, QSqlQuery &izvor, const std::function<QVariant(con
     }
 }
 
-// The retail price without tax of the goods of a document's line as the
-// till prices them: from the lot the document priced, as it stands now,
-// or, when that lot is gone, from the line's own price and margin.
-double retailPrice(db::Database &db, int skladiste, int godina, const QList<int> &lots, int artikal, double cijena,
-                   double marza)
-{
-    for (const int lot : lots)
-        if (const std::optional<double> lotPrice = core::CijenaLota(db, skladiste, godina, lot, artikal, true))
-            return *lotPrice;
-    return core::prodajnaCijenaLota(cijena, marza, true);
-}
-
 } // namespace
 
 int brojPakovanja(double kolicina, double pakovanje)
@@ -58,9 +45,8 @@ int brojPakovanja(double kolicina, double pakovanje)
     return paketa >= 1 ? int(std::floor(paketa)) : 0;
 }
 
-void PopuniDeklaracijePrimke(db::Database &db, int skladiste, int godina, int broj, Deklaracije vrsta)
+void PopuniDeklaracijePrimke(db::Database &db, int skladiste, int godina, int broj, const CijenaNaplate &cijena)
 {
-    const bool saCijenama = vrsta == Deklaracije::SaCijenama;
     db::Transaction transaction(db);
     QSqlQuery izvor = db.select(
         QStringLiteral("SELECT ARTIKLI.NAZIV, ARTIKLI.OPIS, COALESCE(PARTNERI.NAZIV, ''), PRIMKE.DATUM,"
@@ -73,20 +59,20 @@ void PopuniDeklaracijePrimke(db::Database &db, int skladiste, int godina, int br
                        " LEFT JOIN PARTNERI ON PRIMKE.\"SIFRA DOBAVLJACA\" = PARTNERI.SIFRA"
                        " WHERE L.SKLADISTE = ? AND L.GODINA = ? AND L.BROJ_PRIMKE = ? AND L.TIP_STAVKE = 'ART'"
                        " ORDER BY L.RBR_STAVKE")
-            .arg(saCijenama ? QStringLiteral("PRIMKE.GODINA, PRIMKE.SKLADISTE") : QStringLiteral("NULL, NULL")),
+            .arg(cijena ? QStringLiteral("PRIMKE.GODINA, PRIMKE.SKLADISTE") : QStringLiteral("NULL, NULL")),
         {skladiste, godina, broj});
     // The note's goods lie in its own lot, or under the one-lot methods in
     // the article's lot 0.
     popuni(db, izvor, [&](const QSqlQuery &red) -> QVariant {
-        if (!saCijenama)
+        if (!cijena)
             return {};
-        return retailPrice(db, skladiste, godina, {broj, 0}, red.value(10).toInt(), red.value(11).toDouble(),
-                           red.value(12).toDouble());
+        return cijenaStavkeZaNaplatu(db, cijena, skladiste, godina, {broj, 0}, red.value(10).toInt(),
+                                     red.value(11).toDouble(), red.value(12).toDouble());
     });
     transaction.commit();
 }
 
-void PopuniDeklaracijeIzmjene(db::Database &db, int skladiste, int godina, int broj)
+void PopuniDeklaracijeIzmjene(db::Database &db, int skladiste, int godina, int broj, const CijenaNaplate &cijena)
 {
     db::Transaction transaction(db);
     QSqlQuery izvor = db.select(
@@ -103,8 +89,8 @@ void PopuniDeklaracijeIzmjene(db::Database &db, int skladiste, int godina, int b
             .arg(db::croatianKey(QStringLiteral("ARTIKLI.NAZIV"))),
         {skladiste, godina, broj});
     popuni(db, izvor, [&](const QSqlQuery &red) -> QVariant {
-        return retailPrice(db, skladiste, godina, {red.value(11).toInt()}, red.value(10).toInt(),
-                           red.value(12).toDouble(), 0);
+        return cijenaStavkeZaNaplatu(db, cijena, skladiste, godina, {red.value(11).toInt()}, red.value(10).toInt(),
+                                     red.value(12).toDouble(), 0);
     });
     transaction.commit();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reports/chargedprice.h"
+
 #include <QList>
 #include <QString>
 
@@ -19,27 +21,23 @@ namespace velto::reports {
 // one package or a negative quantity.
 int brojPakovanja(double kolicina, double pakovanje);
 
-// What a receiving-note fill writes: labels carry the year, the warehouse
-// and the retail price without tax of the line's goods, declarations leave
-// them empty.
-enum class Deklaracije { SaCijenama, BezCijena };
-
-// A label's price is the retail price without tax of the lot its document
-// priced, as the till prices it (core/retailprice.h): the lot's price and
-// retail margin as they stand, or, where the lot is gone, the line's own
-// price (and a receiving-note line's margin). The label adds the tax.
+// A label's price is the till's price (reports/chargedprice.h) of the lot
+// its document priced, or, where the lot is gone, the line's own price (and
+// a receiving-note line's retail margin). The label adds the tax.
 
 // Replaces the rows of DEKLARACIJE by those of the article lines of
 // receiving note `broj` (in the order of their line numbers), the supplier's
 // name as producer; the goods lie in the note's lot, or in the article's
-// lot 0 under the one-lot methods. One transaction; throws db::DbError.
-void PopuniDeklaracijePrimke(db::Database &db, int skladiste, int godina, int broj, Deklaracije vrsta);
+// lot 0 under the one-lot methods. Labels carry the year, the warehouse and
+// the price `cijena` gives; declarations (no `cijena`) leave them empty.
+// One transaction; throws velto::Error.
+void PopuniDeklaracijePrimke(db::Database &db, int skladiste, int godina, int broj, const CijenaNaplate &cijena);
 
 // Replaces the rows of DEKLARACIJE by those of the lines of posted price
 // change `broj` in the order of the articles' names: the change's date and
-// number, the retail price of each changed lot, no producer. One
-// transaction; throws db::DbError.
-void PopuniDeklaracijeIzmjene(db::Database &db, int skladiste, int godina, int broj);
+// number, the price `cijena` gives for each changed lot, no producer. One
+// transaction; throws velto::Error.
+void PopuniDeklaracijeIzmjene(db::Database &db, int skladiste, int godina, int broj, const CijenaNaplate &cijena);
 
 // A posted price change as its label picker lists it.
 struct IzmjenaCijena

@@ -28,15 +28,17 @@ bool retailWarehouse()
 }
 
 // One report into a new preview window: the company database, the
-// selection, the window, then `beforeRun` (a warning) and the run.
+// selection, the till's prices, the window, then `beforeRun` (a warning)
+// and the run.
 void printLabels(const QString &caption, const QString &selection, const std::function<QString()> &file,
-                 const std::function<void()> &beforeRun = {})
+                 const CijenaNaplate &cijena, const std::function<void()> &beforeRun = {})
 {
     ReportControl &control = reportControl();
     QPointer<ReportPreviewWindow> preview;
     const std::optional<ReportError> failure = runPrintSteps([&] {
         handOverDatabase(control);
         control.setSelectionFormula(selection);
+        control.setTillPrices(cijena);
         preview = openPreview(control, caption);
         if (beforeRun)
             beforeRun();
@@ -71,29 +73,29 @@ QString byWarehouse(const QString &retail, const QString &wholesale)
 
 } // namespace
 
-void IspisBarkodDeklaracijaPrimke(int brojPrimke)
+void IspisBarkodDeklaracijaPrimke(int brojPrimke, const CijenaNaplate &cijena)
 {
     kit::setStatusText(QStringLiteral(" Ispis barkod deklaracija sa primke"));
     const ProgramState &s = state();
     if (!fill([&](db::Database &db) {
-            PopuniDeklaracijePrimke(db, s.SifraSkladista, s.GodinaKnjizenja, brojPrimke, Deklaracije::SaCijenama);
+            PopuniDeklaracijePrimke(db, s.SifraSkladista, s.GodinaKnjizenja, brojPrimke, cijena);
         }))
         return;
     printLabels(QStringLiteral("Ispis grupnih deklaracija za primku br. %1").arg(brojPrimke), QString(),
-                [] { return QStringLiteral("dekl_primka_barkod_1.rpt"); }, &warnUnlessRetail);
+                [] { return QStringLiteral("dekl_primka_barkod_1.rpt"); }, cijena, &warnUnlessRetail);
 }
 
-void IspisDeklaracijaPrimke(int brojPrimke)
+void IspisDeklaracijaPrimke(int brojPrimke, const CijenaNaplate &cijena)
 {
     kit::setStatusText(QStringLiteral(" Ispis deklaracija sa primke"));
     const ProgramState &s = state();
     if (!fill([&](db::Database &db) {
-            PopuniDeklaracijePrimke(db, s.SifraSkladista, s.GodinaKnjizenja, brojPrimke, Deklaracije::BezCijena);
+            PopuniDeklaracijePrimke(db, s.SifraSkladista, s.GodinaKnjizenja, brojPrimke, {});
         }))
         return;
     kit::setStatusText(QStringLiteral(" Ispis deklaracija"));
     printLabels(QStringLiteral("Ispis deklaracija za primku br. %1").arg(brojPrimke), QString(),
-                [] { return QStringLiteral("dekl1.rpt"); });
+                [] { return QStringLiteral("dekl1.rpt"); }, cijena);
     kit::setStatusText(QStringLiteral(" Ispis deklaracija"));
     const QString grouped = QStringLiteral("Query deklaracije sa cijenama");
     printLabels(QStringLiteral("Ispis grupnih deklaracija za primku br. %1").arg(brojPrimke),
@@ -102,20 +104,22 @@ void IspisDeklaracijaPrimke(int brojPrimke)
                     .arg(s.SifraSkladista)
                     .arg(s.GodinaKnjizenja)
                     .arg(brojPrimke),
-                [] { return byWarehouse(QStringLiteral("dekl2_mpc.rpt"), QStringLiteral("dekl2.rpt")); });
+                [] { return byWarehouse(QStringLiteral("dekl2_mpc.rpt"), QStringLiteral("dekl2.rpt")); }, cijena);
 }
 
-void IspisBarkodDeklaracijaIzmjene(int brojIzmjene)
+void IspisBarkodDeklaracijaIzmjene(int brojIzmjene, const CijenaNaplate &cijena)
 {
     kit::setStatusText(QStringLiteral(" Ispis deklaracija sa izmjene cijena"));
     const ProgramState &s = state();
-    if (!fill([&](db::Database &db) { PopuniDeklaracijeIzmjene(db, s.SifraSkladista, s.GodinaKnjizenja, brojIzmjene); }))
+    if (!fill([&](db::Database &db) {
+            PopuniDeklaracijeIzmjene(db, s.SifraSkladista, s.GodinaKnjizenja, brojIzmjene, cijena);
+        }))
         return;
     printLabels(QStringLiteral("Ispis grupnih deklaracija za izmjenu cijena br. %1").arg(brojIzmjene), QString(),
-                [] { return QStringLiteral("dekl_izmjena_cijena_barkod_1.rpt"); }, &warnUnlessRetail);
+                [] { return QStringLiteral("dekl_izmjena_cijena_barkod_1.rpt"); }, cijena, &warnUnlessRetail);
 }
 
-void IspisDeklaracijaIzmjene(int brojIzmjene)
+void IspisDeklaracijaIzmjene(int brojIzmjene, const CijenaNaplate &cijena)
 {
     kit::setStatusText(QStringLiteral(" Ispis deklaracija sa izmjene cijena"));
     const ProgramState &s = state();
@@ -123,14 +127,14 @@ void IspisDeklaracijaIzmjene(int brojIzmjene)
                 keySelection(QStringLiteral("STAVKE_IZMJENA_CIJENA"), {{"SKLADISTE", s.SifraSkladista},
                                                                       {"GODINA", s.GodinaKnjizenja},
                                                                       {"BROJ_IZMJENE_CIJENA", brojIzmjene}}),
-                [] { return byWarehouse(QStringLiteral("dekl3_mpc.rpt"), QStringLiteral("dekl3.rpt")); });
+                [] { return byWarehouse(QStringLiteral("dekl3_mpc.rpt"), QStringLiteral("dekl3.rpt")); }, cijena);
 }
 
 void IspisDeklaracijaArtikala()
 {
     kit::setStatusText(QStringLiteral(" Ispis deklaracija"));
     printLabels(QStringLiteral("Ispis deklaracija"), QString(),
-                [] { return byWarehouse(QStringLiteral("dekl4_mpc.rpt"), QStringLiteral("dekl4.rpt")); });
+                [] { return byWarehouse(QStringLiteral("dekl4_mpc.rpt"), QStringLiteral("dekl4.rpt")); }, {});
 }
 
 } // namespace velto::reports

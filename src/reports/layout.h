@@ -73,7 +73,12 @@
 //           routine that prices the till's lines:
 //           MaloprodajnaCijena(wholesale price, retail margin, tax rate) the
 //           retail price with tax of a lot, CijenaZaNaplatu(price, tax
-//           rate) a price without tax with its tax, in cents.
+//           rate) a price without tax with its tax, in cents,
+//           CijenaNaplate(warehouse, year, lot, article, price, retail
+//           margin, tax rate) what the till charges for a piece of the
+//           article from the lot, with its tax in cents, by the till's
+//           prices the print hands over (the price raised by the margin
+//           where the lot is gone).
 // recap     in a table's layout: its rows summed by this field's value
 //           (tax by rate), with the recapsum columns.
 // Labels (shelf labels, declarations) print each row of the data as one

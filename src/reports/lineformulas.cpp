@@ -37,13 +37,24 @@ struct PriceRoutine
 {
     QLatin1StringView name;
     qsizetype arguments;
-    double (*price)(const QList<double> &);
+    double (*price)(const QList<double> &, const TillPrices &);
+    bool readsTill = false;
 };
 
 const PriceRoutine priceRoutines[] = {
     {QLatin1StringView("MaloprodajnaCijena"), 3,
-     [](const QList<double> &v) { return core::MaloprodajnaCijena(v[0], v[1], v[2]); }},
-    {QLatin1StringView("CijenaZaNaplatu"), 2, [](const QList<double> &v) { return core::cijenaZaNaplatu(v[0], v[1]); }},
+     [](const QList<double> &v, const TillPrices &) { return core::MaloprodajnaCijena(v[0], v[1], v[2]); }},
+    {QLatin1StringView("CijenaZaNaplatu"), 2,
+     [](const QList<double> &v, const TillPrices &) { return core::cijenaZaNaplatu(v[0], v[1]); }},
+    // Warehouse, year, lot, article, the line's price and retail margin,
+    // the tax rate.
+    {QLatin1StringView("CijenaNaplate"), 7,
+     [](const QList<double> &v, const TillPrices &till) {
+         return core::cijenaZaNaplatu(cijenaStavkeZaNaplatu(*till.db, till.naplata, int(v[0]), int(v[1]),
+                                                            {int(v[2])}, int(v[3]), v[4], v[5]),
+                                      v[6]);
+     },
+     true},
 };
 
 const PriceRoutine *priceRoutine(const QString &name)
@@ -55,11 +66,14 @@ const PriceRoutine *priceRoutine(const QString &name)
 }
 
 // Adds a price routine's value to every row.
-void addPrices(ReportData &data, const LineFormula &formula, const QHash<QString, QString> &formulas)
+void addPrices(ReportData &data, const LineFormula &formula, const QHash<QString, QString> &formulas,
+               const TillPrices &tillPrices)
 {
     const PriceRoutine *routine = priceRoutine(formula.function);
     if (!routine || formula.arguments.size() != routine->arguments)
         throw Error(QStringLiteral("Nepoznata formula izvještaja %1.").arg(formula.name));
+    if (routine->readsTill && (!tillPrices.db || !tillPrices.naplata))
+        throw Error(QStringLiteral("Izvještaju nisu zadane cijene blagajne za formulu %1.").arg(formula.name));
     QList<Operand> operands;
     for (const QString &argument : formula.arguments)
         operands << operandOf(data, argument, formulas);
@@ -67,7 +81,7 @@ void addPrices(ReportData &data, const LineFormula &formula, const QHash<QString
         QList<double> values;
         for (const Operand &operand : std::as_const(operands))
             values << (operand.field >= 0 ? row[operand.field].toDouble() : operand.number);
-        row.append(routine->price(values));
+        row.append(routine->price(values, tillPrices));
     }
 }
 
@@ -92,11 +106,11 @@ QString withoutSumMarks(QString text)
 }
 
 void addLineFormulas(ReportData &data, const QList<LineFormula> &lineFormulas,
-                     const QHash<QString, QString> &formulas)
+                     const QHash<QString, QString> &formulas, const TillPrices &tillPrices)
 {
     for (const LineFormula &formula : lineFormulas) {
         if (!formula.function.isEmpty()) {
-            addPrices(data, formula, formulas);
+            addPrices(data, formula, formulas, tillPrices);
             data.fields.append(u'@' + formula.name);
             continue;
         }

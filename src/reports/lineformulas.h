@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reports/chargedprice.h"
 #include "reports/layout.h"
 #include "reports/reportdata.h"
 
@@ -26,11 +27,20 @@ QString withoutSumMarks(QString text);
 // is none of them.
 qsizetype priceRoutineArguments(const QString &routine);
 
+// What the routine of the till's price reads: the database of the run and
+// the till's prices the print handed over.
+struct TillPrices
+{
+    db::Database *db = nullptr;
+    CijenaNaplate naplata;
+};
+
 // Gives every row the layout's line formulas as fields "@name". A named
 // formula that is not a number counts as 0, as does an empty field.
-// Throws velto::Error for a field the rows lack and for a division by 0.
+// Throws velto::Error for a field the rows lack, for a division by 0 and
+// for the till's price where the print handed over none.
 void addLineFormulas(ReportData &data, const QList<LineFormula> &lineFormulas,
-                     const QHash<QString, QString> &formulas);
+                     const QHash<QString, QString> &formulas, const TillPrices &tillPrices = {});
 
 // The named formulas with every sum mark replaced by the sum over the
 // rows, shown with its decimals in the Croatian format. Throws velto::Error

@@ -71,6 +71,11 @@ void ReportControl::setSelectionFormula(const QString &formula)
     source().selection = formula;
 }
 
+void ReportControl::setTillPrices(const CijenaNaplate &naplata)
+{
+    source().naplata = naplata;
+}
+
 void ReportControl::setReportFileName(const QString &path)
 {
     m_reportFile = path;

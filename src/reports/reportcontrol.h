@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reports/chargedprice.h"
 #include "reports/report.h"
 
 #include <QMap>
@@ -18,14 +19,16 @@
 namespace velto::reports {
 
 // What a report or one of its subreports reads: the data file (entry 0 is
-// the only one used), the password, the named formulas by entry and the
-// selection formula.
+// the only one used), the password, the named formulas by entry, the
+// selection formula and the till's prices its layout's routine of them
+// reads (reports/lineformulas.h).
 struct ReportSource
 {
     QMap<int, QString> dataFiles;
     QString password;
     QMap<int, QString> formulas;
     QString selection;
+    CijenaNaplate naplata;
 };
 
 class ReportControl
@@ -47,6 +50,7 @@ public:
     // "NAME= text"; the empty text clears the entry.
     void setFormula(int index, const QString &formula);
     void setSelectionFormula(const QString &formula);
+    void setTillPrices(const CijenaNaplate &naplata);
 
     void setReportFileName(const QString &path);
     // 0 = the parent window, 1 = the printer.

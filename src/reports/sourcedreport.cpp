@@ -89,9 +89,10 @@ Report makeSourcedReport(const QString &layoutFile, const ReportSource &main,
     RunConnections connections;
     const QString mainFile = main.dataFiles.value(0);
     const QHash<QString, QString> formulas = formulasOf(main);
-    ReportData data = dataOf(connections.open(mainFile), report.layout, main);
+    db::Database &mainDb = connections.open(mainFile);
+    ReportData data = dataOf(mainDb, report.layout, main);
     try {
-        addLineFormulas(data, report.layout.lineFormulas, formulas);
+        addLineFormulas(data, report.layout.lineFormulas, formulas, {&mainDb, main.naplata});
         QHash<QString, DocumentTable> tables;
         const QDir folder = QFileInfo(layoutFile).dir();
         for (const BodyItem &item : std::as_const(report.layout.body)) {
@@ -101,8 +102,9 @@ Report makeSourcedReport(const QString &layoutFile, const ReportSource &main,
             DocumentTable table;
             table.layout = reportLayoutOf(folder.filePath(item.subreportFile));
             const QString file = source.dataFiles.value(0, mainFile);
-            table.data = dataOf(connections.open(file.isEmpty() ? mainFile : file), table.layout, source);
-            addLineFormulas(table.data, table.layout.lineFormulas, formulas);
+            db::Database &tableDb = connections.open(file.isEmpty() ? mainFile : file);
+            table.data = dataOf(tableDb, table.layout, source);
+            addLineFormulas(table.data, table.layout.lineFormulas, formulas, {&tableDb, source.naplata});
             tables.insert(item.subreport, table);
         }
         report.pages = layOutReportPages(report.layout, withLineFormulaSums(formulas, data), data, tables);

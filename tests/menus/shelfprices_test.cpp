@@ -1,6 +1,8 @@
 // A shop's day: goods come in on a receiving note, a price change raises
 // them by 10 %, and the shelf labels, the declarations and the price list
-// of the shop say what its till then charges for them.
+// of the shop say what its till then charges for them, in a shop that
+// prices from its lots and in one that prices from the articles' currency
+// prices.
 
 #include "../reports/printfixture.h"
 
@@ -9,9 +11,12 @@
 #include "db/transaction.h"
 #include "pos/entryline.h"
 #include "pos/lineentry.h"
+#include "pos/shelfprice.h"
 #include "reports/articledeclarations.h"
 #include "reports/labelprints.h"
 #include "reports/pricelistprint.h"
+#include "reports/reportview.h"
+#include "reports/reportviewerwindow.h"
 #include "stock/articles/code128.h"
 #include "stock/engine/receivingnoterecords.h"
 #include "stock/engine/stocklots.h"
@@ -32,9 +37,23 @@ namespace shelfprices {
 
 const QDate datum(2026, 3, 5);
 
+// A shop, what its till charges for the two articles after the price change
+// (a bar of chocolate, a kilo of sugar), and the rows its price list shows
+// for them.
+struct Shop
+{
+    const char *name;
+    bool cijeneIzArtikala;
+    QString cokolada;
+    QString secer;
+    QList<QStringList> cjenik;
+};
+
 // A retail warehouse whose two articles (25 % tax) came in on note 1:
 // chocolate at 3,19 with a retail margin of 25 %, sugar at 2,10 with 10 %.
-class ShelfPrices : public test::PrintFixture
+// Where the shop prices from the articles, the chocolate has a price of its
+// own of 4,00 dollars at today's rate of 1,10; the sugar none.
+class ShelfPrices : public test::PrintFixture, public ::testing::WithParamInterface<Shop>
 {
 protected:
     void SetUp() override
@@ -43,8 +62,16 @@ protected:
         state().SifraSkladista = test::lotWarehouse;
         state().GodinaKnjizenja = test::lotYear;
         state().SkladisnaMetoda = QStringLiteral("FIFO");
+        state().CijeneIzArtikala = GetParam().cijeneIzArtikala;
         a = test::addStockArticles(db(), test::pdv);
-        db().exec(QStringLiteral("UPDATE SKLADISTA SET MALOPRODAJA = -1"));
+        db().exec(QStringLiteral("UPDATE SKLADISTA SET MALOPRODAJA = -1, CijeneValuta = ?"),
+                  {GetParam().cijeneIzArtikala ? -1 : 0});
+        const int dolar = int(db().insert(QStringLiteral("INSERT INTO VALUTE (NAZIV) VALUES ('USD')")));
+        for (const auto &[valuta, tecaj] : {std::pair{1, 1.0}, std::pair{dolar, 1.1}})
+            db().exec(QStringLiteral("INSERT INTO VALUTE_TECAJ (SIFRA, DATUM, TECAJ) VALUES (?, ?, ?)"),
+                      {valuta, QDate::currentDate().toString(Qt::ISODate), tecaj});
+        db().exec(QStringLiteral("UPDATE ARTIKLI SET VALUTA = ?, CIJENA_U_VALUTI = 4 WHERE SIFRA = ?"),
+                  {dolar, a.cokolada});
         for (const auto &[sifra, opis, barkod] : {std::tuple{a.cokolada, "C-1", "3850001000011"},
                                                  std::tuple{a.secer, "S-2", "3850002000018"}})
             db().exec(QStringLiteral("UPDATE ARTIKLI SET OPIS = ?, BARKOD = ?, BarCodeString = ? WHERE SIFRA = ?"),
@@ -84,8 +111,8 @@ protected:
         ASSERT_EQ(stock::KnjiziIzmjenuCijena(db(), test::lotWarehouse, test::lotYear, 1, datum, multiuser, true), 1);
     }
 
-    // What the till shows for one piece of the article and what its line
-    // of one piece charges, both in the currency form.
+    // What the till opened today shows for one piece of the article and
+    // what its line of one piece charges, both in the currency form.
     std::pair<QString, QString> tillPrice(int artikal)
     {
         pos::TillReceipt receipt;
@@ -94,10 +121,11 @@ protected:
         receipt.skladisteZaliha = test::lotWarehouse;
         receipt.multiuser = core::NovaMultiuserSifra(db());
         receipt.brojRacuna = 1;
-        receipt.datum = datum;
+        receipt.datum = QDate::currentDate();
         receipt.kupac = 1; // "Kupac u maloprodaji"
         pos::TillSettings settings;
         settings.skladisnaMetoda = QStringLiteral("FIFO");
+        settings.cijeneIzArtikala = GetParam().cijeneIzArtikala;
         const QString shown = pos::podaciArtikla(db(), receipt, settings, artikal, pos::anyLot, false).priceText();
         const pos::EntryResult entered = pos::UpisiStavkuRacuna(db(), receipt, settings, artikal, pos::anyLot, 1, 0);
         EXPECT_EQ(entered.outcome, pos::EntryOutcome::Added) << entered.message.toStdString();
@@ -122,38 +150,40 @@ protected:
     int multiuser = 0;
 };
 
-TEST_F(ShelfPrices, AfterAPriceChangeLabelsDeclarationsAndThePriceListSayWhatTheTillCharges)
+TEST_P(ShelfPrices, AfterAPriceChangeLabelsDeclarationsAndThePriceListSayWhatTheTillCharges)
 {
     raiseByTenPercent();
-    // 3,19 + 10 % = 3,509, with the margin 4,38625, with tax 5,4828125.
     const auto [cokoladaShown, cokoladaCharged] = tillPrice(a.cokolada);
-    EXPECT_EQ(cokoladaShown, QStringLiteral("5,48"));
+    EXPECT_EQ(cokoladaShown, GetParam().cokolada);
     EXPECT_EQ(cokoladaCharged, cokoladaShown);
-    // 2,10 + 10 % = 2,31, with the margin 2,541, with tax 3,17625.
     const auto [secerShown, secerCharged] = tillPrice(a.secer);
-    EXPECT_EQ(secerShown, QStringLiteral("3,18"));
+    EXPECT_EQ(secerShown, GetParam().secer);
     EXPECT_EQ(secerCharged, secerShown);
 
+    // The label windows hand the prints the till's prices of the day.
+    const reports::CijenaNaplate naplata
+        = pos::naplataUMaloprodaji(QDate::currentDate(), GetParam().cijeneIzArtikala);
     const struct
     {
         const char *print;
         std::function<void()> run;
         QString caption;
     } prints[] = {
-        {"labels of the price change", [] { reports::IspisBarkodDeklaracijaIzmjene(1); },
+        {"labels of the price change", [&] { reports::IspisBarkodDeklaracijaIzmjene(1, naplata); },
          QStringLiteral("Ispis grupnih deklaracija za izmjenu cijena br. 1")},
-        {"declarations of the price change", [] { reports::IspisDeklaracijaIzmjene(1); },
+        {"declarations of the price change", [&] { reports::IspisDeklaracijaIzmjene(1, naplata); },
          QStringLiteral("Ispis deklaracija za izmjenu cijena br. 1")},
-        {"labels of the receiving note", [] { reports::IspisBarkodDeklaracijaPrimke(1); },
+        {"labels of the receiving note", [&] { reports::IspisBarkodDeklaracijaPrimke(1, naplata); },
          QStringLiteral("Ispis grupnih deklaracija za primku br. 1")},
-        {"grouped declarations of the receiving note", [] { reports::IspisDeklaracijaPrimke(1); },
+        {"grouped declarations of the receiving note", [&] { reports::IspisDeklaracijaPrimke(1, naplata); },
          QStringLiteral("Ispis grupnih deklaracija za primku br. 1")},
         {"labels of single articles",
-         [this] {
+         [&] {
              db::Database &db = this->db();
              reports::ObrisiDeklaracije1(db);
              for (const int artikal : {a.cokolada, a.secer}) {
-                 const reports::PodaciNabave lot = reports::podaciNabave(db, test::lotWarehouse, test::lotYear, 1, artikal);
+                 const reports::PodaciNabave lot
+                     = reports::podaciNabave(db, test::lotWarehouse, test::lotYear, 1, artikal, naplata);
                  reports::DodajDeklaracije1(db, artikal, 1, lot.cijena, lot.cijenaSPorezom);
              }
              reports::IspisDeklaracijaArtikala();
@@ -174,13 +204,35 @@ TEST_F(ShelfPrices, AfterAPriceChangeLabelsDeclarationsAndThePriceListSayWhatThe
 
     closePreviews();
     reports::IspisCjenika({std::nullopt, std::nullopt, true});
-    const QString list = previewText(QStringLiteral("Izvještaj : Cjenik artikala"));
-    EXPECT_TRUE(test::hasRow(list, {QStringLiteral("C-1"), QStringLiteral("3,51"), QStringLiteral("25,00"),
-                                    QStringLiteral("25,00"), cokoladaCharged}))
-        << list.toStdString();
-    EXPECT_TRUE(test::hasRow(list, {QStringLiteral("S-2"), QStringLiteral("2,31"), QStringLiteral("10,00"),
-                                    QStringLiteral("25,00"), secerCharged}))
-        << list.toStdString();
+    // From the lots a preview, from the articles a report window.
+    QString list;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (auto *window = qobject_cast<reports::ReportViewerWindow *>(widget)) {
+            list = test::pdfText(window->CRViewer1->report(), folder.filePath(QStringLiteral("list.pdf")));
+            window->deleteLater();
+        }
+    if (list.isEmpty())
+        list = previewText(QStringLiteral("Izvještaj : Cjenik artikala"));
+    for (const QStringList &row : GetParam().cjenik)
+        EXPECT_TRUE(test::hasRow(list, row)) << row.join(u' ').toStdString() << "\n" << list.toStdString();
 }
+
+// 3,19 + 10 % = 3,509, with the margin 4,38625, with tax 5,4828125; 2,10 +
+// 10 % = 2,31, with the margin 2,541, with tax 3,17625: the price list
+// gives each lot's price, margin, tax and retail price. From the articles:
+// 4,00 dollars at 1,10 is 4,40, with tax 5,50; the sugar without a price of
+// its own keeps its lot's at the till, and the price list, of the articles'
+// prices, leaves it out.
+INSTANTIATE_TEST_SUITE_P(
+    Shops, ShelfPrices,
+    ::testing::Values(Shop{"FromLots", false, QStringLiteral("5,48"), QStringLiteral("3,18"),
+                           {{QStringLiteral("C-1"), QStringLiteral("3,51"), QStringLiteral("25,00"),
+                             QStringLiteral("25,00"), QStringLiteral("5,48")},
+                            {QStringLiteral("S-2"), QStringLiteral("2,31"), QStringLiteral("10,00"),
+                             QStringLiteral("25,00"), QStringLiteral("3,18")}}},
+                      Shop{"FromArticles", true, QStringLiteral("5,50"), QStringLiteral("3,18"),
+                           {{QStringLiteral("C-1"), QStringLiteral("4,40"), QStringLiteral("25,00"),
+                             QStringLiteral("5,50")}}}),
+    [](const ::testing::TestParamInfo<Shop> &info) { return std::string(info.param.name); });
 
 } // namespace shelfprices

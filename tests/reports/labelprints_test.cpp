@@ -1,3 +1,4 @@
+#include "pos/shelfprice.h"
 #include "reports/articledeclarations.h"
 #include "reports/declarations.h"
 #include "reports/labelprints.h"
@@ -137,6 +138,9 @@ protected:
         return texts;
     }
 
+    // The prices the till charges today, as the label windows hand them.
+    static reports::CijenaNaplate tillPrices() { return pos::naplataUMaloprodaji(QDate::currentDate(), false); }
+
     qint64 dobavljac = 0;
 };
 
@@ -158,7 +162,7 @@ TEST_F(LabelPrints, ReceivingNoteLabelsShowNamesCodesRetailPricesAndBarcodes)
     noteLine(2, jakna, 10, 100);   // two packages of four
     noteLine(1, knjiga, 3, 10.5);  // three pieces
     noteLine(3, 99, 5, 1, QStringLiteral("AMB"));
-    const QStringList messages = test::messagesDuring([] { reports::IspisBarkodDeklaracijaPrimke(7); });
+    const QStringList messages = test::messagesDuring([] { reports::IspisBarkodDeklaracijaPrimke(7, tillPrices()); });
     EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
 
     const QString knjigaRow = QStringLiteral("Knjiga o vrtu|K-02|Dobavljač O'Brien d.o.o.|2012-03-15|7|2012|1|10.5");
@@ -189,7 +193,7 @@ TEST_F(LabelPrints, LabelsOfAWholesaleWarehouseAreWarnedOfAndPrinted)
 {
     db().exec(QStringLiteral("UPDATE SKLADISTA SET MALOPRODAJA = 0 WHERE SIFRA = 1"));
     noteLine(1, jakna, 1, 100);
-    const QStringList messages = test::messagesDuring([] { reports::IspisBarkodDeklaracijaPrimke(7); });
+    const QStringList messages = test::messagesDuring([] { reports::IspisBarkodDeklaracijaPrimke(7, tillPrices()); });
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages.first().endsWith(QStringLiteral("Ovo je ispis deklaracija sa maloprodajnim cijenama a Vaše je"
                                                          " skladište definirano kao veleprodajno.")));
@@ -201,9 +205,9 @@ TEST_F(LabelPrints, DeclarationsOfANoteOpenTheImportersAndTheGroupedOnes)
 {
     noteLine(1, jakna, 2, 100);
     noteLine(2, knjiga, 0.5, 10); // less than a package: no importer's declaration
-    reports::IspisBarkodDeklaracijaPrimke(7);
+    reports::IspisBarkodDeklaracijaPrimke(7, tillPrices());
     closePreviews();
-    reports::IspisDeklaracijaPrimke(7);
+    reports::IspisDeklaracijaPrimke(7, tillPrices());
 
     const QString jaknaRow = QStringLiteral("Jakna zimska|J-01|Dobavljač O'Brien d.o.o.|2012-03-15|7|||");
     EXPECT_EQ(labelRows(), QStringList({jaknaRow, jaknaRow}))
@@ -228,7 +232,7 @@ TEST_F(LabelPrints, PriceChangeLabelsCarryTheNewPriceInTheOrderOfNames)
     changeLine(7, jakna, 2, 80);
     changeLine(7, knjiga, 7, 12);  // two packages of three
     changeLine(8, knjiga, 0, 12);  // nothing left of the lot
-    reports::IspisBarkodDeklaracijaIzmjene(4);
+    reports::IspisBarkodDeklaracijaIzmjene(4, tillPrices());
     EXPECT_EQ(labelRows(), QStringList({QStringLiteral("Jakna zimska|J-01||2012-04-02|4|2012|1|80"),
                                         QStringLiteral("Jakna zimska|J-01||2012-04-02|4|2012|1|80"),
                                         QStringLiteral("Knjiga o vrtu|K-02||2012-04-02|4|2012|1|12"),
@@ -250,7 +254,7 @@ TEST_F(LabelPrints, PriceChangeDeclarationsReadTheLinesAndLeaveTheLabelTable)
                              " ARTIKAL, KOLICINA, NOVA_CIJENA) VALUES (2, 2012, 4, 1, ?, 5, 1234.5)"),
               {jakna});
     changeLine(7, knjiga, 7, 12); // warehouse 1's change of the same number
-    const QStringList messages = test::messagesDuring([] { reports::IspisDeklaracijaIzmjene(4); });
+    const QStringList messages = test::messagesDuring([] { reports::IspisDeklaracijaIzmjene(4, tillPrices()); });
     EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
     const reports::ReportControl &control = reports::reportControl();
     EXPECT_EQ(control.mainReport().selection,
@@ -280,11 +284,11 @@ TEST_F(LabelPrints, SingleArticleLabelsComeFromTheChosenLot)
     EXPECT_EQ(artikli[0].naziv, QStringLiteral("J-01 - Jakna zimska"));
     EXPECT_EQ(artikli[1].sifra, knjiga);
 
-    const reports::PodaciNabave lot = reports::podaciNabave(db(), 1, 2012, 3, jakna);
+    const reports::PodaciNabave lot = reports::podaciNabave(db(), 1, 2012, 3, jakna, tillPrices());
     EXPECT_EQ(lot.kolicina, 12);
     EXPECT_EQ(lot.cijena, 10);
     EXPECT_EQ(lot.cijenaSPorezom, 12.5);
-    EXPECT_EQ(reports::podaciNabave(db(), 1, 2012, 4, jakna).kolicina, 0);
+    EXPECT_EQ(reports::podaciNabave(db(), 1, 2012, 4, jakna, tillPrices()).kolicina, 0);
 
     EXPECT_EQ(reports::DodajDeklaracije1(db(), jakna, 2.5, 10, 12.5), 2);
     EXPECT_EQ(reports::DodajDeklaracije1(db(), knjiga, 0, 9, 12.5), 0);
@@ -317,10 +321,10 @@ TEST_F(LabelPrints, LabelsOfArticlesWithoutACodeCarryTheirTaxBarcodeAndLotPrice)
         QString caption;
         QStringList shows;
     } prints[] = {
-        {"labels of the receiving note", [] { reports::IspisBarkodDeklaracijaPrimke(7); },
+        {"labels of the receiving note", [] { reports::IspisBarkodDeklaracijaPrimke(7, tillPrices()); },
          QStringLiteral("Ispis grupnih deklaracija za primku br. 7"),
          {QStringLiteral("MPC: 100,00"), QStringLiteral("3850001000011")}},
-        {"grouped declarations of the receiving note", [] { reports::IspisDeklaracijaPrimke(7); },
+        {"grouped declarations of the receiving note", [] { reports::IspisDeklaracijaPrimke(7, tillPrices()); },
          QStringLiteral("Ispis grupnih deklaracija za primku br. 7"), {QStringLiteral("MPC: 100,00")}},
         {"labels of single articles",
          [this] {
@@ -359,7 +363,7 @@ TEST_F(LabelPrints, LongNamesAndCodesPrintWholeOnTheirLabels)
     const QString code = QStringLiteral("ŠIFRA-0123456789-ABCDEFGHIJ-0123456789");
     db().exec(QStringLiteral("UPDATE ARTIKLI SET NAZIV = ?, OPIS = ? WHERE SIFRA = ?"), {name, code, jakna});
     noteLine(1, jakna, 1, 10);
-    reports::IspisBarkodDeklaracijaPrimke(7);
+    reports::IspisBarkodDeklaracijaPrimke(7, tillPrices());
     QString text = previewText(QStringLiteral("Ispis grupnih deklaracija za primku br. 7"));
     text.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
     EXPECT_TRUE(text.contains(name)) << text.toStdString();

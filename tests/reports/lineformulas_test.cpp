@@ -6,6 +6,7 @@
 #include "reports/selection.h"
 #include "printfixture.h"
 #include "support/gui.h"
+#include "support/tempcompany.h"
 
 #include <gtest/gtest.h>
 
@@ -66,6 +67,37 @@ TEST(LineFormulas, RowsGetTheirValuesAndFormulasTheirSums)
     const QList<reports::LineFormula> unknown{
         {QStringLiteral("DEV"), QStringLiteral("NEMA"), u'/', QStringLiteral("TECAJ")}};
     EXPECT_THROW(reports::addLineFormulas(data, unknown, formulas), Error);
+}
+
+// The till's price of a row is the one the print handed over for its lot,
+// or the row's own price raised by its margin where the lot is gone, with
+// its tax in cents; without the till's prices the layout is refused.
+TEST(LineFormulas, TheTillsPriceIsTheHandedOneOrTheRowsOwn)
+{
+    test::TempCompany company;
+    reports::ReportData data;
+    data.fields = QStringList{QStringLiteral("SKLADISTE"), QStringLiteral("GODINA"), QStringLiteral("LOT"),
+                              QStringLiteral("ARTIKAL"), QStringLiteral("CIJENA"), QStringLiteral("MARZA"),
+                              QStringLiteral("STOPA")};
+    data.rows = {{1, 2026, 3, 7, 99.0, 50.0, 25.0}, // lot 3 is there: the till's 10
+                 {1, 2026, 4, 7, 8.0, 10.0, 25.0},  // gone: 8,80 with tax
+                 {1, 2026, 4, 7, 3.509, 25.0, 25.0}, // 5,4828125
+                 {2, 2026, 3, 7, 4.0, 0.0, 0.0}};   // another warehouse's lot 3 is gone
+    const reports::CijenaNaplate naplata = [](db::Database &, int skladiste, int godina, int lot,
+                                              int artikal) -> std::optional<double> {
+        if (skladiste == 1 && godina == 2026 && lot == 3 && artikal == 7)
+            return 10.0;
+        return std::nullopt;
+    };
+    const QList<reports::LineFormula> mpc{{QStringLiteral("MPC"), {}, {}, {}, QStringLiteral("CijenaNaplate"),
+                                           data.fields}};
+    reports::ReportData refused = data;
+    EXPECT_THROW(reports::addLineFormulas(refused, mpc, {}), Error);
+    reports::addLineFormulas(data, mpc, {}, {&company.db(), naplata});
+    QList<double> prices;
+    for (const QVariantList &row : std::as_const(data.rows))
+        prices << row.value(data.fieldIndex(QStringLiteral("@MPC"))).toDouble();
+    EXPECT_EQ(prices, QList<double>({12.5, 11.0, 5.48, 4.0}));
 }
 
 // A document's own text (an article's name in the additional data, the
