@@ -24,7 +24,8 @@ struct ReceiptPosting;
 // transfer (`brojPrimkeMeduskladisnice`, the receiving note by which the
 // goods came into the current warehouse) the lines of one article become
 // one line on the lot the note made (its own under "FIFO", lot 0
-// otherwise), at that lot's purchase price. Without a transfer the lines
+// otherwise), at that lot's purchase price; when they leave it only at the
+// day's end, they hold it until then. Without a transfer the lines
 // keep the lots they were sold from, the only record of where their goods
 // lie. The lines the work order made (`proizvedeno`) stay as they are, on
 // the products' lot, whose free quantity the work order already took.

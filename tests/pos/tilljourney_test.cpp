@@ -191,7 +191,9 @@ TEST_F(TillJourney, ACashierBuildsAReceiptWithKeysAlone)
 }
 
 // A quantity above the stock is cut to it, unless what the lots cannot
-// cover may be sold without stock.
+// cover may be sold without stock: its goods leave the lots at the day's
+// end. While receipts are summed, one under other terms than retail takes
+// its goods at once, the deferred deduction on or not.
 TEST_F(TillJourney, QuantityAboveTheStockIsCutUnlessSoldWithoutStock)
 {
     const QString cut
@@ -200,17 +202,29 @@ TEST_F(TillJourney, QuantityAboveTheStockIsCutUnlessSoldWithoutStock)
     {
         const char *name;
         bool naknadno;
+        bool sumiranje;
+        int uvjet;
         QStringList told;
         const char *stands;
     } cases[] = {
-        { "stock caps", false, { cut }, "10,00" },
-        { "deferred deduction", true, {}, "12" },
+        { "stock caps", false, false, 1, { cut }, "10,00" },
+        { "deferred deduction", true, false, 1, {}, "12" },
+        { "summed", true, true, 1, {}, "12" },
+        { "other terms while summing", true, true, 2, { cut }, "10,00" },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         state().NaknadnoSkidanjeArtikalaPos = c.naknadno;
+        state().SumiranjeMaloprodajnihRacuna = c.sumiranje;
         pos::TillWindow *till = openTill();
         ASSERT_TRUE(till);
+        if (c.uvjet != 1) {
+            till->termsCombo->setFocus();
+            till->termsCombo->setBoundValue(c.uvjet);
+            press(Qt::Key_Tab);
+            ASSERT_EQ(till->UvjetProdaje(), c.uvjet);
+            till->searchList->setFocus(Qt::MouseFocusReason);
+        }
         keys([] {
             type(QStringLiteral("Kru"));
             press(Qt::Key_Return);
