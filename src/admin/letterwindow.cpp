@@ -53,6 +53,7 @@ LetterWindow::LetterWindow(QWidget *parent)
         .place(m_printButton, 0.50, 0.90, 0.14)
         .place(m_acceptChangesButton, 0.66, 0.90, 0.16)
         .place(m_acceptButton, 0.84, 0.90, 0.14);
+    kit::tabAfter(m_partnerCombo, m_newPartnerButton);
 }
 
 void LetterWindow::ispravak(const LetterCorrection &c)

@@ -53,6 +53,7 @@ WarehouseChoiceDialog::WarehouseChoiceDialog(QWidget *parent)
     layout->addLayout(row);
     layout->addWidget(m_acceptButton, 0, Qt::AlignRight);
     setTabOrder(m_warehouseCombo, m_acceptButton);
+    kit::tabAfter(m_warehouseCombo, m_newWarehouseButton);
     kit::placeOnScreen(this, 0.2, 0.3, 0.6, 0.4);
     kit::enterMovesFocus(this);
     // Enter in the list moves on to "Prihvati" and presses nothing.

@@ -104,6 +104,7 @@ void setTabOrder(const QList<QWidget *> &order)
             QWidget::setTabOrder(previous, w);
         previous = w;
     }
+    keepTabTies(order);
     if (!order.isEmpty())
         setFirstInTabOrder(order.first());
 }

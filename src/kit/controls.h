@@ -33,8 +33,9 @@ BoundCombo *editableBoundCombo(QWidget *parent, const char *name, const char *ti
 // the focus, also after a click has placed the cursor.
 void selectAllOnFocus(QLineEdit *field);
 
-// The Tab order of a window's controls, in the order given; a dialog
-// opens on the first of them that takes the focus.
+// The Tab order of a window's controls, in the order given, each control
+// tied to a field by tabAfter kept right after it; a dialog opens on the
+// first of them that takes the focus.
 void setTabOrder(std::initializer_list<QWidget *> order);
 void setTabOrder(const QList<QWidget *> &order);
 

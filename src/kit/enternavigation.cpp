@@ -22,6 +22,14 @@ namespace {
 const char windowProperty[] = "velto_enterMovesFocus";
 const char keepProperty[] = "velto_keepEnter";
 const char firstProperty[] = "velto_firstInTabOrder";
+// What tabAfter ties: the field's control, and the control's field.
+const char followerProperty[] = "velto_tabFollower";
+const char leaderProperty[] = "velto_tabLeader";
+
+QWidget *tiedTo(const QWidget *w, const char *tie)
+{
+    return qobject_cast<QWidget *>(w->property(tie).value<QObject *>());
+}
 
 // The field the user sees: the combo or spin box around an inner line edit.
 const QWidget *fieldOf(const QWidget *w)
@@ -222,6 +230,8 @@ protected:
             return false; // Enter picks the item of an open list
         QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
         QCoreApplication::sendEvent(widget, &tab);
+        if (QWidget *control = tiedTo(field, followerProperty); control && QApplication::focusWidget() == control)
+            QCoreApplication::sendEvent(control, &tab);
         return true;
     }
 };
@@ -288,6 +298,23 @@ void onEscape(QDialog *dialog, std::function<void()> action)
 void setFirstInTabOrder(QWidget *control)
 {
     control->window()->setProperty(firstProperty, QVariant::fromValue<QObject *>(control));
+}
+
+void tabAfter(QWidget *field, QWidget *control)
+{
+    field->setProperty(followerProperty, QVariant::fromValue<QObject *>(control));
+    control->setProperty(leaderProperty, QVariant::fromValue<QObject *>(field));
+    QWidget::setTabOrder(field, control);
+}
+
+void keepTabTies(const QList<QWidget *> &order)
+{
+    for (QWidget *w : order) {
+        if (QWidget *control = tiedTo(w, followerProperty))
+            QWidget::setTabOrder(w, control);
+        if (QWidget *field = tiedTo(w, leaderProperty))
+            QWidget::setTabOrder(field, w);
+    }
 }
 
 void keepEnter(QWidget *field)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+
 #include <functional>
 #include <initializer_list>
 
@@ -31,6 +33,16 @@ void onEscape(QDialog *dialog, std::function<void()> action);
 
 // The control the window's tab order begins with (setTabOrder's first).
 void setFirstInTabOrder(QWidget *control);
+
+// The control (the "..." that adds a row to a field's list) comes in the
+// tab order right after its field, also in every order setTabOrder sets
+// afterwards: one Tab from the field reaches it. Enter walking the fields
+// passes it by.
+void tabAfter(QWidget *field, QWidget *control);
+
+// Puts every control tied by tabAfter to a field of the order, or itself
+// in it, back right after its field.
+void keepTabTies(const QList<QWidget *> &order);
 
 // A field that acts on Enter itself (a barcode or search field) keeps the
 // key.

@@ -63,6 +63,7 @@ NewContactDialog::NewContactDialog(int partner, QWidget *parent)
         .place(noteEdit, 0.01, 0.09, 0.98, 0.8)
         .place(cancelButton, 0.67, 0.91, 0.15)
         .place(acceptButton, 0.84, 0.91, 0.15);
+    kit::tabAfter(typeCombo, newTypeButton);
     // "..." is as high as the type combo.
     newTypeButton->setFixedHeight(typeCombo->sizeHint().height());
 

@@ -4,6 +4,7 @@
 #include "db/database.h"
 #include "kit/boundcombo.h"
 #include "kit/controls.h"
+#include "kit/enternavigation.h"
 #include "kit/messages.h"
 #include "kit/modelrows.h"
 #include "kit/proportions.h"
@@ -80,6 +81,7 @@ NewPartnerDialog::NewPartnerDialog(QWidget *parent)
         .place(supplierCheck, 0.65, 0.75, 0.30)
         .place(cancelButton, 0.60, 0.85, 0.15)
         .place(acceptButton, 0.80, 0.85, 0.15);
+    kit::tabAfter(deliveryMethodCombo, newDeliveryMethodButton);
     newDeliveryMethodButton->setFixedHeight(deliveryMethodCombo->sizeHint().height());
 
     // Enter follows Tab through every field, the check boxes too, up to

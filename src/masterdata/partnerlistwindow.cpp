@@ -100,6 +100,7 @@ PartnerListWindow::PartnerListWindow(QWidget *parent)
         .place(contactsButton, 0.65, 0.87, 0.08)
         .place(deleteButton, 0.77, 0.87, 0.08)
         .place(addButton, 0.87, 0.87, 0.08);
+    kit::tabAfter(deliveryMethodCombo, newDeliveryMethodButton);
     newDeliveryMethodButton->setFixedHeight(deliveryMethodCombo->sizeHint().height());
 
     // Enter walks the fields down the screen and on to "Dodaj"; from the

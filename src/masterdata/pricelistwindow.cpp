@@ -171,6 +171,7 @@ void PriceListWindow::layOut()
         .place(addDiscountButton, 0.88, 0.36, 0.1)
         .place(discountsGrid, 0.52, 0.45, 0.46, 0.45)
         .place(deleteDiscountButton, 0.88, 0.91, 0.1);
+    kit::tabAfter(priceListCombo, editNamesButton);
 }
 
 void PriceListWindow::loadCodeLists()

@@ -73,6 +73,8 @@ PriceListDialog::PriceListDialog(QWidget *parent)
         .place(newCustomerButton, 0.88, 0.4, 0.07)
         .place(stockCheck, 0.05, 0.7, 0.65)
         .place(acceptButton, 0.75, 0.7, 0.2);
+    kit::tabAfter(groupCombo, newGroupButton);
+    kit::tabAfter(customerCombo, newCustomerButton);
     kit::placeOnScreen(this, 0.2, 0.3, 0.6, 0.4);
 
     kit::setTabOrder({acceptButton, newGroupButton, groupCombo, stockCheck, newCustomerButton, customerCombo});

@@ -183,6 +183,7 @@ void HeaderCostsDialog::layOut()
         .place(costGrid, 0.05, 0.57, 0.9, 0.15)
         .place(customsFromArticlesCheck, 0.05, 0.83, 0.5)
         .place(acceptButton, 0.75, 0.83, 0.2);
+    kit::tabAfter(currencyCombo, newCurrencyButton);
     newCurrencyButton->setFixedHeight(currencyCombo->sizeHint().height());
     p->apply();
 }

@@ -112,6 +112,8 @@ void ReceivingItemDialog::placeControls()
         .place(sellingValueEdit, 0.73, 0.58, 0.22)
         .place(acceptButton, 0.80, 0.75, 0.15)
         .place(cancelButton, 0.60, 0.75, 0.15);
+    kit::tabAfter(groupCombo, newGroupButton);
+    kit::tabAfter(articleCombo, newArticleButton);
     kit::setTabOrder({articleCombo, quantityEdit, purchasePriceEdit, purchaseValueEdit, sellingPriceEdit,
         sellingValueEdit, acceptButton, cancelButton, groupCombo, newArticleButton, newGroupButton});
 }

@@ -128,6 +128,7 @@ void ReceivingNoteWindow::layOut()
         .place(articlesButton, 0.70, 0.90, 0.12)
         .place(postButton, 0.83, 0.90, 0.12)
         .place(printCheck, 0.05, 0.95, 0.30);
+    kit::tabAfter(supplierCombo, newPartnerButton);
     newPartnerButton->setFixedHeight(supplierCombo->sizeHint().height());
     p->apply();
 }

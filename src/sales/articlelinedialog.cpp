@@ -225,6 +225,9 @@ void ArticleLineDialog::placeControls()
         .place(currencyPriceLabel, 0.24, 0.83, 0.2)
         .place(cancelButton, 0.61, 0.83, 0.15)
         .place(acceptButton, 0.81, 0.83, 0.15);
+    kit::tabAfter(groupCombo, newGroupButton);
+    kit::tabAfter(articleCombo, newArticleButton);
+    kit::tabAfter(conditionCombo, newConditionButton);
     kit::setTabOrder({ articleCombo, conditionCombo, quantityEdit, purchasePriceEdit, priceEdit, valueEdit,
         discountEdit, discountAmountEdit, taxedPriceEdit, taxedValueEdit, descriptionEdit, acceptButton, cancelButton,
         newArticleButton, newConditionButton, groupCombo, newGroupButton, lotCombo, allCheck });

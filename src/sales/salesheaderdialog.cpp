@@ -213,6 +213,7 @@ void SalesHeaderDialog::layOut()
         .place(printDocument, 0.2, 0.85, 0.3)
         .place(cancelButton, 0.61, 0.90, 0.15)
         .place(acceptButton, 0.81, 0.90, 0.15);
+    kit::tabAfter(paymentMethod, paymentMethodsButton);
     p->apply();
 
     auto *frame = new kit::Proportions(printFrame);

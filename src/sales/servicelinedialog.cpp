@@ -154,6 +154,8 @@ void ServiceLineDialog::layOut()
         .place(cancelButton, 0.62, 0.78, 0.15)
         .place(acceptButton, 0.81, 0.78, 0.15)
         .place(employeesLabel, 0.05, 0.9, 0.9);
+    kit::tabAfter(serviceCombo, newServiceButton);
+    kit::tabAfter(conditionCombo, newConditionButton);
     p->apply();
 }
 

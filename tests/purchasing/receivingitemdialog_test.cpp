@@ -117,8 +117,9 @@ TEST_F(ReceivingItemDialogTest, OpensAtZeroOnTheArticleAndTabsInTheOrderOfEntry)
         walk << QApplication::focusWidget()->objectName();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    EXPECT_EQ(walk, (QStringList{"DBCombo1", "Text2", "Text3", "Text4", "Text5", "Text6", "Command1", "Command2",
-                                 "DBCombo2", "Command3", "Command4"}));
+    // Each "..." comes right after its list.
+    EXPECT_EQ(walk, (QStringList{"DBCombo1", "Command3", "Text2", "Text3", "Text4", "Text5", "Text6", "Command1",
+                                 "Command2", "DBCombo2", "Command4"}));
     // Enter moves on as Tab does, and writes nothing.
     d->quantityEdit->setFocus();
     QTest::keyClick(d->quantityEdit, Qt::Key_Return);
@@ -134,7 +135,7 @@ TEST_F(ReceivingItemDialogTest, AnArticleIsTakenFromTheListOrByItsBarcodeWithIts
     EXPECT_EQ(d->unitLabel->text(), QStringLiteral("kom"));
     EXPECT_EQ(d->stockLabel->text(), QStringLiteral("Zaliha : 0,00 kom"));
     EXPECT_EQ(d->priceLabel->text(), QString()); // no lot
-    EXPECT_EQ(QApplication::focusWidget(), d->quantityEdit);
+    EXPECT_EQ(QApplication::focusWidget(), d->newArticleButton);
 
     type(d->articleCombo, QStringLiteral("3850001"));
     EXPECT_EQ(d->articleCombo->boundValue().toInt(), pivo);

@@ -83,8 +83,9 @@ TEST_F(NewReceivingNote, OpensWithTheNextPurchaseNumberTodayAndThisInstancesLine
 TEST_F(NewReceivingNote, TabWalksTheHeaderThenTheButtons)
 {
     ReceivingNoteWindow window;
-    const QStringList expected = {"Text2", "DBCombo1", "Text4", "Text5", "Command2", "Command3", "Command6",
-                                  "Command1", "Command4", "Text1", "Check1", "DBGrid1", "DBGrid2", "Command5",
+    // The supplier's "..." comes right after the supplier.
+    const QStringList expected = {"Text2", "DBCombo1", "Command4", "Text4", "Text5", "Command2", "Command3",
+                                  "Command6", "Command1", "Text1", "Check1", "DBGrid1", "DBGrid2", "Command5",
                                   "Command7", "Command8"};
     QStringList walked;
     QWidget *w = window.dateEdit;

@@ -258,6 +258,9 @@ void ArticleListWindow::placeControls()
         .place(priceWithoutTaxLabel, left, field(9), half)
         .place(label("Label14", "Cijena sa porezom :"), right, row(9), half)
         .place(priceWithTaxLabel, right, field(9), half);
+    kit::tabAfter(groupCombo, newGroupButton);
+    kit::tabAfter(taxGroupCombo, newTaxGroupButton);
+    kit::tabAfter(currencyCombo, newCurrencyButton);
     // Each "..." is as tall as the combo beside it.
     for (QPushButton *dots : {newGroupButton, newTaxGroupButton, newCurrencyButton})
         dots->setFixedHeight(groupCombo->sizeHint().height());

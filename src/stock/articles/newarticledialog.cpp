@@ -93,6 +93,9 @@ NewArticleDialog::NewArticleDialog(QWidget *parent)
         .place(cancelButton, 0.60, 0.80, 0.15)
         .place(acceptButton, 0.80, 0.80, 0.15);
     newCurrencyButton->setVisible(state().PrikazCijenaUValuti);
+    kit::tabAfter(groupCombo, newGroupButton);
+    kit::tabAfter(taxGroupCombo, newTaxGroupButton);
+    kit::tabAfter(currencyCombo, newCurrencyButton);
 
     kit::setTabOrder({ nameEdit, descriptionEdit, barcodeEdit, unitEdit, minimumStockEdit, packageEdit, noteEdit,
         dutyEdit, groupCombo, taxGroupCombo, priceEdit, currencyCombo, acceptButton, cancelButton, newGroupButton,

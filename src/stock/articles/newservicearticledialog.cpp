@@ -57,6 +57,7 @@ NewServiceArticleDialog::NewServiceArticleDialog(ServiceListWindow &usluge)
         .place(quantityEdit, 0.28, 0.25, 0.20)
         .place(cancelButton, 0.60, 0.75, 0.15)
         .place(acceptButton, 0.80, 0.75, 0.15);
+    kit::tabAfter(articleCombo, newArticleButton);
     kit::setTabOrder({ articleCombo, newArticleButton, quantityEdit, acceptButton, cancelButton });
     for (QPushButton *button : { acceptButton, cancelButton, newArticleButton })
         button->setAutoDefault(false);

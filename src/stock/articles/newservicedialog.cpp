@@ -60,6 +60,7 @@ NewServiceDialog::NewServiceDialog(QWidget *parent)
         .place(durationEdit, 0.05, 0.62, 0.90)
         .place(cancelButton, 0.60, 0.82, 0.15)
         .place(acceptButton, 0.80, 0.82, 0.15);
+    kit::tabAfter(taxGroupCombo, newTaxGroupButton);
     kit::setTabOrder({ nameEdit, unitEdit, taxGroupCombo, priceEdit, priceWithTaxEdit, acceptButton, cancelButton,
         newTaxGroupButton, durationEdit });
     // Enter from the price with tax goes on to the duration where it is

@@ -108,6 +108,7 @@ ServiceListWindow::ServiceListWindow(QWidget *parent)
         .place(addArticleButton, 0.87, 0.78, 0.08)
         .place(deleteButton, 0.70, 0.85, 0.10)
         .place(addButton, 0.85, 0.85, 0.10);
+    kit::tabAfter(taxGroupCombo, newTaxGroupButton);
 
     // Enter walks name, unit, price, price with tax and on to "Dodaj".
     const std::pair<QLineEdit *, QWidget *> enter[] = {

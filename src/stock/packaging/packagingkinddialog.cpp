@@ -54,6 +54,7 @@ PackagingKindDialog::PackagingKindDialog(const QString &objectName, const QStrin
         .place(priceLabel, 0.28, 0.40, 0.20)
         .place(cancelButton, 0.60, 0.75, 0.15)
         .place(acceptButton, 0.80, 0.75, 0.15);
+    kit::tabAfter(kindCombo, newKindButton);
     // "..." is as high as the list.
     newKindButton->setFixedHeight(kindCombo->sizeHint().height());
     kit::setTabOrder({ kindCombo, quantityEdit, acceptButton, cancelButton, newKindButton });

@@ -100,6 +100,7 @@ TransferWindow::TransferWindow(QWidget *parent)
         .place(loadReceivingNoteButton, 0.57, 0.9, 0.12)
         .place(addButton, 0.7, 0.9, 0.12)
         .place(postButton, 0.83, 0.9, 0.12);
+kit::tabAfter(warehouseCombo, newWarehouseButton);
     newWarehouseButton->setFixedHeight(warehouseCombo->sizeHint().height());
 
     connect(loadReceivingNoteButton, &QPushButton::clicked, this, &TransferWindow::ucitajPrimku);
