@@ -2,9 +2,9 @@
 
 #include "db/error.h"
 #include "kit/messages.h"
+#include "reports/boundedfile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QTextStream>
@@ -41,10 +41,8 @@ QString webAdresaProizvodaca()
 
 QString ProcitajKontakt(const QString &folder)
 {
-    QFile file(QDir(folder).filePath(contactFile));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        throw Error(QStringLiteral("Datoteka %1 se ne može otvoriti: %2").arg(file.fileName(), file.errorString()));
-    QTextStream in(&file);
+    const QByteArray bytes = reports::readBoundedFile(QDir(folder).filePath(contactFile), reports::maxTextBytes);
+    QTextStream in(bytes);
     QString text = QStringLiteral("Kontakt:");
     for (;;) {
         text += u'\n';
@@ -52,8 +50,6 @@ QString ProcitajKontakt(const QString &folder)
             break;
         text += in.readLine();
     }
-    if (in.status() != QTextStream::Ok || file.error() != QFile::NoError)
-        throw Error(QStringLiteral("Datoteka %1 se ne može pročitati: %2").arg(file.fileName(), file.errorString()));
     return text;
 }
 

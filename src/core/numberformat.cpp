@@ -186,9 +186,8 @@ double requireNumber(const QString &text)
 bool isNumberBeingTyped(const QString &text)
 {
     const QString t = text.trimmed();
-    if (const std::optional<double> number = parseNumber(t))
-        return withinTypedRange(*number);
-    return t.isEmpty() || numberShape().match(t, 0, QRegularExpression::PartialPreferCompleteMatch).hasPartialMatch();
+    return t.isEmpty() || numberShape().match(t, 0, QRegularExpression::PartialPreferCompleteMatch).hasPartialMatch()
+        || numberShape().match(t).hasMatch();
 }
 
 QString formatDate(const QDate &date)

@@ -55,7 +55,8 @@ double requireNumber(const QString &text);
 
 // Whether typing can still make the text a number: a number itself, or the
 // start of one ("", "-", ",", "1.2" on its way to "1.250"). A number
-// already beyond maxTypedNumber is not: more digits only take it further.
+// beyond maxTypedNumber is still being typed: refused whole when it is
+// read, two codes scanned into a quantity are not cut into a quantity.
 bool isNumberBeingTyped(const QString &text);
 
 QString formatDate(const QDate &date);

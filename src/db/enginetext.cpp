@@ -92,9 +92,12 @@ QString connectionLostMessage(const QString &host)
 
 DbError::Cause engineCause(const QString &engineText, const QString &path)
 {
-    if (!isServerAddress(path))
-        return engineText.contains(QLatin1String("readonly database"), Qt::CaseInsensitive) ? DbError::Cause::ReadOnly
-                                                                                             : DbError::Cause::Other;
+    if (!isServerAddress(path)) {
+        if (engineText.contains(QLatin1String("readonly database"), Qt::CaseInsensitive))
+            return DbError::Cause::ReadOnly;
+        return engineText.contains(QLatin1String("database is locked"), Qt::CaseInsensitive) ? DbError::Cause::Busy
+                                                                                              : DbError::Cause::Other;
+    }
     if (serverConnectionLost(engineText))
         return DbError::Cause::ConnectionLost;
     if (sqlState(engineText) == QLatin1String("25006"))

@@ -37,6 +37,7 @@ public:
         Conflict,       // a server broke a deadlock or a clash of two writers: the work may be run again
         ConnectionLost, // the server is gone: nothing more goes through this connection
         ReadOnly,       // a write where only reading is allowed (a read-only transaction or file)
+        Busy,           // a file's lock still held by another instance when the busy timeout ran out
     };
 
     explicit DbError(QString message, QString detail = {}, Cause cause = Cause::Other)

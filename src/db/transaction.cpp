@@ -4,6 +4,10 @@
 #include "db/error.h"
 
 #include <QDebug>
+#include <QFile>
+#include <QList>
+
+#include <sys/stat.h>
 
 namespace velto::db {
 
@@ -12,6 +16,41 @@ namespace {
 // The advisory lock that stands for a server company's write lock; locks
 // are kept per database, so one number serves every company.
 constexpr int writeLockKey = 860514;
+
+// What shows that writers commit: the size and time of change of the file
+// and of its journals.
+QList<qint64> writeMark(const QString &path)
+{
+    QList<qint64> mark;
+    for (const QString &file : { path, path + QStringLiteral("-wal"), path + QStringLiteral("-journal") }) {
+        struct stat info {};
+        if (::stat(QFile::encodeName(file).constData(), &info) == 0)
+            mark << qint64(info.st_size) << qint64(info.st_mtim.tv_sec) << qint64(info.st_mtim.tv_nsec);
+        else
+            mark << -1 << 0 << 0;
+    }
+    return mark;
+}
+
+// A file's write lock is waited for through the busy timeout, and again as
+// long as other writers committed meanwhile: under a steady stream of
+// postings the lock is making progress and this writer's turn comes,
+// where a blind retry would give up on a busy but working company. A lock
+// held the whole timeout without a commit (a stopped instance, a long
+// rewrite) is still told as the company in use.
+void beginWriting(Database &db)
+{
+    for (;;) {
+        const QList<qint64> before = writeMark(db.path());
+        try {
+            db.exec(QStringLiteral("BEGIN IMMEDIATE"));
+            return;
+        } catch (const DbError &error) {
+            if (error.cause() != DbError::Cause::Busy || writeMark(db.path()) == before)
+                throw;
+        }
+    }
+}
 
 } // namespace
 
@@ -40,7 +79,7 @@ Transaction::Transaction(Database &db)
             throw;
         }
     } else {
-        m_db.exec(QStringLiteral("BEGIN IMMEDIATE"));
+        beginWriting(m_db);
     }
     ++m_db.m_transactionDepth;
 }

@@ -2,13 +2,13 @@
 
 #include "core/numberformat.h"
 #include "db/error.h"
+#include "reports/boundedfile.h"
 
 #include <QDir>
-#include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QXmlStreamReader>
 
-#include <cmath>
 
 namespace velto::pos {
 
@@ -16,7 +16,7 @@ namespace {
 
 // What no invoice needs: the file is read as it streams, so these bound
 // the memory and time that a wrong or hostile file can take.
-constexpr qint64 maxFileSize = 10 * 1024 * 1024;
+constexpr qint64 maxFileSize = 10 * reports::megabyte;
 constexpr int maxDepth = 64;
 constexpr qsizetype maxEntries = 10000; // of ObavljeneUsluge and of Usluge each
 constexpr qsizetype maxText = 255; // names, address, phone, payment, codes
@@ -117,7 +117,7 @@ public:
     double number(QLatin1StringView name, double most, const QString &what) const
     {
         const double read = number(name);
-        if (std::signbit(read) || !(read <= most))
+        if (read < 0 || text(name).startsWith(u'-') || !(read <= most))
             throw Error(QStringLiteral("Element \"%1\"%2 u datoteci računa nije %3: \"%4\".")
                             .arg(name, m_where, what, text(name)));
         return read;
@@ -193,16 +193,9 @@ struct ReadFile
 // entity is ever declared, and none is expanded or fetched.
 ReadFile readFile(const QString &from, const QString &putanja)
 {
-    QFile file(from);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Error(QStringLiteral("Datoteka računa %1 ne postoji ili se ne može pročitati.").arg(shown(putanja)),
-            file.errorString());
-    // A file that grows while it is read is cut at the limit too.
-    const QByteArray content = file.size() > maxFileSize ? QByteArray() : file.read(maxFileSize + 1);
-    if (file.size() > maxFileSize || content.size() > maxFileSize)
-        throw Error(QStringLiteral("Datoteka računa %1 je veća od %2 MB: nije proknjižena.")
-                        .arg(shown(putanja))
-                        .arg(maxFileSize / (1024 * 1024)));
+    if (!QFileInfo::exists(from))
+        throw Error(QStringLiteral("Datoteka računa %1 ne postoji.").arg(shown(putanja)));
+    const QByteArray content = reports::readBoundedFile(from, maxFileSize, putanja);
 
     ReadFile r;
     QXmlStreamReader xml(content);

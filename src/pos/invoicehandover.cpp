@@ -14,6 +14,7 @@
 #include "pos/handoverfile.h"
 #include "pos/payments.h"
 #include "pos/receiptheader.h"
+#include "reports/boundedfile.h"
 #include "stock/engine/salesline.h"
 
 #include <QFile>
@@ -313,10 +314,12 @@ public:
 private:
     bool takenWasPosted(db::Database &db)
     {
-        QFile file(m_note);
-        if (!file.open(QIODevice::ReadOnly))
+        QStringList note;
+        try {
+            note = QString::fromUtf8(reports::readBoundedFile(m_note, reports::maxTextBytes)).split(u'\n');
+        } catch (const Error &) {
             return false;
-        const QStringList note = QString::fromUtf8(file.readAll()).split(u'\n');
+        }
         if (note.size() != 5)
             return false;
         std::unique_ptr<db::Database> other;

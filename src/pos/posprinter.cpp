@@ -5,6 +5,7 @@
 #include "kit/messages.h"
 #include "pos/posdevice.h"
 #include "pos/posletters.h"
+#include "reports/boundedfile.h"
 #include "reports/printerfailure.h"
 #include "state/devicesettings.h"
 #include "state/programstate.h"
@@ -30,11 +31,7 @@ namespace {
 
 QByteArray readPosFile(const QString &folder)
 {
-    QFile file(posFilePath(folder));
-    if (!file.open(QIODevice::ReadOnly))
-        throw Error(QStringLiteral("Datoteka za ispis na POS printer (%1) se ne može pročitati.").arg(file.fileName()),
-            file.errorString());
-    return file.readAll();
+    return reports::readBoundedFile(posFilePath(folder), reports::maxTextBytes);
 }
 
 // The text lines of the file, each without its CR LF.

@@ -17,9 +17,9 @@ namespace {
 
 } // namespace
 
-QByteArray readBoundedFile(const QString &path, qint64 maxBytes)
+QByteArray readBoundedFile(const QString &path, qint64 maxBytes, const QString &shownAs)
 {
-    const QString shown = QDir::toNativeSeparators(path);
+    const QString shown = QDir::toNativeSeparators(shownAs.isEmpty() ? path : shownAs);
     const QFileInfo info(path);
     if (!info.exists())
         throw Error(QStringLiteral("Nema datoteke \"%1\".").arg(shown));

@@ -133,6 +133,36 @@ TEST_F(About, UnreadableContactFileIsReportedTwice)
     EXPECT_EQ(labelText(&about, "Label3"), QString());
 }
 
+// A contact file that is no regular file within the texts' bound is
+// refused naming it, before anything waits for a pipe or fills the memory
+// with a device's endless bytes.
+TEST(Contact, AContactFileThatMayNotBeReadIsRefusedNamingIt)
+{
+    QTemporaryDir device, pipe, huge;
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), QDir(device.path()).filePath(QStringLiteral("kontakt.txt"))));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(QDir(pipe.path()).filePath(QStringLiteral("kontakt.txt"))).constData(), 0600),
+              0);
+    QFile large(QDir(huge.path()).filePath(QStringLiteral("kontakt.txt")));
+    ASSERT_TRUE(large.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(large.resize(reports::maxTextBytes + 1));
+    large.close();
+    const struct
+    {
+        const QTemporaryDir *folder;
+        const char *says;
+    } cases[] = {{&device, "nije obična datoteka"}, {&pipe, "nije obična datoteka"}, {&huge, "veća od 1 MB"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.says);
+        try {
+            app::ProcitajKontakt(c.folder->path());
+            ADD_FAILURE() << "read";
+        } catch (const Error &error) {
+            EXPECT_TRUE(error.message().contains(QStringLiteral("kontakt.txt"))) << error.message().toStdString();
+            EXPECT_TRUE(error.message().contains(QString::fromUtf8(c.says))) << error.message().toStdString();
+        }
+    }
+}
+
 TEST(VersionLine, PlainDecimalNumbers)
 {
     EXPECT_EQ(app::versionLine(1, 0, 0), QStringLiteral("Velto za Windows - Verzija 1.0.0"));

@@ -197,8 +197,7 @@ TEST(NumberFormat, BeginningsOfNumbersCanStillBeTyped)
         {"", true},      {" ", true},     {"-", true},     {",", true},      {"1.", true},
         {"1.2", true},   {"1.25", true},  {"1.250", true}, {"1.250,", true}, {"12.5", true},
         {"-0,5", true},  {"1.2345", false}, {"1..2", false}, {"abc", false},  {"1,2,", false},
-        {"inf", false},  {"1e", false},  {"0.2", false}, {"1.000.000.000", true}, {"1000000000,5", false},
-        {"12345678901", false},
+        {"inf", false},  {"1e", false},  {"0.2", false}, {"12345678901234567890", true},
     };
     for (const Case &c : cases)
         EXPECT_EQ(isNumberBeingTyped(QString::fromUtf8(c.text)), c.typing) << c.text;

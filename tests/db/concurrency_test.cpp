@@ -7,6 +7,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <chrono>
 #include <barrier>
 #include <thread>
 
@@ -60,6 +61,43 @@ TEST(Concurrency, TwoInstancesWriteAtOnceAndBothSucceed)
 }
 
 // A reader keeps reading while another instance writes (WAL).
+// Instances posting without pause on one company hold its write lock
+// nearly all the time: a writer that waits meanwhile is not refused as
+// "in use" when its busy timeout runs out while the others go on
+// committing, and gets its turn once it comes.
+TEST(Concurrency, AWriterWaitsItsTurnWhileOthersKeepCommitting)
+{
+    velto::test::TempCompany company;
+    const QString path = company.path();
+    std::atomic<bool> waiterDone{false};
+    std::atomic<int> commits{0};
+    const auto busyFor = std::chrono::milliseconds(velto::db::Database::busyTimeoutMs + 1500);
+    std::thread poster([&] {
+        velto::db::Database db(path);
+        const auto end = std::chrono::steady_clock::now() + busyFor;
+        while (!waiterDone && std::chrono::steady_clock::now() < end) {
+            Transaction tx(db);
+            db.exec(QStringLiteral("INSERT INTO SKLADISTA (NAZIV) VALUES ('stalni')"));
+            QThread::msleep(20);
+            tx.commit();
+            ++commits;
+        }
+    });
+    while (commits == 0)
+        QThread::msleep(1);
+    velto::db::Database db(path);
+    try {
+        Transaction tx(db);
+        db.exec(QStringLiteral("INSERT INTO SKLADISTA (NAZIV) VALUES ('na redu')"));
+        tx.commit();
+    } catch (const std::exception &error) {
+        ADD_FAILURE() << error.what();
+    }
+    waiterDone = true;
+    poster.join();
+    EXPECT_EQ(company.db().scalar(QStringLiteral("SELECT COUNT(*) FROM SKLADISTA WHERE NAZIV = 'na redu'")).toInt(), 1);
+}
+
 TEST(Concurrency, ReaderIsNotBlockedByWriter)
 {
     velto::test::TempCompany company;

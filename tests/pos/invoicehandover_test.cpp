@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using namespace velto;
 
 namespace {
@@ -548,6 +550,28 @@ TEST_F(InvoiceHandover, HostileFilesAreRefused)
     // As deep as a sender's layout may go, the invoice posts.
     write(nested(60, body));
     EXPECT_NE(import().broj, 0);
+}
+
+// A hand-over that is no regular file (a device, a pipe no sender writes)
+// is refused before anything is read or waited for, and nothing is posted.
+TEST_F(InvoiceHandover, AHandOverThatIsNoRegularFileIsRefused)
+{
+    const int racuni = count("RACUNI");
+    for (const bool device : { true, false }) {
+        SCOPED_TRACE(device ? "device" : "pipe");
+        QFile::remove(file());
+        if (device)
+            ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), file()));
+        else
+            ASSERT_EQ(::mkfifo(QFile::encodeName(file()).constData(), 0600), 0);
+        try {
+            import();
+            ADD_FAILURE() << "posted";
+        } catch (const core::PostingError &e) {
+            EXPECT_TRUE(e.message().contains(QStringLiteral("nije obična datoteka"))) << e.message().toStdString();
+        }
+        EXPECT_EQ(count("RACUNI"), racuni);
+    }
 }
 
 // A failure after the first rows were written keeps none of them, nor

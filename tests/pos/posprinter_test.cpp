@@ -1,13 +1,17 @@
 #include "db/error.h"
 #include "pos/posdevice.h"
 #include "pos/posprinter.h"
+#include "reports/boundedfile.h"
 #include "state/devicesettings.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace velto;
 
@@ -207,6 +211,42 @@ TEST_F(PosPrinterPort, AComNameIsTheSerialDeviceNotAFile)
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("COM9"))));
     EXPECT_FALSE(QFile::exists(SerialPortControl::deviceOf(9))) << "nor a file made where the device would be";
     QDir::setCurrent(before);
+}
+
+} // namespace
+
+namespace {
+
+// A pos.txt that is no regular file within the texts' bound (a device, a
+// file grown past it) is refused naming it, nothing reaches the port, and
+// it is left where it lies.
+TEST_F(PosPrinterPort, APosFileThatMayNotBeReadIsRefused)
+{
+    const QString posFile = dir.filePath(pos::posFileName);
+    const auto huge = [&] {
+        QFile f(posFile);
+        return f.open(QIODevice::WriteOnly) && f.resize(reports::maxTextBytes + 1);
+    };
+    const auto device = [&] { return QFile::link(QStringLiteral("/dev/zero"), posFile); };
+    const struct
+    {
+        std::function<bool()> make;
+        const char *says;
+    } cases[] = {{device, "nije obična datoteka"}, {huge, "veća od 1 MB"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.says);
+        QFile::remove(posFile);
+        ASSERT_TRUE(c.make());
+        try {
+            pos::posaljiPosDatoteku(folder(), settings);
+            ADD_FAILURE() << "printed";
+        } catch (const Error &error) {
+            EXPECT_TRUE(error.message().contains(QString::fromUtf8(c.says))) << error.message().toStdString();
+            EXPECT_TRUE(error.message().contains(pos::posFileName)) << error.message().toStdString();
+        }
+        EXPECT_FALSE(QFile::exists(settings.port));
+        EXPECT_TRUE(QFileInfo::exists(posFile) || QFileInfo(posFile).isSymLink());
+    }
 }
 
 } // namespace

@@ -477,3 +477,35 @@ TEST_F(ArticleLineDialogTest, ACorrectedInvoiceTakesTheLineIntoItsPostedLinesAnd
 }
 
 } // namespace
+
+// Two barcodes scanned into the quantity of an offer or a pro-forma (whose
+// lots are not capped as an invoice's are while it is typed) make no
+// quantity: the number is refused whole when the field is left, the
+// quantity is nought and the line is not written, and the lot holds
+// nothing more.
+TEST_F(ArticleLineDialogTest, AQuantityBeyondAnyTypedNumberIsRefusedWhole)
+{
+    for (const char *kind : { "Ponuda", "Predračun" }) {
+        SCOPED_TRACE(kind);
+        w->TipDokumenta = QString::fromUtf8(kind);
+        w->setWindowTitle(QString::fromUtf8(kind) + QStringLiteral(" - Kupac"));
+        open();
+        typeInto(dialog->articleCombo, QString::number(sok));
+        press(Qt::Key_Return);
+        EXPECT_EQ(test::messagesDuring([&] {
+            typeInto(dialog->quantityEdit, QStringLiteral("38500010000113850002000018"));
+        }),
+            QStringList());
+        const QStringList told = test::messagesDuring([&] {
+            press(Qt::Key_Return);
+            dialog->acceptButton->click();
+        });
+        ASSERT_FALSE(told.isEmpty());
+        EXPECT_EQ(told.first(), QStringLiteral("Nije ispravno upisana količina. Vrijednost će biti postavljena na nulu."));
+        EXPECT_EQ(told.last(), QStringLiteral("Količina ne može biti nula !"));
+        EXPECT_EQ(dialog->figures().kolicina, 0);
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM STAVKE_RACUNA_PRIVREMENO")).toInt(), 0);
+        EXPECT_EQ(freeQuantity(sok, 5), 10);
+        delete dialog;
+    }
+}
