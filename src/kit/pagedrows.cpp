@@ -159,7 +159,10 @@ int PagedRows::seek(const QString &text)
 
 int PagedRows::locate(const QString &column, const QVariant &value)
 {
-    const int c = int(m_names.indexOf(column));
+    // A server gives the names in small letters.
+    const auto named = std::find_if(m_names.cbegin(), m_names.cend(),
+        [&column](const QString &name) { return name.compare(column, Qt::CaseInsensitive) == 0; });
+    const int c = named == m_names.cend() ? -1 : int(named - m_names.cbegin());
     if (!m_db || c < 0 || value.isNull())
         return -1;
     for (int row = 0; row < m_rows.size(); ++row)
