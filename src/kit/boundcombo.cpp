@@ -16,12 +16,17 @@ BoundCombo::BoundCombo(QWidget *parent)
 
 void BoundCombo::bind(QAbstractItemModel *model, int shownColumn, int boundColumn)
 {
+    const bool paged = qobject_cast<PagedRows *>(model);
+    // Qt's completer would read paged rows to their end as soon as it
+    // had them.
+    if (paged && lineEdit())
+        setCompleter(nullptr);
     m_columns.bind(model, shownColumn, boundColumn);
     setModel(model);
     setModelColumn(shownColumn);
     setCurrentIndex(-1);
     disconnect(m_typedSeek);
-    if (!qobject_cast<PagedRows *>(model))
+    if (!paged)
         return;
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     if (!m_fetchesEarlier) {
@@ -29,7 +34,6 @@ void BoundCombo::bind(QAbstractItemModel *model, int shownColumn, int boundColum
         m_fetchesEarlier = true;
     }
     if (lineEdit()) {
-        setCompleter(nullptr);
         m_typed.clear();
         m_typedSeek = connect(lineEdit(), &QLineEdit::textEdited, this, &BoundCombo::seekTyped);
     }

@@ -145,13 +145,16 @@ TEST_F(PagedArticles, TheConditionHoldsOnEveryPage)
     EXPECT_EQ(shown(), expected);
 }
 
-// The bound combo over paged rows finds a value or text wherever it stands
-// and completes what is typed from the rows the letters seek.
+// The bound combo over paged rows reads only what it shows, finds a value
+// or text wherever it stands and completes what is typed from the rows the
+// letters seek.
 TEST_F(PagedArticles, ComboFindsAndCompletesOverPagedRows)
 {
     kit::BoundCombo combo;
     combo.setEditable(true);
     combo.bind(&rows, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
+    // Bound, it reads no more than the first page.
+    EXPECT_EQ(rows.rowCount(), kit::PagedRows::pageSize);
     const QVariant last = company.db().scalar(QStringLiteral("SELECT SIFRA FROM ARTIKLI WHERE NAZIV = 'ža7'"));
     combo.setBoundValue(last);
     EXPECT_EQ(combo.currentText(), QStringLiteral("ža7"));
