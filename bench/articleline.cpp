@@ -9,6 +9,7 @@
 
 #include "core/saleslists.h"
 #include "kit/boundcombo.h"
+#include "kit/pagedrows.h"
 #include "sales/articlelinedialog.h"
 #include "sales/salesdocumentbuttons.h"
 #include "sales/salesdocumentopening.h"
@@ -73,16 +74,21 @@ void closeInvoice(sales::SalesDocumentWindow *window)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// The window's list of the articles in stock.
+kit::PagedList pickList()
+{
+    return sales::articlePickList(state().PrikazArtikalaPolja, state().PrikazArtikalaRaspored, true, { 1, 2026 });
+}
+
 // The dialog as "Artikli" opens it: the customer's discount, the naming
-// and the window's list of the articles in stock, read again.
-sales::ArticleLineDialog *openDialog(sales::SalesDocumentWindow &window, QSqlQueryModel *articles)
+// and the window's list, its first page read.
+sales::ArticleLineDialog *openDialog(sales::SalesDocumentWindow &window)
 {
     auto *dialog = new sales::ArticleLineDialog(&window);
     dialog->setDiscount(0);
     dialog->ArtPolja = state().PrikazArtikalaPolja;
     dialog->ArtRaspored = state().PrikazArtikalaRaspored;
-    window.bind(articles, sales::articlePickListSql(dialog->ArtPolja, dialog->ArtRaspored, true), { 1, 2026 });
-    dialog->setArticles(articles);
+    dialog->setArticles(pickList());
     dialog->show();
     QCoreApplication::processEvents();
     return dialog;
@@ -99,11 +105,6 @@ void scan(sales::ArticleLineDialog &dialog, const QString &barcode)
     }
     QFocusEvent left(QEvent::FocusOut, Qt::TabFocusReason);
     QCoreApplication::sendEvent(dialog.articleCombo, &left);
-}
-
-QString pickListSql()
-{
-    return sales::articlePickListSql(state().PrikazArtikalaPolja, state().PrikazArtikalaRaspored, true);
 }
 
 void rawLoad(bench::Raw &raw, int artikal)
@@ -133,18 +134,22 @@ void OpenArticleLineDialog(benchmark::State &state)
     bench::Raw raw(files.path());
     invoiceState(files.path());
     sales::SalesDocumentWindow *window = newInvoice();
-    auto *articles = new QSqlQueryModel(window);
+    // The raw side reads the rows the list shows: its first page.
+    const auto [firstPage, pageValues] = kit::PagedRows::pageStatements(pickList()).first();
+    QStringList values;
+    for (const QVariant &value : pageValues)
+        values << value.toString();
     bench::compare(
         state,
         [&](bench::Untimed &untimed) {
-            QPointer<sales::ArticleLineDialog> dialog = openDialog(*window, articles);
+            QPointer<sales::ArticleLineDialog> dialog = openDialog(*window);
             untimed([&] {
                 dialog->close();
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             });
         },
         [&] {
-            raw.run(pickListSql(), { QStringLiteral("1"), QStringLiteral("2026") });
+            raw.run(firstPage, values);
         });
     closeInvoice(window);
 }
@@ -156,7 +161,7 @@ void BarcodeToFilledLine(benchmark::State &state)
     bench::Raw raw(files.path());
     invoiceState(files.path());
     sales::SalesDocumentWindow *window = newInvoice();
-    QPointer<sales::ArticleLineDialog> dialog = openDialog(*window, new QSqlQueryModel(window));
+    QPointer<sales::ArticleLineDialog> dialog = openDialog(*window);
     int i = 0;
     const auto next = [&] { return 1 + (i++ * 7919) % size; };
     bench::compare(
@@ -179,7 +184,7 @@ void AcceptArticleLine(benchmark::State &state)
     bench::Raw raw(files.path());
     invoiceState(files.path());
     sales::SalesDocumentWindow *window = newInvoice();
-    QPointer<sales::ArticleLineDialog> dialog = openDialog(*window, new QSqlQueryModel(window));
+    QPointer<sales::ArticleLineDialog> dialog = openDialog(*window);
     int i = 0;
     const auto next = [&] { return 1 + (i++ * 7919) % size; };
     bench::compare(

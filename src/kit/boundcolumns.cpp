@@ -1,5 +1,7 @@
 #include "kit/boundcolumns.h"
 
+#include "kit/pagedrows.h"
+
 #include <QIdentityProxyModel>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
@@ -26,7 +28,8 @@ int columnNamed(const QAbstractItemModel *model, const QString &name)
     if (const auto *sql = qobject_cast<const QSqlQueryModel *>(model))
         return sql->record().indexOf(name);
     for (int c = 0; c < model->columnCount(); ++c) {
-        if (model->headerData(c, Qt::Horizontal).toString() == name)
+        // A server gives names in small letters.
+        if (model->headerData(c, Qt::Horizontal).toString().compare(name, Qt::CaseInsensitive) == 0)
             return c;
     }
     return -1;
@@ -77,6 +80,9 @@ void BoundColumns::forgetValues()
 void BoundColumns::fetchAll() const
 {
     // A SQL model fetches in portions; a value may sit past the first one.
+    // Paged rows are never read whole: they seek instead.
+    if (qobject_cast<PagedRows *>(m_model.data()))
+        return;
     while (m_model->canFetchMore({}))
         m_model->fetchMore({});
 }
@@ -102,6 +108,12 @@ int BoundColumns::rowWhere(int column, const QString &text) const
 
 int BoundColumns::rowOfText(const QString &text) const
 {
+    const int row = rowWhere(m_shown, text);
+    auto *paged = qobject_cast<PagedRows *>(m_model.data());
+    if (row >= 0 || !paged || text.isEmpty())
+        return row;
+    // The text's row sits beside the rows of its leading key.
+    paged->seek(text);
     return rowWhere(m_shown, text);
 }
 
@@ -116,7 +128,10 @@ int BoundColumns::rowOfValue(const QVariant &value) const
             m_rowOfValue.insert(m_model->index(row, m_bound).data(Qt::EditRole).toString(), row);
         m_valuesKnown = true;
     }
-    return m_rowOfValue.value(value.toString(), -1);
+    const int row = m_rowOfValue.value(value.toString(), -1);
+    if (auto *paged = qobject_cast<PagedRows *>(m_model.data()); row < 0 && paged)
+        return paged->locate(columnName(m_model, m_bound), value);
+    return row;
 }
 
 } // namespace velto::kit

@@ -1,7 +1,11 @@
 #include "kit/boundcombo.h"
 
+#include "kit/pagedrows.h"
+
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QSignalBlocker>
 
 namespace velto::kit {
 
@@ -12,10 +16,51 @@ BoundCombo::BoundCombo(QWidget *parent)
 
 void BoundCombo::bind(QAbstractItemModel *model, int shownColumn, int boundColumn)
 {
+    const bool paged = qobject_cast<PagedRows *>(model);
+    // Qt's completer would read paged rows to their end as soon as it
+    // had them.
+    if (paged && lineEdit())
+        setCompleter(nullptr);
     m_columns.bind(model, shownColumn, boundColumn);
     setModel(model);
     setModelColumn(shownColumn);
     setCurrentIndex(-1);
+    disconnect(m_typedSeek);
+    if (!paged)
+        return;
+    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    if (!m_fetchesEarlier) {
+        fetchEarlierAtTop(view());
+        m_fetchesEarlier = true;
+    }
+    if (lineEdit()) {
+        m_typed.clear();
+        m_typedSeek = connect(lineEdit(), &QLineEdit::textEdited, this, &BoundCombo::seekTyped);
+    }
+}
+
+void BoundCombo::seekTyped(const QString &typed)
+{
+    auto *rows = qobject_cast<PagedRows *>(model());
+    const bool added = typed.size() > m_typed.size() && typed.startsWith(m_typed);
+    m_typed = typed;
+    if (!rows || typed.isEmpty())
+        return;
+    int row = -1;
+    {
+        // The list moves under the text being typed; no row is chosen by it.
+        const QSignalBlocker blocker(this);
+        row = rows->seek(typed);
+        setCurrentIndex(-1);
+    }
+    const QString found = row >= 0 ? itemText(row) : QString();
+    // Letters taken away are not completed again.
+    if (added && found.startsWith(typed, Qt::CaseInsensitive)) {
+        lineEdit()->setText(typed + found.mid(typed.size()));
+        lineEdit()->setSelection(int(typed.size()), int(found.size() - typed.size()));
+    } else {
+        lineEdit()->setText(typed);
+    }
 }
 
 void BoundCombo::bind(QAbstractItemModel *model, const QString &shownField, const QString &boundField)
@@ -92,6 +137,11 @@ bool BoundCombo::searchTyped(const QString &typed)
     // "PDV" must not end there.
     const bool sameLetter = m_search.count(m_search.back()) == m_search.size();
     const QString wanted = sameLetter ? m_search.left(1) : m_search;
+    // Paged rows bring the rows of the letters from the index first.
+    if (auto *paged = qobject_cast<PagedRows *>(model()); paged && (currentIndex() < 0 || !sameLetter)) {
+        paged->seek(wanted);
+        setCurrentIndex(-1);
+    }
     const int rows = count();
     if (rows == 0)
         return false;
@@ -125,6 +175,10 @@ void BoundList::bind(QAbstractItemModel *model, int shownColumn, int boundColumn
     m_columns.bind(model, shownColumn, boundColumn);
     setModel(model);
     setModelColumn(shownColumn);
+    if (!m_fetchesEarlier && qobject_cast<PagedRows *>(model)) {
+        fetchEarlierAtTop(this);
+        m_fetchesEarlier = true;
+    }
 }
 
 void BoundList::bind(QAbstractItemModel *model, const QString &shownField, const QString &boundField)

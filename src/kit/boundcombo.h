@@ -11,7 +11,8 @@
 namespace velto::kit {
 
 // A combo box over a model that shows one column and stands for another:
-// the name of a warehouse shown, its code bound.
+// the name of a warehouse shown, its code bound. Over paged rows (a long
+// list) it sizes itself without measuring its texts.
 class BoundCombo : public QComboBox
 {
     Q_OBJECT
@@ -41,10 +42,17 @@ protected:
 
 private:
     bool searchTyped(const QString &typed);
+    // Over paged rows the typed text seeks its rows from the index and is
+    // completed by the first of them, as Qt's completer does over rows
+    // read whole.
+    void seekTyped(const QString &typed);
 
     BoundColumns m_columns;
     QString m_search;
     QElapsedTimer m_lastKey;
+    QString m_typed;
+    QMetaObject::Connection m_typedSeek;
+    bool m_fetchesEarlier = false;
 };
 
 // A list over a model with a shown and a bound column.
@@ -67,6 +75,7 @@ private:
     void selectRow(int row);
 
     BoundColumns m_columns;
+    bool m_fetchesEarlier = false;
 };
 
 } // namespace velto::kit

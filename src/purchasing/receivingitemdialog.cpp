@@ -9,6 +9,7 @@
 #include "kit/enternavigation.h"
 #include "kit/messages.h"
 #include "kit/numberentry.h"
+#include "kit/pagedrows.h"
 #include "kit/proportions.h"
 #include "kit/windowplacing.h"
 #include "purchasing/pricecalculationdialog.h"
@@ -45,7 +46,7 @@ ReceivingItemDialog::ReceivingItemDialog(Mode mode, ReceivingNoteHost &host, int
     , m_host(host)
     , m_brojPrimke(brojPrimke)
     , m_sifraArtikla(sifraArtikla)
-    , articleRows(new QSqlQueryModel(this))
+    , articleRows(new kit::PagedRows(this))
     , groupRows(new QSqlQueryModel(this))
     , m_fields{quantityEdit, purchasePriceEdit, purchaseValueEdit, sellingPriceEdit, sellingValueEdit}
 {

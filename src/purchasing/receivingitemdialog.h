@@ -21,6 +21,7 @@ class ArticleNamingSwitch;
 }
 
 namespace velto::kit {
+class PagedRows;
 class BoundCombo;
 }
 
@@ -121,7 +122,7 @@ private:
     const int m_brojPrimke;
     const int m_sifraArtikla;
     std::unique_ptr<db::Database> m_db;
-    QSqlQueryModel *const articleRows;
+    kit::PagedRows *const articleRows;
     QSqlQueryModel *const groupRows;
     stock::ArticleNamingSwitch *m_naming = nullptr; // the article list's columns and order
     QString m_latestPrice;

@@ -11,6 +11,7 @@
 #include "kit/leaving.h"
 #include "kit/messages.h"
 #include "kit/modelrows.h"
+#include "kit/pagedrows.h"
 #include "state/programstate.h"
 #include "stock/articles/articlelookups.h"
 #include "stock/articles/articlenamingswitch.h"
@@ -39,11 +40,9 @@ void ReceivingItemDialog::readArticles()
     const QVariant chosen = articleCombo->boundValue();
     const QString typed = articleCombo->currentText();
     const QVariant grupa = groupCombo->boundValue();
-    if (grupa.isValid())
-        kit::showRows(articleRows, m_db->select(stock::upitArtikala(m_naming->polja(), m_naming->raspored(), QStringLiteral("GRUPA_A = ?")),
-                                                {grupa}));
-    else
-        kit::showRows(articleRows, m_db->select(stock::upitArtikala(m_naming->polja(), m_naming->raspored())));
+    articleRows->read(*m_db,
+        stock::popisArtikala(m_naming->polja(), m_naming->raspored(), grupa.isValid(), stock::ArticleLots::Any,
+            grupa.isValid() ? QVariantList { grupa } : QVariantList {}));
     articleCombo->bind(articleRows, QStringLiteral("NAZIV1"), QStringLiteral("SIFRA"));
     if (chosen.isValid())
         articleCombo->setBoundValue(chosen);

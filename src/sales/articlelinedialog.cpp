@@ -16,6 +16,7 @@
 #include "kit/messages.h"
 #include "kit/modelrows.h"
 #include "kit/numberentry.h"
+#include "kit/pagedrows.h"
 #include "kit/proportions.h"
 #include "kit/windowplacing.h"
 #include "masterdata/newsalesconditiondialog.h"
@@ -93,7 +94,7 @@ ArticleLineDialog::ArticleLineDialog(QWidget *parent)
     , maxDiscountCaption(kit::label(this, "Label21", "Max. rabat :"))
     , acceptButton(kit::button(this, "Command1", "Prihvati", "Kliknite ovdje za prihvat upisa artikla"))
     , cancelButton(kit::button(this, "Command2", "Odustani", "Kliknite ovdje za odustajanje od upisa artikla"))
-    , articleRows(new QSqlQueryModel(this))
+    , articleRows(new kit::PagedRows(this))
     , groupRows(new QSqlQueryModel(this))
     , conditionRows(new QSqlQueryModel(this))
     , m_fields { quantityEdit, purchasePriceEdit, priceEdit, discountEdit, valueEdit, discountAmountEdit,
@@ -299,9 +300,12 @@ void ArticleLineDialog::load()
     }
 }
 
-void ArticleLineDialog::setArticles(QSqlQueryModel *articles)
+void ArticleLineDialog::setArticles(const kit::PagedList &articles)
 {
-    articleCombo->bind(articles, QStringLiteral("NAZIV1"), QStringLiteral("SIFRA"));
+    if (!m_db)
+        return;
+    articleRows->read(*m_db, articles);
+    articleCombo->bind(articleRows, QStringLiteral("NAZIV1"), QStringLiteral("SIFRA"));
 }
 
 void ArticleLineDialog::setDiscount(double rabat)

@@ -55,8 +55,9 @@ public:
     QString ArtPolja;
     QString ArtRaspored;
 
-    // The article list; the window keeps it.
-    void setArticles(QSqlQueryModel *articles);
+    // The article list the window offers, read a page at a time. Throws
+    // db::DbError.
+    void setArticles(const kit::PagedList &articles);
     // The customer's discount in percent, kept unrounded and shown in the
     // company's number format.
     void setDiscount(double rabat);
@@ -155,7 +156,7 @@ private:
     double &value(LineField f);
 
     std::unique_ptr<db::Database> m_db;
-    QSqlQueryModel *const articleRows;
+    kit::PagedRows *const articleRows;
     QSqlQueryModel *const groupRows;
     QSqlQueryModel *const conditionRows;
     std::array<QLineEdit *, 8> m_fields;

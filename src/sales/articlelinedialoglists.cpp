@@ -58,8 +58,7 @@ void ArticleLineDialog::readArticles(std::optional<int> grupa, ArticleLots lots)
         values << *grupa;
     if (lots != ArticleLots::Any)
         values << lineContext().skladiste << document().Godina;
-    kit::showRows(
-        articleRows, m_db->select(upitPopisaArtikala(ArtPolja, ArtRaspored, grupa.has_value(), lots), values));
+    articleRows->read(*m_db, stock::popisArtikala(ArtPolja, ArtRaspored, grupa.has_value(), lots, values));
     const QString typed = articleCombo->currentText();
     articleCombo->bind(articleRows, QStringLiteral("NAZIV1"), QStringLiteral("SIFRA"));
     // The article picked stays picked, and shown as it was.

@@ -175,31 +175,16 @@ void addToList(SalesDocumentWindow &window, masterdata::EntryDialog &&dialog, QS
     }
 }
 
-// The window's article pick list: made on first use, read again after.
-// Its kind (every article, or those in stock) stays as first made; an
-// empty list is made anew.
-QSqlQueryModel *articlePickList(SalesDocumentWindow &window)
+// The window's article pick list, which the dialog reads a page at a time.
+kit::PagedList windowArticles(SalesDocumentWindow &window)
 {
-    auto *list = window.findChild<QSqlQueryModel *>(QStringLiteral("Data6"), Qt::FindDirectChildrenOnly);
-    if (list && list->rowCount() > 0) {
-        window.bind(list, list->property("sql").toString(), list->property("values").toList());
-        return list;
-    }
-    if (!list) {
-        list = new QSqlQueryModel(&window);
-        list->setObjectName(QStringLiteral("Data6"));
-    }
     const bool offer = window.TipDokumenta == u"Ponuda" || window.TipDokumenta == u"Predračun";
     const bool inStock = !offer && knjigaSkida(window.database(), core::wholeNumber(window.bookCombo->boundText()));
-    const QString sql = articlePickListSql(state().PrikazArtikalaPolja, state().PrikazArtikalaRaspored, inStock);
     // A correction takes from its own warehouse's lots.
     const QVariantList values = inStock
         ? QVariantList { window.isCorrection() ? window.SkladisteRacuna : state().SifraSkladistaZaliha, window.Godina }
         : QVariantList {};
-    list->setProperty("sql", sql);
-    list->setProperty("values", values);
-    window.bind(list, sql, values);
-    return list;
+    return articlePickList(state().PrikazArtikalaPolja, state().PrikazArtikalaRaspored, inStock, values);
 }
 
 // A new document takes lines only once its customer, condition and book
@@ -222,8 +207,7 @@ void articles(SalesDocumentWindow &window)
     dialog->ArtPolja = state().PrikazArtikalaPolja;
     dialog->ArtRaspored = state().PrikazArtikalaRaspored;
     try {
-        kit::BusyCursor busy;
-        dialog->setArticles(articlePickList(window));
+        dialog->setArticles(windowArticles(window));
     } catch (const Error &) {
         // The dialog opens without the list; the next use makes it again.
     }
@@ -233,10 +217,11 @@ void articles(SalesDocumentWindow &window)
 
 } // namespace
 
-QString articlePickListSql(const QString &polja, const QString &raspored, bool onlyInStock)
+kit::PagedList articlePickList(
+    const QString &polja, const QString &raspored, bool onlyInStock, const QVariantList &values)
 {
-    return stock::upitPopisaArtikala(
-        polja, raspored, false, onlyInStock ? stock::ArticleLots::InStock : stock::ArticleLots::Any);
+    return stock::popisArtikala(
+        polja, raspored, false, onlyInStock ? stock::ArticleLots::InStock : stock::ArticleLots::Any, values);
 }
 
 PostedState postedState(db::Database &db, const QString &tipDokumenta, int skladiste, int ira, int godina, int broj)

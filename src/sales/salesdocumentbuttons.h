@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/pagedrows.h"
+
 #include <QString>
 
 class QMenu;
@@ -27,7 +29,8 @@ QMenu *printMenu(SalesDocumentWindow &window);
 // order: every article, or, for a book that takes goods off stock, those
 // with a lot holding goods in the warehouse and year (values: warehouse,
 // year).
-QString articlePickListSql(const QString &polja, const QString &raspored, bool onlyInStock);
+kit::PagedList articlePickList(
+    const QString &polja, const QString &raspored, bool onlyInStock, const QVariantList &values);
 
 // What the window's prints find of the posted document they print: none
 // (they then do nothing), the document, or a cancelled invoice, which

@@ -84,10 +84,8 @@ protected:
         dialog->setDiscount(10);
         dialog->ArtPolja = state().PrikazArtikalaPolja;
         dialog->ArtRaspored = state().PrikazArtikalaRaspored;
-        articles = new QSqlQueryModel(w);
-        w->bind(
-            articles, sales::articlePickListSql(dialog->ArtPolja, dialog->ArtRaspored, true), { skladiste, godina });
-        dialog->setArticles(articles);
+        dialog->setArticles(
+            sales::articlePickList(dialog->ArtPolja, dialog->ArtRaspored, true, { skladiste, godina }));
         dialog->show();
         dialog->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
@@ -107,7 +105,6 @@ protected:
     int kupac = 0, sok = 0, voda = 0, kruh = 0;
     sales::SalesDocumentWindow *w = nullptr;
     QPointer<ArticleLineDialog> dialog;
-    QSqlQueryModel *articles = nullptr;
 };
 
 

@@ -487,12 +487,13 @@ TEST_F(SalesWindowLines, PickListOffersEveryArticleOrThoseInStock)
 {
     db().exec(QStringLiteral("UPDATE NABAVE SET KOLICINA = 0 WHERE SIFRA_ARTIKLA = ?"), { voda });
     for (bool inStock : { false, true }) {
-        const QString sql = sales::articlePickListSql(
-            QStringLiteral("*, NAZIV, NAZIV AS NAZIV1"), QStringLiteral("CROATIAN_KEY(NAZIV)"), inStock);
-        QSqlQuery q = db().exec(sql, inStock ? QVariantList { skladiste, godina } : QVariantList {});
+        kit::PagedRows rows;
+        rows.read(db(),
+            sales::articlePickList(QStringLiteral("*, NAZIV, NAZIV AS NAZIV1"), QStringLiteral("CROATIAN_KEY(NAZIV)"),
+                inStock, inStock ? QVariantList { skladiste, godina } : QVariantList {}));
         QStringList names;
-        while (q.next())
-            names << q.value(QStringLiteral("NAZIV1")).toString();
+        for (int row = 0; row < rows.rowCount(); ++row)
+            names << rows.index(row, kit::columnNamed(&rows, QStringLiteral("NAZIV1"))).data().toString();
         EXPECT_EQ(names,
             inStock ? QStringList { QStringLiteral("Sok") }
                     : QStringList({ QStringLiteral("Sok"), QStringLiteral("Voda") }));

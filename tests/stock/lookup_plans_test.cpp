@@ -1,6 +1,9 @@
 #include "db/croatian.h"
+#include "kit/pagedrows.h"
 #include "masterdata/partners.h"
 #include "pos/tillstatements.h"
+#include "state/companydata.h"
+#include "state/programstate.h"
 #include "stock/articles/articlelookups.h"
 #include "stock/engine/linetaxgroups.h"
 #include "support/queryplans.h"
@@ -38,6 +41,56 @@ TEST(LookupPlans, ArticleLookUpsAndStartOfWorkWalkIndexes)
     for (const stock::UpitArtikala &upit : pos::upitiBlagajne()) {
         SCOPED_TRACE(upit.naziv.toStdString());
         EXPECT_EQ(fullScans(db, upit.sql, upit.vrijednosti, upit.cijeliPopis), "") << upit.sql.toStdString();
+    }
+}
+
+// The article list of every line dialog pages along its naming's index on
+// either engine: its first page, the next, the one before and a seek (both
+// halves) read through the index with a limit and never sort the articles,
+// of every article, those with lots or those with goods, with or without
+// a group.
+TEST(LookupPlans, ArticlePickListsPageAlongTheirIndex)
+{
+    test::TempCompany company;
+    for (const char *naming : { "po nazivu", "po nazivu i šifri", "po šifri i nazivu" }) {
+        ProgramState s;
+        postaviPrikazArtikala(QString::fromUtf8(naming), s);
+        for (const bool grupa : { false, true }) {
+            for (const stock::ArticleLots lots :
+                { stock::ArticleLots::Any, stock::ArticleLots::InLots, stock::ArticleLots::InStock }) {
+                QVariantList values;
+                if (grupa)
+                    values << 1;
+                if (lots != stock::ArticleLots::Any)
+                    values << 1 << 2026;
+                const kit::PagedList list
+                    = stock::popisArtikala(s.PrikazArtikalaPolja, s.PrikazArtikalaRaspored, grupa, lots, values);
+                for (const auto &[sql, pageValues] : kit::PagedRows::pageStatements(list)) {
+                    SCOPED_TRACE(std::string(naming) + (grupa ? ", grupa" : "") + ", " + std::to_string(int(lots)));
+                    EXPECT_EQ(test::pageFaults(company.db(), sql, pageValues), "") << sql.toStdString();
+                }
+            }
+        }
+    }
+}
+
+// The check itself, on either engine: a page sorted by a column no index
+// keeps, or read without a limit, is caught.
+TEST(LookupPlans, PagesThatSortOrHaveNoLimitAreCaught)
+{
+    test::TempCompany company;
+    const struct
+    {
+        const char *sql;
+        bool caught;
+    } cases[] = {
+        { "SELECT SIFRA FROM ARTIKLI ORDER BY JED_M LIMIT 100", true },
+        { "SELECT SIFRA FROM ARTIKLI ORDER BY CROATIAN_KEY(NAZIV)", true },
+        { "SELECT SIFRA FROM ARTIKLI ORDER BY CROATIAN_KEY(NAZIV) LIMIT 100", false },
+    };
+    for (const auto &c : cases) {
+        const QString sql = db::withCroatianKeys(QString::fromUtf8(c.sql));
+        EXPECT_EQ(!test::pageFaults(company.db(), sql, {}).empty(), c.caught) << c.sql;
     }
 }
 

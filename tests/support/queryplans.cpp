@@ -37,6 +37,55 @@ std::string fullScans(db::Database &db, const QString &sql, const QVariantList &
     return scans.join(QStringLiteral("; ")).toStdString();
 }
 
+std::string pageFaults(db::Database &db, const QString &sql, const QVariantList &values)
+{
+    QStringList faults;
+    if (!db.onServer()) {
+        QSqlQuery plan = db.exec(QStringLiteral("EXPLAIN QUERY PLAN ") + sql, values);
+        while (plan.next())
+            if (const QString step = plan.value(3).toString(); step.contains(QStringLiteral("TEMP B-TREE")))
+                faults << step;
+        if (const std::string scans = fullScans(db, sql, values, true); !scans.empty())
+            faults << QString::fromStdString(scans);
+        if (!sql.contains(QStringLiteral(" LIMIT ")))
+            faults << QStringLiteral("no LIMIT");
+        return faults.join(QStringLiteral("; ")).toStdString();
+    }
+    // Made dear, not forbidden: a plan that cannot do without them still
+    // shows them.
+    const QStringList dear { QStringLiteral("enable_seqscan"), QStringLiteral("enable_bitmapscan"),
+        QStringLiteral("enable_sort") };
+    const auto set = [&db, &dear](const char *how) {
+        for (const QString &setting : dear)
+            db.exec(QString::fromLatin1(how).arg(setting));
+    };
+    set("SET %1 = off");
+    QStringList steps;
+    try {
+        QSqlQuery plan = db.exec(QStringLiteral("EXPLAIN ") + sql, values);
+        while (plan.next())
+            steps << plan.value(0).toString().trimmed();
+    } catch (...) {
+        set("RESET %1");
+        throw;
+    }
+    set("RESET %1");
+    if (steps.isEmpty() || !steps.first().startsWith(QStringLiteral("Limit")))
+        faults << QStringLiteral("no Limit at the top");
+    static const QRegularExpression seqScan(QStringLiteral("Seq Scan on (\\w+)"));
+    for (const QString &step : std::as_const(steps)) {
+        if (step.contains(QStringLiteral("Sort ")) && !step.contains(QStringLiteral("Sort Key")))
+            faults << step;
+        if (const QRegularExpressionMatch m = seqScan.match(step);
+            m.hasMatch() && !smallTables.contains(m.captured(1), Qt::CaseInsensitive))
+            faults << step;
+    }
+    // The whole plan beside what is wrong with it.
+    if (!faults.isEmpty())
+        faults << u'\n' + steps.join(u'\n');
+    return faults.join(QStringLiteral("; ")).toStdString();
+}
+
 int recompilations(db::Database &db, const QString &sql, const QVariantList &values)
 {
     auto *connection = *static_cast<sqlite3 *const *>(db.connection().driver()->handle().constData());

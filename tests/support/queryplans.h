@@ -18,6 +18,15 @@ namespace velto::test {
 // rows may be read whole. Empty when every step walks an index.
 std::string fullScans(db::Database &db, const QString &sql, const QVariantList &values, bool wholeList = false);
 
+// What keeps a page of a list from reading its rows along an index with a
+// limit, on either engine: a sort of the rows (SQLite's temporary B-tree
+// for the ORDER BY, a server's Sort), a large table read whole, or no
+// limit at the top. The server plans with whole-table reads and sorts made
+// dear, as a large table makes them: it would read and sort a small test
+// table whole otherwise.
+// Empty when the statement pages.
+std::string pageFaults(db::Database &db, const QString &sql, const QVariantList &values);
+
 // How often SQLite compiled the statement anew when it ran a second time
 // with other values (each number one more, each text with a letter more):
 // it does so when a value may change its plan, as when a partial index's

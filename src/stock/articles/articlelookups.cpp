@@ -6,6 +6,7 @@
 #include "state/programstate.h"
 #include "stock/articles/articles.h"
 
+#include <QRegularExpression>
 #include <QSqlQuery>
 
 namespace velto::stock {
@@ -100,7 +101,9 @@ QList<UpitArtikala> upitiArtikala()
     return upiti;
 }
 
-QString upitPopisaArtikala(const QString &polja, const QString &raspored, bool grupa, ArticleLots lots)
+namespace {
+
+QString uvjetPopisa(bool grupa, ArticleLots lots)
 {
     QStringList uvjeti;
     if (grupa)
@@ -109,7 +112,22 @@ QString upitPopisaArtikala(const QString &polja, const QString &raspored, bool g
         uvjeti << QStringLiteral("EXISTS (SELECT 1 FROM NABAVE WHERE NABAVE.SKLADISTE = ? AND NABAVE.GODINA = ? "
                                  "AND NABAVE.SIFRA_ARTIKLA = ARTIKLI.SIFRA%1)")
                       .arg(lots == ArticleLots::InStock ? QStringLiteral(" AND NABAVE.KOLICINA <> 0") : QString());
-    return upitArtikala(polja, raspored, uvjeti.join(QStringLiteral(" AND ")));
+    return uvjeti.join(QStringLiteral(" AND "));
+}
+
+} // namespace
+
+QString upitPopisaArtikala(const QString &polja, const QString &raspored, bool grupa, ArticleLots lots)
+{
+    return upitArtikala(polja, raspored, uvjetPopisa(grupa, lots));
+}
+
+kit::PagedList popisArtikala(
+    const QString &polja, const QString &raspored, bool grupa, ArticleLots lots, const QVariantList &vrijednosti)
+{
+    static const QRegularExpression izmedjuKljuceva(QStringLiteral(",\\s*(?=CROATIAN_KEY\\()"));
+    return { db::withCroatianKeys(poljaPopisa(polja, raspored)), QStringLiteral("ARTIKLI"), uvjetPopisa(grupa, lots),
+        vrijednosti, raspored.split(izmedjuKljuceva) };
 }
 
 QString upitGrupaArtikala()

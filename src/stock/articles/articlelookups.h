@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/pagedrows.h"
+
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -51,6 +53,12 @@ struct UpitArtikala
 // order. Values: the group, then warehouse and year, as asked.
 enum class ArticleLots { Any, InLots, InStock };
 QString upitPopisaArtikala(const QString &polja, const QString &raspored, bool grupa, ArticleLots lots);
+
+// The same list a page at a time along the naming's index, in the narrowed
+// columns of the list (SIFRA, the list text NAZIV1 and what it is made of).
+// Values as above.
+kit::PagedList popisArtikala(
+    const QString &polja, const QString &raspored, bool grupa, ArticleLots lots, const QVariantList &vrijednosti);
 
 // The article groups by name: SIFRA, NAZIV.
 QString upitGrupaArtikala();

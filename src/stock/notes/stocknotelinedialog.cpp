@@ -12,6 +12,7 @@
 #include "kit/messages.h"
 #include "kit/modelrows.h"
 #include "kit/numberentry.h"
+#include "kit/pagedrows.h"
 #include "kit/proportions.h"
 #include "kit/windowplacing.h"
 #include "state/programstate.h"
@@ -42,7 +43,7 @@ StockNoteLineDialog::StockNoteLineDialog(StockNoteWindow &window)
     , acceptButton(kit::button(this, "Command1", "Prihvati"))
     , m_window(window)
     , groups(new QSqlQueryModel(this))
-    , articles(new QSqlQueryModel(this))
+    , articles(new kit::PagedRows(this))
     , lots(new QSqlQueryModel(this))
 {
     setObjectName(window.kind() == StockNote::Izdatnica ? QStringLiteral("Form191") : QStringLiteral("Form193"));
@@ -110,7 +111,6 @@ StockNoteLineDialog::~StockNoteLineDialog()
 {
     // The rows go before the connection they were read on.
     groups->clear();
-    articles->clear();
     lots->clear();
 }
 
@@ -126,9 +126,8 @@ void StockNoteLineDialog::fillArticles()
     values << state().SifraSkladista << state().GodinaKnjizenja;
     try {
         kit::BusyCursor busy;
-        kit::showRows(articles,
-            m_db->select(
-                upitPopisaArtikala(m_naming->polja(), m_naming->raspored(), poGrupi, ArticleLots::InStock), values));
+        articles->read(
+            *m_db, popisArtikala(m_naming->polja(), m_naming->raspored(), poGrupi, ArticleLots::InStock, values));
         articleCombo->bind(articles, QStringLiteral("NAZIV1"), QStringLiteral("SIFRA"));
         articleCombo->setCurrentIndex(-1);
     } catch (const Error &) {

@@ -13,6 +13,7 @@ namespace velto::db {
 class Database;
 }
 namespace velto::kit {
+class PagedRows;
 class BoundCombo;
 class BoundList;
 } // namespace velto::kit
@@ -63,7 +64,7 @@ private:
     StockNoteWindow &m_window;
     std::unique_ptr<db::Database> m_db;
     QSqlQueryModel *const groups;
-    QSqlQueryModel *const articles;
+    kit::PagedRows *const articles;
     QSqlQueryModel *const lots;
     ArticleNamingSwitch *m_naming = nullptr; // the article list's columns and order
     double m_lotQuantity = 0;

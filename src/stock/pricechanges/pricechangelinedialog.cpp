@@ -12,6 +12,7 @@
 #include "kit/messages.h"
 #include "kit/modelrows.h"
 #include "kit/numberentry.h"
+#include "kit/pagedrows.h"
 #include "kit/proportions.h"
 #include "kit/windowplacing.h"
 #include "state/programstate.h"
@@ -41,7 +42,7 @@ PriceChangeLineDialog::PriceChangeLineDialog(PriceChangeWindow *window)
     , oldPriceLabel(kit::label(this, "Label4", ""))
     , oldPriceWithTaxLabel(kit::label(this, "Label6", ""))
     , m_window(window)
-    , articleRows(new QSqlQueryModel(this))
+    , articleRows(new kit::PagedRows(this))
     , groupRows(new QSqlQueryModel(this))
 {
     setObjectName(QStringLiteral("Form19"));
@@ -122,10 +123,8 @@ void PriceChangeLineDialog::readArticles()
         if (grupa.isValid())
             values << grupa;
         values << state().SifraSkladista << state().GodinaKnjizenja;
-        kit::showRows(articleRows,
-            m_window->database().select(
-                upitPopisaArtikala(m_naming->polja(), m_naming->raspored(), grupa.isValid(), ArticleLots::InStock),
-                values));
+        articleRows->read(m_window->database(),
+            popisArtikala(m_naming->polja(), m_naming->raspored(), grupa.isValid(), ArticleLots::InStock, values));
         articleCombo->bind(articleRows, QStringLiteral("NAZIV1"), QStringLiteral("SIFRA"));
         articleCombo->setCurrentIndex(-1);
     } catch (const Error &) {

@@ -11,6 +11,7 @@ class QPushButton;
 class QSqlQueryModel;
 
 namespace velto::kit {
+class PagedRows;
 class BoundCombo;
 }
 
@@ -52,7 +53,7 @@ private:
     void accept() override;
 
     PriceChangeWindow *m_window;
-    QSqlQueryModel *articleRows;
+    kit::PagedRows *articleRows;
     QSqlQueryModel *groupRows;
     ArticleNamingSwitch *m_naming = nullptr; // the article list's columns and order
     double m_stopa = 0;

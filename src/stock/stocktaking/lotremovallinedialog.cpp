@@ -11,6 +11,7 @@
 #include "kit/messages.h"
 #include "kit/modelrows.h"
 #include "kit/numberentry.h"
+#include "kit/pagedrows.h"
 #include "kit/proportions.h"
 #include "kit/windowplacing.h"
 #include "state/programstate.h"
@@ -42,7 +43,7 @@ LotRemovalLineDialog::LotRemovalLineDialog(LotRemovalWindow &window)
     , acceptButton(kit::button(this, "Command1", "Prihvati", window.texts().lineAcceptTip))
     , m_window(window)
     , m_groups(new QSqlQueryModel(this))
-    , m_articles(new QSqlQueryModel(this))
+    , m_articles(new kit::PagedRows(this))
     , m_lots(new QSqlQueryModel(this))
 {
     setObjectName(QLatin1String(window.texts().lineDialogName));
@@ -114,10 +115,9 @@ void LotRemovalLineDialog::readArticles()
     if (grupa.isValid())
         values << grupa;
     values << s.SifraSkladista << s.GodinaKnjizenja;
-    const QString sql
-        = upitPopisaArtikala(m_naming->polja(), m_naming->raspored(), grupa.isValid(), ArticleLots::InStock);
     const QVariant chosen = articleCombo->boundValue();
-    kit::showRows(m_articles, m_window.database().select(sql, values));
+    m_articles->read(m_window.database(),
+        popisArtikala(m_naming->polja(), m_naming->raspored(), grupa.isValid(), ArticleLots::InStock, values));
     const QSignalBlocker quiet(articleCombo);
     articleCombo->bind(m_articles, QStringLiteral("NAZIV1"), QStringLiteral("SIFRA"));
     if (chosen.isValid())

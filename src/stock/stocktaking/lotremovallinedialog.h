@@ -8,6 +8,7 @@ class QPushButton;
 class QSqlQueryModel;
 
 namespace velto::kit {
+class PagedRows;
 class BoundCombo;
 class BoundList;
 } // namespace velto::kit
@@ -50,7 +51,7 @@ private:
 
     LotRemovalWindow &m_window;
     QSqlQueryModel *m_groups;
-    QSqlQueryModel *m_articles;
+    kit::PagedRows *m_articles;
     QSqlQueryModel *m_lots;
     // The article list's columns and order, switched by Pause.
     ArticleNamingSwitch *m_naming = nullptr;

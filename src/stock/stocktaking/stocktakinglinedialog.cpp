@@ -12,6 +12,7 @@
 #include "kit/messages.h"
 #include "kit/modelrows.h"
 #include "kit/numberentry.h"
+#include "kit/pagedrows.h"
 #include "kit/proportions.h"
 #include "kit/windowplacing.h"
 #include "state/programstate.h"
@@ -39,7 +40,7 @@ StocktakingLineDialog::StocktakingLineDialog(StocktakingWindow &window)
     , acceptButton(kit::button(this, "Command1", "Prihvati"))
     , m_window(window)
     , m_db(window.database())
-    , m_articles(new QSqlQueryModel(this))
+    , m_articles(new kit::PagedRows(this))
     , m_groups(new QSqlQueryModel(this))
 {
     setObjectName(QStringLiteral("Form128"));
@@ -108,7 +109,6 @@ StocktakingLineDialog::StocktakingLineDialog(StocktakingWindow &window)
 StocktakingLineDialog::~StocktakingLineDialog()
 {
     // The rows go before the window's connection they were read on.
-    m_articles->clear();
     m_groups->clear();
 }
 
@@ -132,10 +132,8 @@ void StocktakingLineDialog::readArticles(std::optional<int> grupa)
         values << *grupa;
     values << state().SifraSkladista << state().GodinaKnjizenja;
     const QString typed = articleCombo->currentText();
-    kit::showRows(m_articles,
-        m_db.select(upitPopisaArtikala(m_naming->polja(), m_naming->raspored(), grupa.has_value(),
-                        ArticleLots::InLots),
-            values));
+    m_articles->read(
+        m_db, popisArtikala(m_naming->polja(), m_naming->raspored(), grupa.has_value(), ArticleLots::InLots, values));
     articleCombo->bind(m_articles, QStringLiteral("NAZIV1"), QStringLiteral("SIFRA"));
     articleCombo->setEditText(typed);
 }

@@ -13,6 +13,7 @@ namespace velto::db {
 class Database;
 }
 namespace velto::kit {
+class PagedRows;
 class BoundCombo;
 }
 
@@ -62,7 +63,7 @@ private:
 
     StocktakingWindow &m_window;
     db::Database &m_db;
-    QSqlQueryModel *m_articles;
+    kit::PagedRows *m_articles;
     QSqlQueryModel *m_groups;
     std::optional<int> m_article;
     ArticleNamingSwitch *m_naming = nullptr;

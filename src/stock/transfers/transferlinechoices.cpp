@@ -5,21 +5,6 @@
 
 namespace velto::stock {
 
-QSqlQuery transferArticles(db::Database &db, int skladiste, int godina, const QString &fields, const QString &order,
-    std::optional<int> grupa)
-{
-    QVariantList values { skladiste, godina };
-    QString sql = QStringLiteral("SELECT %1 FROM ARTIKLI WHERE SIFRA IN (SELECT SIFRA_ARTIKLA FROM NABAVE "
-                                 "WHERE SKLADISTE = ? AND GODINA = ? AND KOLICINA <> 0)")
-                      .arg(fields);
-    if (grupa) {
-        sql += QStringLiteral(" AND GRUPA_A = ?");
-        values << *grupa;
-    }
-    // The company's own column list and order, never the user's text.
-    return db.select(db::withCroatianKeys(sql + QStringLiteral(" ORDER BY ") + order), values);
-}
-
 QSqlQuery transferLots(db::Database &db, int skladiste, int godina, std::optional<int> artikal)
 {
     QVariantList values { skladiste, godina };

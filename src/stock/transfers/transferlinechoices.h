@@ -14,12 +14,6 @@ class Database;
 // what a chosen lot proposes.
 namespace velto::stock {
 
-// The articles of lots whose quantity is not 0, of one article group or
-// all, in the columns and order of the company's pick lists (`fields`
-// names the shown column NAZIV1).
-QSqlQuery transferArticles(db::Database &db, int skladiste, int godina, const QString &fields, const QString &order,
-    std::optional<int> grupa);
-
 // The receiving notes of such lots, of one article or of all, lowest first.
 QSqlQuery transferLots(db::Database &db, int skladiste, int godina, std::optional<int> artikal);
 

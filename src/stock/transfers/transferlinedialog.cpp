@@ -13,6 +13,7 @@
 #include "kit/messages.h"
 #include "kit/modelrows.h"
 #include "kit/numberentry.h"
+#include "kit/pagedrows.h"
 #include "kit/proportions.h"
 #include "kit/windowplacing.h"
 #include "state/programstate.h"
@@ -56,7 +57,7 @@ TransferLineDialog::TransferLineDialog(TransferWindow &transfer)
     , acceptButton(kit::button(
           this, "Command1", "Prihvati", "Kliknite ovdje za prihvat upisa artikla na međuskladišnicu"))
     , groupRows(new QSqlQueryModel(this))
-    , articleRows(new QSqlQueryModel(this))
+    , articleRows(new kit::PagedRows(this))
     , lotRows(new QSqlQueryModel(this))
 {
     setObjectName(QStringLiteral("Form21"));
@@ -132,13 +133,14 @@ TransferLineDialog::~TransferLineDialog() = default;
 void TransferLineDialog::fillArticles()
 {
     const ProgramState &s = state();
-    std::optional<int> grupa;
+    QVariantList values;
     if (groupCombo->currentIndex() >= 0)
-        grupa = groupCombo->boundValue().toInt();
+        values << groupCombo->boundValue().toInt();
+    const bool grupa = !values.isEmpty();
+    values << s.SifraSkladista << s.GodinaKnjizenja;
     try {
-        kit::showRows(articleRows,
-            transferArticles(*m_db, s.SifraSkladista, s.GodinaKnjizenja, m_naming->polja(), m_naming->raspored(),
-                grupa));
+        articleRows->read(
+            *m_db, popisArtikala(m_naming->polja(), m_naming->raspored(), grupa, ArticleLots::InStock, values));
         articleCombo->bind(articleRows, QStringLiteral("NAZIV1"), QStringLiteral("SIFRA"));
         articleCombo->setCurrentIndex(-1);
     } catch (const Error &) {

@@ -13,6 +13,7 @@ namespace velto::db {
 class Database;
 }
 namespace velto::kit {
+class PagedRows;
 class BoundCombo;
 class BoundList;
 } // namespace velto::kit
@@ -57,7 +58,7 @@ private:
     QLineEdit *taxedPriceEdit;
     QPushButton *acceptButton;
     QSqlQueryModel *groupRows;
-    QSqlQueryModel *articleRows;
+    kit::PagedRows *articleRows;
     QSqlQueryModel *lotRows;
     ArticleNamingSwitch *m_naming = nullptr;
     double m_stopaPoreza = 0;

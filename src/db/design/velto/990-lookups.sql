@@ -3,6 +3,8 @@
 
 -- A group's articles and their count, in list order "po nazivu".
 CREATE INDEX ARTIKLI_GRUPA_A ON ARTIKLI (GRUPA_A, CROATIAN_KEY(NAZIV));
+-- A group's articles in list order "po šifri i nazivu", a page at a time.
+CREATE INDEX ARTIKLI_GRUPA_A_OPIS_NAZIV ON ARTIKLI (GRUPA_A, CROATIAN_KEY(COALESCE(OPIS, '')), CROATIAN_KEY(NAZIV));
 
 -- The last receiving note of an article in a warehouse and year (its
 -- last supplier): the article's lines end with their highest note.

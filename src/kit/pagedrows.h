@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QList>
+#include <QStringList>
+#include <QVariantList>
+
+#include <utility>
+
+class QAbstractItemView;
+
+namespace velto::db {
+class Database;
+}
+
+namespace velto::kit {
+
+// A list read a page at a time along an index: its columns, table, the
+// condition of its rows (with ? values; empty for every row) and its order,
+// key expressions written as the index names them and unique together (a
+// name's Croatian key).
+struct PagedList
+{
+    QString columns;
+    QString table;
+    QString condition;
+    QVariantList values;
+    QStringList order;
+};
+
+// The rows of a paged list around those on screen: it reads the first page
+// and fetches the next one as a view scrolls down, an earlier one as it
+// scrolls up, each from the order's index with a limit; a seek reads the
+// rows around a text's key instead. No statement reads or sorts the table.
+class PagedRows : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    static constexpr int pageSize = 100;
+
+    explicit PagedRows(QObject *parent = nullptr);
+
+    // Shows the list's first page. Throws db::DbError.
+    void read(db::Database &db, const PagedList &list);
+    const PagedList &list() const { return m_list; }
+
+    // Shows a page of rows before and a page from the first row whose
+    // leading key is the text's key or above; returns that row, -1 when
+    // the text's key is above every row's.
+    int seek(const QString &text);
+    // The row whose column (as the statement names it) holds the value,
+    // brought among the rows when it was not; -1 when the list has none.
+    int locate(const QString &column, const QVariant &value);
+
+    bool canFetchEarlier() const { return m_db && !m_atStart; }
+    // Puts the page before the first row above it; returns how many rows came.
+    int fetchEarlier();
+
+    // The statements of the list's pages with values of the right kind:
+    // the first page, the next, the one before, and a seek (both halves).
+    static QList<std::pair<QString, QVariantList>> pageStatements(const PagedList &list);
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    bool canFetchMore(const QModelIndex &parent) const override;
+    void fetchMore(const QModelIndex &parent) override;
+
+private:
+    enum class Bound { None, After, Before, AtOrAfter, FromText, UnderText };
+    static QString pageSql(const PagedList &list, Bound bound);
+    QList<QVariantList> readPage(Bound bound, const QVariantList &boundValues);
+    QVariantList keysOf(const QVariantList &row) const;
+    // Rows before and from the bound, the row at the bound returned.
+    int showAround(Bound before, Bound from, const QVariantList &boundValues);
+
+    db::Database *m_db = nullptr;
+    PagedList m_list;
+    QStringList m_names;
+    QList<QVariantList> m_rows; // the columns, then the order's keys
+    bool m_atStart = true;
+    bool m_atEnd = true;
+};
+
+// Keeps a view over paged rows fetching the earlier page when it is
+// scrolled to its top, with the rows it showed kept in their place.
+void fetchEarlierAtTop(QAbstractItemView *view);
+
+} // namespace velto::kit

@@ -1,0 +1,177 @@
+#include "kit/pagedrows.h"
+#include "db/database.h"
+#include "db/transaction.h"
+#include "kit/boundcombo.h"
+#include "support/tempcompany.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModelTester>
+#include <QLineEdit>
+#include <QTest>
+
+using namespace velto;
+
+namespace {
+
+// Eight articles under each first letter of the Croatian alphabet, more
+// than two pages: "Ca0" … "Ca7", "Ča0" …, every odd one in small letters
+// ("ča1"), so that letter case counts for nothing in the order.
+class PagedArticles : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const char *letters[] = { "A", "B", "C", "Č", "Ć", "D", "Dž", "Đ", "E", "F", "G", "H", "I", "J", "K",
+            "L", "Lj", "M", "N", "Nj", "O", "P", "R", "S", "Š", "T", "U", "V", "Z", "Ž" };
+        db::Transaction transaction(company.db());
+        for (const char *letter : letters) {
+            for (int i = 0; i < 8; ++i) {
+                QString name = QString::fromUtf8(letter) + QStringLiteral("a") + QString::number(i);
+                if (i % 2)
+                    name = name.toLower();
+                // Written in another order than the list's.
+                ordered << name;
+            }
+        }
+        for (qsizetype i = ordered.size() - 1; i >= 0; --i)
+            company.db().exec(QStringLiteral("INSERT INTO ARTIKLI (NAZIV) VALUES (?)"), { ordered.at(i) });
+        transaction.commit();
+        rows.read(company.db(), list);
+    }
+
+    QStringList shown() const
+    {
+        QStringList names;
+        for (int row = 0; row < rows.rowCount(); ++row)
+            names << rows.index(row, 1).data().toString();
+        return names;
+    }
+
+    test::TempCompany company;
+    QStringList ordered;
+    const kit::PagedList list { QStringLiteral("SIFRA, NAZIV"), QStringLiteral("ARTIKLI"), {}, {},
+        { QStringLiteral("CROATIAN_KEY(NAZIV)") } };
+    kit::PagedRows rows;
+};
+
+TEST_F(PagedArticles, ScrollingDownReadsPageAfterPageInCroatianOrder)
+{
+    EXPECT_EQ(rows.rowCount(), kit::PagedRows::pageSize);
+    EXPECT_FALSE(rows.canFetchEarlier());
+    // Attached once the rows are read: the tester fetches more while the
+    // model still announces its reset.
+    QAbstractItemModelTester tester { &rows, QAbstractItemModelTester::FailureReportingMode::Fatal };
+    while (rows.canFetchMore({}))
+        rows.fetchMore({});
+    EXPECT_EQ(shown(), ordered);
+    EXPECT_EQ(rows.headerData(1, Qt::Horizontal).toString().toUpper(), QStringLiteral("NAZIV"));
+}
+
+// A seek shows the first row of the typed letters' key and the page before
+// it; the letters' case and two-letter letters count as in the order.
+TEST_F(PagedArticles, TypedLettersSeekTheirFirstRow)
+{
+    const struct
+    {
+        const char *typed;
+        const char *first; // none: the key is above every row's
+        const char *before = nullptr;
+    } cases[] = {
+        { "č", "Ča0", "ca7" },
+        { "Ć", "Ća0", "ča7" },
+        { "d", "Da0", "ća7" },
+        { "dž", "Dža0", "da7" },
+        { "DŽ", "Dža0", "da7" },
+        { "Đ", "Đa0", "dža7" },
+        { "lj", "Lja0", "la7" },
+        { "NJ", "Nja0", "na7" },
+        { "š", "Ša0", "sa7" },
+        { "Ža5", "ža5", "Ža4" },
+        { "Ćb", "Da0", "ća7" },
+        { "a", "Aa0" },
+        { "Žz", nullptr },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        const int row = rows.seek(QString::fromUtf8(c.typed));
+        if (!c.first) {
+            EXPECT_EQ(row, -1);
+            continue;
+        }
+        ASSERT_GE(row, 0);
+        const QString first = QString::fromUtf8(c.first);
+        EXPECT_EQ(rows.index(row, 1).data().toString(), first);
+        EXPECT_EQ(row, std::min<int>(kit::PagedRows::pageSize, int(ordered.indexOf(first))));
+        if (c.before)
+            EXPECT_EQ(rows.index(row - 1, 1).data().toString(), QString::fromUtf8(c.before));
+    }
+}
+
+TEST_F(PagedArticles, ScrollingUpFromASeekReachesTheFirstRow)
+{
+    rows.seek(QStringLiteral("Ž"));
+    EXPECT_TRUE(rows.canFetchEarlier());
+    while (rows.canFetchEarlier())
+        rows.fetchEarlier();
+    while (rows.canFetchMore({}))
+        rows.fetchMore({});
+    EXPECT_EQ(shown(), ordered);
+}
+
+TEST_F(PagedArticles, ARowIsLocatedByItsValueWhereverItStands)
+{
+    const QVariant last = company.db().scalar(QStringLiteral("SELECT SIFRA FROM ARTIKLI WHERE NAZIV = 'ža7'"));
+    const int row = rows.locate(QStringLiteral("SIFRA"), last);
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(rows.index(row, 1).data().toString(), QStringLiteral("ža7"));
+    EXPECT_EQ(rows.locate(QStringLiteral("SIFRA"), 999999), -1);
+}
+
+// The condition narrows every page: the next page goes on after the last
+// row shown among those that meet it.
+TEST_F(PagedArticles, TheConditionHoldsOnEveryPage)
+{
+    kit::PagedList narrowed = list;
+    narrowed.condition = QStringLiteral("NAZIV NOT LIKE ?");
+    narrowed.values = { QStringLiteral("%7") };
+    rows.read(company.db(), narrowed);
+    while (rows.canFetchMore({}))
+        rows.fetchMore({});
+    QStringList expected;
+    for (const QString &name : std::as_const(ordered))
+        if (!name.endsWith(u'7'))
+            expected << name;
+    EXPECT_EQ(shown(), expected);
+}
+
+// The bound combo over paged rows reads only what it shows, finds a value
+// or text wherever it stands and completes what is typed from the rows the
+// letters seek.
+TEST_F(PagedArticles, ComboFindsAndCompletesOverPagedRows)
+{
+    kit::BoundCombo combo;
+    combo.setEditable(true);
+    combo.bind(&rows, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
+    // Bound, it reads no more than the first page.
+    EXPECT_EQ(rows.rowCount(), kit::PagedRows::pageSize);
+    const QVariant last = company.db().scalar(QStringLiteral("SELECT SIFRA FROM ARTIKLI WHERE NAZIV = 'ža7'"));
+    combo.setBoundValue(last);
+    EXPECT_EQ(combo.currentText(), QStringLiteral("ža7"));
+    combo.setShownText(QStringLiteral("Đa2"));
+    EXPECT_EQ(combo.currentText(), QStringLiteral("Đa2"));
+    EXPECT_EQ(combo.boundValue(),
+        company.db().scalar(QStringLiteral("SELECT SIFRA FROM ARTIKLI WHERE NAZIV = 'Đa2'")));
+
+    combo.show();
+    combo.lineEdit()->clear();
+    QTest::keyClicks(&combo, QStringLiteral("lj"));
+    EXPECT_EQ(combo.currentText(), QStringLiteral("lja0"));
+    EXPECT_EQ(combo.lineEdit()->selectedText(), QStringLiteral("a0"));
+    // A letter taken away is not completed again.
+    QTest::keyClick(&combo, Qt::Key_Backspace);
+    QTest::keyClick(&combo, Qt::Key_Backspace);
+    EXPECT_EQ(combo.currentText(), QStringLiteral("l"));
+}
+
+} // namespace
