@@ -133,6 +133,15 @@ void VratiMultiuserSifru(db::Database &db, int code)
     db.exec(QStringLiteral("DELETE FROM Multiuser WHERE SIFRA = ?"), {code});
 }
 
+void ObrisiPrivremeneIVratiNaZalihu(db::Database &db, PrivremeneStavke kind, int code)
+{
+    db::Transaction transaction(db);
+    const QList<HeldLot> held = lotsHeldBy(db, {code});
+    ObrisiPrivremene(db, kind, code);
+    resetFreeQuantities(db, held);
+    transaction.commit();
+}
+
 void ObrisiPrivremene(db::Database &db, PrivremeneStavke kind, int code)
 {
     // Table names come from the list above, never from outside.
