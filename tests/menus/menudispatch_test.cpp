@@ -21,13 +21,21 @@ using namespace velto;
 
 namespace {
 
-// Each item of "Osnovni podaci" opens its code list once; choosing it again
-// brings the same window to the front.
-TEST(MenuDispatch, CodeListItemsOpenOneWindowEach)
+// The program working in the company's warehouse 1 in 2024, with the
+// day's exchange rate that receiving notes ask for.
+void workIn(test::TempCompany &company)
 {
-    test::TempCompany company;
+    state() = ProgramState();
     state().PutanjaBaze = company.path();
-    QObject context;
+    state().SifraSkladista = 1;
+    state().GodinaKnjizenja = 2024;
+    company.db().exec(QStringLiteral("INSERT INTO VALUTE_TECAJ (SIFRA, DATUM, TECAJ) VALUES (1, ?, 1)"),
+                      {db::isoDate(QDate::currentDate())});
+}
+
+// Every menu item as an action of its own, bound as the main menu binds it.
+QHash<QString, QAction *> everyItem(QObject &context)
+{
     QHash<QString, QAction *> actions;
     menus::poveziIzbornik(
         [&](const QString &name) {
@@ -36,6 +44,17 @@ TEST(MenuDispatch, CodeListItemsOpenOneWindowEach)
             return action;
         },
         &context);
+    return actions;
+}
+
+// Each item of "Osnovni podaci" opens its code list once; choosing it again
+// brings the same window to the front.
+TEST(MenuDispatch, CodeListItemsOpenOneWindowEach)
+{
+    test::TempCompany company;
+    state().PutanjaBaze = company.path();
+    QObject context;
+    const QHash<QString, QAction *> actions = everyItem(context);
 
     const struct
     {
@@ -76,12 +95,7 @@ TEST(MenuDispatch, CodeListItemsOpenOneWindowEach)
 TEST(MenuDispatch, PrimkaOpensTheOneReceivingNoteWindow)
 {
     test::TempCompany company;
-    state() = ProgramState();
-    state().PutanjaBaze = company.path();
-    state().SifraSkladista = 1;
-    state().GodinaKnjizenja = 2024;
-    company.db().exec(QStringLiteral("INSERT INTO VALUTE_TECAJ (SIFRA, DATUM, TECAJ) VALUES (1, ?, 1)"),
-                      {db::isoDate(QDate::currentDate())});
+    workIn(company);
     QObject context;
     QAction *primka = new QAction(&context);
     menus::poveziIzbornik([&](const QString &name) { return name == u"Knjizenje_primka" ? primka : nullptr; },
@@ -150,14 +164,7 @@ TEST(MenuDispatch, OfferAndProFormaOpenANewSalesWindowEachTime)
     state().SifraSkladista = 1;
     state().GodinaKnjizenja = 2024;
     QObject context;
-    QHash<QString, QAction *> actions;
-    menus::poveziIzbornik(
-        [&](const QString &name) {
-            auto *action = new QAction(name, &context);
-            actions.insert(name, action);
-            return action;
-        },
-        &context);
+    const QHash<QString, QAction *> actions = everyItem(context);
     const auto windows = [](const QString &tip) {
         QList<sales::SalesDocumentWindow *> open;
         for (QWidget *w : QApplication::topLevelWidgets())
@@ -188,12 +195,7 @@ TEST(MenuDispatch, OfferAndProFormaOpenANewSalesWindowEachTime)
 TEST(MenuDispatch, OpeningDocumentWindowsChangesNoLot)
 {
     test::TempCompany company;
-    state() = ProgramState();
-    state().PutanjaBaze = company.path();
-    state().SifraSkladista = 1;
-    state().GodinaKnjizenja = 2024;
-    company.db().exec(QStringLiteral("INSERT INTO VALUTE_TECAJ (SIFRA, DATUM, TECAJ) VALUES (1, ?, 1)"),
-                      {db::isoDate(QDate::currentDate())});
+    workIn(company);
     company.db().exec(QStringLiteral("INSERT INTO NABAVE (SKLADISTE, GODINA, BROJ_PRIMKE, SIFRA_ARTIKLA, KOLICINA, "
                                      "KOLICINA_PRIVREMENO) VALUES (1, 2024, 1, 1, 10, 3)"));
     const auto lots = [&] {
@@ -206,14 +208,7 @@ TEST(MenuDispatch, OpeningDocumentWindowsChangesNoLot)
     };
     const QStringList before = lots();
     QObject context;
-    QHash<QString, QAction *> actions;
-    menus::poveziIzbornik(
-        [&](const QString &name) {
-            auto *action = new QAction(name, &context);
-            actions.insert(name, action);
-            return action;
-        },
-        &context);
+    const QHash<QString, QAction *> actions = everyItem(context);
     for (const char *item : {"Knjizenje_racun", "Knjizenje_otpremnica", "Knjizenje_primka", "Knjizenje_radni_nalog"}) {
         SCOPED_TRACE(item);
         test::messagesDuring([&] { actions.value(QLatin1String(item))->trigger(); }, {},
