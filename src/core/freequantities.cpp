@@ -15,21 +15,31 @@ namespace {
 const QString lotWarehouse
     = QStringLiteral("(CASE WHEN W.SKLADISTE_ZALIHA > 0 THEN W.SKLADISTE_ZALIHA ELSE S.SKLADISTE END)");
 
+// A lot's key among the lines that hold it, in the order of HeldLot.
+const QString lineOfTheLot = QStringLiteral(" AND %1 = ? AND S.GODINA = ? AND S.BROJ_PRIMKE = ? AND S.SIFRA = ?");
+
+QVariantList keyOf(const HeldLot &lot)
+{
+    return { lot.skladiste, lot.godina, lot.brojPrimke, lot.sifraArtikla };
+}
+
 // The goods that posted receipts of the header and line tables still owe
-// their lots, per lot of the receipt's own warehouse: held since the till
-// entered them (on the stock warehouse's lot, then on its own one once the
-// posting brought them over), they leave the lot's quantity on hand only
-// at the end of the day, and the free quantity is already down by them.
-// The few waiting receipts lead (CROSS JOIN keeps that order in a file),
-// never the lines of the year.
-void keepWhatReceiptsOwe(db::Database &db, const QString &receipts, const QString &lines, const QString &waiting)
+// their lots, per lot of the receipt's own warehouse (of one lot when
+// `only` names it): held since the till entered them (on the stock
+// warehouse's lot, then on its own one once the posting brought them
+// over), they leave the lot's quantity on hand only at the end of the day,
+// and the free quantity is already down by them. The few waiting receipts
+// lead (CROSS JOIN keeps that order in a file), never the lines of the year.
+void keepWhatReceiptsOwe(db::Database &db, const QString &receipts, const QString &lines, const QString &waiting,
+    const HeldLot *only)
 {
     QSqlQuery owed = db.select(
         QStringLiteral("SELECT S.SKLADISTE, S.GODINA, S.BROJ_PRIMKE, S.SIFRA, SUM(S.KOLICINA) FROM %1 R CROSS JOIN %2 S "
                        "WHERE S.SKLADISTE = R.SKLADISTE AND S.IRA = R.IRA AND S.GODINA = R.GODINA "
-                       "AND S.BROJ_RACUNA = R.\"BROJ RACUNA\" AND %3 AND S.TIP_STAVKE = 'ART' "
+                       "AND S.BROJ_RACUNA = R.\"BROJ RACUNA\" AND %3 AND S.TIP_STAVKE = 'ART'%4 "
                        "GROUP BY S.SKLADISTE, S.GODINA, S.BROJ_PRIMKE, S.SIFRA")
-            .arg(receipts, lines, waiting));
+            .arg(receipts, lines, waiting, only ? lineOfTheLot.arg(QStringLiteral("S.SKLADISTE")) : QString()),
+        only ? keyOf(*only) : QVariantList());
     QList<QVariantList> lots;
     while (owed.next())
         lots << QVariantList { owed.value(4), owed.value(0), owed.value(1), owed.value(2), owed.value(3) };
@@ -39,40 +49,83 @@ void keepWhatReceiptsOwe(db::Database &db, const QString &receipts, const QStrin
             lot);
 }
 
-} // namespace
-
-void resetFreeQuantities(db::Database &db)
+// Sets the free quantity of every lot, or of the one `only` names.
+void recompute(db::Database &db, const HeldLot *only)
 {
-    db::Transaction transaction(db);
     db.exec(QStringLiteral("UPDATE NABAVE SET KOLICINA_PRIVREMENO = KOLICINA - COALESCE(("
                            "SELECT SUM(S.KOLICINA) FROM STAVKE_RACUNA_PRIVREMENO S "
                            "LEFT JOIN SKLADISTA W ON W.SIFRA = S.SKLADISTE "
                            "WHERE S.TIP_STAVKE = 'ART' "
                            "AND ")
-        + lotWarehouse
-        + QStringLiteral(
-            " = NABAVE.SKLADISTE "
-            "AND S.GODINA = NABAVE.GODINA AND S.BROJ_PRIMKE = NABAVE.BROJ_PRIMKE "
-            "AND S.SIFRA = NABAVE.SIFRA_ARTIKLA), 0)"
-            // Lines of write-offs and stock removals hold the lot they name.
-            " - COALESCE((SELECT SUM(R.KOLICINA) FROM STAVKE_RASHODA_PRIVREMENO R WHERE R.SKLADISTE = NABAVE.SKLADISTE "
-            "AND R.GODINA = NABAVE.GODINA AND R.BROJ_PRIMKE = NABAVE.BROJ_PRIMKE "
-            "AND R.SIFRA_ARTIKLA = NABAVE.SIFRA_ARTIKLA), 0)"
-            " - COALESCE((SELECT SUM(O.KOLICINA) FROM STAVKE_ODJAVA_PRIVREMENO O WHERE O.SKLADISTE = NABAVE.SKLADISTE "
-            "AND O.GODINA = NABAVE.GODINA AND O.BROJ_PRIMKE = NABAVE.BROJ_PRIMKE "
-            "AND O.SIFRA_ARTIKLA = NABAVE.SIFRA_ARTIKLA), 0)"
-            // So do the lines of new transfers.
-            " - COALESCE((SELECT SUM(T.KOLICINA) FROM STAVKE_MEDUSKLADISNICA_PRIVREMENO T "
-            "WHERE T.SKLADISTE = NABAVE.SKLADISTE AND T.GODINA = NABAVE.GODINA AND T.BROJ_PRIMKE = NABAVE.BROJ_PRIMKE "
-            "AND T.SIFRA_ARTIKLA = NABAVE.SIFRA_ARTIKLA), 0)"));
+            + lotWarehouse
+            + QStringLiteral(
+                " = NABAVE.SKLADISTE "
+                "AND S.GODINA = NABAVE.GODINA AND S.BROJ_PRIMKE = NABAVE.BROJ_PRIMKE "
+                "AND S.SIFRA = NABAVE.SIFRA_ARTIKLA), 0)"
+                // Lines of write-offs and stock removals hold the lot they name.
+                " - COALESCE((SELECT SUM(R.KOLICINA) FROM STAVKE_RASHODA_PRIVREMENO R WHERE R.SKLADISTE = NABAVE.SKLADISTE "
+                "AND R.GODINA = NABAVE.GODINA AND R.BROJ_PRIMKE = NABAVE.BROJ_PRIMKE "
+                "AND R.SIFRA_ARTIKLA = NABAVE.SIFRA_ARTIKLA), 0)"
+                " - COALESCE((SELECT SUM(O.KOLICINA) FROM STAVKE_ODJAVA_PRIVREMENO O WHERE O.SKLADISTE = NABAVE.SKLADISTE "
+                "AND O.GODINA = NABAVE.GODINA AND O.BROJ_PRIMKE = NABAVE.BROJ_PRIMKE "
+                "AND O.SIFRA_ARTIKLA = NABAVE.SIFRA_ARTIKLA), 0)"
+                // So do the lines of new transfers.
+                " - COALESCE((SELECT SUM(T.KOLICINA) FROM STAVKE_MEDUSKLADISNICA_PRIVREMENO T "
+                "WHERE T.SKLADISTE = NABAVE.SKLADISTE AND T.GODINA = NABAVE.GODINA AND T.BROJ_PRIMKE = NABAVE.BROJ_PRIMKE "
+                "AND T.SIFRA_ARTIKLA = NABAVE.SIFRA_ARTIKLA), 0)")
+            + (only ? QStringLiteral(" WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?")
+                    : QString()),
+        only ? keyOf(*only) : QVariantList());
     // Receipts waiting for the deferred deduction, and the detailed ones
     // for the summing.
     keepWhatReceiptsOwe(
-        db, QStringLiteral("RACUNI"), QStringLiteral("STAVKE_RACUNA"), QStringLiteral("R.NAKNADNO_SKIDANJE <> 0"));
+        db, QStringLiteral("RACUNI"), QStringLiteral("STAVKE_RACUNA"), QStringLiteral("R.NAKNADNO_SKIDANJE <> 0"), only);
     if (db::detailTablesAttached(db))
         keepWhatReceiptsOwe(db, QStringLiteral("RACUNI_DETALJNO"), QStringLiteral("STAVKE_RACUNA_DETALJNO"),
-            QStringLiteral("R.SUMARNI = 0"));
+            QStringLiteral("R.SUMARNI = 0"), only);
+}
+
+} // namespace
+
+void resetFreeQuantities(db::Database &db)
+{
+    db::Transaction transaction(db);
+    recompute(db, nullptr);
     transaction.commit();
+}
+
+void resetFreeQuantities(db::Database &db, const QList<HeldLot> &lots)
+{
+    db::Transaction transaction(db);
+    for (const HeldLot &lot : lots)
+        recompute(db, &lot);
+    transaction.commit();
+}
+
+QList<HeldLot> lotsHeldBy(db::Database &db, const QList<int> &codes)
+{
+    if (codes.isEmpty())
+        return {};
+    const QString among = QStringList(codes.size(), QStringLiteral("?")).join(u',');
+    QVariantList values;
+    for (int code : codes)
+        values << code;
+    QSqlQuery held = db.select(
+        QStringLiteral("SELECT DISTINCT %1, S.GODINA, S.BROJ_PRIMKE, S.SIFRA FROM STAVKE_RACUNA_PRIVREMENO S "
+                       "LEFT JOIN SKLADISTA W ON W.SIFRA = S.SKLADISTE "
+                       "WHERE S.TIP_STAVKE = 'ART' AND S.Multiuser_sifra IN (%2) "
+                       "UNION SELECT SKLADISTE, GODINA, BROJ_PRIMKE, SIFRA_ARTIKLA FROM STAVKE_RASHODA_PRIVREMENO "
+                       "WHERE Multiuser_sifra IN (%2) "
+                       "UNION SELECT SKLADISTE, GODINA, BROJ_PRIMKE, SIFRA_ARTIKLA FROM STAVKE_ODJAVA_PRIVREMENO "
+                       "WHERE Multiuser_sifra IN (%2) "
+                       "UNION SELECT SKLADISTE, GODINA, BROJ_PRIMKE, SIFRA_ARTIKLA FROM STAVKE_MEDUSKLADISNICA_PRIVREMENO "
+                       "WHERE Multiuser_sifra IN (%2)")
+            .arg(lotWarehouse, among),
+        values + values + values + values);
+    QList<HeldLot> lots;
+    while (held.next())
+        lots << HeldLot { held.value(0), held.value(1), held.value(2), held.value(3) };
+    return lots;
 }
 
 } // namespace velto::core

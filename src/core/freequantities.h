@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QList>
+#include <QVariant>
+
 namespace velto::db {
 class Database;
 }
@@ -20,5 +23,17 @@ namespace velto::core {
 // waiting for the summing) hold theirs of the lot they name in their own
 // warehouse, where the day's end takes them off.
 void resetFreeQuantities(db::Database &db);
+
+// A stock lot: its warehouse, year, receiving note and article.
+struct HeldLot
+{
+    QVariant skladiste, godina, brojPrimke, sifraArtikla;
+};
+
+// The same for the given lots only, leaving every other lot as it is.
+void resetFreeQuantities(db::Database &db, const QList<HeldLot> &lots);
+
+// The lots that the open lines of the given instances' codes hold.
+QList<HeldLot> lotsHeldBy(db::Database &db, const QList<int> &codes);
 
 } // namespace velto::core

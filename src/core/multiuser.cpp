@@ -110,6 +110,9 @@ void VratiSifreUgaslihInstanci(db::Database &db)
     const QList<int> dead = db::deadCodes(db, codesInUse(db));
     if (dead.isEmpty())
         return;
+    // The lots their sales, transfer, write-off and removal lines hold get
+    // back what they held; no other lot is touched.
+    const QList<HeldLot> held = lotsHeldBy(db, dead);
     QStringList marks;
     QVariantList values;
     for (int code : dead) {
@@ -117,32 +120,26 @@ void VratiSifreUgaslihInstanci(db::Database &db)
         values << code;
     }
     const QString among = marks.join(u',');
-    const bool held = db.scalar(QStringLiteral("SELECT (SELECT COUNT(*) FROM STAVKE_RACUNA_PRIVREMENO "
-                                               "WHERE TIP_STAVKE = 'ART' AND Multiuser_sifra IN (%1)) "
-                                               "+ (SELECT COUNT(*) FROM STAVKE_RASHODA_PRIVREMENO "
-                                               "WHERE Multiuser_sifra IN (%1)) "
-                                               "+ (SELECT COUNT(*) FROM STAVKE_ODJAVA_PRIVREMENO "
-                                               "WHERE Multiuser_sifra IN (%1)) "
-                                               "+ (SELECT COUNT(*) FROM STAVKE_MEDUSKLADISNICA_PRIVREMENO "
-                                               "WHERE Multiuser_sifra IN (%1))")
-                                    .arg(among),
-                                values + values + values + values)
-                          .toInt()
-        > 0;
     // Table names come from the list above, never from outside.
     for (const char *table : everyTemporaryTable)
         db.exec(QStringLiteral("DELETE FROM %1 WHERE Multiuser_sifra IN (%2)").arg(QLatin1String(table), among), values);
     db.exec(QStringLiteral("DELETE FROM Multiuser WHERE SIFRA IN (%1)").arg(among), values);
-    // What their sales, transfer, write-off and removal lines held goes back to the lots: every lot's free
-    // quantity follows the lines still open.
-    if (held)
-        resetFreeQuantities(db);
+    resetFreeQuantities(db, held);
     transaction.commit();
 }
 
 void VratiMultiuserSifru(db::Database &db, int code)
 {
     db.exec(QStringLiteral("DELETE FROM Multiuser WHERE SIFRA = ?"), {code});
+}
+
+void ObrisiPrivremeneIVratiNaZalihu(db::Database &db, PrivremeneStavke kind, int code)
+{
+    db::Transaction transaction(db);
+    const QList<HeldLot> held = lotsHeldBy(db, {code});
+    ObrisiPrivremene(db, kind, code);
+    resetFreeQuantities(db, held);
+    transaction.commit();
 }
 
 void ObrisiPrivremene(db::Database &db, PrivremeneStavke kind, int code)

@@ -47,4 +47,8 @@ enum class PrivremeneStavke {
 // other codes stay. A code of 0 deletes exactly the lines tagged 0.
 void ObrisiPrivremene(db::Database &db, PrivremeneStavke kind, int code);
 
+// The same for lines whose holds nobody gave back (an instance's leftovers
+// from an earlier window): their lots get back what they held.
+void ObrisiPrivremeneIVratiNaZalihu(db::Database &db, PrivremeneStavke kind, int code);
+
 } // namespace velto::core

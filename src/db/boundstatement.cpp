@@ -1,5 +1,7 @@
 #include "db/boundstatement.h"
 
+#include "db/error.h"
+#include "db/serverdialect.h"
 #include "db/statementvalues.h"
 
 #include <QDateTime>
@@ -372,7 +374,128 @@ private:
     std::vector<QMetaType> m_types;
 };
 
+PGconn *handleOf(const QSqlDatabase &connection)
+{
+    const QVariant handle = connection.driver() ? connection.driver()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "pg_conn*") != 0)
+        throw DbError(QStringLiteral("Veza s poslužiteljem nije otvorena."));
+    return *static_cast<PGconn *const *>(handle.constData());
+}
+
+[[noreturn]] void throwCopyError(PGconn *connection, const QString &table)
+{
+    throw DbError(QStringLiteral("Poslužitelj ne prima retke tablice %1.").arg(table),
+                  QString::fromUtf8(PQerrorMessage(connection)));
+}
+
+// A value in COPY's text form: \N for a null, the bound text with its
+// backslashes, tabs and line ends escaped, bytes of a bytes column as
+// escaped hex.
+void appendCopyValue(QByteArray &out, const QVariant &value, Oid type)
+{
+    const Parameter parameter = parameterOf(value, type);
+    if (parameter.null) {
+        out += "\\N";
+        return;
+    }
+    if (parameter.binary && type == ByteaOid) {
+        out += "\\\\x";
+        out += parameter.data.toHex();
+        return;
+    }
+    for (const char c : parameter.data) {
+        switch (c) {
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        default:
+            out += c;
+        }
+    }
+}
+
+// How much is gathered before it is sent.
+constexpr qsizetype copyChunk = 1 << 20;
+
 } // namespace
+
+ServerCopy::ServerCopy(const QSqlDatabase &connection, const QString &table, const QStringList &columns)
+    : m_table(table)
+{
+    PGconn *pg = handleOf(connection);
+    m_connection = pg;
+    const QString list = columns.join(QStringLiteral(", "));
+    // The columns' types, for the values that depend on them.
+    PGresult *shape = PQexec(pg, toServerSql(QStringLiteral("SELECT %1 FROM %2 LIMIT 0").arg(list, table)).toUtf8().constData());
+    const bool described = PQresultStatus(shape) == PGRES_TUPLES_OK;
+    for (int i = 0; described && i < PQnfields(shape); ++i)
+        m_types << PQftype(shape, i);
+    PQclear(shape);
+    if (!described)
+        throwCopyError(pg, table);
+    PGresult *started = PQexec(pg, toServerSql(QStringLiteral("COPY %1 (%2) FROM STDIN").arg(table, list)).toUtf8().constData());
+    const bool copying = PQresultStatus(started) == PGRES_COPY_IN;
+    PQclear(started);
+    if (!copying)
+        throwCopyError(pg, table);
+    m_open = true;
+}
+
+ServerCopy::~ServerCopy()
+{
+    if (!m_open)
+        return;
+    auto *pg = static_cast<PGconn *>(m_connection);
+    // Given up: the server is told so and the transaction fails with it.
+    PQputCopyEnd(pg, "abandoned");
+    while (PGresult *result = PQgetResult(pg))
+        PQclear(result);
+}
+
+void ServerCopy::add(const QSqlQuery &row)
+{
+    for (qsizetype i = 0; i < m_types.size(); ++i) {
+        if (i > 0)
+            m_buffer += '\t';
+        appendCopyValue(m_buffer, row.value(int(i)), m_types[i]);
+    }
+    m_buffer += '\n';
+    if (m_buffer.size() >= copyChunk)
+        send();
+}
+
+void ServerCopy::send()
+{
+    auto *pg = static_cast<PGconn *>(m_connection);
+    if (PQputCopyData(pg, m_buffer.constData(), int(m_buffer.size())) != 1)
+        throwCopyError(pg, m_table);
+    m_buffer.clear();
+}
+
+void ServerCopy::finish()
+{
+    auto *pg = static_cast<PGconn *>(m_connection);
+    if (!m_buffer.isEmpty())
+        send();
+    m_open = false;
+    const bool ended = PQputCopyEnd(pg, nullptr) == 1;
+    bool ok = ended;
+    while (PGresult *result = PQgetResult(pg)) {
+        ok = ok && PQresultStatus(result) == PGRES_COMMAND_OK;
+        PQclear(result);
+    }
+    if (!ok)
+        throwCopyError(pg, m_table);
+}
 
 QSqlQuery boundStatement(const QSqlDatabase &connection)
 {

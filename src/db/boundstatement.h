@@ -14,4 +14,36 @@ namespace velto::db {
 // types, nulls and error texts), all at once.
 QSqlQuery boundStatement(const QSqlDatabase &connection);
 
+// Rows written into one table of a server in a single COPY stream, within
+// the connection's open transaction: a bulk load is many times quicker than
+// a statement per row. Each value is written as a bound value of its
+// column is sent (a fraction into a whole-number column rounded the same).
+// A refused value shows only at finish(), for the whole copy.
+class ServerCopy
+{
+public:
+    // `table` and `columns` are written as the program's statements write
+    // them (quoted where they need it); they reach the server as its own.
+    ServerCopy(const QSqlDatabase &connection, const QString &table, const QStringList &columns);
+    ~ServerCopy();
+    ServerCopy(const ServerCopy &) = delete;
+    ServerCopy &operator=(const ServerCopy &) = delete;
+
+    // Adds the row made of the first values of the query's current row,
+    // one for each column.
+    void add(const QSqlQuery &row);
+    // Ends the copy; throws DbError with the server's words when it
+    // refuses it.
+    void finish();
+
+private:
+    void send();
+
+    void *m_connection = nullptr;
+    QList<unsigned int> m_types;
+    QByteArray m_buffer;
+    QString m_table;
+    bool m_open = false;
+};
+
 } // namespace velto::db

@@ -34,6 +34,9 @@ struct MovedTable
     qint64 rows = 0;
 };
 
+// From how many rows a table's keys and indexes are built after its rows.
+constexpr qint64 largeTable = 10000;
+
 QString serverTableName(const MovedTable &table)
 {
     return table.schema + u'.' + quotedName(table.name);
@@ -129,22 +132,18 @@ bool isNumberType(const QString &declared)
                   insert.lastError().databaseText());
 }
 
-void copyTable(MovedTable &table, Database &server, QSqlQuery &insert)
+// Row by row, each bound: slow, but a refused row is told by its key.
+void insertRows(MovedTable &table, const QList<CatalogColumn> &columns, const QString &list, Database &server,
+                QSqlQuery &insert)
 {
-    const QList<CatalogColumn> columns = columnsOf(*table.file, table.name);
-    QStringList names;
-    QStringList marks;
-    for (const CatalogColumn &column : columns) {
-        names << quotedName(column.name);
-        marks << QStringLiteral("?");
-    }
-    const QString list = names.join(QStringLiteral(", "));
+    QStringList marks(columns.size(), QStringLiteral("?"));
     const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                             .arg(serverTableName(table), list, marks.join(QStringLiteral(", ")));
     // Prepared once for all the table's rows.
     if (!insert.prepare(toServerSql(sql)))
         throwQueryError(insert, sql, server.path());
     QSqlQuery rows = table.file->exec(QStringLiteral("SELECT %1 FROM %2").arg(list, quotedName(table.name)));
+    table.rows = 0;
     while (rows.next()) {
         for (int i = 0; i < columns.size(); ++i)
             insert.bindValue(i, rows.value(i));
@@ -153,6 +152,97 @@ void copyTable(MovedTable &table, Database &server, QSqlQuery &insert)
         ++table.rows;
     }
 }
+
+// The rows go in one COPY stream; when the server refuses it, they are
+// sent again one by one from where the table began, to find the row.
+void copyTable(MovedTable &table, Database &server, QSqlQuery &insert)
+{
+    const QList<CatalogColumn> columns = columnsOf(*table.file, table.name);
+    QStringList names;
+    for (const CatalogColumn &column : columns)
+        names << quotedName(column.name);
+    const QString list = names.join(QStringLiteral(", "));
+    server.exec(QStringLiteral("SAVEPOINT velto_moved_table"));
+    try {
+        ServerCopy copy(server.connection(), serverTableName(table), names);
+        QSqlQuery rows = table.file->exec(QStringLiteral("SELECT %1 FROM %2").arg(list, quotedName(table.name)));
+        while (rows.next()) {
+            copy.add(rows);
+            ++table.rows;
+        }
+        copy.finish();
+    } catch (const DbError &) {
+        server.exec(QStringLiteral("ROLLBACK TO SAVEPOINT velto_moved_table"));
+        insertRows(table, columns, list, server, insert);
+    }
+    server.exec(QStringLiteral("RELEASE SAVEPOINT velto_moved_table"));
+}
+
+// The keys, links and indexes of the design on the large tables, set aside
+// while the rows arrive and built once over them, as a restore builds
+// them: kept up row by row they cost many times the copy itself. On the
+// small tables building them anew would cost more than it saves.
+class StructureAside
+{
+public:
+    StructureAside(Database &server, const QList<MovedTable> &tables)
+        : m_server(server)
+    {
+        QStringList large;
+        for (const MovedTable &table : tables)
+            if (table.file->scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(quotedName(table.name))).toLongLong()
+                >= largeTable)
+                large << table.schema + u'.' + quotedName(table.name.toLower());
+        if (large.isEmpty())
+            return;
+        const QString among = QStringLiteral("IN (SELECT CAST(name AS regclass) FROM unnest(string_to_array(?, '|')) name)");
+        const QVariantList names { large.join(u'|') };
+        // Links first: they lean on the keys.
+        QSqlQuery constraints = server.exec(
+            QStringLiteral("SELECT quote_ident(n.nspname) || '.' || quote_ident(t.relname), quote_ident(c.conname), "
+                           "pg_get_constraintdef(c.oid), c.contype FROM pg_constraint c JOIN pg_class t ON t.oid = c.conrelid "
+                           "JOIN pg_namespace n ON n.oid = t.relnamespace WHERE c.contype IN ('f', 'p', 'u') "
+                           "AND (c.conrelid %1 OR c.confrelid %1) ORDER BY c.contype = 'f' DESC, t.relname, c.conname")
+                .arg(among),
+            names + names);
+        QStringList drop;
+        QStringList links;
+        QStringList keys;
+        while (constraints.next()) {
+            const QString table = constraints.value(0).toString();
+            const QString name = constraints.value(1).toString();
+            drop << QStringLiteral("ALTER TABLE %1 DROP CONSTRAINT %2").arg(table, name);
+            (constraints.value(3).toString() == u"f" ? links : keys)
+                << QStringLiteral("ALTER TABLE %1 ADD CONSTRAINT %2 %3").arg(table, name, constraints.value(2).toString());
+        }
+        QSqlQuery indexes = server.exec(
+            QStringLiteral("SELECT quote_ident(n.nspname) || '.' || quote_ident(c.relname), pg_get_indexdef(i.indexrelid) "
+                           "FROM pg_index i JOIN pg_class c ON c.oid = i.indexrelid JOIN pg_namespace n ON n.oid = c.relnamespace "
+                           "WHERE i.indrelid %1 AND NOT EXISTS (SELECT 1 FROM pg_constraint k "
+                           "WHERE k.conindid = i.indexrelid AND k.contype IN ('p', 'u', 'x')) ORDER BY c.relname")
+                .arg(among),
+            names);
+        QStringList built;
+        while (indexes.next()) {
+            drop << QStringLiteral("DROP INDEX %1").arg(indexes.value(0).toString());
+            built << indexes.value(1).toString();
+        }
+        for (const QString &statement : std::as_const(drop))
+            server.exec(statement);
+        m_build = keys + built + links;
+    }
+
+    // Builds them over the rows; a row against a key or link fails here.
+    void build()
+    {
+        for (const QString &statement : std::as_const(m_build))
+            m_server.exec(statement);
+    }
+
+private:
+    Database &m_server;
+    QStringList m_build;
+};
 
 void checkCounts(const QList<MovedTable> &tables, Database &server)
 {
@@ -212,11 +302,13 @@ void copyCompany(Database &company, Database *detail, Database &server, const Mo
     // tables are checked at the end, when every row is there.
     for (const MovedTable &table : std::as_const(tables))
         server.exec(QStringLiteral("DELETE FROM %1").arg(serverTableName(table)));
+    StructureAside structure(server, tables);
     for (int i = 0; i < tables.size(); ++i) {
         copyTable(tables[i], server, insert);
         if (progress)
             progress(i + 1, int(tables.size()), tables[i].name);
     }
+    structure.build();
     checkCounts(tables, server);
     continueNumbering(server, QStringLiteral("public"), fileSequences(company));
     if (detail)

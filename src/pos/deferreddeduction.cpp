@@ -15,6 +15,7 @@
 #include "stock/engine/stocklots.h"
 
 #include <QFile>
+#include <QHash>
 #include <QSqlQuery>
 
 #include <optional>
@@ -63,6 +64,18 @@ struct Lot
     double prodajnaCijena = 0; // without tax
 };
 
+// The articles a statement names at most: each part reads the day's lines
+// again, and the engines take some thousands of values in one statement.
+constexpr qsizetype articlesAtOnce = 2000;
+
+// Runs the work for each part of the list small enough for one statement.
+template <typename T, typename Work>
+void inParts(const QList<T> &list, Work work)
+{
+    for (qsizetype first = 0; first < list.size(); first += articlesAtOnce)
+        work(list.mid(first, articlesAtOnce));
+}
+
 std::optional<Lot> lotOf(db::Database &db, const ReceiptPosting &p, int sifra)
 {
     QSqlQuery q = db.select(QStringLiteral("SELECT KOLICINA, \"VELEPRODAJNA CIJENA\" FROM NABAVE "
@@ -74,25 +87,71 @@ std::optional<Lot> lotOf(db::Database &db, const ReceiptPosting &p, int sifra)
     return Lot { q.value(0).toDouble(), q.value(1).toDouble() };
 }
 
-void takeOffLot(db::Database &db, const ReceiptPosting &p, int sifra, double kolicina)
+// The lots of the sold articles, by article, read a part at a time.
+QHash<int, Lot> lotsOf(db::Database &db, const ReceiptPosting &p, const QList<SoldArticle> &sold)
 {
-    db.exec(QStringLiteral("UPDATE NABAVE SET KOLICINA = ? WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = 0 "
-                           "AND SIFRA_ARTIKLA = ?"),
-        { kolicina, p.skladiste, p.godina, sifra });
+    QHash<int, Lot> lots;
+    inParts(sold, [&](const QList<SoldArticle> &part) {
+        QVariantList values { p.skladiste, p.godina };
+        for (const SoldArticle &a : part)
+            values << a.sifra;
+        QSqlQuery q = db.select(QStringLiteral("SELECT SIFRA_ARTIKLA, KOLICINA, \"VELEPRODAJNA CIJENA\" FROM NABAVE "
+                                               "WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = 0 "
+                                               "AND SIFRA_ARTIKLA IN (%1)")
+                                    .arg(QStringList(part.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
+            values);
+        while (q.next())
+            lots.insert(q.value(0).toInt(), Lot { q.value(1).toDouble(), q.value(2).toDouble() });
+    });
+    return lots;
 }
+
+// The new quantities of lots, written a part at a time.
+class LotQuantities
+{
+public:
+    LotQuantities(db::Database &db, const ReceiptPosting &p)
+        : m_db(db)
+        , m_p(p)
+    {
+    }
+
+    void set(int sifra, double kolicina) { m_pending << std::make_pair(sifra, kolicina); }
+
+    void write()
+    {
+        inParts(m_pending, [&](const QList<std::pair<int, double>> &part) {
+            QVariantList values;
+            for (const auto &[sifra, kolicina] : part)
+                values << sifra << kolicina;
+            values << m_p.skladiste << m_p.godina;
+            m_db.exec(QStringLiteral("WITH V (SIFRA, KOLICINA) AS (VALUES %1) UPDATE NABAVE SET KOLICINA = "
+                                     "(SELECT V.KOLICINA FROM V WHERE V.SIFRA = NABAVE.SIFRA_ARTIKLA) "
+                                     "WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = 0 "
+                                     "AND SIFRA_ARTIKLA IN (SELECT SIFRA FROM V)")
+                          .arg(QStringList(part.size(), QStringLiteral("(CAST(? AS INTEGER), CAST(? AS REAL))"))
+                                  .join(QStringLiteral(", "))),
+                values);
+        });
+        m_pending.clear();
+    }
+
+private:
+    db::Database &m_db;
+    const ReceiptPosting &m_p;
+    QList<std::pair<int, double>> m_pending;
+};
 
 // Called once the articles are off their lots, before anything else can
 // change the lots' prices.
 void priceLines(db::Database &db, const ReceiptPosting &p, const QList<int> &articles)
 {
-    constexpr qsizetype articlesAtOnce = 500;
-    for (qsizetype first = 0; first < articles.size(); first += articlesAtOnce) {
-        const QList<int> part = articles.mid(first, articlesAtOnce);
+    inParts(articles, [&](const QList<int> &part) {
         QVariantList values { p.skladiste, p.godina };
         for (const int sifra : part)
             values << sifra;
         db.exec(upitCijeneStavki(int(part.size())), values);
-    }
+    });
 }
 
 // What the problem list says of an article: its name, unit and tax rate.
@@ -172,9 +231,9 @@ void comparePrice(ProblemList &problems, const SoldArticle &a, const Lot &lot)
 
 // Takes the article's whole net quantity off its lot; its lines are priced
 // with the others of the pass.
-void deduct(db::Database &db, const ReceiptPosting &p, SoldArticle &a, const Lot &lot, QList<int> &deducted)
+void deduct(LotQuantities &lots, SoldArticle &a, const Lot &lot, QList<int> &deducted)
 {
-    takeOffLot(db, p, a.sifra, core::round10(lot.kolicina - a.kolicina));
+    lots.set(a.sifra, core::round10(lot.kolicina - a.kolicina));
     a.zaSkinuti = core::round10(a.zaSkinuti - a.kolicina);
     if (a.zaSkinuti == 0)
         deducted << a.sifra;
@@ -199,18 +258,22 @@ QString upitCijeneStavki(int artikala)
     // through the articles' lines of the whole year: the receipt's part of
     // the line index is all the statement looks up (its condition repeats
     // the index's own, and the unary plus keeps the articles out of it).
-    const QString cijena = QStringLiteral(
-        "(SELECT COALESCE(N.\"NABAVNA CIJENA\", 0) FROM NABAVE N WHERE N.SKLADISTE = STAVKE_RACUNA.SKLADISTE "
-        "AND N.GODINA = STAVKE_RACUNA.GODINA AND N.BROJ_PRIMKE = 0 AND N.SIFRA_ARTIKLA = STAVKE_RACUNA.SIFRA)");
+    // The lot is looked up once a line: the four values come from the one
+    // row it finds (none, all four null, when the article has no lot).
+    const QString cijena = QStringLiteral("COALESCE(N.\"NABAVNA CIJENA\", 0)");
+    const QString vrijednost = cijena + QStringLiteral(" * STAVKE_RACUNA.KOLICINA");
     const QStringList marks(artikala, QStringLiteral("?"));
-    return QStringLiteral("UPDATE STAVKE_RACUNA SET NABAVNA_CIJENA = %1, NABAVNA_VRIJEDNOST = %1 * KOLICINA, "
-                          "\"RUC_%\" = CASE WHEN %1 * KOLICINA = 0 THEN 0 "
-                          "ELSE (VRIJEDNOST_ / (%1 * KOLICINA) - 1) * 100 END, RUC_IZNOS = VRIJEDNOST_ - %1 * KOLICINA "
+    return QStringLiteral("UPDATE STAVKE_RACUNA SET (NABAVNA_CIJENA, NABAVNA_VRIJEDNOST, \"RUC_%\", RUC_IZNOS) = "
+                          "(SELECT %1, %2, CASE WHEN %2 = 0 THEN 0 "
+                          "ELSE (STAVKE_RACUNA.VRIJEDNOST_ / (%2) - 1) * 100 END, STAVKE_RACUNA.VRIJEDNOST_ - %2 "
+                          "FROM NABAVE N WHERE N.SKLADISTE = STAVKE_RACUNA.SKLADISTE "
+                          "AND N.GODINA = STAVKE_RACUNA.GODINA AND N.BROJ_PRIMKE = 0 "
+                          "AND N.SIFRA_ARTIKLA = STAVKE_RACUNA.SIFRA) "
                           "WHERE (SKLADISTE, IRA, GODINA, BROJ_RACUNA) IN (SELECT R.SKLADISTE, R.IRA, R.GODINA, "
                           "R.\"BROJ RACUNA\" FROM RACUNI R WHERE R.SKLADISTE = ? AND R.GODINA = ? "
                           "AND R.NAKNADNO_SKIDANJE <> 0) AND TIP_STAVKE = 'ART' "
-                          "AND (TIP_STAVKE <> 'USL' OR SIFRA = 1) AND +SIFRA IN (%2)")
-        .arg(cijena, marks.join(QStringLiteral(", ")));
+                          "AND (TIP_STAVKE <> 'USL' OR SIFRA = 1) AND +SIFRA IN (%3)")
+        .arg(cijena, vrijednost, marks.join(QStringLiteral(", ")));
 }
 
 bool cekajuNaknadnoSkidanje(db::Database &db, int skladiste, int godina)
@@ -235,17 +298,22 @@ QStringList NaknadnoSkidanjeRacuna(db::Database &db, const DeferredDeduction &ru
             problems.soldForNothing(a.sifra, a.kolicina, a.vrijednost);
     }
 
-    // An article is taken off its lot whole or not at all.
+    // An article is taken off its lot whole or not at all. Each article
+    // has a lot of its own, so all are read at once and written together.
     bool madeByWorkOrder = false;
     QList<int> deducted;
+    const QHash<int, Lot> lots = lotsOf(db, p, sold);
+    LotQuantities quantities(db, p);
     for (SoldArticle &a : sold) {
-        const std::optional<Lot> lot = lotOf(db, p, a.sifra);
-        const bool covered = lot && core::round10(lot->kolicina - a.kolicina) >= 0;
+        const auto lot = lots.constFind(a.sifra);
+        const bool covered = lot != lots.constEnd() && core::round10(lot->kolicina - a.kolicina) >= 0;
         if (covered) {
             comparePrice(problems, a, *lot);
-            deduct(db, p, a, *lot, deducted);
+            deduct(quantities, a, *lot, deducted);
         } else if (core::round10(a.zaSkinuti) > 0) {
             if (run.automatskiRadniNalozi) {
+                // The cost of making it reads the lots as they now stand.
+                quantities.write();
                 handToProduction(db, p, a);
                 madeByWorkOrder = true;
             } else {
@@ -253,7 +321,7 @@ QStringList NaknadnoSkidanjeRacuna(db::Database &db, const DeferredDeduction &ru
             }
         }
     }
-
+    quantities.write();
     priceLines(db, p, deducted);
 
     if (madeByWorkOrder) {
@@ -267,8 +335,9 @@ QStringList NaknadnoSkidanjeRacuna(db::Database &db, const DeferredDeduction &ru
             if (!lot)
                 throw Error(QStringLiteral("Nema nabave artikla sa šifrom %1.").arg(a.sifra));
             comparePrice(problems, a, *lot);
-            deduct(db, p, a, *lot, deducted);
+            deduct(quantities, a, *lot, deducted);
         }
+        quantities.write();
         priceLines(db, p, deducted);
     }
     return problems.lines();

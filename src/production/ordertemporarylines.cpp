@@ -1,6 +1,5 @@
 #include "production/ordertemporarylines.h"
 
-#include "core/freequantities.h"
 #include "db/database.h"
 
 namespace velto::production {
@@ -17,7 +16,6 @@ void pripremiProizvodnju(db::Database &db, int multiuserSifraProizvodnje)
 {
     db.exec(QStringLiteral("DELETE FROM STAVKE_PRIMKE_PRIVREMENO WHERE Multiuser_sifra = ?"),
         { multiuserSifraProizvodnje });
-    core::resetFreeQuantities(db);
 }
 
 } // namespace velto::production

@@ -13,8 +13,7 @@ namespace velto::production {
 void ObrisiPrivremeneRadneNalogeDorada(db::Database &db, int multiuserSifra);
 
 // Before a new work or rework order: the products left under the
-// production code are deleted, and every lot's free quantity is set back
-// to what the open sales lines of all instances leave of it.
+// production code are deleted.
 void pripremiProizvodnju(db::Database &db, int multiuserSifraProizvodnje);
 
 } // namespace velto::production

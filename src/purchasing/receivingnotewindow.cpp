@@ -2,7 +2,6 @@
 
 #include "core/correctionloading.h"
 #include "core/documenttotals.h"
-#include "core/freequantities.h"
 #include "core/multiuser.h"
 #include "core/numberformat.h"
 #include "db/database.h"
@@ -141,11 +140,8 @@ void ReceivingNoteWindow::load()
         postButton->setEnabled(true);
         numberEdit->setEnabled(false);
     }
-    // What instances that are gone left behind is given back; every lot
-    // gets back what no open document holds any more, the lines of sales
-    // documents open in other instances keep theirs.
+    // What instances that are gone left behind is given back to their lots.
     core::VratiSifreUgaslihInstanci(database());
-    core::resetFreeQuantities(database());
     SifraValute = 1;
     DatumValute = QDate::currentDate();
     troskovi.ZAVISNI_TROSAK_POSTO = 0;

@@ -2,6 +2,7 @@
 
 #include "db/database.h"
 #include "db/error.h"
+#include "db/plannerstatistics.h"
 #include "db/transaction.h"
 #include "db/values.h"
 #include "sales/conditionbookchoice.h"
@@ -77,13 +78,16 @@ QList<Group> groupsOf(db::Database &db, const DeliveryNoteInvoicing &run)
     return groups;
 }
 
+// The customer's notes of the run that have lines to invoice.
+const QString notesToInvoice = QStringLiteral("%1 AND EXISTS (SELECT 1 FROM STAVKE_OTPREMNICA S "
+                                              "WHERE S.SKLADISTE = O.SKLADISTE AND S.GODINA = O.GODINA "
+                                              "AND S.BROJ_OTPREMNICE = O.BROJ_OTPREMNICE AND %2)")
+                                   .arg(coveredNotes(true), invoicedLines);
+
 QList<int> notesOf(db::Database &db, const DeliveryNoteInvoicing &run, const QVariant &kupac)
 {
-    QSqlQuery q = db.exec(QStringLiteral("SELECT O.BROJ_OTPREMNICE FROM OTPREMNICE O WHERE %1 AND EXISTS (SELECT 1 "
-                                         "FROM STAVKE_OTPREMNICA S WHERE S.SKLADISTE = O.SKLADISTE "
-                                         "AND S.GODINA = O.GODINA AND S.BROJ_OTPREMNICE = O.BROJ_OTPREMNICE AND %2) "
-                                         "ORDER BY O.BROJ_OTPREMNICE")
-                              .arg(coveredNotes(true), invoicedLines),
+    QSqlQuery q = db.exec(QStringLiteral("SELECT O.BROJ_OTPREMNICE FROM OTPREMNICE O WHERE %1 ORDER BY O.BROJ_OTPREMNICE")
+                              .arg(notesToInvoice),
         coveredValues(run) + QVariantList { kupac });
     QList<int> notes;
     while (q.next())
@@ -91,14 +95,15 @@ QList<int> notesOf(db::Database &db, const DeliveryNoteInvoicing &run, const QVa
     return notes;
 }
 
-// The notes listed on the invoice are those linked to it, each by its key.
-void linkNotes(db::Database &db, const DeliveryNoteInvoicing &run, const QList<int> &notes, int broj)
+// The notes listed on the invoice are those linked to it: the same notes,
+// in one statement.
+void linkNotes(db::Database &db, const DeliveryNoteInvoicing &run, const QVariant &kupac, int broj)
 {
-    for (int note : notes)
-        db.exec(QStringLiteral("UPDATE OTPREMNICE SET SKLADISTE_RACUNA = ?, IRA_RACUNA = ?, GODINA_RACUNA = ?, "
-                               "BROJ_RACUNA = ? WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_OTPREMNICE = ? "
-                               "AND BROJ_RACUNA IS NULL"),
-            { run.skladiste, knjiga, run.godina, broj, run.skladiste, run.godina, note });
+    db.exec(QStringLiteral("UPDATE OTPREMNICE SET SKLADISTE_RACUNA = ?, IRA_RACUNA = ?, GODINA_RACUNA = ?, "
+                           "BROJ_RACUNA = ? WHERE (SKLADISTE, GODINA, BROJ_OTPREMNICE) IN "
+                           "(SELECT O.SKLADISTE, O.GODINA, O.BROJ_OTPREMNICE FROM OTPREMNICE O WHERE %1)")
+                .arg(notesToInvoice),
+        QVariantList { run.skladiste, knjiga, run.godina, broj } + coveredValues(run) + QVariantList { kupac });
 }
 
 void writeHeader(db::Database &db, const DeliveryNoteInvoicing &run, const Group &first, int broj,
@@ -157,6 +162,10 @@ void writeLine(db::Database &db, const DeliveryNoteInvoicing &run, const Group &
 QList<int> RacuniIzOtpremnica(db::Database &db, const DeliveryNoteInvoicing &run)
 {
     db::Transaction transaction(db);
+    // A month of notes was written since the server last looked at these
+    // tables; planned as nearly empty, the sums would join every line
+    // against every note.
+    db::refreshPlannerStatistics(db, { QStringLiteral("OTPREMNICE"), QStringLiteral("STAVKE_OTPREMNICA") });
     const QVariant ziroRacun = db.scalar(QStringLiteral("SELECT ZIRO_RACUN FROM PODACI_FIRME"));
     const QList<Group> groups = groupsOf(db, run);
     QList<int> invoices;
@@ -170,7 +179,7 @@ QList<int> RacuniIzOtpremnica(db::Database &db, const DeliveryNoteInvoicing &run
             broj = noviBrojRacunaPoUvjetu(db, run.skladiste, run.godina, knjiga, g.uvjet);
             const QList<int> notes = notesOf(db, run, g.kupac);
             writeHeader(db, run, g, broj, notes, ziroRacun);
-            linkNotes(db, run, notes, broj);
+            linkNotes(db, run, g.kupac, broj);
             invoices << broj;
             rbr = 1;
         }

@@ -1,6 +1,5 @@
 #include "sales/newsalesdocument.h"
 
-#include "core/freequantities.h"
 #include "core/multiuser.h"
 #include "db/database.h"
 #include "db/transaction.h"
@@ -27,8 +26,6 @@ NoviProdajniDokument pripremiNoviDokument(db::Database &db, core::SalesDocument 
     d.MultiuserRacun = core::NovaMultiuserSifra(db);
     d.MultiuserRacunMeduskladisnica = core::NovaMultiuserSifra(db);
     core::VratiSifreUgaslihInstanci(db);
-    if (vrsta == core::SalesDocument::Racun)
-        core::resetFreeQuantities(db);
     transaction.commit();
     return d;
 }

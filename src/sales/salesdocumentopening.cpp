@@ -87,8 +87,9 @@ void zapocni(const Otvaranje &otvaranje, const QVariant &situacija)
     auto window = std::make_unique<SalesDocumentWindow>();
     try {
         kit::BusyCursor busy;
-        // What this instance left under its own code is thrown away first.
-        core::ObrisiPrivremene(window->database(), core::PrivremeneStavke::Racuni, state().MultiuserSifra);
+        // What this instance left under its own code is thrown away first,
+        // and what it held goes back to its lots.
+        core::ObrisiPrivremeneIVratiNaZalihu(window->database(), core::PrivremeneStavke::Racuni, state().MultiuserSifra);
     } catch (const Error &error) {
         kit::showError(childArea(), error);
     }

@@ -1,4 +1,5 @@
 #include "core/freequantities.h"
+#include "core/multiuser.h"
 #include "support/tempcompany.h"
 
 #include <gtest/gtest.h>
@@ -115,6 +116,47 @@ TEST_F(FreeQuantities, PostedReceiptsKeepTheirHoldUntilTheirGoodsLeaveTheLots)
         EXPECT_DOUBLE_EQ(free(11, 2026, 0, 100), 10 - 2);
         EXPECT_DOUBLE_EQ(free(12, 2026, 0, 100), 4 - 1.5);
     }
+}
+
+// A gone instance's holds go back to the lots its lines held, which then
+// count the holds still open and what waiting receipts owe; every other
+// lot is left as it stands, even one out of step.
+TEST_F(FreeQuantities, AGoneInstancesHoldsGoBackToItsOwnLotsAlone)
+{
+    warehouse(11, 0);
+    warehouse(12, 11); // sells the stock of 11
+    lot(11, 2026, 5, 100, 10, 10 - 4 - 1 - 2);
+    lot(11, 2026, 6, 100, 8, 3); // out of step, held by nobody gone
+    lot(11, 2026, 7, 100, 6, 6 - 2.5);
+    lot(11, 2026, 8, 100, 9, 9 - 1.25);
+    lot(11, 2026, 9, 100, 5, 4); // out of step
+
+    const int gone = 900;
+    db().exec(QStringLiteral("INSERT INTO Multiuser (SIFRA) VALUES (?)"), { gone });
+    const int living = core::NovaMultiuserSifra(db());
+    line(gone, 12, 2026, 5, 100, 4); // the lot of warehouse 11
+    line(living, 11, 2026, 5, 100, 1);
+    line(gone, 11, 2026, 9, 100, 3, QStringLiteral("USL")); // a service holds no lot
+    db().exec(QStringLiteral("INSERT INTO RACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", NAKNADNO_SKIDANJE) "
+                             "VALUES (11, 1, 2026, 1, -1)"));
+    for (const int primka : { 5, 6 })
+        db().exec(QStringLiteral("INSERT INTO STAVKE_RACUNA (SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, SIFRA, "
+                                 "BROJ_PRIMKE, KOLICINA, RBR_STAVKE) VALUES (11, 1, 2026, 1, 'ART', 100, ?, 2, ?)"),
+            { primka, primka });
+    db().exec(QStringLiteral("INSERT INTO STAVKE_RASHODA_PRIVREMENO (SKLADISTE, GODINA, BROJ_PRIMKE, SIFRA_ARTIKLA, "
+                             "KOLICINA, Multiuser_sifra) VALUES (11, 2026, 7, 100, 2.5, ?)"),
+        { gone });
+    db().exec(QStringLiteral("INSERT INTO STAVKE_MEDUSKLADISNICA_PRIVREMENO (SKLADISTE, GODINA, BROJ_MEDUSKLADISNICE, "
+                             "SIFRA_ARTIKLA, BROJ_PRIMKE, KOLICINA, Multiuser_sifra) VALUES (11, 2026, 1, 100, 8, 1.25, ?)"),
+        { gone });
+
+    core::VratiSifreUgaslihInstanci(db());
+    EXPECT_DOUBLE_EQ(free(11, 2026, 5, 100), 10 - 1 - 2) << "the living line and the waiting receipt still hold";
+    EXPECT_DOUBLE_EQ(free(11, 2026, 6, 100), 3) << "a lot nobody gone held is not touched";
+    EXPECT_DOUBLE_EQ(free(11, 2026, 7, 100), 6) << "a write-off line's hold";
+    EXPECT_DOUBLE_EQ(free(11, 2026, 8, 100), 9) << "a transfer line's hold";
+    EXPECT_DOUBLE_EQ(free(11, 2026, 9, 100), 4) << "a service line held nothing to give back";
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM STAVKE_RACUNA_PRIVREMENO")).toInt(), 1);
 }
 
 } // namespace

@@ -150,6 +150,75 @@ TEST_F(MoveToServer, RefusedValueIsToldAndNoDatabaseIsLeft)
               QStringLiteral("dvanaest"));
 }
 
+// The rows go in one stream, each value as the file holds it: texts with
+// tabs, line ends and backslashes, nulls, bytes, a fraction in a whole-
+// number column rounded as a bound value is. A table large enough for its
+// keys, links and indexes to be built after its rows has every one of them
+// again, as a company made on the server has.
+TEST_F(MoveToServer, ValuesArriveAsTheyAreAndALargeTableKeepsItsStructure)
+{
+    Database &db = file.db();
+    const QStringList texts { QStringLiteral("Tab\tu nazivu"), QStringLiteral("Dva\nretka\r"),
+                              QStringLiteral("Kosa \\ crta \\N") };
+    for (const QString &text : texts)
+        db.exec(QStringLiteral("INSERT INTO PARTNERI (NAZIV, MJESTO) VALUES (?, NULL)"), {text});
+    const QByteArray logo("\x00\x01\\\t\xff", 5);
+    db.exec(QStringLiteral("UPDATE PODACI_FIRME SET Logo = ?"), {logo});
+    db.exec(QStringLiteral("INSERT INTO RASHODI (SKLADISTE, GODINA, BROJ_RASHODA) VALUES (1, 2026, 1), (1, 2026, 2)"));
+    db.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 12000) "
+                           "INSERT INTO STAVKE_RASHODA (SKLADISTE, GODINA, BROJ_RASHODA, SIFRA_ARTIKLA, KOLICINA) "
+                           "SELECT 1, 2026, 1 + i % 2, i, i * 0.5 FROM n"));
+    db.exec(QStringLiteral("UPDATE STAVKE_RASHODA SET SIFRA_ARTIKLA = 2.5 WHERE SIFRA_ARTIKLA = 2"));
+
+    // The structure of the same tables in a company made on the server.
+    const auto structure = [](const velto::db::ServerAddress &where) {
+        Database server(where.toString(), Database::Kind::Standalone);
+        QStringList parts;
+        QSqlQuery q = server.exec(QStringLiteral(
+            "SELECT pg_get_indexdef(indexrelid) FROM pg_index WHERE indrelid IN "
+            "(CAST('stavke_rashoda' AS regclass), CAST('rashodi' AS regclass)) UNION ALL "
+            "SELECT conname || ' ' || pg_get_constraintdef(oid) FROM pg_constraint WHERE conrelid IN "
+            "(CAST('stavke_rashoda' AS regclass), CAST('rashodi' AS regclass)) ORDER BY 1"));
+        while (q.next())
+            parts << q.value(0).toString();
+        return parts;
+    };
+    velto::db::ServerAddress made = address;
+    made.database += QStringLiteral("_made");
+    velto::db::createServerCompany(made);
+    const QStringList expected = structure(made);
+    velto::db::dropServerCompany(made);
+
+    velto::db::moveCompanyToServer(file.path(), address);
+    Database server(address.toString());
+    for (const QString &text : texts)
+        EXPECT_EQ(server.scalar(QStringLiteral("SELECT COUNT(*) FROM PARTNERI WHERE NAZIV = ? AND MJESTO IS NULL"), {text})
+                      .toInt(),
+                  1)
+            << text.toStdString();
+    EXPECT_EQ(server.scalar(QStringLiteral("SELECT Logo FROM PODACI_FIRME")).toByteArray(), logo);
+    EXPECT_EQ(server.scalar(QStringLiteral("SELECT COUNT(*) FROM STAVKE_RASHODA")).toInt(), 12000);
+    EXPECT_EQ(server.scalar(QStringLiteral("SELECT SUM(KOLICINA) FROM STAVKE_RASHODA")).toDouble(), 12000 * 12001 / 4.0);
+    EXPECT_EQ(server.scalar(QStringLiteral("SELECT COUNT(*) FROM STAVKE_RASHODA WHERE SIFRA_ARTIKLA = 3")).toInt(), 2);
+    EXPECT_FALSE(expected.isEmpty());
+    EXPECT_EQ(structure(address), expected);
+}
+
+// A line of a large table whose document is not in the file (an old
+// program checked no links): the link, checked once every row is there,
+// refuses it and nothing is left behind.
+TEST_F(MoveToServer, ALargeTablesLineWithoutItsDocumentIsRefused)
+{
+    Database &db = file.db();
+    db.exec(QStringLiteral("PRAGMA foreign_keys = OFF"));
+    db.exec(QStringLiteral("INSERT INTO RASHODI (SKLADISTE, GODINA, BROJ_RASHODA) VALUES (1, 2026, 1)"));
+    db.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 12000) "
+                           "INSERT INTO STAVKE_RASHODA (SKLADISTE, GODINA, BROJ_RASHODA, SIFRA_ARTIKLA) "
+                           "SELECT 1, 2026, CASE WHEN i = 7000 THEN 9 ELSE 1 END, i FROM n"));
+    EXPECT_THROW(velto::db::moveCompanyToServer(file.path(), address), velto::db::DbError);
+    EXPECT_FALSE(velto::db::serverCompanyExists(address));
+}
+
 // A company whose detail file is gone still moves; the user is told that
 // its detail tables stay empty.
 TEST_F(MoveToServer, MissingDetailFileIsToldAndItsTablesStayEmpty)

@@ -11,6 +11,8 @@
 #include <QDate>
 #include <QDialog>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QSqlQuery>
 #include <QHash>
 
 #include <gtest/gtest.h>
@@ -19,13 +21,21 @@ using namespace velto;
 
 namespace {
 
-// Each item of "Osnovni podaci" opens its code list once; choosing it again
-// brings the same window to the front.
-TEST(MenuDispatch, CodeListItemsOpenOneWindowEach)
+// The program working in the company's warehouse 1 in 2024, with the
+// day's exchange rate that receiving notes ask for.
+void workIn(test::TempCompany &company)
 {
-    test::TempCompany company;
+    state() = ProgramState();
     state().PutanjaBaze = company.path();
-    QObject context;
+    state().SifraSkladista = 1;
+    state().GodinaKnjizenja = 2024;
+    company.db().exec(QStringLiteral("INSERT INTO VALUTE_TECAJ (SIFRA, DATUM, TECAJ) VALUES (1, ?, 1)"),
+                      {db::isoDate(QDate::currentDate())});
+}
+
+// Every menu item as an action of its own, bound as the main menu binds it.
+QHash<QString, QAction *> everyItem(QObject &context)
+{
     QHash<QString, QAction *> actions;
     menus::poveziIzbornik(
         [&](const QString &name) {
@@ -34,6 +44,17 @@ TEST(MenuDispatch, CodeListItemsOpenOneWindowEach)
             return action;
         },
         &context);
+    return actions;
+}
+
+// Each item of "Osnovni podaci" opens its code list once; choosing it again
+// brings the same window to the front.
+TEST(MenuDispatch, CodeListItemsOpenOneWindowEach)
+{
+    test::TempCompany company;
+    state().PutanjaBaze = company.path();
+    QObject context;
+    const QHash<QString, QAction *> actions = everyItem(context);
 
     const struct
     {
@@ -74,12 +95,7 @@ TEST(MenuDispatch, CodeListItemsOpenOneWindowEach)
 TEST(MenuDispatch, PrimkaOpensTheOneReceivingNoteWindow)
 {
     test::TempCompany company;
-    state() = ProgramState();
-    state().PutanjaBaze = company.path();
-    state().SifraSkladista = 1;
-    state().GodinaKnjizenja = 2024;
-    company.db().exec(QStringLiteral("INSERT INTO VALUTE_TECAJ (SIFRA, DATUM, TECAJ) VALUES (1, ?, 1)"),
-                      {db::isoDate(QDate::currentDate())});
+    workIn(company);
     QObject context;
     QAction *primka = new QAction(&context);
     menus::poveziIzbornik([&](const QString &name) { return name == u"Knjizenje_primka" ? primka : nullptr; },
@@ -148,14 +164,7 @@ TEST(MenuDispatch, OfferAndProFormaOpenANewSalesWindowEachTime)
     state().SifraSkladista = 1;
     state().GodinaKnjizenja = 2024;
     QObject context;
-    QHash<QString, QAction *> actions;
-    menus::poveziIzbornik(
-        [&](const QString &name) {
-            auto *action = new QAction(name, &context);
-            actions.insert(name, action);
-            return action;
-        },
-        &context);
+    const QHash<QString, QAction *> actions = everyItem(context);
     const auto windows = [](const QString &tip) {
         QList<sales::SalesDocumentWindow *> open;
         for (QWidget *w : QApplication::topLevelWidgets())
@@ -176,6 +185,45 @@ TEST(MenuDispatch, OfferAndProFormaOpenANewSalesWindowEachTime)
             w->close();
         }
     }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    state() = ProgramState();
+}
+
+// Opening a sales, receiving-note or work-order window leaves every lot as
+// it stands: free quantities are kept by the holds themselves, so even a
+// lot out of step is not set anew by an opening.
+TEST(MenuDispatch, OpeningDocumentWindowsChangesNoLot)
+{
+    test::TempCompany company;
+    workIn(company);
+    company.db().exec(QStringLiteral("INSERT INTO NABAVE (SKLADISTE, GODINA, BROJ_PRIMKE, SIFRA_ARTIKLA, KOLICINA, "
+                                     "KOLICINA_PRIVREMENO) VALUES (1, 2024, 1, 1, 10, 3)"));
+    const auto lots = [&] {
+        QStringList rows;
+        QSqlQuery q = company.db().exec(QStringLiteral("SELECT BROJ_PRIMKE, KOLICINA, KOLICINA_PRIVREMENO FROM NABAVE "
+                                                       "ORDER BY SKLADISTE, GODINA, BROJ_PRIMKE, SIFRA_ARTIKLA"));
+        while (q.next())
+            rows << QStringLiteral("%1 %2 %3").arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString());
+        return rows;
+    };
+    const QStringList before = lots();
+    QObject context;
+    const QHash<QString, QAction *> actions = everyItem(context);
+    for (const char *item : {"Knjizenje_racun", "Knjizenje_otpremnica", "Knjizenje_primka", "Knjizenje_radni_nalog"}) {
+        SCOPED_TRACE(item);
+        test::messagesDuring([&] { actions.value(QLatin1String(item))->trigger(); }, {},
+                             [](QWidget *dialog) { static_cast<QDialog *>(dialog)->reject(); });
+        EXPECT_EQ(lots(), before);
+    }
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *form = qobject_cast<sales::SalesDocumentWindow *>(w))
+            form->Knjizenje = true;
+    test::messagesDuring(
+        [] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                w->close();
+        },
+        [](const QMessageBox &) { return QStringLiteral("Da"); });
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     state() = ProgramState();
 }

@@ -95,7 +95,7 @@ protected:
     test::TempCompany company;
 };
 
-TEST_P(OrderOpening, ThrowsAwayThisInstancesLinesAndProductsAndFreesEveryLot)
+TEST_P(OrderOpening, ThrowsAwayThisInstancesLinesAndProductsAndLeavesTheLots)
 {
     QLabel status;
     kit::setStatusLabel(&status);
@@ -114,9 +114,8 @@ TEST_P(OrderOpening, ThrowsAwayThisInstancesLinesAndProductsAndFreesEveryLot)
     EXPECT_EQ(count(QStringLiteral("STAVKE_PRIMKE_PRIVREMENO"), test::multiuserSifraProizvodnje), 0);
     EXPECT_EQ(count(QStringLiteral("STAVKE_PRIMKE_PRIVREMENO"), otherProductionCode), 1);
     EXPECT_EQ(
-        company.db().scalar(QStringLiteral("SELECT COUNT(*) FROM NABAVE WHERE KOLICINA_PRIVREMENO = KOLICINA")).toInt(),
-        2)
-        << "every warehouse's lots";
+        company.db().scalar(QStringLiteral("SELECT COUNT(*) FROM NABAVE WHERE KOLICINA_PRIVREMENO = 2")).toInt(), 2)
+        << "no lot is set anew by an opening";
 
     EXPECT_EQ(test::rows(window, "Data1"), 0);
     EXPECT_EQ(test::rows(window, "Data2"), 0);

@@ -82,7 +82,7 @@ TEST_F(SalesDocumentWindowTest, EachKindOpensNewAndLeavesOnlyTheTransferCodeWhen
         { [] { sales::ZapocniPonudu(); }, "Ponuda", " Izrada ponude", "4", false, true, 3 },
         { [] { sales::ZapocniPredracun(); }, "Predračun", " Izrada predračuna", "7", false, true, 3 },
         { [] { sales::ZapocniOtpremnicu(); }, "Otpremnica", " Knjiženje otpremnice", "1", false, false, 3 },
-        { [] { sales::ZapocniRacun(); }, "Račun", " Knjiženje računa", "1", true, true, 10 },
+        { [] { sales::ZapocniRacun(); }, "Račun", " Knjiženje računa", "1", true, true, 3 },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.tip);
