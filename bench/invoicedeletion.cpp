@@ -5,8 +5,8 @@
 // posted again, in one transaction, beside the raw SQLite statements that
 // do the same straight away.
 
-#include "company.h"
-#include "measure.h"
+#include "openedcompany.h"
+#include "wholesaleinvoice.h"
 
 #include "db/database.h"
 #include "db/transaction.h"
@@ -27,30 +27,16 @@ constexpr int invoiceLines = 500;
 
 void DeleteAnInvoice(benchmark::State &state)
 {
-    const int articles = int(state.range(0));
-    const bench::Size size { articles };
-    bench::BenchCompany files(size);
-    const QString company = state.range(1) ? bench::serverCompany(size) : files.path();
-    db::Database db(company);
-    bench::Raw raw(company);
-
-    sales::SalesStockPosting posting;
-    posting.vrsta = core::SalesDocument::Racun;
-    posting.skladiste = 1;
-    posting.godina = 2026;
-    posting.skladisteZaliha = 1;
-    posting.multiuser = invoiceCode;
-    posting.ira = 2;
-    posting.datum = QDate(2026, 3, 10);
-    posting.kupac = QStringLiteral("Kupac d.o.o.");
-    posting.skladisnaMetoda = QStringLiteral("FIFO");
-    db.exec(QStringLiteral("UPDATE KNJIGE_IRA SET SKIDA = -1 WHERE SIFRA = 2"));
+    bench::OpenedCompany opened(state);
+    db::Database &db = opened.db;
+    bench::Raw &raw = opened.raw;
+    sales::SalesStockPosting posting = bench::wholesaleInvoice(db, invoiceCode);
 
     // The invoice's lots: one unit of each, every lot a line apart.
     QList<std::pair<qint64, qint64>> lots;
     for (qint64 i = 0; i < invoiceLines; ++i) {
-        const qint64 lot = (i * 7919 + 13) % size.lots();
-        lots << std::pair { 1 + lot / bench::Size::linesPerNote, 1 + lot % articles };
+        const qint64 lot = (i * 7919 + 13) % opened.size.lots();
+        lots << std::pair { 1 + lot / bench::Size::linesPerNote, 1 + lot % opened.size.articles };
     }
     int broj = 5000;
     bench::compare(
