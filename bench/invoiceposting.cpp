@@ -5,6 +5,7 @@
 
 #include "company.h"
 #include "measure.h"
+#include "wholesaleinvoice.h"
 
 #include "db/database.h"
 #include "db/transaction.h"
@@ -30,19 +31,7 @@ void PostAnInvoiceOverLots(benchmark::State &state)
     db::Database db(company);
     bench::Raw raw(company);
 
-    sales::SalesStockPosting posting;
-    posting.vrsta = core::SalesDocument::Racun;
-    posting.skladiste = 1;
-    posting.godina = 2026;
-    posting.skladisteZaliha = 1;
-    posting.multiuser = invoiceCode;
-    posting.ira = 2;
-    posting.datum = QDate(2026, 3, 10);
-    posting.kupac = QStringLiteral("Kupac d.o.o.");
-    posting.skladisnaMetoda = QStringLiteral("FIFO");
-    // A book of its own that takes goods off stock, so that its numbers
-    // meet no receipt's.
-    db.exec(QStringLiteral("UPDATE KNJIGE_IRA SET SKIDA = -1 WHERE SIFRA = 2"));
+    sales::SalesStockPosting posting = bench::wholesaleInvoice(db, invoiceCode);
 
     qint64 lot = 0;
     const auto nextLot = [&] { return (lot++ * 7919 + 13) % size.lots(); };

@@ -131,9 +131,10 @@ QList<int> giveGoodsBack(db::Database &db, const stock::DocumentLines &r, const 
     const stock::OutgoingDocument document { r.skladiste, r.godina, h.rbrTk, h.izmjenaCijena };
     const QList<ArticleLine> lines = articleLines(db, r);
     QList<int> recost;
+    QList<const ArticleLine *> back; // the lines whose lot is still there
     for (const ArticleLine &l : lines) {
         const stock::OutgoingCheck check = stock::provjeriIzlaznuStavku(db, document, l.line);
-        const QString naziv = stock::nazivArtiklaPoSifri(db, l.line.artikal);
+        const auto naziv = [&] { return stock::nazivArtiklaPoSifri(db, l.line.artikal); };
         switch (check.refusal) {
         case stock::OutgoingRefusal::None:
             break;
@@ -143,21 +144,19 @@ QList<int> giveGoodsBack(db::Database &db, const stock::DocumentLines &r, const 
         case stock::OutgoingRefusal::PriceChangeGone:
             throw RefusedInvoiceDeletion(QStringLiteral("Ovaj račun nemožete izbrisati jer artikal '%1' na skladištu "
                                                         "više nema cijenu po kojoj je prodan.")
-                                             .arg(naziv));
+                                             .arg(naziv()));
         case stock::OutgoingRefusal::OtherPrice:
             throw RefusedInvoiceDeletion(QStringLiteral("Ovaj račun nemožete izbrisati jer je artikal '%1' u trenutku "
                                                         "izrade imao cijenu bez poreza %2 a sada ima cijenu %3.")
-                                             .arg(naziv, price(check.cijenaIzlaza), price(check.cijenaLota)));
+                                             .arg(naziv(), price(check.cijenaIzlaza), price(check.cijenaLota)));
         }
         if (check.purchasePriceMoved && !recost.contains(l.line.artikal))
             recost << l.line.artikal;
+        if (check.lotExists)
+            back << &l;
     }
-    for (const ArticleLine &l : lines)
-        if (db.scalar(QStringLiteral("SELECT 1 FROM NABAVE WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = ? "
-                                     "AND SIFRA_ARTIKLA = ?"),
-                  { r.skladiste, r.godina, l.line.brojPrimke, l.line.artikal })
-                .isValid())
-            stock::vratiNaLot(db, r.skladiste, r.godina, l.line.brojPrimke, l.line.artikal, l.kolicina);
+    for (const ArticleLine *l : back)
+        stock::vratiNaLot(db, r.skladiste, r.godina, l->line.brojPrimke, l->line.artikal, l->kolicina);
     return recost;
 }
 

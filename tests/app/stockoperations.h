@@ -23,7 +23,9 @@
 #include "purchasing/receivingnotelines.h"
 #include "purchasing/receivingnoteposting.h"
 #include "sales/correctedlineaccept.h"
+#include "sales/invoicedeletion.h"
 #include "sales/postedarticleline.h"
+#include "sales/postedlinedeletion.h"
 #include "sales/salesstockposting.h"
 #include "stock/engine/itemchange.h"
 #include "stock/engine/lotdeduction.h"
@@ -806,6 +808,63 @@ public:
         return { QStringLiteral("brisanje %1 %2")
                      .arg(kind == stock::StockNote::Izdatnica ? QStringLiteral("izdatnice") : QStringLiteral("povratnice"))
                      .arg(broj) };
+    }
+
+    // A posted invoice or till receipt of either warehouse deleted from
+    // the invoice list, its delivery notes unlinked.
+    Done deletedInvoice(Draws &d)
+    {
+        QSqlQuery q = db().exec(QStringLiteral("SELECT SKLADISTE, IRA, \"BROJ RACUNA\" FROM RACUNI WHERE GODINA = ? "
+                                               "ORDER BY SKLADISTE, IRA, \"BROJ RACUNA\""),
+            { year });
+        QList<stock::DocumentLines> invoices;
+        while (q.next())
+            invoices << stock::DocumentLines { q.value(0).toInt(), q.value(1).toInt(), year, q.value(2).toInt(), 0 };
+        if (invoices.isEmpty())
+            return { {}, true };
+        sales::InvoiceDeletion deletion;
+        deletion.racun = invoices[d.pick(int(invoices.size()))];
+        deletion.ask = [](const QString &) { return true; };
+        deletion.formatBrojeva = QStringLiteral("#,##0.00");
+        deletion.debugMode = true;
+        sales::ObrisiProknjizeniRacun(db(), deletion);
+        return { QStringLiteral("brisanje računa %1 knjige %2 (skladište %3)")
+                     .arg(deletion.racun.brojRacuna)
+                     .arg(deletion.racun.ira)
+                     .arg(deletion.racun.skladiste) };
+    }
+
+    // An article line of a posted invoice or delivery note of the store
+    // deleted under its correction.
+    Done deletedSalesLine(Draws &d, bool deliveryNote)
+    {
+        QSqlQuery q = db().exec(deliveryNote
+                ? QStringLiteral("SELECT 0, BROJ_OTPREMNICE, SIFRA, BROJ_PRIMKE FROM STAVKE_OTPREMNICA WHERE SKLADISTE = ? "
+                                 "AND GODINA = ? AND TIP_STAVKE = 'ART' ORDER BY BROJ_OTPREMNICE, RBR_STAVKE")
+                : QStringLiteral("SELECT IRA, BROJ_RACUNA, SIFRA, BROJ_PRIMKE FROM STAVKE_RACUNA WHERE SKLADISTE = ? "
+                                 "AND GODINA = ? AND TIP_STAVKE = 'ART' ORDER BY IRA, BROJ_RACUNA, RBR_STAVKE"),
+            { store, year });
+        QList<QVariantList> lines;
+        while (q.next())
+            lines << QVariantList { q.value(0), q.value(1), q.value(2), q.value(3) };
+        if (lines.isEmpty())
+            return { {}, true };
+        const QVariantList &l = lines[d.pick(int(lines.size()))];
+        sales::PostedLineDeletion deletion;
+        deletion.document = { deliveryNote ? core::SalesDocument::Otpremnica : core::SalesDocument::Racun,
+            { store, l[0].toInt(), year, l[1].toInt(), 0 } };
+        deletion.tipStavke = QStringLiteral("ART");
+        deletion.sifra = l[2].toInt();
+        deletion.brojPrimke = l[3].toInt();
+        deletion.ask = [](const QString &) { return true; };
+        deletion.formatBrojeva = QStringLiteral("#,##0.00");
+        deletion.debugMode = true;
+        sales::ObrisiStavkuIspravka(db(), deletion);
+        return { QStringLiteral("%1 %2: obrisana stavka %3 s primke %4")
+                     .arg(deliveryNote ? QStringLiteral("otpremnica") : QStringLiteral("račun"))
+                     .arg(l[1].toInt())
+                     .arg(name(l[2].toInt()))
+                     .arg(l[3].toInt()) };
     }
 
     static QStringList stockTables()

@@ -28,7 +28,7 @@ struct Operation
 };
 
 // Receiving-note operations first, then the till's, then invoices and
-// delivery notes, then the stock-taking, transfers, write-offs, stock
+// delivery notes with their deletions, then the stock-taking, transfers, write-offs, stock
 // removals, issue and return notes.
 const Operation operations[] = {
     { "primka", 4, [](Shop &s, Draws &d) { return s.receivingNote(d, false); } },
@@ -76,6 +76,9 @@ const Operation operations[] = {
     { "otpremnica", 1, [](Shop &s, Draws &d) { return s.salesDocument(d, core::SalesDocument::Otpremnica, false); } },
     { "faktura prodavaonice", 2,
         [](Shop &s, Draws &d) { return s.salesDocument(d, core::SalesDocument::Racun, true); } },
+    { "brisanje računa", 2, [](Shop &s, Draws &d) { return s.deletedInvoice(d); } },
+    { "brisanje stavke računa", 1, [](Shop &s, Draws &d) { return s.deletedSalesLine(d, false); } },
+    { "brisanje stavke otpremnice", 1, [](Shop &s, Draws &d) { return s.deletedSalesLine(d, true); } },
     { "inventura", 2, [](Shop &s, Draws &d) { return s.stocktaking(d); } },
     { "brisanje inventure", 1, [](Shop &s, Draws &) { return s.deletedStocktaking(); } },
     { "međuskladišnica", 2, [](Shop &s, Draws &d) { return s.transfer(d); } },

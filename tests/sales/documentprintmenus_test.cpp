@@ -1,4 +1,6 @@
 #include "core/correctionloading.h"
+#include "kit/boundcombo.h"
+#include "masterdata/currencychoicedialog.h"
 #include "reports/salesprintfixture.h"
 #include "sales/salescorrection.h"
 #include "sales/salesdocumentbuttons.h"
@@ -35,7 +37,15 @@ protected:
     }
 
     // What each item's preview shows, as pdftotext reads its PDF.
-    QStringList printed(sales::SalesDocumentWindow &w, const QStringList &items)
+    // Another dialog than a message box is a fault unless handled.
+    using Dialog = std::function<void(QWidget *dialog)>;
+    static void unexpected(QWidget *dialog)
+    {
+        ADD_FAILURE() << dialog->metaObject()->className();
+        dialog->close();
+    }
+
+    QStringList printed(sales::SalesDocumentWindow &w, const QStringList &items, const Dialog &dialog = unexpected)
     {
         QStringList texts;
         for (const QString &item : items) {
@@ -48,10 +58,9 @@ protected:
                         if (a->text() == item)
                             a->trigger();
                 },
-                {}, [](QWidget *dialog) { ADD_FAILURE() << dialog->metaObject()->className(); dialog->close(); });
+                {}, dialog);
             EXPECT_TRUE(told.isEmpty()) << told.join(u'\n').toStdString();
             const QList<reports::ReportPreviewWindow *> open = previews();
-            EXPECT_EQ(open.size(), 1) << item.toStdString();
             texts << (open.isEmpty() ? QString()
                                      : pdfText(open.first()->report(), folder.filePath(QStringLiteral("print.pdf"))));
         }
@@ -119,6 +128,37 @@ TEST_F(DocumentPrintMenus, EachVariantPrintsTheDocumentsNumberAndTotal)
         EXPECT_TRUE(text.contains(QStringLiteral("STORNO RAČUNA br. 5-1-2012"))) << text.toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral("UKUPNO STORNO: -281,50"))) << text.toStdString();
     }
+}
+
+// The foreign-currency variants print in the currency chosen among those
+// with a rate on the document's day; a choice cancelled prints nothing.
+TEST_F(DocumentPrintMenus, ForeignCurrencyVariantsPrintInTheChosenCurrency)
+{
+    db().exec(QStringLiteral("INSERT INTO VALUTE (SIFRA, NAZIV) VALUES (3, 'GBP')"));
+    db().exec(QStringLiteral("INSERT INTO VALUTE_TECAJ (SIFRA, DATUM, TECAJ) VALUES (3, '2012-03-15', 0.5)"));
+    invoiceHeader(QStringLiteral("PREDRACUNI"), 1, 7, 2);
+    lines(QStringLiteral("STAVKE_PREDRACUNA"),
+        { QStringLiteral("SKLADISTE"), QStringLiteral("IRA"), QStringLiteral("GODINA"), QStringLiteral("BROJ_RACUNA") },
+        { 1, 1, 2012, 7 });
+    sales::SalesDocumentWindow &w = window(core::loadProFormaForCorrection(db(), 1, 1, 2012, 7, sales::priceRights()));
+    QStringList offered;
+    const QStringList texts = printed(w, { QStringLiteral("Devizni ispis") }, [&offered](QWidget *dialog) {
+        auto *choice = qobject_cast<masterdata::CurrencyChoiceDialog *>(dialog);
+        ASSERT_TRUE(choice);
+        for (int row = 0; row < choice->currencyList->model()->rowCount(); ++row)
+            offered << choice->currencyList->model()->index(row, choice->currencyList->modelColumn()).data().toString();
+        choice->currencyList->setShownText(QStringLiteral("GBP"));
+        choice->acceptButton->click();
+    });
+    EXPECT_EQ(offered, QStringList { QStringLiteral("GBP") });
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_TRUE(texts[0].contains(QStringLiteral("GBP"))) << texts[0].toStdString();
+    // 281,50 at 0,5 to the euro.
+    EXPECT_TRUE(texts[0].contains(QStringLiteral("563,00"))) << texts[0].toStdString();
+
+    closePreviews();
+    printed(w, { QStringLiteral("Devizni ispis") }, [](QWidget *dialog) { dialog->close(); });
+    EXPECT_TRUE(previews().isEmpty());
 }
 
 // A number no document has prints nothing and says nothing.

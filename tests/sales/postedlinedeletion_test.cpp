@@ -2,6 +2,7 @@
 #include "core/correctionloading.h"
 #include "db/values.h"
 #include "kit/boundgrid.h"
+#include "sales/correctedlineaccept.h"
 #include "sales/postedlinedeletion.h"
 #include "sales/salescorrection.h"
 #include "sales/salesdocumentbuttons.h"
@@ -214,8 +215,9 @@ TEST_F(PostedLineDeletion, ALineNotThereIsToldByItsDocument)
 }
 
 // The article line of an invoice and of a delivery note gives its 4 back
-// and takes its 40 out of the document's trade-book row: the book's stock
-// is the lot's value again.
+// and its 40 back to the document's trade-book row, and a line added
+// under correction takes its value out of it: the book's stock stays the
+// lots' value.
 TEST_F(PostedLineDeletion, AnArticleLineGivesItsGoodsBackAndLeavesTheTradeBook)
 {
     for (const Kind *k : { &racun, &otpremnica }) {
@@ -228,6 +230,24 @@ TEST_F(PostedLineDeletion, AnArticleLineGivesItsGoodsBackAndLeavesTheTradeBook)
                                                "ORDER BY RBR DESC LIMIT 1")),
             100);
         EXPECT_EQ(lines(*k, broj).first(), QStringLiteral("1 USL 1"));
+
+        // A line added under correction takes its 20 out of the same row.
+        stock::SalesLine added;
+        added.tipStavke = QStringLiteral("ART");
+        added.sifra = cokolada;
+        added.kolicina = 2;
+        added.nabavnaCijena = 6;
+        added.cijenaBezRabata = added.cijena = 10;
+        added.vrijednostBezRabata = added.vrijednost = 20;
+        added.porezPosto = 25;
+        added.porezIznos = 5;
+        added.ukupno = 25;
+        sales::PrihvatiStavkuIspravka(db(), { k->vrsta, { store, wholesaleBook, year, broj, 0 } }, added, true);
+        EXPECT_DOUBLE_EQ(onLot(), 8);
+        EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT STANJE_ROBE FROM TRGOVACKA_KNJIGA_VELEPRODAJE "
+                                               "ORDER BY RBR DESC LIMIT 1")),
+            80);
+        remove(*k, broj, "ART", cokolada);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/money.h"
 #include "db/database.h"
+#include "db/error.h"
 #include "stock/engine/lotdeduction.h"
 
 #include <QSqlQuery>
@@ -55,8 +56,19 @@ OutgoingCheck provjeriIzlaznuStavku(db::Database &db, const OutgoingDocument &do
 
 void vratiNaLot(db::Database &db, int skladiste, int godina, int brojPrimke, int artikal, double kolicina)
 {
-    skiniSLota(db, skladiste, godina, brojPrimke, artikal, -kolicina);
-    holdOnLot(db, skladiste, godina, brojPrimke, artikal, -kolicina);
+    const QVariantList key { skladiste, godina, brojPrimke, artikal };
+    QSqlQuery lot = db.select(QStringLiteral("SELECT COALESCE(KOLICINA, 0), COALESCE(KOLICINA_PRIVREMENO, 0) FROM NABAVE "
+                                             "WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
+        key);
+    if (!lot.next())
+        throw Error(QStringLiteral("Napravljen je storno primke po kojoj je ušao artikal %1")
+                        .arg(nazivArtiklaPoSifri(db, artikal)));
+    const QVariantList values { core::round10(lot.value(0).toDouble() + kolicina),
+        core::round10(lot.value(1).toDouble() + kolicina) };
+    lot.finish();
+    db.exec(QStringLiteral("UPDATE NABAVE SET KOLICINA = ?, KOLICINA_PRIVREMENO = ? WHERE SKLADISTE = ? AND GODINA = ? "
+                           "AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
+        values + key);
 }
 
 } // namespace velto::stock

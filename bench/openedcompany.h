@@ -1,0 +1,33 @@
+#pragma once
+
+#include "company.h"
+#include "measure.h"
+
+#include "db/database.h"
+
+#include <benchmark/benchmark.h>
+
+// The large company a benchmark's arguments name (its articles, and 1 for
+// the same company on the server), open in the program and through a raw
+// connection beside it.
+namespace velto::bench {
+
+struct OpenedCompany
+{
+    explicit OpenedCompany(const benchmark::State &state)
+        : size { int(state.range(0)) }
+        , files(size)
+        , path(state.range(1) ? serverCompany(size) : files.path())
+        , db(path)
+        , raw(path)
+    {
+    }
+
+    const Size size;
+    BenchCompany files;
+    const QString path;
+    db::Database db;
+    Raw raw;
+};
+
+} // namespace velto::bench
