@@ -198,7 +198,8 @@ LotShortfall lotShortfall(db::Database &db, int skladiste, int godina, int brojP
 }
 
 void removePostedArticleLine(db::Database &db, int skladiste, int godina, int brojPrimke,
-                             const stock::PostedNoteHeader &note, const PostedArticleLine &line)
+                             const stock::PostedNoteHeader &note, const PostedArticleLine &line,
+                             NoteBookRows bookRows)
 {
     const int lot = lotOf(note, brojPrimke).value();
     const QVariantList lotKey{skladiste, godina, lot, line.sifra};
@@ -211,9 +212,13 @@ void removePostedArticleLine(db::Database &db, int skladiste, int godina, int br
     const double ostaje = core::sumQuantities(kolicina, -line.kolicina);
     const std::optional<stock::PriceChangeRow> own = ownPriceChange(db, skladiste, godina, note, line.sifra);
 
-    db.exec(QStringLiteral("DELETE FROM STAVKE_PRIMKI WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = ? "
-                           "AND SIFRA = ? AND TIP_STAVKE = 'ART'"),
-            {skladiste, godina, brojPrimke, line.sifra});
+    const bool follow = bookRows == NoteBookRows::Follow;
+    // The single lot's replay walks the lines that remain; a whole note's
+    // own lots need none, and its lines go at its end.
+    if (follow || lot == 0)
+        db.exec(QStringLiteral("DELETE FROM STAVKE_PRIMKI WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = ? "
+                               "AND SIFRA = ? AND TIP_STAVKE = 'ART'"),
+                {skladiste, godina, brojPrimke, line.sifra});
     if (ostaje == 0) {
         db.exec(QStringLiteral("DELETE FROM NABAVE WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = ? "
                                "AND SIFRA_ARTIKLA = ?"),
@@ -231,10 +236,11 @@ void removePostedArticleLine(db::Database &db, int skladiste, int godina, int br
                                "AND GODINA = ? AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
                 QVariantList{ostaje, line.kolicina, prodajna, line.marza} + lotKey);
     }
-    if (note.rbrTk != 0)
+    if (follow && note.rbrTk != 0)
         stock::addToWholesaleRow(db, skladiste, godina, note.rbrTk, -line.vrijednost, 0);
     if (own) {
-        stock::addToPriceChangeInBook(db, skladiste, godina, own->brojIzmjene, -own->value());
+        if (follow)
+            stock::addToPriceChangeInBook(db, skladiste, godina, own->brojIzmjene, -own->value());
         db.exec(QStringLiteral("DELETE FROM STAVKE_IZMJENA_CIJENA WHERE SKLADISTE = ? AND GODINA = ? "
                                "AND BROJ_IZMJENE_CIJENA = ? AND BROJ_PRIMKE = 0 AND ARTIKAL = ?"),
                 {skladiste, godina, own->brojIzmjene, line.sifra});

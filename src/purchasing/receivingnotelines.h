@@ -88,7 +88,11 @@ LotShortfall lotShortfall(db::Database &db, int skladiste, int godina, int brojP
 // line of the article with its value off that change's row, the lot's
 // selling price losing both values. The single lot's prices are then
 // replayed without the line. The caller has asked lotShortfall first.
+// When the whole note goes, its book rows go with it and are left as they
+// are here.
+enum class NoteBookRows { Follow, GoWithTheNote };
 void removePostedArticleLine(db::Database &db, int skladiste, int godina, int brojPrimke,
-                             const stock::PostedNoteHeader &note, const PostedArticleLine &line);
+                             const stock::PostedNoteHeader &note, const PostedArticleLine &line,
+                             NoteBookRows bookRows = NoteBookRows::Follow);
 
 } // namespace velto::purchasing
