@@ -12,10 +12,8 @@
 #include "db/database.h"
 #include "db/transaction.h"
 #include "purchasing/receivingnotedeletion.h"
-#include "purchasing/receivingnoteposting.h"
 #include "stock/engine/stocklots.h"
 
-#include <QDate>
 
 #include <benchmark/benchmark.h>
 
@@ -46,18 +44,7 @@ int postNote(db::Database &db, const QString &metoda, int articles)
             { articleOf(line, articles), nabavna, 5 * nabavna, 5 * nabavna, nabavna, 5 * nabavna, nabavna * 1.25,
                 5 * nabavna * 1.25, line + 1, multiuser });
     }
-    purchasing::NewReceivingNote n;
-    n.skladiste = 1;
-    n.godina = 2026;
-    n.datum = QDate(2026, 3, 10);
-    n.sifraDobavljaca = 1001;
-    n.dobavljac = QStringLiteral("Dobavljač 1 d.o.o.");
-    n.dokumentDobavljaca = QStringLiteral("R-1");
-    n.datumDokumentaDobavljaca = n.datum;
-    n.skladisnaMetoda = metoda;
-    n.datumValute = n.datum;
-    n.multiuser = multiuser;
-    const int broj = purchasing::postReceivingNote(db, n, {}, false);
+    const int broj = purchasing::postReceivingNote(db, bench::purchaseNote(metoda, multiuser), {}, false);
     db.exec(QStringLiteral("DELETE FROM STAVKE_PRIMKE_PRIVREMENO WHERE Multiuser_sifra = ?"), { multiuser });
     return broj;
 }
