@@ -109,7 +109,7 @@ void ObrisiPrimku(db::Database &db, int skladiste, int godina, int brojPrimke, b
             core::postingStep(deletionStep,
                               [&] {
                                   removePostedArticleLine(db, skladiste, godina, brojPrimke, header, line,
-                                                          NoteBookRows::GoWithTheNote);
+                                                          LineRemoval::WholeNote);
                               });
         } catch (const core::PostingError &failure) {
             // The replay of the single lot refuses what it cannot carry.
