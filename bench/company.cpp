@@ -4,6 +4,7 @@
 #include "db/servermove.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -242,6 +243,22 @@ QString BenchCompany::barcode(int article)
     for (int i = 0; i < 12; ++i)
         sum += digits.at(i).digitValue() * (i % 2 ? 3 : 1);
     return digits + QString::number((10 - sum % 10) % 10);
+}
+
+purchasing::NewReceivingNote purchaseNote(const QString &metoda, int multiuser)
+{
+    purchasing::NewReceivingNote n;
+    n.skladiste = 1;
+    n.godina = 2026;
+    n.datum = QDate(2026, 3, 10);
+    n.sifraDobavljaca = 1001;
+    n.dobavljac = QStringLiteral("Dobavljač 1 d.o.o.");
+    n.dokumentDobavljaca = QStringLiteral("R-1");
+    n.datumDokumentaDobavljaca = n.datum;
+    n.skladisnaMetoda = metoda;
+    n.datumValute = n.datum;
+    n.multiuser = multiuser;
+    return n;
 }
 
 } // namespace velto::bench

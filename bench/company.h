@@ -1,5 +1,7 @@
 #pragma once
 
+#include "purchasing/receivingnoteposting.h"
+
 #include <QString>
 #include <QTemporaryDir>
 
@@ -57,5 +59,10 @@ void dropServerCompanies();
 
 // Closes the companies the benchmarks opened, before the application ends.
 void closeCompanies();
+
+// A purchase note of warehouse 1 from the generated supplier 1001, dated
+// 10.3.2026, under the stock method, its lines those of the multiuser
+// code.
+purchasing::NewReceivingNote purchaseNote(const QString &metoda, int multiuser);
 
 } // namespace velto::bench

@@ -10,7 +10,6 @@
 #include "purchasing/receivingnoteposting.h"
 #include "stock/engine/stocklots.h"
 
-#include <QDate>
 
 #include <benchmark/benchmark.h>
 
@@ -55,17 +54,7 @@ void PostReceivingNote(benchmark::State &state)
     bench::Raw raw(company);
     int note = 0;
 
-    purchasing::NewReceivingNote n;
-    n.skladiste = 1;
-    n.godina = 2026;
-    n.datum = QDate(2026, 3, 10);
-    n.sifraDobavljaca = 1001;
-    n.dobavljac = QStringLiteral("Dobavljač 1 d.o.o.");
-    n.dokumentDobavljaca = QStringLiteral("R-1");
-    n.datumDokumentaDobavljaca = n.datum;
-    n.skladisnaMetoda = metoda;
-    n.datumValute = n.datum;
-    n.multiuser = multiuser;
+    purchasing::NewReceivingNote n = bench::purchaseNote(metoda, multiuser);
 
     int rawNote = 900000;
     const bool fifo = metoda == stock::metodaFifo;

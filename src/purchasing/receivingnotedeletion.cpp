@@ -107,7 +107,10 @@ void ObrisiPrimku(db::Database &db, int skladiste, int godina, int brojPrimke, b
     for (const PostedArticleLine &line : lines) {
         try {
             core::postingStep(deletionStep,
-                              [&] { removePostedArticleLine(db, skladiste, godina, brojPrimke, header, line); });
+                              [&] {
+                                  removePostedArticleLine(db, skladiste, godina, brojPrimke, header, line,
+                                                          LineRemoval::WholeNote);
+                              });
         } catch (const core::PostingError &failure) {
             // The replay of the single lot refuses what it cannot carry.
             if (!failure.detail().isEmpty())

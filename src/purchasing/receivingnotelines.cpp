@@ -34,8 +34,9 @@ constexpr LineUse usesBeforePriceChanges[] = {
     {stock::LotUser::RadniNalog, "rađeni radni nalozi"},
 };
 
-// Goods that a delivery note, an issue or return note, a rework order or a
-// retail transfer took would stay on their lines with no lot behind them.
+// The rest, in their order; goods that a delivery note, an issue or return
+// note, a rework order or a retail transfer took would stay on their lines
+// with no lot behind them.
 constexpr LineUse usesFromPriceChanges[] = {
     {stock::LotUser::IzmjenaCijena, "rađene izmjene cijena"},
     {stock::LotUser::Specifikacija, "rađene specifikacije"},
@@ -169,7 +170,8 @@ void UpisiAmbalazuNaPrimku(db::Database &db, const NoteLines &note, int brojPrim
 QList<PostedArticleLine> postedArticleLines(db::Database &db, int skladiste, int godina, int brojPrimke,
                                             std::optional<int> sifraArtikla)
 {
-    QString sql = QStringLiteral("SELECT S.SIFRA, A.NAZIV, S.KOLICINA, S.CIJENA, S.VRIJEDNOST, S.MALOPRODAJNA_MARZA "
+    QString sql = QStringLiteral("SELECT S.SIFRA, A.NAZIV, S.KOLICINA, S.CIJENA, S.VRIJEDNOST, S.MALOPRODAJNA_MARZA, "
+                                 "S.NABAVNA_CIJENA "
                                  "FROM STAVKE_PRIMKI S LEFT JOIN ARTIKLI A ON A.SIFRA = S.SIFRA WHERE S.SKLADISTE = ? "
                                  "AND S.GODINA = ? AND S.BROJ_PRIMKE = ? AND S.TIP_STAVKE = 'ART'");
     QVariantList values{skladiste, godina, brojPrimke};
@@ -181,7 +183,7 @@ QList<PostedArticleLine> postedArticleLines(db::Database &db, int skladiste, int
     QList<PostedArticleLine> lines;
     while (q.next())
         lines.append({q.value(0).toInt(), q.value(1).toString(), q.value(2).toDouble(), q.value(3).toDouble(),
-                      q.value(4).toDouble(), q.value(5).toDouble()});
+                      q.value(4).toDouble(), q.value(5).toDouble(), q.value(6).toDouble()});
     return lines;
 }
 
@@ -198,22 +200,28 @@ LotShortfall lotShortfall(db::Database &db, int skladiste, int godina, int brojP
 }
 
 void removePostedArticleLine(db::Database &db, int skladiste, int godina, int brojPrimke,
-                             const stock::PostedNoteHeader &note, const PostedArticleLine &line)
+                             const stock::PostedNoteHeader &note, const PostedArticleLine &line,
+                             LineRemoval removal)
 {
     const int lot = lotOf(note, brojPrimke).value();
     const QVariantList lotKey{skladiste, godina, lot, line.sifra};
-    QSqlQuery onLot = db.exec(QStringLiteral("SELECT KOLICINA, \"VELEPRODAJNA CIJENA\" FROM NABAVE WHERE "
+    QSqlQuery onLot = db.exec(QStringLiteral("SELECT KOLICINA, \"VELEPRODAJNA CIJENA\", \"NABAVNA CIJENA\" FROM NABAVE WHERE "
                                              "SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
                               lotKey);
     onLot.next();
     const double kolicina = onLot.value(0).toDouble();
     const double cijena = onLot.value(1).toDouble();
+    const double nabavna = onLot.value(2).toDouble();
     const double ostaje = core::sumQuantities(kolicina, -line.kolicina);
     const std::optional<stock::PriceChangeRow> own = ownPriceChange(db, skladiste, godina, note, line.sifra);
 
-    db.exec(QStringLiteral("DELETE FROM STAVKE_PRIMKI WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = ? "
-                           "AND SIFRA = ? AND TIP_STAVKE = 'ART'"),
-            {skladiste, godina, brojPrimke, line.sifra});
+    const bool follow = removal == LineRemoval::Single;
+    // The single lot's replay walks the lines that remain; a whole note's
+    // lines go at its end.
+    if (follow)
+        db.exec(QStringLiteral("DELETE FROM STAVKE_PRIMKI WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = ? "
+                               "AND SIFRA = ? AND TIP_STAVKE = 'ART'"),
+                {skladiste, godina, brojPrimke, line.sifra});
     if (ostaje == 0) {
         db.exec(QStringLiteral("DELETE FROM NABAVE WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = ? "
                                "AND SIFRA_ARTIKLA = ?"),
@@ -221,20 +229,24 @@ void removePostedArticleLine(db::Database &db, int skladiste, int godina, int br
     } else {
         // Under "Zadnja cijena" the goods left keep the value they had
         // without the line and its price change: the selling price the
-        // lot had before the note, when nothing came in since.
-        const double prodajna = note.skladisnaMetoda == stock::metodaZadnjaCijena
-                                    ? (kolicina * cijena - line.kolicina * line.cijena - (own ? own->value() : 0))
-                                          / ostaje
-                                    : cijena;
+        // lot had before the note, when nothing came in since. Under
+        // "Prosječna cijena" the average loses the line's value.
+        const bool last = note.skladisnaMetoda == stock::metodaZadnjaCijena;
+        const bool byValue = last || (lot == 0 && !follow);
+        const double prodajna =
+            byValue ? (kolicina * cijena - line.kolicina * line.cijena - (own ? own->value() : 0)) / ostaje : cijena;
+        const double nabavnaOstatka =
+            lot == 0 && !follow ? (kolicina * nabavna - line.kolicina * line.nabavna) / ostaje : nabavna;
         db.exec(QStringLiteral("UPDATE NABAVE SET KOLICINA = ?, KOLICINA_PRIVREMENO = KOLICINA_PRIVREMENO - ?, "
-                               "\"VELEPRODAJNA CIJENA\" = ?, MALOPRODAJNA_MARZA = ? WHERE SKLADISTE = ? "
-                               "AND GODINA = ? AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
-                QVariantList{ostaje, line.kolicina, prodajna, line.marza} + lotKey);
+                               "\"VELEPRODAJNA CIJENA\" = ?, \"NABAVNA CIJENA\" = ?, MALOPRODAJNA_MARZA = ? "
+                               "WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
+                QVariantList{ostaje, line.kolicina, prodajna, nabavnaOstatka, line.marza} + lotKey);
     }
-    if (note.rbrTk != 0)
+    if (follow && note.rbrTk != 0)
         stock::addToWholesaleRow(db, skladiste, godina, note.rbrTk, -line.vrijednost, 0);
     if (own) {
-        stock::addToPriceChangeInBook(db, skladiste, godina, own->brojIzmjene, -own->value());
+        if (follow)
+            stock::addToPriceChangeInBook(db, skladiste, godina, own->brojIzmjene, -own->value());
         db.exec(QStringLiteral("DELETE FROM STAVKE_IZMJENA_CIJENA WHERE SKLADISTE = ? AND GODINA = ? "
                                "AND BROJ_IZMJENE_CIJENA = ? AND BROJ_PRIMKE = 0 AND ARTIKAL = ?"),
                 {skladiste, godina, own->brojIzmjene, line.sifra});
@@ -242,7 +254,7 @@ void removePostedArticleLine(db::Database &db, int skladiste, int godina, int br
     // The single lot's purchase price is an average that counted the line:
     // the year is replayed without it, the selling price too where it is
     // averaged.
-    if (lot == 0)
+    if (lot == 0 && follow)
         stock::PreracunajCijeneArtikla(db, skladiste, godina, line.sifra,
                                        note.skladisnaMetoda == stock::metodaProsjecnaCijena);
 }

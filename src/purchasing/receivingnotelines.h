@@ -70,6 +70,7 @@ struct PostedArticleLine
     double cijena = 0; // selling price without tax
     double vrijednost = 0;
     double marza = 0;
+    double nabavna = 0; // purchase price
 };
 
 // The note's article lines, or the one of the article.
@@ -88,7 +89,14 @@ LotShortfall lotShortfall(db::Database &db, int skladiste, int godina, int brojP
 // line of the article with its value off that change's row, the lot's
 // selling price losing both values. The single lot's prices are then
 // replayed without the line. The caller has asked lotShortfall first.
+//
+// When the whole note goes, its guard has found no later use of its
+// articles: its book rows and lines go with it and are left here, and the
+// single lot's prices lose the line's value instead of being replayed, as
+// nothing after the note took goods at them.
+enum class LineRemoval { Single, WholeNote };
 void removePostedArticleLine(db::Database &db, int skladiste, int godina, int brojPrimke,
-                             const stock::PostedNoteHeader &note, const PostedArticleLine &line);
+                             const stock::PostedNoteHeader &note, const PostedArticleLine &line,
+                             LineRemoval removal = LineRemoval::Single);
 
 } // namespace velto::purchasing

@@ -2,7 +2,6 @@
 
 #include "db/database.h"
 #include "db/error.h"
-#include "db/transaction.h"
 #include "kit/busycursor.h"
 #include "kit/messages.h"
 #include "purchasing/receivingnotelines.h"
@@ -10,6 +9,7 @@
 #include "reports/documentprints.h"
 #include "reports/receivingnoteprint.h"
 #include "reports/reportsteps.h"
+#include "state/programstate.h"
 
 #include <QMenu>
 
@@ -84,9 +84,8 @@ void brisanjeArtikla(ReceivingNoteWindow &window)
             if (!kit::ask(&window, QStringLiteral("Želite li izbrisati stavku artikla ?")))
                 return;
             kit::BusyCursor busy;
-            db::Transaction transaction(window.database());
-            ObrisiStavkuPrimke(window.database(), note.skladiste, note.godina, note.brojPrimke, sifra);
-            transaction.commit();
+            ObrisiStavkuPrimke(window.database(), note.skladiste, note.godina, note.brojPrimke, sifra,
+                               state().DebugMode);
         }
         window.refreshLines();
     } catch (const Error &error) {

@@ -167,6 +167,28 @@ TEST_P(NoteDeletion, AnItemTakesItsGoodsAndItsPriceChangeLine)
     EXPECT_NO_THROW(stock::ProvjeriSkladisteIKartice(db(), true));
 }
 
+// A third note brought 10 more chocolates at 6 (selling 7) after the
+// second: the second note's chocolate leaves the goods of the other two
+// with their value, 10 × 6 + 10 × 7 = 130, whatever the price the lot had
+// before the second note.
+TEST_P(NoteDeletion, AnItemBeforeAnotherReceiptLeavesTheLotTheOthersValue)
+{
+    postNote(db(), multiuser, 3, { { a.cokolada, 10, 6, 7 } }, metoda());
+    db::Transaction transaction(db());
+    purchasing::ObrisiStavkuPrimke(db(), lotWarehouse, lotYear, 2, a.cokolada, true);
+    transaction.commit();
+    if (fifo()) {
+        EXPECT_FALSE(stockLot(db(), 2, a.cokolada));
+        EXPECT_NEAR(stockLot(db(), 3, a.cokolada)->prodajnaCijena, 7, 1e-9);
+    } else {
+        const StockLot lot = *stockLot(db(), 0, a.cokolada);
+        EXPECT_NEAR(lot.kolicina, 20, 1e-9);
+        EXPECT_NEAR(lot.nabavnaCijena, 5, 1e-9);
+        EXPECT_NEAR(lot.prodajnaCijena, 6.5, 1e-9);
+    }
+    EXPECT_NO_THROW(stock::ProvjeriSkladisteIKartice(db(), true));
+}
+
 // Each refusal says why and changes nothing.
 TEST_P(NoteDeletion, RefusalsChangeNothing)
 {

@@ -11,6 +11,7 @@
 #include "stock/pricechanges/pricechangelines.h"
 #include "stock/pricechanges/pricechangeposting.h"
 #include "support/receivingnotes.h"
+#include "support/refusedwrites.h"
 #include "support/tempcompany.h"
 
 #include <gtest/gtest.h>
@@ -141,6 +142,24 @@ TEST_P(PriceChangeByMethod, PostsTheLotsTheLinesAndTheBookRowAndDeletesThemAgain
 
     stock::ObrisiIzmjenuCijena(db(), lotWarehouse, lotYear, broj, true);
     EXPECT_EQ(everything(), before);
+}
+
+// A failure at any write of the deletion leaves the change, its lots and
+// its book row as they were.
+TEST_P(PriceChangeByMethod, ADeletionThatFailsAtAnyWriteLeavesTheChangeWhole)
+{
+    received(1, { { a.cokolada, 10, 4, 5 } });
+    stock::upisiStavkuIzmjene(db(), draft(), lotOf(1), a.cokolada, 5, 6);
+    const int broj = post();
+    const QStringList posted = everything();
+    for (const auto &[event, table] : { std::pair { "UPDATE", "NABAVE" }, { "DELETE", "TRGOVACKA_KNJIGA_VELEPRODAJE" },
+             { "DELETE", "STAVKE_IZMJENA_CIJENA" }, { "DELETE", "IZMJENE_CIJENA" } }) {
+        SCOPED_TRACE(std::string(event) + " " + table);
+        const test::RefusedWrites refused(
+            db(), QLatin1String(event), QLatin1String(table), QStringLiteral("1 = 1"), QStringLiteral("kvar"));
+        EXPECT_THROW(stock::ObrisiIzmjenuCijena(db(), lotWarehouse, lotYear, broj, true), core::PostingError);
+        EXPECT_EQ(everything(), posted);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Methods, PriceChangeByMethod,
