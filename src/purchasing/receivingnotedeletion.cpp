@@ -91,8 +91,10 @@ void ObrisiPrimku(db::Database &db, int skladiste, int godina, int brojPrimke, b
             search.osimIzmjeneCijena = header.izmjenaCijena;
             refuseUse(db, search);
         }
+    QList<NoteLot> lots;
     for (const PostedArticleLine &line : lines) {
-        switch (lotShortfall(db, skladiste, godina, brojPrimke, header, line)) {
+        lots << noteLotOf(db, skladiste, godina, brojPrimke, header, line);
+        switch (lots.last().shortfall) {
         case LotShortfall::Gone:
             throw RefusedDeletion(deletionStep,
                                   cannot + QStringLiteral("robe artikla %1 s nje više nema na zalihi.").arg(line.naziv));
@@ -104,21 +106,12 @@ void ObrisiPrimku(db::Database &db, int skladiste, int godina, int brojPrimke, b
         }
     }
 
-    for (const PostedArticleLine &line : lines) {
-        try {
-            core::postingStep(deletionStep,
-                              [&] {
-                                  removePostedArticleLine(db, skladiste, godina, brojPrimke, header, line,
-                                                          LineRemoval::WholeNote);
-                              });
-        } catch (const core::PostingError &failure) {
-            // The replay of the single lot refuses what it cannot carry.
-            if (!failure.detail().isEmpty())
-                throw;
-            throw RefusedDeletion(deletionStep, QStringLiteral("Ovu primku nemožete izbrisati (artikal %1): %2")
-                                                    .arg(line.naziv, failure.message()));
-        }
-    }
+    // Each line has a lot of its own: what was read of it still holds.
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        core::postingStep(deletionStep, [&] {
+            removePostedArticleLine(db, skladiste, godina, brojPrimke, header, lines[i], lots[i],
+                                    LineRemoval::WholeNote);
+        });
 
     core::postingStep(deletionStep, [&] {
         if (header.izmjenaCijena != 0) {

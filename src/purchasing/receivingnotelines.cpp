@@ -187,31 +187,28 @@ QList<PostedArticleLine> postedArticleLines(db::Database &db, int skladiste, int
     return lines;
 }
 
-LotShortfall lotShortfall(db::Database &db, int skladiste, int godina, int brojPrimke,
-                          const stock::PostedNoteHeader &note, const PostedArticleLine &line)
+NoteLot noteLotOf(db::Database &db, int skladiste, int godina, int brojPrimke, const stock::PostedNoteHeader &note,
+                  const PostedArticleLine &line)
 {
-    const QVariant naSkladistu = db.scalar(QStringLiteral("SELECT KOLICINA FROM NABAVE WHERE SKLADISTE = ? AND "
-                                                          "GODINA = ? AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
-                                           {skladiste, godina, lotOf(note, brojPrimke).value_or(-1), line.sifra});
-    if (!naSkladistu.isValid())
-        return LotShortfall::Gone;
-    return core::coversQuantity(naSkladistu.toDouble(), line.kolicina) ? LotShortfall::None
-                                                                       : LotShortfall::BelowZero;
+    QSqlQuery q = db.exec(QStringLiteral("SELECT KOLICINA, \"NABAVNA CIJENA\", \"VELEPRODAJNA CIJENA\" FROM NABAVE "
+                                         "WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
+                          {skladiste, godina, lotOf(note, brojPrimke).value_or(-1), line.sifra});
+    if (!q.next())
+        return {};
+    const double kolicina = q.value(0).toDouble();
+    return {core::coversQuantity(kolicina, line.kolicina) ? LotShortfall::None : LotShortfall::BelowZero, kolicina,
+            q.value(1).toDouble(), q.value(2).toDouble()};
 }
 
 void removePostedArticleLine(db::Database &db, int skladiste, int godina, int brojPrimke,
                              const stock::PostedNoteHeader &note, const PostedArticleLine &line,
-                             LineRemoval removal)
+                             const NoteLot &onLot, LineRemoval removal)
 {
     const int lot = lotOf(note, brojPrimke).value();
     const QVariantList lotKey{skladiste, godina, lot, line.sifra};
-    QSqlQuery onLot = db.exec(QStringLiteral("SELECT KOLICINA, \"VELEPRODAJNA CIJENA\", \"NABAVNA CIJENA\" FROM NABAVE WHERE "
-                                             "SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
-                              lotKey);
-    onLot.next();
-    const double kolicina = onLot.value(0).toDouble();
-    const double cijena = onLot.value(1).toDouble();
-    const double nabavna = onLot.value(2).toDouble();
+    const double kolicina = onLot.kolicina;
+    const double cijena = onLot.prodajnaCijena;
+    const double nabavna = onLot.nabavnaCijena;
     const double ostaje = core::sumQuantities(kolicina, -line.kolicina);
     const std::optional<stock::PriceChangeRow> own = ownPriceChange(db, skladiste, godina, note, line.sifra);
 
@@ -293,7 +290,8 @@ void ObrisiStavkuPrimke(db::Database &db, int skladiste, int godina, int brojPri
     if (*lot != 0)
         refuseUse(db, search, usesOfOwnLot);
 
-    switch (lotShortfall(db, skladiste, godina, brojPrimke, note, line)) {
+    const NoteLot onLot = noteLotOf(db, skladiste, godina, brojPrimke, note, line);
+    switch (onLot.shortfall) {
     case LotShortfall::Gone:
         throw Error(lineCannot + QStringLiteral("ga više nema na skladištu."));
     case LotShortfall::BelowZero:
@@ -301,7 +299,7 @@ void ObrisiStavkuPrimke(db::Database &db, int skladiste, int godina, int brojPri
     case LotShortfall::None:
         break;
     }
-    removePostedArticleLine(db, skladiste, godina, brojPrimke, note, line);
+    removePostedArticleLine(db, skladiste, godina, brojPrimke, note, line, onLot);
     stock::ProvjeriSkladisteIKartice(db, debugMode);
     transaction.commit();
 }

@@ -80,15 +80,25 @@ QList<PostedArticleLine> postedArticleLines(db::Database &db, int skladiste, int
 // Why a posted line's goods cannot come off their lot.
 enum class LotShortfall { None, Gone, BelowZero };
 
-LotShortfall lotShortfall(db::Database &db, int skladiste, int godina, int brojPrimke,
-                          const stock::PostedNoteHeader &note, const PostedArticleLine &line);
+// The lot a posted line's goods went into, as it stands.
+struct NoteLot
+{
+    LotShortfall shortfall = LotShortfall::Gone;
+    double kolicina = 0;
+    double nabavnaCijena = 0;
+    double prodajnaCijena = 0;
+};
+
+NoteLot noteLotOf(db::Database &db, int skladiste, int godina, int brojPrimke, const stock::PostedNoteHeader &note,
+                  const PostedArticleLine &line);
 
 // Deletes the line and takes its goods off its lot, with no guard: the
 // quantity off the lot (an emptied lot goes), the value off the note's
 // trade-book row and, under "Zadnja cijena", the note's own price-change
 // line of the article with its value off that change's row, the lot's
 // selling price losing both values. The single lot's prices are then
-// replayed without the line. The caller has asked lotShortfall first.
+// replayed without the line. The lot is the line's, found with no
+// shortfall.
 //
 // When the whole note goes, its guard has found no later use of its
 // articles: its book rows and lines go with it and are left here, and the
@@ -97,6 +107,6 @@ LotShortfall lotShortfall(db::Database &db, int skladiste, int godina, int brojP
 enum class LineRemoval { Single, WholeNote };
 void removePostedArticleLine(db::Database &db, int skladiste, int godina, int brojPrimke,
                              const stock::PostedNoteHeader &note, const PostedArticleLine &line,
-                             LineRemoval removal = LineRemoval::Single);
+                             const NoteLot &onLot, LineRemoval removal = LineRemoval::Single);
 
 } // namespace velto::purchasing
