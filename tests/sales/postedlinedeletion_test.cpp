@@ -251,6 +251,28 @@ TEST_F(PostedLineDeletion, AnArticleLineGivesItsGoodsBackAndLeavesTheTradeBook)
     }
 }
 
+// Sold at 10 % off, the line levelled its lot in the invoice's price
+// change: deleted, it leaves the change and both trade-book rows, and the
+// book's stock is the lot's value again.
+TEST_F(PostedLineDeletion, ALevelledLineLeavesThePriceChangeWithIt)
+{
+    SalesSale sale(db(), { SalesDocument::Racun, store, year, store, wholesaleBook, saleDay, stock::metodaProsjecnaCijena });
+    sale.enter({ cokolada, 0, 4, 6, 10, 10 });
+    const int broj = sale.post();
+    ASSERT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM STAVKE_IZMJENA_CIJENA")), 1);
+
+    remove(racun, broj, "ART", cokolada);
+
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM STAVKE_IZMJENA_CIJENA")), 0);
+    EXPECT_DOUBLE_EQ(onLot(), 10);
+    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT STANJE_ROBE FROM TRGOVACKA_KNJIGA_VELEPRODAJE "
+                                           "ORDER BY RBR DESC LIMIT 1")),
+        100);
+    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT SUM(ABS(PRODAJA_VRIJEDNOST - NABAVA_VRIJEDNOST)) FROM "
+                                           "TRGOVACKA_KNJIGA_VELEPRODAJE WHERE TIP_DOKUMENTA <> 'PRIMKA'")),
+        0);
+}
+
 TEST_F(PostedLineDeletion, AnArticleLineIsRefusedAfterALaterStockTakingOrPrice)
 {
     const int broj = document(racun);
