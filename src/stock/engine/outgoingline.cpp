@@ -3,6 +3,7 @@
 #include "core/money.h"
 #include "db/database.h"
 #include "db/error.h"
+#include "stock/engine/lateruse.h"
 #include "stock/engine/lotdeduction.h"
 
 #include <QSqlQuery>
@@ -12,12 +13,14 @@ namespace velto::stock {
 OutgoingCheck provjeriIzlaznuStavku(db::Database &db, const OutgoingDocument &document, const OutgoingLine &line)
 {
     OutgoingCheck check;
-    const QVariant inventura = db.scalar(
-        QStringLiteral("SELECT i.RBR_TK FROM INVENTURE i WHERE i.SKLADISTE = ? AND i.GODINA = ? AND i.BROJ_INVENTURE = "
-                       "(SELECT MAX(s.BROJ_INVENTURE) FROM STAVKE_INVENTURA s WHERE s.SKLADISTE = ? AND s.GODINA = ? "
-                       "AND s.BROJ_PRIMKE = ? AND s.SIFRA_ARTIKLA = ?)"),
-        { document.skladiste, document.godina, document.skladiste, document.godina, line.brojPrimke, line.artikal });
-    if (inventura.toInt() > document.rbrTk) {
+    // Every stock-taking of the lot after the document counts, not the
+    // latest one only.
+    const LotUseSearch afterTheDocument { .skladiste = document.skladiste,
+        .godina = document.godina,
+        .brojPrimke = line.brojPrimke,
+        .sifraArtikla = line.artikal,
+        .nakonRbrTk = document.rbrTk };
+    if (laterUseOfLots(db, afterTheDocument, { LotUser::Inventura })) {
         check.refusal = OutgoingRefusal::LaterStockTaking;
         return check;
     }
