@@ -138,6 +138,15 @@ void PagedRows::read(db::Database &db, const PagedList &list)
     endResetModel();
 }
 
+void PagedRows::clear()
+{
+    beginResetModel();
+    m_db = nullptr;
+    m_rows.clear();
+    m_atStart = m_atEnd = true;
+    endResetModel();
+}
+
 int PagedRows::showAround(Bound before, Bound from, const QVariantList &boundValues)
 {
     const QList<QVariantList> earlier = readPage(before, boundValues);

@@ -42,6 +42,10 @@ public:
 
     // Shows the list's first page. Throws db::DbError.
     void read(db::Database &db, const PagedList &list);
+    // Lets go of the rows and of the database they came from: an owner
+    // whose connection goes before its children clears them first, since
+    // a view may still fetch while it is taken down.
+    void clear();
     const PagedList &list() const { return m_list; }
 
     // Shows a page of rows before and a page from the first row whose

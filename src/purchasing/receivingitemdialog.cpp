@@ -81,6 +81,7 @@ ReceivingItemDialog::~ReceivingItemDialog()
     // Deleting the fields moves the focus out of them; a hidden window
     // recomputes nothing then.
     hide();
+    articleRows->clear();
 }
 
 void ReceivingItemDialog::placeControls()

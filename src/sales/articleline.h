@@ -78,7 +78,6 @@ std::optional<LoadedArticle> UcitajArtikal(db::Database &db, const LineContext &
 // The article list and an article's lots, as every line dialog picks them.
 using stock::ArticleLots;
 using stock::lotoviArtikla;
-using stock::upitPopisaArtikala;
 // The lot an article pick preselects: the lowest holding goods, else the
 // first listed; none without lots.
 std::optional<int> pocetniLot(db::Database &db, int skladiste, int godina, int artikal, bool svi);

@@ -143,6 +143,7 @@ ArticleLineDialog::~ArticleLineDialog()
     // Deleting the fields moves the focus out of them; a hidden dialog
     // works nothing out then.
     hide();
+    articleRows->clear();
 }
 
 SalesDocumentWindow &ArticleLineDialog::document() const

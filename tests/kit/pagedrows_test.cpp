@@ -128,6 +128,19 @@ TEST_F(PagedArticles, ARowIsLocatedByItsValueWhereverItStands)
     EXPECT_EQ(rows.locate(QStringLiteral("SIFRA"), 999999), -1);
 }
 
+// Cleared, the rows no longer reach for the database they came from,
+// which may be gone while a view is taken down.
+TEST_F(PagedArticles, AClearedListFetchesNothing)
+{
+    rows.clear();
+    EXPECT_EQ(rows.rowCount(), 0);
+    EXPECT_FALSE(rows.canFetchMore({}));
+    EXPECT_FALSE(rows.canFetchEarlier());
+    EXPECT_EQ(rows.seek(QStringLiteral("Ž")), -1);
+    EXPECT_EQ(rows.locate(QStringLiteral("SIFRA"), 1), -1);
+    EXPECT_EQ(rows.rowCount(), 0);
+}
+
 // The condition narrows every page: the next page goes on after the last
 // row shown among those that meet it.
 TEST_F(PagedArticles, TheConditionHoldsOnEveryPage)

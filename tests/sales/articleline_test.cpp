@@ -254,12 +254,13 @@ TEST_F(ArticleLine, ListsArticlesByGroupAndStockAndFindsThemByCodeOrBarcode)
     lot(prazno, 4, 0, 0, 1, 1, 0);
     db().exec(QStringLiteral("UPDATE ARTIKLI SET BARKOD = '3850001' WHERE SIFRA = ?"), { kruh });
     const QString polja = QStringLiteral("SIFRA, NAZIV, NAZIV AS NAZIV1");
-    const QString raspored = QStringLiteral("NAZIV");
+    const QString raspored = QStringLiteral("CROATIAN_KEY(NAZIV)");
     const auto names = [&](bool grupa, sales::ArticleLots lots, const QVariantList &values) {
-        QSqlQuery q = db().select(sales::upitPopisaArtikala(polja, raspored, grupa, lots), values);
+        kit::PagedRows rows;
+        rows.read(db(), stock::popisArtikala(polja, raspored, grupa, lots, values));
         QStringList found;
-        while (q.next())
-            found << q.value(QStringLiteral("NAZIV1")).toString();
+        for (int row = 0; row < rows.rowCount(); ++row)
+            found << rows.index(row, 2).data().toString();
         return found;
     };
     EXPECT_EQ(names(false, sales::ArticleLots::Any, {}),

@@ -117,11 +117,6 @@ QString uvjetPopisa(bool grupa, ArticleLots lots)
 
 } // namespace
 
-QString upitPopisaArtikala(const QString &polja, const QString &raspored, bool grupa, ArticleLots lots)
-{
-    return upitArtikala(polja, raspored, uvjetPopisa(grupa, lots));
-}
-
 kit::PagedList popisArtikala(
     const QString &polja, const QString &raspored, bool grupa, ArticleLots lots, const QVariantList &vrijednosti)
 {

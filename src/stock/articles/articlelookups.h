@@ -48,15 +48,12 @@ struct UpitArtikala
     QVariantList vrijednosti;
     bool cijeliPopis = false; // reads every row, walking an index in list order
 };
-// The article list: every article, one group's, or those with a lot in the
-// warehouse and year (holding goods, or any), in the naming's columns and
-// order. Values: the group, then warehouse and year, as asked.
+// The article list of the line dialogs: every article, one group's, or
+// those with a lot in the warehouse and year (holding goods, or any), a page
+// at a time along the naming's index, in the narrowed columns of the list
+// (SIFRA, the list text NAZIV1 and what it is made of). Values: the group,
+// then warehouse and year, as asked.
 enum class ArticleLots { Any, InLots, InStock };
-QString upitPopisaArtikala(const QString &polja, const QString &raspored, bool grupa, ArticleLots lots);
-
-// The same list a page at a time along the naming's index, in the narrowed
-// columns of the list (SIFRA, the list text NAZIV1 and what it is made of).
-// Values as above.
 kit::PagedList popisArtikala(
     const QString &polja, const QString &raspored, bool grupa, ArticleLots lots, const QVariantList &vrijednosti);
 

@@ -111,6 +111,7 @@ StockNoteLineDialog::~StockNoteLineDialog()
 {
     // The rows go before the connection they were read on.
     groups->clear();
+    articles->clear();
     lots->clear();
 }
 

@@ -113,6 +113,12 @@ PriceChangeLineDialog::PriceChangeLineDialog(PriceChangeWindow *window)
     }
 }
 
+PriceChangeLineDialog::~PriceChangeLineDialog()
+{
+    // The rows go before the window's connection they were read on.
+    articleRows->clear();
+}
+
 void PriceChangeLineDialog::readArticles()
 {
     try {

@@ -32,6 +32,7 @@ class PriceChangeLineDialog : public QDialog
     Q_OBJECT
 public:
     explicit PriceChangeLineDialog(PriceChangeWindow *window);
+    ~PriceChangeLineDialog() override;
 
     kit::BoundCombo *const articleCombo;
     QListWidget *const lotList;

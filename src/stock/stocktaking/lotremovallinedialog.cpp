@@ -107,6 +107,12 @@ LotRemovalLineDialog::LotRemovalLineDialog(LotRemovalWindow &window)
     connect(acceptButton, &QPushButton::clicked, this, &LotRemovalLineDialog::accept);
 }
 
+LotRemovalLineDialog::~LotRemovalLineDialog()
+{
+    // The rows go before the window's connection they were read on.
+    m_articles->clear();
+}
+
 void LotRemovalLineDialog::readArticles()
 {
     const ProgramState &s = state();

@@ -28,6 +28,7 @@ class LotRemovalLineDialog : public QDialog
     Q_OBJECT
 public:
     explicit LotRemovalLineDialog(LotRemovalWindow &window);
+    ~LotRemovalLineDialog() override;
 
     kit::BoundCombo *groupCombo;
     kit::BoundCombo *articleCombo;

@@ -109,6 +109,7 @@ StocktakingLineDialog::StocktakingLineDialog(StocktakingWindow &window)
 StocktakingLineDialog::~StocktakingLineDialog()
 {
     // The rows go before the window's connection they were read on.
+    m_articles->clear();
     m_groups->clear();
 }
 

@@ -128,7 +128,11 @@ TransferLineDialog::TransferLineDialog(TransferWindow &transfer)
     articleCombo->setFocus();
 }
 
-TransferLineDialog::~TransferLineDialog() = default;
+TransferLineDialog::~TransferLineDialog()
+{
+    // The rows go before the connection they were read on.
+    articleRows->clear();
+}
 
 void TransferLineDialog::fillArticles()
 {
