@@ -122,6 +122,28 @@ TEST_F(PriceListPrint, TheLotsPriceListShowsTheLotsInStockOfTheWarehouseWithTax)
     EXPECT_TRUE(text.contains(QStringLiteral("Odjeća")));
 }
 
+// The till charges the retail customer his price list's own price where it
+// has one for the article: so does the lots' price list, on every lot.
+TEST_F(PriceListPrint, TheLotsPriceListChargesTheRetailCustomersListPrice)
+{
+    const int cjenik = int(db().insert(QStringLiteral("INSERT INTO CJENICI (NAZIV) VALUES ('Maloprodaja')")));
+    db().exec(QStringLiteral("INSERT INTO CJENICI_STAVKE_CIJENA (SIFRA_CJENIKA, SIFRA_ARTIKLA, CIJENA, VALUTA)"
+                             " VALUES (?, ?, 30, 1)"),
+              {cjenik, knjiga});
+    db().exec(QStringLiteral("UPDATE PARTNERI SET Cjenik = ? WHERE NAZIV = 'Kupac u maloprodaji'"), {cjenik});
+    db().exec(QStringLiteral("INSERT INTO VALUTE_TECAJ (SIFRA, DATUM, TECAJ) VALUES (1, ?, 1)"),
+              {QDate::currentDate().toString(Qt::ISODate)});
+    print({std::nullopt, std::nullopt, true});
+    ASSERT_EQ(previews().size(), 1);
+    const QString text = pdf(previews().first()->report());
+    EXPECT_TRUE(test::hasRow(text, {QStringLiteral("K-02"), QStringLiteral("20,00"), QStringLiteral("25,00"),
+                                    QStringLiteral("37,50")}))
+        << text.toStdString();
+    EXPECT_TRUE(test::hasRow(text, {QStringLiteral("J-01"), QStringLiteral("100,00"), QStringLiteral("25,00"),
+                                    QStringLiteral("125,00")}))
+        << text.toStdString();
+}
+
 TEST_F(PriceListPrint, ACustomersPriceListGivesHisDiscountAndNameWhole)
 {
     print({odjeca, kupac, false});
