@@ -10,6 +10,7 @@
 #include "kit/proportions.h"
 #include "kit/windowplacing.h"
 #include "masterdata/newpartnerdialog.h"
+#include "pos/shelfprice.h"
 #include "reports/pricelistprint.h"
 #include "state/programstate.h"
 #include "stock/articles/articlelookups.h"
@@ -120,7 +121,7 @@ void PriceListDialog::printPriceList()
     izbor.kupac = customerCombo->boundCode();
     izbor.samoNaStanju = stockCheck->isChecked();
     accept();
-    reports::IspisCjenika(izbor);
+    reports::IspisCjenika(izbor, pos::naplataUMaloprodaji(QDate::currentDate(), state().CijeneIzArtikala));
 }
 
 } // namespace velto::menus

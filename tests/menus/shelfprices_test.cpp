@@ -37,22 +37,24 @@ namespace shelfprices {
 
 const QDate datum(2026, 3, 5);
 
-// A shop, what its till charges for the two articles after the price change
-// (a bar of chocolate, a kilo of sugar), and the rows its price list shows
-// for them.
+// A shop, what its till charges for the articles after the price change
+// (a bar of chocolate, a kilo of sugar; a jar of jam the change leaves),
+// and the rows its price list shows for them.
 struct Shop
 {
     const char *name;
     bool cijeneIzArtikala;
     QString cokolada;
     QString secer;
+    QString dzem;
     QList<QStringList> cjenik;
 };
 
-// A retail warehouse whose two articles (25 % tax) came in on note 1:
-// chocolate at 3,19 with a retail margin of 25 %, sugar at 2,10 with 10 %.
-// Where the shop prices from the articles, the chocolate has a price of its
-// own of 4,00 dollars at today's rate of 1,10; the sugar none.
+// A retail warehouse whose three articles (25 % tax) came in on note 1:
+// chocolate at 3,19 with a retail margin of 25 %, sugar at 2,10 with 10 %,
+// jam at 1,88 with 10 %. Where the shop prices from the articles, the
+// chocolate has a price of its own of 4,00 dollars at today's rate of 1,10,
+// the jam one of 1,42 in the home currency; the sugar none.
 class ShelfPrices : public test::PrintFixture, public ::testing::WithParamInterface<Shop>
 {
 protected:
@@ -72,13 +74,15 @@ protected:
                       {valuta, QDate::currentDate().toString(Qt::ISODate), tecaj});
         db().exec(QStringLiteral("UPDATE ARTIKLI SET VALUTA = ?, CIJENA_U_VALUTI = 4 WHERE SIFRA = ?"),
                   {dolar, a.cokolada});
+        db().exec(QStringLiteral("UPDATE ARTIKLI SET VALUTA = 1, CIJENA_U_VALUTI = 1.42 WHERE SIFRA = ?"), {a.dzem});
         for (const auto &[sifra, opis, barkod] : {std::tuple{a.cokolada, "C-1", "3850001000011"},
-                                                 std::tuple{a.secer, "S-2", "3850002000018"}})
+                                                 std::tuple{a.secer, "S-2", "3850002000018"},
+                                                 std::tuple{a.dzem, "D-3", "3850003000015"}})
             db().exec(QStringLiteral("UPDATE ARTIKLI SET OPIS = ?, BARKOD = ?, BarCodeString = ? WHERE SIFRA = ?"),
                       {QString::fromLatin1(opis), QString::fromLatin1(barkod),
                        stock::Code128Tekst(QString::fromLatin1(barkod)), sifra});
         multiuser = core::NovaMultiuserSifra(db());
-        receive({{a.cokolada, 10, 2, 3.19, 25}, {a.secer, 10, 1, 2.10, 10}});
+        receive({{a.cokolada, 10, 2, 3.19, 25}, {a.secer, 10, 1, 2.10, 10}, {a.dzem, 10, 1, 1.88, 10}});
     }
 
     db::Database &db() { return company.db(); }
@@ -159,6 +163,9 @@ TEST_P(ShelfPrices, AfterAPriceChangeLabelsDeclarationsAndThePriceListSayWhatThe
     const auto [secerShown, secerCharged] = tillPrice(a.secer);
     EXPECT_EQ(secerShown, GetParam().secer);
     EXPECT_EQ(secerCharged, secerShown);
+    const auto [dzemShown, dzemCharged] = tillPrice(a.dzem);
+    EXPECT_EQ(dzemShown, GetParam().dzem);
+    EXPECT_EQ(dzemCharged, dzemShown);
 
     // The label windows hand the prints the till's prices of the day.
     const reports::CijenaNaplate naplata
@@ -203,7 +210,7 @@ TEST_P(ShelfPrices, AfterAPriceChangeLabelsDeclarationsAndThePriceListSayWhatThe
     }
 
     closePreviews();
-    reports::IspisCjenika({std::nullopt, std::nullopt, true});
+    reports::IspisCjenika({std::nullopt, std::nullopt, true}, naplata);
     // From the lots a preview, from the articles a report window.
     QString list;
     for (QWidget *widget : QApplication::topLevelWidgets())
@@ -218,21 +225,28 @@ TEST_P(ShelfPrices, AfterAPriceChangeLabelsDeclarationsAndThePriceListSayWhatThe
 }
 
 // 3,19 + 10 % = 3,509, with the margin 4,38625, with tax 5,4828125; 2,10 +
-// 10 % = 2,31, with the margin 2,541, with tax 3,17625: the price list
-// gives each lot's price, margin, tax and retail price. From the articles:
-// 4,00 dollars at 1,10 is 4,40, with tax 5,50; the sugar without a price of
-// its own keeps its lot's at the till, and the price list, of the articles'
-// prices, leaves it out.
+// 10 % = 2,31, with the margin 2,541, with tax 3,17625; the jam's 1,88 with
+// the margin 2,068, with tax 2,585, half a cent: the price list gives each
+// lot's price, margin, tax and retail price. From the articles: 4,00
+// dollars at 1,10 is 4,40, with tax 5,50; the jam's own 1,42 with tax
+// 1,775; the sugar without a price of its own keeps its lot's, its price
+// without tax the 2,544 that with tax gives the charged 3,18.
 INSTANTIATE_TEST_SUITE_P(
     Shops, ShelfPrices,
-    ::testing::Values(Shop{"FromLots", false, QStringLiteral("5,48"), QStringLiteral("3,18"),
+    ::testing::Values(Shop{"FromLots", false, QStringLiteral("5,48"), QStringLiteral("3,18"), QStringLiteral("2,59"),
                            {{QStringLiteral("C-1"), QStringLiteral("3,51"), QStringLiteral("25,00"),
                              QStringLiteral("25,00"), QStringLiteral("5,48")},
                             {QStringLiteral("S-2"), QStringLiteral("2,31"), QStringLiteral("10,00"),
-                             QStringLiteral("25,00"), QStringLiteral("3,18")}}},
-                      Shop{"FromArticles", true, QStringLiteral("5,50"), QStringLiteral("3,18"),
-                           {{QStringLiteral("C-1"), QStringLiteral("4,40"), QStringLiteral("25,00"),
-                             QStringLiteral("5,50")}}}),
+                             QStringLiteral("25,00"), QStringLiteral("3,18")},
+                            {QStringLiteral("D-3"), QStringLiteral("1,88"), QStringLiteral("10,00"),
+                             QStringLiteral("25,00"), QStringLiteral("2,59")}}},
+                      Shop{"FromArticles", true, QStringLiteral("5,50"), QStringLiteral("3,18"), QStringLiteral("1,78"),
+                           {{QStringLiteral("C-1"), QStringLiteral("4,40"), QStringLiteral("0,00"),
+                             QStringLiteral("4,40"), QStringLiteral("25,00"), QStringLiteral("5,50")},
+                            {QStringLiteral("S-2"), QStringLiteral("2,54"), QStringLiteral("0,00"),
+                             QStringLiteral("2,54"), QStringLiteral("25,00"), QStringLiteral("3,18")},
+                            {QStringLiteral("D-3"), QStringLiteral("1,42"), QStringLiteral("0,00"),
+                             QStringLiteral("1,42"), QStringLiteral("25,00"), QStringLiteral("1,78")}}}),
     [](const ::testing::TestParamInfo<Shop> &info) { return std::string(info.param.name); });
 
 } // namespace shelfprices

@@ -1,9 +1,11 @@
+#include "pos/shelfprice.h"
 #include "reports/pricelistprint.h"
 #include "reports/reportcontrol.h"
 #include "reports/reportpreviewwindow.h"
 #include "reports/reportview.h"
 #include "reports/reportviewerwindow.h"
 #include "salesprintfixture.h"
+#include "support/gui.h"
 
 #include <QApplication>
 
@@ -33,6 +35,13 @@ protected:
                   {jakna, jakna, knjiga, knjiga, knjiga});
         kupac = int(db().insert(QStringLiteral("INSERT INTO PARTNERI (NAZIV, RABAT, Kupac) VALUES (?, 10, 1)"),
                                 {QStringLiteral("Kupac O'Brien")}));
+    }
+
+    // The price list as the price list window prints it, at the till's
+    // prices of today.
+    static void print(const reports::CjenikIzbor &izbor)
+    {
+        reports::IspisCjenika(izbor, pos::naplataUMaloprodaji(QDate::currentDate(), state().CijeneIzArtikala));
     }
 
     QString pdf(const reports::Report &report)
@@ -96,7 +105,7 @@ TEST(PriceListChoice, LayoutAndSelectionFollowTheChoice)
 
 TEST_F(PriceListPrint, TheLotsPriceListShowsTheLotsInStockOfTheWarehouseWithTax)
 {
-    reports::IspisCjenika({std::nullopt, std::nullopt, true});
+    print({std::nullopt, std::nullopt, true});
     ASSERT_EQ(previews().size(), 1);
     EXPECT_EQ(previews().first()->windowTitle(), QStringLiteral("Izvještaj : Cjenik artikala"));
     const QString text = pdf(previews().first()->report());
@@ -113,9 +122,31 @@ TEST_F(PriceListPrint, TheLotsPriceListShowsTheLotsInStockOfTheWarehouseWithTax)
     EXPECT_TRUE(text.contains(QStringLiteral("Odjeća")));
 }
 
+// The till charges the retail customer his price list's own price where it
+// has one for the article: so does the lots' price list, on every lot.
+TEST_F(PriceListPrint, TheLotsPriceListChargesTheRetailCustomersListPrice)
+{
+    const int cjenik = int(db().insert(QStringLiteral("INSERT INTO CJENICI (NAZIV) VALUES ('Maloprodaja')")));
+    db().exec(QStringLiteral("INSERT INTO CJENICI_STAVKE_CIJENA (SIFRA_CJENIKA, SIFRA_ARTIKLA, CIJENA, VALUTA)"
+                             " VALUES (?, ?, 30, 1)"),
+              {cjenik, knjiga});
+    db().exec(QStringLiteral("UPDATE PARTNERI SET Cjenik = ? WHERE NAZIV = 'Kupac u maloprodaji'"), {cjenik});
+    db().exec(QStringLiteral("INSERT INTO VALUTE_TECAJ (SIFRA, DATUM, TECAJ) VALUES (1, ?, 1)"),
+              {QDate::currentDate().toString(Qt::ISODate)});
+    print({std::nullopt, std::nullopt, true});
+    ASSERT_EQ(previews().size(), 1);
+    const QString text = pdf(previews().first()->report());
+    EXPECT_TRUE(test::hasRow(text, {QStringLiteral("K-02"), QStringLiteral("20,00"), QStringLiteral("25,00"),
+                                    QStringLiteral("37,50")}))
+        << text.toStdString();
+    EXPECT_TRUE(test::hasRow(text, {QStringLiteral("J-01"), QStringLiteral("100,00"), QStringLiteral("25,00"),
+                                    QStringLiteral("125,00")}))
+        << text.toStdString();
+}
+
 TEST_F(PriceListPrint, ACustomersPriceListGivesHisDiscountAndNameWhole)
 {
-    reports::IspisCjenika({odjeca, kupac, false});
+    print({odjeca, kupac, false});
     reports::ReportViewerWindow *window = viewer();
     ASSERT_TRUE(window);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Ispis cjenika za 'Kupac O'Brien'"));
@@ -129,21 +160,48 @@ TEST_F(PriceListPrint, ACustomersPriceListGivesHisDiscountAndNameWhole)
     EXPECT_FALSE(text.contains(QStringLiteral("Knjiga o vrtu")));
 }
 
-TEST_F(PriceListPrint, ACurrencyPriceListNamesTheWarehouseAndTakesTodaysRate)
+// Without a customer each article of the warehouse's lots is listed once at
+// what the till charges: the jacket's own 10 at 7,5, the book's lot price
+// (it has no price of its own), the cap, out of stock, at its latest lot's.
+TEST_F(PriceListPrint, ACurrencyPriceListNamesTheWarehouseAndGivesTheTillsPrices)
 {
     state().CijeneIzArtikala = true;
     state().NazivSkladista = QStringLiteral("Skladište D'Ivo");
+    const int kapa = article(QStringLiteral("KP-3"), QStringLiteral("Kapa"));
+    db().exec(QStringLiteral("UPDATE ARTIKLI SET GRUPA_P = 880458552 WHERE SIFRA = ?"), {kapa});
+    db().exec(QStringLiteral("INSERT INTO NABAVE (SKLADISTE, GODINA, BROJ_PRIMKE, SIFRA_ARTIKLA, KOLICINA,"
+                             " \"VELEPRODAJNA CIJENA\") VALUES (1, 2012, 3, ?, 0, 8), (1, 2012, 5, ?, 0, 12)"),
+              {kapa, kapa});
     db().exec(QStringLiteral("UPDATE ARTIKLI SET VALUTA = 2, CIJENA_U_VALUTI = 10 WHERE SIFRA = ?"), {jakna});
-    db().exec(QStringLiteral("INSERT INTO VALUTE_TECAJ (SIFRA, DATUM, TECAJ) VALUES (2, ?, 7.5)"),
-              {QDate::currentDate().toString(Qt::ISODate)});
-    reports::IspisCjenika({std::nullopt, std::nullopt, true});
+    for (const auto &[valuta, tecaj] : {std::pair{1, 1.0}, std::pair{2, 7.5}})
+        db().exec(QStringLiteral("INSERT INTO VALUTE_TECAJ (SIFRA, DATUM, TECAJ) VALUES (?, ?, ?)"),
+                  {valuta, QDate::currentDate().toString(Qt::ISODate), tecaj});
+    print({std::nullopt, std::nullopt, true});
     reports::ReportViewerWindow *window = viewer();
     ASSERT_TRUE(window);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Ispis cjenika"));
     const QString text = pdf(window->CRViewer1->report());
-    for (const QString &expected : {QStringLiteral("CJENIK ARTIKALA"), QStringLiteral("Skladište D'Ivo"),
-                                    QStringLiteral("75,00"), QStringLiteral("93,75")})
+    for (const QString &expected : {QStringLiteral("CJENIK ARTIKALA"), QStringLiteral("Skladište D'Ivo")})
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n" << text.toStdString();
+    const QList<QStringList> rows{
+        {QStringLiteral("J-01"), QStringLiteral("75,00"), QStringLiteral("0,00"), QStringLiteral("75,00"),
+         QStringLiteral("25,00"), QStringLiteral("93,75")},
+        {QStringLiteral("K-02"), QStringLiteral("20,00"), QStringLiteral("0,00"), QStringLiteral("20,00"),
+         QStringLiteral("25,00"), QStringLiteral("25,00")},
+        {QStringLiteral("KP-3"), QStringLiteral("12,00"), QStringLiteral("0,00"), QStringLiteral("12,00"),
+         QStringLiteral("25,00"), QStringLiteral("15,00")}};
+    for (const QStringList &row : rows)
+        EXPECT_TRUE(test::hasRow(text, row)) << row.join(u' ').toStdString() << "\n" << text.toStdString();
+    // The other warehouse, the other year and the cap's earlier lot stay out.
+    for (const QString &absent : {QStringLiteral("999,00"), QStringLiteral("777,00"), QStringLiteral("10,00")})
+        EXPECT_FALSE(text.contains(absent)) << absent.toStdString();
+    window->deleteLater();
+
+    // Without today's rate of the home currency the till prices none of
+    // them, and the price list says so.
+    db().exec(QStringLiteral("DELETE FROM VALUTE_TECAJ WHERE SIFRA = 1"));
+    const QStringList messages = test::messagesDuring([] { print({std::nullopt, std::nullopt, true}); });
+    EXPECT_TRUE(messages.join(u'\n').contains(QStringLiteral("Nije upisan tečaj"))) << messages.join(u'\n').toStdString();
 }
 
 } // namespace
