@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include <gtest/gtest.h>
@@ -205,6 +206,40 @@ TEST_F(DeferredDeduction, AutomaticWorkOrderMakesTheWholeNetQuantity)
     EXPECT_EQ(count("RADNI_NALOZI"), 1);
     EXPECT_EQ(deducted(), 1);
 }
+
+// A sandwich made by the run's work order leaves its lot as free as it has
+// goods: the receipt held what the lot had at entry, and what the work
+// order makes for it is held on the products' lot before the deduction
+// takes it. A new count of the free quantities agrees.
+class DeferredWorkOrderHolds : public DeferredDeduction, public ::testing::WithParamInterface<std::optional<double>>
+{
+};
+
+TEST_P(DeferredWorkOrderHolds, LeaveTheProductsLotFreeAsItsGoods)
+{
+    radniNaloziIz = test::store;
+    workOrderCode = core::NovaMultiuserSifra(till.db());
+    const int sendvic = product("Sendvič", "3850020", 30);
+    part(billOf(sendvic), till.kruh, 0.5);
+    if (const std::optional<double> before = GetParam())
+        postedNote(test::shop, 1, 0, { { sendvic, *before, 10, 30 } });
+    postedNote(test::store, 2, 0, { { till.kruh, 10, 1.2, 2 } });
+    enter(sendvic, 5);
+    close(1);
+
+    ASSERT_TRUE(pos::NaknadnoSkidanje(till.db(), run()).isEmpty());
+    const double left = GetParam().value_or(0);
+    EXPECT_DOUBLE_EQ(lotOf(0, sendvic).kolicina, left);
+    EXPECT_DOUBLE_EQ(lotOf(0, sendvic).slobodno, left);
+    EXPECT_DOUBLE_EQ(lotOf(0, till.kruh, test::store).slobodno, 7.5);
+    core::resetFreeQuantities(till.db());
+    EXPECT_DOUBLE_EQ(lotOf(0, sendvic).slobodno, left);
+}
+
+INSTANTIATE_TEST_SUITE_P(SandwichLot, DeferredWorkOrderHolds, ::testing::Values(std::nullopt, 4.0),
+    [](const ::testing::TestParamInfo<std::optional<double>> &info) {
+        return info.param ? std::string("ShortLot") : std::string("NoLot");
+    });
 
 // A shop selling from its stock warehouse: the posting brings the goods
 // over, as it does for a receipt that takes them at once, and the lines
