@@ -2,12 +2,15 @@
 
 #include "core/money.h"
 #include "core/numberformat.h"
+#include "core/numbering.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "db/transaction.h"
 #include "db/values.h"
 #include "pos/posprinter.h"
 #include "production/automaticworkorder.h"
+#include "production/billofmaterials.h"
+#include "production/productioncost.h"
 #include "stock/engine/stockcheck.h"
 #include "stock/engine/stocklots.h"
 
@@ -178,13 +181,14 @@ void deduct(db::Database &db, const ReceiptPosting &p, SoldArticle &a, const Lot
 }
 
 // The article becomes part of the run's one automatic work order, which
-// makes its whole net quantity. The waiting receipts hold it on the lot of
-// their own warehouse (nothing when it had no lot at entry): the hold
-// moves to the products' lot, which the deduction then takes it off.
-stock::ProducedLine handToProduction(db::Database &db, const ReceiptPosting &p, const SoldArticle &a)
+// makes its whole net quantity; the lot keeps what it holds.
+void handToProduction(db::Database &db, const ReceiptPosting &p, const SoldArticle &a)
 {
-    production::upisiProizvodnju(db, p, a.sifra, a.kolicina, a.cijena, p.skladiste);
-    return { a.sifra, 0, a.kolicina };
+    const double c = production::IzracunajProizvodnuCijenu(db, a.sifra, a.kolicina, p.skladisteRadnihNaloga, p.godina);
+    const double z = production::ZavisniTroskoviSastavnice(db, a.sifra);
+    const int n = core::NoviBroj(db, core::Dokument::RadniNalog, p.skladiste, p.godina);
+    production::UpisiSastavnicuURadniNalog(db, a.sifra, p.skladisteRadnihNaloga, p.skladiste, n, p.multiuserRadniNalog,
+        p.multiuserRadniNalog, a.kolicina, c, z, a.cijena, p.godina);
 }
 
 } // namespace
@@ -232,7 +236,7 @@ QStringList NaknadnoSkidanjeRacuna(db::Database &db, const DeferredDeduction &ru
     }
 
     // An article is taken off its lot whole or not at all.
-    QList<stock::ProducedLine> produced;
+    bool madeByWorkOrder = false;
     QList<int> deducted;
     for (SoldArticle &a : sold) {
         const std::optional<Lot> lot = lotOf(db, p, a.sifra);
@@ -242,7 +246,8 @@ QStringList NaknadnoSkidanjeRacuna(db::Database &db, const DeferredDeduction &ru
             deduct(db, p, a, *lot, deducted);
         } else if (core::round10(a.zaSkinuti) > 0) {
             if (run.automatskiRadniNalozi) {
-                produced << handToProduction(db, p, a);
+                handToProduction(db, p, a);
+                madeByWorkOrder = true;
             } else {
                 problems.shortOf(a.sifra, a.zaSkinuti);
             }
@@ -251,9 +256,9 @@ QStringList NaknadnoSkidanjeRacuna(db::Database &db, const DeferredDeduction &ru
 
     priceLines(db, p, deducted);
 
-    if (!produced.isEmpty()) {
+    if (madeByWorkOrder) {
         // The work order sets the price of the lots it makes.
-        production::knjiziProizvodnju(db, p, produced);
+        production::KnjiziAutomatskiRadniNalog(db, p);
         deducted.clear();
         for (SoldArticle &a : sold) {
             if (core::round10(a.zaSkinuti) <= 0)

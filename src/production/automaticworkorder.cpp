@@ -99,34 +99,25 @@ bool imaStavkiZaProizvodnju(db::Database &db, int multiuser)
     return db.select(upitStavkiZaProizvodnju(), { multiuser }).next();
 }
 
-double upisiProizvodnju(
-    db::Database &db, const AutomaticWorkOrder &p, int sifra, double kolicina, double cijena, int skladisteHolda)
-{
-    const double c = IzracunajProizvodnuCijenu(db, sifra, kolicina, p.skladisteRadnihNaloga, p.godina);
-    const double z = ZavisniTroskoviSastavnice(db, sifra);
-    // Only marks the rows of this explosion: the work order takes its own
-    // number when it is posted.
-    const int n = core::NoviBroj(db, core::Dokument::RadniNalog, p.skladiste, p.godina);
-    UpisiSastavnicuURadniNalog(db, sifra, p.skladisteRadnihNaloga, p.skladiste, n, p.multiuserRadniNalog,
-        p.multiuserRadniNalog, kolicina, c, z, cijena, p.godina);
-    stock::holdOnLot(db, skladisteHolda, p.godina, 0, sifra, -kolicina);
-    return z + c;
-}
-
 QList<stock::ProducedLine> KnjiziStavkeRadnogNaloga(db::Database &db, const AutomaticWorkOrder &p)
 {
     return core::postingStep(knjizenjeStavkiRadnogNaloga, [&] {
         QList<stock::ProducedLine> produced;
         for (const LineToProduce &l : linesToProduce(db, p.multiuser)) {
-            // The entry held the article on lot 0 of the stock warehouse.
-            const double nabavnaCijena
-                = upisiProizvodnju(db, p, l.sifra, l.kolicina, l.cijenaBezRabata, p.skladisteZaliha);
+            const double c = IzracunajProizvodnuCijenu(db, l.sifra, l.kolicina, p.skladisteRadnihNaloga, p.godina);
+            const double z = ZavisniTroskoviSastavnice(db, l.sifra);
+            // Only marks the rows of this explosion: the work order takes
+            // its own number when it is posted.
+            const int n = core::NoviBroj(db, core::Dokument::RadniNalog, p.skladiste, p.godina);
+            production::UpisiSastavnicuURadniNalog(db, l.sifra, p.skladisteRadnihNaloga, p.skladiste, n,
+                p.multiuserRadniNalog, p.multiuserRadniNalog, l.kolicina, c, z, l.cijenaBezRabata, p.godina);
 
             // No note is written before the products' one, so under "FIFO"
             // this is its number and the lot the product comes into.
             const int lot = p.skladisnaMetoda == stock::metodaFifo
                 ? core::NoviBrojPrimke(db, p.skladiste, p.godina, stock::PrimkaMeduskladisnice)
                 : 0;
+            const double nabavnaCijena = z + c;
             const double nabavnaVrijednost = l.kolicina * nabavnaCijena;
             db.exec(QStringLiteral("UPDATE STAVKE_RACUNA_PRIVREMENO SET BROJ_PRIMKE = ?, NABAVNA_CIJENA = ?, "
                                    "NABAVNA_VRIJEDNOST = ?, \"RUC_%\" = ?, RUC_IZNOS = ? WHERE Multiuser_sifra = ? "
@@ -134,6 +125,9 @@ QList<stock::ProducedLine> KnjiziStavkeRadnogNaloga(db::Database &db, const Auto
                                    "AND NABAVNA_CIJENA IS NULL"),
                 { lot, nabavnaCijena, nabavnaVrijednost, marginPercent(l.vrijednost, nabavnaVrijednost),
                     l.vrijednost - nabavnaVrijednost, p.multiuser, l.sifra });
+            // The entry's hold on lot 0 (when the article had one) goes
+            // back: the line now sells the products' lot.
+            stock::holdOnLot(db, p.skladisteZaliha, p.godina, 0, l.sifra, -l.kolicina);
             produced.append({ l.sifra, lot, l.kolicina });
         }
         return produced;
@@ -175,22 +169,17 @@ int KnjiziRadniNalog(db::Database &db, const AutomaticWorkOrder &p, int brojPrim
     });
 }
 
-void knjiziProizvodnju(db::Database &db, const AutomaticWorkOrder &p, const QList<stock::ProducedLine> &proizvedeno)
+QList<stock::ProducedLine> KnjiziAutomatskiRadniNalog(db::Database &db, const AutomaticWorkOrder &p)
 {
+    const QList<stock::ProducedLine> produced = KnjiziStavkeRadnogNaloga(db, p);
     const int brojPrimke = KnjiziPrimkuGotovihProizvoda(db, p);
     KnjiziRadniNalog(db, p, brojPrimke);
     // The products came into the document's warehouse all free, and the
     // sale's lines take them from there.
     core::postingStep(knjizenjeStavkiRadnogNaloga, [&] {
-        for (const stock::ProducedLine &l : proizvedeno)
+        for (const stock::ProducedLine &l : produced)
             stock::holdOnLot(db, p.skladiste, p.godina, l.brojPrimke, l.sifra, l.kolicina);
     });
-}
-
-QList<stock::ProducedLine> KnjiziAutomatskiRadniNalog(db::Database &db, const AutomaticWorkOrder &p)
-{
-    const QList<stock::ProducedLine> produced = KnjiziStavkeRadnogNaloga(db, p);
-    knjiziProizvodnju(db, p, produced);
     return produced;
 }
 

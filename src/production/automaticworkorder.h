@@ -62,21 +62,6 @@ QList<stock::ProducedLine> KnjiziStavkeRadnogNaloga(db::Database &db, const Auto
 // ("Promijenjena je cijena artikla <NAZIV>").
 int KnjiziRadniNalog(db::Database &db, const AutomaticWorkOrder &p, int brojPrimkeProizvoda);
 
-// One article of the sale to be made: `kolicina` of it exploded into the
-// work order's temporary rows under the work-order code at the production
-// cost of its parts, sold at `cijena`. What the sale holds of it on lot 0
-// of `skladisteHolda` goes back (when it has a lot there: a line entered
-// without one held nothing); once the work order is posted the products'
-// lot holds it (knjiziProizvodnju). Returns the unit's purchase price: the
-// production cost plus the bill's costs per unit.
-double upisiProizvodnju(
-    db::Database &db, const AutomaticWorkOrder &p, int sifra, double kolicina, double cijena, int skladisteHolda);
-
-// The products' receiving note and the work order of the rows under the
-// work-order code. The products come into the document's warehouse all
-// free; each produced line then holds its quantity of their lot.
-void knjiziProizvodnju(db::Database &db, const AutomaticWorkOrder &p, const QList<stock::ProducedLine> &proizvedeno);
-
 // The three steps in their order: lines, the products' receiving note, the
 // work order. The produced lines' hold on free quantity moves to the
 // products' lot. Returns the lines it made, which later steps leave on

@@ -285,6 +285,24 @@ TEST_F(DeferredDeduction, GoodsSoldFromTheStockWarehouseComeOverAtPostingAndLeav
     EXPECT_NO_THROW(stock::ProvjeriSkladisteIKartice(db, true));
 }
 
+// A book that takes nothing off stock moves nothing over at posting: the
+// lines go on holding the stock warehouse's lot, and a new count of the
+// free quantities finds them there.
+TEST_F(DeferredDeduction, ReceiptOfABookTakingNothingOffStockHoldsTheStockWarehousesLot)
+{
+    db::Database &db = till.db();
+    db.exec(QStringLiteral("UPDATE KNJIGE_IRA SET SKIDA = 0 WHERE SIFRA = 1"));
+    zalihe = test::store;
+    postedNote(test::store, 1, 0, { { till.sok, 10, 2.4, 4 } });
+    enter(till.sok, 3);
+    close(1);
+    EXPECT_EQ(count("MEDUSKLADISNICE"), 0);
+    EXPECT_DOUBLE_EQ(lotOf(0, till.sok, test::store).slobodno, 7);
+    core::resetFreeQuantities(db);
+    EXPECT_DOUBLE_EQ(lotOf(0, till.sok, test::store).kolicina, 10);
+    EXPECT_DOUBLE_EQ(lotOf(0, till.sok, test::store).slobodno, 7);
+}
+
 TEST_F(DeferredDeduction, FifoIsRefusedWhileAReceiptWaits)
 {
     metoda = QStringLiteral("FIFO");
