@@ -3,6 +3,7 @@
 #include "db/values.h"
 #include "pos/deferreddeduction.h"
 #include "stock/engine/stockcheck.h"
+#include "stock/engine/stocklots.h"
 #include "support/receiptpostingfixture.h"
 #include "support/tillcompany.h"
 
@@ -283,6 +284,27 @@ TEST_F(DeferredDeduction, GoodsSoldFromTheStockWarehouseComeOverAtPostingAndLeav
         EXPECT_DOUBLE_EQ(onCard(test::store, artikal), 10 - sold);
     }
     EXPECT_NO_THROW(stock::ProvjeriSkladisteIKartice(db, true));
+}
+
+// Sandwiches sold before any were on stock: the line held nothing. The lot
+// that goods brought then is free only for what the waiting receipt does
+// not owe it, and stays so once the deduction took the sandwiches off.
+TEST_F(DeferredDeduction, ALotMadeWhileAReceiptWaitsIsFreeOnlyForWhatItIsNotOwed)
+{
+    radniNaloziIz = test::store;
+    const int sendvic = product("Sendvič", "3850020", 30);
+    part(billOf(sendvic), till.kruh, 0.5);
+    enter(sendvic, 3);
+    close(1);
+    postedNote(test::shop, 1, 0, {});
+    stock::KnjiziNabavuArtikla(till.db(), test::shop, test::tillYear, 1, sendvic, 10, 10, 30, 20, test::tillDate, metoda);
+    EXPECT_DOUBLE_EQ(lotOf(0, sendvic).slobodno, 7);
+
+    pos::DeferredDeduction d = run();
+    d.posting.debugMode = false; // the note has no lines for the article card
+    ASSERT_TRUE(pos::NaknadnoSkidanje(till.db(), d).isEmpty());
+    EXPECT_DOUBLE_EQ(lotOf(0, sendvic).kolicina, 7);
+    EXPECT_DOUBLE_EQ(lotOf(0, sendvic).slobodno, 7);
 }
 
 // A book that takes nothing off stock moves nothing over at posting: the
