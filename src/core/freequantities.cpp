@@ -23,22 +23,44 @@ QVariantList keyOf(const HeldLot &lot)
     return { lot.skladiste, lot.godina, lot.brojPrimke, lot.sifraArtikla };
 }
 
-// The goods that posted receipts of the header and line tables still owe
-// their lots, per lot of the receipt's own warehouse (of one lot when
-// `only` names it): held since the till entered them (on the stock
-// warehouse's lot, then on its own one once the posting brought them
-// over), they leave the lot's quantity on hand only at the end of the day,
-// and the free quantity is already down by them. The few waiting receipts
-// lead (CROSS JOIN keeps that order in a file), never the lines of the year.
-void keepWhatReceiptsOwe(db::Database &db, const QString &receipts, const QString &lines, const QString &waiting,
-    const HeldLot *only)
+// The warehouse whose lot a posted receipt's line (S, of receipt R, its
+// book K) holds until the day's end: its own, where the posting brought
+// the goods over, unless the book takes nothing off stock and nothing came
+// over; then the stock warehouse's, where the till held them.
+const QString heldWarehouse = QStringLiteral("(CASE WHEN K.SKIDA <> 0 THEN S.SKLADISTE ELSE %1 END)").arg(lotWarehouse);
+
+// The article lines of the header and line tables' posted receipts that
+// still owe their lots, with the warehouse whose lot each holds.
+QString owingLines(const QString &receipts, const QString &lines, const QString &waiting)
 {
-    QSqlQuery owed = db.select(
-        QStringLiteral("SELECT S.SKLADISTE, S.GODINA, S.BROJ_PRIMKE, S.SIFRA, SUM(S.KOLICINA) FROM %1 R CROSS JOIN %2 S "
-                       "WHERE S.SKLADISTE = R.SKLADISTE AND S.IRA = R.IRA AND S.GODINA = R.GODINA "
-                       "AND S.BROJ_RACUNA = R.\"BROJ RACUNA\" AND %3 AND S.TIP_STAVKE = 'ART'%4 "
-                       "GROUP BY S.SKLADISTE, S.GODINA, S.BROJ_PRIMKE, S.SIFRA")
-            .arg(receipts, lines, waiting, only ? lineOfTheLot.arg(QStringLiteral("S.SKLADISTE")) : QString()),
+    return QStringLiteral("FROM %1 R CROSS JOIN %2 S LEFT JOIN SKLADISTA W ON W.SIFRA = S.SKLADISTE "
+                          "LEFT JOIN KNJIGE_IRA K ON K.SIFRA = R.IRA "
+                          "WHERE S.SKLADISTE = R.SKLADISTE AND S.IRA = R.IRA AND S.GODINA = R.GODINA "
+                          "AND S.BROJ_RACUNA = R.\"BROJ RACUNA\" AND %3 AND S.TIP_STAVKE = 'ART'")
+        .arg(receipts, lines, waiting);
+}
+
+// Receipts waiting for the deferred deduction, and the detailed ones for
+// the summing, with what `each` is to do with the owing lines' statement.
+template<typename Each> void forWaitingReceipts(db::Database &db, Each each)
+{
+    each(owingLines(
+        QStringLiteral("RACUNI"), QStringLiteral("STAVKE_RACUNA"), QStringLiteral("R.NAKNADNO_SKIDANJE <> 0")));
+    if (db::detailTablesAttached(db))
+        each(owingLines(QStringLiteral("RACUNI_DETALJNO"), QStringLiteral("STAVKE_RACUNA_DETALJNO"),
+            QStringLiteral("R.SUMARNI = 0")));
+}
+
+// The goods that posted receipts still owe their lots, per lot (of one lot
+// when `only` names it): held since the till entered them, they leave the
+// lot's quantity on hand only at the end of the day, and the free quantity
+// is already down by them. The few waiting receipts lead (CROSS JOIN keeps
+// that order in a file), never the lines of the year.
+void keepWhatReceiptsOwe(db::Database &db, const QString &owing, const HeldLot *only)
+{
+    QSqlQuery owed = db.select(QStringLiteral("SELECT %1, S.GODINA, S.BROJ_PRIMKE, S.SIFRA, SUM(S.KOLICINA) %2%3 "
+                                              "GROUP BY %1, S.GODINA, S.BROJ_PRIMKE, S.SIFRA")
+                                   .arg(heldWarehouse, owing, only ? lineOfTheLot.arg(heldWarehouse) : QString()),
         only ? keyOf(*only) : QVariantList());
     QList<QVariantList> lots;
     while (owed.next())
@@ -76,13 +98,7 @@ void recompute(db::Database &db, const HeldLot *only)
             + (only ? QStringLiteral(" WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?")
                     : QString()),
         only ? keyOf(*only) : QVariantList());
-    // Receipts waiting for the deferred deduction, and the detailed ones
-    // for the summing.
-    keepWhatReceiptsOwe(
-        db, QStringLiteral("RACUNI"), QStringLiteral("STAVKE_RACUNA"), QStringLiteral("R.NAKNADNO_SKIDANJE <> 0"), only);
-    if (db::detailTablesAttached(db))
-        keepWhatReceiptsOwe(db, QStringLiteral("RACUNI_DETALJNO"), QStringLiteral("STAVKE_RACUNA_DETALJNO"),
-            QStringLiteral("R.SUMARNI = 0"), only);
+    forWaitingReceipts(db, [&](const QString &owing) { keepWhatReceiptsOwe(db, owing, only); });
 }
 
 } // namespace
@@ -126,6 +142,21 @@ QList<HeldLot> lotsHeldBy(db::Database &db, const QList<int> &codes)
     while (held.next())
         lots << HeldLot { held.value(0), held.value(1), held.value(2), held.value(3) };
     return lots;
+}
+
+double owedByWaitingReceipts(db::Database &db, int skladiste, int godina, int brojPrimke, int artikal)
+{
+    double owed = 0;
+    forWaitingReceipts(db, [&](const QString &owing) {
+        // Only the lot's own warehouse and those it stocks can owe it.
+        owed += db.scalar(QStringLiteral("SELECT COALESCE(SUM(S.KOLICINA), 0) %1 AND (R.SKLADISTE = ? "
+                                         "OR R.SKLADISTE IN (SELECT SIFRA FROM SKLADISTA WHERE SKLADISTE_ZALIHA = ?)) "
+                                         "AND R.GODINA = ? AND S.BROJ_PRIMKE = ? AND S.SIFRA = ? AND %2 = ?")
+                              .arg(owing, heldWarehouse),
+                      { skladiste, skladiste, godina, brojPrimke, artikal, skladiste })
+                    .toDouble();
+    });
+    return owed;
 }
 
 } // namespace velto::core

@@ -21,7 +21,8 @@ namespace velto::core {
 // posted till receipts whose goods leave the lots only at the end of the
 // day (those waiting for the deferred deduction, and the detailed ones
 // waiting for the summing) hold theirs of the lot they name in their own
-// warehouse, where the day's end takes them off.
+// warehouse, where the day's end takes them off; when book 1 takes nothing
+// off stock, no goods came over and they hold the stock warehouse's lot.
 void resetFreeQuantities(db::Database &db);
 
 // A stock lot: its warehouse, year, receiving note and article.
@@ -35,5 +36,10 @@ void resetFreeQuantities(db::Database &db, const QList<HeldLot> &lots);
 
 // The lots that the open lines of the given instances' codes hold.
 QList<HeldLot> lotsHeldBy(db::Database &db, const QList<int> &codes);
+
+// What those posted receipts waiting for the day's end hold of one lot: a
+// lot made while they wait (a line entered without stock, the goods come
+// since) is free only for the rest.
+double owedByWaitingReceipts(db::Database &db, int skladiste, int godina, int brojPrimke, int artikal);
 
 } // namespace velto::core

@@ -174,8 +174,9 @@ QList<stock::ProducedLine> KnjiziAutomatskiRadniNalog(db::Database &db, const Au
     const QList<stock::ProducedLine> produced = KnjiziStavkeRadnogNaloga(db, p);
     const int brojPrimke = KnjiziPrimkuGotovihProizvoda(db, p);
     KnjiziRadniNalog(db, p, brojPrimke);
-    // The products came into the document's warehouse all free, and the
-    // sale's lines take them from there.
+    // The products came into the document's warehouse free (but for what
+    // receipts waiting for the day's end owe a new lot), and the sale's
+    // lines take them from there.
     core::postingStep(knjizenjeStavkiRadnogNaloga, [&] {
         for (const stock::ProducedLine &l : produced)
             stock::holdOnLot(db, p.skladiste, p.godina, l.brojPrimke, l.sifra, l.kolicina);

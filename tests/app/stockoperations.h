@@ -1,6 +1,7 @@
 #pragma once
 
 #include "companybaseline.h"
+#include "core/freequantities.h"
 #include "core/money.h"
 #include "core/multiuser.h"
 #include "core/numbering.h"
@@ -757,6 +758,40 @@ public:
             .arg(q.value(0).toInt())
             .arg(q.value(1).toInt())
             .arg(name(q.value(2).toInt()), number(q.value(3).toDouble()), number(q.value(4).toDouble()));
+    }
+
+    // The first lot whose free quantity is not what a fresh recount makes
+    // of it, as text; empty when every lot agrees. The recount is rolled
+    // back: the replay goes on with the figures the postings left.
+    QString lotApartFromRecount()
+    {
+        const auto freeQuantities = [this] {
+            QSqlQuery q = db().exec(QStringLiteral("SELECT SKLADISTE, BROJ_PRIMKE, SIFRA_ARTIKLA, KOLICINA, "
+                                                   "KOLICINA_PRIVREMENO FROM NABAVE "
+                                                   "ORDER BY SKLADISTE, GODINA, BROJ_PRIMKE, SIFRA_ARTIKLA"));
+            QList<QVariantList> lots;
+            while (q.next())
+                lots << QVariantList { q.value(0), q.value(1), q.value(2), q.value(3), q.value(4) };
+            return lots;
+        };
+        db::Transaction recount(db());
+        const QList<QVariantList> posted = freeQuantities();
+        core::resetFreeQuantities(db());
+        const QList<QVariantList> recounted = freeQuantities();
+        for (qsizetype i = 0; i < posted.size(); ++i) {
+            const QVariantList &lot = posted[i];
+            // To ten decimals and the 15 digits a double holds, as the
+            // refused steps' tables compare.
+            const auto figure = [](const QVariant &v) { return QString::number(core::round10(v.toDouble()), 'g', 15); };
+            if (figure(lot[4]) == figure(recounted[i][4]))
+                continue;
+            return QStringLiteral("skladište %1, primka %2, %3: količina %4, slobodno %5, a prebrojano %6")
+                .arg(lot[0].toInt())
+                .arg(lot[1].toInt())
+                .arg(name(lot[2].toInt()), number(lot[3].toDouble()), number(lot[4].toDouble()),
+                    number(recounted[i][4].toDouble()));
+        }
+        return {};
     }
 
     // The tables a refused step must leave as they were.

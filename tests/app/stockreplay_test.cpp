@@ -10,7 +10,8 @@
 
 // Random sequences of legal stock postings, each on the company as it was
 // made (brought back rather than made again: that is cheaper), each step
-// followed by the check of the lots against the article cards. A step the
+// followed by the check of the lots against the article cards and of their
+// free quantities against a fresh recount. A step the
 // program refuses must leave the stock as it was. A failing sequence is
 // shrunk to the fewest steps that still fail and printed step by step.
 //
@@ -180,6 +181,11 @@ Replayed replay(Shop &shop, const QList<Step> &steps)
         // remainder of noise carries its value into the next receipt.
         if (const QString lot = shop.lotWithNoise(); !lot.isEmpty()) {
             run.failure = QStringLiteral("a lot left with noise: %1").arg(lot);
+            return run;
+        }
+        // What the postings hold of the lots is what a recount finds.
+        if (const QString lot = shop.lotApartFromRecount(); !lot.isEmpty()) {
+            run.failure = QStringLiteral("a free quantity apart from the recount: %1").arg(lot);
             return run;
         }
     }

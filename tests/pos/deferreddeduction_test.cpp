@@ -3,6 +3,7 @@
 #include "db/values.h"
 #include "pos/deferreddeduction.h"
 #include "stock/engine/stockcheck.h"
+#include "stock/engine/stocklots.h"
 #include "support/receiptpostingfixture.h"
 #include "support/tillcompany.h"
 
@@ -11,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include <gtest/gtest.h>
@@ -206,6 +208,40 @@ TEST_F(DeferredDeduction, AutomaticWorkOrderMakesTheWholeNetQuantity)
     EXPECT_EQ(deducted(), 1);
 }
 
+// A sandwich made by the run's work order leaves its lot as free as it has
+// goods: the receipt held what the lot had at entry, and what the work
+// order makes for it is held on the products' lot before the deduction
+// takes it. A new count of the free quantities agrees.
+class DeferredWorkOrderHolds : public DeferredDeduction, public ::testing::WithParamInterface<std::optional<double>>
+{
+};
+
+TEST_P(DeferredWorkOrderHolds, LeaveTheProductsLotFreeAsItsGoods)
+{
+    radniNaloziIz = test::store;
+    workOrderCode = core::NovaMultiuserSifra(till.db());
+    const int sendvic = product("Sendvič", "3850020", 30);
+    part(billOf(sendvic), till.kruh, 0.5);
+    if (const std::optional<double> before = GetParam())
+        postedNote(test::shop, 1, 0, { { sendvic, *before, 10, 30 } });
+    postedNote(test::store, 2, 0, { { till.kruh, 10, 1.2, 2 } });
+    enter(sendvic, 5);
+    close(1);
+
+    ASSERT_TRUE(pos::NaknadnoSkidanje(till.db(), run()).isEmpty());
+    const double left = GetParam().value_or(0);
+    EXPECT_DOUBLE_EQ(lotOf(0, sendvic).kolicina, left);
+    EXPECT_DOUBLE_EQ(lotOf(0, sendvic).slobodno, left);
+    EXPECT_DOUBLE_EQ(lotOf(0, till.kruh, test::store).slobodno, 7.5);
+    core::resetFreeQuantities(till.db());
+    EXPECT_DOUBLE_EQ(lotOf(0, sendvic).slobodno, left);
+}
+
+INSTANTIATE_TEST_SUITE_P(SandwichLot, DeferredWorkOrderHolds, ::testing::Values(std::nullopt, 4.0),
+    [](const ::testing::TestParamInfo<std::optional<double>> &info) {
+        return info.param ? std::string("ShortLot") : std::string("NoLot");
+    });
+
 // A shop selling from its stock warehouse: the posting brings the goods
 // over, as it does for a receipt that takes them at once, and the lines
 // hold them on the shop's lot until the deduction takes them off there.
@@ -248,6 +284,45 @@ TEST_F(DeferredDeduction, GoodsSoldFromTheStockWarehouseComeOverAtPostingAndLeav
         EXPECT_DOUBLE_EQ(onCard(test::store, artikal), 10 - sold);
     }
     EXPECT_NO_THROW(stock::ProvjeriSkladisteIKartice(db, true));
+}
+
+// Sandwiches sold before any were on stock: the line held nothing. The lot
+// that goods brought then is free only for what the waiting receipt does
+// not owe it, and stays so once the deduction took the sandwiches off.
+TEST_F(DeferredDeduction, ALotMadeWhileAReceiptWaitsIsFreeOnlyForWhatItIsNotOwed)
+{
+    radniNaloziIz = test::store;
+    const int sendvic = product("Sendvič", "3850020", 30);
+    part(billOf(sendvic), till.kruh, 0.5);
+    enter(sendvic, 3);
+    close(1);
+    postedNote(test::shop, 1, 0, {});
+    stock::KnjiziNabavuArtikla(till.db(), test::shop, test::tillYear, 1, sendvic, 10, 10, 30, 20, test::tillDate, metoda);
+    EXPECT_DOUBLE_EQ(lotOf(0, sendvic).slobodno, 7);
+
+    pos::DeferredDeduction d = run();
+    d.posting.debugMode = false; // the note has no lines for the article card
+    ASSERT_TRUE(pos::NaknadnoSkidanje(till.db(), d).isEmpty());
+    EXPECT_DOUBLE_EQ(lotOf(0, sendvic).kolicina, 7);
+    EXPECT_DOUBLE_EQ(lotOf(0, sendvic).slobodno, 7);
+}
+
+// A book that takes nothing off stock moves nothing over at posting: the
+// lines go on holding the stock warehouse's lot, and a new count of the
+// free quantities finds them there.
+TEST_F(DeferredDeduction, ReceiptOfABookTakingNothingOffStockHoldsTheStockWarehousesLot)
+{
+    db::Database &db = till.db();
+    db.exec(QStringLiteral("UPDATE KNJIGE_IRA SET SKIDA = 0 WHERE SIFRA = 1"));
+    zalihe = test::store;
+    postedNote(test::store, 1, 0, { { till.sok, 10, 2.4, 4 } });
+    enter(till.sok, 3);
+    close(1);
+    EXPECT_EQ(count("MEDUSKLADISNICE"), 0);
+    EXPECT_DOUBLE_EQ(lotOf(0, till.sok, test::store).slobodno, 7);
+    core::resetFreeQuantities(db);
+    EXPECT_DOUBLE_EQ(lotOf(0, till.sok, test::store).kolicina, 10);
+    EXPECT_DOUBLE_EQ(lotOf(0, till.sok, test::store).slobodno, 7);
 }
 
 TEST_F(DeferredDeduction, FifoIsRefusedWhileAReceiptWaits)

@@ -1,5 +1,6 @@
 #include "stock/engine/stocklots.h"
 
+#include "core/freequantities.h"
 #include "core/money.h"
 #include "core/numberformat.h"
 #include "core/postingerror.h"
@@ -53,12 +54,16 @@ std::optional<LotBeforeReceipt> findReceivingLot(
         q.value(3).toDouble() };
 }
 
+// A new lot is free less what posted receipts waiting for the day's end
+// owe it: their lines were entered before it was there, so held nothing.
 void appendReceivingLot(db::Database &db, const ReceivedGoods &goods, int brojPrimke)
 {
+    const double slobodno = core::sumQuantities(
+        goods.kolicina, -core::owedByWaitingReceipts(db, goods.skladiste, goods.godina, brojPrimke, goods.artikal));
     db.exec(QStringLiteral("INSERT INTO NABAVE (SKLADISTE, GODINA, BROJ_PRIMKE, SIFRA_ARTIKLA, KOLICINA, "
                            "KOLICINA_PRIVREMENO, \"NABAVNA CIJENA\", \"VELEPRODAJNA CIJENA\", MALOPRODAJNA_MARZA) "
                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-        { goods.skladiste, goods.godina, brojPrimke, goods.artikal, goods.kolicina, goods.kolicina, goods.nabavnaCijena,
+        { goods.skladiste, goods.godina, brojPrimke, goods.artikal, goods.kolicina, slobodno, goods.nabavnaCijena,
             goods.prodajnaCijena, goods.marza });
 }
 

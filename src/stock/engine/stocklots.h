@@ -24,7 +24,8 @@ class Database;
 // goods at other prices are refused there: no value may stay on a lot that
 // holds nothing. A line added to a posted note under "Zadnja cijena" may
 // still give such a lot its selling price, as its price change carries the
-// difference.
+// difference. A lot they make is free but for what till receipts waiting
+// for the day's end owe it (core::owedByWaitingReceipts).
 //
 // The routines run inside the caller's posting transaction and begin none;
 // they fail as core::PostingError and nothing they wrote survives the
