@@ -478,6 +478,8 @@ TEST_F(ArticleLineDialogTest, ACorrectedInvoiceTakesTheLineIntoItsPostedLinesAnd
 
 } // namespace
 
+namespace {
+
 // Two barcodes scanned into the quantity of an offer or a pro-forma (whose
 // lots are not capped as an invoice's are while it is typed) make no
 // quantity: the number is refused whole when the field is left, the
@@ -509,3 +511,5 @@ TEST_F(ArticleLineDialogTest, AQuantityBeyondAnyTypedNumberIsRefusedWhole)
         delete dialog;
     }
 }
+
+} // namespace
