@@ -146,7 +146,7 @@ bool storableValue(const QVariant &value)
 {
     if (value.typeId() == QMetaType::QString)
         return storableText(value.toString());
-    if (isNumber(value)) {
+    if (isNumber(value) && !value.isNull()) {
         const double number = value.toDouble();
         return std::isfinite(number) && std::abs(number) <= maxStoredNumber;
     }

@@ -215,7 +215,7 @@ QVariant stored(const QVariant &value)
 {
     if (value.typeId() == QMetaType::Bool)
         return value.toBool() ? 1 : 0;
-    if (value.typeId() == QMetaType::Double && value.toDouble() == 0)
+    if (value.typeId() == QMetaType::Double && !value.isNull() && value.toDouble() == 0)
         return 0.0;
     return value;
 }

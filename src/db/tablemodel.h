@@ -5,8 +5,8 @@
 namespace velto::db {
 
 // A table bound to a grid, whose rows are written as every statement of
-// the program is: a text no column keeps as typed is refused naming its
-// column (columnlimits.h), and on a server the values travel apart from the
+// the program is: a text no column keeps as typed, or a number beyond
+// every column's range, is refused naming its column (columnlimits.h), and on a server the values travel apart from the
 // statement's text (boundstatement.h) instead of written into it, as Qt's
 // driver would send them. Every table model of the program is one.
 class TableModel : public QSqlTableModel
@@ -21,7 +21,7 @@ protected:
 
 private:
     bool onServer() const;
-    // Whether every text to be written is one a column keeps; the refusal
+    // Whether every value to be written is one a column keeps; the refusal
     // becomes the model's last error.
     bool storable(const QSqlRecord &values);
     // Runs a server's statement with the values to write and then those of

@@ -164,6 +164,9 @@ TEST(BoundValues, NumbersBeyondEveryColumnAreRefusedNamingTheField)
                   .toInt(),
               1);
     EXPECT_FALSE(std::signbit(cijena()));
+    // A number left empty stays empty.
+    db.exec(QStringLiteral("UPDATE USLUGE SET CIJENA = ? WHERE SIFRA = ?"), {QVariant(QMetaType::fromType<double>()), sifra});
+    EXPECT_TRUE(db.scalar(QStringLiteral("SELECT CIJENA FROM USLUGE WHERE SIFRA = ?"), {sifra}).isNull());
 }
 
 // A grid's table model writes its rows as every statement is written: a

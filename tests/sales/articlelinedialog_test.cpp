@@ -475,6 +475,8 @@ TEST_F(ArticleLineDialogTest, ACorrectedInvoiceTakesTheLineIntoItsPostedLinesAnd
 
 } // namespace
 
+namespace {
+
 // Two barcodes scanned into the quantity of an offer or a pro-forma (whose
 // lots are not capped as an invoice's are while it is typed) make no
 // quantity: the number is refused whole when the field is left, the
@@ -506,3 +508,5 @@ TEST_F(ArticleLineDialogTest, AQuantityBeyondAnyTypedNumberIsRefusedWhole)
         delete dialog;
     }
 }
+
+} // namespace
