@@ -118,6 +118,16 @@ void resetFreeQuantities(db::Database &db, const QList<HeldLot> &lots)
     transaction.commit();
 }
 
+QList<HeldLot> lotsALineMayHold(db::Database &db, int skladiste, int godina, int brojPrimke, int artikal)
+{
+    const QVariant zaliha = db.scalar(
+        QStringLiteral("SELECT SKLADISTE_ZALIHA FROM SKLADISTA WHERE SIFRA = ? AND SKLADISTE_ZALIHA > 0"), { skladiste });
+    QList<HeldLot> lots { { skladiste, godina, brojPrimke, artikal } };
+    if (zaliha.isValid() && zaliha.toInt() != skladiste)
+        lots << HeldLot { zaliha.toInt(), godina, brojPrimke, artikal };
+    return lots;
+}
+
 QList<HeldLot> lotsHeldBy(db::Database &db, const QList<int> &codes)
 {
     if (codes.isEmpty())

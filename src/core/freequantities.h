@@ -34,6 +34,10 @@ struct HeldLot
 // The same for the given lots only, leaving every other lot as it is.
 void resetFreeQuantities(db::Database &db, const QList<HeldLot> &lots);
 
+// The lots a line of warehouse `skladiste` may hold of a receiving note's
+// article: its own warehouse's and its stock warehouse's.
+QList<HeldLot> lotsALineMayHold(db::Database &db, int skladiste, int godina, int brojPrimke, int artikal);
+
 // The lots that the open lines of the given instances' codes hold.
 QList<HeldLot> lotsHeldBy(db::Database &db, const QList<int> &codes);
 

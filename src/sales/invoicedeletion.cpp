@@ -1,6 +1,7 @@
 #include "sales/invoicedeletion.h"
 
 #include "core/cashtakings.h"
+#include "core/freequantities.h"
 #include "core/salesdocument.h"
 #include "db/database.h"
 #include "db/transaction.h"
@@ -24,6 +25,7 @@ struct Header
 {
     bool storno = false;
     bool tookGoods = false;
+    bool awaitsDeduction = false; // a till receipt whose goods still hold their lots
     int rbrTk = 0;
     int stornoRbrTk = 0;
     int izmjenaCijena = 0;
@@ -44,8 +46,26 @@ std::optional<Header> header(db::Database &db, const stock::DocumentLines &r)
     if (!q.next())
         return std::nullopt;
     // A till receipt whose goods wait for the deferred deduction took none.
-    return Header { db::isYes(q.value(0)), db::isYes(q.value(1)) && !db::isYes(q.value(2)), q.value(3).toInt(),
+    const bool takes = db::isYes(q.value(1));
+    const bool deferred = db::isYes(q.value(2));
+    return Header { db::isYes(q.value(0)), takes && !deferred, deferred, q.value(3).toInt(),
         q.value(4).toInt(), q.value(5).toInt(), db::dateFromIso(q.value(6)) };
+}
+
+// The lots a waiting receipt's article lines may hold.
+QList<core::HeldLot> lotsHeldByTheLines(db::Database &db, const stock::DocumentLines &r)
+{
+    QSqlQuery q = db.select(QStringLiteral("SELECT DISTINCT BROJ_PRIMKE, SIFRA FROM STAVKE_RACUNA WHERE SKLADISTE = ? "
+                                           "AND IRA = ? AND GODINA = ? AND BROJ_RACUNA = ? AND TIP_STAVKE = 'ART'"),
+        keyOf(r));
+    QList<QPair<int, int>> lines;
+    while (q.next())
+        lines << qMakePair(q.value(0).toInt(), q.value(1).toInt());
+    q.finish();
+    QList<core::HeldLot> lots;
+    for (const auto &[brojPrimke, artikal] : lines)
+        lots << core::lotsALineMayHold(db, r.skladiste, r.godina, brojPrimke, artikal);
+    return lots;
 }
 
 // A trade-book row by its number; 0 names none.
@@ -193,6 +213,7 @@ bool ObrisiProknjizeniRacun(db::Database &db, const InvoiceDeletion &deletion)
     }
 
     QList<int> recost;
+    const QList<core::HeldLot> held = h->awaitsDeduction ? lotsHeldByTheLines(db, r) : QList<core::HeldLot>();
     if (h->storno) {
         deleteBookRow(db, r.skladiste, r.godina, h->rbrTk);
         deleteBookRow(db, r.skladiste, r.godina, h->stornoRbrTk);
@@ -210,6 +231,8 @@ bool ObrisiProknjizeniRacun(db::Database &db, const InvoiceDeletion &deletion)
     stock::PreracunajKnjiguVeleprodaje(db, r.skladiste, r.godina);
     obrisiNaplateRacuna(db, core::SalesDocument::Racun, r, r.godina, deletion.formatBrojeva);
     deleteInvoiceRows(db, r);
+    // What a receipt waiting for the day's end held is free again.
+    core::resetFreeQuantities(db, held);
     // The day's takings lose what the invoice brought them.
     core::KnjiziGotovinskiPrometUKpi(db, h->datum, r.godina, deletion.formatBrojeva);
     for (int artikal : recost)

@@ -1,5 +1,6 @@
 #include "sales/postedlinedeletion.h"
 
+#include "core/freequantities.h"
 #include "db/database.h"
 #include "db/transaction.h"
 #include "sales/invoiceclosings.h"
@@ -141,6 +142,11 @@ void ObrisiStavkuIspravka(db::Database &db, const PostedLineDeletion &d)
     const bool goods = d.tipStavke == u"ART" && header && header->skida && kind != SalesDocument::RacunDetaljno;
     const bool recost = goods && giveGoodsBack(db, d, *header, *line);
     deleteLine(db, d, *line);
+    // A till receipt's line whose goods wait for the day's end held its
+    // lot until now.
+    if (d.tipStavke == u"ART" && header && !goods)
+        core::resetFreeQuantities(
+            db, core::lotsALineMayHold(db, d.document.key.skladiste, d.document.key.godina, d.brojPrimke, d.sifra));
     if (recost)
         stock::PreracunajCijeneArtikla(db, d.document.key.skladiste, d.document.key.godina, d.sifra, false);
     if (header)
