@@ -166,11 +166,16 @@ std::optional<int> readWholeNumber(const QString &text)
     return int(*number);
 }
 
+bool isNumberBeyondRange(const QString &text)
+{
+    return !readNumber(text) && parseNumber(text);
+}
+
 double requireNumber(const QString &text)
 {
     if (const std::optional<double> value = readNumber(text))
         return *value;
-    if (parseNumber(text))
+    if (isNumberBeyondRange(text))
         throw Error(QStringLiteral("Broj \"%1\" je izvan dopuštenog raspona %2.").arg(text.trimmed(), typedRange()));
     // Digits with dots where none can group thousands are most likely a
     // decimal point typed out of habit; say how numbers are written.

@@ -49,6 +49,9 @@ constexpr double maxTypedNumber = 1e9;
 // that an int holds; none for any other text ("2,5", "1.000.000.000.000").
 std::optional<int> readWholeNumber(const QString &text);
 
+// Whether the text is a number readNumber refuses only for its size.
+bool isNumberBeyondRange(const QString &text);
+
 // readNumber's value; for a refused text throws velto::Error with the
 // message that tells the user why (its range, for one beyond it).
 double requireNumber(const QString &text);

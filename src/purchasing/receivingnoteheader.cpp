@@ -6,18 +6,18 @@
 #include "db/values.h"
 
 #include <cmath>
-#include <limits>
 
 namespace velto::purchasing {
 
 NumberCheck checkNoteNumber(db::Database &db, int skladiste, int godina, const QString &text)
 {
     const std::optional<double> number = core::readNumber(text);
+    if (!number && core::isNumberBeyondRange(text))
+        return {QStringLiteral("Broj primke je prevelik."), false};
     if (!number)
         return {QStringLiteral("Nije ispravno upisan broj !"), true};
+    // Typed numbers stay far inside an int.
     const double whole = std::nearbyint(*number);
-    if (whole > std::numeric_limits<int>::max() || whole < std::numeric_limits<int>::min())
-        return {QStringLiteral("Broj primke je prevelik."), false};
     if (whole == 0)
         return {QStringLiteral("Broj primke nesmije biti 0 (nula) !"), true};
     const bool taken = db.scalar(QStringLiteral("SELECT COUNT(*) FROM PRIMKE WHERE SKLADISTE = ? AND GODINA = ? "
