@@ -1,9 +1,9 @@
 // A new shop's stock walked by keys on a laptop's 1280×800 screen: goods
 // received on a note with their price calculated, part of them moved to a
 // second warehouse, and the shop's stock counted by scans and posted. At
-// every step the control the clerk types into next has the focus and
-// nothing of its window is out of sight, and the step's lots are in the
-// company.
+// every step the control the clerk types into next has the focus, nothing
+// of its window is out of sight, no grid column shows under its name in
+// the database, and the step's lots are in the company.
 #include "db/database.h"
 #include "newshop.h"
 #include "purchasing/pricecalculationdialog.h"
@@ -37,7 +37,8 @@ class StockDay : public test::NewShop
 {
 protected:
     // The control the clerk types into next has the focus (a combo's own
-    // line edit counts), and every control of its window is in sight.
+    // line edit counts), every control of its window is in sight, and its
+    // grids show their columns under captions.
     static void expectNext(QWidget *form, QWidget *control)
     {
         QWidget *focus = test::focused(form);
@@ -49,6 +50,8 @@ protected:
                       .join(QStringLiteral(", "))
                       .toStdString(),
             "")
+            << "in " << form->objectName().toStdString();
+        EXPECT_EQ(test::columnNamesShown(form).join(QStringLiteral(", ")).toStdString(), "")
             << "in " << form->objectName().toStdString();
     }
 

@@ -1,7 +1,9 @@
 #include "support/onscreen.h"
 
 #include <QAbstractScrollArea>
+#include <QAbstractItemModel>
 #include <QLabel>
+#include <QTableView>
 #include <QWidget>
 
 #include <algorithm>
@@ -48,6 +50,13 @@ QRect inSight(const QWidget *widget)
     return seen;
 }
 
+// A caption as a statement or table names its column: with an underscore,
+// or a word in capitals longer than an abbreviation.
+bool isColumnName(const QString &caption)
+{
+    return caption.contains(u'_') || (caption.size() > 3 && !caption.contains(u' ') && caption == caption.toUpper());
+}
+
 } // namespace
 
 QStringList outOfSight(const QWidget *window, const QRect &screen)
@@ -71,6 +80,21 @@ QStringList outOfSight(const QWidget *window, const QRect &screen)
         if (const auto *label = qobject_cast<const QLabel *>(control);
             label && label->wordWrap() && label->heightForWidth(label->width()) > label->height())
             found << controlName(label) + QStringLiteral(" (its text cut)");
+    }
+    return found;
+}
+
+QStringList columnNamesShown(const QWidget *window)
+{
+    QStringList found;
+    for (const QTableView *view : window->findChildren<QTableView *>()) {
+        if (!view->isVisible() || !view->model())
+            continue;
+        for (int c = 0; c < view->model()->columnCount(); ++c) {
+            const QString caption = view->model()->headerData(c, Qt::Horizontal).toString();
+            if (!view->isColumnHidden(c) && isColumnName(caption))
+                found << view->objectName() + QStringLiteral(": ") + caption;
+        }
     }
     return found;
 }

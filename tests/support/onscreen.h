@@ -14,4 +14,8 @@ namespace velto::test {
 // window, or a label whose wrapped text is higher than the label.
 QStringList outOfSight(const QWidget *window, const QRect &screen);
 
+// The captions of the columns the window's visible grids show under the
+// name a statement or table gives them ("grid: caption").
+QStringList columnNamesShown(const QWidget *window);
+
 } // namespace velto::test
