@@ -33,6 +33,11 @@ bool TypedCells::setData(const QModelIndex &index, const QVariant &value, int ro
     return role == Qt::EditRole && index.isValid() && m_writer(index.row(), index.column(), value.toString());
 }
 
+bool TypedCells::setHeaderData(int section, Qt::Orientation orientation, const QVariant &value, int role)
+{
+    return sourceModel() && sourceModel()->setHeaderData(section, orientation, value, role);
+}
+
 std::optional<int> typedLineNumber(QWidget *window, int column, const QString &typed)
 {
     if (column != 0) {

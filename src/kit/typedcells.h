@@ -27,6 +27,8 @@ public:
     Qt::ItemFlags flags(const QModelIndex &index) const override;
     QVariant data(const QModelIndex &index, int role) const override;
     bool setData(const QModelIndex &index, const QVariant &value, int role) override;
+    // The rows' own captions, though there are no rows yet to map by.
+    bool setHeaderData(int section, Qt::Orientation orientation, const QVariant &value, int role) override;
 
 private:
     BoundGrid *m_grid;

@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QLayout>
 #include <QScreen>
+#include <QPointer>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -55,6 +56,9 @@ void scrollOver(QWidget *window, const QSize &least)
     scroll->setWidgetResizable(true);
     auto *content = new QWidget;
     scroll->setWidget(content);
+    // A control leaving its parent loses the focus: the field the window
+    // opens on keeps it.
+    const QPointer<QWidget> focus = window->focusWidget();
     if (QLayout *layout = window->layout())
         content->setLayout(layout); // takes the widgets it lays out along
     for (QWidget *child : window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
@@ -73,6 +77,8 @@ void scrollOver(QWidget *window, const QSize &least)
     layout->addWidget(scroll);
     if (window->isVisible())
         scroll->show();
+    if (focus && window->isAncestorOf(focus))
+        focus->setFocus(Qt::OtherFocusReason);
     // The field the user types in is always in sight, however the focus
     // got there.
     QObject::connect(qApp, &QApplication::focusChanged, scroll, [scroll](QWidget *, QWidget *now) {

@@ -12,6 +12,7 @@
 #include "masterdata/tableeditordialog.h"
 #include "stock/packaging/articlepackagingwindow.h"
 #include "support/linedcompany.h"
+#include "support/onscreen.h"
 
 #include <QHeaderView>
 #include <QTableView>
@@ -147,13 +148,6 @@ int decimalsShown(const QString &text)
     return comma < 0 ? 0 : int(text.size() - comma - 1);
 }
 
-// A caption as a statement or table names its column: with an underscore,
-// or a word in capitals longer than an abbreviation.
-bool isColumnName(const QString &caption)
-{
-    return caption.contains(u'_') || (caption.size() > 3 && !caption.contains(u' ') && caption == caption.toUpper());
-}
-
 class GridColumnsShown : public test::LinedCompany
 {
 protected:
@@ -202,15 +196,7 @@ TEST_F(GridColumnsShown, EveryItemGridShowsItsCaptionsAndFormats)
         if (!window->isVisible())
             continue;
         SCOPED_TRACE(window->objectName().toStdString());
-        for (const QTableView *view : window->findChildren<QTableView *>()) {
-            if (!view->isVisible() || !view->model())
-                continue;
-            for (int c = 0; c < view->model()->columnCount(); ++c) {
-                const QString caption = view->model()->headerData(c, Qt::Horizontal).toString();
-                EXPECT_FALSE(!view->isColumnHidden(c) && isColumnName(caption))
-                    << view->objectName().toStdString() << " shows " << caption.toStdString();
-            }
-        }
+        EXPECT_EQ(test::columnNamesShown(window).join(QStringLiteral(", ")).toStdString(), "");
         for (const Grid &expected : grids) {
             if (window->objectName() != QLatin1String(expected.window))
                 continue;

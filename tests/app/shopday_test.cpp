@@ -4,15 +4,12 @@
 // invoice, a price change with its shelf label, and the Z that sums the
 // day. Every amount reads in euro, the label says what the till charges,
 // and every sale leaves the stock.
-#include "app/companyroad.h"
-#include "app/endprogram.h"
-#include "app/installation.h"
 #include "app/veltomain.h"
 #include "db/database.h"
 #include "kit/boundgrid.h"
 #include "kit/documentwindow.h"
 #include "menus/pricechangelabelpicker.h"
-#include "newcompanysteps.h"
+#include "newshop.h"
 #include "pos/messageserver.h"
 #include "pos/receiptsumming.h"
 #include "pos/tillwindow.h"
@@ -22,8 +19,6 @@
 #include "sales/articlelinedialog.h"
 #include "sales/salesdocumentwindow.h"
 #include "sales/salesheaderdialog.h"
-#include "state/mainwindowhooks.h"
-#include "state/programfolder.h"
 #include "state/programstate.h"
 #include "stock/articles/articles.h"
 #include "stock/engine/stockcheck.h"
@@ -39,17 +34,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
-#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
-
-#include <memory>
 
 using namespace velto;
 
@@ -70,66 +60,10 @@ struct Goods
     int sifra = 0;
 };
 
-// The main window with no company open yet, the workstation's settings as
-// shipped and the office printer kept by the test. The shop's company is a
-// file on the server's run too: the walk chooses "Datoteka" where the new
-// company's road offers both.
-class ShopDay : public ::testing::Test
+// The shop's day, on a new company opened from the main window.
+class ShopDay : public test::NewShop
 {
 protected:
-    void SetUp() override
-    {
-        setProgramFolder(test::programDir());
-        // The workstation's settings start as shipped and go with the test.
-        QFile::remove(settingsDatabasePath());
-        state() = ProgramState();
-        mainWindowHooks() = MainWindowHooks();
-        QSettings().remove(QStringLiteral("ZadnjeBaze"));
-        app::postaviLozinkuPrograma(QString());
-        app::setEndProgramHook([] { throw test::EndedAtOnce(); });
-        // The office printer: what is printed on it is kept.
-        reports::reportControl() = reports::ReportControl();
-        reports::reportControl().setPrinterOutput([this](const reports::Report &report) { printed << report; });
-        window = std::make_unique<app::VeltoMain>();
-        new app::CompanyRoad(*window); // the window's child
-        app::UcitajGlavniProzor(*window);
-    }
-
-    void TearDown() override
-    {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (qobject_cast<pos::TillWindow *>(w) || qobject_cast<menus::PriceChangeLabelPicker *>(w))
-                w->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        pos::ZaustaviPrijemPoruka();
-        window.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        mainWindowHooks() = MainWindowHooks();
-        app::setEndProgramHook({});
-        reports::reportControl() = reports::ReportControl();
-        state() = ProgramState();
-        QFile::remove(settingsDatabasePath());
-        setProgramFolder(QString());
-    }
-
-    // "Upis_novog": a company file, its data, the administrator, and a
-    // retail warehouse, the shop.
-    void makeCompany()
-    {
-        const QString path = dir.filePath(QStringLiteral("Trgovina.mdb"));
-        test::whenModalShown([path](QWidget *kind) {
-            test::whenModalShown([path](QWidget *dialog) {
-                test::whenNewCompanyDataAsked(QStringLiteral("Prodavaonica"), test::WarehouseKind::Retail);
-                auto *files = static_cast<QFileDialog *>(dialog);
-                files->selectFile(path);
-                QMetaObject::invokeMethod(files, "accept");
-            });
-            test::answer(static_cast<QMessageBox *>(kind), QStringLiteral("Datoteka"));
-        });
-        window->menuAction(QStringLiteral("Upis_novog"))->trigger();
-        ASSERT_EQ(state().PutanjaBaze, path);
-    }
-
     // "Podaci poduzeća": the address the day's reports head with, then
     // "Postavke" → "Konfiguracija": the average price first (the
     // template's FIFO refuses the summing), then the summing, and at the
@@ -344,16 +278,6 @@ protected:
         return nullptr;
     }
 
-    // The main window's child window of this object name.
-    template <typename Window> Window *childWindow(const QString &objectName) const
-    {
-        for (auto *w : window->mdiArea()->findChildren<Window *>())
-            if (w->objectName() == objectName && w->isVisible())
-                return w;
-        ADD_FAILURE() << "no window " << objectName.toStdString();
-        return nullptr;
-    }
-
     QString previewText(const QString &caption) const
     {
         for (auto *preview : window->mdiArea()->findChildren<reports::ReportPreviewWindow *>())
@@ -372,9 +296,6 @@ protected:
             .toDouble();
     }
 
-    QTemporaryDir dir;
-    std::unique_ptr<app::VeltoMain> window;
-    QList<reports::Report> printed;
     Goods goods[3] = {
         { "Čokolada", "3850001000011", test::pdv, 20, 2.00, 3.22 },
         { "Mlijeko", "3850002000018", pdv13, 30, 0.80, 1.10 },

@@ -115,24 +115,21 @@
 #include "stock/transfers/transferlist.h"
 #include "stock/transfers/transferwindow.h"
 #include "support/documentwindows.h"
+#include "support/onscreen.h"
 #include "support/otherscreen.h"
 #include "support/tempcompany.h"
 
-#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDialog>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QLabel>
 #include <QPointer>
 #include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -140,72 +137,6 @@
 using namespace velto;
 
 namespace {
-
-QRect globalRect(const QWidget *w)
-{
-    return {w->mapToGlobal(QPoint(0, 0)), w->size()};
-}
-
-// A control's name for the report: its own, or its class within the
-// nearest named control around it.
-QString controlName(const QWidget *control)
-{
-    if (!control->objectName().isEmpty())
-        return control->objectName();
-    QString name = QString::fromLatin1(control->metaObject()->className());
-    for (const QWidget *p = control->parentWidget(); p; p = p->parentWidget())
-        if (!p->objectName().isEmpty())
-            return p->objectName() + QLatin1Char('/') + name;
-    return name;
-}
-
-// What of the widget the user can bring into sight: all of it, less what
-// the views of the scroll areas around it leave out where they scroll.
-QRect inSight(const QWidget *widget)
-{
-    QRect seen = globalRect(widget);
-    for (const QWidget *p = widget->parentWidget(); p; p = p->parentWidget()) {
-        const auto *scroll = qobject_cast<const QAbstractScrollArea *>(p->parentWidget());
-        if (!scroll || scroll->viewport() != p)
-            continue;
-        const QRect view = globalRect(p);
-        if (scroll->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
-            seen.setCoords(std::max(seen.left(), view.left()), seen.top(), std::min(seen.right(), view.right()),
-                           seen.bottom());
-        if (scroll->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
-            seen.setCoords(seen.left(), std::max(seen.top(), view.top()), seen.right(),
-                           std::min(seen.bottom(), view.bottom()));
-    }
-    return seen;
-}
-
-// The visible controls of the window, itself among them, that the user
-// cannot see whole: outside the screen's available area or outside the
-// window, or a label whose wrapped text is higher than the label.
-QStringList outOfSight(const QWidget *window, const QRect &screen)
-{
-    QStringList found;
-    const auto check = [&found](const QWidget *control, const QRect &rect, const QRect &room) {
-        if (!rect.isEmpty() && !room.contains(rect))
-            found << QStringLiteral("%1 (%2,%3 %4×%5)")
-                         .arg(controlName(control))
-                         .arg(rect.x())
-                         .arg(rect.y())
-                         .arg(rect.width())
-                         .arg(rect.height());
-    };
-    check(window, window->isWindow() ? window->frameGeometry() : inSight(window), screen);
-    const QRect room = screen & globalRect(window);
-    for (const QWidget *control : window->findChildren<QWidget *>()) {
-        if (!control->isVisible() || control->isWindow())
-            continue;
-        check(control, inSight(control), room);
-        if (const auto *label = qobject_cast<const QLabel *>(control);
-            label && label->wordWrap() && label->heightForWidth(label->width()) > label->height())
-            found << controlName(label) + QStringLiteral(" (its text cut)");
-    }
-    return found;
-}
 
 // The windows a dialog works on, made for it and deleted after it.
 class Owners
@@ -475,7 +406,7 @@ TEST(WindowsOnScreen, EveryControlOfEveryWindowIsInSight)
         else
             showChildWindow(window);
         QTest::qWait(20);
-        EXPECT_EQ(outOfSight(window, screen).join(QStringLiteral(", ")).toStdString(), "")
+        EXPECT_EQ(test::outOfSight(window, screen).join(QStringLiteral(", ")).toStdString(), "")
             << c.form << " at " << window->frameGeometry().x() << "," << window->frameGeometry().y() << " "
             << window->frameGeometry().width() << "×" << window->frameGeometry().height() << " on "
             << screen.width() << "×" << screen.height();

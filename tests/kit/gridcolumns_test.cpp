@@ -143,4 +143,22 @@ TEST_F(GridColumns, TypedCellsOpenOnTheWholeNumber)
     EXPECT_EQ(typed, QStringLiteral("19,8837"));
 }
 
+// Typed cells show their captions while there are no rows yet, as a new
+// document's grid opens, and keep them as the first row comes.
+TEST_F(GridColumns, TypedCellsCarryTheirCaptionsBeforeAnyRow)
+{
+    new kit::TypedCells(&rows, &grid, [](int, int, const QString &) { return true; });
+    db().exec(QStringLiteral("DELETE FROM STAVKE_PRIMKE_PRIVREMENO WHERE Multiuser_sifra = 7"));
+    read();
+    ASSERT_EQ(rows.rowCount(), 0);
+    const QStringList captions { QStringLiteral("Rbr"), QStringLiteral("Naziv"), QStringLiteral("Jmj"),
+        QStringLiteral("Količina"), QStringLiteral("Nab. cijena") };
+    EXPECT_EQ(shownCaptions(), captions);
+    db().exec(QStringLiteral("INSERT INTO STAVKE_PRIMKE_PRIVREMENO (SKLADISTE, GODINA, BROJ_PRIMKE, TIP_STAVKE, "
+                             "SIFRA, RBR_STAVKE, KOLICINA, Multiuser_sifra) VALUES (1, 2024, 1, 'ART', 1, 1, 2, 7)"));
+    read();
+    ASSERT_EQ(rows.rowCount(), 1);
+    EXPECT_EQ(shownCaptions(), captions);
+}
+
 } // namespace

@@ -20,6 +20,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 using namespace velto;
 
@@ -106,9 +107,15 @@ TEST(WindowPlacing, AWindowKeepsItsShareOnTheScreenAndScrollsWhenItsFieldsNeedMo
 
         auto *scroll = dialog->findChild<QScrollArea *>();
         EXPECT_EQ(scroll != nullptr, c.scrolls);
+        // It opens on its first field, not on the button first in its tab
+        // order, though its controls moved into the scroll area as it was
+        // shown.
+        const int rows = c.scrolls ? 60 : 5;
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), "Text" + std::to_string(rows));
         // Tab goes round the controls as it was set, in the scroll area
         // too.
-        const int rows = c.scrolls ? 60 : 5;
         QStringList order{QStringLiteral("Command1")};
         for (int row = rows; row >= 1; --row)
             order << QStringLiteral("Text%1").arg(row);

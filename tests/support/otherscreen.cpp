@@ -30,6 +30,9 @@ ScreenRun runOnScreen(const QSize &screen, const QString &filter)
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + config.fileName());
     environment.insert(QString::fromLatin1(screenVariable),
                        QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height()));
+    // The run makes its folder of temporary files afresh; one inside this
+    // run's would give its message server's socket a name too long to take.
+    environment.remove(QStringLiteral("TMPDIR"));
     run.setProcessEnvironment(environment);
     run.setProcessChannelMode(QProcess::MergedChannels);
     run.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + filter});

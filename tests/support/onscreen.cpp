@@ -1,0 +1,102 @@
+#include "support/onscreen.h"
+
+#include <QAbstractScrollArea>
+#include <QAbstractItemModel>
+#include <QLabel>
+#include <QTableView>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace velto::test {
+
+namespace {
+
+QRect globalRect(const QWidget *w)
+{
+    return {w->mapToGlobal(QPoint(0, 0)), w->size()};
+}
+
+// A control's name for the report: its own, or its class within the
+// nearest named control around it.
+QString controlName(const QWidget *control)
+{
+    if (!control->objectName().isEmpty())
+        return control->objectName();
+    QString name = QString::fromLatin1(control->metaObject()->className());
+    for (const QWidget *p = control->parentWidget(); p; p = p->parentWidget())
+        if (!p->objectName().isEmpty())
+            return p->objectName() + QLatin1Char('/') + name;
+    return name;
+}
+
+// What of the widget the user can bring into sight: all of it, less what
+// the views of the scroll areas around it leave out where they scroll.
+QRect inSight(const QWidget *widget)
+{
+    QRect seen = globalRect(widget);
+    for (const QWidget *p = widget->parentWidget(); p; p = p->parentWidget()) {
+        const auto *scroll = qobject_cast<const QAbstractScrollArea *>(p->parentWidget());
+        if (!scroll || scroll->viewport() != p)
+            continue;
+        const QRect view = globalRect(p);
+        if (scroll->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+            seen.setCoords(std::max(seen.left(), view.left()), seen.top(), std::min(seen.right(), view.right()),
+                           seen.bottom());
+        if (scroll->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+            seen.setCoords(seen.left(), std::max(seen.top(), view.top()), seen.right(),
+                           std::min(seen.bottom(), view.bottom()));
+    }
+    return seen;
+}
+
+// A caption as a statement or table names its column: with an underscore,
+// or a word in capitals longer than an abbreviation.
+bool isColumnName(const QString &caption)
+{
+    return caption.contains(u'_') || (caption.size() > 3 && !caption.contains(u' ') && caption == caption.toUpper());
+}
+
+} // namespace
+
+QStringList outOfSight(const QWidget *window, const QRect &screen)
+{
+    QStringList found;
+    const auto check = [&found](const QWidget *control, const QRect &rect, const QRect &room) {
+        if (!rect.isEmpty() && !room.contains(rect))
+            found << QStringLiteral("%1 (%2,%3 %4×%5)")
+                         .arg(controlName(control))
+                         .arg(rect.x())
+                         .arg(rect.y())
+                         .arg(rect.width())
+                         .arg(rect.height());
+    };
+    check(window, window->isWindow() ? window->frameGeometry() : inSight(window), screen);
+    const QRect room = screen & globalRect(window);
+    for (const QWidget *control : window->findChildren<QWidget *>()) {
+        if (!control->isVisible() || control->isWindow())
+            continue;
+        check(control, inSight(control), room);
+        if (const auto *label = qobject_cast<const QLabel *>(control);
+            label && label->wordWrap() && label->heightForWidth(label->width()) > label->height())
+            found << controlName(label) + QStringLiteral(" (its text cut)");
+    }
+    return found;
+}
+
+QStringList columnNamesShown(const QWidget *window)
+{
+    QStringList found;
+    for (const QTableView *view : window->findChildren<QTableView *>()) {
+        if (!view->isVisible() || !view->model())
+            continue;
+        for (int c = 0; c < view->model()->columnCount(); ++c) {
+            const QString caption = view->model()->headerData(c, Qt::Horizontal).toString();
+            if (!view->isColumnHidden(c) && isColumnName(caption))
+                found << view->objectName() + QStringLiteral(": ") + caption;
+        }
+    }
+    return found;
+}
+
+} // namespace velto::test

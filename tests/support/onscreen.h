@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+// Whether the user can see a window's controls whole on the screen.
+namespace velto::test {
+
+// The visible controls of the window, itself among them, that the user
+// cannot see whole: outside the screen's available area or outside the
+// window, or a label whose wrapped text is higher than the label.
+QStringList outOfSight(const QWidget *window, const QRect &screen);
+
+// The captions of the columns the window's visible grids show under the
+// name a statement or table gives them ("grid: caption").
+QStringList columnNamesShown(const QWidget *window);
+
+} // namespace velto::test
