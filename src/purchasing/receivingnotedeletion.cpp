@@ -91,10 +91,10 @@ void ObrisiPrimku(db::Database &db, int skladiste, int godina, int brojPrimke, b
         search.artikliPrimke = brojPrimke;
         refuseUse(db, search);
     }
-    QList<NoteLot> lots;
-    for (const PostedArticleLine &line : lines) {
-        lots << noteLotOf(db, skladiste, godina, brojPrimke, header, line);
-        switch (lots.last().shortfall) {
+    const QList<NoteLot> lots = noteLotsOf(db, skladiste, godina, brojPrimke, header, lines);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const PostedArticleLine &line = lines[i];
+        switch (lots[i].shortfall) {
         case LotShortfall::Gone:
             throw RefusedDeletion(deletionStep,
                                   cannot + QStringLiteral("robe artikla %1 s nje više nema na zalihi.").arg(line.naziv));
