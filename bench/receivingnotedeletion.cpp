@@ -66,7 +66,7 @@ void DeleteReceivingNote(benchmark::State &state)
     const QString &metoda = methods[state.range(1)];
     const bool fifo = metoda == stock::metodaFifo;
     bench::BenchCompany files(bench::Size { articles });
-    const QString company = files.path();
+    const QString company = state.range(2) ? bench::serverCompany(bench::Size { articles }) : files.path();
     db::Database db(company);
     bench::Raw raw(company);
     // The raw statements' note, posted once.
@@ -135,11 +135,19 @@ void DeleteReceivingNote(benchmark::State &state)
         });
 }
 
+// Articles of the company, the stock method (0 FIFO, 1 average price),
+// and 1 for the company on a server (when a server is named).
+void methodsAndEngines(benchmark::internal::Benchmark *b)
+{
+    b->ArgsProduct({ { 10000 }, { 0, 1 }, { 0 } });
+    if (bench::serverNamed())
+        b->ArgsProduct({ { 10000 }, { 0, 1 }, { 1 } });
+}
+
 } // namespace notedeletion
 
-// Articles of the company and the stock method (0 FIFO, 1 average price).
 BENCHMARK(notedeletion::DeleteReceivingNote)
-    ->ArgsProduct({ { 10000 }, { 0, 1 } })
+    ->Apply(notedeletion::methodsAndEngines)
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

@@ -82,19 +82,19 @@ void ObrisiPrimku(db::Database &db, int skladiste, int godina, int brojPrimke, b
                                                                     "proknjižena."));
 
     // The guard first, over every line: a refusal changes nothing.
-    if (fifo)
+    if (fifo) {
         refuseUse(db, {skladiste, godina, brojPrimke});
-    else
-        for (const PostedArticleLine &line : lines) {
-            stock::LotUseSearch search{skladiste, godina, 0, line.sifra, header.rbrTk};
-            // The note's own price change goes with it.
-            search.osimIzmjeneCijena = header.izmjenaCijena;
-            refuseUse(db, search);
-        }
-    QList<NoteLot> lots;
-    for (const PostedArticleLine &line : lines) {
-        lots << noteLotOf(db, skladiste, godina, brojPrimke, header, line);
-        switch (lots.last().shortfall) {
+    } else {
+        stock::LotUseSearch search{skladiste, godina, 0, std::nullopt, header.rbrTk};
+        // The note's own price change goes with it.
+        search.osimIzmjeneCijena = header.izmjenaCijena;
+        search.artikliPrimke = brojPrimke;
+        refuseUse(db, search);
+    }
+    const QList<NoteLot> lots = noteLotsOf(db, skladiste, godina, brojPrimke, header, lines);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const PostedArticleLine &line = lines[i];
+        switch (lots[i].shortfall) {
         case LotShortfall::Gone:
             throw RefusedDeletion(deletionStep,
                                   cannot + QStringLiteral("robe artikla %1 s nje više nema na zalihi.").arg(line.naziv));

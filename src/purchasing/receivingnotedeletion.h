@@ -23,7 +23,8 @@ public:
 // and header, and the book's balances are rewritten. Refused, nothing
 // changed, when a later document used the note's goods (under "FIFO" any
 // line of its lots; otherwise a later line of one of its articles' single
-// lot, other than the note's own price change), when a lot is gone or
+// lot, other than the note's own price change, the note's first article
+// by code that one is found for telling it), when a lot is gone or
 // would fall below zero, and when the note's stock method is none the
 // program knows.
 //

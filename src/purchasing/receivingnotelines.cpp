@@ -13,6 +13,7 @@
 #include "stock/engine/stocklots.h"
 #include "stock/engine/tradebook.h"
 
+#include <QHash>
 #include <QSqlQuery>
 
 namespace velto::purchasing {
@@ -187,17 +188,32 @@ QList<PostedArticleLine> postedArticleLines(db::Database &db, int skladiste, int
     return lines;
 }
 
-NoteLot noteLotOf(db::Database &db, int skladiste, int godina, int brojPrimke, const stock::PostedNoteHeader &note,
-                  const PostedArticleLine &line)
+QList<NoteLot> noteLotsOf(db::Database &db, int skladiste, int godina, int brojPrimke,
+                          const stock::PostedNoteHeader &note, const QList<PostedArticleLine> &lines)
 {
-    QSqlQuery q = db.exec(QStringLiteral("SELECT KOLICINA, \"NABAVNA CIJENA\", \"VELEPRODAJNA CIJENA\" FROM NABAVE "
-                                         "WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
-                          {skladiste, godina, lotOf(note, brojPrimke).value_or(-1), line.sifra});
-    if (!q.next())
-        return {};
-    const double kolicina = q.value(0).toDouble();
-    return {core::coversQuantity(kolicina, line.kolicina) ? LotShortfall::None : LotShortfall::BelowZero, kolicina,
-            q.value(1).toDouble(), q.value(2).toDouble()};
+    // Each article of a note has one line and one lot.
+    QString sql = QStringLiteral("SELECT n.SIFRA_ARTIKLA, n.KOLICINA, n.\"NABAVNA CIJENA\", n.\"VELEPRODAJNA CIJENA\" "
+                                 "FROM STAVKE_PRIMKI p JOIN NABAVE n ON n.SKLADISTE = p.SKLADISTE "
+                                 "AND n.GODINA = p.GODINA AND n.BROJ_PRIMKE = ? AND n.SIFRA_ARTIKLA = p.SIFRA "
+                                 "WHERE p.SKLADISTE = ? AND p.GODINA = ? AND p.BROJ_PRIMKE = ? AND p.TIP_STAVKE = 'ART'");
+    QVariantList values{lotOf(note, brojPrimke).value_or(-1), skladiste, godina, brojPrimke};
+    if (lines.size() == 1) {
+        sql += QStringLiteral(" AND p.SIFRA = ?");
+        values << lines.first().sifra;
+    }
+    QSqlQuery q = db.exec(sql, values);
+    QHash<int, NoteLot> found;
+    while (q.next())
+        found.insert(q.value(0).toInt(),
+                     {LotShortfall::None, q.value(1).toDouble(), q.value(2).toDouble(), q.value(3).toDouble()});
+    QList<NoteLot> lots;
+    for (const PostedArticleLine &line : lines) {
+        NoteLot lot = found.value(line.sifra);
+        if (found.contains(line.sifra) && !core::coversQuantity(lot.kolicina, line.kolicina))
+            lot.shortfall = LotShortfall::BelowZero;
+        lots << lot;
+    }
+    return lots;
 }
 
 void removePostedArticleLine(db::Database &db, int skladiste, int godina, int brojPrimke,
@@ -290,7 +306,7 @@ void ObrisiStavkuPrimke(db::Database &db, int skladiste, int godina, int brojPri
     if (*lot != 0)
         refuseUse(db, search, usesOfOwnLot);
 
-    const NoteLot onLot = noteLotOf(db, skladiste, godina, brojPrimke, note, line);
+    const NoteLot onLot = noteLotsOf(db, skladiste, godina, brojPrimke, note, {line}).first();
     switch (onLot.shortfall) {
     case LotShortfall::Gone:
         throw Error(lineCannot + QStringLiteral("ga više nema na skladištu."));

@@ -89,8 +89,9 @@ struct NoteLot
     double prodajnaCijena = 0;
 };
 
-NoteLot noteLotOf(db::Database &db, int skladiste, int godina, int brojPrimke, const stock::PostedNoteHeader &note,
-                  const PostedArticleLine &line);
+// The lots of the note's lines, in their order, read at once.
+QList<NoteLot> noteLotsOf(db::Database &db, int skladiste, int godina, int brojPrimke,
+                          const stock::PostedNoteHeader &note, const QList<PostedArticleLine> &lines);
 
 // Deletes the line and takes its goods off its lot, with no guard: the
 // quantity off the lot (an emptied lot goes), the value off the note's

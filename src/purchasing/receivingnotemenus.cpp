@@ -2,6 +2,7 @@
 
 #include "db/database.h"
 #include "db/error.h"
+#include "db/transaction.h"
 #include "kit/busycursor.h"
 #include "kit/messages.h"
 #include "purchasing/receivingnotelines.h"
@@ -88,6 +89,10 @@ void brisanjeArtikla(ReceivingNoteWindow &window)
                                state().DebugMode);
         }
         window.refreshLines();
+    } catch (const db::DbError &error) {
+        // The deletion's own transaction took everything back.
+        kit::showError(&window, error);
+        kit::inform(&window, db::failedTransactionMessage, QMessageBox::Critical);
     } catch (const Error &error) {
         kit::showError(&window, error);
     }

@@ -1,5 +1,6 @@
 #include "core/correctionloading.h"
 #include "core/numberformat.h"
+#include "db/transaction.h"
 #include "kit/boundcombo.h"
 #include "kit/boundgrid.h"
 #include "purchasing/receivingitemdialog.h"
@@ -11,6 +12,7 @@
 #include "reports/reportpreviewwindow.h"
 #include "state/programfolder.h"
 #include "support/gui.h"
+#include "support/refusedwrites.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -170,6 +172,24 @@ TEST_F(ReceivingNoteCorrectionWindow, DeletingAnArticleAsksThenTakesItOffTheStoc
     EXPECT_EQ(test::messageOf([window] { purchasing::brisanjeArtikla(*window); }),
               QStringLiteral("Ovaj artikal primke nemožete obrisati jer ga više nema na skladištu."));
     EXPECT_EQ(test::rows(window, "Data1"), 1);
+}
+
+// A database failure during the deletion is told, then that nothing of it
+// remains.
+TEST_F(ReceivingNoteCorrectionWindow, AFailedArticleDeletionIsToldAsRolledBack)
+{
+    ReceivingNoteWindow *window = purchasing::OtvoriPrimkuZaIspravak(1, test::godina, 5);
+    ASSERT_TRUE(window);
+    const test::RefusedWrites refused(window->database(), QStringLiteral("DELETE"), QStringLiteral("STAVKE_PRIMKI"),
+                                      QStringLiteral("1 = 1"), QStringLiteral("kvar"));
+    window->articleGrid->setCurrentIndex(window->articleLines->index(0, 1));
+    const QStringList told = test::answeredMessages({QStringLiteral("Da"), QStringLiteral("U redu"), QStringLiteral("U redu")},
+                                                    [window] { purchasing::brisanjeArtikla(*window); });
+    ASSERT_EQ(told.size(), 3) << told.join(QStringLiteral(" / ")).toStdString();
+    EXPECT_TRUE(told[1].contains(QStringLiteral("kvar"))) << told[1].toStdString();
+    EXPECT_EQ(told[2], db::failedTransactionMessage);
+    EXPECT_EQ(test::rows(window, "Data1"), 2);
+    EXPECT_DOUBLE_EQ(db().scalar(QStringLiteral("SELECT KOLICINA FROM NABAVE")).toDouble(), 10);
 }
 
 } // namespace

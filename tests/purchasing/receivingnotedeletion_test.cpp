@@ -251,6 +251,21 @@ TEST_P(NoteDeletion, RefusalsChangeNothing)
     }
 }
 
+// A later invoice of the note's jam and a write-off of its chocolate:
+// under "FIFO" the kinds are asked in their order for the whole note, so
+// the invoice tells the refusal; on the single lot each article is asked
+// in turn, and the chocolate, the note's first article, is the write-off's.
+TEST_P(NoteDeletion, TheFirstUsedArticleTellsTheRefusalOnTheSingleLot)
+{
+    laterInvoice(a.dzem, lotOf(2), 5);
+    laterWriteOff(a.cokolada, lotOf(2));
+    const QStringList before = stock();
+    EXPECT_EQ(refusalOf([&] { remove(2); }),
+        fifo() ? QStringLiteral("Ovu primku nemožete izbrisati jer su iz njenih nabava već rađeni računi.")
+               : QStringLiteral("Ovu primku nemožete izbrisati jer je iz njenih nabava već rađen rashod."));
+    EXPECT_EQ(stock(), before);
+}
+
 // A later price change of the chocolate, typed by hand, holds the note;
 // the note's own never does.
 TEST_P(NoteDeletion, ALaterPriceChangeHoldsTheNote)

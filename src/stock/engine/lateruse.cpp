@@ -79,6 +79,14 @@ LotUseStatement useStatement(const UserTables &t, const LotUseSearch &search)
         where << QStringLiteral("l.%1 = ?").arg(QLatin1String(t.article));
         values << *search.sifraArtikla;
     }
+    QString from = QStringLiteral("%1 l").arg(QLatin1String(t.lines));
+    if (search.artikliPrimke != 0) {
+        from += QStringLiteral(" JOIN STAVKE_PRIMKI p ON p.SKLADISTE = l.SKLADISTE AND p.GODINA = l.GODINA "
+                               "AND p.SIFRA = l.%1")
+                    .arg(QLatin1String(t.article));
+        where << QStringLiteral("p.BROJ_PRIMKE = ?") << QStringLiteral("p.TIP_STAVKE = 'ART'");
+        values << search.artikliPrimke;
+    }
     if (t.kind == LotUser::Racun || t.kind == LotUser::Otpremnica)
         where << QStringLiteral("l.TIP_STAVKE = 'ART'");
     const bool priceChange = t.kind == LotUser::IzmjenaCijena;
@@ -86,7 +94,6 @@ LotUseStatement useStatement(const UserTables &t, const LotUseSearch &search)
         where << QStringLiteral("l.BROJ_IZMJENE_CIJENA <> ?");
         values << search.osimIzmjeneCijena;
     }
-    QString from = QStringLiteral("%1 l").arg(QLatin1String(t.lines));
     const bool madeByNotes = priceChange && search.samoIzmjenePrimki;
     if (search.nakonRbrTk || madeByNotes) {
         QString join = QStringLiteral("h.SKLADISTE = l.SKLADISTE AND h.GODINA = l.GODINA");
@@ -100,10 +107,11 @@ LotUseStatement useStatement(const UserTables &t, const LotUseSearch &search)
         if (madeByNotes)
             where << QStringLiteral("h.BROJ_PRIMKE <> 0");
     }
-    QString sql = QStringLiteral("SELECT l.%1 FROM %2 WHERE %3")
-                      .arg(QLatin1String(t.price), from, where.join(QStringLiteral(" AND ")));
-    // Without a price any line decides; with one, each is compared.
-    if (!search.cijena)
+    QString sql = QStringLiteral("SELECT l.%1, l.%2 FROM %3 WHERE %4")
+                      .arg(QLatin1String(t.price), QLatin1String(t.article), from,
+                          where.join(QStringLiteral(" AND ")));
+    // Without a price or a note's articles to choose from any line decides.
+    if (!search.cijena && search.artikliPrimke == 0)
         sql += QStringLiteral(" LIMIT 1");
     return { sql, values };
 }
@@ -112,13 +120,22 @@ LotUseStatement useStatement(const UserTables &t, const LotUseSearch &search)
 
 std::optional<LotUser> laterUseOfLots(db::Database &db, const LotUseSearch &search, const QList<LotUser> &kinds)
 {
+    std::optional<std::pair<int, LotUser>> first; // the note's first article used, and by what
     for (LotUser kind : kinds) {
         const LotUseStatement statement = useStatement(tablesOf(kind), search);
         QSqlQuery lines = db.exec(statement.sql, statement.values);
-        while (lines.next())
-            if (!search.cijena || core::samePrice(lines.value(0).toDouble(), *search.cijena))
+        while (lines.next()) {
+            if (search.cijena && !core::samePrice(lines.value(0).toDouble(), *search.cijena))
+                continue;
+            if (search.artikliPrimke == 0)
                 return kind;
+            const int artikal = lines.value(1).toInt();
+            if (!first || artikal < first->first)
+                first = { artikal, kind };
+        }
     }
+    if (first)
+        return first->second;
     return std::nullopt;
 }
 
@@ -127,9 +144,10 @@ QList<LotUseStatement> laterUseStatements()
     LotUseSearch fifoNote { 1, 2026, 5 };
     LotUseSearch fifoLine { 1, 2026, 5, 7 };
     LotUseSearch single { 1, 2026, 0, 7, 12, 4.5, 3, true };
+    LotUseSearch noteArticles { 1, 2026, 0, std::nullopt, 12, std::nullopt, 3, false, 5 };
     QList<LotUseStatement> statements;
     for (const UserTables &t : userTables())
-        for (const LotUseSearch &search : { fifoNote, fifoLine, single })
+        for (const LotUseSearch &search : { fifoNote, fifoLine, single, noteArticles })
             statements << useStatement(t, search);
     return statements;
 }

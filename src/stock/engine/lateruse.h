@@ -54,11 +54,17 @@ struct LotUseSearch
     int osimIzmjeneCijena = 0;
     // Price changes count only when a receiving note made them.
     bool samoIzmjenePrimki = false;
+    // Nonzero: each article of this posted receiving note's article lines
+    // is searched on its own, in place of sifraArtikla.
+    int artikliPrimke = 0;
 };
 
 // The first kind of `kinds`, in their order, that holds a line the search
-// finds; nothing when none does. Each look-up walks the line table's lot
-// index and, where the order or the maker counts, the header's key.
+// finds; nothing when none does. Over a note's articles the first article
+// (by code) that any kind uses decides, and the first kind that uses it;
+// one statement a kind serves the whole note. Each look-up walks the line
+// table's lot index and, where the order or the maker counts, the
+// header's key.
 std::optional<LotUser> laterUseOfLots(db::Database &db, const LotUseSearch &search, const QList<LotUser> &kinds);
 
 // The statements the search runs for each kind, with sample values, for
