@@ -10,6 +10,7 @@
 #include "stock/engine/stockcheck.h"
 #include "stock/engine/stocklots.h"
 #include "stock/engine/tradebook.h"
+#include "stock/pricechanges/pricechangeposting.h"
 
 #include <QSqlQuery>
 
@@ -119,12 +120,7 @@ void ObrisiPrimku(db::Database &db, int skladiste, int godina, int brojPrimke, b
             db.exec(QStringLiteral("DELETE FROM TRGOVACKA_KNJIGA_VELEPRODAJE WHERE SKLADISTE = ? "
                                    "AND TIP_DOKUMENTA = 'IZMJENA CIJENA' AND GODINA = ? AND BROJ_DOKUMENTA = ?"),
                     change);
-            db.exec(QStringLiteral("DELETE FROM STAVKE_IZMJENA_CIJENA WHERE SKLADISTE = ? AND GODINA = ? "
-                                   "AND BROJ_IZMJENE_CIJENA = ?"),
-                    change);
-            db.exec(QStringLiteral("DELETE FROM IZMJENE_CIJENA WHERE SKLADISTE = ? AND GODINA = ? "
-                                   "AND BROJ_IZMJENE_CIJENA = ?"),
-                    change);
+            stock::obrisiZapiseIzmjeneCijena(db, skladiste, godina, header.izmjenaCijena);
         }
         if (header.rbrTk != 0)
             db.exec(QStringLiteral("DELETE FROM TRGOVACKA_KNJIGA_VELEPRODAJE WHERE SKLADISTE = ? AND GODINA = ? "

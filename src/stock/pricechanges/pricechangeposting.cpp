@@ -238,15 +238,19 @@ void ObrisiIzmjenuCijena(db::Database &db, int skladiste, int godina, int broj, 
                                "AND RBR = ? AND TIP_DOKUMENTA = 'IZMJENA CIJENA' AND BROJ_DOKUMENTA = ?"),
             { skladiste, godina, header.rbrTk, broj });
         PreracunajKnjiguVeleprodaje(db, skladiste, godina);
-        db.exec(QStringLiteral("DELETE FROM STAVKE_IZMJENA_CIJENA WHERE SKLADISTE = ? AND GODINA = ? "
-                               "AND BROJ_IZMJENE_CIJENA = ?"),
-            change);
-        db.exec(QStringLiteral("DELETE FROM IZMJENE_CIJENA WHERE SKLADISTE = ? AND GODINA = ? "
-                               "AND BROJ_IZMJENE_CIJENA = ?"),
-            change);
+        obrisiZapiseIzmjeneCijena(db, skladiste, godina, broj);
     });
     ProvjeriSkladisteIKartice(db, debugMode);
     transaction.commit();
+}
+
+void obrisiZapiseIzmjeneCijena(db::Database &db, int skladiste, int godina, int broj)
+{
+    const QVariantList change { skladiste, godina, broj };
+    for (const char *table : { "STAVKE_IZMJENA_CIJENA", "IZMJENE_CIJENA" })
+        db.exec(QStringLiteral("DELETE FROM %1 WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_IZMJENE_CIJENA = ?")
+                    .arg(QLatin1String(table)),
+            change);
 }
 
 void promijeniDatumIzmjeneCijena(db::Database &db, int skladiste, int godina, int broj, const QDate &datum)

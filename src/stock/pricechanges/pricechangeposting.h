@@ -39,6 +39,10 @@ int KnjiziIzmjenuCijena(db::Database &db, int skladiste, int godina, int brojUPo
 // core::PostingError of "Greška kod brisanja izmjene cijena".
 void ObrisiIzmjenuCijena(db::Database &db, int skladiste, int godina, int broj, bool debugMode);
 
+// Deletes a posted price change's lines and header, nothing else: the
+// caller has taken back its prices and its trade-book row.
+void obrisiZapiseIzmjeneCijena(db::Database &db, int skladiste, int godina, int broj);
+
 // Gives a posted price change another date; its trade-book row keeps its
 // own. A number without a change writes nothing.
 void promijeniDatumIzmjeneCijena(db::Database &db, int skladiste, int godina, int broj, const QDate &datum);
