@@ -107,10 +107,10 @@ void deleteSpecifications(db::Database &db, const stock::DocumentLines &r)
 {
     QSqlQuery q = db.select(QStringLiteral("SELECT BROJ_SPECIFIKACIJE, RBR_TK, STORNO_RBR_TK ") + linkedSpecifications,
         keyOf(r));
-    QList<QVariantList> specifications;
+    QList<QVariantList> tied;
     while (q.next())
-        specifications << QVariantList { q.value(0), q.value(1), q.value(2) };
-    for (const QVariantList &s : specifications) {
+        tied << QVariantList { q.value(0), q.value(1), q.value(2) };
+    for (const QVariantList &s : tied) {
         deleteBookRow(db, r.skladiste, r.godina, s[1].toInt());
         deleteBookRow(db, r.skladiste, r.godina, s[2].toInt());
         for (const char *table : { "STAVKE_SPECIFIKACIJA", "SPECIFIKACIJE" })

@@ -20,12 +20,12 @@ class Database;
 // trade-book row, lines, closings and payments go; the book's running
 // value is written again, the takings of the invoice's day and of its
 // closings' days are posted again and articles whose lot's purchase price
-// moved since the sale are recosted. It is refused while a specification
+// moved since the sale are recosted. It is refused while a specifikacija
 // is tied to it, or a line's goods no longer match their lot
 // (stock::provjeriIzlaznuStavku).
 //
 // A cancelled invoice gave its goods and prices back when it was
-// cancelled: it goes with its price change and its specifications, each
+// cancelled: it goes with its price change and its specifikacije, each
 // with the trade-book rows of its posting and of its cancellation, found
 // by the rows' numbers the headers keep, and its closings and payments.
 //
