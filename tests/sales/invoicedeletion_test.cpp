@@ -147,6 +147,29 @@ TEST_P(InvoiceDeletion, APaidInvoiceGivesBackItsGoodsPaymentsAndTakings)
     EXPECT_TRUE(asked.isEmpty());
 }
 
+// A till receipt whose goods wait for the day's deduction took none off
+// the lot but held them: deleted, it leaves the lot whole and free.
+TEST_P(InvoiceDeletion, AReceiptAwaitingTheDaysDeductionFreesWhatItHeld)
+{
+    test::TillSale till(db(),
+        { .skladiste = store, .godina = year, .skladisteZaliha = store, .datum = saleDay, .metoda = GetParam(),
+            .naknadnoSkidanje = true });
+    ASSERT_EQ(till.enter(cokolada, 3).outcome, pos::EntryOutcome::Added);
+    const int broj = till.post();
+    const int ira = db().scalar(QStringLiteral("SELECT IRA FROM RACUNI WHERE SKLADISTE = ? AND GODINA = ? "
+                                               "AND \"BROJ RACUNA\" = ? AND NAKNADNO_SKIDANJE <> 0"),
+                            { store, year, broj })
+                        .toInt();
+    ASSERT_NE(ira, 0);
+    ASSERT_DOUBLE_EQ(onLot(), 10);
+    ASSERT_DOUBLE_EQ(freeOnLot(), 7);
+
+    ASSERT_TRUE(remove(broj, ira));
+
+    EXPECT_DOUBLE_EQ(onLot(), 10);
+    EXPECT_DOUBLE_EQ(freeOnLot(), 10);
+}
+
 // Sold at a 10 % discount: the levelling price change goes with the
 // invoice and the lot keeps its price.
 TEST_P(InvoiceDeletion, AnInvoiceWithItsPriceChangeLeavesTheLotAsBefore)
