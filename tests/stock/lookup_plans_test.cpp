@@ -44,11 +44,11 @@ TEST(LookupPlans, ArticleLookUpsAndStartOfWorkWalkIndexes)
     }
 }
 
-// The article list of every line dialog pages along its naming's index on
-// either engine: its first page, the next, the one before and a seek (both
-// halves) read through the index with a limit and never sort the articles,
-// of every article, those with lots or those with goods, with or without
-// a group.
+// The article list of every line dialog, the article card dialog and the
+// service's article dialog pages along its naming's index on either engine:
+// its first page, the next, the one before and a seek (both halves) read
+// through the index with a limit and never sort the articles, of every
+// article, those with lots or those with goods, with or without a group.
 TEST(LookupPlans, ArticlePickListsPageAlongTheirIndex)
 {
     test::TempCompany company;
