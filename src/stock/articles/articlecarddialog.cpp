@@ -17,6 +17,7 @@
 #include "reports/articlecardrequest.h"
 #include "reports/reportlimits.h"
 #include "reports/reportsteps.h"
+#include "state/articlelists.h"
 #include "state/childwindows.h"
 #include "state/programstate.h"
 #include "stock/articles/articlelookups.h"
