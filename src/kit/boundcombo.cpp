@@ -212,6 +212,24 @@ void BoundList::setShownText(const QString &text)
     selectRow(m_columns.rowOfText(text));
 }
 
+void BoundList::keyboardSearch(const QString &search)
+{
+    auto *paged = qobject_cast<PagedRows *>(model());
+    if (!paged) {
+        QListView::keyboardSearch(search);
+        return;
+    }
+    const bool goesOn = m_lastKey.isValid() && m_lastKey.elapsed() <= QApplication::keyboardInputInterval();
+    m_lastKey.start();
+    m_search = goesOn ? m_search + search : search;
+    const QVariant chosen = boundValue();
+    const int row = paged->seek(m_search);
+    if (row >= 0 && model()->index(row, modelColumn()).data().toString().startsWith(m_search, Qt::CaseInsensitive))
+        selectRow(row);
+    else
+        setBoundValue(chosen); // letters no row begins with leave the choice
+}
+
 void BoundList::selectRow(int row)
 {
     if (row < 0 || !model()) {

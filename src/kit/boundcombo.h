@@ -71,11 +71,19 @@ public:
     void setBoundValue(const QVariant &value);
     void setShownText(const QString &text);
 
+protected:
+    // Over paged rows the typed letters seek their rows from the index and
+    // choose the first that begins with them; Qt's own search would look
+    // only among the rows read.
+    void keyboardSearch(const QString &search) override;
+
 private:
     void selectRow(int row);
 
     BoundColumns m_columns;
     bool m_fetchesEarlier = false;
+    QString m_search;
+    QElapsedTimer m_lastKey;
 };
 
 } // namespace velto::kit

@@ -14,9 +14,11 @@
 #include "kit/messages.h"
 #include "kit/modelrows.h"
 #include "kit/numberentry.h"
+#include "kit/pagedrows.h"
 #include "kit/proportions.h"
 #include "masterdata/partnerpricelists.h"
 #include "masterdata/tableeditordialog.h"
+#include "state/articlelists.h"
 #include "state/childwindows.h"
 #include "state/programstate.h"
 
@@ -98,7 +100,7 @@ PriceListWindow::PriceListWindow(QWidget *parent)
     , deleteDiscountButton(
           kit::button(this, "CommandRabatiBrisanje", "Brisanje", "Kliknite ovdje za brisanje označene stavke rabata"))
     , m_lists(new QSqlQueryModel(this))
-    , m_articles(new QSqlQueryModel(this))
+    , m_articles(new kit::PagedRows(this))
     , m_currencies(new QSqlQueryModel(this))
     , m_groups(new QSqlQueryModel(this))
     , m_prices(new QSqlQueryModel(this))
@@ -138,7 +140,11 @@ PriceListWindow::PriceListWindow(QWidget *parent)
     loadCodeLists();
 }
 
-PriceListWindow::~PriceListWindow() = default;
+PriceListWindow::~PriceListWindow()
+{
+    // The rows go before the connection they were read on.
+    m_articles->clear();
+}
 
 void PriceListWindow::open()
 {
@@ -181,9 +187,8 @@ void PriceListWindow::loadCodeLists()
     try {
         if (!m_db)
             m_db = std::make_unique<db::Database>(s.PutanjaBaze);
-        kit::showRows(m_articles,
-            m_db->select(db::withCroatianKeys(QStringLiteral("SELECT %1 FROM ARTIKLI ORDER BY %2")
-                                                  .arg(s.PrikazArtikalaPolja, s.PrikazArtikalaRaspored))));
+        m_articles->read(
+            *m_db, popisArtikala(s.PrikazArtikalaPolja, s.PrikazArtikalaRaspored, false, ArticleLots::Any, {}));
         kit::showRows(m_groups,
             m_db->select(QStringLiteral("SELECT SIFRA, NAZIV FROM GRUPE_A ORDER BY ")
                 + db::croatianOrder(QStringLiteral("NAZIV"))));

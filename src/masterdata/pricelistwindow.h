@@ -18,6 +18,7 @@ class Database;
 namespace velto::kit {
 class BoundCombo;
 class BoundGrid;
+class PagedRows;
 } // namespace velto::kit
 
 namespace velto::masterdata {
@@ -77,7 +78,7 @@ private:
 
     std::unique_ptr<db::Database> m_db;
     QSqlQueryModel *const m_lists;
-    QSqlQueryModel *const m_articles;
+    kit::PagedRows *const m_articles;
     QSqlQueryModel *const m_currencies;
     QSqlQueryModel *const m_groups;
     QSqlQueryModel *const m_prices;

@@ -12,6 +12,7 @@
 #include "kit/messages.h"
 #include "kit/modelrows.h"
 #include "kit/pagedrows.h"
+#include "state/articlelists.h"
 #include "state/programstate.h"
 #include "stock/articles/articlelookups.h"
 #include "stock/articles/articlenamingswitch.h"
@@ -41,7 +42,7 @@ void ReceivingItemDialog::readArticles()
     const QString typed = articleCombo->currentText();
     const QVariant grupa = groupCombo->boundValue();
     articleRows->read(*m_db,
-        stock::popisArtikala(m_naming->polja(), m_naming->raspored(), grupa.isValid(), stock::ArticleLots::Any,
+        popisArtikala(m_naming->polja(), m_naming->raspored(), grupa.isValid(), ArticleLots::Any,
             grupa.isValid() ? QVariantList { grupa } : QVariantList {}));
     articleCombo->bind(articleRows, QStringLiteral("NAZIV1"), QStringLiteral("SIFRA"));
     if (chosen.isValid())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "state/articlelists.h"
 #include "stock/articles/articlelookups.h"
 
 #include <QDate>
@@ -76,7 +77,6 @@ struct LoadedArticle
 std::optional<LoadedArticle> UcitajArtikal(db::Database &db, const LineContext &c, int artikal, int lot);
 
 // The article list and an article's lots, as every line dialog picks them.
-using stock::ArticleLots;
 using stock::lotoviArtikla;
 // The lot an article pick preselects: the lowest holding goods, else the
 // first listed; none without lots.

@@ -3,6 +3,7 @@
 #include "sales/articleline.h"
 #include "sales/articlelinefigures.h"
 #include "sales/articlelinewriter.h"
+#include "state/articlelists.h"
 
 #include <QDialog>
 #include <QString>

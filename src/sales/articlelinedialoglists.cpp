@@ -15,6 +15,7 @@
 #include "kit/messages.h"
 #include "kit/modelrows.h"
 #include "sales/salesdocumentwindow.h"
+#include "state/articlelists.h"
 #include "state/programstate.h"
 #include "stock/articles/articlenamingswitch.h"
 #include "stock/engine/taxationtypes.h"
@@ -58,7 +59,7 @@ void ArticleLineDialog::readArticles(std::optional<int> grupa, ArticleLots lots)
         values << *grupa;
     if (lots != ArticleLots::Any)
         values << lineContext().skladiste << document().Godina;
-    articleRows->read(*m_db, stock::popisArtikala(ArtPolja, ArtRaspored, grupa.has_value(), lots, values));
+    articleRows->read(*m_db, popisArtikala(ArtPolja, ArtRaspored, grupa.has_value(), lots, values));
     const QString typed = articleCombo->currentText();
     articleCombo->bind(articleRows, QStringLiteral("NAZIV1"), QStringLiteral("SIFRA"));
     // The article picked stays picked, and shown as it was.

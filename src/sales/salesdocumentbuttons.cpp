@@ -22,6 +22,7 @@
 #include "sales/salesdocumentgrids.h"
 #include "sales/salesdocumentwindow.h"
 #include "sales/servicelineopening.h"
+#include "state/articlelists.h"
 #include "state/programstate.h"
 #include "stock/articles/articlelookups.h"
 #include "stock/articles/articles.h"
@@ -220,8 +221,8 @@ void articles(SalesDocumentWindow &window)
 kit::PagedList articlePickList(
     const QString &polja, const QString &raspored, bool onlyInStock, const QVariantList &values)
 {
-    return stock::popisArtikala(
-        polja, raspored, false, onlyInStock ? stock::ArticleLots::InStock : stock::ArticleLots::Any, values);
+    return popisArtikala(
+        polja, raspored, false, onlyInStock ? ArticleLots::InStock : ArticleLots::Any, values);
 }
 
 PostedState postedState(db::Database &db, const QString &tipDokumenta, int skladiste, int ira, int godina, int broj)

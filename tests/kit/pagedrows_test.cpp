@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 
@@ -185,6 +186,36 @@ TEST_F(PagedArticles, ComboFindsAndCompletesOverPagedRows)
     QTest::keyClick(&combo, Qt::Key_Backspace);
     QTest::keyClick(&combo, Qt::Key_Backspace);
     EXPECT_EQ(combo.currentText(), QStringLiteral("l"));
+}
+
+// The bound list over paged rows finds typed letters wherever their rows
+// stand, by Croatian letters; letters no row begins with leave the choice.
+TEST_F(PagedArticles, ListFindsTypedLettersOverPagedRows)
+{
+    kit::BoundList list;
+    list.bind(&rows, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
+    list.show();
+    const struct
+    {
+        const char *typed;
+        const char *chosen;
+    } cases[] = {
+        { "ž", "Ža0" },
+        { "dž", "Dža0" },
+        { "lja3", "lja3" },
+        { "q", "lja3" },
+        { "d", "Da0" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        QTest::qWait(QApplication::keyboardInputInterval() + 50);
+        // Letters beyond ASCII, as a keyboard types them.
+        for (const QChar letter : QString::fromUtf8(c.typed))
+            QTest::sendKeyEvent(QTest::Press, &list, Qt::Key_unknown, QString(letter), Qt::NoModifier);
+        EXPECT_EQ(list.currentIndex().data().toString(), QString::fromUtf8(c.chosen));
+        EXPECT_EQ(list.boundValue(),
+            company.db().scalar(QStringLiteral("SELECT SIFRA FROM ARTIKLI WHERE NAZIV = ?"), { QString::fromUtf8(c.chosen) }));
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "sales/articleline.h"
 #include "sales/articlelinewriter.h"
 #include "salesfixture.h"
+#include "state/articlelists.h"
 
 #include <QSqlQuery>
 
@@ -255,20 +256,20 @@ TEST_F(ArticleLine, ListsArticlesByGroupAndStockAndFindsThemByCodeOrBarcode)
     db().exec(QStringLiteral("UPDATE ARTIKLI SET BARKOD = '3850001' WHERE SIFRA = ?"), { kruh });
     const QString polja = QStringLiteral("SIFRA, NAZIV, NAZIV AS NAZIV1");
     const QString raspored = QStringLiteral("CROATIAN_KEY(NAZIV)");
-    const auto names = [&](bool grupa, sales::ArticleLots lots, const QVariantList &values) {
+    const auto names = [&](bool grupa, ArticleLots lots, const QVariantList &values) {
         kit::PagedRows rows;
-        rows.read(db(), stock::popisArtikala(polja, raspored, grupa, lots, values));
+        rows.read(db(), popisArtikala(polja, raspored, grupa, lots, values));
         QStringList found;
         for (int row = 0; row < rows.rowCount(); ++row)
             found << rows.index(row, 2).data().toString();
         return found;
     };
-    EXPECT_EQ(names(false, sales::ArticleLots::Any, {}),
+    EXPECT_EQ(names(false, ArticleLots::Any, {}),
         (QStringList { QStringLiteral("Kruh"), QStringLiteral("Prazno"), QStringLiteral("Sok") }));
     EXPECT_EQ(
-        names(true, sales::ArticleLots::Any, { 7 }), (QStringList { QStringLiteral("Prazno"), QStringLiteral("Sok") }));
-    EXPECT_EQ(names(false, sales::ArticleLots::InStock, { skladiste, godina }), QStringList { QStringLiteral("Sok") });
-    EXPECT_EQ(names(true, sales::ArticleLots::InLots, { 7, skladiste, godina }),
+        names(true, ArticleLots::Any, { 7 }), (QStringList { QStringLiteral("Prazno"), QStringLiteral("Sok") }));
+    EXPECT_EQ(names(false, ArticleLots::InStock, { skladiste, godina }), QStringList { QStringLiteral("Sok") });
+    EXPECT_EQ(names(true, ArticleLots::InLots, { 7, skladiste, godina }),
         (QStringList { QStringLiteral("Prazno"), QStringLiteral("Sok") }));
 
     EXPECT_EQ(sales::artikalPoSifriIliBarkodu(db(), QString::number(sok), QString::number(sok)), sok);

@@ -2,6 +2,7 @@
 #include "kit/pagedrows.h"
 #include "masterdata/partners.h"
 #include "pos/tillstatements.h"
+#include "state/articlelists.h"
 #include "state/companydata.h"
 #include "state/programstate.h"
 #include "stock/articles/articlelookups.h"
@@ -44,27 +45,30 @@ TEST(LookupPlans, ArticleLookUpsAndStartOfWorkWalkIndexes)
     }
 }
 
-// The article list of every line dialog pages along its naming's index on
-// either engine: its first page, the next, the one before and a seek (both
-// halves) read through the index with a limit and never sort the articles,
-// of every article, those with lots or those with goods, with or without
-// a group.
+// The article list of every picker (the line dialogs, the article card,
+// the service's article dialog, the price lists) pages along its naming's
+// index on either engine: its first page, the next, the one before and a
+// seek (both halves) read through the index with a limit and never sort the
+// articles, of every article, those with lots or those with goods, with or
+// without a group; so does the packaging window's list of names alone.
 TEST(LookupPlans, ArticlePickListsPageAlongTheirIndex)
 {
     test::TempCompany company;
+    for (const auto &[sql, pageValues] : kit::PagedRows::pageStatements(popisNazivaArtikala()))
+        EXPECT_EQ(test::pageFaults(company.db(), sql, pageValues), "") << sql.toStdString();
     for (const char *naming : { "po nazivu", "po nazivu i šifri", "po šifri i nazivu" }) {
         ProgramState s;
         postaviPrikazArtikala(QString::fromUtf8(naming), s);
         for (const bool grupa : { false, true }) {
-            for (const stock::ArticleLots lots :
-                { stock::ArticleLots::Any, stock::ArticleLots::InLots, stock::ArticleLots::InStock }) {
+            for (const ArticleLots lots :
+                { ArticleLots::Any, ArticleLots::InLots, ArticleLots::InStock }) {
                 QVariantList values;
                 if (grupa)
                     values << 1;
-                if (lots != stock::ArticleLots::Any)
+                if (lots != ArticleLots::Any)
                     values << 1 << 2026;
                 const kit::PagedList list
-                    = stock::popisArtikala(s.PrikazArtikalaPolja, s.PrikazArtikalaRaspored, grupa, lots, values);
+                    = popisArtikala(s.PrikazArtikalaPolja, s.PrikazArtikalaRaspored, grupa, lots, values);
                 for (const auto &[sql, pageValues] : kit::PagedRows::pageStatements(list)) {
                     SCOPED_TRACE(std::string(naming) + (grupa ? ", grupa" : "") + ", " + std::to_string(int(lots)));
                     EXPECT_EQ(test::pageFaults(company.db(), sql, pageValues), "") << sql.toStdString();

@@ -10,16 +10,17 @@
 #include "kit/leaving.h"
 #include "kit/messages.h"
 #include "kit/modelrows.h"
+#include "kit/pagedrows.h"
 #include "kit/proportions.h"
 #include "kit/statustext.h"
 #include "kit/windowplacing.h"
 #include "reports/articlecardrequest.h"
 #include "reports/reportlimits.h"
 #include "reports/reportsteps.h"
+#include "state/articlelists.h"
 #include "state/childwindows.h"
 #include "state/programstate.h"
 #include "stock/articles/articlelookups.h"
-#include "stock/articles/articles.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -59,7 +60,7 @@ ArticleCardDialog::ArticleCardDialog(QWidget *parent)
           "Kliknite ovdje za prikaz kartice izabranog artikla u izabranom vremenskom intervalu"))
     , cancelButton(kit::button(this, "Command2", "Odustani", "Kliknite ovdje za odustajanje od prikaza kartice artikla"))
     , m_db(std::make_unique<db::Database>(state().PutanjaBaze))
-    , m_articles(new QSqlQueryModel(this))
+    , m_articles(new kit::PagedRows(this))
     , m_groups(new QSqlQueryModel(this))
 {
     setObjectName(QStringLiteral("Form34"));
@@ -134,9 +135,8 @@ void ArticleCardDialog::readArticles(const QVariant &grupa)
     QVariantList values;
     if (grupa.isValid())
         values << grupa.toInt();
-    kit::showRows(m_articles,
-        m_db->select(upitArtikala(state().PrikazArtikalaPolja, state().PrikazArtikalaRaspored,
-                         grupa.isValid() ? QStringLiteral("GRUPA_A = ?") : QString()),
+    m_articles->read(*m_db,
+        popisArtikala(state().PrikazArtikalaPolja, state().PrikazArtikalaRaspored, grupa.isValid(), ArticleLots::Any,
             values));
     articleCombo->bind(m_articles, QStringLiteral("NAZIV1"), QStringLiteral("SIFRA"));
     articleCombo->setCurrentIndex(-1);

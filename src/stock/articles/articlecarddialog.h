@@ -13,7 +13,8 @@ class Database;
 }
 namespace velto::kit {
 class BoundCombo;
-}
+class PagedRows;
+} // namespace velto::kit
 
 namespace velto::stock {
 
@@ -47,7 +48,7 @@ private:
     void readArticles(const QVariant &grupa);
 
     std::unique_ptr<db::Database> m_db;
-    QSqlQueryModel *m_articles;
+    kit::PagedRows *m_articles;
     QSqlQueryModel *m_groups;
     bool m_readingBarcode = false;
 };

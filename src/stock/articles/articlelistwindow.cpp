@@ -18,6 +18,7 @@
 #include "masterdata/newcurrencydialog.h"
 #include "masterdata/newtaxgroupdialog.h"
 #include "masterdata/taxgroups.h"
+#include "state/articlelists.h"
 #include "state/childwindows.h"
 #include "state/programstate.h"
 #include "stock/articles/additionaldata.h"

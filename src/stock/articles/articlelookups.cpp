@@ -6,7 +6,6 @@
 #include "state/programstate.h"
 #include "stock/articles/articles.h"
 
-#include <QRegularExpression>
 #include <QSqlQuery>
 
 namespace velto::stock {
@@ -99,30 +98,6 @@ QList<UpitArtikala> upitiArtikala()
                       {1}});
     }
     return upiti;
-}
-
-namespace {
-
-QString uvjetPopisa(bool grupa, ArticleLots lots)
-{
-    QStringList uvjeti;
-    if (grupa)
-        uvjeti << QStringLiteral("GRUPA_A = ?");
-    if (lots != ArticleLots::Any)
-        uvjeti << QStringLiteral("EXISTS (SELECT 1 FROM NABAVE WHERE NABAVE.SKLADISTE = ? AND NABAVE.GODINA = ? "
-                                 "AND NABAVE.SIFRA_ARTIKLA = ARTIKLI.SIFRA%1)")
-                      .arg(lots == ArticleLots::InStock ? QStringLiteral(" AND NABAVE.KOLICINA <> 0") : QString());
-    return uvjeti.join(QStringLiteral(" AND "));
-}
-
-} // namespace
-
-kit::PagedList popisArtikala(
-    const QString &polja, const QString &raspored, bool grupa, ArticleLots lots, const QVariantList &vrijednosti)
-{
-    static const QRegularExpression izmedjuKljuceva(QStringLiteral(",\\s*(?=CROATIAN_KEY\\()"));
-    return { db::withCroatianKeys(poljaPopisa(polja, raspored)), QStringLiteral("ARTIKLI"), uvjetPopisa(grupa, lots),
-        vrijednosti, raspored.split(izmedjuKljuceva) };
 }
 
 QString upitGrupaArtikala()

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "kit/pagedrows.h"
-
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -48,15 +46,6 @@ struct UpitArtikala
     QVariantList vrijednosti;
     bool cijeliPopis = false; // reads every row, walking an index in list order
 };
-// The article list of the line dialogs: every article, one group's, or
-// those with a lot in the warehouse and year (holding goods, or any), a page
-// at a time along the naming's index, in the narrowed columns of the list
-// (SIFRA, the list text NAZIV1 and what it is made of). Values: the group,
-// then warehouse and year, as asked.
-enum class ArticleLots { Any, InLots, InStock };
-kit::PagedList popisArtikala(
-    const QString &polja, const QString &raspored, bool grupa, ArticleLots lots, const QVariantList &vrijednosti);
-
 // The article groups by name: SIFRA, NAZIV.
 QString upitGrupaArtikala();
 

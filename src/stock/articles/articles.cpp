@@ -5,11 +5,11 @@
 #include "db/database.h"
 #include "db/transaction.h"
 #include "masterdata/namecheck.h"
+#include "state/articlelists.h"
 #include "state/programstate.h"
 #include "stock/articles/articlelookups.h"
 #include "stock/articles/code128.h"
 
-#include <QRegularExpression>
 #include <QSqlRecord>
 
 
@@ -174,30 +174,6 @@ QString upitArtikala(const QString &uvjet)
     return upitArtikala(s.PrikazArtikalaPolja, s.PrikazArtikalaRaspored, uvjet);
 }
 
-namespace {
-
-// The columns of an order of Croatian keys of columns, "CROATIAN_KEY(NAZIV)"
-// or "CROATIAN_KEY(COALESCE(OPIS, ''))", one or more; none for any other.
-std::optional<QStringList> stupciRasporeda(const QString &raspored)
-{
-    static const QRegularExpression dio(
-        QStringLiteral("CROATIAN_KEY\\((?:COALESCE\\((\\w+), ''\\)|(\\w+))\\)(?:, |$)"));
-    QStringList stupci;
-    qsizetype procitano = 0;
-    for (QRegularExpressionMatchIterator it = dio.globalMatch(raspored); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        if (m.capturedStart() != procitano)
-            return std::nullopt;
-        procitano = m.capturedEnd();
-        stupci << (m.captured(1).isEmpty() ? m.captured(2) : m.captured(1));
-    }
-    if (procitano == 0 || procitano != raspored.size())
-        return std::nullopt;
-    return stupci;
-}
-
-} // namespace
-
 std::optional<QByteArray> mjestoUPopisu(const QString &raspored, const QSqlRecord &red)
 {
     // Each key ends in a byte below every key's bytes, so that the keys
@@ -213,52 +189,10 @@ std::optional<QByteArray> mjestoUPopisu(const QString &raspored, const QSqlRecor
     return mjesto;
 }
 
-std::optional<SastavTeksta> sastavTeksta(const QString &polja, const QString &raspored)
-{
-    // "..., NAZIV AS NAZIV1", "..., NAZIV || ' - ' || COALESCE(OPIS, '') AS
-    // NAZIV1" and the like (IFNULL in a state saved by an earlier version).
-    static const QRegularExpression tekst(
-        QStringLiteral("(?:^|, )(?:(?:COALESCE|IFNULL)\\((\\w+), ''\\)|(\\w+))"
-                       "(?: \\|\\| ' - ' \\|\\| (?:(?:COALESCE|IFNULL)\\((\\w+), ''\\)|(\\w+)))? AS NAZIV1$"));
-    const QRegularExpressionMatch m = tekst.match(polja);
-    const std::optional<QStringList> stupci = stupciRasporeda(raspored);
-    if (!m.hasMatch() || !stupci)
-        return std::nullopt;
-    SastavTeksta sastav;
-    sastav.prvi = m.captured(1).isEmpty() ? m.captured(2) : m.captured(1);
-    sastav.drugi = m.captured(3).isEmpty() ? m.captured(4) : m.captured(3);
-    if (stupci->first() != sastav.prvi)
-        return std::nullopt;
-    sastav.drugiPoredan = !sastav.drugi.isEmpty() && stupci->size() > 1 && stupci->at(1) == sastav.drugi;
-    return sastav;
-}
-
 QString upitPopisaArtikala(const QString &uvjet)
 {
     const ProgramState &s = state();
     return upitArtikala(poljaPopisa(s.PrikazArtikalaPolja, s.PrikazArtikalaRaspored), s.PrikazArtikalaRaspored, uvjet);
-}
-
-QString poljaPopisa(const QString &polja, const QString &raspored)
-{
-    // A naming reads the whole row ("*, ") and then its own columns; the
-    // whole row gives way to SIFRA and the columns the list is ordered and
-    // searched by that the naming's own do not name already.
-    static const QString cijeliRed = QStringLiteral("*, ");
-    if (!polja.startsWith(cijeliRed))
-        return polja;
-    const QString vlastita = polja.mid(cijeliRed.size());
-    QStringList stupci{QStringLiteral("SIFRA")};
-    stupci << stupciRasporeda(raspored).value_or(QStringList());
-    if (const std::optional<SastavTeksta> sastav = sastavTeksta(polja, raspored))
-        stupci << sastav->prvi << sastav->drugi;
-    QStringList potrebni;
-    for (const QString &stupac : std::as_const(stupci)) {
-        const QRegularExpression imenovan(QStringLiteral("(?:^|, )%1(?:, |$)").arg(stupac));
-        if (!stupac.isEmpty() && !potrebni.contains(stupac) && !imenovan.match(vlastita).hasMatch())
-            potrebni << stupac;
-    }
-    return potrebni.join(QStringLiteral(", ")) + QStringLiteral(", ") + vlastita;
 }
 
 QString upitArtikala(const QString &polja, const QString &raspored, const QString &uvjet)

@@ -98,20 +98,4 @@ std::optional<QByteArray> mjestoUPopisu(const QString &raspored, const QSqlRecor
 // settings hold them).
 QString upitArtikala(const QString &polja, const QString &raspored, const QString &uvjet = {});
 
-// The columns of that narrowed list of a naming.
-QString poljaPopisa(const QString &polja, const QString &raspored);
-
-// How a naming makes its list text NAZIV1 of columns: the leading column
-// alone, or the leading column, " - " and the trailing one (a null column
-// shows as empty).
-struct SastavTeksta
-{
-    QString prvi;
-    QString drugi; // empty for a text of the leading column alone
-    bool drugiPoredan = false; // rows of one leading key in the trailing key's order
-};
-// The text's make when the list is in the order of the Croatian key of the
-// text's leading column; none for any other naming.
-std::optional<SastavTeksta> sastavTeksta(const QString &polja, const QString &raspored);
-
 } // namespace velto::stock

@@ -8,12 +8,13 @@
 #include "kit/controls.h"
 #include "kit/enternavigation.h"
 #include "kit/messages.h"
-#include "kit/modelrows.h"
 #include "kit/numberentry.h"
+#include "kit/pagedrows.h"
 #include "kit/proportions.h"
 #include "kit/windowplacing.h"
+#include "state/articlelists.h"
 #include "state/programstate.h"
-#include "stock/articles/articles.h"
+#include "stock/articles/articlelookups.h"
 #include "stock/articles/newarticledialog.h"
 #include "stock/articles/servicearticles.h"
 #include "stock/articles/servicelistwindow.h"
@@ -22,16 +23,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlQueryModel>
 
 namespace velto::stock {
-
-namespace {
-
-// All articles as the company's article display setting lists them; the
-// columns and the order come from the setting's fixed choices, by name
-// while none is read.
-} // namespace
 
 NewServiceArticleDialog::NewServiceArticleDialog(ServiceListWindow &usluge)
     : QDialog(&usluge)
@@ -41,7 +34,7 @@ NewServiceArticleDialog::NewServiceArticleDialog(ServiceListWindow &usluge)
     , acceptButton(kit::button(this, "Command1", "Prihvati", "Kliknite ovdje za upis artikla"))
     , cancelButton(kit::button(this, "Command2", "Odustani", "Kliknite ovdje za odustajanje od upisa artikla"))
     , m_usluge(usluge)
-    , articleRows(new QSqlQueryModel(this))
+    , articleRows(new kit::PagedRows(this))
 {
     QLabel *const articleCaption = kit::label(this, "Label1", "Artikal :");
     QLabel *const quantityCaption = kit::label(this, "Label2", "Količina :");
@@ -87,14 +80,19 @@ NewServiceArticleDialog::NewServiceArticleDialog(ServiceListWindow &usluge)
     articleCombo->setFocus();
 }
 
-// Out of line: the connection's type is known here.
-NewServiceArticleDialog::~NewServiceArticleDialog() = default;
+NewServiceArticleDialog::~NewServiceArticleDialog()
+{
+    // The rows go before the connection they were read on.
+    articleRows->clear();
+}
 
 void NewServiceArticleDialog::readArticles()
 {
     if (!m_db)
         throw Error(QStringLiteral("Baza podataka nije otvorena."));
-    kit::showRows(articleRows, m_db->select(upitArtikala()));
+    // All articles as the company's article display setting lists them.
+    articleRows->read(
+        *m_db, popisArtikala(state().PrikazArtikalaPolja, state().PrikazArtikalaRaspored, false, ArticleLots::Any, {}));
     if (articleCombo->model() != articleRows)
         articleCombo->bind(articleRows, QStringLiteral("NAZIV1"), QStringLiteral("SIFRA"));
 }

@@ -7,7 +7,6 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QSqlQueryModel;
 
 namespace velto::db {
 class Database;
@@ -15,7 +14,8 @@ class Database;
 
 namespace velto::kit {
 class BoundCombo;
-}
+class PagedRows;
+} // namespace velto::kit
 
 namespace velto::stock {
 
@@ -44,7 +44,7 @@ private:
 
     ServiceListWindow &m_usluge;
     std::unique_ptr<db::Database> m_db;
-    QSqlQueryModel *const articleRows;
+    kit::PagedRows *const articleRows;
 };
 
 } // namespace velto::stock

@@ -1,16 +1,16 @@
 #include "stock/packaging/articlepackagingwindow.h"
 
-#include "db/croatian.h"
 #include "db/database.h"
 #include "kit/boundcombo.h"
 #include "kit/boundgrid.h"
 #include "kit/busycursor.h"
 #include "kit/controls.h"
 #include "kit/messages.h"
-#include "kit/modelrows.h"
 #include "kit/numberentry.h"
+#include "kit/pagedrows.h"
 #include "kit/proportions.h"
 #include "kit/statustext.h"
+#include "state/articlelists.h"
 #include "state/childwindows.h"
 #include "state/programstate.h"
 #include "stock/packaging/articlepackagingmodel.h"
@@ -18,7 +18,6 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QSqlQueryModel>
 
 namespace velto::stock {
 
@@ -28,7 +27,7 @@ ArticlePackagingWindow::ArticlePackagingWindow(QWidget *parent)
     , packagingGrid(new kit::BoundGrid(this))
     , deleteButton(kit::button(this, "Command3", "Izbriši", "Kliknite ovdje za brisanje vezane ambalaže"))
     , addButton(kit::button(this, "Command4", "Upis", "Kliknite ovdje za upis vezane ambalaže"))
-    , articleRows(new QSqlQueryModel(this))
+    , articleRows(new kit::PagedRows(this))
     , packagingRows(new AmbalazaArtiklaModel(this))
 {
     kit::BusyCursor busy;
@@ -60,9 +59,7 @@ ArticlePackagingWindow::ArticlePackagingWindow(QWidget *parent)
 
     try {
         m_db = std::make_unique<db::Database>(state().PutanjaBaze);
-        kit::showRows(articleRows,
-            m_db->select(QStringLiteral("SELECT NAZIV, SIFRA FROM ARTIKLI ORDER BY ")
-                + db::croatianKey(QStringLiteral("NAZIV"))));
+        articleRows->read(*m_db, popisNazivaArtikala());
         articleList->bind(articleRows, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
         connect(articleList->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &ArticlePackagingWindow::prikaziAmbalazu);
         if (articleRows->rowCount() > 0)

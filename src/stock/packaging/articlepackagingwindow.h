@@ -5,7 +5,6 @@
 #include <memory>
 
 class QPushButton;
-class QSqlQueryModel;
 
 namespace velto::db {
 class Database;
@@ -13,7 +12,8 @@ class Database;
 namespace velto::kit {
 class BoundGrid;
 class BoundList;
-}
+class PagedRows;
+} // namespace velto::kit
 
 namespace velto::stock {
 
@@ -47,7 +47,7 @@ private:
     void prikaziAmbalazu();
 
     std::unique_ptr<db::Database> m_db;
-    QSqlQueryModel *const articleRows;
+    kit::PagedRows *const articleRows;
     AmbalazaArtiklaModel *const packagingRows;
 };
 

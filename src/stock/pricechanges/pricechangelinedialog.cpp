@@ -15,6 +15,7 @@
 #include "kit/pagedrows.h"
 #include "kit/proportions.h"
 #include "kit/windowplacing.h"
+#include "state/articlelists.h"
 #include "state/programstate.h"
 #include "stock/articles/articlelookups.h"
 #include "stock/articles/articlenamingswitch.h"

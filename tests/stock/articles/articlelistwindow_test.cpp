@@ -3,6 +3,7 @@
 #include "kit/statustext.h"
 #include "masterdata/codelisttesting.h"
 #include "masterdata/tableeditordialog.h"
+#include "state/articlelists.h"
 #include "state/childwindows.h"
 #include "state/companydata.h"
 #include "state/programstate.h"
@@ -353,13 +354,13 @@ TEST(ArticleListText, IsKnownOnlyWhenTheListIsInTheOrderOfItsLeadingColumn)
     {
         const char *polja;
         const char *raspored;
-        std::optional<stock::SastavTeksta> sastav;
+        std::optional<SastavTeksta> sastav;
     } cases[] = {
-        {"*, NAZIV, NAZIV AS NAZIV1", "CROATIAN_KEY(NAZIV)", stock::SastavTeksta{"NAZIV", {}, false}},
+        {"*, NAZIV, NAZIV AS NAZIV1", "CROATIAN_KEY(NAZIV)", SastavTeksta{"NAZIV", {}, false}},
         {"*, NAZIV || ' - ' || COALESCE(OPIS, '') AS NAZIV1", "CROATIAN_KEY(NAZIV)",
-         stock::SastavTeksta{"NAZIV", "OPIS", false}},
+         SastavTeksta{"NAZIV", "OPIS", false}},
         {"*, COALESCE(OPIS, '') || ' - ' || NAZIV AS NAZIV1", "CROATIAN_KEY(COALESCE(OPIS, '')), CROATIAN_KEY(NAZIV)",
-         stock::SastavTeksta{"OPIS", "NAZIV", true}},
+         SastavTeksta{"OPIS", "NAZIV", true}},
         {"*, COALESCE(OPIS, '') || ' - ' || NAZIV AS NAZIV1", "CROATIAN_KEY(NAZIV)", std::nullopt},
         {"*, NAZIV AS NAZIV1", "NAZIV", std::nullopt},
         {"*, NAZIV AS NAZIV1", "CROATIAN_KEY(NAZIV) DESC", std::nullopt},
@@ -367,7 +368,7 @@ TEST(ArticleListText, IsKnownOnlyWhenTheListIsInTheOrderOfItsLeadingColumn)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.polja) + " / " + c.raspored);
-        const auto sastav = stock::sastavTeksta(QString::fromUtf8(c.polja), QString::fromUtf8(c.raspored));
+        const auto sastav = sastavTeksta(QString::fromUtf8(c.polja), QString::fromUtf8(c.raspored));
         ASSERT_EQ(sastav.has_value(), c.sastav.has_value());
         if (sastav) {
             EXPECT_EQ(sastav->prvi, c.sastav->prvi);
@@ -379,7 +380,7 @@ TEST(ArticleListText, IsKnownOnlyWhenTheListIsInTheOrderOfItsLeadingColumn)
     for (const char *choice : {"po nazivu", "po nazivu i šifri", "po šifri i nazivu"}) {
         ProgramState s;
         postaviPrikazArtikala(QString::fromUtf8(choice), s);
-        EXPECT_TRUE(stock::sastavTeksta(s.PrikazArtikalaPolja, s.PrikazArtikalaRaspored)) << choice;
+        EXPECT_TRUE(sastavTeksta(s.PrikazArtikalaPolja, s.PrikazArtikalaRaspored)) << choice;
     }
 }
 
