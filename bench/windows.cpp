@@ -234,4 +234,4 @@ BENCHMARK(OpenSalesDocumentWindow)->Apply(fileAndServer)->Iterations(3)->Unit(be
 BENCHMARK(OpenPriceChangeLineDialog)->Apply(fileAndServer)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(OpenTransferLineDialog)->Apply(fileAndServer)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(OpenStocktakingLineDialog)->Apply(fileAndServer)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(OpenStocktakingWindow)->Apply(fileAndServer)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(OpenStocktakingWindow)->Apply(fileAndServer)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
