@@ -5,6 +5,7 @@
 // beside the raw SQLite statements reading and writing the same rows.
 
 #include "company.h"
+#include "firstpaint.h"
 #include "measure.h"
 
 #include "core/saleslists.h"
@@ -134,11 +135,6 @@ void OpenArticleLineDialog(benchmark::State &state)
     bench::Raw raw(files.path());
     invoiceState(files.path());
     sales::SalesDocumentWindow *window = newInvoice();
-    // The raw side reads the rows the list shows: its first page.
-    const auto [firstPage, pageValues] = kit::PagedRows::pageStatements(pickList()).first();
-    QStringList values;
-    for (const QVariant &value : pageValues)
-        values << value.toString();
     bench::compare(
         state,
         [&](bench::Untimed &untimed) {
@@ -148,9 +144,8 @@ void OpenArticleLineDialog(benchmark::State &state)
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             });
         },
-        [&] {
-            raw.run(firstPage, values);
-        });
+        // The raw side reads the rows the list shows: its first page.
+        bench::firstPageOf(raw, pickList()));
     closeInvoice(window);
 }
 

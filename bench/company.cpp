@@ -104,7 +104,9 @@ void generate(const QString &folder, Size size)
     exec(db, "PRAGMA journal_mode = OFF");
     exec(db, "PRAGMA synchronous = OFF");
     exec(db, "BEGIN");
-    exec(db, "INSERT INTO SKLADISTA (SIFRA, NAZIV) VALUES (1, 'Glavno skladište')");
+    exec(db, "INSERT INTO SKLADISTA (SIFRA, NAZIV, SKLADISTE_ZALIHA) VALUES (1, 'Glavno skladište', 1)");
+    // The shop sells from the main warehouse's lots, as a till does.
+    exec(db, "INSERT INTO SKLADISTA (SIFRA, NAZIV, MALOPRODAJA, SKLADISTE_ZALIHA) VALUES (2, 'Prodavaonica', -1, 1)");
     {
         Insert group(db, "INSERT INTO GRUPE_A (SIFRA, NAZIV) VALUES (?, ?)");
         for (int g = 1; g <= Size::groups; ++g)

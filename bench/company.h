@@ -10,7 +10,8 @@
 // A large company for the benchmarks, made from the built template with
 // raw SQLite: `articles` articles with Croatian names, EAN-13 barcodes and
 // codes in 150 groups, one partner per 50 articles, and ten stock lots per
-// article, each with its receiving-note line (100 lines a note).
+// article, each with its receiving-note line (100 lines a note), in the
+// main warehouse 1; the shop, warehouse 2, sells from them.
 //
 // Made once per size into the cache folder (VELTO_BENCH_CACHE, or
 // bench-companies in the build folder) and copied from there into a
@@ -24,6 +25,7 @@ struct Size
     static constexpr int groups = 150;
     static constexpr int lotsPerArticle = 10;
     static constexpr int linesPerNote = 100;
+    static constexpr int shop = 2;
     qint64 lots() const { return qint64(articles) * lotsPerArticle; }
 };
 

@@ -132,13 +132,27 @@ void sizesAndEngines(benchmark::internal::Benchmark *b)
 
 void Untimed::operator()(const std::function<void()> &work)
 {
-    const auto start = Clock::now();
-    const double startCpu = threadSeconds();
-    m_state.PauseTiming();
+    begin();
     work();
+    end();
+}
+
+void Untimed::begin()
+{
+    m_start = Clock::now();
+    m_startCpu = threadSeconds();
+    m_state.PauseTiming();
+    m_begun = true;
+}
+
+void Untimed::end()
+{
+    if (!m_begun)
+        return;
     m_state.ResumeTiming();
-    seconds += secondsSince(start);
-    cpuSeconds += threadSeconds() - startCpu;
+    seconds += secondsSince(m_start);
+    cpuSeconds += threadSeconds() - m_startCpu;
+    m_begun = false;
 }
 
 void compare(benchmark::State &state, const std::function<void(Untimed &)> &program, const std::function<void()> &raw)

@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <functional>
 #include <map>
 
@@ -49,11 +50,18 @@ public:
         : m_state(state)
     { }
     void operator()(const std::function<void()> &work);
+    // The same, begun and ended apart: from a point inside the program's
+    // work (a first paint) to the end of the iteration.
+    void begin();
+    void end();
     double seconds = 0;
     double cpuSeconds = 0;
 
 private:
     benchmark::State &m_state;
+    std::chrono::steady_clock::time_point m_start;
+    double m_startCpu = 0;
+    bool m_begun = false;
 };
 
 // The arguments of a benchmark on a file and on a server: the articles of

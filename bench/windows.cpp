@@ -1,26 +1,29 @@
-// The till window and the article window opened as their menu items open
-// them, offscreen, until the first paint of their list, on the large
-// company; beside the raw statement reading the list they show.
+// The windows and line dialogs opened as their menu items and buttons open
+// them, offscreen, until their first paint, on the large company (a file,
+// and the same company on the server when one is named); each beside the
+// raw statement reading the rows it shows.
 
 #include "company.h"
+#include "firstpaint.h"
 #include "measure.h"
 
+#include "core/saleslists.h"
 #include "kit/boundcombo.h"
-#include "pos/articlesearchlist.h"
 #include "pos/tillarticlelist.h"
 #include "pos/tillopening.h"
-#include "pos/tillwindow.h"
+#include "sales/salesdocumentopening.h"
+#include "sales/salesdocumentwindow.h"
 #include "state/companydata.h"
 #include "state/programstate.h"
 #include "stock/articles/articlelistwindow.h"
+#include "stock/articles/articlelookups.h"
 #include "stock/articles/articles.h"
+#include "stock/pricechanges/pricechangewindow.h"
+#include "stock/stocktaking/stocktakingwindow.h"
+#include "stock/transfers/transferopening.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QEvent>
-#include <QListView>
-#include <QPointer>
+#include <QPushButton>
 
 #include <sys/resource.h>
 
@@ -30,109 +33,205 @@ using namespace velto;
 
 namespace {
 
-// Waits for the first paint of a widget's viewport.
-class FirstPaint : public QObject
+constexpr int year = 2026;
+
+// The company of the benchmark's arguments, and the program set on one of
+// its warehouses: the shop (selling from the main warehouse's lots) or the
+// main warehouse itself.
+struct Opened
 {
-public:
-    explicit FirstPaint(QWidget *viewport) { viewport->installEventFilter(this); }
-    bool painted = false;
-    void wait()
+    Opened(const benchmark::State &state, int skladiste)
+        : files(bench::Size { int(state.range(0)) })
+        , path(state.range(1) ? bench::serverCompany(files.size) : files.path())
+        , raw(path)
     {
-        QElapsedTimer waited;
-        waited.start();
-        while (!painted && waited.elapsed() < 30000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        ProgramState &s = velto::state();
+        s = ProgramState();
+        s.PutanjaBaze = path;
+        s.Korisnik = QStringLiteral("admin");
+        s.SifraSkladista = skladiste;
+        s.SifraSkladistaZaliha = 1;
+        s.GodinaKnjizenja = year;
+        s.MultiuserSifra = 904;
+        s.MaloprodajnoSkladiste = skladiste == bench::Size::shop;
+        s.SkladisnaMetoda = QStringLiteral("FIFO");
+        s.FormatBrojeva = QStringLiteral("#,##0.00");
+        s.PosMultiWindow = true;
+        s.VidljiveNabavneCijene = true;
+        s.DozvoljenaPromjenaCijene = true;
+        postaviPrikazArtikala(QStringLiteral("po nazivu"), s);
     }
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            painted = true;
-        return QObject::eventFilter(watched, event);
-    }
+    bench::BenchCompany files;
+    const QString path;
+    bench::Raw raw;
 };
 
-void programState(const QString &company)
+QWidget *topLevel(const QString &objectName)
 {
-    ProgramState &s = state();
-    s = ProgramState();
-    s.PutanjaBaze = company;
-    s.Korisnik = QStringLiteral("admin");
-    s.SifraSkladista = 1;
-    s.SifraSkladistaZaliha = 1;
-    s.GodinaKnjizenja = 2026;
-    s.MultiuserSifra = 904;
-    s.MaloprodajnoSkladiste = true;
-    s.SkladisnaMetoda = QStringLiteral("FIFO");
-    s.FormatBrojeva = QStringLiteral("#,##0.00");
-    s.PosMultiWindow = true;
-    s.VidljiveNabavneCijene = true;
-    postaviPrikazArtikala(QStringLiteral("po nazivu"), s);
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == objectName && w->isVisible())
+            return w;
+    return nullptr;
+}
+
+// The window's "Upis", opening its line dialog.
+void clickEntry(QWidget *window)
+{
+    window->findChild<QPushButton *>(QStringLiteral("Command2"))->click();
+}
+
+// The articles with goods in the main warehouse, as the line dialogs list them.
+std::function<void()> articlesInStock(bench::Raw &raw, stock::ArticleLots lots)
+{
+    return bench::firstPageOf(raw,
+        stock::popisArtikala(state().PrikazArtikalaPolja, state().PrikazArtikalaRaspored, false, lots, { 1, year }));
 }
 
 long peakMegabytes()
 {
-    rusage usage{};
+    rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss / 1024;
 }
 
-// "POS Kasa": the till with its article search list.
+// "POS Kasa": the till of the shop with its article search list.
 void OpenTillWindow(benchmark::State &state)
 {
-    bench::BenchCompany files(bench::Size{int(state.range(0))});
-    bench::Raw raw(files.path());
-    programState(files.path());
-    const pos::ArticleListSql list = pos::articleListSql(pos::ArticleListForm::LotsOfTheYear,
-                                                         QStringLiteral("po nazivu"), 1, 2026);
+    Opened company(state, bench::Size::shop);
+    const pos::ArticleListSql list
+        = pos::articleListSql(pos::ArticleListForm::LotsOfTheYear, QStringLiteral("po nazivu"), 1, year);
     bench::compare(
         state,
         [&](bench::Untimed &untimed) {
-            QPointer<pos::TillWindow> till = pos::otvoriBlagajnu();
-            if (!till) {
-                state.SkipWithError("the till did not open");
-                return;
-            }
-            FirstPaint(till->searchList->list()->viewport()).wait();
-            untimed([&] {
-                till->close();
-                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            });
+            bench::openToFirstPaint(state, untimed, QStringLiteral("Form115"), [] { pos::otvoriBlagajnu(); });
         },
-        [&] { raw.run(list.sql, {QStringLiteral("1"), QStringLiteral("2026")}); });
+        [&] { company.raw.run(list.sql, { QStringLiteral("1"), QString::number(year) }); });
 }
 
 // "Artikli": the article window with its list, and the memory the process
 // holds at its peak with the window open.
 void OpenArticleWindowFromMenu(benchmark::State &state)
 {
-    bench::BenchCompany files(bench::Size{int(state.range(0))});
-    bench::Raw raw(files.path());
-    programState(files.path());
+    Opened company(state, 1);
     bench::compare(
         state,
         [&](bench::Untimed &untimed) {
-            stock::ArticleListWindow::open();
-            QPointer<QWidget> window;
-            for (QWidget *w : QApplication::topLevelWidgets())
-                if (w->objectName() == QStringLiteral("Form3"))
-                    window = w;
-            if (!window) {
-                state.SkipWithError("the article window did not open");
-                return;
-            }
-            FirstPaint(static_cast<stock::ArticleListWindow *>(window.data())->nameList->viewport()).wait();
-            untimed([&] {
-                state.counters["peak_MB"] = double(peakMegabytes());
-                window->close();
-                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            });
+            bench::openToFirstPaint(state, untimed, QStringLiteral("Form3"), &stock::ArticleListWindow::open,
+                [&](QWidget &window) {
+                    state.counters["peak_MB"] = double(peakMegabytes());
+                    window.close();
+                });
         },
-        [&, sql = stock::upitPopisaArtikala()] { raw.run(sql); });
+        [&, sql = stock::upitPopisaArtikala()] { company.raw.run(sql); });
+}
+
+// "Račun": a new invoice of the shop, its lists of customers, sales
+// conditions and books.
+void OpenSalesDocumentWindow(benchmark::State &state)
+{
+    Opened company(state, bench::Size::shop);
+    bench::compare(
+        state,
+        [&](bench::Untimed &untimed) {
+            bench::openToFirstPaint(state, untimed, QStringLiteral("Form24"), [] { sales::ZapocniRacun(); },
+                [](QWidget &window) {
+                    // Left unposted, as "Odustani" leaves it, without the question.
+                    static_cast<sales::SalesDocumentWindow &>(window).Knjizenje = true;
+                    window.close();
+                });
+        },
+        [&] {
+            for (const QString &sql : { core::customerListSql(), core::salesConditionListSql(), core::iraBookListSql() })
+                company.raw.run(sql);
+        });
+}
+
+// A line dialog opened by "Upis" of a window the menu opened once.
+void openLineDialogs(benchmark::State &state, const QString &dialog, QWidget *window,
+    const std::function<void()> &raw)
+{
+    if (!window) {
+        state.SkipWithError("the window did not open");
+        return;
+    }
+    bench::compare(
+        state,
+        [&](bench::Untimed &untimed) {
+            bench::openToFirstPaint(state, untimed, dialog, [&] { clickEntry(window); });
+        },
+        raw);
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// "Izmjena cijena" and its "Upis".
+void OpenPriceChangeLineDialog(benchmark::State &state)
+{
+    Opened company(state, 1);
+    stock::ZapocniIzmjenuCijena();
+    openLineDialogs(state, QStringLiteral("Form19"), topLevel(QStringLiteral("Form16")),
+        articlesInStock(company.raw, stock::ArticleLots::InStock));
+}
+
+// "Međuskladišnica" to the shop and its "Upis".
+void OpenTransferLineDialog(benchmark::State &state)
+{
+    Opened company(state, 1);
+    stock::ZapocniMeduskladisnicu();
+    QWidget *window = topLevel(QStringLiteral("Form13"));
+    if (window)
+        window->findChild<kit::BoundCombo *>(QStringLiteral("DBCombo1"))->setBoundValue(bench::Size::shop);
+    openLineDialogs(state, QStringLiteral("Form21"), window, articlesInStock(company.raw, stock::ArticleLots::InStock));
+}
+
+// "Inventura" and its "Upis" (the dialog is made at the first "Upis" and
+// kept for the next).
+void OpenStocktakingLineDialog(benchmark::State &state)
+{
+    Opened company(state, 1);
+    {
+        const bench::EscapedQuestions escaped;
+        stock::StocktakingWindow::ZapocniInventuru();
+    }
+    openLineDialogs(state, QStringLiteral("Form128"), topLevel(QStringLiteral("Form47")),
+        articlesInStock(company.raw, stock::ArticleLots::InLots));
+}
+
+// "Inventura": the count prepared from every lot of the main warehouse and
+// shown; beside the raw statement reading a screen of those lots with
+// their articles, in the lots' index order.
+void OpenStocktakingWindow(benchmark::State &state)
+{
+    Opened company(state, 1);
+    bench::compare(
+        state,
+        [&](bench::Untimed &untimed) {
+            bench::openToFirstPaint(state, untimed, QStringLiteral("Form47"), &stock::StocktakingWindow::ZapocniInventuru);
+        },
+        [&] {
+            company.raw.run(QStringLiteral("SELECT A.NAZIV, A.OPIS, N.BROJ_PRIMKE, N.\"NABAVNA CIJENA\", "
+                                           "N.\"VELEPRODAJNA CIJENA\", N.KOLICINA FROM NABAVE N "
+                                           "JOIN ARTIKLI A ON A.SIFRA = N.SIFRA_ARTIKLA WHERE N.SKLADISTE = 1 "
+                                           "AND N.GODINA = ? ORDER BY N.SIFRA_ARTIKLA, N.BROJ_PRIMKE LIMIT 50"),
+                { QString::number(year) });
+        });
+}
+
+// The large company on a file and, when a server is named, on the server.
+void fileAndServer(benchmark::internal::Benchmark *b)
+{
+    b->ArgNames({ "articles", "server" })->Args({ 100000, 0 });
+    if (bench::serverNamed())
+        b->Args({ 100000, 1 });
 }
 
 } // namespace
 
-BENCHMARK(OpenTillWindow)->Arg(100000)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(OpenArticleWindowFromMenu)->Arg(100000)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(OpenTillWindow)->Apply(fileAndServer)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(OpenArticleWindowFromMenu)->Apply(fileAndServer)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(OpenSalesDocumentWindow)->Apply(fileAndServer)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(OpenPriceChangeLineDialog)->Apply(fileAndServer)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(OpenTransferLineDialog)->Apply(fileAndServer)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(OpenStocktakingLineDialog)->Apply(fileAndServer)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(OpenStocktakingWindow)->Apply(fileAndServer)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "measure.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace velto::kit {
+struct PagedList;
+}
+
+namespace velto::bench {
+
+// While it lives, every question the program asks is answered as Esc
+// answers it ("Ne", "Odustani"), and every message is closed.
+class EscapedQuestions : public QObject
+{
+public:
+    EscapedQuestions();
+    ~EscapedQuestions() override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+};
+
+// One iteration of opening a window or a line dialog as its menu item or
+// its window's button opens it, offscreen, until the first paint of the
+// window of this object name is done; closing it again (which also ends a
+// modal dialog's loop) is left out of the time. Questions on the way are
+// escaped. Without a close, the window is closed.
+void openToFirstPaint(benchmark::State &state, Untimed &untimed, const QString &objectName,
+                      const std::function<void()> &open, const std::function<void(QWidget &)> &close = {});
+
+// The raw side of a list's opening: its first page, read as the list reads it.
+std::function<void()> firstPageOf(Raw &raw, const kit::PagedList &list);
+
+} // namespace velto::bench
