@@ -13,6 +13,7 @@
 #include "pos/tillopening.h"
 #include "sales/salesdocumentopening.h"
 #include "sales/salesdocumentwindow.h"
+#include "state/articlelists.h"
 #include "state/companydata.h"
 #include "state/programstate.h"
 #include "stock/articles/articlelistwindow.h"
@@ -82,10 +83,10 @@ void clickEntry(QWidget *window)
 }
 
 // The articles with goods in the main warehouse, as the line dialogs list them.
-std::function<void()> articlesInStock(bench::Raw &raw, stock::ArticleLots lots)
+std::function<void()> articlesInStock(bench::Raw &raw, ArticleLots lots)
 {
     return bench::firstPageOf(raw,
-        stock::popisArtikala(state().PrikazArtikalaPolja, state().PrikazArtikalaRaspored, false, lots, { 1, year }));
+        popisArtikala(state().PrikazArtikalaPolja, state().PrikazArtikalaRaspored, false, lots, { 1, year }));
 }
 
 long peakMegabytes()
@@ -171,7 +172,7 @@ void OpenPriceChangeLineDialog(benchmark::State &state)
     Opened company(state, 1);
     stock::ZapocniIzmjenuCijena();
     openLineDialogs(state, QStringLiteral("Form19"), topLevel(QStringLiteral("Form16")),
-        articlesInStock(company.raw, stock::ArticleLots::InStock));
+        articlesInStock(company.raw, ArticleLots::InStock));
 }
 
 // "Međuskladišnica" to the shop and its "Upis".
@@ -182,7 +183,7 @@ void OpenTransferLineDialog(benchmark::State &state)
     QWidget *window = topLevel(QStringLiteral("Form13"));
     if (window)
         window->findChild<kit::BoundCombo *>(QStringLiteral("DBCombo1"))->setBoundValue(bench::Size::shop);
-    openLineDialogs(state, QStringLiteral("Form21"), window, articlesInStock(company.raw, stock::ArticleLots::InStock));
+    openLineDialogs(state, QStringLiteral("Form21"), window, articlesInStock(company.raw, ArticleLots::InStock));
 }
 
 // "Inventura" and its "Upis" (the dialog is made at the first "Upis" and
@@ -195,7 +196,7 @@ void OpenStocktakingLineDialog(benchmark::State &state)
         stock::StocktakingWindow::ZapocniInventuru();
     }
     openLineDialogs(state, QStringLiteral("Form128"), topLevel(QStringLiteral("Form47")),
-        articlesInStock(company.raw, stock::ArticleLots::InLots));
+        articlesInStock(company.raw, ArticleLots::InLots));
 }
 
 // "Inventura": the count prepared from every lot of the main warehouse and
