@@ -19,6 +19,7 @@
 
 #include <functional>
 #include <limits>
+#include <utility>
 
 using namespace velto;
 using test::shopcompany::store;
@@ -174,15 +175,17 @@ TEST_F(HostileValues, EveryDocumentRefusesThemAndLeavesTheCompanyAsItWas)
             [=, this](db::Database &d) { test::postReceivingNote(d, note({ { artikal, n, 2, 3 } })); } };
         cases << Case { QStringLiteral("receiving note price ") + v,
             [=, this](db::Database &d) { test::postReceivingNote(d, note({ { artikal, 5, n, 3 } })); } };
-        cases << Case { QStringLiteral("invoice price ") + v,
-            [=, this](db::Database &d) {
-                test::SalesSale sale(d,
-                    { core::SalesDocument::Racun, store, year, store, test::shopcompany::wholesaleBook,
-                        QDate(year, 3, 3), stock::metodaFifo });
-                sale.enter({ artikal, lot(), 1, 2, n, 0 });
-                sale.post();
-            },
-            QStringLiteral("Cijena") };
+        for (const auto &[kind, vrsta] : { std::pair { "invoice", core::SalesDocument::Racun },
+                 std::pair { "delivery note", core::SalesDocument::Otpremnica } })
+            cases << Case { QLatin1String(kind) + QStringLiteral(" price ") + v,
+                [=, this](db::Database &d) {
+                    test::SalesSale sale(d,
+                        { vrsta, store, year, store, test::shopcompany::wholesaleBook, QDate(year, 3, 3),
+                            stock::metodaFifo });
+                    sale.enter({ artikal, lot(), 1, 2, n, 0 });
+                    sale.post();
+                },
+                QStringLiteral("Cijena") };
         cases << Case { QStringLiteral("transfer target price ") + v, [=, this](db::Database &d) {
                            test::TransferEntry transfer(d, store, year);
                            transfer.enter(artikal, lot(), 1, n);
@@ -204,15 +207,6 @@ TEST_F(HostileValues, EveryDocumentRefusesThemAndLeavesTheCompanyAsItWas)
             QStringLiteral("Količina") };
         cases << Case { QStringLiteral("till discount ") + v, [=, this](db::Database &) { postReceipt(1, n); },
             QStringLiteral("Popust") };
-        cases << Case { QStringLiteral("delivery note price ") + v,
-            [=, this](db::Database &d) {
-                test::SalesSale sale(d,
-                    { core::SalesDocument::Otpremnica, store, year, store, test::shopcompany::wholesaleBook,
-                        QDate(year, 3, 3), stock::metodaFifo });
-                sale.enter({ artikal, lot(), 1, 2, n, 0 });
-                sale.post();
-            },
-            QStringLiteral("Cijena") };
         cases << Case { QStringLiteral("issue note quantity ") + v,
             [=, this](db::Database &) { postNote(stock::StockNote::Izdatnica, n, QStringLiteral("Reprezentacija")); } };
         cases << Case { QStringLiteral("return note quantity ") + v,
