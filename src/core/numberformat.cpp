@@ -171,6 +171,12 @@ bool isNumberBeyondRange(const QString &text)
     return !readNumber(text) && parseNumber(text);
 }
 
+void checkTypedNumber(double value, const QString &field)
+{
+    if (!std::isfinite(value) || !withinTypedRange(value))
+        throw Error(QStringLiteral("Broj u polju \"%1\" nije u dopuštenom rasponu %2.").arg(field, typedRange()));
+}
+
 double requireNumber(const QString &text)
 {
     if (const std::optional<double> value = readNumber(text))

@@ -56,6 +56,11 @@ bool isNumberBeyondRange(const QString &text);
 // message that tells the user why (its range, for one beyond it).
 double requireNumber(const QString &text);
 
+// The routines' own check of a figure they were handed: one no user can
+// type (not finite, or beyond maxTypedNumber either way) throws
+// velto::Error naming the field, before anything is worked out of it.
+void checkTypedNumber(double value, const QString &field);
+
 // Whether typing can still make the text a number: a number itself, or the
 // start of one ("", "-", ",", "1.2" on its way to "1.250"). A number
 // beyond maxTypedNumber is still being typed: refused whole when it is

@@ -1,6 +1,7 @@
 #include "pos/lineentry.h"
 
 #include "core/money.h"
+#include "core/numberformat.h"
 #include "core/retailprice.h"
 #include "db/database.h"
 #include "db/error.h"
@@ -314,6 +315,8 @@ void addWithoutStock(SaleEntry &e, double remaining)
 EntryResult UpisiStavkuRacuna(db::Database &db, const TillReceipt &receipt, const TillSettings &settings,
     int artikal, int lot, double kolicina, double rabat)
 {
+    core::checkTypedNumber(kolicina, QStringLiteral("Količina"));
+    core::checkTypedNumber(rabat, QStringLiteral("Popust"));
     EntryResult result;
     const std::optional<SaleArticle> article = findArticle(db, artikal);
     if (!article) {

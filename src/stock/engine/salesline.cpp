@@ -1,5 +1,6 @@
 #include "stock/engine/salesline.h"
 
+#include "core/numberformat.h"
 #include "db/database.h"
 
 namespace velto::stock {
@@ -57,6 +58,11 @@ void insertEmployees(db::Database &db, const QString &table, const QVariantList 
 
 void upisiPrivremenuStavku(db::Database &db, const DocumentLines &document, const SalesLine &line)
 {
+    // The figures typed, named as the line dialog names them, before the
+    // ones worked out of them are refused by their columns' names.
+    core::checkTypedNumber(line.kolicina, QStringLiteral("Količina"));
+    core::checkTypedNumber(line.cijenaBezRabata, QStringLiteral("Cijena"));
+    core::checkTypedNumber(line.rabatPosto, QStringLiteral("Rabat %"));
     QVariantList values = salesLineValues(document, line);
     values << document.multiuser;
     db.exec(QStringLiteral("INSERT INTO STAVKE_RACUNA_PRIVREMENO (%1, Multiuser_sifra) VALUES (%2)")

@@ -1,6 +1,7 @@
 #include "stock/pricechanges/pricechangelines.h"
 
 #include "core/money.h"
+#include "core/numberformat.h"
 #include "core/numbering.h"
 #include "core/retailprice.h"
 #include "db/croatian.h"
@@ -128,6 +129,7 @@ int dodajZaokruzeniMpc(db::Database &db, const PriceChangeDraft &draft)
 int dodajUPostotku(
     db::Database &db, const PriceChangeDraft &draft, const QList<int> &artikli, double postotak, bool odNabavne)
 {
+    core::checkTypedNumber(postotak, QStringLiteral("Postotak"));
     // The marks and the statement that reads them in one transaction, so
     // that another user's marking cannot come between.
     db::Transaction transaction(db);
