@@ -172,8 +172,12 @@ void checkText(const QString &table, const QString &column, const QString &text)
         return;
     if (limit->required && text.isEmpty())
         throw Error(QStringLiteral("Polje \"%1\" ne smije ostati prazno.").arg(QString::fromUtf8(limit->caption)));
-    if (limit->maxLength > 0 && text.size() > limit->maxLength)
-        throw Error(QStringLiteral("Upisani tekst \"%1\" je duži od %2 znakova.").arg(text).arg(limit->maxLength));
+    if (limit->maxLength > 0 && text.size() > limit->maxLength) {
+        // A pasted page is named by its beginning, not shown whole.
+        const int shown = 40;
+        const QString start = text.size() > shown ? text.left(shown) + QChar(0x2026) : text;
+        throw Error(QStringLiteral("Upisani tekst \"%1\" je duži od %2 znakova.").arg(start).arg(limit->maxLength));
+    }
 }
 
 } // namespace velto::db

@@ -126,6 +126,19 @@ TEST(Refusals, TextsAreHeldToTheirColumnsWidthAndNotEmpty)
     }
 }
 
+// A text far over its column's length is named by its beginning: the
+// message stays one a box can show.
+TEST(Refusals, ALongTextIsNamedByItsBeginning)
+{
+    try {
+        velto::db::checkText(QStringLiteral("PARTNERI"), QStringLiteral("NAZIV"), QString(100000, u'ž'));
+        FAIL() << "a name of 100 000 letters was taken";
+    } catch (const velto::Error &e) {
+        EXPECT_EQ(e.message(),
+            QStringLiteral("Upisani tekst \"%1\u2026\" je duži od 80 znakova.").arg(QString(40, u'ž')));
+    }
+}
+
 // A field left empty that the design requires is named as the windows
 // name it, never by its column.
 TEST(Refusals, AnEmptyRequiredFieldIsNamedByItsCaption)
