@@ -221,6 +221,36 @@ TEST_P(LotRemovals, LinesThrownAwayGiveTheirHoldBack)
     EXPECT_EQ(count(kind().temporary), 1);
 }
 
+// Holds far larger or finer than the lot, taken by two instances and given
+// back line by line and all at once in mixed order, leave it exactly free:
+// a difference of doubles leaves a hair, or at 10^9 whole pieces, behind.
+TEST_P(LotRemovals, HoldsGivenBackLeaveTheLotExactlyFree)
+{
+    const struct
+    {
+        const char *name;
+        QList<double> holds;
+    } cases[] = {
+        { "large and thirds", { 1e9, 1.0 / 3, 1e9 + 1.0 / 3, 2.0 / 3 } },
+        { "tenths", { 0.1, 0.2, 0.3, 0.7 } },
+        { "near the bound of the values", { 999999999999.0, 1.0 / 3, 0.1 } },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        // Every other hold is taken by a second instance.
+        for (int i = 0; i < c.holds.size(); ++i)
+            enter(c.holds[i], 7 + i % 2);
+        for (int i = 0; i < c.holds.size(); i += 2) {
+            db::Transaction transaction(db());
+            stock::ObrisiStavkuOtpisa(db(), kind(), skl, god, 7, { a.cokolada, lot(), c.holds[i] });
+            transaction.commit();
+        }
+        stock::ObrisiPrivremeneOtpise(db(), kind(), 8);
+        EXPECT_EQ(count(kind().temporary), 0);
+        EXPECT_EQ(test::stockLot(db(), lot(), a.cokolada)->privremeno, 10);
+    }
+}
+
 TEST_P(LotRemovals, DeletingGivesTheGoodsBackAsIfNothingHadBeenPosted)
 {
     // A later receipt on the book, whose balance falls back with it.
