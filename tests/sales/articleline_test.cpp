@@ -8,6 +8,7 @@
 #include "sales/salesdocumentlines.h"
 #include "salesfixture.h"
 #include "stock/engine/lotdeduction.h"
+#include "support/holdcases.h"
 
 #include <QSqlQuery>
 
@@ -415,16 +416,7 @@ TEST_F(ArticleLine, AFailedWriteLeavesTheDocumentAndTheLotAsTheyWere)
 // at 10^9 whole pieces, behind.
 TEST_F(ArticleLine, HoldsGivenBackLeaveTheLotExactlyFree)
 {
-    const struct
-    {
-        const char *name;
-        QList<double> holds;
-    } cases[] = {
-        { "large and thirds", { 1e9, 1.0 / 3, 1e9 + 1.0 / 3, 2.0 / 3 } },
-        { "tenths", { 0.1, 0.2, 0.3, 0.7 } },
-        { "at the bound", { 9999999999999.0, 1.0 / 3, 0.1 } },
-    };
-    for (const auto &c : cases) {
+    for (const test::HoldCase &c : test::holdCases()) {
         SCOPED_TRACE(c.name);
         for (int i = 0; i < c.holds.size(); ++i)
             sales::UpisiStavkuRacunaPrivremeno(db(), { skladiste, 1, godina, 17, instanceCode + i },

@@ -4,6 +4,7 @@
 #include "stock/engine/stockcheck.h"
 #include "stock/stockrows.h"
 #include "stock/stocktaking/lotremovals.h"
+#include "support/holdcases.h"
 #include "support/tempcompany.h"
 
 #include <gtest/gtest.h>
@@ -226,16 +227,7 @@ TEST_P(LotRemovals, LinesThrownAwayGiveTheirHoldBack)
 // a difference of doubles leaves a hair, or at 10^9 whole pieces, behind.
 TEST_P(LotRemovals, HoldsGivenBackLeaveTheLotExactlyFree)
 {
-    const struct
-    {
-        const char *name;
-        QList<double> holds;
-    } cases[] = {
-        { "large and thirds", { 1e9, 1.0 / 3, 1e9 + 1.0 / 3, 2.0 / 3 } },
-        { "tenths", { 0.1, 0.2, 0.3, 0.7 } },
-        { "near the bound of the values", { 999999999999.0, 1.0 / 3, 0.1 } },
-    };
-    for (const auto &c : cases) {
+    for (const test::HoldCase &c : test::holdCases()) {
         SCOPED_TRACE(c.name);
         // Every other hold is taken by a second instance.
         for (int i = 0; i < c.holds.size(); ++i)
