@@ -71,37 +71,46 @@ void keepWhatReceiptsOwe(db::Database &db, const QString &owing, const HeldLot *
             lot);
 }
 
-// Sets the free quantity of every lot, or of the one `only` names.
-void recompute(db::Database &db, const HeldLot *only)
+// Sets the free quantity of every lot, or of the one `only` names, the
+// sales lines of code `leftOut` counting as gone when it is not 0.
+void recompute(db::Database &db, const HeldLot *only, int leftOut = 0)
 {
-    db.exec(QStringLiteral("UPDATE NABAVE SET KOLICINA_PRIVREMENO = KOLICINA - COALESCE(("
-                           "SELECT SUM(S.KOLICINA) FROM STAVKE_RACUNA_PRIVREMENO S "
-                           "LEFT JOIN SKLADISTA W ON W.SIFRA = S.SKLADISTE "
-                           "WHERE S.TIP_STAVKE = 'ART' "
-                           "AND ")
-            + lotWarehouse
-            + QStringLiteral(
-                " = NABAVE.SKLADISTE "
-                "AND S.GODINA = NABAVE.GODINA AND S.BROJ_PRIMKE = NABAVE.BROJ_PRIMKE "
-                "AND S.SIFRA = NABAVE.SIFRA_ARTIKLA), 0)"
-                // Lines of write-offs and stock removals hold the lot they name.
-                " - COALESCE((SELECT SUM(R.KOLICINA) FROM STAVKE_RASHODA_PRIVREMENO R WHERE R.SKLADISTE = NABAVE.SKLADISTE "
-                "AND R.GODINA = NABAVE.GODINA AND R.BROJ_PRIMKE = NABAVE.BROJ_PRIMKE "
-                "AND R.SIFRA_ARTIKLA = NABAVE.SIFRA_ARTIKLA), 0)"
-                " - COALESCE((SELECT SUM(O.KOLICINA) FROM STAVKE_ODJAVA_PRIVREMENO O WHERE O.SKLADISTE = NABAVE.SKLADISTE "
-                "AND O.GODINA = NABAVE.GODINA AND O.BROJ_PRIMKE = NABAVE.BROJ_PRIMKE "
-                "AND O.SIFRA_ARTIKLA = NABAVE.SIFRA_ARTIKLA), 0)"
-                // So do the lines of new transfers.
-                " - COALESCE((SELECT SUM(T.KOLICINA) FROM STAVKE_MEDUSKLADISNICA_PRIVREMENO T "
-                "WHERE T.SKLADISTE = NABAVE.SKLADISTE AND T.GODINA = NABAVE.GODINA AND T.BROJ_PRIMKE = NABAVE.BROJ_PRIMKE "
-                "AND T.SIFRA_ARTIKLA = NABAVE.SIFRA_ARTIKLA), 0)")
-            + (only ? QStringLiteral(" WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?")
-                    : QString()),
-        only ? keyOf(*only) : QVariantList());
+    QVariantList values;
+    if (leftOut != 0)
+        values << leftOut;
+    if (only)
+        values << keyOf(*only);
+    db.exec(freeQuantityRecount(only != nullptr, leftOut != 0), values);
     forWaitingReceipts(db, [&](const QString &owing) { keepWhatReceiptsOwe(db, owing, only); });
 }
 
 } // namespace
+
+QString freeQuantityRecount(bool oneLot, bool leavingOut)
+{
+    return QStringLiteral("UPDATE NABAVE SET KOLICINA_PRIVREMENO = KOLICINA - COALESCE(("
+                          "SELECT SUM(S.KOLICINA) FROM STAVKE_RACUNA_PRIVREMENO S "
+                          "LEFT JOIN SKLADISTA W ON W.SIFRA = S.SKLADISTE "
+                          "WHERE S.TIP_STAVKE = 'ART' AND ")
+        + (leavingOut ? QStringLiteral("S.Multiuser_sifra <> ? AND ") : QString()) + lotWarehouse
+        + QStringLiteral(
+            " = NABAVE.SKLADISTE "
+            "AND S.GODINA = NABAVE.GODINA AND S.BROJ_PRIMKE = NABAVE.BROJ_PRIMKE "
+            "AND S.SIFRA = NABAVE.SIFRA_ARTIKLA), 0)"
+            // Lines of write-offs and stock removals hold the lot they name.
+            " - COALESCE((SELECT SUM(R.KOLICINA) FROM STAVKE_RASHODA_PRIVREMENO R WHERE R.SKLADISTE = NABAVE.SKLADISTE "
+            "AND R.GODINA = NABAVE.GODINA AND R.BROJ_PRIMKE = NABAVE.BROJ_PRIMKE "
+            "AND R.SIFRA_ARTIKLA = NABAVE.SIFRA_ARTIKLA), 0)"
+            " - COALESCE((SELECT SUM(O.KOLICINA) FROM STAVKE_ODJAVA_PRIVREMENO O WHERE O.SKLADISTE = NABAVE.SKLADISTE "
+            "AND O.GODINA = NABAVE.GODINA AND O.BROJ_PRIMKE = NABAVE.BROJ_PRIMKE "
+            "AND O.SIFRA_ARTIKLA = NABAVE.SIFRA_ARTIKLA), 0)"
+            // So do the lines of new transfers.
+            " - COALESCE((SELECT SUM(T.KOLICINA) FROM STAVKE_MEDUSKLADISNICA_PRIVREMENO T "
+            "WHERE T.SKLADISTE = NABAVE.SKLADISTE AND T.GODINA = NABAVE.GODINA AND T.BROJ_PRIMKE = NABAVE.BROJ_PRIMKE "
+            "AND T.SIFRA_ARTIKLA = NABAVE.SIFRA_ARTIKLA), 0)")
+        + (oneLot ? QStringLiteral(" WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?")
+                  : QString());
+}
 
 void resetFreeQuantities(db::Database &db)
 {
@@ -112,9 +121,14 @@ void resetFreeQuantities(db::Database &db)
 
 void resetFreeQuantities(db::Database &db, const QList<HeldLot> &lots)
 {
+    resetFreeQuantitiesWithout(db, lots, 0);
+}
+
+void resetFreeQuantitiesWithout(db::Database &db, const QList<HeldLot> &lots, int multiuser)
+{
     db::Transaction transaction(db);
     for (const HeldLot &lot : lots)
-        recompute(db, &lot);
+        recompute(db, &lot, multiuser);
     transaction.commit();
 }
 

@@ -34,6 +34,16 @@ struct HeldLot
 // The same for the given lots only, leaving every other lot as it is.
 void resetFreeQuantities(db::Database &db, const QList<HeldLot> &lots);
 
+// The same as though the sales lines of code `multiuser` were gone: they
+// give back what they hold before they are deleted or posted.
+void resetFreeQuantitiesWithout(db::Database &db, const QList<HeldLot> &lots, int multiuser);
+
+// The statement that sets the free quantity of every lot from the open
+// lines' holds (the receipts waiting for the day's end aside), or of one
+// lot (its key the last values), the sales lines of one code (the first
+// value) counting as gone when `leavingOut`.
+QString freeQuantityRecount(bool oneLot, bool leavingOut);
+
 // The lots a line of warehouse `skladiste` may hold of a receiving note's
 // article: its own warehouse's and its stock warehouse's.
 QList<HeldLot> lotsALineMayHold(db::Database &db, int skladiste, int godina, int brojPrimke, int artikal);

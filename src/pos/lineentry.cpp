@@ -228,14 +228,19 @@ void mergeLine(SaleEntry &e, int lot, double k, double d)
         QVariantList { l.kolicina, l.nabavnaVrijednost, l.vrijednostBezRabata, l.rabatIznos, l.rabatPosto, l.cijena,
             l.vrijednost, l.rucIznos, l.rucPosto, l.porezIznos, l.ukupno }
             + key);
-    holdOnLot(e.db, e.receipt.skladisteZaliha, e.receipt.godina, lot, e.artikal, d);
+    // The line holds its new quantity already: a lower one gives back
+    // exactly what it no longer holds.
+    if (d < 0)
+        giveBackHold(e.db, e.receipt.skladisteZaliha, e.receipt.godina, lot, e.artikal);
+    else
+        holdOnLot(e.db, e.receipt.skladisteZaliha, e.receipt.godina, lot, e.artikal, d);
 }
 
-void removeLine(SaleEntry &e, int lot, double k)
+void removeLine(SaleEntry &e, int lot)
 {
     e.db.exec(QStringLiteral("DELETE FROM STAVKE_RACUNA_PRIVREMENO WHERE ") + uvjetStavkeArtikla(),
         { e.receipt.multiuser, e.artikal, lot });
-    holdOnLot(e.db, e.receipt.skladisteZaliha, e.receipt.godina, lot, e.artikal, -k);
+    giveBackHold(e.db, e.receipt.skladisteZaliha, e.receipt.godina, lot, e.artikal);
 }
 
 // Takes what the lot can give of the remaining quantity onto the
@@ -259,7 +264,7 @@ double takeFromLot(SaleEntry &e, const SaleLot &lot, double remaining)
     if (core::round10(d) == 0)
         return core::sumQuantities(remaining, -d);
     if (core::sumQuantities(k, d) == 0)
-        removeLine(e, lot.broj, k);
+        removeLine(e, lot.broj);
     else
         mergeLine(e, lot.broj, k, d);
     return core::sumQuantities(remaining, -d);
@@ -300,7 +305,7 @@ void addWithoutStock(SaleEntry &e, double remaining)
 {
     if (const std::optional<double> held = existingLine(e, 0)) {
         if (core::sumQuantities(*held, remaining) == 0)
-            removeLine(e, 0, *held);
+            removeLine(e, 0);
         else
             mergeLine(e, 0, *held, remaining);
     } else {

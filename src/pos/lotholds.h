@@ -7,6 +7,7 @@
 // open lines hold of it, so every change of a line's quantity moves it.
 namespace velto::pos {
 
+using stock::giveBackHold;
 using stock::holdOnLot;
 using stock::releaseHolds;
 

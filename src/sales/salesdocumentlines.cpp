@@ -75,7 +75,7 @@ void ObrisiPrivremenuStavku(db::Database &db, const TemporaryLine &line, int skl
     // Only what this line held: other lines, here or in other windows,
     // still hold theirs of the same lot.
     if (article)
-        stock::holdOnLot(db, skladisteZaliha, document.godina, line.brojPrimke, line.sifra, -kolicina);
+        stock::giveBackHold(db, skladisteZaliha, document.godina, line.brojPrimke, line.sifra);
     transaction.commit();
 }
 

@@ -183,9 +183,11 @@ TEST_F(ReceiptPosting, DeferredDeductionAndABookThatTakesNothingLeaveTheLots)
         bool knjigaSkida;
         int skida, naknadnoFlag;
     };
+    // The book's setting changes before a receipt waits on it: a recount
+    // of the lots reads the book as it is now.
     const Case cases[] = {
-        { "deferred", true, true, db::No, db::Yes },
         { "book takes nothing", false, false, db::No, db::No },
+        { "deferred", true, true, db::No, db::Yes },
     };
     lot(1, till.kruh, 10, 10);
     int broj = 1;

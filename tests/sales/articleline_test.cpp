@@ -5,8 +5,11 @@
 #include "masterdata/partnerpricelists.h"
 #include "sales/articleline.h"
 #include "sales/articlelinewriter.h"
+#include "sales/salesdocumentlines.h"
 #include "salesfixture.h"
 #include "state/articlelists.h"
+#include "stock/engine/lotdeduction.h"
+#include "support/holdcases.h"
 
 #include <QSqlQuery>
 
@@ -406,6 +409,30 @@ TEST_F(ArticleLine, AFailedWriteLeavesTheDocumentAndTheLotAsTheyWere)
         core::PostingError);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM STAVKE_RACUNA_PRIVREMENO")).toInt(), 1);
     EXPECT_DOUBLE_EQ(freeQuantity(sok, 8), 8);
+}
+
+// Lines of several windows on one lot, far larger or finer than its goods,
+// given back one by one and with their whole document in mixed order,
+// leave the lot exactly free: a difference of doubles leaves a hair, or
+// at 10^9 whole pieces, behind.
+TEST_F(ArticleLine, HoldsGivenBackLeaveTheLotExactlyFree)
+{
+    for (const test::HoldCase &c : test::holdCases()) {
+        SCOPED_TRACE(c.name);
+        for (int i = 0; i < c.holds.size(); ++i)
+            sales::UpisiStavkuRacunaPrivremeno(db(), { skladiste, 1, godina, 17, instanceCode + i },
+                entryOf(sok, 8, c.holds[i], 0, 0, 0, 10), skladiste, false);
+        for (int i = 0; i < c.holds.size(); ++i) {
+            if (i % 2 == 0) {
+                sales::ObrisiPrivremenuStavku(db(), { instanceCode + i, QStringLiteral("ART"), sok, 8, 1 }, skladiste);
+            } else {
+                stock::releaseHolds(db(), instanceCode + i, skladiste, godina);
+                db().exec(QStringLiteral("DELETE FROM STAVKE_RACUNA_PRIVREMENO WHERE Multiuser_sifra = ?"),
+                    { instanceCode + i });
+            }
+        }
+        EXPECT_EQ(freeQuantity(sok, 8), 8);
+    }
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "core/freequantities.h"
 #include "db/croatian.h"
 #include "kit/pagedrows.h"
 #include "masterdata/partners.h"
@@ -43,6 +44,18 @@ TEST(LookupPlans, ArticleLookUpsAndStartOfWorkWalkIndexes)
         SCOPED_TRACE(upit.naziv.toStdString());
         EXPECT_EQ(fullScans(db, upit.sql, upit.vrijednosti, upit.cijeliPopis), "") << upit.sql.toStdString();
     }
+}
+
+// A line given back recounts its one lot from the open lines of every kind
+// along their lot index, with or without the code whose lines go.
+TEST(LookupPlans, OneLotsRecountWalksTheOpenLinesIndexes)
+{
+    if (test::onTestServer())
+        GTEST_SKIP() << "the plans of SQLite's query planner";
+    test::TempCompany company;
+    const QVariantList lot { 1, 2026, 3, 4 };
+    EXPECT_EQ(fullScans(company.db(), core::freeQuantityRecount(true, false), lot), "");
+    EXPECT_EQ(fullScans(company.db(), core::freeQuantityRecount(true, true), QVariantList { 7 } + lot), "");
 }
 
 // The article list of every picker (the line dialogs, the article card,

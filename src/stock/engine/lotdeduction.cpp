@@ -1,5 +1,6 @@
 #include "stock/engine/lotdeduction.h"
 
+#include "core/freequantities.h"
 #include "core/money.h"
 #include "db/database.h"
 #include "db/error.h"
@@ -77,23 +78,21 @@ void skiniSLotaPoCijeni(
     deductFromLot(db, skladiste, godina, brojPrimke, artikal, kolicina, prodajnaCijena);
 }
 
-void releaseHolds(db::Database &db, int multiuser, int skladisteZaliha, int godina)
+void giveBackHold(db::Database &db, int skladiste, int godina, int lot, int artikal)
 {
-    QSqlQuery lines = db.exec(QStringLiteral("SELECT SIFRA, BROJ_PRIMKE, KOLICINA FROM STAVKE_RACUNA_PRIVREMENO "
-                                             "WHERE Multiuser_sifra = ? AND TIP_STAVKE = 'ART'"),
-        { multiuser });
-    struct Held
-    {
-        int artikal;
-        int lot;
-        double kolicina;
-    };
-    QList<Held> held;
-    while (lines.next())
-        held << Held { lines.value(0).toInt(), lines.value(1).toInt(), lines.value(2).toDouble() };
-    for (const Held &h : held)
-        holdOnLot(db, skladisteZaliha, godina, h.lot, h.artikal, -h.kolicina);
+    core::resetFreeQuantities(db, { core::HeldLot { skladiste, godina, lot, artikal } });
 }
 
+void releaseHolds(db::Database &db, int multiuser, int skladisteZaliha, int godina)
+{
+    QSqlQuery lines = db.exec(QStringLiteral("SELECT DISTINCT SIFRA, BROJ_PRIMKE FROM STAVKE_RACUNA_PRIVREMENO "
+                                             "WHERE Multiuser_sifra = ? AND TIP_STAVKE = 'ART'"),
+        { multiuser });
+    QList<core::HeldLot> lots;
+    while (lines.next())
+        lots << core::HeldLot { skladisteZaliha, godina, lines.value(1), lines.value(0) };
+    lines.finish();
+    core::resetFreeQuantitiesWithout(db, lots, multiuser);
+}
 
 } // namespace velto::stock

@@ -28,9 +28,15 @@ void skiniSLotaPoCijeni(
 // written then.
 void holdOnLot(db::Database &db, int skladiste, int godina, int lot, int artikal, double kolicina);
 
+// A line that held goods of the lot is gone or holds less: the lot's free
+// quantity is counted again from the lines that still hold it, so that
+// holds given back leave it exactly as it was, however large or fine the
+// quantities were (a difference of doubles would not).
+void giveBackHold(db::Database &db, int skladiste, int godina, int lot, int artikal);
+
 // Every article line of the code in the temporary sales lines gives what
-// it holds back to its lot in the stock warehouse: the document is thrown
-// away.
+// it holds back to its lot in the stock warehouse (counted again as though
+// the lines were gone): the document is thrown away.
 void releaseHolds(db::Database &db, int multiuser, int skladisteZaliha, int godina);
 
 // The article's name for the messages of a posting; empty when there is

@@ -1,5 +1,6 @@
 #include "stock/stocktaking/lotremovals.h"
 
+#include "core/freequantities.h"
 #include "core/money.h"
 #include "core/numbering.h"
 #include "core/postingerror.h"
@@ -178,28 +179,20 @@ void ObrisiStavkuOtpisa(
                 { multiuser, skladiste, godina, line.artikal, line.brojPrimke, line.kolicina })
               .numRowsAffected();
     if (deleted > 0)
-        holdOnLot(db, skladiste, godina, line.brojPrimke, line.artikal, -line.kolicina);
+        giveBackHold(db, skladiste, godina, line.brojPrimke, line.artikal);
 }
 
 void ObrisiPrivremeneOtpise(db::Database &db, const RemovalKind &kind, int multiuser)
 {
-    QSqlQuery q = db.exec(sql(kind,
-                              "SELECT SKLADISTE, GODINA, BROJ_PRIMKE, SIFRA_ARTIKLA, COALESCE(KOLICINA, 0) "
-                              "FROM {T} WHERE Multiuser_sifra = ?"),
+    QSqlQuery q = db.exec(
+        sql(kind, "SELECT DISTINCT SKLADISTE, GODINA, BROJ_PRIMKE, SIFRA_ARTIKLA FROM {T} WHERE Multiuser_sifra = ?"),
         { multiuser });
-    struct Held
-    {
-        int skladiste, godina, lot, artikal;
-        double kolicina;
-    };
-    QList<Held> held;
+    QList<core::HeldLot> held;
     while (q.next())
-        held << Held { q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt(),
-            q.value(4).toDouble() };
+        held << core::HeldLot { q.value(0), q.value(1), q.value(2), q.value(3) };
     q.finish();
     db.exec(sql(kind, "DELETE FROM {T} WHERE Multiuser_sifra = ?"), { multiuser });
-    for (const Held &h : held)
-        holdOnLot(db, h.skladiste, h.godina, h.lot, h.artikal, -h.kolicina);
+    core::resetFreeQuantities(db, held);
 }
 
 int NoviBrojOtpisa(db::Database &db, const RemovalKind &kind, int skladiste, int godina)

@@ -166,7 +166,7 @@ void ObrisiPrivremenuStavkuMeduskladisnice(db::Database &db, const OpenTransfer 
     if (!kolicina.isValid())
         throw Error(QStringLiteral("Nema označenog artikla za brisanje."));
     db.exec(QStringLiteral("DELETE FROM STAVKE_MEDUSKLADISNICA_PRIVREMENO WHERE ") + openLineFilter, key);
-    holdOnLot(db, t.skladiste, t.godina, brojPrimke, artikal, -kolicina.toDouble());
+    giveBackHold(db, t.skladiste, t.godina, brojPrimke, artikal);
 }
 
 void ObrisiPrivremeneMeduskladisnice(db::Database &db, int multiuser)

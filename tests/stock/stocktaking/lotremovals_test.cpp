@@ -4,6 +4,7 @@
 #include "stock/engine/stockcheck.h"
 #include "stock/stockrows.h"
 #include "stock/stocktaking/lotremovals.h"
+#include "support/holdcases.h"
 #include "support/tempcompany.h"
 
 #include <gtest/gtest.h>
@@ -219,6 +220,27 @@ TEST_P(LotRemovals, LinesThrownAwayGiveTheirHoldBack)
     stock::ObrisiPrivremeneOtpise(db(), kind(), 7);
     test::expectLot(test::stockLot(db(), lot(), a.cokolada), { 10, 8, 4, 5, 17.5 });
     EXPECT_EQ(count(kind().temporary), 1);
+}
+
+// Holds far larger or finer than the lot, taken by two instances and given
+// back line by line and all at once in mixed order, leave it exactly free:
+// a difference of doubles leaves a hair, or at 10^9 whole pieces, behind.
+TEST_P(LotRemovals, HoldsGivenBackLeaveTheLotExactlyFree)
+{
+    for (const test::HoldCase &c : test::holdCases()) {
+        SCOPED_TRACE(c.name);
+        // Every other hold is taken by a second instance.
+        for (int i = 0; i < c.holds.size(); ++i)
+            enter(c.holds[i], 7 + i % 2);
+        for (int i = 0; i < c.holds.size(); i += 2) {
+            db::Transaction transaction(db());
+            stock::ObrisiStavkuOtpisa(db(), kind(), skl, god, 7, { a.cokolada, lot(), c.holds[i] });
+            transaction.commit();
+        }
+        stock::ObrisiPrivremeneOtpise(db(), kind(), 8);
+        EXPECT_EQ(count(kind().temporary), 0);
+        EXPECT_EQ(test::stockLot(db(), lot(), a.cokolada)->privremeno, 10);
+    }
 }
 
 TEST_P(LotRemovals, DeletingGivesTheGoodsBackAsIfNothingHadBeenPosted)
