@@ -6,7 +6,7 @@ namespace velto::test {
 
 // Holds of one lot far larger or finer than its goods: given back, a
 // difference of doubles leaves a hair, or at 10^9 whole pieces, behind.
-// The largest stay within what a line's value may hold at a price of 5.
+// The largest stay within what a clerk may type (core::maxTypedNumber).
 struct HoldCase
 {
     const char *name;
@@ -16,9 +16,9 @@ struct HoldCase
 inline const QList<HoldCase> &holdCases()
 {
     static const QList<HoldCase> cases {
-        { "large and thirds", { 1e9, 1.0 / 3, 1e9 + 1.0 / 3, 2.0 / 3 } },
+        { "large and thirds", { 1e9, 1.0 / 3, 999999999 + 1.0 / 3, 2.0 / 3 } },
         { "tenths", { 0.1, 0.2, 0.3, 0.7 } },
-        { "near the bound of the values", { 999999999999.0, 1.0 / 3, 0.1 } },
+        { "at the typed bound", { 1e9, 1e9 - 0.1, 1.0 / 3, 0.1 } },
     };
     return cases;
 }
