@@ -16,6 +16,7 @@
 #include <QDate>
 #include <QDialog>
 #include <QHash>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
@@ -75,9 +76,14 @@ protected:
 
     void TearDown() override
     {
+        // A window taken down takes its dialogs with it: those are watched,
+        // not deleted twice.
+        QList<QPointer<QWidget>> windows;
         for (QWidget *w : QApplication::topLevelWidgets())
             if (w->isVisible() && w->objectName().startsWith(QLatin1String("Form")))
-                delete w;
+                windows << w;
+        for (const QPointer<QWidget> &w : windows)
+            delete w.data();
         state() = ProgramState();
     }
 
