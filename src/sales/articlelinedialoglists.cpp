@@ -6,7 +6,6 @@
 #include "sales/articlelinedialog.h"
 
 #include "core/numberformat.h"
-#include "db/croatian.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "kit/boundcombo.h"
@@ -15,6 +14,7 @@
 #include "kit/messages.h"
 #include "kit/modelrows.h"
 #include "sales/salesdocumentwindow.h"
+#include "sales/typedarticle.h"
 #include "state/articlelists.h"
 #include "state/programstate.h"
 #include "stock/articles/articlenamingswitch.h"
@@ -24,7 +24,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSqlQuery>
 #include <QSqlQueryModel>
 
 namespace velto::sales {
@@ -147,28 +146,11 @@ void ArticleLineDialog::articleLeft()
 {
     if (!m_db)
         return;
-    const QString typed = articleCombo->currentText();
     // The article picked and shown as it was: nothing to look up.
-    if (m_artikal != 0 && typed == m_shownArticle)
+    if (m_artikal != 0 && articleCombo->currentText() == m_shownArticle)
         return;
     try {
-        // A code or barcode is found on its index, however long the list;
-        // a name typed in full picks its row of the list.
-        std::optional<int> found = artikalPoSifriIliBarkodu(*m_db, typed, typed);
-        if (found) {
-            // The article is shown by its list text, whether or not the
-            // list holds it now (another group, no stock).
-            articleCombo->setCurrentIndex(-1);
-            QSqlQuery named = m_db->select(
-                db::withCroatianKeys(QStringLiteral("SELECT %1 FROM ARTIKLI WHERE SIFRA = ?").arg(ArtPolja)),
-                { *found });
-            articleCombo->setEditText(named.next() ? named.value(QStringLiteral("NAZIV1")).toString() : typed);
-        } else if (!typed.isEmpty()) {
-            articleCombo->setShownText(typed);
-            if (articleCombo->currentIndex() >= 0)
-                found = articleCombo->boundValue().toInt();
-        }
-        if (found)
+        if (const std::optional<int> found = typedArticle(*m_db, *articleCombo, ArtPolja))
             pickArticle(*found);
     } catch (const Error &error) {
         kit::showError(this, error);
