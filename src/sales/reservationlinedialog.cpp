@@ -69,13 +69,7 @@ ReservationLineDialog::ReservationLineDialog(
     articleCombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     QObject::disconnect(articleCombo->lineEdit(), &QLineEdit::editingFinished, nullptr, nullptr);
     articleCombo->installEventFilter(this);
-    m_naming = new stock::ArticleNamingSwitch(articleCombo, [this] {
-        try {
-            readArticles();
-        } catch (const Error &error) {
-            kit::showError(this, error);
-        }
-    });
+    m_naming = new stock::ArticleNamingSwitch(articleCombo, [this] { readArticles(); });
     for (QPushButton *button : { acceptButton, cancelButton, newArticleButton, newConditionButton })
         button->setAutoDefault(false);
     placeControls();
@@ -137,13 +131,19 @@ void ReservationLineDialog::placeControls()
         { articleCombo, conditionCombo, quantityEdit, acceptButton, cancelButton, newArticleButton, newConditionButton });
 }
 
-// Every article, whatever its stock, in the naming chosen last.
+// Every article, whatever its stock, in the naming chosen last; a list
+// that cannot be read is told.
 void ReservationLineDialog::readArticles()
 {
     if (!m_db)
         return;
-    articleRows->read(
-        *m_db, popisArtikala(m_naming->polja(), m_naming->raspored(), false, ArticleLots::Any, {}));
+    try {
+        articleRows->read(
+            *m_db, popisArtikala(m_naming->polja(), m_naming->raspored(), false, ArticleLots::Any, {}));
+    } catch (const Error &error) {
+        kit::showError(this, error);
+        return;
+    }
     // The article chosen stays chosen, and shown as it was.
     const QString typed = articleCombo->currentText();
     articleCombo->bind(articleRows, QStringLiteral("NAZIV1"), QStringLiteral("SIFRA"));
@@ -268,16 +268,12 @@ void ReservationLineDialog::noviArtikal()
 {
     stock::NewArticleDialog(this).exec();
     const ProgramState &s = state();
-    try {
-        readArticles();
-        // The article added last in this run, none before any was added.
-        articleCombo->setBoundValue(s.NoviArtikalSifra);
-        if (articleCombo->currentIndex() < 0)
-            articleCombo->setEditText(s.NoviArtikalNaziv);
-        chooseArticle(s.NoviArtikalSifra);
-    } catch (const Error &error) {
-        kit::showError(this, error);
-    }
+    readArticles();
+    // The article added last in this run, none before any was added.
+    articleCombo->setBoundValue(s.NoviArtikalSifra);
+    if (articleCombo->currentIndex() < 0)
+        articleCombo->setEditText(s.NoviArtikalNaziv);
+    chooseArticle(s.NoviArtikalSifra);
     quantityEdit->setFocus();
 }
 

@@ -370,4 +370,35 @@ TEST_F(ReservationLineTest, PauseListsTheArticlesByNameThenByCode)
     EXPECT_EQ(dialog->articleCombo->currentText(), QStringLiteral("V1 - Voda"));
 }
 
+// "..." beside the article puts the article the new-article dialog handed
+// back last into the list, also when it was closed without one: then the
+// article added before in this run, or none before any was added.
+TEST_F(ReservationLineTest, TheNewArticleButtonTakesTheArticleHandedBackLast)
+{
+    const struct
+    {
+        bool handedBack;
+        const char *naziv;
+        QStringList told;
+    } cases[] = {
+        { false, "", { QStringLiteral("Nije izabran artikal !") } },
+        { true, "Voda", {} },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.naziv);
+        state().NoviArtikalSifra = c.handedBack ? voda : 0;
+        state().NoviArtikalNaziv = QString::fromUtf8(c.naziv);
+        open();
+        test::whenModalShown([](QWidget *newArticle) {
+            EXPECT_EQ(newArticle->objectName(), QStringLiteral("Form4"));
+            static_cast<QDialog *>(newArticle)->reject();
+        });
+        dialog->newArticleButton->click();
+        EXPECT_EQ(dialog->articleCombo->currentText(), QString::fromUtf8(c.naziv));
+        EXPECT_EQ(test::focused(dialog), dialog->quantityEdit);
+        EXPECT_EQ(enter(QStringLiteral("4")), c.told);
+        EXPECT_EQ(lines(), c.handedBack ? QStringList { row(voda, "4", 10) } : QStringList());
+    }
+}
+
 } // namespace
