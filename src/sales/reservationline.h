@@ -33,9 +33,9 @@ class ReservationLineRefused : public Error
 public:
     enum class Reason { NoArticle, Quantity, AlreadyEntered };
     ReservationLineRefused(Reason reason, QString message)
-        : Error(std::move(message)), m_reason(reason)
-    {
-    }
+        : Error(std::move(message))
+        , m_reason(reason)
+    { }
     Reason reason() const { return m_reason; }
 
 private:

@@ -127,8 +127,8 @@ void ReservationLineDialog::placeControls()
         .place(stockLabel, 0.76, 0.28, 0.2)
         .place(cancelButton, 0.6, 0.76, 0.15)
         .place(acceptButton, 0.8, 0.76, 0.15);
-    kit::setTabOrder(
-        { articleCombo, conditionCombo, quantityEdit, acceptButton, cancelButton, newArticleButton, newConditionButton });
+    kit::setTabOrder({ articleCombo, conditionCombo, quantityEdit, acceptButton, cancelButton, newArticleButton,
+        newConditionButton });
 }
 
 // Every article, whatever its stock, in the naming chosen last; a list
@@ -138,8 +138,7 @@ void ReservationLineDialog::readArticles()
     if (!m_db)
         return;
     try {
-        articleRows->read(
-            *m_db, popisArtikala(m_naming->polja(), m_naming->raspored(), false, ArticleLots::Any, {}));
+        articleRows->read(*m_db, popisArtikala(m_naming->polja(), m_naming->raspored(), false, ArticleLots::Any, {}));
     } catch (const Error &error) {
         kit::showError(this, error);
         return;

@@ -17,7 +17,7 @@ class Database;
 namespace velto::kit {
 class BoundCombo;
 class PagedRows;
-}
+} // namespace velto::kit
 
 namespace velto::stock {
 class ArticleNamingSwitch;

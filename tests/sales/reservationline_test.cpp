@@ -85,8 +85,8 @@ protected:
             EXPECT_EQ(q.value(3).toInt(), skladiste);
             EXPECT_EQ(q.value(4).toInt(), godina);
             EXPECT_EQ(q.value(5).toInt(), brojRezervacije);
-            found << QStringLiteral("%1 %2 %3").arg(
-                q.value(0).toString(), QString::number(q.value(1).toDouble()), q.value(2).toString());
+            found << QStringLiteral("%1 %2 %3")
+                         .arg(q.value(0).toString(), QString::number(q.value(1).toDouble()), q.value(2).toString());
         }
         return found;
     }
@@ -272,10 +272,8 @@ TEST_F(ReservationLineTest, TheDialogRefusesNoArticleAndANoughtNegativeOrUnreada
         const char *typed;
         QStringList told;
     } cases[] = {
-        { "0", { nula } },
-        { "0,001", { nula } }, // shown as 0,00
-        { "-2", { QStringLiteral("Količina ne može biti negativna !") } },
-        { "", { notANumber, nula } },
+        { "0", { nula } }, { "0,001", { nula } }, // shown as 0,00
+        { "-2", { QStringLiteral("Količina ne može biti negativna !") } }, { "", { notANumber, nula } },
         { "-", { notANumber, nula } },
         { "38500010000113850002000018", { notANumber, nula } }, // two barcodes scanned into it
     };
