@@ -27,6 +27,8 @@ int columnNamed(const QAbstractItemModel *model, const QString &name)
         return -1;
     if (const auto *sql = qobject_cast<const QSqlQueryModel *>(model))
         return sql->record().indexOf(name);
+    if (const auto *paged = qobject_cast<const PagedRows *>(model))
+        return paged->columnOf(name);
     for (int c = 0; c < model->columnCount(); ++c) {
         // A server gives names in small letters.
         if (model->headerData(c, Qt::Horizontal).toString().compare(name, Qt::CaseInsensitive) == 0)
@@ -42,6 +44,8 @@ QString columnName(const QAbstractItemModel *model, int column)
         return {};
     if (const auto *sql = qobject_cast<const QSqlQueryModel *>(model))
         return sql->record().fieldName(column);
+    if (const auto *paged = qobject_cast<const PagedRows *>(model))
+        return paged->columnName(column);
     return model->headerData(column, Qt::Horizontal).toString();
 }
 

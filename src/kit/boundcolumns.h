@@ -9,13 +9,13 @@
 
 namespace velto::kit {
 
-// The column of a model whose header (for SQL models, the field name, in
-// any letters) is the given name; -1 when there is none. A proxy that keeps
+// The column of a model whose header (for SQL models and paged rows, the
+// field name, in any letters) is the given name; -1 when there is none. A proxy that keeps
 // its source's columns is looked through.
 int columnNamed(const QAbstractItemModel *model, const QString &name);
 
-// The name of a model's column as columnNamed finds it: for SQL models the
-// field name, whatever caption the column is shown under.
+// The name of a model's column as columnNamed finds it: for SQL models and
+// paged rows the field name, whatever caption the column is shown under.
 QString columnName(const QAbstractItemModel *model, int column);
 
 // A list bound to a model: one column is shown, another holds the value the

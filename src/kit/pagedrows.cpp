@@ -8,6 +8,7 @@
 #include <QListView>
 #include <QScrollBar>
 #include <QSqlQuery>
+#include <QSqlField>
 #include <QSqlRecord>
 
 #include <algorithm>
@@ -60,6 +61,9 @@ QString PagedRows::pageSql(const PagedList &list, Bound bound)
     case Bound::AtOrAfter:
         conditions << keys + QStringLiteral(" >= ") + values;
         break;
+    case Bound::At:
+        conditions << keys + QStringLiteral(" = ") + values;
+        break;
     case Bound::FromText:
         conditions << list.order.first() + QStringLiteral(" >= ") + textKey;
         break;
@@ -80,14 +84,16 @@ QString PagedRows::pageSql(const PagedList &list, Bound bound)
                                     .arg(pageSize));
 }
 
-QList<std::pair<QString, QVariantList>> PagedRows::pageStatements(const PagedList &list)
+QList<std::pair<QString, QVariantList>> PagedRows::pageStatements(const PagedList &list, QVariantList keys)
 {
-    const QVariantList keys(list.order.size(), QStringLiteral("s~1"));
+    if (keys.isEmpty())
+        keys = QVariantList(list.order.size(), QStringLiteral("s~1"));
     const QVariantList text { QStringLiteral("Š") };
     return {
         { pageSql(list, Bound::None), list.values },
         { pageSql(list, Bound::After), list.values + keys },
         { pageSql(list, Bound::Before), list.values + keys },
+        { pageSql(list, Bound::At), list.values + keys },
         { pageSql(list, Bound::FromText), list.values + text },
         { pageSql(list, Bound::UnderText), list.values + text },
     };
@@ -125,6 +131,7 @@ void PagedRows::read(db::Database &db, const PagedList &list)
     m_db = &db;
     m_list = list;
     m_names.clear();
+    m_captions.clear();
     m_rows.clear();
     m_atStart = m_atEnd = true;
     try {
@@ -168,10 +175,7 @@ int PagedRows::seek(const QString &text)
 
 int PagedRows::locate(const QString &column, const QVariant &value)
 {
-    // A server gives the names in small letters.
-    const auto named = std::find_if(m_names.cbegin(), m_names.cend(),
-        [&column](const QString &name) { return name.compare(column, Qt::CaseInsensitive) == 0; });
-    const int c = named == m_names.cend() ? -1 : int(named - m_names.cbegin());
+    const int c = columnOf(column);
     if (!m_db || c < 0 || value.isNull())
         return -1;
     for (int row = 0; row < m_rows.size(); ++row)
@@ -187,6 +191,46 @@ int PagedRows::locate(const QString &column, const QVariant &value)
     for (int i = 0; i < m_list.order.size(); ++i)
         found << q.value(i);
     return showAround(Bound::Before, Bound::AtOrAfter, found);
+}
+
+bool PagedRows::reread(const QVariantList &keys)
+{
+    const auto same = [&keys](const QVariantList &shown) {
+        for (int i = 0; i < keys.size(); ++i)
+            if (shown.at(i).toString() != keys.at(i).toString())
+                return false;
+        return true;
+    };
+    int row = 0;
+    while (row < m_rows.size() && !same(keysOf(m_rows.at(row))))
+        ++row;
+    if (!m_db || row == m_rows.size())
+        return false;
+    const QList<QVariantList> found = readPage(Bound::At, keysOf(m_rows.at(row)));
+    if (found.isEmpty())
+        return false;
+    m_rows[row] = found.first();
+    emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+    return true;
+}
+
+int PagedRows::columnOf(const QString &name) const
+{
+    for (int c = 0; c < m_names.size(); ++c)
+        if (m_names.at(c).compare(name, Qt::CaseInsensitive) == 0)
+            return c;
+    return -1;
+}
+
+QSqlRecord PagedRows::record(int row) const
+{
+    QSqlRecord record;
+    for (int c = 0; c < m_names.size(); ++c) {
+        const QVariant value = row >= 0 && row < m_rows.size() ? m_rows.at(row).at(c) : QVariant();
+        record.append(QSqlField(m_names.at(c), value.metaType()));
+        record.setValue(c, value);
+    }
+    return record;
 }
 
 int PagedRows::fetchEarlier()
@@ -255,8 +299,18 @@ QVariant PagedRows::data(const QModelIndex &index, int role) const
 QVariant PagedRows::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < m_names.size())
-        return m_names.at(section);
+        return m_captions.value(section, m_names.at(section));
     return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+bool PagedRows::setHeaderData(int section, Qt::Orientation orientation, const QVariant &value, int role)
+{
+    if (orientation != Qt::Horizontal || (role != Qt::DisplayRole && role != Qt::EditRole) || section < 0
+        || section >= m_names.size())
+        return false;
+    m_captions.insert(section, value);
+    emit headerDataChanged(orientation, section, section);
+    return true;
 }
 
 void fetchEarlierAtTop(QAbstractItemView *view)

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QList>
+#include <QSqlRecord>
 #include <QStringList>
 #include <QVariantList>
 
@@ -55,24 +57,37 @@ public:
     // The row whose column (as the statement names it) holds the value,
     // brought among the rows when it was not; -1 when the list has none.
     int locate(const QString &column, const QVariant &value);
+    // Reads anew the row of these order keys when it is among the rows, as
+    // the list holds it now; false when it is not.
+    bool reread(const QVariantList &keys);
+
+    // A column by the name the statement gives it, in any letters (a
+    // server gives small ones); -1 when there is none. A caption a view
+    // sets over it leaves its name as it was.
+    int columnOf(const QString &name) const;
+    QString columnName(int column) const { return m_names.value(column); }
+    // A row as the statement names its columns.
+    QSqlRecord record(int row) const;
 
     bool canFetchEarlier() const { return m_db && !m_atStart; }
     // Puts the page before the first row above it; returns how many rows came.
     int fetchEarlier();
 
-    // The statements of the list's pages with values of the right kind:
-    // the first page, the next, the one before, and a seek (both halves).
-    static QList<std::pair<QString, QVariantList>> pageStatements(const PagedList &list);
+    // The statements of the list's pages with values of the right kind (a
+    // row's keys as given, texts when none are): the first page, the next,
+    // the one before, a row read anew, and a seek (both halves).
+    static QList<std::pair<QString, QVariantList>> pageStatements(const PagedList &list, QVariantList keys = {});
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    bool setHeaderData(int section, Qt::Orientation orientation, const QVariant &value, int role = Qt::EditRole) override;
     bool canFetchMore(const QModelIndex &parent) const override;
     void fetchMore(const QModelIndex &parent) override;
 
 private:
-    enum class Bound { None, After, Before, AtOrAfter, FromText, UnderText };
+    enum class Bound { None, After, Before, AtOrAfter, At, FromText, UnderText };
     static QString pageSql(const PagedList &list, Bound bound);
     QList<QVariantList> readPage(Bound bound, const QVariantList &boundValues);
     QVariantList keysOf(const QVariantList &row) const;
@@ -82,6 +97,7 @@ private:
     db::Database *m_db = nullptr;
     PagedList m_list;
     QStringList m_names;
+    QHash<int, QVariant> m_captions;
     QList<QVariantList> m_rows; // the columns, then the order's keys
     bool m_atStart = true;
     bool m_atEnd = true;

@@ -9,11 +9,14 @@
 #include "kit/enternavigation.h"
 #include "kit/messages.h"
 #include "kit/numberentry.h"
+#include "kit/pagedrows.h"
 #include "kit/proportions.h"
 #include "kit/windowplacing.h"
 #include "pos/shelfprice.h"
 #include "reports/articledeclarations.h"
 #include "reports/labelprints.h"
+#include "state/articlelists.h"
+#include "state/companydata.h"
 #include "state/programstate.h"
 #include "stock/articles/articlelookups.h"
 
@@ -53,14 +56,13 @@ LabelEntryDialog::LabelEntryDialog(QWidget *parent)
     , addButton(kit::button(this, "Command1", "Dodaj"))
     , printButton(kit::button(this, "Command2", "Ispis"))
     , m_groups(new QStandardItemModel(0, 2, this))
-    , m_articles(new QStandardItemModel(0, 2, this))
+    , m_articles(new kit::PagedRows(this))
 {
     setObjectName(QStringLiteral("Form113"));
     setWindowTitle(QStringLiteral("Upis"));
     lotList->setObjectName(QStringLiteral("DBList2"));
     lotList->setToolTip(QStringLiteral("Izaberite broj primke"));
     groupCombo->bind(m_groups, 0, 1);
-    articleCombo->bind(m_articles, 0, 1);
 
     auto *proportions = new kit::Proportions(this);
     proportions->place(kit::label(this, "Label1", "Grupa artikla :"), 0.05, 0.05, 0.5)
@@ -100,11 +102,14 @@ LabelEntryDialog::LabelEntryDialog(QWidget *parent)
 
     try {
         kit::BusyCursor busy;
-        db::Database db(state().PutanjaBaze);
-        reports::ObrisiDeklaracije1(db);
-        m_naming = db.scalar(QStringLiteral("SELECT ARTIKLI FROM PODACI_FIRME")).toString();
+        m_db = std::make_unique<db::Database>(state().PutanjaBaze);
+        reports::ObrisiDeklaracije1(*m_db);
+        ProgramState naming;
+        postaviPrikazArtikala(m_db->scalar(QStringLiteral("SELECT ARTIKLI FROM PODACI_FIRME")).toString(), naming);
+        m_polja = naming.PrikazArtikalaPolja;
+        m_raspored = naming.PrikazArtikalaRaspored;
         QList<std::pair<int, QString>> groups;
-        QSqlQuery rows = db.select(stock::upitGrupaArtikala());
+        QSqlQuery rows = m_db->select(stock::upitGrupaArtikala());
         while (rows.next())
             groups.append({rows.value(0).toInt(), rows.value(1).toString()});
         setRows(m_groups, groups);
@@ -117,17 +122,25 @@ LabelEntryDialog::LabelEntryDialog(QWidget *parent)
     loadLots(std::nullopt);
 }
 
+LabelEntryDialog::~LabelEntryDialog()
+{
+    // The rows go before the connection they were read on.
+    m_articles->clear();
+}
+
 void LabelEntryDialog::loadArticles(std::optional<int> grupa)
 {
+    if (!m_db)
+        return;
     try {
         kit::BusyCursor busy;
-        db::Database db(state().PutanjaBaze);
-        QList<std::pair<int, QString>> rows;
-        for (const reports::ArtiklZaDeklaraciju &artikl :
-             reports::artikliNaZalihi(db, state().SifraSkladista, state().GodinaKnjizenja, grupa, m_naming))
-            rows.append({artikl.sifra, artikl.naziv});
+        QVariantList values;
+        if (grupa)
+            values << *grupa;
+        values << state().SifraSkladista << state().GodinaKnjizenja;
         const QVariant chosen = articleCombo->boundValue();
-        setRows(m_articles, rows);
+        m_articles->read(*m_db, popisArtikala(m_polja, m_raspored, grupa.has_value(), ArticleLots::InStock, values));
+        articleCombo->bind(m_articles, QStringLiteral("NAZIV1"), QStringLiteral("SIFRA"));
         articleCombo->setBoundValue(chosen);
     } catch (const Error &error) {
         kit::showError(this, error);
@@ -137,9 +150,10 @@ void LabelEntryDialog::loadArticles(std::optional<int> grupa)
 void LabelEntryDialog::loadLots(std::optional<int> artikl)
 {
     lotList->clear();
+    if (!m_db)
+        return;
     try {
-        db::Database db(state().PutanjaBaze);
-        for (int primka : reports::primkeNaZalihi(db, state().SifraSkladista, state().GodinaKnjizenja, artikl))
+        for (int primka : reports::primkeNaZalihi(*m_db, state().SifraSkladista, state().GodinaKnjizenja, artikl))
             lotList->addItem(QString::number(primka));
     } catch (const Error &error) {
         kit::showError(this, error);
@@ -169,9 +183,8 @@ void LabelEntryDialog::showLot()
     const QListWidgetItem *lot = lotList->currentItem();
     reports::PodaciNabave podaci;
     try {
-        if (artikl && lot) {
-            db::Database db(state().PutanjaBaze);
-            podaci = reports::podaciNabave(db, state().SifraSkladista, state().GodinaKnjizenja, lot->text().toInt(),
+        if (artikl && lot && m_db) {
+            podaci = reports::podaciNabave(*m_db, state().SifraSkladista, state().GodinaKnjizenja, lot->text().toInt(),
                                            *artikl,
                                            pos::naplataUMaloprodaji(QDate::currentDate(), state().CijeneIzArtikala));
         }
@@ -198,15 +211,14 @@ void LabelEntryDialog::capQuantity()
 void LabelEntryDialog::addLabels()
 {
     const std::optional<int> artikl = articleCombo->boundCode();
-    if (articleCombo->currentText().isEmpty() || !artikl)
+    if (articleCombo->currentText().isEmpty() || !artikl || !m_db)
         return;
     try {
         const double kolicina = core::requireNumber(quantityEdit->text());
         const double cijena = core::requireNumber(priceEdit->text());
         const double cijenaSPorezom = core::requireNumber(retailPriceEdit->text());
         kit::BusyCursor busy;
-        db::Database db(state().PutanjaBaze);
-        reports::DodajDeklaracije1(db, *artikl, kolicina, cijena, cijenaSPorezom);
+        reports::DodajDeklaracije1(*m_db, *artikl, kolicina, cijena, cijenaSPorezom);
     } catch (const Error &error) {
         kit::showError(this, error);
         return;

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+#include <memory>
 #include <optional>
 
 class QLineEdit;
@@ -9,9 +10,14 @@ class QListWidget;
 class QPushButton;
 class QStandardItemModel;
 
+namespace velto::db {
+class Database;
+}
+
 namespace velto::kit {
 class BoundCombo;
-}
+class PagedRows;
+} // namespace velto::kit
 
 namespace velto::menus {
 
@@ -26,6 +32,7 @@ class LabelEntryDialog : public QDialog
     Q_OBJECT
 public:
     explicit LabelEntryDialog(QWidget *parent = nullptr);
+    ~LabelEntryDialog() override;
 
     kit::BoundCombo *groupCombo;
     kit::BoundCombo *articleCombo;
@@ -47,9 +54,12 @@ private:
     void loadLots(std::optional<int> artikl);
     void capQuantity();
 
+    std::unique_ptr<db::Database> m_db;
     QStandardItemModel *m_groups;
-    QStandardItemModel *m_articles;
-    QString m_naming;
+    kit::PagedRows *m_articles;
+    // The company's naming of articles: the list's columns and order.
+    QString m_polja;
+    QString m_raspored;
     // The chosen lot's quantity, the most labels it takes; none before a
     // lot is chosen.
     std::optional<double> m_lotQuantity;

@@ -1,11 +1,8 @@
 #include "reports/articledeclarations.h"
 
 #include "core/retailprice.h"
-#include "db/croatian.h"
 #include "db/database.h"
 #include "db/transaction.h"
-#include "state/companydata.h"
-#include "state/programstate.h"
 
 #include <QSqlQuery>
 
@@ -22,26 +19,6 @@ const QString lotsInStock = QStringLiteral("SKLADISTE = ? AND GODINA = ? AND KOL
 void ObrisiDeklaracije1(db::Database &db)
 {
     db.exec(QStringLiteral("DELETE FROM Deklaracije1"));
-}
-
-QList<ArtiklZaDeklaraciju> artikliNaZalihi(db::Database &db, int skladiste, int godina, std::optional<int> grupa,
-                                            const QString &nacinPrikaza)
-{
-    ProgramState prikaz;
-    postaviPrikazArtikala(nacinPrikaza, prikaz);
-    QVariantList values{skladiste, godina};
-    if (grupa)
-        values << *grupa;
-    QSqlQuery rows = db.select(
-        QStringLiteral("SELECT %1 FROM ARTIKLI WHERE SIFRA IN (SELECT SIFRA_ARTIKLA FROM NABAVE WHERE %2)%3"
-                       " ORDER BY %4")
-            .arg(prikaz.PrikazArtikalaPolja, lotsInStock, grupa ? QStringLiteral(" AND GRUPA_A = ?") : QString(),
-                 db::withCroatianKeys(prikaz.PrikazArtikalaRaspored)),
-        values);
-    QList<ArtiklZaDeklaraciju> artikli;
-    while (rows.next())
-        artikli.append({rows.value(QStringLiteral("SIFRA")).toInt(), rows.value(QStringLiteral("NAZIV1")).toString()});
-    return artikli;
 }
 
 QList<int> primkeNaZalihi(db::Database &db, int skladiste, int godina, std::optional<int> artikl)

@@ -16,12 +16,6 @@ class Database;
 // price, and one row per label.
 namespace velto::reports {
 
-struct ArtiklZaDeklaraciju
-{
-    int sifra = 0;
-    QString naziv; // as the company's naming mode shows it (NAZIV1)
-};
-
 // The chosen lot's quantity, the price without tax the till charges for a
 // piece of it (`cijena`) and that price with the tax of the article's tax
 // group (none when the group is missing), in cents. All 0 when there is no
@@ -35,12 +29,6 @@ struct PodaciNabave
 
 // Empties Deklaracije1. Throws db::DbError.
 void ObrisiDeklaracije1(db::Database &db);
-
-// The articles with a lot of a quantity other than 0, of one group or of
-// all, named and ordered by the naming mode ("po nazivu", "po nazivu i
-// šifri", "po šifri i nazivu"). Throws db::DbError.
-QList<ArtiklZaDeklaraciju> artikliNaZalihi(db::Database &db, int skladiste, int godina, std::optional<int> grupa,
-                                            const QString &nacinPrikaza);
 
 // The receiving-note numbers of the lots with a quantity other than 0, of
 // one article or of all, ascending. Throws db::DbError.

@@ -2,7 +2,9 @@
 
 #include "../reports/salesprintfixture.h"
 
+#include "db/transaction.h"
 #include "kit/boundcombo.h"
+#include "kit/pagedrows.h"
 #include "menus/labelentrydialog.h"
 #include "support/gui.h"
 
@@ -73,6 +75,28 @@ TEST_F(LabelEntry, AChosenLotGivesItsLabelsAtMostItsQuantity)
         EXPECT_EQ(rows.value(3).toDouble(), 12.5);
     }
     EXPECT_EQ(count, 2);
+}
+
+// A shop of many articles in stock opens on the first page of them, and a
+// group chosen narrows the list to its own.
+TEST_F(LabelEntry, ManyArticlesInStockOpenOnTheirFirstPage)
+{
+    db::Transaction transaction(db());
+    for (int i = 0; i < 250; ++i) {
+        const int sifra = article(QStringLiteral("M-%1").arg(i), QStringLiteral("Majica %1").arg(i));
+        db().exec(QStringLiteral("INSERT INTO NABAVE (SKLADISTE, GODINA, BROJ_PRIMKE, SIFRA_ARTIKLA, KOLICINA)"
+                                 " VALUES (1, 2012, 5, ?, 1)"),
+                  {sifra});
+    }
+    db().exec(QStringLiteral("INSERT INTO GRUPE_A (SIFRA, NAZIV) VALUES (77, 'Knjige')"));
+    db().exec(QStringLiteral("UPDATE ARTIKLI SET GRUPA_A = 77 WHERE SIFRA = ?"), {knjiga});
+    transaction.commit();
+    menus::LabelEntryDialog dialog;
+    EXPECT_EQ(dialog.articleCombo->count(), kit::PagedRows::pageSize);
+    dialog.groupCombo->setBoundValue(77);
+    dialog.chooseGroup();
+    ASSERT_EQ(dialog.articleCombo->count(), 1);
+    EXPECT_EQ(dialog.articleCombo->itemText(0), QStringLiteral("Knjiga o vrtu"));
 }
 
 } // namespace

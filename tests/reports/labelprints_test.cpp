@@ -1,3 +1,4 @@
+#include "kit/pagedrows.h"
 #include "pos/shelfprice.h"
 #include "reports/articledeclarations.h"
 #include "reports/declarations.h"
@@ -6,6 +7,8 @@
 #include "reports/reportcontrol.h"
 #include "reports/reportpreviewwindow.h"
 #include "salesprintfixture.h"
+#include "state/articlelists.h"
+#include "state/companydata.h"
 #include "stock/articles/code128.h"
 #include "support/gui.h"
 #include "support/queryplans.h"
@@ -278,11 +281,14 @@ TEST_F(LabelPrints, SingleArticleLabelsComeFromTheChosenLot)
     reports::ObrisiDeklaracije1(db());
     EXPECT_EQ(reports::primkeNaZalihi(db(), 1, 2012, std::nullopt), QList<int>({3, 6}));
     EXPECT_EQ(reports::primkeNaZalihi(db(), 1, 2012, jakna), QList<int>({3}));
-    const QList<reports::ArtiklZaDeklaraciju> artikli
-        = reports::artikliNaZalihi(db(), 1, 2012, std::nullopt, QStringLiteral("po šifri i nazivu"));
-    ASSERT_EQ(artikli.size(), 2);
-    EXPECT_EQ(artikli[0].naziv, QStringLiteral("J-01 - Jakna zimska"));
-    EXPECT_EQ(artikli[1].sifra, knjiga);
+    ProgramState naming;
+    postaviPrikazArtikala(QStringLiteral("po šifri i nazivu"), naming);
+    kit::PagedRows artikli;
+    artikli.read(db(), popisArtikala(naming.PrikazArtikalaPolja, naming.PrikazArtikalaRaspored, false,
+                                     ArticleLots::InStock, {1, 2012}));
+    ASSERT_EQ(artikli.rowCount(), 2);
+    EXPECT_EQ(artikli.record(0).value(QStringLiteral("NAZIV1")).toString(), QStringLiteral("J-01 - Jakna zimska"));
+    EXPECT_EQ(artikli.record(1).value(QStringLiteral("SIFRA")).toInt(), knjiga);
 
     const reports::PodaciNabave lot = reports::podaciNabave(db(), 1, 2012, 3, jakna, tillPrices());
     EXPECT_EQ(lot.kolicina, 12);

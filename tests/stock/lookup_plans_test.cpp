@@ -8,6 +8,7 @@
 #include "state/programstate.h"
 #include "stock/articles/articlelookups.h"
 #include "stock/engine/linetaxgroups.h"
+#include "stock/stocktaking/stocktakingwindow.h"
 #include "support/queryplans.h"
 #include "support/tempcompany.h"
 
@@ -88,6 +89,19 @@ TEST(LookupPlans, ArticlePickListsPageAlongTheirIndex)
                 }
             }
         }
+    }
+}
+
+// The stock-taking window's lines, counted or posted, page along the
+// lines' index on either engine: its first page, the next, the one before
+// and a row read anew after a count, never the lots whole nor sorted.
+TEST(LookupPlans, StocktakingLinesPageAlongTheirIndex)
+{
+    test::TempCompany company;
+    for (const kit::PagedList &list : { stock::redoviInventureURadu(1, 2026, 1, 7), stock::redoviInventure(1, 2026, 1) }) {
+        const auto statements = kit::PagedRows::pageStatements(list, { 3, 4 });
+        for (const auto &[sql, pageValues] : statements.mid(0, 4))
+            EXPECT_EQ(test::pageFaults(company.db(), sql, pageValues), "") << sql.toStdString();
     }
 }
 

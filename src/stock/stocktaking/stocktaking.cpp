@@ -79,41 +79,41 @@ int writeTradeBookRow(db::Database &db, int skladiste, int godina, int broj, con
 
 // Every counted lot must still be as the count found it in the book: there,
 // with the book quantity exactly and at the same wholesale price. The lots
-// whose count differs get the counted quantity.
+// whose count differs get the counted quantity, all in one statement.
 void setLots(db::Database &db, int skladiste, int godina, int multiuser)
 {
-    QSqlQuery rows = db.select(
-        QStringLiteral("SELECT P.SIFRA_ARTIKLA, P.KNJIZNO_KOLICINA, P.STVARNO_KOLICINA, P.V_CIJENA, "
-                       "N.KOLICINA, N.\"VELEPRODAJNA CIJENA\", N.SIFRA_ARTIKLA, P.BROJ_PRIMKE "
+    // Only rows that differ at all are read: the price is then compared
+    // to the tenth decimal.
+    QSqlQuery moved = db.select(
+        QStringLiteral("SELECT P.SIFRA_ARTIKLA, N.SIFRA_ARTIKLA, COALESCE(P.KNJIZNO_KOLICINA, 0), "
+                       "COALESCE(N.KOLICINA, 0), COALESCE(P.V_CIJENA, 0), COALESCE(N.\"VELEPRODAJNA CIJENA\", 0) "
                        "FROM STAVKE_INVENTURA_PRIVREMENO P LEFT JOIN NABAVE N ON N.SKLADISTE = ? AND N.GODINA = ? "
                        "AND N.BROJ_PRIMKE = P.BROJ_PRIMKE AND N.SIFRA_ARTIKLA = P.SIFRA_ARTIKLA "
-                       "WHERE P.Multiuser_sifra = ?"),
+                       "WHERE P.Multiuser_sifra = ? AND (N.SIFRA_ARTIKLA IS NULL "
+                       "OR COALESCE(P.KNJIZNO_KOLICINA, 0) <> COALESCE(N.KOLICINA, 0) "
+                       "OR COALESCE(P.V_CIJENA, 0) <> COALESCE(N.\"VELEPRODAJNA CIJENA\", 0))"),
         { skladiste, godina, multiuser });
-    struct Change
-    {
-        int brojPrimke;
-        int artikal;
-        double kolicina;
-    };
-    QList<Change> changes;
-    while (rows.next()) {
-        const int artikal = rows.value(0).toInt();
-        if (rows.value(6).isNull())
+    while (moved.next()) {
+        const int artikal = moved.value(0).toInt();
+        if (moved.value(1).isNull())
             throw Error(QStringLiteral("Napravljen je storno primke po kojoj je ušao artikal %1")
                     .arg(nazivArtiklaPoSifri(db, artikal)));
-        const double knjizno = rows.value(1).toDouble();
-        const double stvarno = rows.value(2).toDouble();
         // The book quantity is the lot's own figure, copied: any change
         // at all means goods moved.
-        if (!core::unchanged(knjizno, rows.value(4).toDouble()))
+        if (!core::unchanged(moved.value(2).toDouble(), moved.value(3).toDouble()))
             throw Error(QStringLiteral("Količina artikla %1 se promijenila.").arg(nazivArtiklaPoSifri(db, artikal)));
-        if (!core::samePrice(rows.value(3).toDouble(), rows.value(5).toDouble()))
+        if (!core::samePrice(moved.value(4).toDouble(), moved.value(5).toDouble()))
             throw Error(QStringLiteral("Promijenjena je cijena artikla %1").arg(nazivArtiklaPoSifri(db, artikal)));
-        if (!core::unchanged(knjizno, stvarno))
-            changes << Change { rows.value(7).toInt(), artikal, stvarno };
     }
-    for (const Change &c : changes)
-        setLotQuantity(db, skladiste, godina, c.brojPrimke, c.artikal, c.kolicina);
+    // The free quantity moves with the lot's, so that what open lines hold
+    // of it stays held.
+    db.exec(QStringLiteral("UPDATE NABAVE SET KOLICINA_PRIVREMENO = COALESCE(NABAVE.KOLICINA_PRIVREMENO, 0) "
+                           "+ COALESCE(P.STVARNO_KOLICINA, 0) - NABAVE.KOLICINA, KOLICINA = COALESCE(P.STVARNO_KOLICINA, 0) "
+                           "FROM STAVKE_INVENTURA_PRIVREMENO P WHERE P.Multiuser_sifra = ? "
+                           "AND COALESCE(P.KNJIZNO_KOLICINA, 0) <> COALESCE(P.STVARNO_KOLICINA, 0) "
+                           "AND NABAVE.SKLADISTE = ? AND NABAVE.GODINA = ? AND NABAVE.BROJ_PRIMKE = P.BROJ_PRIMKE "
+                           "AND NABAVE.SIFRA_ARTIKLA = P.SIFRA_ARTIKLA"),
+        { multiuser, skladiste, godina });
 }
 
 void postCount(db::Database &db, int skladiste, int godina, int broj, const QDate &datum, int rbrTk, int multiuser)

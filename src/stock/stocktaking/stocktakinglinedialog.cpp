@@ -208,7 +208,6 @@ void StocktakingLineDialog::acceptLine()
     const int broj = m_window.numberField()->text().toInt();
     const CountedLot lot { lotList->currentItem()->text().toInt(), *m_article };
     try {
-        Prebrojano counted;
         if (PrikazStanjaNula) {
             // A lot with nothing counted yet takes the count without a
             // question: there is nothing to add to.
@@ -216,16 +215,16 @@ void StocktakingLineDialog::acceptLine()
             if (core::round10(vec) == 0
                 || kit::askYesFirst(this, QStringLiteral("Želite li dodati na već upisanu količinu : %1 ?")
                                               .arg(core::formatNumber(vec, state().FormatBrojeva))))
-                counted = UpisiPrebrojanuKolicinu(m_db, skladiste, godina, broj, state().MultiuserSifra, lot,
+                UpisiPrebrojanuKolicinu(m_db, skladiste, godina, broj, state().MultiuserSifra, lot,
                     core::requireNumber(quantityEdit->text()), Brojanje::Dodaj);
             else
-                counted = UpisiPrebrojanuKolicinu(
+                UpisiPrebrojanuKolicinu(
                     m_db, skladiste, godina, broj, state().MultiuserSifra, lot, 0, Brojanje::Dodaj);
         } else {
-            counted = UpisiPrebrojanuKolicinu(m_db, skladiste, godina, broj, state().MultiuserSifra, lot,
+            UpisiPrebrojanuKolicinu(m_db, skladiste, godina, broj, state().MultiuserSifra, lot,
                 core::requireNumber(quantityEdit->text()), Brojanje::Zamijeni);
         }
-        m_window.lotCounted(lot.brojPrimke, lot.sifraArtikla, counted.kolicina, counted.vrijednost);
+        m_window.lotCounted(lot.brojPrimke, lot.sifraArtikla);
     } catch (const Error &error) {
         kit::showError(this, error);
         return;

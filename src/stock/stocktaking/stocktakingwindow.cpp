@@ -30,65 +30,45 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlRecord>
 
-#include <algorithm>
 #include <optional>
 
 namespace velto::stock {
 
 namespace {
 
-// The grid's columns by the names its query gives them, some with
-// Croatian letters.
-const QString lotColumn = QStringLiteral("BROJ_PRIMKE");
-const QString articleColumn = QStringLiteral("SIFRA_ARTIKLA");
-const QString countedQuantityColumn = QStringLiteral("stvarna količina");
-const QString countedValueColumn = QStringLiteral("stvarna vrijednost");
+// The columns of a count's lines and of a posted stock-taking's, as the
+// grid names them.
+const QString countLineColumns = QStringLiteral(
+    "A.NAZIV AS artikal, A.OPIS AS \"šifra\", S.BROJ_PRIMKE AS \"broj primke\", S.N_CIJENA AS \"nabavna cijena\", "
+    "S.V_CIJENA AS cijena, S.KNJIZNO_KOLICINA AS \"knjižna količina\", S.KNJIZNO_VRIJEDNOST AS \"knjižna vrijednost\", "
+    "S.STVARNO_KOLICINA AS \"stvarna količina\", S.STVARNO_VRIJEDNOST AS \"stvarna vrijednost\", "
+    "S.SKLADISTE, S.GODINA, S.BROJ_INVENTURE, S.SIFRA_ARTIKLA, S.BROJ_PRIMKE");
+
+kit::PagedList countLineList(const QString &table, const QString &condition, const QVariantList &values)
+{
+    return { countLineColumns, table + QStringLiteral(" S LEFT JOIN ARTIKLI A ON A.SIFRA = S.SIFRA_ARTIKLA"), condition,
+        values, { QStringLiteral("S.BROJ_PRIMKE"), QStringLiteral("S.SIFRA_ARTIKLA") } };
+}
 
 } // namespace
 
-void CountRowsModel::queryChange()
+kit::PagedList redoviInventureURadu(int skladiste, int godina, int broj, int multiuser)
 {
-    m_rows.clear();
-    m_counted.clear();
-    m_quantityColumn = kit::columnNamed(this, countedQuantityColumn);
-    m_valueColumn = kit::columnNamed(this, countedValueColumn);
+    return countLineList(QStringLiteral("STAVKE_INVENTURA_PRIVREMENO"),
+        QStringLiteral("S.Multiuser_sifra = ? AND S.SKLADISTE = ? AND S.GODINA = ? AND S.BROJ_INVENTURE = ?"),
+        { multiuser, skladiste, godina, broj });
 }
 
-int CountRowsModel::rowOf(int brojPrimke, int sifraArtikla)
+kit::PagedList redoviInventure(int skladiste, int godina, int broj)
 {
-    // Made once per reading, on the first lot counted.
-    if (m_rows.isEmpty()) {
-        const int lot = kit::columnNamed(this, lotColumn);
-        const int article = kit::columnNamed(this, articleColumn);
-        for (int row = 0; row < rowCount(); ++row)
-            m_rows.insert({ record(row).value(lot).toInt(), record(row).value(article).toInt() }, row);
-    }
-    return m_rows.value({ brojPrimke, sifraArtikla }, -1);
-}
-
-void CountRowsModel::showCounted(int row, double stvarnoKolicina, double stvarnoVrijednost)
-{
-    m_counted.insert(row, { stvarnoKolicina, stvarnoVrijednost });
-    emit dataChanged(index(row, std::min(m_quantityColumn, m_valueColumn)),
-        index(row, std::max(m_quantityColumn, m_valueColumn)));
-}
-
-QVariant CountRowsModel::data(const QModelIndex &index, int role) const
-{
-    if ((role == Qt::DisplayRole || role == Qt::EditRole) && m_counted.contains(index.row())) {
-        if (index.column() == m_quantityColumn)
-            return m_counted.value(index.row()).first;
-        if (index.column() == m_valueColumn)
-            return m_counted.value(index.row()).second;
-    }
-    return QSqlQueryModel::data(index, role);
+    return countLineList(QStringLiteral("STAVKE_INVENTURA"),
+        QStringLiteral("S.SKLADISTE = ? AND S.GODINA = ? AND S.BROJ_INVENTURE = ?"), { skladiste, godina, broj });
 }
 
 StocktakingWindow::StocktakingWindow(QWidget *parent)
     : kit::DocumentWindow(state().PutanjaBaze, QStringLiteral("Form47"), QStringLiteral("Inventura"), parent)
-    , m_lines(new CountRowsModel(this))
+    , m_lines(new kit::PagedRows(this))
     , m_grid(new kit::BoundGrid(this))
     , m_purchaseTotal(kit::amountLabel(this, "Label8"))
     , m_saleTotal(kit::amountLabel(this, "Label6"))
@@ -156,6 +136,7 @@ StocktakingWindow::~StocktakingWindow()
 {
     // Its lists were read on this window's connection, which goes first.
     delete m_dialog;
+    m_lines->clear();
 }
 
 void StocktakingWindow::ZapocniInventuru()
@@ -193,10 +174,8 @@ void StocktakingWindow::prepare(std::optional<double> postavljenaKolicina)
         proposeNew(broj, QDate::currentDate(), 0);
         PripremiInventuru(db, state().SifraSkladista, state().GodinaKnjizenja, broj, state().MultiuserSifra,
             postavljenaKolicina);
-        bind(m_lines,
-            core::ItemBinding { QStringLiteral("STAVKE_INVENTURA_PRIVREMENO_QUERY"),
-                { { QStringLiteral("MULTISIFRA"), state().MultiuserSifra } }, {} },
-            m_grid);
+        m_lines->read(db, redoviInventureURadu(state().SifraSkladista, state().GodinaKnjizenja, broj,
+            state().MultiuserSifra));
         m_print->setProperty("Tag", QStringLiteral("Privremeno"));
         readTotals();
         // The line entry reads the count's number and mode anew.
@@ -216,12 +195,7 @@ StocktakingWindow *StocktakingWindow::openPosted(int broj, const QString &datum)
         window->setTag(QLatin1String(core::correctionTag));
         const int skladiste = state().SifraSkladista;
         const int godina = state().GodinaKnjizenja;
-        window->bind(window->m_lines,
-            core::ItemBinding { QStringLiteral("STAVKE_INVENTURA_QUERY"),
-                { { QStringLiteral("SIFRA_SKLADISTA"), skladiste }, { QStringLiteral("QGodina"), godina },
-                    { QStringLiteral("BROJ_INVENTURE"), broj } },
-                {} },
-            window->m_grid);
+        window->m_lines->read(window->database(), redoviInventure(skladiste, godina, broj));
         window->numberField()->setText(QString::number(broj));
         window->dateField()->setText(datum);
         window->writeDateChanges([window = window.get(), skladiste, godina, broj](const QDate &d) {
@@ -258,11 +232,10 @@ void StocktakingWindow::readTotals()
     }
 }
 
-void StocktakingWindow::lotCounted(int brojPrimke, int sifraArtikla, double stvarnoKolicina, double stvarnoVrijednost)
+void StocktakingWindow::lotCounted(int brojPrimke, int sifraArtikla)
 {
     m_post->setEnabled(true);
-    if (const int row = m_lines->rowOf(brojPrimke, sifraArtikla); row >= 0)
-        m_lines->showCounted(row, stvarnoKolicina, stvarnoVrijednost);
+    m_lines->reread({ brojPrimke, sifraArtikla });
     readTotals();
 }
 

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "kit/documentwindow.h"
+#include "kit/pagedrows.h"
 
-#include <QHash>
-#include <QPair>
-#include <QSqlQueryModel>
+#include <optional>
 
 class QCheckBox;
 class QLabel;
@@ -18,30 +17,11 @@ namespace velto::stock {
 
 class StocktakingLineDialog;
 
-// The lots of a count as the grid shows them, read once. A lot counted
-// since shows its new count at once, without reading the whole count
-// again: a warehouse of a hundred thousand lots is counted scan by scan.
-class CountRowsModel : public QSqlQueryModel
-{
-    Q_OBJECT
-public:
-    using QSqlQueryModel::QSqlQueryModel;
-
-    // The row of a lot, by receiving-note number and article; -1 when the
-    // count has none.
-    int rowOf(int brojPrimke, int sifraArtikla);
-    void showCounted(int row, double stvarnoKolicina, double stvarnoVrijednost);
-    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
-
-protected:
-    void queryChange() override;
-
-private:
-    QHash<QPair<int, int>, int> m_rows;
-    QHash<int, QPair<double, double>> m_counted;
-    int m_quantityColumn = -1;
-    int m_valueColumn = -1;
-};
+// The lines the window shows a page at a time, in the order of their lots
+// (receiving note, then article) along the lines' index: the count being
+// made under a multiuser code, or a posted stock-taking.
+kit::PagedList redoviInventureURadu(int skladiste, int godina, int broj, int multiuser);
+kit::PagedList redoviInventure(int skladiste, int godina, int broj);
 
 // "Inventura" (Form47): a new stock-taking of the current warehouse and
 // year being counted (one shared window), or a posted one opened from its
@@ -64,9 +44,9 @@ public:
     bool PrikazStanjaNula = false;
 
     // A lot counted by the line entry: its row and the totals follow.
-    void lotCounted(int brojPrimke, int sifraArtikla, double stvarnoKolicina, double stvarnoVrijednost);
+    void lotCounted(int brojPrimke, int sifraArtikla);
 
-    QSqlQueryModel *lines() const { return m_lines; }
+    kit::PagedRows *lines() const { return m_lines; }
     kit::BoundGrid *grid() const { return m_grid; }
     QPushButton *postButton() const { return m_post; }
     QPushButton *entryButton() const { return m_entry; }
@@ -83,7 +63,7 @@ private:
     void readTotals();
     void print();
 
-    CountRowsModel *m_lines;
+    kit::PagedRows *m_lines;
     kit::BoundGrid *m_grid;
     QLabel *m_purchaseTotal;
     QLabel *m_saleTotal;

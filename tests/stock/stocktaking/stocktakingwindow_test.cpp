@@ -2,6 +2,7 @@
 #include "kit/boundcombo.h"
 #include "kit/boundgrid.h"
 #include "kit/numbercells.h"
+#include "kit/pagedrows.h"
 #include "state/childwindows.h"
 #include "state/programstate.h"
 #include "stock/engine/stockcheck.h"
@@ -159,6 +160,27 @@ TEST_F(StocktakingByKeys, EveryCountedRowShowsItsArticleAndCount)
         EXPECT_EQ(shown(w, r.brojPrimke, r.artikal, "Stvarna količina").toStdString(), r.kolicina);
         EXPECT_EQ(shown(w, r.brojPrimke, r.artikal, "Stvarna vrijednost").toStdString(), r.vrijednost);
     }
+}
+
+// A warehouse of many lots opens on its first page alone, and the posting
+// still counts every lot.
+TEST_F(StocktakingByKeys, ManyLotsShowAPageAndAllArePosted)
+{
+    state().DebugMode = false; // the lots below have no cards
+    db::Transaction transaction(s.db());
+    for (int broj = 100; broj < 350; ++broj)
+        s.db().exec(QStringLiteral("INSERT INTO NABAVE (SKLADISTE, GODINA, BROJ_PRIMKE, SIFRA_ARTIKLA, KOLICINA, "
+                                   "KOLICINA_PRIVREMENO, \"NABAVNA CIJENA\", \"VELEPRODAJNA CIJENA\") "
+                                   "VALUES (?, ?, ?, ?, 1, 1, 2, 3)"),
+            { lotWarehouse, lotYear, broj, s.a.secer });
+    transaction.commit();
+    stock::StocktakingWindow *w = start(true);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->lines()->rowCount(), kit::PagedRows::pageSize);
+    w->postButton()->setEnabled(true);
+    w->postButton()->click();
+    EXPECT_EQ(s.db().scalar(QStringLiteral("SELECT COUNT(*) FROM STAVKE_INVENTURA")).toInt(), 253);
+    EXPECT_DOUBLE_EQ(s.db().scalar(QStringLiteral("SELECT SUM(ABS(KOLICINA)) FROM NABAVE")).toDouble(), 0);
 }
 
 TEST_F(StocktakingByKeys, ReplacingCountsPostWithTheKeysAlone)
