@@ -80,8 +80,6 @@ ReservationWindow::ReservationWindow(QWidget *parent)
             && kit::ask(this, QStringLiteral("Želite li izbrisati stavku ?")))
             deleteCurrentLine();
     });
-    customerCombo->bind(customers, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
-    conditionCombo->bind(conditions, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
     setDocumentFields(numberEdit, dateEdit);
     kit::selectAllOnFocus(dateEdit);
     kit::enterMovesFocus(this);
@@ -121,7 +119,9 @@ ReservationWindow::ReservationWindow(QWidget *parent)
 void ReservationWindow::bindLists(const QString &customerSql, const QString &conditionSql)
 {
     bind(customers, customerSql);
+    customerCombo->bind(customers, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
     bind(conditions, conditionSql);
+    conditionCombo->bind(conditions, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
 }
 
 void ReservationWindow::bindNew()
