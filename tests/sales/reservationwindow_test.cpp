@@ -238,9 +238,9 @@ TEST_F(ReservationWindowTest, BrisanjeDeletesTheCurrentLineAndTheDeleteKeyAsksFi
 }
 
 // The number field as posting reads it: a taken number posts under the
-// next one and says so; no number, or one below 1, posts nothing and the
-// window stays with its lines.
-TEST_F(ReservationWindowTest, PostingTellsTheNumberTakenAndRefusesNoNumber)
+// next one and says so; no number, one below 1 or an article gone posts
+// nothing and the window stays with its lines.
+TEST_F(ReservationWindowTest, PostingTellsTheNumberTakenAndWhatFailed)
 {
     posted(QStringLiteral("1"), {});
     struct Case
@@ -248,6 +248,7 @@ TEST_F(ReservationWindowTest, PostingTellsTheNumberTakenAndRefusesNoNumber)
         const char *typed;
         QStringList told;
         int postedAs; // 0: nothing posted
+        bool articleGone = false;
     };
     const QString failed = QStringLiteral("Neuspjela transakcija - promjene su vraćene na staro");
     const QString badNumber = QStringLiteral("Nije ispravno upisan broj !");
@@ -256,12 +257,18 @@ TEST_F(ReservationWindowTest, PostingTellsTheNumberTakenAndRefusesNoNumber)
         { "0", { badNumber, failed }, 0 },
         { "1", { QStringLiteral("Rezervacija je proknjižena pod brojem 2") }, 2 },
         { "5", {}, 5 },
+        { "6",
+            { QStringLiteral("Artikal šifre %1 ne postoji.").arg(kvasac),
+                QStringLiteral("Greška kod knjiženja rezervacije"), failed },
+            0, true },
     };
     for (const Case &c : cases) {
-        sales::ReservationWindow *window = openNew({ { brasno, 1 } });
+        sales::ReservationWindow *window = openNew({ { c.articleGone ? kvasac : brasno, 1 } });
         ASSERT_NE(window, nullptr);
         choose(window, kupac, veleprodaja);
         button(window, "Command2")->click();
+        if (c.articleGone)
+            db().exec(QStringLiteral("DELETE FROM ARTIKLI WHERE SIFRA = ?"), { kvasac });
         child<QLineEdit>(window, QStringLiteral("Text2"))->setText(QString::fromLatin1(c.typed));
         EXPECT_EQ(messagesDuring([&] { button(window, "Command1")->click(); }), c.told) << c.typed;
         EXPECT_EQ(documentWindowCount(QStringLiteral("Form94")), c.postedAs ? 0 : 1) << c.typed;
@@ -272,6 +279,29 @@ TEST_F(ReservationWindowTest, PostingTellsTheNumberTakenAndRefusesNoNumber)
             EXPECT_TRUE(sales::zaglavljeRezervacije(db(), 1, 2012, c.postedAs).has_value()) << c.typed;
     }
     EXPECT_DOUBLE_EQ(reserved(brasno), 2);
+    EXPECT_EQ(sales::brojeviRezervacija(db(), 1, 2012), (QList<int> { 1, 2, 5 }));
+}
+
+// The menu item chosen again while a reservation is being entered starts
+// it anew in the same window: its lines gone, the date open again and
+// nothing to post.
+TEST_F(ReservationWindowTest, TheMenuItemAgainStartsTheOpenWindowAnew)
+{
+    sales::ReservationWindow *window = openNew({ { brasno, 1 } });
+    ASSERT_NE(window, nullptr);
+    choose(window, kupac, veleprodaja);
+    button(window, "Command2")->click();
+    ASSERT_EQ(rows(window, "Data1"), 1);
+    child<QLineEdit>(window, QStringLiteral("Text2"))->setText(QStringLiteral("8"));
+
+    sales::ZapocniRezervaciju();
+    EXPECT_EQ(documentWindow(QStringLiteral("Form94")), window);
+    EXPECT_EQ(documentWindowCount(QStringLiteral("Form94")), 1);
+    EXPECT_EQ(rows(window, "Data1"), 0);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM STAVKE_REZERVACIJA_PRIVREMENO")).toInt(), 0);
+    EXPECT_EQ(child<QLineEdit>(window, QStringLiteral("Text2"))->text(), QStringLiteral("1"));
+    EXPECT_TRUE(child<QLineEdit>(window, QStringLiteral("Text1"))->isEnabled());
+    EXPECT_FALSE(button(window, "Command1")->isEnabled());
 }
 
 TEST_F(ReservationWindowTest, TheListDeletesTheChosenReservationAndAnswersANumberWithoutOne)
