@@ -23,7 +23,7 @@ namespace velto::sales {
 
 ReservationListWindow::ReservationListWindow(QWidget *parent)
     : PostedNumberChooser(
-          parent, "Form96", QStringLiteral("Izbor rezervacije"), QStringLiteral("Izaberite rezervaciju"))
+        parent, "Form96", QStringLiteral("Izbor rezervacije"), QStringLiteral("Izaberite rezervaciju"))
     , dateLabel(kit::label(this, "Label3", ""))
     , customerLabel(kit::label(this, "Label4", ""))
     , conditionLabel(kit::label(this, "Label6", ""))

@@ -28,9 +28,8 @@ bool postoji(db::Database &db, int skladiste, int godina, int broj)
 // article is gone.
 bool reserve(db::Database &db, int artikal, double kolicina)
 {
-    return db
-               .exec(QStringLiteral("UPDATE ARTIKLI SET REZERVIRANO = COALESCE(REZERVIRANO, 0) + ? WHERE SIFRA = ?"),
-                   { kolicina, artikal })
+    return db.exec(QStringLiteral("UPDATE ARTIKLI SET REZERVIRANO = COALESCE(REZERVIRANO, 0) + ? WHERE SIFRA = ?"),
+                 { kolicina, artikal })
                .numRowsAffected()
         > 0;
 }
@@ -39,8 +38,7 @@ bool reserve(db::Database &db, int artikal, double kolicina)
 
 NepostojecaRezervacija::NepostojecaRezervacija(int broj)
     : Error(QStringLiteral("Ne postoji proknjižena rezervacija broj %1").arg(broj))
-{
-}
+{ }
 
 int NoviBrojRezervacije(db::Database &db, int skladiste, int godina)
 {
@@ -69,11 +67,13 @@ int KnjiziRezervaciju(db::Database &db, const NovaRezervacija &r)
         for (const auto &[artikal, kolicina] : quantities)
             if (!reserve(db, artikal, kolicina))
                 throw Error(QStringLiteral("Artikal šifre %1 ne postoji.").arg(artikal));
-        db.exec(QStringLiteral("UPDATE STAVKE_REZERVACIJA_PRIVREMENO SET BROJ_REZERVACIJE = ? WHERE Multiuser_sifra = ?"),
+        db.exec(
+            QStringLiteral("UPDATE STAVKE_REZERVACIJA_PRIVREMENO SET BROJ_REZERVACIJE = ? WHERE Multiuser_sifra = ?"),
             { broj, r.multiuser });
-        db.exec(QStringLiteral("INSERT INTO STAVKE_REZERVACIJA (SKLADISTE, GODINA, BROJ_REZERVACIJE, SIFRA_ARTIKLA, "
-                               "KOLICINA, TIP_OPOREZIVANJA) SELECT SKLADISTE, GODINA, BROJ_REZERVACIJE, SIFRA_ARTIKLA, "
-                               "KOLICINA, TIP_OPOREZIVANJA FROM STAVKE_REZERVACIJA_PRIVREMENO WHERE Multiuser_sifra = ?"),
+        db.exec(
+            QStringLiteral("INSERT INTO STAVKE_REZERVACIJA (SKLADISTE, GODINA, BROJ_REZERVACIJE, SIFRA_ARTIKLA, "
+                           "KOLICINA, TIP_OPOREZIVANJA) SELECT SKLADISTE, GODINA, BROJ_REZERVACIJE, SIFRA_ARTIKLA, "
+                           "KOLICINA, TIP_OPOREZIVANJA FROM STAVKE_REZERVACIJA_PRIVREMENO WHERE Multiuser_sifra = ?"),
             { r.multiuser });
         db.exec(QStringLiteral("DELETE FROM STAVKE_REZERVACIJA_PRIVREMENO WHERE Multiuser_sifra = ?"), { r.multiuser });
     });
@@ -120,10 +120,11 @@ void ObrisiRezervaciju(db::Database &db, int skladiste, int godina, int broj)
         reserve(db, artikal, -kolicina);
     // The lines go here, not through a relation a company may lack: a
     // later reservation under the same number must not find them.
-    db.exec(QStringLiteral("DELETE FROM STAVKE_REZERVACIJA WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_REZERVACIJE = ?"),
+    db.exec(
+        QStringLiteral("DELETE FROM STAVKE_REZERVACIJA WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_REZERVACIJE = ?"),
         key);
-    db.exec(QStringLiteral("DELETE FROM REZERVACIJE WHERE SKLADISTE = ? AND GODINA = ? AND \"BROJ REZERVACIJE\" = ?"),
-        key);
+    db.exec(
+        QStringLiteral("DELETE FROM REZERVACIJE WHERE SKLADISTE = ? AND GODINA = ? AND \"BROJ REZERVACIJE\" = ?"), key);
     transaction.commit();
 }
 

@@ -56,8 +56,8 @@ ReservationWindow::ReservationWindow(QWidget *parent)
     , customers(dataModel(QStringLiteral("Data3")))
     , conditions(dataModel(QStringLiteral("Data4")))
     , linesGrid(new kit::BoundGrid(this))
-    , dateEdit(kit::lineEdit(
-          this, "Text1", "Ovdje upišite datum rezervacije u formatu koji je određen u Control Panelu"))
+    , dateEdit(
+          kit::lineEdit(this, "Text1", "Ovdje upišite datum rezervacije u formatu koji je određen u Control Panelu"))
     , customerCombo(kit::boundCombo(this, "DBCombo1", "Izaberite partnera koji rezervira robu"))
     , newCustomerButton(kit::button(this, "Command5", "...", "Kliknite ovdje za upis novog partnera"))
     , newConditionButton(kit::button(this, "Command6", "...", "Kliknite ovdje za upis novog uvjeta prodaje"))
@@ -169,8 +169,8 @@ void ReservationWindow::showPostedReservation(
     dateEdit->setText(datum);
     customerCombo->setShownText(kupac);
     conditionCombo->setShownText(uvjetProdaje);
-    for (QWidget *control : std::initializer_list<QWidget *> {
-             customerCombo, conditionCombo, postButton, lineButton, deleteButton })
+    for (QWidget *control :
+        std::initializer_list<QWidget *> { customerCombo, conditionCombo, postButton, lineButton, deleteButton })
         control->setEnabled(false);
     printButton->show();
     printAfterPosting->hide();
@@ -308,9 +308,7 @@ void ZapocniRezervaciju()
                 core::ObrisiPrivremene(db, core::PrivremeneStavke::Rezervacije, state().MultiuserSifra);
             },
             [](kit::DocumentWindow &w) { static_cast<ReservationWindow &>(w).bindNew(); },
-            [](db::Database &db) {
-                return NoviBrojRezervacije(db, state().SifraSkladista, state().GodinaKnjizenja);
-            } },
+            [](db::Database &db) { return NoviBrojRezervacije(db, state().SifraSkladista, state().GodinaKnjizenja); } },
         {});
 }
 

@@ -10,7 +10,7 @@ class QSqlQueryModel;
 namespace velto::kit {
 class BoundCombo;
 class BoundGrid;
-}
+} // namespace velto::kit
 
 namespace velto::sales {
 

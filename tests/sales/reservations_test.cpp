@@ -29,10 +29,10 @@ protected:
     {
         PrintFixture::SetUp();
         kupac = int(db().insert(QStringLiteral("INSERT INTO PARTNERI (NAZIV, Kupac) VALUES ('Pekara Klas', -1)")));
-        brasno = int(db().insert(
-            QStringLiteral("INSERT INTO ARTIKLI (NAZIV, OPIS, JED_M, REZERVIRANO) VALUES ('Brašno T-550', 'B1', 'kg', 2)")));
-        kvasac = int(db().insert(
-            QStringLiteral("INSERT INTO ARTIKLI (NAZIV, OPIS, JED_M, REZERVIRANO) VALUES ('Kvasac', 'K1', 'kom', NULL)")));
+        brasno = int(db().insert(QStringLiteral(
+            "INSERT INTO ARTIKLI (NAZIV, OPIS, JED_M, REZERVIRANO) VALUES ('Brašno T-550', 'B1', 'kg', 2)")));
+        kvasac = int(db().insert(QStringLiteral(
+            "INSERT INTO ARTIKLI (NAZIV, OPIS, JED_M, REZERVIRANO) VALUES ('Kvasac', 'K1', 'kom', NULL)")));
     }
 
     db::Database &db() { return company.db(); }
@@ -83,8 +83,9 @@ protected:
 
     QStringList everything()
     {
-        return tableDump(db(), { QStringLiteral("REZERVACIJE"), QStringLiteral("STAVKE_REZERVACIJA"),
-            QStringLiteral("STAVKE_REZERVACIJA_PRIVREMENO"), QStringLiteral("ARTIKLI") });
+        return tableDump(db(),
+            { QStringLiteral("REZERVACIJE"), QStringLiteral("STAVKE_REZERVACIJA"),
+                QStringLiteral("STAVKE_REZERVACIJA_PRIVREMENO"), QStringLiteral("ARTIKLI") });
     }
 
     int kupac = 0;
@@ -102,7 +103,8 @@ TEST_F(Reservations, PostingReservesTheLinesAndPrintsAndDeletingGivesThemBack)
     EXPECT_DOUBLE_EQ(reserved(brasno).toDouble(), 14.5);
     // An empty reserved quantity counts as none.
     EXPECT_DOUBLE_EQ(reserved(kvasac).toDouble(), 3);
-    EXPECT_EQ(postedLines(), (QStringList { QStringLiteral("1 %1 12.5 10").arg(brasno), QStringLiteral("1 %1 3 10").arg(kvasac) }));
+    EXPECT_EQ(postedLines(),
+        (QStringList { QStringLiteral("1 %1 12.5 10").arg(brasno), QStringLiteral("1 %1 3 10").arg(kvasac) }));
     EXPECT_EQ(rowsOf(QStringLiteral("SELECT SKLADISTE, GODINA, DATUM, \"SIFRA PARTNERA\", \"UVJET PRODAJE\" "
                                     "FROM REZERVACIJE")),
         QStringList { QStringLiteral("1 2012 2012-03-06 %1 2").arg(kupac) });
@@ -159,7 +161,8 @@ TEST_F(Reservations, TheTypedNumberIsUsedWhenFreeAndTheNextFreeOneWhenTaken)
     for (const Case &c : cases) {
         db().exec(QStringLiteral("DELETE FROM REZERVACIJE"));
         for (int broj : c.posted)
-            db().exec(QStringLiteral("INSERT INTO REZERVACIJE (SKLADISTE, GODINA, \"BROJ REZERVACIJE\") VALUES (?, ?, ?)"),
+            db().exec(
+                QStringLiteral("INSERT INTO REZERVACIJE (SKLADISTE, GODINA, \"BROJ REZERVACIJE\") VALUES (?, ?, ?)"),
                 { skladiste, godina, broj });
         // Another warehouse's and another year's numbers count for nothing.
         db().exec(QStringLiteral("INSERT INTO REZERVACIJE (SKLADISTE, GODINA, \"BROJ REZERVACIJE\") VALUES (2, ?, 50), "
@@ -227,10 +230,11 @@ TEST_F(Reservations, AnArticleGoneFailsThePostingAndNothingOfItRemains)
 TEST_F(Reservations, ADeletedReservationTakesItsLinesAlsoWithoutTheRelation)
 {
     db().exec(QStringLiteral("DROP TABLE STAVKE_REZERVACIJA"));
-    db().exec(QStringLiteral("CREATE TABLE STAVKE_REZERVACIJA (SKLADISTE INTEGER NOT NULL, GODINA INTEGER NOT NULL, "
-                             "BROJ_REZERVACIJE INTEGER NOT NULL, SIFRA_ARTIKLA INTEGER NOT NULL, KOLICINA REAL DEFAULT 0, "
-                             "TIP_OPOREZIVANJA INTEGER DEFAULT 0, "
-                             "PRIMARY KEY (SKLADISTE, GODINA, BROJ_REZERVACIJE, SIFRA_ARTIKLA))"));
+    db().exec(
+        QStringLiteral("CREATE TABLE STAVKE_REZERVACIJA (SKLADISTE INTEGER NOT NULL, GODINA INTEGER NOT NULL, "
+                       "BROJ_REZERVACIJE INTEGER NOT NULL, SIFRA_ARTIKLA INTEGER NOT NULL, KOLICINA REAL DEFAULT 0, "
+                       "TIP_OPOREZIVANJA INTEGER DEFAULT 0, "
+                       "PRIMARY KEY (SKLADISTE, GODINA, BROJ_REZERVACIJE, SIFRA_ARTIKLA))"));
     line(brasno, 4);
     line(kvasac, 1);
     post(QStringLiteral("1"));

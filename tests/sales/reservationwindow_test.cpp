@@ -36,8 +36,8 @@ protected:
         state().SifraSkladista = 1;
         state().MultiuserSifra = 7;
         kupac = int(db().insert(QStringLiteral("INSERT INTO PARTNERI (NAZIV, Kupac) VALUES ('Pekara Klas', -1)")));
-        brasno = int(db().insert(
-            QStringLiteral("INSERT INTO ARTIKLI (NAZIV, OPIS, JED_M, REZERVIRANO) VALUES ('Brašno T-550', 'B1', 'kg', 0)")));
+        brasno = int(db().insert(QStringLiteral(
+            "INSERT INTO ARTIKLI (NAZIV, OPIS, JED_M, REZERVIRANO) VALUES ('Brašno T-550', 'B1', 'kg', 0)")));
         kvasac = int(db().insert(
             QStringLiteral("INSERT INTO ARTIKLI (NAZIV, OPIS, JED_M, REZERVIRANO) VALUES ('Kvasac', 'K1', 'kom', 0)")));
         kit::setStatusLabel(&status);
@@ -60,16 +60,18 @@ protected:
         auto *window = qobject_cast<sales::ReservationWindow *>(documentWindow(QStringLiteral("Form94")));
         if (!window)
             return nullptr;
-        QObject::connect(window, &sales::ReservationWindow::lineEntryRequested, window, [this, window, lines]() mutable {
-            if (lines.isEmpty())
-                return;
-            const auto [artikal, kolicina] = lines.takeFirst();
-            db().exec(QStringLiteral("INSERT INTO STAVKE_REZERVACIJA_PRIVREMENO (SKLADISTE, GODINA, BROJ_REZERVACIJE, "
-                                     "SIFRA_ARTIKLA, KOLICINA, TIP_OPOREZIVANJA, Multiuser_sifra) "
-                                     "VALUES (1, 2012, ?, ?, ?, 10, 7)"),
-                { window->numberEdit->text().toInt(), artikal, kolicina });
-            window->linesAdded();
-        });
+        QObject::connect(
+            window, &sales::ReservationWindow::lineEntryRequested, window, [this, window, lines]() mutable {
+                if (lines.isEmpty())
+                    return;
+                const auto [artikal, kolicina] = lines.takeFirst();
+                db().exec(
+                    QStringLiteral("INSERT INTO STAVKE_REZERVACIJA_PRIVREMENO (SKLADISTE, GODINA, BROJ_REZERVACIJE, "
+                                   "SIFRA_ARTIKLA, KOLICINA, TIP_OPOREZIVANJA, Multiuser_sifra) "
+                                   "VALUES (1, 2012, ?, ?, ?, 10, 7)"),
+                    { window->numberEdit->text().toInt(), artikal, kolicina });
+                window->linesAdded();
+            });
         return window;
     }
 
@@ -317,12 +319,12 @@ TEST_F(ReservationWindowTest, TheListDeletesTheChosenReservationAndAnswersANumbe
         told << messagesDuring([&] { QTest::keyClick(number, Qt::Key_Return); });
         type(dialog, QStringLiteral("9"));
         told << messagesDuring([&] { QTest::keyClick(number, Qt::Key_Return); });
-        told << messagesDuring([&] { button(dialog, "Command2")->click(); },
-            [](const QMessageBox &) { return QStringLiteral("Da"); });
+        told << messagesDuring(
+            [&] { button(dialog, "Command2")->click(); }, [](const QMessageBox &) { return QStringLiteral("Da"); });
         number->clear();
         type(dialog, QStringLiteral("1"));
-        told << messagesDuring([&] { button(dialog, "Command2")->click(); },
-            [](const QMessageBox &) { return QStringLiteral("Da"); });
+        told << messagesDuring(
+            [&] { button(dialog, "Command2")->click(); }, [](const QMessageBox &) { return QStringLiteral("Da"); });
         const QListWidget *list = child<QListWidget>(dialog, QStringLiteral("DBList1Lista"));
         ASSERT_EQ(list->count(), 1);
         EXPECT_EQ(list->item(0)->text(), QStringLiteral("2"));
@@ -334,7 +336,8 @@ TEST_F(ReservationWindowTest, TheListDeletesTheChosenReservationAndAnswersANumbe
     sales::ReservationListWindow::showList();
     EXPECT_EQ(told,
         (QStringList { QStringLiteral("Ne postoji proknjižena rezervacija broj 9"),
-            QStringLiteral("Želite li izbrisati rezervaciju!"), QStringLiteral("Ne postoji proknjižena rezervacija broj 9"),
+            QStringLiteral("Želite li izbrisati rezervaciju!"),
+            QStringLiteral("Ne postoji proknjižena rezervacija broj 9"),
             QStringLiteral("Želite li izbrisati rezervaciju!") }));
     EXPECT_EQ(documentWindowCount(QStringLiteral("Form94")), 0);
     EXPECT_DOUBLE_EQ(reserved(brasno), 2);
