@@ -34,6 +34,16 @@ bool reserve(db::Database &db, int artikal, double kolicina)
         > 0;
 }
 
+// The article and quantity of each line the statement reads.
+QList<std::pair<int, double>> quantities(db::Database &db, const QString &sql, const QVariantList &values)
+{
+    QSqlQuery lines = db.exec(sql, values);
+    QList<std::pair<int, double>> read;
+    while (lines.next())
+        read.append({ lines.value(0).toInt(), lines.value(1).toDouble() });
+    return read;
+}
+
 } // namespace
 
 NepostojecaRezervacija::NepostojecaRezervacija(int broj)
@@ -58,13 +68,10 @@ int KnjiziRezervaciju(db::Database &db, const NovaRezervacija &r)
         db.exec(QStringLiteral("INSERT INTO REZERVACIJE (SKLADISTE, GODINA, \"BROJ REZERVACIJE\", DATUM, "
                                "\"SIFRA PARTNERA\", \"UVJET PRODAJE\") VALUES (?, ?, ?, ?, ?, ?)"),
             { r.skladiste, r.godina, broj, db::isoDate(r.datum), r.kupac, r.uvjetProdaje });
-        QSqlQuery lines = db.exec(QStringLiteral("SELECT SIFRA_ARTIKLA, KOLICINA FROM STAVKE_REZERVACIJA_PRIVREMENO "
-                                                 "WHERE Multiuser_sifra = ?"),
-            { r.multiuser });
-        QList<std::pair<int, double>> quantities;
-        while (lines.next())
-            quantities.append({ lines.value(0).toInt(), lines.value(1).toDouble() });
-        for (const auto &[artikal, kolicina] : quantities)
+        for (const auto &[artikal, kolicina] : quantities(db,
+                 QStringLiteral("SELECT SIFRA_ARTIKLA, KOLICINA FROM STAVKE_REZERVACIJA_PRIVREMENO "
+                                "WHERE Multiuser_sifra = ?"),
+                 { r.multiuser }))
             if (!reserve(db, artikal, kolicina))
                 throw Error(QStringLiteral("Artikal šifre %1 ne postoji.").arg(artikal));
         db.exec(
@@ -110,13 +117,10 @@ void ObrisiRezervaciju(db::Database &db, int skladiste, int godina, int broj)
     if (!postoji(db, skladiste, godina, broj))
         throw NepostojecaRezervacija(broj);
     const QVariantList key { skladiste, godina, broj };
-    QSqlQuery lines = db.exec(QStringLiteral("SELECT SIFRA_ARTIKLA, KOLICINA FROM STAVKE_REZERVACIJA "
-                                             "WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_REZERVACIJE = ?"),
-        key);
-    QList<std::pair<int, double>> quantities;
-    while (lines.next())
-        quantities.append({ lines.value(0).toInt(), lines.value(1).toDouble() });
-    for (const auto &[artikal, kolicina] : quantities)
+    for (const auto &[artikal, kolicina] : quantities(db,
+             QStringLiteral("SELECT SIFRA_ARTIKLA, KOLICINA FROM STAVKE_REZERVACIJA "
+                            "WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_REZERVACIJE = ?"),
+             key))
         reserve(db, artikal, -kolicina);
     // The lines go here, not through a relation a company may lack: a
     // later reservation under the same number must not find them.
