@@ -19,6 +19,8 @@
 #include "sales/deliverynoteinvoicingdialog.h"
 #include "sales/itemisation.h"
 #include "sales/outgoinginvoicebooklistwindow.h"
+#include "sales/reservationlistwindow.h"
+#include "sales/reservationwindow.h"
 #include "sales/salesdocumentopening.h"
 #include "stock/articles/articlecarddialog.h"
 #include "stock/articles/articlegrouplistwindow.h"
@@ -80,6 +82,8 @@ const Opener openers[] = {
     {"Racuni_iz_otpremnica", &sales::DeliveryNoteInvoicingDialog::openModal},
     {"Knjizenje_ponuda", &sales::ZapocniPonudu},
     {"Knjizenje_predracun", &sales::ZapocniPredracun},
+    {"Knjizenje_rezervacija", &sales::ZapocniRezervaciju},
+    {"Pregledi_rezervacije", &sales::ReservationListWindow::showList},
     {"Knjizenje_specifikacija", &withoutSituation<&sales::ZapocniSpecifikaciju>},
     {"Knjizenje_radni_nalog", &withoutSituation<&production::ZapocniRadniNalog>},
     {"Knjizenje_radni_nalog_dorada", &withoutSituation<&production::ZapocniRadniNalogDorada>},

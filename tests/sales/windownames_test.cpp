@@ -1,4 +1,6 @@
 #include "sales/itemisationwindow.h"
+#include "sales/reservationlistwindow.h"
+#include "sales/reservationwindow.h"
 #include "sales/salesdocumentwindow.h"
 #include "sales/situationwindow.h"
 #include "state/programstate.h"
@@ -44,6 +46,11 @@ TEST(SalesWindowNames, WindowsAndCaptionsKeepTheirNamesAndTexts)
                 { "Label4", "Veza na račun :" }, { "Label9", "Nabavna vr.:" }, { "Label7", "Prodajna vr.:" } } },
         { [] { return new sales::SituationWindow; }, "Form188", "Situacija",
             { { "Label1", "Broj :" }, { "Label2", "Datum :" }, { "Label3", "Partner :" }, { "Label4", "Opis :" } } },
+        { [] { return new sales::ReservationWindow; }, "Form94", "Rezervacija",
+            { { "Label1", "Rezervacija br. :" }, { "Label3", "Datum :" }, { "Label2", "Kupac :" },
+                { "Label4", "Uvjet prod. :" } } },
+        { [] { return new sales::ReservationListWindow; }, "Form96", "Izbor rezervacije",
+            { { "Label1", "Datum :" }, { "Label2", "Kupac :" }, { "Label8", "Uvjet prodaje :" } } },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.objectName);
