@@ -21,6 +21,7 @@
 #include "masterdata/newpartnerdialog.h"
 #include "masterdata/newsalesconditiondialog.h"
 #include "reports/documentprints.h"
+#include "sales/reservationlinedialog.h"
 #include "sales/reservations.h"
 #include "sales/salesdocumentwindow.h"
 #include "state/programstate.h"
@@ -209,7 +210,11 @@ void ReservationWindow::enterLines()
         kit::inform(this, *refusal);
         return;
     }
-    Q_EMIT lineEntryRequested();
+    const ProgramState &s = state();
+    ReservationLineDialog dialog(
+        s.SifraSkladista, s.GodinaKnjizenja, numberEdit->text().toInt(), conditionCombo->boundValue().toInt(), this);
+    connect(&dialog, &ReservationLineDialog::lineWritten, this, &ReservationWindow::linesAdded);
+    dialog.exec();
 }
 
 void ReservationWindow::deleteCurrentLine()

@@ -33,16 +33,11 @@ public:
     // the date, customer and condition as the list showed them.
     void showPostedReservation(int broj, const QString &datum, const QString &kupac, const QString &uvjetProdaje);
 
-    // What the line dialog reads: the number the lines are entered under
-    // and the reservation's sales condition.
+    // The number the lines are entered under and the reservation's sales
+    // condition, which the line dialog is opened with.
     QLineEdit *const numberEdit;
     kit::BoundCombo *const conditionCombo;
     kit::BoundGrid *grid() const { return linesGrid; }
-
-Q_SIGNALS:
-    // "Upis" found a customer and a sales condition chosen: the line
-    // dialog is to open over the window.
-    void lineEntryRequested();
 
 public Q_SLOTS:
     // After the line dialog wrote a line: the grid reads the lines again,

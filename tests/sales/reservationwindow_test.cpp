@@ -2,6 +2,7 @@
 #include "kit/boundcombo.h"
 #include "kit/statustext.h"
 #include "reports/printfixture.h"
+#include "sales/reservationlinedialog.h"
 #include "sales/reservationlistwindow.h"
 #include "sales/reservations.h"
 #include "sales/reservationwindow.h"
@@ -16,7 +17,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QTest>
 
 namespace velto::test::reservationwindow {
@@ -25,8 +25,7 @@ namespace {
 constexpr int veleprodaja = 2; // the template's sales condition "Veleprodaja"
 
 // The reservation window and list of warehouse 1 in 2012 over a customer
-// and two articles; the line dialog's part is played by plain statements
-// answering the window's request for a line.
+// and two articles, lines entered through the line dialog.
 class ReservationWindowTest : public PrintFixture
 {
 protected:
@@ -52,28 +51,33 @@ protected:
 
     db::Database &db() { return company.db(); }
 
-    // The new reservation the menu opens, its customer and condition
-    // chosen, answering each "Upis" with the next of the lines.
+    // The new reservation the menu opens; `lines` are what the line dialog
+    // is to enter, one at each "Upis".
     sales::ReservationWindow *openNew(QList<std::pair<int, double>> lines = {})
     {
+        pendingLines = std::move(lines);
         sales::ZapocniRezervaciju();
-        auto *window = qobject_cast<sales::ReservationWindow *>(documentWindow(QStringLiteral("Form94")));
-        if (!window)
-            return nullptr;
-        QObject::connect(
-            window, &sales::ReservationWindow::lineEntryRequested, window, [this, window, lines]() mutable {
-                if (lines.isEmpty())
-                    return;
-                const auto [artikal, kolicina] = lines.takeFirst();
-                db().exec(
-                    QStringLiteral("INSERT INTO STAVKE_REZERVACIJA_PRIVREMENO (SKLADISTE, GODINA, BROJ_REZERVACIJE, "
-                                   "SIFRA_ARTIKLA, KOLICINA, TIP_OPOREZIVANJA, Multiuser_sifra) "
-                                   "VALUES (1, 2012, ?, ?, ?, 10, 7)"),
-                    { window->numberEdit->text().toInt(), artikal, kolicina });
-                window->linesAdded();
-            });
-        return window;
+        return qobject_cast<sales::ReservationWindow *>(documentWindow(QStringLiteral("Form94")));
     }
+
+    // "Upis", the line dialog entering the next pending line by its list
+    // and quantity, then closed.
+    void enterLine(QWidget *window)
+    {
+        ASSERT_FALSE(pendingLines.isEmpty());
+        const auto [artikal, kolicina] = pendingLines.takeFirst();
+        whenModalShown([artikal, kolicina](QWidget *shown) {
+            auto *dialog = qobject_cast<sales::ReservationLineDialog *>(shown);
+            ASSERT_NE(dialog, nullptr);
+            dialog->articleCombo->setBoundValue(artikal);
+            emit dialog->articleCombo->activated(dialog->articleCombo->currentIndex());
+            dialog->quantityEdit->setText(core::formatNumber(kolicina));
+            dialog->acceptButton->click();
+            dialog->reject();
+        });
+        button(window, "Command2")->click();
+    }
+
 
     static void choose(QWidget *window, std::optional<int> kupac, std::optional<int> uvjet)
     {
@@ -109,6 +113,7 @@ protected:
     int kupac = 0;
     int brasno = 0;
     int kvasac = 0;
+    QList<std::pair<int, double>> pendingLines;
 };
 
 TEST_F(ReservationWindowTest, ANewReservationIsPostedPrintedAtOnceAndOpenedAgainForItsDate)
@@ -123,8 +128,8 @@ TEST_F(ReservationWindowTest, ANewReservationIsPostedPrintedAtOnceAndOpenedAgain
     EXPECT_FALSE(button(window, "Command4")->isVisibleTo(window));
 
     choose(window, kupac, veleprodaja);
-    button(window, "Command2")->click();
-    button(window, "Command2")->click();
+    enterLine(window);
+    enterLine(window);
     EXPECT_FALSE(date->isEnabled()) << "the date is fixed once lines are entered";
     EXPECT_EQ(rows(window, "Data1"), 2);
     ASSERT_TRUE(button(window, "Command1")->isEnabled());
@@ -206,10 +211,15 @@ TEST_F(ReservationWindowTest, UpisAsksForACustomerAndASalesCondition)
         child<kit::BoundCombo>(window, QStringLiteral("DBCombo1"))->setCurrentIndex(-1);
         child<kit::BoundCombo>(window, QStringLiteral("DBCombo2"))->setCurrentIndex(-1);
         choose(window, c.kupac, c.uvjet);
-        QSignalSpy requested(window, &sales::ReservationWindow::lineEntryRequested);
+        int opened = 0;
+        if (!c.told)
+            whenModalShown([&opened](QWidget *dialog) {
+                opened += qobject_cast<sales::ReservationLineDialog *>(dialog) != nullptr;
+                qobject_cast<QDialog *>(dialog)->reject();
+            });
         const QStringList told = messagesDuring([&] { button(window, "Command2")->click(); });
         EXPECT_EQ(told, c.told ? QStringList { QString::fromUtf8(c.told) } : QStringList()) << c.told;
-        EXPECT_EQ(requested.count(), c.told ? 0 : 1);
+        EXPECT_EQ(opened, c.told ? 0 : 1);
         EXPECT_FALSE(child<QLineEdit>(window, QStringLiteral("Text1"))->isEnabled());
         EXPECT_FALSE(button(window, "Command1")->isEnabled());
     }
@@ -222,8 +232,8 @@ TEST_F(ReservationWindowTest, BrisanjeDeletesTheCurrentLineAndTheDeleteKeyAsksFi
     EXPECT_EQ(messagesDuring([&] { button(window, "Command3")->click(); }),
         QStringList { QStringLiteral("Nema označenog artikla za brisanje.") });
     choose(window, kupac, veleprodaja);
-    button(window, "Command2")->click();
-    button(window, "Command2")->click();
+    enterLine(window);
+    enterLine(window);
     ASSERT_EQ(rows(window, "Data1"), 2);
 
     QWidget *grid = child<QWidget>(window, QStringLiteral("DBGrid1"));
@@ -268,7 +278,7 @@ TEST_F(ReservationWindowTest, PostingTellsTheNumberTakenAndWhatFailed)
         sales::ReservationWindow *window = openNew({ { c.articleGone ? kvasac : brasno, 1 } });
         ASSERT_NE(window, nullptr);
         choose(window, kupac, veleprodaja);
-        button(window, "Command2")->click();
+        enterLine(window);
         if (c.articleGone)
             db().exec(QStringLiteral("DELETE FROM ARTIKLI WHERE SIFRA = ?"), { kvasac });
         child<QLineEdit>(window, QStringLiteral("Text2"))->setText(QString::fromLatin1(c.typed));
@@ -292,7 +302,7 @@ TEST_F(ReservationWindowTest, TheMenuItemAgainStartsTheOpenWindowAnew)
     sales::ReservationWindow *window = openNew({ { brasno, 1 } });
     ASSERT_NE(window, nullptr);
     choose(window, kupac, veleprodaja);
-    button(window, "Command2")->click();
+    enterLine(window);
     ASSERT_EQ(rows(window, "Data1"), 1);
     child<QLineEdit>(window, QStringLiteral("Text2"))->setText(QStringLiteral("8"));
 
