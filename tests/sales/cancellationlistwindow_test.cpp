@@ -40,8 +40,7 @@ protected:
         cancel(QStringLiteral("RACUNI"), QStringLiteral("\"BROJ RACUNA\""), 8, 4, QStringLiteral("2012-04-20"));
         invoiceHeader(QStringLiteral("RACUNI"), 1, 9, 0);
 
-        db().exec(QStringLiteral("INSERT INTO IZMJENE_CIJENA (SKLADISTE, GODINA, BROJ_IZMJENE_CIJENA, DATUM) "
-                                 "VALUES (1, 2012, 6, '2012-03-15')"));
+        header(QStringLiteral("IZMJENE_CIJENA"), QStringLiteral("BROJ_IZMJENE_CIJENA"), 6);
         db().exec(QStringLiteral("INSERT INTO STAVKE_IZMJENA_CIJENA (SKLADISTE, GODINA, BROJ_IZMJENE_CIJENA, "
                                  "BROJ_PRIMKE, ARTIKAL, KOLICINA, STARA_CIJENA, NOVA_CIJENA) "
                                  "VALUES (1, 2012, 6, 1, ?, 4, 100, 112.5)"),
@@ -49,8 +48,7 @@ protected:
         cancel(QStringLiteral("IZMJENE_CIJENA"), QStringLiteral("BROJ_IZMJENE_CIJENA"), 6, 1,
             QStringLiteral("2012-04-01"));
 
-        db().exec(QStringLiteral("INSERT INTO SPECIFIKACIJE (SKLADISTE, GODINA, BROJ_SPECIFIKACIJE, DATUM) "
-                                 "VALUES (1, 2012, 3, '2012-03-15')"));
+        header(QStringLiteral("SPECIFIKACIJE"), QStringLiteral("BROJ_SPECIFIKACIJE"), 3);
         db().exec(QStringLiteral("INSERT INTO STAVKE_SPECIFIKACIJA (SKLADISTE, GODINA, BROJ_SPECIFIKACIJE, "
                                  "SIFRA_ARTIKLA, BROJ_PRIMKE, KOLICINA, NABAVNA_CIJENA, NABAVNA_VRIJEDNOST, CIJENA, "
                                  "VRIJEDNOST) VALUES (1, 2012, 3, ?, 1, 3, 20, 60, 33.25, 99.75)"),
@@ -70,6 +68,13 @@ protected:
         closeList();
         kit::setStatusLabel(nullptr);
         SalesPrintFixture::TearDown();
+    }
+
+    void header(const QString &table, const QString &numberColumn, int broj)
+    {
+        db().exec(QStringLiteral("INSERT INTO %1 (SKLADISTE, GODINA, %2, DATUM) VALUES (1, 2012, ?, '2012-03-15')")
+                      .arg(table, numberColumn),
+            { broj });
     }
 
     // The marks a cancellation leaves on the document's row.
