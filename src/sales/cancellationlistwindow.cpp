@@ -17,8 +17,8 @@
 namespace velto::sales {
 
 CancellationListWindow::CancellationListWindow(QWidget *parent)
-    : stock::DescribedNumberView(parent, "Form127", QStringLiteral("Izbor storno dokumenta"), QString(),
-          { .closesWhenLeft = false })
+    : stock::DescribedNumberView(
+        parent, "Form127", QStringLiteral("Izbor storno dokumenta"), QString(), { .closesWhenLeft = false })
 {
     kit::asChosenValue(dateLabel);
     kit::asChosenValue(descriptionLabel);

@@ -34,7 +34,8 @@ struct PrikazRacuna
 };
 
 // The invoice of that key; none when there is no such posted invoice.
-std::optional<PrikazRacuna> prikazRacuna(db::Database &db, core::SalesDocument racun, const core::SalesDocumentKey &key);
+std::optional<PrikazRacuna> prikazRacuna(
+    db::Database &db, core::SalesDocument racun, const core::SalesDocumentKey &key);
 
 // A user name with no row in KORISNICI: nothing is open to them.
 class NepoznatiKorisnik : public Error

@@ -32,8 +32,8 @@ namespace velto::sales {
 
 InvoiceListWindow::InvoiceListWindow(QWidget *parent)
     : stock::PostedNumberChooser(parent, "Form25", QStringLiteral("Izbor računa"), QStringLiteral("Izaberite račun"),
-          // The list ends above " detaljno".
-          { 0.17, 0.71 })
+        // The list ends above " detaljno".
+        { 0.17, 0.71 })
     , bookCombo(kit::boundCombo(this, "DBCombo1", "Izaberite knjigu izlaznih računa"))
     , detailedCheck(kit::checkBox(
           this, "Check1", " detaljno", "Kliknite ovdje za prikaz računa koji su već uračunati u subtotale"))
@@ -155,8 +155,8 @@ void InvoiceListWindow::showChosenNote()
     try {
         if (const std::optional<int> broj = chosenNumber()) {
             db::Database db(state().PutanjaBaze);
-            shown = prikazRacuna(
-                db, listed(), { state().SifraSkladista, chosenBook(), state().GodinaKnjizenja, *broj });
+            shown
+                = prikazRacuna(db, listed(), { state().SifraSkladista, chosenBook(), state().GodinaKnjizenja, *broj });
         }
     } catch (const Error &) { }
     m_found = shown.has_value();

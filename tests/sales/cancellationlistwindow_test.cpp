@@ -53,8 +53,8 @@ protected:
                                  "SIFRA_ARTIKLA, BROJ_PRIMKE, KOLICINA, NABAVNA_CIJENA, NABAVNA_VRIJEDNOST, CIJENA, "
                                  "VRIJEDNOST) VALUES (1, 2012, 3, ?, 1, 3, 20, 60, 33.25, 99.75)"),
             { knjiga });
-        cancel(QStringLiteral("SPECIFIKACIJE"), QStringLiteral("BROJ_SPECIFIKACIJE"), 3, 3,
-            QStringLiteral("2012-04-10"));
+        cancel(
+            QStringLiteral("SPECIFIKACIJE"), QStringLiteral("BROJ_SPECIFIKACIJE"), 3, 3, QStringLiteral("2012-04-10"));
 
         db().exec(QStringLiteral("INSERT INTO RACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", STORNO, "
                                  "RBR_STORNO_DOKUMENTA, DATUM_STORNA) VALUES (2, 1, 2012, 5, -1, 1, '2012-04-02'), "
@@ -128,9 +128,9 @@ TEST_F(CancellationList, EveryKindStandsInOneListInTheOrderOfTheOrdinal)
                     .arg(d.ira)
                     .arg(d.brDokumenta);
     EXPECT_EQ(rows.join(u'\n').toStdString(),
-        QStringList({ "1 2012-04-01 Storno izmjene cijena 6 IZMJENE_CIJENA 0 6",
-            "2 2012-04-02 Storno računa 5 RACUNI 1 5", "3 2012-04-10 Storno specifikacije 3 SPECIFIKACIJE 0 3",
-            "4 2012-04-20 Storno računa 8 RACUNI 3 8" })
+        QStringList(
+            { "1 2012-04-01 Storno izmjene cijena 6 IZMJENE_CIJENA 0 6", "2 2012-04-02 Storno računa 5 RACUNI 1 5",
+                "3 2012-04-10 Storno specifikacije 3 SPECIFIKACIJE 0 3", "4 2012-04-20 Storno računa 8 RACUNI 3 8" })
             .join(u'\n')
             .toStdString());
     EXPECT_TRUE(sales::StornoDokumenti(db(), 3, 2012).isEmpty());

@@ -94,7 +94,10 @@ protected:
     }
 
     // A click on the box of " detaljno".
-    void tick() { QTest::mouseClick(list->detailedCheck, Qt::LeftButton, {}, QPoint(6, list->detailedCheck->height() / 2)); }
+    void tick()
+    {
+        QTest::mouseClick(list->detailedCheck, Qt::LeftButton, {}, QPoint(6, list->detailedCheck->height() / 2));
+    }
 
     int invoices() { return count(QStringLiteral("SELECT COUNT(*) FROM RACUNI")); }
 
@@ -208,8 +211,8 @@ TEST_F(InvoiceList, TheDetailedListShowsAndOpensTillReceiptsOnly)
         open();
         const auto commands = [this] {
             QStringList visible;
-            for (QWidget *w : std::initializer_list<QWidget *> { list->bookCombo, list->acceptButton,
-                     list->stornoButton, list->deleteButton, list->tableButton })
+            for (QWidget *w : std::initializer_list<QWidget *> {
+                     list->bookCombo, list->acceptButton, list->stornoButton, list->deleteButton, list->tableButton })
                 if (w->isVisible())
                     visible << w->objectName();
             return visible;
@@ -304,8 +307,8 @@ TEST_F(InvoiceList, IzbrisiDeletesTheChosenInvoiceAfterAQuestion)
     // A refusal says its reason alone: nothing was changed.
     list->numberEdit->setText(QStringLiteral("12"));
     EXPECT_EQ(answeredMessages({ "Da", "U redu" }, [this] { list->deleteButton->click(); }),
-        QStringList({ "Želite li izbrisati račun!",
-            "Ovaj račun nemožete izbrisati jer je na njega vezana specifikacija." }));
+        QStringList(
+            { "Želite li izbrisati račun!", "Ovaj račun nemožete izbrisati jer je na njega vezana specifikacija." }));
     EXPECT_EQ(invoices(), 6);
     EXPECT_EQ(listed(), QStringList({ "7", "9", "12" }));
     EXPECT_EQ(list->customerLabel->text(), QString());
@@ -375,8 +378,7 @@ TEST_F(InvoiceList, TablicnoShowsTheBooksInvoicesInADocumentBrowser)
         EXPECT_TRUE(items(browser->partnerCombo).contains(QStringLiteral("Kupac d.o.o.")));
         EXPECT_EQ(items(browser->filterColumnCombo),
             QStringList({ "Broj", "Kupac", "Datum", "Dospijeće", "Dodatni tekst", "Nabavna vrijednost",
-                "Prodajna vrijednost", "Rabat", "Osnovica", "Porez", "Ukupno", "Naplaćeno", "Dug",
-                "Uvjet prodaje" }));
+                "Prodajna vrijednost", "Rabat", "Osnovica", "Porez", "Ukupno", "Naplaćeno", "Dug", "Uvjet prodaje" }));
 
         const QTableView &grid = *browser->grid;
         QAbstractItemModelTester tester(grid.model(), QAbstractItemModelTester::FailureReportingMode::Fatal);

@@ -14,8 +14,8 @@
 
 namespace velto::stock {
 
-DescribedNumberView::DescribedNumberView(QWidget *parent, const char *objectName, const QString &caption,
-    const QString &listTip, const ChooserShape &shape)
+DescribedNumberView::DescribedNumberView(
+    QWidget *parent, const char *objectName, const QString &caption, const QString &listTip, const ChooserShape &shape)
     : PostedNumberChooser(parent, objectName, caption, listTip, shape)
     , dateLabel(kit::label(this, "Label3", ""))
     , descriptionLabel(kit::label(this, "Label4", ""))

@@ -19,8 +19,8 @@
 
 namespace velto::stock {
 
-PostedNumberChooser::PostedNumberChooser(QWidget *parent, const char *objectName, const QString &caption,
-    const QString &listTip, const ChooserShape &shape)
+PostedNumberChooser::PostedNumberChooser(
+    QWidget *parent, const char *objectName, const QString &caption, const QString &listTip, const ChooserShape &shape)
     : QDialog(parent)
     , numberEdit(new QLineEdit)
     , numberList(new QListWidget)
