@@ -78,6 +78,14 @@ QLabel *label(QWidget *parent, const char *name, const char *caption)
     return named(new QLabel(QString::fromUtf8(caption), parent), name, nullptr);
 }
 
+QLabel *asChosenValue(QLabel *label)
+{
+    QPalette red = label->palette();
+    red.setColor(QPalette::WindowText, Qt::red);
+    label->setPalette(red);
+    return label;
+}
+
 BoundCombo *boundCombo(QWidget *parent, const char *name, const char *tip)
 {
     return named(new BoundCombo(parent), name, tip);

@@ -21,6 +21,9 @@ QPushButton *button(QWidget *parent, const char *name, const char *caption, cons
 QLineEdit *lineEdit(QWidget *parent, const char *name, const char *tip = nullptr);
 QCheckBox *checkBox(QWidget *parent, const char *name, const char *caption, const char *tip = nullptr);
 QLabel *label(QWidget *parent, const char *name, const char *caption);
+// A label that shows, beside its caption, a value of the document chosen
+// in a list of posted documents: drawn in red. Returns the label.
+QLabel *asChosenValue(QLabel *label);
 // An amount beneath a grid: right-aligned and kept clear of the caption
 // that follows it on the same line.
 QLabel *amountLabel(QWidget *parent, const char *name);

@@ -16,7 +16,9 @@
 #include "purchasing/receivingnoteopening.h"
 #include "reports/packagingcarddialog.h"
 #include "reports/packagingdebtwindow.h"
+#include "sales/cancellationlistwindow.h"
 #include "sales/deliverynoteinvoicingdialog.h"
+#include "sales/invoicelistwindow.h"
 #include "sales/itemisation.h"
 #include "sales/outgoinginvoicebooklistwindow.h"
 #include "sales/reservationlistwindow.h"
@@ -78,6 +80,8 @@ const Opener openers[] = {
     {"Pregledi_izdatnice", &stock::StockNoteListWindow::showIssueNotes},
     {"Pregledi_povratnice", &stock::StockNoteListWindow::showReturnNotes},
     {"Knjizenje_racun", &withoutSituation<&sales::ZapocniRacun>},
+    {"Pregledi_racuni", &sales::InvoiceListWindow::showList},
+    {"Pregledi_storna", &sales::CancellationListWindow::showList},
     {"Knjizenje_otpremnica", &withoutSituation<&sales::ZapocniOtpremnicu>},
     {"Racuni_iz_otpremnica", &sales::DeliveryNoteInvoicingDialog::openModal},
     {"Knjizenje_ponuda", &sales::ZapocniPonudu},

@@ -52,6 +52,9 @@ protected:
         state().DozvoljenaPromjenaCijene = true;
         state().MultiuserSifra = core::NovaMultiuserSifra(db());
         state().MultiuserSifraProizvodnje = core::NovaMultiuserSifra(db());
+        // A user with no right beyond what the state holds.
+        state().Korisnik = QStringLiteral("Novi");
+        db().exec(QStringLiteral("INSERT INTO KORISNICI (Username) VALUES (?)"), {state().Korisnik});
 
         addRow(QStringLiteral("SKLADISTA"), {{"SIFRA", skladiste}, {"NAZIV", QStringLiteral("Prodavaonica")},
                                              {"MALOPRODAJA", -1}, {"SKLADISTE_ZALIHA", skladiste}});

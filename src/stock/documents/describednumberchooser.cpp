@@ -14,24 +14,20 @@
 
 namespace velto::stock {
 
-DescribedNumberChooser::DescribedNumberChooser(
-    QWidget *parent, const char *objectName, const QString &caption, const QString &listTip)
-    : PostedNumberChooser(parent, objectName, caption, listTip)
+DescribedNumberView::DescribedNumberView(
+    QWidget *parent, const char *objectName, const QString &caption, const QString &listTip, const ChooserShape &shape)
+    : PostedNumberChooser(parent, objectName, caption, listTip, shape)
     , dateLabel(kit::label(this, "Label3", ""))
     , descriptionLabel(kit::label(this, "Label4", ""))
-    , deleteButton(kit::button(this, "Command2", "Izbriši"))
 {
-    deleteButton->setAutoDefault(false);
     proportions()
         ->place(kit::label(this, "Label1", "Datum :"), 0.55, 0.05, 0.4)
         .place(dateLabel, 0.55, 0.13, 0.4)
         .place(kit::label(this, "Label2", "Opis :"), 0.55, 0.23, 0.4)
-        .place(descriptionLabel, 0.55, 0.31, 0.4)
-        .place(deleteButton, 0.55, 0.8, 0.18, 0.1);
-    connect(deleteButton, &QPushButton::clicked, this, [this] { deleteChoice(); });
+        .place(descriptionLabel, 0.55, 0.31, 0.4);
 }
 
-void DescribedNumberChooser::showChosenNote()
+void DescribedNumberView::showChosenNote()
 {
     try {
         if (const std::optional<int> broj = chosenNumber()) {
@@ -42,6 +38,16 @@ void DescribedNumberChooser::showChosenNote()
             }
         }
     } catch (const Error &) { }
+}
+
+DescribedNumberChooser::DescribedNumberChooser(
+    QWidget *parent, const char *objectName, const QString &caption, const QString &listTip)
+    : DescribedNumberView(parent, objectName, caption, listTip)
+    , deleteButton(kit::button(this, "Command2", "Izbriši"))
+{
+    deleteButton->setAutoDefault(false);
+    proportions()->place(deleteButton, 0.55, 0.8, 0.18, 0.1);
+    connect(deleteButton, &QPushButton::clicked, this, [this] { deleteChoice(); });
 }
 
 void DescribedNumberChooser::forgetDeleted()

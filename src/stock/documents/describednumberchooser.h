@@ -10,20 +10,17 @@ class QLabel;
 namespace velto::stock {
 
 // A posted-number chooser of documents that carry a date and a
-// description: both shown beside the list for the chosen number, and
-// "Izbriši" under them.
-class DescribedNumberChooser : public PostedNumberChooser
+// description: both shown beside the list for the chosen number.
+class DescribedNumberView : public PostedNumberChooser
 {
     Q_OBJECT
 public:
     QLabel *const dateLabel; // Label3
     QLabel *const descriptionLabel; // Label4
-    QPushButton *const deleteButton; // Command2 "Izbriši"
-
-    virtual void deleteChoice() = 0;
 
 protected:
-    DescribedNumberChooser(QWidget *parent, const char *objectName, const QString &caption, const QString &listTip);
+    DescribedNumberView(QWidget *parent, const char *objectName, const QString &caption, const QString &listTip,
+        const ChooserShape &shape = {});
 
     struct Described
     {
@@ -37,6 +34,19 @@ protected:
     // A number that names no document, or cannot be looked up, leaves the
     // labels as they were.
     void showChosenNote() final;
+};
+
+// A described chooser with "Izbriši" under the labels.
+class DescribedNumberChooser : public DescribedNumberView
+{
+    Q_OBJECT
+public:
+    QPushButton *const deleteButton; // Command2 "Izbriši"
+
+    virtual void deleteChoice() = 0;
+
+protected:
+    DescribedNumberChooser(QWidget *parent, const char *objectName, const QString &caption, const QString &listTip);
 
     // After the chosen document was deleted: the numbers read again,
     // nothing chosen.

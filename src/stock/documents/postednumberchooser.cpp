@@ -20,7 +20,7 @@
 namespace velto::stock {
 
 PostedNumberChooser::PostedNumberChooser(
-    QWidget *parent, const char *objectName, const QString &caption, const QString &listTip)
+    QWidget *parent, const char *objectName, const QString &caption, const QString &listTip, const ChooserShape &shape)
     : QDialog(parent)
     , numberEdit(new QLineEdit)
     , numberList(new QListWidget)
@@ -47,7 +47,7 @@ PostedNumberChooser::PostedNumberChooser(
     acceptButton->setObjectName(QStringLiteral("Command1"));
     acceptButton->setAutoDefault(false);
 
-    m_proportions->place(chooser, 0.05, 0.05, 0.4, 0.9);
+    m_proportions->place(chooser, 0.05, shape.listTop, 0.4, shape.listHeight);
     m_proportions->place(acceptButton, 0.77, 0.8, 0.18, 0.1);
 
     connect(numberEdit, &QLineEdit::textChanged, this, [this] { showChosenNote(); });
@@ -56,10 +56,11 @@ PostedNumberChooser::PostedNumberChooser(
     connect(acceptButton, &QPushButton::clicked, this, [this] { acceptChoice(); });
 
     kit::placeOnArea(this, clientArea(), 0.25, 0.35, 0.5, 0.5);
-    kit::closeWhenAnotherWindowActivates(this);
+    if (shape.closesWhenLeft)
+        kit::closeWhenAnotherWindowActivates(this);
 }
 
-void PostedNumberChooser::loadNumbers()
+bool PostedNumberChooser::loadNumbers()
 {
     numberList->clear();
     try {
@@ -69,7 +70,9 @@ void PostedNumberChooser::loadNumbers()
             numberList->addItem(QString::number(broj));
     } catch (const Error &error) {
         kit::showError(this, error);
+        return false;
     }
+    return true;
 }
 
 std::optional<int> PostedNumberChooser::chosenNumber() const

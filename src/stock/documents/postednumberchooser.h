@@ -17,11 +17,21 @@ class Proportions;
 
 namespace velto::stock {
 
+// Where a chooser's number list stands (shares of the window's height)
+// and whether the window closes when another window of the program takes
+// the activation, as the modal lists do.
+struct ChooserShape
+{
+    double listTop = 0.05;
+    double listHeight = 0.9;
+    bool closesWhenLeft = true;
+};
+
 // The list of a kind of posted document of the working warehouse and year
 // by number: a number field over the list (digits only; Enter or a double
 // click accepts), the chosen document's header beside it, shown by the
 // kind, and "Prihvati". Modal over the program, it closes when another
-// window of the program takes the activation.
+// window of the program takes the activation, unless its shape keeps it.
 class PostedNumberChooser : public QDialog
 {
     Q_OBJECT
@@ -36,7 +46,8 @@ public:
 protected:
     // The list (DBList1) takes the left of the window; the kind places its
     // labels on the right.
-    PostedNumberChooser(QWidget *parent, const char *objectName, const QString &caption, const QString &listTip);
+    PostedNumberChooser(QWidget *parent, const char *objectName, const QString &caption, const QString &listTip,
+        const ChooserShape &shape = {});
 
     kit::Proportions *proportions() const { return m_proportions; }
 
@@ -47,9 +58,9 @@ protected:
 
     // The number typed or picked; none while the field is empty.
     std::optional<int> chosenNumber() const;
-    // The numbers read again; a failure is shown. Called by the kind once
-    // it is made.
-    void loadNumbers();
+    // The numbers read again; a failure is shown, and false. Called by the
+    // kind once it is made.
+    bool loadNumbers();
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 

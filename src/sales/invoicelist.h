@@ -1,0 +1,64 @@
+#pragma once
+
+#include "core/itemgridbinding.h"
+#include "core/salesdocument.h"
+#include "db/error.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace velto::db {
+class Database;
+}
+
+// What the list of posted invoices reads: the numbers of a warehouse, book
+// and year, the chosen invoice as the list shows it, the user's right to
+// delete invoices, and the table of them all for the document browser.
+namespace velto::sales {
+
+// `racun` is Racun (RACUNI: every posted invoice, the summary retail ones
+// included) or RacunDetaljno (the detailed till receipts, summed or not);
+// ascending.
+QList<int> brojeviRacuna(db::Database &db, core::SalesDocument racun, int skladiste, int ira, int godina);
+
+struct PrikazRacuna
+{
+    QDate datum;
+    QString kupac; // empty when the customer is no longer known
+    QString nacinProdaje; // the sales condition's name, the same
+    bool storno = false;
+    bool sumarni = false;
+};
+
+// The invoice of that key; none when there is no such posted invoice.
+std::optional<PrikazRacuna> prikazRacuna(
+    db::Database &db, core::SalesDocument racun, const core::SalesDocumentKey &key);
+
+// A user name with no row in KORISNICI: nothing is open to them.
+class NepoznatiKorisnik : public Error
+{
+public:
+    using Error::Error;
+};
+
+// Whether the user may delete posted invoices (KORISNICI's "Brisanje
+// racuna"). Throws NepoznatiKorisnik when the user has no row.
+bool pravoBrisanjaRacuna(db::Database &db, const QString &korisnik);
+
+// The browser's rows of the invoices of a warehouse, book and year
+// (values: warehouse, book, year), by number: the columns of
+// "Query računi", then the sales condition's name as "Uvjet prodaje"; an
+// invoice whose sales condition is gone is left out.
+QString racuniTablicnoSql();
+
+// Its columns: the keys before the number are hidden, the filter offers
+// the number and every later column, the amounts run from the purchase
+// value to the debt.
+inline constexpr int racuniTablicnoBroj = 5;
+inline constexpr int racuniTablicnoNabavnaVrijednost = 10;
+inline constexpr int racuniTablicnoDug = 17;
+
+} // namespace velto::sales
