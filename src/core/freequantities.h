@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QString>
 #include <QVariant>
 
 namespace velto::db {
@@ -34,15 +35,36 @@ struct HeldLot
 // The same for the given lots only, leaving every other lot as it is.
 void resetFreeQuantities(db::Database &db, const QList<HeldLot> &lots);
 
-// The same as though the sales lines of code `multiuser` were gone: they
-// give back what they hold before they are deleted or posted.
-void resetFreeQuantitiesWithout(db::Database &db, const QList<HeldLot> &lots, int multiuser);
+// The same for the lots that the open lines of `code` in the open-line
+// table `lines` (STAVKE_RACUNA_PRIVREMENO, STAVKE_RASHODA_PRIVREMENO,
+// STAVKE_ODJAVA_PRIVREMENO, STAVKE_MEDUSKLADISNICA_PRIVREMENO) hold, as
+// though those lines were gone: they give back what they hold before they
+// are deleted. A few statements however many lots the lines hold.
+void giveBackHoldsOf(db::Database &db, const QString &lines, int code);
 
-// The statement that sets the free quantity of every lot from the open
-// lines' holds (the receipts waiting for the day's end aside), or of one
-// lot (its key the last values), the sales lines of one code (the first
-// value) counting as gone when `leavingOut`.
-QString freeQuantityRecount(bool oneLot, bool leavingOut);
+// The lots a recount sets: every lot, one lot, or those the open lines of
+// one code in one open-line table hold.
+struct Recount
+{
+    enum class Lots { Every, One, HeldBy };
+    Lots lots = Lots::Every;
+    HeldLot lot; // of One
+    QString lines; // of HeldBy: the table, whose lines of the code count as gone
+    int code = 0;
+
+    static Recount of(const HeldLot &lot);
+    static Recount heldBy(const QString &lines, int code);
+};
+
+struct RecountStatement
+{
+    QString sql;
+    QVariantList values;
+};
+
+// The statement that sets the free quantity of the recounted lots from
+// the open lines' holds, the receipts waiting for the day's end aside.
+RecountStatement freeQuantityRecount(const Recount &recount);
 
 // The lots a line of warehouse `skladiste` may hold of a receiving note's
 // article: its own warehouse's and its stock warehouse's.
@@ -55,5 +77,10 @@ QList<HeldLot> lotsHeldBy(db::Database &db, const QList<int> &codes);
 // lot made while they wait (a line entered without stock, the goods come
 // since) is free only for the rest.
 double owedByWaitingReceipts(db::Database &db, int skladiste, int godina, int brojPrimke, int artikal);
+
+// Whether posted receipts of book `ira` still owe goods to their lots,
+// waiting for the deferred deduction or the summing: the lot each holds
+// followed whether the book took goods off stock when it was posted.
+bool receiptsOweTheirLots(db::Database &db, int ira);
 
 } // namespace velto::core
