@@ -7,6 +7,8 @@
 #include <QSqlQuery>
 #include <QStringList>
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace velto::core {
@@ -66,12 +68,24 @@ const OpenLineTable openLineTables[] = {
     { "STAVKE_MEDUSKLADISNICA_PRIVREMENO", "T", false },
 };
 
-const OpenLineTable &openLineTable(const QString &table)
+// Whether the recount counts the table's lines of its codes as gone, and
+// sets the lots they hold.
+bool goneIn(const Recount &recount, const OpenLineTable &lines)
 {
-    for (const OpenLineTable &lines : openLineTables)
-        if (table == QLatin1String(lines.table))
-            return lines;
-    Q_UNREACHABLE();
+    return recount.lots == Recount::Lots::HeldBy && recount.lines.contains(QLatin1String(lines.table));
+}
+
+QString marksOf(const QList<int> &codes)
+{
+    return QStringList(codes.size(), QStringLiteral("?")).join(u',');
+}
+
+QVariantList valuesOf(const QList<int> &codes)
+{
+    QVariantList values;
+    for (int code : codes)
+        values << code;
+    return values;
 }
 
 // The condition that a key (as the lot's columns or a line's) is among
@@ -84,11 +98,20 @@ std::pair<QString, QVariantList> amongTheLots(const Recount &recount, const QStr
     case Recount::Lots::One:
         return { QStringLiteral("%1 = ? AND %2 = ? AND %3 = ? AND %4 = ?").arg(key[0], key[1], key[2], key[3]),
             keyOf(recount.lot) };
-    case Recount::Lots::HeldBy:
-        return { QStringLiteral("(%1) IN (%2)")
-                     .arg(
-                         key.join(QStringLiteral(", ")), openLineTable(recount.lines).lotsOfCodes(QStringLiteral("?"))),
-            { recount.code } };
+    case Recount::Lots::HeldBy: {
+        // One look-up of the lots per table: SQLite reads the lots whole for
+        // a UNION of them.
+        QStringList held;
+        QVariantList values;
+        for (const OpenLineTable &lines : openLineTables) {
+            if (goneIn(recount, lines)) {
+                held << QStringLiteral("(%1) IN (%2)")
+                            .arg(key.join(QStringLiteral(", ")), lines.lotsOfCodes(marksOf(recount.codes)));
+                values << valuesOf(recount.codes);
+            }
+        }
+        return { u'(' + held.join(QStringLiteral(" OR ")) + u')', values };
+    }
     }
     return {};
 }
@@ -154,12 +177,12 @@ void recompute(db::Database &db, const Recount &recount)
 
 } // namespace
 
-Recount Recount::heldBy(const QString &lines, int code)
+Recount Recount::heldBy(const QStringList &lines, const QList<int> &codes)
 {
     Recount recount;
     recount.lots = Lots::HeldBy;
     recount.lines = lines;
-    recount.code = code;
+    recount.codes = codes;
     return recount;
 }
 
@@ -178,15 +201,17 @@ RecountStatement freeQuantityRecount(const Recount &recount)
         QStringLiteral("NABAVE.BROJ_PRIMKE"), QStringLiteral("NABAVE.SIFRA_ARTIKLA") };
     for (const OpenLineTable &lines : openLineTables) {
         // The lines whose lots are recounted count as gone.
-        const bool gone = recount.lots == Recount::Lots::HeldBy && recount.lines == QLatin1String(lines.table);
+        const bool gone = goneIn(recount, lines);
         const QStringList key = lines.lotKey();
         statement.sql += QStringLiteral(" - COALESCE((SELECT SUM(%1) FROM %2 WHERE %3%4%5 = %6 AND %7 = %8 "
                                         "AND %9 = %10 AND %11 = %12), 0)")
                              .arg(lines.column("KOLICINA"), lines.from(), lines.holding(),
-                                 gone ? lines.column("Multiuser_sifra") + QStringLiteral(" <> ? AND ") : QString(),
+                                 gone ? QStringLiteral("%1 NOT IN (%2) AND ")
+                                            .arg(lines.column("Multiuser_sifra"), marksOf(recount.codes))
+                                      : QString(),
                                  key[0], lot[0], key[1], lot[1], key[2], lot[2], key[3], lot[3]);
         if (gone)
-            statement.values << recount.code;
+            statement.values << valuesOf(recount.codes);
     }
     const auto [among, values] = amongTheLots(recount,
         { QStringLiteral("SKLADISTE"), QStringLiteral("GODINA"), QStringLiteral("BROJ_PRIMKE"),
@@ -213,10 +238,15 @@ void resetFreeQuantities(db::Database &db, const QList<HeldLot> &lots)
     transaction.commit();
 }
 
-void giveBackHoldsOf(db::Database &db, const QString &lines, int code)
+void giveBackHoldsOf(db::Database &db, const QStringList &lines, const QList<int> &codes)
 {
+    const Recount recount = Recount::heldBy(lines, codes);
+    if (codes.isEmpty()
+        || std::none_of(std::begin(openLineTables), std::end(openLineTables),
+            [&](const OpenLineTable &table) { return goneIn(recount, table); }))
+        return;
     db::Transaction transaction(db);
-    recompute(db, Recount::heldBy(lines, code));
+    recompute(db, recount);
     transaction.commit();
 }
 
@@ -227,25 +257,6 @@ QList<HeldLot> lotsALineMayHold(db::Database &db, int skladiste, int godina, int
     QList<HeldLot> lots { { skladiste, godina, brojPrimke, artikal } };
     if (zaliha.isValid() && zaliha.toInt() != skladiste)
         lots << HeldLot { zaliha.toInt(), godina, brojPrimke, artikal };
-    return lots;
-}
-
-QList<HeldLot> lotsHeldBy(db::Database &db, const QList<int> &codes)
-{
-    if (codes.isEmpty())
-        return {};
-    const QString among = QStringList(codes.size(), QStringLiteral("?")).join(u',');
-    QStringList selects;
-    QVariantList values;
-    for (const OpenLineTable &lines : openLineTables) {
-        selects << lines.lotsOfCodes(among);
-        for (int code : codes)
-            values << code;
-    }
-    QSqlQuery held = db.select(selects.join(QStringLiteral(" UNION ")), values);
-    QList<HeldLot> lots;
-    while (held.next())
-        lots << HeldLot { held.value(0), held.value(1), held.value(2), held.value(3) };
     return lots;
 }
 

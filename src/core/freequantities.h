@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 namespace velto::db {
@@ -35,25 +36,27 @@ struct HeldLot
 // The same for the given lots only, leaving every other lot as it is.
 void resetFreeQuantities(db::Database &db, const QList<HeldLot> &lots);
 
-// The same for the lots that the open lines of `code` in the open-line
-// table `lines` (STAVKE_RACUNA_PRIVREMENO, STAVKE_RASHODA_PRIVREMENO,
-// STAVKE_ODJAVA_PRIVREMENO, STAVKE_MEDUSKLADISNICA_PRIVREMENO) hold, as
-// though those lines were gone: they give back what they hold before they
-// are deleted. A few statements however many lots the lines hold.
-void giveBackHoldsOf(db::Database &db, const QString &lines, int code);
+// The same for the lots that the lines of the codes in the given tables of
+// temporary lines hold, as though those lines were gone: they give back
+// what they hold before they are deleted. Of the tables, those of sales
+// documents and the till (STAVKE_RACUNA_PRIVREMENO), write-offs, stock
+// removals and new transfers hold lots; the others hold nothing. A few
+// statements however many lots the lines hold.
+void giveBackHoldsOf(db::Database &db, const QStringList &lines, const QList<int> &codes);
 
-// The lots a recount sets: every lot, one lot, or those the open lines of
-// one code in one open-line table hold.
+// The lots a recount sets: every lot, one lot, or those the lines of some
+// codes in some tables of temporary lines hold.
 struct Recount
 {
     enum class Lots { Every, One, HeldBy };
     Lots lots = Lots::Every;
     HeldLot lot; // of One
-    QString lines; // of HeldBy: the table, whose lines of the code count as gone
-    int code = 0;
+    // Of HeldBy: the tables whose lines of the codes count as gone.
+    QStringList lines;
+    QList<int> codes;
 
     static Recount of(const HeldLot &lot);
-    static Recount heldBy(const QString &lines, int code);
+    static Recount heldBy(const QStringList &lines, const QList<int> &codes);
 };
 
 struct RecountStatement
@@ -69,9 +72,6 @@ RecountStatement freeQuantityRecount(const Recount &recount);
 // The lots a line of warehouse `skladiste` may hold of a receiving note's
 // article: its own warehouse's and its stock warehouse's.
 QList<HeldLot> lotsALineMayHold(db::Database &db, int skladiste, int godina, int brojPrimke, int artikal);
-
-// The lots that the open lines of the given instances' codes hold.
-QList<HeldLot> lotsHeldBy(db::Database &db, const QList<int> &codes);
 
 // What those posted receipts waiting for the day's end hold of one lot: a
 // lot made while they wait (a line entered without stock, the goods come

@@ -85,7 +85,7 @@ void giveBackHold(db::Database &db, int skladiste, int godina, int lot, int arti
 
 void releaseHolds(db::Database &db, int multiuser)
 {
-    core::giveBackHoldsOf(db, QStringLiteral("STAVKE_RACUNA_PRIVREMENO"), multiuser);
+    core::giveBackHoldsOf(db, { QStringLiteral("STAVKE_RACUNA_PRIVREMENO") }, { multiuser });
 }
 
 } // namespace velto::stock

@@ -184,7 +184,7 @@ void ObrisiStavkuOtpisa(
 
 void ObrisiPrivremeneOtpise(db::Database &db, const RemovalKind &kind, int multiuser)
 {
-    core::giveBackHoldsOf(db, QLatin1String(kind.temporary), multiuser);
+    core::giveBackHoldsOf(db, { QLatin1String(kind.temporary) }, { multiuser });
     db.exec(sql(kind, "DELETE FROM {T} WHERE Multiuser_sifra = ?"), { multiuser });
 }
 

@@ -174,7 +174,7 @@ void ObrisiPrivremeneMeduskladisnice(db::Database &db, int multiuser)
 {
     // The lots are counted again, however many the code holds ("Uč. sklad."
     // holds every lot of the warehouse), as though its lines were gone.
-    core::giveBackHoldsOf(db, QStringLiteral("STAVKE_MEDUSKLADISNICA_PRIVREMENO"), multiuser);
+    core::giveBackHoldsOf(db, { QStringLiteral("STAVKE_MEDUSKLADISNICA_PRIVREMENO") }, { multiuser });
     db.exec(QStringLiteral("DELETE FROM STAVKE_MEDUSKLADISNICA_PRIVREMENO WHERE Multiuser_sifra = ?"), { multiuser });
 }
 
