@@ -24,7 +24,8 @@ namespace velto::core {
 // day (those waiting for the deferred deduction, and the detailed ones
 // waiting for the summing) hold theirs of the lot they name in their own
 // warehouse, where the day's end takes them off; when book 1 takes nothing
-// off stock, no goods came over and they hold the stock warehouse's lot.
+// off stock, no goods came over and they hold the stock warehouse's lot
+// (the book keeps that setting while they wait).
 void resetFreeQuantities(db::Database &db);
 
 // A stock lot: its warehouse, year, receiving note and article.
