@@ -5,6 +5,11 @@
 #include "db/transaction.h"
 
 #include <QSqlQuery>
+#include <QStringList>
+
+#include <algorithm>
+#include <iterator>
+#include <utility>
 
 namespace velto::core {
 
@@ -15,12 +20,100 @@ namespace {
 const QString lotWarehouse
     = QStringLiteral("(CASE WHEN W.SKLADISTE_ZALIHA > 0 THEN W.SKLADISTE_ZALIHA ELSE S.SKLADISTE END)");
 
-// A lot's key among the lines that hold it, in the order of HeldLot.
-const QString lineOfTheLot = QStringLiteral(" AND %1 = ? AND S.GODINA = ? AND S.BROJ_PRIMKE = ? AND S.SIFRA = ?");
-
 QVariantList keyOf(const HeldLot &lot)
 {
     return { lot.skladiste, lot.godina, lot.brojPrimke, lot.sifraArtikla };
+}
+
+// A table of open lines that hold goods of lots, under its alias.
+struct OpenLineTable
+{
+    const char *table;
+    const char *alias;
+    // Sales lines hold only as article lines, and the lot of their stock
+    // warehouse; the others hold the lot they name in their own warehouse.
+    bool sales;
+
+    QString from() const
+    {
+        return QStringLiteral("%1 %2").arg(QLatin1String(table), QLatin1String(alias))
+            + (sales ? QStringLiteral(" LEFT JOIN SKLADISTA W ON W.SIFRA = S.SKLADISTE") : QString());
+    }
+    // Which of its lines hold, as the start of a condition.
+    QString holding() const { return sales ? QStringLiteral("S.TIP_STAVKE = 'ART' AND ") : QString(); }
+    QString column(const char *name) const
+    {
+        return QStringLiteral("%1.%2").arg(QLatin1String(alias), QLatin1String(name));
+    }
+    // The key of the lot a line holds, in the order of HeldLot.
+    QStringList lotKey() const
+    {
+        return { sales ? lotWarehouse : column("SKLADISTE"), column("GODINA"), column("BROJ_PRIMKE"),
+            column(sales ? "SIFRA" : "SIFRA_ARTIKLA") };
+    }
+    // The keys of the lots the lines of the codes (marks of their values) hold.
+    QString lotsOfCodes(const QString &codes) const
+    {
+        return QStringLiteral("SELECT %1 FROM %2 WHERE %3%4 IN (%5)")
+            .arg(lotKey().join(QStringLiteral(", ")), from(), holding(), column("Multiuser_sifra"), codes);
+    }
+};
+
+// Sales documents and the till's receipts, write-offs, stock removals and
+// new transfers being entered.
+const OpenLineTable openLineTables[] = {
+    { "STAVKE_RACUNA_PRIVREMENO", "S", true },
+    { "STAVKE_RASHODA_PRIVREMENO", "R", false },
+    { "STAVKE_ODJAVA_PRIVREMENO", "O", false },
+    { "STAVKE_MEDUSKLADISNICA_PRIVREMENO", "T", false },
+};
+
+// Whether the recount counts the table's lines of its codes as gone, and
+// sets the lots they hold.
+bool goneIn(const Recount &recount, const OpenLineTable &lines)
+{
+    return recount.lots == Recount::Lots::HeldBy && recount.lines.contains(QLatin1String(lines.table));
+}
+
+QString marksOf(const QList<int> &codes)
+{
+    return QStringList(codes.size(), QStringLiteral("?")).join(u',');
+}
+
+QVariantList valuesOf(const QList<int> &codes)
+{
+    QVariantList values;
+    for (int code : codes)
+        values << code;
+    return values;
+}
+
+// The condition that a key (as the lot's columns or a line's) is among
+// the recounted lots, with its values; empty for every lot.
+std::pair<QString, QVariantList> amongTheLots(const Recount &recount, const QStringList &key)
+{
+    switch (recount.lots) {
+    case Recount::Lots::Every:
+        break;
+    case Recount::Lots::One:
+        return { QStringLiteral("%1 = ? AND %2 = ? AND %3 = ? AND %4 = ?").arg(key[0], key[1], key[2], key[3]),
+            keyOf(recount.lot) };
+    case Recount::Lots::HeldBy: {
+        // One look-up of the lots per table: SQLite reads the lots whole for
+        // a UNION of them.
+        QStringList held;
+        QVariantList values;
+        for (const OpenLineTable &lines : openLineTables) {
+            if (goneIn(recount, lines)) {
+                held << QStringLiteral("(%1) IN (%2)")
+                            .arg(key.join(QStringLiteral(", ")), lines.lotsOfCodes(marksOf(recount.codes)));
+                values << valuesOf(recount.codes);
+            }
+        }
+        return { u'(' + held.join(QStringLiteral(" OR ")) + u')', values };
+    }
+    }
+    return {};
 }
 
 // The warehouse whose lot a posted receipt's line (S, of receipt R, its
@@ -51,17 +144,20 @@ template<typename Each> void forWaitingReceipts(db::Database &db, Each each)
             QStringLiteral("R.SUMARNI = 0")));
 }
 
-// The goods that posted receipts still owe their lots, per lot (of one lot
-// when `only` names it): held since the till entered them, they leave the
+// The goods that posted receipts still owe their lots, per lot (of the
+// recounted lots only): held since the till entered them, they leave the
 // lot's quantity on hand only at the end of the day, and the free quantity
 // is already down by them. The few waiting receipts lead (CROSS JOIN keeps
 // that order in a file), never the lines of the year.
-void keepWhatReceiptsOwe(db::Database &db, const QString &owing, const HeldLot *only)
+void keepWhatReceiptsOwe(db::Database &db, const QString &owing, const Recount &recount)
 {
-    QSqlQuery owed = db.select(QStringLiteral("SELECT %1, S.GODINA, S.BROJ_PRIMKE, S.SIFRA, SUM(S.KOLICINA) %2%3 "
-                                              "GROUP BY %1, S.GODINA, S.BROJ_PRIMKE, S.SIFRA")
-                                   .arg(heldWarehouse, owing, only ? lineOfTheLot.arg(heldWarehouse) : QString()),
-        only ? keyOf(*only) : QVariantList());
+    const auto [among, values] = amongTheLots(recount,
+        { heldWarehouse, QStringLiteral("S.GODINA"), QStringLiteral("S.BROJ_PRIMKE"), QStringLiteral("S.SIFRA") });
+    QSqlQuery owed
+        = db.select(QStringLiteral("SELECT %1, S.GODINA, S.BROJ_PRIMKE, S.SIFRA, SUM(S.KOLICINA) %2%3 "
+                                   "GROUP BY %1, S.GODINA, S.BROJ_PRIMKE, S.SIFRA")
+                        .arg(heldWarehouse, owing, among.isEmpty() ? QString() : QStringLiteral(" AND ") + among),
+            values);
     QList<QVariantList> lots;
     while (owed.next())
         lots << QVariantList { owed.value(4), owed.value(0), owed.value(1), owed.value(2), owed.value(3) };
@@ -71,64 +167,86 @@ void keepWhatReceiptsOwe(db::Database &db, const QString &owing, const HeldLot *
             lot);
 }
 
-// Sets the free quantity of every lot, or of the one `only` names, the
-// sales lines of code `leftOut` counting as gone when it is not 0.
-void recompute(db::Database &db, const HeldLot *only, int leftOut = 0)
+// Sets the free quantity of the recounted lots.
+void recompute(db::Database &db, const Recount &recount)
 {
-    QVariantList values;
-    if (leftOut != 0)
-        values << leftOut;
-    if (only)
-        values << keyOf(*only);
-    db.exec(freeQuantityRecount(only != nullptr, leftOut != 0), values);
-    forWaitingReceipts(db, [&](const QString &owing) { keepWhatReceiptsOwe(db, owing, only); });
+    const RecountStatement statement = freeQuantityRecount(recount);
+    db.exec(statement.sql, statement.values);
+    forWaitingReceipts(db, [&](const QString &owing) { keepWhatReceiptsOwe(db, owing, recount); });
 }
 
 } // namespace
 
-QString freeQuantityRecount(bool oneLot, bool leavingOut)
+Recount Recount::heldBy(const QStringList &lines, const QList<int> &codes)
 {
-    return QStringLiteral("UPDATE NABAVE SET KOLICINA_PRIVREMENO = KOLICINA - COALESCE(("
-                          "SELECT SUM(S.KOLICINA) FROM STAVKE_RACUNA_PRIVREMENO S "
-                          "LEFT JOIN SKLADISTA W ON W.SIFRA = S.SKLADISTE "
-                          "WHERE S.TIP_STAVKE = 'ART' AND ")
-        + (leavingOut ? QStringLiteral("S.Multiuser_sifra <> ? AND ") : QString()) + lotWarehouse
-        + QStringLiteral(
-            " = NABAVE.SKLADISTE "
-            "AND S.GODINA = NABAVE.GODINA AND S.BROJ_PRIMKE = NABAVE.BROJ_PRIMKE "
-            "AND S.SIFRA = NABAVE.SIFRA_ARTIKLA), 0)"
-            // Lines of write-offs and stock removals hold the lot they name.
-            " - COALESCE((SELECT SUM(R.KOLICINA) FROM STAVKE_RASHODA_PRIVREMENO R WHERE R.SKLADISTE = NABAVE.SKLADISTE "
-            "AND R.GODINA = NABAVE.GODINA AND R.BROJ_PRIMKE = NABAVE.BROJ_PRIMKE "
-            "AND R.SIFRA_ARTIKLA = NABAVE.SIFRA_ARTIKLA), 0)"
-            " - COALESCE((SELECT SUM(O.KOLICINA) FROM STAVKE_ODJAVA_PRIVREMENO O WHERE O.SKLADISTE = NABAVE.SKLADISTE "
-            "AND O.GODINA = NABAVE.GODINA AND O.BROJ_PRIMKE = NABAVE.BROJ_PRIMKE "
-            "AND O.SIFRA_ARTIKLA = NABAVE.SIFRA_ARTIKLA), 0)"
-            // So do the lines of new transfers.
-            " - COALESCE((SELECT SUM(T.KOLICINA) FROM STAVKE_MEDUSKLADISNICA_PRIVREMENO T "
-            "WHERE T.SKLADISTE = NABAVE.SKLADISTE AND T.GODINA = NABAVE.GODINA AND T.BROJ_PRIMKE = NABAVE.BROJ_PRIMKE "
-            "AND T.SIFRA_ARTIKLA = NABAVE.SIFRA_ARTIKLA), 0)")
-        + (oneLot ? QStringLiteral(" WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?")
-                  : QString());
+    Recount recount;
+    recount.lots = Lots::HeldBy;
+    recount.lines = lines;
+    recount.codes = codes;
+    return recount;
+}
+
+Recount Recount::of(const HeldLot &lot)
+{
+    Recount recount;
+    recount.lots = Lots::One;
+    recount.lot = lot;
+    return recount;
+}
+
+RecountStatement freeQuantityRecount(const Recount &recount)
+{
+    RecountStatement statement { QStringLiteral("UPDATE NABAVE SET KOLICINA_PRIVREMENO = KOLICINA"), {} };
+    const QStringList lot { QStringLiteral("NABAVE.SKLADISTE"), QStringLiteral("NABAVE.GODINA"),
+        QStringLiteral("NABAVE.BROJ_PRIMKE"), QStringLiteral("NABAVE.SIFRA_ARTIKLA") };
+    for (const OpenLineTable &lines : openLineTables) {
+        // The lines whose lots are recounted count as gone.
+        const bool gone = goneIn(recount, lines);
+        const QStringList key = lines.lotKey();
+        statement.sql += QStringLiteral(" - COALESCE((SELECT SUM(%1) FROM %2 WHERE %3%4%5 = %6 AND %7 = %8 "
+                                        "AND %9 = %10 AND %11 = %12), 0)")
+                             .arg(lines.column("KOLICINA"), lines.from(), lines.holding(),
+                                 gone ? QStringLiteral("%1 NOT IN (%2) AND ")
+                                            .arg(lines.column("Multiuser_sifra"), marksOf(recount.codes))
+                                      : QString(),
+                                 key[0], lot[0], key[1], lot[1], key[2], lot[2], key[3], lot[3]);
+        if (gone)
+            statement.values << valuesOf(recount.codes);
+    }
+    const auto [among, values] = amongTheLots(recount,
+        { QStringLiteral("SKLADISTE"), QStringLiteral("GODINA"), QStringLiteral("BROJ_PRIMKE"),
+            QStringLiteral("SIFRA_ARTIKLA") });
+    if (!among.isEmpty()) {
+        statement.sql += QStringLiteral(" WHERE ") + among;
+        statement.values << values;
+    }
+    return statement;
 }
 
 void resetFreeQuantities(db::Database &db)
 {
     db::Transaction transaction(db);
-    recompute(db, nullptr);
+    recompute(db, Recount());
     transaction.commit();
 }
 
 void resetFreeQuantities(db::Database &db, const QList<HeldLot> &lots)
 {
-    resetFreeQuantitiesWithout(db, lots, 0);
-}
-
-void resetFreeQuantitiesWithout(db::Database &db, const QList<HeldLot> &lots, int multiuser)
-{
     db::Transaction transaction(db);
     for (const HeldLot &lot : lots)
-        recompute(db, &lot, multiuser);
+        recompute(db, Recount::of(lot));
+    transaction.commit();
+}
+
+void giveBackHoldsOf(db::Database &db, const QStringList &lines, const QList<int> &codes)
+{
+    const Recount recount = Recount::heldBy(lines, codes);
+    if (codes.isEmpty()
+        || std::none_of(std::begin(openLineTables), std::end(openLineTables),
+            [&](const OpenLineTable &table) { return goneIn(recount, table); }))
+        return;
+    db::Transaction transaction(db);
+    recompute(db, recount);
     transaction.commit();
 }
 
@@ -139,32 +257,6 @@ QList<HeldLot> lotsALineMayHold(db::Database &db, int skladiste, int godina, int
     QList<HeldLot> lots { { skladiste, godina, brojPrimke, artikal } };
     if (zaliha.isValid() && zaliha.toInt() != skladiste)
         lots << HeldLot { zaliha.toInt(), godina, brojPrimke, artikal };
-    return lots;
-}
-
-QList<HeldLot> lotsHeldBy(db::Database &db, const QList<int> &codes)
-{
-    if (codes.isEmpty())
-        return {};
-    const QString among = QStringList(codes.size(), QStringLiteral("?")).join(u',');
-    QVariantList values;
-    for (int code : codes)
-        values << code;
-    QSqlQuery held = db.select(
-        QStringLiteral("SELECT DISTINCT %1, S.GODINA, S.BROJ_PRIMKE, S.SIFRA FROM STAVKE_RACUNA_PRIVREMENO S "
-                       "LEFT JOIN SKLADISTA W ON W.SIFRA = S.SKLADISTE "
-                       "WHERE S.TIP_STAVKE = 'ART' AND S.Multiuser_sifra IN (%2) "
-                       "UNION SELECT SKLADISTE, GODINA, BROJ_PRIMKE, SIFRA_ARTIKLA FROM STAVKE_RASHODA_PRIVREMENO "
-                       "WHERE Multiuser_sifra IN (%2) "
-                       "UNION SELECT SKLADISTE, GODINA, BROJ_PRIMKE, SIFRA_ARTIKLA FROM STAVKE_ODJAVA_PRIVREMENO "
-                       "WHERE Multiuser_sifra IN (%2) "
-                       "UNION SELECT SKLADISTE, GODINA, BROJ_PRIMKE, SIFRA_ARTIKLA FROM STAVKE_MEDUSKLADISNICA_PRIVREMENO "
-                       "WHERE Multiuser_sifra IN (%2)")
-            .arg(lotWarehouse, among),
-        values + values + values + values);
-    QList<HeldLot> lots;
-    while (held.next())
-        lots << HeldLot { held.value(0), held.value(1), held.value(2), held.value(3) };
     return lots;
 }
 
@@ -181,6 +273,15 @@ double owedByWaitingReceipts(db::Database &db, int skladiste, int godina, int br
                     .toDouble();
     });
     return owed;
+}
+
+bool receiptsOweTheirLots(db::Database &db, int ira)
+{
+    bool owing = false;
+    forWaitingReceipts(db, [&](const QString &lines) {
+        owing = owing || db.select(QStringLiteral("SELECT 1 %1 AND R.IRA = ? LIMIT 1").arg(lines), { ira }).next();
+    });
+    return owing;
 }
 
 } // namespace velto::core

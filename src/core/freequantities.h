@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QList>
+#include <QString>
+#include <QStringList>
 #include <QVariant>
 
 namespace velto::db {
@@ -22,7 +24,8 @@ namespace velto::core {
 // day (those waiting for the deferred deduction, and the detailed ones
 // waiting for the summing) hold theirs of the lot they name in their own
 // warehouse, where the day's end takes them off; when book 1 takes nothing
-// off stock, no goods came over and they hold the stock warehouse's lot.
+// off stock, no goods came over and they hold the stock warehouse's lot
+// (the book keeps that setting while they wait).
 void resetFreeQuantities(db::Database &db);
 
 // A stock lot: its warehouse, year, receiving note and article.
@@ -34,26 +37,51 @@ struct HeldLot
 // The same for the given lots only, leaving every other lot as it is.
 void resetFreeQuantities(db::Database &db, const QList<HeldLot> &lots);
 
-// The same as though the sales lines of code `multiuser` were gone: they
-// give back what they hold before they are deleted or posted.
-void resetFreeQuantitiesWithout(db::Database &db, const QList<HeldLot> &lots, int multiuser);
+// The same for the lots that the lines of the codes in the given tables of
+// temporary lines hold, as though those lines were gone: they give back
+// what they hold before they are deleted. Of the tables, those of sales
+// documents and the till (STAVKE_RACUNA_PRIVREMENO), write-offs, stock
+// removals and new transfers hold lots; the others hold nothing. A few
+// statements however many lots the lines hold.
+void giveBackHoldsOf(db::Database &db, const QStringList &lines, const QList<int> &codes);
 
-// The statement that sets the free quantity of every lot from the open
-// lines' holds (the receipts waiting for the day's end aside), or of one
-// lot (its key the last values), the sales lines of one code (the first
-// value) counting as gone when `leavingOut`.
-QString freeQuantityRecount(bool oneLot, bool leavingOut);
+// The lots a recount sets: every lot, one lot, or those the lines of some
+// codes in some tables of temporary lines hold.
+struct Recount
+{
+    enum class Lots { Every, One, HeldBy };
+    Lots lots = Lots::Every;
+    HeldLot lot; // of One
+    // Of HeldBy: the tables whose lines of the codes count as gone.
+    QStringList lines;
+    QList<int> codes;
+
+    static Recount of(const HeldLot &lot);
+    static Recount heldBy(const QStringList &lines, const QList<int> &codes);
+};
+
+struct RecountStatement
+{
+    QString sql;
+    QVariantList values;
+};
+
+// The statement that sets the free quantity of the recounted lots from
+// the open lines' holds, the receipts waiting for the day's end aside.
+RecountStatement freeQuantityRecount(const Recount &recount);
 
 // The lots a line of warehouse `skladiste` may hold of a receiving note's
 // article: its own warehouse's and its stock warehouse's.
 QList<HeldLot> lotsALineMayHold(db::Database &db, int skladiste, int godina, int brojPrimke, int artikal);
 
-// The lots that the open lines of the given instances' codes hold.
-QList<HeldLot> lotsHeldBy(db::Database &db, const QList<int> &codes);
-
 // What those posted receipts waiting for the day's end hold of one lot: a
 // lot made while they wait (a line entered without stock, the goods come
 // since) is free only for the rest.
 double owedByWaitingReceipts(db::Database &db, int skladiste, int godina, int brojPrimke, int artikal);
+
+// Whether posted receipts of book `ira` still owe goods to their lots,
+// waiting for the deferred deduction or the summing: the lot each holds
+// followed whether the book took goods off stock when it was posted.
+bool receiptsOweTheirLots(db::Database &db, int ira);
 
 } // namespace velto::core

@@ -112,7 +112,10 @@ void VratiSifreUgaslihInstanci(db::Database &db)
         return;
     // The lots their sales, transfer, write-off and removal lines hold get
     // back what they held; no other lot is touched.
-    const QList<HeldLot> held = lotsHeldBy(db, dead);
+    QStringList tables;
+    for (const char *table : everyTemporaryTable)
+        tables << QLatin1String(table);
+    giveBackHoldsOf(db, tables, dead);
     QStringList marks;
     QVariantList values;
     for (int code : dead) {
@@ -124,7 +127,6 @@ void VratiSifreUgaslihInstanci(db::Database &db)
     for (const char *table : everyTemporaryTable)
         db.exec(QStringLiteral("DELETE FROM %1 WHERE Multiuser_sifra IN (%2)").arg(QLatin1String(table), among), values);
     db.exec(QStringLiteral("DELETE FROM Multiuser WHERE SIFRA IN (%1)").arg(among), values);
-    resetFreeQuantities(db, held);
     transaction.commit();
 }
 
@@ -136,9 +138,8 @@ void VratiMultiuserSifru(db::Database &db, int code)
 void ObrisiPrivremeneIVratiNaZalihu(db::Database &db, PrivremeneStavke kind, int code)
 {
     db::Transaction transaction(db);
-    const QList<HeldLot> held = lotsHeldBy(db, {code});
+    giveBackHoldsOf(db, tablesOf(kind), { code });
     ObrisiPrivremene(db, kind, code);
-    resetFreeQuantities(db, held);
     transaction.commit();
 }
 

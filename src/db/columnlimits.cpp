@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <iterator>
+#include <utility>
 
 namespace velto::db {
 
@@ -91,6 +92,20 @@ constexpr Caption captions[] = {
     { "GRUPE_A", "MALOPRODAJNA_MARZA", "Maloprodajna marža" },
 };
 
+// The fields of document lines, headers and payments as their windows
+// caption them, in whichever table: a figure refused where it is written
+// names the field the clerk typed. A column's own rule above comes first.
+constexpr std::pair<const char *, const char *> documentCaptions[] = {
+    { "KOLICINA", "Količina" },
+    { "STVARNO_KOLICINA", "Stvarna količina" },
+    { "CIJENA", "Cijena" },
+    { "FAKTURNA_CIJENA", "Fakturna cijena" },
+    { "NOVA_CIJENA", "Nova cijena" },
+    { "ODREDISNA_CIJENA", "Odredišna cijena" },
+    { "IZNOS", "Iznos" },
+    { "OPIS", "Opis" },
+};
+
 // Names as the design spells them; SQL itself does not tell case.
 bool sameName(const QString &name, const char *designed)
 {
@@ -117,6 +132,10 @@ QString columnCaption(const QString &table, const QString &column)
     for (const Caption &caption : captions) {
         if (sameName(table, caption.table) && sameName(column, caption.column))
             return QString::fromUtf8(caption.caption);
+    }
+    for (const auto &[designed, caption] : documentCaptions) {
+        if (sameName(column, designed))
+            return QString::fromUtf8(caption);
     }
     return column;
 }

@@ -21,7 +21,9 @@ struct TextLimit
 std::optional<TextLimit> textLimit(const QString &table, const QString &column);
 
 // How messages name a column: the caption of its text rule or of the other
-// fields the windows show; the column itself where the design gives none.
+// fields the code lists show, else the caption document windows give a
+// column of its name (KOLICINA is "Količina" in every table); the column
+// itself where none gives one.
 QString columnCaption(const QString &table, const QString &column);
 
 // Whether the text holds only what every column keeps as it was typed: no

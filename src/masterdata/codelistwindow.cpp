@@ -332,6 +332,13 @@ void CodeListWindow::save(bool typing)
         QStringList meanwhile;
         {
             db::Transaction transaction(database());
+            // A refused field shows what is stored again, and none is written.
+            for (const auto &[binding, value] : std::as_const(edits)) {
+                if (const std::optional<QString> refused = refusedEdit(database(), binding->column, value)) {
+                    showValue(*binding, m_shown.value(binding->column));
+                    throw Error(*refused);
+                }
+            }
             for (const auto &[binding, value] : std::as_const(edits)) {
                 switch (write(binding->column, value)) {
                 case Written::Stored:

@@ -145,6 +145,12 @@ protected:
 
     // The member's own guard before a deletion: the message that refuses it.
     virtual std::optional<QString> refusedDeletion() { return std::nullopt; }
+    // The member's own guard before a changed column of the current row is
+    // written, asked under the write's lock: the message that refuses it.
+    virtual std::optional<QString> refusedEdit(db::Database &, const QString &column, const QVariant &value)
+    {
+        return std::nullopt;
+    }
     // Deletes the row of this code; a member whose rows carry dependent
     // rows of their own takes them along.
     virtual void deleteRow(db::Database &db, const QVariant &sifra);

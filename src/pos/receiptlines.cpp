@@ -46,7 +46,7 @@ void KnjiziStavkeRacuna(
         // stock gives the holds back, or the lots' free quantity would fall
         // for good.
         if (!skidanje && !p.skidaNaknadno() && !p.sumiraSe())
-            releaseHolds(db, p.multiuser, p.skladisteZaliha, p.godina);
+            releaseHolds(db, p.multiuser);
         db.exec(QStringLiteral("DELETE FROM STAVKE_RACUNA_PRIVREMENO WHERE Multiuser_sifra = ?"), { p.multiuser });
         db.exec(QStringLiteral("DELETE FROM STAVKE_RACUNA_DJELATNICI_PRIVREMENO WHERE Multiuser_sifra = ?"),
             { p.multiuser });

@@ -72,7 +72,7 @@ void zatvoriBlagajnu(db::Database &db, const TillCodes &codes, const TillReceipt
     {
         // The lines give back what they hold together with going, or not at all.
         db::Transaction release(db);
-        releaseHolds(db, codes.racun, receipt.skladisteZaliha, receipt.godina);
+        releaseHolds(db, codes.racun);
         db.exec(QStringLiteral("DELETE FROM STAVKE_RACUNA_PRIVREMENO WHERE Multiuser_sifra = ?"), { codes.racun });
         release.commit();
     }

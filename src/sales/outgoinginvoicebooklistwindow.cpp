@@ -63,6 +63,14 @@ QVariant OutgoingInvoiceBookListWindow::showEntryDialog()
     return NewOutgoingInvoiceBookDialog(this).addRow();
 }
 
+std::optional<QString> OutgoingInvoiceBookListWindow::refusedEdit(
+    db::Database &db, const QString &column, const QVariant &)
+{
+    if (column != QLatin1String("SKIDA"))
+        return std::nullopt;
+    return zabranaPromjeneSkidanja(db, currentSifra().toInt());
+}
+
 std::optional<QString> OutgoingInvoiceBookListWindow::refusedDeletion()
 {
     const QVariant sifra = current(QStringLiteral("SIFRA"));

@@ -6,7 +6,9 @@ namespace velto::sales {
 
 // "Knjige IRA": the books of outgoing invoices with the text their invoices
 // print and whether they take the goods off stock. Books 1 to 3 are never
-// deleted, nor a book that documents or payments still name.
+// deleted, nor a book that documents or payments still name; whether a
+// book takes goods off stock is kept while its receipts wait for the day's
+// end.
 class OutgoingInvoiceBookListWindow : public masterdata::CodeListWindow
 {
     Q_OBJECT
@@ -23,6 +25,7 @@ public:
 protected:
     QVariant showEntryDialog() override;
     std::optional<QString> refusedDeletion() override;
+    std::optional<QString> refusedEdit(db::Database &db, const QString &column, const QVariant &value) override;
 };
 
 } // namespace velto::sales

@@ -1,5 +1,6 @@
 #include "sales/outgoinginvoicebooks.h"
 
+#include "core/freequantities.h"
 #include "db/columnlimits.h"
 #include "db/database.h"
 #include "db/values.h"
@@ -16,6 +17,14 @@ std::optional<QString> zabranaBrisanjaKnjige(int sifra)
 {
     if (ugradenaKnjiga(sifra))
         return QStringLiteral("Ovu knjigu IRA ne možete izbrisati");
+    return std::nullopt;
+}
+
+std::optional<QString> zabranaPromjeneSkidanja(db::Database &db, int sifra)
+{
+    if (core::receiptsOweTheirLots(db, sifra))
+        return QStringLiteral("Dok računi ove knjige čekaju naknadno skidanje artikala ili sumiranje, ne može se "
+                              "mijenjati skidaju li računi artikle sa skladišta.");
     return std::nullopt;
 }
 

@@ -37,6 +37,14 @@ bool ugradenaKnjiga(int sifra);
 // Why the book may not be deleted; none when it may.
 std::optional<QString> zabranaBrisanjaKnjige(int sifra);
 
+// Why the book may not now change whether its invoices take goods off
+// stock; none when it may. While its till receipts wait for the deferred
+// deduction or the summing, their goods are held on the lot the setting
+// chose when they were posted (their own warehouse's, where the goods came
+// over, or else the stock warehouse's), and their day's end takes them
+// from there: changed in between, the holds and the deduction would miss.
+std::optional<QString> zabranaPromjeneSkidanja(db::Database &db, int sifra);
+
 // Checks the name, then the print text (each 1 to 255 characters), and
 // adds the book; returns its SIFRA. A refused field throws OdbijenaKnjiga
 // and nothing is written.

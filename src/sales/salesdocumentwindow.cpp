@@ -275,7 +275,7 @@ void SalesDocumentWindow::deleteTemporaryLines()
         // together with the lines; a posted one's goods have left them.
         db::Transaction transaction(database());
         if (!Knjizenje)
-            stock::releaseHolds(database(), MultiuserRacun, state().SifraSkladistaZaliha, Godina);
+            stock::releaseHolds(database(), MultiuserRacun);
         for (const char *sql : { "DELETE FROM STAVKE_RACUNA_PRIVREMENO WHERE Multiuser_sifra = ?",
                  "DELETE FROM STAVKE_RACUNA_DJELATNICI_PRIVREMENO WHERE Multiuser_sifra = ?",
                  "DELETE FROM Multiuser WHERE SIFRA = ?" })

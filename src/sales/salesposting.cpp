@@ -74,7 +74,7 @@ void knjizi(db::Database &db, const ProdajniDokument &d, const PoljaZaglavlja &p
     } else {
         // An offer or pro-forma takes no goods: what its lines held of the
         // lots is free again.
-        stock::releaseHolds(db, d.multiuserRacun, postavke.skladisteZaliha, d.godina);
+        stock::releaseHolds(db, d.multiuserRacun);
         KnjiziZaglavlje(db, d, polja, broj, postavke.korisnik);
         KnjiziStavkeKakoSuUpisane(db, d, broj.broj);
     }

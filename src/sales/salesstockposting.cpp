@@ -65,7 +65,7 @@ SalesStockDocuments postSalesStock(db::Database &db, const SalesStockPosting &po
     // A book that takes nothing off stock leaves the goods in their lots:
     // what the lines held of them is free again.
     if (!skida)
-        stock::releaseHolds(db, posting.multiuser, posting.skladisteZaliha, posting.godina);
+        stock::releaseHolds(db, posting.multiuser);
     if (racun)
         KnjiziStavkeRacuna(db, sale, posting.ira, posting.broj, skida, automatski);
     else

@@ -161,8 +161,8 @@ TEST_F(HostileValues, EveryDocumentRefusesThemAndLeavesTheCompanyAsItWas)
     {
         QString what;
         Posting post;
-        // The field the refusal must name, where the routine checks it
-        // itself rather than leaving it to the columns it writes.
+        // The field the refusal must name, as the window captions it,
+        // whether the routine checks it or the column it is written to.
         QString field = {};
         // For a text a column may keep: the longest text of it stored,
         // when it was taken; otherwise the posting must be refused.
@@ -172,9 +172,11 @@ TEST_F(HostileValues, EveryDocumentRefusesThemAndLeavesTheCompanyAsItWas)
     for (const double n : huge) {
         const QString v = QString::number(n);
         cases << Case { QStringLiteral("receiving note quantity ") + v,
-            [=, this](db::Database &d) { test::postReceivingNote(d, note({ { artikal, n, 2, 3 } })); } };
+            [=, this](db::Database &d) { test::postReceivingNote(d, note({ { artikal, n, 2, 3 } })); },
+            QStringLiteral("Količina") };
         cases << Case { QStringLiteral("receiving note price ") + v,
-            [=, this](db::Database &d) { test::postReceivingNote(d, note({ { artikal, 5, n, 3 } })); } };
+            [=, this](db::Database &d) { test::postReceivingNote(d, note({ { artikal, 5, n, 3 } })); },
+            QStringLiteral("Fakturna cijena") };
         for (const auto &[kind, vrsta] : { std::pair { "invoice", core::SalesDocument::Racun },
                  std::pair { "delivery note", core::SalesDocument::Otpremnica } })
             cases << Case { QLatin1String(kind) + QStringLiteral(" price ") + v,
@@ -186,36 +188,46 @@ TEST_F(HostileValues, EveryDocumentRefusesThemAndLeavesTheCompanyAsItWas)
                     sale.post();
                 },
                 QStringLiteral("Cijena") };
-        cases << Case { QStringLiteral("transfer target price ") + v, [=, this](db::Database &d) {
-                           test::TransferEntry transfer(d, store, year);
-                           transfer.enter(artikal, lot(), 1, n);
-                           transfer.post(test::shopcompany::shop, QDate(year, 3, 3), stock::metodaFifo);
-                       } };
-        cases << Case { QStringLiteral("write-off quantity ") + v, [=, this](db::Database &d) {
-                           test::LotRemovalEntry removal(d, stock::rashod(), store, year);
-                           removal.enter(artikal, lot(), n);
-                           removal.post(QDate(year, 3, 3), QStringLiteral("Lom"));
-                       } };
-        cases << Case { QStringLiteral("stock-taking count ") + v, [=](db::Database &d) {
-                           test::StocktakingEntry count(d, store, year);
-                           const auto lots = count.prepare();
-                           ASSERT_FALSE(lots.isEmpty());
-                           count.count(lots.first().first, n);
-                           count.post(QDate(year, 3, 3));
-                       } };
+        cases << Case { QStringLiteral("transfer target price ") + v,
+            [=, this](db::Database &d) {
+                test::TransferEntry transfer(d, store, year);
+                transfer.enter(artikal, lot(), 1, n);
+                transfer.post(test::shopcompany::shop, QDate(year, 3, 3), stock::metodaFifo);
+            },
+            QStringLiteral("Odredišna cijena") };
+        cases << Case { QStringLiteral("write-off quantity ") + v,
+            [=, this](db::Database &d) {
+                test::LotRemovalEntry removal(d, stock::rashod(), store, year);
+                removal.enter(artikal, lot(), n);
+                removal.post(QDate(year, 3, 3), QStringLiteral("Lom"));
+            },
+            QStringLiteral("Količina") };
+        cases << Case { QStringLiteral("stock-taking count ") + v,
+            [=](db::Database &d) {
+                test::StocktakingEntry count(d, store, year);
+                const auto lots = count.prepare();
+                ASSERT_FALSE(lots.isEmpty());
+                count.count(lots.first().first, n);
+                count.post(QDate(year, 3, 3));
+            },
+            QStringLiteral("Stvarna količina") };
         cases << Case { QStringLiteral("till quantity ") + v, [=, this](db::Database &) { postReceipt(n, 0); },
             QStringLiteral("Količina") };
         cases << Case { QStringLiteral("till discount ") + v, [=, this](db::Database &) { postReceipt(1, n); },
             QStringLiteral("Popust") };
         cases << Case { QStringLiteral("issue note quantity ") + v,
-            [=, this](db::Database &) { postNote(stock::StockNote::Izdatnica, n, QStringLiteral("Reprezentacija")); } };
+            [=, this](db::Database &) { postNote(stock::StockNote::Izdatnica, n, QStringLiteral("Reprezentacija")); },
+            QStringLiteral("Količina") };
         cases << Case { QStringLiteral("return note quantity ") + v,
-            [=, this](db::Database &) { postNote(stock::StockNote::Povratnica, n, QStringLiteral("Povrat")); } };
-        cases << Case { QStringLiteral("price change new price ") + v, [=, this](db::Database &d) {
-                           postPriceChange([&](const stock::PriceChangeDraft &draft) {
-                               stock::upisiStavkuIzmjene(d, draft, lot(), artikal, 3, n);
-                           });
-                       } };
+            [=, this](db::Database &) { postNote(stock::StockNote::Povratnica, n, QStringLiteral("Povrat")); },
+            QStringLiteral("Količina") };
+        cases << Case { QStringLiteral("price change new price ") + v,
+            [=, this](db::Database &d) {
+                postPriceChange([&](const stock::PriceChangeDraft &draft) {
+                    stock::upisiStavkuIzmjene(d, draft, lot(), artikal, 3, n);
+                });
+            },
+            QStringLiteral("Nova cijena") };
         cases << Case { QStringLiteral("price change percentage ") + v,
             [=, this](db::Database &d) {
                 postPriceChange([&](const stock::PriceChangeDraft &draft) {
@@ -227,7 +239,8 @@ TEST_F(HostileValues, EveryDocumentRefusesThemAndLeavesTheCompanyAsItWas)
             QStringLiteral("Količina") };
         cases << Case { QStringLiteral("offer line price ") + v, [=, this](db::Database &) { enterOfferLine(1, n); },
             QStringLiteral("Cijena") };
-        cases << Case { QStringLiteral("payment amount ") + v, [=, this](db::Database &) { pay(n); } };
+        cases << Case { QStringLiteral("payment amount ") + v, [=, this](db::Database &) { pay(n); },
+            QStringLiteral("Iznos") };
     }
     for (const QString &t : texts) {
         // A text far longer than anyone types is kept whole where the
@@ -237,18 +250,19 @@ TEST_F(HostileValues, EveryDocumentRefusesThemAndLeavesTheCompanyAsItWas)
             [=, this](db::Database &d) {
                 test::postReceivingNote(d, note({ { artikal, 5, 2, 3 } }, t));
             },
-            QString(), kept("SELECT MAX(LENGTH(OPIS)) FROM TRGOVACKA_KNJIGA_VELEPRODAJE") };
+            QStringLiteral("Opis"), kept("SELECT MAX(LENGTH(OPIS)) FROM TRGOVACKA_KNJIGA_VELEPRODAJE") };
         cases << Case { QStringLiteral("write-off description"),
             [=, this](db::Database &d) {
                 test::LotRemovalEntry removal(d, stock::rashod(), store, year);
                 removal.enter(artikal, lot(), 1);
                 removal.post(QDate(year, 3, 3), t);
             },
-            QString(), kept("SELECT MAX(LENGTH(OPIS)) FROM RASHODI") };
+            QStringLiteral("Opis"), kept("SELECT MAX(LENGTH(OPIS)) FROM RASHODI") };
         cases << Case { QStringLiteral("issue note description"),
-            [=, this](db::Database &) { postNote(stock::StockNote::Izdatnica, 1, t); }, QString(),
+            [=, this](db::Database &) { postNote(stock::StockNote::Izdatnica, 1, t); }, QStringLiteral("Opis"),
             kept("SELECT MAX(LENGTH(OPIS)) FROM IZDATNICE") };
-        cases << Case { QStringLiteral("payment description"), [=, this](db::Database &) { pay(10, t); }, QString(),
+        cases << Case { QStringLiteral("payment description"), [=, this](db::Database &) { pay(10, t); },
+            QStringLiteral("Opis"),
             kept("SELECT MAX(LENGTH(Opis)) FROM UPLATE") };
     }
 
@@ -265,9 +279,8 @@ TEST_F(HostileValues, EveryDocumentRefusesThemAndLeavesTheCompanyAsItWas)
         } catch (const Error &error) {
             // Said in the system's words, not in the engine's.
             EXPECT_FALSE(error.message().isEmpty());
-            if (!c.field.isEmpty())
-                EXPECT_TRUE(error.message().contains(QLatin1Char('"') + c.field + QLatin1Char('"')))
-                    << error.message().toStdString();
+            EXPECT_TRUE(error.message().contains(QLatin1Char('"') + c.field + QLatin1Char('"')))
+                << error.message().toStdString();
             EXPECT_FALSE(error.message().contains(QLatin1String("ERROR"))) << error.message().toStdString();
             EXPECT_FALSE(error.message().contains(QLatin1String("nan"), Qt::CaseInsensitive))
                 << error.message().toStdString();

@@ -170,12 +170,24 @@ TEST(Refusals, AnEmptyRequiredFieldIsNamedByItsCaption)
             EXPECT_EQ(error.message(), c.told);
         }
     }
-    // A field that is not a text has its caption; a column with none keeps
-    // its own name.
-    EXPECT_EQ(velto::db::columnCaption(QStringLiteral("PARTNERI"), QStringLiteral("RABAT")),
-              QStringLiteral("Rabat partnera"));
-    EXPECT_EQ(velto::db::columnCaption(QStringLiteral("KONTAKTI"), QStringLiteral("NAPOMENA")),
-              QStringLiteral("NAPOMENA"));
+    // A field that is not a text has its caption; a document's field has
+    // its window's caption in any table, a code list's own rule first; a
+    // column with none keeps its own name.
+    const struct
+    {
+        const char *table;
+        const char *column;
+        QString caption;
+    } captions[] = {
+        { "PARTNERI", "RABAT", QStringLiteral("Rabat partnera") },
+        { "STAVKE_PRIMKI", "FAKTURNA_CIJENA", QStringLiteral("Fakturna cijena") },
+        { "stavke_rashoda", "kolicina", QStringLiteral("Količina") },
+        { "IZDATNICE", "OPIS", QStringLiteral("Opis") },
+        { "ARTIKLI", "OPIS", QStringLiteral("Šifra artikla") },
+        { "KONTAKTI", "NAPOMENA", QStringLiteral("NAPOMENA") },
+    };
+    for (const auto &c : captions)
+        EXPECT_EQ(velto::db::columnCaption(QLatin1String(c.table), QLatin1String(c.column)), c.caption) << c.column;
 }
 
 } // namespace

@@ -73,7 +73,7 @@ TEST(BoundValues, TextsNoColumnKeepsAreRefusedNamingTheField)
         {"UPDATE SKLADISTA SET TELEFON = ? WHERE SIFRA = ?", broken(u"01 ", 0xDC00, u""),
          "Tekst u polju \"Telefon skladišta\" sadrži nedozvoljeni znak."},
         {"INSERT INTO IZDATNICE (SKLADISTE, GODINA, BROJ, OPIS) VALUES (1, 2026, 1, ?)", broken(u"", 0, u""),
-         "Tekst u polju \"OPIS\" sadrži nedozvoljeni znak."},
+         "Tekst u polju \"Opis\" sadrži nedozvoljeni znak."},
         {"SELECT COUNT(*) FROM SKLADISTA WHERE NAZIV LIKE ?", broken(u"%", 0, u"%"),
          "Tekst u polju \"Naziv skladišta\" sadrži nedozvoljeni znak."},
     };

@@ -189,6 +189,9 @@ TEST_F(ReceiptPosting, DeferredDeductionAndABookThatTakesNothingLeaveTheLots)
         { "book takes nothing", false, false, db::No, db::No },
         { "deferred", true, true, db::No, db::Yes },
     };
+    // The shop sells its own lots, as the till here does: the lines hold
+    // the lot their warehouse's row names.
+    till.db().exec(QStringLiteral("UPDATE SKLADISTA SET SKLADISTE_ZALIHA = 0 WHERE SIFRA = ?"), { test::shop });
     lot(1, till.kruh, 10, 10);
     int broj = 1;
     for (const Case &c : cases) {

@@ -426,7 +426,7 @@ TEST_F(ArticleLine, HoldsGivenBackLeaveTheLotExactlyFree)
             if (i % 2 == 0) {
                 sales::ObrisiPrivremenuStavku(db(), { instanceCode + i, QStringLiteral("ART"), sok, 8, 1 }, skladiste);
             } else {
-                stock::releaseHolds(db(), instanceCode + i, skladiste, godina);
+                stock::releaseHolds(db(), instanceCode + i);
                 db().exec(QStringLiteral("DELETE FROM STAVKE_RACUNA_PRIVREMENO WHERE Multiuser_sifra = ?"),
                     { instanceCode + i });
             }

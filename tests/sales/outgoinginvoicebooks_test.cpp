@@ -197,4 +197,47 @@ TEST_F(KnjigeIra, PrintTextIsWrittenOnEveryKeyAndTheFlagWithTheRow)
     EXPECT_EQ(window.printTextEdit->text(), column("TekstIspis", 1).toString());
 }
 
+// The till's receipts of book 1 waiting for the day's deduction hold
+// their goods on the lot the book's setting chose when they were posted,
+// and the deduction takes them from where that setting left them: the
+// setting is kept until they are deducted, the window showing what is
+// stored. A service line owes no lot; another book's setting is free.
+TEST_F(KnjigeIra, TakingGoodsOffStockIsKeptWhileReceiptsWaitForTheDeduction)
+{
+    const QString told = QStringLiteral("Dok računi ove knjige čekaju naknadno skidanje artikala ili sumiranje, ne "
+                                        "može se mijenjati skidaju li računi artikle sa skladišta.");
+    db().exec(QStringLiteral("INSERT INTO RACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", SKIDA, NAKNADNO_SKIDANJE) "
+                             "VALUES (1, 1, 2026, 1, 0, 1)"));
+    const auto line = [this](const char *tip) {
+        db().exec(QStringLiteral("INSERT INTO STAVKE_RACUNA (SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, SIFRA, "
+                                 "BROJ_PRIMKE, KOLICINA) VALUES (1, 1, 2026, 1, ?, 1, 0, 2)"),
+            { QLatin1String(tip) });
+    };
+    line("USL");
+    EXPECT_EQ(sales::zabranaPromjeneSkidanja(db(), 1), std::nullopt);
+    line("ART");
+    EXPECT_EQ(sales::zabranaPromjeneSkidanja(db(), 1), told);
+    EXPECT_EQ(sales::zabranaPromjeneSkidanja(db(), 2), std::nullopt);
+
+    sales::OutgoingInvoiceBookListWindow window;
+    test::showActive(window);
+    test::chooseCode(window, 1);
+    const bool skida = window.takesStockCheck->isChecked();
+    const QPoint box(8, window.takesStockCheck->height() / 2);
+    test::clickAsUser(window.takesStockCheck, box);
+    QString message;
+    test::answerMessage(QStringLiteral("U redu"), &message);
+    test::chooseCode(window, 2);
+    EXPECT_EQ(message, QStringLiteral("Velto|") + told);
+    EXPECT_EQ(column("SKIDA", 1).toInt(), skida ? db::Yes : db::No);
+    test::chooseCode(window, 1);
+    EXPECT_EQ(window.takesStockCheck->isChecked(), skida);
+
+    // Deducted, the receipt owes nothing: the setting changes.
+    db().exec(QStringLiteral("UPDATE RACUNI SET SKIDA = 1, NAKNADNO_SKIDANJE = 0"));
+    test::clickAsUser(window.takesStockCheck, box);
+    test::chooseCode(window, 2);
+    EXPECT_EQ(column("SKIDA", 1).toInt(), skida ? db::No : db::Yes);
+}
+
 } // namespace

@@ -47,16 +47,25 @@ TEST(LookupPlans, ArticleLookUpsAndStartOfWorkWalkIndexes)
     }
 }
 
-// A line given back recounts its one lot from the open lines of every kind
-// along their lot index, with or without the code whose lines go.
-TEST(LookupPlans, OneLotsRecountWalksTheOpenLinesIndexes)
+// A line given back recounts its one lot, and a document thrown away (or
+// the lines of instances that are gone) the lots its codes' lines hold,
+// from the open lines of every kind along their lot indexes: a transfer
+// holding every lot of a warehouse reads no table whole to give them back.
+TEST(LookupPlans, RecountsOfHeldLotsWalkTheOpenLinesIndexes)
 {
     if (test::onTestServer())
         GTEST_SKIP() << "the plans of SQLite's query planner";
     test::TempCompany company;
-    const QVariantList lot { 1, 2026, 3, 4 };
-    EXPECT_EQ(fullScans(company.db(), core::freeQuantityRecount(true, false), lot), "");
-    EXPECT_EQ(fullScans(company.db(), core::freeQuantityRecount(true, true), QVariantList { 7 } + lot), "");
+    const QStringList tables { QStringLiteral("STAVKE_RACUNA_PRIVREMENO"), QStringLiteral("STAVKE_RASHODA_PRIVREMENO"),
+        QStringLiteral("STAVKE_ODJAVA_PRIVREMENO"), QStringLiteral("STAVKE_MEDUSKLADISNICA_PRIVREMENO") };
+    QList<core::Recount> recounts { core::Recount::of({ 1, 2026, 3, 4 }), core::Recount::heldBy(tables, { 7, 8 }) };
+    for (const QString &lines : tables)
+        recounts << core::Recount::heldBy({ lines }, { 7 });
+    for (const core::Recount &recount : recounts) {
+        SCOPED_TRACE(recount.lines.join(u' ').toStdString());
+        const core::RecountStatement statement = core::freeQuantityRecount(recount);
+        EXPECT_EQ(fullScans(company.db(), statement.sql, statement.values), "") << statement.sql.toStdString();
+    }
 }
 
 // The article list of every picker (the line dialogs, the article card,

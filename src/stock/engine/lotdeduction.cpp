@@ -83,16 +83,9 @@ void giveBackHold(db::Database &db, int skladiste, int godina, int lot, int arti
     core::resetFreeQuantities(db, { core::HeldLot { skladiste, godina, lot, artikal } });
 }
 
-void releaseHolds(db::Database &db, int multiuser, int skladisteZaliha, int godina)
+void releaseHolds(db::Database &db, int multiuser)
 {
-    QSqlQuery lines = db.exec(QStringLiteral("SELECT DISTINCT SIFRA, BROJ_PRIMKE FROM STAVKE_RACUNA_PRIVREMENO "
-                                             "WHERE Multiuser_sifra = ? AND TIP_STAVKE = 'ART'"),
-        { multiuser });
-    QList<core::HeldLot> lots;
-    while (lines.next())
-        lots << core::HeldLot { skladisteZaliha, godina, lines.value(1), lines.value(0) };
-    lines.finish();
-    core::resetFreeQuantitiesWithout(db, lots, multiuser);
+    core::giveBackHoldsOf(db, { QStringLiteral("STAVKE_RACUNA_PRIVREMENO") }, { multiuser });
 }
 
 } // namespace velto::stock

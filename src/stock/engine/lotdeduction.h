@@ -37,7 +37,7 @@ void giveBackHold(db::Database &db, int skladiste, int godina, int lot, int arti
 // Every article line of the code in the temporary sales lines gives what
 // it holds back to its lot in the stock warehouse (counted again as though
 // the lines were gone): the document is thrown away.
-void releaseHolds(db::Database &db, int multiuser, int skladisteZaliha, int godina);
+void releaseHolds(db::Database &db, int multiuser);
 
 // The article's name for the messages of a posting; empty when there is
 // no such article.

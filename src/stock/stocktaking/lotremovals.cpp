@@ -184,15 +184,8 @@ void ObrisiStavkuOtpisa(
 
 void ObrisiPrivremeneOtpise(db::Database &db, const RemovalKind &kind, int multiuser)
 {
-    QSqlQuery q = db.exec(
-        sql(kind, "SELECT DISTINCT SKLADISTE, GODINA, BROJ_PRIMKE, SIFRA_ARTIKLA FROM {T} WHERE Multiuser_sifra = ?"),
-        { multiuser });
-    QList<core::HeldLot> held;
-    while (q.next())
-        held << core::HeldLot { q.value(0), q.value(1), q.value(2), q.value(3) };
-    q.finish();
+    core::giveBackHoldsOf(db, { QLatin1String(kind.temporary) }, { multiuser });
     db.exec(sql(kind, "DELETE FROM {T} WHERE Multiuser_sifra = ?"), { multiuser });
-    core::resetFreeQuantities(db, held);
 }
 
 int NoviBrojOtpisa(db::Database &db, const RemovalKind &kind, int skladiste, int godina)

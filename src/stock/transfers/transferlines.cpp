@@ -1,5 +1,6 @@
 #include "stock/transfers/transferlines.h"
 
+#include "core/freequantities.h"
 #include "core/money.h"
 #include "core/numbering.h"
 #include "db/database.h"
@@ -171,15 +172,9 @@ void ObrisiPrivremenuStavkuMeduskladisnice(db::Database &db, const OpenTransfer 
 
 void ObrisiPrivremeneMeduskladisnice(db::Database &db, int multiuser)
 {
-    // One statement for every lot, however many lines the code holds: the
-    // lots are found through their key from the code's lines.
-    db.exec(QStringLiteral("UPDATE NABAVE SET KOLICINA_PRIVREMENO = COALESCE(KOLICINA_PRIVREMENO, 0) + ("
-                           "SELECT SUM(T.KOLICINA) FROM STAVKE_MEDUSKLADISNICA_PRIVREMENO T WHERE T.Multiuser_sifra = ? "
-                           "AND T.SKLADISTE = NABAVE.SKLADISTE AND T.GODINA = NABAVE.GODINA "
-                           "AND T.BROJ_PRIMKE = NABAVE.BROJ_PRIMKE AND T.SIFRA_ARTIKLA = NABAVE.SIFRA_ARTIKLA) "
-                           "WHERE (SKLADISTE, GODINA, BROJ_PRIMKE, SIFRA_ARTIKLA) IN (SELECT SKLADISTE, GODINA, "
-                           "BROJ_PRIMKE, SIFRA_ARTIKLA FROM STAVKE_MEDUSKLADISNICA_PRIVREMENO WHERE Multiuser_sifra = ?)"),
-        { multiuser, multiuser });
+    // The lots are counted again, however many the code holds ("Uč. sklad."
+    // holds every lot of the warehouse), as though its lines were gone.
+    core::giveBackHoldsOf(db, { QStringLiteral("STAVKE_MEDUSKLADISNICA_PRIVREMENO") }, { multiuser });
     db.exec(QStringLiteral("DELETE FROM STAVKE_MEDUSKLADISNICA_PRIVREMENO WHERE Multiuser_sifra = ?"), { multiuser });
 }
 

@@ -219,7 +219,7 @@ TEST_F(StockNotes, RefusedPostingLeavesEverythingAsItWas)
 // corrected, and nothing is stored.
 TEST_F(StockNotes, ADescriptionNoColumnKeepsIsRefusedAndNothingIsStored)
 {
-    const QString told = QStringLiteral("Tekst u polju \"OPIS\" sadrži nedozvoljeni znak.");
+    const QString told = QStringLiteral("Tekst u polju \"Opis\" sadrži nedozvoljeni znak.");
     for (const StockNote kind : { StockNote::Izdatnica, StockNote::Povratnica }) {
         SCOPED_TRACE(stock::stockNoteKind(kind).header.toStdString());
         db::Transaction undo(db());

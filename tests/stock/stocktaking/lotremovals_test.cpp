@@ -159,7 +159,7 @@ TEST_P(LotRemovals, ADescriptionNoColumnKeepsIsRefusedAndNothingIsStored)
         transaction.commit();
         ADD_FAILURE() << "posted";
     } catch (const core::PostingError &e) {
-        EXPECT_EQ(e.message(), QStringLiteral("Tekst u polju \"OPIS\" sadrži nedozvoljeni znak."));
+        EXPECT_EQ(e.message(), QStringLiteral("Tekst u polju \"Opis\" sadrži nedozvoljeni znak."));
         EXPECT_EQ(e.step(), kind().postingStep);
     }
     EXPECT_EQ(test::tableDump(db(), stockTables()), before);

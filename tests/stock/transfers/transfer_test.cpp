@@ -1,3 +1,4 @@
+#include "core/freequantities.h"
 #include "db/error.h"
 #include "db/transaction.h"
 #include "db/values.h"
@@ -6,6 +7,7 @@
 #include "stock/engine/tradebook.h"
 #include "stock/transfers/transferlines.h"
 #include "stock/transfers/transferreversal.h"
+#include "support/holdcases.h"
 #include "support/receivingnotes.h"
 #include "support/tempcompany.h"
 
@@ -264,6 +266,38 @@ TEST_P(Transfers, ALineHoldsItsGoodsUntilItIsDeletedOrTheTransferStartsAnew)
     inTransaction([&] { stock::ObrisiPrivremeneMeduskladisnice(db(), transferClerk); });
     EXPECT_DOUBLE_EQ(lotValue(lotWarehouse, lot(1), a.secer, "KOLICINA_PRIVREMENO"), 4);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM STAVKE_MEDUSKLADISNICA_PRIVREMENO")), 0);
+}
+
+// Holds far larger or finer than the lots, on two lots and by two
+// transfers, thrown away with each whole transfer: each throw leaves the
+// lots as a count of every lot finds them, the other transfer's holds
+// kept, and the last leaves them exactly free. Adding back a sum of doubles
+// leaves a hair, or at 10^9 whole pieces, behind.
+TEST_P(Transfers, HoldsThrownAwayWithTheTransferLeaveTheLotsExactlyFree)
+{
+    constexpr int otherClerk = transferClerk + 1;
+    const int l = lot(1);
+    const std::pair<int, double> goods[] = { { a.cokolada, lotValue(lotWarehouse, l, a.cokolada, "KOLICINA") },
+        { a.secer, lotValue(lotWarehouse, l, a.secer, "KOLICINA") } };
+    for (const test::HoldCase &c : test::holdCases()) {
+        SCOPED_TRACE(c.name);
+        for (int i = 0; i < c.holds.size(); ++i)
+            for (const auto &[artikal, onHand] : goods)
+                addLine(artikal, l, c.holds[i], 3, open(1, lotWarehouse, i % 2 ? otherClerk : transferClerk));
+        for (const int code : { transferClerk, otherClerk }) {
+            inTransaction([&] { stock::ObrisiPrivremeneMeduskladisnice(db(), code); });
+            // A count of every lot, rolled back: it shows, and mends nothing.
+            const QStringList left = lots();
+            db::Transaction probe(db());
+            core::resetFreeQuantities(db());
+            EXPECT_EQ(lots(), left);
+        }
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM STAVKE_MEDUSKLADISNICA_PRIVREMENO")), 0);
+        for (const auto &[artikal, onHand] : goods) {
+            const double free = lotValue(lotWarehouse, l, artikal, "KOLICINA_PRIVREMENO");
+            EXPECT_EQ(free, onHand) << artikal << ": " << QString::number(free, 'g', 17).toStdString();
+        }
+    }
 }
 
 TEST_P(Transfers, PostingIsRefusedWholeWhenALotChangedSinceItsLineWasEntered)
