@@ -88,6 +88,10 @@ QVariantList valuesOf(const QList<int> &codes)
     return values;
 }
 
+// A lot's key in NABAVE.
+const QStringList lotColumns { QStringLiteral("SKLADISTE"), QStringLiteral("GODINA"), QStringLiteral("BROJ_PRIMKE"),
+    QStringLiteral("SIFRA_ARTIKLA") };
+
 // The condition that a key (as the lot's columns or a line's) is among
 // the recounted lots, with its values; empty for every lot.
 std::pair<QString, QVariantList> amongTheLots(const Recount &recount, const QStringList &key)
@@ -173,6 +177,14 @@ void recompute(db::Database &db, const Recount &recount)
     const RecountStatement statement = freeQuantityRecount(recount);
     db.exec(statement.sql, statement.values);
     forWaitingReceipts(db, [&](const QString &owing) { keepWhatReceiptsOwe(db, owing, recount); });
+    // Holds that empty a lot leave binary noise when the engine sums them
+    // (612297.087 less 489837.67 and 122459.417 is 1.2e-10): an emptied lot
+    // is 0, as the postings leave it, so that no sale takes the noise.
+    const auto [among, values] = amongTheLots(recount, lotColumns);
+    db.exec(QStringLiteral("UPDATE NABAVE SET KOLICINA_PRIVREMENO = 0 WHERE KOLICINA_PRIVREMENO <> 0 "
+                           "AND ABS(KOLICINA_PRIVREMENO) <= ABS(KOLICINA) * 1e-13")
+            + (among.isEmpty() ? QString() : QStringLiteral(" AND ") + among),
+        values);
 }
 
 } // namespace
@@ -213,9 +225,7 @@ RecountStatement freeQuantityRecount(const Recount &recount)
         if (gone)
             statement.values << valuesOf(recount.codes);
     }
-    const auto [among, values] = amongTheLots(recount,
-        { QStringLiteral("SKLADISTE"), QStringLiteral("GODINA"), QStringLiteral("BROJ_PRIMKE"),
-            QStringLiteral("SIFRA_ARTIKLA") });
+    const auto [among, values] = amongTheLots(recount, lotColumns);
     if (!among.isEmpty()) {
         statement.sql += QStringLiteral(" WHERE ") + among;
         statement.values << values;

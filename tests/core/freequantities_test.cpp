@@ -160,3 +160,40 @@ TEST_F(FreeQuantities, AGoneInstancesHoldsGoBackToItsOwnLotsAlone)
 }
 
 } // namespace
+
+// Holds that take a lot to its last unit leave it with nothing free, as the
+// postings do, whichever recount runs: the engine's sum of them leaves
+// binary noise (1.2e-10 here) that a sale would otherwise take. A true
+// remainder, however small beside the lot, stays.
+TEST_F(FreeQuantities, HoldsThatEmptyALotLeaveNothingFree)
+{
+    warehouse(11, 0);
+    const struct {
+        double kolicina;
+        double remainder;
+    } cases[] = { { 612297.087, 0 }, { 612297.088, 0.001 }, { 0.3, 0 } };
+    int primka = 0;
+    for (const auto &c : cases) {
+        ++primka;
+        lot(11, 2026, primka, 100, c.kolicina, c.kolicina);
+        if (c.kolicina > 1) {
+            line(7, 11, 2026, primka, 100, 489837.67);
+            line(8, 11, 2026, primka, 100, 122459.417);
+        } else {
+            line(7, 11, 2026, primka, 100, 0.1);
+            line(8, 11, 2026, primka, 100, 0.2);
+        }
+    }
+    for (const bool everyLot : { true, false }) {
+        if (everyLot)
+            core::resetFreeQuantities(db());
+        else
+            core::resetFreeQuantities(db(), { { 11, 2026, 1, 100 }, { 11, 2026, 2, 100 }, { 11, 2026, 3, 100 } });
+        for (int i = 0; i < primka; ++i) {
+            if (cases[i].remainder == 0)
+                EXPECT_EQ(free(11, 2026, i + 1, 100), 0.0) << cases[i].kolicina << (everyLot ? " every lot" : " each lot");
+            else
+                EXPECT_NEAR(free(11, 2026, i + 1, 100), cases[i].remainder, 1e-9) << cases[i].kolicina;
+        }
+    }
+}
