@@ -105,11 +105,12 @@ QHash<int, Lot> lotsOf(db::Database &db, const ReceiptPosting &p, const QList<So
         QVariantList values { p.skladiste, p.godina };
         for (const SoldArticle &a : part)
             values << a.sifra;
-        QSqlQuery q = db.select(QStringLiteral("SELECT SIFRA_ARTIKLA, %1 FROM NABAVE "
-                                               "WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = 0 "
-                                               "AND SIFRA_ARTIKLA IN (%2)")
-                                    .arg(lotColumns, QStringList(part.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
-            values);
+        QSqlQuery q
+            = db.select(QStringLiteral("SELECT SIFRA_ARTIKLA, %1 FROM NABAVE "
+                                       "WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = 0 "
+                                       "AND SIFRA_ARTIKLA IN (%2)")
+                            .arg(lotColumns, QStringList(part.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
+                values);
         while (q.next())
             lots.insert(q.value(0).toInt(), lotAt(q, 1));
     });

@@ -152,7 +152,8 @@ QList<ArticleListRow> articleList(db::Database &db, ArticleListForm form, const 
             appendKey(q.value(list.orderColumns.at(i)));
         }
         const int sifra = q.value(0).toInt();
-        keyed.push_back({ leadingBytes(std::string_view(keys).substr(at)), at, keys.size() - at, sifra, int(read.size()) });
+        keyed.push_back(
+            { leadingBytes(std::string_view(keys).substr(at)), at, keys.size() - at, sifra, int(read.size()) });
         read.append({ sifra, q.value(1).toString() });
     }
     const std::string_view all(keys);

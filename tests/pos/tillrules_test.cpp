@@ -219,12 +219,22 @@ TEST_F(TillRules, ArticleListsOrderNamesAlikeFarIntoTheirKeysAsTheEngineDoes)
         const char *naziv;
         const char *opis;
     } articles[] = {
-        { "Čokolada mliječna 120", "Kod-čokolada-1" }, { "Čokolada mliječna 12", "KOD-ČOKOLADA-2" },
-        { "ČOKOLADA MLIJEČNA 121", "kod-čokolada" }, { "Čokolada mliječna", "Kod-čokolada~" },
-        { "Čokoladica", "Kod-cokolada" }, { "Čokolada", nullptr }, { "Čokoladb", "Kodčokolada" },
-        { "Abcdefgž", "ABCDEFGŽ" }, { "Abcdefgz", "ABCDEFGZ" }, { "Abcdefgdž", "ABCDEFGDŽ" },
-        { "Abcdefgđ", "ABCDEFGĐ" }, { "Abcdefg~", "ABCDEFG~" }, { "abcdefgza", "abcdefgzA" },
-        { "Abcdefg", "ABCDEFG~1" }, { "Abcdefgnj", "ABCDEFGNJ" }, { "Abcdefgn", "ABCDEFGN" },
+        { "Čokolada mliječna 120", "Kod-čokolada-1" },
+        { "Čokolada mliječna 12", "KOD-ČOKOLADA-2" },
+        { "ČOKOLADA MLIJEČNA 121", "kod-čokolada" },
+        { "Čokolada mliječna", "Kod-čokolada~" },
+        { "Čokoladica", "Kod-cokolada" },
+        { "Čokolada", nullptr },
+        { "Čokoladb", "Kodčokolada" },
+        { "Abcdefgž", "ABCDEFGŽ" },
+        { "Abcdefgz", "ABCDEFGZ" },
+        { "Abcdefgdž", "ABCDEFGDŽ" },
+        { "Abcdefgđ", "ABCDEFGĐ" },
+        { "Abcdefg~", "ABCDEFG~" },
+        { "abcdefgza", "abcdefgzA" },
+        { "Abcdefg", "ABCDEFG~1" },
+        { "Abcdefgnj", "ABCDEFGNJ" },
+        { "Abcdefgn", "ABCDEFGN" },
     };
     for (const auto &a : articles)
         lot(article(QString::fromUtf8(a.naziv), a.opis ? QString::fromUtf8(a.opis) : QString()), 1, 1);

@@ -86,6 +86,8 @@ QList<UpitArtikala> upitiArtikala()
         {QStringLiteral("broj artikala grupe"), upitBrojaArtikala(true), {1}},
         {QStringLiteral("zadnja nabava"), upitZadnjeNabave(), {1, 2026, 1}},
         {QStringLiteral("zadnji dobavljač"), upitZadnjegDobavljaca(), {1, 2026, 1, 1, 2026}},
+        {QStringLiteral("primke sa zalihom"), upitLotovaSaZalihom(false), {1, 2026}},
+        {QStringLiteral("primke artikla sa zalihom"), upitLotovaSaZalihom(true), {1, 2026, 1}},
     };
     // The lists, all articles and one group's, in every naming.
     for (const char *prikaz : {"po nazivu", "po nazivu i šifri", "po šifri i nazivu"}) {
