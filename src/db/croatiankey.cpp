@@ -1,5 +1,6 @@
 #include "db/croatiankey.h"
 
+#include <array>
 #include <stdexcept>
 
 namespace velto::db {
@@ -105,9 +106,17 @@ std::string croatianKeyOf(std::string_view text)
     // one ends in a letter that no other begins with. Lists of a hundred
     // thousand names make their keys at once.
     const auto replaceFirst = [](std::string_view from, const auto &replacements, auto &&other) {
+        // Most bytes begin no replacement: they are told at one look.
+        std::array<bool, 256> begins {};
+        for (const Replacement &r : replacements)
+            begins[static_cast<unsigned char>(r.from.front())] = true;
         std::string result;
         result.reserve(from.size() + from.size() / 4);
         for (std::size_t i = 0; i < from.size();) {
+            if (!begins[static_cast<unsigned char>(from[i])]) {
+                result.push_back(other(from[i++]));
+                continue;
+            }
             const std::string_view rest = from.substr(i);
             const Replacement *found = nullptr;
             for (const Replacement &r : replacements) {

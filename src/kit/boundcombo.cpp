@@ -168,6 +168,8 @@ BoundList::BoundList(QWidget *parent)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Rows of one line of text each: the view need not measure every row.
+    setUniformItemSizes(true);
 }
 
 void BoundList::bind(QAbstractItemModel *model, int shownColumn, int boundColumn)

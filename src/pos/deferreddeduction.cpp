@@ -62,11 +62,13 @@ struct Lot
 {
     double kolicina = 0;
     double prodajnaCijena = 0; // without tax
+    double nabavnaCijena = 0;
 };
 
 // The articles a statement names at most: each part reads the day's lines
-// again, and the engines take some thousands of values in one statement.
-constexpr qsizetype articlesAtOnce = 2000;
+// again, but a file's statement takes the longer to prepare the more values
+// it has, beyond their number (each is named apart).
+constexpr qsizetype articlesAtOnce = 500;
 
 // Runs the work for each part of the list small enough for one statement.
 template <typename T, typename Work>
@@ -76,15 +78,23 @@ void inParts(const QList<T> &list, Work work)
         work(list.mid(first, articlesAtOnce));
 }
 
+// What the run reads of a lot, and the lot from those columns of a row.
+const QString lotColumns = QStringLiteral("KOLICINA, \"VELEPRODAJNA CIJENA\", COALESCE(\"NABAVNA CIJENA\", 0)");
+
+Lot lotAt(const QSqlQuery &q, int first)
+{
+    return { q.value(first).toDouble(), q.value(first + 1).toDouble(), q.value(first + 2).toDouble() };
+}
+
 std::optional<Lot> lotOf(db::Database &db, const ReceiptPosting &p, int sifra)
 {
-    QSqlQuery q = db.select(QStringLiteral("SELECT KOLICINA, \"VELEPRODAJNA CIJENA\" FROM NABAVE "
-                                           "WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = 0 "
-                                           "AND SIFRA_ARTIKLA = ?"),
+    QSqlQuery q = db.select(QStringLiteral("SELECT %1 FROM NABAVE WHERE SKLADISTE = ? AND GODINA = ? "
+                                           "AND BROJ_PRIMKE = 0 AND SIFRA_ARTIKLA = ?")
+                                .arg(lotColumns),
         { p.skladiste, p.godina, sifra });
     if (!q.next())
         return std::nullopt;
-    return Lot { q.value(0).toDouble(), q.value(1).toDouble() };
+    return lotAt(q, 0);
 }
 
 // The lots of the sold articles, by article, read a part at a time.
@@ -95,13 +105,14 @@ QHash<int, Lot> lotsOf(db::Database &db, const ReceiptPosting &p, const QList<So
         QVariantList values { p.skladiste, p.godina };
         for (const SoldArticle &a : part)
             values << a.sifra;
-        QSqlQuery q = db.select(QStringLiteral("SELECT SIFRA_ARTIKLA, KOLICINA, \"VELEPRODAJNA CIJENA\" FROM NABAVE "
-                                               "WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = 0 "
-                                               "AND SIFRA_ARTIKLA IN (%1)")
-                                    .arg(QStringList(part.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
-            values);
+        QSqlQuery q
+            = db.select(QStringLiteral("SELECT SIFRA_ARTIKLA, %1 FROM NABAVE "
+                                       "WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = 0 "
+                                       "AND SIFRA_ARTIKLA IN (%2)")
+                            .arg(lotColumns, QStringList(part.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
+                values);
         while (q.next())
-            lots.insert(q.value(0).toInt(), Lot { q.value(1).toDouble(), q.value(2).toDouble() });
+            lots.insert(q.value(0).toInt(), lotAt(q, 1));
     });
     return lots;
 }
@@ -142,14 +153,22 @@ private:
     QList<std::pair<int, double>> m_pending;
 };
 
-// Called once the articles are off their lots, before anything else can
-// change the lots' prices.
-void priceLines(db::Database &db, const ReceiptPosting &p, const QList<int> &articles)
+// An article taken off its lot, and the lot's purchase price its lines get.
+struct Deducted
 {
-    inParts(articles, [&](const QList<int> &part) {
-        QVariantList values { p.skladiste, p.godina };
-        for (const int sifra : part)
-            values << sifra;
+    int sifra = 0;
+    double nabavnaCijena = 0;
+};
+
+// Called once the articles are off their lots, with the prices read from
+// them under the run's lock, before anything else can change those prices.
+void priceLines(db::Database &db, const ReceiptPosting &p, const QList<Deducted> &articles)
+{
+    inParts(articles, [&](const QList<Deducted> &part) {
+        QVariantList values;
+        for (const Deducted &a : part)
+            values << a.sifra << a.nabavnaCijena;
+        values << p.skladiste << p.godina;
         db.exec(upitCijeneStavki(int(part.size())), values);
     });
 }
@@ -231,12 +250,12 @@ void comparePrice(ProblemList &problems, const SoldArticle &a, const Lot &lot)
 
 // Takes the article's whole net quantity off its lot; its lines are priced
 // with the others of the pass.
-void deduct(LotQuantities &lots, SoldArticle &a, const Lot &lot, QList<int> &deducted)
+void deduct(LotQuantities &lots, SoldArticle &a, const Lot &lot, QList<Deducted> &deducted)
 {
     lots.set(a.sifra, core::round10(lot.kolicina - a.kolicina));
     a.zaSkinuti = core::round10(a.zaSkinuti - a.kolicina);
     if (a.zaSkinuti == 0)
-        deducted << a.sifra;
+        deducted << Deducted { a.sifra, lot.nabavnaCijena };
 }
 
 // The article becomes part of the run's one automatic work order, which
@@ -258,22 +277,21 @@ QString upitCijeneStavki(int artikala)
     // through the articles' lines of the whole year: the receipt's part of
     // the line index is all the statement looks up (its condition repeats
     // the index's own, and the unary plus keeps the articles out of it).
-    // The lot is looked up once a line: the four values come from the one
-    // row it finds (none, all four null, when the article has no lot).
-    const QString cijena = QStringLiteral("COALESCE(N.\"NABAVNA CIJENA\", 0)");
+    // Each line finds its article's price among the few given, not in the
+    // lots.
+    const QString cijena = QStringLiteral("C.CIJENA");
     const QString vrijednost = cijena + QStringLiteral(" * STAVKE_RACUNA.KOLICINA");
-    const QStringList marks(artikala, QStringLiteral("?"));
-    return QStringLiteral("UPDATE STAVKE_RACUNA SET (NABAVNA_CIJENA, NABAVNA_VRIJEDNOST, \"RUC_%\", RUC_IZNOS) = "
+    const QStringList pairs(artikala, QStringLiteral("(CAST(? AS INTEGER), CAST(? AS REAL))"));
+    return QStringLiteral("WITH C (SIFRA, CIJENA) AS (VALUES %3) "
+                          "UPDATE STAVKE_RACUNA SET (NABAVNA_CIJENA, NABAVNA_VRIJEDNOST, \"RUC_%\", RUC_IZNOS) = "
                           "(SELECT %1, %2, CASE WHEN %2 = 0 THEN 0 "
                           "ELSE (STAVKE_RACUNA.VRIJEDNOST_ / (%2) - 1) * 100 END, STAVKE_RACUNA.VRIJEDNOST_ - %2 "
-                          "FROM NABAVE N WHERE N.SKLADISTE = STAVKE_RACUNA.SKLADISTE "
-                          "AND N.GODINA = STAVKE_RACUNA.GODINA AND N.BROJ_PRIMKE = 0 "
-                          "AND N.SIFRA_ARTIKLA = STAVKE_RACUNA.SIFRA) "
+                          "FROM C WHERE C.SIFRA = STAVKE_RACUNA.SIFRA) "
                           "WHERE (SKLADISTE, IRA, GODINA, BROJ_RACUNA) IN (SELECT R.SKLADISTE, R.IRA, R.GODINA, "
                           "R.\"BROJ RACUNA\" FROM RACUNI R WHERE R.SKLADISTE = ? AND R.GODINA = ? "
                           "AND R.NAKNADNO_SKIDANJE <> 0) AND TIP_STAVKE = 'ART' "
-                          "AND (TIP_STAVKE <> 'USL' OR SIFRA = 1) AND +SIFRA IN (%3)")
-        .arg(cijena, vrijednost, marks.join(QStringLiteral(", ")));
+                          "AND (TIP_STAVKE <> 'USL' OR SIFRA = 1) AND +SIFRA IN (SELECT SIFRA FROM C)")
+        .arg(cijena, vrijednost, pairs.join(QStringLiteral(", ")));
 }
 
 bool cekajuNaknadnoSkidanje(db::Database &db, int skladiste, int godina)
@@ -301,7 +319,7 @@ QStringList NaknadnoSkidanjeRacuna(db::Database &db, const DeferredDeduction &ru
     // An article is taken off its lot whole or not at all. Each article
     // has a lot of its own, so all are read at once and written together.
     bool madeByWorkOrder = false;
-    QList<int> deducted;
+    QList<Deducted> deducted;
     const QHash<int, Lot> lots = lotsOf(db, p, sold);
     LotQuantities quantities(db, p);
     for (SoldArticle &a : sold) {

@@ -58,9 +58,10 @@ QString writeProblemList(const QString &folder, const QStringList &problems);
 QStringList NaknadnoSkidanjeRacuna(db::Database &db, const DeferredDeduction &run);
 
 // The statement that gives every deferred line of `artikala` articles
-// (cancelled receipts included) the purchase price of the article's lot
-// and the margin it leaves; a purchase value of 0 leaves a margin of 0
-// rather than a division by it. Values: warehouse, year, the articles.
+// (cancelled receipts included) the purchase price of the article's lot,
+// as read from it, and the margin it leaves; a purchase value of 0 leaves
+// a margin of 0 rather than a division by it. Values: each article and its
+// lot's purchase price, then warehouse and year.
 QString upitCijeneStavki(int artikala);
 
 } // namespace velto::pos

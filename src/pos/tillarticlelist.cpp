@@ -1,6 +1,6 @@
 #include "pos/tillarticlelist.h"
 
-#include "db/croatian.h"
+#include "db/croatiankey.h"
 #include "db/database.h"
 #include "state/companydata.h"
 #include "state/programstate.h"
@@ -9,6 +9,8 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace velto::pos {
 
@@ -61,20 +63,27 @@ Naming naming(const QString &artikli)
     return { shown.chopped(alias.size()), orderTexts };
 }
 
-// A row of a list beside the key it is ordered by.
+// A row's place in the order: its key lies in the one buffer of all keys,
+// and its first bytes, as one number, settle most comparisons without
+// reading the key there.
 struct KeyedRow
 {
-    QByteArray key;
-    ArticleListRow row;
+    quint64 leading = 0;
+    std::size_t at = 0;
+    std::size_t size = 0;
+    int sifra = 0;
+    int row = 0;
 };
 
+quint64 leadingBytes(std::string_view key)
+{
+    quint64 n = 0;
+    for (std::size_t i = 0; i < sizeof n; ++i)
+        n = n << 8 | (i < key.size() ? quint8(key[i]) : 0);
+    return n;
+}
+
 } // namespace
-
-} // namespace velto::pos
-
-Q_DECLARE_TYPEINFO(velto::pos::KeyedRow, Q_RELOCATABLE_TYPE);
-
-namespace velto::pos {
 
 ArticleListForm openingListForm(bool automatskiRadniNalozi, bool cijeneIzArtikala)
 {
@@ -126,22 +135,38 @@ QList<ArticleListRow> articleList(db::Database &db, ArticleListForm form, const 
 {
     const ArticleListSql list = articleListSql(form, naming, skladisteZaliha, godina);
     QSqlQuery q = db.exec(list.sql, list.values);
-    QList<KeyedRow> keyed;
+    QList<ArticleListRow> read;
+    std::vector<KeyedRow> keyed;
+    std::string keys;
+    const auto appendKey = [&keys](const QVariant &text) {
+        const QByteArray utf8 = text.toString().toUtf8();
+        keys += db::croatianKeyOf(std::string_view(utf8.constData(), std::size_t(utf8.size())));
+    };
     while (q.next()) {
         // The keys one after another, parted by a byte below every letter:
         // a key that is the beginning of another comes first, as in SQL.
-        QByteArray key = db::croatianSortKey(q.value(list.orderColumns.first()).toString());
-        for (qsizetype i = 1; i < list.orderColumns.size(); ++i)
-            key += '\0' + db::croatianSortKey(q.value(list.orderColumns.at(i)).toString());
-        keyed.append({ std::move(key), { q.value(0).toInt(), q.value(1).toString() } });
+        const std::size_t at = keys.size();
+        appendKey(q.value(list.orderColumns.first()));
+        for (qsizetype i = 1; i < list.orderColumns.size(); ++i) {
+            keys += '\0';
+            appendKey(q.value(list.orderColumns.at(i)));
+        }
+        const int sifra = q.value(0).toInt();
+        keyed.push_back(
+            { leadingBytes(std::string_view(keys).substr(at)), at, keys.size() - at, sifra, int(read.size()) });
+        read.append({ sifra, q.value(1).toString() });
     }
-    std::sort(keyed.begin(), keyed.end(), [](const KeyedRow &a, const KeyedRow &b) {
-        return a.key != b.key ? a.key < b.key : a.row.sifra < b.row.sifra;
+    const std::string_view all(keys);
+    std::sort(keyed.begin(), keyed.end(), [all](const KeyedRow &a, const KeyedRow &b) {
+        if (a.leading != b.leading)
+            return a.leading < b.leading;
+        const int byKey = all.substr(a.at, a.size).compare(all.substr(b.at, b.size));
+        return byKey != 0 ? byKey < 0 : a.sifra < b.sifra;
     });
     QList<ArticleListRow> rows;
-    rows.reserve(keyed.size());
-    for (KeyedRow &entry : keyed)
-        rows.append(std::move(entry.row));
+    rows.reserve(read.size());
+    for (const KeyedRow &entry : keyed)
+        rows.append(std::move(read[entry.row]));
     return rows;
 }
 

@@ -98,6 +98,48 @@ TEST_F(DeferredDeduction, TakesEachArticlesNetQuantityOffItsLotPricesTheLinesAnd
     EXPECT_DOUBLE_EQ(stock(till.sok), 5);
 }
 
+// A day of more articles than one statement names: every article leaves
+// its own lot, and every line gets its own lot's purchase price, whichever
+// part of the run it fell in.
+TEST_F(DeferredDeduction, ADayOfManyArticlesPricesEachLineFromItsOwnLot)
+{
+    constexpr int articles = 1234;
+    const pos::ReceiptPosting p = posting();
+    db::Database &db = till.db();
+    db.exec(QStringLiteral("INSERT INTO ARTIKLI (NAZIV, GRUPA_P, JED_M) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
+                           "SELECT i + 1 FROM n WHERE i < ?) SELECT 'Artikl ' || i, ?, 'kom' FROM n"),
+        { articles, test::untaxedGroup });
+    const QString ofTheDay = QStringLiteral("FROM ARTIKLI WHERE NAZIV LIKE 'Artikl %'");
+    db.exec(QStringLiteral("INSERT INTO NABAVE (SKLADISTE, GODINA, BROJ_PRIMKE, SIFRA_ARTIKLA, KOLICINA, "
+                           "KOLICINA_PRIVREMENO, \"NABAVNA CIJENA\", \"VELEPRODAJNA CIJENA\") "
+                           "SELECT ?, ?, 0, SIFRA, 10, 10, SIFRA / 1000.0, 3 ")
+            + ofTheDay,
+        { p.skladiste, p.godina });
+    db.exec(QStringLiteral("INSERT INTO RACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", SKIDA, NAKNADNO_SKIDANJE, "
+                           "STORNO, DATUM, \"SIFRA PARTNERA\", \"UVJET PRODAJE\") "
+                           "VALUES (?, 1, ?, 1, 0, -1, 0, '2026-03-10', ?, ?)"),
+        { p.skladiste, p.godina, test::retailCustomer, test::retailTerms });
+    db.exec(QStringLiteral("INSERT INTO STAVKE_RACUNA (SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, SIFRA, "
+                           "BROJ_PRIMKE, KOLICINA, CIJENA_, VRIJEDNOST_, RBR_STAVKE) "
+                           "SELECT ?, 1, ?, 1, 'ART', SIFRA, 0, SIFRA % 3 + 1, 3, 3 * (SIFRA % 3 + 1), SIFRA ")
+            + ofTheDay,
+        { p.skladiste, p.godina });
+
+    pos::DeferredDeduction day = run();
+    day.posting.debugMode = false; // the lots were made without cards
+    EXPECT_EQ(pos::NaknadnoSkidanje(db, day), QStringList());
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM NABAVE N JOIN ARTIKLI A ON A.SIFRA = N.SIFRA_ARTIKLA "
+                                       "WHERE A.NAZIV LIKE 'Artikl %' AND N.KOLICINA = 10 - (A.SIFRA % 3 + 1)"))
+                  .toInt(),
+        articles);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM STAVKE_RACUNA WHERE BROJ_RACUNA = 1 "
+                                       "AND ABS(NABAVNA_CIJENA - SIFRA / 1000.0) < 1e-9 "
+                                       "AND ABS(NABAVNA_VRIJEDNOST - KOLICINA * SIFRA / 1000.0) < 1e-9"))
+                  .toInt(),
+        articles);
+    EXPECT_EQ(deferred(), 0);
+}
+
 // A receipt deducted by an earlier run keeps the purchase price it got
 // then; the next run prices the waiting receipts' lines of the same article
 // only.

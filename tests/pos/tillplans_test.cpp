@@ -49,7 +49,7 @@ TEST(TillPlans, DeferredLinesArePricedThroughTheWaitingReceipts)
         GTEST_SKIP() << "the plans of SQLite's query planner";
     test::TempCompany company;
     const QString sql = pos::upitCijeneStavki(2);
-    const QVariantList values { 1, 2026, 7, 8 };
+    const QVariantList values { 7, 1.5, 8, 2.5, 1, 2026 };
     EXPECT_EQ(test::fullScans(company.db(), sql, values), "");
     QSqlQuery plan = company.db().exec(QStringLiteral("EXPLAIN QUERY PLAN ") + sql, values);
     QStringList lineSteps;

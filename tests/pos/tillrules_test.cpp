@@ -1,3 +1,4 @@
+#include "db/croatian.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "pos/cashdrawer.h"
@@ -9,6 +10,7 @@
 #include "support/tempcompany.h"
 
 #include <QFile>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -204,6 +206,50 @@ TEST_F(TillRules, ArticleListsHoldTheirArticlesInCroatianOrder)
     EXPECT_EQ(pos::openingListForm(true, true), ArticleListForm::StockOrBillOfMaterialsPriced);
     EXPECT_EQ(pos::warehouseChangeListForm(true), ArticleListForm::StockOrBillOfMaterials);
     EXPECT_EQ(pos::openingListForm(false, true), ArticleListForm::LotsOfTheYear);
+}
+
+// Names alike far into their keys, one the beginning of another, capitals
+// among small letters, Croatian letters and marks astride the eighth byte
+// of their keys, codes alike or empty: in both orders of name and code the
+// list stands in the order the engine gives the same keys.
+TEST_F(TillRules, ArticleListsOrderNamesAlikeFarIntoTheirKeysAsTheEngineDoes)
+{
+    const struct
+    {
+        const char *naziv;
+        const char *opis;
+    } articles[] = {
+        { "Čokolada mliječna 120", "Kod-čokolada-1" },
+        { "Čokolada mliječna 12", "KOD-ČOKOLADA-2" },
+        { "ČOKOLADA MLIJEČNA 121", "kod-čokolada" },
+        { "Čokolada mliječna", "Kod-čokolada~" },
+        { "Čokoladica", "Kod-cokolada" },
+        { "Čokolada", nullptr },
+        { "Čokoladb", "Kodčokolada" },
+        { "Abcdefgž", "ABCDEFGŽ" },
+        { "Abcdefgz", "ABCDEFGZ" },
+        { "Abcdefgdž", "ABCDEFGDŽ" },
+        { "Abcdefgđ", "ABCDEFGĐ" },
+        { "Abcdefg~", "ABCDEFG~" },
+        { "abcdefgza", "abcdefgzA" },
+        { "Abcdefg", "ABCDEFG~1" },
+        { "Abcdefgnj", "ABCDEFGNJ" },
+        { "Abcdefgn", "ABCDEFGN" },
+    };
+    for (const auto &a : articles)
+        lot(article(QString::fromUtf8(a.naziv), a.opis ? QString::fromUtf8(a.opis) : QString()), 1, 1);
+    for (const char *naming : { "po nazivu", "po šifri i nazivu" }) {
+        SCOPED_TRACE(naming);
+        const bool nameFirst = std::string_view(naming) == "po nazivu";
+        QStringList expected;
+        QSqlQuery q = db().exec(db::withCroatianKeys(nameFirst
+                ? QStringLiteral("SELECT NAZIV FROM ARTIKLI ORDER BY CROATIAN_KEY(NAZIV), SIFRA")
+                : QStringLiteral("SELECT COALESCE(OPIS, '') || ' - ' || NAZIV FROM ARTIKLI "
+                                 "ORDER BY CROATIAN_KEY(COALESCE(OPIS, '')), CROATIAN_KEY(NAZIV), SIFRA")));
+        while (q.next())
+            expected << q.value(0).toString();
+        EXPECT_EQ(names(pos::ArticleListForm::LotsOfTheYear, naming), expected);
+    }
 }
 
 TEST_F(TillRules, LotsHoldingGoodsComeFirstOrElseEveryLotOfTheYear)

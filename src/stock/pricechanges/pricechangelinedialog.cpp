@@ -49,6 +49,8 @@ PriceChangeLineDialog::PriceChangeLineDialog(PriceChangeWindow *window)
     setObjectName(QStringLiteral("Form19"));
     setWindowTitle(QStringLiteral("Upis"));
     lotList->setObjectName(QStringLiteral("DBList2"));
+    // A warehouse may hold thousands of notes, each shown on one line.
+    lotList->setUniformItemSizes(true);
     lotList->setToolTip(QStringLiteral("Kliknite na broj primke po kojoj je artikal zaprimljen na skladište"));
     oldPriceLabel->setToolTip(QStringLiteral("Stara cijena izabranog artikla po izabranoj primci"));
     oldPriceWithTaxLabel->setToolTip(QStringLiteral("Stara cijena s porezom izabranog artikla po izabranoj primci"));

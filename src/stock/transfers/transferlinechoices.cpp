@@ -2,19 +2,16 @@
 
 #include "db/croatian.h"
 #include "db/database.h"
+#include "stock/articles/articlelookups.h"
 
 namespace velto::stock {
 
 QSqlQuery transferLots(db::Database &db, int skladiste, int godina, std::optional<int> artikal)
 {
     QVariantList values { skladiste, godina };
-    QString sql = QStringLiteral("SELECT DISTINCT BROJ_PRIMKE FROM NABAVE WHERE SKLADISTE = ? AND GODINA = ? "
-                                 "AND KOLICINA <> 0");
-    if (artikal) {
-        sql += QStringLiteral(" AND SIFRA_ARTIKLA = ?");
+    if (artikal)
         values << *artikal;
-    }
-    return db.select(sql + QStringLiteral(" ORDER BY BROJ_PRIMKE"), values);
+    return db.select(upitLotovaSaZalihom(artikal.has_value()), values);
 }
 
 std::optional<TransferLotOffer> ponudaLota(db::Database &db, int skladiste, int godina, int brojPrimke, int artikal)

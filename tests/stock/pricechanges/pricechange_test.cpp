@@ -444,4 +444,41 @@ TEST_F(PriceChangeFifo, ReDatingChangesTheHeaderAloneAndProposesTheNextNumber)
         db::isoDate(datum));
 }
 
+// The line entry's list of notes with goods: each note once, lowest first,
+// a note whose every lot is empty left out wherever it lies, a shortfall
+// counted; lots of other warehouses and years, and those of other articles
+// when one is asked, stay out.
+TEST(PriceChangeLots, EachNoteWithGoodsIsListedOnceInOrder)
+{
+    test::TempCompany company;
+    db::Database &db = company.db();
+    const test::StockArticles a = test::addStockArticles(db, test::pdv);
+    const struct
+    {
+        int skladiste, godina, broj, artikal;
+        QVariant kolicina;
+    } lots[] = {
+        { lotWarehouse, lotYear, 0, a.cokolada, 0 },
+        { lotWarehouse, lotYear, 2, a.cokolada, 0 },
+        { lotWarehouse, lotYear, 2, a.secer, QVariant() },
+        { lotWarehouse, lotYear, 3, a.secer, 4 },
+        { lotWarehouse, lotYear, 3, a.cokolada, 5 },
+        { lotWarehouse, lotYear, 5, a.cokolada, 0 },
+        { lotWarehouse, lotYear, 5, a.secer, -2 },
+        { lotWarehouse, lotYear, 7, a.secer, 0 },
+        { lotWarehouse, lotYear, 9, a.cokolada, 1 },
+        { lotWarehouse, lotYear, 11, a.secer, 0 },
+        { lotWarehouse + 1, lotYear, 4, a.secer, 3 },
+        { lotWarehouse, lotYear - 1, 6, a.secer, 3 },
+        { lotWarehouse, lotYear + 1, 1, a.secer, 3 },
+    };
+    for (const auto &lot : lots)
+        db.exec(QStringLiteral("INSERT INTO NABAVE (SKLADISTE, GODINA, BROJ_PRIMKE, SIFRA_ARTIKLA, KOLICINA) "
+                               "VALUES (?, ?, ?, ?, ?)"),
+            { lot.skladiste, lot.godina, lot.broj, lot.artikal, lot.kolicina });
+    EXPECT_EQ(stock::lotoviSaZalihom(db, lotWarehouse, lotYear), (QList<int> { 3, 5, 9 }));
+    EXPECT_EQ(stock::lotoviSaZalihom(db, lotWarehouse, lotYear, a.secer), (QList<int> { 3, 5 }));
+    EXPECT_EQ(stock::lotoviSaZalihom(db, lotWarehouse + 2, lotYear), QList<int>());
+}
+
 } // namespace
