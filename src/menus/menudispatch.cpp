@@ -18,6 +18,7 @@
 #include "reports/packagingdebtwindow.h"
 #include "sales/deliverynoteinvoicingdialog.h"
 #include "sales/itemisation.h"
+#include "sales/offerpickerwindow.h"
 #include "sales/outgoinginvoicebooklistwindow.h"
 #include "sales/salesdocumentopening.h"
 #include "stock/articles/articlecarddialog.h"
@@ -80,6 +81,8 @@ const Opener openers[] = {
     {"Racuni_iz_otpremnica", &sales::DeliveryNoteInvoicingDialog::openModal},
     {"Knjizenje_ponuda", &sales::ZapocniPonudu},
     {"Knjizenje_predracun", &sales::ZapocniPredracun},
+    {"Pregledi_ponude", &sales::OfferPickerWindow::showOffers},
+    {"Pregledi_predracuni", &sales::OfferPickerWindow::showProFormas},
     {"Knjizenje_specifikacija", &withoutSituation<&sales::ZapocniSpecifikaciju>},
     {"Knjizenje_radni_nalog", &withoutSituation<&production::ZapocniRadniNalog>},
     {"Knjizenje_radni_nalog_dorada", &withoutSituation<&production::ZapocniRadniNalogDorada>},
