@@ -158,17 +158,19 @@ public:
                     chosen = &lot;
             }
         }
-        const QString naziv = stock::nazivArtiklaPoSifri(m_db, s.sifra);
+        // The name only for a notice.
+        const auto naziv = [&] { return stock::nazivArtiklaPoSifri(m_db, s.sifra); };
         if (!chosen) {
+            const QString n = naziv();
             if (!holdsAlone)
-                m_notices << named(QStringLiteral("Artikla"), naziv, QStringLiteral(" nema na skladištu."));
+                m_notices << named(QStringLiteral("Artikla"), n, QStringLiteral(" nema na skladištu."));
             else
-                m_notices << (naziv.isEmpty() ? QStringLiteral("Nedovoljna zaliha artikla.")
-                                              : QStringLiteral("Nedovoljna zaliha artikla ") + naziv);
+                m_notices << (n.isEmpty() ? QStringLiteral("Nedovoljna zaliha artikla.")
+                                          : QStringLiteral("Nedovoljna zaliha artikla ") + n);
             return;
         }
         if (!core::samePrice(chosen->veleprodajnaCijena, s.cijena))
-            m_notices << named(QStringLiteral("Artikal"), naziv,
+            m_notices << named(QStringLiteral("Artikal"), naziv(),
                 jePonuda(m_vrsta)
                     ? QStringLiteral(" ima novu iskalkuliranu cijenu ali unatoč tome upisana će biti cijena sa ponude.")
                     : QStringLiteral(
