@@ -354,15 +354,17 @@ TEST_F(OfferPicker, ANewInvoiceThatCannotOpenLeavesTheOlderOneAlone)
     sales::SalesDocumentWindow *older = opened([] { sales::ZapocniRacun(); });
     ASSERT_TRUE(older);
     const core::SalesDocumentKey key { skladiste, 1, godina, 2 };
-    header(SalesDocument::Predracun, key);
-    line(SalesDocument::Predracun, key, "USL", 1, 0, 1, 0, 10, 1);
-    // A new invoice starts in book 1, which is gone.
-    db().exec(QStringLiteral("UPDATE KNJIGE_IRA SET SIFRA = 7 WHERE SIFRA = 1"));
+    header(SalesDocument::Predracun, key, 3);
+    lot(keks, 3, 10, 5, 8);
+    line(SalesDocument::Predracun, key, "ART", keks, 3, 4, 5, 8, 1);
+    line(SalesDocument::Predracun, key, "USL", 1, 0, 1, 0, 10, 2);
+    // A new invoice starts with condition 2, which is gone.
+    db().exec(QStringLiteral("UPDATE UVJETI_PRODAJE SET SIFRA = 20 WHERE SIFRA = 2"));
     open(SalesDocument::Predracun);
-    picker->bookCombo->setBoundValue(2);
     choose(QStringLiteral("2"));
+    ASSERT_EQ(picker->customerLabel->text(), QStringLiteral("Kupac d.o.o."));
     const QStringList told = answeredYes([&] { QTest::mouseClick(picker->invoiceButton, Qt::LeftButton); });
-    EXPECT_EQ(told.size(), 1);
+    EXPECT_EQ(told.size(), 1) << told.join(u'\n').toStdString();
     EXPECT_EQ(state().FormaRacuna, older);
     EXPECT_EQ(temporaryRows(), 0);
 }
