@@ -35,14 +35,15 @@ void ConvertAnOffer(benchmark::State &state)
     for (int l = 1; l <= offerLines; ++l) {
         const int artikal = 1 + (l * 7919) % opened.size.articles;
         lots << std::pair { bench::BenchCompany::firstLot(artikal), artikal };
-        db.exec(QStringLiteral("INSERT INTO STAVKE_PONUDA (SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, SIFRA, "
-                               "BROJ_PRIMKE, KOLICINA, NABAVNA_CIJENA, NABAVNA_VRIJEDNOST, CIJENA_BEZ_RABATA, "
-                               "VRIJEDNOST_BEZ_RABATA, CIJENA_, VRIJEDNOST_, \"POREZ_%\", POREZ_IZNOS, UKUPNO_, "
-                               "TIP_OPOREZIVANJA, RBR_STAVKE) SELECT 1, 1, 2026, ?, 'ART', SIFRA_ARTIKLA, BROJ_PRIMKE, "
-                               "1, \"NABAVNA CIJENA\", \"NABAVNA CIJENA\", \"VELEPRODAJNA CIJENA\", "
-                               "\"VELEPRODAJNA CIJENA\", \"VELEPRODAJNA CIJENA\", \"VELEPRODAJNA CIJENA\", 25, 0, 0, 10, "
-                               "? FROM NABAVE WHERE SKLADISTE = 1 AND GODINA = 2026 AND BROJ_PRIMKE = ? "
-                               "AND SIFRA_ARTIKLA = ?"),
+        db.exec(
+            QStringLiteral("INSERT INTO STAVKE_PONUDA (SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, SIFRA, "
+                           "BROJ_PRIMKE, KOLICINA, NABAVNA_CIJENA, NABAVNA_VRIJEDNOST, CIJENA_BEZ_RABATA, "
+                           "VRIJEDNOST_BEZ_RABATA, CIJENA_, VRIJEDNOST_, \"POREZ_%\", POREZ_IZNOS, UKUPNO_, "
+                           "TIP_OPOREZIVANJA, RBR_STAVKE) SELECT 1, 1, 2026, ?, 'ART', SIFRA_ARTIKLA, BROJ_PRIMKE, "
+                           "1, \"NABAVNA CIJENA\", \"NABAVNA CIJENA\", \"VELEPRODAJNA CIJENA\", "
+                           "\"VELEPRODAJNA CIJENA\", \"VELEPRODAJNA CIJENA\", \"VELEPRODAJNA CIJENA\", 25, 0, 0, 10, "
+                           "? FROM NABAVE WHERE SKLADISTE = 1 AND GODINA = 2026 AND BROJ_PRIMKE = ? "
+                           "AND SIFRA_ARTIKLA = ?"),
             { offerNumber, l, lots.last().first, artikal });
     }
 
@@ -51,8 +52,8 @@ void ConvertAnOffer(benchmark::State &state)
         state,
         [&](bench::Untimed &untimed) {
             ++code;
-            benchmark::DoNotOptimize(sales::PrenesiURacun(db, core::SalesDocument::Ponuda, { 1, 1, 2026, offerNumber },
-                { 1, 1, 2026, 1, code }, 1, false));
+            benchmark::DoNotOptimize(sales::PrenesiURacun(
+                db, core::SalesDocument::Ponuda, { 1, 1, 2026, offerNumber }, { 1, 1, 2026, 1, code }, 1, false));
             untimed([&] {
                 db.exec(QStringLiteral("DELETE FROM STAVKE_RACUNA_PRIVREMENO WHERE Multiuser_sifra = ?"), { code });
             });
@@ -62,8 +63,9 @@ void ConvertAnOffer(benchmark::State &state)
             const QString kod = QString::number(++rawCode);
             const QString broj = QString::number(offerNumber);
             raw.run(QStringLiteral("BEGIN IMMEDIATE"));
-            raw.run(QStringLiteral("SELECT \"SIFRA PARTNERA\", \"UVJET PRODAJE\", STORNO FROM PONUDE WHERE SKLADISTE = 1 "
-                                   "AND IRA = 1 AND GODINA = 2026 AND \"BROJ RACUNA\" = ?"),
+            raw.run(
+                QStringLiteral("SELECT \"SIFRA PARTNERA\", \"UVJET PRODAJE\", STORNO FROM PONUDE WHERE SKLADISTE = 1 "
+                               "AND IRA = 1 AND GODINA = 2026 AND \"BROJ RACUNA\" = ?"),
                 { broj });
             raw.run(QStringLiteral("SELECT * FROM STAVKE_PONUDA WHERE SKLADISTE = 1 AND IRA = 1 AND GODINA = 2026 "
                                    "AND BROJ_RACUNA = ? AND TIP_STAVKE = 'ART' ORDER BY RBR_STAVKE"),
@@ -76,18 +78,21 @@ void ConvertAnOffer(benchmark::State &state)
                                        "FROM NABAVE WHERE SKLADISTE = 1 AND GODINA = 2026 AND SIFRA_ARTIKLA = ? "
                                        "ORDER BY BROJ_PRIMKE"),
                     { key[1] });
-                raw.run(QStringLiteral("INSERT INTO STAVKE_RACUNA_PRIVREMENO (SKLADISTE, IRA, GODINA, BROJ_RACUNA, "
-                                       "TIP_STAVKE, SIFRA, BROJ_PRIMKE, KOLICINA, CIJENA_, VRIJEDNOST_, \"POREZ_%\", "
-                                       "TIP_OPOREZIVANJA, RBR_STAVKE, Multiuser_sifra) VALUES (1, 1, 2026, 1, 'ART', ?, ?, "
-                                       "1, 3, 3, 25, 10, ?, ?)"),
+                raw.run(
+                    QStringLiteral("INSERT INTO STAVKE_RACUNA_PRIVREMENO (SKLADISTE, IRA, GODINA, BROJ_RACUNA, "
+                                   "TIP_STAVKE, SIFRA, BROJ_PRIMKE, KOLICINA, CIJENA_, VRIJEDNOST_, \"POREZ_%\", "
+                                   "TIP_OPOREZIVANJA, RBR_STAVKE, Multiuser_sifra) VALUES (1, 1, 2026, 1, 'ART', ?, ?, "
+                                   "1, 3, 3, 25, 10, ?, ?)"),
                     { key[1], key[0], QString::number(++rbr), kod });
-                raw.run(QStringLiteral("UPDATE NABAVE SET KOLICINA_PRIVREMENO = KOLICINA_PRIVREMENO - 1 "
-                                       "WHERE SKLADISTE = 1 AND GODINA = 2026 AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
+                raw.run(
+                    QStringLiteral("UPDATE NABAVE SET KOLICINA_PRIVREMENO = KOLICINA_PRIVREMENO - 1 "
+                                   "WHERE SKLADISTE = 1 AND GODINA = 2026 AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
                     key);
             }
             raw.run(QStringLiteral("INSERT INTO STAVKE_RACUNA_PRIVREMENO (SKLADISTE, IRA, GODINA, BROJ_RACUNA, "
                                    "TIP_STAVKE, SIFRA, BROJ_PRIMKE, KOLICINA, Multiuser_sifra) SELECT 1, 1, 2026, 1, "
-                                   "TIP_STAVKE, SIFRA, BROJ_PRIMKE, KOLICINA, CAST(? AS INTEGER) FROM STAVKE_PONUDA WHERE SKLADISTE = 1 "
+                                   "TIP_STAVKE, SIFRA, BROJ_PRIMKE, KOLICINA, CAST(? AS INTEGER) FROM STAVKE_PONUDA "
+                                   "WHERE SKLADISTE = 1 "
                                    "AND IRA = 1 AND GODINA = 2026 AND BROJ_RACUNA = ? AND TIP_STAVKE <> 'ART'"),
                 { kod, broj });
             raw.run(QStringLiteral("COMMIT"));
@@ -97,4 +102,8 @@ void ConvertAnOffer(benchmark::State &state)
 } // namespace
 } // namespace offerconversion
 
-BENCHMARK(offerconversion::ConvertAnOffer)->Apply(bench::sizesAndEngines)->Iterations(10)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(offerconversion::ConvertAnOffer)
+    ->Apply(bench::sizesAndEngines)
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();

@@ -135,8 +135,7 @@ public:
         , m_skladiste(skladisteZaliha)
         , m_godina(godina)
         , m_skida(skida)
-    {
-    }
+    { }
 
     void take(const stock::SalesLine &s)
     {
@@ -231,11 +230,11 @@ bool takesStock(db::Database &db, core::SalesDocument vrsta, int ira)
 
 std::optional<IzvorRacuna> izvorRacuna(db::Database &db, core::SalesDocument vrsta, const core::SalesDocumentKey &key)
 {
-    QSqlQuery q = db.exec(QStringLiteral("SELECT \"SIFRA PARTNERA\", \"UVJET PRODAJE\", %1 FROM %2 "
-                                         "WHERE SKLADISTE = ? AND IRA = ? AND GODINA = ? AND \"BROJ RACUNA\" = ?")
-                              .arg(jePonuda(vrsta) ? QStringLiteral("STORNO") : QStringLiteral("0"),
-                                  core::headerTable(vrsta)),
-        vrijednostiKljuca(key));
+    QSqlQuery q
+        = db.exec(QStringLiteral("SELECT \"SIFRA PARTNERA\", \"UVJET PRODAJE\", %1 FROM %2 "
+                                 "WHERE SKLADISTE = ? AND IRA = ? AND GODINA = ? AND \"BROJ RACUNA\" = ?")
+                      .arg(jePonuda(vrsta) ? QStringLiteral("STORNO") : QStringLiteral("0"), core::headerTable(vrsta)),
+            vrijednostiKljuca(key));
     if (!q.next())
         return std::nullopt;
     return IzvorRacuna { q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt() != 0 };
@@ -244,7 +243,7 @@ std::optional<IzvorRacuna> izvorRacuna(db::Database &db, core::SalesDocument vrs
 QString nemaIzvora(core::SalesDocument vrsta)
 {
     return jePonuda(vrsta) ? QStringLiteral("Ne postoji proknjižena ponuda broj ")
-                         : QStringLiteral("Ne postoji proknjiženi predračun broj ");
+                           : QStringLiteral("Ne postoji proknjiženi predračun broj ");
 }
 
 QStringList PrenesiURacun(db::Database &db, core::SalesDocument vrsta, const core::SalesDocumentKey &izvor,

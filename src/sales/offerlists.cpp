@@ -34,13 +34,13 @@ std::optional<PrikazDokumenta> prikazDokumenta(
     db::Database &db, core::SalesDocument vrsta, const core::SalesDocumentKey &key)
 {
     const QString table = core::headerTable(vrsta);
-    QSqlQuery q = db.exec(QStringLiteral("SELECT H.DATUM, P.NAZIV, U.NAZIV, %1 FROM %2 H "
-                                         "LEFT JOIN PARTNERI P ON P.SIFRA = H.\"SIFRA PARTNERA\" "
-                                         "LEFT JOIN UVJETI_PRODAJE U ON U.SIFRA = H.\"UVJET PRODAJE\" "
-                                         "WHERE H.SKLADISTE = ? AND H.IRA = ? AND H.GODINA = ? AND H.\"BROJ RACUNA\" = ?")
-                              .arg(jePonuda(vrsta) ? QStringLiteral("H.STORNO") : QStringLiteral("0"),
-                                  table),
-        vrijednostiKljuca(key));
+    QSqlQuery q
+        = db.exec(QStringLiteral("SELECT H.DATUM, P.NAZIV, U.NAZIV, %1 FROM %2 H "
+                                 "LEFT JOIN PARTNERI P ON P.SIFRA = H.\"SIFRA PARTNERA\" "
+                                 "LEFT JOIN UVJETI_PRODAJE U ON U.SIFRA = H.\"UVJET PRODAJE\" "
+                                 "WHERE H.SKLADISTE = ? AND H.IRA = ? AND H.GODINA = ? AND H.\"BROJ RACUNA\" = ?")
+                      .arg(jePonuda(vrsta) ? QStringLiteral("H.STORNO") : QStringLiteral("0"), table),
+            vrijednostiKljuca(key));
     if (!q.next())
         return std::nullopt;
     return PrikazDokumenta { QDate::fromString(q.value(0).toString().left(10), Qt::ISODate), q.value(1).toString(),
@@ -50,8 +50,8 @@ std::optional<PrikazDokumenta> prikazDokumenta(
 bool ObrisiDokument(db::Database &db, core::SalesDocument vrsta, const core::SalesDocumentKey &key)
 {
     db::Transaction transaction(db);
-    const QSqlQuery deleted = db.exec(QStringLiteral("DELETE FROM %1 WHERE ").arg(core::headerTable(vrsta)) + headerKey,
-        vrijednostiKljuca(key));
+    const QSqlQuery deleted = db.exec(
+        QStringLiteral("DELETE FROM %1 WHERE ").arg(core::headerTable(vrsta)) + headerKey, vrijednostiKljuca(key));
     if (deleted.numRowsAffected() <= 0)
         return false;
     // The lines leave with their header, also where no reference ties them.

@@ -89,8 +89,8 @@ void fillNewInvoice(core::SalesDocument vrsta, const core::SalesDocumentKey &izv
         }
         // Asked before the transaction, so that none waits on the user.
         const bool oznaci = jePonuda(vrsta) && !header->realizirana
-            && kit::ask(w, QStringLiteral("Želite li ponudu označiti kao realiziranu!"),
-                QStringLiteral("Realizacija ponude"));
+            && kit::ask(
+                w, QStringLiteral("Želite li ponudu označiti kao realiziranu!"), QStringLiteral("Realizacija ponude"));
         kit::BusyCursor busy;
         chooseRow(*w->customerCombo, core::partnerRow(db, header->kupac));
         chooseRow(*w->conditionCombo, core::salesConditionRow(db, header->uvjetProdaje));
@@ -99,7 +99,8 @@ void fillNewInvoice(core::SalesDocument vrsta, const core::SalesDocumentKey &izv
             w->MultiuserRacun };
         notices = PrenesiURacun(db, vrsta, izvor, racun, state().SifraSkladistaZaliha, oznaci);
         w->numberEdit->setText(QString::number(broj));
-        for (core::SalesLines lines : { core::SalesLines::Artikli, core::SalesLines::Usluge, core::SalesLines::Ambalaza })
+        for (core::SalesLines lines :
+            { core::SalesLines::Artikli, core::SalesLines::Usluge, core::SalesLines::Ambalaza })
             w->bindLines(lines, privremeneStavke(lines, w->MultiuserRacun, priceRights()));
         w->postButton->setEnabled(true);
         prikaziZbroj(*w);

@@ -80,8 +80,8 @@ protected:
 
     int article(const char *naziv)
     {
-        return int(db().insert(
-            QStringLiteral("INSERT INTO ARTIKLI (NAZIV, GRUPA_P) VALUES (?, ?)"), { QString::fromUtf8(naziv), test::pdv }));
+        return int(db().insert(QStringLiteral("INSERT INTO ARTIKLI (NAZIV, GRUPA_P) VALUES (?, ?)"),
+            { QString::fromUtf8(naziv), test::pdv }));
     }
 
     void lot(int artikal, int broj, double kolicina, double nabavna, double veleprodajna)
@@ -114,20 +114,16 @@ protected:
         const double v = kolicina * cijena;
         const double nv = kolicina * nabavna;
         test::insertRow(db(), QLatin1String(kindOf(vrsta).lines),
-            { { "SKLADISTE", key.skladiste }, { "IRA", key.ira }, { "GODINA", key.godina },
-                { "BROJ_RACUNA", key.broj }, { "TIP_STAVKE", tip }, { "SIFRA", sifra }, { "BROJ_PRIMKE", brojPrimke },
-                { "KOLICINA", kolicina }, { "NABAVNA_CIJENA", nabavna }, { "NABAVNA_VRIJEDNOST", nv },
-                { "RUC_%", nv == 0 ? 0 : (v / nv - 1) * 100 }, { "RUC_IZNOS", v - nv },
-                { "CIJENA_BEZ_RABATA", cijena }, { "VRIJEDNOST_BEZ_RABATA", v }, { "RABAT_%", 0 },
-                { "RABAT_IZNOS", 0 }, { "CIJENA_", cijena }, { "VRIJEDNOST_", v }, { "GRUPA_POREZA", "PDV" },
-                { "POREZ_%", 25 }, { "POREZ_IZNOS", v / 4 }, { "UKUPNO_", v * 1.25 }, { "TIP_OPOREZIVANJA", 10 },
-                { "OPIS", "opis" }, { "RBR_STAVKE", rbr } });
+            { { "SKLADISTE", key.skladiste }, { "IRA", key.ira }, { "GODINA", key.godina }, { "BROJ_RACUNA", key.broj },
+                { "TIP_STAVKE", tip }, { "SIFRA", sifra }, { "BROJ_PRIMKE", brojPrimke }, { "KOLICINA", kolicina },
+                { "NABAVNA_CIJENA", nabavna }, { "NABAVNA_VRIJEDNOST", nv },
+                { "RUC_%", nv == 0 ? 0 : (v / nv - 1) * 100 }, { "RUC_IZNOS", v - nv }, { "CIJENA_BEZ_RABATA", cijena },
+                { "VRIJEDNOST_BEZ_RABATA", v }, { "RABAT_%", 0 }, { "RABAT_IZNOS", 0 }, { "CIJENA_", cijena },
+                { "VRIJEDNOST_", v }, { "GRUPA_POREZA", "PDV" }, { "POREZ_%", 25 }, { "POREZ_IZNOS", v / 4 },
+                { "UKUPNO_", v * 1.25 }, { "TIP_OPOREZIVANJA", 10 }, { "OPIS", "opis" }, { "RBR_STAVKE", rbr } });
     }
 
-    stock::DocumentLines newInvoice()
-    {
-        return { skladiste, 1, godina, 77, core::NovaMultiuserSifra(db()) };
-    }
+    stock::DocumentLines newInvoice() { return { skladiste, 1, godina, 77, core::NovaMultiuserSifra(db()) }; }
 
     QList<Row> rows(const stock::DocumentLines &racun)
     {
@@ -319,9 +315,8 @@ TEST_F(OfferPicker, TheInvoiceButtonMakesANewInvoiceOfTheChosenDocument)
         EXPECT_EQ(picker->customerLabel->text(), QStringLiteral("Kupac d.o.o."));
         EXPECT_EQ(picker->conditionLabel->text(), QStringLiteral("Izvoz"));
         sales::SalesDocumentWindow *w = nullptr;
-        const QStringList told = answeredYes([&] {
-            w = opened([&] { QTest::mouseClick(picker->invoiceButton, Qt::LeftButton); });
-        });
+        const QStringList told
+            = answeredYes([&] { w = opened([&] { QTest::mouseClick(picker->invoiceButton, Qt::LeftButton); }); });
         EXPECT_FALSE(picker->isVisible());
         ASSERT_TRUE(w);
         QStringList expected { QStringLiteral("Artikla Čokolada nema na skladištu.") };
@@ -430,6 +425,7 @@ TEST_F(OfferPicker, ListsShowsOpensDeletesAndTabulatesByBook)
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM STAVKE_PONUDA WHERE BROJ_RACUNA = 4")), 0);
     EXPECT_EQ(listed(), QStringList({ "2", "9" }));
     EXPECT_TRUE(picker->customerLabel->text().isEmpty());
+    EXPECT_TRUE(picker->isVisible()) << "a deletion leaves the list open";
     choose(QStringLiteral("44"));
     EXPECT_EQ(answeredYes([&] { picker->deleteButton->click(); }),
         QStringList({ "Želite li izbrisati ponudu!", "Ne postoji proknjižena ponuda broj 44" }));
