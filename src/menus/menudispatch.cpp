@@ -20,6 +20,7 @@
 #include "sales/deliverynoteinvoicingdialog.h"
 #include "sales/invoicelistwindow.h"
 #include "sales/itemisation.h"
+#include "sales/offerpickerwindow.h"
 #include "sales/outgoinginvoicebooklistwindow.h"
 #include "sales/reservationlistwindow.h"
 #include "sales/reservationwindow.h"
@@ -88,6 +89,8 @@ const Opener openers[] = {
     {"Knjizenje_predracun", &sales::ZapocniPredracun},
     {"Knjizenje_rezervacija", &sales::ZapocniRezervaciju},
     {"Pregledi_rezervacije", &sales::ReservationListWindow::showList},
+    {"Pregledi_ponude", &sales::OfferPickerWindow::showOffers},
+    {"Pregledi_predracuni", &sales::OfferPickerWindow::showProFormas},
     {"Knjizenje_specifikacija", &withoutSituation<&sales::ZapocniSpecifikaciju>},
     {"Knjizenje_radni_nalog", &withoutSituation<&production::ZapocniRadniNalog>},
     {"Knjizenje_radni_nalog_dorada", &withoutSituation<&production::ZapocniRadniNalogDorada>},

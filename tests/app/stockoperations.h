@@ -25,6 +25,7 @@
 #include "purchasing/receivingnoteposting.h"
 #include "sales/correctedlineaccept.h"
 #include "sales/invoicedeletion.h"
+#include "sales/offerintoinvoice.h"
 #include "sales/postedarticleline.h"
 #include "sales/postedlinedeletion.h"
 #include "sales/salesstockposting.h"
@@ -608,6 +609,75 @@ public:
                                  .arg(text.join(QStringLiteral(", ")));
         if (entered.isEmpty())
             return { what + QStringLiteral(" — nijedna stavka") };
+        sale.post();
+        return { what };
+    }
+
+    // A posted offer or pro-forma of one or two lines on lots of the store
+    // (now and then more than the lot holds, or on a lot that is gone)
+    // turned into a new invoice, each line on a lot that holds it, and
+    // posted as "Proknjiži" posts it.
+    Done fromSourceDocument(Draws &d, core::SalesDocument vrsta)
+    {
+        const QString header = core::headerTable(vrsta);
+        const int ira = d.of({ wholesaleBook, 1 });
+        const int broj = db().scalar(QStringLiteral("SELECT COALESCE(MAX(\"BROJ RACUNA\"), 0) + 1 FROM %1 "
+                                                    "WHERE SKLADISTE = ? AND IRA = ? AND GODINA = ?")
+                                         .arg(header),
+                                 { store, ira, year })
+                              .toInt();
+        const core::SalesDocumentKey key { store, ira, year, broj };
+        db().exec(QStringLiteral("INSERT INTO %1 (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", DATUM) VALUES (?, ?, ?, ?, ?)")
+                      .arg(header),
+            { store, ira, year, broj, db::isoDate(today) });
+        QStringList text;
+        QList<std::pair<int, int>> entered;
+        for (int i = 0, count = 1 + d.pick(2); i < count; ++i) {
+            const int artikal = goods[d.pick(int(goods.size()))];
+            QSqlQuery lots = db().exec(QStringLiteral("SELECT BROJ_PRIMKE, KOLICINA, \"NABAVNA CIJENA\", "
+                                                      "\"VELEPRODAJNA CIJENA\" FROM NABAVE WHERE SKLADISTE = ? "
+                                                      "AND GODINA = ? AND SIFRA_ARTIKLA = ? ORDER BY BROJ_PRIMKE"),
+                { store, year, artikal });
+            if (!lots.next())
+                continue;
+            const int lot = d.pick(4) == 0 ? lots.value(0).toInt() + 1000 : lots.value(0).toInt();
+            // A document holds an article's lot once.
+            if (entered.contains(std::pair { artikal, lot }))
+                continue;
+            entered << std::pair { artikal, lot };
+            const double kolicina = core::roundTo(
+                d.of({ 0.1, 0.5, 1.0, 1.5 }) * std::max(1.0, lots.value(1).toDouble()), 3);
+            const double cijena = lots.value(3).toDouble() * d.of({ 1.0, 0.95 });
+            const double vrijednost = kolicina * cijena;
+            db().exec(QStringLiteral("INSERT INTO %1 (SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, SIFRA, "
+                                     "BROJ_PRIMKE, KOLICINA, NABAVNA_CIJENA, NABAVNA_VRIJEDNOST, CIJENA_BEZ_RABATA, "
+                                     "VRIJEDNOST_BEZ_RABATA, CIJENA_, VRIJEDNOST_, \"POREZ_%\", POREZ_IZNOS, UKUPNO_, "
+                                     "TIP_OPOREZIVANJA, RBR_STAVKE) "
+                                     "VALUES (?, ?, ?, ?, 'ART', ?, ?, ?, ?, ?, ?, ?, ?, ?, 25, ?, ?, 10, ?) ")
+                          .arg(core::lineTable(vrsta)),
+                { store, ira, year, broj, artikal, lot, kolicina, lots.value(2), kolicina * lots.value(2).toDouble(),
+                    cijena, vrijednost, cijena, vrijednost, vrijednost / 4, vrijednost * 1.25, i + 1 });
+            text << QStringLiteral("%1 %2 s primke %3").arg(name(artikal), number(kolicina)).arg(lot);
+        }
+        SalesSale sale(db(), { core::SalesDocument::Racun, store, year, store, wholesaleBook, today, metoda });
+        const sales::SalesStockPosting &p = sale.posting();
+        const QStringList notices
+            = sales::PrenesiURacun(db(), vrsta, key, { store, p.ira, year, 0, p.multiuser }, store, d.pick(2) == 0);
+        const QString what = QStringLiteral("faktura %1 iz %2 %3: %4 (%5)")
+                                 .arg(p.broj)
+                                 .arg(vrsta == core::SalesDocument::Ponuda ? QStringLiteral("ponude knjige %1").arg(ira)
+                                                                           : QStringLiteral("predračuna"))
+                                 .arg(broj)
+                                 .arg(text.join(QStringLiteral(", ")), notices.join(QStringLiteral(" ")));
+        if (db().scalar(QStringLiteral("SELECT COUNT(*) FROM STAVKE_RACUNA_PRIVREMENO WHERE Multiuser_sifra = ?"),
+                { p.multiuser })
+                .toInt()
+            == 0)
+            return { what + QStringLiteral(" — nijedna stavka") };
+        // The open invoice holds what its lines take, before the posting
+        // counts the lots again.
+        if (const QString apart = lotApartFromRecount(); !apart.isEmpty())
+            throw std::logic_error("a converted invoice holds what its lines do not: " + apart.toStdString());
         sale.post();
         return { what };
     }

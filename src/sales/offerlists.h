@@ -1,0 +1,59 @@
+#pragma once
+
+#include "core/itemgridbinding.h"
+#include "core/salesdocument.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QVariantList>
+
+#include <optional>
+
+namespace velto::db {
+class Database;
+}
+
+// What the pick lists of posted offers and pro-formas read and delete: the
+// documents of one book of the working warehouse and year.
+namespace velto::sales {
+
+inline bool jePonuda(core::SalesDocument vrsta)
+{
+    return vrsta == core::SalesDocument::Ponuda;
+}
+
+// The key's values in the order of the key columns.
+QVariantList vrijednostiKljuca(const core::SalesDocumentKey &key);
+
+// The numbers of the kind's (Ponuda or Predracun) posted documents of the
+// book, warehouse and year, ascending.
+QList<int> brojeviDokumenata(db::Database &db, core::SalesDocument vrsta, int skladiste, int ira, int godina);
+
+// The chosen document as the list shows it beside the numbers: its date,
+// its customer's and its sales condition's names (empty when gone) and,
+// for an offer, whether it was marked as realised.
+struct PrikazDokumenta
+{
+    QDate datum;
+    QString kupac;
+    QString uvjetProdaje;
+    bool realizirana = false;
+};
+std::optional<PrikazDokumenta> prikazDokumenta(
+    db::Database &db, core::SalesDocument vrsta, const core::SalesDocumentKey &key);
+
+// Deletes the posted document with its lines, in one transaction; false
+// when there is none under the key.
+bool ObrisiDokument(db::Database &db, core::SalesDocument vrsta, const core::SalesDocumentKey &key);
+
+// The table view of the book: one row per document that has lines and a
+// known customer and condition, with the sums of its lines. Binds the
+// warehouse, the book and the year.
+QString dokumentiTablicnoSql(core::SalesDocument vrsta);
+
+// Its columns from "Nabavna vrijednost" to "Ukupno" hold amounts.
+inline constexpr int dokumentiTablicnoPrviIznos = 5;
+inline constexpr int dokumentiTablicnoZadnjiIznos = 10;
+
+} // namespace velto::sales
