@@ -13,7 +13,7 @@ namespace velto::sales {
 
 namespace {
 
-const QString postingStepText = QStringLiteral("Greška kod knjiženja rezervacije");
+const QString reservationPostingFailed = QStringLiteral("Greška kod knjiženja rezervacije");
 
 bool postoji(db::Database &db, int skladiste, int godina, int broj)
 {
@@ -64,7 +64,7 @@ int KnjiziRezervaciju(db::Database &db, const NovaRezervacija &r)
         throw Error(QStringLiteral("Nije ispravno upisan broj !"));
     db::Transaction transaction(db);
     const int broj = postoji(db, r.skladiste, r.godina, typed) ? NoviBrojRezervacije(db, r.skladiste, r.godina) : typed;
-    core::postingStep(postingStepText, [&] {
+    core::postingStep(reservationPostingFailed, [&] {
         db.exec(QStringLiteral("INSERT INTO REZERVACIJE (SKLADISTE, GODINA, \"BROJ REZERVACIJE\", DATUM, "
                                "\"SIFRA PARTNERA\", \"UVJET PRODAJE\") VALUES (?, ?, ?, ?, ?, ?)"),
             { r.skladiste, r.godina, broj, db::isoDate(r.datum), r.kupac, r.uvjetProdaje });
