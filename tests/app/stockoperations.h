@@ -24,6 +24,7 @@
 #include "purchasing/receivingnotelines.h"
 #include "purchasing/receivingnoteposting.h"
 #include "sales/correctedlineaccept.h"
+#include "sales/invoicecancellation.h"
 #include "sales/invoicedeletion.h"
 #include "sales/postedarticleline.h"
 #include "sales/postedlinedeletion.h"
@@ -867,6 +868,30 @@ public:
                      .arg(deletion.racun.brojRacuna)
                      .arg(deletion.racun.ira)
                      .arg(deletion.racun.skladiste) };
+    }
+
+    // A posted invoice cancelled on the day, whatever it took or refuses.
+    Done cancelledInvoice(Draws &d)
+    {
+        QSqlQuery q = db().exec(QStringLiteral("SELECT SKLADISTE, IRA, \"BROJ RACUNA\" FROM RACUNI WHERE GODINA = ? "
+                                               "AND STORNO = 0 ORDER BY SKLADISTE, IRA, \"BROJ RACUNA\""),
+            { year });
+        QList<stock::DocumentLines> invoices;
+        while (q.next())
+            invoices << stock::DocumentLines { q.value(0).toInt(), q.value(1).toInt(), year, q.value(2).toInt(), 0 };
+        if (invoices.isEmpty())
+            return { {}, true };
+        sales::InvoiceCancellation c;
+        c.racun = invoices[d.pick(int(invoices.size()))];
+        c.datumStorna = today;
+        c.sVezanimSpecifikacijama = true;
+        c.formatBrojeva = QStringLiteral("#,##0.00");
+        c.debugMode = true;
+        sales::StornirajRacun(db(), c);
+        return { QStringLiteral("storno računa %1 knjige %2 (skladište %3)")
+                     .arg(c.racun.brojRacuna)
+                     .arg(c.racun.ira)
+                     .arg(c.racun.skladiste) };
     }
 
     // An article line of a posted invoice or delivery note of the store

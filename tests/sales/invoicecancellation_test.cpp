@@ -3,6 +3,9 @@
 #include "db/transaction.h"
 #include "db/values.h"
 #include "sales/invoicecancellation.h"
+#include "sales/invoicecancellationflow.h"
+#include "state/programstate.h"
+#include "support/gui.h"
 #include "stock/engine/stocklots.h"
 #include "stock/engine/tradebook.h"
 #include "support/receivingnotes.h"
@@ -10,8 +13,12 @@
 #include "support/shopcompany.h"
 #include "support/stockpostings.h"
 
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -548,6 +555,156 @@ TEST_P(InvoiceCancellation, TwoInstancesAtOnceCancelItOnce)
                                     "'STORNO RAČUNA'")),
         1);
     EXPECT_EQ(scalar(QStringLiteral("SELECT SUM(Iznos) FROM UPLATE")), 0);
+}
+
+// The list window's "Storno" as the user answers it by keys: "Da" to the
+// questions (or the answers given), the date typed over today's and Enter
+// (none: Esc), in the program state of the store and year. Returns the
+// outcome and keeps every message in turn.
+struct ByKeys
+{
+    QStringList answers;
+    QString datum;
+    QStringList told;
+    QString offered; // what the date prompt offered
+};
+
+sales::CancellationOutcome cancelByKeys(int broj, ByKeys &keys, int ira = wholesaleBook)
+{
+    QWidget window;
+    window.show();
+    qsizetype answered = 0;
+    test::MessageLog log(
+        [&](const QMessageBox &box) {
+            if (box.standardButtons() == QMessageBox::Ok || box.buttons().size() < 2)
+                return QString();
+            return answered < keys.answers.size() ? keys.answers[answered++] : QStringLiteral("Da");
+        },
+        [&](QWidget *dialog) {
+            auto *input = qobject_cast<QInputDialog *>(dialog);
+            ASSERT_TRUE(input);
+            keys.offered = input->textValue();
+            auto *edit = input->findChild<QLineEdit *>();
+            ASSERT_TRUE(edit);
+            if (keys.datum.isEmpty()) {
+                QTest::keyClick(edit, Qt::Key_Escape);
+                return;
+            }
+            edit->selectAll();
+            QTest::keyClicks(edit, keys.datum);
+            QTest::keyClick(edit, Qt::Key_Return);
+        });
+    const sales::CancellationOutcome outcome = sales::cancelChosenInvoice(&window, { broj, ira });
+    keys.told = log.texts;
+    return outcome;
+}
+
+class StateOfTheStore
+{
+public:
+    explicit StateOfTheStore(const QString &path)
+    {
+        ProgramState &s = state();
+        s = ProgramState {};
+        s.PutanjaBaze = path;
+        s.SifraSkladista = store;
+        s.GodinaKnjizenja = year;
+        s.FormatBrojeva = format;
+        s.DebugMode = true;
+    }
+    ~StateOfTheStore() { state() = ProgramState {}; }
+};
+
+// The invoice paid in cash and by card, with its price change and two
+// specifikacije, cancelled by keys on a typed date: what the routine's own
+// test checks row by row is there, and only the two questions were asked.
+TEST_P(InvoiceCancellation, IsCancelledByKeysOnATypedDate)
+{
+    const StateOfTheStore inStore(company.path());
+    const QStringList lotsBefore = test::tableDump(db(), { QStringLiteral("NABAVE") });
+    const int broj = sell(4, 10, 10);
+    pay(broj, QStringLiteral("gotovina"), 20);
+    pay(broj, QStringLiteral("kartica"), 25, maestro);
+    specify(broj, cokolada, 2);
+    specify(broj, secer, 5);
+
+    ByKeys keys { {}, QStringLiteral("19.12.2026") };
+    const sales::CancellationOutcome outcome = cancelByKeys(broj, keys);
+
+    EXPECT_TRUE(outcome.cancelled);
+    EXPECT_FALSE(outcome.disableButtons);
+    EXPECT_EQ(keys.offered, QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+    EXPECT_EQ(keys.told,
+        (QStringList { QStringLiteral("Želite li stornirati račun!"), sales::tiedSpecificationsQuestion }));
+    EXPECT_EQ(test::tableDump(db(), { QStringLiteral("NABAVE") }), lotsBefore);
+    EXPECT_EQ(rows(QStringLiteral("SELECT STORNO, STORNO_RBR_TK, DATUM_STORNA, RBR_STORNO_DOKUMENTA FROM RACUNI")),
+        QStringList { QStringLiteral("-1 7 2026-12-19 2") });
+    EXPECT_EQ(scalar(QStringLiteral("SELECT SUM(Iznos) FROM UPLATE")), 0);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM SPECIFIKACIJE WHERE STORNO <> 0")), 2);
+}
+
+// Whatever the user answers or the invoice forbids, the messages come in
+// the order he meets them and nothing changes; an invoice cancelled before
+// has the window's buttons disabled.
+TEST_P(InvoiceCancellation, EveryAnswerAndRefusalByKeysLeavesEverythingAsItWas)
+{
+    const StateOfTheStore inStore(company.path());
+    const QString confirm = QStringLiteral("Želite li stornirati račun!");
+    const QString wrongDate = QStringLiteral("Datum storna nije ispravno upisan. Pokušajte ponovo.");
+    const struct
+    {
+        const char *name;
+        std::function<int()> prepare;
+        ByKeys keys;
+        QStringList told;
+        bool disable = false;
+    } cases[] = {
+        { "No to the confirmation", [this] { return sell(1, 10); }, { { QStringLiteral("Ne") }, {} },
+            { confirm } },
+        { "the prompt left by Esc", [this] { return sell(1, 10); }, { {}, {} }, { confirm, wrongDate } },
+        { "no date typed", [this] { return sell(1, 10); }, { {}, QStringLiteral("32.12.2026") },
+            { confirm, wrongDate } },
+        { "a day before the invoice", [this] { return sell(1, 10); }, { {}, QStringLiteral("16.12.2026") },
+            { confirm, QStringLiteral("Datum storna nesmije biti prije datuma računa. Pokušajte ponovo.") } },
+        { "cancelled before",
+            [this] {
+                const int broj = sell(1, 10);
+                cancel(broj);
+                return broj;
+            },
+            { {}, QStringLiteral("19.12.2026") }, { confirm, QStringLiteral("Ovaj račun je već storniran.") }, true },
+        { "No to the specifikacije",
+            [this] {
+                const int broj = sell(1, 10);
+                specify(broj, secer, 1);
+                return broj;
+            },
+            { { QStringLiteral("Da"), QStringLiteral("Ne") }, QStringLiteral("19.12.2026") },
+            { confirm, sales::tiedSpecificationsQuestion } },
+        { "a specifikacija refused",
+            [this] {
+                const int broj = sell(1, 10);
+                specify(broj, secer, 1);
+                db().exec(QStringLiteral("UPDATE STAVKE_SPECIFIKACIJA SET CIJENA = 3.5"));
+                return broj;
+            },
+            { {}, QStringLiteral("19.12.2026") },
+            { confirm, sales::tiedSpecificationsQuestion,
+                QStringLiteral("Vezanu specifikaciju nemožete stornirati jer su na artiklima iz specifikacije "
+                               "nakon njenog izdavanja rađene izmjene cijena."),
+                sales::specificationCancellationStep, QStringLiteral("Neuspjela transakcija - promjene su vraćene na staro") } },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const int broj = c.prepare();
+        const QStringList before = everything();
+        ByKeys keys = c.keys;
+        const sales::CancellationOutcome outcome = cancelByKeys(broj, keys);
+        EXPECT_FALSE(outcome.cancelled);
+        EXPECT_EQ(outcome.disableButtons, c.disable);
+        EXPECT_EQ(keys.told, c.told) << keys.told.join(u'|').toStdString();
+        EXPECT_EQ(everything(), before);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Methods, InvoiceCancellation,
