@@ -163,8 +163,9 @@ protected:
             QStringList values;
             for (int i = 0; i < q.record().count(); ++i) {
                 const QVariant v = q.value(i);
-                values << (v.typeId() == QMetaType::Double ? QString::number(core::round2(v.toDouble()))
-                                                           : v.toString());
+                values << (v.isNull()                         ? QString()
+                              : v.typeId() == QMetaType::Double ? QString::number(core::round2(v.toDouble()))
+                                                                : v.toString());
             }
             out << values.join(u' ');
         }
