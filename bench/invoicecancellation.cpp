@@ -4,7 +4,6 @@
 // the invoice marked and the day's takings posted again, in one
 // transaction, beside the raw statements that do the same straight away.
 
-#include "openedcompany.h"
 #include "wholesaleinvoice.h"
 
 #include "db/database.h"
@@ -20,28 +19,19 @@ namespace invoicecancellation {
 namespace {
 
 constexpr int invoiceCode = 906;
-constexpr int invoiceLines = 500;
 
 void CancelAnInvoice(benchmark::State &state)
 {
-    bench::OpenedCompany opened(state);
-    db::Database &db = opened.db;
-    bench::Raw &raw = opened.raw;
-    sales::SalesStockPosting posting = bench::wholesaleInvoice(db, invoiceCode);
-    const QList<std::pair<qint64, qint64>> lots = bench::spreadLots(opened.size, invoiceLines);
-    int broj = 6000;
-    bench::compare(
-        state,
-        [&](bench::Untimed &untimed) {
-            posting.broj = ++broj;
-            untimed([&] { bench::postWholesaleInvoice(db, posting, lots); });
+    bench::compareUndoingAnInvoice(
+        state, invoiceCode, 6001,
+        [](db::Database &db, int broj) {
             sales::InvoiceCancellation c;
-            c.racun = { 1, 2, 2026, posting.broj, 0 };
+            c.racun = { 1, 2, 2026, broj, 0 };
             c.datumStorna = QDate(2026, 3, 11);
             c.formatBrojeva = QStringLiteral("#,##0.00");
             sales::StornirajRacun(db, c);
         },
-        [&] {
+        [](bench::Raw &raw, const QList<std::pair<qint64, qint64>> &lots) {
             raw.run(QStringLiteral("BEGIN IMMEDIATE"));
             raw.run(QStringLiteral("SELECT DATUM, STORNO FROM RACUNI WHERE SKLADISTE = 1 AND IRA = 2 AND GODINA = 2026 "
                                    "AND \"BROJ RACUNA\" = 1"));

@@ -5,7 +5,6 @@
 // posted again, in one transaction, beside the raw SQLite statements that
 // do the same straight away.
 
-#include "openedcompany.h"
 #include "wholesaleinvoice.h"
 
 #include "db/database.h"
@@ -22,29 +21,19 @@ namespace invoicedeletion {
 namespace {
 
 constexpr int invoiceCode = 905;
-constexpr int invoiceLines = 500;
 
 void DeleteAnInvoice(benchmark::State &state)
 {
-    bench::OpenedCompany opened(state);
-    db::Database &db = opened.db;
-    bench::Raw &raw = opened.raw;
-    sales::SalesStockPosting posting = bench::wholesaleInvoice(db, invoiceCode);
-
-    const QList<std::pair<qint64, qint64>> lots = bench::spreadLots(opened.size, invoiceLines);
-    int broj = 5000;
-    bench::compare(
-        state,
-        [&](bench::Untimed &untimed) {
-            posting.broj = ++broj;
-            untimed([&] { bench::postWholesaleInvoice(db, posting, lots); });
+    bench::compareUndoingAnInvoice(
+        state, invoiceCode, 5001,
+        [](db::Database &db, int broj) {
             sales::InvoiceDeletion deletion;
-            deletion.racun = { 1, 2, 2026, posting.broj, 0 };
+            deletion.racun = { 1, 2, 2026, broj, 0 };
             deletion.ask = [](const QString &) { return true; };
             deletion.formatBrojeva = QStringLiteral("#,##0.00");
             sales::ObrisiProknjizeniRacun(db, deletion);
         },
-        [&] {
+        [](bench::Raw &raw, const QList<std::pair<qint64, qint64>> &lots) {
             raw.run(QStringLiteral("BEGIN IMMEDIATE"));
             raw.run(QStringLiteral("SELECT STORNO, SKIDA, RBR_TK, IZMJENA_CIJENA, DATUM FROM RACUNI WHERE SKLADISTE = 1 "
                                    "AND IRA = 2 AND GODINA = 2026 AND \"BROJ RACUNA\" = 1"));

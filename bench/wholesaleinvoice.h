@@ -1,6 +1,8 @@
 #pragma once
 
 #include "company.h"
+#include "measure.h"
+#include "openedcompany.h"
 
 #include "db/database.h"
 #include "db/transaction.h"
@@ -69,6 +71,49 @@ inline void postWholesaleInvoice(
                            "RBR_TK, IZMJENA_CIJENA) VALUES (1, 2, 2026, ?, -1, '2026-03-10', ?, ?)"),
         { posting.broj, d.rbrTk, d.brojIzmjeneCijena });
     transaction.commit();
+}
+
+// Invoices of the same lots posted one after another outside the timing,
+// each under the next number, for a benchmark that undoes them.
+class PostedInvoices
+{
+public:
+    PostedInvoices(db::Database &db, const Size &size, int multiuser, int lines, int firstNumber)
+        : m_db(db)
+        , m_posting(wholesaleInvoice(db, multiuser))
+        , m_lots(spreadLots(size, lines))
+    {
+        m_posting.broj = firstNumber - 1;
+    }
+
+    // Returns the invoice's number.
+    int postNext(Untimed &untimed)
+    {
+        ++m_posting.broj;
+        untimed([&] { postWholesaleInvoice(m_db, m_posting, m_lots); });
+        return m_posting.broj;
+    }
+
+    const QList<std::pair<qint64, qint64>> &lots() const { return m_lots; }
+
+private:
+    db::Database &m_db;
+    sales::SalesStockPosting m_posting;
+    QList<std::pair<qint64, qint64>> m_lots;
+};
+
+// Undoing a posted invoice of 500 lines on the company the benchmark's
+// arguments name: `undo` takes the program's connection and the number of
+// an invoice posted for it outside the timing, `rawWork` the raw
+// connection and the invoice's lots.
+template<typename Undo, typename RawWork>
+void compareUndoingAnInvoice(benchmark::State &state, int multiuser, int firstNumber, Undo undo, RawWork rawWork)
+{
+    OpenedCompany opened(state);
+    PostedInvoices invoices(opened.db, opened.size, multiuser, 500, firstNumber);
+    compare(
+        state, [&](Untimed &untimed) { undo(opened.db, invoices.postNext(untimed)); },
+        [&] { rawWork(opened.raw, invoices.lots()); });
 }
 
 } // namespace velto::bench

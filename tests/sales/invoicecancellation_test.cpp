@@ -12,6 +12,7 @@
 #include "support/refusedwrites.h"
 #include "support/shopcompany.h"
 #include "support/stockpostings.h"
+#include "soldgoods.h"
 
 #include <QInputDialog>
 #include <QLineEdit>
@@ -35,10 +36,10 @@ using shopcompany::store;
 using shopcompany::wholesaleBook;
 using shopcompany::year;
 
-const QDate noteDay(2026, 12, 1);
-const QDate saleDay(2026, 12, 17);
+using soldgoods::format;
+using soldgoods::noteDay;
+using soldgoods::saleDay;
 const QDate stornoDay(2026, 12, 19);
-const QString format = QStringLiteral("#,##0.00");
 const int maestro = 1;
 
 // A company marked "R-2" whose store received 10 Čokolada at purchase 6 and
@@ -65,9 +66,7 @@ protected:
     // customer, under the retail condition.
     int sell(double kolicina, double cijena, double rabat = 0, int ira = wholesaleBook)
     {
-        test::SalesSale sale(db(), { core::SalesDocument::Racun, store, year, store, ira, saleDay, GetParam() });
-        sale.enter({ cokolada, lot, kolicina, 6, cijena, rabat });
-        const int broj = sale.post();
+        const int broj = soldgoods::sell(db(), GetParam(), cokolada, lot, kolicina, cijena, rabat, ira);
         db().exec(QStringLiteral("UPDATE RACUNI SET \"UVJET PRODAJE\" = 1, \"SIFRA PARTNERA\" = ? WHERE IRA = ? "
                                  "AND \"BROJ RACUNA\" = ?"),
             { made.dobavljac, ira, broj });
@@ -143,16 +142,7 @@ protected:
         sales::StornirajRacun(db(), cancellation(broj, datum, ira));
     }
 
-    double onLot(int artikal) { return quantity("KOLICINA", artikal); }
-    double quantity(const char *column, int artikal)
-    {
-        return db()
-            .scalar(QStringLiteral("SELECT %1 FROM NABAVE WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = ? "
-                                   "AND SIFRA_ARTIKLA = ?")
-                        .arg(QLatin1String(column)),
-                { store, year, lot, artikal })
-            .toDouble();
-    }
+    double onLot(int artikal) { return soldgoods::onLot(db(), "KOLICINA", lot, artikal); }
 
     // Rows of a query, their values joined by blanks, amounts to the cent.
     QStringList rows(const QString &sql)
@@ -500,23 +490,11 @@ TEST_P(InvoiceCancellation, AFailureAtAnyStepLeavesNothingHalfDone)
     const int broj = sell(4, 10, 10);
     pay(broj, QStringLiteral("kartica"), 45, maestro);
     specify(broj, secer, 1);
-    const QStringList before = everything();
-    const struct
-    {
-        const char *event;
-        const char *table;
-    } steps[] = { { "UPDATE", "NABAVE" }, { "INSERT", "TRGOVACKA_KNJIGA_VELEPRODAJE" },
-        { "UPDATE", "IZMJENE_CIJENA" }, { "INSERT", "UPLATE" }, { "INSERT", "NAPLATA" }, { "UPDATE", "RACUNI" },
-        { "UPDATE", "SPECIFIKACIJE" }, { "INSERT", "KNJIGA_PRIMITAKA_I_IZDATAKA_UPIS" } };
-    for (const auto &step : steps) {
-        SCOPED_TRACE(step.table);
-        {
-            test::RefusedWrites refused(db(), QString::fromLatin1(step.event), QString::fromLatin1(step.table),
-                QStringLiteral("1 = 1"), QStringLiteral("zaključano"));
-            EXPECT_THROW(cancel(broj), Error);
-        }
-        EXPECT_EQ(everything(), before);
-    }
+    test::expectEachRefusalLeavesAllAsItWas(db(),
+        { { "UPDATE", "NABAVE" }, { "INSERT", "TRGOVACKA_KNJIGA_VELEPRODAJE" }, { "UPDATE", "IZMJENE_CIJENA" },
+            { "INSERT", "UPLATE" }, { "INSERT", "NAPLATA" }, { "UPDATE", "RACUNI" }, { "UPDATE", "SPECIFIKACIJE" },
+            { "INSERT", "KNJIGA_PRIMITAKA_I_IZDATAKA_UPIS" } },
+        [&] { cancel(broj); }, [this] { return everything(); });
     EXPECT_NO_THROW(cancel(broj));
 }
 
