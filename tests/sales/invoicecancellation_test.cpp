@@ -446,6 +446,48 @@ TEST_P(InvoiceCancellation, ASpecificationCancelledBeforeIsPassedOver)
     EXPECT_NO_THROW(stock::ProvjeriSkladisteIKartice(db(), true));
 }
 
+// A specifikacija cancelled by itself: one without lines still has its row
+// negated and is marked; one without a row of the book is marked all the
+// same and adds none; a stock-taking before it refuses nothing; the goods
+// come back summed to ten decimals.
+TEST_P(InvoiceCancellation, ASpecificationIsCancelledWithOrWithoutLinesAndRow)
+{
+    const int broj = sell(1, 10);
+    const int empty = specify(broj, secer, 1);
+    db().exec(QStringLiteral("DELETE FROM STAVKE_SPECIFIKACIJA WHERE BROJ_SPECIFIKACIJE = ?"), { empty });
+    db().exec(QStringLiteral("UPDATE NABAVE SET KOLICINA = KOLICINA + 1, KOLICINA_PRIVREMENO = KOLICINA_PRIVREMENO + 1 "
+                             "WHERE SIFRA_ARTIKLA = ?"),
+        { secer });
+    db().exec(QStringLiteral("UPDATE TRGOVACKA_KNJIGA_VELEPRODAJE SET PRODAJA_VRIJEDNOST = 0, PRODAJA_POREZ = 0, "
+                             "PRODAJA_UKUPNO = 0 WHERE TIP_DOKUMENTA = 'SPECIFIKACIJA'"));
+    stock::PreracunajKnjiguVeleprodaje(db(), store, year);
+    test::StocktakingEntry entry(db(), store, year);
+    for (const auto &[counted, knjizno] : entry.prepare())
+        entry.count(counted, knjizno);
+    entry.post(saleDay);
+    const int rowless = specify(broj, secer, 0.1);
+    db().exec(QStringLiteral("DELETE FROM TRGOVACKA_KNJIGA_VELEPRODAJE WHERE TIP_DOKUMENTA = 'SPECIFIKACIJA' "
+                             "AND BROJ_DOKUMENTA = ?"),
+        { rowless });
+    stock::PreracunajKnjiguVeleprodaje(db(), store, year);
+    db().exec(QStringLiteral("UPDATE NABAVE SET KOLICINA = 0.2 WHERE SIFRA_ARTIKLA = ?"), { secer });
+
+    db::Transaction transaction(db());
+    for (const auto &[spec, rbr] : { std::pair { empty, 40 }, std::pair { rowless, 41 } })
+        EXPECT_TRUE(sales::StornirajVezanuSpecifikaciju(db(), { store, year, spec, stornoDay, rbr, rbr - 30 }).stornirana);
+    transaction.commit();
+
+    EXPECT_EQ(rows(QStringLiteral("SELECT BROJ_SPECIFIKACIJE, STORNO, STORNO_RBR_TK, DATUM_STORNA, "
+                                  "RBR_STORNO_DOKUMENTA FROM SPECIFIKACIJE ORDER BY 1")),
+        (QStringList { QStringLiteral("%1 -1 40 2026-12-19 10").arg(empty),
+            QStringLiteral("%1 -1 41 2026-12-19 11").arg(rowless) }));
+    EXPECT_EQ(rows(QStringLiteral("SELECT RBR, OPIS FROM TRGOVACKA_KNJIGA_VELEPRODAJE WHERE TIP_DOKUMENTA = "
+                                  "'STORNO SPECIFIKACIJE'")),
+        QStringList { QStringLiteral("40 Storno specifikacije %1").arg(empty) });
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT KOLICINA FROM NABAVE WHERE SIFRA_ARTIKLA = ?"), { secer }).toDouble(),
+        0.3);
+}
+
 // One payment of 50 closed this invoice with 20 and another with 30: the
 // counter-payment takes back this invoice's 20 alone, so the other stays
 // paid.
