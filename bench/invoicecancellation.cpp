@@ -37,15 +37,18 @@ void CancelAnInvoice(benchmark::State &state)
                                    "AND \"BROJ RACUNA\" = 1"));
             raw.run(QStringLiteral("SELECT COUNT(*) FROM OTPREMNICE WHERE SKLADISTE_RACUNA = 1 AND IRA_RACUNA = 2 "
                                    "AND GODINA_RACUNA = 2026 AND BROJ_RACUNA = 1"));
-            raw.run(QStringLiteral("SELECT 1 FROM SPECIFIKACIJE WHERE SKLADISTE = 1 AND IRA = 2 AND GODINA_RACUNA = 2026 "
-                                   "AND BROJ_RACUNA = 1"));
-            raw.run(QStringLiteral("SELECT BROJ_PRIMKE, SIFRA, CIJENA_BEZ_RABATA, NABAVNA_CIJENA, KOLICINA FROM "
-                                   "STAVKE_RACUNA WHERE SKLADISTE = 1 AND IRA = 2 AND GODINA = 2026 AND BROJ_RACUNA = 1 "
-                                   "AND TIP_STAVKE = 'ART' ORDER BY RBR_STAVKE"));
+            raw.run(
+                QStringLiteral("SELECT 1 FROM SPECIFIKACIJE WHERE SKLADISTE = 1 AND IRA = 2 AND GODINA_RACUNA = 2026 "
+                               "AND BROJ_RACUNA = 1"));
+            raw.run(
+                QStringLiteral("SELECT BROJ_PRIMKE, SIFRA, CIJENA_BEZ_RABATA, NABAVNA_CIJENA, KOLICINA FROM "
+                               "STAVKE_RACUNA WHERE SKLADISTE = 1 AND IRA = 2 AND GODINA = 2026 AND BROJ_RACUNA = 1 "
+                               "AND TIP_STAVKE = 'ART' ORDER BY RBR_STAVKE"));
             for (const auto &[primka, sifra] : lots) {
                 const QStringList key { QString::number(primka), QString::number(sifra) };
-                raw.run(QStringLiteral("SELECT \"VELEPRODAJNA CIJENA\", \"NABAVNA CIJENA\" FROM NABAVE WHERE SKLADISTE = 1 "
-                                       "AND GODINA = 2026 AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
+                raw.run(
+                    QStringLiteral("SELECT \"VELEPRODAJNA CIJENA\", \"NABAVNA CIJENA\" FROM NABAVE WHERE SKLADISTE = 1 "
+                                   "AND GODINA = 2026 AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
                     key);
                 raw.run(QStringLiteral("UPDATE NABAVE SET KOLICINA = KOLICINA + 0, "
                                        "KOLICINA_PRIVREMENO = KOLICINA_PRIVREMENO + 0 WHERE SKLADISTE = 1 "
@@ -72,4 +75,8 @@ void CancelAnInvoice(benchmark::State &state)
 } // namespace
 } // namespace invoicecancellation
 
-BENCHMARK(invoicecancellation::CancelAnInvoice)->Apply(bench::sizesAndEngines)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(invoicecancellation::CancelAnInvoice)
+    ->Apply(bench::sizesAndEngines)
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();

@@ -106,7 +106,7 @@ private:
 // arguments name: `undo` takes the program's connection and the number of
 // an invoice posted for it outside the timing, `rawWork` the raw
 // connection and the invoice's lots.
-template<typename Undo, typename RawWork>
+template <typename Undo, typename RawWork>
 void compareUndoingAnInvoice(benchmark::State &state, int multiuser, int firstNumber, Undo undo, RawWork rawWork)
 {
     OpenedCompany opened(state);

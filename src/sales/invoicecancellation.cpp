@@ -66,10 +66,11 @@ QList<int> checkAndGiveGoodsBack(db::Database &db, const stock::DocumentLines &r
                                                             "nema istu cijenu na skladištu.")
                                                  .arg(naziv()));
         if (check.refusal == stock::OutgoingRefusal::OtherPrice)
-            throw RefusedInvoiceCancellation(QStringLiteral("Ovaj račun nemožete stornirati jer je artikal '%1' u "
-                                                            "trenutku izrade imao cijenu bez poreza %2 a sada ima "
-                                                            "cijenu %3.")
-                                                 .arg(naziv(), cijenaUOdbijanju(check.cijenaIzlaza), cijenaUOdbijanju(check.cijenaLota)));
+            throw RefusedInvoiceCancellation(
+                QStringLiteral("Ovaj račun nemožete stornirati jer je artikal '%1' u "
+                               "trenutku izrade imao cijenu bez poreza %2 a sada ima "
+                               "cijenu %3.")
+                    .arg(naziv(), cijenaUOdbijanju(check.cijenaIzlaza), cijenaUOdbijanju(check.cijenaLota)));
         if (check.purchasePriceMoved && !recost.contains(l.line.artikal))
             recost << l.line.artikal;
     }
@@ -151,8 +152,8 @@ void reversePayments(db::Database &db, const InvoiceCancellation &c, int partner
 // passed over and takes none.
 QList<int> cancelSpecifications(db::Database &db, const InvoiceCancellation &c, Numbers &n)
 {
-    QSqlQuery q = db.select(
-        QStringLiteral("SELECT BROJ_SPECIFIKACIJE ") + specifikacijeRacuna + QStringLiteral(" ORDER BY BROJ_SPECIFIKACIJE"),
+    QSqlQuery q = db.select(QStringLiteral("SELECT BROJ_SPECIFIKACIJE ") + specifikacijeRacuna
+            + QStringLiteral(" ORDER BY BROJ_SPECIFIKACIJE"),
         kljucRacuna(c.racun));
     QList<int> tied;
     while (q.next())

@@ -31,8 +31,7 @@ public:
     explicit RefusedInvoiceCancellation(QString message, bool alreadyCancelled = false)
         : RefusedCancellation(std::move(message))
         , m_alreadyCancelled(alreadyCancelled)
-    {
-    }
+    { }
 
     bool alreadyCancelled() const { return m_alreadyCancelled; }
 

@@ -98,8 +98,8 @@ void deletePriceChange(db::Database &db, const stock::DocumentLines &r, int broj
 
 void deleteSpecifications(db::Database &db, const stock::DocumentLines &r)
 {
-    QSqlQuery q = db.select(QStringLiteral("SELECT BROJ_SPECIFIKACIJE, RBR_TK, STORNO_RBR_TK ") + specifikacijeRacuna,
-        kljucRacuna(r));
+    QSqlQuery q = db.select(
+        QStringLiteral("SELECT BROJ_SPECIFIKACIJE, RBR_TK, STORNO_RBR_TK ") + specifikacijeRacuna, kljucRacuna(r));
     QList<QVariantList> tied;
     while (q.next())
         tied << QVariantList { q.value(0), q.value(1), q.value(2) };
@@ -135,9 +135,10 @@ QList<int> giveGoodsBack(db::Database &db, const stock::DocumentLines &r, const 
                                                         "više nema cijenu po kojoj je prodan.")
                                              .arg(naziv()));
         case stock::OutgoingRefusal::OtherPrice:
-            throw RefusedInvoiceDeletion(QStringLiteral("Ovaj račun nemožete izbrisati jer je artikal '%1' u trenutku "
-                                                        "izrade imao cijenu bez poreza %2 a sada ima cijenu %3.")
-                                             .arg(naziv(), cijenaUOdbijanju(check.cijenaIzlaza), cijenaUOdbijanju(check.cijenaLota)));
+            throw RefusedInvoiceDeletion(
+                QStringLiteral("Ovaj račun nemožete izbrisati jer je artikal '%1' u trenutku "
+                               "izrade imao cijenu bez poreza %2 a sada ima cijenu %3.")
+                    .arg(naziv(), cijenaUOdbijanju(check.cijenaIzlaza), cijenaUOdbijanju(check.cijenaLota)));
         }
         if (check.purchasePriceMoved && !recost.contains(l.line.artikal))
             recost << l.line.artikal;
@@ -171,7 +172,8 @@ bool ObrisiProknjizeniRacun(db::Database &db, const InvoiceDeletion &deletion)
 
     const QString linkedNotes = QStringLiteral("WHERE SKLADISTE_RACUNA = ? AND IRA_RACUNA = ? AND GODINA_RACUNA = ? "
                                                "AND BROJ_RACUNA = ?");
-    const int notes = db.scalar(QStringLiteral("SELECT COUNT(*) FROM OTPREMNICE ") + linkedNotes, kljucRacuna(r)).toInt();
+    const int notes
+        = db.scalar(QStringLiteral("SELECT COUNT(*) FROM OTPREMNICE ") + linkedNotes, kljucRacuna(r)).toInt();
     if (notes > 0) {
         if (!deletion.ask(QStringLiteral("Na ovaj račun su vezane (%1) otpremnice. Želite li ga obrisati?").arg(notes)))
             return false;

@@ -34,7 +34,8 @@ QList<SpecificationLine> linesOf(db::Database &db, const SpecificationCancellati
         specificationKey(c));
     QList<SpecificationLine> lines;
     while (q.next())
-        lines << SpecificationLine { { q.value(0).toInt(), q.value(1).toInt(), q.value(2).toDouble(), q.value(3).toDouble() },
+        lines << SpecificationLine { { q.value(0).toInt(), q.value(1).toInt(), q.value(2).toDouble(),
+                                         q.value(3).toDouble() },
             q.value(4).toDouble() };
     return lines;
 }

@@ -4,15 +4,15 @@
 #include "db/values.h"
 #include "sales/invoicecancellation.h"
 #include "sales/invoicecancellationflow.h"
+#include "soldgoods.h"
 #include "state/programstate.h"
-#include "support/gui.h"
 #include "stock/engine/stocklots.h"
 #include "stock/engine/tradebook.h"
+#include "support/gui.h"
 #include "support/receivingnotes.h"
 #include "support/refusedwrites.h"
 #include "support/shopcompany.h"
 #include "support/stockpostings.h"
-#include "soldgoods.h"
 
 #include <QInputDialog>
 #include <QLineEdit>
@@ -74,8 +74,8 @@ protected:
     }
 
     // A payment on the sale's day of which `iznos` closes the invoice.
-    qint64 pay(int broj, const QString &tip, double iznos, QVariant kartica = {}, double uplaceno = 0,
-        int ira = wholesaleBook)
+    qint64 pay(
+        int broj, const QString &tip, double iznos, QVariant kartica = {}, double uplaceno = 0, int ira = wholesaleBook)
     {
         const qint64 uplata = db().insert(QStringLiteral("INSERT INTO UPLATE (Skladiste, Godina, Partner, Tip, Datum, "
                                                          "Iznos, \"Tip kartice\") VALUES (?, ?, ?, ?, ?, ?, ?)"),
@@ -84,8 +84,8 @@ protected:
         return uplata;
     }
 
-    void closeBy(qint64 uplata, int broj, const QString &tip, double iznos, QVariant kartica = {},
-        int ira = wholesaleBook)
+    void closeBy(
+        qint64 uplata, int broj, const QString &tip, double iznos, QVariant kartica = {}, int ira = wholesaleBook)
     {
         db().exec(QStringLiteral("INSERT INTO NAPLATA (\"Skladište\", IRA, Godina, \"Broj računa\", Tip, Datum, "
                                  "Iznos, \"Tip kartice\", \"Sifra uplate\") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
@@ -153,9 +153,9 @@ protected:
             QStringList values;
             for (int i = 0; i < q.record().count(); ++i) {
                 const QVariant v = q.value(i);
-                values << (v.isNull()                         ? QString()
-                              : v.typeId() == QMetaType::Double ? QString::number(core::round2(v.toDouble()))
-                                                                : v.toString());
+                values << (v.isNull()                     ? QString()
+                        : v.typeId() == QMetaType::Double ? QString::number(core::round2(v.toDouble()))
+                                                          : v.toString());
             }
             out << values.join(u' ');
         }
@@ -219,11 +219,13 @@ TEST_P(InvoiceCancellation, ACashAndCardInvoiceWithItsPriceChangeAndSpecificatio
         << book().join(u'\n').toStdString();
     EXPECT_EQ(rows(QStringLiteral("SELECT OPIS FROM TRGOVACKA_KNJIGA_VELEPRODAJE WHERE RBR > 5 ORDER BY RBR")),
         (QStringList { QStringLiteral("Storno izmjene cijena 1"), QStringLiteral("Storno računa %1").arg(broj),
-            QStringLiteral("Storno specifikacije %1").arg(prva), QStringLiteral("Storno specifikacije %1").arg(druga) }));
+            QStringLiteral("Storno specifikacije %1").arg(prva),
+            QStringLiteral("Storno specifikacije %1").arg(druga) }));
     const QString marks = QStringLiteral(", STORNO, STORNO_RBR_TK, DATUM_STORNA, RBR_STORNO_DOKUMENTA FROM ");
-    EXPECT_EQ(rows(QStringLiteral("SELECT 'izmjena'") + marks + QStringLiteral("IZMJENE_CIJENA UNION ALL SELECT 'račun'")
-                  + marks + QStringLiteral("RACUNI UNION ALL SELECT 'specifikacija'") + marks
-                  + QStringLiteral("SPECIFIKACIJE ORDER BY 3")),
+    EXPECT_EQ(
+        rows(QStringLiteral("SELECT 'izmjena'") + marks + QStringLiteral("IZMJENE_CIJENA UNION ALL SELECT 'račun'")
+            + marks + QStringLiteral("RACUNI UNION ALL SELECT 'specifikacija'") + marks
+            + QStringLiteral("SPECIFIKACIJE ORDER BY 3")),
         (QStringList { QStringLiteral("izmjena -1 6 2026-12-19 1"), QStringLiteral("račun -1 7 2026-12-19 2"),
             QStringLiteral("specifikacija -1 8 2026-12-19 3"), QStringLiteral("specifikacija -1 9 2026-12-19 4") }));
     EXPECT_EQ(rows(QStringLiteral("SELECT Partner, Tip, Datum, Opis, 1.0 * Iznos, \"Tip kartice\" FROM UPLATE "
@@ -233,7 +235,8 @@ TEST_P(InvoiceCancellation, ACashAndCardInvoiceWithItsPriceChangeAndSpecificatio
             QStringLiteral("%1 gotovina 2026-12-19 Storno -20 ").arg(made.dobavljac),
             QStringLiteral("%1 kartica 2026-12-19 Storno -25 1").arg(made.dobavljac) }));
     EXPECT_EQ(rows(QStringLiteral("SELECT N.IRA, N.\"Broj računa\", N.Tip, N.Datum, N.\"Opis dokumenta\", "
-                                  "1.0 * N.Iznos, N.\"Tip kartice\", CASE WHEN U.Iznos = N.Iznos THEN 1 ELSE 0 END FROM NAPLATA N JOIN UPLATE U "
+                                  "1.0 * N.Iznos, N.\"Tip kartice\", CASE WHEN U.Iznos = N.Iznos THEN 1 ELSE 0 END "
+                                  "FROM NAPLATA N JOIN UPLATE U "
                                   "ON U.Sifra = N.\"Sifra uplate\" WHERE N.Datum = '2026-12-19' ORDER BY U.Sifra")),
         (QStringList { QStringLiteral("%1 %2 gotovina 2026-12-19 Storno -20  1").arg(ira).arg(broj),
             QStringLiteral("%1 %2 kartica 2026-12-19 Storno -25 1 1").arg(ira).arg(broj) }));
@@ -416,7 +419,8 @@ TEST_P(InvoiceCancellation, WhatDoesNotRefuse)
     EXPECT_DOUBLE_EQ(onLot(cokolada), 10);
 
     const int ofNothing = sell(1, 10);
-    db().exec(QStringLiteral("UPDATE STAVKE_RACUNA SET SIFRA = 999, KOLICINA = 0 WHERE BROJ_RACUNA = ?"), { ofNothing });
+    db().exec(
+        QStringLiteral("UPDATE STAVKE_RACUNA SET SIFRA = 999, KOLICINA = 0 WHERE BROJ_RACUNA = ?"), { ofNothing });
     db().exec(QStringLiteral("UPDATE NABAVE SET KOLICINA = KOLICINA + 1 WHERE SIFRA_ARTIKLA = ?"), { cokolada });
     EXPECT_NO_THROW(cancel(ofNothing));
 }
@@ -439,7 +443,8 @@ TEST_P(InvoiceCancellation, ASpecificationCancelledBeforeIsPassedOver)
     EXPECT_DOUBLE_EQ(onLot(secer), 20);
     EXPECT_EQ(rows(QStringLiteral("SELECT BROJ_SPECIFIKACIJE, STORNO_RBR_TK, DATUM_STORNA, RBR_STORNO_DOKUMENTA FROM "
                                   "SPECIFIKACIJE ORDER BY 1")),
-        (QStringList { QStringLiteral("%1 5 2026-12-17 1").arg(prva), QStringLiteral("%1 7 2026-12-19 3").arg(druga) }));
+        (QStringList {
+            QStringLiteral("%1 5 2026-12-17 1").arg(prva), QStringLiteral("%1 7 2026-12-19 3").arg(druga) }));
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM TRGOVACKA_KNJIGA_VELEPRODAJE WHERE TIP_DOKUMENTA = "
                                     "'STORNO SPECIFIKACIJE'")),
         2);
@@ -474,7 +479,8 @@ TEST_P(InvoiceCancellation, ASpecificationIsCancelledWithOrWithoutLinesAndRow)
 
     db::Transaction transaction(db());
     for (const auto &[spec, rbr] : { std::pair { empty, 40 }, std::pair { rowless, 41 } })
-        EXPECT_TRUE(sales::StornirajVezanuSpecifikaciju(db(), { store, year, spec, stornoDay, rbr, rbr - 30 }).stornirana);
+        EXPECT_TRUE(
+            sales::StornirajVezanuSpecifikaciju(db(), { store, year, spec, stornoDay, rbr, rbr - 30 }).stornirana);
     transaction.commit();
 
     EXPECT_EQ(rows(QStringLiteral("SELECT BROJ_SPECIFIKACIJE, STORNO, STORNO_RBR_TK, DATUM_STORNA, "
@@ -484,8 +490,8 @@ TEST_P(InvoiceCancellation, ASpecificationIsCancelledWithOrWithoutLinesAndRow)
     EXPECT_EQ(rows(QStringLiteral("SELECT RBR, OPIS FROM TRGOVACKA_KNJIGA_VELEPRODAJE WHERE TIP_DOKUMENTA = "
                                   "'STORNO SPECIFIKACIJE'")),
         QStringList { QStringLiteral("40 Storno specifikacije %1").arg(empty) });
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT KOLICINA FROM NABAVE WHERE SIFRA_ARTIKLA = ?"), { secer }).toDouble(),
-        0.3);
+    EXPECT_EQ(
+        db().scalar(QStringLiteral("SELECT KOLICINA FROM NABAVE WHERE SIFRA_ARTIKLA = ?"), { secer }).toDouble(), 0.3);
 }
 
 // One payment of 50 closed this invoice with 20 and another with 30: the
@@ -532,7 +538,8 @@ TEST_P(InvoiceCancellation, AFailureAtAnyStepLeavesNothingHalfDone)
     const int broj = sell(4, 10, 10);
     pay(broj, QStringLiteral("kartica"), 45, maestro);
     specify(broj, secer, 1);
-    test::expectEachRefusalLeavesAllAsItWas(db(),
+    test::expectEachRefusalLeavesAllAsItWas(
+        db(),
         { { "UPDATE", "NABAVE" }, { "INSERT", "TRGOVACKA_KNJIGA_VELEPRODAJE" }, { "UPDATE", "IZMJENE_CIJENA" },
             { "INSERT", "UPLATE" }, { "INSERT", "NAPLATA" }, { "UPDATE", "RACUNI" }, { "UPDATE", "SPECIFIKACIJE" },
             { "INSERT", "KNJIGA_PRIMITAKA_I_IZDATAKA_UPIS" } },
@@ -655,8 +662,8 @@ TEST_P(InvoiceCancellation, IsCancelledByKeysOnATypedDate)
     EXPECT_TRUE(outcome.cancelled);
     EXPECT_FALSE(outcome.disableButtons);
     EXPECT_EQ(keys.offered, QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
-    EXPECT_EQ(keys.told,
-        (QStringList { QStringLiteral("Želite li stornirati račun!"), sales::tiedSpecificationsQuestion }));
+    EXPECT_EQ(
+        keys.told, (QStringList { QStringLiteral("Želite li stornirati račun!"), sales::tiedSpecificationsQuestion }));
     EXPECT_EQ(test::tableDump(db(), { QStringLiteral("NABAVE") }), lotsBefore);
     EXPECT_EQ(rows(QStringLiteral("SELECT STORNO, STORNO_RBR_TK, DATUM_STORNA, RBR_STORNO_DOKUMENTA FROM RACUNI")),
         QStringList { QStringLiteral("-1 7 2026-12-19 2") });
@@ -680,8 +687,7 @@ TEST_P(InvoiceCancellation, EveryAnswerAndRefusalByKeysLeavesEverythingAsItWas)
         QStringList told;
         bool disable = false;
     } cases[] = {
-        { "No to the confirmation", [this] { return sell(1, 10); }, { { QStringLiteral("Ne") }, {} },
-            { confirm } },
+        { "No to the confirmation", [this] { return sell(1, 10); }, { { QStringLiteral("Ne") }, {} }, { confirm } },
         { "the prompt left by Esc", [this] { return sell(1, 10); }, { {}, {} }, { confirm, wrongDate } },
         { "no date typed", [this] { return sell(1, 10); }, { {}, QStringLiteral("32.12.2026") },
             { confirm, wrongDate } },
@@ -713,7 +719,8 @@ TEST_P(InvoiceCancellation, EveryAnswerAndRefusalByKeysLeavesEverythingAsItWas)
             { confirm, sales::tiedSpecificationsQuestion,
                 QStringLiteral("Vezanu specifikaciju nemožete stornirati jer su na artiklima iz specifikacije "
                                "nakon njenog izdavanja rađene izmjene cijena."),
-                sales::specificationCancellationStep, QStringLiteral("Neuspjela transakcija - promjene su vraćene na staro") } },
+                sales::specificationCancellationStep,
+                QStringLiteral("Neuspjela transakcija - promjene su vraćene na staro") } },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,6 +1,7 @@
 #include "core/cashtakings.h"
 #include "db/values.h"
 #include "sales/invoicedeletion.h"
+#include "soldgoods.h"
 #include "stock/engine/outgoingline.h"
 #include "stock/engine/stocklots.h"
 #include "stock/engine/tradebook.h"
@@ -8,7 +9,6 @@
 #include "support/refusedwrites.h"
 #include "support/shopcompany.h"
 #include "support/stockpostings.h"
-#include "soldgoods.h"
 
 #include <QSqlQuery>
 

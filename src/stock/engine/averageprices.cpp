@@ -57,18 +57,20 @@ RepricingStatement movementsStatement(int skladiste, int godina, int sifraArtikl
 // the document they had left on.
 RepricingStatement returnsStatement(int skladiste, int godina, int sifraArtikla)
 {
-    return { QStringLiteral(
-                 "SELECT h.STORNO_RBR_TK, h.RBR_TK, SUM(l.KOLICINA) FROM STAVKE_RACUNA l JOIN RACUNI h "
-                 "ON h.SKLADISTE = l.SKLADISTE AND h.IRA = l.IRA AND h.GODINA = l.GODINA "
-                 "AND h.\"BROJ RACUNA\" = l.BROJ_RACUNA "
-                 "WHERE l.SKLADISTE = ? AND l.GODINA = ? AND l.SIFRA = ? AND l.BROJ_PRIMKE = 0 AND l.TIP_STAVKE = 'ART' "
-                 "AND h.STORNO <> 0 AND h.SKIDA <> 0 GROUP BY h.STORNO_RBR_TK, h.RBR_TK "
-                 "UNION ALL SELECT h.STORNO_RBR_TK, h.RBR_TK, SUM(l.KOLICINA) FROM STAVKE_SPECIFIKACIJA l "
-                 "JOIN SPECIFIKACIJE h ON h.SKLADISTE = l.SKLADISTE AND h.GODINA = l.GODINA "
-                 "AND h.BROJ_SPECIFIKACIJE = l.BROJ_SPECIFIKACIJE "
-                 "WHERE l.SKLADISTE = ? AND l.GODINA = ? AND l.SIFRA_ARTIKLA = ? AND l.BROJ_PRIMKE = 0 "
-                 "AND h.STORNO <> 0 GROUP BY h.STORNO_RBR_TK, h.RBR_TK"),
-        { skladiste, godina, sifraArtikla, skladiste, godina, sifraArtikla } };
+    return {
+        QStringLiteral(
+            "SELECT h.STORNO_RBR_TK, h.RBR_TK, SUM(l.KOLICINA) FROM STAVKE_RACUNA l JOIN RACUNI h "
+            "ON h.SKLADISTE = l.SKLADISTE AND h.IRA = l.IRA AND h.GODINA = l.GODINA "
+            "AND h.\"BROJ RACUNA\" = l.BROJ_RACUNA "
+            "WHERE l.SKLADISTE = ? AND l.GODINA = ? AND l.SIFRA = ? AND l.BROJ_PRIMKE = 0 AND l.TIP_STAVKE = 'ART' "
+            "AND h.STORNO <> 0 AND h.SKIDA <> 0 GROUP BY h.STORNO_RBR_TK, h.RBR_TK "
+            "UNION ALL SELECT h.STORNO_RBR_TK, h.RBR_TK, SUM(l.KOLICINA) FROM STAVKE_SPECIFIKACIJA l "
+            "JOIN SPECIFIKACIJE h ON h.SKLADISTE = l.SKLADISTE AND h.GODINA = l.GODINA "
+            "AND h.BROJ_SPECIFIKACIJE = l.BROJ_SPECIFIKACIJE "
+            "WHERE l.SKLADISTE = ? AND l.GODINA = ? AND l.SIFRA_ARTIKLA = ? AND l.BROJ_PRIMKE = 0 "
+            "AND h.STORNO <> 0 GROUP BY h.STORNO_RBR_TK, h.RBR_TK"),
+        { skladiste, godina, sifraArtikla, skladiste, godina, sifraArtikla }
+    };
 }
 
 // The selling prices that price changes gave the article's lot 0, by
@@ -213,8 +215,8 @@ void PreracunajCijeneArtikla(
         arrivals.append({ &r, nullptr });
     for (const Return &back : returns)
         arrivals.append({ nullptr, &back });
-    std::stable_sort(arrivals.begin(), arrivals.end(),
-        [](const Arrival &a, const Arrival &b) { return a.rbr() < b.rbr(); });
+    std::stable_sort(
+        arrivals.begin(), arrivals.end(), [](const Arrival &a, const Arrival &b) { return a.rbr() < b.rbr(); });
 
     double stock = 0;
     double nabavna = receipts.first().nabavnaCijena;

@@ -105,12 +105,13 @@ int appendWholesaleRow(db::Database &db, const TradeBookRow &row)
 bool upisiProtuRedKnjige(db::Database &db, int skladiste, int godina, const QString &tipDokumenta, int brojDokumenta,
     int rbr, const QString &stornoTip, const QString &opis, const QDate &datum)
 {
-    QSqlQuery found = db.select(QStringLiteral("SELECT COALESCE(NABAVA_VRIJEDNOST, 0), COALESCE(PRODAJA_VRIJEDNOST, 0), "
-                                               "COALESCE(PRODAJA_POREZ, 0), COALESCE(PRODAJA_UKUPNO, 0) "
-                                               "FROM TRGOVACKA_KNJIGA_VELEPRODAJE WHERE SKLADISTE = ? "
-                                               "AND TIP_DOKUMENTA = ? AND GODINA = ? AND BROJ_DOKUMENTA = ? "
-                                               "ORDER BY RBR LIMIT 1"),
-        { skladiste, tipDokumenta, godina, brojDokumenta });
+    QSqlQuery found
+        = db.select(QStringLiteral("SELECT COALESCE(NABAVA_VRIJEDNOST, 0), COALESCE(PRODAJA_VRIJEDNOST, 0), "
+                                   "COALESCE(PRODAJA_POREZ, 0), COALESCE(PRODAJA_UKUPNO, 0) "
+                                   "FROM TRGOVACKA_KNJIGA_VELEPRODAJE WHERE SKLADISTE = ? "
+                                   "AND TIP_DOKUMENTA = ? AND GODINA = ? AND BROJ_DOKUMENTA = ? "
+                                   "ORDER BY RBR LIMIT 1"),
+            { skladiste, tipDokumenta, godina, brojDokumenta });
     if (!found.next())
         return false;
     const TradeBookRow row { skladiste, godina, stornoTip, brojDokumenta, datum, opis + QString::number(brojDokumenta),
