@@ -25,6 +25,21 @@ QList<InvoiceArticleLine> artikliRacuna(db::Database &db, const stock::DocumentL
     return lines;
 }
 
+QList<core::HeldLot> lotiCekajucegRacuna(db::Database &db, const stock::DocumentLines &racun)
+{
+    QSqlQuery q = db.select(QStringLiteral("SELECT DISTINCT BROJ_PRIMKE, SIFRA FROM STAVKE_RACUNA WHERE SKLADISTE = ? "
+                                           "AND IRA = ? AND GODINA = ? AND BROJ_RACUNA = ? AND TIP_STAVKE = 'ART'"),
+        kljucRacuna(racun));
+    QList<QPair<int, int>> lines;
+    while (q.next())
+        lines << qMakePair(q.value(0).toInt(), q.value(1).toInt());
+    q.finish();
+    QList<core::HeldLot> lots;
+    for (const auto &[brojPrimke, artikal] : lines)
+        lots << core::lotsALineMayHold(db, racun.skladiste, racun.godina, brojPrimke, artikal);
+    return lots;
+}
+
 QString cijenaUOdbijanju(double value)
 {
     return QString::number(value, 'g', 15);

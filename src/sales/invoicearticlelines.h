@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/freequantities.h"
 #include "stock/engine/outgoingline.h"
 #include "stock/engine/salesline.h"
 
@@ -31,6 +32,10 @@ struct InvoiceArticleLine
 
 // In the order they were entered.
 QList<InvoiceArticleLine> artikliRacuna(db::Database &db, const stock::DocumentLines &racun);
+
+// The lots a till receipt waiting for the day's deduction holds by its
+// article lines.
+QList<core::HeldLot> lotiCekajucegRacuna(db::Database &db, const stock::DocumentLines &racun);
 
 // A price as the refusals write it: a plain decimal number.
 QString cijenaUOdbijanju(double value);

@@ -1,6 +1,7 @@
 #include "sales/invoicecancellation.h"
 
 #include "core/cashtakings.h"
+#include "core/freequantities.h"
 #include "core/money.h"
 #include "core/numbering.h"
 #include "db/database.h"
@@ -26,6 +27,7 @@ const QString racuniKey = QStringLiteral("SKLADISTE = ? AND IRA = ? AND GODINA =
 struct CancelledHeader
 {
     bool tookGoods = false;
+    bool awaitsDeduction = false; // a till receipt whose goods still hold their lots
     int rbrTk = 0;
     int izmjenaCijena = 0;
     int partner = 0;
@@ -39,8 +41,8 @@ CancelledHeader cancelledHeader(db::Database &db, const stock::DocumentLines &r)
         kljucRacuna(r));
     q.next();
     // A till receipt whose goods wait for the day's deduction took none.
-    return { db::isYes(q.value(0)) && !db::isYes(q.value(1)), q.value(2).toInt(), q.value(3).toInt(),
-        q.value(4).toInt() };
+    const bool deferred = db::isYes(q.value(1));
+    return { db::isYes(q.value(0)) && !deferred, deferred, q.value(2).toInt(), q.value(3).toInt(), q.value(4).toInt() };
 }
 
 // Every line passes before any goods come back. Returns the articles to
@@ -229,6 +231,13 @@ void StornirajRacun(db::Database &db, const InvoiceCancellation &c)
     stock::PreracunajKnjiguVeleprodaje(db, r.skladiste, r.godina);
     reversePayments(db, c, h.partner);
     markCancelled(db, QStringLiteral("RACUNI"), racuniKey, kljucRacuna(r), n, c.datumStorna);
+    // A receipt still waiting for the day's deduction took nothing: it
+    // waits no more, and what it held is free again.
+    if (h.awaitsDeduction) {
+        const QList<core::HeldLot> held = lotiCekajucegRacuna(db, r);
+        db.exec(QStringLiteral("UPDATE RACUNI SET NAKNADNO_SKIDANJE = 0 WHERE ") + racuniKey, kljucRacuna(r));
+        core::resetFreeQuantities(db, held);
+    }
     for (int artikal : cancelSpecifications(db, c, n))
         if (!recost.contains(artikal))
             recost << artikal;

@@ -48,22 +48,6 @@ std::optional<Header> header(db::Database &db, const stock::DocumentLines &r)
         q.value(4).toInt(), q.value(5).toInt(), db::dateFromIso(q.value(6)) };
 }
 
-// The lots a waiting receipt's article lines may hold.
-QList<core::HeldLot> lotsHeldByTheLines(db::Database &db, const stock::DocumentLines &r)
-{
-    QSqlQuery q = db.select(QStringLiteral("SELECT DISTINCT BROJ_PRIMKE, SIFRA FROM STAVKE_RACUNA WHERE SKLADISTE = ? "
-                                           "AND IRA = ? AND GODINA = ? AND BROJ_RACUNA = ? AND TIP_STAVKE = 'ART'"),
-        kljucRacuna(r));
-    QList<QPair<int, int>> lines;
-    while (q.next())
-        lines << qMakePair(q.value(0).toInt(), q.value(1).toInt());
-    q.finish();
-    QList<core::HeldLot> lots;
-    for (const auto &[brojPrimke, artikal] : lines)
-        lots << core::lotsALineMayHold(db, r.skladiste, r.godina, brojPrimke, artikal);
-    return lots;
-}
-
 // A trade-book row by its number; 0 names none.
 void deleteBookRow(db::Database &db, int skladiste, int godina, int rbr)
 {
@@ -184,7 +168,7 @@ bool ObrisiProknjizeniRacun(db::Database &db, const InvoiceDeletion &deletion)
     }
 
     QList<int> recost;
-    const QList<core::HeldLot> held = h->awaitsDeduction ? lotsHeldByTheLines(db, r) : QList<core::HeldLot>();
+    const QList<core::HeldLot> held = h->awaitsDeduction ? lotiCekajucegRacuna(db, r) : QList<core::HeldLot>();
     if (h->storno) {
         deleteBookRow(db, r.skladiste, r.godina, h->rbrTk);
         deleteBookRow(db, r.skladiste, r.godina, h->stornoRbrTk);

@@ -909,8 +909,12 @@ public:
         QSqlQuery q = db().exec(deliveryNote
                 ? QStringLiteral("SELECT 0, BROJ_OTPREMNICE, SIFRA, BROJ_PRIMKE FROM STAVKE_OTPREMNICA WHERE SKLADISTE = ? "
                                  "AND GODINA = ? AND TIP_STAVKE = 'ART' ORDER BY BROJ_OTPREMNICE, RBR_STAVKE")
-                : QStringLiteral("SELECT IRA, BROJ_RACUNA, SIFRA, BROJ_PRIMKE FROM STAVKE_RACUNA WHERE SKLADISTE = ? "
-                                 "AND GODINA = ? AND TIP_STAVKE = 'ART' ORDER BY IRA, BROJ_RACUNA, RBR_STAVKE"),
+                // A cancelled invoice opens for correction with its editing
+                // buttons disabled.
+                : QStringLiteral("SELECT S.IRA, S.BROJ_RACUNA, S.SIFRA, S.BROJ_PRIMKE FROM STAVKE_RACUNA S JOIN RACUNI R "
+                                 "ON R.SKLADISTE = S.SKLADISTE AND R.IRA = S.IRA AND R.GODINA = S.GODINA "
+                                 "AND R.\"BROJ RACUNA\" = S.BROJ_RACUNA WHERE S.SKLADISTE = ? AND S.GODINA = ? "
+                                 "AND S.TIP_STAVKE = 'ART' AND R.STORNO = 0 ORDER BY S.IRA, S.BROJ_RACUNA, S.RBR_STAVKE"),
             { store, year });
         QList<QVariantList> lines;
         while (q.next())

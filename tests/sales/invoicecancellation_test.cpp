@@ -494,6 +494,34 @@ TEST_P(InvoiceCancellation, ASpecificationIsCancelledWithOrWithoutLinesAndRow)
         db().scalar(QStringLiteral("SELECT KOLICINA FROM NABAVE WHERE SIFRA_ARTIKLA = ?"), { secer }).toDouble(), 0.3);
 }
 
+// A till receipt whose goods wait for the day's deduction took none off
+// the lot but held them: cancelled, it leaves the lot whole and free, and
+// the day's deduction has nothing of it to take.
+TEST_P(InvoiceCancellation, AReceiptAwaitingTheDaysDeductionFreesWhatItHeld)
+{
+    test::TillSale till(db(),
+        { .skladiste = store,
+            .godina = year,
+            .skladisteZaliha = store,
+            .datum = saleDay,
+            .metoda = GetParam(),
+            .naknadnoSkidanje = true });
+    ASSERT_EQ(till.enter(cokolada, 3).outcome, pos::EntryOutcome::Added);
+    const int broj = till.post();
+    const int ira = db().scalar(QStringLiteral("SELECT IRA FROM RACUNI WHERE \"BROJ RACUNA\" = ? "
+                                               "AND NAKNADNO_SKIDANJE <> 0"),
+                            { broj })
+                        .toInt();
+    ASSERT_NE(ira, 0);
+    ASSERT_DOUBLE_EQ(soldgoods::onLot(db(), "KOLICINA_PRIVREMENO", lot, cokolada), 7);
+
+    cancel(broj, stornoDay, ira);
+
+    EXPECT_DOUBLE_EQ(onLot(cokolada), 10);
+    EXPECT_DOUBLE_EQ(soldgoods::onLot(db(), "KOLICINA_PRIVREMENO", lot, cokolada), 10);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM RACUNI WHERE NAKNADNO_SKIDANJE <> 0")), 0);
+}
+
 // One payment of 50 closed this invoice with 20 and another with 30: the
 // counter-payment takes back this invoice's 20 alone, so the other stays
 // paid.
