@@ -499,19 +499,7 @@ TEST_P(InvoiceCancellation, ASpecificationIsCancelledWithOrWithoutLinesAndRow)
 // the day's deduction has nothing of it to take.
 TEST_P(InvoiceCancellation, AReceiptAwaitingTheDaysDeductionFreesWhatItHeld)
 {
-    test::TillSale till(db(),
-        { .skladiste = store,
-            .godina = year,
-            .skladisteZaliha = store,
-            .datum = saleDay,
-            .metoda = GetParam(),
-            .naknadnoSkidanje = true });
-    ASSERT_EQ(till.enter(cokolada, 3).outcome, pos::EntryOutcome::Added);
-    const int broj = till.post();
-    const int ira = db().scalar(QStringLiteral("SELECT IRA FROM RACUNI WHERE \"BROJ RACUNA\" = ? "
-                                               "AND NAKNADNO_SKIDANJE <> 0"),
-                            { broj })
-                        .toInt();
+    const auto [broj, ira] = soldgoods::sellAtTheTillForLater(db(), GetParam(), cokolada);
     ASSERT_NE(ira, 0);
     ASSERT_DOUBLE_EQ(soldgoods::onLot(db(), "KOLICINA_PRIVREMENO", lot, cokolada), 7);
 

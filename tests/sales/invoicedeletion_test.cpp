@@ -142,15 +142,7 @@ TEST_P(InvoiceDeletion, APaidInvoiceGivesBackItsGoodsPaymentsAndTakings)
 // the lot but held them: deleted, it leaves the lot whole and free.
 TEST_P(InvoiceDeletion, AReceiptAwaitingTheDaysDeductionFreesWhatItHeld)
 {
-    test::TillSale till(db(),
-        { .skladiste = store, .godina = year, .skladisteZaliha = store, .datum = saleDay, .metoda = GetParam(),
-            .naknadnoSkidanje = true });
-    ASSERT_EQ(till.enter(cokolada, 3).outcome, pos::EntryOutcome::Added);
-    const int broj = till.post();
-    const int ira = db().scalar(QStringLiteral("SELECT IRA FROM RACUNI WHERE SKLADISTE = ? AND GODINA = ? "
-                                               "AND \"BROJ RACUNA\" = ? AND NAKNADNO_SKIDANJE <> 0"),
-                            { store, year, broj })
-                        .toInt();
+    const auto [broj, ira] = soldgoods::sellAtTheTillForLater(db(), GetParam(), cokolada);
     ASSERT_NE(ira, 0);
     ASSERT_DOUBLE_EQ(onLot(), 10);
     ASSERT_DOUBLE_EQ(freeOnLot(), 7);
