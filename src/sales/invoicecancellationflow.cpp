@@ -38,14 +38,14 @@ std::optional<QDate> askDate(QWidget *window)
 
 CancellationOutcome cancelChosenInvoice(QWidget *window, const ChosenInvoice &invoice)
 {
-    if (invoice.broj == 0 || !kit::ask(window, QStringLiteral("Želite li stornirati račun!"), caption))
+    if (!invoice.broj || !kit::ask(window, QStringLiteral("Želite li stornirati račun!"), caption))
         return {};
     const std::optional<QDate> datum = askDate(window);
     if (!datum)
         return {};
     const ProgramState &s = state();
     InvoiceCancellation c;
-    c.racun = { s.SifraSkladista, invoice.ira, s.GodinaKnjizenja, invoice.broj, 0 };
+    c.racun = { s.SifraSkladista, invoice.ira, s.GodinaKnjizenja, *invoice.broj, 0 };
     c.datumStorna = *datum;
     c.formatBrojeva = s.FormatBrojeva;
     c.debugMode = s.DebugMode;
@@ -53,7 +53,7 @@ CancellationOutcome cancelChosenInvoice(QWidget *window, const ChosenInvoice &in
         db::Database db(s.PutanjaBaze);
         // Asked before the transaction, so that none waits on the user.
         const InvoiceToCancel found = racunZaStorno(db, c.racun);
-        odbijStornoRacuna(found, invoice.broj, c.datumStorna);
+        odbijStornoRacuna(found, *invoice.broj, c.datumStorna);
         if (found.vezaneSpecifikacije && !kit::ask(window, tiedSpecificationsQuestion, caption))
             return {};
         c.sVezanimSpecifikacijama = found.vezaneSpecifikacije;

@@ -1,16 +1,10 @@
 #pragma once
 
+#include "sales/choseninvoice.h"
+
 class QWidget;
 
 namespace velto::sales {
-
-// The invoice the list window shows as chosen, of the current warehouse
-// and year; number 0 when none is.
-struct ChosenInvoice
-{
-    int broj = 0;
-    int ira = 0;
-};
 
 struct CancellationOutcome
 {

@@ -638,7 +638,7 @@ sales::CancellationOutcome cancelByKeys(int broj, ByKeys &keys, int ira = wholes
             QTest::keyClicks(edit, keys.datum);
             QTest::keyClick(edit, Qt::Key_Return);
         });
-    const sales::CancellationOutcome outcome = sales::cancelChosenInvoice(&window, { broj, ira });
+    const sales::CancellationOutcome outcome = sales::cancelChosenInvoice(&window, { broj, ira, {}, true });
     keys.told = log.texts;
     return outcome;
 }
