@@ -5,11 +5,9 @@
 // posted again, in one transaction, beside the raw SQLite statements that
 // do the same straight away.
 
-#include "openedcompany.h"
 #include "wholesaleinvoice.h"
 
 #include "db/database.h"
-#include "db/transaction.h"
 #include "sales/invoicedeletion.h"
 #include "sales/salesstockposting.h"
 
@@ -23,56 +21,19 @@ namespace invoicedeletion {
 namespace {
 
 constexpr int invoiceCode = 905;
-constexpr int invoiceLines = 500;
 
 void DeleteAnInvoice(benchmark::State &state)
 {
-    bench::OpenedCompany opened(state);
-    db::Database &db = opened.db;
-    bench::Raw &raw = opened.raw;
-    sales::SalesStockPosting posting = bench::wholesaleInvoice(db, invoiceCode);
-
-    // The invoice's lots: one unit of each, every lot a line apart.
-    QList<std::pair<qint64, qint64>> lots;
-    for (qint64 i = 0; i < invoiceLines; ++i) {
-        const qint64 lot = (i * 7919 + 13) % opened.size.lots();
-        lots << std::pair { 1 + lot / bench::Size::linesPerNote, 1 + lot % opened.size.articles };
-    }
-    int broj = 5000;
-    bench::compare(
-        state,
-        [&](bench::Untimed &untimed) {
-            posting.broj = ++broj;
-            // The invoice posted as its header dialog posts it.
-            untimed([&] {
-                int rbr = 0;
-                for (const auto &[primka, sifra] : lots) {
-                    db.exec(QStringLiteral("UPDATE NABAVE SET KOLICINA = KOLICINA + 1 WHERE SKLADISTE = 1 "
-                                           "AND GODINA = 2026 AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
-                        { primka, sifra });
-                    db.exec(QStringLiteral("INSERT INTO STAVKE_RACUNA_PRIVREMENO (SKLADISTE, IRA, GODINA, BROJ_RACUNA, "
-                                           "TIP_STAVKE, SIFRA, BROJ_PRIMKE, KOLICINA, CIJENA_BEZ_RABATA, CIJENA_, "
-                                           "VRIJEDNOST_, NABAVNA_CIJENA, \"POREZ_%\", POREZ_IZNOS, UKUPNO_, RBR_STAVKE, "
-                                           "Multiuser_sifra) SELECT 1, 2, 2026, ?, 'ART', SIFRA_ARTIKLA, BROJ_PRIMKE, 1, "
-                                           "\"VELEPRODAJNA CIJENA\", \"VELEPRODAJNA CIJENA\", \"VELEPRODAJNA CIJENA\", "
-                                           "\"NABAVNA CIJENA\", 25, 0, 0, ?, ? FROM NABAVE WHERE SKLADISTE = 1 "
-                                           "AND GODINA = 2026 AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
-                        { broj, ++rbr, invoiceCode, primka, sifra });
-                }
-                db::Transaction transaction(db);
-                const sales::SalesStockDocuments d = sales::postSalesStock(db, posting);
-                db.exec(QStringLiteral("INSERT INTO RACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", SKIDA, DATUM, "
-                                       "RBR_TK, IZMJENA_CIJENA) VALUES (1, 2, 2026, ?, -1, '2026-03-10', ?, ?)"),
-                    { posting.broj, d.rbrTk, d.brojIzmjeneCijena });
-                transaction.commit();
-            });
+    bench::compareUndoingAnInvoice(
+        state, invoiceCode, 5001,
+        [](db::Database &db, int broj) {
             sales::InvoiceDeletion deletion;
-            deletion.racun = { 1, 2, 2026, posting.broj, 0 };
+            deletion.racun = { 1, 2, 2026, broj, 0 };
             deletion.ask = [](const QString &) { return true; };
             deletion.formatBrojeva = QStringLiteral("#,##0.00");
             sales::ObrisiProknjizeniRacun(db, deletion);
         },
-        [&] {
+        [](bench::Raw &raw, const QList<std::pair<qint64, qint64>> &lots) {
             raw.run(QStringLiteral("BEGIN IMMEDIATE"));
             raw.run(QStringLiteral("SELECT STORNO, SKIDA, RBR_TK, IZMJENA_CIJENA, DATUM FROM RACUNI WHERE SKLADISTE = 1 "
                                    "AND IRA = 2 AND GODINA = 2026 AND \"BROJ RACUNA\" = 1"));

@@ -6,6 +6,7 @@
 #include "db/database.h"
 #include "db/transaction.h"
 #include "db/values.h"
+#include "sales/invoicearticlelines.h"
 #include "sales/invoiceclosings.h"
 #include "stock/engine/averageprices.h"
 #include "stock/engine/lotdeduction.h"
@@ -32,17 +33,12 @@ struct Header
     QDate datum;
 };
 
-QVariantList keyOf(const stock::DocumentLines &r)
-{
-    return { r.skladiste, r.ira, r.godina, r.brojRacuna };
-}
-
 std::optional<Header> header(db::Database &db, const stock::DocumentLines &r)
 {
     QSqlQuery q = db.select(QStringLiteral("SELECT STORNO, SKIDA, NAKNADNO_SKIDANJE, RBR_TK, STORNO_RBR_TK, "
                                            "IZMJENA_CIJENA, DATUM FROM RACUNI WHERE SKLADISTE = ? AND IRA = ? "
                                            "AND GODINA = ? AND \"BROJ RACUNA\" = ?"),
-        keyOf(r));
+        kljucRacuna(r));
     if (!q.next())
         return std::nullopt;
     // A till receipt whose goods wait for the deferred deduction took none.
@@ -50,22 +46,6 @@ std::optional<Header> header(db::Database &db, const stock::DocumentLines &r)
     const bool deferred = db::isYes(q.value(2));
     return Header { db::isYes(q.value(0)), takes && !deferred, deferred, q.value(3).toInt(),
         q.value(4).toInt(), q.value(5).toInt(), db::dateFromIso(q.value(6)) };
-}
-
-// The lots a waiting receipt's article lines may hold.
-QList<core::HeldLot> lotsHeldByTheLines(db::Database &db, const stock::DocumentLines &r)
-{
-    QSqlQuery q = db.select(QStringLiteral("SELECT DISTINCT BROJ_PRIMKE, SIFRA FROM STAVKE_RACUNA WHERE SKLADISTE = ? "
-                                           "AND IRA = ? AND GODINA = ? AND BROJ_RACUNA = ? AND TIP_STAVKE = 'ART'"),
-        keyOf(r));
-    QList<QPair<int, int>> lines;
-    while (q.next())
-        lines << qMakePair(q.value(0).toInt(), q.value(1).toInt());
-    q.finish();
-    QList<core::HeldLot> lots;
-    for (const auto &[brojPrimke, artikal] : lines)
-        lots << core::lotsALineMayHold(db, r.skladiste, r.godina, brojPrimke, artikal);
-    return lots;
 }
 
 // A trade-book row by its number; 0 names none.
@@ -100,13 +80,10 @@ void deletePriceChange(db::Database &db, const stock::DocumentLines &r, int broj
             { r.skladiste, r.godina, broj });
 }
 
-const QString linkedSpecifications
-    = QStringLiteral("FROM SPECIFIKACIJE WHERE SKLADISTE = ? AND IRA = ? AND GODINA_RACUNA = ? AND BROJ_RACUNA = ?");
-
 void deleteSpecifications(db::Database &db, const stock::DocumentLines &r)
 {
-    QSqlQuery q = db.select(QStringLiteral("SELECT BROJ_SPECIFIKACIJE, RBR_TK, STORNO_RBR_TK ") + linkedSpecifications,
-        keyOf(r));
+    QSqlQuery q = db.select(
+        QStringLiteral("SELECT BROJ_SPECIFIKACIJE, RBR_TK, STORNO_RBR_TK ") + specifikacijeRacuna, kljucRacuna(r));
     QList<QVariantList> tied;
     while (q.next())
         tied << QVariantList { q.value(0), q.value(1), q.value(2) };
@@ -120,39 +97,15 @@ void deleteSpecifications(db::Database &db, const stock::DocumentLines &r)
     }
 }
 
-struct ArticleLine
-{
-    stock::OutgoingLine line;
-    double kolicina = 0;
-};
-
-QList<ArticleLine> articleLines(db::Database &db, const stock::DocumentLines &r)
-{
-    QSqlQuery q = db.select(QStringLiteral("SELECT BROJ_PRIMKE, SIFRA, CIJENA_BEZ_RABATA, NABAVNA_CIJENA, KOLICINA "
-                                           "FROM STAVKE_RACUNA WHERE SKLADISTE = ? AND IRA = ? AND GODINA = ? "
-                                           "AND BROJ_RACUNA = ? AND TIP_STAVKE = 'ART' ORDER BY RBR_STAVKE"),
-        keyOf(r));
-    QList<ArticleLine> lines;
-    while (q.next())
-        lines << ArticleLine { { q.value(0).toInt(), q.value(1).toInt(), q.value(2).toDouble(), q.value(3).toDouble() },
-            q.value(4).toDouble() };
-    return lines;
-}
-
-QString price(double value)
-{
-    return QString::number(value, 'g', 15);
-}
-
 // Every line passes before any goods come back. Returns the articles to
 // recost.
 QList<int> giveGoodsBack(db::Database &db, const stock::DocumentLines &r, const Header &h)
 {
     const stock::OutgoingDocument document { r.skladiste, r.godina, h.rbrTk, h.izmjenaCijena };
-    const QList<ArticleLine> lines = articleLines(db, r);
+    const QList<InvoiceArticleLine> lines = artikliRacuna(db, r);
     QList<int> recost;
-    QList<const ArticleLine *> back; // the lines whose lot is still there
-    for (const ArticleLine &l : lines) {
+    QList<const InvoiceArticleLine *> back; // the lines whose lot is still there
+    for (const InvoiceArticleLine &l : lines) {
         const stock::OutgoingCheck check = stock::provjeriIzlaznuStavku(db, document, l.line);
         const auto naziv = [&] { return stock::nazivArtiklaPoSifri(db, l.line.artikal); };
         switch (check.refusal) {
@@ -166,16 +119,17 @@ QList<int> giveGoodsBack(db::Database &db, const stock::DocumentLines &r, const 
                                                         "više nema cijenu po kojoj je prodan.")
                                              .arg(naziv()));
         case stock::OutgoingRefusal::OtherPrice:
-            throw RefusedInvoiceDeletion(QStringLiteral("Ovaj račun nemožete izbrisati jer je artikal '%1' u trenutku "
-                                                        "izrade imao cijenu bez poreza %2 a sada ima cijenu %3.")
-                                             .arg(naziv(), price(check.cijenaIzlaza), price(check.cijenaLota)));
+            throw RefusedInvoiceDeletion(
+                QStringLiteral("Ovaj račun nemožete izbrisati jer je artikal '%1' u trenutku "
+                               "izrade imao cijenu bez poreza %2 a sada ima cijenu %3.")
+                    .arg(naziv(), cijenaUOdbijanju(check.cijenaIzlaza), cijenaUOdbijanju(check.cijenaLota)));
         }
         if (check.purchasePriceMoved && !recost.contains(l.line.artikal))
             recost << l.line.artikal;
         if (check.lotExists)
             back << &l;
     }
-    for (const ArticleLine *l : back)
+    for (const InvoiceArticleLine *l : back)
         stock::vratiNaLot(db, r.skladiste, r.godina, l->line.brojPrimke, l->line.artikal, l->kolicina);
     return recost;
 }
@@ -185,9 +139,9 @@ void deleteInvoiceRows(db::Database &db, const stock::DocumentLines &r)
     for (const char *table : { "STAVKE_RACUNA_DJELATNICI", "STAVKE_RACUNA_DODATNI_PODACI", "STAVKE_RACUNA" })
         db.exec(QStringLiteral("DELETE FROM %1 WHERE SKLADISTE = ? AND IRA = ? AND GODINA = ? AND BROJ_RACUNA = ?")
                     .arg(QLatin1String(table)),
-            keyOf(r));
+            kljucRacuna(r));
     db.exec(QStringLiteral("DELETE FROM RACUNI WHERE SKLADISTE = ? AND IRA = ? AND GODINA = ? AND \"BROJ RACUNA\" = ?"),
-        keyOf(r));
+        kljucRacuna(r));
 }
 
 } // namespace
@@ -202,25 +156,26 @@ bool ObrisiProknjizeniRacun(db::Database &db, const InvoiceDeletion &deletion)
 
     const QString linkedNotes = QStringLiteral("WHERE SKLADISTE_RACUNA = ? AND IRA_RACUNA = ? AND GODINA_RACUNA = ? "
                                                "AND BROJ_RACUNA = ?");
-    const int notes = db.scalar(QStringLiteral("SELECT COUNT(*) FROM OTPREMNICE ") + linkedNotes, keyOf(r)).toInt();
+    const int notes
+        = db.scalar(QStringLiteral("SELECT COUNT(*) FROM OTPREMNICE ") + linkedNotes, kljucRacuna(r)).toInt();
     if (notes > 0) {
         if (!deletion.ask(QStringLiteral("Na ovaj račun su vezane (%1) otpremnice. Želite li ga obrisati?").arg(notes)))
             return false;
         db.exec(QStringLiteral("UPDATE OTPREMNICE SET SKLADISTE_RACUNA = NULL, IRA_RACUNA = NULL, "
                                "GODINA_RACUNA = NULL, BROJ_RACUNA = NULL ")
                 + linkedNotes,
-            keyOf(r));
+            kljucRacuna(r));
     }
 
     QList<int> recost;
-    const QList<core::HeldLot> held = h->awaitsDeduction ? lotsHeldByTheLines(db, r) : QList<core::HeldLot>();
+    const QList<core::HeldLot> held = h->awaitsDeduction ? lotiCekajucegRacuna(db, r) : QList<core::HeldLot>();
     if (h->storno) {
         deleteBookRow(db, r.skladiste, r.godina, h->rbrTk);
         deleteBookRow(db, r.skladiste, r.godina, h->stornoRbrTk);
         deletePriceChange(db, r, h->izmjenaCijena, false);
         deleteSpecifications(db, r);
     } else {
-        if (db.scalar(QStringLiteral("SELECT 1 ") + linkedSpecifications, keyOf(r)).isValid())
+        if (db.scalar(QStringLiteral("SELECT 1 ") + specifikacijeRacuna, kljucRacuna(r)).isValid())
             throw RefusedInvoiceDeletion(
                 QStringLiteral("Ovaj račun nemožete izbrisati jer je na njega vezana specifikacija."));
         if (h->tookGoods)

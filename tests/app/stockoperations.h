@@ -24,6 +24,7 @@
 #include "purchasing/receivingnotelines.h"
 #include "purchasing/receivingnoteposting.h"
 #include "sales/correctedlineaccept.h"
+#include "sales/invoicecancellation.h"
 #include "sales/invoicedeletion.h"
 #include "sales/offerintoinvoice.h"
 #include "sales/postedarticleline.h"
@@ -919,24 +920,56 @@ public:
     // the invoice list, its delivery notes unlinked.
     Done deletedInvoice(Draws &d)
     {
-        QSqlQuery q = db().exec(QStringLiteral("SELECT SKLADISTE, IRA, \"BROJ RACUNA\" FROM RACUNI WHERE GODINA = ? "
-                                               "ORDER BY SKLADISTE, IRA, \"BROJ RACUNA\""),
-            { year });
-        QList<stock::DocumentLines> invoices;
-        while (q.next())
-            invoices << stock::DocumentLines { q.value(0).toInt(), q.value(1).toInt(), year, q.value(2).toInt(), 0 };
-        if (invoices.isEmpty())
+        const std::optional<stock::DocumentLines> racun = postedInvoice(d, false);
+        if (!racun)
             return { {}, true };
         sales::InvoiceDeletion deletion;
-        deletion.racun = invoices[d.pick(int(invoices.size()))];
+        deletion.racun = *racun;
         deletion.ask = [](const QString &) { return true; };
         deletion.formatBrojeva = QStringLiteral("#,##0.00");
         deletion.debugMode = true;
         sales::ObrisiProknjizeniRacun(db(), deletion);
-        return { QStringLiteral("brisanje računa %1 knjige %2 (skladište %3)")
-                     .arg(deletion.racun.brojRacuna)
-                     .arg(deletion.racun.ira)
-                     .arg(deletion.racun.skladiste) };
+        return { invoiceDone(QStringLiteral("brisanje"), *racun) };
+    }
+
+    // A posted invoice cancelled on the day, whatever it took or refuses.
+    Done cancelledInvoice(Draws &d)
+    {
+        const std::optional<stock::DocumentLines> racun = postedInvoice(d, true);
+        if (!racun)
+            return { {}, true };
+        sales::InvoiceCancellation c;
+        c.racun = *racun;
+        c.datumStorna = today;
+        c.sVezanimSpecifikacijama = true;
+        c.formatBrojeva = QStringLiteral("#,##0.00");
+        c.debugMode = true;
+        sales::StornirajRacun(db(), c);
+        return { invoiceDone(QStringLiteral("storno"), *racun) };
+    }
+
+    // One of the year's posted invoices, of those not cancelled when
+    // `standing`; none when there is none.
+    std::optional<stock::DocumentLines> postedInvoice(Draws &d, bool standing)
+    {
+        QSqlQuery q = db().exec(QStringLiteral("SELECT SKLADISTE, IRA, \"BROJ RACUNA\" FROM RACUNI WHERE GODINA = ? "
+                                               "AND (STORNO = 0 OR ? = 0) ORDER BY SKLADISTE, IRA, \"BROJ RACUNA\""),
+            { year, standing ? 1 : 0 });
+        QList<stock::DocumentLines> invoices;
+        while (q.next())
+            invoices << stock::DocumentLines { q.value(0).toInt(), q.value(1).toInt(), year, q.value(2).toInt(), 0 };
+        if (invoices.isEmpty())
+            return std::nullopt;
+        return invoices[d.pick(int(invoices.size()))];
+    }
+
+    static QString invoiceDone(const QString &what, const stock::DocumentLines &racun)
+    {
+        return QStringLiteral("%1 računa %2 knjige %3 (skladište %4)")
+            .arg(what)
+            .arg(racun.brojRacuna)
+            .arg(racun.ira)
+            .arg(racun.skladiste);
     }
 
     // An article line of a posted invoice or delivery note of the store
@@ -946,8 +979,12 @@ public:
         QSqlQuery q = db().exec(deliveryNote
                 ? QStringLiteral("SELECT 0, BROJ_OTPREMNICE, SIFRA, BROJ_PRIMKE FROM STAVKE_OTPREMNICA WHERE SKLADISTE = ? "
                                  "AND GODINA = ? AND TIP_STAVKE = 'ART' ORDER BY BROJ_OTPREMNICE, RBR_STAVKE")
-                : QStringLiteral("SELECT IRA, BROJ_RACUNA, SIFRA, BROJ_PRIMKE FROM STAVKE_RACUNA WHERE SKLADISTE = ? "
-                                 "AND GODINA = ? AND TIP_STAVKE = 'ART' ORDER BY IRA, BROJ_RACUNA, RBR_STAVKE"),
+                // A cancelled invoice opens for correction with its editing
+                // buttons disabled.
+                : QStringLiteral("SELECT S.IRA, S.BROJ_RACUNA, S.SIFRA, S.BROJ_PRIMKE FROM STAVKE_RACUNA S JOIN RACUNI R "
+                                 "ON R.SKLADISTE = S.SKLADISTE AND R.IRA = S.IRA AND R.GODINA = S.GODINA "
+                                 "AND R.\"BROJ RACUNA\" = S.BROJ_RACUNA WHERE S.SKLADISTE = ? AND S.GODINA = ? "
+                                 "AND S.TIP_STAVKE = 'ART' AND R.STORNO = 0 ORDER BY S.IRA, S.BROJ_RACUNA, S.RBR_STAVKE"),
             { store, year });
         QList<QVariantList> lines;
         while (q.next())

@@ -29,7 +29,7 @@ struct Operation
 };
 
 // Receiving-note operations first, then the till's, then invoices and
-// delivery notes with their deletions, then the stock-taking, transfers, write-offs, stock
+// delivery notes with their deletions and cancellations, then the stock-taking, transfers, write-offs, stock
 // removals, issue and return notes.
 const Operation operations[] = {
     { "primka", 4, [](Shop &s, Draws &d) { return s.receivingNote(d, false); } },
@@ -82,6 +82,7 @@ const Operation operations[] = {
     { "faktura iz predračuna", 1,
         [](Shop &s, Draws &d) { return s.fromSourceDocument(d, core::SalesDocument::Predracun); } },
     { "brisanje računa", 2, [](Shop &s, Draws &d) { return s.deletedInvoice(d); } },
+    { "storno računa", 2, [](Shop &s, Draws &d) { return s.cancelledInvoice(d); } },
     { "brisanje stavke računa", 1, [](Shop &s, Draws &d) { return s.deletedSalesLine(d, false); } },
     { "brisanje stavke otpremnice", 1, [](Shop &s, Draws &d) { return s.deletedSalesLine(d, true); } },
     { "inventura", 2, [](Shop &s, Draws &d) { return s.stocktaking(d); } },

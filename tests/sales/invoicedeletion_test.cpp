@@ -1,6 +1,7 @@
 #include "core/cashtakings.h"
 #include "db/values.h"
 #include "sales/invoicedeletion.h"
+#include "soldgoods.h"
 #include "stock/engine/outgoingline.h"
 #include "stock/engine/stocklots.h"
 #include "stock/engine/tradebook.h"
@@ -20,9 +21,9 @@ using shopcompany::store;
 using shopcompany::wholesaleBook;
 using shopcompany::year;
 
-const QDate noteDay(2026, 12, 1);
-const QDate saleDay(2026, 12, 17);
-const QString format = QStringLiteral("#,##0.00");
+using soldgoods::format;
+using soldgoods::noteDay;
+using soldgoods::saleDay;
 
 // A company marked "R-2" with 10 Čokolada received at purchase 6 and
 // selling price 10 into one lot of the store, under the method of the
@@ -45,9 +46,7 @@ protected:
     // Sold in the store through a book that takes goods off stock.
     int sell(double kolicina, double cijena, double rabat = 0, int ira = wholesaleBook)
     {
-        test::SalesSale sale(db(), { core::SalesDocument::Racun, store, year, store, ira, saleDay, GetParam() });
-        sale.enter({ cokolada, lot, kolicina, 6, cijena, rabat });
-        return sale.post();
+        return soldgoods::sell(db(), GetParam(), cokolada, lot, kolicina, cijena, rabat, ira);
     }
 
     // Paid in cash on the sale's day under the retail condition, as the
@@ -81,15 +80,7 @@ protected:
 
     double onLot() { return quantity("KOLICINA"); }
     double freeOnLot() { return quantity("KOLICINA_PRIVREMENO"); }
-    double quantity(const char *column)
-    {
-        return db()
-            .scalar(QStringLiteral("SELECT %1 FROM NABAVE WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = ? "
-                                   "AND SIFRA_ARTIKLA = ?")
-                        .arg(QLatin1String(column)),
-                { store, year, lot, cokolada })
-            .toDouble();
-    }
+    double quantity(const char *column) { return soldgoods::onLot(db(), column, lot, cokolada); }
 
     // The store's trade book as "kind value running-value", in RBR order.
     QStringList book()
@@ -151,15 +142,7 @@ TEST_P(InvoiceDeletion, APaidInvoiceGivesBackItsGoodsPaymentsAndTakings)
 // the lot but held them: deleted, it leaves the lot whole and free.
 TEST_P(InvoiceDeletion, AReceiptAwaitingTheDaysDeductionFreesWhatItHeld)
 {
-    test::TillSale till(db(),
-        { .skladiste = store, .godina = year, .skladisteZaliha = store, .datum = saleDay, .metoda = GetParam(),
-            .naknadnoSkidanje = true });
-    ASSERT_EQ(till.enter(cokolada, 3).outcome, pos::EntryOutcome::Added);
-    const int broj = till.post();
-    const int ira = db().scalar(QStringLiteral("SELECT IRA FROM RACUNI WHERE SKLADISTE = ? AND GODINA = ? "
-                                               "AND \"BROJ RACUNA\" = ? AND NAKNADNO_SKIDANJE <> 0"),
-                            { store, year, broj })
-                        .toInt();
+    const auto [broj, ira] = soldgoods::sellAtTheTillForLater(db(), GetParam(), cokolada);
     ASSERT_NE(ira, 0);
     ASSERT_DOUBLE_EQ(onLot(), 10);
     ASSERT_DOUBLE_EQ(freeOnLot(), 7);

@@ -1,6 +1,9 @@
 #include "support/refusedwrites.h"
 
 #include "db/database.h"
+#include "db/error.h"
+
+#include <gtest/gtest.h>
 
 namespace velto::test {
 
@@ -45,6 +48,21 @@ RefusedWrites::~RefusedWrites()
         }
     } catch (...) {
         // The company goes with its test.
+    }
+}
+
+void expectEachRefusalLeavesAllAsItWas(db::Database &db, const QList<WriteStep> &steps,
+    const std::function<void()> &work, const std::function<QStringList()> &tables)
+{
+    const QStringList before = tables();
+    for (const WriteStep &step : steps) {
+        SCOPED_TRACE(step.table);
+        {
+            RefusedWrites refused(db, QString::fromLatin1(step.event), QString::fromLatin1(step.table),
+                QStringLiteral("1 = 1"), QStringLiteral("zaključano"));
+            EXPECT_THROW(work(), Error);
+        }
+        EXPECT_EQ(tables(), before);
     }
 }
 

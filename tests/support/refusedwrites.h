@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 namespace velto::db {
 class Database;
@@ -27,5 +31,17 @@ private:
     db::Database &m_db;
     QString m_table;
 };
+
+// A write of one table ("UPDATE", "NABAVE") that a step of a posting makes.
+struct WriteStep
+{
+    const char *event;
+    const char *table;
+};
+
+// Every write of the steps refused in turn, each time for all of its rows:
+// `work` must fail and leave what `tables` shows as it was.
+void expectEachRefusalLeavesAllAsItWas(db::Database &db, const QList<WriteStep> &steps,
+    const std::function<void()> &work, const std::function<QStringList()> &tables);
 
 } // namespace velto::test

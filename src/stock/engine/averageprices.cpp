@@ -11,6 +11,7 @@
 #include <QList>
 #include <QSqlQuery>
 
+#include <algorithm>
 #include <climits>
 #include <iterator>
 #include <map>
@@ -49,6 +50,27 @@ RepricingStatement movementsStatement(int skladiste, int godina, int sifraArtikl
     return { QStringLiteral("SELECT RBR, SUM(COALESCE(\"KOLIČINA IZLAZ\", 0) - COALESCE(\"KOLIČINA ULAZ\", 0)) "
                             "FROM KARTICA_ARTIKLA WHERE SKLADISTE = ? AND GODINA = ? AND ARTIKAL = ? GROUP BY RBR"),
         { skladiste, godina, sifraArtikla } };
+}
+
+// The goods cancelled invoices and specifikacije of the article's lot 0
+// brought back, at the ordinal of their cancellation, with the ordinal of
+// the document they had left on.
+RepricingStatement returnsStatement(int skladiste, int godina, int sifraArtikla)
+{
+    return {
+        QStringLiteral(
+            "SELECT h.STORNO_RBR_TK, h.RBR_TK, SUM(l.KOLICINA) FROM STAVKE_RACUNA l JOIN RACUNI h "
+            "ON h.SKLADISTE = l.SKLADISTE AND h.IRA = l.IRA AND h.GODINA = l.GODINA "
+            "AND h.\"BROJ RACUNA\" = l.BROJ_RACUNA "
+            "WHERE l.SKLADISTE = ? AND l.GODINA = ? AND l.SIFRA = ? AND l.BROJ_PRIMKE = 0 AND l.TIP_STAVKE = 'ART' "
+            "AND h.STORNO <> 0 AND h.SKIDA <> 0 GROUP BY h.STORNO_RBR_TK, h.RBR_TK "
+            "UNION ALL SELECT h.STORNO_RBR_TK, h.RBR_TK, SUM(l.KOLICINA) FROM STAVKE_SPECIFIKACIJA l "
+            "JOIN SPECIFIKACIJE h ON h.SKLADISTE = l.SKLADISTE AND h.GODINA = l.GODINA "
+            "AND h.BROJ_SPECIFIKACIJE = l.BROJ_SPECIFIKACIJE "
+            "WHERE l.SKLADISTE = ? AND l.GODINA = ? AND l.SIFRA_ARTIKLA = ? AND l.BROJ_PRIMKE = 0 "
+            "AND h.STORNO <> 0 GROUP BY h.STORNO_RBR_TK, h.RBR_TK"),
+        { skladiste, godina, sifraArtikla, skladiste, godina, sifraArtikla }
+    };
 }
 
 // The selling prices that price changes gave the article's lot 0, by
@@ -93,6 +115,26 @@ std::map<int, double> lotPriceChanges(db::Database &db, int skladiste, int godin
     while (q.next())
         prices[q.value(0).toInt()] = q.value(1).toDouble();
     return prices;
+}
+
+// Goods back on the lot from a cancellation: they come in at the price
+// the document they left on was given.
+struct Return
+{
+    int rbr;
+    int rbrIzlaza;
+    double kolicina;
+};
+
+QList<Return> returnsOfArticle(db::Database &db, int skladiste, int godina, int sifraArtikla)
+{
+    const RepricingStatement s = returnsStatement(skladiste, godina, sifraArtikla);
+    QSqlQuery q = db.exec(s.sql, s.values);
+    QList<Return> returns;
+    while (q.next())
+        returns.append({ q.value(0).toInt(), q.value(1).toInt(), q.value(2).toDouble() });
+    std::sort(returns.begin(), returns.end(), [](const Return &a, const Return &b) { return a.rbr < b.rbr; });
+    return returns;
 }
 
 // The goods that left strictly between two ordinals; none when no movement
@@ -149,12 +191,32 @@ void PreracunajCijeneArtikla(
     const QList<Receipt> receipts = receiptsOfArticle(db, skladiste, godina, sifraArtikla);
     if (receipts.isEmpty())
         return;
-    const std::map<int, double> movements = movementsOfArticle(db, skladiste, godina, sifraArtikla);
+    std::map<int, double> movements = movementsOfArticle(db, skladiste, godina, sifraArtikla);
+    // A return comes in as a receipt does, at the price its goods left at;
+    // its movement is no goods out.
+    const QList<Return> returns = returnsOfArticle(db, skladiste, godina, sifraArtikla);
+    for (const Return &back : returns)
+        movements[back.rbr] += back.kolicina;
     // A price change set the lot's selling price from its ordinal on: the
     // documents after it took that price, and the next receipt averaged
     // with it.
     const std::map<int, double> priceChanges
         = prodajnaCijenaPromijenjena ? lotPriceChanges(db, skladiste, godina, sifraArtikla) : std::map<int, double> {};
+
+    // Receipts and returns in the order of the book.
+    struct Arrival
+    {
+        const Receipt *receipt;
+        const Return *back;
+        int rbr() const { return receipt ? receipt->rbrTk : back->rbr; }
+    };
+    QList<Arrival> arrivals;
+    for (const Receipt &r : receipts)
+        arrivals.append({ &r, nullptr });
+    for (const Return &back : returns)
+        arrivals.append({ nullptr, &back });
+    std::stable_sort(
+        arrivals.begin(), arrivals.end(), [](const Arrival &a, const Arrival &b) { return a.rbr() < b.rbr(); });
 
     double stock = 0;
     double nabavna = receipts.first().nabavnaCijena;
@@ -163,10 +225,16 @@ void PreracunajCijeneArtikla(
     // the first receipt.
     int previous = 1;
     QList<PriceStretch> stretches;
-    for (qsizetype i = 0; i < receipts.size(); ++i) {
-        const Receipt &r = receipts[i];
-        const int next = i + 1 < receipts.size() ? receipts[i + 1].rbrTk : INT_MAX;
-        if (const std::optional<double> moved = movedBetween(movements, previous, r.rbrTk))
+    const auto priceAt = [&](int rbr) {
+        for (const PriceStretch &stretch : stretches)
+            if (stretch.odRbr <= rbr && rbr < stretch.doRbr)
+                return stretch.nabavnaCijena;
+        return nabavna;
+    };
+    for (qsizetype i = 0; i < arrivals.size(); ++i) {
+        const int at = arrivals[i].rbr();
+        const int next = i + 1 < arrivals.size() ? arrivals[i + 1].rbr() : INT_MAX;
+        if (const std::optional<double> moved = movedBetween(movements, previous, at))
             stock -= *moved;
         // Goods that moved before the first receipt kept the prices they
         // left at, which no receipt gives them: the walk, which values the
@@ -175,27 +243,34 @@ void PreracunajCijeneArtikla(
             throw Error(QStringLiteral("Artikal '%1' izlazio bi sa skladišta prije prve primke u godini. "
                                        "Promjena nije dozvoljena.")
                             .arg(nazivArtiklaPoSifri(db, sifraArtikla)));
-        nabavna = weighted(db, r, sifraArtikla, purchaseSide, nabavna, stock, r.nabavnaCijena);
-        if (prodajnaCijenaPromijenjena) {
-            if (r.skladisnaMetoda == metodaProsjecnaCijena)
-                prodajna = weighted(db, r, sifraArtikla, sellingSide, prodajna, stock, r.cijena);
-            else if (r.skladisnaMetoda == metodaZadnjaCijena) {
-                if (!core::samePrice(r.cijena, prodajna))
-                    throw Error(sellingPriceDiffers);
-                prodajna = r.cijena;
+        if (const Return *back = arrivals[i].back) {
+            const Receipt asReceipt { QString(), 0, back->rbr, back->kolicina, priceAt(back->rbrIzlaza), prodajna };
+            nabavna = weighted(db, asReceipt, sifraArtikla, purchaseSide, nabavna, stock, asReceipt.nabavnaCijena);
+            stock += back->kolicina;
+        } else {
+            const Receipt &r = *arrivals[i].receipt;
+            nabavna = weighted(db, r, sifraArtikla, purchaseSide, nabavna, stock, r.nabavnaCijena);
+            if (prodajnaCijenaPromijenjena) {
+                if (r.skladisnaMetoda == metodaProsjecnaCijena)
+                    prodajna = weighted(db, r, sifraArtikla, sellingSide, prodajna, stock, r.cijena);
+                else if (r.skladisnaMetoda == metodaZadnjaCijena) {
+                    if (!core::samePrice(r.cijena, prodajna))
+                        throw Error(sellingPriceDiffers);
+                    prodajna = r.cijena;
+                }
             }
+            stock += r.kolicina;
         }
-        stock += r.kolicina;
         const auto selling
             = [&] { return prodajnaCijenaPromijenjena ? std::optional<double>(prodajna) : std::nullopt; };
-        int from = r.rbrTk;
-        for (auto it = priceChanges.upper_bound(r.rbrTk); it != priceChanges.end() && it->first < next; ++it) {
+        int from = at;
+        for (auto it = priceChanges.upper_bound(at); it != priceChanges.end() && it->first < next; ++it) {
             stretches.append({ from, it->first, nabavna, selling() });
             prodajna = it->second;
             from = it->first;
         }
         stretches.append({ from, next, nabavna, selling() });
-        previous = r.rbrTk;
+        previous = at;
     }
     // The reads above do not change with the prices, so the stretches are
     // carried once the walk has priced them all.
@@ -213,7 +288,8 @@ void PreracunajCijeneArtikla(
 
 QList<RepricingStatement> averagePriceStatements()
 {
-    return { receiptsStatement(1, 2026, 7), movementsStatement(1, 2026, 7), lotPriceChangesStatement(1, 2026, 7) };
+    return { receiptsStatement(1, 2026, 7), movementsStatement(1, 2026, 7), returnsStatement(1, 2026, 7),
+        lotPriceChangesStatement(1, 2026, 7) };
 }
 
 } // namespace velto::stock

@@ -24,6 +24,12 @@ OutgoingCheck provjeriIzlaznuStavku(db::Database &db, const OutgoingDocument &do
         check.refusal = OutgoingRefusal::LaterStockTaking;
         return check;
     }
+    return provjeriCijenuIzlaza(db, document, line);
+}
+
+OutgoingCheck provjeriCijenuIzlaza(db::Database &db, const OutgoingDocument &document, const OutgoingLine &line)
+{
+    OutgoingCheck check;
     QSqlQuery lot = db.select(QStringLiteral("SELECT \"VELEPRODAJNA CIJENA\", \"NABAVNA CIJENA\" FROM NABAVE "
                                              "WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
         { document.skladiste, document.godina, line.brojPrimke, line.artikal });

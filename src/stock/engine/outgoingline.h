@@ -50,6 +50,10 @@ struct OutgoingCheck
 // a lot that is gone passes the price test. Prices compare to 10 decimals.
 OutgoingCheck provjeriIzlaznuStavku(db::Database &db, const OutgoingDocument &document, const OutgoingLine &line);
 
+// The price test alone, for a reversal that may follow a stock-taking:
+// the lot's selling price against the one the goods left at.
+OutgoingCheck provjeriCijenuIzlaza(db::Database &db, const OutgoingDocument &document, const OutgoingLine &line);
+
 // The goods come back onto the lot, on hand and free, each to 10
 // decimals. A lot that is gone throws velto::Error, as skiniSLota does.
 void vratiNaLot(db::Database &db, int skladiste, int godina, int brojPrimke, int artikal, double kolicina);

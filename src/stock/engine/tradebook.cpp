@@ -53,6 +53,15 @@ void recompute(db::Database &db, const QString &book, int skladiste, int godina)
     }
 }
 
+void insertWholesaleRow(db::Database &db, const TradeBookRow &row, int rbr, double stanje)
+{
+    db.exec(QStringLiteral("INSERT INTO TRGOVACKA_KNJIGA_VELEPRODAJE (SKLADISTE, GODINA, RBR, TIP_DOKUMENTA, "
+                           "BROJ_DOKUMENTA, DATUM, OPIS, NABAVA_VRIJEDNOST, PRODAJA_VRIJEDNOST, PRODAJA_POREZ, "
+                           "PRODAJA_UKUPNO, STANJE_ROBE) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        { row.skladiste, row.godina, rbr, row.tipDokumenta, row.brojDokumenta, db::isoDate(row.datum), row.opis,
+            row.nabavaVrijednost, row.prodajaVrijednost, row.prodajaPorez, row.prodajaUkupno, stanje });
+}
+
 } // namespace
 
 double StanjeKnjigeVeleprodaje(db::Database &db, int skladiste, int godina)
@@ -88,14 +97,29 @@ void PreracunajKnjiguMaloprodaje(db::Database &db, int skladiste, int godina)
 int appendWholesaleRow(db::Database &db, const TradeBookRow &row)
 {
     const int rbr = NoviRbrKnjigeVeleprodaje(db, row.skladiste, row.godina);
-    const double stanje =
-        StanjeKnjigeVeleprodaje(db, row.skladiste, row.godina) + row.nabavaVrijednost - row.prodajaVrijednost;
-    db.exec(QStringLiteral("INSERT INTO TRGOVACKA_KNJIGA_VELEPRODAJE (SKLADISTE, GODINA, RBR, TIP_DOKUMENTA, "
-                           "BROJ_DOKUMENTA, DATUM, OPIS, NABAVA_VRIJEDNOST, PRODAJA_VRIJEDNOST, PRODAJA_POREZ, "
-                           "PRODAJA_UKUPNO, STANJE_ROBE) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-        { row.skladiste, row.godina, rbr, row.tipDokumenta, row.brojDokumenta, db::isoDate(row.datum), row.opis,
-            row.nabavaVrijednost, row.prodajaVrijednost, row.prodajaPorez, row.prodajaUkupno, stanje });
+    insertWholesaleRow(db, row, rbr,
+        StanjeKnjigeVeleprodaje(db, row.skladiste, row.godina) + row.nabavaVrijednost - row.prodajaVrijednost);
     return rbr;
+}
+
+bool upisiProtuRedKnjige(db::Database &db, int skladiste, int godina, const QString &tipDokumenta, int brojDokumenta,
+    int rbr, const QString &stornoTip, const QString &opis, const QDate &datum)
+{
+    QSqlQuery found
+        = db.select(QStringLiteral("SELECT COALESCE(NABAVA_VRIJEDNOST, 0), COALESCE(PRODAJA_VRIJEDNOST, 0), "
+                                   "COALESCE(PRODAJA_POREZ, 0), COALESCE(PRODAJA_UKUPNO, 0) "
+                                   "FROM TRGOVACKA_KNJIGA_VELEPRODAJE WHERE SKLADISTE = ? "
+                                   "AND TIP_DOKUMENTA = ? AND GODINA = ? AND BROJ_DOKUMENTA = ? "
+                                   "ORDER BY RBR LIMIT 1"),
+            { skladiste, tipDokumenta, godina, brojDokumenta });
+    if (!found.next())
+        return false;
+    const TradeBookRow row { skladiste, godina, stornoTip, brojDokumenta, datum, opis + QString::number(brojDokumenta),
+        -found.value(0).toDouble(), -found.value(1).toDouble(), -found.value(2).toDouble(),
+        -found.value(3).toDouble() };
+    found.finish();
+    insertWholesaleRow(db, row, rbr, StanjeKnjigeVeleprodaje(db, skladiste, godina));
+    return true;
 }
 
 void addToWholesaleRow(db::Database &db, int skladiste, int godina, int rbr, double nabavaVrijednost,

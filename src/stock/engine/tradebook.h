@@ -55,6 +55,14 @@ struct TradeBookRow
 // RBR it took.
 int appendWholesaleRow(db::Database &db, const TradeBookRow &row);
 
+// The counter-row of a cancellation: the first row of the document
+// (`tipDokumenta`, `brojDokumenta`) with its four values negated, under
+// `rbr` as `stornoTip`, OPIS `opis` and the number, dated `datum`. Its
+// STANJE_ROBE is the last row's balance until the book is recomputed.
+// False, and nothing written, when the document has no row.
+bool upisiProtuRedKnjige(db::Database &db, int skladiste, int godina, const QString &tipDokumenta, int brojDokumenta,
+    int rbr, const QString &stornoTip, const QString &opis, const QDate &datum);
+
 // Adds one row's value to a row already in the book (a document that grew
 // after it was posted) and carries the difference into every later row's
 // STANJE_ROBE.
