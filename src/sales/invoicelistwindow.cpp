@@ -15,6 +15,7 @@
 #include "reports/documentbrowserwindow.h"
 #include "sales/documentcorrection.h"
 #include "sales/invoicedeletion.h"
+#include "sales/invoicecancellationflow.h"
 #include "sales/invoicelist.h"
 #include "state/childwindows.h"
 #include "state/programstate.h"
@@ -222,7 +223,14 @@ void InvoiceListWindow::acceptChoice()
     OtvoriRacunZaIspravak(state().SifraSkladista, ira, state().GodinaKnjizenja, *broj, racun);
 }
 
-void InvoiceListWindow::cancelChoice() { }
+void InvoiceListWindow::cancelChoice()
+{
+    const CancellationOutcome outcome = cancelChosenInvoice(this, chosenInvoice());
+    if (outcome.disableButtons)
+        disableInvoiceActions();
+    if (outcome.cancelled)
+        refreshList();
+}
 
 void InvoiceListWindow::deleteChoice()
 {

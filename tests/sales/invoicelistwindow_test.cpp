@@ -13,6 +13,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 
@@ -312,6 +313,45 @@ TEST_F(InvoiceList, IzbrisiDeletesTheChosenInvoiceAfterAQuestion)
     EXPECT_EQ(invoices(), 6);
     EXPECT_EQ(listed(), QStringList({ "7", "9", "12" }));
     EXPECT_EQ(list->customerLabel->text(), QString());
+}
+
+// "Storno" cancels the chosen invoice on the date typed and reads the list
+// again; "Ne" leaves it standing.
+TEST_F(InvoiceList, StornoCancelsTheChosenInvoiceOnTheTypedDate)
+{
+    open();
+    list->numberEdit->setText(QStringLiteral("3"));
+    const auto storno = [this](const char *answer) {
+        test::MessageLog log([answer](const QMessageBox &box) {
+            return box.buttons().size() < 2 ? QString() : QString::fromLatin1(answer);
+        },
+            [](QWidget *dialog) {
+                auto *edit = dialog->findChild<QLineEdit *>();
+                ASSERT_NE(edit, nullptr);
+                edit->selectAll();
+                QTest::keyClicks(edit, QStringLiteral("06.03.2026"));
+                QTest::keyClick(edit, Qt::Key_Return);
+            });
+        list->stornoButton->click();
+        return log.texts;
+    };
+    const QString cancelled = QStringLiteral("SELECT COUNT(*) FROM RACUNI WHERE STORNO <> 0 AND \"BROJ RACUNA\" = 3");
+    EXPECT_EQ(storno("Ne"), QStringList({ "Želite li stornirati račun!" }));
+    EXPECT_EQ(count(cancelled), 0);
+    EXPECT_EQ(list->numberEdit->text(), QStringLiteral("3"));
+
+    EXPECT_EQ(storno("Da"), QStringList({ "Želite li stornirati račun!" }));
+    EXPECT_EQ(count(cancelled), 1);
+    EXPECT_EQ(list->numberEdit->text(), QString()) << "the list is read again";
+    EXPECT_EQ(shown(), "||||storno|briši");
+
+    // Cancelled by another instance since it was chosen: refused, and the
+    // buttons go grey.
+    list->numberEdit->setText(QStringLiteral("12"));
+    db().exec(QStringLiteral("UPDATE RACUNI SET STORNO = -1 WHERE \"BROJ RACUNA\" = 12"));
+    EXPECT_EQ(storno("Da"), QStringList({ "Želite li stornirati račun!", "Ovaj račun je već storniran." }));
+    EXPECT_FALSE(list->stornoButton->isEnabled());
+    EXPECT_FALSE(list->deleteButton->isEnabled());
 }
 
 // The cells of each row as the grid shows them, its hidden columns left
