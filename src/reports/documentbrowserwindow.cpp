@@ -59,6 +59,15 @@ public:
         return value;
     }
 
+    // The columns' names as the kind writes them; a server gives them in
+    // small letters.
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section < m_kind.columns.size())
+            return m_kind.columns.at(section).name;
+        return QIdentityProxyModel::headerData(section, orientation, role);
+    }
+
 private:
     const BrowserKind &m_kind;
 };
@@ -196,8 +205,8 @@ void DocumentBrowserWindow::setInvoiceDeletionShown(bool shown)
 QStringList DocumentBrowserWindow::documentColumns() const
 {
     QStringList names;
-    for (int c = 0; c < m_rows->columnCount(); ++c)
-        names << m_rows->headerData(c, Qt::Horizontal).toString();
+    for (int c = 0; c < m_cells->columnCount(); ++c)
+        names << m_cells->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
     return names;
 }
 

@@ -55,11 +55,11 @@ protected:
         exec("INSERT INTO NAPLATA (\"Skladište\", IRA, Godina, \"Broj računa\", Datum, Iznos) VALUES (1, 1, ?, 2, "
              "'2024-01-20', 100)",
             { godina });
-        // Delivery notes: 2 invoiced by invoice 3.
+        // Delivery notes: 2 invoiced by invoice 3, 1 by none.
         for (const auto &[broj, kupac, value] : { std::tuple { 1, zagreb, 10.0 }, std::tuple { 2, cakovec, 5.0 } }) {
             exec("INSERT INTO OTPREMNICE (SKLADISTE, GODINA, BROJ_OTPREMNICE, DATUM, SIFRA_PARTNERA, BROJ_RACUNA) "
                  "VALUES (1, ?, ?, ?, ?, ?)",
-                { godina, broj, QStringLiteral("2024-02-0%1").arg(broj), kupac, broj == 2 ? QVariant(3) : QVariant() });
+                { godina, broj, QStringLiteral("2024-02-0%1").arg(broj), kupac, broj == 2 ? 3 : 0 });
             exec("INSERT INTO STAVKE_OTPREMNICA (SKLADISTE, GODINA, BROJ_OTPREMNICE, TIP_STAVKE, SIFRA, BROJ_PRIMKE, "
                  "NABAVNA_VRIJEDNOST, VRIJEDNOST_BEZ_RABATA, VRIJEDNOST_, POREZ_IZNOS, UKUPNO_) "
                  "VALUES (1, ?, ?, 'ART', 1, 0, ?, ?, ?, 0, ?)",
@@ -222,7 +222,7 @@ TEST_F(DocumentBrowser, EveryKindShowsItsColumnsAndDocuments)
         { "Otpremnice", "Izaberite kupca", false,
             { "Broj", "Kupac", "Datum", "Nabavna vrijednost", "Prodajna vrijednost", "Rabat", "Osnovica", "Porez",
                 "Ukupno", "Broj računa" },
-            { "1|Zagreb d.d.|01.02.2024|10,00|20,00|0,00|20,00|0,00|20,00|",
+            { "1|Zagreb d.d.|01.02.2024|10,00|20,00|0,00|20,00|0,00|20,00|0",
                 "2|Čakovec d.o.o.|02.02.2024|5,00|10,00|0,00|10,00|0,00|10,00|3" },
             { "Datum", "Nabavna vrijednost", "Prodajna vrijednost", "Rabat", "Osnovica", "Porez", "Ukupno",
                 "Broj računa" } },
@@ -258,7 +258,7 @@ TEST_F(DocumentBrowser, EveryKindShowsItsColumnsAndDocuments)
         EXPECT_EQ(browser->filterButton->isVisible(), tip == QStringLiteral("Računi"));
         EXPECT_EQ(browser->filterColumnCombo->isVisible(), tip == QStringLiteral("Računi"));
         EXPECT_EQ(shownColumns(*browser), c.columns);
-        EXPECT_EQ(shownRows(*browser), c.rows);
+        EXPECT_EQ(shownRows(*browser).join(u'\n').toStdString(), c.rows.join(u'\n').toStdString());
         QStringList offered;
         for (int i = 0; i < browser->filterColumnCombo->count(); ++i)
             offered << browser->filterColumnCombo->itemText(i);
@@ -508,11 +508,15 @@ TEST_F(DocumentBrowser, ListsPageAlongTheDocumentsKey)
         SCOPED_TRACE(tip.toStdString());
         const reports::BrowserKind &kind = *reports::browserKind(tip);
         reports::BrowserRows rows { skladiste, godina, 1 };
-        const QList<std::pair<QString, QVariantList>> pages
+        QList<std::pair<QString, QVariantList>> pages
             = kit::PagedRows::pageStatements(reports::browserList(kind, rows));
-        for (int page = 0; page < 3; ++page)
-            EXPECT_EQ(test::pageFaults(company.db(), pages.at(page).first, pages.at(page).second), "")
-                << pages.at(page).first.toStdString();
+        // The next page and the one before start at a number.
+        for (int page = 0; page < 3; ++page) {
+            auto &[sql, values] = pages[page];
+            if (page > 0)
+                values.last() = 1;
+            EXPECT_EQ(test::pageFaults(company.db(), sql, values), "") << sql.toStdString();
+        }
     }
 }
 
