@@ -8,6 +8,7 @@
 #include "firstpaint.h"
 #include "openedcompany.h"
 
+#include "db/plannerstatistics.h"
 #include "db/transaction.h"
 #include "reports/browserkinds.h"
 #include "reports/documentbrowserwindow.h"
@@ -50,6 +51,8 @@ public:
                              "(I + K) % 89, (I + K) % 89, 0, (I + K) % 89 FROM N, "
                              "(SELECT 0 AS K UNION ALL SELECT 1 UNION ALL SELECT 2) T"),
             { book, year });
+        // Written in bulk: a server plans by what it has gathered of them.
+        db::refreshPlannerStatistics(db, { QStringLiteral("RACUNI"), QStringLiteral("STAVKE_RACUNA") });
         transaction.commit();
     }
     ~YearOfInvoices()
