@@ -10,7 +10,6 @@
 #include "purchasing/receivingnotedeletion.h"
 #include "purchasing/receivingnoteopening.h"
 #include "reports/documentbrowserwindow.h"
-#include "state/childwindows.h"
 #include "state/programstate.h"
 #include "stock/documents/postednotes.h"
 #include "stock/engine/stocklots.h"
@@ -20,7 +19,6 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
-#include <memory>
 
 namespace velto::purchasing {
 

@@ -1,18 +1,15 @@
 #include "stock/transfers/transferlist.h"
 
 #include "core/numberformat.h"
-#include "db/croatian.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "db/transaction.h"
-#include "kit/boundgrid.h"
 #include "kit/busycursor.h"
 #include "kit/controls.h"
 #include "kit/messages.h"
 #include "kit/proportions.h"
 #include "kit/statustext.h"
 #include "reports/documentbrowserwindow.h"
-#include "state/childwindows.h"
 #include "state/programstate.h"
 #include "stock/transfers/transfercorrection.h"
 #include "stock/transfers/transferheaders.h"
@@ -23,7 +20,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <memory>
 
 namespace velto::stock {
 
