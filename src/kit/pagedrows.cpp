@@ -127,20 +127,26 @@ QVariantList PagedRows::keysOf(const QVariantList &row) const
 void PagedRows::read(db::Database &db, const PagedList &list)
 {
     Q_ASSERT(!list.order.isEmpty());
-    beginResetModel();
+    // The new first page is read before the rows shown go, so that a
+    // refused statement leaves them as they were.
+    db::Database *const shownDb = m_db;
+    PagedList shownList = std::exchange(m_list, list);
+    QStringList shownNames = std::exchange(m_names, {});
+    QHash<int, QVariant> shownCaptions = std::exchange(m_captions, {});
     m_db = &db;
-    m_list = list;
-    m_names.clear();
-    m_captions.clear();
-    m_rows.clear();
-    m_atStart = m_atEnd = true;
+    QList<QVariantList> rows;
     try {
-        m_rows = readPage(Bound::None, {});
+        rows = readPage(Bound::None, {});
     } catch (...) {
-        m_db = nullptr;
-        endResetModel();
+        m_db = shownDb;
+        m_list = std::move(shownList);
+        m_names = std::move(shownNames);
+        m_captions = std::move(shownCaptions);
         throw;
     }
+    beginResetModel();
+    m_rows = std::move(rows);
+    m_atStart = true;
     m_atEnd = m_rows.size() < pageSize;
     endResetModel();
 }

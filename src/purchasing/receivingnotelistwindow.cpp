@@ -10,7 +10,6 @@
 #include "purchasing/receivingnotedeletion.h"
 #include "purchasing/receivingnoteopening.h"
 #include "reports/documentbrowserwindow.h"
-#include "state/childwindows.h"
 #include "state/programstate.h"
 #include "stock/documents/postednotes.h"
 #include "stock/engine/stocklots.h"
@@ -20,7 +19,6 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
-#include <memory>
 
 namespace velto::purchasing {
 
@@ -128,23 +126,12 @@ void ReceivingNoteListWindow::deleteChoice()
 
 void ReceivingNoteListWindow::showTable()
 {
-    const ProgramState &s = state();
-    try {
-        kit::BusyCursor busy;
-        auto browser = std::make_unique<reports::DocumentBrowserWindow>(QStringLiteral("Primke"));
-        browser->setWindowTitle(QStringLiteral("Primke"));
-        browser->setPartnerRows(reports::browserPartnerListSql());
-        browser->setDocumentRows(stock::primkeTablicnoSql(), {s.SifraSkladista, s.GodinaKnjizenja});
-        const QStringList columns = browser->documentColumns();
-        browser->filterColumnCombo->addItems(columns);
-        for (qsizetype c = stock::primkeTablicnoPrviIznos; c < columns.size(); ++c)
-            browser->setColumnAlignment(int(c), Qt::AlignRight);
-        close();
-        showChildWindow(browser.release());
-    } catch (const Error &error) {
-        // The list stays open.
-        kit::showError(this, error);
-    }
+    reports::showDocumentBrowser(this, QStringLiteral("Primke"),
+        { [](int, int broj) {
+             const ProgramState &s = state();
+             OtvoriPrimkuZaIspravak(s.SifraSkladista, s.GodinaKnjizenja, broj);
+         },
+            {} });
 }
 
 } // namespace velto::purchasing

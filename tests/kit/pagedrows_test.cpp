@@ -129,6 +129,21 @@ TEST_F(PagedArticles, ARowIsLocatedByItsValueWhereverItStands)
     EXPECT_EQ(rows.locate(QStringLiteral("SIFRA"), 999999), -1);
 }
 
+// A list the engine refuses leaves the rows shown as they were, still
+// paging on as before.
+TEST_F(PagedArticles, ARefusedListKeepsTheRowsShown)
+{
+    const QStringList first = shown();
+    kit::PagedList refused = list;
+    refused.table = QStringLiteral("NEMA_TE_TABLICE");
+    EXPECT_THROW(rows.read(company.db(), refused), db::DbError);
+    EXPECT_EQ(shown(), first);
+    EXPECT_EQ(rows.headerData(1, Qt::Horizontal).toString().toUpper(), QStringLiteral("NAZIV"));
+    while (rows.canFetchMore({}))
+        rows.fetchMore({});
+    EXPECT_EQ(shown(), ordered);
+}
+
 // Cleared, the rows no longer reach for the database they came from,
 // which may be gone while a view is taken down.
 TEST_F(PagedArticles, AClearedListFetchesNothing)

@@ -31,15 +31,4 @@ struct ZaglavljePrimke
 // The note of that number, or nothing when no posted note has it.
 std::optional<ZaglavljePrimke> ZaglavljeProknjizenePrimke(db::Database &db, int skladiste, int godina, int broj);
 
-// The table view of the notes of a warehouse and year (values: the
-// warehouse, the year): one row per note in ascending number, Broj,
-// Dobavljač, Datum, Dokument dobavljača, Datum dokumenta dobavljača, then
-// the sums of all its lines (packaging included) from Fakturna vrijednost
-// to Vrijednost bez poreza. A note without lines or without a known
-// supplier is not shown.
-QString primkeTablicnoSql();
-
-// The first of its columns that hold amounts; every later one does too.
-inline constexpr int primkeTablicnoPrviIznos = 5;
-
 } // namespace velto::stock

@@ -1,18 +1,15 @@
 #include "stock/transfers/transferlist.h"
 
 #include "core/numberformat.h"
-#include "db/croatian.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "db/transaction.h"
-#include "kit/boundgrid.h"
 #include "kit/busycursor.h"
 #include "kit/controls.h"
 #include "kit/messages.h"
 #include "kit/proportions.h"
 #include "kit/statustext.h"
 #include "reports/documentbrowserwindow.h"
-#include "state/childwindows.h"
 #include "state/programstate.h"
 #include "stock/transfers/transfercorrection.h"
 #include "stock/transfers/transferheaders.h"
@@ -23,7 +20,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <memory>
 
 namespace velto::stock {
 
@@ -123,39 +119,12 @@ void TransferListWindow::izbrisi()
 
 void TransferListWindow::tablicno()
 {
-    const ProgramState &s = state();
-    try {
-        kit::BusyCursor busy;
-        auto browser = std::make_unique<reports::DocumentBrowserWindow>(QStringLiteral("Međuskladišnice"));
-        browser->setWindowTitle(QStringLiteral("Međuskladišnice"));
-        browser->setPartnerRows(
-            QStringLiteral("SELECT * FROM SKLADISTA ORDER BY ") + db::croatianOrder(QStringLiteral("NAZIV")));
-        browser->setDocumentRows(meduskladisniceTablicnoSql(), { s.SifraSkladista, s.GodinaKnjizenja });
-        const QStringList columns = browser->documentColumns();
-        browser->filterColumnCombo->addItems(columns.mid(meduskladisniceTablicnoPrviIznos + 1));
-        for (qsizetype c = meduskladisniceTablicnoPrviIznos; c < columns.size(); ++c)
-            browser->setColumnAlignment(int(c), Qt::AlignRight);
-        if (!s.VidljiveNabavneCijene)
-            browser->grid->hideColumn(meduskladisniceTablicnoPrviIznos);
-        close();
-        showChildWindow(browser.release());
-    } catch (const Error &error) {
-        // The list stays open.
-        kit::showError(this, error);
-    }
-}
-
-QString meduskladisniceTablicnoSql()
-{
-    return QStringLiteral(
-        "SELECT M.BROJ_MEDUSKLADISNICE AS \"Broj\", S.NAZIV AS \"Odredišno skladište\", "
-        "M.BROJ_ODREDISNE_PRIMKE AS \"Broj odredišne primke\", M.DATUM AS \"Datum\", "
-        "SUM(L.NABAVNA_VRIJEDNOST) AS \"Nabavna vrijednost\", SUM(L.VRIJEDNOST) AS \"Vrijednost\" "
-        "FROM MEDUSKLADISNICE M INNER JOIN STAVKE_MEDUSKLADISNICA L ON M.SKLADISTE = L.SKLADISTE "
-        "AND M.GODINA = L.GODINA AND M.BROJ_MEDUSKLADISNICE = L.BROJ_MEDUSKLADISNICE "
-        "INNER JOIN SKLADISTA S ON M.ODREDISNO_SKLADISTE = S.SIFRA "
-        "WHERE M.SKLADISTE = ? AND M.GODINA = ? "
-        "GROUP BY M.BROJ_MEDUSKLADISNICE, S.NAZIV, M.BROJ_ODREDISNE_PRIMKE, M.DATUM ORDER BY M.BROJ_MEDUSKLADISNICE");
+    reports::showDocumentBrowser(this, QStringLiteral("Međuskladišnice"),
+        { [](int, int broj) {
+             const ProgramState &s = state();
+             OtvoriMeduskladisnicuZaIspravak(s.SifraSkladista, s.GodinaKnjizenja, broj);
+         },
+            {} });
 }
 
 } // namespace velto::stock

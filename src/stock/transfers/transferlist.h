@@ -39,9 +39,4 @@ protected:
     void showChosenNote() override;
 };
 
-// The browser's table of the warehouse's transfers in the year (warehouse
-// and year bound), by number; its amounts from the column named.
-QString meduskladisniceTablicnoSql();
-inline constexpr int meduskladisniceTablicnoPrviIznos = 4;
-
 } // namespace velto::stock

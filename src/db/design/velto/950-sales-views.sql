@@ -1,48 +1,34 @@
 -- Lists of posted sales documents, one row per document with the totals of
 -- its lines. A document without lines still has its row, with zero
--- amounts; a customer that no longer exists leaves the name empty.
+-- amounts; a customer that no longer exists leaves the name empty. The
+-- totals are summed per document along its lines' index, so that a page of
+-- a long list reads the lines of its own documents only.
 
 -- Posted invoices for the document browser and the year-end transfer: the
 -- five key columns first, then the number, customer, dates and amounts.
 -- Naplaćeno sums the invoice's closings; Dug is what is still open.
 CREATE VIEW "Query računi" AS
-SELECT R.SKLADISTE AS "Skladište",
-       R.IRA,
-       R.GODINA,
-       R."SIFRA PARTNERA" AS "Šifra kupca",
-       R."UVJET PRODAJE" AS Uvjet_prodaje,
-       R."BROJ RACUNA" AS Broj,
-       P.NAZIV AS Kupac,
-       R.DATUM AS Datum,
-       R."DOSPIJECE RACUNA" AS "Dospijeće",
-       R."DODATNI TEKST" AS "Dodatni tekst",
-       COALESCE(S.NABAVNA_VRIJEDNOST, 0) AS "Nabavna vrijednost",
-       COALESCE(S.VRIJEDNOST_BEZ_RABATA, 0) AS "Prodajna vrijednost",
-       COALESCE(S.RABAT_IZNOS, 0) AS Rabat,
-       COALESCE(S.VRIJEDNOST_, 0) AS Osnovica,
-       COALESCE(S.POREZ_IZNOS, 0) AS Porez,
-       COALESCE(S.UKUPNO_, 0) AS Ukupno,
-       COALESCE(N.IZNOS, 0) AS "Naplaćeno",
-       COALESCE(S.UKUPNO_, 0) - COALESCE(N.IZNOS, 0) AS Dug
-FROM RACUNI R
-LEFT JOIN PARTNERI P ON P.SIFRA = R."SIFRA PARTNERA"
-LEFT JOIN (SELECT SKLADISTE, IRA, GODINA, BROJ_RACUNA,
-                  SUM(NABAVNA_VRIJEDNOST) AS NABAVNA_VRIJEDNOST,
-                  SUM(VRIJEDNOST_BEZ_RABATA) AS VRIJEDNOST_BEZ_RABATA,
-                  SUM(RABAT_IZNOS) AS RABAT_IZNOS,
-                  SUM(VRIJEDNOST_) AS VRIJEDNOST_,
-                  SUM(POREZ_IZNOS) AS POREZ_IZNOS,
-                  SUM(UKUPNO_) AS UKUPNO_
-           FROM STAVKE_RACUNA
-           GROUP BY SKLADISTE, IRA, GODINA, BROJ_RACUNA) S
-       ON S.SKLADISTE = R.SKLADISTE AND S.IRA = R.IRA AND S.GODINA = R.GODINA
-      AND S.BROJ_RACUNA = R."BROJ RACUNA"
-LEFT JOIN (SELECT "Skladište" AS SKLADISTE, IRA, Godina AS GODINA, "Broj računa" AS BROJ,
-                  SUM(Iznos) AS IZNOS
-           FROM NAPLATA
-           GROUP BY "Skladište", IRA, Godina, "Broj računa") N
-       ON N.SKLADISTE = R.SKLADISTE AND N.IRA = R.IRA AND N.GODINA = R.GODINA
-      AND N.BROJ = R."BROJ RACUNA";
+SELECT Q.*, Q.Ukupno - Q."Naplaćeno" AS Dug
+FROM (
+    SELECT R.SKLADISTE AS "Skladište",
+           R.IRA,
+           R.GODINA,
+           R."SIFRA PARTNERA" AS "Šifra kupca",
+           R."UVJET PRODAJE" AS Uvjet_prodaje,
+           R."BROJ RACUNA" AS Broj,
+           P.NAZIV AS Kupac,
+           R.DATUM AS Datum,
+           R."DOSPIJECE RACUNA" AS "Dospijeće",
+           R."DODATNI TEKST" AS "Dodatni tekst",
+           COALESCE((SELECT SUM(S.NABAVNA_VRIJEDNOST) FROM STAVKE_RACUNA S WHERE S.SKLADISTE = R.SKLADISTE AND S.IRA = R.IRA AND S.GODINA = R.GODINA AND S.BROJ_RACUNA = R."BROJ RACUNA"), 0) AS "Nabavna vrijednost",
+           COALESCE((SELECT SUM(S.VRIJEDNOST_BEZ_RABATA) FROM STAVKE_RACUNA S WHERE S.SKLADISTE = R.SKLADISTE AND S.IRA = R.IRA AND S.GODINA = R.GODINA AND S.BROJ_RACUNA = R."BROJ RACUNA"), 0) AS "Prodajna vrijednost",
+           COALESCE((SELECT SUM(S.RABAT_IZNOS) FROM STAVKE_RACUNA S WHERE S.SKLADISTE = R.SKLADISTE AND S.IRA = R.IRA AND S.GODINA = R.GODINA AND S.BROJ_RACUNA = R."BROJ RACUNA"), 0) AS Rabat,
+           COALESCE((SELECT SUM(S.VRIJEDNOST_) FROM STAVKE_RACUNA S WHERE S.SKLADISTE = R.SKLADISTE AND S.IRA = R.IRA AND S.GODINA = R.GODINA AND S.BROJ_RACUNA = R."BROJ RACUNA"), 0) AS Osnovica,
+           COALESCE((SELECT SUM(S.POREZ_IZNOS) FROM STAVKE_RACUNA S WHERE S.SKLADISTE = R.SKLADISTE AND S.IRA = R.IRA AND S.GODINA = R.GODINA AND S.BROJ_RACUNA = R."BROJ RACUNA"), 0) AS Porez,
+           COALESCE((SELECT SUM(S.UKUPNO_) FROM STAVKE_RACUNA S WHERE S.SKLADISTE = R.SKLADISTE AND S.IRA = R.IRA AND S.GODINA = R.GODINA AND S.BROJ_RACUNA = R."BROJ RACUNA"), 0) AS Ukupno,
+           COALESCE((SELECT SUM(N.Iznos) FROM NAPLATA N WHERE N."Skladište" = R.SKLADISTE AND N.IRA = R.IRA AND N.Godina = R.GODINA AND N."Broj računa" = R."BROJ RACUNA"), 0) AS "Naplaćeno"
+    FROM RACUNI R
+    LEFT JOIN PARTNERI P ON P.SIFRA = R."SIFRA PARTNERA") Q;
 
 -- Posted delivery notes for the document browser: the three key columns
 -- first, then the number, customer, date, amounts and the invoice made
@@ -54,25 +40,15 @@ SELECT O.SKLADISTE AS "Skladište",
        O.BROJ_OTPREMNICE AS Broj,
        P.NAZIV AS Kupac,
        O.DATUM AS Datum,
-       COALESCE(S.NABAVNA_VRIJEDNOST, 0) AS "Nabavna vrijednost",
-       COALESCE(S.VRIJEDNOST_BEZ_RABATA, 0) AS "Prodajna vrijednost",
-       COALESCE(S.RABAT_IZNOS, 0) AS Rabat,
-       COALESCE(S.VRIJEDNOST_, 0) AS Osnovica,
-       COALESCE(S.POREZ_IZNOS, 0) AS Porez,
-       COALESCE(S.UKUPNO_, 0) AS Ukupno,
+       COALESCE((SELECT SUM(S.NABAVNA_VRIJEDNOST) FROM STAVKE_OTPREMNICA S WHERE S.SKLADISTE = O.SKLADISTE AND S.GODINA = O.GODINA AND S.BROJ_OTPREMNICE = O.BROJ_OTPREMNICE), 0) AS "Nabavna vrijednost",
+       COALESCE((SELECT SUM(S.VRIJEDNOST_BEZ_RABATA) FROM STAVKE_OTPREMNICA S WHERE S.SKLADISTE = O.SKLADISTE AND S.GODINA = O.GODINA AND S.BROJ_OTPREMNICE = O.BROJ_OTPREMNICE), 0) AS "Prodajna vrijednost",
+       COALESCE((SELECT SUM(S.RABAT_IZNOS) FROM STAVKE_OTPREMNICA S WHERE S.SKLADISTE = O.SKLADISTE AND S.GODINA = O.GODINA AND S.BROJ_OTPREMNICE = O.BROJ_OTPREMNICE), 0) AS Rabat,
+       COALESCE((SELECT SUM(S.VRIJEDNOST_) FROM STAVKE_OTPREMNICA S WHERE S.SKLADISTE = O.SKLADISTE AND S.GODINA = O.GODINA AND S.BROJ_OTPREMNICE = O.BROJ_OTPREMNICE), 0) AS Osnovica,
+       COALESCE((SELECT SUM(S.POREZ_IZNOS) FROM STAVKE_OTPREMNICA S WHERE S.SKLADISTE = O.SKLADISTE AND S.GODINA = O.GODINA AND S.BROJ_OTPREMNICE = O.BROJ_OTPREMNICE), 0) AS Porez,
+       COALESCE((SELECT SUM(S.UKUPNO_) FROM STAVKE_OTPREMNICA S WHERE S.SKLADISTE = O.SKLADISTE AND S.GODINA = O.GODINA AND S.BROJ_OTPREMNICE = O.BROJ_OTPREMNICE), 0) AS Ukupno,
        O.BROJ_RACUNA AS "Broj računa"
 FROM OTPREMNICE O
-LEFT JOIN PARTNERI P ON P.SIFRA = O.SIFRA_PARTNERA
-LEFT JOIN (SELECT SKLADISTE, GODINA, BROJ_OTPREMNICE,
-                  SUM(NABAVNA_VRIJEDNOST) AS NABAVNA_VRIJEDNOST,
-                  SUM(VRIJEDNOST_BEZ_RABATA) AS VRIJEDNOST_BEZ_RABATA,
-                  SUM(RABAT_IZNOS) AS RABAT_IZNOS,
-                  SUM(VRIJEDNOST_) AS VRIJEDNOST_,
-                  SUM(POREZ_IZNOS) AS POREZ_IZNOS,
-                  SUM(UKUPNO_) AS UKUPNO_
-           FROM STAVKE_OTPREMNICA
-           GROUP BY SKLADISTE, GODINA, BROJ_OTPREMNICE) S
-       ON S.SKLADISTE = O.SKLADISTE AND S.GODINA = O.GODINA AND S.BROJ_OTPREMNICE = O.BROJ_OTPREMNICE;
+LEFT JOIN PARTNERI P ON P.SIFRA = O.SIFRA_PARTNERA;
 
 -- Recapitulation of posted invoices (wholesale and retail): the reports
 -- select on SKLADISTE, IRA, GODINA, Broj and DATUM and sort by customer or
