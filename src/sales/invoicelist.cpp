@@ -7,8 +7,6 @@
 #include <QSqlQuery>
 #include <QStringList>
 
-#include <algorithm>
-
 namespace velto::sales {
 
 QList<int> brojeviRacuna(db::Database &db, core::SalesDocument racun, int skladiste, int ira, int godina)
@@ -44,26 +42,6 @@ bool pravoBrisanjaRacuna(db::Database &db, const QString &korisnik)
     if (!red)
         throw NepoznatiKorisnik(QStringLiteral("Korisnik %1 nije upisan u listu korisnika.").arg(korisnik));
     return imaPravo(*red, QStringLiteral("Brisanje racuna"));
-}
-
-QString racuniTablicnoSql()
-{
-    // The view's columns named as they are captioned: a server gives the
-    // names the view writes bare (those of plain letters) in small letters.
-    static const char *const columns[] = { "Skladište", "IRA", "GODINA", "Šifra kupca", "Uvjet_prodaje", "Broj",
-        "Kupac", "Datum", "Dospijeće", "Dodatni tekst", "Nabavna vrijednost", "Prodajna vrijednost", "Rabat",
-        "Osnovica", "Porez", "Ukupno", "Naplaćeno", "Dug" };
-    QStringList named;
-    for (const char *column : columns) {
-        const QString caption = QString::fromUtf8(column);
-        const bool bare = std::all_of(
-            caption.cbegin(), caption.cend(), [](QChar c) { return c.unicode() < 128 && (c.isLetter() || c == u'_'); });
-        named << QStringLiteral("Q.%1 AS \"%2\"").arg(bare ? caption : db::quotedName(caption), caption);
-    }
-    return QStringLiteral("SELECT %1, U.NAZIV AS \"Uvjet prodaje\" FROM \"Query računi\" Q "
-                          "INNER JOIN UVJETI_PRODAJE U ON Q.Uvjet_prodaje = U.SIFRA "
-                          "WHERE Q.\"Skladište\" = ? AND Q.IRA = ? AND Q.GODINA = ? ORDER BY Q.Broj")
-        .arg(named.join(QStringLiteral(", ")));
 }
 
 } // namespace velto::sales

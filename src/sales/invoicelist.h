@@ -48,17 +48,4 @@ public:
 // racuna"). Throws NepoznatiKorisnik when the user has no row.
 bool pravoBrisanjaRacuna(db::Database &db, const QString &korisnik);
 
-// The browser's rows of the invoices of a warehouse, book and year
-// (values: warehouse, book, year), by number: the columns of
-// "Query računi", then the sales condition's name as "Uvjet prodaje"; an
-// invoice whose sales condition is gone is left out.
-QString racuniTablicnoSql();
-
-// Its columns: the keys before the number are hidden, the filter offers
-// the number and every later column, the amounts run from the purchase
-// value to the debt.
-inline constexpr int racuniTablicnoBroj = 5;
-inline constexpr int racuniTablicnoNabavnaVrijednost = 10;
-inline constexpr int racuniTablicnoDug = 17;
-
 } // namespace velto::sales

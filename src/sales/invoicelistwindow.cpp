@@ -15,6 +15,7 @@
 #include "reports/documentbrowserwindow.h"
 #include "sales/documentcorrection.h"
 #include "sales/invoicedeletion.h"
+#include "sales/invoicebrowser.h"
 #include "sales/invoicecancellationflow.h"
 #include "sales/invoicelist.h"
 #include "state/childwindows.h"
@@ -262,33 +263,8 @@ void InvoiceListWindow::deleteChoice()
 
 void InvoiceListWindow::showTable()
 {
-    const std::optional<bool> brisanje = brisanjeRacuna();
-    if (!brisanje)
-        return;
-    const ProgramState &s = state();
-    try {
-        kit::BusyCursor busy;
-        auto browser = std::make_unique<reports::DocumentBrowserWindow>(QStringLiteral("Računi"));
-        browser->setPartnerRows(reports::browserPartnerListSql());
-        browser->setDocumentRows(racuniTablicnoSql(), { s.SifraSkladista, chosenBook(), s.GodinaKnjizenja });
-        const QStringList columns = browser->documentColumns();
-        browser->filterColumnCombo->addItems(columns.mid(racuniTablicnoBroj));
-        for (int c = 0; c < racuniTablicnoBroj; ++c)
-            browser->grid->hideColumn(c);
-        for (int c = racuniTablicnoNabavnaVrijednost; c <= racuniTablicnoDug; ++c)
-            browser->setColumnAlignment(c, Qt::AlignRight);
-        if (!s.VidljiveNabavneCijene)
-            browser->grid->hideColumn(racuniTablicnoNabavnaVrijednost);
-        // "Briši" and "Izaberi" delete invoices.
-        for (const char *name : { "Command4", "Command5" })
-            if (auto *button = browser->findChild<QPushButton *>(QLatin1String(name)))
-                button->setVisible(*brisanje);
-        close();
-        showChildWindow(browser.release());
-    } catch (const Error &error) {
-        // The list stays open.
-        kit::showError(this, error);
-    }
+    if (const std::optional<bool> brisanje = brisanjeRacuna())
+        prikaziRacuneTablicno(this, chosenBook(), *brisanje);
 }
 
 } // namespace velto::sales

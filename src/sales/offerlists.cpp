@@ -62,25 +62,4 @@ bool ObrisiDokument(db::Database &db, core::SalesDocument vrsta, const core::Sal
     return true;
 }
 
-QString dokumentiTablicnoSql(core::SalesDocument vrsta)
-{
-    const QString h = core::headerTable(vrsta);
-    const QString s = core::lineTable(vrsta);
-    return QStringLiteral(
-        "SELECT %1.\"BROJ RACUNA\" AS \"Broj\", PARTNERI.NAZIV AS \"Kupac\", %1.DATUM AS \"Datum\", "
-        "%1.\"DOSPIJECE RACUNA\" AS \"Vrijedi do\", %1.\"DODATNI TEKST\" AS \"Dodatni tekst\", "
-        "SUM(%2.NABAVNA_VRIJEDNOST) AS \"Nabavna vrijednost\", "
-        "SUM(%2.VRIJEDNOST_BEZ_RABATA) AS \"Prodajna vrijednost\", SUM(%2.RABAT_IZNOS) AS \"Rabat\", "
-        "SUM(%2.VRIJEDNOST_) AS \"Osnovica\", SUM(%2.POREZ_IZNOS) AS \"Porez\", SUM(%2.UKUPNO_) AS \"Ukupno\", "
-        "UVJETI_PRODAJE.NAZIV AS \"Uvjet prodaje\" "
-        "FROM %1 INNER JOIN %2 ON %1.SKLADISTE = %2.SKLADISTE AND %1.IRA = %2.IRA AND %1.GODINA = %2.GODINA "
-        "AND %1.\"BROJ RACUNA\" = %2.BROJ_RACUNA "
-        "INNER JOIN PARTNERI ON %1.\"SIFRA PARTNERA\" = PARTNERI.SIFRA "
-        "INNER JOIN UVJETI_PRODAJE ON %1.\"UVJET PRODAJE\" = UVJETI_PRODAJE.SIFRA "
-        "WHERE %1.SKLADISTE = ? AND %1.IRA = ? AND %1.GODINA = ? "
-        "GROUP BY %1.\"BROJ RACUNA\", PARTNERI.NAZIV, %1.DATUM, %1.\"DOSPIJECE RACUNA\", %1.\"DODATNI TEKST\", "
-        "UVJETI_PRODAJE.NAZIV ORDER BY %1.\"BROJ RACUNA\"")
-        .arg(h, s);
-}
-
 } // namespace velto::sales

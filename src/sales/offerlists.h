@@ -47,13 +47,4 @@ std::optional<PrikazDokumenta> prikazDokumenta(
 // when there is none under the key.
 bool ObrisiDokument(db::Database &db, core::SalesDocument vrsta, const core::SalesDocumentKey &key);
 
-// The table view of the book: one row per document that has lines and a
-// known customer and condition, with the sums of its lines. Binds the
-// warehouse, the book and the year.
-QString dokumentiTablicnoSql(core::SalesDocument vrsta);
-
-// Its columns from "Nabavna vrijednost" to "Ukupno" hold amounts.
-inline constexpr int dokumentiTablicnoPrviIznos = 5;
-inline constexpr int dokumentiTablicnoZadnjiIznos = 10;
-
 } // namespace velto::sales

@@ -266,25 +266,17 @@ void OfferPickerWindow::deleteChoice()
 
 void OfferPickerWindow::showTable()
 {
-    const ProgramState &s = state();
-    try {
-        kit::BusyCursor busy;
-        const QString kind = QString::fromUtf8(words(m_vrsta).browserKind);
-        auto browser = std::make_unique<reports::DocumentBrowserWindow>(kind);
-        browser->setWindowTitle(kind);
-        browser->setPartnerRows(reports::browserPartnerListSql());
-        browser->setDocumentRows(dokumentiTablicnoSql(m_vrsta), { s.SifraSkladista, chosenBook(), s.GodinaKnjizenja });
-        browser->filterColumnCombo->addItems(browser->documentColumns());
-        if (!s.VidljiveNabavneCijene)
-            browser->grid->setColumnHidden(dokumentiTablicnoPrviIznos, true);
-        for (int c = dokumentiTablicnoPrviIznos; c <= dokumentiTablicnoZadnjiIznos; ++c)
-            browser->setColumnAlignment(c, Qt::AlignRight);
-        close();
-        showChildWindow(browser.release());
-    } catch (const Error &error) {
-        // The list stays open.
-        kit::showError(this, error);
-    }
+    const bool ponuda = jePonuda(m_vrsta);
+    reports::showDocumentBrowser(this, QString::fromUtf8(words(m_vrsta).browserKind),
+        { [ponuda](int ira, int broj) {
+             const ProgramState &s = state();
+             if (ponuda)
+                 OtvoriPonuduZaIspravak(s.SifraSkladista, ira, s.GodinaKnjizenja, broj);
+             else
+                 OtvoriPredracunZaIspravak(s.SifraSkladista, ira, s.GodinaKnjizenja, broj);
+         },
+            {} },
+        chosenBook());
 }
 
 void OfferPickerWindow::makeInvoice()
