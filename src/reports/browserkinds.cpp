@@ -337,17 +337,24 @@ std::optional<std::pair<QString, QVariant>> filterCondition(
         return std::nullopt;
     const QString named = rowColumn(found->name);
     const QString compared = op == QStringLiteral("like") ? QStringLiteral(" LIKE ") : u' ' + op + u' ';
+    const QString asText = QStringLiteral("CAST(%1 AS TEXT)").arg(named);
+    // A pattern matches the text of any column, a number's too.
+    if (op == QStringLiteral("like"))
+        return std::pair { asText + compared + u'?', QVariant(value) };
     const bool stored = found->value == BrowserValue::Whole || found->value == BrowserValue::Amount
         || found->value == BrowserValue::Key;
+    // DOUBLE PRECISION: the server's REAL holds only six digits.
     if (const std::optional<double> typed = core::readNumber(value))
-        return std::pair { (stored ? named : QStringLiteral("CAST(%1 AS REAL)").arg(named)) + compared + u'?',
-            QVariant(*typed) };
+        return std::pair {
+            (stored ? named : QStringLiteral("CAST(%1 AS DOUBLE PRECISION)").arg(named)) + compared + u'?',
+            QVariant(*typed)
+        };
     if (stored)
         return std::pair { named + compared + u'?', QVariant(value) };
     // Dates are kept as ISO text, which compares in their order.
     if (const QDate typed = core::parseDate(value); typed.isValid())
         return std::pair { named + compared + u'?', QVariant(db::isoDate(typed)) };
-    return std::pair { QStringLiteral("CAST(%1 AS TEXT)").arg(named) + compared + u'?', QVariant(value) };
+    return std::pair { asText + compared + u'?', QVariant(value) };
 }
 
 } // namespace velto::reports

@@ -127,7 +127,7 @@ void reversePayments(db::Database &db, const InvoiceCancellation &c, int partner
     QSqlQuery q = db.select(QStringLiteral("SELECT N.\"Sifra uplate\", N.Iznos, U.Sifra, U.Tip, U.\"Tip kartice\" "
                                            "FROM NAPLATA N LEFT JOIN UPLATE U ON U.Sifra = N.\"Sifra uplate\" "
                                            "WHERE N.\"Skladište\" = ? AND N.IRA = ? AND N.Godina = ? "
-                                           "AND N.\"Broj računa\" = ?"),
+                                           "AND N.\"Broj računa\" = ? ORDER BY N.\"Sifra uplate\""),
         kljucRacuna(r));
     QList<QVariantList> closings;
     while (q.next()) {

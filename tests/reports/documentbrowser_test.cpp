@@ -402,6 +402,7 @@ TEST_F(DocumentBrowser, FiltersInvoicesByOneCondition)
         { "Ukupno", ">", "100", { 1, 2 } },
         { "Ukupno", "<=", "125,00", { 1, 3 } },
         { "Kupac", "like", "zag%", { 1, 3 } },
+        { "Broj", "like", "2%", { 2 } },
         { "Kupac", "=", "Čakovec d.o.o.", { 2 } },
         { "Datum", "<", "1.3.2024", { 2, 3 } },
         { "Dospijeće", ">=", "05.03.2024", { 1 } },
