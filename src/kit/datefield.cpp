@@ -1,5 +1,6 @@
 #include "kit/datefield.h"
 
+#include "core/documentdate.h"
 #include "core/numberformat.h"
 #include "kit/leaving.h"
 #include "kit/messages.h"
@@ -19,6 +20,15 @@ bool keepDate(QLineEdit *field)
     inform(field->window(), QStringLiteral("Nije ispravno upisan datum. Biti će postavljen današnji datum."));
     field->setText(core::formatDate(QDate::currentDate()));
     return false;
+}
+
+QDate checkDocumentDate(QWidget *window, QLineEdit *field)
+{
+    const core::DatumDokumenta checked = core::provjeriDatumDokumenta(field->text());
+    field->setText(checked.text);
+    if (!checked.message.isEmpty())
+        inform(window, checked.message);
+    return core::parseDate(checked.text);
 }
 
 void keepDateOnLeaving(QLineEdit *field)

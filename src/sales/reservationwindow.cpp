@@ -1,7 +1,6 @@
 #include "sales/reservationwindow.h"
 
 #include "core/correctionloading.h"
-#include "core/documentdate.h"
 #include "core/multiuser.h"
 #include "core/numberformat.h"
 #include "core/postingerror.h"
@@ -9,6 +8,7 @@
 #include "db/croatian.h"
 #include "db/database.h"
 #include "db/error.h"
+#include "kit/datefield.h"
 #include "kit/boundcolumns.h"
 #include "kit/boundcombo.h"
 #include "kit/boundgrid.h"
@@ -180,17 +180,13 @@ void ReservationWindow::showPostedReservation(
 
 void ReservationWindow::dateLeft()
 {
-    const core::DatumDokumenta checked = core::provjeriDatumDokumenta(dateEdit->text());
-    dateEdit->setText(checked.text);
-    if (!checked.message.isEmpty())
-        kit::inform(this, checked.message);
+    const QDate datum = kit::checkDocumentDate(this, dateEdit);
     if (!isCorrection())
         return;
     try {
         kit::BusyCursor busy;
         const ProgramState &s = state();
-        promijeniDatumRezervacije(database(), s.SifraSkladista, s.GodinaKnjizenja, numberEdit->text().toInt(),
-            core::parseDate(dateEdit->text()));
+        promijeniDatumRezervacije(database(), s.SifraSkladista, s.GodinaKnjizenja, numberEdit->text().toInt(), datum);
     } catch (const Error &error) {
         kit::showError(this, error);
     }

@@ -3,6 +3,7 @@
 #include "core/documentdate.h"
 #include "core/numberformat.h"
 #include "db/error.h"
+#include "kit/datefield.h"
 #include "kit/busycursor.h"
 #include "kit/leaving.h"
 #include "kit/messages.h"
@@ -53,12 +54,8 @@ void SalesDocumentFields::numberLeft()
 
 void SalesDocumentFields::dateLeft()
 {
-    const core::DatumDokumenta checked = core::provjeriDatumDokumenta(m_window.dateEdit->text());
-    m_window.dateEdit->setText(checked.text);
-    if (!checked.message.isEmpty())
-        kit::inform(&m_window, checked.message);
     // A new document's date is read from the field when it is posted.
-    const QDate datum = core::parseDate(checked.text);
+    const QDate datum = kit::checkDocumentDate(&m_window, m_window.dateEdit);
     if (!m_window.isCorrection() || (m_enteredDate && datum == core::parseDate(*m_enteredDate)))
         return;
     // A kind not named here is left alone.
@@ -68,7 +65,7 @@ void SalesDocumentFields::dateLeft()
     try {
         kit::BusyCursor busy;
         PromijeniDatumDokumenta(m_window.database(), *vrsta, m_window.documentKey(), datum);
-        m_enteredDate = checked.text;
+        m_enteredDate = m_window.dateEdit->text();
     } catch (const Error &error) {
         kit::showError(&m_window, error);
     }

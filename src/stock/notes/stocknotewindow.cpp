@@ -1,10 +1,10 @@
 #include "stock/notes/stocknotewindow.h"
 
 #include "core/correctionloading.h"
-#include "core/documentdate.h"
 #include "core/numberformat.h"
 #include "db/database.h"
 #include "db/transaction.h"
+#include "kit/datefield.h"
 #include "kit/boundgrid.h"
 #include "kit/busycursor.h"
 #include "kit/controls.h"
@@ -247,16 +247,13 @@ void StockNoteWindow::leaveNumber()
 
 void StockNoteWindow::leaveDate()
 {
-    const core::DatumDokumenta checked = core::provjeriDatumDokumenta(dateField()->text());
-    dateField()->setText(checked.text);
-    if (!checked.message.isEmpty())
-        kit::inform(this, checked.message);
+    const QDate datum = kit::checkDocumentDate(this, dateField());
     if (!isCorrection())
         return;
     try {
         kit::BusyCursor busy;
         ispraviDatumNote(database(), m_kind, state().SifraSkladista, state().GodinaKnjizenja,
-            numberField()->text().toInt(), core::parseDate(checked.text));
+            numberField()->text().toInt(), datum);
     } catch (const Error &error) {
         kit::showError(this, error);
     }

@@ -1,13 +1,13 @@
 #include "stock/pricechanges/pricechangewindow.h"
 
 #include "core/correctionloading.h"
-#include "core/documentdate.h"
 #include "core/multiuser.h"
 #include "core/numberformat.h"
 #include "core/postingerror.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "db/transaction.h"
+#include "kit/datefield.h"
 #include "kit/boundcolumns.h"
 #include "kit/boundgrid.h"
 #include "kit/busycursor.h"
@@ -198,17 +198,13 @@ void PriceChangeWindow::numberLeft()
 
 void PriceChangeWindow::dateLeft()
 {
-    const core::DatumDokumenta checked = core::provjeriDatumDokumenta(dateEdit->text());
-    dateEdit->setText(checked.text);
-    if (!checked.message.isEmpty())
-        kit::inform(this, checked.message);
+    const QDate datum = kit::checkDocumentDate(this, dateEdit);
     if (!isCorrection())
         return;
     try {
         kit::BusyCursor busy;
         const ProgramState &s = state();
-        promijeniDatumIzmjeneCijena(
-            database(), s.SifraSkladista, s.GodinaKnjizenja, draft().broj, core::parseDate(dateEdit->text()));
+        promijeniDatumIzmjeneCijena(database(), s.SifraSkladista, s.GodinaKnjizenja, draft().broj, datum);
     } catch (const Error &error) {
         kit::showError(this, error);
     }

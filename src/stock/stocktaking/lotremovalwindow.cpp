@@ -1,9 +1,9 @@
 #include "stock/stocktaking/lotremovalwindow.h"
 
-#include "core/documentdate.h"
 #include "core/numberformat.h"
 #include "db/database.h"
 #include "db/transaction.h"
+#include "kit/datefield.h"
 #include "kit/boundgrid.h"
 #include "kit/busycursor.h"
 #include "kit/controls.h"
@@ -115,10 +115,7 @@ void LotRemovalWindow::checkNumber()
 
 void LotRemovalWindow::checkDate()
 {
-    const core::DatumDokumenta checked = core::provjeriDatumDokumenta(dateField()->text());
-    dateField()->setText(checked.text);
-    if (!checked.message.isEmpty())
-        kit::inform(this, checked.message);
+    kit::checkDocumentDate(this, dateField());
 }
 
 void LotRemovalWindow::writeDescription()

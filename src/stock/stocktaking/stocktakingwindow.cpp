@@ -1,7 +1,6 @@
 #include "stock/stocktaking/stocktakingwindow.h"
 
 #include "core/correctionloading.h"
-#include "core/documentdate.h"
 #include "core/documenttotals.h"
 #include "core/numberformat.h"
 #include "core/numbering.h"
@@ -9,6 +8,7 @@
 #include "db/database.h"
 #include "db/error.h"
 #include "db/transaction.h"
+#include "kit/datefield.h"
 #include "kit/boundcolumns.h"
 #include "kit/boundgrid.h"
 #include "kit/busycursor.h"
@@ -116,12 +116,7 @@ StocktakingWindow::StocktakingWindow(QWidget *parent)
 
     // Leaving the date: a valid date rewritten, a Sunday told, anything
     // else today's date; in a posted stock-taking the header takes it.
-    kit::whenLeft(date, [this, date] {
-        const core::DatumDokumenta checked = core::provjeriDatumDokumenta(date->text());
-        if (!checked.message.isEmpty())
-            kit::inform(this, checked.message);
-        date->setText(checked.text);
-    });
+    kit::whenLeft(date, [this, date] { kit::checkDocumentDate(this, date); });
     kit::enterMovesTo(date, { m_entry }, kit::EnterKey::Dropped);
 
     connect(m_entry, &QPushButton::clicked, this, &StocktakingWindow::enterLines);
