@@ -33,6 +33,8 @@ kit::BoundGrid *noteGrid(QWidget *parent, const char *name, QStandardItemModel *
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Tab goes on to the move buttons: the arrows choose the note.
+    grid->setTabKeyNavigation(false);
     grid->setModel(model);
     return grid;
 }
