@@ -1,3 +1,4 @@
+#include "deliverynotelinks.h"
 #include "kit/boundgrid.h"
 #include "reports/salesprintfixture.h"
 #include "sales/deliverynoteinvoicingdialog.h"
@@ -64,16 +65,7 @@ protected:
         return found.join(u' ');
     }
 
-    // The invoice each note is linked to, 0 while it is open.
-    QString links()
-    {
-        QStringList found;
-        QSqlQuery q = db().exec(QStringLiteral("SELECT BROJ_OTPREMNICE, BROJ_RACUNA FROM OTPREMNICE "
-                                               "ORDER BY BROJ_OTPREMNICE"));
-        while (q.next())
-            found << QStringLiteral("%1>%2").arg(q.value(0).toInt()).arg(q.value(1).isNull() ? 0 : q.value(1).toInt());
-        return found.join(u' ');
-    }
+    QString links() { return test::deliveryNoteLinks(db()); }
 
     int invoiceOf(int otpremnica)
     {

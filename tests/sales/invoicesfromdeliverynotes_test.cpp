@@ -1,5 +1,6 @@
 #include "db/database.h"
 #include "db/error.h"
+#include "deliverynotelinks.h"
 #include "sales/invoicesfromdeliverynotes.h"
 #include "stock/engine/tradebook.h"
 #include "support/tempcompany.h"
@@ -93,16 +94,7 @@ protected:
         return sales::RacuniIzOtpremnica(db(), picked);
     }
 
-    // The invoice each delivery note is linked to, 0 while it is open.
-    QString links()
-    {
-        QStringList found;
-        QSqlQuery q = db().exec(QStringLiteral("SELECT BROJ_OTPREMNICE, BROJ_RACUNA, IRA_RACUNA FROM OTPREMNICE "
-                                               "ORDER BY BROJ_OTPREMNICE"));
-        while (q.next())
-            found << QStringLiteral("%1>%2").arg(q.value(0).toInt()).arg(q.value(1).isNull() ? 0 : q.value(1).toInt());
-        return found.join(u' ');
-    }
+    QString links() { return test::deliveryNoteLinks(db()); }
 
     QVariant header(int broj, const char *column)
     {
