@@ -68,8 +68,8 @@ DeliveryNotePicker::DeliveryNotePicker(db::Database &db, QWidget *parent)
     moveAllBackButton = kit::button(this, "Command6", "<<");
     acceptButton = kit::button(this, "Command1", "Prihvati");
     cancelButton = kit::button(this, "Command2", "Odustani", "Kliknite ovdje za odustajanje");
-    kit::setTabOrder({ openGrid, moveButton, moveBackButton, moveAllButton, moveAllBackButton, chosenGrid,
-        cancelButton, acceptButton });
+    kit::setTabOrder({ openGrid, moveButton, moveBackButton, moveAllButton, moveAllBackButton, chosenGrid, cancelButton,
+        acceptButton });
 
     (new kit::Proportions(this))
         ->place(openGrid, 0.01, 0.05, 0.45, 0.8)

@@ -12,7 +12,8 @@ namespace velto::test {
 inline QString deliveryNoteLinks(db::Database &db)
 {
     QStringList found;
-    QSqlQuery q = db.exec(QStringLiteral("SELECT BROJ_OTPREMNICE, BROJ_RACUNA FROM OTPREMNICE ORDER BY BROJ_OTPREMNICE"));
+    QSqlQuery q
+        = db.exec(QStringLiteral("SELECT BROJ_OTPREMNICE, BROJ_RACUNA FROM OTPREMNICE ORDER BY BROJ_OTPREMNICE"));
     while (q.next())
         found << QStringLiteral("%1>%2").arg(q.value(0).toInt()).arg(q.value(1).isNull() ? 0 : q.value(1).toInt());
     return found.join(u' ');

@@ -45,8 +45,8 @@ protected:
                                  "\"UVJET PRODAJE\") VALUES (1, 2012, ?, ?, ?, 2)"),
             { broj, QLatin1String(datum), partner });
         salesLine(QStringLiteral("STAVKE_OTPREMNICA"),
-            { QStringLiteral("SKLADISTE"), QStringLiteral("GODINA"), QStringLiteral("BROJ_OTPREMNICE") }, { 1, 2012, broj },
-            1, sifra, kolicina, sifra == jakna ? 100 : 50, rabat, porez);
+            { QStringLiteral("SKLADISTE"), QStringLiteral("GODINA"), QStringLiteral("BROJ_OTPREMNICE") },
+            { 1, 2012, broj }, 1, sifra, kolicina, sifra == jakna ? 100 : 50, rabat, porez);
     }
 
     sales::DeliveryNotePicker &picker(db::Database &on)
@@ -69,9 +69,10 @@ protected:
 
     int invoiceOf(int otpremnica)
     {
-        return db().scalar(QStringLiteral("SELECT BROJ_RACUNA FROM OTPREMNICE WHERE SKLADISTE = 1 AND GODINA = 2012 "
-                                          "AND BROJ_OTPREMNICE = ?"),
-                       { otpremnica })
+        return db()
+            .scalar(QStringLiteral("SELECT BROJ_RACUNA FROM OTPREMNICE WHERE SKLADISTE = 1 AND GODINA = 2012 "
+                                   "AND BROJ_OTPREMNICE = ?"),
+                { otpremnica })
             .toInt();
     }
 
@@ -209,8 +210,8 @@ TEST_F(DeliveryNotePicker, TwoInstancesPickingAtOnceKeepTheirNotesApart)
     const int ofFirst = invoiceOf(12), ofSecond = invoiceOf(15);
     EXPECT_NE(ofFirst, ofSecond);
     EXPECT_EQ(links(), QStringLiteral("12>%1 13>%2 15>%3 20>3").arg(ofFirst).arg(invoiceOf(13)).arg(ofSecond));
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT OTPREMNICA FROM RACUNI WHERE \"BROJ RACUNA\" = ?"), { ofSecond })
-                  .toString(),
+    EXPECT_EQ(
+        db().scalar(QStringLiteral("SELECT OTPREMNICA FROM RACUNI WHERE \"BROJ RACUNA\" = ?"), { ofSecond }).toString(),
         QStringLiteral("15"));
 }
 
