@@ -1,5 +1,7 @@
 #include "db/values.h"
 
+#include <QStringList>
+
 namespace velto::db {
 
 bool isYes(const QVariant &stored)
@@ -27,6 +29,11 @@ QString unquotedName(QString name)
         && ((name.front() == u'"' && name.back() == u'"') || (name.front() == u'[' && name.back() == u']')))
         name = name.mid(1, name.size() - 2);
     return name;
+}
+
+QString placeholders(qsizetype count)
+{
+    return QStringList(count, QStringLiteral("?")).join(QStringLiteral(", "));
 }
 
 QString isoDate(const QDate &date)

@@ -29,6 +29,9 @@ QString quotedName(const QString &name);
 // quotes.
 QString unquotedName(QString name);
 
+// The marks of `count` bound values: "?, ?, ?".
+QString placeholders(qsizetype count);
+
 QString isoDate(const QDate &date);
 QString isoDateTime(const QDateTime &dateTime);
 // An empty or malformed text gives an invalid date.

@@ -16,6 +16,7 @@
 #include "kit/windowplacing.h"
 #include "reports/invoiceprint.h"
 #include "reports/reportlimits.h"
+#include "sales/deliverynotepicker.h"
 #include "sales/invoicesfromdeliverynotes.h"
 #include "state/childwindows.h"
 #include "state/programstate.h"
@@ -35,6 +36,8 @@ DeliveryNoteInvoicingDialog::DeliveryNoteInvoicingDialog(db::Database &db, QWidg
     , toEdit(kit::lineEdit(this, "Text2", "Upišite datum do"))
     , acceptButton(kit::button(this, "Command1", "Prihvati"))
     , cancelButton(kit::button(this, "Command2", "Odustani", "Kliknite ovdje za odustajanje"))
+    , pickButton(kit::button(this, "Command3", "Izbor otp.",
+          "Kliknite ovdje za izbor otpremnica koje želite pretvoriti u račune"))
     , m_db(db)
     , m_customers(new QSqlQueryModel(this))
 {
@@ -54,6 +57,7 @@ DeliveryNoteInvoicingDialog::DeliveryNoteInvoicingDialog(db::Database &db, QWidg
         .place(fromEdit, 0.05, 0.23, 0.35)
         .place(kit::label(this, "Label1", "Datumi"), 0.4, 0.23, 0.2)
         .place(toEdit, 0.6, 0.23, 0.35)
+        .place(pickButton, 0.05, 0.55, 0.25)
         .place(cancelButton, 0.4, 0.55, 0.25)
         .place(acceptButton, 0.7, 0.55, 0.25);
     kit::placeOnArea(this, clientArea(), 0.2, 0.25, 0.6, 0.5);
@@ -66,6 +70,7 @@ DeliveryNoteInvoicingDialog::DeliveryNoteInvoicingDialog(db::Database &db, QWidg
     kit::enterMovesTo(toEdit, { acceptButton }, kit::EnterKey::Dropped);
     connect(acceptButton, &QPushButton::clicked, this, &DeliveryNoteInvoicingDialog::prihvati);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(pickButton, &QPushButton::clicked, this, &DeliveryNoteInvoicingDialog::izborOtpremnica);
 }
 
 void DeliveryNoteInvoicingDialog::openModal()
@@ -109,21 +114,32 @@ void DeliveryNoteInvoicingDialog::prihvati()
     if (!chosen && !kit::ask(this, QStringLiteral("Želite li napraviti račune za otvorene otpremnice svih kupaca ?")))
         return;
     accept();
-    izradiRacuneIzOtpremnica(parentWidget(), m_db,
-        { s.SifraSkladista, s.GodinaKnjizenja, od, doDana, chosen ? kupac : 0, s.Korisnik, s.DebugMode });
+    const DeliveryNoteInvoicing run { s.SifraSkladista, s.GodinaKnjizenja, od, doDana, chosen ? kupac : 0, s.Korisnik,
+        s.DebugMode };
+    if (const std::optional<QList<int>> racuni = napraviRacune(parentWidget(), m_db, run))
+        ponudiIspisRacuna(parentWidget(), run, *racuni);
 }
 
-void izradiRacuneIzOtpremnica(QWidget *parent, db::Database &db, const DeliveryNoteInvoicing &run)
+void DeliveryNoteInvoicingDialog::izborOtpremnica()
 {
-    QList<int> racuni;
+    reject();
+    DeliveryNotePicker::openModal(m_db, parentWidget());
+}
+
+std::optional<QList<int>> napraviRacune(QWidget *parent, db::Database &db, const DeliveryNoteInvoicing &run)
+{
     try {
         kit::BusyCursor busy;
-        racuni = RacuniIzOtpremnica(db, run);
+        return RacuniIzOtpremnica(db, run);
     } catch (const Error &error) {
         kit::showError(parent, error);
         kit::inform(parent, db::failedTransactionMessage, QMessageBox::Critical);
-        return;
+        return std::nullopt;
     }
+}
+
+void ponudiIspisRacuna(QWidget *parent, const DeliveryNoteInvoicing &run, const QList<int> &racuni)
+{
     if (racuni.isEmpty()) {
         kit::inform(parent, nemaOtpremnicaZaRacune);
         return;

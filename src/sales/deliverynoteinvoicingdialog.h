@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QDialog>
+#include <QList>
+
+#include <optional>
 
 class QLineEdit;
 class QPushButton;
@@ -22,6 +25,7 @@ struct DeliveryNoteInvoicing;
 // chosen, one customer; "Prihvati" closes the dialog and turns the open
 // delivery notes of the current warehouse and year dated in the period
 // into one invoice per customer, then offers to preview the invoices.
+// "Izbor otp." closes it for the picker of notes, which takes no period.
 class DeliveryNoteInvoicingDialog : public QDialog
 {
     Q_OBJECT
@@ -36,17 +40,23 @@ public:
     QLineEdit *toEdit;
     QPushButton *acceptButton;
     QPushButton *cancelButton;
+    QPushButton *pickButton;
 
 private:
     void checkDate(QLineEdit *field);
     void prihvati();
+    void izborOtpremnica();
 
     db::Database &m_db;
     QSqlQueryModel *m_customers;
 };
 
-// Runs the invoicing and tells its outcome: the failure and the rollback,
-// that nothing was open, or the question whether to preview the invoices.
-void izradiRacuneIzOtpremnica(QWidget *parent, db::Database &db, const DeliveryNoteInvoicing &run);
+// Runs the invoicing; a failure is told, with the rollback, and gives
+// nullopt.
+std::optional<QList<int>> napraviRacune(QWidget *parent, db::Database &db, const DeliveryNoteInvoicing &run);
+
+// Tells that the run made no invoice, or asks whether to preview the ones
+// it made and opens them in the order made.
+void ponudiIspisRacuna(QWidget *parent, const DeliveryNoteInvoicing &run, const QList<int> &racuni);
 
 } // namespace velto::sales

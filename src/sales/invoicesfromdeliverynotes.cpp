@@ -1,5 +1,6 @@
 #include "sales/invoicesfromdeliverynotes.h"
 
+#include "core/money.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "db/plannerstatistics.h"
@@ -18,19 +19,32 @@ namespace {
 
 constexpr int knjiga = 1;
 
-// The open delivery notes of the run with an article or service line;
-// values: warehouse, year, first and last day, then the customer when one
-// is given.
-QString coveredNotes(bool oneCustomer)
+// A condition on the notes and its values.
+struct Covered
 {
-    return QStringLiteral("O.SKLADISTE = ? AND O.GODINA = ? AND substr(O.DATUM, 1, 10) >= ? "
-                          "AND substr(O.DATUM, 1, 10) <= ? AND O.BROJ_RACUNA IS NULL%1")
-        .arg(oneCustomer ? QStringLiteral(" AND O.SIFRA_PARTNERA = ?") : QString());
-}
+    QString where;
+    QVariantList values;
+};
 
-QVariantList coveredValues(const DeliveryNoteInvoicing &run)
+// The open delivery notes of the run, of one customer or (nullopt) of
+// every customer the run covers.
+Covered covered(const DeliveryNoteInvoicing &run, const std::optional<QVariant> &kupac)
 {
-    return { run.skladiste, run.godina, db::isoDate(run.od), db::isoDate(run.doDana) };
+    Covered c { QStringLiteral("O.SKLADISTE = ? AND O.GODINA = ? AND O.BROJ_RACUNA IS NULL"),
+        { run.skladiste, run.godina } };
+    if (run.izabrane) {
+        c.where += QStringLiteral(" AND O.BROJ_OTPREMNICE IN (%1)").arg(db::placeholders(run.izabrane->size()));
+        for (int broj : *run.izabrane)
+            c.values << broj;
+    } else {
+        c.where += QStringLiteral(" AND substr(O.DATUM, 1, 10) >= ? AND substr(O.DATUM, 1, 10) <= ?");
+        c.values << db::isoDate(run.od) << db::isoDate(run.doDana);
+    }
+    if (kupac) {
+        c.where += QStringLiteral(" AND O.SIFRA_PARTNERA = ?");
+        c.values << *kupac;
+    }
+    return c;
 }
 
 const QString invoicedLines = QStringLiteral("S.TIP_STAVKE IN ('ART', 'USL')");
@@ -50,14 +64,16 @@ struct Group
 
 QList<Group> groupsOf(db::Database &db, const DeliveryNoteInvoicing &run)
 {
+    const Covered notes
+        = covered(run, !run.izabrane && run.kupac != 0 ? std::optional<QVariant>(run.kupac) : std::nullopt);
     QSqlQuery q = db.exec(QStringLiteral("SELECT %1, SUM(S.KOLICINA), SUM(S.NABAVNA_VRIJEDNOST), SUM(S.RUC_IZNOS), "
                                          "SUM(S.VRIJEDNOST_BEZ_RABATA), SUM(S.RABAT_IZNOS), SUM(S.VRIJEDNOST_), "
                                          "SUM(S.POREZ_IZNOS), SUM(S.UKUPNO_) FROM OTPREMNICE O JOIN STAVKE_OTPREMNICA S "
                                          "ON S.SKLADISTE = O.SKLADISTE AND S.GODINA = O.GODINA "
                                          "AND S.BROJ_OTPREMNICE = O.BROJ_OTPREMNICE WHERE %2 AND %3 "
                                          "GROUP BY %1 ORDER BY %1")
-                              .arg(groupKeys, coveredNotes(run.kupac != 0), invoicedLines),
-        coveredValues(run) + (run.kupac != 0 ? QVariantList { run.kupac } : QVariantList {}));
+                              .arg(groupKeys, notes.where, invoicedLines),
+        notes.values);
     QList<Group> groups;
     while (q.next()) {
         Group g;
@@ -79,16 +95,21 @@ QList<Group> groupsOf(db::Database &db, const DeliveryNoteInvoicing &run)
 }
 
 // The customer's notes of the run that have lines to invoice.
-const QString notesToInvoice = QStringLiteral("%1 AND EXISTS (SELECT 1 FROM STAVKE_OTPREMNICA S "
-                                              "WHERE S.SKLADISTE = O.SKLADISTE AND S.GODINA = O.GODINA "
-                                              "AND S.BROJ_OTPREMNICE = O.BROJ_OTPREMNICE AND %2)")
-                                   .arg(coveredNotes(true), invoicedLines);
+Covered notesToInvoice(const DeliveryNoteInvoicing &run, const QVariant &kupac)
+{
+    Covered c = covered(run, kupac);
+    c.where += QStringLiteral(" AND EXISTS (SELECT 1 FROM STAVKE_OTPREMNICA S WHERE S.SKLADISTE = O.SKLADISTE "
+                              "AND S.GODINA = O.GODINA AND S.BROJ_OTPREMNICE = O.BROJ_OTPREMNICE AND %1)")
+                   .arg(invoicedLines);
+    return c;
+}
 
 QList<int> notesOf(db::Database &db, const DeliveryNoteInvoicing &run, const QVariant &kupac)
 {
+    const Covered covering = notesToInvoice(run, kupac);
     QSqlQuery q = db.exec(QStringLiteral("SELECT O.BROJ_OTPREMNICE FROM OTPREMNICE O WHERE %1 ORDER BY O.BROJ_OTPREMNICE")
-                              .arg(notesToInvoice),
-        coveredValues(run) + QVariantList { kupac });
+                              .arg(covering.where),
+        covering.values);
     QList<int> notes;
     while (q.next())
         notes << q.value(0).toInt();
@@ -99,11 +120,12 @@ QList<int> notesOf(db::Database &db, const DeliveryNoteInvoicing &run, const QVa
 // in one statement.
 void linkNotes(db::Database &db, const DeliveryNoteInvoicing &run, const QVariant &kupac, int broj)
 {
+    const Covered notes = notesToInvoice(run, kupac);
     db.exec(QStringLiteral("UPDATE OTPREMNICE SET SKLADISTE_RACUNA = ?, IRA_RACUNA = ?, GODINA_RACUNA = ?, "
                            "BROJ_RACUNA = ? WHERE (SKLADISTE, GODINA, BROJ_OTPREMNICE) IN "
                            "(SELECT O.SKLADISTE, O.GODINA, O.BROJ_OTPREMNICE FROM OTPREMNICE O WHERE %1)")
-                .arg(notesToInvoice),
-        QVariantList { run.skladiste, knjiga, run.godina, broj } + coveredValues(run) + QVariantList { kupac });
+                .arg(notes.where),
+        QVariantList { run.skladiste, knjiga, run.godina, broj } + notes.values);
 }
 
 void writeHeader(db::Database &db, const DeliveryNoteInvoicing &run, const Group &first, int broj,
@@ -134,33 +156,38 @@ void writeHeader(db::Database &db, const DeliveryNoteInvoicing &run, const Group
             db::isoDateTime(QDateTime::currentDateTime()) });
 }
 
-double ratio(double part, double whole, double factor = 1)
-{
-    return whole == 0 ? 0 : factor * part / whole;
-}
-
 void writeLine(db::Database &db, const DeliveryNoteInvoicing &run, const Group &g, int broj, int rbr)
 {
-    // A quantity that nets to nothing has no unit price to carry.
-    if (g.kolicina == 0)
-        throw Error(QStringLiteral("Količine šifre %1 na otpremnicama kupca %2 daju zbroj 0, pa se cijena ne može "
-                                   "izračunati.")
-                        .arg(g.keys.at(1).toString(), g.kupac.toString()));
     db.exec(QStringLiteral("INSERT INTO STAVKE_RACUNA (SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, SIFRA, "
                            "BROJ_PRIMKE, GRUPA_POREZA, \"POREZ_%\", TIP_OPOREZIVANJA, KOLICINA, NABAVNA_CIJENA, "
                            "NABAVNA_VRIJEDNOST, \"RUC_%\", RUC_IZNOS, CIJENA_BEZ_RABATA, VRIJEDNOST_BEZ_RABATA, "
                            "\"RABAT_%\", RABAT_IZNOS, CIJENA_, VRIJEDNOST_, POREZ_IZNOS, UKUPNO_, OPIS, RBR_STAVKE) "
                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
         QVariantList { run.skladiste, knjiga, run.godina, broj } + g.keys
-            + QVariantList { g.kolicina, g.nabavna / g.kolicina, g.nabavna, ratio(g.ruc, g.nabavna, 100), g.ruc,
-                g.bezRabata / g.kolicina, g.bezRabata, ratio(g.rabat, g.bezRabata, 100), g.rabat,
-                g.vrijednost / g.kolicina, g.vrijednost, g.porez, g.ukupno, QStringLiteral(""), rbr });
+            + QVariantList { g.kolicina, core::shareOf(g.nabavna, g.kolicina), g.nabavna,
+                100 * core::shareOf(g.ruc, g.nabavna), g.ruc, core::shareOf(g.bezRabata, g.kolicina), g.bezRabata,
+                100 * core::shareOf(g.rabat, g.bezRabata), g.rabat, core::shareOf(g.vrijednost, g.kolicina),
+                g.vrijednost, g.porez, g.ukupno, QStringLiteral(""), rbr });
 }
 
 } // namespace
 
+QList<OpenDeliveryNote> otvoreneOtpremnice(db::Database &db, int skladiste, int godina)
+{
+    QSqlQuery q = db.select(QStringLiteral("SELECT O.BROJ_OTPREMNICE, O.DATUM, P.NAZIV FROM OTPREMNICE O "
+                                           "JOIN PARTNERI P ON P.SIFRA = O.SIFRA_PARTNERA WHERE O.SKLADISTE = ? "
+                                           "AND O.GODINA = ? AND O.BROJ_RACUNA IS NULL ORDER BY O.BROJ_OTPREMNICE"),
+        { skladiste, godina });
+    QList<OpenDeliveryNote> notes;
+    while (q.next())
+        notes.append({ q.value(0).toInt(), db::dateFromIso(q.value(1)), q.value(2).toString() });
+    return notes;
+}
+
 QList<int> RacuniIzOtpremnica(db::Database &db, const DeliveryNoteInvoicing &run)
 {
+    if (run.izabrane && run.izabrane->isEmpty())
+        return {};
     db::Transaction transaction(db);
     // A month of notes was written since the server last looked at these
     // tables; planned as nearly empty, the sums would join every line

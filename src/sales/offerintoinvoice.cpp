@@ -18,13 +18,6 @@ namespace {
 
 const QString sourceKey = QStringLiteral("SKLADISTE = ? AND IRA = ? AND GODINA = ? AND BROJ_RACUNA = ?");
 
-// A figure over a divisor of 0 is 0: a line without quantity or purchase
-// value has no price or margin to speak of.
-double share(double a, double b)
-{
-    return b == 0 ? 0 : a / b;
-}
-
 double marginPercent(double vrijednost, double nabavnaVrijednost)
 {
     return nabavnaVrijednost == 0 ? 0 : (vrijednost / nabavnaVrijednost - 1) * 100;
@@ -88,10 +81,10 @@ void merge(stock::SalesLine &t, const stock::SalesLine &s, const Lot &lot)
     t.vrijednostBezRabata += s.vrijednostBezRabata;
     t.rucPosto = marginPercent(t.vrijednost, t.nabavnaVrijednost);
     t.rucIznos = t.vrijednost - t.nabavnaVrijednost;
-    t.cijenaBezRabata = share(t.vrijednostBezRabata, t.kolicina);
-    t.cijena = share(t.vrijednost, t.kolicina);
+    t.cijenaBezRabata = core::shareOf(t.vrijednostBezRabata, t.kolicina);
+    t.cijena = core::shareOf(t.vrijednost, t.kolicina);
     t.rabatIznos = t.vrijednostBezRabata - t.vrijednost;
-    t.rabatPosto = 100 * share(t.rabatIznos, t.vrijednostBezRabata);
+    t.rabatPosto = 100 * core::shareOf(t.rabatIznos, t.vrijednostBezRabata);
     t.porezIznos += s.porezIznos;
     t.ukupno += s.ukupno;
 }

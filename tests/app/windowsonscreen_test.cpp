@@ -69,6 +69,7 @@
 #include "reports/reportviewerwindow.h"
 #include "sales/articlelinedialog.h"
 #include "sales/deliverynoteinvoicingdialog.h"
+#include "sales/deliverynotepicker.h"
 #include "sales/itemisationwindow.h"
 #include "sales/newoutgoinginvoicebookdialog.h"
 #include "sales/outgoinginvoicebooklistwindow.h"
@@ -350,6 +351,7 @@ TEST(WindowsOnScreen, EveryControlOfEveryWindowIsInSight)
         {"Form147", [] { return new sales::OutgoingInvoiceBookListWindow; }},
         {"Form148", [] { return new sales::NewOutgoingInvoiceBookDialog; }},
         {"Form151", [&db] { return new sales::DeliveryNoteInvoicingDialog(db, nullptr); }},
+        {"Form181", [&db] { return new sales::DeliveryNotePicker(db, nullptr); }},
         {"Form115",
          [&db] {
              auto *till = new pos::TillWindow(

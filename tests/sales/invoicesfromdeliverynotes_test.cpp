@@ -1,5 +1,6 @@
 #include "db/database.h"
 #include "db/error.h"
+#include "deliverynotelinks.h"
 #include "sales/invoicesfromdeliverynotes.h"
 #include "stock/engine/tradebook.h"
 #include "support/tempcompany.h"
@@ -83,16 +84,17 @@ protected:
         return sales::RacuniIzOtpremnica(db(), { skladiste, godina, od, doDana, kupac, QStringLiteral("admin"), false });
     }
 
-    // The invoice each delivery note is linked to, 0 while it is open.
-    QString links()
+    QList<int> pick(const QList<int> &izabrane)
     {
-        QStringList found;
-        QSqlQuery q = db().exec(QStringLiteral("SELECT BROJ_OTPREMNICE, BROJ_RACUNA, IRA_RACUNA FROM OTPREMNICE "
-                                               "ORDER BY BROJ_OTPREMNICE"));
-        while (q.next())
-            found << QStringLiteral("%1>%2").arg(q.value(0).toInt()).arg(q.value(1).isNull() ? 0 : q.value(1).toInt());
-        return found.join(u' ');
+        sales::DeliveryNoteInvoicing picked;
+        picked.skladiste = skladiste;
+        picked.godina = godina;
+        picked.korisnik = QStringLiteral("admin");
+        picked.izabrane = izabrane;
+        return sales::RacuniIzOtpremnica(db(), picked);
     }
+
+    QString links() { return test::deliveryNoteLinks(db()); }
 
     QVariant header(int broj, const char *column)
     {
@@ -179,17 +181,61 @@ TEST_F(InvoicesFromDeliveryNotes, OneCustomerOnlyWhenChosen)
     EXPECT_TRUE(run(mia).isEmpty());
 }
 
-// Sales and returns of one article and lot that cancel out leave no unit
-// price: the run writes nothing at all.
-TEST_F(InvoicesFromDeliveryNotes, AGroupWhoseQuantitiesCancelOutRollsEverythingBack)
+// Sales and returns of one article and lot that cancel out leave a line
+// of quantity 0 whose prices are 0, beside the customer's other lines.
+TEST_F(InvoicesFromDeliveryNotes, AGroupWhoseQuantitiesCancelOutHasPricesOfZero)
 {
-    note(11, ivo, od, { { "ART", 7, 0, 1, 5, 10 } });
-    note(12, ana, od, { { "ART", 7, 0, 2, 10, 20 } });
+    note(12, ana, od, { { "ART", 7, 0, 2, 10, 20 }, { "ART", 8, 0, 1, 5, 10 } });
     note(13, ana, od.addDays(1), { { "ART", 7, 0, -2, -10, -20 } });
+    const QList<int> invoices = run();
+    ASSERT_EQ(invoices.size(), 1);
+    EXPECT_EQ(lines(invoices[0]),
+        (QStringList { QStringLiteral("1. ART 7/0 0 0 0% 25"), QStringLiteral("2. ART 8/0 1 10 0% 25") }));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT NABAVNA_CIJENA + CIJENA_BEZ_RABATA FROM STAVKE_RACUNA "
+                                         "WHERE SIFRA = 7"))
+                  .toDouble(),
+        0.0);
+    EXPECT_EQ(links(), QStringLiteral("12>%1 13>%1").arg(invoices[0]));
+}
+
+// A failure after the first customer's invoice was written (the second
+// customer is missing from the partners) leaves no invoice, line or link,
+// by period as by hand.
+TEST_F(InvoicesFromDeliveryNotes, AFailedRunLeavesNothing)
+{
+    note(12, ana, od, { { "ART", 7, 0, 2, 10, 20 } });
+    note(13, 99999, od, { { "ART", 7, 0, 1, 5, 10 } });
     EXPECT_THROW(run(), Error);
-    EXPECT_EQ(links(), QStringLiteral("11>0 12>0 13>0"));
+    EXPECT_THROW(pick({ 12, 13 }), Error);
+    EXPECT_EQ(links(), QStringLiteral("12>0 13>0"));
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM RACUNI")).toInt(), 0);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM STAVKE_RACUNA")).toInt(), 0);
+    // The failed runs left nothing in the way of the next.
+    EXPECT_EQ(pick({ 12 }).size(), 1);
+}
+
+// Notes picked by hand are invoiced whatever their date and customer, one
+// invoice per customer; notes not picked, already invoiced or of packaging
+// alone stay as they were; picking nothing makes nothing.
+TEST_F(InvoicesFromDeliveryNotes, PickedNotesOfAnyDateBecomeOneInvoicePerCustomer)
+{
+    note(12, ana, od.addDays(-40), { { "ART", 7, 0, 2, 10, 20 } });
+    note(15, ana, doDana.addDays(20), { { "ART", 7, 0, 3, 15, 30 } });
+    note(16, ana, od, { { "ART", 7, 0, 1, 5, 10 } });
+    note(31, ivo, od, { { "USL", 3, 0, 2, 0, 80 } });
+    note(32, ivo, od, { { "AMB", 1, 0, 4, 0, 2 } });
+    note(40, mia, od, { { "ART", 7, 0, 1, 5, 10 } });
+    EXPECT_EQ(run(mia).size(), 1);
+    const int forMia = db().scalar(QStringLiteral("SELECT MAX(\"BROJ RACUNA\") FROM RACUNI")).toInt();
+
+    EXPECT_TRUE(pick({}).isEmpty());
+    const QList<int> invoices = pick({ 31, 15, 40, 12, 32 });
+    ASSERT_EQ(invoices.size(), 2);
+    const int forAna = invoices[0], forIvo = invoices[1];
+    EXPECT_EQ(links(), QStringLiteral("12>%1 15>%1 16>0 31>%2 32>0 40>%3").arg(forAna).arg(forIvo).arg(forMia));
+    EXPECT_EQ(header(forAna, "OTPREMNICA").toString(), QStringLiteral("12,15"));
+    EXPECT_EQ(lines(forAna), QStringList { QStringLiteral("1. ART 7/0 5 10 0% 25") });
+    EXPECT_EQ(lines(forIvo), QStringList { QStringLiteral("1. USL 3/0 2 40 0% 25") });
 }
 
 } // namespace deliverynoteinvoices

@@ -2,6 +2,7 @@
 
 #include "core/numberformat.h"
 #include "db/database.h"
+#include "db/values.h"
 
 namespace velto::stock {
 
@@ -14,11 +15,6 @@ QVariantList salesLineValues(const DocumentLines &document, const SalesLine &lin
         line.cijenaBezRabata, line.vrijednostBezRabata, line.rabatPosto, line.rabatIznos, line.cijena,
         line.vrijednost, line.grupaPoreza, line.porezPosto, line.porezIznos, line.ukupno, line.tipOporezivanja,
         line.opis, line.rbr };
-}
-
-QString placeholders(qsizetype count)
-{
-    return QStringList(count, QStringLiteral("?")).join(QStringLiteral(", "));
 }
 
 // Where the lines of a posted document of the kind are kept, and under
@@ -66,7 +62,7 @@ void upisiPrivremenuStavku(db::Database &db, const DocumentLines &document, cons
     QVariantList values = salesLineValues(document, line);
     values << document.multiuser;
     db.exec(QStringLiteral("INSERT INTO STAVKE_RACUNA_PRIVREMENO (%1, Multiuser_sifra) VALUES (%2)")
-                .arg(salesLineColumns, placeholders(values.size())),
+                .arg(salesLineColumns, db::placeholders(values.size())),
         values);
 }
 
@@ -100,7 +96,7 @@ void upisiStavkuDokumenta(db::Database &db, core::SalesDocument kind, const Docu
         columns.replace(QStringLiteral("IRA, "), QString());
     }
     columns.replace(QStringLiteral("BROJ_RACUNA"), lines.numberColumn);
-    db.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(lines.table, columns, placeholders(values.size())),
+    db.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(lines.table, columns, db::placeholders(values.size())),
         values);
 }
 
