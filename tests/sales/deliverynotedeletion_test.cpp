@@ -201,6 +201,30 @@ TEST_P(DeliveryNoteDeletion, IsRefusedWhileSomethingLaterDependsOnIt)
     EXPECT_EQ(count("OTPREMNICE"), 2);
 }
 
+// A write that fails at any step of the deletion leaves every table as it
+// was.
+TEST_P(DeliveryNoteDeletion, AFailureAtAnyStepLeavesNothingHalfDone)
+{
+    const int broj = deliver(4, 11);
+    const QStringList before = everything();
+    const struct
+    {
+        const char *event;
+        const char *table;
+    } steps[] = { { "UPDATE", "NABAVE" }, { "DELETE", "TRGOVACKA_KNJIGA_VELEPRODAJE" },
+        { "DELETE", "IZMJENE_CIJENA" }, { "DELETE", "STAVKE_OTPREMNICA" }, { "DELETE", "OTPREMNICE" } };
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.table);
+        {
+            test::RefusedWrites refused(db(), QString::fromLatin1(step.event), QString::fromLatin1(step.table),
+                QStringLiteral("1 = 1"), QStringLiteral("zaključano"));
+            EXPECT_THROW(remove(broj), Error);
+        }
+        EXPECT_EQ(everything(), before);
+    }
+    EXPECT_NO_THROW(remove(broj));
+}
+
 INSTANTIATE_TEST_SUITE_P(Methods, DeliveryNoteDeletion,
     ::testing::Values(stock::metodaFifo, stock::metodaProsjecnaCijena),
     [](const auto &info) { return info.index == 0 ? "Fifo" : "Prosjecna"; });
