@@ -53,8 +53,8 @@ void ObrisiProknjizenuOtpremnicu(db::Database &db, const DeliveryNoteDeletion &d
     const int g = deletion.godina;
     const QVariantList key { s, g, deletion.broj };
     db::Transaction transaction(db);
-    QSqlQuery q = db.select(
-        QStringLiteral("SELECT BROJ_RACUNA, RBR_TK, IZMJENA_CIJENA FROM OTPREMNICE WHERE ") + noteKey, key);
+    QSqlQuery q
+        = db.select(QStringLiteral("SELECT BROJ_RACUNA, RBR_TK, IZMJENA_CIJENA FROM OTPREMNICE WHERE ") + noteKey, key);
     if (!q.next())
         throw RefusedDeliveryNoteDeletion(
             QStringLiteral("Ne postoji proknjižena otpremnica broj %1").arg(deletion.broj));

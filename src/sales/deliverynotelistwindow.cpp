@@ -19,7 +19,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QSqlQuery>
 
 #include <memory>
@@ -27,7 +26,8 @@
 namespace velto::sales {
 
 DeliveryNoteListWindow::DeliveryNoteListWindow(QWidget *parent)
-    : stock::PostedNumberChooser(parent, "Form153", QStringLiteral("Otpremnice"), QStringLiteral("Izaberite otpremnicu"))
+    : stock::PostedNumberChooser(
+        parent, "Form153", QStringLiteral("Otpremnice"), QStringLiteral("Izaberite otpremnicu"))
     , dateLabel(kit::label(this, "Label3", ""))
     , customerLabel(kit::label(this, "Label4", ""))
     , deleteButton(kit::button(this, "Command2", "Izbriši",
@@ -113,8 +113,7 @@ void DeliveryNoteListWindow::deleteChoice()
     try {
         kit::BusyCursor busy;
         db::Database db(state().PutanjaBaze);
-        ObrisiProknjizenuOtpremnicu(
-            db, { state().SifraSkladista, state().GodinaKnjizenja, *broj, state().DebugMode });
+        ObrisiProknjizenuOtpremnicu(db, { state().SifraSkladista, state().GodinaKnjizenja, *broj, state().DebugMode });
     } catch (const RefusedDeliveryNoteDeletion &refusal) {
         kit::inform(this, refusal.message());
         return;
@@ -124,9 +123,7 @@ void DeliveryNoteListWindow::deleteChoice()
         return;
     }
     // The deleted number leaves the list; nothing is chosen any more.
-    loadNumbers();
-    const QSignalBlocker quiet(numberEdit);
-    numberEdit->clear();
+    loadNumbersWithNoChoice();
     dateLabel->clear();
     customerLabel->clear();
 }
@@ -140,9 +137,7 @@ void DeliveryNoteListWindow::makeInvoices()
 void DeliveryNoteListWindow::showTable()
 {
     reports::showDocumentBrowser(this, QStringLiteral("Otpremnice"),
-        { [](int, int broj) {
-             OtvoriOtpremnicuZaIspravak(state().SifraSkladista, state().GodinaKnjizenja, broj);
-         },
+        { [](int, int broj) { OtvoriOtpremnicuZaIspravak(state().SifraSkladista, state().GodinaKnjizenja, broj); },
             {} });
 }
 

@@ -45,8 +45,8 @@ std::optional<Header> header(db::Database &db, const stock::DocumentLines &r)
     // A till receipt whose goods wait for the deferred deduction took none.
     const bool takes = db::isYes(q.value(1));
     const bool deferred = db::isYes(q.value(2));
-    return Header { db::isYes(q.value(0)), takes && !deferred, deferred, q.value(3).toInt(),
-        q.value(4).toInt(), q.value(5).toInt(), db::dateFromIso(q.value(6)) };
+    return Header { db::isYes(q.value(0)), takes && !deferred, deferred, q.value(3).toInt(), q.value(4).toInt(),
+        q.value(5).toInt(), db::dateFromIso(q.value(6)) };
 }
 
 void deleteSpecifications(db::Database &db, const stock::DocumentLines &r)
@@ -71,8 +71,8 @@ void deleteSpecifications(db::Database &db, const stock::DocumentLines &r)
 QList<int> giveGoodsBack(db::Database &db, const stock::DocumentLines &r, const Header &h)
 {
     const stock::OutgoingDocument document { r.skladiste, r.godina, h.rbrTk, h.izmjenaCijena };
-    return vratiRobuNaLotove(db, document, artikliRacuna(db, r),
-        [&db](const stock::OutgoingCheck &check, const InvoiceArticleLine &l) {
+    return vratiRobuNaLotove(
+        db, document, artikliRacuna(db, r), [&db](const stock::OutgoingCheck &check, const InvoiceArticleLine &l) {
             const auto naziv = [&] { return stock::nazivArtiklaPoSifri(db, l.line.artikal); };
             switch (check.refusal) {
             case stock::OutgoingRefusal::None:

@@ -10,7 +10,8 @@ namespace velto::sales {
 void obrisiRedKnjige(db::Database &db, int skladiste, int godina, int rbr)
 {
     if (rbr != 0)
-        db.exec(QStringLiteral("DELETE FROM TRGOVACKA_KNJIGA_VELEPRODAJE WHERE SKLADISTE = ? AND GODINA = ? AND RBR = ?"),
+        db.exec(
+            QStringLiteral("DELETE FROM TRGOVACKA_KNJIGA_VELEPRODAJE WHERE SKLADISTE = ? AND GODINA = ? AND RBR = ?"),
             { skladiste, godina, rbr });
 }
 

@@ -31,7 +31,8 @@ protected:
         made = test::shopcompany::make(db());
         cokolada = made.goods[0];
         const int note = test::postReceivingNote(db(),
-            { store, year, noteDay, made.dobavljac, QStringLiteral("Kraš d.d."), GetParam(), { { cokolada, 10, 6, 10 } } });
+            { store, year, noteDay, made.dobavljac, QStringLiteral("Kraš d.d."), GetParam(),
+                { { cokolada, 10, 6, 10 } } });
         lot = GetParam() == stock::metodaFifo ? note : 0;
     }
 
@@ -54,19 +55,7 @@ protected:
         return db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))).toDouble();
     }
 
-    // The store's trade book as "kind value running-value", in RBR order.
-    QStringList book()
-    {
-        QSqlQuery q = db().exec(QStringLiteral("SELECT TIP_DOKUMENTA, PRODAJA_VRIJEDNOST - NABAVA_VRIJEDNOST, "
-                                               "STANJE_ROBE FROM TRGOVACKA_KNJIGA_VELEPRODAJE WHERE SKLADISTE = ? "
-                                               "ORDER BY RBR"),
-            { store });
-        QStringList rows;
-        while (q.next())
-            rows << QStringLiteral("%1 %2 %3").arg(q.value(0).toString()).arg(core::round2(q.value(1).toDouble())).arg(
-                core::round2(q.value(2).toDouble()));
-        return rows;
-    }
+    QStringList book() { return soldgoods::book(db()); }
 
     QStringList everything()
     {
@@ -161,7 +150,8 @@ TEST_P(DeliveryNoteDeletion, IsRefusedWhileSomethingLaterDependsOnIt)
         { "its price change gone",
             [this] {
                 const int broj = deliver(1, 10);
-                db().exec(QStringLiteral("UPDATE OTPREMNICE SET IZMJENA_CIJENA = 99 WHERE BROJ_OTPREMNICE = ?"), { broj });
+                db().exec(
+                    QStringLiteral("UPDATE OTPREMNICE SET IZMJENA_CIJENA = 99 WHERE BROJ_OTPREMNICE = ?"), { broj });
                 return broj;
             },
             QStringLiteral("Ovu otpremnicu nemožete izbrisati jer neki artikal iz otpremnice više nema istu cijenu "
@@ -211,8 +201,8 @@ TEST_P(DeliveryNoteDeletion, AFailureAtAnyStepLeavesNothingHalfDone)
     {
         const char *event;
         const char *table;
-    } steps[] = { { "UPDATE", "NABAVE" }, { "DELETE", "TRGOVACKA_KNJIGA_VELEPRODAJE" },
-        { "DELETE", "IZMJENE_CIJENA" }, { "DELETE", "STAVKE_OTPREMNICA" }, { "DELETE", "OTPREMNICE" } };
+    } steps[] = { { "UPDATE", "NABAVE" }, { "DELETE", "TRGOVACKA_KNJIGA_VELEPRODAJE" }, { "DELETE", "IZMJENE_CIJENA" },
+        { "DELETE", "STAVKE_OTPREMNICA" }, { "DELETE", "OTPREMNICE" } };
     for (const auto &step : steps) {
         SCOPED_TRACE(step.table);
         {

@@ -52,18 +52,9 @@ protected:
         return list.get();
     }
 
-    QStringList listed() const
-    {
-        QStringList numbers;
-        for (int row = 0; row < list->numberList->count(); ++row)
-            numbers << list->numberList->item(row)->text();
-        return numbers;
-    }
+    QStringList listed() const { return listedTexts(*list->numberList); }
 
-    std::string shown() const
-    {
-        return (list->dateLabel->text() + u'|' + list->customerLabel->text()).toStdString();
-    }
+    std::string shown() const { return (list->dateLabel->text() + u'|' + list->customerLabel->text()).toStdString(); }
 
     int kupac = 0;
     std::unique_ptr<DeliveryNoteListWindow> list;
@@ -102,11 +93,12 @@ TEST_F(DeliveryNoteList, TheNumberTakesDigitsOnlyAndEnterOpensTheNote)
 {
     open();
     // With nothing chosen Enter, "Prihvati" and "Izbriši" do nothing.
-    EXPECT_EQ(answeredMessages({}, [this] {
-        QTest::keyClick(list->numberEdit, Qt::Key_Return);
-        list->acceptButton->click();
-        list->deleteButton->click();
-    }),
+    EXPECT_EQ(answeredMessages({},
+                  [this] {
+                      QTest::keyClick(list->numberEdit, Qt::Key_Return);
+                      list->acceptButton->click();
+                      list->deleteButton->click();
+                  }),
         QStringList());
     EXPECT_TRUE(list->isVisible());
     QTest::keyClicks(list->numberEdit, QStringLiteral("8x-,2"));
@@ -114,7 +106,8 @@ TEST_F(DeliveryNoteList, TheNumberTakesDigitsOnlyAndEnterOpensTheNote)
     QTest::keyClick(list->numberEdit, Qt::Key_Backspace);
 
     sales::SalesDocumentWindow *window = nullptr;
-    EXPECT_EQ(answeredMessages({}, [&] { window = opened([this] { QTest::keyClick(list->numberEdit, Qt::Key_Return); }); }),
+    EXPECT_EQ(
+        answeredMessages({}, [&] { window = opened([this] { QTest::keyClick(list->numberEdit, Qt::Key_Return); }); }),
         QStringList());
     EXPECT_FALSE(list->isVisible());
     ASSERT_TRUE(window);
