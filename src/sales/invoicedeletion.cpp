@@ -45,8 +45,8 @@ std::optional<Header> header(db::Database &db, const stock::DocumentLines &r)
     // A till receipt whose goods wait for the deferred deduction took none.
     const bool takes = db::isYes(q.value(1));
     const bool deferred = db::isYes(q.value(2));
-    return Header { db::isYes(q.value(0)), takes && !deferred, deferred, q.value(3).toInt(), q.value(4).toInt(),
-        q.value(5).toInt(), db::dateFromIso(q.value(6)) };
+    return Header { db::isYes(q.value(0)), takes && !deferred, deferred, q.value(3).toInt(),
+        q.value(4).toInt(), q.value(5).toInt(), db::dateFromIso(q.value(6)) };
 }
 
 void deleteSpecifications(db::Database &db, const stock::DocumentLines &r)

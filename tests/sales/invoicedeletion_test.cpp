@@ -37,8 +37,7 @@ protected:
         db().exec(QStringLiteral("UPDATE PODACI_FIRME SET OZNAKA_NA_RACUNU = 'R-2'"));
         cokolada = made.goods[0];
         const int note = test::postReceivingNote(db(),
-            { store, year, noteDay, made.dobavljac, QStringLiteral("Kraš d.d."), GetParam(),
-                { { cokolada, 10, 6, 10 } } });
+            { store, year, noteDay, made.dobavljac, QStringLiteral("Kraš d.d."), GetParam(), { { cokolada, 10, 6, 10 } } });
         lot = GetParam() == stock::metodaFifo ? note : 0;
     }
 
@@ -190,9 +189,8 @@ TEST_P(InvoiceDeletion, IsRefusedAfterALaterStockTakingOrPriceOfItsLot)
     takeStock();
     const int second = sell(3, 10);
     takeStock();
-    refused(second,
-        "Ovaj račun nemožete izbrisati jer su na artiklima iz računa nakon njegovog knjiženja rađene "
-        "inventure.");
+    refused(second, "Ovaj račun nemožete izbrisati jer su na artiklima iz računa nakon njegovog knjiženja rađene "
+                    "inventure.");
 }
 
 TEST_P(InvoiceDeletion, IsRefusedWhenNotPostedOrTiedToASpecification)
@@ -241,10 +239,9 @@ TEST_P(InvoiceDeletion, ACancelledInvoiceGoesWithItsOwnRowsOnly)
         const int broj = sell(kolicina, 10, 0, ira);
         pay(broj, kolicina * 12.5, ira);
         stock::vratiNaLot(db(), store, year, lot, cokolada, kolicina);
-        const int rbr = stock::appendWholesaleRow(
-            db(), { store, year, QStringLiteral("STORNO RAČUNA"), broj, saleDay, QString(), 0, -kolicina * 10, 0, 0 });
-        db().exec(
-            QStringLiteral("UPDATE RACUNI SET STORNO = -1, STORNO_RBR_TK = ? WHERE IRA = ? AND \"BROJ RACUNA\" = ?"),
+        const int rbr = stock::appendWholesaleRow(db(),
+            { store, year, QStringLiteral("STORNO RAČUNA"), broj, saleDay, QString(), 0, -kolicina * 10, 0, 0 });
+        db().exec(QStringLiteral("UPDATE RACUNI SET STORNO = -1, STORNO_RBR_TK = ? WHERE IRA = ? AND \"BROJ RACUNA\" = ?"),
             { rbr, ira, broj });
         return broj;
     };
@@ -254,9 +251,8 @@ TEST_P(InvoiceDeletion, ACancelledInvoiceGoesWithItsOwnRowsOnly)
     ASSERT_TRUE(remove(1));
 
     EXPECT_DOUBLE_EQ(onLot(), lotBefore);
-    EXPECT_EQ(book(),
-        (QStringList { QStringLiteral("PRIMKA -100 100"), QStringLiteral("5RAČUN 20 80"),
-            QStringLiteral("STORNO RAČUNA -20 100") }));
+    EXPECT_EQ(book(), (QStringList { QStringLiteral("PRIMKA -100 100"), QStringLiteral("5RAČUN 20 80"),
+                          QStringLiteral("STORNO RAČUNA -20 100") }));
     EXPECT_EQ(scalar(QStringLiteral("SELECT SUM(Iznos) FROM UPLATE")), 25);
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM NAPLATA WHERE IRA = 5")), 1);
 }
@@ -272,9 +268,9 @@ TEST_P(InvoiceDeletion, AFailureAtAnyStepLeavesNothingHalfDone)
     {
         const char *event;
         const char *table;
-    } steps[] = { { "UPDATE", "NABAVE" }, { "DELETE", "TRGOVACKA_KNJIGA_VELEPRODAJE" }, { "DELETE", "IZMJENE_CIJENA" },
-        { "DELETE", "UPLATE" }, { "DELETE", "STAVKE_RACUNA" }, { "DELETE", "RACUNI" },
-        { "DELETE", "KNJIGA_PRIMITAKA_I_IZDATAKA_UPIS" } };
+    } steps[] = { { "UPDATE", "NABAVE" }, { "DELETE", "TRGOVACKA_KNJIGA_VELEPRODAJE" },
+        { "DELETE", "IZMJENE_CIJENA" }, { "DELETE", "UPLATE" }, { "DELETE", "STAVKE_RACUNA" },
+        { "DELETE", "RACUNI" }, { "DELETE", "KNJIGA_PRIMITAKA_I_IZDATAKA_UPIS" } };
     for (const auto &step : steps) {
         SCOPED_TRACE(step.table);
         {

@@ -55,9 +55,8 @@ protected:
         made = shopcompany::make(db());
         db().exec(QStringLiteral("UPDATE PODACI_FIRME SET OZNAKA_NA_RACUNU = 'R-2'"));
         cokolada = made.goods[0];
-        postReceivingNote(db(),
-            { store, year, saleDay.addDays(-5), made.dobavljac, QStringLiteral("Kraš d.d."),
-                stock::metodaProsjecnaCijena, { { cokolada, 10, 6, 10 } } });
+        postReceivingNote(db(), { store, year, saleDay.addDays(-5), made.dobavljac, QStringLiteral("Kraš d.d."),
+                                    stock::metodaProsjecnaCijena, { { cokolada, 10, 6, 10 } } });
     }
 
     void TearDown() override
@@ -93,11 +92,10 @@ protected:
     void line(const Kind &k, int broj, const char *tip, int sifra, int rbr, double ukupno)
     {
         const bool book = k.vrsta != SalesDocument::Otpremnica;
-        db().exec(
-            QStringLiteral("INSERT INTO %1 (SKLADISTE, GODINA, %2, %3TIP_STAVKE, SIFRA, BROJ_PRIMKE, KOLICINA, "
-                           "RBR_STAVKE, VRIJEDNOST_, POREZ_IZNOS, UKUPNO_) VALUES (?, ?, ?, %4?, ?, 0, 1, ?, ?, ?, ?)")
-                .arg(QLatin1String(k.lines), QLatin1String(k.number), book ? QStringLiteral("IRA, ") : QString(),
-                    book ? QStringLiteral("%1, ").arg(wholesaleBook) : QString()),
+        db().exec(QStringLiteral("INSERT INTO %1 (SKLADISTE, GODINA, %2, %3TIP_STAVKE, SIFRA, BROJ_PRIMKE, KOLICINA, "
+                                 "RBR_STAVKE, VRIJEDNOST_, POREZ_IZNOS, UKUPNO_) VALUES (?, ?, ?, %4?, ?, 0, 1, ?, ?, ?, ?)")
+                      .arg(QLatin1String(k.lines), QLatin1String(k.number), book ? QStringLiteral("IRA, ") : QString(),
+                          book ? QStringLiteral("%1, ").arg(wholesaleBook) : QString()),
             { store, year, broj, QString::fromLatin1(tip), sifra, rbr, ukupno / 1.25, ukupno - ukupno / 1.25, ukupno });
     }
 
@@ -110,10 +108,7 @@ protected:
             { store, year, broj });
         QStringList found;
         while (q.next())
-            found << QStringLiteral("%1 %2 %3")
-                         .arg(q.value(0).toInt())
-                         .arg(q.value(1).toString())
-                         .arg(q.value(2).toInt());
+            found << QStringLiteral("%1 %2 %3").arg(q.value(0).toInt()).arg(q.value(1).toString()).arg(q.value(2).toInt());
         return found;
     }
 
@@ -147,17 +142,15 @@ protected:
     {
         double paid = 0;
         for (double iznos : amounts) {
-            const qint64 uplata
-                = db().insert(QStringLiteral("INSERT INTO UPLATE (Skladiste, Godina, Tip, Datum, Iznos) "
-                                             "VALUES (?, ?, 'gotovina', ?, ?)"),
-                    { store, year, db::isoDate(saleDay), iznos });
+            const qint64 uplata = db().insert(QStringLiteral("INSERT INTO UPLATE (Skladiste, Godina, Tip, Datum, Iznos) "
+                                                             "VALUES (?, ?, 'gotovina', ?, ?)"),
+                { store, year, db::isoDate(saleDay), iznos });
             db().exec(QString::fromUtf8("INSERT INTO NAPLATA (\"Skladište\", IRA, Godina, \"Broj računa\", Tip, "
                                         "Datum, Iznos, \"Sifra uplate\") VALUES (?, ?, ?, ?, 'gotovina', ?, ?, ?)"),
                 { store, wholesaleBook, year, broj, db::isoDate(saleDay), iznos, uplata });
             paid += iznos;
         }
-        db().exec(
-            QStringLiteral("UPDATE RACUNI SET \"UVJET PRODAJE\" = ?, \"VEC PLACENO\" = ? WHERE \"BROJ RACUNA\" = ?"),
+        db().exec(QStringLiteral("UPDATE RACUNI SET \"UVJET PRODAJE\" = ?, \"VEC PLACENO\" = ? WHERE \"BROJ RACUNA\" = ?"),
             { uvjet, paid, broj });
         core::KnjiziGotovinskiPrometUKpi(db(), saleDay, year, format);
     }
@@ -263,8 +256,7 @@ TEST_F(PostedLineDeletion, AnArticleLineGivesItsGoodsBackAndLeavesTheTradeBook)
 // book's stock is the lot's value again.
 TEST_F(PostedLineDeletion, ALevelledLineLeavesThePriceChangeWithIt)
 {
-    SalesSale sale(
-        db(), { SalesDocument::Racun, store, year, store, wholesaleBook, saleDay, stock::metodaProsjecnaCijena });
+    SalesSale sale(db(), { SalesDocument::Racun, store, year, store, wholesaleBook, saleDay, stock::metodaProsjecnaCijena });
     sale.enter({ cokolada, 0, 4, 6, 10, 10 });
     const int broj = sale.post();
     ASSERT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM STAVKE_IZMJENA_CIJENA")), 1);
@@ -314,8 +306,7 @@ TEST_F(PostedLineDeletion, PaymentsFollowTheLineOrKeepItWhole)
     EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT Iznos FROM UPLATE")), 37.5);
     EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT Iznos FROM NAPLATA")), 37.5);
     EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT \"VEC PLACENO\" FROM RACUNI")), 37.5);
-    EXPECT_DOUBLE_EQ(
-        scalar(QStringLiteral("SELECT \"PRIMICI U GOTOVINI\" FROM KNJIGA_PRIMITAKA_I_IZDATAKA_UPIS")), 37.5);
+    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT \"PRIMICI U GOTOVINI\" FROM KNJIGA_PRIMITAKA_I_IZDATAKA_UPIS")), 37.5);
 
     // A service line asks to delete the payments, and No keeps everything.
     QStringList before = everything();
@@ -362,9 +353,8 @@ TEST_F(PostedLineDeletion, BrisanjeDeletesTheChosenLinesOfACorrection)
     db().exec(QStringLiteral("UPDATE RACUNI SET \"SIFRA PARTNERA\" = ?, \"UVJET PRODAJE\" = 2"), { kupac });
     windows.push_back(std::make_unique<sales::SalesDocumentWindow>());
     sales::SalesDocumentWindow &w = *windows.back();
-    sales::applySalesCorrection(w,
-        core::loadInvoiceForCorrection(
-            db(), store, wholesaleBook, year, broj, SalesDocument::Racun, sales::priceRights()));
+    sales::applySalesCorrection(
+        w, core::loadInvoiceForCorrection(db(), store, wholesaleBook, year, broj, SalesDocument::Racun, sales::priceRights()));
     ASSERT_TRUE(w.isCorrection());
     const struct
     {
