@@ -22,7 +22,9 @@ void DeleteADeliveryNote(benchmark::State &state)
 {
     bench::compareUndoingAnInvoice(
         state, noteCode, 6001,
-        [](db::Database &db, int broj) { sales::ObrisiProknjizenuOtpremnicu(db, { 1, 2026, broj, false }); },
+        [](db::Database &db, int broj) {
+            sales::ObrisiProknjizenuOtpremnicu(db, { 1, 2026, broj, false });
+        },
         [](bench::Raw &raw, const QList<std::pair<qint64, qint64>> &lots) {
             raw.run(QStringLiteral("BEGIN IMMEDIATE"));
             raw.run(QStringLiteral("SELECT BROJ_RACUNA, RBR_TK, IZMJENA_CIJENA FROM OTPREMNICE WHERE SKLADISTE = 1 "
