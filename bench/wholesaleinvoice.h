@@ -15,13 +15,15 @@
 
 // The invoice the sales benchmarks post over the large company's lots:
 // warehouse 1, year 2026, under "FIFO", through book 2, made to take goods
-// off stock so that its numbers meet no till receipt's.
+// off stock so that its numbers meet no till receipt's; a delivery note
+// the same, without the book.
 namespace velto::bench {
 
-inline sales::SalesStockPosting wholesaleInvoice(db::Database &db, int multiuser)
+inline sales::SalesStockPosting wholesaleInvoice(
+    db::Database &db, int multiuser, core::SalesDocument vrsta = core::SalesDocument::Racun)
 {
     sales::SalesStockPosting posting;
-    posting.vrsta = core::SalesDocument::Racun;
+    posting.vrsta = vrsta;
     posting.skladiste = 1;
     posting.godina = 2026;
     posting.skladisteZaliha = 1;
@@ -67,9 +69,14 @@ inline void postWholesaleInvoice(
     }
     db::Transaction transaction(db);
     const sales::SalesStockDocuments d = sales::postSalesStock(db, posting);
-    db.exec(QStringLiteral("INSERT INTO RACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", SKIDA, DATUM, "
-                           "RBR_TK, IZMJENA_CIJENA) VALUES (1, 2, 2026, ?, -1, '2026-03-10', ?, ?)"),
-        { posting.broj, d.rbrTk, d.brojIzmjeneCijena });
+    if (posting.vrsta == core::SalesDocument::Otpremnica)
+        db.exec(QStringLiteral("INSERT INTO OTPREMNICE (SKLADISTE, GODINA, BROJ_OTPREMNICE, DATUM, RBR_TK, "
+                               "IZMJENA_CIJENA) VALUES (1, 2026, ?, '2026-03-10', ?, ?)"),
+            { posting.broj, d.rbrTk, d.brojIzmjeneCijena });
+    else
+        db.exec(QStringLiteral("INSERT INTO RACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", SKIDA, DATUM, "
+                               "RBR_TK, IZMJENA_CIJENA) VALUES (1, 2, 2026, ?, -1, '2026-03-10', ?, ?)"),
+            { posting.broj, d.rbrTk, d.brojIzmjeneCijena });
     transaction.commit();
 }
 
@@ -78,9 +85,10 @@ inline void postWholesaleInvoice(
 class PostedInvoices
 {
 public:
-    PostedInvoices(db::Database &db, const Size &size, int multiuser, int lines, int firstNumber)
+    PostedInvoices(db::Database &db, const Size &size, int multiuser, int lines, int firstNumber,
+        core::SalesDocument vrsta = core::SalesDocument::Racun)
         : m_db(db)
-        , m_posting(wholesaleInvoice(db, multiuser))
+        , m_posting(wholesaleInvoice(db, multiuser, vrsta))
         , m_lots(spreadLots(size, lines))
     {
         m_posting.broj = firstNumber - 1;
@@ -102,15 +110,16 @@ private:
     QList<std::pair<qint64, qint64>> m_lots;
 };
 
-// Undoing a posted invoice of 500 lines on the company the benchmark's
-// arguments name: `undo` takes the program's connection and the number of
-// an invoice posted for it outside the timing, `rawWork` the raw
-// connection and the invoice's lots.
+// Undoing a posted invoice (of 500 lines) or delivery note on the company
+// the benchmark's arguments name: `undo` takes the program's connection
+// and the number of a document posted for it outside the timing, `rawWork`
+// the raw connection and the document's lots.
 template <typename Undo, typename RawWork>
-void compareUndoingAnInvoice(benchmark::State &state, int multiuser, int firstNumber, Undo undo, RawWork rawWork)
+void compareUndoingAnInvoice(benchmark::State &state, int multiuser, int firstNumber, Undo undo, RawWork rawWork,
+    int lines = 500, core::SalesDocument vrsta = core::SalesDocument::Racun)
 {
     OpenedCompany opened(state);
-    PostedInvoices invoices(opened.db, opened.size, multiuser, 500, firstNumber);
+    PostedInvoices invoices(opened.db, opened.size, multiuser, lines, firstNumber, vrsta);
     compare(
         state, [&](Untimed &untimed) { undo(opened.db, invoices.postNext(untimed)); },
         [&] { rawWork(opened.raw, invoices.lots()); });

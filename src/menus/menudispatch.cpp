@@ -18,6 +18,7 @@
 #include "reports/packagingdebtwindow.h"
 #include "sales/cancellationlistwindow.h"
 #include "sales/deliverynoteinvoicingdialog.h"
+#include "sales/deliverynotelistwindow.h"
 #include "sales/invoicelistwindow.h"
 #include "sales/itemisation.h"
 #include "sales/offerpickerwindow.h"
@@ -89,6 +90,7 @@ const Opener openers[] = {
     {"Knjizenje_predracun", &sales::ZapocniPredracun},
     {"Knjizenje_rezervacija", &sales::ZapocniRezervaciju},
     {"Pregledi_rezervacije", &sales::ReservationListWindow::showList},
+    {"Pregledi_otpremnice", &sales::DeliveryNoteListWindow::showList},
     {"Pregledi_ponude", &sales::OfferPickerWindow::showOffers},
     {"Pregledi_predracuni", &sales::OfferPickerWindow::showProFormas},
     {"Knjizenje_specifikacija", &withoutSituation<&sales::ZapocniSpecifikaciju>},

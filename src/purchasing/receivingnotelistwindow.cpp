@@ -17,7 +17,6 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSignalBlocker>
 
 
 namespace velto::purchasing {
@@ -118,9 +117,7 @@ void ReceivingNoteListWindow::deleteChoice()
         return;
     }
     // The deleted number leaves the list; nothing is chosen any more.
-    loadNumbers();
-    const QSignalBlocker quiet(numberEdit);
-    numberEdit->clear();
+    loadNumbersWithNoChoice();
     showChosenNote();
 }
 

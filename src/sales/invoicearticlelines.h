@@ -13,7 +13,7 @@ class Database;
 }
 
 // What the reversals of a posted invoice (its deletion, its cancellation)
-// read of it alike.
+// and the deletion of a posted delivery note read of them alike.
 namespace velto::sales {
 
 // Warehouse, book, year and number, as RACUNI and its lines are keyed.
@@ -32,6 +32,7 @@ struct InvoiceArticleLine
 
 // In the order they were entered.
 QList<InvoiceArticleLine> artikliRacuna(db::Database &db, const stock::DocumentLines &racun);
+QList<InvoiceArticleLine> artikliOtpremnice(db::Database &db, int skladiste, int godina, int broj);
 
 // The lots a till receipt waiting for the day's deduction holds by its
 // article lines.

@@ -8,6 +8,7 @@
 #include "db/values.h"
 #include "sales/invoicearticlelines.h"
 #include "sales/invoiceclosings.h"
+#include "sales/outgoingdeletion.h"
 #include "stock/engine/averageprices.h"
 #include "stock/engine/lotdeduction.h"
 #include "stock/engine/outgoingline.h"
@@ -48,38 +49,6 @@ std::optional<Header> header(db::Database &db, const stock::DocumentLines &r)
         q.value(4).toInt(), q.value(5).toInt(), db::dateFromIso(q.value(6)) };
 }
 
-// A trade-book row by its number; 0 names none.
-void deleteBookRow(db::Database &db, int skladiste, int godina, int rbr)
-{
-    if (rbr != 0)
-        db.exec(QStringLiteral("DELETE FROM TRGOVACKA_KNJIGA_VELEPRODAJE WHERE SKLADISTE = ? AND GODINA = ? AND RBR = ?"),
-            { skladiste, godina, rbr });
-}
-
-// The price change posted with the invoice, its lines and its trade-book
-// rows; a standing invoice's lots get their old prices back first.
-void deletePriceChange(db::Database &db, const stock::DocumentLines &r, int broj, bool restorePrices)
-{
-    if (broj == 0)
-        return;
-    QSqlQuery q = db.select(QStringLiteral("SELECT RBR_TK, STORNO_RBR_TK FROM IZMJENE_CIJENA WHERE SKLADISTE = ? "
-                                           "AND GODINA = ? AND BROJ_IZMJENE_CIJENA = ?"),
-        { r.skladiste, r.godina, broj });
-    if (!q.next())
-        return;
-    const int rbrTk = q.value(0).toInt();
-    const int stornoRbrTk = q.value(1).toInt();
-    q.finish();
-    if (restorePrices)
-        stock::VratiStareCijeneIzmjene(db, r.skladiste, r.godina, broj);
-    deleteBookRow(db, r.skladiste, r.godina, rbrTk);
-    deleteBookRow(db, r.skladiste, r.godina, stornoRbrTk);
-    for (const char *table : { "STAVKE_IZMJENA_CIJENA", "IZMJENE_CIJENA" })
-        db.exec(QStringLiteral("DELETE FROM %1 WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_IZMJENE_CIJENA = ?")
-                    .arg(QLatin1String(table)),
-            { r.skladiste, r.godina, broj });
-}
-
 void deleteSpecifications(db::Database &db, const stock::DocumentLines &r)
 {
     QSqlQuery q = db.select(
@@ -88,8 +57,8 @@ void deleteSpecifications(db::Database &db, const stock::DocumentLines &r)
     while (q.next())
         tied << QVariantList { q.value(0), q.value(1), q.value(2) };
     for (const QVariantList &s : tied) {
-        deleteBookRow(db, r.skladiste, r.godina, s[1].toInt());
-        deleteBookRow(db, r.skladiste, r.godina, s[2].toInt());
+        obrisiRedKnjige(db, r.skladiste, r.godina, s[1].toInt());
+        obrisiRedKnjige(db, r.skladiste, r.godina, s[2].toInt());
         for (const char *table : { "STAVKE_SPECIFIKACIJA", "SPECIFIKACIJE" })
             db.exec(QStringLiteral("DELETE FROM %1 WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_SPECIFIKACIJE = ?")
                         .arg(QLatin1String(table)),
@@ -97,41 +66,31 @@ void deleteSpecifications(db::Database &db, const stock::DocumentLines &r)
     }
 }
 
-// Every line passes before any goods come back. Returns the articles to
-// recost.
+// Returns the articles to recost; a line whose lot is gone gives nothing
+// back and refuses nothing.
 QList<int> giveGoodsBack(db::Database &db, const stock::DocumentLines &r, const Header &h)
 {
     const stock::OutgoingDocument document { r.skladiste, r.godina, h.rbrTk, h.izmjenaCijena };
-    const QList<InvoiceArticleLine> lines = artikliRacuna(db, r);
-    QList<int> recost;
-    QList<const InvoiceArticleLine *> back; // the lines whose lot is still there
-    for (const InvoiceArticleLine &l : lines) {
-        const stock::OutgoingCheck check = stock::provjeriIzlaznuStavku(db, document, l.line);
-        const auto naziv = [&] { return stock::nazivArtiklaPoSifri(db, l.line.artikal); };
-        switch (check.refusal) {
-        case stock::OutgoingRefusal::None:
-            break;
-        case stock::OutgoingRefusal::LaterStockTaking:
-            throw RefusedInvoiceDeletion(QStringLiteral("Ovaj račun nemožete izbrisati jer su na artiklima iz računa "
-                                                        "nakon njegovog knjiženja rađene inventure."));
-        case stock::OutgoingRefusal::PriceChangeGone:
-            throw RefusedInvoiceDeletion(QStringLiteral("Ovaj račun nemožete izbrisati jer artikal '%1' na skladištu "
-                                                        "više nema cijenu po kojoj je prodan.")
-                                             .arg(naziv()));
-        case stock::OutgoingRefusal::OtherPrice:
-            throw RefusedInvoiceDeletion(
-                QStringLiteral("Ovaj račun nemožete izbrisati jer je artikal '%1' u trenutku "
-                               "izrade imao cijenu bez poreza %2 a sada ima cijenu %3.")
-                    .arg(naziv(), cijenaUOdbijanju(check.cijenaIzlaza), cijenaUOdbijanju(check.cijenaLota)));
-        }
-        if (check.purchasePriceMoved && !recost.contains(l.line.artikal))
-            recost << l.line.artikal;
-        if (check.lotExists)
-            back << &l;
-    }
-    for (const InvoiceArticleLine *l : back)
-        stock::vratiNaLot(db, r.skladiste, r.godina, l->line.brojPrimke, l->line.artikal, l->kolicina);
-    return recost;
+    return vratiRobuNaLotove(
+        db, document, artikliRacuna(db, r), [&db](const stock::OutgoingCheck &check, const InvoiceArticleLine &l) {
+            const auto naziv = [&] { return stock::nazivArtiklaPoSifri(db, l.line.artikal); };
+            switch (check.refusal) {
+            case stock::OutgoingRefusal::None:
+                return;
+            case stock::OutgoingRefusal::LaterStockTaking:
+                throw RefusedInvoiceDeletion(QStringLiteral("Ovaj račun nemožete izbrisati jer su na artiklima iz "
+                                                            "računa nakon njegovog knjiženja rađene inventure."));
+            case stock::OutgoingRefusal::PriceChangeGone:
+                throw RefusedInvoiceDeletion(QStringLiteral("Ovaj račun nemožete izbrisati jer artikal '%1' na "
+                                                            "skladištu više nema cijenu po kojoj je prodan.")
+                                                 .arg(naziv()));
+            case stock::OutgoingRefusal::OtherPrice:
+                throw RefusedInvoiceDeletion(
+                    QStringLiteral("Ovaj račun nemožete izbrisati jer je artikal '%1' u trenutku "
+                                   "izrade imao cijenu bez poreza %2 a sada ima cijenu %3.")
+                        .arg(naziv(), cijenaUOdbijanju(check.cijenaIzlaza), cijenaUOdbijanju(check.cijenaLota)));
+            }
+        });
 }
 
 void deleteInvoiceRows(db::Database &db, const stock::DocumentLines &r)
@@ -170,9 +129,9 @@ bool ObrisiProknjizeniRacun(db::Database &db, const InvoiceDeletion &deletion)
     QList<int> recost;
     const QList<core::HeldLot> held = h->awaitsDeduction ? lotiCekajucegRacuna(db, r) : QList<core::HeldLot>();
     if (h->storno) {
-        deleteBookRow(db, r.skladiste, r.godina, h->rbrTk);
-        deleteBookRow(db, r.skladiste, r.godina, h->stornoRbrTk);
-        deletePriceChange(db, r, h->izmjenaCijena, false);
+        obrisiRedKnjige(db, r.skladiste, r.godina, h->rbrTk);
+        obrisiRedKnjige(db, r.skladiste, r.godina, h->stornoRbrTk);
+        obrisiIzmjenuCijena(db, r.skladiste, r.godina, h->izmjenaCijena, false);
         deleteSpecifications(db, r);
     } else {
         if (db.scalar(QStringLiteral("SELECT 1 ") + specifikacijeRacuna, kljucRacuna(r)).isValid())
@@ -180,8 +139,8 @@ bool ObrisiProknjizeniRacun(db::Database &db, const InvoiceDeletion &deletion)
                 QStringLiteral("Ovaj račun nemožete izbrisati jer je na njega vezana specifikacija."));
         if (h->tookGoods)
             recost = giveGoodsBack(db, r, *h);
-        deleteBookRow(db, r.skladiste, r.godina, h->rbrTk);
-        deletePriceChange(db, r, h->izmjenaCijena, true);
+        obrisiRedKnjige(db, r.skladiste, r.godina, h->rbrTk);
+        obrisiIzmjenuCijena(db, r.skladiste, r.godina, h->izmjenaCijena, true);
     }
     stock::PreracunajKnjiguVeleprodaje(db, r.skladiste, r.godina);
     obrisiNaplateRacuna(db, core::SalesDocument::Racun, r, r.godina, deletion.formatBrojeva);

@@ -33,7 +33,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QSqlQueryModel>
 
 namespace velto::sales {
@@ -258,9 +257,7 @@ void OfferPickerWindow::deleteChoice()
         return;
     }
     // The deleted number leaves the list; nothing is chosen any more.
-    loadNumbers();
-    const QSignalBlocker quiet(numberEdit);
-    numberEdit->clear();
+    loadNumbersWithNoChoice();
     clearLabels();
 }
 

@@ -17,7 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSignalBlocker>
 
 namespace velto::sales {
 
@@ -120,9 +119,7 @@ void ReservationListWindow::deleteChoice()
         kit::inform(this, db::failedTransactionMessage, QMessageBox::Critical);
         return;
     }
-    loadNumbers();
-    const QSignalBlocker quiet(numberEdit);
-    numberEdit->clear();
+    loadNumbersWithNoChoice();
     dateLabel->clear();
     customerLabel->clear();
     conditionLabel->clear();

@@ -24,6 +24,7 @@
 #include "purchasing/receivingnotelines.h"
 #include "purchasing/receivingnoteposting.h"
 #include "sales/correctedlineaccept.h"
+#include "sales/deliverynotedeletion.h"
 #include "sales/invoicecancellation.h"
 #include "sales/invoicedeletion.h"
 #include "sales/offerintoinvoice.h"
@@ -930,6 +931,23 @@ public:
         deletion.debugMode = true;
         sales::ObrisiProknjizeniRacun(db(), deletion);
         return { invoiceDone(QStringLiteral("brisanje"), *racun) };
+    }
+
+    // A posted delivery note of the store deleted from the delivery-note
+    // list, whatever it refuses.
+    Done deletedDeliveryNote(Draws &d)
+    {
+        QSqlQuery q = db().exec(QStringLiteral("SELECT BROJ_OTPREMNICE FROM OTPREMNICE WHERE SKLADISTE = ? AND "
+                                               "GODINA = ? ORDER BY BROJ_OTPREMNICE"),
+            { store, year });
+        QList<int> notes;
+        while (q.next())
+            notes << q.value(0).toInt();
+        if (notes.isEmpty())
+            return { {}, true };
+        const int broj = notes[d.pick(int(notes.size()))];
+        sales::ObrisiProknjizenuOtpremnicu(db(), { store, year, broj, true });
+        return { QStringLiteral("brisanje otpremnice %1").arg(broj) };
     }
 
     // A posted invoice cancelled on the day, whatever it took or refuses.

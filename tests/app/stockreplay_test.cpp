@@ -84,6 +84,7 @@ const Operation operations[] = {
     { "brisanje računa", 2, [](Shop &s, Draws &d) { return s.deletedInvoice(d); } },
     { "storno računa", 2, [](Shop &s, Draws &d) { return s.cancelledInvoice(d); } },
     { "brisanje stavke računa", 1, [](Shop &s, Draws &d) { return s.deletedSalesLine(d, false); } },
+    { "brisanje otpremnice", 1, [](Shop &s, Draws &d) { return s.deletedDeliveryNote(d); } },
     { "brisanje stavke otpremnice", 1, [](Shop &s, Draws &d) { return s.deletedSalesLine(d, true); } },
     { "inventura", 2, [](Shop &s, Draws &d) { return s.stocktaking(d); } },
     { "brisanje inventure", 1, [](Shop &s, Draws &) { return s.deletedStocktaking(); } },

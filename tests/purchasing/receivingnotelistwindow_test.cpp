@@ -7,6 +7,7 @@
 #include "kit/boundgrid.h"
 #include "reports/documentbrowserwindow.h"
 #include "state/childwindows.h"
+#include "support/documentwindows.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemModelTester>
@@ -53,13 +54,7 @@ protected:
         test::ReceivingNotes::TearDown();
     }
 
-    QStringList listed() const
-    {
-        QStringList numbers;
-        for (int row = 0; row < list->numberList->count(); ++row)
-            numbers << list->numberList->item(row)->text();
-        return numbers;
-    }
+    QStringList listed() const { return test::listedTexts(*list->numberList); }
 
     QStringList labels() const
     {

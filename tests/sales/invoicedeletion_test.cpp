@@ -82,19 +82,7 @@ protected:
     double freeOnLot() { return quantity("KOLICINA_PRIVREMENO"); }
     double quantity(const char *column) { return soldgoods::onLot(db(), column, lot, cokolada); }
 
-    // The store's trade book as "kind value running-value", in RBR order.
-    QStringList book()
-    {
-        QSqlQuery q = db().exec(QStringLiteral("SELECT TIP_DOKUMENTA, PRODAJA_VRIJEDNOST - NABAVA_VRIJEDNOST, "
-                                               "STANJE_ROBE FROM TRGOVACKA_KNJIGA_VELEPRODAJE WHERE SKLADISTE = ? "
-                                               "ORDER BY RBR"),
-            { store });
-        QStringList rows;
-        while (q.next())
-            rows << QStringLiteral("%1 %2 %3").arg(q.value(0).toString()).arg(core::round2(q.value(1).toDouble())).arg(
-                core::round2(q.value(2).toDouble()));
-        return rows;
-    }
+    QStringList book() { return soldgoods::book(db()); }
 
     double scalar(const QString &sql) { return db().scalar(sql).toDouble(); }
 

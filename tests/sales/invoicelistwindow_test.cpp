@@ -74,13 +74,7 @@ protected:
         return list.get();
     }
 
-    QStringList listed() const
-    {
-        QStringList numbers;
-        for (int row = 0; row < list->numberList->count(); ++row)
-            numbers << list->numberList->item(row)->text();
-        return numbers;
-    }
+    QStringList listed() const { return listedTexts(*list->numberList); }
 
     // The labels, "Sumirano" when shown, and the states of "Storno" and
     // "Izbriši".

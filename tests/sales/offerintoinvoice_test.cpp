@@ -10,6 +10,7 @@
 #include "sales/salesdocumentopening.h"
 #include "salesfixture.h"
 #include "state/childwindows.h"
+#include "support/documentwindows.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -285,13 +286,7 @@ protected:
         QTest::keyClicks(picker->numberEdit, broj);
     }
 
-    QStringList listed() const
-    {
-        QStringList numbers;
-        for (int i = 0; i < picker->numberList->count(); ++i)
-            numbers << picker->numberList->item(i)->text();
-        return numbers;
-    }
+    QStringList listed() const { return test::listedTexts(*picker->numberList); }
 
     std::unique_ptr<sales::OfferPickerWindow> picker;
 };

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "core/money.h"
 #include "db/database.h"
 #include "support/shopcompany.h"
 #include "support/stockpostings.h"
 
 #include <QDate>
+#include <QSqlQuery>
 #include <QString>
+#include <QStringList>
 
 #include <utility>
 
@@ -62,6 +65,22 @@ inline double onLot(db::Database &db, const char *column, int lot, int artikal)
                     .arg(QLatin1String(column)),
             { store, year, lot, artikal })
         .toDouble();
+}
+
+// The store's trade book as "kind value running-value", in RBR order.
+inline QStringList book(db::Database &db)
+{
+    using namespace shopcompany;
+    QSqlQuery q = db.exec(QStringLiteral("SELECT TIP_DOKUMENTA, PRODAJA_VRIJEDNOST - NABAVA_VRIJEDNOST, STANJE_ROBE "
+                                         "FROM TRGOVACKA_KNJIGA_VELEPRODAJE WHERE SKLADISTE = ? ORDER BY RBR"),
+        { store });
+    QStringList rows;
+    while (q.next())
+        rows << QStringLiteral("%1 %2 %3")
+                    .arg(q.value(0).toString())
+                    .arg(core::round2(q.value(1).toDouble()))
+                    .arg(core::round2(q.value(2).toDouble()));
+    return rows;
 }
 
 } // namespace velto::test::soldgoods

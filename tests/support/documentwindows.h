@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPointer>
 #include <QSqlQueryModel>
@@ -86,6 +87,15 @@ inline QStringList answeredMessages(const QStringList &buttons, const std::funct
 {
     qsizetype next = 0;
     return messagesDuring(action, [&buttons, &next](const QMessageBox &) { return buttons.value(next++); });
+}
+
+// The texts of a list's rows, in order.
+inline QStringList listedTexts(const QListWidget &list)
+{
+    QStringList texts;
+    for (int row = 0; row < list.count(); ++row)
+        texts << list.item(row)->text();
+    return texts;
 }
 
 inline int rows(const QWidget *window, const char *model)

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace velto::stock {
@@ -73,6 +74,13 @@ bool PostedNumberChooser::loadNumbers()
         return false;
     }
     return true;
+}
+
+void PostedNumberChooser::loadNumbersWithNoChoice()
+{
+    loadNumbers();
+    const QSignalBlocker quiet(numberEdit);
+    numberEdit->clear();
 }
 
 std::optional<int> PostedNumberChooser::chosenNumber() const

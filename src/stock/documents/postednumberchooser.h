@@ -61,6 +61,9 @@ protected:
     // The numbers read again; a failure is shown, and false. Called by the
     // kind once it is made.
     bool loadNumbers();
+    // After a deletion: the numbers read again and the field emptied with
+    // no display of it; the kind clears its labels.
+    void loadNumbersWithNoChoice();
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -1,0 +1,59 @@
+#include "sales/outgoingdeletion.h"
+
+#include "db/database.h"
+#include "stock/engine/stocklots.h"
+
+#include <QSqlQuery>
+
+namespace velto::sales {
+
+void obrisiRedKnjige(db::Database &db, int skladiste, int godina, int rbr)
+{
+    if (rbr != 0)
+        db.exec(
+            QStringLiteral("DELETE FROM TRGOVACKA_KNJIGA_VELEPRODAJE WHERE SKLADISTE = ? AND GODINA = ? AND RBR = ?"),
+            { skladiste, godina, rbr });
+}
+
+void obrisiIzmjenuCijena(db::Database &db, int skladiste, int godina, int broj, bool vratiCijene)
+{
+    if (broj == 0)
+        return;
+    QSqlQuery q = db.select(QStringLiteral("SELECT RBR_TK, STORNO_RBR_TK FROM IZMJENE_CIJENA WHERE SKLADISTE = ? "
+                                           "AND GODINA = ? AND BROJ_IZMJENE_CIJENA = ?"),
+        { skladiste, godina, broj });
+    if (!q.next())
+        return;
+    const int rbrTk = q.value(0).toInt();
+    const int stornoRbrTk = q.value(1).toInt();
+    q.finish();
+    if (vratiCijene)
+        stock::VratiStareCijeneIzmjene(db, skladiste, godina, broj);
+    obrisiRedKnjige(db, skladiste, godina, rbrTk);
+    obrisiRedKnjige(db, skladiste, godina, stornoRbrTk);
+    for (const char *table : { "STAVKE_IZMJENA_CIJENA", "IZMJENE_CIJENA" })
+        db.exec(QStringLiteral("DELETE FROM %1 WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_IZMJENE_CIJENA = ?")
+                    .arg(QLatin1String(table)),
+            { skladiste, godina, broj });
+}
+
+QList<int> vratiRobuNaLotove(db::Database &db, const stock::OutgoingDocument &document,
+    const QList<InvoiceArticleLine> &lines, const OutgoingRefusalHandler &refuse)
+{
+    QList<int> recost;
+    QList<const InvoiceArticleLine *> back; // the lines whose lot is still there
+    for (const InvoiceArticleLine &l : lines) {
+        const stock::OutgoingCheck check = stock::provjeriIzlaznuStavku(db, document, l.line);
+        if (check.refusal != stock::OutgoingRefusal::None || !check.lotExists)
+            refuse(check, l);
+        if (check.purchasePriceMoved && !recost.contains(l.line.artikal))
+            recost << l.line.artikal;
+        if (check.lotExists)
+            back << &l;
+    }
+    for (const InvoiceArticleLine *l : back)
+        stock::vratiNaLot(db, document.skladiste, document.godina, l->line.brojPrimke, l->line.artikal, l->kolicina);
+    return recost;
+}
+
+} // namespace velto::sales
