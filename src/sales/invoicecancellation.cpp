@@ -152,7 +152,7 @@ void reversePayments(db::Database &db, const InvoiceCancellation &c, int partner
 
 // Each takes the pair after the one before; one cancelled before is
 // passed over and takes none.
-QList<int> cancelSpecifications(db::Database &db, const InvoiceCancellation &c, Numbers &n)
+QList<int> cancelItemisations(db::Database &db, const InvoiceCancellation &c, Numbers &n)
 {
     QSqlQuery q = db.select(QStringLiteral("SELECT BROJ_SPECIFIKACIJE ") + specifikacijeRacuna
             + QStringLiteral(" ORDER BY BROJ_SPECIFIKACIJE"),
@@ -162,9 +162,9 @@ QList<int> cancelSpecifications(db::Database &db, const InvoiceCancellation &c, 
         tied << q.value(0).toInt();
     QList<int> recost;
     for (int broj : tied) {
-        const SpecificationCancellation s { c.racun.skladiste, c.racun.godina, broj, c.datumStorna, n.rbr + 1,
+        const ItemisationCancellation s { c.racun.skladiste, c.racun.godina, broj, c.datumStorna, n.rbr + 1,
             n.ordinal + 1 };
-        const CancelledSpecification done = StornirajVezanuSpecifikaciju(db, s);
+        const CancelledItemisation done = StornirajVezanuSpecifikaciju(db, s);
         if (!done.stornirana)
             continue;
         n.next();
@@ -238,7 +238,7 @@ void StornirajRacun(db::Database &db, const InvoiceCancellation &c)
         db.exec(QStringLiteral("UPDATE RACUNI SET NAKNADNO_SKIDANJE = 0 WHERE ") + racuniKey, kljucRacuna(r));
         core::resetFreeQuantities(db, held);
     }
-    for (int artikal : cancelSpecifications(db, c, n))
+    for (int artikal : cancelItemisations(db, c, n))
         if (!recost.contains(artikal))
             recost << artikal;
     core::KnjiziGotovinskiPrometUKpi(db, c.datumStorna, r.godina, c.formatBrojeva);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sales/specificationcancellation.h"
+#include "sales/itemisationcancellation.h"
 #include "stock/engine/salesline.h"
 
 #include <QDate>
@@ -58,7 +58,7 @@ InvoiceToCancel racunZaStorno(db::Database &db, const stock::DocumentLines &racu
 // delivery notes tied to it.
 void odbijStornoRacuna(const InvoiceToCancel &racun, int brojRacuna, const QDate &datumStorna);
 
-inline const QString tiedSpecificationsQuestion
+inline const QString tiedItemisationsQuestion
     = QStringLiteral("Na ovaj račun postoje vezane specifikacije i te će specifikacije također biti stornirane! "
                      "Želite li nastaviti?");
 

@@ -54,7 +54,7 @@ CancellationOutcome cancelChosenInvoice(QWidget *window, const ChosenInvoice &in
         // Asked before the transaction, so that none waits on the user.
         const InvoiceToCancel found = racunZaStorno(db, c.racun);
         odbijStornoRacuna(found, *invoice.broj, c.datumStorna);
-        if (found.vezaneSpecifikacije && !kit::ask(window, tiedSpecificationsQuestion, caption))
+        if (found.vezaneSpecifikacije && !kit::ask(window, tiedItemisationsQuestion, caption))
             return {};
         c.sVezanimSpecifikacijama = found.vezaneSpecifikacije;
         kit::BusyCursor busy;

@@ -197,7 +197,7 @@ protected:
 // note's 180.00; the marks take the pairs (6, 1) to (9, 4); each payment
 // is met by its counter-payment of the 19th; the takings of the 17th keep
 // 45.00 and those of the 19th are -45.00.
-TEST_P(InvoiceCancellation, ACashAndCardInvoiceWithItsPriceChangeAndSpecificationsIsUndoneWhole)
+TEST_P(InvoiceCancellation, ACashAndCardInvoiceWithItsPriceChangeAndItemisationsIsUndoneWhole)
 {
     const QStringList lotsBefore = test::tableDump(db(), { QStringLiteral("NABAVE") });
     const int broj = sell(4, 10, 10);
@@ -287,7 +287,7 @@ TEST_P(InvoiceCancellation, EveryRefusalLeavesEverythingAsItWas)
         QDate datum;
         QString message;
         bool alreadyCancelled = false;
-        bool ofTheSpecification = false;
+        bool ofTheItemisation = false;
     } cases[] = {
         { "not posted", [] { return 7; }, stornoDay, QStringLiteral("Ne postoji proknjiženi račun broj 7") },
         { "a date before the invoice", [this] { return sell(1, 10); }, saleDay.addDays(-1),
@@ -384,13 +384,13 @@ TEST_P(InvoiceCancellation, EveryRefusalLeavesEverythingAsItWas)
             cancel(broj, c.datum);
             ADD_FAILURE() << "cancelled";
         } catch (const sales::RefusedInvoiceCancellation &e) {
-            EXPECT_FALSE(c.ofTheSpecification);
+            EXPECT_FALSE(c.ofTheItemisation);
             EXPECT_EQ(e.message(), c.message);
             EXPECT_EQ(e.alreadyCancelled(), c.alreadyCancelled);
         } catch (const core::PostingError &e) {
-            EXPECT_TRUE(c.ofTheSpecification);
+            EXPECT_TRUE(c.ofTheItemisation);
             EXPECT_EQ(e.message(), c.message);
-            EXPECT_EQ(e.step(), sales::specificationCancellationStep);
+            EXPECT_EQ(e.step(), sales::itemisationCancellationStep);
         }
         EXPECT_EQ(everything(), before);
         // The next case posts again, and its check wants lots and cards at one.
@@ -428,7 +428,7 @@ TEST_P(InvoiceCancellation, WhatDoesNotRefuse)
 // A specifikacija cancelled on its own before its invoice gave its goods
 // back then: the invoice's cancellation passes it over, gives nothing back
 // twice and hands its numbers to the next one.
-TEST_P(InvoiceCancellation, ASpecificationCancelledBeforeIsPassedOver)
+TEST_P(InvoiceCancellation, AnItemisationCancelledBeforeIsPassedOver)
 {
     const int broj = sell(1, 10);
     const int prva = specify(broj, secer, 5);
@@ -455,7 +455,7 @@ TEST_P(InvoiceCancellation, ASpecificationCancelledBeforeIsPassedOver)
 // negated and is marked; one without a row of the book is marked all the
 // same and adds none; a stock-taking before it refuses nothing; the goods
 // come back summed to ten decimals.
-TEST_P(InvoiceCancellation, ASpecificationIsCancelledWithOrWithoutLinesAndRow)
+TEST_P(InvoiceCancellation, AnItemisationIsCancelledWithOrWithoutLinesAndRow)
 {
     const int broj = sell(1, 10);
     const int empty = specify(broj, secer, 1);
@@ -478,9 +478,9 @@ TEST_P(InvoiceCancellation, ASpecificationIsCancelledWithOrWithoutLinesAndRow)
     db().exec(QStringLiteral("UPDATE NABAVE SET KOLICINA = 0.2 WHERE SIFRA_ARTIKLA = ?"), { secer });
 
     db::Transaction transaction(db());
-    for (const auto &[spec, rbr] : { std::pair { empty, 40 }, std::pair { rowless, 41 } })
+    for (const auto &[specifikacija, rbr] : { std::pair { empty, 40 }, std::pair { rowless, 41 } })
         EXPECT_TRUE(
-            sales::StornirajVezanuSpecifikaciju(db(), { store, year, spec, stornoDay, rbr, rbr - 30 }).stornirana);
+            sales::StornirajVezanuSpecifikaciju(db(), { store, year, specifikacija, stornoDay, rbr, rbr - 30 }).stornirana);
     transaction.commit();
 
     EXPECT_EQ(rows(QStringLiteral("SELECT BROJ_SPECIFIKACIJE, STORNO, STORNO_RBR_TK, DATUM_STORNA, "
@@ -679,7 +679,7 @@ TEST_P(InvoiceCancellation, IsCancelledByKeysOnATypedDate)
     EXPECT_FALSE(outcome.disableButtons);
     EXPECT_EQ(keys.offered, QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
     EXPECT_EQ(
-        keys.told, (QStringList { QStringLiteral("Želite li stornirati račun!"), sales::tiedSpecificationsQuestion }));
+        keys.told, (QStringList { QStringLiteral("Želite li stornirati račun!"), sales::tiedItemisationsQuestion }));
     EXPECT_EQ(test::tableDump(db(), { QStringLiteral("NABAVE") }), lotsBefore);
     EXPECT_EQ(rows(QStringLiteral("SELECT STORNO, STORNO_RBR_TK, DATUM_STORNA, RBR_STORNO_DOKUMENTA FROM RACUNI")),
         QStringList { QStringLiteral("-1 7 2026-12-19 2") });
@@ -723,7 +723,7 @@ TEST_P(InvoiceCancellation, EveryAnswerAndRefusalByKeysLeavesEverythingAsItWas)
                 return broj;
             },
             { { QStringLiteral("Da"), QStringLiteral("Ne") }, QStringLiteral("19.12.2026") },
-            { confirm, sales::tiedSpecificationsQuestion } },
+            { confirm, sales::tiedItemisationsQuestion } },
         { "a specifikacija refused",
             [this] {
                 const int broj = sell(1, 10);
@@ -732,10 +732,10 @@ TEST_P(InvoiceCancellation, EveryAnswerAndRefusalByKeysLeavesEverythingAsItWas)
                 return broj;
             },
             { {}, QStringLiteral("19.12.2026") },
-            { confirm, sales::tiedSpecificationsQuestion,
+            { confirm, sales::tiedItemisationsQuestion,
                 QStringLiteral("Vezanu specifikaciju nemožete stornirati jer su na artiklima iz specifikacije "
                                "nakon njenog izdavanja rađene izmjene cijena."),
-                sales::specificationCancellationStep,
+                sales::itemisationCancellationStep,
                 QStringLiteral("Neuspjela transakcija - promjene su vraćene na staro") } },
     };
     for (const auto &c : cases) {

@@ -24,9 +24,9 @@ public:
     using Error::Error;
 };
 
-inline const QString specificationCancellationStep = QStringLiteral("Greška kod storniranja vezane specifikacije");
+inline const QString itemisationCancellationStep = QStringLiteral("Greška kod storniranja vezane specifikacije");
 
-struct SpecificationCancellation
+struct ItemisationCancellation
 {
     int skladiste = 0;
     int godina = 0;
@@ -36,7 +36,7 @@ struct SpecificationCancellation
     int rbrStornoDokumenta = 0; // its cancellation ordinal
 };
 
-struct CancelledSpecification
+struct CancelledItemisation
 {
     // False when it was cancelled before: nothing was done and the numbers
     // it was handed are free.
@@ -50,7 +50,7 @@ struct CancelledSpecification
 // the specifikacija counted one of its lots, when a lot's selling price is
 // no longer the one the goods left at, or when the lot its goods left is
 // gone. Every failure leaves as a core::PostingError of
-// specificationCancellationStep, its cause the refusal's message.
-CancelledSpecification StornirajVezanuSpecifikaciju(db::Database &db, const SpecificationCancellation &c);
+// itemisationCancellationStep, its cause the refusal's message.
+CancelledItemisation StornirajVezanuSpecifikaciju(db::Database &db, const ItemisationCancellation &c);
 
 } // namespace velto::sales

@@ -1,4 +1,4 @@
-#include "sales/specificationcancellation.h"
+#include "sales/itemisationcancellation.h"
 
 #include "core/money.h"
 #include "core/postingerror.h"
@@ -15,26 +15,26 @@ namespace velto::sales {
 
 namespace {
 
-struct SpecificationLine
+struct ItemisationLine
 {
     stock::OutgoingLine line;
     double kolicina = 0;
 };
 
-QVariantList specificationKey(const SpecificationCancellation &c)
+QVariantList itemisationKey(const ItemisationCancellation &c)
 {
     return { c.skladiste, c.godina, c.broj };
 }
 
-QList<SpecificationLine> linesOf(db::Database &db, const SpecificationCancellation &c)
+QList<ItemisationLine> linesOf(db::Database &db, const ItemisationCancellation &c)
 {
     QSqlQuery q = db.select(QStringLiteral("SELECT BROJ_PRIMKE, SIFRA_ARTIKLA, CIJENA, NABAVNA_CIJENA, KOLICINA "
                                            "FROM STAVKE_SPECIFIKACIJA WHERE SKLADISTE = ? AND GODINA = ? "
                                            "AND BROJ_SPECIFIKACIJE = ? ORDER BY SIFRA_ARTIKLA, BROJ_PRIMKE"),
-        specificationKey(c));
-    QList<SpecificationLine> lines;
+        itemisationKey(c));
+    QList<ItemisationLine> lines;
     while (q.next())
-        lines << SpecificationLine { { q.value(0).toInt(), q.value(1).toInt(), q.value(2).toDouble(),
+        lines << ItemisationLine { { q.value(0).toInt(), q.value(1).toInt(), q.value(2).toDouble(),
                                          q.value(3).toDouble() },
             q.value(4).toDouble() };
     return lines;
@@ -43,11 +43,11 @@ QList<SpecificationLine> linesOf(db::Database &db, const SpecificationCancellati
 const QString refusalStart = QStringLiteral("Vezanu specifikaciju nemožete stornirati jer su na artiklima iz "
                                             "specifikacije nakon njenog izdavanja rađene ");
 
-CancelledSpecification cancelSpecification(db::Database &db, const SpecificationCancellation &c)
+CancelledItemisation cancelItemisation(db::Database &db, const ItemisationCancellation &c)
 {
     QSqlQuery header = db.select(QStringLiteral("SELECT RBR_TK, STORNO FROM SPECIFIKACIJE WHERE SKLADISTE = ? "
                                                 "AND GODINA = ? AND BROJ_SPECIFIKACIJE = ?"),
-        specificationKey(c));
+        itemisationKey(c));
     if (!header.next())
         throw Error(QStringLiteral("Ne postoji specifikacija broj %1").arg(c.broj));
     const int rbrTk = header.value(0).toInt();
@@ -56,8 +56,8 @@ CancelledSpecification cancelSpecification(db::Database &db, const Specification
         return {};
     header.finish();
 
-    const QList<SpecificationLine> lines = linesOf(db, c);
-    for (const SpecificationLine &l : lines) {
+    const QList<ItemisationLine> lines = linesOf(db, c);
+    for (const ItemisationLine &l : lines) {
         const stock::LotUseSearch afterIt { .skladiste = c.skladiste,
             .godina = c.godina,
             .brojPrimke = l.line.brojPrimke,
@@ -66,9 +66,9 @@ CancelledSpecification cancelSpecification(db::Database &db, const Specification
         if (stock::laterUseOfLots(db, afterIt, { stock::LotUser::Inventura }))
             throw RefusedCancellation(refusalStart + QStringLiteral("inventure."));
     }
-    CancelledSpecification done { true, {} };
+    CancelledItemisation done { true, {} };
     const stock::OutgoingDocument document { c.skladiste, c.godina, rbrTk, 0 };
-    for (const SpecificationLine &l : lines) {
+    for (const ItemisationLine &l : lines) {
         const stock::OutgoingCheck check = stock::provjeriCijenuIzlaza(db, document, l.line);
         if (!check.lotExists) {
             // Goods with nowhere to go would be lost; a line of nothing
@@ -91,15 +91,15 @@ CancelledSpecification cancelSpecification(db::Database &db, const Specification
     stock::PreracunajKnjiguVeleprodaje(db, c.skladiste, c.godina);
     db.exec(QStringLiteral("UPDATE SPECIFIKACIJE SET STORNO = -1, STORNO_RBR_TK = ?, DATUM_STORNA = ?, "
                            "RBR_STORNO_DOKUMENTA = ? WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_SPECIFIKACIJE = ?"),
-        QVariantList { c.rbrTk, db::isoDate(c.datumStorna), c.rbrStornoDokumenta } + specificationKey(c));
+        QVariantList { c.rbrTk, db::isoDate(c.datumStorna), c.rbrStornoDokumenta } + itemisationKey(c));
     return done;
 }
 
 } // namespace
 
-CancelledSpecification StornirajVezanuSpecifikaciju(db::Database &db, const SpecificationCancellation &c)
+CancelledItemisation StornirajVezanuSpecifikaciju(db::Database &db, const ItemisationCancellation &c)
 {
-    return core::postingStep(specificationCancellationStep, [&] { return cancelSpecification(db, c); });
+    return core::postingStep(itemisationCancellationStep, [&] { return cancelItemisation(db, c); });
 }
 
 } // namespace velto::sales
