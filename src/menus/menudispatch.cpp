@@ -100,6 +100,8 @@ const Opener openers[] = {
     {"Knjizenje_odjava", &stock::ZapocniOdjavu},
     {"Pregledi_rashodi", &stock::LotRemovalListWindow::showWriteOffs},
     {"Pregledi_odjave", &stock::LotRemovalListWindow::showStockRemovals},
+    {"Knjizenje_povratnica_dobavljacu", &stock::ZapocniPovratnicuDobavljacu},
+    {"Pregledi_povratnice_dobavljacima", &stock::LotRemovalListWindow::showSupplierReturns},
     {"Knjizenje_izdatnica", &withoutSituation<&stock::ZapocniIzdatnicu>},
     {"Knjizenje_povratnica", &withoutSituation<&stock::ZapocniPovratnicu>},
     {"Zaduzenost_ambalaze", &reports::PackagingDebtWindow::open},

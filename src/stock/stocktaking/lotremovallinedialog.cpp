@@ -33,6 +33,17 @@
 
 namespace velto::stock {
 
+namespace {
+
+// What a new line may take of the lot: what it has free when lines hold
+// it, else its goods on hand (the posting tests them again).
+double limitOf(const RemovalKind &kind, const LotForRemoval &lot)
+{
+    return kind.holdsLots ? lot.slobodno : lot.naZalihi;
+}
+
+} // namespace
+
 LotRemovalLineDialog::LotRemovalLineDialog(LotRemovalWindow &window)
     : QDialog(&window)
     , groupCombo(kit::boundCombo(this, "dbcombo1", "Izaberite grupu artikla"))
@@ -168,13 +179,17 @@ void LotRemovalLineDialog::showLot()
     } catch (const Error &) {
         // A lot that cannot be read is shown as none.
     }
-    // The clerk types the count: a proposed quantity would write off the
-    // whole lot at one Enter. What the lot holds free stays in sight, and
-    // bounds what is typed.
-    m_limit = found ? found->slobodno : 0;
+    // The clerk types the count of a write-off: a proposed quantity would
+    // write off the whole lot at one Enter. What the lot holds free stays
+    // in sight, and bounds what is typed. A return proposes the whole lot,
+    // what goes back to a supplier; the limit is set first, so that the
+    // check of the proposal already knows it.
+    m_limit = found ? limitOf(m_window.kind(), *found) : 0;
+    const QString limit = core::formatNumber(m_limit, state().FormatBrojeva);
     quantityEdit->clear();
-    quantityEdit->setPlaceholderText(
-        found ? QStringLiteral("Zaliha: %1").arg(core::formatNumber(m_limit, state().FormatBrojeva)) : QString());
+    quantityEdit->setPlaceholderText(found ? QStringLiteral("Zaliha: %1").arg(limit) : QString());
+    if (found && !m_window.kind().holdsLots)
+        quantityEdit->setText(limit);
     if (found) {
         priceLabel->setText(core::formatNumber(found->veleprodajnaCijena));
         taxedPriceLabel->setText(core::formatCurrency(core::cijenaZaNaplatu(found->veleprodajnaCijena, found->stopaPoreza)));
@@ -252,7 +267,7 @@ void LotRemovalLineDialog::accept()
     try {
         if (const std::optional<LotForRemoval> left
             = lotZaOtpis(m_window.database(), s.SifraSkladista, s.GodinaKnjizenja, lot.toInt(), artikal.toInt()))
-            m_limit = left->slobodno;
+            m_limit = limitOf(m_window.kind(), *left);
     } catch (const Error &) {
         // The limit stays; the posting tests the lot again.
     }

@@ -18,11 +18,12 @@ namespace velto::stock {
 class ArticleNamingSwitch;
 class LotRemovalWindow;
 
-// "Upis artikla": adds lines to the document open in its write-off or
-// stock removal window, one lot at a time. The article list can be
-// narrowed to a group; a write-off's article can be read by a barcode
-// scanner (Ctrl+B, the code, Enter). No quantity is proposed: the clerk
-// types it, held to what the lot has free.
+// "Upis artikla": adds lines to the document open in its write-off, stock
+// removal or supplier return window, one lot at a time. The article list
+// can be narrowed to a group; a write-off's article can be read by a
+// barcode scanner (Ctrl+B, the code, Enter). A write-off proposes no
+// quantity: the clerk types it, held to what the lot has free. A return
+// proposes the lot's goods on hand and is held to them.
 class LotRemovalLineDialog : public QDialog
 {
     Q_OBJECT

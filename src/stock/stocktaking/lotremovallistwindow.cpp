@@ -22,6 +22,9 @@ const LotRemovalListWindow::Texts LotRemovalListWindow::writeOffs { "Form146", "
 const LotRemovalListWindow::Texts LotRemovalListWindow::stockRemovals { "Form156", "Odjave", "Izaberite odjavu",
     "Kliknite ovdje za otvaranje izabrane odjave",
     "Kliknite ovdje za brisanje izabrane odjave (kao da nikad nije bila ni upisana)" };
+const LotRemovalListWindow::Texts LotRemovalListWindow::supplierReturns { "Form139", "Povratnice dobavljačima",
+    "Izaberite povratnicu dobavljaču", "Kliknite ovdje za otvaranje izabrane povratnice dobavljaču",
+    "Kliknite ovdje za brisanje izabrane povratnice dobavljaču (kao da nikad nije bila ni upisana)" };
 
 LotRemovalListWindow::LotRemovalListWindow(
     const RemovalKind &kind, const Texts &texts, std::function<LotRemovalWindow *()> makeWindow, QWidget *parent)
@@ -48,6 +51,14 @@ void LotRemovalListWindow::showStockRemovals()
     kit::setStatusText(QStringLiteral(" Pregled odjava"));
     LotRemovalListWindow list(
         odjava(), stockRemovals, [] { return new StockRemovalWindow; }, QApplication::activeWindow());
+    list.exec();
+}
+
+void LotRemovalListWindow::showSupplierReturns()
+{
+    kit::setStatusText(QStringLiteral(" Pregled povratnica dobavljačima"));
+    LotRemovalListWindow list(povratnicaDobavljacu(), supplierReturns, [] { return new SupplierReturnWindow; },
+        QApplication::activeWindow());
     list.exec();
 }
 

@@ -30,13 +30,15 @@ public:
 
     static const Texts writeOffs;
     static const Texts stockRemovals;
+    static const Texts supplierReturns;
 
     LotRemovalListWindow(const RemovalKind &kind, const Texts &texts, std::function<LotRemovalWindow *()> makeWindow,
         QWidget *parent = nullptr);
 
-    // The menu items "Rashodi" and "Odjave".
+    // The menu items "Rashodi", "Odjave" and "Povratnice dobavljačima".
     static void showWriteOffs();
     static void showStockRemovals();
+    static void showSupplierReturns();
 
     void acceptChoice() override;
     void deleteChoice() override;

@@ -8,6 +8,7 @@
 #include "db/values.h"
 #include "stock/articles/articles.h"
 #include "stock/engine/averageprices.h"
+#include "stock/engine/lateruse.h"
 #include "stock/engine/linetaxgroups.h"
 #include "stock/engine/lotdeduction.h"
 #include "stock/engine/outgoingline.h"
@@ -31,7 +32,7 @@ const RemovalKind &rashod()
                        "inventure."),
         QStringLiteral(
             "Ovaj rashod nemožete izbrisati jer neki artikal iz rashoda više nema istu cijenu na skladištu."),
-        true };
+        true, true, nullptr, {} };
     return kind;
 }
 
@@ -47,7 +48,30 @@ const RemovalKind &odjava()
         QStringLiteral("Ovu odjavu nemožete stornirati jer su na artiklima iz odjave nakon njenog izdavanja rađene "
                        "inventure."),
         QStringLiteral("Ovu odjavu nemožete izbrisati jer neki artikal iz odjave više nema istu cijenu na skladištu."),
-        false };
+        false, true, nullptr, {} };
+    return kind;
+}
+
+const RemovalKind &povratnicaDobavljacu()
+{
+    // Goods sent back whose lot is gone would be lost on the way back:
+    // the deletion refuses rather than pass the line over.
+    static const RemovalKind kind { "POVRATNICE_DOBAVLJACIMA", "STAVKE_POVRATNICA_DOBAVLJACIMA",
+        "STAVKE_POVRATNICA_DOBAVLJACIMA_PRIVREMENO", "BROJ_POVRATNICE_DOBAVLJACU",
+        QStringLiteral("POVRATNICA DOBAVLJAČU"), QStringLiteral("Greška kod knjiženja povratnice dobavljaču"),
+        QStringLiteral("Povratnica dobavljaču pod ovim brojem je već napravljena !"),
+        QStringLiteral("Povratnica dobavljaču je proknjižena pod brojem "),
+        QStringLiteral("Ne postoji proknjižena povratnica dobavljaču broj "),
+        QStringLiteral("Želite li izbrisati povratnicu dobavljaču!"),
+        QStringLiteral("Ovu povratnicu dobavljaču nemožete stornirati jer su na artiklima iz povratnice dobavljaču "
+                       "nakon njenog izdavanja rađene izmjene cijena."),
+        QStringLiteral("Ovu povratnicu dobavljaču nemožete stornirati jer su na artiklima iz povratnice dobavljaču "
+                       "nakon njenog izdavanja rađene inventure."),
+        QStringLiteral("Ovu povratnicu dobavljaču nemožete izbrisati jer neki artikal iz povratnice dobavljaču više "
+                       "nema istu cijenu na skladištu."),
+        false, false, "SIFRA_DOBAVLJACA",
+        QStringLiteral("Ovu povratnicu dobavljaču nemožete izbrisati jer više ne postoji nabava artikla '%1' "
+                       "(primka %2) na koju bi se roba vratila.") };
     return kind;
 }
 
@@ -61,12 +85,15 @@ QString sql(const RemovalKind &kind, const char *text)
         .replace(QLatin1String("{H}"), QLatin1String(kind.header))
         .replace(QLatin1String("{L}"), QLatin1String(kind.lines))
         .replace(QLatin1String("{T}"), QLatin1String(kind.temporary))
-        .replace(QLatin1String("{N}"), QLatin1String(kind.numberColumn));
+        .replace(QLatin1String("{N}"), QLatin1String(kind.numberColumn))
+        .replace(QLatin1String("{S}"), QLatin1String(kind.supplierColumn ? kind.supplierColumn : "0"));
 }
 
 core::Dokument dokument(const RemovalKind &kind)
 {
-    return &kind == &rashod() ? core::Dokument::Rashod : core::Dokument::Odjava;
+    if (&kind == &rashod())
+        return core::Dokument::Rashod;
+    return &kind == &odjava() ? core::Dokument::Odjava : core::Dokument::PovratnicaDobavljacu;
 }
 
 constexpr const char *lineColumns
@@ -117,20 +144,18 @@ bool headerExists(db::Database &db, const RemovalKind &kind, int skladiste, int 
         .isValid();
 }
 
-// The trade-book position of the latest document of the lot in a table of
-// posted lines, 0 when none names the lot.
-int latestOnLot(db::Database &db, const char *linesTable, const char *articleColumn, const char *headerTable,
-    const char *numberColumn, int skladiste, int godina, const PostedLine &line)
+// Whether a posted document of the kind named the line's lot after the
+// document at that place of the book.
+bool usedLater(db::Database &db, LotUser user, int skladiste, int godina, int rbrTk, const PostedLine &line)
 {
-    const QString latest
-        = QStringLiteral("SELECT MAX(%1) FROM %2 WHERE SKLADISTE = ? AND GODINA = ? "
-                         "AND BROJ_PRIMKE = ? AND %3 = ?")
-              .arg(QLatin1String(numberColumn), QLatin1String(linesTable), QLatin1String(articleColumn));
-    return db
-        .scalar(QStringLiteral("SELECT RBR_TK FROM %1 WHERE SKLADISTE = ? AND GODINA = ? AND %2 = (%3)")
-                    .arg(QLatin1String(headerTable), QLatin1String(numberColumn), latest),
-            { skladiste, godina, skladiste, godina, line.brojPrimke, line.artikal })
-        .toInt();
+    return laterUseOfLots(db,
+        { .skladiste = skladiste,
+            .godina = godina,
+            .brojPrimke = line.brojPrimke,
+            .sifraArtikla = line.artikal,
+            .nakonRbrTk = rbrTk },
+        { user })
+        .has_value();
 }
 
 } // namespace
@@ -138,7 +163,8 @@ int latestOnLot(db::Database &db, const char *linesTable, const char *articleCol
 std::optional<LotForRemoval> lotZaOtpis(db::Database &db, int skladiste, int godina, int brojPrimke, int artikal)
 {
     QSqlQuery q
-        = db.exec(QStringLiteral("SELECT COALESCE(N.KOLICINA_PRIVREMENO, 0), COALESCE(N.\"NABAVNA CIJENA\", 0), "
+        = db.exec(QStringLiteral("SELECT COALESCE(N.KOLICINA, 0), COALESCE(N.KOLICINA_PRIVREMENO, 0), "
+                                 "COALESCE(N.\"NABAVNA CIJENA\", 0), "
                                  "COALESCE(N.\"VELEPRODAJNA CIJENA\", 0), "
                                  "(SELECT G.STOPA FROM ARTIKLI A JOIN GRUPE_POREZA G ON G.SIFRA = A.GRUPA_P "
                                  "WHERE A.SIFRA = N.SIFRA_ARTIKLA) "
@@ -147,12 +173,15 @@ std::optional<LotForRemoval> lotZaOtpis(db::Database &db, int skladiste, int god
             { skladiste, godina, brojPrimke, artikal });
     if (!q.next())
         return std::nullopt;
-    return LotForRemoval { q.value(0).toDouble(), q.value(1).toDouble(), q.value(2).toDouble(), q.value(3).toDouble() };
+    return LotForRemoval { q.value(0).toDouble(), q.value(1).toDouble(), q.value(2).toDouble(), q.value(3).toDouble(),
+        q.value(4).toDouble() };
 }
 
 void UpisiStavkuOtpisa(
     db::Database &db, const RemovalKind &kind, const RemovalDocument &doc, int artikal, int brojPrimke, double kolicina)
 {
+    if (core::round10(kolicina) <= 0)
+        throw Error(QStringLiteral("Količina mora biti veća od nule."));
     const std::optional<LotForRemoval> lot = lotZaOtpis(db, doc.skladiste, doc.godina, brojPrimke, artikal);
     if (!lot)
         throw Error(
@@ -163,7 +192,8 @@ void UpisiStavkuOtpisa(
         { doc.skladiste, doc.godina, doc.broj, artikal, brojPrimke, kolicina, lot->nabavnaCijena,
             kolicina * lot->nabavnaCijena, lot->veleprodajnaCijena, kolicina * lot->veleprodajnaCijena,
             doc.multiuser });
-    holdOnLot(db, doc.skladiste, doc.godina, brojPrimke, artikal, kolicina);
+    if (kind.holdsLots)
+        holdOnLot(db, doc.skladiste, doc.godina, brojPrimke, artikal, kolicina);
 }
 
 void ObrisiStavkuOtpisa(
@@ -178,13 +208,14 @@ void ObrisiStavkuOtpisa(
                       .arg(id),
                 { multiuser, skladiste, godina, line.artikal, line.brojPrimke, line.kolicina })
               .numRowsAffected();
-    if (deleted > 0)
+    if (deleted > 0 && kind.holdsLots)
         giveBackHold(db, skladiste, godina, line.brojPrimke, line.artikal);
 }
 
 void ObrisiPrivremeneOtpise(db::Database &db, const RemovalKind &kind, int multiuser)
 {
-    core::giveBackHoldsOf(db, { QLatin1String(kind.temporary) }, { multiuser });
+    if (kind.holdsLots)
+        core::giveBackHoldsOf(db, { QLatin1String(kind.temporary) }, { multiuser });
     db.exec(sql(kind, "DELETE FROM {T} WHERE Multiuser_sifra = ?"), { multiuser });
 }
 
@@ -222,6 +253,8 @@ int KnjiziOtpis(db::Database &db, const RemovalKind &kind, const RemovalPosting 
             throw Error(QStringLiteral("Nema stavki za knjiženje."));
         db.exec(sql(kind, "INSERT INTO {H} (SKLADISTE, GODINA, {N}, DATUM, OPIS, RBR_TK) VALUES (?, ?, ?, ?, ?, ?)"),
             { d.skladiste, d.godina, broj, db::isoDate(posting.datum), posting.opis, rbr });
+        if (kind.supplierColumn)
+            UpisiDobavljacaOtpisa(db, kind, d.skladiste, d.godina, broj, posting.dobavljac);
         if (kind.hasSituation && posting.situacija != 0)
             db.exec(sql(kind, "UPDATE {H} SET SITUACIJA = ? WHERE SKLADISTE = ? AND GODINA = ? AND {N} = ?"),
                 { posting.situacija, d.skladiste, d.godina, broj });
@@ -235,6 +268,14 @@ int KnjiziOtpis(db::Database &db, const RemovalKind &kind, const RemovalPosting 
             { d.multiuser });
         db.exec(sql(kind, "DELETE FROM {T} WHERE Multiuser_sifra = ?"), { d.multiuser });
         DopuniPorezneGrupe(db, QLatin1String(kind.lines));
+        // Lines that held nothing leave the lots' free quantities above
+        // their goods: counted again, less what other lines hold.
+        if (!kind.holdsLots) {
+            QList<core::HeldLot> lots;
+            for (const PostedLine &l : lines)
+                lots << core::HeldLot { d.skladiste, d.godina, l.brojPrimke, l.artikal };
+            core::resetFreeQuantities(db, lots);
+        }
     });
     ProvjeriSkladisteIKartice(db, posting.debugMode);
     return broj;
@@ -244,12 +285,12 @@ std::optional<RemovalHeader> zaglavljeOtpisa(
     db::Database &db, const RemovalKind &kind, int skladiste, int godina, int broj)
 {
     QSqlQuery q = db.exec(sql(kind,
-                              "SELECT DATUM, OPIS, COALESCE(RBR_TK, 0) FROM {H} "
+                              "SELECT DATUM, OPIS, COALESCE(RBR_TK, 0), COALESCE({S}, 0) FROM {H} "
                               "WHERE SKLADISTE = ? AND GODINA = ? AND {N} = ?"),
         { skladiste, godina, broj });
     if (!q.next())
         return std::nullopt;
-    return RemovalHeader { db::dateFromIso(q.value(0)), q.value(1).toString(), q.value(2).toInt() };
+    return RemovalHeader { db::dateFromIso(q.value(0)), q.value(1).toString(), q.value(2).toInt(), q.value(3).toInt() };
 }
 
 QList<int> brojeviOtpisa(db::Database &db, const RemovalKind &kind, int skladiste, int godina)
@@ -276,6 +317,14 @@ void UpisiOpisOtpisa(
         { opis, skladiste, godina, broj });
 }
 
+void UpisiDobavljacaOtpisa(
+    db::Database &db, const RemovalKind &kind, int skladiste, int godina, int broj, int dobavljac)
+{
+    Q_ASSERT(kind.supplierColumn);
+    db.exec(sql(kind, "UPDATE {H} SET {S} = ? WHERE SKLADISTE = ? AND GODINA = ? AND {N} = ?"),
+        { dobavljac, skladiste, godina, broj });
+}
+
 void ObrisiOtpis(db::Database &db, const RemovalKind &kind, int skladiste, int godina, int broj, bool debugMode)
 {
     const QList<PostedLine> lines = postedLines(db, kind, skladiste, godina, broj);
@@ -285,18 +334,17 @@ void ObrisiOtpis(db::Database &db, const RemovalKind &kind, int skladiste, int g
     // Every line passes the first guard before any meets the second, and
     // no lot changes before both have passed.
     for (const PostedLine &l : lines)
-        if (latestOnLot(
-                db, "STAVKE_IZMJENA_CIJENA", "ARTIKAL", "IZMJENE_CIJENA", "BROJ_IZMJENE_CIJENA", skladiste, godina, l)
-            > header->rbrTk)
+        if (usedLater(db, LotUser::IzmjenaCijena, skladiste, godina, header->rbrTk, l))
             throw RefusedRemovalDeletion(kind.laterPriceChange);
     for (const PostedLine &l : lines)
-        if (latestOnLot(db, "STAVKE_INVENTURA", "SIFRA_ARTIKLA", "INVENTURE", "BROJ_INVENTURE", skladiste, godina, l)
-            > header->rbrTk)
+        if (usedLater(db, LotUser::Inventura, skladiste, godina, header->rbrTk, l))
             throw RefusedRemovalDeletion(kind.laterStockTaking);
 
     QList<int> recost;
     for (const PostedLine &l : lines) {
         const std::optional<LotForRemoval> lot = lotZaOtpis(db, skladiste, godina, l.brojPrimke, l.artikal);
+        if (!lot && !kind.lotGone.isEmpty())
+            throw RefusedRemovalDeletion(kind.lotGone.arg(nazivArtiklaPoSifri(db, l.artikal)).arg(l.brojPrimke));
         if (!lot)
             continue;
         if (!core::samePrice(lot->veleprodajnaCijena, l.cijena))

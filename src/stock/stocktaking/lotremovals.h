@@ -12,17 +12,21 @@ namespace velto::db {
 class Database;
 }
 
-// Write-offs ("Rashod") and stock removals from a consignment warehouse
-// ("Odjava"): documents that take goods off named lots without a sale,
-// valued at the lots' wholesale price without tax, each with a row of the
-// wholesale trade book that lowers the stock's value. The two differ only
-// in their tables and words (RemovalKind).
+// Write-offs ("Rashod"), stock removals from a consignment warehouse
+// ("Odjava") and returns to suppliers ("Povratnica dobavljaču"): documents
+// that take goods off named lots without a sale, valued at the lots'
+// wholesale price without tax, each with a row of the wholesale trade book
+// that lowers the stock's value. They differ in their tables and words,
+// whether their lines hold the lots and whether they name a supplier
+// (RemovalKind).
 //
-// A line being entered holds its quantity of the lot, as a sales line does
-// (the lot's free quantity falls); the posting takes it off the lot's goods
-// on hand through the lot routine of the till and invoices; deleting a
-// posted document gives the goods back to both. The routines run inside
-// the caller's transaction and begin none.
+// A line of a write-off or stock removal being entered holds its quantity
+// of the lot, as a sales line does (the lot's free quantity falls); a
+// return's line holds nothing and the posting tests the lot again. The
+// posting takes the goods off the lot's goods on hand through the lot
+// routine of the till and invoices; deleting a posted document gives the
+// goods back to both. The routines run inside the caller's transaction and
+// begin none.
 namespace velto::stock {
 
 struct RemovalKind
@@ -41,10 +45,16 @@ struct RemovalKind
     QString laterStockTaking;
     QString otherPrice;
     bool hasSituation;
+    bool holdsLots; // an entered line holds its quantity of the lot
+    const char *supplierColumn; // SIFRA_DOBAVLJACA; null: the kind names no supplier
+    // The deletion's refusal of a line whose lot is gone (%1 the article,
+    // %2 the lot); empty: such a line is passed over.
+    QString lotGone;
 };
 
 const RemovalKind &rashod();
 const RemovalKind &odjava();
+const RemovalKind &povratnicaDobavljacu();
 
 // A deletion that the document's later history forbids: the message says
 // why, and nothing was changed.
@@ -54,11 +64,12 @@ public:
     using Error::Error;
 };
 
-// What the line dialog shows of a lot: the quantity still free for a new
-// line (its goods on hand less what open lines hold), the prices, and the
-// rate of the article's tax group (0 without one).
+// What the line dialog shows of a lot: its goods on hand, the quantity
+// still free for a new line (on hand less what open lines hold), the
+// prices, and the rate of the article's tax group (0 without one).
 struct LotForRemoval
 {
+    double naZalihi = 0;
     double slobodno = 0;
     double nabavnaCijena = 0;
     double veleprodajnaCijena = 0;
@@ -77,8 +88,9 @@ struct RemovalDocument
 };
 
 // "Prihvati" of the line dialog: a line of the lot's prices of this
-// moment, whose quantity the lot then holds. Throws velto::Error when there
-// is no such lot.
+// moment, whose quantity the lot then holds when the kind's lines hold.
+// Throws velto::Error when there is no such lot, or for a quantity of 0 or
+// less (taken off, it would add goods).
 void UpisiStavkuOtpisa(db::Database &db, const RemovalKind &kind, const RemovalDocument &doc, int artikal,
     int brojPrimke, double kolicina);
 
@@ -107,14 +119,16 @@ struct RemovalPosting
     QString opis;
     int situacija = 0;
     bool debugMode = false;
+    int dobavljac = 0; // of a kind that names a supplier
 };
 
 // Posts the instance's lines: the trade-book row, the header (under the
 // typed number, or the next free one when another instance posted that
 // number meanwhile), each line taken off its lot, tested against what the
 // lines before it left and against the price it was entered at, the lines
-// moved into the posted ones with their tax group. Returns the number
-// posted under. Fails as core::PostingError with the refusal for a lot
+// moved into the posted ones with their tax group; the free quantity of a
+// lot that no line held falls with its goods. Returns the number posted
+// under. Fails as core::PostingError with the refusal for a lot
 // ("Napravljen je storno primke ...", "Nedovoljna količina artikla ...",
 // "Promijenjena je cijena artikla ...") or "Nema stavki za knjiženje."
 // when the instance has no lines; nothing is stored then.
@@ -126,6 +140,7 @@ struct RemovalHeader
     QDate datum;
     QString opis;
     int rbrTk = 0;
+    int dobavljac = 0; // 0 for a kind that names none
 };
 std::optional<RemovalHeader> zaglavljeOtpisa(
     db::Database &db, const RemovalKind &kind, int skladiste, int godina, int broj);
@@ -142,15 +157,19 @@ void UpisiDatumOtpisa(
     db::Database &db, const RemovalKind &kind, int skladiste, int godina, int broj, const QDate &datum);
 void UpisiOpisOtpisa(
     db::Database &db, const RemovalKind &kind, int skladiste, int godina, int broj, const QString &opis);
+// The supplier of a kind that names one.
+void UpisiDobavljacaOtpisa(
+    db::Database &db, const RemovalKind &kind, int skladiste, int godina, int broj, int dobavljac);
 
 // Deletes a posted document as if it had never been posted: every line's
-// quantity goes back to its lot (a lot that is gone is passed over), the
-// trade-book row, header and lines go, the book's running value is
-// rewritten and articles whose lot's purchase price moved since are
-// recosted. Refused as RefusedRemovalDeletion, nothing changed, when the
-// number is not posted, when the latest price change or stock-taking of a
-// line's lot came after the document, or when a lot's wholesale price is
-// no longer the line's. Other failures reach the caller as velto::Error.
+// quantity goes back to its lot, the trade-book row, header and lines go,
+// the book's running value is rewritten and articles whose lot's purchase
+// price moved since are recosted. Refused as RefusedRemovalDeletion,
+// nothing changed, when the number is not posted, when a price change or
+// stock-taking of a line's lot came after the document, when a lot's
+// wholesale price is no longer the line's, or when a line's lot is gone and
+// the kind says so (lotGone; else that line is passed over). Other failures
+// reach the caller as velto::Error.
 void ObrisiOtpis(db::Database &db, const RemovalKind &kind, int skladiste, int godina, int broj, bool debugMode);
 
 } // namespace velto::stock

@@ -1,10 +1,12 @@
 #include "stock/stocktaking/lotremovalwindow.h"
 
 #include "core/numberformat.h"
+#include "core/receivingnotecorrection.h"
 #include "db/database.h"
 #include "db/transaction.h"
-#include "kit/datefield.h"
+#include "kit/boundcombo.h"
 #include "kit/boundgrid.h"
+#include "kit/datefield.h"
 #include "kit/busycursor.h"
 #include "kit/controls.h"
 #include "kit/leaving.h"
@@ -36,19 +38,33 @@ LotRemovalWindow::LotRemovalWindow(const RemovalKind &kind, const Texts &texts, 
     , m_kind(kind)
     , m_texts(texts)
 {
-    QLabel *const descriptionCaption = kit::label(this, "Label4", "Opis :");
+    QList<QWidget *> order { dateField(), descriptionEdit, entryButton, deleteButton, postButton, printButton,
+        printCheck, numberField(), grid() };
+    auto *const places = new kit::Proportions(this);
+    if (kind.supplierColumn) {
+        supplierCombo = kit::boundCombo(this, "DBCombo1", "Izaberite dobavljača");
+        QSqlQueryModel *const suppliers = dataModel(QStringLiteral("Data2"));
+        bind(suppliers, core::receivingNoteSupplierList());
+        supplierCombo->bind(suppliers, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
+        supplierCombo->setCurrentIndex(-1);
+        places->place(kit::label(this, "Label4", "Dobavljač :"), 0.47, 0.02, 0.08)
+            .place(supplierCombo, 0.55, 0.02, 0.18)
+            .place(kit::label(this, "Label2", "Opis :"), 0.74, 0.02, 0.06)
+            .place(descriptionEdit, 0.80, 0.02, 0.18);
+        // Enter runs from the date through the supplier to the description.
+        order.insert(1, supplierCombo);
+        kit::whenLeft(supplierCombo, [this] { writeSupplier(); });
+    } else {
+        places->place(kit::label(this, "Label4", "Opis :"), 0.47, 0.02, 0.06).place(descriptionEdit, 0.53, 0.02, 0.45);
+    }
     postButton->setEnabled(false);
     printButton->hide();
-    (new kit::Proportions(this))
-        ->place(descriptionCaption, 0.47, 0.02, 0.06)
-        .place(descriptionEdit, 0.53, 0.02, 0.45)
-        .place(printCheck, 0.05, 0.92, 0.3)
+    places->place(printCheck, 0.05, 0.92, 0.3)
         .place(printButton, 0.36, 0.92, 0.14)
         .place(deleteButton, 0.51, 0.92, 0.14)
         .place(entryButton, 0.66, 0.92, 0.14)
         .place(postButton, 0.81, 0.92, 0.14);
-    kit::setTabOrder({ dateField(), descriptionEdit, entryButton, deleteButton, postButton, printButton, printCheck,
-        numberField(), grid() });
+    kit::setTabOrder(order);
     kit::selectAllOnFocus(dateField());
 
     kit::whenLeft(numberField(), [this] { checkNumber(); });
@@ -77,7 +93,13 @@ void LotRemovalWindow::showPostedDocument(int broj, const RemovalHeader &header)
     deleteButton->setEnabled(false);
     printButton->show();
     printCheck->hide();
-    setWindowTitle(QStringLiteral("%1 br.%2 - %3").arg(QString::fromUtf8(m_texts.caption)).arg(broj).arg(header.opis));
+    // A return is captioned by its supplier, the others by their description.
+    QString named = header.opis;
+    if (supplierCombo) {
+        supplierCombo->setBoundValue(header.dobavljac);
+        named = supplierCombo->currentText();
+    }
+    setWindowTitle(QStringLiteral("%1 br.%2 - %3").arg(QString::fromUtf8(m_texts.caption)).arg(broj).arg(named));
     writeDateChanges([this](const QDate &datum) {
         const ProgramState &st = state();
         UpisiDatumOtpisa(
@@ -132,9 +154,28 @@ void LotRemovalWindow::writeDescription()
     }
 }
 
+void LotRemovalWindow::writeSupplier()
+{
+    const std::optional<int> dobavljac = supplierCombo->boundCode();
+    if (!isCorrection() || !dobavljac)
+        return;
+    const ProgramState &s = state();
+    try {
+        kit::BusyCursor busy;
+        UpisiDobavljacaOtpisa(
+            database(), m_kind, s.SifraSkladista, s.GodinaKnjizenja, numberField()->text().toInt(), *dobavljac);
+    } catch (const Error &error) {
+        kit::showError(this, error);
+    }
+}
+
 void LotRemovalWindow::enterLines()
 {
     numberField()->setEnabled(false);
+    if (supplierCombo && !supplierCombo->boundCode()) {
+        kit::inform(this, QStringLiteral("Nije izabran dobavljač !"));
+        return;
+    }
     LotRemovalLineDialog dialog(*this);
     dialog.exec();
 }
@@ -171,7 +212,7 @@ void LotRemovalWindow::post()
     if (!datum.isValid())
         datum = QDate::currentDate();
     RemovalPosting posting { { s.SifraSkladista, s.GodinaKnjizenja, typed, s.MultiuserSifra }, datum,
-        descriptionEdit->text(), Situacija(), s.DebugMode };
+        descriptionEdit->text(), Situacija(), s.DebugMode, supplierCombo ? supplierCombo->boundCode().value_or(0) : 0 };
     int broj = 0;
     try {
         kit::BusyCursor busy;

@@ -5,16 +5,21 @@
 class QCheckBox;
 class QPushButton;
 
+namespace velto::kit {
+class BoundCombo;
+}
+
 namespace velto::stock {
 
 struct RemovalKind;
 struct RemovalHeader;
 
-// The window of a write-off or a stock removal: one component in two
-// configurations. A new document (one default instance) gathers lines
-// through its line dialog and posts them; a posted one (a new instance per
-// opening, Tag "ISPRAVAK") shows its lines read-only, stores a changed date
-// or description at once and prints.
+// The window of a write-off, a stock removal or a return to a supplier:
+// one component in two configurations. A new document (one default
+// instance) gathers lines through its line dialog and posts them; a posted
+// one (a new instance per opening, Tag "ISPRAVAK") shows its lines
+// read-only, stores a changed date, description or supplier at once and
+// prints. A return names its supplier before its lines are entered.
 class LotRemovalWindow : public StockDocumentWindow
 {
     Q_OBJECT
@@ -48,6 +53,7 @@ public:
     // The grid shows the lines anew, each column as wide as it was.
     void refreshLines();
 
+    kit::BoundCombo *supplierCombo = nullptr; // DBCombo1, of a kind that names a supplier
     QLineEdit *descriptionEdit;
     QPushButton *entryButton;
     QPushButton *deleteButton;
@@ -59,6 +65,7 @@ private:
     void checkNumber();
     void checkDate();
     void writeDescription();
+    void writeSupplier();
     void enterLines();
     void deleteLine();
     void post();

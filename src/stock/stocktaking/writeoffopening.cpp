@@ -12,7 +12,7 @@ namespace velto::stock {
 namespace {
 
 // The lines of a write-off or stock removal hold their lots: thrown away,
-// they give the goods back.
+// they give the goods back (a return's held nothing).
 template <typename Window>
 Opening lotRemovalOpening(const char *statusText, const RemovalKind &kind)
 {
@@ -39,6 +39,12 @@ void ZapocniRashod(const QVariant &situacija)
 void ZapocniOdjavu()
 {
     zapocniDokument(lotRemovalOpening<StockRemovalWindow>(" Knjiženje odjave", odjava()), {});
+}
+
+void ZapocniPovratnicuDobavljacu()
+{
+    zapocniDokument(
+        lotRemovalOpening<SupplierReturnWindow>(" Knjiženje povratnice dobavljaču", povratnicaDobavljacu()), {});
 }
 
 } // namespace velto::stock

@@ -22,4 +22,13 @@ public:
     static const Texts kindTexts;
 };
 
+// "Povratnica dobavljaču": the window of a return of goods to a supplier.
+class SupplierReturnWindow : public LotRemovalWindow
+{
+    Q_OBJECT
+public:
+    explicit SupplierReturnWindow(QWidget *parent = nullptr);
+    static const Texts kindTexts;
+};
+
 } // namespace velto::stock

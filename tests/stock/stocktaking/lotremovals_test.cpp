@@ -15,9 +15,10 @@ using test::skl;
 
 namespace {
 
-// Both documents of one shape: a write-off and a stock removal, each on a
-// note of 10 pieces of chocolate at purchase price 4 and selling price 5
-// (the book's row 1), under FIFO (lot 1) and under average costing (lot 0).
+// The documents of one shape: a write-off, a stock removal and a return
+// to the supplier, each on a note of 10 pieces of chocolate at purchase
+// price 4 and selling price 5 (the book's row 1), under FIFO (lot 1) and
+// under average costing (lot 0).
 struct Setting
 {
     const char *name;
@@ -49,7 +50,7 @@ protected:
     {
         db::Transaction transaction(db());
         const int posted = stock::KnjiziOtpis(
-            db(), kind(), { { skl, god, broj, 7 }, QDate(2026, 5, 4), QStringLiteral("Lom"), situacija, true });
+            db(), kind(), { { skl, god, broj, 7 }, QDate(2026, 5, 4), QStringLiteral("Lom"), situacija, true, 3 });
         transaction.commit();
         return posted;
     }
@@ -111,11 +112,13 @@ protected:
     test::StockArticles a;
 };
 
-TEST_P(LotRemovals, EnteredLinesHoldTheLotAndPostingTakesTheGoodsWithARowOfTheBook)
+// Lines that hold the lot take its free goods while they are entered; a
+// return's take them only with the goods at the posting.
+TEST_P(LotRemovals, EnteredLinesAndThePostingTakeTheGoodsWithARowOfTheBook)
 {
     enter(3);
     enter(2);
-    test::expectLot(test::stockLot(db(), lot(), a.cokolada), { 10, 5, 4, 5, 17.5 });
+    test::expectLot(test::stockLot(db(), lot(), a.cokolada), { 10, kind().holdsLots ? 5.0 : 10.0, 4, 5, 17.5 });
 
     EXPECT_EQ(post(1, 12), 1);
 
@@ -130,6 +133,7 @@ TEST_P(LotRemovals, EnteredLinesHoldTheLotAndPostingTakesTheGoodsWithARowOfTheBo
     EXPECT_EQ(header->rbrTk, 2);
     EXPECT_EQ(header->datum, QDate(2026, 5, 4));
     EXPECT_EQ(header->opis, QStringLiteral("Lom"));
+    EXPECT_EQ(header->dobavljac, kind().supplierColumn ? 3 : 0);
     if (kind().hasSituation) {
         EXPECT_EQ(db().scalar(QStringLiteral("SELECT SITUACIJA FROM RASHODI")).toInt(), 12);
     }
@@ -196,7 +200,29 @@ TEST_P(LotRemovals, APostingTheLotNoLongerAllowsIsRefusedWhole)
     EXPECT_EQ(refusedPosting(), QStringLiteral("Napravljen je storno primke po kojoj je ušao artikal ") + cokolada);
 }
 
-TEST_P(LotRemovals, LinesThrownAwayGiveTheirHoldBack)
+// Nothing, or less than nothing, is no line: taken off the lot it would
+// add goods. Nothing is written or held.
+TEST_P(LotRemovals, AQuantityOfNothingOrLessIsRefused)
+{
+    for (double kolicina : { 0.0, -2.0, 1e-11 }) {
+        SCOPED_TRACE(kolicina);
+        const QStringList before = test::tableDump(db(), stockTables());
+        try {
+            enter(kolicina);
+            ADD_FAILURE() << "entered";
+        } catch (const Error &e) {
+            EXPECT_EQ(e.message(), QStringLiteral("Količina mora biti veća od nule."));
+        }
+        EXPECT_EQ(test::tableDump(db(), stockTables()), before);
+    }
+}
+
+// The lines of a write-off and a stock removal hold their lots.
+class HoldingLotRemovals : public LotRemovals
+{
+};
+
+TEST_P(HoldingLotRemovals, LinesThrownAwayGiveTheirHoldBack)
 {
     enter(3, 7);
     enter(3, 7);
@@ -225,7 +251,7 @@ TEST_P(LotRemovals, LinesThrownAwayGiveTheirHoldBack)
 // Holds far larger or finer than the lot, taken by two instances and given
 // back line by line and all at once in mixed order, leave it exactly free:
 // a difference of doubles leaves a hair, or at 10^9 whole pieces, behind.
-TEST_P(LotRemovals, HoldsGivenBackLeaveTheLotExactlyFree)
+TEST_P(HoldingLotRemovals, HoldsGivenBackLeaveTheLotExactlyFree)
 {
     for (const test::HoldCase &c : test::holdCases()) {
         SCOPED_TRACE(c.name);
@@ -277,7 +303,7 @@ TEST_P(LotRemovals, DeletingIsRefusedAfterALaterPriceChangeOrStockTakingOrAnothe
 
     EXPECT_EQ(refusedDeletion(9), kind().notPosted + QStringLiteral("9"));
 
-    // Only the lot's latest price change counts.
+    // A later price change of the lot.
     priceChange({ 2, 6, a.cokolada, lot(), 0, 4, 5 });
     EXPECT_EQ(refusedDeletion(), kind().laterPriceChange);
     db().exec(QStringLiteral("DELETE FROM IZMJENE_CIJENA WHERE BROJ_IZMJENE_CIJENA = 2"));
@@ -291,11 +317,17 @@ TEST_P(LotRemovals, DeletingIsRefusedAfterALaterPriceChangeOrStockTakingOrAnothe
     EXPECT_EQ(refusedDeletion(), kind().otherPrice);
 }
 
-TEST_P(LotRemovals, ALineWhoseLotIsGoneIsPassedOver)
+// A write-off's line whose lot is gone is passed over; a return's goods
+// would be lost on the way back, so its deletion is refused.
+TEST_P(LotRemovals, ALineWhoseLotIsGoneIsPassedOverOrRefused)
 {
     enter(4);
     post(1);
     db().exec(QStringLiteral("DELETE FROM NABAVE"));
+    if (!kind().lotGone.isEmpty()) {
+        EXPECT_EQ(refusedDeletion(), kind().lotGone.arg(QStringLiteral("Čokolada")).arg(lot()));
+        return;
+    }
     db::Transaction transaction(db());
     stock::ObrisiOtpis(db(), kind(), skl, god, 1, false);
     transaction.commit();
@@ -303,11 +335,16 @@ TEST_P(LotRemovals, ALineWhoseLotIsGoneIsPassedOver)
     EXPECT_EQ(count("NABAVE"), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Documents, LotRemovals,
-    ::testing::Values(Setting { "RashodFifo", &stock::rashod(), "FIFO", 1 },
-        Setting { "RashodProsjecna", &stock::rashod(), "Prosječna cijena", 0 },
-        Setting { "OdjavaFifo", &stock::odjava(), "FIFO", 1 },
-        Setting { "OdjavaZadnja", &stock::odjava(), "Zadnja cijena", 0 }),
-    [](const auto &info) { return std::string(info.param.name); });
+const Setting holding[] { { "RashodFifo", &stock::rashod(), "FIFO", 1 },
+    { "RashodProsjecna", &stock::rashod(), "Prosječna cijena", 0 }, { "OdjavaFifo", &stock::odjava(), "FIFO", 1 },
+    { "OdjavaZadnja", &stock::odjava(), "Zadnja cijena", 0 } };
+const Setting returns[] { { "PovratnicaDobavljacuFifo", &stock::povratnicaDobavljacu(), "FIFO", 1 },
+    { "PovratnicaDobavljacuProsjecna", &stock::povratnicaDobavljacu(), "Prosječna cijena", 0 } };
+
+const auto settingName = [](const auto &info) { return std::string(info.param.name); };
+
+INSTANTIATE_TEST_SUITE_P(Documents, LotRemovals, ::testing::ValuesIn(holding), settingName);
+INSTANTIATE_TEST_SUITE_P(Returns, LotRemovals, ::testing::ValuesIn(returns), settingName);
+INSTANTIATE_TEST_SUITE_P(Documents, HoldingLotRemovals, ::testing::ValuesIn(holding), settingName);
 
 } // namespace
