@@ -44,7 +44,8 @@ struct Road
     const char *heading;
 };
 
-class LotRemovalRoad : public test::PrintFixture, public ::testing::WithParamInterface<Road>
+// A note of 10 pieces of chocolate (purchase 4, selling 5) under FIFO.
+class LotRemovalCompany : public test::PrintFixture
 {
 protected:
     void SetUp() override
@@ -64,6 +65,10 @@ protected:
     db::Database &db() { return company.db(); }
 
     test::StockArticles a;
+};
+
+class LotRemovalRoad : public LotRemovalCompany, public ::testing::WithParamInterface<Road>
+{
 };
 
 TEST_P(LotRemovalRoad, PostsPrintsAndDeletesThroughItsWindows)
@@ -293,5 +298,206 @@ INSTANTIATE_TEST_SUITE_P(Documents, LotRemovalRoad,
             &stock::LotRemovalListWindow::stockRemovals, [] { return new stock::StockRemovalWindow; },
             "ODJAVA br. 1" }),
     [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace
+
+namespace {
+
+// A return to one of two suppliers, from the note of 10 pieces of chocolate.
+class SupplierReturnRoad : public LotRemovalCompany
+{
+protected:
+    void SetUp() override
+    {
+        LotRemovalCompany::SetUp();
+        for (const char *naziv : { "Kraš d.d.", "Zvečevo d.d." })
+            suppliers << int(db().insert(
+                QStringLiteral("INSERT INTO PARTNERI (NAZIV, Dobavljac) VALUES (?, -1)"), { QString::fromUtf8(naziv) }));
+        db().insert(QStringLiteral("INSERT INTO PARTNERI (NAZIV, Kupac) VALUES ('Kupac d.o.o.', -1)"));
+    }
+
+    stock::SupplierReturnWindow *open()
+    {
+        EXPECT_EQ(test::messagesDuring(&stock::ZapocniPovratnicuDobavljacu), QStringList());
+        return qobject_cast<stock::SupplierReturnWindow *>(findChildWindow(QStringLiteral("Form136")));
+    }
+
+    // The deletion from the list, "Da" to its question; what it tells.
+    static QString deleteAnswering(stock::LotRemovalListWindow &list)
+    {
+        QString told;
+        test::whenModalShown([&told](QWidget *question) {
+            test::answerMessage(QStringLiteral("U redu"), &told);
+            test::answer(qobject_cast<QMessageBox *>(question), QStringLiteral("Da"));
+        });
+        list.deleteButton->click();
+        return told;
+    }
+
+    QList<int> suppliers;
+};
+
+// Entered by keys: the supplier first, then two lines from the lot, each
+// proposed at the whole lot and typed over; the lot holds nothing for them.
+// Posted and printed, listed, its supplier and description corrected, and
+// deleted from the list once a later price change of its lot is gone.
+TEST_F(SupplierReturnRoad, IsEnteredByKeysPostedPrintedCorrectedAndDeleted)
+{
+    stock::SupplierReturnWindow *window = open();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->numberField()->text(), QStringLiteral("1"));
+    EXPECT_FALSE(window->postButton->isEnabled());
+    // Only suppliers are offered.
+    EXPECT_GE(window->supplierCombo->findText(QStringLiteral("Kraš d.d.")), 0);
+    EXPECT_LT(window->supplierCombo->findText(QStringLiteral("Kupac d.o.o.")), 0);
+
+    EXPECT_EQ(test::messagesDuring([&] { window->entryButton->click(); }),
+        QStringList { QStringLiteral("Nije izabran dobavljač !") });
+    EXPECT_FALSE(window->numberField()->isEnabled());
+
+    test::activate(window);
+    window->dateField()->setFocus();
+    QTest::keyClick(window->dateField(), Qt::Key_Return);
+    ASSERT_EQ(test::focused(), window->supplierCombo);
+    QTest::keyClicks(window->supplierCombo, QStringLiteral("Kr"));
+    EXPECT_EQ(window->supplierCombo->boundCode(), suppliers[0]);
+    QTest::keyClick(window->supplierCombo, Qt::Key_Return);
+    ASSERT_EQ(test::focused(), window->descriptionEdit);
+    QTest::keyClicks(window->descriptionEdit, QStringLiteral("Reklamacija"));
+    QTest::keyClick(window->descriptionEdit, Qt::Key_Return);
+    ASSERT_EQ(test::focused(), window->entryButton);
+
+    QStringList told;
+    test::whenModalShown([&](QWidget *shown) {
+        auto *d = qobject_cast<stock::LotRemovalLineDialog *>(shown);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->objectName(), QStringLiteral("Form138"));
+        test::activate(d);
+        ASSERT_EQ(test::focused(), d->articleCombo);
+        for (const char *kolicina : { "3", "1,5" }) {
+            QTest::keyClick(d->articleCombo, Qt::Key_Down); // Čokolada, the one article in stock
+            EXPECT_EQ(d->quantityEdit->text(), QStringLiteral("10,00"));
+            EXPECT_EQ(d->taxedPriceLabel->text(), QStringLiteral("6,25"));
+            QTest::keyClick(d->articleCombo, Qt::Key_Return);
+            ASSERT_EQ(test::focused(), d->lotList);
+            QTest::keyClick(d->lotList, Qt::Key_Tab);
+            ASSERT_EQ(test::focused(), d->quantityEdit);
+            // More than the lot is cut back to it; typed over the whole text.
+            told << test::messagesDuring([&] { QTest::keyClicks(d->quantityEdit, QStringLiteral("12")); });
+            QTest::keyClicks(d->quantityEdit, QString::fromUtf8(kolicina));
+            QTest::keyClick(d->quantityEdit, Qt::Key_Return);
+            told << test::messagesDuring([&] { QTest::keyClick(d->acceptButton, Qt::Key_Return); });
+            test::activate(d);
+            d->articleCombo->setCurrentIndex(-1);
+        }
+        QTest::keyClick(d, Qt::Key_Escape);
+    });
+    QTest::keyClick(window->entryButton, Qt::Key_Space);
+    EXPECT_EQ(told,
+        QStringList(2, QStringLiteral(
+                           "Nedovoljna zaliha artikla. Količina će biti postavljena na najveću dopuštenu vrijednost.")));
+    EXPECT_EQ(window->grid()->model()->rowCount(), 2);
+    EXPECT_TRUE(window->postButton->isEnabled());
+    test::expectLot(test::stockLot(db(), 1, a.cokolada), { 10, 10, 4, 5, 17.5 });
+
+    window->printCheck->setChecked(true);
+    EXPECT_TRUE(test::messagesDuring([&] { window->postButton->click(); }).isEmpty());
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(findChildWindow(QStringLiteral("Form136")), nullptr);
+    test::expectLot(test::stockLot(db(), 1, a.cokolada), { 5.5, 5.5, 4, 5, 17.5 });
+    EXPECT_EQ(test::wholesaleBook(db()).join(u'|').toStdString(), "1  0 50 0|2 POVRATNICA DOBAVLJAČU 1 -22.5 -22.5");
+    EXPECT_NO_THROW(stock::ProvjeriSkladisteIKartice(db(), true));
+
+    ASSERT_EQ(printed.size(), 1);
+    const QString text = test::pdfText(printed.first(), folder.filePath(QStringLiteral("povratnica.pdf")));
+    ASSERT_FALSE(text.isEmpty()) << "pdftotext (poppler-utils) is needed";
+    for (const QString &shown :
+        { QStringLiteral("POVRATNICA DOBAVLJAČU br. 1"), QStringLiteral("Kraš d.d."), QStringLiteral("Reklamacija") })
+        EXPECT_TRUE(text.contains(shown)) << shown.toStdString() << '\n' << text.toStdString();
+    EXPECT_TRUE(test::hasRow(text,
+        { QStringLiteral("C-1"), QStringLiteral("Čokolada"), QStringLiteral("kom"), QStringLiteral("1,50"),
+            QStringLiteral("4,00"), QStringLiteral("6,00"), QStringLiteral("5,00"), QStringLiteral("7,50") }))
+        << text.toStdString();
+    EXPECT_TRUE(test::hasRow(text, { QStringLiteral("18,00"), QStringLiteral("22,50") })) << text.toStdString();
+
+    // Listed, and opened for correction of its header.
+    {
+        stock::LotRemovalListWindow list(stock::povratnicaDobavljacu(), stock::LotRemovalListWindow::supplierReturns,
+            [] { return new stock::SupplierReturnWindow; });
+        EXPECT_EQ(list.objectName(), QStringLiteral("Form139"));
+        EXPECT_EQ(list.numberList->count(), 1);
+        list.numberEdit->setText(QStringLiteral("1"));
+        EXPECT_EQ(list.descriptionLabel->text(), QStringLiteral("Reklamacija"));
+        list.acceptButton->click();
+    }
+    stock::LotRemovalWindow *posted = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *candidate = qobject_cast<stock::SupplierReturnWindow *>(w); candidate && candidate->isCorrection())
+            posted = candidate;
+    ASSERT_NE(posted, nullptr);
+    EXPECT_EQ(posted->windowTitle(), QStringLiteral("Povratnica dobavljaču br.1 - Kraš d.d."));
+    EXPECT_EQ(posted->grid()->model()->rowCount(), 2);
+    EXPECT_FALSE(posted->entryButton->isEnabled());
+    test::activate(posted);
+    posted->supplierCombo->setFocus();
+    posted->supplierCombo->setBoundValue(suppliers[1]);
+    posted->descriptionEdit->setFocus();
+    posted->descriptionEdit->setText(QStringLiteral("Zamjena"));
+    posted->dateField()->setFocus();
+    const std::optional<stock::RemovalHeader> header
+        = stock::zaglavljeOtpisa(db(), stock::povratnicaDobavljacu(), test::skl, test::god, 1);
+    ASSERT_TRUE(header.has_value());
+    EXPECT_EQ(header->dobavljac, suppliers[1]);
+    EXPECT_EQ(header->opis, QStringLiteral("Zamjena"));
+    posted->close();
+
+    // A later price change of the lot refuses the deletion; once it is
+    // gone the lot holds its goods again, exactly.
+    stock::LotRemovalListWindow list(stock::povratnicaDobavljacu(), stock::LotRemovalListWindow::supplierReturns,
+        [] { return new stock::SupplierReturnWindow; });
+    list.numberEdit->setText(QStringLiteral("1"));
+    db().exec(QStringLiteral("INSERT INTO IZMJENE_CIJENA (SKLADISTE, GODINA, BROJ_IZMJENE_CIJENA, RBR_TK) "
+                             "VALUES (?, ?, 1, 3)"),
+        { test::skl, test::god });
+    db().exec(QStringLiteral("INSERT INTO STAVKE_IZMJENA_CIJENA (SKLADISTE, GODINA, BROJ_IZMJENE_CIJENA, BROJ_PRIMKE, "
+                             "ARTIKAL) VALUES (?, ?, 1, 1, ?)"),
+        { test::skl, test::god, a.cokolada });
+    EXPECT_TRUE(deleteAnswering(list).endsWith(stock::povratnicaDobavljacu().laterPriceChange));
+    EXPECT_EQ(list.numberList->count(), 1);
+    db().exec(QStringLiteral("DELETE FROM STAVKE_IZMJENA_CIJENA"));
+    test::answerMessage(QStringLiteral("Da"));
+    list.deleteButton->click();
+    EXPECT_EQ(list.numberList->count(), 0);
+    test::expectLot(test::stockLot(db(), 1, a.cokolada), { 10, 10, 4, 5, 17.5 });
+    EXPECT_EQ(test::wholesaleBook(db()).join(u'|').toStdString(), "1  0 50 50");
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM STAVKE_POVRATNICA_DOBAVLJACIMA")).toInt(), 0);
+    EXPECT_NO_THROW(stock::ProvjeriSkladisteIKartice(db(), true));
+}
+
+// A posting the lot no longer allows (sold meanwhile by another) tells
+// why and leaves the window, its lines and the stock as they were.
+TEST_F(SupplierReturnRoad, ARefusedPostingKeepsTheWindowAndItsLines)
+{
+    stock::SupplierReturnWindow *window = open();
+    ASSERT_NE(window, nullptr);
+    window->supplierCombo->setBoundValue(suppliers[0]);
+    stock::UpisiStavkuOtpisa(
+        db(), stock::povratnicaDobavljacu(), { test::skl, test::god, 1, 41 }, a.cokolada, 1, 8);
+    window->refreshLines();
+    window->postButton->setEnabled(true);
+    db().exec(QStringLiteral("UPDATE NABAVE SET KOLICINA = 7, KOLICINA_PRIVREMENO = 7"));
+    const QStringList tables { QStringLiteral("NABAVE"), QStringLiteral("TRGOVACKA_KNJIGA_VELEPRODAJE"),
+        QStringLiteral("POVRATNICE_DOBAVLJACIMA"), QStringLiteral("STAVKE_POVRATNICA_DOBAVLJACIMA"),
+        QStringLiteral("STAVKE_POVRATNICA_DOBAVLJACIMA_PRIVREMENO") };
+    const QStringList before = test::tableDump(db(), tables);
+    const QStringList told = test::messagesDuring([&] { window->postButton->click(); });
+    ASSERT_EQ(told.size(), 2);
+    EXPECT_TRUE(told[0].contains(QStringLiteral("Nedovoljna količina artikla Čokolada"))) << told[0].toStdString();
+    EXPECT_EQ(told[1], db::failedTransactionMessage);
+    EXPECT_EQ(findChildWindow(QStringLiteral("Form136")), window);
+    EXPECT_EQ(window->grid()->model()->rowCount(), 1);
+    EXPECT_EQ(test::tableDump(db(), tables), before);
+    window->close();
+}
 
 } // namespace

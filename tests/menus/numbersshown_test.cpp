@@ -145,13 +145,14 @@ TEST_F(NumbersShown, EveryWindowWithLinesShowsItsNumbersInTheCroatianFormat)
     // a range of retail invoices its range, the invoicing of delivery notes
     // its period, the price list its group and customer, the declarations
     // menu what to print, the packaging card its packaging and period; the
-    // lists of posted write-offs, stock removals, price changes, issue and
+    // lists of posted write-offs, stock removals, supplier returns, price changes, issue and
     // return notes, transfers, stock-takings, invoices, reservations, offers,
     // pro-formas and delivery notes,
     // and the article card, are dialogs themselves.
     qsizetype dialogOnly = 0;
     for (const char *item : {"Maloprodajni_racuni_od_do", "Racuni_iz_otpremnica", "Cjenik_artikala",
              "Ispis_deklaracija1", "Rekapitulacija_povratne_ambalaze", "Pregledi_rashodi", "Pregledi_odjave",
+             "Pregledi_povratnice_dobavljacima",
              "Pregledi_izmjene_cijena", "Pregledi_izdatnice", "Pregledi_povratnice",
              "Pregledi_meduskladisnice", "Pregledi_inventure", "Pregledi_racuni", "Pregledi_rezervacije",
              "Pregledi_ponude", "Pregledi_predracuni", "Pregledi_otpremnice",
