@@ -684,11 +684,11 @@ public:
         return { what };
     }
 
-    // A write-off or a stock removal of one or two lots of the store that
-    // hold free goods, each line entered as the line dialog enters it (now
-    // and then more than the lot holds), posted as "Proknjiži" posts it. A
-    // refused posting leaves its lines to be thrown away as the next
-    // document does.
+    // A write-off, a stock removal or a return to a supplier of one or two
+    // lots of the store that hold free goods, each line entered as the line
+    // dialog enters it (now and then more than the lot holds), posted as
+    // "Proknjiži" posts it. A refused posting leaves its lines to be thrown
+    // away as the next document does.
     Done lotRemoval(Draws &d, const stock::RemovalKind &kind)
     {
         LotRemovalEntry removal(db(), kind, store, year);
@@ -706,6 +706,9 @@ public:
                 continue;
             const auto [lot, slobodno] = free[d.pick(int(free.size()))];
             const double kolicina = core::roundTo(d.of({ 0.1, 0.25, 0.5, 1.0, 1.0, 1.25 }) * slobodno, 3);
+            // A share of a crumb rounds to nothing, which is no line.
+            if (kolicina <= 0)
+                continue;
             removal.enter(artikal, lot, kolicina);
             text << QStringLiteral("%1 %2 s primke %3").arg(name(artikal), number(kolicina)).arg(lot);
         }
@@ -1039,7 +1042,9 @@ public:
             QStringLiteral("STAVKE_POVRATNICA"),
             QStringLiteral("STAVKE_PRIMKE_PRIVREMENO"), QStringLiteral("STAVKE_RACUNA_PRIVREMENO"),
             QStringLiteral("RASHODI"), QStringLiteral("STAVKE_RASHODA"), QStringLiteral("STAVKE_RASHODA_PRIVREMENO"),
-            QStringLiteral("ODJAVE"), QStringLiteral("STAVKE_ODJAVA"), QStringLiteral("STAVKE_ODJAVA_PRIVREMENO") };
+            QStringLiteral("ODJAVE"), QStringLiteral("STAVKE_ODJAVA"), QStringLiteral("STAVKE_ODJAVA_PRIVREMENO"),
+            QStringLiteral("POVRATNICE_DOBAVLJACIMA"), QStringLiteral("STAVKE_POVRATNICA_DOBAVLJACIMA"),
+            QStringLiteral("STAVKE_POVRATNICA_DOBAVLJACIMA_PRIVREMENO") };
     }
 
     const QString metoda;
