@@ -258,9 +258,13 @@ int KnjiziOtpis(db::Database &db, const RemovalKind &kind, const RemovalPosting 
         if (kind.hasSituation && posting.situacija != 0)
             db.exec(sql(kind, "UPDATE {H} SET SITUACIJA = ? WHERE SKLADISTE = ? AND GODINA = ? AND {N} = ?"),
                 { posting.situacija, d.skladiste, d.godina, broj });
-        // Each line is tested against what the lines before it left.
-        for (const PostedLine &l : lines)
+        // Each line is tested against what the lines before it left. Goods
+        // that no line held leave the lot's free quantity with them.
+        for (const PostedLine &l : lines) {
             skiniSLotaPoCijeni(db, d.skladiste, d.godina, l.brojPrimke, l.artikal, l.kolicina, l.cijena);
+            if (!kind.holdsLots)
+                holdOnLot(db, d.skladiste, d.godina, l.brojPrimke, l.artikal, l.kolicina);
+        }
         const QString columns = sql(kind, lineColumns);
         db.exec(sql(kind, "UPDATE {T} SET {N} = ? WHERE Multiuser_sifra = ?"), { broj, d.multiuser });
         db.exec(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3 WHERE Multiuser_sifra = ?")
@@ -268,14 +272,6 @@ int KnjiziOtpis(db::Database &db, const RemovalKind &kind, const RemovalPosting 
             { d.multiuser });
         db.exec(sql(kind, "DELETE FROM {T} WHERE Multiuser_sifra = ?"), { d.multiuser });
         DopuniPorezneGrupe(db, QLatin1String(kind.lines));
-        // Lines that held nothing leave the lots' free quantities above
-        // their goods: counted again, less what other lines hold.
-        if (!kind.holdsLots) {
-            QList<core::HeldLot> lots;
-            for (const PostedLine &l : lines)
-                lots << core::HeldLot { d.skladiste, d.godina, l.brojPrimke, l.artikal };
-            core::resetFreeQuantities(db, lots);
-        }
     });
     ProvjeriSkladisteIKartice(db, posting.debugMode);
     return broj;
