@@ -199,17 +199,17 @@ void DeleteASupplierReturn(benchmark::State &state)
                                        "AND GODINA = 2026 AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
                     key);
             }
-            // The return's own row stays for the next round: none of its
-            // number is deleted, the last row's balance written again.
+            // The return stays for the next round: none of its number is
+            // deleted, the last row's balance written again.
+            raw.run(QStringLiteral("DELETE FROM STAVKE_POVRATNICA_DOBAVLJACIMA WHERE SKLADISTE = 1 AND GODINA = 2026 "
+                                   "AND BROJ_POVRATNICE_DOBAVLJACU = 0"));
+            raw.run(QStringLiteral("DELETE FROM POVRATNICE_DOBAVLJACIMA WHERE SKLADISTE = 1 AND GODINA = 2026 "
+                                   "AND BROJ_POVRATNICE_DOBAVLJACU = 0"));
             raw.run(QStringLiteral("DELETE FROM TRGOVACKA_KNJIGA_VELEPRODAJE WHERE SKLADISTE = 1 AND "
                                    "TIP_DOKUMENTA = 'POVRATNICA DOBAVLJAČU' AND GODINA = 2026 AND BROJ_DOKUMENTA = 0"));
             raw.run(QStringLiteral("UPDATE TRGOVACKA_KNJIGA_VELEPRODAJE SET STANJE_ROBE = STANJE_ROBE + 0 "
                                    "WHERE SKLADISTE = 1 AND GODINA = 2026 AND RBR > (SELECT MAX(RBR) - 1 FROM "
                                    "TRGOVACKA_KNJIGA_VELEPRODAJE WHERE SKLADISTE = 1 AND GODINA = 2026)"));
-            raw.run(QStringLiteral("DELETE FROM STAVKE_POVRATNICA_DOBAVLJACIMA WHERE SKLADISTE = 1 AND GODINA = 2026 "
-                                   "AND BROJ_POVRATNICE_DOBAVLJACU = 0"));
-            raw.run(QStringLiteral("DELETE FROM POVRATNICE_DOBAVLJACIMA WHERE SKLADISTE = 1 AND GODINA = 2026 "
-                                   "AND BROJ_POVRATNICE_DOBAVLJACU = 0"));
             raw.run(QStringLiteral("COMMIT"));
         });
 }

@@ -64,6 +64,28 @@ protected:
 
     db::Database &db() { return company.db(); }
 
+    // The deletion from the list, "Da" to its question; what it tells.
+    static QString deleteAnswering(stock::LotRemovalListWindow &list)
+    {
+        QString told;
+        test::whenModalShown([&told](QWidget *question) {
+            test::answerMessage(QStringLiteral("U redu"), &told);
+            test::answer(qobject_cast<QMessageBox *>(question), QStringLiteral("Da"));
+        });
+        list.deleteButton->click();
+        return told;
+    }
+
+    // The window a list's "Prihvati" opened for correction.
+    template <typename Window> static Window *correctionWindow()
+    {
+        Window *window = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *candidate = qobject_cast<Window *>(w); candidate && candidate->isCorrection())
+                window = candidate;
+        return window;
+    }
+
     test::StockArticles a;
 };
 
@@ -138,17 +160,7 @@ TEST_P(LotRemovalRoad, PostsPrintsAndDeletesThroughItsWindows)
     stock::LotRemovalListWindow list(*road.kind, *road.list, road.make);
     list.numberEdit->setText(QStringLiteral("1"));
     test::postLater(db(), test::laterKind("INVENTURE"), { 1, 3, a.cokolada, 1, 0, 4, 5 });
-    // "Da" to the question, then what the deletion tells.
-    const auto deleteAnswering = [&list] {
-        QString told;
-        test::whenModalShown([&told](QWidget *question) {
-            test::answerMessage(QStringLiteral("U redu"), &told);
-            test::answer(qobject_cast<QMessageBox *>(question), QStringLiteral("Da"));
-        });
-        list.deleteButton->click();
-        return told;
-    };
-    EXPECT_TRUE(deleteAnswering().endsWith(road.kind->laterStockTaking));
+    EXPECT_TRUE(deleteAnswering(list).endsWith(road.kind->laterStockTaking));
     EXPECT_EQ(list.numberList->count(), 1);
 
     db().exec(QStringLiteral("DELETE FROM INVENTURE"));
@@ -259,10 +271,7 @@ TEST_P(LotRemovalRoad, APostedDocumentOpensForCorrectionOfDateAndDescription)
     EXPECT_EQ(list.descriptionLabel->text(), QStringLiteral("Lom"));
     list.acceptButton->click();
 
-    stock::LotRemovalWindow *window = nullptr;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *candidate = qobject_cast<stock::LotRemovalWindow *>(w); candidate && candidate->isCorrection())
-            window = candidate;
+    stock::LotRemovalWindow *window = correctionWindow<stock::LotRemovalWindow>();
     ASSERT_NE(window, nullptr);
     const QString caption = road.kind == &stock::rashod() ? QStringLiteral("Rashod") : QStringLiteral("Odjava");
     EXPECT_EQ(window->windowTitle(), caption + QStringLiteral(" br.1 - Lom"));
@@ -320,18 +329,6 @@ protected:
     {
         EXPECT_EQ(test::messagesDuring(&stock::ZapocniPovratnicuDobavljacu), QStringList());
         return qobject_cast<stock::SupplierReturnWindow *>(findChildWindow(QStringLiteral("Form136")));
-    }
-
-    // The deletion from the list, "Da" to its question; what it tells.
-    static QString deleteAnswering(stock::LotRemovalListWindow &list)
-    {
-        QString told;
-        test::whenModalShown([&told](QWidget *question) {
-            test::answerMessage(QStringLiteral("U redu"), &told);
-            test::answer(qobject_cast<QMessageBox *>(question), QStringLiteral("Da"));
-        });
-        list.deleteButton->click();
-        return told;
     }
 
     QList<int> suppliers;
@@ -430,10 +427,7 @@ TEST_F(SupplierReturnRoad, IsEnteredByKeysPostedPrintedCorrectedAndDeleted)
         EXPECT_EQ(list.descriptionLabel->text(), QStringLiteral("Reklamacija"));
         list.acceptButton->click();
     }
-    stock::LotRemovalWindow *posted = nullptr;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *candidate = qobject_cast<stock::SupplierReturnWindow *>(w); candidate && candidate->isCorrection())
-            posted = candidate;
+    stock::SupplierReturnWindow *posted = correctionWindow<stock::SupplierReturnWindow>();
     ASSERT_NE(posted, nullptr);
     EXPECT_EQ(posted->windowTitle(), QStringLiteral("Povratnica dobavljaču br.1 - Kraš d.d."));
     EXPECT_EQ(posted->grid()->model()->rowCount(), 2);

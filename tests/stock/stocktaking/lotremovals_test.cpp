@@ -4,6 +4,7 @@
 #include "stock/engine/stockcheck.h"
 #include "stock/stockrows.h"
 #include "stock/stocktaking/lotremovals.h"
+#include "support/enginesql.h"
 #include "support/holdcases.h"
 #include "support/tempcompany.h"
 
@@ -275,11 +276,15 @@ TEST_P(LotRemovals, DeletingGivesTheGoodsBackAsIfNothingHadBeenPosted)
     enter(4);
     post(1);
     test::postNote(db(), { 2, 3, GetParam().metoda, a.secer, 2, 1, 3 });
+    // The lines go with their header also where the file's relations do
+    // not take them, as in older files.
+    test::setForeignKeys(db(), false);
     {
         db::Transaction transaction(db());
         stock::ObrisiOtpis(db(), kind(), skl, god, 1, true);
         transaction.commit();
     }
+    test::setForeignKeys(db(), true);
     test::expectLot(test::stockLot(db(), lot(), a.cokolada), { 10, 10, 4, 5, 17.5 });
     EXPECT_EQ(test::wholesaleBook(db()), (QStringList { QStringLiteral("1  0 50 50"), QStringLiteral("3  0 6 56") }));
     EXPECT_EQ(count(kind().header), 0);
