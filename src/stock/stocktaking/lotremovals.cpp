@@ -181,7 +181,7 @@ void UpisiStavkuOtpisa(
     db::Database &db, const RemovalKind &kind, const RemovalDocument &doc, int artikal, int brojPrimke, double kolicina)
 {
     if (core::round10(kolicina) <= 0)
-        throw Error(QStringLiteral("Količina mora biti veća od nule."));
+        throw Error(QStringLiteral("Broj u polju \"Količina\" mora biti veći od nule."));
     const std::optional<LotForRemoval> lot = lotZaOtpis(db, doc.skladiste, doc.godina, brojPrimke, artikal);
     if (!lot)
         throw Error(

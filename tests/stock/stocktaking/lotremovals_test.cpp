@@ -212,7 +212,7 @@ TEST_P(LotRemovals, AQuantityOfNothingOrLessIsRefused)
             enter(kolicina);
             ADD_FAILURE() << "entered";
         } catch (const Error &e) {
-            EXPECT_EQ(e.message(), QStringLiteral("Količina mora biti veća od nule."));
+            EXPECT_EQ(e.message(), QStringLiteral("Broj u polju \"Količina\" mora biti veći od nule."));
         }
         EXPECT_EQ(test::tableDump(db(), stockTables()), before);
     }
