@@ -310,6 +310,15 @@ TEST(WindowsOnScreen, EveryControlOfEveryWindowIsInSight)
              return new stock::LotRemovalListWindow(stock::odjava(), stock::LotRemovalListWindow::stockRemovals,
                                                     [] { return new stock::StockRemovalWindow; });
          }},
+        {"Form136", [] { return new stock::SupplierReturnWindow; }},
+        {"Form138",
+         [&owners] { return new stock::LotRemovalLineDialog(*owners.keep(new stock::SupplierReturnWindow)); }},
+        {"Form139",
+         [] {
+             return new stock::LotRemovalListWindow(stock::povratnicaDobavljacu(),
+                                                    stock::LotRemovalListWindow::supplierReturns,
+                                                    [] { return new stock::SupplierReturnWindow; });
+         }},
         {"Form47", [] { return new stock::StocktakingWindow; }},
         {"Form128",
          [&owners] { return new stock::StocktakingLineDialog(*owners.keep(new stock::StocktakingWindow)); }},
