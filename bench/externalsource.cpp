@@ -14,13 +14,13 @@ namespace velto::bench {
 
 void externalSourceSizes(benchmark::internal::Benchmark *b)
 {
-    b->ArgNames({"articles", "server"})->Args({100000, 0});
+    b->ArgNames({ "articles", "server" })->Args({ 100000, 0 });
     if (serverNamed())
-        b->Args({100000, 1});
+        b->Args({ 100000, 1 });
 }
 
 ExternalSource::ExternalSource(const benchmark::State &state, ProgramState &s)
-    : files(Size {int(state.range(0))})
+    : files(Size { int(state.range(0)) })
     , path(state.range(1) ? serverCompany(files.size) : files.path())
 {
     s.VanjskiIzvorArtikala = true;

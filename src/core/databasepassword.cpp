@@ -17,7 +17,7 @@ void postaviPasswordBaze(db::Database &db, const QString &password)
     db::Transaction tx(db);
     db.exec(QStringLiteral("DELETE FROM ZASTITA_BAZE"));
     if (!password.isEmpty())
-        db.exec(QStringLiteral("INSERT INTO ZASTITA_BAZE (PASSWORD) VALUES (?)"), {hashPassword(password)});
+        db.exec(QStringLiteral("INSERT INTO ZASTITA_BAZE (PASSWORD) VALUES (?)"), { hashPassword(password) });
     tx.commit();
 }
 

@@ -15,8 +15,8 @@ constexpr int prompts = 4;
 
 std::unique_ptr<db::Database> openExternalArticleSource(ProgramState &s, const ExternalPasswordPrompt &ask)
 {
-    auto source = std::make_unique<db::Database>(s.VanjskiIzvorArtikalaPutanja, db::Database::Kind::Company,
-                                                 db::Database::Access::ReadOnly);
+    auto source = std::make_unique<db::Database>(
+        s.VanjskiIzvorArtikalaPutanja, db::Database::Kind::Company, db::Database::Access::ReadOnly);
     for (int asked = 0; !core::passwordBazeIspravan(*source, s.VanjskiIzvorArtikalaPassword);) {
         s.VanjskiIzvorArtikalaPassword = ask ? ask(vanjskiPasswordUpit).value_or(QString()) : QString();
         if (++asked == prompts)

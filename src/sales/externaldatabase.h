@@ -36,8 +36,7 @@ class ExternalAccessRefused : public Error
 public:
     ExternalAccessRefused()
         : Error(vanjskiPristupOdbijen)
-    {
-    }
+    { }
 };
 
 // Opens the external article source of the program state

@@ -13,8 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <ostream>
 #include <optional>
+#include <ostream>
 
 using namespace velto;
 
@@ -52,25 +52,26 @@ public:
     }
     static int group(db::Database &db, const QString &naziv, double veleprodajna, double maloprodajna)
     {
-        return add(db, QStringLiteral("INSERT INTO GRUPE_A (NAZIV, VELEPRODAJNA_MARZA, MALOPRODAJNA_MARZA) "
-                                      "VALUES (?, ?, ?)"),
-                   {naziv, veleprodajna, maloprodajna});
+        return add(db,
+            QStringLiteral("INSERT INTO GRUPE_A (NAZIV, VELEPRODAJNA_MARZA, MALOPRODAJNA_MARZA) "
+                           "VALUES (?, ?, ?)"),
+            { naziv, veleprodajna, maloprodajna });
     }
     static int currency(db::Database &db, const QString &naziv)
     {
-        return add(db, QStringLiteral("INSERT INTO VALUTE (NAZIV) VALUES (?)"), {naziv});
+        return add(db, QStringLiteral("INSERT INTO VALUTE (NAZIV) VALUES (?)"), { naziv });
     }
     // An article of the source in a group and currency of its own, with
     // every copied column set.
     int sourceArticle(const QString &naziv, const QString &grupa = QStringLiteral("Čavli i vijci"),
-                      const QString &valuta = QStringLiteral("USD"), int grupaPoreza = test::pdv,
-                      const QVariant &barkod = QStringLiteral("3850123456"))
+        const QString &valuta = QStringLiteral("USD"), int grupaPoreza = test::pdv,
+        const QVariant &barkod = QStringLiteral("3850123456"))
     {
         return add(source(),
-                   QStringLiteral("INSERT INTO ARTIKLI (NAZIV, JED_M, GRUPA_A, GRUPA_P, MIN_ZAL, OPIS, NAPOMENA, "
-                                  "PAKOVANJE, CIJENA_U_VALUTI, VALUTA, BARKOD, REZERVIRANO) "
-                                  "VALUES (?, 'kg', ?, ?, 4.5, 'V-08', 'Pocinčano', 12, 3.75, ?, ?, 7)"),
-                   {naziv, group(source(), grupa, 20, 35), grupaPoreza, currency(source(), valuta), barkod});
+            QStringLiteral("INSERT INTO ARTIKLI (NAZIV, JED_M, GRUPA_A, GRUPA_P, MIN_ZAL, OPIS, NAPOMENA, "
+                           "PAKOVANJE, CIJENA_U_VALUTI, VALUTA, BARKOD, REZERVIRANO) "
+                           "VALUES (?, 'kg', ?, ?, 4.5, 'V-08', 'Pocinčano', 12, 3.75, ?, ?, 7)"),
+            { naziv, group(source(), grupa, 20, 35), grupaPoreza, currency(source(), valuta), barkod });
     }
 
 protected:
@@ -89,8 +90,8 @@ void expectCopyOf(ExternalArticleCopy &t, int copy, int original)
     const QString sql = QStringLiteral("SELECT %1 FROM ARTIKLI A INNER JOIN GRUPE_A G ON G.SIFRA = A.GRUPA_A "
                                        "INNER JOIN VALUTE V ON V.SIFRA = A.VALUTA WHERE A.SIFRA = ?")
                             .arg(QLatin1String(columns));
-    QSqlQuery copied = t.company().exec(sql, {copy});
-    QSqlQuery source = t.source().exec(sql, {original});
+    QSqlQuery copied = t.company().exec(sql, { copy });
+    QSqlQuery source = t.source().exec(sql, { original });
     ASSERT_TRUE(copied.next());
     ASSERT_TRUE(source.next());
     const QSqlRecord wanted = source.record();
@@ -99,11 +100,11 @@ void expectCopyOf(ExternalArticleCopy &t, int copy, int original)
         // it otherwise.
         const bool byName = i >= wanted.count() - 2;
         EXPECT_EQ(byName ? copied.value(i).toString().toUpper() : copied.value(i).toString(),
-                  byName ? source.value(i).toString().toUpper() : source.value(i).toString())
+            byName ? source.value(i).toString().toUpper() : source.value(i).toString())
             << wanted.fieldName(i).toStdString();
     }
-    QSqlQuery own = t.company().exec(QStringLiteral("SELECT REZERVIRANO, BarCodeString FROM ARTIKLI WHERE SIFRA = ?"),
-                                     {copy});
+    QSqlQuery own
+        = t.company().exec(QStringLiteral("SELECT REZERVIRANO, BarCodeString FROM ARTIKLI WHERE SIFRA = ?"), { copy });
     ASSERT_TRUE(own.next());
     EXPECT_EQ(own.value(0).toDouble(), 0);
     EXPECT_EQ(own.value(1).toString(), stock::Code128Tekst(source.value(QStringLiteral("BARKOD")).toString()));
@@ -123,7 +124,7 @@ TEST_P(ExternalArticleCopy, FindsOrCopiesTheArticleInOneTransaction)
     std::optional<test::RefusedWrites> refused;
     if (c.vehicleRowsRefused)
         refused.emplace(company(), QStringLiteral("INSERT"), QStringLiteral("ARTIKLI_VOZILA"), QStringLiteral("1 = 1"),
-                        QStringLiteral("Zaključano"));
+            QStringLiteral("Zaključano"));
     int sifra = 0;
     QString refusal;
     try {
@@ -139,9 +140,10 @@ TEST_P(ExternalArticleCopy, FindsOrCopiesTheArticleInOneTransaction)
         EXPECT_EQ(count("ARTIKLI_VOZILA"), vehicles);
     } else {
         ASSERT_TRUE(refusal.isEmpty()) << refusal.toStdString();
-        const QVariant naziv = source().scalar(QStringLiteral("SELECT NAZIV FROM ARTIKLI WHERE SIFRA = ?"), {original});
-        EXPECT_EQ(company().scalar(QStringLiteral("SELECT UPPER(NAZIV) FROM ARTIKLI WHERE SIFRA = ?"), {sifra}),
-                  QVariant(naziv.toString().toUpper()));
+        const QVariant naziv
+            = source().scalar(QStringLiteral("SELECT NAZIV FROM ARTIKLI WHERE SIFRA = ?"), { original });
+        EXPECT_EQ(company().scalar(QStringLiteral("SELECT UPPER(NAZIV) FROM ARTIKLI WHERE SIFRA = ?"), { sifra }),
+            QVariant(naziv.toString().toUpper()));
         EXPECT_EQ(count("ARTIKLI"), articles + (c.outcome == CopyCase::Copied ? 1 : 0));
         if (c.outcome == CopyCase::Copied)
             expectCopyOf(*this, sifra, original);
@@ -164,8 +166,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ExternalArticleCopy,
             },
             CopyCase::Found },
         CopyCase { "NewArticleWithNewGroupAndCurrency",
-            [](ExternalArticleCopy &t) { return t.sourceArticle(QStringLiteral("Vijak M8")); }, CopyCase::Copied,
-            1, 1 },
+            [](ExternalArticleCopy &t) { return t.sourceArticle(QStringLiteral("Vijak M8")); }, CopyCase::Copied, 1,
+            1 },
         // Names compare over the Croatian letters; the group keeps its margins.
         CopyCase { "GroupAndCurrencyExistingByName",
             [](ExternalArticleCopy &t) {
@@ -176,8 +178,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ExternalArticleCopy,
             CopyCase::Copied },
         CopyCase { "WithoutBarcode",
             [](ExternalArticleCopy &t) {
-                return t.sourceArticle(QStringLiteral("Vijak M12"), QStringLiteral("Vijci"), QStringLiteral("EUR"),
-                    test::pdv, QVariant());
+                return t.sourceArticle(
+                    QStringLiteral("Vijak M12"), QStringLiteral("Vijci"), QStringLiteral("EUR"), test::pdv, QVariant());
             },
             CopyCase::Copied, 1 },
         CopyCase { "VehicleRow",
@@ -193,14 +195,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, ExternalArticleCopy,
             CopyCase::Copied, 1, 1 },
         CopyCase { "MissingTaxGroupRefused",
             [](ExternalArticleCopy &t) {
-                const int grupa = ExternalArticleCopy::add(t.source(),
-                    QStringLiteral("INSERT INTO GRUPE_POREZA (NAZIV, STOPA) VALUES ('PDV 10%', 10)"), {});
-                return t.sourceArticle(QStringLiteral("Vijak M14"), QStringLiteral("Vijci"), QStringLiteral("USD"),
-                    grupa);
+                const int grupa = ExternalArticleCopy::add(
+                    t.source(), QStringLiteral("INSERT INTO GRUPE_POREZA (NAZIV, STOPA) VALUES ('PDV 10%', 10)"), {});
+                return t.sourceArticle(
+                    QStringLiteral("Vijak M14"), QStringLiteral("Vijci"), QStringLiteral("USD"), grupa);
             },
             CopyCase::Refused, 0, 0, "grupe poreza" },
-        CopyCase { "MissingSourceArticleRefused", [](ExternalArticleCopy &) { return 999999; }, CopyCase::Refused, 0,
-            0, "artikla šifre 999999 nema" },
+        CopyCase { "MissingSourceArticleRefused", [](ExternalArticleCopy &) { return 999999; }, CopyCase::Refused, 0, 0,
+            "artikla šifre 999999 nema" },
         // The group and currency added before the refused row go with it.
         CopyCase { "BarcodeTakenLeavesNothing",
             [](ExternalArticleCopy &t) {

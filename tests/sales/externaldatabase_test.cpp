@@ -19,7 +19,7 @@ struct PasswordCase
 {
     const char *name;
     const char *stored; // the source's database password; empty: none
-    const char *held;   // VanjskiIzvorArtikalaPassword before the opening
+    const char *held; // VanjskiIzvorArtikalaPassword before the opening
     QStringList answers; // to the prompts in turn; a null text is Cancel
     int prompts;
     Outcome outcome;
@@ -91,8 +91,7 @@ INSTANTIATE_TEST_SUITE_P(Passwords, ExternalDatabaseTest,
     ::testing::Values(PasswordCase { "WithoutPasswordAtOnce", "", "", {}, 0, Outcome::Opens, "" },
         PasswordCase { "HeldPasswordWithoutPrompt", "Tajna", "Tajna", {}, 0, Outcome::Opens, "Tajna" },
         PasswordCase { "RightSecondAnswer", "Tajna", "", { "krivo", "Tajna" }, 2, Outcome::Opens, "Tajna" },
-        PasswordCase { "ThirdAnswerStillTried", "Tajna", "staro", { "a", "b", "Tajna" }, 3, Outcome::Opens,
-            "Tajna" },
+        PasswordCase { "ThirdAnswerStillTried", "Tajna", "staro", { "a", "b", "Tajna" }, 3, Outcome::Opens, "Tajna" },
         // The fourth answer is kept untried, even when it is right.
         PasswordCase { "FourthAnswerEndsIt", "Tajna", "", { "a", "b", "c", "Tajna" }, 4, Outcome::Refused, "Tajna" },
         PasswordCase { "CancelEndsIt", "Tajna", "krivo", { QString() }, 1, Outcome::NoPassword, "" },
@@ -113,8 +112,8 @@ TEST_F(ExternalDatabaseTest, ReadsButRefusesEveryWrite)
     const int currencies = source.db().scalar(QStringLiteral("SELECT COUNT(*) FROM VALUTE")).toInt();
     std::unique_ptr<db::Database> opened = open({});
     EXPECT_EQ(opened->scalar(QStringLiteral("SELECT COUNT(*) FROM VALUTE")).toInt(), currencies);
-    for (const char *write : { "INSERT INTO VALUTE (NAZIV) VALUES ('USD')", "UPDATE VALUTE SET NAZIV = 'X'",
-             "DELETE FROM VALUTE" }) {
+    for (const char *write :
+        { "INSERT INTO VALUTE (NAZIV) VALUES ('USD')", "UPDATE VALUTE SET NAZIV = 'X'", "DELETE FROM VALUTE" }) {
         try {
             opened->exec(QLatin1String(write));
             ADD_FAILURE() << write << " went through";
