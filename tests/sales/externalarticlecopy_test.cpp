@@ -61,6 +61,11 @@ public:
     {
         return add(db, QStringLiteral("INSERT INTO VALUTE (NAZIV) VALUES (?)"), { naziv });
     }
+    void companyArticle(const QString &naziv, const QString &barkod)
+    {
+        add(company(), QStringLiteral("INSERT INTO ARTIKLI (NAZIV, BARKOD, GRUPA_P) VALUES (?, ?, ?)"),
+            { naziv, barkod, test::pdv });
+    }
     // An article of the source in a group and currency of its own, with
     // every copied column set.
     int sourceArticle(const QString &naziv, const QString &grupa = QStringLiteral("Čavli i vijci"),
@@ -159,9 +164,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ExternalArticleCopy,
         // The company's own article, with other columns, is taken as it is.
         CopyCase { "ExistingName",
             [](ExternalArticleCopy &t) {
-                ExternalArticleCopy::add(t.company(),
-                    QStringLiteral("INSERT INTO ARTIKLI (NAZIV, BARKOD, GRUPA_P) VALUES ('ČAVAO ŠIROKI', '111', ?)"),
-                    { test::pdv });
+                t.companyArticle(QStringLiteral("ČAVAO ŠIROKI"), QStringLiteral("111"));
                 return t.sourceArticle(QStringLiteral("čavao široki"));
             },
             CopyCase::Found },
@@ -206,9 +209,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ExternalArticleCopy,
         // The group and currency added before the refused row go with it.
         CopyCase { "BarcodeTakenLeavesNothing",
             [](ExternalArticleCopy &t) {
-                ExternalArticleCopy::add(t.company(),
-                    QStringLiteral("INSERT INTO ARTIKLI (NAZIV, BARKOD, GRUPA_P) VALUES ('Drugi', '3850123456', ?)"),
-                    { test::pdv });
+                t.companyArticle(QStringLiteral("Drugi"), QStringLiteral("3850123456"));
                 return t.sourceArticle(QStringLiteral("Vijak M16"));
             },
             CopyCase::Refused },
