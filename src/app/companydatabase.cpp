@@ -1,6 +1,6 @@
 #include "app/companydatabase.h"
 
-#include "core/passwordhash.h"
+#include "core/databasepassword.h"
 #include "db/catalog.h"
 #include "db/companylock.h"
 #include "db/database.h"
@@ -10,7 +10,6 @@
 #include "db/networkfs.h"
 #include "db/rewrite.h"
 #include "db/serveraddress.h"
-#include "db/transaction.h"
 #include "kit/busycursor.h"
 #include "state/programfolder.h"
 #include "state/programstate.h"
@@ -56,12 +55,6 @@ OpenCheck refuse(QString *why, OpenCheck outcome, const QString &reason)
     if (why)
         *why = reason;
     return outcome;
-}
-
-bool passwordAccepted(db::Database &db, const QString &password)
-{
-    const QString stored = db.scalar(QStringLiteral("SELECT PASSWORD FROM ZASTITA_BAZE")).toString();
-    return stored.isEmpty() || core::verifyPassword(password, stored);
 }
 
 // The first needed table the company lacks; empty when it has them all. A
@@ -137,7 +130,7 @@ OpenCheck ProvjeriBazu(const QString &path, const PasswordPrompt &askPassword, Q
 
         db::Database db(path);
         ProgramState &s = state();
-        while (!passwordAccepted(db, passwordOf(s.ConnectBaze))) {
+        while (!core::passwordBazeIspravan(db, passwordOf(s.ConnectBaze))) {
             const QString answer = askPassword ? askPassword().value_or(QString()) : QString();
             s.PasswordBaze = answer;
             if (answer.isEmpty())
@@ -178,11 +171,7 @@ QString mrezniDisk(const QString &path)
 void postaviPasswordBaze(const QString &path, const QString &password)
 {
     db::Database db(path);
-    db::Transaction tx(db);
-    db.exec(QStringLiteral("DELETE FROM ZASTITA_BAZE"));
-    if (!password.isEmpty())
-        db.exec(QStringLiteral("INSERT INTO ZASTITA_BAZE (PASSWORD) VALUES (?)"), {core::hashPassword(password)});
-    tx.commit();
+    core::postaviPasswordBaze(db, password);
 }
 
 QString ostecenaPath(const QString &path)

@@ -57,14 +57,14 @@ void throwQueryError(const QSqlQuery &query, const QString &sql, const QString &
                   engineText + u'\n' + sql, engineCause(engineText, path));
 }
 
-Database::Database(const QString &path, Kind kind)
+Database::Database(const QString &path, Kind kind, Access access)
     : m_path(path)
     , m_connectionName(nextConnectionName())
 {
     if (isServerAddress(path)) {
         m_engine = Engine::PostgreSQL;
         try {
-            openOnServer();
+            openOnServer(access);
         } catch (...) {
             QSqlDatabase::removeDatabase(m_connectionName);
             throw;
@@ -78,7 +78,7 @@ Database::Database(const QString &path, Kind kind)
     if (QFileInfo(path).size() == 0)
         throw DbError(QStringLiteral("Datoteka %1 je prazna: nije baza podataka.").arg(path));
     try {
-        open(kind);
+        open(kind, access);
     } catch (...) {
         QSqlDatabase::removeDatabase(m_connectionName);
         throw;
@@ -92,7 +92,7 @@ Database::~Database()
     QSqlDatabase::removeDatabase(m_connectionName);
 }
 
-void Database::open(Kind kind)
+void Database::open(Kind kind, Access access)
 {
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
@@ -119,6 +119,11 @@ void Database::open(Kind kind)
         exec(QStringLiteral("PRAGMA foreign_keys = ON"));
         if (kind == Kind::Company)
             attachDetailDatabase(*this);
+        // Last: attaching the detail database writes the link views.
+        if (access == Access::ReadOnly) {
+            exec(QStringLiteral("PRAGMA query_only = ON"));
+            m_readOnly = true;
+        }
     } catch (...) {
         m_statements.clear();
         connection().close();
@@ -126,7 +131,7 @@ void Database::open(Kind kind)
     }
 }
 
-void Database::openOnServer()
+void Database::openOnServer(Access access)
 {
     const std::optional<ServerAddress> address = parseServerAddress(m_path);
     if (!address)
@@ -146,6 +151,10 @@ void Database::openOnServer()
     // A writer waits for another's write lock as long as a file's busy
     // connection would, then is told the company is in use.
     exec(QStringLiteral("SET lock_timeout = %1").arg(busyTimeoutMs));
+    if (access == Access::ReadOnly) {
+        exec(QStringLiteral("SET default_transaction_read_only = on"));
+        m_readOnly = true;
+    }
 }
 
 void Database::fail(const QSqlQuery &query, const QString &sql)

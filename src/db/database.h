@@ -31,10 +31,14 @@ public:
     // tables; the settings and detail databases stand alone.
     enum class Kind { Company, Standalone };
     enum class Engine { SQLite, PostgreSQL };
+    // A connection that only reads refuses every write (DbError with
+    // Cause::ReadOnly), whatever this user may do to the file or server:
+    // as another company is read as a source of data.
+    enum class Access { ReadWrite, ReadOnly };
 
     // Opens an existing file or server database; throws DbError when it is
     // missing, is not a database or the server refuses the log-on.
-    explicit Database(const QString &path, Kind kind = Kind::Company);
+    explicit Database(const QString &path, Kind kind = Kind::Company, Access access = Access::ReadWrite);
     ~Database();
 
     Database(const Database &) = delete;
@@ -69,15 +73,16 @@ public:
     qint64 insert(const QString &sql, const QVariantList &values = {});
 
     bool inTransaction() const { return m_transactionDepth > 0; }
-    // Opened read-only: this user may read the file but not write it.
+    // Opened read-only: this user may read the file but not write it, or
+    // the connection was opened to read only.
     bool readOnly() const { return m_readOnly; }
 
 private:
     friend class Transaction;
     friend class ReadOnlyTransaction;
 
-    void open(Kind kind);
-    void openOnServer();
+    void open(Kind kind, Access access);
+    void openOnServer(Access access);
     // The column a server table numbers itself, empty when it has none.
     QString identityColumn(const QString &table);
     // Runs one statement as run() does, a lone writing one under the

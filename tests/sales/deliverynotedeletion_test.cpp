@@ -1,5 +1,6 @@
 #include "sales/deliverynotedeletion.h"
 #include "soldgoods.h"
+#include "stock/engine/stockcheck.h"
 #include "stock/engine/stocklots.h"
 #include "support/receivingnotes.h"
 #include "support/refusedwrites.h"
@@ -106,6 +107,32 @@ TEST_P(DeliveryNoteDeletion, GivesBackItsGoodsPriceChangeAndTradeBookRow)
     EXPECT_EQ(test::tableDump(db(), { QStringLiteral("NABAVE") }), received);
     EXPECT_EQ(book(), QStringList { QStringLiteral("PRIMKA -100 100") });
     EXPECT_EQ(count("STAVKE_OTPREMNICA"), 0);
+}
+
+// A receipt after the note at purchase 8 moved the lot's purchase price:
+// the goods come back at the note's 6 and the lot is recosted to its card
+// (10 at 6, less 4, 10 at 8, 4 back at 6: 20 worth 140), the book keeps
+// the two receipts alone. Under "FIFO" the goods go back to their own
+// note's lot at its 6.
+TEST_P(DeliveryNoteDeletion, GoodsBackAfterALaterReceiptAreRecosted)
+{
+    const int broj = deliver(4, 10);
+    test::postReceivingNote(db(),
+        { store, year, saleDay, made.dobavljac, QStringLiteral("Kraš d.d."), GetParam(), { { cokolada, 10, 8, 10 } } });
+
+    remove(broj);
+
+    QStringList lots;
+    QSqlQuery q = db().exec(QStringLiteral("SELECT BROJ_PRIMKE, KOLICINA, \"NABAVNA CIJENA\" FROM NABAVE WHERE "
+                                           "SIFRA_ARTIKLA = ? ORDER BY BROJ_PRIMKE"),
+        { cokolada });
+    while (q.next())
+        lots << QStringLiteral("%1 %2 %3").arg(q.value(0).toInt()).arg(q.value(1).toDouble()).arg(q.value(2).toDouble());
+    EXPECT_EQ(lots,
+        GetParam() == stock::metodaFifo ? (QStringList { QStringLiteral("1 10 6"), QStringLiteral("2 10 8") })
+                                        : (QStringList { QStringLiteral("0 20 7") }));
+    EXPECT_EQ(book(), (QStringList { QStringLiteral("PRIMKA -100 100"), QStringLiteral("PRIMKA -100 200") }));
+    EXPECT_NO_THROW(stock::ProvjeriSkladisteIKartice(db(), true));
 }
 
 // Every refusal leaves everything as it was; a stock-taking before the

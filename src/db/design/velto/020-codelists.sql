@@ -167,6 +167,9 @@ CREATE TABLE VALUTE (
     NAZIV           TEXT
 );
 CREATE INDEX VALUTE_NAZIV ON VALUTE (NAZIV);
+-- A currency copied in from another company is found by its name as names
+-- compare.
+CREATE INDEX VALUTE_NAZIV_HR ON VALUTE (CROATIAN_KEY(NAZIV));
 
 INSERT INTO VALUTE (SIFRA, NAZIV) VALUES (1, 'EUR');
 
