@@ -44,7 +44,7 @@ PurchaseOrderItemDialog::PurchaseOrderItemDialog(const PurchaseOrderLineTarget &
     : QDialog(parent)
     , groupCombo(kit::boundCombo(this, "DBCombo2", "Izaberite grupu artikala"))
     , newGroupButton(kit::button(this, "Command4", "...", "Kliknite ovdje za upis nove grupe artikla"))
-    , articleCombo(kit::editableBoundCombo(this, "DBCombo1", "Izaberite artikal"))
+    , articleCombo(kit::lookupCombo(this, "DBCombo1", "Izaberite artikal"))
     , newArticleButton(kit::button(this, "Command3", "...", "Ovdje kliknite za upis novog artikla"))
     , quantityEdit(kit::numberEdit(this, "Text2", "Upišite količinu artikla"))
     , unitLabel(kit::label(this, "Label4", ""))
@@ -61,10 +61,7 @@ PurchaseOrderItemDialog::PurchaseOrderItemDialog(const PurchaseOrderLineTarget &
     setWindowTitle(QStringLiteral("Upis"));
     setModal(true);
     unitLabel->setToolTip(QStringLiteral("Jedinica mjere"));
-    // A list of many thousand articles is not measured row by row, nor
-    // searched by Qt for the typed text: leaving it finds the article.
-    articleCombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    QObject::disconnect(articleCombo->lineEdit(), &QLineEdit::editingFinished, nullptr, nullptr);
+    // Leaving the article list finds the article typed (eventFilter).
     articleCombo->installEventFilter(this);
     m_naming = new stock::ArticleNamingSwitch(articleCombo, [this] { readArticles(); });
     for (QPushButton *button : { acceptButton, cancelButton, newArticleButton, newGroupButton })
@@ -243,30 +240,32 @@ void PurchaseOrderItemDialog::prihvati()
     if (!m_db)
         return;
     const ProgramState &s = state();
+    std::optional<NeispravnaStavka> refused;
     try {
-        kit::BusyCursor busy;
         const StavkaNarudzbenice line { m_target.skladiste, m_target.godina, m_target.brojNarudzbenice,
             m_artikal ? QVariant(m_artikal) : QVariant(), core::requireNumber(quantityEdit->text()) };
-        if (m_target.ispravak)
-            UpisiStavkuNarudzbeniceKnjizenu(*m_db, line);
-        else
-            UpisiStavkuNarudzbenicePrivremeno(*m_db, line, s.MultiuserSifra);
-    } catch (const StavkaNarudzbeniceOdbijena &refused) {
-        kit::inform(this, refused.message());
-        switch (refused.reason()) {
-        case StavkaNarudzbeniceOdbijena::Reason::NoArticle:
-            articleCombo->setFocus();
-            return;
-        case StavkaNarudzbeniceOdbijena::Reason::Quantity:
-            quantityEdit->setFocus();
-            return;
-        case StavkaNarudzbeniceOdbijena::Reason::AlreadyEntered:
-            // The article is on the order: the dialog goes on as after a
-            // line written.
-            break;
+        refused = ProvjeriStavkuNarudzbenice(*m_db, line);
+        if (!refused) {
+            kit::BusyCursor busy;
+            if (m_target.ispravak)
+                UpisiStavkuNarudzbeniceKnjizenu(*m_db, line);
+            else
+                UpisiStavkuNarudzbenicePrivremeno(*m_db, line, s.MultiuserSifra);
         }
+    } catch (const ArtikalVecUpisan &entered) {
+        // The article is on the order: the dialog goes on as after a line
+        // written.
+        kit::inform(this, entered.message());
     } catch (const Error &error) {
         kit::showError(this, error);
+        return;
+    }
+    if (refused) {
+        kit::inform(this, refused->poruka);
+        if (refused->polje == NeispravnaStavka::Polje::Artikal)
+            articleCombo->setFocus();
+        else
+            quantityEdit->setFocus();
         return;
     }
     emit lineWritten();

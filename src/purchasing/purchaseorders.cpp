@@ -43,22 +43,15 @@ std::optional<int> articleCode(db::Database &db, const QVariant &artikal)
 void writeLine(db::Database &db, const StavkaNarudzbenice &line, const QString &insert, const QVariantList &values,
     const QString &entered, const QVariantList &enteredValues)
 {
-    using Reason = StavkaNarudzbeniceOdbijena::Reason;
-    if (!articleCode(db, line.artikal))
-        throw StavkaNarudzbeniceOdbijena(Reason::NoArticle, QStringLiteral("Nije izabran artikal !"));
-    core::checkTypedNumber(line.kolicina, QStringLiteral("Količina"));
-    if (line.kolicina == 0)
-        throw StavkaNarudzbeniceOdbijena(Reason::Quantity, QStringLiteral("Količina nesmije biti nula !"));
-    // Goods are not ordered back from a supplier by a negative line.
-    if (line.kolicina < 0)
-        throw StavkaNarudzbeniceOdbijena(Reason::Quantity, QStringLiteral("Količina ne može biti negativna !"));
+    if (const std::optional<NeispravnaStavka> refused = ProvjeriStavkuNarudzbenice(db, line))
+        throw Error(refused->poruka);
     try {
         db::Transaction upis(db);
         db.exec(insert, values);
         upis.commit();
     } catch (const db::DbError &) {
         if (db.scalar(entered, enteredValues).isValid())
-            throw StavkaNarudzbeniceOdbijena(Reason::AlreadyEntered, QStringLiteral("Ovaj artikal je već upisan."));
+            throw ArtikalVecUpisan();
         throw;
     }
 }
@@ -207,6 +200,24 @@ QVariant KopirajNarudzbenicu(db::Database &db, int skladiste, int godina, int br
     transaction.commit();
     return copied->dobavljac;
 }
+
+std::optional<NeispravnaStavka> ProvjeriStavkuNarudzbenice(db::Database &db, const StavkaNarudzbenice &line)
+{
+    using Polje = NeispravnaStavka::Polje;
+    if (!articleCode(db, line.artikal))
+        return NeispravnaStavka { Polje::Artikal, QStringLiteral("Nije izabran artikal !") };
+    core::checkTypedNumber(line.kolicina, QStringLiteral("Količina"));
+    if (line.kolicina == 0)
+        return NeispravnaStavka { Polje::Kolicina, QStringLiteral("Količina nesmije biti nula !") };
+    // Goods are not ordered back from a supplier by a negative line.
+    if (line.kolicina < 0)
+        return NeispravnaStavka { Polje::Kolicina, QStringLiteral("Količina ne može biti negativna !") };
+    return std::nullopt;
+}
+
+ArtikalVecUpisan::ArtikalVecUpisan()
+    : Error(QStringLiteral("Ovaj artikal je već upisan."))
+{ }
 
 void UpisiStavkuNarudzbenicePrivremeno(db::Database &db, const StavkaNarudzbenice &line, int multiuser)
 {

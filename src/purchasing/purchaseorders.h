@@ -8,7 +8,6 @@
 #include <QVariant>
 
 #include <optional>
-#include <utility>
 
 namespace velto::db {
 class Database;
@@ -125,28 +124,31 @@ struct StavkaNarudzbenice
     double kolicina = 0; // as typed, unrounded
 };
 
-// A line that is not written; its message is the one the clerk reads.
-class StavkaNarudzbeniceOdbijena : public Error
+// What keeps a line from being written, told as the message and with the
+// focus on the field at fault: a code that names no article ("Nije
+// izabran artikal !"); a quantity of 0 ("Količina nesmije biti nula !") or
+// below ("Količina ne može biti negativna !"), which orders nothing. A
+// quantity no one can type throws velto::Error naming "Količina".
+struct NeispravnaStavka
+{
+    enum class Polje { Artikal, Kolicina };
+    Polje polje;
+    QString poruka;
+};
+std::optional<NeispravnaStavka> ProvjeriStavkuNarudzbenice(db::Database &db, const StavkaNarudzbenice &line);
+
+// A line of an article the order holds already: "Ovaj artikal je već
+// upisan."
+class ArtikalVecUpisan : public Error
 {
 public:
-    enum class Reason { NoArticle, Quantity, AlreadyEntered };
-    StavkaNarudzbeniceOdbijena(Reason reason, QString message)
-        : Error(std::move(message))
-        , m_reason(reason)
-    { }
-    Reason reason() const { return m_reason; }
-
-private:
-    Reason m_reason;
+    ArtikalVecUpisan();
 };
 
 // The line writers, each on its own at once: into the lines of the order
 // being entered under the multiuser code, or straight into a posted
-// order's. Refused, in this order: a code that names no article ("Nije
-// izabran artikal !"); a quantity of 0 ("Količina nesmije biti nula !") or
-// below ("Količina ne može biti negativna !"), which orders nothing; a
-// quantity no one can type (velto::Error naming "Količina"); an article the
-// order holds already ("Ovaj artikal je već upisan.").
+// order's. A line the check refuses throws velto::Error with its message;
+// a second line of an article throws ArtikalVecUpisan.
 void UpisiStavkuNarudzbenicePrivremeno(db::Database &db, const StavkaNarudzbenice &line, int multiuser);
 void UpisiStavkuNarudzbeniceKnjizenu(db::Database &db, const StavkaNarudzbenice &line);
 

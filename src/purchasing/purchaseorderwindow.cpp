@@ -2,7 +2,6 @@
 
 #include "core/correctionloading.h"
 #include "core/numberformat.h"
-#include "core/postingerror.h"
 #include "core/receivingnotecorrection.h"
 #include "db/croatian.h"
 #include "db/database.h"
@@ -321,13 +320,8 @@ void PurchaseOrderWindow::post()
             { s.SifraSkladista, s.GodinaKnjizenja, numberEdit->text(), core::parseDate(dateEdit->text()),
                 supplierCombo->boundValue(), paymentEdit->text(), useEdit->text(), textEdit->text(),
                 s.MultiuserSifra });
-    } catch (const core::PostingError &failure) {
-        kit::showPostingError(this, failure);
-        kit::inform(this, db::failedTransactionMessage, QMessageBox::Critical);
-        return;
     } catch (const Error &error) {
-        kit::showError(this, error);
-        kit::inform(this, db::failedTransactionMessage, QMessageBox::Critical);
+        kit::showFailedPosting(this, error);
         return;
     }
     if (numberEdit->text().trimmed().toInt() != broj)

@@ -11,8 +11,7 @@ namespace velto::test::purchaseorders {
 namespace {
 
 using purchasing::StavkaNarudzbenice;
-using purchasing::StavkaNarudzbeniceOdbijena;
-using Reason = StavkaNarudzbeniceOdbijena::Reason;
+using Polje = purchasing::NeispravnaStavka::Polje;
 
 constexpr int multiuser = 7;
 constexpr int otherInstance = 8;
@@ -87,57 +86,68 @@ TEST_F(PurchaseOrders, AFailedPostingLeavesNothingAndKeepsTheLines)
     EXPECT_TRUE(openLines(multiuser).contains(line(1, brasno, 1))) << "the lines keep the number they were entered under";
 }
 
+// The check refuses before anything is written, and the writers refuse
+// what it refuses; a second line of an article is refused by the table.
 TEST_F(PurchaseOrders, ALineIsRefusedWithoutAnArticleAQuantityAboveZeroOrWhenEnteredBefore)
 {
     enter(brasno, 2);
     enter(sol, 1);
     post(QStringLiteral("1"));
     enter(brasno, 2);
+    enum class Outcome { Written, Refused, AlreadyEntered, NotANumber };
     struct Case
     {
         const char *name;
         QVariant artikal;
         double kolicina;
         bool posted; // the line goes into posted order 1
-        std::optional<Reason> reason;
+        Outcome outcome;
+        std::optional<Polje> polje;
         const char *told;
     };
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const Case cases[] = {
-        { "no article", QVariant(), 1, false, Reason::NoArticle, "Nije izabran artikal !" },
-        { "an article gone", 999999, 1, true, Reason::NoArticle, "Nije izabran artikal !" },
-        { "zero", kvasac, 0, false, Reason::Quantity, "Količina nesmije biti nula !" },
-        { "negative", kvasac, -2, false, Reason::Quantity, "Količina ne može biti negativna !" },
-        { "negative on a posted order", kvasac, -0.5, true, Reason::Quantity, "Količina ne može biti negativna !" },
-        { "no number", kvasac, nan, false, std::nullopt, nullptr },
-        { "entered before", brasno, 5, false, Reason::AlreadyEntered, "Ovaj artikal je već upisan." },
-        { "on the posted order", sol, 5, true, Reason::AlreadyEntered, "Ovaj artikal je već upisan." },
-        { "a new line", kvasac, 0.25, false, std::nullopt, "" },
-        { "a line added to the posted order", kvasac, 7, true, std::nullopt, "" },
+        { "no article", QVariant(), 1, false, Outcome::Refused, Polje::Artikal, "Nije izabran artikal !" },
+        { "an article gone", 999999, 1, true, Outcome::Refused, Polje::Artikal, "Nije izabran artikal !" },
+        { "zero", kvasac, 0, false, Outcome::Refused, Polje::Kolicina, "Količina nesmije biti nula !" },
+        { "negative", kvasac, -2, false, Outcome::Refused, Polje::Kolicina, "Količina ne može biti negativna !" },
+        { "negative on a posted order", kvasac, -0.5, true, Outcome::Refused, Polje::Kolicina,
+            "Količina ne može biti negativna !" },
+        { "no number", kvasac, nan, false, Outcome::NotANumber, std::nullopt, nullptr },
+        { "entered before", brasno, 5, false, Outcome::AlreadyEntered, std::nullopt, "Ovaj artikal je već upisan." },
+        { "on the posted order", sol, 5, true, Outcome::AlreadyEntered, std::nullopt, "Ovaj artikal je već upisan." },
+        { "a new line", kvasac, 0.25, false, Outcome::Written, std::nullopt, nullptr },
+        { "a line added to the posted order", kvasac, 7, true, Outcome::Written, std::nullopt, nullptr },
     };
     for (const Case &c : cases) {
         const StavkaNarudzbenice stavka { skladiste, godina, 1, c.artikal, c.kolicina };
-        const auto write = [&] {
+        if (c.outcome == Outcome::NotANumber) {
+            EXPECT_THROW(purchasing::ProvjeriStavkuNarudzbenice(db(), stavka), Error) << c.name;
+        } else {
+            const std::optional<purchasing::NeispravnaStavka> refused
+                = purchasing::ProvjeriStavkuNarudzbenice(db(), stavka);
+            EXPECT_EQ(refused ? std::optional<Polje>(refused->polje) : std::nullopt, c.polje) << c.name;
+            if (refused)
+                EXPECT_EQ(refused->poruka, QString::fromUtf8(c.told)) << c.name;
+        }
+        QString told;
+        bool alreadyEntered = false;
+        try {
             if (c.posted)
                 purchasing::UpisiStavkuNarudzbeniceKnjizenu(db(), stavka);
             else
                 purchasing::UpisiStavkuNarudzbenicePrivremeno(db(), stavka, multiuser);
-        };
-        if (c.told && !*c.told) {
-            EXPECT_NO_THROW(write()) << c.name;
-            continue;
-        }
-        try {
-            write();
-            ADD_FAILURE() << c.name << " written";
-        } catch (const StavkaNarudzbeniceOdbijena &refused) {
-            ASSERT_TRUE(c.reason) << c.name;
-            EXPECT_EQ(refused.reason(), *c.reason) << c.name;
-            EXPECT_EQ(refused.message(), QString::fromUtf8(c.told)) << c.name;
+        } catch (const purchasing::ArtikalVecUpisan &entered) {
+            alreadyEntered = true;
+            told = entered.message();
         } catch (const Error &error) {
-            EXPECT_FALSE(c.reason) << c.name << ": " << error.message().toStdString();
-            EXPECT_TRUE(error.message().contains(QStringLiteral("Količina"))) << c.name;
+            told = error.message();
         }
+        EXPECT_EQ(alreadyEntered, c.outcome == Outcome::AlreadyEntered) << c.name;
+        if (c.outcome == Outcome::NotANumber)
+            EXPECT_TRUE(told.contains(QStringLiteral("Količina"))) << c.name;
+        else
+            EXPECT_EQ(told, c.told ? QString::fromUtf8(c.told) : QString()) << c.name;
     }
     EXPECT_EQ(openLines(multiuser), (QStringList { line(1, brasno, 2), line(1, kvasac, 0.25) }));
     EXPECT_EQ(postedLines(), (QStringList { line(1, brasno, 2), line(1, kvasac, 7), line(1, sol, 1) }));
