@@ -203,8 +203,6 @@ PurchaseOrderWindow *PurchaseOrderWindow::otvoriZaIspravak(int broj, const Zagla
         window->readLines();
         window->bindSuppliers(everyPartnerSql());
         window->supplierCombo->setBoundValue(header.dobavljac);
-        if (window->supplierCombo->currentIndex() < 0)
-            window->supplierCombo->setEditText(header.nazivDobavljaca);
     } catch (const Error &error) {
         kit::showError(nullptr, error);
     }
@@ -347,14 +345,9 @@ void PurchaseOrderWindow::newSupplier()
         kit::showError(this, error);
         return;
     }
-    // A correction keeps its supplier; a cancelled dialog keeps the choice.
-    if (!isCorrection() && added.isValid()) {
-        supplierCombo->setBoundValue(state().NoviPartnerSifra);
-        if (supplierCombo->currentIndex() < 0)
-            supplierCombo->setEditText(state().NoviPartnerNaziv);
-    } else {
-        supplierCombo->setBoundValue(chosen);
-    }
+    // A correction keeps its supplier, and a cancelled dialog the choice;
+    // a new order takes the partner added, once it is a supplier.
+    supplierCombo->setBoundValue(!isCorrection() && added.isValid() ? QVariant(state().NoviPartnerSifra) : chosen);
 }
 
 void ZapocniNarudzbenicu()

@@ -271,6 +271,14 @@ TEST_F(PurchaseOrderWindowTest, ANumberTakenMeanwhileIsPostedAndPrintedUnderTheN
 {
     purchasing::PurchaseOrderWindow *w = openNew();
     ASSERT_NE(w, nullptr);
+    // A number field left with no number takes the next free one.
+    activate(w);
+    field(w, "Text1")->setFocus();
+    field(w, "Text1")->selectAll();
+    type(w, QStringLiteral("x"));
+    EXPECT_EQ(messagesDuring([&] { QTest::keyClick(focused(w), Qt::Key_Tab); }),
+        QStringList { QStringLiteral("Nije ispravno upisan broj !") });
+    EXPECT_EQ(field(w, "Text1")->text(), QStringLiteral("1"));
     chooseSupplierByKeys(w);
     inDialog(w, "Command2", [](QWidget *dialog) { typeLine(dialog, QStringLiteral("Sol morska"), QStringLiteral("1")); });
     purchasing::UpisiStavkuNarudzbenicePrivremeno(db(), { skladiste, godina, 1, kvasac, 5 }, 99);
