@@ -1,5 +1,6 @@
 #include "purchasing/purchaseorders.h"
 
+#include "core/documentcounter.h"
 #include "core/money.h"
 #include "core/multiuser.h"
 #include "core/numberformat.h"
@@ -139,13 +140,7 @@ std::optional<QString> ProvjeriDobavljaca(db::Database &db, const QVariant &doba
 
 QList<int> brojeviNarudzbenica(db::Database &db, int skladiste, int godina)
 {
-    QSqlQuery q = db.exec(QStringLiteral("SELECT BROJ_NARUDZBENICE FROM NARUDZBENICE WHERE SKLADISTE = ? "
-                                         "AND GODINA = ? ORDER BY BROJ_NARUDZBENICE"),
-        { skladiste, godina });
-    QList<int> brojevi;
-    while (q.next())
-        brojevi << q.value(0).toInt();
-    return brojevi;
+    return core::brojeviDokumenata(db, core::Dokument::Narudzbenica, skladiste, godina);
 }
 
 std::optional<ZaglavljeNarudzbenice> zaglavljeNarudzbenice(db::Database &db, int skladiste, int godina, int broj)

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "db/database.h"
+#include "support/sqltext.h"
 #include "support/tempcompany.h"
 
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -56,18 +55,9 @@ public:
             { kolicina, artikal });
     }
 
-    // Each row the statement reads, its cells joined by blanks.
     QStringList rowsOf(const QString &sql, const QVariantList &values = {})
     {
-        QSqlQuery q = db().exec(sql, values);
-        QStringList rows;
-        while (q.next()) {
-            QStringList cells;
-            for (int i = 0; i < q.record().count(); ++i)
-                cells << q.value(i).toString();
-            rows << cells.join(u' ');
-        }
-        return rows;
+        return rowTexts(db(), sql, values);
     }
 
     // The posted lines of every order: number, article, quantity.
