@@ -155,7 +155,8 @@ void PurchaseOrderItemDialog::readReservedArticles()
     reservedRows->setHorizontalHeaderLabels({ QStringLiteral("SIFRA"), QStringLiteral("NAZIV") });
     for (const RezerviraniArtikal &artikal :
         rezerviraniArtikliSNedovoljnomZalihom(*m_db, m_target.skladiste, m_target.godina))
-        reservedRows->appendRow({ new QStandardItem(QString::number(artikal.sifra)), new QStandardItem(artikal.naziv) });
+        reservedRows->appendRow(
+            { new QStandardItem(QString::number(artikal.sifra)), new QStandardItem(artikal.naziv) });
     articleCombo->bind(reservedRows, 1, 0);
     articleCombo->setCurrentIndex(-1);
 }

@@ -31,7 +31,7 @@ std::optional<ZaglavljeNarudzbenice> header(int broj)
 
 PurchaseOrderListWindow::PurchaseOrderListWindow(QWidget *parent)
     : PostedNumberChooser(
-          parent, "Form45", QStringLiteral("Izbor narudžbenice"), QStringLiteral("Izaberite narudžbenicu"))
+        parent, "Form45", QStringLiteral("Izbor narudžbenice"), QStringLiteral("Izaberite narudžbenicu"))
     , dateLabel(kit::label(this, "Label3", ""))
     , supplierLabel(kit::label(this, "Label4", ""))
     , useLabel(kit::label(this, "Label5", ""))

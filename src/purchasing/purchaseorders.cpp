@@ -60,11 +60,16 @@ void writeLine(db::Database &db, const StavkaNarudzbenice &line, const QString &
 const char *columnOf(PoljeNarudzbenice polje)
 {
     switch (polje) {
-    case PoljeNarudzbenice::Datum: return "DATUM";
-    case PoljeNarudzbenice::Dobavljac: return "SIFRA_PARTNERA";
-    case PoljeNarudzbenice::NacinPlacanja: return "NACIN_PLACANJA";
-    case PoljeNarudzbenice::Upotreba: return "UPOTREBA";
-    case PoljeNarudzbenice::DodatniTekst: return "DODATNI_TEKST";
+    case PoljeNarudzbenice::Datum:
+        return "DATUM";
+    case PoljeNarudzbenice::Dobavljac:
+        return "SIFRA_PARTNERA";
+    case PoljeNarudzbenice::NacinPlacanja:
+        return "NACIN_PLACANJA";
+    case PoljeNarudzbenice::Upotreba:
+        return "UPOTREBA";
+    case PoljeNarudzbenice::DodatniTekst:
+        return "DODATNI_TEKST";
     }
     Q_UNREACHABLE();
 }
@@ -95,8 +100,9 @@ int KnjiziNarudzbenicu(db::Database &db, const NovaNarudzbenica &n)
     if (!typed)
         throw Error(QStringLiteral("Nije ispravno upisan broj !"));
     db::Transaction transaction(db);
-    const int broj
-        = postojiNarudzbenica(db, n.skladiste, n.godina, *typed) ? NoviBrojNarudzbenice(db, n.skladiste, n.godina) : *typed;
+    const int broj = postojiNarudzbenica(db, n.skladiste, n.godina, *typed)
+        ? NoviBrojNarudzbenice(db, n.skladiste, n.godina)
+        : *typed;
     core::postingStep(headerFailed, [&] {
         db.exec(QStringLiteral("INSERT INTO NARUDZBENICE (SKLADISTE, GODINA, BROJ_NARUDZBENICE, DATUM, SIFRA_PARTNERA, "
                                "NACIN_PLACANJA, UPOTREBA, DODATNI_TEKST) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
@@ -104,7 +110,8 @@ int KnjiziNarudzbenicu(db::Database &db, const NovaNarudzbenica &n)
                 n.dodatniTekst });
     });
     core::postingStep(linesFailed, [&] {
-        db.exec(QStringLiteral("UPDATE STAVKE_NARUDZBENICE_PRIVREMENO SET BROJ_NARUDZBENICE = ? WHERE Multiuser_sifra = ?"),
+        db.exec(
+            QStringLiteral("UPDATE STAVKE_NARUDZBENICE_PRIVREMENO SET BROJ_NARUDZBENICE = ? WHERE Multiuser_sifra = ?"),
             { broj, n.multiuser });
         db.exec(QStringLiteral("INSERT INTO STAVKE_NARUDZBENICE (SKLADISTE, GODINA, BROJ_NARUDZBENICE, SIFRA_ARTIKLA, "
                                "KOLICINA) SELECT SKLADISTE, GODINA, BROJ_NARUDZBENICE, SIFRA_ARTIKLA, KOLICINA "
@@ -231,7 +238,8 @@ void UpisiStavkuNarudzbeniceKnjizenu(db::Database &db, const StavkaNarudzbenice 
         QStringLiteral("INSERT INTO STAVKE_NARUDZBENICE (SKLADISTE, GODINA, BROJ_NARUDZBENICE, SIFRA_ARTIKLA, "
                        "KOLICINA) VALUES (?, ?, ?, ?, ?)"),
         { line.skladiste, line.godina, line.brojNarudzbenice, line.artikal, line.kolicina },
-        QStringLiteral("SELECT 1 FROM STAVKE_NARUDZBENICE WHERE ") + orderKey + QStringLiteral(" AND SIFRA_ARTIKLA = ?"),
+        QStringLiteral("SELECT 1 FROM STAVKE_NARUDZBENICE WHERE ") + orderKey
+            + QStringLiteral(" AND SIFRA_ARTIKLA = ?"),
         { line.skladiste, line.godina, line.brojNarudzbenice, line.artikal });
 }
 
@@ -245,7 +253,8 @@ void obrisiPrivremenuStavkuNarudzbenice(
 
 void obrisiKnjizenuStavkuNarudzbenice(db::Database &db, int skladiste, int godina, int broj, const QVariant &artikal)
 {
-    db.exec(QStringLiteral("DELETE FROM STAVKE_NARUDZBENICE WHERE ") + orderKey + QStringLiteral(" AND SIFRA_ARTIKLA = ?"),
+    db.exec(
+        QStringLiteral("DELETE FROM STAVKE_NARUDZBENICE WHERE ") + orderKey + QStringLiteral(" AND SIFRA_ARTIKLA = ?"),
         { skladiste, godina, broj, artikal });
 }
 

@@ -47,10 +47,12 @@ QString everyPartnerSql()
     return QStringLiteral("SELECT * FROM PARTNERI ORDER BY ") + db::croatianKey(QStringLiteral("NAZIV"));
 }
 
-stock::Opening newOrderOpening(std::function<void(db::Database &)> clear, std::function<void(PurchaseOrderWindow &)> bind)
+stock::Opening newOrderOpening(
+    std::function<void(db::Database &)> clear, std::function<void(PurchaseOrderWindow &)> bind)
 {
     return { QStringLiteral(" Izrada narudžbenice"), windowName, [] { return new PurchaseOrderWindow; },
-        std::move(clear), [bind = std::move(bind)](kit::DocumentWindow &w) { bind(static_cast<PurchaseOrderWindow &>(w)); },
+        std::move(clear),
+        [bind = std::move(bind)](kit::DocumentWindow &w) { bind(static_cast<PurchaseOrderWindow &>(w)); },
         [](db::Database &db) { return NoviBrojNarudzbenice(db, state().SifraSkladista, state().GodinaKnjizenja); } };
 }
 
@@ -61,8 +63,8 @@ PurchaseOrderWindow::PurchaseOrderWindow(QWidget *parent)
     , lineRows(dataModel(QStringLiteral("Data1")))
     , suppliers(dataModel(QStringLiteral("Data2")))
     , numberEdit(kit::lineEdit(this, "Text1", "Broj dokumenta možete izmijeniti"))
-    , dateEdit(kit::lineEdit(
-          this, "Text2", "Ovdje upišite datum narudžbenice u formatu koji je određen u Control Panelu"))
+    , dateEdit(
+          kit::lineEdit(this, "Text2", "Ovdje upišite datum narudžbenice u formatu koji je određen u Control Panelu"))
     , supplierCombo(kit::boundCombo(this, "DBCombo1", "Izaberite dobavljača"))
     , newSupplierButton(kit::button(this, "Command4", "...", "Ovdje kliknite za upis novog partnera"))
     , paymentEdit(kit::lineEdit(this, "Text4", "Ovdje upišite način plaćanja dobavljaču"))
@@ -214,9 +216,8 @@ PurchaseOrderWindow *PurchaseOrderWindow::otvoriZaIspravak(int broj, const Zagla
     window->printButton->show();
     window->printAfterPosting->hide();
     window->setWindowTitle(QStringLiteral("Narudžbenica br.%1 - %2").arg(broj).arg(header.nazivDobavljaca));
-    window->writeDateChanges([window](const QDate &datum) {
-        window->writeField(PoljeNarudzbenice::Datum, db::isoDate(datum));
-    });
+    window->writeDateChanges(
+        [window](const QDate &datum) { window->writeField(PoljeNarudzbenice::Datum, db::isoDate(datum)); });
     showChildWindow(window);
     return window;
 }
@@ -226,8 +227,8 @@ void PurchaseOrderWindow::numberLeft()
     if (isCorrection() || !numberEdit->isEnabled())
         return;
     try {
-        const ProvjeraBroja checked = provjeriBrojNarudzbenice(
-            database(), state().SifraSkladista, state().GodinaKnjizenja, numberEdit->text());
+        const ProvjeraBroja checked
+            = provjeriBrojNarudzbenice(database(), state().SifraSkladista, state().GodinaKnjizenja, numberEdit->text());
         if (!checked.poruka)
             return;
         kit::inform(this, *checked.poruka);
@@ -251,8 +252,8 @@ void PurchaseOrderWindow::writeField(PoljeNarudzbenice polje, const QVariant &vr
         return;
     try {
         kit::BusyCursor busy;
-        promijeniZaglavljeNarudzbenice(database(), state().SifraSkladista, state().GodinaKnjizenja,
-            numberEdit->text().toInt(), polje, vrijednost);
+        promijeniZaglavljeNarudzbenice(
+            database(), state().SifraSkladista, state().GodinaKnjizenja, numberEdit->text().toInt(), polje, vrijednost);
     } catch (const Error &error) {
         kit::showError(this, error);
     }
@@ -297,11 +298,11 @@ void PurchaseOrderWindow::deleteCurrentLine()
     const ProgramState &s = state();
     try {
         if (isCorrection())
-            obrisiKnjizenuStavkuNarudzbenice(database(), s.SifraSkladista, s.GodinaKnjizenja,
-                numberEdit->text().toInt(), value("SIFRA_ARTIKLA"));
+            obrisiKnjizenuStavkuNarudzbenice(
+                database(), s.SifraSkladista, s.GodinaKnjizenja, numberEdit->text().toInt(), value("SIFRA_ARTIKLA"));
         else
-            obrisiPrivremenuStavkuNarudzbenice(
-                database(), s.MultiuserSifra, value("SKLADISTE").toInt(), value("GODINA").toInt(), value("SIFRA_ARTIKLA"));
+            obrisiPrivremenuStavkuNarudzbenice(database(), s.MultiuserSifra, value("SKLADISTE").toInt(),
+                value("GODINA").toInt(), value("SIFRA_ARTIKLA"));
         readLines();
     } catch (const Error &) {
         // A line gone already needs no deleting.

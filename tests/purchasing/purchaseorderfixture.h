@@ -45,8 +45,9 @@ public:
     void reserve(int artikal, double kolicina)
     {
         const int broj = ++reservations;
-        db().exec(QStringLiteral("INSERT INTO REZERVACIJE (SKLADISTE, GODINA, \"BROJ REZERVACIJE\", \"SIFRA PARTNERA\") "
-                                 "VALUES (?, ?, ?, ?)"),
+        db().exec(
+            QStringLiteral("INSERT INTO REZERVACIJE (SKLADISTE, GODINA, \"BROJ REZERVACIJE\", \"SIFRA PARTNERA\") "
+                           "VALUES (?, ?, ?, ?)"),
             { skladiste, godina, broj, kupac });
         db().exec(QStringLiteral("INSERT INTO STAVKE_REZERVACIJA (SKLADISTE, GODINA, BROJ_REZERVACIJE, SIFRA_ARTIKLA, "
                                  "KOLICINA) VALUES (?, ?, ?, ?, ?)"),
@@ -55,10 +56,7 @@ public:
             { kolicina, artikal });
     }
 
-    QStringList rowsOf(const QString &sql, const QVariantList &values = {})
-    {
-        return rowTexts(db(), sql, values);
-    }
+    QStringList rowsOf(const QString &sql, const QVariantList &values = {}) { return rowTexts(db(), sql, values); }
 
     // The posted lines of every order: number, article, quantity.
     QStringList postedLines()

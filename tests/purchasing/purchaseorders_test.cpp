@@ -30,7 +30,10 @@ protected:
             QStringLiteral("za pekaru"), QStringLiteral("Dostava do 10.3."), code };
     }
 
-    int post(const QString &broj, int code = multiuser) { return purchasing::KnjiziNarudzbenicu(db(), order(broj, code)); }
+    int post(const QString &broj, int code = multiuser)
+    {
+        return purchasing::KnjiziNarudzbenicu(db(), order(broj, code));
+    }
 };
 
 TEST_F(PurchaseOrders, PostingWritesTheHeaderAndMovesTheInstancesLinesUnderTheNumber)
@@ -83,7 +86,8 @@ TEST_F(PurchaseOrders, AFailedPostingLeavesNothingAndKeepsTheLines)
     EXPECT_TRUE(rowsOf(QStringLiteral("SELECT * FROM NARUDZBENICE")).isEmpty());
     EXPECT_TRUE(postedLines().isEmpty());
     EXPECT_EQ(openLines(multiuser).size(), 2);
-    EXPECT_TRUE(openLines(multiuser).contains(line(1, brasno, 1))) << "the lines keep the number they were entered under";
+    EXPECT_TRUE(openLines(multiuser).contains(line(1, brasno, 1)))
+        << "the lines keep the number they were entered under";
 }
 
 // The check refuses before anything is written, and the writers refuse
@@ -185,8 +189,8 @@ TEST_F(PurchaseOrders, NovaCopiesAnOrdersLinesInPlaceOfThoseBeingEnteredOrKeepsT
     enter(sol, 1, otherInstance);
 
     // No such order: the lines being entered stay.
-    EXPECT_THROW(purchasing::KopirajNarudzbenicu(db(), skladiste, godina, 5, multiuser),
-        purchasing::NepostojecaNarudzbenica);
+    EXPECT_THROW(
+        purchasing::KopirajNarudzbenicu(db(), skladiste, godina, 5, multiuser), purchasing::NepostojecaNarudzbenica);
     EXPECT_EQ(openLines(multiuser), QStringList { line(1, sol, 9) });
 
     EXPECT_EQ(purchasing::KopirajNarudzbenicu(db(), skladiste, godina, 1, multiuser).toInt(), dobavljac);
@@ -204,7 +208,8 @@ TEST_F(PurchaseOrders, ThePostedHeaderTakesEachFieldAsItIsLeft)
     using Polje = purchasing::PoljeNarudzbenice;
     purchasing::promijeniZaglavljeNarudzbenice(db(), skladiste, godina, 1, Polje::Datum, QStringLiteral("2024-04-02"));
     purchasing::promijeniZaglavljeNarudzbenice(db(), skladiste, godina, 1, Polje::Dobavljac, kupac);
-    purchasing::promijeniZaglavljeNarudzbenice(db(), skladiste, godina, 1, Polje::NacinPlacanja, QStringLiteral("gotovina"));
+    purchasing::promijeniZaglavljeNarudzbenice(
+        db(), skladiste, godina, 1, Polje::NacinPlacanja, QStringLiteral("gotovina"));
     purchasing::promijeniZaglavljeNarudzbenice(db(), skladiste, godina, 1, Polje::Upotreba, QStringLiteral("prodaja"));
     purchasing::promijeniZaglavljeNarudzbenice(db(), skladiste, godina, 1, Polje::DodatniTekst, QString());
     purchasing::promijeniZaglavljeNarudzbenice(db(), skladiste, godina, 7, Polje::Upotreba, QStringLiteral("x"));
@@ -278,7 +283,8 @@ TEST_F(PurchaseOrders, TheQuantityProposedIsWhatIsReservedBeyondTheStock)
         EXPECT_DOUBLE_EQ(stanje->zaliha, c.zaliha) << c.artikal;
         EXPECT_DOUBLE_EQ(stanje->predlozeno, c.predlozeno) << c.artikal;
     }
-    EXPECT_EQ(purchasing::stanjeArtiklaNarudzbenice(db(), skladiste, godina, brasno)->jedinicaMjere, QStringLiteral("kg"));
+    EXPECT_EQ(
+        purchasing::stanjeArtiklaNarudzbenice(db(), skladiste, godina, brasno)->jedinicaMjere, QStringLiteral("kg"));
     EXPECT_FALSE(purchasing::stanjeArtiklaNarudzbenice(db(), skladiste, godina, 999999));
     EXPECT_FALSE(purchasing::stanjeArtiklaNarudzbenice(db(), skladiste, godina, QVariant()));
 

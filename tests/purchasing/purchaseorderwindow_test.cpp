@@ -215,7 +215,9 @@ TEST_F(PurchaseOrderWindowTest, AnOrderIsWrittenByKeysPostedPrintedChangedCopied
     type(posted, QStringLiteral("gotovina"));
     QTest::keyClick(focused(posted), Qt::Key_Tab);
     EXPECT_EQ(purchasing::zaglavljeNarudzbenice(db(), skladiste, godina, 1)->nacinPlacanja, QStringLiteral("gotovina"));
-    inDialog(posted, "Command2", [&](QWidget *dialog) { EXPECT_TRUE(typeLine(dialog, QStringLiteral("Sol morska"), QStringLiteral("2")).isEmpty()); });
+    inDialog(posted, "Command2", [&](QWidget *dialog) {
+        EXPECT_TRUE(typeLine(dialog, QStringLiteral("Sol morska"), QStringLiteral("2")).isEmpty());
+    });
     EXPECT_EQ(rows(posted, "Data1"), 3);
     EXPECT_FALSE(button(posted, "Command1")->isEnabled());
     posted->grid()->setCurrentIndex(posted->grid()->model()->index(0, 0));
@@ -248,8 +250,8 @@ TEST_F(PurchaseOrderWindowTest, AnOrderIsWrittenByKeysPostedPrintedChangedCopied
     EXPECT_EQ(rows(copy, "Data1"), 2);
     ASSERT_TRUE(button(copy, "Command1")->isEnabled());
     EXPECT_TRUE(messagesDuring([&] { button(copy, "Command1")->click(); }).isEmpty());
-    EXPECT_EQ(postedLines(),
-        (QStringList { line(1, kvasac, 3), line(1, sol, 2), line(2, kvasac, 3), line(2, sol, 2) }));
+    EXPECT_EQ(
+        postedLines(), (QStringList { line(1, kvasac, 3), line(1, sol, 2), line(2, kvasac, 3), line(2, sol, 2) }));
     EXPECT_EQ(purchasing::zaglavljeNarudzbenice(db(), skladiste, godina, 2)->dobavljac.toInt(), dobavljac);
 
     // "Izbriši" after Yes: the order and its lines go.
@@ -258,7 +260,8 @@ TEST_F(PurchaseOrderWindowTest, AnOrderIsWrittenByKeysPostedPrintedChangedCopied
         EXPECT_EQ(messagesDuring([&] { button(list, "Command2")->click(); },
                       [](const QMessageBox &) { return QStringLiteral("Da"); }),
             QStringList { QStringLiteral("Želite li izbrisati narudžbenicu!") });
-        EXPECT_EQ(listedTexts(*child<QListWidget>(list, QStringLiteral("DBList1Lista"))), QStringList { QStringLiteral("2") });
+        EXPECT_EQ(listedTexts(*child<QListWidget>(list, QStringLiteral("DBList1Lista"))),
+            QStringList { QStringLiteral("2") });
         EXPECT_TRUE(label(list, "Label3").isEmpty());
         EXPECT_TRUE(label(list, "Label4").isEmpty());
     });
@@ -280,9 +283,11 @@ TEST_F(PurchaseOrderWindowTest, ANumberTakenMeanwhileIsPostedAndPrintedUnderTheN
         QStringList { QStringLiteral("Nije ispravno upisan broj !") });
     EXPECT_EQ(field(w, "Text1")->text(), QStringLiteral("1"));
     chooseSupplierByKeys(w);
-    inDialog(w, "Command2", [](QWidget *dialog) { typeLine(dialog, QStringLiteral("Sol morska"), QStringLiteral("1")); });
+    inDialog(
+        w, "Command2", [](QWidget *dialog) { typeLine(dialog, QStringLiteral("Sol morska"), QStringLiteral("1")); });
     purchasing::UpisiStavkuNarudzbenicePrivremeno(db(), { skladiste, godina, 1, kvasac, 5 }, 99);
-    purchasing::KnjiziNarudzbenicu(db(), { skladiste, godina, QStringLiteral("1"), QDate(2024, 3, 1), dobavljac, {}, {}, {}, 99 });
+    purchasing::KnjiziNarudzbenicu(
+        db(), { skladiste, godina, QStringLiteral("1"), QDate(2024, 3, 1), dobavljac, {}, {}, {}, 99 });
 
     child<QCheckBox>(w, QStringLiteral("Check1"))->setChecked(true);
     EXPECT_EQ(messagesDuring([&] { button(w, "Command1")->click(); }),
