@@ -353,6 +353,8 @@ TEST_F(PurchaseOrderWindowTest, TheLineDialogRefusesNoArticleAndAQuantityOfZeroO
     });
     EXPECT_TRUE(openLines(multiuserSifra).isEmpty());
     EXPECT_FALSE(button(w, "Command1")->isEnabled());
+    EXPECT_EQ(messagesDuring([&] { button(w, "Command6")->click(); }),
+        QStringList { QStringLiteral("Nema označenog artikla za brisanje.") });
 }
 
 // The list holds the orders of the working warehouse and year alone; "Nova"
@@ -391,6 +393,14 @@ TEST_F(PurchaseOrderWindowTest, TheListShowsTheWarehousesOrdersOfTheYearAndNovaW
     EXPECT_EQ(openLines(multiuserSifra), QStringList { line(4, kvasac, 2) });
     EXPECT_EQ(rows(w, "Data1"), 1);
     EXPECT_EQ(field(w, "Text1")->text(), QStringLiteral("4"));
+
+    // The Delete key in the grid asks first; No keeps the line.
+    w->grid()->setCurrentIndex(w->grid()->model()->index(0, 0));
+    activate(w);
+    w->grid()->setFocus();
+    EXPECT_EQ(messagesDuring([&] { QTest::keyClick(w->grid(), Qt::Key_Delete); }),
+        QStringList { QStringLiteral("Želite li izbrisati stavku ?") });
+    EXPECT_EQ(rows(w, "Data1"), 1);
 }
 
 } // namespace

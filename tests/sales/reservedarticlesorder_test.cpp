@@ -31,9 +31,8 @@ protected:
         QStringList shown;
         for (const purchasing::RezerviraniArtikal &a :
             purchasing::rezerviraniArtikliSNedovoljnomZalihom(db(), skladiste, godina))
-            shown << QStringLiteral("%1 %2")
-                         .arg(a.naziv)
-                         .arg(purchasing::stanjeArtiklaNarudzbenice(db(), skladiste, godina, a.sifra)->predlozeno);
+            shown << QStringLiteral("%1 %2").arg(a.naziv).arg(
+                purchasing::stanjeArtiklaNarudzbenice(db(), skladiste, godina, a.sifra)->predlozeno);
         return shown;
     }
 };
