@@ -277,16 +277,20 @@ std::optional<ZalihaArtiklaNarudzbenice> stanjeArtiklaNarudzbenice(
     return stanje;
 }
 
-QList<RezerviraniArtikal> rezerviraniArtikliSNedovoljnomZalihom(db::Database &db, int skladiste, int godina)
+QString upitRezerviranihArtikala()
 {
     // An article is reserved through the lines of posted reservations, so
     // their index names every candidate without reading the articles.
-    QSqlQuery q = db.select(db::withCroatianKeys(QStringLiteral(
-                                "SELECT A.SIFRA, A.NAZIV, A.REZERVIRANO, (SELECT COALESCE(SUM(N.KOLICINA), 0) "
-                                "FROM NABAVE N WHERE N.SKLADISTE = ? AND N.GODINA = ? AND N.SIFRA_ARTIKLA = A.SIFRA) "
-                                "FROM ARTIKLI A WHERE A.SIFRA IN (SELECT SIFRA_ARTIKLA FROM STAVKE_REZERVACIJA) "
-                                "AND A.REZERVIRANO > 0 ORDER BY CROATIAN_KEY(A.NAZIV), A.SIFRA")),
-        { skladiste, godina });
+    return db::withCroatianKeys(
+        QStringLiteral("SELECT A.SIFRA, A.NAZIV, A.REZERVIRANO, (SELECT COALESCE(SUM(N.KOLICINA), 0) "
+                       "FROM NABAVE N WHERE N.SKLADISTE = ? AND N.GODINA = ? AND N.SIFRA_ARTIKLA = A.SIFRA) "
+                       "FROM ARTIKLI A WHERE A.SIFRA IN (SELECT SIFRA_ARTIKLA FROM STAVKE_REZERVACIJA) "
+                       "AND A.REZERVIRANO > 0 ORDER BY CROATIAN_KEY(A.NAZIV), A.SIFRA"));
+}
+
+QList<RezerviraniArtikal> rezerviraniArtikliSNedovoljnomZalihom(db::Database &db, int skladiste, int godina)
+{
+    QSqlQuery q = db.select(upitRezerviranihArtikala(), { skladiste, godina });
     QList<RezerviraniArtikal> short_;
     while (q.next())
         if (!core::coversQuantity(core::round10(q.value(3).toDouble()), q.value(2).toDouble()))

@@ -180,5 +180,8 @@ struct RezerviraniArtikal
     QString naziv;
 };
 QList<RezerviraniArtikal> rezerviraniArtikliSNedovoljnomZalihom(db::Database &db, int skladiste, int godina);
+// Its statement, with the warehouse and year as its values: for checking how
+// the engine runs it.
+QString upitRezerviranihArtikala();
 
 } // namespace velto::purchasing

@@ -1,6 +1,7 @@
 #include "core/postingerror.h"
 #include "purchasing/purchaseorderfixture.h"
 #include "purchasing/purchaseorders.h"
+#include "support/queryplans.h"
 
 #include <gtest/gtest.h>
 
@@ -300,6 +301,17 @@ TEST_F(PurchaseOrders, TheQuantityProposedIsWhatIsReservedBeyondTheStock)
     EXPECT_EQ(shortOf(2), (QList<int> { kvasac, sol }));
     EXPECT_EQ(purchasing::rezerviraniArtikliSNedovoljnomZalihom(db(), skladiste, godina).first().naziv,
         QStringLiteral("Brašno T-550"));
+}
+
+// The reserved articles are found through the reservations' lines, each
+// article and its lots by their keys, however many articles there are.
+TEST_F(PurchaseOrders, TheReservedArticlesAreFoundWithoutReadingTheArticles)
+{
+    if (db().onServer())
+        GTEST_SKIP() << "the plans read are SQLite's";
+    // The one walk is along the reservation lines' index of articles.
+    EXPECT_EQ(fullScans(db(), purchasing::upitRezerviranihArtikala(), { skladiste, godina }),
+        "SCAN STAVKE_REZERVACIJA USING COVERING INDEX STAVKE_REZERVACIJA_Artikal");
 }
 
 } // namespace
