@@ -2,6 +2,7 @@
 
 #include "db/database.h"
 
+#include <QSqlQuery>
 #include <QStringList>
 
 namespace velto::core {
@@ -44,6 +45,19 @@ QVariant extremeNumber(db::Database &db, Extreme extreme, const Counter &counter
     QVariantList values{skladiste, godina};
     values << filterValues;
     return extremeNumberWhere(db, extreme, counter, QStringLiteral("SKLADISTE = ? AND GODINA = ?") + filter, values);
+}
+
+QList<int> brojeviDokumenata(db::Database &db, Dokument document, int skladiste, int godina)
+{
+    const Counter counter = counterOf(document);
+    // Names come from the counters above, never from outside.
+    QSqlQuery q = db.exec(QStringLiteral("SELECT %1 FROM %2 WHERE SKLADISTE = ? AND GODINA = ? ORDER BY %1")
+                              .arg(QLatin1String(counter.column), QLatin1String(counter.table)),
+        { skladiste, godina });
+    QList<int> brojevi;
+    while (q.next())
+        brojevi << q.value(0).toInt();
+    return brojevi;
 }
 
 FreeNumberQuery firstFreeNumberQuery(const Counter &counter, const NumberKey &key, int from)

@@ -37,6 +37,10 @@ QVariant extremeNumberWhere(db::Database &db, Extreme extreme, const Counter &co
 QVariant extremeNumber(db::Database &db, Extreme extreme, const Counter &counter, int skladiste, int godina,
                        const QString &filter = {}, const QVariantList &filterValues = {});
 
+// The numbers of a kind of document counted per warehouse and year alone,
+// ascending: what the lists of posted documents offer.
+QList<int> brojeviDokumenata(db::Database &db, Dokument document, int skladiste, int godina);
+
 // The columns of a table's key before its number, with their values: the
 // rows whose numbers collide.
 using NumberKey = QList<std::pair<const char *, QVariant>>;

@@ -99,6 +99,13 @@ BoundCombo *editableBoundCombo(QWidget *parent, const char *name, const char *ti
     return combo;
 }
 
+BoundCombo *lookupCombo(QWidget *parent, const char *name, const char *tip)
+{
+    BoundCombo *combo = editableBoundCombo(parent, name, tip);
+    QObject::disconnect(combo->lineEdit(), &QLineEdit::editingFinished, nullptr, nullptr);
+    return combo;
+}
+
 void setTabOrder(std::initializer_list<QWidget *> order)
 {
     setTabOrder(QList<QWidget *>(order));

@@ -31,6 +31,10 @@ BoundCombo *boundCombo(QWidget *parent, const char *name, const char *tip = null
 // A bound combo the user can type in (and empty): a typed text chooses
 // a row of the list and never adds one.
 BoundCombo *editableBoundCombo(QWidget *parent, const char *name, const char *tip = nullptr);
+// An editable bound combo over a long list, whose typed text the window
+// looks up itself as the field is left: Qt does not search the list for
+// it then.
+BoundCombo *lookupCombo(QWidget *parent, const char *name, const char *tip = nullptr);
 
 // Typing replaces the field's text: it is selected whenever the field takes
 // the focus, also after a click has placed the cursor.

@@ -2,6 +2,7 @@
 
 #include "core/postingerror.h"
 #include "db/error.h"
+#include "db/transaction.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -65,6 +66,15 @@ void showPostingError(QWidget *parent, const core::PostingError &error)
 {
     showError(parent, error);
     inform(parent, error.step(), QMessageBox::Critical);
+}
+
+void showFailedPosting(QWidget *parent, const Error &error)
+{
+    if (const auto *failedStep = dynamic_cast<const core::PostingError *>(&error))
+        showPostingError(parent, *failedStep);
+    else
+        showError(parent, error);
+    inform(parent, db::failedTransactionMessage, QMessageBox::Critical);
 }
 
 bool ask(QWidget *parent, const QString &text)

@@ -24,6 +24,9 @@ void inform(QWidget *parent, const QString &text, QMessageBox::Icon icon = QMess
 void showError(QWidget *parent, const Error &error);
 // A failed posting step: what went wrong, then the step that failed.
 void showPostingError(QWidget *parent, const core::PostingError &error);
+// A posting that was rolled back: what went wrong (with the step that
+// failed, for a failed posting step), then that nothing was changed.
+void showFailedPosting(QWidget *parent, const Error &error);
 
 // "Da" / "Ne"; No is the default and the Esc answer.
 bool ask(QWidget *parent, const QString &text);

@@ -12,6 +12,8 @@
 #include "pos/receiptreprint.h"
 #include "pos/tillopening.h"
 #include "production/orderopening.h"
+#include "purchasing/purchaseorderlistwindow.h"
+#include "purchasing/purchaseorderwindow.h"
 #include "purchasing/receivingnotelistwindow.h"
 #include "purchasing/receivingnoteopening.h"
 #include "reports/packagingcarddialog.h"
@@ -79,6 +81,8 @@ const Opener openers[] = {
     {"Knjizenje_kasa", [] { pos::otvoriBlagajnu(); }},
     {"Maloprodajni_racuni_od_do", [] { pos::IspisMaloprodajnihRacunaOdDo(QApplication::activeWindow()); }},
     {"Pregledi_primke", &purchasing::ReceivingNoteListWindow::showList},
+    {"Knjizenje_narudzbenica", &purchasing::ZapocniNarudzbenicu},
+    {"Pregledi_narudzbenice", &purchasing::PurchaseOrderListWindow::showList},
     {"Pregledi_izdatnice", &stock::StockNoteListWindow::showIssueNotes},
     {"Pregledi_povratnice", &stock::StockNoteListWindow::showReturnNotes},
     {"Knjizenje_racun", &withoutSituation<&sales::ZapocniRacun>},

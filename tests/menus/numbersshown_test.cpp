@@ -147,7 +147,7 @@ TEST_F(NumbersShown, EveryWindowWithLinesShowsItsNumbersInTheCroatianFormat)
     // menu what to print, the packaging card its packaging and period; the
     // lists of posted write-offs, stock removals, supplier returns, price changes, issue and
     // return notes, transfers, stock-takings, invoices, reservations, offers,
-    // pro-formas and delivery notes,
+    // pro-formas, delivery notes and purchase orders,
     // and the article card, are dialogs themselves.
     qsizetype dialogOnly = 0;
     for (const char *item : {"Maloprodajni_racuni_od_do", "Racuni_iz_otpremnica", "Cjenik_artikala",
@@ -156,7 +156,7 @@ TEST_F(NumbersShown, EveryWindowWithLinesShowsItsNumbersInTheCroatianFormat)
              "Pregledi_izmjene_cijena", "Pregledi_izdatnice", "Pregledi_povratnice",
              "Pregledi_meduskladisnice", "Pregledi_inventure", "Pregledi_racuni", "Pregledi_rezervacije",
              "Pregledi_ponude", "Pregledi_predracuni", "Pregledi_otpremnice",
-             "Kartice_artikala"})
+             "Pregledi_narudzbenice", "Kartice_artikala"})
         dialogOnly += items.contains(QLatin1String(item)) ? 1 : 0;
     EXPECT_GE(windows, int(items.size() - dialogOnly));
     // The document windows showed their lines.

@@ -2,7 +2,10 @@
 
 #include "db/database.h"
 
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 // Small helpers of the tests that write SQL by hand.
@@ -29,5 +32,19 @@ struct EmptyValue
     const char *read;
     QVariant expected; // a null QVariant: the value must be Null
 };
+
+// Each row the statement reads, its cells as text joined by blanks.
+inline QStringList rowTexts(db::Database &db, const QString &sql, const QVariantList &values = {})
+{
+    QSqlQuery q = db.exec(sql, values);
+    QStringList rows;
+    while (q.next()) {
+        QStringList cells;
+        for (int i = 0; i < q.record().count(); ++i)
+            cells << q.value(i).toString();
+        rows << cells.join(u' ');
+    }
+    return rows;
+}
 
 } // namespace velto::test
