@@ -96,4 +96,34 @@ bool TableModel::write(const QString &sql, const QSqlRecord &values, const QSqlR
     return written;
 }
 
+SelectedTableRows::SelectedTableRows(
+    QObject *parent, const QSqlDatabase &db, QString where, QVariantList values, QString orderBy)
+    : TableModel(parent, db)
+    , m_where(std::move(where))
+    , m_values(std::move(values))
+    , m_orderBy(std::move(orderBy))
+{
+}
+
+bool SelectedTableRows::select()
+{
+    // Reading again drops what was not written, as the table model's own
+    // select does.
+    revertAll();
+    QSqlQuery query = boundStatement(database());
+    if (!query.prepare(selectStatement() + QStringLiteral(" WHERE ") + m_where + QStringLiteral(" ORDER BY ")
+            + m_orderBy)) {
+        setLastError(query.lastError());
+        return false;
+    }
+    for (const QVariant &value : m_values)
+        query.addBindValue(value);
+    if (!query.exec()) {
+        setLastError(query.lastError());
+        return false;
+    }
+    QSqlQueryModel::setQuery(std::move(query));
+    return !lastError().isValid();
+}
+
 } // namespace velto::db

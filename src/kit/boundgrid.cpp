@@ -94,6 +94,11 @@ GridColumn wholeColumn(const char *name, const char *caption)
     return column(name, caption, QStringLiteral("0"));
 }
 
+GridColumn dateColumn(const char *name, const char *caption)
+{
+    return column(name, caption, NumberCells::storedDate);
+}
+
 BoundGrid::BoundGrid(QWidget *parent)
     : QTableView(parent)
 {

@@ -25,12 +25,15 @@ struct GridColumn
 // The kinds of column item grids and lists show, names and captions in
 // UTF-8: text and codes as they stand, the name that stretches, amounts
 // (prices, values, percentages) in the currency format, quantities in the
-// quantity format, ordinal and lot numbers in plain digits.
+// quantity format, ordinal and lot numbers in plain digits, stored dates
+// as dates.
 GridColumn textColumn(const char *name, const char *caption);
 GridColumn nameColumn(const char *name, const char *caption);
 GridColumn amountColumn(const char *name, const char *caption);
 GridColumn quantityColumn(const char *name, const char *caption);
 GridColumn wholeColumn(const char *name, const char *caption);
+// A date the rows keep as ISO text, shown and typed as dates are (d.m.yyyy).
+GridColumn dateColumn(const char *name, const char *caption);
 
 // A grid over a query or table model, as the document windows and code
 // lists use it: columns described by name or shown, hidden and sized by
