@@ -83,7 +83,8 @@ public:
     // or the check cancelled, or the model refused.
     bool deleteSelectedRows();
 
-    // A check of a typed text before it reaches the model: it refuses the
+    // A check of a typed text (a number's as its editor holds it) before it
+    // reaches the model: it refuses the
     // text by throwing velto::Error, and the editor then closes with
     // nothing written and the user is told why.
     void setBeforeWrite(std::function<void(const QModelIndex &cell, const QString &typed)> check);

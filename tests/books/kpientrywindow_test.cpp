@@ -1,7 +1,9 @@
 #include "books/kpibook.h"
 #include "books/kpibookwindow.h"
 #include "books/kpientrywindow.h"
+#include "kit/boundcolumns.h"
 #include "kit/boundgrid.h"
+#include "kit/numbercells.h"
 #include "kit/boundcombo.h"
 #include "state/programstate.h"
 #include "support/gui.h"
@@ -252,6 +254,144 @@ TEST_F(KpiEntry, AcceptRefusesTheFirstTextTooLongWithTheFocusInIt)
     EXPECT_TRUE(messages[0].endsWith(QStringLiteral("Opis je duži od 255 znakova !")));
     EXPECT_EQ(test::focused(window.get()), window->descriptionEdit);
     EXPECT_EQ(entries(), 0);
+}
+
+} // namespace
+
+namespace {
+
+class KpiBookWindowTest : public KpiEntry
+{
+protected:
+    void entry(int redniBroj, const QDate &datum, double primici = 0)
+    {
+        books::StavkaKpi s;
+        s.redniBroj = redniBroj;
+        s.datum = datum;
+        s.opis = QStringLiteral("Stavka %1").arg(redniBroj);
+        s.iznos(KpiIznos::PrimiciUGotovini) = primici;
+        books::UpisiStavkuKPI(db(), godinaUpisa, s);
+    }
+
+    // What the grid shows in this column, row by row.
+    static QStringList shown(const books::KpiBookWindow &window, const char *column)
+    {
+        QStringList texts;
+        const QAbstractItemModel *rows = window.grid->model();
+        const int c = kit::columnNamed(rows, QString::fromUtf8(column));
+        for (int row = 0; row < rows->rowCount(); ++row)
+            texts << kit::NumberCells::of(window.grid)->text(rows->index(row, c));
+        return texts;
+    }
+};
+
+TEST_F(KpiBookWindowTest, TheBookListsTheYearSortedByAHeaderInTheCroatianFormat)
+{
+    entry(5, QDate(2024, 1, 2), 1234.5);
+    entry(9, QDate(2024, 1, 1));
+    entry(12, QDate(2024, 1, 1), 10);
+    books::UpisiStavkuKPI(db(), godinaUpisa + 1, {});
+    books::KpiBookWindow window;
+    test::activate(&window);
+    EXPECT_EQ(shown(window, "REDNI BROJ"), (QStringList { "5", "9", "12" }));
+    EXPECT_EQ(shown(window, "NADNEVAK PRIMITKA / IZDATKA"), (QStringList { "02.01.2024", "01.01.2024", "01.01.2024" }));
+    EXPECT_EQ(shown(window, "PRIMICI U GOTOVINI"), (QStringList { "1.234,50", "0,00", "10,00" }));
+    EXPECT_FALSE(window.grid->isColumnVisible(kit::columnNamed(window.grid->model(), QStringLiteral("GODINA"))));
+    EXPECT_FALSE(window.grid->isColumnVisible(kit::columnNamed(window.grid->model(), QStringLiteral("TIP_UPISA"))));
+
+    Q_EMIT window.grid->headerClicked(kit::columnNamed(window.grid->model(), QStringLiteral("NADNEVAK PRIMITKA / IZDATKA")));
+    EXPECT_EQ(shown(window, "REDNI BROJ"), (QStringList { "9", "12", "5" }));
+    Q_EMIT window.grid->headerClicked(kit::columnNamed(window.grid->model(), QStringLiteral("PRIMICI U GOTOVINI")));
+    EXPECT_EQ(shown(window, "REDNI BROJ"), (QStringList { "9", "12", "5" }));
+}
+
+TEST_F(KpiBookWindowTest, OnlyTheFirstFourColumnsAreChangedInPlace)
+{
+    entry(1, QDate(2024, 1, 2), 100);
+    books::KpiBookWindow window;
+    test::activate(&window);
+    QAbstractItemModel *rows = window.grid->model();
+    const auto edit = [&](const char *column, const char *typed) {
+        // The editor of a cell left before is gone first, so that the one
+        // found is this cell's.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const QModelIndex cell = rows->index(0, kit::columnNamed(rows, QString::fromUtf8(column)));
+        return test::messagesDuring([&] {
+            test::activate(&window);
+            window.grid->setFocus(Qt::OtherFocusReason);
+            window.grid->setCurrentIndex(cell);
+            QTest::keyClick(window.grid, Qt::Key_F2);
+            QWidget *editor = window.grid->indexWidget(cell);
+            ASSERT_TRUE(editor);
+            QWidget *typing = editor->focusProxy() ? editor->focusProxy() : editor;
+            QTest::keyClick(typing, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(typing, QString::fromUtf8(typed));
+            QTest::keyClick(typing, Qt::Key_Return);
+        });
+    };
+    edit("PRIMICI U GOTOVINI", "5");
+    EXPECT_EQ(edit("OPIS ISPRAVA", "Najam"), QStringList());
+    EXPECT_EQ(edit("NADNEVAK PRIMITKA / IZDATKA", "5.2.2024"), QStringList());
+    const books::StavkaKpi stored = books::StavkaKpiBroja(db(), godinaUpisa, 1);
+    EXPECT_EQ(stored.opis, QStringLiteral("Najam"));
+    EXPECT_EQ(stored.datum, QDate(2024, 2, 5));
+    EXPECT_DOUBLE_EQ(stored.iznos(KpiIznos::PrimiciUGotovini), 100);
+}
+
+TEST_F(KpiBookWindowTest, UpisProposesTheNextNumberAndTheListShowsTheSavedEntry)
+{
+    entry(57, QDate(2024, 1, 2));
+    entry(2, QDate(2024, 1, 3));
+    books::KpiBookWindow window;
+    test::activate(&window);
+    test::whenModalShown([](QWidget *dialog) {
+        auto *entryWindow = qobject_cast<books::KpiEntryWindow *>(dialog);
+        ASSERT_TRUE(entryWindow);
+        EXPECT_EQ(entryWindow->numberEdit->text(), QStringLiteral("58"));
+        entryWindow->descriptionEdit->setText(QStringLiteral("Nova"));
+        entryWindow->acceptButton->click();
+    });
+    window.newButton->click();
+    EXPECT_EQ(shown(window, "REDNI BROJ"), (QStringList { "2", "57", "58" }));
+}
+
+TEST_F(KpiBookWindowTest, RenumberingAnsweredYesNumbersTheBookByDate)
+{
+    entry(5, QDate(2024, 1, 2));
+    entry(9, QDate(2024, 1, 1));
+    entry(12, QDate(2024, 1, 1));
+    books::KpiBookWindow window;
+    test::activate(&window);
+    // No to the takings, then Yes to the renumbering.
+    int asked = 0;
+    const QStringList messages = test::messagesDuring([&] { window.renumberButton->click(); },
+        [&asked](const QMessageBox &) { return ++asked == 2 ? QStringLiteral("Da") : QStringLiteral("Ne"); });
+    ASSERT_EQ(messages.size(), 3);
+    EXPECT_TRUE(messages[2].endsWith(QStringLiteral("Renumeracija napravljena uspješno.")));
+    EXPECT_EQ(shown(window, "OPIS ISPRAVA"), (QStringList { "Stavka 9", "Stavka 12", "Stavka 5" }));
+    EXPECT_EQ(shown(window, "REDNI BROJ"), (QStringList { "1", "2", "3" }));
+
+    // No twice changes nothing and says nothing more.
+    EXPECT_EQ(test::messagesDuring([&] { window.renumberButton->click(); }).size(), 2);
+    EXPECT_EQ(shown(window, "REDNI BROJ"), (QStringList { "1", "2", "3" }));
+}
+
+TEST_F(KpiBookWindowTest, BrisanjeDeletesTheCurrentEntryAtOnce)
+{
+    entry(1, QDate(2024, 1, 2));
+    entry(2, QDate(2024, 1, 3));
+    books::KpiBookWindow window;
+    test::activate(&window);
+    window.grid->setCurrentIndex(window.grid->model()->index(0, 1));
+    EXPECT_EQ(test::messagesDuring([&] { window.deleteButton->click(); }), QStringList());
+    EXPECT_EQ(shown(window, "REDNI BROJ"), (QStringList { "2" }));
+    EXPECT_EQ(entries(), 1);
+
+    // An empty book: nothing to delete, nothing said.
+    books::ObrisiStavkuKPI(db(), godinaUpisa, 2);
+    books::KpiBookWindow empty;
+    test::activate(&empty);
+    EXPECT_EQ(test::messagesDuring([&] { empty.deleteButton->click(); }), QStringList());
 }
 
 } // namespace
