@@ -48,8 +48,15 @@ QList<kit::GridColumn> bookColumns()
 // description.
 bool changedInPlace(const QString &column)
 {
-    return column == u"REDNI BROJ" || column == u"NADNEVAK PRIMITKA / IZDATKA" || column == u"BROJ TEMELJNICE"
-        || column == u"OPIS ISPRAVA";
+    for (const char *name : { "REDNI BROJ", "NADNEVAK PRIMITKA / IZDATKA", "BROJ TEMELJNICE", "OPIS ISPRAVA" })
+        if (column.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+bool isDate(const QString &column)
+{
+    return column.compare(u"NADNEVAK PRIMITKA / IZDATKA", Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
@@ -79,7 +86,7 @@ KpiBookWindow::KpiBookWindow(QWidget *parent)
         const QString column = kit::columnName(m_rows, cell.column());
         if (!changedInPlace(column))
             throw Error(QStringLiteral("Mijenjati možete samo prva četiri stupca."));
-        if (column == u"NADNEVAK PRIMITKA / IZDATKA" && !core::parseDate(typed).isValid())
+        if (isDate(column) && !core::parseDate(typed).isValid())
             throw Error(QStringLiteral("Nije ispravno upisan datum."));
     });
     connect(grid, &kit::BoundGrid::headerClicked, this, &KpiBookWindow::sortBy);
@@ -126,8 +133,7 @@ void KpiBookWindow::sortBy(int column)
         return;
     kit::BusyCursor busy;
     // A date sorts its entries by number.
-    m_rows->setOrder(name == u"NADNEVAK PRIMITKA / IZDATKA" ? byDate
-                                                             : QLatin1Char('"') + name + QStringLiteral("\", \"REDNI BROJ\""));
+    m_rows->setOrder(isDate(name) ? byDate : QLatin1Char('"') + name + QStringLiteral("\", \"REDNI BROJ\""));
     try {
         readRows();
     } catch (const Error &e) {

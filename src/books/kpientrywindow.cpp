@@ -347,4 +347,13 @@ void KpiEntryWindow::accept()
     QDialog::accept();
 }
 
+bool upisiPlacanjeUKpi(db::Database &db, int godina, const QString &formatBrojeva, StavkaKpi prepared, QWidget *parent)
+{
+    prepared.redniBroj = NoviRedniBrojKpi(db, godina);
+    KpiEntryWindow window(db, godina, formatBrojeva, parent);
+    window.startFromPayment(prepared);
+    window.exec();
+    return window.isSaved();
+}
+
 } // namespace velto::books

@@ -89,4 +89,10 @@ private:
     bool m_saved = false;
 };
 
+// A payment of a firm taxed on what it collects, into the book: the entry
+// the payment prepared, under the year's next number, shown modally for
+// the clerk to confirm or correct. Whether it was saved.
+bool upisiPlacanjeUKpi(
+    db::Database &db, int godina, const QString &formatBrojeva, StavkaKpi prepared, QWidget *parent = nullptr);
+
 } // namespace velto::books

@@ -2,6 +2,7 @@
 
 #include "db/columnlimits.h"
 #include "db/boundstatement.h"
+#include "db/serverdialect.h"
 
 #include <QSqlDriver>
 #include <QSqlError>
@@ -111,8 +112,10 @@ bool SelectedTableRows::select()
     // select does.
     revertAll();
     QSqlQuery query = boundStatement(database());
-    if (!query.prepare(selectStatement() + QStringLiteral(" WHERE ") + m_where + QStringLiteral(" ORDER BY ")
-            + m_orderBy)) {
+    // The condition and order are the program's own SQL, written as every
+    // statement is.
+    const QString chosen = QStringLiteral(" WHERE ") + m_where + QStringLiteral(" ORDER BY ") + m_orderBy;
+    if (!query.prepare(selectStatement() + (onServer() ? toServerSql(chosen) : chosen))) {
         setLastError(query.lastError());
         return false;
     }

@@ -16,12 +16,12 @@ public:
     TableModel(QObject *parent, const QSqlDatabase &db);
 
 protected:
+    bool onServer() const;
     bool insertRowIntoTable(const QSqlRecord &values) override;
     bool updateRowInTable(int row, const QSqlRecord &values) override;
     bool deleteRowFromTable(int row) override;
 
 private:
-    bool onServer() const;
     // Whether every value to be written is one a column keeps; the refusal
     // becomes the model's last error.
     bool storable(const QSqlRecord &values);

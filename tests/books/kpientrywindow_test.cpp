@@ -146,25 +146,27 @@ TEST_F(KpiEntry, AnAmountThatIsNoNumberBecomesZeroAndRecomputesNothing)
 TEST_F(KpiEntry, APaymentsEntryKeepsItsVatAndReceipts)
 {
     books::StavkaKpi prepared;
-    prepared.redniBroj = 3;
     prepared.datum = QDate(2024, 3, 5);
     prepared.brojTemeljnice = QStringLiteral("-");
     prepared.opis = QStringLiteral("Kupac d.o.o. - račun 7");
     prepared.iznos(KpiIznos::PrimiciNaZiroRacun) = 125;
     prepared.iznos(KpiIznos::PdvUPrimicima) = 24;
     prepared.iznos(KpiIznos::UkupniPrimici) = 101;
-    books::KpiEntryWindow window(db(), godinaUpisa, formatUpisa);
-    window.startFromPayment(prepared);
-    test::activate(&window);
-    typeAndLeave(&window, window.amountField(KpiIznos::PrimiciNaZiroRacun), QStringLiteral("130"));
-    EXPECT_EQ(window.amountField(KpiIznos::PrimiciNaZiroRacun)->text(), QStringLiteral("130"));
-    EXPECT_EQ(window.amountField(KpiIznos::PdvUPrimicima)->text(), QStringLiteral("24,00"));
-    typeAndLeave(&window, window.amountField(KpiIznos::IzdaciUGotovini), QStringLiteral("50"));
-    EXPECT_EQ(window.amountField(KpiIznos::PdvUIzdacima)->text(), QStringLiteral("0,00"));
-    EXPECT_EQ(window.amountField(KpiIznos::UkupnoDopustenIzdaci)->text(), QStringLiteral("50,00"));
-
-    window.acceptButton->click();
-    EXPECT_TRUE(window.isSaved());
+    books::StavkaKpi held;
+    held.redniBroj = 2;
+    books::UpisiStavkuKPI(db(), godinaUpisa, held);
+    test::whenModalShown([](QWidget *dialog) {
+        auto &window = *qobject_cast<books::KpiEntryWindow *>(dialog);
+        EXPECT_EQ(window.numberEdit->text(), QStringLiteral("3"));
+        typeAndLeave(&window, window.amountField(KpiIznos::PrimiciNaZiroRacun), QStringLiteral("130"));
+        EXPECT_EQ(window.amountField(KpiIznos::PrimiciNaZiroRacun)->text(), QStringLiteral("130"));
+        EXPECT_EQ(window.amountField(KpiIznos::PdvUPrimicima)->text(), QStringLiteral("24,00"));
+        typeAndLeave(&window, window.amountField(KpiIznos::IzdaciUGotovini), QStringLiteral("50"));
+        EXPECT_EQ(window.amountField(KpiIznos::PdvUIzdacima)->text(), QStringLiteral("0,00"));
+        EXPECT_EQ(window.amountField(KpiIznos::UkupnoDopustenIzdaci)->text(), QStringLiteral("50,00"));
+        window.acceptButton->click();
+    });
+    EXPECT_TRUE(books::upisiPlacanjeUKpi(db(), godinaUpisa, formatUpisa, prepared));
     const books::StavkaKpi stored = books::StavkaKpiBroja(db(), godinaUpisa, 3);
     EXPECT_EQ(stored.opis, prepared.opis);
     EXPECT_DOUBLE_EQ(stored.iznos(KpiIznos::PrimiciNaZiroRacun), 130);
@@ -327,9 +329,13 @@ TEST_F(KpiBookWindowTest, OnlyTheFirstFourColumnsAreChangedInPlace)
             QTest::keyClick(typing, Qt::Key_A, Qt::ControlModifier);
             QTest::keyClicks(typing, QString::fromUtf8(typed));
             QTest::keyClick(typing, Qt::Key_Return);
+            // A number's editor commits as the focus leaves it.
+            window.grid->setFocus(Qt::OtherFocusReason);
         });
     };
-    edit("PRIMICI U GOTOVINI", "5");
+    const QStringList messages = edit("PRIMICI U GOTOVINI", "5");
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].endsWith(QStringLiteral("Mijenjati možete samo prva četiri stupca.")));
     EXPECT_EQ(edit("OPIS ISPRAVA", "Najam"), QStringList());
     EXPECT_EQ(edit("NADNEVAK PRIMITKA / IZDATKA", "5.2.2024"), QStringList());
     const books::StavkaKpi stored = books::StavkaKpiBroja(db(), godinaUpisa, 1);
