@@ -4,6 +4,7 @@
 #include "core/numberformat.h"
 #include "core/postingerror.h"
 #include "db/database.h"
+#include "db/transaction.h"
 #include "db/values.h"
 
 #include <QSqlQuery>
@@ -90,6 +91,20 @@ void KnjiziGotovinskiPrometUKpi(db::Database &db, const QDate &datum, int godina
                 {godina, redniBroj, dan, takingsDescription, rendered(primici, formatBrojeva), primici - bezPoreza,
                  bezPoreza});
     });
+}
+
+void KnjiziSveGotovinskePrometeUKpi(db::Database &db, int godina, const QString &formatBrojeva)
+{
+    db::Transaction transaction(db);
+    QList<QDate> dates;
+    QSqlQuery collected = db.exec(QStringLiteral("SELECT DISTINCT N.Datum") + collectionsWithInvoices
+            + QStringLiteral(" WHERE R.GODINA = ? AND R.\"UVJET PRODAJE\" = 1 ORDER BY N.Datum"),
+        { godina });
+    while (collected.next())
+        dates << db::dateFromIso(collected.value(0));
+    for (const QDate &datum : dates)
+        KnjiziGotovinskiPrometUKpi(db, datum, godina, formatBrojeva);
+    transaction.commit();
 }
 
 } // namespace velto::core

@@ -23,6 +23,11 @@ inline const QString cashTakingsStep = QStringLiteral("Greška kod knjiženja u 
 // cashTakingsStep.
 void KnjiziGotovinskiPrometUKpi(db::Database &db, const QDate &datum, int godina, const QString &formatBrojeva);
 
+// Books again, as KnjiziGotovinskiPrometUKpi does, every date of the year
+// on which retail invoices were collected, in one transaction: every date
+// or, on a failure (core::PostingError with cashTakingsStep), none.
+void KnjiziSveGotovinskePrometeUKpi(db::Database &db, int godina, const QString &formatBrojeva);
+
 // Its look-ups, each taking the date (ISO text) and the year: the base and
 // total of the lines of the date's collected retail invoices, and the
 // date's retail collections summed by kind.

@@ -2,6 +2,7 @@
 
 #include "db/columnlimits.h"
 #include "db/boundstatement.h"
+#include "db/serverdialect.h"
 
 #include <QSqlDriver>
 #include <QSqlError>
@@ -94,6 +95,38 @@ bool TableModel::write(const QString &sql, const QSqlRecord &values, const QSqlR
     if (!written)
         setLastError(query.lastError());
     return written;
+}
+
+SelectedTableRows::SelectedTableRows(
+    QObject *parent, const QSqlDatabase &db, QString where, QVariantList values, QString orderBy)
+    : TableModel(parent, db)
+    , m_where(std::move(where))
+    , m_values(std::move(values))
+    , m_orderBy(std::move(orderBy))
+{
+}
+
+bool SelectedTableRows::select()
+{
+    // Reading again drops what was not written, as the table model's own
+    // select does.
+    revertAll();
+    QSqlQuery query = boundStatement(database());
+    // The condition and order are the program's own SQL, written as every
+    // statement is.
+    const QString chosen = QStringLiteral(" WHERE ") + m_where + QStringLiteral(" ORDER BY ") + m_orderBy;
+    if (!query.prepare(selectStatement() + (onServer() ? toServerSql(chosen) : chosen))) {
+        setLastError(query.lastError());
+        return false;
+    }
+    for (const QVariant &value : m_values)
+        query.addBindValue(value);
+    if (!query.exec()) {
+        setLastError(query.lastError());
+        return false;
+    }
+    QSqlQueryModel::setQuery(std::move(query));
+    return !lastError().isValid();
 }
 
 } // namespace velto::db

@@ -94,6 +94,11 @@ GridColumn wholeColumn(const char *name, const char *caption)
     return column(name, caption, QStringLiteral("0"));
 }
 
+GridColumn dateColumn(const char *name, const char *caption)
+{
+    return column(name, caption, NumberCells::storedDate);
+}
+
 BoundGrid::BoundGrid(QWidget *parent)
     : QTableView(parent)
 {
@@ -393,10 +398,10 @@ void BoundGrid::commitData(QWidget *editor)
     auto *table = qobject_cast<QSqlTableModel *>(model());
     const QModelIndex cell = currentIndex();
     const QMetaProperty typed = editor->metaObject()->userProperty();
-    if (cell.isValid() && typed.isValid() && typed.metaType().id() == QMetaType::QString) {
+    if (cell.isValid() && typed.isValid()) {
         const QString text = typed.read(editor).toString();
         try {
-            if (table)
+            if (table && typed.metaType().id() == QMetaType::QString)
                 db::checkText(table->tableName(), table->record().fieldName(cell.column()), text);
             if (m_beforeWrite)
                 m_beforeWrite(cell, text);

@@ -25,12 +25,15 @@ struct GridColumn
 // The kinds of column item grids and lists show, names and captions in
 // UTF-8: text and codes as they stand, the name that stretches, amounts
 // (prices, values, percentages) in the currency format, quantities in the
-// quantity format, ordinal and lot numbers in plain digits.
+// quantity format, ordinal and lot numbers in plain digits, stored dates
+// as dates.
 GridColumn textColumn(const char *name, const char *caption);
 GridColumn nameColumn(const char *name, const char *caption);
 GridColumn amountColumn(const char *name, const char *caption);
 GridColumn quantityColumn(const char *name, const char *caption);
 GridColumn wholeColumn(const char *name, const char *caption);
+// A date the rows keep as ISO text, shown and typed as dates are (d.m.yyyy).
+GridColumn dateColumn(const char *name, const char *caption);
 
 // A grid over a query or table model, as the document windows and code
 // lists use it: columns described by name or shown, hidden and sized by
@@ -80,7 +83,8 @@ public:
     // or the check cancelled, or the model refused.
     bool deleteSelectedRows();
 
-    // A check of a typed text before it reaches the model: it refuses the
+    // A check of a typed text (a number's as its editor holds it) before it
+    // reaches the model: it refuses the
     // text by throwing velto::Error, and the editor then closes with
     // nothing written and the user is told why.
     void setBeforeWrite(std::function<void(const QModelIndex &cell, const QString &typed)> check);

@@ -1,6 +1,7 @@
 #include "kit/numbercells.h"
 
 #include "core/numberformat.h"
+#include "db/values.h"
 #include "kit/numberentry.h"
 
 #include <QAbstractItemView>
@@ -30,6 +31,8 @@ bool isWhole(const QVariant &value)
 }
 
 } // namespace
+
+const QString NumberCells::storedDate = QStringLiteral("d.m.yyyy");
 
 NumberCells::NumberCells(QObject *parent)
     : QStyledItemDelegate(parent)
@@ -63,6 +66,8 @@ QString NumberCells::text(const QModelIndex &index) const
     const QVariant value = index.data(Qt::DisplayRole);
     if (value.isNull())
         return {};
+    if (isDateColumn(index.column()))
+        return core::formatDate(db::dateFromIso(value));
     const auto format = m_formats.constFind(index.column());
     if (isFraction(value) || (isWhole(value) && format != m_formats.cend()))
         return core::formatNumber(value.toDouble(), format != m_formats.cend() ? *format : QString());
@@ -76,6 +81,8 @@ QString NumberCells::text(const QModelIndex &index) const
 QString NumberCells::editText(const QModelIndex &index) const
 {
     const QVariant value = index.data(Qt::EditRole);
+    if (isDateColumn(index.column()))
+        return value.isNull() ? QString() : core::formatDate(db::dateFromIso(value));
     if (isFraction(value))
         return core::formatNumber(value.toDouble());
     if (value.isNull())
@@ -96,6 +103,31 @@ QWidget *NumberCells::createEditor(QWidget *parent, const QStyleOptionViewItem &
     if (auto *field = qobject_cast<QLineEdit *>(editor); field && m_numberEntry.contains(index.column()))
         makeNumberField(field);
     return editor;
+}
+
+void NumberCells::setEditorData(QWidget *editor, const QModelIndex &index) const
+{
+    auto *field = qobject_cast<QLineEdit *>(editor);
+    if (field && isDateColumn(index.column()))
+        field->setText(editText(index));
+    else
+        QStyledItemDelegate::setEditorData(editor, index);
+}
+
+void NumberCells::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const
+{
+    auto *field = qobject_cast<QLineEdit *>(editor);
+    if (!field || !isDateColumn(index.column())) {
+        QStyledItemDelegate::setModelData(editor, model, index);
+        return;
+    }
+    if (const QDate typed = core::parseDate(field->text()); typed.isValid())
+        model->setData(index, db::isoDate(typed));
+}
+
+bool NumberCells::isDateColumn(int column) const
+{
+    return m_formats.value(column) == storedDate;
 }
 
 void showNumbers(QAbstractItemView *view)

@@ -25,8 +25,12 @@ public:
     // The view's own, made and set on first use.
     static NumberCells *of(QAbstractItemView *view);
 
-    // A format as core::formatNumber takes it ("#,##0.00"); an empty one
-    // shows the column's numbers plain again.
+    // The format of a column of dates kept as ISO text: shown and typed as
+    // dates are, a typed text that is no date leaving the cell as it was.
+    static const QString storedDate;
+
+    // A format as core::formatNumber takes it ("#,##0.00"), or storedDate;
+    // an empty one shows the column's numbers plain again.
     void setColumnFormat(int column, const QString &format);
     void setNumberEntry(int column);
 
@@ -38,11 +42,15 @@ public:
 
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
                           const QModelIndex &index) const override;
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override;
+    void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override;
 
 protected:
     void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override;
 
 private:
+    bool isDateColumn(int column) const;
+
     QHash<int, QString> m_formats;
     QSet<int> m_numberEntry;
 };

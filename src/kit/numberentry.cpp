@@ -2,6 +2,7 @@
 
 #include "core/numberformat.h"
 #include "kit/controls.h"
+#include "kit/leaving.h"
 #include "kit/messages.h"
 #include "kit/numbercells.h"
 
@@ -78,15 +79,34 @@ std::optional<QString> askNumber(QWidget *parent, const QString &prompt, const Q
     return dialog.textValue();
 }
 
+namespace {
+
+void setToZero(QLineEdit *field, const QString &zero)
+{
+    inform(field->window(), QStringLiteral("Nije ispravno upisan broj. Vrijednost će biti postavljena na nulu."));
+    field->setText(zero);
+    field->selectAll();
+}
+
+} // namespace
+
 void checkNumberEntry(QLineEdit *field, const QString &zero)
 {
     makeNumberField(field);
     QObject::connect(field, &QLineEdit::textChanged, field, [field, zero](const QString &text) {
-        if (core::isNumberBeingTyped(text))
-            return;
-        inform(field->window(), QStringLiteral("Nije ispravno upisan broj. Vrijednost će biti postavljena na nulu."));
-        field->setText(zero);
-        field->selectAll();
+        if (!core::isNumberBeingTyped(text))
+            setToZero(field, zero);
+    });
+}
+
+void checkNumberWhenLeft(QLineEdit *field, const QString &zero, std::function<void()> then)
+{
+    makeNumberField(field);
+    whenLeft(field, [field, zero, then = std::move(then)] {
+        if (!core::readNumber(field->text()))
+            setToZero(field, zero);
+        else if (then)
+            then();
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class QAbstractItemView;
@@ -36,5 +37,10 @@ std::optional<QString> askNumber(
 // Vrijednost će biti postavljena na nulu." and replaced by the zero text
 // given, selected. Nothing is checked when the focus leaves the field.
 void checkNumberEntry(QLineEdit *field, const QString &zero);
+
+// A number field checked each time it is left: a text that is no number
+// (an empty one or a sign alone among them) is told as checkNumberEntry
+// tells it and replaced by the zero text, selected; a number runs `then`.
+void checkNumberWhenLeft(QLineEdit *field, const QString &zero, std::function<void()> then = {});
 
 } // namespace velto::kit

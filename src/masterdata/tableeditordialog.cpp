@@ -4,7 +4,6 @@
 #include "db/database.h"
 #include "db/error.h"
 #include "db/references.h"
-#include "db/boundstatement.h"
 #include "db/tablemodel.h"
 #include "kit/boundgrid.h"
 #include "kit/messages.h"
@@ -15,7 +14,6 @@
 #include "state/programstate.h"
 
 #include <QSqlError>
-#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QSqlTableModel>
 
@@ -31,39 +29,6 @@ bool cuvaPrviTip(const QString &caption)
 {
     return caption == QLatin1String("KPI - tipovi upisa") || caption == QLatin1String("Kontakti - tipovi upisa");
 }
-
-// The rows of one article only, its code bound to the statement: a table
-// model's own filter could only splice it into the text.
-class RedoviArtikla : public db::TableModel
-{
-public:
-    RedoviArtikla(QObject *parent, const QSqlDatabase &db, int sifraArtikla)
-        : db::TableModel(parent, db)
-        , m_sifraArtikla(sifraArtikla)
-    { }
-
-    bool select() override
-    {
-        // Reading again drops what was not written, as the table model's
-        // own select does.
-        revertAll();
-        QSqlQuery query = db::boundStatement(database());
-        if (!query.prepare(selectStatement() + QStringLiteral(" WHERE Sifra = ? ORDER BY Rbr"))) {
-            setLastError(query.lastError());
-            return false;
-        }
-        query.addBindValue(m_sifraArtikla);
-        if (!query.exec()) {
-            setLastError(query.lastError());
-            return false;
-        }
-        QSqlQueryModel::setQuery(std::move(query));
-        return !lastError().isValid();
-    }
-
-private:
-    const int m_sifraArtikla;
-};
 
 } // namespace
 
@@ -93,7 +58,8 @@ TableEditorDialog::TableEditorDialog(const Rows &rows, QWidget *parent)
         m_db = std::make_unique<db::Database>(state().PutanjaBaze);
         QSqlTableModel *data1 = nullptr;
         if (m_sifraArtikla)
-            data1 = new RedoviArtikla(this, m_db->connection(), *m_sifraArtikla);
+            data1 = new db::SelectedTableRows(this, m_db->connection(), QStringLiteral("Sifra = ?"),
+                { *m_sifraArtikla }, QStringLiteral("Rbr"));
         else
             data1 = new kit::NamedRowsModel(QStringLiteral("NAZIV"), this, m_db->connection());
         m_rows = data1;

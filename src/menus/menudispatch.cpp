@@ -1,5 +1,6 @@
 #include "menus/menudispatch.h"
 
+#include "books/kpibookwindow.h"
 #include "masterdata/cardtypelistwindow.h"
 #include "masterdata/currencylistwindow.h"
 #include "masterdata/deliverymethodlistwindow.h"
@@ -71,6 +72,7 @@ const Opener openers[] = {
     {"Sifarnici_uvjeti_prodaje", &masterdata::SalesConditionListWindow::open},
     {"Sifarnici_nacini_isporuke", &masterdata::DeliveryMethodListWindow::open},
     {"Sifarnici_knjige_ira", &sales::OutgoingInvoiceBookListWindow::open},
+    {"KPI_Upis", &books::KpiBookWindow::open},
     {"Sifarnici_valute", &masterdata::CurrencyListWindow::open},
     {"Sifarnici_Tipovi_kartica", &masterdata::CardTypeListWindow::open},
     {"Sifarnici_grupe_artikala", &stock::ArticleGroupListWindow::open},
