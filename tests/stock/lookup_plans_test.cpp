@@ -101,9 +101,10 @@ TEST(LookupPlans, ArticlePickListsPageAlongTheirIndex)
     }
 }
 
-// The stock-taking window's lines, counted or posted, page along the
-// lines' index on either engine: its first page, the next, the one before
-// and a row read anew after a count, never the lots whole nor sorted.
+// The stock-taking window's lines page along an index on either engine, a
+// count being made along the lots' key and a posted one along its lines':
+// its first page, the next, the one before and a row read anew after a
+// count, never the lots whole nor sorted.
 TEST(LookupPlans, StocktakingLinesPageAlongTheirIndex)
 {
     test::TempCompany company;
