@@ -169,24 +169,25 @@ int PripremiInventuru(db::Database &db, int skladiste, int godina, int broj, int
     db::Transaction transaction(db);
     core::ObrisiPrivremene(db, core::PrivremeneStavke::Inventure, multiuser);
     // The lines are the lots themselves until counted: the count begins
-    // with its totals, read once. Values in the list of a SELECT are
-    // typed, as a server does not take their type from the columns they
-    // go into.
-    db.exec(QStringLiteral("INSERT INTO INVENTURE_PRIVREMENO (Multiuser_sifra, SKLADISTE, GODINA, BROJ_INVENTURE, "
-                           "POSTAVLJENA_KOLICINA) VALUES (?, ?, ?, ?, ?)"),
-        { multiuser, skladiste, godina, broj,
-            postavljenaKolicina ? QVariant(*postavljenaKolicina) : QVariant(QMetaType(QMetaType::Double)) });
-    QSqlQuery sums = db.select(
-        QStringLiteral("SELECT COUNT(*), SUM(COALESCE(C.POSTAVLJENA_KOLICINA, N.KOLICINA) * N.\"NABAVNA CIJENA\"), "
-                       "SUM(COALESCE(C.POSTAVLJENA_KOLICINA, N.KOLICINA) * N.\"VELEPRODAJNA CIJENA\") "
-                       "FROM INVENTURE_PRIVREMENO C JOIN NABAVE N ON N.SKLADISTE = C.SKLADISTE AND N.GODINA = C.GODINA "
-                       "WHERE C.Multiuser_sifra = ?"),
-        { multiuser });
+    // with its totals, read once, a preset quantity multiplying the
+    // prices' sums. Values in the list of a SELECT are typed, as a server
+    // does not take their type from the columns they go into.
+    const QString counted = postavljenaKolicina ? QStringLiteral("CAST(? AS DOUBLE PRECISION)") : QStringLiteral("KOLICINA");
+    QVariantList values;
+    if (postavljenaKolicina)
+        values << *postavljenaKolicina << *postavljenaKolicina;
+    values << skladiste << godina;
+    QSqlQuery sums = db.select(QStringLiteral("SELECT COUNT(*), SUM(%1 * \"NABAVNA CIJENA\"), SUM(%1 * \"VELEPRODAJNA CIJENA\") "
+                                              "FROM NABAVE WHERE SKLADISTE = ? AND GODINA = ?")
+                                   .arg(counted),
+        values);
     sums.next();
     const int rows = sums.value(0).toInt();
-    db.exec(QStringLiteral("UPDATE INVENTURE_PRIVREMENO SET NABAVNA_VRIJEDNOST = ?, PRODAJNA_VRIJEDNOST = ? "
-                           "WHERE Multiuser_sifra = ?"),
-        { sums.value(1).toDouble(), sums.value(2).toDouble(), multiuser });
+    db.exec(QStringLiteral("INSERT INTO INVENTURE_PRIVREMENO (Multiuser_sifra, SKLADISTE, GODINA, BROJ_INVENTURE, "
+                           "POSTAVLJENA_KOLICINA, NABAVNA_VRIJEDNOST, PRODAJNA_VRIJEDNOST) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+        { multiuser, skladiste, godina, broj,
+            postavljenaKolicina ? QVariant(*postavljenaKolicina) : QVariant(QMetaType(QMetaType::Double)),
+            sums.value(1).toDouble(), sums.value(2).toDouble() });
     transaction.commit();
     return rows;
 }
