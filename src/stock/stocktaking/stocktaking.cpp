@@ -74,9 +74,16 @@ CountRow countRow(db::Database &db, int skladiste, int godina, int broj, int mul
 // goods found over the book, negative for goods missing.
 double countDifference(db::Database &db, int multiuser)
 {
+    // A lot not counted differs only from a preset quantity: else the
+    // counted rows alone are read.
+    const bool preset = !db.scalar(QStringLiteral("SELECT POSTAVLJENA_KOLICINA FROM INVENTURE_PRIVREMENO "
+                                                  "WHERE Multiuser_sifra = ?"),
+                               { multiuser })
+                             .isNull();
     return db
-        .scalar(QStringLiteral("SELECT COALESCE(SUM(STVARNO_VRIJEDNOST - KNJIZNO_VRIJEDNOST), 0) "
-                               "FROM STAVKE_INVENTURE_U_RADU WHERE Multiuser_sifra = ?"),
+        .scalar(QStringLiteral("SELECT COALESCE(SUM(STVARNO_VRIJEDNOST - KNJIZNO_VRIJEDNOST), 0) FROM %1 "
+                               "WHERE Multiuser_sifra = ?")
+                    .arg(preset ? QStringLiteral("STAVKE_INVENTURE_U_RADU") : QStringLiteral("STAVKE_INVENTURA_PRIVREMENO")),
             { multiuser })
         .toDouble();
 }

@@ -185,6 +185,16 @@ TEST(Stocktaking, TheCountKeepsTheTotalsOfItsLines)
         const core::PurchaseAndSale posted = core::ZbrojInventure(s.db(), lotWarehouse, lotYear, 1);
         EXPECT_NEAR(posted.purchase, kept.purchase, 1e-9);
         EXPECT_NEAR(posted.sale, kept.sale, 1e-9);
+        // The trade book takes the posted lines' difference, lots not
+        // counted included.
+        EXPECT_NEAR(s.db()
+                        .scalar(QStringLiteral("SELECT NABAVA_VRIJEDNOST FROM TRGOVACKA_KNJIGA_VELEPRODAJE "
+                                               "WHERE TIP_DOKUMENTA = 'INVENTURA'"))
+                        .toDouble(),
+            s.db()
+                .scalar(QStringLiteral("SELECT SUM(STVARNO_VRIJEDNOST - KNJIZNO_VRIJEDNOST) FROM STAVKE_INVENTURA"))
+                .toDouble(),
+            1e-9);
         EXPECT_DOUBLE_EQ(s.lotQuantity(3, s.a.dzem), 4);
         EXPECT_DOUBLE_EQ(s.lotQuantity(3, s.a.secer), 6);
         EXPECT_EQ(core::ZbrojPrivremeneInventure(s.db(), counter).purchase, 0);

@@ -219,9 +219,10 @@ CREATE TABLE STAVKE_INVENTURA_PRIVREMENO (
 );
 CREATE INDEX STAVKE_INVENTURA_PRIVREMENO_Multiuser_sifra
     ON STAVKE_INVENTURA_PRIVREMENO (Multiuser_sifra);
--- The line dialog finds a lot of its owner's count.
-CREATE INDEX STAVKE_INVENTURA_PRIVREMENO_Stavka
-    ON STAVKE_INVENTURA_PRIVREMENO (Multiuser_sifra, SKLADISTE, GODINA, BROJ_INVENTURE, BROJ_PRIMKE, SIFRA_ARTIKLA);
+-- A lot of its owner's count, counted or come after it began: the line
+-- dialog finds it, the count's lines join it to the lot.
+CREATE INDEX STAVKE_INVENTURA_PRIVREMENO_Lot
+    ON STAVKE_INVENTURA_PRIVREMENO (Multiuser_sifra, SKLADISTE, GODINA, BROJ_PRIMKE, SIFRA_ARTIKLA);
 
 -------------------------------------------------------------------------------
 -- Write-offs
