@@ -1,4 +1,5 @@
 #include "core/freequantities.h"
+#include "db/catalog.h"
 #include "db/croatian.h"
 #include "kit/pagedrows.h"
 #include "masterdata/partners.h"
@@ -113,6 +114,12 @@ TEST(LookupPlans, StocktakingLinesPageAlongTheirIndex)
         for (const auto &[sql, pageValues] : statements.mid(0, 4))
             EXPECT_EQ(test::pageFaults(company.db(), sql, pageValues), "") << sql.toStdString();
     }
+    // A lot of the count finds its counted row by the lot's whole key, not
+    // among every row the count holds.
+    const auto first = kit::PagedRows::pageStatements(stock::redoviInventureURadu(1, 2026, 1, 7)).first();
+    EXPECT_TRUE(db::plannedIndexes(company.db(), first.first)
+                    .contains(QStringLiteral("STAVKE_INVENTURA_PRIVREMENO_Lot"), Qt::CaseInsensitive))
+        << first.first.toStdString();
 }
 
 // The check itself, on either engine: a page sorted by a column no index
