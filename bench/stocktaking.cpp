@@ -1,6 +1,6 @@
 // The stock-taking on the large companies, beside the raw SQLite
-// statements that do the same work: preparing the count of a warehouse
-// (one row per lot), one barcode scan into the count (the article by its
+// statements that do the same work: beginning the count of a warehouse
+// (its header, the number of its lots and its totals), one barcode scan into the count (the article by its
 // barcode, its lots, the lot's quantity, the row's new count) and posting
 // a count of which 10 000 lots differ from the book.
 
@@ -21,13 +21,15 @@ using namespace velto;
 namespace {
 
 constexpr int counter = 903;
-const QString prepareSql = QStringLiteral(
-    "INSERT INTO STAVKE_INVENTURA_PRIVREMENO (SKLADISTE, GODINA, BROJ_INVENTURE, BROJ_PRIMKE, SIFRA_ARTIKLA, "
-    "N_CIJENA, V_CIJENA, KNJIZNO_KOLICINA, KNJIZNO_VRIJEDNOST, STVARNO_KOLICINA, STVARNO_VRIJEDNOST, "
-    "Multiuser_sifra) SELECT SKLADISTE, GODINA, 1, BROJ_PRIMKE, SIFRA_ARTIKLA, \"NABAVNA CIJENA\", "
-    "\"VELEPRODAJNA CIJENA\", KOLICINA, \"VELEPRODAJNA CIJENA\" * KOLICINA, KOLICINA, "
-    "\"VELEPRODAJNA CIJENA\" * KOLICINA, ? FROM NABAVE WHERE SKLADISTE = 1 AND GODINA = 2026");
+// The count begun: its header, then its lines' number and totals read
+// from the lots.
+const QString beginSql = QStringLiteral("INSERT INTO INVENTURE_PRIVREMENO (Multiuser_sifra, SKLADISTE, GODINA, "
+                                        "BROJ_INVENTURE) VALUES (?, 1, 2026, 1)");
+const QString sumsSql = QStringLiteral(
+    "SELECT COUNT(*), SUM(KOLICINA * \"NABAVNA CIJENA\"), SUM(KOLICINA * \"VELEPRODAJNA CIJENA\") FROM NABAVE "
+    "WHERE SKLADISTE = 1 AND GODINA = 2026");
 const QString clearSql = QStringLiteral("DELETE FROM STAVKE_INVENTURA_PRIVREMENO WHERE Multiuser_sifra = ?");
+const QString clearHeaderSql = QStringLiteral("DELETE FROM INVENTURE_PRIVREMENO WHERE Multiuser_sifra = ?");
 
 void PrepareStocktaking(benchmark::State &state)
 {
@@ -44,7 +46,12 @@ void PrepareStocktaking(benchmark::State &state)
         [&] {
             raw.run(QStringLiteral("BEGIN IMMEDIATE"));
             raw.run(clearSql, { code });
-            raw.run(prepareSql, { code });
+            raw.run(clearHeaderSql, { code });
+            raw.run(beginSql, { code });
+            raw.run(sumsSql);
+            raw.run(QStringLiteral("UPDATE INVENTURE_PRIVREMENO SET NABAVNA_VRIJEDNOST = 1, PRODAJNA_VRIJEDNOST = 2 "
+                                   "WHERE Multiuser_sifra = ?"),
+                { code });
             raw.run(QStringLiteral("COMMIT"));
         });
 }
@@ -91,16 +98,22 @@ void ScanIntoCount(benchmark::State &state)
                                    "AND SKLADISTE = 1 AND GODINA = 2026 AND BROJ_INVENTURE = 1 AND BROJ_PRIMKE = ? "
                                    "AND SIFRA_ARTIKLA = ?"),
                 { code, lot, sifra });
+            raw.run(QStringLiteral("UPDATE INVENTURE_PRIVREMENO SET NABAVNA_VRIJEDNOST = NABAVNA_VRIJEDNOST + 1, "
+                                   "PRODAJNA_VRIJEDNOST = PRODAJNA_VRIJEDNOST + 1 WHERE Multiuser_sifra = ?"),
+                { code });
             raw.run(QStringLiteral("COMMIT"));
         });
 }
 
 // 10 000 lots counted one more than the book; the rest as the book.
 const QString countSql = QStringLiteral(
-    "UPDATE STAVKE_INVENTURA_PRIVREMENO SET STVARNO_KOLICINA = KNJIZNO_KOLICINA + 1, "
-    "STVARNO_VRIJEDNOST = (KNJIZNO_KOLICINA + 1) * V_CIJENA WHERE Multiuser_sifra = ? AND SIFRA_ARTIKLA <= 10000 "
-    "AND BROJ_PRIMKE = (SELECT MIN(BROJ_PRIMKE) FROM NABAVE N WHERE N.SKLADISTE = 1 AND N.GODINA = 2026 "
-    "AND N.SIFRA_ARTIKLA = STAVKE_INVENTURA_PRIVREMENO.SIFRA_ARTIKLA)");
+    "INSERT INTO STAVKE_INVENTURA_PRIVREMENO (SKLADISTE, GODINA, BROJ_INVENTURE, BROJ_PRIMKE, SIFRA_ARTIKLA, "
+    "N_CIJENA, V_CIJENA, KNJIZNO_KOLICINA, KNJIZNO_VRIJEDNOST, STVARNO_KOLICINA, STVARNO_VRIJEDNOST, "
+    "Multiuser_sifra) SELECT SKLADISTE, GODINA, 1, BROJ_PRIMKE, SIFRA_ARTIKLA, \"NABAVNA CIJENA\", "
+    "\"VELEPRODAJNA CIJENA\", KOLICINA, \"VELEPRODAJNA CIJENA\" * KOLICINA, KOLICINA + 1, "
+    "\"VELEPRODAJNA CIJENA\" * (KOLICINA + 1), ? FROM NABAVE WHERE SKLADISTE = 1 AND GODINA = 2026 "
+    "AND SIFRA_ARTIKLA <= 10000 AND BROJ_PRIMKE = (SELECT MIN(BROJ_PRIMKE) FROM NABAVE N WHERE N.SKLADISTE = 1 "
+    "AND N.GODINA = 2026 AND N.SIFRA_ARTIKLA = NABAVE.SIFRA_ARTIKLA)");
 
 void PostCountedLines(benchmark::State &state)
 {
@@ -138,7 +151,7 @@ void PostCountedLines(benchmark::State &state)
                                    "V_CIJENA WHERE Multiuser_sifra = ?"),
                 { rawCode });
             raw.run(QStringLiteral("SELECT SUM(STVARNO_VRIJEDNOST - KNJIZNO_VRIJEDNOST) FROM "
-                                   "STAVKE_INVENTURA_PRIVREMENO WHERE Multiuser_sifra = ?"),
+                                   "STAVKE_INVENTURE_U_RADU WHERE Multiuser_sifra = ?"),
                 { rawCode });
             raw.run(QStringLiteral("INSERT INTO TRGOVACKA_KNJIGA_VELEPRODAJE (SKLADISTE, GODINA, RBR, TIP_DOKUMENTA, "
                                    "BROJ_DOKUMENTA, DATUM, OPIS, NABAVA_VRIJEDNOST, STANJE_ROBE) "
@@ -163,7 +176,7 @@ void PostCountedLines(benchmark::State &state)
                                    "SIFRA_ARTIKLA, N_CIJENA, V_CIJENA, KNJIZNO_KOLICINA, KNJIZNO_VRIJEDNOST, "
                                    "STVARNO_KOLICINA, STVARNO_VRIJEDNOST) SELECT SKLADISTE, GODINA, ?, BROJ_PRIMKE, "
                                    "SIFRA_ARTIKLA, N_CIJENA, V_CIJENA, KNJIZNO_KOLICINA, KNJIZNO_VRIJEDNOST, "
-                                   "STVARNO_KOLICINA, STVARNO_VRIJEDNOST FROM STAVKE_INVENTURA_PRIVREMENO "
+                                   "STVARNO_KOLICINA, STVARNO_VRIJEDNOST FROM STAVKE_INVENTURE_U_RADU "
                                    "WHERE Multiuser_sifra = ?"),
                 { broj, rawCode });
             raw.run(QStringLiteral("UPDATE STAVKE_INVENTURA SET GRUPA_POREZA = 'PDV', \"POREZ_%\" = 25 "

@@ -199,7 +199,7 @@ void OpenStocktakingLineDialog(benchmark::State &state)
         articlesInStock(company.raw, ArticleLots::InLots));
 }
 
-// "Inventura": the count prepared from every lot of the main warehouse and
+// "Inventura": the count of every lot of the main warehouse begun and
 // shown; beside the raw statement reading a screen of those lots with
 // their articles, in the lots' index order.
 void OpenStocktakingWindow(benchmark::State &state)

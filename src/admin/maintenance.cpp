@@ -27,6 +27,7 @@ const QString bazaUUpotrebi = QStringLiteral("Baza je u upotrebi. Trenutno nije 
 
 // The temporary lines that each instance keeps under its multiuser code.
 const char *const privremeneTablice[] = {
+    "INVENTURE_PRIVREMENO",
     "STAVKE_INVENTURA_PRIVREMENO",
     "STAVKE_IZMJENA_CIJENA_PRIVREMENO",
     "STAVKE_MALOPRODAJNE_MEDUSKLADISNICE_PRIVREMENO",

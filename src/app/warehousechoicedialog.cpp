@@ -118,7 +118,7 @@ void WarehouseChoiceDialog::acceptChoice()
         try {
             books::DopuniStupceKnjigeUlaznihRacuna(db);
             stock::DopuniPorezneGrupeStavki(db);
-            db::addMissingIndexes(db);
+            db::addMissingDesign(db);
         } catch (const Error &error) {
             kit::showError(this, error);
         }

@@ -51,8 +51,9 @@ PurchaseAndSale ZbrojPrimke(db::Database &db, int skladiste, int godina, int bro
 
 PurchaseAndSale ZbrojPrivremeneInventure(db::Database &db, int multiuserSifra)
 {
-    return sumPurchaseAndSale(db, "STVARNO_KOLICINA * N_CIJENA", "STVARNO_VRIJEDNOST", "STAVKE_INVENTURA_PRIVREMENO",
-                              byCode, {multiuserSifra});
+    // The count keeps its totals as its lots are counted.
+    return sumPurchaseAndSale(db, "NABAVNA_VRIJEDNOST", "PRODAJNA_VRIJEDNOST", "INVENTURE_PRIVREMENO", byCode,
+                              {multiuserSifra});
 }
 
 PurchaseAndSale ZbrojInventure(db::Database &db, int skladiste, int godina, int brojInventure)

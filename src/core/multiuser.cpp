@@ -23,7 +23,7 @@ QStringList tablesOf(PrivremeneStavke kind)
     case PrivremeneStavke::Narudzbenice:
         return {QStringLiteral("STAVKE_NARUDZBENICE_PRIVREMENO")};
     case PrivremeneStavke::Inventure:
-        return {QStringLiteral("STAVKE_INVENTURA_PRIVREMENO")};
+        return {QStringLiteral("STAVKE_INVENTURA_PRIVREMENO"), QStringLiteral("INVENTURE_PRIVREMENO")};
     case PrivremeneStavke::Specifikacije:
         return {QStringLiteral("STAVKE_SPECIFIKACIJA_PRIVREMENO")};
     case PrivremeneStavke::Rezervacije:
@@ -63,6 +63,7 @@ const char *const everyTemporaryTable[] = {
     "STAVKE_MEDUSKLADISNICA_PRIVREMENO",
     "STAVKE_MALOPRODAJNE_MEDUSKLADISNICE_PRIVREMENO",
     "STAVKE_INVENTURA_PRIVREMENO",
+    "INVENTURE_PRIVREMENO",
     "STAVKE_RASHODA_PRIVREMENO",
     "STAVKE_ODJAVA_PRIVREMENO",
     "STAVKE_IZDATNICA_PRIVREMENO",

@@ -14,6 +14,48 @@
 
 namespace velto::db {
 
+QString designScript(const QString &folder)
+{
+    const QDir dir(QStringLiteral(":/velto/design/") + folder);
+    QString script;
+    for (const QString &name : dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
+        QFile file(dir.filePath(name));
+        if (!file.open(QIODevice::ReadOnly))
+            throw DbError(QStringLiteral("Nema predloška baze podataka: %1").arg(name));
+        script += QString::fromUtf8(file.readAll()) + u'\n';
+    }
+    return script;
+}
+
+namespace {
+
+// The statements of the company design, Croatian keys written out, in the
+// design's order.
+const QStringList &designStatements()
+{
+    static const QStringList statements = splitStatements(withCroatianKeys(designScript(QStringLiteral("velto"))));
+    return statements;
+}
+
+// Makes the tables and views of the design the company lacks.
+void addMissingTablesAndViews(Database &db)
+{
+    static const QRegularExpression create(QStringLiteral(R"re(^CREATE\s+(TABLE|VIEW)\s+(?:"([^"]+)"|([^\s(]+)))re"),
+        QRegularExpression::CaseInsensitiveOption);
+    QSet<QString> present;
+    for (const QString &name : tableNames(db) + viewNames(db))
+        present.insert(name.toLower());
+    Transaction transaction(db);
+    for (const QString &statement : designStatements()) {
+        const QRegularExpressionMatch m = create.match(statement);
+        if (m.hasMatch() && !present.contains((m.captured(2) + m.captured(3)).toLower()))
+            db.exec(statement);
+    }
+    transaction.commit();
+}
+
+} // namespace
+
 const QList<DesignIndex> &designIndexes()
 {
     static const QList<DesignIndex> indexes = [] {
@@ -21,29 +63,23 @@ const QList<DesignIndex> &designIndexes()
             QStringLiteral(R"re(^(CREATE\s+(?:UNIQUE\s+)?INDEX)\s+"?([^"\s]+)"?\s+ON\s+"?([^"\s(]+)"?)re"),
             QRegularExpression::CaseInsensitiveOption);
         QList<DesignIndex> found;
-        const QDir dir(QStringLiteral(":/velto/design/velto"));
-        for (const QString &name : dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
-            QFile file(dir.filePath(name));
-            if (!file.open(QIODevice::ReadOnly))
-                throw DbError(QStringLiteral("Nema predloška baze podataka: %1").arg(name));
-            for (const QString &statement : splitStatements(QString::fromUtf8(file.readAll()))) {
-                const QRegularExpressionMatch m = create.match(statement);
-                // Another instance opening the company at once may make it first.
-                if (m.hasMatch())
-                    found.append({m.captured(2), m.captured(3),
-                        withCroatianKeys(m.captured(1) + QStringLiteral(" IF NOT EXISTS ")
-                                         + statement.mid(m.capturedEnd(1)).trimmed())});
-            }
+        for (const QString &statement : designStatements()) {
+            const QRegularExpressionMatch m = create.match(statement);
+            // Another instance opening the company at once may make it first.
+            if (m.hasMatch())
+                found.append({m.captured(2), m.captured(3),
+                    m.captured(1) + QStringLiteral(" IF NOT EXISTS ") + statement.mid(m.capturedEnd(1)).trimmed()});
         }
         return found;
     }();
     return indexes;
 }
 
-void addMissingIndexes(Database &db)
+void addMissingDesign(Database &db)
 {
     if (db.readOnly())
         return;
+    addMissingTablesAndViews(db);
     // A server keeps unquoted names in small letters.
     QSet<QString> present;
     for (const QString &name : indexNames(db))

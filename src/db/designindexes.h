@@ -5,7 +5,7 @@
 
 // The indexes of the company design (the scripts the template velto.emp
 // and a server company are made from), and the step that gives a company
-// made before an index was designed the indexes it lacks.
+// made before a table, view or index was designed those it lacks.
 namespace velto::db {
 
 class Database;
@@ -17,15 +17,21 @@ struct DesignIndex
     QString statement; // CREATE [UNIQUE] INDEX IF NOT EXISTS, the Croatian key written out
 };
 
+// The design scripts of a folder ("velto" for a company, "det" for its
+// details) in their order, joined.
+QString designScript(const QString &folder);
+
 // Every index of the company design, in the design's order.
 const QList<DesignIndex> &designIndexes();
 
-// Makes every index of the design that the company lacks, each in a
+// Makes every table and view of the design that the company lacks, as the
+// design makes them and in its order, then every index it lacks, each in a
 // transaction of its own; an index of that name the company has is left as
 // it is, whatever it indexes. An index whose table the company lacks is
 // passed over. Throws DbError naming the indexes that could not be made
-// (the company still answers without them) after trying all the others.
+// (the company still answers without them) after trying all the others; a
+// table or view that cannot be made fails the step at once.
 // A company opened only for reading is left alone.
-void addMissingIndexes(Database &db);
+void addMissingDesign(Database &db);
 
 } // namespace velto::db

@@ -2,33 +2,19 @@
 
 #include "db/croatian.h"
 #include "db/database.h"
+#include "db/designindexes.h"
 #include "db/detaillinks.h"
 #include "db/error.h"
 #include "db/serverdialect.h"
 #include "db/transaction.h"
 #include "db/values.h"
 
-#include <QDir>
-#include <QFile>
 #include <QRegularExpression>
 #include <QSqlQuery>
 
 namespace velto::db {
 
 namespace {
-
-QString designScript(const QString &folder)
-{
-    const QDir dir(QStringLiteral(":/velto/design/") + folder);
-    QString script;
-    for (const QString &name : dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
-        QFile file(dir.filePath(name));
-        if (!file.open(QIODevice::ReadOnly))
-            throw DbError(QStringLiteral("Nema predloška baze podataka: %1").arg(name));
-        script += QString::fromUtf8(file.readAll()) + u'\n';
-    }
-    return script;
-}
 
 // Runs the design in order. A file's design may name a table in a foreign
 // key before it makes it, which a server refuses: what fails waits, in its

@@ -48,9 +48,9 @@ QString stocktakingSelection(int skladiste, int godina, int broj)
 
 QString stocktakingInProgressSelection(int skladiste, int godina, int multiuserSifra)
 {
-    return keySelection(QStringLiteral("STAVKE_INVENTURA_PRIVREMENO"),
+    return keySelection(QStringLiteral("STAVKE_INVENTURE_U_RADU"),
                         {{"SKLADISTE", skladiste}, {"GODINA", godina}, {"Multiuser_sifra", multiuserSifra}})
-           + countedLines(QStringLiteral("STAVKE_INVENTURA_PRIVREMENO"));
+           + countedLines(QStringLiteral("STAVKE_INVENTURE_U_RADU"));
 }
 
 QString countListSelection(int skladiste, int godina)

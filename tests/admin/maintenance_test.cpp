@@ -24,6 +24,7 @@ const QStringList otherInstancesTables = {
     "STAVKE_PRIMKE_PRIVREMENO",         "STAVKE_RACUNA_PRIVREMENO",
     "STAVKE_RADNIH_NALOGA_PRIVREMENO",  "STAVKE_RADNIH_NALOGA_TROSKOVI_PRIVREMENO",
     "STAVKE_REZERVACIJA_PRIVREMENO",    "STAVKE_SPECIFIKACIJA_PRIVREMENO",
+    "INVENTURE_PRIVREMENO",
 };
 // A temporary table outside the cleanup: its lines stay.
 const QString untouchedTable = QStringLiteral("STAVKE_RASHODA_PRIVREMENO");

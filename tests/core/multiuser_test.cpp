@@ -75,6 +75,7 @@ TEST_F(Multiuser, ClearingTakesOnlyTheLinesOfTheCode)
         {PrivremeneStavke::IzmjeneCijena, "STAVKE_IZMJENA_CIJENA_PRIVREMENO"},
         {PrivremeneStavke::Narudzbenice, "STAVKE_NARUDZBENICE_PRIVREMENO"},
         {PrivremeneStavke::Inventure, "STAVKE_INVENTURA_PRIVREMENO"},
+        {PrivremeneStavke::Inventure, "INVENTURE_PRIVREMENO"},
         {PrivremeneStavke::Specifikacije, "STAVKE_SPECIFIKACIJA_PRIVREMENO"},
         {PrivremeneStavke::Rezervacije, "STAVKE_REZERVACIJA_PRIVREMENO"},
         {PrivremeneStavke::RadniNalozi, "STAVKE_RADNIH_NALOGA_PRIVREMENO"},

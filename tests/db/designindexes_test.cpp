@@ -1,5 +1,5 @@
-// A company made before an index was designed gets it when it is opened;
-// what it already has is left as it is.
+// A company made before a table, view or index was designed gets it when
+// it is opened; what it already has is left as it is.
 #include "db/catalog.h"
 #include "db/croatian.h"
 #include "db/designindexes.h"
@@ -56,7 +56,7 @@ TEST(DesignIndexes, ACompanyWithoutAnIndexGetsItAndItsLookUpWalksIt)
     for (const LookUp &c : lookUps)
         ASSERT_FALSE(plans(db, c.sql, QLatin1String(c.index))) << c.index;
 
-    velto::db::addMissingIndexes(db);
+    velto::db::addMissingDesign(db);
 
     for (const LookUp &c : lookUps) {
         EXPECT_TRUE(hasIndex(db, QLatin1String(c.index))) << c.index;
@@ -66,6 +66,30 @@ TEST(DesignIndexes, ACompanyWithoutAnIndexGetsItAndItsLookUpWalksIt)
     EXPECT_TRUE(hasIndex(*company.openAnother(), QStringLiteral("NABAVE_ZALIHA")));
 }
 
+// A company made before counts kept a header gets the table, its index and
+// the view over it, and the view answers; what it had stays.
+TEST(DesignIndexes, ACompanyWithoutATableAndAViewGetsThem)
+{
+    velto::test::TempCompany company;
+    Database &db = company.db();
+    db.exec(QStringLiteral("DROP VIEW STAVKE_INVENTURE_U_RADU"));
+    db.exec(QStringLiteral("DROP TABLE INVENTURE_PRIVREMENO"));
+    db.exec(QStringLiteral("INSERT INTO INVENTURE (SKLADISTE, GODINA, BROJ_INVENTURE) VALUES (1, 2026, 3)"));
+
+    velto::db::addMissingDesign(db);
+
+    EXPECT_TRUE(velto::db::tableNames(db).contains(QStringLiteral("INVENTURE_PRIVREMENO"), Qt::CaseInsensitive));
+    EXPECT_TRUE(hasIndex(db, QStringLiteral("INVENTURE_PRIVREMENO_Skladiste")));
+    db.exec(QStringLiteral("INSERT INTO INVENTURE_PRIVREMENO (Multiuser_sifra, SKLADISTE, GODINA, BROJ_INVENTURE) "
+                           "VALUES (5, 1, 2026, 4)"));
+    db.exec(QStringLiteral("INSERT INTO NABAVE (SKLADISTE, GODINA, BROJ_PRIMKE, SIFRA_ARTIKLA, KOLICINA) "
+                           "VALUES (1, 2026, 2, 8, 3)"));
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT STVARNO_KOLICINA FROM STAVKE_INVENTURE_U_RADU WHERE Multiuser_sifra = 5"))
+                  .toDouble(),
+              3);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM INVENTURE")).toInt(), 1);
+}
+
 TEST(DesignIndexes, ATemplateCompanyHasEveryDesignedIndex)
 {
     velto::test::TempCompany company;
@@ -73,7 +97,7 @@ TEST(DesignIndexes, ATemplateCompanyHasEveryDesignedIndex)
     ASSERT_GT(velto::db::designIndexes().size(), 100);
     for (const velto::db::DesignIndex &index : velto::db::designIndexes())
         EXPECT_TRUE(present.contains(index.name, Qt::CaseInsensitive)) << qPrintable(index.name);
-    EXPECT_NO_THROW(velto::db::addMissingIndexes(company.db()));
+    EXPECT_NO_THROW(velto::db::addMissingDesign(company.db()));
 }
 
 TEST(DesignIndexes, AnIndexOfTheSameNameIsLeftAsItIs)
@@ -85,7 +109,7 @@ TEST(DesignIndexes, AnIndexOfTheSameNameIsLeftAsItIs)
     const QString before = definitionOf(db, QStringLiteral("NABAVE_ZALIHA"));
     ASSERT_FALSE(before.isEmpty());
 
-    velto::db::addMissingIndexes(db);
+    velto::db::addMissingDesign(db);
 
     EXPECT_EQ(definitionOf(db, QStringLiteral("NABAVE_ZALIHA")), before);
 }
@@ -100,7 +124,7 @@ TEST(DesignIndexes, AnIndexTheRowsRefuseIsNamedAndTheOthersAreStillMade)
     db.exec(QStringLiteral("INSERT INTO PARTNERI (NAZIV) VALUES ('Čačak'), ('ČAČAK')"));
 
     try {
-        velto::db::addMissingIndexes(db);
+        velto::db::addMissingDesign(db);
         FAIL() << "a unique index over equal names was made";
     } catch (const velto::db::DbError &error) {
         EXPECT_TRUE(error.message().contains(QStringLiteral("PARTNERI_NAZIV"))) << qPrintable(error.message());

@@ -44,10 +44,24 @@ protected:
         line(QStringLiteral("STAVKE_INVENTURA"), {2, 2012, 14}, primka, sifra, cijena, knjizno, stvarno, porez);
     }
 
+    // A count begun by a program instance in a warehouse, and a lot there.
+    void begun(int multiuser, int skladiste)
+    {
+        db().exec(QStringLiteral("INSERT INTO INVENTURE_PRIVREMENO (Multiuser_sifra, SKLADISTE, GODINA, BROJ_INVENTURE)"
+                                 " VALUES (?, ?, 2012, 1)"),
+                  {multiuser, skladiste});
+    }
+    void lot(int skladiste, int primka, int sifra, double kolicina)
+    {
+        db().exec(QStringLiteral("INSERT INTO NABAVE (SKLADISTE, GODINA, BROJ_PRIMKE, SIFRA_ARTIKLA, KOLICINA,"
+                                 " \"VELEPRODAJNA CIJENA\") VALUES (?, 2012, ?, ?, ?, 10)"),
+                  {skladiste, primka, sifra, kolicina});
+    }
+    // A lot counted in the instance's count (number 1).
     void counting(int multiuser, int skladiste, int primka, int sifra, double knjizno, double stvarno)
     {
         line(QStringLiteral("STAVKE_INVENTURA_PRIVREMENO"), {skladiste, 2012, multiuser}, primka, sifra, 10, knjizno,
-             stvarno, 0);
+             stvarno, 1);
     }
 };
 
@@ -66,10 +80,10 @@ TEST_F(StocktakingPrints, EachPrintHandsOverItsFileAndSelection)
     } cases[] = {
         {[] { reports::IspisInventure(2, 14, 1); }, QStringLiteral("inventura.rpt"), posted, posted},
         {[] { reports::IspisInventureURadu(2, 1); }, QStringLiteral("inventura_pr.rpt"),
-         QStringLiteral("{STAVKE_INVENTURA_PRIVREMENO.SKLADISTE}=2 AND {STAVKE_INVENTURA_PRIVREMENO.GODINA}=2013"
-                        " AND {STAVKE_INVENTURA_PRIVREMENO.Multiuser_sifra}=41"
-                        " AND ({STAVKE_INVENTURA_PRIVREMENO.KNJIZNO_KOLICINA}<>0"
-                        " OR {STAVKE_INVENTURA_PRIVREMENO.STVARNO_KOLICINA}<>0)"),
+         QStringLiteral("{STAVKE_INVENTURE_U_RADU.SKLADISTE}=2 AND {STAVKE_INVENTURE_U_RADU.GODINA}=2013"
+                        " AND {STAVKE_INVENTURE_U_RADU.Multiuser_sifra}=41"
+                        " AND ({STAVKE_INVENTURE_U_RADU.KNJIZNO_KOLICINA}<>0"
+                        " OR {STAVKE_INVENTURE_U_RADU.STVARNO_KOLICINA}<>0)"),
          QString()},
         {[] { reports::IspisInventurneListe(2, 1); }, QStringLiteral("inv_l.rpt"),
          QStringLiteral("{NABAVE.SKLADISTE}=2 AND {NABAVE.GODINA}=2013"), QString()},
@@ -124,12 +138,17 @@ TEST_F(StocktakingPrints, APostedStocktakingPrintsItsCountedLinesTotalsAndTaxRec
                               QStringLiteral("-500,00")}));
 }
 
+// The count's lines are its warehouse's lots, counted or not, as this
+// instance counts them.
 TEST_F(StocktakingPrints, TheCountInProgressShowsOnlyThisInstancesCountedLines)
 {
-    counting(41, 2, 1, jakna, 4, 4);
-    counting(41, 2, 2, knjiga, 0, 0); // not counted yet
-    counting(77, 2, 3, knjiga, 9, 9); // another instance's
-    counting(41, 3, 4, knjiga, 8, 8); // another warehouse
+    begun(41, 2);
+    begun(77, 2);
+    lot(2, 1, jakna, 4); // not counted: the book is its count
+    lot(2, 2, knjiga, 0); // not counted yet
+    lot(2, 3, knjiga, 0);
+    counting(77, 2, 3, knjiga, 0, 9); // another instance's
+    lot(3, 4, knjiga, 8); // another warehouse
     reports::IspisInventureURadu(2, 0);
     ASSERT_EQ(previews().size(), 1);
     reports::ReportPreviewWindow *preview = previews().first();
@@ -139,7 +158,7 @@ TEST_F(StocktakingPrints, TheCountInProgressShowsOnlyThisInstancesCountedLines)
     EXPECT_FALSE(texts.contains(QStringLiteral("Knjiga o vrtu")));
 
     // Once something is counted for it, the line is printed.
-    db().exec(QStringLiteral("UPDATE STAVKE_INVENTURA_PRIVREMENO SET STVARNO_KOLICINA = 1 WHERE BROJ_PRIMKE = 2"));
+    counting(41, 2, 2, knjiga, 0, 1);
     reports::IspisInventureURadu(2, 1);
     ASSERT_EQ(printed.size(), 1);
     texts = reportTexts(printed.first());

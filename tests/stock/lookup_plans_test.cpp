@@ -1,4 +1,5 @@
 #include "core/freequantities.h"
+#include "db/catalog.h"
 #include "db/croatian.h"
 #include "kit/pagedrows.h"
 #include "masterdata/partners.h"
@@ -101,9 +102,10 @@ TEST(LookupPlans, ArticlePickListsPageAlongTheirIndex)
     }
 }
 
-// The stock-taking window's lines, counted or posted, page along the
-// lines' index on either engine: its first page, the next, the one before
-// and a row read anew after a count, never the lots whole nor sorted.
+// The stock-taking window's lines page along an index on either engine, a
+// count being made along the lots' key and a posted one along its lines':
+// its first page, the next, the one before and a row read anew after a
+// count, never the lots whole nor sorted.
 TEST(LookupPlans, StocktakingLinesPageAlongTheirIndex)
 {
     test::TempCompany company;
@@ -112,6 +114,12 @@ TEST(LookupPlans, StocktakingLinesPageAlongTheirIndex)
         for (const auto &[sql, pageValues] : statements.mid(0, 4))
             EXPECT_EQ(test::pageFaults(company.db(), sql, pageValues), "") << sql.toStdString();
     }
+    // A lot of the count finds its counted row by the lot's whole key, not
+    // among every row the count holds.
+    const auto first = kit::PagedRows::pageStatements(stock::redoviInventureURadu(1, 2026, 1, 7)).first();
+    EXPECT_TRUE(db::plannedIndexes(company.db(), first.first)
+                    .contains(QStringLiteral("STAVKE_INVENTURA_PRIVREMENO_Lot"), Qt::CaseInsensitive))
+        << first.first.toStdString();
 }
 
 // The check itself, on either engine: a page sorted by a column no index

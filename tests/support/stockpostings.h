@@ -436,7 +436,7 @@ public:
             return lots;
         }
         QSqlQuery q = m_db.exec(QStringLiteral("SELECT BROJ_PRIMKE, SIFRA_ARTIKLA, KNJIZNO_KOLICINA FROM "
-                                               "STAVKE_INVENTURA_PRIVREMENO WHERE Multiuser_sifra = ? "
+                                               "STAVKE_INVENTURE_U_RADU WHERE Multiuser_sifra = ? "
                                                "ORDER BY BROJ_PRIMKE, SIFRA_ARTIKLA"),
             { m_multiuser });
         while (q.next())

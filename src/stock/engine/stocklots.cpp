@@ -65,6 +65,17 @@ void appendReceivingLot(db::Database &db, const ReceivedGoods &goods, int brojPr
                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
         { goods.skladiste, goods.godina, brojPrimke, goods.artikal, goods.kolicina, slobodno, goods.nabavnaCijena,
             goods.prodajnaCijena, goods.marza });
+    // Counts of the warehouse already begun do not count the new lot: it
+    // takes a row numbered 0 in each, where it has none (a counted lot
+    // that went and came back keeps its count).
+    db.exec(QStringLiteral("INSERT INTO STAVKE_INVENTURA_PRIVREMENO (SKLADISTE, GODINA, BROJ_INVENTURE, BROJ_PRIMKE, "
+                           "SIFRA_ARTIKLA, Multiuser_sifra) SELECT C.SKLADISTE, C.GODINA, 0, CAST(? AS INTEGER), "
+                           "CAST(? AS INTEGER), C.Multiuser_sifra FROM INVENTURE_PRIVREMENO C "
+                           "WHERE C.SKLADISTE = ? AND C.GODINA = ? AND NOT EXISTS (SELECT 1 FROM "
+                           "STAVKE_INVENTURA_PRIVREMENO P WHERE P.Multiuser_sifra = C.Multiuser_sifra "
+                           "AND P.SKLADISTE = C.SKLADISTE AND P.GODINA = C.GODINA AND P.BROJ_INVENTURE IN (0, C.BROJ_INVENTURE) "
+                           "AND P.BROJ_PRIMKE = ? AND P.SIFRA_ARTIKLA = ?)"),
+        { brojPrimke, goods.artikal, goods.skladiste, goods.godina, brojPrimke, goods.artikal });
 }
 
 QString lotArticleName(db::Database &db, int artikal)

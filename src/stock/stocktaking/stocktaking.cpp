@@ -33,31 +33,57 @@ void setLotQuantity(db::Database &db, int skladiste, int godina, int brojPrimke,
         { kolicina, kolicina, skladiste, godina, brojPrimke, artikal });
 }
 
-// The code's row of the lot: its counted quantity and wholesale price.
+// A lot of the code's count as it stands: the row of a lot counted, else
+// the lot with its counted quantity as the count began it.
 struct CountRow
 {
+    bool counted = false;
     double stvarnoKolicina = 0;
+    double knjiznoKolicina = 0;
+    double nCijena = 0;
     double vCijena = 0;
 };
 
 CountRow countRow(db::Database &db, int skladiste, int godina, int broj, int multiuser, const CountedLot &lot)
 {
-    QSqlQuery q = db.select(QStringLiteral("SELECT STVARNO_KOLICINA, V_CIJENA FROM STAVKE_INVENTURA_PRIVREMENO "
-                                           "WHERE Multiuser_sifra = ? AND SKLADISTE = ? AND GODINA = ? "
-                                           "AND BROJ_INVENTURE = ? AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
+    const QString refused = QStringLiteral("Ovaj artikal ne može biti upisan jer nije bio zaprimljen nijednom primkom.");
+    // A row numbered 0 is a lot that came after the count began.
+    QSqlQuery row = db.select(QStringLiteral("SELECT BROJ_INVENTURE, STVARNO_KOLICINA, KNJIZNO_KOLICINA, N_CIJENA, "
+                                             "V_CIJENA FROM STAVKE_INVENTURA_PRIVREMENO WHERE Multiuser_sifra = ? "
+                                             "AND SKLADISTE = ? AND GODINA = ? AND BROJ_INVENTURE IN (0, ?) "
+                                             "AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
+        { multiuser, skladiste, godina, broj, lot.brojPrimke, lot.sifraArtikla });
+    if (row.next()) {
+        if (row.value(0).toInt() == 0)
+            throw Error(refused);
+        return { true, row.value(1).toDouble(), row.value(2).toDouble(), row.value(3).toDouble(),
+            row.value(4).toDouble() };
+    }
+    QSqlQuery q = db.select(QStringLiteral("SELECT COALESCE(C.POSTAVLJENA_KOLICINA, N.KOLICINA), N.KOLICINA, "
+                                           "N.\"NABAVNA CIJENA\", N.\"VELEPRODAJNA CIJENA\" FROM INVENTURE_PRIVREMENO C "
+                                           "JOIN NABAVE N ON N.SKLADISTE = C.SKLADISTE AND N.GODINA = C.GODINA "
+                                           "WHERE C.Multiuser_sifra = ? AND C.SKLADISTE = ? AND C.GODINA = ? "
+                                           "AND C.BROJ_INVENTURE = ? AND N.BROJ_PRIMKE = ? AND N.SIFRA_ARTIKLA = ?"),
         { multiuser, skladiste, godina, broj, lot.brojPrimke, lot.sifraArtikla });
     if (!q.next())
-        throw Error(QStringLiteral("Ovaj artikal ne može biti upisan jer nije bio zaprimljen nijednom primkom."));
-    return { q.value(0).toDouble(), q.value(1).toDouble() };
+        throw Error(refused);
+    return { false, q.value(0).toDouble(), q.value(1).toDouble(), q.value(2).toDouble(), q.value(3).toDouble() };
 }
 
 // The difference of the whole count at wholesale prices: positive for
 // goods found over the book, negative for goods missing.
 double countDifference(db::Database &db, int multiuser)
 {
+    // A lot not counted differs only from a preset quantity: else the
+    // counted rows alone are read.
+    const bool preset = !db.scalar(QStringLiteral("SELECT POSTAVLJENA_KOLICINA FROM INVENTURE_PRIVREMENO "
+                                                  "WHERE Multiuser_sifra = ?"),
+                               { multiuser })
+                             .isNull();
     return db
-        .scalar(QStringLiteral("SELECT COALESCE(SUM(STVARNO_VRIJEDNOST - KNJIZNO_VRIJEDNOST), 0) "
-                               "FROM STAVKE_INVENTURA_PRIVREMENO WHERE Multiuser_sifra = ?"),
+        .scalar(QStringLiteral("SELECT COALESCE(SUM(STVARNO_VRIJEDNOST - KNJIZNO_VRIJEDNOST), 0) FROM %1 "
+                               "WHERE Multiuser_sifra = ?")
+                    .arg(preset ? QStringLiteral("STAVKE_INVENTURE_U_RADU") : QStringLiteral("STAVKE_INVENTURA_PRIVREMENO")),
             { multiuser })
         .toDouble();
 }
@@ -77,10 +103,10 @@ int writeTradeBookRow(db::Database &db, int skladiste, int godina, int broj, con
     });
 }
 
-// Every counted lot must still be as the count found it in the book: there,
-// with the book quantity exactly and at the same wholesale price. The lots
-// whose count differs get the counted quantity, all in one statement.
-void setLots(db::Database &db, int skladiste, int godina, int multiuser)
+// Every counted lot must still be as the count found it in the book:
+// there, with the book quantity exactly and at the same wholesale price.
+// A lot not counted is read as it is now.
+void refuseMovedLots(db::Database &db, int skladiste, int godina, int multiuser)
 {
     // Only rows that differ at all are read: the price is then compared
     // to the tenth decimal.
@@ -89,7 +115,7 @@ void setLots(db::Database &db, int skladiste, int godina, int multiuser)
                        "COALESCE(N.KOLICINA, 0), COALESCE(P.V_CIJENA, 0), COALESCE(N.\"VELEPRODAJNA CIJENA\", 0) "
                        "FROM STAVKE_INVENTURA_PRIVREMENO P LEFT JOIN NABAVE N ON N.SKLADISTE = ? AND N.GODINA = ? "
                        "AND N.BROJ_PRIMKE = P.BROJ_PRIMKE AND N.SIFRA_ARTIKLA = P.SIFRA_ARTIKLA "
-                       "WHERE P.Multiuser_sifra = ? AND (N.SIFRA_ARTIKLA IS NULL "
+                       "WHERE P.Multiuser_sifra = ? AND P.BROJ_INVENTURE <> 0 AND (N.SIFRA_ARTIKLA IS NULL "
                        "OR COALESCE(P.KNJIZNO_KOLICINA, 0) <> COALESCE(N.KOLICINA, 0) "
                        "OR COALESCE(P.V_CIJENA, 0) <> COALESCE(N.\"VELEPRODAJNA CIJENA\", 0))"),
         { skladiste, godina, multiuser });
@@ -105,15 +131,20 @@ void setLots(db::Database &db, int skladiste, int godina, int multiuser)
         if (!core::samePrice(moved.value(4).toDouble(), moved.value(5).toDouble()))
             throw Error(QStringLiteral("Promijenjena je cijena artikla %1").arg(nazivArtiklaPoSifri(db, artikal)));
     }
-    // The free quantity moves with the lot's, so that what open lines hold
-    // of it stays held.
+}
+
+// The lots whose posted line differs get its counted quantity, all in one
+// statement; the free quantity moves with the lot's, so that what open
+// lines hold of it stays held.
+void setLots(db::Database &db, int skladiste, int godina, int broj)
+{
     db.exec(QStringLiteral("UPDATE NABAVE SET KOLICINA_PRIVREMENO = COALESCE(NABAVE.KOLICINA_PRIVREMENO, 0) "
-                           "+ COALESCE(P.STVARNO_KOLICINA, 0) - NABAVE.KOLICINA, KOLICINA = COALESCE(P.STVARNO_KOLICINA, 0) "
-                           "FROM STAVKE_INVENTURA_PRIVREMENO P WHERE P.Multiuser_sifra = ? "
-                           "AND COALESCE(P.KNJIZNO_KOLICINA, 0) <> COALESCE(P.STVARNO_KOLICINA, 0) "
-                           "AND NABAVE.SKLADISTE = ? AND NABAVE.GODINA = ? AND NABAVE.BROJ_PRIMKE = P.BROJ_PRIMKE "
-                           "AND NABAVE.SIFRA_ARTIKLA = P.SIFRA_ARTIKLA"),
-        { multiuser, skladiste, godina });
+                           "+ COALESCE(L.STVARNO_KOLICINA, 0) - NABAVE.KOLICINA, KOLICINA = COALESCE(L.STVARNO_KOLICINA, 0) "
+                           "FROM STAVKE_INVENTURA L WHERE L.SKLADISTE = ? AND L.GODINA = ? AND L.BROJ_INVENTURE = ? "
+                           "AND COALESCE(L.KNJIZNO_KOLICINA, 0) <> COALESCE(L.STVARNO_KOLICINA, 0) "
+                           "AND NABAVE.SKLADISTE = L.SKLADISTE AND NABAVE.GODINA = L.GODINA "
+                           "AND NABAVE.BROJ_PRIMKE = L.BROJ_PRIMKE AND NABAVE.SIFRA_ARTIKLA = L.SIFRA_ARTIKLA"),
+        { skladiste, godina, broj });
 }
 
 void postCount(db::Database &db, int skladiste, int godina, int broj, const QDate &datum, int rbrTk, int multiuser)
@@ -122,14 +153,16 @@ void postCount(db::Database &db, int skladiste, int godina, int broj, const QDat
         db.exec(QStringLiteral("INSERT INTO INVENTURE (SKLADISTE, GODINA, BROJ_INVENTURE, DATUM, RBR_TK) "
                                "VALUES (?, ?, ?, ?, ?)"),
             { skladiste, godina, broj, db::isoDate(datum), rbrTk });
-        setLots(db, skladiste, godina, multiuser);
+        refuseMovedLots(db, skladiste, godina, multiuser);
+        // The lines are read from the lots before they change.
         db.exec(QStringLiteral("INSERT INTO STAVKE_INVENTURA (SKLADISTE, GODINA, BROJ_INVENTURE, BROJ_PRIMKE, "
                                "SIFRA_ARTIKLA, N_CIJENA, V_CIJENA, KNJIZNO_KOLICINA, KNJIZNO_VRIJEDNOST, "
                                "STVARNO_KOLICINA, STVARNO_VRIJEDNOST) "
                                "SELECT SKLADISTE, GODINA, CAST(? AS INTEGER), BROJ_PRIMKE, SIFRA_ARTIKLA, N_CIJENA, V_CIJENA, "
                                "KNJIZNO_KOLICINA, KNJIZNO_VRIJEDNOST, STVARNO_KOLICINA, STVARNO_VRIJEDNOST "
-                               "FROM STAVKE_INVENTURA_PRIVREMENO WHERE Multiuser_sifra = ?"),
+                               "FROM STAVKE_INVENTURE_U_RADU WHERE Multiuser_sifra = ?"),
             { broj, multiuser });
+        setLots(db, skladiste, godina, broj);
         core::ObrisiPrivremene(db, core::PrivremeneStavke::Inventure, multiuser);
         DopuniPorezneGrupe(db, QStringLiteral("STAVKE_INVENTURA"));
     });
@@ -142,25 +175,26 @@ int PripremiInventuru(db::Database &db, int skladiste, int godina, int broj, int
 {
     db::Transaction transaction(db);
     core::ObrisiPrivremene(db, core::PrivremeneStavke::Inventure, multiuser);
-    // One statement: a warehouse of a hundred thousand lots is ready at once.
-    // Values in the list of a SELECT are typed, as a server does not take
-    // their type from the columns they go into.
+    // The lines are the lots themselves until counted: the count begins
+    // with its totals, read once, a preset quantity multiplying the
+    // prices' sums. Values in the list of a SELECT are typed, as a server
+    // does not take their type from the columns they go into.
     const QString counted = postavljenaKolicina ? QStringLiteral("CAST(? AS DOUBLE PRECISION)") : QStringLiteral("KOLICINA");
-    QVariantList values { broj };
+    QVariantList values;
     if (postavljenaKolicina)
         values << *postavljenaKolicina << *postavljenaKolicina;
-    values << multiuser << skladiste << godina;
-    db.exec(QStringLiteral("INSERT INTO STAVKE_INVENTURA_PRIVREMENO (SKLADISTE, GODINA, BROJ_INVENTURE, BROJ_PRIMKE, "
-                           "SIFRA_ARTIKLA, N_CIJENA, V_CIJENA, KNJIZNO_KOLICINA, KNJIZNO_VRIJEDNOST, "
-                           "STVARNO_KOLICINA, STVARNO_VRIJEDNOST, Multiuser_sifra) "
-                           "SELECT SKLADISTE, GODINA, CAST(? AS INTEGER), BROJ_PRIMKE, SIFRA_ARTIKLA, \"NABAVNA CIJENA\", "
-                           "\"VELEPRODAJNA CIJENA\", KOLICINA, \"VELEPRODAJNA CIJENA\" * KOLICINA, %1, "
-                           "\"VELEPRODAJNA CIJENA\" * %1, CAST(? AS INTEGER) FROM NABAVE WHERE SKLADISTE = ? AND GODINA = ?")
-                .arg(counted),
+    values << skladiste << godina;
+    QSqlQuery sums = db.select(QStringLiteral("SELECT COUNT(*), SUM(%1 * \"NABAVNA CIJENA\"), SUM(%1 * \"VELEPRODAJNA CIJENA\") "
+                                              "FROM NABAVE WHERE SKLADISTE = ? AND GODINA = ?")
+                                   .arg(counted),
         values);
-    const int rows = db.scalar(QStringLiteral("SELECT COUNT(*) FROM STAVKE_INVENTURA_PRIVREMENO WHERE Multiuser_sifra = ?"),
-                           { multiuser })
-                         .toInt();
+    sums.next();
+    const int rows = sums.value(0).toInt();
+    db.exec(QStringLiteral("INSERT INTO INVENTURE_PRIVREMENO (Multiuser_sifra, SKLADISTE, GODINA, BROJ_INVENTURE, "
+                           "POSTAVLJENA_KOLICINA, NABAVNA_VRIJEDNOST, PRODAJNA_VRIJEDNOST) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+        { multiuser, skladiste, godina, broj,
+            postavljenaKolicina ? QVariant(*postavljenaKolicina) : QVariant(QMetaType(QMetaType::Double)),
+            sums.value(1).toDouble(), sums.value(2).toDouble() });
     transaction.commit();
     return rows;
 }
@@ -177,10 +211,24 @@ Prebrojano UpisiPrebrojanuKolicinu(db::Database &db, int skladiste, int godina, 
     db::Transaction transaction(db);
     const CountRow row = countRow(db, skladiste, godina, broj, multiuser, lot);
     const double stvarno = brojanje == Brojanje::Dodaj ? row.stvarnoKolicina + kolicina : kolicina;
-    db.exec(QStringLiteral("UPDATE STAVKE_INVENTURA_PRIVREMENO SET STVARNO_KOLICINA = ?, STVARNO_VRIJEDNOST = ? "
-                           "WHERE Multiuser_sifra = ? AND SKLADISTE = ? AND GODINA = ? AND BROJ_INVENTURE = ? "
-                           "AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
-        { stvarno, stvarno * row.vCijena, multiuser, skladiste, godina, broj, lot.brojPrimke, lot.sifraArtikla });
+    if (row.counted) {
+        db.exec(QStringLiteral("UPDATE STAVKE_INVENTURA_PRIVREMENO SET STVARNO_KOLICINA = ?, STVARNO_VRIJEDNOST = ? "
+                               "WHERE Multiuser_sifra = ? AND SKLADISTE = ? AND GODINA = ? AND BROJ_INVENTURE = ? "
+                               "AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
+            { stvarno, stvarno * row.vCijena, multiuser, skladiste, godina, broj, lot.brojPrimke, lot.sifraArtikla });
+    } else {
+        // First counted: the lot's quantity and prices now are the book.
+        db.exec(QStringLiteral("INSERT INTO STAVKE_INVENTURA_PRIVREMENO (SKLADISTE, GODINA, BROJ_INVENTURE, "
+                               "BROJ_PRIMKE, SIFRA_ARTIKLA, N_CIJENA, V_CIJENA, KNJIZNO_KOLICINA, KNJIZNO_VRIJEDNOST, "
+                               "STVARNO_KOLICINA, STVARNO_VRIJEDNOST, Multiuser_sifra) "
+                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            { skladiste, godina, broj, lot.brojPrimke, lot.sifraArtikla, row.nCijena, row.vCijena, row.knjiznoKolicina,
+                row.knjiznoKolicina * row.vCijena, stvarno, stvarno * row.vCijena, multiuser });
+    }
+    const double razlika = stvarno - row.stvarnoKolicina;
+    db.exec(QStringLiteral("UPDATE INVENTURE_PRIVREMENO SET NABAVNA_VRIJEDNOST = NABAVNA_VRIJEDNOST + ?, "
+                           "PRODAJNA_VRIJEDNOST = PRODAJNA_VRIJEDNOST + ? WHERE Multiuser_sifra = ?"),
+        { razlika * row.nCijena, razlika * row.vCijena, multiuser });
     transaction.commit();
     return { stvarno, stvarno * row.vCijena };
 }

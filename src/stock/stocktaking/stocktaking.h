@@ -13,24 +13,27 @@ class Database;
 
 // The stock-taking: every lot of a warehouse and year is counted and the
 // count posted, so that each lot holds what was found on the shelf. While
-// it is counted the count lives in STAVKE_INVENTURA_PRIVREMENO under the
-// multiuser code of the program instance that counts, one row per lot with
-// the lot's quantity and prices of the moment the count began (the book);
-// nothing of the lots is held meanwhile. The posting sets every counted
-// lot to its counted quantity and writes the value of the difference at
+// it is counted the count lives under the multiuser code of the program
+// instance that counts: its header (INVENTURE_PRIVREMENO) with its preset
+// quantity and totals, and a row in STAVKE_INVENTURA_PRIVREMENO for each lot
+// counted, with the lot's quantity and prices when it was first counted
+// (the book). A lot not counted is read from the lots as it stands; a lot
+// made after the count began has a row numbered 0 and is no part of it.
+// Nothing of the lots is held meanwhile. The posting sets every lot of the
+// count to its counted quantity and writes the value of the difference at
 // the lots' wholesale prices into the wholesale trade book (row
 // "INVENTURA"); the count becomes INVENTURE and STAVKE_INVENTURA. The book
-// quantity and price kept on each row guard the posting against goods that
-// moved since the count began. Only quantities change, under every stock
+// quantity and price kept on each counted row guard the posting against
+// goods that moved since. Only quantities change, under every stock
 // method. Deleting a posted stock-taking gives each lot back the counted
 // difference, as though the count had never been posted.
 namespace velto::stock {
 
-// The count begins: the code's earlier rows are deleted and every lot of
-// the warehouse and year becomes one row numbered `broj`, also lots that
-// hold nothing or less. The counted quantity starts as the lot's own, or
-// as `postavljenaKolicina` for every lot when one is given (counting then
-// adds up from it). Returns the number of rows.
+// The count begins: the code's earlier count is deleted and every lot of
+// the warehouse and year becomes a line of the count numbered `broj`, also
+// lots that hold nothing or less. The counted quantity starts as the lot's
+// own, or as `postavljenaKolicina` for every lot when one is given
+// (counting then adds up from it). Returns the number of lines.
 int PripremiInventuru(db::Database &db, int skladiste, int godina, int broj, int multiuser,
     std::optional<double> postavljenaKolicina);
 
@@ -41,17 +44,17 @@ struct CountedLot
     int sifraArtikla = 0;
 };
 
-// The counted quantity the code's row of the lot holds now; fails as
+// The counted quantity of the lot in the code's count now; fails as
 // velto::Error with "Ovaj artikal ne može biti upisan jer nije bio
-// zaprimljen nijednom primkom." when the count has no row of the lot (a
-// lot that came after the count began).
+// zaprimljen nijednom primkom." when the lot is no part of the count (it
+// came after the count began, or is gone).
 double PrebrojanaKolicina(db::Database &db, int skladiste, int godina, int broj, int multiuser,
     const CountedLot &lot);
 
-// Writes a counted quantity into the code's row of the lot: it replaces
-// the count, or is added to it; the counted value follows at the row's
-// wholesale price. Returns the row's new count. Fails as
-// PrebrojanaKolicina does.
+// Writes a counted quantity of the lot into the code's count: it replaces
+// the count, or is added to it; the counted value follows at the lot's
+// wholesale price, and the count's totals with it. Returns the lot's new
+// count. Fails as PrebrojanaKolicina does.
 enum class Brojanje { Zamijeni, Dodaj };
 struct Prebrojano
 {

@@ -55,7 +55,7 @@ kit::PagedList countLineList(const QString &table, const QString &condition, con
 
 kit::PagedList redoviInventureURadu(int skladiste, int godina, int broj, int multiuser)
 {
-    return countLineList(QStringLiteral("STAVKE_INVENTURA_PRIVREMENO"),
+    return countLineList(QStringLiteral("STAVKE_INVENTURE_U_RADU"),
         QStringLiteral("S.Multiuser_sifra = ? AND S.SKLADISTE = ? AND S.GODINA = ? AND S.BROJ_INVENTURE = ?"),
         { multiuser, skladiste, godina, broj });
 }

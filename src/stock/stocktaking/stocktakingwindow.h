@@ -18,8 +18,9 @@ namespace velto::stock {
 class StocktakingLineDialog;
 
 // The lines the window shows a page at a time, in the order of their lots
-// (receiving note, then article) along the lines' index: the count being
-// made under a multiuser code, or a posted stock-taking.
+// (receiving note, then article): the count being made under a multiuser
+// code along the lots' own key, or a posted stock-taking along its lines'
+// index.
 kit::PagedList redoviInventureURadu(int skladiste, int godina, int broj, int multiuser);
 kit::PagedList redoviInventure(int skladiste, int godina, int broj);
 

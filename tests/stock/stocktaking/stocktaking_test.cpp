@@ -1,3 +1,4 @@
+#include "core/documenttotals.h"
 #include "core/postingerror.h"
 #include "stock/engine/stockcheck.h"
 #include "stocktakingcompany.h"
@@ -142,6 +143,85 @@ TEST(Stocktaking, PostingRefusesLotsThatChangedSinceTheCountBegan)
         }
         EXPECT_EQ(s.everything(), before);
     }
+}
+
+// The count keeps its totals as lots are counted, also lots counted twice
+// or added to; they stay the sums of its lines, which a lot made after the
+// count began does not join, and become the posted stock-taking's.
+TEST(Stocktaking, TheCountKeepsTheTotalsOfItsLines)
+{
+    const std::optional<double> presets[] = { std::nullopt, 0.0, 2.0 };
+    for (const std::optional<double> &preset : presets) {
+        SCOPED_TRACE(preset ? *preset : -1);
+        Stocktaking s(stock::metodaFifo);
+        const auto linesSum = [&] {
+            QSqlQuery q = s.db().exec(QStringLiteral("SELECT COUNT(*), SUM(STVARNO_KOLICINA * N_CIJENA), "
+                                                     "SUM(STVARNO_VRIJEDNOST) FROM STAVKE_INVENTURE_U_RADU "
+                                                     "WHERE Multiuser_sifra = ?"),
+                { counter });
+            q.next();
+            return std::tuple { q.value(0).toInt(), q.value(1).toDouble(), q.value(2).toDouble() };
+        };
+        const auto expectKept = [&](int lines) {
+            const auto [count, purchase, sale] = linesSum();
+            const core::PurchaseAndSale kept = core::ZbrojPrivremeneInventure(s.db(), counter);
+            EXPECT_EQ(count, lines);
+            EXPECT_NEAR(kept.purchase, purchase, 1e-9);
+            EXPECT_NEAR(kept.sale, sale, 1e-9);
+            return kept;
+        };
+        EXPECT_EQ(s.prepare(preset), 3);
+        expectKept(3);
+        s.count(2, s.a.cokolada, 25);
+        s.count(2, s.a.cokolada, 3, stock::Brojanje::Dodaj);
+        s.count(1, s.a.cokolada, 0);
+        s.post(3, { { s.a.dzem, 4, 1, 2 }, { s.a.secer, 6, 2, 3 } });
+        s.count(2, s.a.secer, 1, stock::Brojanje::Dodaj);
+        const core::PurchaseAndSale kept = expectKept(3);
+        EXPECT_DOUBLE_EQ(kept.purchase, 28 * 7 + ((preset ? *preset : 5) + 1) * 2);
+
+        s.postCount();
+        EXPECT_EQ(s.db().scalar(QStringLiteral("SELECT COUNT(*) FROM STAVKE_INVENTURA")).toInt(), 3);
+        const core::PurchaseAndSale posted = core::ZbrojInventure(s.db(), lotWarehouse, lotYear, 1);
+        EXPECT_NEAR(posted.purchase, kept.purchase, 1e-9);
+        EXPECT_NEAR(posted.sale, kept.sale, 1e-9);
+        // The trade book takes the posted lines' difference, lots not
+        // counted included.
+        EXPECT_NEAR(s.db()
+                        .scalar(QStringLiteral("SELECT NABAVA_VRIJEDNOST FROM TRGOVACKA_KNJIGA_VELEPRODAJE "
+                                               "WHERE TIP_DOKUMENTA = 'INVENTURA'"))
+                        .toDouble(),
+            s.db()
+                .scalar(QStringLiteral("SELECT SUM(STVARNO_VRIJEDNOST - KNJIZNO_VRIJEDNOST) FROM STAVKE_INVENTURA"))
+                .toDouble(),
+            1e-9);
+        EXPECT_DOUBLE_EQ(s.lotQuantity(3, s.a.dzem), 4);
+        EXPECT_DOUBLE_EQ(s.lotQuantity(3, s.a.secer), 6);
+        EXPECT_EQ(core::ZbrojPrivremeneInventure(s.db(), counter).purchase, 0);
+    }
+}
+
+// A lot's book is what it held when first counted: goods that moved
+// before refuse nothing, and a lot never counted is posted as it stands.
+TEST(Stocktaking, ALotsBookIsTakenWhenItIsFirstCounted)
+{
+    Stocktaking s(stock::metodaFifo);
+    s.prepare();
+    s.db().exec(QStringLiteral("UPDATE NABAVE SET KOLICINA = 29 WHERE BROJ_PRIMKE = 2 AND SIFRA_ARTIKLA = ?"),
+        { s.a.cokolada });
+    s.db().exec(QStringLiteral("UPDATE NABAVE SET KOLICINA = 4 WHERE BROJ_PRIMKE = 2 AND SIFRA_ARTIKLA = ?"),
+        { s.a.secer });
+    s.count(2, s.a.cokolada, 20);
+    // Without the card check: the goods moved by hand.
+    EXPECT_EQ(stock::ProknjiziInventuru(s.db(), lotWarehouse, lotYear, counter, countDate, false), 1);
+    QSqlQuery q = s.db().exec(QStringLiteral("SELECT BROJ_PRIMKE, KNJIZNO_KOLICINA, STVARNO_KOLICINA FROM STAVKE_INVENTURA "
+                                             "ORDER BY BROJ_PRIMKE, SIFRA_ARTIKLA"));
+    QStringList lines;
+    while (q.next())
+        lines << QStringLiteral("%1 %2 %3").arg(q.value(0).toInt()).arg(q.value(1).toDouble()).arg(q.value(2).toDouble());
+    EXPECT_EQ(lines, (QStringList { "1 10 10", "2 29 20", "2 4 4" }));
+    EXPECT_DOUBLE_EQ(s.lotQuantity(2, s.a.cokolada), 20);
+    EXPECT_DOUBLE_EQ(s.lotQuantity(2, s.a.secer), 4);
 }
 
 TEST(Stocktaking, APriceBeyondTheTenthDecimalIsTheSame)

@@ -181,8 +181,28 @@ CREATE INDEX STAVKE_INVENTURA_Stavka
 CREATE INDEX STAVKE_INVENTURA_Lot
     ON STAVKE_INVENTURA (SKLADISTE, GODINA, BROJ_PRIMKE, SIFRA_ARTIKLA, BROJ_INVENTURE);
 
--- A stock lot being counted, one per lot of the warehouse and year. The
--- columns are in the order in which the count is prepared from the lots.
+-- The stock-taking being counted under a multiuser code: every lot of its
+-- warehouse and year that was there when it began. The counted quantity of
+-- a lot not counted yet is POSTAVLJENA_KOLICINA, or the lot's own when that
+-- is null. The two values are the count's totals of counted quantities at
+-- purchase and at wholesale prices, kept as lots are counted.
+CREATE TABLE INVENTURE_PRIVREMENO (
+    Multiuser_sifra         INTEGER NOT NULL,
+    SKLADISTE               INTEGER NOT NULL,
+    GODINA                  INTEGER NOT NULL,
+    BROJ_INVENTURE          INTEGER NOT NULL,
+    POSTAVLJENA_KOLICINA    REAL,
+    NABAVNA_VRIJEDNOST      REAL DEFAULT 0,
+    PRODAJNA_VRIJEDNOST     REAL DEFAULT 0,
+    PRIMARY KEY (Multiuser_sifra)
+);
+-- A new lot finds the counts of its warehouse and year.
+CREATE INDEX INVENTURE_PRIVREMENO_Skladiste ON INVENTURE_PRIVREMENO (SKLADISTE, GODINA);
+
+-- A counted lot of a count being made, with the lot's quantity and prices
+-- as it was first counted (the book). A row numbered 0 is a lot that came
+-- after the count began, and so is no part of it. The columns are in the
+-- order of the posted lines.
 CREATE TABLE STAVKE_INVENTURA_PRIVREMENO (
     SKLADISTE               INTEGER DEFAULT 0,
     GODINA                  INTEGER DEFAULT 0,
@@ -199,9 +219,10 @@ CREATE TABLE STAVKE_INVENTURA_PRIVREMENO (
 );
 CREATE INDEX STAVKE_INVENTURA_PRIVREMENO_Multiuser_sifra
     ON STAVKE_INVENTURA_PRIVREMENO (Multiuser_sifra);
--- The line dialog finds a lot of its owner's count.
-CREATE INDEX STAVKE_INVENTURA_PRIVREMENO_Stavka
-    ON STAVKE_INVENTURA_PRIVREMENO (Multiuser_sifra, SKLADISTE, GODINA, BROJ_INVENTURE, BROJ_PRIMKE, SIFRA_ARTIKLA);
+-- A lot of its owner's count, counted or come after it began: the line
+-- dialog finds it, the count's lines join it to the lot.
+CREATE INDEX STAVKE_INVENTURA_PRIVREMENO_Lot
+    ON STAVKE_INVENTURA_PRIVREMENO (Multiuser_sifra, SKLADISTE, GODINA, BROJ_PRIMKE, SIFRA_ARTIKLA);
 
 -------------------------------------------------------------------------------
 -- Write-offs
