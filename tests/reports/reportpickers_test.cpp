@@ -422,16 +422,27 @@ TEST_F(ReportPickers, ThePickedNamesReachTheReportByCode)
 // condition picker refuses a condition typed that names none.
 TEST_F(ReportPickers, DebtorAndConditionPickersHandBackTheirChoiceOrACancel)
 {
-    for (const bool byCloseBox : {false, true}) {
-        reports::PartnerPicker picker(reports::PartnerPicker::Vrsta::Duznici, db(), reports::popisPartnera());
-        EXPECT_EQ(state().IzvjestajOdustani, 0);
-        picker.show();
-        if (byCloseBox)
-            picker.close();
-        else
-            picker.cancelButton->click();
-        EXPECT_EQ(state().IzvjestajOdustani, -1);
-    }
+    for (const auto vrsta : {reports::PartnerPicker::Vrsta::Duznici, reports::PartnerPicker::Vrsta::Partneri})
+        for (const bool byCloseBox : {false, true}) {
+            reports::PartnerPicker picker(vrsta, db(), reports::popisPartnera());
+            EXPECT_EQ(state().IzvjestajOdustani, 0);
+            picker.show();
+            if (byCloseBox)
+                picker.close();
+            else
+                picker.cancelButton->click();
+            EXPECT_EQ(state().IzvjestajOdustani, -1);
+        }
+    // The circular letter's picker hands back the partners left chosen.
+    reports::PartnerPicker partners(reports::PartnerPicker::Vrsta::Partneri, db(), reports::popisPartnera());
+    partners.show();
+    QTest::mouseClick(partners.partnerList->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      partners.partnerList->visualRect(partners.partnerList->model()->index(0, 1)).center());
+    partners.acceptButton->click();
+    EXPECT_EQ(state().IzvjestajOdustani, 0);
+    EXPECT_TRUE(partners.izbor().svi);
+    EXPECT_EQ(partners.izbor().osim.size(), 1);
+
     reports::PartnerPicker picker(reports::PartnerPicker::Vrsta::Duznici, db(), reports::popisPartnera());
     picker.fromEdit->setText(QStringLiteral("5.3.2012"));
     picker.toEdit->setText(QStringLiteral("31.3.2012"));
@@ -448,6 +459,47 @@ TEST_F(ReportPickers, DebtorAndConditionPickersHandBackTheirChoiceOrACancel)
     conditions.conditionCombo->setEditText(QStringLiteral("Veleprodaja"));
     conditions.acceptButton->click();
     EXPECT_EQ(shown(), QStringList{"Dužnici po datumu računa i uvjetu prodaje 'Veleprodaja'|Čavao j.d.o.o."});
+}
+
+// The unpaid-invoices picker prints every customer's unpaid invoices while
+// none is chosen, the one chosen otherwise; a date that is none is refused
+// and Esc prints nothing.
+TEST_F(ReportPickers, TheUnpaidInvoicesPickerPrintsTheCustomerChosenOrAll)
+{
+    auto *picker = new reports::UnpaidInvoicesPicker(reports::DatumNeplacenih::Racuna);
+    QPointer<reports::UnpaidInvoicesPicker> open = picker;
+    picker->show();
+    EXPECT_EQ(picker->windowTitle(), QStringLiteral("Izbor kupca"));
+    EXPECT_TRUE(picker->fromEdit->text().isEmpty());
+    EXPECT_EQ(test::messagesDuring([&] { picker->acceptButton->click(); }),
+              QStringList{"Početni datum nije ispravno upisan."});
+    picker->fromEdit->setText(QStringLiteral("01.03.2012"));
+    picker->toEdit->setText(QStringLiteral("31.03.2012"));
+    picker->acceptButton->click();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(open);
+    EXPECT_EQ(shown().join(u'\n').toStdString(),
+              "Izvještaj o neplaćenim računima razvrstanim po datumu računa od : 01.03.2012 do 31.03.2012 po svim "
+              "kupcima|Ana d.o.o.,Čavao j.d.o.o.,Zora obrt");
+    closePreviews();
+
+    picker = new reports::UnpaidInvoicesPicker(reports::DatumNeplacenih::Dospijeca);
+    picker->show();
+    picker->customerList->setShownText(QStringLiteral("Zora obrt"));
+    picker->fromEdit->setText(QStringLiteral("01.03.2012"));
+    picker->toEdit->setText(QStringLiteral("30.04.2012"));
+    picker->acceptButton->click();
+    EXPECT_EQ(shown().join(u'\n').toStdString(),
+              "Izvještaj o neplaćenim računima razvrstanim po datumu dospijeća računa od : 01.03.2012 do 30.04.2012 po "
+              "kupcu : Zora obrt|Zora obrt");
+    closePreviews();
+
+    open = picker = new reports::UnpaidInvoicesPicker(reports::DatumNeplacenih::Racuna);
+    picker->show();
+    QTest::keyClick(picker, Qt::Key_Escape);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(open);
+    EXPECT_TRUE(previews().isEmpty());
 }
 
 } // namespace
