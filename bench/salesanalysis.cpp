@@ -81,7 +81,6 @@ void AcceptSalesAnalysisOfEverything(benchmark::State &state)
     s.PutanjaBaze = path;
     s.SifraSkladista = 1;
     s.GodinaKnjizenja = year;
-    s.FormatBrojeva = QStringLiteral("#,##0.00");
     const auto closePreviews = [] {
         for (QWidget *w : QApplication::topLevelWidgets())
             if (qobject_cast<reports::ReportPreviewWindow *>(w))

@@ -62,6 +62,21 @@ void noDefaultButtons(std::initializer_list<QPushButton *> buttons)
         button->setAutoDefault(false);
 }
 
+// The pickers' two date fields below their lists and their two buttons at
+// the foot, Enter moving from the first date to the second and on to
+// "Prihvati".
+void placePeriodAndButtons(kit::Proportions &proportions, QLineEdit *fromEdit, QLineEdit *toEdit,
+                           QPushButton *acceptButton, QPushButton *cancelButton)
+{
+    if (fromEdit) {
+        proportions.place(fromEdit, 0.025, 0.68, 0.45, 0.1).place(toEdit, 0.525, 0.68, 0.45, 0.1);
+        kit::enterMovesTo(fromEdit, {toEdit}, kit::EnterKey::Dropped);
+        kit::enterMovesTo(toEdit, {acceptButton}, kit::EnterKey::Dropped);
+    }
+    proportions.place(acceptButton, 0.8, 0.84, 0.175, 0.1).place(cancelButton, 0.6, 0.84, 0.175, 0.1);
+    noDefaultButtons({acceptButton, cancelButton});
+}
+
 QString dateText(const QDate &date)
 {
     return core::formatDate(date);
@@ -154,17 +169,10 @@ CustomerArticlePicker::CustomerArticlePicker(std::optional<Analiza> analiza, QWi
     presetPeriod(fromEdit, toEdit);
 
     kit::placeOnArea(this, clientArea(), 0.1, 0.35, 0.8, 0.5);
-    (new kit::Proportions(this))
-        ->place(partnerList, 0.025, 0.05, 0.45, 0.6)
-        .place(itemList, 0.525, 0.05, 0.45, 0.6)
-        .place(fromEdit, 0.025, 0.68, 0.45, 0.1)
-        .place(toEdit, 0.525, 0.68, 0.45, 0.1)
-        .place(acceptButton, 0.8, 0.84, 0.175, 0.1)
-        .place(cancelButton, 0.6, 0.84, 0.175, 0.1);
+    auto *proportions = new kit::Proportions(this);
+    proportions->place(partnerList, 0.025, 0.05, 0.45, 0.6).place(itemList, 0.525, 0.05, 0.45, 0.6);
+    placePeriodAndButtons(*proportions, fromEdit, toEdit, acceptButton, cancelButton);
     kit::setTabOrder({partnerList, itemList, fromEdit, toEdit, acceptButton, cancelButton});
-    kit::enterMovesTo(fromEdit, {toEdit}, kit::EnterKey::Dropped);
-    kit::enterMovesTo(toEdit, {acceptButton}, kit::EnterKey::Dropped);
-    noDefaultButtons({acceptButton, cancelButton});
     kit::closeWhenAnotherWindowActivates(this);
     connect(acceptButton, &QPushButton::clicked, this, &CustomerArticlePicker::prihvati);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
@@ -228,16 +236,10 @@ UnpaidInvoicesPicker::UnpaidInvoicesPicker(DatumNeplacenih datum, QWidget *paren
         kit::showError(this, error);
     }
     kit::placeOnArea(this, clientArea(), 0.1, 0.35, 0.8, 0.5);
-    (new kit::Proportions(this))
-        ->place(customerList, 0.025, 0.05, 0.45, 0.6)
-        .place(fromEdit, 0.025, 0.68, 0.45, 0.1)
-        .place(toEdit, 0.525, 0.68, 0.45, 0.1)
-        .place(acceptButton, 0.8, 0.84, 0.175, 0.1)
-        .place(cancelButton, 0.6, 0.84, 0.175, 0.1);
+    auto *proportions = new kit::Proportions(this);
+    proportions->place(customerList, 0.025, 0.05, 0.45, 0.6);
+    placePeriodAndButtons(*proportions, fromEdit, toEdit, acceptButton, cancelButton);
     kit::setTabOrder({customerList, fromEdit, toEdit, acceptButton, cancelButton});
-    kit::enterMovesTo(fromEdit, {toEdit}, kit::EnterKey::Dropped);
-    kit::enterMovesTo(toEdit, {acceptButton}, kit::EnterKey::Dropped);
-    noDefaultButtons({acceptButton, cancelButton});
     connect(acceptButton, &QPushButton::clicked, this, &UnpaidInvoicesPicker::prihvati);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -304,18 +306,13 @@ PartnerPicker::PartnerPicker(Vrsta vrsta, db::Database &db, const kit::PagedList
     auto *proportions = new kit::Proportions(this);
     if (duznici) {
         presetPeriod(fromEdit, toEdit);
-        proportions->place(partnerList, 0.025, 0.05, 0.45, 0.6)
-            .place(fromEdit, 0.025, 0.68, 0.45, 0.1)
-            .place(toEdit, 0.525, 0.68, 0.45, 0.1);
+        proportions->place(partnerList, 0.025, 0.05, 0.45, 0.6);
         kit::setTabOrder({partnerList, fromEdit, toEdit, acceptButton, cancelButton});
-        kit::enterMovesTo(fromEdit, {toEdit}, kit::EnterKey::Dropped);
-        kit::enterMovesTo(toEdit, {acceptButton}, kit::EnterKey::Dropped);
     } else {
         proportions->place(partnerList, 0.025, 0.05, 0.95, 0.75);
         kit::setTabOrder({partnerList, acceptButton, cancelButton});
     }
-    proportions->place(acceptButton, 0.8, 0.84, 0.175, 0.1).place(cancelButton, 0.6, 0.84, 0.175, 0.1);
-    noDefaultButtons({acceptButton, cancelButton});
+    placePeriodAndButtons(*proportions, fromEdit, toEdit, acceptButton, cancelButton);
     connect(acceptButton, &QPushButton::clicked, this, &PartnerPicker::prihvati);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
