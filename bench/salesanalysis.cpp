@@ -7,6 +7,7 @@
 #include "measure.h"
 
 #include "db/database.h"
+#include "db/plannerstatistics.h"
 #include "db/transaction.h"
 #include "reports/reportpickers.h"
 #include "reports/reportpreviewwindow.h"
@@ -43,6 +44,8 @@ void addInvoices(db::Database &db, int articles, int partners)
                                    "VALUES (1, 1, ?, ?, 'ART', ?, 1, 2, 20, 5, 25, ?)"),
                     {year, broj, 1 + (broj * 7919 + line * 104729) % articles, line + 1});
     }
+    // As a server's own gathering would have them by the year's end.
+    db::refreshPlannerStatistics(db, {QStringLiteral("RACUNI"), QStringLiteral("STAVKE_RACUNA")});
     transaction.commit();
 }
 

@@ -356,6 +356,13 @@ TEST_F(ReportPickers, TheCustomerArticlePickerOpensWithEverythingChosen)
         EXPECT_TRUE(picker->partnerList->allChosen());
         EXPECT_TRUE(picker->itemList->allChosen());
         EXPECT_EQ(picker->partnerList->selectionModel()->selectedIndexes().size(), c.partners);
+        if (c.analiza == Analiza::VeleprodajaArtikli) {
+            // Names in the order of Croatian letters: Č before Ć.
+            QStringList items;
+            for (int row = 0; row < picker->itemList->model()->rowCount(); ++row)
+                items << picker->itemList->model()->index(row, picker->itemList->modelColumn()).data().toString();
+            EXPECT_EQ(items.join(u',').toStdString(), "Banana,Čokolada,Ćevapi");
+        }
         EXPECT_EQ(picker->fromEdit->text(), core::formatDate(period.od));
         EXPECT_EQ(picker->toEdit->text(), core::formatDate(period.doDana));
 
