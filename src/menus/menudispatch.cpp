@@ -19,6 +19,7 @@
 #include "purchasing/receivingnoteopening.h"
 #include "reports/packagingcarddialog.h"
 #include "reports/packagingdebtwindow.h"
+#include "reports/reportpickers.h"
 #include "sales/cancellationlistwindow.h"
 #include "sales/deliverynoteinvoicingdialog.h"
 #include "sales/deliverynotelistwindow.h"
@@ -63,6 +64,13 @@ template<void (*open)(const QVariant &)>
 void withoutSituation()
 {
     open(QVariant());
+}
+
+// The sales analyses open the customer-and-article picker in their mode.
+template<reports::Analiza analiza>
+void analizaProdaje()
+{
+    reports::CustomerArticlePicker::open(analiza);
 }
 
 const Opener openers[] = {
@@ -121,6 +129,14 @@ const Opener openers[] = {
     {"Knjizenje_inventura", &stock::StocktakingWindow::ZapocniInventuru},
     {"Pregledi_inventure", &stock::PostedStocktakingsWindow::showList},
     {"Kartice_artikala", &stock::ArticleCardDialog::showDialog},
+    {"v_artikli_detaljno", &analizaProdaje<reports::Analiza::VeleprodajaArtikli>},
+    {"v_artikli_grupe", &analizaProdaje<reports::Analiza::VeleprodajaArtikliGrupe>},
+    {"v_usluge", &analizaProdaje<reports::Analiza::VeleprodajaUsluge>},
+    {"m_artikli_detaljno", &analizaProdaje<reports::Analiza::MaloprodajaArtikli>},
+    {"m_artikli_grupe", &analizaProdaje<reports::Analiza::MaloprodajaArtikliGrupe>},
+    {"m_usluge", &analizaProdaje<reports::Analiza::MaloprodajaUsluge>},
+    {"Rek_prim_dob_art", [] { reports::CustomerArticlePicker::open(std::nullopt); }},
+    {"Dugovi_uvjet_prodaje", &reports::DuzniciPoUvjetimaProdaje},
 };
 
 } // namespace

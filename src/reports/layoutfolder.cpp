@@ -13,6 +13,9 @@ QString layoutFolder()
 
 QString layoutPath(const QString &reportName)
 {
+    // A report file of the report control is named with its ending.
+    if (reportName.endsWith(QLatin1String(".rpt")))
+        return QDir(layoutFolder()).filePath(reportName);
     return QDir(layoutFolder()).filePath(reportName + QStringLiteral(".report"));
 }
 

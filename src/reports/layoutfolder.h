@@ -7,7 +7,8 @@ namespace velto::reports {
 
 QString layoutFolder();
 
-// The layout file of a report by its name ("kontakti").
+// The layout file of a report by its name ("kontakti"), or of a report
+// file named with its ending ("neplaceni.rpt").
 QString layoutPath(const QString &reportName);
 
 } // namespace velto::reports

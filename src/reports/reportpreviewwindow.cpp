@@ -65,7 +65,11 @@ ReportPreviewWindow::ReportPreviewWindow(QWidget *parent)
 ReportPreviewWindow *ReportPreviewWindow::prikazi(
     db::Database &db, const ReportRequest &request, const QString &caption)
 {
-    Report report = makeReport(db, request);
+    return prikazi(makeReport(db, request), caption);
+}
+
+ReportPreviewWindow *ReportPreviewWindow::prikazi(Report report, const QString &caption)
+{
     auto *window = new ReportPreviewWindow;
     window->setWindowTitle(caption);
     window->setReport(std::move(report));

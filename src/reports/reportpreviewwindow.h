@@ -29,6 +29,8 @@ public:
     // Throws velto::Error when the report cannot be made; no window is
     // left open then.
     static ReportPreviewWindow *prikazi(db::Database &db, const ReportRequest &request, const QString &caption);
+    // Shows a report made already in a new preview with this caption.
+    static ReportPreviewWindow *prikazi(Report report, const QString &caption);
 
     void setReport(Report report);
     const Report &report() const;

@@ -140,6 +140,10 @@ private:
             return quoted(first);
         if (word(QStringLiteral("DATE")))
             return date();
+        if (word(QStringLiteral("TRUE")))
+            return db::Yes;
+        if (word(QStringLiteral("FALSE")))
+            return db::No;
         return number();
     }
 

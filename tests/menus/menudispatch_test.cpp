@@ -229,3 +229,46 @@ TEST(MenuDispatch, OpeningDocumentWindowsChangesNoLot)
 }
 
 } // namespace
+
+// The sales analyses and the receiving-note recapitulation by supplier and
+// article open the one customer-and-article picker with their caption; the
+// debtors by sales condition ask the debtors first, and a cancel there
+// asks nothing more.
+TEST(MenuDispatch, ReportPickersOpenFromTheirItems)
+{
+    test::TempCompany company;
+    workIn(company);
+    QObject context;
+    const QHash<QString, QAction *> actions = everyItem(context);
+    const struct
+    {
+        const char *item;
+        const char *caption;
+    } cases[] = {
+        {"v_artikli_detaljno", "Izbor kupca i artikla"}, {"v_artikli_grupe", "Izbor kupca i artikla"},
+        {"v_usluge", "Izbor kupca i usluge"},            {"m_artikli_detaljno", "Izbor kupca i artikla"},
+        {"m_artikli_grupe", "Izbor kupca i artikla"},    {"m_usluge", "Izbor kupca i usluge"},
+        {"Rek_prim_dob_art", "Izbor dobavljača i artikla"},
+    };
+    const auto pickers = [] {
+        QStringList open;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == u"Form56" && w->isVisible())
+                open << w->windowTitle();
+        return open;
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.item);
+        actions.value(QLatin1String(c.item))->trigger();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(pickers(), QStringList{QString::fromUtf8(c.caption)});
+    }
+    QStringList asked;
+    test::whenModalShown([&asked](QWidget *shown) {
+        asked << shown->objectName();
+        static_cast<QDialog *>(shown)->reject();
+    });
+    actions.value(QStringLiteral("Dugovi_uvjet_prodaje"))->trigger();
+    EXPECT_EQ(asked, QStringList{"Form93"});
+    EXPECT_EQ(state().IzvjestajOdustani, -1);
+}

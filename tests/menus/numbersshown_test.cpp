@@ -148,15 +148,20 @@ TEST_F(NumbersShown, EveryWindowWithLinesShowsItsNumbersInTheCroatianFormat)
     // lists of posted write-offs, stock removals, supplier returns, price changes, issue and
     // return notes, transfers, stock-takings, invoices, reservations, offers,
     // pro-formas, delivery notes and purchase orders,
-    // and the article card, are dialogs themselves.
+    // and the article card, are dialogs themselves, as the debtors by sales
+    // condition are. The seven items of the customer-and-article picker
+    // open its one window, each in place of the one before.
     qsizetype dialogOnly = 0;
+    for (const char *item : {"v_artikli_grupe", "v_usluge", "m_artikli_detaljno", "m_artikli_grupe", "m_usluge",
+             "Rek_prim_dob_art"})
+        dialogOnly += items.contains(QLatin1String(item)) ? 1 : 0;
     for (const char *item : {"Maloprodajni_racuni_od_do", "Racuni_iz_otpremnica", "Cjenik_artikala",
              "Ispis_deklaracija1", "Rekapitulacija_povratne_ambalaze", "Pregledi_rashodi", "Pregledi_odjave",
              "Pregledi_povratnice_dobavljacima",
              "Pregledi_izmjene_cijena", "Pregledi_izdatnice", "Pregledi_povratnice",
              "Pregledi_meduskladisnice", "Pregledi_inventure", "Pregledi_racuni", "Pregledi_rezervacije",
              "Pregledi_ponude", "Pregledi_predracuni", "Pregledi_otpremnice",
-             "Pregledi_narudzbenice", "Kartice_artikala"})
+             "Pregledi_narudzbenice", "Kartice_artikala", "Dugovi_uvjet_prodaje"})
         dialogOnly += items.contains(QLatin1String(item)) ? 1 : 0;
     EXPECT_GE(windows, int(items.size() - dialogOnly));
     // The document windows showed their lines.

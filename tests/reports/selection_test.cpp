@@ -1,5 +1,6 @@
 #include "db/database.h"
 #include "db/error.h"
+#include "db/values.h"
 #include "reports/reportdata.h"
 #include "reports/selection.h"
 #include "support/tempcompany.h"
@@ -28,6 +29,8 @@ TEST(Selection, FieldsBecomeNamesAndValuesAreBound)
         {QStringLiteral("{PARTNERI.NAZIV}=\"x' OR '1'='1\""), QStringLiteral("PARTNERI.NAZIV = ?"),
          {QStringLiteral("x' OR '1'='1")}},
         {QStringLiteral("{A.B}>DATE( 2012 , 3 , 5 )"), QStringLiteral("A.B > ?"), {QStringLiteral("2012-03-05")}},
+        {QStringLiteral("{RACUNI.PLACENO} = FALSE AND {RACUNI.STORNO}=true"),
+         QStringLiteral("RACUNI.PLACENO = ? AND RACUNI.STORNO = ?"), {db::No, db::Yes}},
         {QString(), QString(), {}},
     };
     for (const auto &c : cases) {
