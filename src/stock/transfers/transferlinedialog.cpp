@@ -59,7 +59,7 @@ TransferLineDialog::TransferLineDialog(TransferWindow &transfer)
           this, "Command1", "Prihvati", "Kliknite ovdje za prihvat upisa artikla na međuskladišnicu"))
     , groupRows(new QSqlQueryModel(this))
     , articleRows(new kit::PagedRows(this))
-    , lotRows(new QSqlQueryModel(this))
+    , lotRows(new kit::PagedRows(this))
 {
     setObjectName(QStringLiteral("Form21"));
     setWindowTitle(QStringLiteral("Upis"));
@@ -121,7 +121,7 @@ TransferLineDialog::TransferLineDialog(TransferWindow &transfer)
         groupCombo->bind(groupRows, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
         groupCombo->setCurrentIndex(-1);
         fillArticles();
-        kit::showRows(lotRows, transferLots(*m_db, s.SifraSkladista, s.GodinaKnjizenja, std::nullopt));
+        lotRows->read(*m_db, popisPrimkiSaZalihom(false, { s.SifraSkladista, s.GodinaKnjizenja }));
         lotList->bind(lotRows, QStringLiteral("BROJ_PRIMKE"), QStringLiteral("BROJ_PRIMKE"));
     } catch (const Error &error) {
         kit::showError(this, error);
@@ -133,6 +133,7 @@ TransferLineDialog::~TransferLineDialog()
 {
     // The rows go before the connection they were read on.
     articleRows->clear();
+    lotRows->clear();
 }
 
 void TransferLineDialog::fillArticles()
@@ -168,7 +169,7 @@ void TransferLineDialog::articleChosen()
     const ProgramState &s = state();
     try {
         kit::BusyCursor busy;
-        kit::showRows(lotRows, transferLots(*m_db, s.SifraSkladista, s.GodinaKnjizenja, artikal));
+        lotRows->read(*m_db, popisPrimkiSaZalihom(true, { s.SifraSkladista, s.GodinaKnjizenja, *artikal }));
         lotList->bind(lotRows, QStringLiteral("BROJ_PRIMKE"), QStringLiteral("BROJ_PRIMKE"));
         if (lotRows->rowCount() > 0)
             lotList->setCurrentIndex(lotRows->index(0, 0));

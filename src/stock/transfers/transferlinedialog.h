@@ -59,7 +59,7 @@ private:
     QPushButton *acceptButton;
     QSqlQueryModel *groupRows;
     kit::PagedRows *articleRows;
-    QSqlQueryModel *lotRows;
+    kit::PagedRows *lotRows;
     ArticleNamingSwitch *m_naming = nullptr;
     double m_stopaPoreza = 0;
     std::optional<double> m_naZalihi; // the chosen lot's quantity on hand: the cap
