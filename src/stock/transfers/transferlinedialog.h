@@ -2,16 +2,12 @@
 
 #include <QDialog>
 
-#include <memory>
 #include <optional>
 
 class QLineEdit;
 class QPushButton;
 class QSqlQueryModel;
 
-namespace velto::db {
-class Database;
-}
 namespace velto::kit {
 class PagedRows;
 class BoundCombo;
@@ -49,7 +45,6 @@ private:
     std::optional<int> chosenArticle() const;
 
     TransferWindow &m_transfer;
-    std::unique_ptr<db::Database> m_db;
     kit::BoundCombo *groupCombo;
     kit::BoundCombo *articleCombo;
     kit::BoundList *lotList;
