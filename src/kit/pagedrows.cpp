@@ -39,6 +39,25 @@ PagedRows::PagedRows(QObject *parent)
 {
 }
 
+QString PagedRows::comparison(Bound bound)
+{
+    switch (bound) {
+    case Bound::After:
+        return QStringLiteral(" > ");
+    case Bound::Before:
+    case Bound::UnderText:
+        return QStringLiteral(" < ");
+    case Bound::AtOrAfter:
+    case Bound::FromText:
+        return QStringLiteral(" >= ");
+    case Bound::At:
+        return QStringLiteral(" = ");
+    case Bound::None:
+        break;
+    }
+    return {};
+}
+
 QString PagedRows::pageSql(const PagedList &list, Bound bound)
 {
     if (list.distinctNumbers)
@@ -52,28 +71,10 @@ QString PagedRows::pageSql(const PagedList &list, Bound bound)
     const QString keys = keysSql(list.order, {});
     const QString values = keysSql(list.order, QStringLiteral("?"));
     const QString textKey = db::croatianKey(QStringLiteral("?"));
-    switch (bound) {
-    case Bound::None:
-        break;
-    case Bound::After:
-        conditions << keys + QStringLiteral(" > ") + values;
-        break;
-    case Bound::Before:
-        conditions << keys + QStringLiteral(" < ") + values;
-        break;
-    case Bound::AtOrAfter:
-        conditions << keys + QStringLiteral(" >= ") + values;
-        break;
-    case Bound::At:
-        conditions << keys + QStringLiteral(" = ") + values;
-        break;
-    case Bound::FromText:
-        conditions << list.order.first() + QStringLiteral(" >= ") + textKey;
-        break;
-    case Bound::UnderText:
-        conditions << list.order.first() + QStringLiteral(" < ") + textKey;
-        break;
-    }
+    if (bound == Bound::FromText || bound == Bound::UnderText)
+        conditions << list.order.first() + comparison(bound) + textKey;
+    else if (bound != Bound::None)
+        conditions << keys + comparison(bound) + values;
     const bool backwards = bound == Bound::Before || bound == Bound::UnderText;
     QStringList order = list.order;
     if (backwards)
@@ -94,47 +95,28 @@ QString PagedRows::distinctPageSql(const PagedList &list, Bound bound)
 {
     const QString &key = list.order.first();
     const bool backwards = bound == Bound::Before;
-    const auto step = [&](const QString &beyond) {
+    const auto step = [&](const QString &beyond, bool ordered) {
         QStringList conditions;
         if (!list.condition.isEmpty())
             conditions << u'(' + list.condition + u')';
         if (!beyond.isEmpty())
             conditions << key + beyond;
-        // One value needs no order.
-        const QString order = beyond == QStringLiteral(" = ?")
-            ? QString()
-            : QStringLiteral(" ORDER BY ") + key + (backwards ? QStringLiteral(" DESC") : QString());
+        const QString order
+            = ordered ? QStringLiteral(" ORDER BY ") + key + (backwards ? QStringLiteral(" DESC") : QString()) : QString();
         return QStringLiteral("(SELECT %1 FROM %2%3%4 LIMIT 1)")
             .arg(key, list.table,
                 conditions.isEmpty() ? QString() : QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND ")),
                 order);
     };
-    QString first;
-    switch (bound) {
-    case Bound::None:
-        break;
-    case Bound::After:
-        first = QStringLiteral(" > ?");
-        break;
-    case Bound::Before:
-        first = QStringLiteral(" < ?");
-        break;
-    case Bound::AtOrAfter:
-        first = QStringLiteral(" >= ?");
-        break;
-    case Bound::At:
-        first = QStringLiteral(" = ?");
-        break;
-    case Bound::FromText:
-    case Bound::UnderText:
-        Q_ASSERT(!"typed digits seek through lowestBeginningWith");
-        break;
-    }
+    // Typed digits seek through lowestBeginningWith, not a page of text keys.
+    Q_ASSERT(bound != Bound::FromText && bound != Bound::UnderText);
+    const QString first = bound == Bound::None ? QString() : comparison(bound) + u'?';
     const int rows = bound == Bound::At ? 1 : pageSize;
     return QStringLiteral("WITH RECURSIVE PAGE_ROWS (%1, PAGE_ROW) AS (SELECT %2, 1 UNION ALL "
                           "SELECT %3, PAGE_ROW + 1 FROM PAGE_ROWS WHERE %1 IS NOT NULL AND PAGE_ROW < %4) "
                           "SELECT %1 AS %5, %1 FROM PAGE_ROWS WHERE %1 IS NOT NULL LIMIT %4")
-        .arg(keyName(0), step(first), step((backwards ? QStringLiteral(" < PAGE_ROWS.") : QStringLiteral(" > PAGE_ROWS.")) + keyName(0)))
+        .arg(keyName(0), step(first, bound != Bound::At), // one value needs no order
+            step(comparison(backwards ? Bound::Before : Bound::After) + QStringLiteral("PAGE_ROWS.") + keyName(0), true))
         .arg(rows)
         .arg(list.columns);
 }

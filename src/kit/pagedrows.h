@@ -96,6 +96,8 @@ public:
 
 private:
     enum class Bound { None, After, Before, AtOrAfter, At, FromText, UnderText };
+    // How a key stands to the bound: " > ", " >= " and so on.
+    static QString comparison(Bound bound);
     static QString pageSql(const PagedList &list, Bound bound);
     static QString distinctPageSql(const PagedList &list, Bound bound);
     static QString lowestInRangeSql(const PagedList &list);
