@@ -23,11 +23,11 @@
 #include "stock/pricechanges/pricechangelines.h"
 #include "stock/pricechanges/pricechangewindow.h"
 
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QItemSelectionModel>
 #include <QSqlQueryModel>
 
 namespace velto::stock {
@@ -159,9 +159,9 @@ void PriceChangeLineDialog::articleChosen()
     try {
         kit::BusyCursor busy;
         readLots(artikal);
+        // The first lot is the chosen one: its price follows the choice.
         if (lotRows->rowCount() > 0)
             lotList->setCurrentIndex(lotRows->index(0, 0));
-        showOldPrice();
     } catch (const Error &) {
         // The lots stay as they were.
     }
