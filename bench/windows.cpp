@@ -89,6 +89,16 @@ std::function<void()> articlesInStock(bench::Raw &raw, ArticleLots lots)
         popisArtikala(state().PrikazArtikalaPolja, state().PrikazArtikalaRaspored, false, lots, { 1, year }));
 }
 
+// Those articles and, beside them, the receiving notes with goods.
+std::function<void()> articlesAndNotesInStock(bench::Raw &raw)
+{
+    return [articles = articlesInStock(raw, ArticleLots::InStock),
+               notes = bench::firstPageOf(raw, popisPrimkiSaZalihom(false, { 1, year }))] {
+        articles();
+        notes();
+    };
+}
+
 long peakMegabytes()
 {
     rusage usage {};
@@ -172,7 +182,7 @@ void OpenPriceChangeLineDialog(benchmark::State &state)
     Opened company(state, 1);
     stock::ZapocniIzmjenuCijena();
     openLineDialogs(state, QStringLiteral("Form19"), topLevel(QStringLiteral("Form16")),
-        articlesInStock(company.raw, ArticleLots::InStock));
+        articlesAndNotesInStock(company.raw));
 }
 
 // "Međuskladišnica" to the shop and its "Upis".
@@ -183,7 +193,7 @@ void OpenTransferLineDialog(benchmark::State &state)
     QWidget *window = topLevel(QStringLiteral("Form13"));
     if (window)
         window->findChild<kit::BoundCombo *>(QStringLiteral("DBCombo1"))->setBoundValue(bench::Size::shop);
-    openLineDialogs(state, QStringLiteral("Form21"), window, articlesInStock(company.raw, ArticleLots::InStock));
+    openLineDialogs(state, QStringLiteral("Form21"), window, articlesAndNotesInStock(company.raw));
 }
 
 // "Inventura" and its "Upis" (the dialog is made at the first "Upis" and

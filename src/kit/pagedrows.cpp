@@ -12,6 +12,7 @@
 #include <QSqlRecord>
 
 #include <algorithm>
+#include <limits>
 
 namespace velto::kit {
 
@@ -38,8 +39,29 @@ PagedRows::PagedRows(QObject *parent)
 {
 }
 
+QString PagedRows::comparison(Bound bound)
+{
+    switch (bound) {
+    case Bound::After:
+        return QStringLiteral(" > ");
+    case Bound::Before:
+    case Bound::UnderText:
+        return QStringLiteral(" < ");
+    case Bound::AtOrAfter:
+    case Bound::FromText:
+        return QStringLiteral(" >= ");
+    case Bound::At:
+        return QStringLiteral(" = ");
+    case Bound::None:
+        break;
+    }
+    return {};
+}
+
 QString PagedRows::pageSql(const PagedList &list, Bound bound)
 {
+    if (list.distinctNumbers)
+        return distinctPageSql(list, bound);
     QStringList columns { list.columns };
     for (int i = 0; i < list.order.size(); ++i)
         columns << list.order.at(i) + QStringLiteral(" AS ") + keyName(i);
@@ -49,28 +71,10 @@ QString PagedRows::pageSql(const PagedList &list, Bound bound)
     const QString keys = keysSql(list.order, {});
     const QString values = keysSql(list.order, QStringLiteral("?"));
     const QString textKey = db::croatianKey(QStringLiteral("?"));
-    switch (bound) {
-    case Bound::None:
-        break;
-    case Bound::After:
-        conditions << keys + QStringLiteral(" > ") + values;
-        break;
-    case Bound::Before:
-        conditions << keys + QStringLiteral(" < ") + values;
-        break;
-    case Bound::AtOrAfter:
-        conditions << keys + QStringLiteral(" >= ") + values;
-        break;
-    case Bound::At:
-        conditions << keys + QStringLiteral(" = ") + values;
-        break;
-    case Bound::FromText:
-        conditions << list.order.first() + QStringLiteral(" >= ") + textKey;
-        break;
-    case Bound::UnderText:
-        conditions << list.order.first() + QStringLiteral(" < ") + textKey;
-        break;
-    }
+    if (bound == Bound::FromText || bound == Bound::UnderText)
+        conditions << list.order.first() + comparison(bound) + textKey;
+    else if (bound != Bound::None)
+        conditions << keys + comparison(bound) + values;
     const bool backwards = bound == Bound::Before || bound == Bound::UnderText;
     QStringList order = list.order;
     if (backwards)
@@ -84,24 +88,73 @@ QString PagedRows::pageSql(const PagedList &list, Bound bound)
                                     .arg(pageSize));
 }
 
+// A page of distinct numbers, one step along the key's index for each:
+// the first key beyond the bound, then the first beyond that, and so on.
+// The steps come in the key's order, so nothing sorts them.
+QString PagedRows::distinctPageSql(const PagedList &list, Bound bound)
+{
+    const QString &key = list.order.first();
+    const bool backwards = bound == Bound::Before;
+    const auto step = [&](const QString &beyond, bool ordered) {
+        QStringList conditions;
+        if (!list.condition.isEmpty())
+            conditions << u'(' + list.condition + u')';
+        if (!beyond.isEmpty())
+            conditions << key + beyond;
+        const QString order
+            = ordered ? QStringLiteral(" ORDER BY ") + key + (backwards ? QStringLiteral(" DESC") : QString()) : QString();
+        return QStringLiteral("(SELECT %1 FROM %2%3%4 LIMIT 1)")
+            .arg(key, list.table,
+                conditions.isEmpty() ? QString() : QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND ")),
+                order);
+    };
+    // Typed digits seek through lowestBeginningWith, not a page of text keys.
+    Q_ASSERT(bound != Bound::FromText && bound != Bound::UnderText);
+    const QString first = bound == Bound::None ? QString() : comparison(bound) + u'?';
+    const int rows = bound == Bound::At ? 1 : pageSize;
+    return QStringLiteral("WITH RECURSIVE PAGE_ROWS (%1, PAGE_ROW) AS (SELECT %2, 1 UNION ALL "
+                          "SELECT %3, PAGE_ROW + 1 FROM PAGE_ROWS WHERE %1 IS NOT NULL AND PAGE_ROW < %4) "
+                          "SELECT %1 AS %5, %1 FROM PAGE_ROWS WHERE %1 IS NOT NULL LIMIT %4")
+        .arg(keyName(0), step(first, bound != Bound::At), // one value needs no order
+            step(comparison(backwards ? Bound::Before : Bound::After) + QStringLiteral("PAGE_ROWS.") + keyName(0), true))
+        .arg(rows)
+        .arg(list.columns);
+}
+
+QString PagedRows::lowestInRangeSql(const PagedList &list)
+{
+    const QString &key = list.order.first();
+    const QString where = list.condition.isEmpty() ? QString() : u'(' + list.condition + QStringLiteral(") AND ");
+    return QStringLiteral("SELECT %1 FROM %2 WHERE %3%1 BETWEEN ? AND ? ORDER BY %1 LIMIT 1").arg(key, list.table, where);
+}
+
+QVariantList PagedRows::pageValues(const PagedList &list, const QVariantList &boundValues)
+{
+    // A page of distinct numbers names the condition twice: in its first
+    // step and in every step after.
+    return list.distinctNumbers ? list.values + boundValues + list.values : list.values + boundValues;
+}
+
 QList<std::pair<QString, QVariantList>> PagedRows::pageStatements(const PagedList &list, QVariantList keys)
 {
     if (keys.isEmpty())
-        keys = QVariantList(list.order.size(), QStringLiteral("s~1"));
+        keys = QVariantList(list.order.size(), list.distinctNumbers ? QVariant(1) : QVariant(QStringLiteral("s~1")));
+    QList<std::pair<QString, QVariantList>> statements;
+    for (const Bound bound : { Bound::None, Bound::After, Bound::Before, Bound::At })
+        statements.append({ pageSql(list, bound), pageValues(list, bound == Bound::None ? QVariantList() : keys) });
+    if (list.distinctNumbers) {
+        statements.append({ lowestInRangeSql(list), list.values + QVariantList { 10, 19 } });
+        return statements;
+    }
     const QVariantList text { QStringLiteral("Š") };
-    return {
-        { pageSql(list, Bound::None), list.values },
-        { pageSql(list, Bound::After), list.values + keys },
-        { pageSql(list, Bound::Before), list.values + keys },
-        { pageSql(list, Bound::At), list.values + keys },
-        { pageSql(list, Bound::FromText), list.values + text },
-        { pageSql(list, Bound::UnderText), list.values + text },
-    };
+    for (const Bound bound : { Bound::FromText, Bound::UnderText })
+        statements.append({ pageSql(list, bound), pageValues(list, text) });
+    return statements;
 }
 
 QList<QVariantList> PagedRows::readPage(Bound bound, const QVariantList &boundValues)
 {
-    QSqlQuery q = m_db->exec(pageSql(m_list, bound), m_list.values + boundValues);
+    QSqlQuery q = m_db->exec(pageSql(m_list, bound), pageValues(m_list, boundValues));
     const QSqlRecord record = q.record();
     if (m_names.isEmpty())
         for (int c = 0; c < record.count() - m_list.order.size(); ++c)
@@ -176,7 +229,34 @@ int PagedRows::seek(const QString &text)
 {
     if (!m_db)
         return -1;
-    return showAround(Bound::UnderText, Bound::FromText, { text });
+    if (!m_list.distinctNumbers)
+        return showAround(Bound::UnderText, Bound::FromText, { text });
+    const QVariant found = lowestBeginningWith(text);
+    return found.isValid() ? showAround(Bound::Before, Bound::AtOrAfter, { found }) : -1;
+}
+
+QVariant PagedRows::lowestBeginningWith(const QString &digits)
+{
+    // Numbers are written without signs or leading zeros, and fit the
+    // whole numbers of either engine.
+    constexpr qlonglong highest = std::numeric_limits<int>::max();
+    const bool allDigits = !digits.isEmpty() && std::all_of(digits.begin(), digits.end(), [](QChar c) {
+        return c >= u'0' && c <= u'9';
+    });
+    if (!allDigits || digits.size() > 10 || (digits.size() > 1 && digits.front() == u'0'))
+        return {};
+    const qlonglong typed = digits.toLongLong();
+    // The numbers that begin with the digits lie in ranges of one digit
+    // more each, every range above the one before it.
+    const QString sql = lowestInRangeSql(m_list);
+    for (qlonglong from = typed, width = 1; from <= highest; from *= 10, width *= 10) {
+        QSqlQuery q = m_db->exec(sql, m_list.values + QVariantList { from, std::min(from + width - 1, highest) });
+        if (q.next())
+            return q.value(0);
+        if (from == 0)
+            break;
+    }
+    return {};
 }
 
 int PagedRows::locate(const QString &column, const QVariant &value)

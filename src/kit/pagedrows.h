@@ -28,6 +28,12 @@ struct PagedList
     QString condition;
     QVariantList values;
     QStringList order;
+    // The rows are the distinct values of the order's one key, a whole
+    // number (the receiving notes of a warehouse's lots), shown under the
+    // name in columns: each page steps from value to value along the key's
+    // index, never through the many rows of one value, and typed digits
+    // seek the lowest number that begins with them.
+    bool distinctNumbers = false;
 };
 
 // The rows of a paged list around those on screen: it reads the first page
@@ -52,7 +58,8 @@ public:
 
     // Shows a page of rows before and a page from the first row whose
     // leading key is the text's key or above; returns that row, -1 when
-    // the text's key is above every row's.
+    // the text's key is above every row's. In a list of numbers, from the
+    // lowest number that begins with the typed digits; -1 when none does.
     int seek(const QString &text);
     // The row whose column (as the statement names it) holds the value,
     // brought among the rows when it was not; -1 when the list has none.
@@ -75,7 +82,8 @@ public:
 
     // The statements of the list's pages with values of the right kind (a
     // row's keys as given, texts when none are): the first page, the next,
-    // the one before, a row read anew, and a seek (both halves).
+    // the one before, a row read anew, and a seek (both halves; in a list of
+    // numbers, the look-up of the lowest number in a range).
     static QList<std::pair<QString, QVariantList>> pageStatements(const PagedList &list, QVariantList keys = {});
 
     int rowCount(const QModelIndex &parent = {}) const override;
@@ -88,7 +96,14 @@ public:
 
 private:
     enum class Bound { None, After, Before, AtOrAfter, At, FromText, UnderText };
+    // How a key stands to the bound: " > ", " >= " and so on.
+    static QString comparison(Bound bound);
     static QString pageSql(const PagedList &list, Bound bound);
+    static QString distinctPageSql(const PagedList &list, Bound bound);
+    static QString lowestInRangeSql(const PagedList &list);
+    static QVariantList pageValues(const PagedList &list, const QVariantList &boundValues);
+    // The lowest number of the list that begins with the digits.
+    QVariant lowestBeginningWith(const QString &digits);
     QList<QVariantList> readPage(Bound bound, const QVariantList &boundValues);
     QVariantList keysOf(const QVariantList &row) const;
     // Rows before and from the bound, the row at the bound returned.

@@ -1,27 +1,25 @@
 #include "pos/tillarticlelist.h"
 
-#include "db/croatiankey.h"
+#include "db/croatian.h"
 #include "db/database.h"
 #include "state/companydata.h"
 #include "state/programstate.h"
 #include "stock/articles/articlelookups.h"
 
-#include <QRegularExpression>
+#include <QSqlQuery>
 
 #include <algorithm>
-#include <string>
-#include <vector>
 
 namespace velto::pos {
 
 namespace {
 
 // The shown name of a naming, as every article pick list has it, and the
-// texts whose Croatian keys order it.
+// order of its Croatian keys.
 struct Naming
 {
     QString shown;
-    QStringList orderTexts;
+    QString order;
 };
 
 // The last item of a select list: after its last comma outside parentheses
@@ -53,34 +51,7 @@ Naming naming(const QString &artikli)
     static const QString alias = QStringLiteral(" AS NAZIV1");
     const QString shown = lastItem(s.PrikazArtikalaPolja);
     Q_ASSERT(shown.endsWith(alias));
-    // The order is CROATIAN_KEY(text), ... ; a text may hold parentheses of
-    // its own, so each ends at the parenthesis before ", " or the end.
-    static const QRegularExpression key(QStringLiteral("CROATIAN_KEY\\((.*?)\\)(?:, |$)"));
-    QStringList orderTexts;
-    for (const QRegularExpressionMatch &m : key.globalMatch(s.PrikazArtikalaRaspored))
-        orderTexts << m.captured(1);
-    Q_ASSERT(!orderTexts.isEmpty());
-    return { shown.chopped(alias.size()), orderTexts };
-}
-
-// A row's place in the order: its key lies in the one buffer of all keys,
-// and its first bytes, as one number, settle most comparisons without
-// reading the key there.
-struct KeyedRow
-{
-    quint64 leading = 0;
-    std::size_t at = 0;
-    std::size_t size = 0;
-    int sifra = 0;
-    int row = 0;
-};
-
-quint64 leadingBytes(std::string_view key)
-{
-    quint64 n = 0;
-    for (std::size_t i = 0; i < sizeof n; ++i)
-        n = n << 8 | (i < key.size() ? quint8(key[i]) : 0);
-    return n;
+    return { shown.chopped(alias.size()), s.PrikazArtikalaRaspored };
 }
 
 } // namespace
@@ -100,26 +71,15 @@ ArticleListForm warehouseChangeListForm(bool automatskiRadniNalozi)
 ArticleListSql articleListSql(ArticleListForm form, const QString &artikli, int skladisteZaliha, int godina)
 {
     const Naming n = naming(artikli);
-    // A text that orders the list and is the shown name is read once.
-    QString columns = QStringLiteral("SELECT SIFRA, ") + n.shown + QStringLiteral(" AS NAZIV1");
-    QList<int> orderColumns;
-    int nextColumn = 2;
-    for (const QString &text : n.orderTexts) {
-        if (text == n.shown) {
-            orderColumns << 1;
-        } else {
-            orderColumns << nextColumn++;
-            columns += QStringLiteral(", ") + text;
-        }
-    }
-    columns += QStringLiteral(" FROM ARTIKLI WHERE ");
+    const QString columns = QStringLiteral("SELECT SIFRA, ") + n.shown + QStringLiteral(" AS NAZIV1 FROM ARTIKLI WHERE ");
+    const QString order = db::withCroatianKeys(QStringLiteral("SELECT SIFRA FROM ARTIKLI ORDER BY ") + n.order);
     // Each article once, however many lots it has: the lots are asked
     // whether one exists rather than joined.
     if (form == ArticleListForm::LotsOfTheYear)
         return { columns
                 + QStringLiteral("EXISTS (SELECT 1 FROM NABAVE WHERE NABAVE.SKLADISTE = ? "
                                  "AND NABAVE.GODINA = ? AND NABAVE.SIFRA_ARTIKLA = ARTIKLI.SIFRA)"),
-            { skladisteZaliha, godina }, orderColumns };
+            { skladisteZaliha, godina }, order };
     const QString priced = form == ArticleListForm::StockOrBillOfMaterialsPriced
         ? QStringLiteral("ARTIKLI.CIJENA_U_VALUTI <> 0 AND ")
         : QString();
@@ -127,46 +87,34 @@ ArticleListSql articleListSql(ArticleListForm form, const QString &artikli, int 
             + QStringLiteral("(EXISTS (SELECT 1 FROM NABAVE WHERE NABAVE.SKLADISTE = ? "
                              "AND NABAVE.SIFRA_ARTIKLA = ARTIKLI.SIFRA AND NABAVE.KOLICINA <> 0) "
                              "OR EXISTS (SELECT 1 FROM SASTAVNICE WHERE SASTAVNICE.SIFRA_ARTIKLA = ARTIKLI.SIFRA))"),
-        { skladisteZaliha }, orderColumns };
+        { skladisteZaliha }, order };
 }
 
 QList<ArticleListRow> articleList(db::Database &db, ArticleListForm form, const QString &naming, int skladisteZaliha,
     int godina)
 {
     const ArticleListSql list = articleListSql(form, naming, skladisteZaliha, godina);
-    QSqlQuery q = db.exec(list.sql, list.values);
     QList<ArticleListRow> read;
-    std::vector<KeyedRow> keyed;
-    std::string keys;
-    const auto appendKey = [&keys](const QVariant &text) {
-        const QByteArray utf8 = text.toString().toUtf8();
-        keys += db::croatianKeyOf(std::string_view(utf8.constData(), std::size_t(utf8.size())));
-    };
-    while (q.next()) {
-        // The keys one after another, parted by a byte below every letter:
-        // a key that is the beginning of another comes first, as in SQL.
-        const std::size_t at = keys.size();
-        appendKey(q.value(list.orderColumns.first()));
-        for (qsizetype i = 1; i < list.orderColumns.size(); ++i) {
-            keys += '\0';
-            appendKey(q.value(list.orderColumns.at(i)));
-        }
-        const int sifra = q.value(0).toInt();
-        keyed.push_back(
-            { leadingBytes(std::string_view(keys).substr(at)), at, keys.size() - at, sifra, int(read.size()) });
-        read.append({ sifra, q.value(1).toString() });
+    {
+        QSqlQuery q = db.exec(list.sql, list.values);
+        while (q.next())
+            read.append({ q.value(0).toInt(), q.value(1).toString() });
     }
-    const std::string_view all(keys);
-    std::sort(keyed.begin(), keyed.end(), [all](const KeyedRow &a, const KeyedRow &b) {
-        if (a.leading != b.leading)
-            return a.leading < b.leading;
-        const int byKey = all.substr(a.at, a.size).compare(all.substr(b.at, b.size));
-        return byKey != 0 ? byKey < 0 : a.sifra < b.sifra;
-    });
+    // By code, to be found as the codes come in the list's order; read in
+    // their order already where the engine walks the table so.
+    const auto byCode = [](const ArticleListRow &a, const ArticleListRow &b) { return a.sifra < b.sifra; };
+    if (!std::is_sorted(read.begin(), read.end(), byCode))
+        std::sort(read.begin(), read.end(), byCode);
     QList<ArticleListRow> rows;
     rows.reserve(read.size());
-    for (const KeyedRow &entry : keyed)
-        rows.append(std::move(read[entry.row]));
+    QSqlQuery order = db.exec(list.orderSql);
+    while (rows.size() < read.size() && order.next()) {
+        const int sifra = order.value(0).toInt();
+        const auto found = std::lower_bound(read.begin(), read.end(), sifra,
+            [](const ArticleListRow &row, int code) { return row.sifra < code; });
+        if (found != read.end() && found->sifra == sifra)
+            rows.append(std::move(*found));
+    }
     return rows;
 }
 

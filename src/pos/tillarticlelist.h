@@ -15,18 +15,17 @@ class Database;
 // Croatian letters on the keys the article indexes are built on.
 namespace velto::pos {
 
-// The statement of a search list: SIFRA, the shown name NAZIV1, and the
-// texts whose Croatian keys, one after another, order the list (their
-// column numbers; the shown name may be one).
+// The statement of a search list: SIFRA and the shown name NAZIV1.
 // It reads the articles in the order of their codes and asks each one's
 // lots by the article, so that both are read where they lie; walking the
 // articles in the order of their names would reach every article row and
-// its lots at a scattered place. The order is made from the keys read.
+// its lots at a scattered place. The order comes from the naming's index
+// alone, which holds every article's code in Croatian order: SIFRA.
 struct ArticleListSql
 {
     QString sql;
     QVariantList values;
-    QList<int> orderColumns;
+    QString orderSql;
 };
 
 // An article of a search list: its code and its shown name.

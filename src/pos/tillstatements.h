@@ -49,7 +49,8 @@ QString upitSljedecegRbr();
 // packaging, lot.
 QString upitStavkeRacuna();
 
-// Every statement above and the line list, with values of the right kind.
+// Every statement above, the line list and the search list's order, with
+// values of the right kind.
 QList<stock::UpitArtikala> upitiBlagajne();
 
 } // namespace velto::pos

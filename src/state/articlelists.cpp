@@ -90,6 +90,18 @@ kit::PagedList popisArtikala(
         vrijednosti, raspored.split(izmedjuKljuceva) };
 }
 
+kit::PagedList popisPrimkiSaZalihom(bool artikal, const QVariantList &vrijednosti)
+{
+    // A warehouse's notes hold many lots each: the list steps from note to
+    // note along the key rather than reading every lot.
+    kit::PagedList list { QStringLiteral("BROJ_PRIMKE"), QStringLiteral("NABAVE"),
+        QStringLiteral("SKLADISTE = ? AND GODINA = ?%1 AND KOLICINA <> 0")
+            .arg(artikal ? QStringLiteral(" AND SIFRA_ARTIKLA = ?") : QString()),
+        vrijednosti, { QStringLiteral("BROJ_PRIMKE") } };
+    list.distinctNumbers = true;
+    return list;
+}
+
 kit::PagedList popisNazivaArtikala()
 {
     return popisArtikala(QStringLiteral("SIFRA, NAZIV"), QStringLiteral("CROATIAN_KEY(NAZIV)"), false, ArticleLots::Any, {});

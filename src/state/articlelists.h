@@ -9,7 +9,8 @@
 #include <optional>
 
 // The article pick lists of every window, by the company's naming (its
-// columns and order, as postaviPrikazArtikala sets them).
+// columns and order, as postaviPrikazArtikala sets them), and the lists of
+// receiving notes with goods beside them.
 namespace velto {
 
 // The article list of the pickers: every article, one group's, or those
@@ -43,5 +44,12 @@ struct SastavTeksta
 // The text's make when the list is in the order of the Croatian key of the
 // text's leading column; none for any other naming.
 std::optional<SastavTeksta> sastavTeksta(const QString &polja, const QString &raspored);
+
+// The receiving notes of the lots holding goods (a negative quantity
+// counts) in the warehouse and year, of one article when asked, lowest
+// first, a page at a time along the lots' index; typed digits find the
+// lowest note that begins with them. Column BROJ_PRIMKE. Values:
+// warehouse, year, then the article.
+kit::PagedList popisPrimkiSaZalihom(bool artikal, const QVariantList &vrijednosti);
 
 } // namespace velto

@@ -233,4 +233,143 @@ TEST_F(PagedArticles, ListFindsTypedLettersOverPagedRows)
     }
 }
 
+// Receiving notes 1 to 260 and three higher ones, each with two lots of
+// the warehouse and year: every seventh note's lots are empty, a fifth
+// note holds only a shortfall, an even one goods on both lots. Another
+// warehouse and year hold goods on the empty notes.
+class PagedNotes : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QList<int> notes;
+        for (int n = 1; n <= 260; ++n)
+            notes << n;
+        notes << 1000 << 1203 << 12006;
+        db::Transaction transaction(company.db());
+        const QString insert = QStringLiteral("INSERT INTO NABAVE (SKLADISTE, GODINA, BROJ_PRIMKE, SIFRA_ARTIKLA, "
+                                              "KOLICINA) VALUES (?, ?, ?, ?, ?)");
+        for (const int n : std::as_const(notes)) {
+            double first = 3, second = 0;
+            if (n % 7 == 0)
+                first = 0;
+            else if (n % 5 == 0)
+                first = 0, second = -1;
+            else if (n % 2 == 0)
+                first = 2, second = 1;
+            company.db().exec(insert, { 1, 2026, n, 1, first });
+            company.db().exec(insert, { 1, 2026, n, 2, second });
+            if (n % 7 == 0) {
+                company.db().exec(insert, { 2, 2026, n, 1, 5 });
+                company.db().exec(insert, { 1, 2025, n, 1, 5 });
+            } else {
+                withGoods << n;
+            }
+        }
+        transaction.commit();
+        rows.read(company.db(), list);
+    }
+
+    QList<int> shown() const
+    {
+        QList<int> numbers;
+        for (int row = 0; row < rows.rowCount(); ++row)
+            numbers << rows.index(row, 0).data().toInt();
+        return numbers;
+    }
+
+    static kit::PagedList notesWithGoods()
+    {
+        kit::PagedList notes { QStringLiteral("BROJ_PRIMKE"), QStringLiteral("NABAVE"),
+            QStringLiteral("SKLADISTE = ? AND GODINA = ? AND KOLICINA <> 0"), { 1, 2026 },
+            { QStringLiteral("BROJ_PRIMKE") } };
+        notes.distinctNumbers = true;
+        return notes;
+    }
+
+    test::TempCompany company;
+    QList<int> withGoods;
+    const kit::PagedList list = notesWithGoods();
+    kit::PagedRows rows;
+};
+
+// Each note with goods once, however many of its lots hold them, page
+// after page down and, from a seek, up to the first.
+TEST_F(PagedNotes, EachNoteWithGoodsComesOnceInOrderBothWays)
+{
+    EXPECT_EQ(rows.rowCount(), kit::PagedRows::pageSize);
+    EXPECT_EQ(rows.headerData(0, Qt::Horizontal).toString().toUpper(), QStringLiteral("BROJ_PRIMKE"));
+    QAbstractItemModelTester tester { &rows, QAbstractItemModelTester::FailureReportingMode::Fatal };
+    while (rows.canFetchMore({}))
+        rows.fetchMore({});
+    EXPECT_EQ(shown(), withGoods);
+
+    ASSERT_GE(rows.seek(QStringLiteral("1203")), 0);
+    while (rows.canFetchEarlier())
+        rows.fetchEarlier();
+    while (rows.canFetchMore({}))
+        rows.fetchMore({});
+    EXPECT_EQ(shown(), withGoods);
+}
+
+// Typed digits find the lowest note with goods that begins with them,
+// wherever it stands, with the note before it shown above; digits no note
+// begins with find none.
+TEST_F(PagedNotes, TypedDigitsSeekTheLowestNoteBeginningWithThem)
+{
+    const struct
+    {
+        const char *typed;
+        int found; // 0: none
+        int before = 0;
+    } cases[] = {
+        { "12", 12, 11 },
+        { "14", 141, 139 }, // 14 and 140 hold nothing
+        { "7", 71, 69 }, // nor do 7 and 70
+        { "1203", 1203, 1000 },
+        { "1200", 12006, 1203 },
+        { "261", 0 },
+        { "0", 0 },
+        { "05", 0 },
+        { "1a", 0 },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        const int row = rows.seek(QString::fromUtf8(c.typed));
+        if (!c.found) {
+            EXPECT_EQ(row, -1);
+            continue;
+        }
+        ASSERT_GE(row, 1);
+        EXPECT_EQ(rows.index(row, 0).data().toInt(), c.found);
+        EXPECT_EQ(rows.index(row - 1, 0).data().toInt(), c.before);
+    }
+    const int row = rows.locate(QStringLiteral("BROJ_PRIMKE"), 12006);
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(rows.index(row, 0).data().toInt(), 12006);
+    EXPECT_EQ(rows.locate(QStringLiteral("BROJ_PRIMKE"), 14), -1);
+}
+
+// The bound list of notes reads its first page only and finds typed
+// digits among notes not read yet; digits no note begins with leave the
+// choice.
+TEST_F(PagedNotes, ListFindsTypedDigitsOverPagedNotes)
+{
+    kit::BoundList notes;
+    notes.bind(&rows, QStringLiteral("BROJ_PRIMKE"), QStringLiteral("BROJ_PRIMKE"));
+    notes.show();
+    EXPECT_EQ(rows.rowCount(), kit::PagedRows::pageSize);
+    const struct
+    {
+        const char *typed;
+        int chosen;
+    } cases[] = { { "14", 141 }, { "0", 141 }, { "12006", 12006 } };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        QTest::qWait(QApplication::keyboardInputInterval() + 50);
+        QTest::keyClicks(&notes, QString::fromUtf8(c.typed));
+        EXPECT_EQ(notes.boundValue().toInt(), c.chosen);
+    }
+}
+
 } // namespace

@@ -102,6 +102,24 @@ TEST(LookupPlans, ArticlePickListsPageAlongTheirIndex)
     }
 }
 
+// The line dialogs' lists of receiving notes with goods, of a warehouse
+// or of one article, page along the lots' indexes on either engine: each
+// page steps from note to note with a limit and sorts nothing, and so does
+// the look-up of typed digits.
+TEST(LookupPlans, NoteListsPageAlongTheLotsIndex)
+{
+    test::TempCompany company;
+    for (const bool artikal : { false, true }) {
+        QVariantList values { 1, 2026 };
+        if (artikal)
+            values << 5;
+        for (const auto &[sql, pageValues] : kit::PagedRows::pageStatements(popisPrimkiSaZalihom(artikal, values))) {
+            SCOPED_TRACE(artikal ? "artikal" : "skladište");
+            EXPECT_EQ(test::pageFaults(company.db(), sql, pageValues), "") << sql.toStdString();
+        }
+    }
+}
+
 // The stock-taking window's lines page along an index on either engine, a
 // count being made along the lots' key and a posted one along its lines':
 // its first page, the next, the one before and a row read anew after a

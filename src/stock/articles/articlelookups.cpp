@@ -86,8 +86,6 @@ QList<UpitArtikala> upitiArtikala()
         {QStringLiteral("broj artikala grupe"), upitBrojaArtikala(true), {1}},
         {QStringLiteral("zadnja nabava"), upitZadnjeNabave(), {1, 2026, 1}},
         {QStringLiteral("zadnji dobavljač"), upitZadnjegDobavljaca(), {1, 2026, 1, 1, 2026}},
-        {QStringLiteral("primke sa zalihom"), upitLotovaSaZalihom(false), {1, 2026}},
-        {QStringLiteral("primke artikla sa zalihom"), upitLotovaSaZalihom(true), {1, 2026, 1}},
     };
     // The lists, all articles and one group's, in every naming.
     for (const char *prikaz : {"po nazivu", "po nazivu i šifri", "po šifri i nazivu"}) {
@@ -105,26 +103,6 @@ QList<UpitArtikala> upitiArtikala()
 QString upitGrupaArtikala()
 {
     return QStringLiteral("SELECT SIFRA, NAZIV FROM GRUPE_A ORDER BY ") + db::croatianKey(QStringLiteral("NAZIV"));
-}
-
-QString upitLotovaSaZalihom(bool artikal)
-{
-    if (artikal)
-        return QStringLiteral("SELECT DISTINCT BROJ_PRIMKE FROM NABAVE WHERE SKLADISTE = ? AND GODINA = ? "
-                              "AND SIFRA_ARTIKLA = ? AND KOLICINA <> 0 ORDER BY BROJ_PRIMKE");
-    // A warehouse's notes hold many lots each: each step seeks the next
-    // note with goods along the key instead of reading every lot.
-    const auto nextNote = [](const QString &from, const QString &after) {
-        return QStringLiteral("(SELECT N.BROJ_PRIMKE FROM NABAVE N WHERE N.SKLADISTE = %1.SKLADISTE "
-                              "AND N.GODINA = %1.GODINA%2 AND N.KOLICINA <> 0 ORDER BY N.BROJ_PRIMKE LIMIT 1)")
-            .arg(from, after);
-    };
-    return QStringLiteral("WITH RECURSIVE P (SKLADISTE, GODINA) AS (SELECT CAST(? AS INTEGER), CAST(? AS INTEGER)), "
-                          "L (SKLADISTE, GODINA, BROJ_PRIMKE) AS (SELECT SKLADISTE, GODINA, %1 FROM P "
-                          "UNION ALL SELECT SKLADISTE, GODINA, %2 FROM L WHERE BROJ_PRIMKE IS NOT NULL) "
-                          "SELECT BROJ_PRIMKE FROM L WHERE BROJ_PRIMKE IS NOT NULL ORDER BY BROJ_PRIMKE")
-        .arg(nextNote(QStringLiteral("P"), QString()),
-            nextNote(QStringLiteral("L"), QStringLiteral(" AND N.BROJ_PRIMKE > L.BROJ_PRIMKE")));
 }
 
 QList<int> lotoviArtikla(db::Database &db, int skladiste, int godina, int artikal, bool svi)

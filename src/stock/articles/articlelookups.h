@@ -49,11 +49,6 @@ struct UpitArtikala
 // The article groups by name: SIFRA, NAZIV.
 QString upitGrupaArtikala();
 
-// The receiving-note numbers of the lots holding goods (a negative quantity
-// counts) in the warehouse and year, of one article when asked, lowest
-// first. Values: warehouse, year, then the article. Column BROJ_PRIMKE.
-QString upitLotovaSaZalihom(bool artikal);
-
 // The article's lots in the warehouse and year, lowest receiving note
 // first: those holding goods (a negative quantity counts), or all.
 QList<int> lotoviArtikla(db::Database &db, int skladiste, int godina, int artikal, bool svi);

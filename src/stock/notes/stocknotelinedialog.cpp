@@ -45,7 +45,7 @@ StockNoteLineDialog::StockNoteLineDialog(StockNoteWindow &window)
     , m_window(window)
     , groups(new QSqlQueryModel(this))
     , articles(new kit::PagedRows(this))
-    , lots(new QSqlQueryModel(this))
+    , lots(new kit::PagedRows(this))
 {
     setObjectName(window.kind() == StockNote::Izdatnica ? QStringLiteral("Form191") : QStringLiteral("Form193"));
     setWindowTitle(QStringLiteral("Upis artikla"));
@@ -97,8 +97,7 @@ StockNoteLineDialog::StockNoteLineDialog(StockNoteWindow &window)
         groupCombo->bind(groups, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
         groupCombo->setCurrentIndex(-1);
         fillArticles();
-        kit::showRows(
-            lots, m_db->select(upitLotovaSaZalihom(false), { state().SifraSkladista, state().GodinaKnjizenja }));
+        lots->read(*m_db, popisPrimkiSaZalihom(false, { state().SifraSkladista, state().GodinaKnjizenja }));
         lotList->bind(lots, 0, 0);
     } catch (const Error &error) {
         kit::showError(this, error);
@@ -143,9 +142,8 @@ void StockNoteLineDialog::chooseArticle()
         return;
     try {
         kit::BusyCursor busy;
-        kit::showRows(lots,
-            m_db->select(upitLotovaSaZalihom(true),
-                { state().SifraSkladista, state().GodinaKnjizenja, articleCombo->boundValue() }));
+        lots->read(*m_db,
+            popisPrimkiSaZalihom(true, { state().SifraSkladista, state().GodinaKnjizenja, articleCombo->boundValue() }));
         lotList->bind(lots, 0, 0);
         if (lots->rowCount() > 0)
             lotList->setCurrentIndex(lots->index(0, 0));

@@ -65,7 +65,7 @@ private:
     std::unique_ptr<db::Database> m_db;
     QSqlQueryModel *const groups;
     kit::PagedRows *const articles;
-    QSqlQueryModel *const lots;
+    kit::PagedRows *const lots;
     ArticleNamingSwitch *m_naming = nullptr; // the article list's columns and order
     double m_lotQuantity = 0;
     bool m_testing = false;

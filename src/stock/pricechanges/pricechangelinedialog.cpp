@@ -23,10 +23,10 @@
 #include "stock/pricechanges/pricechangelines.h"
 #include "stock/pricechanges/pricechangewindow.h"
 
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QSqlQueryModel>
 
@@ -35,7 +35,7 @@ namespace velto::stock {
 PriceChangeLineDialog::PriceChangeLineDialog(PriceChangeWindow *window)
     : QDialog(window)
     , articleCombo(kit::boundCombo(this, "DBCombo2"))
-    , lotList(new QListWidget(this))
+    , lotList(new kit::BoundList(this))
     , newPriceEdit(kit::numberEdit(this, "Text1", "Upišite novu cijenu artikla"))
     , newPriceWithTaxEdit(kit::numberEdit(this, "Text2", "Upišite novu cijenu artikla s porezom"))
     , acceptButton(kit::button(this, "Command1", "Prihvati", "Kliknite ovdje za prihvat stavke"))
@@ -44,13 +44,12 @@ PriceChangeLineDialog::PriceChangeLineDialog(PriceChangeWindow *window)
     , oldPriceWithTaxLabel(kit::label(this, "Label6", ""))
     , m_window(window)
     , articleRows(new kit::PagedRows(this))
+    , lotRows(new kit::PagedRows(this))
     , groupRows(new QSqlQueryModel(this))
 {
     setObjectName(QStringLiteral("Form19"));
     setWindowTitle(QStringLiteral("Upis"));
     lotList->setObjectName(QStringLiteral("DBList2"));
-    // A warehouse may hold thousands of notes, each shown on one line.
-    lotList->setUniformItemSizes(true);
     lotList->setToolTip(QStringLiteral("Kliknite na broj primke po kojoj je artikal zaprimljen na skladište"));
     oldPriceLabel->setToolTip(QStringLiteral("Stara cijena izabranog artikla po izabranoj primci"));
     oldPriceWithTaxLabel->setToolTip(QStringLiteral("Stara cijena s porezom izabranog artikla po izabranoj primci"));
@@ -91,7 +90,6 @@ PriceChangeLineDialog::PriceChangeLineDialog(PriceChangeWindow *window)
 
     connect(groupCombo, &QComboBox::activated, this, &PriceChangeLineDialog::readArticles);
     connect(articleCombo, &QComboBox::activated, this, &PriceChangeLineDialog::articleChosen);
-    connect(lotList, &QListWidget::currentRowChanged, this, &PriceChangeLineDialog::showOldPrice);
     connect(acceptButton, &QPushButton::clicked, this, &PriceChangeLineDialog::accept);
     kit::whenLeft(newPriceEdit, [this] {
         if (const std::optional<double> p = core::readNumber(newPriceEdit->text()))
@@ -106,8 +104,7 @@ PriceChangeLineDialog::PriceChangeLineDialog(PriceChangeWindow *window)
         kit::BusyCursor busy;
         db::Database &db = m_window->database();
         readArticles();
-        for (const int lot : lotoviSaZalihom(db, state().SifraSkladista, state().GodinaKnjizenja))
-            lotList->addItem(QString::number(lot));
+        readLots({});
         kit::showRows(groupRows, db.select(upitGrupaArtikala()));
         groupCombo->bind(groupRows, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
         groupCombo->setCurrentIndex(-1);
@@ -120,6 +117,7 @@ PriceChangeLineDialog::~PriceChangeLineDialog()
 {
     // The rows go before the window's connection they were read on.
     articleRows->clear();
+    lotRows->clear();
 }
 
 void PriceChangeLineDialog::readArticles()
@@ -141,6 +139,18 @@ void PriceChangeLineDialog::readArticles()
     }
 }
 
+void PriceChangeLineDialog::readLots(const QVariant &artikal)
+{
+    QVariantList values { state().SifraSkladista, state().GodinaKnjizenja };
+    if (artikal.isValid())
+        values << artikal;
+    lotRows->read(m_window->database(), popisPrimkiSaZalihom(artikal.isValid(), values));
+    lotList->bind(lotRows, QStringLiteral("BROJ_PRIMKE"), QStringLiteral("BROJ_PRIMKE"));
+    // The selection comes with the first binding.
+    connect(lotList->selectionModel(), &QItemSelectionModel::currentChanged, this, &PriceChangeLineDialog::showOldPrice,
+        Qt::UniqueConnection);
+}
+
 void PriceChangeLineDialog::articleChosen()
 {
     const QVariant artikal = articleCombo->boundValue();
@@ -148,12 +158,10 @@ void PriceChangeLineDialog::articleChosen()
         return;
     try {
         kit::BusyCursor busy;
-        lotList->clear();
-        for (const int lot :
-            lotoviSaZalihom(m_window->database(), state().SifraSkladista, state().GodinaKnjizenja, artikal.toInt()))
-            lotList->addItem(QString::number(lot));
-        lotList->setCurrentRow(0);
-        showOldPrice();
+        readLots(artikal);
+        // The first lot is the chosen one: its price follows the choice.
+        if (lotRows->rowCount() > 0)
+            lotList->setCurrentIndex(lotRows->index(0, 0));
     } catch (const Error &) {
         // The lots stay as they were.
     }
@@ -162,13 +170,13 @@ void PriceChangeLineDialog::articleChosen()
 void PriceChangeLineDialog::showOldPrice()
 {
     const QVariant artikal = articleCombo->boundValue();
-    if (!artikal.isValid() || !lotList->currentItem())
+    if (!artikal.isValid() || lotList->currentRow() < 0)
         return;
     try {
         db::Database &db = m_window->database();
         m_stopa = core::stopaPorezaArtikla(db, artikal.toInt());
         m_staraCijena = core::CijenaLota(db, state().SifraSkladista, state().GodinaKnjizenja,
-            lotList->currentItem()->text().toInt(), artikal.toInt(), false);
+            lotList->boundValue().toInt(), artikal.toInt(), false);
         oldPriceLabel->setText(m_staraCijena ? core::formatNumber(*m_staraCijena) : QString());
         oldPriceWithTaxLabel->setText(
             m_staraCijena ? core::formatCurrency(core::cijenaZaNaplatu(*m_staraCijena, m_stopa)) : QString());
@@ -215,12 +223,12 @@ void PriceChangeLineDialog::accept()
 {
     try {
         const QVariant artikal = articleCombo->boundValue();
-        if (!artikal.isValid() || !lotList->currentItem())
+        if (!artikal.isValid() || lotList->currentRow() < 0)
             throw Error(QStringLiteral("Nije izabran artikal ili primka."));
         const std::optional<double> nova = core::readNumber(newPriceEdit->text());
         if (!m_staraCijena || !nova)
             throw Error(QStringLiteral("Nije ispravno upisana nova cijena."));
-        upisiStavkuIzmjene(m_window->database(), m_window->draft(), lotList->currentItem()->text().toInt(),
+        upisiStavkuIzmjene(m_window->database(), m_window->draft(), lotList->boundValue().toInt(),
             artikal.toInt(), *m_staraCijena, *nova);
     } catch (const Error &error) {
         kit::showError(this, error);

@@ -6,13 +6,13 @@
 
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
 class QSqlQueryModel;
 
 namespace velto::kit {
-class PagedRows;
 class BoundCombo;
+class BoundList;
+class PagedRows;
 }
 
 namespace velto::stock {
@@ -35,7 +35,7 @@ public:
     ~PriceChangeLineDialog() override;
 
     kit::BoundCombo *const articleCombo;
-    QListWidget *const lotList;
+    kit::BoundList *const lotList;
     QLineEdit *const newPriceEdit;
     QLineEdit *const newPriceWithTaxEdit;
     QPushButton *const acceptButton;
@@ -48,6 +48,8 @@ protected:
 
 private:
     void readArticles();
+    // The notes with goods, of the chosen article or all.
+    void readLots(const QVariant &artikal);
     void articleChosen();
     void showOldPrice();
     void findByBarcode();
@@ -55,6 +57,7 @@ private:
 
     PriceChangeWindow *m_window;
     kit::PagedRows *articleRows;
+    kit::PagedRows *lotRows;
     QSqlQueryModel *groupRows;
     ArticleNamingSwitch *m_naming = nullptr; // the article list's columns and order
     double m_stopa = 0;

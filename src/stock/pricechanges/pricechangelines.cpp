@@ -9,7 +9,6 @@
 #include "db/error.h"
 #include "db/transaction.h"
 #include "db/values.h"
-#include "stock/articles/articlelookups.h"
 
 #include <QSqlQuery>
 
@@ -188,18 +187,6 @@ void obrisiStavkuIzmjene(db::Database &db, const PriceChangeDraft &draft, int br
     db.exec(QStringLiteral("DELETE FROM STAVKE_IZMJENA_CIJENA_PRIVREMENO WHERE Multiuser_sifra = ? AND SKLADISTE = ? "
                            "AND GODINA = ? AND BROJ_IZMJENE_CIJENA = ? AND BROJ_PRIMKE = ? AND ARTIKAL = ?"),
         { draft.multiuser, draft.skladiste, draft.godina, draft.broj, brojPrimke, artikal });
-}
-
-QList<int> lotoviSaZalihom(db::Database &db, int skladiste, int godina, std::optional<int> artikal)
-{
-    QVariantList values { skladiste, godina };
-    if (artikal)
-        values << *artikal;
-    QSqlQuery q = db.exec(upitLotovaSaZalihom(artikal.has_value()), values);
-    QList<int> lots;
-    while (q.next())
-        lots << q.value(0).toInt();
-    return lots;
 }
 
 } // namespace velto::stock

@@ -71,8 +71,4 @@ void upisiStavkuIzmjene(db::Database &db, const PriceChangeDraft &draft, int bro
 // Deletes the line of the lot from the document being entered.
 void obrisiStavkuIzmjene(db::Database &db, const PriceChangeDraft &draft, int brojPrimke, int artikal);
 
-// The receiving-note numbers of the lots with goods of the article (every
-// article's when none is given), lowest first, for the line entry's list.
-QList<int> lotoviSaZalihom(db::Database &db, int skladiste, int godina, std::optional<int> artikal = std::nullopt);
-
 } // namespace velto::stock

@@ -56,7 +56,7 @@ LotRemovalLineDialog::LotRemovalLineDialog(LotRemovalWindow &window)
     , m_window(window)
     , m_groups(new QSqlQueryModel(this))
     , m_articles(new kit::PagedRows(this))
-    , m_lots(new QSqlQueryModel(this))
+    , m_lots(new kit::PagedRows(this))
 {
     setObjectName(QLatin1String(window.texts().lineDialogName));
     setWindowTitle(QStringLiteral("Upis artikla"));
@@ -123,6 +123,7 @@ LotRemovalLineDialog::~LotRemovalLineDialog()
 {
     // The rows go before the window's connection they were read on.
     m_articles->clear();
+    m_lots->clear();
 }
 
 void LotRemovalLineDialog::readArticles()
@@ -150,7 +151,7 @@ void LotRemovalLineDialog::readLots(bool ofArticle)
     QVariantList values { s.SifraSkladista, s.GodinaKnjizenja };
     if (ofArticle)
         values << articleCombo->boundValue();
-    kit::showRows(m_lots, m_window.database().select(upitLotovaSaZalihom(ofArticle), values));
+    m_lots->read(m_window.database(), popisPrimkiSaZalihom(ofArticle, values));
     lotList->bind(m_lots, QStringLiteral("BROJ_PRIMKE"), QStringLiteral("BROJ_PRIMKE"));
 }
 

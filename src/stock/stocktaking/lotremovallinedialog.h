@@ -54,7 +54,7 @@ private:
     LotRemovalWindow &m_window;
     QSqlQueryModel *m_groups;
     kit::PagedRows *m_articles;
-    QSqlQueryModel *m_lots;
+    kit::PagedRows *m_lots;
     // The article list's columns and order, switched by Pause.
     ArticleNamingSwitch *m_naming = nullptr;
     double m_limit = 0;

@@ -2,17 +2,10 @@
 
 #include "db/croatian.h"
 #include "db/database.h"
-#include "stock/articles/articlelookups.h"
+
+#include <QSqlQuery>
 
 namespace velto::stock {
-
-QSqlQuery transferLots(db::Database &db, int skladiste, int godina, std::optional<int> artikal)
-{
-    QVariantList values { skladiste, godina };
-    if (artikal)
-        values << *artikal;
-    return db.select(upitLotovaSaZalihom(artikal.has_value()), values);
-}
 
 std::optional<TransferLotOffer> ponudaLota(db::Database &db, int skladiste, int godina, int brojPrimke, int artikal)
 {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QSqlQuery>
 #include <QString>
 
 #include <optional>
@@ -9,13 +8,9 @@ namespace velto::db {
 class Database;
 }
 
-// What the transfer's line dialog offers: the articles with goods (or a
-// shortfall) in a lot of the source warehouse and year, their lots, and
-// what a chosen lot proposes.
+// What a chosen lot of the transfer's line dialog proposes, and the
+// article of a scanned barcode.
 namespace velto::stock {
-
-// The receiving notes of such lots, of one article or of all, lowest first.
-QSqlQuery transferLots(db::Database &db, int skladiste, int godina, std::optional<int> artikal);
 
 // A chosen lot: its quantity on hand caps the line; its selling price is
 // proposed as the target price, with the article's tax rate beside it.

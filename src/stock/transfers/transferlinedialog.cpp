@@ -59,7 +59,7 @@ TransferLineDialog::TransferLineDialog(TransferWindow &transfer)
           this, "Command1", "Prihvati", "Kliknite ovdje za prihvat upisa artikla na međuskladišnicu"))
     , groupRows(new QSqlQueryModel(this))
     , articleRows(new kit::PagedRows(this))
-    , lotRows(new QSqlQueryModel(this))
+    , lotRows(new kit::PagedRows(this))
 {
     setObjectName(QStringLiteral("Form21"));
     setWindowTitle(QStringLiteral("Upis"));
@@ -116,12 +116,11 @@ TransferLineDialog::TransferLineDialog(TransferWindow &transfer)
     kit::BusyCursor busy;
     const ProgramState &s = state();
     try {
-        m_db = std::make_unique<db::Database>(s.PutanjaBaze);
-        kit::showRows(groupRows, m_db->select(upitGrupaArtikala()));
+        kit::showRows(groupRows, m_transfer.database().select(upitGrupaArtikala()));
         groupCombo->bind(groupRows, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
         groupCombo->setCurrentIndex(-1);
         fillArticles();
-        kit::showRows(lotRows, transferLots(*m_db, s.SifraSkladista, s.GodinaKnjizenja, std::nullopt));
+        lotRows->read(m_transfer.database(), popisPrimkiSaZalihom(false, { s.SifraSkladista, s.GodinaKnjizenja }));
         lotList->bind(lotRows, QStringLiteral("BROJ_PRIMKE"), QStringLiteral("BROJ_PRIMKE"));
     } catch (const Error &error) {
         kit::showError(this, error);
@@ -131,8 +130,9 @@ TransferLineDialog::TransferLineDialog(TransferWindow &transfer)
 
 TransferLineDialog::~TransferLineDialog()
 {
-    // The rows go before the connection they were read on.
+    // The rows go before the window's connection they were read on.
     articleRows->clear();
+    lotRows->clear();
 }
 
 void TransferLineDialog::fillArticles()
@@ -145,7 +145,7 @@ void TransferLineDialog::fillArticles()
     values << s.SifraSkladista << s.GodinaKnjizenja;
     try {
         articleRows->read(
-            *m_db, popisArtikala(m_naming->polja(), m_naming->raspored(), grupa, ArticleLots::InStock, values));
+            m_transfer.database(), popisArtikala(m_naming->polja(), m_naming->raspored(), grupa, ArticleLots::InStock, values));
         articleCombo->bind(articleRows, QStringLiteral("NAZIV1"), QStringLiteral("SIFRA"));
         articleCombo->setCurrentIndex(-1);
     } catch (const Error &) {
@@ -168,7 +168,7 @@ void TransferLineDialog::articleChosen()
     const ProgramState &s = state();
     try {
         kit::BusyCursor busy;
-        kit::showRows(lotRows, transferLots(*m_db, s.SifraSkladista, s.GodinaKnjizenja, artikal));
+        lotRows->read(m_transfer.database(), popisPrimkiSaZalihom(true, { s.SifraSkladista, s.GodinaKnjizenja, *artikal }));
         lotList->bind(lotRows, QStringLiteral("BROJ_PRIMKE"), QStringLiteral("BROJ_PRIMKE"));
         if (lotRows->rowCount() > 0)
             lotList->setCurrentIndex(lotRows->index(0, 0));
@@ -186,7 +186,7 @@ void TransferLineDialog::lotChosen()
     const ProgramState &s = state();
     std::optional<TransferLotOffer> offer;
     try {
-        offer = ponudaLota(*m_db, s.SifraSkladista, s.GodinaKnjizenja, lotList->boundValue().toInt(), *artikal);
+        offer = ponudaLota(m_transfer.database(), s.SifraSkladista, s.GodinaKnjizenja, lotList->boundValue().toInt(), *artikal);
     } catch (const Error &) {
         return;
     }
@@ -247,7 +247,7 @@ void TransferLineDialog::barcodeEntered()
         return;
     }
     try {
-        if (const std::optional<int> artikal = artikalPoBarkodu(*m_db, typed)) {
+        if (const std::optional<int> artikal = artikalPoBarkodu(m_transfer.database(), typed)) {
             articleCombo->setBoundValue(*artikal);
             articleChosen();
         }
@@ -273,19 +273,20 @@ void TransferLineDialog::prihvati()
     const int brojPrimke = lotList->boundValue().toInt();
     const OpenTransfer open { target->skladiste, target->godina, target->multiuser, target->brojMeduskladisnice };
     try {
-        if (!target->ispravak && ImaStavkuMeduskladisnice(*m_db, open, *artikal, brojPrimke)
+        db::Database &db = m_transfer.database();
+        if (!target->ispravak && ImaStavkuMeduskladisnice(db, open, *artikal, brojPrimke)
             && !kit::ask(this, QStringLiteral("Ovaj artikal je već upisan. Želite li dodati na postojeću stavku?"))) {
             m_transfer.stavkeUpisane();
             return;
         }
         kit::BusyCursor busy;
-        db::Transaction transaction(*m_db);
+        db::Transaction transaction(db);
         if (target->ispravak)
             UpisiStavkuKnjizeneMeduskladisnice(
-                *m_db, *target, { *artikal, brojPrimke, *kolicina, *cijena }, s.SkladisnaMetoda);
+                db, *target, { *artikal, brojPrimke, *kolicina, *cijena }, s.SkladisnaMetoda);
         else
-            UpisiStavkuMeduskladisnice(*m_db, open, { *artikal, brojPrimke, *kolicina, *cijena });
-        ProvjeriSkladisteIKartice(*m_db, s.DebugMode);
+            UpisiStavkuMeduskladisnice(db, open, { *artikal, brojPrimke, *kolicina, *cijena });
+        ProvjeriSkladisteIKartice(db, s.DebugMode);
         transaction.commit();
     } catch (const Error &error) {
         kit::showError(this, error);

@@ -2,16 +2,12 @@
 
 #include <QDialog>
 
-#include <memory>
 #include <optional>
 
 class QLineEdit;
 class QPushButton;
 class QSqlQueryModel;
 
-namespace velto::db {
-class Database;
-}
 namespace velto::kit {
 class PagedRows;
 class BoundCombo;
@@ -49,7 +45,6 @@ private:
     std::optional<int> chosenArticle() const;
 
     TransferWindow &m_transfer;
-    std::unique_ptr<db::Database> m_db;
     kit::BoundCombo *groupCombo;
     kit::BoundCombo *articleCombo;
     kit::BoundList *lotList;
@@ -59,7 +54,7 @@ private:
     QPushButton *acceptButton;
     QSqlQueryModel *groupRows;
     kit::PagedRows *articleRows;
-    QSqlQueryModel *lotRows;
+    kit::PagedRows *lotRows;
     ArticleNamingSwitch *m_naming = nullptr;
     double m_stopaPoreza = 0;
     std::optional<double> m_naZalihi; // the chosen lot's quantity on hand: the cap

@@ -2,6 +2,8 @@
 #include "core/retailprice.h"
 #include "db/transaction.h"
 #include "db/values.h"
+#include "kit/pagedrows.h"
+#include "state/articlelists.h"
 #include "stock/engine/automaticpricechange.h"
 #include "stock/engine/itemchange.h"
 #include "stock/engine/receivingnoterecords.h"
@@ -476,9 +478,19 @@ TEST(PriceChangeLots, EachNoteWithGoodsIsListedOnceInOrder)
         db.exec(QStringLiteral("INSERT INTO NABAVE (SKLADISTE, GODINA, BROJ_PRIMKE, SIFRA_ARTIKLA, KOLICINA) "
                                "VALUES (?, ?, ?, ?, ?)"),
             { lot.skladiste, lot.godina, lot.broj, lot.artikal, lot.kolicina });
-    EXPECT_EQ(stock::lotoviSaZalihom(db, lotWarehouse, lotYear), (QList<int> { 3, 5, 9 }));
-    EXPECT_EQ(stock::lotoviSaZalihom(db, lotWarehouse, lotYear, a.secer), (QList<int> { 3, 5 }));
-    EXPECT_EQ(stock::lotoviSaZalihom(db, lotWarehouse + 2, lotYear), QList<int>());
+    const auto notes = [&db](bool artikal, const QVariantList &values) {
+        kit::PagedRows rows;
+        rows.read(db, popisPrimkiSaZalihom(artikal, values));
+        while (rows.canFetchMore({}))
+            rows.fetchMore({});
+        QList<int> numbers;
+        for (int row = 0; row < rows.rowCount(); ++row)
+            numbers << rows.index(row, 0).data().toInt();
+        return numbers;
+    };
+    EXPECT_EQ(notes(false, { lotWarehouse, lotYear }), (QList<int> { 3, 5, 9 }));
+    EXPECT_EQ(notes(true, { lotWarehouse, lotYear, a.secer }), (QList<int> { 3, 5 }));
+    EXPECT_EQ(notes(false, { lotWarehouse + 2, lotYear }), QList<int>());
 }
 
 } // namespace
