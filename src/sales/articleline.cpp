@@ -20,41 +20,6 @@ namespace velto::sales {
 
 namespace {
 
-struct Lot
-{
-    int broj = 0;
-    double kolicina = 0;
-    double nabavnaCijena = 0;
-    double veleprodajnaCijena = 0;
-    double marza = 0;
-};
-
-std::optional<Lot> lotOf(db::Database &db, const LineContext &c, int artikal, std::optional<int> broj)
-{
-    QVariantList values { c.skladiste, c.godina, artikal };
-    QString sql = QStringLiteral("SELECT BROJ_PRIMKE, KOLICINA, \"NABAVNA CIJENA\", \"VELEPRODAJNA CIJENA\", "
-                                 "MALOPRODAJNA_MARZA FROM NABAVE WHERE SKLADISTE = ? AND GODINA = ? "
-                                 "AND SIFRA_ARTIKLA = ?");
-    if (broj) {
-        sql += QStringLiteral(" AND BROJ_PRIMKE = ?");
-        values << *broj;
-    }
-    QSqlQuery q = db.select(sql + QStringLiteral(" ORDER BY BROJ_PRIMKE LIMIT 1"), values);
-    if (!q.next())
-        return std::nullopt;
-    return Lot { q.value(0).toInt(), q.value(1).toDouble(), q.value(2).toDouble(), q.value(3).toDouble(),
-        q.value(4).toDouble() };
-}
-
-std::optional<LineCondition> uvjetPoNazivu(db::Database &db, const QString &naziv)
-{
-    QSqlQuery q = db.select(
-        QStringLiteral("SELECT SIFRA, NAZIV, TIP_OPOREZIVANJA FROM UVJETI_PRODAJE WHERE NAZIV = ?"), { naziv });
-    if (!q.next())
-        return std::nullopt;
-    return LineCondition { q.value(0).toInt(), q.value(1).toString(), q.value(2).toInt() };
-}
-
 // The price of the chosen lot for the customer; the look-up's message is
 // kept for the clerk and none is returned.
 std::optional<double> priceFor(
@@ -70,6 +35,32 @@ std::optional<double> priceFor(
 }
 
 } // namespace
+
+std::optional<LineLot> lotArtikla(db::Database &db, const LineContext &c, int artikal, std::optional<int> broj)
+{
+    QVariantList values { c.skladiste, c.godina, artikal };
+    QString sql = QStringLiteral("SELECT BROJ_PRIMKE, KOLICINA, \"NABAVNA CIJENA\", \"VELEPRODAJNA CIJENA\", "
+                                 "MALOPRODAJNA_MARZA FROM NABAVE WHERE SKLADISTE = ? AND GODINA = ? "
+                                 "AND SIFRA_ARTIKLA = ?");
+    if (broj) {
+        sql += QStringLiteral(" AND BROJ_PRIMKE = ?");
+        values << *broj;
+    }
+    QSqlQuery q = db.select(sql + QStringLiteral(" ORDER BY BROJ_PRIMKE LIMIT 1"), values);
+    if (!q.next())
+        return std::nullopt;
+    return LineLot { q.value(0).toInt(), q.value(1).toDouble(), q.value(2).toDouble(), q.value(3).toDouble(),
+        q.value(4).toDouble() };
+}
+
+std::optional<LineCondition> uvjetPoNazivu(db::Database &db, const QString &naziv)
+{
+    QSqlQuery q = db.select(
+        QStringLiteral("SELECT SIFRA, NAZIV, TIP_OPOREZIVANJA FROM UVJETI_PRODAJE WHERE NAZIV = ?"), { naziv });
+    if (!q.next())
+        return std::nullopt;
+    return LineCondition { q.value(0).toInt(), q.value(1).toString(), q.value(2).toInt() };
+}
 
 std::optional<LineCondition> uvjetProdaje(db::Database &db, int sifra)
 {
@@ -112,7 +103,7 @@ std::optional<LoadedArticle> UcitajArtikal(db::Database &db, const LineContext &
     if (stock::taxesNothing(a.uvjet.tipOporezivanja))
         a.stopaPoreza = 0;
 
-    if (const std::optional<Lot> chosen = lotOf(db, c, artikal, lot)) {
+    if (const std::optional<LineLot> chosen = lotArtikla(db, c, artikal, lot)) {
         a.lot = LoadedArticle::Lot::Chosen;
         a.nabavnaCijena = chosen->nabavnaCijena;
         a.cijena = priceFor(db, c, artikal, lot, uValuti, a.poruke).value_or(0);
@@ -120,7 +111,7 @@ std::optional<LoadedArticle> UcitajArtikal(db::Database &db, const LineContext &
         if (a.cijena != 0)
             a.maxRabat = 1 - a.nabavnaCijena / a.cijena;
         a.kolicinaLota = chosen->kolicina;
-    } else if (const std::optional<Lot> first = lotOf(db, c, artikal, std::nullopt)) {
+    } else if (const std::optional<LineLot> first = lotArtikla(db, c, artikal, std::nullopt)) {
         // The price is still asked for the lot chosen; the first lot's own
         // price stands in when there is none.
         a.lot = LoadedArticle::Lot::Other;

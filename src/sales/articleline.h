@@ -48,8 +48,21 @@ struct LineCondition
     QString naziv;
     int tipOporezivanja = 0;
 };
-// The condition of this code; none when there is none.
+// The condition of this code, or of this name; none when there is none.
 std::optional<LineCondition> uvjetProdaje(db::Database &db, int sifra);
+std::optional<LineCondition> uvjetPoNazivu(db::Database &db, const QString &naziv);
+
+// A lot of the article in the context's warehouse and year: the one of
+// this number, or the lowest numbered one; none when there is none.
+struct LineLot
+{
+    int broj = 0;
+    double kolicina = 0;
+    double nabavnaCijena = 0;
+    double veleprodajnaCijena = 0;
+    double marza = 0;
+};
+std::optional<LineLot> lotArtikla(db::Database &db, const LineContext &c, int artikal, std::optional<int> broj);
 
 // The article loaded for a line on one of its lots.
 struct LoadedArticle
