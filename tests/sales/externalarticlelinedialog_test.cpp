@@ -229,6 +229,32 @@ TEST_F(ExternalArticleLineDialogTest, OpensOverTheSourceWithTheCorrectionLockWhe
     }
 }
 
+// "Artikli" of the window opens the dialog over the source while the
+// company takes its articles from it, the ordinary one otherwise.
+TEST_F(ExternalArticleLineDialogTest, ArtikliOpensItWhileTheCompanyTakesItsArticlesFromTheSource)
+{
+    for (const bool vanjski : { true, false }) {
+        SCOPED_TRACE(vanjski ? "external source" : "the company's own articles");
+        state().VanjskiIzvorArtikala = vanjski;
+        QString name;
+        QStringList offered;
+        test::whenModalShown([&](QWidget *shown) {
+            name = shown->objectName();
+            auto *lines = qobject_cast<ArticleLineDialog *>(shown);
+            for (int row = 0; lines && row < lines->articleCombo->count(); ++row)
+                offered << lines->articleCombo->itemText(row);
+            shown->close();
+        });
+        QTest::mouseClick(w->articlesButton, Qt::LeftButton);
+        EXPECT_EQ(name, vanjski ? QStringLiteral("Form174") : QStringLiteral("Form27"));
+        // The source's articles holding goods, or the company's.
+        const QStringList expected = vanjski
+            ? QStringList { QStringLiteral("Kruh"), QStringLiteral("Sok"), QStringLiteral("Voda") }
+            : QStringList { QStringLiteral("Sok"), QStringLiteral("Voda") };
+        EXPECT_EQ(offered, expected);
+    }
+}
+
 TEST_F(ExternalArticleLineDialogTest, LoadsTheArticleAtItsSourceLotsPrice)
 {
     const QString today = QDate::currentDate().toString(Qt::ISODate);
