@@ -20,6 +20,15 @@ namespace velto::sales {
 
 namespace {
 
+std::optional<LineCondition> uvjetPoNazivu(db::Database &db, const QString &naziv)
+{
+    QSqlQuery q = db.select(
+        QStringLiteral("SELECT SIFRA, NAZIV, TIP_OPOREZIVANJA FROM UVJETI_PRODAJE WHERE NAZIV = ?"), { naziv });
+    if (!q.next())
+        return std::nullopt;
+    return LineCondition { q.value(0).toInt(), q.value(1).toString(), q.value(2).toInt() };
+}
+
 // The price of the chosen lot for the customer; the look-up's message is
 // kept for the clerk and none is returned.
 std::optional<double> priceFor(
@@ -53,15 +62,6 @@ std::optional<LineLot> lotArtikla(db::Database &db, const LineContext &c, int ar
         q.value(4).toDouble() };
 }
 
-std::optional<LineCondition> uvjetPoNazivu(db::Database &db, const QString &naziv)
-{
-    QSqlQuery q = db.select(
-        QStringLiteral("SELECT SIFRA, NAZIV, TIP_OPOREZIVANJA FROM UVJETI_PRODAJE WHERE NAZIV = ?"), { naziv });
-    if (!q.next())
-        return std::nullopt;
-    return LineCondition { q.value(0).toInt(), q.value(1).toString(), q.value(2).toInt() };
-}
-
 std::optional<LineCondition> uvjetProdaje(db::Database &db, int sifra)
 {
     QSqlQuery q = db.select(
@@ -69,6 +69,16 @@ std::optional<LineCondition> uvjetProdaje(db::Database &db, int sifra)
     if (!q.next())
         return std::nullopt;
     return LineCondition { q.value(0).toInt(), q.value(1).toString(), q.value(2).toInt() };
+}
+
+void uvjetIStopaStavke(db::Database &db, const LineContext &c, bool neoporezivaGrupa, LoadedArticle &a)
+{
+    const std::optional<LineCondition> condition = neoporezivaGrupa
+        ? uvjetPoNazivu(db, QStringLiteral("Neoporezivo"))
+        : uvjetPoNazivu(db, c.nazivUvjeta);
+    a.uvjet = condition.value_or(LineCondition { c.uvjetProdaje, c.nazivUvjeta, 0 });
+    if (stock::taxesNothing(a.uvjet.tipOporezivanja))
+        a.stopaPoreza = 0;
 }
 
 std::optional<LoadedArticle> UcitajArtikal(db::Database &db, const LineContext &c, int artikal, int lot)
@@ -96,12 +106,7 @@ std::optional<LoadedArticle> UcitajArtikal(db::Database &db, const LineContext &
     const bool hasGroup = !article.value(5).isNull();
     a.stopaPoreza = article.value(5).toDouble();
     a.nazivGrupePoreza = article.value(6).toString();
-    const std::optional<LineCondition> condition = hasGroup && a.stopaPoreza == 0
-        ? uvjetPoNazivu(db, QStringLiteral("Neoporezivo"))
-        : uvjetPoNazivu(db, c.nazivUvjeta);
-    a.uvjet = condition.value_or(LineCondition { c.uvjetProdaje, c.nazivUvjeta, 0 });
-    if (stock::taxesNothing(a.uvjet.tipOporezivanja))
-        a.stopaPoreza = 0;
+    uvjetIStopaStavke(db, c, hasGroup && a.stopaPoreza == 0, a);
 
     if (const std::optional<LineLot> chosen = lotArtikla(db, c, artikal, lot)) {
         a.lot = LoadedArticle::Lot::Chosen;

@@ -48,9 +48,8 @@ struct LineCondition
     QString naziv;
     int tipOporezivanja = 0;
 };
-// The condition of this code, or of this name; none when there is none.
+// The condition of this code; none when there is none.
 std::optional<LineCondition> uvjetProdaje(db::Database &db, int sifra);
-std::optional<LineCondition> uvjetPoNazivu(db::Database &db, const QString &naziv);
 
 // A lot of the article in the context's warehouse and year: the one of
 // this number, or the lowest numbered one; none when there is none.
@@ -85,6 +84,11 @@ struct LoadedArticle
     double kolicinaLota = 0; // B, the lot found, 0 for none
     QStringList poruke; // what the price look-up said, to be shown
 };
+
+// The line's condition and rate as its article's tax group gives them:
+// "Neoporezivo" for an untaxed group, else the document's; a condition that
+// taxes nothing takes the rate off.
+void uvjetIStopaStavke(db::Database &db, const LineContext &c, bool neoporezivaGrupa, LoadedArticle &a);
 
 // Loads the article on the lot; none when there is no such article.
 std::optional<LoadedArticle> UcitajArtikal(db::Database &db, const LineContext &c, int artikal, int lot);

@@ -8,7 +8,6 @@
 #include "sales/articlelinefigures.h"
 #include "stock/engine/customerprice.h"
 #include "stock/engine/stockquantity.h"
-#include "stock/engine/taxationtypes.h"
 
 #include <QSqlQuery>
 
@@ -70,12 +69,7 @@ LoadedArticle UcitajVanjskiArtikal(
     const SourceArticle source { article.value(7).toInt(), article.value(3).toDouble(), article.value(4).toString() };
     a.stopaPoreza = article.value(5).toDouble();
     a.nazivGrupePoreza = article.value(6).toString();
-    const std::optional<LineCondition> condition = a.stopaPoreza == 0
-        ? uvjetPoNazivu(firma, QStringLiteral("Neoporezivo"))
-        : uvjetProdaje(firma, c.uvjetProdaje);
-    a.uvjet = condition.value_or(LineCondition { c.uvjetProdaje, c.nazivUvjeta, 0 });
-    if (stock::taxesNothing(a.uvjet.tipOporezivanja))
-        a.stopaPoreza = 0;
+    uvjetIStopaStavke(firma, c, a.stopaPoreza == 0, a);
 
     if (const std::optional<LineLot> chosen = lotArtikla(vanjska, c, artikal, lot)) {
         a.lot = LoadedArticle::Lot::Chosen;

@@ -38,11 +38,8 @@ protected:
     void SetUp() override
     {
         SalesFixture::SetUp();
+        lineDialogSettings();
         ProgramState &s = state();
-        s.SifraSkladistaZaliha = skladiste;
-        s.FormatBrojeva = QStringLiteral("#,##0.00");
-        s.PrikazArtikalaPolja = QStringLiteral("SIFRA, NAZIV, NAZIV AS NAZIV1");
-        s.PrikazArtikalaRaspored = QStringLiteral("NAZIV");
         s.VanjskiIzvorArtikala = true;
         s.VanjskiIzvorArtikalaPutanja = source.path();
         s.VanjskiIzvorArtikalaSkladiste = izvorSkladiste;
@@ -69,14 +66,9 @@ protected:
         companyLot(sokFirme, 5, 10, 90);
         companyLot(vodaFirme, 5, 10, 50);
 
-        w = opened([] { sales::ZapocniRacun(); });
+        w = newInvoiceOf(kupac);
         ASSERT_TRUE(w);
-        w->bindLists(core::customerListSql(), core::salesConditionListSql(), core::iraBookListSql());
-        w->customerCombo->setBoundValue(kupac);
-        w->conditionCombo->setBoundValue(2);
-        w->bookCombo->setBoundValue(1);
         w->TipDokumenta = QStringLiteral("Račun");
-        w->setWindowTitle(QStringLiteral("Račun - Kupac"));
     }
 
     void TearDown() override
