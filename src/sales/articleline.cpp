@@ -73,9 +73,8 @@ std::optional<LineCondition> uvjetProdaje(db::Database &db, int sifra)
 
 void uvjetIStopaStavke(db::Database &db, const LineContext &c, bool neoporezivaGrupa, LoadedArticle &a)
 {
-    const std::optional<LineCondition> condition = neoporezivaGrupa
-        ? uvjetPoNazivu(db, QStringLiteral("Neoporezivo"))
-        : uvjetPoNazivu(db, c.nazivUvjeta);
+    const std::optional<LineCondition> condition
+        = neoporezivaGrupa ? uvjetPoNazivu(db, QStringLiteral("Neoporezivo")) : uvjetPoNazivu(db, c.nazivUvjeta);
     a.uvjet = condition.value_or(LineCondition { c.uvjetProdaje, c.nazivUvjeta, 0 });
     if (stock::taxesNothing(a.uvjet.tipOporezivanja))
         a.stopaPoreza = 0;

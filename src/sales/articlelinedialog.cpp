@@ -181,9 +181,9 @@ LineContext ArticleLineDialog::lineContext() const
     const SalesDocumentWindow &w = document();
     const ProgramState &s = state();
     LineContext c;
-    c.skladiste = external()   ? s.VanjskiIzvorArtikalaSkladiste
-        : w.isCorrection() ? w.SkladisteRacuna
-                           : s.SifraSkladistaZaliha;
+    c.skladiste = external() ? s.VanjskiIzvorArtikalaSkladiste
+        : w.isCorrection()   ? w.SkladisteRacuna
+                             : s.SifraSkladistaZaliha;
     c.godina = w.Godina;
     c.godinaCijene = w.isCorrection() ? w.Godina : s.GodinaKnjizenja;
     c.kupac = w.customerCombo->boundValue().toInt();
@@ -359,8 +359,7 @@ void ArticleLineDialog::setDiscount(double rabat)
 bool ArticleLineDialog::provjeriStavku(int artikal)
 {
     // The article picked last, as the list's bound value keeps it.
-    if (artikal == 0
-        || !m_db->scalar(QStringLiteral("SELECT 1 FROM ARTIKLI WHERE SIFRA = ?"), { artikal }).isValid()) {
+    if (artikal == 0 || !m_db->scalar(QStringLiteral("SELECT 1 FROM ARTIKLI WHERE SIFRA = ?"), { artikal }).isValid()) {
         kit::inform(this, QStringLiteral("Nije izabran artikal !"));
         articleCombo->setFocus();
         return false;
@@ -399,8 +398,8 @@ void ArticleLineDialog::prihvati()
         if (!provjeriStavku(artikal))
             return;
         SalesDocumentWindow &w = document();
-        const ArticleLineEntry entry { artikal, m_lot, external() ? uzNabavnuCijenu(m_figures) : m_figures, m_stopaPoreza, m_nazivGrupePoreza,
-            m_uvjet.tipOporezivanja, descriptionEdit->text() };
+        const ArticleLineEntry entry { artikal, m_lot, external() ? uzNabavnuCijenu(m_figures) : m_figures,
+            m_stopaPoreza, m_nazivGrupePoreza, m_uvjet.tipOporezivanja, descriptionEdit->text() };
         if (external() && !w.isCorrection()) {
             writeExternalTemporaryLine(entry);
             accept();

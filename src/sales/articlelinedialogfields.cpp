@@ -204,8 +204,9 @@ void ArticleLineDialog::quantityLeft()
     setQuantity(m_figures.kolicina);
     try {
         const SalesDocumentWindow &w = document();
-        const bool checks = external() ? isInvoiceCaption() && takesOffStock()
-                                       : w.TipDokumenta == u"Otpremnica" || (w.TipDokumenta == u"Račun" && takesOffStock());
+        const bool checks = external()
+            ? isInvoiceCaption() && takesOffStock()
+            : w.TipDokumenta == u"Otpremnica" || (w.TipDokumenta == u"Račun" && takesOffStock());
         if (!checks)
             return;
         if (m_kolicinaLota < m_figures.kolicina) {

@@ -24,8 +24,8 @@ struct SourceArticle
 
 // The price of a lot by the source's rule; a missing rate of the day is
 // said and prices the line at 0.
-double priceOf(db::Database &vanjska, const LineContext &c, const SourceArticle &a, const LineLot &lot,
-    bool uValuti, const QDate &danas, QStringList &poruke)
+double priceOf(db::Database &vanjska, const LineContext &c, const SourceArticle &a, const LineLot &lot, bool uValuti,
+    const QDate &danas, QStringList &poruke)
 {
     if (uValuti) {
         const std::optional<double> tecaj = core::storedRate(vanjska, a.valuta, danas);
@@ -54,8 +54,8 @@ LoadedArticle UcitajVanjskiArtikal(
     if (!article.next())
         throw Error(QStringLiteral("Artikal nije pronađen u vanjskoj bazi podataka."));
     if (article.value(5).isNull())
-        throw Error(QStringLiteral("Artikal %1 nema grupu poreza u vanjskoj bazi podataka.")
-                        .arg(article.value(8).toString()));
+        throw Error(
+            QStringLiteral("Artikal %1 nema grupu poreza u vanjskoj bazi podataka.").arg(article.value(8).toString()));
     LoadedArticle a;
     const bool uValuti = !c.nemaIzmjene && c.cijeneIzArtikala;
     if (c.nemaIzmjene && c.cijeneIzArtikala)

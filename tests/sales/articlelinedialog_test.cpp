@@ -106,7 +106,6 @@ TEST_F(ArticleLineDialogTest, Opens)
     EXPECT_EQ(dialog->articleCombo->count(), 3);
 }
 
-
 using test::retype;
 
 // A key pressed where the dialog's focus is; a message box answered
@@ -475,9 +474,8 @@ TEST_F(ArticleLineDialogTest, AQuantityBeyondAnyTypedNumberIsRefusedWhole)
         open();
         retype(dialog->articleCombo, QString::number(sok));
         press(Qt::Key_Return);
-        EXPECT_EQ(test::messagesDuring([&] {
-            retype(dialog->quantityEdit, QStringLiteral("38500010000113850002000018"));
-        }),
+        EXPECT_EQ(
+            test::messagesDuring([&] { retype(dialog->quantityEdit, QStringLiteral("38500010000113850002000018")); }),
             QStringList());
         const QStringList told = test::messagesDuring([&] {
             press(Qt::Key_Return);

@@ -193,8 +193,7 @@ TEST_F(ExternalArticleLineDialogTest, OpensOverTheSourceWithTheCorrectionLockWhe
             { "Kruh", "Mlijeko", "Prazan", "Sok", "Voda" }, "", "Rabat % :" },
         { "correction of goods gone", "", 41, true, 0, 2, { "Kruh", "Sok", "Voda" }, "NEMA IZMJENE", "Rabat % :" },
         { "correction with a price change", "", 42, true, 7, 2, { "Kruh", "Sok", "Voda" }, "", "Rabat % :" },
-        { "correction of a book keeping its stock", "", 43, false, 0, 2, { "Kruh", "Sok", "Voda" }, "",
-            "Rabat % :" },
+        { "correction of a book keeping its stock", "", 43, false, 0, 2, { "Kruh", "Sok", "Voda" }, "", "Rabat % :" },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -308,16 +307,16 @@ TEST_F(ExternalArticleLineDialogTest, FieldsWorkTheLineOutByHandCheckedFigures)
             "225,00", { QStringLiteral("Prodajna cijena je manja od nabavne") } },
         { "price with tax 125 without discount", "0", &ArticleLineDialog::taxedPriceEdit, "125", "100,00", "200,00",
             "0,00", "125,00", "250,00", {} },
-        { "value 120 without discount", "0", &ArticleLineDialog::valueEdit, "120", "60,00", "120,00", "0,00",
-            "75,00", "150,00", {} },
-        { "discount amount 40 of 200", "0", &ArticleLineDialog::discountAmountEdit, "40", "100,00", "200,00",
-            "40,00", "100,00", "200,00", { QStringLiteral("Prodajna cijena je manja od nabavne") } },
-        { "value with tax 225 under discount 10", "10", &ArticleLineDialog::taxedValueEdit, "225", "100,00",
-            "200,00", "20,00", "112,50", "225,00", { QStringLiteral("Prodajna cijena je manja od nabavne") } },
+        { "value 120 without discount", "0", &ArticleLineDialog::valueEdit, "120", "60,00", "120,00", "0,00", "75,00",
+            "150,00", {} },
+        { "discount amount 40 of 200", "0", &ArticleLineDialog::discountAmountEdit, "40", "100,00", "200,00", "40,00",
+            "100,00", "200,00", { QStringLiteral("Prodajna cijena je manja od nabavne") } },
+        { "value with tax 225 under discount 10", "10", &ArticleLineDialog::taxedValueEdit, "225", "100,00", "200,00",
+            "20,00", "112,50", "225,00", { QStringLiteral("Prodajna cijena je manja od nabavne") } },
         // A full discount cannot be worked back to a price: refused, the
         // price and the rest as they were.
-        { "price with tax under a full discount", "100", &ArticleLineDialog::taxedPriceEdit, "50", "100,00",
-            "200,00", "200,00", "0,00", "0,00", { QStringLiteral("Dijeljenje s nulom nije moguće.") } },
+        { "price with tax under a full discount", "100", &ArticleLineDialog::taxedPriceEdit, "50", "100,00", "200,00",
+            "200,00", "0,00", "0,00", { QStringLiteral("Dijeljenje s nulom nije moguće.") } },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
