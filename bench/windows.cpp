@@ -209,6 +209,27 @@ void OpenStocktakingLineDialog(benchmark::State &state)
         articlesInStock(company.raw, ArticleLots::InLots));
 }
 
+// "Artikli" of a new invoice of the main warehouse that takes its articles
+// from an external source (the large company stands as its own source):
+// the dialog opens the source and lists its articles holding goods.
+void OpenExternalArticleLineDialog(benchmark::State &state)
+{
+    Opened company(state, 1);
+    ProgramState &s = velto::state();
+    s.VanjskiIzvorArtikala = true;
+    s.VanjskiIzvorArtikalaPutanja = company.path;
+    s.VanjskiIzvorArtikalaSkladiste = 1;
+    sales::ZapocniRacun();
+    auto *window = static_cast<sales::SalesDocumentWindow *>(topLevel(QStringLiteral("Form24")));
+    if (window) {
+        window->customerCombo->setCurrentIndex(0);
+        window->conditionCombo->setBoundValue(2);
+        window->bookCombo->setBoundValue(1);
+        window->Knjizenje = true; // closed at the end without the question
+    }
+    openLineDialogs(state, QStringLiteral("Form174"), window, articlesInStock(company.raw, ArticleLots::InStock));
+}
+
 // "Inventura": the count of every lot of the main warehouse begun and
 // shown; beside the raw statement reading a screen of those lots with
 // their articles, in the lots' index order.
@@ -245,4 +266,5 @@ BENCHMARK(OpenSalesDocumentWindow)->Apply(fileAndServer)->Iterations(3)->Unit(be
 BENCHMARK(OpenPriceChangeLineDialog)->Apply(fileAndServer)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(OpenTransferLineDialog)->Apply(fileAndServer)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(OpenStocktakingLineDialog)->Apply(fileAndServer)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(OpenExternalArticleLineDialog)->Apply(fileAndServer)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(OpenStocktakingWindow)->Apply(fileAndServer)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();

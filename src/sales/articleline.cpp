@@ -20,32 +20,6 @@ namespace velto::sales {
 
 namespace {
 
-struct Lot
-{
-    int broj = 0;
-    double kolicina = 0;
-    double nabavnaCijena = 0;
-    double veleprodajnaCijena = 0;
-    double marza = 0;
-};
-
-std::optional<Lot> lotOf(db::Database &db, const LineContext &c, int artikal, std::optional<int> broj)
-{
-    QVariantList values { c.skladiste, c.godina, artikal };
-    QString sql = QStringLiteral("SELECT BROJ_PRIMKE, KOLICINA, \"NABAVNA CIJENA\", \"VELEPRODAJNA CIJENA\", "
-                                 "MALOPRODAJNA_MARZA FROM NABAVE WHERE SKLADISTE = ? AND GODINA = ? "
-                                 "AND SIFRA_ARTIKLA = ?");
-    if (broj) {
-        sql += QStringLiteral(" AND BROJ_PRIMKE = ?");
-        values << *broj;
-    }
-    QSqlQuery q = db.select(sql + QStringLiteral(" ORDER BY BROJ_PRIMKE LIMIT 1"), values);
-    if (!q.next())
-        return std::nullopt;
-    return Lot { q.value(0).toInt(), q.value(1).toDouble(), q.value(2).toDouble(), q.value(3).toDouble(),
-        q.value(4).toDouble() };
-}
-
 std::optional<LineCondition> uvjetPoNazivu(db::Database &db, const QString &naziv)
 {
     QSqlQuery q = db.select(
@@ -71,6 +45,23 @@ std::optional<double> priceFor(
 
 } // namespace
 
+std::optional<LineLot> lotArtikla(db::Database &db, const LineContext &c, int artikal, std::optional<int> broj)
+{
+    QVariantList values { c.skladiste, c.godina, artikal };
+    QString sql = QStringLiteral("SELECT BROJ_PRIMKE, KOLICINA, \"NABAVNA CIJENA\", \"VELEPRODAJNA CIJENA\", "
+                                 "MALOPRODAJNA_MARZA FROM NABAVE WHERE SKLADISTE = ? AND GODINA = ? "
+                                 "AND SIFRA_ARTIKLA = ?");
+    if (broj) {
+        sql += QStringLiteral(" AND BROJ_PRIMKE = ?");
+        values << *broj;
+    }
+    QSqlQuery q = db.select(sql + QStringLiteral(" ORDER BY BROJ_PRIMKE LIMIT 1"), values);
+    if (!q.next())
+        return std::nullopt;
+    return LineLot { q.value(0).toInt(), q.value(1).toDouble(), q.value(2).toDouble(), q.value(3).toDouble(),
+        q.value(4).toDouble() };
+}
+
 std::optional<LineCondition> uvjetProdaje(db::Database &db, int sifra)
 {
     QSqlQuery q = db.select(
@@ -78,6 +69,15 @@ std::optional<LineCondition> uvjetProdaje(db::Database &db, int sifra)
     if (!q.next())
         return std::nullopt;
     return LineCondition { q.value(0).toInt(), q.value(1).toString(), q.value(2).toInt() };
+}
+
+void uvjetIStopaStavke(db::Database &db, const LineContext &c, bool neoporezivaGrupa, LoadedArticle &a)
+{
+    const std::optional<LineCondition> condition
+        = neoporezivaGrupa ? uvjetPoNazivu(db, QStringLiteral("Neoporezivo")) : uvjetPoNazivu(db, c.nazivUvjeta);
+    a.uvjet = condition.value_or(LineCondition { c.uvjetProdaje, c.nazivUvjeta, 0 });
+    if (stock::taxesNothing(a.uvjet.tipOporezivanja))
+        a.stopaPoreza = 0;
 }
 
 std::optional<LoadedArticle> UcitajArtikal(db::Database &db, const LineContext &c, int artikal, int lot)
@@ -105,14 +105,9 @@ std::optional<LoadedArticle> UcitajArtikal(db::Database &db, const LineContext &
     const bool hasGroup = !article.value(5).isNull();
     a.stopaPoreza = article.value(5).toDouble();
     a.nazivGrupePoreza = article.value(6).toString();
-    const std::optional<LineCondition> condition = hasGroup && a.stopaPoreza == 0
-        ? uvjetPoNazivu(db, QStringLiteral("Neoporezivo"))
-        : uvjetPoNazivu(db, c.nazivUvjeta);
-    a.uvjet = condition.value_or(LineCondition { c.uvjetProdaje, c.nazivUvjeta, 0 });
-    if (stock::taxesNothing(a.uvjet.tipOporezivanja))
-        a.stopaPoreza = 0;
+    uvjetIStopaStavke(db, c, hasGroup && a.stopaPoreza == 0, a);
 
-    if (const std::optional<Lot> chosen = lotOf(db, c, artikal, lot)) {
+    if (const std::optional<LineLot> chosen = lotArtikla(db, c, artikal, lot)) {
         a.lot = LoadedArticle::Lot::Chosen;
         a.nabavnaCijena = chosen->nabavnaCijena;
         a.cijena = priceFor(db, c, artikal, lot, uValuti, a.poruke).value_or(0);
@@ -120,7 +115,7 @@ std::optional<LoadedArticle> UcitajArtikal(db::Database &db, const LineContext &
         if (a.cijena != 0)
             a.maxRabat = 1 - a.nabavnaCijena / a.cijena;
         a.kolicinaLota = chosen->kolicina;
-    } else if (const std::optional<Lot> first = lotOf(db, c, artikal, std::nullopt)) {
+    } else if (const std::optional<LineLot> first = lotArtikla(db, c, artikal, std::nullopt)) {
         // The price is still asked for the lot chosen; the first lot's own
         // price stands in when there is none.
         a.lot = LoadedArticle::Lot::Other;

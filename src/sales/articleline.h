@@ -51,6 +51,18 @@ struct LineCondition
 // The condition of this code; none when there is none.
 std::optional<LineCondition> uvjetProdaje(db::Database &db, int sifra);
 
+// A lot of the article in the context's warehouse and year: the one of
+// this number, or the lowest numbered one; none when there is none.
+struct LineLot
+{
+    int broj = 0;
+    double kolicina = 0;
+    double nabavnaCijena = 0;
+    double veleprodajnaCijena = 0;
+    double marza = 0;
+};
+std::optional<LineLot> lotArtikla(db::Database &db, const LineContext &c, int artikal, std::optional<int> broj);
+
 // The article loaded for a line on one of its lots.
 struct LoadedArticle
 {
@@ -72,6 +84,11 @@ struct LoadedArticle
     double kolicinaLota = 0; // B, the lot found, 0 for none
     QStringList poruke; // what the price look-up said, to be shown
 };
+
+// The line's condition and rate as its article's tax group gives them:
+// "Neoporezivo" for an untaxed group, else the document's; a condition that
+// taxes nothing takes the rate off.
+void uvjetIStopaStavke(db::Database &db, const LineContext &c, bool neoporezivaGrupa, LoadedArticle &a);
 
 // Loads the article on the lot; none when there is no such article.
 std::optional<LoadedArticle> UcitajArtikal(db::Database &db, const LineContext &c, int artikal, int lot);

@@ -21,6 +21,8 @@
 #include "kit/windowplacing.h"
 #include "masterdata/newsalesconditiondialog.h"
 #include "sales/correctedlineaccept.h"
+#include "sales/externalarticlecopy.h"
+#include "sales/externalarticleline.h"
 #include "sales/lineadditionaldata.h"
 #include "sales/newsalesdocument.h"
 #include "sales/postedarticleline.h"
@@ -65,7 +67,7 @@ void showLineOf(SalesDocumentWindow &w, const ArticleLineEntry &entry)
 
 } // namespace
 
-ArticleLineDialog::ArticleLineDialog(QWidget *parent)
+ArticleLineDialog::ArticleLineDialog(QWidget *parent, std::unique_ptr<db::Database> vanjskaBaza)
     : QDialog(parent)
     , groupCombo(kit::boundCombo(this, "DBCombo3", "Izaberite grupu artikala"))
     , newGroupButton(kit::button(this, "Command5", "...", "Kliknite ovdje za upis nove grupe artikala"))
@@ -94,6 +96,7 @@ ArticleLineDialog::ArticleLineDialog(QWidget *parent)
     , maxDiscountCaption(kit::label(this, "Label21", "Max. rabat :"))
     , acceptButton(kit::button(this, "Command1", "Prihvati", "Kliknite ovdje za prihvat upisa artikla"))
     , cancelButton(kit::button(this, "Command2", "Odustani", "Kliknite ovdje za odustajanje od upisa artikla"))
+    , m_vanjskaBaza(std::move(vanjskaBaza))
     , articleRows(new kit::PagedRows(this))
     , groupRows(new QSqlQueryModel(this))
     , conditionRows(new QSqlQueryModel(this))
@@ -101,7 +104,7 @@ ArticleLineDialog::ArticleLineDialog(QWidget *parent)
         taxedValueEdit, taxedPriceEdit }
 {
     Q_ASSERT(qobject_cast<SalesDocumentWindow *>(parent));
-    setObjectName(QStringLiteral("Form27"));
+    setObjectName(external() ? QStringLiteral("Form174") : QStringLiteral("Form27"));
     setWindowTitle(QStringLiteral("Upis artikla"));
     setModal(true);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -120,6 +123,14 @@ ArticleLineDialog::ArticleLineDialog(QWidget *parent)
     for (QPushButton *button : { acceptButton, cancelButton, newArticleButton, newGroupButton, newConditionButton })
         button->setAutoDefault(false);
     placeControls();
+    // The source's articles are neither made nor bought here.
+    if (external()) {
+        for (const char *name : { "Label3", "Label9", "Label21" })
+            findChild<QLabel *>(QLatin1String(name))->hide();
+        for (QWidget *w : std::initializer_list<QWidget *> { purchasePriceEdit, purchaseValueLabel, maxDiscountLabel,
+                 newGroupButton, newArticleButton, newConditionButton, allCheck })
+            w->hide();
+    }
     setUpNumberFields();
 
     connect(acceptButton, &QPushButton::clicked, this, &ArticleLineDialog::prihvati);
@@ -153,6 +164,10 @@ SalesDocumentWindow &ArticleLineDialog::document() const
 
 bool ArticleLineDialog::isInvoiceCaption() const
 {
+    // Over the source the kind is the window's own: a customer's name in
+    // the caption may hold the word too.
+    if (external())
+        return document().TipDokumenta == u"Račun";
     return document().windowTitle().contains(QStringLiteral("Račun"));
 }
 
@@ -166,7 +181,9 @@ LineContext ArticleLineDialog::lineContext() const
     const SalesDocumentWindow &w = document();
     const ProgramState &s = state();
     LineContext c;
-    c.skladiste = w.isCorrection() ? w.SkladisteRacuna : s.SifraSkladistaZaliha;
+    c.skladiste = external() ? s.VanjskiIzvorArtikalaSkladiste
+        : w.isCorrection()   ? w.SkladisteRacuna
+                             : s.SifraSkladistaZaliha;
     c.godina = w.Godina;
     c.godinaCijene = w.isCorrection() ? w.Godina : s.GodinaKnjizenja;
     c.kupac = w.customerCombo->boundValue().toInt();
@@ -258,17 +275,20 @@ void ArticleLineDialog::applyRights()
 void ArticleLineDialog::load()
 {
     kit::BusyCursor busy;
-    applyRights();
+    if (!external())
+        applyRights();
     SalesDocumentWindow &w = document();
     try {
         m_db = std::make_unique<db::Database>(state().PutanjaBaze);
         kit::showRows(conditionRows, m_db->select(core::salesConditionListSql()));
         conditionCombo->bind(conditionRows, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
-        kit::showRows(groupRows, m_db->select(stock::upitGrupaArtikala()));
+        kit::showRows(groupRows, source().select(stock::upitGrupaArtikala()));
         groupCombo->bind(groupRows, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
         const bool invoice = isInvoiceCaption();
         const bool deliveryNote = w.windowTitle().contains(QStringLiteral("Otpremnica"));
-        if ((invoice || deliveryNote) && w.isCorrection()) {
+        if (external()) {
+            lockExternalCorrection();
+        } else if ((invoice || deliveryNote) && w.isCorrection()) {
             const int broj = w.numberEdit->text().toInt();
             const QVariant izmjena = invoice
                 ? m_db->scalar(QStringLiteral("SELECT IZMJENA_CIJENA FROM %1 WHERE SKLADISTE = ? AND IRA = ? "
@@ -301,11 +321,32 @@ void ArticleLineDialog::load()
     }
 }
 
+// A corrected invoice whose goods left stock without a price change keeps
+// the prices of its lots.
+void ArticleLineDialog::lockExternalCorrection()
+{
+    SalesDocumentWindow &w = document();
+    if (!isInvoiceCaption() || !w.isCorrection())
+        return;
+    const core::SalesDocumentKey k = w.documentKey();
+    const CorrectedDocument corrected { postedKind(w).value_or(core::SalesDocument::Racun),
+        { k.skladiste, k.ira, k.godina, k.broj, 0 } };
+    const std::optional<CorrectedHeader> header = zaglavljeDokumenta(*m_db, corrected);
+    if (!header)
+        throw Error(QStringLiteral("Nije pronađeno zaglavlje dokumenta."));
+    if (header->skida && header->izmjenaCijena == 0) {
+        m_mark = QStringLiteral("NEMA IZMJENE");
+        for (QWidget *f : std::initializer_list<QWidget *> {
+                 priceEdit, discountEdit, valueEdit, discountAmountEdit, taxedValueEdit, taxedPriceEdit })
+            f->setEnabled(false);
+    }
+}
+
 void ArticleLineDialog::setArticles(const kit::PagedList &articles)
 {
     if (!m_db)
         return;
-    articleRows->read(*m_db, articles);
+    articleRows->read(source(), articles);
     articleCombo->bind(articleRows, QStringLiteral("NAZIV1"), QStringLiteral("SIFRA"));
 }
 
@@ -315,11 +356,10 @@ void ArticleLineDialog::setDiscount(double rabat)
     showNumber(LineField::RabatPosto);
 }
 
-bool ArticleLineDialog::provjeriStavku()
+bool ArticleLineDialog::provjeriStavku(int artikal)
 {
     // The article picked last, as the list's bound value keeps it.
-    if (m_artikal == 0
-        || !m_db->scalar(QStringLiteral("SELECT 1 FROM ARTIKLI WHERE SIFRA = ?"), { m_artikal }).isValid()) {
+    if (artikal == 0 || !m_db->scalar(QStringLiteral("SELECT 1 FROM ARTIKLI WHERE SIFRA = ?"), { artikal }).isValid()) {
         kit::inform(this, QStringLiteral("Nije izabran artikal !"));
         articleCombo->setFocus();
         return false;
@@ -331,7 +371,22 @@ bool ArticleLineDialog::provjeriStavku()
         quantityEdit->setFocus();
         return false;
     }
+    if (external() && m_figures.cijena == 0) {
+        kit::inform(this, QStringLiteral("Nabavna cijena ne može biti nula !"));
+        priceEdit->setFocus();
+        return false;
+    }
     return true;
+}
+
+int ArticleLineDialog::companyArticle()
+{
+    if (!external() || m_artikal == 0)
+        return m_artikal;
+    // The chosen stays the source's: a line refused after the copy is
+    // taken again from the article chosen, never from the company's code.
+    kit::BusyCursor busy;
+    return PrenesiArtikalIzVanjskeBaze(*m_db, source(), m_artikal);
 }
 
 void ArticleLineDialog::prihvati()
@@ -339,11 +394,17 @@ void ArticleLineDialog::prihvati()
     if (!m_db)
         return;
     try {
-        if (!provjeriStavku())
+        const int artikal = companyArticle();
+        if (!provjeriStavku(artikal))
             return;
         SalesDocumentWindow &w = document();
-        const ArticleLineEntry entry { m_artikal, m_lot, m_figures, m_stopaPoreza, m_nazivGrupePoreza,
-            m_uvjet.tipOporezivanja, descriptionEdit->text() };
+        const ArticleLineEntry entry { artikal, m_lot, external() ? uzNabavnuCijenu(m_figures) : m_figures,
+            m_stopaPoreza, m_nazivGrupePoreza, m_uvjet.tipOporezivanja, descriptionEdit->text() };
+        if (external() && !w.isCorrection()) {
+            writeExternalTemporaryLine(entry);
+            accept();
+            return;
+        }
         if (w.isCorrection()) {
             if (!writePostedLine(entry))
                 return;
@@ -358,10 +419,28 @@ void ArticleLineDialog::prihvati()
         kit::showError(this, error);
         return;
     }
-    if (state().ZatvaranjeProzoraNakonStavke)
+    if (external() || state().ZatvaranjeProzoraNakonStavke)
         accept();
     else
         articleCombo->setFocus();
+}
+
+// A line already on the document is refused; what is written, and the
+// lot's hold with it, is written together or not at all.
+bool ArticleLineDialog::writeExternalTemporaryLine(const ArticleLineEntry &entry)
+{
+    SalesDocumentWindow &w = document();
+    const stock::DocumentLines lines = temporaryLines();
+    if (postojecaStavka(*m_db, lines, entry) != ExistingLine::None) {
+        kit::inform(this, QStringLiteral("Ova stavka je već upisana."));
+        showLineOf(w, entry);
+        return false;
+    }
+    provjeriGrupuPoreza(*m_db, entry);
+    kit::BusyCursor busy;
+    UpisiStavkuRacunaPrivremeno(*m_db, lines, entry, state().SifraSkladistaZaliha, false);
+    refreshDocument();
+    return true;
 }
 
 bool ArticleLineDialog::writeTemporaryLine(const ArticleLineEntry &entry)
@@ -433,6 +512,8 @@ bool ArticleLineDialog::writePostedLine(const ArticleLineEntry &entry)
     SalesDocumentWindow &w = document();
     const core::SalesDocumentKey k = w.documentKey();
     const CorrectedDocument corrected { *postedKind(w), { k.skladiste, k.ira, k.godina, k.broj, 0 } };
+    if (external())
+        provjeriGrupuPoreza(*m_db, entry);
     try {
         kit::BusyCursor busy;
         PrihvatiStavkuIspravka(*m_db, corrected, novaStavka(entry, 0), state().DebugMode);

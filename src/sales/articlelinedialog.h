@@ -45,11 +45,19 @@ class SalesDocumentWindow;
 // The window hands it the customer's discount, the naming of the article
 // list and the list itself before it shows it. The dialog deletes itself
 // when it closes; the window makes it anew at the next opening.
+//
+// Over an external article source (another company's database, open
+// while the dialog lives) it is "Form174": the articles, their groups,
+// lots and stock come from the source's warehouse, priced by its lots
+// (externalarticleline.h), the line's price stands as its purchase price,
+// and "Prihvati" takes the article into this company, refuses a line
+// already on the document, and closes after every line. The dialog holds
+// the source open until it goes.
 class ArticleLineDialog : public QDialog
 {
     Q_OBJECT
 public:
-    explicit ArticleLineDialog(QWidget *parent);
+    explicit ArticleLineDialog(QWidget *parent, std::unique_ptr<db::Database> vanjskaBaza = {});
     ~ArticleLineDialog() override;
 
     // The list's columns and its order, in the company's article naming.
@@ -59,6 +67,9 @@ public:
     // The article list the window offers, read a page at a time. Throws
     // db::DbError.
     void setArticles(const kit::PagedList &articles);
+    // The articles the document offers at first, from where the dialog
+    // takes them; a list that cannot be read is said and left empty.
+    void offerArticles();
     // The customer's discount in percent, kept unrounded and shown in the
     // company's number format.
     void setDiscount(double rabat);
@@ -105,6 +116,15 @@ protected:
 
 private:
     SalesDocumentWindow &document() const;
+    // Where the articles, groups and lots come from: the external source,
+    // or the company itself.
+    db::Database &source() const { return m_vanjskaBaza ? *m_vanjskaBaza : *m_db; }
+    // The chosen article as the company knows it: the external one taken
+    // into the company; the chosen itself for the company's own.
+    int companyArticle();
+    bool external() const { return m_vanjskaBaza != nullptr; }
+    void lockExternalCorrection();
+    bool writeExternalTemporaryLine(const ArticleLineEntry &entry);
     bool isInvoiceCaption() const;
     bool takesOffStock() const;
     LineContext lineContext() const;
@@ -114,7 +134,7 @@ private:
     void applyRights();
     void load();
     void prihvati();
-    bool provjeriStavku();
+    bool provjeriStavku(int artikal);
     bool writeTemporaryLine(const ArticleLineEntry &entry);
     bool writePostedLine(const ArticleLineEntry &entry);
     bool writeUsedVehicle(const stock::DocumentLines &lines, const ArticleLineEntry &entry);
@@ -157,6 +177,7 @@ private:
     double &value(LineField f);
 
     std::unique_ptr<db::Database> m_db;
+    std::unique_ptr<db::Database> m_vanjskaBaza;
     kit::PagedRows *const articleRows;
     QSqlQueryModel *const groupRows;
     QSqlQueryModel *const conditionRows;

@@ -14,6 +14,7 @@
 #include "kit/leaving.h"
 #include "kit/messages.h"
 #include "kit/numberentry.h"
+#include "sales/externalarticleline.h"
 #include "sales/salesdocumentwindow.h"
 #include "state/programstate.h"
 
@@ -144,17 +145,23 @@ bool ArticleLineDialog::take(LineField f)
 
 void ArticleLineDialog::fieldLeft(LineField f)
 {
+    // A figure the line cannot be worked out from is given up: the line
+    // stays as it was, consistent.
+    const LineFigures before = m_figures;
     if (!take(f))
         return;
     try {
         m_figures = recomputed(m_figures, f, m_stopaPoreza, state().FormatBrojeva);
     } catch (const Error &error) {
+        m_figures = before;
         showNumber(f);
         kit::showError(this, error);
         return;
     }
+    if (external())
+        m_figures = uzNabavnuCijenu(m_figures);
     showFigures();
-    if (state().VidljiveNabavneCijene && checksPurchasePrice(f) && belowPurchasePrice(m_figures))
+    if ((external() || state().VidljiveNabavneCijene) && checksPurchasePrice(f) && belowPurchasePrice(m_figures))
         kit::inform(this, QStringLiteral("Prodajna cijena je manja od nabavne"));
 }
 
@@ -197,7 +204,9 @@ void ArticleLineDialog::quantityLeft()
     setQuantity(m_figures.kolicina);
     try {
         const SalesDocumentWindow &w = document();
-        const bool checks = w.TipDokumenta == u"Otpremnica" || (w.TipDokumenta == u"Račun" && takesOffStock());
+        const bool checks = external()
+            ? isInvoiceCaption() && takesOffStock()
+            : w.TipDokumenta == u"Otpremnica" || (w.TipDokumenta == u"Račun" && takesOffStock());
         if (!checks)
             return;
         if (m_kolicinaLota < m_figures.kolicina) {

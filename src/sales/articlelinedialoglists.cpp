@@ -13,6 +13,7 @@
 #include "kit/leaving.h"
 #include "kit/messages.h"
 #include "kit/modelrows.h"
+#include "sales/externalarticleline.h"
 #include "sales/salesdocumentwindow.h"
 #include "sales/typedarticle.h"
 #include "state/articlelists.h"
@@ -46,6 +47,9 @@ bool ArticleLineDialog::eventFilter(QObject *watched, QEvent *event)
 
 ArticleLots ArticleLineDialog::offeredLots() const
 {
+    // The source offers what its warehouse holds; an offer, every article.
+    if (external())
+        return document().windowTitle().contains(QStringLiteral("Ponuda")) ? ArticleLots::Any : ArticleLots::InStock;
     if (isOffer(document().TipDokumenta) || !takesOffStock())
         return ArticleLots::Any;
     return ArticleLots::InStock;
@@ -58,11 +62,22 @@ void ArticleLineDialog::readArticles(std::optional<int> grupa, ArticleLots lots)
         values << *grupa;
     if (lots != ArticleLots::Any)
         values << lineContext().skladiste << document().Godina;
-    articleRows->read(*m_db, popisArtikala(ArtPolja, ArtRaspored, grupa.has_value(), lots, values));
+    articleRows->read(source(), popisArtikala(ArtPolja, ArtRaspored, grupa.has_value(), lots, values));
     const QString typed = articleCombo->currentText();
     articleCombo->bind(articleRows, QStringLiteral("NAZIV1"), QStringLiteral("SIFRA"));
     // The article picked stays picked, and shown as it was.
     articleCombo->setEditText(typed);
+}
+
+void ArticleLineDialog::offerArticles()
+{
+    if (!m_db)
+        return;
+    try {
+        readArticles(std::nullopt, offeredLots());
+    } catch (const Error &error) {
+        kit::showError(this, error);
+    }
 }
 
 void ArticleLineDialog::groupChosen()
@@ -73,6 +88,10 @@ void ArticleLineDialog::groupChosen()
     kit::BusyCursor busy;
     // A list that cannot be read keeps the one shown.
     try {
+        if (external()) {
+            readArticles(grupa.toInt(), offeredLots());
+            return;
+        }
         const bool stockKind = !isOffer(document().TipDokumenta);
         const bool noBook = !m_db->scalar(QStringLiteral("SELECT 1 FROM KNJIGE_IRA WHERE SIFRA = ?"),
                                      { document().bookCombo->boundValue().toInt() })
@@ -104,7 +123,7 @@ void ArticleLineDialog::readInNaming()
     ArtPolja = m_naming->polja();
     ArtRaspored = m_naming->raspored();
     try {
-        if (isOffer(document().TipDokumenta)) {
+        if (external() ? offeredLots() == ArticleLots::Any : isOffer(document().TipDokumenta)) {
             readArticles(std::nullopt, ArticleLots::Any);
         } else {
             const QVariant grupa = groupCombo->boundValue();
@@ -131,10 +150,10 @@ void ArticleLineDialog::pickArticle(int artikal)
     try {
         const bool svi = allCheck->isChecked();
         lotCombo->clear();
-        for (int lot : lotoviArtikla(*m_db, c.skladiste, c.godina, m_artikal, svi))
+        for (int lot : lotoviArtikla(source(), c.skladiste, c.godina, m_artikal, svi))
             lotCombo->addItem(QString::number(lot));
         // Without a lot the line takes none.
-        m_lot = pocetniLot(*m_db, c.skladiste, c.godina, m_artikal, svi).value_or(0);
+        m_lot = pocetniLot(source(), c.skladiste, c.godina, m_artikal, svi).value_or(0);
         lotCombo->setCurrentIndex(lotCombo->findText(QString::number(m_lot)));
     } catch (const Error &) { }
     loadArticle();
@@ -150,7 +169,7 @@ void ArticleLineDialog::articleLeft()
     if (m_artikal != 0 && articleCombo->currentText() == m_shownArticle)
         return;
     try {
-        if (const std::optional<int> found = typedArticle(*m_db, *articleCombo, ArtPolja))
+        if (const std::optional<int> found = typedArticle(source(), *articleCombo, ArtPolja))
             pickArticle(*found);
     } catch (const Error &error) {
         kit::showError(this, error);
@@ -187,8 +206,15 @@ void ArticleLineDialog::loadArticle()
     clearFields();
     std::optional<LoadedArticle> a;
     try {
-        a = UcitajArtikal(*m_db, lineContext(), m_artikal, m_lot);
-    } catch (const Error &) { }
+        a = external() ? UcitajVanjskiArtikal(source(), *m_db, lineContext(), m_artikal, m_lot, QDate::currentDate())
+                       : UcitajArtikal(*m_db, lineContext(), m_artikal, m_lot);
+    } catch (const Error &error) {
+        // An external article that cannot be priced and taxed is no choice.
+        if (external()) {
+            m_artikal = 0;
+            kit::showError(this, error);
+        }
+    }
     if (!a)
         return;
     for (const QString &poruka : a->poruke)

@@ -17,6 +17,7 @@
 #include "reports/invoicedeliveryprints.h"
 #include "reports/invoiceprint.h"
 #include "sales/articlelinedialog.h"
+#include "sales/externaldatabase.h"
 #include "sales/newoutgoinginvoicebookdialog.h"
 #include "sales/packaginglinedialog.h"
 #include "sales/salesdocumentgrids.h"
@@ -30,6 +31,7 @@
 
 #include <QCursor>
 #include <QDate>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -195,11 +197,50 @@ bool readyForLines(SalesDocumentWindow &window)
     return window.isCorrection() || window.provjeriDokument();
 }
 
+// The external article source, open for the line dialog under its own
+// password; none when it is refused or cannot be opened, which was said.
+std::unique_ptr<db::Database> articleSource(SalesDocumentWindow &window)
+{
+    const ExternalPasswordPrompt ask = [&window](const QString &question) -> std::optional<QString> {
+        bool answered = false;
+        const QString typed
+            = QInputDialog::getText(&window, QStringLiteral("Velto"), question, QLineEdit::Password, {}, &answered);
+        if (!answered)
+            return std::nullopt;
+        return typed;
+    };
+    try {
+        return openExternalArticleSource(state(), ask);
+    } catch (const Error &error) {
+        kit::showError(&window, error);
+        return nullptr;
+    }
+}
+
+// "Upis artikla" over the external article source, which the dialog holds
+// while it lives.
+void externalArticles(SalesDocumentWindow &window)
+{
+    std::unique_ptr<db::Database> source = articleSource(window);
+    if (!source)
+        return;
+    auto *dialog = new ArticleLineDialog(&window, std::move(source));
+    dialog->ArtPolja = state().PrikazArtikalaPolja;
+    dialog->ArtRaspored = state().PrikazArtikalaRaspored;
+    dialog->offerArticles();
+    window.numberEdit->setEnabled(false);
+    dialog->exec();
+}
+
 void articles(SalesDocumentWindow &window)
 {
     if (!readyForLines(window))
         return;
     state().FormaRacuna = &window;
+    if (state().VanjskiIzvorArtikala) {
+        externalArticles(window);
+        return;
+    }
     ArticleLineDialog *dialog = window.findChild<ArticleLineDialog *>();
     if (!dialog)
         dialog = new ArticleLineDialog(&window);

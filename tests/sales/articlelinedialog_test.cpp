@@ -30,11 +30,7 @@ protected:
     void SetUp() override
     {
         SalesFixture::SetUp();
-        ProgramState &s = state();
-        s.SifraSkladistaZaliha = skladiste;
-        s.FormatBrojeva = QStringLiteral("#,##0.00");
-        s.PrikazArtikalaPolja = QStringLiteral("SIFRA, NAZIV, NAZIV AS NAZIV1");
-        s.PrikazArtikalaRaspored = QStringLiteral("NAZIV");
+        lineDialogSettings();
         kupac = int(db().insert(QStringLiteral("INSERT INTO PARTNERI (NAZIV, Kupac, RABAT) VALUES ('Kupac', -1, 10)")));
         sok = article("Sok", "3850001");
         voda = article("Voda", "3850002");
@@ -43,13 +39,8 @@ protected:
         lot(voda, 5, 10, 40, 50);
         lot(kruh, 3, 4, 8, 10);
         lot(kruh, 6, 5, 9, 12);
-        w = opened([] { sales::ZapocniRacun(); });
+        w = newInvoiceOf(kupac);
         ASSERT_TRUE(w);
-        w->bindLists(core::customerListSql(), core::salesConditionListSql(), core::iraBookListSql());
-        w->customerCombo->setBoundValue(kupac);
-        w->conditionCombo->setBoundValue(2);
-        w->bookCombo->setBoundValue(1);
-        w->setWindowTitle(QStringLiteral("Račun - Kupac"));
     }
 
     void TearDown() override
@@ -115,15 +106,7 @@ TEST_F(ArticleLineDialogTest, Opens)
     EXPECT_EQ(dialog->articleCombo->count(), 3);
 }
 
-
-void typeInto(QWidget *field, const QString &text)
-{
-    if (auto *edit = qobject_cast<QLineEdit *>(field))
-        edit->selectAll();
-    else if (auto *combo = qobject_cast<QComboBox *>(field); combo && combo->lineEdit())
-        combo->lineEdit()->selectAll();
-    QTest::keyClicks(field, text);
-}
+using test::retype;
 
 // A key pressed where the dialog's focus is; a message box answered
 // before leaves the window inactive offscreen.
@@ -164,12 +147,12 @@ TEST_F(ArticleLineDialogTest, AnInvoiceTakesLinesByCodeBarcodeAndListByKeysOnly)
     };
 
     // By its code: 2 pieces at 100 less the customer's 10 %.
-    typeInto(dialog->articleCombo, QString::number(sok));
+    retype(dialog->articleCombo, QString::number(sok));
     press(Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), dialog->quantityEdit);
     EXPECT_EQ(dialog->priceEdit->text(), QStringLiteral("100,00"));
     EXPECT_EQ(dialog->stockLabel->text(), QStringLiteral("10,00 + 0,00 kom"));
-    typeInto(dialog->quantityEdit, QStringLiteral("2"));
+    retype(dialog->quantityEdit, QStringLiteral("2"));
     press(Qt::Key_Return); // past the purchase price of a lot to the discount
     EXPECT_EQ(QApplication::focusWidget(), dialog->discountEdit);
     press(Qt::Key_Return);
@@ -183,10 +166,10 @@ TEST_F(ArticleLineDialogTest, AnInvoiceTakesLinesByCodeBarcodeAndListByKeysOnly)
     EXPECT_EQ(QApplication::focusWidget(), dialog->articleCombo);
 
     // By its barcode.
-    typeInto(dialog->articleCombo, QStringLiteral("3850002"));
+    retype(dialog->articleCombo, QStringLiteral("3850002"));
     press(Qt::Key_Return);
     EXPECT_EQ(dialog->article(), voda);
-    typeInto(dialog->quantityEdit, QStringLiteral("3"));
+    retype(dialog->quantityEdit, QStringLiteral("3"));
     press(Qt::Key_Return);
     press(Qt::Key_Return);
     press(Qt::Key_Return);
@@ -194,7 +177,7 @@ TEST_F(ArticleLineDialogTest, AnInvoiceTakesLinesByCodeBarcodeAndListByKeysOnly)
     EXPECT_DOUBLE_EQ(freeQuantity(voda, 5), 7);
 
     // From the list, with its second lot.
-    typeInto(dialog->articleCombo, QStringLiteral("Kruh"));
+    retype(dialog->articleCombo, QStringLiteral("Kruh"));
     press(Qt::Key_Tab, Qt::ShiftModifier);
     press(Qt::Key_Tab, Qt::ShiftModifier);
     ASSERT_EQ(QApplication::focusWidget(), dialog->lotCombo);
@@ -203,7 +186,7 @@ TEST_F(ArticleLineDialogTest, AnInvoiceTakesLinesByCodeBarcodeAndListByKeysOnly)
     EXPECT_EQ(dialog->lot(), 6);
     EXPECT_EQ(dialog->priceEdit->text(), QStringLiteral("12,00"));
     press(Qt::Key_Return);
-    typeInto(dialog->quantityEdit, QStringLiteral("4"));
+    retype(dialog->quantityEdit, QStringLiteral("4"));
     press(Qt::Key_Return);
     press(Qt::Key_Return);
     press(Qt::Key_Return);
@@ -214,9 +197,9 @@ TEST_F(ArticleLineDialogTest, AnInvoiceTakesLinesByCodeBarcodeAndListByKeysOnly)
     EXPECT_EQ(w->totalLabel->text(), total());
 
     // The same article and lot again: added to its line on "Da".
-    typeInto(dialog->articleCombo, QString::number(sok));
+    retype(dialog->articleCombo, QString::number(sok));
     press(Qt::Key_Return);
-    typeInto(dialog->quantityEdit, QStringLiteral("1"));
+    retype(dialog->quantityEdit, QStringLiteral("1"));
     press(Qt::Key_Return);
     press(Qt::Key_Return);
     QString question;
@@ -228,9 +211,9 @@ TEST_F(ArticleLineDialogTest, AnInvoiceTakesLinesByCodeBarcodeAndListByKeysOnly)
     EXPECT_EQ(w->articleLines->rowCount(), 3);
 
     // A line begun and given up with Esc writes nothing.
-    typeInto(dialog->articleCombo, QString::number(voda));
+    retype(dialog->articleCombo, QString::number(voda));
     press(Qt::Key_Return);
-    typeInto(dialog->quantityEdit, QStringLiteral("5"));
+    retype(dialog->quantityEdit, QStringLiteral("5"));
     press(Qt::Key_Escape);
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(row(voda, 5), QStringLiteral("3 135 168.75"));
@@ -304,7 +287,7 @@ TEST_F(ArticleLineDialogTest, WarnsInTheSystemsWords)
     dialog->acceptButton->click();
     EXPECT_EQ(message, QStringLiteral("Nije izabran artikal !"));
 
-    typeInto(dialog->articleCombo, QString::number(sok));
+    retype(dialog->articleCombo, QString::number(sok));
     press(Qt::Key_Return);
     readMessage(message);
     dialog->acceptButton->click();
@@ -313,14 +296,14 @@ TEST_F(ArticleLineDialogTest, WarnsInTheSystemsWords)
 
     // More than the lot holds is lowered while it is typed.
     readMessage(message);
-    typeInto(dialog->quantityEdit, QStringLiteral("12"));
+    retype(dialog->quantityEdit, QStringLiteral("12"));
     EXPECT_EQ(message,
         QStringLiteral("Nedovoljna zaliha artikla. Količina će biti postavljena na najveću dopuštenu vrijednost."));
     EXPECT_EQ(dialog->quantityEdit->text(), QStringLiteral("10,00"));
     EXPECT_DOUBLE_EQ(dialog->figures().kolicina, 10);
 
     // Leaving it warns of the minimum stock it goes below.
-    typeInto(dialog->quantityEdit, QStringLiteral("2"));
+    retype(dialog->quantityEdit, QStringLiteral("2"));
     readMessage(message);
     press(Qt::Key_Return);
     EXPECT_EQ(
@@ -328,7 +311,7 @@ TEST_F(ArticleLineDialogTest, WarnsInTheSystemsWords)
 
     // A price below the purchase price of 80 after the discount.
     dialog->priceEdit->setFocus();
-    typeInto(dialog->priceEdit, QStringLiteral("85"));
+    retype(dialog->priceEdit, QStringLiteral("85"));
     readMessage(message);
     press(Qt::Key_Tab);
     EXPECT_EQ(message, QStringLiteral("Prodajna cijena je manja od nabavne"));
@@ -337,7 +320,7 @@ TEST_F(ArticleLineDialogTest, WarnsInTheSystemsWords)
     // Not a number at all.
     dialog->discountEdit->setFocus();
     readMessage(message);
-    typeInto(dialog->discountEdit, QStringLiteral("x"));
+    retype(dialog->discountEdit, QStringLiteral("x"));
     EXPECT_EQ(message, QStringLiteral("Nije ispravno upisan broj. Vrijednost će biti postavljena na nulu."));
     EXPECT_EQ(dialog->discountEdit->text(), QStringLiteral("0,00"));
 }
@@ -348,11 +331,11 @@ TEST_F(ArticleLineDialogTest, WarnsInTheSystemsWords)
 TEST_F(ArticleLineDialogTest, AfterThePurchasePriceWarningTheFocusIsWhereTheClerkMoved)
 {
     open();
-    typeInto(dialog->articleCombo, QString::number(sok));
+    retype(dialog->articleCombo, QString::number(sok));
     press(Qt::Key_Return);
-    typeInto(dialog->quantityEdit, QStringLiteral("2"));
+    retype(dialog->quantityEdit, QStringLiteral("2"));
     dialog->priceEdit->setFocus();
-    typeInto(dialog->priceEdit, QStringLiteral("85"));
+    retype(dialog->priceEdit, QStringLiteral("85"));
     QString message;
     readMessage(message);
     press(Qt::Key_Tab);
@@ -363,7 +346,7 @@ TEST_F(ArticleLineDialogTest, AfterThePurchasePriceWarningTheFocusIsWhereTheCler
 TEST_F(ArticleLineDialogTest, ALineUnderAnUntaxedConditionCarriesNoTax)
 {
     open();
-    typeInto(dialog->articleCombo, QString::number(sok));
+    retype(dialog->articleCombo, QString::number(sok));
     press(Qt::Key_Return);
     EXPECT_DOUBLE_EQ(dialog->stopaPoreza(), 25);
     // "Oslobođeno poreza" (9) picked for the line: loaded again, untaxed.
@@ -372,7 +355,7 @@ TEST_F(ArticleLineDialogTest, ALineUnderAnUntaxedConditionCarriesNoTax)
     EXPECT_DOUBLE_EQ(dialog->stopaPoreza(), 0);
     EXPECT_EQ(dialog->conditionCombo->boundValue().toInt(), 4);
     dialog->quantityEdit->setFocus();
-    typeInto(dialog->quantityEdit, QStringLiteral("2"));
+    retype(dialog->quantityEdit, QStringLiteral("2"));
     press(Qt::Key_Return);
     press(Qt::Key_Return);
     press(Qt::Key_Return);
@@ -390,7 +373,7 @@ TEST_F(ArticleLineDialogTest, ALineUnderAnUntaxedConditionCarriesNoTax)
     dialog->conditionCombo->setBoundValue(2);
     emit dialog->conditionCombo->activated(dialog->conditionCombo->currentIndex());
     dialog->quantityEdit->setFocus();
-    typeInto(dialog->quantityEdit, QStringLiteral("1"));
+    retype(dialog->quantityEdit, QStringLiteral("1"));
     press(Qt::Key_Return);
     press(Qt::Key_Return);
     QString message;
@@ -433,7 +416,7 @@ TEST_F(ArticleLineDialogTest, ListsNarrowByGroupAndStockAndTheirNamingSwitches)
 
     // An empty article takes its lots with "svi": the first one listed.
     dialog->articleCombo->setFocus();
-    typeInto(dialog->articleCombo, QString::number(voda));
+    retype(dialog->articleCombo, QString::number(voda));
     press(Qt::Key_Return);
     EXPECT_EQ(dialog->lot(), 5);
     EXPECT_EQ(dialog->lotCombo->count(), 1);
@@ -451,9 +434,9 @@ TEST_F(ArticleLineDialogTest, ACorrectedInvoiceTakesTheLineIntoItsPostedLinesAnd
     w->numberEdit->setText(QStringLiteral("41"));
     w->setWindowTitle(QStringLiteral("Račun br. 41 - Kupac"));
     open();
-    typeInto(dialog->articleCombo, QString::number(sok));
+    retype(dialog->articleCombo, QString::number(sok));
     press(Qt::Key_Return);
-    typeInto(dialog->quantityEdit, QStringLiteral("2"));
+    retype(dialog->quantityEdit, QStringLiteral("2"));
     press(Qt::Key_Return);
     press(Qt::Key_Return);
     press(Qt::Key_Return);
@@ -489,11 +472,10 @@ TEST_F(ArticleLineDialogTest, AQuantityBeyondAnyTypedNumberIsRefusedWhole)
         w->TipDokumenta = QString::fromUtf8(kind);
         w->setWindowTitle(QString::fromUtf8(kind) + QStringLiteral(" - Kupac"));
         open();
-        typeInto(dialog->articleCombo, QString::number(sok));
+        retype(dialog->articleCombo, QString::number(sok));
         press(Qt::Key_Return);
-        EXPECT_EQ(test::messagesDuring([&] {
-            typeInto(dialog->quantityEdit, QStringLiteral("38500010000113850002000018"));
-        }),
+        EXPECT_EQ(
+            test::messagesDuring([&] { retype(dialog->quantityEdit, QStringLiteral("38500010000113850002000018")); }),
             QStringList());
         const QStringList told = test::messagesDuring([&] {
             press(Qt::Key_Return);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/saleslists.h"
+#include "kit/boundcombo.h"
 #include "kit/statustext.h"
+#include "sales/salesdocumentopening.h"
 #include "sales/salesdocumentwindow.h"
 #include "state/programstate.h"
 #include "support/gui.h"
@@ -54,6 +57,32 @@ protected:
     }
 
     db::Database &db() { return company.db(); }
+
+    // What a line dialog reads of the program: the stock warehouse, the
+    // number format and the article list by name.
+    static void lineDialogSettings()
+    {
+        ProgramState &s = state();
+        s.SifraSkladistaZaliha = skladiste;
+        s.FormatBrojeva = QStringLiteral("#,##0.00");
+        s.PrikazArtikalaPolja = QStringLiteral("SIFRA, NAZIV, NAZIV AS NAZIV1");
+        s.PrikazArtikalaRaspored = QStringLiteral("NAZIV");
+    }
+
+    // A new invoice of the customer under wholesale terms in book 1, its
+    // lists bound, as a line dialog finds its window; null when none opened.
+    static sales::SalesDocumentWindow *newInvoiceOf(int kupac)
+    {
+        sales::SalesDocumentWindow *w = opened([] { sales::ZapocniRacun(); });
+        if (!w)
+            return nullptr;
+        w->bindLists(core::customerListSql(), core::salesConditionListSql(), core::iraBookListSql());
+        w->customerCombo->setBoundValue(kupac);
+        w->conditionCombo->setBoundValue(2);
+        w->bookCombo->setBoundValue(1);
+        w->setWindowTitle(QStringLiteral("Račun - Kupac"));
+        return w;
+    }
 
     static QList<sales::SalesDocumentWindow *> openWindows()
     {

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -198,6 +199,15 @@ void activate(QWidget *window)
     if (!QTest::qWaitForWindowActive(window))
         stop("window " + described(window) + " is not active; the active one: "
             + described(QApplication::activeWindow()));
+}
+
+void retype(QWidget *field, const QString &text)
+{
+    if (auto *edit = qobject_cast<QLineEdit *>(field))
+        edit->selectAll();
+    else if (auto *combo = qobject_cast<QComboBox *>(field); combo && combo->lineEdit())
+        combo->lineEdit()->selectAll();
+    QTest::keyClicks(field, text);
 }
 
 QWidget *focused()

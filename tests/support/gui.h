@@ -92,6 +92,10 @@ void activate(QWidget *window);
 // the test fails and stops there.
 QWidget *focused();
 
+// Replaces what the field (a line edit, or an editable combo's) shows by
+// the text, typed key by key.
+void retype(QWidget *field, const QString &text);
+
 // The control that has the focus in this window, made the active one
 // first.
 QWidget *focused(QWidget *window);
