@@ -425,6 +425,10 @@ TEST_F(SupplierReturnRoad, IsEnteredByKeysPostedPrintedCorrectedAndDeleted)
         EXPECT_EQ(list.numberList->count(), 1);
         list.numberEdit->setText(QStringLiteral("1"));
         EXPECT_EQ(list.descriptionLabel->text(), QStringLiteral("Reklamacija"));
+        ASSERT_NE(list.partnerLabel, nullptr);
+        EXPECT_EQ(list.partnerLabel->text(), QStringLiteral("Kraš d.d."));
+        EXPECT_EQ(list.partnerLabel->objectName(), QStringLiteral("Label4"));
+        EXPECT_EQ(list.descriptionLabel->objectName(), QStringLiteral("Label5"));
         list.acceptButton->click();
     }
     stock::SupplierReturnWindow *posted = correctionWindow<stock::SupplierReturnWindow>();

@@ -14,17 +14,24 @@
 
 namespace velto::stock {
 
-DescribedNumberView::DescribedNumberView(
-    QWidget *parent, const char *objectName, const QString &caption, const QString &listTip, const ChooserShape &shape)
+DescribedNumberView::DescribedNumberView(QWidget *parent, const char *objectName, const QString &caption,
+    const QString &listTip, const ChooserShape &shape, const char *partnerCaption)
     : PostedNumberChooser(parent, objectName, caption, listTip, shape)
     , dateLabel(kit::label(this, "Label3", ""))
-    , descriptionLabel(kit::label(this, "Label4", ""))
+    , partnerLabel(partnerCaption ? kit::label(this, "Label4", "") : nullptr)
+    , descriptionLabel(kit::label(this, partnerCaption ? "Label5" : "Label4", ""))
 {
-    proportions()
-        ->place(kit::label(this, "Label1", "Datum :"), 0.55, 0.05, 0.4)
-        .place(dateLabel, 0.55, 0.13, 0.4)
-        .place(kit::label(this, "Label2", "Opis :"), 0.55, 0.23, 0.4)
-        .place(descriptionLabel, 0.55, 0.31, 0.4);
+    proportions()->place(kit::label(this, "Label1", "Datum :"), 0.55, 0.05, 0.4).place(dateLabel, 0.55, 0.13, 0.4);
+    if (partnerCaption)
+        proportions()
+            ->place(kit::label(this, "Label2", partnerCaption), 0.55, 0.23, 0.4)
+            .place(partnerLabel, 0.55, 0.31, 0.4)
+            .place(kit::label(this, "Label6", "Opis :"), 0.55, 0.41, 0.4)
+            .place(descriptionLabel, 0.55, 0.49, 0.4);
+    else
+        proportions()
+            ->place(kit::label(this, "Label2", "Opis :"), 0.55, 0.23, 0.4)
+            .place(descriptionLabel, 0.55, 0.31, 0.4);
 }
 
 void DescribedNumberView::showChosenNote()
@@ -35,14 +42,16 @@ void DescribedNumberView::showChosenNote()
             if (const std::optional<Described> shown = described(db, *broj)) {
                 dateLabel->setText(shown->datum.isValid() ? core::formatDate(shown->datum) : QString());
                 descriptionLabel->setText(shown->datum.isValid() ? shown->opis : QString());
+                if (partnerLabel)
+                    partnerLabel->setText(shown->partner);
             }
         }
     } catch (const Error &) { }
 }
 
-DescribedNumberChooser::DescribedNumberChooser(
-    QWidget *parent, const char *objectName, const QString &caption, const QString &listTip)
-    : DescribedNumberView(parent, objectName, caption, listTip)
+DescribedNumberChooser::DescribedNumberChooser(QWidget *parent, const char *objectName, const QString &caption,
+    const QString &listTip, const char *partnerCaption)
+    : DescribedNumberView(parent, objectName, caption, listTip, {}, partnerCaption)
     , deleteButton(kit::button(this, "Command2", "Izbriši"))
 {
     deleteButton->setAutoDefault(false);
@@ -57,6 +66,8 @@ void DescribedNumberChooser::forgetDeleted()
     numberEdit->clear();
     dateLabel->clear();
     descriptionLabel->clear();
+    if (partnerLabel)
+        partnerLabel->clear();
 }
 
 } // namespace velto::stock

@@ -10,22 +10,27 @@ class QLabel;
 namespace velto::stock {
 
 // A posted-number chooser of documents that carry a date and a
-// description: both shown beside the list for the chosen number.
+// description, and for some kinds a partner: shown beside the list for the
+// chosen number.
 class DescribedNumberView : public PostedNumberChooser
 {
     Q_OBJECT
 public:
     QLabel *const dateLabel; // Label3
-    QLabel *const descriptionLabel; // Label4
+    QLabel *const partnerLabel; // Label4 under its caption, for the kinds that name a partner; else null
+    QLabel *const descriptionLabel; // Label4, or Label5 below the partner
 
 protected:
+    // A partner caption ("Dobavljač :") shows the partner between the date
+    // and the description.
     DescribedNumberView(QWidget *parent, const char *objectName, const QString &caption, const QString &listTip,
-        const ChooserShape &shape = {});
+        const ChooserShape &shape = {}, const char *partnerCaption = nullptr);
 
     struct Described
     {
         QDate datum;
         QString opis;
+        QString partner{};
     };
     // The posted document's date and description; none when the number
     // names none. Throws velto::Error.
@@ -46,7 +51,8 @@ public:
     virtual void deleteChoice() = 0;
 
 protected:
-    DescribedNumberChooser(QWidget *parent, const char *objectName, const QString &caption, const QString &listTip);
+    DescribedNumberChooser(QWidget *parent, const char *objectName, const QString &caption, const QString &listTip,
+        const char *partnerCaption = nullptr);
 
     // After the chosen document was deleted: the numbers read again,
     // nothing chosen.

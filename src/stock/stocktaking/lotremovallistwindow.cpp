@@ -28,8 +28,8 @@ const LotRemovalListWindow::Texts LotRemovalListWindow::supplierReturns { "Form1
 
 LotRemovalListWindow::LotRemovalListWindow(
     const RemovalKind &kind, const Texts &texts, std::function<LotRemovalWindow *()> makeWindow, QWidget *parent)
-    : DescribedNumberChooser(
-          parent, texts.objectName, QString::fromUtf8(texts.caption), QString::fromUtf8(texts.listTip))
+    : DescribedNumberChooser(parent, texts.objectName, QString::fromUtf8(texts.caption),
+          QString::fromUtf8(texts.listTip), kind.supplierColumn ? "Dobavljač :" : nullptr)
     , m_kind(kind)
     , m_makeWindow(std::move(makeWindow))
 {
@@ -73,7 +73,10 @@ auto LotRemovalListWindow::described(db::Database &db, int broj) -> std::optiona
         = zaglavljeOtpisa(db, m_kind, state().SifraSkladista, state().GodinaKnjizenja, broj);
     if (!header)
         return std::nullopt;
-    return Described { header->datum, header->opis };
+    const QString dobavljac = m_kind.supplierColumn
+        ? db.scalar(QStringLiteral("SELECT NAZIV FROM PARTNERI WHERE SIFRA = ?"), { header->dobavljac }).toString()
+        : QString();
+    return Described { header->datum, header->opis, dobavljac };
 }
 
 void LotRemovalListWindow::acceptChoice()
