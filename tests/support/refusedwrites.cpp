@@ -31,7 +31,7 @@ RefusedWrites::RefusedWrites(db::Database &db, const QString &event, const QStri
                                "EXECUTE FUNCTION velto_refuse_write()")
                     .arg(event, table, condition));
     } else {
-        db.exec(QStringLiteral("CREATE TEMP TRIGGER velto_refuse BEFORE %1 ON %2 WHEN (%3) "
+        db.exec(QStringLiteral("CREATE TRIGGER velto_refuse BEFORE %1 ON %2 WHEN (%3) "
                                "BEGIN SELECT RAISE(ABORT, %4); END")
                     .arg(event, table, condition, sqlText(message)));
     }
