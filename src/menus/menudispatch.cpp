@@ -16,6 +16,8 @@
 #include "purchasing/receivingnoteopening.h"
 #include "reports/packagingcarddialog.h"
 #include "reports/packagingdebtwindow.h"
+#include "reports/stockstatedialog.h"
+#include "reports/wholesaleinvoicerange.h"
 #include "sales/cancellationlistwindow.h"
 #include "sales/deliverynoteinvoicingdialog.h"
 #include "sales/deliverynotelistwindow.h"
@@ -29,6 +31,7 @@
 #include "stock/articles/articlecarddialog.h"
 #include "stock/articles/articlegrouplistwindow.h"
 #include "stock/articles/articlelistwindow.h"
+#include "stock/articles/newarticlegroupdialog.h"
 #include "stock/articles/servicelistwindow.h"
 #include "stock/notes/stocknotelistwindow.h"
 #include "stock/notes/stocknoteopening.h"
@@ -60,6 +63,12 @@ template<void (*open)(const QVariant &)>
 void withoutSituation()
 {
     open(QVariant());
+}
+
+// The stock dialog's "..." adds an article group.
+void addArticleGroup(QWidget *parent)
+{
+    stock::NewArticleGroupDialog(parent).addRow();
 }
 
 const Opener openers[] = {
@@ -113,6 +122,12 @@ const Opener openers[] = {
     {"Knjizenje_inventura", &stock::StocktakingWindow::ZapocniInventuru},
     {"Pregledi_inventure", &stock::PostedStocktakingsWindow::showList},
     {"Kartice_artikala", &stock::ArticleCardDialog::showDialog},
+    {"Racuni_od_do", [] { reports::IspisVeleprodajnihRacunaOdDo(QApplication::activeWindow()); }},
+    {"Rekapitulacija_artikala_po_racunima",
+     [] {
+         reports::StockStateDialog::open(reports::StockStateDialog::Mode::Rekapitulacija, &addArticleGroup,
+                                         QApplication::activeWindow());
+     }},
 };
 
 } // namespace

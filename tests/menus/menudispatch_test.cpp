@@ -10,7 +10,9 @@
 #include <QApplication>
 #include <QDate>
 #include <QDialog>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QMessageBox>
 #include <QSqlQuery>
 #include <QHash>
@@ -229,3 +231,44 @@ TEST(MenuDispatch, OpeningDocumentWindowsChangesNoLot)
 }
 
 } // namespace
+
+// The wholesale "Ispis računa od - do" asks its range in "Form88" and the
+// recapitulation of articles by invoices its limits in "Form172", whose
+// "..." adds an article group that can be chosen at once.
+TEST(MenuDispatch, ReportItemsAskTheirLimits)
+{
+    test::TempCompany company;
+    workIn(company);
+    QObject context;
+    const QHash<QString, QAction *> actions = everyItem(context);
+    const struct
+    {
+        const char *item;
+        const char *dialog;
+    } cases[] = {{"Racuni_od_do", "Form88"}, {"Rekapitulacija_artikala_po_racunima", "Form172"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.item);
+        QString shown;
+        test::whenModalShown([&](QWidget *dialog) {
+            shown = dialog->objectName();
+            dialog->close();
+        });
+        actions.value(QLatin1String(c.item))->trigger();
+        EXPECT_EQ(shown, QLatin1String(c.dialog));
+    }
+
+    int groups = -1;
+    test::whenModalShown([&](QWidget *dialog) {
+        test::whenModalShown([](QWidget *newGroup) {
+            newGroup->findChild<QLineEdit *>(QStringLiteral("Text2"))->setText(QStringLiteral("Nova grupa"));
+            newGroup->findChild<QLineEdit *>(QStringLiteral("Text3"))->setText(QStringLiteral("0"));
+            test::clickOnModal(QStringLiteral("Prihvati"));
+        });
+        QMetaObject::invokeMethod(dialog->findChild<QPushButton *>(QStringLiteral("Command3")), "click");
+        auto *combo = dialog->findChild<QComboBox *>(QStringLiteral("DBCombo1"));
+        groups = combo->findText(QStringLiteral("Nova grupa"));
+        dialog->close();
+    });
+    actions.value(QStringLiteral("Rekapitulacija_artikala_po_racunima"))->trigger();
+    EXPECT_GE(groups, 0);
+}
