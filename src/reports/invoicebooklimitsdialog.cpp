@@ -2,7 +2,6 @@
 
 #include "core/firstlastnumbers.h"
 #include "core/iraorder.h"
-#include "db/croatian.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "kit/boundcombo.h"
@@ -16,7 +15,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QSqlQuery>
 #include <QStandardItemModel>
 
 namespace velto::reports {
@@ -70,17 +68,7 @@ InvoiceBookLimitsDialog::InvoiceBookLimitsDialog(InvoiceBook book, QWidget *pare
 
 void InvoiceBookLimitsDialog::loadBooks()
 {
-    try {
-        db::Database db(state().PutanjaBaze);
-        QSqlQuery rows = db.select(QStringLiteral("SELECT SIFRA, NAZIV FROM %1 ORDER BY %2")
-                                       .arg(QLatin1String(outgoing(m_book) ? "KNJIGE_IRA" : "KNJIGE_URA"),
-                                            db::croatianKey(QStringLiteral("NAZIV"))));
-        while (rows.next())
-            m_books->appendRow(
-                {new QStandardItem(rows.value(1).toString()), new QStandardItem(rows.value(0).toString())});
-    } catch (const Error &error) {
-        kit::showError(this, error);
-    }
+    loadCodeList(m_books, outgoing(m_book) ? "KNJIGE_IRA" : "KNJIGE_URA");
     bookCombo->setBoundValue(QStringLiteral("1"));
 }
 

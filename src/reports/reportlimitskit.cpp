@@ -1,6 +1,8 @@
 #include "reports/reportlimitskit.h"
 
 #include "core/numberformat.h"
+#include "db/croatian.h"
+#include "db/database.h"
 #include "db/error.h"
 #include "kit/controls.h"
 #include "kit/datefield.h"
@@ -12,6 +14,8 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlQuery>
+#include <QStandardItemModel>
 
 namespace velto::reports {
 
@@ -53,6 +57,20 @@ QLineEdit *LimitDialog::dateField(const char *name, const char *tip)
     kit::selectAllOnFocus(field);
     kit::keepDateOnLeaving(field);
     return field;
+}
+
+void LimitDialog::loadCodeList(QStandardItemModel *model, const char *table)
+{
+    model->removeRows(0, model->rowCount());
+    try {
+        db::Database db(state().PutanjaBaze);
+        QSqlQuery rows = db.select(QStringLiteral("SELECT SIFRA, NAZIV FROM %1 ORDER BY %2")
+                                       .arg(QLatin1String(table), db::croatianKey(QStringLiteral("NAZIV"))));
+        while (rows.next())
+            model->appendRow({new QStandardItem(rows.value(1).toString()), new QStandardItem(rows.value(0).toString())});
+    } catch (const Error &error) {
+        kit::showError(this, error);
+    }
 }
 
 void LimitDialog::checkFields(QLineEdit *brojOd, QLineEdit *brojDo, QLineEdit *datumOd, QLineEdit *datumDo)

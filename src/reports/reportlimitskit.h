@@ -7,6 +7,7 @@
 
 class QLineEdit;
 class QPushButton;
+class QStandardItemModel;
 
 namespace velto::reports {
 
@@ -62,6 +63,10 @@ protected:
     LimitDialog(const char *name, const char *caption, CancelSignals cancel, QWidget *parent);
 
     QLineEdit *numberField(const char *name, const char *tip);
+    // The rows (name shown, code bound) of a code list (KNJIGE_IRA,
+    // GRUPE_A) read anew in Croatian order; a failure is shown and leaves
+    // the list empty.
+    void loadCodeList(QStandardItemModel *model, const char *table);
     QLineEdit *dateField(const char *name, const char *tip);
 
     // The fields "Prihvati" checks and reads; a null one is not checked.

@@ -1,7 +1,6 @@
 #include "reports/stockstatedialog.h"
 
 #include "core/firstlastnumbers.h"
-#include "db/croatian.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "kit/boundcombo.h"
@@ -15,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QStandardItemModel>
 
 namespace velto::reports {
@@ -73,17 +71,7 @@ StockStateDialog::StockStateDialog(Mode mode, NewGroup newGroup, QWidget *parent
 
 void StockStateDialog::loadGroups()
 {
-    m_groups->removeRows(0, m_groups->rowCount());
-    try {
-        db::Database db(state().PutanjaBaze);
-        QSqlQuery rows = db.select(QStringLiteral("SELECT SIFRA, NAZIV FROM GRUPE_A ORDER BY ")
-                                   + db::croatianKey(QStringLiteral("NAZIV")));
-        while (rows.next())
-            m_groups->appendRow(
-                {new QStandardItem(rows.value(1).toString()), new QStandardItem(rows.value(0).toString())});
-    } catch (const Error &error) {
-        kit::showError(this, error);
-    }
+    loadCodeList(m_groups, "GRUPE_A");
     groupCombo->setCurrentIndex(-1);
 }
 

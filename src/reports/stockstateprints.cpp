@@ -11,8 +11,6 @@
 #include "reports/reportlimits.h"
 #include "state/programstate.h"
 
-#include <QSqlQuery>
-#include <QSqlRecord>
 
 namespace velto::reports {
 
@@ -45,21 +43,6 @@ QString recapPart(const QString &sign, bool grupa, const QString &dateCondition)
 QString grupaText(const std::optional<ArticleGroup> &grupa, const char *before)
 {
     return grupa ? QString::fromUtf8(before) + grupa->naziv : QString();
-}
-
-Recordset rowsOf(QSqlQuery &rows)
-{
-    Recordset set;
-    const QSqlRecord record = rows.record();
-    for (int i = 0; i < record.count(); ++i)
-        set.columns << record.fieldName(i);
-    while (rows.next()) {
-        QVariantList row;
-        for (int i = 0; i < record.count(); ++i)
-            row << rows.value(i);
-        set.rows << row;
-    }
-    return set;
 }
 
 } // namespace
@@ -115,7 +98,7 @@ Recordset rekapitulacijaArtikala(db::Database &db, int skladiste, int godina, co
         part << grupa->sifra;
     part << db::isoDate(limits.od) << db::isoDate(limits.doDana);
     QSqlQuery rows = db.select(sql, part + part);
-    return rowsOf(rows);
+    return readRecordset(rows);
 }
 
 QString naslovRekapitulacijeArtikala(const std::optional<ArticleGroup> &grupa, const ArticleRecapLimits &limits)
