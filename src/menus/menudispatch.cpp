@@ -56,6 +56,7 @@ struct Opener
 {
     const char *item;
     void (*open)();
+    int index = 1; // in an indexed group of items of one name
 };
 
 // New documents opened from the menu belong to no situation.
@@ -128,6 +129,13 @@ const Opener openers[] = {
          reports::StockStateDialog::open(reports::StockStateDialog::Mode::Rekapitulacija, &addArticleGroup,
                                          QApplication::activeWindow());
      }},
+    // "Stanje na skladištu → na dan".
+    {"Stanje1",
+     [] {
+         reports::StockStateDialog::open(reports::StockStateDialog::Mode::Stanje, &addArticleGroup,
+                                         QApplication::activeWindow());
+     },
+     2},
 };
 
 } // namespace
@@ -135,7 +143,7 @@ const Opener openers[] = {
 void poveziIzbornik(const MenuItems &items, QObject *context)
 {
     for (const Opener &opener : openers)
-        if (QAction *action = items(QLatin1String(opener.item)))
+        if (QAction *action = items(QLatin1String(opener.item), opener.index))
             QObject::connect(action, &QAction::triggered, context, opener.open);
 }
 

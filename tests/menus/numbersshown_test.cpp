@@ -143,7 +143,7 @@ TEST_F(NumbersShown, EveryWindowWithLinesShowsItsNumbersInTheCroatianFormat)
     }
     // Some items only ask in a dialog, which was cancelled: the reprint of
     // a range of retail or wholesale invoices its range, the recapitulation
-    // of articles by invoices its limits, the invoicing of delivery notes
+    // of articles by invoices and the stock on a day their limits, the invoicing of delivery notes
     // its period, the price list its group and customer, the declarations
     // menu what to print, the packaging card its packaging and period; the
     // lists of posted write-offs, stock removals, price changes, issue and
@@ -151,7 +151,7 @@ TEST_F(NumbersShown, EveryWindowWithLinesShowsItsNumbersInTheCroatianFormat)
     // pro-formas and delivery notes,
     // and the article card, are dialogs themselves.
     qsizetype dialogOnly = 0;
-    for (const char *item : {"Maloprodajni_racuni_od_do", "Racuni_od_do", "Rekapitulacija_artikala_po_racunima", "Racuni_iz_otpremnica", "Cjenik_artikala",
+    for (const char *item : {"Maloprodajni_racuni_od_do", "Racuni_od_do", "Rekapitulacija_artikala_po_racunima", "Stanje1", "Racuni_iz_otpremnica", "Cjenik_artikala",
              "Ispis_deklaracija1", "Rekapitulacija_povratne_ambalaze", "Pregledi_rashodi", "Pregledi_odjave",
              "Pregledi_izmjene_cijena", "Pregledi_izdatnice", "Pregledi_povratnice",
              "Pregledi_meduskladisnice", "Pregledi_inventure", "Pregledi_racuni", "Pregledi_rezervacije",
