@@ -16,7 +16,8 @@ namespace velto::test {
 // to the rows of a table that a condition on NEW or OLD picks, as another
 // user's lock or a row that cannot be written would; the refusal says
 // `message`. A trigger in a file, a trigger and its function on a server,
-// seen by every connection; gone with the object.
+// seen by every connection (on a table of the attached detail file, by this
+// connection alone); gone with the object.
 class RefusedWrites
 {
 public:
