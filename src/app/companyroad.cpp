@@ -168,7 +168,8 @@ CompanyRoad::CompanyRoad(VeltoMain &window)
     });
     connect(window.menuAction(QStringLiteral("Sifarnici_Korisnici")), &QAction::triggered, this,
             [this] { admin::UsersWindow::showUsers(&m_window); });
-    menus::poveziIzbornik([this](const QString &name) { return m_window.menuAction(name); }, this);
+    menus::poveziIzbornik([this](const QString &name, int index) { return m_window.menuAction(name, index); },
+                          this);
     connect(&window, &VeltoMain::plannerRequested, this, [this] { admin::OtvoriPlaner(m_window.mdiArea()); });
     connect(&window, &VeltoMain::companyDataRequested, this, [this] {
         kit::setStatusText(QStringLiteral(" Podaci o poduzeću"));

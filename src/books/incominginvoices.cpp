@@ -1,5 +1,6 @@
 #include "books/incominginvoices.h"
 
+#include "core/firstlastnumbers.h"
 #include "core/money.h"
 #include "core/numberformat.h"
 #include "db/catalog.h"
@@ -46,11 +47,7 @@ QList<double> StopePoreza(db::Database &db)
 
 int NoviRbrKnjigeUra(db::Database &db, int ura, int godina)
 {
-    return db.scalar(
-                 QStringLiteral("SELECT MAX(\"Redni broj\") FROM KNJIGE_ULAZNIH_RACUNA WHERE URA = ? AND GODINA = ?"),
-                 { ura, godina })
-               .toInt()
-        + 1;
+    return core::ZadnjiRbrKnjigeUra(db, godina, ura) + 1;
 }
 
 namespace {

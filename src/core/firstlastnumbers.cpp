@@ -12,6 +12,8 @@ namespace {
 constexpr Counter racuni{"RACUNI", "\"BROJ RACUNA\""};
 
 // The book of receipts and expenditures: counted per year alone.
+constexpr Counter knjigaUra{"KNJIGE_ULAZNIH_RACUNA", "\"Redni broj\""};
+
 constexpr Counter kpi{"KNJIGA_PRIMITAKA_I_IZDATAKA_UPIS", "\"REDNI BROJ\""};
 
 struct Kind
@@ -61,6 +63,12 @@ int invoiceNumber(db::Database &db, Extreme extreme, int skladiste, int godina, 
     return extremeNumber(db, extreme, racuni, skladiste, godina, QStringLiteral(" AND IRA = ?"), {knjiga}).toInt();
 }
 
+int bookEntryNumber(db::Database &db, Extreme extreme, int godina, int knjiga)
+{
+    return extremeNumberWhere(db, extreme, knjigaUra, QStringLiteral("URA = ? AND GODINA = ?"), {knjiga, godina})
+        .toInt();
+}
+
 } // namespace
 
 int PrviBrojDokumenta(db::Database &db, int skladiste, int godina, const QString &vrsta)
@@ -81,6 +89,16 @@ int PrviBrojRacuna(db::Database &db, int skladiste, int godina, int knjiga)
 int ZadnjiBrojRacuna(db::Database &db, int skladiste, int godina, int knjiga)
 {
     return invoiceNumber(db, Extreme::Highest, skladiste, godina, knjiga);
+}
+
+int PrviRbrKnjigeUra(db::Database &db, int godina, int knjiga)
+{
+    return bookEntryNumber(db, Extreme::Lowest, godina, knjiga);
+}
+
+int ZadnjiRbrKnjigeUra(db::Database &db, int godina, int knjiga)
+{
+    return bookEntryNumber(db, Extreme::Highest, godina, knjiga);
 }
 
 QDate PocetniDatumRazdoblja(int godina)

@@ -26,6 +26,11 @@ int ZadnjiBrojDokumenta(db::Database &db, int skladiste, int godina, const QStri
 int PrviBrojRacuna(db::Database &db, int skladiste, int godina, int knjiga);
 int ZadnjiBrojRacuna(db::Database &db, int skladiste, int godina, int knjiga);
 
+// The first and the last entry number ("Redni broj") of one book of
+// incoming invoices in the year, of every warehouse; 0 when there is none.
+int PrviRbrKnjigeUra(db::Database &db, int godina, int knjiga);
+int ZadnjiRbrKnjigeUra(db::Database &db, int godina, int knjiga);
+
 // The default period: from 1 January of the year being posted to today, or
 // to 31 December when that year is not the current one.
 QDate PocetniDatumRazdoblja(int godina);

@@ -166,6 +166,17 @@ std::optional<int> readWholeNumber(const QString &text)
     return int(*number);
 }
 
+std::optional<int> readRoundedNumber(const QString &text)
+{
+    const std::optional<double> number = parseNumber(text);
+    if (!number)
+        return std::nullopt;
+    const double whole = std::nearbyint(*number); // the default rounding: a half to the even neighbour
+    if (whole < std::numeric_limits<int>::min() || whole > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return int(whole);
+}
+
 bool isNumberBeyondRange(const QString &text)
 {
     return !readNumber(text) && parseNumber(text);

@@ -49,6 +49,11 @@ constexpr double maxTypedNumber = 1e9;
 // that an int holds; none for any other text ("2,5", "1.000.000.000.000").
 std::optional<int> readWholeNumber(const QString &text);
 
+// A number of the typed shape, of any size, rounded to the nearest whole
+// number (a half to the even one, 2,5 to 2 and 3,5 to 4); none for any
+// other text and for a number an int does not hold.
+std::optional<int> readRoundedNumber(const QString &text);
+
 // Whether the text is a number readNumber refuses only for its size.
 bool isNumberBeyondRange(const QString &text);
 

@@ -20,6 +20,8 @@
 #include "reports/packagingcarddialog.h"
 #include "reports/packagingdebtwindow.h"
 #include "reports/reportpickers.h"
+#include "reports/stockstatedialog.h"
+#include "reports/wholesaleinvoicerange.h"
 #include "sales/cancellationlistwindow.h"
 #include "sales/deliverynoteinvoicingdialog.h"
 #include "sales/deliverynotelistwindow.h"
@@ -33,6 +35,7 @@
 #include "stock/articles/articlecarddialog.h"
 #include "stock/articles/articlegrouplistwindow.h"
 #include "stock/articles/articlelistwindow.h"
+#include "stock/articles/newarticlegroupdialog.h"
 #include "stock/articles/servicelistwindow.h"
 #include "stock/notes/stocknotelistwindow.h"
 #include "stock/notes/stocknoteopening.h"
@@ -57,6 +60,7 @@ struct Opener
 {
     const char *item;
     void (*open)();
+    int index = 1; // in an indexed group of items of one name
 };
 
 // New documents opened from the menu belong to no situation.
@@ -71,6 +75,12 @@ template<reports::Analiza analiza>
 void analizaProdaje()
 {
     reports::CustomerArticlePicker::open(analiza);
+}
+
+// The stock dialog's "..." adds an article group.
+void addArticleGroup(QWidget *parent)
+{
+    stock::NewArticleGroupDialog(parent).addRow();
 }
 
 const Opener openers[] = {
@@ -137,6 +147,19 @@ const Opener openers[] = {
     {"m_usluge", &analizaProdaje<reports::Analiza::MaloprodajaUsluge>},
     {"Rek_prim_dob_art", [] { reports::CustomerArticlePicker::open(std::nullopt); }},
     {"Dugovi_uvjet_prodaje", &reports::DuzniciPoUvjetimaProdaje},
+    {"Racuni_od_do", [] { reports::IspisVeleprodajnihRacunaOdDo(QApplication::activeWindow()); }},
+    {"Rekapitulacija_artikala_po_racunima",
+     [] {
+         reports::StockStateDialog::open(reports::StockStateDialog::Mode::Rekapitulacija, &addArticleGroup,
+                                         QApplication::activeWindow());
+     }},
+    // "Stanje na skladištu → na dan".
+    {"Stanje1",
+     [] {
+         reports::StockStateDialog::open(reports::StockStateDialog::Mode::Stanje, &addArticleGroup,
+                                         QApplication::activeWindow());
+     },
+     2},
 };
 
 } // namespace
@@ -144,7 +167,7 @@ const Opener openers[] = {
 void poveziIzbornik(const MenuItems &items, QObject *context)
 {
     for (const Opener &opener : openers)
-        if (QAction *action = items(QLatin1String(opener.item)))
+        if (QAction *action = items(QLatin1String(opener.item), opener.index))
             QObject::connect(action, &QAction::triggered, context, opener.open);
 }
 

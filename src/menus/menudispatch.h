@@ -9,8 +9,9 @@ class QObject;
 
 namespace velto::menus {
 
-// The main window's menu item of this name; null when it has none.
-using MenuItems = std::function<QAction *(const QString &name)>;
+// The main window's menu item of this name (of an indexed group, the
+// item of that index, from 1); null when it has none.
+using MenuItems = std::function<QAction *(const QString &name, int index)>;
 
 // Connects the menu items that open the windows of the areas to their
 // openers, for as long as the context lives.

@@ -78,17 +78,7 @@ Recordset selectedRows(db::Database &db, const QString &query, QVariantMap param
             .arg(query, fieldSet, where.isEmpty() ? QStringLiteral("1=1") : where,
                  db::croatianKey(fieldSet + QStringLiteral(".NAZIV"))),
         parameters);
-    Recordset set;
-    const QSqlRecord record = rows.record();
-    for (int i = 0; i < record.count(); ++i)
-        set.columns << record.fieldName(i);
-    while (rows.next()) {
-        QVariantList row;
-        for (int i = 0; i < record.count(); ++i)
-            row << rows.value(i);
-        set.rows << row;
-    }
-    return set;
+    return readRecordset(rows);
 }
 
 void printFromLots(const QString &selection, const CijenaNaplate &naplata)

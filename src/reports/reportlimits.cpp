@@ -1,11 +1,13 @@
 #include "reports/reportlimits.h"
 
+#include "core/firstlastnumbers.h"
+
 namespace velto::reports {
 
 Period zadaniPeriod(int godinaKnjizenja, const QDate &danas)
 {
     const int godina = godinaKnjizenja > 0 ? godinaKnjizenja : danas.year();
-    return {QDate(godina, 1, 1), godina == danas.year() ? danas : QDate(godina, 12, 31)};
+    return {core::PocetniDatumRazdoblja(godina), core::ZavrsniDatumRazdoblja(godina, danas)};
 }
 
 QString datumCR(const QDate &date)

@@ -1,21 +1,19 @@
 #pragma once
 
-#include <QDialog>
+#include "reports/reportlimitskit.h"
 
 class QLabel;
 class QLineEdit;
-class QPushButton;
 
 namespace velto::reports {
 
 // "Određivanje ograničenja izvještaja" with a number range and a period.
 // The opener fills the four fields (and may hide the dates) before showing
-// it. "Prihvati" hands back, when both numbers are whole numbers and both
-// dates valid, IzvjestajBrojOd/Do, IzvjestajDatumOd/Do as typed and
-// IzvjestajDatumOdCR/DoCR as the selection formulas write them. Cancelling
-// it, by "Odustani", Escape or the close box, sets IzvjestajBrojOd and
-// IzvjestajBrojDo to -1, so that no caller runs over an earlier range.
-class ReportLimitsDialog : public QDialog
+// it. "Prihvati" hands back IzvjestajBrojOd/Do, IzvjestajDatumOd/Do as
+// the fields show them and IzvjestajDatumOdCR/DoCR as the selection
+// formulas write them. Any cancel sets IzvjestajBrojOd and IzvjestajBrojDo
+// to -1; IzvjestajOdustani is left as it was.
+class ReportLimitsDialog : public LimitDialog
 {
     Q_OBJECT
 public:
@@ -25,18 +23,11 @@ public:
     // pass the check, but are not shown.
     void hideDates();
 
-    void reject() override;
-
     QLineEdit *const firstNumberEdit;
     QLineEdit *const lastNumberEdit;
     QLineEdit *const firstDateEdit;
     QLineEdit *const lastDateEdit;
     QLabel *const datesLabel;
-    QPushButton *const acceptButton;
-    QPushButton *const cancelButton;
-
-private:
-    void prihvati();
 };
 
 } // namespace velto::reports

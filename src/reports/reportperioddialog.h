@@ -1,18 +1,17 @@
 #pragma once
 
-#include <QDialog>
+#include "reports/reportlimitskit.h"
 
 class QLineEdit;
-class QPushButton;
 
 namespace velto::reports {
 
-// "Određivanje ograničenja izvještaja": the period of a report. It hands
-// its result back in the program state: IzvjestajOdustani stays -1 unless
-// "Prihvati" accepts two dates, which then stand in IzvjestajDatumOd/Do as
-// typed and in IzvjestajDatumOdCR/DoCR as the selection formulas write
-// them.
-class ReportPeriodDialog : public QDialog
+// "Određivanje ograničenja izvještaja": the period of a report, opening
+// on the default period of the year being posted. IzvjestajOdustani stays
+// -1 unless "Prihvati" accepts two dates, which then stand in
+// IzvjestajDatumOd/Do as the fields show them and in
+// IzvjestajDatumOdCR/DoCR as the selection formulas write them.
+class ReportPeriodDialog : public LimitDialog
 {
     Q_OBJECT
 public:
@@ -20,11 +19,6 @@ public:
 
     QLineEdit *const fromEdit;
     QLineEdit *const toEdit;
-    QPushButton *const acceptButton;
-    QPushButton *const cancelButton;
-
-private:
-    void prihvati();
 };
 
 } // namespace velto::reports

@@ -10,8 +10,11 @@
 #include "purchasing/pricecalculationdialog.h"
 #include "purchasing/receivingnotewindow.h"
 #include "reports/packagingdebtwindow.h"
+#include "reports/invoicebooklimitsdialog.h"
+#include "reports/numberrangedialog.h"
 #include "reports/reportlimitsdialog.h"
 #include "reports/reportperioddialog.h"
+#include "reports/stockstatedialog.h"
 #include "sales/deliverynoteinvoicingdialog.h"
 #include "sales/salesheaderdialog.h"
 #include "state/childwindows.h"
@@ -103,6 +106,9 @@ TEST(DialogSizes, TakeTheirShares)
     }
     expectShare(reports::ReportPeriodDialog(), client, {0.6, 0.5});
     expectShare(reports::ReportLimitsDialog(), client, {0.5, 0.3});
+    expectShare(reports::NumberRangeDialog(), client, {0.5, 0.3});
+    expectShare(reports::InvoiceBookLimitsDialog(reports::InvoiceBook::Outgoing), client, {0.5, 0.5});
+    expectShare(reports::StockStateDialog(reports::StockStateDialog::Mode::Stanje, {}), client, {0.6, 0.5});
     expectShare(sales::DeliveryNoteInvoicingDialog(company.db(), nullptr), client, {0.6, 0.5});
     expectShare(stock::ArticleCardDialog(), client, {0.8, 0.5});
     masterdata::ValutaITecaj currency;

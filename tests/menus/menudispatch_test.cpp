@@ -8,10 +8,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDate>
 #include <QDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSqlQuery>
 #include <QHash>
 
@@ -38,7 +40,7 @@ QHash<QString, QAction *> everyItem(QObject &context)
 {
     QHash<QString, QAction *> actions;
     menus::poveziIzbornik(
-        [&](const QString &name) {
+        [&](const QString &name, int) {
             auto *action = new QAction(name, &context);
             actions.insert(name, action);
             return action;
@@ -98,7 +100,7 @@ TEST(MenuDispatch, PrimkaOpensTheOneReceivingNoteWindow)
     workIn(company);
     QObject context;
     QAction *primka = new QAction(&context);
-    menus::poveziIzbornik([&](const QString &name) { return name == u"Knjizenje_primka" ? primka : nullptr; },
+    menus::poveziIzbornik([&](const QString &name, int) { return name == u"Knjizenje_primka" ? primka : nullptr; },
                           &context);
     QWidget *first = nullptr;
     for (int time = 0; time < 2; ++time) {
@@ -131,7 +133,7 @@ TEST(MenuDispatch, PosKasaOpensANewTillEachTime)
     state().PosMultiWindow = true;
     QObject context;
     QAction *kasa = new QAction(&context);
-    menus::poveziIzbornik([&](const QString &name) { return name == u"Knjizenje_kasa" ? kasa : nullptr; }, &context);
+    menus::poveziIzbornik([&](const QString &name, int) { return name == u"Knjizenje_kasa" ? kasa : nullptr; }, &context);
     const auto tills = [] {
         QList<QWidget *> open;
         for (QWidget *w : QApplication::topLevelWidgets())
@@ -271,4 +273,52 @@ TEST(MenuDispatch, ReportPickersOpenFromTheirItems)
     actions.value(QStringLiteral("Dugovi_uvjet_prodaje"))->trigger();
     EXPECT_EQ(asked, QStringList{"Form93"});
     EXPECT_EQ(state().IzvjestajOdustani, -1);
+}
+
+// The wholesale "Ispis računa od - do" asks its range in "Form88", the
+// recapitulation of articles by invoices and "Stanje na skladištu → na dan"
+// (the second "Stanje1") their limits in "Form172", whose
+// "..." adds an article group that can be chosen at once.
+TEST(MenuDispatch, ReportItemsAskTheirLimits)
+{
+    test::TempCompany company;
+    workIn(company);
+    QObject context;
+    const QHash<QString, QAction *> actions = everyItem(context);
+    const struct
+    {
+        const char *item;
+        const char *dialog;
+        bool dayOnly;
+    } cases[] = {{"Racuni_od_do", "Form88", false},
+                 {"Rekapitulacija_artikala_po_racunima", "Form172", false},
+                 {"Stanje1", "Form172", true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.item);
+        QString shown;
+        bool numbersShown = false;
+        test::whenModalShown([&](QWidget *dialog) {
+            shown = dialog->objectName();
+            numbersShown = dialog->findChild<QLineEdit *>(QStringLiteral("Text1"))->isVisible();
+            dialog->close();
+        });
+        actions.value(QLatin1String(c.item))->trigger();
+        EXPECT_EQ(shown, QLatin1String(c.dialog));
+        EXPECT_EQ(numbersShown, !c.dayOnly);
+    }
+
+    int groups = -1;
+    test::whenModalShown([&](QWidget *dialog) {
+        test::whenModalShown([](QWidget *newGroup) {
+            newGroup->findChild<QLineEdit *>(QStringLiteral("Text2"))->setText(QStringLiteral("Nova grupa"));
+            newGroup->findChild<QLineEdit *>(QStringLiteral("Text3"))->setText(QStringLiteral("0"));
+            test::clickOnModal(QStringLiteral("Prihvati"));
+        });
+        QMetaObject::invokeMethod(dialog->findChild<QPushButton *>(QStringLiteral("Command3")), "click");
+        auto *combo = dialog->findChild<QComboBox *>(QStringLiteral("DBCombo1"));
+        groups = combo->findText(QStringLiteral("Nova grupa"));
+        dialog->close();
+    });
+    actions.value(QStringLiteral("Rekapitulacija_artikala_po_racunima"))->trigger();
+    EXPECT_GE(groups, 0);
 }

@@ -142,7 +142,8 @@ TEST_F(NumbersShown, EveryWindowWithLinesShowsItsNumbersInTheCroatianFormat)
         EXPECT_TRUE(wrong.isEmpty()) << wrong.join(u'\n').toStdString();
     }
     // Some items only ask in a dialog, which was cancelled: the reprint of
-    // a range of retail invoices its range, the invoicing of delivery notes
+    // a range of retail or wholesale invoices its range, the recapitulation
+    // of articles by invoices and the stock on a day their limits, the invoicing of delivery notes
     // its period, the price list its group and customer, the declarations
     // menu what to print, the packaging card its packaging and period; the
     // lists of posted write-offs, stock removals, supplier returns, price changes, issue and
@@ -155,7 +156,8 @@ TEST_F(NumbersShown, EveryWindowWithLinesShowsItsNumbersInTheCroatianFormat)
     for (const char *item : {"v_artikli_grupe", "v_usluge", "m_artikli_detaljno", "m_artikli_grupe", "m_usluge",
              "Rek_prim_dob_art"})
         dialogOnly += items.contains(QLatin1String(item)) ? 1 : 0;
-    for (const char *item : {"Maloprodajni_racuni_od_do", "Racuni_iz_otpremnica", "Cjenik_artikala",
+    for (const char *item : {"Maloprodajni_racuni_od_do", "Racuni_od_do", "Rekapitulacija_artikala_po_racunima",
+             "Stanje1", "Racuni_iz_otpremnica", "Cjenik_artikala",
              "Ispis_deklaracija1", "Rekapitulacija_povratne_ambalaze", "Pregledi_rashodi", "Pregledi_odjave",
              "Pregledi_povratnice_dobavljacima",
              "Pregledi_izmjene_cijena", "Pregledi_izdatnice", "Pregledi_povratnice",

@@ -55,7 +55,7 @@ TEST_F(RetailInvoiceRangePrint, ReprintsEachReceiptOfTheRangeWithoutOpeningTheDr
     QObject context;
     QAction *item = nullptr;
     menus::poveziIzbornik(
-        [&](const QString &name) -> QAction * {
+        [&](const QString &name, int) -> QAction * {
             if (name != QLatin1String("Maloprodajni_racuni_od_do"))
                 return nullptr;
             item = new QAction(name, &context);

@@ -53,7 +53,7 @@ protected:
                                "VALUES (1, 2012, ?, ?, 10, 10, 2, 3)"),
             { lot, artikal });
         menus::poveziIzbornik(
-            [this](const QString &name) {
+            [this](const QString &name, int) {
                 auto *action = new QAction(name, &context);
                 actions.insert(name, action);
                 return action;

@@ -97,7 +97,7 @@ protected:
     {
         QHash<QString, QAction *> items;
         menus::poveziIzbornik(
-            [&](const QString &name) {
+            [&](const QString &name, int) {
                 auto *action = new QAction(name, &context);
                 items.insert(name, action);
                 return action;

@@ -31,9 +31,16 @@ RefusedWrites::RefusedWrites(db::Database &db, const QString &event, const QStri
                                "EXECUTE FUNCTION velto_refuse_write()")
                     .arg(event, table, condition));
     } else {
-        db.exec(QStringLiteral("CREATE TEMP TRIGGER velto_refuse BEFORE %1 ON %2 WHEN (%3) "
-                               "BEGIN SELECT RAISE(ABORT, %4); END")
-                    .arg(event, table, condition, sqlText(message)));
+        // In the company file, where every connection sees it; a table of
+        // the attached detail file takes a trigger of this connection only.
+        const QString trigger = QStringLiteral("TRIGGER velto_refuse BEFORE %1 ON %2 WHEN (%3) "
+                                               "BEGIN SELECT RAISE(ABORT, %4); END")
+                                    .arg(event, table, condition, sqlText(message));
+        try {
+            db.exec(QStringLiteral("CREATE ") + trigger);
+        } catch (const Error &) {
+            db.exec(QStringLiteral("CREATE TEMP ") + trigger);
+        }
     }
 }
 

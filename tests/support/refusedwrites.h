@@ -15,8 +15,9 @@ namespace velto::test {
 // Makes the company refuse a write (event "UPDATE", "INSERT" or "DELETE")
 // to the rows of a table that a condition on NEW or OLD picks, as another
 // user's lock or a row that cannot be written would; the refusal says
-// `message`. A trigger in a file, a trigger and its function on a server;
-// gone with the object.
+// `message`. A trigger in a file, a trigger and its function on a server,
+// seen by every connection (on a table of the attached detail file, by this
+// connection alone); gone with the object.
 class RefusedWrites
 {
 public:

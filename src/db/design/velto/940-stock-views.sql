@@ -185,3 +185,14 @@ FROM (SELECT SKLADISTE AS Skladiste, GODINA AS Godina, SIFRA_ARTIKLA AS Artikal,
       SELECT SKLADISTE, GODINA, ARTIKAL, 0, "NABAVNA VRIJEDNOST", 0, "VELEPRODAJNA VRIJEDNOST"
       FROM KARTICA_ARTIKLA) Vrijednosti
 GROUP BY Skladiste, Godina, Artikal;
+
+-- Every stock movement of the article cards with its date, for the stock of
+-- a warehouse on a day (selected on SKLADISTE, GODINA and DATUM up to the
+-- day): the quantity in less out and the change of the stock's purchase and
+-- selling value.
+CREATE VIEW "Query stanje skladišta na dan 1" AS
+SELECT SKLADISTE, GODINA, DATUM, ARTIKAL,
+       "KOLIČINA ULAZ" - "KOLIČINA IZLAZ" AS KOLICINA,
+       "NABAVNA VRIJEDNOST" AS NABAVNA_VRIJEDNOST,
+       "VELEPRODAJNA VRIJEDNOST" AS VELEPRODAJNA_VRIJEDNOST
+FROM KARTICA_ARTIKLA;

@@ -1,0 +1,76 @@
+// The stock of the warehouse on a day over every movement of the large
+// company's cards (a million lots received on 1 March): summed per article
+// by the report engine, laid out on pages with the tax by rate, beside the
+// raw statements reading the same sums in the same order.
+
+#include "company.h"
+#include "measure.h"
+
+#include "db/croatian.h"
+#include "reports/printparts.h"
+#include "reports/reportcontrol.h"
+#include "reports/reportsteps.h"
+#include "reports/stockstateprints.h"
+#include "state/programfolder.h"
+#include "state/programstate.h"
+
+#include <benchmark/benchmark.h>
+
+using namespace velto;
+
+namespace {
+
+void StockOnADay(benchmark::State &state)
+{
+    const bench::Size size{int(state.range(0))};
+    bench::BenchCompany files(size);
+    const QString company = state.range(1) ? bench::serverCompany(size) : files.path();
+    bench::Raw raw(company);
+    setProgramFolder(QStringLiteral(VELTO_PROGRAM_DIR));
+    velto::state().PutanjaBaze = company;
+    reports::ReportControl control;
+    qsizetype pages = 0;
+    control.setPrinterOutput([&](const reports::Report &report) { pages = report.pages.size(); });
+    const QDate dan(2026, 3, 31);
+    const QString selection = reports::stanjeNaDanSelection(1, 2026, std::nullopt, dan);
+    const QString stock = QStringLiteral("\"Query stanje skladišta na dan 1\"");
+    const QString from = QStringLiteral(" FROM %1 Q INNER JOIN ARTIKLI ON ARTIKLI.SIFRA = Q.ARTIKAL"
+                                        " LEFT JOIN GRUPE_A ON GRUPE_A.SIFRA = ARTIKLI.GRUPA_A")
+                             .arg(stock);
+    const QString where = QStringLiteral(" WHERE Q.SKLADISTE = ? AND Q.GODINA = ? AND Q.DATUM <= ?");
+    const QStringList values{QStringLiteral("1"), QStringLiteral("2026"), QStringLiteral("2026-03-31")};
+    bench::compare(
+        state,
+        [&](bench::Untimed &) {
+            reports::handOverDatabase(control);
+            control.setFormula(0, QStringLiteral("NASLOV= 'Stanje na skladištu na dan : 31.03.2026'"));
+            control.setSelectionFormula(selection);
+            control.setReportFileName(reports::reportFile(QStringLiteral("stanje_s_d.rpt")));
+            control.setDestination(1);
+            reports::setSubreport(control, QStringLiteral("stanje_s_d_porez.rpt"), selection);
+            control.setAction(1);
+            if (pages == 0)
+                state.SkipWithError("the stock on a day has no pages");
+        },
+        [&] {
+            raw.run(QStringLiteral("SELECT COALESCE(GRUPE_A.NAZIV, ''), ARTIKLI.OPIS, ARTIKLI.NAZIV, ARTIKLI.JED_M,"
+                                   " SUM(Q.KOLICINA), SUM(Q.NABAVNA_VRIJEDNOST), SUM(Q.VELEPRODAJNA_VRIJEDNOST)")
+                        + from + where
+                        + QStringLiteral(" GROUP BY GRUPE_A.NAZIV, ARTIKLI.SIFRA, ARTIKLI.OPIS, ARTIKLI.NAZIV,"
+                                         " ARTIKLI.JED_M HAVING ROUND(CAST(SUM(Q.KOLICINA) AS NUMERIC), 10) <> 0"
+                                         " OR ROUND(CAST(SUM(Q.VELEPRODAJNA_VRIJEDNOST) AS NUMERIC), 2) <> 0"
+                                         " ORDER BY %1, %2, ARTIKLI.SIFRA")
+                              .arg(db::croatianKey(QStringLiteral("COALESCE(GRUPE_A.NAZIV, '')")),
+                                   db::croatianKey(QStringLiteral("ARTIKLI.NAZIV"))),
+                    values);
+            raw.run(QStringLiteral("SELECT COALESCE(GRUPE_POREZA.STOPA, 0), SUM(Q.VELEPRODAJNA_VRIJEDNOST)") + from
+                        + QStringLiteral(" LEFT JOIN GRUPE_POREZA ON GRUPE_POREZA.SIFRA = ARTIKLI.GRUPA_P") + where
+                        + QStringLiteral(" GROUP BY GRUPE_POREZA.STOPA ORDER BY COALESCE(GRUPE_POREZA.STOPA, 0)"),
+                    values);
+        });
+    state.counters["pages"] = double(pages);
+}
+
+} // namespace
+
+BENCHMARK(StockOnADay)->Apply(bench::sizesAndEngines)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime();
