@@ -47,7 +47,11 @@ CashBookWindow::CashBookWindow(VrstaBlagajne vrsta, QWidget *parent)
     grid->setColumns({ kit::wholeColumn("BROJ", "Broj"), kit::dateColumn("Datum", "Datum"),
         kit::nameColumn(kind.partyColumn, kind.partyColumn), kit::textColumn("Za", "Za"),
         kit::amountColumn("Iznos", "Iznos") });
-    grid->setDeleteQuestion(QStringLiteral("Želite li obrisati stavku?"));
+    // The Delete key deletes as "Brisanje" does, once the user agreed.
+    kit::deleteKeyRuns(grid, [this] {
+        if (currentNumber() && kit::ask(this, QStringLiteral("Želite li obrisati stavku?")))
+            deleteVoucher();
+    });
     connect(newButton, &QPushButton::clicked, this, &CashBookWindow::addVoucher);
     connect(deleteButton, &QPushButton::clicked, this, &CashBookWindow::deleteVoucher);
     connect(printButton, &QPushButton::clicked, this, &CashBookWindow::printVoucher);

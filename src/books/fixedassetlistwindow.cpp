@@ -6,6 +6,7 @@
 #include "db/database.h"
 #include "db/error.h"
 #include "db/tablemodel.h"
+#include "kit/boundcolumns.h"
 #include "kit/boundgrid.h"
 #include "kit/busycursor.h"
 #include "kit/controls.h"
@@ -17,6 +18,7 @@
 
 #include <QPushButton>
 #include <QSqlError>
+#include <QSqlRecord>
 
 namespace velto::books {
 
@@ -44,19 +46,27 @@ FixedAssetListWindow::FixedAssetListWindow(QWidget *parent)
         kit::textColumn("Skupina", "Skupina"), kit::amountColumn("Stopa otpisa", "Stopa otpisa"),
         kit::amountColumn("Svota otpisa", "Svota otpisa"),
         kit::amountColumn("Knjigovodstvena vrijednost na kraju godine", "Knjigov. vr. na kraju godine") });
-    grid->setDeleteQuestion(QStringLiteral("Želite li obrisati stavku?"));
+    kit::deleteKeyRuns(grid, [this] {
+        if (grid->currentIndex().isValid() && kit::ask(this, QStringLiteral("Želite li obrisati stavku?")))
+            deleteAsset();
+    });
     grid->setAddingRows(true);
     connect(newButton, &QPushButton::clicked, this, &FixedAssetListWindow::addAsset);
     connect(deleteButton, &QPushButton::clicked, this, &FixedAssetListWindow::deleteAsset);
     try {
         m_db = std::make_unique<db::Database>(state().PutanjaBaze);
-        const QString table = stariPopisImaGodinu(*m_db, m_godina) ? QStringLiteral("POPIS_DUGOTRAJNE_IMOVINE")
-                                                                    : QStringLiteral("POPIS_DUGOTRAJNE_IMOVINE_REV1");
+        m_popis = stariPopisImaGodinu(*m_db, m_godina) ? stariPopisImovine() : popisImovine();
         // Every year, not only the one being posted.
         m_rows = new db::SelectedTableRows(
             this, m_db->connection(), QStringLiteral("1 = 1"), {}, QStringLiteral("GODINA, \"REDNI BROJ\""));
-        m_rows->setTable(db::modelTableName(m_db->connection(), table));
+        m_rows->setTable(db::modelTableName(m_db->connection(), m_popis));
         m_rows->setEditStrategy(QSqlTableModel::OnFieldChange);
+        // A row added below the last is of the year being posted under the
+        // next number of the list shown, so that it can be written at once.
+        connect(m_rows, &QSqlTableModel::primeInsert, this, [this](int, QSqlRecord &row) {
+            row.setValue(QStringLiteral("GODINA"), m_godina);
+            row.setValue(QStringLiteral("REDNI BROJ"), noviRedniBrojPopisa(*m_db, m_popis, m_godina));
+        });
         readRows();
         grid->setModel(m_rows);
     } catch (const Error &e) {
@@ -103,9 +113,15 @@ void FixedAssetListWindow::deleteAsset()
     const QModelIndex current = grid->currentIndex();
     if (!m_rows || !current.isValid())
         return;
-    // A row gone meanwhile is no error worth telling.
-    if (m_rows->removeRow(current.row()))
-        m_rows->select();
+    const auto value = [&](const char *column) {
+        return m_rows->index(current.row(), kit::columnNamed(m_rows, QLatin1String(column))).data().toInt();
+    };
+    try {
+        ObrisiStavkuPopisa(*m_db, m_popis, value("GODINA"), value("REDNI BROJ"));
+        readRows();
+    } catch (const Error &) {
+        // A row another user holds stays as it is, unsaid.
+    }
 }
 
 } // namespace velto::books

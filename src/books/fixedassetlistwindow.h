@@ -44,6 +44,7 @@ private:
     std::unique_ptr<db::Database> m_db;
     db::SelectedTableRows *m_rows = nullptr;
     const int m_godina;
+    QString m_popis; // the list shown
 };
 
 } // namespace velto::books

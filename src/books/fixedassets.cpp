@@ -24,12 +24,32 @@ std::optional<OdbijenaStavkaPDI> ProvjeriStavkuPDI(const StavkaPDI &s)
     return std::nullopt;
 }
 
+const QString &popisImovine()
+{
+    static const QString name = QStringLiteral("POPIS_DUGOTRAJNE_IMOVINE_REV1");
+    return name;
+}
+
+const QString &stariPopisImovine()
+{
+    static const QString name = QStringLiteral("POPIS_DUGOTRAJNE_IMOVINE");
+    return name;
+}
+
+int noviRedniBrojPopisa(db::Database &db, const QString &popis, int godina)
+{
+    return db.scalar(QStringLiteral("SELECT MAX(\"REDNI BROJ\") FROM %1 WHERE GODINA = ?").arg(popis), { godina }).toInt()
+        + 1;
+}
+
 int NoviRedniBrojPDI(db::Database &db, int godina)
 {
-    return db.scalar(QStringLiteral("SELECT MAX(\"Redni broj\") FROM POPIS_DUGOTRAJNE_IMOVINE_REV1 WHERE Godina = ?"),
-                 { godina })
-               .toInt()
-        + 1;
+    return noviRedniBrojPopisa(db, popisImovine(), godina);
+}
+
+void ObrisiStavkuPopisa(db::Database &db, const QString &popis, int godina, int redniBroj)
+{
+    db.exec(QStringLiteral("DELETE FROM %1 WHERE GODINA = ? AND \"REDNI BROJ\" = ?").arg(popis), { godina, redniBroj });
 }
 
 void UpisiStavkuPDI(db::Database &db, int godina, const StavkaPDI &s)
@@ -50,7 +70,7 @@ void UpisiStavkuPDI(db::Database &db, int godina, const StavkaPDI &s)
 
 bool stariPopisImaGodinu(db::Database &db, int godina)
 {
-    return db.scalar(QStringLiteral("SELECT 1 FROM POPIS_DUGOTRAJNE_IMOVINE WHERE GODINA = ?"), { godina }).isValid();
+    return db.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE GODINA = ?").arg(stariPopisImovine()), { godina }).isValid();
 }
 
 } // namespace velto::books

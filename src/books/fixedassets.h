@@ -50,6 +50,18 @@ std::optional<OdbijenaStavkaPDI> ProvjeriStavkuPDI(const StavkaPDI &stavka);
 // are not filled), 1 in a year without assets.
 int NoviRedniBrojPDI(db::Database &db, int godina);
 
+// The two lists: the current one every entry is written to, and the
+// earlier one shown instead when it holds rows of the year.
+const QString &popisImovine();
+const QString &stariPopisImovine();
+
+// The same over either list.
+int noviRedniBrojPopisa(db::Database &db, const QString &popis, int godina);
+
+// Deletes the row of that year and number from either list; none is no
+// error.
+void ObrisiStavkuPopisa(db::Database &db, const QString &popis, int godina, int redniBroj);
+
 // Writes a new asset of the year. A number the year already holds (one
 // another user took meanwhile) is refused with velto::Error and nothing is
 // written.
