@@ -64,8 +64,12 @@ FixedAssetListWindow::FixedAssetListWindow(QWidget *parent)
         // A row added below the last is of the year being posted under the
         // next number of the list shown, so that it can be written at once.
         connect(m_rows, &QSqlTableModel::primeInsert, this, [this](int, QSqlRecord &row) {
-            row.setValue(QStringLiteral("GODINA"), m_godina);
-            row.setValue(QStringLiteral("REDNI BROJ"), noviRedniBrojPopisa(*m_db, m_popis, m_godina));
+            const QVariant values[] = { m_godina, noviRedniBrojPopisa(*m_db, m_popis, m_godina) };
+            for (int i : { 0, 1 }) {
+                const int column = row.indexOf(QLatin1String(i == 0 ? "GODINA" : "REDNI BROJ"));
+                row.setValue(column, values[i]);
+                row.setGenerated(column, true);
+            }
         });
         readRows();
         grid->setModel(m_rows);

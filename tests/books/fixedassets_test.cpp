@@ -353,3 +353,32 @@ TEST_F(FixedAssets, TheEarlierListIsShownWhenItHoldsRowsOfTheYear)
 }
 
 } // namespace
+
+namespace {
+
+// A row added below the last is of the year being posted under the next
+// number, stored as its cell is written, with no recomputation.
+TEST_F(FixedAssets, ARowAddedInTheGridIsOfTheYearUnderTheNextNumber)
+{
+    asset(godinaPopisa, 4);
+    books::FixedAssetListWindow window;
+    test::activate(&window);
+    const QStringList messages = test::messagesDuring([&] {
+        window.grid->setFocus();
+        QTest::keyClick(window.grid, Qt::Key_Insert);
+        QWidget *editor = window.grid->indexWidget(window.grid->currentIndex());
+        ASSERT_TRUE(editor);
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor, QStringLiteral("2024"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        window.grid->setFocus(Qt::OtherFocusReason);
+    });
+    EXPECT_EQ(messages, QStringList());
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM POPIS_DUGOTRAJNE_IMOVINE_REV1 "
+                                         "WHERE Godina = ? AND \"Redni broj\" = 5"),
+                  { godinaPopisa })
+                  .toInt(),
+        1);
+}
+
+} // namespace
