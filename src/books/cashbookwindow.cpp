@@ -1,11 +1,11 @@
 #include "books/cashbookwindow.h"
 
 #include "books/cashvoucherwindow.h"
-#include "core/amountinwords.h"
 #include "db/catalog.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "db/tablemodel.h"
+#include "db/values.h"
 #include "kit/boundcolumns.h"
 #include "kit/boundgrid.h"
 #include "kit/busycursor.h"
@@ -67,7 +67,8 @@ CashBookWindow::CashBookWindow(VrstaBlagajne vrsta, QWidget *parent)
             const int words = row.indexOf(QStringLiteral("Slovima"));
             try {
                 row.setValue(words,
-                    core::IznosSlovima(row.value(row.indexOf(QStringLiteral("Iznos"))).toDouble(), state().DomacaValuta));
+                    slovimaBlagajne(row.value(row.indexOf(QStringLiteral("Iznos"))).toDouble(),
+                        db::dateFromIso(row.value(row.indexOf(QStringLiteral("Datum")))), state().DomacaValuta));
                 row.setGenerated(words, true);
             } catch (const Error &) {
                 // An amount without words keeps the words it had.

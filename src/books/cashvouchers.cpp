@@ -1,5 +1,6 @@
 #include "books/cashvouchers.h"
 
+#include "core/amountinwords.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "db/transaction.h"
@@ -42,6 +43,18 @@ int NoviBrojUplatnice(db::Database &db, int skladiste, int godina)
 int NoviBrojIsplatnice(db::Database &db, int skladiste, int godina)
 {
     return noviBrojBlagajne(db, VrstaBlagajne::Isplatnice, skladiste, godina);
+}
+
+QString slovimaBlagajne(double iznos, const QDate &datum, const QString &domacaValuta)
+{
+    const QString naziv = domacaValuta.trimmed();
+    const bool kuna = naziv.compare(u"kn", Qt::CaseInsensitive) == 0 || naziv.compare(u"kuna", Qt::CaseInsensitive) == 0
+        || naziv.compare(u"HRK", Qt::CaseInsensitive) == 0;
+    QString valuta = domacaValuta;
+    if (datum.isValid() && (kuna || core::jeEuro(naziv)))
+        valuta = datum < QDate(2023, 1, 1) ? (kuna ? domacaValuta : QStringLiteral("kn"))
+                                           : (kuna ? QStringLiteral("EUR") : domacaValuta);
+    return core::IznosSlovima(iznos, valuta);
 }
 
 bool postojiBlagajnickiDokument(db::Database &db, VrstaBlagajne vrsta, int skladiste, int godina, int broj)

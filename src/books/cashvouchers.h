@@ -43,6 +43,14 @@ int NoviBrojUplatnice(db::Database &db, int skladiste, int godina);
 int NoviBrojIsplatnice(db::Database &db, int skladiste, int godina);
 int noviBrojBlagajne(db::Database &db, VrstaBlagajne vrsta, int skladiste, int godina);
 
+// A voucher's amount in words in the currency of its date: a company that
+// changed from the kuna to the euro keeps both years' books, so a voucher
+// dated up to 2022 is written in kuna and one from 2023 in euro, whichever
+// of the two the company keeps as its domestic currency now; any other
+// currency, or no date, as the domestic currency stands. Throws
+// velto::Error for a negative amount.
+QString slovimaBlagajne(double iznos, const QDate &datum, const QString &domacaValuta);
+
 bool postojiBlagajnickiDokument(db::Database &db, VrstaBlagajne vrsta, int skladiste, int godina, int broj);
 
 // Writes a new voucher of the warehouse and year. A number the kind

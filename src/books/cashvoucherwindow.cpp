@@ -1,6 +1,5 @@
 #include "books/cashvoucherwindow.h"
 
-#include "core/amountinwords.h"
 #include "core/numberformat.h"
 #include "db/error.h"
 #include "kit/busycursor.h"
@@ -100,7 +99,7 @@ void CashVoucherWindow::writeWords()
     if (!iznos)
         return;
     try {
-        wordsEdit->setText(core::IznosSlovima(*iznos, state().DomacaValuta));
+        wordsEdit->setText(slovimaBlagajne(*iznos, core::parseDate(dateEdit->text()), state().DomacaValuta));
     } catch (const Error &e) {
         kit::showError(this, e);
     }

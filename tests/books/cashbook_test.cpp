@@ -115,6 +115,30 @@ TEST_F(CashBook, EachKindIsNumberedApartWithinItsWarehouseAndYear)
     EXPECT_EQ(books::NoviBrojIsplatnice(db(), blagajnaSkladiste, blagajnaGodina), 6);
 }
 
+// The words follow the voucher's date across the change to the euro,
+// whichever of the two currencies the company keeps now.
+TEST(CashVoucherWords, FollowTheCurrencyOfTheVouchersDate)
+{
+    const struct
+    {
+        QDate datum;
+        const char *domaca;
+        double iznos;
+        const char *slovima;
+    } cases[] = {
+        { QDate(2022, 12, 31), "EUR", 2, "dvije kn" },
+        { QDate(2022, 12, 31), "kn", 21.5, "dvadesetjedna kn i pedeset lp" },
+        { QDate(2023, 1, 1), "kn", 2, "dva eura" },
+        { QDate(2023, 1, 1), "EUR", 1.01, "jedan euro i jedan cent" },
+        { QDate(2020, 5, 5), "Km", 2, "dvije Km" },
+        { QDate(), "kn", 2, "dvije kn" },
+        { QDate(2024, 1, 1), "EUR", 0, "" },
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(books::slovimaBlagajne(c.iznos, c.datum, QString::fromUtf8(c.domaca)), QString::fromUtf8(c.slovima))
+            << c.datum.toString(Qt::ISODate).toStdString() << " " << c.domaca;
+}
+
 TEST_F(CashBook, TheEntryWindowChecksItsFieldsAsTheyAreTypedAndLeft)
 {
     for (int broj : { 1, 2, 5 })
@@ -170,6 +194,9 @@ TEST_F(CashBook, TheEntryWindowChecksItsFieldsAsTheyAreTypedAndLeft)
     EXPECT_EQ(window.wordsEdit->text(), QString());
     typeAndLeave(&window, window.amountEdit, QStringLiteral("2"));
     EXPECT_EQ(window.wordsEdit->text(), QStringLiteral("dva eura"));
+    typeAndLeave(&window, window.dateEdit, QStringLiteral("30.12.2022"));
+    typeAndLeave(&window, window.amountEdit, QStringLiteral("2"));
+    EXPECT_EQ(window.wordsEdit->text(), QStringLiteral("dvije kn"));
 }
 
 // A voucher typed by keys from the cash book: Enter walks the fields to
