@@ -13,6 +13,7 @@
 #include "kit/boundcolumns.h"
 #include "kit/boundgrid.h"
 #include "kit/numbercells.h"
+#include "bookwindows.h"
 #include "support/gui.h"
 #include "support/pdftext.h"
 
@@ -65,29 +66,7 @@ protected:
             { blagajnaSkladiste, blagajnaGodina, broj });
     }
 
-    // Types the text into the field and leaves it by Tab; the messages it
-    // brought come back.
-    static QStringList typeAndLeave(QWidget *window, QLineEdit *field, const QString &text)
-    {
-        return test::messagesDuring([&] {
-            test::activate(window);
-            field->setFocus();
-            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClicks(field, text);
-            QTest::keyClick(field, Qt::Key_Tab);
-        });
-    }
 
-    // What the grid shows in this column, row by row.
-    static QStringList shown(const books::CashBookWindow &window, const char *column)
-    {
-        QStringList texts;
-        const QAbstractItemModel *rows = window.grid->model();
-        const int c = kit::columnNamed(rows, QString::fromUtf8(column));
-        for (int row = 0; row < rows->rowCount(); ++row)
-            texts << kit::NumberCells::of(window.grid)->text(rows->index(row, c));
-        return texts;
-    }
 };
 
 TEST_F(CashBook, EachKindIsNumberedApartWithinItsWarehouseAndYear)
@@ -165,37 +144,37 @@ TEST_F(CashBook, TheEntryWindowChecksItsFieldsAsTheyAreTypedAndLeft)
     };
     for (const auto &c : numbers) {
         SCOPED_TRACE(c.typed);
-        const QStringList messages = typeAndLeave(&window, window.numberEdit, QString::fromUtf8(c.typed));
+        const QStringList messages = test::typeAndLeave(&window, window.numberEdit, QString::fromUtf8(c.typed));
         ASSERT_EQ(messages.size(), *c.message ? 1 : 0);
         if (*c.message)
             EXPECT_TRUE(messages[0].endsWith(QString::fromUtf8(c.message))) << messages[0].toStdString();
         EXPECT_EQ(window.numberEdit->text(), QString::fromUtf8(c.after));
     }
 
-    QStringList messages = typeAndLeave(&window, window.dateEdit, QStringLiteral("32.1.2024"));
+    QStringList messages = test::typeAndLeave(&window, window.dateEdit, QStringLiteral("32.1.2024"));
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].endsWith(QStringLiteral("Nije ispravno upisan datum. Biti će postavljen današnji datum.")));
     EXPECT_EQ(window.dateEdit->text(), core::formatDate(QDate::currentDate()));
 
     // The words follow every keystroke of the amount; an empty amount or a
     // lone sign leaves them as they were.
-    EXPECT_EQ(typeAndLeave(&window, window.amountEdit, QStringLiteral("1221,21")), QStringList());
+    EXPECT_EQ(test::typeAndLeave(&window, window.amountEdit, QStringLiteral("1221,21")), QStringList());
     const QString words = QStringLiteral("jednatisućadvjestodvadesetjedan euro i dvadesetjedan cent");
     EXPECT_EQ(window.wordsEdit->text(), words);
     for (const char *passing : { "", "-" }) {
         SCOPED_TRACE(passing);
-        EXPECT_EQ(typeAndLeave(&window, window.amountEdit, QString::fromUtf8(passing)), QStringList());
+        EXPECT_EQ(test::typeAndLeave(&window, window.amountEdit, QString::fromUtf8(passing)), QStringList());
         EXPECT_EQ(window.wordsEdit->text(), words);
     }
-    messages = typeAndLeave(&window, window.amountEdit, QStringLiteral("12a"));
+    messages = test::typeAndLeave(&window, window.amountEdit, QStringLiteral("12a"));
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].endsWith(QStringLiteral("Nije ispravno upisan broj. Vrijednost će biti postavljena na nulu.")));
     EXPECT_EQ(window.amountEdit->text(), QStringLiteral("0,00"));
     EXPECT_EQ(window.wordsEdit->text(), QString());
-    typeAndLeave(&window, window.amountEdit, QStringLiteral("2"));
+    test::typeAndLeave(&window, window.amountEdit, QStringLiteral("2"));
     EXPECT_EQ(window.wordsEdit->text(), QStringLiteral("dva eura"));
-    typeAndLeave(&window, window.dateEdit, QStringLiteral("30.12.2022"));
-    typeAndLeave(&window, window.amountEdit, QStringLiteral("2"));
+    test::typeAndLeave(&window, window.dateEdit, QStringLiteral("30.12.2022"));
+    test::typeAndLeave(&window, window.amountEdit, QStringLiteral("2"));
     EXPECT_EQ(window.wordsEdit->text(), QStringLiteral("dvije kn"));
 }
 
@@ -210,7 +189,7 @@ TEST_F(CashBook, AVoucherTypedByKeysIsSavedAndListed)
     books::CashBookWindow window(VrstaBlagajne::Isplatnice);
     test::activate(&window);
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Isplatnice"));
-    EXPECT_EQ(shown(window, "BROJ"), QStringList { QStringLiteral("1") });
+    EXPECT_EQ(test::shownColumn(window.grid, "BROJ"), QStringList { QStringLiteral("1") });
     EXPECT_FALSE(window.grid->isColumnVisible(kit::columnNamed(window.grid->model(), QStringLiteral("Slovima"))));
     EXPECT_EQ(window.grid->model()->headerData(kit::columnNamed(window.grid->model(), QStringLiteral("Iznos")),
                   Qt::Horizontal),
@@ -234,9 +213,9 @@ TEST_F(CashBook, AVoucherTypedByKeysIsSavedAndListed)
         QTest::keyClick(entry.acceptButton, Qt::Key_Return);
     });
     window.newButton->click();
-    EXPECT_EQ(shown(window, "BROJ"), (QStringList { "1", "2" }));
-    EXPECT_EQ(shown(window, "Iznos"), (QStringList { "5,00", "1.234,50" }));
-    EXPECT_EQ(shown(window, "Datum"), (QStringList { "01.02.2024", "05.12.2023" }));
+    EXPECT_EQ(test::shownColumn(window.grid, "BROJ"), (QStringList { "1", "2" }));
+    EXPECT_EQ(test::shownColumn(window.grid, "Iznos"), (QStringList { "5,00", "1.234,50" }));
+    EXPECT_EQ(test::shownColumn(window.grid, "Datum"), (QStringList { "01.02.2024", "05.12.2023" }));
     EXPECT_EQ(stored(VrstaBlagajne::Isplatnice, 2, "Kome").toString(), QStringLiteral("Ana Anic"));
     EXPECT_EQ(stored(VrstaBlagajne::Isplatnice, 2, "Slovima").toString(), QStringLiteral("tisucu i nesto"));
 }
@@ -260,8 +239,8 @@ TEST_F(CashBook, CancellingStillReadsTheListAgainAndSavesNothing)
         });
         window.newButton->click();
     }
-    EXPECT_EQ(shown(window, "BROJ"), (QStringList { "1", "2" }));
-    EXPECT_EQ(shown(window, "Iznos"), (QStringList { "10,00", "10,00" }));
+    EXPECT_EQ(test::shownColumn(window.grid, "BROJ"), (QStringList { "1", "2" }));
+    EXPECT_EQ(test::shownColumn(window.grid, "Iznos"), (QStringList { "10,00", "10,00" }));
 }
 
 // The number was free when it was left but another user saved it before
@@ -271,8 +250,8 @@ TEST_F(CashBook, ANumberTakenMeanwhileKeepsTheWindowOpen)
 {
     books::CashVoucherWindow window(db(), VrstaBlagajne::Uplatnice, blagajnaSkladiste, blagajnaGodina);
     test::activate(&window);
-    typeAndLeave(&window, window.purposeEdit, QStringLiteral("Polog"));
-    typeAndLeave(&window, window.amountEdit, QStringLiteral("30"));
+    test::typeAndLeave(&window, window.purposeEdit, QStringLiteral("Polog"));
+    test::typeAndLeave(&window, window.amountEdit, QStringLiteral("30"));
     books::BlagajnickiDokument other;
     other.broj = 1;
     other.datum = QDate(blagajnaGodina, 1, 1);
@@ -285,7 +264,7 @@ TEST_F(CashBook, ANumberTakenMeanwhileKeepsTheWindowOpen)
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(window.purposeEdit->text(), QStringLiteral("Polog"));
 
-    messages = typeAndLeave(&window, window.numberEdit, QStringLiteral("1"));
+    messages = test::typeAndLeave(&window, window.numberEdit, QStringLiteral("1"));
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(window.numberEdit->text(), QStringLiteral("2"));
     window.acceptButton->click();
@@ -300,23 +279,8 @@ TEST_F(CashBook, AChangedRowTakesTheWordsOfItsAmountAndKeepsItsNumberUnique)
     voucher(VrstaBlagajne::Uplatnice, 2, 4);
     books::CashBookWindow window(VrstaBlagajne::Uplatnice);
     test::activate(&window);
-    QAbstractItemModel *rows = window.grid->model();
     const auto edit = [&](int row, const char *column, const char *typed) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        const QModelIndex cell = rows->index(row, kit::columnNamed(rows, QString::fromUtf8(column)));
-        return test::messagesDuring([&] {
-            test::activate(&window);
-            window.grid->setFocus(Qt::OtherFocusReason);
-            window.grid->setCurrentIndex(cell);
-            QTest::keyClick(window.grid, Qt::Key_F2);
-            QWidget *editor = window.grid->indexWidget(cell);
-            ASSERT_TRUE(editor);
-            QWidget *typing = editor->focusProxy() ? editor->focusProxy() : editor;
-            QTest::keyClick(typing, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClicks(typing, QString::fromUtf8(typed));
-            QTest::keyClick(typing, Qt::Key_Return);
-            window.grid->setFocus(Qt::OtherFocusReason);
-        });
+        return test::typeInCell(&window, window.grid, row, column, typed);
     };
     EXPECT_EQ(edit(0, "Za", "Najam"), QStringList());
     EXPECT_EQ(stored(VrstaBlagajne::Uplatnice, 1, "Za").toString(), QStringLiteral("Najam"));
@@ -344,17 +308,17 @@ TEST_F(CashBook, BrisanjeDeletesAtOnceAndTheDeleteKeyAsksFirst)
     test::activate(&window);
     window.grid->setCurrentIndex(window.grid->model()->index(1, 0));
     EXPECT_EQ(test::messagesDuring([&] { window.deleteButton->click(); }), QStringList());
-    EXPECT_EQ(shown(window, "BROJ"), (QStringList { "1", "3" }));
+    EXPECT_EQ(test::shownColumn(window.grid, "BROJ"), (QStringList { "1", "3" }));
 
     window.grid->setFocus();
     window.grid->selectRow(0);
     messages = test::messagesDuring([&] { QTest::keyClick(window.grid, Qt::Key_Delete); });
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].endsWith(QStringLiteral("Želite li obrisati stavku?")));
-    EXPECT_EQ(shown(window, "BROJ"), (QStringList { "1", "3" }));
+    EXPECT_EQ(test::shownColumn(window.grid, "BROJ"), (QStringList { "1", "3" }));
     test::messagesDuring([&] { QTest::keyClick(window.grid, Qt::Key_Delete); },
         [](const QMessageBox &) { return QStringLiteral("Da"); });
-    EXPECT_EQ(shown(window, "BROJ"), QStringList { QStringLiteral("3") });
+    EXPECT_EQ(test::shownColumn(window.grid, "BROJ"), QStringList { QStringLiteral("3") });
     EXPECT_FALSE(stored(VrstaBlagajne::Uplatnice, 1, "BROJ").isValid());
 }
 

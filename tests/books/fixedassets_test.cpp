@@ -10,6 +10,7 @@
 #include "kit/boundgrid.h"
 #include "kit/numbercells.h"
 #include "state/programstate.h"
+#include "bookwindows.h"
 #include "support/gui.h"
 #include "support/tempcompany.h"
 
@@ -53,26 +54,7 @@ protected:
 
     int assets() { return db().scalar(QStringLiteral("SELECT COUNT(*) FROM POPIS_DUGOTRAJNE_IMOVINE_REV1")).toInt(); }
 
-    static QStringList typeAndLeave(QWidget *window, QLineEdit *field, const QString &text)
-    {
-        return test::messagesDuring([&] {
-            test::activate(window);
-            field->setFocus();
-            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClicks(field, text);
-            QTest::keyClick(field, Qt::Key_Tab);
-        });
-    }
 
-    static QStringList shown(kit::BoundGrid *grid, const char *column)
-    {
-        QStringList texts;
-        const QAbstractItemModel *rows = grid->model();
-        const int c = kit::columnNamed(rows, QString::fromUtf8(column));
-        for (int row = 0; row < rows->rowCount(); ++row)
-            texts << kit::NumberCells::of(grid)->text(rows->index(row, c));
-        return texts;
-    }
 
     test::TempCompany company;
 };
@@ -110,20 +92,20 @@ TEST_F(FixedAssets, LeavingAnInputWorksOutTheWriteOffAndTheYearEndValue)
     EXPECT_EQ(window.purchaseEdit->text(), QStringLiteral("0,00"));
     EXPECT_EQ(window.monthsEdit->text(), QStringLiteral("0"));
 
-    typeAndLeave(&window, window.purchaseEdit, QStringLiteral("12000"));
-    typeAndLeave(&window, window.bookValueEdit, QStringLiteral("10000"));
-    typeAndLeave(&window, window.rateEdit, QStringLiteral("25"));
-    EXPECT_EQ(typeAndLeave(&window, window.monthsEdit, QStringLiteral("6")), QStringList());
+    test::typeAndLeave(&window, window.purchaseEdit, QStringLiteral("12000"));
+    test::typeAndLeave(&window, window.bookValueEdit, QStringLiteral("10000"));
+    test::typeAndLeave(&window, window.rateEdit, QStringLiteral("25"));
+    EXPECT_EQ(test::typeAndLeave(&window, window.monthsEdit, QStringLiteral("6")), QStringList());
     EXPECT_EQ(window.purchaseEdit->text(), QStringLiteral("12.000,00"));
     EXPECT_EQ(window.writeOffEdit->text(), QStringLiteral("1.500,00"));
     EXPECT_EQ(window.yearEndEdit->text(), QStringLiteral("8.500,00"));
 
     // A write-off typed over leaves the year-end value as it was.
-    typeAndLeave(&window, window.writeOffEdit, QStringLiteral("1000"));
+    test::typeAndLeave(&window, window.writeOffEdit, QStringLiteral("1000"));
     EXPECT_EQ(window.writeOffEdit->text(), QStringLiteral("1.000,00"));
     EXPECT_EQ(window.yearEndEdit->text(), QStringLiteral("8.500,00"));
 
-    QStringList messages = typeAndLeave(&window, window.rateEdit, QStringLiteral("x"));
+    QStringList messages = test::typeAndLeave(&window, window.rateEdit, QStringLiteral("x"));
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].endsWith(QStringLiteral("Nije ispravno upisan broj. Vrijednost će biti postavljena na nulu.")));
     EXPECT_EQ(window.rateEdit->text(), QStringLiteral("0,00"));
@@ -131,11 +113,11 @@ TEST_F(FixedAssets, LeavingAnInputWorksOutTheWriteOffAndTheYearEndValue)
 
     // The book value left again, unchanged, recomputes from a rate of 0;
     // a write-off above the book value gives a negative year-end value.
-    typeAndLeave(&window, window.bookValueEdit, QStringLiteral("10000"));
+    test::typeAndLeave(&window, window.bookValueEdit, QStringLiteral("10000"));
     EXPECT_EQ(window.writeOffEdit->text(), QStringLiteral("0,00"));
     EXPECT_EQ(window.yearEndEdit->text(), QStringLiteral("10.000,00"));
-    typeAndLeave(&window, window.rateEdit, QStringLiteral("200"));
-    typeAndLeave(&window, window.monthsEdit, QStringLiteral("12"));
+    test::typeAndLeave(&window, window.rateEdit, QStringLiteral("200"));
+    test::typeAndLeave(&window, window.monthsEdit, QStringLiteral("12"));
     EXPECT_EQ(window.writeOffEdit->text(), QStringLiteral("24.000,00"));
     EXPECT_EQ(window.yearEndEdit->text(), QStringLiteral("-14.000,00"));
 }
@@ -161,10 +143,10 @@ TEST_F(FixedAssets, TheMonthsAreAWholeNumberFromZeroToTwelve)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed);
         books::FixedAssetEntryWindow window(db(), godinaPopisa, 1);
-        typeAndLeave(&window, window.purchaseEdit, QStringLiteral("1200"));
-        typeAndLeave(&window, window.rateEdit, QStringLiteral("10"));
-        typeAndLeave(&window, window.writeOffEdit, QStringLiteral("7"));
-        const QStringList messages = typeAndLeave(&window, window.monthsEdit, QString::fromUtf8(c.typed));
+        test::typeAndLeave(&window, window.purchaseEdit, QStringLiteral("1200"));
+        test::typeAndLeave(&window, window.rateEdit, QStringLiteral("10"));
+        test::typeAndLeave(&window, window.writeOffEdit, QStringLiteral("7"));
+        const QStringList messages = test::typeAndLeave(&window, window.monthsEdit, QString::fromUtf8(c.typed));
         ASSERT_EQ(messages.size(), c.message ? 1 : 0);
         if (c.message)
             EXPECT_TRUE(messages[0].endsWith(*c.message)) << messages[0].toStdString();
@@ -178,11 +160,11 @@ TEST_F(FixedAssets, AcceptRefusesAnEmptyOrTooLongTextWithTheFocusInIt)
 {
     books::FixedAssetEntryWindow window(db(), godinaPopisa, 1);
     test::activate(&window);
-    QStringList messages = typeAndLeave(&window, window.nameEdit, QString(101, QLatin1Char('n')));
+    QStringList messages = test::typeAndLeave(&window, window.nameEdit, QString(101, QLatin1Char('n')));
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].endsWith(QStringLiteral("Naziv nesmije biti duži od 100 znakova.")));
     EXPECT_EQ(window.nameEdit->text().size(), 101);
-    messages = typeAndLeave(&window, window.groupEdit, QString(51, QLatin1Char('s')));
+    messages = test::typeAndLeave(&window, window.groupEdit, QString(51, QLatin1Char('s')));
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].endsWith(QStringLiteral("Skupina nesmije biti duža od 50 znakova.")));
 
@@ -283,8 +265,8 @@ TEST_F(FixedAssets, TheListShowsEveryYearAndUpisAddsUnderTheNextNumber)
     books::FixedAssetListWindow window;
     test::activate(&window);
     EXPECT_EQ(window.objectName(), QStringLiteral("Form111"));
-    EXPECT_EQ(shown(window.grid, "Redni broj"), (QStringList { "20", "1", "2", "3", "4", "5", "9" }));
-    EXPECT_EQ(shown(window.grid, "Nabavna vrijednost").first(), QStringLiteral("1.000,00"));
+    EXPECT_EQ(test::shownColumn(window.grid, "Redni broj"), (QStringList { "20", "1", "2", "3", "4", "5", "9" }));
+    EXPECT_EQ(test::shownColumn(window.grid, "Nabavna vrijednost").first(), QStringLiteral("1.000,00"));
     EXPECT_EQ(window.grid->model()->headerData(kit::columnNamed(window.grid->model(), QStringLiteral("Redni broj")),
                   Qt::Horizontal),
         QStringLiteral("Rbr"));
@@ -298,22 +280,22 @@ TEST_F(FixedAssets, TheListShowsEveryYearAndUpisAddsUnderTheNextNumber)
         entry.acceptButton->click();
     });
     window.newButton->click();
-    EXPECT_EQ(shown(window.grid, "Redni broj").last(), QStringLiteral("10"));
-    EXPECT_EQ(shown(window.grid, "Naziv stvari").last(), QStringLiteral("Vaga"));
+    EXPECT_EQ(test::shownColumn(window.grid, "Redni broj").last(), QStringLiteral("10"));
+    EXPECT_EQ(test::shownColumn(window.grid, "Naziv stvari").last(), QStringLiteral("Vaga"));
 
     // "Brisanje" deletes at once; the Delete key asks first, No keeps.
     window.grid->setCurrentIndex(window.grid->model()->index(0, 1));
     EXPECT_EQ(test::messagesDuring([&] { window.deleteButton->click(); }), QStringList());
-    EXPECT_EQ(shown(window.grid, "Redni broj").first(), QStringLiteral("1"));
+    EXPECT_EQ(test::shownColumn(window.grid, "Redni broj").first(), QStringLiteral("1"));
     window.grid->setFocus();
     window.grid->setCurrentIndex(window.grid->model()->index(0, 1));
     QStringList messages = test::messagesDuring([&] { QTest::keyClick(window.grid, Qt::Key_Delete); });
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].endsWith(QStringLiteral("Želite li obrisati stavku?")));
-    EXPECT_EQ(shown(window.grid, "Redni broj").first(), QStringLiteral("1"));
+    EXPECT_EQ(test::shownColumn(window.grid, "Redni broj").first(), QStringLiteral("1"));
     test::messagesDuring([&] { QTest::keyClick(window.grid, Qt::Key_Delete); },
         [](const QMessageBox &) { return QStringLiteral("Da"); });
-    EXPECT_EQ(shown(window.grid, "Redni broj"), (QStringList { "2", "3", "4", "5", "9", "10" }));
+    EXPECT_EQ(test::shownColumn(window.grid, "Redni broj"), (QStringList { "2", "3", "4", "5", "9", "10" }));
     EXPECT_EQ(assets(), 6);
 }
 
@@ -325,13 +307,13 @@ TEST_F(FixedAssets, TheEarlierListIsShownWhenItHoldsRowsOfTheYear)
     {
         // Rows of another year only: the current list.
         books::FixedAssetListWindow window;
-        EXPECT_EQ(shown(window.grid, "Redni broj"), QStringList { QStringLiteral("1") });
+        EXPECT_EQ(test::shownColumn(window.grid, "Redni broj"), QStringList { QStringLiteral("1") });
     }
     db().exec(QStringLiteral("INSERT INTO POPIS_DUGOTRAJNE_IMOVINE (GODINA, \"REDNI BROJ\") VALUES (?, 3)"),
         { godinaPopisa });
     books::FixedAssetListWindow window;
     test::activate(&window);
-    EXPECT_EQ(shown(window.grid, "Redni broj"), (QStringList { "7", "3" }));
+    EXPECT_EQ(test::shownColumn(window.grid, "Redni broj"), (QStringList { "7", "3" }));
     // The entry still numbers and writes the current list, which the grid
     // does not show.
     test::whenModalShown([](QWidget *dialog) {
@@ -344,11 +326,11 @@ TEST_F(FixedAssets, TheEarlierListIsShownWhenItHoldsRowsOfTheYear)
     });
     window.newButton->click();
     EXPECT_EQ(assets(), 2);
-    EXPECT_EQ(shown(window.grid, "Redni broj"), (QStringList { "7", "3" }));
+    EXPECT_EQ(test::shownColumn(window.grid, "Redni broj"), (QStringList { "7", "3" }));
     // Deleting there deletes from the earlier list.
     window.grid->setCurrentIndex(window.grid->model()->index(1, 0));
     window.deleteButton->click();
-    EXPECT_EQ(shown(window.grid, "Redni broj"), QStringList { QStringLiteral("7") });
+    EXPECT_EQ(test::shownColumn(window.grid, "Redni broj"), QStringList { QStringLiteral("7") });
     EXPECT_EQ(assets(), 2);
 }
 
