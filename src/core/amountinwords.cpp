@@ -111,12 +111,6 @@ QString wholeWords(qint64 whole, const Writing &writing)
     return result + belowThousand(int(whole % 1000), writing.gender, writing.hundreds);
 }
 
-bool isEuro(const QString &name)
-{
-    const QString n = name.trimmed();
-    return n.compare(u"EUR", Qt::CaseInsensitive) == 0 || n == u"€" || n.compare(u"euro", Qt::CaseInsensitive) == 0;
-}
-
 QString euroWords(qint64 whole, int cents)
 {
     if (whole == 0 && cents == 0)
@@ -140,6 +134,12 @@ QString kunaWords(qint64 whole, int cents, const QString &currency)
 
 } // namespace
 
+bool jeEuro(const QString &name)
+{
+    const QString n = name.trimmed();
+    return n.compare(u"EUR", Qt::CaseInsensitive) == 0 || n == u"€" || n.compare(u"euro", Qt::CaseInsensitive) == 0;
+}
+
 QString IznosSlovima(double amount, const QString &domacaValuta)
 {
     if (amount < 0)
@@ -147,7 +147,7 @@ QString IznosSlovima(double amount, const QString &domacaValuta)
     const QString text = QString::number(core::roundTo(amount, 2), 'f', 2);
     const qint64 whole = text.left(text.size() - 3).right(12).toLongLong();
     const int cents = text.right(2).toInt();
-    return isEuro(domacaValuta) ? euroWords(whole, cents) : kunaWords(whole, cents, domacaValuta);
+    return jeEuro(domacaValuta) ? euroWords(whole, cents) : kunaWords(whole, cents, domacaValuta);
 }
 
 } // namespace velto::core

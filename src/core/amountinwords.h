@@ -25,4 +25,7 @@ namespace velto::core {
 // and higher digits. A negative amount throws velto::Error.
 QString IznosSlovima(double amount, const QString &domacaValuta);
 
+// Whether the currency's name is the euro's as IznosSlovima reads it.
+bool jeEuro(const QString &naziv);
+
 } // namespace velto::core

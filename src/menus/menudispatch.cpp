@@ -1,5 +1,7 @@
 #include "menus/menudispatch.h"
 
+#include "books/cashbookwindow.h"
+#include "books/fixedassetlistwindow.h"
 #include "books/kpibookwindow.h"
 #include "masterdata/cardtypelistwindow.h"
 #include "masterdata/currencylistwindow.h"
@@ -91,6 +93,9 @@ const Opener openers[] = {
     {"Sifarnici_nacini_isporuke", &masterdata::DeliveryMethodListWindow::open},
     {"Sifarnici_knjige_ira", &sales::OutgoingInvoiceBookListWindow::open},
     {"KPI_Upis", &books::KpiBookWindow::open},
+    {"PDI_Upis", &books::FixedAssetListWindow::open},
+    {"Blag_izv_Uplatnice", &books::CashBookWindow::openReceipts},
+    {"Blag_izv_Isplatnice", &books::CashBookWindow::openPayouts},
     {"Sifarnici_valute", &masterdata::CurrencyListWindow::open},
     {"Sifarnici_Tipovi_kartica", &masterdata::CardTypeListWindow::open},
     {"Sifarnici_grupe_artikala", &stock::ArticleGroupListWindow::open},

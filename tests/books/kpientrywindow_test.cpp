@@ -6,6 +6,7 @@
 #include "kit/numbercells.h"
 #include "kit/boundcombo.h"
 #include "state/programstate.h"
+#include "bookwindows.h"
 #include "support/gui.h"
 #include "support/tempcompany.h"
 
@@ -312,26 +313,8 @@ TEST_F(KpiBookWindowTest, OnlyTheFirstFourColumnsAreChangedInPlace)
     entry(1, QDate(2024, 1, 2), 100);
     books::KpiBookWindow window;
     test::activate(&window);
-    QAbstractItemModel *rows = window.grid->model();
     const auto edit = [&](const char *column, const char *typed) {
-        // The editor of a cell left before is gone first, so that the one
-        // found is this cell's.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        const QModelIndex cell = rows->index(0, kit::columnNamed(rows, QString::fromUtf8(column)));
-        return test::messagesDuring([&] {
-            test::activate(&window);
-            window.grid->setFocus(Qt::OtherFocusReason);
-            window.grid->setCurrentIndex(cell);
-            QTest::keyClick(window.grid, Qt::Key_F2);
-            QWidget *editor = window.grid->indexWidget(cell);
-            ASSERT_TRUE(editor);
-            QWidget *typing = editor->focusProxy() ? editor->focusProxy() : editor;
-            QTest::keyClick(typing, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClicks(typing, QString::fromUtf8(typed));
-            QTest::keyClick(typing, Qt::Key_Return);
-            // A number's editor commits as the focus leaves it.
-            window.grid->setFocus(Qt::OtherFocusReason);
-        });
+        return test::typeInCell(&window, window.grid, 0, column, typed);
     };
     const QStringList messages = edit("PRIMICI U GOTOVINI", "5");
     ASSERT_EQ(messages.size(), 1);

@@ -156,6 +156,39 @@ TEST(MenuDispatch, PosKasaOpensANewTillEachTime)
     state() = ProgramState();
 }
 
+// The cash book opens a new list of its kind on every choice, the
+// fixed-asset list only one.
+TEST(MenuDispatch, TheCashBookOpensAListEachTimeAndTheFixedAssetsOne)
+{
+    test::TempCompany company;
+    workIn(company);
+    QObject context;
+    const QHash<QString, QAction *> actions = everyItem(context);
+    const auto open = [](const char *name) {
+        QList<QWidget *> windows;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String(name) && w->isVisible())
+                windows << w;
+        return windows;
+    };
+    actions.value(QStringLiteral("Blag_izv_Uplatnice"))->trigger();
+    actions.value(QStringLiteral("Blag_izv_Uplatnice"))->trigger();
+    actions.value(QStringLiteral("Blag_izv_Isplatnice"))->trigger();
+    QStringList captions;
+    for (QWidget *w : open("Form108"))
+        captions << w->windowTitle();
+    captions.sort();
+    EXPECT_EQ(captions, (QStringList { "Isplatnice", "Uplatnice", "Uplatnice" }));
+    actions.value(QStringLiteral("PDI_Upis"))->trigger();
+    actions.value(QStringLiteral("PDI_Upis"))->trigger();
+    EXPECT_EQ(open("Form111").size(), 1);
+    for (const char *name : { "Form108", "Form111" })
+        for (QWidget *w : open(name))
+            w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    state() = ProgramState();
+}
+
 // "Ponuda" and "Predračun" open a new sales document window of their kind
 // each time.
 TEST(MenuDispatch, OfferAndProFormaOpenANewSalesWindowEachTime)
