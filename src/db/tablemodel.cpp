@@ -108,9 +108,12 @@ SelectedTableRows::SelectedTableRows(
 
 bool SelectedTableRows::select()
 {
-    // Reading again drops what was not written, as the table model's own
-    // select does.
-    revertAll();
+    // Reading again forgets every row held in the model, written or not
+    // (a deleted one too), as the table model's own select does; setting
+    // the table again is the one way to clear what it holds.
+    const EditStrategy strategy = editStrategy();
+    setTable(tableName());
+    setEditStrategy(strategy);
     QSqlQuery query = boundStatement(database());
     // The condition and order are the program's own SQL, written as every
     // statement is.

@@ -339,6 +339,10 @@ bool BoundGrid::deleteSelectedRows()
     }
     if (!removed)
         return false;
+    // A table that writes as it goes keeps its deleted rows, empty, until
+    // it reads them again.
+    if (table && table->editStrategy() != QSqlTableModel::OnManualSubmit)
+        table->select();
     Q_EMIT rowsDeleted();
     return true;
 }

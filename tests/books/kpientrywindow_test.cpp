@@ -376,8 +376,24 @@ TEST_F(KpiBookWindowTest, BrisanjeDeletesTheCurrentEntryAtOnce)
     EXPECT_EQ(shown(window, "REDNI BROJ"), (QStringList { "2" }));
     EXPECT_EQ(entries(), 1);
 
+    // The Delete key asks first; No keeps the entry, Yes deletes it and
+    // leaves no empty row behind.
+    entry(3, QDate(2024, 1, 4));
+    window.newButton->setFocus(); // the list read again with the new entry
+    Q_EMIT window.grid->headerClicked(kit::columnNamed(window.grid->model(), QStringLiteral("REDNI BROJ")));
+    for (const char *answer : { "Ne", "Da" }) {
+        window.grid->setFocus();
+        window.grid->selectRow(0);
+        const QStringList asked = test::messagesDuring([&] { QTest::keyClick(window.grid, Qt::Key_Delete); },
+            [answer](const QMessageBox &) { return QString::fromUtf8(answer); });
+        ASSERT_EQ(asked.size(), 1);
+        EXPECT_TRUE(asked[0].endsWith(QStringLiteral("Želite li obrisati stavku?")));
+    }
+    EXPECT_EQ(shown(window, "REDNI BROJ"), (QStringList { "3" }));
+    EXPECT_EQ(entries(), 1);
+
     // An empty book: nothing to delete, nothing said.
-    books::ObrisiStavkuKPI(db(), godinaUpisa, 2);
+    books::ObrisiStavkuKPI(db(), godinaUpisa, 3);
     books::KpiBookWindow empty;
     test::activate(&empty);
     EXPECT_EQ(test::messagesDuring([&] { empty.deleteButton->click(); }), QStringList());
