@@ -38,6 +38,7 @@
 #include "stock/packaging/packaginglistwindow.h"
 #include "stock/pricechanges/postedpricechangesdialog.h"
 #include "stock/pricechanges/pricechangewindow.h"
+#include "stock/tradebook/tradebookwindow.h"
 #include "stock/stocktaking/lotremovallistwindow.h"
 #include "stock/stocktaking/postedstocktakingswindow.h"
 #include "stock/stocktaking/stocktakingwindow.h"
@@ -73,6 +74,8 @@ const Opener openers[] = {
     {"Sifarnici_nacini_isporuke", &masterdata::DeliveryMethodListWindow::open},
     {"Sifarnici_knjige_ira", &sales::OutgoingInvoiceBookListWindow::open},
     {"KPI_Upis", &books::KpiBookWindow::open},
+    {"Trgovacka_knjiga_veleprodaje", &stock::TradeBookWindow::openWholesale},
+    {"Trgovacka_knjiga_maloprodaje", &stock::TradeBookWindow::openRetail},
     {"Sifarnici_valute", &masterdata::CurrencyListWindow::open},
     {"Sifarnici_Tipovi_kartica", &masterdata::CardTypeListWindow::open},
     {"Sifarnici_grupe_artikala", &stock::ArticleGroupListWindow::open},
