@@ -10,7 +10,6 @@
 #include "db/plannerstatistics.h"
 #include "db/transaction.h"
 #include "state/childwindows.h"
-#include "state/programstate.h"
 #include "stock/engine/tradebook.h"
 #include "stock/tradebook/tradebookwindow.h"
 
@@ -59,21 +58,11 @@ private:
     db::Database &m_db;
 };
 
-void logOn(const QString &path)
-{
-    ProgramState &s = velto::state();
-    s = ProgramState();
-    s.PutanjaBaze = path;
-    s.SifraSkladista = 1;
-    s.GodinaKnjizenja = year;
-    s.FormatBrojeva = QStringLiteral("#,##0.00");
-}
-
 void ListTradeBookYear(benchmark::State &state)
 {
     bench::OpenedCompany opened(state);
     const YearOfTheBook written(opened.db);
-    logOn(opened.path);
+    bench::logOnToMainWarehouse(opened.path, year);
     bench::compare(
         state,
         [&](bench::Untimed &untimed) {

@@ -1,5 +1,6 @@
 #include "stock/engine/tradebook.h"
 
+#include "core/money.h"
 #include "core/postingerror.h"
 #include "db/database.h"
 #include "db/transaction.h"
@@ -120,7 +121,9 @@ int UpisiDirektnoUKnjigu(db::Database &db, TrgovackaKnjiga knjiga, int skladiste
     db::Transaction transaction(db);
     const QString &book = bookTable(knjiga);
     const int broj = nextDirectNumber(db, book, skladiste, godina);
-    const double prodajaUkupno = upis.prodajaVrijednost + upis.prodajaPorez;
+    // A total is the decimals of its two amounts, without the sum's binary
+    // remainder (0,1 + 0,2 is 0,3).
+    const double prodajaUkupno = core::round10(upis.prodajaVrijednost + upis.prodajaPorez);
     int rbr = 0;
     if (knjiga == TrgovackaKnjiga::Veleprodaja) {
         rbr = appendWholesaleRow(db,
@@ -133,7 +136,7 @@ int UpisiDirektnoUKnjigu(db::Database &db, TrgovackaKnjiga knjiga, int skladiste
                                "PRODAJA_VRIJEDNOST, PRODAJA_POREZ, PRODAJA_UKUPNO, STANJE_ROBE) "
                                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
             { skladiste, godina, rbr, direktanUpis, broj, db::isoDate(upis.datum), upis.opis, upis.nabavaVrijednost,
-                upis.nabavaPorez, upis.nabavaVrijednost + upis.nabavaPorez, upis.prodajaVrijednost,
+                upis.nabavaPorez, core::round10(upis.nabavaVrijednost + upis.nabavaPorez), upis.prodajaVrijednost,
                 upis.prodajaPorez, prodajaUkupno,
                 lastBalance(db, book, skladiste, godina) + upis.nabavaVrijednost - upis.prodajaVrijednost });
     }

@@ -228,11 +228,13 @@ TEST_F(DirectEntry, ARetailEntryContinuesItsBookAndNumbersItsOwnKind)
     EXPECT_EQ(enter(Maloprodaja, 1, -100, 0, 0, 0), 3);
     EXPECT_DOUBLE_EQ(row(Maloprodaja, 1, 3).stanje, -30) << "a negative amount moves it with its sign";
     EXPECT_EQ(row(Maloprodaja, 1, 3).broj, 3);
+    EXPECT_EQ(enter(Maloprodaja, 1, 0, 0, 0.1, 0.2), 4);
+    EXPECT_EQ(row(Maloprodaja, 1, 4).prodajaUkupno, 0.3) << "a total keeps the decimals of its amounts";
 
     EXPECT_EQ(enter(Maloprodaja, 2, 5, 0, 0, 0), 1) << "another warehouse";
     EXPECT_EQ(enter(Maloprodaja, 1, 5, 0, 0, 0, bookYear + 1), 1) << "another year";
     EXPECT_EQ(row(Maloprodaja, 2, 1).broj, 1);
-    EXPECT_EQ(stock::NoviBrojDirektnogUpisaMaloprodaje(db(), 1, bookYear), 4);
+    EXPECT_EQ(stock::NoviBrojDirektnogUpisaMaloprodaje(db(), 1, bookYear), 5);
     EXPECT_EQ(stock::NoviBrojDirektnogUpisaVeleprodaje(db(), 1, bookYear), 1) << "the other book counts apart";
 }
 
