@@ -47,8 +47,7 @@ void recompute(db::Database &db, const QString &book, int skladiste, int godina)
                            "SELECT RBR AS rbr, SUM(COALESCE(NABAVA_VRIJEDNOST, 0) - COALESCE(PRODAJA_VRIJEDNOST, 0)) "
                            "OVER (ORDER BY RBR ROWS UNBOUNDED PRECEDING) AS stanje "
                            "FROM %1 WHERE SKLADISTE = ? AND GODINA = ?) redom "
-                           "WHERE %1.SKLADISTE = ? AND %1.GODINA = ? AND %1.RBR = redom.rbr "
-                           "AND (%1.STANJE_ROBE IS NULL OR %1.STANJE_ROBE <> redom.stanje)")
+                           "WHERE %1.SKLADISTE = ? AND %1.GODINA = ? AND %1.RBR = redom.rbr")
                 .arg(book),
         { skladiste, godina, skladiste, godina });
 }

@@ -39,8 +39,7 @@ int NoviRbrKnjigeMaloprodaje(db::Database &db, int skladiste, int godina);
 
 // Rewrites STANJE_ROBE of every row of the warehouse and year in RBR order,
 // from 0: after a row in the middle was removed or changed. One statement:
-// it ends whole or not at all, and rows whose value stands are not
-// written again.
+// it ends whole or not at all.
 void PreracunajKnjiguVeleprodaje(db::Database &db, int skladiste, int godina);
 void PreracunajKnjiguMaloprodaje(db::Database &db, int skladiste, int godina);
 
