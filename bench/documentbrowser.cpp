@@ -71,13 +71,8 @@ private:
 
 void logOn(const QString &path)
 {
-    ProgramState &s = velto::state();
-    s = ProgramState();
-    s.PutanjaBaze = path;
-    s.SifraSkladista = 1;
-    s.GodinaKnjizenja = year;
-    s.FormatBrojeva = QStringLiteral("#,##0.00");
-    s.VidljiveNabavneCijene = true;
+    bench::logOnToMainWarehouse(path, year);
+    velto::state().VidljiveNabavneCijene = true;
 }
 
 reports::BrowserRows yearsInvoices(QStringList order)

@@ -4,6 +4,7 @@
 #include "measure.h"
 
 #include "db/database.h"
+#include "state/programstate.h"
 
 #include <benchmark/benchmark.h>
 
@@ -29,5 +30,17 @@ struct OpenedCompany
     db::Database db;
     Raw raw;
 };
+
+// The program state of a user of the company's main warehouse 1 posting
+// the year, amounts shown with two decimals.
+inline void logOnToMainWarehouse(const QString &path, int year)
+{
+    ProgramState &s = velto::state();
+    s = ProgramState();
+    s.PutanjaBaze = path;
+    s.SifraSkladista = 1;
+    s.GodinaKnjizenja = year;
+    s.FormatBrojeva = QStringLiteral("#,##0.00");
+}
 
 } // namespace velto::bench

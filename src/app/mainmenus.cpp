@@ -157,6 +157,8 @@ const MenuRow menuTree[] = {
             {2, "Rekapitulacija_svih_dokumenata", "Rekapitulacija svih dokumenata"},
             {2, "Rekapitulacija_kartica_artikala", "Rekapitulacija kartica artikala"},
             {2, "Trgovacka_knjiga", "Trgovačka knjiga"},
+            {2, "Trgovacka_knjiga_veleprodaje", "Trgovačka knjiga veleprodaje - pregled"},
+            {2, "Trgovacka_knjiga_maloprodaje", "Trgovačka knjiga maloprodaje - pregled"},
             {2, "Rekapitulacija_poreza_po_dokumentima", "Rekapitulacija poreza po dokumentima"},
             {2, "Rekapitulacija_artikala_po_racunima", "Rekapitulacija artikala po računima"},
             {2, "Rekapitulacija_povratne_ambalaze", "Rekapitulacija povratne ambalaže"},

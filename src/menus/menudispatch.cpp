@@ -44,6 +44,7 @@
 #include "stock/packaging/packaginglistwindow.h"
 #include "stock/pricechanges/postedpricechangesdialog.h"
 #include "stock/pricechanges/pricechangewindow.h"
+#include "stock/tradebook/tradebookwindow.h"
 #include "stock/stocktaking/lotremovallistwindow.h"
 #include "stock/stocktaking/postedstocktakingswindow.h"
 #include "stock/stocktaking/stocktakingwindow.h"
@@ -96,6 +97,8 @@ const Opener openers[] = {
     {"PDI_Upis", &books::FixedAssetListWindow::open},
     {"Blag_izv_Uplatnice", &books::CashBookWindow::openReceipts},
     {"Blag_izv_Isplatnice", &books::CashBookWindow::openPayouts},
+    {"Trgovacka_knjiga_veleprodaje", &stock::TradeBookWindow::openWholesale},
+    {"Trgovacka_knjiga_maloprodaje", &stock::TradeBookWindow::openRetail},
     {"Sifarnici_valute", &masterdata::CurrencyListWindow::open},
     {"Sifarnici_Tipovi_kartica", &masterdata::CardTypeListWindow::open},
     {"Sifarnici_grupe_artikala", &stock::ArticleGroupListWindow::open},

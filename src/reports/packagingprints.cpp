@@ -1,35 +1,11 @@
 #include "reports/packagingprints.h"
 
 #include "reports/printparts.h"
-#include "reports/reportcontrol.h"
 #include "reports/reportlimits.h"
-#include "reports/reportpreviewwindow.h"
-#include "reports/reportsteps.h"
 #include "reports/selection.h"
 #include "state/programstate.h"
 
 namespace velto::reports {
-
-namespace {
-
-bool printToPreview(const QString &file, const QString &title, const QString &selection, const QString &caption)
-{
-    ReportControl &control = reportControl();
-    QPointer<ReportPreviewWindow> preview;
-    const std::optional<ReportError> failure = runPrintSteps([&] {
-        handOverDatabase(control);
-        control.setFormula(0, quotedFormula(QStringLiteral("NASLOV"), title));
-        control.setSelectionFormula(selection);
-        preview = openPreview(control, caption);
-        control.setReportFileName(reportFile(file));
-        control.setDestination(PreviewDestination);
-        runReport(control);
-    });
-    endPrint(failure, preview, FailedPreview::ClosesUnlessStopped);
-    return !failure;
-}
-
-} // namespace
 
 QString packagingDebtSelection(int skladiste, int godina, int sifraPartnera)
 {

@@ -47,4 +47,21 @@ void endPrint(const std::optional<ReportError> &failure, const QPointer<ReportPr
     tellReportFailure(*failure);
 }
 
+bool printToPreview(const QString &file, const QString &title, const QString &selection, const QString &caption)
+{
+    ReportControl &control = reportControl();
+    QPointer<ReportPreviewWindow> preview;
+    const std::optional<ReportError> failure = runPrintSteps([&] {
+        handOverDatabase(control);
+        control.setFormula(0, quotedFormula(QStringLiteral("NASLOV"), title));
+        control.setSelectionFormula(selection);
+        preview = openPreview(control, caption);
+        control.setReportFileName(reportFile(file));
+        control.setDestination(PreviewDestination);
+        runReport(control);
+    });
+    endPrint(failure, preview, FailedPreview::ClosesUnlessStopped);
+    return !failure;
+}
+
 } // namespace velto::reports

@@ -41,4 +41,10 @@ enum class FailedPreview { Stays, ClosesUnlessStopped };
 void endPrint(const std::optional<ReportError> &failure, const QPointer<ReportPreviewWindow> &preview,
               FailedPreview onFailure);
 
+// A report of the company database in a new preview window under the
+// caption, its title formula NASLOV and its selection handed over; a
+// failure is told, and takes the preview away unless the run was stopped.
+// Whether the report was made.
+bool printToPreview(const QString &file, const QString &title, const QString &selection, const QString &caption);
+
 } // namespace velto::reports

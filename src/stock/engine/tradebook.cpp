@@ -1,7 +1,9 @@
 #include "stock/engine/tradebook.h"
 
+#include "core/money.h"
 #include "core/postingerror.h"
 #include "db/database.h"
+#include "db/transaction.h"
 #include "db/values.h"
 
 #include <QSqlQuery>
@@ -34,23 +36,31 @@ int nextRbr(db::Database &db, const QString &book, int skladiste, int godina)
         + 1;
 }
 
+const QString &bookTable(TrgovackaKnjiga knjiga)
+{
+    return knjiga == TrgovackaKnjiga::Veleprodaja ? wholesaleBook : retailBook;
+}
+
 void recompute(db::Database &db, const QString &book, int skladiste, int godina)
 {
-    QSqlQuery rows = db.exec(QStringLiteral("SELECT RBR, COALESCE(NABAVA_VRIJEDNOST, 0) - "
-                                            "COALESCE(PRODAJA_VRIJEDNOST, 0) FROM %1 "
-                                            "WHERE SKLADISTE = ? AND GODINA = ? ORDER BY RBR")
-                                 .arg(book),
-        { skladiste, godina });
-    QList<std::pair<int, double>> changes;
-    while (rows.next())
-        changes.append({ rows.value(0).toInt(), rows.value(1).toDouble() });
-    const QString update =
-        QStringLiteral("UPDATE %1 SET STANJE_ROBE = ? WHERE SKLADISTE = ? AND GODINA = ? AND RBR = ?").arg(book);
-    double running = 0;
-    for (const auto &[rbr, change] : changes) {
-        running += change;
-        db.exec(update, { running, skladiste, godina, rbr });
-    }
+    db.exec(QStringLiteral("UPDATE %1 SET STANJE_ROBE = redom.stanje FROM ("
+                           "SELECT RBR AS rbr, SUM(COALESCE(NABAVA_VRIJEDNOST, 0) - COALESCE(PRODAJA_VRIJEDNOST, 0)) "
+                           "OVER (ORDER BY RBR ROWS UNBOUNDED PRECEDING) AS stanje "
+                           "FROM %1 WHERE SKLADISTE = ? AND GODINA = ?) redom "
+                           "WHERE %1.SKLADISTE = ? AND %1.GODINA = ? AND %1.RBR = redom.rbr")
+                .arg(book),
+        { skladiste, godina, skladiste, godina });
+}
+
+int nextDirectNumber(db::Database &db, const QString &book, int skladiste, int godina)
+{
+    return db
+               .scalar(QStringLiteral("SELECT MAX(BROJ_DOKUMENTA) FROM %1 WHERE SKLADISTE = ? "
+                                      "AND TIP_DOKUMENTA = ? AND GODINA = ?")
+                           .arg(book),
+                   { skladiste, direktanUpis, godina })
+               .toInt()
+        + 1;
 }
 
 void insertWholesaleRow(db::Database &db, const TradeBookRow &row, int rbr, double stanje)
@@ -92,6 +102,64 @@ void PreracunajKnjiguVeleprodaje(db::Database &db, int skladiste, int godina)
 void PreracunajKnjiguMaloprodaje(db::Database &db, int skladiste, int godina)
 {
     recompute(db, retailBook, skladiste, godina);
+}
+
+int NoviBrojDirektnogUpisaVeleprodaje(db::Database &db, int skladiste, int godina)
+{
+    return nextDirectNumber(db, wholesaleBook, skladiste, godina);
+}
+
+int NoviBrojDirektnogUpisaMaloprodaje(db::Database &db, int skladiste, int godina)
+{
+    return nextDirectNumber(db, retailBook, skladiste, godina);
+}
+
+int UpisiDirektnoUKnjigu(db::Database &db, TrgovackaKnjiga knjiga, int skladiste, int godina,
+    const DirektanUpis &upis)
+{
+    db::Transaction transaction(db);
+    const QString &book = bookTable(knjiga);
+    const int broj = nextDirectNumber(db, book, skladiste, godina);
+    // A total is the decimals of its two amounts, without the sum's binary
+    // remainder (0,1 + 0,2 is 0,3).
+    const double prodajaUkupno = core::round10(upis.prodajaVrijednost + upis.prodajaPorez);
+    int rbr = 0;
+    if (knjiga == TrgovackaKnjiga::Veleprodaja) {
+        rbr = appendWholesaleRow(db,
+            { skladiste, godina, direktanUpis, broj, upis.datum, upis.opis, upis.nabavaVrijednost,
+                upis.prodajaVrijednost, upis.prodajaPorez, prodajaUkupno });
+    } else {
+        rbr = nextRbr(db, book, skladiste, godina);
+        db.exec(QStringLiteral("INSERT INTO TRGOVACKA_KNJIGA_MALOPRODAJE (SKLADISTE, GODINA, RBR, TIP_DOKUMENTA, "
+                               "BROJ_DOKUMENTA, DATUM, OPIS, NABAVA_VRIJEDNOST, NABAVA_POREZ, NABAVA_UKUPNO, "
+                               "PRODAJA_VRIJEDNOST, PRODAJA_POREZ, PRODAJA_UKUPNO, STANJE_ROBE) "
+                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            { skladiste, godina, rbr, direktanUpis, broj, db::isoDate(upis.datum), upis.opis, upis.nabavaVrijednost,
+                upis.nabavaPorez, core::round10(upis.nabavaVrijednost + upis.nabavaPorez), upis.prodajaVrijednost,
+                upis.prodajaPorez, prodajaUkupno,
+                lastBalance(db, book, skladiste, godina) + upis.nabavaVrijednost - upis.prodajaVrijednost });
+    }
+    transaction.commit();
+    return rbr;
+}
+
+void ObrisiDirektanUpis(db::Database &db, TrgovackaKnjiga knjiga, int skladiste, int godina, int rbr)
+{
+    db::Transaction transaction(db);
+    const QString &book = bookTable(knjiga);
+    const QVariant tip = db.scalar(
+        QStringLiteral("SELECT TIP_DOKUMENTA FROM %1 WHERE SKLADISTE = ? AND GODINA = ? AND RBR = ?").arg(book),
+        { skladiste, godina, rbr });
+    if (!tip.isValid())
+        return;
+    if (tip.toString() != direktanUpis)
+        throw Error(QStringLiteral("Iz trgovačke knjige brišu se samo stavke direktnog upisa: stavka dokumenta %1 "
+                                   "briše se s dokumentom.")
+                        .arg(tip.toString()));
+    db.exec(QStringLiteral("DELETE FROM %1 WHERE SKLADISTE = ? AND GODINA = ? AND RBR = ?").arg(book),
+        { skladiste, godina, rbr });
+    recompute(db, book, skladiste, godina);
+    transaction.commit();
 }
 
 int appendWholesaleRow(db::Database &db, const TradeBookRow &row)

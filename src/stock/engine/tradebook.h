@@ -17,8 +17,15 @@ class Database;
 // book, TRGOVACKA_KNJIGA_MALOPRODAJE, is written only by its direct entry.
 //
 // Inside a posting these routines see the posting's own uncommitted rows;
-// they begin no transaction. Errors reach the caller as velto::Error.
+// they begin no transaction, but for the direct entry and the deletion of
+// its row, which stand alone. Errors reach the caller as velto::Error.
 namespace velto::stock {
+
+// Which of the two books.
+enum class TrgovackaKnjiga { Veleprodaja, Maloprodaja };
+
+// The kind of a row written into a book by hand.
+inline const QString direktanUpis = QStringLiteral("DIREKTAN UPIS");
 
 // The running stock value after the last row of the warehouse and year; 0
 // for an empty book.
@@ -31,9 +38,42 @@ int NoviRbrKnjigeVeleprodaje(db::Database &db, int skladiste, int godina);
 int NoviRbrKnjigeMaloprodaje(db::Database &db, int skladiste, int godina);
 
 // Rewrites STANJE_ROBE of every row of the warehouse and year in RBR order,
-// from 0: after a row in the middle was removed or changed.
+// from 0: after a row in the middle was removed or changed. One statement:
+// it ends whole or not at all.
 void PreracunajKnjiguVeleprodaje(db::Database &db, int skladiste, int godina);
 void PreracunajKnjiguMaloprodaje(db::Database &db, int skladiste, int godina);
+
+// The number the next row written by hand into the book of the warehouse
+// and year takes: the highest of the kind "DIREKTAN UPIS" plus 1, 1 for
+// the first.
+int NoviBrojDirektnogUpisaVeleprodaje(db::Database &db, int skladiste, int godina);
+int NoviBrojDirektnogUpisaMaloprodaje(db::Database &db, int skladiste, int godina);
+
+// A row written by hand: its date, description and values without tax and
+// tax of the goods in and out. The wholesale book keeps no tax of the
+// goods in.
+struct DirektanUpis
+{
+    QDate datum;
+    QString opis;
+    double nabavaVrijednost = 0;
+    double nabavaPorez = 0;
+    double prodajaVrijednost = 0;
+    double prodajaPorez = 0;
+};
+
+// Appends the row to the book of the warehouse and year as "DIREKTAN UPIS"
+// under the next number of its kind, its totals the value plus the tax,
+// continuing the running value; the RBR, the number and the balance are
+// read and the row written in one transaction. Returns the RBR.
+int UpisiDirektnoUKnjigu(db::Database &db, TrgovackaKnjiga knjiga, int skladiste, int godina,
+    const DirektanUpis &upis);
+
+// Deletes a row written by hand and recomputes the book's running value,
+// in one transaction. The row of a posted document is refused: the
+// document's own deletion or cancellation takes it, and its RBR is what
+// the guards of later use compare. A row gone meanwhile deletes nothing.
+void ObrisiDirektanUpis(db::Database &db, TrgovackaKnjiga knjiga, int skladiste, int godina, int rbr);
 
 // One row of the wholesale book as a posting gives it.
 struct TradeBookRow

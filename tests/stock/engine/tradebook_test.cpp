@@ -1,5 +1,6 @@
 #include "core/documentrows.h"
 #include "core/postingerror.h"
+#include "db/error.h"
 #include "db/transaction.h"
 #include "db/values.h"
 #include "stock/engine/stockcheck.h"
@@ -155,6 +156,138 @@ TEST_F(TradeBook, AReceivingNoteItemWithoutAValueFailsTheRow)
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM TRGOVACKA_KNJIGA_VELEPRODAJE")).toInt(), 1);
 }
 
+// Rows written by hand into either book: the number of their own kind,
+// the next RBR and the running value continued, the totals the value plus
+// the tax; only the values without tax move the balance.
+class DirectEntry : public TradeBook
+{
+protected:
+    struct Row
+    {
+        int rbr = 0, broj = 0;
+        QString tip;
+        double nabavaUkupno = 0, prodajaUkupno = 0, stanje = 0;
+    };
+
+    static QString table(stock::TrgovackaKnjiga knjiga)
+    {
+        return knjiga == stock::TrgovackaKnjiga::Veleprodaja ? QStringLiteral("TRGOVACKA_KNJIGA_VELEPRODAJE")
+                                                             : QStringLiteral("TRGOVACKA_KNJIGA_MALOPRODAJE");
+    }
+
+    Row row(stock::TrgovackaKnjiga knjiga, int skladiste, int rbr)
+    {
+        const bool retail = knjiga == stock::TrgovackaKnjiga::Maloprodaja;
+        QSqlQuery q = db().exec(QStringLiteral("SELECT RBR, BROJ_DOKUMENTA, TIP_DOKUMENTA, %1, PRODAJA_UKUPNO, "
+                                               "STANJE_ROBE FROM %2 WHERE SKLADISTE = ? AND GODINA = ? AND RBR = ?")
+                                    .arg(retail ? QStringLiteral("NABAVA_UKUPNO") : QStringLiteral("0"), table(knjiga)),
+            { skladiste, bookYear, rbr });
+        if (!q.next())
+            return {};
+        return { q.value(0).toInt(), q.value(1).toInt(), q.value(2).toString(), q.value(3).toDouble(),
+            q.value(4).toDouble(), q.value(5).toDouble() };
+    }
+
+    int enter(stock::TrgovackaKnjiga knjiga, int skladiste, double in, double inTax, double out, double outTax,
+        int year = bookYear)
+    {
+        stock::DirektanUpis upis;
+        upis.datum = QDate(year, 4, 1);
+        upis.opis = QStringLiteral("Ručno");
+        upis.nabavaVrijednost = in;
+        upis.nabavaPorez = inTax;
+        upis.prodajaVrijednost = out;
+        upis.prodajaPorez = outTax;
+        return stock::UpisiDirektnoUKnjigu(db(), knjiga, skladiste, year, upis);
+    }
+
+    void retailRow(int skladiste, int rbr, const char *tip, double in, double out, double stanje)
+    {
+        test::insertRow(db(), QStringLiteral("TRGOVACKA_KNJIGA_MALOPRODAJE"),
+            { { QStringLiteral("SKLADISTE"), skladiste }, { QStringLiteral("GODINA"), bookYear },
+                { QStringLiteral("RBR"), rbr }, { QStringLiteral("TIP_DOKUMENTA"), QString::fromUtf8(tip) },
+                { QStringLiteral("BROJ_DOKUMENTA"), 1 }, { QStringLiteral("NABAVA_VRIJEDNOST"), in },
+                { QStringLiteral("PRODAJA_VRIJEDNOST"), out }, { QStringLiteral("STANJE_ROBE"), stanje } });
+    }
+};
+
+TEST_F(DirectEntry, ARetailEntryContinuesItsBookAndNumbersItsOwnKind)
+{
+    using enum stock::TrgovackaKnjiga;
+    EXPECT_EQ(enter(Maloprodaja, 1, 100, 25, 30, 7.5), 1);
+    const Row first = row(Maloprodaja, 1, 1);
+    EXPECT_EQ(first.broj, 1);
+    EXPECT_EQ(first.tip, QStringLiteral("DIREKTAN UPIS"));
+    EXPECT_DOUBLE_EQ(first.nabavaUkupno, 125);
+    EXPECT_DOUBLE_EQ(first.prodajaUkupno, 37.5);
+    EXPECT_DOUBLE_EQ(first.stanje, 70) << "taxes do not move the balance";
+
+    EXPECT_EQ(enter(Maloprodaja, 1, 0, 25, 0, 0), 2);
+    EXPECT_DOUBLE_EQ(row(Maloprodaja, 1, 2).nabavaUkupno, 25);
+    EXPECT_DOUBLE_EQ(row(Maloprodaja, 1, 2).stanje, 70) << "a purchase tax alone leaves the balance";
+    EXPECT_EQ(enter(Maloprodaja, 1, -100, 0, 0, 0), 3);
+    EXPECT_DOUBLE_EQ(row(Maloprodaja, 1, 3).stanje, -30) << "a negative amount moves it with its sign";
+    EXPECT_EQ(row(Maloprodaja, 1, 3).broj, 3);
+    EXPECT_EQ(enter(Maloprodaja, 1, 0, 0, 0.1, 0.2), 4);
+    EXPECT_EQ(row(Maloprodaja, 1, 4).prodajaUkupno, 0.3) << "a total keeps the decimals of its amounts";
+
+    EXPECT_EQ(enter(Maloprodaja, 2, 5, 0, 0, 0), 1) << "another warehouse";
+    EXPECT_EQ(enter(Maloprodaja, 1, 5, 0, 0, 0, bookYear + 1), 1) << "another year";
+    EXPECT_EQ(row(Maloprodaja, 2, 1).broj, 1);
+    EXPECT_EQ(stock::NoviBrojDirektnogUpisaMaloprodaje(db(), 1, bookYear), 5);
+    EXPECT_EQ(stock::NoviBrojDirektnogUpisaVeleprodaje(db(), 1, bookYear), 1) << "the other book counts apart";
+}
+
+TEST_F(DirectEntry, AWholesaleEntryFollowsThePostedRowsWithANumberOfItsOwn)
+{
+    using enum stock::TrgovackaKnjiga;
+    append(1, 150, 0);
+    append(1, 0, 40);
+    EXPECT_EQ(enter(Veleprodaja, 1, 20, 99, 5, 1.25), 3);
+    const Row entered = row(Veleprodaja, 1, 3);
+    EXPECT_EQ(entered.broj, 1) << "posted rows do not count";
+    EXPECT_DOUBLE_EQ(entered.prodajaUkupno, 6.25);
+    EXPECT_DOUBLE_EQ(entered.stanje, 125);
+    EXPECT_DOUBLE_EQ(db().scalar(QStringLiteral("SELECT NABAVA_VRIJEDNOST FROM TRGOVACKA_KNJIGA_VELEPRODAJE "
+                                                "WHERE SKLADISTE = 1 AND RBR = 3"))
+                         .toDouble(),
+        20);
+    EXPECT_EQ(enter(Veleprodaja, 1, 1, 0, 0, 0), 4);
+    EXPECT_EQ(row(Veleprodaja, 1, 4).broj, 2);
+}
+
+// Deleting a row written by hand recomputes the rest of its book, of
+// whatever date; a posted document's row stays, with the book untouched.
+TEST_F(DirectEntry, DeletingAnEntryRecomputesItsBookAndAPostedRowIsRefused)
+{
+    using enum stock::TrgovackaKnjiga;
+    append(1, 100, 0);
+    enter(Veleprodaja, 1, 50, 0, 0, 0);
+    append(1, 0, 30);
+    append(2, 999, 0);
+    stock::ObrisiDirektanUpis(db(), Veleprodaja, 1, bookYear, 2);
+    EXPECT_EQ(balances(1), (QList<double>{ 100, 70 }));
+    EXPECT_EQ(balances(2), (QList<double>{ 999 }));
+    EXPECT_NO_THROW(stock::ObrisiDirektanUpis(db(), Veleprodaja, 1, bookYear, 2)) << "a row gone is no error";
+
+    try {
+        stock::ObrisiDirektanUpis(db(), Veleprodaja, 1, bookYear, 1);
+        FAIL() << "a posted document's row was deleted";
+    } catch (const Error &e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Iz trgovačke knjige brišu se samo stavke direktnog upisa: "
+                                              "stavka dokumenta RASHOD briše se s dokumentom."));
+    }
+    EXPECT_EQ(balances(1), (QList<double>{ 100, 70 }));
+
+    retailRow(1, 1, "DIREKTAN UPIS", 10, 0, 10);
+    retailRow(1, 2, "DIREKTAN UPIS", 20, 0, 30);
+    retailRow(1, 3, "DIREKTAN UPIS", 0, 5, 999); // a balance gone wrong is put right too
+    stock::ObrisiDirektanUpis(db(), Maloprodaja, 1, bookYear, 1);
+    EXPECT_DOUBLE_EQ(row(Maloprodaja, 1, 2).stanje, 20);
+    EXPECT_DOUBLE_EQ(row(Maloprodaja, 1, 3).stanje, 15);
+    EXPECT_EQ(balances(1), (QList<double>{ 100, 70 })) << "the wholesale book is another";
+}
+
 // The article card and the check against the lots: a receipt, a sale and a
 // price change of one article, and then a lot that no document explains.
 class StockCheck : public ::testing::Test
@@ -197,6 +330,21 @@ protected:
 
     test::TempCompany company;
 };
+
+// A row written by hand and deleted moves no goods: the lots still match
+// the cards.
+TEST_F(StockCheck, PassesAfterARowIsWrittenIntoTheBookByHandAndDeleted)
+{
+    stock::DirektanUpis upis;
+    upis.datum = QDate(bookYear, 4, 1);
+    upis.nabavaVrijednost = 500;
+    const int rbr
+        = stock::UpisiDirektnoUKnjigu(company.db(), stock::TrgovackaKnjiga::Veleprodaja, 1, bookYear, upis);
+    EXPECT_EQ(rbr, 1);
+    EXPECT_NO_THROW(stock::ProvjeriSkladisteIKartice(company.db(), true));
+    stock::ObrisiDirektanUpis(company.db(), stock::TrgovackaKnjiga::Veleprodaja, 1, bookYear, rbr);
+    EXPECT_NO_THROW(stock::ProvjeriSkladisteIKartice(company.db(), true));
+}
 
 TEST_F(StockCheck, TheCardListsEveryMovementInTheOrderOfTheBook)
 {
