@@ -1,5 +1,7 @@
 #include "menus/menudispatch.h"
 
+#include "books/incominginvoicebooklistwindow.h"
+#include "books/incominginvoicebookwindow.h"
 #include "books/kpibookwindow.h"
 #include "masterdata/cardtypelistwindow.h"
 #include "masterdata/currencylistwindow.h"
@@ -73,6 +75,8 @@ const Opener openers[] = {
     {"Sifarnici_nacini_isporuke", &masterdata::DeliveryMethodListWindow::open},
     {"Sifarnici_knjige_ira", &sales::OutgoingInvoiceBookListWindow::open},
     {"KPI_Upis", &books::KpiBookWindow::open},
+    {"Sifarnici_knjige_ura", &books::IncomingInvoiceBookListWindow::open},
+    {"URA_Upis", &books::IncomingInvoiceBookWindow::open},
     {"Sifarnici_valute", &masterdata::CurrencyListWindow::open},
     {"Sifarnici_Tipovi_kartica", &masterdata::CardTypeListWindow::open},
     {"Sifarnici_grupe_artikala", &stock::ArticleGroupListWindow::open},
