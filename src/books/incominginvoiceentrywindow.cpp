@@ -81,6 +81,7 @@ IncomingInvoiceEntryWindow::IncomingInvoiceEntryWindow(db::Database &db, const Q
     , pretporezNeOdbiti23Edit(
           kit::numberEdit(this, "TextPretporezNeOdbiti23", "Upišite iznos pretporeza koji se ne može odbiti"))
     , pretporez23Frame(taxFrame(this, "Frame2", pretporezUkupno23Edit, pretporezOdbiti23Edit, pretporezNeOdbiti23Edit))
+    , taxGroupCombo(kit::boundCombo(this, "DBCombo2", "Izaberite grupu poreza"))
     , ukupnoEdit(kit::numberEdit(this, "TextUkupno", "Upišite iznos računa sa porezom"))
     , dospijeceEdit(kit::lineEdit(this, "TextDospijece"))
     , paymentCheck(kit::checkBox(this, "Check1", "upis plaćanja"))
@@ -90,6 +91,7 @@ IncomingInvoiceEntryWindow::IncomingInvoiceEntryWindow(db::Database &db, const Q
     , m_db(db)
     , m_formatBrojeva(formatBrojeva)
     , m_suppliers(new QSqlQueryModel(this))
+    , m_taxGroups(new QSqlQueryModel(this))
 {
     setObjectName(QStringLiteral("Form77"));
     setWindowTitle(QStringLiteral("Upis ulaznog računa"));
@@ -118,8 +120,9 @@ IncomingInvoiceEntryWindow::IncomingInvoiceEntryWindow(db::Database &db, const Q
         setAmount(osnovica0Edit, amountOf(osnovica0Edit));
         recomputeTotal();
     });
-    for (const RateFields &f : m_rateFields)
-        connectRate(f);
+    for (qsizetype i = 0; i < m_rateFields.size(); ++i)
+        connectRate(i);
+    connect(taxGroupCombo, &QComboBox::activated, this, &IncomingInvoiceEntryWindow::chooseGeneralRate);
     load();
     rbrEdit->setFocus();
 }
@@ -127,6 +130,7 @@ IncomingInvoiceEntryWindow::IncomingInvoiceEntryWindow(db::Database &db, const Q
 IncomingInvoiceEntryWindow::~IncomingInvoiceEntryWindow()
 {
     m_suppliers->clear();
+    m_taxGroups->clear();
 }
 
 void IncomingInvoiceEntryWindow::layOut()
@@ -163,7 +167,8 @@ void IncomingInvoiceEntryWindow::layOut()
     grid->addWidget(osnovica0Edit, 2, 1);
     grid->addWidget(osnovica10Label, 3, 0);
     grid->addWidget(osnovica10Edit, 3, 1);
-    grid->addWidget(osnovica23Label, 3, 3);
+    grid->addWidget(osnovica23Label, 3, 2);
+    grid->addWidget(taxGroupCombo, 3, 3);
     grid->addWidget(osnovica23Edit, 3, 4);
     grid->addWidget(pretporez10Frame, 4, 0, 1, 3);
     grid->addWidget(pretporez23Frame, 4, 3, 1, 3);
@@ -174,6 +179,8 @@ void IncomingInvoiceEntryWindow::layOut()
             m_rateFields << fields;
         for (QWidget *w : { label, static_cast<QWidget *>(fields.osnovica), static_cast<QWidget *>(frame) })
             w->setVisible(stopa != 0);
+        if (fields.osnovica == osnovica23Edit)
+            taxGroupCombo->setVisible(stopa != 0);
     };
     fixedRate(m_snizenaStopa, osnovica10Label, pretporez10Frame,
         { m_snizenaStopa, osnovica10Edit, pretporezUkupno10Edit, pretporezOdbiti10Edit, pretporezNeOdbiti10Edit });
@@ -216,7 +223,7 @@ void IncomingInvoiceEntryWindow::layOut()
         + middleRateFields
         + QList<QWidget *> { osnovica23Edit, dospijeceEdit, acceptButton, cancelButton, paymentCheck, newPartnerButton,
             pretporezNeOdbiti23Edit,
-            pretporezUkupno23Edit, pretporezOdbiti23Edit });
+            pretporezUkupno23Edit, pretporezOdbiti23Edit, taxGroupCombo });
 }
 
 void IncomingInvoiceEntryWindow::load()
@@ -237,6 +244,11 @@ void IncomingInvoiceEntryWindow::load()
     try {
         readSuppliers();
         supplierCombo->setCurrentIndex(-1);
+        kit::showRows(
+            m_taxGroups, m_db.select(QStringLiteral("SELECT SIFRA, NAZIV FROM GRUPE_POREZA WHERE STOPA > 10 "
+                                                    "ORDER BY STOPA DESC")));
+        taxGroupCombo->bind(m_taxGroups, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
+        taxGroupCombo->setCurrentIndex(-1);
     } catch (const Error &e) {
         kit::showError(this, e);
     }
@@ -378,16 +390,19 @@ void IncomingInvoiceEntryWindow::setAmount(QLineEdit *field, double value) const
     field->setText(core::formatNumber(value, m_formatBrojeva));
 }
 
-void IncomingInvoiceEntryWindow::connectRate(const RateFields &f)
+// By its place: the general rate's fields change their rate with the tax
+// group chosen for them.
+void IncomingInvoiceEntryWindow::connectRate(qsizetype i)
 {
     const QString zero = core::formatNumber(0, m_formatBrojeva);
-    kit::checkNumberWhenLeft(f.osnovica, zero, [this, f] { baseLeft(f); });
+    const RateFields &f = m_rateFields[i];
+    kit::checkNumberWhenLeft(f.osnovica, zero, [this, i] { baseLeft(m_rateFields[i]); });
     kit::makeNumberField(f.pretporezUkupno);
-    kit::whenLeft(f.pretporezUkupno, [this, f] { inputTaxLeft(f); });
+    kit::whenLeft(f.pretporezUkupno, [this, i] { inputTaxLeft(m_rateFields[i]); });
     kit::checkNumberWhenLeft(
-        f.pretporezOdbiti, zero, [this, f] { partLeft(f.pretporezOdbiti, f.pretporezNeOdbiti, f.pretporezUkupno); });
+        f.pretporezOdbiti, zero, [this, f = m_rateFields[i]] { partLeft(f.pretporezOdbiti, f.pretporezNeOdbiti, f.pretporezUkupno); });
     kit::checkNumberWhenLeft(
-        f.pretporezNeOdbiti, zero, [this, f] { partLeft(f.pretporezNeOdbiti, f.pretporezOdbiti, f.pretporezUkupno); });
+        f.pretporezNeOdbiti, zero, [this, f = m_rateFields[i]] { partLeft(f.pretporezNeOdbiti, f.pretporezOdbiti, f.pretporezUkupno); });
 }
 
 // The base as it is shown counts, with the decimals the format keeps.
@@ -434,6 +449,25 @@ void IncomingInvoiceEntryWindow::partLeft(QLineEdit *part, QLineEdit *other, QLi
         setAmount(part, amountOf(part));
     }
     setAmount(other, ukupno - amountOf(part));
+}
+
+void IncomingInvoiceEntryWindow::chooseGeneralRate()
+{
+    if (m_rateFields.isEmpty() || m_rateFields.last().osnovica != osnovica23Edit)
+        return;
+    try {
+        const QVariant stopa = m_db.scalar(
+            QStringLiteral("SELECT STOPA FROM GRUPE_POREZA WHERE SIFRA = ?"), { taxGroupCombo->boundValue() });
+        if (stopa.isNull())
+            throw Error(QStringLiteral("Nije izabrana grupa poreza."));
+        m_opcaStopa = stopa.toDouble();
+        m_rateFields.last().stopa = m_opcaStopa;
+        osnovica23Label->setText(rateCaption("Osnovica ", m_opcaStopa));
+        pretporez23Frame->setTitle(rateCaption("Pretporez ", m_opcaStopa));
+        baseLeft(m_rateFields.last());
+    } catch (const Error &e) {
+        kit::showError(this, e);
+    }
 }
 
 void IncomingInvoiceEntryWindow::recomputeTotal()

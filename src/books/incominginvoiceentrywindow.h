@@ -88,6 +88,9 @@ public:
     QLineEdit *const pretporezOdbiti23Edit;
     QLineEdit *const pretporezNeOdbiti23Edit;
     QGroupBox *const pretporez23Frame; // Frame2
+    // The tax group of the general rate's fields: none chosen stands for
+    // the general rate in force; a group chosen puts its rate there.
+    kit::BoundCombo *const taxGroupCombo; // DBCombo2
     QLineEdit *const ukupnoEdit; // TextUkupno, shown only
     QLineEdit *const dospijeceEdit; // TextDospijece
     QCheckBox *const paymentCheck; // Check1 "upis plaćanja"
@@ -104,7 +107,8 @@ private:
     void addPartner();
     void readSuppliers();
     // What leaving the amounts of one rate does.
-    void connectRate(const RateFields &f);
+    void connectRate(qsizetype i);
+    void chooseGeneralRate();
     void baseLeft(const RateFields &f);
     void inputTaxLeft(const RateFields &f);
     void partLeft(QLineEdit *part, QLineEdit *other, QLineEdit *whole);
@@ -118,6 +122,7 @@ private:
     db::Database &m_db;
     QString m_formatBrojeva;
     QSqlQueryModel *m_suppliers;
+    QSqlQueryModel *m_taxGroups;
     int m_ura = 1;
     int m_godina = 0;
     bool m_editMode = false;

@@ -21,6 +21,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -206,6 +208,38 @@ TEST_F(IncomingInvoiceWindows, ATakenOrWrongNumberIsToldAndTheNextFreeOnePropose
     EXPECT_EQ(window.rbrEdit->text(), QStringLiteral("5"));
     window.setUra(2);
     EXPECT_TRUE(typeAndLeave(window.rbrEdit, QStringLiteral("4")).isEmpty());
+}
+
+// A tax group chosen for the general rate's fields puts its rate there: the
+// input tax follows it and the save writes that rate's columns.
+TEST_F(IncomingInvoiceWindows, ATaxGroupChosenForTheGeneralFieldsGivesThemItsRate)
+{
+    books::IncomingInvoiceEntryWindow window(db(), state().FormatBrojeva);
+    window.setGodina(godinaKnjizenja);
+    window.rbrEdit->setText(QStringLiteral("1"));
+    test::activate(&window);
+    QStringList offered;
+    for (int i = 0; i < window.taxGroupCombo->count(); ++i)
+        offered << window.taxGroupCombo->itemText(i);
+    EXPECT_EQ(offered.size(), 2); // 25 and 13, the highest first
+    EXPECT_EQ(window.taxGroupCombo->currentIndex(), -1);
+    EXPECT_EQ(typeAndLeave(window.osnovica23Edit, QStringLiteral("400")), QStringList());
+    EXPECT_EQ(window.osnovica23Edit->text(), QStringLiteral("400,00"));
+    EXPECT_EQ(window.pretporezUkupno23Edit->text(), QStringLiteral("100,00"));
+    window.taxGroupCombo->setCurrentIndex(1);
+    emit window.taxGroupCombo->activated(1);
+    EXPECT_EQ(window.osnovica23Label->text(), QStringLiteral("Osnovica 13%"));
+    EXPECT_EQ(window.pretporez23Frame->title(), QStringLiteral("Pretporez 13%"));
+    EXPECT_DOUBLE_EQ(window.opcaStopa(), 13);
+    EXPECT_EQ(window.pretporezUkupno23Edit->text(), QStringLiteral("52,00"));
+    EXPECT_EQ(window.ukupnoEdit->text(), QStringLiteral("452,00"));
+    window.brojEdit->setText(QStringLiteral("UR-1"));
+    window.supplierCombo->setShownText(QStringLiteral("Šljunak d.o.o."));
+    EXPECT_TRUE(test::messagesDuring([&] { window.acceptButton->click(); }).isEmpty());
+    const books::UlazniRacun saved = books::UlazniRacunBroja(db(), 1, godinaKnjizenja, 1);
+    ASSERT_EQ(saved.poStopama.size(), 1);
+    EXPECT_EQ(saved.poStopama[0].stopa, 13);
+    EXPECT_DOUBLE_EQ(saved.poStopama[0].pretporezUkupno, 52);
 }
 
 // The payment dialog pays in part and in full, never past the total, and
