@@ -178,31 +178,29 @@ int IncomingInvoiceBookWindow::currentNumber() const
 
 void IncomingInvoiceBookWindow::addEntry()
 {
-    if (!m_db)
-        return;
-    try {
+    runEntry([this](IncomingInvoiceEntryWindow &entry) {
         if (!bookCombo->boundValue().isValid())
             throw Error(QStringLiteral("Nije izabrana knjiga URA."));
-        IncomingInvoiceEntryWindow entry(*m_db, state().FormatBrojeva, this);
         entry.setUra(ura());
         entry.setGodina(m_godina);
         entry.rbrEdit->setText(QString::number(NoviRbrKnjigeUra(*m_db, ura(), m_godina)));
-        entry.exec();
-        if (entry.isSaved())
-            readRows();
-    } catch (const Error &e) {
-        kit::showError(this, e);
-    }
+    });
 }
 
 void IncomingInvoiceBookWindow::changeEntry()
 {
+    runEntry([this](IncomingInvoiceEntryWindow &entry) {
+        entry.startChange(UlazniRacunBroja(*m_db, ura(), m_godina, currentNumber()));
+    });
+}
+
+void IncomingInvoiceBookWindow::runEntry(const std::function<void(IncomingInvoiceEntryWindow &)> &fill)
+{
     if (!m_db)
         return;
     try {
-        const UlazniRacun stored = UlazniRacunBroja(*m_db, ura(), m_godina, currentNumber());
         IncomingInvoiceEntryWindow entry(*m_db, state().FormatBrojeva, this);
-        entry.startChange(stored);
+        fill(entry);
         entry.exec();
         if (entry.isSaved())
             readRows();

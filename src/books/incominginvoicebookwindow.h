@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class QPushButton;
@@ -18,6 +19,8 @@ class BoundGrid;
 }
 
 namespace velto::books {
+
+class IncomingInvoiceEntryWindow;
 
 // "Knjiga ulaznih računa": the entries of the chosen book in the year being
 // posted, with their suppliers, sorted by any column's header. "Upis" and
@@ -52,6 +55,9 @@ private:
     void sortBy(int column);
     void addEntry();
     void changeEntry();
+    // Opens the entry window as `fill` sets it up and reads the rows again
+    // once it saved.
+    void runEntry(const std::function<void(IncomingInvoiceEntryWindow &)> &fill);
     void deleteEntry();
     int currentNumber() const;
 
