@@ -1,7 +1,6 @@
 #include "books/incominginvoiceentrywindow.h"
 
 #include "books/incominginvoicepaymentdialog.h"
-
 #include "core/money.h"
 #include "core/numberformat.h"
 #include "db/croatian.h"
@@ -10,8 +9,8 @@
 #include "kit/boundcombo.h"
 #include "kit/controls.h"
 #include "kit/datefield.h"
-#include "kit/leaving.h"
 #include "kit/enternavigation.h"
+#include "kit/leaving.h"
 #include "kit/messages.h"
 #include "kit/modelrows.h"
 #include "kit/numberentry.h"
@@ -222,8 +221,7 @@ void IncomingInvoiceEntryWindow::layOut()
                          osnovica10Edit, pretporezUkupno10Edit, pretporezOdbiti10Edit, pretporezNeOdbiti10Edit }
         + middleRateFields
         + QList<QWidget *> { osnovica23Edit, dospijeceEdit, acceptButton, cancelButton, paymentCheck, newPartnerButton,
-            pretporezNeOdbiti23Edit,
-            pretporezUkupno23Edit, pretporezOdbiti23Edit, taxGroupCombo });
+            pretporezNeOdbiti23Edit, pretporezUkupno23Edit, pretporezOdbiti23Edit, taxGroupCombo });
 }
 
 void IncomingInvoiceEntryWindow::load()

@@ -365,6 +365,14 @@ TEST_F(IncomingInvoiceWindows, TheBookWindowListsSortsChangesAndDeletes)
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM PLACANJA")).toInt(), 0);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM UPLATE_URA")).toInt(), 0);
 
+    // An entry of a rate the company no longer has is not opened to lose
+    // its amounts at the save.
+    db().exec(QStringLiteral("UPDATE KNJIGE_ULAZNIH_RACUNA SET Osnovica23 = 10 WHERE URA = 1 AND \"Redni broj\" = 1"));
+    window.grid->setCurrentIndex(rows->index(1, 3));
+    EXPECT_EQ(test::messagesDuring([&] { window.changeButton->click(); }),
+        QStringList { QStringLiteral("Ulazni račun ima iznose po stopi poreza 23%, a tvrtka nema grupu poreza te "
+                                     "stope: račun se ovdje ne može mijenjati.") });
+
     window.bookCombo->setBoundValue(2);
     emit window.bookCombo->activated(window.bookCombo->currentIndex());
     rows = window.grid->model();
