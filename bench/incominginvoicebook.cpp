@@ -94,16 +94,14 @@ void SortIncomingInvoiceBookByTotal(benchmark::State &state)
         });
 }
 
+// Both on the large companies and on the server, five times each.
+void onEveryCompany(benchmark::internal::Benchmark *b)
+{
+    b->Apply(velto::bench::sizesAndEngines)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
 } // namespace
 } // namespace incominginvoicebook
 
-BENCHMARK(incominginvoicebook::OpenIncomingInvoiceBook)
-    ->Apply(velto::bench::sizesAndEngines)
-    ->Iterations(5)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK(incominginvoicebook::SortIncomingInvoiceBookByTotal)
-    ->Apply(velto::bench::sizesAndEngines)
-    ->Iterations(5)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+BENCHMARK(incominginvoicebook::OpenIncomingInvoiceBook)->Apply(incominginvoicebook::onEveryCompany);
+BENCHMARK(incominginvoicebook::SortIncomingInvoiceBookByTotal)->Apply(incominginvoicebook::onEveryCompany);
