@@ -55,14 +55,15 @@ private:
     db::Database &m_db;
 };
 
+// What the book window reads of the program state: the company, the year
+// being posted and the number format.
 void logOn(const QString &path)
 {
-    ProgramState &s = velto::state();
-    s = ProgramState();
-    s.PutanjaBaze = path;
-    s.SifraSkladista = 1;
-    s.GodinaKnjizenja = year;
-    s.FormatBrojeva = QStringLiteral("#,##0.00");
+    ProgramState logged;
+    logged.PutanjaBaze = path;
+    logged.GodinaKnjizenja = year;
+    logged.FormatBrojeva = QStringLiteral("#,##0.00");
+    velto::state() = logged;
 }
 
 void OpenIncomingInvoiceBook(benchmark::State &state)
