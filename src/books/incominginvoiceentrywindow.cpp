@@ -1,5 +1,6 @@
 #include "books/incominginvoiceentrywindow.h"
 
+#include "books/incominginvoicepaymentdialog.h"
 #include "core/money.h"
 #include "core/numberformat.h"
 #include "db/croatian.h"
@@ -7,13 +8,17 @@
 #include "db/error.h"
 #include "kit/boundcombo.h"
 #include "kit/controls.h"
+#include "kit/datefield.h"
 #include "kit/enternavigation.h"
+#include "kit/leaving.h"
 #include "kit/messages.h"
 #include "kit/modelrows.h"
 #include "kit/numberentry.h"
 #include "kit/windowplacing.h"
+#include "masterdata/newpartnerdialog.h"
 #include "state/childwindows.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -22,6 +27,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQueryModel>
+
+#include <algorithm>
 
 namespace velto::books {
 
@@ -73,13 +80,17 @@ IncomingInvoiceEntryWindow::IncomingInvoiceEntryWindow(db::Database &db, const Q
     , pretporezNeOdbiti23Edit(
           kit::numberEdit(this, "TextPretporezNeOdbiti23", "Upišite iznos pretporeza koji se ne može odbiti"))
     , pretporez23Frame(taxFrame(this, "Frame2", pretporezUkupno23Edit, pretporezOdbiti23Edit, pretporezNeOdbiti23Edit))
+    , taxGroupCombo(kit::boundCombo(this, "DBCombo2", "Izaberite grupu poreza"))
     , ukupnoEdit(kit::numberEdit(this, "TextUkupno", "Upišite iznos računa sa porezom"))
     , dospijeceEdit(kit::lineEdit(this, "TextDospijece"))
+    , paymentCheck(kit::checkBox(this, "Check1", "upis plaćanja"))
+    , newPartnerButton(kit::button(this, "Command3", "...", "Kliknite ovdje za upis novog partnera"))
     , acceptButton(kit::button(this, "Command1", "Prihvati", "Kliknite ovdje za prihvat upisa ulaznog računa"))
     , cancelButton(kit::button(this, "Command2", "Odustani", "Kliknite ovdje za odustajanje od upisa ulaznog računa"))
     , m_db(db)
     , m_formatBrojeva(formatBrojeva)
     , m_suppliers(new QSqlQueryModel(this))
+    , m_taxGroups(new QSqlQueryModel(this))
 {
     setObjectName(QStringLiteral("Form77"));
     setWindowTitle(QStringLiteral("Upis ulaznog računa"));
@@ -91,7 +102,7 @@ IncomingInvoiceEntryWindow::IncomingInvoiceEntryWindow(db::Database &db, const Q
     ukupnoEdit->setEnabled(false);
 
     layOut();
-    for (QPushButton *b : { acceptButton, cancelButton })
+    for (QPushButton *b : { acceptButton, cancelButton, newPartnerButton })
         b->setAutoDefault(false);
     for (QLineEdit *field : findChildren<QLineEdit *>())
         kit::selectAllOnFocus(field);
@@ -99,6 +110,18 @@ IncomingInvoiceEntryWindow::IncomingInvoiceEntryWindow(db::Database &db, const Q
 
     connect(acceptButton, &QPushButton::clicked, this, &IncomingInvoiceEntryWindow::prihvati);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(newPartnerButton, &QPushButton::clicked, this, &IncomingInvoiceEntryWindow::addPartner);
+    kit::whenLeft(rbrEdit, [this] { checkNumber(); });
+    kit::keepDateOnLeaving(datumEdit);
+    kit::keepDateOnLeaving(dospijeceEdit);
+    const QString zero = core::formatNumber(0, m_formatBrojeva);
+    kit::checkNumberWhenLeft(osnovica0Edit, zero, [this] {
+        setAmount(osnovica0Edit, amountOf(osnovica0Edit));
+        recomputeTotal();
+    });
+    for (qsizetype i = 0; i < m_rateFields.size(); ++i)
+        connectRate(i);
+    connect(taxGroupCombo, &QComboBox::activated, this, &IncomingInvoiceEntryWindow::chooseGeneralRate);
     load();
     rbrEdit->setFocus();
 }
@@ -106,6 +129,7 @@ IncomingInvoiceEntryWindow::IncomingInvoiceEntryWindow(db::Database &db, const Q
 IncomingInvoiceEntryWindow::~IncomingInvoiceEntryWindow()
 {
     m_suppliers->clear();
+    m_taxGroups->clear();
 }
 
 void IncomingInvoiceEntryWindow::layOut()
@@ -134,14 +158,16 @@ void IncomingInvoiceEntryWindow::layOut()
     grid->addWidget(kit::label(this, "Label3", "Datum :"), 0, 4);
     grid->addWidget(datumEdit, 0, 5);
     grid->addWidget(kit::label(this, "Label4", "Dobavljač :"), 1, 0);
-    grid->addWidget(supplierCombo, 1, 1, 1, 3);
+    grid->addWidget(supplierCombo, 1, 1, 1, 2);
+    grid->addWidget(newPartnerButton, 1, 3);
     grid->addWidget(kit::label(this, "Label5", "Tip računa :"), 1, 4);
     grid->addWidget(typeCombo, 1, 5);
     grid->addWidget(kit::label(this, "LabelOsnovica0", "Osnovica 0% :"), 2, 0);
     grid->addWidget(osnovica0Edit, 2, 1);
     grid->addWidget(osnovica10Label, 3, 0);
     grid->addWidget(osnovica10Edit, 3, 1);
-    grid->addWidget(osnovica23Label, 3, 3);
+    grid->addWidget(osnovica23Label, 3, 2);
+    grid->addWidget(taxGroupCombo, 3, 3);
     grid->addWidget(osnovica23Edit, 3, 4);
     grid->addWidget(pretporez10Frame, 4, 0, 1, 3);
     grid->addWidget(pretporez23Frame, 4, 3, 1, 3);
@@ -152,6 +178,8 @@ void IncomingInvoiceEntryWindow::layOut()
             m_rateFields << fields;
         for (QWidget *w : { label, static_cast<QWidget *>(fields.osnovica), static_cast<QWidget *>(frame) })
             w->setVisible(stopa != 0);
+        if (fields.osnovica == osnovica23Edit)
+            taxGroupCombo->setVisible(stopa != 0);
     };
     fixedRate(m_snizenaStopa, osnovica10Label, pretporez10Frame,
         { m_snizenaStopa, osnovica10Edit, pretporezUkupno10Edit, pretporezOdbiti10Edit, pretporezNeOdbiti10Edit });
@@ -182,6 +210,7 @@ void IncomingInvoiceEntryWindow::layOut()
     grid->addWidget(ukupnoEdit, row, 1);
     grid->addWidget(kit::label(this, "Label6", "Dospijeće :"), row + 1, 0);
     grid->addWidget(dospijeceEdit, row + 1, 1);
+    grid->addWidget(paymentCheck, row + 2, 0);
     grid->addWidget(cancelButton, row + 2, 4);
     grid->addWidget(acceptButton, row + 2, 5);
     kit::placeOnArea(this, clientArea(), 0.1, 0.2, 0.8, 0.8);
@@ -191,8 +220,8 @@ void IncomingInvoiceEntryWindow::layOut()
     kit::setTabOrder(QList<QWidget *> { rbrEdit, brojEdit, datumEdit, supplierCombo, typeCombo, osnovica0Edit,
                          osnovica10Edit, pretporezUkupno10Edit, pretporezOdbiti10Edit, pretporezNeOdbiti10Edit }
         + middleRateFields
-        + QList<QWidget *> { osnovica23Edit, dospijeceEdit, acceptButton, cancelButton, pretporezNeOdbiti23Edit,
-            pretporezUkupno23Edit, pretporezOdbiti23Edit });
+        + QList<QWidget *> { osnovica23Edit, dospijeceEdit, acceptButton, cancelButton, paymentCheck, newPartnerButton,
+            pretporezNeOdbiti23Edit, pretporezUkupno23Edit, pretporezOdbiti23Edit, taxGroupCombo });
 }
 
 void IncomingInvoiceEntryWindow::load()
@@ -211,12 +240,13 @@ void IncomingInvoiceEntryWindow::load()
             amount->setText(zero);
     // A failure leaves what came before it done; the window opens anyway.
     try {
-        kit::showRows(m_suppliers,
-            m_db.select(QStringLiteral("SELECT SIFRA, NAZIV FROM PARTNERI WHERE Dobavljac <> 0 "
-                                       "ORDER BY ")
-                + db::croatianKey(QStringLiteral("NAZIV"))));
-        supplierCombo->bind(m_suppliers, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
+        readSuppliers();
         supplierCombo->setCurrentIndex(-1);
+        kit::showRows(
+            m_taxGroups, m_db.select(QStringLiteral("SELECT SIFRA, NAZIV FROM GRUPE_POREZA WHERE STOPA > 10 "
+                                                    "ORDER BY STOPA DESC")));
+        taxGroupCombo->bind(m_taxGroups, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
+        taxGroupCombo->setCurrentIndex(-1);
     } catch (const Error &e) {
         kit::showError(this, e);
     }
@@ -276,17 +306,195 @@ std::optional<UlazniRacun> IncomingInvoiceEntryWindow::readEntry()
     return r;
 }
 
+void IncomingInvoiceEntryWindow::readSuppliers()
+{
+    kit::showRows(m_suppliers,
+        m_db.select(QStringLiteral("SELECT SIFRA, NAZIV FROM PARTNERI WHERE Dobavljac <> 0 ORDER BY ")
+            + db::croatianKey(QStringLiteral("NAZIV"))));
+    supplierCombo->bind(m_suppliers, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
+}
+
+void IncomingInvoiceEntryWindow::addPartner()
+{
+    const QString chosen = supplierCombo->currentText();
+    try {
+        masterdata::NewPartnerDialog(this).exec();
+        readSuppliers();
+        supplierCombo->setShownText(chosen);
+    } catch (const Error &e) {
+        kit::showError(this, e);
+    }
+}
+
+void IncomingInvoiceEntryWindow::startChange(const UlazniRacun &stored)
+{
+    for (const PorezPoStopi &s : stored.poStopama) {
+        const bool shown = std::any_of(m_rateFields.begin(), m_rateFields.end(),
+            [&](const RateFields &f) { return core::samePrice(f.stopa, s.stopa); });
+        if (!shown)
+            throw Error(QStringLiteral("Ulazni račun ima iznose po stopi poreza %1%, a tvrtka nema grupu poreza te "
+                                       "stope: račun se ovdje ne može mijenjati.")
+                            .arg(core::formatNumber(s.stopa, {})));
+    }
+    m_editMode = true;
+    m_ura = stored.ura;
+    m_godina = stored.godina;
+    m_redniBrojPrije = stored.redniBroj;
+    auto plain = [](double value) { return core::formatNumber(value, {}); };
+    rbrEdit->setText(QString::number(stored.redniBroj));
+    brojEdit->setText(stored.brojRacuna);
+    datumEdit->setText(core::formatDate(stored.datum));
+    supplierCombo->setShownText(stored.dobavljac);
+    typeCombo->setCurrentIndex(typeCombo->findText(stored.tipRacuna));
+    osnovica0Edit->setText(plain(stored.osnovica0));
+    for (const RateFields &f : m_rateFields) {
+        PorezPoStopi s;
+        for (const PorezPoStopi &candidate : stored.poStopama)
+            if (core::samePrice(candidate.stopa, f.stopa))
+                s = candidate;
+        f.osnovica->setText(plain(s.osnovica));
+        f.pretporezUkupno->setText(plain(s.pretporezUkupno));
+        f.pretporezOdbiti->setText(plain(s.pretporezOdbiti));
+        f.pretporezNeOdbiti->setText(plain(s.pretporezNeOdbiti));
+    }
+    ukupnoEdit->setText(plain(stored.ukupno));
+    dospijeceEdit->setText(core::formatDate(stored.dospijece));
+}
+
+void IncomingInvoiceEntryWindow::checkNumber()
+{
+    bool isNumber = false;
+    const int typed = rbrEdit->text().trimmed().toInt(&isNumber);
+    try {
+        if (!isNumber)
+            kit::inform(this, QStringLiteral("Nije ispravno upisan broj !"));
+        else if (m_editMode || !postojiUlazniRacun(m_db, m_ura, m_godina, typed))
+            return;
+        else
+            kit::inform(this, QStringLiteral("Ulazni račun pod ovim rednim brojem je već upisan !"));
+        rbrEdit->setText(QString::number(NoviRbrKnjigeUra(m_db, m_ura, m_godina)));
+    } catch (const Error &e) {
+        kit::showError(this, e);
+    }
+}
+
+double IncomingInvoiceEntryWindow::amountOf(QLineEdit *field) const
+{
+    return core::readNumber(field->text()).value_or(0);
+}
+
+void IncomingInvoiceEntryWindow::setAmount(QLineEdit *field, double value) const
+{
+    field->setText(core::formatNumber(value, m_formatBrojeva));
+}
+
+// By its place: the general rate's fields change their rate with the tax
+// group chosen for them.
+void IncomingInvoiceEntryWindow::connectRate(qsizetype i)
+{
+    const QString zero = core::formatNumber(0, m_formatBrojeva);
+    const RateFields &f = m_rateFields[i];
+    kit::checkNumberWhenLeft(f.osnovica, zero, [this, i] { baseLeft(m_rateFields[i]); });
+    kit::makeNumberField(f.pretporezUkupno);
+    kit::whenLeft(f.pretporezUkupno, [this, i] { inputTaxLeft(m_rateFields[i]); });
+    kit::checkNumberWhenLeft(
+        f.pretporezOdbiti, zero, [this, f = m_rateFields[i]] { partLeft(f.pretporezOdbiti, f.pretporezNeOdbiti, f.pretporezUkupno); });
+    kit::checkNumberWhenLeft(
+        f.pretporezNeOdbiti, zero, [this, f = m_rateFields[i]] { partLeft(f.pretporezNeOdbiti, f.pretporezOdbiti, f.pretporezUkupno); });
+}
+
+// The base as it is shown counts, with the decimals the format keeps.
+void IncomingInvoiceEntryWindow::baseLeft(const RateFields &f)
+{
+    setAmount(f.osnovica, amountOf(f.osnovica));
+    const double pretporez = pretporezOsnovice(amountOf(f.osnovica), f.stopa);
+    setAmount(f.pretporezUkupno, pretporez);
+    setAmount(f.pretporezOdbiti, pretporez);
+    recomputeTotal();
+}
+
+void IncomingInvoiceEntryWindow::inputTaxLeft(const RateFields &f)
+{
+    const double izracunani = pretporezOsnovice(amountOf(f.osnovica), f.stopa);
+    const std::optional<double> upisani = core::readNumber(f.pretporezUkupno->text());
+    if (!upisani) {
+        kit::inform(this, QStringLiteral("Nije ispravno upisan broj. Bit će vraćen automatski izračunani iznos."));
+        setAmount(f.pretporezUkupno, izracunani);
+        f.pretporezUkupno->selectAll();
+        return;
+    }
+    if (!pretporezSeSlaze(m_ura, *upisani, izracunani)) {
+        kit::inform(this,
+            QStringLiteral("Pretporez %1% se ne slaže sa osnovicom, bit će vraćen automatski izračunani iznos.")
+                .arg(core::formatNumber(f.stopa, {})));
+        setAmount(f.pretporezUkupno, izracunani);
+    } else {
+        setAmount(f.pretporezUkupno, *upisani);
+    }
+    f.pretporezOdbiti->setText(f.pretporezUkupno->text());
+    recomputeTotal();
+}
+
+void IncomingInvoiceEntryWindow::partLeft(QLineEdit *part, QLineEdit *other, QLineEdit *whole)
+{
+    const double ukupno = amountOf(whole);
+    if (!dioPretporezaDopusten(amountOf(part), ukupno)) {
+        kit::inform(this, QStringLiteral("Dio pretporeza ne može biti veći od ukupnog pretporeza. Bit će postavljen "
+                                         "ukupni pretporez."));
+        setAmount(part, ukupno);
+        part->selectAll();
+    } else {
+        setAmount(part, amountOf(part));
+    }
+    setAmount(other, ukupno - amountOf(part));
+}
+
+void IncomingInvoiceEntryWindow::chooseGeneralRate()
+{
+    if (m_rateFields.isEmpty() || m_rateFields.last().osnovica != osnovica23Edit)
+        return;
+    try {
+        const QVariant stopa = m_db.scalar(
+            QStringLiteral("SELECT STOPA FROM GRUPE_POREZA WHERE SIFRA = ?"), { taxGroupCombo->boundValue() });
+        if (stopa.isNull())
+            throw Error(QStringLiteral("Nije izabrana grupa poreza."));
+        m_opcaStopa = stopa.toDouble();
+        m_rateFields.last().stopa = m_opcaStopa;
+        osnovica23Label->setText(rateCaption("Osnovica ", m_opcaStopa));
+        pretporez23Frame->setTitle(rateCaption("Pretporez ", m_opcaStopa));
+        baseLeft(m_rateFields.last());
+    } catch (const Error &e) {
+        kit::showError(this, e);
+    }
+}
+
+void IncomingInvoiceEntryWindow::recomputeTotal()
+{
+    double ukupno = amountOf(osnovica0Edit);
+    for (const RateFields &f : m_rateFields)
+        ukupno += amountOf(f.osnovica) + amountOf(f.pretporezUkupno);
+    setAmount(ukupnoEdit, ukupno);
+}
+
 void IncomingInvoiceEntryWindow::prihvati()
 {
     try {
         const std::optional<UlazniRacun> entry = readEntry();
         if (!entry)
             return;
-        UpisiUlazniRacun(m_db, *entry);
+        if (m_editMode)
+            IspraviUlazniRacun(m_db, m_redniBrojPrije, *entry);
+        else
+            UpisiUlazniRacun(m_db, *entry);
+        m_saved = true;
+        if (paymentCheck->isChecked())
+            IncomingInvoicePaymentDialog(
+                m_db, entry->ura, entry->godina, entry->redniBroj, entry->ukupno, entry->brojRacuna, this)
+                .exec();
         accept();
     } catch (const Error &e) {
-        // A number taken meanwhile by another user: the entry stays on
-        // screen to be given another.
+        // A number taken meanwhile by another user, a total below what was
+        // paid: the entry stays on screen to be corrected.
         kit::showError(this, e);
     }
 }

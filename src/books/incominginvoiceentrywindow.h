@@ -6,6 +6,7 @@
 
 #include <optional>
 
+class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -23,13 +24,17 @@ class BoundCombo;
 
 namespace velto::books {
 
-// "Upis ulaznog računa": a new entry of a book of incoming invoices. It
-// opens with today's dates, the type "R-1", the suppliers by name, the
-// captions of the reduced and the general rate in force and zero amounts;
-// an opener sets the book and year and may fill any field before it shows
-// the window modally. "Prihvati" checks the entry, saves it on its own (no
-// transaction of the opener's) and closes; a refused field keeps the
-// window open with the focus in it. "Odustani" and Esc save nothing.
+// "Upis ulaznog računa": a new or a changed entry of a book of incoming
+// invoices. It opens with today's dates, the type "R-1", the suppliers by
+// name, the captions of the reduced and the general rate in force and zero
+// amounts; an opener sets the book and year and may fill any field before
+// it shows the window modally. Leaving a base works out its input tax, all
+// of it deductible, and the total; a typed input tax must agree with the
+// base to a tenth (outside books 4 and 5), a part of it must lie within
+// it. "Prihvati" checks the entry, saves it on its own (no transaction of
+// the opener's), opens the payment with "upis plaćanja" ticked and
+// closes; a refused field or save keeps the window open. "Odustani" and
+// Esc save nothing.
 class IncomingInvoiceEntryWindow : public QDialog
 {
     Q_OBJECT
@@ -49,6 +54,12 @@ public:
 
     void setUra(int ura) { m_ura = ura; }
     void setGodina(int godina) { m_godina = godina; }
+    // The stored entry, to be changed: its fields as stored. An entry with
+    // amounts at a rate the window has no fields for throws velto::Error
+    // rather than lose them at the save.
+    void startChange(const UlazniRacun &stored);
+    // Whether "Prihvati" saved the entry.
+    bool isSaved() const { return m_saved; }
     // The rates the window stands for, in percent, as read when it opened.
     double snizenaStopa() const { return m_snizenaStopa; }
     double opcaStopa() const { return m_opcaStopa; }
@@ -77,8 +88,13 @@ public:
     QLineEdit *const pretporezOdbiti23Edit;
     QLineEdit *const pretporezNeOdbiti23Edit;
     QGroupBox *const pretporez23Frame; // Frame2
+    // The tax group of the general rate's fields: none chosen stands for
+    // the general rate in force; a group chosen puts its rate there.
+    kit::BoundCombo *const taxGroupCombo; // DBCombo2
     QLineEdit *const ukupnoEdit; // TextUkupno, shown only
     QLineEdit *const dospijeceEdit; // TextDospijece
+    QCheckBox *const paymentCheck; // Check1 "upis plaćanja"
+    QPushButton *const newPartnerButton; // Command3 "..."
     QPushButton *const acceptButton; // Command1 "Prihvati"
     QPushButton *const cancelButton; // Command2 "Odustani"
 
@@ -87,6 +103,18 @@ private:
     void layOut();
     void load();
     void prihvati();
+    void checkNumber();
+    void addPartner();
+    void readSuppliers();
+    // What leaving the amounts of one rate does.
+    void connectRate(qsizetype i);
+    void chooseGeneralRate();
+    void baseLeft(const RateFields &f);
+    void inputTaxLeft(const RateFields &f);
+    void partLeft(QLineEdit *part, QLineEdit *other, QLineEdit *whole);
+    double amountOf(QLineEdit *field) const;
+    void setAmount(QLineEdit *field, double value) const;
+    void recomputeTotal();
     // The fields as an entry; a field that holds no number or no date is
     // named, gets the focus back and gives none.
     std::optional<UlazniRacun> readEntry();
@@ -94,8 +122,12 @@ private:
     db::Database &m_db;
     QString m_formatBrojeva;
     QSqlQueryModel *m_suppliers;
+    QSqlQueryModel *m_taxGroups;
     int m_ura = 1;
     int m_godina = 0;
+    bool m_editMode = false;
+    int m_redniBrojPrije = 0;
+    bool m_saved = false;
     double m_snizenaStopa = 0;
     double m_opcaStopa = 0;
     QList<RateFields> m_rateFields;

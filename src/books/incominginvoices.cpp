@@ -12,6 +12,10 @@
 
 #include <QSet>
 
+#include <algorithm>
+#include <array>
+#include <map>
+
 namespace velto::books {
 
 double StopaPorezaPoRedu(db::Database &db, int position)
@@ -121,15 +125,24 @@ std::optional<OdbijeniUlazniRacun> ProvjeriUlazniRacun(db::Database &db, const U
     return std::nullopt;
 }
 
-void UpisiUlazniRacun(db::Database &db, const UlazniRacun &r)
+namespace {
+
+// The entry's columns with their values, in the order the book keeps them:
+// every rate's four columns, each rate's amounts summed (two fields of one
+// rate are one rate) and 0 for a rate it does not hold.
+std::pair<QStringList, QVariantList> entryColumns(db::Database &db, const UlazniRacun &r)
 {
     const QVariant dobavljac = supplierByName(db, r.dobavljac);
     if (dobavljac.isNull())
         throw Error(QStringLiteral("Nije izabran dobavljač !"));
-    QString columns = QStringLiteral("URA, GODINA, \"Redni broj\", \"Račun broj\", \"Račun datum\", "
-                                     "\"Šifra dobavljača\", \"Tip računa\", Osnovica0");
+    QStringList columns { QStringLiteral("URA"), QStringLiteral("GODINA"), QStringLiteral("\"Redni broj\""),
+        QStringLiteral("\"Račun broj\""), QStringLiteral("\"Račun datum\""), QStringLiteral("\"Šifra dobavljača\""),
+        QStringLiteral("\"Tip računa\""), QStringLiteral("Osnovica0") };
     QVariantList values { r.ura, r.godina, r.redniBroj, r.brojRacuna, db::isoDate(r.datum), dobavljac, r.tipRacuna,
         r.osnovica0 };
+    std::map<int, std::array<double, 4>> byRate;
+    for (int rate : bookRates)
+        byRate[rate] = {};
     for (const PorezPoStopi &s : r.poStopama) {
         if (!anyAmount(s))
             continue;
@@ -138,16 +151,183 @@ void UpisiUlazniRacun(db::Database &db, const UlazniRacun &r)
             throw Error(QStringLiteral("Knjiga ulaznih računa nema stupce za stopu poreza %1%: račun se ne može "
                                        "upisati.")
                             .arg(core::formatNumber(s.stopa, {})));
-        columns += QStringLiteral(", ") + columnsOfRate(*rate).join(u", ");
-        values << s.osnovica << s.pretporezUkupno << s.pretporezOdbiti << s.pretporezNeOdbiti;
+        std::array<double, 4> &sums = byRate[*rate];
+        sums[0] += s.osnovica;
+        sums[1] += s.pretporezUkupno;
+        sums[2] += s.pretporezOdbiti;
+        sums[3] += s.pretporezNeOdbiti;
     }
-    columns += QStringLiteral(", \"Iznos računa sa porezom\", \"Dospijeće\"");
+    for (const auto &[rate, sums] : byRate) {
+        columns << columnsOfRate(rate);
+        for (double amount : sums)
+            values << amount;
+    }
+    columns << QStringLiteral("\"Iznos računa sa porezom\"") << QStringLiteral("\"Dospijeće\"");
     values << r.ukupno << db::isoDate(r.dospijece);
+    return { columns, values };
+}
+
+const QString entryKey = QStringLiteral("URA = ? AND GODINA = ? AND \"Redni broj\" = ?");
+const QString paymentsOfEntry = QStringLiteral("URA = ? AND GODINA = ? AND \"Redni broj knjige UFA\" = ?");
+
+} // namespace
+
+int PrviRbrKnjigeUra(db::Database &db, int godina, int ura)
+{
+    return db.scalar(
+                 QStringLiteral("SELECT MIN(\"Redni broj\") FROM KNJIGE_ULAZNIH_RACUNA WHERE URA = ? AND GODINA = ?"),
+                 { ura, godina })
+        .toInt();
+}
+
+int ZadnjiRbrKnjigeUra(db::Database &db, int godina, int ura)
+{
+    return db.scalar(
+                 QStringLiteral("SELECT MAX(\"Redni broj\") FROM KNJIGE_ULAZNIH_RACUNA WHERE URA = ? AND GODINA = ?"),
+                 { ura, godina })
+        .toInt();
+}
+
+bool postojiUlazniRacun(db::Database &db, int ura, int godina, int redniBroj)
+{
+    return !db.scalar(QStringLiteral("SELECT 1 FROM KNJIGE_ULAZNIH_RACUNA WHERE ") + entryKey, { ura, godina, redniBroj })
+                .isNull();
+}
+
+bool ugradenaKnjigaUra(int sifra)
+{
+    return sifra >= 1 && sifra <= 5;
+}
+
+std::optional<QString> zabranaBrisanjaKnjigeUra(db::Database &db, int sifra)
+{
+    if (ugradenaKnjigaUra(sifra))
+        return QStringLiteral("Ovu knjigu URA ne možete izbrisati");
+    if (!db.scalar(QStringLiteral("SELECT 1 FROM KNJIGE_ULAZNIH_RACUNA WHERE URA = ? LIMIT 1"), { sifra }).isNull())
+        return QStringLiteral("U ovoj knjizi URA ima upisanih računa: ne može se izbrisati.");
+    return std::nullopt;
+}
+
+int upisiKnjiguUra(db::Database &db, const QString &naziv)
+{
+    if (naziv.isEmpty() || naziv.size() > 255)
+        throw Error(QStringLiteral("Naziv je duži od 255 znakova ili nije upisan"));
+    return static_cast<int>(db.insert(QStringLiteral("INSERT INTO KNJIGE_URA (NAZIV) VALUES (?)"), { naziv }));
+}
+
+UlazniRacun UlazniRacunBroja(db::Database &db, int ura, int godina, int redniBroj)
+{
+    QStringList amounts;
+    for (int rate : bookRates)
+        amounts << columnsOfRate(rate);
+    QSqlQuery row = db.exec(QStringLiteral("SELECT K.\"Račun broj\", K.\"Račun datum\", P.NAZIV, K.\"Tip računa\", "
+                                           "K.Osnovica0, K.\"Iznos računa sa porezom\", K.\"Dospijeće\", K.%1 "
+                                           "FROM KNJIGE_ULAZNIH_RACUNA K "
+                                           "LEFT JOIN PARTNERI P ON P.SIFRA = K.\"Šifra dobavljača\" "
+                                           "WHERE K.URA = ? AND K.GODINA = ? AND K.\"Redni broj\" = ?")
+                                .arg(amounts.join(QStringLiteral(", K."))),
+        { ura, godina, redniBroj });
+    if (!row.next())
+        throw Error(QStringLiteral("Ulazni račun pod rednim brojem %1 nije upisan.").arg(redniBroj));
+    UlazniRacun r;
+    r.ura = ura;
+    r.godina = godina;
+    r.redniBroj = redniBroj;
+    r.brojRacuna = row.value(0).toString();
+    r.datum = db::dateFromIso(row.value(1));
+    r.dobavljac = row.value(2).toString();
+    r.tipRacuna = row.value(3).toString();
+    r.osnovica0 = row.value(4).toDouble();
+    r.ukupno = row.value(5).toDouble();
+    r.dospijece = db::dateFromIso(row.value(6));
+    int column = 7;
+    for (int rate : bookRates) {
+        PorezPoStopi s { double(rate), row.value(column).toDouble(), row.value(column + 1).toDouble(),
+            row.value(column + 2).toDouble(), row.value(column + 3).toDouble() };
+        column += 4;
+        if (anyAmount(s))
+            r.poStopama << s;
+    }
+    return r;
+}
+
+void UpisiUlazniRacun(db::Database &db, const UlazniRacun &r)
+{
+    const auto [columns, values] = entryColumns(db, r);
     QStringList marks;
     for (qsizetype i = 0; i < values.size(); ++i)
         marks << QStringLiteral("?");
     db.exec(
-        QStringLiteral("INSERT INTO KNJIGE_ULAZNIH_RACUNA (%1) VALUES (%2)").arg(columns, marks.join(u", ")), values);
+        QStringLiteral("INSERT INTO KNJIGE_ULAZNIH_RACUNA (%1) VALUES (%2)").arg(columns.join(u", "), marks.join(u", ")),
+        values);
+}
+
+double placenoPoUlaznomRacunu(db::Database &db, int ura, int godina, int redniBroj)
+{
+    return db.scalar(QStringLiteral("SELECT SUM(Iznos) FROM PLACANJA WHERE ") + paymentsOfEntry,
+                 { ura, godina, redniBroj })
+        .toDouble();
+}
+
+void IspraviUlazniRacun(db::Database &db, int redniBrojPrije, const UlazniRacun &r)
+{
+    db::Transaction transaction(db);
+    if (!postojiUlazniRacun(db, r.ura, r.godina, redniBrojPrije))
+        throw Error(QStringLiteral("Ulazni račun je u međuvremenu obrisan: promjena nije upisana."));
+    const double placeno = placenoPoUlaznomRacunu(db, r.ura, r.godina, redniBrojPrije);
+    if (core::roundToEvenCent(placeno) > core::roundToEvenCent(r.ukupno))
+        throw Error(QStringLiteral("Po ovom računu je evidentirano plaćanje od %1 šta je veće od iznosa računa od %2. "
+                                   "Nije dozvoljena promjena.")
+                        .arg(core::formatCurrency(placeno), core::formatCurrency(r.ukupno)));
+    const auto [columns, values] = entryColumns(db, r);
+    QStringList assignments;
+    for (const QString &column : columns)
+        assignments << column + QStringLiteral(" = ?");
+    db.exec(QStringLiteral("UPDATE KNJIGE_ULAZNIH_RACUNA SET %1 WHERE ").arg(assignments.join(u", ")) + entryKey,
+        values + QVariantList { r.ura, r.godina, redniBrojPrije });
+    // The payments follow their entry to its new ordinal.
+    if (r.redniBroj != redniBrojPrije)
+        db.exec(QStringLiteral("UPDATE PLACANJA SET \"Redni broj knjige UFA\" = ? WHERE ") + paymentsOfEntry,
+            { r.redniBroj, r.ura, r.godina, redniBrojPrije });
+    transaction.commit();
+}
+
+void ObrisiUlazniRacun(db::Database &db, int ura, int godina, int redniBroj)
+{
+    db::Transaction transaction(db);
+    const QVariantList entry { ura, godina, redniBroj };
+    QSqlQuery parts = db.exec(QStringLiteral("SELECT P.\"Sifra uplate URA\", P.Iznos, U.Iznos FROM PLACANJA P "
+                                             "INNER JOIN UPLATE_URA U ON U.Sifra = P.\"Sifra uplate URA\" "
+                                             "WHERE P.URA = ? AND P.GODINA = ? AND P.\"Redni broj knjige UFA\" = ?"),
+        entry);
+    QVariantList paidForThisAlone;
+    while (parts.next())
+        if (core::sameAmount(parts.value(1).toDouble(), parts.value(2).toDouble()))
+            paidForThisAlone << parts.value(0);
+    for (const QVariant &sifra : paidForThisAlone)
+        db.exec(QStringLiteral("DELETE FROM UPLATE_URA WHERE Sifra = ?"), { sifra });
+    db.exec(QStringLiteral("DELETE FROM PLACANJA WHERE ") + paymentsOfEntry, entry);
+    db.exec(QStringLiteral("DELETE FROM KNJIGE_ULAZNIH_RACUNA WHERE ") + entryKey, entry);
+    transaction.commit();
+}
+
+double pretporezOsnovice(double osnovica, double stopa)
+{
+    return osnovica * stopa / 100;
+}
+
+bool pretporezSeSlaze(int ura, double upisani, double izracunani)
+{
+    if (ura == 4 || ura == 5)
+        return true;
+    return core::roundToEven(upisani, 1) == core::roundToEven(izracunani, 1);
+}
+
+bool dioPretporezaDopusten(double dio, double ukupno)
+{
+    const double low = std::min(0.0, ukupno);
+    const double high = std::max(0.0, ukupno);
+    return (dio > low || core::sameAmount(dio, low)) && (dio < high || core::sameAmount(dio, high));
 }
 
 } // namespace velto::books

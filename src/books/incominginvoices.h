@@ -39,6 +39,27 @@ void DopuniStupceKnjigeUlaznihRacuna(db::Database &db);
 // 1, 1 for an empty book. Errors reach the caller.
 int NoviRbrKnjigeUra(db::Database &db, int ura, int godina);
 
+// The lowest and the highest ordinal of the book's entries in the year; 0
+// when it has none. The year comes first, as the report limits ask.
+int PrviRbrKnjigeUra(db::Database &db, int godina, int ura);
+int ZadnjiRbrKnjigeUra(db::Database &db, int godina, int ura);
+
+// Whether the book holds an entry of that ordinal in the year.
+bool postojiUlazniRacun(db::Database &db, int ura, int godina, int redniBroj);
+
+// The books 1 to 5 every company has: the receiving notes hand over to book
+// 1, the VAT return reads books 4 and 5 apart.
+bool ugradenaKnjigaUra(int sifra);
+
+// Why the book may not be deleted: one of the built-in ones, or one that
+// still holds entries (they would be left without their book); none when it
+// may.
+std::optional<QString> zabranaBrisanjaKnjigeUra(db::Database &db, int sifra);
+
+// Adds a book of that name (1 to 255 characters, blanks count, names may
+// repeat) and gives its code; a refused name throws velto::Error.
+int upisiKnjiguUra(db::Database &db, const QString &naziv);
+
 // The base and the input tax at one rate: all of it, the part that may be
 // deducted and the part that may not.
 struct PorezPoStopi
@@ -82,10 +103,42 @@ struct OdbijeniUlazniRacun
 // entry may be saved.
 std::optional<OdbijeniUlazniRacun> ProvjeriUlazniRacun(db::Database &db, const UlazniRacun &racun);
 
+// The stored entry with its supplier's name and the amounts of every rate
+// it holds; velto::Error when there is none.
+UlazniRacun UlazniRacunBroja(db::Database &db, int ura, int godina, int redniBroj);
+
 // Adds the entry, the supplier found by its name. A number another user
 // took meanwhile is refused by the book's key (db::DbError); an amount at a
 // rate the book has no columns for is refused (velto::Error naming the
 // rate) rather than left out.
 void UpisiUlazniRacun(db::Database &db, const UlazniRacun &racun);
+
+// Rewrites the entry stored under redniBrojPrije, every column of every
+// rate (a rate it no longer holds goes back to 0), in one transaction. A
+// total below what its payments already paid is refused; a new ordinal
+// carries the payments along, and one another entry holds is refused by
+// the book's key. An entry gone meanwhile is refused. Refusals throw
+// velto::Error and write nothing.
+void IspraviUlazniRacun(db::Database &db, int redniBrojPrije, const UlazniRacun &racun);
+
+// Deletes the entry with its payments in one transaction: each payment part,
+// and the supplier payment behind a part when that payment was made for
+// this part alone (one that also paid other invoices stays with them). An
+// entry that is not there is no error.
+void ObrisiUlazniRacun(db::Database &db, int ura, int godina, int redniBroj);
+
+// What the entry's payments have paid so far; 0 when none.
+double placenoPoUlaznomRacunu(db::Database &db, int ura, int godina, int redniBroj);
+
+// The input tax of a base at a rate in percent, as the entry proposes it.
+double pretporezOsnovice(double osnovica, double stopa);
+
+// Whether a typed input tax agrees with the one the base gives: both
+// rounded to a tenth, a half to the even digit. Books 4 and 5 take any.
+bool pretporezSeSlaze(int ura, double upisani, double izracunani);
+
+// Whether a part of the input tax (deductible or not) lies within the
+// input tax, so that the other part does not turn against it.
+bool dioPretporezaDopusten(double dio, double ukupno);
 
 } // namespace velto::books

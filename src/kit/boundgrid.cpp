@@ -105,6 +105,10 @@ BoundGrid::BoundGrid(QWidget *parent)
     setSelectionBehavior(QAbstractItemView::SelectRows);
     showNumbers(this);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    // A column is sized by its first rows: as many as a file gives at a
+    // time, so that a server, whose rows are all there at once, does not
+    // measure a thousand rows of every column first.
+    horizontalHeader()->setResizeContentsPrecision(256);
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &BoundGrid::headerClicked);
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int, int oldSize, int newSize) {
         // Hiding or showing a column is no sizing of it.

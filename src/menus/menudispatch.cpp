@@ -2,6 +2,8 @@
 
 #include "books/cashbookwindow.h"
 #include "books/fixedassetlistwindow.h"
+#include "books/incominginvoicebooklistwindow.h"
+#include "books/incominginvoicebookwindow.h"
 #include "books/kpibookwindow.h"
 #include "masterdata/cardtypelistwindow.h"
 #include "masterdata/currencylistwindow.h"
@@ -99,6 +101,8 @@ const Opener openers[] = {
     {"Blag_izv_Isplatnice", &books::CashBookWindow::openPayouts},
     {"Trgovacka_knjiga_veleprodaje", &stock::TradeBookWindow::openWholesale},
     {"Trgovacka_knjiga_maloprodaje", &stock::TradeBookWindow::openRetail},
+    {"Sifarnici_knjige_ura", &books::IncomingInvoiceBookListWindow::open},
+    {"URA_Upis", &books::IncomingInvoiceBookWindow::open},
     {"Sifarnici_valute", &masterdata::CurrencyListWindow::open},
     {"Sifarnici_Tipovi_kartica", &masterdata::CardTypeListWindow::open},
     {"Sifarnici_grupe_artikala", &stock::ArticleGroupListWindow::open},

@@ -16,7 +16,10 @@
 #include "app/splashwindow.h"
 #include "app/veltomain.h"
 #include "app/warehousechoicedialog.h"
+#include "books/incominginvoicebooklistwindow.h"
+#include "books/incominginvoicebookwindow.h"
 #include "books/incominginvoiceentrywindow.h"
+#include "books/incominginvoicepaymentdialog.h"
 #include "core/multiuser.h"
 #include "db/values.h"
 #include "kit/servercompanydialog.h"
@@ -388,6 +391,10 @@ TEST(WindowsOnScreen, EveryControlOfEveryWindowIsInSight)
         {"Form57", [] { return new production::WorkOrderWindow; }},
         {"Form152", [] { return new production::ReworkOrderWindow; }},
         {"Form77", [&db] { return new books::IncomingInvoiceEntryWindow(db, test::formatBrojeva); }},
+        {"Form63", [] { return new books::IncomingInvoiceBookWindow; }},
+        {"Form79", [&db] { return new books::IncomingInvoicePaymentDialog(db, 1, 2024, 1, 100, QStringLiteral("1")); }},
+        {"Form149", [] { return new books::IncomingInvoiceBookListWindow; }},
+        {"Form150", [] { return new books::NewIncomingInvoiceBookDialog; }},
         {"Form33", [] { return new reports::ReportPreviewWindow; }},
         {"FormReport", [] { return new reports::ReportViewerWindow; }},
         {"Form38", [] { return new reports::ReportLimitsDialog; }},

@@ -259,6 +259,8 @@ TEST_F(IncomingInvoices, AnOlderCompanyGetsTheColumnsOfEveryRate)
     db().exec(QStringLiteral("INSERT INTO KNJIGE_ULAZNIH_RACUNA (URA, GODINA, \"Redni broj\", Osnovica25) "
                              "VALUES (1, ?, 1, 80)"),
         { godinaKnjige });
+    // Its book list did not name them either.
+    db().exec(QStringLiteral("DROP VIEW \"Query ulazni računi\""));
     for (const char *column : { "Osnovica5", "PretporezUkupno5", "PretporezOdbiti5", "PretporezNeOdbiti5",
              "Osnovica13", "PretporezUkupno13", "PretporezOdbiti13", "PretporezNeOdbiti13" })
         db().exec(QStringLiteral("ALTER TABLE KNJIGE_ULAZNIH_RACUNA DROP COLUMN %1").arg(QLatin1String(column)));

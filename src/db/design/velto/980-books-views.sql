@@ -34,7 +34,17 @@ SELECT K.URA,
        K.PretporezOdbiti25 AS "Pretporez odbiti 25%",
        K.PretporezNeOdbiti25 AS "Pretporez ne odbiti 25%",
        K."Iznos računa sa porezom",
-       K."Dospijeće"
+       K."Dospijeće",
+       -- The rates of 2013 onwards, after the columns the window sorts by
+       -- their place.
+       K.Osnovica5 AS "Osnovica 5%",
+       K.PretporezUkupno5 AS "Pretporez ukupno 5%",
+       K.PretporezOdbiti5 AS "Pretporez odbiti 5%",
+       K.PretporezNeOdbiti5 AS "Pretporez ne odbiti 5%",
+       K.Osnovica13 AS "Osnovica 13%",
+       K.PretporezUkupno13 AS "Pretporez ukupno 13%",
+       K.PretporezOdbiti13 AS "Pretporez odbiti 13%",
+       K.PretporezNeOdbiti13 AS "Pretporez ne odbiti 13%"
 FROM KNJIGE_ULAZNIH_RACUNA K
 LEFT JOIN PARTNERI P ON P.SIFRA = K."Šifra dobavljača"
 ORDER BY K.URA, K.GODINA, K."Redni broj";

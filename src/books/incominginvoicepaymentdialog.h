@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+namespace velto::db {
+class Database;
+}
+
+namespace velto::books {
+
+// "Upis plaćanja ulaznog računa": one payment of one entry of a book of
+// incoming invoices. It proposes today, the entry's whole total and the
+// purpose "Plaćanje po računu br. <invoice>"; "Prihvati" writes the payment
+// (refusing one without a kind, of 0 or past the total), prints its payment
+// order when "Virman" is ticked and, in a company taxed on what it collects,
+// opens the entry of the book of receipts and expenditures prepared from it.
+// A refusal or failure keeps the dialog open with what was typed.
+class IncomingInvoicePaymentDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    IncomingInvoicePaymentDialog(db::Database &db, int ura, int godina, int redniBroj, double iznos,
+        const QString &broj, QWidget *parent = nullptr);
+
+    QLineEdit *const dateEdit; // Text1
+    QComboBox *const typeCombo; // Combo1
+    QLineEdit *const documentEdit; // Text3
+    QLineEdit *const amountEdit; // Text2
+    QPushButton *const acceptButton; // Command1 "Prihvati"
+    QPushButton *const cancelButton; // Command2 "Odustani"
+    QCheckBox *const orderCheck; // Check1 "Virman"
+    QLineEdit *const purposeEdit; // Text4
+
+private:
+    void prihvati();
+
+    db::Database &m_db;
+    const int m_ura;
+    const int m_godina;
+    const int m_redniBroj;
+};
+
+} // namespace velto::books

@@ -1,0 +1,423 @@
+// The windows of the book of incoming invoices driven by keys: an entry
+// typed with its bases and input tax at every rate, saved, paid with its
+// payment order, changed from the book window, listed, sorted and deleted
+// with its payments; the books code list.
+#include "books/incominginvoicebooklistwindow.h"
+#include "books/incominginvoicebookwindow.h"
+#include "books/incominginvoiceentrywindow.h"
+#include "books/incominginvoicepaymentdialog.h"
+#include "books/incominginvoicepayments.h"
+#include "books/incominginvoices.h"
+#include "books/kpientrywindow.h"
+#include "kit/boundcolumns.h"
+#include "kit/boundcombo.h"
+#include "kit/boundgrid.h"
+#include "masterdata/codelisttesting.h"
+#include "reports/printfixture.h"
+#include "support/gui.h"
+#include "support/pdftext.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTest>
+
+using namespace velto;
+
+namespace {
+
+constexpr int godinaKnjizenja = 2024;
+
+class IncomingInvoiceWindows : public test::PrintFixture
+{
+protected:
+    void SetUp() override
+    {
+        PrintFixture::SetUp();
+        state().GodinaKnjizenja = godinaKnjizenja;
+        state().FormatBrojeva = QStringLiteral("#,##0.00");
+        // The rates of today: 5 % reduced, 13 % between, 25 % general.
+        db().exec(QStringLiteral("DELETE FROM GRUPE_POREZA WHERE STOPA NOT IN (0, 5, 13, 25)"));
+        for (double stopa : { 5.0, 13.0 })
+            db().exec(QStringLiteral("INSERT INTO GRUPE_POREZA (NAZIV, STOPA) SELECT ?, ? WHERE NOT EXISTS "
+                                     "(SELECT 1 FROM GRUPE_POREZA WHERE STOPA = ?)"),
+                { QStringLiteral("PDV %1%").arg(stopa), stopa, stopa });
+        db().exec(QStringLiteral("UPDATE PODACI_FIRME SET NAZIV = 'Kupac d.o.o.', OZNAKA_NA_RACUNU = 'R-1'"));
+        dobavljac = int(db().insert(QStringLiteral("INSERT INTO PARTNERI (NAZIV, ZIRO_RACUN, Dobavljac) "
+                                                   "VALUES ('Šljunak d.o.o.', 'HR6523400091110123456', -1)")));
+    }
+
+    db::Database &db() { return company.db(); }
+
+    // Types the text by keys into the field, replacing what it holds, and
+    // leaves it by Tab; the messages it brings come back.
+    static QStringList typeAndLeave(QLineEdit *field, const QString &text)
+    {
+        return test::messagesDuring([&] {
+            test::activate(field->window());
+            field->setFocus();
+            field->selectAll();
+            QTest::keyClicks(field, text);
+            QTest::keyClick(field, Qt::Key_Tab);
+        });
+    }
+
+    static QLineEdit *field(QWidget *window, const char *name) { return test::child<QLineEdit>(window, QLatin1String(name)); }
+
+    // A saved entry of book 1 at the general rate, 1000 + 250.
+    void entry(int rbr, const char *broj)
+    {
+        db().exec(QStringLiteral("INSERT INTO KNJIGE_ULAZNIH_RACUNA (URA, GODINA, \"Redni broj\", \"Račun broj\", "
+                                 "\"Račun datum\", \"Šifra dobavljača\", \"Tip računa\", Osnovica25, "
+                                 "PretporezUkupno25, PretporezOdbiti25, \"Iznos računa sa porezom\", \"Dospijeće\") "
+                                 "VALUES (1, ?, ?, ?, '2024-02-01', ?, 'R-1', 1000, 250, 250, 1250, '2024-03-01')"),
+            { godinaKnjizenja, rbr, QString::fromUtf8(broj), dobavljac });
+    }
+
+    // Pays by keys in the payment dialog: the kind, the document and the
+    // amount, then "Prihvati"; the messages it shows come back.
+    static QStringList pay(books::IncomingInvoicePaymentDialog *dialog, int kind, const QString &amount, bool order = false)
+    {
+        return test::messagesDuring([&] {
+            test::activate(dialog);
+            dialog->typeCombo->setFocus();
+            dialog->typeCombo->setCurrentIndex(kind);
+            dialog->documentEdit->setFocus();
+            QTest::keyClicks(dialog->documentEdit, QStringLiteral("izvod 3"));
+            dialog->amountEdit->setFocus();
+            dialog->amountEdit->selectAll();
+            QTest::keyClicks(dialog->amountEdit, amount);
+            if (order)
+                dialog->orderCheck->setChecked(true);
+            dialog->acceptButton->click();
+        });
+    }
+
+    double paid(int rbr) { return books::placenoPoUlaznomRacunu(db(), 1, godinaKnjizenja, rbr); }
+
+    int dobavljac = 0;
+};
+
+// The amounts of every rate as they are left, against a table worked by
+// hand, then the entry saved and paid in part from its "upis plaćanja".
+TEST_F(IncomingInvoiceWindows, AnEntryTypedByKeysWorksOutEveryRateIsSavedAndPaid)
+{
+    books::IncomingInvoiceEntryWindow window(db(), state().FormatBrojeva);
+    window.setUra(1);
+    window.setGodina(godinaKnjizenja);
+    window.rbrEdit->setText(QStringLiteral("1"));
+    test::activate(&window);
+    const QString taxMessage13
+        = QStringLiteral("Pretporez 13% se ne slaže sa osnovicom, bit će vraćen automatski izračunani iznos.");
+    const struct
+    {
+        const char *field;
+        const char *typed;
+        QStringList messages;
+        std::vector<std::pair<const char *, const char *>> shown; // field, text
+    } steps[] = {
+        { "TextOsnovica0", "100", {}, { { "TextOsnovica0", "100,00" }, { "TextUkupno", "100,00" } } },
+        { "TextOsnovica10", "200", {},
+            { { "TextPretporezUkupno10", "10,00" }, { "TextPretporezOdbiti10", "10,00" }, { "TextUkupno", "310,00" } } },
+        { "TextOsnovica13", "1000", {},
+            { { "TextOsnovica13", "1.000,00" }, { "TextPretporezUkupno13", "130,00" },
+                { "TextPretporezOdbiti13", "130,00" }, { "TextUkupno", "1.440,00" } } },
+        { "TextPretporezUkupno13", "130,04", {}, { { "TextPretporezUkupno13", "130,04" }, { "TextUkupno", "1.440,04" } } },
+        { "TextPretporezUkupno13", "130,06", { taxMessage13 },
+            { { "TextPretporezUkupno13", "130,00" }, { "TextPretporezOdbiti13", "130,00" }, { "TextUkupno", "1.440,00" } } },
+        { "TextPretporezUkupno13", "13x", { "Nije ispravno upisan broj. Bit će vraćen automatski izračunani iznos." },
+            { { "TextPretporezUkupno13", "130,00" } } },
+        { "TextPretporezNeOdbiti13", "30", {},
+            { { "TextPretporezNeOdbiti13", "30,00" }, { "TextPretporezOdbiti13", "100,00" } } },
+        { "TextOsnovica23", "400", {},
+            { { "TextPretporezUkupno23", "100,00" }, { "TextPretporezOdbiti23", "100,00" }, { "TextUkupno", "1.940,00" } } },
+        { "TextPretporezOdbiti23", "120",
+            { "Dio pretporeza ne može biti veći od ukupnog pretporeza. Bit će postavljen ukupni pretporez." },
+            { { "TextPretporezOdbiti23", "100,00" }, { "TextPretporezNeOdbiti23", "0,00" } } },
+        { "TextOsnovica0", "1x0", { "Nije ispravno upisan broj. Vrijednost će biti postavljena na nulu." },
+            { { "TextOsnovica0", "0,00" }, { "TextUkupno", "1.940,00" } } },
+        { "TextOsnovica0", "100", {}, { { "TextUkupno", "1.940,00" } } },
+    };
+    for (const auto &s : steps) {
+        SCOPED_TRACE(std::string(s.field) + " " + s.typed);
+        EXPECT_EQ(typeAndLeave(field(&window, s.field), QString::fromUtf8(s.typed)), s.messages);
+        for (const auto &[name, text] : s.shown)
+            EXPECT_EQ(field(&window, name)->text(), QString::fromUtf8(text)) << name;
+    }
+
+    typeAndLeave(window.brojEdit, QStringLiteral("UR-17/24"));
+    typeAndLeave(window.datumEdit, QStringLiteral("10.1.2024"));
+    EXPECT_EQ(window.datumEdit->text(), QStringLiteral("10.01.2024"));
+    window.supplierCombo->setShownText(QStringLiteral("Šljunak d.o.o."));
+    window.paymentCheck->setChecked(true);
+    QStringList paymentMessages;
+    test::whenModalShown([&](QWidget *dialog) {
+        auto *payment = qobject_cast<books::IncomingInvoicePaymentDialog *>(dialog);
+        ASSERT_TRUE(payment);
+        EXPECT_EQ(payment->amountEdit->text(), QStringLiteral("1.940,00"));
+        EXPECT_EQ(payment->purposeEdit->text(), QStringLiteral("Plaćanje po računu br. UR-17/24"));
+        paymentMessages = pay(payment, 1, QStringLiteral("940"));
+    });
+    EXPECT_EQ(test::messagesDuring([&] { window.acceptButton->click(); }), QStringList());
+    EXPECT_TRUE(paymentMessages.isEmpty()) << paymentMessages.join(u'\n').toStdString();
+    EXPECT_EQ(window.result(), QDialog::Accepted);
+
+    const books::UlazniRacun saved = books::UlazniRacunBroja(db(), 1, godinaKnjizenja, 1);
+    EXPECT_EQ(saved.brojRacuna, QStringLiteral("UR-17/24"));
+    EXPECT_EQ(saved.datum, QDate(2024, 1, 10));
+    EXPECT_DOUBLE_EQ(saved.osnovica0, 100);
+    EXPECT_DOUBLE_EQ(saved.ukupno, 1940);
+    const struct
+    {
+        double stopa, osnovica, ukupno, odbiti, neOdbiti;
+    } byRate[] = { { 5, 200, 10, 10, 0 }, { 13, 1000, 130, 100, 30 }, { 25, 400, 100, 100, 0 } };
+    ASSERT_EQ(saved.poStopama.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        const books::PorezPoStopi &s = saved.poStopama[i];
+        EXPECT_EQ(s.stopa, byRate[i].stopa);
+        EXPECT_DOUBLE_EQ(s.osnovica, byRate[i].osnovica) << s.stopa;
+        EXPECT_DOUBLE_EQ(s.pretporezUkupno, byRate[i].ukupno) << s.stopa;
+        EXPECT_DOUBLE_EQ(s.pretporezOdbiti, byRate[i].odbiti) << s.stopa;
+        EXPECT_DOUBLE_EQ(s.pretporezNeOdbiti, byRate[i].neOdbiti) << s.stopa;
+    }
+    EXPECT_DOUBLE_EQ(paid(1), 940);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT Tip FROM UPLATE_URA")).toString(), QStringLiteral("gotovina"));
+}
+
+// A new entry's number taken in its book and year is told and replaced by
+// the next free one, in a change any number passes.
+TEST_F(IncomingInvoiceWindows, ATakenOrWrongNumberIsToldAndTheNextFreeOneProposed)
+{
+    entry(4, "UR-4");
+    books::IncomingInvoiceEntryWindow window(db(), state().FormatBrojeva);
+    window.setUra(1);
+    window.setGodina(godinaKnjizenja);
+    EXPECT_EQ(typeAndLeave(window.rbrEdit, QStringLiteral("4")),
+        QStringList { QStringLiteral("Ulazni račun pod ovim rednim brojem je već upisan !") });
+    EXPECT_EQ(window.rbrEdit->text(), QStringLiteral("5"));
+    EXPECT_EQ(typeAndLeave(window.rbrEdit, QStringLiteral("12a")),
+        QStringList { QStringLiteral("Nije ispravno upisan broj !") });
+    EXPECT_EQ(window.rbrEdit->text(), QStringLiteral("5"));
+    window.setUra(2);
+    EXPECT_TRUE(typeAndLeave(window.rbrEdit, QStringLiteral("4")).isEmpty());
+}
+
+// A tax group chosen for the general rate's fields puts its rate there: the
+// input tax follows it and the save writes that rate's columns.
+TEST_F(IncomingInvoiceWindows, ATaxGroupChosenForTheGeneralFieldsGivesThemItsRate)
+{
+    books::IncomingInvoiceEntryWindow window(db(), state().FormatBrojeva);
+    window.setGodina(godinaKnjizenja);
+    window.rbrEdit->setText(QStringLiteral("1"));
+    test::activate(&window);
+    QStringList offered;
+    for (int i = 0; i < window.taxGroupCombo->count(); ++i)
+        offered << window.taxGroupCombo->itemText(i);
+    EXPECT_EQ(offered.size(), 2); // 25 and 13, the highest first
+    EXPECT_EQ(window.taxGroupCombo->currentIndex(), -1);
+    EXPECT_EQ(typeAndLeave(window.osnovica23Edit, QStringLiteral("400")), QStringList());
+    EXPECT_EQ(window.osnovica23Edit->text(), QStringLiteral("400,00"));
+    EXPECT_EQ(window.pretporezUkupno23Edit->text(), QStringLiteral("100,00"));
+    window.taxGroupCombo->setCurrentIndex(1);
+    emit window.taxGroupCombo->activated(1);
+    EXPECT_EQ(window.osnovica23Label->text(), QStringLiteral("Osnovica 13%"));
+    EXPECT_EQ(window.pretporez23Frame->title(), QStringLiteral("Pretporez 13%"));
+    EXPECT_DOUBLE_EQ(window.opcaStopa(), 13);
+    EXPECT_EQ(window.pretporezUkupno23Edit->text(), QStringLiteral("52,00"));
+    EXPECT_EQ(window.ukupnoEdit->text(), QStringLiteral("452,00"));
+    window.brojEdit->setText(QStringLiteral("UR-1"));
+    window.supplierCombo->setShownText(QStringLiteral("Šljunak d.o.o."));
+    EXPECT_TRUE(test::messagesDuring([&] { window.acceptButton->click(); }).isEmpty());
+    const books::UlazniRacun saved = books::UlazniRacunBroja(db(), 1, godinaKnjizenja, 1);
+    ASSERT_EQ(saved.poStopama.size(), 1);
+    EXPECT_EQ(saved.poStopama[0].stopa, 13);
+    EXPECT_DOUBLE_EQ(saved.poStopama[0].pretporezUkupno, 52);
+}
+
+// The payment dialog pays in part and in full, never past the total, and
+// prints the payment order of its payment.
+TEST_F(IncomingInvoiceWindows, APaymentIsMadeInPartsToTheTotalWithItsPaymentOrder)
+{
+    entry(1, "UR-55/24");
+    const QString overpaid = QStringLiteral("S ovim iznosom račun bi bio preplaćen. Nije dozvoljeno knjiženje.");
+    const struct
+    {
+        int kind;
+        const char *amount;
+        QStringList messages;
+        double paidAfter;
+    } payments[] = {
+        { -1, "100", { QStringLiteral("Izaberite model plaćanja.") }, 0 },
+        { 0, "0", { QStringLiteral("Iznos plaćanja nije upisan.") }, 0 },
+        { 0, "1.234,50", {}, 1234.5 },
+        { 0, "15,51", { overpaid }, 1234.5 },
+        { 2, "15,50", {}, 1250 },
+        { 2, "0,01", { overpaid }, 1250 },
+    };
+    for (const auto &p : payments) {
+        SCOPED_TRACE(p.amount);
+        books::IncomingInvoicePaymentDialog dialog(db(), 1, godinaKnjizenja, 1, 1250, QStringLiteral("UR-55/24"));
+        EXPECT_EQ(dialog.objectName(), QStringLiteral("Form79"));
+        const bool accepted = p.messages.isEmpty();
+        EXPECT_EQ(pay(&dialog, p.kind, QString::fromUtf8(p.amount), accepted && p.paidAfter < 1250), p.messages);
+        EXPECT_EQ(dialog.isVisible(), !accepted);
+        EXPECT_DOUBLE_EQ(paid(1), p.paidAfter);
+    }
+
+    ASSERT_EQ(printed.size(), 1);
+    const QString text = test::pdfText(printed.first(), folder.filePath(QStringLiteral("virman.pdf")));
+    ASSERT_FALSE(text.isEmpty()) << "pdftotext (poppler-utils) is needed";
+    for (const char *expected : { "Kupac d.o.o.", "Šljunak d.o.o.", "HR6523400091110123456", "Iznos: 1.234,50",
+             "Opis plaćanja: Plaćanje po računu br. UR-55/24" })
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
+}
+
+// In a company taxed on what it collects the payment goes on to the KPI
+// entry, prepared; the payment stays whether that entry is saved or not.
+TEST_F(IncomingInvoiceWindows, AnR2PaymentReachesTheBookOfReceiptsAndExpenditures)
+{
+    db().exec(QStringLiteral("UPDATE PODACI_FIRME SET OZNAKA_NA_RACUNU = 'R-2'"));
+    entry(1, "UR-1");
+    books::IncomingInvoicePaymentDialog dialog(db(), 1, godinaKnjizenja, 1, 1250, QStringLiteral("UR-1"));
+    test::activate(&dialog);
+    QString described;
+    test::whenModalShown([&](QWidget *kpi) {
+        auto *window = qobject_cast<books::KpiEntryWindow *>(kpi);
+        ASSERT_TRUE(window);
+        described = window->descriptionEdit->text();
+        window->acceptButton->click();
+    });
+    EXPECT_TRUE(pay(&dialog, 0, QStringLiteral("500")).isEmpty());
+    EXPECT_EQ(described, QStringLiteral("Šljunak d.o.o., rn.UR-1-izvod 3"));
+    QSqlQuery row = db().exec(QStringLiteral("SELECT \"IZDACI PUTEM ZIRO RACUNA\", \"PDV U IZDACIMA\", "
+                                             "\"UKUPNO DOPUSTENI IZDACI\" FROM KNJIGA_PRIMITAKA_I_IZDATAKA_UPIS "
+                                             "WHERE GODINA = ?"),
+        { godinaKnjizenja });
+    ASSERT_TRUE(row.next());
+    EXPECT_DOUBLE_EQ(row.value(0).toDouble(), 500);
+    EXPECT_DOUBLE_EQ(row.value(1).toDouble(), 100);
+    EXPECT_DOUBLE_EQ(row.value(2).toDouble(), 400);
+    EXPECT_DOUBLE_EQ(paid(1), 500);
+}
+
+// The book window lists the year's entries of the chosen book, sorts them
+// by a header, changes the current one through the entry window and
+// deletes it with its payments.
+TEST_F(IncomingInvoiceWindows, TheBookWindowListsSortsChangesAndDeletes)
+{
+    entry(1, "UR-C");
+    entry(2, "UR-A");
+    entry(3, "UR-B");
+    db().exec(QStringLiteral("INSERT INTO KNJIGE_ULAZNIH_RACUNA (URA, GODINA, \"Redni broj\") VALUES (1, ?, 9), "
+                             "(2, ?, 1)"),
+        { godinaKnjizenja - 1, godinaKnjizenja });
+    books::UpisiPlacanjeUlaznogRacuna(db(),
+        { 1, godinaKnjizenja, 2, QStringLiteral("gotovina"), QDate(2024, 2, 2), QString(), 300, QString() });
+
+    books::IncomingInvoiceBookWindow window;
+    test::activate(&window);
+    EXPECT_EQ(window.objectName(), QStringLiteral("Form63"));
+    auto *rows = window.grid->model();
+    auto column = [&](const char *name) {
+        QStringList values;
+        const int c = kit::columnNamed(rows, QString::fromUtf8(name));
+        for (int r = 0; r < rows->rowCount(); ++r)
+            values << rows->index(r, c).data().toString();
+        return values;
+    };
+    EXPECT_EQ(column("Redni broj"), (QStringList { "1", "2", "3" }));
+    EXPECT_FALSE(window.grid->isColumnVisible(kit::columnNamed(rows, QStringLiteral("URA"))));
+    EXPECT_FALSE(window.grid->isColumnVisible(kit::columnNamed(rows, QStringLiteral("Godina"))));
+    emit window.grid->headerClicked(kit::columnNamed(rows, QStringLiteral("Račun broj")));
+    rows = window.grid->model();
+    EXPECT_EQ(column("Račun broj"), (QStringList { "UR-A", "UR-B", "UR-C" }));
+
+    // "Promjena" of UR-B: its total raised, the order kept.
+    window.grid->setCurrentIndex(rows->index(1, 3));
+    test::whenModalShown([&](QWidget *dialog) {
+        auto *entryWindow = qobject_cast<books::IncomingInvoiceEntryWindow *>(dialog);
+        ASSERT_TRUE(entryWindow);
+        EXPECT_EQ(entryWindow->rbrEdit->text(), QStringLiteral("3"));
+        EXPECT_EQ(entryWindow->osnovica23Edit->text(), QStringLiteral("1000"));
+        typeAndLeave(entryWindow->osnovica23Edit, QStringLiteral("2000"));
+        EXPECT_EQ(entryWindow->ukupnoEdit->text(), QStringLiteral("2.500,00"));
+        entryWindow->acceptButton->click();
+    });
+    window.changeButton->click();
+    EXPECT_DOUBLE_EQ(books::UlazniRacunBroja(db(), 1, godinaKnjizenja, 3).ukupno, 2500);
+    rows = window.grid->model();
+    EXPECT_EQ(column("Račun broj"), (QStringList { "UR-A", "UR-B", "UR-C" }));
+    EXPECT_EQ(column("Iznos računa sa porezom")[1].toDouble(), 2500);
+
+    // "Brisanje" of UR-A takes its payment along.
+    window.grid->setCurrentIndex(rows->index(0, 3));
+    window.deleteButton->click();
+    rows = window.grid->model();
+    EXPECT_EQ(column("Račun broj"), (QStringList { "UR-B", "UR-C" }));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM PLACANJA")).toInt(), 0);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM UPLATE_URA")).toInt(), 0);
+
+    // An entry of a rate the company no longer has is not opened to lose
+    // its amounts at the save.
+    db().exec(QStringLiteral("UPDATE KNJIGE_ULAZNIH_RACUNA SET Osnovica23 = 10 WHERE URA = 1 AND \"Redni broj\" = 1"));
+    window.grid->setCurrentIndex(rows->index(1, 3));
+    EXPECT_EQ(test::messagesDuring([&] { window.changeButton->click(); }),
+        QStringList { QStringLiteral("Ulazni račun ima iznose po stopi poreza 23%, a tvrtka nema grupu poreza te "
+                                     "stope: račun se ovdje ne može mijenjati.") });
+
+    window.bookCombo->setBoundValue(2);
+    emit window.bookCombo->activated(window.bookCombo->currentIndex());
+    rows = window.grid->model();
+    EXPECT_EQ(column("Redni broj"), (QStringList { "1" }));
+}
+
+// Books 1 to 5 keep their names and are never deleted; one added is
+// renamed and deleted, after the question, while it holds no entry.
+TEST_F(IncomingInvoiceWindows, TheCodeListKeepsTheFixedBooks)
+{
+    books::IncomingInvoiceBookListWindow window;
+    test::showActive(window);
+    EXPECT_EQ(window.objectName(), QStringLiteral("Form149"));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Knjige URA"));
+    for (int sifra = 1; sifra <= 5; ++sifra) {
+        SCOPED_TRACE(sifra);
+        test::chooseCode(window, sifra);
+        EXPECT_FALSE(window.nameEdit->isEnabled());
+        EXPECT_EQ(test::messagesDuring([&] { QTest::keyClick(window.nameList, Qt::Key_Backspace); }),
+            QStringList { QStringLiteral("Ovu knjigu URA ne možete izbrisati") });
+    }
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM KNJIGE_URA")).toInt(), 5);
+
+    test::whenModalShown([](QWidget *dialog) {
+        auto *added = qobject_cast<books::NewIncomingInvoiceBookDialog *>(dialog);
+        ASSERT_TRUE(added);
+        EXPECT_EQ(dialog->objectName(), QStringLiteral("Form150"));
+        QTest::keyClicks(added->nameEdit, QStringLiteral("Zakup prostora"));
+        added->acceptButton->click();
+    });
+    window.addButton->click();
+    const int sifra = db().scalar(QStringLiteral("SELECT MAX(SIFRA) FROM KNJIGE_URA")).toInt();
+    ASSERT_GT(sifra, 5);
+    EXPECT_TRUE(test::listed(window).contains(QStringLiteral("Zakup prostora")));
+    db().exec(QStringLiteral("INSERT INTO KNJIGE_ULAZNIH_RACUNA (URA, GODINA, \"Redni broj\") VALUES (?, ?, 1)"),
+        { sifra, godinaKnjizenja });
+    test::chooseCode(window, sifra);
+    EXPECT_TRUE(window.nameEdit->isEnabled());
+    EXPECT_EQ(test::messagesDuring([&] { window.deleteButton->click(); }),
+        QStringList { QStringLiteral("U ovoj knjizi URA ima upisanih računa: ne može se izbrisati.") });
+    db().exec(QStringLiteral("DELETE FROM KNJIGE_ULAZNIH_RACUNA WHERE URA = ?"), { sifra });
+    EXPECT_EQ(test::messagesDuring(
+                  [&] { window.deleteButton->click(); }, [](const QMessageBox &) { return QStringLiteral("Da"); }),
+        QStringList { QStringLiteral("Sigurno želite izbrisati knjigu URA Zakup prostora ?") });
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM KNJIGE_URA")).toInt(), 5);
+}
+
+} // namespace
