@@ -1,5 +1,7 @@
 #include "core/freequantities.h"
 
+#include "core/money.h"
+
 #include "db/database.h"
 #include "db/detaillinks.h"
 #include "db/transaction.h"
@@ -9,6 +11,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <map>
 #include <utility>
 
 namespace velto::core {
@@ -157,18 +160,24 @@ void keepWhatReceiptsOwe(db::Database &db, const QString &owing, const Recount &
 {
     const auto [among, values] = amongTheLots(recount,
         { heldWarehouse, QStringLiteral("S.GODINA"), QStringLiteral("S.BROJ_PRIMKE"), QStringLiteral("S.SIFRA") });
-    QSqlQuery owed
-        = db.select(QStringLiteral("SELECT %1, S.GODINA, S.BROJ_PRIMKE, S.SIFRA, SUM(S.KOLICINA) %2%3 "
-                                   "GROUP BY %1, S.GODINA, S.BROJ_PRIMKE, S.SIFRA")
-                        .arg(heldWarehouse, owing, among.isEmpty() ? QString() : QStringLiteral(" AND ") + among),
-            values);
-    QList<QVariantList> lots;
+    QSqlQuery owed = db.select(QStringLiteral("SELECT %1, S.GODINA, S.BROJ_PRIMKE, S.SIFRA, S.KOLICINA %2%3")
+                                   .arg(heldWarehouse, owing, among.isEmpty() ? QString() : QStringLiteral(" AND ") + among),
+        values);
+    std::map<QList<int>, QList<double>> lots;
     while (owed.next())
-        lots << QVariantList { owed.value(4), owed.value(0), owed.value(1), owed.value(2), owed.value(3) };
-    for (const QVariantList &lot : lots)
-        db.exec(QStringLiteral("UPDATE NABAVE SET KOLICINA_PRIVREMENO = KOLICINA_PRIVREMENO - ? WHERE SKLADISTE = ? "
-                               "AND GODINA = ? AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
-            lot);
+        lots[{ owed.value(0).toInt(), owed.value(1).toInt(), owed.value(2).toInt(), owed.value(3).toInt() }]
+            << owed.value(4).toDouble();
+    // Taken off line by line as the postings take them: near a million the
+    // engine's difference is a tenth of a ten-billionth off the decimal the
+    // holds made.
+    const QString where = QStringLiteral(" WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?");
+    for (const auto &[lot, lines] : lots) {
+        const QVariantList key { lot[0], lot[1], lot[2], lot[3] };
+        double free = db.scalar(QStringLiteral("SELECT KOLICINA_PRIVREMENO FROM NABAVE") + where, key).toDouble();
+        for (const double kolicina : lines)
+            free = core::sumQuantities(free, -kolicina);
+        db.exec(QStringLiteral("UPDATE NABAVE SET KOLICINA_PRIVREMENO = ?") + where, QVariantList { free } + key);
+    }
 }
 
 // Sets the free quantity of the recounted lots.
