@@ -169,7 +169,8 @@ TEST_F(FreeQuantities, AGoneInstancesHoldsGoBackToItsOwnLotsAlone)
 // Holds that take a lot to its last unit leave it with nothing free, as the
 // postings do, whichever recount runs: the engine's sum of them leaves
 // binary noise (1.2e-10 here) that a sale would otherwise take. A true
-// remainder, however small beside the lot, stays.
+// remainder, however small beside the lot, stays as the decimal the holds
+// leave of it.
 TEST_F(FreeQuantities, HoldsThatEmptyALotLeaveNothingFree)
 {
     warehouse(11, 0);
@@ -195,10 +196,8 @@ TEST_F(FreeQuantities, HoldsThatEmptyALotLeaveNothingFree)
         else
             core::resetFreeQuantities(db(), { { 11, 2026, 1, 100 }, { 11, 2026, 2, 100 }, { 11, 2026, 3, 100 } });
         for (int i = 0; i < primka; ++i) {
-            if (cases[i].remainder == 0)
-                EXPECT_EQ(free(11, 2026, i + 1, 100), 0.0) << cases[i].kolicina << (everyLot ? " every lot" : " each lot");
-            else
-                EXPECT_NEAR(free(11, 2026, i + 1, 100), cases[i].remainder, 1e-9) << cases[i].kolicina;
+            EXPECT_EQ(free(11, 2026, i + 1, 100), cases[i].remainder)
+                << cases[i].kolicina << (everyLot ? " every lot" : " each lot");
         }
     }
 }
