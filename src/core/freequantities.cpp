@@ -1,5 +1,7 @@
 #include "core/freequantities.h"
 
+#include "core/money.h"
+
 #include "db/database.h"
 #include "db/detaillinks.h"
 #include "db/transaction.h"
@@ -9,6 +11,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <map>
 #include <utility>
 
 namespace velto::core {
@@ -148,43 +151,54 @@ template<typename Each> void forWaitingReceipts(db::Database &db, Each each)
             QStringLiteral("R.SUMARNI = 0")));
 }
 
-// The goods that posted receipts still owe their lots, per lot (of the
-// recounted lots only): held since the till entered them, they leave the
-// lot's quantity on hand only at the end of the day, and the free quantity
-// is already down by them. The few waiting receipts lead (CROSS JOIN keeps
-// that order in a file), never the lines of the year.
-void keepWhatReceiptsOwe(db::Database &db, const QString &owing, const Recount &recount)
+// What each recounted lot gives its holders, line by line.
+using Holds = std::map<QList<int>, QList<double>>;
+
+// Reads the lot (its four key columns) and the quantity of each holding
+// line that the statement selects.
+void addHolds(db::Database &db, const RecountStatement &statement, Holds &holds)
+{
+    QSqlQuery q = db.select(statement.sql, statement.values);
+    while (q.next())
+        holds[{ q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt() }]
+            << q.value(4).toDouble();
+}
+
+// The goods that posted receipts still owe their lots (of the recounted
+// lots only): held since the till entered them, they leave the lot's
+// quantity on hand only at the end of the day, and the free quantity is
+// down by them. The few waiting receipts lead (CROSS JOIN keeps that order
+// in a file), never the lines of the year.
+RecountStatement owedBy(const QString &owing, const Recount &recount)
 {
     const auto [among, values] = amongTheLots(recount,
         { heldWarehouse, QStringLiteral("S.GODINA"), QStringLiteral("S.BROJ_PRIMKE"), QStringLiteral("S.SIFRA") });
-    QSqlQuery owed
-        = db.select(QStringLiteral("SELECT %1, S.GODINA, S.BROJ_PRIMKE, S.SIFRA, SUM(S.KOLICINA) %2%3 "
-                                   "GROUP BY %1, S.GODINA, S.BROJ_PRIMKE, S.SIFRA")
-                        .arg(heldWarehouse, owing, among.isEmpty() ? QString() : QStringLiteral(" AND ") + among),
-            values);
-    QList<QVariantList> lots;
-    while (owed.next())
-        lots << QVariantList { owed.value(4), owed.value(0), owed.value(1), owed.value(2), owed.value(3) };
-    for (const QVariantList &lot : lots)
-        db.exec(QStringLiteral("UPDATE NABAVE SET KOLICINA_PRIVREMENO = KOLICINA_PRIVREMENO - ? WHERE SKLADISTE = ? "
-                               "AND GODINA = ? AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
-            lot);
+    return { QStringLiteral("SELECT %1, S.GODINA, S.BROJ_PRIMKE, S.SIFRA, S.KOLICINA %2%3")
+                 .arg(heldWarehouse, owing, among.isEmpty() ? QString() : QStringLiteral(" AND ") + among),
+        values };
 }
 
-// Sets the free quantity of the recounted lots.
+// Sets the free quantity of the recounted lots: what they hold, less each
+// hold as the postings take it off, as decimals. The engine's sum of the
+// holds is as far off as the last bit of the lot: near a million a tenth
+// of a ten-billionth, which leaves a lot the holds empty with noise and one
+// they nearly empty other than the postings left it.
 void recompute(db::Database &db, const Recount &recount)
 {
-    const RecountStatement statement = freeQuantityRecount(recount);
-    db.exec(statement.sql, statement.values);
-    forWaitingReceipts(db, [&](const QString &owing) { keepWhatReceiptsOwe(db, owing, recount); });
-    // Holds that empty a lot leave binary noise when the engine sums them
-    // (612297.087 less 489837.67 and 122459.417 is 1.2e-10): an emptied lot
-    // is 0, as the postings leave it, so that no sale takes the noise.
-    const auto [among, values] = amongTheLots(recount, lotColumns);
-    db.exec(QStringLiteral("UPDATE NABAVE SET KOLICINA_PRIVREMENO = 0 WHERE KOLICINA_PRIVREMENO <> 0 "
-                           "AND ABS(KOLICINA_PRIVREMENO) <= ABS(KOLICINA) * 1e-13")
-            + (among.isEmpty() ? QString() : QStringLiteral(" AND ") + among),
-        values);
+    const QList<RecountStatement> statements = freeQuantityRecount(recount);
+    db.exec(statements.first().sql, statements.first().values);
+    Holds holds;
+    for (const RecountStatement &lines : statements.mid(1))
+        addHolds(db, lines, holds);
+    forWaitingReceipts(db, [&](const QString &owing) { addHolds(db, owedBy(owing, recount), holds); });
+    const QString where = QStringLiteral(" WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?");
+    for (const auto &[lot, lines] : holds) {
+        const QVariantList key { lot[0], lot[1], lot[2], lot[3] };
+        double free = db.scalar(QStringLiteral("SELECT KOLICINA_PRIVREMENO FROM NABAVE") + where, key).toDouble();
+        for (const double kolicina : lines)
+            free = sumQuantities(free, -kolicina);
+        db.exec(QStringLiteral("UPDATE NABAVE SET KOLICINA_PRIVREMENO = ?") + where, QVariantList { free } + key);
+    }
 }
 
 } // namespace
@@ -206,31 +220,35 @@ Recount Recount::of(const HeldLot &lot)
     return recount;
 }
 
-RecountStatement freeQuantityRecount(const Recount &recount)
+QList<RecountStatement> freeQuantityRecount(const Recount &recount)
 {
-    RecountStatement statement { QStringLiteral("UPDATE NABAVE SET KOLICINA_PRIVREMENO = KOLICINA"), {} };
-    const QStringList lot { QStringLiteral("NABAVE.SKLADISTE"), QStringLiteral("NABAVE.GODINA"),
-        QStringLiteral("NABAVE.BROJ_PRIMKE"), QStringLiteral("NABAVE.SIFRA_ARTIKLA") };
+    const auto [lots, lotValues] = amongTheLots(recount, lotColumns);
+    QList<RecountStatement> statements { { QStringLiteral("UPDATE NABAVE SET KOLICINA_PRIVREMENO = KOLICINA")
+                                               + (lots.isEmpty() ? QString() : QStringLiteral(" WHERE ") + lots),
+        lotValues } };
+    const QStringList lot { QStringLiteral("N.SKLADISTE"), QStringLiteral("N.GODINA"), QStringLiteral("N.BROJ_PRIMKE"),
+        QStringLiteral("N.SIFRA_ARTIKLA") };
+    const auto [among, values] = amongTheLots(recount, lot);
     for (const OpenLineTable &lines : openLineTables) {
         // The lines whose lots are recounted count as gone.
         const bool gone = goneIn(recount, lines);
         const QStringList key = lines.lotKey();
-        statement.sql += QStringLiteral(" - COALESCE((SELECT SUM(%1) FROM %2 WHERE %3%4%5 = %6 AND %7 = %8 "
-                                        "AND %9 = %10 AND %11 = %12), 0)")
-                             .arg(lines.column("KOLICINA"), lines.from(), lines.holding(),
-                                 gone ? QStringLiteral("%1 NOT IN (%2) AND ")
-                                            .arg(lines.column("Multiuser_sifra"), marksOf(recount.codes))
-                                      : QString(),
-                                 key[0], lot[0], key[1], lot[1], key[2], lot[2], key[3], lot[3]);
+        RecountStatement statement { QStringLiteral("SELECT %1, %2 FROM NABAVE N, %3 WHERE %4%5%6 = %7 AND %8 = %9 "
+                                                    "AND %10 = %11 AND %12 = %13%14")
+                                         .arg(lot.join(QStringLiteral(", ")), lines.column("KOLICINA"), lines.from(),
+                                             lines.holding(),
+                                             gone ? QStringLiteral("%1 NOT IN (%2) AND ")
+                                                        .arg(lines.column("Multiuser_sifra"), marksOf(recount.codes))
+                                                  : QString(),
+                                             key[0], lot[0], key[1], lot[1], key[2], lot[2], key[3], lot[3],
+                                             among.isEmpty() ? QString() : QStringLiteral(" AND ") + among),
+            {} };
         if (gone)
             statement.values << valuesOf(recount.codes);
-    }
-    const auto [among, values] = amongTheLots(recount, lotColumns);
-    if (!among.isEmpty()) {
-        statement.sql += QStringLiteral(" WHERE ") + among;
         statement.values << values;
+        statements << statement;
     }
-    return statement;
+    return statements;
 }
 
 void resetFreeQuantities(db::Database &db)

@@ -66,9 +66,11 @@ struct RecountStatement
     QVariantList values;
 };
 
-// The statement that sets the free quantity of the recounted lots from
-// the open lines' holds, the receipts waiting for the day's end aside.
-RecountStatement freeQuantityRecount(const Recount &recount);
+// The statements of a recount, the receipts waiting for the day's end
+// aside: the first sets the free quantity of the recounted lots to their
+// quantity on hand, each other reads the lot and quantity of the open
+// lines of one table that hold them.
+QList<RecountStatement> freeQuantityRecount(const Recount &recount);
 
 // The lots a line of warehouse `skladiste` may hold of a receiving note's
 // article: its own warehouse's and its stock warehouse's.

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 namespace velto::core {
 
@@ -109,6 +110,23 @@ int decimalPlaces(double value)
     return std::max(0, d.count - 1 - d.exponent);
 }
 
+// The value in units of its given decimal (238461.261 at 3 decimals is
+// 238461261), when its shortest text has no more decimals and the units
+// fit in 18 digits.
+std::optional<std::int64_t> unitsOf(double value, int decimals)
+{
+    if (value == 0)
+        return 0;
+    const DecimalText d = decimalText(value);
+    const int zeros = decimals - (d.count - 1 - d.exponent);
+    if (zeros < 0 || d.count + zeros > 18)
+        return std::nullopt;
+    std::int64_t units = std::int64_t(leadingDigits(d, d.count));
+    for (int i = 0; i < zeros; ++i)
+        units *= 10;
+    return d.negative ? -units : units;
+}
+
 enum class HalfRule { AwayFromZero, ToEven };
 
 // Rounds the decimal text of the value, not its binary value times a power of
@@ -166,8 +184,17 @@ double sumQuantities(double a, double b)
     // arithmetic leaves it, which near a million is a last digit off and
     // rounds the wrong way at the tenth decimal.
     const int decimals = std::max(decimalPlaces(a), decimalPlaces(b));
-    if (decimals <= 10)
-        return roundTo(a + b, decimals);
+    if (decimals <= 10) {
+        // Added as whole units of the last decimal: the double sum of two
+        // that nearly cancel carries the larger one's last-bit error, which
+        // near a million is most of the tenth decimal of what is left.
+        const std::optional<std::int64_t> x = unitsOf(a, decimals);
+        const std::optional<std::int64_t> y = unitsOf(b, decimals);
+        if (!x || !y)
+            return roundTo(a + b, decimals);
+        const std::int64_t units = *x + *y;
+        return units == 0 ? 0.0 : readDecimal(units < 0, std::uint64_t(units < 0 ? -units : units), -decimals);
+    }
     // Past its 15th significant digit a double's digits are noise: a sum
     // with five whole digits or more keeps its 10 decimals and no more.
     return std::max(std::abs(a), std::abs(b)) >= 1e4 ? round10(a + b) : a + b;

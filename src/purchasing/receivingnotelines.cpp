@@ -192,7 +192,8 @@ QList<NoteLot> noteLotsOf(db::Database &db, int skladiste, int godina, int brojP
                           const stock::PostedNoteHeader &note, const QList<PostedArticleLine> &lines)
 {
     // Each article of a note has one line and one lot.
-    QString sql = QStringLiteral("SELECT n.SIFRA_ARTIKLA, n.KOLICINA, n.\"NABAVNA CIJENA\", n.\"VELEPRODAJNA CIJENA\" "
+    QString sql = QStringLiteral("SELECT n.SIFRA_ARTIKLA, n.KOLICINA, n.\"NABAVNA CIJENA\", n.\"VELEPRODAJNA CIJENA\", "
+                                 "COALESCE(n.KOLICINA_PRIVREMENO, 0) "
                                  "FROM STAVKE_PRIMKI p JOIN NABAVE n ON n.SKLADISTE = p.SKLADISTE "
                                  "AND n.GODINA = p.GODINA AND n.BROJ_PRIMKE = ? AND n.SIFRA_ARTIKLA = p.SIFRA "
                                  "WHERE p.SKLADISTE = ? AND p.GODINA = ? AND p.BROJ_PRIMKE = ? AND p.TIP_STAVKE = 'ART'");
@@ -205,7 +206,8 @@ QList<NoteLot> noteLotsOf(db::Database &db, int skladiste, int godina, int brojP
     QHash<int, NoteLot> found;
     while (q.next())
         found.insert(q.value(0).toInt(),
-                     {LotShortfall::None, q.value(1).toDouble(), q.value(2).toDouble(), q.value(3).toDouble()});
+                     {LotShortfall::None, q.value(1).toDouble(), q.value(2).toDouble(), q.value(3).toDouble(),
+                      q.value(4).toDouble()});
     QList<NoteLot> lots;
     for (const PostedArticleLine &line : lines) {
         NoteLot lot = found.value(line.sifra);
@@ -250,10 +252,13 @@ void removePostedArticleLine(db::Database &db, int skladiste, int godina, int br
             byValue ? (kolicina * cijena - line.kolicina * line.cijena - (own ? own->value() : 0)) / ostaje : cijena;
         const double nabavnaOstatka =
             lot == 0 && !follow ? (kolicina * nabavna - line.kolicina * line.nabavna) / ostaje : nabavna;
-        db.exec(QStringLiteral("UPDATE NABAVE SET KOLICINA = ?, KOLICINA_PRIVREMENO = KOLICINA_PRIVREMENO - ?, "
+        // The free quantity loses the line's goods as the quantity on hand
+        // does, as a decimal.
+        db.exec(QStringLiteral("UPDATE NABAVE SET KOLICINA = ?, KOLICINA_PRIVREMENO = ?, "
                                "\"VELEPRODAJNA CIJENA\" = ?, \"NABAVNA CIJENA\" = ?, MALOPRODAJNA_MARZA = ? "
                                "WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
-                QVariantList{ostaje, line.kolicina, prodajna, nabavnaOstatka, line.marza} + lotKey);
+                QVariantList{ostaje, core::sumQuantities(onLot.slobodno, -line.kolicina), prodajna, nabavnaOstatka,
+                             line.marza} + lotKey);
     }
     if (follow && note.rbrTk != 0)
         stock::addToWholesaleRow(db, skladiste, godina, note.rbrTk, -line.vrijednost, 0);

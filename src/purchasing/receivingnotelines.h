@@ -87,6 +87,7 @@ struct NoteLot
     double kolicina = 0;
     double nabavnaCijena = 0;
     double prodajnaCijena = 0;
+    double slobodno = 0; // the free quantity
 };
 
 // The lots of the note's lines, in their order, read at once.

@@ -97,24 +97,29 @@ TEST_F(FreeQuantities, PostedReceiptsKeepTheirHoldUntilTheirGoodsLeaveTheLots)
         lot(11, 2026, 0, 100, 10, 10);
         lot(12, 2026, 0, 100, 4, 4);
         const bool summing = QLatin1String(k.waitingFlag) == u"SUMARNI";
-        const auto receipt = [&](int skladiste, int broj, bool waiting, const char *tip, double kolicina) {
+        const auto receipt = [&](int skladiste, int broj, bool waiting, const char *tip, double kolicina,
+                                 int primka = 0) {
             db().exec(
                 QStringLiteral("INSERT INTO %1 (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", %2) VALUES (?, 1, 2026, ?, ?)")
                     .arg(QLatin1String(k.receipts), QLatin1String(k.waitingFlag)),
                 { skladiste, broj, waiting != summing ? -1 : 0 });
             db().exec(QStringLiteral("INSERT INTO %1 (SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, SIFRA, "
-                                     "BROJ_PRIMKE, KOLICINA, RBR_STAVKE) VALUES (?, 1, 2026, ?, ?, 100, 0, ?, 1)")
+                                     "BROJ_PRIMKE, KOLICINA, RBR_STAVKE) VALUES (?, 1, 2026, ?, ?, 100, ?, ?, 1)")
                           .arg(QLatin1String(k.lines)),
-                { skladiste, broj, QLatin1String(tip), kolicina });
+                { skladiste, broj, QLatin1String(tip), primka, kolicina });
         };
         receipt(11, 1, true, "ART", 2);
         receipt(12, 2, true, "ART", 1.5);
         receipt(11, 3, true, "USL", 4);
         receipt(11, 4, false, "ART", 3);
+        // Near a million the engine's difference is 0,20000000007.
+        lot(11, 2026, 1, 100, 911316.153, 911316.153);
+        receipt(11, 5, true, "ART", 911315.953, 1);
 
         core::resetFreeQuantities(db());
         EXPECT_DOUBLE_EQ(free(11, 2026, 0, 100), 10 - 2);
         EXPECT_DOUBLE_EQ(free(12, 2026, 0, 100), 4 - 1.5);
+        EXPECT_EQ(free(11, 2026, 1, 100), 0.2) << "what a large lot's receipt owes leaves the decimal free";
     }
 }
 
@@ -164,7 +169,8 @@ TEST_F(FreeQuantities, AGoneInstancesHoldsGoBackToItsOwnLotsAlone)
 // Holds that take a lot to its last unit leave it with nothing free, as the
 // postings do, whichever recount runs: the engine's sum of them leaves
 // binary noise (1.2e-10 here) that a sale would otherwise take. A true
-// remainder, however small beside the lot, stays.
+// remainder, however small beside the lot, stays as the decimal the holds
+// leave of it.
 TEST_F(FreeQuantities, HoldsThatEmptyALotLeaveNothingFree)
 {
     warehouse(11, 0);
@@ -190,10 +196,8 @@ TEST_F(FreeQuantities, HoldsThatEmptyALotLeaveNothingFree)
         else
             core::resetFreeQuantities(db(), { { 11, 2026, 1, 100 }, { 11, 2026, 2, 100 }, { 11, 2026, 3, 100 } });
         for (int i = 0; i < primka; ++i) {
-            if (cases[i].remainder == 0)
-                EXPECT_EQ(free(11, 2026, i + 1, 100), 0.0) << cases[i].kolicina << (everyLot ? " every lot" : " each lot");
-            else
-                EXPECT_NEAR(free(11, 2026, i + 1, 100), cases[i].remainder, 1e-9) << cases[i].kolicina;
+            EXPECT_EQ(free(11, 2026, i + 1, 100), cases[i].remainder)
+                << cases[i].kolicina << (everyLot ? " every lot" : " each lot");
         }
     }
 }

@@ -86,6 +86,10 @@ TEST(Money, ComparesAndAddsQuantitiesToTenDecimals)
     // near a million is a tenth of a ten-billionth coarse.
     EXPECT_EQ(sumQuantities(sumQuantities(852956.611, -426478.306), -426478.305), 0);
     EXPECT_EQ(sumQuantities(sumQuantities(992028.185, -496014.093), -496014.092), 0);
+    // What is left beside a large lot is the decimal the two make, not the
+    // double difference, whose noise near a million reaches the tenth
+    // decimal (0,0003333334 here).
+    EXPECT_EQ(sumQuantities(943010.2393333333, -943010.239), 0.0003333333);
     // A third beside a large lot takes the large lot's precision: no double
     // holds 636 938,38533333333, and a hair of the third stays.
     EXPECT_LT(std::abs(sumQuantities(sumQuantities(sumQuantities(3.33333333333, 636935.052), -636935.052),

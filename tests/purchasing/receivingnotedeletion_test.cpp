@@ -140,6 +140,19 @@ TEST_P(NoteDeletion, TheStockIsAsIfTheNoteWereNeverEntered)
     EXPECT_NO_THROW(stock::ProvjeriSkladisteIKartice(db(), true));
 }
 
+// A note of hundreds of thousands deleted off a lot that also holds a
+// third: the quantity on hand and the free quantity lose the same decimal,
+// though the engine's difference near a million is a last bit off it.
+TEST_P(NoteDeletion, ALargeNoteLeavesTheFreeQuantityAtTheQuantityOnHand)
+{
+    postNote(db(), multiuser, 3, { { a.secer, 1.0 / 3, 2, 3 } }, metoda());
+    postNote(db(), multiuser, 4, { { a.secer, 744565.178, 5.54, 8.31 } }, metoda());
+    remove(4);
+    const std::optional<StockLot> lot = stockLot(db(), lotOf(3), a.secer);
+    ASSERT_TRUE(lot);
+    EXPECT_EQ(lot->privremeno, lot->kolicina);
+}
+
 // One item of the second note: its chocolate leaves as the whole note's
 // would, its jam and its book row's other value stay (4 × 5 = 20 of the
 // row's 90).

@@ -64,8 +64,8 @@ TEST(LookupPlans, RecountsOfHeldLotsWalkTheOpenLinesIndexes)
         recounts << core::Recount::heldBy({ lines }, { 7 });
     for (const core::Recount &recount : recounts) {
         SCOPED_TRACE(recount.lines.join(u' ').toStdString());
-        const core::RecountStatement statement = core::freeQuantityRecount(recount);
-        EXPECT_EQ(fullScans(company.db(), statement.sql, statement.values), "") << statement.sql.toStdString();
+        for (const core::RecountStatement &statement : core::freeQuantityRecount(recount))
+            EXPECT_EQ(fullScans(company.db(), statement.sql, statement.values), "") << statement.sql.toStdString();
     }
 }
 

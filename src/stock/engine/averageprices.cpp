@@ -84,6 +84,13 @@ RepricingStatement lotPriceChangesStatement(int skladiste, int godina, int sifra
         { skladiste, godina, sifraArtikla } };
 }
 
+RepricingStatement lotQuantityStatement(int skladiste, int godina, int sifraArtikla)
+{
+    return { QStringLiteral("SELECT KOLICINA FROM NABAVE WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = 0 "
+                            "AND SIFRA_ARTIKLA = ?"),
+        { skladiste, godina, sifraArtikla } };
+}
+
 QList<Receipt> receiptsOfArticle(db::Database &db, int skladiste, int godina, int sifraArtikla)
 {
     const RepricingStatement s = receiptsStatement(skladiste, godina, sifraArtikla);
@@ -143,7 +150,7 @@ std::optional<double> movedBetween(const std::map<int, double> &movements, int a
 {
     std::optional<double> sum;
     for (auto it = movements.upper_bound(after); it != movements.end() && it->first < before; ++it)
-        sum = sum.value_or(0) + it->second;
+        sum = core::sumQuantities(sum.value_or(0), it->second);
     return sum;
 }
 
@@ -172,8 +179,8 @@ double weighted(db::Database &db, const Receipt &r, int sifraArtikla, const Pric
     double stock, double price)
 {
     const double quantity = r.kolicina;
-    if (core::round10(quantity + stock) != 0)
-        return (price * quantity + running * stock) / (quantity + stock);
+    if (const double total = core::sumQuantities(quantity, stock); core::round10(total) != 0)
+        return (price * quantity + running * stock) / total;
     if (core::round10(quantity) != 0 && !core::samePrice(price, running))
         throw Error(QStringLiteral("%1 cijena artikla '%2' na zalihi (%3) ne bi bila ista %4 cijeni na primci broj %5 "
                                    "(%6), a zbroj količina je nula. Promjena nije dozvoljena.")
@@ -196,7 +203,7 @@ void PreracunajCijeneArtikla(
     // its movement is no goods out.
     const QList<Return> returns = returnsOfArticle(db, skladiste, godina, sifraArtikla);
     for (const Return &back : returns)
-        movements[back.rbr] += back.kolicina;
+        movements[back.rbr] = core::sumQuantities(movements[back.rbr], back.kolicina);
     // A price change set the lot's selling price from its ordinal on: the
     // documents after it took that price, and the next receipt averaged
     // with it.
@@ -218,6 +225,9 @@ void PreracunajCijeneArtikla(
     std::stable_sort(
         arrivals.begin(), arrivals.end(), [](const Arrival &a, const Arrival &b) { return a.rbr() < b.rbr(); });
 
+    // Summed as the postings sum the lot: what large movements leave of it
+    // is the decimal they make, not the arithmetic's remainder, which would
+    // weigh the price of the crumb.
     double stock = 0;
     double nabavna = receipts.first().nabavnaCijena;
     double prodajna = receipts.first().cijena;
@@ -235,7 +245,7 @@ void PreracunajCijeneArtikla(
         const int at = arrivals[i].rbr();
         const int next = i + 1 < arrivals.size() ? arrivals[i + 1].rbr() : INT_MAX;
         if (const std::optional<double> moved = movedBetween(movements, previous, at))
-            stock -= *moved;
+            stock = core::sumQuantities(stock, -*moved);
         // Goods that moved before the first receipt kept the prices they
         // left at, which no receipt gives them: the walk, which values the
         // stock at its average, would part the lot from the card.
@@ -246,7 +256,7 @@ void PreracunajCijeneArtikla(
         if (const Return *back = arrivals[i].back) {
             const Receipt asReceipt { QString(), 0, back->rbr, back->kolicina, priceAt(back->rbrIzlaza), prodajna };
             nabavna = weighted(db, asReceipt, sifraArtikla, purchaseSide, nabavna, stock, asReceipt.nabavnaCijena);
-            stock += back->kolicina;
+            stock = core::sumQuantities(stock, back->kolicina);
         } else {
             const Receipt &r = *arrivals[i].receipt;
             nabavna = weighted(db, r, sifraArtikla, purchaseSide, nabavna, stock, r.nabavnaCijena);
@@ -259,7 +269,7 @@ void PreracunajCijeneArtikla(
                     prodajna = r.cijena;
                 }
             }
-            stock += r.kolicina;
+            stock = core::sumQuantities(stock, r.kolicina);
         }
         const auto selling
             = [&] { return prodajnaCijenaPromijenjena ? std::optional<double>(prodajna) : std::nullopt; };
@@ -276,6 +286,15 @@ void PreracunajCijeneArtikla(
     // carried once the walk has priced them all.
     PrenesiCijeneRazdobljima(db, skladiste, godina, sifraArtikla, stretches);
 
+    // The walk's stock and the lot's quantity agree to ten decimals but
+    // were summed in another order. A crumb left of large movements may
+    // carry a large value, at a price whose last digits are then cents: the
+    // lot's price is that value over what it holds.
+    const RepricingStatement held = lotQuantityStatement(skladiste, godina, sifraArtikla);
+    const double naLotu = db.scalar(held.sql, held.values).toDouble();
+    if (core::round10(naLotu) != 0 && core::samePrice(naLotu, stock) && !core::unchanged(stock, naLotu))
+        nabavna = nabavna * stock / naLotu;
+
     const QVariantList lot { skladiste, godina, sifraArtikla };
     db.exec(QStringLiteral("UPDATE NABAVE SET \"NABAVNA CIJENA\" = ? "
                            "WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = 0 AND SIFRA_ARTIKLA = ?"),
@@ -289,7 +308,7 @@ void PreracunajCijeneArtikla(
 QList<RepricingStatement> averagePriceStatements()
 {
     return { receiptsStatement(1, 2026, 7), movementsStatement(1, 2026, 7), returnsStatement(1, 2026, 7),
-        lotPriceChangesStatement(1, 2026, 7) };
+        lotPriceChangesStatement(1, 2026, 7), lotQuantityStatement(1, 2026, 7) };
 }
 
 } // namespace velto::stock

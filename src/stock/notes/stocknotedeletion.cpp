@@ -118,10 +118,11 @@ void obrisiNotu(db::Database &db, StockNote kind, int skladiste, int godina, int
                 QStringLiteral("Ovu %1 nemožete izbrisati jer bi količina na skladištu nekog artikla iz %2 "
                                "pala ispod nule.")
                     .arg(k.nazivAkuzativ, k.dokumentGenitiv));
-        db.exec(QStringLiteral("UPDATE NABAVE SET KOLICINA = ?, "
-                               "KOLICINA_PRIVREMENO = COALESCE(KOLICINA_PRIVREMENO, 0) + ? WHERE SKLADISTE = ? "
+        // The free quantity moves by the same decimal as the quantity on hand.
+        db.exec(QStringLiteral("UPDATE NABAVE SET KOLICINA = ?, KOLICINA_PRIVREMENO = ? WHERE SKLADISTE = ? "
                                "AND GODINA = ? AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
-            { kolicina, -k.sign * line.kolicina, skladiste, godina, line.lot, line.artikal });
+            { kolicina, core::sumQuantities(lot->slobodno, -k.sign * line.kolicina), skladiste, godina, line.lot,
+                line.artikal });
     }
     db.exec(QStringLiteral("DELETE FROM TRGOVACKA_KNJIGA_VELEPRODAJE WHERE SKLADISTE = ? AND TIP_DOKUMENTA = ? "
                            "AND GODINA = ? AND BROJ_DOKUMENTA = ?"),

@@ -114,13 +114,14 @@ const StockNoteKind &stockNoteKind(StockNote note)
 
 std::optional<NoteLot> lotOfArticle(db::Database &db, int skladiste, int godina, int brojPrimke, int artikal)
 {
-    QSqlQuery lot = db.select(QStringLiteral("SELECT KOLICINA, \"NABAVNA CIJENA\", \"VELEPRODAJNA CIJENA\" FROM NABAVE "
+    QSqlQuery lot = db.select(QStringLiteral("SELECT KOLICINA, \"NABAVNA CIJENA\", \"VELEPRODAJNA CIJENA\", "
+                                             "COALESCE(KOLICINA_PRIVREMENO, 0) FROM NABAVE "
                                              "WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = ? "
                                              "AND SIFRA_ARTIKLA = ?"),
         { skladiste, godina, brojPrimke, artikal });
     if (!lot.next())
         return std::nullopt;
-    return NoteLot { lot.value(0).toDouble(), lot.value(1).toDouble(), lot.value(2).toDouble() };
+    return NoteLot { lot.value(0).toDouble(), lot.value(1).toDouble(), lot.value(2).toDouble(), lot.value(3).toDouble() };
 }
 
 void upisiStavkuNote(db::Database &db, StockNote note, const StockNoteLine &line)

@@ -52,12 +52,14 @@ struct StockNoteLine
     int multiuser = 0;
 };
 
-// The lot of a line: quantity on hand, purchase price, wholesale price.
+// The lot of a line: quantity on hand, purchase price, wholesale price,
+// free quantity.
 struct NoteLot
 {
     double kolicina = 0;
     double nabavnaCijena = 0;
     double cijena = 0;
+    double slobodno = 0;
 };
 std::optional<NoteLot> lotOfArticle(db::Database &db, int skladiste, int godina, int brojPrimke, int artikal);
 

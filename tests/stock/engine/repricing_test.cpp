@@ -1,7 +1,9 @@
+#include "core/money.h"
 #include "db/error.h"
 #include "stock/engine/averageprices.h"
 #include "stock/engine/lateruse.h"
 #include "stock/engine/repricing.h"
+#include "stock/engine/stockcheck.h"
 #include "stock/stockrows.h"
 #include "support/tempcompany.h"
 
@@ -253,6 +255,38 @@ TEST_F(Repricing, IntervalModeRefusesSellingPriceOfLot0SoldInTheStretch)
 // The steps of SQLite's plan that read a table whole (a view's own rows
 // may be read), or that walk a line table by neither its lot nor its
 // article.
+// A correction took nearly all the goods of three receipts on an invoice
+// booked after the first: the walk's stock runs far below zero and comes
+// back to a crumb that carries a large value. The lot holds what the
+// postings summed in their order; the walk must leave it at the card's
+// value, with decimal goods (summed as decimals, not as doubles) and with
+// a third (whose last digits the two sums part in).
+TEST_F(Repricing, ACrumbLeftOfLargeMovementsKeepsTheLotAtTheCardsValue)
+{
+    const struct
+    {
+        double treca; // the third receipt
+        double prodano;
+    } cases[] = { { 7.333, 943010.238 }, { 7 + 1.0 / 3, 943010.239 } };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.treca);
+        TempCompany fresh;
+        db::Database &db = fresh.db();
+        postNote(db, { 1, 2, "Prosječna cijena", artikal, 6, 14.98, 10 });
+        postLater(db, laterKind("RACUNI"), { 1, 3, artikal, 0, c.prodano, 13.55, 10 });
+        postNote(db, { 2, 4, "Prosječna cijena", artikal, 942996.906, 13.55, 10 });
+        postNote(db, { 3, 6, "Prosječna cijena", artikal, c.treca, 3.74, 10 });
+        // In the order of the postings: the receipts, then the correction.
+        const double naLotu = core::sumQuantities(
+            core::sumQuantities(core::sumQuantities(6, 942996.906), c.treca), -c.prodano);
+        db.exec(QStringLiteral("UPDATE NABAVE SET KOLICINA = ?, KOLICINA_PRIVREMENO = ? WHERE BROJ_PRIMKE = 0"),
+            { naLotu, naLotu });
+
+        stock::PreracunajCijeneArtikla(db, skl, god, artikal, false);
+        EXPECT_NO_THROW(stock::ProvjeriSkladisteIKartice(db, true));
+    }
+}
+
 std::string weakSteps(db::Database &db, const QString &sql, const QVariantList &values, const char *key)
 {
     QSqlQuery plan = db.exec(QStringLiteral("EXPLAIN QUERY PLAN ") + sql, values);

@@ -286,6 +286,20 @@ TEST_F(StockNotes, DeletionRestoresTheLotsAndTheBook)
     }
 }
 
+// A return of hundreds of thousands deleted off a lot that holds a third
+// leaves its free quantity at its quantity on hand: both lose the same
+// decimal, which the engine's difference near a million is a last bit off.
+TEST_F(StockNotes, DeletingALargeReturnLeavesTheFreeQuantityAtTheQuantityOnHand)
+{
+    addLot(0, a.dzem, 1.0 / 3, 3, 4);
+    enter(StockNote::Povratnica, 0, a.dzem, 744565.178);
+    stock::proknjiziNotu(db(), StockNote::Povratnica, note());
+    stock::obrisiNotu(db(), StockNote::Povratnica, lotWarehouse, lotYear, 1, false);
+    const std::optional<test::StockLot> lot = test::stockLot(db(), 0, a.dzem);
+    ASSERT_TRUE(lot);
+    EXPECT_EQ(lot->privremeno, lot->kolicina);
+}
+
 TEST_F(StockNotes, DeletionIsRefusedWhenLaterDocumentsDependOnTheLots)
 {
     const struct
