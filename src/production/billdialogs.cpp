@@ -5,21 +5,19 @@
 #include "db/database.h"
 #include "db/error.h"
 #include "kit/boundcombo.h"
-#include "kit/busycursor.h"
 #include "kit/controls.h"
 #include "kit/enternavigation.h"
+#include "kit/entryaccept.h"
 #include "kit/leaving.h"
 #include "kit/messages.h"
 #include "kit/modelrows.h"
 #include "kit/numberentry.h"
-#include "kit/pagedrows.h"
 #include "kit/proportions.h"
 #include "kit/windowplacing.h"
 #include "production/billkeeping.h"
 #include "production/billwindow.h"
-#include "state/articlelists.h"
 #include "state/programstate.h"
-#include "stock/articles/newarticledialog.h"
+#include "stock/articles/articlepick.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -56,31 +54,15 @@ BillArticleDialog::BillArticleDialog(
     , acceptButton(kit::button(this, "Command1", "Prihvati", acceptTip))
     , cancelButton(kit::button(this, "Command2", "Odustani", cancelTip))
     , m_window(window)
-    , articleRows(new kit::PagedRows(this))
+    , m_pick(new stock::ArticlePick(this, articleCombo, newArticleButton))
 {
     kit::placeOnScreen(this, 0.05, 0.30, 0.90, 0.40);
-    newArticleButton->setFixedHeight(articleCombo->sizeHint().height());
     for (QPushButton *button : { acceptButton, cancelButton, newArticleButton })
         button->setAutoDefault(false);
     kit::enterMovesFocus(this);
     connect(acceptButton, &QPushButton::clicked, this, &BillArticleDialog::prihvati);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
-    connect(newArticleButton, &QPushButton::clicked, this, &BillArticleDialog::noviArtikal);
-    kit::BusyCursor busy;
-    try {
-        m_db = std::make_unique<db::Database>(state().PutanjaBaze);
-        readArticles();
-        articleCombo->setCurrentIndex(-1);
-    } catch (const Error &error) {
-        kit::showError(this, error);
-    }
     articleCombo->setFocus();
-}
-
-BillArticleDialog::~BillArticleDialog()
-{
-    // The rows go before the connection they were read on.
-    articleRows->clear();
 }
 
 void BillArticleDialog::placeControls(std::initializer_list<std::pair<QWidget *, double>> rows)
@@ -100,51 +82,12 @@ void BillArticleDialog::placeControls(std::initializer_list<std::pair<QWidget *,
 
 db::Database &BillArticleDialog::database()
 {
-    if (!m_db)
-        throw Error(QStringLiteral("Baza podataka nije otvorena."));
-    return *m_db;
-}
-
-void BillArticleDialog::readArticles()
-{
-    articleRows->read(
-        database(), popisArtikala(state().PrikazArtikalaPolja, state().PrikazArtikalaRaspored, false, ArticleLots::Any, {}));
-    if (articleCombo->model() != articleRows)
-        articleCombo->bind(articleRows, QStringLiteral("NAZIV1"), QStringLiteral("SIFRA"));
-}
-
-void BillArticleDialog::noviArtikal()
-{
-    try {
-        stock::NewArticleDialog(this).exec();
-        // The list is read again; the article chosen before stays chosen.
-        const QVariant izabran = articleCombo->boundValue();
-        readArticles();
-        articleCombo->setBoundValue(izabran);
-    } catch (const Error &error) {
-        kit::showError(this, error);
-    }
+    return m_pick->database();
 }
 
 void BillArticleDialog::prihvati()
 {
-    try {
-        write();
-    } catch (const NeizabranaStavka &refused) {
-        kit::inform(this, refused.message());
-        articleCombo->setFocus();
-        return;
-    } catch (const Error &error) {
-        kit::showError(this, error);
-        return;
-    }
-    // The row is stored; a window that cannot be read again is only told.
-    try {
-        readWindow();
-    } catch (const Error &error) {
-        kit::showError(this, error);
-    }
-    accept();
+    kit::acceptEntry<NeizabranaStavka>(this, articleCombo, [this] { write(); }, [this] { readWindow(); });
 }
 
 NewBillDialog::NewBillDialog(BillWindow &window)
@@ -292,24 +235,14 @@ void NewBillCostDialog::left(QLineEdit *box)
 
 void NewBillCostDialog::prihvati()
 {
-    try {
-        db::Database db(state().PutanjaBaze);
-        UpisiTrosakSastavnice(db, m_window.currentBill(), descriptionEdit->text(),
-            core::requireNumber(quantityEdit->text()), core::requireNumber(priceEdit->text()));
-    } catch (const NeizabranaStavka &refused) {
-        kit::inform(this, refused.message());
-        descriptionEdit->setFocus();
-        return;
-    } catch (const Error &error) {
-        kit::showError(this, error);
-        return;
-    }
-    try {
-        m_window.readCosts();
-    } catch (const Error &error) {
-        kit::showError(this, error);
-    }
-    accept();
+    kit::acceptEntry<NeizabranaStavka>(
+        this, descriptionEdit,
+        [this] {
+            db::Database db(state().PutanjaBaze);
+            UpisiTrosakSastavnice(db, m_window.currentBill(), descriptionEdit->text(),
+                core::requireNumber(quantityEdit->text()), core::requireNumber(priceEdit->text()));
+        },
+        [this] { m_window.readCosts(); });
 }
 
 } // namespace velto::production

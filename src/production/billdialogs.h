@@ -3,8 +3,6 @@
 #include <QDialog>
 #include <QHash>
 
-#include <memory>
-
 class QLineEdit;
 class QPushButton;
 class QSqlQueryModel;
@@ -15,8 +13,11 @@ class Database;
 
 namespace velto::kit {
 class BoundCombo;
-class PagedRows;
-} // namespace velto::kit
+}
+
+namespace velto::stock {
+class ArticlePick;
+}
 
 namespace velto::production {
 
@@ -37,7 +38,6 @@ public:
 
 protected:
     BillArticleDialog(BillWindow &window, const char *articleTip, const char *acceptTip, const char *cancelTip);
-    ~BillArticleDialog() override;
 
     // Lays out the article row and the buttons; the rest is the dialog's.
     void placeControls(std::initializer_list<std::pair<QWidget *, double>> rows);
@@ -49,12 +49,9 @@ protected:
     BillWindow &m_window;
 
 private:
-    void readArticles();
-    void noviArtikal();
     void prihvati();
 
-    std::unique_ptr<db::Database> m_db;
-    kit::PagedRows *const articleRows;
+    stock::ArticlePick *const m_pick;
 };
 
 // "Upis složenog artikla": a new, empty bill of the chosen article.
