@@ -17,6 +17,7 @@
 #include "state/programstate.h"
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QSqlQueryModel>
 
@@ -66,17 +67,17 @@ BillWindow::BillWindow(QWidget *parent)
     billList->setToolTip(QStringLiteral("Proizvodi"));
     partGrid->setObjectName(QStringLiteral("DBGrid1"));
     partGrid->setToolTip(QStringLiteral("Dijelovi potrebni za izabrani proizvod"));
-    partGrid->setWindowTitle(QStringLiteral("Sastavni dijelovi"));
     costGrid->setObjectName(QStringLiteral("DBGrid2"));
     costGrid->setToolTip(QStringLiteral("Troškovi izrade izabranog proizvoda"));
-    costGrid->setWindowTitle(QStringLiteral("Troškovi"));
     partGrid->setColumns({ kit::nameColumn("NAZIV", "Naziv"), kit::textColumn("OPIS", "Šifra"),
         kit::quantityColumn("KOLICINA", "Količina"), kit::wholeColumn("BROJ_PRIMKE", "Broj primke") });
     costGrid->setColumns({ kit::nameColumn("OPIS", "Opis"), kit::quantityColumn("KOLICINA", "Količina"),
         kit::amountColumn("CIJENA", "Cijena"), kit::amountColumn("VRIJEDNOST", "Vrijednost") });
     (new kit::Proportions(this))
         ->place(billList, 0.02, 0.05, 0.37, 0.75)
+        .place(kit::label(this, "DBGrid1Caption", "Sastavni dijelovi"), 0.41, 0.01, 0.30)
         .place(partGrid, 0.41, 0.05, 0.57, 0.30)
+        .place(kit::label(this, "DBGrid2Caption", "Troškovi"), 0.41, 0.40, 0.30)
         .place(deletePartButton, 0.81, 0.37, 0.07)
         .place(newPartButton, 0.91, 0.37, 0.07)
         .place(costGrid, 0.41, 0.44, 0.57, 0.30)
