@@ -14,9 +14,9 @@ namespace velto::kit {
 // the focus goes to its field, any other failure is shown as an error, and
 // the dialog stays open. Once the row is stored the window's rows are read
 // again (a failure of that is only told) and the dialog closes.
-template<typename Refusal>
-void acceptEntry(QDialog *dialog, QWidget *refusedField, const std::function<void()> &write,
-    const std::function<void()> &readAgain)
+template <typename Refusal>
+void acceptEntry(
+    QDialog *dialog, QWidget *refusedField, const std::function<void()> &write, const std::function<void()> &readAgain)
 {
     try {
         write();

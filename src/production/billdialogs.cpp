@@ -76,7 +76,8 @@ void BillArticleDialog::placeControls(std::initializer_list<std::pair<QWidget *,
     int label = 2;
     for (const auto &[field, top] : rows) {
         const QByteArray name = QByteArrayLiteral("Label") + QByteArray::number(label++);
-        proportions.place(findChild<QLabel *>(QString::fromLatin1(name)), 0.04, top, 0.20).place(field, 0.28, top, 0.20);
+        proportions.place(findChild<QLabel *>(QString::fromLatin1(name)), 0.04, top, 0.20)
+            .place(field, 0.28, top, 0.20);
     }
 }
 
@@ -87,7 +88,8 @@ db::Database &BillArticleDialog::database()
 
 void BillArticleDialog::prihvati()
 {
-    kit::acceptEntry<NeizabranaStavka>(this, articleCombo, [this] { write(); }, [this] { readWindow(); });
+    kit::acceptEntry<NeizabranaStavka>(
+        this, articleCombo, [this] { write(); }, [this] { readWindow(); });
 }
 
 NewBillDialog::NewBillDialog(BillWindow &window)
@@ -112,10 +114,10 @@ void NewBillDialog::readWindow()
 
 NewBillPartDialog::NewBillPartDialog(BillWindow &window)
     : BillArticleDialog(window, "Izaberite dio potreban za izradu proizvoda", "Kliknite ovdje za upis dijela",
-          "Kliknite ovdje za odustajanje od upisa dijela")
+        "Kliknite ovdje za odustajanje od upisa dijela")
     , quantityEdit(zeroNumberEdit(this, "Text1", "Upišite količinu dijela potrebnog za izradu proizvoda"))
-    , lotCombo(kit::boundCombo(this, "DBCombo2",
-          "Broj primke izaberite ukoliko sastavni dio želite skidati isključivo sa te primke"))
+    , lotCombo(kit::boundCombo(
+          this, "DBCombo2", "Broj primke izaberite ukoliko sastavni dio želite skidati isključivo sa te primke"))
     , lots(new QSqlQueryModel(this))
 {
     setObjectName(QStringLiteral("Form62"));

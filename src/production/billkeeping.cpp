@@ -100,8 +100,8 @@ int UpisiSastavnicu(db::Database &db, const QVariant &artikal)
     return sastavnica;
 }
 
-void UpisiDioSastavnice(db::Database &db, const QVariant &sastavnica, const QVariant &artikal,
-    const QString &kolicina, const QVariant &brojPrimke)
+void UpisiDioSastavnice(db::Database &db, const QVariant &sastavnica, const QVariant &artikal, const QString &kolicina,
+    const QVariant &brojPrimke)
 {
     const int dio = chosenArticle(db, artikal, QStringLiteral("Nije izabran artikal !"));
     const int bill = chosenBill(sastavnica);
@@ -117,8 +117,8 @@ void UpisiDioSastavnice(db::Database &db, const QVariant &sastavnica, const QVar
     if (proizvod.toInt() == dio)
         throw Error(QStringLiteral("Proizvod ne može biti sastavni dio svoje sastavnice."));
     const std::optional<int> primka = code(brojPrimke);
-    db.exec(QStringLiteral(
-                "INSERT INTO STAVKE_SASTAVNICA (SIFRA_SASTAVNICE, SIFRA_DIJELA, KOLICINA, BROJ_PRIMKE) VALUES (?, ?, ?, ?)"),
+    db.exec(QStringLiteral("INSERT INTO STAVKE_SASTAVNICA (SIFRA_SASTAVNICE, SIFRA_DIJELA, KOLICINA, BROJ_PRIMKE) "
+                           "VALUES (?, ?, ?, ?)"),
         { bill, dio, koliko, primka ? QVariant(*primka) : QVariant(QMetaType(QMetaType::Int)) });
 }
 

@@ -53,8 +53,8 @@ int UpisiSastavnicu(db::Database &db, const QVariant &artikal);
 // number, or anything else for none). NeizabranaStavka "Nije izabran
 // artikal !" or "Artikal nije izabran"; Error for no bill, a quantity that
 // is no number or not above 0, and the product named as its own part.
-void UpisiDioSastavnice(db::Database &db, const QVariant &sastavnica, const QVariant &artikal,
-    const QString &kolicina, const QVariant &brojPrimke);
+void UpisiDioSastavnice(db::Database &db, const QVariant &sastavnica, const QVariant &artikal, const QString &kolicina,
+    const QVariant &brojPrimke);
 
 // A cost line of the bill; its value is the quantity times the price, as
 // the readers take the value for it. Error "Opis nije upisan ili je duži

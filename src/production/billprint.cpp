@@ -20,7 +20,8 @@ void IspisSastavnice(int sastavnica, const QString &nazivArtikla)
         control.setReportFileName(reports::reportFile(QStringLiteral("sastavn.rpt")));
         control.setDestination(reports::PreviewDestination);
         reports::setSubreport(control, QStringLiteral("sastavn_trosk"),
-            reports::keySelection(QStringLiteral("STAVKE_SASTAVNICA_TROSKOVI"), { { "SIFRA_SASTAVNICE", sastavnica } }));
+            reports::keySelection(
+                QStringLiteral("STAVKE_SASTAVNICA_TROSKOVI"), { { "SIFRA_SASTAVNICE", sastavnica } }));
         reports::runReport(control);
     });
     reports::endPrint(failure, preview, reports::FailedPreview::ClosesUnlessStopped);

@@ -47,11 +47,13 @@ BillWindow::BillWindow(QWidget *parent)
     , deleteBillButton(
           kit::button(this, "Command4", "Izbriši", "Kliknite ovdje za brisanje sastavnice izabranog proizvoda"))
     , newBillButton(kit::button(this, "Command1", "Upis", "Kliknite ovdje za upis proizvoda"))
-    , deletePartButton(kit::button(this, "Command5", "Izbriši", "Kliknite ovdje za brisanje izabranog sastavnog dijela"))
+    , deletePartButton(
+          kit::button(this, "Command5", "Izbriši", "Kliknite ovdje za brisanje izabranog sastavnog dijela"))
     , newPartButton(kit::button(
           this, "Command2", "Upis", "Kliknite ovdje za upis potrebnih dijelova za izradu izabranog proizvoda"))
     , deleteCostButton(kit::button(this, "Command7", "Izbriši", "Kliknite ovdje za brisanje izabranog troška"))
-    , newCostButton(kit::button(this, "Command8", "Upis", "Kliknite ovdje za upis troškova za izradu izabranog proizvoda"))
+    , newCostButton(
+          kit::button(this, "Command8", "Upis", "Kliknite ovdje za upis troškova za izradu izabranog proizvoda"))
     , bills(new QSqlQueryModel(this))
     , parts(new QSqlQueryModel(this))
     , costs(new QSqlQueryModel(this))
@@ -156,8 +158,7 @@ void BillWindow::readLines()
     try {
         readParts();
         readCosts();
-    } catch (const Error &) {
-    }
+    } catch (const Error &) { }
 }
 
 void BillWindow::readParts()

@@ -87,8 +87,8 @@ double heldByWorkOrder(db::Database &db, const NacinProizvodneCijene &nacin, int
 // The purchase value of what the part needs, taken from stock as the
 // explosion into the work order takes it, so that both agree on which lots
 // give it.
-double partValue(db::Database &db, const BillPart &part, double need, int skladiste, int godina,
-    const NacinProizvodneCijene &nacin)
+double partValue(
+    db::Database &db, const BillPart &part, double need, int skladiste, int godina, const NacinProizvodneCijene &nacin)
 {
     const QList<CostLot> lots = candidateLots(db, skladiste, godina, part.sifra);
     const auto available = [&](const CostLot &lot) {

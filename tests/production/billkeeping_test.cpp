@@ -117,8 +117,7 @@ TEST_F(Sastavnice, RefusedBillsAndPartsWriteNothing)
         { "a part without a bill",
             [&] { production::UpisiDioSastavnice(db(), QVariant(), daska, QStringLiteral("1"), {}); },
             "Nije izabrana sastavnica." },
-        { "a cost line without a description",
-            [&] { production::UpisiTrosakSastavnice(db(), bill, QString(), 1, 2); },
+        { "a cost line without a description", [&] { production::UpisiTrosakSastavnice(db(), bill, QString(), 1, 2); },
             "Opis nije upisan ili je duži od 255 znakova !" },
         { "a description of 256 characters",
             [&] { production::UpisiTrosakSastavnice(db(), bill, QString(256, u'x'), 1, 2); },
@@ -187,10 +186,11 @@ TEST_F(Sastavnice, ABillIsKeptByKeysListedPrintedAndDeleted)
     // Questions are answered Yes; each entry dialog is driven by the step
     // that opens it.
     std::function<void(QWidget *)> nextDialog;
-    test::MessageLog log([](const QMessageBox &) { return QStringLiteral("Da"); }, [&](QWidget *dialog) {
-        if (auto step = std::exchange(nextDialog, {}))
-            step(dialog);
-    });
+    test::MessageLog log([](const QMessageBox &) { return QStringLiteral("Da"); },
+        [&](QWidget *dialog) {
+            if (auto step = std::exchange(nextDialog, {}))
+                step(dialog);
+        });
     const QStringList &messages = log.texts;
 
     nextDialog = [&](QWidget *modal) {
@@ -223,8 +223,8 @@ TEST_F(Sastavnice, ABillIsKeptByKeysListedPrintedAndDeleted)
     };
     addPart("Da", "2,5", 0);
     addPart("Vi", "8", -1);
-    EXPECT_EQ(shown(window->partGrid, { production::DioNaziv, production::DioSifra, production::DioKolicina,
-                  production::DioPrimka }),
+    EXPECT_EQ(shown(window->partGrid,
+                  { production::DioNaziv, production::DioSifra, production::DioKolicina, production::DioPrimka }),
         (QStringList { QStringLiteral("Daska|D-2|2,5|3"), QStringLiteral("Vijak|V-3|8|") }));
 
     nextDialog = [&](QWidget *modal) {
@@ -245,8 +245,9 @@ TEST_F(Sastavnice, ABillIsKeptByKeysListedPrintedAndDeleted)
         dialog->acceptButton->click();
     };
     window->newCostButton->click();
-    EXPECT_EQ(shown(window->costGrid, { production::TrosakOpis, production::TrosakKolicina, production::TrosakCijena,
-                  production::TrosakVrijednost }),
+    EXPECT_EQ(shown(window->costGrid,
+                  { production::TrosakOpis, production::TrosakKolicina, production::TrosakCijena,
+                      production::TrosakVrijednost }),
         (QStringList { QStringLiteral("Lakiranje|2|5,00|10,00") }));
 
     window->printButton->click();

@@ -52,7 +52,8 @@ protected:
         test::insertRow(db(), QStringLiteral("NABAVE"),
             { { QStringLiteral("SKLADISTE"), skladiste }, { QStringLiteral("GODINA"), godina },
                 { QStringLiteral("BROJ_PRIMKE"), row.brojPrimke }, { QStringLiteral("SIFRA_ARTIKLA"), sifra },
-                { QStringLiteral("KOLICINA"), row.kolicina }, { QStringLiteral("NABAVNA CIJENA"), row.nabavnaCijena } });
+                { QStringLiteral("KOLICINA"), row.kolicina },
+                { QStringLiteral("NABAVNA CIJENA"), row.nabavnaCijena } });
         if (row.heldByWorkOrder != 0)
             test::insertRow(db(), QStringLiteral("STAVKE_RADNIH_NALOGA_PRIVREMENO"),
                 { { QStringLiteral("SKLADISTE"), skladiste }, { QStringLiteral("GODINA"), godina },
@@ -79,8 +80,7 @@ TEST_F(ProductionCost, PartsArePricedFromStockOrFreelyAsTheDocumentAsks)
             std::nullopt },
         { "an empty lot passed, a negative one counted", { { 1, 0, 100 }, { 2, -2, 10 }, { 3, 10, 12 } }, 5,
             std::nullopt, true, 1, 64 },
-        { "what the work order holds is not given", { { 1, 4, 10, 3 }, { 2, 10, 12 } }, 5, std::nullopt, true, 1,
-            58 },
+        { "what the work order holds is not given", { { 1, 4, 10, 3 }, { 2, 10, 12 } }, 5, std::nullopt, true, 1, 58 },
         { "a fractional need from a named lot", { { 7, 0.5, 8 } }, 0.5, 7, true, 1, 4 },
         { "two products, the cost of one", { { 1, 10, 4 } }, 3, std::nullopt, true, 2, 12 },
         { "no lot at all, freely", {}, 1, std::nullopt, false, 1, std::nullopt },

@@ -54,12 +54,13 @@ protected:
     // The article's line: columns by name.
     QVariantMap line(int artikal)
     {
-        QSqlQuery q = db().select(QStringLiteral("SELECT BROJ_PRIMKE, KOLICINA, NABAVNA_CIJENA, NABAVNA_VRIJEDNOST, "
-                                                 "\"RUC_%\", RUC_IZNOS, CIJENA_BEZ_RABATA, VRIJEDNOST_BEZ_RABATA, "
-                                                 "RABAT_IZNOS, CIJENA_, VRIJEDNOST_, GRUPA_POREZA, \"POREZ_%\", "
-                                                 "POREZ_IZNOS, UKUPNO_, TIP_OPOREZIVANJA, RBR_STAVKE "
-                                                 "FROM STAVKE_RACUNA_PRIVREMENO WHERE SIFRA = ? AND TIP_STAVKE = 'ART'"),
-            { artikal });
+        QSqlQuery q
+            = db().select(QStringLiteral("SELECT BROJ_PRIMKE, KOLICINA, NABAVNA_CIJENA, NABAVNA_VRIJEDNOST, "
+                                         "\"RUC_%\", RUC_IZNOS, CIJENA_BEZ_RABATA, VRIJEDNOST_BEZ_RABATA, "
+                                         "RABAT_IZNOS, CIJENA_, VRIJEDNOST_, GRUPA_POREZA, \"POREZ_%\", "
+                                         "POREZ_IZNOS, UKUPNO_, TIP_OPOREZIVANJA, RBR_STAVKE "
+                                         "FROM STAVKE_RACUNA_PRIVREMENO WHERE SIFRA = ? AND TIP_STAVKE = 'ART'"),
+                { artikal });
         QVariantMap row;
         if (q.next())
             for (int i = 0; i < q.record().count(); ++i)
@@ -171,7 +172,8 @@ TEST_F(ComponentLine, ARefusedComponentWritesAndHoldsNothing)
     EXPECT_DOUBLE_EQ(free(kruh), 20);
 
     // A line of the article under another tax group.
-    db().exec(QStringLiteral("UPDATE STAVKE_RACUNA_PRIVREMENO SET GRUPA_POREZA = 'PDV 13%' WHERE SIFRA = ?"), { daska });
+    db().exec(
+        QStringLiteral("UPDATE STAVKE_RACUNA_PRIVREMENO SET GRUPA_POREZA = 'PDV 13%' WHERE SIFRA = ?"), { daska });
     try {
         write(daska, 1, 5, 8);
         ADD_FAILURE() << "written";

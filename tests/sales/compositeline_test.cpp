@@ -22,7 +22,8 @@ protected:
         stol = article("Stol", "ST");
         noga = article("A noga", "A-1");
         ploca = article("B ploča", "B-1");
-        const int bill = int(db().insert(QStringLiteral("INSERT INTO SASTAVNICE (SIFRA_ARTIKLA) VALUES (?)"), { stol }));
+        const int bill
+            = int(db().insert(QStringLiteral("INSERT INTO SASTAVNICE (SIFRA_ARTIKLA) VALUES (?)"), { stol }));
         for (auto [dio, kolicina] : { std::pair { noga, 2.0 }, std::pair { ploca, 1.0 } })
             db().exec(QStringLiteral("INSERT INTO STAVKE_SASTAVNICA (SIFRA_SASTAVNICE, SIFRA_DIJELA, KOLICINA) "
                                      "VALUES (?, ?, ?)"),
@@ -171,8 +172,7 @@ TEST_F(CompositeLine, AShortComponentStopsTheWholeSale)
 TEST_F(CompositeLine, APartNeverReceivedIsStillAComponentWithoutValues)
 {
     db().exec(QStringLiteral("DELETE FROM NABAVE WHERE SIFRA_ARTIKLA = ?"), { ploca });
-    const QList<sales::SastavniDio> dijelovi
-        = sales::UcitajSastavneDijelove(db(), stol, { skladiste, godina, false });
+    const QList<sales::SastavniDio> dijelovi = sales::UcitajSastavneDijelove(db(), stol, { skladiste, godina, false });
     ASSERT_EQ(dijelovi.size(), 2);
     EXPECT_EQ(dijelovi[1].artikal, ploca);
     EXPECT_FALSE(dijelovi[1].prodajnaVrijednost);

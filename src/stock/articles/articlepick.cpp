@@ -48,8 +48,8 @@ db::Database &ArticlePick::database()
 
 void ArticlePick::read()
 {
-    m_rows->read(
-        database(), popisArtikala(state().PrikazArtikalaPolja, state().PrikazArtikalaRaspored, false, ArticleLots::Any, {}));
+    m_rows->read(database(),
+        popisArtikala(state().PrikazArtikalaPolja, state().PrikazArtikalaRaspored, false, ArticleLots::Any, {}));
     if (m_combo->model() != m_rows)
         m_combo->bind(m_rows, QStringLiteral("NAZIV1"), QStringLiteral("SIFRA"));
 }
