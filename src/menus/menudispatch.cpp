@@ -16,6 +16,7 @@
 #include "menus/pricelistdialog.h"
 #include "pos/receiptreprint.h"
 #include "pos/tillopening.h"
+#include "production/billwindow.h"
 #include "production/orderopening.h"
 #include "purchasing/purchaseorderlistwindow.h"
 #include "purchasing/purchaseorderwindow.h"
@@ -109,6 +110,7 @@ const Opener openers[] = {
     {"Sifarnici_artikli", &stock::ArticleListWindow::open},
     {"Sifarnici_usluge", &stock::ServiceListWindow::open},
     {"Sifarnici_ambalaza", &stock::PackagingListWindow::open},
+    {"Sifarnici_sastavnice", &production::BillWindow::open},
     {"Knjizenje_primka", [] { purchasing::ZapocniPrimku(); }},
     {"Knjizenje_kasa", [] { pos::otvoriBlagajnu(); }},
     {"Maloprodajni_racuni_od_do", [] { pos::IspisMaloprodajnihRacunaOdDo(QApplication::activeWindow()); }},

@@ -10,6 +10,8 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <algorithm>
+
 namespace velto::production {
 
 namespace {
@@ -70,33 +72,62 @@ QList<CostLot> candidateLots(db::Database &db, int skladiste, int godina, int si
     return lots;
 }
 
-// The purchase value of what the part needs, taken as the explosion into
-// the work order takes it, so that both agree on which lots give it.
-double partValue(db::Database &db, const BillPart &part, double need, int skladiste, int godina)
+// What the open work order of the code holds of the lot.
+double heldByWorkOrder(db::Database &db, const NacinProizvodneCijene &nacin, int sifraArtikla, int brojPrimke)
+{
+    if (!nacin.multiuserRadnogNaloga)
+        return 0;
+    return db
+        .scalar(QStringLiteral("SELECT SUM(KOLICINA) FROM STAVKE_RADNIH_NALOGA_PRIVREMENO WHERE SIFRA_ARTIKLA = ? "
+                               "AND BROJ_PRIMKE = ? AND Multiuser_sifra = ?"),
+            { sifraArtikla, brojPrimke, *nacin.multiuserRadnogNaloga })
+        .toDouble();
+}
+
+// The purchase value of what the part needs, taken from stock as the
+// explosion into the work order takes it, so that both agree on which lots
+// give it.
+double partValue(
+    db::Database &db, const BillPart &part, double need, int skladiste, int godina, const NacinProizvodneCijene &nacin)
 {
     const QList<CostLot> lots = candidateLots(db, skladiste, godina, part.sifra);
+    const auto available = [&](const CostLot &lot) {
+        return core::sumQuantities(lot.kolicina, -heldByWorkOrder(db, nacin, part.sifra, lot.brojPrimke));
+    };
     if (!part.brojPrimke.isNull()) {
-        for (const CostLot &lot : lots)
-            if (lot.brojPrimke == part.brojPrimke.toInt() && core::coversQuantity(lot.kolicina, need))
+        for (const CostLot &lot : lots) {
+            if (lot.brojPrimke != part.brojPrimke.toInt())
+                continue;
+            if (!nacin.izZalihe)
                 return need * lot.nabavnaCijena;
+            if (!core::coversQuantity(lot.kolicina, need))
+                break;
+            return std::min(need, available(lot)) * lot.nabavnaCijena;
+        }
         partShort(part);
+    }
+    if (!nacin.izZalihe) {
+        if (lots.isEmpty())
+            partShort(part);
+        return need * lots.first().nabavnaCijena;
     }
     double value = 0;
     for (const CostLot &lot : lots) {
         if (core::round10(lot.kolicina) == 0)
             continue;
-        if (core::coversQuantity(lot.kolicina, need))
+        const double free = available(lot);
+        if (core::coversQuantity(free, need))
             return value + need * lot.nabavnaCijena;
-        value += lot.kolicina * lot.nabavnaCijena;
-        need = core::sumQuantities(need, -lot.kolicina);
+        value += free * lot.nabavnaCijena;
+        need = core::sumQuantities(need, -free);
     }
     partShort(part);
 }
 
 } // namespace
 
-double IzracunajProizvodnuCijenu(
-    db::Database &db, int sifraArtikla, double kolicina, int skladisteRadnihNaloga, int godina)
+double IzracunajProizvodnuCijenu(db::Database &db, int sifraArtikla, double kolicina, int skladisteRadnihNaloga,
+    int godina, const NacinProizvodneCijene &nacin)
 {
     return core::postingStep(izracunProizvodneCijene, [&] {
         const QList<BillPart> parts = billParts(db, sifraArtikla);
@@ -105,7 +136,7 @@ double IzracunajProizvodnuCijenu(
             return 0.0;
         double total = 0;
         for (const BillPart &part : parts)
-            total += partValue(db, part, part.kolicina * kolicina, skladisteRadnihNaloga, godina);
+            total += partValue(db, part, part.kolicina * kolicina, skladisteRadnihNaloga, godina, nacin);
         return total / kolicina;
     });
 }

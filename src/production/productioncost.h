@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace velto::db {
 class Database;
 }
@@ -16,16 +18,29 @@ inline const QString izracunProizvodneCijene = QStringLiteral("Greška kod izra�
 inline const QString zavisniTroskoviProizvoda
     = QStringLiteral("Greška kod pronalaženja zavisnih troškova po sastavnici proizvoda.");
 
+// How the lots give the parts. From stock (an invoice, the till's work
+// orders): what the lots hold, less what the open work order of the
+// multiuser code holds of each lot when one is named. Freely (offers,
+// pro-formas, delivery notes): each part's whole need at the price of its
+// first lot, whatever that lot holds.
+struct NacinProizvodneCijene
+{
+    bool izZalihe = true;
+    std::optional<int> multiuserRadnogNaloga;
+};
+
 // The cost of one unit when `kolicina` units of the article are made: each
 // part of its first bill (in the order of the parts' names) priced from
-// the lots of the warehouse and year in lot order. A part that names its
-// lot takes the whole need from that lot alone; otherwise the lots that
-// hold anything (less than nothing too) give it one after another. The
-// quantities that open documents hold are not considered. Fails as a
-// core::PostingError of izracunProizvodneCijene: no bill, a bill without
-// parts, a part short of stock.
-double IzracunajProizvodnuCijenu(
-    db::Database &db, int sifraArtikla, double kolicina, int skladisteRadnihNaloga, int godina);
+// the lots of the warehouse and year in lot order. From stock, a part that
+// names its lot takes the whole need from that lot alone, which must hold
+// it (of what the work order holds there, only the rest is priced);
+// otherwise the lots that hold anything (less than nothing too) give it
+// one after another. Freely, the named lot or the part's first lot prices
+// the whole need. The quantities that open documents hold are not
+// considered. Fails as a core::PostingError of izracunProizvodneCijene: no
+// bill, a bill without parts, a part short of stock or without a lot.
+double IzracunajProizvodnuCijenu(db::Database &db, int sifraArtikla, double kolicina, int skladisteRadnihNaloga,
+    int godina, const NacinProizvodneCijene &nacin = {});
 
 // The costs of one unit of the article: the value of the cost lines of
 // all its bills; 0 when it has none. Fails as zavisniTroskoviProizvoda.

@@ -4,18 +4,15 @@
 #include "db/database.h"
 #include "db/error.h"
 #include "kit/boundcombo.h"
-#include "kit/busycursor.h"
 #include "kit/controls.h"
 #include "kit/enternavigation.h"
-#include "kit/messages.h"
+#include "kit/entryaccept.h"
 #include "kit/numberentry.h"
-#include "kit/pagedrows.h"
 #include "kit/proportions.h"
 #include "kit/windowplacing.h"
-#include "state/articlelists.h"
 #include "state/programstate.h"
 #include "stock/articles/articlelookups.h"
-#include "stock/articles/newarticledialog.h"
+#include "stock/articles/articlepick.h"
 #include "stock/articles/servicearticles.h"
 #include "stock/articles/servicelistwindow.h"
 
@@ -34,14 +31,12 @@ NewServiceArticleDialog::NewServiceArticleDialog(ServiceListWindow &usluge)
     , acceptButton(kit::button(this, "Command1", "Prihvati", "Kliknite ovdje za upis artikla"))
     , cancelButton(kit::button(this, "Command2", "Odustani", "Kliknite ovdje za odustajanje od upisa artikla"))
     , m_usluge(usluge)
-    , articleRows(new kit::PagedRows(this))
 {
     QLabel *const articleCaption = kit::label(this, "Label1", "Artikal :");
     QLabel *const quantityCaption = kit::label(this, "Label2", "Količina :");
     setObjectName(QStringLiteral("Form197"));
     setWindowTitle(QStringLiteral("Upis"));
     kit::placeOnScreen(this, 0.05, 0.30, 0.90, 0.40);
-    newArticleButton->setFixedHeight(articleCombo->sizeHint().height());
     (new kit::Proportions(this))
         ->place(articleCaption, 0.04, 0.10, 0.20)
         .place(articleCombo, 0.28, 0.10, 0.60)
@@ -67,69 +62,19 @@ NewServiceArticleDialog::NewServiceArticleDialog(ServiceListWindow &usluge)
 
     connect(acceptButton, &QPushButton::clicked, this, &NewServiceArticleDialog::prihvati);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
-    connect(newArticleButton, &QPushButton::clicked, this, &NewServiceArticleDialog::noviArtikal);
-
-    kit::BusyCursor busy;
-    try {
-        m_db = std::make_unique<db::Database>(state().PutanjaBaze);
-        readArticles();
-        articleCombo->setCurrentIndex(-1);
-    } catch (const Error &error) {
-        kit::showError(this, error);
-    }
+    new ArticlePick(this, articleCombo, newArticleButton);
     articleCombo->setFocus();
-}
-
-NewServiceArticleDialog::~NewServiceArticleDialog()
-{
-    // The rows go before the connection they were read on.
-    articleRows->clear();
-}
-
-void NewServiceArticleDialog::readArticles()
-{
-    if (!m_db)
-        throw Error(QStringLiteral("Baza podataka nije otvorena."));
-    // All articles as the company's article display setting lists them.
-    articleRows->read(
-        *m_db, popisArtikala(state().PrikazArtikalaPolja, state().PrikazArtikalaRaspored, false, ArticleLots::Any, {}));
-    if (articleCombo->model() != articleRows)
-        articleCombo->bind(articleRows, QStringLiteral("NAZIV1"), QStringLiteral("SIFRA"));
-}
-
-void NewServiceArticleDialog::noviArtikal()
-{
-    try {
-        NewArticleDialog(this).exec();
-        // The list is read again; the article chosen before stays chosen.
-        const QVariant izabran = articleCombo->boundValue();
-        readArticles();
-        articleCombo->setBoundValue(izabran);
-    } catch (const Error &error) {
-        kit::showError(this, error);
-    }
 }
 
 void NewServiceArticleDialog::prihvati()
 {
-    try {
-        db::Database db(state().PutanjaBaze);
-        upisiArtikalUsluge(db, m_usluge.currentService(), articleCombo->boundValue(), quantityEdit->text());
-    } catch (const NeizabranArtikal &refused) {
-        kit::inform(this, refused.message());
-        articleCombo->setFocus();
-        return;
-    } catch (const Error &error) {
-        kit::showError(this, error);
-        return;
-    }
-    // The row is stored; a grid that cannot be read again is only told.
-    try {
-        m_usluge.readServiceArticles();
-    } catch (const Error &error) {
-        kit::showError(this, error);
-    }
-    accept();
+    kit::acceptEntry<NeizabranArtikal>(
+        this, articleCombo,
+        [this] {
+            db::Database db(state().PutanjaBaze);
+            upisiArtikalUsluge(db, m_usluge.currentService(), articleCombo->boundValue(), quantityEdit->text());
+        },
+        [this] { m_usluge.readServiceArticles(); });
 }
 
 } // namespace velto::stock

@@ -2,20 +2,13 @@
 
 #include <QDialog>
 
-#include <memory>
-
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace velto::db {
-class Database;
-}
-
 namespace velto::kit {
 class BoundCombo;
-class PagedRows;
-} // namespace velto::kit
+}
 
 namespace velto::stock {
 
@@ -29,7 +22,6 @@ class NewServiceArticleDialog : public QDialog
     Q_OBJECT
 public:
     explicit NewServiceArticleDialog(ServiceListWindow &usluge);
-    ~NewServiceArticleDialog() override;
 
     kit::BoundCombo *const articleCombo; // the article
     QPushButton *const newArticleButton; // "..." new article
@@ -38,13 +30,9 @@ public:
     QPushButton *const cancelButton; // "Odustani"
 
 private:
-    void readArticles();
-    void noviArtikal();
     void prihvati();
 
     ServiceListWindow &m_usluge;
-    std::unique_ptr<db::Database> m_db;
-    kit::PagedRows *const articleRows;
 };
 
 } // namespace velto::stock
