@@ -12,7 +12,6 @@
 #include "db/transaction.h"
 #include "kit/boundcolumns.h"
 #include "kit/boundgrid.h"
-#include "state/programstate.h"
 
 #include <benchmark/benchmark.h>
 
@@ -55,22 +54,11 @@ private:
     db::Database &m_db;
 };
 
-// What the book window reads of the program state: the company, the year
-// being posted and the number format.
-void logOn(const QString &path)
-{
-    ProgramState logged;
-    logged.PutanjaBaze = path;
-    logged.GodinaKnjizenja = year;
-    logged.FormatBrojeva = QStringLiteral("#,##0.00");
-    velto::state() = logged;
-}
-
 void OpenIncomingInvoiceBook(benchmark::State &state)
 {
     bench::OpenedCompany opened(state);
     const YearOfEntries written(opened.db);
-    logOn(opened.path);
+    bench::logOnToMainWarehouse(opened.path, year);
     bench::compare(
         state,
         [&](bench::Untimed &untimed) {
@@ -83,7 +71,7 @@ void SortIncomingInvoiceBookByTotal(benchmark::State &state)
 {
     bench::OpenedCompany opened(state);
     const YearOfEntries written(opened.db);
-    logOn(opened.path);
+    bench::logOnToMainWarehouse(opened.path, year);
     books::IncomingInvoiceBookWindow window;
     window.show();
     const int total = kit::columnNamed(window.grid->model(), QStringLiteral("Iznos računa sa porezom"));

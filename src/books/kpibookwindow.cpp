@@ -36,7 +36,7 @@ QList<kit::GridColumn> bookColumns()
         kit::textColumn("BROJ TEMELJNICE", "Broj temeljnice"), kit::nameColumn("OPIS ISPRAVA", "Opis isprave") };
     const char *captions[] = { "Primici u gotovini", "Primici na žiro račun", "Primici u naravi", "PDV u primicima",
         "Ukupni primici", "Izdaci u gotovini", "Izdaci putem žiro računa", "Izdaci u naravi", "PDV u izdacima",
-        "Izdaci iz čl. 19", "Ukupno dopušteni izdaci" };
+        "Izdaci iz čl. 33", "Ukupno dopušteni izdaci" };
     for (int i = 0; i < kpiIznosa; ++i) {
         const QByteArray name = kpiStupac(static_cast<KpiIznos>(i)).toUtf8();
         columns << kit::amountColumn(name.constData(), captions[i]);

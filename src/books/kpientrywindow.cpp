@@ -52,7 +52,9 @@ constexpr AmountField expenditures[] = {
     { IzdaciPutemZiroRacuna, "Text11", "Žiro račun :", "Upišite iznos izdataka preko žiro računa" },
     { IzdaciUNaravi, "Text12", "U naravi :", "Upišite iznos izdataka u naravi" },
     { PdvUIzdacima, "Text13", "PDV :", "Upišite iznos PDV-a u izdacima" },
-    { IzdaciIzCl19, "Text14", "Iz čl. 19 :", "Upišite iznos izdataka iz čl. 19" },
+    // The expenditure the income tax does not recognise, under the article of
+    // the law in force; the column keeps its older name.
+    { IzdaciIzCl19, "Text14", "Iz čl. 33 :", "Upišite iznos izdataka iz čl. 33" },
     { UkupnoDopustenIzdaci, "Text15", "Ukupno dop. :", "Upišite iznos ukupno dopuštenih izdataka" },
 };
 
@@ -104,7 +106,9 @@ KpiEntryWindow::KpiEntryWindow(db::Database &db, int godina, const QString &form
     const QString zero = core::formatNumber(0, m_formatBrojeva);
     for (int i = 0; i < kpiIznosa; ++i) {
         kit::selectAllOnFocus(m_amounts[i]);
-        kit::checkNumberWhenLeft(m_amounts[i], zero, [this, i] { amountLeft(static_cast<KpiIznos>(i)); });
+        // A field set back to 0 brings its frame's VAT and totals with it.
+        kit::checkNumberWhenLeft(
+            m_amounts[i], zero, [this, i] { amountLeft(static_cast<KpiIznos>(i)); }, kit::AfterZero::RunsOn);
     }
 
     connect(acceptButton, &QPushButton::clicked, this, &KpiEntryWindow::accept);

@@ -99,13 +99,16 @@ void checkNumberEntry(QLineEdit *field, const QString &zero)
     });
 }
 
-void checkNumberWhenLeft(QLineEdit *field, const QString &zero, std::function<void()> then)
+void checkNumberWhenLeft(QLineEdit *field, const QString &zero, std::function<void()> then, AfterZero afterZero)
 {
     makeNumberField(field);
-    whenLeft(field, [field, zero, then = std::move(then)] {
-        if (!core::readNumber(field->text()))
+    whenLeft(field, [field, zero, then = std::move(then), afterZero] {
+        if (!core::readNumber(field->text())) {
             setToZero(field, zero);
-        else if (then)
+            if (afterZero == AfterZero::Stops)
+                return;
+        }
+        if (then)
             then();
     });
 }

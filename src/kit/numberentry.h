@@ -40,7 +40,11 @@ void checkNumberEntry(QLineEdit *field, const QString &zero);
 
 // A number field checked each time it is left: a text that is no number
 // (an empty one or a sign alone among them) is told as checkNumberEntry
-// tells it and replaced by the zero text, selected; a number runs `then`.
-void checkNumberWhenLeft(QLineEdit *field, const QString &zero, std::function<void()> then = {});
+// tells it and replaced by the zero text, selected; a number runs `then`,
+// and so does the zero put in its place when asked (a field whose frame's
+// totals follow it).
+enum class AfterZero { Stops, RunsOn };
+void checkNumberWhenLeft(
+    QLineEdit *field, const QString &zero, std::function<void()> then = {}, AfterZero afterZero = AfterZero::Stops);
 
 } // namespace velto::kit

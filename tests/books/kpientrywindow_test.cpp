@@ -125,9 +125,9 @@ TEST_F(KpiEntry, LeavingAnAmountWorksOutItsFramesVatAndTotal)
     }
 }
 
-// A text that is no number becomes 0 after the message; its frame's VAT
-// and total keep what they were.
-TEST_F(KpiEntry, AnAmountThatIsNoNumberBecomesZeroAndRecomputesNothing)
+// A text that is no number becomes 0 after the message, and its frame's
+// VAT and total follow the 0.
+TEST_F(KpiEntry, AnAmountThatIsNoNumberBecomesZeroAndItsFrameFollows)
 {
     for (const char *text : { "abc", "", "-" }) {
         SCOPED_TRACE(text);
@@ -138,7 +138,8 @@ TEST_F(KpiEntry, AnAmountThatIsNoNumberBecomesZeroAndRecomputesNothing)
         ASSERT_EQ(messages.size(), 1);
         EXPECT_TRUE(messages[0].endsWith(QStringLiteral("Nije ispravno upisan broj. Vrijednost će biti postavljena na nulu.")));
         EXPECT_EQ(window->amountField(KpiIznos::PrimiciUGotovini)->text(), QStringLiteral("0,00"));
-        EXPECT_EQ(window->amountField(KpiIznos::PdvUPrimicima)->text(), QStringLiteral("25,00"));
+        EXPECT_EQ(window->amountField(KpiIznos::PdvUPrimicima)->text(), QStringLiteral("0,00"));
+        EXPECT_EQ(window->amountField(KpiIznos::UkupniPrimici)->text(), QStringLiteral("0,00"));
     }
 }
 
