@@ -48,7 +48,59 @@ double faktorRacuna(db::Database &db, const KljucRacuna &racun)
     return osnovica == 0 ? 1 : q.value(0).toDouble() / osnovica;
 }
 
+const QString invoiceText = QStringLiteral("CAST(R.\"BROJ RACUNA\" AS TEXT) || '/' || CAST(R.GODINA AS TEXT) || '-' "
+                                          "|| K.NAZIV");
+
+// The invoice of a row that starts with its key and text.
+RacunZaUplatu racunZaUplatu(const QSqlQuery &q)
+{
+    return { { q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt() }, q.value(4).toString() };
+}
+
 } // namespace
+
+int kupacRacuna(db::Database &db, const KljucRacuna &racun)
+{
+    return placeniRacun(db, racun).partner;
+}
+
+QList<RacunZaUplatu> sviRacuniZaUplatu(db::Database &db)
+{
+    QSqlQuery q = db.select(QStringLiteral("SELECT R.SKLADISTE, R.IRA, R.GODINA, R.\"BROJ RACUNA\", %1 "
+                                           "FROM RACUNI R JOIN SKLADISTA K ON K.SIFRA = R.SKLADISTE "
+                                           "ORDER BY R.GODINA, R.\"BROJ RACUNA\"")
+                                .arg(invoiceText));
+    QList<RacunZaUplatu> racuni;
+    while (q.next())
+        racuni << racunZaUplatu(q);
+    return racuni;
+}
+
+QList<RacunZaUplatu> otvoreniRacuniKupca(db::Database &db, int ira, int partner)
+{
+    QSqlQuery q = db.select(
+        QStringLiteral("SELECT R.SKLADISTE, R.IRA, R.GODINA, R.\"BROJ RACUNA\", %1, "
+                       "(SELECT SUM(S.UKUPNO_) FROM STAVKE_RACUNA S WHERE S.SKLADISTE = R.SKLADISTE AND S.IRA = R.IRA "
+                       "AND S.GODINA = R.GODINA AND S.BROJ_RACUNA = R.\"BROJ RACUNA\"), "
+                       "(SELECT SUM(N.Iznos) FROM NAPLATA N WHERE N.\"Skladište\" = R.SKLADISTE AND N.IRA = R.IRA "
+                       "AND N.Godina = R.GODINA AND N.\"Broj računa\" = R.\"BROJ RACUNA\") "
+                       "FROM RACUNI R JOIN SKLADISTA K ON K.SIFRA = R.SKLADISTE "
+                       "WHERE R.\"SIFRA PARTNERA\" = ? AND R.IRA = ? AND R.STORNO = 0 "
+                       "ORDER BY R.GODINA, R.\"BROJ RACUNA\"")
+            .arg(invoiceText),
+        { partner, ira });
+    QList<RacunZaUplatu> racuni;
+    while (q.next()) {
+        // An invoice without lines has nothing to pay.
+        if (q.value(5).isNull())
+            continue;
+        const bool open = q.value(6).isNull()
+            || core::roundToEvenCent(q.value(5).toDouble()) > core::roundToEvenCent(q.value(6).toDouble());
+        if (open)
+            racuni << racunZaUplatu(q);
+    }
+    return racuni;
+}
 
 const QStringList &vrsteUplate()
 {
@@ -75,12 +127,15 @@ double naplacenoRacuna(db::Database &db, const KljucRacuna &racun)
         .toDouble();
 }
 
-void provjeriVrstuUplate(const UplataKupca &uplata)
+void provjeriUplatu(const UplataKupca &uplata, const PorukeUplate &poruke)
 {
+    using Reason = RefusedPayment::Reason;
+    if (!poruke.nula.isEmpty() && uplata.iznos == 0)
+        throw RefusedPayment(Reason::Zero, poruke.nula);
     if (!vrsteUplate().contains(uplata.tip))
-        throw Error(noPaymentKindMessage);
+        throw RefusedPayment(Reason::NoKind, poruke.bezVrste);
     if (uplata.tip == cardKind && uplata.tipKartice.isNull())
-        throw Error(noCreditCardTypeMessage);
+        throw RefusedPayment(Reason::NoCardType, poruke.bezTipaKartice);
 }
 
 books::StavkaKpi primitakUplate(const UplataKupca &uplata, const QString &opis, double faktor,
@@ -102,23 +157,23 @@ books::StavkaKpi primitakUplate(const UplataKupca &uplata, const QString &opis, 
     return stavka;
 }
 
-std::optional<books::StavkaKpi> NaplatiRacun(
-    db::Database &db, const KljucRacuna &racun, const UplataKupca &uplata, const QString &formatBrojeva)
+std::optional<books::StavkaKpi> NaplatiRacun(db::Database &db, const KljucRacuna &racun, int godinaUplate,
+    const UplataKupca &uplata, const QString &formatBrojeva, const PorukeUplate &poruke)
 {
-    provjeriVrstuUplate(uplata);
+    provjeriUplatu(uplata, poruke);
     db::Transaction transaction(db);
     const PlaceniRacun placeni = placeniRacun(db, racun);
     if (provjeriIznosNaplate(ukupnoRacuna(db, racun), naplacenoRacuna(db, racun) + uplata.iznos)
         == PaymentCheck::Exceeds)
-        throw Error(invoiceOverpaidMessage);
+        throw RefusedPayment(RefusedPayment::Reason::Overpaid, poruke.preplaceno);
     const QVariant tipKartice = uplata.tip == cardKind ? uplata.tipKartice : QVariant();
     upisiUplatuRacuna(db,
-        { racun.skladiste, racun.godina, racun.ira, racun.broj, placeni.partner, uplata.tip, uplata.datum, uplata.iznos,
-            tipKartice, uplata.dokument });
+        { racun.skladiste, godinaUplate, racun.ira, racun.broj, placeni.partner, uplata.tip, uplata.datum, uplata.iznos,
+            tipKartice, uplata.dokument, racun.godina });
     std::optional<books::StavkaKpi> kpi;
     if (db.scalar(QStringLiteral("SELECT OZNAKA_NA_RACUNU FROM PODACI_FIRME")).toString() == u"R-2") {
         if (placeni.maloprodajni) {
-            core::KnjiziGotovinskiPrometUKpi(db, uplata.datum, racun.godina, formatBrojeva);
+            core::KnjiziGotovinskiPrometUKpi(db, uplata.datum, godinaUplate, formatBrojeva);
         } else {
             const QString kupac
                 = db.scalar(QStringLiteral("SELECT NAZIV FROM PARTNERI WHERE SIFRA = ?"), { placeni.partner }).toString();

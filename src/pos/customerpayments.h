@@ -2,7 +2,10 @@
 
 #include "books/kpibook.h"
 
+#include "db/error.h"
+
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -20,10 +23,35 @@ class Database;
 // expenditures.
 namespace velto::pos {
 
-inline const QString noPaymentKindMessage = QStringLiteral("Izaberite model plaćanja.");
-inline const QString noCreditCardTypeMessage = QStringLiteral("Tip kreditne kartice mora biti izabran.");
-inline const QString invoiceOverpaidMessage =
-    QStringLiteral("S ovim iznosom račun bi bio preplaćen. Nije dozvoljeno knjiženje.");
+// How each entry window refuses a payment: its texts for an amount of 0
+// (none: a 0 is recorded), a missing kind, a card without its type and an
+// invoice paid past its total.
+struct PorukeUplate
+{
+    QString nula;
+    QString bezVrste;
+    QString bezTipaKartice;
+    QString preplaceno;
+};
+inline const PorukeUplate porukeNaplateRacuna { {}, QStringLiteral("Izaberite model plaćanja."),
+    QStringLiteral("Tip kreditne kartice mora biti izabran."),
+    QStringLiteral("S ovim iznosom račun bi bio preplaćen. Nije dozvoljeno knjiženje.") };
+inline const PorukeUplate porukeZatvaranjaRacuna { QStringLiteral("Iznos nesmije biti nula !"),
+    QStringLiteral("Tip plaćanja mora biti izabran !"), QStringLiteral("Tip kreditne kartice mora biti izabran !"),
+    QStringLiteral("S ovim iznosom račun bi bio preplaćen. Nije dozovljeno knjiženje.") };
+
+// A payment refused for one of those reasons, with the window's text.
+class RefusedPayment : public Error
+{
+public:
+    enum class Reason { Zero, NoKind, NoCardType, Overpaid };
+    RefusedPayment(Reason reason, const QString &message)
+        : Error(message)
+        , reason(reason)
+    {
+    }
+    const Reason reason;
+};
 
 // The kinds of payment in the order they are offered.
 const QStringList &vrsteUplate();
@@ -42,6 +70,26 @@ struct KljucRacuna
 double ukupnoRacuna(db::Database &db, const KljucRacuna &racun);
 double naplacenoRacuna(db::Database &db, const KljucRacuna &racun);
 
+// The invoice's customer; an invoice that is not there is refused
+// (velto::Error).
+int kupacRacuna(db::Database &db, const KljucRacuna &racun);
+
+// An invoice to choose for a payment, shown as its number, "/", its year,
+// "-" and its warehouse's name (15/2026-Centrala).
+struct RacunZaUplatu
+{
+    KljucRacuna kljuc;
+    QString opis;
+};
+
+// Every posted invoice, cancelled and paid ones too, by year and number.
+QList<RacunZaUplatu> sviRacuniZaUplatu(db::Database &db);
+
+// The customer's invoices of the book still open: not cancelled, with
+// lines, and collected below their total in cents or not at all; by year
+// and number.
+QList<RacunZaUplatu> otvoreniRacuniKupca(db::Database &db, int ira, int partner);
+
 // One payment as the clerk typed it; the card type only for a card.
 struct UplataKupca
 {
@@ -52,21 +100,21 @@ struct UplataKupca
     QVariant tipKartice;
 };
 
-// Refuses a payment with no kind, or a card with no card type (velto::Error
-// with the message).
-void provjeriVrstuUplate(const UplataKupca &uplata);
+// Refuses, in this order, an amount of 0 where the window refuses it, a
+// payment with no kind and a card with no card type (RefusedPayment).
+void provjeriUplatu(const UplataKupca &uplata, const PorukeUplate &poruke);
 
 // Records the payment and its closing of the invoice in one transaction,
 // after checking under the company's write lock that the invoice's
-// collections do not pass its total (invoiceOverpaidMessage): a payment
-// another user recorded meanwhile counts. The payment belongs to the
-// invoice's warehouse and year. In an "R-2" firm a retail invoice's day of
+// collections do not pass its total (RefusedPayment): a payment another
+// user recorded meanwhile counts. The payment belongs to the invoice's
+// warehouse and customer and to the year given. In an "R-2" firm a retail invoice's day of
 // takings is booked again inside the same transaction; any other
 // invoice's payment comes back as the book's entry prepared for the clerk
 // to confirm (books::upisiPlacanjeUKpi), its number left to the book.
 // Throws velto::Error; nothing is written then.
-std::optional<books::StavkaKpi> NaplatiRacun(
-    db::Database &db, const KljucRacuna &racun, const UplataKupca &uplata, const QString &formatBrojeva);
+std::optional<books::StavkaKpi> NaplatiRacun(db::Database &db, const KljucRacuna &racun, int godinaUplate,
+    const UplataKupca &uplata, const QString &formatBrojeva, const PorukeUplate &poruke);
 
 // The receipt a payment makes in the book: its amount in the column of its
 // kind, split into the receipts without VAT and their VAT by the factor of

@@ -6,19 +6,15 @@
 
 #include <memory>
 
-class QComboBox;
-class QLineEdit;
 class QPushButton;
-class QSqlQueryModel;
 
 namespace velto::db {
 class Database;
 }
-namespace velto::kit {
-class BoundCombo;
-}
 
 namespace velto::pos {
+
+class PaymentEntryFields;
 
 // Form92 "Upis naplate računa": one payment of one posted outgoing
 // invoice, closing it by the same amount. It proposes the invoice's total
@@ -32,11 +28,7 @@ public:
     InvoicePaymentDialog(const KljucRacuna &racun, double iznos, QWidget *parent = nullptr);
     ~InvoicePaymentDialog() override;
 
-    QLineEdit *const dateEdit; // Text1
-    QComboBox *const kindCombo; // Combo1
-    kit::BoundCombo *const cardTypeCombo; // DBCombo1
-    QLineEdit *const documentEdit; // Text3
-    QLineEdit *const amountEdit; // Text2
+    PaymentEntryFields &fields() const { return *m_fields; }
     QPushButton *const acceptButton; // Command1
     QPushButton *const cancelButton; // Command2
 
@@ -45,11 +37,16 @@ private:
 
     const KljucRacuna m_racun;
     std::unique_ptr<db::Database> m_db;
-    QSqlQueryModel *m_cardTypes;
+    PaymentEntryFields *m_fields;
 };
 
 // Opens the dialog for the invoice with its total and waits; whether a
 // payment was recorded.
 bool upisiNaplatuRacuna(QWidget *parent, const KljucRacuna &racun, double iznos);
+
+// For an "R-2" firm, the entry a recorded payment prepared goes into the
+// book of receipts and expenditures as the clerk confirms it; a failure
+// there is told and leaves the payment as it stands.
+void potvrdiUKnjiziPrimitaka(QWidget *parent, db::Database &db, const std::optional<books::StavkaKpi> &kpi);
 
 } // namespace velto::pos

@@ -38,7 +38,8 @@ void upisiUplatuRacuna(db::Database &db, const UplataRacuna &u)
     db.exec(QStringLiteral("INSERT INTO NAPLATA (\"Skladište\", IRA, Godina, \"Broj računa\", Tip, Datum, "
                            "\"Opis dokumenta\", Iznos, \"Tip kartice\", \"Sifra uplate\") "
                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-            { u.skladiste, u.ira, u.godina, u.brojRacuna, u.tip, datum, opis, u.iznos, tipKartice, uplata });
+            { u.skladiste, u.ira, u.godinaRacuna != 0 ? u.godinaRacuna : u.godina, u.brojRacuna, u.tip, datum, opis,
+                u.iznos, tipKartice, uplata });
 }
 
 QSqlQuery tipoviKartica(db::Database &db)

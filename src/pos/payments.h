@@ -89,6 +89,7 @@ struct UplataRacuna
     double iznos = 0;
     QVariant tipKartice;
     QString opis;
+    int godinaRacuna = 0; // the closing's invoice year, when not the payment's
 };
 
 // "Račun m. br. " and the invoice's number: what payment rows say.

@@ -5,6 +5,7 @@
 #include "kit/boundcombo.h"
 #include "pos/customerpayments.h"
 #include "pos/invoicepaymentdialog.h"
+#include "pos/paymententryfields.h"
 #include "state/programstate.h"
 #include "support/gui.h"
 #include "support/tempcompany.h"
@@ -69,7 +70,7 @@ protected:
     QString pay(const KljucRacuna &racun, const UplataKupca &u)
     {
         try {
-            NaplatiRacun(db(), racun, u, format);
+            NaplatiRacun(db(), racun, godina, u, format, porukeNaplateRacuna);
             return {};
         } catch (const Error &e) {
             return e.message();
@@ -104,7 +105,7 @@ TEST_F(CustomerPayment, CollectionsMayNotPassTheInvoiceTotalInCents)
         if (c.naplaceno != 0)
             ASSERT_EQ(pay(racun, uplata(c.naplaceno)), QString());
         const int before = count("UPLATE");
-        EXPECT_EQ(pay(racun, uplata(c.iznos)), c.accepted ? QString() : invoiceOverpaidMessage);
+        EXPECT_EQ(pay(racun, uplata(c.iznos)), c.accepted ? QString() : porukeNaplateRacuna.preplaceno);
         EXPECT_EQ(count("UPLATE"), before + (c.accepted ? 1 : 0));
         EXPECT_EQ(count("NAPLATA"), count("UPLATE"));
     }
@@ -113,9 +114,9 @@ TEST_F(CustomerPayment, CollectionsMayNotPassTheInvoiceTotalInCents)
 TEST_F(CustomerPayment, AKindAndForACardItsTypeAreRequired)
 {
     const KljucRacuna racun = invoice(1, 100, 125);
-    EXPECT_EQ(pay(racun, uplata(10, QString())), noPaymentKindMessage);
-    EXPECT_EQ(pay(racun, uplata(10, QStringLiteral("bon"))), noPaymentKindMessage);
-    EXPECT_EQ(pay(racun, uplata(10, cardKind)), noCreditCardTypeMessage);
+    EXPECT_EQ(pay(racun, uplata(10, QString())), porukeNaplateRacuna.bezVrste);
+    EXPECT_EQ(pay(racun, uplata(10, QStringLiteral("bon"))), porukeNaplateRacuna.bezVrste);
+    EXPECT_EQ(pay(racun, uplata(10, cardKind)), porukeNaplateRacuna.bezTipaKartice);
     EXPECT_EQ(pay({ skladiste, 1, godina, 99 }, uplata(10)), QStringLiteral("Ne postoji proknjiženi račun broj 99"));
     EXPECT_EQ(count("UPLATE") + count("NAPLATA"), 0);
 }
@@ -154,8 +155,8 @@ TEST_F(CustomerPayment, AnotherUsersPaymentCountsAtTheMomentOfWriting)
 {
     const KljucRacuna racun = invoice(1, 100, 100);
     db::Database other(company.path());
-    NaplatiRacun(other, racun, uplata(70), format);
-    EXPECT_EQ(pay(racun, uplata(100)), invoiceOverpaidMessage);
+    NaplatiRacun(other, racun, godina, uplata(70), format, porukeNaplateRacuna);
+    EXPECT_EQ(pay(racun, uplata(100)), porukeNaplateRacuna.preplaceno);
     EXPECT_EQ(pay(racun, uplata(30)), QString());
     EXPECT_EQ(naplacenoRacuna(db(), racun), 100);
 }
@@ -163,7 +164,7 @@ TEST_F(CustomerPayment, AnotherUsersPaymentCountsAtTheMomentOfWriting)
 TEST_F(CustomerPayment, AnR2FirmsPaymentBecomesAReceiptOfItsKind)
 {
     using books::KpiIznos;
-    EXPECT_EQ(NaplatiRacun(db(), invoice(1, 100, 122), uplata(122), format), std::nullopt); // "R-1"
+    EXPECT_EQ(NaplatiRacun(db(), invoice(1, 100, 122), godina, uplata(122), format, porukeNaplateRacuna), std::nullopt); // "R-1"
     r2();
     struct Case
     {
@@ -183,7 +184,8 @@ TEST_F(CustomerPayment, AnR2FirmsPaymentBecomesAReceiptOfItsKind)
     int broj = 10;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.tip.toStdString());
-        const auto stavka = NaplatiRacun(db(), invoice(++broj, c.osnovica, c.ukupno), uplata(c.iznos, c.tip, visa), format);
+        const auto stavka = NaplatiRacun(
+            db(), invoice(++broj, c.osnovica, c.ukupno), godina, uplata(c.iznos, c.tip, visa), format, porukeNaplateRacuna);
         ASSERT_TRUE(stavka);
         books::StavkaKpi expected;
         expected.datum = QDate(godina, 4, 20);
@@ -203,7 +205,7 @@ TEST_F(CustomerPayment, AnR2FirmsPaymentBecomesAReceiptOfItsKind)
 TEST_F(CustomerPayment, AnR2FirmsRetailInvoiceRebooksTheDaysTakingsInstead)
 {
     r2();
-    EXPECT_EQ(NaplatiRacun(db(), invoice(1, 100, 125, 1), uplata(125), format), std::nullopt);
+    EXPECT_EQ(NaplatiRacun(db(), invoice(1, 100, 125, 1), godina, uplata(125), format, porukeNaplateRacuna), std::nullopt);
     QSqlQuery q = db().exec(QStringLiteral("SELECT \"PRIMICI U GOTOVINI\", \"UKUPNI PRIMICI\", \"OPIS ISPRAVA\", "
                                            "\"NADNEVAK PRIMITKA / IZDATKA\" FROM KNJIGA_PRIMITAKA_I_IZDATAKA_UPIS"));
     ASSERT_TRUE(q.next());
@@ -240,14 +242,14 @@ protected:
     {
         return test::messagesDuring(
             [&] {
-                dialog->dateEdit->setFocus();
+                dialog->fields().dateEdit->setFocus();
                 test::retype(test::focused(), datum);
                 press(Qt::Key_Enter);
                 press(Qt::Key_Home);
                 for (int i = 0; i < vrsta; ++i)
                     press(Qt::Key_Down);
                 press(Qt::Key_Enter);
-                if (dialog->cardTypeCombo->isVisible()) {
+                if (dialog->fields().cardTypeCombo->isVisible()) {
                     press(Qt::Key_End); // Visa, the last by name
                     press(Qt::Key_Enter);
                 }
@@ -270,15 +272,15 @@ TEST_F(InvoicePaymentByKeys, ItProposesTheTotalRefusesMoreAndRecordsThePart)
 {
     const KljucRacuna racun = invoice(5, 80, 100);
     open(racun, 100);
-    EXPECT_EQ(dialog->amountEdit->text(), QStringLiteral("100,00"));
-    EXPECT_EQ(dialog->dateEdit->text(), QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
-    EXPECT_FALSE(dialog->cardTypeCombo->isVisible());
+    EXPECT_EQ(dialog->fields().amountEdit->text(), QStringLiteral("100,00"));
+    EXPECT_EQ(dialog->fields().dateEdit->text(), QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+    EXPECT_FALSE(dialog->fields().cardTypeCombo->isVisible());
 
     EXPECT_EQ(enter(QStringLiteral("20.4.2026"), 1, QStringLiteral("blagajna"),
                   QStringLiteral("100,01")),
-        QStringList { invoiceOverpaidMessage });
+        QStringList { porukeNaplateRacuna.preplaceno });
     EXPECT_TRUE(dialog->isVisible());
-    EXPECT_EQ(dialog->dateEdit->text(), QStringLiteral("20.04.2026"));
+    EXPECT_EQ(dialog->fields().dateEdit->text(), QStringLiteral("20.04.2026"));
     EXPECT_EQ(count("UPLATE"), 0);
 
     EXPECT_EQ(enter(QStringLiteral("21.4.2026"), 3, QStringLiteral("slip 9"), QStringLiteral("60")),
