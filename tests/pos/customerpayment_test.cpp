@@ -3,6 +3,7 @@
 #include "db/error.h"
 #include "db/values.h"
 #include "kit/boundcombo.h"
+#include "pos/closingpaymentdialog.h"
 #include "pos/customerpayments.h"
 #include "pos/invoicepaymentdialog.h"
 #include "pos/paymententryfields.h"
@@ -117,6 +118,22 @@ TEST_F(CustomerPayment, AKindAndForACardItsTypeAreRequired)
     EXPECT_EQ(pay(racun, uplata(10, QString())), porukeNaplateRacuna.bezVrste);
     EXPECT_EQ(pay(racun, uplata(10, QStringLiteral("bon"))), porukeNaplateRacuna.bezVrste);
     EXPECT_EQ(pay(racun, uplata(10, cardKind)), porukeNaplateRacuna.bezTipaKartice);
+    // The closing dialog refuses an amount of 0 before all else; the
+    // invoice's own payment records it.
+    const auto closing = [&](const UplataKupca &u) {
+        try {
+            NaplatiRacun(db(), racun, godina, u, format, porukeZatvaranjaRacuna);
+            return QString();
+        } catch (const RefusedPayment &e) {
+            return e.message();
+        }
+    };
+    EXPECT_EQ(closing(uplata(0, QString())), porukeZatvaranjaRacuna.nula);
+    EXPECT_EQ(closing(uplata(10, QString())), porukeZatvaranjaRacuna.bezVrste);
+    EXPECT_EQ(count("UPLATE"), 0);
+    EXPECT_EQ(pay(racun, uplata(0)), QString());
+    db().exec(QStringLiteral("DELETE FROM NAPLATA"));
+    db().exec(QStringLiteral("DELETE FROM UPLATE"));
     EXPECT_EQ(pay({ skladiste, 1, godina, 99 }, uplata(10)), QStringLiteral("Ne postoji proknjiženi račun broj 99"));
     EXPECT_EQ(count("UPLATE") + count("NAPLATA"), 0);
 }
@@ -214,6 +231,29 @@ TEST_F(CustomerPayment, AnR2FirmsRetailInvoiceRebooksTheDaysTakingsInstead)
     EXPECT_EQ(q.value(2).toString(), QStringLiteral("promet u gotovini"));
     EXPECT_EQ(db::dateFromIso(q.value(3)), QDate(godina, 4, 20));
     EXPECT_FALSE(q.next());
+}
+
+TEST_F(CustomerPayment, ACustomersOpenInvoicesAreThoseStillOwedInTheBook)
+{
+    db().exec(QStringLiteral("INSERT INTO SKLADISTA (SIFRA, NAZIV) VALUES (?, 'Centrala')"), { skladiste });
+    invoice(1, 100, 100); // nothing paid
+    pay(invoice(2, 100, 100), uplata(99.995)); // in cents it is paid
+    pay(invoice(3, 100, 100), uplata(40));
+    invoice(4, 100, 100);
+    db().exec(QStringLiteral("UPDATE RACUNI SET STORNO = -1 WHERE \"BROJ RACUNA\" = 4"));
+    db().exec(QStringLiteral("INSERT INTO RACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", \"SIFRA PARTNERA\") "
+                             "VALUES (?, 1, ?, 5, ?)"),
+        { skladiste, godina, kupac }); // no lines
+    invoice(6, 100, 100);
+    db().exec(QStringLiteral("UPDATE RACUNI SET IRA = 2 WHERE \"BROJ RACUNA\" = 6"));
+    invoice(7, 100, 100);
+    db().exec(QStringLiteral("UPDATE RACUNI SET \"SIFRA PARTNERA\" = 1 WHERE \"BROJ RACUNA\" = 7"));
+
+    QStringList open;
+    for (const RacunZaUplatu &r : otvoreniRacuniKupca(db(), 1, kupac))
+        open << r.opis;
+    EXPECT_EQ(open, (QStringList { QStringLiteral("1/2026-Centrala"), QStringLiteral("3/2026-Centrala") }));
+    EXPECT_EQ(sviRacuniZaUplatu(db()).size(), 7);
 }
 
 // The dialog, driven by the clerk's keys.
@@ -318,6 +358,76 @@ TEST_F(InvoicePaymentByKeys, AnR2FirmsPaymentIsConfirmedIntoTheBook)
     EXPECT_EQ(q.value(3).toDouble(), 10);
     EXPECT_EQ(q.value(4).toInt(), godina);
     EXPECT_EQ(count("UPLATE"), 1);
+}
+
+// The closing dialog, driven by the clerk's keys.
+class ClosingPaymentByKeys : public CustomerPayment
+{
+protected:
+    void TearDown() override
+    {
+        delete dialog.data();
+        CustomerPayment::TearDown();
+    }
+    static void press(Qt::Key key) { QTest::keyClick(test::focused(), key); }
+
+    QPointer<ClosingPaymentDialog> dialog;
+};
+
+TEST_F(ClosingPaymentByKeys, ACustomersOpenInvoiceIsPaidAndTheDialogStaysForTheNext)
+{
+    db().exec(QStringLiteral("INSERT INTO SKLADISTA (SIFRA, NAZIV) VALUES (?, 'Centrala')"), { skladiste });
+    pay(invoice(1, 100, 100), uplata(100));
+    pay(invoice(2, 160, 200), uplata(50));
+    state().GodinaKnjizenja = godina + 1; // payments of the new year close last year's invoices
+    dialog = new ClosingPaymentDialog;
+    test::activate(dialog);
+    EXPECT_EQ(dialog->invoiceCombo->count(), 2);
+    EXPECT_EQ(dialog->fields().kindCombo->currentText(), QStringLiteral("žiro račun"));
+
+    const QStringList told = test::messagesDuring([&] {
+        dialog->customerCombo->setFocus();
+        QTest::keyClicks(test::focused(), QStringLiteral("Kupac d"));
+        EXPECT_EQ(dialog->invoiceCombo->count(), 1);
+        press(Qt::Key_Enter);
+        press(Qt::Key_Down);
+        EXPECT_EQ(dialog->invoiceCombo->currentText(), QStringLiteral("2/2026-Centrala"));
+        EXPECT_EQ(dialog->fields().amountEdit->text(), QStringLiteral("150,00"));
+        press(Qt::Key_Enter);
+        test::retype(test::focused(), QStringLiteral("3.1.2027"));
+        press(Qt::Key_Enter);
+        test::retype(test::focused(), QStringLiteral("izvod 1"));
+        press(Qt::Key_Enter);
+        test::retype(test::focused(), QStringLiteral("150,01"));
+        press(Qt::Key_Enter);
+        EXPECT_EQ(test::focused(), dialog->acceptButton);
+        press(Qt::Key_Enter);
+    });
+    EXPECT_EQ(told, QStringList { porukeZatvaranjaRacuna.preplaceno });
+    EXPECT_EQ(count("UPLATE"), 2);
+    EXPECT_EQ(test::messagesDuring([&] {
+        dialog->fields().amountEdit->setFocus();
+        test::retype(test::focused(), QStringLiteral("150"));
+        press(Qt::Key_Enter);
+        press(Qt::Key_Enter);
+    }),
+        QStringList());
+
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->fields().amountEdit->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(dialog->customerCombo->currentIndex(), -1);
+    EXPECT_EQ(dialog->invoiceCombo->count(), 2);
+    EXPECT_EQ(dialog->fields().documentEdit->text(), QStringLiteral("izvod 1"));
+    QSqlQuery q = db().exec(QStringLiteral("SELECT U.Godina, N.Godina, U.Skladiste, U.Partner, U.Tip, U.Iznos FROM UPLATE U "
+                                           "JOIN NAPLATA N ON N.\"Sifra uplate\" = U.Sifra WHERE U.Opis = 'izvod 1'"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), godina + 1);
+    EXPECT_EQ(q.value(1).toInt(), godina);
+    EXPECT_EQ(q.value(2).toInt(), skladiste);
+    EXPECT_EQ(q.value(3).toInt(), kupac);
+    EXPECT_EQ(q.value(4).toString(), QStringLiteral("žiro račun"));
+    EXPECT_EQ(q.value(5).toDouble(), 150);
+    EXPECT_EQ(naplacenoRacuna(db(), { skladiste, 1, godina, 2 }), 200);
 }
 
 } // namespace
