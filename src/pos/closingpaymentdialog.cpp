@@ -1,7 +1,6 @@
 #include "pos/closingpaymentdialog.h"
 
 #include "core/saleslists.h"
-#include "db/croatian.h"
 #include "db/database.h"
 #include "kit/boundcombo.h"
 #include "kit/controls.h"
@@ -27,7 +26,6 @@ namespace velto::pos {
 namespace {
 
 const QString noInvoiceMessage = QStringLiteral("Nije izabran račun.");
-const QString noCustomerMessage = QStringLiteral("Nije izabran kupac !");
 
 } // namespace
 
@@ -105,9 +103,7 @@ ClosingPaymentDialog::~ClosingPaymentDialog()
 
 void ClosingPaymentDialog::readCustomers()
 {
-    kit::showRows(m_customers,
-        m_db->select(QStringLiteral("SELECT SIFRA, NAZIV FROM PARTNERI ORDER BY ")
-            + db::croatianKey(QStringLiteral("NAZIV"))));
+    kit::showRows(m_customers, partneriZaUplatu(*m_db));
     customerCombo->bind(m_customers, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
     customerCombo->setCurrentIndex(-1);
 }

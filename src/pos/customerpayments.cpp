@@ -1,11 +1,14 @@
 #include "pos/customerpayments.h"
 
+#include "books/incominginvoices.h"
 #include "core/cashtakings.h"
 #include "core/money.h"
 #include "core/numberformat.h"
+#include "db/croatian.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "db/transaction.h"
+#include "db/values.h"
 #include "pos/payments.h"
 
 #include <QSqlQuery>
@@ -57,7 +60,26 @@ RacunZaUplatu racunZaUplatu(const QSqlQuery &q)
     return { { q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt() }, q.value(4).toString() };
 }
 
+// The customer's name; one not in PARTNERI is refused.
+QString kupac(db::Database &db, int partner)
+{
+    const QVariant naziv = db.scalar(QStringLiteral("SELECT NAZIV FROM PARTNERI WHERE SIFRA = ?"), { partner });
+    if (!naziv.isValid())
+        throw RefusedPayment(RefusedPayment::Reason::NoCustomer, noCustomerMessage);
+    return naziv.toString();
+}
+
+bool taxedOnCollections(db::Database &db)
+{
+    return db.scalar(QStringLiteral("SELECT OZNAKA_NA_RACUNU FROM PODACI_FIRME")).toString() == u"R-2";
+}
+
 } // namespace
+
+QSqlQuery partneriZaUplatu(db::Database &db)
+{
+    return db.select(QStringLiteral("SELECT SIFRA, NAZIV FROM PARTNERI ORDER BY ") + db::croatianKey(QStringLiteral("NAZIV")));
+}
 
 int kupacRacuna(db::Database &db, const KljucRacuna &racun)
 {
@@ -171,16 +193,46 @@ std::optional<books::StavkaKpi> NaplatiRacun(db::Database &db, const KljucRacuna
         { racun.skladiste, godinaUplate, racun.ira, racun.broj, placeni.partner, uplata.tip, uplata.datum, uplata.iznos,
             tipKartice, uplata.dokument, racun.godina });
     std::optional<books::StavkaKpi> kpi;
-    if (db.scalar(QStringLiteral("SELECT OZNAKA_NA_RACUNU FROM PODACI_FIRME")).toString() == u"R-2") {
+    if (taxedOnCollections(db)) {
         if (placeni.maloprodajni) {
             core::KnjiziGotovinskiPrometUKpi(db, uplata.datum, godinaUplate, formatBrojeva);
         } else {
-            const QString kupac
-                = db.scalar(QStringLiteral("SELECT NAZIV FROM PARTNERI WHERE SIFRA = ?"), { placeni.partner }).toString();
             kpi = primitakUplate(uplata,
-                kupac + QStringLiteral(", rn.") + QString::number(racun.broj) + QStringLiteral("-") + uplata.dokument,
+                kupac(db, placeni.partner) + QStringLiteral(", rn.") + QString::number(racun.broj) + QStringLiteral("-")
+                    + uplata.dokument,
                 faktorRacuna(db, racun), formatBrojeva);
         }
+    }
+    transaction.commit();
+    return kpi;
+}
+
+void UpisiPocetnoStanjeKupca(db::Database &db, int skladiste, int godina, int partner, const QDate &datum,
+    const QString &opis, double iznos, bool duguje)
+{
+    db::Transaction transaction(db);
+    kupac(db, partner);
+    if (iznos == 0)
+        throw RefusedPayment(RefusedPayment::Reason::Zero, porukeZatvaranjaRacuna.nula);
+    db.exec(QString::fromUtf8("INSERT INTO \"PARTNERI POCETNO STANJE\" (Skladiste, GODINA, Partner, Datum, Opis, Duguje, "
+                              "\"Potražuje\") VALUES (?, ?, ?, ?, ?, ?, ?)"),
+        { skladiste, godina, partner, db::isoDate(datum), opis, duguje ? iznos : 0.0, duguje ? 0.0 : iznos });
+    transaction.commit();
+}
+
+std::optional<books::StavkaKpi> UpisiUplatuKupca(db::Database &db, int skladiste, int godina, int partner,
+    const UplataKupca &uplata, const QString &formatBrojeva)
+{
+    db::Transaction transaction(db);
+    const QString naziv = kupac(db, partner);
+    provjeriUplatu(uplata, porukeZatvaranjaRacuna);
+    upisiUplatu(db,
+        { skladiste, godina, 0, 0, partner, uplata.tip, uplata.datum, uplata.iznos,
+            uplata.tip == cardKind ? uplata.tipKartice : QVariant(), uplata.dokument });
+    std::optional<books::StavkaKpi> kpi;
+    if (taxedOnCollections(db)) {
+        const double faktor = 1 + books::StopaPorezaPoRedu(db, 2) / 100;
+        kpi = primitakUplate(uplata, naziv + QStringLiteral("-") + uplata.dokument, faktor, formatBrojeva);
     }
     transaction.commit();
     return kpi;

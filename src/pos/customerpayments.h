@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QList>
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -40,11 +41,13 @@ inline const PorukeUplate porukeZatvaranjaRacuna { QStringLiteral("Iznos nesmije
     QStringLiteral("Tip plaćanja mora biti izabran !"), QStringLiteral("Tip kreditne kartice mora biti izabran !"),
     QStringLiteral("S ovim iznosom račun bi bio preplaćen. Nije dozovljeno knjiženje.") };
 
+inline const QString noCustomerMessage = QStringLiteral("Nije izabran kupac !");
+
 // A payment refused for one of those reasons, with the window's text.
 class RefusedPayment : public Error
 {
 public:
-    enum class Reason { Zero, NoKind, NoCardType, Overpaid };
+    enum class Reason { NoCustomer, Zero, NoKind, NoCardType, Overpaid };
     RefusedPayment(Reason reason, const QString &message)
         : Error(message)
         , reason(reason)
@@ -69,6 +72,10 @@ struct KljucRacuna
 // The invoice's total with tax (its lines) and what its closings collected.
 double ukupnoRacuna(db::Database &db, const KljucRacuna &racun);
 double naplacenoRacuna(db::Database &db, const KljucRacuna &racun);
+
+// The partners a payment may come from, customers and suppliers alike
+// (SIFRA, NAZIV), by name.
+QSqlQuery partneriZaUplatu(db::Database &db);
 
 // The invoice's customer; an invoice that is not there is refused
 // (velto::Error).
@@ -121,5 +128,19 @@ std::optional<books::StavkaKpi> NaplatiRacun(db::Database &db, const KljucRacuna
 // the amount with VAT to the amount without, the net as the format shows it.
 books::StavkaKpi primitakUplate(const UplataKupca &uplata, const QString &opis, double faktor,
     const QString &formatBrojeva);
+
+// A customer's opening balance in the warehouse and year, owed (duguje)
+// or claimed; its amount as typed, the other side 0. A customer not in
+// PARTNERI and an amount of 0 are refused (RefusedPayment with
+// porukeZatvaranjaRacuna's text).
+void UpisiPocetnoStanjeKupca(db::Database &db, int skladiste, int godina, int partner, const QDate &datum,
+    const QString &opis, double iznos, bool duguje);
+
+// A customer's payment applied to no invoice yet, of the warehouse and
+// year, refused as the closing dialog refuses (RefusedPayment) and for a
+// customer not in PARTNERI. In an "R-2" firm it comes back as the book's
+// entry prepared for the clerk, split at the general tax rate.
+std::optional<books::StavkaKpi> UpisiUplatuKupca(db::Database &db, int skladiste, int godina, int partner,
+    const UplataKupca &uplata, const QString &formatBrojeva);
 
 } // namespace velto::pos

@@ -71,6 +71,7 @@ void PaymentEntryFields::focusOn(RefusedPayment::Reason reason)
     case RefusedPayment::Reason::NoCardType:
         cardTypeCombo->setFocus();
         break;
+    case RefusedPayment::Reason::NoCustomer:
     case RefusedPayment::Reason::Overpaid:
         break;
     }

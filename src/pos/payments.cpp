@@ -26,15 +26,33 @@ QString opisNaplate(int brojRacuna)
     return QStringLiteral("Račun m. br. ") + QString::number(brojRacuna);
 }
 
+namespace {
+
+QVariant cardTypeValue(const UplataRacuna &u)
+{
+    return u.tipKartice.isNull() ? QVariant(QMetaType::fromType<int>()) : u.tipKartice;
+}
+
+qint64 insertPayment(db::Database &db, const UplataRacuna &u, const QString &opis)
+{
+    return db.insert(QStringLiteral("INSERT INTO UPLATE (Skladiste, Godina, Partner, Tip, Datum, Opis, Iznos, "
+                                    "\"Tip kartice\") VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+        { u.skladiste, u.godina, u.partner, u.tip, db::isoDate(u.datum), opis, u.iznos, cardTypeValue(u) });
+}
+
+} // namespace
+
+qint64 upisiUplatu(db::Database &db, const UplataRacuna &u)
+{
+    return insertPayment(db, u, u.opis);
+}
+
 void upisiUplatuRacuna(db::Database &db, const UplataRacuna &u)
 {
     const QString opis = u.opis.isEmpty() ? opisNaplate(u.brojRacuna) : u.opis;
     const QString datum = db::isoDate(u.datum);
-    const QVariant tipKartice = u.tipKartice.isNull() ? QVariant(QMetaType::fromType<int>()) : u.tipKartice;
-    const qint64 uplata = db.insert(
-        QStringLiteral("INSERT INTO UPLATE (Skladiste, Godina, Partner, Tip, Datum, Opis, Iznos, "
-                       "\"Tip kartice\") VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-        { u.skladiste, u.godina, u.partner, u.tip, datum, opis, u.iznos, tipKartice });
+    const QVariant tipKartice = cardTypeValue(u);
+    const qint64 uplata = insertPayment(db, u, opis);
     db.exec(QStringLiteral("INSERT INTO NAPLATA (\"Skladište\", IRA, Godina, \"Broj računa\", Tip, Datum, "
                            "\"Opis dokumenta\", Iznos, \"Tip kartice\", \"Sifra uplate\") "
                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),

@@ -98,6 +98,10 @@ QString opisNaplate(int brojRacuna);
 // Writes both rows inside the caller's transaction.
 void upisiUplatuRacuna(db::Database &db, const UplataRacuna &uplata);
 
+// Writes the payment row alone, applied to no invoice yet (the invoice
+// fields unused); its Sifra.
+qint64 upisiUplatu(db::Database &db, const UplataRacuna &uplata);
+
 // Writes the payment of the document inside the caller's transaction: for
 // cash, cheques and card in that order, each when its amount is not zero
 // (a refund's negative amount too), one UPLATE row and the NAPLATA row that

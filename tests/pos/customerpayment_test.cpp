@@ -4,6 +4,7 @@
 #include "db/values.h"
 #include "kit/boundcombo.h"
 #include "pos/closingpaymentdialog.h"
+#include "pos/customerpaymentdialog.h"
 #include "pos/customerpayments.h"
 #include "pos/invoicepaymentdialog.h"
 #include "pos/paymententryfields.h"
@@ -428,6 +429,92 @@ TEST_F(ClosingPaymentByKeys, ACustomersOpenInvoiceIsPaidAndTheDialogStaysForTheN
     EXPECT_EQ(q.value(4).toString(), QStringLiteral("žiro račun"));
     EXPECT_EQ(q.value(5).toDouble(), 150);
     EXPECT_EQ(naplacenoRacuna(db(), { skladiste, 1, godina, 2 }), 200);
+}
+
+TEST_F(CustomerPayment, OpeningBalancesAreOwedOrClaimedAndNeverZero)
+{
+    const QDate dan(godina, 1, 1);
+    UpisiPocetnoStanjeKupca(db(), skladiste, godina, kupac, dan, QStringLiteral("prijenos"), 100, true);
+    UpisiPocetnoStanjeKupca(db(), skladiste, godina, kupac, dan, QStringLiteral("avans"), -30.5, false);
+    const auto refusal = [&](int partner, double iznos) {
+        try {
+            UpisiPocetnoStanjeKupca(db(), skladiste, godina, partner, dan, {}, iznos, true);
+            return QString();
+        } catch (const RefusedPayment &e) {
+            return e.message();
+        }
+    };
+    EXPECT_EQ(refusal(9999, 10), noCustomerMessage);
+    EXPECT_EQ(refusal(kupac, 0), porukeZatvaranjaRacuna.nula);
+    QSqlQuery q = db().exec(QString::fromUtf8("SELECT Skladiste, GODINA, Partner, Datum, Opis, Duguje, \"Potražuje\" "
+                                              "FROM \"PARTNERI POCETNO STANJE\" ORDER BY Duguje DESC"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), skladiste);
+    EXPECT_EQ(q.value(1).toInt(), godina);
+    EXPECT_EQ(q.value(2).toInt(), kupac);
+    EXPECT_EQ(db::dateFromIso(q.value(3)), dan);
+    EXPECT_EQ(q.value(4).toString(), QStringLiteral("prijenos"));
+    EXPECT_EQ(q.value(5).toDouble(), 100);
+    EXPECT_EQ(q.value(6).toDouble(), 0);
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(5).toDouble(), 0);
+    EXPECT_EQ(q.value(6).toDouble(), -30.5);
+    EXPECT_FALSE(q.next());
+}
+
+TEST_F(CustomerPayment, APaymentWithoutAnInvoiceClosesNothingAndGoesToTheBookAtTheGeneralRate)
+{
+    EXPECT_EQ(UpisiUplatuKupca(db(), skladiste, godina, kupac, uplata(125, cardKind, visa), format), std::nullopt);
+    r2();
+    const auto stavka = UpisiUplatuKupca(db(), skladiste, godina, kupac, uplata(125), format);
+    ASSERT_TRUE(stavka);
+    EXPECT_EQ(stavka->opis, QStringLiteral("Kupac d.o.o.-izvod 3"));
+    EXPECT_EQ(stavka->iznos(books::KpiIznos::PrimiciUGotovini), 125);
+    EXPECT_EQ(stavka->iznos(books::KpiIznos::UkupniPrimici), 100);
+    EXPECT_EQ(stavka->iznos(books::KpiIznos::PdvUPrimicima), 25);
+    try {
+        UpisiUplatuKupca(db(), skladiste, godina, 9999, uplata(10), format);
+        ADD_FAILURE() << "a payment of no customer was recorded";
+    } catch (const RefusedPayment &e) {
+        EXPECT_EQ(e.message(), noCustomerMessage);
+    }
+    EXPECT_EQ(count("UPLATE"), 2);
+    EXPECT_EQ(count("NAPLATA"), 0);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT \"Tip kartice\" FROM UPLATE WHERE Tip = ?"), { cardKind }).toInt(), visa);
+}
+
+TEST_F(ClosingPaymentByKeys, AnOpeningBalanceIsTypedAndTheDialogWaitsForTheNext)
+{
+    CustomerPaymentDialog entry;
+    test::activate(&entry);
+    EXPECT_EQ(entry.entryKindCombo->currentText(), QStringLiteral("Uplata"));
+    const QStringList told = test::messagesDuring([&] {
+        entry.customerCombo->setFocus();
+        QTest::keyClicks(test::focused(), QStringLiteral("Kupac d"));
+        press(Qt::Key_Enter);
+        test::retype(test::focused(), QStringLiteral("1.1.2026"));
+        press(Qt::Key_Enter);
+        test::retype(test::focused(), QStringLiteral("PS 2025"));
+        press(Qt::Key_Enter);
+        test::retype(test::focused(), QStringLiteral("250,75"));
+        entry.entryKindCombo->setCurrentIndex(1); // "Početno stanje potražuje"
+        QTest::mouseClick(entry.acceptButton, Qt::LeftButton);
+    });
+    EXPECT_EQ(told, QStringList());
+    EXPECT_TRUE(entry.isVisible());
+    EXPECT_EQ(entry.customerCombo->currentIndex(), -1);
+    EXPECT_EQ(entry.fields().amountEdit->text(), QStringLiteral("0,00"));
+    QSqlQuery q = db().exec(QString::fromUtf8("SELECT Partner, Duguje, \"Potražuje\", Opis FROM \"PARTNERI POCETNO STANJE\""));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), kupac);
+    EXPECT_EQ(q.value(1).toDouble(), 0);
+    EXPECT_EQ(q.value(2).toDouble(), 250.75);
+    EXPECT_EQ(q.value(3).toString(), QStringLiteral("PS 2025"));
+
+    // Accepted again as it stands: no customer.
+    EXPECT_EQ(test::messagesDuring([&] { QTest::mouseClick(entry.acceptButton, Qt::LeftButton); }),
+        QStringList { noCustomerMessage });
+    EXPECT_EQ(count("UPLATE"), 0);
 }
 
 } // namespace
