@@ -238,4 +238,36 @@ std::optional<books::StavkaKpi> UpisiUplatuKupca(db::Database &db, int skladiste
     return kpi;
 }
 
+void ZatvoriRacunUplatom(db::Database &db, const KljucRacuna &racun, qint64 sifraUplate, double iznos)
+{
+    using Reason = RefusedPayment::Reason;
+    db::Transaction transaction(db);
+    placeniRacun(db, racun);
+    QSqlQuery q = db.exec(QStringLiteral("SELECT U.Tip, U.Datum, U.Opis, U.Iznos, U.\"Tip kartice\", "
+                                         "(SELECT SUM(N.Iznos) FROM NAPLATA N WHERE N.\"Sifra uplate\" = U.Sifra) "
+                                         "FROM UPLATE U WHERE U.Sifra = ?"),
+        { sifraUplate });
+    if (!q.next())
+        throw RefusedPayment(Reason::NoPayment, noPaymentMessage);
+    if (core::round2(q.value(3).toDouble()) - core::round2(q.value(5).toDouble()) < iznos)
+        throw RefusedPayment(Reason::NotCovered, notCoveredMessage);
+    if (iznos == 0)
+        throw RefusedPayment(Reason::Zero, porukeZatvaranjaRacuna.nula);
+    if (provjeriIznosNaplate(ukupnoRacuna(db, racun), naplacenoRacuna(db, racun) + iznos) == PaymentCheck::Exceeds)
+        throw RefusedPayment(Reason::Overpaid, porukeZatvaranjaRacuna.preplaceno);
+    UplataRacuna zatvaranje;
+    zatvaranje.skladiste = racun.skladiste;
+    zatvaranje.godina = racun.godina;
+    zatvaranje.ira = racun.ira;
+    zatvaranje.brojRacuna = racun.broj;
+    zatvaranje.tip = q.value(0).toString();
+    zatvaranje.datum = db::dateFromIso(q.value(1));
+    zatvaranje.opis = q.value(2).toString();
+    zatvaranje.iznos = iznos;
+    if (!q.value(4).isNull())
+        zatvaranje.tipKartice = q.value(4).toInt();
+    upisiZatvaranje(db, zatvaranje, sifraUplate);
+    transaction.commit();
+}
+
 } // namespace velto::pos

@@ -47,7 +47,7 @@ inline const QString noCustomerMessage = QStringLiteral("Nije izabran kupac !");
 class RefusedPayment : public Error
 {
 public:
-    enum class Reason { NoCustomer, Zero, NoKind, NoCardType, Overpaid };
+    enum class Reason { NoCustomer, NoPayment, NotCovered, Zero, NoKind, NoCardType, Overpaid };
     RefusedPayment(Reason reason, const QString &message)
         : Error(message)
         , reason(reason)
@@ -142,5 +142,17 @@ void UpisiPocetnoStanjeKupca(db::Database &db, int skladiste, int godina, int pa
 // entry prepared for the clerk, split at the general tax rate.
 std::optional<books::StavkaKpi> UpisiUplatuKupca(db::Database &db, int skladiste, int godina, int partner,
     const UplataKupca &uplata, const QString &formatBrojeva);
+
+inline const QString noPaymentMessage = QStringLiteral("Nema uplata !");
+inline const QString notCoveredMessage = QStringLiteral("Nema pokrića za ovaj iznos zatvaranja !");
+
+// Closes the invoice later by a part of an earlier payment: one closing
+// with the payment's kind, date, description and card type, in one
+// transaction. Refused (RefusedPayment), in this order, when the payment
+// is not there, when its open part (its amount less its closings, each in
+// cents as they are shown) is below the amount, for an amount of 0, and
+// when the invoice would be paid past its total; all checked under the
+// company's write lock.
+void ZatvoriRacunUplatom(db::Database &db, const KljucRacuna &racun, qint64 sifraUplate, double iznos);
 
 } // namespace velto::pos

@@ -71,7 +71,11 @@ void PaymentEntryFields::focusOn(RefusedPayment::Reason reason)
     case RefusedPayment::Reason::NoCardType:
         cardTypeCombo->setFocus();
         break;
+    case RefusedPayment::Reason::NotCovered:
+        amountEdit->setFocus();
+        break;
     case RefusedPayment::Reason::NoCustomer:
+    case RefusedPayment::Reason::NoPayment:
     case RefusedPayment::Reason::Overpaid:
         break;
     }

@@ -33,31 +33,30 @@ QVariant cardTypeValue(const UplataRacuna &u)
     return u.tipKartice.isNull() ? QVariant(QMetaType::fromType<int>()) : u.tipKartice;
 }
 
-qint64 insertPayment(db::Database &db, const UplataRacuna &u, const QString &opis)
-{
-    return db.insert(QStringLiteral("INSERT INTO UPLATE (Skladiste, Godina, Partner, Tip, Datum, Opis, Iznos, "
-                                    "\"Tip kartice\") VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-        { u.skladiste, u.godina, u.partner, u.tip, db::isoDate(u.datum), opis, u.iznos, cardTypeValue(u) });
-}
-
 } // namespace
 
 qint64 upisiUplatu(db::Database &db, const UplataRacuna &u)
 {
-    return insertPayment(db, u, u.opis);
+    return db.insert(QStringLiteral("INSERT INTO UPLATE (Skladiste, Godina, Partner, Tip, Datum, Opis, Iznos, "
+                                    "\"Tip kartice\") VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+        { u.skladiste, u.godina, u.partner, u.tip, db::isoDate(u.datum), u.opis, u.iznos, cardTypeValue(u) });
+}
+
+void upisiZatvaranje(db::Database &db, const UplataRacuna &u, qint64 sifraUplate)
+{
+    db.exec(QStringLiteral("INSERT INTO NAPLATA (\"Skladište\", IRA, Godina, \"Broj računa\", Tip, Datum, "
+                           "\"Opis dokumenta\", Iznos, \"Tip kartice\", \"Sifra uplate\") "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        { u.skladiste, u.ira, u.godinaRacuna != 0 ? u.godinaRacuna : u.godina, u.brojRacuna, u.tip,
+            db::isoDate(u.datum), u.opis, u.iznos, cardTypeValue(u), sifraUplate });
 }
 
 void upisiUplatuRacuna(db::Database &db, const UplataRacuna &u)
 {
-    const QString opis = u.opis.isEmpty() ? opisNaplate(u.brojRacuna) : u.opis;
-    const QString datum = db::isoDate(u.datum);
-    const QVariant tipKartice = cardTypeValue(u);
-    const qint64 uplata = insertPayment(db, u, opis);
-    db.exec(QStringLiteral("INSERT INTO NAPLATA (\"Skladište\", IRA, Godina, \"Broj računa\", Tip, Datum, "
-                           "\"Opis dokumenta\", Iznos, \"Tip kartice\", \"Sifra uplate\") "
-                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-            { u.skladiste, u.ira, u.godinaRacuna != 0 ? u.godinaRacuna : u.godina, u.brojRacuna, u.tip, datum, opis,
-                u.iznos, tipKartice, uplata });
+    UplataRacuna uplata = u;
+    if (uplata.opis.isEmpty())
+        uplata.opis = opisNaplate(u.brojRacuna);
+    upisiZatvaranje(db, uplata, upisiUplatu(db, uplata));
 }
 
 QSqlQuery tipoviKartica(db::Database &db)

@@ -102,6 +102,10 @@ void upisiUplatuRacuna(db::Database &db, const UplataRacuna &uplata);
 // fields unused); its Sifra.
 qint64 upisiUplatu(db::Database &db, const UplataRacuna &uplata);
 
+// Writes the closing row that applies the amount of the payment to the
+// invoice.
+void upisiZatvaranje(db::Database &db, const UplataRacuna &zatvaranje, qint64 sifraUplate);
+
 // Writes the payment of the document inside the caller's transaction: for
 // cash, cheques and card in that order, each when its amount is not zero
 // (a refund's negative amount too), one UPLATE row and the NAPLATA row that

@@ -257,6 +257,61 @@ TEST_F(CustomerPayment, ACustomersOpenInvoicesAreThoseStillOwedInTheBook)
     EXPECT_EQ(sviRacuniZaUplatu(db()).size(), 7);
 }
 
+TEST_F(CustomerPayment, AnEarlierPaymentClosesInvoicesLaterAsFarAsItCovers)
+{
+    const auto paid = [&](double iznos, const QVariant &tipKartice = {}) {
+        UpisiUplatuKupca(db(), skladiste, godina, kupac, uplata(iznos, tipKartice.isNull() ? QStringLiteral("gotovina") : cardKind, tipKartice), format);
+        return db().scalar(QStringLiteral("SELECT MAX(Sifra) FROM UPLATE")).toLongLong();
+    };
+    const qint64 uplata150 = paid(150, visa);
+    const qint64 uplata100 = paid(100.004);
+    const KljucRacuna a = invoice(1, 100, 100);
+    const KljucRacuna b = invoice(2, 500, 500);
+    struct Case
+    {
+        KljucRacuna racun;
+        qint64 sifraUplate;
+        double iznos;
+        QString refusal;
+    };
+    const Case cases[] = {
+        { a, uplata150, 100, {} },
+        { b, uplata150, 50.01, notCoveredMessage },
+        { b, uplata150, 50, {} },
+        { b, uplata150, 0.01, notCoveredMessage },
+        { b, uplata100, 0, porukeZatvaranjaRacuna.nula },
+        { a, uplata100, 0.01, porukeZatvaranjaRacuna.preplaceno },
+        { b, 9999, 1, noPaymentMessage },
+        { b, uplata100, 100.004, notCoveredMessage }, // its open part is shown as 100,00
+        { b, uplata100, 100, {} },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "invoice " << c.racun.broj << " by " << c.iznos);
+        const int before = count("NAPLATA");
+        QString refusal;
+        try {
+            ZatvoriRacunUplatom(db(), c.racun, c.sifraUplate, c.iznos);
+        } catch (const RefusedPayment &e) {
+            refusal = e.message();
+        }
+        EXPECT_EQ(refusal, c.refusal);
+        EXPECT_EQ(count("NAPLATA"), before + (c.refusal.isEmpty() ? 1 : 0));
+    }
+    EXPECT_EQ(naplacenoRacuna(db(), a), 100);
+    EXPECT_EQ(naplacenoRacuna(db(), b), 150);
+    QSqlQuery q = db().exec(QStringLiteral("SELECT Tip, Datum, \"Opis dokumenta\", \"Tip kartice\" FROM NAPLATA "
+                                           "WHERE \"Sifra uplate\" = ?"),
+        { uplata150 });
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.value(0).toString(), cardKind);
+        EXPECT_EQ(db::dateFromIso(q.value(1)), QDate(godina, 4, 20));
+        EXPECT_EQ(q.value(2).toString(), QStringLiteral("izvod 3"));
+        EXPECT_EQ(q.value(3).toInt(), visa);
+    }
+    EXPECT_FALSE(q.next());
+}
+
 // The dialog, driven by the clerk's keys.
 class InvoicePaymentByKeys : public CustomerPayment
 {
