@@ -9,7 +9,6 @@
 #include "kit/modelrows.h"
 #include "kit/proportions.h"
 #include "kit/windowplacing.h"
-#include "pos/invoicepaymentdialog.h"
 #include "pos/paymententryfields.h"
 #include "state/programstate.h"
 
@@ -85,6 +84,7 @@ ClosingPaymentDialog::ClosingPaymentDialog(QWidget *parent)
     kit::enterMovesTo(f.amountEdit, { acceptButton }, kit::EnterKey::Dropped);
     f.setAmount(0);
     f.kindCombo->setCurrentIndex(0);
+    f.setCustomerField(customerCombo);
 
     connect(customerCombo, &QComboBox::activated, this, &ClosingPaymentDialog::showOpenInvoices);
     connect(bookCombo, &QComboBox::activated, this, &ClosingPaymentDialog::showOpenInvoices);
@@ -171,21 +171,12 @@ void ClosingPaymentDialog::prihvati()
         customerCombo->setFocus();
         return;
     }
-    std::optional<books::StavkaKpi> kpi;
-    try {
-        kpi = NaplatiRacun(*m_db, racun->kljuc, state().GodinaKnjizenja, m_fields->typed(), state().FormatBrojeva,
-            porukeZatvaranjaRacuna);
-    } catch (const RefusedPayment &refused) {
-        kit::showError(this, refused);
-        m_fields->focusOn(refused.reason);
+    const KljucRacuna kljuc = racun->kljuc;
+    const bool recorded = m_fields->record(*m_db, [&](const UplataKupca &uplata) {
+        return NaplatiRacun(*m_db, kljuc, state().GodinaKnjizenja, uplata, state().FormatBrojeva, porukeZatvaranjaRacuna);
+    });
+    if (!recorded)
         return;
-    } catch (const Error &error) {
-        kit::showError(this, error);
-        return;
-    }
-    // The payment stands: the entry is cleared whatever the book does, so
-    // that no second "Prihvati" records it again.
-    potvrdiUKnjiziPrimitaka(this, *m_db, kpi);
     m_fields->setAmount(0);
     try {
         readCustomers();

@@ -8,7 +8,6 @@
 #include "kit/modelrows.h"
 #include "kit/proportions.h"
 #include "kit/windowplacing.h"
-#include "pos/invoicepaymentdialog.h"
 #include "pos/paymententryfields.h"
 #include "state/programstate.h"
 
@@ -74,6 +73,7 @@ CustomerPaymentDialog::CustomerPaymentDialog(QWidget *parent)
     kit::enterMovesTo(f.amountEdit, { acceptButton }, kit::EnterKey::Dropped);
     f.setAmount(0);
     f.kindCombo->setCurrentIndex(0);
+    f.setCustomerField(customerCombo);
 
     connect(acceptButton, &QPushButton::clicked, this, &CustomerPaymentDialog::prihvati);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
@@ -90,30 +90,19 @@ void CustomerPaymentDialog::prihvati()
 {
     const QString kind = entryKindCombo->currentText();
     const int partner = customerCombo->boundValue().isNull() ? 0 : customerCombo->boundValue().toInt();
-    std::optional<books::StavkaKpi> kpi;
-    try {
-        const UplataKupca uplata = m_fields->typed();
-        if (kind == paymentEntry) {
-            kpi = UpisiUplatuKupca(
-                *m_db, state().SifraSkladista, state().GodinaKnjizenja, partner, uplata, state().FormatBrojeva);
-        } else {
+    const bool recorded = m_fields->record(*m_db, [&](const UplataKupca &uplata) -> std::optional<books::StavkaKpi> {
+        if (kind != paymentEntry) {
             UpisiPocetnoStanjeKupca(*m_db, state().SifraSkladista, state().GodinaKnjizenja, partner, uplata.datum,
                 uplata.dokument, uplata.iznos, kind == owedBalance);
+            return std::nullopt;
         }
-    } catch (const RefusedPayment &refused) {
-        kit::showError(this, refused);
-        if (refused.reason == RefusedPayment::Reason::NoCustomer)
-            customerCombo->setFocus();
-        m_fields->focusOn(refused.reason);
-        return;
-    } catch (const Error &error) {
-        kit::showError(this, error);
-        return;
-    }
-    if (kind == paymentEntry) {
+        auto kpi = UpisiUplatuKupca(
+            *m_db, state().SifraSkladista, state().GodinaKnjizenja, partner, uplata, state().FormatBrojeva);
         kit::inform(this, QStringLiteral("Plaćanje je upisano !"));
-        potvrdiUKnjiziPrimitaka(this, *m_db, kpi);
-    }
+        return kpi;
+    });
+    if (!recorded)
+        return;
     m_fields->setAmount(0);
     customerCombo->setCurrentIndex(-1);
     customerCombo->setFocus();

@@ -1,6 +1,5 @@
 #include "pos/invoicepaymentdialog.h"
 
-#include "books/kpientrywindow.h"
 #include "db/database.h"
 #include "kit/boundcombo.h"
 #include "kit/controls.h"
@@ -65,33 +64,11 @@ InvoicePaymentDialog::~InvoicePaymentDialog()
 
 void InvoicePaymentDialog::prihvati()
 {
-    std::optional<books::StavkaKpi> kpi;
-    try {
-        kpi = NaplatiRacun(*m_db, m_racun, m_racun.godina, m_fields->typed(), state().FormatBrojeva,
-            porukeNaplateRacuna);
-    } catch (const RefusedPayment &refused) {
-        kit::showError(this, refused);
-        m_fields->focusOn(refused.reason);
-        return;
-    } catch (const Error &error) {
-        kit::showError(this, error);
-        return;
-    }
-    // The payment stands: the dialog closes whatever the book does, so that
-    // no second "Prihvati" records it again.
-    potvrdiUKnjiziPrimitaka(this, *m_db, kpi);
-    accept();
-}
-
-void potvrdiUKnjiziPrimitaka(QWidget *parent, db::Database &db, const std::optional<books::StavkaKpi> &kpi)
-{
-    if (!kpi)
-        return;
-    try {
-        books::upisiPlacanjeUKpi(db, state().GodinaKnjizenja, state().FormatBrojeva, *kpi, parent);
-    } catch (const Error &error) {
-        kit::showError(parent, error);
-    }
+    const bool recorded = m_fields->record(*m_db, [this](const UplataKupca &uplata) {
+        return NaplatiRacun(*m_db, m_racun, m_racun.godina, uplata, state().FormatBrojeva, porukeNaplateRacuna);
+    });
+    if (recorded)
+        accept();
 }
 
 bool upisiNaplatuRacuna(QWidget *parent, const KljucRacuna &racun, double iznos)

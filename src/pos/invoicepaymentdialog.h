@@ -44,9 +44,4 @@ private:
 // payment was recorded.
 bool upisiNaplatuRacuna(QWidget *parent, const KljucRacuna &racun, double iznos);
 
-// For an "R-2" firm, the entry a recorded payment prepared goes into the
-// book of receipts and expenditures as the clerk confirms it; a failure
-// there is told and leaves the payment as it stands.
-void potvrdiUKnjiziPrimitaka(QWidget *parent, db::Database &db, const std::optional<books::StavkaKpi> &kpi);
-
 } // namespace velto::pos

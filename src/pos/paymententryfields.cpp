@@ -1,9 +1,11 @@
 #include "pos/paymententryfields.h"
 
+#include "books/kpientrywindow.h"
 #include "core/numberformat.h"
 #include "kit/boundcombo.h"
 #include "kit/controls.h"
 #include "kit/datefield.h"
+#include "kit/messages.h"
 #include "kit/modelrows.h"
 #include "kit/numberentry.h"
 #include "pos/payments.h"
@@ -75,6 +77,9 @@ void PaymentEntryFields::focusOn(RefusedPayment::Reason reason)
         amountEdit->setFocus();
         break;
     case RefusedPayment::Reason::NoCustomer:
+        if (m_customerField)
+            m_customerField->setFocus();
+        break;
     case RefusedPayment::Reason::NoPayment:
     case RefusedPayment::Reason::Overpaid:
         break;
@@ -84,6 +89,30 @@ void PaymentEntryFields::focusOn(RefusedPayment::Reason reason)
 void PaymentEntryFields::setAmount(double iznos)
 {
     amountEdit->setText(core::formatNumber(iznos, state().FormatBrojeva));
+}
+
+bool PaymentEntryFields::record(db::Database &db, const Write &write)
+{
+    auto *window = dateEdit->window();
+    std::optional<books::StavkaKpi> kpi;
+    try {
+        kpi = write(typed());
+    } catch (const RefusedPayment &refused) {
+        kit::showError(window, refused);
+        focusOn(refused.reason);
+        return false;
+    } catch (const Error &error) {
+        kit::showError(window, error);
+        return false;
+    }
+    if (kpi) {
+        try {
+            books::upisiPlacanjeUKpi(db, state().GodinaKnjizenja, state().FormatBrojeva, *kpi, window);
+        } catch (const Error &error) {
+            kit::showError(window, error);
+        }
+    }
+    return true;
 }
 
 } // namespace velto::pos

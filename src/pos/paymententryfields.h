@@ -4,6 +4,9 @@
 
 #include <QObject>
 
+#include <functional>
+#include <optional>
+
 class QComboBox;
 class QLineEdit;
 class QSqlQueryModel;
@@ -42,6 +45,16 @@ public:
     UplataKupca typed() const;
     // The focus to the field the refusal is about.
     void focusOn(RefusedPayment::Reason reason);
+    // The window's customer list, where a refusal of the customer leads.
+    void setCustomerField(QWidget *field) { m_customerField = field; }
+
+    // Records the payment as typed through `write`, a refusal told with
+    // the focus on its field; an entry the payment prepared then goes to
+    // the book of receipts and expenditures as the clerk confirms it.
+    // Whether the payment was recorded: it stands even when the book
+    // fails, so that no second "Prihvati" records it again.
+    using Write = std::function<std::optional<books::StavkaKpi>(const UplataKupca &)>;
+    bool record(db::Database &db, const Write &write);
     void setAmount(double iznos);
 
     QLineEdit *const dateEdit;
@@ -51,6 +64,7 @@ public:
     QLineEdit *const amountEdit;
 
 private:
+    QWidget *m_customerField = nullptr;
     QSqlQueryModel *m_cardTypes;
 };
 
