@@ -22,12 +22,6 @@ const QString collectionsWithInvoices =
                       "AND R.GODINA = N.Godina AND R.\"BROJ RACUNA\" = N.\"Broj računa\"");
 const QString retailOfTheDay = QStringLiteral(" WHERE N.Datum = ? AND R.GODINA = ? AND R.\"UVJET PRODAJE\" = 1");
 
-// An amount as the number format shows it, as the book keeps it.
-double rendered(double value, const QString &formatBrojeva)
-{
-    return readNumber(formatNumber(value, formatBrojeva)).value_or(value);
-}
-
 } // namespace
 
 QString upitOsnoviceNaplata()
@@ -80,7 +74,7 @@ void KnjiziGotovinskiPrometUKpi(db::Database &db, const QDate &datum, int godina
         // Lines without a base give no tax to split off: the takings are
         // booked whole rather than lost with the payment.
         const double faktor = osnovica != 0 ? ukupno / osnovica : 1;
-        const double bezPoreza = rendered(primici / faktor, formatBrojeva);
+        const double bezPoreza = asFormatted(primici / faktor, formatBrojeva);
         db.exec(QString::fromUtf8("INSERT INTO KNJIGA_PRIMITAKA_I_IZDATAKA_UPIS (GODINA, \"REDNI BROJ\", "
                                   "\"NADNEVAK PRIMITKA / IZDATKA\", \"BROJ TEMELJNICE\", \"OPIS ISPRAVA\", "
                                   "\"PRIMICI U GOTOVINI\", \"PRIMICI NA ZIRO RACUN\", \"PRIMICI U NARAVI\", "
@@ -88,7 +82,7 @@ void KnjiziGotovinskiPrometUKpi(db::Database &db, const QDate &datum, int godina
                                   "\"IZDACI PUTEM ZIRO RACUNA\", \"IZDACI U NARAVI\", \"PDV U IZDACIMA\", "
                                   "\"IZDACI IZ CL 19\", \"UKUPNO DOPUSTENI IZDACI\", TIP_UPISA) "
                                   "VALUES (?, ?, ?, '-', ?, ?, 0, 0, ?, ?, 0, 0, 0, 0, 0, 0, 1)"),
-                {godina, redniBroj, dan, takingsDescription, rendered(primici, formatBrojeva), primici - bezPoreza,
+                {godina, redniBroj, dan, takingsDescription, asFormatted(primici, formatBrojeva), primici - bezPoreza,
                  bezPoreza});
     });
 }

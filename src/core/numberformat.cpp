@@ -229,4 +229,9 @@ QDate parseDate(const QString &text)
     return QDate(year, m.captured(2).toInt(), m.captured(1).toInt());
 }
 
+double asFormatted(double value, const QString &format)
+{
+    return readNumber(formatNumber(value, format)).value_or(value);
+}
+
 } // namespace velto::core

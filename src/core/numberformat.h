@@ -17,6 +17,10 @@ namespace velto::core {
 // digits, no grouping, never an exponent (1250,5).
 QString formatNumber(double value, const QString &format = QString());
 
+// A number as the format shows it, read back: what is stored where the
+// shown figure is kept (the book of receipts and expenditures).
+double asFormatted(double value, const QString &format);
+
 // The regional currency format of totals: two decimals, grouped. Amounts,
 // prices and percentages in the item grids and lists read so too.
 QString formatCurrency(double value);

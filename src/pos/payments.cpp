@@ -26,19 +26,37 @@ QString opisNaplate(int brojRacuna)
     return QStringLiteral("Račun m. br. ") + QString::number(brojRacuna);
 }
 
-void upisiUplatuRacuna(db::Database &db, const UplataRacuna &u)
+namespace {
+
+QVariant cardTypeValue(const UplataRacuna &u)
 {
-    const QString opis = u.opis.isEmpty() ? opisNaplate(u.brojRacuna) : u.opis;
-    const QString datum = db::isoDate(u.datum);
-    const QVariant tipKartice = u.tipKartice.isNull() ? QVariant(QMetaType::fromType<int>()) : u.tipKartice;
-    const qint64 uplata = db.insert(
-        QStringLiteral("INSERT INTO UPLATE (Skladiste, Godina, Partner, Tip, Datum, Opis, Iznos, "
-                       "\"Tip kartice\") VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-        { u.skladiste, u.godina, u.partner, u.tip, datum, opis, u.iznos, tipKartice });
+    return u.tipKartice.isNull() ? QVariant(QMetaType::fromType<int>()) : u.tipKartice;
+}
+
+} // namespace
+
+qint64 upisiUplatu(db::Database &db, const UplataRacuna &u)
+{
+    return db.insert(QStringLiteral("INSERT INTO UPLATE (Skladiste, Godina, Partner, Tip, Datum, Opis, Iznos, "
+                                    "\"Tip kartice\") VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+        { u.skladiste, u.godina, u.partner, u.tip, db::isoDate(u.datum), u.opis, u.iznos, cardTypeValue(u) });
+}
+
+void upisiZatvaranje(db::Database &db, const UplataRacuna &u, qint64 sifraUplate)
+{
     db.exec(QStringLiteral("INSERT INTO NAPLATA (\"Skladište\", IRA, Godina, \"Broj računa\", Tip, Datum, "
                            "\"Opis dokumenta\", Iznos, \"Tip kartice\", \"Sifra uplate\") "
                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-            { u.skladiste, u.ira, u.godina, u.brojRacuna, u.tip, datum, opis, u.iznos, tipKartice, uplata });
+        { u.skladiste, u.ira, u.godinaRacuna != 0 ? u.godinaRacuna : u.godina, u.brojRacuna, u.tip,
+            db::isoDate(u.datum), u.opis, u.iznos, cardTypeValue(u), sifraUplate });
+}
+
+void upisiUplatuRacuna(db::Database &db, const UplataRacuna &u)
+{
+    UplataRacuna uplata = u;
+    if (uplata.opis.isEmpty())
+        uplata.opis = opisNaplate(u.brojRacuna);
+    upisiZatvaranje(db, uplata, upisiUplatu(db, uplata));
 }
 
 QSqlQuery tipoviKartica(db::Database &db)

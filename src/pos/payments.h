@@ -89,6 +89,7 @@ struct UplataRacuna
     double iznos = 0;
     QVariant tipKartice;
     QString opis;
+    int godinaRacuna = 0; // the closing's invoice year, when not the payment's
 };
 
 // "Račun m. br. " and the invoice's number: what payment rows say.
@@ -96,6 +97,14 @@ QString opisNaplate(int brojRacuna);
 
 // Writes both rows inside the caller's transaction.
 void upisiUplatuRacuna(db::Database &db, const UplataRacuna &uplata);
+
+// Writes the payment row alone, applied to no invoice yet (the invoice
+// fields unused); its Sifra.
+qint64 upisiUplatu(db::Database &db, const UplataRacuna &uplata);
+
+// Writes the closing row that applies the amount of the payment to the
+// invoice.
+void upisiZatvaranje(db::Database &db, const UplataRacuna &zatvaranje, qint64 sifraUplate);
 
 // Writes the payment of the document inside the caller's transaction: for
 // cash, cheques and card in that order, each when its amount is not zero

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "pos/customerpayments.h"
+
+#include <QDialog>
+
+#include <memory>
+
+class QPushButton;
+class QSqlQueryModel;
+class QStandardItemModel;
+
+namespace velto::db {
+class Database;
+}
+namespace velto::kit {
+class BoundCombo;
+}
+
+namespace velto::pos {
+
+class PaymentEntryFields;
+
+// Form103 "Upis uplate i zatvaranje izlaznog računa": a customer's payment
+// closing one invoice in the same step. The invoice is chosen among all
+// invoices or, once a customer is chosen, among the customer's open ones in
+// the chosen book; it brings its customer and what is still owed. Each
+// accepted payment leaves the dialog open for the next, its customer and
+// invoice cleared.
+class ClosingPaymentDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit ClosingPaymentDialog(QWidget *parent = nullptr);
+    ~ClosingPaymentDialog() override;
+
+    PaymentEntryFields &fields() const { return *m_fields; }
+    kit::BoundCombo *const customerCombo; // DBCombo1
+    kit::BoundCombo *const invoiceCombo; // DBCombo2
+    kit::BoundCombo *const bookCombo; // DBCombo3
+    QPushButton *const acceptButton; // Command1
+    QPushButton *const cancelButton; // Command2
+
+private:
+    void readCustomers();
+    void showInvoices(const QList<RacunZaUplatu> &racuni);
+    void showOpenInvoices();
+    void invoiceChosen();
+    const RacunZaUplatu *chosenInvoice() const;
+    void prihvati();
+
+    std::unique_ptr<db::Database> m_db;
+    PaymentEntryFields *m_fields;
+    QSqlQueryModel *m_customers;
+    QSqlQueryModel *m_books;
+    QStandardItemModel *m_invoiceRows;
+    QList<RacunZaUplatu> m_invoices;
+    // While the invoice list is filled or an invoice sets its customer,
+    // neither choice acts on the other.
+    bool m_settling = false;
+};
+
+// Shows the dialog modally.
+void upisiUplatuIZatvaranjeRacuna(QWidget *parent);
+
+} // namespace velto::pos
