@@ -3,6 +3,7 @@
 #include "core/numberformat.h"
 #include "db/values.h"
 #include "kit/boundcombo.h"
+#include "kit/boundgrid.h"
 #include "sales/documentcorrection.h"
 #include "sales/salesdocumentopening.h"
 #include "salesfixture.h"

@@ -43,6 +43,11 @@ int startReceiptPriceChange(db::Database &db, int skladiste, int godina, int bro
     return startLinkedPriceChange(db, skladiste, godina, QLatin1String("BROJ_RACUNA"), brojRacuna, datum);
 }
 
+int startItemisationPriceChange(db::Database &db, int skladiste, int godina, int brojSpecifikacije, const QDate &datum)
+{
+    return startLinkedPriceChange(db, skladiste, godina, QLatin1String("BROJ_SPECIFIKACIJE"), brojSpecifikacije, datum);
+}
+
 int startDeliveryNotePriceChange(db::Database &db, int skladiste, int godina, const QDate &datum)
 {
     return startLinkedPriceChange(db, skladiste, godina, QLatin1String("BROJ_RACUNA"), 0, datum);

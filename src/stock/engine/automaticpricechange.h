@@ -25,6 +25,10 @@ int startAutomaticPriceChange(db::Database &db, int skladiste, int godina, int b
 // receipt (BROJ_RACUNA) instead of a receiving note. Returns N.
 int startReceiptPriceChange(db::Database &db, int skladiste, int godina, int brojRacuna, const QDate &datum);
 
+// The same for the levelling of a specifikacija posted by hand: the header
+// names the specifikacija (BROJ_SPECIFIKACIJE). Returns N.
+int startItemisationPriceChange(db::Database &db, int skladiste, int godina, int brojSpecifikacije, const QDate &datum);
+
 // The same for a price change that a delivery note's correction makes: the
 // note keeps its number in its own IZMJENA_CIJENA. Returns N.
 int startDeliveryNotePriceChange(db::Database &db, int skladiste, int godina, const QDate &datum);
