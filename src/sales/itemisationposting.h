@@ -1,5 +1,7 @@
 #pragma once
 
+#include "db/error.h"
+
 #include <QDate>
 
 namespace velto::db {
@@ -100,5 +102,49 @@ PostedItemisation ProknjiziSpecifikaciju(db::Database &db, const NewItemisation 
 // nothing was written. Fails as "Greška kod knjiženja izmijene cijena
 // vezane za račun".
 int KnjiziNivelacijuSpecifikacije(db::Database &db, const ItemisationHeader &h);
+
+// Whether the warehouse and year have a specifikacija of this number.
+bool postojiSpecifikacija(db::Database &db, int skladiste, int godina, int broj);
+
+// Removes one line being entered, the first of the code with these values,
+// and gives back what it held of its lot.
+void ObrisiStavkuPrivremeneSpecifikacije(db::Database &db, int multiuser, int artikal, int brojPrimke, double kolicina);
+
+// A change of a posted specifikacija that its state or the later history
+// of its lots forbids: the message says why; nothing was changed.
+class RefusedItemisationChange : public Error
+{
+public:
+    using Error::Error;
+};
+
+// A line added to a posted specifikacija under correction, in one
+// transaction: at its lot's purchase and selling price (a levelling is
+// made only at posting), the goods off the lot at once, the line's tax
+// group filled and the specifikacija's trade-book row lowered by its
+// value, so that the book keeps the stock's value. Refused for a
+// cancelled specifikacija (its goods went back already), a quantity of 0
+// or less and a lot that is not there.
+void UpisiStavkuProknjizeneSpecifikacije(db::Database &db, const ItemisationLineEntry &line);
+
+struct PostedLineDeletion
+{
+    int skladiste = 0;
+    int godina = 0;
+    int broj = 0;
+    int artikal = 0;
+    int brojPrimke = 0;
+    bool debugMode = false;
+};
+
+// Deletes one line of a posted specifikacija in one transaction: its goods
+// back onto the lot, its row of the specifikacija's price change gone, the
+// trade-book rows of both given their value back, the article's prices
+// replayed when its lot's purchase price moved, and the stock check of
+// the debug mode. Refused with RefusedItemisationChange when the
+// specifikacija is cancelled, when a stock-taking after it counted the
+// lot, when the lot's selling price is no longer the one the goods left
+// at, and when the lot is gone (the goods would have nowhere to go).
+void BrisiStavkuSpecifikacije(db::Database &db, const PostedLineDeletion &d);
 
 } // namespace velto::sales
