@@ -259,7 +259,7 @@ void UpisiStavkuProknjizeneSpecifikacije(db::Database &db, const ItemisationLine
     transaction.commit();
 }
 
-void BrisiStavkuSpecifikacije(db::Database &db, const PostedLineDeletion &d)
+void BrisiStavkuSpecifikacije(db::Database &db, const PostedItemisationLineDeletion &d)
 {
     db::Transaction transaction(db);
     const PostedHeader header = changeableHeader(db, d.skladiste, d.godina, d.broj);

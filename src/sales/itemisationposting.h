@@ -127,7 +127,7 @@ public:
 // or less and a lot that is not there.
 void UpisiStavkuProknjizeneSpecifikacije(db::Database &db, const ItemisationLineEntry &line);
 
-struct PostedLineDeletion
+struct PostedItemisationLineDeletion
 {
     int skladiste = 0;
     int godina = 0;
@@ -145,6 +145,6 @@ struct PostedLineDeletion
 // specifikacija is cancelled, when a stock-taking after it counted the
 // lot, when the lot's selling price is no longer the one the goods left
 // at, and when the lot is gone (the goods would have nowhere to go).
-void BrisiStavkuSpecifikacije(db::Database &db, const PostedLineDeletion &d);
+void BrisiStavkuSpecifikacije(db::Database &db, const PostedItemisationLineDeletion &d);
 
 } // namespace velto::sales

@@ -117,16 +117,21 @@ ItemisationWindow::ItemisationWindow(QWidget *parent)
 
 void ItemisationWindow::bindNew(int multiuserSifra, int skladiste, int godina)
 {
-    bind(m_lines,
-        core::ItemBinding { QStringLiteral("STAVKE_SPECIFIKACIJE_PRIVREMENO"),
-            { { QStringLiteral("MULTISIFRA"), multiuserSifra } }, {} },
-        m_lineGrid);
+    bindOpenLines(multiuserSifra);
     bind(m_books,
         QStringLiteral("SELECT * FROM KNJIGE_IRA WHERE SKIDA <> 0 ORDER BY ")
             + db::croatianOrder(QStringLiteral("NAZIV")));
     m_bookCombo->bind(m_books, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
     m_bookCombo->setBoundValue(knjigaRacuna);
     bindInvoices(skladiste, knjigaRacuna, godina);
+}
+
+void ItemisationWindow::bindOpenLines(int multiuserSifra)
+{
+    bind(m_lines,
+        core::ItemBinding { QStringLiteral("STAVKE_SPECIFIKACIJE_PRIVREMENO"),
+            { { QStringLiteral("MULTISIFRA"), multiuserSifra } }, {} },
+        m_lineGrid);
 }
 
 void ItemisationWindow::bindInvoices(int skladiste, int ira, int godina)
@@ -208,7 +213,7 @@ void ItemisationWindow::enterLine()
         const bool found = database()
                                .select(QStringLiteral("SELECT 1 FROM RACUNI WHERE SKLADISTE = ? AND IRA = ? "
                                                       "AND GODINA = ? AND \"BROJ RACUNA\" = ?"),
-                                   { state().SifraSkladista, m_bookCombo->boundValue(), state().GodinaKnjizenja,
+                                   { state().SifraSkladista, m_bookCombo->boundValue().toInt(), state().GodinaKnjizenja,
                                        m_invoiceCombo->currentText().trimmed().toInt() })
                                .next();
         if (!found || m_invoiceCombo->currentText().trimmed().isEmpty()) {
@@ -245,7 +250,11 @@ void ItemisationWindow::refreshLines()
         ZbrojSpecifikacije(s.SifraSkladista, s.GodinaKnjizenja, broj());
         return;
     }
-    bindNew(s.MultiuserSifra, s.SifraSkladista, s.GodinaKnjizenja);
+    try {
+        bindOpenLines(s.MultiuserSifra);
+    } catch (const Error &error) {
+        kit::showError(this, error);
+    }
     kit::showTotals(*m_purchaseValueLabel, *m_valueLabel,
         [&] { return core::ZbrojPrivremeneSpecifikacije(database(), s.MultiuserSifra); });
 }

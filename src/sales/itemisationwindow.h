@@ -60,6 +60,7 @@ private:
     void refreshLines();
     // The uncancelled invoices of the book, lowest number first.
     void bindInvoices(int skladiste, int ira, int godina);
+    void bindOpenLines(int multiuserSifra);
     int broj() const;
 
     QSqlQueryModel *m_lines;
