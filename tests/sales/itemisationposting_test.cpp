@@ -1,4 +1,5 @@
 #include "core/postingerror.h"
+#include "db/transaction.h"
 #include "db/values.h"
 #include "sales/itemisationposting.h"
 #include "stock/engine/tradebook.h"
@@ -272,6 +273,113 @@ TEST_F(ItemisationPosting, ALineWhoseLotIsGoneIsRefused)
     }
     EXPECT_EQ(count("SPECIFIKACIJE"), 0);
     EXPECT_EQ(count("IZMJENE_CIJENA"), 0);
+}
+
+} // namespace
+
+namespace {
+
+// The worked example posted: the screw of lot 3 levelled from 10 to 12,
+// two of them out, the nut at its lot's price.
+class PostedItemisation : public ItemisationPosting
+{
+protected:
+    PostedItemisation()
+    {
+        enter(vijak, 3, 2, 12);
+        enter(matica, 4, 3, 2);
+        post();
+    }
+    double bookValue(int rbr)
+    {
+        return db().scalar(QStringLiteral("SELECT NABAVA_VRIJEDNOST FROM TRGOVACKA_KNJIGA_VELEPRODAJE WHERE RBR = ?"),
+                       { rbr })
+            .toDouble();
+    }
+    double lastStock()
+    {
+        return db().scalar(QStringLiteral("SELECT STANJE_ROBE FROM TRGOVACKA_KNJIGA_VELEPRODAJE ORDER BY RBR DESC "
+                                          "LIMIT 1"))
+            .toDouble();
+    }
+    void deleteLine(int artikal, int primka)
+    {
+        sales::BrisiStavkuSpecifikacije(db(), { skladiste, godina, 1, artikal, primka, false });
+    }
+    void correct(int artikal, int primka, double kolicina)
+    {
+        sales::UpisiStavkuProknjizeneSpecifikacije(db(), { skladiste, godina, 1, artikal, primka, kolicina, 0, 0 });
+    }
+};
+
+TEST_F(PostedItemisation, ALineDeletedGivesItsGoodsAndValuesBack)
+{
+    deleteLine(vijak, 3);
+    EXPECT_EQ(onLot(3, vijak), std::make_pair(5.0, 5.0));
+    EXPECT_EQ(count("STAVKE_IZMJENA_CIJENA"), 0);
+    EXPECT_EQ(count("IZMJENE_CIJENA"), 1) << "the change's header stays";
+    EXPECT_DOUBLE_EQ(bookValue(2), 0);
+    EXPECT_DOUBLE_EQ(bookValue(3), -6);
+    EXPECT_DOUBLE_EQ(lastStock(), 994);
+
+    // A line added under correction goes at its lot's price, at once.
+    correct(vijak, 3, 1);
+    EXPECT_EQ(onLot(3, vijak), std::make_pair(4.0, 4.0));
+    EXPECT_DOUBLE_EQ(bookValue(3), -16);
+    EXPECT_DOUBLE_EQ(lastStock(), 984);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM STAVKE_SPECIFIKACIJA WHERE SIFRA_ARTIKLA = ? "
+                                         "AND CIJENA = 10 AND GRUPA_POREZA IS NOT NULL"),
+                  { vijak })
+                  .toInt(),
+        1);
+}
+
+// Each refusal leaves the line, its lot and the books as they were.
+TEST_F(PostedItemisation, ALineDeletionIsRefusedWhereItsGoodsCannotGoBack)
+{
+    const struct
+    {
+        const char *name;
+        const char *change; // made after the posting
+        const char *message;
+    } cases[] = {
+        { "a later stock-taking",
+            "INSERT INTO INVENTURE (SKLADISTE, GODINA, BROJ_INVENTURE, RBR_TK) VALUES (1, 2026, 1, 9);"
+            "INSERT INTO STAVKE_INVENTURA (SKLADISTE, GODINA, BROJ_INVENTURE, BROJ_PRIMKE, SIFRA_ARTIKLA) "
+            "VALUES (1, 2026, 1, 3, %1)",
+            "Ovaj artikal specifikacije nemožete obrisati jer su na njemu nakon izdavanja specifikacije rađene "
+            "inventure." },
+        { "a later price change", "UPDATE NABAVE SET \"VELEPRODAJNA CIJENA\" = 11 WHERE SIFRA_ARTIKLA = %1",
+            "Ovaj artikal specifikacije nemožete obrisati jer cijena na skladištu više nije ista." },
+        { "the lot gone", "DELETE FROM NABAVE WHERE SIFRA_ARTIKLA = %1",
+            "Ovaj artikal specifikacije nemožete obrisati jer više ne postoji nabava artikla 'Vijak' (primka 3) na "
+            "koju bi se roba vratila." },
+        { "a cancelled specifikacija", "UPDATE SPECIFIKACIJE SET STORNO = -1 WHERE BROJ_SPECIFIKACIJE = 1 AND %1 > 0",
+            "Specifikacija je stornirana i ne može se mijenjati." },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        db::Transaction undo(db());
+        for (const QString &statement : QString::fromUtf8(c.change).arg(vijak).split(u';'))
+            db().exec(statement);
+        try {
+            deleteLine(vijak, 3);
+            ADD_FAILURE() << "deleted";
+        } catch (const sales::RefusedItemisationChange &e) {
+            EXPECT_EQ(e.message(), QString::fromUtf8(c.message));
+        }
+        EXPECT_EQ(count("STAVKE_SPECIFIKACIJA"), 2);
+        EXPECT_EQ(count("STAVKE_IZMJENA_CIJENA"), 1);
+        EXPECT_DOUBLE_EQ(lastStock(), 974);
+    }
+}
+
+TEST_F(PostedItemisation, ACancelledSpecifikacijaTakesNoNewLines)
+{
+    db().exec(QStringLiteral("UPDATE SPECIFIKACIJE SET STORNO = -1"));
+    EXPECT_THROW(correct(vijak, 3, 1), sales::RefusedItemisationChange);
+    EXPECT_EQ(onLot(3, vijak), std::make_pair(3.0, 3.0));
+    EXPECT_EQ(count("STAVKE_SPECIFIKACIJA"), 2);
 }
 
 } // namespace
