@@ -153,18 +153,9 @@ int KnjiziNivelacijuSpecifikacije(db::Database &db, const ItemisationHeader &h)
                                     .arg(lineTable),
             { h.skladiste, h.godina, h.multiuser });
         QList<stock::PriceChangeRow> rows;
-        while (q.next()) {
-            stock::PriceChangeRow row;
-            row.skladiste = h.skladiste;
-            row.godina = h.godina;
-            row.artikal = q.value(0).toInt();
-            row.brojPrimke = q.value(1).toInt();
-            row.kolicina = q.value(2).toDouble();
-            row.novaCijena = q.value(3).toDouble();
-            row.staraCijena = q.value(4).toDouble();
-            if (!core::samePrice(row.novaCijena, row.staraCijena))
-                rows << row;
-        }
+        while (q.next())
+            if (const std::optional<stock::PriceChangeRow> row = stock::levellingRow(h.skladiste, h.godina, q))
+                rows << *row;
         q.finish();
         if (rows.isEmpty())
             return 0;

@@ -3,6 +3,10 @@
 #include <QDate>
 #include <QString>
 
+#include <optional>
+
+class QSqlQuery;
+
 namespace velto::db {
 class Database;
 }
@@ -58,6 +62,11 @@ struct PriceChangeRow
 };
 
 void appendPriceChangeRow(db::Database &db, const PriceChangeRow &row);
+
+// The levelling row of a line read as (article, lot, quantity, the line's
+// price, the lot's selling price) from the current row of `q`; none when
+// the two prices are the same to 10 decimals.
+std::optional<PriceChangeRow> levellingRow(int skladiste, int godina, const QSqlQuery &q);
 
 // The change's row in the wholesale trade book, with the value of its rows
 // as goods in; its text is `opis`, "IZMJENA CIJENA <N>" when empty.
