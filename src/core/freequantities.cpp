@@ -62,13 +62,14 @@ struct OpenLineTable
     }
 };
 
-// Sales documents and the till's receipts, write-offs, stock removals and
-// new transfers being entered.
+// Sales documents and the till's receipts, write-offs, stock removals,
+// new transfers and specifikacije being entered.
 const OpenLineTable openLineTables[] = {
     { "STAVKE_RACUNA_PRIVREMENO", "S", true },
     { "STAVKE_RASHODA_PRIVREMENO", "R", false },
     { "STAVKE_ODJAVA_PRIVREMENO", "O", false },
     { "STAVKE_MEDUSKLADISNICA_PRIVREMENO", "T", false },
+    { "STAVKE_SPECIFIKACIJA_PRIVREMENO", "P", false },
 };
 
 // Whether the recount counts the table's lines of its codes as gone, and

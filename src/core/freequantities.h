@@ -17,8 +17,9 @@ namespace velto::core {
 // line (STAVKE_RACUNA_PRIVREMENO, TIP_STAVKE 'ART') holds its quantity of
 // the lot of its year, receiving note and article in the stock warehouse
 // of its own warehouse (SKLADISTE_ZALIHA, or the warehouse itself when it
-// names none). A line of a write-off, stock removal or new transfer being
-// entered holds its quantity of the lot it names in its own warehouse. Lines left behind by a program that ended abnormally go on
+// names none). A line of a write-off, stock removal, new transfer or
+// specifikacija being entered holds its quantity of the lot it names in its
+// own warehouse. Lines left behind by a program that ended abnormally go on
 // holding until their code's lines are deleted. The article lines of
 // posted till receipts whose goods leave the lots only at the end of the
 // day (those waiting for the deferred deduction, and the detailed ones
@@ -41,7 +42,7 @@ void resetFreeQuantities(db::Database &db, const QList<HeldLot> &lots);
 // temporary lines hold, as though those lines were gone: they give back
 // what they hold before they are deleted. Of the tables, those of sales
 // documents and the till (STAVKE_RACUNA_PRIVREMENO), write-offs, stock
-// removals and new transfers hold lots; the others hold nothing. A few
+// removals, new transfers and specifikacije hold lots; the others hold nothing. A few
 // statements however many lots the lines hold.
 void giveBackHoldsOf(db::Database &db, const QStringList &lines, const QList<int> &codes);
 

@@ -16,7 +16,9 @@ void ZapocniSpecifikaciju(const QVariant &situacija)
     stock::zapocniDokument(
         { QStringLiteral(" Knjiženje specifikacije"), QStringLiteral("Form85"), [] { return new ItemisationWindow; },
             [](db::Database &db) {
-                core::ObrisiPrivremene(db, core::PrivremeneStavke::Specifikacije, state().MultiuserSifra);
+                // The lines thrown away give back what they held.
+                core::ObrisiPrivremeneIVratiNaZalihu(
+                    db, core::PrivremeneStavke::Specifikacije, state().MultiuserSifra);
             },
             [](kit::DocumentWindow &w) {
                 static_cast<ItemisationWindow &>(w).bindNew(

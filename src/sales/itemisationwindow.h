@@ -2,8 +2,10 @@
 
 #include "kit/documentwindow.h"
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QSqlQueryModel;
 
 namespace velto::kit {
@@ -12,6 +14,8 @@ class BoundGrid;
 } // namespace velto::kit
 
 namespace velto::sales {
+
+struct ItemisationLineEntry;
 
 // "Specifikacija": the specifikacija window; one default instance for a
 // new specifikacija, a window of its own for a posted one under
@@ -35,7 +39,30 @@ public:
     void PrikaziStavkeSpecifikacije(int skladiste, int godina, int broj);
     void ZbrojSpecifikacije(int skladiste, int godina, int broj);
 
+    // The line dialog's line: into the lines being entered, or straight
+    // into the posted specifikacija under correction. Throws velto::Error.
+    void addLine(const ItemisationLineEntry &line);
+
+    QPushButton *const entryButton; // Command2 "Upis"
+    QPushButton *const postButton; // Command1 "Proknjiži"
+    QPushButton *const deleteLineButton; // Command6 "Brisanje"
+    QPushButton *const printButton; // Command4 "Ispis"
+    QCheckBox *const printCheck; // Check1
+
+    void enterLine();
+    void post();
+    void deleteLine();
+    void print();
+
 private:
+    void leaveNumber();
+    void leaveDate();
+    void refreshLines();
+    // The uncancelled invoices of the book, lowest number first.
+    void bindInvoices(int skladiste, int ira, int godina);
+    void bindOpenLines(int multiuserSifra);
+    int broj() const;
+
     QSqlQueryModel *m_lines;
     QSqlQueryModel *m_invoices;
     QSqlQueryModel *m_books;

@@ -6,9 +6,9 @@
 #include "db/database.h"
 #include "db/error.h"
 #include "db/values.h"
+#include "sales/itemisationposting.h"
 #include "stock/engine/lotdeduction.h"
 #include "stock/engine/stocklots.h"
-#include "stock/engine/tradebook.h"
 
 #include <QSqlQuery>
 
@@ -117,49 +117,17 @@ int AutomatskaSpecifikacijaUsluga(db::Database &db, const ServiceItemisation &d)
 int KnjiziSpecifikacijuUsluga(db::Database &db, const ServiceItemisation &d)
 {
     return core::postingStep(postingStepText, [&] {
-        const QDate datum = datumRacuna(db, d);
-        const int broj = core::NoviBroj(db, core::Dokument::Specifikacija, d.skladiste, d.godina);
-        const double vrijednost = db.scalar(QStringLiteral("SELECT SUM(VRIJEDNOST) FROM STAVKE_SPECIFIKACIJA_PRIVREMENO "
-                                                           "WHERE Multiuser_sifra = ?"),
-                                        { d.multiuser })
-                                      .toDouble();
-        stock::TradeBookRow row;
-        row.skladiste = d.skladiste;
-        row.godina = d.godina;
-        row.tipDokumenta = QStringLiteral("SPECIFIKACIJA");
-        row.brojDokumenta = broj;
-        row.datum = datum;
-        row.opis = QStringLiteral("SPECIFIKACIJA %1 veza na račun %2").arg(broj).arg(d.brojRacuna);
-        row.nabavaVrijednost = -vrijednost;
-        const int rbr = stock::appendWholesaleRow(db, row);
-        db.exec(QStringLiteral("INSERT INTO SPECIFIKACIJE (SKLADISTE, GODINA, BROJ_SPECIFIKACIJE, DATUM, IRA, "
-                               "GODINA_RACUNA, BROJ_RACUNA, RBR_TK) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-            { d.skladiste, d.godina, broj, db::isoDate(datum), d.ira, d.godina, d.brojRacuna, rbr });
-
-        QSqlQuery lines = db.select(QStringLiteral("SELECT SIFRA_ARTIKLA, BROJ_PRIMKE, KOLICINA FROM "
-                                                   "STAVKE_SPECIFIKACIJA_PRIVREMENO WHERE Multiuser_sifra = ? "
-                                                   "ORDER BY SIFRA_ARTIKLA, BROJ_PRIMKE"),
-            { d.multiuser });
-        // No line held these goods before they left: their free quantity
-        // leaves with them.
-        while (lines.next()) {
-            const int lot = lines.value(1).toInt();
-            const int artikal = lines.value(0).toInt();
-            const double kolicina = lines.value(2).toDouble();
-            stock::skiniSLota(db, d.skladiste, d.godina, lot, artikal, kolicina);
-            stock::holdOnLot(db, d.skladiste, d.godina, lot, artikal, kolicina);
-        }
-
-        const QString columns = QStringLiteral("SKLADISTE, GODINA, BROJ_SPECIFIKACIJE, SIFRA_ARTIKLA, BROJ_PRIMKE, "
-                                               "KOLICINA, NABAVNA_CIJENA, NABAVNA_VRIJEDNOST, CIJENA, VRIJEDNOST");
-        db.exec(QStringLiteral("UPDATE STAVKE_SPECIFIKACIJA_PRIVREMENO SET BROJ_SPECIFIKACIJE = ? WHERE Multiuser_sifra = ?"),
-            { broj, d.multiuser });
-        db.exec(QStringLiteral("INSERT INTO STAVKE_SPECIFIKACIJA (%1) SELECT %1 FROM STAVKE_SPECIFIKACIJA_PRIVREMENO "
-                               "WHERE Multiuser_sifra = ?")
-                    .arg(columns),
-            { d.multiuser });
-        db.exec(QStringLiteral("DELETE FROM STAVKE_SPECIFIKACIJA_PRIVREMENO WHERE Multiuser_sifra = ?"), { d.multiuser });
-        return broj;
+        ItemisationHeader h;
+        h.skladiste = d.skladiste;
+        h.godina = d.godina;
+        h.broj = core::NoviBroj(db, core::Dokument::Specifikacija, d.skladiste, d.godina);
+        h.datum = datumRacuna(db, d);
+        h.ira = d.ira;
+        h.godinaRacuna = d.godina;
+        h.brojRacuna = d.brojRacuna;
+        h.multiuser = d.multiuser;
+        upisiSpecifikaciju(db, h, upisiSpecifikacijuUKnjigu(db, h));
+        return h.broj;
     });
 }
 

@@ -25,6 +25,7 @@
 #include "purchasing/receivingnoteposting.h"
 #include "sales/correctedlineaccept.h"
 #include "sales/deliverynotedeletion.h"
+#include "sales/itemisationposting.h"
 #include "sales/invoicecancellation.h"
 #include "sales/invoicedeletion.h"
 #include "sales/offerintoinvoice.h"
@@ -907,6 +908,83 @@ public:
                      .arg(text.join(QStringLiteral(", "))) };
     }
 
+    // A specifikacija entered by hand against an uncancelled invoice of
+    // book 1: lines of the free goods of lots, now and then at a price other
+    // than the lot's (levelled at posting), holding their lots until posted.
+    // A refused posting throws its lines away, as a new one would.
+    Done itemisation(Draws &d)
+    {
+        const QVariant racun = db().scalar(QStringLiteral("SELECT MIN(\"BROJ RACUNA\") FROM RACUNI WHERE SKLADISTE = ? "
+                                                          "AND IRA = 1 AND GODINA = ? AND STORNO = 0"),
+            { store, year });
+        QSqlQuery lots = db().exec(QStringLiteral("SELECT BROJ_PRIMKE, SIFRA_ARTIKLA, KOLICINA_PRIVREMENO, "
+                                                  "\"VELEPRODAJNA CIJENA\" FROM NABAVE WHERE SKLADISTE = ? "
+                                                  "AND GODINA = ? AND KOLICINA_PRIVREMENO > 0 "
+                                                  "ORDER BY SIFRA_ARTIKLA, BROJ_PRIMKE"),
+            { store, year });
+        QList<QVariantList> free;
+        while (lots.next())
+            free << QVariantList { lots.value(0), lots.value(1), lots.value(2), lots.value(3) };
+        if (racun.isNull() || free.isEmpty())
+            return { {}, true };
+        const int multiuser = core::NovaMultiuserSifra(db());
+        QStringList text;
+        QList<int> taken;
+        for (int i = 0, count = 1 + d.pick(2); i < count; ++i) {
+            const int pick = d.pick(int(free.size()));
+            // One line a lot: the posted key has room for no other.
+            if (taken.contains(pick))
+                continue;
+            taken << pick;
+            const QVariantList &lot = free[pick];
+            const double kolicina = core::roundTo(d.of({ 0.1, 0.25, 0.5, 1.0 }) * lot[2].toDouble(), 3);
+            const double cijena = lot[3].toDouble() * d.of({ 1.0, 1.0, 1.2, 0.85 });
+            if (kolicina <= 0)
+                continue;
+            sales::UpisiStavkuSpecifikacije(
+                db(), { store, year, 0, lot[1].toInt(), lot[0].toInt(), kolicina, cijena, multiuser });
+            text << QStringLiteral("%1 %2 s primke %3 po %4")
+                        .arg(name(lot[1].toInt()), number(kolicina))
+                        .arg(lot[0].toInt())
+                        .arg(number(cijena));
+        }
+        if (text.isEmpty())
+            return { {}, true };
+        try {
+            const sales::PostedItemisation posted = sales::ProknjiziSpecifikaciju(db(),
+                { store, year, core::NoviBroj(db(), core::Dokument::Specifikacija, store, year), today, 1,
+                    racun.toInt(), 0, multiuser, true });
+            return { QStringLiteral("specifikacija %1 uz račun %2: %3")
+                         .arg(posted.broj)
+                         .arg(racun.toInt())
+                         .arg(text.join(QStringLiteral(", "))) };
+        } catch (const Error &) {
+            core::ObrisiPrivremeneIVratiNaZalihu(db(), core::PrivremeneStavke::Specifikacije, multiuser);
+            throw;
+        }
+    }
+
+    // A line of a posted specifikacija deleted under correction, its goods
+    // back on their lot, whatever it refuses.
+    Done deletedItemisationLine(Draws &d)
+    {
+        QSqlQuery q = db().exec(QStringLiteral("SELECT BROJ_SPECIFIKACIJE, SIFRA_ARTIKLA, BROJ_PRIMKE FROM "
+                                               "STAVKE_SPECIFIKACIJA WHERE SKLADISTE = ? AND GODINA = ? "
+                                               "ORDER BY BROJ_SPECIFIKACIJE, SIFRA_ARTIKLA, BROJ_PRIMKE"),
+            { store, year });
+        QList<QVariantList> lines;
+        while (q.next())
+            lines << QVariantList { q.value(0), q.value(1), q.value(2) };
+        if (lines.isEmpty())
+            return { {}, true };
+        const QVariantList &l = lines[d.pick(int(lines.size()))];
+        sales::BrisiStavkuSpecifikacije(db(), { store, year, l[0].toInt(), l[1].toInt(), l[2].toInt(), true });
+        return { QStringLiteral("brisanje stavke specifikacije %1: %2 s primke %3")
+                     .arg(l[0].toInt())
+                     .arg(name(l[1].toInt()))
+                     .arg(l[2].toInt()) };
+    }
+
     // A posted issue or return note deleted, its goods back where they were.
     Done deletedNote(Draws &d, stock::StockNote kind)
     {
@@ -1044,7 +1122,8 @@ public:
             QStringLiteral("RASHODI"), QStringLiteral("STAVKE_RASHODA"), QStringLiteral("STAVKE_RASHODA_PRIVREMENO"),
             QStringLiteral("ODJAVE"), QStringLiteral("STAVKE_ODJAVA"), QStringLiteral("STAVKE_ODJAVA_PRIVREMENO"),
             QStringLiteral("POVRATNICE_DOBAVLJACIMA"), QStringLiteral("STAVKE_POVRATNICA_DOBAVLJACIMA"),
-            QStringLiteral("STAVKE_POVRATNICA_DOBAVLJACIMA_PRIVREMENO") };
+            QStringLiteral("STAVKE_POVRATNICA_DOBAVLJACIMA_PRIVREMENO"), QStringLiteral("SPECIFIKACIJE"),
+            QStringLiteral("STAVKE_SPECIFIKACIJA"), QStringLiteral("STAVKE_SPECIFIKACIJA_PRIVREMENO") };
     }
 
     const QString metoda;

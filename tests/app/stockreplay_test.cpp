@@ -100,6 +100,8 @@ const Operation operations[] = {
     { "povratnica", 2, [](Shop &s, Draws &d) { return s.stockNote(d, stock::StockNote::Povratnica); } },
     { "brisanje izdatnice", 1, [](Shop &s, Draws &d) { return s.deletedNote(d, stock::StockNote::Izdatnica); } },
     { "brisanje povratnice", 1, [](Shop &s, Draws &d) { return s.deletedNote(d, stock::StockNote::Povratnica); } },
+    { "specifikacija", 2, [](Shop &s, Draws &d) { return s.itemisation(d); } },
+    { "brisanje stavke specifikacije", 1, [](Shop &s, Draws &d) { return s.deletedItemisationLine(d); } },
 };
 
 struct Step

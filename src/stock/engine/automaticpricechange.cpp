@@ -1,10 +1,13 @@
 #include "stock/engine/automaticpricechange.h"
 
+#include "core/money.h"
 #include "core/numbering.h"
 #include "db/database.h"
 #include "db/values.h"
 #include "stock/engine/linetaxgroups.h"
 #include "stock/engine/tradebook.h"
+
+#include <QSqlQuery>
 
 namespace velto::stock {
 
@@ -43,6 +46,11 @@ int startReceiptPriceChange(db::Database &db, int skladiste, int godina, int bro
     return startLinkedPriceChange(db, skladiste, godina, QLatin1String("BROJ_RACUNA"), brojRacuna, datum);
 }
 
+int startItemisationPriceChange(db::Database &db, int skladiste, int godina, int brojSpecifikacije, const QDate &datum)
+{
+    return startLinkedPriceChange(db, skladiste, godina, QLatin1String("BROJ_SPECIFIKACIJE"), brojSpecifikacije, datum);
+}
+
 int startDeliveryNotePriceChange(db::Database &db, int skladiste, int godina, const QDate &datum)
 {
     return startLinkedPriceChange(db, skladiste, godina, QLatin1String("BROJ_RACUNA"), 0, datum);
@@ -59,6 +67,21 @@ void linkPriceChangeToNote(db::Database &db, int skladiste, int godina, int broj
     db.exec(QStringLiteral("UPDATE PRIMKE SET IZMJENA_CIJENA = ? WHERE SKLADISTE = ? AND GODINA = ? "
                            "AND \"BROJ PRIMKE\" = ?"),
         { brojIzmjene, skladiste, godina, brojPrimke });
+}
+
+std::optional<PriceChangeRow> levellingRow(int skladiste, int godina, const QSqlQuery &q)
+{
+    PriceChangeRow row;
+    row.skladiste = skladiste;
+    row.godina = godina;
+    row.artikal = q.value(0).toInt();
+    row.brojPrimke = q.value(1).toInt();
+    row.kolicina = q.value(2).toDouble();
+    row.novaCijena = q.value(3).toDouble();
+    row.staraCijena = q.value(4).toDouble();
+    if (core::samePrice(row.novaCijena, row.staraCijena))
+        return std::nullopt;
+    return row;
 }
 
 void appendPriceChangeRow(db::Database &db, const PriceChangeRow &row)

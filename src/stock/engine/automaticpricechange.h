@@ -3,6 +3,10 @@
 #include <QDate>
 #include <QString>
 
+#include <optional>
+
+class QSqlQuery;
+
 namespace velto::db {
 class Database;
 }
@@ -24,6 +28,10 @@ int startAutomaticPriceChange(db::Database &db, int skladiste, int godina, int b
 // The same for the levelling of a receipt of book 1: the header names the
 // receipt (BROJ_RACUNA) instead of a receiving note. Returns N.
 int startReceiptPriceChange(db::Database &db, int skladiste, int godina, int brojRacuna, const QDate &datum);
+
+// The same for the levelling of a specifikacija posted by hand: the header
+// names the specifikacija (BROJ_SPECIFIKACIJE). Returns N.
+int startItemisationPriceChange(db::Database &db, int skladiste, int godina, int brojSpecifikacije, const QDate &datum);
 
 // The same for a price change that a delivery note's correction makes: the
 // note keeps its number in its own IZMJENA_CIJENA. Returns N.
@@ -54,6 +62,11 @@ struct PriceChangeRow
 };
 
 void appendPriceChangeRow(db::Database &db, const PriceChangeRow &row);
+
+// The levelling row of a line read as (article, lot, quantity, the line's
+// price, the lot's selling price) from the current row of `q`; none when
+// the two prices are the same to 10 decimals.
+std::optional<PriceChangeRow> levellingRow(int skladiste, int godina, const QSqlQuery &q);
 
 // The change's row in the wholesale trade book, with the value of its rows
 // as goods in; its text is `opis`, "IZMJENA CIJENA <N>" when empty.

@@ -1,6 +1,5 @@
 #include "stock/engine/salepricechange.h"
 
-#include "core/money.h"
 #include "core/postingerror.h"
 #include "db/database.h"
 #include "stock/engine/automaticpricechange.h"
@@ -30,16 +29,8 @@ void dodajRazlikeCijena(db::Database &db, const SaleFromStock &p, std::optional<
     while (q.next()) {
         if (!uzmi(q.value(0).toInt(), q.value(5).toInt()))
             continue;
-        PriceChangeRow row;
-        row.skladiste = p.skladiste;
-        row.godina = p.godina;
-        row.artikal = q.value(0).toInt();
-        row.brojPrimke = q.value(1).toInt();
-        row.kolicina = q.value(2).toDouble();
-        row.novaCijena = q.value(3).toDouble();
-        row.staraCijena = q.value(4).toDouble();
-        if (!core::samePrice(row.novaCijena, row.staraCijena))
-            rows << row;
+        if (const std::optional<PriceChangeRow> row = levellingRow(p.skladiste, p.godina, q))
+            rows << *row;
     }
 }
 

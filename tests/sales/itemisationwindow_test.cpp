@@ -1,0 +1,207 @@
+#include "core/numberformat.h"
+#include "kit/boundcombo.h"
+#include "kit/boundgrid.h"
+#include "kit/boundcolumns.h"
+#include "reports/printfixture.h"
+#include "sales/itemisation.h"
+#include "sales/itemisationlinedialog.h"
+#include "sales/itemisationwindow.h"
+#include "support/documentwindows.h"
+#include "support/gui.h"
+#include "support/pdftext.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace velto::test::itemisationwindow {
+namespace {
+
+constexpr int pdvGrupa = 880458552; // the template's 25 %
+
+// The specifikacija window of warehouse 1 in 2012: a screw on lot 3 (5 at
+// 10) and a nut on lot 4 (8 at 2), invoice 7 of book 1.
+class ItemisationWindowTest : public PrintFixture
+{
+protected:
+    void SetUp() override
+    {
+        PrintFixture::SetUp();
+        state().SifraSkladista = 1;
+        state().MultiuserSifra = 7;
+        state().FormatBrojeva = QStringLiteral("#,##0.00");
+        state().PrikazArtikalaPolja = QStringLiteral("SIFRA, NAZIV, NAZIV AS NAZIV1");
+        state().PrikazArtikalaRaspored = QStringLiteral("NAZIV");
+        vijak = article("Vijak M8");
+        matica = article("Matica M8");
+        lot(3, vijak, 5, 6, 10);
+        lot(4, matica, 8, 1, 2);
+        db().exec(QStringLiteral("INSERT INTO RACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", DATUM, STORNO) "
+                                 "VALUES (1, 1, 2012, 7, '2012-03-05', 0)"));
+    }
+    void TearDown() override
+    {
+        closeDocumentWindows();
+        PrintFixture::TearDown();
+    }
+
+    db::Database &db() { return company.db(); }
+    int article(const char *naziv)
+    {
+        return int(db().insert(QStringLiteral("INSERT INTO ARTIKLI (NAZIV, OPIS, JED_M, GRUPA_P) VALUES (?, ?, 'kom', ?)"),
+            { QString::fromUtf8(naziv), QString::fromUtf8(naziv).left(1), pdvGrupa }));
+    }
+    void lot(int primka, int artikal, double kolicina, double nabavna, double veleprodajna)
+    {
+        db().exec(QStringLiteral("INSERT INTO NABAVE (SKLADISTE, GODINA, BROJ_PRIMKE, SIFRA_ARTIKLA, KOLICINA, "
+                                 "KOLICINA_PRIVREMENO, \"NABAVNA CIJENA\", \"VELEPRODAJNA CIJENA\") "
+                                 "VALUES (1, 2012, ?, ?, ?, ?, ?, ?)"),
+            { primka, artikal, kolicina, kolicina, nabavna, veleprodajna });
+    }
+    double free(int primka)
+    {
+        return db().scalar(QStringLiteral("SELECT KOLICINA_PRIVREMENO FROM NABAVE WHERE BROJ_PRIMKE = ?"), { primka })
+            .toDouble();
+    }
+
+    sales::ItemisationWindow *openNew()
+    {
+        sales::ZapocniSpecifikaciju();
+        return qobject_cast<sales::ItemisationWindow *>(documentWindow(QStringLiteral("Form85")));
+    }
+    static QPushButton *button(QWidget *window, const char *name)
+    {
+        return child<QPushButton>(window, QLatin1String(name));
+    }
+    static void retypeField(QLineEdit *field, const QString &text)
+    {
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, text);
+    }
+
+    // "Upis", the dialog choosing the article (its first lot follows),
+    // typing the price when given and the quantity, then "Prihvati".
+    void enterLine(QWidget *window, int artikal, double kolicina, std::optional<QString> cijena = {})
+    {
+        whenModalShown([=](QWidget *shown) {
+            auto *dialog = qobject_cast<sales::ItemisationLineDialog *>(shown);
+            ASSERT_NE(dialog, nullptr);
+            activate(dialog);
+            dialog->articleCombo->setBoundValue(artikal);
+            emit dialog->articleCombo->activated(dialog->articleCombo->currentIndex());
+            if (cijena) {
+                retypeField(dialog->priceEdit, *cijena);
+                dialog->quantityEdit->setFocus();
+            }
+            retypeField(dialog->quantityEdit, core::formatNumber(kolicina));
+            dialog->acceptButton->click();
+            dialog->reject();
+        });
+        button(window, "Command2")->click();
+    }
+
+    int vijak = 0, matica = 0;
+};
+
+TEST_F(ItemisationWindowTest, ASpecifikacijaIsEnteredByKeysPostedAndPrinted)
+{
+    sales::ItemisationWindow *window = openNew();
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(button(window, "Command1")->isEnabled()) << "nothing to post before a line";
+    EXPECT_FALSE(button(window, "Command4")->isVisibleTo(window));
+    child<kit::BoundCombo>(window, QStringLiteral("DBCombo1"))->setBoundValue(7);
+
+    enterLine(window, vijak, 2, QStringLiteral("12"));
+    enterLine(window, matica, 3);
+    EXPECT_FALSE(child<QLineEdit>(window, QStringLiteral("Text2"))->isEnabled()) << "the number stays after Upis";
+    EXPECT_EQ(rows(window, "Data1"), 2);
+    EXPECT_EQ(child<QLabel>(window, QStringLiteral("Label6"))->text(), core::formatCurrency(30));
+    EXPECT_EQ(child<QLabel>(window, QStringLiteral("Label8"))->text(), core::formatCurrency(15));
+    EXPECT_DOUBLE_EQ(free(3), 3) << "an entered line holds its lot";
+
+    // Brisanje takes the current line away and gives back what it held.
+    auto *grid = child<kit::BoundGrid>(window, QStringLiteral("DBGrid1"));
+    grid->setCurrentIndex(grid->model()->index(0, 0)); // Matica, by name
+    button(window, "Command6")->click();
+    EXPECT_EQ(rows(window, "Data1"), 1);
+    EXPECT_DOUBLE_EQ(free(4), 8);
+    enterLine(window, matica, 3);
+
+    ASSERT_TRUE(button(window, "Command1")->isEnabled());
+    child<QCheckBox>(window, QStringLiteral("Check1"))->setChecked(true);
+    const QStringList told = messagesDuring([&] { button(window, "Command1")->click(); });
+    EXPECT_TRUE(told.isEmpty()) << told.join(u'\n').toStdString();
+    EXPECT_EQ(documentWindowCount(QStringLiteral("Form85")), 0);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT IZMJENA_CIJENA FROM SPECIFIKACIJE WHERE BROJ_SPECIFIKACIJE = 1")).toInt(),
+        1);
+    EXPECT_DOUBLE_EQ(db().scalar(QStringLiteral("SELECT KOLICINA FROM NABAVE WHERE BROJ_PRIMKE = 3")).toDouble(), 3);
+    EXPECT_DOUBLE_EQ(free(3), 3);
+    ASSERT_EQ(printed.size(), 1);
+    const QString paper = pdfText(printed.first(), folder.filePath(QStringLiteral("specifikacija.pdf")));
+    EXPECT_TRUE(paper.contains(QStringLiteral("SPECIFIKACIJA br. 1"))) << paper.toStdString();
+    EXPECT_TRUE(paper.contains(QStringLiteral("Vijak M8"))) << paper.toStdString();
+    EXPECT_TRUE(paper.contains(QStringLiteral("Matica M8"))) << paper.toStdString();
+}
+
+TEST_F(ItemisationWindowTest, TheLineDialogHoldsTheQuantityToItsLotAndFollowsThePrices)
+{
+    sales::ItemisationWindow *window = openNew();
+    ASSERT_NE(window, nullptr);
+    sales::ItemisationLineDialog dialog(*window);
+    activate(&dialog);
+    dialog.articleCombo->setBoundValue(vijak);
+    emit dialog.articleCombo->activated(dialog.articleCombo->currentIndex());
+    EXPECT_EQ(dialog.lotList->boundValue().toInt(), 3);
+    EXPECT_EQ(core::readNumber(dialog.quantityEdit->text()), 5.0);
+    EXPECT_EQ(core::readNumber(dialog.priceEdit->text()), 10.0);
+    EXPECT_EQ(core::readNumber(dialog.taxedPriceEdit->text()), 12.5);
+
+    // The price with tax leads to the one without.
+    retypeField(dialog.taxedPriceEdit, QStringLiteral("15"));
+    dialog.quantityEdit->setFocus();
+    EXPECT_EQ(core::readNumber(dialog.priceEdit->text()), 12.0);
+
+    const QStringList told = messagesDuring([&] { retypeField(dialog.quantityEdit, QStringLiteral("6")); });
+    EXPECT_EQ(told,
+        QStringList { QStringLiteral(
+            "Nedovoljna zaliha artikla. Količina će biti postavljena na najveću dopuštenu vrijednost.") });
+    EXPECT_EQ(dialog.quantityEdit->text(), core::formatNumber(5, state().FormatBrojeva));
+}
+
+TEST_F(ItemisationWindowTest, UpisWantsAnInvoiceAndTheNumberATakenOneGivesWay)
+{
+    db().exec(QStringLiteral("INSERT INTO SPECIFIKACIJE (SKLADISTE, GODINA, BROJ_SPECIFIKACIJE) VALUES (1, 2012, 4)"));
+    sales::ItemisationWindow *window = openNew();
+    ASSERT_NE(window, nullptr);
+    activate(window);
+    auto *number = child<QLineEdit>(window, QStringLiteral("Text2"));
+    EXPECT_EQ(number->text(), QStringLiteral("5"));
+    const struct
+    {
+        const char *typed;
+        const char *message;
+    } numbers[] = {
+        { "4", "Specifikacija pod ovim brojem je već napravljena !" },
+        { "x", "Nije ispravno upisan broj !" },
+    };
+    for (const auto &c : numbers) {
+        activate(window);
+        retypeField(number, QLatin1String(c.typed));
+        EXPECT_EQ(messagesDuring([&] { child<QLineEdit>(window, QStringLiteral("Text1"))->setFocus(); }),
+            QStringList { QString::fromUtf8(c.message) });
+        EXPECT_EQ(number->text(), QStringLiteral("5"));
+    }
+
+    child<kit::BoundCombo>(window, QStringLiteral("DBCombo1"))->setCurrentText(QStringLiteral("8"));
+    EXPECT_EQ(messagesDuring([&] { button(window, "Command2")->click(); }),
+        QStringList { QStringLiteral("Nije izabran račun za vezu !") });
+    EXPECT_FALSE(number->isEnabled());
+}
+
+} // namespace
+} // namespace velto::test::itemisationwindow
