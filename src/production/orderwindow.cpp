@@ -80,13 +80,18 @@ OrderWindow::OrderWindow(const QString &objectName, const QString &caption, cons
         .place(m_costGrid, 0.02, 0.71, 0.96, 0.20);
 }
 
-void OrderWindow::bindProducts(int multiuserSifraProizvodnje, bool vidljiveNabavneCijene)
+void OrderWindow::showProducts(int multiuserSifraProizvodnje, bool vidljiveNabavneCijene)
 {
     bind(m_products,
         core::ItemBinding { QStringLiteral("STAVKE_PRIMKE_PRIVREMENO_ARTIKLI"),
             { { QStringLiteral("tecaj"), 1 }, { QStringLiteral("MULTISIFRA"), multiuserSifraProizvodnje } },
             vidljiveNabavneCijene ? columns(5, 6) : columns(5, 22), core::receivingLineKeys() },
         m_productGrid);
+}
+
+void OrderWindow::bindProducts(int multiuserSifraProizvodnje, bool vidljiveNabavneCijene)
+{
+    showProducts(multiuserSifraProizvodnje, vidljiveNabavneCijene);
     bind(m_warehouses,
         QStringLiteral("SELECT NAZIV, SIFRA FROM SKLADISTA ORDER BY ") + db::croatianOrder(QStringLiteral("NAZIV")));
     m_destinationCombo->bind(m_warehouses, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));

@@ -28,6 +28,8 @@ public:
     // purchase figure of the products (5 to 22) and of the consumed lines
     // (3 and 4) without the right to see purchase prices.
     void bindProducts(int multiuserSifraProizvodnje, bool vidljiveNabavneCijene);
+    // The products read again, the warehouse chosen left as it is.
+    void showProducts(int multiuserSifraProizvodnje, bool vidljiveNabavneCijene);
 
 protected:
     // The document's name as the date field's tooltip says it ("radnog
