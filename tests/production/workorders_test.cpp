@@ -1,0 +1,331 @@
+#include "core/postingerror.h"
+#include "production/workorders.h"
+#include "support/receivingnotes.h"
+#include "support/stockpostings.h"
+#include "support/tempcompany.h"
+
+#include <gtest/gtest.h>
+
+#include <QSqlQuery>
+
+using namespace velto;
+
+namespace {
+
+constexpr int skladiste = test::lotWarehouse;
+constexpr int ducan = 2;
+constexpr int multiuser = 41;
+constexpr int multiuserProizvodnje = 42;
+const QDate datum(test::lotYear, 3, 10);
+
+// Sugar in two lots of the warehouse: receiving note 1 brought 4 at 10,
+// note 2 10 at 12, both sold at 15. A cake takes 2 of it per unit and
+// costs 6 of work; a biscuit takes 1; a pie takes 1 from the first lot.
+class HandMadeWorkOrder : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        a = test::addStockArticles(db(), test::pdv);
+        db().exec(QStringLiteral("INSERT INTO SKLADISTA (SIFRA, NAZIV) VALUES (?, 'Dućan')"), { ducan });
+        torta = bill("Torta", { 2, QVariant() });
+        db().exec(QStringLiteral("INSERT INTO STAVKE_SASTAVNICA_TROSKOVI (SIFRA_SASTAVNICE, OPIS, KOLICINA, CIJENA, "
+                                 "VRIJEDNOST) VALUES (?, 'Rad', 2, 3, 6)"),
+            { lastBill });
+        kolac = bill("Kolač", { 1, QVariant() });
+        pita = bill("Pita", { 1, 1 });
+        for (const auto &[kolicina, nabavna] : { std::pair { 4.0, 10.0 }, std::pair { 10.0, 12.0 } })
+            test::postReceivingNote(db(),
+                { skladiste, test::lotYear, datum, 0, QStringLiteral("Mlin"), QStringLiteral("FIFO"),
+                    { { a.secer, kolicina, nabavna, 15 } }, {} });
+    }
+
+    db::Database &db() { return company.db(); }
+
+    struct Part
+    {
+        double kolicina;
+        QVariant brojPrimke;
+    };
+    int bill(const char *naziv, const Part &part)
+    {
+        const int artikal = int(db().insert(QStringLiteral("INSERT INTO ARTIKLI (NAZIV, GRUPA_A, GRUPA_P) VALUES (?, ?, ?)"),
+            { QString::fromUtf8(naziv), a.grupa, test::pdv }));
+        lastBill = int(db().insert(QStringLiteral("INSERT INTO SASTAVNICE (SIFRA_ARTIKLA) VALUES (?)"), { artikal }));
+        db().exec(QStringLiteral("INSERT INTO STAVKE_SASTAVNICA (SIFRA_SASTAVNICE, SIFRA_DIJELA, KOLICINA, BROJ_PRIMKE) "
+                                 "VALUES (?, ?, ?, ?)"),
+            { lastBill, a.secer, part.kolicina, part.brojPrimke });
+        return artikal;
+    }
+
+    production::NewWorkOrder order(int odrediste = ducan)
+    {
+        production::NewWorkOrder o;
+        o.skladiste = skladiste;
+        o.nazivSkladista = QStringLiteral("Veleprodaja");
+        o.godina = test::lotYear;
+        o.odrediste = odrediste;
+        o.broj = 1;
+        o.datum = datum;
+        o.opis = QStringLiteral("Za sajam");
+        o.multiuser = multiuser;
+        o.multiuserProizvodnje = multiuserProizvodnje;
+        o.skladisnaMetoda = QStringLiteral("FIFO");
+        o.debugMode = true;
+        return o;
+    }
+
+    void accept(int sifra, double kolicina, int odrediste = ducan)
+    {
+        production::PrihvatiProizvod(db(), order(odrediste), { sifra, kolicina, 20, 5, 40 });
+    }
+
+    // "BROJ_PRIMKE KOLICINA" of the work order's sugar rows.
+    QStringList materials(const char *table = "STAVKE_RADNIH_NALOGA_PRIVREMENO")
+    {
+        QSqlQuery q = db().exec(
+            QStringLiteral("SELECT BROJ_PRIMKE, KOLICINA FROM %1 ORDER BY BROJ_PRIMKE").arg(QLatin1String(table)));
+        QStringList rows;
+        while (q.next())
+            rows << QStringLiteral("%1 %2").arg(q.value(0).toInt()).arg(q.value(1).toDouble());
+        return rows;
+    }
+
+    // "RBR TIP BROJ NABAVA STANJE" of a warehouse's book.
+    QStringList book(int sifraSkladista)
+    {
+        QSqlQuery q = db().exec(QStringLiteral("SELECT RBR, TIP_DOKUMENTA, BROJ_DOKUMENTA, NABAVA_VRIJEDNOST, "
+                                               "STANJE_ROBE, OPIS FROM TRGOVACKA_KNJIGA_VELEPRODAJE WHERE SKLADISTE = ? "
+                                               "ORDER BY RBR"),
+            { sifraSkladista });
+        QStringList rows;
+        while (q.next())
+            rows << QStringLiteral("%1 %2 %3 %4 %5 %6")
+                        .arg(q.value(0).toInt())
+                        .arg(q.value(1).toString())
+                        .arg(q.value(2).toInt())
+                        .arg(q.value(3).toDouble())
+                        .arg(q.value(4).toDouble())
+                        .arg(q.value(5).toString());
+        return rows;
+    }
+
+    QStringList everything()
+    {
+        return test::tableDump(db(),
+            { QStringLiteral("NABAVE"), QStringLiteral("PRIMKE"), QStringLiteral("STAVKE_PRIMKI"),
+                QStringLiteral("TRGOVACKA_KNJIGA_VELEPRODAJE"), QStringLiteral("RADNI_NALOZI"),
+                QStringLiteral("STAVKE_RADNIH_NALOGA"), QStringLiteral("STAVKE_RADNIH_NALOGA_TROSKOVI"),
+                QStringLiteral("STAVKE_RADNIH_NALOGA_PRIVREMENO"),
+                QStringLiteral("STAVKE_RADNIH_NALOGA_TROSKOVI_PRIVREMENO"), QStringLiteral("STAVKE_PRIMKE_PRIVREMENO") });
+    }
+
+    test::TempCompany company;
+    test::StockArticles a;
+    int lastBill = 0;
+    int torta = 0;
+    int kolac = 0;
+    int pita = 0;
+};
+
+TEST_F(HandMadeWorkOrder, AProductTakesItsPartsOldestLotFirstAndAddsItsLineAndCosts)
+{
+    accept(torta, 3);
+    EXPECT_EQ(materials(), QStringList({ "1 4", "2 2" })) << "need 6: the first lot's 4, then 2 of the second";
+    accept(kolac, 5);
+    EXPECT_EQ(materials(), QStringList({ "1 4", "2 7" })) << "the first lot is used up; the second row grows";
+
+    QSqlQuery p = db().exec(QStringLiteral("SELECT SKLADISTE, BROJ_PRIMKE, RBR_STAVKE, KOLICINA, FAKTURNA_VRIJEDNOST, "
+                                           "\"ZTR_%\", ZTR_IZNOS, NABAVNA_CIJENA, NABAVNA_VRIJEDNOST, \"RUC_%\", "
+                                           "RUC_IZNOS, VRIJEDNOST FROM STAVKE_PRIMKE_PRIVREMENO WHERE Multiuser_sifra = ? "
+                                           "AND SIFRA = ?"),
+        { multiuserProizvodnje, torta });
+    ASSERT_TRUE(p.next());
+    const double expected[] = { ducan, 200001, 1, 3, 60, 25, 15, 25, 75, 60, 45, 120 };
+    for (int c = 0; c < 12; ++c)
+        EXPECT_NEAR(p.value(c).toDouble(), expected[c], 1e-9) << c;
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT RBR_STAVKE FROM STAVKE_PRIMKE_PRIVREMENO WHERE SIFRA = ?"), { kolac })
+                  .toInt(),
+        2);
+
+    QSqlQuery c = db().exec(QStringLiteral("SELECT OPIS, KOLICINA, CIJENA, VRIJEDNOST, GOT_PR_SIFRA FROM "
+                                           "STAVKE_RADNIH_NALOGA_TROSKOVI_PRIVREMENO WHERE Multiuser_sifra = ?"),
+        { multiuser });
+    ASSERT_TRUE(c.next());
+    EXPECT_EQ(c.value(0).toString(), QStringLiteral("Rad"));
+    EXPECT_DOUBLE_EQ(c.value(1).toDouble(), 6);
+    EXPECT_DOUBLE_EQ(c.value(2).toDouble(), 3);
+    EXPECT_DOUBLE_EQ(c.value(3).toDouble(), 18);
+    EXPECT_EQ(c.value(4).toInt(), torta);
+    EXPECT_FALSE(c.next());
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT SUM(KOLICINA_PRIVREMENO) FROM NABAVE")).toDouble(), 14)
+        << "a work order in the making holds nothing";
+}
+
+TEST_F(HandMadeWorkOrder, ARefusedProductWritesNothing)
+{
+    accept(kolac, 1);
+    struct Case
+    {
+        int product;
+        double kolicina;
+        int odrediste;
+        const char *message;
+    };
+    const Case cases[] = {
+        { torta, 0, ducan, "Količina nesmije biti nula !" },
+        { torta, -2, ducan, "Količina mora biti veća od nule !" },
+        { torta, 1, 0, "Nije izabrano odredišno skladište !" },
+        { kolac, 1, ducan, "Ova stavka je već upisana." },
+        { torta, 7, ducan, "Nedovoljna količina artikla Šećer." },
+        { pita, 5, ducan, "Nedovoljna količina artikla Šećer." },
+    };
+    const QStringList before = everything();
+    for (const Case &c : cases) {
+        try {
+            accept(c.product, c.kolicina, c.odrediste);
+            ADD_FAILURE() << c.message;
+        } catch (const Error &e) {
+            EXPECT_EQ(e.message(), QString::fromUtf8(c.message));
+        }
+        EXPECT_EQ(everything(), before) << c.message;
+    }
+}
+
+TEST_F(HandMadeWorkOrder, TheQuantityIsHeldToWhatThePartsLotsCanGive)
+{
+    accept(kolac, 2); // takes 2 of the first lot
+    struct Case
+    {
+        int product;
+        double typed;
+        double held;
+        const char *message;
+    };
+    const QString rest = QStringLiteral(". Količina će biti postavljena na najveću dopuštenu vrijednost. Potrebno je još ");
+    const Case cases[] = {
+        { torta, 6, 6, nullptr },
+        { torta, 7, 6, "Nedovoljna zaliha artikla Šećer|2,00." },
+        { pita, 2, 2, nullptr },
+        { pita, 3, 2, "Nedovoljna zaliha artikla Šećer po izabranoj primci u sastavnici|1,00." },
+        // The lot holds less than the need: it counts as nothing.
+        { pita, 5, -2, "Nedovoljna zaliha artikla Šećer po izabranoj primci u sastavnici|7,00." },
+    };
+    for (const Case &c : cases) {
+        const production::HeldQuantity held = production::KolicinaPoZalihi(db(), order(), c.product, c.typed);
+        EXPECT_NEAR(held.kolicina, c.held, 1e-9) << c.typed;
+        QStringList expected;
+        if (c.message)
+            expected << QString::fromUtf8(c.message).replace(QLatin1Char('|'), rest);
+        EXPECT_EQ(held.poruke, expected);
+    }
+}
+
+class HandMadeWorkOrderPosting : public HandMadeWorkOrder, public ::testing::WithParamInterface<int>
+{ };
+
+TEST_P(HandMadeWorkOrderPosting, ProductsComeInByTheirNoteAndMaterialsLeaveTheirLots)
+{
+    const int odrediste = GetParam();
+    accept(torta, 3, odrediste);
+    EXPECT_EQ(production::ProknjiziRadniNalog(db(), order(odrediste)), 1);
+
+    QSqlQuery h = db().exec(QStringLiteral("SELECT OPIS, DATUM, RBR_TK, ODREDISNO_SKLADISTE, BROJ_PRIMKE FROM "
+                                           "RADNI_NALOZI WHERE SKLADISTE = ? AND BROJ_RADNOG_NALOGA = 1"),
+        { skladiste });
+    ASSERT_TRUE(h.next());
+    EXPECT_EQ(h.value(0).toString(), QStringLiteral("Za sajam"));
+    EXPECT_EQ(h.value(1).toString(), QStringLiteral("2026-03-10"));
+    EXPECT_EQ(h.value(2).toInt(), 3);
+    EXPECT_EQ(h.value(3).toInt(), odrediste);
+    EXPECT_EQ(h.value(4).toInt(), 200001);
+
+    QSqlQuery n = db().exec(QStringLiteral("SELECT TIP_PRIMKE, \"DOKUMENT DOBAVLJACA\", RBR_TK FROM PRIMKE "
+                                           "WHERE SKLADISTE = ? AND \"BROJ PRIMKE\" = 200001"),
+        { odrediste });
+    ASSERT_TRUE(n.next());
+    EXPECT_EQ(n.value(0).toInt(), 3);
+    EXPECT_EQ(n.value(1).toString(), QStringLiteral("Radni nalog br. 1/Skladište:Veleprodaja"));
+
+    const QString rn = QStringLiteral("3 RADNI NALOG 1 -90 120 RADNI NALOG 1");
+    if (odrediste == skladiste) {
+        EXPECT_EQ(n.value(2).toInt(), 4);
+        EXPECT_EQ(book(skladiste).mid(2),
+            QStringList({ rn, QStringLiteral("4 PRIMKA 200001 120 240 PRIMKA-RAD.NALOG 200001 Veleprodaja") }))
+            << "the work order's row first, each balance after the one before";
+    } else {
+        EXPECT_EQ(n.value(2).toInt(), 1);
+        EXPECT_EQ(book(skladiste).mid(2), QStringList({ rn }));
+        EXPECT_EQ(book(ducan), QStringList({ QStringLiteral("1 PRIMKA 200001 120 120 PRIMKA-RAD.NALOG 200001 Dućan") }));
+    }
+
+    const auto lot = [&](int sklad, int brojPrimke, int artikal) {
+        QSqlQuery q = db().exec(QStringLiteral("SELECT KOLICINA, KOLICINA_PRIVREMENO, \"NABAVNA CIJENA\", "
+                                               "\"VELEPRODAJNA CIJENA\" FROM NABAVE WHERE SKLADISTE = ? AND "
+                                               "BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
+            { sklad, brojPrimke, artikal });
+        return q.next() ? QStringLiteral("%1 %2 %3 %4")
+                              .arg(q.value(0).toDouble())
+                              .arg(q.value(1).toDouble())
+                              .arg(q.value(2).toDouble())
+                              .arg(q.value(3).toDouble())
+                        : QString();
+    };
+    EXPECT_EQ(lot(skladiste, 1, a.secer), QStringLiteral("0 0 10 15"));
+    EXPECT_EQ(lot(skladiste, 2, a.secer), QStringLiteral("8 8 12 15"));
+    EXPECT_EQ(lot(odrediste, 200001, torta), QStringLiteral("3 3 25 40"));
+
+    EXPECT_EQ(materials("STAVKE_RADNIH_NALOGA"), QStringList({ "1 4", "2 2" }));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM STAVKE_RADNIH_NALOGA WHERE GRUPA_POREZA IS NULL")).toInt(), 0);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT GOT_PR_SIFRA FROM STAVKE_RADNIH_NALOGA_TROSKOVI")).toInt(), torta);
+    for (const char *table : { "STAVKE_RADNIH_NALOGA_PRIVREMENO", "STAVKE_RADNIH_NALOGA_TROSKOVI_PRIVREMENO",
+             "STAVKE_PRIMKE_PRIVREMENO" })
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))).toInt(), 0) << table;
+}
+
+INSTANTIATE_TEST_SUITE_P(Destinations, HandMadeWorkOrderPosting, ::testing::Values(ducan, skladiste),
+    [](const auto &info) { return info.param == ducan ? std::string("AnotherWarehouse") : std::string("ItsOwn"); });
+
+TEST_F(HandMadeWorkOrder, APostingRefusedAtAMaterialLeavesNothingBehind)
+{
+    struct Case
+    {
+        const char *change;
+        const char *message;
+    };
+    const Case cases[] = {
+        { "UPDATE NABAVE SET KOLICINA = 3 WHERE BROJ_PRIMKE = 1", "Nedovoljna količina artikla Šećer" },
+        { "UPDATE NABAVE SET \"VELEPRODAJNA CIJENA\" = 16 WHERE BROJ_PRIMKE = 2",
+            "Promijenjena je cijena artikla Šećer" },
+        { "DELETE FROM NABAVE WHERE BROJ_PRIMKE = 2", "Napravljen je storno primke po kojoj je ušao artikal Šećer" },
+    };
+    accept(torta, 3);
+    for (const Case &c : cases) {
+        db::Transaction changed(db());
+        db().exec(QString::fromUtf8(c.change));
+        const QStringList before = everything();
+        try {
+            production::ProknjiziRadniNalog(db(), order());
+            ADD_FAILURE() << c.message;
+        } catch (const core::PostingError &e) {
+            EXPECT_EQ(e.message(), QString::fromUtf8(c.message));
+        }
+        EXPECT_EQ(everything(), before) << c.message;
+    }
+}
+
+TEST_F(HandMadeWorkOrder, ATakenNumberGivesTheNextAndGivingUpDropsEveryLine)
+{
+    db().exec(QStringLiteral("INSERT INTO RADNI_NALOZI (SKLADISTE, GODINA, BROJ_RADNOG_NALOGA) VALUES (?, ?, 1)"),
+        { skladiste, test::lotYear });
+    accept(torta, 1);
+    EXPECT_EQ(production::ProknjiziRadniNalog(db(), order()), 2);
+
+    accept(torta, 1);
+    production::OdustaniOdRadnogNaloga(db(), multiuser, multiuserProizvodnje);
+    for (const char *table : { "STAVKE_RADNIH_NALOGA_PRIVREMENO", "STAVKE_RADNIH_NALOGA_TROSKOVI_PRIVREMENO",
+             "STAVKE_PRIMKE_PRIVREMENO" })
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))).toInt(), 0) << table;
+}
+
+} // namespace
