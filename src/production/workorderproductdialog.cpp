@@ -51,12 +51,11 @@ void rewriteFormatted(QLineEdit *field)
         field->setText(formatted(*value));
 }
 
-kit::BoundGrid *viewGrid(QWidget *parent, const char *name, QSqlQueryModel *model)
+kit::BoundGrid *viewGrid(QWidget *parent, const char *name)
 {
     auto *grid = new kit::BoundGrid(parent);
     grid->setObjectName(QLatin1String(name));
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->setModel(model);
     return grid;
 }
 
@@ -65,8 +64,8 @@ kit::BoundGrid *viewGrid(QWidget *parent, const char *name, QSqlQueryModel *mode
 WorkOrderProductDialog::WorkOrderProductDialog(WorkOrderWindow &window)
     : QDialog(&window)
     , productList(new kit::BoundList(this))
-    , partGrid(nullptr)
-    , costGrid(nullptr)
+    , partGrid(viewGrid(this, "DBGrid1"))
+    , costGrid(viewGrid(this, "DBGrid2"))
     , quantityEdit(kit::numberEdit(this, "Text1", "Upišite količinu proizvoda koji ćete proizvesti"))
     , materialEdit(kit::numberEdit(this, "Text2", "Upišite cijenu materijala proizvoda"))
     , dependentEdit(kit::numberEdit(this, "Text5", "Upišite zavisni trošak proizvoda"))
@@ -80,8 +79,8 @@ WorkOrderProductDialog::WorkOrderProductDialog(WorkOrderWindow &window)
 {
     setObjectName(QStringLiteral("Form58"));
     setWindowTitle(QStringLiteral("Upis"));
-    const_cast<kit::BoundGrid *&>(partGrid) = viewGrid(this, "DBGrid1", m_parts);
-    const_cast<kit::BoundGrid *&>(costGrid) = viewGrid(this, "DBGrid2", m_costs);
+    partGrid->setModel(m_parts);
+    costGrid->setModel(m_costs);
     partGrid->setColumns({ kit::nameColumn("naziv", "Naziv"), kit::textColumn("šifra", "Šifra"),
         kit::quantityColumn("količina", "Količina") });
     costGrid->setColumns({ kit::nameColumn("opis", "Opis"), kit::amountColumn("vrijednost", "Vrijednost") });

@@ -1,12 +1,21 @@
 #include "core/postingerror.h"
+#include "kit/boundcombo.h"
+#include "production/orderopening.h"
+#include "production/workorderproductdialog.h"
 #include "production/workorders.h"
+#include "production/workorderwindow.h"
+#include "support/documentwindows.h"
+#include "support/gui.h"
 #include "support/receivingnotes.h"
 #include "support/stockpostings.h"
 #include "support/tempcompany.h"
 
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSqlQuery>
+#include <QTest>
 
 using namespace velto;
 
@@ -326,6 +335,76 @@ TEST_F(HandMadeWorkOrder, ATakenNumberGivesTheNextAndGivingUpDropsEveryLine)
     for (const char *table : { "STAVKE_RADNIH_NALOGA_PRIVREMENO", "STAVKE_RADNIH_NALOGA_TROSKOVI_PRIVREMENO",
              "STAVKE_PRIMKE_PRIVREMENO" })
         EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))).toInt(), 0) << table;
+}
+
+TEST_F(HandMadeWorkOrder, AWorkOrderMadeByKeysIsPosted)
+{
+    test::logOn(company.path());
+    state().GodinaKnjizenja = test::lotYear;
+    state().NazivSkladista = QStringLiteral("Veleprodaja");
+    state().SkladisnaMetoda = QStringLiteral("FIFO");
+    state().FormatBrojeva = test::formatBrojeva;
+    state().MultiuserSifra = multiuser;
+    state().MultiuserSifraProizvodnje = multiuserProizvodnje;
+    state().DebugMode = true;
+    production::ZapocniRadniNalog();
+    auto *window = qobject_cast<production::WorkOrderWindow *>(test::documentWindow(QStringLiteral("Form57")));
+    ASSERT_TRUE(window);
+    EXPECT_FALSE(window->postButton->isEnabled());
+    test::activate(window);
+    test::retype(window->descriptionEdit, QStringLiteral("Za sajam"));
+    auto *destination = test::child<kit::BoundCombo>(window, QStringLiteral("DBCombo1"));
+    destination->setFocus();
+    QTest::keyClicks(destination, QStringLiteral("D"));
+    ASSERT_EQ(destination->currentText(), QStringLiteral("Dućan"));
+
+    QStringList shown;
+    const auto enter = [&](QWidget *modal) {
+        auto *dialog = qobject_cast<production::WorkOrderProductDialog *>(modal);
+        if (!dialog || !shown.isEmpty()) {
+            modal->close();
+            return;
+        }
+        test::activate(dialog);
+        dialog->productList->setFocus();
+        QTest::keyClicks(dialog->productList, QStringLiteral("T"));
+        QTest::keyClick(dialog->productList, Qt::Key_Return);
+        test::retype(dialog->quantityEdit, QStringLiteral("3"));
+        QTest::keyClick(dialog->quantityEdit, Qt::Key_Return);
+        shown << dialog->quantityEdit->text() << dialog->materialEdit->text() << dialog->dependentEdit->text();
+        test::tabTo(dialog, dialog->priceEdit);
+        test::retype(dialog->priceEdit, QStringLiteral("40"));
+        QTest::keyClick(dialog->priceEdit, Qt::Key_Return);
+        shown << dialog->taxedPriceEdit->text();
+        QTest::mouseClick(dialog->acceptButton, Qt::LeftButton);
+    };
+    const QStringList told
+        = test::messagesDuring([&] { QTest::mouseClick(window->entryButton, Qt::LeftButton); }, {}, enter);
+    EXPECT_TRUE(told.isEmpty()) << told.join(u'\n').toStdString();
+    // Materials of 4 at 10 and 2 at 12 for three cakes; the bill's work per
+    // cake; the price with 25 % tax.
+    EXPECT_EQ(shown, QStringList({ "3,00", "21,3333333333333", "6,00", "50" }));
+    EXPECT_FALSE(window->numberField()->isEnabled());
+    EXPECT_EQ(test::rows(window, "Data1"), 1);
+    EXPECT_EQ(test::rows(window, "Data2"), 2);
+    EXPECT_EQ(test::rows(window, "Data4"), 1);
+    ASSERT_TRUE(window->postButton->isEnabled());
+
+    QPointer<production::WorkOrderWindow> open(window);
+    const QStringList posting
+        = test::messagesDuring([&] { QTest::mouseClick(window->postButton, Qt::LeftButton); });
+    EXPECT_TRUE(posting.isEmpty()) << posting.join(u'\n').toStdString();
+    EXPECT_TRUE(!open || !open->isVisible()) << "a posted work order closes its window without a question";
+    QSqlQuery n = db().exec(QStringLiteral("SELECT KOLICINA, NABAVNA_CIJENA, CIJENA FROM STAVKE_PRIMKI WHERE "
+                                           "SKLADISTE = ? AND BROJ_PRIMKE = 200001 AND SIFRA = ?"),
+        { ducan, torta });
+    ASSERT_TRUE(n.next());
+    EXPECT_DOUBLE_EQ(n.value(0).toDouble(), 3);
+    EXPECT_NEAR(n.value(1).toDouble(), 64.0 / 3 + 6, 1e-9);
+    EXPECT_DOUBLE_EQ(n.value(2).toDouble(), 40);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT OPIS FROM RADNI_NALOZI WHERE BROJ_RADNOG_NALOGA = 1")).toString(),
+        QStringLiteral("Za sajam"));
+    test::closeDocumentWindows();
 }
 
 } // namespace
