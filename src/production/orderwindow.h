@@ -19,6 +19,8 @@ class OrderWindow : public kit::DocumentWindow
 {
     Q_OBJECT
 public:
+    QSqlQueryModel *products() const { return m_products; }
+    kit::BoundGrid *productGrid() const { return m_productGrid; }
     QSqlQueryModel *consumedLines() const { return m_consumedLines; }
     QSqlQueryModel *costLines() const { return m_costLines; }
 

@@ -13,6 +13,9 @@
 #include "production/workorderposting.h"
 #include "stock/engine/receivingnoterecords.h"
 #include "stock/engine/stockcheck.h"
+#include "stock/engine/stocklots.h"
+
+#include <QSqlQuery>
 
 namespace velto::production {
 
@@ -120,6 +123,68 @@ int ProknjiziRadniNalog(db::Database &db, const NewWorkOrder &order)
     stock::ProvjeriSkladisteIKartice(db, order.debugMode);
     t.commit();
     return record.broj;
+}
+
+void ObrisiProizvod(db::Database &db, const NewWorkOrder &order, int sifraArtikla)
+{
+    QSqlQuery product = db.select(QStringLiteral("SELECT RBR_STAVKE, KOLICINA FROM STAVKE_PRIMKE_PRIVREMENO "
+                                                 "WHERE Multiuser_sifra = ? AND TIP_STAVKE = 'ART' AND SIFRA = ?"),
+        { order.multiuserProizvodnje, sifraArtikla });
+    if (!product.next())
+        throw Error(QStringLiteral("Nema označenog artikla za brisanje."));
+    const int rbr = product.value(0).toInt();
+    const double kolicina = product.value(1).toDouble();
+    product.finish();
+    if (order.skladisnaMetoda == stock::metodaFifo
+        && db.scalar(QStringLiteral("SELECT MAX(RBR_STAVKE) FROM STAVKE_PRIMKE_PRIVREMENO WHERE Multiuser_sifra = ?"),
+                   { order.multiuserProizvodnje })
+                .toInt()
+            != rbr)
+        throw Error(QStringLiteral("Brisati možete samo zadnju stavku !"));
+
+    db::Transaction t(db);
+    const bool hasBill
+        = db.scalar(QStringLiteral("SELECT 1 FROM SASTAVNICE WHERE SIFRA_ARTIKLA = ?"), { sifraArtikla }).isValid();
+    const QList<DioSastavnice> parts = hasBill ? DijeloviSastavnice(db, sifraArtikla) : QList<DioSastavnice>();
+    db.exec(QStringLiteral("DELETE FROM STAVKE_RADNIH_NALOGA_TROSKOVI_PRIVREMENO WHERE GOT_PR_SIFRA = ? "
+                           "AND Multiuser_sifra = ?"),
+        { sifraArtikla, order.multiuser });
+    for (const DioSastavnice &part : parts) {
+        double share = kolicina * part.kolicina;
+        QSqlQuery rows = db.select(QStringLiteral("SELECT BROJ_PRIMKE, SKLADISTE, GODINA, KOLICINA FROM "
+                                                  "STAVKE_RADNIH_NALOGA_PRIVREMENO WHERE SIFRA_ARTIKLA = ? AND "
+                                                  "Multiuser_sifra = ? ORDER BY BROJ_PRIMKE DESC"),
+            { part.sifra, order.multiuser });
+        QList<QVariantList> materials;
+        while (rows.next())
+            materials << QVariantList { rows.value(0), rows.value(1), rows.value(2), rows.value(3) };
+        for (const QVariantList &row : materials) {
+            const QVariantList key { order.multiuser, part.sifra, row[0], row[1], row[2] };
+            const QString where = QStringLiteral(" WHERE Multiuser_sifra = ? AND SIFRA_ARTIKLA = ? AND BROJ_PRIMKE = ? "
+                                                 "AND SKLADISTE = ? AND GODINA = ?");
+            const double held = row[3].toDouble();
+            if (core::round10(held) <= core::round10(share)) {
+                share -= held;
+                db.exec(QStringLiteral("DELETE FROM STAVKE_RADNIH_NALOGA_PRIVREMENO") + where, key);
+                if (core::round10(share) == 0)
+                    break;
+                continue;
+            }
+            db.exec(QStringLiteral("UPDATE STAVKE_RADNIH_NALOGA_PRIVREMENO SET KOLICINA = KOLICINA - ?, "
+                                   "NABAVNA_VRIJEDNOST = (KOLICINA - ?) * NABAVNA_CIJENA, "
+                                   "PRODAJNA_VRIJEDNOST = (KOLICINA - ?) * PRODAJNA_CIJENA")
+                    + where,
+                QVariantList { share, share, share } + key);
+            break;
+        }
+    }
+    db.exec(QStringLiteral("DELETE FROM STAVKE_PRIMKE_PRIVREMENO WHERE TIP_STAVKE = 'ART' AND SIFRA = ? "
+                           "AND Multiuser_sifra = ?"),
+        { sifraArtikla, order.multiuserProizvodnje });
+    db.exec(QStringLiteral("UPDATE STAVKE_PRIMKE_PRIVREMENO SET RBR_STAVKE = RBR_STAVKE - 1 WHERE RBR_STAVKE > ? "
+                           "AND Multiuser_sifra = ?"),
+        { rbr, order.multiuserProizvodnje });
+    t.commit();
 }
 
 void OdustaniOdRadnogNaloga(db::Database &db, int multiuser, int multiuserProizvodnje)

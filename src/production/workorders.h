@@ -85,6 +85,15 @@ void PrihvatiProizvod(db::Database &db, const NewWorkOrder &order, const Product
 // core::PostingError (velto::Error for no destination).
 int ProknjiziRadniNalog(db::Database &db, const NewWorkOrder &order);
 
+// Takes the product out of the work order in the making in one
+// transaction: its line (the lines after it move up), its cost lines and
+// its share of the materials (its quantity times each part's quantity in
+// its bill as the bill now stands), from the row of the highest lot down; a
+// row whose share is all it holds goes. Under "FIFO" only the last line
+// may go ("Brisati možete samo zadnju stavku !"). The lots are not
+// touched.
+void ObrisiProizvod(db::Database &db, const NewWorkOrder &order, int sifraArtikla);
+
 // Gives the work order in the making up: its products, materials and cost
 // lines are deleted.
 void OdustaniOdRadnogNaloga(db::Database &db, int multiuser, int multiuserProizvodnje);

@@ -5,6 +5,7 @@
 #include "db/database.h"
 #include "db/transaction.h"
 #include "kit/boundcombo.h"
+#include "kit/boundgrid.h"
 #include "kit/busycursor.h"
 #include "kit/controls.h"
 #include "kit/datefield.h"
@@ -21,6 +22,8 @@
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlQueryModel>
+#include <QSqlRecord>
 
 namespace velto::production {
 
@@ -57,7 +60,6 @@ WorkOrderWindow::WorkOrderWindow(QWidget *parent)
     // The bills of materials and a new warehouse open from the main menu.
     billsButton->hide();
     newWarehouseButton->hide();
-    deleteButton->hide();
     (new kit::Proportions(this))
         ->place(kit::label(this, "Label4", "Opis :"), 0.78, 0.02, 0.05)
         .place(descriptionEdit, 0.83, 0.02, 0.15)
@@ -79,6 +81,7 @@ WorkOrderWindow::WorkOrderWindow(QWidget *parent)
     connect(entryButton, &QPushButton::clicked, this, &WorkOrderWindow::enterProduct);
     connect(postButton, &QPushButton::clicked, this, &WorkOrderWindow::post);
     connect(printButton, &QPushButton::clicked, this, &WorkOrderWindow::print);
+    connect(deleteButton, &QPushButton::clicked, this, &WorkOrderWindow::deleteProduct);
 }
 
 NewWorkOrder WorkOrderWindow::workOrder() const
@@ -181,6 +184,23 @@ void WorkOrderWindow::print()
 {
     kit::BusyCursor busy;
     reports::IspisRadnogNalogaUIzradi(0);
+}
+
+void WorkOrderWindow::deleteProduct()
+{
+    if (!kit::ask(this, QStringLiteral("Želite li izbrisati stavku ?")))
+        return;
+    const int row = productGrid()->currentIndex().row();
+    try {
+        if (row < 0)
+            throw Error(QStringLiteral("Nema označenog artikla za brisanje."));
+        kit::BusyCursor busy;
+        ObrisiProizvod(database(), workOrder(), products()->record(row).value(QStringLiteral("SIFRA")).toInt());
+    } catch (const Error &error) {
+        kit::showError(this, error);
+        return;
+    }
+    OsvjeziRadniNalog();
 }
 
 void WorkOrderWindow::closeEvent(QCloseEvent *event)

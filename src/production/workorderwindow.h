@@ -43,6 +43,7 @@ public:
     void enterProduct();
     void post();
     void print();
+    void deleteProduct();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

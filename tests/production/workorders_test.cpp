@@ -337,6 +337,47 @@ TEST_F(HandMadeWorkOrder, ATakenNumberGivesTheNextAndGivingUpDropsEveryLine)
         EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))).toInt(), 0) << table;
 }
 
+TEST_F(HandMadeWorkOrder, ARemovedProductTakesItsShareFromTheHighestLotDown)
+{
+    accept(torta, 3); // 4 of lot 1, 2 of lot 2
+    accept(kolac, 5); // lot 2 grows to 7
+    const auto products = [&] {
+        QSqlQuery q = db().exec(QStringLiteral("SELECT RBR_STAVKE, SIFRA FROM STAVKE_PRIMKE_PRIVREMENO ORDER BY RBR_STAVKE"));
+        QStringList rows;
+        while (q.next())
+            rows << QStringLiteral("%1 %2").arg(q.value(0).toInt()).arg(q.value(1).toInt() == torta ? "torta" : "kolač");
+        return rows;
+    };
+    const auto costs = [&] {
+        return db().scalar(QStringLiteral("SELECT COUNT(*) FROM STAVKE_RADNIH_NALOGA_TROSKOVI_PRIVREMENO")).toInt();
+    };
+
+    const QStringList before = everything();
+    try {
+        production::ObrisiProizvod(db(), order(), torta);
+        ADD_FAILURE();
+    } catch (const Error &e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Brisati možete samo zadnju stavku !"));
+    }
+    EXPECT_EQ(everything(), before) << "under FIFO only the last line goes";
+
+    production::NewWorkOrder average = order();
+    average.skladisnaMetoda = QStringLiteral("Prosječna cijena");
+    production::ObrisiProizvod(db(), average, torta);
+    EXPECT_EQ(products(), QStringList({ "1 kolač" }));
+    EXPECT_EQ(materials(), QStringList({ "1 4", "2 1" })) << "6 taken back from the second lot's 7";
+    EXPECT_EQ(costs(), 0);
+    EXPECT_DOUBLE_EQ(db().scalar(QStringLiteral("SELECT NABAVNA_VRIJEDNOST FROM STAVKE_RADNIH_NALOGA_PRIVREMENO "
+                                                "WHERE BROJ_PRIMKE = 2"))
+                         .toDouble(),
+        12);
+
+    production::ObrisiProizvod(db(), order(), kolac);
+    EXPECT_EQ(products(), QStringList());
+    EXPECT_EQ(materials(), QStringList()) << "a share equal to what the rows hold deletes them";
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT SUM(KOLICINA) FROM NABAVE")).toDouble(), 14) << "lots untouched";
+}
+
 TEST_F(HandMadeWorkOrder, AWorkOrderMadeByKeysIsPosted)
 {
     test::logOn(company.path());
