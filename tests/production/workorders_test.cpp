@@ -4,15 +4,22 @@
 #include "production/workorderproductdialog.h"
 #include "production/workorders.h"
 #include "production/workorderwindow.h"
+#include "reports/reportcontrol.h"
+#include "reports/workorderprints.h"
+#include "state/programfolder.h"
 #include "support/documentwindows.h"
 #include "support/gui.h"
+#include "support/pdftext.h"
 #include "support/receivingnotes.h"
 #include "support/stockpostings.h"
 #include "support/tempcompany.h"
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+#include <QDir>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTest>
@@ -431,6 +438,19 @@ TEST_F(HandMadeWorkOrder, AWorkOrderMadeByKeysIsPosted)
     EXPECT_EQ(test::rows(window, "Data4"), 1);
     ASSERT_TRUE(window->postButton->isEnabled());
 
+    // The prints go to a printer that keeps them.
+    QTemporaryDir folder;
+    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("reports")));
+    const QDir layouts(QStringLiteral(VELTO_REPORT_LAYOUTS_DIR));
+    for (const QString &layout : layouts.entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(layouts.filePath(layout), folder.filePath(QStringLiteral("reports/") + layout)));
+    setProgramFolder(folder.path());
+    QList<reports::Report> printed;
+    reports::reportControl() = reports::ReportControl();
+    reports::reportControl().setPrinterOutput([&](const reports::Report &report) { printed.append(report); });
+    reports::IspisRadnogNalogaUIzradi(1);
+    window->printCheck->setChecked(true);
+
     QPointer<production::WorkOrderWindow> open(window);
     const QStringList posting
         = test::messagesDuring([&] { QTest::mouseClick(window->postButton, Qt::LeftButton); });
@@ -445,6 +465,17 @@ TEST_F(HandMadeWorkOrder, AWorkOrderMadeByKeysIsPosted)
     EXPECT_DOUBLE_EQ(n.value(2).toDouble(), 40);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT OPIS FROM RADNI_NALOZI WHERE BROJ_RADNOG_NALOGA = 1")).toString(),
         QStringLiteral("Za sajam"));
+
+    ASSERT_EQ(printed.size(), 2) << "the order in the making, then the posted one";
+    const QString making = test::pdfText(printed[0], folder.filePath(QStringLiteral("u_izradi.pdf")));
+    ASSERT_FALSE(making.isEmpty()) << "pdftotext (poppler-utils) is needed";
+    const QString posted = test::pdfText(printed[1], folder.filePath(QStringLiteral("r_nalog.pdf")));
+    for (const char *expected : { "Torta", "Šećer" })
+        EXPECT_TRUE(making.contains(QString::fromUtf8(expected))) << expected << making.toStdString();
+    for (const char *expected : { "Za sajam", "Šećer", "Rad" })
+        EXPECT_TRUE(posted.contains(QString::fromUtf8(expected))) << expected << posted.toStdString();
+    reports::reportControl() = reports::ReportControl();
+    setProgramFolder(QString());
     test::closeDocumentWindows();
 }
 
