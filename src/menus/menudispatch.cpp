@@ -15,6 +15,7 @@
 #include "pos/receiptreprint.h"
 #include "pos/tillopening.h"
 #include "production/orderopening.h"
+#include "production/workorderlistwindow.h"
 #include "purchasing/purchaseorderlistwindow.h"
 #include "purchasing/purchaseorderwindow.h"
 #include "purchasing/receivingnotelistwindow.h"
@@ -109,6 +110,7 @@ const Opener openers[] = {
     {"Knjizenje_narudzbenica", &purchasing::ZapocniNarudzbenicu},
     {"Pregledi_narudzbenice", &purchasing::PurchaseOrderListWindow::showList},
     {"Pregledi_izdatnice", &stock::StockNoteListWindow::showIssueNotes},
+    {"Pregledi_radni_nalozi", &production::WorkOrderListWindow::showWorkOrders},
     {"Pregledi_povratnice", &stock::StockNoteListWindow::showReturnNotes},
     {"Knjizenje_racun", &withoutSituation<&sales::ZapocniRacun>},
     {"Pregledi_racuni", &sales::InvoiceListWindow::showList},

@@ -7,6 +7,7 @@
 #include "core/postingerror.h"
 #include "db/database.h"
 #include "db/transaction.h"
+#include "db/values.h"
 #include "production/billofmaterials.h"
 #include "production/ordertemporarylines.h"
 #include "production/productsreceivingnote.h"
@@ -185,6 +186,41 @@ void ObrisiProizvod(db::Database &db, const NewWorkOrder &order, int sifraArtikl
                            "AND Multiuser_sifra = ?"),
         { rbr, order.multiuserProizvodnje });
     t.commit();
+}
+
+std::optional<WorkOrderHeader> zaglavljeRadnogNaloga(db::Database &db, int skladiste, int godina, int broj)
+{
+    QSqlQuery q = db.select(QStringLiteral("SELECT DATUM, OPIS, ODREDISNO_SKLADISTE, BROJ_PRIMKE FROM RADNI_NALOZI "
+                                           "WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_RADNOG_NALOGA = ?"),
+        { skladiste, godina, broj });
+    if (!q.next())
+        return std::nullopt;
+    return WorkOrderHeader { db::dateFromIso(q.value(0)), q.value(1).toString(), q.value(2).toInt(), q.value(3).toInt() };
+}
+
+QList<int> brojeviRadnihNaloga(db::Database &db, int skladiste, int godina)
+{
+    QSqlQuery q = db.select(QStringLiteral("SELECT BROJ_RADNOG_NALOGA FROM RADNI_NALOZI WHERE SKLADISTE = ? "
+                                           "AND GODINA = ? ORDER BY BROJ_RADNOG_NALOGA"),
+        { skladiste, godina });
+    QList<int> numbers;
+    while (q.next())
+        numbers << q.value(0).toInt();
+    return numbers;
+}
+
+void ispraviDatumRadnogNaloga(db::Database &db, int skladiste, int godina, int broj, const QDate &datum)
+{
+    db.exec(QStringLiteral("UPDATE RADNI_NALOZI SET DATUM = ? WHERE SKLADISTE = ? AND GODINA = ? "
+                           "AND BROJ_RADNOG_NALOGA = ?"),
+        { db::isoDate(datum), skladiste, godina, broj });
+}
+
+void ispraviOpisRadnogNaloga(db::Database &db, int skladiste, int godina, int broj, const QString &opis)
+{
+    db.exec(QStringLiteral("UPDATE RADNI_NALOZI SET OPIS = ? WHERE SKLADISTE = ? AND GODINA = ? "
+                           "AND BROJ_RADNOG_NALOGA = ?"),
+        { opis, skladiste, godina, broj });
 }
 
 void OdustaniOdRadnogNaloga(db::Database &db, int multiuser, int multiuserProizvodnje)

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QDate>
+#include <QList>
 #include <QStringList>
+
+#include <optional>
 #include <QString>
 
 namespace velto::db {
@@ -93,6 +96,24 @@ int ProknjiziRadniNalog(db::Database &db, const NewWorkOrder &order);
 // may go ("Brisati možete samo zadnju stavku !"). The lots are not
 // touched.
 void ObrisiProizvod(db::Database &db, const NewWorkOrder &order, int sifraArtikla);
+
+// A posted work order's header as its list and correction window show it.
+struct WorkOrderHeader
+{
+    QDate datum;
+    QString opis;
+    int odrediste = 0;
+    int brojPrimke = 0;
+};
+std::optional<WorkOrderHeader> zaglavljeRadnogNaloga(db::Database &db, int skladiste, int godina, int broj);
+
+// The numbers of the posted work orders of the warehouse and year, ascending.
+QList<int> brojeviRadnihNaloga(db::Database &db, int skladiste, int godina);
+
+// A posted work order's date and description, corrected at once: nothing
+// else follows them. A number with no work order changes nothing.
+void ispraviDatumRadnogNaloga(db::Database &db, int skladiste, int godina, int broj, const QDate &datum);
+void ispraviOpisRadnogNaloga(db::Database &db, int skladiste, int godina, int broj, const QString &opis);
 
 // Gives the work order in the making up: its products, materials and cost
 // lines are deleted.

@@ -1,5 +1,7 @@
 #include "production/workorderwindow.h"
 
+#include "core/correctionloading.h"
+#include "core/itemgridbinding.h"
 #include "core/numberformat.h"
 #include "core/numbering.h"
 #include "db/database.h"
@@ -15,7 +17,9 @@
 #include "kit/proportions.h"
 #include "production/workorderproductdialog.h"
 #include "production/workorders.h"
+#include "reports/receivingnoteprint.h"
 #include "reports/workorderprints.h"
+#include "state/childwindows.h"
 #include "state/programstate.h"
 
 #include <QCheckBox>
@@ -24,6 +28,8 @@
 #include <QPushButton>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
+
+#include <memory>
 
 namespace velto::production {
 
@@ -77,11 +83,58 @@ WorkOrderWindow::WorkOrderWindow(QWidget *parent)
     kit::enterMovesTo(destination, { entryButton }, kit::EnterKey::Dropped);
     kit::selectAllOnFocus(dateField());
     kit::whenLeft(numberField(), [this] { leaveNumber(); });
-    kit::whenLeft(dateField(), [this] { kit::checkDocumentDate(this, dateField()); });
+    kit::whenLeft(dateField(), [this] { leaveDate(); });
+    kit::whenLeft(descriptionEdit, [this] { leaveDescription(); });
     connect(entryButton, &QPushButton::clicked, this, &WorkOrderWindow::enterProduct);
     connect(postButton, &QPushButton::clicked, this, &WorkOrderWindow::post);
     connect(printButton, &QPushButton::clicked, this, &WorkOrderWindow::print);
     connect(deleteButton, &QPushButton::clicked, this, &WorkOrderWindow::deleteProduct);
+}
+
+WorkOrderWindow *WorkOrderWindow::otvoriZaIspravak(int broj)
+{
+    const ProgramState &s = state();
+    std::unique_ptr<WorkOrderWindow> window;
+    try {
+        kit::BusyCursor busy;
+        window = std::make_unique<WorkOrderWindow>();
+        const std::optional<WorkOrderHeader> header
+            = zaglavljeRadnogNaloga(window->database(), s.SifraSkladista, s.GodinaKnjizenja, broj);
+        if (!header)
+            throw Error(QStringLiteral("Ne postoji proknjiženi radni nalog broj %1").arg(broj));
+        core::ItemBinding products = core::postedReceivingNoteLines(
+            core::ReceivingNoteLines::Artikli, header->odrediste, s.GodinaKnjizenja, header->brojPrimke);
+        if (!s.VidljiveNabavneCijene)
+            for (int column = 5; column <= 22; ++column)
+                products.hiddenColumns << column;
+        window->bind(window->products(), products, window->productGrid());
+        const QVariantMap parameters { { QStringLiteral("SIFRA_SKLADISTA"), s.SifraSkladista },
+            { QStringLiteral("QGodina"), s.GodinaKnjizenja }, { QStringLiteral("BROJ_RADNOG_NALOGA"), broj } };
+        window->bind(window->consumedLines(), core::ItemBinding { QStringLiteral("STAVKE_RADNOG_NALOGA"), parameters,
+                                                  s.VidljiveNabavneCijene ? QList<int>() : QList<int> { 2, 3 }, {} },
+            window->findChild<kit::BoundGrid *>(QStringLiteral("DBGrid2")));
+        window->bind(
+            window->costLines(), core::ItemBinding { QStringLiteral("STAVKE_RADNOG_NALOGA_TROSKOVI"), parameters, {}, {} });
+        window->setTag(QLatin1String(core::correctionTag));
+        window->showPosted(broj, header->datum);
+        window->descriptionEdit->setText(header->opis);
+        for (QPushButton *button : { window->postButton, window->entryButton, window->deleteButton })
+            button->setEnabled(false);
+        const QList<QWidget *> hidden { window->billsButton, window->printCheck, window->newWarehouseButton,
+            window->findChild<QWidget *>(QStringLiteral("DBCombo1")), window->findChild<QWidget *>(QStringLiteral("Label5")) };
+        for (QWidget *control : hidden)
+            control->hide();
+        window->setWindowTitle(QStringLiteral("Radni nalog br.%1 - %2").arg(broj).arg(header->opis));
+    } catch (const Error &error) {
+        kit::showError(nullptr, error);
+        return nullptr;
+    }
+    WorkOrderWindow *shown = window.release();
+    // Not the name of the one window for new work orders.
+    shown->setObjectName(shown->objectName() + QStringLiteral("_") + QLatin1String(core::correctionTag));
+    showChildWindow(shown);
+    shown->dateField()->setFocus();
+    return shown;
 }
 
 NewWorkOrder WorkOrderWindow::workOrder() const
@@ -147,6 +200,31 @@ void WorkOrderWindow::leaveNumber()
     }
 }
 
+void WorkOrderWindow::leaveDate()
+{
+    const QDate datum = kit::checkDocumentDate(this, dateField());
+    if (!isCorrection())
+        return;
+    try {
+        ispraviDatumRadnogNaloga(database(), state().SifraSkladista, state().GodinaKnjizenja,
+            numberField()->text().toInt(), datum);
+    } catch (const Error &error) {
+        kit::showError(this, error);
+    }
+}
+
+void WorkOrderWindow::leaveDescription()
+{
+    if (!isCorrection())
+        return;
+    try {
+        ispraviOpisRadnogNaloga(database(), state().SifraSkladista, state().GodinaKnjizenja,
+            numberField()->text().toInt(), descriptionEdit->text());
+    } catch (const Error &error) {
+        kit::showError(this, error);
+    }
+}
+
 void WorkOrderWindow::enterProduct()
 {
     numberField()->setEnabled(false);
@@ -183,7 +261,20 @@ void WorkOrderWindow::post()
 void WorkOrderWindow::print()
 {
     kit::BusyCursor busy;
-    reports::IspisRadnogNalogaUIzradi(0);
+    if (!isCorrection()) {
+        reports::IspisRadnogNalogaUIzradi(0);
+        return;
+    }
+    const ProgramState &s = state();
+    const int broj = numberField()->text().toInt();
+    reports::IspisRadnogNaloga(s.SifraSkladista, broj, 0);
+    try {
+        if (const std::optional<WorkOrderHeader> header
+            = zaglavljeRadnogNaloga(database(), s.SifraSkladista, s.GodinaKnjizenja, broj))
+            reports::IspisPrimke(header->odrediste, header->brojPrimke, 0);
+    } catch (const Error &) {
+        // Each print of "Ispis" stands alone: one that fails is passed over.
+    }
 }
 
 void WorkOrderWindow::deleteProduct()
@@ -205,6 +296,11 @@ void WorkOrderWindow::deleteProduct()
 
 void WorkOrderWindow::closeEvent(QCloseEvent *event)
 {
+    // What is still being typed in a correction is saved as if left.
+    if (isCorrection() && dateField()->hasFocus())
+        leaveDate();
+    if (isCorrection() && descriptionEdit->hasFocus())
+        leaveDescription();
     if (!isCorrection() && !m_knjizenje) {
         if (!kit::ask(this, QStringLiteral("Želite li odustati od radnog naloga ?"))) {
             event->ignore();

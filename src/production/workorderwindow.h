@@ -28,6 +28,11 @@ public:
     QPushButton *const billsButton;     // Command5 "Sastavnice"
     QCheckBox *const printCheck;        // Check1 " Ispis dokumenta"
 
+    // A posted work order in a window of its own, for the correction of
+    // its date and description, each written as its field is left; null
+    // when the number names none ("Ne postoji proknjiženi radni nalog broj").
+    static WorkOrderWindow *otvoriZaIspravak(int broj);
+
     // The work order as the window holds it, for its rules.
     NewWorkOrder workOrder() const;
 
@@ -50,6 +55,8 @@ protected:
 
 private:
     void leaveNumber();
+    void leaveDate();
+    void leaveDescription();
 
     bool m_knjizenje = false;
     int m_brojRadnogNaloga = 0;

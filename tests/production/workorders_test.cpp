@@ -1,6 +1,7 @@
 #include "core/postingerror.h"
 #include "kit/boundcombo.h"
 #include "production/orderopening.h"
+#include "production/workorderlistwindow.h"
 #include "production/workorderproductdialog.h"
 #include "production/workorders.h"
 #include "production/workorderwindow.h"
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QDir>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -57,6 +59,21 @@ protected:
     }
 
     db::Database &db() { return company.db(); }
+
+    // The program state of a clerk of the warehouse, instance codes as the
+    // rules' tests use them.
+    void logOn()
+    {
+        test::logOn(company.path());
+        state().GodinaKnjizenja = test::lotYear;
+        state().NazivSkladista = QStringLiteral("Veleprodaja");
+        state().SkladisnaMetoda = QStringLiteral("FIFO");
+        state().FormatBrojeva = test::formatBrojeva;
+        state().MultiuserSifra = multiuser;
+        state().MultiuserSifraProizvodnje = multiuserProizvodnje;
+        state().VidljiveNabavneCijene = true;
+        state().DebugMode = true;
+    }
 
     struct Part
     {
@@ -385,16 +402,39 @@ TEST_F(HandMadeWorkOrder, ARemovedProductTakesItsShareFromTheHighestLotDown)
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT SUM(KOLICINA) FROM NABAVE")).toDouble(), 14) << "lots untouched";
 }
 
+TEST_F(HandMadeWorkOrder, APostedWorkOrderIsListedAndItsDateAndDescriptionCorrected)
+{
+    accept(torta, 3);
+    production::ProknjiziRadniNalog(db(), order());
+    logOn();
+    production::WorkOrderListWindow list;
+    list.numberEdit->setText(QStringLiteral("2"));
+    EXPECT_EQ(test::messageOf([&] { list.acceptChoice(); }), QStringLiteral("Ne postoji proknjiženi radni nalog broj 2"));
+    list.numberEdit->setText(QStringLiteral("1"));
+    EXPECT_EQ(list.descriptionLabel->text(), QStringLiteral("Za sajam"));
+    list.acceptChoice();
+
+    auto *window = qobject_cast<production::WorkOrderWindow *>(test::documentWindow(QStringLiteral("Form57_ISPRAVAK")));
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Radni nalog br.1 - Za sajam"));
+    EXPECT_EQ(test::rows(window, "Data1"), 1) << "the products' receiving note";
+    EXPECT_EQ(test::rows(window, "Data2"), 2);
+    EXPECT_EQ(test::rows(window, "Data4"), 1);
+    for (QWidget *control : std::initializer_list<QWidget *> {
+             window->numberField(), window->postButton, window->entryButton, window->deleteButton })
+        EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
+    test::activate(window);
+    window->descriptionEdit->setFocus();
+    test::retype(window->descriptionEdit, QStringLiteral("Za zimski sajam"));
+    window->close();
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT OPIS FROM RADNI_NALOZI WHERE BROJ_RADNOG_NALOGA = 1")).toString(),
+        QStringLiteral("Za zimski sajam")) << "written as the window closes with the field still in use";
+    test::closeDocumentWindows();
+}
+
 TEST_F(HandMadeWorkOrder, AWorkOrderMadeByKeysIsPosted)
 {
-    test::logOn(company.path());
-    state().GodinaKnjizenja = test::lotYear;
-    state().NazivSkladista = QStringLiteral("Veleprodaja");
-    state().SkladisnaMetoda = QStringLiteral("FIFO");
-    state().FormatBrojeva = test::formatBrojeva;
-    state().MultiuserSifra = multiuser;
-    state().MultiuserSifraProizvodnje = multiuserProizvodnje;
-    state().DebugMode = true;
+    logOn();
     production::ZapocniRadniNalog();
     auto *window = qobject_cast<production::WorkOrderWindow *>(test::documentWindow(QStringLiteral("Form57")));
     ASSERT_TRUE(window);
