@@ -30,6 +30,9 @@ public:
     // purchase figure of the products (5 to 22) and of the consumed lines
     // (3 and 4) without the right to see purchase prices.
     void bindProducts(int multiuserSifraProizvodnje, bool vidljiveNabavneCijene);
+    // The warehouses of the destination list read again, the one chosen
+    // kept.
+    void readWarehouses();
     // The products read again, the warehouse chosen left as it is.
     void showProducts(int multiuserSifraProizvodnje, bool vidljiveNabavneCijene);
 

@@ -15,6 +15,7 @@
 #include "kit/leaving.h"
 #include "kit/messages.h"
 #include "kit/proportions.h"
+#include "masterdata/newwarehousedialog.h"
 #include "production/workorderproductdialog.h"
 #include "production/workorders.h"
 #include "reports/receivingnoteprint.h"
@@ -63,12 +64,12 @@ WorkOrderWindow::WorkOrderWindow(QWidget *parent)
           "Ovdje kliknite za ispis radnog naloga odmah nakon proknjižavanja"))
 {
     postButton->setEnabled(false);
-    // The bills of materials and a new warehouse open from the main menu.
+    // The bills of materials open from the main menu.
     billsButton->hide();
-    newWarehouseButton->hide();
     (new kit::Proportions(this))
         ->place(kit::label(this, "Label4", "Opis :"), 0.78, 0.02, 0.05)
         .place(descriptionEdit, 0.83, 0.02, 0.15)
+        .place(newWarehouseButton, 0.41, 0.02, 0.03)
         .place(printCheck, 0.02, 0.93, 0.28)
         .place(printButton, 0.32, 0.93, 0.15)
         .place(deleteButton, 0.49, 0.93, 0.15)
@@ -89,6 +90,15 @@ WorkOrderWindow::WorkOrderWindow(QWidget *parent)
     connect(postButton, &QPushButton::clicked, this, &WorkOrderWindow::post);
     connect(printButton, &QPushButton::clicked, this, &WorkOrderWindow::print);
     connect(deleteButton, &QPushButton::clicked, this, &WorkOrderWindow::deleteProduct);
+    connect(newWarehouseButton, &QPushButton::clicked, this, [this] {
+        masterdata::NewWarehouseDialog dialog(this);
+        dialog.exec();
+        try {
+            readWarehouses();
+        } catch (const Error &error) {
+            kit::showError(this, error);
+        }
+    });
 }
 
 WorkOrderWindow *WorkOrderWindow::otvoriZaIspravak(int broj)

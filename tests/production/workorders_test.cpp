@@ -1,5 +1,6 @@
 #include "core/postingerror.h"
 #include "kit/boundcombo.h"
+#include "masterdata/newwarehousedialog.h"
 #include "production/orderopening.h"
 #include "production/workorderlistwindow.h"
 #include "production/workorderproductdialog.h"
@@ -441,7 +442,21 @@ TEST_F(HandMadeWorkOrder, AWorkOrderMadeByKeysIsPosted)
     EXPECT_FALSE(window->postButton->isEnabled());
     test::activate(window);
     test::retype(window->descriptionEdit, QStringLiteral("Za sajam"));
+    // A warehouse added through "..." is offered at once, in name order.
+    test::whenModalShown([](QWidget *modal) {
+        auto *dialog = qobject_cast<masterdata::NewWarehouseDialog *>(modal);
+        if (!dialog) {
+            modal->close();
+            return;
+        }
+        dialog->nameEdit->setText(QStringLiteral("Atelje"));
+        dialog->addressEdit->setText(QStringLiteral("Ilica 3"));
+        dialog->phoneEdit->setText(QStringLiteral("01 234"));
+        QTest::mouseClick(dialog->acceptButton, Qt::LeftButton);
+    });
+    QTest::mouseClick(window->newWarehouseButton, Qt::LeftButton);
     auto *destination = test::child<kit::BoundCombo>(window, QStringLiteral("DBCombo1"));
+    EXPECT_EQ(destination->itemText(0), QStringLiteral("Atelje"));
     destination->setFocus();
     QTest::keyClicks(destination, QStringLiteral("D"));
     ASSERT_EQ(destination->currentText(), QStringLiteral("Dućan"));
