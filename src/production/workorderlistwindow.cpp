@@ -1,14 +1,11 @@
 #include "production/workorderlistwindow.h"
 
-#include "db/database.h"
-#include "kit/messages.h"
 #include "kit/statustext.h"
 #include "production/workorders.h"
 #include "production/workorderwindow.h"
 #include "state/programstate.h"
 
 #include <QApplication>
-#include <QLineEdit>
 #include <QPushButton>
 
 namespace velto::production {
@@ -42,20 +39,10 @@ auto WorkOrderListWindow::described(db::Database &db, int broj) -> std::optional
 
 void WorkOrderListWindow::acceptChoice()
 {
-    if (numberEdit->text().isEmpty())
-        return;
-    const std::optional<int> broj = chosenNumber();
-    bool posted = false;
-    try {
-        db::Database db(state().PutanjaBaze);
-        posted = broj && zaglavljeRadnogNaloga(db, state().SifraSkladista, state().GodinaKnjizenja, *broj);
-    } catch (const Error &) { }
-    if (!posted) {
-        kit::inform(this, QStringLiteral("Ne postoji proknjiženi radni nalog broj ") + numberEdit->text());
-        return;
+    if (const std::optional<int> broj = chosenPosted(QStringLiteral("Ne postoji proknjiženi radni nalog broj "))) {
+        WorkOrderWindow::otvoriZaIspravak(*broj);
+        accept();
     }
-    WorkOrderWindow::otvoriZaIspravak(*broj);
-    accept();
 }
 
 } // namespace velto::production
