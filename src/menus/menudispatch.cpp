@@ -18,6 +18,7 @@
 #include "pos/tillopening.h"
 #include "production/billwindow.h"
 #include "production/orderopening.h"
+#include "production/workorderlistwindow.h"
 #include "purchasing/purchaseorderlistwindow.h"
 #include "purchasing/purchaseorderwindow.h"
 #include "purchasing/receivingnotelistwindow.h"
@@ -118,6 +119,7 @@ const Opener openers[] = {
     {"Knjizenje_narudzbenica", &purchasing::ZapocniNarudzbenicu},
     {"Pregledi_narudzbenice", &purchasing::PurchaseOrderListWindow::showList},
     {"Pregledi_izdatnice", &stock::StockNoteListWindow::showIssueNotes},
+    {"Pregledi_radni_nalozi", &production::WorkOrderListWindow::showWorkOrders},
     {"Pregledi_povratnice", &stock::StockNoteListWindow::showReturnNotes},
     {"Knjizenje_racun", &withoutSituation<&sales::ZapocniRacun>},
     {"Pregledi_racuni", &sales::InvoiceListWindow::showList},

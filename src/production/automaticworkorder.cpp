@@ -4,15 +4,13 @@
 #include "core/numbering.h"
 #include "core/postingerror.h"
 #include "db/database.h"
-#include "db/values.h"
 #include "production/billofmaterials.h"
 #include "production/productioncost.h"
 #include "production/productsreceivingnote.h"
-#include "stock/engine/linetaxgroups.h"
+#include "production/workorderposting.h"
 #include "stock/engine/lotdeduction.h"
 #include "stock/engine/receivingnoterecords.h"
 #include "stock/engine/stocklots.h"
-#include "stock/engine/tradebook.h"
 
 #include <QSqlQuery>
 
@@ -28,14 +26,6 @@ struct LineToProduce
     double vrijednost = 0;
 };
 
-struct MaterialRow
-{
-    int sifra = 0;
-    int brojPrimke = 0;
-    double kolicina = 0;
-    double prodajnaCijena = 0;
-};
-
 QList<LineToProduce> linesToProduce(db::Database &db, int multiuser)
 {
     QSqlQuery q = db.select(upitStavkiZaProizvodnju(), { multiuser });
@@ -49,33 +39,6 @@ QList<LineToProduce> linesToProduce(db::Database &db, int multiuser)
 double marginPercent(double vrijednost, double nabavnaVrijednost)
 {
     return core::round10(nabavnaVrijednost) == 0 ? 0 : 100 * (vrijednost / nabavnaVrijednost - 1);
-}
-
-// Takes the row's quantity off its lot as the explosion priced it. The
-// lot's free quantity falls with it: no open line holds what the work
-// order took.
-void takeOffLot(db::Database &db, const AutomaticWorkOrder &p, const MaterialRow &row)
-{
-    stock::skiniSLotaPoCijeni(
-        db, p.skladisteRadnihNaloga, p.godina, row.brojPrimke, row.sifra, row.kolicina, row.prodajnaCijena);
-    stock::holdOnLot(db, p.skladisteRadnihNaloga, p.godina, row.brojPrimke, row.sifra, row.kolicina);
-}
-
-const QString materialColumns = QStringLiteral("SKLADISTE, GODINA, BROJ_RADNOG_NALOGA, SIFRA_ARTIKLA, BROJ_PRIMKE, "
-                                               "KOLICINA, NABAVNA_CIJENA, NABAVNA_VRIJEDNOST, PRODAJNA_CIJENA, "
-                                               "PRODAJNA_VRIJEDNOST");
-const QString costColumns = QStringLiteral("SKLADISTE, GODINA, BROJ_RADNOG_NALOGA, OPIS, KOLICINA, CIJENA, VRIJEDNOST");
-
-// The temporary rows of the code become the work order's lines.
-void moveRows(db::Database &db, const char *table, const QString &columns, int broj, int multiuser)
-{
-    const QString temporary = QLatin1String(table) + QLatin1String("_PRIVREMENO");
-    db.exec(QStringLiteral("UPDATE %1 SET BROJ_RADNOG_NALOGA = ? WHERE Multiuser_sifra = ?").arg(temporary),
-        { broj, multiuser });
-    db.exec(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3 WHERE Multiuser_sifra = ?")
-                .arg(QLatin1String(table), columns, temporary),
-        { multiuser });
-    db.exec(QStringLiteral("DELETE FROM %1 WHERE Multiuser_sifra = ?").arg(temporary), { multiuser });
 }
 
 } // namespace
@@ -137,35 +100,17 @@ QList<stock::ProducedLine> KnjiziStavkeRadnogNaloga(db::Database &db, const Auto
 int KnjiziRadniNalog(db::Database &db, const AutomaticWorkOrder &p, int brojPrimkeProizvoda)
 {
     return core::postingStep(knjizenjeRadnogNaloga, [&] {
-        const int skladiste = p.skladisteRadnihNaloga;
-        const int broj = core::NoviBroj(db, core::Dokument::RadniNalog, skladiste, p.godina);
-        const int rbr = stock::NoviRbrKnjigeVeleprodaje(db, skladiste, p.godina);
-        const QDate danas = QDate::currentDate();
-        db.exec(QStringLiteral("INSERT INTO RADNI_NALOZI (SKLADISTE, GODINA, BROJ_RADNOG_NALOGA, OPIS, DATUM, RBR_TK, "
-                               "ODREDISNO_SKLADISTE, BROJ_PRIMKE) VALUES (?, ?, ?, ' ', ?, ?, ?, ?)"),
-            { skladiste, p.godina, broj, db::isoDate(danas), rbr, p.skladiste, brojPrimkeProizvoda });
-
-        QSqlQuery q = db.exec(QStringLiteral("SELECT SIFRA_ARTIKLA, BROJ_PRIMKE, KOLICINA, PRODAJNA_CIJENA, "
-                                             "PRODAJNA_VRIJEDNOST FROM STAVKE_RADNIH_NALOGA_PRIVREMENO "
-                                             "WHERE Multiuser_sifra = ?"),
-            { p.multiuserRadniNalog });
-        QList<MaterialRow> rows;
-        double prodajnaVrijednost = 0;
-        while (q.next()) {
-            rows.append({ q.value(0).toInt(), q.value(1).toInt(), q.value(2).toDouble(), q.value(3).toDouble() });
-            prodajnaVrijednost += q.value(4).toDouble();
-        }
-        for (const MaterialRow &row : rows)
-            takeOffLot(db, p, row);
-
-        // The parts leave the warehouse at their selling value.
-        stock::appendWholesaleRow(db,
-            { skladiste, p.godina, QStringLiteral("RADNI NALOG"), broj, danas,
-                QStringLiteral("RADNI NALOG %1").arg(broj), -prodajnaVrijednost, 0, 0, 0 });
-        moveRows(db, "STAVKE_RADNIH_NALOGA", materialColumns, broj, p.multiuserRadniNalog);
-        moveRows(db, "STAVKE_RADNIH_NALOGA_TROSKOVI", costColumns, broj, p.multiuserRadniNalog);
-        stock::DopuniPorezneGrupe(db, QStringLiteral("STAVKE_RADNIH_NALOGA"));
-        return broj;
+        WorkOrderRecord order;
+        order.skladiste = p.skladisteRadnihNaloga;
+        order.godina = p.godina;
+        order.broj = core::NoviBroj(db, core::Dokument::RadniNalog, order.skladiste, p.godina);
+        order.datum = QDate::currentDate();
+        order.opis = QStringLiteral(" ");
+        order.odredisnoSkladiste = p.skladiste;
+        order.brojPrimke = brojPrimkeProizvoda;
+        order.multiuser = p.multiuserRadniNalog;
+        KnjiziZapisRadnogNaloga(db, order, KnjiziRadniNalogUKnjigu(db, order));
+        return order.broj;
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "production/workorderposting.h"
 #include "stock/engine/salefromstock.h"
 
 #include <QList>
@@ -29,7 +30,6 @@ struct AutomaticWorkOrder : stock::SaleFromStock
 };
 
 inline const QString knjizenjeStavkiRadnogNaloga = QStringLiteral("Greška kod knjiženja stavki radnog naloga.");
-inline const QString knjizenjeRadnogNaloga = QStringLiteral("Greška kod knjiženja radnog naloga");
 
 // The sale's lines to be produced (values: the window's code): article,
 // quantity, price without tax before discount, value after discount.

@@ -24,13 +24,7 @@ struct Lot
     double veleprodajnaCijena = 0;
 };
 
-struct Part
-{
-    int sifra = 0;
-    QString naziv;
-    double kolicina = 0;
-    QVariant brojPrimke; // Null: any lot may give it
-};
+using Part = DioSastavnice;
 
 // Where the materials go: the work order in the making under its code.
 struct WorkOrder
@@ -162,7 +156,8 @@ int firstBill(db::Database &db, int sifraArtikla)
     return bill.toInt();
 }
 
-// The cost lines of every bill of the article, never merged.
+// The cost lines of every bill of the article, never merged, each naming
+// the product so that its removal finds them.
 void writeCosts(const WorkOrder &order, int sifraArtikla, double kolicina)
 {
     QSqlQuery costs = order.db.exec(QStringLiteral("SELECT T.OPIS, T.KOLICINA, T.CIJENA, T.VRIJEDNOST "
@@ -173,26 +168,12 @@ void writeCosts(const WorkOrder &order, int sifraArtikla, double kolicina)
     QList<QVariantList> rows;
     while (costs.next())
         rows.append({ order.skladiste, order.godina, order.broj, costs.value(0), kolicina * costs.value(1).toDouble(),
-            costs.value(2).toDouble(), kolicina * costs.value(3).toDouble(), order.multiuser });
+            costs.value(2).toDouble(), kolicina * costs.value(3).toDouble(), sifraArtikla, order.multiuser });
     for (const QVariantList &row : rows)
         order.db.exec(QStringLiteral("INSERT INTO STAVKE_RADNIH_NALOGA_TROSKOVI_PRIVREMENO (SKLADISTE, GODINA, "
-                                     "BROJ_RADNOG_NALOGA, OPIS, KOLICINA, CIJENA, VRIJEDNOST, Multiuser_sifra) "
-                                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                                     "BROJ_RADNOG_NALOGA, OPIS, KOLICINA, CIJENA, VRIJEDNOST, GOT_PR_SIFRA, "
+                                     "Multiuser_sifra) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
             row);
-}
-
-QList<Part> partsOf(db::Database &db, int sifraSastavnice)
-{
-    QSqlQuery q = db.exec(QStringLiteral("SELECT A.SIFRA, A.NAZIV, P.KOLICINA, P.BROJ_PRIMKE FROM STAVKE_SASTAVNICA P "
-                                         "INNER JOIN ARTIKLI A ON A.SIFRA = P.SIFRA_DIJELA "
-                                         "WHERE P.SIFRA_SASTAVNICE = ? ORDER BY ")
-            + db::croatianOrder(QStringLiteral("A.NAZIV")),
-        { sifraSastavnice });
-    QList<Part> parts;
-    while (q.next())
-        parts.append({ q.value(0).toInt(), q.value(1).toString(), q.value(2).toDouble(),
-            q.value(3).isNull() ? QVariant() : QVariant(q.value(3).toInt()) });
-    return parts;
 }
 
 // The retail margin of the product: that of its first lot in the
@@ -265,7 +246,26 @@ void writeProduct(db::Database &db, const Product &p)
             vrijednost - nabavnaVrijednost, p.prodajnaCijena, vrijednost, p.maloprodajnaMarza, rbr, p.multiuser });
 }
 
+QList<Part> partsOf(db::Database &db, int sifraSastavnice)
+{
+    QSqlQuery q = db.exec(QStringLiteral("SELECT A.SIFRA, A.NAZIV, P.KOLICINA, P.BROJ_PRIMKE FROM STAVKE_SASTAVNICA P "
+                                         "INNER JOIN ARTIKLI A ON A.SIFRA = P.SIFRA_DIJELA "
+                                         "WHERE P.SIFRA_SASTAVNICE = ? ORDER BY ")
+            + db::croatianOrder(QStringLiteral("A.NAZIV")),
+        { sifraSastavnice });
+    QList<Part> parts;
+    while (q.next())
+        parts.append({ q.value(0).toInt(), q.value(1).toString(), q.value(2).toDouble(),
+            q.value(3).isNull() ? QVariant() : QVariant(q.value(3).toInt()) });
+    return parts;
+}
+
 } // namespace
+
+QList<DioSastavnice> DijeloviSastavnice(db::Database &db, int sifraArtikla)
+{
+    return partsOf(db, firstBill(db, sifraArtikla));
+}
 
 void UpisiSastavnicuURadniNalog(db::Database &db, int sifraArtikla, int skladisteRadnogNaloga, int skladistePrimke,
     int brojRadnogNaloga, int multiuserRadnogNaloga, int multiuserPrimke, double kolicina, double cijenaMaterijala,

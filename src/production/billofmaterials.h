@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QVariant>
 
 namespace velto::db {
 class Database;
@@ -17,6 +19,21 @@ inline const QString upisStavkeRadnogNaloga = QStringLiteral("Greška kod upisa 
 // The step and cause when a row it adds is already there: the product's
 // line under the same code (the article was made once already under it).
 inline const QString stavkaVecUpisana = QStringLiteral("Ova stavka je već upisana.");
+
+// One part of a bill: its article, quantity in one unit of the product and
+// the lot it must come from.
+struct DioSastavnice
+{
+    int sifra = 0;
+    QString naziv;
+    double kolicina = 0;
+    QVariant brojPrimke; // Null: any lot may give it
+};
+
+// The parts of the article's first bill in the order of their names.
+// Fails as a core::PostingError of upisStavkeRadnogNaloga when the article
+// has no bill.
+QList<DioSastavnice> DijeloviSastavnice(db::Database &db, int sifraArtikla);
 
 // Writes, for `kolicina` units of the composite article:
 // - the cost lines of every bill of the article, times the quantity, into

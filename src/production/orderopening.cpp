@@ -12,17 +12,6 @@ namespace velto::production {
 
 namespace {
 
-const QString materialsOfWorkOrder
-    = QStringLiteral("SELECT ARTIKLI.NAZIV AS artikal, ARTIKLI.OPIS AS \"šifra\", S.KOLICINA AS \"količina\", "
-                     "S.NABAVNA_CIJENA AS \"nabavna cijena\", S.NABAVNA_VRIJEDNOST AS \"nabavna vrijednost\", "
-                     "S.PRODAJNA_CIJENA AS \"prodajna cijena\", S.PRODAJNA_VRIJEDNOST AS \"prodajna vrijednost\" "
-                     "FROM STAVKE_RADNIH_NALOGA_PRIVREMENO S INNER JOIN ARTIKLI ON S.SIFRA_ARTIKLA = ARTIKLI.SIFRA "
-                     "WHERE S.Multiuser_sifra = ?");
-const QString costsOfWorkOrder
-    = QStringLiteral("SELECT OPIS AS opis, KOLICINA AS \"količina\", CIJENA AS \"cijena troška\", "
-                     "VRIJEDNOST AS \"vrijednost troška\" FROM STAVKE_RADNIH_NALOGA_TROSKOVI_PRIVREMENO "
-                     "WHERE Multiuser_sifra = ?");
-
 core::ItemBinding byCode(const char *query, int code)
 {
     return { QLatin1String(query), { { QStringLiteral("MULTISIFRA"), code } }, {} };
@@ -54,10 +43,7 @@ void ZapocniRadniNalog(const QVariant &situacija)
             [](db::Database &db) {
                 core::ObrisiPrivremene(db, core::PrivremeneStavke::RadniNalozi, state().MultiuserSifra);
             },
-            [](OrderWindow &w) {
-                w.bind(w.consumedLines(), materialsOfWorkOrder, { state().MultiuserSifra });
-                w.bind(w.costLines(), costsOfWorkOrder, { state().MultiuserSifra });
-            },
+            [](OrderWindow &w) { static_cast<WorkOrderWindow &>(w).showLines(); },
             [](db::Database &db) {
                 return core::NoviBroj(db, core::Dokument::RadniNalog, state().SifraSkladista, state().GodinaKnjizenja);
             }),

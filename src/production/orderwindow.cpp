@@ -80,16 +80,29 @@ OrderWindow::OrderWindow(const QString &objectName, const QString &caption, cons
         .place(m_costGrid, 0.02, 0.71, 0.96, 0.20);
 }
 
-void OrderWindow::bindProducts(int multiuserSifraProizvodnje, bool vidljiveNabavneCijene)
+void OrderWindow::readWarehouses()
+{
+    const QVariant chosen = m_destinationCombo->currentIndex() < 0 ? QVariant() : m_destinationCombo->boundValue();
+    bind(m_warehouses,
+        QStringLiteral("SELECT NAZIV, SIFRA FROM SKLADISTA ORDER BY ") + db::croatianOrder(QStringLiteral("NAZIV")));
+    m_destinationCombo->bind(m_warehouses, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
+    if (chosen.isValid())
+        m_destinationCombo->setBoundValue(chosen);
+}
+
+void OrderWindow::showProducts(int multiuserSifraProizvodnje, bool vidljiveNabavneCijene)
 {
     bind(m_products,
         core::ItemBinding { QStringLiteral("STAVKE_PRIMKE_PRIVREMENO_ARTIKLI"),
             { { QStringLiteral("tecaj"), 1 }, { QStringLiteral("MULTISIFRA"), multiuserSifraProizvodnje } },
             vidljiveNabavneCijene ? columns(5, 6) : columns(5, 22), core::receivingLineKeys() },
         m_productGrid);
-    bind(m_warehouses,
-        QStringLiteral("SELECT NAZIV, SIFRA FROM SKLADISTA ORDER BY ") + db::croatianOrder(QStringLiteral("NAZIV")));
-    m_destinationCombo->bind(m_warehouses, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
+}
+
+void OrderWindow::bindProducts(int multiuserSifraProizvodnje, bool vidljiveNabavneCijene)
+{
+    showProducts(multiuserSifraProizvodnje, vidljiveNabavneCijene);
+    readWarehouses();
     if (!vidljiveNabavneCijene) {
         m_consumedGrid->setColumnVisible(3, false);
         m_consumedGrid->setColumnVisible(4, false);

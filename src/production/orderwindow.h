@@ -19,6 +19,8 @@ class OrderWindow : public kit::DocumentWindow
 {
     Q_OBJECT
 public:
+    QSqlQueryModel *products() const { return m_products; }
+    kit::BoundGrid *productGrid() const { return m_productGrid; }
     QSqlQueryModel *consumedLines() const { return m_consumedLines; }
     QSqlQueryModel *costLines() const { return m_costLines; }
 
@@ -28,6 +30,11 @@ public:
     // purchase figure of the products (5 to 22) and of the consumed lines
     // (3 and 4) without the right to see purchase prices.
     void bindProducts(int multiuserSifraProizvodnje, bool vidljiveNabavneCijene);
+    // The warehouses of the destination list read again, the one chosen
+    // kept.
+    void readWarehouses();
+    // The products read again, the warehouse chosen left as it is.
+    void showProducts(int multiuserSifraProizvodnje, bool vidljiveNabavneCijene);
 
 protected:
     // The document's name as the date field's tooltip says it ("radnog

@@ -42,32 +42,34 @@ QList<ProductLine> productLines(db::Database &db, int multiuser)
 
 } // namespace
 
-int KnjiziPrimkuGotovihProizvoda(db::Database &db, const AutomaticWorkOrder &p)
+int KnjiziPrimkuProizvoda(db::Database &db, const ProductsNote &note)
 {
     return core::postingStep(knjizenjePrimkeProizvoda, [&] {
-        const QList<ProductLine> lines = productLines(db, p.multiuserRadniNalog);
+        // One warehouse receives them all, whatever was chosen when each
+        // product was entered.
+        db.exec(QStringLiteral("UPDATE STAVKE_PRIMKE_PRIVREMENO SET SKLADISTE = ? WHERE Multiuser_sifra = ?"),
+            { note.skladiste, note.multiuser });
+        const QList<ProductLine> lines = productLines(db, note.multiuser);
         if (lines.isEmpty())
             throw Error(QStringLiteral("Nema gotovih proizvoda za primku radnog naloga."));
-        const QDate danas = QDate::currentDate();
         const QString nazivSkladista
-            = db.scalar(QStringLiteral("SELECT NAZIV FROM SKLADISTA WHERE SIFRA = ?"), { p.skladiste }).toString();
-        const int broj = core::NoviBrojPrimke(db, p.skladiste, p.godina, stock::PrimkaMeduskladisnice);
+            = db.scalar(QStringLiteral("SELECT NAZIV FROM SKLADISTA WHERE SIFRA = ?"), { note.skladiste }).toString();
+        const int broj = core::NoviBrojPrimke(db, note.skladiste, note.godina, note.tipPrimke);
 
         // The header first: a product's posting under "Zadnja cijena" may
         // record a price change on it.
         stock::ReceivingNoteHeader header;
-        header.skladiste = p.skladiste;
-        header.godina = p.godina;
+        header.skladiste = note.skladiste;
+        header.godina = note.godina;
         header.brojPrimke = broj;
-        header.datum = danas;
-        header.dokumentDobavljaca = QStringLiteral("Radni nalog br. %1/Skladište:%2")
-                                        .arg(core::NoviBroj(db, core::Dokument::RadniNalog, p.skladiste, p.godina))
-                                        .arg(nazivSkladista);
-        header.datumDokumentaDobavljaca = danas;
-        header.skladisnaMetoda = p.skladisnaMetoda;
+        header.datum = note.datum;
+        header.dokumentDobavljaca
+            = QStringLiteral("Radni nalog br. %1/Skladište:%2").arg(note.brojRadnogNaloga).arg(note.nazivSkladistaNaloga);
+        header.datumDokumentaDobavljaca = note.datum;
+        header.skladisnaMetoda = note.skladisnaMetoda;
         header.valuta = 1;
-        header.datumValute = p.datum;
-        header.tipPrimke = stock::PrimkaMeduskladisnice;
+        header.datumValute = note.datumNabave;
+        header.tipPrimke = note.tipPrimke;
         stock::KnjiziZaglavljePrimke(db, header);
 
         // The products come in at their selling value without tax.
@@ -75,16 +77,33 @@ int KnjiziPrimkuGotovihProizvoda(db::Database &db, const AutomaticWorkOrder &p)
         for (const ProductLine &l : lines)
             vrijednost += l.vrijednost;
         stock::appendWholesaleRow(db,
-            { p.skladiste, p.godina, QStringLiteral("PRIMKA"), broj, danas,
+            { note.skladiste, note.godina, QStringLiteral("PRIMKA"), broj, note.datum,
                 QStringLiteral("PRIMKA-RAD.NALOG %1 %2").arg(broj).arg(nazivSkladista), vrijednost, 0, 0, 0 });
 
-        stock::KnjiziStavkePrimke(db, broj, p.multiuserRadniNalog);
+        stock::KnjiziStavkePrimke(db, broj, note.multiuser);
         for (const ProductLine &l : lines)
             stock::KnjiziNabavuArtikla(db, l.skladiste, l.godina, broj, l.sifra, l.kolicina, l.nabavnaCijena, l.cijena,
-                l.maloprodajnaMarza, p.datum, p.skladisnaMetoda);
-        db.exec(QStringLiteral("DELETE FROM STAVKE_PRIMKE_PRIVREMENO WHERE Multiuser_sifra = ?"),
-            { p.multiuserRadniNalog });
+                l.maloprodajnaMarza, note.datumNabave, note.skladisnaMetoda);
+        db.exec(QStringLiteral("DELETE FROM STAVKE_PRIMKE_PRIVREMENO WHERE Multiuser_sifra = ?"), { note.multiuser });
         return broj;
+    });
+}
+
+int KnjiziPrimkuGotovihProizvoda(db::Database &db, const AutomaticWorkOrder &p)
+{
+    return core::postingStep(knjizenjePrimkeProizvoda, [&] {
+        ProductsNote note;
+        note.skladiste = p.skladiste;
+        note.godina = p.godina;
+        note.multiuser = p.multiuserRadniNalog;
+        note.tipPrimke = stock::PrimkaMeduskladisnice;
+        note.datum = QDate::currentDate();
+        note.datumNabave = p.datum;
+        note.brojRadnogNaloga = core::NoviBroj(db, core::Dokument::RadniNalog, p.skladiste, p.godina);
+        note.nazivSkladistaNaloga
+            = db.scalar(QStringLiteral("SELECT NAZIV FROM SKLADISTA WHERE SIFRA = ?"), { p.skladiste }).toString();
+        note.skladisnaMetoda = p.skladisnaMetoda;
+        return KnjiziPrimkuProizvoda(db, note);
     });
 }
 

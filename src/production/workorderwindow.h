@@ -2,14 +2,64 @@
 
 #include "production/orderwindow.h"
 
+class QCheckBox;
+class QPushButton;
+
 namespace velto::production {
 
-// "Radni nalog": the work order window, one default instance.
+struct NewWorkOrder;
+
+// "Radni nalog": the work order window, one default instance. Products
+// are added one by one through the product entry dialog ("Upis"), which
+// writes their materials, product line and cost lines; "Proknjiži" posts
+// the work order; giving it up throws its lines away.
 class WorkOrderWindow : public OrderWindow
 {
     Q_OBJECT
 public:
     explicit WorkOrderWindow(QWidget *parent = nullptr);
+
+    QLineEdit *const descriptionEdit;   // Text2
+    QPushButton *const newWarehouseButton; // Command3 "..."
+    QPushButton *const entryButton;     // Command2 "Upis"
+    QPushButton *const postButton;      // Command1 "Proknjiži"
+    QPushButton *const deleteButton;    // Command6 "Brisanje"
+    QPushButton *const printButton;     // Command4 "Ispis"
+    QPushButton *const billsButton;     // Command5 "Sastavnice"
+    QCheckBox *const printCheck;        // Check1 " Ispis dokumenta"
+
+    // A posted work order in a window of its own, for the correction of
+    // its date and description, each written as its field is left; null
+    // when the number names none ("Ne postoji proknjiženi radni nalog broj").
+    static WorkOrderWindow *otvoriZaIspravak(int broj);
+
+    // The work order as the window holds it, for its rules.
+    NewWorkOrder workOrder() const;
+
+    // The materials and costs of this instance's code.
+    void showLines();
+    // The three grids read again, posting offered.
+    void OsvjeziRadniNalog();
+
+    // Set once the work order is posted: closing then asks nothing.
+    bool Knjizenje() const { return m_knjizenje; }
+    int BrojRadnogNaloga() const { return m_brojRadnogNaloga; }
+
+    void enterProduct();
+    void post();
+    void print();
+    void deleteProduct();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void leaveNumber();
+    void leaveDate();
+    void leaveDescription();
+
+    bool m_knjizenje = false;
+    int m_brojRadnogNaloga = 0;
 };
 
 } // namespace velto::production

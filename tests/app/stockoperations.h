@@ -16,6 +16,8 @@
 #include "pos/receiptposting.h"
 #include "pos/receiptsumming.h"
 #include "pos/tilllines.h"
+#include "production/productioncost.h"
+#include "production/workorders.h"
 #include "purchasing/costspreading.h"
 #include "purchasing/receivingitems.h"
 #include "purchasing/receivingnotecancellation.h"
@@ -960,6 +962,37 @@ public:
                          .arg(text.join(QStringLiteral(", "))) };
         } catch (const Error &) {
             core::ObrisiPrivremeneIVratiNaZalihu(db(), core::PrivremeneStavke::Specifikacije, multiuser);
+    // A work order made by hand: sandwiches made from the store's lots,
+    // held to what they can give, at the material price of those lots, and
+    // received into the store or the shop. A refused posting leaves the
+    // order to be given up, as closing its window does.
+    Done handMadeWorkOrder(Draws &d)
+    {
+        production::NewWorkOrder order;
+        order.skladiste = store;
+        order.nazivSkladista = QStringLiteral("Skladište");
+        order.godina = year;
+        order.odrediste = d.pick(2) == 0 ? store : shop;
+        order.broj = core::NoviBroj(db(), core::Dokument::RadniNalog, store, year);
+        order.datum = today;
+        order.multiuser = core::NovaMultiuserSifra(db());
+        order.multiuserProizvodnje = core::NovaMultiuserSifra(db());
+        order.skladisnaMetoda = metoda;
+        order.debugMode = true;
+        const double kolicina = production::KolicinaPoZalihi(db(), order, sendvic, d.of({ 0.5, 1.0, 2.0, 3.0 })).kolicina;
+        if (core::round10(kolicina) <= 0)
+            return { {}, true };
+        const double materijal = production::IzracunajProizvodnuCijenu(db(), sendvic, kolicina, store, year);
+        const double prodajna = d.price();
+        try {
+            production::PrihvatiProizvod(db(), order,
+                { sendvic, kolicina, materijal, production::ZavisniTroskoviSastavnice(db(), sendvic), prodajna });
+            const int broj = production::ProknjiziRadniNalog(db(), order);
+            return { QStringLiteral("radni nalog %1: %2 %3 po %4 u %5")
+                         .arg(broj)
+                         .arg(name(sendvic), number(kolicina), number(prodajna), warehouseName(order.odrediste)) };
+        } catch (const Error &) {
+            production::OdustaniOdRadnogNaloga(db(), order.multiuser, order.multiuserProizvodnje);
             throw;
         }
     }

@@ -30,7 +30,7 @@ struct Operation
 
 // Receiving-note operations first, then the till's, then invoices and
 // delivery notes with their deletions and cancellations, then the stock-taking, transfers, write-offs, stock
-// removals, returns to suppliers, issue and return notes.
+// removals, returns to suppliers, work orders made by hand, issue and return notes.
 const Operation operations[] = {
     { "primka", 4, [](Shop &s, Draws &d) { return s.receivingNote(d, false); } },
     { "primka s troškovima", 2, [](Shop &s, Draws &d) { return s.receivingNote(d, true); } },
@@ -96,6 +96,7 @@ const Operation operations[] = {
     { "povratnica dobavljaču", 2, [](Shop &s, Draws &d) { return s.lotRemoval(d, stock::povratnicaDobavljacu()); } },
     { "brisanje povratnice dobavljaču", 1,
         [](Shop &s, Draws &d) { return s.deletedLotRemoval(d, stock::povratnicaDobavljacu()); } },
+    { "radni nalog", 2, [](Shop &s, Draws &d) { return s.handMadeWorkOrder(d); } },
     { "izdatnica", 2, [](Shop &s, Draws &d) { return s.stockNote(d, stock::StockNote::Izdatnica); } },
     { "povratnica", 2, [](Shop &s, Draws &d) { return s.stockNote(d, stock::StockNote::Povratnica); } },
     { "brisanje izdatnice", 1, [](Shop &s, Draws &d) { return s.deletedNote(d, stock::StockNote::Izdatnica); } },

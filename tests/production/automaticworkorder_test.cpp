@@ -207,8 +207,9 @@ TEST_P(ReceiptWorkOrderByMethod, ASandwichSoldWithoutStockIsMadeReceivedAndSold)
                   { test::store }),
         1);
     EXPECT_EQ(count("STAVKE_RADNIH_NALOGA_TROSKOVI",
-                  QStringLiteral("OPIS = 'Omot' AND KOLICINA = 8 AND VRIJEDNOST = 2 AND GOT_PR_SIFRA IS NULL")),
-        1);
+                  QStringLiteral("OPIS = 'Omot' AND KOLICINA = 8 AND VRIJEDNOST = 2 AND GOT_PR_SIFRA = ?"),
+                  { sendvic }),
+        1) << "each cost line names its product";
 
     // The parts leave at their selling value.
     const QList<BookRow> store = book(test::store);

@@ -1,5 +1,6 @@
 #include "core/numberformat.h"
 #include "kit/boundcombo.h"
+#include "kit/boundgrid.h"
 #include "kit/statustext.h"
 #include "reports/printfixture.h"
 #include "sales/reservationlinedialog.h"

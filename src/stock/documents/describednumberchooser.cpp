@@ -4,6 +4,7 @@
 #include "db/database.h"
 #include "db/error.h"
 #include "kit/controls.h"
+#include "kit/messages.h"
 #include "kit/proportions.h"
 #include "state/programstate.h"
 
@@ -32,6 +33,23 @@ DescribedNumberView::DescribedNumberView(QWidget *parent, const char *objectName
         proportions()
             ->place(kit::label(this, "Label2", "Opis :"), 0.55, 0.23, 0.4)
             .place(descriptionLabel, 0.55, 0.31, 0.4);
+}
+
+std::optional<int> DescribedNumberView::chosenPosted(const QString &missing)
+{
+    if (numberEdit->text().isEmpty())
+        return std::nullopt;
+    const std::optional<int> broj = chosenNumber();
+    bool posted = false;
+    try {
+        db::Database db(state().PutanjaBaze);
+        posted = broj && described(db, *broj);
+    } catch (const Error &) { }
+    if (!posted) {
+        kit::inform(this, missing + numberEdit->text());
+        return std::nullopt;
+    }
+    return broj;
 }
 
 void DescribedNumberView::showChosenNote()

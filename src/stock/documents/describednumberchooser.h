@@ -39,6 +39,11 @@ protected:
     // A number that names no document, or cannot be looked up, leaves the
     // labels as they were.
     void showChosenNote() final;
+
+    // What "Prihvati" opens: the number chosen when it names a posted
+    // document; otherwise none, after `missing` and the typed text were
+    // told (nothing is told for an empty field).
+    std::optional<int> chosenPosted(const QString &missing);
 };
 
 // A described chooser with "Izbriši" under the labels.

@@ -64,21 +64,11 @@ auto StockNoteListWindow::described(db::Database &db, int broj) -> std::optional
 
 void StockNoteListWindow::acceptChoice()
 {
-    if (numberEdit->text().isEmpty())
-        return;
-    const std::optional<int> broj = chosenNumber();
-    bool posted = false;
-    try {
-        db::Database db(state().PutanjaBaze);
-        posted = broj && postojiNota(db, m_kind, state().SifraSkladista, state().GodinaKnjizenja, *broj);
-    } catch (const Error &) { }
-    if (!posted) {
-        kit::inform(this,
-            QStringLiteral("Ne postoji proknjižena %1 broj ").arg(stockNoteKind(m_kind).naziv) + numberEdit->text());
-        return;
+    if (const std::optional<int> broj
+        = chosenPosted(QStringLiteral("Ne postoji proknjižena %1 broj ").arg(stockNoteKind(m_kind).naziv))) {
+        StockNoteWindow::otvoriZaIspravak(m_kind, *broj);
+        accept();
     }
-    StockNoteWindow::otvoriZaIspravak(m_kind, *broj);
-    accept();
 }
 
 void StockNoteListWindow::deleteChoice()

@@ -91,7 +91,7 @@ CREATE INDEX STAVKE_RADNIH_NALOGA_SIFRA_ARTIKLA ON STAVKE_RADNIH_NALOGA (SIFRA_A
 
 -- One cost line of a posted work order: a cost line of a product's bill
 -- times the product's quantity, never merged. GOT_PR_SIFRA is the product
--- it belongs to; the till's automatic work orders leave it empty.
+-- it belongs to.
 CREATE TABLE STAVKE_RADNIH_NALOGA_TROSKOVI (
     SKLADISTE           INTEGER DEFAULT 0,
     GODINA              INTEGER DEFAULT 0,

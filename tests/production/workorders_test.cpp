@@ -1,0 +1,537 @@
+#include "core/postingerror.h"
+#include "kit/boundcombo.h"
+#include "masterdata/newwarehousedialog.h"
+#include "production/orderopening.h"
+#include "production/workorderlistwindow.h"
+#include "production/workorderproductdialog.h"
+#include "production/workorders.h"
+#include "production/workorderwindow.h"
+#include "reports/reportcontrol.h"
+#include "reports/workorderprints.h"
+#include "state/programfolder.h"
+#include "support/documentwindows.h"
+#include "support/gui.h"
+#include "support/pdftext.h"
+#include "support/receivingnotes.h"
+#include "support/stockpostings.h"
+#include "support/tempcompany.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QDir>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTest>
+
+using namespace velto;
+
+namespace {
+
+constexpr int skladiste = test::lotWarehouse;
+constexpr int ducan = 2;
+constexpr int multiuser = 41;
+constexpr int multiuserProizvodnje = 42;
+const QDate datum(test::lotYear, 3, 10);
+
+// Sugar in two lots of the warehouse: receiving note 1 brought 4 at 10,
+// note 2 10 at 12, both sold at 15. A cake takes 2 of it per unit and
+// costs 6 of work; a biscuit takes 1; a pie takes 1 from the first lot.
+class HandMadeWorkOrder : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        a = test::addStockArticles(db(), test::pdv);
+        db().exec(QStringLiteral("INSERT INTO SKLADISTA (SIFRA, NAZIV) VALUES (?, 'Dućan')"), { ducan });
+        torta = bill("Torta", { 2, QVariant() });
+        db().exec(QStringLiteral("INSERT INTO STAVKE_SASTAVNICA_TROSKOVI (SIFRA_SASTAVNICE, OPIS, KOLICINA, CIJENA, "
+                                 "VRIJEDNOST) VALUES (?, 'Rad', 2, 3, 6)"),
+            { lastBill });
+        kolac = bill("Kolač", { 1, QVariant() });
+        pita = bill("Pita", { 1, 1 });
+        for (const auto &[kolicina, nabavna] : { std::pair { 4.0, 10.0 }, std::pair { 10.0, 12.0 } })
+            test::postReceivingNote(db(),
+                { skladiste, test::lotYear, datum, 0, QStringLiteral("Mlin"), QStringLiteral("FIFO"),
+                    { { a.secer, kolicina, nabavna, 15 } }, {} });
+    }
+
+    db::Database &db() { return company.db(); }
+
+    // The program state of a clerk of the warehouse, instance codes as the
+    // rules' tests use them.
+    void logOn()
+    {
+        test::logOn(company.path());
+        state().GodinaKnjizenja = test::lotYear;
+        state().NazivSkladista = QStringLiteral("Veleprodaja");
+        state().SkladisnaMetoda = QStringLiteral("FIFO");
+        state().FormatBrojeva = test::formatBrojeva;
+        state().MultiuserSifra = multiuser;
+        state().MultiuserSifraProizvodnje = multiuserProizvodnje;
+        state().VidljiveNabavneCijene = true;
+        state().DebugMode = true;
+    }
+
+    struct Part
+    {
+        double kolicina;
+        QVariant brojPrimke;
+    };
+    int bill(const char *naziv, const Part &part)
+    {
+        const int artikal = int(db().insert(QStringLiteral("INSERT INTO ARTIKLI (NAZIV, GRUPA_A, GRUPA_P) VALUES (?, ?, ?)"),
+            { QString::fromUtf8(naziv), a.grupa, test::pdv }));
+        lastBill = int(db().insert(QStringLiteral("INSERT INTO SASTAVNICE (SIFRA_ARTIKLA) VALUES (?)"), { artikal }));
+        db().exec(QStringLiteral("INSERT INTO STAVKE_SASTAVNICA (SIFRA_SASTAVNICE, SIFRA_DIJELA, KOLICINA, BROJ_PRIMKE) "
+                                 "VALUES (?, ?, ?, ?)"),
+            { lastBill, a.secer, part.kolicina, part.brojPrimke });
+        return artikal;
+    }
+
+    production::NewWorkOrder order(int odrediste = ducan)
+    {
+        production::NewWorkOrder o;
+        o.skladiste = skladiste;
+        o.nazivSkladista = QStringLiteral("Veleprodaja");
+        o.godina = test::lotYear;
+        o.odrediste = odrediste;
+        o.broj = 1;
+        o.datum = datum;
+        o.opis = QStringLiteral("Za sajam");
+        o.multiuser = multiuser;
+        o.multiuserProizvodnje = multiuserProizvodnje;
+        o.skladisnaMetoda = QStringLiteral("FIFO");
+        o.debugMode = true;
+        return o;
+    }
+
+    void accept(int sifra, double kolicina, int odrediste = ducan)
+    {
+        production::PrihvatiProizvod(db(), order(odrediste), { sifra, kolicina, 20, 5, 40 });
+    }
+
+    // "BROJ_PRIMKE KOLICINA" of the work order's sugar rows.
+    QStringList materials(const char *table = "STAVKE_RADNIH_NALOGA_PRIVREMENO")
+    {
+        QSqlQuery q = db().exec(
+            QStringLiteral("SELECT BROJ_PRIMKE, KOLICINA FROM %1 ORDER BY BROJ_PRIMKE").arg(QLatin1String(table)));
+        QStringList rows;
+        while (q.next())
+            rows << QStringLiteral("%1 %2").arg(q.value(0).toInt()).arg(q.value(1).toDouble());
+        return rows;
+    }
+
+    // "RBR TIP BROJ NABAVA STANJE" of a warehouse's book.
+    QStringList book(int sifraSkladista)
+    {
+        QSqlQuery q = db().exec(QStringLiteral("SELECT RBR, TIP_DOKUMENTA, BROJ_DOKUMENTA, NABAVA_VRIJEDNOST, "
+                                               "STANJE_ROBE, OPIS FROM TRGOVACKA_KNJIGA_VELEPRODAJE WHERE SKLADISTE = ? "
+                                               "ORDER BY RBR"),
+            { sifraSkladista });
+        QStringList rows;
+        while (q.next())
+            rows << QStringLiteral("%1 %2 %3 %4 %5 %6")
+                        .arg(q.value(0).toInt())
+                        .arg(q.value(1).toString())
+                        .arg(q.value(2).toInt())
+                        .arg(q.value(3).toDouble())
+                        .arg(q.value(4).toDouble())
+                        .arg(q.value(5).toString());
+        return rows;
+    }
+
+    QStringList everything()
+    {
+        return test::tableDump(db(),
+            { QStringLiteral("NABAVE"), QStringLiteral("PRIMKE"), QStringLiteral("STAVKE_PRIMKI"),
+                QStringLiteral("TRGOVACKA_KNJIGA_VELEPRODAJE"), QStringLiteral("RADNI_NALOZI"),
+                QStringLiteral("STAVKE_RADNIH_NALOGA"), QStringLiteral("STAVKE_RADNIH_NALOGA_TROSKOVI"),
+                QStringLiteral("STAVKE_RADNIH_NALOGA_PRIVREMENO"),
+                QStringLiteral("STAVKE_RADNIH_NALOGA_TROSKOVI_PRIVREMENO"), QStringLiteral("STAVKE_PRIMKE_PRIVREMENO") });
+    }
+
+    test::TempCompany company;
+    test::StockArticles a;
+    int lastBill = 0;
+    int torta = 0;
+    int kolac = 0;
+    int pita = 0;
+};
+
+TEST_F(HandMadeWorkOrder, AProductTakesItsPartsOldestLotFirstAndAddsItsLineAndCosts)
+{
+    accept(torta, 3);
+    EXPECT_EQ(materials(), QStringList({ "1 4", "2 2" })) << "need 6: the first lot's 4, then 2 of the second";
+    accept(kolac, 5);
+    EXPECT_EQ(materials(), QStringList({ "1 4", "2 7" })) << "the first lot is used up; the second row grows";
+
+    QSqlQuery p = db().exec(QStringLiteral("SELECT SKLADISTE, BROJ_PRIMKE, RBR_STAVKE, KOLICINA, FAKTURNA_VRIJEDNOST, "
+                                           "\"ZTR_%\", ZTR_IZNOS, NABAVNA_CIJENA, NABAVNA_VRIJEDNOST, \"RUC_%\", "
+                                           "RUC_IZNOS, VRIJEDNOST FROM STAVKE_PRIMKE_PRIVREMENO WHERE Multiuser_sifra = ? "
+                                           "AND SIFRA = ?"),
+        { multiuserProizvodnje, torta });
+    ASSERT_TRUE(p.next());
+    const double expected[] = { ducan, 200001, 1, 3, 60, 25, 15, 25, 75, 60, 45, 120 };
+    for (int c = 0; c < 12; ++c)
+        EXPECT_NEAR(p.value(c).toDouble(), expected[c], 1e-9) << c;
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT RBR_STAVKE FROM STAVKE_PRIMKE_PRIVREMENO WHERE SIFRA = ?"), { kolac })
+                  .toInt(),
+        2);
+
+    QSqlQuery c = db().exec(QStringLiteral("SELECT OPIS, KOLICINA, CIJENA, VRIJEDNOST, GOT_PR_SIFRA FROM "
+                                           "STAVKE_RADNIH_NALOGA_TROSKOVI_PRIVREMENO WHERE Multiuser_sifra = ?"),
+        { multiuser });
+    ASSERT_TRUE(c.next());
+    EXPECT_EQ(c.value(0).toString(), QStringLiteral("Rad"));
+    EXPECT_DOUBLE_EQ(c.value(1).toDouble(), 6);
+    EXPECT_DOUBLE_EQ(c.value(2).toDouble(), 3);
+    EXPECT_DOUBLE_EQ(c.value(3).toDouble(), 18);
+    EXPECT_EQ(c.value(4).toInt(), torta);
+    EXPECT_FALSE(c.next());
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT SUM(KOLICINA_PRIVREMENO) FROM NABAVE")).toDouble(), 14)
+        << "a work order in the making holds nothing";
+}
+
+TEST_F(HandMadeWorkOrder, ARefusedProductWritesNothing)
+{
+    accept(kolac, 1);
+    struct Case
+    {
+        int product;
+        double kolicina;
+        int odrediste;
+        const char *message;
+    };
+    const Case cases[] = {
+        { torta, 0, ducan, "Količina nesmije biti nula !" },
+        { torta, -2, ducan, "Količina mora biti veća od nule !" },
+        { torta, 1, 0, "Nije izabrano odredišno skladište !" },
+        { kolac, 1, ducan, "Ova stavka je već upisana." },
+        { torta, 7, ducan, "Nedovoljna količina artikla Šećer." },
+        { pita, 5, ducan, "Nedovoljna količina artikla Šećer." },
+    };
+    const QStringList before = everything();
+    for (const Case &c : cases) {
+        try {
+            accept(c.product, c.kolicina, c.odrediste);
+            ADD_FAILURE() << c.message;
+        } catch (const Error &e) {
+            EXPECT_EQ(e.message(), QString::fromUtf8(c.message));
+        }
+        EXPECT_EQ(everything(), before) << c.message;
+    }
+}
+
+TEST_F(HandMadeWorkOrder, TheQuantityIsHeldToWhatThePartsLotsCanGive)
+{
+    accept(kolac, 2); // takes 2 of the first lot
+    struct Case
+    {
+        int product;
+        double typed;
+        double held;
+        const char *message;
+    };
+    const QString rest = QStringLiteral(". Količina će biti postavljena na najveću dopuštenu vrijednost. Potrebno je još ");
+    const Case cases[] = {
+        { torta, 6, 6, nullptr },
+        { torta, 7, 6, "Nedovoljna zaliha artikla Šećer|2,00." },
+        { pita, 2, 2, nullptr },
+        { pita, 3, 2, "Nedovoljna zaliha artikla Šećer po izabranoj primci u sastavnici|1,00." },
+        // The lot holds less than the need: it counts as nothing.
+        { pita, 5, -2, "Nedovoljna zaliha artikla Šećer po izabranoj primci u sastavnici|7,00." },
+    };
+    for (const Case &c : cases) {
+        const production::HeldQuantity held = production::KolicinaPoZalihi(db(), order(), c.product, c.typed);
+        EXPECT_NEAR(held.kolicina, c.held, 1e-9) << c.typed;
+        QStringList expected;
+        if (c.message)
+            expected << QString::fromUtf8(c.message).replace(QLatin1Char('|'), rest);
+        EXPECT_EQ(held.poruke, expected);
+    }
+}
+
+class HandMadeWorkOrderPosting : public HandMadeWorkOrder, public ::testing::WithParamInterface<int>
+{ };
+
+TEST_P(HandMadeWorkOrderPosting, ProductsComeInByTheirNoteAndMaterialsLeaveTheirLots)
+{
+    const int odrediste = GetParam();
+    accept(torta, 3, odrediste);
+    EXPECT_EQ(production::ProknjiziRadniNalog(db(), order(odrediste)), 1);
+
+    QSqlQuery h = db().exec(QStringLiteral("SELECT OPIS, DATUM, RBR_TK, ODREDISNO_SKLADISTE, BROJ_PRIMKE FROM "
+                                           "RADNI_NALOZI WHERE SKLADISTE = ? AND BROJ_RADNOG_NALOGA = 1"),
+        { skladiste });
+    ASSERT_TRUE(h.next());
+    EXPECT_EQ(h.value(0).toString(), QStringLiteral("Za sajam"));
+    EXPECT_EQ(h.value(1).toString(), QStringLiteral("2026-03-10"));
+    EXPECT_EQ(h.value(2).toInt(), 3);
+    EXPECT_EQ(h.value(3).toInt(), odrediste);
+    EXPECT_EQ(h.value(4).toInt(), 200001);
+
+    QSqlQuery n = db().exec(QStringLiteral("SELECT TIP_PRIMKE, \"DOKUMENT DOBAVLJACA\", RBR_TK FROM PRIMKE "
+                                           "WHERE SKLADISTE = ? AND \"BROJ PRIMKE\" = 200001"),
+        { odrediste });
+    ASSERT_TRUE(n.next());
+    EXPECT_EQ(n.value(0).toInt(), 3);
+    EXPECT_EQ(n.value(1).toString(), QStringLiteral("Radni nalog br. 1/Skladište:Veleprodaja"));
+
+    const QString rn = QStringLiteral("3 RADNI NALOG 1 -90 120 RADNI NALOG 1");
+    if (odrediste == skladiste) {
+        EXPECT_EQ(n.value(2).toInt(), 4);
+        EXPECT_EQ(book(skladiste).mid(2),
+            QStringList({ rn, QStringLiteral("4 PRIMKA 200001 120 240 PRIMKA-RAD.NALOG 200001 Veleprodaja") }))
+            << "the work order's row first, each balance after the one before";
+    } else {
+        EXPECT_EQ(n.value(2).toInt(), 1);
+        EXPECT_EQ(book(skladiste).mid(2), QStringList({ rn }));
+        EXPECT_EQ(book(ducan), QStringList({ QStringLiteral("1 PRIMKA 200001 120 120 PRIMKA-RAD.NALOG 200001 Dućan") }));
+    }
+
+    const auto lot = [&](int sklad, int brojPrimke, int artikal) {
+        QSqlQuery q = db().exec(QStringLiteral("SELECT KOLICINA, KOLICINA_PRIVREMENO, \"NABAVNA CIJENA\", "
+                                               "\"VELEPRODAJNA CIJENA\" FROM NABAVE WHERE SKLADISTE = ? AND "
+                                               "BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
+            { sklad, brojPrimke, artikal });
+        return q.next() ? QStringLiteral("%1 %2 %3 %4")
+                              .arg(q.value(0).toDouble())
+                              .arg(q.value(1).toDouble())
+                              .arg(q.value(2).toDouble())
+                              .arg(q.value(3).toDouble())
+                        : QString();
+    };
+    EXPECT_EQ(lot(skladiste, 1, a.secer), QStringLiteral("0 0 10 15"));
+    EXPECT_EQ(lot(skladiste, 2, a.secer), QStringLiteral("8 8 12 15"));
+    EXPECT_EQ(lot(odrediste, 200001, torta), QStringLiteral("3 3 25 40"));
+
+    EXPECT_EQ(materials("STAVKE_RADNIH_NALOGA"), QStringList({ "1 4", "2 2" }));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM STAVKE_RADNIH_NALOGA WHERE GRUPA_POREZA IS NULL")).toInt(), 0);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT GOT_PR_SIFRA FROM STAVKE_RADNIH_NALOGA_TROSKOVI")).toInt(), torta);
+    for (const char *table : { "STAVKE_RADNIH_NALOGA_PRIVREMENO", "STAVKE_RADNIH_NALOGA_TROSKOVI_PRIVREMENO",
+             "STAVKE_PRIMKE_PRIVREMENO" })
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))).toInt(), 0) << table;
+}
+
+INSTANTIATE_TEST_SUITE_P(Destinations, HandMadeWorkOrderPosting, ::testing::Values(ducan, skladiste),
+    [](const auto &info) { return info.param == ducan ? std::string("AnotherWarehouse") : std::string("ItsOwn"); });
+
+TEST_F(HandMadeWorkOrder, APostingRefusedAtAMaterialLeavesNothingBehind)
+{
+    struct Case
+    {
+        const char *change;
+        const char *message;
+    };
+    const Case cases[] = {
+        { "UPDATE NABAVE SET KOLICINA = 3 WHERE BROJ_PRIMKE = 1", "Nedovoljna količina artikla Šećer" },
+        { "UPDATE NABAVE SET \"VELEPRODAJNA CIJENA\" = 16 WHERE BROJ_PRIMKE = 2",
+            "Promijenjena je cijena artikla Šećer" },
+        { "DELETE FROM NABAVE WHERE BROJ_PRIMKE = 2", "Napravljen je storno primke po kojoj je ušao artikal Šećer" },
+    };
+    accept(torta, 3);
+    for (const Case &c : cases) {
+        db::Transaction changed(db());
+        db().exec(QString::fromUtf8(c.change));
+        const QStringList before = everything();
+        try {
+            production::ProknjiziRadniNalog(db(), order());
+            ADD_FAILURE() << c.message;
+        } catch (const core::PostingError &e) {
+            EXPECT_EQ(e.message(), QString::fromUtf8(c.message));
+        }
+        EXPECT_EQ(everything(), before) << c.message;
+    }
+}
+
+TEST_F(HandMadeWorkOrder, ATakenNumberGivesTheNextAndGivingUpDropsEveryLine)
+{
+    db().exec(QStringLiteral("INSERT INTO RADNI_NALOZI (SKLADISTE, GODINA, BROJ_RADNOG_NALOGA) VALUES (?, ?, 1)"),
+        { skladiste, test::lotYear });
+    accept(torta, 1);
+    EXPECT_EQ(production::ProknjiziRadniNalog(db(), order()), 2);
+
+    accept(torta, 1);
+    production::OdustaniOdRadnogNaloga(db(), multiuser, multiuserProizvodnje);
+    for (const char *table : { "STAVKE_RADNIH_NALOGA_PRIVREMENO", "STAVKE_RADNIH_NALOGA_TROSKOVI_PRIVREMENO",
+             "STAVKE_PRIMKE_PRIVREMENO" })
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))).toInt(), 0) << table;
+}
+
+TEST_F(HandMadeWorkOrder, ARemovedProductTakesItsShareFromTheHighestLotDown)
+{
+    accept(torta, 3); // 4 of lot 1, 2 of lot 2
+    accept(kolac, 5); // lot 2 grows to 7
+    const auto products = [&] {
+        QSqlQuery q = db().exec(QStringLiteral("SELECT RBR_STAVKE, SIFRA FROM STAVKE_PRIMKE_PRIVREMENO ORDER BY RBR_STAVKE"));
+        QStringList rows;
+        while (q.next())
+            rows << QStringLiteral("%1 %2").arg(q.value(0).toInt()).arg(q.value(1).toInt() == torta ? "torta" : "kolač");
+        return rows;
+    };
+    const auto costs = [&] {
+        return db().scalar(QStringLiteral("SELECT COUNT(*) FROM STAVKE_RADNIH_NALOGA_TROSKOVI_PRIVREMENO")).toInt();
+    };
+
+    const QStringList before = everything();
+    try {
+        production::ObrisiProizvod(db(), order(), torta);
+        ADD_FAILURE();
+    } catch (const Error &e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Brisati možete samo zadnju stavku !"));
+    }
+    EXPECT_EQ(everything(), before) << "under FIFO only the last line goes";
+
+    production::NewWorkOrder average = order();
+    average.skladisnaMetoda = QStringLiteral("Prosječna cijena");
+    production::ObrisiProizvod(db(), average, torta);
+    EXPECT_EQ(products(), QStringList({ "1 kolač" }));
+    EXPECT_EQ(materials(), QStringList({ "1 4", "2 1" })) << "6 taken back from the second lot's 7";
+    EXPECT_EQ(costs(), 0);
+    EXPECT_DOUBLE_EQ(db().scalar(QStringLiteral("SELECT NABAVNA_VRIJEDNOST FROM STAVKE_RADNIH_NALOGA_PRIVREMENO "
+                                                "WHERE BROJ_PRIMKE = 2"))
+                         .toDouble(),
+        12);
+
+    production::ObrisiProizvod(db(), order(), kolac);
+    EXPECT_EQ(products(), QStringList());
+    EXPECT_EQ(materials(), QStringList()) << "a share equal to what the rows hold deletes them";
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT SUM(KOLICINA) FROM NABAVE")).toDouble(), 14) << "lots untouched";
+}
+
+TEST_F(HandMadeWorkOrder, APostedWorkOrderIsListedAndItsDateAndDescriptionCorrected)
+{
+    accept(torta, 3);
+    production::ProknjiziRadniNalog(db(), order());
+    logOn();
+    production::WorkOrderListWindow list;
+    list.numberEdit->setText(QStringLiteral("2"));
+    EXPECT_EQ(test::messageOf([&] { list.acceptChoice(); }), QStringLiteral("Ne postoji proknjiženi radni nalog broj 2"));
+    list.numberEdit->setText(QStringLiteral("1"));
+    EXPECT_EQ(list.descriptionLabel->text(), QStringLiteral("Za sajam"));
+    list.acceptChoice();
+
+    auto *window = qobject_cast<production::WorkOrderWindow *>(test::documentWindow(QStringLiteral("Form57_ISPRAVAK")));
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Radni nalog br.1 - Za sajam"));
+    EXPECT_EQ(test::rows(window, "Data1"), 1) << "the products' receiving note";
+    EXPECT_EQ(test::rows(window, "Data2"), 2);
+    EXPECT_EQ(test::rows(window, "Data4"), 1);
+    for (QWidget *control : std::initializer_list<QWidget *> {
+             window->numberField(), window->postButton, window->entryButton, window->deleteButton })
+        EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
+    test::activate(window);
+    window->descriptionEdit->setFocus();
+    test::retype(window->descriptionEdit, QStringLiteral("Za zimski sajam"));
+    window->close();
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT OPIS FROM RADNI_NALOZI WHERE BROJ_RADNOG_NALOGA = 1")).toString(),
+        QStringLiteral("Za zimski sajam")) << "written as the window closes with the field still in use";
+    test::closeDocumentWindows();
+}
+
+TEST_F(HandMadeWorkOrder, AWorkOrderMadeByKeysIsPosted)
+{
+    logOn();
+    production::ZapocniRadniNalog();
+    auto *window = qobject_cast<production::WorkOrderWindow *>(test::documentWindow(QStringLiteral("Form57")));
+    ASSERT_TRUE(window);
+    EXPECT_FALSE(window->postButton->isEnabled());
+    test::activate(window);
+    test::retype(window->descriptionEdit, QStringLiteral("Za sajam"));
+    // A warehouse added through "..." is offered at once, in name order.
+    test::whenModalShown([](QWidget *modal) {
+        auto *dialog = qobject_cast<masterdata::NewWarehouseDialog *>(modal);
+        if (!dialog) {
+            modal->close();
+            return;
+        }
+        dialog->nameEdit->setText(QStringLiteral("Atelje"));
+        dialog->addressEdit->setText(QStringLiteral("Ilica 3"));
+        dialog->phoneEdit->setText(QStringLiteral("01 234"));
+        QTest::mouseClick(dialog->acceptButton, Qt::LeftButton);
+    });
+    QTest::mouseClick(window->newWarehouseButton, Qt::LeftButton);
+    auto *destination = test::child<kit::BoundCombo>(window, QStringLiteral("DBCombo1"));
+    EXPECT_EQ(destination->itemText(0), QStringLiteral("Atelje"));
+    destination->setFocus();
+    QTest::keyClicks(destination, QStringLiteral("D"));
+    ASSERT_EQ(destination->currentText(), QStringLiteral("Dućan"));
+
+    QStringList shown;
+    const auto enter = [&](QWidget *modal) {
+        auto *dialog = qobject_cast<production::WorkOrderProductDialog *>(modal);
+        if (!dialog || !shown.isEmpty()) {
+            modal->close();
+            return;
+        }
+        test::activate(dialog);
+        dialog->productList->setFocus();
+        QTest::keyClicks(dialog->productList, QStringLiteral("T"));
+        QTest::keyClick(dialog->productList, Qt::Key_Return);
+        test::retype(dialog->quantityEdit, QStringLiteral("3"));
+        QTest::keyClick(dialog->quantityEdit, Qt::Key_Return);
+        shown << dialog->quantityEdit->text() << dialog->materialEdit->text() << dialog->dependentEdit->text();
+        test::tabTo(dialog, dialog->priceEdit);
+        test::retype(dialog->priceEdit, QStringLiteral("40"));
+        QTest::keyClick(dialog->priceEdit, Qt::Key_Return);
+        shown << dialog->taxedPriceEdit->text();
+        QTest::mouseClick(dialog->acceptButton, Qt::LeftButton);
+    };
+    const QStringList told
+        = test::messagesDuring([&] { QTest::mouseClick(window->entryButton, Qt::LeftButton); }, {}, enter);
+    EXPECT_TRUE(told.isEmpty()) << told.join(u'\n').toStdString();
+    // Materials of 4 at 10 and 2 at 12 for three cakes; the bill's work per
+    // cake; the price with 25 % tax.
+    EXPECT_EQ(shown, QStringList({ "3,00", "21,3333333333333", "6,00", "50" }));
+    EXPECT_FALSE(window->numberField()->isEnabled());
+    EXPECT_EQ(test::rows(window, "Data1"), 1);
+    EXPECT_EQ(test::rows(window, "Data2"), 2);
+    EXPECT_EQ(test::rows(window, "Data4"), 1);
+    ASSERT_TRUE(window->postButton->isEnabled());
+
+    // The prints go to a printer that keeps them.
+    QTemporaryDir folder;
+    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("reports")));
+    const QDir layouts(QStringLiteral(VELTO_REPORT_LAYOUTS_DIR));
+    for (const QString &layout : layouts.entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(layouts.filePath(layout), folder.filePath(QStringLiteral("reports/") + layout)));
+    setProgramFolder(folder.path());
+    QList<reports::Report> printed;
+    reports::reportControl() = reports::ReportControl();
+    reports::reportControl().setPrinterOutput([&](const reports::Report &report) { printed.append(report); });
+    reports::IspisRadnogNalogaUIzradi(1);
+    window->printCheck->setChecked(true);
+
+    QPointer<production::WorkOrderWindow> open(window);
+    const QStringList posting
+        = test::messagesDuring([&] { QTest::mouseClick(window->postButton, Qt::LeftButton); });
+    EXPECT_TRUE(posting.isEmpty()) << posting.join(u'\n').toStdString();
+    EXPECT_TRUE(!open || !open->isVisible()) << "a posted work order closes its window without a question";
+    QSqlQuery n = db().exec(QStringLiteral("SELECT KOLICINA, NABAVNA_CIJENA, CIJENA FROM STAVKE_PRIMKI WHERE "
+                                           "SKLADISTE = ? AND BROJ_PRIMKE = 200001 AND SIFRA = ?"),
+        { ducan, torta });
+    ASSERT_TRUE(n.next());
+    EXPECT_DOUBLE_EQ(n.value(0).toDouble(), 3);
+    EXPECT_NEAR(n.value(1).toDouble(), 64.0 / 3 + 6, 1e-9);
+    EXPECT_DOUBLE_EQ(n.value(2).toDouble(), 40);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT OPIS FROM RADNI_NALOZI WHERE BROJ_RADNOG_NALOGA = 1")).toString(),
+        QStringLiteral("Za sajam"));
+
+    ASSERT_EQ(printed.size(), 2) << "the order in the making, then the posted one";
+    const QString making = test::pdfText(printed[0], folder.filePath(QStringLiteral("u_izradi.pdf")));
+    ASSERT_FALSE(making.isEmpty()) << "pdftotext (poppler-utils) is needed";
+    const QString posted = test::pdfText(printed[1], folder.filePath(QStringLiteral("r_nalog.pdf")));
+    for (const char *expected : { "Torta", "Šećer" })
+        EXPECT_TRUE(making.contains(QString::fromUtf8(expected))) << expected << making.toStdString();
+    for (const char *expected : { "Za sajam", "Šećer", "Rad" })
+        EXPECT_TRUE(posted.contains(QString::fromUtf8(expected))) << expected << posted.toStdString();
+    reports::reportControl() = reports::ReportControl();
+    setProgramFolder(QString());
+    test::closeDocumentWindows();
+}
+
+} // namespace
