@@ -962,6 +962,10 @@ public:
                          .arg(text.join(QStringLiteral(", "))) };
         } catch (const Error &) {
             core::ObrisiPrivremeneIVratiNaZalihu(db(), core::PrivremeneStavke::Specifikacije, multiuser);
+            throw;
+        }
+    }
+
     // A work order made by hand: sandwiches made from the store's lots,
     // held to what they can give, at the material price of those lots, and
     // received into the store or the shop. A refused posting leaves the
