@@ -8,8 +8,6 @@
 #include "openedcompany.h"
 
 #include "books/incominginvoicebookwindow.h"
-#include "db/plannerstatistics.h"
-#include "db/transaction.h"
 #include "kit/boundcolumns.h"
 #include "kit/boundgrid.h"
 
@@ -25,39 +23,24 @@ constexpr int entries = 20000;
 
 const QString bookRows = QStringLiteral("SELECT * FROM \"Query ulazni računi\" WHERE URA = ? AND Godina = ? ORDER BY ");
 
-// The year's entries of book 1, each of one of the company's partners,
-// written at once; gone again with the benchmark.
-class YearOfEntries
+// The year's entries of book 1, each of one of the company's partners.
+bench::BenchRows yearOfEntries(db::Database &db)
 {
-public:
-    explicit YearOfEntries(db::Database &db)
-        : m_db(db)
-    {
-        db::Transaction transaction(db);
-        db.exec(QStringLiteral("WITH RECURSIVE N (I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < %1) "
-                               "INSERT INTO KNJIGE_ULAZNIH_RACUNA (URA, GODINA, \"Redni broj\", \"Račun broj\", "
-                               "\"Račun datum\", \"Šifra dobavljača\", \"Tip računa\", Osnovica25, PretporezUkupno25, "
-                               "PretporezOdbiti25, \"Iznos računa sa porezom\", \"Dospijeće\") "
-                               "SELECT 1, ?, I, 'UR-' || I, '2026-03-10', 1001 + I % 50, 'R-1', I % 997, "
-                               "(I % 997) * 0.25, (I % 997) * 0.25, (I % 997) * 1.25, '2026-04-10' FROM N")
-                    .arg(entries),
-            { year });
-        db::refreshPlannerStatistics(db, { QStringLiteral("KNJIGE_ULAZNIH_RACUNA") });
-        transaction.commit();
-    }
-    ~YearOfEntries()
-    {
-        m_db.exec(QStringLiteral("DELETE FROM KNJIGE_ULAZNIH_RACUNA WHERE URA = 1 AND GODINA = ?"), { year });
-    }
-
-private:
-    db::Database &m_db;
-};
+    return { db, QStringLiteral("KNJIGE_ULAZNIH_RACUNA"),
+        QStringLiteral("WITH RECURSIVE N (I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < %1) "
+                       "INSERT INTO KNJIGE_ULAZNIH_RACUNA (URA, GODINA, \"Redni broj\", \"Račun broj\", "
+                       "\"Račun datum\", \"Šifra dobavljača\", \"Tip računa\", Osnovica25, PretporezUkupno25, "
+                       "PretporezOdbiti25, \"Iznos računa sa porezom\", \"Dospijeće\") "
+                       "SELECT 1, ?, I, 'UR-' || I, '2026-03-10', 1001 + I % 50, 'R-1', I % 997, "
+                       "(I % 997) * 0.25, (I % 997) * 0.25, (I % 997) * 1.25, '2026-04-10' FROM N")
+            .arg(entries),
+        { year }, QStringLiteral("DELETE FROM KNJIGE_ULAZNIH_RACUNA WHERE URA = 1 AND GODINA = ?"), { year } };
+}
 
 void OpenIncomingInvoiceBook(benchmark::State &state)
 {
     bench::OpenedCompany opened(state);
-    const YearOfEntries written(opened.db);
+    const bench::BenchRows written = yearOfEntries(opened.db);
     bench::logOnToMainWarehouse(opened.path, year);
     bench::compare(
         state,
@@ -70,7 +53,7 @@ void OpenIncomingInvoiceBook(benchmark::State &state)
 void SortIncomingInvoiceBookByTotal(benchmark::State &state)
 {
     bench::OpenedCompany opened(state);
-    const YearOfEntries written(opened.db);
+    const bench::BenchRows written = yearOfEntries(opened.db);
     bench::logOnToMainWarehouse(opened.path, year);
     books::IncomingInvoiceBookWindow window;
     window.show();

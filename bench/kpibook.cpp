@@ -8,8 +8,6 @@
 
 #include "books/kpibook.h"
 #include "books/kpibookwindow.h"
-#include "db/plannerstatistics.h"
-#include "db/transaction.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,40 +20,26 @@ constexpr int year = 2026;
 constexpr int entries = 20000;
 
 // The year's entries, their dates running against their numbers so that a
-// renumbering moves every one; gone again with the benchmark.
-class YearOfEntries
+// renumbering moves every one.
+bench::BenchRows yearOfEntries(db::Database &db)
 {
-public:
-    explicit YearOfEntries(db::Database &db)
-        : m_db(db)
-    {
-        db::Transaction transaction(db);
-        db.exec(QStringLiteral("WITH RECURSIVE N (I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < %1) "
-                               "INSERT INTO KNJIGA_PRIMITAKA_I_IZDATAKA_UPIS (GODINA, \"REDNI BROJ\", "
-                               "\"NADNEVAK PRIMITKA / IZDATKA\", \"BROJ TEMELJNICE\", \"OPIS ISPRAVA\", "
-                               "\"PRIMICI U GOTOVINI\", \"PDV U PRIMICIMA\", \"UKUPNI PRIMICI\", TIP_UPISA) "
-                               "SELECT ?, I, '2026-' || CASE WHEN 12 - I % 12 < 10 THEN '0' ELSE '' END || (12 - I % 12) "
-                               "|| '-' || CASE WHEN 1 + (%1 - I) % 28 < 10 THEN '0' ELSE '' END "
-                               "|| (1 + (%1 - I) % 28), 'T-' || I, 'Uplata ' || I, I % 997, "
-                               "(I % 997) * 0.2, (I % 997) * 0.8, 1 FROM N")
-                    .arg(entries),
-            { year });
-        db::refreshPlannerStatistics(db, { QStringLiteral("KNJIGA_PRIMITAKA_I_IZDATAKA_UPIS") });
-        transaction.commit();
-    }
-    ~YearOfEntries()
-    {
-        m_db.exec(QStringLiteral("DELETE FROM KNJIGA_PRIMITAKA_I_IZDATAKA_UPIS WHERE GODINA = ?"), { year });
-    }
-
-private:
-    db::Database &m_db;
-};
+    return { db, QStringLiteral("KNJIGA_PRIMITAKA_I_IZDATAKA_UPIS"),
+        QStringLiteral("WITH RECURSIVE N (I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < %1) "
+                       "INSERT INTO KNJIGA_PRIMITAKA_I_IZDATAKA_UPIS (GODINA, \"REDNI BROJ\", "
+                       "\"NADNEVAK PRIMITKA / IZDATKA\", \"BROJ TEMELJNICE\", \"OPIS ISPRAVA\", "
+                       "\"PRIMICI U GOTOVINI\", \"PDV U PRIMICIMA\", \"UKUPNI PRIMICI\", TIP_UPISA) "
+                       "SELECT ?, I, '2026-' || CASE WHEN 12 - I % 12 < 10 THEN '0' ELSE '' END || (12 - I % 12) "
+                       "|| '-' || CASE WHEN 1 + (%1 - I) % 28 < 10 THEN '0' ELSE '' END "
+                       "|| (1 + (%1 - I) % 28), 'T-' || I, 'Uplata ' || I, I % 997, "
+                       "(I % 997) * 0.2, (I % 997) * 0.8, 1 FROM N")
+            .arg(entries),
+        { year }, QStringLiteral("DELETE FROM KNJIGA_PRIMITAKA_I_IZDATAKA_UPIS WHERE GODINA = ?"), { year } };
+}
 
 void OpenKpiBook(benchmark::State &state)
 {
     bench::OpenedCompany opened(state);
-    const YearOfEntries written(opened.db);
+    const bench::BenchRows written = yearOfEntries(opened.db);
     bench::logOnToMainWarehouse(opened.path, year);
     bench::compare(
         state,
@@ -74,7 +58,7 @@ void OpenKpiBook(benchmark::State &state)
 void RenumberKpiBook(benchmark::State &state)
 {
     bench::OpenedCompany opened(state);
-    const YearOfEntries written(opened.db);
+    const bench::BenchRows written = yearOfEntries(opened.db);
     bench::compare(
         state, [&](bench::Untimed &) { books::RenumerirajKnjiguKPI(opened.db, year); },
         [&] {

@@ -4,6 +4,8 @@
 #include "measure.h"
 
 #include "db/database.h"
+#include "db/plannerstatistics.h"
+#include "db/transaction.h"
 #include "state/programstate.h"
 
 #include <benchmark/benchmark.h>
@@ -42,5 +44,31 @@ inline void logOnToMainWarehouse(const QString &path, int year)
     s.GodinaKnjizenja = year;
     s.FormatBrojeva = QStringLiteral("#,##0.00");
 }
+
+// A year of a book's rows written for a benchmark in one statement, the
+// server's statistics of the table gathered, and deleted again with it.
+class BenchRows
+{
+public:
+    BenchRows(db::Database &db, const QString &table, const QString &insert, const QVariantList &values,
+        QString deletion, QVariantList deletionValues)
+        : m_db(db)
+        , m_deletion(std::move(deletion))
+        , m_deletionValues(std::move(deletionValues))
+    {
+        db::Transaction transaction(db);
+        db.exec(insert, values);
+        db::refreshPlannerStatistics(db, { table });
+        transaction.commit();
+    }
+    ~BenchRows() { m_db.exec(m_deletion, m_deletionValues); }
+    BenchRows(const BenchRows &) = delete;
+    BenchRows &operator=(const BenchRows &) = delete;
+
+private:
+    db::Database &m_db;
+    const QString m_deletion;
+    const QVariantList m_deletionValues;
+};
 
 } // namespace velto::bench
