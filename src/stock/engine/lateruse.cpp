@@ -1,8 +1,8 @@
 #include "stock/engine/lateruse.h"
 
 #include "core/money.h"
-#include "stock/engine/cancellednotes.h"
 #include "db/database.h"
+#include "stock/engine/cancellednotes.h"
 
 #include <QSqlQuery>
 #include <QStringList>
