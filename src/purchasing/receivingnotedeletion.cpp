@@ -45,6 +45,9 @@ constexpr NoteUse noteUses[] = {
     {stock::LotUser::Povratnica, "je iz njenih nabava već rađena povratnica"},
     {stock::LotUser::RadniNalogDorade, "je iz njenih nabava već rađen radni nalog dorade"},
     {stock::LotUser::MaloprodajnaMeduskladisnica, "je iz njenih nabava već rađena maloprodajna međuskladišnica"},
+    // A storno of another note may have taken goods at the price this one
+    // set, which goes with it.
+    {stock::LotUser::Primka, "je iz njenih nabava već rađena primka u minus"},
 };
 
 void refuseUse(db::Database &db, const stock::LotUseSearch &search)

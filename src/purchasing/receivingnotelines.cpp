@@ -36,8 +36,9 @@ constexpr LineUse usesBeforePriceChanges[] = {
 };
 
 // The rest, in their order; goods that a delivery note, an issue or return
-// note, a rework order or a retail transfer took would stay on their lines
-// with no lot behind them.
+// note, a rework order, a retail transfer or a receiving note in minus (a
+// storno of another note) took would stay on their lines with no lot
+// behind them.
 constexpr LineUse usesFromPriceChanges[] = {
     {stock::LotUser::IzmjenaCijena, "rađene izmjene cijena"},
     {stock::LotUser::Specifikacija, "rađene specifikacije"},
@@ -47,6 +48,7 @@ constexpr LineUse usesFromPriceChanges[] = {
     {stock::LotUser::Povratnica, "rađene povratnice"},
     {stock::LotUser::RadniNalogDorade, "rađeni radni nalozi dorade"},
     {stock::LotUser::MaloprodajnaMeduskladisnica, "rađene maloprodajne međuskladišnice"},
+    {stock::LotUser::Primka, "rađene primke u minus"},
 };
 
 // A lot of the note's own holds no goods of another note: whatever took

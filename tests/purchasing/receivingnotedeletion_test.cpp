@@ -1,6 +1,7 @@
 #include "core/postingerror.h"
 #include "db/transaction.h"
 #include "postednote.h"
+#include "purchasing/receivingnotecancellation.h"
 #include "purchasing/receivingnotedeletion.h"
 #include "purchasing/receivingnotelines.h"
 #include "stock/engine/stockcheck.h"
@@ -262,6 +263,48 @@ TEST_P(NoteDeletion, RefusalsChangeNothing)
             EXPECT_EQ(stock(), before);
         }
     }
+}
+
+// The first note cancelled after the second, under "Zadnja cijena" at the
+// prices of the day: its storno took chocolate off the single lot at the
+// price the second note set (7), and its sugar, so neither note can go:
+// the second's price change would leave the storno's goods at a price the
+// lot never had, the first's goods would come off twice. Under "FIFO" the
+// storno took the first note's own lots.
+TEST_P(NoteDeletion, AStornoAfterTheNoteHoldsItOnTheSingleLot)
+{
+    {
+        db::Transaction transaction(db());
+        purchasing::StornirajPrimku(db(), lotWarehouse, lotYear, 1, metoda(),
+            metoda() == stock::metodaZadnjaCijena, true);
+        transaction.commit();
+    }
+    const QString inMinus = QStringLiteral("Ovu primku nemožete izbrisati jer je iz njenih nabava već rađena primka "
+                                           "u minus.");
+    const QStringList before = stock();
+    // Under "Zadnja cijena" the second note's price change holds the first
+    // already.
+    EXPECT_EQ(refusalOf([&] { remove(1); }).toStdString(),
+        (metoda() == stock::metodaZadnjaCijena
+                ? QStringLiteral("Ovu primku nemožete izbrisati jer je iz njenih nabava već rađena izmjena cijena.")
+                : inMinus)
+            .toStdString());
+    if (fifo()) {
+        EXPECT_EQ(refusalOf([&] { remove(2); }), QStringLiteral("deleted"));
+        EXPECT_NO_THROW(stock::ProvjeriSkladisteIKartice(db(), true));
+        return;
+    }
+    EXPECT_EQ(refusalOf([&] { remove(2); }).toStdString(), inMinus.toStdString());
+    EXPECT_EQ(stock(), before);
+    EXPECT_EQ(
+        refusalOf([&] { purchasing::ObrisiStavkuPrimke(db(), lotWarehouse, lotYear, 2, a.cokolada, true); })
+            .toStdString(),
+        "Ovaj artikal primke nemožete obrisati jer su na njemu već rađene primke u minus.");
+    // The jam the storno did not touch still goes.
+    EXPECT_EQ(refusalOf([&] { purchasing::ObrisiStavkuPrimke(db(), lotWarehouse, lotYear, 2, a.dzem, true); }),
+        QStringLiteral("deleted"));
+    EXPECT_NE(stock(), before);
+    EXPECT_NO_THROW(stock::ProvjeriSkladisteIKartice(db(), true));
 }
 
 // A later invoice of the note's jam and a write-off of its chocolate:

@@ -34,7 +34,7 @@ QString stornoDocument(int brojPrimke, const QString &dokumentDobavljaca)
     return stornoPrefix + QString::number(brojPrimke) + u'-' + dokumentDobavljaca;
 }
 
-StornoLookup stornoLookup(int skladiste, int godina, int brojPrimke)
+std::pair<QString, QString> stornoDocumentRange(int brojPrimke)
 {
     // Every storno document of the note begins with the same text, ending
     // in the hyphen after its number; '.' follows '-' in the byte order both
@@ -43,6 +43,12 @@ StornoLookup stornoLookup(int skladiste, int godina, int brojPrimke)
     const QString from = stornoDocument(brojPrimke, {});
     QString to = from;
     to.back() = u'.';
+    return { from, to };
+}
+
+StornoLookup stornoLookup(int skladiste, int godina, int brojPrimke)
+{
+    const auto [from, to] = stornoDocumentRange(brojPrimke);
     return { QStringLiteral("SELECT 1 FROM PRIMKE WHERE SKLADISTE = ? AND GODINA = ? "
                             "AND \"DOKUMENT DOBAVLJACA\" >= ? AND \"DOKUMENT DOBAVLJACA\" < ? LIMIT 1"),
         { skladiste, godina, from, to } };

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QVariantList>
 
+#include <utility>
+
 namespace velto::db {
 class Database;
 }
@@ -17,6 +19,10 @@ namespace velto::stock {
 
 // The supplier's document of the storno note of note `brojPrimke`.
 QString stornoDocument(int brojPrimke, const QString &dokumentDobavljaca);
+
+// The range of supplier's documents that holds exactly those of the
+// storno notes of note `brojPrimke`: from the first, up to the second.
+std::pair<QString, QString> stornoDocumentRange(int brojPrimke);
 
 // Why the items and costs of the posted note cannot change (it was
 // cancelled, or it is itself a storno note); empty when they can.

@@ -2,6 +2,7 @@
 
 #include "core/money.h"
 #include "db/database.h"
+#include "stock/engine/cancellednotes.h"
 
 #include <QSqlQuery>
 #include <QStringList>
@@ -56,6 +57,8 @@ const QList<UserTables> &userTables()
         { LotUser::MaloprodajnaMeduskladisnica, "MALOPRODAJNE_MEDUSKLADISNICE",
             { QStringLiteral("BROJ_MEDUSKLADISNICE") }, "STAVKE_MALOPRODAJNE_MEDUSKLADISNICE",
             { QStringLiteral("BROJ_MEDUSKLADISNICE") }, "SIFRA_ARTIKLA", "CIJENA" },
+        { LotUser::Primka, "PRIMKE", { QStringLiteral("\"BROJ PRIMKE\"") }, "STAVKE_PRIMKI",
+            { QStringLiteral("BROJ_PRIMKE") }, "SIFRA", "CIJENA" },
     };
     return tables;
 }
@@ -72,22 +75,42 @@ const UserTables &tablesOf(LotUser kind)
 // finds them, the header (by its key) only where its order or maker counts.
 LotUseStatement useStatement(const UserTables &t, const LotUseSearch &search)
 {
-    QStringList where { QStringLiteral("l.SKLADISTE = ?"), QStringLiteral("l.GODINA = ?"),
-        QStringLiteral("l.BROJ_PRIMKE = ?") };
-    QVariantList values { search.skladiste, search.godina, search.brojPrimke };
+    QStringList where { QStringLiteral("l.SKLADISTE = ?"), QStringLiteral("l.GODINA = ?") };
+    QVariantList values { search.skladiste, search.godina };
+    // A receiving note's lines name the note, not a lot: on the single lot
+    // its goods out are its negative lines, a FIFO lot's went out on its
+    // storno notes, which only their supplier's document names.
+    const bool receipt = t.kind == LotUser::Primka;
+    std::optional<std::pair<QString, QString>> stornoRange;
+    if (!receipt) {
+        where << QStringLiteral("l.BROJ_PRIMKE = ?");
+        values << search.brojPrimke;
+    } else {
+        where << QStringLiteral("l.KOLICINA < 0");
+        if (search.brojPrimke != 0)
+            stornoRange = stornoDocumentRange(search.brojPrimke);
+    }
     if (search.sifraArtikla) {
         where << QStringLiteral("l.%1 = ?").arg(QLatin1String(t.article));
         values << *search.sifraArtikla;
     }
     QString from = QStringLiteral("%1 l").arg(QLatin1String(t.lines));
     if (search.artikliPrimke != 0) {
-        from += QStringLiteral(" JOIN STAVKE_PRIMKI p ON p.SKLADISTE = l.SKLADISTE AND p.GODINA = l.GODINA "
-                               "AND p.SIFRA = l.%1")
-                    .arg(QLatin1String(t.article));
+        const QString onArticle
+            = QStringLiteral("p.SKLADISTE = l.SKLADISTE AND p.GODINA = l.GODINA AND p.SIFRA = l.%1")
+                  .arg(QLatin1String(t.article));
+        // Receipts have no lot to find their lines by: the note's lines come
+        // first, each giving the article whose receipts are read.
+        if (receipt) {
+            from = QStringLiteral("STAVKE_PRIMKI p CROSS JOIN ") + from;
+            where << onArticle;
+        } else {
+            from += QStringLiteral(" JOIN STAVKE_PRIMKI p ON ") + onArticle;
+        }
         where << QStringLiteral("p.BROJ_PRIMKE = ?") << QStringLiteral("p.TIP_STAVKE = 'ART'");
         values << search.artikliPrimke;
     }
-    if (t.kind == LotUser::Racun || t.kind == LotUser::Otpremnica)
+    if (t.kind == LotUser::Racun || t.kind == LotUser::Otpremnica || receipt)
         where << QStringLiteral("l.TIP_STAVKE = 'ART'");
     const bool priceChange = t.kind == LotUser::IzmjenaCijena;
     if (priceChange && search.osimIzmjeneCijena != 0) {
@@ -95,7 +118,7 @@ LotUseStatement useStatement(const UserTables &t, const LotUseSearch &search)
         values << search.osimIzmjeneCijena;
     }
     const bool madeByNotes = priceChange && search.samoIzmjenePrimki;
-    if (search.nakonRbrTk || madeByNotes) {
+    if (search.nakonRbrTk || madeByNotes || stornoRange) {
         QString join = QStringLiteral("h.SKLADISTE = l.SKLADISTE AND h.GODINA = l.GODINA");
         for (qsizetype i = 0; i < t.headerNumber.size(); ++i)
             join += QStringLiteral(" AND h.%1 = l.%2").arg(t.headerNumber[i], t.lineNumber[i]);
@@ -106,6 +129,10 @@ LotUseStatement useStatement(const UserTables &t, const LotUseSearch &search)
         }
         if (madeByNotes)
             where << QStringLiteral("h.BROJ_PRIMKE <> 0");
+        if (stornoRange) {
+            where << QStringLiteral("h.\"DOKUMENT DOBAVLJACA\" >= ?") << QStringLiteral("h.\"DOKUMENT DOBAVLJACA\" < ?");
+            values << stornoRange->first << stornoRange->second;
+        }
     }
     QString sql = QStringLiteral("SELECT l.%1, l.%2 FROM %3 WHERE %4")
                       .arg(QLatin1String(t.price), QLatin1String(t.article), from,

@@ -18,7 +18,7 @@ class Database;
 namespace velto::stock {
 
 // The kinds of posted document whose lines name a lot (BROJ_PRIMKE) and
-// an article.
+// an article, and the receiving notes whose lines took goods off one.
 enum class LotUser {
     Racun, // article lines of invoices and retail receipts
     Inventura,
@@ -34,6 +34,9 @@ enum class LotUser {
     Povratnica,
     RadniNalogDorade,
     MaloprodajnaMeduskladisnica,
+    // Article lines of receiving notes that took goods off the lot: a
+    // single lot's negative lines, the storno notes of a FIFO note's lot.
+    Primka,
 };
 
 // Which lines count as a use.

@@ -317,9 +317,14 @@ TEST(RepricingPlans, EveryStatementOnLaterDocumentsWalksAnIndex)
     // The replay reads the article's receipts and card by the article.
     for (const stock::RepricingStatement &s : stock::averagePriceStatements())
         EXPECT_EQ(weakSteps(company.db(), s.sql, s.values, "SIFRA|ARTIKAL"), "") << s.sql.toStdString();
-    // So does every search for a later use of a lot.
+    // So does every search for a later use of a lot; receipts, whose lines
+    // name their note, by the article on the single lot.
     for (const stock::LotUseStatement &s : stock::laterUseStatements())
-        EXPECT_EQ(weakSteps(company.db(), s.sql, s.values, "BROJ_PRIMKE=\\?"), "") << s.sql.toStdString();
+        EXPECT_EQ(weakSteps(company.db(), s.sql, s.values,
+                      s.sql.contains(QStringLiteral("STAVKE_PRIMKI l")) ? "BROJ_PRIMKE=\\?|SIFRA=\\?"
+                                                                          : "BROJ_PRIMKE=\\?"),
+            "")
+            << s.sql.toStdString();
 }
 
 } // namespace
