@@ -15,7 +15,9 @@
 #include "kit/leaving.h"
 #include "kit/messages.h"
 #include "kit/proportions.h"
+#include "kit/statustext.h"
 #include "masterdata/newwarehousedialog.h"
+#include "production/billwindow.h"
 #include "production/workorderproductdialog.h"
 #include "production/workorders.h"
 #include "reports/receivingnoteprint.h"
@@ -64,20 +66,19 @@ WorkOrderWindow::WorkOrderWindow(QWidget *parent)
           "Ovdje kliknite za ispis radnog naloga odmah nakon proknjižavanja"))
 {
     postButton->setEnabled(false);
-    // The bills of materials open from the main menu.
-    billsButton->hide();
     (new kit::Proportions(this))
         ->place(kit::label(this, "Label4", "Opis :"), 0.78, 0.02, 0.05)
         .place(descriptionEdit, 0.83, 0.02, 0.15)
         .place(newWarehouseButton, 0.41, 0.02, 0.03)
-        .place(printCheck, 0.02, 0.93, 0.28)
+        .place(printCheck, 0.02, 0.93, 0.13)
+        .place(billsButton, 0.16, 0.93, 0.15)
         .place(printButton, 0.32, 0.93, 0.15)
         .place(deleteButton, 0.49, 0.93, 0.15)
         .place(entryButton, 0.66, 0.93, 0.15)
         .place(postButton, 0.83, 0.93, 0.15);
     auto *destination = findChild<kit::BoundCombo *>(QStringLiteral("DBCombo1"));
     kit::setTabOrder({ dateField(), descriptionEdit, destination, entryButton, postButton, printCheck, printButton,
-        numberField() });
+        billsButton, numberField() });
     kit::enterMovesTo(numberField(), { dateField() }, kit::EnterKey::Dropped);
     kit::enterMovesTo(dateField(), { descriptionEdit }, kit::EnterKey::Dropped);
     kit::enterMovesTo(descriptionEdit, { destination }, kit::EnterKey::Dropped);
@@ -90,6 +91,12 @@ WorkOrderWindow::WorkOrderWindow(QWidget *parent)
     connect(postButton, &QPushButton::clicked, this, &WorkOrderWindow::post);
     connect(printButton, &QPushButton::clicked, this, &WorkOrderWindow::print);
     connect(deleteButton, &QPushButton::clicked, this, &WorkOrderWindow::deleteProduct);
+    // The one bills-of-materials window, left open beside the order: a bill
+    // changed there serves the next product entered.
+    connect(billsButton, &QPushButton::clicked, this, [] {
+        BillWindow::open();
+        kit::setStatusText(QStringLiteral(" Sastavnice za radni nalog"));
+    });
     connect(newWarehouseButton, &QPushButton::clicked, this, [this] {
         masterdata::NewWarehouseDialog dialog(this);
         dialog.exec();

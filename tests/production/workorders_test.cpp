@@ -8,6 +8,7 @@
 #include "production/workorderwindow.h"
 #include "reports/reportcontrol.h"
 #include "reports/workorderprints.h"
+#include "state/childwindows.h"
 #include "state/programfolder.h"
 #include "support/documentwindows.h"
 #include "support/gui.h"
@@ -440,6 +441,13 @@ TEST_F(HandMadeWorkOrder, AWorkOrderMadeByKeysIsPosted)
     auto *window = qobject_cast<production::WorkOrderWindow *>(test::documentWindow(QStringLiteral("Form57")));
     ASSERT_TRUE(window);
     EXPECT_FALSE(window->postButton->isEnabled());
+    // "Sastavnice" opens the one bills-of-materials window beside the order.
+    window->billsButton->click();
+    QWidget *bills = findChildWindow(QStringLiteral("Form60"));
+    ASSERT_TRUE(bills);
+    EXPECT_TRUE(bills->isVisible());
+    bills->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     test::activate(window);
     test::retype(window->descriptionEdit, QStringLiteral("Za sajam"));
     // A warehouse added through "..." is offered at once, in name order.
