@@ -55,6 +55,16 @@ int UpisiPlacanjeUlaznogRacuna(db::Database &db, const PlacanjeUlaznogRacuna &p)
     return static_cast<int>(dio);
 }
 
+void ObrisiUplatuDobavljacu(db::Database &db, qint64 sifraUplate)
+{
+    db::Transaction transaction(db);
+    if (!db.scalar(QStringLiteral("SELECT 1 FROM UPLATE_URA WHERE Sifra = ?"), { sifraUplate }).isValid())
+        throw Error(supplierPaymentGoneMessage);
+    db.exec(QStringLiteral("DELETE FROM PLACANJA WHERE \"Sifra uplate URA\" = ?"), { sifraUplate });
+    db.exec(QStringLiteral("DELETE FROM UPLATE_URA WHERE Sifra = ?"), { sifraUplate });
+    transaction.commit();
+}
+
 bool tvrtkaR2(db::Database &db)
 {
     return db.scalar(QStringLiteral("SELECT OZNAKA_NA_RACUNU FROM PODACI_FIRME")).toString() == u"R-2";

@@ -40,6 +40,14 @@ struct PlacanjeUlaznogRacuna
 // the even one) passes the entry's total. Gives the part's key in PLACANJA.
 int UpisiPlacanjeUlaznogRacuna(db::Database &db, const PlacanjeUlaznogRacuna &placanje);
 
+inline const QString supplierPaymentGoneMessage = QStringLiteral("Plaćanje je u međuvremenu obrisano.");
+
+// Deletes the supplier payment with its parts on the entries (PLACANJA) in
+// one transaction, so that no entry keeps a part of money no longer paid.
+// A payment that is not there (another user deleted it) is refused with
+// supplierPaymentGoneMessage (velto::Error).
+void ObrisiUplatuDobavljacu(db::Database &db, qint64 sifraUplate);
+
 // Whether the company is taxed on what it collects ("R-2"): its supplier
 // payments then go to the book of receipts and expenditures.
 bool tvrtkaR2(db::Database &db);

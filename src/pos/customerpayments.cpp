@@ -270,4 +270,25 @@ void ZatvoriRacunUplatom(db::Database &db, const KljucRacuna &racun, qint64 sifr
     transaction.commit();
 }
 
+void ObrisiUplatu(db::Database &db, qint64 sifraUplate, const QString &formatBrojeva)
+{
+    db::Transaction transaction(db);
+    const QVariant godina = db.scalar(QStringLiteral("SELECT Godina FROM UPLATE WHERE Sifra = ?"), { sifraUplate });
+    if (!godina.isValid())
+        throw Error(paymentGoneMessage);
+    QSqlQuery retail = db.exec(QStringLiteral("SELECT DISTINCT N.Datum FROM NAPLATA N INNER JOIN RACUNI R "
+                                              "ON R.SKLADISTE = N.\"Skladište\" AND R.IRA = N.IRA "
+                                              "AND R.GODINA = N.Godina AND R.\"BROJ RACUNA\" = N.\"Broj računa\" "
+                                              "WHERE N.\"Sifra uplate\" = ? AND R.\"UVJET PRODAJE\" = 1"),
+        { sifraUplate });
+    QList<QDate> days;
+    while (retail.next())
+        days << db::dateFromIso(retail.value(0));
+    db.exec(QStringLiteral("DELETE FROM NAPLATA WHERE \"Sifra uplate\" = ?"), { sifraUplate });
+    db.exec(QStringLiteral("DELETE FROM UPLATE WHERE Sifra = ?"), { sifraUplate });
+    for (const QDate &day : days)
+        core::KnjiziGotovinskiPrometUKpi(db, day, godina.toInt(), formatBrojeva);
+    transaction.commit();
+}
+
 } // namespace velto::pos

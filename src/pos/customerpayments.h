@@ -155,4 +155,15 @@ inline const QString notCoveredMessage = QStringLiteral("Nema pokrića za ovaj i
 // company's write lock.
 void ZatvoriRacunUplatom(db::Database &db, const KljucRacuna &racun, qint64 sifraUplate, double iznos);
 
+inline const QString paymentGoneMessage = QStringLiteral("Uplata je u međuvremenu obrisana.");
+
+// Deletes the customer's payment with every closing drawn from it, in one
+// transaction: the invoices it closed are owed again. In an "R-2" firm
+// the takings of each day on which it closed a retail invoice are booked
+// again in the payment's year, inside the same transaction. A payment
+// that is not there (another user deleted it) is refused with
+// paymentGoneMessage (velto::Error); nothing is changed then, nor on any
+// other failure.
+void ObrisiUplatu(db::Database &db, qint64 sifraUplate, const QString &formatBrojeva);
+
 } // namespace velto::pos

@@ -64,6 +64,8 @@ CREATE TABLE UPLATE_URA (
 );
 CREATE INDEX UPLATE_URA_Partner ON UPLATE_URA (Partner);
 CREATE INDEX UPLATE_URA_Godina ON UPLATE_URA (Godina, Datum);
+-- The payments of a period, whatever their year.
+CREATE INDEX UPLATE_URA_Datum ON UPLATE_URA (Datum);
 
 -- The part of a supplier payment applied to one entry of a book of incoming
 -- invoices. The entry is named by book, year and entry number, the money by
@@ -124,6 +126,8 @@ CREATE TABLE UPLATE (
 );
 CREATE INDEX UPLATE_Partner ON UPLATE (Partner, Datum);
 CREATE INDEX UPLATE_Godina ON UPLATE (Godina, Datum);
+-- The payments of a period, whatever their year.
+CREATE INDEX UPLATE_Datum ON UPLATE (Datum);
 -- Whether a card type is still used, before it is deleted.
 CREATE INDEX UPLATE_TipKartice ON UPLATE ("Tip kartice");
 
