@@ -1,7 +1,9 @@
 #include "kit/datefield.h"
 
 #include "core/documentdate.h"
+#include "core/firstlastnumbers.h"
 #include "core/numberformat.h"
+#include "kit/controls.h"
 #include "kit/leaving.h"
 #include "kit/messages.h"
 
@@ -34,6 +36,16 @@ QDate checkDocumentDate(QWidget *window, QLineEdit *field)
 void keepDateOnLeaving(QLineEdit *field)
 {
     whenLeft(field, [field] { keepDate(field); });
+}
+
+void periodFields(QLineEdit *fromEdit, QLineEdit *toEdit, int godina)
+{
+    fromEdit->setText(core::formatDate(core::PocetniDatumRazdoblja(godina)));
+    toEdit->setText(core::formatDate(core::ZavrsniDatumRazdoblja(godina)));
+    for (QLineEdit *field : { fromEdit, toEdit }) {
+        selectAllOnFocus(field);
+        keepDateOnLeaving(field);
+    }
 }
 
 } // namespace velto::kit

@@ -1,6 +1,5 @@
 #include "pos/partneranalyticsdialog.h"
 
-#include "core/firstlastnumbers.h"
 #include "core/numberformat.h"
 #include "db/database.h"
 #include "kit/controls.h"
@@ -66,13 +65,7 @@ PartnerAnalyticsDialog::PartnerAnalyticsDialog(Partneri partneri, bool skladista
     kit::placeOnArea(this, clientArea(), 0.3, 0.35, 0.4, 0.5);
     kit::setTabOrder({ acceptButton, cancelButton, byBalanceOption, byNameOption, toEdit, fromEdit });
 
-    const int godina = state().GodinaKnjizenja;
-    fromEdit->setText(core::formatDate(core::PocetniDatumRazdoblja(godina)));
-    toEdit->setText(core::formatDate(core::ZavrsniDatumRazdoblja(godina)));
-    for (QLineEdit *field : { fromEdit, toEdit }) {
-        kit::selectAllOnFocus(field);
-        kit::keepDateOnLeaving(field);
-    }
+    kit::periodFields(fromEdit, toEdit, state().GodinaKnjizenja);
     kit::enterMovesTo(fromEdit, { toEdit }, kit::EnterKey::Dropped);
     kit::enterMovesTo(toEdit, { acceptButton }, kit::EnterKey::Dropped);
     connect(acceptButton, &QPushButton::clicked, this, &PartnerAnalyticsDialog::showReport);
