@@ -89,7 +89,8 @@ void PostSimpleDocument(benchmark::State &state)
     for (auto _ : state) {
         db::Transaction transaction(company.db());
         const int broj = core::NoviBroj(company.db(), core::Dokument::Situacija, skladiste, godina);
-        sales::SnimiSituaciju(company.db(), skladiste, godina, broj, QDate(2026, 3, 1), {}, QStringLiteral("Bench"));
+        sales::SnimiSituaciju(company.db(), skladiste, godina, broj, QDate(2026, 3, 1), 1, QStringLiteral("Bench"),
+            sales::SituationSave::New);
         transaction.commit();
     }
 }

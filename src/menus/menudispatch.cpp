@@ -38,6 +38,8 @@
 #include "sales/reservationlistwindow.h"
 #include "sales/reservationwindow.h"
 #include "sales/salesdocumentopening.h"
+#include "sales/situationlistwindow.h"
+#include "sales/situations.h"
 #include "stock/articles/articlecarddialog.h"
 #include "stock/articles/articlegrouplistwindow.h"
 #include "stock/articles/articlelistwindow.h"
@@ -134,6 +136,8 @@ const Opener openers[] = {
     {"Pregledi_ponude", &sales::OfferPickerWindow::showOffers},
     {"Pregledi_predracuni", &sales::OfferPickerWindow::showProFormas},
     {"Knjizenje_specifikacija", &withoutSituation<&sales::ZapocniSpecifikaciju>},
+    {"Knjizenje_situacija", &sales::ZapocniSituaciju},
+    {"Pregledi_situacije", &sales::SituationListWindow::showList},
     {"Knjizenje_radni_nalog", &withoutSituation<&production::ZapocniRadniNalog>},
     {"Knjizenje_radni_nalog_dorada", &withoutSituation<&production::ZapocniRadniNalogDorada>},
     {"Knjizenje_rashod", &withoutSituation<&stock::ZapocniRashod>},

@@ -7,9 +7,11 @@
 #include "db/error.h"
 #include "kit/boundcombo.h"
 #include "kit/boundgrid.h"
+#include "kit/controls.h"
 #include "kit/enternavigation.h"
 #include "kit/messages.h"
 #include "kit/proportions.h"
+#include "masterdata/newpartnerdialog.h"
 #include "production/orderopening.h"
 #include "sales/itemisation.h"
 #include "sales/salesdocumentopening.h"
@@ -25,6 +27,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QSqlRecord>
 #include <QSqlQueryModel>
 
 #include <utility>
@@ -51,48 +54,71 @@ SituationWindow::SituationWindow(QWidget *parent)
     : kit::DocumentWindow(state().PutanjaBaze, QStringLiteral("Form188"), QStringLiteral("Situacija"), parent)
     , m_partners(dataModel(QStringLiteral("Data1")))
     , m_documents(dataModel(QStringLiteral("Data2")))
-    , m_numberEdit(named(new QLineEdit(this), "Text1"))
-    , m_dateEdit(named(new QLineEdit(this), "Text2"))
-    , m_partnerCombo(named(new kit::BoundCombo(this), "DBCombo1"))
-    , m_descriptionEdit(named(new QLineEdit(this), "Text3"))
+    , m_numberEdit(kit::lineEdit(this, "Text1", "Broj dokumenta možete izmijeniti"))
+    , m_dateEdit(kit::lineEdit(this, "Text2"))
+    , m_partnerCombo(kit::boundCombo(this, "DBCombo1", "Izaberite partnera"))
+    , m_newPartnerButton(kit::button(this, "Command5", "...", "Kliknite ovdje za upis novog partnera"))
+    , m_descriptionEdit(kit::lineEdit(this, "Text3"))
     , m_documentGrid(named(new kit::BoundGrid(this), "DBGrid1"))
     , m_documentKindCombo(named(new QComboBox(this), "Combo1"))
-    , m_addButton(named(new QPushButton(QStringLiteral("Dodaj"), this), "Command2"))
-    , m_deleteButton(named(new QPushButton(QStringLiteral("Briši"), this), "Command3"))
-    , m_printButton(named(new QPushButton(QStringLiteral("Ispis"), this), "Command4"))
-    , m_saveButton(named(new QPushButton(QStringLiteral("Snimi"), this), "Command1"))
+    , m_addButton(kit::button(this, "Command2", "Dodaj", "Kliknite ovdje za dodavanje dokumenta na situaciju"))
+    , m_deleteButton(
+          kit::button(this, "Command3", "Briši", "Kliknite ovdje za brisanje izabranog dokumenta sa situacije"))
+    , m_printButton(kit::button(this, "Command4", "Ispis"))
+    , m_saveButton(kit::button(this, "Command1", "Snimi", "Kliknite ovdje za snimanje"))
 {
     m_documentGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_documentGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_documentGrid->setModel(m_documents);
     for (const auto &kind : documentKinds)
         m_documentKindCombo->addItem(QString::fromUtf8(kind.first));
+    m_documentKindCombo->setCurrentIndex(-1);
+    // No print of a single situation exists.
+    m_printButton->hide();
+    // A new situation takes documents once it is saved.
+    m_addButton->setEnabled(false);
+    m_deleteButton->setEnabled(false);
     setDocumentFields(m_numberEdit, m_dateEdit);
     kit::enterMovesFocus(this);
+    kit::setTabOrder({ m_dateEdit, m_partnerCombo, m_descriptionEdit, m_addButton, m_saveButton, m_deleteButton,
+        m_newPartnerButton, m_numberEdit, m_documentGrid, m_documentKindCombo });
     connect(m_saveButton, &QPushButton::clicked, this, &SituationWindow::Snimi);
     connect(m_addButton, &QPushButton::clicked, this, &SituationWindow::Dodaj);
+    connect(m_deleteButton, &QPushButton::clicked, this, &SituationWindow::Brisi);
+    connect(m_newPartnerButton, &QPushButton::clicked, this, &SituationWindow::addPartner);
 
     (new kit::Proportions(this))
-        ->place(named(new QLabel(QStringLiteral("Broj :"), this), "Label1"), 0.02, 0.02, 0.06)
-        .place(m_numberEdit, 0.08, 0.02, 0.08)
-        .place(named(new QLabel(QStringLiteral("Datum :"), this), "Label2"), 0.18, 0.02, 0.06)
-        .place(m_dateEdit, 0.24, 0.02, 0.10)
-        .place(named(new QLabel(QStringLiteral("Partner :"), this), "Label3"), 0.36, 0.02, 0.07)
-        .place(m_partnerCombo, 0.43, 0.02, 0.30)
-        .place(named(new QLabel(QStringLiteral("Opis :"), this), "Label4"), 0.02, 0.08, 0.06)
-        .place(m_descriptionEdit, 0.08, 0.08, 0.65)
-        .place(m_documentGrid, 0.02, 0.15, 0.96, 0.72)
-        .place(m_documentKindCombo, 0.02, 0.90, 0.20)
-        .place(m_addButton, 0.23, 0.90, 0.10)
-        .place(m_deleteButton, 0.34, 0.90, 0.10)
-        .place(m_printButton, 0.66, 0.90, 0.10)
-        .place(m_saveButton, 0.77, 0.90, 0.10);
+        ->place(kit::label(this, "Label1", "Broj :"), 0.05, 0.02, 0.2)
+        .place(m_numberEdit, 0.25, 0.02, 0.12)
+        .place(kit::label(this, "Label3", "Partner :"), 0.42, 0.02, 0.2)
+        .place(m_partnerCombo, 0.62, 0.02, 0.29)
+        .place(m_newPartnerButton, 0.91, 0.02, 0.04)
+        .place(kit::label(this, "Label2", "Datum :"), 0.05, 0.08, 0.2)
+        .place(m_dateEdit, 0.25, 0.08, 0.12)
+        .place(kit::label(this, "Label4", "Opis :"), 0.42, 0.08, 0.2)
+        .place(m_descriptionEdit, 0.62, 0.08, 0.33)
+        .place(m_documentGrid, 0.05, 0.15, 0.9, 0.66)
+        .place(m_printButton, 0.05, 0.9, 0.14)
+        .place(m_deleteButton, 0.36, 0.9, 0.14)
+        .place(m_documentKindCombo, 0.51, 0.9, 0.14)
+        .place(m_addButton, 0.66, 0.9, 0.14)
+        .place(m_saveButton, 0.81, 0.9, 0.14);
+    m_newPartnerButton->setFixedHeight(m_partnerCombo->sizeHint().height());
+    m_dateEdit->setFocus();
+}
+
+void SituationWindow::readPartners()
+{
+    const QVariant chosen = m_partnerCombo->boundValue();
+    bind(m_partners, QStringLiteral("SELECT * FROM PARTNERI ORDER BY ") + db::croatianKey(QStringLiteral("NAZIV")));
+    m_partnerCombo->bind(m_partners, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
+    if (chosen.isValid())
+        m_partnerCombo->setBoundValue(chosen);
 }
 
 void SituationWindow::ispravak(const SituationCorrection &c)
 {
-    bind(m_partners, QStringLiteral("SELECT * FROM PARTNERI ORDER BY ") + db::croatianKey(QStringLiteral("NAZIV")));
-    m_partnerCombo->bind(m_partners, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
+    readPartners();
     m_descriptionEdit->setText(c.opis);
     setTag(QLatin1String(core::correctionTag));
     showPosted(c.broj, c.datum);
@@ -146,12 +172,29 @@ void SituationWindow::Snimi()
         return;
     }
     try {
+        const int typed = core::wholeNumber(m_numberEdit->text());
+        // A correction, and the new situation this window saved, are
+        // changed; any other number of a new window is a new situation.
+        const SituationSave save = isCorrection() || (m_savedNumber != 0 && typed == m_savedNumber)
+            ? SituationSave::Existing
+            : SituationSave::New;
         const QVariant partner = m_partnerCombo->boundText().isEmpty() ? QVariant() : m_partnerCombo->boundValue();
-        SnimiSituaciju(database(), state().SifraSkladista, state().GodinaKnjizenja,
-            core::wholeNumber(m_numberEdit->text()), datum, partner, m_descriptionEdit->text());
+        const int broj = SnimiSituaciju(database(), state().SifraSkladista, state().GodinaKnjizenja, typed, datum,
+            partner, m_descriptionEdit->text(), save);
+        if (broj != typed) {
+            m_numberEdit->setText(QString::number(broj));
+            kit::inform(this, QStringLiteral("Situacija je snimljena pod brojem %1").arg(broj));
+        }
+        if (!isCorrection())
+            m_savedNumber = broj;
     } catch (const Error &error) {
-        kit::showError(this, error);
+        kit::showFailedPosting(this, error);
+        return;
     }
+    m_addButton->setEnabled(true);
+    m_deleteButton->setEnabled(true);
+    m_printButton->setEnabled(true);
+    PrikaziDokumente();
 }
 
 void SituationWindow::Dodaj()
@@ -163,6 +206,40 @@ void SituationWindow::Dodaj()
         documentKinds[kind].second(core::wholeNumber(m_numberEdit->text()));
     } catch (const Error &error) {
         kit::showError(this, error);
+    }
+}
+
+void SituationWindow::Brisi()
+{
+    const QModelIndex current = m_documentGrid->currentIndex();
+    if (!current.isValid() || current.row() >= m_documents->rowCount()) {
+        kit::inform(this, QStringLiteral("Nema označene stavke za brisanje."));
+        return;
+    }
+    const QSqlRecord row = m_documents->record(current.row());
+    try {
+        IzvadiDokumentSaSituacije(database(), state().SifraSkladista, state().GodinaKnjizenja,
+            row.value(QStringLiteral("Dokument")).toString(), row.value(QStringLiteral("IRA")).toInt(),
+            row.value(QStringLiteral("Broj")).toInt());
+    } catch (const Error &error) {
+        kit::showError(this, error);
+    }
+    PrikaziDokumente();
+}
+
+void SituationWindow::addPartner()
+{
+    const QVariant added = masterdata::NewPartnerDialog(this).addRow();
+    try {
+        readPartners();
+    } catch (const Error &error) {
+        kit::showError(this, error);
+        return;
+    }
+    // A correction keeps its partner.
+    if (!isCorrection() && added.isValid()) {
+        m_partnerCombo->setBoundValue(state().NoviPartnerSifra);
+        m_partnerCombo->setFocus();
     }
 }
 

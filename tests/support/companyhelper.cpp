@@ -263,7 +263,7 @@ int take(const QString &company, int count, const QString &label)
             // transaction with it.
             db::Transaction transaction(db);
             const int broj = core::NoviBroj(db, core::Dokument::Situacija, skladiste, godina);
-            sales::SnimiSituaciju(db, skladiste, godina, broj, QDate(2024, 5, 6), {}, label);
+            sales::SnimiSituaciju(db, skladiste, godina, broj, QDate(2024, 5, 6), 1, label, sales::SituationSave::New);
             transaction.commit();
             say(QStringLiteral("number %1").arg(broj));
         }
