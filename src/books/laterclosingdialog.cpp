@@ -10,6 +10,7 @@
 #include "kit/controls.h"
 #include "kit/enternavigation.h"
 #include "kit/messages.h"
+#include "kit/modaldialog.h"
 #include "kit/modelrows.h"
 #include "kit/numberentry.h"
 #include "kit/proportions.h"
@@ -166,12 +167,7 @@ void LaterClosingDialog::prihvati()
 
 void naknadnoZatvoriUlazneRacune(QWidget *parent)
 {
-    try {
-        LaterClosingDialog dialog(parent);
-        dialog.exec();
-    } catch (const Error &error) {
-        kit::showError(parent, error);
-    }
+    kit::showModal<LaterClosingDialog>(parent);
 }
 
 } // namespace velto::books

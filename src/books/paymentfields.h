@@ -60,6 +60,9 @@ public:
     QComboBox *const kindCombo; // Combo1
     QLineEdit *const documentEdit;
     QLineEdit *const amountEdit;
+    // What some kinds want beside them (a card's type), placed under the
+    // kind by the windows that lay these fields out alike.
+    QWidget *kindDetail = nullptr;
 
 private:
     QMap<core::RefusedPayment::Reason, QWidget *> m_fieldFor;

@@ -7,6 +7,7 @@
 #include "kit/controls.h"
 #include "kit/enternavigation.h"
 #include "kit/messages.h"
+#include "kit/modaldialog.h"
 #include "kit/modelrows.h"
 #include "kit/proportions.h"
 #include "kit/windowplacing.h"
@@ -145,12 +146,7 @@ void SupplierClosingPaymentDialog::prihvati()
 
 void upisiUplatuIZatvaranjeUlaznogRacuna(QWidget *parent)
 {
-    try {
-        SupplierClosingPaymentDialog dialog(parent);
-        dialog.exec();
-    } catch (const Error &error) {
-        kit::showError(parent, error);
-    }
+    kit::showModal<SupplierClosingPaymentDialog>(parent);
 }
 
 } // namespace velto::books

@@ -24,6 +24,7 @@ PaymentEntryFields::PaymentEntryFields(QWidget *window, db::Database &db, const 
     connect(kindCombo, &QComboBox::currentTextChanged, this,
         [this](const QString &kind) { cardTypeCombo->setVisible(kind == cardKind); });
     focusFor(RefusedPayment::Reason::NoCardType, cardTypeCombo);
+    kindDetail = cardTypeCombo;
 }
 
 PaymentEntryFields::~PaymentEntryFields()

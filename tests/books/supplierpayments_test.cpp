@@ -147,7 +147,7 @@ TEST_F(SupplierPayments, APaymentAndOpeningBalancesAreTypedOneAfterAnother)
     EXPECT_EQ(dialog.fields().amountEdit->text(), QStringLiteral("0,00"));
 
     const auto typeEntry = [&](const char *datum, const char *dokument, const char *iznos) {
-        chooseSupplier(dialog.supplierCombo);
+        chooseSupplier(dialog.partnerCombo);
         press(Qt::Key_Enter);
         test::retype(test::focused(), QString::fromUtf8(datum));
         press(Qt::Key_Enter);
@@ -164,14 +164,14 @@ TEST_F(SupplierPayments, APaymentAndOpeningBalancesAreTypedOneAfterAnother)
     }),
         QStringList { QStringLiteral("Plaćanje je upisano !") });
     EXPECT_TRUE(dialog.isVisible());
-    EXPECT_EQ(dialog.supplierCombo->currentIndex(), -1);
+    EXPECT_EQ(dialog.partnerCombo->currentIndex(), -1);
     EXPECT_EQ(dialog.fields().amountEdit->text(), QStringLiteral("0,00"));
     EXPECT_EQ(dialog.fields().documentEdit->text(), QStringLiteral("blagajna 9"));
     // Accepted again as it stands: the supplier is cleared, nothing is
     // written twice.
     EXPECT_EQ(test::messagesDuring([&] { QTest::mouseClick(dialog.acceptButton, Qt::LeftButton); }),
         QStringList { core::noCustomerMessage });
-    EXPECT_EQ(test::focused(), dialog.supplierCombo);
+    EXPECT_EQ(test::focused(), dialog.partnerCombo);
 
     for (const int side : { 0, 1 }) {
         dialog.entryKindCombo->setCurrentIndex(side);
@@ -217,7 +217,7 @@ TEST_F(SupplierPayments, AnR2PaymentGoesIntoTheKpiBookAsTheClerkConfirms)
         const QStringList told = test::messagesDuring(
             [&] {
                 test::activate(&dialog);
-                chooseSupplier(dialog.supplierCombo);
+                chooseSupplier(dialog.partnerCombo);
                 press(Qt::Key_Enter);
                 test::retype(test::focused(), QStringLiteral("6.3.2026"));
                 press(Qt::Key_Enter);
@@ -266,7 +266,7 @@ TEST_F(SupplierPayments, AnR2PaymentGoesIntoTheKpiBookAsTheClerkConfirms)
     EXPECT_EQ(cancelled[6], QStringLiteral("26,66"));
     EXPECT_EQ(count("KNJIGA_PRIMITAKA_I_IZDATAKA_UPIS"), 1);
     EXPECT_EQ(count("UPLATE_URA"), 2);
-    EXPECT_EQ(dialog.supplierCombo->currentIndex(), -1);
+    EXPECT_EQ(dialog.partnerCombo->currentIndex(), -1);
 }
 
 TEST_F(SupplierPayments, TheOpenEntriesAreThoseOfEveryBookAndYearStillOwedInCents)
