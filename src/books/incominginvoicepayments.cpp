@@ -179,10 +179,8 @@ void ZatvoriUlazniRacunUplatom(db::Database &db, int ura, int godina, int redniB
                                          "(SELECT SUM(P.Iznos) FROM PLACANJA P WHERE P.\"Sifra uplate URA\" = U.Sifra) "
                                          "FROM UPLATE_URA U WHERE U.Sifra = ?"),
         { sifraUplate });
-    std::optional<core::OstatakUplate> uplata;
-    if (q.next())
-        uplata = core::OstatakUplate { q.value(3).toDouble(), q.value(4).toDouble() };
-    core::provjeriZatvaranje(uplata, ukupno.toDouble(), placenoPoUlaznomRacunu(db, ura, godina, redniBroj), iznos);
+    core::provjeriZatvaranje(
+        core::ostatakIzReda(q, 3, 4), ukupno.toDouble(), placenoPoUlaznomRacunu(db, ura, godina, redniBroj), iznos);
     db.exec(QStringLiteral("INSERT INTO PLACANJA (URA, GODINA, \"Redni broj knjige UFA\", Tip, Datum, "
                            "\"Opis dokumenta\", Iznos, \"Sifra uplate URA\") VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
         { ura, godina, redniBroj, q.value(0), q.value(1), q.value(2), iznos, sifraUplate });

@@ -50,16 +50,11 @@ PartnerPaymentDialog::PartnerPaymentDialog(
     kit::placeOnScreen(this, 0.05, 0.35, 0.9, 0.5);
     auto *proportions = new kit::Proportions(this);
     proportions->place(partnerCombo, 0.05, 0.15, 0.9)
-        .place(kit::label(this, "Label1", "  Datum :"), 0.05, 0.35, 0.15)
-        .place(f.dateEdit, 0.2, 0.35, 0.15)
-        .place(kit::label(this, "Label3", "  Dokument :"), 0.35, 0.35, 0.15)
-        .place(f.documentEdit, 0.5, 0.35, 0.15)
-        .place(kit::label(this, "Label2", "  Iznos :"), 0.65, 0.35, 0.15)
-        .place(f.amountEdit, 0.8, 0.35, 0.15)
         .place(f.kindCombo, 0.05, 0.55, 0.25)
         .place(entryKindCombo, 0.35, 0.55, 0.25)
         .place(cancelButton, 0.7, 0.8, 0.1, 0.12)
         .place(acceptButton, 0.85, 0.8, 0.1, 0.12);
+    f.placeInRow(*proportions, 0.35);
     QList<QWidget *> order { partnerCombo, f.dateEdit, f.documentEdit, f.amountEdit, f.kindCombo };
     if (f.kindDetail) {
         proportions->place(f.kindDetail, 0.05, 0.72, 0.25);

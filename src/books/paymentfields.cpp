@@ -6,6 +6,7 @@
 #include "kit/datefield.h"
 #include "kit/messages.h"
 #include "kit/numberentry.h"
+#include "kit/proportions.h"
 #include "state/programstate.h"
 
 #include <QComboBox>
@@ -47,6 +48,17 @@ UpisanaUplata PaymentFields::typed() const
 void PaymentFields::setAmount(double iznos)
 {
     amountEdit->setText(core::formatNumber(iznos, state().FormatBrojeva));
+}
+
+void PaymentFields::placeInRow(kit::Proportions &proportions, double top) const
+{
+    QWidget *window = dateEdit->window();
+    proportions.place(kit::label(window, "Label1", "  Datum :"), 0.05, top, 0.15)
+        .place(dateEdit, 0.2, top, 0.15)
+        .place(kit::label(window, "Label3", "  Dokument :"), 0.35, top, 0.15)
+        .place(documentEdit, 0.5, top, 0.15)
+        .place(kit::label(window, "Label2", "  Iznos :"), 0.65, top, 0.15)
+        .place(amountEdit, 0.8, top, 0.15);
 }
 
 void PaymentFields::focusOn(core::RefusedPayment::Reason reason) const

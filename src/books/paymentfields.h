@@ -15,6 +15,10 @@ class QComboBox;
 class QLineEdit;
 class QWidget;
 
+namespace velto::kit {
+class Proportions;
+}
+
 namespace velto::db {
 class Database;
 }
@@ -43,6 +47,9 @@ public:
     // (velto::Error).
     UpisanaUplata typed() const;
     void setAmount(double iznos);
+    // The date, the document and the amount with their captions in one
+    // row across the window at this share of its height.
+    void placeInRow(kit::Proportions &proportions, double top) const;
 
     // Where a refusal of this reason leads the focus, beside the amount
     // and the kind that lead to their fields.

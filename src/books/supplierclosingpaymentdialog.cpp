@@ -47,18 +47,13 @@ SupplierClosingPaymentDialog::SupplierClosingPaymentDialog(QWidget *parent)
     invoiceCombo->bind(m_invoiceRows, 0, 1);
 
     kit::placeOnScreen(this, 0.05, 0.35, 0.9, 0.5);
-    (new kit::Proportions(this))
-        ->place(supplierCombo, 0.05, 0.15, 0.9)
+    auto *proportions = new kit::Proportions(this);
+    proportions->place(supplierCombo, 0.05, 0.15, 0.9)
         .place(invoiceCombo, 0.05, 0.35, 0.9)
-        .place(kit::label(this, "Label1", "  Datum :"), 0.05, 0.55, 0.15)
-        .place(f.dateEdit, 0.2, 0.55, 0.15)
-        .place(kit::label(this, "Label3", "  Dokument :"), 0.35, 0.55, 0.15)
-        .place(f.documentEdit, 0.5, 0.55, 0.15)
-        .place(kit::label(this, "Label2", "  Iznos :"), 0.65, 0.55, 0.15)
-        .place(f.amountEdit, 0.8, 0.55, 0.15)
         .place(f.kindCombo, 0.05, 0.75, 0.3)
         .place(cancelButton, 0.7, 0.75, 0.1, 0.12)
         .place(acceptButton, 0.85, 0.75, 0.1, 0.12);
+    f.placeInRow(*proportions, 0.55);
 
     for (QPushButton *b : { acceptButton, cancelButton })
         b->setAutoDefault(false);

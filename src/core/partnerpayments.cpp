@@ -24,6 +24,13 @@ bool preplacuje(double ukupnoRacuna, double placenoSIznosom)
     return roundToEvenCent(placenoSIznosom) > roundToEvenCent(ukupnoRacuna);
 }
 
+std::optional<OstatakUplate> ostatakIzReda(QSqlQuery &q, int iznos, int zatvoreno)
+{
+    if (!q.next())
+        return std::nullopt;
+    return OstatakUplate { q.value(iznos).toDouble(), q.value(zatvoreno).toDouble() };
+}
+
 void provjeriZatvaranje(
     const std::optional<OstatakUplate> &uplata, double ukupnoRacuna, double placenoRacuna, double iznos)
 {

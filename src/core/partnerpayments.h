@@ -58,6 +58,10 @@ struct OstatakUplate
     double zatvoreno = 0;
 };
 
+// The payment's figures from the row the query stands before at these
+// columns (its amount, what its closings took); none without a row.
+std::optional<OstatakUplate> ostatakIzReda(QSqlQuery &q, int iznos, int zatvoreno);
+
 // Checks a later closing of an invoice by a part of an earlier payment, in
 // this order: the payment is there (none: NoPayment), its open part (its
 // amount less its closings, each in cents as they are shown) covers the

@@ -237,10 +237,7 @@ void ZatvoriRacunUplatom(db::Database &db, const KljucRacuna &racun, qint64 sifr
                                          "(SELECT SUM(N.Iznos) FROM NAPLATA N WHERE N.\"Sifra uplate\" = U.Sifra) "
                                          "FROM UPLATE U WHERE U.Sifra = ?"),
         { sifraUplate });
-    std::optional<core::OstatakUplate> uplata;
-    if (q.next())
-        uplata = core::OstatakUplate { q.value(3).toDouble(), q.value(5).toDouble() };
-    core::provjeriZatvaranje(uplata, ukupnoRacuna(db, racun), naplacenoRacuna(db, racun), iznos);
+    core::provjeriZatvaranje(core::ostatakIzReda(q, 3, 5), ukupnoRacuna(db, racun), naplacenoRacuna(db, racun), iznos);
     UplataRacuna zatvaranje;
     zatvaranje.skladiste = racun.skladiste;
     zatvaranje.godina = racun.godina;

@@ -11,9 +11,7 @@
 namespace velto::pos {
 
 PaymentEntryFields::PaymentEntryFields(QWidget *window, db::Database &db, const PaymentFieldNames &names)
-    : books::PaymentFields(window,
-          { names.date, names.dateTip, names.document, names.documentTip, names.amount, names.amountTip },
-          vrsteUplate())
+    : books::PaymentFields(window, names.fields, vrsteUplate())
     , cardTypeCombo(kit::boundCombo(window, names.cardType, "Izaberite tip kartice"))
     , m_cardTypes(new QSqlQueryModel(this))
 {

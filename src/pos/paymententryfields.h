@@ -18,12 +18,11 @@ class BoundCombo;
 
 namespace velto::pos {
 
-// The names and tooltips of one window's payment fields.
+// The names and tooltips of one window's payment fields and the name of
+// its card type.
 struct PaymentFieldNames
 {
-    const char *date, *dateTip;
-    const char *document, *documentTip;
-    const char *amount, *amountTip;
+    books::PaymentFieldNames fields;
     const char *cardType;
 };
 
