@@ -333,6 +333,11 @@ TEST_F(SupplierPayments, AClosingPaymentPaysAnOpenEntryOfAnotherBookAndYear)
     EXPECT_EQ(dialog.invoiceCombo->currentIndex(), -1);
     EXPECT_EQ(dialog.fields().amountEdit->text(), QStringLiteral("0,00"));
     EXPECT_EQ(test::focused(), dialog.supplierCombo);
+    // Accepted again as it stands: the entry is cleared, nothing is paid
+    // twice.
+    EXPECT_EQ(test::messagesDuring([&] { QTest::mouseClick(dialog.acceptButton, Qt::LeftButton); }),
+        QStringList { QStringLiteral("Nije izabran račun.") });
+    EXPECT_EQ(count("UPLATE_URA"), 2);
 
     QSqlQuery q = db().exec(QStringLiteral("SELECT U.Godina, U.Partner, U.Tip, U.Datum, U.Opis, U.Iznos, P.URA, "
                                            "P.GODINA, P.\"Redni broj knjige UFA\", P.Iznos FROM UPLATE_URA U "
