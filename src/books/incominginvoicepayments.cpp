@@ -34,6 +34,7 @@ KpiIznos izdatakPoVrsti(const QString &tip)
                                     : KpiIznos::IzdaciUNaravi;
 }
 
+// The window's text for an entry that is not there.
 QString noEntryMessage(const PorukePlacanja &poruke, int redniBroj)
 {
     return poruke.bezRacuna.isEmpty()

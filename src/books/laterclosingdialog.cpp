@@ -58,15 +58,15 @@ LaterClosingDialog::LaterClosingDialog(QWidget *parent)
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     paymentGrid->setObjectName(QStringLiteral("DBGrid1"));
     paymentGrid->setToolTip(QStringLiteral("Izaberite uplatu s kojom zatvarate"));
-    paymentGrid->setColumns({ kit::dateColumn("Datum", "Datum"), kit::nameColumn("Opis", "Opis"),
-        kit::amountColumn("Iznos:", "Iznos:"), kit::amountColumn("Zatvoreno:", "Zatvoreno:"),
-        kit::textColumn("Tip", "Tip") });
+    paymentGrid->setColumns(
+        { kit::dateColumn("Datum", "Datum"), kit::nameColumn("Opis", "Opis"), kit::amountColumn("Iznos:", "Iznos:"),
+            kit::amountColumn("Zatvoreno:", "Zatvoreno:"), kit::textColumn("Tip", "Tip") });
     invoiceGrid->setObjectName(QStringLiteral("DBGrid2"));
     invoiceGrid->setToolTip(QStringLiteral("Izaberite račun koji zatvarate"));
     invoiceGrid->setColumns({ kit::wholeColumn("Godina", "Godina"), kit::wholeColumn("URA", "URA"),
-        kit::wholeColumn("Redni broj", "Redni broj"), kit::nameColumn("Broj", "Broj"), kit::dateColumn("Datum", "Datum"),
-        kit::amountColumn("Ukupno:", "Ukupno:"), kit::amountColumn("Plaćeno:", "Plaćeno:"),
-        kit::amountColumn("Dug:", "Dug:") });
+        kit::wholeColumn("Redni broj", "Redni broj"), kit::nameColumn("Broj", "Broj"),
+        kit::dateColumn("Datum", "Datum"), kit::amountColumn("Ukupno:", "Ukupno:"),
+        kit::amountColumn("Plaćeno:", "Plaćeno:"), kit::amountColumn("Dug:", "Dug:") });
     for (kit::BoundGrid *grid : { paymentGrid, invoiceGrid }) {
         grid->setSelectionBehavior(QAbstractItemView::SelectRows);
         grid->setSelectionMode(QAbstractItemView::SingleSelection);

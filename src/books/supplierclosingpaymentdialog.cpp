@@ -25,8 +25,8 @@ SupplierClosingPaymentDialog::SupplierClosingPaymentDialog(QWidget *parent)
     : QDialog(parent)
     , supplierCombo(kit::boundCombo(this, "dbcombo1", "Izaberite dobavljača"))
     , invoiceCombo(kit::boundCombo(this, "DBCombo2", "Izaberite račun"))
-    , acceptButton(kit::button(
-          this, "Command1", "Prihvati", "Kliknite ovdje za prihvat upisa uplate i zatvaranja računa"))
+    , acceptButton(
+          kit::button(this, "Command1", "Prihvati", "Kliknite ovdje za prihvat upisa uplate i zatvaranja računa"))
     , cancelButton(kit::button(this, "Command2", "Odustani", "Kliknite ovdje za odustajanje od upisa"))
     , m_db(std::make_unique<db::Database>(state().PutanjaBaze))
     , m_fields(new PaymentFields(this,

@@ -8,7 +8,8 @@ namespace velto::core {
 
 QSqlQuery partneriZaUplatu(db::Database &db)
 {
-    return db.select(QStringLiteral("SELECT SIFRA, NAZIV FROM PARTNERI ORDER BY ") + db::croatianKey(QStringLiteral("NAZIV")));
+    return db.select(
+        QStringLiteral("SELECT SIFRA, NAZIV FROM PARTNERI ORDER BY ") + db::croatianKey(QStringLiteral("NAZIV")));
 }
 
 QString nazivPartnera(db::Database &db, int partner, const QString &refusal)

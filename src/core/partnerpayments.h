@@ -33,8 +33,7 @@ public:
     RefusedPayment(Reason reason, const QString &message)
         : Error(message)
         , reason(reason)
-    {
-    }
+    { }
     const Reason reason;
 };
 

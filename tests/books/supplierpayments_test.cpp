@@ -8,12 +8,12 @@
 #include "books/paymentfields.h"
 #include "books/supplierclosingpaymentdialog.h"
 #include "books/supplierpaymentdialog.h"
+#include "bookwindows.h"
 #include "db/database.h"
 #include "db/values.h"
 #include "kit/boundcombo.h"
 #include "kit/boundgrid.h"
 #include "state/programstate.h"
-#include "bookwindows.h"
 #include "support/gui.h"
 #include "support/tempcompany.h"
 
@@ -52,8 +52,8 @@ protected:
 
     int partner(const char *naziv)
     {
-        return int(db().insert(QStringLiteral("INSERT INTO PARTNERI (NAZIV, Dobavljac) VALUES (?, -1)"),
-            { QString::fromUtf8(naziv) }));
+        return int(db().insert(
+            QStringLiteral("INSERT INTO PARTNERI (NAZIV, Dobavljac) VALUES (?, -1)"), { QString::fromUtf8(naziv) }));
     }
 
     void r2() { db().exec(QStringLiteral("UPDATE PODACI_FIRME SET OZNAKA_NA_RACUNU = 'R-2'")); }
@@ -66,8 +66,7 @@ protected:
                                  "\"Račun datum\", \"Šifra dobavljača\", \"Tip računa\", \"Iznos računa sa porezom\", "
                                  "Osnovica25, PretporezUkupno25, PretporezOdbiti25) "
                                  "VALUES (?, ?, ?, ?, '2025-11-03', ?, 'R-1', ?, ?, ?, ?)"),
-            { ura, year, rbr, QString::fromUtf8(broj), dobavljac, ukupno, ukupno / 1.25, ukupno * 0.2,
-                ukupno * 0.2 });
+            { ura, year, rbr, QString::fromUtf8(broj), dobavljac, ukupno, ukupno / 1.25, ukupno * 0.2, ukupno * 0.2 });
     }
 
     // A payment to the supplier applied to no entry; its key.
@@ -175,8 +174,8 @@ TEST_F(SupplierPayments, APaymentAndOpeningBalancesAreTypedOneAfterAnother)
 
     for (const int side : { 0, 1 }) {
         dialog.entryKindCombo->setCurrentIndex(side);
-        EXPECT_EQ(test::messagesDuring([&] { typeEntry("1.1.2026", "PS 2025", side == 0 ? "300" : "45,5"); }),
-            QStringList());
+        EXPECT_EQ(
+            test::messagesDuring([&] { typeEntry("1.1.2026", "PS 2025", side == 0 ? "300" : "45,5"); }), QStringList());
     }
 
     QSqlQuery u = db().exec(QStringLiteral("SELECT Godina, Partner, Tip, Datum, Opis, Iznos FROM UPLATE_URA"));
@@ -284,8 +283,9 @@ TEST_F(SupplierPayments, TheOpenEntriesAreThoseOfEveryBookAndYearStillOwedInCent
     QStringList open;
     for (const UlazniRacunZaPlacanje &r : otvoreniUlazniRacuniDobavljaca(db(), dobavljac))
         open << r.opis + QStringLiteral(" ") + QString::number(r.ura) + QStringLiteral("/") + QString::number(r.godina);
-    EXPECT_EQ(open, (QStringList { QStringLiteral("A-1 - Rbr.1 1/2026"), QStringLiteral("A-3 - Rbr.3 1/2026"),
-                        QStringLiteral("B-7 - Rbr.7 2/2024") }));
+    EXPECT_EQ(open,
+        (QStringList { QStringLiteral("A-1 - Rbr.1 1/2026"), QStringLiteral("A-3 - Rbr.3 1/2026"),
+            QStringLiteral("B-7 - Rbr.7 2/2024") }));
 }
 
 // Form123 by keys: the supplier's entry of another book and year is paid,
@@ -339,9 +339,10 @@ TEST_F(SupplierPayments, AClosingPaymentPaysAnOpenEntryOfAnotherBookAndYear)
         QStringList { QStringLiteral("Nije izabran račun.") });
     EXPECT_EQ(count("UPLATE_URA"), 2);
 
-    QSqlQuery q = db().exec(QStringLiteral("SELECT U.Godina, U.Partner, U.Tip, U.Datum, U.Opis, U.Iznos, P.URA, "
-                                           "P.GODINA, P.\"Redni broj knjige UFA\", P.Iznos FROM UPLATE_URA U "
-                                           "JOIN PLACANJA P ON P.\"Sifra uplate URA\" = U.Sifra WHERE U.Opis = 'izvod 20'"));
+    QSqlQuery q
+        = db().exec(QStringLiteral("SELECT U.Godina, U.Partner, U.Tip, U.Datum, U.Opis, U.Iznos, P.URA, "
+                                   "P.GODINA, P.\"Redni broj knjige UFA\", P.Iznos FROM UPLATE_URA U "
+                                   "JOIN PLACANJA P ON P.\"Sifra uplate URA\" = U.Sifra WHERE U.Opis = 'izvod 20'"));
     ASSERT_TRUE(q.next());
     const QVariantList expected { godina - 1, dobavljac, QStringLiteral("žiro račun"), QStringLiteral("2026-03-10"),
         QStringLiteral("izvod 20"), 380, 2, godina - 1, 5, 380 };
@@ -404,18 +405,13 @@ TEST_F(SupplierPayments, AnEarlierPaymentClosesEntriesAsFarAsItCovers)
         double iznos;
         std::optional<Reason> refused;
     } cases[] = {
-        { 1, godina, 1, uplata150, 100, {} },
-        { 2, godina - 1, 2, uplata150, 50.01, Reason::NotCovered },
-        { 2, godina - 1, 2, uplata150, 50, {} },
-        { 2, godina - 1, 2, uplata150, 0.01, Reason::NotCovered },
-        { 2, godina - 1, 2, uplata100, 0, Reason::Zero },
-        { 1, godina, 1, uplata100, 0.01, Reason::Overpaid },
+        { 1, godina, 1, uplata150, 100, {} }, { 2, godina - 1, 2, uplata150, 50.01, Reason::NotCovered },
+        { 2, godina - 1, 2, uplata150, 50, {} }, { 2, godina - 1, 2, uplata150, 0.01, Reason::NotCovered },
+        { 2, godina - 1, 2, uplata100, 0, Reason::Zero }, { 1, godina, 1, uplata100, 0.01, Reason::Overpaid },
         { 1, godina, 3, uplata100, 1, Reason::Overpaid }, // no total
-        { 2, godina - 1, 2, 9999, 1, Reason::NoPayment },
-        { 2, godina, 2, uplata100, 1, Reason::NoInvoice },
+        { 2, godina - 1, 2, 9999, 1, Reason::NoPayment }, { 2, godina, 2, uplata100, 1, Reason::NoInvoice },
         { 2, godina - 1, 2, uplata100, 100.004, Reason::NotCovered }, // 100,00 is left
-        { 2, godina - 1, 2, uplata100, 100, {} },
-        { 1, godina, 1, uplata100, -20, {} }, // a negative closing gives back
+        { 2, godina - 1, 2, uplata100, 100, {} }, { 1, godina, 1, uplata100, -20, {} }, // a negative closing gives back
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << "entry " << c.ura << "/" << c.year << "/" << c.rbr << " by " << c.iznos);
