@@ -10,6 +10,9 @@
 
 #include <QSqlQuery>
 
+#include <algorithm>
+#include <tuple>
+
 namespace velto::books {
 
 namespace {
@@ -23,26 +26,42 @@ QString sumOfRates(const char *prefix)
     return columns.join(u" + ");
 }
 
+// The expenditure column of a kind of payment.
+KpiIznos izdatakPoVrsti(const QString &tip)
+{
+    return tip == tipoviPlacanja[0] ? KpiIznos::IzdaciPutemZiroRacuna
+        : tip == tipoviPlacanja[1]  ? KpiIznos::IzdaciUGotovini
+                                    : KpiIznos::IzdaciUNaravi;
+}
+
+// The window's text for an entry that is not there.
+QString noEntryMessage(const PorukePlacanja &poruke, int redniBroj)
+{
+    return poruke.bezRacuna.isEmpty()
+        ? QStringLiteral("Ulazni račun pod rednim brojem %1 nije upisan.").arg(redniBroj)
+        : poruke.bezRacuna;
+}
+
 } // namespace
 
-int UpisiPlacanjeUlaznogRacuna(db::Database &db, const PlacanjeUlaznogRacuna &p)
+int UpisiPlacanjeUlaznogRacuna(db::Database &db, const PlacanjeUlaznogRacuna &p, const PorukePlacanja &poruke)
 {
+    using Reason = core::RefusedPayment::Reason;
     if (!tipoviPlacanja.contains(p.tip))
-        throw Error(QStringLiteral("Izaberite model plaćanja."));
+        throw core::RefusedPayment(Reason::NoKind, poruke.bezVrste);
     if (core::sameAmount(p.iznos, 0))
-        throw Error(QStringLiteral("Iznos plaćanja nije upisan."));
+        throw core::RefusedPayment(Reason::Zero, poruke.nula);
     db::Transaction transaction(db);
     QSqlQuery entry = db.exec(QStringLiteral("SELECT \"Iznos računa sa porezom\", \"Šifra dobavljača\" "
                                              "FROM KNJIGE_ULAZNIH_RACUNA "
                                              "WHERE URA = ? AND GODINA = ? AND \"Redni broj\" = ?"),
         { p.ura, p.godina, p.redniBroj });
     if (!entry.next())
-        throw Error(QStringLiteral("Ulazni račun pod rednim brojem %1 nije upisan.").arg(p.redniBroj));
+        throw core::RefusedPayment(Reason::NoInvoice, noEntryMessage(poruke, p.redniBroj));
     const double ukupno = entry.value(0).toDouble();
     const QVariant dobavljac = entry.value(1);
-    const double placeno = placenoPoUlaznomRacunu(db, p.ura, p.godina, p.redniBroj);
-    if (core::roundToEvenCent(ukupno) < core::roundToEvenCent(p.iznos + placeno))
-        throw Error(QStringLiteral("S ovim iznosom račun bi bio preplaćen. Nije dozvoljeno knjiženje."));
+    if (core::preplacuje(ukupno, placenoPoUlaznomRacunu(db, p.ura, p.godina, p.redniBroj) + p.iznos))
+        throw core::RefusedPayment(Reason::Overpaid, poruke.preplaceno);
     const QVariant datum = db::isoDate(p.datum);
     const qint64 uplata = db.insert(
         QStringLiteral("INSERT INTO UPLATE_URA (Godina, Partner, Tip, Datum, Opis, Iznos) VALUES (?, ?, ?, ?, ?, ?)"),
@@ -62,6 +81,120 @@ void ObrisiUplatuDobavljacu(db::Database &db, qint64 sifraUplate)
         throw Error(supplierPaymentGoneMessage);
     db.exec(QStringLiteral("DELETE FROM PLACANJA WHERE \"Sifra uplate URA\" = ?"), { sifraUplate });
     db.exec(QStringLiteral("DELETE FROM UPLATE_URA WHERE Sifra = ?"), { sifraUplate });
+    transaction.commit();
+}
+
+std::optional<StavkaKpi> PlatiIZatvoriUlazniRacun(
+    db::Database &db, const PlacanjeUlaznogRacuna &placanje, const QString &formatBrojeva)
+{
+    db::Transaction transaction(db);
+    UpisiPlacanjeUlaznogRacuna(db, placanje, porukeZatvaranjaUlaznogRacuna);
+    std::optional<StavkaKpi> kpi;
+    if (tvrtkaR2(db))
+        kpi = pripremiPlacanjeZaKpi(db, placanje, formatBrojeva);
+    transaction.commit();
+    return kpi;
+}
+
+QSqlQuery ulazniRacuniDobavljaca(db::Database &db, int partner)
+{
+    return db.select(QStringLiteral("SELECT Godina, URA, \"Redni broj\", Broj, Datum, \"Ukupno:\", \"Plaćeno:\", "
+                                    "\"Ukupno:\" - \"Plaćeno:\" AS \"Dug:\" FROM (SELECT K.GODINA AS Godina, K.URA, "
+                                    "K.\"Redni broj\", K.\"Račun broj\" AS Broj, K.\"Račun datum\" AS Datum, "
+                                    "COALESCE(K.\"Iznos računa sa porezom\", 0) AS \"Ukupno:\", "
+                                    "COALESCE((SELECT SUM(P.Iznos) FROM PLACANJA P WHERE P.URA = K.URA "
+                                    "AND P.GODINA = K.GODINA AND P.\"Redni broj knjige UFA\" = K.\"Redni broj\"), 0) "
+                                    "AS \"Plaćeno:\" FROM KNJIGE_ULAZNIH_RACUNA K "
+                                    "WHERE K.\"Šifra dobavljača\" = ? AND K.\"Redni broj\" > 0) R "
+                                    "ORDER BY Broj, Godina, URA, \"Redni broj\""),
+        { partner });
+}
+
+QList<UlazniRacunZaPlacanje> otvoreniUlazniRacuniDobavljaca(db::Database &db, int partner)
+{
+    QList<UlazniRacunZaPlacanje> racuni;
+    QSqlQuery q = ulazniRacuniDobavljaca(db, partner);
+    while (q.next()) {
+        UlazniRacunZaPlacanje r { q.value(1).toInt(), q.value(0).toInt(), q.value(2).toInt(),
+            q.value(3).toString() + QStringLiteral(" - Rbr.") + QString::number(q.value(2).toInt()),
+            q.value(5).toDouble(), q.value(6).toDouble() };
+        if (core::roundToEvenCent(r.ukupno) > core::roundToEvenCent(r.placeno))
+            racuni << r;
+    }
+    std::sort(racuni.begin(), racuni.end(), [](const UlazniRacunZaPlacanje &a, const UlazniRacunZaPlacanje &b) {
+        return std::tie(a.ura, a.redniBroj, a.godina) < std::tie(b.ura, b.redniBroj, b.godina);
+    });
+    return racuni;
+}
+
+std::optional<StavkaKpi> UpisiUplatuDobavljacu(
+    db::Database &db, int godina, int partner, const UpisanaUplata &u, const QString &formatBrojeva)
+{
+    using Reason = core::RefusedPayment::Reason;
+    db::Transaction transaction(db);
+    const QString naziv = core::nazivPartnera(db, partner, core::noCustomerMessage);
+    if (u.iznos == 0)
+        throw core::RefusedPayment(Reason::Zero, core::zeroAmountMessage);
+    if (!tipoviPlacanja.contains(u.tip))
+        throw core::RefusedPayment(Reason::NoKind, core::noKindMessage);
+    db.exec(QStringLiteral("INSERT INTO UPLATE_URA (Godina, Partner, Tip, Datum, Opis, Iznos) VALUES (?, ?, ?, ?, ?, ?)"),
+        { godina, partner, u.tip, db::isoDate(u.datum), u.dokument, u.iznos });
+    std::optional<StavkaKpi> kpi;
+    if (tvrtkaR2(db)) {
+        StavkaKpi s;
+        s.datum = u.datum;
+        s.brojTemeljnice = QStringLiteral("-");
+        s.opis = naziv + u'-' + u.dokument;
+        s.iznos(izdatakPoVrsti(u.tip)) = u.iznos;
+        const double osnovica = core::asFormatted(u.iznos / (1 + StopaPorezaPoRedu(db, 2) / 100), formatBrojeva);
+        s.iznos(KpiIznos::UkupnoDopustenIzdaci) = osnovica;
+        s.iznos(KpiIznos::PdvUIzdacima) = u.iznos - osnovica;
+        kpi = s;
+    }
+    transaction.commit();
+    return kpi;
+}
+
+void UpisiPocetnoStanjeDobavljaca(db::Database &db, int godina, int partner, const QDate &datum,
+    const QString &opis, double iznos, bool duguje)
+{
+    db::Transaction transaction(db);
+    core::nazivPartnera(db, partner, core::noCustomerMessage);
+    if (iznos == 0)
+        throw core::RefusedPayment(core::RefusedPayment::Reason::Zero, core::zeroAmountMessage);
+    db.exec(QStringLiteral("INSERT INTO \"DOBAVLJACI POCETNO STANJE\" (Partner, GODINA, Datum, Opis, Duguje, "
+                           "\"Potražuje\") VALUES (?, ?, ?, ?, ?, ?)"),
+        { partner, godina, db::isoDate(datum), opis, duguje ? iznos : 0.0, duguje ? 0.0 : iznos });
+    transaction.commit();
+}
+
+QSqlQuery uplateDobavljaca(db::Database &db, int partner)
+{
+    return db.select(QStringLiteral("SELECT U.Datum, U.Opis, U.Iznos AS \"Iznos:\", "
+                                    "(SELECT SUM(P.Iznos) FROM PLACANJA P WHERE P.\"Sifra uplate URA\" = U.Sifra) "
+                                    "AS \"Zatvoreno:\", U.Sifra, U.Tip FROM UPLATE_URA U WHERE U.Partner = ? "
+                                    "ORDER BY U.Datum, U.Sifra"),
+        { partner });
+}
+
+void ZatvoriUlazniRacunUplatom(db::Database &db, int ura, int godina, int redniBroj, qint64 sifraUplate, double iznos)
+{
+    db::Transaction transaction(db);
+    const QVariant ukupno = db.scalar(QStringLiteral("SELECT COALESCE(\"Iznos računa sa porezom\", 0) FROM "
+                                                     "KNJIGE_ULAZNIH_RACUNA WHERE URA = ? AND GODINA = ? "
+                                                     "AND \"Redni broj\" = ?"),
+        { ura, godina, redniBroj });
+    if (!ukupno.isValid())
+        throw core::RefusedPayment(core::RefusedPayment::Reason::NoInvoice, porukeZatvaranjaUlaznogRacuna.bezRacuna);
+    QSqlQuery q = db.exec(QStringLiteral("SELECT U.Tip, U.Datum, U.Opis, U.Iznos, "
+                                         "(SELECT SUM(P.Iznos) FROM PLACANJA P WHERE P.\"Sifra uplate URA\" = U.Sifra) "
+                                         "FROM UPLATE_URA U WHERE U.Sifra = ?"),
+        { sifraUplate });
+    core::provjeriZatvaranje(
+        core::ostatakIzReda(q, 3, 4), ukupno.toDouble(), placenoPoUlaznomRacunu(db, ura, godina, redniBroj), iznos);
+    db.exec(QStringLiteral("INSERT INTO PLACANJA (URA, GODINA, \"Redni broj knjige UFA\", Tip, Datum, "
+                           "\"Opis dokumenta\", Iznos, \"Sifra uplate URA\") VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+        { ura, godina, redniBroj, q.value(0), q.value(1), q.value(2), iznos, sifraUplate });
     transaction.commit();
 }
 
@@ -95,10 +228,7 @@ StavkaKpi pripremiPlacanjeZaKpi(db::Database &db, const PlacanjeUlaznogRacuna &p
     s.datum = p.datum;
     s.brojTemeljnice = QStringLiteral("-");
     s.opis = entry.value(5).toString() + QStringLiteral(", rn.") + entry.value(6).toString() + u'-' + p.dokument;
-    const KpiIznos poVrsti = p.tip == tipoviPlacanja[0] ? KpiIznos::IzdaciPutemZiroRacuna
-        : p.tip == tipoviPlacanja[1]                    ? KpiIznos::IzdaciUGotovini
-                                                        : KpiIznos::IzdaciUNaravi;
-    s.iznos(poVrsti) = p.iznos;
+    s.iznos(izdatakPoVrsti(p.tip)) = p.iznos;
     s.iznos(KpiIznos::PdvUIzdacima) = core::round2(odbiti * (p.iznos - neto));
     s.iznos(KpiIznos::IzdaciIzCl19) = core::round2(neOdbiti * p.iznos);
     s.iznos(KpiIznos::UkupnoDopustenIzdaci)

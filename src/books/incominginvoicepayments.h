@@ -1,23 +1,45 @@
 #pragma once
 
 #include "books/kpibook.h"
+#include "core/partnerpayments.h"
 
 #include <QDate>
+#include <QList>
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 namespace velto::db {
 class Database;
 }
 
-// The payments of entries of the books of incoming invoices: the money paid
-// to the supplier (UPLATE_URA) and the part of it applied to the entry
-// (PLACANJA), written together.
+// The payments to suppliers: the money paid (UPLATE_URA), the part of it
+// applied to an entry of a book of incoming invoices (PLACANJA), written
+// together or later, and the suppliers' opening balances.
 namespace velto::books {
 
 // The kinds of payment, in the order the lists offer them.
 inline const QStringList tipoviPlacanja { QStringLiteral("žiro račun"), QStringLiteral("gotovina"),
     QStringLiteral("u naravi") };
+
+// How a window refuses a payment of an entry: an amount of 0, no kind, an
+// entry paid past its total, an entry that is not there (empty: the
+// entry's number is told).
+struct PorukePlacanja
+{
+    QString nula;
+    QString bezVrste;
+    QString preplaceno;
+    QString bezRacuna;
+};
+inline const PorukePlacanja porukePlacanjaRacuna { QStringLiteral("Iznos plaćanja nije upisan."),
+    QStringLiteral("Izaberite model plaćanja."),
+    QStringLiteral("S ovim iznosom račun bi bio preplaćen. Nije dozvoljeno knjiženje."), {} };
+inline const PorukePlacanja porukeZatvaranjaUlaznogRacuna { core::zeroAmountMessage, core::noKindMessage,
+    core::closingOverpaidMessage, QStringLiteral("Nije izabran račun !") };
+inline const QString noSupplierMessage = QStringLiteral("Nije izabran dobavljač !");
 
 // One payment of one entry as its dialog holds it.
 struct PlacanjeUlaznogRacuna
@@ -34,11 +56,76 @@ struct PlacanjeUlaznogRacuna
 
 // Writes the supplier payment and its part on the entry in one transaction
 // under the company's write lock, so that two users paying the same entry
-// at once never pay past its total. Refused with velto::Error and nothing
-// written: no kind of payment, an amount of 0, an entry that is not there,
-// an amount that with what is paid already (both in cents, a half cent to
-// the even one) passes the entry's total. Gives the part's key in PLACANJA.
-int UpisiPlacanjeUlaznogRacuna(db::Database &db, const PlacanjeUlaznogRacuna &placanje);
+// at once never pay past its total. Refused (core::RefusedPayment with the
+// window's text) and nothing written: no kind of payment, an amount of 0,
+// an entry that is not there, an amount that with what is paid already
+// (both in cents, a half cent to the even one) passes the entry's total.
+// The money is the entry's supplier's, of the entry's year. Gives the
+// part's key in PLACANJA.
+int UpisiPlacanjeUlaznogRacuna(
+    db::Database &db, const PlacanjeUlaznogRacuna &placanje, const PorukePlacanja &poruke = porukePlacanjaRacuna);
+
+// A payment of an entry chosen among the supplier's open ones, refused as
+// the closing windows refuse; in an "R-2" company it comes back as the
+// book's entry prepared in the same transaction, so that a failure there
+// leaves no payment behind for a second "Prihvati" to repeat.
+std::optional<StavkaKpi> PlatiIZatvoriUlazniRacun(
+    db::Database &db, const PlacanjeUlaznogRacuna &placanje, const QString &formatBrojeva);
+
+// A supplier's entry to pay: its key, shown as its invoice number, " - Rbr."
+// and its ordinal (1234 - Rbr.15), with its total and what is paid of it.
+struct UlazniRacunZaPlacanje
+{
+    int ura = 0;
+    int godina = 0;
+    int redniBroj = 0;
+    QString opis;
+    double ukupno = 0;
+    double placeno = 0;
+};
+
+// The supplier's entries of every book and year (Godina, URA, "Redni
+// broj", Broj, Datum, "Ukupno:", "Plaćeno:", "Dug:"), by invoice number.
+QSqlQuery ulazniRacuniDobavljaca(db::Database &db, int partner);
+
+// Of them those still open: paid below their total in cents, or not at
+// all; by book and ordinal.
+QList<UlazniRacunZaPlacanje> otvoreniUlazniRacuniDobavljaca(db::Database &db, int partner);
+
+// A payment to a supplier as the clerk typed it.
+struct UpisanaUplata
+{
+    QString tip;
+    QDate datum;
+    QString dokument;
+    double iznos = 0;
+};
+
+// A payment to the supplier applied to no entry, of the year given.
+// Refused (core::RefusedPayment): a partner not in PARTNERI ("Nije izabran
+// kupac !"), an amount of 0, no kind. In an "R-2" company it comes back as
+// the book's expenditure prepared for the clerk, its VAT taken out at the
+// general rate.
+std::optional<StavkaKpi> UpisiUplatuDobavljacu(
+    db::Database &db, int godina, int partner, const UpisanaUplata &uplata, const QString &formatBrojeva);
+
+// A supplier's opening balance of the year, owed (duguje) or claimed; its
+// amount as typed, the other side 0; a second one of the same supplier and
+// year is a row of its own. A partner not in PARTNERI and an amount of 0
+// are refused as the payment is.
+void UpisiPocetnoStanjeDobavljaca(db::Database &db, int godina, int partner, const QDate &datum,
+    const QString &opis, double iznos, bool duguje);
+
+// The supplier's payments of every year (Datum, Opis, "Iznos:",
+// "Zatvoreno:" as their closings sum, Sifra, Tip), by date.
+QSqlQuery uplateDobavljaca(db::Database &db, int partner);
+
+// Closes the entry later by a part of an earlier payment: one PLACANJA row
+// with the payment's kind, date and description, in one transaction.
+// Refused (core::RefusedPayment), in this order, when the entry is not
+// there, then as core::provjeriZatvaranje refuses, all checked under the
+// company's write lock.
+void ZatvoriUlazniRacunUplatom(db::Database &db, int ura, int godina, int redniBroj, qint64 sifraUplate, double iznos);
 
 inline const QString supplierPaymentGoneMessage = QStringLiteral("Plaćanje je u međuvremenu obrisano.");
 

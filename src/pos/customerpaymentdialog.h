@@ -1,19 +1,6 @@
 #pragma once
 
-#include <QDialog>
-
-#include <memory>
-
-class QComboBox;
-class QPushButton;
-class QSqlQueryModel;
-
-namespace velto::db {
-class Database;
-}
-namespace velto::kit {
-class BoundCombo;
-}
+#include "books/partnerpaymentdialog.h"
 
 namespace velto::pos {
 
@@ -21,27 +8,15 @@ class PaymentEntryFields;
 
 // Form104 "Upis uplate kupca": a customer's payment applied to no invoice
 // yet, or an opening balance owed or claimed, of the current warehouse and
-// the year being posted. It stays open for the next entry, the customer
-// cleared and the amount 0.
-class CustomerPaymentDialog : public QDialog
+// the year being posted.
+class CustomerPaymentDialog : public books::PartnerPaymentDialog
 {
     Q_OBJECT
 public:
     explicit CustomerPaymentDialog(QWidget *parent = nullptr);
-    ~CustomerPaymentDialog() override;
 
-    PaymentEntryFields &fields() const { return *m_fields; }
+    PaymentEntryFields &fields() const;
     kit::BoundCombo *const customerCombo; // DBCombo1
-    QComboBox *const entryKindCombo; // Combo2
-    QPushButton *const acceptButton; // Command1
-    QPushButton *const cancelButton; // Command2
-
-private:
-    void prihvati();
-
-    std::unique_ptr<db::Database> m_db;
-    PaymentEntryFields *m_fields;
-    QSqlQueryModel *m_customers;
 };
 
 // Shows the dialog modally.

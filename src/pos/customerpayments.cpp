@@ -4,7 +4,6 @@
 #include "core/cashtakings.h"
 #include "core/money.h"
 #include "core/numberformat.h"
-#include "db/croatian.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "db/transaction.h"
@@ -63,10 +62,7 @@ RacunZaUplatu racunZaUplatu(const QSqlQuery &q)
 // The customer's name; one not in PARTNERI is refused.
 QString kupac(db::Database &db, int partner)
 {
-    const QVariant naziv = db.scalar(QStringLiteral("SELECT NAZIV FROM PARTNERI WHERE SIFRA = ?"), { partner });
-    if (!naziv.isValid())
-        throw RefusedPayment(RefusedPayment::Reason::NoCustomer, noCustomerMessage);
-    return naziv.toString();
+    return core::nazivPartnera(db, partner, noCustomerMessage);
 }
 
 bool taxedOnCollections(db::Database &db)
@@ -75,11 +71,6 @@ bool taxedOnCollections(db::Database &db)
 }
 
 } // namespace
-
-QSqlQuery partneriZaUplatu(db::Database &db)
-{
-    return db.select(QStringLiteral("SELECT SIFRA, NAZIV FROM PARTNERI ORDER BY ") + db::croatianKey(QStringLiteral("NAZIV")));
-}
 
 int kupacRacuna(db::Database &db, const KljucRacuna &racun)
 {
@@ -240,21 +231,13 @@ std::optional<books::StavkaKpi> UpisiUplatuKupca(db::Database &db, int skladiste
 
 void ZatvoriRacunUplatom(db::Database &db, const KljucRacuna &racun, qint64 sifraUplate, double iznos)
 {
-    using Reason = RefusedPayment::Reason;
     db::Transaction transaction(db);
     placeniRacun(db, racun);
     QSqlQuery q = db.exec(QStringLiteral("SELECT U.Tip, U.Datum, U.Opis, U.Iznos, U.\"Tip kartice\", "
                                          "(SELECT SUM(N.Iznos) FROM NAPLATA N WHERE N.\"Sifra uplate\" = U.Sifra) "
                                          "FROM UPLATE U WHERE U.Sifra = ?"),
         { sifraUplate });
-    if (!q.next())
-        throw RefusedPayment(Reason::NoPayment, noPaymentMessage);
-    if (core::round2(q.value(3).toDouble()) - core::round2(q.value(5).toDouble()) < iznos)
-        throw RefusedPayment(Reason::NotCovered, notCoveredMessage);
-    if (iznos == 0)
-        throw RefusedPayment(Reason::Zero, porukeZatvaranjaRacuna.nula);
-    if (provjeriIznosNaplate(ukupnoRacuna(db, racun), naplacenoRacuna(db, racun) + iznos) == PaymentCheck::Exceeds)
-        throw RefusedPayment(Reason::Overpaid, porukeZatvaranjaRacuna.preplaceno);
+    core::provjeriZatvaranje(core::ostatakIzReda(q, 3, 5), ukupnoRacuna(db, racun), naplacenoRacuna(db, racun), iznos);
     UplataRacuna zatvaranje;
     zatvaranje.skladiste = racun.skladiste;
     zatvaranje.godina = racun.godina;

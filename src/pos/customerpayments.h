@@ -1,8 +1,7 @@
 #pragma once
 
 #include "books/kpibook.h"
-
-#include "db/error.h"
+#include "core/partnerpayments.h"
 
 #include <QDate>
 #include <QList>
@@ -37,24 +36,12 @@ struct PorukeUplate
 inline const PorukeUplate porukeNaplateRacuna { {}, QStringLiteral("Izaberite model plaćanja."),
     QStringLiteral("Tip kreditne kartice mora biti izabran."),
     QStringLiteral("S ovim iznosom račun bi bio preplaćen. Nije dozvoljeno knjiženje.") };
-inline const PorukeUplate porukeZatvaranjaRacuna { QStringLiteral("Iznos nesmije biti nula !"),
-    QStringLiteral("Tip plaćanja mora biti izabran !"), QStringLiteral("Tip kreditne kartice mora biti izabran !"),
-    QStringLiteral("S ovim iznosom račun bi bio preplaćen. Nije dozovljeno knjiženje.") };
+inline const PorukeUplate porukeZatvaranjaRacuna { core::zeroAmountMessage, core::noKindMessage,
+    QStringLiteral("Tip kreditne kartice mora biti izabran !"), core::closingOverpaidMessage };
 
-inline const QString noCustomerMessage = QStringLiteral("Nije izabran kupac !");
+using core::noCustomerMessage;
 
-// A payment refused for one of those reasons, with the window's text.
-class RefusedPayment : public Error
-{
-public:
-    enum class Reason { NoCustomer, NoPayment, NotCovered, Zero, NoKind, NoCardType, Overpaid };
-    RefusedPayment(Reason reason, const QString &message)
-        : Error(message)
-        , reason(reason)
-    {
-    }
-    const Reason reason;
-};
+using core::RefusedPayment;
 
 // The kinds of payment in the order they are offered.
 const QStringList &vrsteUplate();
@@ -73,9 +60,7 @@ struct KljucRacuna
 double ukupnoRacuna(db::Database &db, const KljucRacuna &racun);
 double naplacenoRacuna(db::Database &db, const KljucRacuna &racun);
 
-// The partners a payment may come from, customers and suppliers alike
-// (SIFRA, NAZIV), by name.
-QSqlQuery partneriZaUplatu(db::Database &db);
+using core::partneriZaUplatu;
 
 // The invoice's customer; an invoice that is not there is refused
 // (velto::Error).
@@ -143,8 +128,8 @@ void UpisiPocetnoStanjeKupca(db::Database &db, int skladiste, int godina, int pa
 std::optional<books::StavkaKpi> UpisiUplatuKupca(db::Database &db, int skladiste, int godina, int partner,
     const UplataKupca &uplata, const QString &formatBrojeva);
 
-inline const QString noPaymentMessage = QStringLiteral("Nema uplata !");
-inline const QString notCoveredMessage = QStringLiteral("Nema pokrića za ovaj iznos zatvaranja !");
+using core::noPaymentMessage;
+using core::notCoveredMessage;
 
 // Closes the invoice later by a part of an earlier payment: one closing
 // with the payment's kind, date, description and card type, in one
