@@ -25,12 +25,23 @@ QString sumOfRates(const char *prefix)
 
 } // namespace
 
+void provjeriPlacanje(const QString &tip, double iznos)
+{
+    if (!tipoviPlacanja.contains(tip))
+        throw Error(QStringLiteral("Izaberite model plaćanja."));
+    if (core::sameAmount(iznos, 0))
+        throw Error(QStringLiteral("Iznos plaćanja nije upisan."));
+}
+
+void provjeriPreplatu(double ukupno, double placeno, double iznos)
+{
+    if (core::roundToEvenCent(ukupno) < core::roundToEvenCent(iznos + placeno))
+        throw Error(QStringLiteral("S ovim iznosom račun bi bio preplaćen. Nije dozvoljeno knjiženje."));
+}
+
 int UpisiPlacanjeUlaznogRacuna(db::Database &db, const PlacanjeUlaznogRacuna &p)
 {
-    if (!tipoviPlacanja.contains(p.tip))
-        throw Error(QStringLiteral("Izaberite model plaćanja."));
-    if (core::sameAmount(p.iznos, 0))
-        throw Error(QStringLiteral("Iznos plaćanja nije upisan."));
+    provjeriPlacanje(p.tip, p.iznos);
     db::Transaction transaction(db);
     QSqlQuery entry = db.exec(QStringLiteral("SELECT \"Iznos računa sa porezom\", \"Šifra dobavljača\" "
                                              "FROM KNJIGE_ULAZNIH_RACUNA "
@@ -40,9 +51,7 @@ int UpisiPlacanjeUlaznogRacuna(db::Database &db, const PlacanjeUlaznogRacuna &p)
         throw Error(QStringLiteral("Ulazni račun pod rednim brojem %1 nije upisan.").arg(p.redniBroj));
     const double ukupno = entry.value(0).toDouble();
     const QVariant dobavljac = entry.value(1);
-    const double placeno = placenoPoUlaznomRacunu(db, p.ura, p.godina, p.redniBroj);
-    if (core::roundToEvenCent(ukupno) < core::roundToEvenCent(p.iznos + placeno))
-        throw Error(QStringLiteral("S ovim iznosom račun bi bio preplaćen. Nije dozvoljeno knjiženje."));
+    provjeriPreplatu(ukupno, placenoPoUlaznomRacunu(db, p.ura, p.godina, p.redniBroj), p.iznos);
     const QVariant datum = db::isoDate(p.datum);
     const qint64 uplata = db.insert(
         QStringLiteral("INSERT INTO UPLATE_URA (Godina, Partner, Tip, Datum, Opis, Iznos) VALUES (?, ?, ?, ?, ?, ?)"),
@@ -94,6 +103,16 @@ StavkaKpi pripremiPlacanjeZaKpi(db::Database &db, const PlacanjeUlaznogRacuna &p
     s.iznos(KpiIznos::UkupnoDopustenIzdaci)
         = core::round2(p.iznos - s.iznos(KpiIznos::PdvUIzdacima) - s.iznos(KpiIznos::IzdaciIzCl19));
     return s;
+}
+
+void ObrisiPlacanjeUlaznogRacuna(db::Database &db, int sifra, bool iUplatuDobavljacu)
+{
+    db::Transaction transaction(db);
+    if (iUplatuDobavljacu)
+        obrisiDijelovePlacanja(db, QStringLiteral("Sifra = ?"), { sifra });
+    else
+        db.exec(QStringLiteral("DELETE FROM PLACANJA WHERE Sifra = ?"), { sifra });
+    transaction.commit();
 }
 
 } // namespace velto::books

@@ -71,6 +71,17 @@ LEFT JOIN (SELECT URA, GODINA, "Redni broj knjige UFA" AS RBR, SUM(Iznos) AS PLA
        ON PL.URA = K.URA AND PL.GODINA = K.GODINA AND PL.RBR = K."Redni broj"
 ORDER BY K.GODINA, K."Redni broj";
 
+-- The invoices for own consumption with their suppliers.
+CREATE VIEW "Query ulazni računi za vlastitu potrošnju" AS
+SELECT R.Rbr,
+       R.Broj,
+       P.NAZIV AS "Dobavljač",
+       R.Datum,
+       R.Iznos
+FROM ULAZNI_RACUNI_VP R
+LEFT JOIN PARTNERI P ON P.SIFRA = R."Šifra dobavljača"
+ORDER BY R.Rbr;
+
 -- Every entry with its total, what is paid and what is still owed ("Dug:"
 -- is 0 for a paid entry). Used by the later closing of a supplier invoice
 -- and by the year-end removal of paid invoices.
