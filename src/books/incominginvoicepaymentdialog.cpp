@@ -117,13 +117,28 @@ void IncomingInvoicePaymentDialog::save(const PlacanjeUlaznogRacuna &p)
     int sifra = 0;
     {
         kit::BusyCursor busy;
-        sifra = UpisiPlacanjeUlaznogRacuna(m_db, p);
+        sifra = write(p);
     }
     if (orderCheck->isChecked())
-        reports::IspisVirmana(sifra);
-    // The payment stands from here on: the dialog closes whatever the
-    // book of receipts and expenditures makes of it.
+        printOrder(sifra);
+    // The payment stands from here on: the dialog closes whatever follows
+    // makes of it.
     accept();
+    afterSave(p);
+}
+
+int IncomingInvoicePaymentDialog::write(const PlacanjeUlaznogRacuna &p)
+{
+    return UpisiPlacanjeUlaznogRacuna(m_db, p);
+}
+
+void IncomingInvoicePaymentDialog::printOrder(int sifra)
+{
+    reports::IspisVirmana(sifra);
+}
+
+void IncomingInvoicePaymentDialog::afterSave(const PlacanjeUlaznogRacuna &p)
+{
     const ProgramState &s = state();
     if (tvrtkaR2(m_db))
         upisiPlacanjeUKpi(

@@ -44,14 +44,20 @@ protected:
         int redniBroj, double iznos, const QString &broj, QWidget *parent);
 
     // Writes the payment the dialog holds, checked for its kind and number,
-    // prints its order when asked and closes the dialog; a refusal throws
-    // velto::Error with nothing written.
-    virtual void save(const PlacanjeUlaznogRacuna &placanje);
+    // and gives its key; a refusal throws velto::Error with nothing written.
+    virtual int write(const PlacanjeUlaznogRacuna &placanje);
+    // The payment order of the payment of that key.
+    virtual void printOrder(int sifra);
+    // What follows a payment written, once the dialog has closed: in a
+    // company taxed on what it collects, its entry in the book of receipts
+    // and expenditures.
+    virtual void afterSave(const PlacanjeUlaznogRacuna &placanje);
 
     db::Database &m_db;
 
 private:
     void prihvati();
+    void save(const PlacanjeUlaznogRacuna &placanje);
 
     const int m_ura;
     const int m_godina;

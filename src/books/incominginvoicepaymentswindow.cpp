@@ -75,14 +75,7 @@ void IncomingInvoicePaymentsWindow::open()
 {
     kit::setStatusText(QStringLiteral(" Plaćanja ulaznih računa"));
     kit::BusyCursor busy;
-    bool made = false;
-    QWidget *window = showSingleChildWindow(QStringLiteral("Form78"), [&made] {
-        made = true;
-        return new IncomingInvoicePaymentsWindow;
-    });
-    if (!made)
-        if (auto *payments = qobject_cast<IncomingInvoicePaymentsWindow *>(window))
-            payments->start();
+    showSingleChildWindow(QStringLiteral("Form78"), &IncomingInvoicePaymentsWindow::start);
 }
 
 void IncomingInvoicePaymentsWindow::start()

@@ -1,10 +1,7 @@
 #include "books/ownconsumptionpaymentdialog.h"
 
 #include "books/ownconsumptionpayments.h"
-#include "kit/busycursor.h"
 #include "reports/paymentorderprint.h"
-
-#include <QCheckBox>
 
 namespace velto::books {
 
@@ -15,16 +12,16 @@ OwnConsumptionPaymentDialog::OwnConsumptionPaymentDialog(
 {
 }
 
-void OwnConsumptionPaymentDialog::save(const PlacanjeUlaznogRacuna &p)
+int OwnConsumptionPaymentDialog::write(const PlacanjeUlaznogRacuna &p)
 {
-    int sifra = 0;
-    {
-        kit::BusyCursor busy;
-        sifra = UpisiPlacanjeZaVlastituPotrosnju(m_db, p);
-    }
-    if (orderCheck->isChecked())
-        reports::IspisVirmanaZaVlastituPotrosnju(sifra);
-    accept();
+    return UpisiPlacanjeZaVlastituPotrosnju(m_db, p);
 }
+
+void OwnConsumptionPaymentDialog::printOrder(int sifra)
+{
+    reports::IspisVirmanaZaVlastituPotrosnju(sifra);
+}
+
+void OwnConsumptionPaymentDialog::afterSave(const PlacanjeUlaznogRacuna &) { }
 
 } // namespace velto::books

@@ -17,7 +17,11 @@ public:
         QWidget *parent = nullptr);
 
 protected:
-    void save(const PlacanjeUlaznogRacuna &placanje) override;
+    int write(const PlacanjeUlaznogRacuna &placanje) override;
+    void printOrder(int sifra) override;
+    // Nothing follows: the book of receipts and expenditures takes no
+    // payment for own consumption.
+    void afterSave(const PlacanjeUlaznogRacuna &placanje) override;
 };
 
 } // namespace velto::books

@@ -48,14 +48,7 @@ void OwnConsumptionPaymentsWindow::open()
 {
     kit::setStatusText(QStringLiteral(" Plaćanja ulaznih računa za vlastitu potrošnju"));
     kit::BusyCursor busy;
-    bool made = false;
-    QWidget *window = showSingleChildWindow(QStringLiteral("Form81"), [&made] {
-        made = true;
-        return new OwnConsumptionPaymentsWindow;
-    });
-    if (!made)
-        if (auto *payments = qobject_cast<OwnConsumptionPaymentsWindow *>(window))
-            payments->readInvoices();
+    showSingleChildWindow(QStringLiteral("Form81"), &OwnConsumptionPaymentsWindow::readInvoices);
 }
 
 void OwnConsumptionPaymentsWindow::readInvoices()

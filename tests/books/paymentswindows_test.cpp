@@ -13,6 +13,7 @@
 #include "kit/boundgrid.h"
 #include "reports/invoicebooklimitsdialog.h"
 #include "reports/printfixture.h"
+#include "state/childwindows.h"
 #include "support/gui.h"
 #include "support/pdftext.h"
 
@@ -288,6 +289,36 @@ TEST_F(PaymentsWindows, OwnConsumptionPaymentsAreRecordedListedAndDeleted)
     EXPECT_EQ(test::messagesDuring([&] { window.deleteButton->click(); }), QStringList());
     EXPECT_EQ(count("PLACANJA_VP"), 0);
     EXPECT_DOUBLE_EQ(books::placenoZaVlastituPotrosnju(db(), 1), 0);
+}
+
+// The menu item opens the one window; choosing it again takes that window
+// back to book 1 in year and entry order, with the books read again.
+TEST_F(PaymentsWindows, ChoosingTheMenuItemAgainResetsTheOneWindow)
+{
+    entry(1, godinaPlacanja, 1, "UR-1", 100);
+    entry(1, godinaPlacanja, 2, "UR-2", 50);
+    entry(2, godinaPlacanja, 1, "US-1", 80);
+    books::IncomingInvoicePaymentsWindow::open();
+    auto *window = qobject_cast<books::IncomingInvoicePaymentsWindow *>(findChildWindow(QStringLiteral("Form78")));
+    ASSERT_TRUE(window);
+    window->bookCombo->setBoundValue(2);
+    emit window->bookCombo->activated(window->bookCombo->currentIndex());
+    EXPECT_EQ(shown(*window, window->invoiceGrid, "BROJ"), (QStringList { "US-1" }));
+    books::upisiKnjiguUra(db(), QStringLiteral("Dodana"));
+
+    books::IncomingInvoicePaymentsWindow::open();
+    EXPECT_EQ(findChildWindow(QStringLiteral("Form78")), window);
+    EXPECT_EQ(window->bookCombo->boundValue().toInt(), 1);
+    EXPECT_EQ(shown(*window, window->invoiceGrid, "BROJ"), (QStringList { "UR-1", "UR-2" }));
+    EXPECT_GE(window->bookCombo->findText(QStringLiteral("Dodana")), 0);
+    delete window;
+
+    books::OwnConsumptionPaymentsWindow::open();
+    QWidget *own = findChildWindow(QStringLiteral("Form81"));
+    ASSERT_TRUE(own);
+    books::OwnConsumptionPaymentsWindow::open();
+    EXPECT_EQ(findChildWindow(QStringLiteral("Form81")), own);
+    delete own;
 }
 
 } // namespace
