@@ -16,6 +16,7 @@
 #include "state/childwindows.h"
 #include "support/gui.h"
 #include "support/pdftext.h"
+#include "support/queryplans.h"
 
 #include <gtest/gtest.h>
 
@@ -69,7 +70,7 @@ protected:
 
     // Pays by keys in the open payment dialog: the kind, the amount, then
     // "Prihvati"; the messages it shows come back.
-    static QStringList payInDialog(QWidget *shown, const QString &amount)
+    static QStringList payInDialog(QWidget *shown, const QString &amount, bool order = false)
     {
         auto *dialog = qobject_cast<books::IncomingInvoicePaymentDialog *>(shown);
         if (!dialog) {
@@ -82,6 +83,7 @@ protected:
             dialog->amountEdit->setFocus();
             dialog->amountEdit->selectAll();
             QTest::keyClicks(dialog->amountEdit, amount);
+            dialog->orderCheck->setChecked(order);
             dialog->acceptButton->click();
         });
     }
@@ -270,7 +272,7 @@ TEST_F(PaymentsWindows, OwnConsumptionPaymentsAreRecordedListedAndDeleted)
             ASSERT_TRUE(payment);
             EXPECT_EQ(payment->amountEdit->text(), QStringLiteral("100,00"));
             EXPECT_EQ(payment->purposeEdit->text(), QStringLiteral("Plaćanje po računu br. VP-1"));
-            messages = payInDialog(dialog, QString::fromUtf8(amount));
+            messages = payInDialog(dialog, QString::fromUtf8(amount), QLatin1String(amount) == u"60");
             if (dialog->isVisible())
                 static_cast<QDialog *>(dialog)->reject();
         });
@@ -278,6 +280,12 @@ TEST_F(PaymentsWindows, OwnConsumptionPaymentsAreRecordedListedAndDeleted)
         EXPECT_EQ(messages.size(), QLatin1String(amount) == u"40,01" ? 1 : 0) << amount;
     }
     EXPECT_EQ(shown(window, window.paymentGrid, "Iznos"), (QStringList { "60", "40" }));
+    // The payment order of the payment with "Virman" ticked, to the printer.
+    ASSERT_EQ(printed.size(), 1);
+    const QString order = test::pdfText(printed.first(), folder.filePath(QStringLiteral("vp.pdf")));
+    for (const char *expected : { "Papirnica d.o.o.", "Iznos: 60,00", "Opis plaćanja: Plaćanje po računu br. VP-1",
+             "Račun dobavljača: VP-1 od 01.02.2024" })
+        EXPECT_TRUE(order.contains(QString::fromUtf8(expected))) << expected << "\n" << order.toStdString();
     EXPECT_EQ(count("PLACANJA") + count("UPLATE_URA"), 0);
 
     window.invoiceGrid->setCurrentIndex(window.invoiceGrid->model()->index(1, 1));
@@ -319,6 +327,23 @@ TEST_F(PaymentsWindows, ChoosingTheMenuItemAgainResetsTheOneWindow)
     books::OwnConsumptionPaymentsWindow::open();
     EXPECT_EQ(findChildWindow(QStringLiteral("Form81")), own);
     delete own;
+}
+
+// The payments window reads a book's entries and an entry's payments
+// along indexes, however many payments the company keeps.
+TEST_F(PaymentsWindows, TheListsReadAlongIndexes)
+{
+    if (db().onServer())
+        GTEST_SKIP() << "SQLite's plans";
+    EXPECT_EQ(test::fullScans(db(),
+                  QStringLiteral("SELECT * FROM \"Query ulazni računi s iznosima\" WHERE URA = ? ORDER BY GODINA, RBR"),
+                  { 1 }),
+        "");
+    EXPECT_EQ(test::fullScans(db(),
+                  QStringLiteral("SELECT Sifra FROM PLACANJA WHERE GODINA = ? AND URA = ? AND "
+                                 "\"Redni broj knjige UFA\" = ? ORDER BY Datum"),
+                  { 2024, 1, 1 }),
+        "");
 }
 
 } // namespace
