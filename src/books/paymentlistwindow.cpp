@@ -95,6 +95,9 @@ void PaymentListWindow::readPayments()
                                                "WHERE %2 ORDER BY Datum, Sifra")
                                     .arg(payments.table, payments.where);
             kit::showRows(m_payments, m_db->select(sql, payments.values), sql);
+            // As the invoices, the payments read stand on their first.
+            if (m_payments->rowCount() > 0)
+                paymentGrid->setCurrentIndex(m_payments->index(0, 1));
         } else
             m_payments->clear();
     } catch (const Error &) {

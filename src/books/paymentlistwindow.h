@@ -20,7 +20,8 @@ namespace velto::books {
 
 // What the windows of the payments of incoming invoices share: the
 // invoices in one grid, the payments of the current one beside them, read
-// again whenever another invoice becomes current. "Upis" enters a payment
+// again whenever another invoice becomes current; the first of each list
+// read is its current row. "Upis" enters a payment
 // of the current invoice and reads its payments again; "Brisanje" deletes
 // the current payment at once, the Delete key in the payments after
 // "Želite li izbrisati plaćanje ?". A failure is told.

@@ -174,8 +174,7 @@ TEST_F(PaymentsWindows, TheWindowGoesThroughABooksEntriesAndEntersAndDeletesPaym
     EXPECT_EQ(shown(window, window.paymentGrid, "Iznos"), (QStringList { "1000" }));
     EXPECT_EQ(count("UPLATE_URA"), 2);
 
-    // "Brisanje" takes the payment alone, at once.
-    window.paymentGrid->setCurrentIndex(window.paymentGrid->model()->index(0, 1));
+    // "Brisanje" takes the current payment (the first read) alone, at once.
     EXPECT_EQ(test::messagesDuring([&] { window.deleteButton->click(); }), QStringList());
     EXPECT_TRUE(shown(window, window.paymentGrid, "Iznos").isEmpty());
     EXPECT_EQ(count("UPLATE_URA"), 2);
