@@ -100,9 +100,9 @@ protected:
             [answer](const QMessageBox &) { return QString::fromUtf8(answer); });
     }
 
-    static QStringList shown(books::PaymentListWindow &window, kit::BoundGrid *grid, const char *column)
+    // What the grid holds in the column of this name, row by row.
+    static QStringList shown(kit::BoundGrid *grid, const char *column)
     {
-        Q_UNUSED(window);
         QStringList values;
         const QAbstractItemModel *rows = grid->model();
         const int c = kit::columnNamed(rows, QString::fromUtf8(column));
@@ -131,20 +131,20 @@ TEST_F(PaymentsWindows, TheWindowGoesThroughABooksEntriesAndEntersAndDeletesPaym
     test::activate(&window);
     EXPECT_EQ(window.objectName(), QStringLiteral("Form78"));
     kit::BoundGrid *const entries = window.invoiceGrid;
-    EXPECT_EQ(shown(window, entries, "BROJ"), (QStringList { "UR-7", "UR-1", "UR-2" }));
+    EXPECT_EQ(shown(entries, "BROJ"), (QStringList { "UR-7", "UR-1", "UR-2" }));
     EXPECT_FALSE(entries->isColumnVisible(kit::columnNamed(entries->model(), QStringLiteral("URA"))));
-    EXPECT_TRUE(shown(window, window.paymentGrid, "Iznos").isEmpty());
+    EXPECT_TRUE(shown(window.paymentGrid, "Iznos").isEmpty());
     emit entries->headerClicked(kit::columnNamed(entries->model(), QStringLiteral("IZNOS")));
-    EXPECT_EQ(shown(window, entries, "BROJ"), (QStringList { "UR-7", "UR-2", "UR-1" }));
+    EXPECT_EQ(shown(entries, "BROJ"), (QStringList { "UR-7", "UR-2", "UR-1" }));
     // The current entry is the first again, with its payments.
     entries->setCurrentIndex(entries->model()->index(1, 2));
-    EXPECT_EQ(shown(window, window.paymentGrid, "Iznos"), (QStringList { "100" }));
+    EXPECT_EQ(shown(window.paymentGrid, "Iznos"), (QStringList { "100" }));
     emit entries->headerClicked(kit::columnNamed(entries->model(), QStringLiteral("GODINA")));
-    EXPECT_EQ(shown(window, entries, "BROJ"), (QStringList { "UR-7", "UR-1", "UR-2" }));
+    EXPECT_EQ(shown(entries, "BROJ"), (QStringList { "UR-7", "UR-1", "UR-2" }));
 
     window.bookCombo->setBoundValue(2);
     emit window.bookCombo->activated(window.bookCombo->currentIndex());
-    EXPECT_EQ(shown(window, entries, "BROJ"), (QStringList { "US-1" }));
+    EXPECT_EQ(shown(entries, "BROJ"), (QStringList { "US-1" }));
     window.bookCombo->setBoundValue(1);
     emit window.bookCombo->activated(window.bookCombo->currentIndex());
 
@@ -163,7 +163,7 @@ TEST_F(PaymentsWindows, TheWindowGoesThroughABooksEntriesAndEntersAndDeletesPaym
         else
             EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
     }
-    EXPECT_EQ(shown(window, window.paymentGrid, "Iznos"), (QStringList { "1000", "250" }));
+    EXPECT_EQ(shown(window.paymentGrid, "Iznos"), (QStringList { "1000", "250" }));
     EXPECT_DOUBLE_EQ(books::placenoPoUlaznomRacunu(db(), 1, godinaPlacanja, 1), 1250);
     EXPECT_EQ(count("UPLATE_URA"), 3);
 
@@ -171,12 +171,12 @@ TEST_F(PaymentsWindows, TheWindowGoesThroughABooksEntriesAndEntersAndDeletesPaym
     EXPECT_EQ(deleteByKey(window, 1, "Ne"), QStringList { paymentDeleteQuestion });
     EXPECT_EQ(count("PLACANJA"), 3);
     EXPECT_EQ(deleteByKey(window, 1, "Da"), QStringList { paymentDeleteQuestion });
-    EXPECT_EQ(shown(window, window.paymentGrid, "Iznos"), (QStringList { "1000" }));
+    EXPECT_EQ(shown(window.paymentGrid, "Iznos"), (QStringList { "1000" }));
     EXPECT_EQ(count("UPLATE_URA"), 2);
 
     // "Brisanje" takes the current payment (the first read) alone, at once.
     EXPECT_EQ(test::messagesDuring([&] { window.deleteButton->click(); }), QStringList());
-    EXPECT_TRUE(shown(window, window.paymentGrid, "Iznos").isEmpty());
+    EXPECT_TRUE(shown(window.paymentGrid, "Iznos").isEmpty());
     EXPECT_EQ(count("UPLATE_URA"), 2);
     EXPECT_EQ(test::messagesDuring([&] { window.deleteButton->click(); }), QStringList { noPaymentChosen });
     EXPECT_EQ(count("PLACANJA"), 1);
@@ -240,7 +240,7 @@ TEST_F(PaymentsWindows, PaymentOrdersAreShownForARangeOfTheBook)
     window.start();
     window.bookCombo->setBoundValue(empty);
     emit window.bookCombo->activated(window.bookCombo->currentIndex());
-    EXPECT_TRUE(shown(window, window.invoiceGrid, "BROJ").isEmpty());
+    EXPECT_TRUE(shown(window.invoiceGrid, "BROJ").isEmpty());
     askRange([](reports::InvoiceBookLimitsDialog &dialog) {
         EXPECT_EQ(dialog.firstNumberEdit->text(), QStringLiteral("0"));
         EXPECT_EQ(dialog.lastNumberEdit->text(), QStringLiteral("0"));
@@ -261,7 +261,7 @@ TEST_F(PaymentsWindows, OwnConsumptionPaymentsAreRecordedListedAndDeleted)
     books::OwnConsumptionPaymentsWindow window;
     test::activate(&window);
     EXPECT_EQ(window.objectName(), QStringLiteral("Form81"));
-    EXPECT_EQ(shown(window, window.invoiceGrid, "Dobavljač"), (QStringList { "Papirnica d.o.o.", "" }));
+    EXPECT_EQ(shown(window.invoiceGrid, "Dobavljač"), (QStringList { "Papirnica d.o.o.", "" }));
 
     for (const char *amount : { "60", "40,01", "40" }) {
         QStringList messages;
@@ -278,7 +278,7 @@ TEST_F(PaymentsWindows, OwnConsumptionPaymentsAreRecordedListedAndDeleted)
         window.newButton->click();
         EXPECT_EQ(messages.size(), QLatin1String(amount) == u"40,01" ? 1 : 0) << amount;
     }
-    EXPECT_EQ(shown(window, window.paymentGrid, "Iznos"), (QStringList { "60", "40" }));
+    EXPECT_EQ(shown(window.paymentGrid, "Iznos"), (QStringList { "60", "40" }));
     // The payment order of the payment with "Virman" ticked, to the printer.
     ASSERT_EQ(printed.size(), 1);
     const QString order = test::pdfText(printed.first(), folder.filePath(QStringLiteral("vp.pdf")));
@@ -310,13 +310,13 @@ TEST_F(PaymentsWindows, ChoosingTheMenuItemAgainResetsTheOneWindow)
     ASSERT_TRUE(window);
     window->bookCombo->setBoundValue(2);
     emit window->bookCombo->activated(window->bookCombo->currentIndex());
-    EXPECT_EQ(shown(*window, window->invoiceGrid, "BROJ"), (QStringList { "US-1" }));
+    EXPECT_EQ(shown(window->invoiceGrid, "BROJ"), (QStringList { "US-1" }));
     books::upisiKnjiguUra(db(), QStringLiteral("Dodana"));
 
     books::IncomingInvoicePaymentsWindow::open();
     EXPECT_EQ(findChildWindow(QStringLiteral("Form78")), window);
     EXPECT_EQ(window->bookCombo->boundValue().toInt(), 1);
-    EXPECT_EQ(shown(*window, window->invoiceGrid, "BROJ"), (QStringList { "UR-1", "UR-2" }));
+    EXPECT_EQ(shown(window->invoiceGrid, "BROJ"), (QStringList { "UR-1", "UR-2" }));
     EXPECT_GE(window->bookCombo->findText(QStringLiteral("Dodana")), 0);
     delete window;
 
