@@ -214,6 +214,7 @@ const MenuRow menuTree[] = {
             {2, "PL_UFA", "Ulazni računi"},
                 {3, "Ulazni_racuni_kartice", "Kartice dobavljača"},
                 {3, "Evidencija_pregled_UFA", "Upis plaćanja ulaznih računa"},
+                {3, "Evidencija_pregled_UFA_VP", "Upis plaćanja ulaznih računa za vlastitu potrošnju"},
                 {3, "Dugovi_UFA", "Dugovi"},
                     {4, "Dugovi_svi_UFA", "Svi"},
                     {4, "Dugovi_dospijece_UFA", "Po datumu dospijeća"},

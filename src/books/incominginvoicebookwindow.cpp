@@ -105,14 +105,7 @@ void IncomingInvoiceBookWindow::open()
 {
     kit::setStatusText(QStringLiteral(" Knjiga ulaznih računa"));
     kit::BusyCursor busy;
-    bool made = false;
-    QWidget *window = showSingleChildWindow(QStringLiteral("Form63"), [&made] {
-        made = true;
-        return new IncomingInvoiceBookWindow;
-    });
-    if (!made)
-        if (auto *book = qobject_cast<IncomingInvoiceBookWindow *>(window))
-            book->start();
+    showSingleChildWindow(QStringLiteral("Form63"), &IncomingInvoiceBookWindow::start);
 }
 
 void IncomingInvoiceBookWindow::start()

@@ -26,6 +26,13 @@ namespace velto::books {
 
 IncomingInvoicePaymentDialog::IncomingInvoicePaymentDialog(
     db::Database &db, int ura, int godina, int redniBroj, double iznos, const QString &broj, QWidget *parent)
+    : IncomingInvoicePaymentDialog(
+        db, "Form79", "Upis plaćanja ulaznog računa", ura, godina, redniBroj, iznos, broj, parent)
+{
+}
+
+IncomingInvoicePaymentDialog::IncomingInvoicePaymentDialog(db::Database &db, const char *name, const char *caption,
+    int ura, int godina, int redniBroj, double iznos, const QString &broj, QWidget *parent)
     : QDialog(parent)
     , dateEdit(kit::lineEdit(this, "Text1", "Upišite datum plaćanja"))
     , typeCombo(new QComboBox(this))
@@ -41,8 +48,8 @@ IncomingInvoicePaymentDialog::IncomingInvoicePaymentDialog(
     , m_redniBroj(redniBroj)
 {
     kit::BusyCursor busy;
-    setObjectName(QStringLiteral("Form79"));
-    setWindowTitle(QStringLiteral("Upis plaćanja ulaznog računa"));
+    setObjectName(QLatin1String(name));
+    setWindowTitle(QString::fromUtf8(caption));
     setModal(true);
     typeCombo->setObjectName(QStringLiteral("Combo1"));
     typeCombo->addItems(tipoviPlacanja);
@@ -98,24 +105,44 @@ void IncomingInvoicePaymentDialog::prihvati()
         return;
     }
     p.iznos = *iznos;
-    const ProgramState &s = state();
     try {
-        int sifra = 0;
-        {
-            kit::BusyCursor busy;
-            sifra = UpisiPlacanjeUlaznogRacuna(m_db, p);
-        }
-        if (orderCheck->isChecked())
-            reports::IspisVirmana(sifra);
-        // The payment stands from here on: the dialog closes whatever the
-        // book of receipts and expenditures makes of it.
-        accept();
-        if (tvrtkaR2(m_db))
-            upisiPlacanjeUKpi(m_db, s.GodinaKnjizenja, s.FormatBrojeva, pripremiPlacanjeZaKpi(m_db, p, s.FormatBrojeva),
-                parentWidget());
+        save(p);
     } catch (const Error &e) {
         kit::showError(isVisible() ? static_cast<QWidget *>(this) : parentWidget(), e);
     }
+}
+
+void IncomingInvoicePaymentDialog::save(const PlacanjeUlaznogRacuna &p)
+{
+    int sifra = 0;
+    {
+        kit::BusyCursor busy;
+        sifra = write(p);
+    }
+    if (orderCheck->isChecked())
+        printOrder(sifra);
+    // The payment stands from here on: the dialog closes whatever follows
+    // makes of it.
+    accept();
+    afterSave(p);
+}
+
+int IncomingInvoicePaymentDialog::write(const PlacanjeUlaznogRacuna &p)
+{
+    return UpisiPlacanjeUlaznogRacuna(m_db, p);
+}
+
+void IncomingInvoicePaymentDialog::printOrder(int sifra)
+{
+    reports::IspisVirmana(sifra);
+}
+
+void IncomingInvoicePaymentDialog::afterSave(const PlacanjeUlaznogRacuna &p)
+{
+    const ProgramState &s = state();
+    if (tvrtkaR2(m_db))
+        upisiPlacanjeUKpi(
+            m_db, s.GodinaKnjizenja, s.FormatBrojeva, pripremiPlacanjeZaKpi(m_db, p, s.FormatBrojeva), parentWidget());
 }
 
 } // namespace velto::books

@@ -13,6 +13,8 @@ class Database;
 
 namespace velto::books {
 
+struct PlacanjeUlaznogRacuna;
+
 // "Upis plaćanja ulaznog računa": one payment of one entry of a book of
 // incoming invoices. It proposes today, the entry's whole total and the
 // purpose "Plaćanje po računu br. <invoice>"; "Prihvati" writes the payment
@@ -36,10 +38,27 @@ public:
     QCheckBox *const orderCheck; // Check1 "Virman"
     QLineEdit *const purposeEdit; // Text4
 
-private:
-    void prihvati();
+protected:
+    // The dialog of another kind of payment, under its own name and caption.
+    IncomingInvoicePaymentDialog(db::Database &db, const char *name, const char *caption, int ura, int godina,
+        int redniBroj, double iznos, const QString &broj, QWidget *parent);
+
+    // Writes the payment the dialog holds, checked for its kind and number,
+    // and gives its key; a refusal throws velto::Error with nothing written.
+    virtual int write(const PlacanjeUlaznogRacuna &placanje);
+    // The payment order of the payment of that key.
+    virtual void printOrder(int sifra);
+    // What follows a payment written, once the dialog has closed: in a
+    // company taxed on what it collects, its entry in the book of receipts
+    // and expenditures.
+    virtual void afterSave(const PlacanjeUlaznogRacuna &placanje);
 
     db::Database &m_db;
+
+private:
+    void prihvati();
+    void save(const PlacanjeUlaznogRacuna &placanje);
+
     const int m_ura;
     const int m_godina;
     const int m_redniBroj;

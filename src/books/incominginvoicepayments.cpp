@@ -44,24 +44,34 @@ QString noEntryMessage(const PorukePlacanja &poruke, int redniBroj)
 
 } // namespace
 
-int UpisiPlacanjeUlaznogRacuna(db::Database &db, const PlacanjeUlaznogRacuna &p, const PorukePlacanja &poruke)
+void provjeriPlacanje(const QString &tip, double iznos, const PorukePlacanja &poruke)
 {
     using Reason = core::RefusedPayment::Reason;
-    if (!tipoviPlacanja.contains(p.tip))
+    if (!tipoviPlacanja.contains(tip))
         throw core::RefusedPayment(Reason::NoKind, poruke.bezVrste);
-    if (core::sameAmount(p.iznos, 0))
+    if (core::sameAmount(iznos, 0))
         throw core::RefusedPayment(Reason::Zero, poruke.nula);
+}
+
+void provjeriPreplatu(double ukupno, double placeno, double iznos, const PorukePlacanja &poruke)
+{
+    if (core::preplacuje(ukupno, placeno + iznos))
+        throw core::RefusedPayment(core::RefusedPayment::Reason::Overpaid, poruke.preplaceno);
+}
+
+int UpisiPlacanjeUlaznogRacuna(db::Database &db, const PlacanjeUlaznogRacuna &p, const PorukePlacanja &poruke)
+{
+    provjeriPlacanje(p.tip, p.iznos, poruke);
     db::Transaction transaction(db);
     QSqlQuery entry = db.exec(QStringLiteral("SELECT \"Iznos računa sa porezom\", \"Šifra dobavljača\" "
                                              "FROM KNJIGE_ULAZNIH_RACUNA "
                                              "WHERE URA = ? AND GODINA = ? AND \"Redni broj\" = ?"),
         { p.ura, p.godina, p.redniBroj });
     if (!entry.next())
-        throw core::RefusedPayment(Reason::NoInvoice, noEntryMessage(poruke, p.redniBroj));
+        throw core::RefusedPayment(core::RefusedPayment::Reason::NoInvoice, noEntryMessage(poruke, p.redniBroj));
     const double ukupno = entry.value(0).toDouble();
     const QVariant dobavljac = entry.value(1);
-    if (core::preplacuje(ukupno, placenoPoUlaznomRacunu(db, p.ura, p.godina, p.redniBroj) + p.iznos))
-        throw core::RefusedPayment(Reason::Overpaid, poruke.preplaceno);
+    provjeriPreplatu(ukupno, placenoPoUlaznomRacunu(db, p.ura, p.godina, p.redniBroj), p.iznos, poruke);
     const QVariant datum = db::isoDate(p.datum);
     const qint64 uplata = db.insert(
         QStringLiteral("INSERT INTO UPLATE_URA (Godina, Partner, Tip, Datum, Opis, Iznos) VALUES (?, ?, ?, ?, ?, ?)"),
@@ -234,6 +244,16 @@ StavkaKpi pripremiPlacanjeZaKpi(db::Database &db, const PlacanjeUlaznogRacuna &p
     s.iznos(KpiIznos::UkupnoDopustenIzdaci)
         = core::round2(p.iznos - s.iznos(KpiIznos::PdvUIzdacima) - s.iznos(KpiIznos::IzdaciIzCl19));
     return s;
+}
+
+void ObrisiPlacanjeUlaznogRacuna(db::Database &db, int sifra, bool iUplatuDobavljacu)
+{
+    db::Transaction transaction(db);
+    if (iUplatuDobavljacu)
+        obrisiDijelovePlacanja(db, QStringLiteral("Sifra = ?"), { sifra });
+    else
+        db.exec(QStringLiteral("DELETE FROM PLACANJA WHERE Sifra = ?"), { sifra });
+    transaction.commit();
 }
 
 } // namespace velto::books

@@ -54,6 +54,14 @@ struct PlacanjeUlaznogRacuna
     QString svrhaDoznake;
 };
 
+// The refusals every payment of an invoice shares (core::RefusedPayment
+// with the messages given): no kind
+// of payment or an amount of 0; an amount that with what is paid already
+// (both in cents, a half cent to the even one) passes the invoice's total.
+void provjeriPlacanje(const QString &tip, double iznos, const PorukePlacanja &poruke = porukePlacanjaRacuna);
+void provjeriPreplatu(
+    double ukupno, double placeno, double iznos, const PorukePlacanja &poruke = porukePlacanjaRacuna);
+
 // Writes the supplier payment and its part on the entry in one transaction
 // under the company's write lock, so that two users paying the same entry
 // at once never pay past its total. Refused (core::RefusedPayment with the
@@ -146,5 +154,12 @@ bool tvrtkaR2(db::Database &db);
 // total with tax against its bases, shown as the company's number format
 // rounds it; an entry whose bases sum to 0 carries its whole amount.
 StavkaKpi pripremiPlacanjeZaKpi(db::Database &db, const PlacanjeUlaznogRacuna &placanje, const QString &formatBrojeva);
+
+// Deletes the payment part of that key in one transaction. With
+// iUplatuDobavljacu the supplier payment behind it goes too when it was
+// made for this part alone (its amount the part's); one that also paid
+// other invoices stays with them. Without it only the part goes, and its
+// money stays open with the supplier. A part that is not there is no error.
+void ObrisiPlacanjeUlaznogRacuna(db::Database &db, int sifra, bool iUplatuDobavljacu);
 
 } // namespace velto::books

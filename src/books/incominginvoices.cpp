@@ -296,19 +296,25 @@ void ObrisiUlazniRacun(db::Database &db, int ura, int godina, int redniBroj)
 {
     db::Transaction transaction(db);
     const QVariantList entry { ura, godina, redniBroj };
+    obrisiDijelovePlacanja(db, paymentsOfEntry, entry);
+    db.exec(QStringLiteral("DELETE FROM KNJIGE_ULAZNIH_RACUNA WHERE ") + entryKey, entry);
+    transaction.commit();
+}
+
+void obrisiDijelovePlacanja(db::Database &db, const QString &where, const QVariantList &values)
+{
     QSqlQuery parts = db.exec(QStringLiteral("SELECT P.\"Sifra uplate URA\", P.Iznos, U.Iznos FROM PLACANJA P "
                                              "INNER JOIN UPLATE_URA U ON U.Sifra = P.\"Sifra uplate URA\" "
-                                             "WHERE P.URA = ? AND P.GODINA = ? AND P.\"Redni broj knjige UFA\" = ?"),
-        entry);
+                                             "WHERE P.Sifra IN (SELECT Sifra FROM PLACANJA WHERE %1)")
+                                  .arg(where),
+        values);
     QVariantList paidForThisAlone;
     while (parts.next())
         if (core::sameAmount(parts.value(1).toDouble(), parts.value(2).toDouble()))
             paidForThisAlone << parts.value(0);
     for (const QVariant &sifra : paidForThisAlone)
         db.exec(QStringLiteral("DELETE FROM UPLATE_URA WHERE Sifra = ?"), { sifra });
-    db.exec(QStringLiteral("DELETE FROM PLACANJA WHERE ") + paymentsOfEntry, entry);
-    db.exec(QStringLiteral("DELETE FROM KNJIGE_ULAZNIH_RACUNA WHERE ") + entryKey, entry);
-    transaction.commit();
+    db.exec(QStringLiteral("DELETE FROM PLACANJA WHERE ") + where, values);
 }
 
 double pretporezOsnovice(double osnovica, double stopa)

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QVariantList>
 
 #include <optional>
 
@@ -126,6 +127,11 @@ void IspraviUlazniRacun(db::Database &db, int redniBrojPrije, const UlazniRacun 
 // this part alone (one that also paid other invoices stays with them). An
 // entry that is not there is no error.
 void ObrisiUlazniRacun(db::Database &db, int ura, int godina, int redniBroj);
+
+// Deletes the payment parts the condition on PLACANJA picks, each with the
+// supplier payment behind it when that payment was made for the part alone
+// (its amount the part's), within the caller's transaction.
+void obrisiDijelovePlacanja(db::Database &db, const QString &where, const QVariantList &values);
 
 // What the entry's payments have paid so far; 0 when none.
 double placenoPoUlaznomRacunu(db::Database &db, int ura, int godina, int redniBroj);

@@ -4,7 +4,9 @@
 #include "books/fixedassetlistwindow.h"
 #include "books/incominginvoicebooklistwindow.h"
 #include "books/incominginvoicebookwindow.h"
+#include "books/incominginvoicepaymentswindow.h"
 #include "books/kpibookwindow.h"
+#include "books/ownconsumptionpaymentswindow.h"
 #include "masterdata/cardtypelistwindow.h"
 #include "masterdata/currencylistwindow.h"
 #include "masterdata/deliverymethodlistwindow.h"
@@ -107,6 +109,8 @@ const Opener openers[] = {
     {"Trgovacka_knjiga_maloprodaje", &stock::TradeBookWindow::openRetail},
     {"Sifarnici_knjige_ura", &books::IncomingInvoiceBookListWindow::open},
     {"URA_Upis", &books::IncomingInvoiceBookWindow::open},
+    {"Evidencija_pregled_UFA", &books::IncomingInvoicePaymentsWindow::open},
+    {"Evidencija_pregled_UFA_VP", &books::OwnConsumptionPaymentsWindow::open},
     {"Sifarnici_valute", &masterdata::CurrencyListWindow::open},
     {"Sifarnici_Tipovi_kartica", &masterdata::CardTypeListWindow::open},
     {"Sifarnici_grupe_artikala", &stock::ArticleGroupListWindow::open},

@@ -77,6 +77,7 @@ std::optional<InvoiceBookLimits> InvoiceBookLimitsDialog::ask(InvoiceBook book, 
 {
     InvoiceBookLimitsDialog dialog(book, parent);
     presetPeriod(dialog.firstDateEdit, dialog.lastDateEdit);
+    dialog.bookCombo->setBoundValue(QString::number(numbers.knjiga));
     switch (numbers.preset) {
     case BookNumbers::Preset::FirstAndLastOfTheBook:
         try {

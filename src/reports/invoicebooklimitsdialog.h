@@ -32,6 +32,7 @@ struct BookNumbers
     Preset preset = Preset::FirstAndLastOfTheBook;
     int od = 0;
     int doBroja = 0;
+    int knjiga = 1; // the book chosen to begin with
 };
 
 // What the dialog handed back (as the program state holds it too).
@@ -64,7 +65,7 @@ public:
     explicit InvoiceBookLimitsDialog(InvoiceBook book, QWidget *parent = nullptr);
 
     // The call of every report on a book: the dialog with the default
-    // period, book 1 and the numbers preset as asked; the limits accepted,
+    // period, the book and the numbers preset as asked; the limits accepted,
     // none when cancelled (as its callers tell a cancel: of outgoing
     // invoices by IzvjestajOdustani, of incoming ones by -1 in both
     // numbers).

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QRectF>
 #include <QString>
 
@@ -24,6 +25,21 @@ void showChildWindow(QWidget *window, const QRectF &shares = QRectF(0, 0, 1, 1))
 // The one open window of a kind, found by its object name: brought to the
 // front when open, otherwise made by make() and shown as above.
 QWidget *showSingleChildWindow(const QString &objectName, const std::function<QWidget *()> &make);
+
+// The same for a window that a second opening takes back to its opening
+// state: one already open is brought to the front and `again` runs on it.
+template<class Window>
+void showSingleChildWindow(const QString &objectName, void (Window::*again)())
+{
+    bool made = false;
+    QWidget *window = showSingleChildWindow(objectName, [&made] {
+        made = true;
+        return new Window;
+    });
+    if (!made)
+        if (auto *open = qobject_cast<Window *>(window))
+            (open->*again)();
+}
 
 // The open child window of this object name, or null.
 QWidget *findChildWindow(const QString &objectName);

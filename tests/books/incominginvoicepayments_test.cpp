@@ -3,6 +3,7 @@
 // payment's entry in the book of receipts and expenditures.
 #include "books/incominginvoicepayments.h"
 #include "books/incominginvoices.h"
+#include "books/ownconsumptionpayments.h"
 #include "core/numberformat.h"
 #include "db/database.h"
 #include "db/error.h"
@@ -304,6 +305,92 @@ TEST_F(IncomingInvoiceRules, APaymentPreparesItsExpenditureInTheKpiBook)
             EXPECT_DOUBLE_EQ(s.iznos(column), expected) << i;
         }
     }
+}
+
+// A payment deleted with the Delete key takes the supplier payment made
+// for it alone; "Brisanje" takes the part alone. A part of a larger supplier
+// payment leaves that payment to the others, and a refused deletion leaves
+// both rows.
+TEST_F(IncomingInvoiceRules, APaymentIsDeletedWithTheSupplierPaymentMadeForItAloneAllOrNothing)
+{
+    entry(1, 1, 1000);
+    const struct
+    {
+        const char *name;
+        bool partOfLarger;
+        bool iUplatu;
+        int uplateLeft;
+    } cases[] = {
+        { "made for it alone, with its supplier payment", false, true, 0 },
+        { "made for it alone, the part alone", false, false, 1 },
+        { "part of a larger supplier payment", true, true, 1 },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        db().exec(QStringLiteral("DELETE FROM PLACANJA"));
+        db().exec(QStringLiteral("DELETE FROM UPLATE_URA"));
+        int sifra = books::UpisiPlacanjeUlaznogRacuna(db(), payment(1, 400));
+        if (c.partOfLarger)
+            db().exec(QStringLiteral("UPDATE UPLATE_URA SET Iznos = 900"));
+        {
+            test::RefusedWrites refused(db(), QStringLiteral("DELETE"), QStringLiteral("PLACANJA"),
+                QStringLiteral("1 = 1"), QStringLiteral("zaključano"));
+            EXPECT_FALSE(refusal([&] { books::ObrisiPlacanjeUlaznogRacuna(db(), sifra, c.iUplatu); }).isEmpty());
+        }
+        EXPECT_EQ(count("PLACANJA"), 1);
+        EXPECT_EQ(count("UPLATE_URA"), 1);
+
+        books::ObrisiPlacanjeUlaznogRacuna(db(), sifra, c.iUplatu);
+        EXPECT_EQ(count("PLACANJA"), 0);
+        EXPECT_EQ(count("UPLATE_URA"), c.uplateLeft);
+        // Deleted already: nothing more goes.
+        books::ObrisiPlacanjeUlaznogRacuna(db(), sifra, c.iUplatu);
+        EXPECT_EQ(count("UPLATE_URA"), c.uplateLeft);
+    }
+}
+
+// Payments of an invoice for own consumption count against its total
+// alone, to the cent, and write PLACANJA_VP alone.
+TEST_F(IncomingInvoiceRules, AnOwnConsumptionPaymentIsCheckedAgainstItsInvoiceAlone)
+{
+    for (int rbr : { 1, 2 })
+        db().exec(QStringLiteral("INSERT INTO ULAZNI_RACUNI_VP (Rbr, Broj, Iznos) VALUES (?, 'VP-1', 100)"), { rbr });
+    auto own = [&](int rbr, double iznos, const char *tip = "gotovina") {
+        books::PlacanjeUlaznogRacuna p = payment(rbr, iznos, tip);
+        p.ura = 0;
+        p.godina = 0;
+        return books::UpisiPlacanjeZaVlastituPotrosnju(db(), p);
+    };
+    own(2, 90);
+    own(1, 60);
+    const char *const overpaid = "S ovim iznosom račun bi bio preplaćen. Nije dozvoljeno knjiženje.";
+    const struct
+    {
+        int rbr;
+        double iznos;
+        const char *tip;
+        const char *refused; // null: accepted, and taken back again
+    } cases[] = {
+        { 1, 40, "žiro račun", nullptr },
+        { 1, 40.01, "žiro račun", overpaid },
+        { 1, 500, "", "Izaberite model plaćanja." },
+        { 1, 0, "u naravi", "Iznos plaćanja nije upisan." },
+        { 1, -20, "gotovina", nullptr },
+        { 3, 1, "gotovina", "Ulazni račun pod rednim brojem 3 nije upisan." },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.iznos);
+        const int before = count("PLACANJA_VP");
+        int sifra = 0;
+        EXPECT_EQ(refusal([&] { sifra = own(c.rbr, c.iznos, c.tip); }), QString::fromUtf8(c.refused ? c.refused : ""));
+        EXPECT_EQ(count("PLACANJA_VP"), before + (c.refused ? 0 : 1));
+        if (!c.refused) {
+            EXPECT_DOUBLE_EQ(books::placenoZaVlastituPotrosnju(db(), 1), 60 + c.iznos);
+            books::ObrisiPlacanjeZaVlastituPotrosnju(db(), sifra);
+        }
+    }
+    EXPECT_DOUBLE_EQ(books::placenoZaVlastituPotrosnju(db(), 1), 60);
+    EXPECT_EQ(count("PLACANJA") + count("UPLATE_URA") + count("KNJIGA_PRIMITAKA_I_IZDATAKA_UPIS"), 0);
 }
 
 } // namespace

@@ -63,13 +63,13 @@ TEST_F(PaymentOrderPrint, TheOrderShowsPayerPayeeAmountAndPurpose)
     }
 }
 
-// A key without a payment prints an empty order; a missing layout is told.
-// Neither ever opens a window.
+// A key without a payment prints no order (one order to each payment); a
+// missing layout is told. Neither ever opens a window.
 TEST_F(PaymentOrderPrint, NoPaymentAndNoLayout)
 {
     reports::IspisVirmana(sifra + 100);
     ASSERT_EQ(printed.size(), 1);
-    EXPECT_FALSE(printed.first().pages.isEmpty());
+    EXPECT_TRUE(printed.first().pages.isEmpty());
 
     ASSERT_TRUE(QFile::remove(layoutPath(QStringLiteral("ura_virman.rpt"))));
     QString message;

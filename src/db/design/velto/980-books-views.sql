@@ -61,15 +61,26 @@ SELECT K.GODINA,
        K."Dospijeće",
        K."Iznos računa sa porezom" AS IZNOS,
        K."Tip računa",
-       COALESCE(PL.PLACENO, 0) AS "Plaćeno",
+       -- each entry's own payments, so that a book's entries read no
+       -- other payments
+       COALESCE((SELECT SUM(PL.Iznos) FROM PLACANJA PL
+                 WHERE PL.URA = K.URA AND PL.GODINA = K.GODINA AND PL."Redni broj knjige UFA" = K."Redni broj"),
+                0) AS "Plaćeno",
        K."Šifra dobavljača"
 FROM KNJIGE_ULAZNIH_RACUNA K
 LEFT JOIN PARTNERI P ON P.SIFRA = K."Šifra dobavljača"
-LEFT JOIN (SELECT URA, GODINA, "Redni broj knjige UFA" AS RBR, SUM(Iznos) AS PLACENO
-           FROM PLACANJA
-           GROUP BY URA, GODINA, "Redni broj knjige UFA") PL
-       ON PL.URA = K.URA AND PL.GODINA = K.GODINA AND PL.RBR = K."Redni broj"
 ORDER BY K.GODINA, K."Redni broj";
+
+-- The invoices for own consumption with their suppliers.
+CREATE VIEW "Query ulazni računi za vlastitu potrošnju" AS
+SELECT R.Rbr,
+       R.Broj,
+       P.NAZIV AS "Dobavljač",
+       R.Datum,
+       R.Iznos
+FROM ULAZNI_RACUNI_VP R
+LEFT JOIN PARTNERI P ON P.SIFRA = R."Šifra dobavljača"
+ORDER BY R.Rbr;
 
 -- Every entry with its total, what is paid and what is still owed ("Dug:"
 -- is 0 for a paid entry). Used by the later closing of a supplier invoice
