@@ -26,39 +26,35 @@ QString numbers(int count)
 
 void CustomerCards(benchmark::State &state)
 {
-    const bench::Size size{1000};
+    const bench::Size size { 1000 };
     bench::BenchCompany files(size);
     const QString path = state.range(0) ? bench::serverCompany(size) : files.path();
     db::Database db(path);
     bench::Raw raw(path);
     // Customer n's invoices and payments, one of each every few days of
     // the year.
-    const bench::BenchRows partners(
-        db, QStringLiteral("PARTNERI"),
+    const bench::BenchRows partners(db, QStringLiteral("PARTNERI"),
         numbers(customers)
             + QStringLiteral("INSERT INTO PARTNERI (SIFRA, NAZIV, Kupac) SELECT ? + I, 'Kupac ' || I, -1 FROM N"),
-        {firstCustomer}, QStringLiteral("DELETE FROM PARTNERI WHERE SIFRA > ?"), {firstCustomer});
-    const bench::BenchRows headers(
-        db, QStringLiteral("RACUNI"),
+        { firstCustomer }, QStringLiteral("DELETE FROM PARTNERI WHERE SIFRA > ?"), { firstCustomer });
+    const bench::BenchRows headers(db, QStringLiteral("RACUNI"),
         numbers(invoices)
             + QStringLiteral("INSERT INTO RACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", DATUM, \"SIFRA PARTNERA\","
                              " \"UVJET PRODAJE\") SELECT 1, 1, 2026, ? + I, ?, ? + 1 + I % ?, 2 FROM N"),
-        {firstCustomer, QStringLiteral("2026-03-10"), firstCustomer, customers},
-        QStringLiteral("DELETE FROM RACUNI WHERE \"BROJ RACUNA\" > ?"), {firstCustomer});
-    const bench::BenchRows lines(
-        db, QStringLiteral("STAVKE_RACUNA"),
+        { firstCustomer, QStringLiteral("2026-03-10"), firstCustomer, customers },
+        QStringLiteral("DELETE FROM RACUNI WHERE \"BROJ RACUNA\" > ?"), { firstCustomer });
+    const bench::BenchRows lines(db, QStringLiteral("STAVKE_RACUNA"),
         numbers(invoices)
             + QStringLiteral("INSERT INTO STAVKE_RACUNA (SKLADISTE, IRA, GODINA, BROJ_RACUNA, RBR_STAVKE, TIP_STAVKE,"
                              " SIFRA, BROJ_PRIMKE, KOLICINA, VRIJEDNOST_, UKUPNO_)"
                              " SELECT 1, 1, 2026, ? + I, 1, 'ART', 1, 1, 1, I % 97, (I % 97) * 1.25 FROM N"),
-        {firstCustomer}, QStringLiteral("DELETE FROM STAVKE_RACUNA WHERE BROJ_RACUNA > ?"), {firstCustomer});
-    const bench::BenchRows payments(
-        db, QStringLiteral("UPLATE"),
+        { firstCustomer }, QStringLiteral("DELETE FROM STAVKE_RACUNA WHERE BROJ_RACUNA > ?"), { firstCustomer });
+    const bench::BenchRows payments(db, QStringLiteral("UPLATE"),
         numbers(invoices)
             + QStringLiteral("INSERT INTO UPLATE (Skladiste, Godina, Partner, Tip, Datum, Opis, Iznos)"
                              " SELECT 1, 2026, ? + 1 + I % ?, 'gotovina', ?, 'Uplata', I % 89 FROM N"),
-        {firstCustomer, customers, QStringLiteral("2026-03-20")}, QStringLiteral("DELETE FROM UPLATE WHERE Partner > ?"),
-        {firstCustomer});
+        { firstCustomer, customers, QStringLiteral("2026-03-20") },
+        QStringLiteral("DELETE FROM UPLATE WHERE Partner > ?"), { firstCustomer });
     qsizetype read = 0;
     bench::compare(
         state, [&](bench::Untimed &) { read = pos::UcitajKartice(db, pos::Kartice::Kupaca).size(); },
@@ -71,7 +67,7 @@ void CustomerCards(benchmark::State &state)
 
 void engines(benchmark::internal::Benchmark *b)
 {
-    b->ArgNames({"server"})->Arg(0);
+    b->ArgNames({ "server" })->Arg(0);
     if (bench::serverNamed())
         b->Arg(1);
 }

@@ -28,21 +28,21 @@ std::optional<Razdoblje> pitajRazdoblje(QWidget *parent)
     }
     if (state().IzvjestajOdustani)
         return std::nullopt;
-    return Razdoblje{state().IzvjestajDatumOd, state().IzvjestajDatumDo};
+    return Razdoblje { state().IzvjestajDatumOd, state().IzvjestajDatumDo };
 }
 
 // A card print: the status text, then the rows in the period under the
 // title, which captions the viewer too.
 void ispis(const QString &status, const QString &naslov, const QString &layout, const QList<StavkaKartice> &stavke,
-           Kartice kartice, bool sPartnerom, const Razdoblje &razdoblje)
+    Kartice kartice, bool sPartnerom, const Razdoblje &razdoblje)
 {
     kit::setStatusText(status);
     const std::optional<reports::ReportError> failure = reports::runPrintSteps([&] {
         reports::ReportViewerWindow *window = reports::ReportViewerWindow::create();
         reports::ViewerReport &report = window->openReport(layout);
         report.setFormulaField(QStringLiteral("{@NASLOV}"), reports::quotedText(naslov));
-        report.setData(recordsetKartica(stavke, kartice, sPartnerom, core::parseDate(razdoblje.od),
-                                        core::parseDate(razdoblje.doDana)));
+        report.setData(recordsetKartica(
+            stavke, kartice, sPartnerom, core::parseDate(razdoblje.od), core::parseDate(razdoblje.doDana)));
         window->setWindowTitle(naslov);
         window->showReport();
     });
@@ -62,10 +62,10 @@ void IspisKartice(QWidget *parent, Kartice kartice, const QString &naziv, const 
     if (!razdoblje)
         return;
     const bool kupac = kartice == Kartice::Kupaca;
-    const QString naslov = (kupac ? QStringLiteral("Kartica kupca : ") : QStringLiteral("Kartica dobavljača : ")) + naziv
-                           + odDo(*razdoblje);
+    const QString naslov = (kupac ? QStringLiteral("Kartica kupca : ") : QStringLiteral("Kartica dobavljača : "))
+        + naziv + odDo(*razdoblje);
     ispis(u' ' + naslov, naslov, kupac ? QStringLiteral("kart_kupca.rpt") : QStringLiteral("kart_dobavljac.rpt"),
-          kartica, kartice, false, *razdoblje);
+        kartica, kartice, false, *razdoblje);
 }
 
 void IspisKartica(QWidget *parent, Kartice kartice, const QList<StavkaKartice> &stavke)
@@ -74,11 +74,11 @@ void IspisKartica(QWidget *parent, Kartice kartice, const QList<StavkaKartice> &
     if (!razdoblje)
         return;
     const bool kupci = kartice == Kartice::Kupaca;
-    const QString naslov = (kupci ? QStringLiteral("Kartice kupaca") : QStringLiteral("Kartice dobavljača"))
-                           + odDo(*razdoblje);
+    const QString naslov
+        = (kupci ? QStringLiteral("Kartice kupaca") : QStringLiteral("Kartice dobavljača")) + odDo(*razdoblje);
     ispis(kupci ? QStringLiteral(" Ispis kartica kupaca") : QStringLiteral(" Ispis kartica dobavljača"), naslov,
-          kupci ? QStringLiteral("kart_kupaca.rpt") : QStringLiteral("kart_dobavljaca.rpt"), stavke, kartice, true,
-          *razdoblje);
+        kupci ? QStringLiteral("kart_kupaca.rpt") : QStringLiteral("kart_dobavljaca.rpt"), stavke, kartice, true,
+        *razdoblje);
 }
 
 } // namespace velto::pos

@@ -21,11 +21,11 @@ struct Strana
 
 const Strana &strana(Kartice kartice)
 {
-    static const Strana kupci{QStringLiteral("\"Kartice kupaca\""), QStringLiteral("\"Kartice kupaca analitika\""),
-                              QStringLiteral("Šifra kupca"), QStringLiteral("Kupac")};
-    static const Strana dobavljaci{QStringLiteral("\"Kartice dobavljača\""),
-                                   QStringLiteral("\"Kartice dobavljača analitika\""),
-                                   QStringLiteral("Šifra dobavljača"), QStringLiteral("Dobavljač")};
+    static const Strana kupci { QStringLiteral("\"Kartice kupaca\""), QStringLiteral("\"Kartice kupaca analitika\""),
+        QStringLiteral("Šifra kupca"), QStringLiteral("Kupac") };
+    static const Strana dobavljaci { QStringLiteral("\"Kartice dobavljača\""),
+        QStringLiteral("\"Kartice dobavljača analitika\""), QStringLiteral("Šifra dobavljača"),
+        QStringLiteral("Dobavljač") };
     return kartice == Kartice::Kupaca ? kupci : dobavljaci;
 }
 
@@ -86,8 +86,8 @@ QList<StavkaKartice> UcitajKartice(db::Database &db, Kartice kartice, std::optio
     QSqlQuery query = db.exec(sql, values);
     QList<StavkaKartice> stavke;
     while (query.next())
-        stavke.append({query.value(0).toInt(), query.value(1).toString(), db::dateFromIso(query.value(2)),
-                       query.value(3).toString(), amount(query.value(4)), amount(query.value(5))});
+        stavke.append({ query.value(0).toInt(), query.value(1).toString(), db::dateFromIso(query.value(2)),
+            query.value(3).toString(), amount(query.value(4)), amount(query.value(5)) });
     IzracunajSalda(stavke);
     return stavke;
 }
@@ -118,7 +118,7 @@ QList<StavkaKartice> KarticaPartnera(const QList<StavkaKartice> &stavke, int par
 ZavrsnoStanje zavrsnoStanje(const QList<StavkaKartice> &kartica)
 {
     const double saldo = kartica.isEmpty() ? 0 : kartica.last().saldo;
-    return {saldo > 0 ? saldo : 0, saldo < 0 ? -saldo : 0};
+    return { saldo > 0 ? saldo : 0, saldo < 0 ? -saldo : 0 };
 }
 
 QString analitikaSql(Kartice kartice, bool jednoSkladiste, RedAnalitike red)
@@ -127,41 +127,49 @@ QString analitikaSql(Kartice kartice, bool jednoSkladiste, RedAnalitike red)
     const QString poNazivu = db::croatianOrder(quoted(s.naziv));
     QString order;
     switch (red) {
-    case RedAnalitike::PoNazivu: order = poNazivu; break;
-    case RedAnalitike::PoDuguje: order = QStringLiteral("Duguje DESC, ") + poNazivu; break;
-    case RedAnalitike::PoPotrazuje: order = QStringLiteral("\"Potražuje\" DESC, ") + poNazivu; break;
-    case RedAnalitike::PoSaldu: order = QStringLiteral("Saldo DESC, ") + poNazivu; break;
+    case RedAnalitike::PoNazivu:
+        order = poNazivu;
+        break;
+    case RedAnalitike::PoDuguje:
+        order = QStringLiteral("Duguje DESC, ") + poNazivu;
+        break;
+    case RedAnalitike::PoPotrazuje:
+        order = QStringLiteral("\"Potražuje\" DESC, ") + poNazivu;
+        break;
+    case RedAnalitike::PoSaldu:
+        order = QStringLiteral("Saldo DESC, ") + poNazivu;
+        break;
     }
     return QStringLiteral("SELECT %1, %2, Duguje AS \"Duguje:\", \"Potražuje\" AS \"Potražuje:\", Saldo AS \"Saldo:\"")
                .arg(quoted(s.sifra), quoted(s.naziv))
-           + analitikaFrom(kartice, jednoSkladiste) + QStringLiteral(" ORDER BY ") + order;
+        + analitikaFrom(kartice, jednoSkladiste) + QStringLiteral(" ORDER BY ") + order;
 }
 
 QString partneriKarticaSql(Kartice kartice, bool jednoSkladiste)
 {
     const Strana &s = strana(kartice);
     return QStringLiteral("SELECT %1 AS SIFRA, %2 AS NAZIV").arg(quoted(s.sifra), quoted(s.naziv))
-           + analitikaFrom(kartice, jednoSkladiste) + QStringLiteral(" ORDER BY ")
-           + db::croatianOrder(quoted(s.naziv));
+        + analitikaFrom(kartice, jednoSkladiste) + QStringLiteral(" ORDER BY ") + db::croatianOrder(quoted(s.naziv));
 }
 
 QString racuniKupcaSql(bool jednoSkladiste)
 {
-    return QStringLiteral("SELECT SKLADISTA.SIFRA AS SifraSkladista, R.IRA AS SifraIRA, R.GODINA AS Godina,"
-                          " SKLADISTA.NAZIV AS Skladiste, KNJIGE_IRA.NAZIV AS \"Knjiga IRA\", R.\"BROJ RACUNA\" AS Broj,"
-                          " R.DATUM AS Datum"
-                          " FROM RACUNI R INNER JOIN KNJIGE_IRA ON KNJIGE_IRA.SIFRA = R.IRA"
-                          " INNER JOIN SKLADISTA ON SKLADISTA.SIFRA = R.SKLADISTE"
-                          " WHERE R.\"SIFRA PARTNERA\" = ?")
-           + (jednoSkladiste ? QStringLiteral(" AND R.SKLADISTE = ?") : QString())
-           + QStringLiteral(" ORDER BY R.GODINA, R.DATUM, ") + db::croatianOrder(QStringLiteral("SKLADISTA.NAZIV"))
-           + QStringLiteral(", R.\"BROJ RACUNA\"");
+    return QStringLiteral(
+               "SELECT SKLADISTA.SIFRA AS SifraSkladista, R.IRA AS SifraIRA, R.GODINA AS Godina,"
+               " SKLADISTA.NAZIV AS Skladiste, KNJIGE_IRA.NAZIV AS \"Knjiga IRA\", R.\"BROJ RACUNA\" AS Broj,"
+               " R.DATUM AS Datum"
+               " FROM RACUNI R INNER JOIN KNJIGE_IRA ON KNJIGE_IRA.SIFRA = R.IRA"
+               " INNER JOIN SKLADISTA ON SKLADISTA.SIFRA = R.SKLADISTE"
+               " WHERE R.\"SIFRA PARTNERA\" = ?")
+        + (jednoSkladiste ? QStringLiteral(" AND R.SKLADISTE = ?") : QString())
+        + QStringLiteral(" ORDER BY R.GODINA, R.DATUM, ") + db::croatianOrder(QStringLiteral("SKLADISTA.NAZIV"))
+        + QStringLiteral(", R.\"BROJ RACUNA\"");
 }
 
 QString stavkeRacunaKupcaSql()
 {
     return stavkeVrste("ART", "ARTIKLI") + QStringLiteral(" UNION ALL ") + stavkeVrste("USL", "USLUGE")
-           + QStringLiteral(" ORDER BY Rbr");
+        + QStringLiteral(" ORDER BY Rbr");
 }
 
 QString kontaktiPartneraSql()
@@ -169,8 +177,8 @@ QString kontaktiPartneraSql()
     return QStringLiteral("SELECT DATUM AS Datum, NAPOMENA AS Napomena FROM KONTAKTI WHERE PARTNER = ? ORDER BY DATUM");
 }
 
-reports::Recordset recordsetKartica(const QList<StavkaKartice> &stavke, Kartice kartice, bool sPartnerom,
-                                    const QDate &od, const QDate &doDana)
+reports::Recordset recordsetKartica(
+    const QList<StavkaKartice> &stavke, Kartice kartice, bool sPartnerom, const QDate &od, const QDate &doDana)
 {
     reports::Recordset rows;
     if (sPartnerom)

@@ -89,7 +89,7 @@ QString kontaktiPartneraSql();
 // the rows carry its code and name first ("Šifra kupca", "Kupac" or
 // "Šifra dobavljača", "Dobavljač"), then "Datum", "Opis", "Duguje :",
 // "Potražuje :", "Saldo :".
-reports::Recordset recordsetKartica(const QList<StavkaKartice> &stavke, Kartice kartice, bool sPartnerom,
-                                    const QDate &od, const QDate &doDana);
+reports::Recordset recordsetKartica(
+    const QList<StavkaKartice> &stavke, Kartice kartice, bool sPartnerom, const QDate &od, const QDate &doDana);
 
 } // namespace velto::pos

@@ -52,6 +52,12 @@ kit::BoundGrid *customerGrid(QWidget *parent, Kartice kartice, const char *name)
     return customers(kartice) ? grid(parent, name) : nullptr;
 }
 
+// The customer cards' buttons tell what they do; the supplier cards' do not.
+QPushButton *cardButton(QWidget *parent, Kartice kartice, const char *name, const char *caption, const char *tip)
+{
+    return kit::button(parent, name, caption, customers(kartice) ? tip : nullptr);
+}
+
 // Reads a list anew; a list that cannot be read stays empty, as the cards
 // tell no failure of their reads.
 void readList(QSqlQueryModel *model, db::Database *db, const QString &sql, const QVariantList &values)
@@ -82,26 +88,19 @@ PartnerCardsWindow::PartnerCardsWindow(Kartice kartice, bool skladistaOdvojeno, 
     , invoiceLinesGrid(customerGrid(this, kartice, "DataGrid5"))
     , debitLabel(kit::label(this, "Label1", "Duguje :"))
     , creditLabel(kit::label(this, "Label2", "Potražuje :"))
-    , paymentButton(kit::button(this, "Command1", "Upis",
-                                customers(kartice) ? "Kliknite ovdje za upis uplata koje ne zatvaraju konkretne račune"
-                                                   : nullptr))
-    , directClosingButton(kit::button(this, "Command2", "Direktno z.",
-                                      customers(kartice) ? "Kliknite ovdje za direktno zatvaranje računa" : nullptr))
-    , laterClosingButton(kit::button(this, "Command3", "Naknadno z.",
-                                     customers(kartice) ? "Kliknite ovdje za naknadno zatvaranje računa na osnovu već "
-                                                          "upisanih uplata"
-                                                        : nullptr))
-    , openingBalancesButton(kit::button(this, "Command4", "Poč. stanja",
-                                        customers(kartice) ? "Kliknite ovdje za prikaz već upisanih početnih stanja"
-                                                           : nullptr))
-    , paymentsButton(kit::button(this, "Command5", "Uplate",
-                                 customers(kartice) ? "Kliknite ovdje za prikaz već upisanih uplata" : nullptr))
-    , printCardButton(kit::button(this, "Command6", "Ispis 1 kart.",
-                                  customers(kartice) ? "Kliknite ovdje za ispis trenutno izabrane kartice" : nullptr))
-    , printCardsButton(kit::button(this, "Command7", "Ispis kartica",
-                                   customers(kartice) ? "Kliknite ovdje za ispis svih kartica" : nullptr))
-    , printAnalyticsButton(kit::button(this, "Command8", "Ispis analit.",
-                                       customers(kartice) ? "Kliknite ovdje za ispis analitike" : nullptr))
+    , paymentButton(cardButton(
+          this, kartice, "Command1", "Upis", "Kliknite ovdje za upis uplata koje ne zatvaraju konkretne račune"))
+    , directClosingButton(
+          cardButton(this, kartice, "Command2", "Direktno z.", "Kliknite ovdje za direktno zatvaranje računa"))
+    , laterClosingButton(cardButton(this, kartice, "Command3", "Naknadno z.",
+          "Kliknite ovdje za naknadno zatvaranje računa na osnovu već upisanih uplata"))
+    , openingBalancesButton(
+          cardButton(this, kartice, "Command4", "Poč. stanja", "Kliknite ovdje za prikaz već upisanih početnih stanja"))
+    , paymentsButton(cardButton(this, kartice, "Command5", "Uplate", "Kliknite ovdje za prikaz već upisanih uplata"))
+    , printCardButton(
+          cardButton(this, kartice, "Command6", "Ispis 1 kart.", "Kliknite ovdje za ispis trenutno izabrane kartice"))
+    , printCardsButton(cardButton(this, kartice, "Command7", "Ispis kartica", "Kliknite ovdje za ispis svih kartica"))
+    , printAnalyticsButton(cardButton(this, kartice, "Command8", "Ispis analit.", "Kliknite ovdje za ispis analitike"))
     , m_kartice(kartice)
     , m_skladistaOdvojeno(customers(kartice) && skladistaOdvojeno)
     , m_partners(new QSqlQueryModel(this))
@@ -112,47 +111,48 @@ PartnerCardsWindow::PartnerCardsWindow(Kartice kartice, bool skladistaOdvojeno, 
     setObjectName(QString::fromLatin1(kupci ? customerWindow : supplierWindow));
     setWindowTitle(kupci ? QStringLiteral("Kartice kupaca") : QStringLiteral("Kartice dobavljača"));
     setAttribute(Qt::WA_DeleteOnClose);
-    partnerCombo->setPlaceholderText(kupci ? QStringLiteral("Izaberite kupca") : QStringLiteral("Izaberite dobavljača"));
+    partnerCombo->setPlaceholderText(
+        kupci ? QStringLiteral("Izaberite kupca") : QStringLiteral("Izaberite dobavljača"));
     const char *partner = kupci ? "Kupac" : "Dobavljač";
-    analyticsGrid->setColumns({kit::nameColumn(partner, partner), kit::amountColumn("Duguje:", "Duguje:"),
-                               kit::amountColumn("Potražuje:", "Potražuje:"), kit::amountColumn("Saldo:", "Saldo:")});
-    m_card->setHorizontalHeaderLabels({QStringLiteral("Datum"), QStringLiteral("Opis"), QStringLiteral("Duguje :"),
-                                       QStringLiteral("Potražuje :"), QStringLiteral("Saldo :")});
+    analyticsGrid->setColumns({ kit::nameColumn(partner, partner), kit::amountColumn("Duguje:", "Duguje:"),
+        kit::amountColumn("Potražuje:", "Potražuje:"), kit::amountColumn("Saldo:", "Saldo:") });
+    m_card->setHorizontalHeaderLabels({ QStringLiteral("Datum"), QStringLiteral("Opis"), QStringLiteral("Duguje :"),
+        QStringLiteral("Potražuje :"), QStringLiteral("Saldo :") });
     cardGrid->setModel(m_card);
-    cardGrid->setColumns({kit::dateColumn("Datum", "Datum"), kit::nameColumn("Opis", "Opis"),
-                          kit::amountColumn("Duguje :", "Duguje :"), kit::amountColumn("Potražuje :", "Potražuje :"),
-                          kit::amountColumn("Saldo :", "Saldo :")});
+    cardGrid->setColumns(
+        { kit::dateColumn("Datum", "Datum"), kit::nameColumn("Opis", "Opis"), kit::amountColumn("Duguje :", "Duguje :"),
+            kit::amountColumn("Potražuje :", "Potražuje :"), kit::amountColumn("Saldo :", "Saldo :") });
     analyticsGrid->setModel(m_analytics);
     if (kupci) {
         m_contacts = new QSqlQueryModel(this);
         m_invoices = new QSqlQueryModel(this);
         m_invoiceLines = new QSqlQueryModel(this);
         contactsGrid->setModel(m_contacts);
-        contactsGrid->setColumns({kit::dateColumn("Datum", "Datum"), kit::nameColumn("Napomena", "Napomena")});
+        contactsGrid->setColumns({ kit::dateColumn("Datum", "Datum"), kit::nameColumn("Napomena", "Napomena") });
         invoicesGrid->setModel(m_invoices);
-        invoicesGrid->setColumns({kit::wholeColumn("Godina", "Godina"), kit::textColumn("Skladiste", "Skladiste"),
-                                  kit::nameColumn("Knjiga IRA", "Knjiga IRA"), kit::wholeColumn("Broj", "Broj"),
-                                  kit::dateColumn("Datum", "Datum")});
+        invoicesGrid->setColumns({ kit::wholeColumn("Godina", "Godina"), kit::textColumn("Skladiste", "Skladiste"),
+            kit::nameColumn("Knjiga IRA", "Knjiga IRA"), kit::wholeColumn("Broj", "Broj"),
+            kit::dateColumn("Datum", "Datum") });
         invoiceLinesGrid->setModel(m_invoiceLines);
-        invoiceLinesGrid->setColumns({kit::wholeColumn("Rbr", "Rbr"), kit::nameColumn("Naziv", "Naziv"),
-                                      kit::quantityColumn("Kol", "Kol"), kit::amountColumn("Cijena", "Cijena"),
-                                      kit::amountColumn("Vrijednost", "Vrijednost")});
+        invoiceLinesGrid->setColumns(
+            { kit::wholeColumn("Rbr", "Rbr"), kit::nameColumn("Naziv", "Naziv"), kit::quantityColumn("Kol", "Kol"),
+                kit::amountColumn("Cijena", "Cijena"), kit::amountColumn("Vrijednost", "Vrijednost") });
     }
     layOut();
     connectButtons();
     connect(analyticsGrid, &kit::BoundGrid::headerClicked, this, &PartnerCardsWindow::sortBy);
     connect(analyticsGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex &current, const QModelIndex &previous) {
-                if (!m_sorting && previous.isValid() && current.row() != previous.row())
-                    showCard();
-            });
+        [this](const QModelIndex &current, const QModelIndex &previous) {
+            if (!m_sorting && previous.isValid() && current.row() != previous.row())
+                showCard();
+        });
     connect(partnerCombo, &QComboBox::activated, this, &PartnerCardsWindow::choosePartner);
     if (kupci) {
         connect(invoicesGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-                [this](const QModelIndex &current, const QModelIndex &previous) {
-                    if (!previous.isValid() || current.row() != previous.row())
-                        showInvoiceLines();
-                });
+            [this](const QModelIndex &current, const QModelIndex &previous) {
+                if (!previous.isValid() || current.row() != previous.row())
+                    showInvoiceLines();
+            });
         connect(invoicesGrid, &QAbstractItemView::doubleClicked, this, &PartnerCardsWindow::openInvoice);
     }
     load();
@@ -161,7 +161,7 @@ PartnerCardsWindow::PartnerCardsWindow(Kartice kartice, bool skladistaOdvojeno, 
 PartnerCardsWindow::~PartnerCardsWindow()
 {
     // The lists go before the connection they were read on.
-    for (QSqlQueryModel *model : {m_partners, m_analytics, m_contacts, m_invoices, m_invoiceLines})
+    for (QSqlQueryModel *model : { m_partners, m_analytics, m_contacts, m_invoices, m_invoiceLines })
         if (model)
             model->clear();
 }
@@ -194,8 +194,8 @@ void PartnerCardsWindow::openCustomers(bool skladistaOdvojeno)
 void PartnerCardsWindow::openSupplierCards()
 {
     kit::BusyCursor busy;
-    showSingleChildWindow(QString::fromLatin1(supplierWindow),
-                          [] { return new PartnerCardsWindow(Kartice::Dobavljaca, false); });
+    showSingleChildWindow(
+        QString::fromLatin1(supplierWindow), [] { return new PartnerCardsWindow(Kartice::Dobavljaca, false); });
 }
 
 void PartnerCardsWindow::layOut()
@@ -203,10 +203,10 @@ void PartnerCardsWindow::layOut()
     auto *proportions = new kit::Proportions(this);
     const bool kupci = customers(m_kartice);
     proportions->place(partnerCombo, 0.01, 0.03, 0.98);
-    QWidget *analytics = kit::captioned(this, kupci ? QStringLiteral("Analitika kupaca")
-                                                    : QStringLiteral("Analitika dobavljača"), analyticsGrid);
-    QWidget *card = kit::captioned(this, kupci ? QStringLiteral("Kartica kupca") : QStringLiteral("Kartica dobavljača"),
-                                   cardGrid);
+    QWidget *analytics = kit::captioned(
+        this, kupci ? QStringLiteral("Analitika kupaca") : QStringLiteral("Analitika dobavljača"), analyticsGrid);
+    QWidget *card = kit::captioned(
+        this, kupci ? QStringLiteral("Kartica kupca") : QStringLiteral("Kartica dobavljača"), cardGrid);
     if (kupci) {
         proportions->place(analytics, 0.01, 0.1, 0.48, 0.2)
             .place(kit::captioned(this, QStringLiteral("Kontakti"), contactsGrid), 0.01, 0.31, 0.48, 0.25)
@@ -218,8 +218,8 @@ void PartnerCardsWindow::layOut()
     }
     proportions->place(debitLabel, 0.6, 0.85, 0.2).place(creditLabel, 0.8, 0.85, 0.2);
     double left = 0.08;
-    for (QPushButton *button : {printAnalyticsButton, printCardsButton, printCardButton, paymentsButton,
-                                openingBalancesButton, laterClosingButton, directClosingButton, paymentButton}) {
+    for (QPushButton *button : { printAnalyticsButton, printCardsButton, printCardButton, paymentsButton,
+             openingBalancesButton, laterClosingButton, directClosingButton, paymentButton }) {
         proportions->place(button, left, 0.92, 0.1);
         left += 0.11;
     }
@@ -228,12 +228,12 @@ void PartnerCardsWindow::layOut()
 void PartnerCardsWindow::connectButtons()
 {
     connect(printCardButton, &QPushButton::clicked, this,
-            [this] { IspisKartice(this, m_kartice, currentPartnerName(), m_kartica); });
+        [this] { IspisKartice(this, m_kartice, currentPartnerName(), m_kartica); });
     connect(printCardsButton, &QPushButton::clicked, this, [this] { IspisKartica(this, m_kartice, m_stavke); });
     // The later closing, the lists of payments and opening balances and
     // the analytic report come with their own windows; so do the
     // supplier's payment dialogs.
-    for (QPushButton *button : {laterClosingButton, openingBalancesButton, paymentsButton, printAnalyticsButton})
+    for (QPushButton *button : { laterClosingButton, openingBalancesButton, paymentsButton, printAnalyticsButton })
         button->setEnabled(false);
     if (!customers(m_kartice)) {
         paymentButton->setEnabled(false);
@@ -253,7 +253,7 @@ void PartnerCardsWindow::load()
 {
     kit::BusyCursor busy;
     const std::optional<int> skladiste = warehouse();
-    const QVariantList values = skladiste ? QVariantList{*skladiste} : QVariantList{};
+    const QVariantList values = skladiste ? QVariantList { *skladiste } : QVariantList {};
     m_stavke.clear();
     try {
         if (!m_db)
@@ -276,13 +276,13 @@ void PartnerCardsWindow::readAnalytics(RedAnalitike red)
 {
     const std::optional<int> skladiste = warehouse();
     readList(m_analytics, m_db.get(), analitikaSql(m_kartice, m_skladistaOdvojeno, red),
-             skladiste ? QVariantList{*skladiste} : QVariantList{});
+        skladiste ? QVariantList { *skladiste } : QVariantList {});
 }
 
 void PartnerCardsWindow::sortBy(int column)
 {
-    static const RedAnalitike orders[] = {RedAnalitike::PoNazivu, RedAnalitike::PoDuguje, RedAnalitike::PoPotrazuje,
-                                          RedAnalitike::PoSaldu};
+    static const RedAnalitike orders[]
+        = { RedAnalitike::PoNazivu, RedAnalitike::PoDuguje, RedAnalitike::PoPotrazuje, RedAnalitike::PoSaldu };
     if (column < 1 || column > 4)
         return;
     kit::BusyCursor busy;
@@ -336,10 +336,9 @@ void PartnerCardsWindow::showCard()
     m_card->removeRows(0, m_card->rowCount());
     for (const StavkaKartice &stavka : m_kartica) {
         QList<QStandardItem *> row;
-        for (const QVariant &value : {QVariant(stavka.datum.toString(Qt::ISODate)), QVariant(stavka.opis),
-                                      stavka.duguje ? QVariant(*stavka.duguje) : QVariant(),
-                                      stavka.potrazuje ? QVariant(*stavka.potrazuje) : QVariant(),
-                                      QVariant(stavka.saldo)}) {
+        for (const QVariant &value : { QVariant(stavka.datum.toString(Qt::ISODate)), QVariant(stavka.opis),
+                 stavka.duguje ? QVariant(*stavka.duguje) : QVariant(),
+                 stavka.potrazuje ? QVariant(*stavka.potrazuje) : QVariant(), QVariant(stavka.saldo) }) {
             auto *item = new QStandardItem;
             item->setData(value, Qt::DisplayRole);
             row << item;
@@ -350,16 +349,17 @@ void PartnerCardsWindow::showCard()
     debitLabel->setText(totalText("Duguje: ", stanje.duguje));
     creditLabel->setText(totalText("Potražuje: ", stanje.potrazuje));
     if (auto *frame = qobject_cast<QGroupBox *>(cardGrid->parentWidget()))
-        frame->setTitle((customers(m_kartice) ? QStringLiteral("Kartica kupca: ") : QStringLiteral("Kartica dobavljača: "))
-                        + currentPartnerName());
+        frame->setTitle(
+            (customers(m_kartice) ? QStringLiteral("Kartica kupca: ") : QStringLiteral("Kartica dobavljača: "))
+            + currentPartnerName());
     if (customers(m_kartice) && partner)
         showCustomerLists(*partner);
 }
 
 void PartnerCardsWindow::showCustomerLists(int partner)
 {
-    readList(m_contacts, m_db.get(), kontaktiPartneraSql(), {partner});
-    QVariantList values{partner};
+    readList(m_contacts, m_db.get(), kontaktiPartneraSql(), { partner });
+    QVariantList values { partner };
     if (m_skladistaOdvojeno)
         values << state().SifraSkladista;
     readList(m_invoices, m_db.get(), racuniKupcaSql(m_skladistaOdvojeno), values);
@@ -379,7 +379,7 @@ void PartnerCardsWindow::showInvoiceLines()
     const auto value = [&](const char *name) {
         return m_invoices->index(current.row(), kit::columnNamed(m_invoices, QString::fromLatin1(name))).data();
     };
-    const QVariantList racun{value("SifraSkladista"), value("SifraIRA"), value("Godina"), value("Broj")};
+    const QVariantList racun { value("SifraSkladista"), value("SifraIRA"), value("Godina"), value("Broj") };
     readList(m_invoiceLines, m_db.get(), stavkeRacunaKupcaSql(), racun + racun);
 }
 
@@ -391,8 +391,8 @@ void PartnerCardsWindow::openInvoice()
     const auto number = [&](const char *name) {
         return m_invoices->index(current.row(), kit::columnNamed(m_invoices, QString::fromLatin1(name))).data().toInt();
     };
-    sales::OtvoriRacunZaIspravak(number("SifraSkladista"), number("SifraIRA"), number("Godina"), number("Broj"),
-                                 core::SalesDocument::Racun);
+    sales::OtvoriRacunZaIspravak(
+        number("SifraSkladista"), number("SifraIRA"), number("Godina"), number("Broj"), core::SalesDocument::Racun);
 }
 
 } // namespace velto::pos

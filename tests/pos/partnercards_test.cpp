@@ -31,7 +31,7 @@ constexpr int godina = 2026;
 
 StavkaKartice stavka(int partner, std::optional<double> duguje, std::optional<double> potrazuje)
 {
-    return {partner, QString(), QDate(godina, 1, 1), QString(), duguje, potrazuje};
+    return { partner, QString(), QDate(godina, 1, 1), QString(), duguje, potrazuje };
 }
 
 // Each partner's balance starts from 0 at its first row, also when its rows
@@ -45,14 +45,14 @@ TEST(PartnerCardBalances, RunFromEachPartnersFirstRow)
         QList<StavkaKartice> stavke;
         QList<double> salda;
     } cases[] = {
-        {"two partners in a row", {stavka(1, 100, 0), stavka(1, 0, 30), stavka(2, 5, 0), stavka(2, 0, 20)},
-         {100, 70, 5, -15}},
-        {"credits only", {stavka(3, 0, 40), stavka(3, 0, 2.5)}, {-40, -42.5}},
-        {"debits and credits that cancel", {stavka(4, 0.1, 0), stavka(4, 0.2, 0), stavka(4, 0, 0.3)},
-         {0.1, 0.1 + 0.2, 0.1 + 0.2 - 0.3}},
-        {"an amount missing", {stavka(5, std::nullopt, 0), stavka(5, 10, 0), stavka(5, 0, std::nullopt)},
-         {0, 10, 10}},
-        {"a partner in two runs", {stavka(6, 50, 0), stavka(7, 9, 0), stavka(6, 0, 20)}, {50, 9, -20}},
+        { "two partners in a row", { stavka(1, 100, 0), stavka(1, 0, 30), stavka(2, 5, 0), stavka(2, 0, 20) },
+            { 100, 70, 5, -15 } },
+        { "credits only", { stavka(3, 0, 40), stavka(3, 0, 2.5) }, { -40, -42.5 } },
+        { "debits and credits that cancel", { stavka(4, 0.1, 0), stavka(4, 0.2, 0), stavka(4, 0, 0.3) },
+            { 0.1, 0.1 + 0.2, 0.1 + 0.2 - 0.3 } },
+        { "an amount missing", { stavka(5, std::nullopt, 0), stavka(5, 10, 0), stavka(5, 0, std::nullopt) },
+            { 0, 10, 10 } },
+        { "a partner in two runs", { stavka(6, 50, 0), stavka(7, 9, 0), stavka(6, 0, 20) }, { 50, 9, -20 } },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -72,7 +72,7 @@ TEST(PartnerCardBalances, ClosingBalanceStandsOnItsSide)
     const auto card = [](double saldo) {
         StavkaKartice s = stavka(1, 0, 0);
         s.saldo = saldo;
-        return QList<StavkaKartice>{stavka(1, 0, 0), s};
+        return QList<StavkaKartice> { stavka(1, 0, 0), s };
     };
     const struct
     {
@@ -80,7 +80,11 @@ TEST(PartnerCardBalances, ClosingBalanceStandsOnItsSide)
         double duguje;
         double potrazuje;
     } cases[] = {
-        {card(150), 150, 0}, {card(-80), 0, 80}, {card(0), 0, 0}, {{}, 0, 0}, {card(-0.000001), 0, 0.000001},
+        { card(150), 150, 0 },
+        { card(-80), 0, 80 },
+        { card(0), 0, 0 },
+        { {}, 0, 0 },
+        { card(-0.000001), 0, 0.000001 },
     };
     for (const auto &c : cases) {
         const ZavrsnoStanje stanje = zavrsnoStanje(c.kartica);
@@ -117,15 +121,16 @@ protected:
         cres = partner("Cres");
         db().exec(QStringLiteral("INSERT INTO \"PARTNERI POCETNO STANJE\" (Skladiste, GODINA, Partner, Datum, Opis,"
                                  " Duguje, \"Potražuje\") VALUES (1, ?, ?, '2026-01-01', 'Početno stanje', 100, 0)"),
-                  {godina, cavle});
-        invoice(1, 1, "2026-02-10", cavle, {{"ART", 2, 200}, {"USL", 1, 50}});
+            { godina, cavle });
+        invoice(1, 1, "2026-02-10", cavle, { { "ART", 2, 200 }, { "USL", 1, 50 } });
         payment(1, "2026-02-20", cavle, 300);
-        invoice(2, 2, "2026-02-20", cavle, {{"ART", 1, 80}, {"ART", 0, 0}});
-        invoice(1, 3, "2026-03-01", zagreb, {{"ART", 10, 1000}});
+        invoice(2, 2, "2026-02-20", cavle, { { "ART", 1, 80 }, { "ART", 0, 0 } });
+        invoice(1, 3, "2026-03-01", zagreb, { { "ART", 10, 1000 } });
         payment(1, "2026-03-05", solta, 40);
-        invoice(2, 4, "2026-03-02", cres, {{"ART", 5, 500}});
-        db().exec(QStringLiteral("INSERT INTO KONTAKTI (PARTNER, DATUM, NAPOMENA) VALUES (?, '2026-02-11', 'Poslana opomena')"),
-                  {cavle});
+        invoice(2, 4, "2026-03-02", cres, { { "ART", 5, 500 } });
+        db().exec(QStringLiteral(
+                      "INSERT INTO KONTAKTI (PARTNER, DATUM, NAPOMENA) VALUES (?, '2026-02-11', 'Poslana opomena')"),
+            { cavle });
     }
 
     void TearDown() override
@@ -146,7 +151,7 @@ protected:
     int partner(const char *naziv)
     {
         return int(db().insert(QStringLiteral("INSERT INTO PARTNERI (NAZIV, Kupac, Dobavljac) VALUES (?, -1, -1)"),
-                               {QString::fromUtf8(naziv)}));
+            { QString::fromUtf8(naziv) }));
     }
 
     struct Line
@@ -158,17 +163,18 @@ protected:
 
     void invoice(int skladiste, int broj, const char *datum, int kupac, std::initializer_list<Line> lines)
     {
-        db().exec(QStringLiteral("INSERT INTO RACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", DATUM, \"SIFRA PARTNERA\","
-                                 " \"UVJET PRODAJE\") VALUES (?, 1, ?, ?, ?, ?, 2)"),
-                  {skladiste, godina, broj, QString::fromLatin1(datum), kupac});
+        db().exec(
+            QStringLiteral("INSERT INTO RACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", DATUM, \"SIFRA PARTNERA\","
+                           " \"UVJET PRODAJE\") VALUES (?, 1, ?, ?, ?, ?, 2)"),
+            { skladiste, godina, broj, QString::fromLatin1(datum), kupac });
         int rbr = 0;
         for (const Line &line : lines) {
             const bool art = QLatin1String(line.tip) == u"ART";
             db().exec(QStringLiteral("INSERT INTO STAVKE_RACUNA (SKLADISTE, IRA, GODINA, BROJ_RACUNA, RBR_STAVKE,"
                                      " TIP_STAVKE, SIFRA, BROJ_PRIMKE, KOLICINA, VRIJEDNOST_, UKUPNO_)"
                                      " VALUES (?, 1, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                      {skladiste, godina, broj, ++rbr, QString::fromLatin1(line.tip), art ? artikal : usluga, rbr,
-                       line.kolicina, line.ukupno / 1.25, line.ukupno});
+                { skladiste, godina, broj, ++rbr, QString::fromLatin1(line.tip), art ? artikal : usluga, rbr,
+                    line.kolicina, line.ukupno / 1.25, line.ukupno });
         }
     }
 
@@ -176,7 +182,7 @@ protected:
     {
         db().exec(QStringLiteral("INSERT INTO UPLATE (Skladiste, Godina, Partner, Tip, Datum, Opis, Iznos)"
                                  " VALUES (?, ?, ?, 'žiro račun', ?, 'Uplata', ?)"),
-                  {skladiste, godina, kupac, QString::fromLatin1(datum), iznos});
+            { skladiste, godina, kupac, QString::fromLatin1(datum), iznos });
     }
 
     static QList<double> balances(const QList<StavkaKartice> &kartica)
@@ -205,13 +211,13 @@ protected:
     {
         QHeaderView *header = grid->horizontalHeader();
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
-                          QPoint(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
-                                 header->height() / 2));
+            QPoint(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2));
     }
 
     static void clickRow(kit::BoundGrid *grid, int row)
     {
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(row, 1)).center());
+        QTest::mouseClick(
+            grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(row, 1)).center());
     }
 
     // A card print's period typed into the dialog and accepted, or the
@@ -259,16 +265,16 @@ TEST_F(PartnerCardsTest, CustomerCardsRunTheHandComputedBalances)
 {
     const QList<StavkaKartice> sve = UcitajKartice(db(), Kartice::Kupaca);
     const QList<StavkaKartice> cavleSve = KarticaPartnera(sve, cavle);
-    EXPECT_EQ(balances(cavleSve), (QList<double>{100, 350, 50, 130}));
+    EXPECT_EQ(balances(cavleSve), (QList<double> { 100, 350, 50, 130 }));
     ASSERT_EQ(cavleSve.size(), 4);
     EXPECT_EQ(cavleSve[2].potrazuje, 300);
     EXPECT_EQ(cavleSve[3].duguje, 80);
     EXPECT_EQ(cavleSve[3].datum, QDate(godina, 2, 20));
-    EXPECT_EQ(balances(KarticaPartnera(sve, solta)), QList<double>{-40});
+    EXPECT_EQ(balances(KarticaPartnera(sve, solta)), QList<double> { -40 });
     EXPECT_EQ(zavrsnoStanje(KarticaPartnera(sve, solta)).potrazuje, 40);
 
     const QList<StavkaKartice> prvo = UcitajKartice(db(), Kartice::Kupaca, 1);
-    EXPECT_EQ(balances(KarticaPartnera(prvo, cavle)), (QList<double>{100, 350, 50}));
+    EXPECT_EQ(balances(KarticaPartnera(prvo, cavle)), (QList<double> { 100, 350, 50 }));
     EXPECT_TRUE(KarticaPartnera(prvo, cres).isEmpty());
 }
 
@@ -279,30 +285,45 @@ TEST_F(PartnerCardsTest, SupplierCardShowsItsCreditTotal)
     const int dobavljac = partner("Đuro d.o.o.");
     db().exec(QStringLiteral("INSERT INTO \"DOBAVLJACI POCETNO STANJE\" (Partner, GODINA, Datum, Opis, Duguje,"
                              " \"Potražuje\") VALUES (?, ?, '2026-01-01', 'Početno stanje', 0, 500)"),
-              {dobavljac, godina});
+        { dobavljac, godina });
     db().exec(QStringLiteral("INSERT INTO KNJIGE_ULAZNIH_RACUNA (URA, GODINA, \"Redni broj\", \"Račun broj\","
                              " \"Račun datum\", \"Šifra dobavljača\", \"Iznos računa sa porezom\")"
                              " VALUES (1, ?, 1, 'R-77', '2026-01-15', ?, 1000)"),
-              {godina, dobavljac});
+        { godina, dobavljac });
     db().exec(QStringLiteral("INSERT INTO UPLATE_URA (Godina, Partner, Tip, Datum, Opis, Iznos)"
                              " VALUES (?, ?, 'žiro račun', '2026-01-20', 'Plaćeno R-77', 600)"),
-              {godina, dobavljac});
+        { godina, dobavljac });
 
     PartnerCardsWindow::openSupplierCards();
     PartnerCardsWindow *w = window("Form177");
     ASSERT_TRUE(w);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Kartice dobavljača"));
-    EXPECT_EQ(names(*w), QStringList{QStringLiteral("Đuro d.o.o.")});
-    EXPECT_EQ(balances(w->shownCard()), (QList<double>{-500, -1500, -900}));
+    EXPECT_EQ(names(*w), QStringList { QStringLiteral("Đuro d.o.o.") });
+    EXPECT_EQ(balances(w->shownCard()), (QList<double> { -500, -1500, -900 }));
     ASSERT_EQ(w->cardGrid->model()->rowCount(), 3);
     EXPECT_EQ(w->cardGrid->model()->index(1, 1).data().toString(), QStringLiteral("Ulazni račun br. R-77 - Rbr.1"));
     EXPECT_EQ(w->debitLabel->text(), QStringLiteral("Duguje: 0,00"));
     EXPECT_EQ(w->creditLabel->text(), QStringLiteral("Potražuje: 900,00"));
     EXPECT_EQ(qobject_cast<QGroupBox *>(w->cardGrid->parentWidget())->title(),
-              QStringLiteral("Kartica dobavljača: Đuro d.o.o."));
+        QStringLiteral("Kartica dobavljača: Đuro d.o.o."));
     // Its payment dialogs come with their own windows.
     EXPECT_FALSE(w->paymentButton->isEnabled());
     EXPECT_TRUE(w->printCardButton->isEnabled());
+}
+
+// Without a partner on the cards the window opens quietly on empty grids,
+// both totals at zero.
+TEST_F(PartnerCardsTest, NoCardsShowZeroTotalsWithoutAMessage)
+{
+    const QStringList told = test::messagesDuring([] { PartnerCardsWindow::openSupplierCards(); });
+    EXPECT_TRUE(told.isEmpty()) << told.join(u'|').toStdString();
+    PartnerCardsWindow *w = window("Form177");
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->analyticsGrid->model()->rowCount(), 0);
+    EXPECT_EQ(w->cardGrid->model()->rowCount(), 0);
+    EXPECT_EQ(w->partnerCombo->count(), 0);
+    EXPECT_EQ(w->debitLabel->text(), QStringLiteral("Duguje: 0,00"));
+    EXPECT_EQ(w->creditLabel->text(), QStringLiteral("Potražuje: 0,00"));
 }
 
 // The analytics list by name in Croatian order, by the amounts largest
@@ -312,8 +333,9 @@ TEST_F(PartnerCardsTest, CustomerAnalyticsSortByNameAndAmounts)
     PartnerCardsWindow::openCustomerCards();
     PartnerCardsWindow *w = window("Form176");
     ASSERT_TRUE(w);
-    EXPECT_EQ(names(*w), (QStringList{QStringLiteral("Cres"), QStringLiteral("Čavle"), QStringLiteral("Šolta"),
-                                      QStringLiteral("Zagreb")}));
+    EXPECT_EQ(names(*w),
+        (QStringList {
+            QStringLiteral("Cres"), QStringLiteral("Čavle"), QStringLiteral("Šolta"), QStringLiteral("Zagreb") }));
     EXPECT_EQ(w->debitLabel->text(), QStringLiteral("Duguje: 500,00")) << "the first customer's card";
 
     const struct
@@ -321,17 +343,17 @@ TEST_F(PartnerCardsTest, CustomerAnalyticsSortByNameAndAmounts)
         int column;
         QStringList order;
     } sorts[] = {
-        {4, {QStringLiteral("Zagreb"), QStringLiteral("Cres"), QStringLiteral("Čavle"), QStringLiteral("Šolta")}},
-        {2, {QStringLiteral("Zagreb"), QStringLiteral("Cres"), QStringLiteral("Čavle"), QStringLiteral("Šolta")}},
-        {3, {QStringLiteral("Čavle"), QStringLiteral("Šolta"), QStringLiteral("Cres"), QStringLiteral("Zagreb")}},
-        {1, {QStringLiteral("Cres"), QStringLiteral("Čavle"), QStringLiteral("Šolta"), QStringLiteral("Zagreb")}},
+        { 4, { QStringLiteral("Zagreb"), QStringLiteral("Cres"), QStringLiteral("Čavle"), QStringLiteral("Šolta") } },
+        { 2, { QStringLiteral("Zagreb"), QStringLiteral("Cres"), QStringLiteral("Čavle"), QStringLiteral("Šolta") } },
+        { 3, { QStringLiteral("Čavle"), QStringLiteral("Šolta"), QStringLiteral("Cres"), QStringLiteral("Zagreb") } },
+        { 1, { QStringLiteral("Cres"), QStringLiteral("Čavle"), QStringLiteral("Šolta"), QStringLiteral("Zagreb") } },
     };
     for (const auto &sort : sorts) {
         SCOPED_TRACE(sort.column);
         clickHeader(w->analyticsGrid, sort.column);
         EXPECT_EQ(names(*w), sort.order);
         EXPECT_EQ(w->analyticsGrid->model()->index(w->analyticsGrid->currentIndex().row(), 1).data().toString(),
-                  QStringLiteral("Cres"));
+            QStringLiteral("Cres"));
         EXPECT_EQ(w->debitLabel->text(), QStringLiteral("Duguje: 500,00"));
     }
     clickHeader(w->analyticsGrid, 2);
@@ -355,7 +377,7 @@ TEST_F(PartnerCardsTest, ChosenCustomerShowsCardContactsAndInvoices)
     QTest::keyClick(w->partnerCombo, Qt::Key_Down);
     EXPECT_EQ(w->partnerCombo->currentText(), QStringLiteral("Čavle"));
     EXPECT_EQ(w->analyticsGrid->currentIndex().row(), 1);
-    EXPECT_EQ(balances(w->shownCard()), (QList<double>{100, 350, 50, 130}));
+    EXPECT_EQ(balances(w->shownCard()), (QList<double> { 100, 350, 50, 130 }));
     EXPECT_EQ(w->cardGrid->model()->index(3, 4).data().toDouble(), 130);
     EXPECT_EQ(w->debitLabel->text(), QStringLiteral("Duguje: 130,00"));
     EXPECT_EQ(w->creditLabel->text(), QStringLiteral("Potražuje: 0,00"));
@@ -381,9 +403,9 @@ TEST_F(PartnerCardsTest, ChosenCustomerShowsCardContactsAndInvoices)
     // The other menu item reads the lists again for the current warehouse.
     PartnerCardsWindow::openCustomerCardsOfWarehouse();
     EXPECT_EQ(window("Form176"), w);
-    EXPECT_EQ(names(*w), (QStringList{QStringLiteral("Čavle"), QStringLiteral("Šolta"), QStringLiteral("Zagreb")}));
+    EXPECT_EQ(names(*w), (QStringList { QStringLiteral("Čavle"), QStringLiteral("Šolta"), QStringLiteral("Zagreb") }));
     EXPECT_EQ(w->partnerCombo->count(), 3);
-    EXPECT_EQ(balances(KarticaPartnera(w->cardRows(), cavle)), (QList<double>{100, 350, 50}));
+    EXPECT_EQ(balances(KarticaPartnera(w->cardRows(), cavle)), (QList<double> { 100, 350, 50 }));
     EXPECT_EQ(w->debitLabel->text(), QStringLiteral("Duguje: 50,00"));
     EXPECT_EQ(w->invoicesGrid->model()->rowCount(), 1);
 }
@@ -431,11 +453,11 @@ TEST_F(PartnerCardsTest, CardsPrintToPdfWithinThePeriod)
     QString text = pdf(viewers().first());
     ASSERT_FALSE(text.isEmpty()) << "pdftotext (poppler-utils) is needed";
     EXPECT_TRUE(text.contains(naslov)) << text.toStdString();
-    EXPECT_TRUE(test::hasRow(text, {QStringLiteral("20.02.2026"), QStringLiteral("Uplata"), QStringLiteral("300,00"),
-                                    QStringLiteral("50,00")}))
+    EXPECT_TRUE(test::hasRow(text,
+        { QStringLiteral("20.02.2026"), QStringLiteral("Uplata"), QStringLiteral("300,00"), QStringLiteral("50,00") }))
         << text.toStdString();
-    EXPECT_TRUE(test::hasRow(text, {QStringLiteral("Račun br. 2/2026"), QStringLiteral("80,00"),
-                                    QStringLiteral("130,00")}))
+    EXPECT_TRUE(
+        test::hasRow(text, { QStringLiteral("Račun br. 2/2026"), QStringLiteral("80,00"), QStringLiteral("130,00") }))
         << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("Početno stanje"))) << text.toStdString();
     viewers().first()->close();
@@ -445,12 +467,12 @@ TEST_F(PartnerCardsTest, CardsPrintToPdfWithinThePeriod)
     ASSERT_EQ(viewers().size(), 1);
     EXPECT_EQ(viewers().first()->windowTitle(), QStringLiteral("Kartice kupaca od 01.01.2026 do 31.12.2026"));
     text = pdf(viewers().first());
-    for (const char *naziv : {"Cres", "Čavle", "Šolta", "Zagreb"})
+    for (const char *naziv : { "Cres", "Čavle", "Šolta", "Zagreb" })
         EXPECT_TRUE(text.contains(QString::fromUtf8(naziv))) << naziv;
-    EXPECT_TRUE(test::hasRow(text, {QStringLiteral("Račun br. 3/2026"), QStringLiteral("1.000,00"),
-                                    QStringLiteral("1.000,00")}))
+    EXPECT_TRUE(test::hasRow(
+        text, { QStringLiteral("Račun br. 3/2026"), QStringLiteral("1.000,00"), QStringLiteral("1.000,00") }))
         << text.toStdString();
-    EXPECT_TRUE(test::hasRow(text, {QStringLiteral("Uplata"), QStringLiteral("40,00"), QStringLiteral("-40,00")}))
+    EXPECT_TRUE(test::hasRow(text, { QStringLiteral("Uplata"), QStringLiteral("40,00"), QStringLiteral("-40,00") }))
         << text.toStdString();
 }
 
