@@ -13,6 +13,7 @@
 #include "state/childwindows.h"
 #include "support/gui.h"
 #include "support/pdftext.h"
+#include "support/queryplans.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -408,6 +409,18 @@ TEST_F(PartnerCardsTest, ChosenCustomerShowsCardContactsAndInvoices)
     EXPECT_EQ(balances(KarticaPartnera(w->cardRows(), cavle)), (QList<double> { 100, 350, 50 }));
     EXPECT_EQ(w->debitLabel->text(), QStringLiteral("Duguje: 50,00"));
     EXPECT_EQ(w->invoicesGrid->model()->rowCount(), 1);
+}
+
+// The lists beside a customer's card find their rows by index.
+TEST_F(PartnerCardsTest, CustomerListsLookUpByIndex)
+{
+    if (db().onServer())
+        GTEST_SKIP() << "the plans are SQLite's";
+    const QVariantList racun{1, 1, godina, 1};
+    EXPECT_EQ(test::fullScans(db(), kontaktiPartneraSql(), {cavle}), "");
+    EXPECT_EQ(test::fullScans(db(), racuniKupcaSql(false), {cavle}), "");
+    EXPECT_EQ(test::fullScans(db(), racuniKupcaSql(true), {cavle, 1}), "");
+    EXPECT_EQ(test::fullScans(db(), stavkeRacunaKupcaSql(), racun + racun), "");
 }
 
 // A double-click on an invoice of the card opens it for correction.
