@@ -309,7 +309,19 @@ TEST_F(PartnerCardsTest, SupplierCardShowsItsCreditTotal)
         QStringLiteral("Kartica dobavljača: Đuro d.o.o."));
     // Its payment dialogs come with their own windows.
     EXPECT_FALSE(w->paymentButton->isEnabled());
-    EXPECT_TRUE(w->printCardButton->isEnabled());
+
+    answerPeriod("10.01.2026", "31.01.2026");
+    QTest::mouseClick(w->printCardButton, Qt::LeftButton);
+    ASSERT_EQ(viewers().size(), 1);
+    const QString naslov = QStringLiteral("Kartica dobavljača : Đuro d.o.o. od 10.01.2026 do 31.01.2026");
+    EXPECT_EQ(viewers().first()->windowTitle(), naslov);
+    const QString text = pdf(viewers().first());
+    EXPECT_TRUE(text.contains(naslov)) << text.toStdString();
+    EXPECT_TRUE(test::hasRow(text, {QStringLiteral("15.01.2026"), QStringLiteral("R-77"), QStringLiteral("1.000,00"),
+                                    QStringLiteral("-1.500,00")}))
+        << text.toStdString();
+    EXPECT_TRUE(test::hasRow(text, {QStringLiteral("Plaćeno R-77"), QStringLiteral("600,00"), QStringLiteral("-900,00")}))
+        << text.toStdString();
 }
 
 // Without a partner on the cards the window opens quietly on empty grids,
