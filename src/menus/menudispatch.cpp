@@ -16,6 +16,7 @@
 #include "masterdata/warehouselistwindow.h"
 #include "menus/declarationsmenu.h"
 #include "menus/pricelistdialog.h"
+#include "pos/partnercardswindow.h"
 #include "pos/receiptreprint.h"
 #include "pos/tillopening.h"
 #include "production/billwindow.h"
@@ -153,6 +154,9 @@ const Opener openers[] = {
     {"Knjizenje_izdatnica", &withoutSituation<&stock::ZapocniIzdatnicu>},
     {"Knjizenje_povratnica", &withoutSituation<&stock::ZapocniPovratnicu>},
     {"Zaduzenost_ambalaze", &reports::PackagingDebtWindow::open},
+    {"Izlazni_racuni_kartice", &pos::PartnerCardsWindow::openCustomerCards},
+    {"Izlazni_racuni_kartice_za_izabrano_skladiste", &pos::PartnerCardsWindow::openCustomerCardsOfWarehouse},
+    {"Ulazni_racuni_kartice", &pos::PartnerCardsWindow::openSupplierCards},
     {"Rekapitulacija_povratne_ambalaze", &reports::PackagingCardDialog::openFromMenu},
     {"Cjenik_artikala", &PriceListDialog::showDialog},
     {"Ispis_deklaracija1", &DeclarationsMenu::showMenu},

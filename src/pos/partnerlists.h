@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pos/partnerside.h"
 #include "reports/recordset.h"
 
 #include <QDate>
@@ -18,8 +19,6 @@ class Database;
 // partners' card rows over a period, each for the customers or for the
 // suppliers.
 namespace velto::pos {
-
-enum class Partneri { Kupci, Dobavljaci };
 
 // The year's payments (UPLATE or UPLATE_URA) of the partners that are in
 // PARTNERI, of every warehouse: Partner, Datum, Opis, Iznos, Sifra, in the

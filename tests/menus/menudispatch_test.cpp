@@ -263,6 +263,31 @@ TEST(MenuDispatch, OpeningDocumentWindowsChangesNoLot)
     state() = ProgramState();
 }
 
+// "Saldakonti": the two items of the customer cards open the one customer
+// cards window, the supplier item the supplier cards window.
+TEST(MenuDispatch, CardItemsOpenTheirOneWindow)
+{
+    test::TempCompany company;
+    workIn(company);
+    QObject context;
+    const QHash<QString, QAction *> actions = everyItem(context);
+
+    actions.value(QStringLiteral("Izlazni_racuni_kartice"))->trigger();
+    QWidget *customers = findChildWindow(QStringLiteral("Form176"));
+    ASSERT_TRUE(customers);
+    EXPECT_EQ(customers->windowTitle(), QStringLiteral("Kartice kupaca"));
+    actions.value(QStringLiteral("Izlazni_racuni_kartice_za_izabrano_skladiste"))->trigger();
+    EXPECT_EQ(findChildWindow(QStringLiteral("Form176")), customers);
+
+    actions.value(QStringLiteral("Ulazni_racuni_kartice"))->trigger();
+    QWidget *suppliers = findChildWindow(QStringLiteral("Form177"));
+    ASSERT_TRUE(suppliers);
+    EXPECT_EQ(suppliers->windowTitle(), QStringLiteral("Kartice dobavljača"));
+    customers->close();
+    suppliers->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 } // namespace
 
 // The sales analyses and the receiving-note recapitulation by supplier and

@@ -151,10 +151,11 @@ TEST_F(NumbersShown, EveryWindowWithLinesShowsItsNumbersInTheCroatianFormat)
     // pro-formas, delivery notes, purchase orders, work orders and situations,
     // and the article card, are dialogs themselves, as the debtors by sales
     // condition are. The seven items of the customer-and-article picker
-    // open its one window, each in place of the one before.
+    // open its one window, each in place of the one before, and the two
+    // items of the customer cards their one window.
     qsizetype dialogOnly = 0;
     for (const char *item : {"v_artikli_grupe", "v_usluge", "m_artikli_detaljno", "m_artikli_grupe", "m_usluge",
-             "Rek_prim_dob_art"})
+             "Rek_prim_dob_art", "Izlazni_racuni_kartice_za_izabrano_skladiste"})
         dialogOnly += items.contains(QLatin1String(item)) ? 1 : 0;
     for (const char *item : {"Maloprodajni_racuni_od_do", "Racuni_od_do", "Rekapitulacija_artikala_po_racunima",
              "Stanje1", "Racuni_iz_otpremnica", "Cjenik_artikala",
