@@ -24,30 +24,35 @@ class Database;
 // expenditures.
 namespace velto::pos {
 
-// How each entry window refuses a payment: its texts for an amount of 0
-// (none: a 0 is recorded), a missing kind, a card without its type and an
-// invoice paid past its total.
+// A payment or closing of 0 is no payment.
+inline const QString zeroAmountMessage = QStringLiteral("Iznos nesmije biti nula !");
+
+// How each entry window refuses a payment: its texts for a missing kind, a
+// card without its type and an invoice paid past its total.
 struct PorukeUplate
 {
-    QString nula;
     QString bezVrste;
     QString bezTipaKartice;
     QString preplaceno;
 };
-inline const PorukeUplate porukeNaplateRacuna { {}, QStringLiteral("Izaberite model plaćanja."),
+inline const PorukeUplate porukeNaplateRacuna { QStringLiteral("Izaberite model plaćanja."),
     QStringLiteral("Tip kreditne kartice mora biti izabran."),
     QStringLiteral("S ovim iznosom račun bi bio preplaćen. Nije dozvoljeno knjiženje.") };
-inline const PorukeUplate porukeZatvaranjaRacuna { QStringLiteral("Iznos nesmije biti nula !"),
-    QStringLiteral("Tip plaćanja mora biti izabran !"), QStringLiteral("Tip kreditne kartice mora biti izabran !"),
+inline const PorukeUplate porukeZatvaranjaRacuna { QStringLiteral("Tip plaćanja mora biti izabran !"),
+    QStringLiteral("Tip kreditne kartice mora biti izabran !"),
     QStringLiteral("S ovim iznosom račun bi bio preplaćen. Nije dozovljeno knjiženje.") };
 
 inline const QString noCustomerMessage = QStringLiteral("Nije izabran kupac !");
+inline const QString noInvoiceChosenMessage = QStringLiteral("Nije izabran račun !");
+// A cancelled invoice owes nothing: its reversing rows already closed it.
+inline const QString cancelledInvoiceMessage
+    = QStringLiteral("Račun je storniran. Naplata storniranog računa nije dozvoljena.");
 
 // A payment refused for one of those reasons, with the window's text.
 class RefusedPayment : public Error
 {
 public:
-    enum class Reason { NoCustomer, NoPayment, NotCovered, Zero, NoKind, NoCardType, Overpaid };
+    enum class Reason { NoCustomer, NoPayment, NotCovered, Zero, NoKind, NoCardType, Overpaid, Cancelled };
     RefusedPayment(Reason reason, const QString &message)
         : Error(message)
         , reason(reason)
@@ -107,13 +112,14 @@ struct UplataKupca
     QVariant tipKartice;
 };
 
-// Refuses, in this order, an amount of 0 where the window refuses it, a
-// payment with no kind and a card with no card type (RefusedPayment).
+// Refuses, in this order, an amount of 0 (zeroAmountMessage), a payment
+// with no kind and a card with no card type (RefusedPayment).
 void provjeriUplatu(const UplataKupca &uplata, const PorukeUplate &poruke);
 
 // Records the payment and its closing of the invoice in one transaction,
-// after checking under the company's write lock that the invoice's
-// collections do not pass its total (RefusedPayment): a payment another
+// after checking under the company's write lock that the invoice is not
+// cancelled and that its collections do not pass its total
+// (RefusedPayment): a payment another
 // user recorded meanwhile counts. The payment belongs to the invoice's
 // warehouse and customer and to the year given. In an "R-2" firm a retail invoice's day of
 // takings is booked again inside the same transaction; any other
@@ -131,8 +137,7 @@ books::StavkaKpi primitakUplate(const UplataKupca &uplata, const QString &opis, 
 
 // A customer's opening balance in the warehouse and year, owed (duguje)
 // or claimed; its amount as typed, the other side 0. A customer not in
-// PARTNERI and an amount of 0 are refused (RefusedPayment with
-// porukeZatvaranjaRacuna's text).
+// PARTNERI and an amount of 0 are refused (RefusedPayment).
 void UpisiPocetnoStanjeKupca(db::Database &db, int skladiste, int godina, int partner, const QDate &datum,
     const QString &opis, double iznos, bool duguje);
 
@@ -146,10 +151,20 @@ std::optional<books::StavkaKpi> UpisiUplatuKupca(db::Database &db, int skladiste
 inline const QString noPaymentMessage = QStringLiteral("Nema uplata !");
 inline const QString notCoveredMessage = QStringLiteral("Nema pokrića za ovaj iznos zatvaranja !");
 
+// The customer's payments of every warehouse and year by date, with what
+// their closings took: Datum, Opis, "Iznos:", "Zatvoreno:" (null while
+// nothing is closed), Sifra, Tip and "Tip kartice".
+QSqlQuery uplateKupca(db::Database &db, int partner);
+
+// The customer's live invoices of the book with lines and a number above
+// 0, of every warehouse and year, by number: SifraSkladista, Skladiste,
+// Godina, Broj, Datum, "Ukupno:", "Naplaćeno:" and "Dugovanje:".
+QSqlQuery racuniIDugoviKupca(db::Database &db, int ira, int partner);
+
 // Closes the invoice later by a part of an earlier payment: one closing
 // with the payment's kind, date, description and card type, in one
-// transaction. Refused (RefusedPayment), in this order, when the payment
-// is not there, when its open part (its amount less its closings, each in
+// transaction. Refused (RefusedPayment), in this order, for a cancelled
+// invoice, when the payment is not there, when its open part (its amount less its closings, each in
 // cents as they are shown) is below the amount, for an amount of 0, and
 // when the invoice would be paid past its total; all checked under the
 // company's write lock.

@@ -82,6 +82,7 @@ void PaymentEntryFields::focusOn(RefusedPayment::Reason reason)
         break;
     case RefusedPayment::Reason::NoPayment:
     case RefusedPayment::Reason::Overpaid:
+    case RefusedPayment::Reason::Cancelled:
         break;
     }
 }
