@@ -8,6 +8,7 @@
 #include "kit/boundcombo.h"
 #include "kit/boundgrid.h"
 #include "kit/busycursor.h"
+#include "kit/captioned.h"
 #include "kit/controls.h"
 #include "kit/messages.h"
 #include "kit/modelrows.h"
@@ -65,8 +66,6 @@ InvoicePaymentRegisterWindow::InvoicePaymentRegisterWindow(QWidget *parent)
     setWindowTitle(QStringLiteral("Naplata izlaznih računa"));
     invoiceGrid->setObjectName(QStringLiteral("DBGrid1"));
     closingGrid->setObjectName(QStringLiteral("DBGrid2"));
-    invoiceGrid->setToolTip(QStringLiteral("Izlazni računi"));
-    closingGrid->setToolTip(QStringLiteral("Naplata"));
     for (kit::BoundGrid *grid : { invoiceGrid, closingGrid }) {
         grid->setStyleSheet(QStringLiteral("QTableView { background-color: rgb(255, 255, 192); }"));
         grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -83,8 +82,8 @@ InvoicePaymentRegisterWindow::InvoicePaymentRegisterWindow(QWidget *parent)
 
     (new kit::Proportions(this))
         ->place(bookCombo, 0.01, 0.01, 0.685)
-        .place(invoiceGrid, 0.01, 0.08, 0.685, 0.83)
-        .place(closingGrid, 0.705, 0.01, 0.285, 0.9)
+        .place(kit::captioned(this, QStringLiteral("Izlazni računi"), invoiceGrid), 0.01, 0.08, 0.685, 0.83)
+        .place(kit::captioned(this, QStringLiteral("Naplata"), closingGrid), 0.705, 0.01, 0.285, 0.9)
         .place(ordersButton, 0.01, 0.94, 0.15)
         .place(slipsButton, 0.17, 0.94, 0.15)
         .place(removeButton, 0.68, 0.94, 0.15)

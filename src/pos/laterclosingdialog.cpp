@@ -8,6 +8,7 @@
 #include "kit/boundcombo.h"
 #include "kit/boundgrid.h"
 #include "kit/busycursor.h"
+#include "kit/captioned.h"
 #include "kit/controls.h"
 #include "kit/enternavigation.h"
 #include "kit/messages.h"
@@ -81,8 +82,8 @@ LaterClosingDialog::LaterClosingDialog(QWidget *parent)
     (new kit::Proportions(this))
         ->place(customerCombo, 0.05, 0.05, 0.425)
         .place(bookCombo, 0.525, 0.05, 0.425)
-        .place(paymentGrid, 0.05, 0.15, 0.9, 0.3)
-        .place(invoiceGrid, 0.05, 0.5, 0.9, 0.3)
+        .place(kit::captioned(this, QStringLiteral("Uplate"), paymentGrid), 0.05, 0.15, 0.9, 0.3)
+        .place(kit::captioned(this, QStringLiteral("Računi"), invoiceGrid), 0.05, 0.5, 0.9, 0.3)
         .place(kit::label(this, "Label2", "  Iznos :"), 0.65, 0.825, 0.15)
         .place(amountEdit, 0.8, 0.825, 0.15)
         .place(cancelButton, 0.7, 0.9, 0.1)
