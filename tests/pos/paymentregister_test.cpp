@@ -18,6 +18,8 @@
 #include "support/pdftext.h"
 #include "state/childwindows.h"
 #include "support/queryplans.h"
+#include "support/refusedwrites.h"
+#include "support/sqltext.h"
 
 #include <QHeaderView>
 #include <QLineEdit>
@@ -284,6 +286,32 @@ TEST_F(PaymentRegister, AClosingRemovedTakesItsPaymentOnlyWhenThePaymentWasMadeF
     EXPECT_EQ(remove(a, gone, true), closingGoneMessage);
     EXPECT_EQ(count("NAPLATA"), 1);
     EXPECT_EQ(count("UPLATE"), 2);
+}
+
+// The closing, its payment and the day's takings go together or not at all.
+TEST_F(PaymentRegister, ARemovalThatFailsAtAnyStepLeavesAllAsItWas)
+{
+    db().exec(QStringLiteral("UPDATE PODACI_FIRME SET OZNAKA_NA_RACUNU = 'R-2'"));
+    const KljucRacuna racun = invoice(1, 125, 1);
+    pay(racun, 100);
+    pay(racun, 25);
+    const auto everything = [this] {
+        return test::rowTexts(db(), QStringLiteral("SELECT Sifra, Iznos FROM UPLATE ORDER BY Sifra"))
+            + test::rowTexts(db(), QStringLiteral("SELECT \"Sifra uplate\", Iznos FROM NAPLATA ORDER BY 1"))
+            + test::rowTexts(db(), QStringLiteral("SELECT \"REDNI BROJ\", \"PRIMICI U GOTOVINI\" "
+                                                  "FROM KNJIGA_PRIMITAKA_I_IZDATAKA_UPIS"));
+    };
+    const auto removeFirst = [&] {
+        QSqlQuery q = zatvaranjaRacuna(db(), racun);
+        ASSERT_TRUE(q.next());
+        ObrisiNaplatu(db(), racun, q.value(QStringLiteral("Red")), q.value(0), true, godina, state().FormatBrojeva);
+    };
+    test::expectEachRefusalLeavesAllAsItWas(db(),
+        { { "DELETE", "NAPLATA" }, { "DELETE", "UPLATE" }, { "DELETE", "KNJIGA_PRIMITAKA_I_IZDATAKA_UPIS" },
+            { "INSERT", "KNJIGA_PRIMITAKA_I_IZDATAKA_UPIS" } },
+        removeFirst, everything);
+    EXPECT_NO_THROW(removeFirst());
+    EXPECT_EQ(count("NAPLATA"), 1);
 }
 
 TEST_F(PaymentRegister, ARetailPaymentRemovedFromTheRegisterBooksTheDaysTakingsAgain)
