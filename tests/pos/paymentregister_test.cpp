@@ -15,6 +15,7 @@
 #include "pos/laterclosingdialog.h"
 #include "pos/paymentregister.h"
 #include "pos/payments.h"
+#include "support/documentwindows.h"
 #include "support/pdftext.h"
 #include "state/childwindows.h"
 #include "support/queryplans.h"
@@ -157,6 +158,27 @@ TEST_F(PaymentRegister, TheBooksLiveInvoicesAreListedAndSortedByTheColumnClicked
     InvoicePaymentRegisterWindow::open();
     EXPECT_EQ(window->bookCombo->boundCode(), 1);
     EXPECT_EQ(column(window->invoiceGrid, "Broj"), (QStringList { "9", "1", "2", "3" }));
+}
+
+TEST_F(PaymentRegister, ADoubleClickOpensTheInvoiceForCorrection)
+{
+    state().MultiuserSifra = 7;
+    invoice(1, 100);
+    invoice(2, 80, 2, anic);
+    openWindow();
+    QTest::keyClick(window->invoiceGrid, Qt::Key_Down);
+    const QModelIndex current = window->invoiceGrid->currentIndex();
+    QWidget *cell = window->invoiceGrid->viewport();
+    const QPoint at = window->invoiceGrid->visualRect(current).center();
+    EXPECT_EQ(test::messagesDuring([&] {
+        QTest::mouseClick(cell, Qt::LeftButton, {}, at);
+        QTest::mouseDClick(cell, Qt::LeftButton, {}, at);
+    }),
+        QStringList());
+    kit::DocumentWindow *correction = test::documentWindow(QStringLiteral("Form24"));
+    ASSERT_TRUE(correction);
+    EXPECT_EQ(correction->windowTitle(), QStringLiteral("Račun br.2 - Anić obrt"));
+    test::closeDocumentWindows();
 }
 
 TEST_F(PaymentRegister, TheBooksListWalksIndexes)
