@@ -87,6 +87,17 @@ protected:
 
     int count(const char *table) { return test::rowCount(db(), table); }
 
+    // In an "R-2" firm, a retail invoice of 125 paid in cash by 100 and 25
+    // on one day.
+    KljucRacuna retailInvoicePaidTwice()
+    {
+        db().exec(QStringLiteral("UPDATE PODACI_FIRME SET OZNAKA_NA_RACUNU = 'R-2'"));
+        const KljucRacuna racun = invoice(1, 125, 1);
+        pay(racun, 100);
+        pay(racun, 25);
+        return racun;
+    }
+
     void openWindow()
     {
         window = new InvoicePaymentRegisterWindow;
@@ -313,10 +324,7 @@ TEST_F(PaymentRegister, AClosingRemovedTakesItsPaymentOnlyWhenThePaymentWasMadeF
 // The closing, its payment and the day's takings go together or not at all.
 TEST_F(PaymentRegister, ARemovalThatFailsAtAnyStepLeavesAllAsItWas)
 {
-    db().exec(QStringLiteral("UPDATE PODACI_FIRME SET OZNAKA_NA_RACUNU = 'R-2'"));
-    const KljucRacuna racun = invoice(1, 125, 1);
-    pay(racun, 100);
-    pay(racun, 25);
+    const KljucRacuna racun = retailInvoicePaidTwice();
     const auto everything = [this] {
         return test::rowTexts(db(), QStringLiteral("SELECT Sifra, Iznos FROM UPLATE ORDER BY Sifra"))
             + test::rowTexts(db(), QStringLiteral("SELECT \"Sifra uplate\", Iznos FROM NAPLATA ORDER BY 1"))
@@ -338,10 +346,7 @@ TEST_F(PaymentRegister, ARemovalThatFailsAtAnyStepLeavesAllAsItWas)
 
 TEST_F(PaymentRegister, ARetailPaymentRemovedFromTheRegisterBooksTheDaysTakingsAgain)
 {
-    db().exec(QStringLiteral("UPDATE PODACI_FIRME SET OZNAKA_NA_RACUNU = 'R-2'"));
-    const KljucRacuna racun = invoice(1, 125, 1);
-    pay(racun, 100);
-    pay(racun, 25);
+    const KljucRacuna racun = retailInvoicePaidTwice();
     const auto takings = [&] {
         return db()
             .scalar(QStringLiteral("SELECT \"PRIMICI U GOTOVINI\" FROM KNJIGA_PRIMITAKA_I_IZDATAKA_UPIS "
