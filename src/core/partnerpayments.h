@@ -29,7 +29,7 @@ inline const QString notCoveredMessage = QStringLiteral("Nema pokrića za ovaj i
 class RefusedPayment : public Error
 {
 public:
-    enum class Reason { NoPartner, NoInvoice, NoPayment, NotCovered, Zero, NoKind, NoCardType, Overpaid };
+    enum class Reason { NoPartner, NoInvoice, NoPayment, NotCovered, Zero, NoKind, NoCardType, Overpaid, Cancelled };
     RefusedPayment(Reason reason, const QString &message)
         : Error(message)
         , reason(reason)

@@ -16,6 +16,7 @@
 #include "masterdata/warehouselistwindow.h"
 #include "menus/declarationsmenu.h"
 #include "menus/pricelistdialog.h"
+#include "pos/invoicepaymentregisterwindow.h"
 #include "pos/partnercardswindow.h"
 #include "pos/receiptreprint.h"
 #include "pos/tillopening.h"
@@ -121,6 +122,7 @@ const Opener openers[] = {
     {"Sifarnici_sastavnice", &production::BillWindow::open},
     {"Knjizenje_primka", [] { purchasing::ZapocniPrimku(); }},
     {"Knjizenje_kasa", [] { pos::otvoriBlagajnu(); }},
+    {"Evidencija_pregled_IFA", &pos::InvoicePaymentRegisterWindow::open},
     {"Maloprodajni_racuni_od_do", [] { pos::IspisMaloprodajnihRacunaOdDo(QApplication::activeWindow()); }},
     {"Pregledi_primke", &purchasing::ReceivingNoteListWindow::showList},
     {"Knjizenje_narudzbenica", &purchasing::ZapocniNarudzbenicu},

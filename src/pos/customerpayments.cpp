@@ -26,16 +26,26 @@ struct PlaceniRacun
 {
     int partner = 0;
     bool maloprodajni = false;
+    bool storniran = false;
 };
 
 PlaceniRacun placeniRacun(db::Database &db, const KljucRacuna &racun)
 {
-    QSqlQuery q = db.exec(QStringLiteral("SELECT \"SIFRA PARTNERA\", \"UVJET PRODAJE\" FROM RACUNI WHERE SKLADISTE = ? "
-                                         "AND IRA = ? AND GODINA = ? AND \"BROJ RACUNA\" = ?"),
+    QSqlQuery q = db.exec(QStringLiteral("SELECT \"SIFRA PARTNERA\", \"UVJET PRODAJE\", STORNO FROM RACUNI "
+                                         "WHERE SKLADISTE = ? AND IRA = ? AND GODINA = ? AND \"BROJ RACUNA\" = ?"),
         keyValues(racun));
     if (!q.next())
         throw Error(QStringLiteral("Ne postoji proknjiženi račun broj %1").arg(racun.broj));
-    return { q.value(0).toInt(), q.value(1).toInt() == 1 };
+    return { q.value(0).toInt(), q.value(1).toInt() == 1, db::isYes(q.value(2)) };
+}
+
+// The invoice to be paid; a cancelled one is refused.
+PlaceniRacun racunZaNaplatu(db::Database &db, const KljucRacuna &racun)
+{
+    const PlaceniRacun placeni = placeniRacun(db, racun);
+    if (placeni.storniran)
+        throw RefusedPayment(RefusedPayment::Reason::Cancelled, cancelledInvoiceMessage);
+    return placeni;
 }
 
 // The invoice's amount with VAT to its amount without; an invoice without
@@ -52,6 +62,15 @@ double faktorRacuna(db::Database &db, const KljucRacuna &racun)
 
 const QString invoiceText = QStringLiteral("CAST(R.\"BROJ RACUNA\" AS TEXT) || '/' || CAST(R.GODINA AS TEXT) || '-' "
                                           "|| K.NAZIV");
+
+// The total of the invoice R (null without lines) and what its closings
+// collected (null without closings), each along its index.
+const QString invoiceTotal = QStringLiteral("(SELECT SUM(S.UKUPNO_) FROM STAVKE_RACUNA S WHERE S.SKLADISTE = R.SKLADISTE "
+                                            "AND S.IRA = R.IRA AND S.GODINA = R.GODINA "
+                                            "AND S.BROJ_RACUNA = R.\"BROJ RACUNA\")");
+const QString invoiceCollected = QStringLiteral("(SELECT SUM(N.Iznos) FROM NAPLATA N WHERE N.\"Skladište\" = R.SKLADISTE "
+                                                "AND N.IRA = R.IRA AND N.Godina = R.GODINA "
+                                                "AND N.\"Broj računa\" = R.\"BROJ RACUNA\")");
 
 // The invoice of a row that starts with its key and text.
 RacunZaUplatu racunZaUplatu(const QSqlQuery &q)
@@ -91,16 +110,11 @@ QList<RacunZaUplatu> sviRacuniZaUplatu(db::Database &db)
 
 QList<RacunZaUplatu> otvoreniRacuniKupca(db::Database &db, int ira, int partner)
 {
-    QSqlQuery q = db.select(
-        QStringLiteral("SELECT R.SKLADISTE, R.IRA, R.GODINA, R.\"BROJ RACUNA\", %1, "
-                       "(SELECT SUM(S.UKUPNO_) FROM STAVKE_RACUNA S WHERE S.SKLADISTE = R.SKLADISTE AND S.IRA = R.IRA "
-                       "AND S.GODINA = R.GODINA AND S.BROJ_RACUNA = R.\"BROJ RACUNA\"), "
-                       "(SELECT SUM(N.Iznos) FROM NAPLATA N WHERE N.\"Skladište\" = R.SKLADISTE AND N.IRA = R.IRA "
-                       "AND N.Godina = R.GODINA AND N.\"Broj računa\" = R.\"BROJ RACUNA\") "
-                       "FROM RACUNI R JOIN SKLADISTA K ON K.SIFRA = R.SKLADISTE "
-                       "WHERE R.\"SIFRA PARTNERA\" = ? AND R.IRA = ? AND R.STORNO = 0 "
-                       "ORDER BY R.GODINA, R.\"BROJ RACUNA\"")
-            .arg(invoiceText),
+    QSqlQuery q = db.select(QStringLiteral("SELECT R.SKLADISTE, R.IRA, R.GODINA, R.\"BROJ RACUNA\", %1, %2, %3 "
+                                           "FROM RACUNI R JOIN SKLADISTA K ON K.SIFRA = R.SKLADISTE "
+                                           "WHERE R.\"SIFRA PARTNERA\" = ? AND R.IRA = ? AND R.STORNO = 0 "
+                                           "ORDER BY R.GODINA, R.\"BROJ RACUNA\"")
+                                .arg(invoiceText, invoiceTotal, invoiceCollected),
         { partner, ira });
     QList<RacunZaUplatu> racuni;
     while (q.next()) {
@@ -143,8 +157,8 @@ double naplacenoRacuna(db::Database &db, const KljucRacuna &racun)
 void provjeriUplatu(const UplataKupca &uplata, const PorukeUplate &poruke)
 {
     using Reason = RefusedPayment::Reason;
-    if (!poruke.nula.isEmpty() && uplata.iznos == 0)
-        throw RefusedPayment(Reason::Zero, poruke.nula);
+    if (uplata.iznos == 0)
+        throw RefusedPayment(Reason::Zero, zeroAmountMessage);
     if (!vrsteUplate().contains(uplata.tip))
         throw RefusedPayment(Reason::NoKind, poruke.bezVrste);
     if (uplata.tip == cardKind && uplata.tipKartice.isNull())
@@ -175,7 +189,7 @@ std::optional<books::StavkaKpi> NaplatiRacun(db::Database &db, const KljucRacuna
 {
     provjeriUplatu(uplata, poruke);
     db::Transaction transaction(db);
-    const PlaceniRacun placeni = placeniRacun(db, racun);
+    const PlaceniRacun placeni = racunZaNaplatu(db, racun);
     if (provjeriIznosNaplate(ukupnoRacuna(db, racun), naplacenoRacuna(db, racun) + uplata.iznos)
         == PaymentCheck::Exceeds)
         throw RefusedPayment(RefusedPayment::Reason::Overpaid, poruke.preplaceno);
@@ -204,7 +218,7 @@ void UpisiPocetnoStanjeKupca(db::Database &db, int skladiste, int godina, int pa
     db::Transaction transaction(db);
     kupac(db, partner);
     if (iznos == 0)
-        throw RefusedPayment(RefusedPayment::Reason::Zero, porukeZatvaranjaRacuna.nula);
+        throw RefusedPayment(RefusedPayment::Reason::Zero, zeroAmountMessage);
     db.exec(QString::fromUtf8("INSERT INTO \"PARTNERI POCETNO STANJE\" (Skladiste, GODINA, Partner, Datum, Opis, Duguje, "
                               "\"Potražuje\") VALUES (?, ?, ?, ?, ?, ?, ?)"),
         { skladiste, godina, partner, db::isoDate(datum), opis, duguje ? iznos : 0.0, duguje ? 0.0 : iznos });
@@ -229,10 +243,33 @@ std::optional<books::StavkaKpi> UpisiUplatuKupca(db::Database &db, int skladiste
     return kpi;
 }
 
+QSqlQuery uplateKupca(db::Database &db, int partner)
+{
+    return db.select(QStringLiteral("SELECT U.Datum, U.Opis, U.Iznos AS \"Iznos:\", "
+                                    "(SELECT SUM(N.Iznos) FROM NAPLATA N WHERE N.\"Sifra uplate\" = U.Sifra) "
+                                    "AS \"Zatvoreno:\", U.Sifra, U.Tip, U.\"Tip kartice\" FROM UPLATE U "
+                                    "WHERE U.Partner = ? ORDER BY U.Datum, U.Sifra"),
+        { partner });
+}
+
+QSqlQuery racuniIDugoviKupca(db::Database &db, int ira, int partner)
+{
+    return db.select(
+        QStringLiteral("SELECT Q.*, Q.\"Ukupno:\" - Q.\"Naplaćeno:\" AS \"Dugovanje:\" FROM "
+                       "(SELECT R.SKLADISTE AS SifraSkladista, K.NAZIV AS Skladiste, R.GODINA AS Godina, "
+                       "R.\"BROJ RACUNA\" AS Broj, R.DATUM AS Datum, %1 AS \"Ukupno:\", COALESCE(%2, 0) AS \"Naplaćeno:\" "
+                       "FROM RACUNI R JOIN SKLADISTA K ON K.SIFRA = R.SKLADISTE "
+                       "WHERE R.\"SIFRA PARTNERA\" = ? AND R.IRA = ? AND R.\"BROJ RACUNA\" > 0 "
+                       "AND COALESCE(R.STORNO, 0) = 0) Q "
+                       "WHERE Q.\"Ukupno:\" IS NOT NULL ORDER BY Q.Broj, Q.Godina, Q.SifraSkladista")
+            .arg(invoiceTotal, invoiceCollected),
+        { partner, ira });
+}
+
 void ZatvoriRacunUplatom(db::Database &db, const KljucRacuna &racun, qint64 sifraUplate, double iznos)
 {
     db::Transaction transaction(db);
-    placeniRacun(db, racun);
+    racunZaNaplatu(db, racun);
     QSqlQuery q = db.exec(QStringLiteral("SELECT U.Tip, U.Datum, U.Opis, U.Iznos, U.\"Tip kartice\", "
                                          "(SELECT SUM(N.Iznos) FROM NAPLATA N WHERE N.\"Sifra uplate\" = U.Sifra) "
                                          "FROM UPLATE U WHERE U.Sifra = ?"),

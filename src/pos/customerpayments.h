@@ -23,23 +23,27 @@ class Database;
 // expenditures.
 namespace velto::pos {
 
-// How each entry window refuses a payment: its texts for an amount of 0
-// (none: a 0 is recorded), a missing kind, a card without its type and an
-// invoice paid past its total.
+using core::zeroAmountMessage;
+
+// How each entry window refuses a payment: its texts for a missing kind, a
+// card without its type and an invoice paid past its total.
 struct PorukeUplate
 {
-    QString nula;
     QString bezVrste;
     QString bezTipaKartice;
     QString preplaceno;
 };
-inline const PorukeUplate porukeNaplateRacuna { {}, QStringLiteral("Izaberite model plaćanja."),
+inline const PorukeUplate porukeNaplateRacuna { QStringLiteral("Izaberite model plaćanja."),
     QStringLiteral("Tip kreditne kartice mora biti izabran."),
     QStringLiteral("S ovim iznosom račun bi bio preplaćen. Nije dozvoljeno knjiženje.") };
-inline const PorukeUplate porukeZatvaranjaRacuna { core::zeroAmountMessage, core::noKindMessage,
+inline const PorukeUplate porukeZatvaranjaRacuna { core::noKindMessage,
     QStringLiteral("Tip kreditne kartice mora biti izabran !"), core::closingOverpaidMessage };
 
 using core::noCustomerMessage;
+inline const QString noInvoiceChosenMessage = QStringLiteral("Nije izabran račun !");
+// A cancelled invoice owes nothing: its reversing rows already closed it.
+inline const QString cancelledInvoiceMessage
+    = QStringLiteral("Račun je storniran. Naplata storniranog računa nije dozvoljena.");
 
 using core::RefusedPayment;
 
@@ -92,13 +96,14 @@ struct UplataKupca
     QVariant tipKartice;
 };
 
-// Refuses, in this order, an amount of 0 where the window refuses it, a
-// payment with no kind and a card with no card type (RefusedPayment).
+// Refuses, in this order, an amount of 0 (zeroAmountMessage), a payment
+// with no kind and a card with no card type (RefusedPayment).
 void provjeriUplatu(const UplataKupca &uplata, const PorukeUplate &poruke);
 
 // Records the payment and its closing of the invoice in one transaction,
-// after checking under the company's write lock that the invoice's
-// collections do not pass its total (RefusedPayment): a payment another
+// after checking under the company's write lock that the invoice is not
+// cancelled and that its collections do not pass its total
+// (RefusedPayment): a payment another
 // user recorded meanwhile counts. The payment belongs to the invoice's
 // warehouse and customer and to the year given. In an "R-2" firm a retail invoice's day of
 // takings is booked again inside the same transaction; any other
@@ -116,8 +121,7 @@ books::StavkaKpi primitakUplate(const UplataKupca &uplata, const QString &opis, 
 
 // A customer's opening balance in the warehouse and year, owed (duguje)
 // or claimed; its amount as typed, the other side 0. A customer not in
-// PARTNERI and an amount of 0 are refused (RefusedPayment with
-// porukeZatvaranjaRacuna's text).
+// PARTNERI and an amount of 0 are refused (RefusedPayment).
 void UpisiPocetnoStanjeKupca(db::Database &db, int skladiste, int godina, int partner, const QDate &datum,
     const QString &opis, double iznos, bool duguje);
 
@@ -131,10 +135,20 @@ std::optional<books::StavkaKpi> UpisiUplatuKupca(db::Database &db, int skladiste
 using core::noPaymentMessage;
 using core::notCoveredMessage;
 
+// The customer's payments of every warehouse and year by date, with what
+// their closings took: Datum, Opis, "Iznos:", "Zatvoreno:" (null while
+// nothing is closed), Sifra, Tip and "Tip kartice".
+QSqlQuery uplateKupca(db::Database &db, int partner);
+
+// The customer's live invoices of the book with lines and a number above
+// 0, of every warehouse and year, by number: SifraSkladista, Skladiste,
+// Godina, Broj, Datum, "Ukupno:", "Naplaćeno:" and "Dugovanje:".
+QSqlQuery racuniIDugoviKupca(db::Database &db, int ira, int partner);
+
 // Closes the invoice later by a part of an earlier payment: one closing
 // with the payment's kind, date, description and card type, in one
-// transaction. Refused (RefusedPayment), in this order, when the payment
-// is not there, when its open part (its amount less its closings, each in
+// transaction. Refused (RefusedPayment), in this order, for a cancelled
+// invoice, when the payment is not there, when its open part (its amount less its closings, each in
 // cents as they are shown) is below the amount, for an amount of 0, and
 // when the invoice would be paid past its total; all checked under the
 // company's write lock.

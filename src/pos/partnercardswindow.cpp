@@ -17,6 +17,7 @@
 #include "books/supplierpaymentdialog.h"
 #include "pos/closingpaymentdialog.h"
 #include "pos/customerpaymentdialog.h"
+#include "pos/laterclosingdialog.h"
 #include "pos/openingbalancelistwindow.h"
 #include "pos/partneranalyticsdialog.h"
 #include "pos/partnercardprints.h"
@@ -247,8 +248,7 @@ void PartnerCardsWindow::connectButtons()
         connect(laterClosingButton, &QPushButton::clicked, this, [this] { books::naknadnoZatvoriUlazneRacune(this); });
         return;
     }
-    // The later closing of a customer's invoice comes with its own window.
-    laterClosingButton->setEnabled(false);
+    connect(laterClosingButton, &QPushButton::clicked, this, [this] { naknadnoZatvoriRacun(this); });
     connect(paymentButton, &QPushButton::clicked, this, [this] { upisiUplatuKupca(this); });
     connect(directClosingButton, &QPushButton::clicked, this, [this] { upisiUplatuIZatvaranjeRacuna(this); });
 }

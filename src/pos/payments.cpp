@@ -59,6 +59,28 @@ void upisiUplatuRacuna(db::Database &db, const UplataRacuna &u)
     upisiZatvaranje(db, uplata, upisiUplatu(db, uplata));
 }
 
+QDate obrisiZatvaranje(db::Database &db, const ZatvaranjeZaBrisanje &z, bool sUplatom)
+{
+    const QString ofRow = QStringLiteral(" WHERE %1 = ? AND \"Skladište\" = ? AND IRA = ? AND Godina = ? "
+                                         "AND \"Broj računa\" = ? AND COALESCE(\"Sifra uplate\", 0) = ?")
+                              .arg(db.rowIdentity());
+    const QVariantList rowValues { z.red, z.skladiste, z.ira, z.godina, z.brojRacuna,
+        z.sifraUplate.isNull() ? 0 : z.sifraUplate.toLongLong() };
+    QSqlQuery q = db.exec(QStringLiteral("SELECT Datum, Iznos FROM NAPLATA") + ofRow, rowValues);
+    if (!q.next())
+        throw Error(closingGoneMessage);
+    const QDate datum = db::dateFromIso(q.value(0));
+    const QVariant iznos = q.value(1);
+    db.exec(QStringLiteral("DELETE FROM NAPLATA") + ofRow, rowValues);
+    if (sUplatom && !z.sifraUplate.isNull()) {
+        // The amounts compare as stored: the payment was typed for this closing.
+        db.exec(QStringLiteral("DELETE FROM UPLATE WHERE Sifra = ? AND Iznos = ? AND NOT EXISTS "
+                               "(SELECT 1 FROM NAPLATA N WHERE N.\"Sifra uplate\" = UPLATE.Sifra)"),
+            { z.sifraUplate, iznos });
+    }
+    return datum;
+}
+
 QSqlQuery tipoviKartica(db::Database &db)
 {
     return db.select(QStringLiteral("SELECT SIFRA, NAZIV FROM TIPOVI_KARTICA ORDER BY ")

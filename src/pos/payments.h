@@ -106,6 +106,29 @@ qint64 upisiUplatu(db::Database &db, const UplataRacuna &uplata);
 // invoice.
 void upisiZatvaranje(db::Database &db, const UplataRacuna &zatvaranje, qint64 sifraUplate);
 
+// A closing row of a posted invoice, named by the engine's identity of the
+// row (NAPLATA has no key of its own) and its payment, whose key is never
+// used again as a row's identity may be.
+struct ZatvaranjeZaBrisanje
+{
+    QVariant red;
+    QVariant sifraUplate;
+    int skladiste = 0;
+    int ira = 0;
+    int godina = 0;
+    int brojRacuna = 0;
+};
+
+inline const QString closingGoneMessage = QStringLiteral("Stavka plaćanja više ne postoji.");
+
+// Removes the closing row inside the caller's transaction and gives back
+// its date. With `sUplatom` its payment goes too when the payment was made
+// for this closing alone: of the closing's amount and drawn on by no other
+// closing; a payment with other closings stays, its open part growing by
+// the amount. A row that is no longer there (another user removed it) is
+// refused (velto::Error, closingGoneMessage).
+QDate obrisiZatvaranje(db::Database &db, const ZatvaranjeZaBrisanje &zatvaranje, bool sUplatom);
+
 // Writes the payment of the document inside the caller's transaction: for
 // cash, cheques and card in that order, each when its amount is not zero
 // (a refund's negative amount too), one UPLATE row and the NAPLATA row that

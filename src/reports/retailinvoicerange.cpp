@@ -20,9 +20,9 @@ namespace {
 constexpr int knjigaMaloprodaje = 1;
 constexpr int printer = 1;
 
-// The dialog filled with the year's retail invoices; the dates only pass
-// its check.
-void fillLimits(ReportLimitsDialog &dialog)
+} // namespace
+
+void fillRetailInvoiceRange(ReportLimitsDialog &dialog)
 {
     const ProgramState &s = state();
     const QString vrsta = QStringLiteral("Maloprodajni račun");
@@ -33,10 +33,7 @@ void fillLimits(ReportLimitsDialog &dialog)
         QString::number(core::ZadnjiBrojDokumenta(db, s.SifraSkladista, s.GodinaKnjizenja, vrsta)));
     dialog.firstDateEdit->setText(core::formatDate(core::PocetniDatumRazdoblja(s.GodinaKnjizenja)));
     dialog.lastDateEdit->setText(core::formatDate(core::ZavrsniDatumRazdoblja(s.GodinaKnjizenja)));
-    dialog.hideDates();
 }
-
-} // namespace
 
 void forEachNumber(int od, int doBroja, const std::function<void(int)> &print)
 {
@@ -49,7 +46,9 @@ void IspisMaloprodajnihRacunaOdDo(const PosInvoicePrint &posPrint, QWidget *pare
     kit::setStatusText(QStringLiteral(" Ispis maloprodajnih računa od - do"));
     try {
         ReportLimitsDialog dialog(parent);
-        fillLimits(dialog);
+        fillRetailInvoiceRange(dialog);
+        // The dates only pass its check.
+        dialog.hideDates();
         dialog.exec();
     } catch (const Error &error) {
         kit::showError(parent, error);

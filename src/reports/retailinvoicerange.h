@@ -14,6 +14,12 @@ namespace velto::reports {
 // It tells the user of its own failures.
 using PosInvoicePrint = std::function<void(int skladiste, int godina, int broj)>;
 
+class ReportLimitsDialog;
+
+// The limits dialog filled with the first and the last retail invoice of
+// the warehouse in the year being posted and the year's default period.
+void fillRetailInvoiceRange(ReportLimitsDialog &dialog);
+
 // Each number from od up to doBroja, ascending; none when od is larger.
 void forEachNumber(int od, int doBroja, const std::function<void(int)> &print);
 

@@ -49,8 +49,9 @@ QHash<QString, QAction *> everyItem(QObject &context)
     return actions;
 }
 
-// Each item of "Osnovni podaci" opens its code list once; choosing it again
-// brings the same window to the front.
+// Each item of "Osnovni podaci" opens its code list once, and the register
+// of invoice payments its window; choosing it again brings the same window
+// to the front.
 TEST(MenuDispatch, CodeListItemsOpenOneWindowEach)
 {
     test::TempCompany company;
@@ -75,6 +76,7 @@ TEST(MenuDispatch, CodeListItemsOpenOneWindowEach)
         {"Sifarnici_artikli", "Form3"},
         {"Sifarnici_usluge", "Form5"},
         {"Sifarnici_ambalaza", "Form7"},
+        {"Evidencija_pregled_IFA", "Form91"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.item);

@@ -2,6 +2,7 @@
 #include "db/database.h"
 #include "db/error.h"
 #include "db/values.h"
+#include "invoicepayments.h"
 #include "kit/boundcombo.h"
 #include "pos/closingpaymentdialog.h"
 #include "pos/customerpaymentdialog.h"
@@ -52,13 +53,7 @@ protected:
     // A posted invoice of one line of this base and total.
     KljucRacuna invoice(int broj, double osnovica, double ukupno, int uvjet = 2)
     {
-        db().exec(QStringLiteral("INSERT INTO RACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", \"SIFRA PARTNERA\", "
-                                 "\"UVJET PRODAJE\") VALUES (?, 1, ?, ?, ?, ?)"),
-            { skladiste, godina, broj, kupac, uvjet });
-        db().exec(QStringLiteral("INSERT INTO STAVKE_RACUNA (SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, SIFRA, "
-                                 "BROJ_PRIMKE, VRIJEDNOST_, UKUPNO_) VALUES (?, 1, ?, ?, 'ART', 1, 0, ?, ?)"),
-            { skladiste, godina, broj, osnovica, ukupno });
-        return { skladiste, 1, godina, broj };
+        return test::postedInvoice(db(), { skladiste, 1, godina, broj }, kupac, osnovica, ukupno, uvjet);
     }
 
     static UplataKupca uplata(double iznos, const QString &tip = QStringLiteral("gotovina"), QVariant tipKartice = {})
@@ -66,7 +61,7 @@ protected:
         return { tip, QDate(godina, 4, 20), QStringLiteral("izvod 3"), iznos, tipKartice };
     }
 
-    int count(const char *table) { return db().scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table).toInt(); }
+    int count(const char *table) { return test::rowCount(db(), table); }
 
     // The refusal's message, or empty when the payment was recorded.
     QString pay(const KljucRacuna &racun, const UplataKupca &u)
@@ -119,8 +114,8 @@ TEST_F(CustomerPayment, AKindAndForACardItsTypeAreRequired)
     EXPECT_EQ(pay(racun, uplata(10, QString())), porukeNaplateRacuna.bezVrste);
     EXPECT_EQ(pay(racun, uplata(10, QStringLiteral("bon"))), porukeNaplateRacuna.bezVrste);
     EXPECT_EQ(pay(racun, uplata(10, cardKind)), porukeNaplateRacuna.bezTipaKartice);
-    // The closing dialog refuses an amount of 0 before all else; the
-    // invoice's own payment records it.
+    // Both dialogs refuse an amount of 0 before all else.
+    EXPECT_EQ(pay(racun, uplata(0, QString())), zeroAmountMessage);
     const auto closing = [&](const UplataKupca &u) {
         try {
             NaplatiRacun(db(), racun, godina, u, format, porukeZatvaranjaRacuna);
@@ -129,12 +124,9 @@ TEST_F(CustomerPayment, AKindAndForACardItsTypeAreRequired)
             return e.message();
         }
     };
-    EXPECT_EQ(closing(uplata(0, QString())), porukeZatvaranjaRacuna.nula);
+    EXPECT_EQ(closing(uplata(0, QString())), zeroAmountMessage);
     EXPECT_EQ(closing(uplata(10, QString())), porukeZatvaranjaRacuna.bezVrste);
     EXPECT_EQ(count("UPLATE"), 0);
-    EXPECT_EQ(pay(racun, uplata(0)), QString());
-    db().exec(QStringLiteral("DELETE FROM NAPLATA"));
-    db().exec(QStringLiteral("DELETE FROM UPLATE"));
     EXPECT_EQ(pay({ skladiste, 1, godina, 99 }, uplata(10)), QStringLiteral("Ne postoji proknjiženi račun broj 99"));
     EXPECT_EQ(count("UPLATE") + count("NAPLATA"), 0);
 }
@@ -279,7 +271,7 @@ TEST_F(CustomerPayment, AnEarlierPaymentClosesInvoicesLaterAsFarAsItCovers)
         { b, uplata150, 50.01, notCoveredMessage },
         { b, uplata150, 50, {} },
         { b, uplata150, 0.01, notCoveredMessage },
-        { b, uplata100, 0, porukeZatvaranjaRacuna.nula },
+        { b, uplata100, 0, zeroAmountMessage },
         { a, uplata100, 0.01, porukeZatvaranjaRacuna.preplaceno },
         { b, 9999, 1, noPaymentMessage },
         { b, uplata100, 100.004, notCoveredMessage }, // its open part is shown as 100,00
@@ -329,33 +321,12 @@ protected:
         CustomerPayment::TearDown();
     }
 
-    static void press(Qt::Key key) { QTest::keyClick(test::focused(), key); }
-
     // Date, kind (the how-manieth of the list), document and amount, each
     // ended by Enter, then Enter on "Prihvati"; the messages shown.
     QStringList enter(const QString &datum, int vrsta, const QString &dokument, const QString &iznos,
         std::function<void(QWidget *)> otherDialog = {})
     {
-        return test::messagesDuring(
-            [&] {
-                dialog->fields().dateEdit->setFocus();
-                test::retype(test::focused(), datum);
-                press(Qt::Key_Enter);
-                press(Qt::Key_Home);
-                for (int i = 0; i < vrsta; ++i)
-                    press(Qt::Key_Down);
-                press(Qt::Key_Enter);
-                if (dialog->fields().cardTypeCombo->isVisible()) {
-                    press(Qt::Key_End); // Visa, the last by name
-                    press(Qt::Key_Enter);
-                }
-                test::retype(test::focused(), dokument);
-                press(Qt::Key_Enter);
-                test::retype(test::focused(), iznos);
-                press(Qt::Key_Enter);
-                EXPECT_EQ(test::focused(), dialog->acceptButton);
-                press(Qt::Key_Enter);
-            },
+        return test::messagesDuring([&] { test::typeInvoicePayment(*dialog, datum, vrsta, dokument, iznos); },
             {}, otherDialog);
     }
 
@@ -500,7 +471,7 @@ TEST_F(CustomerPayment, OpeningBalancesAreOwedOrClaimedAndNeverZero)
         }
     };
     EXPECT_EQ(refusal(9999, 10), noCustomerMessage);
-    EXPECT_EQ(refusal(kupac, 0), porukeZatvaranjaRacuna.nula);
+    EXPECT_EQ(refusal(kupac, 0), zeroAmountMessage);
     QSqlQuery q = db().exec(QString::fromUtf8("SELECT Skladiste, GODINA, Partner, Datum, Opis, Duguje, \"Potražuje\" "
                                               "FROM \"PARTNERI POCETNO STANJE\" ORDER BY Duguje DESC"));
     ASSERT_TRUE(q.next());

@@ -335,6 +335,7 @@ TEST_F(PartnerCardsTest, ButtonsOpenThePaymentDialogsAndListsOfTheirSide)
     const Case cases[] = {
         { "Form176", &PartnerCardsWindow::paymentButton, "Form104", true },
         { "Form176", &PartnerCardsWindow::directClosingButton, "Form103", true },
+        { "Form176", &PartnerCardsWindow::laterClosingButton, "Form106", true },
         { "Form176", &PartnerCardsWindow::openingBalancesButton, "Form110", false },
         { "Form176", &PartnerCardsWindow::paymentsButton, "Form105", false },
         { "Form176", &PartnerCardsWindow::printAnalyticsButton, "Form109", true },

@@ -1,6 +1,7 @@
 #include "reports/currencyprints.h"
 #include "reports/documentprints.h"
 #include "reports/layout.h"
+#include "reports/paymentorderprint.h"
 #include "reports/reportdata.h"
 #include "reports/reportsteps.h"
 #include "reports/selection.h"
@@ -95,6 +96,14 @@ TEST_F(LayoutPlans, OtherDocumentLayoutsReadTheirRowsOnIndexes)
           reports::workOrderSelection(QStringLiteral("STAVKE_RADNIH_NALOGA_TROSKOVI"), 3, 2012, 25));
     check(QStringLiteral("r_nalog_p.rpt"), QStringLiteral("{STAVKE_RADNIH_NALOGA_PRIVREMENO.Multiuser_sifra}=41"));
     check(QStringLiteral("r_nalog_p1.rpt"), QStringLiteral("{STAVKE_PRIMKE_PRIVREMENO.Multiuser_sifra}=42"));
+}
+
+// The payment orders of a book's invoices and the slips of every book's.
+TEST_F(LayoutPlans, PaymentOrdersOfOutgoingInvoicesReadThemOnIndexes)
+{
+    VELTO_FILE_COMPANY_ONLY();
+    check(QStringLiteral("ira_virman.rpt"), reports::selekcijaNaloga({1, 1, 2012, 1, 50, "2012,1,1", "2012,12,31"}));
+    check(QStringLiteral("ira_uplatnica.rpt"), reports::selekcijaNaloga({1, 0, 2012, 1, 50, "2012,1,1", "2012,12,31"}));
 }
 
 } // namespace

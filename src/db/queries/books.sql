@@ -2,26 +2,26 @@
 -- written as underscores.
 
 -- query: Query računi s iznosima
--- the live outgoing invoices of one book with their totals, for the register of payments
-SELECT S.SIFRA AS SifraSkladista,
-       S.NAZIV AS Skladiste,
-       R.GODINA AS Godina,
-       R."BROJ RACUNA" AS Broj,
-       P.NAZIV AS Kupac,
-       R.DATUM AS Datum,
-       R."DOSPIJECE RACUNA" AS "Dospijeće",
-       L.UKUPNO AS Iznos
-FROM RACUNI R
-INNER JOIN (SELECT SKLADISTE, IRA, GODINA, BROJ_RACUNA, SUM(UKUPNO_) AS UKUPNO
-            FROM STAVKE_RACUNA
-            GROUP BY SKLADISTE, IRA, GODINA, BROJ_RACUNA) L
-        ON L.SKLADISTE = R.SKLADISTE AND L.IRA = R.IRA AND L.GODINA = R.GODINA
-       AND L.BROJ_RACUNA = R."BROJ RACUNA"
-INNER JOIN SKLADISTA S ON S.SIFRA = R.SKLADISTE
-LEFT JOIN PARTNERI P ON P.SIFRA = R."SIFRA PARTNERA"
-WHERE R.IRA = :SifraIRA
-  AND COALESCE(R.STORNO, 0) = 0
-ORDER BY R.GODINA, CROATIAN_KEY(S.NAZIV), S.NAZIV, R."BROJ RACUNA";
+-- the live outgoing invoices of one book with their totals, for the register of payments; each total is
+-- summed from its invoice's lines, and an invoice without lines is not listed
+SELECT *
+FROM (SELECT S.SIFRA AS SifraSkladista,
+             S.NAZIV AS Skladiste,
+             R.GODINA AS Godina,
+             R."BROJ RACUNA" AS Broj,
+             P.NAZIV AS Kupac,
+             R.DATUM AS Datum,
+             R."DOSPIJECE RACUNA" AS "Dospijeće",
+             (SELECT SUM(L.UKUPNO_) FROM STAVKE_RACUNA L
+              WHERE L.SKLADISTE = R.SKLADISTE AND L.IRA = R.IRA AND L.GODINA = R.GODINA
+                AND L.BROJ_RACUNA = R."BROJ RACUNA") AS Iznos
+      FROM RACUNI R
+      INNER JOIN SKLADISTA S ON S.SIFRA = R.SKLADISTE
+      LEFT JOIN PARTNERI P ON P.SIFRA = R."SIFRA PARTNERA"
+      WHERE R.IRA = :SifraIRA
+        AND COALESCE(R.STORNO, 0) = 0) K
+WHERE K.Iznos IS NOT NULL
+ORDER BY K.Godina, CROATIAN_KEY(K.Skladiste), K.Skladiste, K.Broj;
 
 -- query: Query blagajnički izvještaj
 -- the cash receipts and payouts of one warehouse and year in a period, day by day, for the cash report

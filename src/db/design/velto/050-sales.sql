@@ -85,6 +85,8 @@ CREATE TABLE RACUNI (
 );
 -- Invoices of a customer (open invoices, payments, customer cards).
 CREATE INDEX RACUNI_Partner ON RACUNI ("SIFRA PARTNERA", GODINA);
+-- Invoices of a book of outgoing invoices (the register of their payments).
+CREATE INDEX RACUNI_Knjiga ON RACUNI (IRA, GODINA, SKLADISTE, "BROJ RACUNA");
 -- Receipts of a day (control tape, takings) and the book in date order.
 CREATE INDEX RACUNI_Datum ON RACUNI (SKLADISTE, GODINA, DATUM);
 -- Cancellations in their order.
