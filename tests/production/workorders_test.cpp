@@ -2,7 +2,9 @@
 #include "kit/boundcombo.h"
 #include "masterdata/newwarehousedialog.h"
 #include "production/orderopening.h"
+#include "purchasing/receivingnotedeletion.h"
 #include "production/workorderlistwindow.h"
+#include "production/workordercancel.h"
 #include "production/workorderproductdialog.h"
 #include "production/workorders.h"
 #include "production/workorderwindow.h"
@@ -27,6 +29,9 @@
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTest>
+
+#include <functional>
+#include <map>
 
 using namespace velto;
 
@@ -55,9 +60,15 @@ protected:
         kolac = bill("Kolač", { 1, QVariant() });
         pita = bill("Pita", { 1, 1 });
         for (const auto &[kolicina, nabavna] : { std::pair { 4.0, 10.0 }, std::pair { 10.0, 12.0 } })
-            test::postReceivingNote(db(),
-                { skladiste, test::lotYear, datum, 0, QStringLiteral("Mlin"), QStringLiteral("FIFO"),
-                    { { a.secer, kolicina, nabavna, 15 } }, {} });
+            receive(kolicina, nabavna);
+    }
+
+    // Sugar into the warehouse, sold at 15.
+    void receive(double kolicina, double nabavna)
+    {
+        test::postReceivingNote(db(),
+            { skladiste, test::lotYear, datum, 0, QStringLiteral("Mlin"), metoda, { { a.secer, kolicina, nabavna, 15 } },
+                {} });
     }
 
     db::Database &db() { return company.db(); }
@@ -69,7 +80,7 @@ protected:
         test::logOn(company.path());
         state().GodinaKnjizenja = test::lotYear;
         state().NazivSkladista = QStringLiteral("Veleprodaja");
-        state().SkladisnaMetoda = QStringLiteral("FIFO");
+        state().SkladisnaMetoda = metoda;
         state().FormatBrojeva = test::formatBrojeva;
         state().MultiuserSifra = multiuser;
         state().MultiuserSifraProizvodnje = multiuserProizvodnje;
@@ -105,7 +116,7 @@ protected:
         o.opis = QStringLiteral("Za sajam");
         o.multiuser = multiuser;
         o.multiuserProizvodnje = multiuserProizvodnje;
-        o.skladisnaMetoda = QStringLiteral("FIFO");
+        o.skladisnaMetoda = metoda;
         o.debugMode = true;
         return o;
     }
@@ -155,6 +166,7 @@ protected:
                 QStringLiteral("STAVKE_RADNIH_NALOGA_TROSKOVI_PRIVREMENO"), QStringLiteral("STAVKE_PRIMKE_PRIVREMENO") });
     }
 
+    QString metoda = QStringLiteral("FIFO");
     test::TempCompany company;
     test::StockArticles a;
     int lastBill = 0;
@@ -540,6 +552,177 @@ TEST_F(HandMadeWorkOrder, AWorkOrderMadeByKeysIsPosted)
     reports::reportControl() = reports::ReportControl();
     setProgramFolder(QString());
     test::closeDocumentWindows();
+}
+
+// A stock-taking of every lot of the warehouse, each counted at its book
+// quantity.
+void countEverything(db::Database &db)
+{
+    test::StocktakingEntry counting(db, skladiste, test::lotYear);
+    counting.prepare();
+    counting.post(datum);
+}
+
+class WorkOrderCancel : public HandMadeWorkOrder, public ::testing::WithParamInterface<const char *>
+{
+protected:
+    WorkOrderCancel() { metoda = QString::fromUtf8(GetParam()); }
+
+    void cancel(int broj = 1, bool bezPrimke = false)
+    {
+        production::StornirajRadniNalog(db(), { skladiste, test::lotYear, broj }, bezPrimke, true);
+    }
+
+    // "BROJ_PRIMKE KOLICINA KOLICINA_PRIVREMENO NABAVNA" of the sugar lots.
+    QStringList sugarLots()
+    {
+        QSqlQuery q = db().exec(QStringLiteral("SELECT BROJ_PRIMKE, KOLICINA, KOLICINA_PRIVREMENO, \"NABAVNA CIJENA\" "
+                                               "FROM NABAVE WHERE SKLADISTE = ? AND SIFRA_ARTIKLA = ? ORDER BY BROJ_PRIMKE"),
+            { skladiste, a.secer });
+        QStringList rows;
+        while (q.next())
+            rows << QStringLiteral("%1 %2 %3 %4")
+                        .arg(q.value(0).toInt())
+                        .arg(core::round10(q.value(1).toDouble()))
+                        .arg(core::round10(q.value(2).toDouble()))
+                        .arg(core::roundTo(q.value(3).toDouble(), 6));
+        return rows;
+    }
+};
+
+TEST_P(WorkOrderCancel, TheMaterialsGoBackExactlyAndAMovedPriceIsRecosted)
+{
+    // A stock-taking before the order does not stand in its way.
+    countEverything(db());
+    // A company file whose design does not yet tie the lines to their
+    // header: the cancel takes them itself.
+    if (!db().onServer())
+        db().exec(QStringLiteral("PRAGMA foreign_keys = OFF"));
+    for (int odrediste : { ducan, skladiste }) {
+        const QStringList before = everything();
+        accept(torta, 3, odrediste);
+        accept(kolac, 5, odrediste);
+        ASSERT_EQ(production::ProknjiziRadniNalog(db(), order(odrediste)), 1);
+        cancel();
+        EXPECT_EQ(everything(), before) << "as if never posted, destination " << odrediste;
+    }
+
+    // Sugar bought dearer after the order: its single lot's price counted the
+    // order's goods as gone at the old one.
+    accept(torta, 3);
+    production::ProknjiziRadniNalog(db(), order());
+    receive(6, 20);
+    cancel();
+    const std::map<QString, QStringList> expected {
+        { QStringLiteral("FIFO"), { "1 4 4 10", "2 10 10 12", "3 6 6 20" } },
+        { QStringLiteral("Prosječna cijena"), { "0 20 20 14" } },
+        { QStringLiteral("Zadnja cijena"), { "0 20 20 14" } },
+    };
+    EXPECT_EQ(sugarLots(), expected.at(metoda)) << "(4 x 10 + 10 x 12 + 6 x 20) / 20 on the single lot";
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM TRGOVACKA_KNJIGA_VELEPRODAJE WHERE TIP_DOKUMENTA = "
+                                         "'RADNI NALOG'"))
+                  .toInt(),
+        0);
+}
+
+INSTANTIATE_TEST_SUITE_P(StockMethods, WorkOrderCancel,
+    ::testing::Values("FIFO", "Prosječna cijena", "Zadnja cijena"), [](const auto &info) {
+        return std::string(info.index == 0 ? "Fifo" : info.index == 1 ? "AveragePrice" : "LastPrice");
+    });
+
+TEST_F(HandMadeWorkOrder, ACancelIsRefusedWhenLaterDocumentsUsedTheOrder)
+{
+    accept(torta, 3);
+    production::ProknjiziRadniNalog(db(), order());
+    const QString noNote = QStringLiteral("\nZbog nemogućnosti storniranja primke storno radnog naloga je prekinut");
+    struct Case
+    {
+        std::function<void()> change;
+        QString message;
+    };
+    const Case cases[] = {
+        { [] { }, QStringLiteral("Ne postoji proknjiženi radni nalog broj 2") },
+        // The cake sold off its lot in the shop.
+        { [&] {
+             db().exec(QStringLiteral("INSERT INTO STAVKE_RACUNA (SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, "
+                                      "SIFRA, BROJ_PRIMKE, KOLICINA) VALUES (?, 1, ?, 1, 'ART', ?, 200001, 1)"),
+                 { ducan, test::lotYear, torta });
+         },
+            QStringLiteral("Ovu primku nemožete izbrisati jer su iz njenih nabava već rađeni računi.") + noNote },
+        { [&] { countEverything(db()); },
+            QStringLiteral("Ovaj radni nalog nemožete stornirati jer su na artiklima iz radnog naloga nakon njegovog "
+                           "knjiženja rađene inventure.") },
+        { [&] { db().exec(QStringLiteral("UPDATE NABAVE SET \"VELEPRODAJNA CIJENA\" = 16.5 WHERE BROJ_PRIMKE = 2")); },
+            QStringLiteral("Ovaj radni nalog nemožete izbrisati jer artikal Šećer ima na radnom nalogu cijenu 15 a na "
+                           "skladištu cijenu 16,5.") },
+        { [&] { db().exec(QStringLiteral("DELETE FROM NABAVE WHERE BROJ_PRIMKE = 1")); },
+            QStringLiteral("Ovaj radni nalog nemožete izbrisati jer više ne postoji nabava artikla 'Šećer' (primka 1) "
+                           "na koju bi se materijal vratio.") },
+        { [&] { db().exec(QStringLiteral("DELETE FROM PRIMKE WHERE \"BROJ PRIMKE\" = 200001")); },
+            QStringLiteral("Odredišna primka je već stornirana. Želite li nastaviti sa stornom radnog naloga!") },
+    };
+    int broj = 2;
+    for (const Case &c : cases) {
+        db::Transaction changed(db());
+        c.change();
+        const QStringList before = everything();
+        try {
+            production::StornirajRadniNalog(db(), { skladiste, test::lotYear, broj }, false, true);
+            ADD_FAILURE() << c.message.toStdString();
+        } catch (const production::RefusedWorkOrderCancel &e) {
+            EXPECT_EQ(e.message(), c.message);
+        }
+        EXPECT_EQ(everything(), before) << c.message.toStdString();
+        broj = 1;
+    }
+    // A price beyond the tenth decimal is the same price.
+    db().exec(QStringLiteral("UPDATE NABAVE SET \"VELEPRODAJNA CIJENA\" = 15.00000000001 WHERE BROJ_PRIMKE = 2"));
+    production::StornirajRadniNalog(db(), { skladiste, test::lotYear, 1 }, false, true);
+    EXPECT_FALSE(production::zaglavljeRadnogNaloga(db(), skladiste, test::lotYear, 1));
+}
+
+TEST_F(HandMadeWorkOrder, TheListCancelsTheChosenOrderAfterItsQuestions)
+{
+    accept(torta, 3);
+    production::ProknjiziRadniNalog(db(), order());
+    accept(kolac, 1);
+    production::ProknjiziRadniNalog(db(), order());
+    // The second order's products' note deleted from its own list.
+    purchasing::ObrisiPrimku(db(), ducan, test::lotYear, 200002, true);
+    logOn();
+    production::WorkOrderListWindow list;
+    EXPECT_TRUE(test::messagesDuring([&] { list.deleteChoice(); }).isEmpty()) << "an empty number asks nothing";
+
+    list.numberEdit->setText(QStringLiteral("1"));
+    const QStringList no = test::messagesDuring([&] { list.deleteChoice(); });
+    EXPECT_EQ(no, QStringList({ QStringLiteral("Želite li izbrisati radni nalog!") }));
+    EXPECT_TRUE(production::zaglavljeRadnogNaloga(db(), skladiste, test::lotYear, 1));
+
+    const auto yes = [](const QMessageBox &) { return QStringLiteral("Da"); };
+    EXPECT_EQ(test::messagesDuring([&] { list.deleteChoice(); }, yes),
+        QStringList({ QStringLiteral("Želite li izbrisati radni nalog!") }));
+    EXPECT_FALSE(production::zaglavljeRadnogNaloga(db(), skladiste, test::lotYear, 1));
+    EXPECT_EQ(list.numberList->count(), 1) << "the cancelled order is no longer listed";
+    EXPECT_TRUE(list.dateLabel->text().isEmpty());
+    EXPECT_TRUE(list.descriptionLabel->text().isEmpty());
+    EXPECT_EQ(test::messagesDuring([&] { list.deleteChoice(); }, yes),
+        QStringList({ QStringLiteral("Želite li izbrisati radni nalog!"),
+            QStringLiteral("Ne postoji proknjiženi radni nalog broj 1") }));
+
+    // Without its note the rest is cancelled only when the user says so.
+    list.numberEdit->setText(QStringLiteral("2"));
+    const QString gone = QStringLiteral("Odredišna primka je već stornirana. Želite li nastaviti sa stornom radnog naloga!");
+    const auto firstOnly = [n = 0](const QMessageBox &) mutable { return n++ == 0 ? QStringLiteral("Da") : QString(); };
+    EXPECT_EQ(test::messagesDuring([&] { list.deleteChoice(); }, firstOnly),
+        QStringList({ QStringLiteral("Želite li izbrisati radni nalog!"), gone }));
+    EXPECT_TRUE(production::zaglavljeRadnogNaloga(db(), skladiste, test::lotYear, 2));
+    EXPECT_EQ(test::messagesDuring([&] { list.deleteChoice(); }, yes),
+        QStringList({ QStringLiteral("Želite li izbrisati radni nalog!"), gone }));
+    EXPECT_FALSE(production::zaglavljeRadnogNaloga(db(), skladiste, test::lotYear, 2));
+    EXPECT_DOUBLE_EQ(db().scalar(QStringLiteral("SELECT SUM(KOLICINA) FROM NABAVE WHERE SKLADISTE = ?"), { skladiste })
+                         .toDouble(),
+        14)
+        << "every material back";
 }
 
 } // namespace
