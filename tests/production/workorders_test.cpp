@@ -1,9 +1,12 @@
 #include "core/postingerror.h"
 #include "kit/boundcombo.h"
+#include "kit/boundgrid.h"
 #include "masterdata/newwarehousedialog.h"
+#include "production/opendocumentpicker.h"
 #include "production/orderopening.h"
 #include "purchasing/receivingnotedeletion.h"
 #include "production/workorderlistwindow.h"
+#include "production/unfinishedworkorders.h"
 #include "production/workordercancel.h"
 #include "production/workorderproductdialog.h"
 #include "production/workorders.h"
@@ -723,6 +726,229 @@ TEST_F(HandMadeWorkOrder, TheListCancelsTheChosenOrderAfterItsQuestions)
                          .toDouble(),
         14)
         << "every material back";
+}
+
+// A recordset text as ADO persists one: the schema's fields (a name that is
+// no XML name coded, its own in rs:name), then the rows.
+QString persisted(const QList<std::pair<QString, QString>> &fields, const QStringList &rows, const QString &pending = {})
+{
+    QString xml = QStringLiteral(
+        "<xml xmlns:s='uuid:BDC6E3F0-6DA3-11d1-A2A3-00AA00C14882' xmlns:dt='uuid:C2F41010-65B3-11d1-A29F-00AA00C14882'\n"
+        " xmlns:rs='urn:schemas-microsoft-com:rowset' xmlns:z='#RowsetSchema'>\n<s:Schema id='RowsetSchema'>\n"
+        "<s:ElementType name='row' content='eltOnly' rs:updatable='true'>\n");
+    int coded = 0;
+    for (const auto &[name, type] : fields) {
+        const bool plain = !name.contains(QLatin1Char('%'));
+        xml += QStringLiteral("<s:AttributeType name='%1'%2 rs:number='%3' rs:nullable='true' rs:write='true'>"
+                              "<s:datatype dt:type='%4' dt:maxLength='8'/></s:AttributeType>\n")
+                   .arg(plain ? name : QStringLiteral("c%1").arg(coded), plain ? QString() : QStringLiteral(" rs:name='%1'").arg(name))
+                   .arg(++coded)
+                   .arg(type);
+    }
+    xml += QStringLiteral("<s:extends type='rs:rowbase'/>\n</s:ElementType>\n</s:Schema>\n<rs:data>\n");
+    for (const QString &row : rows)
+        xml += QStringLiteral("<z:row %1/>\n").arg(row);
+    xml += pending + QStringLiteral("</rs:data>\n</xml>\n");
+    return xml;
+}
+
+// A work order kept unfinished: three cakes for the shop, their sugar from
+// both lots (4 and 2) and their work, as accepting them writes them, under
+// codes of another instance.
+class UnfinishedWorkOrder : public HandMadeWorkOrder
+{
+protected:
+    void store(int broj, int sklad = skladiste, int godina = test::lotYear, const char *dokument = "RADNI_NALOZI",
+        const QString &costsXml = {})
+    {
+        const QString products = persisted(
+            { { "SKLADISTE", "int" }, { "GODINA", "int" }, { "BROJ_PRIMKE", "int" }, { "TIP_STAVKE", "string" },
+                { "SIFRA", "int" }, { "KOLICINA", "float" }, { "FAKTURNA_CIJENA", "float" },
+                { "FAKTURNA_VRIJEDNOST", "float" }, { "ZTR_%", "float" }, { "ZTR_IZNOS", "float" },
+                { "NABAVNA_CIJENA", "float" }, { "NABAVNA_VRIJEDNOST", "float" }, { "RUC_%", "float" },
+                { "RUC_IZNOS", "float" }, { "CIJENA", "float" }, { "VRIJEDNOST", "float" }, { "RBR_STAVKE", "int" },
+                { "Multiuser_sifra", "int" } },
+            { QStringLiteral("SKLADISTE='%1' GODINA='%2' BROJ_PRIMKE='200001' TIP_STAVKE='ART' SIFRA='%3' KOLICINA='3' "
+                             "FAKTURNA_CIJENA='20' FAKTURNA_VRIJEDNOST='60' c8='25' ZTR_IZNOS='15' NABAVNA_CIJENA='25' "
+                             "NABAVNA_VRIJEDNOST='75' c12='60' RUC_IZNOS='45' CIJENA='40' VRIJEDNOST='120' "
+                             "RBR_STAVKE='1' Multiuser_sifra='7'")
+                    .arg(ducan)
+                    .arg(test::lotYear)
+                    .arg(torta) });
+        const QList<std::pair<QString, QString>> materialFields { { "SKLADISTE", "int" }, { "GODINA", "int" },
+            { "BROJ_RADNOG_NALOGA", "int" }, { "SIFRA_ARTIKLA", "int" }, { "KOLICINA", "r8" },
+            { "NABAVNA_CIJENA", "r8" }, { "NABAVNA_VRIJEDNOST", "r8" }, { "PRODAJNA_CIJENA", "r8" },
+            { "PRODAJNA_VRIJEDNOST", "r8" }, { "BROJ_PRIMKE", "int" }, { "Multiuser_sifra", "int" } };
+        const QString material = QStringLiteral("SKLADISTE='%1' GODINA='%2' BROJ_RADNOG_NALOGA='0' SIFRA_ARTIKLA='%3' "
+                                                "KOLICINA='%4' NABAVNA_CIJENA='%5' NABAVNA_VRIJEDNOST='%6' "
+                                                "PRODAJNA_CIJENA='15' PRODAJNA_VRIJEDNOST='%7' BROJ_PRIMKE='%8' "
+                                                "Multiuser_sifra='7'");
+        const QString materials = persisted(materialFields,
+            { material.arg(skladiste).arg(test::lotYear).arg(a.secer).arg(4).arg(10).arg(40).arg(60).arg(1),
+                material.arg(skladiste).arg(test::lotYear).arg(a.secer).arg(2).arg(12).arg(24).arg(30).arg(2) });
+        // The cost row was added to the recordset after it was last read.
+        const QString costs = !costsXml.isEmpty() ? costsXml
+                                                  : persisted({ { "SKLADISTE", "int" }, { "GODINA", "int" },
+                                                                  { "OPIS", "string" }, { "KOLICINA", "float" },
+                                                                  { "CIJENA", "float" }, { "VRIJEDNOST", "float" },
+                                                                  { "GOT_PR_SIFRA", "int" }, { "Multiuser_sifra", "int" } },
+                                                        {},
+                                                        QStringLiteral("<rs:insert><z:row SKLADISTE='%1' GODINA='%2' "
+                                                                       "OPIS='Rad' KOLICINA='6' CIJENA='3' "
+                                                                       "VRIJEDNOST='18' GOT_PR_SIFRA='%3' "
+                                                                       "Multiuser_sifra='7'/></rs:insert>\n")
+                                                            .arg(skladiste)
+                                                            .arg(test::lotYear)
+                                                            .arg(torta));
+        db().exec(QStringLiteral("INSERT INTO OtvoreniDokumenti (Skladiste, Godina, Dokument, Broj, Datum, Opis, "
+                                 "OdredisnoSkladiste, Stavke1XML, Stavke2XML, Stavke3XML) "
+                                 "VALUES (?, ?, ?, ?, '2026-03-10', 'Za sajam', ?, ?, ?, ?)"),
+            { sklad, godina, QLatin1String(dokument), broj, ducan, products, materials, costs });
+    }
+
+    QStringList storedNumbers()
+    {
+        QSqlQuery q = db().exec(QStringLiteral("SELECT Broj FROM OtvoreniDokumenti ORDER BY Broj"));
+        QStringList numbers;
+        while (q.next())
+            numbers << q.value(0).toString();
+        return numbers;
+    }
+};
+
+TEST_F(UnfinishedWorkOrder, AStoredOrderIsPickedLoadedAndPostedLeavingTheStore)
+{
+    store(5);
+    store(6, ducan);
+    store(7, skladiste, test::lotYear - 1);
+    store(8, skladiste, test::lotYear, "RADNI_NALOZI_DORADA");
+    store(0);
+    store(9);
+    logOn();
+    production::ZapocniRadniNalog();
+    auto *window = qobject_cast<production::WorkOrderWindow *>(test::documentWindow(QStringLiteral("Form57")));
+    ASSERT_TRUE(window);
+    test::activate(window);
+    ASSERT_TRUE(window->loadButton->isVisible()) << "offered while the store holds work orders";
+
+    // "Brisanje" deletes the chosen one at once; "Odustani" loads nothing.
+    QStringList listed;
+    test::whenModalShown([&](QWidget *modal) {
+        auto *picker = qobject_cast<production::OpenDocumentPicker *>(modal);
+        ASSERT_TRUE(picker);
+        for (int row = 0; row < picker->grid->model()->rowCount(); ++row)
+            listed << picker->grid->model()->index(row, 0).data().toString();
+        picker->grid->selectRow(2);
+        picker->deleteButton->click();
+        picker->cancelButton->click();
+    });
+    window->loadButton->click();
+    EXPECT_EQ(listed, QStringList({ "0", "5", "9" })) << "this warehouse's, year's and kind's, by number";
+    EXPECT_EQ(storedNumbers(), QStringList({ "0", "5", "6", "7", "8" }));
+    EXPECT_EQ(test::rows(window, "Data1"), 0);
+
+    test::whenModalShown([&](QWidget *modal) {
+        auto *picker = qobject_cast<production::OpenDocumentPicker *>(modal);
+        ASSERT_TRUE(picker);
+        picker->grid->selectRow(1);
+        picker->acceptButton->click();
+    });
+    window->loadButton->click();
+    EXPECT_EQ(window->numberField()->text(), QStringLiteral("5"));
+    EXPECT_EQ(window->dateField()->text(), QStringLiteral("10.03.2026"));
+    EXPECT_EQ(window->descriptionEdit->text(), QStringLiteral("Za sajam"));
+    EXPECT_EQ(test::child<kit::BoundCombo>(window, QStringLiteral("DBCombo1"))->currentText(), QStringLiteral("Dućan"));
+    EXPECT_EQ(test::rows(window, "Data1"), 1);
+    EXPECT_EQ(test::rows(window, "Data2"), 2);
+    EXPECT_EQ(test::rows(window, "Data4"), 1);
+    EXPECT_TRUE(window->postButton->isEnabled());
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM STAVKE_RADNIH_NALOGA_PRIVREMENO WHERE "
+                                         "Multiuser_sifra = ?"),
+                  { multiuser })
+                  .toInt(),
+        2)
+        << "the rows are this instance's";
+
+    // A second load would join its rows to those already there.
+    const QStringList before = everything();
+    EXPECT_EQ(test::messageOf([&] { window->UcitajOtvoreniDokument(skladiste, test::lotYear, 9); }),
+        QStringLiteral("Otvoreni radni nalog može se učitati samo u prazan radni nalog."));
+    EXPECT_EQ(everything(), before);
+
+    // Posted under another number than it was kept under, it leaves the
+    // store all the same.
+    db().exec(QStringLiteral("INSERT INTO RADNI_NALOZI (SKLADISTE, GODINA, BROJ_RADNOG_NALOGA) VALUES (?, ?, 5)"),
+        { skladiste, test::lotYear });
+    const QStringList posting = test::messagesDuring([&] { QTest::mouseClick(window->postButton, Qt::LeftButton); });
+    EXPECT_EQ(posting, QStringList({ QStringLiteral("Radni nalog je proknjižen pod brojem 6") }));
+    EXPECT_EQ(storedNumbers(), QStringList({ "0", "6", "7", "8" }));
+    QSqlQuery lots = db().exec(QStringLiteral("SELECT SKLADISTE, BROJ_PRIMKE, KOLICINA FROM NABAVE ORDER BY SKLADISTE, "
+                                              "BROJ_PRIMKE"));
+    QStringList stock;
+    while (lots.next())
+        stock << QStringLiteral("%1 %2 %3").arg(lots.value(0).toInt()).arg(lots.value(1).toInt()).arg(lots.value(2).toDouble());
+    EXPECT_EQ(stock, QStringList({ "1 1 0", "1 2 8", "2 200001 3" }));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM STAVKE_RADNIH_NALOGA_TROSKOVI WHERE "
+                                         "BROJ_RADNOG_NALOGA = 6"))
+                  .toInt(),
+        1);
+    test::closeDocumentWindows();
+}
+
+TEST_F(UnfinishedWorkOrder, AFailedLoadWritesNothing)
+{
+    const QString unknownColumn = persisted({ { "OPIS", "string" }, { "BOJA", "string" } }, { "OPIS='Rad' BOJA='plava'" });
+    struct Case
+    {
+        QString costs;
+        const char *message;
+    };
+    const Case cases[] = {
+        { unknownColumn, "Tablica STAVKE_RADNIH_NALOGA_TROSKOVI_PRIVREMENO nema stupac BOJA." },
+        { QStringLiteral("<xml><rs:data"), "Zapis otvorenog dokumenta nije ispravan skup redova." },
+    };
+    for (const Case &c : cases) {
+        store(1, skladiste, test::lotYear, "RADNI_NALOZI", c.costs);
+        const QStringList before = everything();
+        try {
+            production::UcitajOtvoreniRadniNalog(db(), skladiste, test::lotYear, 1, multiuser, multiuserProizvodnje);
+            ADD_FAILURE() << c.message;
+        } catch (const Error &e) {
+            EXPECT_EQ(e.message(), QString::fromUtf8(c.message));
+        }
+        EXPECT_EQ(everything(), before) << "the products and materials read before it are not kept";
+        db().exec(QStringLiteral("DELETE FROM OtvoreniDokumenti"));
+    }
+}
+
+TEST_F(HandMadeWorkOrder, TheMaterialPriceLeavesOutWhatTheOrderAlreadyTakes)
+{
+    logOn();
+    production::ZapocniRadniNalog();
+    auto *window = qobject_cast<production::WorkOrderWindow *>(test::documentWindow(QStringLiteral("Form57")));
+    ASSERT_TRUE(window);
+    test::activate(window);
+    auto *destination = test::child<kit::BoundCombo>(window, QStringLiteral("DBCombo1"));
+    destination->setBoundValue(ducan);
+    // The order already takes 2 of the first lot's 4: three cakes need 6,
+    // 2 at 10 there and 4 at 12 from the next lot.
+    accept(kolac, 2);
+    QString shown;
+    test::whenModalShown([&](QWidget *modal) {
+        auto *dialog = qobject_cast<production::WorkOrderProductDialog *>(modal);
+        ASSERT_TRUE(dialog);
+        test::activate(dialog);
+        dialog->productList->setFocus();
+        QTest::keyClicks(dialog->productList, QStringLiteral("T"));
+        QTest::keyClick(dialog->productList, Qt::Key_Return);
+        test::retype(dialog->quantityEdit, QStringLiteral("3"));
+        QTest::keyClick(dialog->quantityEdit, Qt::Key_Return);
+        shown = dialog->materialEdit->text();
+        dialog->close();
+    });
+    QTest::mouseClick(window->entryButton, Qt::LeftButton);
+    EXPECT_EQ(shown, QStringLiteral("22,6666666666667")) << "(2 x 10 + 4 x 12) / 3";
+    test::closeDocumentWindows();
 }
 
 } // namespace
