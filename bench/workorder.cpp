@@ -104,11 +104,25 @@ void rawAccept(Raw &raw, Size size, int p, const QString &product, const QString
         { product, code });
 }
 
+// The company with its ten products, and a work order in the making.
+struct OrderBench
+{
+    explicit OrderBench(const benchmark::State &state)
+        : company(state)
+        , made(products(company.db, company.size))
+        , order(newOrder(company.db))
+    {
+    }
+
+    OpenedCompany company;
+    const QList<int> made;
+    production::NewWorkOrder order;
+};
+
 void AcceptAWorkOrderProduct(benchmark::State &state)
 {
-    OpenedCompany company(state);
-    const QList<int> made = products(company.db, company.size);
-    production::NewWorkOrder order = newOrder(company.db);
+    OrderBench b(state);
+    auto &[company, made, order] = b;
     int rawCode = 900000;
     compare(
         state,
@@ -226,9 +240,8 @@ void rawPostAndCancel(Raw &raw, Size size, const QList<int> &made, const QString
 
 void PostAndCancelAWorkOrder(benchmark::State &state)
 {
-    OpenedCompany company(state);
-    const QList<int> made = products(company.db, company.size);
-    production::NewWorkOrder order = newOrder(company.db);
+    OrderBench b(state);
+    auto &[company, made, order] = b;
     int rawBroj = 1000000;
     compare(
         state,

@@ -1,7 +1,6 @@
 #include "production/workorderlistwindow.h"
 
 #include "db/database.h"
-#include "db/transaction.h"
 #include "kit/busycursor.h"
 #include "kit/messages.h"
 #include "kit/statustext.h"
@@ -82,8 +81,7 @@ void WorkOrderListWindow::deleteChoice()
         kit::inform(this, refusal.message());
         return;
     } catch (const Error &error) {
-        kit::showError(this, error);
-        kit::inform(this, db::failedTransactionMessage, QMessageBox::Critical);
+        kit::showFailedPosting(this, error);
         return;
     }
     // Committed: a list that cannot be read again must not look as if the

@@ -170,6 +170,18 @@ protected:
     }
 
     QString metoda = QStringLiteral("FIFO");
+    // In the product entry, by keys: the cake chosen by its first letter,
+    // three of it typed and the field left.
+    static void typeThreeCakes(production::WorkOrderProductDialog *dialog)
+    {
+        test::activate(dialog);
+        dialog->productList->setFocus();
+        QTest::keyClicks(dialog->productList, QStringLiteral("T"));
+        QTest::keyClick(dialog->productList, Qt::Key_Return);
+        test::retype(dialog->quantityEdit, QStringLiteral("3"));
+        QTest::keyClick(dialog->quantityEdit, Qt::Key_Return);
+    }
+
     test::TempCompany company;
     test::StockArticles a;
     int lastBill = 0;
@@ -491,12 +503,7 @@ TEST_F(HandMadeWorkOrder, AWorkOrderMadeByKeysIsPosted)
             modal->close();
             return;
         }
-        test::activate(dialog);
-        dialog->productList->setFocus();
-        QTest::keyClicks(dialog->productList, QStringLiteral("T"));
-        QTest::keyClick(dialog->productList, Qt::Key_Return);
-        test::retype(dialog->quantityEdit, QStringLiteral("3"));
-        QTest::keyClick(dialog->quantityEdit, Qt::Key_Return);
+        typeThreeCakes(dialog);
         shown << dialog->quantityEdit->text() << dialog->materialEdit->text() << dialog->dependentEdit->text();
         test::tabTo(dialog, dialog->priceEdit);
         test::retype(dialog->priceEdit, QStringLiteral("40"));
@@ -937,12 +944,7 @@ TEST_F(HandMadeWorkOrder, TheMaterialPriceLeavesOutWhatTheOrderAlreadyTakes)
     test::whenModalShown([&](QWidget *modal) {
         auto *dialog = qobject_cast<production::WorkOrderProductDialog *>(modal);
         ASSERT_TRUE(dialog);
-        test::activate(dialog);
-        dialog->productList->setFocus();
-        QTest::keyClicks(dialog->productList, QStringLiteral("T"));
-        QTest::keyClick(dialog->productList, Qt::Key_Return);
-        test::retype(dialog->quantityEdit, QStringLiteral("3"));
-        QTest::keyClick(dialog->quantityEdit, Qt::Key_Return);
+        typeThreeCakes(dialog);
         shown = dialog->materialEdit->text();
         dialog->close();
     });
