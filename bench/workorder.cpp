@@ -37,7 +37,8 @@ QList<int> products(db::Database &db, Size size)
             db.exec(QStringLiteral("INSERT INTO ARTIKLI (SIFRA, NAZIV, OPIS, GRUPA_A, GRUPA_P) VALUES (?, ?, ?, 1, "
                                    "880458552)"),
                 { sifra, naziv, QStringLiteral("RN%1").arg(p + 1) });
-            const qint64 bill = db.insert(QStringLiteral("INSERT INTO SASTAVNICE (SIFRA_ARTIKLA) VALUES (?)"), { sifra });
+            const qint64 bill
+                = db.insert(QStringLiteral("INSERT INTO SASTAVNICE (SIFRA_ARTIKLA) VALUES (?)"), { sifra });
             for (int part = 0; part < partsPerBill; ++part)
                 db.exec(QStringLiteral("INSERT INTO STAVKE_SASTAVNICA (SIFRA_SASTAVNICE, SIFRA_DIJELA, KOLICINA) "
                                        "VALUES (?, ?, 1)"),
@@ -92,8 +93,9 @@ void rawAccept(Raw &raw, Size size, int p, const QString &product, const QString
                                "PRODAJNA_VRIJEDNOST, Multiuser_sifra) VALUES (1, 2026, ?, 1, 1, 3, 3, 4, 4, ?)"),
             { part, code });
     }
-    raw.run(QStringLiteral("SELECT OPIS, KOLICINA, CIJENA, VRIJEDNOST FROM STAVKE_SASTAVNICA_TROSKOVI T JOIN SASTAVNICE "
-                           "S ON S.SIFRA_SASTAVNICE = T.SIFRA_SASTAVNICE WHERE S.SIFRA_ARTIKLA = ?"),
+    raw.run(
+        QStringLiteral("SELECT OPIS, KOLICINA, CIJENA, VRIJEDNOST FROM STAVKE_SASTAVNICA_TROSKOVI T JOIN SASTAVNICE "
+                       "S ON S.SIFRA_SASTAVNICE = T.SIFRA_SASTAVNICE WHERE S.SIFRA_ARTIKLA = ?"),
         { product });
     raw.run(QStringLiteral("INSERT INTO STAVKE_RADNIH_NALOGA_TROSKOVI_PRIVREMENO (SKLADISTE, GODINA, OPIS, KOLICINA, "
                            "CIJENA, VRIJEDNOST, GOT_PR_SIFRA, Multiuser_sifra) VALUES (1, 2026, 'Rad', 1, 2, 2, ?, ?)"),
@@ -111,8 +113,7 @@ struct OrderBench
         : company(state)
         , made(products(company.db, company.size))
         , order(newOrder(company.db))
-    {
-    }
+    { }
 
     OpenedCompany company;
     const QList<int> made;
@@ -128,7 +129,8 @@ void AcceptAWorkOrderProduct(benchmark::State &state)
         state,
         [&](Untimed &untimed) {
             production::PrihvatiProizvod(company.db, order, { made.first(), 1, 150, 2, 200 });
-            untimed([&] { production::OdustaniOdRadnogNaloga(company.db, order.multiuser, order.multiuserProizvodnje); });
+            untimed(
+                [&] { production::OdustaniOdRadnogNaloga(company.db, order.multiuser, order.multiuserProizvodnje); });
         },
         [&] {
             const QString code = QString::number(++rawCode);
@@ -144,7 +146,8 @@ void rawPostAndCancel(Raw &raw, Size size, const QList<int> &made, const QString
 {
     const QString note = QString::number(500000 + broj.toInt());
     raw.run(QStringLiteral("BEGIN IMMEDIATE"));
-    raw.run(QStringLiteral("SELECT 1 FROM RADNI_NALOZI WHERE SKLADISTE = 1 AND GODINA = 2026 AND BROJ_RADNOG_NALOGA = ?"),
+    raw.run(
+        QStringLiteral("SELECT 1 FROM RADNI_NALOZI WHERE SKLADISTE = 1 AND GODINA = 2026 AND BROJ_RADNOG_NALOGA = ?"),
         { broj });
     for (const char *warehouse : { "1", "2" })
         raw.run(QStringLiteral("SELECT RBR, STANJE_ROBE FROM TRGOVACKA_KNJIGA_VELEPRODAJE WHERE SKLADISTE = ? AND "
@@ -163,8 +166,9 @@ void rawPostAndCancel(Raw &raw, Size size, const QList<int> &made, const QString
         { QString::number(900000 + broj.toInt()), note });
     for (int p = 0; p < made.size(); ++p) {
         const QString product = QString::number(made[p]);
-        raw.run(QStringLiteral("INSERT INTO STAVKE_PRIMKI (SKLADISTE, GODINA, BROJ_PRIMKE, TIP_STAVKE, SIFRA, KOLICINA, "
-                               "NABAVNA_CIJENA, CIJENA, RBR_STAVKE) VALUES (2, 2026, ?, 'ART', ?, 1, 152, 200, ?)"),
+        raw.run(
+            QStringLiteral("INSERT INTO STAVKE_PRIMKI (SKLADISTE, GODINA, BROJ_PRIMKE, TIP_STAVKE, SIFRA, KOLICINA, "
+                           "NABAVNA_CIJENA, CIJENA, RBR_STAVKE) VALUES (2, 2026, ?, 'ART', ?, 1, 152, 200, ?)"),
             { note, product, QString::number(p + 1) });
         raw.run(QStringLiteral("INSERT INTO NABAVE (SKLADISTE, GODINA, BROJ_PRIMKE, SIFRA_ARTIKLA, KOLICINA, "
                                "KOLICINA_PRIVREMENO, \"NABAVNA CIJENA\", \"VELEPRODAJNA CIJENA\") "
@@ -174,7 +178,8 @@ void rawPostAndCancel(Raw &raw, Size size, const QList<int> &made, const QString
     raw.run(QStringLiteral("INSERT INTO RADNI_NALOZI (SKLADISTE, GODINA, BROJ_RADNOG_NALOGA, DATUM, RBR_TK, "
                            "ODREDISNO_SKLADISTE, BROJ_PRIMKE) VALUES (1, 2026, ?, '2026-03-10', ?, 2, ?)"),
         { broj, QString::number(900000 + broj.toInt()), note });
-    const QString lotKey = QStringLiteral(" WHERE SKLADISTE = 1 AND GODINA = 2026 AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?");
+    const QString lotKey
+        = QStringLiteral(" WHERE SKLADISTE = 1 AND GODINA = 2026 AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?");
     for (int p = 0; p < made.size(); ++p)
         for (const QString &part : partsOf(p, size)) {
             const QString lot = QString::number(1 + (part.toInt() - 1) / Size::linesPerNote);
@@ -194,7 +199,8 @@ void rawPostAndCancel(Raw &raw, Size size, const QList<int> &made, const QString
     raw.run(QStringLiteral("SELECT ODREDISNO_SKLADISTE, BROJ_PRIMKE, RBR_TK FROM RADNI_NALOZI WHERE SKLADISTE = 1 AND "
                            "GODINA = 2026 AND BROJ_RADNOG_NALOGA = ?"),
         { broj });
-    raw.run(QStringLiteral("SELECT 1 FROM PRIMKE WHERE SKLADISTE = 2 AND GODINA = 2026 AND \"BROJ PRIMKE\" = ?"), { note });
+    raw.run(
+        QStringLiteral("SELECT 1 FROM PRIMKE WHERE SKLADISTE = 2 AND GODINA = 2026 AND \"BROJ PRIMKE\" = ?"), { note });
     // The note's lots unused by any later document.
     for (const char *lines : { "STAVKE_RACUNA", "STAVKE_INVENTURA", "STAVKE_MEDUSKLADISNICA", "STAVKE_RADNIH_NALOGA",
              "STAVKE_IZMJENA_CIJENA", "STAVKE_SPECIFIKACIJA", "STAVKE_POVRATNICA_DOBAVLJACIMA", "STAVKE_RASHODA",
@@ -206,8 +212,10 @@ void rawPostAndCancel(Raw &raw, Size size, const QList<int> &made, const QString
     raw.run(QStringLiteral("DELETE FROM TRGOVACKA_KNJIGA_VELEPRODAJE WHERE SKLADISTE = 2 AND TIP_DOKUMENTA = 'PRIMKA' "
                            "AND GODINA = 2026 AND BROJ_DOKUMENTA = ?"),
         { note });
-    raw.run(QStringLiteral("DELETE FROM STAVKE_PRIMKI WHERE SKLADISTE = 2 AND GODINA = 2026 AND BROJ_PRIMKE = ?"), { note });
-    raw.run(QStringLiteral("DELETE FROM PRIMKE WHERE SKLADISTE = 2 AND GODINA = 2026 AND \"BROJ PRIMKE\" = ?"), { note });
+    raw.run(QStringLiteral("DELETE FROM STAVKE_PRIMKI WHERE SKLADISTE = 2 AND GODINA = 2026 AND BROJ_PRIMKE = ?"),
+        { note });
+    raw.run(
+        QStringLiteral("DELETE FROM PRIMKE WHERE SKLADISTE = 2 AND GODINA = 2026 AND \"BROJ PRIMKE\" = ?"), { note });
     raw.run(QStringLiteral("SELECT SIFRA_ARTIKLA, BROJ_PRIMKE, KOLICINA, NABAVNA_CIJENA, PRODAJNA_CIJENA FROM "
                            "STAVKE_RADNIH_NALOGA WHERE SKLADISTE = 1 AND GODINA = 2026 AND BROJ_RADNOG_NALOGA = ?"),
         { broj });

@@ -12,21 +12,10 @@
 
 #include <QAbstractItemView>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
 
 namespace velto::production {
-
-namespace {
-
-const QString storedDocuments
-    = QStringLiteral("SELECT O.Broj AS \"Broj\", O.Datum AS \"Datum\", S.NAZIV AS \"Odredišno skladište\", "
-                     "O.Opis AS \"Opis\" FROM OtvoreniDokumenti O INNER JOIN SKLADISTA S "
-                     "ON O.OdredisnoSkladiste = S.SIFRA WHERE O.Skladiste = ? AND O.Godina = ? AND O.Dokument = ? "
-                     "ORDER BY O.Broj");
-
-} // namespace
 
 OpenDocumentPicker::OpenDocumentPicker(db::Database &db, QWidget *parent)
     : QDialog(parent)
@@ -64,7 +53,7 @@ void OpenDocumentPicker::setDokument(const QString &dokument)
     m_dokument = dokument;
     try {
         kit::BusyCursor busy;
-        kit::showRows(m_rows, m_db.select(storedDocuments, { Skladiste, Godina, dokument }), storedDocuments);
+        kit::showRows(m_rows, OtvoreniDokumenti(m_db, Skladiste, Godina, dokument), popisOtvorenihDokumenata);
         if (m_rows->rowCount() > 0)
             grid->selectRow(0);
     } catch (const Error &error) {

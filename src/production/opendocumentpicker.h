@@ -25,10 +25,10 @@ class OpenDocumentPicker : public QDialog
 public:
     OpenDocumentPicker(db::Database &db, QWidget *parent = nullptr);
 
-    kit::BoundGrid *const grid;        // DBGrid1
-    QPushButton *const acceptButton;   // Command1 "Prihvati"
-    QPushButton *const cancelButton;   // Command2 "Odustani"
-    QPushButton *const deleteButton;   // Command3 "Brisanje"
+    kit::BoundGrid *const grid; // DBGrid1
+    QPushButton *const acceptButton; // Command1 "Prihvati"
+    QPushButton *const cancelButton; // Command2 "Odustani"
+    QPushButton *const deleteButton; // Command3 "Brisanje"
 
     int Skladiste = 0;
     int Godina = 0;

@@ -68,7 +68,7 @@ PersistedRowset readPersistedRowset(const QString &text)
     QList<Field> fields;
     PersistedRowset rowset;
     QList<RawRow> rows;
-    QString pending;     // the rs: element the row stands in: insert, update, delete
+    QString pending; // the rs: element the row stands in: insert, update, delete
     bool inOriginal = false;
     std::optional<RawRow> original;
     bool sawData = false;

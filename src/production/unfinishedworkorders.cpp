@@ -7,7 +7,6 @@
 #include "db/values.h"
 #include "production/persistedrowset.h"
 
-#include <QSqlQuery>
 #include <QStringList>
 
 namespace velto::production {
@@ -50,6 +49,17 @@ void appendRows(db::Database &db, const QString &text, const char *table, int mu
 
 } // namespace
 
+const QString popisOtvorenihDokumenata
+    = QStringLiteral("SELECT O.Broj AS \"Broj\", O.Datum AS \"Datum\", S.NAZIV AS \"Odredišno skladište\", "
+                     "O.Opis AS \"Opis\" FROM OtvoreniDokumenti O INNER JOIN SKLADISTA S "
+                     "ON O.OdredisnoSkladiste = S.SIFRA WHERE O.Skladiste = ? AND O.Godina = ? AND O.Dokument = ? "
+                     "ORDER BY O.Broj");
+
+QSqlQuery OtvoreniDokumenti(db::Database &db, int skladiste, int godina, const QString &dokument)
+{
+    return db.select(popisOtvorenihDokumenata, { skladiste, godina, dokument });
+}
+
 bool ImaOtvorenihDokumenata(db::Database &db, int skladiste, int godina, const QString &dokument)
 {
     return db
@@ -74,7 +84,7 @@ StoredWorkOrderHeader UcitajOtvoreniRadniNalog(
     // with line numbers given twice.
     const bool holdsRows
         = db.scalar(QStringLiteral("SELECT 1 FROM STAVKE_PRIMKE_PRIVREMENO WHERE Multiuser_sifra = ? LIMIT 1"),
-                  { multiuserProizvodnje })
+                { multiuserProizvodnje })
               .isValid()
         || db.scalar(QStringLiteral("SELECT 1 FROM STAVKE_RADNIH_NALOGA_PRIVREMENO WHERE Multiuser_sifra = ? LIMIT 1"),
                  { multiuser })

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QSqlQuery>
 #include <QString>
 
 namespace velto::db {
@@ -22,6 +23,13 @@ struct StoredWorkOrderHeader
     QString opis;
     int odrediste = 0;
 };
+
+// The stored documents of the kind for the warehouse and year, by number:
+// "Broj", "Datum", "Odredišno skladište" (the destination's name) and
+// "Opis"; one whose destination names no warehouse is not listed. The
+// statement as written names the columns for their captions.
+extern const QString popisOtvorenihDokumenata;
+QSqlQuery OtvoreniDokumenti(db::Database &db, int skladiste, int godina, const QString &dokument);
 
 // Whether the store holds a document of the kind for the warehouse and year.
 bool ImaOtvorenihDokumenata(db::Database &db, int skladiste, int godina, const QString &dokument);

@@ -30,10 +30,11 @@ struct Material
 
 QList<Material> materialsOf(db::Database &db, const QVariantList &order)
 {
-    QSqlQuery q = db.select(QStringLiteral("SELECT SIFRA_ARTIKLA, BROJ_PRIMKE, KOLICINA, NABAVNA_CIJENA, PRODAJNA_CIJENA "
-                                           "FROM STAVKE_RADNIH_NALOGA WHERE SKLADISTE = ? AND GODINA = ? "
-                                           "AND BROJ_RADNOG_NALOGA = ?"),
-        order);
+    QSqlQuery q
+        = db.select(QStringLiteral("SELECT SIFRA_ARTIKLA, BROJ_PRIMKE, KOLICINA, NABAVNA_CIJENA, PRODAJNA_CIJENA "
+                                   "FROM STAVKE_RADNIH_NALOGA WHERE SKLADISTE = ? AND GODINA = ? "
+                                   "AND BROJ_RADNOG_NALOGA = ?"),
+            order);
     QList<Material> lines;
     while (q.next())
         lines << Material { q.value(0).toInt(), q.value(1).toInt(), q.value(2).toDouble(), q.value(3).toDouble(),
@@ -98,10 +99,11 @@ void StornirajRadniNalog(db::Database &db, const PostedWorkOrderKey &k, bool bez
             = stock::provjeriCijenuIzlaza(db, document, { m.brojPrimke, m.artikal, m.prodajnaCijena, m.nabavnaCijena });
         // Goods with no lot to go back to would be lost.
         if (!check.lotExists)
-            throw RefusedWorkOrderCancel(QStringLiteral("Ovaj radni nalog nemožete izbrisati jer više ne postoji nabava "
-                                                        "artikla '%1' (primka %2) na koju bi se materijal vratio.")
-                                             .arg(stock::nazivArtiklaPoSifri(db, m.artikal))
-                                             .arg(m.brojPrimke));
+            throw RefusedWorkOrderCancel(
+                QStringLiteral("Ovaj radni nalog nemožete izbrisati jer više ne postoji nabava "
+                               "artikla '%1' (primka %2) na koju bi se materijal vratio.")
+                    .arg(stock::nazivArtiklaPoSifri(db, m.artikal))
+                    .arg(m.brojPrimke));
         if (check.refusal != stock::OutgoingRefusal::None)
             throw RefusedWorkOrderCancel(QStringLiteral("Ovaj radni nalog nemožete izbrisati jer artikal ")
                 + stock::nazivArtiklaPoSifri(db, m.artikal) + QStringLiteral(" ima na radnom nalogu cijenu ")

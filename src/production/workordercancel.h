@@ -15,7 +15,9 @@ inline const QString stornoRadnogNaloga = QStringLiteral("Greška kod storniranj
 class RefusedWorkOrderCancel : public core::PostingError
 {
 public:
-    explicit RefusedWorkOrderCancel(const QString &message) : core::PostingError(stornoRadnogNaloga, message) { }
+    explicit RefusedWorkOrderCancel(const QString &message)
+        : core::PostingError(stornoRadnogNaloga, message)
+    { }
 };
 
 // The products' receiving note is gone already: the message asks whether
