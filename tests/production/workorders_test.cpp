@@ -953,4 +953,28 @@ TEST_F(HandMadeWorkOrder, TheMaterialPriceLeavesOutWhatTheOrderAlreadyTakes)
     test::closeDocumentWindows();
 }
 
+// A list read when it opens (its own reading) that can no longer be read
+// once the cancel is committed.
+class UnreadableAfterCancel : public production::WorkOrderListWindow
+{
+protected:
+    QList<int> numbers(db::Database &) override { throw Error(QStringLiteral("Veza s bazom je prekinuta.")); }
+};
+
+TEST_F(HandMadeWorkOrder, AListThatFailsAfterTheCancelSaysTheOrderIsCancelled)
+{
+    accept(torta, 3);
+    production::ProknjiziRadniNalog(db(), order());
+    logOn();
+    UnreadableAfterCancel list;
+    list.numberEdit->setText(QStringLiteral("1"));
+    const QStringList told
+        = test::messagesDuring([&] { list.deleteChoice(); }, [](const QMessageBox &) { return QStringLiteral("Da"); });
+    EXPECT_EQ(told,
+        QStringList({ QStringLiteral("Želite li izbrisati radni nalog!"), QStringLiteral("Veza s bazom je prekinuta."),
+            QStringLiteral("Radni nalog broj 1 je storniran.") }))
+        << told.join(u'|').toStdString();
+    EXPECT_FALSE(production::zaglavljeRadnogNaloga(db(), skladiste, test::lotYear, 1));
+}
+
 } // namespace
