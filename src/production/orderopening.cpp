@@ -43,7 +43,11 @@ void ZapocniRadniNalog(const QVariant &situacija)
             [](db::Database &db) {
                 core::ObrisiPrivremene(db, core::PrivremeneStavke::RadniNalozi, state().MultiuserSifra);
             },
-            [](OrderWindow &w) { static_cast<WorkOrderWindow &>(w).showLines(); },
+            [](OrderWindow &w) {
+                auto &window = static_cast<WorkOrderWindow &>(w);
+                window.showLines();
+                window.offerStoredOrders();
+            },
             [](db::Database &db) {
                 return core::NoviBroj(db, core::Dokument::RadniNalog, state().SifraSkladista, state().GodinaKnjizenja);
             }),

@@ -5,10 +5,11 @@
 namespace velto::production {
 
 // "Izbor radnog naloga": the posted work orders of the working warehouse
-// and year, the chosen one's date and description, and "Prihvati" (the
-// work order opens for correction in a window of its own and the list
-// closes).
-class WorkOrderListWindow : public stock::DescribedNumberView
+// and year, the chosen one's date and description, "Prihvati" (the work
+// order opens for correction in a window of its own and the list closes)
+// and "Izbriši" (the work order is cancelled after a question, as if it had
+// never been posted).
+class WorkOrderListWindow : public stock::DescribedNumberChooser
 {
     Q_OBJECT
 public:
@@ -18,6 +19,7 @@ public:
     static void showWorkOrders();
 
     void acceptChoice() override;
+    void deleteChoice() override;
 
 protected:
     QList<int> numbers(db::Database &db) override;

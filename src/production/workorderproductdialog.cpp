@@ -223,8 +223,9 @@ void WorkOrderProductDialog::IzracunajCijenuMaterijala()
     const ProgramState &s = state();
     kit::BusyCursor busy;
     try {
-        const double cijena
-            = IzracunajProizvodnuCijenu(m_window.database(), sifra, kolicina, s.SifraSkladista, s.GodinaKnjizenja);
+        // What this order already takes of a lot is not there to price again.
+        const double cijena = IzracunajProizvodnuCijenu(m_window.database(), sifra, kolicina, s.SifraSkladista,
+            s.GodinaKnjizenja, { true, s.MultiuserSifra });
         materialEdit->setText(core::formatNumber(cijena));
         m_materialTag = materialEdit->text();
         if (m_costs->rowCount() > 0) {

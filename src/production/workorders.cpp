@@ -11,6 +11,7 @@
 #include "production/billofmaterials.h"
 #include "production/ordertemporarylines.h"
 #include "production/productsreceivingnote.h"
+#include "production/unfinishedworkorders.h"
 #include "production/workorderposting.h"
 #include "stock/engine/receivingnoterecords.h"
 #include "stock/engine/stockcheck.h"
@@ -121,6 +122,8 @@ int ProknjiziRadniNalog(db::Database &db, const NewWorkOrder &order)
     record.brojPrimke = KnjiziPrimkuProizvoda(db, note);
 
     KnjiziZapisRadnogNaloga(db, record, rbrTk);
+    if (order.otvoreniBroj != 0)
+        ObrisiOtvoreniDokument(db, order.skladiste, order.godina, otvoreniRadniNalog, order.otvoreniBroj);
     stock::ProvjeriSkladisteIKartice(db, order.debugMode);
     t.commit();
     return record.broj;

@@ -33,6 +33,7 @@ struct NewWorkOrder
     int multiuserProizvodnje = 0; // products
     QString skladisnaMetoda;
     bool debugMode = false;
+    int otvoreniBroj = 0; // the unfinished work order it was loaded from; 0: none
 };
 
 // One product as the entry dialog accepts it: per unit its material price,
@@ -83,7 +84,9 @@ void PrihvatiProizvod(db::Database &db, const NewWorkOrder &order, const Product
 // products' receiving note of type 3 in the destination with its row and
 // lots, the work order with its materials off their lots, the stock check.
 // When the destination is the current warehouse the work order's row comes
-// first in the book, each balance after the row before it. Returns the
+// first in the book, each balance after the row before it. An order loaded
+// from the store of unfinished work orders leaves it under the number it
+// was stored under, whatever number it is posted under. Returns the
 // number posted under. Any failure rolls everything back and leaves as
 // core::PostingError (velto::Error for no destination).
 int ProknjiziRadniNalog(db::Database &db, const NewWorkOrder &order);

@@ -18,6 +18,8 @@
 #include "kit/statustext.h"
 #include "masterdata/newwarehousedialog.h"
 #include "production/billwindow.h"
+#include "production/opendocumentpicker.h"
+#include "production/unfinishedworkorders.h"
 #include "production/workorderproductdialog.h"
 #include "production/workorders.h"
 #include "reports/receivingnoteprint.h"
@@ -64,8 +66,10 @@ WorkOrderWindow::WorkOrderWindow(QWidget *parent)
           kit::button(this, "Command5", "Sastavnice", "Ovdje kliknite za formiranje sastavnica gotovih proizvoda"))
     , printCheck(kit::checkBox(this, "Check1", " Ispis dokumenta",
           "Ovdje kliknite za ispis radnog naloga odmah nakon proknjižavanja"))
+    , loadButton(kit::button(this, "Command7", "Učitaj otvoreni dokument"))
 {
     postButton->setEnabled(false);
+    loadButton->hide();
     (new kit::Proportions(this))
         ->place(kit::label(this, "Label4", "Opis :"), 0.78, 0.02, 0.05)
         .place(descriptionEdit, 0.83, 0.02, 0.15)
@@ -75,7 +79,8 @@ WorkOrderWindow::WorkOrderWindow(QWidget *parent)
         .place(printButton, 0.32, 0.93, 0.15)
         .place(deleteButton, 0.49, 0.93, 0.15)
         .place(entryButton, 0.66, 0.93, 0.15)
-        .place(postButton, 0.83, 0.93, 0.15);
+        .place(postButton, 0.83, 0.93, 0.15)
+        .place(loadButton, 0.66, 0.67, 0.32);
     auto *destination = findChild<kit::BoundCombo *>(QStringLiteral("DBCombo1"));
     kit::setTabOrder({ dateField(), descriptionEdit, destination, entryButton, postButton, printCheck, printButton,
         billsButton, numberField() });
@@ -91,6 +96,7 @@ WorkOrderWindow::WorkOrderWindow(QWidget *parent)
     connect(postButton, &QPushButton::clicked, this, &WorkOrderWindow::post);
     connect(printButton, &QPushButton::clicked, this, &WorkOrderWindow::print);
     connect(deleteButton, &QPushButton::clicked, this, &WorkOrderWindow::deleteProduct);
+    connect(loadButton, &QPushButton::clicked, this, &WorkOrderWindow::loadStoredOrder);
     // The one bills-of-materials window, left open beside the order: a bill
     // changed there serves the next product entered.
     connect(billsButton, &QPushButton::clicked, this, [] {
@@ -171,6 +177,7 @@ NewWorkOrder WorkOrderWindow::workOrder() const
     order.multiuserProizvodnje = s.MultiuserSifraProizvodnje;
     order.skladisnaMetoda = s.SkladisnaMetoda;
     order.debugMode = s.DebugMode;
+    order.otvoreniBroj = m_ucitaniBroj;
     return order;
 }
 
@@ -189,6 +196,50 @@ void WorkOrderWindow::OsvjeziRadniNalog()
         kit::showError(this, error);
     }
     postButton->setEnabled(true);
+}
+
+void WorkOrderWindow::offerStoredOrders()
+{
+    try {
+        loadButton->setVisible(!isCorrection()
+            && ImaOtvorenihDokumenata(database(), state().SifraSkladista, state().GodinaKnjizenja, otvoreniRadniNalog));
+    } catch (const Error &) {
+        loadButton->hide();
+    }
+}
+
+void WorkOrderWindow::loadStoredOrder()
+{
+    const ProgramState &s = state();
+    OpenDocumentPicker picker(database(), this);
+    picker.Skladiste = s.SifraSkladista;
+    picker.Godina = s.GodinaKnjizenja;
+    picker.setDokument(otvoreniRadniNalog);
+    picker.Broj = 0;
+    picker.exec();
+    if (picker.Broj != 0)
+        UcitajOtvoreniDokument(s.SifraSkladista, s.GodinaKnjizenja, picker.Broj);
+}
+
+void WorkOrderWindow::UcitajOtvoreniDokument(int skladiste, int godina, int broj)
+{
+    const ProgramState &s = state();
+    StoredWorkOrderHeader header;
+    try {
+        kit::BusyCursor busy;
+        header = UcitajOtvoreniRadniNalog(
+            database(), skladiste, godina, broj, s.MultiuserSifra, s.MultiuserSifraProizvodnje);
+    } catch (const Error &error) {
+        kit::showError(this, error);
+        return;
+    }
+    numberField()->setText(QString::number(header.broj));
+    dateField()->setText(core::formatDate(header.datum));
+    descriptionEdit->setText(header.opis);
+    auto *destination = findChild<kit::BoundCombo *>(QStringLiteral("DBCombo1"));
+    destination->setBoundValue(header.odrediste);
+    OsvjeziRadniNalog();
+    m_ucitaniBroj = header.broj;
 }
 
 void WorkOrderWindow::leaveNumber()

@@ -27,6 +27,7 @@ public:
     QPushButton *const printButton;     // Command4 "Ispis"
     QPushButton *const billsButton;     // Command5 "Sastavnice"
     QCheckBox *const printCheck;        // Check1 " Ispis dokumenta"
+    QPushButton *const loadButton;      // Command7 "Učitaj otvoreni dokument"
 
     // A posted work order in a window of its own, for the correction of
     // its date and description, each written as its field is left; null
@@ -40,6 +41,15 @@ public:
     void showLines();
     // The three grids read again, posting offered.
     void OsvjeziRadniNalog();
+
+    // "Učitaj otvoreni dokument" is shown while the store holds unfinished
+    // work orders of the warehouse and year.
+    void offerStoredOrders();
+    // Picks a stored unfinished work order and loads it into the window.
+    void loadStoredOrder();
+    void UcitajOtvoreniDokument(int skladiste, int godina, int broj);
+    // The stored number the window's order was loaded from; 0: none.
+    int UcitanOtvoreniDokument() const { return m_ucitaniBroj; }
 
     // Set once the work order is posted: closing then asks nothing.
     bool Knjizenje() const { return m_knjizenje; }
@@ -60,6 +70,7 @@ private:
 
     bool m_knjizenje = false;
     int m_brojRadnogNaloga = 0;
+    int m_ucitaniBroj = 0;
 };
 
 } // namespace velto::production

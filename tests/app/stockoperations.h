@@ -17,6 +17,7 @@
 #include "pos/receiptsumming.h"
 #include "pos/tilllines.h"
 #include "production/productioncost.h"
+#include "production/workordercancel.h"
 #include "production/workorders.h"
 #include "purchasing/costspreading.h"
 #include "purchasing/receivingitems.h"
@@ -999,6 +1000,20 @@ public:
             production::OdustaniOdRadnogNaloga(db(), order.multiuser, order.multiuserProizvodnje);
             throw;
         }
+    }
+
+    // A posted work order of the store cancelled from its list, whatever
+    // it refuses; one whose products' note is gone is cancelled without it
+    // when the user says so.
+    Done cancelledWorkOrder(Draws &d)
+    {
+        const QList<int> numbers = production::brojeviRadnihNaloga(db(), store, year);
+        if (numbers.isEmpty())
+            return { {}, true };
+        const int broj = numbers[d.pick(int(numbers.size()))];
+        const bool bezPrimke = d.pick(2) == 0;
+        production::StornirajRadniNalog(db(), { store, year, broj }, bezPrimke, true);
+        return { QStringLiteral("storno radnog naloga %1%2").arg(broj).arg(bezPrimke ? QStringLiteral(" (i bez primke)") : QString()) };
     }
 
     // A line of a posted specifikacija deleted under correction, its goods

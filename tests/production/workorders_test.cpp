@@ -1,8 +1,13 @@
 #include "core/postingerror.h"
 #include "kit/boundcombo.h"
+#include "kit/boundgrid.h"
 #include "masterdata/newwarehousedialog.h"
+#include "production/opendocumentpicker.h"
 #include "production/orderopening.h"
+#include "purchasing/receivingnotedeletion.h"
 #include "production/workorderlistwindow.h"
+#include "production/unfinishedworkorders.h"
+#include "production/workordercancel.h"
 #include "production/workorderproductdialog.h"
 #include "production/workorders.h"
 #include "production/workorderwindow.h"
@@ -27,6 +32,9 @@
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTest>
+
+#include <functional>
+#include <map>
 
 using namespace velto;
 
@@ -55,9 +63,15 @@ protected:
         kolac = bill("Kolač", { 1, QVariant() });
         pita = bill("Pita", { 1, 1 });
         for (const auto &[kolicina, nabavna] : { std::pair { 4.0, 10.0 }, std::pair { 10.0, 12.0 } })
-            test::postReceivingNote(db(),
-                { skladiste, test::lotYear, datum, 0, QStringLiteral("Mlin"), QStringLiteral("FIFO"),
-                    { { a.secer, kolicina, nabavna, 15 } }, {} });
+            receive(kolicina, nabavna);
+    }
+
+    // Sugar into the warehouse, sold at 15.
+    void receive(double kolicina, double nabavna)
+    {
+        test::postReceivingNote(db(),
+            { skladiste, test::lotYear, datum, 0, QStringLiteral("Mlin"), metoda, { { a.secer, kolicina, nabavna, 15 } },
+                {} });
     }
 
     db::Database &db() { return company.db(); }
@@ -69,7 +83,7 @@ protected:
         test::logOn(company.path());
         state().GodinaKnjizenja = test::lotYear;
         state().NazivSkladista = QStringLiteral("Veleprodaja");
-        state().SkladisnaMetoda = QStringLiteral("FIFO");
+        state().SkladisnaMetoda = metoda;
         state().FormatBrojeva = test::formatBrojeva;
         state().MultiuserSifra = multiuser;
         state().MultiuserSifraProizvodnje = multiuserProizvodnje;
@@ -105,7 +119,7 @@ protected:
         o.opis = QStringLiteral("Za sajam");
         o.multiuser = multiuser;
         o.multiuserProizvodnje = multiuserProizvodnje;
-        o.skladisnaMetoda = QStringLiteral("FIFO");
+        o.skladisnaMetoda = metoda;
         o.debugMode = true;
         return o;
     }
@@ -153,6 +167,19 @@ protected:
                 QStringLiteral("STAVKE_RADNIH_NALOGA"), QStringLiteral("STAVKE_RADNIH_NALOGA_TROSKOVI"),
                 QStringLiteral("STAVKE_RADNIH_NALOGA_PRIVREMENO"),
                 QStringLiteral("STAVKE_RADNIH_NALOGA_TROSKOVI_PRIVREMENO"), QStringLiteral("STAVKE_PRIMKE_PRIVREMENO") });
+    }
+
+    QString metoda = QStringLiteral("FIFO");
+    // In the product entry, by keys: the cake chosen by its first letter,
+    // three of it typed and the field left.
+    static void typeThreeCakes(production::WorkOrderProductDialog *dialog)
+    {
+        test::activate(dialog);
+        dialog->productList->setFocus();
+        QTest::keyClicks(dialog->productList, QStringLiteral("T"));
+        QTest::keyClick(dialog->productList, Qt::Key_Return);
+        test::retype(dialog->quantityEdit, QStringLiteral("3"));
+        QTest::keyClick(dialog->quantityEdit, Qt::Key_Return);
     }
 
     test::TempCompany company;
@@ -476,12 +503,7 @@ TEST_F(HandMadeWorkOrder, AWorkOrderMadeByKeysIsPosted)
             modal->close();
             return;
         }
-        test::activate(dialog);
-        dialog->productList->setFocus();
-        QTest::keyClicks(dialog->productList, QStringLiteral("T"));
-        QTest::keyClick(dialog->productList, Qt::Key_Return);
-        test::retype(dialog->quantityEdit, QStringLiteral("3"));
-        QTest::keyClick(dialog->quantityEdit, Qt::Key_Return);
+        typeThreeCakes(dialog);
         shown << dialog->quantityEdit->text() << dialog->materialEdit->text() << dialog->dependentEdit->text();
         test::tabTo(dialog, dialog->priceEdit);
         test::retype(dialog->priceEdit, QStringLiteral("40"));
@@ -540,6 +562,419 @@ TEST_F(HandMadeWorkOrder, AWorkOrderMadeByKeysIsPosted)
     reports::reportControl() = reports::ReportControl();
     setProgramFolder(QString());
     test::closeDocumentWindows();
+}
+
+// A stock-taking of every lot of the warehouse, each counted at its book
+// quantity.
+void countEverything(db::Database &db)
+{
+    test::StocktakingEntry counting(db, skladiste, test::lotYear);
+    counting.prepare();
+    counting.post(datum);
+}
+
+class WorkOrderCancel : public HandMadeWorkOrder, public ::testing::WithParamInterface<const char *>
+{
+protected:
+    WorkOrderCancel() { metoda = QString::fromUtf8(GetParam()); }
+
+    void cancel(int broj = 1, bool bezPrimke = false)
+    {
+        production::StornirajRadniNalog(db(), { skladiste, test::lotYear, broj }, bezPrimke, true);
+    }
+
+    // "BROJ_PRIMKE KOLICINA KOLICINA_PRIVREMENO NABAVNA" of the sugar lots.
+    QStringList sugarLots()
+    {
+        QSqlQuery q = db().exec(QStringLiteral("SELECT BROJ_PRIMKE, KOLICINA, KOLICINA_PRIVREMENO, \"NABAVNA CIJENA\" "
+                                               "FROM NABAVE WHERE SKLADISTE = ? AND SIFRA_ARTIKLA = ? ORDER BY BROJ_PRIMKE"),
+            { skladiste, a.secer });
+        QStringList rows;
+        while (q.next())
+            rows << QStringLiteral("%1 %2 %3 %4")
+                        .arg(q.value(0).toInt())
+                        .arg(core::round10(q.value(1).toDouble()))
+                        .arg(core::round10(q.value(2).toDouble()))
+                        .arg(core::roundTo(q.value(3).toDouble(), 6));
+        return rows;
+    }
+};
+
+TEST_P(WorkOrderCancel, TheMaterialsGoBackExactlyAndAMovedPriceIsRecosted)
+{
+    // A stock-taking before the order does not stand in its way.
+    countEverything(db());
+    // A company file whose design does not yet tie the lines to their
+    // header: the cancel takes them itself.
+    if (!db().onServer())
+        db().exec(QStringLiteral("PRAGMA foreign_keys = OFF"));
+    for (int odrediste : { ducan, skladiste }) {
+        const QStringList before = everything();
+        accept(torta, 3, odrediste);
+        accept(kolac, 5, odrediste);
+        ASSERT_EQ(production::ProknjiziRadniNalog(db(), order(odrediste)), 1);
+        cancel();
+        EXPECT_EQ(everything(), before) << "as if never posted, destination " << odrediste;
+    }
+
+    // Sugar bought dearer after the order: its single lot's price counted the
+    // order's goods as gone at the old one.
+    accept(torta, 3);
+    production::ProknjiziRadniNalog(db(), order());
+    receive(6, 20);
+    cancel();
+    const std::map<QString, QStringList> expected {
+        { QStringLiteral("FIFO"), { "1 4 4 10", "2 10 10 12", "3 6 6 20" } },
+        { QStringLiteral("Prosječna cijena"), { "0 20 20 14" } },
+        { QStringLiteral("Zadnja cijena"), { "0 20 20 14" } },
+    };
+    EXPECT_EQ(sugarLots(), expected.at(metoda)) << "(4 x 10 + 10 x 12 + 6 x 20) / 20 on the single lot";
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM TRGOVACKA_KNJIGA_VELEPRODAJE WHERE TIP_DOKUMENTA = "
+                                         "'RADNI NALOG'"))
+                  .toInt(),
+        0);
+}
+
+INSTANTIATE_TEST_SUITE_P(StockMethods, WorkOrderCancel,
+    ::testing::Values("FIFO", "Prosječna cijena", "Zadnja cijena"), [](const auto &info) {
+        return std::string(info.index == 0 ? "Fifo" : info.index == 1 ? "AveragePrice" : "LastPrice");
+    });
+
+TEST_F(HandMadeWorkOrder, ACancelIsRefusedWhenLaterDocumentsUsedTheOrder)
+{
+    accept(torta, 3);
+    production::ProknjiziRadniNalog(db(), order());
+    const QString noNote = QStringLiteral("\nZbog nemogućnosti storniranja primke storno radnog naloga je prekinut");
+    struct Case
+    {
+        std::function<void()> change;
+        QString message;
+    };
+    const Case cases[] = {
+        { [] { }, QStringLiteral("Ne postoji proknjiženi radni nalog broj 2") },
+        // The cake sold off its lot in the shop.
+        { [&] {
+             db().exec(QStringLiteral("INSERT INTO STAVKE_RACUNA (SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, "
+                                      "SIFRA, BROJ_PRIMKE, KOLICINA) VALUES (?, 1, ?, 1, 'ART', ?, 200001, 1)"),
+                 { ducan, test::lotYear, torta });
+         },
+            QStringLiteral("Ovu primku nemožete izbrisati jer su iz njenih nabava već rađeni računi.") + noNote },
+        { [&] { countEverything(db()); },
+            QStringLiteral("Ovaj radni nalog nemožete stornirati jer su na artiklima iz radnog naloga nakon njegovog "
+                           "knjiženja rađene inventure.") },
+        { [&] { db().exec(QStringLiteral("UPDATE NABAVE SET \"VELEPRODAJNA CIJENA\" = 16.5 WHERE BROJ_PRIMKE = 2")); },
+            QStringLiteral("Ovaj radni nalog nemožete izbrisati jer artikal Šećer ima na radnom nalogu cijenu 15 a na "
+                           "skladištu cijenu 16,5.") },
+        { [&] { db().exec(QStringLiteral("DELETE FROM NABAVE WHERE BROJ_PRIMKE = 1")); },
+            QStringLiteral("Ovaj radni nalog nemožete izbrisati jer više ne postoji nabava artikla 'Šećer' (primka 1) "
+                           "na koju bi se materijal vratio.") },
+        { [&] { db().exec(QStringLiteral("DELETE FROM PRIMKE WHERE \"BROJ PRIMKE\" = 200001")); },
+            QStringLiteral("Odredišna primka je već stornirana. Želite li nastaviti sa stornom radnog naloga!") },
+    };
+    int broj = 2;
+    for (const Case &c : cases) {
+        db::Transaction changed(db());
+        c.change();
+        const QStringList before = everything();
+        try {
+            production::StornirajRadniNalog(db(), { skladiste, test::lotYear, broj }, false, true);
+            ADD_FAILURE() << c.message.toStdString();
+        } catch (const production::RefusedWorkOrderCancel &e) {
+            EXPECT_EQ(e.message(), c.message);
+        }
+        EXPECT_EQ(everything(), before) << c.message.toStdString();
+        broj = 1;
+    }
+    // A price beyond the tenth decimal is the same price.
+    db().exec(QStringLiteral("UPDATE NABAVE SET \"VELEPRODAJNA CIJENA\" = 15.00000000001 WHERE BROJ_PRIMKE = 2"));
+    production::StornirajRadniNalog(db(), { skladiste, test::lotYear, 1 }, false, true);
+    EXPECT_FALSE(production::zaglavljeRadnogNaloga(db(), skladiste, test::lotYear, 1));
+}
+
+TEST_F(HandMadeWorkOrder, TheListCancelsTheChosenOrderAfterItsQuestions)
+{
+    accept(torta, 3);
+    production::ProknjiziRadniNalog(db(), order());
+    accept(kolac, 1);
+    production::ProknjiziRadniNalog(db(), order());
+    // The second order's products' note deleted from its own list.
+    purchasing::ObrisiPrimku(db(), ducan, test::lotYear, 200002, true);
+    logOn();
+    production::WorkOrderListWindow list;
+    EXPECT_TRUE(test::messagesDuring([&] { list.deleteChoice(); }).isEmpty()) << "an empty number asks nothing";
+
+    list.numberEdit->setText(QStringLiteral("1"));
+    const QStringList no = test::messagesDuring([&] { list.deleteChoice(); });
+    EXPECT_EQ(no, QStringList({ QStringLiteral("Želite li izbrisati radni nalog!") }));
+    EXPECT_TRUE(production::zaglavljeRadnogNaloga(db(), skladiste, test::lotYear, 1));
+
+    const auto yes = [](const QMessageBox &) { return QStringLiteral("Da"); };
+    EXPECT_EQ(test::messagesDuring([&] { list.deleteChoice(); }, yes),
+        QStringList({ QStringLiteral("Želite li izbrisati radni nalog!") }));
+    EXPECT_FALSE(production::zaglavljeRadnogNaloga(db(), skladiste, test::lotYear, 1));
+    EXPECT_EQ(list.numberList->count(), 1) << "the cancelled order is no longer listed";
+    EXPECT_TRUE(list.dateLabel->text().isEmpty());
+    EXPECT_TRUE(list.descriptionLabel->text().isEmpty());
+    EXPECT_EQ(test::messagesDuring([&] { list.deleteChoice(); }, yes),
+        QStringList({ QStringLiteral("Želite li izbrisati radni nalog!"),
+            QStringLiteral("Ne postoji proknjiženi radni nalog broj 1") }));
+
+    // Without its note the rest is cancelled only when the user says so.
+    list.numberEdit->setText(QStringLiteral("2"));
+    const QString gone = QStringLiteral("Odredišna primka je već stornirana. Želite li nastaviti sa stornom radnog naloga!");
+    const auto firstOnly = [n = 0](const QMessageBox &) mutable { return n++ == 0 ? QStringLiteral("Da") : QString(); };
+    EXPECT_EQ(test::messagesDuring([&] { list.deleteChoice(); }, firstOnly),
+        QStringList({ QStringLiteral("Želite li izbrisati radni nalog!"), gone }));
+    EXPECT_TRUE(production::zaglavljeRadnogNaloga(db(), skladiste, test::lotYear, 2));
+    EXPECT_EQ(test::messagesDuring([&] { list.deleteChoice(); }, yes),
+        QStringList({ QStringLiteral("Želite li izbrisati radni nalog!"), gone }));
+    EXPECT_FALSE(production::zaglavljeRadnogNaloga(db(), skladiste, test::lotYear, 2));
+    EXPECT_DOUBLE_EQ(db().scalar(QStringLiteral("SELECT SUM(KOLICINA) FROM NABAVE WHERE SKLADISTE = ?"), { skladiste })
+                         .toDouble(),
+        14)
+        << "every material back";
+}
+
+// A recordset text as ADO persists one: the schema's fields (a name that is
+// no XML name coded, its own in rs:name), then the rows.
+QString persisted(const QList<std::pair<QString, QString>> &fields, const QStringList &rows, const QString &pending = {})
+{
+    QString xml = QStringLiteral(
+        "<xml xmlns:s='uuid:BDC6E3F0-6DA3-11d1-A2A3-00AA00C14882' xmlns:dt='uuid:C2F41010-65B3-11d1-A29F-00AA00C14882'\n"
+        " xmlns:rs='urn:schemas-microsoft-com:rowset' xmlns:z='#RowsetSchema'>\n<s:Schema id='RowsetSchema'>\n"
+        "<s:ElementType name='row' content='eltOnly' rs:updatable='true'>\n");
+    int coded = 0;
+    for (const auto &[name, type] : fields) {
+        const bool plain = !name.contains(QLatin1Char('%'));
+        xml += QStringLiteral("<s:AttributeType name='%1'%2 rs:number='%3' rs:nullable='true' rs:write='true'>"
+                              "<s:datatype dt:type='%4' dt:maxLength='8'/></s:AttributeType>\n")
+                   .arg(plain ? name : QStringLiteral("c%1").arg(coded), plain ? QString() : QStringLiteral(" rs:name='%1'").arg(name))
+                   .arg(++coded)
+                   .arg(type);
+    }
+    xml += QStringLiteral("<s:extends type='rs:rowbase'/>\n</s:ElementType>\n</s:Schema>\n<rs:data>\n");
+    for (const QString &row : rows)
+        xml += QStringLiteral("<z:row %1/>\n").arg(row);
+    xml += pending + QStringLiteral("</rs:data>\n</xml>\n");
+    return xml;
+}
+
+// A work order kept unfinished: three cakes for the shop, their sugar from
+// both lots (4 and 2) and their work, as accepting them writes them, under
+// codes of another instance.
+class UnfinishedWorkOrder : public HandMadeWorkOrder
+{
+protected:
+    void store(int broj, int sklad = skladiste, int godina = test::lotYear, const char *dokument = "RADNI_NALOZI",
+        const QString &costsXml = {})
+    {
+        const QString products = persisted(
+            { { "SKLADISTE", "int" }, { "GODINA", "int" }, { "BROJ_PRIMKE", "int" }, { "TIP_STAVKE", "string" },
+                { "SIFRA", "int" }, { "KOLICINA", "float" }, { "FAKTURNA_CIJENA", "float" },
+                { "FAKTURNA_VRIJEDNOST", "float" }, { "ZTR_%", "float" }, { "ZTR_IZNOS", "float" },
+                { "NABAVNA_CIJENA", "float" }, { "NABAVNA_VRIJEDNOST", "float" }, { "RUC_%", "float" },
+                { "RUC_IZNOS", "float" }, { "CIJENA", "float" }, { "VRIJEDNOST", "float" }, { "RBR_STAVKE", "int" },
+                { "Multiuser_sifra", "int" } },
+            { QStringLiteral("SKLADISTE='%1' GODINA='%2' BROJ_PRIMKE='200001' TIP_STAVKE='ART' SIFRA='%3' KOLICINA='3' "
+                             "FAKTURNA_CIJENA='20' FAKTURNA_VRIJEDNOST='60' c8='25' ZTR_IZNOS='15' NABAVNA_CIJENA='25' "
+                             "NABAVNA_VRIJEDNOST='75' c12='60' RUC_IZNOS='45' CIJENA='40' VRIJEDNOST='120' "
+                             "RBR_STAVKE='1' Multiuser_sifra='7'")
+                    .arg(ducan)
+                    .arg(test::lotYear)
+                    .arg(torta) });
+        const QList<std::pair<QString, QString>> materialFields { { "SKLADISTE", "int" }, { "GODINA", "int" },
+            { "BROJ_RADNOG_NALOGA", "int" }, { "SIFRA_ARTIKLA", "int" }, { "KOLICINA", "r8" },
+            { "NABAVNA_CIJENA", "r8" }, { "NABAVNA_VRIJEDNOST", "r8" }, { "PRODAJNA_CIJENA", "r8" },
+            { "PRODAJNA_VRIJEDNOST", "r8" }, { "BROJ_PRIMKE", "int" }, { "Multiuser_sifra", "int" } };
+        const QString material = QStringLiteral("SKLADISTE='%1' GODINA='%2' BROJ_RADNOG_NALOGA='0' SIFRA_ARTIKLA='%3' "
+                                                "KOLICINA='%4' NABAVNA_CIJENA='%5' NABAVNA_VRIJEDNOST='%6' "
+                                                "PRODAJNA_CIJENA='15' PRODAJNA_VRIJEDNOST='%7' BROJ_PRIMKE='%8' "
+                                                "Multiuser_sifra='7'");
+        const QString materials = persisted(materialFields,
+            { material.arg(skladiste).arg(test::lotYear).arg(a.secer).arg(4).arg(10).arg(40).arg(60).arg(1),
+                material.arg(skladiste).arg(test::lotYear).arg(a.secer).arg(2).arg(12).arg(24).arg(30).arg(2) });
+        // The cost row was added to the recordset after it was last read.
+        const QString costs = !costsXml.isEmpty() ? costsXml
+                                                  : persisted({ { "SKLADISTE", "int" }, { "GODINA", "int" },
+                                                                  { "OPIS", "string" }, { "KOLICINA", "float" },
+                                                                  { "CIJENA", "float" }, { "VRIJEDNOST", "float" },
+                                                                  { "GOT_PR_SIFRA", "int" }, { "Multiuser_sifra", "int" } },
+                                                        {},
+                                                        QStringLiteral("<rs:insert><z:row SKLADISTE='%1' GODINA='%2' "
+                                                                       "OPIS='Rad' KOLICINA='6' CIJENA='3' "
+                                                                       "VRIJEDNOST='18' GOT_PR_SIFRA='%3' "
+                                                                       "Multiuser_sifra='7'/></rs:insert>\n")
+                                                            .arg(skladiste)
+                                                            .arg(test::lotYear)
+                                                            .arg(torta));
+        db().exec(QStringLiteral("INSERT INTO OtvoreniDokumenti (Skladiste, Godina, Dokument, Broj, Datum, Opis, "
+                                 "OdredisnoSkladiste, Stavke1XML, Stavke2XML, Stavke3XML) "
+                                 "VALUES (?, ?, ?, ?, '2026-03-10', 'Za sajam', ?, ?, ?, ?)"),
+            { sklad, godina, QLatin1String(dokument), broj, ducan, products, materials, costs });
+    }
+
+    QStringList storedNumbers()
+    {
+        QSqlQuery q = db().exec(QStringLiteral("SELECT Broj FROM OtvoreniDokumenti ORDER BY Broj"));
+        QStringList numbers;
+        while (q.next())
+            numbers << q.value(0).toString();
+        return numbers;
+    }
+};
+
+TEST_F(UnfinishedWorkOrder, AStoredOrderIsPickedLoadedAndPostedLeavingTheStore)
+{
+    store(5);
+    store(6, ducan);
+    store(7, skladiste, test::lotYear - 1);
+    store(8, skladiste, test::lotYear, "RADNI_NALOZI_DORADA");
+    store(0);
+    store(9);
+    logOn();
+    production::ZapocniRadniNalog();
+    auto *window = qobject_cast<production::WorkOrderWindow *>(test::documentWindow(QStringLiteral("Form57")));
+    ASSERT_TRUE(window);
+    test::activate(window);
+    ASSERT_TRUE(window->loadButton->isVisible()) << "offered while the store holds work orders";
+
+    // "Brisanje" deletes the chosen one at once; "Odustani" loads nothing.
+    QStringList listed;
+    test::whenModalShown([&](QWidget *modal) {
+        auto *picker = qobject_cast<production::OpenDocumentPicker *>(modal);
+        ASSERT_TRUE(picker);
+        for (int row = 0; row < picker->grid->model()->rowCount(); ++row)
+            listed << picker->grid->model()->index(row, 0).data().toString();
+        picker->grid->selectRow(2);
+        picker->deleteButton->click();
+        picker->cancelButton->click();
+    });
+    window->loadButton->click();
+    EXPECT_EQ(listed, QStringList({ "0", "5", "9" })) << "this warehouse's, year's and kind's, by number";
+    EXPECT_EQ(storedNumbers(), QStringList({ "0", "5", "6", "7", "8" }));
+    EXPECT_EQ(test::rows(window, "Data1"), 0);
+
+    test::whenModalShown([&](QWidget *modal) {
+        auto *picker = qobject_cast<production::OpenDocumentPicker *>(modal);
+        ASSERT_TRUE(picker);
+        picker->grid->selectRow(1);
+        picker->acceptButton->click();
+    });
+    window->loadButton->click();
+    EXPECT_EQ(window->numberField()->text(), QStringLiteral("5"));
+    EXPECT_EQ(window->dateField()->text(), QStringLiteral("10.03.2026"));
+    EXPECT_EQ(window->descriptionEdit->text(), QStringLiteral("Za sajam"));
+    EXPECT_EQ(test::child<kit::BoundCombo>(window, QStringLiteral("DBCombo1"))->currentText(), QStringLiteral("Dućan"));
+    EXPECT_EQ(test::rows(window, "Data1"), 1);
+    EXPECT_EQ(test::rows(window, "Data2"), 2);
+    EXPECT_EQ(test::rows(window, "Data4"), 1);
+    EXPECT_TRUE(window->postButton->isEnabled());
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM STAVKE_RADNIH_NALOGA_PRIVREMENO WHERE "
+                                         "Multiuser_sifra = ?"),
+                  { multiuser })
+                  .toInt(),
+        2)
+        << "the rows are this instance's";
+
+    // A second load would join its rows to those already there.
+    const QStringList before = everything();
+    EXPECT_EQ(test::messageOf([&] { window->UcitajOtvoreniDokument(skladiste, test::lotYear, 9); }),
+        QStringLiteral("Otvoreni radni nalog može se učitati samo u prazan radni nalog."));
+    EXPECT_EQ(everything(), before);
+
+    // Posted under another number than it was kept under, it leaves the
+    // store all the same.
+    db().exec(QStringLiteral("INSERT INTO RADNI_NALOZI (SKLADISTE, GODINA, BROJ_RADNOG_NALOGA) VALUES (?, ?, 5)"),
+        { skladiste, test::lotYear });
+    const QStringList posting = test::messagesDuring([&] { QTest::mouseClick(window->postButton, Qt::LeftButton); });
+    EXPECT_EQ(posting, QStringList({ QStringLiteral("Radni nalog je proknjižen pod brojem 6") }));
+    EXPECT_EQ(storedNumbers(), QStringList({ "0", "6", "7", "8" }));
+    QSqlQuery lots = db().exec(QStringLiteral("SELECT SKLADISTE, BROJ_PRIMKE, KOLICINA FROM NABAVE ORDER BY SKLADISTE, "
+                                              "BROJ_PRIMKE"));
+    QStringList stock;
+    while (lots.next())
+        stock << QStringLiteral("%1 %2 %3").arg(lots.value(0).toInt()).arg(lots.value(1).toInt()).arg(lots.value(2).toDouble());
+    EXPECT_EQ(stock, QStringList({ "1 1 0", "1 2 8", "2 200001 3" }));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM STAVKE_RADNIH_NALOGA_TROSKOVI WHERE "
+                                         "BROJ_RADNOG_NALOGA = 6"))
+                  .toInt(),
+        1);
+    test::closeDocumentWindows();
+}
+
+TEST_F(UnfinishedWorkOrder, AFailedLoadWritesNothing)
+{
+    const QString unknownColumn = persisted({ { "OPIS", "string" }, { "BOJA", "string" } }, { "OPIS='Rad' BOJA='plava'" });
+    struct Case
+    {
+        QString costs;
+        const char *message;
+    };
+    const Case cases[] = {
+        { unknownColumn, "Tablica STAVKE_RADNIH_NALOGA_TROSKOVI_PRIVREMENO nema stupac BOJA." },
+        { QStringLiteral("<xml><rs:data"), "Zapis otvorenog dokumenta nije ispravan skup redova." },
+    };
+    for (const Case &c : cases) {
+        store(1, skladiste, test::lotYear, "RADNI_NALOZI", c.costs);
+        const QStringList before = everything();
+        try {
+            production::UcitajOtvoreniRadniNalog(db(), skladiste, test::lotYear, 1, multiuser, multiuserProizvodnje);
+            ADD_FAILURE() << c.message;
+        } catch (const Error &e) {
+            EXPECT_EQ(e.message(), QString::fromUtf8(c.message));
+        }
+        EXPECT_EQ(everything(), before) << "the products and materials read before it are not kept";
+        db().exec(QStringLiteral("DELETE FROM OtvoreniDokumenti"));
+    }
+}
+
+TEST_F(HandMadeWorkOrder, TheMaterialPriceLeavesOutWhatTheOrderAlreadyTakes)
+{
+    logOn();
+    production::ZapocniRadniNalog();
+    auto *window = qobject_cast<production::WorkOrderWindow *>(test::documentWindow(QStringLiteral("Form57")));
+    ASSERT_TRUE(window);
+    test::activate(window);
+    auto *destination = test::child<kit::BoundCombo>(window, QStringLiteral("DBCombo1"));
+    destination->setBoundValue(ducan);
+    // The order already takes 2 of the first lot's 4: three cakes need 6,
+    // 2 at 10 there and 4 at 12 from the next lot.
+    accept(kolac, 2);
+    QString shown;
+    test::whenModalShown([&](QWidget *modal) {
+        auto *dialog = qobject_cast<production::WorkOrderProductDialog *>(modal);
+        ASSERT_TRUE(dialog);
+        typeThreeCakes(dialog);
+        shown = dialog->materialEdit->text();
+        dialog->close();
+    });
+    QTest::mouseClick(window->entryButton, Qt::LeftButton);
+    EXPECT_EQ(shown, QStringLiteral("22,6666666666667")) << "(2 x 10 + 4 x 12) / 3";
+    test::closeDocumentWindows();
+}
+
+// A list read when it opens (its own reading) that can no longer be read
+// once the cancel is committed.
+class UnreadableAfterCancel : public production::WorkOrderListWindow
+{
+protected:
+    QList<int> numbers(db::Database &) override { throw Error(QStringLiteral("Veza s bazom je prekinuta.")); }
+};
+
+TEST_F(HandMadeWorkOrder, AListThatFailsAfterTheCancelSaysTheOrderIsCancelled)
+{
+    accept(torta, 3);
+    production::ProknjiziRadniNalog(db(), order());
+    logOn();
+    UnreadableAfterCancel list;
+    list.numberEdit->setText(QStringLiteral("1"));
+    const QStringList told
+        = test::messagesDuring([&] { list.deleteChoice(); }, [](const QMessageBox &) { return QStringLiteral("Da"); });
+    EXPECT_EQ(told,
+        QStringList({ QStringLiteral("Želite li izbrisati radni nalog!"), QStringLiteral("Veza s bazom je prekinuta."),
+            QStringLiteral("Radni nalog broj 1 je storniran.") }))
+        << told.join(u'|').toStdString();
+    EXPECT_FALSE(production::zaglavljeRadnogNaloga(db(), skladiste, test::lotYear, 1));
 }
 
 } // namespace

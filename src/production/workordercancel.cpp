@@ -1,0 +1,136 @@
+#include "production/workordercancel.h"
+
+#include "core/money.h"
+#include "core/numberformat.h"
+#include "db/database.h"
+#include "db/transaction.h"
+#include "purchasing/receivingnotedeletion.h"
+#include "stock/engine/averageprices.h"
+#include "stock/engine/lateruse.h"
+#include "stock/engine/lotdeduction.h"
+#include "stock/engine/outgoingline.h"
+#include "stock/engine/stockcheck.h"
+#include "stock/engine/tradebook.h"
+
+#include <QList>
+#include <QSqlQuery>
+
+namespace velto::production {
+
+namespace {
+
+struct Material
+{
+    int artikal = 0;
+    int brojPrimke = 0;
+    double kolicina = 0;
+    double nabavnaCijena = 0;
+    double prodajnaCijena = 0;
+};
+
+QList<Material> materialsOf(db::Database &db, const QVariantList &order)
+{
+    QSqlQuery q
+        = db.select(QStringLiteral("SELECT SIFRA_ARTIKLA, BROJ_PRIMKE, KOLICINA, NABAVNA_CIJENA, PRODAJNA_CIJENA "
+                                   "FROM STAVKE_RADNIH_NALOGA WHERE SKLADISTE = ? AND GODINA = ? "
+                                   "AND BROJ_RADNOG_NALOGA = ?"),
+            order);
+    QList<Material> lines;
+    while (q.next())
+        lines << Material { q.value(0).toInt(), q.value(1).toInt(), q.value(2).toDouble(), q.value(3).toDouble(),
+            q.value(4).toDouble() };
+    return lines;
+}
+
+// A price as the refusal shows it: to 10 decimals, no trailing zeros.
+QString plainPrice(double price)
+{
+    return core::formatNumber(core::round10(price));
+}
+
+} // namespace
+
+void StornirajRadniNalog(db::Database &db, const PostedWorkOrderKey &k, bool bezPrimke, bool debugMode)
+{
+    db::Transaction transaction(db);
+    const QVariantList order { k.skladiste, k.godina, k.broj };
+    QSqlQuery header = db.select(QStringLiteral("SELECT ODREDISNO_SKLADISTE, BROJ_PRIMKE, RBR_TK FROM RADNI_NALOZI "
+                                                "WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_RADNOG_NALOGA = ?"),
+        order);
+    if (!header.next())
+        throw RefusedWorkOrderCancel(QStringLiteral("Ne postoji proknjiženi radni nalog broj %1").arg(k.broj));
+    const int odrediste = header.value(0).toInt();
+    const int brojPrimke = header.value(1).toInt();
+    const int rbrTk = header.value(2).toInt();
+    header.finish();
+
+    const bool noteThere = db.scalar(QStringLiteral("SELECT 1 FROM PRIMKE WHERE SKLADISTE = ? AND GODINA = ? "
+                                                    "AND \"BROJ PRIMKE\" = ?"),
+                                 { odrediste, k.godina, brojPrimke })
+                               .isValid();
+    if (!noteThere && !bezPrimke)
+        throw ProductsNoteGone(
+            QStringLiteral("Odredišna primka je već stornirana. Želite li nastaviti sa stornom radnog naloga!"));
+    if (noteThere) {
+        try {
+            purchasing::ObrisiPrimku(db, odrediste, k.godina, brojPrimke, false);
+        } catch (const purchasing::RefusedDeletion &refusal) {
+            throw RefusedWorkOrderCancel(refusal.message()
+                + QStringLiteral("\nZbog nemogućnosti storniranja primke storno radnog naloga je prekinut"));
+        }
+    }
+
+    const QList<Material> materials = materialsOf(db, order);
+    // Every stock-taking of a lot after the order counts, not its latest only.
+    for (const Material &m : materials) {
+        const stock::LotUseSearch counted { .skladiste = k.skladiste,
+            .godina = k.godina,
+            .brojPrimke = m.brojPrimke,
+            .sifraArtikla = m.artikal,
+            .nakonRbrTk = rbrTk };
+        if (stock::laterUseOfLots(db, counted, { stock::LotUser::Inventura }))
+            throw RefusedWorkOrderCancel(QStringLiteral("Ovaj radni nalog nemožete stornirati jer su na artiklima iz "
+                                                        "radnog naloga nakon njegovog knjiženja rađene inventure."));
+    }
+    const stock::OutgoingDocument document { k.skladiste, k.godina, rbrTk, 0 };
+    QList<int> recost;
+    for (const Material &m : materials) {
+        const stock::OutgoingCheck check
+            = stock::provjeriCijenuIzlaza(db, document, { m.brojPrimke, m.artikal, m.prodajnaCijena, m.nabavnaCijena });
+        // Goods with no lot to go back to would be lost.
+        if (!check.lotExists)
+            throw RefusedWorkOrderCancel(
+                QStringLiteral("Ovaj radni nalog nemožete izbrisati jer više ne postoji nabava "
+                               "artikla '%1' (primka %2) na koju bi se materijal vratio.")
+                    .arg(stock::nazivArtiklaPoSifri(db, m.artikal))
+                    .arg(m.brojPrimke));
+        if (check.refusal != stock::OutgoingRefusal::None)
+            throw RefusedWorkOrderCancel(QStringLiteral("Ovaj radni nalog nemožete izbrisati jer artikal ")
+                + stock::nazivArtiklaPoSifri(db, m.artikal) + QStringLiteral(" ima na radnom nalogu cijenu ")
+                + plainPrice(m.prodajnaCijena) + QStringLiteral(" a na skladištu cijenu ")
+                + plainPrice(check.cijenaLota) + QLatin1Char('.'));
+        // The posting took the free quantity with the goods.
+        stock::vratiNaLot(db, k.skladiste, k.godina, m.brojPrimke, m.artikal, m.kolicina);
+        // Only the single lot of average or last price shares its purchase
+        // price with other documents.
+        if (check.purchasePriceMoved && m.brojPrimke == 0 && !recost.contains(m.artikal))
+            recost << m.artikal;
+    }
+
+    db.exec(QStringLiteral("DELETE FROM TRGOVACKA_KNJIGA_VELEPRODAJE WHERE SKLADISTE = ? AND TIP_DOKUMENTA = ? "
+                           "AND GODINA = ? AND BROJ_DOKUMENTA = ?"),
+        { k.skladiste, QStringLiteral("RADNI NALOG"), k.godina, k.broj });
+    stock::PreracunajKnjiguVeleprodaje(db, k.skladiste, k.godina);
+    // The lines go with their header, also where no relation takes them:
+    // the next work order may take the number.
+    for (const char *table : { "STAVKE_RADNIH_NALOGA", "STAVKE_RADNIH_NALOGA_TROSKOVI", "RADNI_NALOZI" })
+        db.exec(QStringLiteral("DELETE FROM %1 WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_RADNOG_NALOGA = ?")
+                    .arg(QLatin1String(table)),
+            order);
+    for (int artikal : recost)
+        stock::PreracunajCijeneArtikla(db, k.skladiste, k.godina, artikal, false);
+    stock::ProvjeriSkladisteIKartice(db, debugMode);
+    transaction.commit();
+}
+
+} // namespace velto::production
