@@ -42,6 +42,11 @@ public:
     using Error::Error;
 };
 
+// The article chosen in a combo (its code as the combo carries it):
+// NeizabranaStavka `noneChosen` when none is, "Artikal nije izabran" when
+// the code names none.
+int odabraniArtikal(db::Database &db, const QVariant &artikal, const QString &noneChosen);
+
 // A new, empty bill of the chosen article (its code as the combo carries
 // it); returns its code. NeizabranaStavka "Artikal nije izabran" when no
 // article is chosen or the code names none; Error when the article already
