@@ -52,6 +52,15 @@ int odabraniArtikal(db::Database &db, const QVariant &artikal, const QString &no
     return *sifra;
 }
 
+QSqlQuery slozeniArtikli(db::Database &db, std::optional<int> grupa)
+{
+    return db.select(QStringLiteral("SELECT A.SIFRA, A.NAZIV FROM ARTIKLI A WHERE ")
+            + (grupa ? QStringLiteral("A.GRUPA_A = ? AND ") : QString())
+            + QStringLiteral("EXISTS (SELECT 1 FROM SASTAVNICE S WHERE S.SIFRA_ARTIKLA = A.SIFRA) ORDER BY ")
+            + db::croatianOrder(QStringLiteral("A.NAZIV")),
+        grupa ? QVariantList { *grupa } : QVariantList {});
+}
+
 QSqlQuery popisSastavnica(db::Database &db)
 {
     return db.select(QStringLiteral("SELECT A.NAZIV, A.SIFRA, S.SIFRA_SASTAVNICE FROM SASTAVNICE S "

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <optional>
+
 namespace velto::db {
 class Database;
 }
@@ -22,6 +24,10 @@ namespace velto::production {
 enum StupacSastavnice { SastavnicaNaziv, SastavnicaArtikal, SastavnicaSifra };
 enum StupacDijela { DioNaziv, DioSifra, DioKolicina, DioPrimka, DioRed };
 enum StupacTroska { TrosakOpis, TrosakKolicina, TrosakCijena, TrosakVrijednost, TrosakRed };
+
+// The composite articles (those with a bill) by name, of one article group
+// when one is given: SIFRA, NAZIV.
+QSqlQuery slozeniArtikli(db::Database &db, std::optional<int> grupa = std::nullopt);
 
 // Every bill by its article's name: NAZIV, SIFRA, SIFRA_SASTAVNICE.
 QSqlQuery popisSastavnica(db::Database &db);

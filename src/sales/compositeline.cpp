@@ -39,15 +39,6 @@ ComponentLot lotOf(db::Database &db, const ComponentStock &stock, const Sastavni
 
 } // namespace
 
-QSqlQuery slozeniArtikli(db::Database &db, std::optional<int> grupa)
-{
-    return db.select(QStringLiteral("SELECT A.SIFRA, A.NAZIV FROM ARTIKLI A WHERE ")
-            + (grupa ? QStringLiteral("A.GRUPA_A = ? AND ") : QString())
-            + QStringLiteral("EXISTS (SELECT 1 FROM SASTAVNICE S WHERE S.SIFRA_ARTIKLA = A.SIFRA) ORDER BY ")
-            + db::croatianOrder(QStringLiteral("A.NAZIV")),
-        grupa ? QVariantList { *grupa } : QVariantList {});
-}
-
 SastavniDio dodaniSastavniDio(db::Database &db, const QVariant &artikal, const QString &kolicina)
 {
     const int sifra = production::odabraniArtikal(db, artikal, QStringLiteral("Nije izabran artikal !"));

@@ -9,8 +9,6 @@
 
 #include <optional>
 
-class QSqlQuery;
-
 namespace velto::db {
 class Database;
 }
@@ -43,10 +41,6 @@ struct ComponentStock
     int godina = 0;
     bool izZalihe = false;
 };
-
-// The composite articles (those with a bill) by name, of one article group
-// when one is given: SIFRA, NAZIV.
-QSqlQuery slozeniArtikli(db::Database &db, std::optional<int> grupa = std::nullopt);
 
 // A component the clerk adds for the one sale: the chosen article (its code
 // as the combo carries it) and the quantity typed for one composite

@@ -13,6 +13,7 @@
 #include "kit/numberentry.h"
 #include "kit/proportions.h"
 #include "kit/windowplacing.h"
+#include "production/billkeeping.h"
 #include "production/productioncost.h"
 #include "sales/componentdialog.h"
 #include "state/programstate.h"
@@ -123,7 +124,7 @@ void CompositeLineDialog::load()
         kit::showRows(m_groups, m_db->select(stock::upitGrupaArtikala()));
         groupCombo->bind(m_groups, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
         groupCombo->setCurrentIndex(-1);
-        kit::showRows(m_articles, slozeniArtikli(*m_db));
+        kit::showRows(m_articles, production::slozeniArtikli(*m_db));
         articleCombo->bind(m_articles, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
         articleCombo->setCurrentIndex(-1);
         kit::showRows(m_conditions, m_db->select(core::salesConditionListSql()));
@@ -173,7 +174,7 @@ void CompositeLineDialog::groupChosen()
         return;
     kit::BusyCursor busy;
     try {
-        kit::showRows(m_articles, slozeniArtikli(*m_db, grupa));
+        kit::showRows(m_articles, production::slozeniArtikli(*m_db, grupa));
         articleCombo->setCurrentIndex(-1);
     } catch (const Error &) {
         // The article list keeps its rows.
