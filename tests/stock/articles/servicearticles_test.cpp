@@ -212,6 +212,7 @@ TEST_F(UslugeArtikli, RefusedUpisKeepsTheDialogOpenWithItsEntries)
         { "no article", 0, "1", "Nije izabran artikal !", "DBCombo1" },
         { "duplicate", vijak, "1", "Ova stavka je već upisana.", nullptr },
         { "lone minus", brtva, "-", "Upisana vrijednost \"-\" nije broj.", nullptr },
+        { "no quantity", brtva, "0,00", "Količina artikla usluge mora biti veća od nule.", nullptr },
         { "decimal point", brtva, "2.5",
             "Broj \"2.5\" nije ispravno upisan: točka odvaja tisuće, a decimale se odvajaju zarezom (1.234,56).",
             nullptr },
