@@ -24,25 +24,6 @@ protected:
         made = test::compositecompany::make(db(), skladiste, godina(), state().SkladisnaMetoda);
     }
 
-    // The receipt's lines as "article quantity price purchase-price book".
-    QStringList lines(int multiuser)
-    {
-        QSqlQuery q = db().select(QStringLiteral("SELECT A.NAZIV, S.KOLICINA, S.CIJENA_, S.NABAVNA_CIJENA, S.IRA "
-                                                 "FROM STAVKE_RACUNA_PRIVREMENO S INNER JOIN ARTIKLI A "
-                                                 "ON A.SIFRA = S.SIFRA WHERE S.Multiuser_sifra = ? "
-                                                 "ORDER BY S.RBR_STAVKE"),
-            { multiuser });
-        QStringList rows;
-        while (q.next()) {
-            QStringList cells;
-            for (int column = 0; column < 5; ++column)
-                cells << QString::number(q.value(column).toDouble());
-            cells[0] = q.value(0).toString();
-            rows << cells.join(u' ');
-        }
-        return rows;
-    }
-
     double onLot(int artikal)
     {
         return db()
@@ -91,7 +72,10 @@ TEST_F(TillCompositeSale, HomeSellsACompositeChangedForTheSaleAndF12PostsItsComp
     EXPECT_EQ(columns, 3); // the till's list has no lot values
     EXPECT_EQ(afterDeletion, QStringLiteral("10"));
     EXPECT_EQ(afterAddition, QStringLiteral("14"));
-    EXPECT_EQ(lines(till->MultiuserRacun()), (QStringList { "A noga 4 5 3.5 1", "C vijak 8 1 0.5 1" }));
+    EXPECT_EQ(test::compositecompany::lines(db(), till->MultiuserRacun()),
+        (QStringList { "A noga 4 5 3.5", "C vijak 8 1 0.5" }));
+    // In the till's book, whatever book the dialog's opener shows.
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM STAVKE_RACUNA_PRIVREMENO WHERE IRA <> 1")).toInt(), 0);
     // The till shows what the dialog wrote.
     EXPECT_DOUBLE_EQ(till->iznos(), 28 * 1.25);
 
@@ -117,7 +101,7 @@ TEST_F(TillCompositeSale, CancelledHomeWritesNothing)
         });
         press(Qt::Key_Home);
     });
-    EXPECT_TRUE(lines(till->MultiuserRacun()).isEmpty());
+    EXPECT_TRUE(test::compositecompany::lines(db(), till->MultiuserRacun()).isEmpty());
     EXPECT_DOUBLE_EQ(
         db().scalar(QStringLiteral("SELECT KOLICINA_PRIVREMENO FROM NABAVE WHERE SIFRA_ARTIKLA = ?"), { made.noga })
             .toDouble(),

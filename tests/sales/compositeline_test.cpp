@@ -1,5 +1,6 @@
 #include "sales/compositeline.h"
 #include "salesfixture.h"
+#include "support/compositecompany.h"
 
 #include <QSqlQuery>
 
@@ -50,21 +51,7 @@ protected:
             { skladiste, godina, artikal, kolicina, kolicina, nabavna, veleprodajna });
     }
 
-    // The document's lines as "article quantity price purchase-price".
-    QStringList lines()
-    {
-        QSqlQuery q = db().select(QStringLiteral("SELECT A.NAZIV, S.KOLICINA, S.CIJENA_, S.NABAVNA_CIJENA "
-                                                 "FROM STAVKE_RACUNA_PRIVREMENO S INNER JOIN ARTIKLI A "
-                                                 "ON A.SIFRA = S.SIFRA ORDER BY S.RBR_STAVKE"));
-        QStringList rows;
-        while (q.next())
-            rows << QStringLiteral("%1 %2 %3 %4")
-                        .arg(q.value(0).toString())
-                        .arg(q.value(1).toDouble())
-                        .arg(q.value(2).toDouble())
-                        .arg(q.value(3).toDouble());
-        return rows;
-    }
+    QStringList lines() { return test::compositecompany::lines(db(), instanceCode); }
 
     void sell(double kolicina, double cijena, bool izZalihe = true)
     {

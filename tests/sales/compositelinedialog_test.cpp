@@ -70,23 +70,7 @@ protected:
         return shown;
     }
 
-    // The invoice's lines as "article quantity price purchase-price".
-    QStringList lines()
-    {
-        QSqlQuery q = db().select(QStringLiteral("SELECT A.NAZIV, S.KOLICINA, S.CIJENA_, S.NABAVNA_CIJENA "
-                                                 "FROM STAVKE_RACUNA_PRIVREMENO S INNER JOIN ARTIKLI A "
-                                                 "ON A.SIFRA = S.SIFRA WHERE S.Multiuser_sifra = ? "
-                                                 "ORDER BY S.RBR_STAVKE"),
-            { w->MultiuserRacun });
-        QStringList rows;
-        while (q.next())
-            rows << QStringLiteral("%1 %2 %3 %4")
-                        .arg(q.value(0).toString())
-                        .arg(q.value(1).toDouble())
-                        .arg(q.value(2).toDouble())
-                        .arg(q.value(3).toDouble());
-        return rows;
-    }
+    QStringList lines() { return test::compositecompany::lines(db(), w->MultiuserRacun); }
 
     double onLot(const char *column, int artikal)
     {

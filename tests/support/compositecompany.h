@@ -5,7 +5,9 @@
 #include "support/tempcompany.h"
 
 #include <QDate>
+#include <QSqlQuery>
 #include <QString>
+#include <QStringList>
 
 // A composite article and its goods, received on a posted receiving note
 // into a warehouse the test has made: a table (Stol) of two legs (A noga,
@@ -44,6 +46,24 @@ inline Made make(db::Database &db, int skladiste, int godina, const QString &met
         { skladiste, godina, QDate(godina, 1, 10), dobavljac, QStringLiteral("Drvo d.o.o."), metoda,
             { { m.noga, 100, 3.5, 5 }, { m.ploca, 100, 6, 10 }, { m.vijak, 50, 0.5, 1 } } });
     return m;
+}
+
+// The open document's lines of the multiuser code, in their order, as
+// "article quantity price purchase-price".
+inline QStringList lines(db::Database &db, int multiuser)
+{
+    QSqlQuery q = db.select(QStringLiteral("SELECT A.NAZIV, S.KOLICINA, S.CIJENA_, S.NABAVNA_CIJENA "
+                                           "FROM STAVKE_RACUNA_PRIVREMENO S INNER JOIN ARTIKLI A "
+                                           "ON A.SIFRA = S.SIFRA WHERE S.Multiuser_sifra = ? ORDER BY S.RBR_STAVKE"),
+        { multiuser });
+    QStringList rows;
+    while (q.next())
+        rows << QStringLiteral("%1 %2 %3 %4")
+                    .arg(q.value(0).toString())
+                    .arg(q.value(1).toDouble())
+                    .arg(q.value(2).toDouble())
+                    .arg(q.value(3).toDouble());
+    return rows;
 }
 
 } // namespace velto::test::compositecompany
