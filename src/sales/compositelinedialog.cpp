@@ -162,6 +162,13 @@ void CompositeLineDialog::placeControls()
         .place(acceptButton, 0.81, 0.83, 0.15);
 }
 
+db::Database &CompositeLineDialog::database()
+{
+    if (!m_db)
+        throw Error(QStringLiteral("Baza podataka nije otvorena."));
+    return *m_db;
+}
+
 ComponentStock CompositeLineDialog::componentStock() const
 {
     return { m_opener.context.skladiste, m_opener.context.godina, m_opener.izZalihe };
@@ -174,7 +181,7 @@ void CompositeLineDialog::groupChosen()
         return;
     kit::BusyCursor busy;
     try {
-        kit::showRows(m_articles, production::slozeniArtikli(*m_db, grupa));
+        kit::showRows(m_articles, production::slozeniArtikli(database(), grupa));
         articleCombo->setCurrentIndex(-1);
     } catch (const Error &) {
         // The article list keeps its rows.
@@ -212,13 +219,14 @@ void CompositeLineDialog::recompute()
 
 void CompositeLineDialog::OsvjeziSlozeniArtikal(int artikal, double kolicina)
 {
+    db::Database &db = database();
     const ComponentStock stock = componentStock();
-    currencyPriceLabel->setText(cijenaSlozenogUValuti(*m_db, artikal));
-    m_dijelovi = UcitajSastavneDijelove(*m_db, artikal, stock);
+    currencyPriceLabel->setText(cijenaSlozenogUValuti(db, artikal));
+    m_dijelovi = UcitajSastavneDijelove(db, artikal, stock);
     showComponents();
-    purchasePriceEdit->setText(core::formatNumber(production::IzracunajProizvodnuCijenu(*m_db, artikal, kolicina,
-        stock.skladiste, stock.godina, { stock.izZalihe, state().MultiuserSifra })));
-    priceEdit->setText(core::formatNumber(CijenaPoDijelovima(*m_db, m_dijelovi, stock)));
+    purchasePriceEdit->setText(core::formatNumber(production::IzracunajProizvodnuCijenu(
+        db, artikal, kolicina, stock.skladiste, stock.godina, { stock.izZalihe, state().MultiuserSifra })));
+    priceEdit->setText(core::formatNumber(CijenaPoDijelovima(db, m_dijelovi, stock)));
 }
 
 void CompositeLineDialog::showComponents()
@@ -244,7 +252,7 @@ void CompositeLineDialog::showComponentsPrice()
 {
     try {
         kit::BusyCursor busy;
-        priceEdit->setText(core::formatNumber(CijenaPoDijelovima(*m_db, m_dijelovi, componentStock())));
+        priceEdit->setText(core::formatNumber(CijenaPoDijelovima(database(), m_dijelovi, componentStock())));
     } catch (const Error &error) {
         kit::showError(this, error);
     }
@@ -278,10 +286,14 @@ void CompositeLineDialog::addComponent()
 
 void CompositeLineDialog::prihvati()
 {
-    const std::optional<int> artikal = articleCombo->boundCode();
-    if (!artikal || !m_db->scalar(QStringLiteral("SELECT 1 FROM ARTIKLI WHERE SIFRA = ?"), { *artikal }).isValid()) {
-        kit::inform(this, QStringLiteral("Nije izabran artikal !"));
+    try {
+        production::odabraniArtikal(database(), articleCombo->boundValue(), QStringLiteral("Nije izabran artikal !"));
+    } catch (const production::NeizabranaStavka &refused) {
+        kit::inform(this, refused.message());
         articleCombo->setFocus();
+        return;
+    } catch (const Error &error) {
+        kit::showError(this, error);
         return;
     }
     try {
@@ -300,7 +312,7 @@ void CompositeLineDialog::prihvati()
         context.uvjetProdaje = conditionCombo->boundValue().toInt();
         context.nazivUvjeta = conditionCombo->currentText();
         kit::BusyCursor busy;
-        UpisiSlozeniArtikal(*m_db, m_opener.document, context, m_dijelovi, kolicina,
+        UpisiSlozeniArtikal(database(), m_opener.document, context, m_dijelovi, kolicina,
             core::requireNumber(priceEdit->text()), componentStock(), m_opener.skladisteZaliha);
     } catch (const Error &error) {
         kit::showError(this, error);

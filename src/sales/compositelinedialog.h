@@ -84,6 +84,8 @@ private:
     void addComponent();
     void prihvati();
     ComponentStock componentStock() const;
+    // Throws velto::Error when the load could not open the company.
+    db::Database &database();
 
     CompositeLineOpener m_opener;
     std::unique_ptr<db::Database> m_db;
