@@ -210,4 +210,24 @@ TEST_F(CompositeLineDialogTest, TheFieldsAreCheckedAsTypedAndTheAcceptanceRefuse
     EXPECT_TRUE(lines().isEmpty());
 }
 
+TEST_F(CompositeLineDialogTest, AGroupChosenNarrowsTheCompositeArticlesToItsOwn)
+{
+    const int vrt = int(db().insert(QStringLiteral("INSERT INTO GRUPE_A (NAZIV) VALUES ('Vrt')")));
+    const int klupa = int(db().insert(QStringLiteral("INSERT INTO ARTIKLI (NAZIV, GRUPA_A, GRUPA_P) VALUES ('Klupa', ?, ?)"),
+        { vrt, test::pdv }));
+    db().exec(QStringLiteral("INSERT INTO SASTAVNICE (SIFRA_ARTIKLA) VALUES (?)"), { klupa });
+    QStringList before, after;
+    slArtikli([&](sales::CompositeLineDialog &dialog) {
+        for (int row = 0; row < dialog.articleCombo->count(); ++row)
+            before << dialog.articleCombo->itemText(row);
+        dialog.groupCombo->setFocus();
+        QTest::keyClick(dialog.groupCombo, Qt::Key_Down); // "Namještaj", the first by name
+        for (int row = 0; row < dialog.articleCombo->count(); ++row)
+            after << dialog.articleCombo->itemText(row);
+    });
+    // Only articles with a bill are offered.
+    EXPECT_EQ(before, (QStringList { "Klupa", "Stol" }));
+    EXPECT_EQ(after, QStringList { "Stol" });
+}
+
 } // namespace
