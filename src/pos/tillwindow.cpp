@@ -26,6 +26,7 @@
 #include "pos/tillarticlelist.h"
 #include "pos/tillheader.h"
 #include "pos/tillopening.h"
+#include "sales/compositelinedialog.h"
 #include "state/mainwindowhooks.h"
 #include "state/programstate.h"
 #include "stock/packaging/packagingreturndialog.h"
@@ -517,9 +518,32 @@ void TillWindow::ObrisiStavku()
     ZbrojiUkupno();
 }
 
-void TillWindow::notBuiltYet()
+void TillWindow::UpisiSlozeniProizvod()
 {
-    kit::inform(this, QStringLiteral("Ova naredba blagajne još nije ugrađena."));
+    // Components are written and held without a lot of their own, which
+    // FIFO does not keep.
+    if (state().SkladisnaMetoda == u"FIFO") {
+        kit::inform(this, QStringLiteral("Složeni artikli ne prodaju se uz skladišnu metodu FIFO."));
+        return;
+    }
+    state().FormaRacuna = this;
+    const TillReceipt r = receipt();
+    sales::CompositeLineOpener opener;
+    opener.objectName = "Form200";
+    opener.document = r.lines();
+    opener.context.skladiste = r.skladisteZaliha;
+    opener.context.godina = r.godina;
+    opener.context.godinaCijene = r.godina;
+    opener.context.kupac = r.kupac;
+    opener.context.datum = r.datum;
+    opener.context.uvjetProdaje = termsCombo->boundValue().toInt();
+    opener.context.nazivUvjeta = termsCombo->currentText();
+    opener.skladisteZaliha = r.skladisteZaliha;
+    opener.izZalihe = true;
+    sales::CompositeLineDialog dialog(std::move(opener), this);
+    dialog.exec();
+    OsvjeziStavke();
+    ZbrojiUkupno();
 }
 
 void TillWindow::openCashDrawer()
@@ -603,7 +627,7 @@ void TillWindow::ObradiTipku(int key)
         IspisMaloprodajnihRacunaOdDo(this);
         break;
     case Qt::Key_Home:
-        notBuiltYet();
+        UpisiSlozeniProizvod();
         break;
     case Qt::Key_F12:
         proknjiziRacun();

@@ -147,7 +147,8 @@ private:
     void logOnAgain();
     void openCashDrawer();
     void returnPackaging();
-    void notBuiltYet();
+    // Home: a composite article sold as its components.
+    void UpisiSlozeniProizvod();
     // The end of the day: the X report, and Z with its closing steps.
     void xReport();
     void zReport();

@@ -33,8 +33,8 @@ QString zero()
     return core::formatNumber(0, state().FormatBrojeva);
 }
 
-// A number field that starts at 0 in the company's format and tells a text
-// that is no number at once.
+} // namespace
+
 QLineEdit *zeroNumberEdit(QDialog *dialog, const char *name, const char *tip)
 {
     QLineEdit *const field = kit::numberEdit(dialog, name, tip);
@@ -44,16 +44,13 @@ QLineEdit *zeroNumberEdit(QDialog *dialog, const char *name, const char *tip)
     return field;
 }
 
-} // namespace
-
 BillArticleDialog::BillArticleDialog(
-    BillWindow &window, const char *articleTip, const char *acceptTip, const char *cancelTip)
-    : QDialog(&window)
+    QWidget *opener, const char *articleTip, const char *acceptTip, const char *cancelTip)
+    : QDialog(opener)
     , articleCombo(kit::boundCombo(this, "DBCombo1", articleTip))
     , newArticleButton(kit::button(this, "Command3", "...", "Kliknite ovdje za upis novog artikla"))
     , acceptButton(kit::button(this, "Command1", "Prihvati", acceptTip))
     , cancelButton(kit::button(this, "Command2", "Odustani", cancelTip))
-    , m_window(window)
     , m_pick(new stock::ArticlePick(this, articleCombo, newArticleButton))
 {
     kit::placeOnScreen(this, 0.05, 0.30, 0.90, 0.40);
@@ -93,7 +90,8 @@ void BillArticleDialog::prihvati()
 }
 
 NewBillDialog::NewBillDialog(BillWindow &window)
-    : BillArticleDialog(window, "Izaberite artikal", nullptr, "Kliknite ovdje za odustajanje od upisa artikla")
+    : BillArticleDialog(&window, "Izaberite artikal", nullptr, "Kliknite ovdje za odustajanje od upisa artikla")
+    , m_window(window)
 {
     setObjectName(QStringLiteral("Form61"));
     setWindowTitle(QStringLiteral("Upis složenog artikla"));
@@ -113,11 +111,12 @@ void NewBillDialog::readWindow()
 }
 
 NewBillPartDialog::NewBillPartDialog(BillWindow &window)
-    : BillArticleDialog(window, "Izaberite dio potreban za izradu proizvoda", "Kliknite ovdje za upis dijela",
+    : BillArticleDialog(&window, "Izaberite dio potreban za izradu proizvoda", "Kliknite ovdje za upis dijela",
         "Kliknite ovdje za odustajanje od upisa dijela")
     , quantityEdit(zeroNumberEdit(this, "Text1", "Upišite količinu dijela potrebnog za izradu proizvoda"))
     , lotCombo(kit::boundCombo(
           this, "DBCombo2", "Broj primke izaberite ukoliko sastavni dio želite skidati isključivo sa te primke"))
+    , m_window(window)
     , lots(new QSqlQueryModel(this))
 {
     setObjectName(QStringLiteral("Form62"));

@@ -23,10 +23,14 @@ namespace velto::production {
 
 class BillWindow;
 
-// What the new-bill and the part dialog share: the article picked from
-// the company's article list, "..." for a new article, "Prihvati" and
-// "Odustani". Accepting writes through the bill window, reads its list or
-// grid again and closes; a refusal keeps the dialog open.
+// A number field of these dialogs: it starts at 0 in the company's format,
+// tells a text that is no number at once and selects its text on focus.
+QLineEdit *zeroNumberEdit(QDialog *dialog, const char *name, const char *tip);
+
+// What the new-bill, the part and the component dialog share: the article
+// picked from the company's article list, "..." for a new article,
+// "Prihvati" and "Odustani". Accepting writes the row, reads the opener's
+// rows again and closes; a refusal keeps the dialog open.
 class BillArticleDialog : public QDialog
 {
     Q_OBJECT
@@ -37,7 +41,7 @@ public:
     QPushButton *const cancelButton; // "Odustani"
 
 protected:
-    BillArticleDialog(BillWindow &window, const char *articleTip, const char *acceptTip, const char *cancelTip);
+    BillArticleDialog(QWidget *opener, const char *articleTip, const char *acceptTip, const char *cancelTip);
 
     // Lays out the article row and the buttons; the rest is the dialog's.
     void placeControls(std::initializer_list<std::pair<QWidget *, double>> rows);
@@ -45,8 +49,6 @@ protected:
     // Writes the row; the window's rows are read again afterwards.
     virtual void write() = 0;
     virtual void readWindow() = 0;
-
-    BillWindow &m_window;
 
 private:
     void prihvati();
@@ -64,6 +66,8 @@ public:
 private:
     void write() override;
     void readWindow() override;
+
+    BillWindow &m_window;
 };
 
 // "Upis artikla": a part of the window's current bill with its quantity
@@ -83,6 +87,7 @@ private:
     void write() override;
     void readWindow() override;
 
+    BillWindow &m_window;
     QSqlQueryModel *const lots;
 };
 

@@ -28,18 +28,6 @@ int chosenBill(const QVariant &sastavnica)
     return *bill;
 }
 
-// The code of an article that is there; the messages the dialogs show for
-// none chosen and for one that is gone.
-int chosenArticle(db::Database &db, const QVariant &artikal, const QString &noneChosen)
-{
-    const std::optional<int> sifra = code(artikal);
-    if (!sifra)
-        throw NeizabranaStavka(noneChosen);
-    if (!db.scalar(QStringLiteral("SELECT 1 FROM ARTIKLI WHERE SIFRA = ?"), { *sifra }).isValid())
-        throw NeizabranaStavka(QStringLiteral("Artikal nije izabran"));
-    return *sifra;
-}
-
 void deleteBills(db::Database &db, const QString &where, const QVariant &value)
 {
     db::Transaction transaction(db);
@@ -53,6 +41,25 @@ void deleteBills(db::Database &db, const QString &where, const QVariant &value)
 }
 
 } // namespace
+
+int odabraniArtikal(db::Database &db, const QVariant &artikal, const QString &noneChosen)
+{
+    const std::optional<int> sifra = code(artikal);
+    if (!sifra)
+        throw NeizabranaStavka(noneChosen);
+    if (!db.scalar(QStringLiteral("SELECT 1 FROM ARTIKLI WHERE SIFRA = ?"), { *sifra }).isValid())
+        throw NeizabranaStavka(QStringLiteral("Artikal nije izabran"));
+    return *sifra;
+}
+
+QSqlQuery slozeniArtikli(db::Database &db, std::optional<int> grupa)
+{
+    return db.select(QStringLiteral("SELECT A.SIFRA, A.NAZIV FROM ARTIKLI A WHERE ")
+            + (grupa ? QStringLiteral("A.GRUPA_A = ? AND ") : QString())
+            + QStringLiteral("EXISTS (SELECT 1 FROM SASTAVNICE S WHERE S.SIFRA_ARTIKLA = A.SIFRA) ORDER BY ")
+            + db::croatianOrder(QStringLiteral("A.NAZIV")),
+        grupa ? QVariantList { *grupa } : QVariantList {});
+}
 
 QSqlQuery popisSastavnica(db::Database &db)
 {
@@ -89,7 +96,7 @@ QSqlQuery primkeDijela(db::Database &db, int artikal, int skladiste, int godina)
 
 int UpisiSastavnicu(db::Database &db, const QVariant &artikal)
 {
-    const int sifra = chosenArticle(db, artikal, QStringLiteral("Artikal nije izabran"));
+    const int sifra = odabraniArtikal(db, artikal, QStringLiteral("Artikal nije izabran"));
     db::Transaction transaction(db);
     // A second bill would be read by nobody but costed by everyone.
     if (db.scalar(QStringLiteral("SELECT 1 FROM SASTAVNICE WHERE SIFRA_ARTIKLA = ?"), { sifra }).isValid())
@@ -103,7 +110,7 @@ int UpisiSastavnicu(db::Database &db, const QVariant &artikal)
 void UpisiDioSastavnice(db::Database &db, const QVariant &sastavnica, const QVariant &artikal, const QString &kolicina,
     const QVariant &brojPrimke)
 {
-    const int dio = chosenArticle(db, artikal, QStringLiteral("Nije izabran artikal !"));
+    const int dio = odabraniArtikal(db, artikal, QStringLiteral("Nije izabran artikal !"));
     const int bill = chosenBill(sastavnica);
     const double koliko = core::requireNumber(kolicina);
     // A part of no quantity or less would give goods back when the product

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <optional>
+
 namespace velto::db {
 class Database;
 }
@@ -22,6 +24,10 @@ namespace velto::production {
 enum StupacSastavnice { SastavnicaNaziv, SastavnicaArtikal, SastavnicaSifra };
 enum StupacDijela { DioNaziv, DioSifra, DioKolicina, DioPrimka, DioRed };
 enum StupacTroska { TrosakOpis, TrosakKolicina, TrosakCijena, TrosakVrijednost, TrosakRed };
+
+// The composite articles (those with a bill) by name, of one article group
+// when one is given: SIFRA, NAZIV.
+QSqlQuery slozeniArtikli(db::Database &db, std::optional<int> grupa = std::nullopt);
 
 // Every bill by its article's name: NAZIV, SIFRA, SIFRA_SASTAVNICE.
 QSqlQuery popisSastavnica(db::Database &db);
@@ -41,6 +47,11 @@ class NeizabranaStavka : public Error
 public:
     using Error::Error;
 };
+
+// The article chosen in a combo (its code as the combo carries it):
+// NeizabranaStavka `noneChosen` when none is, "Artikal nije izabran" when
+// the code names none.
+int odabraniArtikal(db::Database &db, const QVariant &artikal, const QString &noneChosen);
 
 // A new, empty bill of the chosen article (its code as the combo carries
 // it); returns its code. NeizabranaStavka "Artikal nije izabran" when no

@@ -1,5 +1,8 @@
 #include "production/billprint.h"
 
+#include "production/preparation.h"
+#include "reports/reportviewerwindow.h"
+
 #include "reports/printparts.h"
 #include "reports/reportcontrol.h"
 #include "reports/reportpreviewwindow.h"
@@ -25,6 +28,31 @@ void IspisSastavnice(int sastavnica, const QString &nazivArtikla)
         reports::runReport(control);
     });
     reports::endPrint(failure, preview, reports::FailedPreview::ClosesUnlessStopped);
+}
+
+namespace {
+
+reports::Recordset rowsOf(const QList<PripremaRed> &rows)
+{
+    reports::Recordset set { { QStringLiteral("Šifra"), QStringLiteral("Naziv"), QStringLiteral("Količina") }, {} };
+    for (const PripremaRed &row : rows)
+        set.rows.append({ row.sifra, row.naziv, row.kolicina });
+    return set;
+}
+
+} // namespace
+
+void IspisPripremeZaRadniNalog(const PripremaZaRadniNalog &priprema)
+{
+    const std::optional<reports::ReportError> failure = reports::runPrintSteps([&] {
+        reports::ReportViewerWindow *window = reports::ReportViewerWindow::create();
+        reports::ViewerReport &report = window->openReport(QStringLiteral("r_nalog_priprema.rpt"));
+        report.setData(rowsOf(priprema.materijali));
+        report.setSubreportData(QStringLiteral("r_nalog_priprema1.rpt"), rowsOf(priprema.proizvodi));
+        window->setWindowTitle(QStringLiteral("Ispis pripreme za radni nalog"));
+        window->showReport();
+    });
+    reports::endPrint(failure, nullptr, reports::FailedPreview::Stays);
 }
 
 } // namespace velto::production

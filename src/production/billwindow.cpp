@@ -13,6 +13,7 @@
 #include "production/billdialogs.h"
 #include "production/billkeeping.h"
 #include "production/billprint.h"
+#include "production/preparationwindow.h"
 #include "state/childwindows.h"
 #include "state/programstate.h"
 
@@ -63,8 +64,6 @@ BillWindow::BillWindow(QWidget *parent)
     setWindowTitle(QStringLiteral("Sastavnice"));
     QPushButton *const preparationButton
         = kit::button(this, "Command6", "Priprema", "Kliknite ovdje za izradu pripreme za radni nalog");
-    // The preparation for work orders is not kept here yet.
-    preparationButton->setEnabled(false);
     billList->setObjectName(QStringLiteral("List1"));
     billList->setToolTip(QStringLiteral("Proizvodi"));
     partGrid->setObjectName(QStringLiteral("DBGrid1"));
@@ -97,6 +96,7 @@ BillWindow::BillWindow(QWidget *parent)
     connect(deletePartButton, &QPushButton::clicked, this, [this] { izbrisiDio(false); });
     connect(deleteCostButton, &QPushButton::clicked, this, &BillWindow::izbrisiTrosak);
     connect(printButton, &QPushButton::clicked, this, &BillWindow::ispis);
+    connect(preparationButton, &QPushButton::clicked, this, &PreparationWindow::open);
     connect(newBillButton, &QPushButton::clicked, this, [this] { NewBillDialog(*this).exec(); });
     connect(newPartButton, &QPushButton::clicked, this, [this] { NewBillPartDialog(*this).exec(); });
     connect(newCostButton, &QPushButton::clicked, this, [this] { NewBillCostDialog(*this).exec(); });

@@ -530,11 +530,7 @@ bool ArticleLineDialog::writePostedLine(const ArticleLineEntry &entry)
 
 void ArticleLineDialog::refreshDocument()
 {
-    SalesDocumentWindow &w = document();
-    for (core::SalesLines shown : { core::SalesLines::Artikli, core::SalesLines::Ambalaza })
-        w.bindLines(shown, privremeneStavke(shown, w.MultiuserRacun, priceRights()));
-    w.postButton->setEnabled(true);
-    prikaziZbroj(w);
+    prikaziNoveStavke(document());
 }
 
 void ArticleLineDialog::novaGrupa()

@@ -6,6 +6,7 @@
 #include "db/database.h"
 #include "db/error.h"
 #include "db/transaction.h"
+#include "production/billkeeping.h"
 #include "sales/componentline.h"
 #include "stock/engine/lotdeduction.h"
 
@@ -21,20 +22,34 @@ struct ComponentLot
     double veleprodajnaCijena = 0;
 };
 
-// The first lot that gives the component's share of one composite article;
-// from stock only one that holds it.
-ComponentLot lotOf(db::Database &db, const ComponentStock &stock, const SastavniDio &dio)
+// The first lot that gives the component's need; from stock only one that
+// holds it and has it free of what open documents hold.
+ComponentLot lotOf(db::Database &db, const ComponentStock &stock, const SastavniDio &dio, double potrebno)
 {
+    const double need = core::round10(potrebno);
     QSqlQuery q = db.select(QStringLiteral("SELECT \"NABAVNA CIJENA\", \"VELEPRODAJNA CIJENA\" FROM NABAVE "
                                            "WHERE SKLADISTE = ? AND GODINA = ? AND SIFRA_ARTIKLA = ? "
-                                           "AND (? = 0 OR KOLICINA >= ?) ORDER BY BROJ_PRIMKE LIMIT 1"),
-        { stock.skladiste, stock.godina, dio.artikal, stock.izZalihe ? 1 : 0, core::round10(dio.kolicina) });
+                                           "AND (? = 0 OR (KOLICINA >= ? AND KOLICINA_PRIVREMENO >= ?)) "
+                                           "ORDER BY BROJ_PRIMKE LIMIT 1"),
+        { stock.skladiste, stock.godina, dio.artikal, stock.izZalihe ? 1 : 0, need, need });
     if (!q.next())
         throw Error(QStringLiteral("Nedovoljna količina artikla ") + stock::nazivArtiklaPoSifri(db, dio.artikal));
     return { q.value(0).toDouble(), q.value(1).toDouble() };
 }
 
 } // namespace
+
+SastavniDio dodaniSastavniDio(db::Database &db, const QVariant &artikal, const QString &kolicina)
+{
+    const int sifra = production::odabraniArtikal(db, artikal, QStringLiteral("Nije izabran artikal !"));
+    const double koliko = core::requireNumber(kolicina);
+    // A component of no quantity or less would give goods back.
+    if (core::round10(koliko) <= 0)
+        throw Error(QStringLiteral("Količina sastavnog dijela mora biti veća od nule."));
+    QSqlQuery q = db.select(QStringLiteral("SELECT NAZIV, OPIS FROM ARTIKLI WHERE SIFRA = ?"), { sifra });
+    q.next();
+    return { sifra, q.value(0).toString(), q.value(1).toString(), koliko, std::nullopt, std::nullopt };
+}
 
 QList<SastavniDio> UcitajSastavneDijelove(db::Database &db, int artikal, const ComponentStock &stock)
 {
@@ -55,7 +70,7 @@ QList<SastavniDio> UcitajSastavneDijelove(db::Database &db, int artikal, const C
     const ComponentStock anyLot { stock.skladiste, stock.godina, false };
     for (SastavniDio &dio : dijelovi) {
         try {
-            const ComponentLot lot = lotOf(db, anyLot, dio);
+            const ComponentLot lot = lotOf(db, anyLot, dio, dio.kolicina);
             dio.nabavnaVrijednost = dio.kolicina * lot.nabavnaCijena;
             dio.prodajnaVrijednost = dio.kolicina * lot.veleprodajnaCijena;
         } catch (const Error &) {
@@ -79,7 +94,7 @@ double CijenaPoDijelovima(db::Database &db, const QList<SastavniDio> &dijelovi, 
 {
     double cijena = 0;
     for (const SastavniDio &dio : dijelovi)
-        cijena += dio.kolicina * lotOf(db, stock, dio).veleprodajnaCijena;
+        cijena += dio.kolicina * lotOf(db, stock, dio, dio.kolicina).veleprodajnaCijena;
     return cijena;
 }
 
@@ -98,7 +113,8 @@ void UpisiSlozeniArtikal(db::Database &db, const stock::DocumentLines &document,
         throw Error(QStringLiteral("Cijena se ne može raspodijeliti na sastavne dijelove bez cijene."));
     db::Transaction transaction(db);
     for (const SastavniDio &dio : dijelovi) {
-        const ComponentLot lot = lotOf(db, stock, dio);
+        // The lot must give the whole line, not only one article's share.
+        const ComponentLot lot = lotOf(db, stock, dio, kolicina * dio.kolicina);
         const double p = scaled ? lot.veleprodajnaCijena * (cijena / poDijelovima) : lot.veleprodajnaCijena;
         UpisiStavkuSastavnogDijela(
             db, document, context, { dio.artikal, kolicina * dio.kolicina, lot.nabavnaCijena, p }, skladisteZaliha);

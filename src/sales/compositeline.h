@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QVariant>
 
 #include <optional>
 
@@ -41,6 +42,13 @@ struct ComponentStock
     bool izZalihe = false;
 };
 
+// A component the clerk adds for the one sale: the chosen article (its code
+// as the combo carries it) and the quantity typed for one composite
+// article. production::NeizabranaStavka "Nije izabran artikal !" or
+// "Artikal nije izabran"; velto::Error for a quantity that is no number or
+// not above 0.
+SastavniDio dodaniSastavniDio(db::Database &db, const QVariant &artikal, const QString &kolicina);
+
 // The parts of the article's first bill, by name; every part, with or
 // without a lot. Throws velto::Error for an article without a bill.
 QList<SastavniDio> UcitajSastavneDijelove(db::Database &db, int artikal, const ComponentStock &stock);
@@ -56,8 +64,10 @@ double CijenaPoDijelovima(db::Database &db, const QList<SastavniDio> &dijelovi, 
 // Writes `kolicina` composite articles at `cijena` each as their
 // components' lines (UpisiStavkuSastavnogDijela), each at its lot's
 // purchase price and at its lot's selling price scaled by cijena over the
-// components' price, all in one transaction: a component refused or short
-// leaves the document and the lots as they were (velto::Error).
+// components' price, all in one transaction: a component refused, or from
+// stock one no lot holds the whole line of free ("Nedovoljna količina
+// artikla <name>"), leaves the document and the lots as they were
+// (velto::Error).
 void UpisiSlozeniArtikal(db::Database &db, const stock::DocumentLines &document, const LineContext &context,
     const QList<SastavniDio> &dijelovi, double kolicina, double cijena, const ComponentStock &stock,
     int skladisteZaliha);

@@ -17,6 +17,7 @@
 #include "reports/invoicedeliveryprints.h"
 #include "reports/invoiceprint.h"
 #include "sales/articlelinedialog.h"
+#include "sales/compositelinedialog.h"
 #include "sales/externaldatabase.h"
 #include "sales/newoutgoinginvoicebookdialog.h"
 #include "sales/packaginglinedialog.h"
@@ -257,6 +258,34 @@ void articles(SalesDocumentWindow &window)
     dialog->exec();
 }
 
+// "Sl. artikli": a composite article sold as its components, which go in
+// under the document's number like the article lines of "Artikli".
+void compositeArticle(SalesDocumentWindow &window)
+{
+    state().FormaRacuna = &window;
+    if (!window.provjeriDokument())
+        return;
+    const ProgramState &s = state();
+    CompositeLineOpener opener;
+    opener.objectName = "Form102";
+    opener.document = { window.SkladisteRacuna, window.bookCombo->boundValue().toInt(), window.Godina,
+        window.numberEdit->text().toInt(), window.MultiuserRacun };
+    opener.context.skladiste = s.SifraSkladistaZaliha;
+    opener.context.godina = window.Godina;
+    opener.context.godinaCijene = s.GodinaKnjizenja;
+    opener.context.kupac = window.customerCombo->boundValue().toInt();
+    opener.context.datum = core::parseDate(window.dateEdit->text());
+    opener.context.uvjetProdaje = window.conditionCombo->boundValue().toInt();
+    opener.context.nazivUvjeta = window.conditionCombo->currentText();
+    opener.skladisteZaliha = s.SifraSkladistaZaliha;
+    opener.izZalihe = window.TipDokumenta == u"Račun";
+    opener.showsValues = s.SkladisnaMetoda != u"FIFO";
+    opener.afterWriting = [&window] { prikaziNoveStavke(window); };
+    window.numberEdit->setEnabled(false);
+    CompositeLineDialog dialog(std::move(opener), &window);
+    dialog.exec();
+}
+
 } // namespace
 
 kit::PagedList articlePickList(
@@ -382,6 +411,8 @@ void connectLineButtons(SalesDocumentWindow &window)
     });
     QObject::connect(
         window.packagingButton, &QPushButton::clicked, &window, [&window] { openPackagingLineDialog(window); });
+    QObject::connect(
+        window.compositeArticleButton, &QPushButton::clicked, &window, [&window] { compositeArticle(window); });
     QObject::connect(window.newCustomerButton, &QPushButton::clicked, &window, [&window] { newPartner(window); });
     QObject::connect(window.newConditionButton, &QPushButton::clicked, &window, [&window] {
         addToList(window, masterdata::NewSalesConditionDialog(&window), window.conditions, window.conditionCombo,

@@ -20,6 +20,7 @@
 #include "sales/windowdocument.h"
 #include "state/programstate.h"
 
+#include <QPushButton>
 #include <QSqlQueryModel>
 
 namespace velto::sales {
@@ -302,6 +303,14 @@ void prikaziZbroj(SalesDocumentWindow &window)
         window.totalLabels(),
         [&window] { return core::ZbrojPrivremenogRacuna(window.database(), window.MultiuserRacun); },
         state().DozvoljenaPromjenaCijene, kit::KeepTotal::InTag);
+}
+
+void prikaziNoveStavke(SalesDocumentWindow &window)
+{
+    for (core::SalesLines shown : { core::SalesLines::Artikli, core::SalesLines::Ambalaza })
+        window.bindLines(shown, privremeneStavke(shown, window.MultiuserRacun, priceRights()));
+    window.postButton->setEnabled(true);
+    prikaziZbroj(window);
 }
 
 std::optional<core::SalesDocument> postedKind(const SalesDocumentWindow &window)

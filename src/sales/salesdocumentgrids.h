@@ -29,6 +29,10 @@ void obrisiStavkuAmbalaze(SalesDocumentWindow &window, Question question);
 // document under correction.
 void prikaziZbroj(SalesDocumentWindow &window);
 
+// After lines were written into a new document: its article and packaging
+// lines read again, "Proknjiži" enabled and the totals shown.
+void prikaziNoveStavke(SalesDocumentWindow &window);
+
 // The posted document a correction holds, by the window's kind; none for a
 // kind that takes no lines.
 std::optional<core::SalesDocument> postedKind(const SalesDocumentWindow &window);

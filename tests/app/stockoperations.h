@@ -26,6 +26,7 @@
 #include "purchasing/receivingnotedeletion.h"
 #include "purchasing/receivingnotelines.h"
 #include "purchasing/receivingnoteposting.h"
+#include "sales/compositeline.h"
 #include "sales/correctedlineaccept.h"
 #include "sales/deliverynotedeletion.h"
 #include "sales/itemisationposting.h"
@@ -965,6 +966,35 @@ public:
             core::ObrisiPrivremeneIVratiNaZalihu(db(), core::PrivremeneStavke::Specifikacije, multiuser);
             throw;
         }
+    }
+
+    // Sandwiches sold on an invoice of the store as their components: priced
+    // from their lots (at their price, above it or given away), written and
+    // held all together or not at all, and posted as "Proknjiži" posts
+    // them. Under FIFO the components have no lot of their own to go on.
+    Done compositeSale(Draws &d)
+    {
+        if (metoda == stock::metodaFifo)
+            return { {}, true };
+        SalesSale sale(db(), { core::SalesDocument::Racun, store, year, store, wholesaleBook, today, metoda });
+        const sales::SalesStockPosting &p = sale.posting();
+        sales::LineContext context;
+        context.skladiste = store;
+        context.godina = year;
+        context.godinaCijene = year;
+        context.kupac = 1;
+        context.datum = today;
+        context.uvjetProdaje = 2;
+        const sales::ComponentStock stock { store, year, true };
+        const QList<sales::SastavniDio> dijelovi = sales::UcitajSastavneDijelove(db(), sendvic, stock);
+        const double kolicina = d.of({ 0.5, 1.0, 2.0, 7.0 });
+        const double cijena = sales::CijenaPoDijelovima(db(), dijelovi, stock) * d.of({ 1.0, 1.0, 1.3, 0.0 });
+        sales::UpisiSlozeniArtikal(
+            db(), { store, p.ira, year, 0, p.multiuser }, context, dijelovi, kolicina, cijena, stock, store);
+        sale.post();
+        return { QStringLiteral("faktura %1: %2 %3 × %4 po sastavnici")
+                     .arg(p.broj)
+                     .arg(name(sendvic), number(kolicina), number(cijena)) };
     }
 
     // A work order made by hand: sandwiches made from the store's lots,

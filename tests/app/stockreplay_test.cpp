@@ -75,6 +75,7 @@ const Operation operations[] = {
     { "sumiranje", 2, [](Shop &s, Draws &d) { return s.summing(d); } },
     { "faktura", 2, [](Shop &s, Draws &d) { return s.salesDocument(d, core::SalesDocument::Racun, false); } },
     { "otpremnica", 1, [](Shop &s, Draws &d) { return s.salesDocument(d, core::SalesDocument::Otpremnica, false); } },
+    { "složeni artikal na fakturi", 2, [](Shop &s, Draws &d) { return s.compositeSale(d); } },
     { "faktura prodavaonice", 2,
         [](Shop &s, Draws &d) { return s.salesDocument(d, core::SalesDocument::Racun, true); } },
     { "faktura iz ponude", 1,

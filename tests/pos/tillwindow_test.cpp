@@ -19,7 +19,8 @@ namespace {
 
 using TillWindowTest = test::TillFixture;
 
-const QString notBuilt = QStringLiteral("Ova naredba blagajne još nije ugrađena.");
+// Home sells a composite article, which FIFO (the till's method here) refuses.
+const QString noComposites = QStringLiteral("Složeni artikli ne prodaju se uz skladišnu metodu FIFO.");
 
 TEST_F(TillWindowTest, OpensWithItsCodesTheDefaultHeaderAndTheSearchMode)
 {
@@ -176,7 +177,7 @@ TEST_F(TillWindowTest, KeysWorkFromTheEntryControlsButNotFromTheNumberField)
     // Shift does not change a key.
     for (Qt::KeyboardModifiers modifiers : { Qt::NoModifier, Qt::ShiftModifier, Qt::ControlModifier })
         EXPECT_EQ(messagesOf([&] { QTest::keyClick(test::focused(), Qt::Key_Home, modifiers); }),
-            QStringList { notBuilt });
+            QStringList { noComposites });
     // Without the right F9 and F10 do nothing; Insert needs packaging.
     state().DozvoljenZKase = false;
     for (Qt::Key key : { Qt::Key_F9, Qt::Key_F10, Qt::Key_Insert })

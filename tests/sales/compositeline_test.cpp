@@ -1,5 +1,6 @@
 #include "sales/compositeline.h"
 #include "salesfixture.h"
+#include "support/compositecompany.h"
 
 #include <QSqlQuery>
 
@@ -50,21 +51,7 @@ protected:
             { skladiste, godina, artikal, kolicina, kolicina, nabavna, veleprodajna });
     }
 
-    // The document's lines as "article quantity price purchase-price".
-    QStringList lines()
-    {
-        QSqlQuery q = db().select(QStringLiteral("SELECT A.NAZIV, S.KOLICINA, S.CIJENA_, S.NABAVNA_CIJENA "
-                                                 "FROM STAVKE_RACUNA_PRIVREMENO S INNER JOIN ARTIKLI A "
-                                                 "ON A.SIFRA = S.SIFRA ORDER BY S.RBR_STAVKE"));
-        QStringList rows;
-        while (q.next())
-            rows << QStringLiteral("%1 %2 %3 %4")
-                        .arg(q.value(0).toString())
-                        .arg(q.value(1).toDouble())
-                        .arg(q.value(2).toDouble())
-                        .arg(q.value(3).toDouble());
-        return rows;
-    }
+    QStringList lines() { return test::compositecompany::lines(db(), instanceCode); }
 
     void sell(double kolicina, double cijena, bool izZalihe = true)
     {
@@ -153,6 +140,9 @@ TEST_F(CompositeLine, AShortComponentStopsTheWholeSale)
         { "no components", {}, 1, 30, "Složeni artikal nema nijednog sastavnog dijela." },
         { "no quantity", sales::UcitajSastavneDijelove(db(), stol, stock), 0, 30,
             "Količina složenog artikla mora biti veća od nule." },
+        // A negative quantity would give the components back to their lots.
+        { "a negative quantity", sales::UcitajSastavneDijelove(db(), stol, stock), -1, 30,
+            "Količina složenog artikla mora biti veća od nule." },
         { "a price over components that cost nothing", { { noga, QString(), QString(), 0.25, {}, {} } }, 1, 30,
             "Cijena se ne može raspodijeliti na sastavne dijelove bez cijene." },
     };
@@ -167,6 +157,35 @@ TEST_F(CompositeLine, AShortComponentStopsTheWholeSale)
         }
     }
     EXPECT_EQ(lines().size(), 2);
+}
+
+TEST_F(CompositeLine, AComponentAddedForTheSaleIsAnArticleOfAQuantityAboveNothing)
+{
+    const sales::SastavniDio dio = sales::dodaniSastavniDio(db(), QString::number(ploca), QStringLiteral("0,25"));
+    EXPECT_EQ(dio.artikal, ploca);
+    EXPECT_EQ(dio.naziv, QStringLiteral("B ploča"));
+    EXPECT_EQ(dio.sifra, QStringLiteral("B-1"));
+    EXPECT_DOUBLE_EQ(dio.kolicina, 0.25);
+    EXPECT_FALSE(dio.prodajnaVrijednost);
+    const struct
+    {
+        QVariant artikal;
+        const char *kolicina, *message;
+    } refused[] = {
+        { QVariant(), "1", "Nije izabran artikal !" },
+        { 999999, "1", "Artikal nije izabran" },
+        { ploca, "0", "Količina sastavnog dijela mora biti veća od nule." },
+        { ploca, "-2", "Količina sastavnog dijela mora biti veća od nule." },
+    };
+    for (const auto &r : refused) {
+        SCOPED_TRACE(r.message);
+        try {
+            sales::dodaniSastavniDio(db(), r.artikal, QString::fromLatin1(r.kolicina));
+            ADD_FAILURE() << "added";
+        } catch (const Error &e) {
+            EXPECT_EQ(e.message(), QString::fromUtf8(r.message));
+        }
+    }
 }
 
 TEST_F(CompositeLine, APartNeverReceivedIsStillAComponentWithoutValues)

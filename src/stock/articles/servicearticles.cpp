@@ -1,5 +1,6 @@
 #include "stock/articles/servicearticles.h"
 
+#include "core/money.h"
 #include "core/numberformat.h"
 #include "db/database.h"
 #include "db/transaction.h"
@@ -15,6 +16,16 @@ std::optional<int> sifra(const QVariant &value)
     bool ok = false;
     const int broj = value.toString().toInt(&ok);
     return ok ? std::optional(broj) : std::nullopt;
+}
+
+// An article the service consumes none of, or less, would come back into
+// stock when the service is invoiced.
+double kolicinaArtiklaUsluge(const QString &kolicina)
+{
+    const double koliko = core::requireNumber(kolicina);
+    if (core::round10(koliko) <= 0)
+        throw Error(QStringLiteral("Količina artikla usluge mora biti veća od nule."));
+    return koliko;
 }
 
 } // namespace
@@ -42,7 +53,7 @@ void upisiArtikalUsluge(db::Database &db, const QVariant &usluga, const QVariant
     if (!sifraUsluge)
         throw Error(QStringLiteral("Nema tekućeg zapisa."));
     const QVariantList kljuc { *sifraUsluge, *sifraArtikla };
-    const double koliko = core::requireNumber(kolicina);
+    const double koliko = kolicinaArtiklaUsluge(kolicina);
     try {
         // On its own, so that a refused row leaves a caller's transaction
         // usable for the look-up below, as a server requires.
@@ -64,7 +75,7 @@ void upisiArtikalUsluge(db::Database &db, const QVariant &usluga, const QVariant
 
 double promijeniKolicinuArtiklaUsluge(db::Database &db, int usluga, int artikal, const QString &kolicina)
 {
-    const double koliko = core::requireNumber(kolicina);
+    const double koliko = kolicinaArtiklaUsluge(kolicina);
     db.exec(QStringLiteral("UPDATE USLUGE_SPECIFIKACIJA_ARTIKALA SET KOLICINA = ? WHERE USLUGA = ? AND ARTIKAL = ?"),
         { koliko, usluga, artikal });
     return koliko;

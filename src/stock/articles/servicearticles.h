@@ -31,15 +31,15 @@ public:
 };
 
 // Adds the article with its quantity (the text as typed, in the regional
-// number format; zero and negative quantities are stored as they are) to
-// the articles of the service. Throws NeizabranArtikal when the
-// article is no number or names no article, and Error when there is no
-// service, the quantity is no number, or the service already lists the
-// article ("Ova stavka je već upisana."); nothing is written then.
+// number format) to the articles of the service. Throws NeizabranArtikal
+// when the article is no number or names no article, and Error when there
+// is no service, the quantity is no number or not above 0, or the service
+// already lists the article ("Ova stavka je već upisana."); nothing is
+// written then.
 void upisiArtikalUsluge(db::Database &db, const QVariant &usluga, const QVariant &artikal, const QString &kolicina);
 
 // Stores a quantity typed into the services window's grid and returns it;
-// throws Error when the text is no number.
+// throws Error when the text is no number or not above 0.
 double promijeniKolicinuArtiklaUsluge(db::Database &db, int usluga, int artikal, const QString &kolicina);
 
 // Takes the article off the service's list; the article itself stays.

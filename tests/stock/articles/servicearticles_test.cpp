@@ -102,10 +102,10 @@ protected:
 
 TEST_F(UslugeArtikli, QuantitiesAreStoredAsTypedAndAnArticleGoesToAServiceOnce)
 {
-    add(montaza, vijak, QStringLiteral("0"));
-    add(montaza, brtva, QStringLiteral("-1,5"));
+    add(montaza, vijak, QStringLiteral("0,001"));
+    add(montaza, brtva, QStringLiteral("1,5"));
     add(servis, vijak, QStringLiteral("2,25")); // the same article on another service
-    EXPECT_EQ(stored(montaza), (std::map<int, double> { { vijak, 0 }, { brtva, -1.5 } }));
+    EXPECT_EQ(stored(montaza), (std::map<int, double> { { vijak, 0.001 }, { brtva, 1.5 } }));
     EXPECT_EQ(stored(servis), (std::map<int, double> { { vijak, 2.25 } }));
 
     try {
@@ -116,10 +116,12 @@ TEST_F(UslugeArtikli, QuantitiesAreStoredAsTypedAndAnArticleGoesToAServiceOnce)
     } catch (const Error &error) {
         EXPECT_EQ(error.message(), QStringLiteral("Ova stavka je već upisana."));
     }
-    EXPECT_EQ(stored(montaza).at(vijak), 0); // the existing row as it was
+    EXPECT_EQ(stored(montaza).at(vijak), 0.001); // the existing row as it was
 
     stock::promijeniKolicinuArtiklaUsluge(company.db(), montaza, brtva, QStringLiteral("3,5"));
-    EXPECT_THROW(stock::promijeniKolicinuArtiklaUsluge(company.db(), montaza, brtva, QStringLiteral("x")), Error);
+    for (const char *refused : { "x", "0", "-2" })
+        EXPECT_THROW(stock::promijeniKolicinuArtiklaUsluge(company.db(), montaza, brtva, QString::fromUtf8(refused)),
+            Error) << refused;
     EXPECT_EQ(stored(montaza).at(brtva), 3.5);
 
     stock::izbrisiArtikalUsluge(company.db(), montaza, vijak);
@@ -144,6 +146,9 @@ TEST_F(UslugeArtikli, RefusedRowsWriteNothing)
         { "no current service", QVariant(), vijak, "1", "Nema tekućeg zapisa.", false },
         { "empty quantity", montaza, vijak, "", "Upisana vrijednost \"\" nije broj.", false },
         { "lone minus", montaza, vijak, "-", "Upisana vrijednost \"-\" nije broj.", false },
+        // None consumed, or less, would bring the article back into stock.
+        { "no quantity", montaza, vijak, "0", "Količina artikla usluge mora biti veća od nule.", false },
+        { "a negative quantity", montaza, vijak, "-1,5", "Količina artikla usluge mora biti veća od nule.", false },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.why);
@@ -207,6 +212,7 @@ TEST_F(UslugeArtikli, RefusedUpisKeepsTheDialogOpenWithItsEntries)
         { "no article", 0, "1", "Nije izabran artikal !", "DBCombo1" },
         { "duplicate", vijak, "1", "Ova stavka je već upisana.", nullptr },
         { "lone minus", brtva, "-", "Upisana vrijednost \"-\" nije broj.", nullptr },
+        { "no quantity", brtva, "0,00", "Količina artikla usluge mora biti veća od nule.", nullptr },
         { "decimal point", brtva, "2.5",
             "Broj \"2.5\" nije ispravno upisan: točka odvaja tisuće, a decimale se odvajaju zarezom (1.234,56).",
             nullptr },
