@@ -5,7 +5,9 @@
 #include "kit/leaving.h"
 #include "kit/messages.h"
 
+#include <QApplication>
 #include <QDate>
+#include <QInputDialog>
 #include <QLineEdit>
 
 namespace velto::kit {
@@ -34,6 +36,20 @@ QDate checkDocumentDate(QWidget *window, QLineEdit *field)
 void keepDateOnLeaving(QLineEdit *field)
 {
     whenLeft(field, [field] { keepDate(field); });
+}
+
+std::optional<QDate> askCancellationDate(QWidget *window, const QString &prompt)
+{
+    QInputDialog entry(window);
+    entry.setWindowTitle(QApplication::applicationName());
+    entry.setLabelText(prompt);
+    entry.setTextValue(core::formatDate(QDate::currentDate()));
+    const bool accepted = entry.exec() == QDialog::Accepted;
+    const QDate datum = accepted ? core::parseDate(entry.textValue().trimmed()) : QDate();
+    if (datum.isValid())
+        return datum;
+    inform(window, QStringLiteral("Datum storna nije ispravno upisan. Pokušajte ponovo."));
+    return std::nullopt;
 }
 
 } // namespace velto::kit

@@ -33,6 +33,7 @@
 #include "sales/deliverynotelistwindow.h"
 #include "sales/invoicelistwindow.h"
 #include "sales/itemisation.h"
+#include "sales/itemisationlistwindow.h"
 #include "sales/offerpickerwindow.h"
 #include "sales/outgoinginvoicebooklistwindow.h"
 #include "sales/reservationlistwindow.h"
@@ -134,6 +135,7 @@ const Opener openers[] = {
     {"Pregledi_ponude", &sales::OfferPickerWindow::showOffers},
     {"Pregledi_predracuni", &sales::OfferPickerWindow::showProFormas},
     {"Knjizenje_specifikacija", &withoutSituation<&sales::ZapocniSpecifikaciju>},
+    {"Pregledi_specifikacije", &sales::ItemisationListWindow::showList},
     {"Knjizenje_radni_nalog", &withoutSituation<&production::ZapocniRadniNalog>},
     {"Knjizenje_radni_nalog_dorada", &withoutSituation<&production::ZapocniRadniNalogDorada>},
     {"Knjizenje_rashod", &withoutSituation<&stock::ZapocniRashod>},
