@@ -220,53 +220,51 @@ void PostAnItemisation(benchmark::State &state)
         });
 }
 
-// The raw statements work on one posted before the program's rounds.
-void CancelAnItemisation(benchmark::State &state)
+// Undoing a specifikacija posted for each round outside the timing: `undo`
+// takes the program's connection and its number. The raw statements,
+// begun and rolled back around `rawWork`, work on one posted before the
+// rounds: its goods back onto their lots and its levelled lots at their
+// old prices first.
+template <typename Undo, typename RawWork>
+void compareUndoing(benchmark::State &state, Undo undo, RawWork rawWork)
 {
     bench::OpenedCompany opened(state);
     Itemisations itemisations(opened.db, opened.size);
     const sales::PostedItemisation spare = itemisations.enterAndPost();
     bench::compare(
-        state,
-        [&](bench::Untimed &untimed) {
-            const int broj = itemisations.posted(untimed);
-            sales::StornirajSpecifikaciju(opened.db, { 1, 2026, broj, datumStorna, false });
-        },
+        state, [&](bench::Untimed &untimed) { undo(opened.db, itemisations.posted(untimed)); },
         [&] {
-            bench::Raw &raw = opened.raw;
-            raw.run(QStringLiteral("BEGIN IMMEDIATE"));
-            goodsBack(raw, spare, itemisations.lots());
-            oldPrices(raw, itemisations.lots());
+            opened.raw.run(QStringLiteral("BEGIN IMMEDIATE"));
+            goodsBack(opened.raw, spare, itemisations.lots());
+            oldPrices(opened.raw, itemisations.lots());
+            rawWork(opened.raw, QStringList { QString::number(spare.broj) },
+                QStringList { QString::number(spare.izmjenaCijena) });
+            opened.raw.run(QStringLiteral("ROLLBACK"));
+        });
+}
+
+void CancelAnItemisation(benchmark::State &state)
+{
+    compareUndoing(
+        state,
+        [](db::Database &db, int broj) { sales::StornirajSpecifikaciju(db, { 1, 2026, broj, datumStorna, false }); },
+        [](bench::Raw &raw, const QStringList &broj, const QStringList &izmjena) {
             bookRow(raw, QStringLiteral("STORNO IZMJENE CIJENA"), QStringLiteral("Storno izmjene cijena"));
             raw.run(QStringLiteral("UPDATE IZMJENE_CIJENA SET STORNO = -1, DATUM_STORNA = '2026-03-11' "
                                    "WHERE SKLADISTE = 1 AND GODINA = 2026 AND BROJ_IZMJENE_CIJENA = ?"),
-                { QString::number(spare.izmjenaCijena) });
+                izmjena);
             bookRow(raw, QStringLiteral("STORNO SPECIFIKACIJE"), QStringLiteral("Storno specifikacije"));
             raw.run(QStringLiteral("UPDATE SPECIFIKACIJE SET STORNO = -1, DATUM_STORNA = '2026-03-11' "
                                    "WHERE SKLADISTE = 1 AND GODINA = 2026 AND BROJ_SPECIFIKACIJE = ?"),
-                { QString::number(spare.broj) });
-            raw.run(QStringLiteral("ROLLBACK"));
+                broj);
         });
 }
 
 void DeleteAnItemisation(benchmark::State &state)
 {
-    bench::OpenedCompany opened(state);
-    Itemisations itemisations(opened.db, opened.size);
-    const sales::PostedItemisation spare = itemisations.enterAndPost();
-    bench::compare(
-        state,
-        [&](bench::Untimed &untimed) {
-            const int broj = itemisations.posted(untimed);
-            sales::ObrisiSpecifikaciju(opened.db, { 1, 2026, broj, false });
-        },
-        [&] {
-            bench::Raw &raw = opened.raw;
-            const QStringList broj { QString::number(spare.broj) };
-            const QStringList izmjena { QString::number(spare.izmjenaCijena) };
-            raw.run(QStringLiteral("BEGIN IMMEDIATE"));
-            goodsBack(raw, spare, itemisations.lots());
-            oldPrices(raw, itemisations.lots());
+    compareUndoing(
+        state, [](db::Database &db, int broj) { sales::ObrisiSpecifikaciju(db, { 1, 2026, broj, false }); },
+        [](bench::Raw &raw, const QStringList &broj, const QStringList &izmjena) {
             // Its two rows go, and the rows after them take their value back.
             raw.run(QStringLiteral("DELETE FROM TRGOVACKA_KNJIGA_VELEPRODAJE WHERE SKLADISTE = 1 AND GODINA = 2026 "
                                    "AND RBR IN (SELECT RBR_TK FROM SPECIFIKACIJE WHERE SKLADISTE = 1 AND GODINA = 2026 "
@@ -287,7 +285,6 @@ void DeleteAnItemisation(benchmark::State &state)
                                        "AND BROJ_SPECIFIKACIJE = ?")
                             .arg(QLatin1String(table)),
                     broj);
-            raw.run(QStringLiteral("ROLLBACK"));
         });
 }
 

@@ -133,19 +133,10 @@ void ItemisationListWindow::cancelChoice()
         kit::inform(this, QStringLiteral("Datum storna nesmije biti prije datuma specifikacije. Pokušajte ponovo."));
         return;
     }
-    try {
-        kit::BusyCursor busy;
-        db::Database db(state().PutanjaBaze);
+    change([&](db::Database &db) {
         StornirajSpecifikaciju(
             db, { state().SifraSkladista, state().GodinaKnjizenja, *broj, *datum, state().DebugMode });
-    } catch (const RefusedItemisationChange &refusal) {
-        kit::inform(this, refusal.message());
-        return;
-    } catch (const Error &error) {
-        kit::showFailedPosting(this, error);
-        return;
-    }
-    afterChange();
+    });
 }
 
 void ItemisationListWindow::deleteChoice()
@@ -155,10 +146,17 @@ void ItemisationListWindow::deleteChoice()
         || !kit::ask(
             this, QStringLiteral("Želite li izbrisati specifikaciju!"), QStringLiteral("Brisanje specifikacije")))
         return;
+    change([&](db::Database &db) {
+        ObrisiSpecifikaciju(db, { state().SifraSkladista, state().GodinaKnjizenja, *broj, state().DebugMode });
+    });
+}
+
+void ItemisationListWindow::change(const std::function<void(db::Database &)> &work)
+{
     try {
         kit::BusyCursor busy;
         db::Database db(state().PutanjaBaze);
-        ObrisiSpecifikaciju(db, { state().SifraSkladista, state().GodinaKnjizenja, *broj, state().DebugMode });
+        work(db);
     } catch (const RefusedItemisationChange &refusal) {
         kit::inform(this, refusal.message());
         return;
@@ -166,11 +164,6 @@ void ItemisationListWindow::deleteChoice()
         kit::showFailedPosting(this, error);
         return;
     }
-    afterChange();
-}
-
-void ItemisationListWindow::afterChange()
-{
     const QString typed = numberEdit->text();
     loadNumbers();
     const QSignalBlocker quiet(numberEdit);

@@ -2,6 +2,8 @@
 
 #include "stock/documents/postednumberchooser.h"
 
+#include <functional>
+
 class QLabel;
 
 namespace velto::sales {
@@ -39,9 +41,10 @@ protected:
     void showChosenNote() override;
 
 private:
-    // The numbers read again after a change, the number left as typed and
-    // the labels emptied: nothing is shown as chosen.
-    void afterChange();
+    // The change in its own connection; a refusal told, a failure told as
+    // rolled back. After it the numbers are read again, the number left as
+    // typed and the labels emptied: nothing is shown as chosen.
+    void change(const std::function<void(db::Database &)> &work);
 };
 
 } // namespace velto::sales
