@@ -48,7 +48,7 @@ public:
         bench::wholesaleInvoice(db, multiuser);
         if (!db.select(QStringLiteral("SELECT 1 FROM RACUNI WHERE SKLADISTE = 1 AND IRA = 2 AND GODINA = 2026 "
                                       "AND \"BROJ RACUNA\" = ?"),
-                    { racun })
+                   { racun })
                  .next())
             db.exec(QStringLiteral("INSERT INTO RACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", SKIDA, DATUM, "
                                    "STORNO) VALUES (1, 2, 2026, ?, -1, '2026-03-10', 0)"),
@@ -225,8 +225,7 @@ void PostAnItemisation(benchmark::State &state)
 // begun and rolled back around `rawWork`, work on one posted before the
 // rounds: its goods back onto their lots and its levelled lots at their
 // old prices first.
-template <typename Undo, typename RawWork>
-void compareUndoing(benchmark::State &state, Undo undo, RawWork rawWork)
+template <typename Undo, typename RawWork> void compareUndoing(benchmark::State &state, Undo undo, RawWork rawWork)
 {
     bench::OpenedCompany opened(state);
     Itemisations itemisations(opened.db, opened.size);
@@ -247,7 +246,9 @@ void CancelAnItemisation(benchmark::State &state)
 {
     compareUndoing(
         state,
-        [](db::Database &db, int broj) { sales::StornirajSpecifikaciju(db, { 1, 2026, broj, datumStorna, false }); },
+        [](db::Database &db, int broj) {
+            sales::StornirajSpecifikaciju(db, { 1, 2026, broj, datumStorna, false });
+        },
         [](bench::Raw &raw, const QStringList &broj, const QStringList &izmjena) {
             bookRow(raw, QStringLiteral("STORNO IZMJENE CIJENA"), QStringLiteral("Storno izmjene cijena"));
             raw.run(QStringLiteral("UPDATE IZMJENE_CIJENA SET STORNO = -1, DATUM_STORNA = '2026-03-11' "
@@ -263,7 +264,10 @@ void CancelAnItemisation(benchmark::State &state)
 void DeleteAnItemisation(benchmark::State &state)
 {
     compareUndoing(
-        state, [](db::Database &db, int broj) { sales::ObrisiSpecifikaciju(db, { 1, 2026, broj, false }); },
+        state,
+        [](db::Database &db, int broj) {
+            sales::ObrisiSpecifikaciju(db, { 1, 2026, broj, false });
+        },
         [](bench::Raw &raw, const QStringList &broj, const QStringList &izmjena) {
             // Its two rows go, and the rows after them take their value back.
             raw.run(QStringLiteral("DELETE FROM TRGOVACKA_KNJIGA_VELEPRODAJE WHERE SKLADISTE = 1 AND GODINA = 2026 "
