@@ -7,7 +7,9 @@
 #include "kit/leaving.h"
 #include "kit/messages.h"
 
+#include <QApplication>
 #include <QDate>
+#include <QInputDialog>
 #include <QLineEdit>
 
 namespace velto::kit {
@@ -46,6 +48,20 @@ void periodFields(QLineEdit *fromEdit, QLineEdit *toEdit, int godina)
         selectAllOnFocus(field);
         keepDateOnLeaving(field);
     }
+}
+
+std::optional<QDate> askCancellationDate(QWidget *window, const QString &prompt)
+{
+    QInputDialog entry(window);
+    entry.setWindowTitle(QApplication::applicationName());
+    entry.setLabelText(prompt);
+    entry.setTextValue(core::formatDate(QDate::currentDate()));
+    const bool accepted = entry.exec() == QDialog::Accepted;
+    const QDate datum = accepted ? core::parseDate(entry.textValue().trimmed()) : QDate();
+    if (datum.isValid())
+        return datum;
+    inform(window, QStringLiteral("Datum storna nije ispravno upisan. Pokušajte ponovo."));
+    return std::nullopt;
 }
 
 } // namespace velto::kit

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QDate>
+#include <QString>
+
+#include <optional>
 
 class QLineEdit;
 class QWidget;
@@ -26,5 +29,11 @@ void periodFields(QLineEdit *fromEdit, QLineEdit *toEdit, int godina);
 // the short form, a Sunday told over `window`, any other text told and
 // replaced by today. Returns the date the field then holds.
 QDate checkDocumentDate(QWidget *window, QLineEdit *field);
+
+// The date a cancellation is made on, asked in an input box over `window`
+// under the program's title with today's date offered. A text that is no
+// date, and the box left by "Odustani", are told ("Datum storna nije
+// ispravno upisan. Pokušajte ponovo.") and give none.
+std::optional<QDate> askCancellationDate(QWidget *window, const QString &prompt);
 
 } // namespace velto::kit

@@ -37,6 +37,7 @@
 #include "sales/deliverynotelistwindow.h"
 #include "sales/invoicelistwindow.h"
 #include "sales/itemisation.h"
+#include "sales/itemisationlistwindow.h"
 #include "sales/offerpickerwindow.h"
 #include "sales/outgoinginvoicebooklistwindow.h"
 #include "sales/reservationlistwindow.h"
@@ -145,6 +146,7 @@ const Opener openers[] = {
     {"Knjizenje_specifikacija", &withoutSituation<&sales::ZapocniSpecifikaciju>},
     {"Knjizenje_situacija", &sales::ZapocniSituaciju},
     {"Pregledi_situacije", &sales::SituationListWindow::showList},
+    {"Pregledi_specifikacije", &sales::ItemisationListWindow::showList},
     {"Knjizenje_radni_nalog", &withoutSituation<&production::ZapocniRadniNalog>},
     {"Knjizenje_radni_nalog_dorada", &withoutSituation<&production::ZapocniRadniNalogDorada>},
     {"Knjizenje_rashod", &withoutSituation<&stock::ZapocniRashod>},

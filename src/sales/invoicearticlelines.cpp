@@ -1,5 +1,6 @@
 #include "sales/invoicearticlelines.h"
 
+#include "core/numberformat.h"
 #include "db/database.h"
 
 #include <QSqlQuery>
@@ -59,7 +60,7 @@ QList<core::HeldLot> lotiCekajucegRacuna(db::Database &db, const stock::Document
 
 QString cijenaUOdbijanju(double value)
 {
-    return QString::number(value, 'g', 15);
+    return core::formatNumber(value);
 }
 
 } // namespace velto::sales

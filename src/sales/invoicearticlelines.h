@@ -38,7 +38,8 @@ QList<InvoiceArticleLine> artikliOtpremnice(db::Database &db, int skladiste, int
 // article lines.
 QList<core::HeldLot> lotiCekajucegRacuna(db::Database &db, const stock::DocumentLines &racun);
 
-// A price as the refusals write it: a plain decimal number.
+// A price as the refusals write it: a plain number with the decimal comma
+// (10,5), no grouping.
 QString cijenaUOdbijanju(double value);
 
 } // namespace velto::sales

@@ -8,11 +8,11 @@
 #include "db/transaction.h"
 #include "db/values.h"
 #include "sales/invoicearticlelines.h"
+#include "sales/outgoingdeletion.h"
 #include "stock/engine/averageprices.h"
 #include "stock/engine/lotdeduction.h"
 #include "stock/engine/outgoingline.h"
 #include "stock/engine/stockcheck.h"
-#include "stock/engine/stocklots.h"
 #include "stock/engine/tradebook.h"
 
 #include <QList>
@@ -95,29 +95,6 @@ struct Numbers
     }
 };
 
-void markCancelled(db::Database &db, const QString &table, const QString &key, const QVariantList &keyValues,
-    const Numbers &n, const QDate &datum)
-{
-    db.exec(QStringLiteral("UPDATE %1 SET STORNO = -1, STORNO_RBR_TK = ?, DATUM_STORNA = ?, RBR_STORNO_DOKUMENTA = ? "
-                           "WHERE %2")
-                .arg(table, key),
-        QVariantList { n.rbr, db::isoDate(datum), n.ordinal } + keyValues);
-}
-
-void reversePriceChange(db::Database &db, const InvoiceCancellation &c, int broj, Numbers &n)
-{
-    const stock::DocumentLines &r = c.racun;
-    const QVariantList key { r.skladiste, r.godina, broj };
-    const QString where = QStringLiteral("SKLADISTE = ? AND GODINA = ? AND BROJ_IZMJENE_CIJENA = ?");
-    if (broj == 0 || !db.scalar(QStringLiteral("SELECT 1 FROM IZMJENE_CIJENA WHERE ") + where, key).isValid())
-        return;
-    stock::VratiStareCijeneIzmjene(db, r.skladiste, r.godina, broj);
-    stock::upisiProtuRedKnjige(db, r.skladiste, r.godina, QStringLiteral("IZMJENA CIJENA"), broj, n.rbr,
-        QStringLiteral("STORNO IZMJENE CIJENA"), QStringLiteral("Storno izmjene cijena "), c.datumStorna);
-    markCancelled(db, QStringLiteral("IZMJENE_CIJENA"), where, key, n, c.datumStorna);
-    n.next();
-}
-
 // Every closing of the invoice is met by a counter-payment of its share,
 // of the payment's kind and card, and a closing of it: a payment that also
 // closed other invoices stays theirs.
@@ -150,8 +127,8 @@ void reversePayments(db::Database &db, const InvoiceCancellation &c, int partner
     }
 }
 
-// Each takes the pair after the one before; one cancelled before is
-// passed over and takes none.
+// Each takes the pairs after those before, its price change's first; one
+// cancelled before is passed over and takes none.
 QList<int> cancelItemisations(db::Database &db, const InvoiceCancellation &c, Numbers &n)
 {
     QSqlQuery q = db.select(QStringLiteral("SELECT BROJ_SPECIFIKACIJE ") + specifikacijeRacuna
@@ -165,9 +142,8 @@ QList<int> cancelItemisations(db::Database &db, const InvoiceCancellation &c, Nu
         const ItemisationCancellation s { c.racun.skladiste, c.racun.godina, broj, c.datumStorna, n.rbr + 1,
             n.ordinal + 1 };
         const CancelledItemisation done = StornirajVezanuSpecifikaciju(db, s);
-        if (!done.stornirana)
-            continue;
-        n.next();
+        for (int i = 0; i < done.brojeva; ++i)
+            n.next();
         for (int artikal : done.zaPreracun)
             if (!recost.contains(artikal))
                 recost << artikal;
@@ -225,12 +201,13 @@ void StornirajRacun(db::Database &db, const InvoiceCancellation &c)
     QList<int> recost = h.tookGoods ? checkAndGiveGoodsBack(db, r, h) : QList<int>();
     Numbers n { stock::NoviRbrKnjigeVeleprodaje(db, r.skladiste, r.godina),
         core::NoviRbrStornoDokumenta(db, r.skladiste, r.godina) };
-    reversePriceChange(db, c, h.izmjenaCijena, n);
+    if (stornirajIzmjenuCijena(db, r.skladiste, r.godina, h.izmjenaCijena, n.rbr, n.ordinal, c.datumStorna))
+        n.next();
     stock::upisiProtuRedKnjige(db, r.skladiste, r.godina, QString::number(r.ira) + QStringLiteral("RAČUN"),
         r.brojRacuna, n.rbr, QStringLiteral("STORNO RAČUNA"), QStringLiteral("Storno računa "), c.datumStorna);
     stock::PreracunajKnjiguVeleprodaje(db, r.skladiste, r.godina);
     reversePayments(db, c, h.partner);
-    markCancelled(db, QStringLiteral("RACUNI"), racuniKey, kljucRacuna(r), n, c.datumStorna);
+    oznaciStorno(db, QStringLiteral("RACUNI"), racuniKey, kljucRacuna(r), n.rbr, n.ordinal, c.datumStorna);
     // A receipt still waiting for the day's deduction took nothing: it
     // waits no more, and what it held is free again.
     if (h.awaitsDeduction) {

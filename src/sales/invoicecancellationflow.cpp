@@ -1,16 +1,15 @@
 #include "sales/invoicecancellationflow.h"
 
-#include "core/numberformat.h"
 #include "core/postingerror.h"
 #include "db/database.h"
 #include "db/transaction.h"
 #include "kit/busycursor.h"
+#include "kit/datefield.h"
 #include "kit/messages.h"
 #include "sales/invoicecancellation.h"
 #include "state/programstate.h"
 
 #include <QDate>
-#include <QInputDialog>
 
 #include <optional>
 
@@ -20,27 +19,14 @@ namespace {
 
 const QString caption = QStringLiteral("Storno");
 
-// Cancelling the box counts as a date typed wrong.
-std::optional<QDate> askDate(QWidget *window)
-{
-    QInputDialog entry(window);
-    entry.setLabelText(QStringLiteral("Upišite datum storniranja računa."));
-    entry.setTextValue(core::formatDate(QDate::currentDate()));
-    const bool accepted = entry.exec() == QDialog::Accepted;
-    const QDate datum = accepted ? core::parseDate(entry.textValue().trimmed()) : QDate();
-    if (datum.isValid())
-        return datum;
-    kit::inform(window, QStringLiteral("Datum storna nije ispravno upisan. Pokušajte ponovo."));
-    return std::nullopt;
-}
-
 } // namespace
 
 CancellationOutcome cancelChosenInvoice(QWidget *window, const ChosenInvoice &invoice)
 {
     if (!invoice.broj || !kit::ask(window, QStringLiteral("Želite li stornirati račun!"), caption))
         return {};
-    const std::optional<QDate> datum = askDate(window);
+    const std::optional<QDate> datum
+        = kit::askCancellationDate(window, QStringLiteral("Upišite datum storniranja računa."));
     if (!datum)
         return {};
     const ProgramState &s = state();

@@ -51,14 +51,17 @@ std::optional<Header> header(db::Database &db, const stock::DocumentLines &r)
 
 void deleteSpecifications(db::Database &db, const stock::DocumentLines &r)
 {
-    QSqlQuery q = db.select(
-        QStringLiteral("SELECT BROJ_SPECIFIKACIJE, RBR_TK, STORNO_RBR_TK ") + specifikacijeRacuna, kljucRacuna(r));
+    QSqlQuery q = db.select(QStringLiteral("SELECT BROJ_SPECIFIKACIJE, RBR_TK, STORNO_RBR_TK, IZMJENA_CIJENA ")
+            + specifikacijeRacuna,
+        kljucRacuna(r));
     QList<QVariantList> tied;
     while (q.next())
-        tied << QVariantList { q.value(0), q.value(1), q.value(2) };
+        tied << QVariantList { q.value(0), q.value(1), q.value(2), q.value(3) };
     for (const QVariantList &s : tied) {
         obrisiRedKnjige(db, r.skladiste, r.godina, s[1].toInt());
         obrisiRedKnjige(db, r.skladiste, r.godina, s[2].toInt());
+        // Its price change was cancelled with it.
+        obrisiIzmjenuCijena(db, r.skladiste, r.godina, s[3].toInt(), false);
         for (const char *table : { "STAVKE_SPECIFIKACIJA", "SPECIFIKACIJE" })
             db.exec(QStringLiteral("DELETE FROM %1 WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_SPECIFIKACIJE = ?")
                         .arg(QLatin1String(table)),

@@ -25,9 +25,10 @@ class Database;
 // (stock::provjeriIzlaznuStavku).
 //
 // A cancelled invoice gave its goods and prices back when it was
-// cancelled: it goes with its price change and its specifikacije, each
-// with the trade-book rows of its posting and of its cancellation, found
-// by the rows' numbers the headers keep, and its closings and payments.
+// cancelled: it goes with its price change and its specifikacije (each
+// with the price change cancelled with it), each with the trade-book rows
+// of its posting and of its cancellation, found by the rows' numbers the
+// headers keep, and its closings and payments.
 //
 // Delivery notes invoiced by it are invoiced no more, once the user agreed.
 namespace velto::sales {

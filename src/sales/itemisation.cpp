@@ -3,11 +3,18 @@
 #include "core/multiuser.h"
 #include "core/numbering.h"
 #include "db/database.h"
+#include "db/error.h"
+#include "kit/busycursor.h"
+#include "kit/messages.h"
+#include "sales/itemisationposting.h"
 #include "sales/itemisationwindow.h"
+#include "state/childwindows.h"
 #include "state/programstate.h"
 #include "stock/documents/documentopening.h"
 
 #include <QSqlQuery>
+
+#include <memory>
 
 namespace velto::sales {
 
@@ -29,6 +36,27 @@ void ZapocniSpecifikaciju(const QVariant &situacija)
                     db, core::Dokument::Specifikacija, state().SifraSkladista, state().GodinaKnjizenja);
             } },
         situacija);
+}
+
+bool OtvoriSpecifikacijuZaIspravak(QWidget *parent, int skladiste, int godina, int broj)
+{
+    std::unique_ptr<ItemisationWindow> window;
+    try {
+        kit::BusyCursor busy;
+        window = std::make_unique<ItemisationWindow>();
+        const std::optional<PostedItemisationHeader> h
+            = proknjizenaSpecifikacija(window->database(), skladiste, godina, broj);
+        if (!h) {
+            kit::inform(parent, QStringLiteral("Ne postoji proknjižena specifikacija broj %1").arg(broj));
+            return false;
+        }
+        window->ispravak(*h);
+    } catch (const Error &error) {
+        kit::showError(parent, error);
+        return false;
+    }
+    showChildWindow(window.release());
+    return true;
 }
 
 core::PurchaseAndSale ZbrojProknjizeneSpecifikacije(db::Database &db, int skladiste, int godina, int broj)

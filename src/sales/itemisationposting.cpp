@@ -28,24 +28,16 @@ const QString lineTable = QStringLiteral("STAVKE_SPECIFIKACIJA_PRIVREMENO");
 
 const QString specifikacijaKey = QStringLiteral(" WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_SPECIFIKACIJE = ?");
 
-// The posted header a line change works on.
-struct PostedHeader
+PostedItemisationHeader changeableHeader(db::Database &db, int skladiste, int godina, int broj)
 {
-    int rbrTk = 0;
-    int izmjenaCijena = 0;
-};
-
-PostedHeader changeableHeader(db::Database &db, int skladiste, int godina, int broj)
-{
-    QSqlQuery q = db.select(QStringLiteral("SELECT RBR_TK, IZMJENA_CIJENA, STORNO FROM SPECIFIKACIJE") + specifikacijaKey,
-        { skladiste, godina, broj });
-    if (!q.next())
+    const std::optional<PostedItemisationHeader> header = proknjizenaSpecifikacija(db, skladiste, godina, broj);
+    if (!header)
         throw Error(QStringLiteral("Ne postoji specifikacija broj %1").arg(broj));
     // Its goods went back when it was cancelled; its lines stay as they
     // were then.
-    if (db::isYes(q.value(2)))
+    if (header->storno)
         throw RefusedItemisationChange(QStringLiteral("Specifikacija je stornirana i ne može se mijenjati."));
-    return { q.value(0).toInt(), q.value(1).toInt() };
+    return *header;
 }
 
 // The invoice is checked again at posting: the window's list may be old,
@@ -213,6 +205,18 @@ bool postojiSpecifikacija(db::Database &db, int skladiste, int godina, int broj)
     return db.select(QStringLiteral("SELECT 1 FROM SPECIFIKACIJE") + specifikacijaKey, { skladiste, godina, broj }).next();
 }
 
+std::optional<PostedItemisationHeader> proknjizenaSpecifikacija(db::Database &db, int skladiste, int godina, int broj)
+{
+    QSqlQuery q = db.select(
+        QStringLiteral("SELECT DATUM, IRA, BROJ_RACUNA, RBR_TK, IZMJENA_CIJENA, STORNO FROM SPECIFIKACIJE")
+            + specifikacijaKey,
+        { skladiste, godina, broj });
+    if (!q.next())
+        return std::nullopt;
+    return PostedItemisationHeader { skladiste, godina, broj, db::dateFromIso(q.value(0)), q.value(1).toInt(),
+        q.value(2).toInt(), q.value(3).toInt(), q.value(4).toInt(), db::isYes(q.value(5)) };
+}
+
 void ObrisiStavkuPrivremeneSpecifikacije(db::Database &db, int multiuser, int artikal, int brojPrimke, double kolicina)
 {
     db::Transaction transaction(db);
@@ -234,7 +238,7 @@ void ObrisiStavkuPrivremeneSpecifikacije(db::Database &db, int multiuser, int ar
 void UpisiStavkuProknjizeneSpecifikacije(db::Database &db, const ItemisationLineEntry &line)
 {
     db::Transaction transaction(db);
-    const PostedHeader header = changeableHeader(db, line.skladiste, line.godina, line.broj);
+    const PostedItemisationHeader header = changeableHeader(db, line.skladiste, line.godina, line.broj);
     const stock::NoteLot lot = lotOfNewLine(db, line);
     const double vrijednost = line.kolicina * lot.cijena;
     db.exec(QStringLiteral("INSERT INTO STAVKE_SPECIFIKACIJA (SKLADISTE, GODINA, BROJ_SPECIFIKACIJE, SIFRA_ARTIKLA, "
@@ -253,7 +257,7 @@ void UpisiStavkuProknjizeneSpecifikacije(db::Database &db, const ItemisationLine
 void BrisiStavkuSpecifikacije(db::Database &db, const PostedItemisationLineDeletion &d)
 {
     db::Transaction transaction(db);
-    const PostedHeader header = changeableHeader(db, d.skladiste, d.godina, d.broj);
+    const PostedItemisationHeader header = changeableHeader(db, d.skladiste, d.godina, d.broj);
     const QString lineKey = specifikacijaKey + QStringLiteral(" AND SIFRA_ARTIKLA = ? AND BROJ_PRIMKE = ?");
     const QVariantList lineValues { d.skladiste, d.godina, d.broj, d.artikal, d.brojPrimke };
     QSqlQuery q = db.select(

@@ -4,6 +4,8 @@
 
 #include <QDate>
 
+#include <optional>
+
 namespace velto::db {
 class Database;
 }
@@ -105,6 +107,23 @@ int KnjiziNivelacijuSpecifikacije(db::Database &db, const ItemisationHeader &h);
 
 // Whether the warehouse and year have a specifikacija of this number.
 bool postojiSpecifikacija(db::Database &db, int skladiste, int godina, int broj);
+
+// The header of a posted specifikacija as its changes read it.
+struct PostedItemisationHeader
+{
+    int skladiste = 0;
+    int godina = 0;
+    int broj = 0;
+    QDate datum; // invalid when the header has none
+    int ira = 0;
+    int brojRacuna = 0;
+    int rbrTk = 0; // its row in the wholesale trade book
+    int izmjenaCijena = 0; // the levelling posted with it, 0: none
+    bool storno = false;
+};
+
+// Empty when the warehouse and year have no specifikacija of the number.
+std::optional<PostedItemisationHeader> proknjizenaSpecifikacija(db::Database &db, int skladiste, int godina, int broj);
 
 // Removes one line being entered, the first of the code with these values,
 // and gives back what it held of its lot.

@@ -1,5 +1,6 @@
 #include "sales/itemisationwindow.h"
 
+#include "core/correctionloading.h"
 #include "core/documenttotals.h"
 #include "core/numberformat.h"
 #include "core/numbering.h"
@@ -118,12 +119,46 @@ ItemisationWindow::ItemisationWindow(QWidget *parent)
 void ItemisationWindow::bindNew(int multiuserSifra, int skladiste, int godina)
 {
     bindOpenLines(multiuserSifra);
+    bindBooks();
+    m_bookCombo->setBoundValue(knjigaRacuna);
+    bindInvoices(skladiste, knjigaRacuna, godina);
+}
+
+void ItemisationWindow::bindBooks()
+{
     bind(m_books,
         QStringLiteral("SELECT * FROM KNJIGE_IRA WHERE SKIDA <> 0 ORDER BY ")
             + db::croatianOrder(QStringLiteral("NAZIV")));
     m_bookCombo->bind(m_books, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
-    m_bookCombo->setBoundValue(knjigaRacuna);
-    bindInvoices(skladiste, knjigaRacuna, godina);
+}
+
+void ItemisationWindow::ispravak(const PostedItemisationHeader &h)
+{
+    setTag(QLatin1String(core::correctionTag));
+    PrikaziStavkeSpecifikacije(h.skladiste, h.godina, h.broj);
+    bindBooks();
+    m_bookCombo->setBoundValue(h.ira);
+    m_bookCombo->setEnabled(false);
+    showPosted(h.broj, h.datum);
+    // Its invoice alone, whatever became of it since.
+    bind(m_invoices,
+        QStringLiteral("SELECT \"BROJ RACUNA\" FROM RACUNI WHERE SKLADISTE = ? AND IRA = ? AND GODINA = ? "
+                       "AND \"BROJ RACUNA\" = ?"),
+        { h.skladiste, h.ira, h.godina, h.brojRacuna });
+    m_invoiceCombo->bind(m_invoices, QStringLiteral("BROJ RACUNA"), QStringLiteral("BROJ RACUNA"));
+    m_invoiceCombo->setBoundValue(h.brojRacuna);
+    m_invoiceCombo->setEnabled(false);
+    postButton->setEnabled(false);
+    printButton->show();
+    printCheck->hide();
+    setWindowTitle(QStringLiteral("Specifikacija br.%1 - račun br. %2").arg(h.broj).arg(h.brojRacuna));
+    ZbrojSpecifikacije(h.skladiste, h.godina, h.broj);
+    // Also when the window closes while the date field has the focus.
+    writeDateChanges([this, h](const QDate &datum) {
+        database().exec(QStringLiteral("UPDATE SPECIFIKACIJE SET DATUM = ? WHERE SKLADISTE = ? AND GODINA = ? "
+                                       "AND BROJ_SPECIFIKACIJE = ?"),
+            { db::isoDate(datum), h.skladiste, h.godina, h.broj });
+    });
 }
 
 void ItemisationWindow::bindOpenLines(int multiuserSifra)
@@ -193,16 +228,8 @@ void ItemisationWindow::leaveNumber()
 
 void ItemisationWindow::leaveDate()
 {
-    const QDate datum = kit::checkDocumentDate(this, m_dateEdit);
-    if (!isCorrection())
-        return;
-    try {
-        database().exec(QStringLiteral("UPDATE SPECIFIKACIJE SET DATUM = ? WHERE SKLADISTE = ? AND GODINA = ? "
-                                       "AND BROJ_SPECIFIKACIJE = ?"),
-            { db::isoDate(datum), state().SifraSkladista, state().GodinaKnjizenja, broj() });
-    } catch (const Error &error) {
-        kit::showError(this, error);
-    }
+    // Under correction the kit writes the date the check leaves.
+    kit::checkDocumentDate(this, m_dateEdit);
 }
 
 void ItemisationWindow::enterLine()

@@ -16,6 +16,7 @@ class BoundGrid;
 namespace velto::sales {
 
 struct ItemisationLineEntry;
+struct PostedItemisationHeader;
 
 // "Specifikacija": the specifikacija window; one default instance for a
 // new specifikacija, a window of its own for a posted one under
@@ -31,6 +32,12 @@ public:
     // chosen, and the uncancelled invoices of that book in the warehouse
     // and year, lowest number first.
     void bindNew(int multiuserSifra, int skladiste, int godina);
+
+    // A posted specifikacija opened for correction ("ISPRAVAK"): its lines
+    // and totals, its book and invoice shown and locked, its number
+    // locked, its date written back as it changes; "Proknjiži" stays off
+    // and "Ispis" shows.
+    void ispravak(const PostedItemisationHeader &h);
 
     // A posted specifikacija under correction: its lines again, and its
     // purchase value and value beneath them. The grid keeps its rows
@@ -60,6 +67,7 @@ private:
     void refreshLines();
     // The uncancelled invoices of the book, lowest number first.
     void bindInvoices(int skladiste, int ira, int godina);
+    void bindBooks();
     void bindOpenLines(int multiuserSifra);
     int broj() const;
 

@@ -1,7 +1,9 @@
 #include "sales/outgoingdeletion.h"
 
 #include "db/database.h"
+#include "db/values.h"
 #include "stock/engine/stocklots.h"
+#include "stock/engine/tradebook.h"
 
 #include <QSqlQuery>
 
@@ -35,6 +37,29 @@ void obrisiIzmjenuCijena(db::Database &db, int skladiste, int godina, int broj, 
         db.exec(QStringLiteral("DELETE FROM %1 WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_IZMJENE_CIJENA = ?")
                     .arg(QLatin1String(table)),
             { skladiste, godina, broj });
+}
+
+void oznaciStorno(db::Database &db, const QString &table, const QString &where, const QVariantList &keyValues, int rbr,
+    int rbrStornoDokumenta, const QDate &datum)
+{
+    db.exec(QStringLiteral("UPDATE %1 SET STORNO = -1, STORNO_RBR_TK = ?, DATUM_STORNA = ?, RBR_STORNO_DOKUMENTA = ? "
+                           "WHERE %2")
+                .arg(table, where),
+        QVariantList { rbr, db::isoDate(datum), rbrStornoDokumenta } + keyValues);
+}
+
+bool stornirajIzmjenuCijena(
+    db::Database &db, int skladiste, int godina, int broj, int rbr, int rbrStornoDokumenta, const QDate &datum)
+{
+    const QVariantList key { skladiste, godina, broj };
+    const QString where = QStringLiteral("SKLADISTE = ? AND GODINA = ? AND BROJ_IZMJENE_CIJENA = ?");
+    if (broj == 0 || !db.scalar(QStringLiteral("SELECT 1 FROM IZMJENE_CIJENA WHERE ") + where, key).isValid())
+        return false;
+    stock::VratiStareCijeneIzmjene(db, skladiste, godina, broj);
+    stock::upisiProtuRedKnjige(db, skladiste, godina, QStringLiteral("IZMJENA CIJENA"), broj, rbr,
+        QStringLiteral("STORNO IZMJENE CIJENA"), QStringLiteral("Storno izmjene cijena "), datum);
+    oznaciStorno(db, QStringLiteral("IZMJENE_CIJENA"), where, key, rbr, rbrStornoDokumenta, datum);
+    return true;
 }
 
 QList<int> vratiRobuNaLotove(db::Database &db, const stock::OutgoingDocument &document,

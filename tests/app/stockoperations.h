@@ -29,6 +29,8 @@
 #include "sales/compositeline.h"
 #include "sales/correctedlineaccept.h"
 #include "sales/deliverynotedeletion.h"
+#include "sales/itemisationcancellation.h"
+#include "sales/itemisationdeletion.h"
 #include "sales/itemisationposting.h"
 #include "sales/invoicecancellation.h"
 #include "sales/invoicedeletion.h"
@@ -1065,6 +1067,42 @@ public:
                      .arg(l[0].toInt())
                      .arg(name(l[1].toInt()))
                      .arg(l[2].toInt()) };
+    }
+
+    // A posted specifikacija cancelled on the day from the list of
+    // specifikacije, or deleted as if never posted, whatever it refuses;
+    // one cancelled before is chosen too, and refused. With none posted
+    // yet, one is posted first: few sequences come to one otherwise.
+    Done reversedItemisation(Draws &d, bool deleted)
+    {
+        Done first { {}, false };
+        QList<int> numbers = itemisationNumbers();
+        if (numbers.isEmpty()) {
+            first = itemisation(d);
+            if (first.skipped)
+                return first;
+            numbers = itemisationNumbers();
+        }
+        const int broj = numbers[d.pick(int(numbers.size()))];
+        if (deleted)
+            sales::ObrisiSpecifikaciju(db(), { store, year, broj, true });
+        else
+            sales::StornirajSpecifikaciju(db(), { store, year, broj, today, true });
+        const QString done = QStringLiteral("%1 specifikacije %2")
+                                 .arg(deleted ? QStringLiteral("brisanje") : QStringLiteral("storno"))
+                                 .arg(broj);
+        return { first.text.isEmpty() ? done : first.text + QStringLiteral("; ") + done };
+    }
+
+    QList<int> itemisationNumbers()
+    {
+        QSqlQuery q = db().exec(QStringLiteral("SELECT BROJ_SPECIFIKACIJE FROM SPECIFIKACIJE WHERE SKLADISTE = ? "
+                                               "AND GODINA = ? ORDER BY BROJ_SPECIFIKACIJE"),
+            { store, year });
+        QList<int> numbers;
+        while (q.next())
+            numbers << q.value(0).toInt();
+        return numbers;
     }
 
     // A posted issue or return note deleted, its goods back where they were.

@@ -30,7 +30,8 @@ struct Operation
 
 // Receiving-note operations first, then the till's, then invoices and
 // delivery notes with their deletions and cancellations, then the stock-taking, transfers, write-offs, stock
-// removals, returns to suppliers, work orders made by hand, issue and return notes.
+// removals, returns to suppliers, work orders made by hand, issue and return notes, and
+// specifikacije with their line deletion, cancellation and deletion.
 const Operation operations[] = {
     { "primka", 4, [](Shop &s, Draws &d) { return s.receivingNote(d, false); } },
     { "primka s troškovima", 2, [](Shop &s, Draws &d) { return s.receivingNote(d, true); } },
@@ -105,6 +106,8 @@ const Operation operations[] = {
     { "brisanje povratnice", 1, [](Shop &s, Draws &d) { return s.deletedNote(d, stock::StockNote::Povratnica); } },
     { "specifikacija", 2, [](Shop &s, Draws &d) { return s.itemisation(d); } },
     { "brisanje stavke specifikacije", 1, [](Shop &s, Draws &d) { return s.deletedItemisationLine(d); } },
+    { "storno specifikacije", 2, [](Shop &s, Draws &d) { return s.reversedItemisation(d, false); } },
+    { "brisanje specifikacije", 2, [](Shop &s, Draws &d) { return s.reversedItemisation(d, true); } },
 };
 
 struct Step

@@ -172,7 +172,7 @@ TEST_P(DeliveryNoteDeletion, IsRefusedWhileSomethingLaterDependsOnIt)
                 return broj;
             },
             QStringLiteral("Ovu otpremnicu nemožete izbrisati jer je artikal '%1' u trenutku izrade imao cijenu bez "
-                           "poreza 10 a sada ima cijenu 12.5.")
+                           "poreza 10 a sada ima cijenu 12,5.")
                 .arg(naziv) },
         { "its price change gone",
             [this] {

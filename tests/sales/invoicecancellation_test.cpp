@@ -317,7 +317,7 @@ TEST_P(InvoiceCancellation, EveryRefusalLeavesEverythingAsItWas)
             },
             stornoDay,
             QStringLiteral("Ovaj račun nemožete stornirati jer je artikal '%1' u trenutku izrade imao cijenu bez "
-                           "poreza 10 a sada ima cijenu 12.5.")
+                           "poreza 10 a sada ima cijenu 12,5.")
                 .arg(naziv) },
         { "its price change gone",
             [this] {

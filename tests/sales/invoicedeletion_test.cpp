@@ -1,6 +1,8 @@
 #include "core/cashtakings.h"
 #include "db/values.h"
+#include "sales/invoicecancellation.h"
 #include "sales/invoicedeletion.h"
+#include "sales/itemisationposting.h"
 #include "soldgoods.h"
 #include "stock/engine/outgoingline.h"
 #include "stock/engine/stocklots.h"
@@ -255,6 +257,32 @@ TEST_P(InvoiceDeletion, ACancelledInvoiceGoesWithItsOwnRowsOnly)
                           QStringLiteral("STORNO RAČUNA -20 100") }));
     EXPECT_EQ(scalar(QStringLiteral("SELECT SUM(Iznos) FROM UPLATE")), 25);
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM NAPLATA WHERE IRA = 5")), 1);
+}
+
+// A cancelled invoice goes with its specifikacija, posted at a price above
+// its lot's, and with the price change cancelled with it: the book and the
+// lot as before the sale.
+TEST_P(InvoiceDeletion, ACancelledInvoiceTakesItsSpecifikacijaWithItsPriceChange)
+{
+    const QStringList bookBefore = book();
+    const double lotBefore = onLot();
+    const int broj = sell(2, 10);
+    sales::UpisiStavkuSpecifikacije(db(), { store, year, 1, cokolada, lot, 1, 12, 77 });
+    sales::ProknjiziSpecifikaciju(db(), { store, year, 1, saleDay, wholesaleBook, broj, 0, 77, true });
+    sales::InvoiceCancellation c;
+    c.racun = { store, wholesaleBook, year, broj, 0 };
+    c.datumStorna = saleDay;
+    c.sVezanimSpecifikacijama = true;
+    c.formatBrojeva = format;
+    c.debugMode = true;
+    sales::StornirajRacun(db(), c);
+
+    ASSERT_TRUE(remove(broj));
+
+    EXPECT_EQ(book(), bookBefore);
+    EXPECT_DOUBLE_EQ(onLot(), lotBefore);
+    for (const char *table : { "SPECIFIKACIJE", "STAVKE_SPECIFIKACIJA", "IZMJENE_CIJENA", "STAVKE_IZMJENA_CIJENA" })
+        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))), 0) << table;
 }
 
 // A write that fails at any step of the deletion leaves every table as it

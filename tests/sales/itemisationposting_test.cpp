@@ -1,12 +1,18 @@
 #include "core/postingerror.h"
 #include "db/transaction.h"
 #include "db/values.h"
+#include "sales/itemisationcancellation.h"
+#include "sales/itemisationdeletion.h"
 #include "sales/itemisationposting.h"
 #include "stock/engine/tradebook.h"
+#include "support/receivingnotes.h"
+#include "support/refusedwrites.h"
 #include "support/tempcompany.h"
 
 #include <QDate>
 #include <QSqlQuery>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -32,14 +38,7 @@ protected:
         matica = article("Matica");
         lot(3, vijak, 5, 6, 10);
         lot(4, matica, 8, 1, 2);
-        stock::TradeBookRow opening;
-        opening.skladiste = skladiste;
-        opening.godina = godina;
-        opening.tipDokumenta = QStringLiteral("PRIMKA");
-        opening.brojDokumenta = 1;
-        opening.datum = datum;
-        opening.nabavaVrijednost = 1000;
-        stock::appendWholesaleRow(db(), opening);
+        bookRow(1000);
         invoice(1, 7, false);
     }
 
@@ -56,6 +55,18 @@ protected:
                                  "KOLICINA_PRIVREMENO, \"NABAVNA CIJENA\", \"VELEPRODAJNA CIJENA\") "
                                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
             { skladiste, godina, primka, artikal, kolicina, kolicina, nabavna, veleprodajna });
+    }
+    // A receiving note's row bringing `vrijednost` into the book.
+    void bookRow(double vrijednost)
+    {
+        stock::TradeBookRow row;
+        row.skladiste = skladiste;
+        row.godina = godina;
+        row.tipDokumenta = QStringLiteral("PRIMKA");
+        row.brojDokumenta = 1;
+        row.datum = datum;
+        row.nabavaVrijednost = vrijednost;
+        stock::appendWholesaleRow(db(), row);
     }
     void invoice(int ira, int broj, bool storno)
     {
@@ -380,6 +391,256 @@ TEST_F(PostedItemisation, ACancelledSpecifikacijaTakesNoNewLines)
     EXPECT_THROW(correct(vijak, 3, 1), sales::RefusedItemisationChange);
     EXPECT_EQ(onLot(3, vijak), std::make_pair(3.0, 3.0));
     EXPECT_EQ(count("STAVKE_SPECIFIKACIJA"), 2);
+}
+
+} // namespace
+
+namespace {
+
+// A nail on lot 7, 5 of them at selling price 10, the book at 1000 after
+// its tenth row, and specifikacija 3 of invoice 7 taking 2 nails at 12:
+// price change 1 levels the book by 4 (row 11) before the specifikacija
+// takes 24 out of it (row 12), and the lot holds 3 at 10.
+class ItemisationReversal : public ItemisationPosting
+{
+protected:
+    const QDate stornoDay = datum.addDays(4);
+
+    ItemisationReversal()
+    {
+        cavao = article("Čavao");
+        lot(7, cavao, 5, 6, 10);
+        for (int i = 0; i < 9; ++i)
+            bookRow(0);
+        enter(cavao, 7, 2, 12);
+        post(3);
+    }
+
+    // The book's rows from `rbr` on: RBR, kind, number, description, value,
+    // running value, date.
+    QStringList book(int rbr = 11)
+    {
+        QSqlQuery q = db().exec(QStringLiteral("SELECT RBR, TIP_DOKUMENTA, BROJ_DOKUMENTA, OPIS, NABAVA_VRIJEDNOST, "
+                                               "STANJE_ROBE, DATUM FROM TRGOVACKA_KNJIGA_VELEPRODAJE WHERE RBR >= ? "
+                                               "ORDER BY RBR"),
+            { rbr });
+        QStringList rows;
+        while (q.next())
+            rows << QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
+                        .arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
+                            QString::number(q.value(4).toDouble()), QString::number(q.value(5).toDouble()),
+                            db::dateFromIso(q.value(6)).toString(Qt::ISODate));
+        return rows;
+    }
+    // The cancellation marks of the price change and of the specifikacija.
+    QStringList marks()
+    {
+        QStringList rows;
+        for (const char *table : { "IZMJENE_CIJENA", "SPECIFIKACIJE" }) {
+            QSqlQuery q = db().exec(QStringLiteral("SELECT STORNO, STORNO_RBR_TK, DATUM_STORNA, RBR_STORNO_DOKUMENTA "
+                                                   "FROM %1")
+                                        .arg(QLatin1String(table)));
+            while (q.next())
+                rows << QStringLiteral("%1 %2 %3 %4 %5")
+                            .arg(QLatin1String(table), q.value(0).toString(), q.value(1).toString(),
+                                db::dateFromIso(q.value(2)).toString(Qt::ISODate), q.value(3).toString());
+        }
+        return rows;
+    }
+    double cijenaLota(int primka)
+    {
+        return db().scalar(QStringLiteral("SELECT \"VELEPRODAJNA CIJENA\" FROM NABAVE WHERE BROJ_PRIMKE = ?"), { primka })
+            .toDouble();
+    }
+    QStringList everything()
+    {
+        return test::tableDump(db(),
+            { QStringLiteral("NABAVE"), QStringLiteral("TRGOVACKA_KNJIGA_VELEPRODAJE"), QStringLiteral("SPECIFIKACIJE"),
+                QStringLiteral("STAVKE_SPECIFIKACIJA"), QStringLiteral("IZMJENE_CIJENA"),
+                QStringLiteral("STAVKE_IZMJENA_CIJENA") });
+    }
+    void cancel(const QDate &on, int broj = 3)
+    {
+        sales::StornirajSpecifikaciju(db(), { skladiste, godina, broj, on, false });
+    }
+    void remove(int broj = 3) { sales::ObrisiSpecifikaciju(db(), { skladiste, godina, broj, false }); }
+
+    int cavao = 0;
+};
+
+// A stock-taking before the specifikacija and its own day refuse nothing.
+TEST_F(ItemisationReversal, CancellingGivesTheGoodsBackAtTheOldPriceWithNegatingRows)
+{
+    db().exec(QStringLiteral("INSERT INTO INVENTURE (SKLADISTE, GODINA, BROJ_INVENTURE, RBR_TK) VALUES (?, ?, 1, 5)"),
+        { skladiste, godina });
+    db().exec(QStringLiteral("INSERT INTO STAVKE_INVENTURA (SKLADISTE, GODINA, BROJ_INVENTURE, BROJ_PRIMKE, "
+                             "SIFRA_ARTIKLA) VALUES (?, ?, 1, 7, ?)"),
+        { skladiste, godina, cavao });
+    ASSERT_EQ(onLot(7, cavao), std::make_pair(3.0, 3.0));
+    cancel(stornoDay);
+
+    EXPECT_EQ(onLot(7, cavao), std::make_pair(5.0, 5.0));
+    EXPECT_DOUBLE_EQ(cijenaLota(7), 10);
+    const QString posted = datum.toString(Qt::ISODate), cancelled = stornoDay.toString(Qt::ISODate);
+    EXPECT_EQ(book(),
+        (QStringList { QStringLiteral("11|IZMJENA CIJENA|1|IZMJENA CIJENA (NIVELACIJA) 1 ZA SPECIFIKACIJU|4|1004|")
+                + posted,
+            QStringLiteral("12|SPECIFIKACIJA|3|SPECIFIKACIJA 3 veza na račun 7|-24|980|") + posted,
+            QStringLiteral("13|STORNO IZMJENE CIJENA|1|Storno izmjene cijena 1|-4|976|") + cancelled,
+            QStringLiteral("14|STORNO SPECIFIKACIJE|3|Storno specifikacije 3|24|1000|") + cancelled }));
+    EXPECT_EQ(marks(),
+        (QStringList { QStringLiteral("IZMJENE_CIJENA -1 13 %1 1").arg(cancelled),
+            QStringLiteral("SPECIFIKACIJE -1 14 %1 2").arg(cancelled) }));
+    EXPECT_EQ(count("STAVKE_SPECIFIKACIJA"), 1) << "its lines stay";
+
+    // Its goods went back once: neither a second cancellation nor a
+    // deletion gives them back again.
+    const QStringList after = everything();
+    const struct
+    {
+        const char *name;
+        std::function<void()> act;
+        const char *message;
+    } again[] = {
+        { "cancelled again", [&] { cancel(stornoDay); }, "Ova specifikacija je već stornirana." },
+        { "deleted", [&] { remove(); }, "Ovu specifikaciju nemožete izbrisati jer je stornirana." },
+    };
+    for (const auto &c : again) {
+        SCOPED_TRACE(c.name);
+        try {
+            c.act();
+            ADD_FAILURE() << "done";
+        } catch (const sales::RefusedItemisationChange &e) {
+            EXPECT_EQ(e.message(), QString::fromUtf8(c.message));
+        }
+        EXPECT_EQ(everything(), after);
+    }
+}
+
+TEST_F(ItemisationReversal, DeletingLeavesItAsIfNeverPosted)
+{
+    remove();
+    EXPECT_EQ(onLot(7, cavao), std::make_pair(5.0, 5.0));
+    EXPECT_DOUBLE_EQ(cijenaLota(7), 10);
+    EXPECT_TRUE(book().isEmpty());
+    EXPECT_DOUBLE_EQ(stock::StanjeKnjigeVeleprodaje(db(), skladiste, godina), 1000);
+    EXPECT_EQ(stock::NoviRbrKnjigeVeleprodaje(db(), skladiste, godina), 11);
+    for (const char *table : { "SPECIFIKACIJE", "STAVKE_SPECIFIKACIJA", "IZMJENE_CIJENA", "STAVKE_IZMJENA_CIJENA" })
+        EXPECT_EQ(count(table), 0) << table;
+
+    // Its number is free again, and starts with no lines of the old one.
+    enter(vijak, 3, 1, 10);
+    EXPECT_EQ(post(3).broj, 3);
+    EXPECT_EQ(count("STAVKE_SPECIFIKACIJA"), 1);
+}
+
+// Each refusal of the cancellation and of the deletion leaves everything
+// as it was.
+TEST_F(ItemisationReversal, IsRefusedWhereTheGoodsCannotGoBackAsTheyLeft)
+{
+    const struct
+    {
+        const char *name;
+        const char *change; // made after the posting
+        const char *cancelRefusal;
+        const char *deleteRefusal; // none: the deletion goes ahead
+        int broj = 3;
+        int daysAfter = 4; // the cancellation's date after the specifikacija's
+    } cases[] = {
+        { "a later stock-taking",
+            "INSERT INTO INVENTURE (SKLADISTE, GODINA, BROJ_INVENTURE, RBR_TK) VALUES (1, 2026, 1, 13);"
+            "INSERT INTO STAVKE_INVENTURA (SKLADISTE, GODINA, BROJ_INVENTURE, BROJ_PRIMKE, SIFRA_ARTIKLA) "
+            "VALUES (1, 2026, 1, 7, %1)",
+            "Ovu specifikaciju nemožete stornirati jer su na artiklima iz specifikacije nakon njenog izdavanja "
+            "rađene inventure.",
+            "Ovu specifikaciju nemožete izbrisati jer su na artiklima iz specifikacije nakon njenog izdavanja "
+            "rađene inventure." },
+        { "a later price change", "UPDATE NABAVE SET \"VELEPRODAJNA CIJENA\" = 10.5 WHERE SIFRA_ARTIKLA = %1",
+            "Ovu specifikaciju nemožete stornirati jer je artikal 'Čavao' u trenutku izrade imao cijenu bez poreza "
+            "10 a sada ima cijenu 10,5.",
+            "Ovu specifikaciju nemožete izbrisati jer je artikal 'Čavao' u trenutku izrade imao cijenu bez poreza "
+            "10 a sada ima cijenu 10,5." },
+        { "its price change gone", "DELETE FROM IZMJENE_CIJENA WHERE %1 > 0",
+            "Ovu specifikaciju nemožete stornirati jer artikal 'Čavao' više nema istu cijenu na skladištu.",
+            "Ovu specifikaciju nemožete izbrisati jer artikal 'Čavao' više nema istu cijenu na skladištu." },
+        { "its lot gone", "DELETE FROM NABAVE WHERE SIFRA_ARTIKLA = %1",
+            "Ovu specifikaciju nemožete stornirati jer više ne postoji nabava artikla 'Čavao' (primka 7) na koju bi "
+            "se roba vratila.",
+            "Ovu specifikaciju nemožete izbrisati jer više ne postoji nabava artikla 'Čavao' (primka 7) na koju bi "
+            "se roba vratila." },
+        { "no such number", "SELECT %1", "Ne postoji proknjižena specifikacija broj 4",
+            "Ne postoji proknjižena specifikacija broj 4", 4 },
+        { "a day before it", "SELECT %1",
+            "Datum storna nesmije biti prije datuma specifikacije. Pokušajte ponovo.", nullptr, 3, -1 },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        db::Transaction undo(db());
+        for (const QString &statement : QString::fromUtf8(c.change).arg(cavao).split(u';'))
+            db().exec(statement);
+        const QStringList before = everything();
+        const std::pair<std::function<void()>, const char *> acts[] = {
+            { [&] { cancel(datum.addDays(c.daysAfter), c.broj); }, c.cancelRefusal },
+            { [&] { remove(c.broj); }, c.deleteRefusal },
+        };
+        for (const auto &[act, refusal] : acts) {
+            if (!refusal)
+                continue;
+            try {
+                act();
+                ADD_FAILURE() << refusal;
+            } catch (const sales::RefusedItemisationChange &e) {
+                EXPECT_EQ(e.message(), QString::fromUtf8(refusal));
+            }
+            EXPECT_EQ(everything(), before);
+        }
+    }
+}
+
+// A write refused at any step, the lots' old prices given back among
+// them, leaves every table as it was.
+TEST_F(ItemisationReversal, AFailureAtAnyStepLeavesNothingHalfDone)
+{
+    test::expectEachRefusalLeavesAllAsItWas(db(),
+        { { "UPDATE", "NABAVE" }, { "INSERT", "TRGOVACKA_KNJIGA_VELEPRODAJE" }, { "UPDATE", "IZMJENE_CIJENA" },
+            { "UPDATE", "SPECIFIKACIJE" } },
+        [&] { cancel(stornoDay); }, [this] { return everything(); });
+    test::expectEachRefusalLeavesAllAsItWas(db(),
+        { { "UPDATE", "NABAVE" }, { "DELETE", "TRGOVACKA_KNJIGA_VELEPRODAJE" }, { "DELETE", "STAVKE_IZMJENA_CIJENA" },
+            { "DELETE", "IZMJENE_CIJENA" }, { "DELETE", "STAVKE_SPECIFIKACIJA" }, { "DELETE", "SPECIFIKACIJE" } },
+        [&] { remove(); }, [this] { return everything(); });
+    {
+        // Only the old selling price refused: the quantity stays as it is.
+        const test::RefusedWrites prices(db(), QStringLiteral("UPDATE"), QStringLiteral("NABAVE"),
+            QStringLiteral("NEW.KOLICINA = OLD.KOLICINA"), QStringLiteral("zaključano"));
+        const QStringList before = everything();
+        EXPECT_THROW(cancel(stornoDay), core::PostingError);
+        EXPECT_THROW(remove(), core::PostingError);
+        EXPECT_EQ(everything(), before);
+    }
+    EXPECT_NO_THROW(cancel(stornoDay));
+}
+
+// With its invoice, the specifikacija's price change is cancelled with it
+// under the numbers it is handed, and the refusals speak of the tie.
+TEST_F(ItemisationReversal, WithItsInvoiceItsPriceChangeIsCancelledToo)
+{
+    {
+        db::Transaction transaction(db());
+        const sales::CancelledItemisation done
+            = sales::StornirajVezanuSpecifikaciju(db(), { skladiste, godina, 3, stornoDay, 20, 5 });
+        EXPECT_TRUE(done.stornirana);
+        EXPECT_EQ(done.brojeva, 2);
+        transaction.commit();
+    }
+    EXPECT_EQ(onLot(7, cavao), std::make_pair(5.0, 5.0));
+    const QString cancelled = stornoDay.toString(Qt::ISODate);
+    EXPECT_EQ(marks(),
+        (QStringList { QStringLiteral("IZMJENE_CIJENA -1 20 %1 5").arg(cancelled),
+            QStringLiteral("SPECIFIKACIJE -1 21 %1 6").arg(cancelled) }));
+    EXPECT_EQ(book(13),
+        (QStringList { QStringLiteral("20|STORNO IZMJENE CIJENA|1|Storno izmjene cijena 1|-4|976|") + cancelled,
+            QStringLiteral("21|STORNO SPECIFIKACIJE|3|Storno specifikacije 3|24|1000|") + cancelled }));
 }
 
 } // namespace
