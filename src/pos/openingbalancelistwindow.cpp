@@ -56,7 +56,7 @@ QSqlQuery OpeningBalanceListWindow::rows(db::Database &db, int column)
 
 void OpeningBalanceListWindow::deleteRow(db::Database &db, const QSqlRecord &row)
 {
-    ObrisiPocetnoStanje(db, partneri, row.value(QStringLiteral("Red")));
+    ObrisiPocetnoStanje(db, partneri, row);
 }
 
 void OpeningBalanceListWindow::print()

@@ -1,6 +1,7 @@
 #include "pos/partnerlists.h"
 
 #include "books/incominginvoicepayments.h"
+#include "core/money.h"
 #include "db/croatian.h"
 #include "db/database.h"
 #include "db/error.h"
@@ -121,12 +122,19 @@ QSqlQuery pocetnaStanja(db::Database &db, Partneri partneri, int godina, int stu
         { godina });
 }
 
-void ObrisiPocetnoStanje(db::Database &db, Partneri partneri, const QVariant &red)
+void ObrisiPocetnoStanje(db::Database &db, Partneri partneri, const QSqlRecord &shown)
 {
     db::Transaction transaction(db);
     const QString table = balancesTable(partneri);
     const QString row = QStringLiteral(" WHERE %1 = ?").arg(db.rowIdentity());
-    if (!db.scalar(QStringLiteral("SELECT 1 FROM ") + table + row, { red }).isValid())
+    const QVariant red = shown.value(QStringLiteral("Red"));
+    QSqlQuery stored = db.exec(
+        QStringLiteral("SELECT Datum, Opis, Duguje, \"Potražuje\" FROM ") + table + row, { red });
+    const bool same = stored.next() && stored.value(0).toString() == shown.value(QStringLiteral("Datum")).toString()
+        && stored.value(1).toString() == shown.value(QStringLiteral("Opis")).toString()
+        && core::sameAmount(stored.value(2).toDouble(), shown.value(QStringLiteral("Duguje")).toDouble())
+        && core::sameAmount(stored.value(3).toDouble(), shown.value(QStringLiteral("Potrazuje")).toDouble());
+    if (!same)
         throw Error(openingBalanceGoneMessage);
     db.exec(QStringLiteral("DELETE FROM ") + table + row, { red });
     transaction.commit();

@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QString>
 #include <QVariant>
 
@@ -51,9 +52,12 @@ QSqlQuery pocetnaStanja(db::Database &db, Partneri partneri, int godina, int stu
 
 inline const QString openingBalanceGoneMessage = QStringLiteral("Početno stanje je u međuvremenu obrisano.");
 
-// Deletes the opening balance by its Red; one that is no longer there
-// (another user deleted it) is refused with openingBalanceGoneMessage.
-void ObrisiPocetnoStanje(db::Database &db, Partneri partneri, const QVariant &red);
+// Deletes the opening balance the list showed (its row of pocetnaStanja):
+// found by its Red, and only while that row still holds the date,
+// description and amounts shown. One that is no longer there (another user
+// deleted it, and a new row may have taken its Red) is refused with
+// openingBalanceGoneMessage.
+void ObrisiPocetnoStanje(db::Database &db, Partneri partneri, const QSqlRecord &shown);
 
 // The opening balances as printed, in the list's opening order without
 // Red: the customers' of the year, the suppliers' of every year.

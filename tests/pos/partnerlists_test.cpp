@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSqlRecord>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -343,6 +344,31 @@ TEST_F(PartnerLists, OpeningBalanceListsSortByEachHeaderAndDeleteTheCurrentRow)
             c.partneri == Partneri::Kupci ? 1 : 0);
         EXPECT_EQ(count(table), 3); // last year's stays
     }
+}
+
+// A stale list deletes nothing but what it showed: a row that another
+// balance took over since (as a reused row id would) stays.
+TEST_F(PartnerLists, AnOpeningBalanceGoesOnlyWhileItIsTheRowTheListShowed)
+{
+    db().exec(QStringLiteral("INSERT INTO \"DOBAVLJACI POCETNO STANJE\" (Partner, GODINA, Datum, Opis, Duguje, "
+                             "\"Potražuje\") VALUES (?, ?, ?, 'prvo', 0, 80)"),
+        { cavao, godina, db::isoDate(QDate(godina, 1, 1)) });
+    const auto shown = [&] {
+        QSqlQuery q = pocetnaStanja(db(), Partneri::Dobavljaci, godina, 0);
+        EXPECT_TRUE(q.next());
+        return q.record();
+    };
+    const QSqlRecord stale = shown();
+    db().exec(QStringLiteral("UPDATE \"DOBAVLJACI POCETNO STANJE\" SET Opis = 'drugo', \"Potražuje\" = 90"));
+    try {
+        ObrisiPocetnoStanje(db(), Partneri::Dobavljaci, stale);
+        ADD_FAILURE() << "a row the list never showed was deleted";
+    } catch (const Error &error) {
+        EXPECT_EQ(error.message(), openingBalanceGoneMessage);
+    }
+    EXPECT_EQ(count(QStringLiteral("\"DOBAVLJACI POCETNO STANJE\"")), 1);
+    ObrisiPocetnoStanje(db(), Partneri::Dobavljaci, shown());
+    EXPECT_EQ(count(QStringLiteral("\"DOBAVLJACI POCETNO STANJE\"")), 0);
 }
 
 TEST_F(PartnerLists, ListsPrintTheirPeriodIntoAReportWindow)
