@@ -15,7 +15,9 @@
 // program refuses must leave the stock as it was. A failing sequence is
 // shrunk to the fewest steps that still fail and printed step by step.
 //
-// VELTO_REPLAY_SEED repeats a run (its seed is printed on failure),
+// The suite replays one fixed seed, so that every run judges a change by
+// the same sequences; VELTO_REPLAY_SEED=random explores new ones and
+// VELTO_REPLAY_SEED=<seed> repeats a run (its seed is printed on failure),
 // VELTO_REPLAY_SEQUENCES sets the number of sequences per stock method
 // and VELTO_REPLAY_STEPS the longest sequence.
 namespace velto::test::replay {
@@ -121,6 +123,13 @@ int setting(const char *name, int fallback)
     bool ok = false;
     const int value = qEnvironmentVariableIntValue(name, &ok);
     return ok ? value : fallback;
+}
+
+std::uint32_t replaySeed()
+{
+    if (qEnvironmentVariable("VELTO_REPLAY_SEED") == QLatin1String("random"))
+        return std::random_device {}() & 0x7fffffff;
+    return std::uint32_t(setting("VELTO_REPLAY_SEED", 20261219));
 }
 
 // Each sequence starts with a note: without goods the rest has nothing to do.
@@ -235,7 +244,7 @@ class StockReplay : public ::testing::TestWithParam<const QString *>
 TEST_P(StockReplay, EveryStepKeepsTheLotsAndTheArticleCardsTogether)
 {
     const QString &metoda = *GetParam();
-    const std::uint32_t seed = std::uint32_t(setting("VELTO_REPLAY_SEED", int(std::random_device {}() & 0x7fffffff)));
+    const std::uint32_t seed = replaySeed();
     const int sequences = setting("VELTO_REPLAY_SEQUENCES", onTestServer() ? 8 : 150);
     const int longest = std::max(2, setting("VELTO_REPLAY_STEPS", 8));
     std::seed_seq seeds { seed, std::uint32_t(qHash(metoda)) };
