@@ -248,11 +248,13 @@ void comparePrice(ProblemList &problems, const SoldArticle &a, const Lot &lot)
         problems.soldAtAnotherPrice(a.sifra, a.cijena, lot.prodajnaCijena);
 }
 
-// Takes the article's whole net quantity off its lot; its lines are priced
-// with the others of the pass.
+// Takes the article's whole net quantity off its lot, summed as the till's
+// holds took it off the free quantity (rounded to 10 decimals, thirds would
+// leave the lot apart from it); its lines are priced with the others of
+// the pass.
 void deduct(LotQuantities &lots, SoldArticle &a, const Lot &lot, QList<Deducted> &deducted)
 {
-    lots.set(a.sifra, core::round10(lot.kolicina - a.kolicina));
+    lots.set(a.sifra, core::sumQuantities(lot.kolicina, -a.kolicina));
     a.zaSkinuti = core::round10(a.zaSkinuti - a.kolicina);
     if (a.zaSkinuti == 0)
         deducted << Deducted { a.sifra, lot.nabavnaCijena };

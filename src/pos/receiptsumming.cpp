@@ -188,9 +188,11 @@ bool SkiniRobuSumiranihRacuna(db::Database &db, QList<SummingRow> &rows)
                             .arg(a.naziv, core::formatNumber(core::round10(row.kolicina - lot.kolicina), QString()),
                                 a.jedinica));
         }
+        // Summed as the till's hold took the goods off the free quantity:
+        // rounded to 10 decimals, thirds would leave the lot apart from it.
         db.exec(QStringLiteral("UPDATE NABAVE SET KOLICINA = ? WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = 0 "
                                "AND SIFRA_ARTIKLA = ?"),
-            { core::round10(lot.kolicina - row.kolicina), row.skladiste, row.godina, row.sifra });
+            { core::sumQuantities(lot.kolicina, -row.kolicina), row.skladiste, row.godina, row.sifra });
     }
     return drugaCijena;
 }

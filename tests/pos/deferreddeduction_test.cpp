@@ -175,6 +175,21 @@ TEST_F(DeferredDeduction, ReturnsBeyondSalesComeBackToTheLot)
     EXPECT_EQ(deducted(), 1);
 }
 
+// Thirds came in: the till's hold took the sale off the free quantity to
+// every digit, and the deduction takes it off the lot the same way, so
+// that a recount finds the free quantity the deduction left.
+TEST_F(DeferredDeduction, GoodsSoldOfThirdsLeaveTheLotAndItsFreeQuantityOneFigure)
+{
+    stocked(16.0 / 3, 10);
+    enter(till.sok, 1.333);
+    close(1);
+    EXPECT_TRUE(pos::NaknadnoSkidanje(till.db(), run()).isEmpty());
+    const double slobodno = lotOf(0, till.sok).slobodno;
+    core::resetFreeQuantities(till.db());
+    EXPECT_EQ(lotOf(0, till.sok).slobodno, slobodno) << "a recount moves the free quantity by "
+                                                     << lotOf(0, till.sok).slobodno - slobodno;
+}
+
 struct Sale
 {
     int broj;

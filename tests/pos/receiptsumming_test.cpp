@@ -294,6 +294,25 @@ TEST_F(ReceiptSumming, GoodsSoldFromTheStockWarehouseComeOverAtPostingAndTheSumm
     EXPECT_NO_THROW(stock::ProvjeriSkladisteIKartice(db, true));
 }
 
+// Thirds came in: the till's hold took the sale off the free quantity to
+// every digit, and the summing takes it off the lot the same way, so that
+// a recount finds the free quantity the postings left. Rounded to ten
+// decimals instead, the lot would lie a hair below its free quantity, which
+// the next third to come in would show at the tenth decimal.
+TEST_F(ReceiptSumming, GoodsSoldOfThirdsLeaveTheLotAndItsFreeQuantityOneFigure)
+{
+    db::Database &db = till.db();
+    const int secer = till.article("Šećer", "3850009", test::untaxedGroup);
+    postedNote(test::shop, 2, 0, { { secer, 16.0 / 3, 1.2, 2 } });
+    receiptSold(1, till.multiuser, { { secer, 1.333 } });
+
+    pos::SumirajMaloprodajneRacune(db, run());
+    const double slobodno = lotOf(0, secer).slobodno;
+    core::resetFreeQuantities(db);
+    EXPECT_EQ(lotOf(0, secer).slobodno, slobodno) << "a recount moves the free quantity by "
+                                                 << lotOf(0, secer).slobodno - slobodno;
+}
+
 struct Refusal
 {
     const char *name;
