@@ -12,9 +12,9 @@ namespace velto::books {
 
 LaterClosingDialog::LaterClosingDialog(QWidget *parent)
     : LaterClosingWindow(parent,
-          { "Izaberite dobavljača", "Upišite plaćeni iznos", "Kliknite ovdje za prihvat upisa plaćanja",
-              "Kliknite ovdje za odustajanje od upisa plaćanja", porukeZatvaranjaUlaznogRacuna.bezRacuna,
-              noSupplierMessage })
+        { "Izaberite dobavljača", "Upišite plaćeni iznos", "Kliknite ovdje za prihvat upisa plaćanja",
+            "Kliknite ovdje za odustajanje od upisa plaćanja", porukeZatvaranjaUlaznogRacuna.bezRacuna,
+            noSupplierMessage })
 {
     setObjectName(QStringLiteral("Form124"));
     setWindowTitle(QStringLiteral("Naknadno zatvaranje ulaznih računa"));
@@ -35,8 +35,8 @@ std::optional<LaterClosingWindow::Lists> LaterClosingDialog::readLists(int partn
 void LaterClosingDialog::zatvori(qint64 sifraUplate, double iznos)
 {
     ZatvoriUlazniRacunUplatom(db(), invoiceValue(QStringLiteral("URA")).toInt(),
-        invoiceValue(QStringLiteral("Godina")).toInt(), invoiceValue(QStringLiteral("Redni broj")).toInt(),
-        sifraUplate, iznos);
+        invoiceValue(QStringLiteral("Godina")).toInt(), invoiceValue(QStringLiteral("Redni broj")).toInt(), sifraUplate,
+        iznos);
 }
 
 void naknadnoZatvoriUlazneRacune(QWidget *parent)

@@ -54,9 +54,9 @@ LaterClosingWindow::LaterClosingWindow(QWidget *parent, const LaterClosingTexts 
     setModal(true);
     paymentGrid->setObjectName(QStringLiteral("DBGrid1"));
     paymentGrid->setToolTip(QStringLiteral("Izaberite uplatu s kojom zatvarate"));
-    paymentGrid->setColumns({ kit::dateColumn("Datum", "Datum"), kit::nameColumn("Opis", "Opis"),
-        kit::amountColumn("Iznos:", "Iznos:"), kit::amountColumn("Zatvoreno:", "Zatvoreno:"),
-        kit::textColumn("Tip", "Tip") });
+    paymentGrid->setColumns(
+        { kit::dateColumn("Datum", "Datum"), kit::nameColumn("Opis", "Opis"), kit::amountColumn("Iznos:", "Iznos:"),
+            kit::amountColumn("Zatvoreno:", "Zatvoreno:"), kit::textColumn("Tip", "Tip") });
     invoiceGrid->setObjectName(QStringLiteral("DBGrid2"));
     invoiceGrid->setToolTip(QStringLiteral("Izaberite račun koji zatvarate"));
     for (kit::BoundGrid *grid : { paymentGrid, invoiceGrid }) {

@@ -75,8 +75,8 @@ protected:
     // order runs from the choices down, Enter in a choice goes to the
     // amount and in the amount to "Prihvati". A refusal of the invoice
     // leads the focus to invoiceField.
-    void arrange(const QList<kit::BoundCombo *> &choices, QWidget *paymentList, QWidget *invoiceList,
-        QWidget *invoiceField);
+    void arrange(
+        const QList<kit::BoundCombo *> &choices, QWidget *paymentList, QWidget *invoiceList, QWidget *invoiceField);
 
     // Reads the lists again, their first rows standing chosen until the
     // user picks others.

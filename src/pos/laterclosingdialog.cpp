@@ -19,8 +19,8 @@ namespace velto::pos {
 
 LaterClosingDialog::LaterClosingDialog(QWidget *parent)
     : books::LaterClosingWindow(parent,
-          { "Izaberite kupca", "Upišite naplaćeni iznos", "Kliknite ovdje za prihvat upisa naplate",
-              "Kliknite ovdje za odustajanje od upisa naplate", noInvoiceChosenMessage, noCustomerMessage })
+        { "Izaberite kupca", "Upišite naplaćeni iznos", "Kliknite ovdje za prihvat upisa naplate",
+            "Kliknite ovdje za odustajanje od upisa naplate", noInvoiceChosenMessage, noCustomerMessage })
     , bookCombo(kit::boundCombo(this, "DBCombo2", "Izaberite knjigu IRA"))
     , m_books(new QSqlQueryModel(this))
 {
