@@ -17,7 +17,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQueryModel>
-#include <QStandardItemModel>
 
 namespace velto::books {
 
@@ -33,7 +32,7 @@ SupplierClosingPaymentDialog::SupplierClosingPaymentDialog(QWidget *parent)
           { "Text1", "Upišite datum uplate", "Text3", "Upišite dokument", "Text2", "Upišite uplaćeni iznos" },
           tipoviPlacanja))
     , m_partners(new QSqlQueryModel(this))
-    , m_invoiceRows(new QStandardItemModel(this))
+    , m_invoices(invoiceCombo)
 {
     kit::BusyCursor busy;
     setObjectName(QStringLiteral("Form123"));
@@ -44,7 +43,6 @@ SupplierClosingPaymentDialog::SupplierClosingPaymentDialog(QWidget *parent)
     kit::showRows(m_partners, core::partneriZaUplatu(*m_db));
     supplierCombo->bind(m_partners, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
     supplierCombo->setCurrentIndex(-1);
-    invoiceCombo->bind(m_invoiceRows, 0, 1);
 
     kit::placeOnScreen(this, 0.05, 0.35, 0.9, 0.5);
     auto *proportions = new kit::Proportions(this);
@@ -89,32 +87,22 @@ void SupplierClosingPaymentDialog::showOpenInvoices()
         return;
     kit::BusyCursor busy;
     try {
-        m_invoices = otvoreniUlazniRacuniDobavljaca(*m_db, *partner);
+        m_invoices.show(otvoreniUlazniRacuniDobavljaca(*m_db, *partner));
     } catch (const Error &error) {
-        m_invoices.clear();
         kit::showError(this, error);
+        m_invoices.show({});
     }
-    m_invoiceRows->clear();
-    for (qsizetype i = 0; i < m_invoices.size(); ++i)
-        m_invoiceRows->appendRow({ new QStandardItem(m_invoices[i].opis), new QStandardItem(QString::number(i)) });
-    invoiceCombo->setCurrentIndex(-1);
-}
-
-const UlazniRacunZaPlacanje *SupplierClosingPaymentDialog::chosenInvoice() const
-{
-    const int row = invoiceCombo->currentIndex();
-    return row >= 0 && row < m_invoices.size() ? &m_invoices[row] : nullptr;
 }
 
 void SupplierClosingPaymentDialog::invoiceChosen()
 {
-    if (const UlazniRacunZaPlacanje *racun = chosenInvoice())
+    if (const UlazniRacunZaPlacanje *racun = m_invoices.chosen())
         m_fields->setAmount(racun->ukupno - racun->placeno);
 }
 
 void SupplierClosingPaymentDialog::prihvati()
 {
-    const UlazniRacunZaPlacanje *racun = chosenInvoice();
+    const UlazniRacunZaPlacanje *racun = m_invoices.chosen();
     if (!racun) {
         kit::inform(this, QStringLiteral("Nije izabran račun."));
         invoiceCombo->setFocus();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "books/incominginvoicepayments.h"
+#include "books/invoicechoice.h"
 
 #include <QDialog>
 
@@ -8,15 +9,10 @@
 
 class QPushButton;
 class QSqlQueryModel;
-class QStandardItemModel;
 
 namespace velto::db {
 class Database;
 }
-namespace velto::kit {
-class BoundCombo;
-}
-
 namespace velto::books {
 
 class PaymentFields;
@@ -42,14 +38,12 @@ public:
 private:
     void showOpenInvoices();
     void invoiceChosen();
-    const UlazniRacunZaPlacanje *chosenInvoice() const;
     void prihvati();
 
     std::unique_ptr<db::Database> m_db;
     PaymentFields *m_fields;
     QSqlQueryModel *m_partners;
-    QStandardItemModel *m_invoiceRows;
-    QList<UlazniRacunZaPlacanje> m_invoices;
+    InvoiceChoice<UlazniRacunZaPlacanje> m_invoices;
 };
 
 // Shows the dialog modally.

@@ -16,7 +16,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQueryModel>
-#include <QStandardItemModel>
 
 #include <utility>
 
@@ -42,7 +41,7 @@ ClosingPaymentDialog::ClosingPaymentDialog(QWidget *parent)
               "DBCombo4" }))
     , m_customers(new QSqlQueryModel(this))
     , m_books(new QSqlQueryModel(this))
-    , m_invoiceRows(new QStandardItemModel(this))
+    , m_invoices(invoiceCombo)
 {
     setObjectName(QStringLiteral("Form103"));
     setWindowTitle(QStringLiteral("Upis uplate i zatvaranje izlaznog računa"));
@@ -111,12 +110,7 @@ void ClosingPaymentDialog::readCustomers()
 void ClosingPaymentDialog::showInvoices(const QList<RacunZaUplatu> &racuni)
 {
     m_settling = true;
-    m_invoices = racuni;
-    m_invoiceRows->clear();
-    for (qsizetype i = 0; i < m_invoices.size(); ++i)
-        m_invoiceRows->appendRow({ new QStandardItem(m_invoices[i].opis), new QStandardItem(QString::number(i)) });
-    invoiceCombo->bind(m_invoiceRows, 0, 1);
-    invoiceCombo->setCurrentIndex(-1);
+    m_invoices.show(racuni);
     m_settling = false;
 }
 
@@ -131,17 +125,11 @@ void ClosingPaymentDialog::showOpenInvoices()
     }
 }
 
-const RacunZaUplatu *ClosingPaymentDialog::chosenInvoice() const
-{
-    const int row = invoiceCombo->currentIndex();
-    return row >= 0 && row < m_invoices.size() ? &m_invoices[row] : nullptr;
-}
-
 void ClosingPaymentDialog::invoiceChosen()
 {
     if (m_settling)
         return;
-    const RacunZaUplatu *racun = chosenInvoice();
+    const RacunZaUplatu *racun = m_invoices.chosen();
     if (!racun) {
         customerCombo->setCurrentIndex(-1);
         return;
@@ -160,7 +148,7 @@ void ClosingPaymentDialog::invoiceChosen()
 
 void ClosingPaymentDialog::prihvati()
 {
-    const RacunZaUplatu *racun = chosenInvoice();
+    const RacunZaUplatu *racun = m_invoices.chosen();
     if (!racun) {
         kit::inform(this, noInvoiceMessage);
         invoiceCombo->setFocus();

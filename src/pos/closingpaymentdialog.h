@@ -1,5 +1,6 @@
 #pragma once
 
+#include "books/invoicechoice.h"
 #include "pos/customerpayments.h"
 
 #include <QDialog>
@@ -8,15 +9,10 @@
 
 class QPushButton;
 class QSqlQueryModel;
-class QStandardItemModel;
 
 namespace velto::db {
 class Database;
 }
-namespace velto::kit {
-class BoundCombo;
-}
-
 namespace velto::pos {
 
 class PaymentEntryFields;
@@ -46,15 +42,13 @@ private:
     void showInvoices(const QList<RacunZaUplatu> &racuni);
     void showOpenInvoices();
     void invoiceChosen();
-    const RacunZaUplatu *chosenInvoice() const;
     void prihvati();
 
     std::unique_ptr<db::Database> m_db;
     PaymentEntryFields *m_fields;
     QSqlQueryModel *m_customers;
     QSqlQueryModel *m_books;
-    QStandardItemModel *m_invoiceRows;
-    QList<RacunZaUplatu> m_invoices;
+    books::InvoiceChoice<RacunZaUplatu> m_invoices;
     // While the invoice list is filled or an invoice sets its customer,
     // neither choice acts on the other.
     bool m_settling = false;

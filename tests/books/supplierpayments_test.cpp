@@ -508,5 +508,38 @@ TEST_F(SupplierPayments, ALaterClosingByKeysClosesTwoEntriesAndIsRefusedBeyondIt
     EXPECT_FALSE(q.next());
 }
 
+// Form124 refuses a closing with no entry or no payment in its lists,
+// before anything is written, the focus on what is missing.
+TEST_F(SupplierPayments, ALaterClosingWithoutAnEntryOrAPaymentIsRefusedAndWritesNothing)
+{
+    struct Case
+    {
+        bool withEntry, withPayment;
+        QString told;
+        bool focusOnEntries;
+    };
+    const Case cases[] = {
+        { false, true, porukeZatvaranjaUlaznogRacuna.bezRacuna, true },
+        { true, false, core::noPaymentMessage, false },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.told.toStdString());
+        db().exec(QStringLiteral("DELETE FROM KNJIGE_ULAZNIH_RACUNA"));
+        db().exec(QStringLiteral("DELETE FROM UPLATE_URA"));
+        if (c.withEntry)
+            entry(1, godina, 1, "A-1", 100);
+        if (c.withPayment)
+            earlierPayment(100);
+        LaterClosingDialog dialog;
+        test::activate(&dialog);
+        chooseSupplier(dialog.supplierCombo);
+        dialog.amountEdit->setFocus();
+        test::retype(dialog.amountEdit, QStringLiteral("10"));
+        EXPECT_EQ(test::messagesDuring([&] { dialog.acceptButton->click(); }), QStringList { c.told });
+        EXPECT_EQ(test::focused() == dialog.invoiceGrid, c.focusOnEntries);
+        EXPECT_EQ(count("PLACANJA"), 0);
+    }
+}
+
 } // namespace
 } // namespace velto::books
