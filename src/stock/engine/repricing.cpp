@@ -2,6 +2,7 @@
 
 #include "db/database.h"
 #include "db/error.h"
+#include "stock/engine/automaticpricechange.h"
 #include "stock/engine/tradebook.h"
 
 #include <QSqlQuery>
@@ -39,6 +40,10 @@ struct DocumentKind
     // A return note brings goods in: its row of the book grows with their
     // value instead of falling.
     bool goodsIn = false;
+    // The header column naming the price change that levelled the lines
+    // at posting: a line at a price of its own keeps it, and the change
+    // brings the lot's new price to it instead.
+    QString levelling {};
 };
 
 // In the order the interval walk visits them.
@@ -63,7 +68,8 @@ const QList<DocumentKind> &documentKinds()
         { QStringLiteral("SPECIFIKACIJE"), { QStringLiteral("BROJ_SPECIFIKACIJE") },
             QStringLiteral("STAVKE_SPECIFIKACIJA"), { QStringLiteral("BROJ_SPECIFIKACIJE") }, false,
             QStringLiteral("NABAVNA_CIJENA"), QStringLiteral("NABAVNA_VRIJEDNOST"), false, QStringLiteral("CIJENA"),
-            QStringLiteral("VRIJEDNOST"), QStringLiteral("KOLICINA"), nullptr, {}, {}, true },
+            QStringLiteral("VRIJEDNOST"), QStringLiteral("KOLICINA"), nullptr, {}, {}, true, false,
+            QStringLiteral("IZMJENA_CIJENA") },
         { QStringLiteral("RADNI_NALOZI"), { QStringLiteral("BROJ_RADNOG_NALOGA") },
             QStringLiteral("STAVKE_RADNIH_NALOGA"), { QStringLiteral("BROJ_RADNOG_NALOGA") }, false,
             QStringLiteral("NABAVNA_CIJENA"), QStringLiteral("NABAVNA_VRIJEDNOST"), false,
@@ -156,11 +162,12 @@ std::pair<QString, QVariantList> lineCondition(const DocumentKind &kind, const R
     return { sql, values };
 }
 
-// The same lines joined with their headers (alias l and h).
-std::pair<QString, QVariantList> joinedCondition(const DocumentKind &kind, const Reach &reach)
+// The same lines joined with their headers (alias l and h), and with
+// whatever `joins` adds.
+std::pair<QString, QVariantList> joinedCondition(const DocumentKind &kind, const Reach &reach, const QString &joins = {})
 {
-    QString sql = QStringLiteral("FROM %1 l JOIN %2 h ON %3 WHERE %4")
-                      .arg(kind.lines, kind.header, headerJoin(kind, QStringLiteral("h"), QStringLiteral("l")),
+    QString sql = QStringLiteral("FROM %1 l JOIN %2 h ON %3%4 WHERE %5")
+                      .arg(kind.lines, kind.header, headerJoin(kind, QStringLiteral("h"), QStringLiteral("l")), joins,
                           lotCondition(kind, QStringLiteral("l")));
     QVariantList values = lotValues(reach);
     if (reach.interval) {
@@ -168,6 +175,23 @@ std::pair<QString, QVariantList> joinedCondition(const DocumentKind &kind, const
         values << reach.odRbr << reach.doRbr;
     }
     return { sql, values };
+}
+
+// The price change's row that levelled line `line` (a table or an alias)
+// of a kind that has levellings.
+const QString levellingRowJoin = QStringLiteral(
+    "JOIN STAVKE_IZMJENA_CIJENA c ON c.SKLADISTE = %1.SKLADISTE AND c.GODINA = %1.GODINA "
+    "AND c.BROJ_IZMJENE_CIJENA = %1.%2 AND c.BROJ_PRIMKE = %3.BROJ_PRIMKE AND c.ARTIKAL = %3.SIFRA_ARTIKLA");
+
+// The lines the lot's selling price reaches: not those levelled to a
+// price of their own.
+QString unlevelled(const DocumentKind &kind, const QString &line)
+{
+    if (kind.levelling.isEmpty())
+        return {};
+    return QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM %1 lh %2 WHERE %3)")
+        .arg(kind.header, levellingRowJoin.arg(QStringLiteral("lh"), kind.levelling, line),
+            headerJoin(kind, QStringLiteral("lh"), line));
 }
 
 RepricingStatement refusalCheck(const DocumentKind &kind, const Reach &reach)
@@ -208,7 +232,8 @@ RepricingStatement sellingUpdate(const DocumentKind &kind, const Reach &reach, d
         values << cijena;
     }
     auto [where, whereValues] = lineCondition(kind, reach);
-    return { QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(kind.lines, set, where), values + whereValues };
+    return { QStringLiteral("UPDATE %1 SET %2 WHERE %3%4").arg(kind.lines, set, where, unlevelled(kind, kind.lines)),
+        values + whereValues };
 }
 
 // How much more each document takes off the stock at the new price (a
@@ -228,9 +253,27 @@ RepricingStatement sellingChanges(const DocumentKind &kind, const Reach &reach, 
     const QString groups
         = kind.cancellable ? QStringLiteral("h.RBR_TK, h.STORNO, h.STORNO_RBR_TK") : QStringLiteral("h.RBR_TK");
     auto [where, whereValues] = joinedCondition(kind, reach);
-    return { QStringLiteral("SELECT h.RBR_TK, %1, SUM(%2) %3 GROUP BY %4").arg(cancelled, change, where, groups),
+    return { QStringLiteral("SELECT h.RBR_TK, %1, SUM(%2) %3%4 GROUP BY %5")
+                 .arg(cancelled, change, where, unlevelled(kind, QStringLiteral("l")), groups),
         values + whereValues };
 }
+
+// The levelling rows of the lines that keep their own price, with how much
+// the change's value falls when its old price becomes `cijena` and the
+// row of the book that cancelled it, if any.
+RepricingStatement levellingsToFollow(const DocumentKind &kind, const Reach &reach, double cijena)
+{
+    const QString joins = QStringLiteral(" JOIN IZMJENE_CIJENA i ON i.SKLADISTE = h.SKLADISTE AND i.GODINA = h.GODINA "
+                                         "AND i.BROJ_IZMJENE_CIJENA = h.%1 ")
+                              .arg(kind.levelling)
+        + levellingRowJoin.arg(QStringLiteral("i"), QStringLiteral("BROJ_IZMJENE_CIJENA"), QStringLiteral("l"));
+    auto [where, whereValues] = joinedCondition(kind, reach, joins);
+    return { QStringLiteral("SELECT c.BROJ_IZMJENE_CIJENA, c.BROJ_PRIMKE, c.KOLICINA * (? - c.STARA_CIJENA), "
+                            "CASE WHEN i.STORNO <> 0 THEN i.STORNO_RBR_TK ELSE 0 END %1")
+                 .arg(where),
+        QVariantList { cijena } + whereValues };
+}
+
 
 QSqlQuery run(db::Database &db, const RepricingStatement &statement)
 {
@@ -241,6 +284,36 @@ void refuseWhenSold(db::Database &db, const DocumentKind &kind, const Reach &rea
 {
     if (run(db, refusalCheck(kind, reach)).next())
         throw Error(*kind.refusal);
+}
+
+// A levelled line left at its own price from the lot's price at the
+// time: the change that bridged the two now starts from the new one, and
+// its rows of the book follow.
+void followLevellings(db::Database &db, const DocumentKind &kind, const Reach &reach, double cijena)
+{
+    struct Levelling
+    {
+        int broj;
+        int brojPrimke;
+        double pad;
+        int cancelledRbr;
+    };
+    QList<Levelling> levellings;
+    QSqlQuery rows = run(db, levellingsToFollow(kind, reach, cijena));
+    while (rows.next())
+        levellings.append(
+            { rows.value(0).toInt(), rows.value(1).toInt(), rows.value(2).toDouble(), rows.value(3).toInt() });
+    rows.finish();
+    for (const Levelling &l : levellings) {
+        db.exec(QStringLiteral("UPDATE STAVKE_IZMJENA_CIJENA SET STARA_CIJENA = ? WHERE SKLADISTE = ? AND GODINA = ? "
+                               "AND BROJ_IZMJENE_CIJENA = ? AND BROJ_PRIMKE = ? AND ARTIKAL = ?"),
+            { cijena, reach.skladiste, reach.godina, l.broj, l.brojPrimke, reach.sifraArtikla });
+        if (l.pad == 0)
+            continue;
+        addToPriceChangeInBook(db, reach.skladiste, reach.godina, l.broj, -l.pad);
+        if (l.cancelledRbr > 0)
+            addToWholesaleRow(db, reach.skladiste, reach.godina, l.cancelledRbr, l.pad, 0);
+    }
 }
 
 // The goods of these documents went out at their selling value: a higher
@@ -259,6 +332,8 @@ void carrySellingPrice(db::Database &db, const DocumentKind &kind, const Reach &
     while (rows.next())
         changes.append({ rows.value(0).toInt(), rows.value(1).toInt(), rows.value(2).toDouble() });
     run(db, sellingUpdate(kind, reach, cijena));
+    if (!kind.levelling.isEmpty())
+        followLevellings(db, kind, reach, cijena);
     for (const Change &c : changes) {
         if (c.value == 0)
             continue;
@@ -348,6 +423,8 @@ QList<RepricingStatement> repricingStatements()
                 statements << refusalCheck(kind, reach);
             else
                 statements << sellingUpdate(kind, reach, 2.5) << sellingChanges(kind, reach, 2.5);
+            if (!kind.levelling.isEmpty())
+                statements << levellingsToFollow(kind, reach, 2.5);
         }
     }
     return statements;
