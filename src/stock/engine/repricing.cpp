@@ -2,7 +2,6 @@
 
 #include "db/database.h"
 #include "db/error.h"
-#include "stock/engine/automaticpricechange.h"
 #include "stock/engine/tradebook.h"
 
 #include <QSqlQuery>
@@ -258,22 +257,31 @@ RepricingStatement sellingChanges(const DocumentKind &kind, const Reach &reach, 
         values + whereValues };
 }
 
-// The levelling rows of the lines that keep their own price, with how much
-// the change's value falls when its old price becomes `cijena` and the
-// row of the book that cancelled it, if any.
-RepricingStatement levellingsToFollow(const DocumentKind &kind, const Reach &reach, double cijena)
+// The levelling rows of the lines that keep their own price: how much the
+// change's value falls when its old price becomes `cijena`, by the RBR of
+// the change's row of the book and of the row that cancelled it.
+RepricingStatement levellingChanges(const DocumentKind &kind, const Reach &reach, double cijena)
 {
     const QString joins = QStringLiteral(" JOIN IZMJENE_CIJENA i ON i.SKLADISTE = h.SKLADISTE AND i.GODINA = h.GODINA "
                                          "AND i.BROJ_IZMJENE_CIJENA = h.%1 ")
                               .arg(kind.levelling)
         + levellingRowJoin.arg(QStringLiteral("i"), QStringLiteral("BROJ_IZMJENE_CIJENA"), QStringLiteral("l"));
     auto [where, whereValues] = joinedCondition(kind, reach, joins);
-    return { QStringLiteral("SELECT c.BROJ_IZMJENE_CIJENA, c.BROJ_PRIMKE, c.KOLICINA * (? - c.STARA_CIJENA), "
-                            "CASE WHEN i.STORNO <> 0 THEN i.STORNO_RBR_TK ELSE 0 END %1")
+    return { QStringLiteral("SELECT i.RBR_TK, CASE WHEN i.STORNO <> 0 THEN i.STORNO_RBR_TK ELSE 0 END, "
+                            "c.KOLICINA * (? - c.STARA_CIJENA) %1")
                  .arg(where),
         QVariantList { cijena } + whereValues };
 }
 
+// Those rows start from `cijena`, the price the lot would have had.
+RepricingStatement levellingUpdate(const DocumentKind &kind, const Reach &reach, double cijena)
+{
+    auto [where, whereValues] = joinedCondition(kind, reach);
+    return { QStringLiteral("UPDATE STAVKE_IZMJENA_CIJENA SET STARA_CIJENA = ? WHERE SKLADISTE = ? AND GODINA = ? "
+                            "AND BROJ_PRIMKE = ? AND ARTIKAL = ? AND BROJ_IZMJENE_CIJENA IN (SELECT h.%1 %2)")
+                 .arg(kind.levelling, where),
+        QVariantList { cijena } + lotValues(reach) + whereValues };
+}
 
 QSqlQuery run(db::Database &db, const RepricingStatement &statement)
 {
@@ -284,36 +292,6 @@ void refuseWhenSold(db::Database &db, const DocumentKind &kind, const Reach &rea
 {
     if (run(db, refusalCheck(kind, reach)).next())
         throw Error(*kind.refusal);
-}
-
-// A levelled line left at its own price from the lot's price at the
-// time: the change that bridged the two now starts from the new one, and
-// its rows of the book follow.
-void followLevellings(db::Database &db, const DocumentKind &kind, const Reach &reach, double cijena)
-{
-    struct Levelling
-    {
-        int broj;
-        int brojPrimke;
-        double pad;
-        int cancelledRbr;
-    };
-    QList<Levelling> levellings;
-    QSqlQuery rows = run(db, levellingsToFollow(kind, reach, cijena));
-    while (rows.next())
-        levellings.append(
-            { rows.value(0).toInt(), rows.value(1).toInt(), rows.value(2).toDouble(), rows.value(3).toInt() });
-    rows.finish();
-    for (const Levelling &l : levellings) {
-        db.exec(QStringLiteral("UPDATE STAVKE_IZMJENA_CIJENA SET STARA_CIJENA = ? WHERE SKLADISTE = ? AND GODINA = ? "
-                               "AND BROJ_IZMJENE_CIJENA = ? AND BROJ_PRIMKE = ? AND ARTIKAL = ?"),
-            { cijena, reach.skladiste, reach.godina, l.broj, l.brojPrimke, reach.sifraArtikla });
-        if (l.pad == 0)
-            continue;
-        addToPriceChangeInBook(db, reach.skladiste, reach.godina, l.broj, -l.pad);
-        if (l.cancelledRbr > 0)
-            addToWholesaleRow(db, reach.skladiste, reach.godina, l.cancelledRbr, l.pad, 0);
-    }
 }
 
 // The goods of these documents went out at their selling value: a higher
@@ -328,12 +306,19 @@ void carrySellingPrice(db::Database &db, const DocumentKind &kind, const Reach &
         double value;
     };
     QList<Change> changes;
-    QSqlQuery rows = run(db, sellingChanges(kind, reach, cijena));
-    while (rows.next())
-        changes.append({ rows.value(0).toInt(), rows.value(1).toInt(), rows.value(2).toDouble() });
+    const auto read = [&](const RepricingStatement &statement) {
+        QSqlQuery rows = run(db, statement);
+        while (rows.next())
+            changes.append({ rows.value(0).toInt(), rows.value(1).toInt(), rows.value(2).toDouble() });
+    };
+    read(sellingChanges(kind, reach, cijena));
     run(db, sellingUpdate(kind, reach, cijena));
-    if (!kind.levelling.isEmpty())
-        followLevellings(db, kind, reach, cijena);
+    // A levelled line keeps its price: its levelling now bridges the new
+    // price of the lot to it, and the change's rows of the book follow.
+    if (!kind.levelling.isEmpty()) {
+        read(levellingChanges(kind, reach, cijena));
+        run(db, levellingUpdate(kind, reach, cijena));
+    }
     for (const Change &c : changes) {
         if (c.value == 0)
             continue;
@@ -424,7 +409,7 @@ QList<RepricingStatement> repricingStatements()
             else
                 statements << sellingUpdate(kind, reach, 2.5) << sellingChanges(kind, reach, 2.5);
             if (!kind.levelling.isEmpty())
-                statements << levellingsToFollow(kind, reach, 2.5);
+                statements << levellingChanges(kind, reach, 2.5) << levellingUpdate(kind, reach, 2.5);
         }
     }
     return statements;
