@@ -74,13 +74,15 @@ RepricingStatement returnsStatement(int skladiste, int godina, int sifraArtikla)
 }
 
 // The selling prices that price changes gave the article's lot 0, by
-// their trade-book ordinal.
+// their trade-book ordinal. The levelling of a specifikacija re-priced
+// only the goods that left with it: the lot kept its price.
 RepricingStatement lotPriceChangesStatement(int skladiste, int godina, int sifraArtikla)
 {
     return { QStringLiteral("SELECT h.RBR_TK, s.NOVA_CIJENA FROM STAVKE_IZMJENA_CIJENA s JOIN IZMJENE_CIJENA h "
                             "ON h.SKLADISTE = s.SKLADISTE AND h.GODINA = s.GODINA "
                             "AND h.BROJ_IZMJENE_CIJENA = s.BROJ_IZMJENE_CIJENA "
-                            "WHERE s.SKLADISTE = ? AND s.GODINA = ? AND s.ARTIKAL = ? AND s.BROJ_PRIMKE = 0"),
+                            "WHERE s.SKLADISTE = ? AND s.GODINA = ? AND s.ARTIKAL = ? AND s.BROJ_PRIMKE = 0 "
+                            "AND h.BROJ_SPECIFIKACIJE = 0"),
         { skladiste, godina, sifraArtikla } };
 }
 

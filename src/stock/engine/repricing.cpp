@@ -39,6 +39,10 @@ struct DocumentKind
     // A return note brings goods in: its row of the book grows with their
     // value instead of falling.
     bool goodsIn = false;
+    // The header column naming the price change that levelled the lines
+    // at posting: a line at a price of its own keeps it, and the change
+    // brings the lot's new price to it instead.
+    QString levelling {};
 };
 
 // In the order the interval walk visits them.
@@ -63,7 +67,8 @@ const QList<DocumentKind> &documentKinds()
         { QStringLiteral("SPECIFIKACIJE"), { QStringLiteral("BROJ_SPECIFIKACIJE") },
             QStringLiteral("STAVKE_SPECIFIKACIJA"), { QStringLiteral("BROJ_SPECIFIKACIJE") }, false,
             QStringLiteral("NABAVNA_CIJENA"), QStringLiteral("NABAVNA_VRIJEDNOST"), false, QStringLiteral("CIJENA"),
-            QStringLiteral("VRIJEDNOST"), QStringLiteral("KOLICINA"), nullptr, {}, {}, true },
+            QStringLiteral("VRIJEDNOST"), QStringLiteral("KOLICINA"), nullptr, {}, {}, true, false,
+            QStringLiteral("IZMJENA_CIJENA") },
         { QStringLiteral("RADNI_NALOZI"), { QStringLiteral("BROJ_RADNOG_NALOGA") },
             QStringLiteral("STAVKE_RADNIH_NALOGA"), { QStringLiteral("BROJ_RADNOG_NALOGA") }, false,
             QStringLiteral("NABAVNA_CIJENA"), QStringLiteral("NABAVNA_VRIJEDNOST"), false,
@@ -156,11 +161,12 @@ std::pair<QString, QVariantList> lineCondition(const DocumentKind &kind, const R
     return { sql, values };
 }
 
-// The same lines joined with their headers (alias l and h).
-std::pair<QString, QVariantList> joinedCondition(const DocumentKind &kind, const Reach &reach)
+// The same lines joined with their headers (alias l and h), and with
+// whatever `joins` adds.
+std::pair<QString, QVariantList> joinedCondition(const DocumentKind &kind, const Reach &reach, const QString &joins = {})
 {
-    QString sql = QStringLiteral("FROM %1 l JOIN %2 h ON %3 WHERE %4")
-                      .arg(kind.lines, kind.header, headerJoin(kind, QStringLiteral("h"), QStringLiteral("l")),
+    QString sql = QStringLiteral("FROM %1 l JOIN %2 h ON %3%4 WHERE %5")
+                      .arg(kind.lines, kind.header, headerJoin(kind, QStringLiteral("h"), QStringLiteral("l")), joins,
                           lotCondition(kind, QStringLiteral("l")));
     QVariantList values = lotValues(reach);
     if (reach.interval) {
@@ -168,6 +174,23 @@ std::pair<QString, QVariantList> joinedCondition(const DocumentKind &kind, const
         values << reach.odRbr << reach.doRbr;
     }
     return { sql, values };
+}
+
+// The price change's row that levelled line `line` (a table or an alias)
+// of a kind that has levellings.
+const QString levellingRowJoin = QStringLiteral(
+    "JOIN STAVKE_IZMJENA_CIJENA c ON c.SKLADISTE = %1.SKLADISTE AND c.GODINA = %1.GODINA "
+    "AND c.BROJ_IZMJENE_CIJENA = %1.%2 AND c.BROJ_PRIMKE = %3.BROJ_PRIMKE AND c.ARTIKAL = %3.SIFRA_ARTIKLA");
+
+// The lines the lot's selling price reaches: not those levelled to a
+// price of their own.
+QString unlevelled(const DocumentKind &kind, const QString &line)
+{
+    if (kind.levelling.isEmpty())
+        return {};
+    return QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM %1 lh %2 WHERE %3)")
+        .arg(kind.header, levellingRowJoin.arg(QStringLiteral("lh"), kind.levelling, line),
+            headerJoin(kind, QStringLiteral("lh"), line));
 }
 
 RepricingStatement refusalCheck(const DocumentKind &kind, const Reach &reach)
@@ -208,7 +231,8 @@ RepricingStatement sellingUpdate(const DocumentKind &kind, const Reach &reach, d
         values << cijena;
     }
     auto [where, whereValues] = lineCondition(kind, reach);
-    return { QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(kind.lines, set, where), values + whereValues };
+    return { QStringLiteral("UPDATE %1 SET %2 WHERE %3%4").arg(kind.lines, set, where, unlevelled(kind, kind.lines)),
+        values + whereValues };
 }
 
 // How much more each document takes off the stock at the new price (a
@@ -228,8 +252,35 @@ RepricingStatement sellingChanges(const DocumentKind &kind, const Reach &reach, 
     const QString groups
         = kind.cancellable ? QStringLiteral("h.RBR_TK, h.STORNO, h.STORNO_RBR_TK") : QStringLiteral("h.RBR_TK");
     auto [where, whereValues] = joinedCondition(kind, reach);
-    return { QStringLiteral("SELECT h.RBR_TK, %1, SUM(%2) %3 GROUP BY %4").arg(cancelled, change, where, groups),
+    return { QStringLiteral("SELECT h.RBR_TK, %1, SUM(%2) %3%4 GROUP BY %5")
+                 .arg(cancelled, change, where, unlevelled(kind, QStringLiteral("l")), groups),
         values + whereValues };
+}
+
+// The levelling rows of the lines that keep their own price: how much the
+// change's value falls when its old price becomes `cijena`, by the RBR of
+// the change's row of the book and of the row that cancelled it.
+RepricingStatement levellingChanges(const DocumentKind &kind, const Reach &reach, double cijena)
+{
+    const QString joins = QStringLiteral(" JOIN IZMJENE_CIJENA i ON i.SKLADISTE = h.SKLADISTE AND i.GODINA = h.GODINA "
+                                         "AND i.BROJ_IZMJENE_CIJENA = h.%1 ")
+                              .arg(kind.levelling)
+        + levellingRowJoin.arg(QStringLiteral("i"), QStringLiteral("BROJ_IZMJENE_CIJENA"), QStringLiteral("l"));
+    auto [where, whereValues] = joinedCondition(kind, reach, joins);
+    return { QStringLiteral("SELECT i.RBR_TK, CASE WHEN i.STORNO <> 0 THEN i.STORNO_RBR_TK ELSE 0 END, "
+                            "c.KOLICINA * (? - c.STARA_CIJENA) %1")
+                 .arg(where),
+        QVariantList { cijena } + whereValues };
+}
+
+// Those rows start from `cijena`, the price the lot would have had.
+RepricingStatement levellingUpdate(const DocumentKind &kind, const Reach &reach, double cijena)
+{
+    auto [where, whereValues] = joinedCondition(kind, reach);
+    return { QStringLiteral("UPDATE STAVKE_IZMJENA_CIJENA SET STARA_CIJENA = ? WHERE SKLADISTE = ? AND GODINA = ? "
+                            "AND BROJ_PRIMKE = ? AND ARTIKAL = ? AND BROJ_IZMJENE_CIJENA IN (SELECT h.%1 %2)")
+                 .arg(kind.levelling, where),
+        QVariantList { cijena } + lotValues(reach) + whereValues };
 }
 
 QSqlQuery run(db::Database &db, const RepricingStatement &statement)
@@ -255,10 +306,19 @@ void carrySellingPrice(db::Database &db, const DocumentKind &kind, const Reach &
         double value;
     };
     QList<Change> changes;
-    QSqlQuery rows = run(db, sellingChanges(kind, reach, cijena));
-    while (rows.next())
-        changes.append({ rows.value(0).toInt(), rows.value(1).toInt(), rows.value(2).toDouble() });
+    const auto read = [&](const RepricingStatement &statement) {
+        QSqlQuery rows = run(db, statement);
+        while (rows.next())
+            changes.append({ rows.value(0).toInt(), rows.value(1).toInt(), rows.value(2).toDouble() });
+    };
+    read(sellingChanges(kind, reach, cijena));
     run(db, sellingUpdate(kind, reach, cijena));
+    // A levelled line keeps its price: its levelling now bridges the new
+    // price of the lot to it, and the change's rows of the book follow.
+    if (!kind.levelling.isEmpty()) {
+        read(levellingChanges(kind, reach, cijena));
+        run(db, levellingUpdate(kind, reach, cijena));
+    }
     for (const Change &c : changes) {
         if (c.value == 0)
             continue;
@@ -348,6 +408,8 @@ QList<RepricingStatement> repricingStatements()
                 statements << refusalCheck(kind, reach);
             else
                 statements << sellingUpdate(kind, reach, 2.5) << sellingChanges(kind, reach, 2.5);
+            if (!kind.levelling.isEmpty())
+                statements << levellingChanges(kind, reach, 2.5) << levellingUpdate(kind, reach, 2.5);
         }
     }
     return statements;
