@@ -10,8 +10,8 @@
 
 #include "db/plannerstatistics.h"
 #include "db/transaction.h"
-#include "reports/browserkinds.h"
-#include "reports/documentbrowserwindow.h"
+#include "reports/browser/browserkinds.h"
+#include "reports/browser/documentbrowserwindow.h"
 #include "state/programstate.h"
 
 #include <QApplication>

@@ -6,9 +6,9 @@
 #include "company.h"
 #include "measure.h"
 
-#include "reports/pricelistprint.h"
-#include "reports/reportcontrol.h"
-#include "reports/reportsteps.h"
+#include "reports/prints/pricelistprint.h"
+#include "reports/running/reportcontrol.h"
+#include "reports/running/reportsteps.h"
 #include "state/programfolder.h"
 #include "state/programstate.h"
 

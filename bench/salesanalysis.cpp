@@ -9,8 +9,8 @@
 #include "db/database.h"
 #include "db/plannerstatistics.h"
 #include "db/transaction.h"
-#include "reports/reportpickers.h"
-#include "reports/reportpreviewwindow.h"
+#include "reports/limits/reportpickers.h"
+#include "reports/running/reportpreviewwindow.h"
 #include "state/programfolder.h"
 #include "state/programstate.h"
 

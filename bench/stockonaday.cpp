@@ -7,10 +7,10 @@
 #include "measure.h"
 
 #include "db/croatian.h"
-#include "reports/printparts.h"
-#include "reports/reportcontrol.h"
-#include "reports/reportsteps.h"
-#include "reports/stockstateprints.h"
+#include "reports/prints/stockstateprints.h"
+#include "reports/running/printparts.h"
+#include "reports/running/reportcontrol.h"
+#include "reports/running/reportsteps.h"
 #include "state/programfolder.h"
 #include "state/programstate.h"
 

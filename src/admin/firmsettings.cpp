@@ -4,7 +4,7 @@
 #include "db/database.h"
 #include "db/detaillinks.h"
 #include "db/error.h"
-#include "reports/boundedfile.h"
+#include "reports/engine/boundedfile.h"
 
 #include <QDir>
 #include <QImage>

@@ -13,7 +13,7 @@ class Database;
 namespace velto::admin {
 
 // The picture file chosen for the logo; throws velto::Error when it cannot
-// be read (reports/boundedfile.h: a regular file within the pictures'
+// be read (reports/engine/boundedfile.h: a regular file within the pictures'
 // bound) or holds no picture.
 QByteArray procitajLogo(const QString &path);
 

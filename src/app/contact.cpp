@@ -2,7 +2,7 @@
 
 #include "db/error.h"
 #include "kit/messages.h"
-#include "reports/boundedfile.h"
+#include "reports/engine/boundedfile.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "app/logo.h"
 
 #include "db/error.h"
-#include "reports/boundedfile.h"
+#include "reports/engine/boundedfile.h"
 
 #include <QDir>
 #include <QLinearGradient>

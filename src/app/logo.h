@@ -9,7 +9,7 @@ namespace velto::app {
 
 // The logo picture: logo.bmp of the program folder when the installation
 // puts one there (a picture in a regular file within the pictures' bound,
-// reports/boundedfile.h), otherwise the program's own logo, drawn (99 x 29
+// reports/engine/boundedfile.h), otherwise the program's own logo, drawn (99 x 29
 // pixels).
 QPixmap logoPicture(const QString &folder = programFolder());
 

@@ -13,7 +13,7 @@
 #include "kit/messages.h"
 #include "kit/proportions.h"
 #include "kit/statustext.h"
-#include "reports/documentprints.h"
+#include "reports/prints/documentprints.h"
 #include "state/childwindows.h"
 #include "state/programstate.h"
 

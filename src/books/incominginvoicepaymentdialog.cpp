@@ -13,7 +13,7 @@
 #include "kit/numberentry.h"
 #include "kit/proportions.h"
 #include "kit/windowplacing.h"
-#include "reports/paymentorderprint.h"
+#include "reports/prints/paymentorderprint.h"
 #include "state/childwindows.h"
 #include "state/programstate.h"
 

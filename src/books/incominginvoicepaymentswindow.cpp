@@ -16,8 +16,8 @@
 #include "kit/modelrows.h"
 #include "kit/proportions.h"
 #include "kit/statustext.h"
-#include "reports/invoicebooklimitsdialog.h"
-#include "reports/paymentorderprint.h"
+#include "reports/limits/invoicebooklimitsdialog.h"
+#include "reports/prints/paymentorderprint.h"
 #include "state/childwindows.h"
 #include "state/programstate.h"
 

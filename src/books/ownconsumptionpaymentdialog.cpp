@@ -1,7 +1,7 @@
 #include "books/ownconsumptionpaymentdialog.h"
 
 #include "books/ownconsumptionpayments.h"
-#include "reports/paymentorderprint.h"
+#include "reports/prints/paymentorderprint.h"
 
 namespace velto::books {
 

@@ -14,8 +14,8 @@
 #include "masterdata/contacts.h"
 #include "masterdata/contactsmodel.h"
 #include "masterdata/newcontactdialog.h"
-#include "reports/reportperioddialog.h"
-#include "reports/reportpreviewwindow.h"
+#include "reports/limits/reportperioddialog.h"
+#include "reports/running/reportpreviewwindow.h"
 #include "state/childwindows.h"
 #include "state/programstate.h"
 

@@ -6,8 +6,8 @@
 #include "kit/messages.h"
 #include "kit/proportions.h"
 #include "kit/windowplacing.h"
-#include "reports/declarations.h"
-#include "reports/labelprints.h"
+#include "reports/prints/declarations.h"
+#include "reports/prints/labelprints.h"
 #include "state/childwindows.h"
 #include "state/programstate.h"
 

@@ -11,7 +11,7 @@
 #include "kit/windowplacing.h"
 #include "masterdata/newpartnerdialog.h"
 #include "pos/shelfprice.h"
-#include "reports/pricelistprint.h"
+#include "reports/prints/pricelistprint.h"
 #include "state/programstate.h"
 #include "stock/articles/articlelookups.h"
 #include "stock/articles/newarticlegroupdialog.h"

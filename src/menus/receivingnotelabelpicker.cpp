@@ -1,7 +1,7 @@
 #include "menus/receivingnotelabelpicker.h"
 
 #include "pos/shelfprice.h"
-#include "reports/labelprints.h"
+#include "reports/prints/labelprints.h"
 #include "state/programstate.h"
 
 #include <QPushButton>

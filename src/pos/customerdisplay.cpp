@@ -5,7 +5,7 @@
 #include "kit/messages.h"
 #include "kit/statustext.h"
 #include "pos/posletters.h"
-#include "reports/printerfailure.h"
+#include "reports/engine/printerfailure.h"
 #include "state/programstate.h"
 
 #include <QSerialPort>

@@ -2,7 +2,7 @@
 
 #include "core/numberformat.h"
 #include "db/error.h"
-#include "reports/boundedfile.h"
+#include "reports/engine/boundedfile.h"
 
 #include <QDir>
 #include <QFileInfo>

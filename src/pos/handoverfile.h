@@ -43,7 +43,7 @@ QString datotekaPredanogRacuna(const QString &postavka);
 // the Croatian format, the date is the XML date-time form whose time is
 // dropped. Throws velto::Error saying what is wrong, naming the file as
 // `ime` (the path when empty) or the element, for: a missing or unreadable
-// file, one that is no regular file (reports/boundedfile.h), one over
+// file, one that is no regular file (reports/engine/boundedfile.h), one over
 // 10 MB or nested deeper than 64, a document type (entities
 // are never declared, expanded nor fetched), text that is no XML, a
 // missing element, a comment or loose text directly in Racun, a bad or

@@ -14,7 +14,7 @@
 #include "pos/handoverfile.h"
 #include "pos/payments.h"
 #include "pos/receiptheader.h"
-#include "reports/boundedfile.h"
+#include "reports/engine/boundedfile.h"
 #include "stock/engine/salesline.h"
 
 #include <QFile>

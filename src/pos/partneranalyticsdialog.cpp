@@ -9,7 +9,7 @@
 #include "kit/statustext.h"
 #include "kit/windowplacing.h"
 #include "pos/partnerreport.h"
-#include "reports/reportlimits.h"
+#include "reports/limits/reportlimits.h"
 #include "state/childwindows.h"
 #include "state/programstate.h"
 

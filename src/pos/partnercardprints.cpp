@@ -2,11 +2,11 @@
 
 #include "core/numberformat.h"
 #include "kit/statustext.h"
-#include "reports/printparts.h"
-#include "reports/reportperioddialog.h"
-#include "reports/reportpreviewwindow.h"
-#include "reports/reportsteps.h"
-#include "reports/reportviewerwindow.h"
+#include "reports/limits/reportperioddialog.h"
+#include "reports/running/printparts.h"
+#include "reports/running/reportpreviewwindow.h"
+#include "reports/running/reportsteps.h"
+#include "reports/running/reportviewerwindow.h"
 #include "state/programstate.h"
 
 namespace velto::pos {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "pos/partnerside.h"
-#include "reports/recordset.h"
+#include "reports/engine/recordset.h"
 
 #include <QDate>
 #include <QList>

@@ -1,8 +1,8 @@
 #include "pos/partnerreport.h"
 
-#include "reports/printparts.h"
-#include "reports/reportsteps.h"
-#include "reports/reportviewerwindow.h"
+#include "reports/running/printparts.h"
+#include "reports/running/reportsteps.h"
+#include "reports/running/reportviewerwindow.h"
 
 #include <QPointer>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/recordset.h"
+#include "reports/engine/recordset.h"
 
 #include <QString>
 

@@ -7,7 +7,7 @@
 #include "kit/proportions.h"
 #include "kit/statustext.h"
 #include "pos/partnerreport.h"
-#include "reports/reportperioddialog.h"
+#include "reports/limits/reportperioddialog.h"
 #include "state/childwindows.h"
 #include "state/programstate.h"
 

@@ -1,7 +1,7 @@
 #include "pos/posdevice.h"
 
 #include "db/error.h"
-#include "reports/printerfailure.h"
+#include "reports/engine/printerfailure.h"
 #include "state/devicesettings.h"
 #include "state/serialportcontrol.h"
 

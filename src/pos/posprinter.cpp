@@ -5,8 +5,8 @@
 #include "kit/messages.h"
 #include "pos/posdevice.h"
 #include "pos/posletters.h"
-#include "reports/boundedfile.h"
-#include "reports/printerfailure.h"
+#include "reports/engine/boundedfile.h"
+#include "reports/engine/printerfailure.h"
 #include "state/devicesettings.h"
 #include "state/programstate.h"
 

@@ -7,7 +7,7 @@
 #include "pos/posrecapitulations.h"
 #include "pos/posstocklists.h"
 #include "pos/posturnover.h"
-#include "reports/reportperioddialog.h"
+#include "reports/limits/reportperioddialog.h"
 #include "state/programstate.h"
 
 #include <QLineEdit>

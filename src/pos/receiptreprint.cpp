@@ -4,7 +4,7 @@
 #include "db/error.h"
 #include "kit/messages.h"
 #include "pos/posreceipt.h"
-#include "reports/retailinvoicerange.h"
+#include "reports/prints/retailinvoicerange.h"
 #include "state/programstate.h"
 
 #include <QApplication>

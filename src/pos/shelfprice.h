@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/declarations.h"
+#include "reports/prints/declarations.h"
 
 #include <QDate>
 

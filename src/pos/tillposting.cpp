@@ -16,7 +16,7 @@
 #include "pos/receiptposting.h"
 #include "pos/tillheader.h"
 #include "pos/tilllines.h"
-#include "reports/invoiceprint.h"
+#include "reports/prints/invoiceprint.h"
 #include "state/programstate.h"
 
 #include <QCheckBox>

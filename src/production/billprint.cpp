@@ -1,13 +1,13 @@
 #include "production/billprint.h"
 
 #include "production/preparation.h"
-#include "reports/reportviewerwindow.h"
+#include "reports/running/reportviewerwindow.h"
 
-#include "reports/printparts.h"
-#include "reports/reportcontrol.h"
-#include "reports/reportpreviewwindow.h"
-#include "reports/reportsteps.h"
-#include "reports/selection.h"
+#include "reports/engine/selection.h"
+#include "reports/running/printparts.h"
+#include "reports/running/reportcontrol.h"
+#include "reports/running/reportpreviewwindow.h"
+#include "reports/running/reportsteps.h"
 
 namespace velto::production {
 

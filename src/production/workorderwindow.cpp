@@ -22,8 +22,8 @@
 #include "production/unfinishedworkorders.h"
 #include "production/workorderproductdialog.h"
 #include "production/workorders.h"
-#include "reports/receivingnoteprint.h"
-#include "reports/workorderprints.h"
+#include "reports/prints/receivingnoteprint.h"
+#include "reports/prints/workorderprints.h"
 #include "state/childwindows.h"
 #include "state/programstate.h"
 

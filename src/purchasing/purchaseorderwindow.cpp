@@ -21,7 +21,7 @@
 #include "masterdata/newpartnerdialog.h"
 #include "purchasing/purchaseorderitemdialog.h"
 #include "purchasing/purchaseorders.h"
-#include "reports/documentprints.h"
+#include "reports/prints/documentprints.h"
 #include "state/childwindows.h"
 #include "state/programstate.h"
 #include "stock/documents/documentopening.h"

@@ -20,7 +20,7 @@
 #include "purchasing/receivinglinesmodel.h"
 #include "purchasing/receivingnotechecks.h"
 #include "purchasing/receivingnotemenus.h"
-#include "reports/receivingnoteprint.h"
+#include "reports/prints/receivingnoteprint.h"
 #include "state/programstate.h"
 
 #include <QLineEdit>

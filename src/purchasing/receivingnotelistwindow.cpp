@@ -9,7 +9,7 @@
 #include "purchasing/receivingnotecancellation.h"
 #include "purchasing/receivingnotedeletion.h"
 #include "purchasing/receivingnoteopening.h"
-#include "reports/documentbrowserwindow.h"
+#include "reports/browser/documentbrowserwindow.h"
 #include "state/programstate.h"
 #include "stock/documents/postednotes.h"
 #include "stock/engine/stocklots.h"

@@ -7,9 +7,9 @@
 #include "kit/messages.h"
 #include "purchasing/receivingnotelines.h"
 #include "purchasing/receivingnotewindow.h"
-#include "reports/documentprints.h"
-#include "reports/receivingnoteprint.h"
-#include "reports/reportsteps.h"
+#include "reports/prints/documentprints.h"
+#include "reports/prints/receivingnoteprint.h"
+#include "reports/running/reportsteps.h"
 #include "state/programstate.h"
 
 #include <QMenu>

@@ -1,10 +1,10 @@
 #include "sales/afterposting.h"
 
 #include "masterdata/currencychoicedialog.h"
-#include "reports/currencyprints.h"
-#include "reports/documentprints.h"
-#include "reports/invoicedeliveryprints.h"
-#include "reports/invoiceprint.h"
+#include "reports/prints/currencyprints.h"
+#include "reports/prints/documentprints.h"
+#include "reports/prints/invoicedeliveryprints.h"
+#include "reports/prints/invoiceprint.h"
 #include "sales/invoicepayment.h"
 
 namespace velto::sales {

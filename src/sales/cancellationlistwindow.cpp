@@ -3,8 +3,8 @@
 #include "kit/busycursor.h"
 #include "kit/controls.h"
 #include "kit/statustext.h"
-#include "reports/cancellationprint.h"
-#include "reports/documentprints.h"
+#include "reports/prints/cancellationprint.h"
+#include "reports/prints/documentprints.h"
 #include "state/programstate.h"
 
 #include <QApplication>

@@ -9,7 +9,7 @@
 #include "kit/messages.h"
 #include "kit/proportions.h"
 #include "kit/statustext.h"
-#include "reports/documentbrowserwindow.h"
+#include "reports/browser/documentbrowserwindow.h"
 #include "sales/deliverynotedeletion.h"
 #include "sales/deliverynoteinvoicingdialog.h"
 #include "sales/documentcorrection.h"

@@ -4,7 +4,7 @@
 #include "db/database.h"
 #include "db/transaction.h"
 #include "kit/messages.h"
-#include "reports/documentbrowserwindow.h"
+#include "reports/browser/documentbrowserwindow.h"
 #include "sales/documentcorrection.h"
 #include "sales/invoicedeletion.h"
 #include "state/programstate.h"

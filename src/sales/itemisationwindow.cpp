@@ -19,7 +19,7 @@
 #include "kit/messages.h"
 #include "kit/proportions.h"
 #include "kit/totallabels.h"
-#include "reports/documentprints.h"
+#include "reports/prints/documentprints.h"
 #include "sales/itemisation.h"
 #include "sales/itemisationlinedialog.h"
 #include "sales/itemisationposting.h"

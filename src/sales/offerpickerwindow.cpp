@@ -14,7 +14,7 @@
 #include "kit/modelrows.h"
 #include "kit/proportions.h"
 #include "kit/statustext.h"
-#include "reports/documentbrowserwindow.h"
+#include "reports/browser/documentbrowserwindow.h"
 #include "sales/documentcorrection.h"
 #include "sales/documentnumber.h"
 #include "sales/newsalesdocument.h"

@@ -5,7 +5,7 @@
 #include "db/database.h"
 #include "db/detaillinks.h"
 #include "kit/boundgrid.h"
-#include "reports/boundedfile.h"
+#include "reports/engine/boundedfile.h"
 #include "state/programstate.h"
 #include "support/gui.h"
 #include "support/tempcompany.h"

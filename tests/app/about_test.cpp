@@ -4,7 +4,7 @@
 #include "app/splashwindow.h"
 #include "app/version.h"
 #include "db/error.h"
-#include "reports/boundedfile.h"
+#include "reports/engine/boundedfile.h"
 #include "support/gui.h"
 
 #include <gtest/gtest.h>

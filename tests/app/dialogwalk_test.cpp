@@ -16,7 +16,7 @@
 #include "masterdata/newtaxgroupdialog.h"
 #include "masterdata/newwarehousedialog.h"
 #include "masterdata/tableeditordialog.h"
-#include "reports/reportperioddialog.h"
+#include "reports/limits/reportperioddialog.h"
 #include "state/programstate.h"
 #include "stock/articles/newarticledialog.h"
 #include "stock/articles/newarticlegroupdialog.h"

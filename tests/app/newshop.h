@@ -9,7 +9,7 @@
 #include "newcompanysteps.h"
 #include "pos/messageserver.h"
 #include "pos/tillwindow.h"
-#include "reports/reportcontrol.h"
+#include "reports/running/reportcontrol.h"
 #include "state/mainwindowhooks.h"
 #include "state/programfolder.h"
 #include "state/programstate.h"

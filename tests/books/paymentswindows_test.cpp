@@ -11,7 +11,7 @@
 #include "kit/boundcolumns.h"
 #include "kit/boundcombo.h"
 #include "kit/boundgrid.h"
-#include "reports/invoicebooklimitsdialog.h"
+#include "reports/limits/invoicebooklimitsdialog.h"
 #include "reports/printfixture.h"
 #include "state/childwindows.h"
 #include "support/gui.h"

@@ -5,7 +5,7 @@
 #include "../reports/invoicefixture.h"
 
 #include "menus/menudispatch.h"
-#include "reports/reportlimitsdialog.h"
+#include "reports/limits/reportlimitsdialog.h"
 #include "support/gui.h"
 
 #include <QAction>

@@ -8,7 +8,7 @@
 #include "kit/boundcombo.h"
 #include "kit/boundgrid.h"
 #include "masterdata/newwarehousedialog.h"
-#include "reports/documentbrowserwindow.h"
+#include "reports/browser/documentbrowserwindow.h"
 #include "stock/engine/receivingnoterecords.h"
 #include "stock/engine/stocklots.h"
 #include "stock/engine/tradebook.h"

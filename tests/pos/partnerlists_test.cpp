@@ -7,10 +7,10 @@
 #include "pos/partneranalyticsdialog.h"
 #include "pos/partnerlists.h"
 #include "pos/paymentlistwindow.h"
+#include "reports/limits/reportperioddialog.h"
 #include "reports/printfixture.h"
-#include "reports/reportperioddialog.h"
-#include "reports/reportview.h"
-#include "reports/reportviewerwindow.h"
+#include "reports/running/reportview.h"
+#include "reports/running/reportviewerwindow.h"
 #include "support/gui.h"
 #include "support/pdftext.h"
 

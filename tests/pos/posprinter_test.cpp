@@ -1,7 +1,7 @@
 #include "db/error.h"
 #include "pos/posdevice.h"
 #include "pos/posprinter.h"
-#include "reports/boundedfile.h"
+#include "reports/engine/boundedfile.h"
 #include "state/devicesettings.h"
 
 #include <QDir>

@@ -8,7 +8,7 @@
 #include "pos/posstocklists.h"
 #include "pos/posturnover.h"
 #include "pos/servicelines.h"
-#include "reports/reportperioddialog.h"
+#include "reports/limits/reportperioddialog.h"
 #include "state/programstate.h"
 #include "support/gui.h"
 #include "support/receiptpostingfixture.h"

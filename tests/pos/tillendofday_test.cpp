@@ -1,7 +1,7 @@
 #include "tillfixture.h"
 
 #include "pos/receiptsumming.h"
-#include "reports/reportperioddialog.h"
+#include "reports/limits/reportperioddialog.h"
 #include "stock/transfers/transfermerge.h"
 #include "support/receivingnotes.h"
 

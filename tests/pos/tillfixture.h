@@ -3,7 +3,7 @@
 #include "db/database.h"
 #include "pos/tillopening.h"
 #include "pos/tillwindow.h"
-#include "reports/reportcontrol.h"
+#include "reports/running/reportcontrol.h"
 #include "state/mainwindowhooks.h"
 #include "state/programfolder.h"
 #include "state/programstate.h"

@@ -1,7 +1,7 @@
 #include "pos/customerdisplay.h"
 #include "pos/posletters.h"
 #include "pos/posprinter.h"
-#include "reports/reportlimitsdialog.h"
+#include "reports/limits/reportlimitsdialog.h"
 #include "tillfixture.h"
 
 #include <QCheckBox>

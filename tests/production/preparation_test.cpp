@@ -4,8 +4,8 @@
 #include "production/preparation.h"
 #include "production/preparationproductdialog.h"
 #include "production/preparationwindow.h"
-#include "reports/reportview.h"
-#include "reports/reportviewerwindow.h"
+#include "reports/running/reportview.h"
+#include "reports/running/reportviewerwindow.h"
 #include "support/gui.h"
 #include "support/pdftext.h"
 

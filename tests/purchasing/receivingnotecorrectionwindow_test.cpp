@@ -9,7 +9,7 @@
 #include "purchasing/receivingnoteopening.h"
 #include "purchasing/receivingnotewindow.h"
 #include "receivingnotefixture.h"
-#include "reports/reportpreviewwindow.h"
+#include "reports/running/reportpreviewwindow.h"
 #include "state/programfolder.h"
 #include "support/gui.h"
 #include "support/refusedwrites.h"

@@ -5,7 +5,7 @@
 #include "db/transaction.h"
 #include "kit/boundcombo.h"
 #include "kit/boundgrid.h"
-#include "reports/documentbrowserwindow.h"
+#include "reports/browser/documentbrowserwindow.h"
 #include "state/childwindows.h"
 #include "support/documentwindows.h"
 

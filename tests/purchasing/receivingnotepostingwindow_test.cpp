@@ -3,7 +3,7 @@
 #include "kit/boundcombo.h"
 #include "purchasing/receivingnotewindow.h"
 #include "receivingnotefixture.h"
-#include "reports/reportcontrol.h"
+#include "reports/running/reportcontrol.h"
 #include "state/programfolder.h"
 #include "support/receivingnotes.h"
 

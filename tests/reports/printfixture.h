@@ -1,7 +1,7 @@
 #pragma once
 
-#include "reports/reportcontrol.h"
-#include "reports/reportpreviewwindow.h"
+#include "reports/running/reportcontrol.h"
+#include "reports/running/reportpreviewwindow.h"
 #include "state/programfolder.h"
 #include "state/programstate.h"
 #include "support/tempcompany.h"

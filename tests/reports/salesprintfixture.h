@@ -2,8 +2,8 @@
 
 #include "db/database.h"
 #include "printfixture.h"
+#include "reports/engine/report.h"
 #include "support/pdftext.h"
-#include "reports/report.h"
 
 
 #include <algorithm>

@@ -1,5 +1,5 @@
 #include "core/documentrows.h"
-#include "reports/documentbrowserwindow.h"
+#include "reports/browser/documentbrowserwindow.h"
 #include "sales/deliverynotelistwindow.h"
 #include "salesfixture.h"
 #include "state/childwindows.h"

@@ -1,7 +1,7 @@
 #include "sales/invoicebrowser.h"
 
 #include "kit/boundgrid.h"
-#include "reports/documentbrowserwindow.h"
+#include "reports/browser/documentbrowserwindow.h"
 #include "state/childwindows.h"
 #include "state/programstate.h"
 #include "stock/engine/stocklots.h"

@@ -1,7 +1,7 @@
 #include "core/documentrows.h"
 #include "kit/boundcombo.h"
 #include "kit/boundgrid.h"
-#include "reports/documentbrowserwindow.h"
+#include "reports/browser/documentbrowserwindow.h"
 #include "sales/invoicelistwindow.h"
 #include "salesfixture.h"
 #include "state/childwindows.h"

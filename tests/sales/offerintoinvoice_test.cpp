@@ -4,7 +4,7 @@
 #include "db/error.h"
 #include "kit/boundcombo.h"
 #include "kit/boundgrid.h"
-#include "reports/documentbrowserwindow.h"
+#include "reports/browser/documentbrowserwindow.h"
 #include "sales/offerintoinvoice.h"
 #include "sales/offerpickerwindow.h"
 #include "sales/salesdocumentopening.h"

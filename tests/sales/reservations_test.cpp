@@ -1,6 +1,6 @@
 #include "core/postingerror.h"
-#include "reports/documentprints.h"
 #include "reports/printfixture.h"
+#include "reports/prints/documentprints.h"
 #include "sales/reservations.h"
 #include "support/pdftext.h"
 #include "support/receivingnotes.h"

@@ -4,11 +4,11 @@
 #include "db/transaction.h"
 #include "kit/boundcombo.h"
 #include "kit/boundgrid.h"
-#include "reports/documentbrowserwindow.h"
+#include "reports/browser/documentbrowserwindow.h"
 #include "sales/situationlistwindow.h"
 #include "sales/situations.h"
-#include "state/childwindows.h"
 #include "sales/situationwindow.h"
+#include "state/childwindows.h"
 #include "support/documentwindows.h"
 #include "support/tempcompany.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/report.h"
+#include "reports/engine/report.h"
 
 #include <QProcess>
 #include <QRectF>

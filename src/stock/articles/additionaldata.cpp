@@ -5,7 +5,7 @@
 #include "kit/busycursor.h"
 #include "kit/messages.h"
 #include "masterdata/tableeditordialog.h"
-#include "reports/recordsetviewer.h"
+#include "reports/running/recordsetviewer.h"
 #include "state/programstate.h"
 
 #include <QDate>

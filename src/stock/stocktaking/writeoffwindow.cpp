@@ -1,6 +1,6 @@
 #include "stock/stocktaking/writeoffwindow.h"
 
-#include "reports/documentprints.h"
+#include "reports/prints/documentprints.h"
 #include "stock/stocktaking/lotremovals.h"
 
 namespace velto::stock {

@@ -9,7 +9,7 @@
 #include "kit/messages.h"
 #include "kit/proportions.h"
 #include "kit/statustext.h"
-#include "reports/documentbrowserwindow.h"
+#include "reports/browser/documentbrowserwindow.h"
 #include "state/programstate.h"
 #include "stock/transfers/transfercorrection.h"
 #include "stock/transfers/transferheaders.h"

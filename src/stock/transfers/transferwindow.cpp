@@ -18,7 +18,7 @@
 #include "kit/proportions.h"
 #include "kit/typedcells.h"
 #include "masterdata/newwarehousedialog.h"
-#include "reports/documentprints.h"
+#include "reports/prints/documentprints.h"
 #include "state/programstate.h"
 #include "stock/transfers/receivingnotepickerdialog.h"
 #include "stock/transfers/transfercorrection.h"

@@ -1,6 +1,6 @@
 #include "kit/boundgrid.h"
 #include "masterdata/tableeditordialog.h"
-#include "reports/recordsetviewer.h"
+#include "reports/running/recordsetviewer.h"
 #include "state/programstate.h"
 #include "stock/articles/additionaldata.h"
 #include "support/gui.h"

@@ -1,0 +1,72 @@
+#include "reports/engine/labelpages.h"
+
+#include "reports/engine/placeholders.h"
+
+#include <algorithm>
+
+namespace velto::reports {
+
+namespace {
+
+using Kind = ReportLine::Kind;
+
+// Room between labels, so that they can be cut apart.
+constexpr qreal labelGap = 4;
+
+ReportLine labelFrame(const QRectF &label)
+{
+    ReportLine frame{Kind::Text, {QString()}, label.top(), label.height()};
+    frame.left = label.left();
+    frame.width = label.width();
+    frame.style = QStringLiteral("box");
+    return frame;
+}
+
+} // namespace
+
+QList<ReportPage> layOutLabels(const ReportLayout &layout, const QHash<QString, QString> &formulas,
+                               const ReportData &data)
+{
+    const qreal width = std::min(layout.labelWidthMm * pointsPerMm, printableWidth());
+    const qreal height = std::min(layout.labelHeightMm * pointsPerMm, pageSizePoints().height() - 2 * pageMargin);
+    const int across = std::max(1, int((printableWidth() + labelGap) / (width + labelGap)));
+    const int down = std::max(1, int((pageSizePoints().height() - 2 * pageMargin + labelGap) / (height + labelGap)));
+    const int barcodeField = layout.barcode.field.isEmpty() ? -1 : data.requiredField(layout.barcode.field);
+
+    QList<ReportPage> pages;
+    for (qsizetype i = 0; i < data.rows.size(); ++i) {
+        const qsizetype onPage = i % (across * down);
+        if (onPage == 0)
+            pages.append(ReportPage());
+        const QRectF label(pageMargin + qreal(onPage % across) * (width + labelGap),
+                           pageMargin + qreal(onPage / across) * (height + labelGap), width, height);
+        ReportPage &page = pages.last();
+        page.lines << labelFrame(label);
+
+        // The label's own row is the first row its marks read.
+        const ReportData row{data.fields, {data.rows[i]}};
+        qreal below = label.top();
+        for (const PlacedText &placed : layout.labelTexts) {
+            const QString text = fillPlaceholders(placed.text, formulas, row);
+            const qreal textWidth = std::min(placed.widthMm * pointsPerMm, label.right() - label.left());
+            const qreal top = std::max(label.top() + placed.yMm * pointsPerMm, below);
+            ReportLine line{Kind::Text, {text}, top, textHeight(text, placed.style, textWidth)};
+            line.left = label.left() + placed.xMm * pointsPerMm;
+            line.width = textWidth;
+            line.style = placed.style;
+            page.lines << line;
+            below = top + line.height;
+        }
+        if (barcodeField >= 0) {
+            const LogoPlace &place = layout.barcode;
+            ReportLine bars{Kind::Barcode, {data.rows[i][barcodeField].toString()},
+                            label.top() + place.yMm * pointsPerMm, place.heightMm * pointsPerMm};
+            bars.left = label.left() + place.xMm * pointsPerMm;
+            bars.width = place.widthMm * pointsPerMm;
+            page.lines << bars;
+        }
+    }
+    return pages;
+}
+
+} // namespace velto::reports

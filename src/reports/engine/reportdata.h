@@ -1,0 +1,48 @@
+#pragma once
+
+#include "reports/engine/layout.h"
+#include "reports/engine/selection.h"
+
+#include <QList>
+#include <QStringList>
+#include <QVariantList>
+
+namespace velto::db {
+class Database;
+}
+
+namespace velto::reports {
+
+// The rows of a report's query, by field name.
+struct ReportData
+{
+    QStringList fields;
+    QList<QVariantList> rows;
+
+    // Field names ignore case, as the engine's names do (a server gives
+    // them in small letters).
+    int fieldIndex(const QString &field) const
+    {
+        for (int i = 0; i < fields.size(); ++i)
+            if (fields[i].compare(field, Qt::CaseInsensitive) == 0)
+                return i;
+        return -1;
+    }
+
+    // The field's index; throws velto::Error when the data have no such
+    // field.
+    int requiredField(const QString &field) const;
+};
+
+// The query of a layout with the selection's conditions put where it says
+// {selection}; a query without the mark takes no conditions. Throws
+// velto::Error.
+QString queryWithSelection(const QString &query, const SqlCondition &selection);
+
+// Runs the layout's query with the selection's values bound, as one
+// statement that asks for rows and only reads (db/readonlytransaction.h).
+// Throws velto::Error naming the layout for any other query, db::DbError
+// when the engine cannot run it.
+ReportData readReportData(db::Database &db, const ReportLayout &layout, const SqlCondition &selection);
+
+} // namespace velto::reports

@@ -1,0 +1,485 @@
+#include "reports/engine/reportpages.h"
+
+#include "core/numberformat.h"
+#include "db/error.h"
+#include "db/values.h"
+#include "reports/engine/barcode128.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPageSize>
+#include <QPainter>
+#include <QTextBoundaryFinder>
+#include <QTextLayout>
+
+#include <algorithm>
+
+namespace velto::reports {
+
+namespace {
+
+using Kind = ReportLine::Kind;
+
+constexpr qreal margin = pageMargin;
+
+qreal heightOf(Kind kind)
+{
+    switch (kind) {
+    case Kind::Title:
+        return 28;
+    case Kind::Header:
+    case Kind::Group:
+    case Kind::GroupTotal:
+    case Kind::GrandTotal:
+        return 18;
+    case Kind::Row:
+    case Kind::Footer:
+    case Kind::Text:
+    case Kind::Picture:
+    case Kind::Barcode:
+        break;
+    }
+    return 14;
+}
+
+// Sizes in points: the painter's scale turns them into device pixels.
+QFont fontOf(Kind kind)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(kind == Kind::Title ? 14 : 9);
+    font.setBold(kind != Kind::Row && kind != Kind::Footer);
+    return font;
+}
+
+// Where a cell's text goes inside its span.
+QRectF cellBox(const QRectF &span)
+{
+    return span.adjusted(1, 0, -3, 0);
+}
+
+// A cell's text line by line in the cell's width: broken between words,
+// and inside a word only where the word alone is wider than the cell.
+QStringList cellLines(const QString &text, const QFont &font, qreal width)
+{
+    QTextOption wrapping;
+    wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    QStringList lines;
+    for (const QString &paragraph : text.split(u'\n')) {
+        QTextLayout layout(paragraph, font);
+        layout.setTextOption(wrapping);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            lines << paragraph.mid(line.textStart(), line.textLength()).trimmed();
+        }
+        layout.endLayout();
+    }
+    return lines;
+}
+
+// Every cell's text of a table line, line by line in its cell.
+QList<QStringList> wrappedCells(Kind kind, const QStringList &cells, const QList<QRectF> &spans)
+{
+    const QFont font = fontOf(kind);
+    QList<QStringList> wrapped;
+    for (qsizetype i = 0; i < spans.size() && i < cells.size(); ++i)
+        wrapped << cellLines(cells[i], font, cellBox(spans[i]).width());
+    return wrapped;
+}
+
+// How many text lines the longest of the wrapped cells takes.
+qsizetype mostLines(const QList<QStringList> &wrapped)
+{
+    qsizetype most = 1;
+    for (const QStringList &lines : wrapped)
+        most = std::max(most, lines.size());
+    return most;
+}
+
+// The widest piece of the text between the places where its lines may
+// break, as the wrapping breaks them.
+qreal widestPiece(const QString &text, const QFontMetricsF &metrics)
+{
+    qreal widest = 0;
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    qsizetype from = 0;
+    for (qsizetype at = breaks.toNextBoundary(); at > 0; at = breaks.toNextBoundary()) {
+        widest = std::max(widest, metrics.horizontalAdvance(QStringView(text).mid(from, at - from).trimmed().toString()));
+        from = at;
+    }
+    return widest;
+}
+
+bool isTableLine(Kind kind)
+{
+    return kind == Kind::Header || kind == Kind::Row || kind == Kind::GroupTotal || kind == Kind::GrandTotal;
+}
+
+// Lays the lines out page by page.
+class PageBuilder
+{
+public:
+    PageBuilder(const ReportLayout &layout, const QString &title, const QList<qreal> &widths)
+        : m_layout(layout)
+        , m_title(title)
+        , m_widths(widths)
+    {
+    }
+
+    void body(Kind kind, const QStringList &cells)
+    {
+        const qreal height = kind == Kind::Group ? heightOf(kind) : columnsHeight(kind, cells);
+        if (m_pages.isEmpty() || m_top + height > bottom())
+            startPage();
+        add(kind, cells, height);
+    }
+
+    QList<ReportPage> finish()
+    {
+        if (m_pages.isEmpty())
+            startPage();
+        for (qsizetype i = 0; i < m_pages.size(); ++i) {
+            m_pages[i].lines << pageNumberLine(i, m_pages.size(), bottom(), heightOf(Kind::Footer));
+        }
+        return m_pages;
+    }
+
+private:
+    static qreal bottom() { return pageSizePoints().height() - margin - heightOf(Kind::Footer); }
+
+    void startPage()
+    {
+        m_pages.append(ReportPage());
+        m_top = margin;
+        add(Kind::Title, {m_title}, titleHeight());
+        const QStringList captions = captionsOf(m_layout.columns);
+        add(Kind::Header, captions, columnsHeight(Kind::Header, captions));
+    }
+
+    qreal columnsHeight(Kind kind, const QStringList &cells) const
+    {
+        return wrappedLineHeight(kind, cells, columnSpans(m_widths, 0, heightOf(kind)), heightOf(kind));
+    }
+
+    // A long title wraps across the page rather than being cut.
+    qreal titleHeight() const
+    {
+        const QFontMetricsF metrics(fontOf(Kind::Title));
+        const qreal used
+            = metrics.boundingRect(QRectF(0, 0, printableWidth(), 10000), Qt::AlignLeft | Qt::TextWordWrap, m_title)
+                  .height();
+        return std::max(heightOf(Kind::Title), used + heightOf(Kind::Title) - metrics.height());
+    }
+
+    void add(Kind kind, const QStringList &cells, qreal height)
+    {
+        ReportLine line{kind, cells, m_top, height};
+        if (isTableLine(kind)) {
+            line.cellSpans = columnSpans(m_widths, m_top, height);
+            for (const ReportColumn &column : m_layout.columns)
+                line.cellIsNumber << column.isNumber();
+        }
+        m_pages.last().lines << line;
+        m_top += height;
+    }
+
+    const ReportLayout &m_layout;
+    const QString m_title;
+    const QList<qreal> m_widths;
+    QList<ReportPage> m_pages;
+    qreal m_top = 0;
+};
+
+// Sums of the total columns, shown in their formats under a caption in
+// the first column that is no total.
+class Totals
+{
+public:
+    explicit Totals(const ReportLayout &layout)
+        : m_layout(layout)
+        , m_sums(layout.columns.size(), 0.0)
+    {
+    }
+
+    void add(const QVariantList &row, const QList<int> &fieldOf)
+    {
+        for (int i = 0; i < m_layout.columns.size(); ++i)
+            if (m_layout.isTotal(m_layout.columns[i]))
+                m_sums[i] += row[fieldOf[i]].toDouble();
+    }
+
+    QStringList cells(const QString &caption) const
+    {
+        QStringList cells;
+        bool captioned = false;
+        for (int i = 0; i < m_layout.columns.size(); ++i) {
+            const ReportColumn &column = m_layout.columns[i];
+            if (m_layout.isTotal(column)) {
+                cells << cellText(m_sums[i], column);
+            } else {
+                cells << (captioned ? QString() : caption);
+                captioned = true;
+            }
+        }
+        return cells;
+    }
+
+private:
+    const ReportLayout &m_layout;
+    QList<double> m_sums;
+};
+
+bool hasStyle(const QString &style, const char *word)
+{
+    return style.split(u' ', Qt::SkipEmptyParts).contains(QLatin1String(word));
+}
+
+Qt::Alignment textAlignment(const QString &style)
+{
+    if (hasStyle(style, "right"))
+        return Qt::AlignRight;
+    if (hasStyle(style, "center"))
+        return Qt::AlignHCenter;
+    return Qt::AlignLeft;
+}
+
+void paintText(QPainter &painter, const ReportLine &line)
+{
+    const QRectF box(line.left, line.top, line.width, line.height);
+    painter.setFont(textFont(line.style));
+    if (hasStyle(line.style, "line"))
+        painter.drawLine(box.topLeft(), box.topRight());
+    if (hasStyle(line.style, "box"))
+        painter.drawRect(box);
+    const QRectF inside = hasStyle(line.style, "box") ? box.adjusted(3, 1, -3, -1) : box;
+    painter.drawText(inside, int(textAlignment(line.style)) | Qt::AlignTop | Qt::TextWordWrap, line.cells.value(0));
+}
+
+void paintPicture(QPainter &painter, const ReportLine &line)
+{
+    QImage image;
+    if (!image.loadFromData(line.picture))
+        return;
+    const QSizeF fitted = QSizeF(image.size()).scaled(line.width, line.height, Qt::KeepAspectRatio);
+    painter.drawImage(QRectF(QPointF(line.left, line.top), fitted), image);
+}
+
+} // namespace
+
+QSizeF pageSizePoints()
+{
+    return QPageSize(QPageSize::A4).size(QPageSize::Point);
+}
+
+qreal printableWidth()
+{
+    return pageSizePoints().width() - 2 * margin;
+}
+
+QList<qreal> columnWidths(const QList<ReportColumn> &columns, const QList<TableCells> &lines)
+{
+    qreal total = 0;
+    for (const ReportColumn &column : columns)
+        total += column.widthMm * pointsPerMm;
+    const qreal scale = total > printableWidth() ? printableWidth() / total : 1;
+    QList<qreal> widths;
+    for (const ReportColumn &column : columns)
+        widths << column.widthMm * pointsPerMm * scale;
+
+    QList<qreal> needed(widths.size(), 0.0);
+    const qreal padding = cellBox(QRectF(0, 0, 100, 1)).width() - 100;
+    for (const TableCells &line : lines) {
+        const QFontMetricsF metrics(fontOf(line.kind));
+        for (qsizetype i = 0; i < needed.size() && i < line.cells.size(); ++i) {
+            // A number is read whole: it never breaks at its separators.
+            const bool whole = line.kind != Kind::Header && columns[i].isNumber();
+            const qreal width = whole ? metrics.horizontalAdvance(line.cells[i]) : widestPiece(line.cells[i], metrics);
+            needed[i] = std::max(needed[i], width - padding);
+        }
+    }
+    qreal lacking = 0, spare = 0;
+    for (qsizetype i = 0; i < widths.size(); ++i) {
+        lacking += std::max(0.0, needed[i] - widths[i]);
+        spare += std::max(0.0, widths[i] - needed[i]);
+    }
+    if (lacking == 0 || spare == 0)
+        return widths;
+    // What the spare room allows, shared in proportion on both sides.
+    const qreal moved = std::min(lacking, spare);
+    for (qsizetype i = 0; i < widths.size(); ++i) {
+        const qreal difference = needed[i] - widths[i];
+        widths[i] += difference > 0 ? difference * moved / lacking : difference * moved / spare;
+    }
+    return widths;
+}
+
+QStringList captionsOf(const QList<ReportColumn> &columns)
+{
+    QStringList captions;
+    for (const ReportColumn &column : columns)
+        captions << column.caption;
+    return captions;
+}
+
+QList<QRectF> columnSpans(const QList<qreal> &widths, qreal top, qreal height)
+{
+    QList<QRectF> spans;
+    qreal x = margin;
+    for (const qreal width : widths) {
+        spans << QRectF(x, top, width, height);
+        x += width;
+    }
+    return spans;
+}
+
+ReportLine pageNumberLine(qsizetype page, qsizetype pages, qreal top, qreal height)
+{
+    ReportLine line;
+    line.kind = ReportLine::Kind::Footer;
+    line.cells = QStringList{QStringLiteral("Stranica %1 od %2").arg(page + 1).arg(pages)};
+    line.top = top;
+    line.height = height;
+    return line;
+}
+
+QString cellText(const QVariant &value, const ReportColumn &column)
+{
+    if (value.isNull())
+        return {};
+    if (column.format == QLatin1String("date")) {
+        const QDate date = db::dateFromIso(value);
+        return date.isValid() ? core::formatDate(date) : value.toString();
+    }
+    if (column.isNumber())
+        return core::formatNumber(value.toDouble(), column.format);
+    return value.toString();
+}
+
+QFont textFont(const QString &style)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(hasStyle(style, "big") ? 14 : hasStyle(style, "small") ? 7 : 9);
+    font.setBold(hasStyle(style, "bold") || hasStyle(style, "big"));
+    return font;
+}
+
+qreal wrappedLineHeight(Kind kind, const QStringList &cells, const QList<QRectF> &spans, qreal oneLine)
+{
+    const qreal spacing = QFontMetricsF(fontOf(kind)).lineSpacing();
+    return oneLine + qreal(mostLines(wrappedCells(kind, cells, spans)) - 1) * spacing;
+}
+
+qreal textHeight(const QString &text, const QString &style, qreal width)
+{
+    const qreal inner = hasStyle(style, "box") ? width - 6 : width;
+    const QRectF used = QFontMetricsF(textFont(style))
+                            .boundingRect(QRectF(0, 0, inner, 10000), Qt::AlignLeft | Qt::TextWordWrap, text);
+    return used.height() + (hasStyle(style, "box") ? 4 : 2);
+}
+
+QList<ReportPage> layOutPages(const ReportLayout &layout, const QString &title, const ReportData &data)
+{
+    QList<int> fieldOf;
+    for (const ReportColumn &column : layout.columns)
+        fieldOf << data.requiredField(column.field);
+    const int groupField = layout.group.isEmpty() ? -1 : data.requiredField(layout.group);
+    const bool totals = !layout.totals.isEmpty();
+
+    // The lines first, so that the columns fit the widest of their cells
+    // on every page alike.
+    QList<TableCells> lines;
+    Totals grand(layout);
+    std::optional<Totals> group;
+    QVariant groupValue;
+    for (const QVariantList &row : data.rows) {
+        if (groupField >= 0 && (!group || row[groupField] != groupValue)) {
+            if (group && totals)
+                lines.append({Kind::GroupTotal, group->cells(QStringLiteral("Ukupno"))});
+            group.emplace(layout);
+            groupValue = row[groupField];
+            lines.append({Kind::Group, {groupValue.toString()}});
+        }
+        QStringList cells;
+        for (int i = 0; i < layout.columns.size(); ++i)
+            cells << cellText(row[fieldOf[i]], layout.columns[i]);
+        lines.append({Kind::Row, cells});
+        grand.add(row, fieldOf);
+        if (group)
+            group->add(row, fieldOf);
+    }
+    if (group && totals)
+        lines.append({Kind::GroupTotal, group->cells(QStringLiteral("Ukupno"))});
+    if (totals)
+        lines.append({Kind::GrandTotal, grand.cells(QStringLiteral("Sveukupno"))});
+
+    QList<TableCells> measured{{Kind::Header, captionsOf(layout.columns)}};
+    for (const TableCells &line : lines)
+        if (isTableLine(line.kind))
+            measured << line;
+    PageBuilder pages(layout, title, columnWidths(layout.columns, measured));
+    for (const TableCells &line : lines)
+        pages.body(line.kind, line.cells);
+    return pages.finish();
+}
+
+void paintPage(QPainter &painter, const ReportPage &page)
+{
+    painter.save();
+    painter.setPen(Qt::black);
+    for (const ReportLine &line : page.lines) {
+        const QFont font = fontOf(line.kind);
+        const QFontMetricsF metrics(font);
+        painter.setFont(font);
+        const QRectF whole(margin, line.top, printableWidth(), line.height);
+        switch (line.kind) {
+        case Kind::Title:
+            painter.drawText(whole, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, line.cells.value(0));
+            continue;
+        case Kind::Group:
+            painter.drawText(whole, Qt::AlignLeft | Qt::AlignVCenter,
+                             metrics.elidedText(line.cells.value(0), Qt::ElideRight, whole.width()));
+            continue;
+        case Kind::Footer:
+            painter.drawText(whole, Qt::AlignRight | Qt::AlignBottom, line.cells.value(0));
+            continue;
+        case Kind::Text:
+            paintText(painter, line);
+            continue;
+        case Kind::Picture:
+            paintPicture(painter, line);
+            continue;
+        case Kind::Barcode:
+            drawCode128(painter, QRectF(line.left, line.top, line.width, line.height), line.cells.value(0));
+            continue;
+        case Kind::Header:
+        case Kind::GroupTotal:
+        case Kind::GrandTotal:
+        case Kind::Row:
+            break;
+        }
+        // A table line carries the places of its cells.
+        const QList<QRectF> &spans = line.cellSpans;
+        if (line.kind == Kind::Header)
+            painter.drawLine(QPointF(spans.first().left(), line.top + line.height),
+                             QPointF(spans.last().right(), line.top + line.height));
+        if (line.kind == Kind::GroupTotal || line.kind == Kind::GrandTotal)
+            painter.drawLine(QPointF(spans.first().left(), line.top), QPointF(spans.last().right(), line.top));
+        // Each text line of a cell sits where a one-line cell's text sits,
+        // the further ones a line spacing lower each.
+        const QList<QStringList> wrapped = wrappedCells(line.kind, line.cells, spans);
+        const qreal spacing = metrics.lineSpacing();
+        const qreal oneLine = line.height - qreal(mostLines(wrapped) - 1) * spacing;
+        for (int i = 0; i < wrapped.size(); ++i) {
+            const QRectF cell = cellBox(spans[i]);
+            const Qt::Alignment across = line.cellIsNumber.value(i) ? Qt::AlignRight : Qt::AlignLeft;
+            const QStringList &texts = wrapped[i];
+            for (qsizetype l = 0; l < texts.size(); ++l)
+                painter.drawText(QRectF(cell.left(), cell.top() + qreal(l) * spacing, cell.width(), oneLine),
+                                 across | Qt::AlignVCenter, texts[l]);
+        }
+    }
+    painter.restore();
+}
+
+} // namespace velto::reports

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "reports/engine/layout.h"
+#include "reports/engine/reportdata.h"
+
+#include <QList>
+#include <QFont>
+#include <QRectF>
+#include <QSizeF>
+#include <QStringList>
+
+class QPainter;
+
+// The report laid out on pages and painted with Qt's painter. Pages are
+// A4 portrait measured in points (1/72 inch); a painter scaled to its
+// device draws them on screen, printer or PDF alike.
+namespace velto::reports {
+
+struct ReportLine
+{
+    enum class Kind { Title, Header, Group, Row, GroupTotal, GrandTotal, Footer, Text, Picture, Barcode };
+
+    Kind kind;
+    // One text per column for headers, rows and totals; one text for the
+    // others.
+    QStringList cells;
+    qreal top = 0;
+    qreal height = 0;
+    // Texts, pictures and table lines carry their places: a text or
+    // picture its left edge and width, a table line the left edge and
+    // width of every cell (right-aligned where the cell is a number).
+    qreal left = 0;
+    qreal width = 0;
+    QString style;
+    QByteArray picture;
+    // A barcode's Code 128 barcode-font text is its one cell.
+    QList<QRectF> cellSpans;
+    QList<bool> cellIsNumber;
+};
+
+struct ReportPage
+{
+    QList<ReportLine> lines;
+};
+
+QSizeF pageSizePoints();
+constexpr qreal pageMargin = 36;
+constexpr qreal pointsPerMm = 72 / 25.4;
+qreal printableWidth();
+
+// A value as a column shows it: an ISO date as dd.mm.yyyy for "date", a
+// number in the column's number format, else the text.
+QString cellText(const QVariant &value, const ReportColumn &column);
+
+// The foot line "Stranica n od m" of the page at index `page` of `pages`.
+ReportLine pageNumberLine(qsizetype page, qsizetype pages, qreal top, qreal height);
+
+// The height of a table line (captions, row or totals) with these cells in
+// these spans: `oneLine` for a single text line, and the line spacing of
+// its font for every further line that its longest cell wraps into. A
+// cell's text wraps between words, and inside a word only where the word
+// alone is wider than the cell (a long code), so that names and codes
+// print whole.
+qreal wrappedLineHeight(ReportLine::Kind kind, const QStringList &cells, const QList<QRectF> &spans, qreal oneLine);
+
+// The cells of one table line, for the columns' widths.
+struct TableCells
+{
+    ReportLine::Kind kind;
+    QStringList cells;
+};
+
+// The widths of a table's columns in points: the layout's, narrowed in
+// proportion where together they are wider than the page; a column then
+// narrower than the widest piece of its cells that cannot break (a word, a
+// date, a unit, a number) at the lines' fonts takes the room it lacks
+// from the columns with room to spare, so that nothing breaks inside a
+// word while the page has room for it.
+QList<qreal> columnWidths(const QList<ReportColumn> &columns, const QList<TableCells> &lines);
+
+// The columns' captions, in their order.
+QStringList captionsOf(const QList<ReportColumn> &columns);
+
+// The cells of columns of these widths from the left margin.
+QList<QRectF> columnSpans(const QList<qreal> &widths, qreal top, qreal height);
+
+// The font of a document text of this style ("bold big").
+QFont textFont(const QString &style);
+// The height a document text takes in its width.
+qreal textHeight(const QString &text, const QString &style, qreal width);
+
+// Every page has the title and the column captions at the top and its
+// number at the bottom; rows, group headings and totals follow in between.
+// Throws velto::Error when a column names a field the data lacks.
+QList<ReportPage> layOutPages(const ReportLayout &layout, const QString &title, const ReportData &data);
+
+// Paints one page in points from the painter's origin.
+void paintPage(QPainter &painter, const ReportPage &page);
+
+} // namespace velto::reports

@@ -1,0 +1,420 @@
+#include "reports/limits/reportpickers.h"
+
+#include "core/numberformat.h"
+#include "db/croatian.h"
+#include "db/database.h"
+#include "db/error.h"
+#include "kit/boundcombo.h"
+#include "kit/busycursor.h"
+#include "kit/choicelist.h"
+#include "kit/closeondeactivation.h"
+#include "kit/controls.h"
+#include "kit/datefield.h"
+#include "kit/enternavigation.h"
+#include "kit/messages.h"
+#include "kit/modelrows.h"
+#include "kit/proportions.h"
+#include "kit/statustext.h"
+#include "kit/windowplacing.h"
+#include "reports/limits/reportlimits.h"
+#include "reports/running/reportpreviewwindow.h"
+#include "state/articlelists.h"
+#include "state/childwindows.h"
+#include "state/programstate.h"
+
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSqlQueryModel>
+
+namespace velto::reports {
+
+namespace {
+
+const QString sifra = QStringLiteral("SIFRA");
+const QString naziv = QStringLiteral("NAZIV");
+
+kit::PagedList popisPoNazivu(const QString &table, const QString &condition = {})
+{
+    return {QStringLiteral("SIFRA, NAZIV"), table, condition, {}, {QStringLiteral("CROATIAN_KEY(NAZIV)")}};
+}
+
+QWidget *mainWindow()
+{
+    QWidget *area = clientArea();
+    return area ? area->window() : nullptr;
+}
+
+// A picker's date field: its text chosen on focus, a date written again
+// (or today's after the message) on leaving.
+QLineEdit *dateField(QWidget *window, const char *name, const char *tip)
+{
+    QLineEdit *field = kit::lineEdit(window, name, tip);
+    kit::selectAllOnFocus(field);
+    kit::keepDateOnLeaving(field);
+    return field;
+}
+
+// The picker's buttons take Enter only while they have the focus.
+void noDefaultButtons(std::initializer_list<QPushButton *> buttons)
+{
+    for (QPushButton *button : buttons)
+        button->setAutoDefault(false);
+}
+
+// The pickers' two date fields below their lists and their two buttons at
+// the foot, Enter moving from the first date to the second and on to
+// "Prihvati".
+void placePeriodAndButtons(kit::Proportions &proportions, QLineEdit *fromEdit, QLineEdit *toEdit,
+                           QPushButton *acceptButton, QPushButton *cancelButton)
+{
+    if (fromEdit) {
+        proportions.place(fromEdit, 0.025, 0.68, 0.45, 0.1).place(toEdit, 0.525, 0.68, 0.45, 0.1);
+        kit::enterMovesTo(fromEdit, {toEdit}, kit::EnterKey::Dropped);
+        kit::enterMovesTo(toEdit, {acceptButton}, kit::EnterKey::Dropped);
+    }
+    proportions.place(acceptButton, 0.8, 0.84, 0.175, 0.1).place(cancelButton, 0.6, 0.84, 0.175, 0.1);
+    noDefaultButtons({acceptButton, cancelButton});
+}
+
+QString dateText(const QDate &date)
+{
+    return core::formatDate(date);
+}
+
+void presetPeriod(QLineEdit *fromEdit, QLineEdit *toEdit)
+{
+    const Period period = zadaniPeriod(state().GodinaKnjizenja, QDate::currentDate());
+    fromEdit->setText(dateText(period.od));
+    toEdit->setText(dateText(period.doDana));
+}
+
+// Marks the choice and shows its report in a new preview; false after
+// telling the user why it could not.
+bool prikaziIzbor(QWidget *window, db::Database &db, const QList<Oznaka> &oznake, const IspisIzbora &ispis)
+{
+    kit::BusyCursor busy;
+    try {
+        ReportPreviewWindow::prikazi(izvjestajIzbora(db, oznake, ispis.request), ispis.caption);
+        return true;
+    } catch (const Error &error) {
+        kit::showError(window, error);
+        return false;
+    }
+}
+
+bool jeUsluga(Analiza analiza)
+{
+    return analiza == Analiza::VeleprodajaUsluge || analiza == Analiza::MaloprodajaUsluge;
+}
+
+} // namespace
+
+Izbor izborListe(const kit::ChoiceList &list)
+{
+    return {list.allCodesSql(), list.list().values, list.allChosen(), list.leftOutCodes(), list.chosenCodes()};
+}
+
+std::optional<Razdoblje> razdobljePolja(QWidget *window, const QLineEdit *fromEdit, const QLineEdit *toEdit)
+{
+    const Razdoblje razdoblje{fromEdit->text(), toEdit->text(), core::parseDate(fromEdit->text()),
+                              core::parseDate(toEdit->text())};
+    if (!razdoblje.od.isValid()) {
+        kit::inform(window, QStringLiteral("Početni datum nije ispravno upisan."));
+        return std::nullopt;
+    }
+    if (!razdoblje.doDana.isValid()) {
+        kit::inform(window, QStringLiteral("Završni datum nije ispravno upisan."));
+        return std::nullopt;
+    }
+    return razdoblje;
+}
+
+CustomerArticlePicker::CustomerArticlePicker(std::optional<Analiza> analiza, QWidget *parent)
+    : QDialog(parent)
+    , partnerList(new kit::ChoiceList(this))
+    , itemList(new kit::ChoiceList(this))
+    , fromEdit(dateField(this, "Text1", "Upišite datum od kojeg želite izvještaj"))
+    , toEdit(dateField(this, "Text2", "Upišite datum do kojeg želite izvještaj"))
+    , acceptButton(kit::button(this, "Command1", "Prihvati", "Kliknite ovdje za izradu izvještaja"))
+    , cancelButton(kit::button(this, "Command2", "Odustani", "Kliknite ovdje za odustajanje od izvještaja"))
+    , m_analiza(analiza)
+{
+    setObjectName(QStringLiteral("Form56"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    const bool usluge = analiza && jeUsluga(*analiza);
+    setWindowTitle(!analiza ? QStringLiteral("Izbor dobavljača i artikla")
+                   : usluge ? QStringLiteral("Izbor kupca i usluge")
+                            : QStringLiteral("Izbor kupca i artikla"));
+    partnerList->setObjectName(QStringLiteral("DBList1"));
+    partnerList->setToolTip(QStringLiteral("Izaberite kupce za koje želite izvještaj (koristite CTRL za višestruki izbor)"));
+    itemList->setObjectName(QStringLiteral("DBList2"));
+    itemList->setToolTip(
+        QStringLiteral("Izaberite artikle/usluge za koje želite izvještaj (koristite CTRL za višestruki izbor)"));
+    kit::BusyCursor busy;
+    try {
+        m_db = std::make_unique<db::Database>(state().PutanjaBaze);
+        partnerList->read(*m_db,
+                          analiza ? popisPartnera()
+                                  : popisPoNazivu(QStringLiteral("PARTNERI"),
+                                                  QStringLiteral("SIFRA IN (SELECT \"SIFRA DOBAVLJACA\" FROM PRIMKE)")),
+                          sifra, naziv);
+        itemList->read(*m_db, usluge ? popisPoNazivu(QStringLiteral("USLUGE")) : popisNazivaArtikala(), sifra, naziv);
+        partnerList->chooseAll();
+        itemList->chooseAll();
+    } catch (const Error &error) {
+        kit::showError(this, error);
+    }
+    presetPeriod(fromEdit, toEdit);
+
+    kit::placeOnArea(this, clientArea(), 0.1, 0.35, 0.8, 0.5);
+    auto *proportions = new kit::Proportions(this);
+    proportions->place(partnerList, 0.025, 0.05, 0.45, 0.6).place(itemList, 0.525, 0.05, 0.45, 0.6);
+    placePeriodAndButtons(*proportions, fromEdit, toEdit, acceptButton, cancelButton);
+    kit::setTabOrder({partnerList, itemList, fromEdit, toEdit, acceptButton, cancelButton});
+    kit::closeWhenAnotherWindowActivates(this);
+    connect(acceptButton, &QPushButton::clicked, this, &CustomerArticlePicker::prihvati);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+CustomerArticlePicker::~CustomerArticlePicker()
+{
+    partnerList->clear();
+    itemList->clear();
+}
+
+CustomerArticlePicker *CustomerArticlePicker::open(std::optional<Analiza> analiza)
+{
+    static QPointer<CustomerArticlePicker> open;
+    if (open)
+        open->close();
+    open = new CustomerArticlePicker(analiza, mainWindow());
+    open->show();
+    return open;
+}
+
+void CustomerArticlePicker::prihvati()
+{
+    const std::optional<Razdoblje> razdoblje = razdobljePolja(this, fromEdit, toEdit);
+    if (!razdoblje || !m_db)
+        return;
+    const QString partner = partnerList->onlyChosenName();
+    const QString stavka = itemList->onlyChosenName();
+    const int skladiste = state().SifraSkladista;
+    const int godina = state().GodinaKnjizenja;
+    const IspisIzbora ispis = m_analiza ? ispisAnalize(*m_analiza, skladiste, godina, *razdoblje, partner, stavka)
+                                        : ispisRekapitulacijePrimki(skladiste, godina, *razdoblje, partner, stavka);
+    const Oznake stavke = m_analiza && jeUsluga(*m_analiza) ? Oznake::Usluge : Oznake::Artikli;
+    if (prikaziIzbor(this, *m_db, {{Oznake::Partneri, izborListe(*partnerList)}, {stavke, izborListe(*itemList)}},
+                     ispis))
+        close();
+}
+
+UnpaidInvoicesPicker::UnpaidInvoicesPicker(DatumNeplacenih datum, QWidget *parent)
+    : QDialog(parent)
+    , customerList(new kit::BoundList(this))
+    , fromEdit(dateField(this, "Text1", "Upišite datum od kojeg želite izvještaj o neplaćenim računima"))
+    , toEdit(dateField(this, "Text2", "Upišite datum do kojeg želite izvještaj o neplaćenim računima"))
+    , acceptButton(kit::button(this, "Command1", "Prihvati"))
+    , cancelButton(kit::button(this, "Command2", "Odustani", "Kliknite ovdje za odustajanje od izvještaja"))
+    , m_datum(datum)
+{
+    setObjectName(QStringLiteral("Form66"));
+    setWindowTitle(QStringLiteral("Izbor kupca"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    customerList->setObjectName(QStringLiteral("DBList1"));
+    customerList->setToolTip(QStringLiteral("Ako izaberete kupca tada će biti prikazani samo njegovi neplaćeni računi"));
+    auto *rows = new kit::PagedRows(this);
+    kit::BusyCursor busy;
+    try {
+        m_db = std::make_unique<db::Database>(state().PutanjaBaze);
+        rows->read(*m_db, popisPartnera());
+        customerList->bind(rows, naziv, sifra);
+    } catch (const Error &error) {
+        kit::showError(this, error);
+    }
+    kit::placeOnArea(this, clientArea(), 0.1, 0.35, 0.8, 0.5);
+    auto *proportions = new kit::Proportions(this);
+    proportions->place(customerList, 0.025, 0.05, 0.45, 0.6);
+    placePeriodAndButtons(*proportions, fromEdit, toEdit, acceptButton, cancelButton);
+    kit::setTabOrder({customerList, fromEdit, toEdit, acceptButton, cancelButton});
+    connect(acceptButton, &QPushButton::clicked, this, &UnpaidInvoicesPicker::prihvati);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+UnpaidInvoicesPicker::~UnpaidInvoicesPicker()
+{
+    if (auto *rows = qobject_cast<kit::PagedRows *>(customerList->model()))
+        rows->clear();
+}
+
+void UnpaidInvoicesPicker::prihvati()
+{
+    const std::optional<Razdoblje> razdoblje = razdobljePolja(this, fromEdit, toEdit);
+    if (!razdoblje || !m_db)
+        return;
+    const bool jedan = customerList->selectionModel() && customerList->selectionModel()->hasSelection();
+    const IspisIzbora ispis = ispisNeplacenih(m_datum, state().SifraSkladista, state().GodinaKnjizenja, *razdoblje,
+                                              jedan ? customerList->boundValue().toInt() : 0,
+                                              jedan ? customerList->currentIndex().data().toString() : QString());
+    if (prikaziIzbor(this, *m_db, {}, ispis))
+        close();
+}
+
+kit::PagedList popisDuznika()
+{
+    return popisPoNazivu(QStringLiteral("(SELECT \"šifra kupca\" AS SIFRA, kupac AS NAZIV FROM \"Query dužnici\") D"));
+}
+
+kit::PagedList popisPartnera()
+{
+    return popisPoNazivu(QStringLiteral("PARTNERI"));
+}
+
+PartnerPicker::PartnerPicker(Vrsta vrsta, db::Database &db, const kit::PagedList &partneri, QWidget *parent)
+    : QDialog(parent)
+    , partnerList(new kit::ChoiceList(this))
+    , fromEdit(vrsta == Vrsta::Duznici
+                   ? dateField(this, "Text1", "Upišite datum od kojeg želite izvještaj o neplaćenim računima")
+                   : nullptr)
+    , toEdit(vrsta == Vrsta::Duznici
+                 ? dateField(this, "Text2", "Upišite datum do kojeg želite izvještaj o neplaćenim računima")
+                 : nullptr)
+    , acceptButton(vrsta == Vrsta::Duznici
+                       ? kit::button(this, "Command1", "Prihvati", "Kliknite ovdje za izradu izvještaja o dužnicima")
+                       : kit::button(this, "Command1", "Prihvati", "Kliknite ovdje za izradu cirkularnog pisma"))
+    , cancelButton(vrsta == Vrsta::Duznici
+                       ? kit::button(this, "Command2", "Odustani", "Kliknite ovdje za odustajanje od izvještaja")
+                       : kit::button(this, "Command2", "Odustani", "Kliknite ovdje za odustajanje od cirkularnog pisma"))
+    , m_vrsta(vrsta)
+{
+    const bool duznici = vrsta == Vrsta::Duznici;
+    setObjectName(duznici ? QStringLiteral("Form93") : QStringLiteral("Form140"));
+    setWindowTitle(duznici ? QStringLiteral("Izbor dužnika") : QStringLiteral("Izbor partnera"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    state().IzvjestajOdustani = 0;
+    partnerList->setObjectName(QStringLiteral("List1"));
+    partnerList->setToolTip(
+        duznici ? QStringLiteral("Izaberite dužnike za koje želite izvještaj (koristite CTRL za višestruki izbor)")
+                : QStringLiteral("Izaberite partnere za koje želite cirkularno pismo (koristite CTRL za višestruki izbor)"));
+    partnerList->read(db, partneri, sifra, naziv);
+    partnerList->chooseAll();
+
+    kit::placeOnArea(this, clientArea(), 0.1, 0.35, 0.8, 0.5);
+    auto *proportions = new kit::Proportions(this);
+    if (duznici) {
+        presetPeriod(fromEdit, toEdit);
+        proportions->place(partnerList, 0.025, 0.05, 0.45, 0.6);
+        kit::setTabOrder({partnerList, fromEdit, toEdit, acceptButton, cancelButton});
+    } else {
+        proportions->place(partnerList, 0.025, 0.05, 0.95, 0.75);
+        kit::setTabOrder({partnerList, acceptButton, cancelButton});
+    }
+    placePeriodAndButtons(*proportions, fromEdit, toEdit, acceptButton, cancelButton);
+    connect(acceptButton, &QPushButton::clicked, this, &PartnerPicker::prihvati);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+PartnerPicker::~PartnerPicker()
+{
+    partnerList->clear();
+}
+
+void PartnerPicker::done(int result)
+{
+    // Every way out but "Prihvati" (the close box too) is a cancel.
+    if (result != QDialog::Accepted)
+        state().IzvjestajOdustani = -1;
+    QDialog::done(result);
+}
+
+void PartnerPicker::prihvati()
+{
+    if (m_vrsta == Vrsta::Duznici) {
+        const std::optional<Razdoblje> razdoblje = razdobljePolja(this, fromEdit, toEdit);
+        if (!razdoblje)
+            return;
+        state().IzvjestajDatumOd = razdoblje->odTekst;
+        state().IzvjestajDatumDo = razdoblje->doTekst;
+        state().IzvjestajDatumOdCR = datumCR(razdoblje->od);
+        state().IzvjestajDatumDoCR = datumCR(razdoblje->doDana);
+    }
+    m_izbor = izborListe(*partnerList);
+    accept();
+}
+
+SalesConditionPicker::SalesConditionPicker(Izbor duznici, QWidget *parent)
+    : QDialog(parent)
+    , conditionCombo(kit::editableBoundCombo(this, "DBCombo1", "Izaberite uvjet prodaje"))
+    , acceptButton(kit::button(this, "Command1", "Prihvati", "Kliknite ovdje za potvrdu izbora uvjeta prodaje"))
+    , m_duznici(std::move(duznici))
+{
+    setObjectName(QStringLiteral("Form130"));
+    setWindowTitle(QStringLiteral("Izbor uvjeta prodaje"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint);
+    auto *conditions = new QSqlQueryModel(this);
+    try {
+        m_db = std::make_unique<db::Database>(state().PutanjaBaze);
+        kit::showRows(conditions, m_db->select(QStringLiteral("SELECT SIFRA, NAZIV FROM UVJETI_PRODAJE ORDER BY ")
+                                               + db::croatianOrder(naziv)));
+        conditionCombo->bind(conditions, naziv, sifra);
+    } catch (const Error &error) {
+        kit::showError(this, error);
+    }
+    conditionCombo->setCurrentIndex(-1);
+    conditionCombo->setEditText(QString());
+    kit::placeOnScreen(this, 0.2, 0.3, 0.6, 0.4);
+    (new kit::Proportions(this))->place(conditionCombo, 0.05, 0.35, 0.9).place(acceptButton, 0.75, 0.7, 0.2);
+    kit::setTabOrder({conditionCombo, acceptButton});
+    kit::enterMovesTo(conditionCombo, {acceptButton}, kit::EnterKey::Dropped);
+    noDefaultButtons({acceptButton});
+    connect(acceptButton, &QPushButton::clicked, this, &SalesConditionPicker::prihvati);
+}
+
+SalesConditionPicker::~SalesConditionPicker() = default;
+
+void SalesConditionPicker::prihvati()
+{
+    if (!m_db)
+        return;
+    const QString uvjet = conditionCombo->currentText();
+    const int row = conditionCombo->findText(uvjet, Qt::MatchExactly);
+    // A typed text names a condition of the list or is refused: it would
+    // otherwise print a condition nobody chose.
+    if (!uvjet.isEmpty() && row < 0) {
+        kit::inform(this, QStringLiteral("Uvjet prodaje nije ispravno izabran."));
+        conditionCombo->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    const Razdoblje razdoblje{state().IzvjestajDatumOd, state().IzvjestajDatumDo,
+                              core::parseDate(state().IzvjestajDatumOd), core::parseDate(state().IzvjestajDatumDo)};
+    if (!uvjet.isEmpty())
+        conditionCombo->setCurrentIndex(row);
+    const IspisIzbora ispis = uvjet.isEmpty() ? ispisDuznikaPoUvjetu(razdoblje, 0, QString())
+                                              : ispisDuznikaPoUvjetu(razdoblje, *conditionCombo->boundCode(), uvjet);
+    if (prikaziIzbor(this, *m_db, {{Oznake::IzabraniPartneri, m_duznici}}, ispis))
+        accept();
+}
+
+void DuzniciPoUvjetimaProdaje()
+{
+    QWidget *parent = mainWindow();
+    Izbor duznici;
+    try {
+        db::Database db(state().PutanjaBaze);
+        PartnerPicker picker(PartnerPicker::Vrsta::Duznici, db, popisDuznika(), parent);
+        picker.exec();
+        if (state().IzvjestajOdustani == -1)
+            return;
+        duznici = picker.izbor();
+    } catch (const Error &error) {
+        kit::showError(parent, error);
+        return;
+    }
+    kit::setStatusText(QStringLiteral(" Dužnici po datumu računa i uvjetu prodaje"));
+    SalesConditionPicker(std::move(duznici), parent).exec();
+}
+
+} // namespace velto::reports

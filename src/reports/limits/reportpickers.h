@@ -1,0 +1,145 @@
+#pragma once
+
+#include "reports/limits/reportpicks.h"
+
+#include <QDialog>
+
+#include <memory>
+#include <optional>
+
+class QLineEdit;
+class QPushButton;
+
+namespace velto::db {
+class Database;
+}
+
+namespace velto::kit {
+class BoundCombo;
+class BoundList;
+class ChoiceList;
+struct PagedList;
+}
+
+namespace velto::reports {
+
+// What a choice list of a picker has chosen.
+Izbor izborListe(const kit::ChoiceList &list);
+
+// "Izbor kupca i artikla" (Form56): customers (or the suppliers of
+// receiving notes) and articles or services, every one chosen as it opens,
+// and a period; "Prihvati" prints the sales analysis (or, without one, the
+// receiving-note recapitulation) of the choice into a new preview and
+// closes. Not modal; it closes when another window of the program takes
+// the activation.
+class CustomerArticlePicker : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit CustomerArticlePicker(std::optional<Analiza> analiza, QWidget *parent = nullptr);
+    ~CustomerArticlePicker() override;
+
+    // Opens the picker from its menu item, in place of one still open.
+    static CustomerArticlePicker *open(std::optional<Analiza> analiza);
+
+    kit::ChoiceList *const partnerList;
+    kit::ChoiceList *const itemList;
+    QLineEdit *const fromEdit;
+    QLineEdit *const toEdit;
+    QPushButton *const acceptButton;
+    QPushButton *const cancelButton;
+
+private:
+    void prihvati();
+
+    std::optional<Analiza> m_analiza;
+    std::unique_ptr<db::Database> m_db;
+};
+
+// The period both date fields of a picker hold; none after telling the
+// user which of the two is not a date.
+std::optional<Razdoblje> razdobljePolja(QWidget *window, const QLineEdit *fromEdit, const QLineEdit *toEdit);
+
+// "Izbor kupca" (Form66): the unpaid invoices by invoice date or due date
+// of the customer chosen, or of all while none is, over a period; not
+// modal, printed into a new preview by "Prihvati".
+class UnpaidInvoicesPicker : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit UnpaidInvoicesPicker(DatumNeplacenih datum, QWidget *parent = nullptr);
+    ~UnpaidInvoicesPicker() override;
+
+    kit::BoundList *const customerList;
+    QLineEdit *const fromEdit;
+    QLineEdit *const toEdit;
+    QPushButton *const acceptButton;
+    QPushButton *const cancelButton;
+
+private:
+    void prihvati();
+
+    DatumNeplacenih m_datum;
+    std::unique_ptr<db::Database> m_db;
+};
+
+// "Izbor dužnika" (Form93, with a period) and "Izbor partnera" (Form140):
+// the partners of a list, every one chosen as it opens. "Prihvati" hands
+// back the choice (and the period in the report limits); "Odustani", Esc
+// and the window's close box set IzvjestajOdustani to -1.
+class PartnerPicker : public QDialog
+{
+    Q_OBJECT
+public:
+    enum class Vrsta { Duznici, Partneri };
+    // The list's columns are SIFRA and NAZIV. Throws velto::Error.
+    PartnerPicker(Vrsta vrsta, db::Database &db, const kit::PagedList &partneri, QWidget *parent = nullptr);
+    ~PartnerPicker() override;
+
+    const Izbor &izbor() const { return m_izbor; }
+
+    kit::ChoiceList *const partnerList;
+    QLineEdit *const fromEdit; // Form93 only
+    QLineEdit *const toEdit;
+    QPushButton *const acceptButton;
+    QPushButton *const cancelButton;
+
+    void done(int result) override;
+
+private:
+    void prihvati();
+
+    Vrsta m_vrsta;
+    Izbor m_izbor;
+};
+
+// The partners of the debt query "Query dužnici" and every partner, as the
+// two pickers offer them.
+kit::PagedList popisDuznika();
+kit::PagedList popisPartnera();
+
+// "Izbor uvjeta prodaje" (Form130): after the debtor picker, one sales
+// condition or (an empty text) all; "Prihvati" prints the debtors of the
+// period in the report limits, of the debtors chosen, into a new preview.
+class SalesConditionPicker : public QDialog
+{
+    Q_OBJECT
+public:
+    SalesConditionPicker(Izbor duznici, QWidget *parent = nullptr);
+    ~SalesConditionPicker() override;
+
+    kit::BoundCombo *const conditionCombo;
+    QPushButton *const acceptButton;
+
+private:
+    void prihvati();
+
+    Izbor m_duznici;
+    std::unique_ptr<db::Database> m_db;
+};
+
+// The menu item "Po uvjetima prodaje" of the debts: the debtor picker,
+// then the sales-condition picker.
+void DuzniciPoUvjetimaProdaje();
+
+} // namespace velto::reports

@@ -1,0 +1,201 @@
+#include "reports/limits/reportpicks.h"
+
+#include "db/database.h"
+#include "db/transaction.h"
+#include "db/values.h"
+#include "reports/limits/reportlimits.h"
+#include "reports/running/printparts.h"
+
+#include <utility>
+
+namespace velto::reports {
+
+namespace {
+
+// Codes bound in one statement: well within what either engine takes.
+constexpr qsizetype sifriPoNaredbi = 10000;
+
+QString tablicaOznaka(Oznake kamo)
+{
+    switch (kamo) {
+    case Oznake::Partneri:
+        return QStringLiteral("PARTNERI");
+    case Oznake::Artikli:
+        return QStringLiteral("ARTIKLI");
+    case Oznake::Usluge:
+        return QStringLiteral("USLUGE");
+    case Oznake::IzabraniPartneri:
+        break;
+    }
+    return QStringLiteral("Izabrani_partneri");
+}
+
+// Runs the statement once for every batch of codes, "%1" standing for
+// their placeholders.
+void poSiframa(db::Database &db, const QString &sql, const QVariantList &prije, const QList<int> &sifre)
+{
+    for (qsizetype from = 0; from < sifre.size(); from += sifriPoNaredbi) {
+        const QList<int> batch = sifre.mid(from, sifriPoNaredbi);
+        QVariantList values = prije;
+        for (const int sifra : batch)
+            values << sifra;
+        QStringList marks(batch.size(), QStringLiteral("?"));
+        db.exec(sql.arg(marks.join(u',')), values);
+    }
+}
+
+QString datumi(const QString &polje, const Razdoblje &r)
+{
+    return QStringLiteral(" AND {%1} >= date(%2) AND {%1} <= date(%3)").arg(polje, datumCR(r.od), datumCR(r.doDana));
+}
+
+QString odabirDokumenata(const QString &tablica, int skladiste, int godina, const Razdoblje &r)
+{
+    return QStringLiteral("{%1.SKLADISTE} = %2 AND {%1.GODINA}=%3").arg(tablica).arg(skladiste).arg(godina)
+        + datumi(tablica + QStringLiteral(".DATUM"), r);
+}
+
+// The part of a title that names the chosen partner and item, or says
+// that several were chosen.
+QString izborUNaslovu(const QString &partner, const QString &stavka, const QString &jedanPartner,
+                      const QString &raznimPartnerima, const QString &jednaStavka, const QString &raznimStavkama)
+{
+    const QString prvi = partner.isNull() ? raznimPartnerima : jedanPartner + partner;
+    return prvi + (stavka.isNull() ? raznimStavkama : jednaStavka + stavka);
+}
+
+IspisIzbora ispis(const QString &layout, const QString &naslov, const QString &caption, const QString &selection)
+{
+    return {{layout, {quotedFormula(QStringLiteral("NASLOV"), naslov)}, selection}, caption};
+}
+
+} // namespace
+
+void upisiIzbor(db::Database &db, const Oznaka &oznaka)
+{
+    const Izbor &izbor = oznaka.izbor;
+    if (oznaka.kamo == Oznake::IzabraniPartneri) {
+        db.exec(QStringLiteral("DELETE FROM Izabrani_partneri"));
+        if (!izbor.svi) {
+            poSiframa(db, QStringLiteral("INSERT INTO Izabrani_partneri (\"Šifra\") SELECT SIFRA FROM PARTNERI WHERE SIFRA IN (%1)"),
+                      {}, izbor.sifre);
+            return;
+        }
+        db.exec(QStringLiteral("INSERT INTO Izabrani_partneri (\"Šifra\") ") + izbor.sviSql, izbor.sviValues);
+        poSiframa(db, QStringLiteral("DELETE FROM Izabrani_partneri WHERE \"Šifra\" IN (%1)"), {}, izbor.osim);
+        return;
+    }
+    const QString tablica = tablicaOznaka(oznaka.kamo);
+    const QString oznaci = QStringLiteral("UPDATE %1 SET IZABRAN = ? WHERE SIFRA IN (%2)").arg(tablica, QStringLiteral("%1"));
+    if (!izbor.svi) {
+        db.exec(QStringLiteral("UPDATE %1 SET IZABRAN = ? WHERE IZABRAN <> ?").arg(tablica), {db::No, db::No});
+        poSiframa(db, oznaci, {db::Yes}, izbor.sifre);
+        return;
+    }
+    // Only the rows whose mark changes are written.
+    for (const auto &[mark, among] : {std::pair{db::No, "NOT IN"}, std::pair{db::Yes, "IN"}})
+        db.exec(QStringLiteral("UPDATE %1 SET IZABRAN = ? WHERE IZABRAN <> ? AND SIFRA %2 (%3)")
+                    .arg(tablica, QLatin1String(among), izbor.sviSql),
+                QVariantList{mark, mark} + izbor.sviValues);
+    poSiframa(db, oznaci, {db::No}, izbor.osim);
+}
+
+OznakeIspisa::OznakeIspisa(db::Database &db, const QList<Oznaka> &oznake)
+    : m_transaction(std::make_unique<db::Transaction>(db))
+{
+    for (const Oznaka &oznaka : oznake)
+        upisiIzbor(db, oznaka);
+}
+
+OznakeIspisa::~OznakeIspisa() = default;
+
+void OznakeIspisa::commit()
+{
+    m_transaction->commit();
+}
+
+Report izvjestajIzbora(db::Database &db, const QList<Oznaka> &oznake, const ReportRequest &request)
+{
+    OznakeIspisa oznacene(db, oznake);
+    Report report = makeReport(db, request);
+    oznacene.commit();
+    return report;
+}
+
+IspisIzbora ispisAnalize(Analiza analiza, int skladiste, int godina, const Razdoblje &r, const QString &kupac,
+                         const QString &stavka)
+{
+    struct Vrsta
+    {
+        const char *layout;
+        bool veleprodaja;
+        bool usluge;
+        bool grupe;
+    };
+    static const Vrsta vrste[] = {
+        {"p_v_art.rpt", true, false, false}, {"p_v_art_g.rpt", true, false, true}, {"p_v_usl.rpt", true, true, false},
+        {"p_m_art.rpt", false, false, false}, {"p_m_art_g.rpt", false, false, true}, {"p_m_usl.rpt", false, true, false},
+    };
+    const Vrsta &v = vrste[static_cast<int>(analiza)];
+    QString izbor = v.usluge ? izborUNaslovu(kupac, stavka, QStringLiteral(" po kupcu : "),
+                                             QStringLiteral(" po raznim kupcima"), QStringLiteral(" i usluzi : "),
+                                             QStringLiteral(" i raznim uslugama"))
+                             : izborUNaslovu(kupac, stavka, QStringLiteral(" po kupcu : "),
+                                             QStringLiteral(" po raznim kupcima"), QStringLiteral(" i artiklu : "),
+                                             QStringLiteral(" i raznim artiklima"));
+    if (v.grupe)
+        izbor += QStringLiteral(" sortirano po grupama artikala");
+    const QString vrsta = v.veleprodaja ? QStringLiteral("veleprodaje") : QStringLiteral("maloprodaje");
+    const QString period = r.odTekst + QStringLiteral(" do ") + r.doTekst + izbor;
+    return ispis(QString::fromLatin1(v.layout), QStringLiteral("Izvještaj %1 od ").arg(vrsta) + period,
+                 QStringLiteral("Izvještaj %1 od : ").arg(vrsta) + period,
+                 odabirDokumenata(QStringLiteral("RACUNI"), skladiste, godina, r));
+}
+
+IspisIzbora ispisRekapitulacijePrimki(int skladiste, int godina, const Razdoblje &r, const QString &dobavljac,
+                                      const QString &artikal)
+{
+    const QString period = r.odTekst + QStringLiteral(" do ") + r.doTekst
+        + izborUNaslovu(dobavljac, artikal, QStringLiteral(" po dobavljaču : "), QStringLiteral(" po raznim dobavljačima"),
+                        QStringLiteral(" i artiklu : "), QStringLiteral(" i raznim artiklima"));
+    return ispis(QStringLiteral("rek_prim_d_a.rpt"), QStringLiteral("Rekapitulacija primki od ") + period,
+                 QStringLiteral("Rekapitulacija primki od : ") + period,
+                 odabirDokumenata(QStringLiteral("PRIMKE"), skladiste, godina, r));
+}
+
+IspisIzbora ispisNeplacenih(DatumNeplacenih datum, int skladiste, int godina, const Razdoblje &r, int sifraKupca,
+                            const QString &kupac)
+{
+    const bool dospijeca = datum == DatumNeplacenih::Dospijeca;
+    const QString razvrstano = QStringLiteral("Izvještaj o neplaćenim računima razvrstanim po datumu %1računa od ")
+                                   .arg(dospijeca ? QStringLiteral("dospijeća ") : QString());
+    QString selection = QStringLiteral("{RACUNI.SKLADISTE} = %1 AND {RACUNI.GODINA}=%2").arg(skladiste).arg(godina)
+        + datumi(dospijeca ? QStringLiteral("RACUNI.DOSPIJECE RACUNA") : QStringLiteral("RACUNI.DATUM"), r);
+    const QString period = r.odTekst + QStringLiteral(" do ") + r.doTekst;
+    if (kupac.isNull()) {
+        // The due-date title has always said "po kupcu svim kupcima".
+        const QString svi = dospijeca ? QStringLiteral(" po kupcu svim kupcima") : QStringLiteral(" po svim kupcima");
+        return ispis(QStringLiteral("neplaceni.rpt"), razvrstano + period + svi,
+                     razvrstano.chopped(1) + QStringLiteral(" : ") + period + QStringLiteral(" po svim kupcima"),
+                     selection + QStringLiteral(" AND {RACUNI.PLACENO} = FALSE"));
+    }
+    selection += QStringLiteral(" AND {RACUNI.SIFRA PARTNERA} = %1 AND {RACUNI.PLACENO} = FALSE").arg(sifraKupca);
+    const QString poKupcu = period + QStringLiteral(" po kupcu : ") + kupac;
+    return ispis(QStringLiteral("neplaceni.rpt"), razvrstano + poKupcu,
+                 razvrstano.chopped(1) + QStringLiteral(" : ") + poKupcu, selection);
+}
+
+IspisIzbora ispisDuznikaPoUvjetu(const Razdoblje &r, int sifraUvjeta, const QString &uvjet)
+{
+    const QString naslov = QStringLiteral("Izvještaj dužnika po datumima računa od %1 do %2").arg(r.odTekst, r.doTekst);
+    const QString datum = QStringLiteral("{Query dužnici1.Datum}>=DATE(%1) AND {Query dužnici1.Datum}<=DATE(%2)")
+                              .arg(datumCR(r.od), datumCR(r.doDana));
+    if (uvjet.isNull())
+        return ispis(QStringLiteral("duznici_up.rpt"), naslov + QStringLiteral(" i svim uvjetima prodaje"),
+                     QStringLiteral("Dužnici po datumu računa i svim uvjetima prodaje"), datum);
+    return ispis(QStringLiteral("duznici_up.rpt"), naslov + QStringLiteral(" i uvjetu prodaje ") + uvjet,
+                 QStringLiteral("Dužnici po datumu računa i uvjetu prodaje '%1'").arg(uvjet),
+                 QStringLiteral("{RACUNI.UVJET PRODAJE}=%1 AND ").arg(sifraUvjeta) + datum);
+}
+
+} // namespace velto::reports

@@ -1,0 +1,119 @@
+#include "reports/running/sourcedreport.h"
+
+#include "db/database.h"
+#include "reports/engine/documentpages.h"
+#include "reports/engine/lineformulas.h"
+#include "reports/engine/reporterror.h"
+#include "reports/engine/selection.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <memory>
+
+namespace velto::reports {
+
+namespace {
+
+// The company databases a run reads, each opened once.
+class RunConnections
+{
+public:
+    db::Database &open(const QString &path)
+    {
+        if (path.isEmpty())
+            throw ReportError(ReportError::NoData, QStringLiteral("Izvještaju nije zadana baza podataka."));
+        auto found = m_open.find(path);
+        if (found == m_open.end()) {
+            try {
+                found = m_open.emplace(path, std::make_unique<db::Database>(path)).first;
+            } catch (const Error &error) {
+                throw ReportError(ReportError::NoData, error.message(), error.detail());
+            }
+        }
+        return *found->second;
+    }
+
+private:
+    std::map<QString, std::unique_ptr<db::Database>> m_open;
+};
+
+QHash<QString, QString> formulasOf(const ReportSource &source)
+{
+    QStringList set;
+    for (const QString &formula : source.formulas)
+        if (!formula.trimmed().isEmpty())
+            set << formula;
+    try {
+        return parseFormulas(set);
+    } catch (const Error &error) {
+        throw ReportError(ReportError::BadFormula, error.message());
+    }
+}
+
+ReportData dataOf(db::Database &db, const ReportLayout &layout, const ReportSource &source)
+{
+    SqlCondition selection;
+    try {
+        selection = parseSelection(source.selection);
+    } catch (const Error &error) {
+        throw ReportError(ReportError::BadSelection, error.message());
+    }
+    try {
+        return readReportData(db, layout, selection);
+    } catch (const Error &error) {
+        throw ReportError(ReportError::NoData, error.message(), error.detail());
+    }
+}
+
+} // namespace
+
+ReportLayout reportLayoutOf(const QString &path)
+{
+    // A folder or a device of that name is a layout that cannot be read.
+    if (!QFileInfo::exists(path))
+        throw ReportError(ReportError::NoReportFile,
+                          QStringLiteral("Nema datoteke izvještaja %1").arg(QDir::toNativeSeparators(path)));
+    try {
+        return readLayout(path);
+    } catch (const Error &error) {
+        throw ReportError(ReportError::BadLayout, error.message(), error.detail());
+    }
+}
+
+Report makeSourcedReport(const QString &layoutFile, const ReportSource &main,
+                         const QMap<QString, ReportSource> &subreports)
+{
+    Report report;
+    report.layout = reportLayoutOf(layoutFile);
+    RunConnections connections;
+    const QString mainFile = main.dataFiles.value(0);
+    const QHash<QString, QString> formulas = formulasOf(main);
+    db::Database &mainDb = connections.open(mainFile);
+    ReportData data = dataOf(mainDb, report.layout, main);
+    try {
+        addLineFormulas(data, report.layout.lineFormulas, formulas, {&mainDb, main.naplata});
+        QHash<QString, DocumentTable> tables;
+        const QDir folder = QFileInfo(layoutFile).dir();
+        for (const BodyItem &item : std::as_const(report.layout.body)) {
+            if (item.subreport.isEmpty())
+                continue;
+            const ReportSource source = subreports.value(item.subreport);
+            DocumentTable table;
+            table.layout = reportLayoutOf(folder.filePath(item.subreportFile));
+            const QString file = source.dataFiles.value(0, mainFile);
+            db::Database &tableDb = connections.open(file.isEmpty() ? mainFile : file);
+            table.data = dataOf(tableDb, table.layout, source);
+            addLineFormulas(table.data, table.layout.lineFormulas, formulas, {&tableDb, source.naplata});
+            tables.insert(item.subreport, table);
+        }
+        report.pages = layOutReportPages(report.layout, withLineFormulaSums(formulas, data), data, tables);
+    } catch (const ReportError &) {
+        throw;
+    } catch (const Error &error) {
+        throw ReportError(ReportError::BadLayout, error.message(), error.detail());
+    }
+    return report;
+}
+
+} // namespace velto::reports

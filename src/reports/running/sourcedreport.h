@@ -1,0 +1,24 @@
+#pragma once
+
+#include "reports/engine/report.h"
+#include "reports/running/reportcontrol.h"
+
+#include <QMap>
+#include <QString>
+
+namespace velto::reports {
+
+// The layout of a report file. Throws ReportError: NoReportFile when there
+// is no such file, BadLayout when it cannot be read (also when it is no
+// regular file or is larger than its bound).
+ReportLayout reportLayoutOf(const QString &path);
+
+// Makes the report of a layout file from what the report control was
+// handed: the main report's data file, formulas and selection, and the
+// same for each subreport the layout names (a subreport without a data
+// file of its own reads the main report's). Settings of subreports the
+// layout does not name are left aside. Throws ReportError.
+Report makeSourcedReport(const QString &layoutFile, const ReportSource &main,
+                         const QMap<QString, ReportSource> &subreports);
+
+} // namespace velto::reports

@@ -1,0 +1,333 @@
+#include "db/database.h"
+#include "db/error.h"
+#include "reports/engine/layout.h"
+#include "reports/engine/layoutfolder.h"
+#include "reports/engine/report.h"
+#include "reports/engine/reportpages.h"
+#include "reports/running/reportpreviewwindow.h"
+#include "reports/running/reportview.h"
+#include "state/programfolder.h"
+#include "state/programstate.h"
+#include "support/pdftext.h"
+#include "support/tempcompany.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QSpinBox>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace velto;
+using Kind = reports::ReportLine::Kind;
+
+namespace {
+
+const QString saldaLayout = QStringLiteral(R"(# Amounts by partner.
+title: Salda {NASLOV}
+query: SELECT PARTNER, DATUM, IZNOS
+  FROM SALDA WHERE {selection}
+group: PARTNER
+column: DATUM | Datum | 30 | date
+column: IZNOS | Iznos | 40 | #,##0.00
+total: IZNOS
+)");
+
+reports::ReportData salda(const QList<QVariantList> &rows)
+{
+    return {{QStringLiteral("PARTNER"), QStringLiteral("DATUM"), QStringLiteral("IZNOS")}, rows};
+}
+
+// The lines of a kind on every page, as texts joined with '|'.
+QStringList linesOf(const QList<reports::ReportPage> &pages, Kind kind)
+{
+    QStringList texts;
+    for (const reports::ReportPage &page : pages)
+        for (const reports::ReportLine &line : page.lines)
+            if (line.kind == kind)
+                texts << line.cells.join(u'|');
+    return texts;
+}
+
+TEST(ReportLayout, ReadsItsSettingsAndRefusesBrokenLines)
+{
+    const reports::ReportLayout layout = reports::parseLayout(saldaLayout);
+    EXPECT_EQ(layout.title, QStringLiteral("Salda {NASLOV}"));
+    EXPECT_EQ(layout.query, QStringLiteral("SELECT PARTNER, DATUM, IZNOS FROM SALDA WHERE {selection}"));
+    EXPECT_EQ(layout.group, QStringLiteral("PARTNER"));
+    ASSERT_EQ(layout.columns.size(), 2);
+    EXPECT_EQ(layout.columns[1].caption, QStringLiteral("Iznos"));
+    EXPECT_EQ(layout.columns[1].widthMm, 40);
+    EXPECT_TRUE(layout.columns[1].isNumber());
+    EXPECT_FALSE(layout.columns[0].isNumber());
+    EXPECT_EQ(layout.totals, QStringList{QStringLiteral("IZNOS")});
+
+    for (const char *broken : {"query: SELECT 1\ncolumn: A | A", "query: SELECT 1\ncolumn: A | A | 0",
+                               "column: A | A | 10", "query: SELECT 1\ncolumn: A | A | 10\ntotal: B",
+                               "query: SELECT 1\ncolumn: A | A | 10\nboja: crvena"}) {
+        SCOPED_TRACE(broken);
+        EXPECT_THROW(reports::parseLayout(QString::fromUtf8(broken)), Error);
+    }
+}
+
+TEST(ReportPages, GroupsRowsAndTotalsThemInTheirFormats)
+{
+    const reports::ReportLayout layout = reports::parseLayout(saldaLayout);
+    const auto pages = reports::layOutPages(layout, QStringLiteral("Salda 2012"),
+                                            salda({{QStringLiteral("Alfa"), QStringLiteral("2012-03-05"), 1234.5},
+                                                   {QStringLiteral("Alfa"), QStringLiteral("2012-03-06"), 10},
+                                                   {QStringLiteral("Beta"), QVariant(), 0.25}}));
+    ASSERT_EQ(pages.size(), 1);
+    QStringList kinds;
+    for (const reports::ReportLine &line : pages[0].lines)
+        kinds << QString::number(int(line.kind));
+    const auto k = [](Kind kind) { return QString::number(int(kind)); };
+    EXPECT_EQ(kinds, (QStringList{k(Kind::Title), k(Kind::Header), k(Kind::Group), k(Kind::Row), k(Kind::Row),
+                                  k(Kind::GroupTotal), k(Kind::Group), k(Kind::Row), k(Kind::GroupTotal),
+                                  k(Kind::GrandTotal), k(Kind::Footer)}));
+    EXPECT_EQ(linesOf(pages, Kind::Title), QStringList{QStringLiteral("Salda 2012")});
+    EXPECT_EQ(linesOf(pages, Kind::Header), QStringList{QStringLiteral("Datum|Iznos")});
+    EXPECT_EQ(linesOf(pages, Kind::Group), (QStringList{QStringLiteral("Alfa"), QStringLiteral("Beta")}));
+    EXPECT_EQ(linesOf(pages, Kind::Row),
+              (QStringList{QStringLiteral("05.03.2012|1.234,50"), QStringLiteral("06.03.2012|10,00"),
+                           QStringLiteral("|0,25")}));
+    EXPECT_EQ(linesOf(pages, Kind::GroupTotal),
+              (QStringList{QStringLiteral("Ukupno|1.244,50"), QStringLiteral("Ukupno|0,25")}));
+    EXPECT_EQ(linesOf(pages, Kind::GrandTotal), QStringList{QStringLiteral("Sveukupno|1.244,75")});
+    EXPECT_EQ(linesOf(pages, Kind::Footer), QStringList{QStringLiteral("Stranica 1 od 1")});
+}
+
+TEST(ReportPages, LongReportsGoOnNewPagesWithTheirHeadingsAndNumbers)
+{
+    const reports::ReportLayout layout = reports::parseLayout(saldaLayout);
+    QList<QVariantList> rows;
+    for (int i = 0; i < 120; ++i)
+        rows << QVariantList{QStringLiteral("Alfa"), QStringLiteral("2012-01-01"), i};
+    const auto pages = reports::layOutPages(layout, QStringLiteral("Salda"), salda(rows));
+    ASSERT_EQ(pages.size(), 3);
+
+    QStringList expected;
+    for (int i = 0; i < 120; ++i)
+        expected << QStringLiteral("01.01.2012|%1,00").arg(i);
+    EXPECT_EQ(linesOf(pages, Kind::Row), expected) << "every row once, in order";
+    for (int p = 0; p < pages.size(); ++p) {
+        const auto &lines = pages[p].lines;
+        EXPECT_EQ(lines.first().kind, Kind::Title);
+        EXPECT_EQ(lines[1].kind, Kind::Header);
+        EXPECT_EQ(lines.last().cells, QStringList{QStringLiteral("Stranica %1 od 3").arg(p + 1)});
+        for (const reports::ReportLine &line : lines)
+            EXPECT_LE(line.top + line.height, reports::pageSizePoints().height());
+    }
+    EXPECT_EQ(linesOf(pages, Kind::GrandTotal), QStringList{QStringLiteral("Sveukupno|7.140,00")});
+}
+
+// A text wider than its column wraps in its row, between words, and a word
+// wider than the column is broken: nothing is cut, and the rows below move
+// down.
+TEST(ReportPages, LongTextsWrapInTheirColumns)
+{
+    const reports::ReportLayout layout = reports::parseLayout(QStringLiteral(
+        "title: Kontakti\nquery: SELECT 1\ncolumn: DATUM | Datum | 25 | date\ncolumn: NAPOMENA | Napomena | 60\n"
+        "column: TIP | Tip | 30\n"));
+    const QString note = QStringLiteral("Dogovorena isporuka sokova Coca-Cola Zero Sugar u staklenim bocama od 0,33 l"
+                                        " za sezonu, šifra narudžbe KRU-INTEGRALNI-2012-000123-POVRATNA");
+    const auto pages = reports::layOutPages(
+        layout, QStringLiteral("Kontakti"),
+        {{QStringLiteral("DATUM"), QStringLiteral("NAPOMENA"), QStringLiteral("TIP")},
+         {{QStringLiteral("2012-03-15"), note, QStringLiteral("Telefon")},
+          {QStringLiteral("2012-03-16"), QStringLiteral("Kratko"), QStringLiteral("Posjet")}}});
+    ASSERT_EQ(pages.size(), 1);
+    QList<reports::ReportLine> rows;
+    for (const reports::ReportLine &line : pages[0].lines)
+        if (line.kind == Kind::Row)
+            rows << line;
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_GT(rows[0].height, 2 * rows[1].height);
+    EXPECT_EQ(rows[1].top, rows[0].top + rows[0].height);
+
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("kontakti.pdf"));
+    reports::exportPdf({layout, pages}, pdf);
+    const qreal left = reports::pageMargin + 25 * reports::pointsPerMm;
+    const QRectF column(left, rows[0].top, 60 * reports::pointsPerMm, rows[0].height);
+    QString shown;
+    for (const test::PdfWord &word : test::pdfWords(pdf))
+        if (column.contains(word.box.center()))
+            shown += word.text;
+    EXPECT_EQ(shown, QString(note).remove(u' '));
+}
+
+// Columns too narrow for a date, a unit or a total's caption take the room
+// they need from a column with room to spare, so that no word, date or
+// unit is split inside; a long title wraps across the page whole.
+TEST(ReportPages, ColumnsTakeTheirLongestWordAndATitleIsNeverCut)
+{
+    const reports::ReportLayout layout = reports::parseLayout(QStringLiteral(
+        "title: Kartica\nquery: SELECT 1\ncolumn: DATUM | Datum | 8 | date\ncolumn: JED | Jed. | 3\n"
+        "column: NAZIV | Naziv | 140\ncolumn: IZNOS | Iznos | 10 | #,##0.00\ntotal: IZNOS\n"));
+    const QString title = QStringLiteral("Kartica artikla Čokolada s lješnjacima i grožđicama 100 g, "
+                                         "skladište Glavno skladište Zagreb, od 01.01.2026 do 31.12.2026");
+    const auto pages = reports::layOutPages(
+        layout, title,
+        {{QStringLiteral("DATUM"), QStringLiteral("JED"), QStringLiteral("NAZIV"), QStringLiteral("IZNOS")},
+         {{QStringLiteral("2026-12-18"), QStringLiteral("kom"), QStringLiteral("Ulje suncokretovo"), 1234567.5}}});
+    ASSERT_EQ(pages.size(), 1);
+    for (const reports::ReportLine &line : pages[0].lines)
+        if (line.kind == Kind::Row || line.kind == Kind::GrandTotal) // one text line each
+            EXPECT_EQ(line.height, line.kind == Kind::Row ? 14 : 18) << line.cells.join(u'|').toStdString();
+
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("kartica.pdf"));
+    reports::exportPdf({layout, pages}, pdf);
+    QStringList words;
+    for (const test::PdfWord &word : test::pdfWords(pdf))
+        words << word.text;
+    for (const char *whole : {"18.12.2026", "kom", "Jed.", "Sveukupno", "1.234.567,50", "31.12.2026", "grožđicama"})
+        EXPECT_TRUE(words.contains(QString::fromUtf8(whole))) << whole << " in " << words.join(u' ').toStdString();
+}
+
+TEST(ReportPages, AnEmptyReportIsOnePageAndAMissingFieldIsRefused)
+{
+    const reports::ReportLayout layout = reports::parseLayout(saldaLayout);
+    const auto pages = reports::layOutPages(layout, QStringLiteral("Salda"), salda({}));
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_TRUE(linesOf(pages, Kind::Row).isEmpty());
+    EXPECT_EQ(linesOf(pages, Kind::GrandTotal), QStringList{QStringLiteral("Sveukupno|0,00")});
+
+    EXPECT_THROW(reports::layOutPages(layout, QString(), {{QStringLiteral("DATUM")}, {}}), Error);
+}
+
+class MadeReport : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        state() = ProgramState();
+        ASSERT_TRUE(QDir(layouts.path()).mkpath(QStringLiteral("reports")));
+        QFile file(layouts.filePath(QStringLiteral("reports/salda.report")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(saldaLayout.toUtf8());
+        file.close();
+        setProgramFolder(layouts.path());
+        company.db().exec(QStringLiteral("CREATE TABLE SALDA (PARTNER TEXT, DATUM TEXT, IZNOS REAL)"));
+        for (const auto &[partner, datum, iznos] : {std::tuple{"Alfa", "2012-01-01", 1.0},
+                                                    std::tuple{"Alfa", "2012-03-31", 2.0},
+                                                    std::tuple{"Beta", "2012-04-01", 4.0}})
+            company.db().exec(QStringLiteral("INSERT INTO SALDA VALUES (?, ?, ?)"),
+                              {QString::fromUtf8(partner), QString::fromUtf8(datum), iznos});
+    }
+    void TearDown() override { setProgramFolder(QString()); }
+
+    reports::Report make(const QString &selection)
+    {
+        return reports::makeReport(company.db(), {QStringLiteral("salda"), {QStringLiteral("NASLOV= 'prvog tromjesečja'")}, selection});
+    }
+
+    QTemporaryDir layouts;
+    test::TempCompany company;
+};
+
+TEST_F(MadeReport, SelectsItsRowsWithBoundValues)
+{
+    const struct
+    {
+        QString selection;
+        QStringList rows;
+    } cases[] = {
+        {QStringLiteral("{SALDA.DATUM}>=DATE(2012,1,1) AND {SALDA.DATUM}<=DATE(2012,3,31)"),
+         {QStringLiteral("01.01.2012|1,00"), QStringLiteral("31.03.2012|2,00")}},
+        {QStringLiteral("{SALDA.PARTNER}='Beta'"), {QStringLiteral("01.04.2012|4,00")}},
+        {QStringLiteral("{SALDA.PARTNER}='x'' OR ''1''=''1'"), {}},
+        {QString(), {QStringLiteral("01.01.2012|1,00"), QStringLiteral("31.03.2012|2,00"), QStringLiteral("01.04.2012|4,00")}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.selection.toStdString());
+        const reports::Report report = make(c.selection);
+        EXPECT_EQ(linesOf(report.pages, Kind::Row), c.rows);
+        EXPECT_EQ(linesOf(report.pages, Kind::Title), QStringList{QStringLiteral("Salda prvog tromjesečja")});
+    }
+    EXPECT_EQ(company.db().scalar(QStringLiteral("SELECT COUNT(*) FROM SALDA")).toInt(), 3);
+    EXPECT_THROW(reports::makeReport(company.db(), {QStringLiteral("nepostojeci"), {}, {}}), Error);
+}
+
+// A layout's query only reads: one statement asking for rows, run where
+// the engine refuses any write. Anything else is refused naming the
+// layout, every row stays, and the connection writes again afterwards.
+TEST_F(MadeReport, ALayoutsQueryOnlyReads)
+{
+    struct Case
+    {
+        QString query;
+        const char *says; // nullptr: the report is made
+    };
+    QList<Case> cases{
+        {QStringLiteral("DELETE FROM SALDA"), "jedna naredba SELECT"},
+        {QStringLiteral("SELECT 1 AS IZNOS; DELETE FROM SALDA"), "jedna naredba SELECT"},
+        {QStringLiteral("SELECT 1 AS IZNOS; COMMIT; DELETE FROM SALDA"), "jedna naredba SELECT"},
+        {QStringLiteral("SELECT ';' AS IZNOS"), "jedna naredba SELECT"},
+        {QStringLiteral("PRAGMA journal_mode = DELETE"), "jedna naredba SELECT"},
+        {QStringLiteral("WITH S AS (SELECT 1) DELETE FROM SALDA"), "samo čitati"},
+        {QStringLiteral("WITH S AS (SELECT 1) UPDATE SALDA SET IZNOS = 0"), "samo čitati"},
+        {QStringLiteral("WITH S AS (SELECT 1) INSERT INTO SALDA VALUES ('Gama', '2012-05-01', 8)"), "samo čitati"},
+        {QStringLiteral("SELECT IZNOS FROM SALDA WHERE {selection};"), nullptr},
+        {QStringLiteral("with S as (SELECT IZNOS FROM SALDA) SELECT IZNOS FROM S"), nullptr},
+    };
+    // Only a server's engine writes from inside a query.
+    if (test::onTestServer())
+        cases << Case{QStringLiteral("WITH D AS (DELETE FROM SALDA RETURNING IZNOS) SELECT IZNOS FROM D"), "samo čitati"};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.query.toStdString());
+        QFile file(layouts.filePath(QStringLiteral("reports/pisanje.report")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write((QStringLiteral("query: ") + c.query + QStringLiteral("\ncolumn: IZNOS | Iznos | 40 | #,##0.00\n")).toUtf8());
+        file.close();
+        try {
+            const reports::Report report = reports::makeReport(company.db(), {QStringLiteral("pisanje"), {}, {}});
+            EXPECT_FALSE(c.says) << "made";
+            EXPECT_EQ(linesOf(report.pages, Kind::Row).size(), 3);
+        } catch (const Error &error) {
+            ASSERT_TRUE(c.says) << error.message().toStdString();
+            EXPECT_TRUE(error.message().contains(QStringLiteral("pisanje.report"))) << error.message().toStdString();
+            EXPECT_TRUE(error.message().contains(QString::fromUtf8(c.says))) << error.message().toStdString();
+        }
+        EXPECT_EQ(company.db().scalar(QStringLiteral("SELECT COUNT(*) FROM SALDA")).toInt(), 3);
+        EXPECT_EQ(company.db().scalar(QStringLiteral("SELECT SUM(IZNOS) FROM SALDA")).toDouble(), 7.0);
+    }
+    EXPECT_FALSE(company.db().inTransaction());
+    company.db().exec(QStringLiteral("DELETE FROM SALDA WHERE PARTNER = ?"), {QStringLiteral("Beta")});
+    EXPECT_EQ(company.db().scalar(QStringLiteral("SELECT COUNT(*) FROM SALDA")).toInt(), 2);
+}
+
+TEST_F(MadeReport, PrintsToPdfAndPreviewsAtTheReportZoom)
+{
+    const reports::Report report = make(QString());
+    const QString pdf = layouts.filePath(QStringLiteral("salda.pdf"));
+    reports::exportPdf(report, pdf);
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(5).startsWith("%PDF"));
+
+    QImage page(600, 850, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    reports::paintPage(painter, report.pages.first());
+    painter.end();
+    bool inked = false;
+    for (int y = 0; y < page.height() && !inked; ++y)
+        for (int x = 0; x < page.width() && !inked; ++x)
+            inked = page.pixel(x, y) != QColor(Qt::white).rgb();
+    EXPECT_TRUE(inked);
+
+    for (const auto &[setting, zoom] : {std::pair{0, 100}, std::pair{150, 150}}) {
+        state().ReportZoom = setting;
+        reports::ReportPreviewWindow window;
+        window.setReport(report);
+        EXPECT_EQ(window.windowTitle(), QStringLiteral("Izvještaj"));
+        EXPECT_EQ(window.zoomSpin->value(), zoom);
+        EXPECT_EQ(window.view->zoom(), zoom);
+    }
+}
+
+} // namespace

@@ -1,0 +1,512 @@
+#include "reports/printfixture.h"
+
+#include "db/database.h"
+#include "db/error.h"
+#include "db/values.h"
+#include "kit/choicelist.h"
+#include "reports/limits/reportlimits.h"
+#include "reports/limits/reportpickers.h"
+#include "reports/limits/reportpicks.h"
+#include "support/gui.h"
+#include "support/pdftext.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace velto;
+using reports::Analiza;
+using reports::Izbor;
+using reports::Oznake;
+
+namespace {
+
+const reports::Razdoblje ozujak{QStringLiteral("01.03.2012"), QStringLiteral("31.03.2012"), QDate(2012, 3, 1),
+                                QDate(2012, 3, 31)};
+
+Izbor sve(const QString &tablica, const QList<int> &osim = {})
+{
+    return {QStringLiteral("SELECT SIFRA FROM ") + tablica, {}, true, osim, {}};
+}
+
+Izbor samo(const QList<int> &sifre)
+{
+    return {{}, {}, false, {}, sifre};
+}
+
+QString oneLine(QString text)
+{
+    return text.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+}
+
+// A wholesale warehouse 1 and a shop 2; three customers, three articles
+// (one in a group) and a service; in March 2012 three wholesale invoices
+// and a shop receipt, and one wholesale invoice in April.
+class ReportPickers : public test::PrintFixture
+{
+protected:
+    void SetUp() override
+    {
+        PrintFixture::SetUp();
+        state().SifraSkladista = 1;
+        db().exec(QStringLiteral("INSERT INTO SKLADISTA (SIFRA, NAZIV, MALOPRODAJA) VALUES (1, 'Veleprodaja', 0), "
+                                 "(2, 'Dućan', -1)"));
+        ana = partner(QStringLiteral("Ana d.o.o."));
+        cavao = partner(QStringLiteral("Čavao j.d.o.o."));
+        zora = partner(QStringLiteral("Zora obrt"));
+        const int voce = int(db().insert(QStringLiteral("INSERT INTO GRUPE_A (NAZIV) VALUES ('Voće')")));
+        banana = article(QStringLiteral("Banana"), voce);
+        cokolada = article(QStringLiteral("Čokolada"), 0);
+        cevapi = article(QStringLiteral("Ćevapi"), 0);
+        servis = int(db().insert(QStringLiteral("INSERT INTO USLUGE (NAZIV, JED_M) VALUES ('Servis bicikla', 'h')")));
+        invoice(1, 1, ana, QStringLiteral("2012-03-05"), {{"ART", banana}, {"ART", cokolada}});
+        invoice(1, 2, cavao, QStringLiteral("2012-03-10"), {{"ART", cokolada}, {"ART", cevapi}});
+        invoice(1, 3, zora, QStringLiteral("2012-03-20"), {{"ART", banana}, {"USL", servis}});
+        invoice(1, 4, zora, QStringLiteral("2012-04-02"), {{"ART", cevapi}});
+        invoice(2, 1, ana, QStringLiteral("2012-03-06"), {{"ART", cevapi}});
+    }
+
+    db::Database &db() { return company.db(); }
+
+    int partner(const QString &naziv)
+    {
+        return int(db().insert(QStringLiteral("INSERT INTO PARTNERI (NAZIV) VALUES (?)"), {naziv}));
+    }
+
+    int article(const QString &naziv, int grupa)
+    {
+        return int(db().insert(QStringLiteral("INSERT INTO ARTIKLI (NAZIV, JED_M, GRUPA_A) VALUES (?, 'kom', ?)"),
+                               {naziv, grupa}));
+    }
+
+    void invoice(int skladiste, int broj, int kupac, const QString &datum,
+                 std::initializer_list<std::pair<const char *, int>> lines)
+    {
+        db().exec(QStringLiteral("INSERT INTO RACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", DATUM, "
+                                 "\"DOSPIJECE RACUNA\", \"SIFRA PARTNERA\", \"UVJET PRODAJE\") "
+                                 "VALUES (?, 1, 2012, ?, ?, ?, ?, ?)"),
+                  {skladiste, broj, datum, datum, kupac, broj % 2 ? 1 : 2});
+        for (const auto &[tip, sifra] : lines)
+            db().exec(QStringLiteral("INSERT INTO STAVKE_RACUNA (SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, SIFRA, "
+                                     "BROJ_PRIMKE, KOLICINA, VRIJEDNOST_, POREZ_IZNOS, UKUPNO_) "
+                                     "VALUES (?, 1, 2012, ?, ?, ?, 0, 1, 10, 2.5, 12.5)"),
+                      {skladiste, broj, QString::fromLatin1(tip), sifra});
+    }
+
+    QString text(const reports::Report &report)
+    {
+        return test::pdfText(report, folder.filePath(QStringLiteral("izvjestaj.pdf")));
+    }
+
+    // The names the text holds, of every customer, article and service.
+    QStringList namesIn(const QString &text) const
+    {
+        QStringList names;
+        for (const char *name : {"Ana d.o.o.", "Čavao j.d.o.o.", "Zora obrt", "Banana", "Čokolada", "Ćevapi",
+                                 "Servis bicikla"})
+            if (text.contains(QString::fromUtf8(name)))
+                names << QString::fromUtf8(name);
+        return names;
+    }
+
+    // The preview windows' captions and the names their reports hold.
+    QStringList shown()
+    {
+        QStringList seen;
+        for (reports::ReportPreviewWindow *preview : previews())
+            seen << preview->windowTitle() + u'|' + namesIn(text(preview->report())).join(u',');
+        return seen;
+    }
+
+    int ana = 0, cavao = 0, zora = 0, banana = 0, cokolada = 0, cevapi = 0, servis = 0;
+};
+
+// Each analysis holds the lines of the chosen customers and items only,
+// in its warehouse's kind and the period; the title names what was chosen.
+TEST_F(ReportPickers, AnAnalysisHoldsExactlyTheChosenCustomersAndItems)
+{
+    struct Case
+    {
+        const char *name;
+        Analiza analiza;
+        int skladiste;
+        Izbor partneri;
+        Izbor stavke;
+        QStringList names;
+    };
+    const Case cases[] = {
+        {"every one", Analiza::VeleprodajaArtikli, 1, sve("PARTNERI"), sve("ARTIKLI"),
+         {"Ana d.o.o.", "Čavao j.d.o.o.", "Zora obrt", "Banana", "Čokolada", "Ćevapi"}},
+        {"one customer", Analiza::VeleprodajaArtikli, 1, samo({cavao}), sve("ARTIKLI"),
+         {"Čavao j.d.o.o.", "Čokolada", "Ćevapi"}},
+        {"all but one customer, one article", Analiza::VeleprodajaArtikliGrupe, 1, sve("PARTNERI", {ana}),
+         samo({banana}), {"Zora obrt", "Banana"}},
+        {"no customer", Analiza::VeleprodajaArtikli, 1, samo({}), sve("ARTIKLI"), {}},
+        {"services", Analiza::VeleprodajaUsluge, 1, sve("PARTNERI"), sve("USLUGE"), {"Zora obrt", "Servis bicikla"}},
+        {"the shop", Analiza::MaloprodajaArtikli, 2, sve("PARTNERI"), samo({cevapi, banana}), {"Ana d.o.o.", "Ćevapi"}},
+        {"the shop's wholesale", Analiza::MaloprodajaArtikli, 1, sve("PARTNERI"), sve("ARTIKLI"), {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool usluge = c.analiza == Analiza::VeleprodajaUsluge;
+        const reports::IspisIzbora ispis = reports::ispisAnalize(c.analiza, c.skladiste, 2012, ozujak, {}, {});
+        const reports::Report report = reports::izvjestajIzbora(
+            db(), {{Oznake::Partneri, c.partneri}, {usluge ? Oznake::Usluge : Oznake::Artikli, c.stavke}},
+            ispis.request);
+        const QString shown = text(report);
+        EXPECT_EQ(namesIn(shown), c.names);
+        EXPECT_TRUE(oneLine(shown).contains(QStringLiteral("od 01.03.2012 do 31.03.2012 po raznim kupcima")));
+    }
+    // The grouped analysis heads its rows by the article group.
+    const reports::Report grouped = reports::izvjestajIzbora(
+        db(), {{Oznake::Partneri, samo({zora})}, {Oznake::Artikli, sve("ARTIKLI")}},
+        reports::ispisAnalize(Analiza::VeleprodajaArtikliGrupe, 1, 2012, ozujak, {}, {}).request);
+    EXPECT_TRUE(text(grouped).contains(QStringLiteral("Voće")));
+}
+
+// A mark is written by code: the rows left marked are those chosen, and a
+// service analysis leaves the article marks as they were.
+TEST_F(ReportPickers, MarksAreWrittenByCodeAndOnlyInTheirTable)
+{
+    reports::upisiIzbor(db(), {Oznake::Artikli, samo({banana, cevapi})});
+    reports::upisiIzbor(db(), {Oznake::Partneri, sve("PARTNERI", {zora})});
+    reports::upisiIzbor(db(), {Oznake::Usluge, samo({})});
+    const auto marked = [&](const QString &table) {
+        QList<int> codes;
+        QSqlQuery rows = db().exec(QStringLiteral("SELECT SIFRA FROM %1 WHERE IZABRAN = ? ORDER BY SIFRA").arg(table),
+                                   {db::Yes});
+        while (rows.next())
+            codes << rows.value(0).toInt();
+        return codes;
+    };
+    EXPECT_EQ(marked(QStringLiteral("ARTIKLI")), (QList<int>{banana, cevapi}));
+    QList<int> allButZora;
+    QSqlQuery partners = db().exec(QStringLiteral("SELECT SIFRA FROM PARTNERI WHERE SIFRA <> ? ORDER BY SIFRA"), {zora});
+    while (partners.next())
+        allButZora << partners.value(0).toInt();
+    EXPECT_EQ(marked(QStringLiteral("PARTNERI")), allButZora);
+    EXPECT_TRUE(marked(QStringLiteral("USLUGE")).isEmpty());
+
+    reports::upisiIzbor(db(), {Oznake::IzabraniPartneri, samo({cavao, ana})});
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Izabrani_partneri WHERE \"Šifra\" IN (?, ?)"),
+                          {ana, cavao}).toInt(), 2);
+    reports::upisiIzbor(db(), {Oznake::IzabraniPartneri, sve("PARTNERI", {ana})});
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Izabrani_partneri")).toInt(), allButZora.size());
+    EXPECT_FALSE(db().scalar(QStringLiteral("SELECT 1 FROM Izabrani_partneri WHERE \"Šifra\" = ?"), {ana}).isValid());
+}
+
+// Titles, captions and selections of the printing pickers.
+TEST(ReportPickerTexts, TitlesNameTheChoiceAndSelectionsTheLimits)
+{
+    struct Case
+    {
+        reports::IspisIzbora ispis;
+        const char *naslov;
+        const char *caption;
+        const char *selection;
+    };
+    const reports::Razdoblje r{QStringLiteral("5.3.2007"), QStringLiteral("12.11.2007"), QDate(2007, 3, 5),
+                               QDate(2007, 11, 12)};
+    const QString obrt = QStringLiteral("Obrt \"Ivin\" i O'Brien");
+    const Case cases[] = {
+        {reports::ispisAnalize(Analiza::VeleprodajaArtikli, 1, 2007, r, obrt, QStringLiteral("Vijak")),
+         "NASLOV= 'Izvještaj veleprodaje od 5.3.2007 do 12.11.2007 po kupcu : Obrt \"Ivin\" i O''Brien i artiklu : Vijak'",
+         "Izvještaj veleprodaje od : 5.3.2007 do 12.11.2007 po kupcu : Obrt \"Ivin\" i O'Brien i artiklu : Vijak",
+         "{RACUNI.SKLADISTE} = 1 AND {RACUNI.GODINA}=2007 AND {RACUNI.DATUM} >= date(2007,3,5) AND "
+         "{RACUNI.DATUM} <= date(2007,11,12)"},
+        {reports::ispisAnalize(Analiza::MaloprodajaArtikliGrupe, 2, 2007, r, QStringLiteral("Ana"), {}),
+         "NASLOV= 'Izvještaj maloprodaje od 5.3.2007 do 12.11.2007 po kupcu : Ana i raznim artiklima sortirano po "
+         "grupama artikala'",
+         "Izvještaj maloprodaje od : 5.3.2007 do 12.11.2007 po kupcu : Ana i raznim artiklima sortirano po grupama "
+         "artikala",
+         "{RACUNI.SKLADISTE} = 2 AND {RACUNI.GODINA}=2007 AND {RACUNI.DATUM} >= date(2007,3,5) AND "
+         "{RACUNI.DATUM} <= date(2007,11,12)"},
+        {reports::ispisAnalize(Analiza::VeleprodajaUsluge, 1, 2007, r, {}, QStringLiteral("Servis")),
+         "NASLOV= 'Izvještaj veleprodaje od 5.3.2007 do 12.11.2007 po raznim kupcima i usluzi : Servis'",
+         "Izvještaj veleprodaje od : 5.3.2007 do 12.11.2007 po raznim kupcima i usluzi : Servis", nullptr},
+        {reports::ispisAnalize(Analiza::MaloprodajaUsluge, 1, 2007, r, {}, {}),
+         "NASLOV= 'Izvještaj maloprodaje od 5.3.2007 do 12.11.2007 po raznim kupcima i raznim uslugama'",
+         "Izvještaj maloprodaje od : 5.3.2007 do 12.11.2007 po raznim kupcima i raznim uslugama", nullptr},
+        {reports::ispisRekapitulacijePrimki(1, 2007, r, QStringLiteral("Dob"), {}),
+         "NASLOV= 'Rekapitulacija primki od 5.3.2007 do 12.11.2007 po dobavljaču : Dob i raznim artiklima'",
+         "Rekapitulacija primki od : 5.3.2007 do 12.11.2007 po dobavljaču : Dob i raznim artiklima",
+         "{PRIMKE.SKLADISTE} = 1 AND {PRIMKE.GODINA}=2007 AND {PRIMKE.DATUM} >= date(2007,3,5) AND "
+         "{PRIMKE.DATUM} <= date(2007,11,12)"},
+        {reports::ispisRekapitulacijePrimki(1, 2007, r, {}, QStringLiteral("Vijak")),
+         "NASLOV= 'Rekapitulacija primki od 5.3.2007 do 12.11.2007 po raznim dobavljačima i artiklu : Vijak'",
+         "Rekapitulacija primki od : 5.3.2007 do 12.11.2007 po raznim dobavljačima i artiklu : Vijak", nullptr},
+        {reports::ispisNeplacenih(reports::DatumNeplacenih::Racuna, 1, 2007, r, 0, {}),
+         "NASLOV= 'Izvještaj o neplaćenim računima razvrstanim po datumu računa od 5.3.2007 do 12.11.2007 po svim "
+         "kupcima'",
+         "Izvještaj o neplaćenim računima razvrstanim po datumu računa od : 5.3.2007 do 12.11.2007 po svim kupcima",
+         "{RACUNI.SKLADISTE} = 1 AND {RACUNI.GODINA}=2007 AND {RACUNI.DATUM} >= date(2007,3,5) AND "
+         "{RACUNI.DATUM} <= date(2007,11,12) AND {RACUNI.PLACENO} = FALSE"},
+        {reports::ispisNeplacenih(reports::DatumNeplacenih::Dospijeca, 1, 2007, r, 0, {}),
+         "NASLOV= 'Izvještaj o neplaćenim računima razvrstanim po datumu dospijeća računa od 5.3.2007 do 12.11.2007 "
+         "po kupcu svim kupcima'",
+         "Izvještaj o neplaćenim računima razvrstanim po datumu dospijeća računa od : 5.3.2007 do 12.11.2007 po "
+         "svim kupcima",
+         nullptr},
+        {reports::ispisNeplacenih(reports::DatumNeplacenih::Dospijeca, 1, 2007, r, 17, obrt),
+         "NASLOV= 'Izvještaj o neplaćenim računima razvrstanim po datumu dospijeća računa od 5.3.2007 do 12.11.2007 "
+         "po kupcu : Obrt \"Ivin\" i O''Brien'",
+         "Izvještaj o neplaćenim računima razvrstanim po datumu dospijeća računa od : 5.3.2007 do 12.11.2007 po "
+         "kupcu : Obrt \"Ivin\" i O'Brien",
+         "{RACUNI.SKLADISTE} = 1 AND {RACUNI.GODINA}=2007 AND {RACUNI.DOSPIJECE RACUNA} >= date(2007,3,5) AND "
+         "{RACUNI.DOSPIJECE RACUNA} <= date(2007,11,12) AND {RACUNI.SIFRA PARTNERA} = 17 AND {RACUNI.PLACENO} = "
+         "FALSE"},
+        {reports::ispisDuznikaPoUvjetu({QStringLiteral("1.1.2007"), QStringLiteral("31.3.2007"), QDate(2007, 1, 1),
+                                        QDate(2007, 3, 31)},
+                                       1, QStringLiteral("Maloprodaja")),
+         "NASLOV= 'Izvještaj dužnika po datumima računa od 1.1.2007 do 31.3.2007 i uvjetu prodaje Maloprodaja'",
+         "Dužnici po datumu računa i uvjetu prodaje 'Maloprodaja'",
+         "{RACUNI.UVJET PRODAJE}=1 AND {Query dužnici1.Datum}>=DATE(2007,1,1) AND {Query dužnici1.Datum}<=DATE(2007,3,31)"},
+        {reports::ispisDuznikaPoUvjetu(r, 0, {}),
+         "NASLOV= 'Izvještaj dužnika po datumima računa od 5.3.2007 do 12.11.2007 i svim uvjetima prodaje'",
+         "Dužnici po datumu računa i svim uvjetima prodaje",
+         "{Query dužnici1.Datum}>=DATE(2007,3,5) AND {Query dužnici1.Datum}<=DATE(2007,11,12)"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.caption);
+        EXPECT_EQ(c.ispis.request.formulas, QStringList{QString::fromUtf8(c.naslov)});
+        EXPECT_EQ(c.ispis.caption, QString::fromUtf8(c.caption));
+        if (c.selection)
+            EXPECT_EQ(c.ispis.request.selection, QString::fromUtf8(c.selection));
+    }
+}
+
+// Unpaid invoices by due date and debtors by sales condition print the
+// chosen customer's (condition's) unpaid invoices only.
+TEST_F(ReportPickers, UnpaidInvoicesAndDebtorsByConditionHoldTheirChoice)
+{
+    db().exec(QStringLiteral("UPDATE RACUNI SET PLACENO = ? WHERE \"BROJ RACUNA\" = 3"), {db::Yes});
+    const auto print = [&](const reports::IspisIzbora &ispis, const QList<reports::Oznaka> &oznake = {}) {
+        return namesIn(text(reports::izvjestajIzbora(db(), oznake, ispis.request)));
+    };
+    EXPECT_EQ(print(reports::ispisNeplacenih(reports::DatumNeplacenih::Dospijeca, 1, 2012, ozujak, 0, {})),
+              (QStringList{"Ana d.o.o.", "Čavao j.d.o.o."}));
+    EXPECT_EQ(print(reports::ispisNeplacenih(reports::DatumNeplacenih::Racuna, 1, 2012, ozujak, cavao,
+                                             QStringLiteral("Čavao j.d.o.o."))),
+              QStringList{"Čavao j.d.o.o."});
+    // Invoices 1 (Ana) and 3 (Zora, paid) have condition 1, 2 (Čavao) and 4 (Zora, April) condition 2.
+    const reports::Razdoblje godina{QStringLiteral("1.1.2012"), QStringLiteral("31.12.2012"), QDate(2012, 1, 1),
+                                    QDate(2012, 12, 31)};
+    EXPECT_EQ(print(reports::ispisDuznikaPoUvjetu(godina, 2, QStringLiteral("Veleprodaja")),
+                    {{Oznake::IzabraniPartneri, sve("PARTNERI")}}),
+              (QStringList{"Čavao j.d.o.o.", "Zora obrt"}));
+    EXPECT_EQ(print(reports::ispisDuznikaPoUvjetu(godina, 0, {}), {{Oznake::IzabraniPartneri, samo({ana, zora})}}),
+              (QStringList{"Ana d.o.o.", "Zora obrt"}));
+}
+
+// Two instances choosing at once: the marks of one stay its own until its
+// report has read them; the other's marking waits for them and, when it
+// cannot wait, fails and prints nothing.
+TEST_F(ReportPickers, TwoInstancesEachPrintTheirOwnChoice)
+{
+    const std::unique_ptr<db::Database> other = company.openAnother();
+    other->exec(other->engine() == db::Database::Engine::PostgreSQL ? QStringLiteral("SET lock_timeout = 200")
+                                                                     : QStringLiteral("PRAGMA busy_timeout = 200"));
+    const reports::ReportRequest request =
+        reports::ispisAnalize(Analiza::VeleprodajaArtikli, 1, 2012, ozujak, {}, {}).request;
+    const QList<reports::Oznaka> mine{{Oznake::Partneri, samo({ana})}, {Oznake::Artikli, sve("ARTIKLI")}};
+    const QList<reports::Oznaka> theirs{{Oznake::Partneri, samo({cavao})}, {Oznake::Artikli, sve("ARTIKLI")}};
+    {
+        reports::OznakeIspisa marked(db(), mine);
+        EXPECT_THROW(reports::izvjestajIzbora(*other, theirs, request), Error);
+        const reports::Report report = reports::makeReport(db(), request);
+        marked.commit();
+        EXPECT_EQ(namesIn(text(report)), (QStringList{"Ana d.o.o.", "Banana", "Čokolada"}));
+    }
+    EXPECT_EQ(namesIn(text(reports::izvjestajIzbora(*other, theirs, request))),
+              (QStringList{"Čavao j.d.o.o.", "Čokolada", "Ćevapi"}));
+}
+
+// The picker as its menu item opens it: the mode's caption, every name
+// chosen, the default period; "Prihvati" untouched prints everything and
+// closes, Esc and the close box close it with nothing printed.
+TEST_F(ReportPickers, TheCustomerArticlePickerOpensWithEverythingChosen)
+{
+    struct Case
+    {
+        std::optional<Analiza> analiza;
+        const char *caption;
+        int partners;
+        const char *preview;
+    };
+    const int partnersAll = db().scalar(QStringLiteral("SELECT COUNT(*) FROM PARTNERI")).toInt();
+    const Case cases[] = {
+        {Analiza::VeleprodajaArtikli, "Izbor kupca i artikla", partnersAll,
+         "Izvještaj veleprodaje od : 01.03.2012 do 31.03.2012 po raznim kupcima i raznim artiklima|Ana d.o.o.,"
+         "Čavao j.d.o.o.,Zora obrt,Banana,Čokolada,Ćevapi"},
+        {Analiza::MaloprodajaUsluge, "Izbor kupca i usluge", partnersAll,
+         "Izvještaj maloprodaje od : 01.03.2012 do 31.03.2012 po raznim kupcima i usluzi : Servis bicikla|"
+         "Servis bicikla"},
+        {std::nullopt, "Izbor dobavljača i artikla", 0,
+         "Rekapitulacija primki od : 01.03.2012 do 31.03.2012 po raznim dobavljačima i raznim artiklima|"},
+    };
+    const reports::Period period = reports::zadaniPeriod(2012, QDate::currentDate());
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.caption);
+        reports::CustomerArticlePicker *picker = reports::CustomerArticlePicker::open(c.analiza);
+        EXPECT_EQ(picker->windowTitle(), QString::fromUtf8(c.caption));
+        EXPECT_TRUE(picker->partnerList->allChosen());
+        EXPECT_TRUE(picker->itemList->allChosen());
+        EXPECT_EQ(picker->partnerList->selectionModel()->selectedIndexes().size(), c.partners);
+        if (c.analiza == Analiza::VeleprodajaArtikli) {
+            // Names in the order of Croatian letters: Č before Ć.
+            QStringList items;
+            for (int row = 0; row < picker->itemList->model()->rowCount(); ++row)
+                items << picker->itemList->model()->index(row, picker->itemList->modelColumn()).data().toString();
+            EXPECT_EQ(items.join(u',').toStdString(), "Banana,Čokolada,Ćevapi");
+        }
+        EXPECT_EQ(picker->fromEdit->text(), core::formatDate(period.od));
+        EXPECT_EQ(picker->toEdit->text(), core::formatDate(period.doDana));
+
+        QPointer<reports::CustomerArticlePicker> open = picker;
+        QTest::keyClick(picker, Qt::Key_Escape);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(open);
+        open = picker = reports::CustomerArticlePicker::open(c.analiza);
+        picker->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(open);
+        EXPECT_TRUE(previews().isEmpty());
+
+        picker = reports::CustomerArticlePicker::open(c.analiza);
+        open = picker;
+        picker->fromEdit->setText(QStringLiteral("01.03.2012"));
+        picker->toEdit->setText(QStringLiteral("31.03.2012"));
+        picker->acceptButton->click();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(open);
+        EXPECT_EQ(shown().join(u'\n').toStdString(), c.preview);
+        closePreviews();
+    }
+}
+
+// Names picked by hand go to the report by their codes: one customer
+// clicked is named in the title and printed under the name it bears by
+// then, after another user renamed it; Ctrl+click leaves one article out
+// of every one.
+TEST_F(ReportPickers, ThePickedNamesReachTheReportByCode)
+{
+    reports::CustomerArticlePicker *picker = reports::CustomerArticlePicker::open(Analiza::VeleprodajaArtikli);
+    picker->show();
+    const auto click = [](kit::ChoiceList *list, const QString &name, Qt::KeyboardModifiers keys) {
+        const QModelIndexList found =
+            list->model()->match(list->model()->index(0, list->modelColumn()), Qt::DisplayRole, name, 1, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        list->scrollTo(found.first());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, keys, list->visualRect(found.first()).center());
+    };
+    click(picker->partnerList, QStringLiteral("Čavao j.d.o.o."), {});
+    click(picker->itemList, QStringLiteral("Čokolada"), Qt::ControlModifier);
+    EXPECT_EQ(picker->partnerList->chosenCodes(), QList<int>{cavao});
+    EXPECT_TRUE(picker->itemList->allChosen());
+    EXPECT_EQ(picker->itemList->leftOutCodes(), QList<int>{cokolada});
+
+    company.openAnother()->exec(QStringLiteral("UPDATE PARTNERI SET NAZIV = 'Čavao i sin d.o.o.' WHERE SIFRA = ?"),
+                                {cavao});
+    picker->fromEdit->setText(QStringLiteral("01.03.2012"));
+    picker->toEdit->setText(QStringLiteral("31.03.2012"));
+    picker->acceptButton->click();
+    ASSERT_EQ(previews().size(), 1);
+    const QString shownText = text(previews().first()->report());
+    EXPECT_TRUE(shownText.contains(QStringLiteral("Čavao i sin d.o.o.")));
+    // The old name stands only in the title, which names the list's text.
+    EXPECT_EQ(namesIn(shownText), (QStringList{"Čavao j.d.o.o.", "Ćevapi"}));
+    EXPECT_EQ(previews().first()->windowTitle(),
+              QStringLiteral("Izvještaj veleprodaje od : 01.03.2012 do 31.03.2012 po kupcu : Čavao j.d.o.o. i raznim "
+                             "artiklima"));
+}
+
+// The debtor picker hands back its period and choice; a cancel by its
+// button or by the close box is told by IzvjestajOdustani. The sales-
+// condition picker refuses a condition typed that names none.
+TEST_F(ReportPickers, DebtorAndConditionPickersHandBackTheirChoiceOrACancel)
+{
+    for (const auto vrsta : {reports::PartnerPicker::Vrsta::Duznici, reports::PartnerPicker::Vrsta::Partneri})
+        for (const bool byCloseBox : {false, true}) {
+            reports::PartnerPicker picker(vrsta, db(), reports::popisPartnera());
+            EXPECT_EQ(state().IzvjestajOdustani, 0);
+            picker.show();
+            if (byCloseBox)
+                picker.close();
+            else
+                picker.cancelButton->click();
+            EXPECT_EQ(state().IzvjestajOdustani, -1);
+        }
+    // The circular letter's picker hands back the partners left chosen.
+    reports::PartnerPicker partners(reports::PartnerPicker::Vrsta::Partneri, db(), reports::popisPartnera());
+    partners.show();
+    QTest::mouseClick(partners.partnerList->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      partners.partnerList->visualRect(partners.partnerList->model()->index(0, 1)).center());
+    partners.acceptButton->click();
+    EXPECT_EQ(state().IzvjestajOdustani, 0);
+    EXPECT_TRUE(partners.izbor().svi);
+    EXPECT_EQ(partners.izbor().osim.size(), 1);
+
+    reports::PartnerPicker picker(reports::PartnerPicker::Vrsta::Duznici, db(), reports::popisPartnera());
+    picker.fromEdit->setText(QStringLiteral("5.3.2012"));
+    picker.toEdit->setText(QStringLiteral("31.3.2012"));
+    picker.acceptButton->click();
+    EXPECT_EQ(state().IzvjestajOdustani, 0);
+    EXPECT_EQ(state().IzvjestajDatumOdCR, QStringLiteral("2012,3,5"));
+    EXPECT_TRUE(picker.izbor().svi);
+
+    reports::SalesConditionPicker conditions(picker.izbor());
+    conditions.conditionCombo->setEditText(QStringLiteral("Velepro"));
+    const QStringList refused = test::messagesDuring([&] { conditions.acceptButton->click(); });
+    EXPECT_EQ(refused, QStringList{"Uvjet prodaje nije ispravno izabran."});
+    EXPECT_TRUE(previews().isEmpty());
+    conditions.conditionCombo->setEditText(QStringLiteral("Veleprodaja"));
+    conditions.acceptButton->click();
+    EXPECT_EQ(shown(), QStringList{"Dužnici po datumu računa i uvjetu prodaje 'Veleprodaja'|Čavao j.d.o.o."});
+}
+
+// The unpaid-invoices picker prints every customer's unpaid invoices while
+// none is chosen, the one chosen otherwise; a date that is none is refused
+// and Esc prints nothing.
+TEST_F(ReportPickers, TheUnpaidInvoicesPickerPrintsTheCustomerChosenOrAll)
+{
+    auto *picker = new reports::UnpaidInvoicesPicker(reports::DatumNeplacenih::Racuna);
+    QPointer<reports::UnpaidInvoicesPicker> open = picker;
+    picker->show();
+    EXPECT_EQ(picker->windowTitle(), QStringLiteral("Izbor kupca"));
+    EXPECT_TRUE(picker->fromEdit->text().isEmpty());
+    EXPECT_EQ(test::messagesDuring([&] { picker->acceptButton->click(); }),
+              QStringList{"Početni datum nije ispravno upisan."});
+    picker->fromEdit->setText(QStringLiteral("01.03.2012"));
+    picker->toEdit->setText(QStringLiteral("31.03.2012"));
+    picker->acceptButton->click();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(open);
+    EXPECT_EQ(shown().join(u'\n').toStdString(),
+              "Izvještaj o neplaćenim računima razvrstanim po datumu računa od : 01.03.2012 do 31.03.2012 po svim "
+              "kupcima|Ana d.o.o.,Čavao j.d.o.o.,Zora obrt");
+    closePreviews();
+
+    picker = new reports::UnpaidInvoicesPicker(reports::DatumNeplacenih::Dospijeca);
+    picker->show();
+    picker->customerList->setShownText(QStringLiteral("Zora obrt"));
+    picker->fromEdit->setText(QStringLiteral("01.03.2012"));
+    picker->toEdit->setText(QStringLiteral("30.04.2012"));
+    picker->acceptButton->click();
+    EXPECT_EQ(shown().join(u'\n').toStdString(),
+              "Izvještaj o neplaćenim računima razvrstanim po datumu dospijeća računa od : 01.03.2012 do 30.04.2012 po "
+              "kupcu : Zora obrt|Zora obrt");
+    closePreviews();
+
+    open = picker = new reports::UnpaidInvoicesPicker(reports::DatumNeplacenih::Racuna);
+    picker->show();
+    QTest::keyClick(picker, Qt::Key_Escape);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(open);
+    EXPECT_TRUE(previews().isEmpty());
+}
+
+} // namespace

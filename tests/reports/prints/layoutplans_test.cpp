@@ -1,0 +1,109 @@
+#include "reports/engine/layout.h"
+#include "reports/engine/reportdata.h"
+#include "reports/engine/selection.h"
+#include "reports/printfixture.h"
+#include "reports/prints/currencyprints.h"
+#include "reports/prints/documentprints.h"
+#include "reports/prints/paymentorderprint.h"
+#include "reports/prints/stocktakingprints.h"
+#include "reports/prints/workorderprints.h"
+#include "reports/running/reportsteps.h"
+#include "support/queryplans.h"
+
+#include <gtest/gtest.h>
+
+using namespace velto;
+
+namespace {
+
+// The layouts read their document's rows on an index; the one row of the
+// company's data (PODACI_FIRME, F) is read whole.
+class LayoutPlans : public test::PrintFixture
+{
+protected:
+    void check(const QString &file, const QString &selection)
+    {
+        SCOPED_TRACE(file.toStdString());
+        const reports::ReportLayout layout = reports::readLayout(reports::reportFile(file));
+        const reports::SqlCondition condition = reports::parseSelection(selection);
+        const QString sql = company.db().engineSql(reports::queryWithSelection(layout.query, condition));
+        QString scans = QString::fromStdString(test::fullScans(company.db(), sql, condition.values));
+        scans.remove(QStringLiteral("SCAN F")).remove(QStringLiteral("; "));
+        EXPECT_TRUE(scans.isEmpty()) << scans.toStdString();
+    }
+};
+
+TEST_F(LayoutPlans, DocumentLayoutsReadTheirRowsOnIndexes)
+{
+    VELTO_FILE_COMPANY_ONLY();
+    for (int i = 0; i <= int(reports::DocumentPrint::SamostalnaOtpremnicaSNabavnim); ++i) {
+        const auto print = reports::DocumentPrint(i);
+        check(QLatin1String(reports::documentPrintKind(print).reportFile), reports::documentSelection(print, 1, 2012, 7, 1));
+    }
+    // The documents whose print chooses among layouts, and the subreports
+    // by the selection of their own tables.
+    const auto selection = [](reports::DocumentPrint print) { return reports::documentSelection(print, 1, 2012, 7, 1); };
+    check(QStringLiteral("odjava.rpt"), selection(reports::DocumentPrint::Odjava));
+    check(QStringLiteral("r_nalog_dor.rpt"), selection(reports::DocumentPrint::RadniNalogDorada));
+    check(QStringLiteral("r_nalog_dor_trosk.rpt"),
+          reports::documentSelection(reports::DocumentPrint::RadniNalogDorada,
+                                     QStringLiteral("STAVKE_RADNIH_NALOGA_DORADA_USLUGE"), 1, 2012, 7, 1));
+    for (const char *file : {"pdv.rpt", "pdv_prije_01_03_2012.rpt"})
+        check(QLatin1String(file), selection(reports::DocumentPrint::PdvObrazac));
+    for (const char *file : {"ponuda.rpt", "BezRabata_ponuda.rpt"})
+        check(QLatin1String(file), selection(reports::DocumentPrint::Ponuda));
+    for (const char *file : {"primka_k_mpc.rpt", "primka_k_mpc_porez.rpt"})
+        check(QLatin1String(file), selection(reports::DocumentPrint::PrimkaProdajneCijene));
+    const QString lines = QStringLiteral("{STAVKE_RACUNA.SKLADISTE}=1 AND {STAVKE_RACUNA.IRA}=1 AND {STAVKE_RACUNA.GODINA}=2012"
+                                         " AND {STAVKE_RACUNA.BROJ_RACUNA}=5");
+    check(QStringLiteral("racun.rpt"), lines);
+    check(QStringLiteral("racun_p.rpt"), lines);
+    check(QStringLiteral("naplata_racuna.rpt"),
+          QStringLiteral("{NAPLATA.Skladište}=1 AND {NAPLATA.IRA}=1 AND {NAPLATA.Godina}=2012 AND {NAPLATA.Broj računa}=5"));
+    check(QStringLiteral("podaci_vozila.rpt"), QStringLiteral("{ARTIKLI_VOZILA.SIFRA}=3"));
+    for (const char *file : {"otprem.rpt", "rac_otpr.rpt", "BezRabata_rac_otpr.rpt"})
+        check(QLatin1String(file), lines);
+    const QString noteLines = QStringLiteral("{STAVKE_PRIMKI.SKLADISTE}=1 AND {STAVKE_PRIMKI.GODINA}=2012"
+                                             " AND {STAVKE_PRIMKI.BROJ_PRIMKE}=7");
+    for (const char *file : {"primka_k.rpt", "primka_k_zavisni.rpt", "primka_k_porez.rpt"})
+        check(QLatin1String(file), noteLines);
+    check(QStringLiteral("primka_k_zt.rpt"),
+          QStringLiteral("{PRIMKE_ZAVISNI_TROSKOVI.SKLADISTE}=1 AND {PRIMKE_ZAVISNI_TROSKOVI.GODINA}=2012"
+                         " AND {PRIMKE_ZAVISNI_TROSKOVI.BROJ PRIMKE}=7"));
+    check(QStringLiteral("ura_virman.rpt"), QStringLiteral("{PLACANJA.Sifra}=4"));
+}
+
+// The foreign-currency, cancellation, stock-taking and work-order layouts.
+TEST_F(LayoutPlans, OtherDocumentLayoutsReadTheirRowsOnIndexes)
+{
+    VELTO_FILE_COMPANY_ONLY();
+    using reports::CurrencyDocument;
+    check(QStringLiteral("racun_dev.rpt"), reports::currencyDocumentSelection(CurrencyDocument::Racun, 1, 1, 2012, 5));
+    check(QStringLiteral("predrac_dev.rpt"),
+          reports::currencyDocumentSelection(CurrencyDocument::Predracun, 1, 1, 2012, 5));
+    check(QStringLiteral("otpremnica_dev.rpt"),
+          reports::currencyDocumentSelection(CurrencyDocument::Otpremnica, 1, 0, 2012, 5));
+    const QString invoiceLines = reports::currencyDocumentSelection(CurrencyDocument::Racun, 1, 1, 2012, 5);
+    check(QStringLiteral("racun_storno.rpt"), invoiceLines);
+    check(QStringLiteral("racun_m_storno.rpt"), invoiceLines);
+    check(QStringLiteral("inventura.rpt"), reports::stocktakingSelection(2, 2012, 14));
+    check(QStringLiteral("inventura_porez.rpt"), reports::stocktakingSelection(2, 2012, 14));
+    check(QStringLiteral("inventura_pr.rpt"), reports::stocktakingInProgressSelection(2, 2012, 41));
+    check(QStringLiteral("inv_l.rpt"), reports::countListSelection(2, 2012));
+    check(QStringLiteral("r_nalog.rpt"),
+          reports::workOrderSelection(QStringLiteral("STAVKE_RADNIH_NALOGA"), 3, 2012, 25));
+    check(QStringLiteral("r_nalog_troskovi.rpt"),
+          reports::workOrderSelection(QStringLiteral("STAVKE_RADNIH_NALOGA_TROSKOVI"), 3, 2012, 25));
+    check(QStringLiteral("r_nalog_p.rpt"), QStringLiteral("{STAVKE_RADNIH_NALOGA_PRIVREMENO.Multiuser_sifra}=41"));
+    check(QStringLiteral("r_nalog_p1.rpt"), QStringLiteral("{STAVKE_PRIMKE_PRIVREMENO.Multiuser_sifra}=42"));
+}
+
+// The payment orders of a book's invoices and the slips of every book's.
+TEST_F(LayoutPlans, PaymentOrdersOfOutgoingInvoicesReadThemOnIndexes)
+{
+    VELTO_FILE_COMPANY_ONLY();
+    check(QStringLiteral("ira_virman.rpt"), reports::selekcijaNaloga({1, 1, 2012, 1, 50, "2012,1,1", "2012,12,31"}));
+    check(QStringLiteral("ira_uplatnica.rpt"), reports::selekcijaNaloga({1, 0, 2012, 1, 50, "2012,1,1", "2012,12,31"}));
+}
+
+} // namespace

@@ -1,0 +1,214 @@
+// The stock of a warehouse on a day and the recapitulation of the articles
+// sold on invoices, as the stock dialog prints them.
+
+#include "kit/boundcombo.h"
+#include "reports/prints/stockstatedialog.h"
+#include "reports/running/reportview.h"
+#include "reports/running/reportviewerwindow.h"
+#include "reports/salesprintfixture.h"
+#include "support/gui.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace velto;
+using Mode = reports::StockStateDialog::Mode;
+
+namespace {
+
+// Warehouse 1 in 2012: jackets (clothing, 25 %) in on 1 March, 3 of them
+// sold on 15 March; books (13 %) in on 1 April; another warehouse's and
+// another year's jackets.
+class StockStatePrint : public test::SalesPrintFixture
+{
+protected:
+    void SetUp() override
+    {
+        SalesPrintFixture::SetUp();
+        state().SifraSkladista = 1;
+        odjeca = int(db().insert(QStringLiteral("INSERT INTO GRUPE_A (NAZIV) VALUES ('Odjeća')")));
+        knjige = int(db().insert(QStringLiteral("INSERT INTO GRUPE_A (NAZIV) VALUES (?)"), {QStringLiteral("Knjige O'Reilly")}));
+        db().exec(QStringLiteral("UPDATE ARTIKLI SET GRUPA_P = 880458552, GRUPA_A = ? WHERE SIFRA = ?"), {odjeca, jakna});
+        db().exec(QStringLiteral("UPDATE ARTIKLI SET GRUPA_P = 880458553, GRUPA_A = ? WHERE SIFRA = ?"), {knjige, knjiga});
+        receipt(1, 2012, 1, "2012-03-01", jakna, 10, 50, 100);
+        receipt(1, 2012, 2, "2012-04-01", knjiga, 5, 10, 20);
+        receipt(2, 2012, 1, "2012-03-01", jakna, 99, 50, 100);
+        receipt(1, 2011, 1, "2011-03-01", jakna, 88, 50, 100);
+        header(1, 7, "2012-03-15", -1);
+        invoiceLine(QStringLiteral("STAVKE_RACUNA"), 1, 7, 1, jakna, 3, 100, 0, 25);
+        db().exec(QStringLiteral("UPDATE STAVKE_RACUNA SET NABAVNA_CIJENA = 50"));
+    }
+
+    void TearDown() override
+    {
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            if (qobject_cast<reports::ReportViewerWindow *>(widget))
+                widget->deleteLater();
+        SalesPrintFixture::TearDown();
+    }
+
+    void receipt(int skladiste, int godina, int broj, const char *datum, int sifra, double kolicina, double nabavna,
+                 double cijena)
+    {
+        db().exec(QStringLiteral("INSERT INTO PRIMKE (SKLADISTE, GODINA, \"BROJ PRIMKE\", DATUM) VALUES (?, ?, ?, ?)"),
+                  {skladiste, godina, broj, QString::fromLatin1(datum)});
+        db().exec(QStringLiteral("INSERT INTO STAVKE_PRIMKI (SKLADISTE, GODINA, BROJ_PRIMKE, TIP_STAVKE, SIFRA, KOLICINA,"
+                                 " NABAVNA_CIJENA, CIJENA) VALUES (?, ?, ?, 'ART', ?, ?, ?, ?)"),
+                  {skladiste, godina, broj, sifra, kolicina, nabavna, cijena});
+    }
+
+    void header(int ira, int broj, const char *datum, int skida, const char *storno = nullptr)
+    {
+        db().exec(QStringLiteral("INSERT INTO RACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", DATUM, \"UVJET PRODAJE\","
+                                 " SKIDA, STORNO, DATUM_STORNA) VALUES (1, ?, 2012, ?, ?, 0, ?, ?, ?)"),
+                  {ira, broj, QString::fromLatin1(datum), skida, storno ? -1 : 0,
+                   storno ? QVariant(QString::fromLatin1(storno)) : QVariant()});
+    }
+
+    // Opens the dialog in its mode, lets `fill` type into it and accepts.
+    static void accept(Mode mode, const std::function<void(reports::StockStateDialog &)> &fill)
+    {
+        test::whenModalShown([fill](QWidget *shown) {
+            auto *dialog = static_cast<reports::StockStateDialog *>(shown);
+            fill(*dialog);
+            QTest::mouseClick(dialog->acceptButton, Qt::LeftButton);
+        });
+        reports::StockStateDialog::open(mode, {});
+    }
+
+    static void chooseGroup(reports::StockStateDialog &dialog, const QString &naziv)
+    {
+        dialog.groupCombo->setCurrentIndex(dialog.groupCombo->findText(naziv));
+    }
+
+    QString pdf(const reports::Report &report)
+    {
+        return test::pdfText(report, folder.filePath(QStringLiteral("stanje.pdf")));
+    }
+
+    static reports::ReportViewerWindow *viewer()
+    {
+        reports::ReportViewerWindow *found = nullptr;
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            if (auto *window = qobject_cast<reports::ReportViewerWindow *>(widget); window && window->isVisible())
+                found = window;
+        return found;
+    }
+
+    int odjeca = 0;
+    int knjige = 0;
+};
+
+// The stock on a day sums the movements of the warehouse and year up to
+// that day, for every group or one; the title names the day and the group.
+TEST_F(StockStatePrint, TheStockOnADayHoldsTheMovementsUpToTheDay)
+{
+    accept(Mode::Stanje, [](reports::StockStateDialog &dialog) { dialog.lastDateEdit->setText(QStringLiteral("20.03.2012")); });
+    ASSERT_EQ(previews().size(), 1);
+    EXPECT_EQ(previews().first()->windowTitle(), QStringLiteral("Stanje na skladištu na dan : 20.03.2012"));
+    QString text = pdf(previews().first()->report());
+    ASSERT_FALSE(text.isEmpty()) << "pdftotext (poppler-utils) is needed";
+    EXPECT_TRUE(text.simplified().contains(QStringLiteral("Stanje na skladištu na dan : 20.03.2012"))) << text.toStdString();
+    EXPECT_TRUE(test::hasRow(text, {QStringLiteral("Odjeća"), QStringLiteral("J-01"), QStringLiteral("Jakna zimska"),
+                                    QStringLiteral("7,00"), QStringLiteral("350,00"), QStringLiteral("700,00")}))
+        << text.toStdString();
+    EXPECT_TRUE(test::hasRow(text, {QStringLiteral("25,00"), QStringLiteral("700,00"), QStringLiteral("175,00")}))
+        << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Knjiga o vrtu"))) << text.toStdString();
+    closePreviews();
+
+    accept(Mode::Stanje, [](reports::StockStateDialog &dialog) {
+        dialog.lastDateEdit->setText(QStringLiteral("01.04.2012"));
+        chooseGroup(dialog, QStringLiteral("Knjige O'Reilly"));
+    });
+    ASSERT_EQ(previews().size(), 1);
+    const QString naslov = QStringLiteral("Stanje na skladištu za grupu artikla Knjige O'Reilly na dan : 01.04.2012");
+    EXPECT_EQ(previews().first()->windowTitle(), naslov);
+    text = pdf(previews().first()->report());
+    EXPECT_TRUE(text.simplified().contains(naslov)) << text.toStdString();
+    EXPECT_TRUE(test::hasRow(text, {QStringLiteral("K-02"), QStringLiteral("Knjiga o vrtu"), QStringLiteral("5,00"),
+                                    QStringLiteral("50,00"), QStringLiteral("100,00")}))
+        << text.toStdString();
+    EXPECT_TRUE(test::hasRow(text, {QStringLiteral("13,00"), QStringLiteral("100,00"), QStringLiteral("13,00")}))
+        << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Jakna"))) << text.toStdString();
+}
+
+// The recapitulation counts the article lines of the invoices of the
+// period and the number range of every book, less those cancelled in the
+// period; services count nothing.
+TEST_F(StockStatePrint, TheRecapitulationCountsCancellationsInTheirOwnPeriod)
+{
+    header(1, 1, "2012-03-10", -1, "2012-04-05");
+    invoiceLine(QStringLiteral("STAVKE_RACUNA"), 1, 1, 1, jakna, 2, 100, 0, 25);
+    header(1, 2, "2012-03-20", -1, "2012-03-25");
+    invoiceLine(QStringLiteral("STAVKE_RACUNA"), 1, 2, 1, knjiga, 1, 50, 0, 13);
+    header(2, 3, "2012-03-15", 0);
+    invoiceLine(QStringLiteral("STAVKE_RACUNA"), 2, 3, 1, jakna, 1, 100, 0, 25);
+    db().exec(QStringLiteral("INSERT INTO STAVKE_RACUNA (SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, SIFRA,"
+                             " BROJ_PRIMKE, KOLICINA, VRIJEDNOST_, POREZ_IZNOS, UKUPNO_, RBR_STAVKE)"
+                             " VALUES (1, 2, 2012, 3, 'USL', ?, 0, 4, 400, 100, 500, 2)"),
+              {jakna});
+    const struct
+    {
+        const char *what;
+        int od, doBroja;
+        const char *datumOd, *datumDo;
+        std::optional<int> grupa;
+        QStringList rows; // code: quantity, base, tax, total
+    } cases[] = {
+        {"March", 1, 3, "01.03.2012", "31.03.2012", std::nullopt,
+         {QStringLiteral("J-01: 3 300 75 375"), QStringLiteral("K-02: 0 0 0 0")}},
+        {"April: the March invoice cancelled", 1, 9, "01.04.2012", "30.04.2012", std::nullopt,
+         {QStringLiteral("J-01: -2 -200 -50 -250")}},
+        {"the whole year", 1, 9, "01.01.2012", "31.12.2012", std::nullopt,
+         {QStringLiteral("J-01: 4 400 100 500"), QStringLiteral("K-02: 0 0 0 0")}},
+        {"numbers 2 to 3", 2, 3, "01.03.2012", "31.03.2012", std::nullopt,
+         {QStringLiteral("J-01: 1 100 25 125"), QStringLiteral("K-02: 0 0 0 0")}},
+        {"a range backwards", 3, 1, "01.01.2012", "31.12.2012", std::nullopt, {}},
+        {"books alone", 1, 9, "01.03.2012", "31.03.2012", 1, {QStringLiteral("K-02: 0 0 0 0")}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const reports::ArticleRecapLimits limits{c.od, c.doBroja, QString::fromLatin1(c.datumOd),
+                                                 QString::fromLatin1(c.datumDo), core::parseDate(QString::fromLatin1(c.datumOd)),
+                                                 core::parseDate(QString::fromLatin1(c.datumDo))};
+        const std::optional<reports::ArticleGroup> grupa
+            = c.grupa ? std::optional(reports::ArticleGroup{knjige, QStringLiteral("Knjige")}) : std::nullopt;
+        const reports::Recordset set = reports::rekapitulacijaArtikala(db(), 1, 2012, grupa, limits);
+        QStringList rows;
+        for (const QVariantList &row : set.rows)
+            rows << QStringLiteral("%1: %2 %3 %4 %5")
+                        .arg(row[1].toString())
+                        .arg(row[3].toDouble())
+                        .arg(row[4].toDouble())
+                        .arg(row[5].toDouble())
+                        .arg(row[6].toDouble());
+        rows.sort();
+        EXPECT_EQ(rows.join(u'|').toStdString(), c.rows.join(u'|').toStdString());
+    }
+
+    // Printed from the dialog for one group over the preset numbers (1 to
+    // 7 of book 1), the viewer's title names the group.
+    accept(Mode::Rekapitulacija, [](reports::StockStateDialog &dialog) {
+        dialog.firstDateEdit->setText(QStringLiteral("01.03.2012"));
+        dialog.lastDateEdit->setText(QStringLiteral("31.03.2012"));
+        chooseGroup(dialog, QStringLiteral("Odjeća"));
+    });
+    reports::ReportViewerWindow *window = viewer();
+    ASSERT_TRUE(window);
+    const QString naslov = QStringLiteral("Rekapitulacija artikala po računima za grupu artikala Odjeća od 01.03.2012 do 31.03.2012");
+    EXPECT_EQ(window->windowTitle(), naslov);
+    const QString text = pdf(window->CRViewer1->report());
+    EXPECT_TRUE(text.simplified().contains(naslov)) << text.toStdString();
+    EXPECT_TRUE(test::hasRow(text, {QStringLiteral("J-01"), QStringLiteral("Jakna zimska"), QStringLiteral("6,00"),
+                                    QStringLiteral("600,00"), QStringLiteral("150,00"), QStringLiteral("750,00")}))
+        << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Knjiga o vrtu"))) << text.toStdString();
+}
+
+} // namespace

@@ -1,0 +1,176 @@
+#include "db/database.h"
+#include "reports/engine/reporterror.h"
+#include "reports/engine/selection.h"
+#include "reports/printfixture.h"
+#include "reports/running/reportcontrol.h"
+#include "reports/running/reportsteps.h"
+
+#include <variant>
+
+#include <gtest/gtest.h>
+
+using namespace velto;
+
+namespace {
+
+const QString partnersLayout = QStringLiteral(R"(# Partners by name.
+query: SELECT PARTNERI.NAZIV FROM PARTNERI WHERE {selection} ORDER BY PARTNERI.SIFRA
+column: NAZIV | Naziv | 60
+)");
+
+class ControlRun : public test::PrintFixture
+{
+protected:
+    void SetUp() override
+    {
+        PrintFixture::SetUp();
+        writeLayout(QStringLiteral("partneri.rpt"), partnersLayout);
+        for (const char *name : {"O'Brien; DROP TABLE PARTNERI", "Obrt Alfa"})
+            company.db().exec(QStringLiteral("INSERT INTO PARTNERI (NAZIV) VALUES (?)"), {QString::fromUtf8(name)});
+        control.setDataFile(0, company.path());
+        control.setReportFileName(reports::reportFile(QStringLiteral("partneri.rpt")));
+        control.setDestination(1);
+    }
+
+    // The names the last run printed, or the number of the error it raised.
+    std::variant<QStringList, int> run(const QString &selection)
+    {
+        control.setSelectionFormula(selection);
+        printed.clear();
+        try {
+            control.setAction(1);
+        } catch (const reports::ReportError &error) {
+            return error.number();
+        }
+        QStringList names;
+        for (const reports::ReportLine &line : printed.value(0).pages.value(0).lines)
+            if (line.kind == reports::ReportLine::Kind::Row)
+                names << line.cells.value(0);
+        return names;
+    }
+
+    reports::ReportControl &control = reports::reportControl();
+};
+
+TEST_F(ControlRun, SubreportNameDirectsTheSourceSettingsUntilItIsEmptied)
+{
+    control.setPassword(QStringLiteral("\nglavna"));
+    control.setFormula(0, QStringLiteral("A= 'glavni'"));
+    control.setFormula(1, QStringLiteral("B= 'ostaje'"));
+    control.setSubreportToChange(QStringLiteral("racun_p.rpt"));
+    control.setDataFile(0, QStringLiteral("druga"));
+    control.setSelectionFormula(QStringLiteral("{S.BROJ}=1"));
+    control.setFormula(0, QStringLiteral("A= 'podizvještaj'"));
+    control.setSubreportToChange(QString());
+    control.setFormula(0, QString());
+
+    EXPECT_EQ(control.mainReport().dataFiles.value(0), company.path());
+    EXPECT_EQ(control.mainReport().password, QStringLiteral("\nglavna"));
+    EXPECT_EQ(control.mainReport().formulas, (QMap<int, QString>{{1, QStringLiteral("B= 'ostaje'")}}));
+    const reports::ReportSource sub = control.subreport(QStringLiteral("racun_p.rpt"));
+    EXPECT_EQ(sub.dataFiles.value(0), QStringLiteral("druga"));
+    EXPECT_EQ(sub.selection, QStringLiteral("{S.BROJ}=1"));
+    EXPECT_EQ(sub.formulas.value(0), QStringLiteral("A= 'podizvještaj'"));
+    EXPECT_TRUE(sub.password.isEmpty());
+}
+
+TEST_F(ControlRun, SelectionValuesWithQuotesOrSemicolonsSelectOnlyTheirRows)
+{
+    EXPECT_EQ(run(QStringLiteral("{PARTNERI.NAZIV}='O''Brien; DROP TABLE PARTNERI'")),
+              (std::variant<QStringList, int>{QStringList{QStringLiteral("O'Brien; DROP TABLE PARTNERI")}}));
+    EXPECT_EQ(run(QStringLiteral("{PARTNERI.NAZIV}=\"Obrt Alfa\"")),
+              (std::variant<QStringList, int>{QStringList{QStringLiteral("Obrt Alfa")}}));
+    EXPECT_EQ(run(QStringLiteral("{PARTNERI.NAZIV}='x'' OR ''1''=''1'")), (std::variant<QStringList, int>{QStringList{}}));
+    for (const char *spliced : {"{PARTNERI.SIFRA}=1; DELETE FROM PARTNERI", "{PARTNERI.SIFRA}=1 OR 1=1",
+                                "{PARTNERI.NAZIV}='a' --", "PARTNERI.SIFRA=1"}) {
+        SCOPED_TRACE(spliced);
+        EXPECT_EQ(run(QString::fromUtf8(spliced)), (std::variant<QStringList, int>{reports::ReportError::BadSelection}));
+    }
+    EXPECT_EQ(company.db().scalar(QStringLiteral("SELECT COUNT(*) FROM PARTNERI WHERE NAZIV IN (?, ?)"),
+                                  {QStringLiteral("O'Brien; DROP TABLE PARTNERI"), QStringLiteral("Obrt Alfa")})
+                  .toInt(),
+              2);
+}
+
+TEST_F(ControlRun, FailuresComeWithTheirNumbers)
+{
+    const auto failure = [&](const std::function<void()> &step) {
+        try {
+            step();
+        } catch (const reports::ReportError &error) {
+            return std::pair{error.number(), error.description()};
+        }
+        return std::pair{0, QString()};
+    };
+    EXPECT_EQ(failure([&] { control.setAction(1); }).first, 0);
+
+    control.setReportFileName(reports::reportFile(QStringLiteral("nema.rpt")));
+    const auto missing = failure([&] { control.setAction(1); });
+    EXPECT_EQ(missing.first, reports::ReportError::NoReportFile);
+    EXPECT_TRUE(missing.second.contains(QStringLiteral("nema.rpt"))) << missing.second.toStdString();
+
+    control.setReportFileName(reports::reportFile(QStringLiteral("partneri.rpt")));
+    control.setDataFile(0, folder.filePath(QStringLiteral("nema.vlt")));
+    EXPECT_EQ(failure([&] { control.setAction(1); }).first, reports::ReportError::NoData);
+    control.setDataFile(0, company.path());
+
+    control.setDestination(0);
+    EXPECT_EQ(failure([&] { control.setAction(1); }).first, reports::ReportError::BadSetting);
+    control.setDestination(1);
+
+    EXPECT_EQ(failure([&] { control.setWindowHeight(32768); }).first, reports::ReportError::BadSetting);
+    EXPECT_EQ(failure([&] { control.pageZoom(-40000); }).first, reports::ReportError::BadSetting);
+    EXPECT_EQ(failure([&] { control.setWindowWidth(32767); }).first, 0);
+
+    control.setFormula(0, QStringLiteral("= 'bez imena'"));
+    EXPECT_EQ(failure([&] { control.setAction(1); }).first, reports::ReportError::BadFormula);
+    control.setFormula(0, QString());
+
+    // Settings stay from one run to the next.
+    EXPECT_EQ(failure([&] { control.setAction(1); }).first, 0);
+    EXPECT_EQ(printed.size(), 2);
+}
+
+// The document prints reach the layouts by the same road: a layout whose
+// query would write, or a report file that is no regular file, is refused
+// naming it, and every row stays.
+TEST_F(ControlRun, ALayoutThatWouldWriteOrIsNoFileIsRefused)
+{
+    const int partners = company.db().scalar(QStringLiteral("SELECT COUNT(*) FROM PARTNERI")).toInt();
+    writeLayout(QStringLiteral("brise.rpt"), QStringLiteral("query: WITH S AS (SELECT 1) DELETE FROM PARTNERI\n"
+                                                            "column: NAZIV | Naziv | 60\n"));
+    const struct
+    {
+        QString file;
+        int number;
+        const char *says;
+    } cases[] = {
+        {reports::reportFile(QStringLiteral("brise.rpt")), reports::ReportError::NoData, "brise.rpt"},
+        {QStringLiteral("/dev/zero"), reports::ReportError::BadLayout, "\"/dev/zero\" nije obična datoteka"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        control.setReportFileName(c.file);
+        try {
+            control.setAction(1);
+            ADD_FAILURE() << "made";
+        } catch (const reports::ReportError &error) {
+            EXPECT_EQ(error.number(), c.number);
+            EXPECT_TRUE(error.description().contains(QString::fromUtf8(c.says))) << error.description().toStdString();
+        }
+    }
+    EXPECT_EQ(company.db().scalar(QStringLiteral("SELECT COUNT(*) FROM PARTNERI")).toInt(), partners);
+}
+
+TEST_F(ControlRun, FormulaExpressionsOfTextsAndLineBreaksAreWorkedOut)
+{
+    const QHash<QString, QString> values = reports::parseFormulas(
+        {QStringLiteral("DodatniPodaci= 'A1 Jakna: Boja:crvena' + Chr(10) + 'B2 O''Neill: Veličina:XL'"),
+         QStringLiteral("NASLOV= 'Kupac 'Alfa''"), QStringLiteral("Prazno= ")});
+    EXPECT_EQ(values.value(QStringLiteral("DodatniPodaci")),
+              QStringLiteral("A1 Jakna: Boja:crvena\nB2 O'Neill: Veličina:XL"));
+    EXPECT_EQ(values.value(QStringLiteral("NASLOV")), QStringLiteral("Kupac 'Alfa'"));
+    EXPECT_TRUE(values.value(QStringLiteral("Prazno")).isEmpty());
+}
+
+} // namespace
