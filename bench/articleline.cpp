@@ -11,7 +11,7 @@
 #include "core/saleslists.h"
 #include "kit/boundcombo.h"
 #include "kit/pagedrows.h"
-#include "sales/articlelinedialog.h"
+#include "sales/lines/articlelinedialog.h"
 #include "sales/salesdocumentbuttons.h"
 #include "sales/salesdocumentopening.h"
 #include "sales/salesdocumentwindow.h"

@@ -7,7 +7,7 @@
 #include "openedcompany.h"
 
 #include "production/productioncost.h"
-#include "sales/compositeline.h"
+#include "sales/lines/compositeline.h"
 
 #include <QDate>
 

@@ -6,8 +6,8 @@
 
 #include "wholesaleinvoice.h"
 
+#include "sales/deliverynotes/deliverynotedeletion.h"
 #include "db/database.h"
-#include "sales/deliverynotedeletion.h"
 
 #include <benchmark/benchmark.h>
 

@@ -8,7 +8,7 @@
 
 #include "db/database.h"
 #include "db/transaction.h"
-#include "sales/invoicesfromdeliverynotes.h"
+#include "sales/deliverynotes/invoicesfromdeliverynotes.h"
 
 #include <QDate>
 #include <QSqlQuery>

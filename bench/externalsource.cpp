@@ -5,7 +5,7 @@
 #include "externalsource.h"
 #include "measure.h"
 
-#include "sales/externaldatabase.h"
+#include "sales/lines/externaldatabase.h"
 #include "state/programstate.h"
 
 using namespace velto;

@@ -6,8 +6,8 @@
 
 #include "wholesaleinvoice.h"
 
+#include "sales/invoices/invoicecancellation.h"
 #include "db/database.h"
-#include "sales/invoicecancellation.h"
 
 #include <QDate>
 

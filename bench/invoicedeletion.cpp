@@ -7,9 +7,9 @@
 
 #include "wholesaleinvoice.h"
 
+#include "sales/invoices/invoicedeletion.h"
 #include "db/database.h"
-#include "sales/invoicedeletion.h"
-#include "sales/salesstockposting.h"
+#include "sales/posting/salesstockposting.h"
 
 #include <QDate>
 

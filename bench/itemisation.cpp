@@ -10,9 +10,9 @@
 
 #include "db/database.h"
 #include "db/transaction.h"
-#include "sales/itemisationcancellation.h"
-#include "sales/itemisationdeletion.h"
-#include "sales/itemisationposting.h"
+#include "sales/itemisations/itemisationcancellation.h"
+#include "sales/itemisations/itemisationdeletion.h"
+#include "sales/itemisations/itemisationposting.h"
 #include "stock/engine/linetaxgroups.h"
 
 #include <QDate>

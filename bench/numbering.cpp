@@ -8,7 +8,7 @@
 #include "db/serveraddress.h"
 #include "db/servercompany.h"
 #include "db/transaction.h"
-#include "sales/situations.h"
+#include "sales/situations/situations.h"
 
 #include <QCoreApplication>
 #include <QDate>

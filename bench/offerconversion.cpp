@@ -7,7 +7,7 @@
 #include "openedcompany.h"
 
 #include "db/database.h"
-#include "sales/offerintoinvoice.h"
+#include "sales/offers/offerintoinvoice.h"
 
 #include <benchmark/benchmark.h>
 

@@ -7,7 +7,7 @@
 #include "measure.h"
 
 #include "db/database.h"
-#include "sales/salesposting.h"
+#include "sales/posting/salesposting.h"
 
 #include <QDate>
 

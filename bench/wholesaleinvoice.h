@@ -6,7 +6,7 @@
 
 #include "db/database.h"
 #include "db/transaction.h"
-#include "sales/salesstockposting.h"
+#include "sales/posting/salesstockposting.h"
 
 #include <QDate>
 #include <QList>

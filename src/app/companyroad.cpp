@@ -30,7 +30,7 @@
 #include "menus/menudispatch.h"
 #include "pos/messageserver.h"
 #include "pos/paymentdialog.h"
-#include "sales/invoicepayment.h"
+#include "sales/posting/invoicepayment.h"
 #include "state/mainwindowhooks.h"
 #include "state/programfolder.h"
 #include "state/programstate.h"

@@ -20,7 +20,7 @@
 #include "reports/limits/reportlimitsdialog.h"
 #include "reports/prints/paymentorderprint.h"
 #include "reports/prints/retailinvoicerange.h"
-#include "sales/documentcorrection.h"
+#include "sales/correction/documentcorrection.h"
 #include "state/childwindows.h"
 #include "state/programstate.h"
 

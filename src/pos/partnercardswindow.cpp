@@ -1,5 +1,8 @@
 #include "pos/partnercardswindow.h"
 
+#include "books/laterclosingdialog.h"
+#include "books/supplierclosingpaymentdialog.h"
+#include "books/supplierpaymentdialog.h"
 #include "core/numberformat.h"
 #include "db/database.h"
 #include "db/error.h"
@@ -12,9 +15,6 @@
 #include "kit/messages.h"
 #include "kit/modelrows.h"
 #include "kit/proportions.h"
-#include "books/laterclosingdialog.h"
-#include "books/supplierclosingpaymentdialog.h"
-#include "books/supplierpaymentdialog.h"
 #include "pos/closingpaymentdialog.h"
 #include "pos/customerpaymentdialog.h"
 #include "pos/laterclosingdialog.h"
@@ -22,7 +22,7 @@
 #include "pos/partneranalyticsdialog.h"
 #include "pos/partnercardprints.h"
 #include "pos/paymentlistwindow.h"
-#include "sales/documentcorrection.h"
+#include "sales/correction/documentcorrection.h"
 #include "state/childwindows.h"
 #include "state/programstate.h"
 

@@ -6,7 +6,7 @@
 #include "pos/tillheader.h"
 #include "pos/tillreceipt.h"
 #include "production/automaticworkorder.h"
-#include "sales/serviceitemisation.h"
+#include "sales/itemisations/serviceitemisation.h"
 #include "stock/engine/automatictransfer.h"
 #include "stock/engine/salepricechange.h"
 #include "stock/engine/saletradebook.h"

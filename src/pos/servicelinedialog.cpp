@@ -15,7 +15,7 @@
 #include "kit/proportions.h"
 #include "kit/windowplacing.h"
 #include "pos/servicelines.h"
-#include "sales/servicelinevalues.h"
+#include "sales/lines/servicelinevalues.h"
 #include "state/programstate.h"
 
 #include <QKeyEvent>

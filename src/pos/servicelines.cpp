@@ -5,7 +5,7 @@
 #include "db/error.h"
 #include "pos/taxtreatment.h"
 #include "pos/tillstatements.h"
-#include "sales/servicechoice.h"
+#include "sales/lines/servicechoice.h"
 #include "stock/engine/salesline.h"
 
 #include <QSqlQuery>

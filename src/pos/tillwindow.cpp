@@ -26,7 +26,7 @@
 #include "pos/tillarticlelist.h"
 #include "pos/tillheader.h"
 #include "pos/tillopening.h"
-#include "sales/compositelinedialog.h"
+#include "sales/lines/compositelinedialog.h"
 #include "state/mainwindowhooks.h"
 #include "state/programstate.h"
 #include "stock/packaging/packagingreturndialog.h"

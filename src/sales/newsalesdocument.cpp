@@ -3,7 +3,7 @@
 #include "core/multiuser.h"
 #include "db/database.h"
 #include "db/transaction.h"
-#include "sales/documentnumber.h"
+#include "sales/posting/documentnumber.h"
 #include "sales/windowdocument.h"
 
 namespace velto::sales {

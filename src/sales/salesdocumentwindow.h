@@ -4,7 +4,7 @@
 #include "core/itemgridbinding.h"
 #include "kit/documentwindow.h"
 #include "kit/totallabels.h"
-#include "sales/documentnumber.h"
+#include "sales/posting/documentnumber.h"
 
 #include <QList>
 #include <QString>

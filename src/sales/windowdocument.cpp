@@ -2,7 +2,7 @@
 
 #include "core/documenttotals.h"
 #include "db/database.h"
-#include "sales/salesheader.h"
+#include "sales/posting/salesheader.h"
 
 #include <QSqlQuery>
 

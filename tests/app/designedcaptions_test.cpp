@@ -5,7 +5,7 @@
 #include "production/workorderwindow.h"
 #include "reports/limits/reportlimitsdialog.h"
 #include "reports/limits/reportperioddialog.h"
-#include "sales/itemisationwindow.h"
+#include "sales/itemisations/itemisationwindow.h"
 #include "stock/stocktaking/writeoffwindow.h"
 #include "stock/transfers/transferwindow.h"
 #include "support/documentwindows.h"

@@ -1,7 +1,7 @@
 #include "db/database.h"
 #include "db/error.h"
 #include "pos/payments.h"
-#include "sales/articlelinewriter.h"
+#include "sales/lines/articlelinewriter.h"
 #include "stock/engine/lotdeduction.h"
 #include "stock/engine/stockcheck.h"
 #include "stock/engine/stocklots.h"

@@ -1,5 +1,5 @@
 #include "kit/boundcombo.h"
-#include "sales/compositelinedialog.h"
+#include "sales/lines/compositelinedialog.h"
 #include "support/compositecompany.h"
 #include "tillfixture.h"
 

@@ -5,7 +5,7 @@
 #include "pos/articlesearchlist.h"
 #include "pos/tillreceipt.h"
 #include "sales/conditionbookchoice.h"
-#include "sales/salesposting.h"
+#include "sales/posting/salesposting.h"
 #include "sales/windowdocument.h"
 #include "tillfixture.h"
 

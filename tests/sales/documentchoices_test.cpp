@@ -1,7 +1,7 @@
 #include "core/correctionloading.h"
 #include "core/documentrows.h"
 #include "kit/boundcombo.h"
-#include "sales/salescorrection.h"
+#include "sales/correction/salescorrection.h"
 #include "sales/salesdocumentopening.h"
 #include "salesfixture.h"
 #include "support/gui.h"

@@ -2,7 +2,7 @@
 #include "kit/boundcombo.h"
 #include "masterdata/currencychoicedialog.h"
 #include "reports/salesprintfixture.h"
-#include "sales/salescorrection.h"
+#include "sales/correction/salescorrection.h"
 #include "sales/salesdocumentbuttons.h"
 #include "sales/salesdocumentwindow.h"
 #include "support/gui.h"

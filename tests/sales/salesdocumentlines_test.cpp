@@ -7,14 +7,14 @@
 #include "kit/boundcombo.h"
 #include "kit/boundgrid.h"
 #include "masterdata/newpartnerdialog.h"
-#include "sales/articlelinedialog.h"
+#include "sales/correction/salescorrection.h"
+#include "sales/lines/articlelinedialog.h"
+#include "sales/lines/servicelinedialog.h"
 #include "sales/newsalesdocument.h"
-#include "sales/salescorrection.h"
 #include "sales/salesdocumentbuttons.h"
 #include "sales/salesdocumentgrids.h"
 #include "sales/salesdocumentlines.h"
 #include "sales/salesdocumentopening.h"
-#include "sales/servicelinedialog.h"
 #include "salesfixture.h"
 
 #include <QCheckBox>

@@ -4,7 +4,7 @@
 #include "db/values.h"
 #include "kit/boundcombo.h"
 #include "kit/boundgrid.h"
-#include "sales/documentcorrection.h"
+#include "sales/correction/documentcorrection.h"
 #include "sales/salesdocumentopening.h"
 #include "salesfixture.h"
 #include "support/gui.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "db/database.h"
-#include "sales/salesheader.h"
+#include "sales/posting/salesheader.h"
 #include "salesfixture.h"
 
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
-#include "sales/itemisationwindow.h"
-#include "sales/reservationlistwindow.h"
-#include "sales/reservationwindow.h"
+#include "sales/itemisations/itemisationwindow.h"
+#include "sales/reservations/reservationlistwindow.h"
+#include "sales/reservations/reservationwindow.h"
 #include "sales/salesdocumentwindow.h"
-#include "sales/situationwindow.h"
+#include "sales/situations/situationwindow.h"
 #include "state/programstate.h"
 #include "support/tempcompany.h"
 

@@ -101,7 +101,7 @@
 #include "purchasing/receivingitems.h"
 #include "purchasing/receivingnoteposting.h"
 #include "sales/newsalesdocument.h"
-#include "sales/situations.h"
+#include "sales/situations/situations.h"
 #include "stock/engine/lotdeduction.h"
 #include "stock/transfers/transferlines.h"
 

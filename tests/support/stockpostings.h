@@ -12,7 +12,7 @@
 #include "purchasing/costspreading.h"
 #include "purchasing/receivingitems.h"
 #include "purchasing/receivingnoteposting.h"
-#include "sales/salesstockposting.h"
+#include "sales/posting/salesstockposting.h"
 #include "stock/engine/lotdeduction.h"
 #include "stock/engine/salesline.h"
 #include "stock/engine/stockcheck.h"

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "sales/lines/articleline.h"
+#include "stock/engine/salesline.h"
+
+namespace velto::db {
+class Database;
+}
+
+// One component of a composite article sold on a sales document or at the
+// till: it reaches the document's temporary lines as an article line of
+// its own (no lot named), or adds to the line of its article there, taxed,
+// merged and held as the article line writer writes every line.
+namespace velto::sales {
+
+struct ComponentLine
+{
+    int artikal = 0;
+    double kolicina = 0; // of the composite articles times the component's share
+    double nabavnaCijena = 0;
+    double cijena = 0; // per unit, without tax
+};
+
+// Writes the component under the line context's sales condition, holding
+// its quantity in the stock warehouse, all or nothing. Throws velto::Error:
+// no such article, no quantity or less, or a line of the article already on
+// the document under another tax group ("Grupa poreza '<group>' nije ista
+// kao za već upisani isti artikal.") or taxation type ("Tip oporezivanja
+// nije isti kao za već upisani isti artikal.").
+void UpisiStavkuSastavnogDijela(db::Database &db, const stock::DocumentLines &document, const LineContext &context,
+    const ComponentLine &dio, int skladisteZaliha);
+
+} // namespace velto::sales

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "sales/posting/invoicearticlelines.h"
+#include "stock/engine/outgoingline.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QVariantList>
+
+#include <functional>
+
+namespace velto::db {
+class Database;
+}
+
+// What deleting or cancelling a posted invoice, delivery note or
+// specifikacija do alike, inside the caller's transaction: the goods go
+// back onto their lots once every line may, and the price change posted
+// with the document goes with its trade-book rows or is cancelled with
+// the document.
+namespace velto::sales {
+
+// A trade-book row by its number; 0 names none.
+void obrisiRedKnjige(db::Database &db, int skladiste, int godina, int rbr);
+
+// The price change numbered broj (0: none) with its lines and its
+// trade-book rows; with vratiCijene the lots get their old prices back
+// first.
+void obrisiIzmjenuCijena(db::Database &db, int skladiste, int godina, int broj, bool vratiCijene);
+
+// Marks the row of `table` that `where` finds (with `keyValues`)
+// cancelled on `datum`: its negating trade-book row `rbr` and its
+// cancellation ordinal.
+void oznaciStorno(db::Database &db, const QString &table, const QString &where, const QVariantList &keyValues, int rbr,
+    int rbrStornoDokumenta, const QDate &datum);
+
+// Cancels the price change numbered broj (0: none) with the document it
+// was posted with: the lots get their old prices back, its trade-book row
+// a negating row `rbr` dated `datum`, and it is marked cancelled with the
+// ordinal. False, and nothing done, when there is no such price change.
+bool stornirajIzmjenuCijena(
+    db::Database &db, int skladiste, int godina, int broj, int rbr, int rbrStornoDokumenta, const QDate &datum);
+
+// Told of a line whose check refuses it or whose lot is gone: throws the
+// document's refusal, or returns to let the line stay out (nothing comes
+// back for it).
+using OutgoingRefusalHandler = std::function<void(const stock::OutgoingCheck &, const InvoiceArticleLine &)>;
+
+// Every line passes before any goods come back. Returns the articles to
+// recost, each once.
+QList<int> vratiRobuNaLotove(db::Database &db, const stock::OutgoingDocument &document,
+    const QList<InvoiceArticleLine> &lines, const OutgoingRefusalHandler &refuse);
+
+} // namespace velto::sales

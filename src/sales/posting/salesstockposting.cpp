@@ -1,0 +1,76 @@
+#include "sales/posting/salesstockposting.h"
+
+#include "core/postingerror.h"
+#include "db/database.h"
+#include "sales/posting/saleslinesposting.h"
+#include "stock/engine/automaticpricechange.h"
+#include "stock/engine/automatictransfer.h"
+#include "stock/engine/lotdeduction.h"
+#include "stock/engine/salefromstock.h"
+#include "stock/engine/salepricechange.h"
+#include "stock/engine/saletradebook.h"
+
+namespace velto::sales {
+
+namespace {
+
+stock::SaleFromStock saleOf(const SalesStockPosting &posting)
+{
+    stock::SaleFromStock sale;
+    sale.skladiste = posting.skladiste;
+    sale.godina = posting.godina;
+    sale.skladisteZaliha = posting.skladisteZaliha;
+    sale.multiuser = posting.multiuser;
+    sale.datum = posting.datum;
+    sale.skladisnaMetoda = posting.skladisnaMetoda;
+    return sale;
+}
+
+int knjiziUKnjiguVeleprodaje(db::Database &db, const stock::SaleFromStock &sale, const SalesStockPosting &posting)
+{
+    if (posting.vrsta == core::SalesDocument::Otpremnica)
+        return stock::KnjiziProdajuUKnjiguVeleprodaje(db, sale, QStringLiteral("OTPREMNICA"), posting.broj,
+            QStringLiteral("OTPREMNICA %1 %2").arg(posting.broj).arg(posting.kupac));
+    return stock::KnjiziProdajuUKnjiguVeleprodaje(db, sale, QStringLiteral("%1RAČUN").arg(posting.ira), posting.broj,
+        QStringLiteral("RAČUN %1 %2").arg(posting.broj).arg(posting.kupac));
+}
+
+} // namespace
+
+SalesStockDocuments postSalesStock(db::Database &db, const SalesStockPosting &posting)
+{
+    const bool racun = core::isInvoice(posting.vrsta);
+    const bool skida = !racun
+        || core::postingStep(QStringLiteral("Greška kod knjiženja stavki računa"),
+            [&] { return stock::knjigaSkida(db, posting.ira); });
+    const stock::SaleFromStock sale = saleOf(posting);
+    stock::AutomaticDocuments automatski;
+    if (skida && sale.izSkladistaZaliha())
+        automatski.brojPrimkeMeduskladisnice = stock::KnjiziMeduskladisnicuZaliha(db, sale, automatski);
+    // A delivery note's change names no invoice: the note's header names
+    // the change.
+    if (skida) {
+        automatski.brojIzmjeneCijena
+            = stock::KnjiziIzmjenuCijenaRacuna(db, sale, racun ? posting.broj : 0, posting.kupac, automatski);
+        // An invoice's change carries its tax groups at once; a till's waits
+        // for the next typed change.
+        if (automatski.brojIzmjeneCijena != 0)
+            core::postingStep(QStringLiteral("Greška kod knjiženja izmijene cijena vezane za račun"),
+                [&] { stock::fillPriceChangeTaxGroups(db); });
+    }
+    SalesStockDocuments documents;
+    documents.brojIzmjeneCijena = automatski.brojIzmjeneCijena;
+    documents.brojPrimkeMeduskladisnice = automatski.brojPrimkeMeduskladisnice;
+    documents.rbrTk = knjiziUKnjiguVeleprodaje(db, sale, posting);
+    // A book that takes nothing off stock leaves the goods in their lots:
+    // what the lines held of them is free again.
+    if (!skida)
+        stock::releaseHolds(db, posting.multiuser);
+    if (racun)
+        KnjiziStavkeRacuna(db, sale, posting.ira, posting.broj, skida, automatski);
+    else
+        KnjiziStavkeOtpremnice(db, sale, posting.broj, automatski);
+    return documents;
+}
+
+} // namespace velto::sales
