@@ -8,7 +8,7 @@
 #include "openedcompany.h"
 
 #include "db/storedqueries.h"
-#include "pos/invoicepaymentregisterwindow.h"
+#include "ledgers/outgoinginvoicepaymentswindow.h"
 
 #include <benchmark/benchmark.h>
 
@@ -58,7 +58,7 @@ void OpenInvoicePaymentRegister(benchmark::State &state)
         state,
         [&](bench::Untimed &untimed) {
             bench::openToFirstPaint(
-                state, untimed, QStringLiteral("Form91"), &pos::InvoicePaymentRegisterWindow::open);
+                state, untimed, QStringLiteral("Form91"), &ledgers::OutgoingInvoicePaymentsWindow::open);
         },
         [&] { opened.raw.run(book, { QStringLiteral("1") }); });
 }

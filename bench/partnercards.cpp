@@ -6,7 +6,7 @@
 
 #include "openedcompany.h"
 
-#include "pos/partnercards.h"
+#include "ledgers/partnercards.h"
 
 #include <benchmark/benchmark.h>
 
@@ -57,7 +57,7 @@ void CustomerCards(benchmark::State &state)
         QStringLiteral("DELETE FROM UPLATE WHERE Partner > ?"), { firstCustomer });
     qsizetype read = 0;
     bench::compare(
-        state, [&](bench::Untimed &) { read = pos::UcitajKartice(db, pos::Partneri::Kupci).size(); },
+        state, [&](bench::Untimed &) { read = ledgers::UcitajKartice(db, ledgers::Partneri::Kupci).size(); },
         [&] {
             raw.run(QStringLiteral("SELECT \"Šifra kupca\", Kupac, Datum, Opis, \"Duguje :\", \"Potražuje :\""
                                    " FROM \"Kartice kupaca\" ORDER BY \"Šifra kupca\", Datum, Broj"));

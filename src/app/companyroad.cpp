@@ -27,9 +27,10 @@
 #include "kit/servercompanydialog.h"
 #include "kit/serverlogon.h"
 #include "kit/statustext.h"
+#include "ledgers/incominginvoicepaymentdialog.h"
 #include "menus/menudispatch.h"
 #include "pos/messageserver.h"
-#include "pos/paymentdialog.h"
+#include "pos/receiptpaymentdialog.h"
 #include "sales/posting/invoicepayment.h"
 #include "state/mainwindowhooks.h"
 #include "state/programfolder.h"
@@ -210,6 +211,7 @@ void CompanyRoad::connectHooks()
     sales::naplataRacuna() = [](QWidget *parent, const sales::NaplataRacuna &r) {
         pos::platiRacun(parent, { r.brojRacuna, r.ira, r.datumRacuna, r.sifraPartnera, r.iznosRacuna, r.vecPlaceno });
     };
+    books::placanjeUpisanogRacuna() = &ledgers::platiUpisaniRacun;
     hooks.readSettingsAgain = &ponovoUcitajPostavke;
     hooks.logOnAgain = [this] {
         LoginDialog login(&m_window);

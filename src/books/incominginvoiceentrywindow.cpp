@@ -1,6 +1,5 @@
 #include "books/incominginvoiceentrywindow.h"
 
-#include "books/incominginvoicepaymentdialog.h"
 #include "core/money.h"
 #include "core/numberformat.h"
 #include "db/croatian.h"
@@ -55,6 +54,12 @@ QGroupBox *taxFrame(QWidget *parent, const char *name, QLineEdit *ukupno, QLineE
 }
 
 } // namespace
+
+std::function<void(QWidget *parent, db::Database &db, const PlacanjeUpisanogRacuna &racun)> &placanjeUpisanogRacuna()
+{
+    static std::function<void(QWidget *, db::Database &, const PlacanjeUpisanogRacuna &)> placanje;
+    return placanje;
+}
 
 IncomingInvoiceEntryWindow::IncomingInvoiceEntryWindow(db::Database &db, const QString &formatBrojeva, QWidget *parent)
     : QDialog(parent)
@@ -488,9 +493,8 @@ void IncomingInvoiceEntryWindow::prihvati()
             UpisiUlazniRacun(m_db, *entry);
         m_saved = true;
         if (paymentCheck->isChecked())
-            IncomingInvoicePaymentDialog(
-                m_db, entry->ura, entry->godina, entry->redniBroj, entry->ukupno, entry->brojRacuna, this)
-                .exec();
+            if (const auto &placanje = placanjeUpisanogRacuna())
+                placanje(this, m_db, { entry->ura, entry->godina, entry->redniBroj, entry->ukupno, entry->brojRacuna });
         accept();
     } catch (const Error &e) {
         // A number taken meanwhile by another user, a total below what was

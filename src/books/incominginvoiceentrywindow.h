@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <optional>
 
 class QCheckBox;
@@ -23,6 +24,21 @@ class BoundCombo;
 }
 
 namespace velto::books {
+
+// An entry just written that the clerk asked to pay at once.
+struct PlacanjeUpisanogRacuna
+{
+    int ura = 0;
+    int godina = 0;
+    int redniBroj = 0;
+    double iznos = 0;
+    QString brojRacuna;
+};
+
+// Shows the payment dialog for the entry and waits. The dialog lives with
+// the ledgers, which are built on the books, so the program sets this when
+// it starts; unset, no payment is asked.
+std::function<void(QWidget *parent, db::Database &db, const PlacanjeUpisanogRacuna &racun)> &placanjeUpisanogRacuna();
 
 // "Upis ulaznog računa": a new or a changed entry of a book of incoming
 // invoices. It opens with today's dates, the type "R-1", the suppliers by

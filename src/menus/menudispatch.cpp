@@ -4,9 +4,11 @@
 #include "books/fixedassetlistwindow.h"
 #include "books/incominginvoicebooklistwindow.h"
 #include "books/incominginvoicebookwindow.h"
-#include "books/incominginvoicepaymentswindow.h"
 #include "books/kpibookwindow.h"
-#include "books/ownconsumptionpaymentswindow.h"
+#include "ledgers/incominginvoicepaymentswindow.h"
+#include "ledgers/outgoinginvoicepaymentswindow.h"
+#include "ledgers/ownconsumptionpaymentswindow.h"
+#include "ledgers/partnercardswindow.h"
 #include "masterdata/cardtypelistwindow.h"
 #include "masterdata/currencylistwindow.h"
 #include "masterdata/deliverymethodlistwindow.h"
@@ -16,8 +18,6 @@
 #include "masterdata/warehouselistwindow.h"
 #include "menus/declarationsmenu.h"
 #include "menus/pricelistdialog.h"
-#include "pos/invoicepaymentregisterwindow.h"
-#include "pos/partnercardswindow.h"
 #include "pos/receiptreprint.h"
 #include "pos/tillopening.h"
 #include "production/billwindow.h"
@@ -112,8 +112,8 @@ const Opener openers[] = {
     {"Trgovacka_knjiga_maloprodaje", &stock::TradeBookWindow::openRetail},
     {"Sifarnici_knjige_ura", &books::IncomingInvoiceBookListWindow::open},
     {"URA_Upis", &books::IncomingInvoiceBookWindow::open},
-    {"Evidencija_pregled_UFA", &books::IncomingInvoicePaymentsWindow::open},
-    {"Evidencija_pregled_UFA_VP", &books::OwnConsumptionPaymentsWindow::open},
+    {"Evidencija_pregled_UFA", &ledgers::IncomingInvoicePaymentsWindow::open},
+    {"Evidencija_pregled_UFA_VP", &ledgers::OwnConsumptionPaymentsWindow::open},
     {"Sifarnici_valute", &masterdata::CurrencyListWindow::open},
     {"Sifarnici_Tipovi_kartica", &masterdata::CardTypeListWindow::open},
     {"Sifarnici_grupe_artikala", &stock::ArticleGroupListWindow::open},
@@ -123,7 +123,7 @@ const Opener openers[] = {
     {"Sifarnici_sastavnice", &production::BillWindow::open},
     {"Knjizenje_primka", [] { purchasing::ZapocniPrimku(); }},
     {"Knjizenje_kasa", [] { pos::otvoriBlagajnu(); }},
-    {"Evidencija_pregled_IFA", &pos::InvoicePaymentRegisterWindow::open},
+    {"Evidencija_pregled_IFA", &ledgers::OutgoingInvoicePaymentsWindow::open},
     {"Maloprodajni_racuni_od_do", [] { pos::IspisMaloprodajnihRacunaOdDo(QApplication::activeWindow()); }},
     {"Pregledi_primke", &purchasing::ReceivingNoteListWindow::showList},
     {"Knjizenje_narudzbenica", &purchasing::ZapocniNarudzbenicu},
@@ -158,9 +158,9 @@ const Opener openers[] = {
     {"Knjizenje_izdatnica", &withoutSituation<&stock::ZapocniIzdatnicu>},
     {"Knjizenje_povratnica", &withoutSituation<&stock::ZapocniPovratnicu>},
     {"Zaduzenost_ambalaze", &reports::PackagingDebtWindow::open},
-    {"Izlazni_racuni_kartice", &pos::PartnerCardsWindow::openCustomerCards},
-    {"Izlazni_racuni_kartice_za_izabrano_skladiste", &pos::PartnerCardsWindow::openCustomerCardsOfWarehouse},
-    {"Ulazni_racuni_kartice", &pos::PartnerCardsWindow::openSupplierCards},
+    {"Izlazni_racuni_kartice", &ledgers::PartnerCardsWindow::openCustomerCards},
+    {"Izlazni_racuni_kartice_za_izabrano_skladiste", &ledgers::PartnerCardsWindow::openCustomerCardsOfWarehouse},
+    {"Ulazni_racuni_kartice", &ledgers::PartnerCardsWindow::openSupplierCards},
     {"Rekapitulacija_povratne_ambalaze", &reports::PackagingCardDialog::openFromMenu},
     {"Cjenik_artikala", &PriceListDialog::showDialog},
     {"Ispis_deklaracija1", &DeclarationsMenu::showMenu},

@@ -7,13 +7,14 @@
 #include "db/database.h"
 #include "db/transaction.h"
 #include "db/values.h"
+#include "ledgers/invoicepaymentrows.h"
 #include "masterdata/namecheck.h"
 #include "masterdata/newcardtypedialog.h"
 #include "masterdata/partners.h"
 #include "masterdata/taxgroups.h"
 #include "pos/handoverfile.h"
-#include "pos/payments.h"
 #include "pos/receiptheader.h"
+#include "pos/receiptpayment.h"
 #include "reports/engine/boundedfile.h"
 #include "stock/engine/salesline.h"
 
@@ -212,7 +213,7 @@ int knjiziPredaniRacun(db::Database &db, const UvozRacuna &uvoz, const PredaniRa
         stock::upisiStavkuRacuna(db, { uvoz.skladiste, handoverBook, uvoz.godina, broj, 0 }, s);
 
     const int kartica = tipKarticeRacuna(db, r.tipKartice);
-    UplataRacuna uplata;
+    ledgers::UplataRacuna uplata;
     uplata.skladiste = uvoz.skladiste;
     uplata.godina = uvoz.godina;
     uplata.ira = handoverBook;
@@ -223,7 +224,7 @@ int knjiziPredaniRacun(db::Database &db, const UvozRacuna &uvoz, const PredaniRa
     uplata.iznos = ukupno;
     if (r.nacinPlacanja == QStringLiteral("kartica"))
         uplata.tipKartice = kartica;
-    upisiUplatuRacuna(db, uplata);
+    ledgers::upisiUplatuRacuna(db, uplata);
     return broj;
 }
 

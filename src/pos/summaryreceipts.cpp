@@ -7,7 +7,8 @@
 #include "db/error.h"
 #include "db/storedqueries.h"
 #include "db/values.h"
-#include "pos/payments.h"
+#include "ledgers/invoicepaymentrows.h"
+#include "pos/receiptpayment.h"
 #include "pos/receiptsumming.h"
 #include "pos/summingrows.h"
 #include "pos/tillreceipt.h"
@@ -157,7 +158,7 @@ void KnjiziNaplateSumarnihRacuna(db::Database &db, const ReceiptSumming &run)
         const int broj = receipts.value(0).toInt();
         if (receipts.next())
             throw Error(naplataSumarnihGreska);
-        UplataRacuna u;
+        ledgers::UplataRacuna u;
         u.skladiste = p.value(QStringLiteral("Skladište")).toInt();
         u.godina = p.value(QStringLiteral("Godina")).toInt();
         u.ira = p.value(QStringLiteral("Ira")).toInt();
@@ -167,7 +168,7 @@ void KnjiziNaplateSumarnihRacuna(db::Database &db, const ReceiptSumming &run)
         u.datum = db::dateFromIso(p.value(QStringLiteral("Datum")));
         u.iznos = p.value(QStringLiteral("Iznos1")).toDouble();
         u.opis = p.value(QStringLiteral("Opis dokumenta1")).toString();
-        upisiUplatuRacuna(db, u);
+        ledgers::upisiUplatuRacuna(db, u);
     }
 }
 

@@ -11,7 +11,7 @@
 #include "kit/busycursor.h"
 #include "kit/messages.h"
 #include "pos/customerdisplay.h"
-#include "pos/paymentdialog.h"
+#include "pos/receiptpaymentdialog.h"
 #include "pos/posreceipt.h"
 #include "pos/receiptposting.h"
 #include "pos/tillheader.h"

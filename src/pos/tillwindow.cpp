@@ -22,10 +22,10 @@
 #include "pos/customerdisplay.h"
 #include "pos/posreports.h"
 #include "pos/receiptreprint.h"
-#include "pos/servicelinedialog.h"
 #include "pos/tillarticlelist.h"
 #include "pos/tillheader.h"
 #include "pos/tillopening.h"
+#include "pos/tillservicelinedialog.h"
 #include "sales/lines/compositelinedialog.h"
 #include "state/mainwindowhooks.h"
 #include "state/programstate.h"
@@ -612,7 +612,7 @@ void TillWindow::ObradiTipku(int key)
         openCashDrawer();
         break;
     case Qt::Key_F7: {
-        ServiceLineDialog dialog(receipt(), this);
+        TillServiceLineDialog dialog(receipt(), this);
         dialog.exec();
         OsvjeziStavke();
         ZbrojiUkupno();

@@ -1,6 +1,7 @@
 #include "db/database.h"
 #include "db/error.h"
-#include "pos/payments.h"
+#include "ledgers/invoicepaymentrows.h"
+#include "pos/receiptpayment.h"
 #include "sales/lines/articlelinewriter.h"
 #include "stock/engine/lotdeduction.h"
 #include "stock/engine/stockcheck.h"
@@ -115,7 +116,7 @@ protected:
 
     void pay(double iznos, const QString &opis = QStringLiteral("Uplata"))
     {
-        pos::upisiUplatuRacuna(db(),
+        ledgers::upisiUplatuRacuna(db(),
             { store, year, test::shopcompany::wholesaleBook, 1, made.dobavljac, QStringLiteral("Gotovina"),
                 QDate(year, 3, 3), iznos, QVariant(), opis });
     }

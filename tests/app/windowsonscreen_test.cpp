@@ -19,10 +19,10 @@
 #include "books/incominginvoicebooklistwindow.h"
 #include "books/incominginvoicebookwindow.h"
 #include "books/incominginvoiceentrywindow.h"
-#include "books/incominginvoicepaymentdialog.h"
 #include "core/multiuser.h"
 #include "db/values.h"
 #include "kit/servercompanydialog.h"
+#include "ledgers/incominginvoicepaymentdialog.h"
 #include "masterdata/cardtypelistwindow.h"
 #include "masterdata/contactswindow.h"
 #include "masterdata/currencychoicedialog.h"
@@ -50,9 +50,9 @@
 #include "menus/receivingnotelabelpicker.h"
 #include "pos/controltapedialog.h"
 #include "pos/controltapeview.h"
-#include "pos/paymentdialog.h"
-#include "pos/servicelinedialog.h"
+#include "pos/receiptpaymentdialog.h"
 #include "pos/tillopening.h"
+#include "pos/tillservicelinedialog.h"
 #include "pos/tillwindow.h"
 #include "production/reworkorderwindow.h"
 #include "production/workorderwindow.h"
@@ -381,18 +381,18 @@ TEST(WindowsOnScreen, EveryControlOfEveryWindowIsInSight)
              receipt.skladisteZaliha = test::skladiste;
              receipt.multiuser = test::multiuserSifra;
              receipt.datum = QDate::currentDate();
-             return new pos::ServiceLineDialog(receipt);
+             return new pos::TillServiceLineDialog(receipt);
          }},
         {"Form116", [&db, &employees] { return new admin::EmployeeDialog(db, employees); }},
         {"Form117",
          [] {
-             return new pos::PaymentDialog({1, 1, QDate::currentDate(), 1, 10, 10});
+             return new pos::ReceiptPaymentDialog({1, 1, QDate::currentDate(), 1, 10, 10});
          }},
         {"Form57", [] { return new production::WorkOrderWindow; }},
         {"Form152", [] { return new production::ReworkOrderWindow; }},
         {"Form77", [&db] { return new books::IncomingInvoiceEntryWindow(db, test::formatBrojeva); }},
         {"Form63", [] { return new books::IncomingInvoiceBookWindow; }},
-        {"Form79", [&db] { return new books::IncomingInvoicePaymentDialog(db, 1, 2024, 1, 100, QStringLiteral("1")); }},
+        {"Form79", [&db] { return new ledgers::IncomingInvoicePaymentDialog(db, 1, 2024, 1, 100, QStringLiteral("1")); }},
         {"Form149", [] { return new books::IncomingInvoiceBookListWindow; }},
         {"Form150", [] { return new books::NewIncomingInvoiceBookDialog; }},
         {"Form33", [] { return new reports::ReportPreviewWindow; }},

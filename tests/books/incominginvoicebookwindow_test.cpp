@@ -5,17 +5,20 @@
 #include "books/incominginvoicebooklistwindow.h"
 #include "books/incominginvoicebookwindow.h"
 #include "books/incominginvoiceentrywindow.h"
-#include "books/incominginvoicepaymentdialog.h"
-#include "books/incominginvoicepayments.h"
 #include "books/incominginvoices.h"
 #include "books/kpientrywindow.h"
 #include "kit/boundcolumns.h"
 #include "kit/boundcombo.h"
 #include "kit/boundgrid.h"
+#include "ledgers/incominginvoicepaymentdialog.h"
+#include "ledgers/incominginvoicepaymentdialog.h"
+#include "ledgers/incominginvoicepayments.h"
 #include "masterdata/codelisttesting.h"
 #include "reports/printfixture.h"
 #include "support/gui.h"
 #include "support/pdftext.h"
+
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
@@ -84,7 +87,7 @@ protected:
 
     // Pays by keys in the payment dialog: the kind, the document and the
     // amount, then "Prihvati"; the messages it shows come back.
-    static QStringList pay(books::IncomingInvoicePaymentDialog *dialog, int kind, const QString &amount, bool order = false)
+    static QStringList pay(ledgers::IncomingInvoicePaymentDialog *dialog, int kind, const QString &amount, bool order = false)
     {
         return test::messagesDuring([&] {
             test::activate(dialog);
@@ -158,9 +161,12 @@ TEST_F(IncomingInvoiceWindows, AnEntryTypedByKeysWorksOutEveryRateIsSavedAndPaid
     EXPECT_EQ(window.datumEdit->text(), QStringLiteral("10.01.2024"));
     window.supplierCombo->setShownText(QStringLiteral("Šljunak d.o.o."));
     window.paymentCheck->setChecked(true);
+    // The program pays an entry at once through the ledgers' dialog.
+    books::placanjeUpisanogRacuna() = &ledgers::platiUpisaniRacun;
+    const auto unhook = qScopeGuard([] { books::placanjeUpisanogRacuna() = nullptr; });
     QStringList paymentMessages;
     test::whenModalShown([&](QWidget *dialog) {
-        auto *payment = qobject_cast<books::IncomingInvoicePaymentDialog *>(dialog);
+        auto *payment = qobject_cast<ledgers::IncomingInvoicePaymentDialog *>(dialog);
         ASSERT_TRUE(payment);
         EXPECT_EQ(payment->amountEdit->text(), QStringLiteral("1.940,00"));
         EXPECT_EQ(payment->purposeEdit->text(), QStringLiteral("Plaćanje po računu br. UR-17/24"));
@@ -264,7 +270,7 @@ TEST_F(IncomingInvoiceWindows, APaymentIsMadeInPartsToTheTotalWithItsPaymentOrde
     };
     for (const auto &p : payments) {
         SCOPED_TRACE(p.amount);
-        books::IncomingInvoicePaymentDialog dialog(db(), 1, godinaKnjizenja, 1, 1250, QStringLiteral("UR-55/24"));
+        ledgers::IncomingInvoicePaymentDialog dialog(db(), 1, godinaKnjizenja, 1, 1250, QStringLiteral("UR-55/24"));
         EXPECT_EQ(dialog.objectName(), QStringLiteral("Form79"));
         const bool accepted = p.messages.isEmpty();
         EXPECT_EQ(pay(&dialog, p.kind, QString::fromUtf8(p.amount), accepted && p.paidAfter < 1250), p.messages);
@@ -286,7 +292,7 @@ TEST_F(IncomingInvoiceWindows, AnR2PaymentReachesTheBookOfReceiptsAndExpenditure
 {
     db().exec(QStringLiteral("UPDATE PODACI_FIRME SET OZNAKA_NA_RACUNU = 'R-2'"));
     entry(1, "UR-1");
-    books::IncomingInvoicePaymentDialog dialog(db(), 1, godinaKnjizenja, 1, 1250, QStringLiteral("UR-1"));
+    ledgers::IncomingInvoicePaymentDialog dialog(db(), 1, godinaKnjizenja, 1, 1250, QStringLiteral("UR-1"));
     test::activate(&dialog);
     QString described;
     test::whenModalShown([&](QWidget *kpi) {
@@ -319,7 +325,7 @@ TEST_F(IncomingInvoiceWindows, TheBookWindowListsSortsChangesAndDeletes)
     db().exec(QStringLiteral("INSERT INTO KNJIGE_ULAZNIH_RACUNA (URA, GODINA, \"Redni broj\") VALUES (1, ?, 9), "
                              "(2, ?, 1)"),
         { godinaKnjizenja - 1, godinaKnjizenja });
-    books::UpisiPlacanjeUlaznogRacuna(db(),
+    ledgers::UpisiPlacanjeUlaznogRacuna(db(),
         { 1, godinaKnjizenja, 2, QStringLiteral("gotovina"), QDate(2024, 2, 2), QString(), 300, QString() });
 
     books::IncomingInvoiceBookWindow window;

@@ -1,8 +1,9 @@
 #include "core/postingerror.h"
 #include "db/database.h"
 #include "db/transaction.h"
-#include "pos/paymentdialog.h"
-#include "pos/payments.h"
+#include "ledgers/invoicepaymentrows.h"
+#include "pos/receiptpaymentdialog.h"
+#include "pos/receiptpayment.h"
 #include "state/programstate.h"
 #include "support/gui.h"
 #include "support/tempcompany.h"
@@ -123,23 +124,23 @@ TEST_F(PaymentTest, AmountsAreComparedWithTheTotalInCents)
     struct Case
     {
         double total, entered;
-        PaymentCheck expected;
+        ledgers::PaymentCheck expected;
     };
     const Case cases[] = {
-        { 10.00, 10.004, PaymentCheck::Matches }, // an unrounded total shown rounded
-        { 10.004, 10.00, PaymentCheck::Matches },
-        { 10.00, 10.01, PaymentCheck::Exceeds },
-        { 10.00, 9.99, PaymentCheck::Differs },
-        { 10.00, 0, PaymentCheck::Differs },
-        { -25.50, -25.50, PaymentCheck::Matches }, // a refund
-        { -25.50, -20.00, PaymentCheck::Exceeds },
+        { 10.00, 10.004, ledgers::PaymentCheck::Matches }, // an unrounded total shown rounded
+        { 10.004, 10.00, ledgers::PaymentCheck::Matches },
+        { 10.00, 10.01, ledgers::PaymentCheck::Exceeds },
+        { 10.00, 9.99, ledgers::PaymentCheck::Differs },
+        { 10.00, 0, ledgers::PaymentCheck::Differs },
+        { -25.50, -25.50, ledgers::PaymentCheck::Matches }, // a refund
+        { -25.50, -20.00, ledgers::PaymentCheck::Exceeds },
         // Half a cent goes to the even cent: 0,125 is due as 0,12.
-        { 0.125, 0.12, PaymentCheck::Matches },
-        { 0.125, 0.13, PaymentCheck::Exceeds },
-        { 0.135, 0.14, PaymentCheck::Matches },
+        { 0.125, 0.12, ledgers::PaymentCheck::Matches },
+        { 0.125, 0.13, ledgers::PaymentCheck::Exceeds },
+        { 0.135, 0.14, ledgers::PaymentCheck::Matches },
     };
     for (const Case &c : cases)
-        EXPECT_EQ(provjeriIznosNaplate(c.total, c.entered), c.expected) << c.total << " / " << c.entered;
+        EXPECT_EQ(ledgers::provjeriIznosNaplate(c.total, c.entered), c.expected) << c.total << " / " << c.entered;
 }
 
 TEST_F(PaymentTest, EachKindGetsAPaymentAndItsClosingInOrder)
@@ -240,7 +241,7 @@ class PaymentDialogTest : public PaymentTest
 protected:
     void open(const PaymentTarget &target)
     {
-        dialog = new PaymentDialog(target);
+        dialog = new ReceiptPaymentDialog(target);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         test::activate(dialog);
     }
@@ -277,7 +278,7 @@ protected:
         QTest::qWait(20);
     }
 
-    QPointer<PaymentDialog> dialog;
+    QPointer<ReceiptPaymentDialog> dialog;
 };
 
 TEST_F(PaymentDialogTest, TheCustomerGivesMoreEnterEnterSavesTheExactCash)

@@ -1,0 +1,39 @@
+#include "ledgers/ownconsumptionpayments.h"
+
+#include "db/database.h"
+#include "db/error.h"
+#include "db/transaction.h"
+#include "db/values.h"
+
+#include <QSqlQuery>
+
+namespace velto::ledgers {
+
+double placenoZaVlastituPotrosnju(db::Database &db, int redniBroj)
+{
+    return db.scalar(QStringLiteral("SELECT SUM(Iznos) FROM PLACANJA_VP WHERE \"Redni broj knjige UFA VP\" = ?"),
+                 { redniBroj })
+        .toDouble();
+}
+
+int UpisiPlacanjeZaVlastituPotrosnju(db::Database &db, const PlacanjeUlaznogRacuna &p)
+{
+    provjeriPlacanje(p.tip, p.iznos);
+    db::Transaction transaction(db);
+    const QVariant ukupno = db.scalar(QStringLiteral("SELECT Iznos FROM ULAZNI_RACUNI_VP WHERE Rbr = ?"), { p.redniBroj });
+    if (!ukupno.isValid())
+        throw Error(QStringLiteral("Ulazni račun pod rednim brojem %1 nije upisan.").arg(p.redniBroj));
+    provjeriPreplatu(ukupno.toDouble(), placenoZaVlastituPotrosnju(db, p.redniBroj), p.iznos);
+    const qint64 sifra = db.insert(QStringLiteral("INSERT INTO PLACANJA_VP (\"Redni broj knjige UFA VP\", Tip, Datum, "
+                                                  "\"Opis dokumenta\", Iznos, \"Svrha doznake\") VALUES (?, ?, ?, ?, ?, ?)"),
+        { p.redniBroj, p.tip, db::isoDate(p.datum), p.dokument, p.iznos, p.svrhaDoznake });
+    transaction.commit();
+    return static_cast<int>(sifra);
+}
+
+void ObrisiPlacanjeZaVlastituPotrosnju(db::Database &db, int sifra)
+{
+    db.exec(QStringLiteral("DELETE FROM PLACANJA_VP WHERE Sifra = ?"), { sifra });
+}
+
+} // namespace velto::ledgers
