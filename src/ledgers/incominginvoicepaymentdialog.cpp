@@ -12,7 +12,7 @@
 #include "kit/numberentry.h"
 #include "kit/proportions.h"
 #include "kit/windowplacing.h"
-#include "ledgers/incominginvoicepayments.h"
+#include "ledgers/supplierpayments.h"
 #include "reports/prints/paymentorderprint.h"
 #include "state/childwindows.h"
 #include "state/programstate.h"

@@ -15,7 +15,7 @@
 #include "kit/proportions.h"
 #include "kit/statustext.h"
 #include "ledgers/incominginvoicepaymentdialog.h"
-#include "ledgers/incominginvoicepayments.h"
+#include "ledgers/supplierpayments.h"
 #include "reports/limits/invoicebooklimitsdialog.h"
 #include "reports/prints/paymentorderprint.h"
 #include "state/childwindows.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ledgers/incominginvoicepayments.h"
+#include "ledgers/supplierpayments.h"
 
 namespace velto::db {
 class Database;

@@ -7,7 +7,7 @@
 #include "db/transaction.h"
 #include "db/values.h"
 #include "ledgers/customerpayments.h"
-#include "ledgers/incominginvoicepayments.h"
+#include "ledgers/supplierpayments.h"
 
 #include <QStringList>
 

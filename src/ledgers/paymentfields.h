@@ -1,8 +1,8 @@
 #pragma once
 
 #include "books/kpibook.h"
-#include "ledgers/incominginvoicepayments.h"
 #include "ledgers/partnerpayments.h"
+#include "ledgers/supplierpayments.h"
 
 #include <QMap>
 #include <QObject>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ledgers/incominginvoicepayments.h"
 #include "ledgers/invoicechoice.h"
+#include "ledgers/supplierpayments.h"
 
 #include <QDialog>
 

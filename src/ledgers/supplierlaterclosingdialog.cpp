@@ -4,7 +4,7 @@
 #include "kit/boundcombo.h"
 #include "kit/boundgrid.h"
 #include "kit/modaldialog.h"
-#include "ledgers/incominginvoicepayments.h"
+#include "ledgers/supplierpayments.h"
 
 #include <QComboBox>
 

@@ -1,8 +1,8 @@
 #include "ledgers/supplierpaymentdialog.h"
 
 #include "kit/modaldialog.h"
-#include "ledgers/incominginvoicepayments.h"
 #include "ledgers/paymentfields.h"
+#include "ledgers/supplierpayments.h"
 #include "state/programstate.h"
 
 namespace velto::ledgers {

@@ -12,7 +12,7 @@
 #include "kit/boundgrid.h"
 #include "ledgers/incominginvoicepaymentdialog.h"
 #include "ledgers/incominginvoicepaymentdialog.h"
-#include "ledgers/incominginvoicepayments.h"
+#include "ledgers/supplierpayments.h"
 #include "masterdata/codelisttesting.h"
 #include "reports/printfixture.h"
 #include "support/gui.h"

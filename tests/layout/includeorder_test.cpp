@@ -104,10 +104,15 @@ protected:
         fs::remove_all(root);
         write("README.md",
             "| Folder | What it holds |\n|---|---|\n| `src/db/` | x |\n| `src/stock/engine/` | x |\n"
-            "| `src/stock/transfers/` | x |\n| `tests/` | x |\n");
+            "| `src/stock/transfers/` | x |\n| `src/sales/` | x |\n| `src/sales/invoices/` | x |\n"
+            "| `tests/` | x |\n");
         write("src/db/database.h", "#pragma once\n");
         write("src/stock/engine/lots.cpp", "#include \"db/database.h\"\n#include <QString>\n");
         write("src/stock/transfers/window.cpp", "#include \"stock/engine/lots.h\"\n");
+        // A sub-folder without a row of its own belongs to the area that
+        // holds it; a family with a row stands above that area.
+        write("src/sales/lines/articleline.h", "#pragma once\n");
+        write("src/sales/invoices/list.cpp", "#include \"sales/lines/articleline.h\"\n");
     }
     void TearDown() override { fs::remove_all(root); }
 
@@ -135,6 +140,8 @@ TEST_F(IncludeOrderFixture, FindsWhatRunsUpwardOrOutsideTheTable)
             "stock/engine/moves.cpp:   #  include \"stock/transfers/window.h\"\n" },
         { "src/stock/engine/prices.cpp", "#include \"pos/till.h\"\n", "stock/engine/prices.cpp: #include \"pos/till.h\"\n" },
         { "src/pos/till.cpp", "#include \"db/database.h\"\n", "pos/till.cpp: in no area of the README\n" },
+        { "src/sales/lines/price.cpp", "#include \"sales/invoices/list.h\"\n",
+            "sales/lines/price.cpp: #include \"sales/invoices/list.h\"\n" },
     };
     for (const auto &c : cases) {
         write(c.file, c.text);

@@ -5,8 +5,8 @@
 #include "core/numberformat.h"
 #include "db/database.h"
 #include "db/error.h"
-#include "ledgers/incominginvoicepayments.h"
 #include "ledgers/ownconsumptionpayments.h"
+#include "ledgers/supplierpayments.h"
 #include "support/refusedwrites.h"
 #include "support/tempcompany.h"
 

@@ -1,4 +1,4 @@
-#include "ledgers/incominginvoicepayments.h"
+#include "ledgers/supplierpayments.h"
 
 #include "books/incominginvoices.h"
 #include "core/money.h"
