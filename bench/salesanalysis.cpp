@@ -9,6 +9,8 @@
 #include "db/database.h"
 #include "db/plannerstatistics.h"
 #include "db/transaction.h"
+#include "reports/catalogue/reportcatalogue.h"
+#include "reports/catalogue/reportrunner.h"
 #include "reports/limits/reportpickers.h"
 #include "reports/running/reportpreviewwindow.h"
 #include "state/programfolder.h"
@@ -95,7 +97,10 @@ void AcceptSalesAnalysisOfEverything(benchmark::State &state)
         [&](Untimed &untimed) {
             reports::CustomerArticlePicker *picker = nullptr;
             untimed([&] {
-                picker = reports::CustomerArticlePicker::open(reports::Analiza::VeleprodajaArtikli);
+                reports::runCatalogueRow(*reports::menuReport(QStringLiteral("v_artikli_detaljno")));
+                for (QWidget *w : QApplication::topLevelWidgets())
+                    if (auto *open = qobject_cast<reports::CustomerArticlePicker *>(w); open && open->isVisible())
+                        picker = open;
                 picker->fromEdit->setText(QStringLiteral("01.01.2026"));
                 picker->toEdit->setText(QStringLiteral("31.12.2026"));
             });

@@ -7,7 +7,8 @@
 #include "measure.h"
 
 #include "db/croatian.h"
-#include "reports/prints/stockstateprints.h"
+#include "reports/catalogue/reportcatalogue.h"
+#include "reports/catalogue/reportrunner.h"
 #include "reports/running/printparts.h"
 #include "reports/running/reportcontrol.h"
 #include "reports/running/reportsteps.h"
@@ -32,7 +33,11 @@ void StockOnADay(benchmark::State &state)
     qsizetype pages = 0;
     control.setPrinterOutput([&](const reports::Report &report) { pages = report.pages.size(); });
     const QDate dan(2026, 3, 31);
-    const QString selection = reports::stanjeNaDanSelection(1, 2026, std::nullopt, dan);
+    reports::LimitValues limits;
+    limits.setNumber(QStringLiteral("skladiste"), 1);
+    limits.setNumber(QStringLiteral("godina"), 2026);
+    limits.set(QStringLiteral("dan"), QStringLiteral("31.03.2026"), dan);
+    const QString selection = reports::prepareRun(*reports::menuReport(QStringLiteral("Stanje1"), 2), limits).selection;
     const QString stock = QStringLiteral("\"Query stanje skladišta na dan 1\"");
     const QString from = QStringLiteral(" FROM %1 Q INNER JOIN ARTIKLI ON ARTIKLI.SIFRA = Q.ARTIKAL"
                                         " LEFT JOIN GRUPE_A ON GRUPE_A.SIFRA = ARTIKLI.GRUPA_A")

@@ -5,6 +5,8 @@
 #include "books/incominginvoicebooklistwindow.h"
 #include "books/incominginvoicebookwindow.h"
 #include "books/kpibookwindow.h"
+#include "db/error.h"
+#include "kit/messages.h"
 #include "ledgers/incominginvoicepaymentswindow.h"
 #include "ledgers/outgoinginvoicepaymentswindow.h"
 #include "ledgers/ownconsumptionpaymentswindow.h"
@@ -16,9 +18,7 @@
 #include "masterdata/salesconditionlistwindow.h"
 #include "masterdata/taxgrouplistwindow.h"
 #include "masterdata/warehouselistwindow.h"
-#include "menus/declarationsmenu.h"
-#include "menus/pricelistdialog.h"
-#include "pos/receiptreprint.h"
+#include "menus/menureportproducers.h"
 #include "pos/tillopening.h"
 #include "production/billwindow.h"
 #include "production/orderopening.h"
@@ -27,11 +27,8 @@
 #include "purchasing/purchaseorderwindow.h"
 #include "purchasing/receivingnotelistwindow.h"
 #include "purchasing/receivingnoteopening.h"
-#include "reports/limits/reportpickers.h"
-#include "reports/prints/packagingcarddialog.h"
-#include "reports/prints/packagingdebtwindow.h"
-#include "reports/prints/stockstatedialog.h"
-#include "reports/prints/wholesaleinvoicerange.h"
+#include "reports/catalogue/reportcatalogue.h"
+#include "reports/catalogue/reportrunner.h"
 #include "sales/deliverynotes/deliverynoteinvoicingdialog.h"
 #include "sales/deliverynotes/deliverynotelistwindow.h"
 #include "sales/invoices/cancellationlistwindow.h"
@@ -45,7 +42,6 @@
 #include "sales/salesdocumentopening.h"
 #include "sales/situations/situationlistwindow.h"
 #include "sales/situations/situations.h"
-#include "stock/articles/articlecarddialog.h"
 #include "stock/articles/articlegrouplistwindow.h"
 #include "stock/articles/articlelistwindow.h"
 #include "stock/articles/newarticlegroupdialog.h"
@@ -64,7 +60,6 @@
 #include "stock/transfers/transferopening.h"
 
 #include <QAction>
-#include <QApplication>
 
 namespace velto::menus {
 
@@ -84,14 +79,7 @@ void withoutSituation()
     open(QVariant());
 }
 
-// The sales analyses open the customer-and-article picker in their mode.
-template<reports::Analiza analiza>
-void analizaProdaje()
-{
-    reports::CustomerArticlePicker::open(analiza);
-}
-
-// The stock dialog's "..." adds an article group.
+// The stock dialogs' "..." adds an article group.
 void addArticleGroup(QWidget *parent)
 {
     stock::NewArticleGroupDialog(parent).addRow();
@@ -124,7 +112,6 @@ const Opener openers[] = {
     {"Knjizenje_primka", [] { purchasing::ZapocniPrimku(); }},
     {"Knjizenje_kasa", [] { pos::otvoriBlagajnu(); }},
     {"Evidencija_pregled_IFA", &ledgers::OutgoingInvoicePaymentsWindow::open},
-    {"Maloprodajni_racuni_od_do", [] { pos::IspisMaloprodajnihRacunaOdDo(QApplication::activeWindow()); }},
     {"Pregledi_primke", &purchasing::ReceivingNoteListWindow::showList},
     {"Knjizenje_narudzbenica", &purchasing::ZapocniNarudzbenicu},
     {"Pregledi_narudzbenice", &purchasing::PurchaseOrderListWindow::showList},
@@ -157,41 +144,15 @@ const Opener openers[] = {
     {"Pregledi_povratnice_dobavljacima", &stock::LotRemovalListWindow::showSupplierReturns},
     {"Knjizenje_izdatnica", &withoutSituation<&stock::ZapocniIzdatnicu>},
     {"Knjizenje_povratnica", &withoutSituation<&stock::ZapocniPovratnicu>},
-    {"Zaduzenost_ambalaze", &reports::PackagingDebtWindow::open},
     {"Izlazni_racuni_kartice", &ledgers::PartnerCardsWindow::openCustomerCards},
     {"Izlazni_racuni_kartice_za_izabrano_skladiste", &ledgers::PartnerCardsWindow::openCustomerCardsOfWarehouse},
     {"Ulazni_racuni_kartice", &ledgers::PartnerCardsWindow::openSupplierCards},
-    {"Rekapitulacija_povratne_ambalaze", &reports::PackagingCardDialog::openFromMenu},
-    {"Cjenik_artikala", &PriceListDialog::showDialog},
-    {"Ispis_deklaracija1", &DeclarationsMenu::showMenu},
     {"Knjizenje_izmjena_cijena", &stock::ZapocniIzmjenuCijena},
     {"Pregledi_izmjene_cijena", &stock::PostedPriceChangesDialog::showList},
     {"Knjizenje_meduskladisnica", &stock::ZapocniMeduskladisnicu},
     {"Pregledi_meduskladisnice", &stock::TransferListWindow::showList},
     {"Knjizenje_inventura", &stock::StocktakingWindow::ZapocniInventuru},
     {"Pregledi_inventure", &stock::PostedStocktakingsWindow::showList},
-    {"Kartice_artikala", &stock::ArticleCardDialog::showDialog},
-    {"v_artikli_detaljno", &analizaProdaje<reports::Analiza::VeleprodajaArtikli>},
-    {"v_artikli_grupe", &analizaProdaje<reports::Analiza::VeleprodajaArtikliGrupe>},
-    {"v_usluge", &analizaProdaje<reports::Analiza::VeleprodajaUsluge>},
-    {"m_artikli_detaljno", &analizaProdaje<reports::Analiza::MaloprodajaArtikli>},
-    {"m_artikli_grupe", &analizaProdaje<reports::Analiza::MaloprodajaArtikliGrupe>},
-    {"m_usluge", &analizaProdaje<reports::Analiza::MaloprodajaUsluge>},
-    {"Rek_prim_dob_art", [] { reports::CustomerArticlePicker::open(std::nullopt); }},
-    {"Dugovi_uvjet_prodaje", &reports::DuzniciPoUvjetimaProdaje},
-    {"Racuni_od_do", [] { reports::IspisVeleprodajnihRacunaOdDo(QApplication::activeWindow()); }},
-    {"Rekapitulacija_artikala_po_racunima",
-     [] {
-         reports::StockStateDialog::open(reports::StockStateDialog::Mode::Rekapitulacija, &addArticleGroup,
-                                         QApplication::activeWindow());
-     }},
-    // "Stanje na skladištu → na dan".
-    {"Stanje1",
-     [] {
-         reports::StockStateDialog::open(reports::StockStateDialog::Mode::Stanje, &addArticleGroup,
-                                         QApplication::activeWindow());
-     },
-     2},
 };
 
 } // namespace
@@ -201,6 +162,15 @@ void poveziIzbornik(const MenuItems &items, QObject *context)
     for (const Opener &opener : openers)
         if (QAction *action = items(QLatin1String(opener.item), opener.index))
             QObject::connect(action, &QAction::triggered, context, opener.open);
+    registerReportProducers();
+    try {
+        for (const reports::CatalogueRow &row : reports::menuReports())
+            if (QAction *action = items(row.item, row.index))
+                QObject::connect(action, &QAction::triggered, context,
+                                 [row] { reports::runCatalogueRow(row, {&addArticleGroup}); });
+    } catch (const Error &error) {
+        kit::showError(nullptr, error);
+    }
 }
 
 } // namespace velto::menus

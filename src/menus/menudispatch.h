@@ -14,7 +14,8 @@ namespace velto::menus {
 using MenuItems = std::function<QAction *(const QString &name, int index)>;
 
 // Connects the menu items that open the windows of the areas to their
-// openers, for as long as the context lives.
+// openers, and every report item of the report catalogue to its runner,
+// for as long as the context lives.
 void poveziIzbornik(const MenuItems &items, QObject *context);
 
 } // namespace velto::menus

@@ -89,13 +89,13 @@ void presetPeriod(QLineEdit *fromEdit, QLineEdit *toEdit)
     toEdit->setText(dateText(period.doDana));
 }
 
-// Marks the choice and shows its report in a new preview; false after
-// telling the user why it could not.
-bool prikaziIzbor(QWidget *window, db::Database &db, const QList<Oznaka> &oznake, const IspisIzbora &ispis)
+// Shows the report in a new preview; false after telling the user why it
+// could not.
+bool prikaziIspis(QWidget *window, db::Database &db, const IspisIzbora &ispis)
 {
     kit::BusyCursor busy;
     try {
-        ReportPreviewWindow::prikazi(izvjestajIzbora(db, oznake, ispis.request), ispis.caption);
+        ReportPreviewWindow::prikazi(db, ispis.request, ispis.caption);
         return true;
     } catch (const Error &error) {
         kit::showError(window, error);
@@ -103,9 +103,17 @@ bool prikaziIzbor(QWidget *window, db::Database &db, const QList<Oznaka> &oznake
     }
 }
 
-bool jeUsluga(Analiza analiza)
+QString pickerCaption(PickerLists lists)
 {
-    return analiza == Analiza::VeleprodajaUsluge || analiza == Analiza::MaloprodajaUsluge;
+    switch (lists) {
+    case PickerLists::KupciUsluge:
+        return QStringLiteral("Izbor kupca i usluge");
+    case PickerLists::DobavljaciArtikli:
+        return QStringLiteral("Izbor dobavljača i artikla");
+    case PickerLists::KupciArtikli:
+        break;
+    }
+    return QStringLiteral("Izbor kupca i artikla");
 }
 
 } // namespace
@@ -130,7 +138,7 @@ std::optional<Razdoblje> razdobljePolja(QWidget *window, const QLineEdit *fromEd
     return razdoblje;
 }
 
-CustomerArticlePicker::CustomerArticlePicker(std::optional<Analiza> analiza, QWidget *parent)
+CustomerArticlePicker::CustomerArticlePicker(PickerLists lists, Accept accept, QWidget *parent)
     : QDialog(parent)
     , partnerList(new kit::ChoiceList(this))
     , itemList(new kit::ChoiceList(this))
@@ -138,15 +146,13 @@ CustomerArticlePicker::CustomerArticlePicker(std::optional<Analiza> analiza, QWi
     , toEdit(dateField(this, "Text2", "Upišite datum do kojeg želite izvještaj"))
     , acceptButton(kit::button(this, "Command1", "Prihvati", "Kliknite ovdje za izradu izvještaja"))
     , cancelButton(kit::button(this, "Command2", "Odustani", "Kliknite ovdje za odustajanje od izvještaja"))
-    , m_analiza(analiza)
+    , m_lists(lists)
+    , m_accept(std::move(accept))
 {
     setObjectName(QStringLiteral("Form56"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    const bool usluge = analiza && jeUsluga(*analiza);
-    setWindowTitle(!analiza ? QStringLiteral("Izbor dobavljača i artikla")
-                   : usluge ? QStringLiteral("Izbor kupca i usluge")
-                            : QStringLiteral("Izbor kupca i artikla"));
+    setWindowTitle(pickerCaption(lists));
     partnerList->setObjectName(QStringLiteral("DBList1"));
     partnerList->setToolTip(QStringLiteral("Izaberite kupce za koje želite izvještaj (koristite CTRL za višestruki izbor)"));
     itemList->setObjectName(QStringLiteral("DBList2"));
@@ -156,10 +162,12 @@ CustomerArticlePicker::CustomerArticlePicker(std::optional<Analiza> analiza, QWi
     try {
         m_db = std::make_unique<db::Database>(state().PutanjaBaze);
         partnerList->read(*m_db,
-                          analiza ? popisPartnera()
-                                  : popisPoNazivu(QStringLiteral("PARTNERI"),
-                                                  QStringLiteral("SIFRA IN (SELECT \"SIFRA DOBAVLJACA\" FROM PRIMKE)")),
+                          lists != PickerLists::DobavljaciArtikli
+                              ? popisPartnera()
+                              : popisPoNazivu(QStringLiteral("PARTNERI"),
+                                              QStringLiteral("SIFRA IN (SELECT \"SIFRA DOBAVLJACA\" FROM PRIMKE)")),
                           sifra, naziv);
+        const bool usluge = lists == PickerLists::KupciUsluge;
         itemList->read(*m_db, usluge ? popisPoNazivu(QStringLiteral("USLUGE")) : popisNazivaArtikala(), sifra, naziv);
         partnerList->chooseAll();
         itemList->chooseAll();
@@ -184,12 +192,12 @@ CustomerArticlePicker::~CustomerArticlePicker()
     itemList->clear();
 }
 
-CustomerArticlePicker *CustomerArticlePicker::open(std::optional<Analiza> analiza)
+CustomerArticlePicker *CustomerArticlePicker::open(PickerLists lists, Accept accept)
 {
     static QPointer<CustomerArticlePicker> open;
     if (open)
         open->close();
-    open = new CustomerArticlePicker(analiza, mainWindow());
+    open = new CustomerArticlePicker(lists, std::move(accept), mainWindow());
     open->show();
     return open;
 }
@@ -199,15 +207,10 @@ void CustomerArticlePicker::prihvati()
     const std::optional<Razdoblje> razdoblje = razdobljePolja(this, fromEdit, toEdit);
     if (!razdoblje || !m_db)
         return;
-    const QString partner = partnerList->onlyChosenName();
-    const QString stavka = itemList->onlyChosenName();
-    const int skladiste = state().SifraSkladista;
-    const int godina = state().GodinaKnjizenja;
-    const IspisIzbora ispis = m_analiza ? ispisAnalize(*m_analiza, skladiste, godina, *razdoblje, partner, stavka)
-                                        : ispisRekapitulacijePrimki(skladiste, godina, *razdoblje, partner, stavka);
-    const Oznake stavke = m_analiza && jeUsluga(*m_analiza) ? Oznake::Usluge : Oznake::Artikli;
-    if (prikaziIzbor(this, *m_db, {{Oznake::Partneri, izborListe(*partnerList)}, {stavke, izborListe(*itemList)}},
-                     ispis))
+    const Oznake stavke = m_lists == PickerLists::KupciUsluge ? Oznake::Usluge : Oznake::Artikli;
+    const PartnerItemChoice choice{*razdoblje, partnerList->onlyChosenName(), itemList->onlyChosenName(),
+                                   {{Oznake::Partneri, izborListe(*partnerList)}, {stavke, izborListe(*itemList)}}};
+    if (m_accept(this, choice))
         close();
 }
 
@@ -259,7 +262,7 @@ void UnpaidInvoicesPicker::prihvati()
     const IspisIzbora ispis = ispisNeplacenih(m_datum, state().SifraSkladista, state().GodinaKnjizenja, *razdoblje,
                                               jedan ? customerList->boundValue().toInt() : 0,
                                               jedan ? customerList->currentIndex().data().toString() : QString());
-    if (prikaziIzbor(this, *m_db, {}, ispis))
+    if (prikaziIspis(this, *m_db, ispis))
         close();
 }
 
@@ -345,11 +348,12 @@ void PartnerPicker::prihvati()
     accept();
 }
 
-SalesConditionPicker::SalesConditionPicker(Izbor duznici, QWidget *parent)
+SalesConditionPicker::SalesConditionPicker(Izbor duznici, Accept accept, QWidget *parent)
     : QDialog(parent)
     , conditionCombo(kit::editableBoundCombo(this, "DBCombo1", "Izaberite uvjet prodaje"))
     , acceptButton(kit::button(this, "Command1", "Prihvati", "Kliknite ovdje za potvrdu izbora uvjeta prodaje"))
     , m_duznici(std::move(duznici))
+    , m_accept(std::move(accept))
 {
     setObjectName(QStringLiteral("Form130"));
     setWindowTitle(QStringLiteral("Izbor uvjeta prodaje"));
@@ -390,15 +394,17 @@ void SalesConditionPicker::prihvati()
     }
     const Razdoblje razdoblje{state().IzvjestajDatumOd, state().IzvjestajDatumDo,
                               core::parseDate(state().IzvjestajDatumOd), core::parseDate(state().IzvjestajDatumDo)};
-    if (!uvjet.isEmpty())
+    DebtorConditionChoice choice{razdoblje, 0, QString(), {{Oznake::IzabraniPartneri, m_duznici}}};
+    if (!uvjet.isEmpty()) {
         conditionCombo->setCurrentIndex(row);
-    const IspisIzbora ispis = uvjet.isEmpty() ? ispisDuznikaPoUvjetu(razdoblje, 0, QString())
-                                              : ispisDuznikaPoUvjetu(razdoblje, *conditionCombo->boundCode(), uvjet);
-    if (prikaziIzbor(this, *m_db, {{Oznake::IzabraniPartneri, m_duznici}}, ispis))
+        choice.sifraUvjeta = *conditionCombo->boundCode();
+        choice.uvjet = uvjet;
+    }
+    if (m_accept(this, choice))
         accept();
 }
 
-void DuzniciPoUvjetimaProdaje()
+void DuzniciPoUvjetimaProdaje(const SalesConditionPicker::Accept &accept)
 {
     QWidget *parent = mainWindow();
     Izbor duznici;
@@ -414,7 +420,7 @@ void DuzniciPoUvjetimaProdaje()
         return;
     }
     kit::setStatusText(QStringLiteral(" Dužnici po datumu računa i uvjetu prodaje"));
-    SalesConditionPicker(std::move(duznici), parent).exec();
+    SalesConditionPicker(std::move(duznici), accept, parent).exec();
 }
 
 } // namespace velto::reports

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -26,21 +27,40 @@ namespace velto::reports {
 // What a choice list of a picker has chosen.
 Izbor izborListe(const kit::ChoiceList &list);
 
+// What the customer-and-article picker offers: customers and articles,
+// customers and services, or the suppliers of receiving notes and
+// articles.
+enum class PickerLists { KupciArtikli, KupciUsluge, DobavljaciArtikli };
+
+// What a picker of partners and items chose: the period, the name of the
+// one partner (item) chosen, null for several or none, and the marks of
+// both lists.
+struct PartnerItemChoice
+{
+    Razdoblje razdoblje;
+    QString partner;
+    QString stavka;
+    QList<Oznaka> oznake;
+};
+
 // "Izbor kupca i artikla" (Form56): customers (or the suppliers of
 // receiving notes) and articles or services, every one chosen as it opens,
-// and a period; "Prihvati" prints the sales analysis (or, without one, the
-// receiving-note recapitulation) of the choice into a new preview and
-// closes. Not modal; it closes when another window of the program takes
+// and a period; "Prihvati" hands the choice on and closes once its report
+// is made. Not modal; it closes when another window of the program takes
 // the activation.
 class CustomerArticlePicker : public QDialog
 {
     Q_OBJECT
 public:
-    explicit CustomerArticlePicker(std::optional<Analiza> analiza, QWidget *parent = nullptr);
+    // Makes the report of the choice, telling its failure over the picker;
+    // whether it was made.
+    using Accept = std::function<bool(QWidget *picker, const PartnerItemChoice &choice)>;
+
+    CustomerArticlePicker(PickerLists lists, Accept accept, QWidget *parent = nullptr);
     ~CustomerArticlePicker() override;
 
-    // Opens the picker from its menu item, in place of one still open.
-    static CustomerArticlePicker *open(std::optional<Analiza> analiza);
+    // Opens the picker over the main window, in place of one still open.
+    static CustomerArticlePicker *open(PickerLists lists, Accept accept);
 
     kit::ChoiceList *const partnerList;
     kit::ChoiceList *const itemList;
@@ -52,7 +72,8 @@ public:
 private:
     void prihvati();
 
-    std::optional<Analiza> m_analiza;
+    PickerLists m_lists;
+    Accept m_accept;
     std::unique_ptr<db::Database> m_db;
 };
 
@@ -118,14 +139,27 @@ private:
 kit::PagedList popisDuznika();
 kit::PagedList popisPartnera();
 
+// The debtors by sales condition: the period and the debtors of the
+// debtor picker, and one sales condition (its code and name) or all (a
+// null name).
+struct DebtorConditionChoice
+{
+    Razdoblje razdoblje;
+    int sifraUvjeta = 0;
+    QString uvjet;
+    QList<Oznaka> oznake;
+};
+
 // "Izbor uvjeta prodaje" (Form130): after the debtor picker, one sales
-// condition or (an empty text) all; "Prihvati" prints the debtors of the
-// period in the report limits, of the debtors chosen, into a new preview.
+// condition or (an empty text) all; "Prihvati" hands the choice on, with
+// the period in the report limits, and closes once its report is made.
 class SalesConditionPicker : public QDialog
 {
     Q_OBJECT
 public:
-    SalesConditionPicker(Izbor duznici, QWidget *parent = nullptr);
+    using Accept = std::function<bool(QWidget *picker, const DebtorConditionChoice &choice)>;
+
+    SalesConditionPicker(Izbor duznici, Accept accept, QWidget *parent = nullptr);
     ~SalesConditionPicker() override;
 
     kit::BoundCombo *const conditionCombo;
@@ -135,11 +169,12 @@ private:
     void prihvati();
 
     Izbor m_duznici;
+    Accept m_accept;
     std::unique_ptr<db::Database> m_db;
 };
 
-// The menu item "Po uvjetima prodaje" of the debts: the debtor picker,
-// then the sales-condition picker.
-void DuzniciPoUvjetimaProdaje();
+// The debts by sales condition: the debtor picker, then the
+// sales-condition picker, which hands its choice on.
+void DuzniciPoUvjetimaProdaje(const SalesConditionPicker::Accept &accept);
 
 } // namespace velto::reports

@@ -49,21 +49,6 @@ QString datumi(const QString &polje, const Razdoblje &r)
     return QStringLiteral(" AND {%1} >= date(%2) AND {%1} <= date(%3)").arg(polje, datumCR(r.od), datumCR(r.doDana));
 }
 
-QString odabirDokumenata(const QString &tablica, int skladiste, int godina, const Razdoblje &r)
-{
-    return QStringLiteral("{%1.SKLADISTE} = %2 AND {%1.GODINA}=%3").arg(tablica).arg(skladiste).arg(godina)
-        + datumi(tablica + QStringLiteral(".DATUM"), r);
-}
-
-// The part of a title that names the chosen partner and item, or says
-// that several were chosen.
-QString izborUNaslovu(const QString &partner, const QString &stavka, const QString &jedanPartner,
-                      const QString &raznimPartnerima, const QString &jednaStavka, const QString &raznimStavkama)
-{
-    const QString prvi = partner.isNull() ? raznimPartnerima : jedanPartner + partner;
-    return prvi + (stavka.isNull() ? raznimStavkama : jednaStavka + stavka);
-}
-
 IspisIzbora ispis(const QString &layout, const QString &naslov, const QString &caption, const QString &selection)
 {
     return {{layout, {quotedFormula(QStringLiteral("NASLOV"), naslov)}, selection}, caption};
@@ -122,47 +107,6 @@ Report izvjestajIzbora(db::Database &db, const QList<Oznaka> &oznake, const Repo
     return report;
 }
 
-IspisIzbora ispisAnalize(Analiza analiza, int skladiste, int godina, const Razdoblje &r, const QString &kupac,
-                         const QString &stavka)
-{
-    struct Vrsta
-    {
-        const char *layout;
-        bool veleprodaja;
-        bool usluge;
-        bool grupe;
-    };
-    static const Vrsta vrste[] = {
-        {"p_v_art.rpt", true, false, false}, {"p_v_art_g.rpt", true, false, true}, {"p_v_usl.rpt", true, true, false},
-        {"p_m_art.rpt", false, false, false}, {"p_m_art_g.rpt", false, false, true}, {"p_m_usl.rpt", false, true, false},
-    };
-    const Vrsta &v = vrste[static_cast<int>(analiza)];
-    QString izbor = v.usluge ? izborUNaslovu(kupac, stavka, QStringLiteral(" po kupcu : "),
-                                             QStringLiteral(" po raznim kupcima"), QStringLiteral(" i usluzi : "),
-                                             QStringLiteral(" i raznim uslugama"))
-                             : izborUNaslovu(kupac, stavka, QStringLiteral(" po kupcu : "),
-                                             QStringLiteral(" po raznim kupcima"), QStringLiteral(" i artiklu : "),
-                                             QStringLiteral(" i raznim artiklima"));
-    if (v.grupe)
-        izbor += QStringLiteral(" sortirano po grupama artikala");
-    const QString vrsta = v.veleprodaja ? QStringLiteral("veleprodaje") : QStringLiteral("maloprodaje");
-    const QString period = r.odTekst + QStringLiteral(" do ") + r.doTekst + izbor;
-    return ispis(QString::fromLatin1(v.layout), QStringLiteral("Izvještaj %1 od ").arg(vrsta) + period,
-                 QStringLiteral("Izvještaj %1 od : ").arg(vrsta) + period,
-                 odabirDokumenata(QStringLiteral("RACUNI"), skladiste, godina, r));
-}
-
-IspisIzbora ispisRekapitulacijePrimki(int skladiste, int godina, const Razdoblje &r, const QString &dobavljac,
-                                      const QString &artikal)
-{
-    const QString period = r.odTekst + QStringLiteral(" do ") + r.doTekst
-        + izborUNaslovu(dobavljac, artikal, QStringLiteral(" po dobavljaču : "), QStringLiteral(" po raznim dobavljačima"),
-                        QStringLiteral(" i artiklu : "), QStringLiteral(" i raznim artiklima"));
-    return ispis(QStringLiteral("rek_prim_d_a.rpt"), QStringLiteral("Rekapitulacija primki od ") + period,
-                 QStringLiteral("Rekapitulacija primki od : ") + period,
-                 odabirDokumenata(QStringLiteral("PRIMKE"), skladiste, godina, r));
-}
-
 IspisIzbora ispisNeplacenih(DatumNeplacenih datum, int skladiste, int godina, const Razdoblje &r, int sifraKupca,
                             const QString &kupac)
 {
@@ -183,19 +127,6 @@ IspisIzbora ispisNeplacenih(DatumNeplacenih datum, int skladiste, int godina, co
     const QString poKupcu = period + QStringLiteral(" po kupcu : ") + kupac;
     return ispis(QStringLiteral("neplaceni.rpt"), razvrstano + poKupcu,
                  razvrstano.chopped(1) + QStringLiteral(" : ") + poKupcu, selection);
-}
-
-IspisIzbora ispisDuznikaPoUvjetu(const Razdoblje &r, int sifraUvjeta, const QString &uvjet)
-{
-    const QString naslov = QStringLiteral("Izvještaj dužnika po datumima računa od %1 do %2").arg(r.odTekst, r.doTekst);
-    const QString datum = QStringLiteral("{Query dužnici1.Datum}>=DATE(%1) AND {Query dužnici1.Datum}<=DATE(%2)")
-                              .arg(datumCR(r.od), datumCR(r.doDana));
-    if (uvjet.isNull())
-        return ispis(QStringLiteral("duznici_up.rpt"), naslov + QStringLiteral(" i svim uvjetima prodaje"),
-                     QStringLiteral("Dužnici po datumu računa i svim uvjetima prodaje"), datum);
-    return ispis(QStringLiteral("duznici_up.rpt"), naslov + QStringLiteral(" i uvjetu prodaje ") + uvjet,
-                 QStringLiteral("Dužnici po datumu računa i uvjetu prodaje '%1'").arg(uvjet),
-                 QStringLiteral("{RACUNI.UVJET PRODAJE}=%1 AND ").arg(sifraUvjeta) + datum);
 }
 
 } // namespace velto::reports

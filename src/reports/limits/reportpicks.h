@@ -70,16 +70,6 @@ struct IspisIzbora
     QString caption;
 };
 
-// The six sales analyses by customer and article, article group or service.
-enum class Analiza {
-    VeleprodajaArtikli,
-    VeleprodajaArtikliGrupe,
-    VeleprodajaUsluge,
-    MaloprodajaArtikli,
-    MaloprodajaArtikliGrupe,
-    MaloprodajaUsluge,
-};
-
 // The period as typed and as read.
 struct Razdoblje
 {
@@ -89,21 +79,10 @@ struct Razdoblje
     QDate doDana;
 };
 
-// A name is given when exactly one customer (supplier) or item was chosen,
-// and is null for several or none.
-IspisIzbora ispisAnalize(Analiza analiza, int skladiste, int godina, const Razdoblje &razdoblje,
-                         const QString &kupac, const QString &stavka);
-IspisIzbora ispisRekapitulacijePrimki(int skladiste, int godina, const Razdoblje &razdoblje,
-                                      const QString &dobavljac, const QString &artikal);
-
 // The unpaid invoices by invoice date or by due date, of one customer
 // (code and name) or of all (null name).
 enum class DatumNeplacenih { Racuna, Dospijeca };
 IspisIzbora ispisNeplacenih(DatumNeplacenih datum, int skladiste, int godina, const Razdoblje &razdoblje,
                             int sifraKupca, const QString &kupac);
-
-// The debtors by invoice date and one sales condition (its code and name)
-// or all (null name).
-IspisIzbora ispisDuznikaPoUvjetu(const Razdoblje &razdoblje, int sifraUvjeta, const QString &uvjet);
 
 } // namespace velto::reports

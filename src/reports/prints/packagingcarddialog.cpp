@@ -17,7 +17,6 @@
 #include "kit/statustext.h"
 #include "kit/windowplacing.h"
 #include "reports/limits/reportlimits.h"
-#include "reports/prints/packagingprints.h"
 #include "state/childwindows.h"
 #include "state/programstate.h"
 
@@ -30,7 +29,7 @@
 
 namespace velto::reports {
 
-PackagingCardDialog::PackagingCardDialog(QWidget *parent)
+PackagingCardDialog::PackagingCardDialog(Accept accept, QWidget *parent)
     : QDialog(parent)
     , packagingCombo(kit::editableBoundCombo(this, "DBCombo1", "Izaberite artikal"))
     , fromLabel(kit::label(this, "Label1", "Datum od :"))
@@ -41,6 +40,7 @@ PackagingCardDialog::PackagingCardDialog(QWidget *parent)
           "Kliknite ovdje za prikaz kartice izabranog artikla u izabranom vremenskom intervalu"))
     , cancelButton(
           kit::button(this, "Command2", "Odustani", "Kliknite ovdje za odustajanje od prikaza kartice ambalaže"))
+    , m_accept(std::move(accept))
     , m_packaging(new QSqlQueryModel(this))
 {
     kit::BusyCursor busy;
@@ -85,10 +85,10 @@ PackagingCardDialog::PackagingCardDialog(QWidget *parent)
 
 PackagingCardDialog::~PackagingCardDialog() = default;
 
-void PackagingCardDialog::openFromMenu()
+void PackagingCardDialog::open(const Accept &accept)
 {
     kit::setStatusText(QStringLiteral(" Kartice povratne ambalaže"));
-    PackagingCardDialog dialog(QApplication::activeWindow());
+    PackagingCardDialog dialog(accept, QApplication::activeWindow());
     dialog.exec();
 }
 
@@ -150,8 +150,10 @@ void PackagingCardDialog::prihvati()
         packagingCombo->setFocus(Qt::OtherFocusReason);
         return;
     }
-    kit::setStatusText(QStringLiteral(" Kartica ambalaže"));
-    if (IspisKarticeAmbalaze(sifra, packagingCombo->currentText(), od, doDana, s.IzvjestajDatumOd, s.IzvjestajDatumDo))
+    // A dialog made without its card only gathers.
+    const PackagingCardChoice choice{sifra, packagingCombo->currentText(),
+                                     {s.IzvjestajDatumOd, s.IzvjestajDatumDo, od, doDana}};
+    if (m_accept && m_accept(this, choice))
         accept();
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "reports/limits/reportpicks.h"
+
 #include <QDialog>
 
+#include <functional>
 #include <memory>
 
 class QLabel;
@@ -19,18 +22,30 @@ class BoundCombo;
 
 namespace velto::reports {
 
+// The kind of packaging and the period of its card.
+struct PackagingCardChoice
+{
+    int sifra = 0;
+    QString naziv;
+    Razdoblje razdoblje;
+};
+
 // "Kartica ambalaže" (Form198): the user picks a kind of packaging, from
-// the list or with the barcode scanner, and a period; its movements in the
-// current warehouse and year open in a report window.
+// the list or with the barcode scanner, and a period; "Prihvati" hands
+// them on, with the period in the report limits, and the dialog closes
+// once its card is made.
 class PackagingCardDialog : public QDialog
 {
     Q_OBJECT
 public:
-    explicit PackagingCardDialog(QWidget *parent = nullptr);
+    // Makes the card of the choice; whether it was made.
+    using Accept = std::function<bool(QWidget *dialog, const PackagingCardChoice &choice)>;
+
+    explicit PackagingCardDialog(Accept accept = {}, QWidget *parent = nullptr);
     ~PackagingCardDialog() override;
 
-    // The menu's "Rekapitulacija povratne ambalaže".
-    static void openFromMenu();
+    // The menu's "Rekapitulacija povratne ambalaže", modal.
+    static void open(const Accept &accept);
 
     kit::BoundCombo *const packagingCombo;
     QLabel *const fromLabel;
@@ -49,6 +64,7 @@ private:
     void packagingEntered();
     void prihvati();
 
+    Accept m_accept;
     QSqlQueryModel *m_packaging;
     std::unique_ptr<db::Database> m_db;
     bool m_scanning = false;

@@ -11,7 +11,6 @@
 #include "kit/modelrows.h"
 #include "kit/proportions.h"
 #include "kit/statustext.h"
-#include "reports/prints/packagingprints.h"
 #include "state/childwindows.h"
 #include "state/programstate.h"
 
@@ -20,10 +19,11 @@
 
 namespace velto::reports {
 
-PackagingDebtWindow::PackagingDebtWindow(QWidget *parent)
+PackagingDebtWindow::PackagingDebtWindow(Accept accept, QWidget *parent)
     : QWidget(parent)
     , customerCombo(kit::boundCombo(this, "DBCombo1", "Izaberite partnera"))
     , acceptButton(kit::button(this, "Command1", "Prihvati"))
+    , m_accept(std::move(accept))
     , m_customers(new QSqlQueryModel(this))
 {
     setObjectName(QStringLiteral("Form39"));
@@ -45,11 +45,11 @@ PackagingDebtWindow::PackagingDebtWindow(QWidget *parent)
 
 PackagingDebtWindow::~PackagingDebtWindow() = default;
 
-void PackagingDebtWindow::open()
+void PackagingDebtWindow::open(Accept accept)
 {
     kit::setStatusText(QStringLiteral(" Zaduženost ambalaže"));
     kit::BusyCursor busy;
-    showChildWindow(new PackagingDebtWindow, QRectF(0.2, 0.25, 0.6, 0.5));
+    showChildWindow(new PackagingDebtWindow(std::move(accept)), QRectF(0.2, 0.25, 0.6, 0.5));
 }
 
 void PackagingDebtWindow::prihvati()
@@ -61,11 +61,10 @@ void PackagingDebtWindow::prihvati()
         customerCombo->setFocus(Qt::OtherFocusReason);
         return;
     }
-    const QString naziv = customerCombo->currentText();
-    kit::setStatusText(QStringLiteral(" Zaduženost ambalaže po partneru ") + naziv);
     // The window goes once the report has been made; after a failure it
-    // stays for another try.
-    if (IspisZaduzenostiAmbalaze(partner, naziv))
+    // stays for another try. A window made without its report only
+    // gathers.
+    if (m_accept && m_accept(this, {partner, customerCombo->currentText()}))
         close();
 }
 

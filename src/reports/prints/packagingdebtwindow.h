@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class QPushButton;
@@ -17,17 +18,27 @@ class BoundCombo;
 
 namespace velto::reports {
 
-// "Zaduženost ambalaže" (Form39): the user picks a customer and the
-// packaging that customer owes in the current warehouse and year opens in
-// a report window. Each choice of the menu item opens one more.
+// The customer whose packaging debt is printed.
+struct PackagingDebtChoice
+{
+    int sifra = 0;
+    QString naziv;
+};
+
+// "Zaduženost ambalaže" (Form39): the user picks a customer, whom
+// "Prihvati" hands on; the window goes once the customer's report is made.
+// Each choice of the menu item opens one more.
 class PackagingDebtWindow : public QWidget
 {
     Q_OBJECT
 public:
-    explicit PackagingDebtWindow(QWidget *parent = nullptr);
+    // Makes the report of the customer; whether it was made.
+    using Accept = std::function<bool(QWidget *window, const PackagingDebtChoice &choice)>;
+
+    explicit PackagingDebtWindow(Accept accept = {}, QWidget *parent = nullptr);
     ~PackagingDebtWindow() override;
 
-    static void open();
+    static void open(Accept accept = {});
 
     kit::BoundCombo *const customerCombo;
     QPushButton *const acceptButton;
@@ -35,6 +46,7 @@ public:
 private:
     void prihvati();
 
+    Accept m_accept;
     QSqlQueryModel *m_customers;
     std::unique_ptr<db::Database> m_db;
 };

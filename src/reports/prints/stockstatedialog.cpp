@@ -27,7 +27,6 @@ StockStateDialog::StockStateDialog(Mode mode, NewGroup newGroup, QWidget *parent
     , lastNumberEdit(numberField("Text4", "Upišite redni broj do kojega želite izvještaj"))
     , firstDateEdit(dateField("Text1", "Upišite datum od kojega želite izvještaj"))
     , lastDateEdit(dateField("Text2", "Upišite datum do kojega želite izvještaj"))
-    , m_mode(mode)
     , m_newGroup(std::move(newGroup))
     , m_groups(new QStandardItemModel(0, 2, this))
 {
@@ -90,17 +89,7 @@ void StockStateDialog::handOver(const Limits &limits)
     m_accepted = limits;
 }
 
-void StockStateDialog::print() const
-{
-    if (m_mode == Mode::Stanje) {
-        IspisStanjaNaDan(chosenGroup(), {lastDateEdit->text(), m_accepted.datumDo});
-        return;
-    }
-    IspisRekapitulacijeArtikala(chosenGroup(), {m_accepted.brojOd, m_accepted.brojDo, firstDateEdit->text(),
-                                                lastDateEdit->text(), m_accepted.datumOd, m_accepted.datumDo});
-}
-
-void StockStateDialog::open(Mode mode, const NewGroup &newGroup, QWidget *parent)
+std::optional<StockStateChoice> StockStateDialog::ask(Mode mode, const NewGroup &newGroup, QWidget *parent)
 {
     StockStateDialog dialog(mode, newGroup, parent);
     presetPeriod(dialog.firstDateEdit, dialog.lastDateEdit);
@@ -115,11 +104,15 @@ void StockStateDialog::open(Mode mode, const NewGroup &newGroup, QWidget *parent
                 QString::number(core::ZadnjiBrojRacuna(db, s.SifraSkladista, s.GodinaKnjizenja, knjiga)));
         } catch (const Error &error) {
             kit::showError(parent, error);
-            return;
+            return std::nullopt;
         }
     }
-    if (dialog.exec() == QDialog::Accepted)
-        dialog.print();
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    const Limits &accepted = dialog.m_accepted;
+    return StockStateChoice{dialog.chosenGroup(),
+                            {accepted.brojOd, accepted.brojDo, dialog.firstDateEdit->text(),
+                             dialog.lastDateEdit->text(), accepted.datumOd, accepted.datumDo}};
 }
 
 } // namespace velto::reports

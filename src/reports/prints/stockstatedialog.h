@@ -16,14 +16,21 @@ class BoundCombo;
 
 namespace velto::reports {
 
-// "Određivanje ograničenja izvještaja" of two reports it prints itself,
-// for every article group (the group list left empty) or one: the stock
-// on a day ("Stanje": the day alone) and the recapitulation of the
-// articles sold on invoices ("Rekapitulacija": invoice numbers and a
-// period). "..." adds a group, which can be chosen at once. "Prihvati"
-// checks the dates (and the numbers of the recapitulation), hands the
-// dates back as every limit dialog does and, once the dialog has closed,
-// prints into a new window. IzvjestajOdustani stays -1 unless accepted.
+// What the stock dialog accepted: the group chosen, none for every group,
+// and the limits (of the stock on a day the last date alone).
+struct StockStateChoice
+{
+    std::optional<ArticleGroup> grupa;
+    ArticleRecapLimits limits;
+};
+
+// "Određivanje ograničenja izvještaja" of two reports, for every article
+// group (the group list left empty) or one: the stock on a day ("Stanje":
+// the day alone) and the recapitulation of the articles sold on invoices
+// ("Rekapitulacija": invoice numbers and a period). "..." adds a group,
+// which can be chosen at once. "Prihvati" checks the dates (and the
+// numbers of the recapitulation) and hands the dates back as every limit
+// dialog does. IzvjestajOdustani stays -1 unless accepted.
 class StockStateDialog : public LimitDialog
 {
     Q_OBJECT
@@ -34,14 +41,12 @@ public:
 
     StockStateDialog(Mode mode, NewGroup newGroup, QWidget *parent = nullptr);
 
-    // The menus' call: the default period of the year (and the first and
-    // the last invoice of book 1 of the warehouse), shown modally, then the
-    // report when accepted.
-    static void open(Mode mode, const NewGroup &newGroup, QWidget *parent = nullptr);
+    // The default period of the year (and the first and the last invoice
+    // of book 1 of the warehouse), shown modally; what was accepted, none
+    // when cancelled.
+    static std::optional<StockStateChoice> ask(Mode mode, const NewGroup &newGroup, QWidget *parent = nullptr);
 
     std::optional<ArticleGroup> chosenGroup() const;
-    // The report of the mode over the accepted limits.
-    void print() const;
 
     kit::BoundCombo *const groupCombo;
     QPushButton *const newGroupButton;
@@ -56,7 +61,6 @@ protected:
 private:
     void loadGroups();
 
-    const Mode m_mode;
     const NewGroup m_newGroup;
     QStandardItemModel *const m_groups;
     Limits m_accepted;

@@ -2,21 +2,12 @@
 
 #include "db/database.h"
 #include "db/values.h"
-#include "kit/statustext.h"
-#include "reports/limits/reportlimits.h"
-#include "reports/running/printparts.h"
-#include "reports/running/reportcontrol.h"
-#include "reports/running/reportpreviewwindow.h"
-#include "reports/running/reportsteps.h"
-#include "reports/running/reportviewerwindow.h"
-#include "state/programstate.h"
 
+#include <QSqlQuery>
 
 namespace velto::reports {
 
 namespace {
-
-const QString stockQuery = QStringLiteral("Query stanje skladišta na dan 1");
 
 // The lines of the warehouse's article lines of the year's invoices in the
 // number range, of the group when one is chosen; the date condition
@@ -40,46 +31,7 @@ QString recapPart(const QString &sign, bool grupa, const QString &dateCondition)
         .arg(sign, grupa ? QStringLiteral(" AND GRUPE_A.SIFRA = ?") : QString(), dateCondition);
 }
 
-QString grupaText(const std::optional<ArticleGroup> &grupa, const char *before)
-{
-    return grupa ? QString::fromUtf8(before) + grupa->naziv : QString();
-}
-
 } // namespace
-
-QString naslovStanjaNaDan(const std::optional<ArticleGroup> &grupa, const QString &dan)
-{
-    return QStringLiteral("Stanje na skladištu%1 na dan : %2").arg(grupaText(grupa, " za grupu artikla "), dan);
-}
-
-QString stanjeNaDanSelection(int skladiste, int godina, const std::optional<ArticleGroup> &grupa, const QDate &dan)
-{
-    QString formula = QStringLiteral("{%1.SKLADISTE}=%2 AND {%1.GODINA}=%3").arg(stockQuery).arg(skladiste).arg(godina);
-    if (grupa)
-        formula += QStringLiteral(" AND {GRUPE_A.SIFRA}=%1").arg(grupa->sifra);
-    return formula + QStringLiteral(" AND {%1.DATUM}<=DATE(%2)").arg(stockQuery, datumCR(dan));
-}
-
-void IspisStanjaNaDan(const std::optional<ArticleGroup> &grupa, const StockDay &dan)
-{
-    kit::setStatusText(QStringLiteral(" Stanje na skladištu na dan"));
-    const ProgramState &s = state();
-    const QString selection = stanjeNaDanSelection(s.SifraSkladista, s.GodinaKnjizenja, grupa, dan.date);
-    const QString naslov = naslovStanjaNaDan(grupa, dan.text);
-    ReportControl &control = reportControl();
-    QPointer<ReportPreviewWindow> preview;
-    const std::optional<ReportError> failure = runPrintSteps([&] {
-        handOverDatabase(control);
-        control.setFormula(0, quotedFormula(QStringLiteral("NASLOV"), naslov));
-        control.setSelectionFormula(selection);
-        preview = openPreview(control, naslov);
-        control.setReportFileName(reportFile(QStringLiteral("stanje_s_d.rpt")));
-        control.setDestination(PreviewDestination);
-        setSubreport(control, QStringLiteral("stanje_s_d_porez.rpt"), selection);
-        runReport(control);
-    });
-    endPrint(failure, preview, FailedPreview::ClosesUnlessStopped);
-}
 
 Recordset rekapitulacijaArtikala(db::Database &db, int skladiste, int godina, const std::optional<ArticleGroup> &grupa,
                                  const ArticleRecapLimits &limits)
@@ -99,30 +51,6 @@ Recordset rekapitulacijaArtikala(db::Database &db, int skladiste, int godina, co
     part << db::isoDate(limits.od) << db::isoDate(limits.doDana);
     QSqlQuery rows = db.select(sql, part + part);
     return readRecordset(rows);
-}
-
-QString naslovRekapitulacijeArtikala(const std::optional<ArticleGroup> &grupa, const ArticleRecapLimits &limits)
-{
-    return QStringLiteral("Rekapitulacija artikala po računima%1 od %2 do %3")
-        .arg(grupaText(grupa, " za grupu artikala "), limits.datumOd, limits.datumDo);
-}
-
-void IspisRekapitulacijeArtikala(const std::optional<ArticleGroup> &grupa, const ArticleRecapLimits &limits)
-{
-    kit::setStatusText(QStringLiteral(" Rekapitulacija artikala po računima"));
-    const ProgramState &s = state();
-    const std::optional<ReportError> failure = runPrintSteps([&] {
-        db::Database db(s.PutanjaBaze);
-        const Recordset rows = rekapitulacijaArtikala(db, s.SifraSkladista, s.GodinaKnjizenja, grupa, limits);
-        const QString naslov = naslovRekapitulacijeArtikala(grupa, limits);
-        ReportViewerWindow *window = ReportViewerWindow::create();
-        ViewerReport &report = window->openReport(QStringLiteral("rek_art.rpt"));
-        report.setFormulaField(QStringLiteral("{@NASLOV}"), quotedText(naslov));
-        report.setData(rows);
-        window->setWindowTitle(naslov);
-        window->showReport();
-    });
-    endPrint(failure, nullptr, FailedPreview::Stays);
 }
 
 } // namespace velto::reports

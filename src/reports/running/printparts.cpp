@@ -47,7 +47,8 @@ void endPrint(const std::optional<ReportError> &failure, const QPointer<ReportPr
     tellReportFailure(*failure);
 }
 
-bool printToPreview(const QString &file, const QString &title, const QString &selection, const QString &caption)
+bool printToPreview(const QString &file, const QString &title, const QString &selection, const QString &caption,
+                    const QString &subreport)
 {
     ReportControl &control = reportControl();
     QPointer<ReportPreviewWindow> preview;
@@ -58,6 +59,8 @@ bool printToPreview(const QString &file, const QString &title, const QString &se
         preview = openPreview(control, caption);
         control.setReportFileName(reportFile(file));
         control.setDestination(PreviewDestination);
+        if (!subreport.isEmpty())
+            setSubreport(control, subreport, selection);
         runReport(control);
     });
     endPrint(failure, preview, FailedPreview::ClosesUnlessStopped);

@@ -42,9 +42,10 @@ void endPrint(const std::optional<ReportError> &failure, const QPointer<ReportPr
               FailedPreview onFailure);
 
 // A report of the company database in a new preview window under the
-// caption, its title formula NASLOV and its selection handed over; a
-// failure is told, and takes the preview away unless the run was stopped.
-// Whether the report was made.
-bool printToPreview(const QString &file, const QString &title, const QString &selection, const QString &caption);
+// caption, its title formula NASLOV and its selection handed over (to the
+// subreport named too); a failure is told, and takes the preview away
+// unless the run was stopped. Whether the report was made.
+bool printToPreview(const QString &file, const QString &title, const QString &selection, const QString &caption,
+                    const QString &subreport = {});
 
 } // namespace velto::reports

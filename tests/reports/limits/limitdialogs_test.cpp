@@ -114,10 +114,10 @@ TEST_F(LimitDialogs, EachOpensWithItsPresets)
          [] { reports::InvoiceBookLimitsDialog::ask(reports::InvoiceBook::Incoming); },
          {"Text1=3", "Text2=8", "Text3=" + od, "Text4=" + doDana}, "Određivanje ograničenja izvještaja"},
         {"Form172: recapitulation",
-         [] { reports::StockStateDialog::open(reports::StockStateDialog::Mode::Rekapitulacija, {}); },
+         [] { reports::StockStateDialog::ask(reports::StockStateDialog::Mode::Rekapitulacija, {}); },
          {"Text3=2", "Text4=9", "Text1=" + od, "Text2=" + doDana}, "Određivanje ograničenja izvještaja"},
         {"Form172: stock on a day",
-         [] { reports::StockStateDialog::open(reports::StockStateDialog::Mode::Stanje, {}); },
+         [] { reports::StockStateDialog::ask(reports::StockStateDialog::Mode::Stanje, {}); },
          {"Text2=" + doDana}, "Određivanje ograničenja izvještaja"},
     };
     for (const auto &c : cases) {
@@ -212,7 +212,7 @@ TEST_F(LimitDialogs, ANumberBeyondAnIntIsRefusedInEveryDialog)
         {"Form88", [] { reports::NumberRangeDialog::ask(nullptr, 4, 9); }, "Text2"},
         {"Form142", [] { reports::InvoiceBookLimitsDialog::ask(reports::InvoiceBook::Outgoing); }, "Text2"},
         {"Form143", [] { reports::InvoiceBookLimitsDialog::ask(reports::InvoiceBook::Incoming); }, "Text2"},
-        {"Form172", [] { reports::StockStateDialog::open(reports::StockStateDialog::Mode::Rekapitulacija, {}); },
+        {"Form172", [] { reports::StockStateDialog::ask(reports::StockStateDialog::Mode::Rekapitulacija, {}); },
          "Text4"},
     };
     for (const auto &c : cases) {
@@ -268,10 +268,9 @@ TEST_F(LimitDialogs, TheCloseBoxIsACancelInEveryDialog)
         EXPECT_EQ(state().IzvjestajBrojOd, c.numberRange ? -1 : 5);
         EXPECT_EQ(state().IzvjestajBrojDo, c.numberRange ? -1 : 7);
     }
-    // The stock dialog prints nothing after it.
+    // The stock dialog hands back nothing after it.
     test::whenModalShown([](QWidget *shown) { shown->close(); });
-    reports::StockStateDialog::open(reports::StockStateDialog::Mode::Stanje, {});
-    EXPECT_TRUE(previews().isEmpty());
+    EXPECT_FALSE(reports::StockStateDialog::ask(reports::StockStateDialog::Mode::Stanje, {}));
 }
 
 // The number-range dialog checks every change: a text that can become no

@@ -4,6 +4,8 @@
 #include "db/error.h"
 #include "db/values.h"
 #include "kit/choicelist.h"
+#include "reports/catalogue/reportcatalogue.h"
+#include "reports/catalogue/reportrunner.h"
 #include "reports/limits/reportlimits.h"
 #include "reports/limits/reportpickers.h"
 #include "reports/limits/reportpicks.h"
@@ -19,7 +21,6 @@
 #include <gtest/gtest.h>
 
 using namespace velto;
-using reports::Analiza;
 using reports::Izbor;
 using reports::Oznake;
 
@@ -36,6 +37,27 @@ Izbor sve(const QString &tablica, const QList<int> &osim = {})
 Izbor samo(const QList<int> &sifre)
 {
     return {{}, {}, false, {}, sifre};
+}
+
+// The request of a report of the catalogue over a period of the year, and
+// the limits given besides.
+reports::ReportRequest requestOf(const char *item, int skladiste, const reports::Razdoblje &razdoblje,
+                                 reports::LimitValues limits = {})
+{
+    limits.setPeriod(razdoblje);
+    limits.setNumber(QStringLiteral("skladiste"), skladiste);
+    limits.setNumber(QStringLiteral("godina"), razdoblje.od.year());
+    return reports::reportRequest(reports::prepareRun(*reports::menuReport(QLatin1String(item)), limits));
+}
+
+// The picker of a menu item as the item opens it.
+reports::CustomerArticlePicker *openPicker(const char *item)
+{
+    reports::runCatalogueRow(*reports::menuReport(QLatin1String(item)));
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *picker = qobject_cast<reports::CustomerArticlePicker *>(w); picker && picker->isVisible())
+            return picker;
+    return nullptr;
 }
 
 QString oneLine(QString text)
@@ -132,31 +154,30 @@ TEST_F(ReportPickers, AnAnalysisHoldsExactlyTheChosenCustomersAndItems)
     struct Case
     {
         const char *name;
-        Analiza analiza;
+        const char *item;
         int skladiste;
         Izbor partneri;
         Izbor stavke;
         QStringList names;
     };
     const Case cases[] = {
-        {"every one", Analiza::VeleprodajaArtikli, 1, sve("PARTNERI"), sve("ARTIKLI"),
+        {"every one", "v_artikli_detaljno", 1, sve("PARTNERI"), sve("ARTIKLI"),
          {"Ana d.o.o.", "Čavao j.d.o.o.", "Zora obrt", "Banana", "Čokolada", "Ćevapi"}},
-        {"one customer", Analiza::VeleprodajaArtikli, 1, samo({cavao}), sve("ARTIKLI"),
+        {"one customer", "v_artikli_detaljno", 1, samo({cavao}), sve("ARTIKLI"),
          {"Čavao j.d.o.o.", "Čokolada", "Ćevapi"}},
-        {"all but one customer, one article", Analiza::VeleprodajaArtikliGrupe, 1, sve("PARTNERI", {ana}),
+        {"all but one customer, one article", "v_artikli_grupe", 1, sve("PARTNERI", {ana}),
          samo({banana}), {"Zora obrt", "Banana"}},
-        {"no customer", Analiza::VeleprodajaArtikli, 1, samo({}), sve("ARTIKLI"), {}},
-        {"services", Analiza::VeleprodajaUsluge, 1, sve("PARTNERI"), sve("USLUGE"), {"Zora obrt", "Servis bicikla"}},
-        {"the shop", Analiza::MaloprodajaArtikli, 2, sve("PARTNERI"), samo({cevapi, banana}), {"Ana d.o.o.", "Ćevapi"}},
-        {"the shop's wholesale", Analiza::MaloprodajaArtikli, 1, sve("PARTNERI"), sve("ARTIKLI"), {}},
+        {"no customer", "v_artikli_detaljno", 1, samo({}), sve("ARTIKLI"), {}},
+        {"services", "v_usluge", 1, sve("PARTNERI"), sve("USLUGE"), {"Zora obrt", "Servis bicikla"}},
+        {"the shop", "m_artikli_detaljno", 2, sve("PARTNERI"), samo({cevapi, banana}), {"Ana d.o.o.", "Ćevapi"}},
+        {"the shop's wholesale", "m_artikli_detaljno", 1, sve("PARTNERI"), sve("ARTIKLI"), {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const bool usluge = c.analiza == Analiza::VeleprodajaUsluge;
-        const reports::IspisIzbora ispis = reports::ispisAnalize(c.analiza, c.skladiste, 2012, ozujak, {}, {});
+        const bool usluge = QLatin1String(c.item) == QLatin1String("v_usluge");
         const reports::Report report = reports::izvjestajIzbora(
             db(), {{Oznake::Partneri, c.partneri}, {usluge ? Oznake::Usluge : Oznake::Artikli, c.stavke}},
-            ispis.request);
+            requestOf(c.item, c.skladiste, ozujak));
         const QString shown = text(report);
         EXPECT_EQ(namesIn(shown), c.names);
         EXPECT_TRUE(oneLine(shown).contains(QStringLiteral("od 01.03.2012 do 31.03.2012 po raznim kupcima")));
@@ -164,7 +185,7 @@ TEST_F(ReportPickers, AnAnalysisHoldsExactlyTheChosenCustomersAndItems)
     // The grouped analysis heads its rows by the article group.
     const reports::Report grouped = reports::izvjestajIzbora(
         db(), {{Oznake::Partneri, samo({zora})}, {Oznake::Artikli, sve("ARTIKLI")}},
-        reports::ispisAnalize(Analiza::VeleprodajaArtikliGrupe, 1, 2012, ozujak, {}, {}).request);
+        requestOf("v_artikli_grupe", 1, ozujak));
     EXPECT_TRUE(text(grouped).contains(QStringLiteral("Voće")));
 }
 
@@ -199,7 +220,7 @@ TEST_F(ReportPickers, MarksAreWrittenByCodeAndOnlyInTheirTable)
     EXPECT_FALSE(db().scalar(QStringLiteral("SELECT 1 FROM Izabrani_partneri WHERE \"Šifra\" = ?"), {ana}).isValid());
 }
 
-// Titles, captions and selections of the printing pickers.
+// Titles, captions and selections of the unpaid-invoices picker.
 TEST(ReportPickerTexts, TitlesNameTheChoiceAndSelectionsTheLimits)
 {
     struct Case
@@ -213,32 +234,6 @@ TEST(ReportPickerTexts, TitlesNameTheChoiceAndSelectionsTheLimits)
                                QDate(2007, 11, 12)};
     const QString obrt = QStringLiteral("Obrt \"Ivin\" i O'Brien");
     const Case cases[] = {
-        {reports::ispisAnalize(Analiza::VeleprodajaArtikli, 1, 2007, r, obrt, QStringLiteral("Vijak")),
-         "NASLOV= 'Izvještaj veleprodaje od 5.3.2007 do 12.11.2007 po kupcu : Obrt \"Ivin\" i O''Brien i artiklu : Vijak'",
-         "Izvještaj veleprodaje od : 5.3.2007 do 12.11.2007 po kupcu : Obrt \"Ivin\" i O'Brien i artiklu : Vijak",
-         "{RACUNI.SKLADISTE} = 1 AND {RACUNI.GODINA}=2007 AND {RACUNI.DATUM} >= date(2007,3,5) AND "
-         "{RACUNI.DATUM} <= date(2007,11,12)"},
-        {reports::ispisAnalize(Analiza::MaloprodajaArtikliGrupe, 2, 2007, r, QStringLiteral("Ana"), {}),
-         "NASLOV= 'Izvještaj maloprodaje od 5.3.2007 do 12.11.2007 po kupcu : Ana i raznim artiklima sortirano po "
-         "grupama artikala'",
-         "Izvještaj maloprodaje od : 5.3.2007 do 12.11.2007 po kupcu : Ana i raznim artiklima sortirano po grupama "
-         "artikala",
-         "{RACUNI.SKLADISTE} = 2 AND {RACUNI.GODINA}=2007 AND {RACUNI.DATUM} >= date(2007,3,5) AND "
-         "{RACUNI.DATUM} <= date(2007,11,12)"},
-        {reports::ispisAnalize(Analiza::VeleprodajaUsluge, 1, 2007, r, {}, QStringLiteral("Servis")),
-         "NASLOV= 'Izvještaj veleprodaje od 5.3.2007 do 12.11.2007 po raznim kupcima i usluzi : Servis'",
-         "Izvještaj veleprodaje od : 5.3.2007 do 12.11.2007 po raznim kupcima i usluzi : Servis", nullptr},
-        {reports::ispisAnalize(Analiza::MaloprodajaUsluge, 1, 2007, r, {}, {}),
-         "NASLOV= 'Izvještaj maloprodaje od 5.3.2007 do 12.11.2007 po raznim kupcima i raznim uslugama'",
-         "Izvještaj maloprodaje od : 5.3.2007 do 12.11.2007 po raznim kupcima i raznim uslugama", nullptr},
-        {reports::ispisRekapitulacijePrimki(1, 2007, r, QStringLiteral("Dob"), {}),
-         "NASLOV= 'Rekapitulacija primki od 5.3.2007 do 12.11.2007 po dobavljaču : Dob i raznim artiklima'",
-         "Rekapitulacija primki od : 5.3.2007 do 12.11.2007 po dobavljaču : Dob i raznim artiklima",
-         "{PRIMKE.SKLADISTE} = 1 AND {PRIMKE.GODINA}=2007 AND {PRIMKE.DATUM} >= date(2007,3,5) AND "
-         "{PRIMKE.DATUM} <= date(2007,11,12)"},
-        {reports::ispisRekapitulacijePrimki(1, 2007, r, {}, QStringLiteral("Vijak")),
-         "NASLOV= 'Rekapitulacija primki od 5.3.2007 do 12.11.2007 po raznim dobavljačima i artiklu : Vijak'",
-         "Rekapitulacija primki od : 5.3.2007 do 12.11.2007 po raznim dobavljačima i artiklu : Vijak", nullptr},
         {reports::ispisNeplacenih(reports::DatumNeplacenih::Racuna, 1, 2007, r, 0, {}),
          "NASLOV= 'Izvještaj o neplaćenim računima razvrstanim po datumu računa od 5.3.2007 do 12.11.2007 po svim "
          "kupcima'",
@@ -259,16 +254,6 @@ TEST(ReportPickerTexts, TitlesNameTheChoiceAndSelectionsTheLimits)
          "{RACUNI.SKLADISTE} = 1 AND {RACUNI.GODINA}=2007 AND {RACUNI.DOSPIJECE RACUNA} >= date(2007,3,5) AND "
          "{RACUNI.DOSPIJECE RACUNA} <= date(2007,11,12) AND {RACUNI.SIFRA PARTNERA} = 17 AND {RACUNI.PLACENO} = "
          "FALSE"},
-        {reports::ispisDuznikaPoUvjetu({QStringLiteral("1.1.2007"), QStringLiteral("31.3.2007"), QDate(2007, 1, 1),
-                                        QDate(2007, 3, 31)},
-                                       1, QStringLiteral("Maloprodaja")),
-         "NASLOV= 'Izvještaj dužnika po datumima računa od 1.1.2007 do 31.3.2007 i uvjetu prodaje Maloprodaja'",
-         "Dužnici po datumu računa i uvjetu prodaje 'Maloprodaja'",
-         "{RACUNI.UVJET PRODAJE}=1 AND {Query dužnici1.Datum}>=DATE(2007,1,1) AND {Query dužnici1.Datum}<=DATE(2007,3,31)"},
-        {reports::ispisDuznikaPoUvjetu(r, 0, {}),
-         "NASLOV= 'Izvještaj dužnika po datumima računa od 5.3.2007 do 12.11.2007 i svim uvjetima prodaje'",
-         "Dužnici po datumu računa i svim uvjetima prodaje",
-         "{Query dužnici1.Datum}>=DATE(2007,3,5) AND {Query dužnici1.Datum}<=DATE(2007,11,12)"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.caption);
@@ -295,11 +280,14 @@ TEST_F(ReportPickers, UnpaidInvoicesAndDebtorsByConditionHoldTheirChoice)
     // Invoices 1 (Ana) and 3 (Zora, paid) have condition 1, 2 (Čavao) and 4 (Zora, April) condition 2.
     const reports::Razdoblje godina{QStringLiteral("1.1.2012"), QStringLiteral("31.12.2012"), QDate(2012, 1, 1),
                                     QDate(2012, 12, 31)};
-    EXPECT_EQ(print(reports::ispisDuznikaPoUvjetu(godina, 2, QStringLiteral("Veleprodaja")),
-                    {{Oznake::IzabraniPartneri, sve("PARTNERI")}}),
-              (QStringList{"Čavao j.d.o.o.", "Zora obrt"}));
-    EXPECT_EQ(print(reports::ispisDuznikaPoUvjetu(godina, 0, {}), {{Oznake::IzabraniPartneri, samo({ana, zora})}}),
-              (QStringList{"Ana d.o.o.", "Zora obrt"}));
+    const auto debtors = [&](const reports::LimitValues &uvjet, const Izbor &duznici) {
+        return namesIn(text(reports::izvjestajIzbora(db(), {{Oznake::IzabraniPartneri, duznici}},
+                                                     requestOf("Dugovi_uvjet_prodaje", 1, godina, uvjet))));
+    };
+    reports::LimitValues veleprodaja;
+    veleprodaja.set(QStringLiteral("uvjet"), QStringLiteral("Veleprodaja"), 2);
+    EXPECT_EQ(debtors(veleprodaja, sve("PARTNERI")), (QStringList{"Čavao j.d.o.o.", "Zora obrt"}));
+    EXPECT_EQ(debtors({}, samo({ana, zora})), (QStringList{"Ana d.o.o.", "Zora obrt"}));
 }
 
 // Two instances choosing at once: the marks of one stay its own until its
@@ -310,8 +298,7 @@ TEST_F(ReportPickers, TwoInstancesEachPrintTheirOwnChoice)
     const std::unique_ptr<db::Database> other = company.openAnother();
     other->exec(other->engine() == db::Database::Engine::PostgreSQL ? QStringLiteral("SET lock_timeout = 200")
                                                                      : QStringLiteral("PRAGMA busy_timeout = 200"));
-    const reports::ReportRequest request =
-        reports::ispisAnalize(Analiza::VeleprodajaArtikli, 1, 2012, ozujak, {}, {}).request;
+    const reports::ReportRequest request = requestOf("v_artikli_detaljno", 1, ozujak);
     const QList<reports::Oznaka> mine{{Oznake::Partneri, samo({ana})}, {Oznake::Artikli, sve("ARTIKLI")}};
     const QList<reports::Oznaka> theirs{{Oznake::Partneri, samo({cavao})}, {Oznake::Artikli, sve("ARTIKLI")}};
     {
@@ -332,31 +319,32 @@ TEST_F(ReportPickers, TheCustomerArticlePickerOpensWithEverythingChosen)
 {
     struct Case
     {
-        std::optional<Analiza> analiza;
+        const char *item;
         const char *caption;
         int partners;
         const char *preview;
     };
     const int partnersAll = db().scalar(QStringLiteral("SELECT COUNT(*) FROM PARTNERI")).toInt();
     const Case cases[] = {
-        {Analiza::VeleprodajaArtikli, "Izbor kupca i artikla", partnersAll,
+        {"v_artikli_detaljno", "Izbor kupca i artikla", partnersAll,
          "Izvještaj veleprodaje od : 01.03.2012 do 31.03.2012 po raznim kupcima i raznim artiklima|Ana d.o.o.,"
          "Čavao j.d.o.o.,Zora obrt,Banana,Čokolada,Ćevapi"},
-        {Analiza::MaloprodajaUsluge, "Izbor kupca i usluge", partnersAll,
+        {"m_usluge", "Izbor kupca i usluge", partnersAll,
          "Izvještaj maloprodaje od : 01.03.2012 do 31.03.2012 po raznim kupcima i usluzi : Servis bicikla|"
          "Servis bicikla"},
-        {std::nullopt, "Izbor dobavljača i artikla", 0,
+        {"Rek_prim_dob_art", "Izbor dobavljača i artikla", 0,
          "Rekapitulacija primki od : 01.03.2012 do 31.03.2012 po raznim dobavljačima i raznim artiklima|"},
     };
     const reports::Period period = reports::zadaniPeriod(2012, QDate::currentDate());
     for (const Case &c : cases) {
         SCOPED_TRACE(c.caption);
-        reports::CustomerArticlePicker *picker = reports::CustomerArticlePicker::open(c.analiza);
+        reports::CustomerArticlePicker *picker = openPicker(c.item);
+        ASSERT_TRUE(picker);
         EXPECT_EQ(picker->windowTitle(), QString::fromUtf8(c.caption));
         EXPECT_TRUE(picker->partnerList->allChosen());
         EXPECT_TRUE(picker->itemList->allChosen());
         EXPECT_EQ(picker->partnerList->selectionModel()->selectedIndexes().size(), c.partners);
-        if (c.analiza == Analiza::VeleprodajaArtikli) {
+        if (QLatin1String(c.item) == QLatin1String("v_artikli_detaljno")) {
             // Names in the order of Croatian letters: Č before Ć.
             QStringList items;
             for (int row = 0; row < picker->itemList->model()->rowCount(); ++row)
@@ -370,13 +358,13 @@ TEST_F(ReportPickers, TheCustomerArticlePickerOpensWithEverythingChosen)
         QTest::keyClick(picker, Qt::Key_Escape);
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_FALSE(open);
-        open = picker = reports::CustomerArticlePicker::open(c.analiza);
+        open = picker = openPicker(c.item);
         picker->close();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_FALSE(open);
         EXPECT_TRUE(previews().isEmpty());
 
-        picker = reports::CustomerArticlePicker::open(c.analiza);
+        picker = openPicker(c.item);
         open = picker;
         picker->fromEdit->setText(QStringLiteral("01.03.2012"));
         picker->toEdit->setText(QStringLiteral("31.03.2012"));
@@ -394,8 +382,8 @@ TEST_F(ReportPickers, TheCustomerArticlePickerOpensWithEverythingChosen)
 // of every one.
 TEST_F(ReportPickers, ThePickedNamesReachTheReportByCode)
 {
-    reports::CustomerArticlePicker *picker = reports::CustomerArticlePicker::open(Analiza::VeleprodajaArtikli);
-    picker->show();
+    reports::CustomerArticlePicker *picker = openPicker("v_artikli_detaljno");
+    ASSERT_TRUE(picker);
     const auto click = [](kit::ChoiceList *list, const QString &name, Qt::KeyboardModifiers keys) {
         const QModelIndexList found =
             list->model()->match(list->model()->index(0, list->modelColumn()), Qt::DisplayRole, name, 1, Qt::MatchExactly);
@@ -458,13 +446,24 @@ TEST_F(ReportPickers, DebtorAndConditionPickersHandBackTheirChoiceOrACancel)
     EXPECT_EQ(state().IzvjestajDatumOdCR, QStringLiteral("2012,3,5"));
     EXPECT_TRUE(picker.izbor().svi);
 
-    reports::SalesConditionPicker conditions(picker.izbor());
-    conditions.conditionCombo->setEditText(QStringLiteral("Velepro"));
-    const QStringList refused = test::messagesDuring([&] { conditions.acceptButton->click(); });
+    // Its menu item asks the debtors, then the condition, over that period.
+    bool typed = false;
+    const QStringList refused = test::messagesDuring(
+        [] { reports::runCatalogueRow(*reports::menuReport(QStringLiteral("Dugovi_uvjet_prodaje"))); }, {},
+        [&](QWidget *dialog) {
+            if (auto *debtors = qobject_cast<reports::PartnerPicker *>(dialog)) {
+                debtors->fromEdit->setText(QStringLiteral("5.3.2012"));
+                debtors->toEdit->setText(QStringLiteral("31.3.2012"));
+                debtors->acceptButton->click();
+            } else if (auto *conditions = qobject_cast<reports::SalesConditionPicker *>(dialog)) {
+                EXPECT_TRUE(previews().isEmpty());
+                conditions->conditionCombo->setEditText(typed ? QStringLiteral("Veleprodaja")
+                                                              : QStringLiteral("Velepro"));
+                typed = true;
+                conditions->acceptButton->click();
+            }
+        });
     EXPECT_EQ(refused, QStringList{"Uvjet prodaje nije ispravno izabran."});
-    EXPECT_TRUE(previews().isEmpty());
-    conditions.conditionCombo->setEditText(QStringLiteral("Veleprodaja"));
-    conditions.acceptButton->click();
     EXPECT_EQ(shown(), QStringList{"Dužnici po datumu računa i uvjetu prodaje 'Veleprodaja'|Čavao j.d.o.o."});
 }
 

@@ -1,8 +1,9 @@
 #include "core/numberformat.h"
 #include "kit/boundcombo.h"
+#include "reports/catalogue/reportcatalogue.h"
+#include "reports/catalogue/reportrunner.h"
 #include "reports/prints/packagingcarddialog.h"
 #include "reports/prints/packagingdebtwindow.h"
-#include "reports/prints/packagingprints.h"
 #include "reports/salesprintfixture.h"
 #include "support/gui.h"
 
@@ -90,6 +91,29 @@ protected:
         return test::pdfText(open.first()->report(), folder.filePath(QStringLiteral("ambalaza.pdf")));
     }
 
+    // "Zaduženost ambalaže" as its menu item opens it.
+    static reports::PackagingDebtWindow *openDebtWindow()
+    {
+        reports::runCatalogueRow(*reports::menuReport(QStringLiteral("Zaduzenost_ambalaze")));
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *window = qobject_cast<reports::PackagingDebtWindow *>(w); window && window->isVisible())
+                return window;
+        return nullptr;
+    }
+
+    // "Rekapitulacija povratne ambalaže" as its menu item opens it, the
+    // card dialog handed to `fill` and closed after it unless accepted.
+    static void openCard(const std::function<void(reports::PackagingCardDialog &)> &fill)
+    {
+        test::whenModalShown([fill](QWidget *shown) {
+            auto *dialog = static_cast<reports::PackagingCardDialog *>(shown);
+            fill(*dialog);
+            if (dialog->isVisible())
+                dialog->close();
+        });
+        reports::runCatalogueRow(*reports::menuReport(QStringLiteral("Rekapitulacija_povratne_ambalaze")));
+    }
+
     int drugiKupac = 0;
     int dobavljac = 0;
     int gajba = 0;
@@ -99,8 +123,8 @@ protected:
 TEST_F(PackagingPrints, TheDebtWindowPrintsWhatTheChosenCustomerStillOwes)
 {
     movements();
-    auto *window = new reports::PackagingDebtWindow;
-    window->show();
+    reports::PackagingDebtWindow *window = openDebtWindow();
+    ASSERT_TRUE(window);
     QStringList offered;
     for (int row = 0; row < window->customerCombo->count(); ++row)
         offered << window->customerCombo->itemText(row);
@@ -132,7 +156,10 @@ TEST_F(PackagingPrints, TheDebtWindowPrintsWhatTheChosenCustomerStillOwes)
 TEST_F(PackagingPrints, ACustomerNameWithApostrophesStaysWholeInTheTitle)
 {
     movements();
-    ASSERT_TRUE(reports::IspisZaduzenostiAmbalaze(drugiKupac, QStringLiteral("Bar 'Kod Ane'")));
+    reports::PackagingDebtWindow *window = openDebtWindow();
+    ASSERT_TRUE(window);
+    window->customerCombo->setBoundValue(drugiKupac);
+    window->acceptButton->click();
     const QString text = shownText();
     EXPECT_TRUE(text.contains(QStringLiteral("Zaduženost ambalaže po partneru Bar 'Kod Ane'"))) << text.toStdString();
     EXPECT_TRUE(test::hasRow(text, { QStringLiteral("Gajba pivska"), QStringLiteral("6,00"), QStringLiteral("18,00") }));
@@ -141,8 +168,12 @@ TEST_F(PackagingPrints, ACustomerNameWithApostrophesStaysWholeInTheTitle)
 TEST_F(PackagingPrints, TheCardListsThePeriodsMovementsWithTheirBalance)
 {
     movements();
-    ASSERT_TRUE(reports::IspisKarticeAmbalaze(gajba, QStringLiteral("Gajba pivska"), QDate(2012, 3, 1),
-        QDate(2012, 3, 31), QStringLiteral("01.03.2012"), QStringLiteral("31.03.2012")));
+    openCard([this](reports::PackagingCardDialog &dialog) {
+        dialog.packagingCombo->setBoundValue(gajba);
+        dialog.fromEdit->setText(QStringLiteral("01.03.2012"));
+        dialog.toEdit->setText(QStringLiteral("31.03.2012"));
+        dialog.acceptButton->click();
+    });
     const QString text = shownText();
     ASSERT_FALSE(text.isEmpty()) << "pdftotext (poppler-utils) is needed";
     EXPECT_TRUE(text.contains(QStringLiteral("Kartica ambalaže Gajba pivska od 01.03.2012 do 31.03.2012")));
@@ -168,52 +199,53 @@ TEST_F(PackagingPrints, TheCardListsThePeriodsMovementsWithTheirBalance)
 TEST_F(PackagingPrints, TheCardDialogTakesAScannedPackagingAndChecksItsDates)
 {
     movements();
-    reports::PackagingCardDialog dialog;
-    dialog.show();
-    dialog.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-    EXPECT_EQ(dialog.fromEdit->text(), QStringLiteral("01.01.2012"));
-    EXPECT_EQ(dialog.toEdit->text(), QStringLiteral("31.12.2012")) << "a past year ends on 31 December";
+    openCard([this](reports::PackagingCardDialog &dialog) {
+        dialog.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        EXPECT_EQ(dialog.fromEdit->text(), QStringLiteral("01.01.2012"));
+        EXPECT_EQ(dialog.toEdit->text(), QStringLiteral("31.12.2012")) << "a past year ends on 31 December";
 
-    // Without the scanner's Ctrl+B the typed text is looked up by name only.
-    QLineEdit *typed = dialog.packagingCombo->lineEdit();
-    typed->setFocus();
-    QTest::keyClicks(typed, QStringLiteral("3850000000011"));
-    QTest::keyClick(typed, Qt::Key_Return);
-    EXPECT_TRUE(dialog.packagingCombo->boundText().isEmpty());
-    EXPECT_EQ(QApplication::focusWidget(), dialog.fromEdit);
+        // Without the scanner's Ctrl+B the typed text is looked up by name only.
+        QLineEdit *typed = dialog.packagingCombo->lineEdit();
+        typed->setFocus();
+        QTest::keyClicks(typed, QStringLiteral("3850000000011"));
+        QTest::keyClick(typed, Qt::Key_Return);
+        EXPECT_TRUE(dialog.packagingCombo->boundText().isEmpty());
+        EXPECT_EQ(QApplication::focusWidget(), dialog.fromEdit);
 
-    typed->setFocus();
-    typed->clear();
-    QTest::keyClick(typed, Qt::Key_B, Qt::ControlModifier);
-    QTest::keyClicks(typed, QStringLiteral("3850000000011"));
-    QTest::keyClick(typed, Qt::Key_Return);
-    EXPECT_EQ(dialog.packagingCombo->boundText().toInt(), gajba);
-    EXPECT_EQ(dialog.packagingCombo->currentText(), QStringLiteral("Gajba pivska"));
-    EXPECT_EQ(QApplication::focusWidget(), dialog.fromEdit);
+        typed->setFocus();
+        typed->clear();
+        QTest::keyClick(typed, Qt::Key_B, Qt::ControlModifier);
+        QTest::keyClicks(typed, QStringLiteral("3850000000011"));
+        QTest::keyClick(typed, Qt::Key_Return);
+        EXPECT_EQ(dialog.packagingCombo->boundText().toInt(), gajba);
+        EXPECT_EQ(dialog.packagingCombo->currentText(), QStringLiteral("Gajba pivska"));
+        EXPECT_EQ(QApplication::focusWidget(), dialog.fromEdit);
 
-    dialog.fromEdit->setText(QStringLiteral("1.3.12"));
-    EXPECT_TRUE(test::messagesDuring([&] { dialog.toEdit->setFocus(Qt::TabFocusReason); }).isEmpty());
-    EXPECT_EQ(dialog.fromEdit->text(), QStringLiteral("01.03.2012"));
-    dialog.toEdit->setText(QStringLiteral("31.13.2012"));
-    EXPECT_EQ(test::messagesDuring([&] { dialog.fromEdit->setFocus(Qt::TabFocusReason); }),
-        QStringList { QStringLiteral("Nije ispravno upisan datum. Biti će postavljen današnji datum.") });
-    EXPECT_EQ(dialog.toEdit->text(), core::formatDate(QDate::currentDate()));
+        dialog.fromEdit->setText(QStringLiteral("1.3.12"));
+        EXPECT_TRUE(test::messagesDuring([&] { dialog.toEdit->setFocus(Qt::TabFocusReason); }).isEmpty());
+        EXPECT_EQ(dialog.fromEdit->text(), QStringLiteral("01.03.2012"));
+        dialog.toEdit->setText(QStringLiteral("31.13.2012"));
+        EXPECT_EQ(test::messagesDuring([&] { dialog.fromEdit->setFocus(Qt::TabFocusReason); }),
+            QStringList { QStringLiteral("Nije ispravno upisan datum. Biti će postavljen današnji datum.") });
+        EXPECT_EQ(dialog.toEdit->text(), core::formatDate(QDate::currentDate()));
 
-    dialog.toEdit->setText(QStringLiteral("nije datum"));
-    EXPECT_EQ(test::messagesDuring([&] { dialog.acceptButton->click(); }),
-        QStringList { QStringLiteral("Datumi nisu ispravno upisani.") });
-    EXPECT_TRUE(previews().isEmpty());
+        dialog.toEdit->setText(QStringLiteral("nije datum"));
+        EXPECT_EQ(test::messagesDuring([&] { dialog.acceptButton->click(); }),
+            QStringList { QStringLiteral("Datumi nisu ispravno upisani.") });
+        EXPECT_TRUE(previews().isEmpty());
 
-    dialog.toEdit->setText(QStringLiteral("31.03.2012"));
-    dialog.packagingCombo->setCurrentIndex(-1);
-    EXPECT_EQ(test::messagesDuring([&] { dialog.acceptButton->click(); }),
-        QStringList { QStringLiteral("Nije izabrana ambalaža.") });
-    EXPECT_EQ(state().IzvjestajDatumOdCR, QStringLiteral("2012,3,1")) << "the limits are set before the packaging is asked";
+        dialog.toEdit->setText(QStringLiteral("31.03.2012"));
+        dialog.packagingCombo->setCurrentIndex(-1);
+        EXPECT_EQ(test::messagesDuring([&] { dialog.acceptButton->click(); }),
+            QStringList { QStringLiteral("Nije izabrana ambalaža.") });
+        EXPECT_EQ(state().IzvjestajDatumOdCR, QStringLiteral("2012,3,1"))
+            << "the limits are set before the packaging is asked";
 
-    dialog.packagingCombo->setBoundValue(gajba);
-    dialog.acceptButton->click();
-    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        dialog.packagingCombo->setBoundValue(gajba);
+        dialog.acceptButton->click();
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    });
     EXPECT_TRUE(shownText().contains(QStringLiteral("Kartica ambalaže Gajba pivska od 01.03.2012 do 31.03.2012")));
 }
 

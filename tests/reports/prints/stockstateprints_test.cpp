@@ -1,7 +1,10 @@
 // The stock of a warehouse on a day and the recapitulation of the articles
-// sold on invoices, as the stock dialog prints them.
+// sold on invoices, as their menu items print them over the stock dialog.
 
 #include "kit/boundcombo.h"
+#include "reports/catalogue/printproducers.h"
+#include "reports/catalogue/reportcatalogue.h"
+#include "reports/catalogue/reportrunner.h"
 #include "reports/prints/stockstatedialog.h"
 #include "reports/running/reportview.h"
 #include "reports/running/reportviewerwindow.h"
@@ -69,7 +72,8 @@ protected:
                    storno ? QVariant(QString::fromLatin1(storno)) : QVariant()});
     }
 
-    // Opens the dialog in its mode, lets `fill` type into it and accepts.
+    // Opens the dialog in its mode as its menu item does, lets `fill` type
+    // into it and accepts.
     static void accept(Mode mode, const std::function<void(reports::StockStateDialog &)> &fill)
     {
         test::whenModalShown([fill](QWidget *shown) {
@@ -77,7 +81,10 @@ protected:
             fill(*dialog);
             QTest::mouseClick(dialog->acceptButton, Qt::LeftButton);
         });
-        reports::StockStateDialog::open(mode, {});
+        reports::registerPrintProducers();
+        reports::runCatalogueRow(mode == Mode::Stanje
+                                     ? *reports::menuReport(QStringLiteral("Stanje1"), 2)
+                                     : *reports::menuReport(QStringLiteral("Rekapitulacija_artikala_po_racunima")));
     }
 
     static void chooseGroup(reports::StockStateDialog &dialog, const QString &naziv)

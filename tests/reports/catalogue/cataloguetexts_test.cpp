@@ -1,0 +1,148 @@
+// The titles, captions, selections and status texts the menu's report rows
+// fill from their limits: what the prints of these items built before the
+// catalogue held them.
+
+#include "reports/catalogue/reportcatalogue.h"
+#include "reports/catalogue/reportrunner.h"
+
+#include <QDate>
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+
+using namespace velto;
+
+namespace {
+
+struct Limit
+{
+    const char *name;
+    QString text;
+    QVariant value;
+};
+
+reports::LimitValues limitsOf(std::initializer_list<Limit> given)
+{
+    reports::LimitValues limits;
+    for (const Limit &limit : given)
+        limits.set(QLatin1String(limit.name), limit.text, limit.value);
+    return limits;
+}
+
+TEST(CatalogueTexts, TheMenusReportsNameTheChoiceAndSelectTheLimits)
+{
+    const Limit skladiste1 { "skladiste", QStringLiteral("1"), 1 };
+    const Limit godina2007 { "godina", QStringLiteral("2007"), 2007 };
+    const Limit od { "od", QStringLiteral("5.3.2007"), QDate(2007, 3, 5) };
+    const Limit doDana { "do", QStringLiteral("12.11.2007"), QDate(2007, 11, 12) };
+    const QString obrt = QStringLiteral("Obrt \"Ivin\" i O'Brien");
+    const struct
+    {
+        const char *item;
+        int index;
+        reports::LimitValues limits;
+        const char *naslov;
+        const char *caption;
+        const char *selection;
+        const char *status;
+    } cases[] = {
+        { "v_artikli_detaljno", 1,
+            limitsOf({ skladiste1, godina2007, od, doDana, { "kupac", obrt, {} },
+                { "artikl", QStringLiteral("Vijak"), {} } }),
+            "NASLOV= 'Izvještaj veleprodaje od 5.3.2007 do 12.11.2007 po kupcu : Obrt \"Ivin\" i O''Brien i artiklu : "
+            "Vijak'",
+            "Izvještaj veleprodaje od : 5.3.2007 do 12.11.2007 po kupcu : Obrt \"Ivin\" i O'Brien i artiklu : Vijak",
+            "{RACUNI.SKLADISTE} = 1 AND {RACUNI.GODINA}=2007 AND {RACUNI.DATUM} >= date(2007,3,5) AND "
+            "{RACUNI.DATUM} <= date(2007,11,12)",
+            "" },
+        { "m_artikli_grupe", 1,
+            limitsOf({ { "skladiste", QStringLiteral("2"), 2 }, godina2007, od, doDana,
+                { "kupac", QStringLiteral("Ana"), {} } }),
+            "NASLOV= 'Izvještaj maloprodaje od 5.3.2007 do 12.11.2007 po kupcu : Ana i raznim artiklima sortirano po "
+            "grupama artikala'",
+            "Izvještaj maloprodaje od : 5.3.2007 do 12.11.2007 po kupcu : Ana i raznim artiklima sortirano po grupama "
+            "artikala",
+            "{RACUNI.SKLADISTE} = 2 AND {RACUNI.GODINA}=2007 AND {RACUNI.DATUM} >= date(2007,3,5) AND "
+            "{RACUNI.DATUM} <= date(2007,11,12)",
+            "" },
+        { "v_usluge", 1, limitsOf({ skladiste1, godina2007, od, doDana, { "usluga", QStringLiteral("Servis"), {} } }),
+            "NASLOV= 'Izvještaj veleprodaje od 5.3.2007 do 12.11.2007 po raznim kupcima i usluzi : Servis'",
+            "Izvještaj veleprodaje od : 5.3.2007 do 12.11.2007 po raznim kupcima i usluzi : Servis", nullptr, "" },
+        { "m_usluge", 1, limitsOf({ skladiste1, godina2007, od, doDana }),
+            "NASLOV= 'Izvještaj maloprodaje od 5.3.2007 do 12.11.2007 po raznim kupcima i raznim uslugama'",
+            "Izvještaj maloprodaje od : 5.3.2007 do 12.11.2007 po raznim kupcima i raznim uslugama", nullptr, "" },
+        { "Rek_prim_dob_art", 1,
+            limitsOf({ skladiste1, godina2007, od, doDana, { "dobavljac", QStringLiteral("Dob"), {} } }),
+            "NASLOV= 'Rekapitulacija primki od 5.3.2007 do 12.11.2007 po dobavljaču : Dob i raznim artiklima'",
+            "Rekapitulacija primki od : 5.3.2007 do 12.11.2007 po dobavljaču : Dob i raznim artiklima",
+            "{PRIMKE.SKLADISTE} = 1 AND {PRIMKE.GODINA}=2007 AND {PRIMKE.DATUM} >= date(2007,3,5) AND "
+            "{PRIMKE.DATUM} <= date(2007,11,12)",
+            "" },
+        { "Rek_prim_dob_art", 1,
+            limitsOf({ skladiste1, godina2007, od, doDana, { "artikl", QStringLiteral("Vijak"), {} } }),
+            "NASLOV= 'Rekapitulacija primki od 5.3.2007 do 12.11.2007 po raznim dobavljačima i artiklu : Vijak'",
+            "Rekapitulacija primki od : 5.3.2007 do 12.11.2007 po raznim dobavljačima i artiklu : Vijak", nullptr, "" },
+        { "Dugovi_uvjet_prodaje", 1,
+            limitsOf({ skladiste1, godina2007, { "od", QStringLiteral("1.1.2007"), QDate(2007, 1, 1) },
+                { "do", QStringLiteral("31.3.2007"), QDate(2007, 3, 31) },
+                { "uvjet", QStringLiteral("Maloprodaja"), 1 } }),
+            "NASLOV= 'Izvještaj dužnika po datumima računa od 1.1.2007 do 31.3.2007 i uvjetu prodaje Maloprodaja'",
+            "Dužnici po datumu računa i uvjetu prodaje 'Maloprodaja'",
+            "{RACUNI.UVJET PRODAJE}=1 AND {Query dužnici1.Datum}>=DATE(2007,1,1) AND "
+            "{Query dužnici1.Datum}<=DATE(2007,3,31)",
+            "" },
+        { "Dugovi_uvjet_prodaje", 1, limitsOf({ skladiste1, godina2007, od, doDana }),
+            "NASLOV= 'Izvještaj dužnika po datumima računa od 5.3.2007 do 12.11.2007 i svim uvjetima prodaje'",
+            "Dužnici po datumu računa i svim uvjetima prodaje",
+            "{Query dužnici1.Datum}>=DATE(2007,3,5) AND {Query dužnici1.Datum}<=DATE(2007,11,12)", "" },
+        { "Stanje1", 2,
+            limitsOf({ skladiste1, godina2007, { "dan", QStringLiteral("20.03.2007"), QDate(2007, 3, 20) } }),
+            "NASLOV= 'Stanje na skladištu na dan : 20.03.2007'", "Stanje na skladištu na dan : 20.03.2007",
+            "{Query stanje skladišta na dan 1.SKLADISTE}=1 AND {Query stanje skladišta na dan 1.GODINA}=2007 AND "
+            "{Query stanje skladišta na dan 1.DATUM}<=DATE(2007,3,20)",
+            " Stanje na skladištu na dan" },
+        { "Stanje1", 2,
+            limitsOf({ skladiste1, godina2007, { "dan", QStringLiteral("1.4.2007"), QDate(2007, 4, 1) },
+                { "grupa", QStringLiteral("Knjige O'Reilly"), 7 } }),
+            "NASLOV= 'Stanje na skladištu za grupu artikla Knjige O''Reilly na dan : 1.4.2007'",
+            "Stanje na skladištu za grupu artikla Knjige O'Reilly na dan : 1.4.2007",
+            "{Query stanje skladišta na dan 1.SKLADISTE}=1 AND {Query stanje skladišta na dan 1.GODINA}=2007 AND "
+            "{GRUPE_A.SIFRA}=7 AND {Query stanje skladišta na dan 1.DATUM}<=DATE(2007,4,1)",
+            nullptr },
+        { "Rekapitulacija_artikala_po_racunima", 1,
+            limitsOf({ skladiste1, godina2007, od, doDana, { "grupa", QStringLiteral("Odjeća"), 3 } }),
+            "NASLOV= 'Rekapitulacija artikala po računima za grupu artikala Odjeća od 5.3.2007 do 12.11.2007'",
+            "Rekapitulacija artikala po računima za grupu artikala Odjeća od 5.3.2007 do 12.11.2007", nullptr,
+            " Rekapitulacija artikala po računima" },
+        { "Rekapitulacija_povratne_ambalaze", 1,
+            limitsOf({ skladiste1, godina2007, od, doDana, { "ambalaza", QStringLiteral("Gajba pivska"), 3 } }),
+            "NASLOV= 'Kartica ambalaže Gajba pivska od 5.3.2007 do 12.11.2007'", "Kartica ambalaže",
+            "{KARTICA_AMBALAZE.GODINA}=2007 AND {KARTICA_AMBALAZE.SKLADISTE}=1 AND {KARTICA_AMBALAZE.AMBALAZA}=3 AND "
+            "{KARTICA_AMBALAZE.DATUM}>=DATE(2007,3,5) AND {KARTICA_AMBALAZE.DATUM}<=DATE(2007,11,12)",
+            " Kartica ambalaže" },
+        { "Zaduzenost_ambalaze", 1,
+            limitsOf({ skladiste1, godina2007, { "kupac", QStringLiteral("Bar 'Kod Ane'"), 17 } }),
+            "NASLOV= 'Zaduženost ambalaže po partneru Bar ''Kod Ane'''",
+            "Zaduženost ambalaže po partneru Bar 'Kod Ane'",
+            "{ZADUZENOST_AMBALAZE.SKLADISTE}=1 AND {ZADUZENOST_AMBALAZE.GODINA}=2007 AND "
+            "{ZADUZENOST_AMBALAZE.SifraPartnera}=17",
+            " Zaduženost ambalaže po partneru Bar 'Kod Ane'" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.caption);
+        const reports::CatalogueRow *row = reports::menuReport(QLatin1String(c.item), c.index);
+        ASSERT_TRUE(row) << c.item;
+        const reports::ReportRun run = reports::prepareRun(*row, c.limits);
+        EXPECT_EQ(reports::reportRequest(run).formulas, QStringList { QString::fromUtf8(c.naslov) });
+        EXPECT_EQ(run.caption, QString::fromUtf8(c.caption));
+        if (c.selection) {
+            EXPECT_EQ(run.selection, QString::fromUtf8(c.selection));
+        }
+        if (c.status) {
+            EXPECT_EQ(run.status, QString::fromUtf8(c.status));
+        }
+    }
+}
+
+} // namespace
