@@ -54,6 +54,31 @@ void addMissingTablesAndViews(Database &db)
     transaction.commit();
 }
 
+// Indexes the design once had and has replaced under another name, with
+// their tables: a company made before has them dropped before the design's
+// indexes are made, as a name left as it is would keep what they refused.
+struct RetiredIndex
+{
+    const char *name;
+    const char *table;
+};
+
+const RetiredIndex retiredIndexes[] = {
+    // one line per article and lot whatever its place: STAVKE_RACUNA_Stavka
+    {"STAVKE_RACUNA_PrimaryKey", "STAVKE_RACUNA"},
+};
+
+void dropRetiredIndexes(Database &db, const QSet<QString> &present)
+{
+    for (const RetiredIndex &index : retiredIndexes) {
+        if (!present.contains(QString::fromLatin1(index.name).toLower()))
+            continue;
+        Transaction transaction(db);
+        db.exec(QStringLiteral("DROP INDEX %1").arg(QLatin1String(index.name)));
+        transaction.commit();
+    }
+}
+
 } // namespace
 
 const QList<DesignIndex> &designIndexes()
@@ -84,6 +109,7 @@ void addMissingDesign(Database &db)
     QSet<QString> present;
     for (const QString &name : indexNames(db))
         present.insert(name.toLower());
+    dropRetiredIndexes(db, present);
     QSet<QString> tables;
     for (const QString &name : tableNames(db))
         tables.insert(name.toLower());

@@ -25,7 +25,8 @@ QString designScript(const QString &folder);
 const QList<DesignIndex> &designIndexes();
 
 // Makes every table and view of the design that the company lacks, as the
-// design makes them and in its order, then every index it lacks, each in a
+// design makes them and in its order, then drops each index the design
+// replaced under another name, then makes every index it lacks, each in a
 // transaction of its own; an index of that name the company has is left as
 // it is, whatever it indexes. An index whose table the company lacks is
 // passed over. Throws DbError naming the indexes that could not be made

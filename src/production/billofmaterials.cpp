@@ -275,11 +275,8 @@ void UpisiSastavnicuURadniNalog(db::Database &db, int sifraArtikla, int skladist
         const WorkOrder order { db, skladisteRadnogNaloga, godinaKnjizenja, brojRadnogNaloga, multiuserRadnogNaloga };
         const int bill = firstBill(db, sifraArtikla);
         writeCosts(order, sifraArtikla, kolicina);
-        const QList<Part> parts = partsOf(db, bill);
-        if (parts.isEmpty())
-            throw core::PostingError(upisStavkeRadnogNaloga,
-                QStringLiteral("Sastavnica artikla %1 nema nijednog dijela.").arg(articleName(db, sifraArtikla)));
-        for (const Part &part : parts)
+        // A bill of cost lines alone makes its product of no material.
+        for (const Part &part : partsOf(db, bill))
             takePart(order, part, kolicina);
         writeProduct(db,
             { sifraArtikla, skladistePrimke, godinaKnjizenja, multiuserPrimke, kolicina, cijenaMaterijala,

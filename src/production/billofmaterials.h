@@ -50,8 +50,9 @@ QList<DioSastavnice> DijeloviSastavnice(db::Database &db, int sifraArtikla);
 // The lots themselves are only read: a lot counts with its whole quantity.
 // Runs inside the caller's transaction and begins none. Fails as a
 // core::PostingError of upisStavkeRadnogNaloga (an article without a bill,
-// a bill without parts, a part short of stock: "Nedovoljna količina
-// artikla <NAZIV>.") or of stavkaVecUpisana; what it wrote before stays
+// a part short of stock: "Nedovoljna količina artikla <NAZIV>.") or of
+// stavkaVecUpisana; a bill without parts writes its cost lines and the
+// product and no material row. What it wrote before a failure stays
 // for the caller's rollback.
 void UpisiSastavnicuURadniNalog(db::Database &db, int sifraArtikla, int skladisteRadnogNaloga, int skladistePrimke,
     int brojRadnogNaloga, int multiuserRadnogNaloga, int multiuserPrimke, double kolicina, double cijenaMaterijala,

@@ -37,7 +37,8 @@ struct CostLot
         QStringLiteral("Nije moguće izračunati proizvodnu cijenu. Nedovoljna količina artikla %1.").arg(part.naziv));
 }
 
-// The parts of the article's first bill; an article may carry two.
+// The parts of the article's first bill; an article may carry two. A
+// service made of work alone has a bill of cost lines and no parts.
 QList<BillPart> billParts(db::Database &db, int sifraArtikla)
 {
     const QVariant bill = db.scalar(QStringLiteral("SELECT SIFRA_SASTAVNICE FROM SASTAVNICE WHERE SIFRA_ARTIKLA = ? "
@@ -55,8 +56,6 @@ QList<BillPart> billParts(db::Database &db, int sifraArtikla)
     while (q.next())
         parts.append({ q.value(0).toInt(), q.value(1).toString(), q.value(2).toDouble(),
             q.value(3).isNull() ? QVariant() : QVariant(q.value(3).toInt()) });
-    if (parts.isEmpty())
-        throw Error(QStringLiteral("Sastavnica artikla %1 nema nijednog dijela.").arg(stock::nazivArtiklaPoSifri(db, sifraArtikla)));
     return parts;
 }
 

@@ -36,9 +36,10 @@ struct NacinProizvodneCijene
 // it (of what the work order holds there, only the rest is priced);
 // otherwise the lots that hold anything (less than nothing too) give it
 // one after another. Freely, the named lot or the part's first lot prices
-// the whole need. The quantities that open documents hold are not
+// the whole need. A bill without parts (of cost lines alone) costs no
+// material: 0. The quantities that open documents hold are not
 // considered. Fails as a core::PostingError of izracunProizvodneCijene: no
-// bill, a bill without parts, a part short of stock or without a lot.
+// bill, a part short of stock or without a lot.
 double IzracunajProizvodnuCijenu(db::Database &db, int sifraArtikla, double kolicina, int skladisteRadnihNaloga,
     int godina, const NacinProizvodneCijene &nacin = {});
 

@@ -114,6 +114,29 @@ TEST(DesignIndexes, AnIndexOfTheSameNameIsLeftAsItIs)
     EXPECT_EQ(definitionOf(db, QStringLiteral("NABAVE_ZALIHA")), before);
 }
 
+// A company made while an invoice held an article of one lot once,
+// whatever its place, loses that key when it is opened: an invoice made
+// from delivery notes may then hold it at two places, never twice at one.
+TEST(DesignIndexes, AReplacedKeyIsDroppedForItsSuccessor)
+{
+    velto::test::TempCompany company;
+    Database &db = company.db();
+    db.exec(QStringLiteral("DROP INDEX STAVKE_RACUNA_Stavka"));
+    db.exec(QStringLiteral("CREATE UNIQUE INDEX STAVKE_RACUNA_PrimaryKey ON STAVKE_RACUNA (SKLADISTE, IRA, GODINA, "
+                           "BROJ_RACUNA, TIP_STAVKE, SIFRA, BROJ_PRIMKE) WHERE TIP_STAVKE <> 'USL' OR SIFRA = 1"));
+    db.exec(QStringLiteral("INSERT INTO RACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\") VALUES (1, 1, 2026, 7)"));
+    const QString line = QStringLiteral("INSERT INTO STAVKE_RACUNA (SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, "
+                                        "SIFRA, BROJ_PRIMKE, RBR_STAVKE) VALUES (1, 1, 2026, 7, 'ART', 5, 12, ?)");
+    db.exec(line, {1});
+
+    velto::db::addMissingDesign(db);
+
+    EXPECT_FALSE(hasIndex(db, QStringLiteral("STAVKE_RACUNA_PrimaryKey")));
+    EXPECT_TRUE(hasIndex(db, QStringLiteral("STAVKE_RACUNA_Stavka")));
+    EXPECT_NO_THROW(db.exec(line, {2}));
+    EXPECT_THROW(db.exec(line, {2}), velto::db::DbError);
+}
+
 TEST(DesignIndexes, AnIndexTheRowsRefuseIsNamedAndTheOthersAreStillMade)
 {
     velto::test::TempCompany company;

@@ -29,7 +29,7 @@ const char *const invoice =
     "INSERT INTO RACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", DATUM) VALUES (1, %1, 2026, %2, '2026-03-02')";
 const char *const invoiceLine = "INSERT INTO STAVKE_RACUNA (SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, SIFRA, "
                                 "BROJ_PRIMKE, KOLICINA, GRUPA_POREZA, RBR_STAVKE) VALUES (1, 1, 2026, 7, %1, %2, %3, "
-                                "1, %4, (SELECT COUNT(*) + 1 FROM STAVKE_RACUNA))";
+                                "1, %4, %5)";
 const char *const openLine = "INSERT INTO STAVKE_RACUNA_PRIVREMENO (SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, "
                              "SIFRA, BROJ_PRIMKE, KOLICINA, GRUPA_POREZA, TIP_OPOREZIVANJA, Multiuser_sifra) "
                              "VALUES (1, 1, 2026, 7, %1, %2, %3, 1, %4, %5, %6)";
@@ -47,10 +47,12 @@ QString header(int book, int number)
     return fill(invoice, {QString::number(book), QString::number(number)});
 }
 
-// kind, code, lot, tax group
-QString postedLine(const char *kind, int code, int lot, const char *group = "'PDV'")
+// kind, code, lot, tax group, place on the invoice (the next one unless
+// given)
+QString postedLine(const char *kind, int code, int lot, const char *group = "'PDV'",
+                   const char *place = "(SELECT COUNT(*) + 1 FROM STAVKE_RACUNA)")
 {
-    return fill(invoiceLine, {text(kind), QString::number(code), QString::number(lot), text(group)});
+    return fill(invoiceLine, {text(kind), QString::number(code), QString::number(lot), text(group), text(place)});
 }
 
 // kind, code, lot, tax group, taxation type, window
@@ -76,7 +78,12 @@ TEST(KeysSales, InvoiceLinesRefuseASecondArticleLotButNotASecondService)
     runCases({
         {"second invoice under the same warehouse, book, year and number", {h}, header(1, 7), true},
         {"the same number in another book", {h}, header(2, 7), false},
-        {"second line of the same article and lot", {h, postedLine("'ART'", 5, 12)}, postedLine("'ART'", 5, 12), true},
+        {"second line of the same article and lot at the same place", {h, postedLine("'ART'", 5, 12, "'PDV'", "1")},
+         postedLine("'ART'", 5, 12, "'PDV'", "1"), true},
+        {"the same article and lot at another place, as delivery notes of two tax rates give it",
+         {h, postedLine("'ART'", 5, 12, "'PDV'", "1")}, postedLine("'ART'", 5, 12, "'PDV'", "2"), false},
+        {"second line of the same article and lot, neither with a place", {h, postedLine("'ART'", 5, 12, "'PDV'", "NULL")},
+         postedLine("'ART'", 5, 12, "'PDV'", "NULL"), true},
         {"the same article from another lot", {h, postedLine("'ART'", 5, 12)}, postedLine("'ART'", 5, 13), false},
         {"the same service added again to a posted invoice", {h, postedLine("'USL'", 4, 0)}, postedLine("'USL'", 4, 0),
          false},

@@ -305,19 +305,16 @@ TEST_F(BillOfMaterials, RefusesWhatItCannotMakeAndDefinesSharesWithoutABase)
         EXPECT_EQ(e.message(), QStringLiteral("Artikal Stol nema sastavnicu."));
     }
 
-    // A bill without parts: refused after its cost lines, which go with
-    // the caller's rollback.
+    // A bill without parts, of work alone: its cost lines and its product,
+    // no material.
     const int sastavnica = bill(stol);
     cost(sastavnica, "Rad", 1, 3);
     {
         db::Transaction work(db());
-        try {
-            make(1);
-            FAIL() << "no parts";
-        } catch (const core::PostingError &e) {
-            EXPECT_EQ(e.step(), production::upisStavkeRadnogNaloga);
-            EXPECT_EQ(e.message(), QStringLiteral("Sastavnica artikla Stol nema nijednog dijela."));
-        }
+        make(1);
+        EXPECT_EQ(count("STAVKE_RADNIH_NALOGA_TROSKOVI_PRIVREMENO"), 1);
+        EXPECT_EQ(count("STAVKE_RADNIH_NALOGA_PRIVREMENO"), 0);
+        EXPECT_EQ(count("STAVKE_PRIMKE_PRIVREMENO"), 1);
     }
     EXPECT_EQ(count("STAVKE_RADNIH_NALOGA_TROSKOVI_PRIVREMENO"), 0);
 

@@ -4,6 +4,7 @@
 #include "masterdata/newwarehousedialog.h"
 #include "production/opendocumentpicker.h"
 #include "production/orderopening.h"
+#include "production/productioncost.h"
 #include "production/unfinishedworkorders.h"
 #include "production/workordercancel.h"
 #include "production/workorderlistwindow.h"
@@ -347,6 +348,42 @@ TEST_P(HandMadeWorkOrderPosting, ProductsComeInByTheirNoteAndMaterialsLeaveTheir
 
 INSTANTIATE_TEST_SUITE_P(Destinations, HandMadeWorkOrderPosting, ::testing::Values(ducan, skladiste),
     [](const auto &info) { return info.param == ducan ? std::string("AnotherWarehouse") : std::string("ItsOwn"); });
+
+// A service made of work alone: its bill has a cost line and no parts. It
+// costs no material, is accepted with its costs and no material rows, and
+// is posted with a work-order row of 0 beside the note of its products.
+TEST_F(HandMadeWorkOrder, AProductOfCostsAloneIsMadeWithoutMaterials)
+{
+    const int montaza = int(db().insert(
+        QStringLiteral("INSERT INTO ARTIKLI (NAZIV, GRUPA_A, GRUPA_P) VALUES ('Montaža', ?, ?)"), { a.grupa, test::pdv }));
+    const int sastavnica
+        = int(db().insert(QStringLiteral("INSERT INTO SASTAVNICE (SIFRA_ARTIKLA) VALUES (?)"), { montaza }));
+    db().exec(QStringLiteral("INSERT INTO STAVKE_SASTAVNICA_TROSKOVI (SIFRA_SASTAVNICE, OPIS, KOLICINA, CIJENA, "
+                             "VRIJEDNOST) VALUES (?, 'Rad', 2, 3, 6)"),
+        { sastavnica });
+    const double cijena = production::IzracunajProizvodnuCijenu(db(), montaza, 3, skladiste, test::lotYear);
+    EXPECT_DOUBLE_EQ(cijena, 0);
+    production::PrihvatiProizvod(
+        db(), order(), { montaza, 3, cijena, production::ZavisniTroskoviSastavnice(db(), montaza), 40 });
+    EXPECT_TRUE(materials().isEmpty());
+    EXPECT_DOUBLE_EQ(db().scalar(QStringLiteral("SELECT SUM(VRIJEDNOST) FROM STAVKE_RADNIH_NALOGA_TROSKOVI_PRIVREMENO"))
+                         .toDouble(),
+        18);
+
+    EXPECT_EQ(production::ProknjiziRadniNalog(db(), order()), 1);
+    EXPECT_EQ(book(skladiste).mid(2), QStringList({ QStringLiteral("3 RADNI NALOG 1 0 210 RADNI NALOG 1") }));
+    EXPECT_EQ(book(ducan), QStringList({ QStringLiteral("1 PRIMKA 200001 120 120 PRIMKA-RAD.NALOG 200001 Dućan") }));
+    EXPECT_TRUE(materials("STAVKE_RADNIH_NALOGA").isEmpty());
+    EXPECT_DOUBLE_EQ(db().scalar(QStringLiteral("SELECT \"NABAVNA CIJENA\" FROM NABAVE WHERE SKLADISTE = ? "
+                                               "AND SIFRA_ARTIKLA = ?"),
+                             { ducan, montaza })
+                         .toDouble(),
+        6);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT SUM(KOLICINA) FROM NABAVE WHERE SKLADISTE = ?"), { skladiste })
+                  .toDouble(),
+        14)
+        << "the sugar stays where it was";
+}
 
 TEST_F(HandMadeWorkOrder, APostingRefusedAtAMaterialLeavesNothingBehind)
 {

@@ -88,7 +88,7 @@ struct LaterKind
     const char *what;
 };
 
-const std::array<LaterKind, 11> laterKinds { {
+const std::array<LaterKind, 14> laterKinds { {
     { LotUser::Specifikacija, "rađene specifikacije" },
     { LotUser::PovratnicaDobavljacu, "rađene povratnice dobavljačima" },
     { LotUser::Inventura, "rađene inventure" },
@@ -102,6 +102,11 @@ const std::array<LaterKind, 11> laterKinds { {
     { LotUser::RadniNalogDorade, "rađeni radni nalozi" },
     { LotUser::Rashod, "rađeni rashodi" },
     { LotUser::Odjava, "rađene odjave" },
+    // Their trade-book rows keep the goods at the changed price, which the
+    // lot would no longer have.
+    { LotUser::Izdatnica, "rađene izdatnice" },
+    { LotUser::Povratnica, "rađene povratnice" },
+    { LotUser::Primka, "rađene primke u minus" },
 } };
 
 void refuseTiedOrUsed(db::Database &db, int skladiste, int godina, const PostedHeader &header,

@@ -1,5 +1,6 @@
 #include "db/database.h"
 #include "db/error.h"
+#include "db/transaction.h"
 #include "sales/deliverynotelinks.h"
 #include "sales/deliverynotes/invoicesfromdeliverynotes.h"
 #include "stock/engine/tradebook.h"
@@ -196,6 +197,38 @@ TEST_F(InvoicesFromDeliveryNotes, AGroupWhoseQuantitiesCancelOutHasPricesOfZero)
                   .toDouble(),
         0.0);
     EXPECT_EQ(links(), QStringLiteral("12>%1 13>%1").arg(invoices[0]));
+}
+
+// One article of one lot that a customer's notes hold at two tax rates
+// (its tax group changed between them) or under two sales conditions is
+// two lines of the invoice, as the groups are; the other customers'
+// invoices of the run are made all the same.
+TEST_F(InvoicesFromDeliveryNotes, OneArticleOfOneLotInTwoGroupsIsTwoLines)
+{
+    struct Case
+    {
+        const char *groups;
+        Line second;
+        int uvjet;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        { "two tax rates", { "ART", 7, 4, 1, 5, 10, 0, 13 }, 2,
+            { QStringLiteral("1. ART 7/4 1 10 0% 13"), QStringLiteral("2. ART 7/4 2 10 0% 25") } },
+        { "two sales conditions", { "ART", 7, 4, 1, 5, 10 }, 3,
+            { QStringLiteral("1. ART 7/4 2 10 0% 25"), QStringLiteral("2. ART 7/4 1 10 0% 25") } },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.groups);
+        db::Transaction undo(db());
+        note(12, ana, od, { { "ART", 7, 4, 2, 10, 20 } });
+        note(13, ana, od.addDays(1), { c.second }, c.uvjet);
+        note(14, ivo, od, { { "ART", 7, 4, 1, 5, 10 } });
+        const QList<int> invoices = run();
+        ASSERT_EQ(invoices.size(), 2);
+        EXPECT_EQ(lines(invoices[0]), c.lines);
+        EXPECT_EQ(links(), QStringLiteral("12>%1 13>%1 14>%2").arg(invoices[0]).arg(invoices[1]));
+    }
 }
 
 // A failure after the first customer's invoice was written (the second

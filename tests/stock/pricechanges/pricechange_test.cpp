@@ -5,11 +5,13 @@
 #include "kit/pagedrows.h"
 #include "state/articlelists.h"
 #include "stock/engine/automaticpricechange.h"
+#include "stock/engine/cancellednotes.h"
 #include "stock/engine/itemchange.h"
 #include "stock/engine/receivingnoterecords.h"
 #include "stock/engine/stockcheck.h"
 #include "stock/engine/stocklots.h"
 #include "stock/engine/tradebook.h"
+#include "stock/notes/stocknotes.h"
 #include "stock/pricechanges/pricechangelines.h"
 #include "stock/pricechanges/pricechangeposting.h"
 #include "support/receivingnotes.h"
@@ -19,6 +21,8 @@
 #include <gtest/gtest.h>
 
 #include <QSqlQuery>
+
+#include <functional>
 
 using namespace velto;
 using test::lotWarehouse;
@@ -43,8 +47,9 @@ public:
 
     db::Database &db() { return company.db(); }
 
-    // A note posted as its window posts it.
-    void received(int broj, const QList<test::NoteLine> &lines)
+    // A note posted as its window posts it; `stornoOf` names the note it
+    // cancels, whose lot its negative lines take their goods off.
+    void received(int broj, const QList<test::NoteLine> &lines, int stornoOf = 0)
     {
         db::Transaction transaction(db());
         test::addTemporaryLines(db(), noteCode, broj, lines);
@@ -54,10 +59,12 @@ public:
         h.brojPrimke = broj;
         h.datum = datum;
         h.skladisnaMetoda = metoda;
+        if (stornoOf != 0)
+            h.dokumentDobavljaca = stock::stornoDocument(stornoOf, QStringLiteral("R-%1").arg(stornoOf));
         stock::KnjiziZaglavljePrimke(db(), h);
         stock::KnjiziPrimkuUKnjiguVeleprodaje(db(), lotWarehouse, lotYear, broj, datum, QStringLiteral("Kraš"), noteCode);
         stock::KnjiziStavkePrimke(db(), broj, noteCode);
-        stock::KnjiziNabave(db(), noteCode, datum, lotYear, metoda);
+        stock::KnjiziNabave(db(), noteCode, datum, lotYear, metoda, stornoOf);
         db().exec(QStringLiteral("DELETE FROM STAVKE_PRIMKE_PRIVREMENO WHERE Multiuser_sifra = ?"), { noteCode });
         transaction.commit();
     }
@@ -161,6 +168,57 @@ TEST_P(PriceChangeByMethod, ADeletionThatFailsAtAnyWriteLeavesTheChangeWhole)
             db(), QLatin1String(event), QLatin1String(table), QStringLiteral("1 = 1"), QStringLiteral("kvar"));
         EXPECT_THROW(stock::ObrisiIzmjenuCijena(db(), lotWarehouse, lotYear, broj, true), core::PostingError);
         EXPECT_EQ(everything(), posted);
+    }
+}
+
+// Goods an issue note, a return note or a storno note took at the changed
+// price after the change keep that price in their trade-book row: deleting
+// the change then would leave the book apart from the lots, which with the
+// stock check off nothing else notices.
+TEST_P(PriceChangeByMethod, DeletionIsRefusedWhileALaterStockDocumentTookTheLotsGoods)
+{
+    received(1, { { a.cokolada, 10, 4, 5 } });
+    stock::upisiStavkuIzmjene(db(), draft(), lotOf(1), a.cokolada, 5, 6);
+    const int broj = stock::KnjiziIzmjenuCijena(db(), lotWarehouse, lotYear, 1, datum, multiuser, false);
+    const QString cannot
+        = QStringLiteral("Ovu izmjenu cijena nemožete izbrisati jer su na artiklima iz izmjene cijena nakon "
+                         "njenog izdavanja ");
+    const auto note = [&](stock::StockNote kind, double kolicina) {
+        stock::upisiStavkuNote(db(), kind, { lotWarehouse, lotYear, 1, a.cokolada, lotOf(1), kolicina, multiuser });
+        stock::proknjiziNotu(db(), kind, { lotWarehouse, lotYear, multiuser, 1, datum, {}, 0, false });
+    };
+    struct Case
+    {
+        const char *later;
+        std::function<void()> post;
+        QString message;
+    };
+    const Case cases[] = {
+        { "an issue note of every piece", [&] { note(stock::StockNote::Izdatnica, 10); },
+            cannot + QStringLiteral("rađene izdatnice.") },
+        { "a return note", [&] { note(stock::StockNote::Povratnica, 2); },
+            cannot + QStringLiteral("rađene povratnice.") },
+        { "a storno note of every piece", [&] { received(2, { { a.cokolada, -10, 4, 6 } }, 1); },
+            cannot + QStringLiteral("rađene primke u minus.") },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.later);
+        db::Transaction undo(db());
+        c.post();
+        const QStringList before = everything();
+        try {
+            stock::ObrisiIzmjenuCijena(db(), lotWarehouse, lotYear, broj, false);
+            ADD_FAILURE() << "deleted";
+        } catch (const Error &e) {
+            EXPECT_EQ(e.message(), c.message);
+        }
+        EXPECT_EQ(everything(), before);
+        const double lots
+            = db().scalar(QStringLiteral("SELECT COALESCE(SUM(KOLICINA * \"VELEPRODAJNA CIJENA\"), 0) FROM NABAVE "
+                                         "WHERE SKLADISTE = ? AND GODINA = ?"),
+                      { lotWarehouse, lotYear })
+                  .toDouble();
+        EXPECT_NEAR(stock::StanjeKnjigeVeleprodaje(db(), lotWarehouse, lotYear), lots, 0.004);
     }
 }
 

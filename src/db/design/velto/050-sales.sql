@@ -13,7 +13,8 @@
 -- columns, in the order in which the postings copy them from the temporary
 -- lines (STAVKE_RACUNA_PRIVREMENO) and back; a delivery note has no IRA and
 -- holds its number in BROJ_OTPREMNICE. A document holds an article from one
--- stock lot once, and a packaging kind once per direction; a service may
+-- stock lot once (an invoice made from delivery notes once per tax rate and
+-- sales condition), and a packaging kind once per direction; a service may
 -- stand on it several times (the till and the correction of a posted
 -- document add it again as a new line, and a service under another tax
 -- group is another line). The built-in tax-base service 1 of the used-
@@ -130,10 +131,17 @@ CREATE TABLE STAVKE_RACUNA (
         REFERENCES RACUNI (SKLADISTE, IRA, GODINA, "BROJ RACUNA")
         ON DELETE CASCADE ON UPDATE CASCADE DEFERRABLE INITIALLY DEFERRED
 );
--- One line per article and lot, per packaging kind and direction, and for
--- the tax-base service 1; other services may repeat (see the top).
-CREATE UNIQUE INDEX STAVKE_RACUNA_PrimaryKey
-    ON STAVKE_RACUNA (SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, SIFRA, BROJ_PRIMKE)
+-- One line per article and lot at each place of the invoice, per packaging
+-- kind and direction, and for the tax-base service 1; other services may
+-- repeat (see the top). An invoice made from delivery notes holds an
+-- article of one lot once for each tax rate and sales condition the notes
+-- held it under, each at its own place; the window's lines of every other
+-- invoice already hold it once. It replaces STAVKE_RACUNA_PrimaryKey, one
+-- line per article and lot whatever its place, which a company made
+-- before loses when it is opened.
+CREATE UNIQUE INDEX STAVKE_RACUNA_Stavka
+    ON STAVKE_RACUNA (SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, SIFRA, BROJ_PRIMKE,
+        (CASE WHEN TIP_STAVKE = 'ART' THEN COALESCE(RBR_STAVKE, 0) ELSE 0 END))
     WHERE TIP_STAVKE <> 'USL' OR SIFRA = 1;
 CREATE INDEX STAVKE_RACUNA_Dokument ON STAVKE_RACUNA (SKLADISTE, IRA, GODINA, BROJ_RACUNA, RBR_STAVKE);
 -- Sales of an article or service, and of a stock lot.
