@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -125,11 +126,13 @@ TEST_F(ControlTapeDialogTest, TheDateFieldPutsTodayBackAndTheButtonsRefuseNoDate
 TEST_F(ControlTapeDialogTest, ThePrinterTakesTheTapeOnlyOnAPosPrinter)
 {
     sellOne();
-    pos::ControlTapeDialog *dialog = openDialog();
+    // The dialog deletes itself once closed: the message's event loop may
+    // already have done so.
+    QPointer<pos::ControlTapeDialog> dialog = openDialog();
     EXPECT_EQ(messagesOf([&] { dialog->printerButton->click(); }),
         QStringList { QStringLiteral("Kontrolna traka se može printati samo na POS printer. Postavite parametre POS "
                                      "printera u konfiguraciji programa.") });
-    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(dialog.isNull() || !dialog->isVisible());
     EXPECT_FALSE(QFile::exists(posFile()));
     EXPECT_TRUE(port().isEmpty());
 
