@@ -276,7 +276,7 @@ void removePostedArticleLine(db::Database &db, int skladiste, int godina, int br
     // averaged.
     if (lot == 0 && follow)
         stock::PreracunajCijeneArtikla(db, skladiste, godina, line.sifra,
-                                       note.skladisnaMetoda == stock::metodaProsjecnaCijena);
+                                       note.skladisnaMetoda == stock::metodaProsjecnaCijena, note.rbrTk);
 }
 
 void ObrisiStavkuPrimke(db::Database &db, int skladiste, int godina, int brojPrimke, int sifraArtikla, bool debugMode)

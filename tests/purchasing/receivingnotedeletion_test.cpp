@@ -2,14 +2,18 @@
 #include "db/transaction.h"
 #include "postednote.h"
 #include "purchasing/receivingnotecancellation.h"
+#include "purchasing/receivingnotechanges.h"
 #include "purchasing/receivingnotedeletion.h"
 #include "purchasing/receivingnotelines.h"
+#include "sales/invoices/invoicecancellation.h"
 #include "stock/engine/stockcheck.h"
 #include "stock/engine/stocklots.h"
 #include "stock/pricechanges/pricechangelines.h"
 #include "stock/pricechanges/pricechangeposting.h"
 #include "support/receivingnotes.h"
 #include "support/refusedwrites.h"
+#include "support/shopcompany.h"
+#include "support/stockpostings.h"
 #include "support/tempcompany.h"
 
 #include <QSqlQuery>
@@ -376,6 +380,99 @@ TEST_P(NoteDeletion, AFailureAtAnyWriteLeavesTheNoteWhole)
     // chocolate's lot is rewritten, under "Zadnja cijena" its price change
     // goes too.
     EXPECT_EQ(failed, fifo() ? 5 : metoda() == stock::metodaZadnjaCijena ? 8 : 6);
+}
+
+// Under "Prosječna cijena" 10 Čokolada received at 6 (selling 10), 2 sold
+// at the till, then 5 received at 8 (selling 13) and the second note's
+// item deleted, or its selling price changed to 14. A sale before the
+// note, standing or cancelled since, took no goods of it and holds
+// neither; one after it does. Worked out by hand: the lot keeps what the
+// first note and the sale left, 8 at 10 (10 with the sale cancelled), or
+// takes the new average, (8 × 10 + 5 × 14) / 13.
+TEST(NoteItemAfterASale, OnlyASaleAfterTheNoteHoldsItsItem)
+{
+    using namespace shopcompany;
+    enum class Sale { Before, BeforeCancelled, After };
+    enum class Step { Delete, ChangeSellingPrice };
+    const struct
+    {
+        const char *name;
+        Sale sale;
+        Step step;
+        QString refusal; // empty: made
+        double kolicina, prodajna;
+    } cases[] = {
+        { "deleted after a sale before it", Sale::Before, Step::Delete, {}, 8, 10 },
+        { "deleted after a cancelled sale before it", Sale::BeforeCancelled, Step::Delete, {}, 10, 10 },
+        { "deleted before a sale", Sale::After, Step::Delete,
+            QStringLiteral("Ovaj artikal primke nemožete obrisati jer su na njemu već rađeni računi."), 13, 11 },
+        { "repriced after a sale before it", Sale::Before, Step::ChangeSellingPrice, {}, 13, 150.0 / 13 },
+        { "repriced before a sale", Sale::After, Step::ChangeSellingPrice,
+            QStringLiteral("Ovu stavku nije moguće promijeniti jer već postoje računi sa tim artiklom."), 13, 11 },
+    };
+    const QDate day(2026, 3, 2);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        TempCompany company;
+        db::Database &db = company.db();
+        const Made made = make(db);
+        const int cokolada = made.goods[0];
+        const auto receive = [&](double kolicina, double nabavna, double prodajna) {
+            return postReceivingNote(db, { store, year, day, made.dobavljac, QStringLiteral("Kraš d.d."),
+                                             stock::metodaProsjecnaCijena, { { cokolada, kolicina, nabavna, prodajna } } });
+        };
+        const auto sell = [&] {
+            TillSale till(db, { .skladiste = store, .godina = year, .skladisteZaliha = store, .datum = day,
+                                  .metoda = stock::metodaProsjecnaCijena });
+            ASSERT_EQ(till.enter(cokolada, 2).outcome, pos::EntryOutcome::Added);
+            const int broj = till.post();
+            if (c.sale != Sale::BeforeCancelled)
+                return;
+            sales::InvoiceCancellation storno;
+            storno.racun = { store, db.scalar(QStringLiteral("SELECT IRA FROM RACUNI")).toInt(), year, broj, 0 };
+            storno.datumStorna = day;
+            storno.formatBrojeva = QStringLiteral("#,##0.00");
+            sales::StornirajRacun(db, storno);
+        };
+        receive(10, 6, 10);
+        if (c.sale != Sale::After)
+            sell();
+        const int second = receive(5, 8, 13);
+        if (c.sale == Sale::After)
+            sell();
+        const QStringList before = tableDump(db,
+            { QStringLiteral("NABAVE"), QStringLiteral("STAVKE_PRIMKI"), QStringLiteral("STAVKE_RACUNA"),
+                QStringLiteral("TRGOVACKA_KNJIGA_VELEPRODAJE") });
+
+        QString refusal;
+        try {
+            db::Transaction transaction(db);
+            if (c.step == Step::Delete)
+                purchasing::ObrisiStavkuPrimke(db, store, year, second, cokolada, false);
+            else
+                purchasing::changePostedLine(db, store, year, second, { cokolada, 5, 8, 40, 14, 70 }, false);
+            transaction.commit();
+        } catch (const Error &e) {
+            refusal = e.message();
+        }
+
+        EXPECT_EQ(refusal.toStdString(), c.refusal.toStdString());
+        if (!c.refusal.isEmpty())
+            EXPECT_EQ(tableDump(db,
+                          { QStringLiteral("NABAVE"), QStringLiteral("STAVKE_PRIMKI"), QStringLiteral("STAVKE_RACUNA"),
+                              QStringLiteral("TRGOVACKA_KNJIGA_VELEPRODAJE") }),
+                before);
+        const std::optional<StockLot> lot = stockLot(db, 0, cokolada);
+        ASSERT_TRUE(lot);
+        EXPECT_NEAR(lot->kolicina, c.kolicina, 1e-9);
+        EXPECT_NEAR(lot->prodajnaCijena, c.prodajna, 1e-9);
+        // The lot's value is the book's, and the cards agree with the lot.
+        EXPECT_NEAR(db.scalar(QStringLiteral("SELECT STANJE_ROBE FROM TRGOVACKA_KNJIGA_VELEPRODAJE "
+                                             "ORDER BY RBR DESC LIMIT 1"))
+                        .toDouble(),
+            lot->kolicina * lot->prodajnaCijena, 1e-6);
+        EXPECT_NO_THROW(stock::ProvjeriSkladisteIKartice(db, true));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Methods, NoteDeletion,

@@ -1,11 +1,13 @@
 #include "sales/correction/postedlinedeletion.h"
 
 #include "core/freequantities.h"
+#include "core/money.h"
 #include "db/database.h"
 #include "db/transaction.h"
 #include "sales/posting/invoiceclosings.h"
 #include "stock/engine/automaticpricechange.h"
 #include "stock/engine/averageprices.h"
+#include "stock/engine/lotdeduction.h"
 #include "stock/engine/outgoingline.h"
 #include "stock/engine/stockcheck.h"
 #include "stock/engine/tradebook.h"
@@ -97,6 +99,14 @@ bool giveGoodsBack(db::Database &db, const PostedLineDeletion &d, const Correcte
             QStringLiteral("Ovaj artikal %1 nemožete obrisati jer cijena na skladištu više nije ista.")
                 .arg(racun ? QStringLiteral("računa") : QStringLiteral("otpremnice")));
     }
+    // Goods with no lot to go back to would be lost; a line of nothing has
+    // none at stake.
+    if (!check.lotExists && core::round10(line.kolicina) != 0)
+        throw RefusedLineDeletion(QStringLiteral("Ovaj artikal %1 nemožete obrisati jer više ne postoji nabava "
+                                                 "artikla '%2' (primka %3) na koju bi se roba vratila.")
+                                      .arg(racun ? QStringLiteral("računa") : QStringLiteral("otpremnice"),
+                                          stock::nazivArtiklaPoSifri(db, d.sifra))
+                                      .arg(d.brojPrimke));
     if (check.lotExists)
         stock::vratiNaLot(db, k.skladiste, k.godina, d.brojPrimke, d.sifra, line.kolicina);
     removeFromPriceChange(db, k, header.izmjenaCijena, d.brojPrimke, d.sifra);

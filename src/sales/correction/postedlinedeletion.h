@@ -21,11 +21,12 @@ class Database;
 // closing by the article line's total or to delete its payments
 // (invoiceclosings.h). An article line of an invoice that took its goods
 // off stock, or of a delivery note, gives its goods back to its lot under
-// stock::provjeriIzlaznuStavku, loses its row of the document's price
-// change, and takes its value out of the document's trade-book row and
-// the price change's; articles whose lot's purchase price moved since are
-// recosted. The lines after the deleted one move up on invoices and
-// delivery notes; an offer or a pro-forma keeps its numbers.
+// stock::provjeriIzlaznuStavku (refused when the lot is gone), loses its
+// row of the document's price change, and takes its value out of the
+// document's trade-book row and the price change's; articles whose lot's
+// purchase price moved since are recosted. The lines after the deleted one
+// move up on invoices and delivery notes; an offer or a pro-forma keeps
+// its numbers.
 namespace velto::sales {
 
 class RefusedLineDeletion : public Error

@@ -1,6 +1,5 @@
 #include "sales/deliverynotes/deliverynotedeletion.h"
 
-#include "core/money.h"
 #include "db/database.h"
 #include "db/transaction.h"
 #include "sales/posting/invoicearticlelines.h"
@@ -21,11 +20,7 @@ const QString noteKey = QStringLiteral("SKLADISTE = ? AND GODINA = ? AND BROJ_OT
 void refuse(db::Database &db, const stock::OutgoingCheck &check, const InvoiceArticleLine &l)
 {
     switch (check.refusal) {
-    case stock::OutgoingRefusal::None:
-        // Goods with no lot to go back to would be lost; a line of nothing
-        // has none at stake.
-        if (core::round10(l.kolicina) == 0)
-            return;
+    case stock::OutgoingRefusal::None: // its lot is gone
         throw RefusedDeliveryNoteDeletion(QStringLiteral("Ovu otpremnicu nemožete izbrisati jer više ne postoji "
                                                          "nabava artikla '%1' (primka %2) na koju bi se roba vratila.")
                                               .arg(stock::nazivArtiklaPoSifri(db, l.line.artikal))

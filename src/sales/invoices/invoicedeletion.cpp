@@ -69,8 +69,7 @@ void deleteSpecifications(db::Database &db, const stock::DocumentLines &r)
     }
 }
 
-// Returns the articles to recost; a line whose lot is gone gives nothing
-// back and refuses nothing.
+// Returns the articles to recost.
 QList<int> giveGoodsBack(db::Database &db, const stock::DocumentLines &r, const Header &h)
 {
     const stock::OutgoingDocument document { r.skladiste, r.godina, h.rbrTk, h.izmjenaCijena };
@@ -78,8 +77,12 @@ QList<int> giveGoodsBack(db::Database &db, const stock::DocumentLines &r, const 
         db, document, artikliRacuna(db, r), [&db](const stock::OutgoingCheck &check, const InvoiceArticleLine &l) {
             const auto naziv = [&] { return stock::nazivArtiklaPoSifri(db, l.line.artikal); };
             switch (check.refusal) {
-            case stock::OutgoingRefusal::None:
-                return;
+            case stock::OutgoingRefusal::None: // its lot is gone
+                throw RefusedInvoiceDeletion(QStringLiteral("Ovaj račun nemožete izbrisati jer više ne postoji "
+                                                            "nabava artikla '%1' (primka %2) na koju bi se roba "
+                                                            "vratila.")
+                                                 .arg(naziv())
+                                                 .arg(l.line.brojPrimke));
             case stock::OutgoingRefusal::LaterStockTaking:
                 throw RefusedInvoiceDeletion(QStringLiteral("Ovaj račun nemožete izbrisati jer su na artiklima iz "
                                                             "računa nakon njegovog knjiženja rađene inventure."));

@@ -21,8 +21,8 @@ class Database;
 // value is written again, the takings of the invoice's day and of its
 // closings' days are posted again and articles whose lot's purchase price
 // moved since the sale are recosted. It is refused while a specifikacija
-// is tied to it, or a line's goods no longer match their lot
-// (stock::provjeriIzlaznuStavku).
+// is tied to it, a line's goods no longer match their lot
+// (stock::provjeriIzlaznuStavku) or their lot is gone.
 //
 // A cancelled invoice gave its goods and prices back when it was
 // cancelled: it goes with its price change and its specifikacije (each

@@ -1,5 +1,6 @@
 #include "sales/posting/outgoingdeletion.h"
 
+#include "core/money.h"
 #include "db/database.h"
 #include "db/values.h"
 #include "stock/engine/stocklots.h"
@@ -69,7 +70,7 @@ QList<int> vratiRobuNaLotove(db::Database &db, const stock::OutgoingDocument &do
     QList<const InvoiceArticleLine *> back; // the lines whose lot is still there
     for (const InvoiceArticleLine &l : lines) {
         const stock::OutgoingCheck check = stock::provjeriIzlaznuStavku(db, document, l.line);
-        if (check.refusal != stock::OutgoingRefusal::None || !check.lotExists)
+        if (check.refusal != stock::OutgoingRefusal::None || (!check.lotExists && core::round10(l.kolicina) != 0))
             refuse(check, l);
         if (check.purchasePriceMoved && !recost.contains(l.line.artikal))
             recost << l.line.artikal;

@@ -42,9 +42,10 @@ void oznaciStorno(db::Database &db, const QString &table, const QString &where, 
 bool stornirajIzmjenuCijena(
     db::Database &db, int skladiste, int godina, int broj, int rbr, int rbrStornoDokumenta, const QDate &datum);
 
-// Told of a line whose check refuses it or whose lot is gone: throws the
-// document's refusal, or returns to let the line stay out (nothing comes
-// back for it).
+// Told of a line whose check refuses it, or whose lot is gone while it
+// holds goods (refusal None): throws the document's refusal. Goods with no
+// lot to go back to would be lost; a line of nothing whose lot is gone
+// just stays out.
 using OutgoingRefusalHandler = std::function<void(const stock::OutgoingCheck &, const InvoiceArticleLine &)>;
 
 // Every line passes before any goods come back. Returns the articles to

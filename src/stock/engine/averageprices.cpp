@@ -74,15 +74,18 @@ RepricingStatement returnsStatement(int skladiste, int godina, int sifraArtikla)
 }
 
 // The selling prices that price changes gave the article's lot 0, by
-// their trade-book ordinal. The levelling of a specifikacija re-priced
-// only the goods that left with it: the lot kept its price.
+// their trade-book ordinal. The levelling of an invoice, a till receipt, a
+// delivery note or a specifikacija re-priced only the goods that left with
+// it: the lot kept its price.
 RepricingStatement lotPriceChangesStatement(int skladiste, int godina, int sifraArtikla)
 {
     return { QStringLiteral("SELECT h.RBR_TK, s.NOVA_CIJENA FROM STAVKE_IZMJENA_CIJENA s JOIN IZMJENE_CIJENA h "
                             "ON h.SKLADISTE = s.SKLADISTE AND h.GODINA = s.GODINA "
                             "AND h.BROJ_IZMJENE_CIJENA = s.BROJ_IZMJENE_CIJENA "
                             "WHERE s.SKLADISTE = ? AND s.GODINA = ? AND s.ARTIKAL = ? AND s.BROJ_PRIMKE = 0 "
-                            "AND h.BROJ_SPECIFIKACIJE = 0"),
+                            "AND h.BROJ_SPECIFIKACIJE = 0 AND h.BROJ_RACUNA = 0 AND NOT EXISTS (SELECT 1 "
+                            "FROM OTPREMNICE o WHERE o.SKLADISTE = h.SKLADISTE AND o.GODINA = h.GODINA "
+                            "AND o.IZMJENA_CIJENA = h.BROJ_IZMJENE_CIJENA)"),
         { skladiste, godina, sifraArtikla } };
 }
 
@@ -192,10 +195,32 @@ double weighted(db::Database &db, const Receipt &r, int sifraArtikla, const Pric
     return running;
 }
 
+// The walk before the change gives the prices it gave before: the
+// documents there keep their selling price, and a sale among them refuses
+// nothing. A stretch the change falls in is split at it; the change's own
+// ordinal is a receipt's, which no stretch carries to.
+QList<PriceStretch> sellingFrom(const QList<PriceStretch> &stretches, int promjenaNakonRbr)
+{
+    if (promjenaNakonRbr <= 0)
+        return stretches;
+    QList<PriceStretch> carried;
+    for (const PriceStretch &s : stretches) {
+        if (s.doRbr <= promjenaNakonRbr + 1) {
+            carried.append({ s.odRbr, s.doRbr, s.nabavnaCijena, std::nullopt });
+        } else if (s.odRbr < promjenaNakonRbr) {
+            carried.append({ s.odRbr, promjenaNakonRbr, s.nabavnaCijena, std::nullopt });
+            carried.append({ promjenaNakonRbr, s.doRbr, s.nabavnaCijena, s.prodajnaCijena });
+        } else {
+            carried.append(s);
+        }
+    }
+    return carried;
+}
+
 } // namespace
 
-void PreracunajCijeneArtikla(
-    db::Database &db, int skladiste, int godina, int sifraArtikla, bool prodajnaCijenaPromijenjena)
+void PreracunajCijeneArtikla(db::Database &db, int skladiste, int godina, int sifraArtikla,
+    bool prodajnaCijenaPromijenjena, int promjenaNakonRbr)
 {
     const QList<Receipt> receipts = receiptsOfArticle(db, skladiste, godina, sifraArtikla);
     if (receipts.isEmpty())
@@ -286,7 +311,7 @@ void PreracunajCijeneArtikla(
     }
     // The reads above do not change with the prices, so the stretches are
     // carried once the walk has priced them all.
-    PrenesiCijeneRazdobljima(db, skladiste, godina, sifraArtikla, stretches);
+    PrenesiCijeneRazdobljima(db, skladiste, godina, sifraArtikla, sellingFrom(stretches, promjenaNakonRbr));
 
     // The walk's stock and the lot's quantity agree to ten decimals but
     // were summed in another order. A crumb left of large movements may

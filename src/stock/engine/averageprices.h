@@ -29,11 +29,15 @@ namespace velto::stock {
 // they were, and must come at them, as its posting demanded: the lot and
 // the article card would part otherwise, so a change that would give the
 // stock another price there is refused, and so is one that would leave
-// goods moved before the article's first receipt of the year. Runs inside
-// the caller's transaction; refusals and database errors leave as
-// velto::Error.
-void PreracunajCijeneArtikla(
-    db::Database &db, int skladiste, int godina, int sifraArtikla, bool prodajnaCijenaPromijenjena);
+// goods moved before the article's first receipt of the year.
+//
+// `promjenaNakonRbr`: the change came at this trade-book ordinal (the
+// changed or deleted receipt's); the documents before it kept their
+// selling price, so only those after it take the replayed one or refuse
+// it. Runs inside the caller's transaction; refusals and database errors
+// leave as velto::Error.
+void PreracunajCijeneArtikla(db::Database &db, int skladiste, int godina, int sifraArtikla,
+    bool prodajnaCijenaPromijenjena, int promjenaNakonRbr = 0);
 
 // The walk's reading statements with sample values, for the check that
 // each walks an index.

@@ -89,7 +89,7 @@ void IzmijeniStavkuPrimke(
             PrenesiCijeneNabave(db, skladiste, godina, brojPrimke, sifraArtikla, v.nabavnaCijena,
                 sellingChanged ? std::optional<double>(v.cijena) : std::nullopt);
         else
-            PreracunajCijeneArtikla(db, skladiste, godina, sifraArtikla, sellingChanged);
+            PreracunajCijeneArtikla(db, skladiste, godina, sifraArtikla, sellingChanged, note.rbrTk);
     });
 }
 

@@ -72,9 +72,15 @@ void vratiNaLot(db::Database &db, int skladiste, int godina, int brojPrimke, int
     if (!lot.next())
         throw Error(QStringLiteral("Napravljen je storno primke po kojoj je ušao artikal %1")
                         .arg(nazivArtiklaPoSifri(db, artikal)));
-    const QVariantList values { core::round10(lot.value(0).toDouble() + kolicina),
-        core::round10(lot.value(1).toDouble() + kolicina) };
+    const double naLotu = lot.value(0).toDouble();
+    const double slobodno = lot.value(1).toDouble();
     lot.finish();
+    // A line of goods taken back (a negative quantity) takes them off the
+    // lot again: as a sale, only what the lot holds and no open document
+    // holds of it.
+    if (kolicina < 0 && !(core::coversQuantity(naLotu, -kolicina) && core::coversQuantity(slobodno, -kolicina)))
+        throw Error(QStringLiteral("Nedovoljna količina artikla ") + nazivArtiklaPoSifri(db, artikal));
+    const QVariantList values { core::round10(naLotu + kolicina), core::round10(slobodno + kolicina) };
     db.exec(QStringLiteral("UPDATE NABAVE SET KOLICINA = ?, KOLICINA_PRIVREMENO = ? WHERE SKLADISTE = ? AND GODINA = ? "
                            "AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
         values + key);

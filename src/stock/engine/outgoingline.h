@@ -55,7 +55,10 @@ OutgoingCheck provjeriIzlaznuStavku(db::Database &db, const OutgoingDocument &do
 OutgoingCheck provjeriCijenuIzlaza(db::Database &db, const OutgoingDocument &document, const OutgoingLine &line);
 
 // The goods come back onto the lot, on hand and free, each to 10
-// decimals. A lot that is gone throws velto::Error, as skiniSLota does.
+// decimals. A lot that is gone throws velto::Error, as skiniSLota does;
+// so does a negative quantity (goods a line took back) that the lot's
+// goods on hand or free do not cover: "Nedovoljna količina artikla
+// <name>".
 void vratiNaLot(db::Database &db, int skladiste, int godina, int brojPrimke, int artikal, double kolicina);
 
 } // namespace velto::stock

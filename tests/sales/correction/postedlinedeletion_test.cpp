@@ -2,6 +2,7 @@
 #include "core/correctionloading.h"
 #include "db/values.h"
 #include "kit/boundgrid.h"
+#include "purchasing/receivingnotedeletion.h"
 #include "sales/correction/correctedlineaccept.h"
 #include "sales/correction/postedlinedeletion.h"
 #include "sales/correction/salescorrection.h"
@@ -123,7 +124,7 @@ protected:
             return agree;
         };
         d.formatBrojeva = format;
-        d.debugMode = true;
+        d.debugMode = debugMode;
         sales::ObrisiStavkuIspravka(db(), d);
     }
 
@@ -171,6 +172,7 @@ protected:
 
     shopcompany::Made made;
     int cokolada = 0;
+    bool debugMode = true;
     QStringList asked;
     std::vector<std::unique_ptr<sales::SalesDocumentWindow>> windows;
 };
@@ -290,6 +292,44 @@ TEST_F(PostedLineDeletion, AnArticleLineIsRefusedAfterALaterStockTakingOrPrice)
     EXPECT_EQ(refusal([&] { remove(racun, broj, "ART", cokolada); }),
         QStringLiteral("Ovaj artikal računa nemožete obrisati jer su na njemu nakon izdavanja računa rađene "
                        "inventure."));
+}
+
+// The line's 4 and another invoice's 6 sold the lot out, then a note of 5
+// was posted and deleted and the single lot went with it ("Debug Mode"
+// off, as shops run): the line's goods would return to nothing, so it
+// stays.
+TEST_F(PostedLineDeletion, AnArticleLineIsRefusedWhenItsLotIsGone)
+{
+    debugMode = false;
+    const auto received = [this](double kolicina) {
+        return postReceivingNote(db(), { store, year, saleDay, made.dobavljac, QStringLiteral("Kraš d.d."),
+                                           stock::metodaProsjecnaCijena, { { cokolada, kolicina, 6, 10 } } });
+    };
+    const struct
+    {
+        const Kind *kind;
+        const char *message;
+    } cases[] = {
+        { &racun, "Ovaj artikal računa nemožete obrisati jer više ne postoji nabava artikla 'Čokolada' (primka 0) "
+                  "na koju bi se roba vratila." },
+        { &otpremnica, "Ovaj artikal otpremnice nemožete obrisati jer više ne postoji nabava artikla 'Čokolada' "
+                       "(primka 0) na koju bi se roba vratila." },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.kind->lines);
+        if (scalar(QStringLiteral("SELECT COUNT(*) FROM NABAVE")) == 0)
+            received(10);
+        const int broj = document(*c.kind);
+        SalesSale rest(db(), { SalesDocument::Racun, store, year, store, wholesaleBook, saleDay, stock::metodaProsjecnaCijena });
+        rest.enter({ cokolada, 0, 6, 6, 10, 0 });
+        rest.post();
+        purchasing::ObrisiPrimku(db(), store, year, received(5), false);
+        ASSERT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM NABAVE")), 0);
+
+        const QStringList before = everything() + tableDump(db(), { QStringLiteral("STAVKE_OTPREMNICA") });
+        EXPECT_EQ(refusal([&] { remove(*c.kind, broj, "ART", cokolada); }), QString::fromUtf8(c.message));
+        EXPECT_EQ(everything() + tableDump(db(), { QStringLiteral("STAVKE_OTPREMNICA") }), before);
+    }
 }
 
 // The payments of a cash invoice by the line and its closings; a refusal

@@ -400,6 +400,42 @@ TEST_P(InvoiceCancellation, EveryRefusalLeavesEverythingAsItWas)
     }
 }
 
+// A line of -2 took 2 Čokolada back onto the lot, and all 12 were sold
+// since on three invoices (10, 1, 1). Cancelled ("Debug Mode" off, as
+// shops run), the invoice would take the 2 off a lot that holds none, or
+// 1 once the last sale is cancelled: as no sale may. With both 1s back it
+// is cancelled and the lot is empty.
+TEST_P(InvoiceCancellation, IsRefusedWhereItWouldTakeTheLotBelowZero)
+{
+    const int back = sell(-2, 10);
+    ASSERT_DOUBLE_EQ(onLot(cokolada), 12);
+    sell(10, 10);
+    const int second = sell(1, 10);
+    const int third = sell(1, 10);
+    const auto cancelBack = [&] {
+        sales::InvoiceCancellation c = cancellation(back);
+        c.debugMode = false;
+        sales::StornirajRacun(db(), c);
+    };
+    for (int given : { 0, third }) {
+        SCOPED_TRACE(given);
+        if (given != 0)
+            cancel(given);
+        const QStringList before = everything();
+        try {
+            cancelBack();
+            ADD_FAILURE() << "cancelled";
+        } catch (const Error &e) {
+            EXPECT_EQ(e.message(), QStringLiteral("Nedovoljna količina artikla Čokolada"));
+        }
+        EXPECT_EQ(everything(), before);
+    }
+    cancel(second);
+    cancelBack();
+    EXPECT_DOUBLE_EQ(onLot(cokolada), 0);
+    EXPECT_DOUBLE_EQ(soldgoods::onLot(db(), "KOLICINA_PRIVREMENO", lot, cokolada), 0);
+}
+
 // On the invoice's own day; a price apart only past the tenth decimal; a
 // stock-taking after the invoice (the invoice looks at no later document);
 // a line of nothing whose lot is gone: none of them refuses.

@@ -1,5 +1,6 @@
 #include "core/cashtakings.h"
 #include "db/values.h"
+#include "purchasing/receivingnotedeletion.h"
 #include "sales/invoices/invoicecancellation.h"
 #include "sales/invoices/invoicedeletion.h"
 #include "sales/itemisations/itemisationposting.h"
@@ -76,7 +77,7 @@ protected:
             return agree;
         };
         d.formatBrojeva = format;
-        d.debugMode = true;
+        d.debugMode = debugMode;
         return sales::ObrisiProknjizeniRacun(db(), d);
     }
 
@@ -101,6 +102,7 @@ protected:
     test::shopcompany::Made made;
     int cokolada = 0;
     int lot = 0;
+    bool debugMode = true;
     QStringList asked;
 };
 
@@ -193,6 +195,37 @@ TEST_P(InvoiceDeletion, IsRefusedAfterALaterStockTakingOrPriceOfItsLot)
     takeStock();
     refused(second, "Ovaj račun nemožete izbrisati jer su na artiklima iz računa nakon njegovog knjiženja rađene "
                     "inventure.");
+}
+
+// All 10 sold, then a note of 5 posted and deleted, "Debug Mode" off as
+// shops run: under "Prosječna cijena" the single lot reached 0 and went
+// with the note, so the invoice's goods would return to nothing and it
+// stays; under "FIFO" its own lot is still there and takes them back.
+TEST_P(InvoiceDeletion, IsRefusedWhenItsLotIsGone)
+{
+    debugMode = false;
+    const int broj = sell(10, 10);
+    const int later = test::postReceivingNote(db(),
+        { store, year, saleDay, made.dobavljac, QStringLiteral("Kraš d.d."), GetParam(), { { cokolada, 5, 6, 10 } } });
+    purchasing::ObrisiPrimku(db(), store, year, later, false);
+
+    if (GetParam() == stock::metodaFifo) {
+        ASSERT_TRUE(remove(broj));
+        EXPECT_DOUBLE_EQ(onLot(), 10);
+        EXPECT_DOUBLE_EQ(freeOnLot(), 10);
+        return;
+    }
+    ASSERT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM NABAVE")), 0);
+    const QStringList before = everything();
+    try {
+        remove(broj);
+        ADD_FAILURE() << "deleted";
+    } catch (const sales::RefusedInvoiceDeletion &e) {
+        EXPECT_EQ(e.message(),
+            QStringLiteral("Ovaj račun nemožete izbrisati jer više ne postoji nabava artikla 'Čokolada' (primka 0) "
+                           "na koju bi se roba vratila."));
+    }
+    EXPECT_EQ(everything(), before);
 }
 
 TEST_P(InvoiceDeletion, IsRefusedWhenNotPostedOrTiedToASpecification)
