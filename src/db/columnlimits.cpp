@@ -182,6 +182,12 @@ QString valueRefusal(const QVariant &value, const QString &table, const QString 
     return QStringLiteral("Broj u polju \"%1\" nije u dopuštenom rasponu %2.").arg(columnCaption(table, column), range);
 }
 
+void checkNumber(const QString &table, const QString &column, double value)
+{
+    if (!storableValue(value))
+        throw Error(valueRefusal(value, table, column));
+}
+
 void checkText(const QString &table, const QString &column, const QString &text)
 {
     if (!storableText(text))

@@ -47,6 +47,11 @@ bool storableValue(const QVariant &value);
 // the column may be unknown (empty).
 QString valueRefusal(const QVariant &value, const QString &table, const QString &column);
 
+// Throws Error with valueRefusal's message, naming the field, when the
+// number is no finite one within maxStoredNumber: for a routine that
+// computes with a figure before it is stored.
+void checkNumber(const QString &table, const QString &column, double value);
+
 // Throws Error with a Croatian message when the text breaks its column's
 // rule: a character no column keeps, longer than the column, or
 // empty where the column requires a text.
