@@ -170,8 +170,9 @@ TEST_F(IncomingInvoiceRules, AChangeRewritesEveryRateAndKeepsItsPayments)
                        "dozvoljena promjena.")
             .arg(core::formatCurrency(600), core::formatCurrency(599.99)));
     changed.ukupno = 600;
-    changed.redniBroj = 2; // another entry's
-    EXPECT_FALSE(refusal([&] { books::IspraviUlazniRacun(db(), 1, changed); }).isEmpty());
+    changed.redniBroj = 2; // another entry's: named by the ordinal, not by the book's key
+    EXPECT_EQ(refusal([&] { books::IspraviUlazniRacun(db(), 1, changed); }),
+        QStringLiteral("Ulazni račun pod ovim rednim brojem je već upisan !"));
     EXPECT_DOUBLE_EQ(paid(1), 600);
     EXPECT_DOUBLE_EQ(books::UlazniRacunBroja(db(), 1, godinaRacuna, 1).ukupno, 1230);
 
