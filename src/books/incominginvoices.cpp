@@ -5,6 +5,7 @@
 #include "core/money.h"
 #include "core/numberformat.h"
 #include "db/catalog.h"
+#include "db/columnlimits.h"
 #include "db/croatian.h"
 #include "db/database.h"
 #include "db/error.h"
@@ -133,6 +134,12 @@ namespace {
 // rate are one rate) and 0 for a rate it does not hold.
 std::pair<QStringList, QVariantList> entryColumns(db::Database &db, const UlazniRacun &r)
 {
+    // The window checks first; the hand-over of a receiving note calls the
+    // routines directly.
+    if (const std::optional<OdbijeniUlazniRacun> refusal = ProvjeriUlazniRacun(db, r))
+        throw Error(refusal->poruka);
+    db::checkDate(bookTable, QStringLiteral("Račun datum"), r.datum);
+    db::checkDate(bookTable, QStringLiteral("Dospijeće"), r.dospijece);
     const QVariant dobavljac = supplierByName(db, r.dobavljac);
     if (dobavljac.isNull())
         throw Error(QStringLiteral("Nije izabran dobavljač !"));

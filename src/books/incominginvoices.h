@@ -112,7 +112,8 @@ UlazniRacun UlazniRacunBroja(db::Database &db, int ura, int godina, int redniBro
 // when another user took that one meanwhile, the first free one after it,
 // and gives the ordinal it was stored under. An amount at a rate the book
 // has no columns for is refused (velto::Error naming the rate) rather than
-// left out.
+// left out; what ProvjeriUlazniRacun refuses, and a date or due date that
+// is none, is refused too (both writers).
 int UpisiUlazniRacun(db::Database &db, const UlazniRacun &racun);
 
 // Rewrites the entry stored under redniBrojPrije, every column of every

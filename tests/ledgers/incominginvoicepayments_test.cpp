@@ -37,9 +37,10 @@ protected:
         double odbiti = 0, double neOdbiti = 0, int year = godinaRacuna)
     {
         db().exec(QStringLiteral("INSERT INTO KNJIGE_ULAZNIH_RACUNA (URA, GODINA, \"Redni broj\", \"Račun broj\", "
-                                 "\"Šifra dobavljača\", \"Tip računa\", \"Iznos računa sa porezom\", Osnovica%1, "
-                                 "PretporezUkupno%1, PretporezOdbiti%1, PretporezNeOdbiti%1) "
-                                 "VALUES (?, ?, ?, 'UR-9', ?, 'R-1', ?, ?, ?, ?, ?)")
+                                 "\"Račun datum\", \"Dospijeće\", \"Šifra dobavljača\", \"Tip računa\", "
+                                 "\"Iznos računa sa porezom\", Osnovica%1, PretporezUkupno%1, PretporezOdbiti%1, "
+                                 "PretporezNeOdbiti%1) VALUES (?, ?, ?, 'UR-9', '2024-03-01', '2024-03-31', ?, 'R-1', "
+                                 "?, ?, ?, ?, ?)")
                       .arg(rate),
             { ura, year, rbr, dobavljac, ukupno, osnovica, ukupnoPretporeza, odbiti, neOdbiti });
     }
