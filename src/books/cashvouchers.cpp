@@ -1,6 +1,8 @@
 #include "books/cashvouchers.h"
 
 #include "core/amountinwords.h"
+#include "core/money.h"
+#include "db/columnlimits.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "db/transaction.h"
@@ -67,6 +69,18 @@ bool postojiBlagajnickiDokument(db::Database &db, VrstaBlagajne vrsta, int sklad
 void UpisiBlagajnickiDokument(
     db::Database &db, VrstaBlagajne vrsta, int skladiste, int godina, const BlagajnickiDokument &d)
 {
+    const QString table = voucherTable(vrsta);
+    db::checkDate(table, QStringLiteral("Datum"), d.datum);
+    db::checkText(table, QLatin1String(blagajnaVrste(vrsta).partyColumn), d.osoba);
+    db::checkText(table, QStringLiteral("Za"), d.za);
+    db::checkNumber(table, QStringLiteral("Iznos"), d.iznos);
+    // Its words are written only for a sum of at least a cent and below
+    // 10^12, which they cannot hold whole.
+    if (core::round2(d.iznos) <= 0)
+        throw Error(QStringLiteral("Broj u polju \"Iznos\" mora biti veći od nule."));
+    if (d.iznos >= 1e12)
+        throw Error(QStringLiteral("Broj u polju \"Iznos\" mora biti manji od 1.000.000.000.000."));
+    db::checkText(table, QStringLiteral("Slovima"), d.slovima);
     db::Transaction transaction(db);
     if (postojiBlagajnickiDokument(db, vrsta, skladiste, godina, d.broj))
         throw Error(QString::fromUtf8(blagajnaVrste(vrsta).takenNumber));

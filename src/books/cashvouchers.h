@@ -55,7 +55,10 @@ bool postojiBlagajnickiDokument(db::Database &db, VrstaBlagajne vrsta, int sklad
 
 // Writes a new voucher of the warehouse and year. A number the kind
 // already holds there (one another user saved meanwhile) is refused with
-// velto::Error in the kind's words and nothing is written.
+// velto::Error in the kind's words and nothing is written; so are, naming
+// the field, a date that is none, a text past 255 characters, an amount
+// below a cent or from 10^12 on (no words say it) and a voucher without
+// its amount in words.
 void UpisiBlagajnickiDokument(
     db::Database &db, VrstaBlagajne vrsta, int skladiste, int godina, const BlagajnickiDokument &dokument);
 

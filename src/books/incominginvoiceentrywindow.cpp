@@ -484,13 +484,21 @@ void IncomingInvoiceEntryWindow::recomputeTotal()
 void IncomingInvoiceEntryWindow::prihvati()
 {
     try {
-        const std::optional<UlazniRacun> entry = readEntry();
+        std::optional<UlazniRacun> entry = readEntry();
         if (!entry)
             return;
-        if (m_editMode)
+        if (m_editMode) {
             IspraviUlazniRacun(m_db, m_redniBrojPrije, *entry);
-        else
-            UpisiUlazniRacun(m_db, *entry);
+        } else if (const int given = UpisiUlazniRacun(m_db, *entry); given != entry->redniBroj) {
+            // Another clerk took the number meanwhile: the payment below
+            // and the clerk go by the number given.
+            kit::inform(this, QStringLiteral("Redni broj %1 je u međuvremenu upisan: ulazni račun je upisan pod "
+                                             "rednim brojem %2.")
+                                  .arg(entry->redniBroj)
+                                  .arg(given));
+            entry->redniBroj = given;
+            rbrEdit->setText(QString::number(given));
+        }
         m_saved = true;
         if (paymentCheck->isChecked())
             if (const auto &placanje = placanjeUpisanogRacuna())

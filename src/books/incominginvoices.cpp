@@ -1,9 +1,11 @@
 #include "books/incominginvoices.h"
 
+#include "core/documentcounter.h"
 #include "core/firstlastnumbers.h"
 #include "core/money.h"
 #include "core/numberformat.h"
 #include "db/catalog.h"
+#include "db/columnlimits.h"
 #include "db/croatian.h"
 #include "db/database.h"
 #include "db/error.h"
@@ -132,6 +134,12 @@ namespace {
 // rate are one rate) and 0 for a rate it does not hold.
 std::pair<QStringList, QVariantList> entryColumns(db::Database &db, const UlazniRacun &r)
 {
+    // The window checks first; the hand-over of a receiving note calls the
+    // routines directly.
+    if (const std::optional<OdbijeniUlazniRacun> refusal = ProvjeriUlazniRacun(db, r))
+        throw Error(refusal->poruka);
+    db::checkDate(bookTable, QStringLiteral("Račun datum"), r.datum);
+    db::checkDate(bookTable, QStringLiteral("Dospijeće"), r.dospijece);
     const QVariant dobavljac = supplierByName(db, r.dobavljac);
     if (dobavljac.isNull())
         throw Error(QStringLiteral("Nije izabran dobavljač !"));
@@ -251,15 +259,23 @@ UlazniRacun UlazniRacunBroja(db::Database &db, int ura, int godina, int redniBro
     return r;
 }
 
-void UpisiUlazniRacun(db::Database &db, const UlazniRacun &r)
+int UpisiUlazniRacun(db::Database &db, const UlazniRacun &r)
 {
-    const auto [columns, values] = entryColumns(db, r);
+    // The ordinal proposed when the window opened may have gone to another
+    // clerk meanwhile: under the write lock it is the first free one from it.
+    db::Transaction transaction(db);
+    UlazniRacun entry = r;
+    entry.redniBroj = core::firstFreeNumber(db, { "KNJIGE_ULAZNIH_RACUNA", "\"Redni broj\"" },
+        { { "URA", r.ura }, { "GODINA", r.godina } }, r.redniBroj);
+    const auto [columns, values] = entryColumns(db, entry);
     QStringList marks;
     for (qsizetype i = 0; i < values.size(); ++i)
         marks << QStringLiteral("?");
     db.exec(
         QStringLiteral("INSERT INTO KNJIGE_ULAZNIH_RACUNA (%1) VALUES (%2)").arg(columns.join(u", "), marks.join(u", ")),
         values);
+    transaction.commit();
+    return entry.redniBroj;
 }
 
 double placenoPoUlaznomRacunu(db::Database &db, int ura, int godina, int redniBroj)
@@ -274,6 +290,10 @@ void IspraviUlazniRacun(db::Database &db, int redniBrojPrije, const UlazniRacun 
     db::Transaction transaction(db);
     if (!postojiUlazniRacun(db, r.ura, r.godina, redniBrojPrije))
         throw Error(QStringLiteral("Ulazni račun je u međuvremenu obrisan: promjena nije upisana."));
+    // Refused in the field's words, not by the book's key, which names the
+    // book's code.
+    if (r.redniBroj != redniBrojPrije && postojiUlazniRacun(db, r.ura, r.godina, r.redniBroj))
+        throw Error(QStringLiteral("Ulazni račun pod ovim rednim brojem je već upisan !"));
     const double placeno = placenoPoUlaznomRacunu(db, r.ura, r.godina, redniBrojPrije);
     if (core::roundToEvenCent(placeno) > core::roundToEvenCent(r.ukupno))
         throw Error(QStringLiteral("Po ovom računu je evidentirano plaćanje od %1 šta je veće od iznosa računa od %2. "

@@ -108,18 +108,20 @@ std::optional<OdbijeniUlazniRacun> ProvjeriUlazniRacun(db::Database &db, const U
 // it holds; velto::Error when there is none.
 UlazniRacun UlazniRacunBroja(db::Database &db, int ura, int godina, int redniBroj);
 
-// Adds the entry, the supplier found by its name. A number another user
-// took meanwhile is refused by the book's key (db::DbError); an amount at a
-// rate the book has no columns for is refused (velto::Error naming the
-// rate) rather than left out.
-void UpisiUlazniRacun(db::Database &db, const UlazniRacun &racun);
+// Adds the entry, the supplier found by its name, under its ordinal or,
+// when another user took that one meanwhile, the first free one after it,
+// and gives the ordinal it was stored under. An amount at a rate the book
+// has no columns for is refused (velto::Error naming the rate) rather than
+// left out; what ProvjeriUlazniRacun refuses, and a date or due date that
+// is none, is refused too (both writers).
+int UpisiUlazniRacun(db::Database &db, const UlazniRacun &racun);
 
 // Rewrites the entry stored under redniBrojPrije, every column of every
 // rate (a rate it no longer holds goes back to 0), in one transaction. A
 // total below what its payments already paid is refused; a new ordinal
-// carries the payments along, and one another entry holds is refused by
-// the book's key. An entry gone meanwhile is refused. Refusals throw
-// velto::Error and write nothing.
+// carries the payments along, and one another entry holds is refused
+// ("Ulazni račun pod ovim rednim brojem je već upisan !"). An entry gone
+// meanwhile is refused. Refusals throw velto::Error and write nothing.
 void IspraviUlazniRacun(db::Database &db, int redniBrojPrije, const UlazniRacun &racun);
 
 // Deletes the entry with its payments in one transaction: each payment part,

@@ -1,6 +1,7 @@
 #include "books/kpibook.h"
 
 #include "core/numberformat.h"
+#include "db/columnlimits.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "db/transaction.h"
@@ -109,8 +110,22 @@ QString ProvjeriStavkuKPI(const StavkaKpi &stavka)
     return {};
 }
 
+namespace {
+
+// What the entry window checks, checked again for the payments and the
+// hand-over that write entries directly.
+void checkEntry(const StavkaKpi &stavka)
+{
+    if (const QString refusal = ProvjeriStavkuKPI(stavka); !refusal.isEmpty())
+        throw Error(refusal);
+    db::checkDate(book, QStringLiteral("NADNEVAK PRIMITKA / IZDATKA"), stavka.datum);
+}
+
+} // namespace
+
 void UpisiStavkuKPI(db::Database &db, int godina, const StavkaKpi &stavka)
 {
+    checkEntry(stavka);
     db::Transaction transaction(db);
     refuseTakenNumber(db, godina, stavka.redniBroj);
     const QStringList columns = writtenColumns();
@@ -124,6 +139,7 @@ void UpisiStavkuKPI(db::Database &db, int godina, const StavkaKpi &stavka)
 
 void PromijeniStavkuKPI(db::Database &db, int godina, int redniBroj, const StavkaKpi &stavka)
 {
+    checkEntry(stavka);
     db::Transaction transaction(db);
     if (!postojiStavkaKpi(db, godina, redniBroj))
         throw Error(QStringLiteral("Stavka %1 knjige primitaka i izdataka više ne postoji.").arg(redniBroj));

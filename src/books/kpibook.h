@@ -71,8 +71,9 @@ StavkaKpi StavkaKpiBroja(db::Database &db, int godina, int redniBroj);
 QString ProvjeriStavkuKPI(const StavkaKpi &stavka);
 
 // Writes a new entry of the year. A number the year already holds (one
-// another user took meanwhile) is refused with velto::Error and nothing is
-// written.
+// another user took meanwhile), what ProvjeriStavkuKPI refuses and a date
+// that is none are refused with velto::Error and nothing is written; the
+// change below refuses the last two alike.
 void UpisiStavkuKPI(db::Database &db, int godina, const StavkaKpi &stavka);
 
 // Rewrites the year's entry of the number it had when it was opened,

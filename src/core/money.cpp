@@ -1,5 +1,10 @@
 #include "core/money.h"
 
+#include "db/columnlimits.h"
+#include "db/error.h"
+
+#include <QVariant>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -9,6 +14,16 @@
 namespace velto::core {
 
 namespace {
+
+// A figure that is no number, or past every number, has no decimal text to
+// round or add: it comes of a division by nothing or of a broken import and
+// is refused before it reaches a lot or a book.
+double finite(double value)
+{
+    if (!std::isfinite(value))
+        throw Error(db::valueRefusal(QVariant(value), {}, {}));
+    return value;
+}
 
 // A finite value's shortest decimal text that reads back as the same double:
 // its significant digits and the power of ten of the first one.
@@ -22,19 +37,23 @@ struct DecimalText
 
 DecimalText decimalText(double value)
 {
+    finite(value);
     char text[32];
     const char *end = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific).ptr;
     DecimalText d;
     const char *p = text;
-    if (*p == '-') {
+    if (p < end && *p == '-') {
         d.negative = true;
         ++p;
     }
-    for (; *p != 'e'; ++p)
-        if (*p != '.')
+    // A double's shortest text has at most 17 digits; the bounds are kept
+    // all the same, as the digits are written into a fixed array.
+    for (; p < end && *p != 'e'; ++p)
+        if (*p != '.' && d.count < int(sizeof d.digits))
             d.digits[d.count++] = *p;
-    ++p;
-    if (*p == '+')
+    if (p < end)
+        ++p;
+    if (p < end && *p == '+')
         ++p;
     std::from_chars(p, end, d.exponent);
     return d;
@@ -104,7 +123,7 @@ Rest restOf(const DecimalText &d, int kept, double value)
 // The decimals of the value's shortest decimal text: 3 for 426478.305.
 int decimalPlaces(double value)
 {
-    if (!std::isfinite(value) || value == 0)
+    if (value == 0)
         return 0;
     const DecimalText d = decimalText(value);
     return std::max(0, d.count - 1 - d.exponent);
@@ -134,8 +153,8 @@ enum class HalfRule { AwayFromZero, ToEven };
 // to the rounded decimal.
 double roundDecimal(double value, int decimals, HalfRule rule)
 {
-    if (!std::isfinite(value) || value == 0)
-        return value == 0 ? 0.0 : value;
+    if (finite(value) == 0)
+        return 0.0;
     const DecimalText d = decimalText(value);
     // The digits down to the last decimal kept.
     const int kept = d.exponent + decimals + 1;
@@ -167,7 +186,7 @@ bool samePrice(double a, double b)
 
 bool unchanged(double before, double now)
 {
-    return before == now;
+    return finite(before) == finite(now);
 }
 
 bool coversQuantity(double onHand, double needed)
@@ -177,6 +196,8 @@ bool coversQuantity(double onHand, double needed)
 
 double sumQuantities(double a, double b)
 {
+    // Two finite quantities may still add up past every number.
+    finite(a + b);
     if (round10(round10(a) + round10(b)) == 0)
         return 0.0;
     // Quantities written with at most 10 decimals add up to one with no more
@@ -198,6 +219,14 @@ double sumQuantities(double a, double b)
     // Past its 15th significant digit a double's digits are noise: a sum
     // with five whole digits or more keeps its 10 decimals and no more.
     return std::max(std::abs(a), std::abs(b)) >= 1e4 ? round10(a + b) : a + b;
+}
+
+double shareOf(double part, double whole)
+{
+    finite(part);
+    if (finite(whole) == 0)
+        return 0;
+    return finite(part / whole);
 }
 
 bool sameAmount(double a, double b)

@@ -37,7 +37,7 @@ double sumQuantities(double a, double b);
 
 // A figure over a divisor of 0 is 0: a line without quantity or purchase
 // value has no price or margin to speak of.
-inline double shareOf(double part, double whole) { return whole == 0 ? 0 : part / whole; }
+double shareOf(double part, double whole);
 
 // Amounts in cents as they are shown.
 inline double round2(double value) { return roundTo(value, 2); }

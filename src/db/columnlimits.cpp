@@ -52,6 +52,24 @@ constexpr Rule rules[] = {
     { "USLUGE", "JED_M", { 3, true, "Jedinica mjere usluge" } },
     { "AMBALAZA", "NAZIV", { 40, true, "Naziv ambalaže" } },
     { "AMBALAZA", "JED_M", { 3, true, "Jedinica mjere ambalaže" } },
+    // Payments, books and work orders: what their windows let a clerk type,
+    // bounded for the routines that others call directly too.
+    { "UPLATE", "Opis", { 255, false, "Opis" } },
+    { "NAPLATA", "Opis dokumenta", { 255, false, "Opis" } },
+    { "UPLATE_URA", "Opis", { 255, false, "Opis" } },
+    { "PLACANJA", "Opis dokumenta", { 255, false, "Opis" } },
+    { "PLACANJA", "Svrha doznake", { 255, false, "Svrha doznake" } },
+    { "PLACANJA_VP", "Opis dokumenta", { 255, false, "Opis" } },
+    { "PLACANJA_VP", "Svrha doznake", { 255, false, "Svrha doznake" } },
+    { "BLAGAJNA_UPLATNICE", "Od koga", { 255, false, "Od koga" } },
+    { "BLAGAJNA_UPLATNICE", "Za", { 255, false, "Za" } },
+    { "BLAGAJNA_ISPLATNICE", "Kome", { 255, false, "Kome" } },
+    { "BLAGAJNA_ISPLATNICE", "Za", { 255, false, "Za" } },
+    { "BLAGAJNA_UPLATNICE", "Slovima", { 255, true, "Slovima" } },
+    { "BLAGAJNA_ISPLATNICE", "Slovima", { 255, true, "Slovima" } },
+    { "RADNI_NALOZI", "OPIS", { 255, false, "Opis" } },
+    { "PARTNERI POCETNO STANJE", "Opis", { 255, false, "Opis" } },
+    { "DOBAVLJACI POCETNO STANJE", "Opis", { 255, false, "Opis" } },
 };
 
 struct Caption
@@ -104,12 +122,16 @@ constexpr std::pair<const char *, const char *> documentCaptions[] = {
     { "ODREDISNA_CIJENA", "Odredišna cijena" },
     { "IZNOS", "Iznos" },
     { "OPIS", "Opis" },
+    { "DATUM", "Datum" },
+    { "Račun datum", "Datum" },
+    { "Dospijeće", "Dospijeće" },
+    { "NADNEVAK PRIMITKA / IZDATKA", "Datum" },
 };
 
 // Names as the design spells them; SQL itself does not tell case.
 bool sameName(const QString &name, const char *designed)
 {
-    return name.compare(QLatin1String(designed), Qt::CaseInsensitive) == 0;
+    return name.compare(QString::fromUtf8(designed), Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
@@ -182,6 +204,18 @@ QString valueRefusal(const QVariant &value, const QString &table, const QString 
     return QStringLiteral("Broj u polju \"%1\" nije u dopuštenom rasponu %2.").arg(columnCaption(table, column), range);
 }
 
+void checkNumber(const QString &table, const QString &column, double value)
+{
+    if (!storableValue(value))
+        throw Error(valueRefusal(value, table, column));
+}
+
+void checkDate(const QString &table, const QString &column, const QDate &date)
+{
+    if (!date.isValid())
+        throw Error(QStringLiteral("Datum u polju \"%1\" nije ispravno upisan.").arg(columnCaption(table, column)));
+}
+
 void checkText(const QString &table, const QString &column, const QString &text)
 {
     if (!storableText(text))
@@ -195,7 +229,9 @@ void checkText(const QString &table, const QString &column, const QString &text)
         // A pasted page is named by its beginning, not shown whole.
         const int shown = 40;
         const QString start = text.size() > shown ? text.left(shown) + QChar(0x2026) : text;
-        throw Error(QStringLiteral("Upisani tekst \"%1\" je duži od %2 znakova.").arg(start).arg(limit->maxLength));
+        throw Error(QStringLiteral("Upisani tekst \"%1\" u polju \"%2\" je duži od %3 znakova.")
+                        .arg(start, QString::fromUtf8(limit->caption))
+                        .arg(limit->maxLength));
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <QVariant>
 
@@ -46,6 +47,15 @@ bool storableValue(const QVariant &value);
 // The Croatian message of a value that is not storable, naming its field;
 // the column may be unknown (empty).
 QString valueRefusal(const QVariant &value, const QString &table, const QString &column);
+
+// Throws Error with valueRefusal's message, naming the field, when the
+// number is no finite one within maxStoredNumber: for a routine that
+// computes with a figure before it is stored.
+void checkNumber(const QString &table, const QString &column, double value);
+
+// Throws Error naming the field when the date is not a valid one: a
+// routine never stores an empty or malformed date as empty.
+void checkDate(const QString &table, const QString &column, const QDate &date);
 
 // Throws Error with a Croatian message when the text breaks its column's
 // rule: a character no column keeps, longer than the column, or

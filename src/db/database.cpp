@@ -19,6 +19,8 @@
 #include <QSqlDriver>
 #include <QSqlError>
 
+#include <sqlite3.h>
+
 #include <atomic>
 
 namespace velto::db {
@@ -265,6 +267,15 @@ std::function<void(QSqlQuery &)> named(const QString &sql, const QVariantMap &va
 
 namespace {
 
+// Whether a file's connection is outside any transaction of the engine's.
+bool autocommits(const QSqlDatabase &connection)
+{
+    const QVariant handle = connection.driver() ? connection.driver()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return true;
+    return sqlite3_get_autocommit(*static_cast<sqlite3 *const *>(handle.constData())) != 0;
+}
+
 bool writes(const QString &sql)
 {
     static const QRegularExpression writing(QStringLiteral(R"(^\s*(INSERT|UPDATE|DELETE)\b)"),
@@ -277,12 +288,16 @@ bool writes(const QString &sql)
 QSqlQuery Database::statement(const QString &sql, const std::function<void(QSqlQuery &)> &bind, bool forwardOnly,
                               bool takesValues)
 {
-    // A file's lone writing statement takes the write lock itself. A
-    // server's would lock its rows without the company's lock, in an order
-    // of its own, deadlocking with a transaction that holds the lock and
-    // reading what such a transaction has not committed yet: it becomes a
-    // transaction of its own, which may run again when it still clashes.
-    if (!onServer() || m_transactionDepth > 0 || !writes(sql))
+    // A lone writing statement becomes a transaction of its own. A file's
+    // would wait for the write lock through the busy timeout alone, and
+    // give up while other instances go on committing, where a transaction's
+    // start waits its turn. A server's would lock its rows without the
+    // company's lock, in an order of its own, deadlocking with a
+    // transaction that holds the lock and reading what such a transaction
+    // has not committed yet; there it may run again when it still clashes.
+    // A file read as one snapshot (its own BEGIN) or only read writes
+    // nothing worth the wait.
+    if (m_transactionDepth > 0 || !writes(sql) || (!onServer() && (m_readOnly || !autocommits(connection()))))
         return run(sql, bind, forwardOnly, takesValues);
     return rerunOnConflict([&] {
         Transaction transaction(*this);

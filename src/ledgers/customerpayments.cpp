@@ -4,6 +4,7 @@
 #include "core/cashtakings.h"
 #include "core/money.h"
 #include "core/numberformat.h"
+#include "db/columnlimits.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "db/transaction.h"
@@ -219,6 +220,8 @@ void UpisiPocetnoStanjeKupca(db::Database &db, int skladiste, int godina, int pa
     kupac(db, partner);
     if (iznos == 0)
         throw RefusedPayment(RefusedPayment::Reason::Zero, zeroAmountMessage);
+    db::checkDate(QStringLiteral("PARTNERI POCETNO STANJE"), QStringLiteral("Datum"), datum);
+    db::checkText(QStringLiteral("PARTNERI POCETNO STANJE"), QStringLiteral("Opis"), opis);
     db.exec(QString::fromUtf8("INSERT INTO \"PARTNERI POCETNO STANJE\" (Skladiste, GODINA, Partner, Datum, Opis, Duguje, "
                               "\"Potražuje\") VALUES (?, ?, ?, ?, ?, ?, ?)"),
         { skladiste, godina, partner, db::isoDate(datum), opis, duguje ? iznos : 0.0, duguje ? 0.0 : iznos });

@@ -1,6 +1,7 @@
 #include "ledgers/invoicepaymentrows.h"
 
 #include "core/money.h"
+#include "db/columnlimits.h"
 #include "db/croatian.h"
 #include "db/database.h"
 #include "db/error.h"
@@ -24,6 +25,8 @@ QVariant cardTypeValue(const UplataRacuna &u)
 
 qint64 upisiUplatu(db::Database &db, const UplataRacuna &u)
 {
+    db::checkDate(QStringLiteral("UPLATE"), QStringLiteral("Datum"), u.datum);
+    db::checkText(QStringLiteral("UPLATE"), QStringLiteral("Opis"), u.opis);
     return db.insert(QStringLiteral("INSERT INTO UPLATE (Skladiste, Godina, Partner, Tip, Datum, Opis, Iznos, "
                                     "\"Tip kartice\") VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
         { u.skladiste, u.godina, u.partner, u.tip, db::isoDate(u.datum), u.opis, u.iznos, cardTypeValue(u) });
@@ -31,6 +34,8 @@ qint64 upisiUplatu(db::Database &db, const UplataRacuna &u)
 
 void upisiZatvaranje(db::Database &db, const UplataRacuna &u, qint64 sifraUplate)
 {
+    db::checkDate(QStringLiteral("NAPLATA"), QStringLiteral("Datum"), u.datum);
+    db::checkText(QStringLiteral("NAPLATA"), QStringLiteral("Opis dokumenta"), u.opis);
     db.exec(QStringLiteral("INSERT INTO NAPLATA (\"Skladište\", IRA, Godina, \"Broj računa\", Tip, Datum, "
                            "\"Opis dokumenta\", Iznos, \"Tip kartice\", \"Sifra uplate\") "
                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),

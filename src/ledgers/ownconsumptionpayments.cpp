@@ -1,5 +1,6 @@
 #include "ledgers/ownconsumptionpayments.h"
 
+#include "db/columnlimits.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "db/transaction.h"
@@ -19,6 +20,9 @@ double placenoZaVlastituPotrosnju(db::Database &db, int redniBroj)
 int UpisiPlacanjeZaVlastituPotrosnju(db::Database &db, const PlacanjeUlaznogRacuna &p)
 {
     provjeriPlacanje(p.tip, p.iznos);
+    db::checkDate(QStringLiteral("PLACANJA_VP"), QStringLiteral("Datum"), p.datum);
+    db::checkText(QStringLiteral("PLACANJA_VP"), QStringLiteral("Opis dokumenta"), p.dokument);
+    db::checkText(QStringLiteral("PLACANJA_VP"), QStringLiteral("Svrha doznake"), p.svrhaDoznake);
     db::Transaction transaction(db);
     const QVariant ukupno = db.scalar(QStringLiteral("SELECT Iznos FROM ULAZNI_RACUNI_VP WHERE Rbr = ?"), { p.redniBroj });
     if (!ukupno.isValid())

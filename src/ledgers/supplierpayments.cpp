@@ -3,6 +3,7 @@
 #include "books/incominginvoices.h"
 #include "core/money.h"
 #include "core/numberformat.h"
+#include "db/columnlimits.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "db/transaction.h"
@@ -62,6 +63,9 @@ void provjeriPreplatu(double ukupno, double placeno, double iznos, const PorukeP
 int UpisiPlacanjeUlaznogRacuna(db::Database &db, const PlacanjeUlaznogRacuna &p, const PorukePlacanja &poruke)
 {
     provjeriPlacanje(p.tip, p.iznos, poruke);
+    db::checkDate(QStringLiteral("PLACANJA"), QStringLiteral("Datum"), p.datum);
+    db::checkText(QStringLiteral("PLACANJA"), QStringLiteral("Opis dokumenta"), p.dokument);
+    db::checkText(QStringLiteral("PLACANJA"), QStringLiteral("Svrha doznake"), p.svrhaDoznake);
     db::Transaction transaction(db);
     QSqlQuery entry = db.exec(QStringLiteral("SELECT \"Iznos računa sa porezom\", \"Šifra dobavljača\" "
                                              "FROM KNJIGE_ULAZNIH_RACUNA "
@@ -147,6 +151,8 @@ std::optional<books::StavkaKpi> UpisiUplatuDobavljacu(
         throw RefusedPayment(Reason::Zero, zeroAmountMessage);
     if (!tipoviPlacanja.contains(u.tip))
         throw RefusedPayment(Reason::NoKind, noKindMessage);
+    db::checkDate(QStringLiteral("UPLATE_URA"), QStringLiteral("Datum"), u.datum);
+    db::checkText(QStringLiteral("UPLATE_URA"), QStringLiteral("Opis"), u.dokument);
     db.exec(QStringLiteral("INSERT INTO UPLATE_URA (Godina, Partner, Tip, Datum, Opis, Iznos) VALUES (?, ?, ?, ?, ?, ?)"),
         { godina, partner, u.tip, db::isoDate(u.datum), u.dokument, u.iznos });
     std::optional<books::StavkaKpi> kpi;
@@ -172,6 +178,8 @@ void UpisiPocetnoStanjeDobavljaca(db::Database &db, int godina, int partner, con
     nazivPartnera(db, partner, noCustomerMessage);
     if (iznos == 0)
         throw RefusedPayment(RefusedPayment::Reason::Zero, zeroAmountMessage);
+    db::checkDate(QStringLiteral("DOBAVLJACI POCETNO STANJE"), QStringLiteral("Datum"), datum);
+    db::checkText(QStringLiteral("DOBAVLJACI POCETNO STANJE"), QStringLiteral("Opis"), opis);
     db.exec(QStringLiteral("INSERT INTO \"DOBAVLJACI POCETNO STANJE\" (Partner, GODINA, Datum, Opis, Duguje, "
                            "\"Potražuje\") VALUES (?, ?, ?, ?, ?, ?)"),
         { partner, godina, db::isoDate(datum), opis, duguje ? iznos : 0.0, duguje ? 0.0 : iznos });

@@ -5,6 +5,7 @@
 #include "core/numberformat.h"
 #include "core/numbering.h"
 #include "core/postingerror.h"
+#include "db/columnlimits.h"
 #include "db/database.h"
 #include "db/transaction.h"
 #include "db/values.h"
@@ -67,8 +68,24 @@ HeldQuantity KolicinaPoZalihi(db::Database &db, const NewWorkOrder &order, int s
     return held;
 }
 
+namespace {
+
+// The header as the window checks it, checked again here for the callers
+// that post without it.
+void checkHeader(const QDate &datum, const QString &opis)
+{
+    db::checkDate(QStringLiteral("RADNI_NALOZI"), QStringLiteral("DATUM"), datum);
+    db::checkText(QStringLiteral("RADNI_NALOZI"), QStringLiteral("OPIS"), opis);
+}
+
+} // namespace
+
 void PrihvatiProizvod(db::Database &db, const NewWorkOrder &order, const ProductEntry &product)
 {
+    db::checkNumber(QStringLiteral("STAVKE_RADNIH_NALOGA"), QStringLiteral("KOLICINA"), product.kolicina);
+    db::checkNumber({}, QStringLiteral("Cijena materijala"), product.cijenaMaterijala);
+    if (product.cijenaMaterijala < 0)
+        throw Error(QStringLiteral("Broj u polju \"Cijena materijala\" ne smije biti negativan."));
     if (core::round10(product.kolicina) == 0)
         throw Error(QStringLiteral("Količina nesmije biti nula !"));
     if (product.kolicina < 0)
@@ -84,6 +101,7 @@ void PrihvatiProizvod(db::Database &db, const NewWorkOrder &order, const Product
 
 int ProknjiziRadniNalog(db::Database &db, const NewWorkOrder &order)
 {
+    checkHeader(order.datum, order.opis);
     if (order.odrediste == 0)
         throw Error(nijeIzabranoOdrediste);
     db::Transaction t(db);
@@ -214,6 +232,7 @@ QList<int> brojeviRadnihNaloga(db::Database &db, int skladiste, int godina)
 
 void ispraviDatumRadnogNaloga(db::Database &db, int skladiste, int godina, int broj, const QDate &datum)
 {
+    db::checkDate(QStringLiteral("RADNI_NALOZI"), QStringLiteral("DATUM"), datum);
     db.exec(QStringLiteral("UPDATE RADNI_NALOZI SET DATUM = ? WHERE SKLADISTE = ? AND GODINA = ? "
                            "AND BROJ_RADNOG_NALOGA = ?"),
         { db::isoDate(datum), skladiste, godina, broj });
@@ -221,6 +240,7 @@ void ispraviDatumRadnogNaloga(db::Database &db, int skladiste, int godina, int b
 
 void ispraviOpisRadnogNaloga(db::Database &db, int skladiste, int godina, int broj, const QString &opis)
 {
+    db::checkText(QStringLiteral("RADNI_NALOZI"), QStringLiteral("OPIS"), opis);
     db.exec(QStringLiteral("UPDATE RADNI_NALOZI SET OPIS = ? WHERE SKLADISTE = ? AND GODINA = ? "
                            "AND BROJ_RADNOG_NALOGA = ?"),
         { opis, skladiste, godina, broj });

@@ -76,7 +76,8 @@ inline const QString nijeIzabranoOdrediste = QStringLiteral("Nije izabrano odred
 // ("Količina nesmije biti nula !") or below ("Količina mora biti veća od
 // nule !"), no destination, a product already in the order ("Ova stavka je
 // već upisana.") or a part short of stock ("Nedovoljna količina artikla
-// <NAZIV>.") refuses it as a velto::Error and nothing is written.
+// <NAZIV>.") refuses it as a velto::Error and nothing is written; so does
+// a negative material price, naming the field.
 void PrihvatiProizvod(db::Database &db, const NewWorkOrder &order, const ProductEntry &product);
 
 // Posts the work order in one transaction: the typed number, or the next
@@ -88,7 +89,8 @@ void PrihvatiProizvod(db::Database &db, const NewWorkOrder &order, const Product
 // from the store of unfinished work orders leaves it under the number it
 // was stored under, whatever number it is posted under. Returns the
 // number posted under. Any failure rolls everything back and leaves as
-// core::PostingError (velto::Error for no destination).
+// core::PostingError (velto::Error for no destination, a date that is none
+// or a description past 255 characters).
 int ProknjiziRadniNalog(db::Database &db, const NewWorkOrder &order);
 
 // Takes the product out of the work order in the making in one
@@ -114,7 +116,8 @@ std::optional<WorkOrderHeader> zaglavljeRadnogNaloga(db::Database &db, int sklad
 QList<int> brojeviRadnihNaloga(db::Database &db, int skladiste, int godina);
 
 // A posted work order's date and description, corrected at once: nothing
-// else follows them. A number with no work order changes nothing.
+// else follows them. A number with no work order changes nothing; a date
+// that is none or a description past 255 characters is refused.
 void ispraviDatumRadnogNaloga(db::Database &db, int skladiste, int godina, int broj, const QDate &datum);
 void ispraviOpisRadnogNaloga(db::Database &db, int skladiste, int godina, int broj, const QString &opis);
 

@@ -255,6 +255,8 @@ TEST_F(CashBook, ANumberTakenMeanwhileKeepsTheWindowOpen)
     books::BlagajnickiDokument other;
     other.broj = 1;
     other.datum = QDate(blagajnaGodina, 1, 1);
+    other.iznos = 20;
+    other.slovima = QStringLiteral("dvadeset eura");
     books::UpisiBlagajnickiDokument(*company.openAnother(), VrstaBlagajne::Uplatnice, blagajnaSkladiste, blagajnaGodina, other);
 
     QStringList messages = test::messagesDuring([&] { window.acceptButton->click(); });

@@ -7,6 +7,7 @@
 #include "books/incominginvoiceentrywindow.h"
 #include "books/incominginvoices.h"
 #include "books/kpientrywindow.h"
+#include "db/transaction.h"
 #include "kit/boundcolumns.h"
 #include "kit/boundcombo.h"
 #include "kit/boundgrid.h"
@@ -196,6 +197,60 @@ TEST_F(IncomingInvoiceWindows, AnEntryTypedByKeysWorksOutEveryRateIsSavedAndPaid
     }
     EXPECT_DOUBLE_EQ(paid(1), 940);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT Tip FROM UPLATE_URA")).toString(), QStringLiteral("gotovina"));
+}
+
+// Two clerks open the entry at once and both are proposed the same
+// ordinal: the one who saves second gets the next free one, is told it,
+// and its payment goes to that entry. A typed ordinal that is free stays.
+TEST_F(IncomingInvoiceWindows, AnOrdinalTakenMeanwhileGivesTheNextFreeOneAndSaysSo)
+{
+    entry(3, "UR-3");
+    const struct
+    {
+        const char *what;
+        int typed;
+        QList<int> takenMeanwhile;
+        int given;
+    } cases[] = {
+        {"proposed to both", 1, {1}, 2},
+        {"taken up to a stored one", 1, {1, 2}, 4},
+        {"free as typed", 7, {}, 7},
+    };
+    QList<int> handedToPayment;
+    books::placanjeUpisanogRacuna() = [&](QWidget *, db::Database &, const books::PlacanjeUpisanogRacuna &racun) {
+        handedToPayment << racun.redniBroj;
+    };
+    const auto unhook = qScopeGuard([] { books::placanjeUpisanogRacuna() = nullptr; });
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        db::Transaction work(db());
+        handedToPayment.clear();
+        books::IncomingInvoiceEntryWindow window(db(), state().FormatBrojeva);
+        window.setUra(1);
+        window.setGodina(godinaKnjizenja);
+        window.rbrEdit->setText(QString::number(c.typed));
+        test::activate(&window);
+        window.brojEdit->setText(QStringLiteral("UR-9/24"));
+        window.datumEdit->setText(QStringLiteral("10.01.2024"));
+        window.supplierCombo->setShownText(QStringLiteral("Šljunak d.o.o."));
+        EXPECT_EQ(typeAndLeave(window.osnovica0Edit, QStringLiteral("100")), QStringList());
+        window.paymentCheck->setChecked(true);
+        // The other clerk saves after this one left the ordinal's field.
+        for (const int rbr : c.takenMeanwhile)
+            entry(rbr, "drugi");
+        const QStringList told = test::messagesDuring([&] { window.acceptButton->click(); });
+        EXPECT_EQ(window.result(), QDialog::Accepted);
+        EXPECT_EQ(told,
+            c.given == c.typed ? QStringList()
+                               : QStringList { QStringLiteral("Redni broj %1 je u međuvremenu upisan: ulazni račun je "
+                                                              "upisan pod rednim brojem %2.")
+                                                   .arg(c.typed)
+                                                   .arg(c.given) });
+        EXPECT_EQ(books::UlazniRacunBroja(db(), 1, godinaKnjizenja, c.given).brojRacuna, QStringLiteral("UR-9/24"));
+        EXPECT_EQ(handedToPayment, QList<int> { c.given });
+        for (const int rbr : c.takenMeanwhile)
+            EXPECT_EQ(books::UlazniRacunBroja(db(), 1, godinaKnjizenja, rbr).brojRacuna, QStringLiteral("drugi"));
+    }
 }
 
 // A new entry's number taken in its book and year is told and replaced by

@@ -86,6 +86,7 @@ TEST_F(KpiBook, TakenNumbersAndGoneEntriesAreRefused)
 
     books::StavkaKpi taken;
     taken.redniBroj = 2;
+    taken.datum = QDate(2024, 1, 4);
     taken.opis = QStringLiteral("Nova");
     try {
         books::UpisiStavkuKPI(db(), godina, taken);

@@ -156,6 +156,7 @@ TEST_F(KpiEntry, APaymentsEntryKeepsItsVatAndReceipts)
     prepared.iznos(KpiIznos::UkupniPrimici) = 101;
     books::StavkaKpi held;
     held.redniBroj = 2;
+    held.datum = QDate(2024, 3, 1);
     books::UpisiStavkuKPI(db(), godinaUpisa, held);
     test::whenModalShown([](QWidget *dialog) {
         auto &window = *qobject_cast<books::KpiEntryWindow *>(dialog);
@@ -294,7 +295,9 @@ TEST_F(KpiBookWindowTest, TheBookListsTheYearSortedByAHeaderInTheCroatianFormat)
     entry(5, QDate(2024, 1, 2), 1234.5);
     entry(9, QDate(2024, 1, 1));
     entry(12, QDate(2024, 1, 1), 10);
-    books::UpisiStavkuKPI(db(), godinaUpisa + 1, {});
+    books::StavkaKpi nextYear;
+    nextYear.datum = QDate(2025, 1, 1);
+    books::UpisiStavkuKPI(db(), godinaUpisa + 1, nextYear);
     books::KpiBookWindow window;
     test::activate(&window);
     EXPECT_EQ(shown(window, "REDNI BROJ"), (QStringList { "5", "9", "12" }));

@@ -1,6 +1,10 @@
 #include "core/money.h"
+#include "db/error.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
 
 #include <cmath>
 #include <iomanip>
@@ -46,7 +50,7 @@ TEST(Money, RoundsHalfAwayFromZeroAsTheDecimalTextSays)
         {123456789.12345679, 10, 123456789.12345679}, {123456789012.34568, 2, 123456789012.35},
         {999999999999999.4, 0, 999999999999999.0}, {1000000000000000.5, 0, 1000000000000001.0},
         {-1000000000000000.5, 0, -1000000000000001.0}, {4503599627370497.0, 2, 4503599627370497.0},
-        {1.5e300, 10, 1.5e300}, {infinity, 2, infinity},
+        {1.5e300, 10, 1.5e300},
         // Tiny values and zeros: a result of zero is never -0.
         {5e-11, 10, 1e-10}, {-5e-11, 10, -1e-10}, {4.9e-11, 10, 0.0}, {8.7e-11, 10, 1e-10}, {1e-300, 10, 0.0},
         {5e-324, 2, 0.0}, {-4e-11, 10, 0.0}, {-0.004, 2, 0.0}, {0.0, 2, 0.0}, {-0.0, 2, 0.0},
@@ -112,6 +116,57 @@ TEST(Money, ComparesPricesToTenDecimalsAndAmountsToCents)
     EXPECT_TRUE(sameAmount(10.004, 10.0));
     EXPECT_FALSE(sameAmount(10.005, 10.0));
     EXPECT_TRUE(sameAmount(100.0 / 3 * 3, 100.0));
+}
+
+TEST(Money, RefusesAFigureThatIsNoFiniteNumber)
+{
+    // A quantity divided by nothing reaches the helpers as NaN or infinity;
+    // it is refused with the message of a number out of range, never read
+    // as digits it does not have.
+    const struct
+    {
+        const char *helper;
+        std::function<void(double)> call;
+    } helpers[] = {
+        {"roundTo", [](double v) { roundTo(v, 2); }},
+        {"roundToEven", [](double v) { roundToEven(v, 2); }},
+        {"round10", [](double v) { round10(v); }},
+        {"round2", [](double v) { round2(v); }},
+        {"roundToEvenCent", [](double v) { roundToEvenCent(v); }},
+        {"samePrice", [](double v) { samePrice(v, 1); }},
+        {"samePrice of the second", [](double v) { samePrice(1, v); }},
+        {"sameAmount", [](double v) { sameAmount(1, v); }},
+        {"unchanged", [](double v) { unchanged(v, v); }},
+        {"coversQuantity", [](double v) { coversQuantity(v, 1); }},
+        {"coversQuantity of the need", [](double v) { coversQuantity(1, v); }},
+        {"sumQuantities", [](double v) { sumQuantities(v, 1); }},
+        {"sumQuantities of the second", [](double v) { sumQuantities(2.5, v); }},
+        {"shareOf", [](double v) { shareOf(v, 4); }},
+        {"shareOf over nothing", [](double v) { shareOf(v, 0); }},
+        {"shareOf of the whole", [](double v) { shareOf(3, v); }},
+    };
+    const double values[] = {std::numeric_limits<double>::quiet_NaN(), -std::numeric_limits<double>::quiet_NaN(),
+                             infinity, -infinity};
+    for (const auto &helper : helpers)
+        for (const double value : values) {
+            try {
+                helper.call(value);
+                ADD_FAILURE() << helper.helper << " took " << value;
+            } catch (const velto::Error &e) {
+                EXPECT_TRUE(e.message().startsWith(QStringLiteral("Upisani broj nije u dopuštenom rasponu")))
+                    << helper.helper << ": " << e.message().toStdString();
+            }
+        }
+
+    // Finite figures whose sum or share passes every number.
+    EXPECT_THROW(sumQuantities(1.5e308, 1.5e308), velto::Error);
+    EXPECT_THROW(shareOf(1e300, 1e-300), velto::Error);
+    // Figures at the ends of what a double holds are still rounded.
+    EXPECT_EQ(roundTo(std::numeric_limits<double>::max(), 2), std::numeric_limits<double>::max());
+    EXPECT_EQ(roundTo(-std::numeric_limits<double>::denorm_min(), 2), 0.0);
+    EXPECT_EQ(sumQuantities(std::numeric_limits<double>::max(), -std::numeric_limits<double>::max()), 0.0);
+    EXPECT_EQ(shareOf(-3, 0), 0.0);
+    EXPECT_FALSE(std::signbit(shareOf(-3, 0)));
 }
 
 } // namespace

@@ -98,6 +98,83 @@ TEST(Concurrency, AWriterWaitsItsTurnWhileOthersKeepCommitting)
     EXPECT_EQ(company.db().scalar(QStringLiteral("SELECT COUNT(*) FROM SKLADISTA WHERE NAZIV = 'na redu'")).toInt(), 1);
 }
 
+// A statement written outside any transaction (the clean-up of temporary
+// lines as a window opens, an entry of a book) waits its turn as a
+// transaction's start does: while others go on committing it is not refused
+// when its wait for the lock runs out. A lock held the whole wait without a
+// commit still refuses it. The waits are made short here.
+TEST(Concurrency, ALoneWriteWaitsItsTurnAsATransactionDoes)
+{
+    const struct
+    {
+        const char *what;
+        const char *statement;
+        bool othersCommit; // or one holds the lock all the while
+        bool written;
+    } cases[] = {
+        {"insert while others commit", "INSERT INTO SKLADISTA (NAZIV) VALUES ('na redu')", true, true},
+        {"update while others commit", "UPDATE SKLADISTA SET NAZIV = 'na redu' WHERE NAZIV = 'prije'", true, true},
+        {"delete while others commit", "DELETE FROM SKLADISTA WHERE NAZIV = 'prije'", true, true},
+        {"insert while the lock is held", "INSERT INTO SKLADISTA (NAZIV) VALUES ('na redu')", false, false},
+    };
+    constexpr int waitMs = 300;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        velto::test::TempCompany company;
+        const QString path = company.path();
+        company.db().exec(QStringLiteral("INSERT INTO SKLADISTA (NAZIV) VALUES ('prije')"));
+        const int before = company.db().scalar(QStringLiteral("SELECT COUNT(*) FROM SKLADISTA")).toInt();
+        std::atomic<bool> waiterDone{false};
+        std::atomic<int> commits{0};
+        std::thread other([&] {
+            velto::db::Database db(path);
+            const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs * 6);
+            if (!c.othersCommit) {
+                Transaction tx(db);
+                db.exec(QStringLiteral("INSERT INTO SKLADISTA (NAZIV) VALUES ('drži')"));
+                ++commits;
+                while (!waiterDone && std::chrono::steady_clock::now() < end)
+                    QThread::msleep(5);
+                tx.commit();
+                return;
+            }
+            while (!waiterDone && std::chrono::steady_clock::now() < end) {
+                Transaction tx(db);
+                db.exec(QStringLiteral("INSERT INTO SKLADISTA (NAZIV) VALUES ('stalni')"));
+                QThread::msleep(20);
+                tx.commit();
+                ++commits;
+            }
+        });
+        while (commits == 0)
+            QThread::msleep(1);
+        velto::db::Database db(path);
+        db.exec(db.onServer() ? QStringLiteral("SET lock_timeout = %1").arg(waitMs)
+                              : QStringLiteral("PRAGMA busy_timeout = %1").arg(waitMs));
+        bool refused = false;
+        try {
+            db.exec(QString::fromLatin1(c.statement));
+        } catch (const velto::db::DbError &error) {
+            refused = true;
+            if (c.written)
+                ADD_FAILURE() << error.what();
+        }
+        waiterDone = true;
+        other.join();
+        EXPECT_EQ(refused, !c.written);
+        const int stalni
+            = company.db().scalar(QStringLiteral("SELECT COUNT(*) FROM SKLADISTA WHERE NAZIV IN ('stalni', 'drži')")).toInt();
+        const int now = company.db().scalar(QStringLiteral("SELECT COUNT(*) FROM SKLADISTA")).toInt() - stalni;
+        const int left = company.db().scalar(QStringLiteral("SELECT COUNT(*) FROM SKLADISTA WHERE NAZIV = 'prije'")).toInt();
+        if (!c.written)
+            EXPECT_EQ(now, before);
+        else if (QByteArray(c.statement).startsWith("INSERT"))
+            EXPECT_EQ(now, before + 1);
+        else
+            EXPECT_EQ(left, 0);
+    }
+}
+
 TEST(Concurrency, ReaderIsNotBlockedByWriter)
 {
     velto::test::TempCompany company;

@@ -135,7 +135,8 @@ TEST(Refusals, ALongTextIsNamedByItsBeginning)
         FAIL() << "a name of 100 000 letters was taken";
     } catch (const velto::Error &e) {
         EXPECT_EQ(e.message(),
-            QStringLiteral("Upisani tekst \"%1\u2026\" je duži od 80 znakova.").arg(QString(40, u'ž')));
+            QStringLiteral("Upisani tekst \"%1\u2026\" u polju \"Naziv partnera\" je duži od 80 znakova.")
+                .arg(QString(40, u'ž')));
     }
 }
 

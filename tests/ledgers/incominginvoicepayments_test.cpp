@@ -37,9 +37,10 @@ protected:
         double odbiti = 0, double neOdbiti = 0, int year = godinaRacuna)
     {
         db().exec(QStringLiteral("INSERT INTO KNJIGE_ULAZNIH_RACUNA (URA, GODINA, \"Redni broj\", \"Račun broj\", "
-                                 "\"Šifra dobavljača\", \"Tip računa\", \"Iznos računa sa porezom\", Osnovica%1, "
-                                 "PretporezUkupno%1, PretporezOdbiti%1, PretporezNeOdbiti%1) "
-                                 "VALUES (?, ?, ?, 'UR-9', ?, 'R-1', ?, ?, ?, ?, ?)")
+                                 "\"Račun datum\", \"Dospijeće\", \"Šifra dobavljača\", \"Tip računa\", "
+                                 "\"Iznos računa sa porezom\", Osnovica%1, PretporezUkupno%1, PretporezOdbiti%1, "
+                                 "PretporezNeOdbiti%1) VALUES (?, ?, ?, 'UR-9', '2024-03-01', '2024-03-31', ?, 'R-1', "
+                                 "?, ?, ?, ?, ?)")
                       .arg(rate),
             { ura, year, rbr, dobavljac, ukupno, osnovica, ukupnoPretporeza, odbiti, neOdbiti });
     }
@@ -170,8 +171,9 @@ TEST_F(IncomingInvoiceRules, AChangeRewritesEveryRateAndKeepsItsPayments)
                        "dozvoljena promjena.")
             .arg(core::formatCurrency(600), core::formatCurrency(599.99)));
     changed.ukupno = 600;
-    changed.redniBroj = 2; // another entry's
-    EXPECT_FALSE(refusal([&] { books::IspraviUlazniRacun(db(), 1, changed); }).isEmpty());
+    changed.redniBroj = 2; // another entry's: named by the ordinal, not by the book's key
+    EXPECT_EQ(refusal([&] { books::IspraviUlazniRacun(db(), 1, changed); }),
+        QStringLiteral("Ulazni račun pod ovim rednim brojem je već upisan !"));
     EXPECT_DOUBLE_EQ(paid(1), 600);
     EXPECT_DOUBLE_EQ(books::UlazniRacunBroja(db(), 1, godinaRacuna, 1).ukupno, 1230);
 

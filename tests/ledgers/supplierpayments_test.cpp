@@ -273,9 +273,9 @@ TEST_F(SupplierPayments, TheOpenEntriesAreThoseOfEveryBookAndYearStillOwedInCent
     entry(1, godina, 1, "A-1", 100);
     entry(2, godina - 2, 7, "B-7", 100);
     entry(1, godina, 2, "A-2", 100);
-    UpisiPlacanjeUlaznogRacuna(db(), { 1, godina, 2, QStringLiteral("gotovina"), {}, {}, 99.995, {} });
+    UpisiPlacanjeUlaznogRacuna(db(), { 1, godina, 2, QStringLiteral("gotovina"), QDate(godina, 3, 5), {}, 99.995, {} });
     entry(1, godina, 3, "A-3", 100);
-    UpisiPlacanjeUlaznogRacuna(db(), { 1, godina, 3, QStringLiteral("gotovina"), {}, {}, 99.99, {} });
+    UpisiPlacanjeUlaznogRacuna(db(), { 1, godina, 3, QStringLiteral("gotovina"), QDate(godina, 3, 5), {}, 99.99, {} });
     entry(3, godina - 1, 4, "C-4", 50);
     db().exec(QStringLiteral("UPDATE KNJIGE_ULAZNIH_RACUNA SET \"Šifra dobavljača\" = ? WHERE \"Račun broj\" = 'C-4'"),
         { partner("Drugi d.o.o.") });
@@ -294,7 +294,7 @@ TEST_F(SupplierPayments, AClosingPaymentPaysAnOpenEntryOfAnotherBookAndYear)
 {
     entry(1, godina, 1, "A-1", 80);
     entry(2, godina - 1, 5, "B-5", 500);
-    UpisiPlacanjeUlaznogRacuna(db(), { 2, godina - 1, 5, QStringLiteral("gotovina"), {}, {}, 120, {} });
+    UpisiPlacanjeUlaznogRacuna(db(), { 2, godina - 1, 5, QStringLiteral("gotovina"), QDate(godina, 3, 5), {}, 120, {} });
 
     SupplierClosingPaymentDialog dialog;
     test::activate(&dialog);

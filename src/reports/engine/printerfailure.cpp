@@ -15,17 +15,22 @@ const QString installPrinter = QStringLiteral("Instalirajte pisač u postavkama 
 
 void checkPrinter(const QPrinter &printer)
 {
+    checkPrinter(printer, QPrinterInfo::availablePrinterNames());
+}
+
+void checkPrinter(const QPrinter &printer, const QStringList &installed)
+{
     if (printer.outputFormat() == QPrinter::PdfFormat) {
         // Without a printer Qt falls back to a PDF that has no file.
         if (!printer.outputFileName().isEmpty())
             return;
-        if (QPrinterInfo::availablePrinterNames().isEmpty())
+        if (installed.isEmpty())
             throw Error(QStringLiteral("Ispis nije uspio: na ovom računalu nije instaliran nijedan pisač. ")
                         + installPrinter);
         throw Error(QStringLiteral("Ispis nije uspio: na ovom računalu nije postavljen zadani pisač. Postavite "
                                    "zadani pisač u postavkama pisača sustava pa ponovite ispis."));
     }
-    if (!QPrinterInfo::availablePrinterNames().contains(printer.printerName()))
+    if (!installed.contains(printer.printerName()))
         throw Error(QStringLiteral("Ispis nije uspio: pisač \"%1\" nije instaliran na ovom računalu. Izaberite "
                                    "drugi pisač ili ga instalirajte u postavkama pisača sustava.")
                         .arg(printer.printerName()));

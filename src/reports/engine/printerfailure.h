@@ -3,6 +3,7 @@
 #include "db/error.h"
 
 #include <QString>
+#include <QStringList>
 
 class QPrinter;
 
@@ -16,8 +17,10 @@ inline const QString whereDevicesAreSet
 
 // Throws velto::Error when the printer cannot take a print at all: no
 // printer is installed, none is the default, the chosen one is not
-// installed.
+// installed. The second form judges against the printers given, not those
+// of this machine.
 void checkPrinter(const QPrinter &printer);
+void checkPrinter(const QPrinter &printer, const QStringList &installed);
 
 // The failure of a print that the printer (or its PDF file) refused: names
 // the printer or the file, what it reported, and what to do.

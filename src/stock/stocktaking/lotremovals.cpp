@@ -4,6 +4,7 @@
 #include "core/money.h"
 #include "core/numbering.h"
 #include "core/postingerror.h"
+#include "db/columnlimits.h"
 #include "db/database.h"
 #include "db/values.h"
 #include "stock/articles/articles.h"
@@ -180,6 +181,7 @@ std::optional<LotForRemoval> lotZaOtpis(db::Database &db, int skladiste, int god
 void UpisiStavkuOtpisa(
     db::Database &db, const RemovalKind &kind, const RemovalDocument &doc, int artikal, int brojPrimke, double kolicina)
 {
+    db::checkNumber(QLatin1String(kind.temporary), QStringLiteral("KOLICINA"), kolicina);
     if (core::round10(kolicina) <= 0)
         throw Error(QStringLiteral("Broj u polju \"Količina\" mora biti veći od nule."));
     const std::optional<LotForRemoval> lot = lotZaOtpis(db, doc.skladiste, doc.godina, brojPrimke, artikal);
