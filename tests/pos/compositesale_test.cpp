@@ -43,7 +43,8 @@ protected:
 };
 
 // Under FIFO the legs of 51 tables go off the first note's lot and then the
-// second's, each held, and F12 posts them past the stock check.
+// second's, each held at the legs' price the dialog showed, and F12 posts
+// them past the stock check.
 TEST_F(TillCompositeSaleFifo, HomeTakesEachComponentOffItsLotsInOrderAndF12PostsThem)
 {
     const int dobavljac = db().scalar(QStringLiteral("SELECT SIFRA FROM PARTNERI WHERE NAZIV = 'Drvo d.o.o.'")).toInt();
@@ -72,7 +73,7 @@ TEST_F(TillCompositeSaleFifo, HomeTakesEachComponentOffItsLotsInOrderAndF12Posts
     });
     EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
     EXPECT_EQ(test::compositecompany::lines(db(), till->MultiuserRacun()),
-        (QStringList { "A noga 100 5 3.5", "A noga 2 6 4", "B ploča 51 10 6" }));
+        (QStringList { "A noga 100 5 3.5", "A noga 2 5 4", "B ploča 51 10 6" }));
     const int first = second - 1;
     EXPECT_DOUBLE_EQ(lot("KOLICINA_PRIVREMENO", made.noga, first), 0);
     EXPECT_DOUBLE_EQ(lot("KOLICINA_PRIVREMENO", made.noga, second), 8);

@@ -151,11 +151,15 @@ void UpisiSlozeniArtikal(db::Database &db, const stock::DocumentLines &document,
     db::Transaction transaction(db);
     for (const SastavniDio &dio : dijelovi) {
         // The lots must give the whole line, not only one article's share.
-        for (const ComponentLot &lot : lotsOf(db, stock, dio, kolicina * dio.kolicina)) {
-            const double p = scaled ? lot.veleprodajnaCijena * (cijena / poDijelovima) : lot.veleprodajnaCijena;
+        const QList<ComponentLot> lots = lotsOf(db, stock, dio, kolicina * dio.kolicina);
+        // The price shown is the price charged: every lot of the component
+        // sells at the first lot's price, as CijenaPoDijelovima priced it;
+        // only the purchase price is each lot's own.
+        const double prodajna = lots.first().veleprodajnaCijena;
+        const double p = scaled ? prodajna * (cijena / poDijelovima) : prodajna;
+        for (const ComponentLot &lot : lots)
             UpisiStavkuSastavnogDijela(db, document, context,
                 { dio.artikal, lot.kolicina, lot.nabavnaCijena, p, lot.brojPrimke }, skladisteZaliha);
-        }
     }
     transaction.commit();
 }

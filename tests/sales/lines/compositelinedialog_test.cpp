@@ -145,8 +145,9 @@ TEST_F(CompositeLineDialogTest, SlArtikliSellsATableAsItsComponentsHeldPostedAnd
 }
 
 // Under FIFO the legs of 51 tables go off the first note's lot and then
-// the second's, a line and a hold on each, and the posting leaves both
-// lots as the stock check finds them.
+// the second's, a line and a hold on each, all at the legs' price the
+// dialog showed (51 tables at 20 come to 1 020, whatever the second lot's
+// price), and the posting leaves both lots as the stock check finds them.
 TEST_F(CompositeLineDialogFifo, SlArtikliTakesEachComponentOffItsLotsInOrder)
 {
     const int dobavljac = db().scalar(QStringLiteral("SELECT SIFRA FROM PARTNERI WHERE NAZIV = 'Drvo d.o.o.'")).toInt();
@@ -160,7 +161,7 @@ TEST_F(CompositeLineDialogFifo, SlArtikliTakesEachComponentOffItsLotsInOrder)
         EXPECT_FALSE(dialog.isVisible());
     });
     EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
-    EXPECT_EQ(lines(), (QStringList { "A noga 100 5 3.5", "A noga 2 6 4", "B ploča 51 10 6" }));
+    EXPECT_EQ(lines(), (QStringList { "A noga 100 5 3.5", "A noga 2 5 4", "B ploča 51 10 6" }));
     const auto lot = [&](const char *column, int artikal, int broj) {
         return db()
             .scalar(QStringLiteral("SELECT %1 FROM NABAVE WHERE SKLADISTE = ? AND GODINA = ? AND SIFRA_ARTIKLA = ? "
